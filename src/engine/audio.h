@@ -1,0 +1,77 @@
+// Ogg Vorbis clips and the voices that play them, through OpenAL. Without a sound card the mixer runs unheard on
+// the engine's clock, so sounds still end on time. Clips load on any thread; sources belong to the main thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace brix::engine {
+
+class Mixer;
+
+class AudioClip {
+public:
+    // Null when there is no such file.
+    static std::shared_ptr<AudioClip> Load(const std::string& path);
+
+    // Throws Error, with `name`, unless the bytes are mono or stereo Ogg Vorbis. Decodes when first played.
+    AudioClip(std::vector<std::uint8_t> ogg, std::string name);
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+    ~AudioClip();
+
+    const std::string& GetName() const { return name_; }
+    float GetSeconds() const { return seconds_; }
+
+private:
+    friend class AudioSource;
+
+    unsigned Buffer(const std::shared_ptr<Mixer>& mixer);
+
+    std::vector<std::uint8_t> ogg_;
+    std::string name_;
+    float seconds_ = 0;
+    std::shared_ptr<Mixer> mixer_;
+    unsigned buffer_ = 0;
+};
+
+class AudioSource {
+public:
+    AudioSource();
+    AudioSource(const AudioSource&) = delete;
+    AudioSource& operator=(const AudioSource&) = delete;
+    ~AudioSource();
+
+    const std::shared_ptr<AudioClip>& GetClip() const { return clip_; }
+    // Stops what was playing. Null empties the source.
+    void SetClip(std::shared_ptr<AudioClip> clip);
+
+    // From the position last set since the source stopped, else from the start. Nothing without a clip.
+    void Play();
+    void Stop();
+    bool IsPlaying() const;
+
+    // Seconds into the clip; a position outside it means the start.
+    float GetTime() const;
+    void SetTime(float seconds);
+
+    bool GetLoop() const { return loop_; }
+    void SetLoop(bool loop);
+    float GetVolume() const { return volume_; }
+    void SetVolume(float volume);  // 0 to 1.
+    float GetPitch() const { return pitch_; }
+    void SetPitch(float pitch);
+
+private:
+    std::shared_ptr<Mixer> mixer_;
+    std::shared_ptr<AudioClip> clip_;
+    unsigned source_ = 0;
+    float startTime_ = 0;
+    bool loop_ = false;
+    float volume_ = 1;
+    float pitch_ = 1;
+};
+
+}  // namespace brix::engine

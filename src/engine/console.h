@@ -1,0 +1,29 @@
+// The engine's console: lines on standard error, from any thread, with or without a running engine.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace brix::engine::console {
+
+enum class Level { Info, Warning, Error };
+
+// Information is printed only while verbose.
+void Write(Level level, std::string_view text);
+inline void Info(std::string_view text) {
+    Write(Level::Info, text);
+}
+inline void Warning(std::string_view text) {
+    Write(Level::Warning, text);
+}
+inline void Error(std::string_view text) {
+    Write(Level::Error, text);
+}
+
+void SetVerbose(bool verbose);
+bool IsVerbose();
+
+// Sees every line, printed or not, one at a time. It must not write to the console itself.
+void SetObserver(std::function<void(Level, std::string_view)> observer);
+
+}  // namespace brix::engine::console

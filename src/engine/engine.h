@@ -1,0 +1,76 @@
+// The engine: owns the window, the devices and the frame loop. There is one at a time, made on the main thread;
+// the Get() of each device answers this engine's. Headless, it runs the same renderer without a display or a
+// sound card, and opens each device only when it is first used.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/frame_listener.h"
+
+namespace brix::engine {
+
+struct EngineOptions {
+    std::string title = "Brixolade";
+    int width = 1280;
+    int height = 720;
+    bool headless = false;
+    std::string dataFolder{};   // Empty: the user's.
+    std::string assetFolder{};  // Empty: beside the executable.
+    std::vector<std::string> launchArguments{};
+};
+
+class Engine {
+public:
+    // Throws Error when there is none.
+    static Engine& Get();
+    static bool Exists();
+
+    // Throws Error when the data folder cannot be written or the window cannot be opened.
+    explicit Engine(EngineOptions options);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    // Start, frames until a quit is requested, Stop.
+    void Run(FrameListener& listener);
+
+    // The same in steps, for drivers. RunFrame ends by waiting for the next frame's time, which on an injected
+    // clock only moves the clock there.
+    void Start(FrameListener& listener);
+    void RunFrame();
+    void Stop();
+
+    // From any thread. Closing the window, SIGTERM and SIGINT request it too.
+    void RequestQuit();
+    bool IsQuitRequested() const;
+
+    int GetTargetFrameRate() const;
+    void SetTargetFrameRate(int framesPerSecond);
+
+    std::int64_t FrameCount() const;
+    // How many exceptions have escaped the listener and the cameras.
+    int UncaughtErrors() const;
+    // A non-zero status for the process, for an application that ends on a failure.
+    void SetExitStatus(int status);
+    int GetExitStatus() const;
+
+    bool IsMainThread() const;
+    bool IsHeadless() const;
+    // With both folders filled in.
+    const EngineOptions& Options() const;
+
+    // Private to src/engine.
+    struct Devices;
+    Devices& GetDevices() { return *devices_; }
+
+private:
+    class Loop;
+
+    std::unique_ptr<Devices> devices_;
+    std::unique_ptr<Loop> loop_;
+};
+
+}  // namespace brix::engine

@@ -1,0 +1,52 @@
+// Whole-file access by UTF-8 path, on any thread. Failures throw FileError.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/error.h"
+
+namespace brix::engine {
+
+class FileError : public Error {
+public:
+    enum class Reason { NotFound, AccessDenied, Other };
+
+    // `action` completes "cannot ... <path>"; `code` is an errno value.
+    FileError(const std::string& action, const std::string& path, int code);
+
+    Reason GetReason() const { return reason_; }
+
+private:
+    Reason reason_;
+};
+
+namespace files {
+
+bool IsFile(const std::string& path);
+bool IsFolder(const std::string& path);
+std::int64_t Size(const std::string& path);
+
+std::vector<std::uint8_t> Read(const std::string& path);
+std::string ReadText(const std::string& path);
+
+// Atomic and durable: after a failure or a crash the old file is still whole. Makes missing folders.
+void Write(const std::string& path, std::span<const std::uint8_t> bytes);
+void WriteText(const std::string& path, const std::string& text);
+
+void MakeFolders(const std::string& path);
+// A file, or a folder with all in it; false when there was nothing.
+bool Remove(const std::string& path);
+void Rename(const std::string& from, const std::string& to);
+
+// Plain names, sorted; none for a missing folder. Leftovers of interrupted writes are not listed.
+std::vector<std::string> ListFiles(const std::string& folder);
+std::vector<std::string> ListFolders(const std::string& folder);
+
+// Whether `path` is `folder` or lies below it, once links and ".." are resolved.
+bool IsWithin(const std::string& path, const std::string& folder);
+
+}  // namespace files
+}  // namespace brix::engine

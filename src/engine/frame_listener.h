@@ -1,0 +1,29 @@
+// What the engine calls, always on the main thread. A frame is: input and window events, HandleUpdate,
+// HandleLateUpdate, the cameras, HandlePreRender on a cleared screen, then the GUI pass. An exception that escapes
+// one of these is logged and counted, and the frame goes on.
+#pragma once
+
+namespace brix::engine {
+
+// The GUI pass has at most one pointer event, when fingers or mouse buttons did something, and then the repaint.
+enum class GuiEvent { PointerDown, PointerDrag, PointerUp, Repaint };
+
+class FrameListener {
+public:
+    virtual ~FrameListener() = default;
+
+    virtual void HandleCreate() {}
+    virtual void HandleStart() {}
+    virtual void HandleUpdate() {}
+    virtual void HandleLateUpdate() {}
+    virtual void HandlePreRender() {}
+    virtual void HandleGui(GuiEvent /*event*/) {}
+    // The screen has a new size.
+    virtual void HandleResize() {}
+    // The window reports these two; a headless engine never does. Minimising pauses.
+    virtual void HandleFocus(bool /*focused*/) {}
+    virtual void HandlePause(bool /*paused*/) {}
+    virtual void HandleQuit() {}
+};
+
+}  // namespace brix::engine

@@ -1,0 +1,79 @@
+// Pixels that the GPU can sample or draw into. Rows run bottom-up: pixel (0, 0) and texture coordinate (0, 0)
+// are the lower left corner.
+//
+// A picture keeps its pixels in memory and the GPU catches up at the next draw, so it may be created, read,
+// written and destroyed on any thread (one at a time). A render target's pixels live on the GPU alone: read and
+// write them on the main thread.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/bitmap.h"
+#include "engine/geometry.h"
+
+namespace brix::engine {
+
+enum class Filter { Point, Linear };
+enum class Wrap { Clamp, Repeat };
+
+class Texture {
+public:
+    // Targets come with a 24-bit depth and an 8-bit stencil buffer. An opaque one always reads alpha 255.
+    enum class Kind { Picture, Target, OpaqueTarget };
+
+    static constexpr int MAX_SIZE = 16384;
+
+    // Transparent black. Throws Error for a side outside 1..MAX_SIZE.
+    Texture(int width, int height, Kind kind = Kind::Picture);
+    explicit Texture(Bitmap bitmap);
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Kind GetKind() const { return kind_; }
+    bool IsTarget() const { return kind_ != Kind::Picture; }
+
+    Filter GetFilter() const { return filter_; }
+    void SetFilter(Filter filter) { filter_ = filter; }
+    Wrap GetWrap() const { return wrap_; }
+    void SetWrap(Wrap wrap) { wrap_ = wrap; }
+
+    // Reading outside the texture clamps or repeats as sampling would; writing outside it does nothing.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    Color GetPixelBilinear(float u, float v) const;
+
+    // Blocks must lie inside the texture, or Error is thrown.
+    std::vector<Color> GetPixels(PixelRect block) const;
+    void SetPixels(PixelRect block, std::span<const Color> pixels);
+
+    // All of a picture's pixels without a copy; empty for a target.
+    std::span<const Color> Pixels() const { return pixels_; }
+
+    // New dimensions, and transparent black again.
+    void Resize(int width, int height);
+    // Takes the bitmap's size and pixels.
+    void Assign(Bitmap bitmap);
+    Bitmap ToBitmap() const;
+
+private:
+    friend class Gpu;
+    struct Resident;
+
+    void CheckBlock(PixelRect block) const;
+    void MarkStale(int firstRow, int rowCount);
+
+    int width_ = 0;
+    int height_ = 0;
+    Kind kind_ = Kind::Picture;
+    Filter filter_ = Filter::Point;
+    Wrap wrap_ = Wrap::Clamp;
+    std::vector<Color> pixels_;
+    mutable std::unique_ptr<Resident> resident_;
+};
+
+}  // namespace brix::engine

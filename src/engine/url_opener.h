@@ -1,0 +1,19 @@
+// Hands web addresses to the user's browser.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brix::engine {
+
+// Whether the text is an http or https address with a host and no control characters.
+bool IsWebUrl(std::string_view url);
+
+// False for anything but a web address, or when no browser starts. No shell sees the text. Main thread only.
+bool OpenUrl(const std::string& url);
+
+// A headless engine starts no browser and keeps the addresses here instead.
+const std::vector<std::string>& OpenedUrls();
+
+}  // namespace brix::engine

@@ -1,0 +1,130 @@
+// The one object that the engine drives. It starts the framework, runs every frame and ends the
+// program; the game derives from it and fills in the hooks.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "framework/app/application_gui.h"
+#include "framework/app/application_screen.h"
+#include "framework/app/main_thread.h"
+#include "framework/base/ref.h"
+#include "framework/base/string.h"
+
+namespace brix {
+
+class CommonControl;
+class DisplayMetrics;
+class FormManagerBase;
+class Handler;
+class JThread;
+class Routine;
+
+class IApplication : public MainThread, public ApplicationScreen, public ApplicationGui {
+public:
+    using UpdatedHandler = void (*)();
+
+    static constexpr float TIMEOUT_SEC = 10;
+
+    IApplication();
+    ~IApplication() override;
+
+    // The game's constructor calls this with itself.
+    static void Init(IApplication* app);
+    // Null before Init, as in tools and most unit tests.
+    static IApplication* GetCurrentApp() { return instance_; }
+    // Throws when there is none.
+    static IApplication& GetInstance();
+
+    // Null while there is none.
+    virtual FormManagerBase* GetFormManager();
+
+    // --- Frames ---
+
+    // 0 while there is no application.
+    static int TotalFrames();
+    int GetTotalFrames() const { return totalFrames_; }
+    bool IsRendering() const;
+    std::int64_t GetRenderTime() const { return renderTime_; }
+    std::int64_t GetUpdateTime() const { return updateTime_; }
+    // From any thread. The handler runs after every update, once however often it was added.
+    static void AddUpdatedEvent(UpdatedHandler handler);
+    static void RemoveUpdatedEvent(UpdatedHandler handler);
+
+    // --- Focus and ending ---
+
+    bool Visibe() const { return visible_; }
+    bool Focus() const { return visible_ && isFocus_; }
+    bool HasWindowFocus() const { return isFocus_; }
+    bool IsTermination() const { return termination_; }
+    // Ends the application when no form is left, or when forced; true when it did.
+    bool TerminateCheck(bool force = false);
+    void Terminate();
+    // Tells the player, then terminates.
+    void Error(const std::exception& e);
+    void BootError(const std::exception& e);
+    void Gameover();
+    // Makes the next frame start its update accounting afresh. Nothing without an application.
+    static void Deactivate();
+    void StartAsyncConnectThread();
+
+    // --- Work spread over time ---
+
+    Handler& GetHandler() { return *handler_; }
+    // Runs the routine up to its first wait now, and then one step every frame.
+    void StartRoutine(Routine routine);
+    // Posts the keys as the form fields "keyword1", "keyword2", ...
+    Routine DoProcOnSrv(String url, std::vector<String> keys);
+    // The reply to the last DoProcOnSrv; empty when that failed.
+    static String GetRetOfSrvProc();
+
+    // --- Files and shared objects ---
+
+    String GetDataPath() const { return dataPath_; }
+    static void CopyDirectory(const String& src, const String& dst);
+    static String GetSourceURL();
+    String GetAdvertisingId() const { return advertisingId_; }
+    Ref<CommonControl> GetCommonControl() const { return commonControl_; }
+    void SetCommonControl(const Ref<CommonControl>& control);
+
+    static inline bool TerminateCheckEnable = true;
+    // Sprite animations and text layouts advance only while this is set; every update sets it.
+    static inline bool commonFramesUpdate_ = true;
+
+    bool openBrowsing_ = false;  // In the editor: the program has opened a browser.
+
+protected:
+    // Copies the game's settings over the framework's; the first thing that creation asks for.
+    virtual void OnConfigure() {}
+    virtual void OnAwake() {}
+    virtual void OnCreate() {}
+    virtual void OnStart() {}
+    virtual void OnRestart() {}
+    virtual void OnStop() {}
+    virtual void OnResume() {}
+    virtual void OnSuspend() {}
+    virtual void OnUpdate() = 0;
+    virtual void OnDraw() = 0;
+    virtual void OnRender() {}
+    virtual void OnDestroy() {}
+
+private:
+    static inline IApplication* instance_ = nullptr;
+
+    std::atomic<bool> termination_ = false;
+    bool visible_ = false;
+    bool isFocus_ = false;
+    bool rendering_ = false;
+    std::atomic<int> totalFrames_ = 0;
+    std::int64_t renderTime_ = 0;
+    std::int64_t updateTime_ = 0;
+    String dataPath_;
+    String advertisingId_ = "";
+    std::unique_ptr<Handler> handler_;
+    Ref<CommonControl> commonControl_;
+};
+
+}  // namespace brix

@@ -1,0 +1,74 @@
+// A message or question that is shown once: as the platform's dialog, which blocks until it is
+// answered, or with Config::GUI_DIALOG as a form, which answers later.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "framework/base/ref.h"
+#include "framework/base/string.h"
+
+namespace brix {
+
+class Font;
+
+namespace ui {
+
+// A plain value: a dialog shown as a form is copied, so the caller need not keep it.
+class Dialog {
+public:
+    static constexpr int DIALOG_INFO = 0;
+    static constexpr int DIALOG_WARNING = 1;
+    static constexpr int DIALOG_ERROR = 2;
+    static constexpr int DIALOG_YESNO = 3;
+    static constexpr int DIALOG_YESNOCANCEL = 4;
+
+    static constexpr int BUTTON_OK = 1;
+    static constexpr int BUTTON_CANCEL = 2;
+    static constexpr int BUTTON_YES = 4;
+    static constexpr int BUTTON_NO = 8;
+    static constexpr int NO_ANSWER_YET = -1;
+
+    using OnFinishMethod = std::function<void(int result)>;
+
+    Dialog(int type, const String& title);
+
+    // The form-based dialog that is open, or null.
+    static Ref<Dialog> Current();
+
+    // What follows a tab is a link, opened on OK or Yes.
+    void SetText(const String& msg);
+    // For text from outside the program, which must never choose a link.
+    void SetTextWithoutLink(const String& msg);
+    void SetButtons(std::vector<String> buttons);
+    void SetFont(const Ref<Font>& font);
+    void SetBackground(int color);
+    void SetSoftLabel(int /*key*/, const String& /*label*/) {}
+
+    // From any thread. Answers the button, or NO_ANSWER_YET when the dialog is a form.
+    int ShowSelection();
+    int Show() { return ShowSelection(); }
+    void Show(OnFinishMethod onFinishMethod);
+
+    void Start();
+    // Called by the dialog form as it closes, with the button that was chosen.
+    void Finish(int dialogResult);
+
+private:
+    String JoinButtons() const;
+    int ShowNative() const;
+    void OpenLinkIfAccepted(int answer) const;
+
+    int type_;
+    String title_;
+    String msg_ = "";
+    std::vector<String> cmds_;
+    String url_;
+    Ref<Font> font_;
+    int background_;
+    int result_ = NO_ANSWER_YET;
+    OnFinishMethod onFinishMethod_;
+};
+
+}  // namespace ui
+}  // namespace brix

@@ -1,0 +1,282 @@
+// The display and input hub, in the manner of a phone's canvas: it opens and closes each frame's paint,
+// turns keys, fingers and the mouse into key words and motion events, and keeps the soft-key labels.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "framework/app/keypad.h"
+#include "framework/app/keys.h"
+#include "framework/base/ref.h"
+#include "framework/base/string.h"
+#include "framework/graphics/controller.h"
+
+namespace brix {
+
+class AdBanner;
+class Font;
+class FormBase;
+class Graphics;
+class IApplication;
+class KeyEvent;
+class KeyMapper;
+class MotionEvent;
+class MouseInput;
+class SurfaceManagerBase;
+class TouchInput;
+
+class Canvas : public KeyConstants, public Controller {
+public:
+    static constexpr int ALL_MESHES = -1;
+    static constexpr int WHEEL_MODE_SCROLL = 1;
+    static constexpr int WHEEL_MODE_ZOOM = 2;
+
+    static Canvas& GetInstance();
+    // Null when there is none yet and `make` is false.
+    static Canvas* GetInstance(bool make);
+    ~Canvas();
+
+    // --- The paint bracket (main thread) ---
+
+    // Paints on `g`, or on the canvas's own context, which is refused with null while it is open.
+    Graphics* BeginPaint(Graphics* g = nullptr, int meshId = ALL_MESHES);
+    void EndPaint(Graphics* g = nullptr, int meshId = ALL_MESHES);
+    // The same for drawing an offscreen target's static layer again without rebuilding its meshes.
+    Graphics* BeginAlterStaticRender(Graphics* g, int meshId);
+    void EndAlterStaticRender(Graphics* g, int meshId);
+    Graphics* GetGraphicsInstance() const { return graphics_; }
+
+    // --- The screen ---
+
+    int GetWidth() const;
+    int GetHeight() const;
+    int GetWidth2() const { return GetWidth(); }
+    int GetHeight2() const { return GetHeight(); }
+    void SetAspectRatio(int width, int height);
+    void SetAspectRatio() { aspectRatio_.reset(); }
+    static int GetStatusBarHeight();
+    static int GetStatusBarPosition();
+    static bool IsGetStatusBarHeight() { return true; }
+    static bool IsGetStatusBarPosition() { return false; }
+    static bool IsFullscreen();
+    static void Fullscreen(bool enable);
+    static void SetLinearFilterEnable(bool /*enable*/) {}
+    static bool IsLinearFilterEnable();
+
+    void SetBackground(int argb) { background_ = argb; }
+    void SetBackColor(int argb) { background_ = argb; }
+    int GetBackColor() const { return background_; }
+    // The manager must outlive its place here.
+    void SetSurfaceManager(SurfaceManagerBase* manager) { surfaceManager_ = manager; }
+    SurfaceManagerBase* GetSurfaceManager() const { return surfaceManager_; }
+
+    // The rest of the phone's interface, which has nothing to do here.
+    void Update() {}
+    void Paint() {}
+    void LockAndUnlock() {}
+    void SetDisplayCurrent(IApplication* /*app*/) {}
+    void RemoveView() {}
+    static int GetSyncMillSecound(int /*framerate*/) { return 0; }
+    static void BackLight(bool /*on*/) {}
+
+    // --- Key queries; the Check family and GetKeyPulse answer false under the input guard ---
+
+    bool CheckKeyState(int key);
+    // Consumes the press: a second call in the same frame answers false.
+    bool CheckKeyPulse(int key);
+    bool GetKeyPulse(int key);
+    bool CheckKeyRepeat(int key) { return CheckKeyRepeat(key, defaultKeyRepeatInterval_); }
+    bool CheckKeyRepeat(int key, int interval);
+    bool CheckKeyDouble(int key) { return CheckKeyDouble(key, defaultKeyDoubleInterval_); }
+    bool CheckKeyDouble(int key, int interval);
+    int GetKeyState() { return CurrentKeypad().GetKeyState(); }
+    int GetKeypadState() { return CurrentKeypad().GetKeypadState(); }
+    bool CheckPhysicalKey() { return CurrentKeypad().physicalInput_; }
+    void SetKeyRepeatInterval(int frames) { defaultKeyRepeatInterval_ = frames; }
+    int GetKeyRepeatInterval() const { return defaultKeyRepeatInterval_; }
+    void SetKeyDoubleInterval(int frames) { defaultKeyDoubleInterval_ = frames; }
+    int GetKeyDoubleInterval() const { return defaultKeyDoubleInterval_; }
+
+    // --- Keys pressed by the program, as for on-screen buttons; Keys::None is ignored ---
+
+    void KeyDown(int key, bool pulse = true);
+    void KeyUp(int key);
+    // Held and pressed for the next frame only.
+    void KeyClick(int key);
+    // Pressed in this very frame.
+    void KeyClickImmediate(int key);
+    void BeginPhysicalInput() { beginPhysicalInput_ = true; }
+    void EndPhysicalInput() { beginPhysicalInput_ = false; }
+    // Bits that physical keys may neither set nor clear.
+    void SetDisableKeyBits(int bits) { disableKeyBits_ = bits; }
+
+    // --- The frame's key decision ---
+
+    // Reads keyboard, controller and mouse, and latches the current keypad. From any thread.
+    void DecideKeyState();
+    // One edge of an engine key code; a null keypad means the canvas's own.
+    bool OnKeyDown(int code, const KeyEvent& evt, Keypad* keypad = nullptr);
+    bool OnKeyUp(int code, const KeyEvent& evt, Keypad* keypad = nullptr);
+    // -1 for a code that is no logical key.
+    static int GetKeyID(int code);
+    // The keypad of the foremost modal component, or the canvas's own.
+    Keypad& GetFocusKeypad();
+    // The keypad that queries read. Setting null brings back the canvas's own.
+    Keypad& CurrentKeypad() { return currentKeypad_ ? *currentKeypad_ : keypad_; }
+    void SetCurrentKeypad(Keypad* keypad) { currentKeypad_ = keypad; }
+    // Forgets every key and touch; fingers are ignored until all are lifted. From any thread.
+    void ClearKeyBuffer();
+    bool HasKeyboard() const;
+
+    // --- Input guards ---
+
+    void SetInputGuard(std::int64_t ms);
+    // Until no key is held.
+    void SetInputGuardKey() { inputGuardAnyKey_ = true; }
+    // Whenever the form is on top.
+    void SetInputGuard(const Ref<FormBase>& form, bool guard);
+    bool CheckInputGuard();
+
+    // --- Devices, fingers and the mouse ---
+
+    InputDevices GetCurrentInputDevice() const { return lastInputDevice_; }
+    // Becomes current at the next key decision.
+    void SetCurrentInputDevice(InputDevices device) { lastInputDeviceWork_ = device; }
+    // Notes a press by `device`; one outside the game view is on the on-screen keys.
+    void NotePointerAt(InputDevices device, float x, float y);
+    bool IsPointingDevice() const;
+
+    // Sends the engine's touches to the surfaces.
+    void OnInputUpdate();
+    void EndTouchCancel();
+    bool OnTouchEvent(const MotionEvent& evt);
+    bool OnTrackballEvent(const MotionEvent& evt);
+    int GetMouseWheelMode() const;
+    bool CheckInGameView(float x, float y) const;
+    bool IsFingerTouch() const;
+    bool IsAnyInput() const;
+    static bool IsGameSkip();
+    static bool IsTimeSkip();
+    static bool IsMessageSkip() { return false; }
+    // Asks for a screen capture at the next key decision.
+    void CaptureStart() { cpatureStart_ = true; }
+
+    // --- Soft-key labels ---
+
+    // Shown from the next UpdateSoftLabel on.
+    void SetSoftLabel(const String& sk1, const String& sk2, const String& sk3 = nullptr,
+                      const String& sk4 = nullptr);
+    // Shown at once.
+    void SetSoftLabel(int type, const String& label);
+    void UpdateSoftLabel() { showSoftLabel_ = softLabel_; }
+    String GetSoftLabel(int id) const;
+    String GetSoftLabelL() const { return GetSoftLabel(SOFT_KEY_1); }
+    String GetSoftLabelR() const { return GetSoftLabel(SOFT_KEY_2); }
+    // The back key and the menu key press whichever soft key shows a registered label.
+    void RegistBackSoftLabel(const String& label);
+    void RegistMenuSoftLabel(const String& label);
+    void UnregistBackSoftLabel(const String& label);
+    void UnregistMenuSoftLabel(const String& label);
+    // KEY_SOFT1, KEY_SOFT2 or Keys::None.
+    int GetShowBackSoftKey() const;
+    int GetShowMenuSoftKey() const;
+
+    // --- Links and device services ---
+
+    // From any thread. Opens only http and https addresses; false when nothing was opened.
+    static bool OpenBrowser(const String& url);
+    static bool JumpReview();
+    static bool JumpStore(std::int64_t /*id*/) { return false; }
+    static bool JumpStore(const String& /*id*/) { return false; }
+    static bool JumpStoreQuillbrae() { return false; }
+    static void VersionUp(const String& /*url*/) {}
+    static void Vibrator(bool on);
+    static void Vibrator(int ms);
+    static void Vibrator(std::span<const std::int64_t> pattern);
+    static String ImeOnBlock(const String& text, int displayMode, int inputMode);
+
+    // Brings the banner in line with the settings; true when a change was queued.
+    bool UpdateAdMobView();
+    Ref<AdBanner> GetAdMobView() const { return admobView_; }
+    void RemoveAdMobView();
+
+    // --- Overlays ---
+
+    void AddTouchEffect(float x, float y);
+    void InitTouchEffect() { touchEffects_.clear(); }
+    void DrawTouchEffect(Graphics& g);
+    void DrawDebugInfo(Graphics& g, int dx = -1, int dy = -1);
+    static void DrawDebugForm(Graphics& g);
+    static void DrawStringBG(Graphics& g, const String& text, int x, int y, int fontSize, int textColor,
+                             int bgColor, int anchor);
+
+    static inline int lastOpenBrowserFrame_ = -1;
+
+private:
+    friend class KeyMapper;
+
+    struct Ripple {
+        int x;
+        int y;
+        int frame;
+    };
+
+    Canvas();
+    void Init();
+
+    Graphics* OpenOwnContext();
+    Graphics* PrepareContext(Graphics& g, int meshId);
+    void CloseContext(Graphics& g);
+
+    void DecideKeysOnMainThread();
+    std::optional<bool> FilterKey(int code) const;
+    void PressLabelledKey(int code);
+    int FindSoftKey(const std::vector<String>& labels, int softKeyCount) const;
+    void CountUpDownQuery(int key);
+    void TakeRequestedCapture();
+    void CreateAdMobView();
+
+    Graphics* graphics_ = nullptr;  // Set while the canvas's own context is open.
+    std::unique_ptr<Graphics> graphicsBuffer_;
+    std::unique_ptr<Font> defaultFont_;
+    int background_ = 0;
+    SurfaceManagerBase* surfaceManager_ = nullptr;
+    std::optional<float> aspectRatio_;  // Height as a percentage of width.
+
+    Keypad keypad_;
+    Keypad* currentKeypad_ = nullptr;
+    std::unique_ptr<KeyMapper> keyMapper_;
+    int defaultKeyRepeatInterval_ = 10;
+    int defaultKeyDoubleInterval_ = 4;
+    int disableKeyBits_ = 0;
+    int checkUpDownKeyCount_ = 0;
+    bool hasKeyboard_ = false;
+    bool keyStateSelectToAButton_ = false;
+    bool beginPhysicalInput_ = false;
+
+    std::int64_t inputGuardTime_ = 0;
+    bool inputGuardAnyKey_ = false;
+    std::vector<WeakRef<FormBase>> inputGuardForms_;
+
+    InputDevices lastInputDevice_ = InputDevices::Unknown;
+    InputDevices lastInputDeviceWork_ = InputDevices::Unknown;
+    std::unique_ptr<TouchInput> touchInput_;
+    std::unique_ptr<MouseInput> mouseInput_;
+    std::vector<Ripple> touchEffects_;
+    bool cpatureStart_ = false;
+
+    std::array<String, 4> softLabel_ = {"", "", nullptr, nullptr};
+    std::array<String, 4> showSoftLabel_ = softLabel_;
+    std::vector<String> backSoftLabels_;
+    std::vector<String> menuSoftLabels_;
+
+    Ref<AdBanner> admobView_;
+    std::atomic<bool> updateAdMobViewRun_ = false;
+};
+
+}  // namespace brix

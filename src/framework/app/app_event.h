@@ -11,8 +11,7 @@ namespace brix {
 enum class AppEventType { Hidden, Sleep, Browser, Exit, Resume };
 
 struct AppEvent {
-    explicit AppEvent(AppEventType type, std::vector<String> args = {})
-        : Type(type), Args(std::move(args)) {}
+    explicit AppEvent(AppEventType type, std::vector<String> args = {}) : Type(type), Args(std::move(args)) {}
 
     AppEventType Type;
     std::vector<String> Args;  // For Browser, the address that is opened.

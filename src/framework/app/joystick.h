@@ -24,14 +24,11 @@ public:
     static bool IsShown();
     static void ShowButton(Graphics& g, Buttons button, float x, float y, int scaleRatio = 100);
     // The canvas draws this one at the end of the frame, fainter each time its button is used.
-    static void ShowFadeButton(Graphics& g, Buttons button, float x, float y, int registerID,
-                               int scaleRatio = 100);
+    static void ShowFadeButton(Graphics& g, Buttons button, float x, float y, int registerID, int scaleRatio = 100);
 
     // Guides are glyphs that never come back, even in later runs, once their form has closed.
-    static void ShowOnceButton(Graphics& g, Buttons button, float x, float y, const String& key,
-                               int scaleRatio = 100);
-    static void ShowOnceButtonZLZR(Graphics& g, float x, float y, float width, const String& key,
-                                   int scaleRatio = 100);
+    static void ShowOnceButton(Graphics& g, Buttons button, float x, float y, const String& key, int scaleRatio = 100);
+    static void ShowOnceButtonZLZR(Graphics& g, float x, float y, float width, const String& key, int scaleRatio = 100);
     static void UpdateOnceButtons();
     static void SaveOnceButtons();
     static void ResetOnceButtons();

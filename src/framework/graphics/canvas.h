@@ -169,8 +169,7 @@ public:
     // --- Soft-key labels ---
 
     // Shown from the next UpdateSoftLabel on.
-    void SetSoftLabel(const String& sk1, const String& sk2, const String& sk3 = nullptr,
-                      const String& sk4 = nullptr);
+    void SetSoftLabel(const String& sk1, const String& sk2, const String& sk3 = nullptr, const String& sk4 = nullptr);
     // Shown at once.
     void SetSoftLabel(int type, const String& label);
     void UpdateSoftLabel() { showSoftLabel_ = softLabel_; }
@@ -212,8 +211,8 @@ public:
     void DrawTouchEffect(Graphics& g);
     void DrawDebugInfo(Graphics& g, int dx = -1, int dy = -1);
     static void DrawDebugForm(Graphics& g);
-    static void DrawStringBG(Graphics& g, const String& text, int x, int y, int fontSize, int textColor,
-                             int bgColor, int anchor);
+    static void DrawStringBG(Graphics& g, const String& text, int x, int y, int fontSize, int textColor, int bgColor,
+                             int anchor);
 
     static inline int lastOpenBrowserFrame_ = -1;
 

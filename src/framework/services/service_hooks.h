@@ -65,9 +65,7 @@ public:
     virtual Ref<FormBase> CreateSupportForm() { return nullptr; }
 
     // Adverts and the maker's other games.
-    virtual Ref<AdBanner> CreateAdMobView(int /*size*/, const String& /*unitId*/, int /*location*/) {
-        return nullptr;
-    }
+    virtual Ref<AdBanner> CreateAdMobView(int /*size*/, const String& /*unitId*/, int /*location*/) { return nullptr; }
     virtual void DrawInterstitialLoading(Graphics& /*g*/) {}
     virtual std::vector<StoreListing> GetAppList() { return {}; }
 };

@@ -1,0 +1,77 @@
+// Text entry through the platform's own input. A panel holds a prompt, a text box and two buttons,
+// hands them to the plug-in, and turns its answer into the press of one of the buttons.
+#pragma once
+
+#include "framework/base/array.h"
+#include "framework/base/object.h"
+#include "framework/base/ref.h"
+#include "framework/base/string.h"
+
+namespace brix {
+
+class FepPanel : public Object {
+public:
+    static constexpr int BUTTON_PRESSED = 1;
+    static constexpr int SELECTION_CHANGED = 2;
+    static constexpr int TEXT_CHANGED = 3;
+
+    struct Component {};
+
+    struct Label : Component {
+        Label() = default;
+        explicit Label(const String& text);
+
+        String text_ = "";
+    };
+
+    struct TextBox : Component {
+        static constexpr int NUMBER = 0;
+        static constexpr int ALPHA = 1;
+        static constexpr int KANA = 2;
+
+        explicit TextBox(const String& text);
+        void SetInputMode(int mode) { mode_ = mode; }
+        void SetMaxLength(int maxLength) { maxLength_ = maxLength; }
+        const String& GetText() const { return text_; }
+
+        String text_;
+        int mode_ = KANA;
+        int maxLength_ = 0;
+    };
+
+    struct Button : Component {
+        explicit Button(const String& text);
+
+        String label_;
+    };
+
+    // The panel whose non-blocking input is open, else null. The form manager polls it.
+    static Ref<FepPanel> Current();
+
+    void Add(const Ref<Label>& label) { label_ = label; }
+    void Add(const Ref<TextBox>& textBox) { text_ = textBox; }
+    // The first button confirms, the second goes back.
+    void Add(const Ref<Button>& button) { (btn1_ ? btn2_ : btn1_) = button; }
+
+    // Opens the input and waits for its answer.
+    void Show();
+    // Opens the input and returns; Update is true once it has closed.
+    void Start();
+    bool Update();
+    virtual void ComponentAction(const Component& component, int type, int param) = 0;
+
+    // The length in half-width characters.
+    static int GetStringLength(const String& text);
+    static bool IsSimpleChara(char16_t c);
+
+private:
+    void TakeAnswer(const Array<String>& answer);
+
+    Ref<Label> label_;
+    Ref<TextBox> text_;
+    Ref<Button> btn1_;
+    Ref<Button> btn2_;
+    int delay_ = 0;
+};
+
+}  // namespace brix

@@ -1,0 +1,153 @@
+// The base of every screen: the unit of the form stack, with a life cycle, soft-key labels, an
+// optional frame rate of its own and retained UI components.
+#pragma once
+
+#include <array>
+#include <climits>
+
+#include "framework/base/object.h"
+#include "framework/base/ref.h"
+#include "framework/base/string.h"
+#include "framework/forms/component_container.h"
+#include "framework/forms/touch_value.h"
+
+namespace brix {
+
+struct AppEvent;
+class FormManagerBase;
+class Graphics;
+
+// Where a form is in its life cycle.
+enum ProcessMode {
+    MODE_INIT,       // pushed; Init has not succeeded yet
+    MODE_PREUPDATE,  // waits for the touch dispatch of the next frame
+    MODE_UPDATE,
+    MODE_DRAW,    // updated in this frame
+    MODE_FINISH,  // popped; Finish has not succeeded yet
+};
+
+class FormBase : public Object, public TouchValueAccessor, public IComponentContainer {
+public:
+    static constexpr int FORMID_CONTROLLER = 200;
+    static constexpr int FORMID_LANGUAGESELECT = 201;
+    static constexpr int FORMID_GAMEOVER = 202;
+    static constexpr int FORMID_DIALOG = 203;
+    static constexpr int FORMID_SPLASH = 204;
+    static constexpr int FORMID_TROPHY = 205;
+    static constexpr int FORMID_SOCIAL = 206;
+    static constexpr int FORMID_TROPHY_MANAGER = 207;
+    static constexpr int FORMID_GRAPHICS_FONT = 208;
+    static constexpr int FORMID_ACCOUNT_DELETE = 209;
+    static constexpr int FORMID_REVIEW = 210;
+
+    static constexpr int JOYIDX_A = 0;
+    static constexpr int JOYIDX_B = 1;
+    static constexpr int JOYIDX_X = 2;
+    static constexpr int JOYIDX_Y = 3;
+    static constexpr int JOYIDX_END = 4;
+
+    explicit FormBase(int id);
+
+    // --- Life cycle. False means "not done": Update is called again at once, the others later. ---
+
+    virtual bool Init() { return true; }
+    virtual bool Update() { return true; }
+    virtual void Draw(Graphics& /*g*/) {}
+    virtual bool Resume() { return true; }
+    virtual void Suspend() {}
+    virtual bool Finish() { return true; }
+
+    int GetTouchValue(int /*type*/, int /*index*/) override { return 0; }
+    void SetTouchValue(int /*type*/, int /*value*/) override {}
+    virtual int DoGetTouchValue(int type, int index) { return GetTouchValue(type, index); }
+    virtual void DoSetTouchValue(int type, int value) { SetTouchValue(type, value); }
+
+    // Both return whether the form consumed it.
+    virtual bool ProcessEvent(const AppEvent& /*event*/) { return false; }
+    virtual bool ProcessBackKey() { return !CheckMainWindow(); }
+
+    virtual bool CheckMainWindow() const;
+    virtual bool IsFilledScreen() const { return CheckMainWindow(); }
+    virtual bool IsShowLowerForm() const { return false; }
+
+    // --- The stack ---
+
+    // Pushes a form directly above this one.
+    bool Push(const Ref<FormBase>& form);
+    bool Pop();
+    int GetId() const { return id_; }
+    ProcessMode GetProcessMode() const { return formProcMode_; }
+    void SetProcessMode(ProcessMode mode) { formProcMode_ = mode; }
+    bool IsAlive() const { return formProcMode_ != MODE_INIT && formProcMode_ != MODE_FINISH; }
+    bool CheckUsable() const { return formManager_ != nullptr && formProcMode_ != MODE_FINISH; }
+    // Whether this is a window of the form editor.
+    bool IsSubFormEx() const;
+
+    // An update rate of -1 follows the frame rate. `frameSkip` catches up after a slow frame.
+    void SetFrameRate(int frameRate, int updateFrameRate, bool frameSkip);
+    void SetFrameRate(bool frameSkip) { frameSkip_ = frameSkip; }
+
+    // --- Soft keys ---
+
+    void SetSoftLabel(const String& left, const String& right, const String& soft3 = nullptr,
+                      const String& soft4 = nullptr);
+    // Called when a change of the current form brings this one back to the top.
+    virtual void RefreshSoftLabel() {}
+    const String& GetLeftSoftLabel() const { return leftSoftLabel_; }
+    const String& GetRightSoftLabel() const { return rightSoftLabel_; }
+    const String& GetSoftLabel3() const { return softLabel3_; }
+    const String& GetSoftLabel4() const { return softLabel4_; }
+
+    // --- Joystick buttons, as engine key codes ---
+
+    int GetJoystickKeycode(int index) const;
+    void SetJoystickKeycode(int index, int keycode);
+    // Maps a button to no key for a few frames, unless the form assigned it itself.
+    void SetAutoCancelJoystick(int button);
+
+    // --- Components ---
+
+    void UpdateComponents();
+    void DrawComponents(Graphics& g) { DrawComponents(g, INT_MIN, INT_MAX); }
+    void DrawComponents(Graphics& g, int layer) { DrawComponents(g, layer, layer); }
+    void DrawComponents(Graphics& g, int beginLayer, int lastLayer);
+
+    // Consecutive updates as the top form.
+    int continuousUpdate_ = 0;
+    // Update has been called at least once.
+    bool updated_ = false;
+
+protected:
+    // The next value of a counter that starts again at 0 rather than turn negative.
+    static int NextCount(int count) { return (count + 1) % INT_MAX; }
+    // The form editor's windows answer true.
+    virtual bool IsEditorWindow() const { return false; }
+
+    FormManagerBase* formManager_ = nullptr;
+
+private:
+    friend class FormManagerBase;
+
+    struct JoystickButton {
+        int keycode;
+        int cancelFrame = 0;
+        bool assigned = false;
+    };
+
+    void Attach(const Ref<UIComponent>& component, DisplayModes mode, int layer) override;
+    Vector<Ref<UIComponent>> ReachableComponents() const override;
+    void ShowSoftLabels() const;
+
+    int id_;
+    ProcessMode formProcMode_ = MODE_INIT;
+    String leftSoftLabel_ = "";
+    String rightSoftLabel_ = "";
+    String softLabel3_ = nullptr;
+    String softLabel4_ = nullptr;
+    int frameRate_ = -1;
+    int updateFrameRate_ = -1;
+    bool frameSkip_ = false;
+    std::array<JoystickButton, JOYIDX_END> joystick_;
+};
+
+}  // namespace brix

@@ -1,0 +1,235 @@
+// The stack of forms and the two halves of a frame: Execute updates the top form, OnDraw paints.
+// The application makes exactly one manager.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "framework/base/ref.h"
+#include "framework/base/string.h"
+#include "framework/base/vector.h"
+#include "framework/forms/form_base.h"
+#include "framework/forms/frame_gate.h"
+#include "framework/forms/frame_meter.h"
+
+namespace brix {
+
+class Font;
+class JThread;
+class SurfaceManagerBase;
+enum class AppEventType;
+
+class FormManagerBase {
+public:
+    enum class CallMethodType { Init, Update, Draw, Resume, Suspend, Finish };
+    // Draws the screen during an asynchronous form change.
+    using AsyncMethod = std::function<void(Graphics& g, std::int64_t elapsedMillis)>;
+
+    FormManagerBase();
+    FormManagerBase(const FormManagerBase&) = delete;
+    FormManagerBase& operator=(const FormManagerBase&) = delete;
+    virtual ~FormManagerBase();
+
+    // Null until the application has made its manager.
+    static FormManagerBase* GetInstance() { return instance_; }
+
+    // --- The stack; index 0 is the bottom. Push, Pop and ChangeCurrentForm work from any thread. ---
+
+    bool Push(const Ref<FormBase>& form) { return Push(nullptr, form); }
+    bool Push(const Ref<FormBase>& position, const Ref<FormBase>& form, bool before = false);
+    // Without a form, pops the top one. It stays on the stack until its Finish succeeds.
+    bool Pop(const Ref<FormBase>& form = nullptr);
+    // Replaces the whole stack. With `async`, Init and Finish run on a worker behind a loading screen.
+    bool ChangeCurrentForm(const Ref<FormBase>& form, bool async = false);
+    // Finishes every form but the dialog forms.
+    bool RemoveAllForms();
+    // Pops every form above the highest main window.
+    bool RemoveAllDialogs();
+    void MoveToTop(const Ref<FormBase>& form);
+    void MoveToDown(const Ref<FormBase>& form);
+    // A form outside the stack that is drawn over all surfaces.
+    void SetPrintForm(const Ref<FormBase>& form);
+
+    // These three are null when there is no such form.
+    Ref<FormBase> GetTopForm() const;
+    Ref<FormBase> GetDownForm() const;
+    // The form whose life-cycle method is running, else the top form.
+    Ref<FormBase> GetCurrentForm() const;
+    Ref<FormBase> GetForm(int index) const { return formStack_.ElementAt(index); }
+    int GetFormIndex(const Ref<FormBase>& form) const { return formStack_.IndexOf(form); }
+    int GetFormsNum() const { return formStack_.Size(); }
+    bool CheckUsable(const Ref<FormBase>& form) const { return form->GetProcessMode() != MODE_FINISH; }
+
+    // --- Life cycle and events ---
+
+    virtual bool DoMethod(const Ref<FormBase>& form, CallMethodType method, Graphics* g = nullptr);
+    void ExecuteInitAndFinish();
+    bool CheckInitOrFinish() const;
+    bool IsFormChanging() const { return asyncChange_ || asyncRunning_; }
+    void SetAsyncMethod(AsyncMethod method) { asyncMethod_ = std::move(method); }
+    void StopAsyncThread();
+    // The top form is resumed in the next update.
+    virtual void Resume();
+
+    // Hands an event to the running application's manager, if there is one.
+    static void ProcessEvent(AppEventType type, std::vector<String> args = {});
+    void ProcessEvent(const AppEvent& event);
+    // With `terminate`, a back key that no form consumes asks whether to end the game.
+    void ProcessBackKey(bool terminate = true);
+    void ShowTerminationDialog();
+    bool CheckShowTerminationDialog() const { return showTerminationDialog_; }
+    virtual bool DoTerminationDialog();
+
+    // --- The frame step ---
+
+    bool Execute();
+    void DoTouchEvents();
+    // The next frame starts its update accounting afresh.
+    void Deactivate() { endUpdateForm_ = nullptr; }
+
+    void SetPause(bool pause);
+    bool IsPause() const { return pause_; }
+    void FrameAdvance();
+    void SetSlow(bool slow);
+    bool IsSlow() const { return slow_; }
+    bool IsCapturing() const { return capturing_; }
+
+    // For some frames no form is updated or takes touches.
+    virtual void SetWait(int frames);
+    void ProcWait();
+    bool IsWait() const { return wait_ > 0; }
+    Ref<FormBase> GetWaitForm() const;
+
+    int GetTargetFps() const;
+    void SetTargetFps(int fps) { tagFps_ = fps; }
+    int GetFps() const { return meter_.GetFps(); }
+    // Differs from pass to pass.
+    std::int64_t GetUpdateStartTime() const { return updateStartTime_; }
+    // True during the second and later updates of one frame.
+    bool IsFrameSkipped() const { return frameSkipped_; }
+    void StartVibrator(int millis) { meter_.StartVibrator(millis); }
+    void StopVibrator() { meter_.StopVibrator(); }
+
+    // --- Holding the frame step from another thread; see FrameGate ---
+
+    void BeginSynchronize() { gate_.BeginSynchronize(); }
+    void EndSynchronize() { gate_.EndSynchronize(); }
+    void LockUpdate() { gate_.LockUpdate(); }
+    std::int64_t UnlockUpdate() { return gate_.UnlockUpdate(); }
+    bool WaitLateUpdate() { return gate_.WaitLateUpdate(); }
+
+    // --- The paint ---
+
+    virtual void OnDraw();
+    // Draws the forms; the game's view surface calls it.
+    void Draw(Graphics& g);
+    // A loading screen for forms that do long work of their own.
+    void DrawLoading(Graphics& g, int screenAlpha, int screenColor, const String& text);
+    void DrawPrintForm(Graphics& g);
+    void DrawAllForms(bool /*flush*/ = false) { drawall_ = true; }
+    void DrawSkip() { drawskip_ = true; }
+    bool IsDrawSkip() const { return drawskip_; }
+    void SurfaceChanged() { surfaceChanged_ = true; }
+
+protected:
+    virtual void PreUpdate();
+    virtual void Updated() {}
+    virtual void PreDraw() {}
+    virtual void Drawn() {}
+    virtual void OnProcessEvent(const AppEvent& /*event*/) {}
+    virtual void OnWaitFinished() {}
+
+    // Paces frames by waiting in the frame step, rather than leaving that to the engine.
+    bool manualFpsControl_ = false;
+
+private:
+    // How a pass of the frame step ends.
+    enum class Pass { Again, Done, Abandoned };
+
+    static SurfaceManagerBase* Surfaces();
+    static void ClearSoftLabels();
+    void EditStack(const std::function<void()>& edit);
+    void InsertForm(const Ref<FormBase>& position, const Ref<FormBase>& form, bool before);
+    void MoveForm(const Ref<FormBase>& form, bool toTop);
+    void RestoreGameState(const Ref<FormBase>& form);
+    void RunInitAndFinish();
+    void RunLifeCycleStep(ProcessMode mode);
+    void CompleteLifeCycleStep(const Ref<FormBase>& form, ProcessMode mode, bool done);
+    void StartAsyncChange();
+    void WarnFalseResult(const FormBase& form, const char* method);
+    bool EmptyStackIfTerminating();
+    void Terminate();
+
+    Pass ExecutePass();
+    bool CanRunPass();
+    void DeliverResume();
+    bool AskTermination();
+    bool IdleIfHeld();
+    bool UpdateService();
+    bool UpdateTextEntry();
+    Pass UpdateTopForm();
+    int CountUpdates(const Ref<FormBase>& form);
+    void RunUpdates(const Ref<FormBase>& form, int count);
+    void DispatchTouches();
+    void OnUpdated();
+
+    void Paint(Graphics& g);
+    void DrawForms(Graphics& g);
+    std::pair<int, int> GetDrawRange() const;
+    bool IsFormVisible(int index, int highest) const;
+    void DrawForm(Graphics& g, const Ref<FormBase>& form);
+    void DrawFloatingComponents(Graphics& g);
+    std::int64_t GetLoadingTime();
+
+    static FormManagerBase* instance_;
+
+    Vector<Ref<FormBase>> formStack_;
+    Ref<FormBase> currentForm_;
+    Ref<FormBase> printForm_;
+    // For each form that has been made current: whether the service counted it as playing.
+    std::vector<std::pair<WeakRef<FormBase>, bool>> formIsGame_;
+    bool resume_ = false;
+    bool warning_ = false;
+    bool showTerminationDialog_ = false;
+    std::atomic<bool> termination_ = false;
+    bool notifiedExitEvent_ = false;
+
+    bool asyncChange_ = false;
+    std::atomic<bool> asyncRunning_ = false;
+    Ref<JThread> asyncThread_;
+    // Belongs to the worker while `asyncRunning_` is set.
+    std::exception_ptr asyncException_;
+    std::int64_t asyncBeginTime_ = 0;
+    AsyncMethod asyncMethod_;
+
+    FrameGate gate_;
+    FrameMeter meter_;
+    int tagFps_ = 0;
+    std::atomic<bool> pause_ = false;
+    bool frameAdvance_ = false;
+    bool slow_ = false;
+    int slowCount_ = 0;
+    bool capturing_ = false;
+    int wait_ = 0;
+    Ref<FormBase> waitForm_;
+    bool surfaceInitialized_ = false;
+    bool serviceUpdate_ = false;
+    bool softlabel_ = true;
+    bool frameSkipped_ = false;
+    int frameRateBuf_ = 0;
+    std::atomic<std::int64_t> updateStartTime_ = 0;
+    std::int64_t endUpdateTime_ = 0;
+    Ref<FormBase> endUpdateForm_;
+    std::int64_t profilerTime_ = 0;
+
+    std::atomic<bool> drawall_ = true;
+    bool drawskip_ = false;
+    bool surfaceChanged_ = false;
+};
+
+}  // namespace brix

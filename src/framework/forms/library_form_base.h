@@ -1,0 +1,76 @@
+// The base of the framework's own forms. It hooks into the game's view surface, so that their touch
+// areas set a selection or click a key without the game's help.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/forms/form_base.h"
+#include "framework/forms/touch_event.h"
+
+namespace brix {
+
+class SurfaceBase;
+
+class LibraryFormBase : public FormBase {
+public:
+    // Touch-area ids.
+    static constexpr int ID_DLGCMD = 2;
+    static constexpr int ID_ARROW = 18;
+    static constexpr int ID_SWITCH = 31;
+
+    // Touch-value kinds.
+    static constexpr int VALUE_KEY = 0x10000;
+    static constexpr int VALUE_SELECT = 0x20000;
+    static constexpr int VALUE_SELMENU = 0x30000;
+    static constexpr int VALUE_BOOL = 0x50000;
+
+    explicit LibraryFormBase(int id) : FormBase(id) {}
+
+    bool Init() override;
+    bool Update() override;
+    void Draw(Graphics& g) override;
+    bool Finish() override;
+    int GetTouchValue(int type, int index) override;
+    void SetTouchValue(int type, int value) override;
+    // True lets the event through to the view.
+    virtual bool OnTouchEvent(const TouchEvent& e);
+
+    static constexpr int Tv(int type, int value) { return type | (value & 0xFFFF); }
+    // Like Tv, for a kind that may also be given as a small number.
+    static int Join(int type, int v);
+
+    // Only the top form registers areas.
+    static void AddTouch(int id, int x, int y, int w, int h, int value = 0, const Ref<TouchOption>& option = nullptr);
+    static void AddTouch(Graphics& g, int id, int x, int y, int w, int h, int value = 0,
+                         const Ref<TouchOption>& option = nullptr);
+    // An area over the whole screen.
+    static void AddTouch(int id, const Ref<TouchOption>& option = nullptr);
+
+    static String LT(const String& text);
+    static String LT(const String& text, const String& arg);
+    static String LT(const String& text, std::int64_t arg);
+    static String Replace(const String& text, const String& arg);
+    static String Replace(const String& text, const String& oldStr, const String& newStr);
+
+protected:
+    void OnTouchArrow(int type, int v, const TouchEvent& e);
+    void OnTouchDlgCmd(int type, int v, const TouchEvent& e);
+
+    // The touch values of the top form.
+    TouchValueAccessor& GetTouchValueAccessor() const;
+    void Set(int value, const TouchComponent& c) const;
+    int Get(int type) const;
+
+    // Whether `key`, or the soft key that shows this label, was pressed in this frame.
+    static bool IsPushSoftLabel(const String& softlabel, int key = 0);
+    // Moves a selection among `count` entries by the step that a key stands for, wrapping around.
+    static bool StepSelection(int& selection, int count, int key, int step);
+
+    // Null in an application without a game view.
+    Ref<SurfaceBase> view_;
+    int update_ = 0;
+    int draw_ = 0;
+    int select_ = 0;
+};
+
+}  // namespace brix

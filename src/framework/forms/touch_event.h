@@ -1,0 +1,64 @@
+// What happened on a touch area: the only kind of pointer input that forms see.
+#pragma once
+
+#include <array>
+
+#include "framework/base/ref.h"
+#include "framework/base/string.h"
+#include "framework/forms/touch_component.h"
+
+namespace brix {
+
+// A position on the screen or on a surface.
+struct TouchPosition {
+    int x = 0;
+    int y = 0;
+
+    friend bool operator==(const TouchPosition&, const TouchPosition&) = default;
+};
+
+struct TouchEvent {
+    static constexpr int TYPE_DOWN = 0;
+    static constexpr int TYPE_UP = 1;
+    static constexpr int TYPE_ENTER = 2;
+    static constexpr int TYPE_LEAVE = 3;
+    static constexpr int TYPE_MOVE = 4;  // of a touch that began elsewhere
+    static constexpr int TYPE_CLICK = 5;
+    static constexpr int TYPE_LOST = 6;       // the area on which the touch began no longer has it
+    static constexpr int TYPE_DRAG = 7;       // dx, dy: the offset from where the touch began
+    static constexpr int TYPE_GRID_DRAG = 8;  // dx, dy: whole cells moved
+    static constexpr int TYPE_CELL_DRAG = 9;  // dx, dy: the column and row under the pointer
+    static constexpr int TYPE_CANCEL = 10;    // the area vanished under the touch
+    static constexpr int TYPE_PINCH_START = 11;
+    static constexpr int TYPE_PINCH = 12;
+    static constexpr int TYPE_ON = 13;  // every frame while the area is held
+
+    TouchEvent() = default;
+    explicit TouchEvent(int eventType, const Ref<TouchComponent>& target = nullptr)
+        : type(eventType), component(target) {}
+
+    void Init() { *this = TouchEvent(); }
+
+    // Whether an event of this type leaves the pointer on the area.
+    static bool IsPositive(int type);
+    bool IsPositive() const { return IsPositive(type); }
+    String ToString() const;
+
+    int type = TYPE_DOWN;
+    // In surface units.
+    int x = 0;
+    int y = 0;
+    int dx = 0;
+    int dy = 0;
+    // In screen pixels per unit of time.
+    float speedX = 0;
+    float speedY = 0;
+    // The change of the distance between the fingers since the last pinch event, in surface units.
+    int pinch = 0;
+    // In screen pixels.
+    std::array<TouchPosition, 2> pinchPointBegin_{};
+    std::array<TouchPosition, 2> pinchPointNow_{};
+    Ref<TouchComponent> component;
+};
+
+}  // namespace brix

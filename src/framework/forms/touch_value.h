@@ -1,0 +1,44 @@
+// Touch values: how a touch area tells its form what to change. One int carries a kind in its
+// upper half and a signed 16-bit value in its lower half.
+#pragma once
+
+#include <cstdint>
+
+namespace brix {
+
+// The kind of a touch value, left in the upper half.
+constexpr int TouchValueKind(int touchValue) {
+    return touchValue & ~0xFFFF;
+}
+constexpr int TouchValueLow(int touchValue) {
+    return static_cast<std::int16_t>(touchValue);
+}
+
+// The answer to a query for a touch value, which may be "not mine".
+struct TouchValue {
+    constexpr TouchValue() = default;
+    constexpr TouchValue(int value) : Value(value), Active(true) {}
+    constexpr explicit TouchValue(bool active) : Active(active) {}
+
+    constexpr explicit operator bool() const { return Active; }
+    constexpr explicit operator int() const { return Value; }
+
+    static const TouchValue Empty;
+
+    int Value = 0;
+    bool Active = false;
+};
+
+inline constexpr TouchValue TouchValue::Empty{};
+
+// Something whose state touch areas read and write.
+class TouchValueAccessor {
+public:
+    virtual int GetTouchValue(int type, int index) = 0;
+    virtual void SetTouchValue(int type, int value) = 0;
+
+protected:
+    ~TouchValueAccessor() = default;
+};
+
+}  // namespace brix

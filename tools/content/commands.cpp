@@ -1,0 +1,63 @@
+#include "content/commands.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "content/builders.h"
+
+namespace brix::content {
+namespace {
+
+Project OpenProject(const Options& options) {
+    return {options.sources, options.fontFile, Index::Load(Path(options.sources) / "index")};
+}
+
+std::vector<std::unique_ptr<Builder>> PrepareBuilders(Project& project) {
+    auto builders = MakeBuilders();
+    for (const auto& builder : builders) {
+        builder->Declare(project);
+    }
+    return builders;
+}
+
+std::string CompilerVersion() {
+    return std::to_string(std::hash<std::string>()(ReadFile("/proc/self/exe")));
+}
+
+}  // namespace
+
+int WriteConstants(const Options& options) {
+    const Index index = OpenProject(options).index;
+    for (const std::string& package : index.Packages()) {
+        WriteFileIfChanged(Path(options.output) / (package + ".h"), index.ConstantsHeader(package));
+    }
+    return EXIT_SUCCESS;
+}
+
+int BuildContent(const Options& options) {
+    Project project = OpenProject(options);
+    const auto builders = PrepareBuilders(project);
+    std::vector<Job> jobs;
+    for (const auto& builder : builders) {
+        for (Job& job : builder->Plan(project)) {
+            jobs.push_back(std::move(job));
+        }
+    }
+    const BuildReport report = RunJobs(project, jobs, {options.output, options.stamps}, CompilerVersion());
+    for (const std::string& error : report.errors) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+    }
+    return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int ListMissing(const Options& options) {
+    Project project = OpenProject(options);
+    for (const auto& builder : PrepareBuilders(project)) {
+        for (const IndexEntry& entry : builder->Missing(project)) {
+            std::printf("%s: %d %s\n", entry.where.ToString().c_str(), entry.number, entry.name.c_str());
+        }
+    }
+    return EXIT_SUCCESS;
+}
+
+}  // namespace brix::content

@@ -1,0 +1,96 @@
+// A speech balloon: one line of text in a nine-part body with a tail. Drawn into an image, where
+// text cannot be rendered, it queues a copy of itself to be replayed when that image is drawn.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "framework/base/object.h"
+#include "framework/base/ref.h"
+#include "framework/base/string.h"
+#include "framework/graphics/rectangle.h"
+
+namespace brix {
+
+class Graphics;
+class Matrix;
+class Seb;
+
+class Balloon : public Object {
+public:
+    static constexpr int COLOR_BLUE = static_cast<int>(0xFF0C45FB);
+    static constexpr int COLOR_RED = static_cast<int>(0xFFFF3838);
+    static constexpr int COLOR_BLACK = static_cast<int>(0xFF1E1E1E);
+    static constexpr int COLOR_SHADOW = static_cast<int>(0xFFACACAC);
+    enum Colors : int { Blue = COLOR_BLUE, Red = COLOR_RED, Black = COLOR_BLACK, Shadow = COLOR_SHADOW };
+
+    // Draws into the rooms left and right of the text; the second kind also gets the draw counter.
+    using BalloonRender =
+        std::function<void(Graphics& g, float textTop, const RectangleF& left, const RectangleF& right)>;
+    using BalloonRender2 =
+        std::function<void(Graphics& g, float textTop, const RectangleF& left, const RectangleF& right, int frame)>;
+
+    Balloon(const String& text, int color);
+    Balloon(const Balloon& other);
+
+    const String& GetText() const { return text_; }
+    void SetText(const String& text);
+    void SetSpace(int left, int right, int top, int bottom, const BalloonRender& render);
+    void SetSpace(int left, int right, int top, int bottom, BalloonRender2 render2 = {});
+    void SetSpace(const Ref<brix::Seb>& leftSeb, int leftFrame, const Ref<brix::Seb>& rightSeb, int rightFrame, int top,
+                  int bottom, const BalloonRender& render);
+    void SetSpace(const Ref<brix::Seb>& leftSeb, int leftFrame, const Ref<brix::Seb>& rightSeb, int rightFrame, int top,
+                  int bottom, BalloonRender2 render2 = {});
+    void SetTail(bool show) { isTail_ = show; }
+    void SetShadow(bool show, int color = COLOR_SHADOW);
+    void SetClip(float x, float y, float width, float height);
+    // Something covers this area: the balloon is cut there, or hidden if one cut will not do.
+    void AddMask(int x, int y, int width, int height);
+    // Keeps every balloon inside these lines; NaN leaves a side open.
+    static void SetBorder(float left, float right, float top, float bottom);
+
+    // The body is centred on x and ends just above y. The matrix maps borders, clip and masks.
+    void Draw(Graphics& g, float x, float y);
+    void Draw(Graphics& g, float x, float y, const Matrix& matrix);
+
+    // The template holds the common small bodies ready drawn, so that each is a single quad.
+    static void MakeTemplate();
+    static bool HasTemplate();
+    static void DrawTemplate(Graphics& g, int x, int y, int width, int height);
+    static void DrawRepeat(Graphics& g, float x, float y, int width, int height, const brix::Seb& seb, int frame);
+
+    int TextColor;
+    float Scale = 1;
+    Ref<brix::Seb> Seb;  // null: no body
+    int FontSize = 9;
+    int WidthMax = 0;  // above 0: the font shrinks until the text fits
+    int Frame = 0;
+    // Multiplied by the drawing context while it replays a queued balloon.
+    float scale2_ = 1;
+
+private:
+    friend class BalloonPainter;
+
+    struct Side {
+        int space = 0;
+        Ref<brix::Seb> seb;
+        int frame = 0;
+    };
+
+    void Queue(Graphics& g, float x, float y) const;
+
+    String text_;
+    bool isTail_ = true;
+    Side left_;
+    Side right_;
+    int topSpace_ = 0;
+    int bottomSpace_ = 0;
+    int shadowColor_ = COLOR_SHADOW;
+    bool isShadow_ = true;
+    BalloonRender2 render_;
+    std::vector<RectangleF> maskList_;
+    std::optional<RectangleF> clip_;
+};
+
+}  // namespace brix

@@ -1,0 +1,109 @@
+// A font of some size and style, measuring in logical pixels with the typeface of the current
+// language. A plain value; any thread may use one.
+#pragma once
+
+#include "framework/base/string.h"
+
+namespace brix::engine {
+class FontFace;
+enum class FontStyle;
+}  // namespace brix::engine
+
+namespace brix {
+
+class Graphics;
+class TextFormat;
+
+class Font {
+public:
+    using Typeface = const engine::FontFace*;
+
+    static constexpr int SIZE_SMALL = 0;
+    static constexpr int SIZE_MEDIUM = 1;
+    static constexpr int SIZE_LARGE = 2;
+    static constexpr int STYLE_PLAIN = 0;
+    static constexpr int STYLE_BOLD = 1;
+    static constexpr int STYLE_ITALIC = 2;
+    static constexpr int FACE_SYSTEM = 0;
+    static constexpr int FACE_MONOSPACE = 1;
+    static constexpr int FACE_PROPORTIONAL = 2;
+    static constexpr int HEIGHT[] = {12, 24, 30};
+    static constexpr int WIDTH[] = {6, 12, 15};
+
+    Font() = default;
+    // A new font of the other's size and style, under the font scale requested now.
+    static Font Like(const Font& font);
+
+    void Init();
+    // Takes size and style, keeping this font's own scale and face.
+    void Set(const Font& font);
+    void Copy(const Font& font) { *this = font; }
+    // A disposed font measures nothing.
+    void Dispose() { disposed_ = true; }
+    bool Equals(const Font& font) const;
+
+    // With usePreset, sizes 0 to 2 are SIZE_SMALL to SIZE_LARGE; any other is a height in pixels.
+    void SetSize(int size, bool usePreset = true);
+    int GetSize() const { return size_; }
+    int GetHeight() const { return usedSize_; }
+    float GetWidth() const { return static_cast<float>(usedSize_) * 0.5f; }
+    float GetOffset() const;
+    void SetStyle(int style);
+    int GetStyle() const { return style_; }
+    engine::FontStyle GetFontStyle() const;
+    void SetFace(int face) { face_ = face; }
+    int GetFace() const { return face_; }
+    void AdjustFontSize(float scaleRatio);
+    void UpdateFontScale();
+    static void SetScale(int percent) { requestFontScale_ = percent; }
+    static void SetOffset(float offset) { requestFontOffset_ = offset; }
+
+    // The typeface to draw with; null stands for the engine's built-in one.
+    Typeface GetFont() const;
+    static Typeface GetDefaultGUIFont();
+    static int GetFontTextureScale();
+    void Draw(Graphics& g, const String& text, float x, float y) const;
+
+    // The "2" forms always honour inline tags; the others only under automatic text layout.
+    int StringWidth(const String& text) const { return StringWidth(nullptr, text); }
+    int StringWidth(const TextFormat* format, const String& text) const;
+    float StringWidthF(const String& text) const { return StringWidthF(nullptr, text); }
+    float StringWidthF(const TextFormat* format, const String& text) const;
+    int StringWidth2(const String& text) const { return StringWidth2(nullptr, text); }
+    int StringWidth2(const TextFormat* format, const String& text) const;
+    float StringWidthF2(const String& text) const { return StringWidthF(nullptr, text); }
+    float StringWidthF2(const TextFormat* format, const String& text) const;
+    // The width of exactly these characters at exactly this size: no translation, tags or scaling.
+    float MeasureAsIs(const String& text) const;
+
+    // Languages other than Japanese may be drawn a little smaller.
+    bool IsNeedLocalizeScale() const;
+    int GetLocalizeScale() const;
+    static void PushLocalizeSetting(bool on);
+    static void PopLocalizeSetting();
+    static void ClearLocalizeSettings();
+    static void LockLocalizeSetting();
+    static void UnlockLocalizeSetting();
+
+    static inline int requestFontScale_ = 100;
+    static inline float requestFontOffset_ = 0;
+    // While set, StringWidthF measures its text untranslated.
+    static inline bool LT_DISABLE_TEXTLAYOUT = false;
+    static inline bool FONT_CANCEL = false;
+
+    // For reading; the setters keep them in step.
+    int size_ = SIZE_SMALL;
+    int style_ = STYLE_PLAIN;
+    int fontScale_ = requestFontScale_;
+    int usedSize_ = HEIGHT[SIZE_SMALL] * fontScale_ / 100;
+    bool usePreset_ = true;
+    float scale_ = 1;
+
+    bool useFontTexture_ = false;
+
+private:
+    int face_ = FACE_PROPORTIONAL;
+    bool disposed_ = false;
+};
+
+}  // namespace brix

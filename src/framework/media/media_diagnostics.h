@@ -1,0 +1,30 @@
+// Tallies of faults in the content that drawing survives or reports only once, for tools that
+// walk through every screen and demand zero.
+#pragma once
+
+#include <vector>
+
+#include "framework/base/string.h"
+
+namespace brix::MediaDiagnostics {
+
+enum class Fault {
+    MissingResource,  // a picture, sprite, pictograph or sound was asked for and is absent
+    TextOverflow,     // a text is wider than the box that its drawing call gave it
+};
+
+struct Finding {
+    String subject;
+    int count;
+};
+
+// True the first time that the subject is reported.
+bool Report(Fault fault, const String& subject);
+// Reports the text when it does not fit.
+void CheckTextFits(const String& text, float textWidth, float boxWidth);
+
+int Count(Fault fault);
+std::vector<Finding> Findings(Fault fault);
+void Reset();
+
+}  // namespace brix::MediaDiagnostics

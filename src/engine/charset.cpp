@@ -1,0 +1,155 @@
+#include "engine/charset.h"
+
+#include <iconv.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+namespace brix::engine {
+namespace {
+
+constexpr char32_t kInvalid = 0xFFFFFFFF;
+constexpr char32_t kFirstSupplementary = 0x10000;
+constexpr const char* kNativeUtf16 = "UTF-16LE";
+
+// Reads one character and moves `at` past it, or past the longest prefix of a broken sequence.
+char32_t NextUtf8(std::string_view bytes, std::size_t& at) {
+    const auto lead = static_cast<unsigned char>(bytes[at++]);
+    if (lead < 0x80) return lead;
+    if (lead < 0xC2 || lead > 0xF4) return kInvalid;
+
+    const int trailing = lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    // The second byte's range rules out overlong forms, surrogates and anything past U+10FFFF.
+    unsigned low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    unsigned high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    char32_t code = lead & (0x3F >> trailing);
+    for (int i = 0; i < trailing; ++i, ++at, low = 0x80, high = 0xBF) {
+        if (at == bytes.size()) return kInvalid;
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        if (byte < low || byte > high) return kInvalid;
+        code = code << 6 | (byte & 0x3F);
+    }
+    return code;
+}
+
+void AppendUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+        return;
+    }
+    const int trailing = code < 0x800 ? 1 : code < kFirstSupplementary ? 2 : 3;
+    out += static_cast<char>(0xFF80 >> trailing | code >> (6 * trailing));
+    for (int i = trailing - 1; i >= 0; --i) out += static_cast<char>(0x80 | (code >> (6 * i) & 0x3F));
+}
+
+class Converter {
+public:
+    Converter(const char* from, const char* to) : handle_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (IsOpen()) iconv_close(handle_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool IsOpen() const { return reinterpret_cast<std::intptr_t>(handle_) != -1; }
+
+    // Puts `substitute` in the place of every `unitSize` bytes that cannot be converted.
+    std::string Convert(std::string_view input, std::size_t unitSize, std::string_view substitute) {
+        std::string output;
+        char* in = const_cast<char*>(input.data());
+        std::size_t inLeft = input.size();
+        while (inLeft > 0) {
+            std::array<char, 256> chunk;
+            char* out = chunk.data();
+            std::size_t outLeft = chunk.size();
+            const bool stuck = iconv(handle_, &in, &inLeft, &out, &outLeft) == std::size_t(-1) && errno != E2BIG;
+            output.append(chunk.data(), out);
+            if (stuck) {
+                const std::size_t skipped = std::min(unitSize, inLeft);
+                in += skipped;
+                inLeft -= skipped;
+                output += substitute;
+            }
+        }
+        return output;
+    }
+
+private:
+    iconv_t handle_;
+};
+
+std::u16string AsUnits(const std::string& bytes) {
+    std::u16string units(bytes.size() / sizeof(char16_t), u'\0');
+    std::memcpy(units.data(), bytes.data(), units.size() * sizeof(char16_t));
+    return units;
+}
+
+}  // namespace
+
+std::u16string Utf8ToUtf16(std::string_view utf8) {
+    std::u16string out;
+    out.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const char32_t code = NextUtf8(utf8, at);
+        if (code == kInvalid) {
+            out += kReplacementCharacter;
+        } else if (code < kFirstSupplementary) {
+            out += static_cast<char16_t>(code);
+        } else {
+            out += static_cast<char16_t>(0xD800 | (code - kFirstSupplementary) >> 10);
+            out += static_cast<char16_t>(0xDC00 | (code & 0x3FF));
+        }
+    }
+    return out;
+}
+
+std::string Utf16ToUtf8(std::u16string_view utf16) {
+    std::string out;
+    out.reserve(utf16.size());
+    for (std::size_t i = 0; i < utf16.size(); ++i) {
+        const char16_t unit = utf16[i];
+        if (IsHighSurrogate(unit) && i + 1 < utf16.size() && IsLowSurrogate(utf16[i + 1])) {
+            AppendUtf8(out, kFirstSupplementary + ((unit & 0x3FF) << 10 | (utf16[++i] & 0x3FF)));
+        } else {
+            AppendUtf8(out, IsHighSurrogate(unit) || IsLowSurrogate(unit) ? kReplacementCharacter : unit);
+        }
+    }
+    return out;
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (NextUtf8(bytes, at) == kInvalid) return false;
+    }
+    return true;
+}
+
+std::optional<std::u16string> DecodeCharset(std::string_view bytes, const std::string& charset) {
+    Converter converter(charset.c_str(), kNativeUtf16);
+    if (!converter.IsOpen()) return std::nullopt;
+    return AsUnits(converter.Convert(bytes, 1, std::string_view("?\0", 2)));
+}
+
+std::optional<std::string> EncodeCharset(std::u16string_view text, const std::string& charset) {
+    Converter converter(kNativeUtf16, charset.c_str());
+    if (!converter.IsOpen()) return std::nullopt;
+    const std::string_view bytes(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t));
+    return converter.Convert(bytes, sizeof(char16_t), "?");
+}
+
+char16_t Cp932ToUnicode(std::uint16_t code) {
+    if (code < 0x80) return code;
+    if (code == 0x80) return 0;
+
+    thread_local Converter converter("CP932", kNativeUtf16);
+    std::string bytes;
+    if (code > 0xFF) bytes += static_cast<char>(code >> 8);
+    bytes += static_cast<char>(code);
+    const std::u16string units = AsUnits(converter.Convert(bytes, bytes.size(), {}));
+    if (units.size() != 1) return 0;
+    const bool privateUse = units[0] >= 0xE000 && units[0] <= 0xF8FF;
+    return privateUse ? 0 : units[0];
+}
+
+}  // namespace brix::engine

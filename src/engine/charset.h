@@ -1,0 +1,32 @@
+// Conversions between UTF-16 and byte encodings.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brix::engine {
+
+constexpr char16_t kReplacementCharacter = 0xFFFD;
+
+constexpr bool IsHighSurrogate(char16_t unit) {
+    return (unit & 0xFC00) == 0xD800;
+}
+constexpr bool IsLowSurrogate(char16_t unit) {
+    return (unit & 0xFC00) == 0xDC00;
+}
+
+// Each invalid sequence, and each unpaired surrogate, becomes U+FFFD.
+std::u16string Utf8ToUtf16(std::string_view utf8);
+std::string Utf16ToUtf8(std::u16string_view utf16);
+bool IsValidUtf8(std::string_view bytes);
+
+// Any encoding that iconv knows; nothing if it does not know the name. What cannot be converted becomes "?".
+std::optional<std::u16string> DecodeCharset(std::string_view bytes, const std::string& charset);
+std::optional<std::string> EncodeCharset(std::u16string_view text, const std::string& charset);
+
+// The character of a one- or two-byte code of code page 932, or 0 if it has none outside the private-use area.
+char16_t Cp932ToUnicode(std::uint16_t code);
+
+}  // namespace brix::engine

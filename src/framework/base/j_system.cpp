@@ -1,0 +1,52 @@
+#include "framework/base/j_system.h"
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/clock.h"
+#include "framework/base/base_hooks.h"
+
+namespace brix {
+
+JRuntime& JRuntime::GetRuntime() {
+    static JRuntime instance;
+    return instance;
+}
+
+void JRuntime::Exit(int status) {
+    // Workers may still be running, so the statics that they use are not destroyed.
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+std::int64_t JRuntime::FreeMemory() const {
+    return static_cast<std::int64_t>(mallinfo2().fordblks);
+}
+
+std::int64_t JRuntime::TotalMemory() const {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<std::int64_t>(heap.arena + heap.hblkhd);
+}
+
+namespace JSystem {
+
+std::int64_t CurrentTimeMillis() {
+    return engine::Clock::UtcMillis();
+}
+
+void Exit(int status) {
+    JRuntime::GetRuntime().Exit(status);
+}
+
+void Gc() {
+    JRuntime::GetRuntime().Gc();
+}
+
+String GetProperty(const String& key) {
+    return key == "microedition.platform" || key == "Platform" ? BaseHooks::deviceName() : nullptr;
+}
+
+}  // namespace JSystem
+}  // namespace brix

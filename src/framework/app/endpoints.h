@@ -1,0 +1,57 @@
+// The hosts, ids and keys that belong to a deployment rather than to the program. No host is set by default, and a
+// feature whose host is empty fails at once.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "framework/base/string.h"
+
+namespace brix {
+
+struct Endpoints {
+    // A scrambling key: each integer gives four bytes, lowest first.
+    using KeyTable = std::array<std::int32_t, 11>;
+
+    // Base addresses have a scheme and no trailing slash.
+    String portalBase = "";
+    String portalPathSegment = "";
+    String commonAppServer = "";
+    String accountServer = "";
+    String developmentAccountServer = "";
+    String notificationServer = "";
+    String serviceServer = "";
+    String developmentServiceServer = "";
+    String desktopStorePage = "";
+
+    String carrierCampaignDomain = "";
+    String carrierCampaignId = "";
+    String carrierStagingCampaignId = "";
+    String adUnitId = "";
+
+    // Plain-HTTP host names, each with the host that serves the same content over HTTPS.
+    std::vector<std::pair<String, String>> httpsHosts;
+
+    // Saves can only be read with the key that wrote them.
+    KeyTable recordKey = KeyFromText("Brixolade keeps a very tidy arcade ledger!!!");
+    // Shared with the companion application.
+    KeyTable interAppKey = KeyFromText("Tokens travel from one arcade to another one");
+
+    // Takes whatever the engine's settings hold. Throws engine::Error for a value of the wrong form.
+    void Load();
+    // Whether there is any server to talk to.
+    bool HasHost() const;
+
+private:
+    static constexpr KeyTable KeyFromText(const char (&text)[sizeof(KeyTable) + 1]) {
+        KeyTable table{};
+        for (std::size_t i = 0; i < sizeof(KeyTable); ++i) {
+            table[i / 4] |= text[i] << (8 * (i % 4));
+        }
+        return table;
+    }
+};
+
+}  // namespace brix

@@ -1,0 +1,80 @@
+// Reads a resource archive: a table of named entries and one block with their bytes. Names match without regard to
+// case, and an entry may have density and language variants, as packaged files do.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <span>
+
+#include "framework/base/array.h"
+#include "framework/base/exceptions.h"
+#include "framework/base/ref.h"
+#include "framework/base/string.h"
+
+namespace brix {
+
+class InputStream;
+
+BRIX_DECLARE_EXCEPTION(JarFormatException, Exception);
+
+// A file that a hosted game carries inside itself, under a dotted name such as "Game.Data.veltolib.bytes".
+struct EmbeddedResource {
+    String name;
+    Bytes data;
+};
+
+class JarInflater {
+public:
+    static constexpr std::uint8_t FLAG_DEFLATE = 1;
+
+    struct FileInfo {
+        String Name;
+        int Offset = 0;
+        int Size = 0;
+        std::uint8_t Flag = 0;
+    };
+
+    // Whether entries pass through the active language pack.
+    bool UseLanguagePack = true;
+
+    explicit JarInflater(const Bytes& data);
+    explicit JarInflater(InputStream& stream);
+    // Directory mode: the packaged files of a folder override the entries of its index archive, if it has one.
+    explicit JarInflater(const String& directory);
+    // The archive among a game's embedded resources, or else the packaged file of that name.
+    JarInflater(std::span<const EmbeddedResource> assembly, const String& name);
+
+    bool Exist(const String& name) const;
+    // -1 for a missing entry.
+    int GetSize(const String& name) const;
+    // Null for a missing entry.
+    Bytes GetData(const String& name) const;
+    Ref<InputStream> GetInputStream(const String& name) const;
+    // The entry names in lower case; null in directory mode.
+    Array<String> GetFiles() const;
+    const String& GetDirectory() const { return directory_; }
+    String ConvertExtension(const String& name) const;
+
+    // The packaged file of that name, with or without ".bytes"; null also on an error.
+    static Ref<InputStream> GetResourceAsStream(const String& file);
+    static bool CheckResourceAsStream(const String& file);
+
+    void Close();
+    void Dispose() { Close(); }
+
+private:
+    void Load(const Bytes& data);
+    void Load(InputStream& stream);
+    const FileInfo* Search(const String& name) const;
+    Bytes Read(const String& name) const;
+    Bytes ReadFromDirectory(const String& name) const;
+    Bytes ReadFromCustomFolder(const String& name) const;
+    Bytes ReadEntry(const FileInfo& entry) const;
+
+    std::map<String, FileInfo> files_;
+    Bytes data_;
+    String directory_;
+    String customFolder_;
+};
+
+}  // namespace brix

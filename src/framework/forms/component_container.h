@@ -34,17 +34,17 @@ public:
     // These match a T or a class derived from it.
     template <class T>
     Ref<T> GetComponent() const {
-        return RefCast<T>(FindFirst(IsA<T>));
+        return FindFirst(IsA<T>).template As<T>();
     }
     template <class T>
     Ref<T> GetComponent(const String& name) const {
-        return RefCast<T>(FindFirst([&](const UIComponent& c) { return IsA<T>(c) && HasName(c, name); }));
+        return FindFirst([&](const UIComponent& c) { return IsA<T>(c) && HasName(c, name); }).template As<T>();
     }
     template <class T>
     Vector<Ref<T>> GetComponents() const {
         Vector<Ref<T>> found;
         for (const Ref<UIComponent>& component : FindAll(IsA<T>)) {
-            found.AddElement(RefCast<T>(component));
+            found.AddElement(component.template As<T>());
         }
         return found;
     }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "framework/base/array.h"
 #include "framework/forms/library_form_base.h"
 
 namespace brix {
@@ -38,7 +39,9 @@ public:
 private:
     void MakeButtons(int type, const String& commands);
     int ButtonCount() const { return buttonTexts_.Length(); }
-    int ButtonAreaHeight() const;
+    // The height of everything but the message.
+    int ChromeHeight() const;
+    void ShowMessage(const String& message);
     void End(int result);
     void UpdateSaveDataDeletion();
     void DrawButton(Graphics& g, int index, int windowX, int windowY);

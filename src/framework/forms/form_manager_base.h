@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <memory>
 #include <utility>
 #include <vector>
 
+#include "framework/base/j_thread.h"
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
 #include "framework/base/vector.h"
@@ -20,7 +20,6 @@
 namespace brix {
 
 class Font;
-class JThread;
 class SurfaceManagerBase;
 enum class AppEventType;
 
@@ -122,6 +121,8 @@ public:
     void LockUpdate() { gate_.LockUpdate(); }
     std::int64_t UnlockUpdate() { return gate_.UnlockUpdate(); }
     bool WaitLateUpdate() { return gate_.WaitLateUpdate(); }
+    // Runs a change to the stack or its labels where that is safe, and waits for it.
+    static void EditStack(const std::function<void()>& edit);
 
     // --- The paint ---
 
@@ -149,42 +150,51 @@ protected:
 
 private:
     // How a pass of the frame step ends.
-    enum class Pass { Again, Done, Abandoned };
+    enum class Pass {
+        Again,
+        Done,
+        Abandoned,  // without the end-of-update work
+    };
 
     static SurfaceManagerBase* Surfaces();
     static void ClearSoftLabels();
-    void EditStack(const std::function<void()>& edit);
+
     void InsertForm(const Ref<FormBase>& position, const Ref<FormBase>& form, bool before);
     void MoveForm(const Ref<FormBase>& form, bool toTop);
     void RestoreGameState(const Ref<FormBase>& form);
     void RunInitAndFinish();
     void RunLifeCycleStep(ProcessMode mode);
+    Ref<FormBase> PickLifeCycleForm(ProcessMode mode, const Vector<Ref<FormBase>>& asked);
     void CompleteLifeCycleStep(const Ref<FormBase>& form, ProcessMode mode, bool done);
     void StartAsyncChange();
+    void CollectAsyncChange();
     void WarnFalseResult(const FormBase& form, const char* method);
     bool EmptyStackIfTerminating();
     void Terminate();
 
     Pass ExecutePass();
-    bool CanRunPass();
+    bool PreparePass();
+    Pass AdvanceForms();
     void DeliverResume();
     bool AskTermination();
     bool IdleIfHeld();
     bool UpdateService();
     bool UpdateTextEntry();
     Pass UpdateTopForm();
+    bool CanUpdate() const;
     int CountUpdates(const Ref<FormBase>& form);
     void RunUpdates(const Ref<FormBase>& form, int count);
     void DispatchTouches();
+    void ReleaseRecorder(bool runDeferredSaves);
+    void EndUpdate();
     void OnUpdated();
 
     void Paint(Graphics& g);
     void DrawForms(Graphics& g);
     std::pair<int, int> GetDrawRange() const;
     bool IsFormVisible(int index, int highest) const;
-    void DrawForm(Graphics& g, const Ref<FormBase>& form);
+    void DrawForm(Graphics& g, const Ref<FormBase>& form, const Font& font);
     void DrawFloatingComponents(Graphics& g);
-    std::int64_t GetLoadingTime();
 
     static FormManagerBase* instance_;
 
@@ -201,7 +211,7 @@ private:
 
     bool asyncChange_ = false;
     std::atomic<bool> asyncRunning_ = false;
-    Ref<JThread> asyncThread_;
+    JThread asyncThread_;
     // Belongs to the worker while `asyncRunning_` is set.
     std::exception_ptr asyncException_;
     std::int64_t asyncBeginTime_ = 0;
@@ -219,6 +229,7 @@ private:
     Ref<FormBase> waitForm_;
     bool surfaceInitialized_ = false;
     bool serviceUpdate_ = false;
+    bool recorderLocked_ = false;
     bool softlabel_ = true;
     bool frameSkipped_ = false;
     int frameRateBuf_ = 0;

@@ -31,7 +31,8 @@ public:
     void ParkWhileRequested();
 
 private:
-    bool IsUpdateLocked();
+    // Whether the update lock is held; the first true answer starts the clock.
+    bool NoteIfLocked();
 
     std::atomic<bool> requestSynchronize_ = false;
     std::atomic<bool> synchronizing_ = false;

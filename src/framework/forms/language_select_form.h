@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "framework/base/array.h"
+#include "framework/base/point.h"
+#include "framework/base/size.h"
 #include "framework/forms/library_form_base.h"
 
 namespace brix {
@@ -28,12 +30,15 @@ public:
     static String GetSpreadsheetURL(const String& deployId, const String& sheetName);
 
 private:
+    static constexpr const char* HINDI_TITLE = "हिन्दी";
+
     enum State { STATE_SELECT, STATE_SHEET_SELECT, STATE_LOADING };
     // What follows when the message dialog above this form closes.
     enum class AfterDialog { Nothing, EndApplication, BackToList };
 
     void ChangeState(State next);
     void UpdateLanguageList();
+    void ChooseSheet();
     void UpdateSheetList();
     void UpdateImport();
     void Cancel();
@@ -41,13 +46,15 @@ private:
 
     bool CheckSpreadsheetSetting() const;
     void LoadLangPack();
-    void Run();
+    void Run(const String& url);
     void CreateLangPack() const;
 
-    void DrawLanguageList(Graphics& g, int screenWidth, int screenHeight);
-    void DrawSheetList(Graphics& g, int centerX, int centerY);
-    void DrawConnecting(Graphics& g, int centerX, int centerY) const;
-    void DrawPreview(Graphics& g, int centerX, int centerY) const;
+    void DrawLanguageList(Graphics& g, Size screen) const;
+    static void DrawLanguageTitle(Graphics& g, const String& title, int x, int y, int width, int height,
+                                  bool highlighted);
+    void DrawSheetList(Graphics& g, Point center) const;
+    void DrawConnecting(Graphics& g, Point center) const;
+    void DrawPreview(Graphics& g, Point center) const;
 
     State state = STATE_SELECT;
     int frame = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "framework/base/size.h"
 #include "framework/forms/form_base.h"
 #include "framework/forms/touch_event.h"
 
@@ -61,9 +62,12 @@ protected:
     void Set(int value, const TouchComponent& c) const;
     int Get(int type) const;
 
+    // The application's size in logical pixels.
+    static Size GetLogicalSize();
+
     // Whether `key`, or the soft key that shows this label, was pressed in this frame.
     static bool IsPushSoftLabel(const String& softlabel, int key = 0);
-    // Moves a selection among `count` entries by the step that a key stands for, wrapping around.
+    // Moves a selection among `count` entries by `step` when `key` is pressed or repeats, wrapping around.
     static bool StepSelection(int& selection, int count, int key, int step);
 
     // Null in an application without a game view.

@@ -69,15 +69,18 @@ class MotionEventRecord : public MotionEvent {
 public:
     MotionEventRecord() : MotionEvent(EMPTY, {}, false) {}
 
-    void Copy(const MotionEvent& event, int touchOffset) {
+    void Copy(const MotionEvent& event, int fingerOffset) {
         MotionEvent::operator=(event);
+        touchOffset = isMousePointer ? 0 : fingerOffset;
         x = event.GetX();
-        y = event.GetY() + static_cast<float>(isMousePointer ? 0 : touchOffset);
+        y = event.GetY() + static_cast<float>(touchOffset);
     }
     bool IsEmpty() const { return action == EMPTY; }
     void Clear() { action = EMPTY; }
 
-    // The first pointer; for a finger it includes the surface's touch offset.
+    // The surface's offset for a finger, 0 for the mouse.
+    int touchOffset = 0;
+    // The first pointer, offset included.
     float x = 0;
     float y = 0;
 

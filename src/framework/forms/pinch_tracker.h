@@ -7,12 +7,12 @@
 
 namespace brix {
 
-class MotionEvent;
+class MotionEventRecord;
 
 // Positions and distances are in screen pixels.
 class PinchTracker {
 public:
-    void Track(const MotionEvent& event, int touchOffset);
+    void Track(const MotionEventRecord& event);
 
     std::array<TouchPosition, 2> pinchPointer_{};
     std::array<TouchPosition, 2> pinchStartPoint_{};

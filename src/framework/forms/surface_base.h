@@ -49,6 +49,8 @@ public:
     using OnTouchEventDelegate = std::function<bool(const TouchEvent&)>;
 
     static constexpr int ANY_TYPE = -1;
+    // The platform gives safe-area insets in units of this many pixels.
+    static constexpr int PIXELS_PER_INSET = 3;
 
     SurfaceBase();
 
@@ -180,6 +182,7 @@ public:
     void ClearTouchEvent();
     // Presses the first area with this id, as if the current touch had begun on it.
     void TouchDown(int componentId);
+    void OnScrollBg(const TouchEvent& event);
 
     // The rectangle in screen pixels, and the pixels per 100 surface units.
     int x_ = 0;
@@ -213,18 +216,22 @@ private:
         float backup;
     };
 
+    // In screen pixels.
+    double UnitSize() const { return scaleRatio_ / 100.0; }
     int ToGameSize(int pixels) const;
     TouchPosition ToLocal(double screenX, double screenY) const;
     TouchPosition ToLocal(const MotionEventRecord& record) const { return ToLocal(record.x, record.y); }
 
     Ref<TouchComponent> TakeComponent();
+    void FitToScrollBar(TouchComponent& background) const;
     void StoreRecord(const MotionEventRecord& record);
     const MotionEventRecord& LatestRecord() const { return last_.IsEmpty() ? last2_ : last_; }
     void CancelVanishedPoints(TouchList& list);
 
-    void Emit(int type, const Ref<TouchComponent>& component);
+    void Emit(const Ref<TouchComponent>& component, std::initializer_list<int> types);
     void BeginPress(const Ref<TouchComponent>& component, TouchPosition at);
     bool WentDownOn(const TouchComponent& component) const;
+    void HitByPress(const Ref<TouchComponent>& component, TouchPosition at);
     void HitByMove(const Ref<TouchComponent>& component, TouchPosition at);
     void HitByRelease(const Ref<TouchComponent>& component, TouchPosition at);
     void HitByPinch(const Ref<TouchComponent>& component, std::size_t firstEvent);
@@ -236,7 +243,6 @@ private:
     void LocateEvents();
     OnTouchEventDelegate TakeHook();
     void Dispatch(const TouchEvent& event, const OnTouchEventDelegate& hook);
-    void OnScrollBg(const TouchEvent& event);
     void ReopenInput();
     void ExpireTouchDownId();
 
@@ -269,6 +275,19 @@ private:
     Ref<TouchComponent> touchDownComponent_;
     int invalidTouchFrames_ = 0;
     bool clearTouchEvent_ = false;
+};
+
+// Keeps a surface from registering areas for the length of a scope. Null pauses nothing.
+class TouchRegistPause {
+public:
+    explicit TouchRegistPause(SurfaceBase* surface);
+    TouchRegistPause(const TouchRegistPause&) = delete;
+    TouchRegistPause& operator=(const TouchRegistPause&) = delete;
+    ~TouchRegistPause();
+
+private:
+    SurfaceBase* surface_;
+    bool wasOpen_ = false;
 };
 
 }  // namespace brix

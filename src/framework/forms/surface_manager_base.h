@@ -13,7 +13,7 @@
 
 namespace brix {
 
-class PaintTool;
+class EditorOverlay;
 
 class SurfaceManagerBase {
 public:
@@ -71,7 +71,7 @@ private:
     static Array<int> safeArea_;
 
     std::vector<Ref<TouchComponent>> components_;
-    std::unique_ptr<PaintTool> paintTool_;
+    std::unique_ptr<EditorOverlay> editorOverlay_;
 };
 
 }  // namespace brix

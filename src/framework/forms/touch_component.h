@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <span>
 
 #include "framework/base/ref.h"
 #include "framework/forms/touch_option.h"
@@ -36,6 +37,8 @@ public:
     bool Check(int bit) const { return option && option->Check(bit); }
     // Areas of a higher priority see the pointer first.
     int GetPriority() const;
+    // Ascending; areas of equal priority keep their order.
+    static void SortByPriority(std::span<Ref<TouchComponent>> components);
     bool Contains(int localX, int localY) const;
 
     // The key that the area stands for: the first of its option, else `defaultKey`.

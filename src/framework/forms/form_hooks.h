@@ -1,0 +1,53 @@
+// Where the optional tools that watch or intercept the form stack plug in. Unset, they do nothing.
+#pragma once
+
+#include <functional>
+
+#include "framework/base/ref.h"
+#include "framework/base/string.h"
+
+namespace brix {
+
+class FormBase;
+class Graphics;
+
+class FrameProfiler {
+public:
+    virtual ~FrameProfiler() = default;
+
+    virtual bool IsEnabled() const = 0;
+    virtual bool IsVisible() const = 0;
+    virtual void BeginSample(const String& name) = 0;
+    virtual void EndSample() = 0;
+    virtual void SecondUpdate() = 0;
+    virtual void Draw(Graphics& g, int x, int y, int width, int height) = 0;
+};
+
+struct FormHooks {
+    static inline FrameProfiler* profiler = nullptr;
+    // Told of every form that is made current, but for the boot form.
+    static inline std::function<void(const Ref<FormBase>&)> startReplay;
+    // Offered the back key before the forms are; true consumes it.
+    static inline std::function<bool()> webBoxBack;
+};
+
+// Measures a scope under the name of an object's class, when the profiler is on.
+class ProfilerSample {
+public:
+    template <class Owner>
+    ProfilerSample(const Owner& owner, const char* suffix) {
+        if (FormHooks::profiler == nullptr || !FormHooks::profiler->IsEnabled()) return;
+        profiler_ = FormHooks::profiler;
+        profiler_->BeginSample(owner.GetTypeName() + suffix);
+    }
+    ProfilerSample(const ProfilerSample&) = delete;
+    ProfilerSample& operator=(const ProfilerSample&) = delete;
+    ~ProfilerSample() {
+        if (profiler_ != nullptr) profiler_->EndSample();
+    }
+
+private:
+    FrameProfiler* profiler_ = nullptr;
+};
+
+}  // namespace brix

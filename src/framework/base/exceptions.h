@@ -34,7 +34,8 @@ private:
 
 BRIX_DECLARE_EXCEPTION(ArgumentException, Exception);
 BRIX_DECLARE_EXCEPTION(ArgumentOutOfRangeException, ArgumentException);
-BRIX_DECLARE_EXCEPTION(DivideByZeroException, Exception);
+BRIX_DECLARE_EXCEPTION(ArithmeticException, Exception);
+BRIX_DECLARE_EXCEPTION(DivideByZeroException, ArithmeticException);
 BRIX_DECLARE_EXCEPTION(FormatException, Exception);
 BRIX_DECLARE_EXCEPTION(IndexOutOfRangeException, Exception);
 BRIX_DECLARE_EXCEPTION(InvalidCastException, Exception);

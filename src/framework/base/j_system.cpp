@@ -1,12 +1,11 @@
 #include "framework/base/j_system.h"
 
-#include <malloc.h>
-
 #include <cstdio>
 #include <cstdlib>
 
 #include "engine/clock.h"
 #include "framework/base/base_hooks.h"
+#include "framework/base/java_plugin.h"
 
 namespace brix {
 
@@ -22,12 +21,11 @@ void JRuntime::Exit(int status) {
 }
 
 std::int64_t JRuntime::FreeMemory() const {
-    return static_cast<std::int64_t>(mallinfo2().fordblks);
+    return JavaPlugin::FreeMemory();
 }
 
 std::int64_t JRuntime::TotalMemory() const {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<std::int64_t>(heap.arena + heap.hblkhd);
+    return JavaPlugin::TotalMemory();
 }
 
 namespace JSystem {

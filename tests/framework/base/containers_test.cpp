@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+
+#include "framework/base/array_util.h"
+#include "framework/base/exceptions.h"
+#include "framework/base/fast_vector.h"
+#include "framework/base/j_system.h"
+#include "framework/base/j_tool.h"
+#include "framework/base/object.h"
+#include "framework/base/vector.h"
+
+namespace brix {
+namespace {
+
+using testing::ElementsAre;
+
+struct Animal : Object {};
+struct Cat : Animal {};
+
+TEST(Ref, ThrowsWhereAPointerWouldCrash) {
+    Ref<Animal> animal;
+    EXPECT_THROW(animal->ToString(), NullReferenceException);
+    animal = MakeRef<Animal>();
+    EXPECT_FALSE(animal.As<Cat>());
+    EXPECT_THROW(animal.Cast<Cat>(), InvalidCastException);
+
+    const WeakRef<Animal> link = animal = MakeRef<Cat>();
+    EXPECT_EQ(link->GetTypeName(), "Cat");
+    EXPECT_TRUE(RefOf(animal.Get()) == animal);
+    animal = nullptr;
+    EXPECT_THROW(link->ToString(), NullReferenceException);
+}
+
+TEST(Array, IsSharedNullableAndChecked) {
+    const Array<int> numbers = {1, 2, 3, 4};
+    const Array<int> alias = numbers;
+    JSystem::Arraycopy(numbers, 0, alias, 1, 3);
+    EXPECT_THAT(numbers, ElementsAre(1, 1, 2, 3));
+    EXPECT_THROW(JSystem::Arraycopy(numbers, 2, alias, 0, 3), IndexOutOfRangeException);
+    EXPECT_THROW(numbers[4], IndexOutOfRangeException);
+    EXPECT_THROW(Array<int>()[0], NullReferenceException);
+    EXPECT_FALSE(Array<int>(0).IsNull());
+
+    const auto grid = JTool::MakeArray<Array<Array<Array<int>>>>({3, 4});
+    EXPECT_EQ(grid[2].Length(), 4);
+    EXPECT_TRUE(grid[2][3].IsNull());
+}
+
+TEST(Vector, ChecksIndexesAndChangesDuringEnumeration) {
+    Vector<int> list = {4, 7, 7};
+    EXPECT_EQ(list.IndexOf(7, 3), -1);
+    EXPECT_EQ(list.LastIndexOf(7), 2);
+    EXPECT_THROW(list.IndexOf(7, 4), IndexOutOfRangeException);
+    EXPECT_THROW(list.InsertElementAt(1, 4), IndexOutOfRangeException);
+    list.SetSize(4);
+    EXPECT_THAT(list, ElementsAre(4, 7, 7, 0));
+    EXPECT_THROW(for (const int value : list) list.Add(value), InvalidOperationException);
+    EXPECT_EQ(Vector<int>().LastElement(), 0);
+    EXPECT_THROW(VList<int>().LastElement(), IndexOutOfRangeException);
+}
+
+TEST(FastVector, GrowsByItsIncrementAndTellsEqualFromSame) {
+    struct Token {
+        bool Equals(const Token&) const { return true; }
+    };
+    FastVector<Ref<Token>> pool;
+    for (const int capacity : {2, 2, 4, 4, 6}) {
+        pool.Add(MakeRef<Token>());
+        EXPECT_EQ(pool.Capacity(), capacity);
+    }
+    EXPECT_TRUE(pool.Contains(MakeRef<Token>()));
+    EXPECT_FALSE(pool.ContainsFast(MakeRef<Token>()));
+    EXPECT_EQ(pool.LastIndexOfFast(pool[3]), 3);
+
+    pool.RemoveAllElementsKeep();
+    EXPECT_TRUE(pool.FirstElement());
+    EXPECT_THROW(pool.LastElement(), IndexOutOfRangeException);
+    pool.TrimToSize();
+    EXPECT_THROW(pool.FirstElement(), NullReferenceException);
+}
+
+TEST(ArrayUtil, SortsLeaveTiesInTheirDefinedOrder) {
+    const auto byTens = [](int x, int y) { return x / 10 - y / 10; };
+    const Array<int> stable = {11, 0, 12, 1, 20};
+    const Array<int> quick = stable.Clone();
+    ArrayUtil::Sort(stable, byTens);
+    ArrayUtil::QuickSort(quick, byTens);
+    EXPECT_THAT(stable, ElementsAre(0, 1, 11, 12, 20));
+    EXPECT_THAT(quick, ElementsAre(1, 0, 12, 11, 20));
+
+    Vector<String> tail = {"z", "b", nullptr, "a"};
+    ArrayUtil::Sort(tail, 1, -1);
+    EXPECT_THAT(tail, ElementsAre("z", nullptr, "a", "b"));
+    EXPECT_EQ(ArrayUtil::Search(stable, 15, byTens), 2);
+}
+
+TEST(ArrayUtil, ResizesAndMeasures) {
+    EXPECT_THAT(ArrayUtil::Insert<int>({1, 3}, 1, 2), ElementsAre(1, 2, 3));
+    EXPECT_THAT(ArrayUtil::Remove<int>({1, 2, 3}, 0), ElementsAre(2, 3));
+    EXPECT_TRUE(ArrayUtil::Add(Array<int>(), 1).IsNull());
+    EXPECT_THAT(ArrayUtil::GetHighIndices({3, 1, 3}), ElementsAre(0, 2));
+    EXPECT_EQ(ArrayUtil::GetLowIndex(Array<int>(0)), -1);
+    const auto isEmpty = [](int x, int y) { return !(x == 1 && y == 0) && !(x == 2 && y == 2); };
+    EXPECT_TRUE(ArrayUtil::GetTrimArea(4, 3, isEmpty) == Rect(1, 0, 2, 3));
+}
+
+}  // namespace
+}  // namespace brix

@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "framework/base/color.h"
+#include "framework/base/dir.h"
+#include "framework/base/exceptions.h"
+#include "framework/base/fixed_float.h"
+#include "framework/base/graph.h"
+#include "framework/base/j_random.h"
+#include "framework/base/padding.h"
+#include "framework/base/streams.h"
+#include "framework/base/transform.h"
+#include "framework/base/velto_math.h"
+
+namespace brix {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(JRandom, GivesTheKnownSequences) {
+    using enum JRandom::Logics;
+    const struct {
+        JRandom::Logics logic;
+        std::int64_t seed;
+        std::array<int, 3> values;
+    } cases[] = {
+        {Default, 0, {1'559'595'546, 1'755'192'844, 1'649'316'166}},
+        {Default, -12345, {143'337'951, 150'666'398, 1'663'795'458}},
+        {Random2018, 4'294'967'297, {787'814'235, 446'536'433, 2'047'446'447}},
+        {Xorshift128, 12345, {80'308'827, -1'019'534'758, 1'299'867'163}},
+    };
+    for (const auto& [logic, seed, values] : cases) {
+        JRandom::Logic = logic;
+        JRandom random(seed);
+        for (const int value : values) EXPECT_EQ(random.NextInt(), value);
+    }
+
+    JRandom::fix_ = true;
+    JRandom fixed;
+    EXPECT_EQ(fixed.NextInt(0), 88'675'226);
+    EXPECT_EQ(fixed.NextInt(10), -3);
+}
+
+TEST(Arithmetic, HasNoUndefinedOperands) {
+    constexpr int kLowest = std::numeric_limits<int>::min();
+    volatile int minusOne = -1;
+    EXPECT_EQ(Div(7, 0), 0);
+    EXPECT_EQ(Div(kLowest, +minusOne), kLowest);
+    EXPECT_EQ(Mod(kLowest, +minusOne), 0);
+    EXPECT_EQ(ToInt(-1e30), kLowest);
+    EXPECT_EQ(ToInt(std::nan("")), 0);
+}
+
+TEST(FixedFloat, CountsHundredths) {
+    EXPECT_EQ(FixedFloat(0.53f).Value(), 52);
+    EXPECT_EQ(FixedFloat::FromFloat(-0.53f).Value(), -53);
+    EXPECT_EQ((FixedFloat(3, -5) * FixedFloat(1, 50) + 1).ToString(), "-3.57");
+    EXPECT_EQ(7 / FixedFloat(0, 50), 14);
+    EXPECT_EQ(7 / FixedFloat(), 0);
+    EXPECT_EQ(FixedFloat::Parse("-0.01").Value(), -1);
+    EXPECT_EQ(FixedFloat::Parse("3.5").ToString(), "3.05");
+    EXPECT_FALSE(FixedFloat::TryParse(".5"));
+    EXPECT_EQ(FixedFloat(2).CompareTo(2.5f), -1);
+}
+
+TEST(ValueTypes, KeepEmptyApartFromZero) {
+    EXPECT_TRUE(Point::Null == Point(5, 5, 5, true));
+    EXPECT_FALSE(Point::Null == Point());
+    EXPECT_TRUE(Point::Null + 1 == Point(1, 1, 1));
+    EXPECT_TRUE(Point(PointF::Null).IsEmpty());
+    EXPECT_EQ(Point(PointF(1.9f, -1.9f)).ToString(), "( X:1 Y:-1 H:0 )");
+    EXPECT_TRUE(Rect(5, 5, 5, 5) / 0 == Rect());
+    EXPECT_TRUE(Rect(1, 1, 1, 1) / 2.0f == RectF(0.5, 0.5, 0.5, 0.5));
+    EXPECT_FALSE(Rect(0, 0, 10, 5).Contains(10, 0));
+    EXPECT_TRUE(Padding(2).Size() == Size(4, 4));
+    EXPECT_EQ(Color(300, -5, 128).ToString(), "ARGB(255,255,0,128)");
+    EXPECT_EQ(Dir::GetDirect(5, 5, 9, 5, false), Dir::RIGHT);
+    EXPECT_EQ(Dir::GetDirect(5, 5, 9, 5, true), -1);
+
+    ByteArrayOutputStream out;
+    EXPECT_THROW(Cylinder::Null.Serialize(out), NullReferenceException);
+    Cylinder(1, 2, 3, 4, 5).Serialize(out);
+    ByteArrayInputStream in(out.ToByteArray());
+    Cylinder read;
+    read.Deserialize(in);
+    EXPECT_EQ(read.ToString(), "( X:1 Y:2 H:3 Height:5 Radius:4 )");
+}
+
+TEST(VeltoMath, HitTestsDecideTheirEdges) {
+    using namespace VeltoMath;
+    EXPECT_FALSE(CheckHitPointRect(5, 5, 0, 0, 5, 10));
+    EXPECT_TRUE(CheckHitRect(0, 0, 5, 5, 5, 0, 5, 5));
+    EXPECT_TRUE(CheckHitLine(0, 0, 10, 0, 10, 0, 10, 10) == Point(10, 0));
+    EXPECT_FALSE(CheckHitLine(0, 0, 10, 0, 5, 0, 15, 0));
+    EXPECT_TRUE(CheckHitLinePlane(0, 0, 10, 0, 5, 0, 15, 0));
+    EXPECT_TRUE(CheckHitLineRect(PointF(-1, 1), PointF(9, 1), 0, 0, 4, 4));
+    EXPECT_FLOAT_EQ(CheckHitLineCircle({0, 0}, {10, 0}, CircleF(5, 0, 0, 2)).DeltaTime, 0.3f);
+    EXPECT_FALSE(CheckHitLineCircle({5, 0}, {10, 0}, CircleF(5, 0, 0, 2)));
+    EXPECT_TRUE(GetCrossLine(0, 0, 4, 4, 0, 2, 2, 0) == Vector3D(1, 0, 1));
+
+    const PointF square[] = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    EXPECT_TRUE(IsContainPoint(square, 4, 2));
+    EXPECT_FALSE(IsContainPoint(square, 2, 0));
+}
+
+TEST(VeltoMath, AnglesRootsAndShapes) {
+    using namespace VeltoMath;
+    EXPECT_FLOAT_EQ(VecToAngle(-1, 1), 315);
+    EXPECT_FLOAT_EQ(VecToAngle(2, 0, 0, -3), 270);
+    for (const auto& [square, root] : {std::pair(15, 4), {16, 4}, {10, 3}, {999'999, 1000}, {-100, -23}}) {
+        EXPECT_EQ(Sqrt(square), root);
+    }
+    EXPECT_FLOAT_EQ(Cbrt(8e18f), 2e6f);
+    EXPECT_TRUE(std::isnan(Cbrt(std::nanf(""))));
+    EXPECT_TRUE(GetInscribedCircle(0, 0, 4, 0, 0, 3) == CircleF(1, 1, 0, 1));
+    EXPECT_TRUE(GetCircumscribedCircle(0, 0, 4, 0, 0, 3) == CircleF(2, 1.5, 0, 2.5));
+    EXPECT_TRUE(GetEscribedCircle(0, 0, 4, 0, 0, 3, 1) == CircleF(6, 6, 0, 6));
+    EXPECT_THAT(GetLine(0, 0, 1, 3), ElementsAre(Point(0, 0), Point(0, 1), Point(1, 2), Point(1, 3)));
+}
+
+TEST(Graph, EasesWithinItsEnds) {
+    EXPECT_EQ(Graph::Easing(0, 100, 10, 5, 100), 81);
+    EXPECT_EQ(Graph::Easing(100, 0, 10, 5, 400), 0);
+    EXPECT_EQ(Graph::Easing(0, 100, 0, 0, 0), 100);
+    for (int frame = 0; const int value : {100, 60, 30, 10, 10}) EXPECT_EQ(Graph::Lerp(100, 0, 4, frame++), value);
+    EXPECT_THAT(Graph::Bezier(0, 0, 10, 40, 20, 0, 2048), ElementsAre(10, 20));
+}
+
+TEST(Transform, AppliesTheLastOperationFirst) {
+    Transform transform;
+    transform.Rotate(0, 0, 2, 90);
+    transform.Scale(2, 2, 2);
+    transform.Translate(1, 0, 0);
+    Vector3D moved;
+    transform.TransVector(Vector3D(), moved);
+    EXPECT_NEAR(moved.x_, 0, 1e-6);
+    EXPECT_NEAR(moved.y_, 2, 1e-6);
+    EXPECT_THROW(transform.Rotate(0, 0, 0, 0), ArithmeticException);
+    EXPECT_THROW(transform.Rotate(0, 0, 0, 10), ArgumentException);
+}
+
+}  // namespace
+}  // namespace brix

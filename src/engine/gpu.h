@@ -38,7 +38,8 @@ public:
     Gpu(int screenWidth, int screenHeight);
     ~Gpu();
 
-    // Directs drawing at a render target (null: the screen) and answers the previous one. Prefer TargetScope.
+    // Directs drawing at a render target (null: the screen) and answers the previous one. The target must
+    // outlive its binding. Prefer TargetScope.
     Texture* Bind(Texture* target);
     Texture* GetTarget() const;
     int TargetWidth() const;

@@ -54,6 +54,9 @@ public:
     void PostClick(Vec2 position, int button = key::MOUSE_LEFT);
     bool HasPendingEvents() const { return !pending_.empty(); }
 
+    // The pointer as events give it, counted down from the top.
+    Vec2 GetPointer() const { return mouse_; }
+
     // For the frame loop.
     void BeginFrame(int screenHeight, float secondsSinceLastFrame);
     // Takes the next event away from the game, for a dialog that covers it.
@@ -80,6 +83,7 @@ private:
     bool mouseDragged_ = false;
     float wheel_ = 0;
     std::vector<Touch> touches_;
+    bool cancelTouches_ = false;
     std::array<float, static_cast<std::size_t>(Axis::Count)> axes_{};
     std::bitset<static_cast<std::size_t>(Axis::Count)> axesPushed_;
     std::string typed_;

@@ -1,0 +1,108 @@
+#include "engine/bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "engine/error.h"
+#include "engine/sdl_surface.h"
+
+namespace brix::engine {
+namespace {
+
+// SDL_image sets a codec up on first use, which two threads must not do at once.
+void StartCodecs() {
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+Surface Load(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > INT_MAX) return nullptr;
+    StartCodecs();
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Surface surface(IMG_isPNG(source)   ? IMG_LoadPNG_RW(source)
+                    : IMG_isJPG(source) ? IMG_LoadJPG_RW(source)
+                                        : nullptr);
+    SDL_RWclose(source);
+    return surface;
+}
+
+template <typename Save>
+std::vector<std::uint8_t> Encode(const Bitmap& bitmap, Save save) {
+    StartCodecs();
+    std::vector<std::uint8_t> bytes;
+    SDL_RWops sink{};
+    sink.hidden.unknown.data1 = &bytes;
+    sink.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        auto& out = *static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1);
+        const auto* first = static_cast<const std::uint8_t*>(data);
+        out.insert(out.end(), first, first + size * count);
+        return count;
+    };
+    sink.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    if (save(ViewAsSurface(bitmap).get(), &sink) != 0) {
+        throw Error(std::string("cannot encode a picture: ") + SDL_GetError());
+    }
+    return bytes;
+}
+
+std::size_t IndexOf(const Bitmap& bitmap, int x, int y) {
+    if (x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height) throw Error("pixel outside the picture");
+    return static_cast<std::size_t>(y) * bitmap.width + x;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Color fill) : width(width), height(height) {
+    if (width < 0 || height < 0) throw Error("picture of negative size");
+    pixels.assign(static_cast<std::size_t>(width) * height, fill);
+}
+
+Color& Bitmap::At(int x, int y) {
+    return pixels[IndexOf(*this, x, y)];
+}
+
+Color Bitmap::At(int x, int y) const {
+    return pixels[IndexOf(*this, x, y)];
+}
+
+void Bitmap::FlipRows() {
+    const auto row = [&](int y) { return pixels.data() + static_cast<std::size_t>(y) * width; };
+    for (int y = 0; y < height / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(height - 1 - y));
+}
+
+Surface ViewAsSurface(const Bitmap& bitmap) {
+    Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(bitmap.pixels.data()), bitmap.width,
+                                                       bitmap.height, 32, bitmap.width * int{sizeof(Color)},
+                                                       SDL_PIXELFORMAT_RGBA32));
+    if (!surface) throw Error(std::string("cannot use a picture: ") + SDL_GetError());
+    return surface;
+}
+
+std::optional<Bitmap> DecodeImage(std::span<const std::uint8_t> bytes) {
+    const Surface loaded = Load(bytes);
+    if (!loaded) return std::nullopt;
+    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) return std::nullopt;
+
+    Bitmap bitmap(rgba->w, rgba->h);
+    for (int y = 0; y < bitmap.height; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch;
+        std::memcpy(&bitmap.At(0, y), row, bitmap.width * sizeof(Color));
+    }
+    return bitmap;
+}
+
+std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap) {
+    return Encode(bitmap, [](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SavePNG_RW(surface, sink, 0); });
+}
+
+std::vector<std::uint8_t> EncodeJpeg(const Bitmap& bitmap, int quality) {
+    return Encode(bitmap,
+                  [=](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, quality); });
+}
+
+}  // namespace brix::engine

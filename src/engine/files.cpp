@@ -1,0 +1,191 @@
+#include "engine/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+
+namespace brix::engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view UNFINISHED_SUFFIX = ".unfinished";
+constexpr mode_t PRIVATE_FILE = 0600;
+
+FileError::Reason ReasonOf(int code) {
+    switch (code) {
+        case ENOENT:
+        case ENOTDIR: return FileError::Reason::NotFound;
+        case EACCES:
+        case EPERM:
+        case EROFS: return FileError::Reason::AccessDenied;
+        default: return FileError::Reason::Other;
+    }
+}
+
+void Check(const std::error_code& error, const char* action, const std::string& path) {
+    if (error) throw FileError(action, path, error.value());
+}
+
+// An open file whose failures are reported as `action` on `reportedPath`.
+class Descriptor {
+public:
+    Descriptor(const std::string& path, int flags, const char* action, std::string reportedPath)
+        : action_(action), reportedPath_(std::move(reportedPath)) {
+        fd_ = Retry([&] { return open(path.c_str(), flags | O_CLOEXEC, PRIVATE_FILE); });
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { close(fd_); }
+
+    std::vector<std::uint8_t> ReadAll() const {
+        std::vector<std::uint8_t> bytes;
+        std::uint8_t block[1 << 16];
+        while (const ssize_t count = Retry([&] { return read(fd_, block, sizeof block); })) {
+            bytes.insert(bytes.end(), block, block + count);
+        }
+        return bytes;
+    }
+
+    void WriteAll(std::span<const std::uint8_t> bytes) const {
+        while (!bytes.empty()) bytes = bytes.subspan(Retry([&] { return write(fd_, bytes.data(), bytes.size()); }));
+    }
+
+    // Some file systems cannot sync a folder and say so with EINVAL.
+    void Sync() const {
+        Retry([&] { return fsync(fd_) == 0 || errno == EINVAL ? 0 : -1; });
+    }
+
+private:
+    template <typename Call>
+    auto Retry(Call call) const -> decltype(call()) {
+        for (;;) {
+            const auto result = call();
+            if (result >= 0) return result;
+            if (errno != EINTR) throw FileError(action_, reportedPath_, errno);
+        }
+    }
+
+    const char* action_;
+    std::string reportedPath_;
+    int fd_ = -1;
+};
+
+std::string UnfinishedPath(const std::string& path) {
+    static std::atomic<unsigned> serial;
+    return path + "." + std::to_string(getpid()) + "-" + std::to_string(serial++) + std::string(UNFINISHED_SUFFIX);
+}
+
+std::vector<std::string> List(const std::string& folder, fs::file_type type) {
+    std::vector<std::string> names;
+    if (!files::IsFolder(folder)) return names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code vanished;
+        std::string name = entry->path().filename();
+        if (entry->status(vanished).type() == type && !name.ends_with(UNFINISHED_SUFFIX)) names.push_back(name);
+    }
+    Check(error, "list", folder);
+    std::ranges::sort(names);
+    return names;
+}
+
+// With a slash at the end.
+std::string Resolve(const std::string& path) {
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(path, error), error);
+    Check(error, "resolve", path);
+    return resolved / "";
+}
+
+}  // namespace
+
+FileError::FileError(const std::string& action, const std::string& path, int code)
+    : Error("cannot " + action + " " + path + ": " + std::generic_category().message(code)), reason_(ReasonOf(code)) {}
+
+namespace files {
+
+bool IsFile(const std::string& path) {
+    std::error_code missing;
+    return fs::is_regular_file(path, missing);
+}
+
+bool IsFolder(const std::string& path) {
+    std::error_code missing;
+    return fs::is_directory(path, missing);
+}
+
+std::int64_t Size(const std::string& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    Check(error, "measure", path);
+    return static_cast<std::int64_t>(size);
+}
+
+std::vector<std::uint8_t> Read(const std::string& path) {
+    return Descriptor(path, O_RDONLY, "read", path).ReadAll();
+}
+
+std::string ReadText(const std::string& path) {
+    const std::vector<std::uint8_t> bytes = Read(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+void Write(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const std::string folder = fs::path(path).has_parent_path() ? fs::path(path).parent_path() : ".";
+    MakeFolders(folder);
+    const std::string unfinished = UnfinishedPath(path);
+    try {
+        const Descriptor file(unfinished, O_WRONLY | O_CREAT | O_TRUNC, "write", path);
+        file.WriteAll(bytes);
+        file.Sync();
+        if (rename(unfinished.c_str(), path.c_str()) != 0) throw FileError("write", path, errno);
+    } catch (const FileError&) {
+        unlink(unfinished.c_str());
+        throw;
+    }
+    Descriptor(folder, O_RDONLY | O_DIRECTORY, "write", path).Sync();
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+    Write(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+void MakeFolders(const std::string& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    Check(error, "create the folder", path);
+}
+
+bool Remove(const std::string& path) {
+    std::error_code error;
+    const auto count = fs::remove_all(path, error);
+    Check(error, "remove", path);
+    return count > 0;
+}
+
+void Rename(const std::string& from, const std::string& to) {
+    std::error_code error;
+    fs::rename(from, to, error);
+    Check(error, "rename", from);
+}
+
+std::vector<std::string> ListFiles(const std::string& folder) {
+    return List(folder, fs::file_type::regular);
+}
+
+std::vector<std::string> ListFolders(const std::string& folder) {
+    return List(folder, fs::file_type::directory);
+}
+
+bool IsWithin(const std::string& path, const std::string& folder) {
+    return Resolve(path).starts_with(Resolve(folder));
+}
+
+}  // namespace files
+}  // namespace brix::engine

@@ -1,0 +1,68 @@
+// The one shader program with its buffers, and the GL state that a batch of triangles needs. Private to the engine.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "engine/draw_state.h"
+#include "engine/texture.h"
+
+namespace brix::engine {
+
+// What can vary inside one draw call travels with the vertices.
+struct GlVertex {
+    float x, y, depth;
+    float u, v;
+    Color color;
+    Color mix;
+};
+
+struct GlTarget {
+    unsigned framebuffer = 0;
+    int width = 0;
+    int height = 0;
+    bool opaque = false;
+
+    bool operator==(const GlTarget&) const = default;
+};
+
+// What cannot.
+struct GlState {
+    GlTarget target;
+    unsigned texture = 0;
+    Filter filter = Filter::Point;
+    Wrap wrap = Wrap::Clamp;
+    Blend blend = Blend::Off;
+    Depth depth = Depth::Off;
+    Stencil stencil = Stencil::Off;
+    AlphaTest alphaTest = AlphaTest::KeepAll;
+    std::optional<PixelRect> scissor;
+
+    bool operator==(const GlState&) const = default;
+};
+
+// Its GL objects go with the context.
+class GlPipeline {
+public:
+    GlPipeline();
+
+    void Draw(const GlState& state, std::span<const GlVertex> vertices, std::span<const std::uint32_t> indices);
+
+private:
+    struct Program {
+        unsigned name = 0;
+        int targetSize = 0;
+        int keptAlphas = 0;
+    };
+
+    static Program Link(bool alphaTest);
+    void UseProgram(const GlState& state) const;
+
+    // A shader that may discard turns the early depth test off, so draws that keep everything have their own.
+    Program plain_;
+    Program alphaTested_;
+    std::array<std::array<unsigned, 2>, 2> samplers_{};  // By filter, then wrap.
+};
+
+}  // namespace brix::engine

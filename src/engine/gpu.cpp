@@ -1,0 +1,265 @@
+#include "engine/gpu.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/error.h"
+#include "engine/gl_pipeline.h"
+#include "engine/texture_resident.h"
+
+namespace brix::engine {
+namespace {
+
+void ClearFramebuffer(const GlTarget& target, const ClearOptions& options) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    const Color color = options.color.value_or(CLEAR);
+    const auto unit = [](std::uint8_t channel) { return static_cast<float>(channel) / 255; };
+    glClearColor(unit(color.r), unit(color.g), unit(color.b), target.opaque ? 1 : unit(color.a));
+    glClear((options.color ? GL_COLOR_BUFFER_BIT : 0) | (options.depth ? GL_DEPTH_BUFFER_BIT : 0) |
+            (options.stencil ? GL_STENCIL_BUFFER_BIT : 0));
+}
+
+void AttachBuffers(GlNames& names, int width, int height) {
+    glGenRenderbuffers(1, &names.depthStencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, names.depthStencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    glGenFramebuffers(1, &names.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, names.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, names.texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, names.depthStencil);
+}
+
+void Upload(GLuint texture, PixelRect block, const Color* pixels) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.width, block.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+GlTarget AsTarget(const Texture& texture, GlNames names) {
+    return {names.framebuffer, texture.Width(), texture.Height(), texture.GetKind() == Texture::Kind::OpaqueTarget};
+}
+
+}  // namespace
+
+class Gpu::Device {
+public:
+    Device(int screenWidth, int screenHeight) : screen(screenWidth, screenHeight, Texture::Kind::OpaqueTarget) {
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+    }
+
+    Texture& Target() { return bound ? *bound : screen; }
+
+    // Makes the texture's GL objects on first use, and sends the rows that have changed.
+    GlNames Realise(const Texture& texture) {
+        if (!texture.resident_ || texture.resident_->graveyard != graveyard_) Create(texture);
+        Texture::Resident& resident = *texture.resident_;
+        if (resident.staleBegin != resident.staleEnd) {
+            if (state_.texture == resident.names.texture) Flush();
+            Upload(resident.names.texture,
+                   {0, resident.staleBegin, texture.Width(), resident.staleEnd - resident.staleBegin},
+                   &texture.pixels_[resident.staleBegin * texture.Width()]);
+            resident.staleBegin = resident.staleEnd = 0;
+        }
+        return resident.names;
+    }
+
+    // Adds vertices to a batch of the right state, and answers the index of the first.
+    std::uint32_t AddVertices(const DrawState& draw, std::span<const Vertex> vertices, const Matrix4& matrix) {
+        if (const GlState state = Resolve(draw); state != state_) {
+            Flush();
+            state_ = state;
+        }
+        const auto first = static_cast<std::uint32_t>(vertices_.size());
+        for (const Vertex& vertex : vertices) {
+            const Vec3 p = matrix.Apply({vertex.x, vertex.y, vertex.z});
+            const float depth = draw.depth == Depth::Off ? 0 : std::clamp(p.z * draw.depthScale, 0.0f, 1.0f);
+            vertices_.push_back(
+                {p.x, p.y, depth, vertex.u, vertex.v, draw.ignoreVertexColor ? WHITE : vertex.color, draw.mix});
+        }
+        return first;
+    }
+
+    void AddIndex(std::uint32_t index) { indices_.push_back(index); }
+
+    void Flush() {
+        if (!indices_.empty()) {
+            pipeline_.Draw(state_, vertices_, indices_);
+            ++counters.drawCalls;
+            counters.triangles += std::ssize(indices_) / 3;
+        }
+        vertices_.clear();
+        indices_.clear();
+    }
+
+    void BuryDeadTextures() {
+        Flush();
+        for (const GlNames& names : graveyard_->TakeAll()) {
+            glDeleteFramebuffers(1, &names.framebuffer);
+            glDeleteRenderbuffers(1, &names.depthStencil);
+            glDeleteTextures(1, &names.texture);
+            --counters.texturesAlive;
+        }
+    }
+
+    Texture screen;
+    Texture* bound = nullptr;
+    GpuCounters counters;
+    int maxTextureSize = 0;
+
+private:
+    GlState Resolve(const DrawState& draw) {
+        const Texture& texture = draw.texture ? *draw.texture : white_;
+        return {.target = AsTarget(Target(), Realise(Target())),
+                .texture = Realise(texture).texture,
+                .filter = texture.GetFilter(),
+                .wrap = texture.GetWrap(),
+                .blend = draw.blend,
+                .depth = draw.depth,
+                .stencil = draw.stencil,
+                .alphaTest = draw.alphaTest,
+                .scissor = draw.scissor};
+    }
+
+    void Create(const Texture& texture) {
+        texture.resident_ = std::make_unique<Texture::Resident>();
+        Texture::Resident& resident = *texture.resident_;
+        resident.graveyard = graveyard_;
+        ++counters.texturesCreated;
+        ++counters.texturesAlive;
+
+        glGenTextures(1, &resident.names.texture);
+        glBindTexture(GL_TEXTURE_2D, resident.names.texture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.Width(), texture.Height());
+        if (texture.IsTarget()) {
+            AttachBuffers(resident.names, texture.Width(), texture.Height());
+            ClearFramebuffer(AsTarget(texture, resident.names), {.color = CLEAR, .depth = true, .stencil = true});
+        } else {
+            resident.staleEnd = texture.Height();
+        }
+        if (glGetError() != GL_NO_ERROR) {
+            texture.resident_.reset();
+            throw Error("the graphics driver refused a texture of " + std::to_string(texture.Width()) + " x " +
+                        std::to_string(texture.Height()));
+        }
+    }
+
+    GlPipeline pipeline_;
+    std::shared_ptr<Graveyard> graveyard_ = std::make_shared<Graveyard>();
+    Texture white_{Bitmap(1, 1, WHITE)};
+    GlState state_;
+    std::vector<GlVertex> vertices_;
+    std::vector<std::uint32_t> indices_;
+};
+
+Gpu::Gpu(int screenWidth, int screenHeight) : device_(std::make_unique<Device>(screenWidth, screenHeight)) {}
+
+Gpu::~Gpu() = default;
+
+Texture* Gpu::Bind(Texture* target) {
+    if (target && !target->IsTarget()) throw Error("only a render target can be drawn into");
+    return std::exchange(device_->bound, target);
+}
+
+Texture* Gpu::GetTarget() const {
+    return device_->bound;
+}
+
+int Gpu::TargetWidth() const {
+    return device_->Target().Width();
+}
+
+int Gpu::TargetHeight() const {
+    return device_->Target().Height();
+}
+
+void Gpu::Clear(const ClearOptions& options) {
+    Flush();
+    const Texture& target = device_->Target();
+    ClearFramebuffer(AsTarget(target, device_->Realise(target)), options);
+}
+
+void Gpu::Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<const int> indices,
+               const Matrix4& matrix) {
+    indices = indices.first(indices.size() / 3 * 3);
+    if (indices.empty()) return;
+    for (const int index : indices) {
+        if (index < 0 || index >= std::ssize(vertices)) throw Error("triangle index outside the vertices");
+    }
+    const std::uint32_t first = device_->AddVertices(state, vertices, matrix);
+    for (const int index : indices) device_->AddIndex(first + index);
+}
+
+void Gpu::DrawQuads(const DrawState& state, std::span<const Vertex> vertices, const Matrix4& matrix) {
+    if (vertices.size() < 4) return;
+    const std::uint32_t first = device_->AddVertices(state, vertices, matrix);
+    for (std::uint32_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
+        for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) device_->AddIndex(first + quad + corner);
+    }
+}
+
+void Gpu::DrawFullTarget(const DrawState& state, Color color, Vec2 offset) {
+    const auto corner = [&](float u, float v) {
+        return Vertex{u * static_cast<float>(TargetWidth()), v * static_cast<float>(TargetHeight()), 0, u + offset.x,
+                      v + offset.y, color};
+    };
+    const Vertex quad[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
+    DrawQuads(state, quad);
+}
+
+void Gpu::Flush() {
+    device_->Flush();
+}
+
+Texture& Gpu::Screen() {
+    return device_->screen;
+}
+
+Bitmap Gpu::Screenshot() {
+    return Screen().ToBitmap();
+}
+
+int Gpu::MaxTextureSize() const {
+    return std::min(device_->maxTextureSize, Texture::MAX_SIZE);
+}
+
+const GpuCounters& Gpu::Counters() const {
+    return device_->counters;
+}
+
+void Gpu::CopyScreenToWindow(int width, int height) {
+    Flush();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, device_->Realise(Screen()).framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBlitFramebuffer(0, 0, Screen().Width(), Screen().Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Gpu::EndFrame() {
+    device_->BuryDeadTextures();
+    // Without a buffer swap nothing else makes the driver start on the frame's work.
+    glFlush();
+}
+
+std::vector<Color> Gpu::ReadTarget(const Texture& target, PixelRect block) {
+    Flush();
+    std::vector<Color> pixels(static_cast<std::size_t>(block.width) * block.height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, device_->Realise(target).framebuffer);
+    glReadPixels(block.x, block.y, block.width, block.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+void Gpu::WriteTarget(const Texture& target, PixelRect block, std::span<const Color> pixels) {
+    Flush();
+    std::vector<Color> written(pixels.begin(), pixels.end());
+    if (target.GetKind() == Texture::Kind::OpaqueTarget) {
+        for (Color& pixel : written) pixel.a = 255;
+    }
+    Upload(device_->Realise(target).texture, block, written.data());
+}
+
+}  // namespace brix::engine

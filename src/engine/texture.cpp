@@ -1,0 +1,138 @@
+#include "engine/texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/error.h"
+#include "engine/gpu.h"
+#include "engine/texture_resident.h"
+
+namespace brix::engine {
+namespace {
+
+void CheckSize(int width, int height) {
+    if (width < 1 || height < 1 || width > Texture::MAX_SIZE || height > Texture::MAX_SIZE) {
+        throw Error("no texture can be " + std::to_string(width) + " x " + std::to_string(height));
+    }
+}
+
+int Fold(int coordinate, int size, Wrap wrap) {
+    return wrap == Wrap::Clamp ? std::clamp(coordinate, 0, size - 1) : (coordinate % size + size) % size;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, Kind kind) : kind_(kind) {
+    Resize(width, height);
+}
+
+Texture::Texture(Bitmap bitmap) {
+    Assign(std::move(bitmap));
+}
+
+Texture::~Texture() = default;
+
+Color Texture::GetPixel(int x, int y) const {
+    x = Fold(x, width_, wrap_);
+    y = Fold(y, height_, wrap_);
+    return IsTarget() ? GetPixels({x, y, 1, 1}).front() : pixels_[y * width_ + x];
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+    if (x >= 0 && y >= 0 && x < width_ && y < height_) SetPixels({x, y, 1, 1}, {&color, 1});
+}
+
+Color Texture::GetPixelBilinear(float u, float v) const {
+    constexpr float FAR_OUTSIDE = 1 << 24;
+    const auto toTexels = [](float coordinate, int size) {
+        return std::fmin(std::fmax(coordinate * static_cast<float>(size), -FAR_OUTSIDE), FAR_OUTSIDE);
+    };
+    const float x = toTexels(u, width_);
+    const float y = toTexels(v, height_);
+    const int left = static_cast<int>(std::floor(x));
+    const int bottom = static_cast<int>(std::floor(y));
+    const Color corners[] = {GetPixel(left, bottom), GetPixel(left + 1, bottom), GetPixel(left, bottom + 1),
+                             GetPixel(left + 1, bottom + 1)};
+    const auto blend = [&](std::uint8_t Color::*channel) {
+        const auto along = [&](Color a, Color b) {
+            return std::lerp(static_cast<float>(a.*channel), static_cast<float>(b.*channel), x - std::floor(x));
+        };
+        return std::lerp(along(corners[0], corners[1]), along(corners[2], corners[3]), y - std::floor(y)) / 255;
+    };
+    return Color::FromFloats(blend(&Color::r), blend(&Color::g), blend(&Color::b), blend(&Color::a));
+}
+
+std::vector<Color> Texture::GetPixels(PixelRect block) const {
+    CheckBlock(block);
+    if (IsTarget()) return Gpu::Get().ReadTarget(*this, block);
+
+    std::vector<Color> pixels(static_cast<std::size_t>(block.width) * block.height);
+    for (int row = 0; row < block.height; ++row) {
+        std::copy_n(pixels_.data() + (block.y + row) * width_ + block.x, block.width,
+                    pixels.data() + row * block.width);
+    }
+    return pixels;
+}
+
+void Texture::SetPixels(PixelRect block, std::span<const Color> pixels) {
+    CheckBlock(block);
+    const std::size_t count = static_cast<std::size_t>(block.width) * block.height;
+    if (pixels.size() < count) throw Error("too few pixels for the block");
+    if (IsTarget()) return Gpu::Get().WriteTarget(*this, block, pixels.first(count));
+
+    for (int row = 0; row < block.height; ++row) {
+        std::copy_n(pixels.data() + row * block.width, block.width,
+                    pixels_.data() + (block.y + row) * width_ + block.x);
+    }
+    MarkStale(block.y, block.height);
+}
+
+void Texture::Resize(int width, int height) {
+    CheckSize(width, height);
+    width_ = width;
+    height_ = height;
+    resident_.reset();
+    if (!IsTarget()) pixels_.assign(static_cast<std::size_t>(width) * height, CLEAR);
+}
+
+void Texture::Assign(Bitmap bitmap) {
+    CheckSize(bitmap.width, bitmap.height);
+    if (bitmap.pixels.size() != static_cast<std::size_t>(bitmap.width) * bitmap.height) {
+        throw Error("the picture's pixels do not match its size");
+    }
+    bitmap.FlipRows();
+    width_ = bitmap.width;
+    height_ = bitmap.height;
+    resident_.reset();
+    if (IsTarget()) {
+        SetPixels({0, 0, width_, height_}, bitmap.pixels);
+    } else {
+        pixels_ = std::move(bitmap.pixels);
+    }
+}
+
+Bitmap Texture::ToBitmap() const {
+    Bitmap bitmap;
+    bitmap.width = width_;
+    bitmap.height = height_;
+    bitmap.pixels = GetPixels({0, 0, width_, height_});
+    bitmap.FlipRows();
+    return bitmap;
+}
+
+void Texture::CheckBlock(PixelRect block) const {
+    if (block.x < 0 || block.y < 0 || block.width < 0 || block.height < 0 || block.width > width_ - block.x ||
+        block.height > height_ - block.y) {
+        throw Error("pixel block outside the texture");
+    }
+}
+
+void Texture::MarkStale(int firstRow, int rowCount) {
+    if (!resident_) return;
+    const bool wasFresh = resident_->staleBegin == resident_->staleEnd;
+    resident_->staleBegin = wasFresh ? firstRow : std::min(resident_->staleBegin, firstRow);
+    resident_->staleEnd = std::max(wasFresh ? 0 : resident_->staleEnd, firstRow + rowCount);
+}
+
+}  // namespace brix::engine

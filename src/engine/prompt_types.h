@@ -1,0 +1,32 @@
+// The questions that the plug-in puts to the player, and the answers.
+#pragma once
+
+#include <string>
+
+namespace brix::engine {
+
+enum class DialogType { Info, Warning, Error, YesNo, YesNoCancel };
+enum class DialogAnswer { Ok = 1, Cancel = 2, Yes = 4, No = 8 };
+
+struct DialogRequest {
+    DialogType type = DialogType::Info;
+    std::string title;
+    std::string message;
+    std::string buttons;  // Captions joined by commas, in the order yes, no, cancel. Missing ones get the usual words.
+};
+
+struct TextRequest {
+    std::string title;
+    std::string text;
+    int mode = 0;
+    std::string positive;
+    std::string negative;
+    int maxLength = 0;  // In UTF-16 units; below 1 there is no limit.
+};
+
+struct TextAnswer {
+    bool confirmed = false;
+    std::string text;
+};
+
+}  // namespace brix::engine

@@ -1,0 +1,73 @@
+// Dialogs, text entry and toasts, drawn over the game in its own window. While a prompt is open it takes all input.
+// Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/prompt_types.h"
+
+namespace brix::engine {
+
+class PromptPanel;
+
+class Prompts {
+public:
+    // For headless runs, where nobody can be waited for. A prompt takes the next answer queued here. Without one, a
+    // blocking prompt is painted, calls `onPainted`, takes the input that has been posted, and is dismissed if that
+    // did not close it. What was shown is kept here too.
+    struct Script {
+        std::deque<DialogAnswer> dialogAnswers;
+        std::deque<TextAnswer> textAnswers;
+        std::function<void()> onPainted;
+
+        std::vector<DialogRequest> dialogs;
+        std::vector<TextRequest> textRequests;
+        std::vector<std::string> toasts;
+    };
+
+    static Prompts& Get();
+
+    Prompts();
+    ~Prompts();
+
+    // These two keep the window alive but run no frame. Escape and a request to quit give the negative answer.
+    DialogAnswer Ask(const DialogRequest& request);
+    TextAnswer AskText(const TextRequest& request);
+
+    // Text entry while frames go on. The answer is there once it has closed.
+    void OpenText(const TextRequest& request);
+    bool IsTextOpen() const { return textPanel_ != nullptr; }
+    const std::optional<TextAnswer>& GetTextAnswer() const { return textAnswer_; }
+
+    void Toast(const std::string& text, int milliseconds);
+
+    Script& GetScript() { return script_; }
+
+    // For the frame loop: before the game reads its input, and after it has painted.
+    void TakeInput();
+    void Paint();
+
+private:
+    struct ToastEntry {
+        std::u16string text;
+        int milliseconds = 0;
+        std::optional<std::int64_t> shownAt;
+    };
+
+    std::optional<TextAnswer> ScriptedText(const TextRequest& request);
+    void RunUntilAnswered(PromptPanel& panel);
+    void PaintToast();
+
+    Script script_;
+    std::unique_ptr<PromptPanel> textPanel_;
+    std::optional<TextAnswer> textAnswer_;
+    std::deque<ToastEntry> toasts_;
+};
+
+}  // namespace brix::engine

@@ -23,9 +23,7 @@ Surface Load(std::span<const std::uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > INT_MAX) return nullptr;
     StartCodecs();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Surface surface(IMG_isPNG(source)   ? IMG_LoadPNG_RW(source)
-                    : IMG_isJPG(source) ? IMG_LoadJPG_RW(source)
-                                        : nullptr);
+    Surface surface(IMG_isPNG(source) ? IMG_LoadPNG_RW(source) : IMG_isJPG(source) ? IMG_LoadJPG_RW(source) : nullptr);
     SDL_RWclose(source);
     return surface;
 }

@@ -17,6 +17,14 @@ constexpr bool IsLowSurrogate(char16_t unit) {
     return (unit & 0xFC00) == 0xDC00;
 }
 
+// Cuts the first character, of one unit or a surrogate pair, off a text that is not empty.
+constexpr char32_t TakeCodePoint(std::u16string_view& text) {
+    const bool pair = text.size() > 1 && IsHighSurrogate(text[0]) && IsLowSurrogate(text[1]);
+    const char32_t character = pair ? 0x10000 + ((text[0] & 0x3FF) << 10) + (text[1] & 0x3FF) : text[0];
+    text.remove_prefix(pair ? 2 : 1);
+    return character;
+}
+
 // Each invalid sequence, and each unpaired surrogate, becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);

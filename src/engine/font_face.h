@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/charset.h"
 #include "engine/text.h"
-#include "engine/unicode.h"
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;

@@ -96,7 +96,8 @@ void GlyphAtlas::Draw(std::u16string_view text, const TextStyle& style, Vec2 top
     Gpu& gpu = Gpu::Get();
     const FontFace& face = FontFace::Of(style);
     // Whole pixels keep glyphs sharp, and a text's spacing the same wherever it is drawn.
-    const Vec2 origin{std::floor(topLeft.x + 0.5f), static_cast<float>(gpu.TargetHeight()) - std::floor(topLeft.y + 0.5f)};
+    const Vec2 origin{std::floor(topLeft.x + 0.5f),
+                      static_cast<float>(gpu.TargetHeight()) - std::floor(topLeft.y + 0.5f)};
 
     WalkText(text, style, [&](char32_t character, Vec2 pen) {
         const Glyph& glyph = pages_->Find({&face, character, style.size, style.style});

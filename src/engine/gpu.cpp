@@ -203,8 +203,12 @@ void Gpu::DrawQuads(const DrawState& state, std::span<const Vertex> vertices, co
 
 void Gpu::DrawFullTarget(const DrawState& state, Color color, Vec2 offset) {
     const auto corner = [&](float u, float v) {
-        return Vertex{u * static_cast<float>(TargetWidth()), v * static_cast<float>(TargetHeight()), 0, u + offset.x,
-                      v + offset.y, color};
+        return Vertex{u * static_cast<float>(TargetWidth()),
+                      v * static_cast<float>(TargetHeight()),
+                      0,
+                      u + offset.x,
+                      v + offset.y,
+                      color};
     };
     const Vertex quad[] = {corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
     DrawQuads(state, quad);

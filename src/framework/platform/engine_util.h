@@ -24,8 +24,12 @@ Bytes EncodeToPNG(const engine::Texture& texture);
 bool LoadImage(engine::Texture& texture, const Bytes& data);
 bool Resize(engine::Texture& texture, int width, int height);
 
-inline std::int64_t GetManagedHeapSize() { return 0; }
-inline std::int64_t GetManagedUsedSize() { return 0; }
+inline std::int64_t GetManagedHeapSize() {
+    return 0;
+}
+inline std::int64_t GetManagedUsedSize() {
+    return 0;
+}
 
 // Build settings, which only an engine's editor has: in the game each of these throws.
 String bundleIdentifier();

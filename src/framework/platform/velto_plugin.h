@@ -53,12 +53,24 @@ bool SetClockTime(std::int64_t time, int precision);
 std::int64_t GetClockTime();
 
 inline constexpr std::array REGION_NAMES{"jp", "us", "eu", "asia", "hk", "ko", "tw"};
-inline int GetRegionIndex() { return 0; }
-inline String GetRegionName() { return REGION_NAMES[GetRegionIndex()]; }
-inline Array<String> GetLanguageCode(bool /*reCheck*/) { return {"ja", "JP"}; }
-inline float Get_iOSVersionF() { return 0; }
-inline String Get_iOSVersionS() { return "Unknown"; }
-inline bool IsWeakDrawDevice(const Array<String>& /*models*/ = nullptr) { return false; }
+inline int GetRegionIndex() {
+    return 0;
+}
+inline String GetRegionName() {
+    return REGION_NAMES[GetRegionIndex()];
+}
+inline Array<String> GetLanguageCode(bool /*reCheck*/) {
+    return {"ja", "JP"};
+}
+inline float Get_iOSVersionF() {
+    return 0;
+}
+inline String Get_iOSVersionS() {
+    return "Unknown";
+}
+inline bool IsWeakDrawDevice(const Array<String>& /*models*/ = nullptr) {
+    return false;
+}
 
 // --- Screen ---
 
@@ -110,7 +122,9 @@ void DeleteTmpCaptureDirectory();
 // These run on the caller's thread. CopyDirectory replaces `dst`, and throws when one path lies within the other.
 bool ExistsSaveDirectory(const String& name);
 void CopyDirectory(const String& src, const String& dst);
-inline bool CopySaveDirectory(const String& /*src*/, const String& /*dst*/) { return false; }
+inline bool CopySaveDirectory(const String& /*src*/, const String& /*dst*/) {
+    return false;
+}
 
 // --- Dialogs, text entry and the language panel ---
 
@@ -130,8 +144,12 @@ bool IsFepPanelFinish();
 Array<String> GetFepPanelResult();
 
 inline void startInputPanel(const String& /*title*/, const String& /*text*/, int /*maxLength*/) {}
-inline bool isEndInputPanel() { return true; }
-inline String getResultInputPanel() { return nullptr; }
+inline bool isEndInputPanel() {
+    return true;
+}
+inline String getResultInputPanel() {
+    return nullptr;
+}
 
 // The result is {the chosen index in decimal, or null; a location}. "-1" loads the pack at the location, "-2" makes a
 // translation template ("ja" for a Japanese one) and "-3" asks for help.
@@ -159,7 +177,9 @@ SizeF GetFontTextureSize(const String& text, int size);
 void SendNotification(std::int64_t delay, const String& text, const String& option);
 // `notify` removes those that are shown, `alarm` those that are not yet due.
 void CancelNotifications(bool notify, bool alarm);
-inline void ClearNotifications(bool notify, bool alarm) { CancelNotifications(notify, alarm); }
+inline void ClearNotifications(bool notify, bool alarm) {
+    CancelNotifications(notify, alarm);
+}
 String GetGCMRegistrationId();
 void SetGCMRegistrationId(const String& regId);
 bool CheckPlayServices();
@@ -172,7 +192,9 @@ int GetNotificationFilter();
 void SetNotificationBackground(bool enable);
 void StartNotificationEnableDialog();
 inline void jumpNotificationSettings() {}
-inline bool CheckNotification() { return true; }
+inline bool CheckNotification() {
+    return true;
+}
 inline void QuestionDialog_PushNotify() {}
 
 // --- Permissions ---
@@ -195,7 +217,9 @@ bool HasPermission(const String& permissionName);
 bool CheckPermissionConfirmAfter(const String& permissionName);
 void LaunchSetting();
 void ShowDetailsSettings();
-inline bool IsPB() { return false; }
+inline bool IsPB() {
+    return false;
+}
 
 // --- The launch and the advertising id ---
 
@@ -214,17 +238,27 @@ inline void TrophyInitialise() {}
 inline void TrophyTerminate() {}
 inline void TrophyUnlock(int /*trophyId*/) {}
 inline void StartArcadeSplash(int /*type*/, int /*color1*/, int /*color2*/, bool /*skipEnable*/) {}
-inline bool IsEndArcadeSplash() { return true; }
-inline bool iCloudCheckUpdateSync() { return false; }
-inline bool IsAuthenticateNativeUser() { return false; }
-inline bool CheckNgWord(const String& /*text*/) { return false; }
+inline bool IsEndArcadeSplash() {
+    return true;
+}
+inline bool iCloudCheckUpdateSync() {
+    return false;
+}
+inline bool IsAuthenticateNativeUser() {
+    return false;
+}
+inline bool CheckNgWord(const String& /*text*/) {
+    return false;
+}
 
 }  // namespace VeltoPlugin
 
 namespace RecordUtil {
 
 // This platform has no older saves to migrate.
-inline Bytes GetOldSave(const String& /*path*/) { return nullptr; }
+inline Bytes GetOldSave(const String& /*path*/) {
+    return nullptr;
+}
 
 }  // namespace RecordUtil
 }  // namespace brix

@@ -95,20 +95,16 @@ std::vector<std::string> List(const std::string& folder, fs::file_type type) {
     return names;
 }
 
-// With a slash at the end.
-std::string Resolve(const std::string& path) {
-    std::error_code error;
-    const fs::path resolved = fs::weakly_canonical(fs::absolute(path, error), error);
-    Check(error, "resolve", path);
-    return resolved / "";
-}
-
 }  // namespace
 
 FileError::FileError(const std::string& action, const std::string& path, int code)
     : Error("cannot " + action + " " + path + ": " + std::generic_category().message(code)), reason_(ReasonOf(code)) {}
 
 namespace files {
+
+bool IsPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of({'/', '\0'}) == std::string::npos;
+}
 
 bool IsFile(const std::string& path) {
     std::error_code missing;
@@ -183,8 +179,20 @@ std::vector<std::string> ListFolders(const std::string& folder) {
     return List(folder, fs::file_type::directory);
 }
 
+void RequireWritable(const std::string& folder) {
+    if (access(folder.c_str(), W_OK | X_OK) != 0) throw FileError("write to", folder, errno);
+}
+
+std::string Resolve(const std::string& path) {
+    std::error_code error;
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(path, error), error);
+    Check(error, "resolve", path);
+    return resolved.has_filename() ? resolved : resolved.parent_path();
+}
+
 bool IsWithin(const std::string& path, const std::string& folder) {
-    return Resolve(path).starts_with(Resolve(folder));
+    const auto withSlash = [](const std::string& name) { return (fs::path(Resolve(name)) / "").string(); };
+    return withSlash(path).starts_with(withSlash(folder));
 }
 
 }  // namespace files

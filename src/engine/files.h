@@ -25,6 +25,9 @@ private:
 
 namespace files {
 
+// Whether the text names something directly inside a folder, and cannot lead out of it.
+bool IsPlainName(const std::string& name);
+
 bool IsFile(const std::string& path);
 bool IsFolder(const std::string& path);
 std::int64_t Size(const std::string& path);
@@ -45,7 +48,11 @@ void Rename(const std::string& from, const std::string& to);
 std::vector<std::string> ListFiles(const std::string& folder);
 std::vector<std::string> ListFolders(const std::string& folder);
 
-// Whether `path` is `folder` or lies below it, once links and ".." are resolved.
+void RequireWritable(const std::string& folder);
+
+// The absolute path without links, ".." or a trailing slash. It need not exist.
+std::string Resolve(const std::string& path);
+// Whether `path` is `folder` or lies below it, once both are resolved.
 bool IsWithin(const std::string& path, const std::string& folder);
 
 }  // namespace files

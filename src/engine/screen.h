@@ -18,6 +18,9 @@ inline constexpr int MIN_SIZE = 480;
 
 int Width();
 int Height();
+// The window's size, which is the screen's too unless SetResolution is in force.
+int WindowWidth();
+int WindowHeight();
 float Dpi();
 
 // Resizes the window, as the player would; the next frame has the new size.

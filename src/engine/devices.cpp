@@ -1,0 +1,104 @@
+#include "engine/devices.h"
+
+#include <utility>
+
+#include "engine/desktop_plugin.h"
+#include "engine/files.h"
+#include "engine/mixer.h"
+#include "engine/system_info.h"
+#include "engine/texture.h"
+
+namespace brix::engine {
+namespace {
+
+// Finds out now, rather than at the first save, whether the data folder can be written.
+EngineOptions PrepareFolders(EngineOptions options) {
+    if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
+    if (options.assetFolder.empty()) options.assetFolder = DefaultAssetFolder();
+    files::MakeFolders(options.dataFolder);
+    files::RequireWritable(options.dataFolder);
+    options.dataFolder = files::Resolve(options.dataFolder);
+    return options;
+}
+
+}  // namespace
+
+Engine::Devices::Devices(EngineOptions engineOptions)
+    : options(PrepareFolders(std::move(engineOptions))),
+      screenSize({options.width, options.height}),
+      windowSize(screenSize.load()),
+      headlessWindowSize(screenSize),
+      preferences(options.dataFolder + "/preferences"),
+      plugin(std::make_unique<DesktopPlugin>(options.dataFolder)) {
+    if (options.headless) return;
+    GetGpu();
+    Poll();
+}
+
+Gpu& Engine::Devices::GetGpu() {
+    if (!gpu_) {
+        const PixelSize size = screenSize;
+        window_.emplace(options.title, size, options.headless);
+        gpu_.emplace(size.width, size.height);
+    }
+    return *gpu_;
+}
+
+const std::shared_ptr<Mixer>& Engine::Devices::GetMixer() {
+    if (!mixer_) mixer_ = std::make_shared<Mixer>(options.headless);
+    return mixer_;
+}
+
+void Engine::Devices::Poll() {
+    PixelSize drawable = headlessWindowSize;
+    if (Window* window = VisibleWindow()) {
+        window->PumpEvents(input, screenSize);
+        if (window->IsCloseRequested()) quitRequested = true;
+        drawable = window->DrawableSize();
+    }
+    if (windowSize.exchange(drawable) != drawable) nextScreenSize = drawable;
+
+    const PixelSize size = std::exchange(nextScreenSize, std::nullopt).value_or(screenSize);
+    if (size == screenSize.load()) return;
+    if (gpu_) gpu_->Screen().Resize(size.width, size.height);
+    screenSize = size;
+}
+
+void Engine::Devices::Present() {
+    Gpu& gpu = GetGpu();
+    if (Window* window = VisibleWindow()) {
+        gpu.CopyScreenToWindow(windowSize.load().width, windowSize.load().height);
+        window->Swap();
+    }
+    gpu.EndFrame();
+}
+
+Gpu& Gpu::Get() {
+    return Engine::Devices::Get().GetGpu();
+}
+
+GlyphAtlas& GlyphAtlas::Get() {
+    return Engine::Devices::Get().glyphAtlas;
+}
+
+Input& Input::Get() {
+    return Engine::Devices::Get().input;
+}
+
+Preferences& Preferences::Get() {
+    return Engine::Devices::Get().preferences;
+}
+
+Prompts& Prompts::Get() {
+    return Engine::Devices::Get().prompts;
+}
+
+NativePlugin& NativePlugin::Get() {
+    return *Engine::Devices::Get().plugin;
+}
+
+void NativePlugin::Install(std::unique_ptr<NativePlugin> plugin) {
+    Engine::Devices::Get().plugin = std::move(plugin);
+}
+
+}  // namespace brix::engine

@@ -1,0 +1,65 @@
+// Everything that a running engine owns. Private to the engine.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "engine/camera.h"
+#include "engine/engine.h"
+#include "engine/gpu.h"
+#include "engine/input.h"
+#include "engine/native_plugin.h"
+#include "engine/preferences.h"
+#include "engine/prompts.h"
+#include "engine/screen.h"
+#include "engine/text.h"
+#include "engine/window.h"
+
+namespace brix::engine {
+
+class Mixer;
+
+struct Engine::Devices {
+    static Devices& Get() { return Engine::Get().GetDevices(); }
+
+    explicit Devices(EngineOptions engineOptions);
+
+    // The window that the player sees; null when headless.
+    Window* VisibleWindow() { return options.headless ? nullptr : &*window_; }
+    Gpu& GetGpu();
+    const std::shared_ptr<Mixer>& GetMixer();
+
+    // Takes the window's events and follows its size.
+    void Poll();
+    // Shows the screen in the window.
+    void Present();
+
+    const EngineOptions options;
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::atomic<bool> quitRequested = false;
+
+    std::atomic<PixelSize> screenSize;
+    std::optional<PixelSize> nextScreenSize;
+    std::atomic<PixelSize> windowSize;
+    PixelSize headlessWindowSize;
+    bool fullscreen = false;
+    Orientation requestedOrientation = Orientation::AutoRotation;
+    std::string headlessClipboard;
+    std::vector<std::string> openedUrls;
+
+    Preferences preferences;
+    Input input;
+    std::vector<std::shared_ptr<Camera::Turn>> cameras;
+    GlyphAtlas glyphAtlas;
+    Prompts prompts;
+    std::unique_ptr<NativePlugin> plugin;
+
+private:
+    std::optional<Window> window_;
+    std::optional<Gpu> gpu_;
+    std::shared_ptr<Mixer> mixer_;
+};
+
+}  // namespace brix::engine

@@ -1,0 +1,236 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+#include <csignal>
+#include <utility>
+
+#include "engine/clock.h"
+#include "engine/console.h"
+#include "engine/devices.h"
+#include "engine/error.h"
+
+namespace brix::engine {
+namespace {
+
+constexpr std::int64_t MICROS_PER_SECOND = 1'000'000;
+constexpr int DEFAULT_FRAME_RATE = 20;
+
+constinit std::atomic<Engine*> running{nullptr};
+constinit std::atomic<bool> quitSignalled{false};
+
+// A second signal finds the default action again, so a stuck process can still be ended.
+void QuitOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int) { quitSignalled = true; };
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+std::optional<GuiEvent> PointerEventOf(const Input& input, bool mouseMoved) {
+    const auto any = [&](bool (Input::*mouseTest)(int) const, TouchPhase phase) {
+        return (mouseTest && ((input.*mouseTest)(key::MOUSE_LEFT) || (input.*mouseTest)(key::MOUSE_RIGHT))) ||
+               std::ranges::count(input.GetTouches(), phase, &Touch::phase) > 0;
+    };
+    if (any(&Input::GetKeyDown, TouchPhase::Began)) return GuiEvent::PointerDown;
+    if (any(&Input::GetKeyUp, TouchPhase::Ended) || any(nullptr, TouchPhase::Canceled)) return GuiEvent::PointerUp;
+    if (any(mouseMoved ? &Input::GetKey : nullptr, TouchPhase::Moved)) return GuiEvent::PointerDrag;
+    return std::nullopt;
+}
+
+}  // namespace
+
+class Engine::Loop {
+public:
+    explicit Loop(Devices& devices) : devices_(devices) {}
+
+    void Start(FrameListener& listener) {
+        listener_ = &listener;
+        size_ = devices_.screenSize;
+        Guarded([&] { listener.HandleCreate(); });
+        Guarded([&] { listener.HandleStart(); });
+        frameDue_ = lastFrameAt_ = Clock::SteadyMicros();
+    }
+
+    void RunFrame() {
+        if (!listener_) throw Error("the engine has not been started");
+        devices_.Poll();
+        ReportWindowChanges();
+        const std::optional<GuiEvent> pointerEvent = ReadInput();
+
+        Guarded([&] { listener_->HandleUpdate(); });
+        Guarded([&] { listener_->HandleLateUpdate(); });
+        RunCameras(&Camera::Turn::lateUpdate);
+        RunCameras(&Camera::Turn::render);
+        Paint(pointerEvent);
+        ++frameCount;
+    }
+
+    // Frames are due at fixed intervals, however long each took; one that is late starts the count afresh.
+    void WaitForNextFrame() {
+        const std::int64_t now = Clock::SteadyMicros();
+        frameDue_ = std::max(frameDue_ + MICROS_PER_SECOND / frameRate, now);
+        Clock::SleepMicros(frameDue_ - now);
+    }
+
+    void Stop() {
+        if (FrameListener* listener = std::exchange(listener_, nullptr)) Guarded([&] { listener->HandleQuit(); });
+        Guarded([&] { devices_.preferences.Save(); });
+    }
+
+    std::atomic<int> frameRate = DEFAULT_FRAME_RATE;
+    std::int64_t frameCount = 0;
+    int uncaughtErrors = 0;
+    int exitStatus = 0;
+
+private:
+    template <typename Call>
+    void Guarded(const Call& call) {
+        try {
+            call();
+        } catch (const std::exception& error) {
+            ++uncaughtErrors;
+            console::Error(error.what());
+        }
+    }
+
+    void ReportWindowChanges() {
+        if (std::exchange(size_, devices_.screenSize) != devices_.screenSize.load()) {
+            Guarded([&] { listener_->HandleResize(); });
+        }
+        const Window* window = devices_.VisibleWindow();
+        if (!window) return;
+        if (std::exchange(focused_, window->IsFocused()) != window->IsFocused()) {
+            Guarded([&] { listener_->HandleFocus(focused_); });
+        }
+        if (std::exchange(paused_, window->IsMinimised()) != window->IsMinimised()) {
+            Guarded([&] { listener_->HandlePause(paused_); });
+        }
+    }
+
+    std::optional<GuiEvent> ReadInput() {
+        const std::int64_t now = Clock::SteadyMicros();
+        const float seconds = static_cast<float>(now - std::exchange(lastFrameAt_, now)) / MICROS_PER_SECOND;
+        Input& input = devices_.input;
+        devices_.prompts.TakeInput();
+        const Vec2 pointer = input.GetPointer();
+        input.BeginFrame(size_.height, seconds);
+        return PointerEventOf(input, input.GetPointer() != pointer);
+    }
+
+    void RunCameras(std::function<void()> Camera::Turn::*step) {
+        std::erase_if(devices_.cameras, [](const auto& turn) { return !turn->active; });
+        for (const auto& turn : std::vector(devices_.cameras)) {
+            if (turn->active && *turn.*step) Guarded(*turn.*step);
+        }
+    }
+
+    void Paint(std::optional<GuiEvent> pointerEvent) {
+        Gpu& gpu = devices_.GetGpu();
+        gpu.Bind(nullptr);
+        gpu.Clear({.color = BLACK, .depth = true, .stencil = true});
+        Guarded([&] { listener_->HandlePreRender(); });
+        if (pointerEvent) Guarded([&] { listener_->HandleGui(*pointerEvent); });
+        Guarded([&] { listener_->HandleGui(GuiEvent::Repaint); });
+        gpu.Bind(nullptr);
+        devices_.prompts.Paint();
+        devices_.Present();
+    }
+
+    Devices& devices_;
+    FrameListener* listener_ = nullptr;
+    std::int64_t frameDue_ = 0;
+    std::int64_t lastFrameAt_ = 0;
+    // As last told to the listener.
+    PixelSize size_;
+    bool focused_ = true;
+    bool paused_ = false;
+};
+
+Engine& Engine::Get() {
+    if (Engine* engine = running) return *engine;
+    throw Error("no engine is running");
+}
+
+bool Engine::Exists() {
+    return running != nullptr;
+}
+
+Engine::Engine(EngineOptions options) {
+    if (Exists()) throw Error("an engine is already running");
+    devices_ = std::make_unique<Devices>(std::move(options));
+    loop_ = std::make_unique<Loop>(*devices_);
+    running = this;
+}
+
+Engine::~Engine() {
+    running = nullptr;
+}
+
+void Engine::Run(FrameListener& listener) {
+    QuitOnSignals();
+    Start(listener);
+    while (!IsQuitRequested()) RunFrame();
+    Stop();
+    quitSignalled = false;
+}
+
+void Engine::Start(FrameListener& listener) {
+    loop_->Start(listener);
+}
+
+void Engine::RunFrame() {
+    loop_->RunFrame();
+    if (!IsQuitRequested()) loop_->WaitForNextFrame();
+}
+
+void Engine::Stop() {
+    loop_->Stop();
+}
+
+void Engine::RequestQuit() {
+    devices_->quitRequested = true;
+}
+
+bool Engine::IsQuitRequested() const {
+    return devices_->quitRequested || quitSignalled;
+}
+
+int Engine::GetTargetFrameRate() const {
+    return loop_->frameRate;
+}
+
+void Engine::SetTargetFrameRate(int framesPerSecond) {
+    loop_->frameRate = framesPerSecond > 0 ? framesPerSecond : DEFAULT_FRAME_RATE;
+}
+
+std::int64_t Engine::FrameCount() const {
+    return loop_->frameCount;
+}
+
+int Engine::UncaughtErrors() const {
+    return loop_->uncaughtErrors;
+}
+
+void Engine::SetExitStatus(int status) {
+    loop_->exitStatus = status;
+}
+
+int Engine::GetExitStatus() const {
+    return loop_->exitStatus;
+}
+
+bool Engine::IsMainThread() const {
+    return std::this_thread::get_id() == devices_->mainThread;
+}
+
+bool Engine::IsHeadless() const {
+    return devices_->options.headless;
+}
+
+const EngineOptions& Engine::Options() const {
+    return devices_->options;
+}
+
+}  // namespace brix::engine

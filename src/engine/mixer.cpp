@@ -1,0 +1,71 @@
+#define AL_ALEXT_PROTOTYPES
+#include "engine/mixer.h"
+
+#include <AL/al.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "engine/clock.h"
+#include "engine/console.h"
+#include "engine/error.h"
+
+namespace brix::engine {
+namespace {
+
+// Nobody hears the loopback device, so the lowest rate that OpenAL takes will do.
+constexpr int LOOPBACK_RATE = 8000;
+// Longer than any clip, so a greater leap of the clock changes nothing but the place in a loop.
+constexpr std::int64_t LONGEST_CATCH_UP = LOOPBACK_RATE * 600;
+
+constexpr ALCint CARD_ATTRIBUTES[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
+constexpr ALCint LOOPBACK_ATTRIBUTES[] = {
+    ALC_FREQUENCY, LOOPBACK_RATE, ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, 0};
+
+std::int64_t SamplesDue() {
+    return Clock::SteadyMillis() * LOOPBACK_RATE / 1000;
+}
+
+}  // namespace
+
+Mixer::Mixer(bool silent) {
+    if (!silent) {
+        if (Open(alcOpenDevice(nullptr), CARD_ATTRIBUTES)) return;
+        console::Warning("no sound device was found; the game will be silent");
+    }
+    if (!Open(alcLoopbackOpenDeviceSOFT(nullptr), LOOPBACK_ATTRIBUTES)) throw Error("cannot start the sound mixer");
+    loopback_ = true;
+    samplesMixed_ = SamplesDue();
+}
+
+Mixer::~Mixer() {
+    if (alcGetCurrentContext() == context_) alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+    alcCloseDevice(device_);
+}
+
+bool Mixer::Open(ALCdevice* device, const ALCint* attributes) {
+    if (!device) return false;
+    context_ = alcCreateContext(device, attributes);
+    if (!context_) {
+        alcCloseDevice(device);
+        return false;
+    }
+    device_ = device;
+    alcMakeContextCurrent(context_);
+    return true;
+}
+
+void Mixer::CatchUp() {
+    if (!loopback_) return;
+    const std::int64_t due = SamplesDue();
+    std::array<ALshort, 1024> discarded;
+    for (auto left = std::min(due - std::exchange(samplesMixed_, due), LONGEST_CATCH_UP); left > 0;
+         left -= std::ssize(discarded)) {
+        alcRenderSamplesSOFT(device_, discarded.data(), static_cast<ALCsizei>(std::min(left, std::ssize(discarded))));
+    }
+}
+
+}  // namespace brix::engine

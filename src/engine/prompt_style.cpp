@@ -1,0 +1,59 @@
+#include "engine/prompt_style.h"
+
+#include "engine/charset.h"
+#include "engine/gui.h"
+
+namespace brix::engine::prompt_style {
+namespace {
+
+constexpr char16_t FIRST_WIDE_CHARACTER = 0x2E80;
+constexpr std::u16string_view NEVER_FIRST = u"、。，．・？！ー）」』ｰ｡､｣ﾞﾟっゃゅょッャュョ";
+
+bool MayBreakBefore(std::u16string_view text, std::size_t at) {
+    if (text[at - 1] == u' ') return true;
+    return text[at] >= FIRST_WIDE_CHARACTER && NEVER_FIRST.find(text[at]) == std::u16string_view::npos;
+}
+
+// How much of a paragraph makes its first line: at least one character.
+std::size_t FirstLineLength(std::u16string_view paragraph, const TextStyle& style, float width) {
+    std::size_t lastBreak = 0;
+    float used = 0;
+    for (std::u16string_view rest = paragraph; !rest.empty();) {
+        const std::size_t at = paragraph.size() - rest.size();
+        if (at > 0 && MayBreakBefore(paragraph, at)) lastBreak = at;
+        const char32_t character = TakeCodePoint(rest);
+        used += MeasureWidth(paragraph.substr(at, paragraph.size() - rest.size() - at), style);
+        if (used > width && at > 0 && character != U' ') return lastBreak > 0 ? lastBreak : at;
+    }
+    return paragraph.size();
+}
+
+}  // namespace
+
+std::vector<std::u16string> Wrap(std::u16string_view text, const TextStyle& style, float width) {
+    std::vector<std::u16string> lines;
+    while (!text.empty()) {
+        const std::size_t length = FirstLineLength(text.substr(0, text.find(u'\n')), style, width);
+        lines.emplace_back(text.substr(0, length));
+        text.remove_prefix(length);
+        if (text.starts_with(u'\n')) text.remove_prefix(1);
+    }
+    return lines;
+}
+
+void PaintPlate(Box box, float radius, Color fill) {
+    const float outline = Pixels(1.5f);
+    gui::FillRoundRect(box.Inset(-outline), radius + outline, INK);
+    gui::FillRoundRect(box, radius, fill);
+}
+
+void PaintCentred(Box box, std::u16string_view text, TextStyle style, Color color) {
+    if (const float width = MeasureWidth(text, style); width > box.width) {
+        style.size = static_cast<int>(static_cast<float>(style.size) * box.width / width);
+    }
+    gui::DrawLabel({box.x + (box.width - MeasureWidth(text, style)) / 2,
+                    box.y + (box.height - MeasureHeight(text, style)) / 2},
+                   text, style, color);
+}
+
+}  // namespace brix::engine::prompt_style

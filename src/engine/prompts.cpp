@@ -1,0 +1,150 @@
+#include "engine/prompts.h"
+
+#include <algorithm>
+
+#include "engine/charset.h"
+#include "engine/clock.h"
+#include "engine/devices.h"
+#include "engine/gui.h"
+#include "engine/prompt_panel.h"
+#include "engine/prompt_style.h"
+#include "engine/texture.h"
+
+namespace brix::engine {
+namespace {
+
+constexpr int PROMPT_FRAME_MILLISECONDS = 16;
+constexpr std::size_t MAX_WAITING_TOASTS = 4;
+constexpr float TOAST_FADE_MILLISECONDS = 150;
+
+template <typename Answer>
+std::optional<Answer> TakeNext(std::deque<Answer>& answers) {
+    if (answers.empty()) return std::nullopt;
+    Answer answer = std::move(answers.front());
+    answers.pop_front();
+    return answer;
+}
+
+void GiveInputTo(PromptPanel& panel) {
+    Input& input = Input::Get();
+    while (!panel.GetAnswer() && input.HasPendingEvents()) panel.Handle(input.TakePendingEvent());
+}
+
+// The picture that a blocking prompt covers. A prompt can open in the middle of a paint, so it is put back afterwards.
+class Backdrop {
+public:
+    Backdrop() : picture_(screen::Width(), screen::Height(), Texture::Kind::OpaqueTarget) {
+        Copy(Gpu::Get().Screen(), &picture_);
+    }
+
+    void Restore() const { Copy(picture_, nullptr); }
+
+private:
+    static void Copy(const Texture& from, Texture* to) {
+        const TargetScope target(to);
+        Gpu::Get().DrawFullTarget({.texture = &from, .blend = Blend::Off});
+    }
+
+    Texture picture_;
+};
+
+void PaintOver(const Backdrop& backdrop, PromptPanel& panel) {
+    const TargetScope screen(nullptr);
+    backdrop.Restore();
+    panel.Paint();
+}
+
+}  // namespace
+
+Prompts::Prompts() = default;
+
+Prompts::~Prompts() = default;
+
+DialogAnswer Prompts::Ask(const DialogRequest& request) {
+    if (Engine::Get().IsHeadless()) script_.dialogs.push_back(request);
+    if (const auto answer = TakeNext(script_.dialogAnswers)) return *answer;
+    PromptPanel panel(request);
+    RunUntilAnswered(panel);
+    return *panel.GetAnswer();
+}
+
+TextAnswer Prompts::AskText(const TextRequest& request) {
+    if (const auto answer = ScriptedText(request)) return *answer;
+    PromptPanel panel(request);
+    RunUntilAnswered(panel);
+    screen::StopTextInput();
+    return panel.GetTextAnswer();
+}
+
+void Prompts::OpenText(const TextRequest& request) {
+    textAnswer_ = ScriptedText(request);
+    textPanel_ = textAnswer_ ? nullptr : std::make_unique<PromptPanel>(request);
+    Input::Get().ReleaseAll();
+}
+
+std::optional<TextAnswer> Prompts::ScriptedText(const TextRequest& request) {
+    if (Engine::Get().IsHeadless()) script_.textRequests.push_back(request);
+    return TakeNext(script_.textAnswers);
+}
+
+void Prompts::RunUntilAnswered(PromptPanel& panel) {
+    Engine& engine = Engine::Get();
+    Input::Get().ReleaseAll();
+    const Backdrop backdrop;
+    if (engine.IsHeadless()) {
+        PaintOver(backdrop, panel);
+        if (script_.onPainted) script_.onPainted();
+        GiveInputTo(panel);
+    }
+    while (!engine.IsHeadless() && !engine.IsQuitRequested() && !panel.GetAnswer()) {
+        PaintOver(backdrop, panel);
+        engine.GetDevices().Present();
+        Clock::Sleep(PROMPT_FRAME_MILLISECONDS);
+        engine.GetDevices().Poll();
+        GiveInputTo(panel);
+    }
+    if (!panel.GetAnswer()) panel.Dismiss();
+    backdrop.Restore();
+}
+
+void Prompts::Toast(const std::string& text, int milliseconds) {
+    if (Engine::Get().IsHeadless()) script_.toasts.push_back(text);
+    if (toasts_.size() == MAX_WAITING_TOASTS) toasts_.pop_front();
+    toasts_.push_back({Utf8ToUtf16(text), milliseconds});
+}
+
+void Prompts::TakeInput() {
+    if (!textPanel_) return;
+    GiveInputTo(*textPanel_);
+    if (!textPanel_->GetAnswer()) return;
+    textAnswer_ = textPanel_->GetTextAnswer();
+    textPanel_.reset();
+    screen::StopTextInput();
+}
+
+void Prompts::Paint() {
+    if (textPanel_) textPanel_->Paint();
+    if (!toasts_.empty()) PaintToast();
+}
+
+void Prompts::PaintToast() {
+    using namespace prompt_style;
+    ToastEntry& toast = toasts_.front();
+    if (!toast.shownAt) toast.shownAt = Clock::SteadyMillis();
+    const std::int64_t left = *toast.shownAt + toast.milliseconds - Clock::SteadyMillis();
+    if (left <= 0) return toasts_.pop_front();
+    const float opacity = std::min(1.0f, static_cast<float>(left) / TOAST_FADE_MILLISECONDS);
+    const auto faded = [&](Color color) { return color.WithAlpha(static_cast<std::uint8_t>(240 * opacity)); };
+
+    const TextStyle style = Lettering(12);
+    std::u16string text;
+    for (const std::u16string& line : Wrap(toast.text, style, Pixels(300))) text += (text.empty() ? u"" : u"\n") + line;
+    const Vec2 size{MeasureWidth(text, style) + Pixels(26), MeasureHeight(text, style) + Pixels(16)};
+    const Box box{(static_cast<float>(screen::Width()) - size.x) / 2,
+                  static_cast<float>(screen::Height()) - size.y - Pixels(44), size.x, size.y};
+    gui::FillRoundRect(box.Inset(-Pixels(1)), Pixels(11), faded(LILAC_SHADE));
+    gui::FillRoundRect(box, Pixels(10), faded(INK));
+    PaintCentred(box, text, style, faded(PAPER));
+}
+
+}  // namespace brix::engine

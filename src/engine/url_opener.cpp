@@ -1,0 +1,32 @@
+#include "engine/url_opener.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/devices.h"
+
+namespace brix::engine {
+
+bool IsWebUrl(std::string_view url) {
+    if (std::ranges::any_of(url, [](unsigned char c) { return c < ' ' || c == 0x7F; })) return false;
+    for (const std::string_view scheme : {"http://", "https://"}) {
+        if (url.size() > scheme.size() && SDL_strncasecmp(url.data(), scheme.data(), scheme.size()) == 0) {
+            return std::string_view("/?#:\\ ").find(url[scheme.size()]) == std::string_view::npos;
+        }
+    }
+    return false;
+}
+
+bool OpenUrl(const std::string& url) {
+    if (!IsWebUrl(url)) return false;
+    if (!Engine::Get().IsHeadless()) return SDL_OpenURL(url.c_str()) == 0;
+    Engine::Devices::Get().openedUrls.push_back(url);
+    return true;
+}
+
+const std::vector<std::string>& OpenedUrls() {
+    return Engine::Devices::Get().openedUrls;
+}
+
+}  // namespace brix::engine

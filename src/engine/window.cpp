@@ -1,0 +1,151 @@
+#include "engine/window.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/console.h"
+#include "engine/error.h"
+#include "engine/screen.h"
+#include "engine/sdl_surface.h"
+
+namespace brix::engine {
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw Error(what + ": " + SDL_GetError());
+}
+
+void SetHints(bool headless) {
+    if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+}
+
+// Without a display SDL falls back, unasked, on a driver that shows nothing.
+bool FellBackOnBlindDriver() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+}
+
+}  // namespace
+
+Window::Library::Library(bool headless) {
+    SetHints(headless);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
+    if (FellBackOnBlindDriver()) {
+        SDL_Quit();
+        throw Error("cannot open the display: no X11 or Wayland session was found");
+    }
+    if (!headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        console::Info(std::string("No game controllers: ") + SDL_GetError());
+    }
+}
+
+Window::Library::~Library() {
+    SDL_Quit();
+}
+
+void Window::Deleter::operator()(SDL_Window* window) const {
+    SDL_DestroyWindow(window);
+}
+
+void Window::Deleter::operator()(void* context) const {
+    SDL_GL_DeleteContext(context);
+}
+
+Window::Window(const std::string& title, PixelSize size, bool headless) : library_(headless) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    // Depth and stencil belong to the screen's render target; the window only shows its picture.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    if (headless) size = {1, 1};
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                   size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) Fail("cannot open a window");
+    context_.reset(SDL_GL_CreateContext(window_.get()));
+    if (!context_) Fail("OpenGL ES 3 is not available");
+    if (headless) return;
+
+    SDL_SetWindowMinimumSize(window_.get(), screen::MIN_SIZE, screen::MIN_SIZE);
+    SDL_GL_SetSwapInterval(1);
+    // SDL starts with it on, which would let an input method swallow the game's keys.
+    SDL_StopTextInput();
+}
+
+void Window::PumpEvents(Input& input, PixelSize screen) {
+    const Vec2 pixelsPerPoint = ScreenPixelsPerPoint(screen);
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        switch (event.type) {
+            case SDL_QUIT: closeRequested_ = true; break;
+            case SDL_WINDOWEVENT: HandleWindowEvent(event.window.event); break;
+            case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
+                break;
+            default: TranslateEvent(event, screen, pixelsPerPoint, input);
+        }
+        if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);
+    }
+}
+
+void Window::HandleWindowEvent(int kind) {
+    switch (kind) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: focused_ = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: focused_ = false; break;
+        case SDL_WINDOWEVENT_MINIMIZED: minimised_ = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: minimised_ = false; break;
+        default: break;
+    }
+}
+
+void Window::Swap() {
+    SDL_GL_SwapWindow(window_.get());
+}
+
+PixelSize Window::DrawableSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window_.get(), &size.width, &size.height);
+    return {std::max(size.width, 1), std::max(size.height, 1)};
+}
+
+float Window::Dpi() const {
+    float dpi = 0;
+    SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &dpi, nullptr, nullptr);
+    return dpi;
+}
+
+void Window::Resize(PixelSize size) {
+    SDL_SetWindowSize(window_.get(), size.width, size.height);
+}
+
+void Window::SetIcon(const Bitmap& icon) {
+    SDL_SetWindowIcon(window_.get(), ViewAsSurface(icon).get());
+}
+
+void Window::StartTextInput(Box field, PixelSize screen) {
+    const Vec2 scale = ScreenPixelsPerPoint(screen);
+    const SDL_Rect rect{static_cast<int>(field.x / scale.x), static_cast<int>(field.y / scale.y),
+                        static_cast<int>(field.width / scale.x), static_cast<int>(field.height / scale.y)};
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+    SDL_SetTextInputRect(&rect);
+}
+
+Vec2 Window::ScreenPixelsPerPoint(PixelSize screen) const {
+    PixelSize points;
+    SDL_GetWindowSize(window_.get(), &points.width, &points.height);
+    return {static_cast<float>(screen.width) / static_cast<float>(std::max(points.width, 1)),
+            static_cast<float>(screen.height) / static_cast<float>(std::max(points.height, 1))};
+}
+
+}  // namespace brix::engine

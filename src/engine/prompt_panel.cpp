@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
 
 #include "engine/charset.h"
 #include "engine/gui.h"
@@ -117,7 +118,7 @@ void PromptPanel::FitMessage(float width, float maxHeight) {
     std::size_t room = 1;
     for (float letters = BODY_LETTERS; letters >= SMALLEST_LETTERS; --letters) {
         bodyStyle_ = Lettering(letters);
-        lines_ = Wrap(message_, bodyStyle_, width);
+        lines_ = BreakLines(message_, bodyStyle_, width);
         room = static_cast<std::size_t>(std::max(1.0f, maxHeight / LineHeight(bodyStyle_)));
         if (lines_.size() <= room) return;
     }

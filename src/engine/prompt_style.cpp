@@ -30,7 +30,7 @@ std::size_t FirstLineLength(std::u16string_view paragraph, const TextStyle& styl
 
 }  // namespace
 
-std::vector<std::u16string> Wrap(std::u16string_view text, const TextStyle& style, float width) {
+std::vector<std::u16string> BreakLines(std::u16string_view text, const TextStyle& style, float width) {
     std::vector<std::u16string> lines;
     while (!text.empty()) {
         const std::size_t length = FirstLineLength(text.substr(0, text.find(u'\n')), style, width);
@@ -51,9 +51,9 @@ void PaintCentred(Box box, std::u16string_view text, TextStyle style, Color colo
     if (const float width = MeasureWidth(text, style); width > box.width) {
         style.size = static_cast<int>(static_cast<float>(style.size) * box.width / width);
     }
-    gui::DrawLabel({box.x + (box.width - MeasureWidth(text, style)) / 2,
-                    box.y + (box.height - MeasureHeight(text, style)) / 2},
-                   text, style, color);
+    gui::DrawLabel(
+        {box.x + (box.width - MeasureWidth(text, style)) / 2, box.y + (box.height - MeasureHeight(text, style)) / 2},
+        text, style, color);
 }
 
 }  // namespace brix::engine::prompt_style

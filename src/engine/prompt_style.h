@@ -35,7 +35,7 @@ inline TextStyle Lettering(float units, FontStyle style = FontStyle::Plain) {
 }
 
 // Breaks at line feeds, and at blanks or between full-width characters where a line would exceed `width`.
-std::vector<std::u16string> Wrap(std::u16string_view text, const TextStyle& style, float width);
+std::vector<std::u16string> BreakLines(std::u16string_view text, const TextStyle& style, float width);
 
 // A rounded box with an ink outline.
 void PaintPlate(Box box, float radius, Color fill);

@@ -138,7 +138,8 @@ void Prompts::PaintToast() {
 
     const TextStyle style = Lettering(12);
     std::u16string text;
-    for (const std::u16string& line : Wrap(toast.text, style, Pixels(300))) text += (text.empty() ? u"" : u"\n") + line;
+    for (const std::u16string& line : BreakLines(toast.text, style, Pixels(300)))
+        text += (text.empty() ? u"" : u"\n") + line;
     const Vec2 size{MeasureWidth(text, style) + Pixels(26), MeasureHeight(text, style) + Pixels(16)};
     const Box box{(static_cast<float>(screen::Width()) - size.x) / 2,
                   static_cast<float>(screen::Height()) - size.y - Pixels(44), size.x, size.y};

@@ -105,7 +105,8 @@ TouchInput FromFinger(const SDL_TouchFingerEvent& event, PixelSize screen) {
 
 void TranslateEvent(const SDL_Event& event, PixelSize screen, Vec2 pixelsPerPoint, Input& input) {
     const auto moveTo = [&](int x, int y) {
-        input.Post(MouseMoveInput{{static_cast<float>(x) * pixelsPerPoint.x, static_cast<float>(y) * pixelsPerPoint.y}});
+        input.Post(
+            MouseMoveInput{{static_cast<float>(x) * pixelsPerPoint.x, static_cast<float>(y) * pixelsPerPoint.y}});
     };
     switch (event.type) {
         case SDL_KEYDOWN:

@@ -1,9 +1,14 @@
 #include "content/builders.h"
 
+#include "content/data/data_builder.h"
+#include "content/sound/sound_builder.h"
+
 namespace brix::content {
 
 std::vector<std::unique_ptr<Builder>> MakeBuilders() {
     std::vector<std::unique_ptr<Builder>> builders;
+    builders.push_back(std::make_unique<DataBuilder>());
+    builders.push_back(std::make_unique<SoundBuilder>());
     return builders;
 }
 

@@ -79,7 +79,7 @@ std::string Unquote(std::string_view word) {
     for (std::size_t i = 1; i + 1 < word.size(); ++i) {
         const bool escaped = word[i] == '\\';
         i += escaped;
-        text += escaped && word[i] == 'n' ? '\n' : word[i];
+        text += escaped && word[i] == 'n' ? '\n' : escaped && word[i] == 't' ? '\t' : word[i];
     }
     return text;
 }

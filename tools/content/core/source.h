@@ -32,7 +32,7 @@ std::vector<SourceLine> ReadLines(const Path& file);
 // Splits at blanks outside double quotes, which stay in the word (see Unquote). "# " starts a comment.
 std::vector<std::string> SplitWords(const SourceLine& line);
 
-// Drops the quotes around a word and resolves \" \\ and \n within them. A bare word comes back as it is.
+// Drops the quotes around a word and resolves \" \\ \n and \t within them. A bare word comes back as it is.
 std::string Unquote(std::string_view word);
 
 std::vector<Statement> ParseOutline(const std::vector<SourceLine>& lines);

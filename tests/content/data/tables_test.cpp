@@ -21,18 +21,27 @@ void CheckRules(const Catalogue& catalogue) {
 }
 
 TEST(Tables, EveryFileHasAsManyCellsAsTheGameReads) {
-    const std::map<std::string, std::size_t> expected{
-        {"events.txt", 5},         {"tm.txt", 27},
-        {"tmBonusData.txt", 9},    {"mapchip_main.txt", 48},
-        {"tenantData.txt", 46},    {"guestData.txt", 35},
-        {"activityPlan.txt", 19},  {"generationData.txt", 4},
-        {"rankUpTerm.txt", 5},     {"hscData.txt", 7},
-        {"battleData.txt", 21},    {"attackData.txt", 13},
-        {"battleChara.txt", 17},   {"item.txt", 30},
-        {"spCornerData.txt", 7},   {"extendData.txt", 9},
-        {"rivalData.txt", 33},     {"mapchip_rival.txt", 9},
-        {"tutorialData.txt", 7},   {"popularBonusData.txt", 5},
-        {"yearAwardsBonusData.txt", 7}};
+    const std::map<std::string, std::size_t> expected{{"events.txt", 5},
+                                                      {"tm.txt", 27},
+                                                      {"tmBonusData.txt", 9},
+                                                      {"mapchip_main.txt", 48},
+                                                      {"tenantData.txt", 46},
+                                                      {"guestData.txt", 35},
+                                                      {"activityPlan.txt", 19},
+                                                      {"generationData.txt", 4},
+                                                      {"rankUpTerm.txt", 5},
+                                                      {"hscData.txt", 7},
+                                                      {"battleData.txt", 21},
+                                                      {"attackData.txt", 13},
+                                                      {"battleChara.txt", 17},
+                                                      {"item.txt", 30},
+                                                      {"spCornerData.txt", 7},
+                                                      {"extendData.txt", 9},
+                                                      {"rivalData.txt", 33},
+                                                      {"mapchip_rival.txt", 9},
+                                                      {"tutorialData.txt", 7},
+                                                      {"popularBonusData.txt", 5},
+                                                      {"yearAwardsBonusData.txt", 7}};
     const Catalogue catalogue = ReadRows(SampleGame());
     std::map<std::string, std::size_t> widths;
     for (const auto& [name, table] : catalogue) {
@@ -50,7 +59,8 @@ TEST(Tables, NamesFlagsAndPairsBecomeNumbers) {
 
     const std::vector<std::string> cabinet = Split(Split(English(catalogue, "machine"), "\n").front(), "\t");
     EXPECT_EQ(cabinet.back(), std::to_string(2 | 4 | 8 | 1 | 64)) << "+flags adds to the default";
-    EXPECT_EQ(catalogue.at("rival").Find("rival_3")->values.at("on_appear").commands.at(0).numbers, std::vector({18, 3}));
+    EXPECT_EQ(catalogue.at("rival").Find("rival_3")->values.at("on_appear").commands.at(0).numbers,
+              std::vector({18, 3}));
 }
 
 TEST(Tables, AChipTakesItsPicturesAndFactsFromTheArtUnlessItSaysOtherwise) {
@@ -86,7 +96,8 @@ news pinned as=second title="二","Two" "文" "Text"
 
 TEST(Tables, NoMessageGetsTheNumberThatShrinksAllLaterOnes) {
     std::string rows;
-    for (const char name : std::string("abcdefg")) rows += std::string("message ") + name + " \"文\" \"" + name + "\"\n";
+    for (const char name : std::string("abcdefg"))
+        rows += std::string("message ") + name + " \"文\" \"" + name + "\"\n";
     EXPECT_EQ(English(ReadRows(rows), "message"), "0&a|0&b|0&c|0&d|0&e|0&f||0&g");
 }
 
@@ -111,7 +122,8 @@ TEST(Tables, MistakesAreReportedWithTheirLine) {
         {"talk a\n  \"やあ\" \"Hi | there\"", "cut this text at the '|'"},
     };
     for (const auto& [rows, message] : cases) {
-        EXPECT_THAT(ErrorOf([&] { English(ReadRows(rows), "talk"); }), AllOf(StartsWith("test:2:"), HasSubstr(message)));
+        EXPECT_THAT(ErrorOf([&] { English(ReadRows(rows), "talk"); }),
+                    AllOf(StartsWith("test:2:"), HasSubstr(message)));
     }
 }
 
@@ -141,7 +153,8 @@ TEST(Tables, RowsThatBreakARuleOfTheGameAreRefused) {
     };
     ASSERT_EQ(ErrorOf([] { CheckRules(ReadRows(SampleGame())); }), "no error");
     for (const Case& c : cases) {
-        EXPECT_THAT(ErrorOf([&] { CheckRules(ReadRows(ReplaceAll(SampleGame(), c.sound, c.broken))); }), HasSubstr(c.message));
+        EXPECT_THAT(ErrorOf([&] { CheckRules(ReadRows(ReplaceAll(SampleGame(), c.sound, c.broken))); }),
+                    HasSubstr(c.message));
     }
 }
 

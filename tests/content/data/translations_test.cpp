@@ -16,13 +16,16 @@ softkey "回転" "Turn"
     "C\tD"
 "回" ""
 "回" ""
-)"), Texts());
+)"),
+                                                          Texts());
     EXPECT_EQ(translations.texts, "あ<br>い \tA<br>B \nう\\tえ\tC\\tD\n回\t");
     EXPECT_EQ(translations.softKeys, "回転\tTurn");
 }
 
 TEST(Translations, TwoSoftKeysMayNotShareALabel) {
-    const auto compile = [] { CompileTranslations(Outline("softkey \"中止\" \"Stop\"\nsoftkey \"終了\" \"Stop\""), Texts()); };
+    const auto compile = [] {
+        CompileTranslations(Outline("softkey \"中止\" \"Stop\"\nsoftkey \"終了\" \"Stop\""), Texts());
+    };
     EXPECT_THAT(ErrorOf(compile), testing::HasSubstr("already labels the soft key"));
 }
 

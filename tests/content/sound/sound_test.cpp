@@ -42,11 +42,20 @@ float Peak(std::span<const float> samples) {
 }
 
 TEST(NoteText, ReadsLengthsChordsTiesGlidesDrumsAndPhrases) {
-    const Score score = ScoreOf("sound a\n  phrase up c4 d4:2\n  voice @tone f#4:4 r bb3+c4 ~ | $up-2*2 c5>c6 drum:6 |");
+    const Score score =
+        ScoreOf("sound a\n  phrase up c4 d4:2\n  voice @tone f#4:4 r bb3+c4 ~ | $up-2*2 c5>c6 drum:6 |");
     std::vector<std::array<int, 4>> notes;
-    for (const Note& note : score.voices.at(0).notes) notes.push_back({note.start, note.length, note.pitch, note.endPitch});
-    EXPECT_EQ(notes, (std::vector<std::array<int, 4>>{{0, 4, 66, 66}, {8, 8, 58, 58}, {8, 8, 60, 60}, {16, 1, 58, 58},
-        {17, 2, 60, 60}, {19, 1, 58, 58}, {20, 2, 60, 60}, {22, 4, 72, 84}, {26, 6, 84, 84}}));
+    for (const Note& note : score.voices.at(0).notes)
+        notes.push_back({note.start, note.length, note.pitch, note.endPitch});
+    EXPECT_EQ(notes, (std::vector<std::array<int, 4>>{{0, 4, 66, 66},
+                                                      {8, 8, 58, 58},
+                                                      {8, 8, 60, 60},
+                                                      {16, 1, 58, 58},
+                                                      {17, 2, 60, 60},
+                                                      {19, 1, 58, 58},
+                                                      {20, 2, 60, 60},
+                                                      {22, 4, 72, 84},
+                                                      {26, 6, 84, 84}}));
 }
 
 TEST(NoteText, MistakesAreReportedWithTheirLine) {

@@ -38,7 +38,8 @@ private:
             value.numbers = numbers_.ReadAll(column.type, value.words);
         } else {
             for (const Statement& line : field.children) {
-                value.commands.push_back(column.kind == Column::Kind::Terms ? ReadTerm(line) : ReadAction(line, column));
+                value.commands.push_back(column.kind == Column::Kind::Terms ? ReadTerm(line)
+                                                                            : ReadAction(line, column));
             }
         }
         return value;
@@ -72,8 +73,8 @@ private:
         const int count =
             static_cast<int>(value.texts.size() + value.numbers.size()) / (column.shape == Shape::Pairs ? 2 : 1);
         if (!column.count.Holds(count)) {
-            Fail(value.where, Quoted(column.name) + " takes " + column.count.ToString() + " values, not " +
-                                  std::to_string(count));
+            Fail(value.where,
+                 Quoted(column.name) + " takes " + column.count.ToString() + " values, not " + std::to_string(count));
         }
     }
 

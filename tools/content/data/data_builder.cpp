@@ -79,7 +79,8 @@ std::vector<IndexEntry> DataBuilder::Missing(const Project& project) const {
     }
     const auto maps = CompileMaps(MAPS.Read(project), catalogue);
     for (const std::string& name : MAP_NAMES) {
-        if (!maps.contains(name)) missing.push_back({"the map " + name, 0, {(project.sources / MAPS.folder).string()}, {}});
+        if (!maps.contains(name))
+            missing.push_back({"the map " + name, 0, {(project.sources / MAPS.folder).string()}, {}});
     }
     return missing;
 }

@@ -15,9 +15,8 @@ constexpr int ACT_ANIME_COUNT = 13;
 constexpr std::array BUILDING_PIECES{1, 4, 2, 3, 9, 2};
 
 // The code that starts these events writes the speaker into the window of their last line.
-constexpr std::array<std::string_view, 5> SPOKEN_EVENT_RUNS{"clerkdismissal_msg", "clerkemploy_msg",
-                                                            "init_gameroom_addmsg", "rival_challenge_yes",
-                                                            "rival_challenge_no"};
+constexpr std::array<std::string_view, 5> SPOKEN_EVENT_RUNS{
+    "clerkdismissal_msg", "clerkemploy_msg", "init_gameroom_addmsg", "rival_challenge_yes", "rival_challenge_no"};
 
 void Require(bool holds, const Location& where, const std::string& rule) {
     if (!holds) Fail(where, rule);
@@ -96,7 +95,8 @@ void CheckCorners(const Rows& corners) {
 }
 
 void CheckGuests(const Rows& guests) {
-    if (!guests.empty()) Require(guests.front()["role"].Has("guest"), guests.front().where, "the first person must be a guest");
+    if (!guests.empty())
+        Require(guests.front()["role"].Has("guest"), guests.front().where, "the first person must be a guest");
     for (const Row& guest : guests) {
         Require(!guest["flags"].Has("hero") || guest["role"].Has("clerk"), guest.where, "the hero must be a clerk");
     }
@@ -106,8 +106,10 @@ void CheckItems(const Rows& items) {
     int rarest = 0;
     for (const Row& item : items) {
         rarest = std::max(rarest, item["rarity"].Number());
-        Require(!item["category"].Has("spcorner") || item["corner"].Number() != NONE, item.where, "name the item's corner");
-        Require(!item["category"].Has("actchara") || item["fighter"].Number() != NONE, item.where, "name the item's fighter");
+        Require(!item["category"].Has("spcorner") || item["corner"].Number() != NONE, item.where,
+                "name the item's corner");
+        Require(!item["category"].Has("actchara") || item["fighter"].Number() != NONE, item.where,
+                "name the item's fighter");
     }
     // The rarest are never drawn, so there must be a rarity below them.
     for (int rarity = 0; rarity <= std::max(rarest, 1); ++rarity) {
@@ -121,8 +123,10 @@ void CheckRankGoals(const Rows& ranks) {
     for (const Row& rank : ranks) {
         const Value& goals = rank["goals"];
         const auto goal = std::ranges::find(goals.words, "popularity", &Word::text);
-        const int target = goal == goals.words.end() ? 0 : goals.numbers.at(static_cast<std::size_t>(goal - goals.words.begin()) + 1);
-        Require(target > before, goals.where, "each rank needs a popularity goal above the one before: they grade the contests");
+        const int target =
+            goal == goals.words.end() ? 0 : goals.numbers.at(static_cast<std::size_t>(goal - goals.words.begin()) + 1);
+        Require(target > before, goals.where,
+                "each rank needs a popularity goal above the one before: they grade the contests");
         before = target;
     }
 }
@@ -144,8 +148,8 @@ void CheckRivals(const Rows& rivals, const Rows& townChips) {
     for (const Row& chip : townChips) {
         const int pattern = chip["pattern"].Number();
         if (!marked.insert(chip["marks"].Number()).second || pattern == NONE) continue;
-        Require(chip.number + BUILDING_PIECES.at(static_cast<std::size_t>(pattern)) <= std::ssize(townChips), chip.where,
-                "the building's other pieces must follow this row");
+        Require(chip.number + BUILDING_PIECES.at(static_cast<std::size_t>(pattern)) <= std::ssize(townChips),
+                chip.where, "the building's other pieces must follow this row");
     }
 }
 
@@ -153,7 +157,9 @@ void CheckRivals(const Rows& rivals, const Rows& townChips) {
 void CheckRepertoire(const Row& fighter, const Rows& actions, const std::string& column, int count) {
     for (int number = 0; number < count; ++number) {
         const auto matches = [&](const Row& action) { return action[column].Number() == number; };
-        const auto isOwn = [&](const Row& action) { return matches(action) && action["fighter"].Number() == fighter.number; };
+        const auto isOwn = [&](const Row& action) {
+            return matches(action) && action["fighter"].Number() == fighter.number;
+        };
         const auto first = std::ranges::find_if(actions, matches);
         Require(first != actions.end() && ((*first)["flags"].Has("yarare") || std::ranges::any_of(actions, isOwn)),
                 fighter.where, "the fighter has no action whose " + column + " is number " + std::to_string(number));
@@ -163,7 +169,8 @@ void CheckRepertoire(const Row& fighter, const Rows& actions, const std::string&
 // The fight divides by these, or waits for them.
 void CheckActionTimes(const Row& action) {
     const auto requirePositive = [&](bool applies, const std::string& column) {
-        Require(!applies || action[column].numbers.back() > 0, action[column].where, "this action needs a " + Quoted(column) + " above 0");
+        Require(!applies || action[column].numbers.back() > 0, action[column].where,
+                "this action needs a " + Quoted(column) + " above 0");
     };
     requirePositive(action["attack"].Has("with"), "move_time");
     requirePositive(action["type"].Has("yarare_blown"), "air_time");

@@ -41,7 +41,8 @@ Legend ReadLegend(const Statement& statement, const DataTable& chips, bool allow
         const std::u32string mark = DecodeUtf8(line.where, line.Verb());
         const std::string& name = WordAt(line, 1, "a character and a chip");
         const Row* chip = chips.Find(name);
-        if (!chip && !(allowsNone && name == "none")) Fail(line.where, "unknown " + chips.schema.name + " " + Quoted(name));
+        if (!chip && !(allowsNone && name == "none"))
+            Fail(line.where, "unknown " + chips.schema.name + " " + Quoted(name));
         const Tile tile{chip ? chip->number : NONE, line.words.size() > 2 ? NumberAt(line, 2, "a frame", FACINGS) : 0};
         if (mark.size() != 1 || !legend.emplace(mark.front(), tile).second) {
             Fail(line.where, Quoted(line.Verb()) + " must be one character that stands for nothing else");
@@ -55,7 +56,8 @@ void ReadGridRow(const Statement& line, const Legend& legend, Plan& plan) {
     if (plan.height++ == 0) plan.width = static_cast<int>(marks.size());
     if (std::ssize(marks) != plan.width) Fail(line.where, "every row must be " + std::to_string(plan.width) + " wide");
     for (std::size_t x = 0; x < marks.size(); ++x) {
-        if (!legend.contains(marks[x])) Fail(line.where, "the legend lacks the character of column " + std::to_string(x));
+        if (!legend.contains(marks[x]))
+            Fail(line.where, "the legend lacks the character of column " + std::to_string(x));
         plan.tiles.push_back(legend.at(marks[x]));
     }
 }
@@ -95,7 +97,8 @@ void CheckPlans(const std::map<std::string, Plan>& plans, const Catalogue& catal
     if (const auto town = plans.find(TOWN_MAP); town != plans.end()) {
         const std::vector<Row>& chips = catalogue.at("town_chip").rows;
         for (const Row& rival : catalogue.at("rival").rows) {
-            const auto chip = std::ranges::find(chips, rival.number, [](const Row& row) { return row["marks"].Number(); });
+            const auto chip =
+                std::ranges::find(chips, rival.number, [](const Row& row) { return row["marks"].Number(); });
             if (chip == chips.end() || std::ranges::count(town->second.tiles, chip->number, &Tile::chip) == 0) {
                 Fail(town->second.where, "the store " + Quoted(rival.name) + " is not on the map");
             }

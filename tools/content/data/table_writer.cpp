@@ -55,7 +55,8 @@ Cells ColumnCells(const Row& row, const Column& column, const TableSchema& table
         case Column::Kind::Terms:
         case Column::Kind::Script:
         case Column::Kind::ResumableScript:
-            for (const Command& command : row[column.name].commands) cells.push_back(Join(Decimals(command.numbers), ","));
+            for (const Command& command : row[column.name].commands)
+                cells.push_back(Join(Decimals(command.numbers), ","));
             return {Join(cells, LIST_SEPARATOR)};
     }
     return cells;

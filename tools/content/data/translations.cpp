@@ -11,7 +11,8 @@ void Add(Dictionary& dictionary, const BilingualText& text) {
     if (text.japanese.empty()) Fail(text.where, "the Japanese is empty");
     const BilingualText& first = dictionary.emplace(text.japanese, text).first->second;
     if (first.english != text.english) {
-        Warn(text.where, Quoted(text.japanese) + " is already " + Quoted(first.english) + " at " + first.where.ToString());
+        Warn(text.where,
+             Quoted(text.japanese) + " is already " + Quoted(first.english) + " at " + first.where.ToString());
     }
 }
 
@@ -20,7 +21,8 @@ void CheckDistinct(const Dictionary& softKeys) {
     std::map<std::string, Location> seen;
     for (const auto& [japanese, text] : softKeys) {
         const auto [other, isNew] = seen.emplace(text.english, text.where);
-        if (!isNew) Fail(text.where, Quoted(text.english) + " already labels the soft key at " + other->second.ToString());
+        if (!isNew)
+            Fail(text.where, Quoted(text.english) + " already labels the soft key at " + other->second.ToString());
     }
 }
 

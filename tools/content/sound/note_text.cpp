@@ -52,8 +52,8 @@ private:
 
     void CheckBarLine(const Scope& scope) const {
         if (const int over = voice_.length % context_.barSteps; over != 0) {
-            Fail(scope.where, "bar line " + std::to_string(over) + " steps into a bar of " +
-                                            std::to_string(context_.barSteps));
+            Fail(scope.where,
+                 "bar line " + std::to_string(over) + " steps into a bar of " + std::to_string(context_.barSteps));
         }
     }
 
@@ -79,7 +79,8 @@ private:
     void ReadNote(std::string_view word, const Scope& scope) {
         if (const auto drum = context_.instruments.find(word);
             drum != context_.instruments.end() && drum->second.pitch) {
-            voice_.notes.push_back({drum->second, voice_.length, scope.length, *drum->second.pitch, *drum->second.pitch});
+            voice_.notes.push_back(
+                {drum->second, voice_.length, scope.length, *drum->second.pitch, *drum->second.pitch});
             return;
         }
         const std::size_t glide = word.find('>');
@@ -87,7 +88,8 @@ private:
         const auto to = glide == std::string_view::npos ? from : ParsePitch(word.substr(glide + 1));
         if (!from || !to) Fail(scope.where, Quoted(word) + " is neither a note nor a drum");
         if (!instrument_) Fail(scope.where, "choose an instrument with @name before the first note");
-        voice_.notes.push_back({*instrument_, voice_.length, scope.length, *from + scope.transpose, *to + scope.transpose});
+        voice_.notes.push_back(
+            {*instrument_, voice_.length, scope.length, *from + scope.transpose, *to + scope.transpose});
     }
 
     // Takes a trailing "<mark><number>" off the word.
@@ -101,7 +103,8 @@ private:
     }
 
     template <typename Map>
-    static const typename Map::mapped_type& Find(const Map& map, std::string_view name, const std::string& what, const Scope& scope) {
+    static const typename Map::mapped_type& Find(const Map& map, std::string_view name, const std::string& what,
+                                                 const Scope& scope) {
         const auto found = map.find(name);
         if (found == map.end()) Fail(scope.where, "unknown " + what + " " + Quoted(name));
         return found->second;

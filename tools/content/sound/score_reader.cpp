@@ -49,11 +49,11 @@ Instrument ReadInstrument(const Statement& statement) {
     Instrument instrument;
     instrument.wave = ReadWave(statement);
     const Setting settings[] = {
-        {"duty", &instrument.duty, 0.01, 0.99},     {"volume", &instrument.volume, 0, 4},
-        {"attack", &instrument.attack, 0.001, 10},  {"decay", &instrument.decay, 0.001, 10},
-        {"sustain", &instrument.sustain, 0, 1},     {"release", &instrument.release, 0.001, 10},
-        {"gate", &instrument.gate, 0.01, 1},        {"vibrato", &instrument.vibrato, 0, 12},
-        {"drop", &instrument.drop, -48, 48},        {"low_pass", &instrument.lowPass, 1, 16000},
+        {"duty", &instrument.duty, 0.01, 0.99},        {"volume", &instrument.volume, 0, 4},
+        {"attack", &instrument.attack, 0.001, 10},     {"decay", &instrument.decay, 0.001, 10},
+        {"sustain", &instrument.sustain, 0, 1},        {"release", &instrument.release, 0.001, 10},
+        {"gate", &instrument.gate, 0.01, 1},           {"vibrato", &instrument.vibrato, 0, 12},
+        {"drop", &instrument.drop, -48, 48},           {"low_pass", &instrument.lowPass, 1, 16000},
         {"high_pass", &instrument.highPass, 1, 16000},
     };
     for (const Word& word : WordsOf(statement, 3)) {
@@ -85,7 +85,8 @@ Score ReadScore(const Statement& statement, NoteContext context) {
     Score score;
     double tempo = 120;
     double stepsPerBeat = 4;
-    const Setting settings[] = {{"tempo", &tempo, 20, 1000}, {"steps", &stepsPerBeat, 1, 24}, {"level", &score.levelDb, -40, 6}};
+    const Setting settings[] = {
+        {"tempo", &tempo, 20, 1000}, {"steps", &stepsPerBeat, 1, 24}, {"level", &score.levelDb, -40, 6}};
     for (const std::string& word : std::span(statement.words).subspan(2)) {
         if (word == "loop") {
             score.loop = true;

@@ -23,7 +23,8 @@ std::vector<Job> SoundBuilder::Plan(const Project& project) {
     std::string list;
     for (const auto& [name, source] : scores_) {
         const std::string file = name + ".ogg";
-        list += (list.empty() ? "" : "\n") + std::to_string(SoundList(project).NumberOf(name, source.where)) + "\t" + file;
+        list +=
+            (list.empty() ? "" : "\n") + std::to_string(SoundList(project).NumberOf(name, source.where)) + "\t" + file;
         const auto encode = [file, &score = source.score] {
             return Outputs{{"sound/" + file, EncodeOgg(Synthesise(score), SAMPLE_RATE)}};
         };

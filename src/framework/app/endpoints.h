@@ -25,6 +25,7 @@ struct Endpoints {
     String serviceServer = "";
     String developmentServiceServer = "";
     String desktopStorePage = "";
+    String spreadsheetServer = "";
 
     String carrierCampaignDomain = "";
     String carrierCampaignId = "";

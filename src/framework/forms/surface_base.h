@@ -24,7 +24,6 @@ namespace brix {
 class FormBase;
 class Graphics;
 class KeyEvent;
-enum class Alignment;
 
 // An area under the current touch, and where the touch entered it (in surface units).
 struct TouchPoint {

@@ -14,9 +14,7 @@
 
 #include "engine/geometry.h"
 #include "framework/base/point.h"
-#include "framework/base/point_f.h"
 #include "framework/base/rect.h"
-#include "framework/base/rect_f.h"
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
 #include "framework/graphics/color_f.h"

@@ -1,7 +1,7 @@
 // Rectangles held by their four edges. Nothing normalises them: a width or height may be negative.
 #pragma once
 
-#include "framework/base/rect_f.h"
+#include "framework/base/rect.h"
 
 namespace brix {
 

@@ -9,7 +9,7 @@
 
 #include "framework/base/array.h"
 #include "framework/base/object.h"
-#include "framework/base/point_f.h"
+#include "framework/base/point.h"
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
 #include "framework/media/seb.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/base/object.h"
-#include "framework/base/rect_f.h"
+#include "framework/base/rect.h"
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
 #include "framework/media/font.h"

@@ -9,17 +9,15 @@
 #include <vector>
 
 #include "framework/base/array.h"
+#include "framework/base/padding.h"
 #include "framework/base/ref.h"
+#include "framework/base/size.h"
 #include "framework/base/string.h"
 
 namespace brix {
 
 class Bundle;
 class Image;
-struct Size;
-struct SizeF;
-
-enum class Alignment { None, Left, Top, Right, Bottom };
 
 namespace VeltoPlugin {
 

@@ -1,0 +1,318 @@
+// The form stack: pushes and pops, the init and finish pass, events and the back key.
+#include "framework/forms/form_manager_base.h"
+
+#include <algorithm>
+
+#include "framework/app/app_event.h"
+#include "framework/app/application.h"
+#include "framework/base/scope_exit.h"
+#include "framework/forms/dialog_form.h"
+#include "framework/forms/form_hooks.h"
+#include "framework/forms/surface_manager_base.h"
+#include "framework/graphics/canvas.h"
+#include "framework/platform/velto_plugin.h"
+#include "framework/services/service_hooks.h"
+
+namespace brix {
+
+namespace {
+
+// Asks the living forms from the top down until one consumes what is offered.
+template <class Offer>
+bool OfferTopDown(Vector<Ref<FormBase>> forms, Offer offer) {
+    for (int i = forms.Size() - 1; i >= 0; --i) {
+        FormBase& form = *forms.ElementAt(i);
+        if (form.IsAlive() && offer(form)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+FormManagerBase* FormManagerBase::instance_ = nullptr;
+
+FormManagerBase::FormManagerBase() {
+    instance_ = this;
+}
+
+FormManagerBase::~FormManagerBase() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+SurfaceManagerBase* FormManagerBase::Surfaces() {
+    return Canvas::GetInstance().GetSurfaceManager();
+}
+
+void FormManagerBase::ClearSoftLabels() {
+    Canvas::GetInstance().SetSoftLabel("", "");
+}
+
+// A thread that has parked the frame step would wait for the main thread for ever, and need not.
+void FormManagerBase::EditStack(const std::function<void()>& edit) {
+    if (FrameGate::IsSynchronized()) {
+        edit();
+    } else {
+        IApplication::RunOnUiThread(edit);
+    }
+}
+
+Ref<FormBase> FormManagerBase::GetTopForm() const {
+    return formStack_.LastElement();
+}
+
+Ref<FormBase> FormManagerBase::GetDownForm() const {
+    return formStack_.FirstElement();
+}
+
+Ref<FormBase> FormManagerBase::GetCurrentForm() const {
+    return currentForm_ ? currentForm_ : GetTopForm();
+}
+
+bool FormManagerBase::Push(const Ref<FormBase>& position, const Ref<FormBase>& form, bool before) {
+    if (!termination_) EditStack([&] { InsertForm(position, form, before); });
+    return true;
+}
+
+void FormManagerBase::InsertForm(const Ref<FormBase>& position, const Ref<FormBase>& form, bool before) {
+    if (!formStack_.RemoveElement(form)) form->SetProcessMode(MODE_INIT);
+    const int anchor = position && position->IsAlive() ? formStack_.IndexOf(position) : -1;
+    if (before) {
+        formStack_.InsertElementAt(form, std::max(anchor, 0));
+    } else {
+        formStack_.InsertElementAt(form, anchor != -1 ? anchor + 1 : formStack_.Size());
+    }
+    form->formManager_ = this;
+    drawall_ = true;
+    GetTopForm()->ShowSoftLabels();
+}
+
+bool FormManagerBase::Pop(const Ref<FormBase>& form) {
+    EditStack([&] {
+        if (formStack_.IsEmpty()) return;
+        (form ? form : GetTopForm())->SetProcessMode(MODE_FINISH);
+        drawall_ = true;
+        for (int i = formStack_.Size() - 1; i >= 0; --i) {
+            FormBase& uncovered = *formStack_.ElementAt(i);
+            if (uncovered.GetProcessMode() == MODE_FINISH) continue;
+            uncovered.ShowSoftLabels();
+            if (uncovered.GetProcessMode() == MODE_DRAW) uncovered.SetProcessMode(MODE_PREUPDATE);
+            break;
+        }
+    });
+    return true;
+}
+
+bool FormManagerBase::ChangeCurrentForm(const Ref<FormBase>& form, bool async) {
+    if (termination_) return true;
+    EditStack([&] {
+        if (FormHooks::startReplay && !form->GetTypeName().Contains("Boot")) FormHooks::startReplay(form);
+        asyncChange_ = async;
+        const bool wasCurrent = form == GetCurrentForm();
+        const bool wasOnStack = formStack_.RemoveElement(form);
+        for (const Ref<FormBase>& other : formStack_) other->SetProcessMode(MODE_FINISH);
+
+        if (wasOnStack && !wasCurrent) {
+            formStack_.AddElement(form);
+            form->RefreshSoftLabel();
+            form->ShowSoftLabels();
+        } else {
+            InsertForm(nullptr, form, false);
+        }
+        RestoreGameState(form);
+    });
+    return true;
+}
+
+void FormManagerBase::RestoreGameState(const Ref<FormBase>& form) {
+    ServiceHooks& service = ServiceHooks::GetInstance();
+    std::erase_if(formIsGame_, [](const auto& entry) { return !entry.first; });
+    const auto known =
+        std::find_if(formIsGame_.begin(), formIsGame_.end(), [&](const auto& entry) { return entry.first == form; });
+    if (known != formIsGame_.end()) {
+        service.SetGameState(known->second);
+    } else {
+        formIsGame_.emplace_back(form, service.IsPlaying());
+    }
+}
+
+bool FormManagerBase::RemoveAllForms() {
+    EditStack([this] {
+        for (const Ref<FormBase>& form : formStack_) {
+            if (!form.Is<DialogForm>()) form->SetProcessMode(MODE_FINISH);
+        }
+    });
+    return true;
+}
+
+bool FormManagerBase::RemoveAllDialogs() {
+    for (int i = formStack_.Size() - 1; i > 0 && !GetForm(i)->CheckMainWindow(); --i) Pop(GetForm(i));
+    return true;
+}
+
+void FormManagerBase::MoveToTop(const Ref<FormBase>& form) {
+    MoveForm(form, true);
+}
+
+void FormManagerBase::MoveToDown(const Ref<FormBase>& form) {
+    MoveForm(form, false);
+}
+
+void FormManagerBase::MoveForm(const Ref<FormBase>& form, bool toTop) {
+    if (!formStack_.RemoveElement(form)) return;
+    formStack_.InsertElementAt(form, toTop ? formStack_.Size() : 0);
+    GetTopForm()->ShowSoftLabels();
+    drawall_ = true;
+    softlabel_ = false;
+}
+
+void FormManagerBase::SetPrintForm(const Ref<FormBase>& form) {
+    if (printForm_) DoMethod(printForm_, CallMethodType::Finish);
+    printForm_ = form;
+    if (printForm_) DoMethod(printForm_, CallMethodType::Init);
+}
+
+bool FormManagerBase::DoMethod(const Ref<FormBase>& form, CallMethodType method, Graphics* g) {
+    switch (method) {
+        case CallMethodType::Init: return form->Init();
+        case CallMethodType::Resume: return form->Resume();
+        case CallMethodType::Finish: return form->Finish();
+        case CallMethodType::Suspend: form->Suspend(); break;
+        case CallMethodType::Update: {
+            const ProfilerSample sample(*form, ".Update");
+            form->updated_ = true;
+            return form->Update();
+        }
+        case CallMethodType::Draw: {
+            const ProfilerSample sample(*form, ".Draw");
+            form->Draw(*g);
+            break;
+        }
+    }
+    return true;
+}
+
+void FormManagerBase::Resume() {
+    resume_ = true;
+    if (SurfaceManagerBase* surfaces = Surfaces()) surfaces->ClearTouchComponent();
+    Canvas::GetInstance().ClearKeyBuffer();
+}
+
+bool FormManagerBase::CheckInitOrFinish() const {
+    return std::any_of(formStack_.begin(), formStack_.end(), [](const auto& form) { return !form->IsAlive(); });
+}
+
+void FormManagerBase::ExecuteInitAndFinish() {
+    if (asyncRunning_) return;
+    CollectAsyncChange();
+    if (asyncChange_) {
+        StartAsyncChange();
+    } else if (CheckInitOrFinish()) {
+        const ScopeExit leave([this] { currentForm_ = nullptr; });
+        RunInitAndFinish();
+    }
+}
+
+void FormManagerBase::RunInitAndFinish() {
+    RunLifeCycleStep(MODE_FINISH);
+    RunLifeCycleStep(MODE_INIT);
+}
+
+// On the form-change worker only the bodies of Init and Finish run here; the rest is the main thread's.
+void FormManagerBase::RunLifeCycleStep(ProcessMode mode) {
+    Vector<Ref<FormBase>> asked;
+    while (const Ref<FormBase> form = IApplication::RunOnUiThread([&] { return PickLifeCycleForm(mode, asked); })) {
+        asked.AddElement(form);
+        const bool done = DoMethod(form, mode == MODE_INIT ? CallMethodType::Init : CallMethodType::Finish);
+        IApplication::RunOnUiThread([&] { CompleteLifeCycleStep(form, mode, done); });
+    }
+}
+
+// Forms are initialised from the bottom up and finished from the top down, each once in a pass.
+Ref<FormBase> FormManagerBase::PickLifeCycleForm(ProcessMode mode, const Vector<Ref<FormBase>>& asked) {
+    const int count = formStack_.Size();
+    for (int i = 0; i < count; ++i) {
+        const Ref<FormBase> form = GetForm(mode == MODE_INIT ? i : count - 1 - i);
+        if (form->GetProcessMode() == mode && !asked.Contains(form)) return currentForm_ = form;
+    }
+    return nullptr;
+}
+
+void FormManagerBase::CompleteLifeCycleStep(const Ref<FormBase>& form, ProcessMode mode, bool done) {
+    if (!done) {
+        WarnFalseResult(*form, mode == MODE_INIT ? "Init" : "Finish");
+    } else if (form->GetProcessMode() == mode) {
+        if (mode == MODE_INIT) {
+            form->SetProcessMode(MODE_PREUPDATE);
+        } else {
+            formStack_.RemoveElement(form);
+        }
+    }
+    currentForm_ = nullptr;
+
+    if (const SurfaceManagerBase* surfaces = Surfaces()) {
+        for (const Ref<SurfaceBase>& surface : surfaces->GetSurfaceList()) {
+            if (surface->IsGameSurface()) surface->ClearTouchComponent();
+        }
+    }
+    Canvas::GetInstance().ClearKeyBuffer();
+}
+
+void FormManagerBase::WarnFalseResult(const FormBase& form, const char* method) {
+    if (std::exchange(warning_, true)) return;
+    VeltoPlugin::ShowToast(form.GetTypeName() + " の " + method + "() で false が返されました。", 0);
+}
+
+void FormManagerBase::StartAsyncChange() {
+    asyncChange_ = false;
+    asyncBeginTime_ = 0;
+    asyncRunning_ = true;
+    asyncThread_ = JThread::Run([this] {
+        const ScopeExit ended([this] { asyncRunning_ = false; });
+        try {
+            RunInitAndFinish();
+        } catch (const std::exception&) {
+            asyncException_ = std::current_exception();
+        }
+    });
+}
+
+void FormManagerBase::CollectAsyncChange() {
+    if (!std::exchange(asyncThread_, {})) return;
+    currentForm_ = nullptr;
+    // The loading screen has been clearing the labels that Init set.
+    if (const Ref<FormBase> top = GetTopForm()) top->ShowSoftLabels();
+    if (asyncException_) std::rethrow_exception(std::exchange(asyncException_, nullptr));
+}
+
+void FormManagerBase::StopAsyncThread() {
+    if (asyncRunning_) asyncThread_.Interrupt();
+}
+
+bool FormManagerBase::EmptyStackIfTerminating() {
+    const IApplication* app = IApplication::GetCurrentApp();
+    if (app == nullptr || !app->IsTermination()) return false;
+    StopAsyncThread();
+    formStack_.RemoveAllElements();
+    return true;
+}
+
+void FormManagerBase::ProcessEvent(AppEventType type, std::vector<String> args) {
+    IApplication* app = IApplication::GetCurrentApp();
+    if (FormManagerBase* forms = app != nullptr ? app->GetFormManager() : nullptr) {
+        forms->ProcessEvent(AppEvent(type, std::move(args)));
+    }
+}
+
+void FormManagerBase::ProcessEvent(const AppEvent& event) {
+    if (event.Type == AppEventType::Exit && std::exchange(notifiedExitEvent_, true)) return;
+    OnProcessEvent(event);
+    OfferTopDown(formStack_, [&](FormBase& form) { return form.ProcessEvent(event); });
+}
+
+void FormManagerBase::ProcessBackKey(bool terminate) {
+    if (FormHooks::webBoxBack && FormHooks::webBoxBack()) return;
+    const bool consumed = OfferTopDown(formStack_, [](FormBase& form) { return form.ProcessBackKey(); });
+    if (!consumed && terminate) ShowTerminationDialog();
+}
+
+}  // namespace brix

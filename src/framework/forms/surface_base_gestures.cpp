@@ -1,0 +1,364 @@
+// From pointer input to touch events. A frame is DoBegin, then DoEvent for the areas in dispatch
+// order until one consumes the touch, then DoEnd, which hands the events over.
+#include <algorithm>
+#include <utility>
+
+#include "engine/input.h"
+#include "framework/base/arithmetic.h"
+#include "framework/base/scope_exit.h"
+#include "framework/forms/form_manager_base.h"
+#include "framework/forms/surface_base.h"
+#include "framework/forms/touch_drag.h"
+
+namespace brix {
+
+namespace {
+
+// A release nearer than this to where the touch began is a click. In surface units.
+constexpr float CLICK_RADIUS = 15;
+constexpr int IGNORED_FRAMES_AFTER_CLEAR = 2;
+
+TouchList::iterator FindPoint(TouchList& list, const TouchComponent& component) {
+    const int index = SurfaceBase::SearchTouchKey(list, component.GetKey());
+    return index != -1 ? list.begin() + index : list.end();
+}
+
+bool IsClick(const TouchPoint& start, TouchPosition at) {
+    const float dx = static_cast<float>(at.x) - start.x;
+    const float dy = static_cast<float>(at.y) - start.y;
+    return dx * dx + dy * dy < CLICK_RADIUS * CLICK_RADIUS;
+}
+
+bool IsPositive(const TouchEvent& event) {
+    return event.IsPositive();
+}
+
+bool IsPinch(const TouchEvent& event) {
+    return event.type == TouchEvent::TYPE_PINCH_START || event.type == TouchEvent::TYPE_PINCH;
+}
+
+bool SurvivesPinch(const TouchEvent& event) {
+    return IsPinch(event) || event.type == TouchEvent::TYPE_LEAVE || event.type == TouchEvent::TYPE_LOST ||
+           event.type == TouchEvent::TYPE_CANCEL;
+}
+
+}  // namespace
+
+void SurfaceBase::OnReceiveTouchEvent(const MotionEvent& event) {
+    const int touchOffset = GetTouchOffset();
+    const std::lock_guard guard(inputMutex_);
+    received_.Copy(event, touchOffset);
+    if (lock_) {
+        delay_.push_back(received_);
+    } else {
+        StoreRecord(received_);
+    }
+}
+
+void SurfaceBase::StoreRecord(const MotionEventRecord& record) {
+    if (start_.IsEmpty()) start_ = record;
+    last_ = record;
+    if (multiTouchEnable_) pinch_.Track(record);
+}
+
+void SurfaceBase::ClearTouchEvent() {
+    if (GetTypeName().Contains("Pad")) return;
+    invalidTouchFrames_ = IGNORED_FRAMES_AFTER_CLEAR;
+    clearTouchEvent_ = true;
+}
+
+void SurfaceBase::TouchDown(int componentId) {
+    if (const Ref<TouchComponent> component = GetComponentId(componentId)) {
+        touchDownComponent_ = MakeRef<TouchComponent>(*component);
+    }
+}
+
+void SurfaceBase::DoBegin() {
+    {
+        const std::lock_guard guard(inputMutex_);
+        lock_ = true;
+    }
+    touchEvents_.clear();
+    taskBuffer_.clear();
+    CancelVanishedPoints(startTouchList_);
+    CancelVanishedPoints(lastTouchList_);
+    TouchComponent::SortByPriority(components_.List());
+    if (!last_.IsEmpty()) {
+        const TouchPosition at = ToLocal(last_);
+        lastTouchX = at.x;
+        lastTouchY = at.y;
+    }
+}
+
+void SurfaceBase::CancelVanishedPoints(TouchList& list) {
+    for (auto point = list.end(); point != list.begin();) {
+        --point;
+        if (!GetComponent(point->id, point->value)) {
+            touchEvents_.emplace_back(TouchEvent::TYPE_CANCEL, point->component);
+            point = list.erase(point);
+        }
+    }
+}
+
+void SurfaceBase::ProcessTouchDown() {
+    if (!touchDownComponent_) return;
+    const Ref<TouchComponent> component = std::exchange(touchDownComponent_, nullptr);
+    Emit(component, {TouchEvent::TYPE_ENTER});
+    BeginPress(component, LatestRecord().IsEmpty() ? TouchPosition{} : ToLocal(LatestRecord()));
+}
+
+bool SurfaceBase::DoEvent(const Ref<TouchComponent>& component) {
+    if (last_.IsEmpty()) return false;
+    const TouchPosition at = ToLocal(last_);
+    if (!component->Contains(at.x, at.y)) return false;
+    const bool wentDownElsewhere = touchDownComponentId_ != -1 && touchDownComponentId_ != component->id;
+    if (last_.action != MotionEvent::ACTION_DOWN && wentDownElsewhere && component->Check(TouchOption::FLAG_SAME_ID)) {
+        return false;
+    }
+
+    const std::size_t firstEvent = taskBuffer_.size();
+    switch (last_.action) {
+        case MotionEvent::ACTION_DOWN: HitByPress(component, at); break;
+        case MotionEvent::ACTION_MOVE: HitByMove(component, at); break;
+        case MotionEvent::ACTION_UP: HitByRelease(component, at); break;
+        default: break;
+    }
+    HitByPinch(component, firstEvent);
+    return !component->Check(TouchOption::FLAG_THROUGH);
+}
+
+void SurfaceBase::Emit(const Ref<TouchComponent>& component, std::initializer_list<int> types) {
+    for (const int type : types) taskBuffer_.emplace_back(type, component);
+}
+
+void SurfaceBase::BeginPress(const Ref<TouchComponent>& component, TouchPosition at) {
+    touchDownComponentId_ = component->id;
+    Emit(component, {TouchEvent::TYPE_DOWN});
+    startTouchList_.emplace_back(component, at);
+}
+
+// Whether the touch went down on the area within this very frame.
+bool SurfaceBase::WentDownOn(const TouchComponent& component) const {
+    const TouchPosition start = ToLocal(start_);
+    return start_.action == MotionEvent::ACTION_DOWN && component.Contains(start.x, start.y);
+}
+
+void SurfaceBase::HitByPress(const Ref<TouchComponent>& component, TouchPosition at) {
+    if (CheckTouchKey(lastTouchList_, component->GetKey())) return;
+    Emit(component, {TouchEvent::TYPE_ENTER});
+    if (!CheckTouchKey(startTouchList_, component->GetKey())) BeginPress(component, at);
+}
+
+void SurfaceBase::HitByMove(const Ref<TouchComponent>& component, TouchPosition at) {
+    const auto start = FindPoint(startTouchList_, *component);
+    const bool began = start != startTouchList_.end();
+    if (CheckTouchKey(lastTouchList_, component->GetKey())) {
+        taskBuffer_.push_back(began ? MakeDragEvent(component, *start, at)
+                                    : TouchEvent(TouchEvent::TYPE_MOVE, component));
+        return;
+    }
+
+    Emit(component, {TouchEvent::TYPE_ENTER});
+    if (!WentDownOn(*component)) return;
+    if (began) startTouchList_.erase(start);
+    BeginPress(component, at);
+    const TouchPosition from = ToLocal(start_);
+    TouchEvent& drag = taskBuffer_.emplace_back(TouchEvent::TYPE_DRAG, component);
+    drag.dx = at.x - from.x;
+    drag.dy = at.y - from.y;
+}
+
+void SurfaceBase::HitByRelease(const Ref<TouchComponent>& component, TouchPosition at) {
+    if (CheckTouchKey(lastTouchList_, component->GetKey())) {
+        if (const auto start = FindPoint(startTouchList_, *component); start != startTouchList_.end()) {
+            taskBuffer_.push_back(IsClick(*start, at) ? TouchEvent(TouchEvent::TYPE_CLICK, component)
+                                                      : MakeDragEvent(component, *start, at));
+        }
+        Emit(component, {TouchEvent::TYPE_UP});
+    } else if (WentDownOn(*component)) {
+        touchDownComponentId_ = component->id;
+        Emit(component, {TouchEvent::TYPE_DOWN, TouchEvent::TYPE_CLICK, TouchEvent::TYPE_UP, TouchEvent::TYPE_LEAVE,
+                         TouchEvent::TYPE_LOST});
+    } else {
+        Emit(component, {TouchEvent::TYPE_ENTER, TouchEvent::TYPE_UP, TouchEvent::TYPE_LEAVE});
+    }
+}
+
+// The first area that holds both starting points takes the whole change of distance.
+void SurfaceBase::HitByPinch(const Ref<TouchComponent>& component, std::size_t firstEvent) {
+    const int change = ToInt(pinch_.pinchDistance_ / UnitSize());
+    const auto inside = [&](TouchPosition p) { return CheckTouchComponent(*component, p.x, p.y); };
+    if (change == 0 || !inside(pinch_.pinchStartPoint_[0]) || !inside(pinch_.pinchStartPoint_[1])) return;
+
+    TouchEvent event(TouchEvent::TYPE_PINCH_START, component);
+    event.pinchPointBegin_ = pinch_.pinchStartPoint_;
+    event.pinchPointNow_ = pinch_.pinchPointer_;
+    auto place =
+        std::find_if_not(taskBuffer_.begin() + static_cast<std::ptrdiff_t>(firstEvent), taskBuffer_.end(), IsPositive);
+    if (pinch_.pinchStart_) place = taskBuffer_.insert(place, event) + 1;
+    event.type = TouchEvent::TYPE_PINCH;
+    event.pinch = change;
+    taskBuffer_.insert(place, event);
+    pinch_.pinchDistance_ = 0;
+}
+
+void SurfaceBase::DoEnd() {
+    const ScopeExit reopen([this] { ReopenInput(); });
+    if (clearTouchEvent_) DropTouches();
+    if (invalidTouchFrames_ > 0) {
+        last_.Clear();
+        if (!clearTouchEvent_) touchEvents_.clear();
+        --invalidTouchFrames_;
+    }
+
+    const std::size_t firstNew = touchEvents_.size();
+    if (!last_.IsEmpty() && !clearTouchEvent_) FollowPointer();
+    QueueHeldEvents(firstNew);
+    LocateEvents();
+
+    // Handlers look at the events that still wait, so each leaves the queue before it is handed over.
+    const OnTouchEventDelegate hook = TakeHook();
+    while (!touchEvents_.empty()) {
+        const TouchEvent event = std::move(touchEvents_.front());
+        touchEvents_.erase(touchEvents_.begin());
+        Dispatch(event, hook);
+    }
+    ExpireTouchDownId();
+}
+
+// Every held area that the pointer is no longer on gets its leave event after its own last one.
+void SurfaceBase::EmitLeaveEvents() {
+    for (auto point = lastTouchList_.rbegin(); point != lastTouchList_.rend(); ++point) {
+        const auto latest = std::find_if(taskBuffer_.rbegin(), taskBuffer_.rend(),
+                                         [&](const TouchEvent& e) { return e.component->GetKey() == point->key; });
+        const bool found = latest != taskBuffer_.rend();
+        const Ref<TouchComponent> component = GetComponent(point->id, point->value);
+        if ((found && latest->IsPositive()) || !component) continue;
+
+        const auto leave =
+            taskBuffer_.emplace(found ? latest.base() : taskBuffer_.end(), TouchEvent::TYPE_LEAVE, component);
+        if (CheckTouchKey(startTouchList_, point->key))
+            taskBuffer_.emplace(leave + 1, TouchEvent::TYPE_LOST, component);
+    }
+}
+
+void SurfaceBase::DropTouches() {
+    EmitLeaveEvents();
+    lastTouchList_.clear();
+    startTouchList_.clear();
+    touchEvents_ = taskBuffer_;
+}
+
+void SurfaceBase::FollowPointer() {
+    EmitLeaveEvents();
+
+    touch_ = last_.action == MotionEvent::ACTION_DOWN || last_.action == MotionEvent::ACTION_MOVE;
+    lastTouchList_.clear();
+    for (const Ref<TouchComponent>& component : components_) {
+        const auto holds = [&](const TouchEvent& e) {
+            return e.IsPositive() && e.component->GetKey() == component->GetKey();
+        };
+        if (touch_ && std::any_of(taskBuffer_.begin(), taskBuffer_.end(), holds)) {
+            lastTouchList_.emplace_back(component, ToLocal(last_));
+        }
+    }
+    std::erase_if(startTouchList_,
+                  [this](const TouchPoint& point) { return !CheckTouchKey(lastTouchList_, point.key); });
+
+    pinch_.pinchStart_ = false;
+    const bool pinching = std::any_of(taskBuffer_.begin(), taskBuffer_.end(), IsPinch);
+    for (const TouchEvent& event : taskBuffer_) {
+        if (!pinching || SurvivesPinch(event)) touchEvents_.push_back(event);
+    }
+}
+
+void SurfaceBase::QueueHeldEvents(std::size_t firstNew) {
+    auto place =
+        std::find_if(touchEvents_.begin() + static_cast<std::ptrdiff_t>(firstNew), touchEvents_.end(), IsPositive);
+    if (place != touchEvents_.end()) ++place;
+    for (const TouchPoint& point : lastTouchList_) {
+        const Ref<TouchComponent> registered = GetComponent(point.id, point.value);
+        place = touchEvents_.emplace(place, TouchEvent::TYPE_ON, registered ? registered : point.component);
+    }
+}
+
+void SurfaceBase::LocateEvents() {
+    const MotionEventRecord& record = LatestRecord();
+    if (record.IsEmpty()) return;
+    const TouchPosition at = ToLocal(record);
+    const float time = record.GetDeltaTime();
+    for (TouchEvent& event : touchEvents_) {
+        if (event.type == TouchEvent::TYPE_CANCEL) continue;
+        event.x = at.x;
+        event.y = at.y;
+        event.speedX = time > 0 ? record.GetDeltaX() / time : 0;
+        event.speedY = time > 0 ? record.GetDeltaY() / time : 0;
+    }
+}
+
+SurfaceBase::OnTouchEventDelegate SurfaceBase::TakeHook() {
+    std::erase_if(touchEventHooks_, [](const TouchEventHook& hook) {
+        const Ref<FormBase> form = hook.form_.Lock();
+        return !form || form->GetProcessMode() == MODE_FINISH;
+    });
+    const FormManagerBase* forms = FormManagerBase::GetInstance();
+    if (forms == nullptr) return nullptr;
+    const auto hook = std::find_if(touchEventHooks_.rbegin(), touchEventHooks_.rend(),
+                                   [&](const TouchEventHook& h) { return h.form_ == forms->GetTopForm(); });
+    return hook != touchEventHooks_.rend() ? hook->method_ : nullptr;
+}
+
+void SurfaceBase::Dispatch(const TouchEvent& event, const OnTouchEventDelegate& hook) {
+    const TouchComponent& component = *event.component;
+    if (component.Check(TouchOption::FLAG_CANCEL_TOUCH)) return;
+    if (component.option && component.option->onTouchEvent) {
+        // A copy, since the callback may replace itself.
+        const TouchOption::OnTouchEventDelegate callback = component.option->onTouchEvent;
+        callback(event);
+        return;
+    }
+    if (hook && !hook(event)) return;
+    if (touchCancelOnce) {
+        if (event.type != TouchEvent::TYPE_DOWN && event.type != TouchEvent::TYPE_LEAVE &&
+            event.type != TouchEvent::TYPE_CANCEL) {
+            return;
+        }
+        touchCancelOnce = false;
+    }
+
+    if (component.id == scrollBgComponent_) {
+        OnScrollBg(event);
+    } else {
+        OnTouchEvent(event);
+    }
+}
+
+void SurfaceBase::OnScrollBg(const TouchEvent& event) {
+    if (event.type != TouchEvent::TYPE_DOWN) return;
+    const Ref<TouchComponent> bar = GetScrollBarComponent();
+    if (bar && JumpScrollBar(*bar, event)) TouchDown(bar->id);
+}
+
+void SurfaceBase::ReopenInput() {
+    const std::lock_guard guard(inputMutex_);
+    if (!last_.IsEmpty()) last2_ = last_;
+    start_.Clear();
+    last_.Clear();
+    lock_ = false;
+    clearTouchEvent_ = false;
+    for (const MotionEventRecord& record : delay_) StoreRecord(record);
+    delay_.clear();
+}
+
+// The id outlives the touch by a frame, because the release may reach the surface a frame late.
+void SurfaceBase::ExpireTouchDownId() {
+    const engine::Input& input = engine::Input::Get();
+    if (delayEraseTouchDownComponentId_) {
+        touchDownComponentId_ = -1;
+        delayEraseTouchDownComponentId_ = false;
+    } else if (touchDownComponentId_ != -1 && input.GetTouches().empty() && !input.GetKey(engine::key::MOUSE_LEFT)) {
+        delayEraseTouchDownComponentId_ = true;
+    }
+}
+
+}  // namespace brix

@@ -1,0 +1,31 @@
+#include "framework/forms/touch_event.h"
+
+namespace brix {
+
+namespace {
+
+String TypeName(int type) {
+    static constexpr std::array NAMES{"TYPE_DOWN",      "TYPE_UP",        "TYPE_ENTER", "TYPE_LEAVE",
+                                      "TYPE_MOVE",      "TYPE_CLICK",     "TYPE_LOST",  "TYPE_DRAG",
+                                      "TYPE_GRID_DRAG", "TYPE_CELL_DRAG", "TYPE_CANCEL"};
+    if (type >= TouchEvent::TYPE_DOWN && type <= TouchEvent::TYPE_CANCEL) {
+        return NAMES[static_cast<std::size_t>(type)];
+    }
+    return type == TouchEvent::TYPE_ON ? String("TYPE_ON") : String("NONE[") + type + "]";
+}
+
+}  // namespace
+
+bool TouchEvent::IsPositive(int type) {
+    return type == TYPE_DOWN || type == TYPE_ENTER || type == TYPE_MOVE || type == TYPE_DRAG ||
+           type == TYPE_GRID_DRAG || type == TYPE_CELL_DRAG;
+}
+
+String TouchEvent::ToString() const {
+    if (!component) {
+        return "TouchEvent:component=";
+    }
+    return "TouchEvent:" + TypeName(type) + " (" + component->id + "," + component->value + ")";
+}
+
+}  // namespace brix

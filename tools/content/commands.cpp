@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "content/art/contact_sheet.h"
+#include "content/art/png.h"
 #include "content/builders.h"
 
 namespace brix::content {
@@ -56,6 +58,23 @@ int ListMissing(const Options& options) {
         for (const IndexEntry& entry : builder->Missing(project)) {
             std::printf("%s: %d %s\n", entry.where.ToString().c_str(), entry.number, entry.name.c_str());
         }
+    }
+    return EXIT_SUCCESS;
+}
+
+int WriteContactSheets(const Options& options) {
+    const Library library = Library::Load(Path(options.sources) / "art");
+    const std::vector<Picture> pages =
+        DrawContactSheets(library, options.fontFile, {options.package, options.patterns, options.scale});
+    if (pages.empty()) {
+        Fail({options.package}, "the package has no such art");
+    }
+    const Path first = options.output.empty() ? options.package + ".png" : options.output;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const std::string suffix = i == 0 ? "" : "-" + std::to_string(i + 1);
+        const Path file = first.parent_path() / (first.stem().string() + suffix + ".png");
+        WriteFileIfChanged(file, EncodePng(pages[i]));
+        std::puts(file.c_str());
     }
     return EXIT_SUCCESS;
 }

@@ -19,5 +19,6 @@ struct Options {
 int WriteConstants(const Options& options);
 int BuildContent(const Options& options);
 int ListMissing(const Options& options);
+int WriteContactSheets(const Options& options);
 
 }  // namespace brix::content

@@ -28,6 +28,12 @@ int main(int argc, char** argv) {
 
     addCommand("missing", "List the index entries that have no source yet", ListMissing);
 
+    CLI::App* sheet = addCommand("sheet", "Draw labelled contact sheets of a package's art", WriteContactSheets);
+    sheet->add_option("package", options.package, "A folder of content/art")->required();
+    sheet->add_option("names", options.patterns, "Pictures and animations (* and ? match any), or source files");
+    sheet->add_option("-o,--output", options.output, "The first page; the others are numbered from 2");
+    sheet->add_option("--scale", options.scale, "Pixels to a pixel")->check(CLI::Range(1, 16));
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -111,10 +111,13 @@ std::vector<std::string> Index::Packages() const {
     return names;
 }
 
+bool Index::Has(const std::string& package, const std::string& list) const {
+    return packages_.contains(package) && packages_.at(package).contains(list);
+}
+
 const IndexList& Index::List(const std::string& package, const std::string& list) const {
     static const IndexList EMPTY("a list that no index file has");
-    const auto lists = packages_.find(package);
-    return lists != packages_.end() && lists->second.contains(list) ? lists->second.at(list) : EMPTY;
+    return Has(package, list) ? packages_.at(package).at(list) : EMPTY;
 }
 
 IndexList& Index::Edit(const std::string& package, const std::string& list) {

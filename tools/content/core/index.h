@@ -55,6 +55,7 @@ public:
     void AddPackage(const std::string& package, const std::vector<Statement>& lines);
 
     std::vector<std::string> Packages() const;
+    bool Has(const std::string& package, const std::string& list) const;
     // A list that no file mentions is empty.
     const IndexList& List(const std::string& package, const std::string& list) const;
     IndexList& Edit(const std::string& package, const std::string& list);

@@ -1,8 +1,8 @@
 #include "content/builders.h"
 
+#include "content/art/art_builder.h"
 #include "content/data/data_builder.h"
 #include "content/sound/sound_builder.h"
-#include "content/art/art_builder.h"
 
 namespace brix::content {
 

@@ -184,7 +184,7 @@ private:
     std::set<std::string> open_;
 };
 
-} // namespace
+}  // namespace
 
 Animation ReadAnimation(Sheets& sheets, const std::string& name, const Location& where) {
     return AnimationReader(sheets).Read(name, where);
@@ -199,4 +199,4 @@ std::vector<std::string> PicturesShownBy(const Statement& animation) {
     return names;
 }
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -14,7 +14,7 @@ struct Piece {
     Type type = Type::Nothing;
     std::string sheet;
     Offset position;
-    Area source; // A shape has only the size.
+    Area source;  // A shape has only the size.
     int flip = 0;
     Blend blend = Blend::Opaque;
     Colour colour = WHITE;
@@ -31,4 +31,4 @@ std::vector<std::string> PicturesShownBy(const Statement& animation);
 
 std::string EncodeSeb(const Animation& animation, const IndexList& images, const Location& where);
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -82,7 +82,7 @@ private:
     const Location& where_;
 };
 
-} // namespace
+}  // namespace
 
 double Evaluate(std::string_view expression, const Location& where) {
     return Calculator(expression, where).Run();
@@ -199,8 +199,9 @@ int Arguments::Choice(std::string_view key, const std::vector<std::string>& choi
 
 void Arguments::Finish() const {
     if (!values_.empty() || !options_.empty()) {
-        Fail(where_, Quoted(verb_) + " does not take " + Quoted(values_.empty() ? options_.front().first + "=" : Peek()));
+        Fail(where_,
+             Quoted(verb_) + " does not take " + Quoted(values_.empty() ? options_.front().first + "=" : Peek()));
     }
 }
 
-} // namespace brix::content
+}  // namespace brix::content

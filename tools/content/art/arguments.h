@@ -67,4 +67,4 @@ private:
     Options options_;
 };
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -24,7 +24,7 @@ void AddLine(std::string& list, const IndexEntry& entry, const std::string& file
     list += (list.empty() ? "" : "\n") + std::to_string(entry.number) + "\t" + file;
 }
 
-} // namespace
+}  // namespace
 
 void ArtBuilder::Declare(Project& project) {
     library_ = Library::Load(ArtFolder(project));
@@ -128,4 +128,4 @@ Outputs ArtBuilder::BuildPackage(const Project& project, const std::string& pack
     return {{isFramework ? package : package + ".dat", archive.Serialize()}};
 }
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -21,4 +21,4 @@ private:
     Library library_;
 };
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -8,8 +8,9 @@ namespace {
 
 constexpr Colour WARM_WHITE = Colour::FromRgb(0xFFFAE6);
 constexpr Colour DEEP_VIOLET = Colour::FromRgb(0x2A1450);
-// Shadows take away less blue than red, and green most, which keeps them saturated.
-constexpr Colour SHADOW_FILTER = Colour::FromRgb(0xDCCCE6);
+// Shadows take away less blue than red, and green most; they also deepen the hue, so that none turns muddy.
+constexpr Colour SHADOW_FILTER = Colour::FromRgb(0xE0D4EA);
+constexpr double SHADOW_DEEPENING = 0.38;
 constexpr double LIGHT_STEP = 0.27;
 constexpr double SHADOW_STEP = 0.09;
 
@@ -21,7 +22,7 @@ std::uint8_t Multiply(int first, int second) {
     return ToChannel(first * second / 255.0);
 }
 
-} // namespace
+}  // namespace
 
 Colour Mix(Colour from, Colour to, double amount) {
     const auto mix = [amount](int a, int b) { return ToChannel(a + (b - a) * amount); };
@@ -34,8 +35,12 @@ Colour Shade(Colour colour, int steps) {
         shade = Mix(shade, WARM_WHITE, LIGHT_STEP);
     }
     for (int i = 0; i > steps; --i) {
-        const Colour filtered{Multiply(shade.r, SHADOW_FILTER.r), Multiply(shade.g, SHADOW_FILTER.g),
-                              Multiply(shade.b, SHADOW_FILTER.b)};
+        const double strongest = std::max<int>({shade.r, shade.g, shade.b, 1});
+        const auto darken = [&](int channel, int filter) {
+            return ToChannel(Multiply(channel, filter) * (1 - SHADOW_DEEPENING * (1 - channel / strongest)));
+        };
+        const Colour filtered{darken(shade.r, SHADOW_FILTER.r), darken(shade.g, SHADOW_FILTER.g),
+                              darken(shade.b, SHADOW_FILTER.b)};
         shade = Mix(filtered, DEEP_VIOLET, SHADOW_STEP);
     }
     shade.a = colour.a;
@@ -60,4 +65,4 @@ Colour Over(Colour top, Colour bottom) {
     return result;
 }
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -25,4 +25,4 @@ Colour Shade(Colour colour, int steps);
 Colour Fade(Colour colour, int alpha);
 Colour Over(Colour top, Colour bottom);
 
-} // namespace brix::content
+}  // namespace brix::content

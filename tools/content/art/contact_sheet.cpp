@@ -13,7 +13,7 @@
 namespace brix::content {
 namespace {
 
-constexpr int PAGE_WIDTH = 1500, PAGE_HEIGHT = 1500, MARGIN = 10, GAP = 3;
+constexpr int PAGE_WIDTH = 1480, PAGE_HEIGHT = 1000, MARGIN = 10, GAP = 3;
 constexpr Colour PAPER = Colour::FromRgb(0x4A4868);
 constexpr Colour CHECKS[] = {Colour::FromRgb(0xC4C8DC), Colour::FromRgb(0xBABED4)};
 constexpr Colour ORIGIN_MARK = Colour::FromRgb(0xFF40A0);
@@ -51,12 +51,14 @@ Picture DrawPiece(Sheets& sheets, const Piece& piece, const Location& where) {
     switch (piece.type) {
         case Piece::Type::Image: {
             const Picture cut = sheets.Get(piece.sheet, where).image.Cropped(piece.source).AtTopLeft();
-            return Recoloured(Flipped(cut, piece.flip & 1, piece.flip & 2), [&](Colour c) { return Fade(c, piece.colour.a); });
+            return Recoloured(Flipped(cut, piece.flip & 1, piece.flip & 2),
+                              [&](Colour c) { return Fade(c, piece.colour.a); });
         }
         case Piece::Type::Fill: return box;
         case Piece::Type::Outline: return Hollowed(box, 1);
         case Piece::Type::Line:
-            return Silhouette(Polyline({{0, 0}, {1.0 * piece.source.width, 1.0 * piece.source.height}}, 1), piece.colour);
+            return Silhouette(Polyline({{0, 0}, {1.0 * piece.source.width, 1.0 * piece.source.height}}, 1),
+                              piece.colour);
         default: return {};
     }
 }
@@ -171,9 +173,10 @@ bool IsWanted(const Definition& definition, const std::vector<std::string>& patt
            (patterns.empty() || std::any_of(patterns.begin(), patterns.end(), matches));
 }
 
-} // namespace
+}  // namespace
 
-std::vector<Picture> DrawContactSheets(const Library& library, const Path& fontFile, const ContactSheetOptions& options) {
+std::vector<Picture> DrawContactSheets(const Library& library, const Path& fontFile,
+                                       const ContactSheetOptions& options) {
     CardMaker maker(library, fontFile, options);
     std::vector<Flow> flows;
     for (const Definition& definition : library.Definitions(options.package)) {
@@ -193,4 +196,4 @@ std::vector<Picture> DrawContactSheets(const Library& library, const Path& fontF
     return pages;
 }
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -7,10 +7,11 @@ namespace brix::content {
 
 struct ContactSheetOptions {
     std::string package;
-    std::vector<std::string> patterns; // Names of pictures, animations or source files, with * and ?; none takes all.
+    std::vector<std::string> patterns;  // Names of pictures, animations or source files, with * and ?; none takes all.
     int scale = 3;
 };
 
-std::vector<Picture> DrawContactSheets(const Library& library, const Path& fontFile, const ContactSheetOptions& options);
+std::vector<Picture> DrawContactSheets(const Library& library, const Path& fontFile,
+                                       const ContactSheetOptions& options);
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -16,7 +16,7 @@ namespace {
 struct Layer {
     Offset position;
     std::function<Picture()> pixels;
-    std::string paint; // Empty for pixels that bring their own colours.
+    std::string paint;  // Empty for pixels that bring their own colours.
 };
 
 Offset ReadPosition(Arguments& arguments) {
@@ -152,7 +152,8 @@ private:
             return {ReadOptionalPosition(arguments), [file, &step] { return DecodePng(ReadFile(file), step.where); }};
         }
         if (verb == "pixels") {
-            return {ReadOptionalPosition(arguments), [&] { return ReadGrid(scope_, arguments, step.children).front(); }};
+            return {ReadOptionalPosition(arguments),
+                    [&] { return ReadGrid(scope_, arguments, step.children).front(); }};
         }
         if (verb == "group") {
             return {ReadOptionalPosition(arguments), [&] {
@@ -222,11 +223,11 @@ public:
 
 private:
     Scope scope_;
-    Area page_; // Empty for a drawing that is as large as what it draws.
+    Area page_;  // Empty for a drawing that is as large as what it draws.
     const std::vector<Statement>& steps_;
 };
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<Artwork> OpenDrawing(const Scope& scope, Arguments& header, const std::vector<Statement>& steps) {
     const Offset size = ReadOptionalPosition(header);
@@ -245,4 +246,4 @@ Margins ReadMargins(const std::string& word, const Area& area, const Location& w
     return margins;
 }
 
-} // namespace brix::content
+}  // namespace brix::content

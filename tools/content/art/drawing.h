@@ -12,4 +12,4 @@ std::unique_ptr<Artwork> OpenDrawing(const Scope& scope, Arguments& header, cons
 struct Margins;
 Margins ReadMargins(const std::string& word, const Area& area, const Location& where);
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -20,7 +20,7 @@ Picture Smeared(const Picture& picture, int dx, int dy) {
     return smear;
 }
 
-} // namespace
+}  // namespace
 
 int ReadFlip(Arguments& arguments) {
     return std::max(0, arguments.Choice("flip", {"none", "x", "y", "xy"}));
@@ -107,4 +107,4 @@ void Effects::LayOn(Picture& canvas, const Picture& layer) const {
     }
 }
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -41,4 +41,4 @@ private:
 // Reads flip=x, y or xy as bits: 1 for left to right, 2 for upside down.
 int ReadFlip(Arguments& arguments);
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -22,7 +22,7 @@ int SliceCoordinate(int at, int length, int sourceLength, int head, int tail) {
     return at >= length - tail ? sourceLength - (length - at) : head + (at - head) % (sourceLength - head - tail);
 }
 
-} // namespace
+}  // namespace
 
 int Floor(double value) {
     return static_cast<int>(std::floor(value));
@@ -106,10 +106,11 @@ Picture Hollowed(const Picture& picture, int thickness) {
     Picture core = picture;
     for (int i = 0; i < thickness; ++i) {
         // Taking turns with and without the diagonals keeps a thick ring round.
-        core = Picture::Generate(core.Bounds(),
-                                 [&](int x, int y) { return Touches(core, x, y, i % 2 == 1, false) ? Colour{} : WHITE; });
+        core = Picture::Generate(
+            core.Bounds(), [&](int x, int y) { return Touches(core, x, y, i % 2 == 1, false) ? Colour{} : WHITE; });
     }
-    return Picture::Generate(picture.Bounds(), [&](int x, int y) { return core.Has(x, y) ? Colour{} : picture.At(x, y); });
+    return Picture::Generate(picture.Bounds(),
+                             [&](int x, int y) { return core.Has(x, y) ? Colour{} : picture.At(x, y); });
 }
 
 Picture Bevelled(const Picture& picture, int steps) {
@@ -135,4 +136,4 @@ Picture NineSliced(const Picture& frame, const Margins& margins, int width, int 
     });
 }
 
-} // namespace brix::content
+}  // namespace brix::content

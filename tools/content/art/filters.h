@@ -42,4 +42,4 @@ Picture Recoloured(const Picture& picture, Change change) {
 int Floor(double value);
 int Wrap(int value, int length);
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -73,7 +73,7 @@ private:
     std::vector<Picture> frames_;
 };
 
-} // namespace
+}  // namespace
 
 std::vector<Picture> ReadGridFrames(const std::vector<Statement>& rows,
                                     const std::function<Colour(char, const Location&)>& colourOf) {
@@ -120,4 +120,4 @@ std::unique_ptr<Artwork> OpenGrid(const Scope& scope, Arguments& header, const s
     return std::make_unique<Grid>(std::move(frames));
 }
 
-} // namespace brix::content
+}  // namespace brix::content

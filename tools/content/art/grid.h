@@ -16,4 +16,4 @@ std::vector<Picture> ReadGrid(const Scope& scope, Arguments& header, const std::
 
 std::unique_ptr<Artwork> OpenGrid(const Scope& scope, Arguments& header, const std::vector<Statement>& rows);
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -49,8 +49,8 @@ public:
 private:
     void AddBand(const Statement& band) {
         const std::u32string characters = DecodeUtf8(band.where, Unquote(band.Verb()));
-        const std::vector<Picture> frames =
-            ReadGridFrames(band.children, [](char letter, const Location&) { return letter == '.' ? Colour{} : WHITE; });
+        const std::vector<Picture> frames = ReadGridFrames(
+            band.children, [](char letter, const Location&) { return letter == '.' ? Colour{} : WHITE; });
         if (frames.size() != characters.size()) {
             Fail(band.where, "expected one frame for each character");
         }
@@ -88,12 +88,13 @@ public:
             return slot.bitmap.buffer[y * slot.bitmap.pitch + x / 8] & (0x80 >> x % 8) ? WHITE : Colour{};
         });
         const int baseline = height * 7 / 8;
-        return Glyph{picture.Moved(slot.bitmap_left, baseline - slot.bitmap_top), static_cast<int>(slot.advance.x >> 6)};
+        return Glyph{picture.Moved(slot.bitmap_left, baseline - slot.bitmap_top),
+                     static_cast<int>(slot.advance.x >> 6)};
     }
 
 private:
     std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)> library_{nullptr, FT_Done_FreeType};
-    FT_Face face_ = nullptr; // Owned by the library.
+    FT_Face face_ = nullptr;  // Owned by the library.
 };
 
 Picture SetLine(GlyphSource& source, std::u32string_view line, const TextStyle& style, const Location& where) {
@@ -114,7 +115,7 @@ Picture SetLine(GlyphSource& source, std::u32string_view line, const TextStyle& 
     return picture.Moved(-picture.Bounds().Right() * static_cast<int>(style.alignment) / 2, 0);
 }
 
-} // namespace
+}  // namespace
 
 bool IsJapanese(std::u32string_view text) {
     constexpr char32_t IDEOGRAPHIC_SPACE = 0x3000;
@@ -137,4 +138,4 @@ Picture SetText(const Scope& scope, const std::string& text, const TextStyle& st
     return picture;
 }
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -8,10 +8,10 @@ namespace brix::content {
 enum class Alignment { Left, Centre, Right };
 
 struct TextStyle {
-    std::string font = "plain"; // "gothic" is the typeface, which Japanese text always gets.
-    int size = 12;              // Of the typeface, in pixels.
-    int spacing = 0;            // Added between letters.
-    int leading = 2;            // Added between lines.
+    std::string font = "plain";  // "gothic" is the typeface, which Japanese text always gets.
+    int size = 12;               // Of the typeface, in pixels.
+    int spacing = 0;             // Added between letters.
+    int leading = 2;             // Added between lines.
     bool bold = false;
     Alignment alignment = Alignment::Left;
 };
@@ -21,4 +21,4 @@ bool IsJapanese(std::u32string_view text);
 // The origin is the top of the first line: at its left end, middle or right end, by the alignment.
 Picture SetText(const Scope& scope, const std::string& text, const TextStyle& style, const Location& where);
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -21,7 +21,7 @@ Kind KindOf(const Statement& statement) {
     return kind->second;
 }
 
-} // namespace
+}  // namespace
 
 Library Library::Load(const Path& folder) {
     std::map<std::string, std::vector<std::vector<Statement>>> sources;
@@ -113,4 +113,4 @@ const Definition& Library::Get(Kind kind, const std::string& package, const std:
     return *definition;
 }
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -50,4 +50,4 @@ private:
     std::map<std::string, Package> packages_;
 };
 
-} // namespace brix::content
+}  // namespace brix::content

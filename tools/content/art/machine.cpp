@@ -19,7 +19,8 @@ Picture Filtered(const Picture& picture, Keep keep) {
 class Machine final : public Artwork {
 public:
     Machine(Model model, int facings) : model_(std::move(model)), facings_(facings) {
-        moves_ = std::any_of(model_.elements.begin(), model_.elements.end(), [](auto& element) { return element.moves; });
+        moves_ =
+            std::any_of(model_.elements.begin(), model_.elements.end(), [](auto& element) { return element.moves; });
         columns = facings;
     }
 
@@ -70,7 +71,8 @@ private:
         if (!moves_) {
             return still.beforePlayer;
         }
-        return Filtered(still.moving, [&](int x, int y) { return part == model_.stepCount || still.beforePlayer.Has(x, y); });
+        return Filtered(still.moving,
+                        [&](int x, int y) { return part == model_.stepCount || still.beforePlayer.Has(x, y); });
     }
 
     Model model_;
@@ -78,11 +80,11 @@ private:
     bool moves_;
 };
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<Artwork> OpenMachine(const Scope& scope, Arguments& header, const std::vector<Statement>& lines) {
     const int facings = std::clamp(header.Integer("facings", FACING_COUNT), 1, FACING_COUNT);
     return std::make_unique<Machine>(ReadModel(scope, header, lines), facings);
 }
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -10,4 +10,4 @@ inline constexpr int FACING_COUNT = 4;
 
 std::unique_ptr<Artwork> OpenMachine(const Scope& scope, Arguments& header, const std::vector<Statement>& lines);
 
-} // namespace brix::content
+}  // namespace brix::content

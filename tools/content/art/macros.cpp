@@ -34,7 +34,7 @@ bool Holds(const Statement& test) {
     Fail(test.where, "expected: if A is B, if A isnt B, if A < B or if A > B");
 }
 
-} // namespace
+}  // namespace
 
 // One block of statements with the variables in force there.
 class Macros::Expansion {
@@ -170,7 +170,8 @@ private:
         }
         const std::string& value = variable->second;
         const bool isSum = value.find_first_not_of("0123456789.+-*/%()") == std::string::npos &&
-                           value.find("..") == std::string::npos && value.find_first_of("+-*/%", 1) != std::string::npos;
+                           value.find("..") == std::string::npos &&
+                           value.find_first_of("+-*/%", 1) != std::string::npos;
         return isSum ? "(" + value + ")" : value;
     }
 
@@ -200,4 +201,4 @@ std::vector<Statement> Macros::Expand(const std::vector<Statement>& outline) con
     return expanded;
 }
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -20,4 +20,4 @@ private:
     std::map<std::string, Statement> definitions_;
 };
 
-} // namespace brix::content
+}  // namespace brix::content

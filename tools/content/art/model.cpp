@@ -41,7 +41,7 @@ bool Reaches(const Range& range, double value) {
     return Range{range.low - ON_THE_EDGE, range.high + ON_THE_EDGE}.Contains(value);
 }
 
-} // namespace
+}  // namespace
 
 Colour Decal::At(const Vector3& point, const Vector3& normal, int step) const {
     const std::optional<Projection> projection = Project(*this, point, normal);
@@ -62,7 +62,8 @@ Colour Decal::At(const Vector3& point, const Vector3& normal, int step) const {
 Surface Element::SurfaceAt(const Hit& hit, int step) const {
     Surface result = surface;
     for (const Decal& decal : decals) {
-        if (const Colour colour = decal.At(rest.Point(hit.point), rest.Direction(hit.normal), step); colour.IsVisible()) {
+        if (const Colour colour = decal.At(rest.Point(hit.point), rest.Direction(hit.normal), step);
+            colour.IsVisible()) {
             result = {Over(colour, result.colour), decal.glows};
         }
     }
@@ -79,4 +80,4 @@ Pose Model::Facing(int facing) const {
     }
 }
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -8,7 +8,7 @@ namespace brix::content {
 
 struct Surface {
     Colour colour;
-    bool glows = false; // Neither lit nor shaded.
+    bool glows = false;  // Neither lit nor shaded.
 };
 
 // A colour or a picture on those faces of a solid that look one way.
@@ -18,7 +18,7 @@ struct Decal {
 
     Face face = Face::All;
     Range x, y, z;
-    std::vector<Picture> frames; // One for each step, repeating; a colour is a tiled pixel.
+    std::vector<Picture> frames;  // One for each step, repeating; a colour is a tiled pixel.
     Fit fit = Fit::Centred;
     bool glows = false;
 
@@ -27,12 +27,12 @@ struct Decal {
 
 struct Element {
     Solid solid;
-    Pose rest; // Where the solid was built, and its decals were laid.
-    Pose pose; // Where it stands, once turned and moved.
+    Pose rest;  // Where the solid was built, and its decals were laid.
+    Pose pose;  // Where it stands, once turned and moved.
     Surface surface;
     std::vector<Decal> decals;
-    std::vector<Picture> sprite; // In place of the solid: an upright picture, one for each step.
-    std::vector<int> steps;      // Empty for an element that is always there.
+    std::vector<Picture> sprite;  // In place of the solid: an upright picture, one for each step.
+    std::vector<int> steps;       // Empty for an element that is always there.
     bool isGlass = false;
     bool isRough = false;
     bool moves = false;
@@ -45,7 +45,7 @@ struct Model {
     static constexpr int STORE_TILE = 30;
 
     int tile = STORE_TILE;
-    int width = STORE_TILE, depth = STORE_TILE; // Of the footprint.
+    int width = STORE_TILE, depth = STORE_TILE;  // Of the footprint.
     double zoom = 1;
     int stepCount = 1;
     Colour outline;
@@ -59,4 +59,4 @@ struct Model {
 
 Model ReadModel(const Scope& scope, Arguments& header, const std::vector<Statement>& lines);
 
-} // namespace brix::content
+}  // namespace brix::content

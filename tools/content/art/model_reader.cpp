@@ -12,7 +12,8 @@ using Box = std::array<Range, 3>;
 
 constexpr Vector3 X_AXIS{1, 0, 0}, Y_AXIS{0, 1, 0}, Z_AXIS{0, 0, 1};
 // The axes of a solid that lies along x, y or z.
-constexpr std::array<Vector3, 3> ALONG[] = {{Y_AXIS, Z_AXIS, X_AXIS}, {X_AXIS, Z_AXIS, Y_AXIS}, {X_AXIS, Y_AXIS, Z_AXIS}};
+constexpr std::array<Vector3, 3> ALONG[] = {
+    {Y_AXIS, Z_AXIS, X_AXIS}, {X_AXIS, Z_AXIS, Y_AXIS}, {X_AXIS, Y_AXIS, Z_AXIS}};
 
 Vector3 ToPoint(const std::string& word, const Location& where) {
     const std::vector<double> values = EvaluateList(word, 3, where);
@@ -61,7 +62,8 @@ std::vector<Vector2> ChamferedRectangle(double x, double y, double cut) {
     if (cut <= 0) {
         return {{-x, -y}, {x, -y}, {x, y}, {-x, y}};
     }
-    return {{cut - x, -y}, {x - cut, -y}, {x, cut - y}, {x, y - cut}, {x - cut, y}, {cut - x, y}, {-x, y - cut}, {-x, cut - y}};
+    return {{cut - x, -y}, {x - cut, -y}, {x, cut - y},  {x, y - cut},
+            {x - cut, y},  {cut - x, y},  {-x, y - cut}, {-x, cut - y}};
 }
 
 Element ReadBoxed(const std::string& verb, Arguments& arguments) {
@@ -82,7 +84,8 @@ Element ReadBoxed(const std::string& verb, Arguments& arguments) {
         return wedge;
     }
     Element block = Filling(box, ReadAxis(arguments, 2), Solid::Shape::Prism);
-    block.solid.profile = ChamferedRectangle(block.solid.halfSize.x, block.solid.halfSize.y, arguments.Number("round", 0));
+    block.solid.profile =
+        ChamferedRectangle(block.solid.halfSize.x, block.solid.halfSize.y, arguments.Number("round", 0));
     return block;
 }
 
@@ -195,7 +198,9 @@ private:
         if (!boxed && verb != "prism" && verb != "rod") {
             Fail(line.where, "unknown solid " + Quoted(verb));
         }
-        Element element = boxed ? ReadBoxed(verb, arguments) : verb == "rod" ? ReadRod(arguments) : ReadPrism(arguments);
+        Element element = boxed           ? ReadBoxed(verb, arguments)
+                          : verb == "rod" ? ReadRod(arguments)
+                                          : ReadPrism(arguments);
         element.pose = element.rest;
         element.surface = {scope_.ColourOf(arguments.Next("a colour"), line.where), arguments.Flag("glow")};
         element.isGlass = arguments.Flag("glass");
@@ -252,7 +257,7 @@ private:
     int stepsUsed_ = 1;
 };
 
-} // namespace
+}  // namespace
 
 Model ReadModel(const Scope& scope, Arguments& header, const std::vector<Statement>& lines) {
     Model model;
@@ -271,4 +276,4 @@ Model ReadModel(const Scope& scope, Arguments& header, const std::vector<Stateme
     return model;
 }
 
-} // namespace brix::content
+}  // namespace brix::content

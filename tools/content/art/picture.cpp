@@ -46,4 +46,4 @@ Picture Picture::Trimmed() const {
     return Cropped(used);
 }
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -77,4 +77,4 @@ private:
     std::vector<Colour> pixels_;
 };
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -37,4 +37,4 @@ Picture DecodePng(const std::string& bytes, const Location& where) {
                              [&](int, int) { return *next++; });
 }
 
-} // namespace brix::content
+}  // namespace brix::content

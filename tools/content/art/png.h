@@ -11,4 +11,4 @@ namespace brix::content {
 std::string EncodePng(const Picture& picture);
 Picture DecodePng(const std::string& bytes, const Location& where);
 
-} // namespace brix::content
+}  // namespace brix::content

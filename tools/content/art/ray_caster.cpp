@@ -99,7 +99,8 @@ private:
         if (!element.sprite.empty()) {
             const Picture& frame = element.sprite[static_cast<std::size_t>(step_) % element.sprite.size()];
             const Picture sprite = Scaled(frame, model_.zoom, model_.zoom);
-            placed.sprite = sprite.Moved(placed.area.x - sprite.Bounds().width / 2, placed.area.y - sprite.Bounds().height);
+            placed.sprite =
+                sprite.Moved(placed.area.x - sprite.Bounds().width / 2, placed.area.y - sprite.Bounds().height);
             placed.area = placed.sprite.Bounds();
         }
         return placed;
@@ -114,7 +115,8 @@ private:
             const Fragment fragment = placed.area.Contains(x, y) ? Meet(placed, ray, x, y) : Fragment{};
             Fragment& nearest = placed.element->isGlass ? sample.glass : sample.opaque;
             // Where two faces coincide, the later solid shows.
-            if (fragment.surface.colour.IsVisible() && (!nearest.placed || fragment.distance < nearest.distance + 1e-6)) {
+            if (fragment.surface.colour.IsVisible() &&
+                (!nearest.placed || fragment.distance < nearest.distance + 1e-6)) {
                 nearest = fragment;
             }
         }
@@ -164,10 +166,11 @@ private:
     bool LiesBehindAnEdge(const Fragment& fragment, int x, int y) const {
         return std::any_of(NEIGHBOURS.begin(), NEIGHBOURS.end(), [&](Offset offset) {
             const Fragment& other = At(x + offset.x, y + offset.y).opaque;
-            const bool continues = other.placed == fragment.placed &&
-                                   (fragment.placed->element->solid.shape != Solid::Shape::Prism ||
-                                    std::abs(fragment.normal.Dot(other.point - fragment.point)) < 1);
-            return other.placed && !continues && other.Nearness() > fragment.Nearness() + DEPTH_JUMP / model_.zoom + 0.01;
+            const bool continues =
+                other.placed == fragment.placed && (fragment.placed->element->solid.shape != Solid::Shape::Prism ||
+                                                    std::abs(fragment.normal.Dot(other.point - fragment.point)) < 1);
+            return other.placed && !continues &&
+                   other.Nearness() > fragment.Nearness() + DEPTH_JUMP / model_.zoom + 0.01;
         });
     }
 
@@ -196,10 +199,13 @@ private:
         if (glass.surface.colour != glass.placed->element->surface.colour) {
             return glass.surface.colour;
         }
-        const Colour colour = Mix(behind.IsVisible() ? behind : Shade(glass.surface.colour, 1), glass.surface.colour, GLASS_TINT);
+        const Colour colour =
+            Mix(behind.IsVisible() ? behind : Shade(glass.surface.colour, 1), glass.surface.colour, GLASS_TINT);
         const Fragment& right = At(x + 1, y).glass;
         const Fragment& below = At(x, y + 1).glass;
-        const auto turnsCorner = [&](const Fragment& other) { return other.placed && other.normal.Dot(glass.normal) < 0.5; };
+        const auto turnsCorner = [&](const Fragment& other) {
+            return other.placed && other.normal.Dot(glass.normal) < 0.5;
+        };
         if (turnsCorner(right) || turnsCorner(below)) {
             return Mix(colour, WHITE, GLASS_EDGE);
         }
@@ -224,7 +230,7 @@ private:
     std::vector<Sample> samples_;
 };
 
-} // namespace
+}  // namespace
 
 Vector2 ToScreen(const Model& model, const Vector3& point) {
     return {(model.tile + point.x - point.y) * model.zoom, ((point.x + point.y) / 2 - point.z) * model.zoom};
@@ -234,4 +240,4 @@ Rendering CastRays(const Model& model, int facing, int step, bool withMovingElem
     return RayCaster(model, facing, step, withMovingElements).Render();
 }
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -8,8 +8,8 @@ namespace brix::content {
 // The origin is that of a map chip: the left end and the top edge of its first tile.
 struct Rendering {
     Picture whole;
-    Picture beforePlayer; // Only the pixels that hide a seated player.
-    Picture moving;       // Only the pixels of moving elements.
+    Picture beforePlayer;  // Only the pixels that hide a seated player.
+    Picture moving;        // Only the pixels of moving elements.
 };
 
 Rendering CastRays(const Model& model, int facing, int step, bool withMovingElements = true);
@@ -17,4 +17,4 @@ Rendering CastRays(const Model& model, int facing, int step, bool withMovingElem
 // Where a point of a model that has been turned to its facing lands in the picture.
 Vector2 ToScreen(const Model& model, const Vector3& point);
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -29,7 +29,7 @@ int ShadeIn(std::string_view suffix, const Location& where) {
     return suffix.empty() ? 0 : EvaluateInteger(suffix, where);
 }
 
-} // namespace
+}  // namespace
 
 const Definition* Scope::Find(Kind kind, const std::string& name) const {
     return edition_->library.Find(kind, package_, name);
@@ -148,4 +148,4 @@ Arguments NoArguments(const Location& where) {
     return Arguments({where, {""}, {}});
 }
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -14,7 +14,7 @@ struct Edition {
     const Library& library;
     Path fontFile;
     bool english = false;
-    bool hasWords = false; // Set when the other language would look different.
+    bool hasWords = false;  // Set when the other language would look different.
 };
 
 // A picture definition, read and ready to draw. It has one frame or more.
@@ -27,8 +27,8 @@ public:
     // See IndexEntry::facts.
     virtual std::map<std::string, std::vector<int>> Facts() const { return {}; }
 
-    Offset origin;   // Which of a frame's pixels lands on the drawing position.
-    int columns = 0; // Frames in a row of its sheet; 0 leaves it open.
+    Offset origin;    // Which of a frame's pixels lands on the drawing position.
+    int columns = 0;  // Frames in a row of its sheet; 0 leaves it open.
 };
 
 class Scope {
@@ -66,4 +66,4 @@ Picture PlacedFrame(const Artwork& artwork, int frame, const Location& where);
 // Arguments with nothing in them, for opening a picture as it is.
 Arguments NoArguments(const Location& where);
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -41,7 +41,7 @@ void WritePiece(ByteWriter& out, const Piece& piece, int textureId) {
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string EncodeSeb(const Animation& animation, const IndexList& images, const Location& where) {
     if (animation.empty() || animation.size() > MOST_FRAMES) {
@@ -69,9 +69,10 @@ std::string EncodeSeb(const Animation& animation, const IndexList& images, const
         }
     }
     if (widePieces > MOST_WIDE_PIECES) {
-        Fail(where, "more than " + std::to_string(MOST_WIDE_PIECES) + " pieces are blended, shapes, or have large numbers");
+        Fail(where,
+             "more than " + std::to_string(MOST_WIDE_PIECES) + " pieces are blended, shapes, or have large numbers");
     }
     return out.Bytes();
 }
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -33,7 +33,7 @@ Colour Blended(Colour from, Colour to, double amount) {
     return Mix(hueOf(from, to), hueOf(to, from), amount);
 }
 
-} // namespace
+}  // namespace
 
 bool IsInsidePolygon(const std::vector<Vector2>& corners, Vector2 point) {
     bool inside = false;
@@ -114,4 +114,4 @@ Picture Painted(const Picture& shape, const Gradient& gradient) {
     });
 }
 
-} // namespace brix::content
+}  // namespace brix::content

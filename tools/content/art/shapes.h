@@ -32,4 +32,4 @@ struct Gradient {
 // Spreads the gradient over the shape's bounds.
 Picture Painted(const Picture& shape, const Gradient& gradient);
 
-} // namespace brix::content
+}  // namespace brix::content

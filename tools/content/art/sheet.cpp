@@ -18,7 +18,7 @@ Picture LayOut(const Sheet& sheet, const std::vector<Picture>& frames) {
     return image;
 }
 
-} // namespace
+}  // namespace
 
 Area Sheet::Source(int frame) const {
     return {frame % columns * cell.width, frame / columns * cell.height, cell.width, cell.height};
@@ -70,4 +70,4 @@ Sheet Sheets::Draw(const std::string& name, const Location& where) {
     return sheet;
 }
 
-} // namespace brix::content
+}  // namespace brix::content

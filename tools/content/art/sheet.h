@@ -7,8 +7,8 @@ namespace brix::content {
 
 struct Sheet {
     Picture image;
-    std::optional<Picture> englishImage; // Laid out alike.
-    Area cell;                           // Around the picture's origin.
+    std::optional<Picture> englishImage;  // Laid out alike.
+    Area cell;                            // Around the picture's origin.
     int frameCount = 1;
     int columns = 1;
 
@@ -33,4 +33,4 @@ private:
     std::map<std::string, Sheet> sheets_;
 };
 
-} // namespace brix::content
+}  // namespace brix::content

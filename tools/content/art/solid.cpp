@@ -74,13 +74,14 @@ void OfferCylinder(const Solid& cylinder, const Ray& ray, NearestHit& nearest) {
     });
     const Vector3 o = Divided(ray.origin, cylinder.halfSize), d = Divided(ray.direction, cylinder.halfSize);
     const double radius = middle + slope * o.z, growth = slope * d.z;
-    ForEachRoot(d.x * d.x + d.y * d.y - growth * growth, o.x * d.x + o.y * d.y - radius * growth,
-                o.x * o.x + o.y * o.y - radius * radius, [&](double distance) {
-                    const Vector3 p = o + d * distance;
-                    if (std::abs(p.z) <= 1) {
-                        nearest.Offer(distance, Divided({p.x, p.y, -slope * (middle + slope * p.z)}, cylinder.halfSize));
-                    }
-                });
+    ForEachRoot(
+        d.x * d.x + d.y * d.y - growth * growth, o.x * d.x + o.y * d.y - radius * growth,
+        o.x * o.x + o.y * o.y - radius * radius, [&](double distance) {
+            const Vector3 p = o + d * distance;
+            if (std::abs(p.z) <= 1) {
+                nearest.Offer(distance, Divided({p.x, p.y, -slope * (middle + slope * p.z)}, cylinder.halfSize));
+            }
+        });
 }
 
 void OfferBall(const Solid& ball, const Ray& ray, NearestHit& nearest) {
@@ -89,7 +90,7 @@ void OfferBall(const Solid& ball, const Ray& ray, NearestHit& nearest) {
                 [&](double distance) { nearest.Offer(distance, Divided(o + d * distance, ball.halfSize)); });
 }
 
-} // namespace
+}  // namespace
 
 double Vector3::Length() const {
     return std::sqrt(Dot(*this));
@@ -129,4 +130,4 @@ std::array<Vector3, 8> Solid::Corners() const {
     return corners;
 }
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -51,12 +51,12 @@ struct Solid {
 
     Shape shape = Shape::Prism;
     Vector3 halfSize;
-    std::vector<Vector2> profile; // A prism's corners; they need not be convex.
-    double taper = 1;             // A cylinder's radius at its top, as a part of that at its bottom.
+    std::vector<Vector2> profile;  // A prism's corners; they need not be convex.
+    double taper = 1;              // A cylinder's radius at its top, as a part of that at its bottom.
 
     // The nearest hit ahead of the ray's origin. The normal faces the ray.
     std::optional<Hit> Intersect(const Ray& ray) const;
     std::array<Vector3, 8> Corners() const;
 };
 
-} // namespace brix::content
+}  // namespace brix::content

@@ -70,7 +70,8 @@ public:
     void Load_iOS_OLD(const Bytes& data);
     void Load_iOS_OLD(InputStream& stream);
     // Reads the items of one section.
-    void Read(InputStream& stream, int type, int size);
+    void Read(InputStream& stream, int type, int size) { ReadSection(stream, type, size, 0); }
+    void Read_iOS_OLD(InputStream& stream, int type, int size) { Read(stream, type, size); }
 
     Bytes ToByteArray() const override;
     void ToByteArray(OutputStream& os) const;

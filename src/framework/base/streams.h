@@ -76,7 +76,7 @@ protected:
 };
 
 // Reads an array, or a run of it, in place.
-class ByteArrayInputStream final : public InputStream {
+class ByteArrayInputStream : public InputStream {
 public:
     explicit ByteArrayInputStream(const Bytes& data) : ByteArrayInputStream(data, 0, data.Length()) {}
     ByteArrayInputStream(const Bytes& data, int offset, int length) : data_(data), run_(data.Span(offset, length)) {}
@@ -97,7 +97,7 @@ private:
 };
 
 // Collects what is written; the bytes stay available after Close.
-class ByteArrayOutputStream final : public OutputStream {
+class ByteArrayOutputStream : public OutputStream {
 public:
     ByteArrayOutputStream() = default;
     explicit ByteArrayOutputStream(int bufferSize) { bytes_.reserve(CheckSize(bufferSize)); }

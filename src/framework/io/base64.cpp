@@ -53,10 +53,16 @@ String Encode(const Bytes& bytes) {
     return text;
 }
 
-String Encode(const String& text) { return Encode(StringEx::GetBytes(text)); }
+String Encode(const String& text) {
+    return Encode(StringEx::GetBytes(text));
+}
 
-Bytes Decode(const String& text) { return text.IsNull() ? nullptr : DecodeDigits(text.ToUtf8()); }
+Bytes Decode(const String& text) {
+    return text.IsNull() ? nullptr : DecodeDigits(text.ToUtf8());
+}
 
-Bytes Decode(const Bytes& bytes) { return DecodeDigits(std::string(AsChars(bytes.Span()))); }
+Bytes Decode(const Bytes& bytes) {
+    return DecodeDigits(std::string(AsChars(bytes.Span())));
+}
 
 }  // namespace brix::Base64

@@ -10,7 +10,9 @@ constexpr std::int64_t ALL_BITS = 0xFFFFFFFF;
 
 }  // namespace
 
-std::int64_t GetValue(const Bytes& buf) { return Update(ALL_BITS, buf, buf.Length()) ^ ALL_BITS; }
+std::int64_t GetValue(const Bytes& buf) {
+    return Update(ALL_BITS, buf, buf.Length()) ^ ALL_BITS;
+}
 
 std::int64_t Update(std::int64_t crc, const Bytes& buf, int len) {
     if (len <= 0) return crc;

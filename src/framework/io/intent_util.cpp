@@ -10,13 +10,19 @@
 namespace brix::IntentUtil {
 namespace {
 
-void Scramble(const Bytes& data) { Encrypter::Encode(data, Encrypter::MakeKey(Config::endpoints.interAppKey)); }
+void Scramble(const Bytes& data) {
+    Encrypter::Encode(data, Encrypter::MakeKey(Config::endpoints.interAppKey));
+}
 
 }  // namespace
 
-SecureString PackSendData(const Bytes& sendData) { return EncodeSendData(AddCrcTo(Compressor::Compress(sendData))); }
+SecureString PackSendData(const Bytes& sendData) {
+    return EncodeSendData(AddCrcTo(Compressor::Compress(sendData)));
+}
 
-Bytes AddCrcTo(const Bytes& sendData) { return CRC64::Frame(sendData); }
+Bytes AddCrcTo(const Bytes& sendData) {
+    return CRC64::Frame(sendData);
+}
 
 SecureString EncodeSendData(const Bytes& sendData) {
     Scramble(sendData);

@@ -4,6 +4,8 @@
 
 namespace brix::MD5 {
 
-String GetValue(const Bytes& buf) { return engine::HexDigest(engine::DigestKind::Md5, buf.Span()); }
+String GetValue(const Bytes& buf) {
+    return engine::HexDigest(engine::DigestKind::Md5, buf.Span());
+}
 
 }  // namespace brix::MD5

@@ -62,7 +62,8 @@ void PropertyBase::DisposeBin() {
 
 template <class Self, class Int, class Long, class Text>
 BasicProperty<Self, Int, Long, Text>::BasicProperty(const Array<Ref<Self>>& nested, const Array<int>& intValues,
-    const Array<std::int64_t>& longValues, const Array<String>& texts, const Array<Bytes>& blocks) {
+                                                    const Array<std::int64_t>& longValues, const Array<String>& texts,
+                                                    const Array<Bytes>& blocks) {
     SetData(intValues);
     SetData(longValues);
     SetData(texts);

@@ -56,29 +56,73 @@ Number ReadNumber(InputStream& stream, std::endian order = std::endian::big) {
 
 }  // namespace
 
-void WriteByte(OutputStream& os, int value) { os.Write(value); }
-void WriteBoolean(OutputStream& os, bool value) { os.Write(value ? 1 : 0); }
-void WriteShort(OutputStream& os, int value) { WriteNumber(os, static_cast<std::int16_t>(value)); }
-void WriteInt(OutputStream& os, int value) { WriteNumber(os, value); }
-void WriteLong(OutputStream& os, std::int64_t value) { WriteNumber(os, value); }
-void WriteFloat(OutputStream& os, float value) { WriteNumber(os, value); }
-void WriteDouble(OutputStream& os, double value) { WriteNumber(os, value); }
+void WriteByte(OutputStream& os, int value) {
+    os.Write(value);
+}
+void WriteBoolean(OutputStream& os, bool value) {
+    os.Write(value ? 1 : 0);
+}
+void WriteShort(OutputStream& os, int value) {
+    WriteNumber(os, static_cast<std::int16_t>(value));
+}
+void WriteInt(OutputStream& os, int value) {
+    WriteNumber(os, value);
+}
+void WriteLong(OutputStream& os, std::int64_t value) {
+    WriteNumber(os, value);
+}
+void WriteFloat(OutputStream& os, float value) {
+    WriteNumber(os, value);
+}
+void WriteDouble(OutputStream& os, double value) {
+    WriteNumber(os, value);
+}
 
-std::int8_t ReadByte(InputStream& stream) { return ReadNumber<std::int8_t>(stream); }
-std::uint8_t ReadUnsignedByte(InputStream& stream) { return ReadNumber<std::uint8_t>(stream); }
-bool ReadBoolean(InputStream& stream) { return ReadByte(stream) == 1; }
-std::int16_t ReadShort(InputStream& stream) { return ReadNumber<std::int16_t>(stream); }
-std::uint16_t ReadUnsignedShort(InputStream& stream) { return ReadNumber<std::uint16_t>(stream); }
-std::int16_t ReadShortLE(InputStream& stream) { return ReadNumber<std::int16_t>(stream, std::endian::little); }
-int ReadInt(InputStream& stream) { return ReadNumber<int>(stream); }
-std::uint32_t ReadUnsignedInt(InputStream& stream) { return ReadNumber<std::uint32_t>(stream); }
-int ReadIntLE(InputStream& stream) { return ReadNumber<int>(stream, std::endian::little); }
-std::int64_t ReadLong(InputStream& stream) { return ReadNumber<std::int64_t>(stream); }
-std::uint64_t ReadUnsignedLong(InputStream& stream) { return ReadNumber<std::uint64_t>(stream); }
-std::int64_t ReadLongLE(InputStream& stream) { return ReadNumber<std::int64_t>(stream, std::endian::little); }
-float ReadFloat(InputStream& stream) { return ReadNumber<float>(stream); }
-double ReadDouble(InputStream& stream) { return ReadNumber<double>(stream); }
-float ReadFloat_iOS_OLD(InputStream& stream) { return static_cast<float>(ReadInt(stream)) / OLD_FLOAT_SCALE; }
+std::int8_t ReadByte(InputStream& stream) {
+    return ReadNumber<std::int8_t>(stream);
+}
+std::uint8_t ReadUnsignedByte(InputStream& stream) {
+    return ReadNumber<std::uint8_t>(stream);
+}
+bool ReadBoolean(InputStream& stream) {
+    return ReadByte(stream) == 1;
+}
+std::int16_t ReadShort(InputStream& stream) {
+    return ReadNumber<std::int16_t>(stream);
+}
+std::uint16_t ReadUnsignedShort(InputStream& stream) {
+    return ReadNumber<std::uint16_t>(stream);
+}
+std::int16_t ReadShortLE(InputStream& stream) {
+    return ReadNumber<std::int16_t>(stream, std::endian::little);
+}
+int ReadInt(InputStream& stream) {
+    return ReadNumber<int>(stream);
+}
+std::uint32_t ReadUnsignedInt(InputStream& stream) {
+    return ReadNumber<std::uint32_t>(stream);
+}
+int ReadIntLE(InputStream& stream) {
+    return ReadNumber<int>(stream, std::endian::little);
+}
+std::int64_t ReadLong(InputStream& stream) {
+    return ReadNumber<std::int64_t>(stream);
+}
+std::uint64_t ReadUnsignedLong(InputStream& stream) {
+    return ReadNumber<std::uint64_t>(stream);
+}
+std::int64_t ReadLongLE(InputStream& stream) {
+    return ReadNumber<std::int64_t>(stream, std::endian::little);
+}
+float ReadFloat(InputStream& stream) {
+    return ReadNumber<float>(stream);
+}
+double ReadDouble(InputStream& stream) {
+    return ReadNumber<double>(stream);
+}
+float ReadFloat_iOS_OLD(InputStream& stream) {
+    return static_cast<float>(ReadInt(stream)) / OLD_FLOAT_SCALE;
+}
 
 Bytes Read(InputStream& stream, int size) {
     if (size == NULL_LENGTH) return nullptr;

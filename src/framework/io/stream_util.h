@@ -9,26 +9,18 @@
 #include <utility>
 
 #include "framework/base/array.h"
+#include "framework/base/circle.h"
+#include "framework/base/fixed_float.h"
 #include "framework/base/object.h"
+#include "framework/base/point.h"
+#include "framework/base/rect.h"
 #include "framework/base/ref.h"
+#include "framework/base/size.h"
 #include "framework/base/streams.h"
 #include "framework/base/string.h"
+#include "framework/base/vector3d.h"
 
 namespace brix {
-
-struct Circle;
-struct CircleF;
-struct Cylinder;
-struct CylinderF;
-struct FixedFloat;
-struct Location;
-struct Point;
-struct PointF;
-struct Rect;
-struct RectF;
-struct Size;
-struct SizeF;
-struct Vector3D;
 
 namespace StreamUtil {
 

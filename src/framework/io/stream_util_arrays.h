@@ -7,7 +7,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "framework/base/fixed_float.h"
 #include "framework/io/stream_util.h"
 
 namespace brix::StreamUtil {
@@ -37,7 +36,9 @@ template <class T>
 inline constexpr bool IS_ARRAY<Array<T>> = true;
 
 template <class T>
-concept SerializableRef = requires(T object, OutputStream& os) { object->Serialize(os); };
+concept SerializableRef = requires(T object, OutputStream& os) {
+    object->Serialize(os);
+};
 template <class T>
 concept Integer = std::is_integral_v<T> && !std::is_same_v<T, char16_t>;
 template <class T>

@@ -6,12 +6,16 @@
 
 namespace brix {
 
-VersionOutputStream::VersionOutputStream(const VersionCode& version) { StreamUtil::WriteInt(*this, version); }
+VersionOutputStream::VersionOutputStream(const VersionCode& version) {
+    StreamUtil::WriteInt(*this, version);
+}
 
-VersionInputStream::VersionInputStream(VersionCode& version, const Bytes& data) : ByteArrayInputStream(data), version_(&version) {
+VersionInputStream::VersionInputStream(VersionCode& version, const Bytes& data)
+    : ByteArrayInputStream(data), version_(&version) {
     const int stored = StreamUtil::ReadInt(*this);
     if (stored > version.Latest) {
-        throw Exception(Concat("書き込まれているバージョンが新しすぎるため読み込めません。アップデートが必要です。データバージョン[",
+        throw Exception(Concat(
+            "書き込まれているバージョンが新しすぎるため読み込めません。アップデートが必要です。データバージョン[",
             stored, "] > アプリバージョン[", version.Latest, "]"));
     }
     version.Push(stored);

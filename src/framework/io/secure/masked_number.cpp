@@ -69,9 +69,13 @@ std::int64_t MaskedWord::GetLong() const {
     return value_ ^ bitmask_;
 }
 
-std::int64_t SecureNumber::NextMask() { return Draw<SecureNumber>() | MASK_FORCED_BITS; }
+std::int64_t SecureNumber::NextMask() {
+    return Draw<SecureNumber>() | MASK_FORCED_BITS;
+}
 
-int XConfig::NextInt() { return Draw<XConfig>(); }
+int XConfig::NextInt() {
+    return Draw<XConfig>();
+}
 
 String FormatPlainNumber(std::int64_t value, int byteWidth, const String& format) {
     const unsigned long long pattern = static_cast<unsigned long long>(value) & (~0ULL >> (64 - 8 * byteWidth));
@@ -84,6 +88,8 @@ String FormatPlainNumber(std::int64_t value, int byteWidth, const String& format
     }
 }
 
-String FormatPlainNumber(double value, const String& format) { return FormatFixed(value, format); }
+String FormatPlainNumber(double value, const String& format) {
+    return FormatFixed(value, format);
+}
 
 }  // namespace brix

@@ -12,7 +12,8 @@ SecureByteArray& SecureByteArray::Set(const Bytes& ary) {
     return *this;
 }
 
-void SecureByteArray::Arraycopy(const SecureByteArray& src, int srcIndex, SecureByteArray& dst, int dstIndex, int length) {
+void SecureByteArray::Arraycopy(const SecureByteArray& src, int srcIndex, SecureByteArray& dst, int dstIndex,
+                                int length) {
     const Bytes bytes = dst.Get();
     JSystem::Arraycopy(src.Get(), srcIndex, bytes, dstIndex, length);
     dst.Set(bytes);

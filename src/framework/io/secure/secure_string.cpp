@@ -14,7 +14,8 @@ bool SecureString::RegionMatches(bool ignoreCase, int toffset, const String& oth
     return ignoreCase ? StringEx::EqualsIgnoreCase(own, others) : own == others;
 }
 
-void SecureString::Arraycopy(const brix::Array<SecureString>& src, int srcIndex, const brix::Array<SecureString>& dst, int dstIndex, int length) {
+void SecureString::Arraycopy(const brix::Array<SecureString>& src, int srcIndex, const brix::Array<SecureString>& dst,
+                             int dstIndex, int length) {
     for (int i = 0; i < length; ++i) dst[dstIndex + i] = src[srcIndex + i].Get();
 }
 

@@ -97,12 +97,14 @@ XString XString::TrimEnd(const String& units) const {
 XString XString::Normalize(NormalizationForm form) const {
     const bool composed = form == NormalizationForm::FormC || form == NormalizationForm::FormKC;
     const bool compatible = form == NormalizationForm::FormKC || form == NormalizationForm::FormKD;
-    const int options = UTF8PROC_STABLE | (composed ? UTF8PROC_COMPOSE : UTF8PROC_DECOMPOSE) | (compatible ? UTF8PROC_COMPAT : 0);
+    const int options =
+        UTF8PROC_STABLE | (composed ? UTF8PROC_COMPOSE : UTF8PROC_DECOMPOSE) | (compatible ? UTF8PROC_COMPAT : 0);
 
     const Bytes source = GetBytes();
     utf8proc_uint8_t* normalized = nullptr;
     const ScopeExit release([&] { std::free(normalized); });
-    const auto length = utf8proc_map(source.data(), source.Length(), &normalized, static_cast<utf8proc_option_t>(options));
+    const auto length =
+        utf8proc_map(source.data(), source.Length(), &normalized, static_cast<utf8proc_option_t>(options));
     if (length < 0) throw ArgumentException(utf8proc_errmsg(length));
     return String(AsChars({normalized, static_cast<std::size_t>(length)}));
 }

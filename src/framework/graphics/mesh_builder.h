@@ -2,7 +2,6 @@
 // the manager's current depth, so that later drawing lands in front of earlier drawing in whatever order it is sent.
 #pragma once
 
-#include <array>
 #include <map>
 #include <span>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "engine/draw_state.h"
 #include "framework/base/ref.h"
 #include "framework/graphics/color_f.h"
+#include "framework/graphics/quad.h"
 #include "framework/graphics/rectangle.h"
 
 namespace brix {
@@ -54,8 +54,8 @@ public:
     void AddIndicies(std::span<const int> tris);
     void AddTriangleIndicies();
     void AddQuadIndicies();
-    // A whole primitive. The corners run clockwise from the top left; (tu, tv) is the texture's bottom left.
-    void AddQuad(const std::array<engine::Vec3, 4>& vertices, float tu, float tv, float tw, float th,
+    // A whole primitive; (tu, tv) is the texture's bottom left.
+    void AddQuad(const Quad& vertices, float tu, float tv, float tw, float th,
                  const ColorF& color = WHITE_F);
     void AddQuad(const RectangleF& dst, float tu, float tv, float tw, float th, const ColorF& color = WHITE_F);
 

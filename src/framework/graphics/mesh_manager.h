@@ -67,6 +67,7 @@ public:
 
     bool IsDynamic() const { return dynamic_; }
     bool HasOffscreen() const { return offscreen_ != nullptr; }
+    bool IsLowDepth() const { return isLowDepth_; }
     Graphics& GetGraphics() const { return graphics_; }
 
     float CurrentDepth = MeshBuilder::Layer::DEPTH_MAX;

@@ -20,13 +20,15 @@
 #include "framework/graphics/color_f.h"
 #include "framework/graphics/graphics_constants.h"
 #include "framework/graphics/matrix.h"
+#include "framework/graphics/quad.h"
 #include "framework/graphics/rectangle.h"
+#include "framework/media/font.h"
 
 namespace brix {
 
-class Font;
 class Image;
 class Material;
+class MeshBuilder;
 class MeshManager;
 class MeshRecord;
 class Offscreen;
@@ -34,7 +36,6 @@ class RenderPasses;
 class TextFormat;
 struct Geometry;
 struct GLText;
-struct RenderCache;
 
 class Graphics : public GraphicsConstants {
 public:
@@ -50,8 +51,6 @@ public:
         int x, width, widthMax;
         float scale;
     };
-    // Corners in the order top left, top right, bottom right, bottom left.
-    using Quad = std::array<engine::Vec3, 4>;
 
     // BeginState and EndState around a block.
     class StateScope {
@@ -108,17 +107,17 @@ public:
     void SetRenderMode(int op, int srcRatio, int dstRatio);
     void SetRenderMode(int op, int srcRatio) { SetRenderMode(op, srcRatio, op == OP_ADD ? 255 - srcRatio : 255); }
     void SetRenderMode() { SetRenderMode(OP_REPL, 255, 0); }
-    int GetRenderModeOperator() const { return renderOperator_; }
-    int GetRenderModeSrcRatio() const { return renderSrcRatio_; }
-    int GetRenderModeDstRatio() const { return renderDstRatio_; }
+    int GetRenderModeOperator() const { return renderMode_.op; }
+    int GetRenderModeSrcRatio() const { return renderMode_.srcRatio; }
+    int GetRenderModeDstRatio() const { return renderMode_.dstRatio; }
     void PushRenderMode();
     void PushRenderMode(int op, int srcRatio, int dstRatio);
     void PopRenderMode();
 
     void SetBlendMode(int mode, int color);
     void SetBlendMode(int mode, int r, int g, int b, int a) { SetBlendMode(mode, GetColorOfRGB(r, g, b, a)); }
-    int GetBlendMode() const { return blendMode_; }
-    int GetBlendColor() const { return blendRgba_; }
+    int GetBlendMode() const { return blend_.mode; }
+    int GetBlendColor() const { return blend_.color; }
     void PushBlendMode();
     void PushBlendMode(int mode, int color);
     void PushBlendMode(int mode, int r, int g, int b, int a) { PushBlendMode(mode, GetColorOfRGB(r, g, b, a)); }
@@ -134,7 +133,7 @@ public:
     void SetMaterial(const Ref<Material>& material);
     // The passes that a draw of `image` (null for a shape) takes in the current modes.
     RenderPasses GetRenderPass(Image* image = nullptr) const;
-    void ResetRenderCache();
+    void ResetRenderCache() { renderCache_.Image = nullptr; }
     static void SetRenderCache(bool enable) { renderCacheEnable_ = enable; }
     static bool IsRenderCache() { return renderCacheEnable_; }
 
@@ -385,7 +384,7 @@ public:
     float StringWidthF(const TextFormat* format, const String& text);
     float StringWidthF(const String& text) { return StringWidthF(nullptr, text); }
 
-    Font GetFont() const;
+    Font GetFont() const { return font_; }
     void SetFont(const Font& font);
     void PushFont();
     void PushFont(const Font& font);
@@ -443,32 +442,156 @@ public:
     bool fontScaleOffsetEnable_ = true;
 
 private:
-    int color_ = BLACK;
-    float scale_ = 100;
-    bool isGUI_ = false;
-    bool glRender_ = false;
-    bool clipEnable_ = false;
-    bool setFigureClip_ = false;
-    bool isFigureClipMask_ = false;
-    bool linearFilter_ = true;
-    int flipmode_ = FLIP_NONE;
-    int renderOperator_ = OP_REPL, renderSrcRatio_ = 255, renderDstRatio_ = 0;
-    int blendMode_ = BLEND_NONE, blendRgba_ = 0;
-    int renderQueue_ = 0;
-    int cameraDepth_ = 0;
-    float setDepthValue_ = 0, depthOffset_ = 0, depthScale_ = 100;
-    float originX_ = 0, originY_ = 0;
-    std::optional<RectF> culling_;
-    Matrix screenMatrix_;
-    engine::Matrix4 glMatrix_;
-    std::vector<Matrix> localMatrixStack_;
-    std::vector<int> localCoordinates_;
-    std::vector<GravityPoint> gravityPoints_;
-    std::vector<std::unique_ptr<MeshManager>> meshManList_;
+    using Box = engine::Box;
+
+    struct RenderMode {
+        int op = OP_REPL, srcRatio = 255, dstRatio = 0;
+    };
+    struct BlendMode {
+        int mode = BLEND_NONE, color = 0;
+    };
+    struct MatrixLevel {
+        Matrix own;
+        Matrix below;  // All the levels beneath this one, composed.
+    };
+    struct LocalCoordinate {
+        int begin_;  // The first matrix level that belongs to the frame's content.
+        int index_;  // The level that holds the frame's offset.
+    };
+    struct StackState {
+        std::size_t Clip, Font, RenderMode, Matrix, BlendMode, ClipEnable, Origin, RenderQueue, ImageClip, Culling,
+            ImageExpand;
+    };
+    // A line's end point and its two long edges, in the caller's coordinates.
+    struct LinePoints {
+        PointF end, startA, endA, startB, endB;
+    };
+    // Lets a run of batched draws of one texture skip the choice of passes and materials.
+    struct RenderCache {
+        const brix::Image* Image = nullptr;  // Null while nothing is cached.
+        int AlphaType = 0;
+        int Count = 0;
+        std::array<MeshBuilder*, 4> Meshes{};
+        std::array<ColorF, 4> Colors{};
+    };
+    struct GrayscaleImage {
+        WeakRef<brix::Image> Source;
+        Ref<brix::Image> Image;
+        Rectangle area;
+    };
+    enum class Decoration { Outline, Shadow };
+    class RenderMatrixScope;
+    class RenderQueueScope;
+
+    Graphics(Offscreen* offscreen, bool dynamic);
+    bool IsReplace() const;
+    bool UsesFigureClip() const { return setFigureClip_ || useFigureClip_; }
+    static void ResetImageExpand();
+    static void ClearAutoTextLayout();
+    void RecomposeLevels(int from);
+    float GetTopGL() const;
+    RectangleF MapClip(float x, float y, float w, float h);
+    void StoreClip(const Box& clip);
+    void ResetStencil(bool withClipRegion);
+
+    // Sends geometry through every render pass, down the batched or the immediate path.
+    void Submit(const Ref<Image>& texture, const Geometry& geometry, RenderCache* cache = nullptr);
+    void FlushBatch();
+    void RenderIntoImage();
+    template <typename Draw>
+    void OnTarget(Draw draw);
+    void ForMeshManagers(int meshId, void (MeshManager::*step)());
+
+    template <typename Build>
+    void DrawShape(const char* logName, float x, float y, OptionalColor color, Build build);
+    std::optional<std::array<PointF, 3>> FindJoint(const PointF& start, const LinePoints& line) const;
+    void WeldCorners(Quad& quad, const RectangleF& logical);
+
+    void _drawImage(const Ref<Image>& image, Box dst, Box src);
+    bool ApplyImageClip(const Image& image, Box& dst, Box& src) const;
+    void DrawOptimized(const Ref<Image>& image, const Box& dst, Box src);
+    void _drawBitmap(const Ref<Image>& image, Box dst, Box src);
+    void DrawTextureQuad(const Ref<Image>& texture, const Box& dst, const Box& uv, const RectangleF& gravity);
+    Ref<Image> GetGrayscale(const Ref<Image>& image, const Image& texture, const Box& src);
+    void ReplayQueues(const Image& image, const Box& dst, const Box& src);
+
+    void DrawScreenString(const String& text, float x, float y, int anchor);
+    void DrawFontTexture(const String& text, float x, float y, float scale, int size, const ColorF& color);
+    void QueueStringOnImage(const String& text, float x, float y, int anchor);
+    void DrawLabel(const GLText& label);
+    void DrawQueuedLabels();
+    void DrawDecoratedString(Decoration decoration, bool tagged, const TextFormat* format, const String& str, float x,
+                             float y, int color, int anchor);
+    float DrawDecoratedText(Decoration decoration, const TextFormat* format, const String& str, float x, float y,
+                            float width, int color, int anchor);
+
     static inline bool renderCacheEnable_ = true;
     static inline float imageExpand_ = DefaultImageExpand;
+    static inline bool enableFontOffsetEngine6_ = false;
     static inline std::optional<Rectangle> guiGroupRect_;
     static inline std::optional<StretchArea> stretchArea_;
+
+    bool isGUI_ = false;
+    int width_ = 0, height_ = 0;
+    int color_ = BLACK;
+    std::vector<StackState> stackState_;
+
+    RenderMode renderMode_;
+    BlendMode blend_;
+    int renderQueue_ = 0;
+    std::vector<RenderMode> renderModeStack_;
+    std::vector<BlendMode> blendModeStack_;
+    std::vector<int> renderQueueStack_;
+    Ref<Material> renderForceMaterial_;
+    RenderCache renderCache_;
+
+    int cameraDepth_ = 0;
+    float setDepthValue_ = 0, depthOffset_ = 0, depthScale_ = 100;
+    std::vector<float> depthOffsetStack_;
+    std::optional<RectF> culling_;
+    std::vector<std::optional<RectF>> cullingStack_;
+
+    Box renderRect_;
+    float scale_ = 100;
+    float originX_ = 0, originY_ = 0;
+    std::vector<engine::Vec2> originStack_;
+    Matrix worldMatrix_, screenMatrix_;
+    std::vector<MatrixLevel> localMatrixStack_;
+    std::vector<LocalCoordinate> localCoordinates_;
+    std::vector<std::optional<Matrix>> backupWorldMatrix_;  // One per open render-matrix scope.
+
+    Box clipRect_;
+    Rectangle clipRegion_;                   // The same in whole pixels.
+    std::optional<Rectangle> clipRegionGL_;  // What the stencil holds.
+    bool clipEnable_ = false;
+    bool setFigureClip_ = false, useFigureClip_ = false, isFigureClipMask_ = false;
+    std::vector<Box> clipStack_;
+    std::vector<bool> clipEnableStack_;
+
+    std::vector<std::unique_ptr<MeshManager>> meshManList_;
+    int meshId_ = 0;
+    bool glRender_ = false;
+    int glRenderCount_ = 0;
+    engine::Matrix4 glMatrix_;
+    std::vector<GLText> glTextList_;
+
+    bool beginLineGraph_ = false;
+    std::optional<LinePoints> lastLinePoints_;
+    int beginFillCount_ = 0;
+    std::vector<GravityPoint> gravityPoints_;
+
+    int flipmode_ = FLIP_NONE;
+    bool linearFilter_ = true;
+    Box imageClip_;
+    std::vector<Box> imageClipStack_;
+    std::vector<float> imageExpandStack_;
+    std::vector<GrayscaleImage> grayscaleImages_;
+
+    Font font_;
+    std::vector<Font> fontStack_;
+    std::vector<bool> useFontTextureStack_;
+    bool FontTextureBold_ = false;
+    bool beginReduceFont_ = false;
 };
 
 }  // namespace brix

@@ -48,8 +48,8 @@ void SweepIdle(std::map<std::string, Ref<Material>>& table) {
 }  // namespace
 
 MaterialManager& MaterialManager::GetInstance() {
-    static MaterialManager instance;
-    return instance;
+    static auto* instance = new MaterialManager;  // Never destroyed: its images must not outlive their own lists.
+    return *instance;
 }
 
 template <typename Make>

@@ -22,7 +22,7 @@ public:
 
     // An entry of the drawing list.
     struct LayerMesh {
-        Material* material;
+        const MeshBuilder* builder;
         const MeshBuilder::Layer* layer;
         int Queue;  // The material's render queue within the layer's range.
     };

@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "framework/base/object.h"
 #include "framework/base/ref.h"
+
+namespace brix::engine {
+class Camera;
+}
 
 namespace brix {
 
@@ -15,8 +20,9 @@ class Blur;
 class Graphics;
 class Image;
 class Material;
+class MeshManager;
 
-class Offscreen {
+class Offscreen : public Object {
 public:
     struct Layout {
         int width = 0, height = 0;
@@ -32,7 +38,7 @@ public:
     static Ref<Offscreen> CreateOffscreen(RenderMethod dynamicRender, RenderMethod staticRender, GetLayoutMethod layout,
                                           int order = 0, int density = 1);
     Offscreen();
-    ~Offscreen();
+    ~Offscreen() override;
     void Dispose();
     static void DisposeAll();
 
@@ -89,10 +95,49 @@ public:
     engine::Matrix4 dynamicTransform_;
 
 private:
+    // One mesh manager's part in the merge of the layers.
+    struct MergeSource {
+        const MeshManager* meshes;
+        engine::Matrix4 matrix;
+        std::size_t next;
+    };
+
+    bool IsAlive() const { return image_ && !dispose_; }
+    bool Rebuild(const Layout& layout, bool force);
+    void FollowLayout();
+    void Destroy();
+    engine::Matrix4 MakePlacement(float x, float y, float depth, float scaleX, float scaleY) const;
+
+    void OnPostRender();
+    void DrawPicture();
+    void RenewStatics();
+    bool RunDynamicRender();
+    void PaintLayer(Graphics& g, int meshId, bool alter, const std::function<void()>& paint);
+    void CollectMergeSources();
+    void MergeLayers();
+    void MoveRenderTasks();
+
     static inline bool rendering_ = false;
+
+    std::unique_ptr<engine::Camera> camera_;
+    std::unique_ptr<Graphics> graDynamics_;
+    std::unique_ptr<Graphics> graStatics_;
     int density_ = 1;
+    bool clear_ = true;  // The target is cleared before the next picture.
+    bool dispose_ = false;
+    bool drawing_ = false;
+    bool postRenderLocK_ = false;  // This frame's picture has been drawn.
+    bool staticRenderd_ = false;
+    std::vector<engine::Matrix4> staticTransform_;
+    engine::Matrix4 staticTransformGen_;  // Places the mesh managers beyond that list.
+    std::vector<MergeSource> mergeSources_;
+    std::vector<Ref<Material>> lastRenderMaterials_;
+
+    std::unique_ptr<Blur> blurObject_;
     bool blur_ = false;
+    int blurFrame_ = 0;  // Frames without a new picture since the blur was last enabled.
     int blurCount_ = 2;
+    bool guiSkip_ = false;
 };
 
 }  // namespace brix

@@ -50,7 +50,7 @@ void Output(const Node& node, int pathBits) {
         for (const Node& child : node.Nodes) Output(child, id);
         if (node.Nodes.empty()) {
             const String file(("shader/" + SB::GetName(id) + ".shader").c_str());
-            Storage::Write(Storage::MEDIA_X, 0, file, String(SB::GetCode(id).c_str()).GetBytes());
+            Storage::Write(Storage::MEDIA_DATAFOLDER, false, file, String(SB::GetCode(id).c_str()).GetBytes());
         }
     }
 }

@@ -70,7 +70,7 @@ void Graphics::FlushImage(const Image& image) {
 }
 
 void Graphics::Init(const Ref<Image>& image) {
-    ResetImageExpand();
+    SetImageExpand(DefaultImageExpand);
     render_ = image;
     width_ = image ? image->GetWidth() : engine::screen::Width();
     height_ = image ? image->GetHeight() : engine::screen::Height();
@@ -109,7 +109,7 @@ void Graphics::ResetRender() {
     scale_ = 100;
     ClearRenderRect();
 
-    ResetImageExpand();
+    SetImageExpand(DefaultImageExpand);
     ClearImageClip();
     ClearCulling();
     flipmode_ = FLIP_NONE;
@@ -292,7 +292,7 @@ void Graphics::PopCulling() {
 }
 
 RectF Graphics::GetCulling() const {
-    return culling_.value_or(RectF::Null());
+    return culling_.value_or(RectF::Null);
 }
 
 }  // namespace brix

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -486,7 +487,6 @@ private:
     Graphics(Offscreen* offscreen, bool dynamic);
     bool IsReplace() const;
     bool UsesFigureClip() const { return setFigureClip_ || useFigureClip_; }
-    static void ResetImageExpand();
     static void ClearAutoTextLayout();
     void RecomposeLevels(int from);
     float GetTopGL() const;
@@ -527,7 +527,7 @@ private:
 
     static inline bool renderCacheEnable_ = true;
     static inline float imageExpand_ = DefaultImageExpand;
-    static inline bool enableFontOffsetEngine6_ = false;
+    static inline std::atomic<bool> enableFontOffsetEngine6_ = false;  // Fonts set it from any thread.
     static inline std::optional<Rectangle> guiGroupRect_;
     static inline std::optional<StretchArea> stretchArea_;
 

@@ -10,7 +10,7 @@
 #include "framework/graphics/render_pass.h"
 #include "framework/media/image.h"
 #include "framework/platform/log.h"
-#include "framework/platform/profiler.h"
+#include "framework/forms/form_hooks.h"
 
 namespace brix {
 namespace {
@@ -125,7 +125,7 @@ void Graphics::EndGLRender(bool force) {
 
 void Graphics::FlushGLRender(bool meshOnly) {
     if (!glRender_) return;
-    const Profiler::Sample sample("FlushGLRender");
+    const ProfilerSample sample("FlushGLRender");
     bool drewMeshes = false;
     for (const auto& meshes : meshManList_) {
         if (!meshes) continue;

@@ -37,7 +37,7 @@ void SweepIdle(std::map<std::string, Ref<Material>>& table) {
         Material& material = *entry->second;
         const int limit = material.UntiColor ? IDLE_SWEEPS_MAX_PLAIN_TEXTURE : IDLE_SWEEPS_MAX;
         // Disposing one that a mesh still holds would break a static layer that is merely not on show.
-        if (++material.NotAccessFrame > limit && entry->second.UseCount() == 1) {
+        if (++material.NotAccessFrame > limit && entry->second.Shared().use_count() == 1) {
             material.Dispose();
             table.erase(entry);
             return;

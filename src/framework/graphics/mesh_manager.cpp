@@ -5,7 +5,7 @@
 
 #include "framework/app/application.h"
 #include "framework/base/arithmetic.h"
-#include "framework/base/quick_sort.h"
+#include "framework/base/array_util.h"
 #include "framework/forms/form_base.h"
 #include "framework/forms/form_manager_base.h"
 #include "framework/graphics/graphics.h"
@@ -13,7 +13,7 @@
 #include "framework/graphics/mesh_record.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/platform/log.h"
-#include "framework/platform/profiler.h"
+#include "framework/forms/form_hooks.h"
 
 namespace brix {
 namespace {
@@ -134,11 +134,11 @@ void MeshManager::UpdateLayerMeshes() {
             severalLayers |= number != layerMeshes_.front().layer->layer;
         }
     }
-    if (severalLayers) QuickSort(std::span(layerMeshes_), [](const LayerMesh& mesh) { return mesh.Queue; });
+    if (severalLayers) ArrayUtil::QuickSort(layerMeshes_, [](const LayerMesh& a, const LayerMesh& b) { return a.Queue - b.Queue; });
 }
 
 void MeshManager::RenderMesh(const engine::Matrix4& matrix) {
-    const Profiler::Sample sample(offscreen_ ? "RenderMesh" : "RenderMeshGL");
+    const ProfilerSample sample(offscreen_ ? "RenderMesh" : "RenderMeshGL");
     for (std::size_t i = 0; i < layerMeshes_.size(); ++i) {
         if (i > 0 && layerMeshes_[i].layer->layer != layerMeshes_[i - 1].layer->layer) graphics_.GLClear(true);
         RenderLayerMesh(layerMeshes_[i], offscreen_ ? matrix : engine::Matrix4());

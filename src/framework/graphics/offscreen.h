@@ -99,20 +99,28 @@ private:
     struct MergeSource {
         const MeshManager* meshes;
         engine::Matrix4 matrix;
-        std::size_t next;
+        std::size_t next = 0;
     };
+    struct Queues;
 
     bool IsAlive() const { return image_ && !dispose_; }
     bool Rebuild(const Layout& layout, bool force);
-    void FollowLayout();
+    void OnLateUpdate();
+    void ApplyLayout();
+    void ReleaseImage();
     void Destroy();
     engine::Matrix4 MakePlacement(float x, float y, float depth, float scaleX, float scaleY) const;
 
+    template <typename Work>
+    void WhileAlive(Work work);
+    template <typename Paint>
+    void PaintLayer(Graphics& g, int meshId, bool alter, Paint paint);
     void OnPostRender();
     void DrawPicture();
     void RenewStatics();
     bool RunDynamicRender();
-    void PaintLayer(Graphics& g, int meshId, bool alter, const std::function<void()>& paint);
+    void KeepPicture();
+    void ShowNewPicture();
     void CollectMergeSources();
     void MergeLayers();
     void MoveRenderTasks();
@@ -125,13 +133,14 @@ private:
     int density_ = 1;
     bool clear_ = true;  // The target is cleared before the next picture.
     bool dispose_ = false;
-    bool drawing_ = false;
+    int openPaints_ = 0;
     bool postRenderLocK_ = false;  // This frame's picture has been drawn.
     bool staticRenderd_ = false;
     std::vector<engine::Matrix4> staticTransform_;
     engine::Matrix4 staticTransformGen_;  // Places the mesh managers beyond that list.
     std::vector<MergeSource> mergeSources_;
     std::vector<Ref<Material>> lastRenderMaterials_;
+    std::shared_ptr<Queues> previousQueues_;
 
     std::unique_ptr<Blur> blurObject_;
     bool blur_ = false;

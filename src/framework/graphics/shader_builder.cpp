@@ -173,7 +173,7 @@ Shader ShaderBuilder::Decode(int id) {
 }
 
 Ref<Shader> ShaderBuilder::ToShader() const {
-    if (Config::PRINT) Log::Info(String("ｼｪｰﾀﾞｰのﾗﾝﾀｲﾑ生成:") + GetName().c_str());
+    if (Config::PRINT) Log::Info(String("ｼｪｰﾀﾞｰのﾗﾝﾀｲﾑ生成:") + String(GetName()));
     return MakeRef<Shader>(Decode(GetNameId()));
 }
 

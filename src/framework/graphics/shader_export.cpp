@@ -49,8 +49,9 @@ void Output(const Node& node, int pathBits) {
         const int id = pathBits | flag;
         for (const Node& child : node.Nodes) Output(child, id);
         if (node.Nodes.empty()) {
-            const String file(("shader/" + SB::GetName(id) + ".shader").c_str());
-            Storage::Write(Storage::MEDIA_DATAFOLDER, false, file, String(SB::GetCode(id).c_str()).GetBytes());
+            const String file = "shader/" + SB::GetName(id) + ".shader";
+            const std::string code = SB::GetCode(id);
+            Storage::Write(Storage::MEDIA_DATAFOLDER, false, file, Bytes(std::vector<std::uint8_t>(code.begin(), code.end())));
         }
     }
 }

@@ -1,0 +1,204 @@
+// One rectangle of one texture becomes one quad, followed on the screen by whatever was queued on the picture.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/gui.h"
+#include "engine/texture.h"
+#include "framework/app/config.h"
+#include "framework/base/arithmetic.h"
+#include "framework/base/scope_exit.h"
+#include "framework/forms/surface_base.h"
+#include "framework/forms/touch_component.h"
+#include "framework/graphics/graphics_internal.h"
+#include "framework/graphics/mesh_builder.h"
+#include "framework/graphics/offscreen.h"
+#include "framework/media/balloon.h"
+#include "framework/media/image.h"
+#include "framework/media/image_optimization.h"
+#include "framework/platform/log.h"
+
+namespace brix {
+namespace {
+
+using engine::Box;
+
+// In texels. They keep the sampling off the neighbouring sprites.
+constexpr float NEAR_INSET = 0.005f;
+constexpr float FAR_INSET = 0.01f;
+constexpr int GRAYSCALE_LIFETIME = 20;  // Frames without use.
+
+Box StandardToPixels(const Image& image, Box src) {
+    // The pieces of a block are in pixels already.
+    if (image.HasOptimize() && !image.GetOptimization()->IsSpriteLayout()) return src;
+    auto factor = [](int pixels, int standard) { return standard > 0 ? static_cast<float>(pixels) / standard : 1; };
+    const float x = factor(image.GetWidth(), image.standardWidth_);
+    const float y = factor(image.GetHeight(), image.standardHeight_);
+    return {src.x * x, src.y * y, src.width * x, src.height * y};
+}
+
+// Nothing when the rectangle misses the picture.
+std::optional<RectangleF> ClampToImage(const Box& src, const Image& image) {
+    const RectangleF inside(std::max(src.x, 0.f), std::max(src.y, 0.f), std::min<float>(src.x + src.width, image.GetWidth()),
+                            std::min<float>(src.y + src.height, image.GetHeight()));
+    return inside.Width() > 0 && inside.Height() > 0 ? std::optional(inside) : std::nullopt;
+}
+
+Box ToTextureCoordinates(const RectangleF& texels, const engine::Texture& texture) {
+    const RectangleF inset(texels.left + NEAR_INSET, texels.top + NEAR_INSET, texels.right - FAR_INSET,
+                           texels.bottom - FAR_INSET);
+    const float width = texture.Width(), height = texture.Height();
+    return {inset.left / width, (height - inset.bottom) / height, inset.Width() / width, inset.Height() / height};
+}
+
+Ref<Image> MakeGrayscale(const Image& source, const Image& texture, const Rectangle& area) {
+    std::vector<engine::Color> pixels = texture.GetPixels(area.left, area.top, area.Width(), area.Height());
+    for (engine::Color& pixel : pixels) pixel.r = pixel.g = pixel.b = (pixel.r + pixel.g + pixel.b + 1) / 3;
+
+    const Ref<Image> gray = Image::CreateImage(area.Width(), area.Height(), Image::Format::ARGB32);
+    gray->SetPixels(0, 0, area.Width(), area.Height(), pixels);
+    gray->SetExpiration(true, GRAYSCALE_LIFETIME);
+    const String name = source.GetName().ViewOrEmpty();
+    const int extension = name.LastIndexOf(u'.');
+    gray->SetName((extension < 0 ? name : name.Substring(0, extension)) + "_grayscale");
+    return gray;
+}
+
+// Touch areas registered while a picture was rendered follow it to where it is drawn.
+void RegisterTouchTasks(const Image& image, const Box& dst, const Box& src) {
+    for (const Image::TouchTask& task : image.touchTasks_) {
+        const Ref<SurfaceBase> surface = task.Surface;
+        if (!surface || surface->ExistTouchComponent(task.Component)) continue;
+        const auto copy = MakeRef<TouchComponent>(*task.Component);
+        copy->hasCount = 0;
+        if (copy->option) copy->option->hasCount = 0;
+        copy->x = ToInt(dst.x + copy->x - src.x);
+        copy->y = ToInt(dst.y + copy->y - src.y);
+        surface->AddTouchComponent(copy);
+    }
+}
+
+// The placement of an offscreen target's dynamic layer, with y running downwards again.
+Matrix BalloonMatrix(const Offscreen* offscreen) {
+    if (!offscreen) return {};
+    const auto& m = offscreen->dynamicTransform_.rows;
+    return Matrix::Values{m[0][0], m[1][0], 0, m[0][1], m[1][1], 0, m[0][3], -m[1][3], 1};
+}
+
+}  // namespace
+
+TextureSource ResolveTexture(const Ref<Image>& image) {
+    image->CheckUse();
+    Graphics::FlushImage(*image);
+    if (!image->IsInAtlas()) return {image};
+    const AtlasRegion& region = *image->atlasRegion_;
+    region.AtlasImage->CheckUse();
+    region.AtlasImage->SetAlphaType(image->GetAlphaType());
+    region.AtlasImage->checkCount_ = Config::checkCount_;
+    return {region.AtlasImage, region.X, region.Y};
+}
+
+void CountImageDraw(Image& image, int area) {
+    if (Config::COUNT_ENABLE) {
+        ++Config::drawImageCount_;
+        Config::drawImageArea_ += area;
+        if (image.checkCount_ != Config::checkCount_) Config::drawSourceImageArea_ += image.GetWidth() * image.GetHeight();
+    }
+    image.checkCount_ = Config::checkCount_;
+}
+
+void Graphics::_drawBitmap(const Ref<Image>& image, Box dst, Box src) {
+    const RectangleF gravity = EdgesOf(dst);
+    auto [texture, offsetX, offsetY] = ResolveTexture(image);
+    if (!texture->image_) return;
+    src = StandardToPixels(*image, src).Moved(offsetX, offsetY);
+    if (blend_.mode == BLEND_GRAYSCALE && !texture->image_->IsTarget()) {
+        texture = GetGrayscale(image, *texture, src);
+        if (!texture) return;
+        src.x = src.y = 0;
+    }
+
+    const RenderQueueScope queueScope(*this, image->renderQueue_);
+    const RenderMatrixScope matrixScope(*this, dst.x, dst.y);
+    if (isGUI_) RegisterTouchTasks(*image, dst, src);
+    const std::optional<RectangleF> texels = ClampToImage(src, *texture);
+    if (!texels) return;
+
+    DrawTextureQuad(texture, dst.Inset(-imageExpand_ / 2), ToTextureCoordinates(*texels, *texture->image_), gravity);
+    if (isGUI_) ReplayQueues(*image, dst, src);
+    CountImageDraw(*image, ToInt(texels->Width() * texels->Height()));
+}
+
+void Graphics::DrawTextureQuad(const Ref<Image>& texture, const Box& dst, const Box& uv, const RectangleF& gravity) {
+    const int alphaType = texture->GetAlphaType();
+    const bool plain = IsReplace() && (blend_.mode == BLEND_NONE || blend_.mode == BLEND_GRAYSCALE) &&
+                       !renderForceMaterial_ && localMatrixStack_.empty() && !UsesFigureClip();
+    if (plain && IsRenderGUIMode()) {
+        UpdateGUIGroup();
+        engine::gui::DrawTexture(BoxOf(GetTransRect(EdgesOf(dst))), *texture->image_, uv, engine::WHITE,
+                                 alphaType == Image::ALPHATYPE_OPAQUE ? engine::Blend::Off : engine::Blend::Normal,
+                                 BoxOf(*guiGroupRect_));
+        if (Log::IsLoggingDrawCall) Log::AddLogDrawCall(texture.Get(), 1);
+        return;
+    }
+
+    Quad quad = GetTransRectGL(dst.x, dst.y, dst.width, dst.height);
+    if (beginFillCount_ > 0) WeldCorners(quad, gravity);
+    if (renderCache_.Image == texture.Get() && renderCache_.AlphaType == alphaType) {
+        for (int pass = 0; pass < renderCache_.Count; ++pass) {
+            renderCache_.Meshes[pass]->AddQuad(quad, uv.x, uv.y, uv.width, uv.height, renderCache_.Colors[pass]);
+        }
+        return;
+    }
+
+    UpdateGLClip();
+    const auto vertices = ToVertices(quad, uv);
+    RenderCache filled{texture.Get(), alphaType};
+    Submit(texture, {vertices, QUAD_INDICES, {&WHITE_F, 1}}, &filled);
+    if (filled.Count > 0) renderCache_ = filled;
+}
+
+Ref<Image> Graphics::GetGrayscale(const Ref<Image>& image, const Image& texture, const Box& src) {
+    auto whole = [](float value) { return std::trunc(value + 0.1f); };
+    const auto inside = ClampToImage({whole(src.x), whole(src.y), whole(src.width), whole(src.height)}, texture);
+    if (!inside) return nullptr;
+    const Rectangle area(*inside);
+
+    std::erase_if(grayscaleImages_, [](const GrayscaleImage& entry) { return entry.Image->IsDisposed(); });
+    auto entry = std::ranges::find_if(grayscaleImages_, [&](const GrayscaleImage& candidate) {
+        return candidate.area == area && candidate.Source == image;
+    });
+    if (entry == grayscaleImages_.end()) {
+        entry = grayscaleImages_.insert(entry, {image, MakeGrayscale(*image, texture, area), area});
+    }
+    entry->Image->checkCount_ = Config::checkCount_;
+    return entry->Image;
+}
+
+// Texts and balloons wait for this moment so that they get the resolution of the screen.
+void Graphics::ReplayQueues(const Image& image, const Box& dst, const Box& src) {
+    const bool withBalloons = image.IsRenderBalloon && !image.balloonRenderTasks_.empty();
+    if (image.textRenderTasks_.empty() && !withBalloons) return;
+
+    const float scale = std::min(dst.width / src.width, dst.height / src.height);
+    auto placeX = [&](float x) { return dst.x + scale * (x - src.x); };
+    auto placeY = [&](float y) { return dst.y + scale * (y - src.y); };
+    const StateScope state(*this);
+    ClipRect(dst.x, dst.y, dst.width, dst.height);
+    Font::PushLocalizeSetting(false);
+    const ScopeExit restoreLocalizing(Font::PopLocalizeSetting);
+
+    for (const Image::TextRenderTask& task : image.textRenderTasks_) {
+        Font font = task.Font;
+        font.SetSize(ToInt(scale * font.usedSize_ + 0.01f), false);
+        PushFont(font);
+        DrawString(task.Text, placeX(task.X), placeY(task.Y), task.Anchor, task.Color);
+        PopFont();
+    }
+    if (!withBalloons) return;
+    for (const Image::BalloonRenderTask& task : image.balloonRenderTasks_) {
+        const ScopedValue scaled(task.Balloon->scale2_, task.Balloon->scale2_ * scale);
+        task.Balloon->Draw(*this, placeX(task.X), placeY(task.Y), BalloonMatrix(task.Offscreen));
+    }
+}
+
+}  // namespace brix

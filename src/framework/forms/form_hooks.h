@@ -31,7 +31,7 @@ struct FormHooks {
     static inline std::function<bool()> webBoxBack;
 };
 
-// Measures a scope under the name of an object's class, when the profiler is on.
+// Measures a scope under a name, or under that of an object's class, when the profiler is on.
 class ProfilerSample {
 public:
     template <class Owner>
@@ -39,6 +39,11 @@ public:
         if (FormHooks::profiler == nullptr || !FormHooks::profiler->IsEnabled()) return;
         profiler_ = FormHooks::profiler;
         profiler_->BeginSample(owner.GetTypeName() + suffix);
+    }
+    explicit ProfilerSample(const char* name) {
+        if (FormHooks::profiler == nullptr || !FormHooks::profiler->IsEnabled()) return;
+        profiler_ = FormHooks::profiler;
+        profiler_->BeginSample(name);
     }
     ProfilerSample(const ProfilerSample&) = delete;
     ProfilerSample& operator=(const ProfilerSample&) = delete;

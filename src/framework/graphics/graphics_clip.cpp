@@ -66,7 +66,7 @@ void Graphics::PopClip() {
 
 Rect Graphics::GetClip() const {
     Box clip = clipRect_;
-    if (IApplication::IsScreenLimit()) clip.x -= (engine::screen::Width() - Canvas::GetInstance().GetWidth()) * 0.5f;
+    if (IApplication::screenLimit_) clip.x -= (engine::screen::Width() - Canvas::GetInstance().GetWidth()) * 0.5f;
     if (Config::Platform() == Platforms::x86 && VeltoPlugin::GetSteamScreenSize().Height < engine::screen::Height()) {
         clip.y -= (engine::screen::Height() - Canvas::GetInstance().GetHeight()) * 0.5f;
     }

@@ -117,7 +117,7 @@ void Offscreen::ApplyLayout() {
 }
 
 bool Offscreen::Resize(int width, int height, int format, int filterMode, bool force) {
-    return IApplication::RunOnUiThread([&] { return IsAlive() && Rebuild({width, height, format, filterMode}, force); });
+    return IApplication::RunOnUiThread([&] { return IsAlive() && openPaints_ == 0 && Rebuild({width, height, format, filterMode}, force); });
 }
 
 bool Offscreen::Rebuild(const Layout& layout, bool force) {

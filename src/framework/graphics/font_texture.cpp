@@ -46,7 +46,8 @@ bool EvictOldest(int idleFramesMax) {
 }
 
 Key MakeKey(const String& text, int size, int rgb, bool bold) {
-    return {text.IsNull() ? "null" : text, size * Font::GetFontTextureScale() / 100, rgb | GraphicsConstants::BLACK, bold};
+    return {text.IsNull() ? "null" : text, size * Font::GetFontTextureScale() / 100, rgb | GraphicsConstants::BLACK,
+            bold};
 }
 
 template <typename Make>

@@ -3,6 +3,7 @@
 
 #include "engine/gpu.h"
 #include "engine/texture.h"
+#include "framework/forms/form_hooks.h"
 #include "framework/graphics/graphics_internal.h"
 #include "framework/graphics/material_manager.h"
 #include "framework/graphics/mesh_manager.h"
@@ -10,7 +11,6 @@
 #include "framework/graphics/render_pass.h"
 #include "framework/media/image.h"
 #include "framework/platform/log.h"
-#include "framework/forms/form_hooks.h"
 
 namespace brix {
 namespace {

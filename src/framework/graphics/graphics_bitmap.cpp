@@ -38,7 +38,8 @@ Box StandardToPixels(const Image& image, Box src) {
 
 // Nothing when the rectangle misses the picture.
 std::optional<RectangleF> ClampToImage(const Box& src, const Image& image) {
-    const RectangleF inside(std::max(src.x, 0.f), std::max(src.y, 0.f), std::min<float>(src.x + src.width, image.GetWidth()),
+    const RectangleF inside(std::max(src.x, 0.f), std::max(src.y, 0.f),
+                            std::min<float>(src.x + src.width, image.GetWidth()),
                             std::min<float>(src.y + src.height, image.GetHeight()));
     return inside.Width() > 0 && inside.Height() > 0 ? std::optional(inside) : std::nullopt;
 }
@@ -101,7 +102,8 @@ void CountImageDraw(Image& image, int area) {
     if (Config::COUNT_ENABLE) {
         ++Config::drawImageCount_;
         Config::drawImageArea_ += area;
-        if (image.checkCount_ != Config::checkCount_) Config::drawSourceImageArea_ += image.GetWidth() * image.GetHeight();
+        if (image.checkCount_ != Config::checkCount_)
+            Config::drawSourceImageArea_ += image.GetWidth() * image.GetHeight();
     }
     image.checkCount_ = Config::checkCount_;
 }

@@ -63,7 +63,8 @@ float Graphics::StringWidthF(const TextFormat* format, const String& text) {
 int Graphics::GetFontSize(int widthMax, std::span<const String> strings) {
     Font font = font_;
     auto allFit = [&] {
-        return std::ranges::all_of(strings, [&](const String& s) { return font.StringWidth(Language::LT(s)) <= widthMax; });
+        return std::ranges::all_of(strings,
+                                   [&](const String& s) { return font.StringWidth(Language::LT(s)) <= widthMax; });
     };
     if (allFit()) return -1;
     for (int size = font_.usedSize_ - 1; size > REDUCED_SIZE_MIN; --size) {

@@ -97,7 +97,8 @@ Matrix FlipMatrix(int flipmode, const engine::Box& src) {
     const float px = src.width / 2, py = src.height / 2;
     if (flipmode == Graphics::FLIP_ROTATE_LEFT) return Matrix::Rotate(-90, px, py);
     if (flipmode == Graphics::FLIP_ROTATE_RIGHT) return Matrix::Rotate(90, px, py);
-    return Matrix::Scale(flipmode & Graphics::FLIP_HORIZONTAL ? -1 : 1, flipmode & Graphics::FLIP_VERTICAL ? -1 : 1, px, py);
+    return Matrix::Scale(flipmode & Graphics::FLIP_HORIZONTAL ? -1 : 1, flipmode & Graphics::FLIP_VERTICAL ? -1 : 1, px,
+                         py);
 }
 
 engine::Box ToBox(int x, int y, int width, int height) {
@@ -147,7 +148,8 @@ void Graphics::DrawScaledImage(const Ref<Image>& image, float dx, float dy, floa
 }
 
 void Graphics::_drawImage(const Ref<Image>& image, Box dst, Box src) {
-    if (culling_ && !CheckLocalMatrix() && !VeltoMath::CheckHitRect(RectF(dst.x, dst.y, dst.width, dst.height), *culling_)) {
+    if (culling_ && !CheckLocalMatrix() &&
+        !VeltoMath::CheckHitRect(RectF(dst.x, dst.y, dst.width, dst.height), *culling_)) {
         return;
     }
     const ProfilerSample sample("DrawImage");

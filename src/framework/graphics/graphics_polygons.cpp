@@ -30,8 +30,8 @@ PointF DefaultPivot(std::span<const float> verticies) {
 
 void CheckPolygon(std::size_t vertexCount, std::span<const float> texCoords, std::span<const int> colors,
                   std::span<const int> indicies) {
-    const bool incomplete = (!texCoords.empty() && texCoords.size() < 2 * vertexCount) ||
-                            (!colors.empty() && colors.size() < vertexCount);
+    const bool incomplete =
+        (!texCoords.empty() && texCoords.size() < 2 * vertexCount) || (!colors.empty() && colors.size() < vertexCount);
     if (incomplete || std::ranges::any_of(indicies, [&](std::size_t index) { return index >= vertexCount; })) {
         throw ArgumentException("A polygon's arrays do not match its vertices");
     }
@@ -117,7 +117,8 @@ void Graphics::DrawImageRepeat(const Ref<Image>& image, float x, float y, int sx
     image->SetWrapMode(true);
     const RectangleF dst(x, y, x + width, y + height);
     const RectangleF src(sx, sy, sx + width, sy + height);
-    const float verticies[]{dst.left, dst.top, 0, dst.right, dst.top, 0, dst.right, dst.bottom, 0, dst.left, dst.bottom, 0};
+    const float verticies[]{dst.left,  dst.top,    0, dst.right, dst.top,    0,
+                            dst.right, dst.bottom, 0, dst.left,  dst.bottom, 0};
     const float texCoords[]{src.left, src.top, src.right, src.top, src.right, src.bottom, src.left, src.bottom};
     DrawPolygons(image, verticies, texCoords, {}, QUAD_INDICES);
 }

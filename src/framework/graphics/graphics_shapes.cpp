@@ -64,7 +64,8 @@ public:
 
     PointF Centre() const { return {radiusX_, radiusY_}; }
     PointF At(float angle, float inset = 0) const {
-        return {radiusX_ + (radiusX_ - inset) * FastMath::Cos(angle), radiusY_ - (radiusY_ - inset) * FastMath::Sin(angle)};
+        return {radiusX_ + (radiusX_ - inset) * FastMath::Cos(angle),
+                radiusY_ - (radiusY_ - inset) * FastMath::Sin(angle)};
     }
     float Start() const { return start_; }
 
@@ -290,7 +291,8 @@ void Graphics::EndStretchArea() {
 
 void Graphics::MaskBalloon(int x, int y, int width, int height) {
     if (!render_) return;
-    for (const Image::BalloonRenderTask& task : render_->balloonRenderTasks_) task.Balloon->AddMask(x, y, width, height);
+    for (const Image::BalloonRenderTask& task : render_->balloonRenderTasks_)
+        task.Balloon->AddMask(x, y, width, height);
 }
 
 }  // namespace brix

@@ -40,7 +40,8 @@ bool NeedsTagLayout(const String& text) {
 class FormatScope {
 public:
     // A text that shrinks stays centred on its line if it hangs from the top.
-    FormatScope(Font& font, const TextFormat* format, float& x, float& y, int& anchor, std::optional<int> callerAnchor = {})
+    FormatScope(Font& font, const TextFormat* format, float& x, float& y, int& anchor,
+                std::optional<int> callerAnchor = {})
         : font_(font) {
         const bool formatHasSize = format && format->font_ != TextFormat::UNSET;
         if (format && !Language::Japanese()) {
@@ -122,7 +123,8 @@ int BoxAnchor(int anchor) {
 
 }  // namespace
 
-void Graphics::DrawString(const TextFormat* format, const String& str, float x, float y, int anchor, OptionalColor color) {
+void Graphics::DrawString(const TextFormat* format, const String& str, float x, float y, int anchor,
+                          OptionalColor color) {
     const ScopedValue colorScope(color_, color.value_or(color_));
     const String text = Language::InternalTranslateEnable() ? Language::TranslateText(OrNull(str), true) : OrNull(str);
     if (NeedsTagLayout(text) || (lineSpacing_ != 0 && text.Contains(u'\n'))) {
@@ -165,8 +167,12 @@ void Graphics::DrawScreenString(const String& text, float x, float y, int anchor
     } else {
         const PointF position = GetTransPointGUI(x, y);
         const float centring = enableFontOffsetEngine6_ ? (line.height - line.deviceSize) / 2 : 0;
-        const GLText label{{position.X, position.Y + centring}, shown, {font_.GetFont(), line.deviceSize, font_.GetFontStyle()},
-                           color.ToBytes(), clipRegion_, Log::IsLoggingDrawCall};
+        const GLText label{{position.X, position.Y + centring},
+                           shown,
+                           {font_.GetFont(), line.deviceSize, font_.GetFontStyle()},
+                           color.ToBytes(),
+                           clipRegion_,
+                           Log::IsLoggingDrawCall};
         glRender_ ? glTextList_.push_back(label) : DrawLabel(label);
     }
     if (Config::COUNT_ENABLE) ++Config::drawStringCount_;
@@ -176,7 +182,8 @@ void Graphics::DrawLabel(const GLText& label) {
     const ScopedValue clipScope(clipRegion_, label.Clip);
     UpdateGUIGroup();
     const engine::Vec2 topLeft{label.Clip.left + label.Position.x, label.Clip.top + label.Position.y};
-    engine::gui::DrawLabel(topLeft, label.Text.View(), label.Style, label.Color, BoxOf(guiGroupRect_.value_or(label.Clip)));
+    engine::gui::DrawLabel(topLeft, label.Text.View(), label.Style, label.Color,
+                           BoxOf(guiGroupRect_.value_or(label.Clip)));
     if (label.Log) Log::AddLogDrawCall("* DrawString", 1);
 }
 
@@ -189,8 +196,9 @@ void Graphics::DrawQueuedLabels() {
 void Graphics::DrawFontTexture(const String& text, float x, float y, float scale, int size, const ColorF& color) {
     const int rgb = ColorToRgb(color);
     const Ref<Image> texture =
-        FontTextureBold_ ? FontTexture::GetFontTextureBold(text, size, rgb, ToInt(outlineWidth_ * scale_ / 100), outlineQuality_)
-                         : FontTexture::GetFontTexture(text, size, rgb);
+        FontTextureBold_
+            ? FontTexture::GetFontTextureBold(text, size, rgb, ToInt(outlineWidth_ * scale_ / 100), outlineQuality_)
+            : FontTexture::GetFontTexture(text, size, rgb);
     if (!texture) return;
 
     const StateScope state(*this);
@@ -226,7 +234,8 @@ void Graphics::DrawChars(std::span<const char16_t> chars, float x, float y, int 
     DrawString(String(std::u16string_view(chars.data(), chars.size())).Substring(off, len), x, y);
 }
 
-void Graphics::DrawString2(const TextFormat* format, const String& str, float x, float y, int anchor, OptionalColor color) {
+void Graphics::DrawString2(const TextFormat* format, const String& str, float x, float y, int anchor,
+                           OptionalColor color) {
     const ScopedValue colorScope(color_, color.value_or(color_));
     TextLayout::Draw(format, *this, OrNull(str), x, y, color_, anchor, false);
 }
@@ -241,7 +250,8 @@ void Graphics::DrawDecoratedString(Decoration decoration, bool tagged, const Tex
     tagged = tagged || NeedsTagLayout(text);
     const FormatScope formatScope(font_, format, x, y, anchor);
     auto draw = [&](const String& copy, float dx, float dy, OptionalColor copyColor) {
-        tagged ? DrawString2(copy, x + dx, y + dy, anchor, copyColor) : DrawString(copy, x + dx, y + dy, anchor, copyColor);
+        tagged ? DrawString2(copy, x + dx, y + dy, anchor, copyColor)
+               : DrawString(copy, x + dx, y + dy, anchor, copyColor);
     };
 
     const String behind = tagged ? TextLayout::RemoveColorTag(text) : text;
@@ -335,7 +345,8 @@ float Graphics::DrawDecoratedText(Decoration decoration, const TextFormat* forma
     return draw(0, 0, textColor);
 }
 
-float Graphics::DrawTextBold(const TextFormat* format, const String& str, float x, float y, float width, int color, int anchor) {
+float Graphics::DrawTextBold(const TextFormat* format, const String& str, float x, float y, float width, int color,
+                             int anchor) {
     return DrawDecoratedText(Decoration::Outline, format, str, x, y, width, color, anchor);
 }
 
@@ -343,8 +354,10 @@ float Graphics::DrawTextBold(const String& str, float x, float y, float width, i
     return DrawTextBold(nullptr, str, x, y, width, color, anchor);
 }
 
-float Graphics::DrawTextShadow(const TextFormat* format, const String& str, float x, float y, float width, int color, int anchor) {
-    return DrawDecoratedText(Decoration::Shadow, format, str, x + std::min(width, 0.f), y, std::abs(width), color, anchor);
+float Graphics::DrawTextShadow(const TextFormat* format, const String& str, float x, float y, float width, int color,
+                               int anchor) {
+    return DrawDecoratedText(Decoration::Shadow, format, str, x + std::min(width, 0.f), y, std::abs(width), color,
+                             anchor);
 }
 
 float Graphics::DrawTextShadow(const String& str, float x, float y, float width, int color, int anchor) {

@@ -97,7 +97,8 @@ void Graphics::PushMatrix(const Matrix& matrix) {
 }
 
 void Graphics::PopMatrix() {
-    if (!PopSaved(localMatrixStack_) && Config::PRINT) Log::Info("PopMatrix の呼び出し回数が PushMatrix を超えています");
+    if (!PopSaved(localMatrixStack_) && Config::PRINT)
+        Log::Info("PopMatrix の呼び出し回数が PushMatrix を超えています");
     UpdateScreenMatrix();
 }
 

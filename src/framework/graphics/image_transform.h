@@ -15,8 +15,8 @@ public:
 
     void Init() { Set(0, 0, 1, 1, 0); }
     void Copy(const ImageTransform& from);
-    void Set(int x, int y, float scaleX, float scaleY, float rotate, int localX = 0, int localY = 0, int imageTransX = 0,
-             int imageTransY = 0, float imageScaleX = 1, float imageScaleY = 1);
+    void Set(int x, int y, float scaleX, float scaleY, float rotate, int localX = 0, int localY = 0,
+             int imageTransX = 0, int imageTransY = 0, float imageScaleX = 1, float imageScaleY = 1);
     void SetPosition(int newX, int newY);
     void SetScale(float scale) { SetScale(scale, scale); }
     void SetScale(float sx, float sy);

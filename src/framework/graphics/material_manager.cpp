@@ -24,7 +24,8 @@ void AppendValue(std::string& text, const Material::Value& value) {
     if (const auto* integer = std::get_if<int>(&value)) Append(text, *integer);
     if (const auto* real = std::get_if<float>(&value)) Append(text, *real);
     if (const auto* color = std::get_if<ColorF>(&value)) Append(text, color->ToBytes().ToArgb());
-    if (const auto* image = std::get_if<Ref<Image>>(&value)) Append(text, reinterpret_cast<std::uintptr_t>(image->Get()));
+    if (const auto* image = std::get_if<Ref<Image>>(&value))
+        Append(text, reinterpret_cast<std::uintptr_t>(image->Get()));
     if (const auto* matrix = std::get_if<engine::Matrix4>(&value)) {
         for (const auto& row : matrix->rows) {
             for (const float element : row) Append(text += ' ', element);
@@ -96,7 +97,8 @@ Ref<Material> MaterialManager::GetMaterial(const Graphics& g, const Ref<Image>& 
 Ref<Material> MaterialManager::GetMaterial(const Ref<Shader>& shader, const Ref<Image>& image,
                                            std::span<const Material::Parameter> args) {
     keyBuffer_ = shader->name;
-    for (const Material::Parameter& parameter : args) AppendValue(keyBuffer_ += ':' + parameter.name + ':', parameter.value);
+    for (const Material::Parameter& parameter : args)
+        AppendValue(keyBuffer_ += ':' + parameter.name + ':', parameter.value);
 
     return FindOrMake(image, keyBuffer_, [&] {
         if (!ShaderManager::GetInstance().Find(shader->name)) ShaderManager::GetInstance().Regist(shader);

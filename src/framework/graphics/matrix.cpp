@@ -42,7 +42,8 @@ Matrix& Matrix::SetConcat(const Matrix& first, const Matrix& second) {
     Values product{};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            for (int k = 0; k < 3; ++k) product[row * 3 + column] += first.mtx_[row * 3 + k] * second.mtx_[k * 3 + column];
+            for (int k = 0; k < 3; ++k)
+                product[row * 3 + column] += first.mtx_[row * 3 + k] * second.mtx_[k * 3 + column];
         }
     }
     mtx_ = product;

@@ -55,8 +55,7 @@ public:
     void AddTriangleIndicies();
     void AddQuadIndicies();
     // A whole primitive; (tu, tv) is the texture's bottom left.
-    void AddQuad(const Quad& vertices, float tu, float tv, float tw, float th,
-                 const ColorF& color = WHITE_F);
+    void AddQuad(const Quad& vertices, float tu, float tv, float tw, float th, const ColorF& color = WHITE_F);
     void AddQuad(const RectangleF& dst, float tu, float tv, float tw, float th, const ColorF& color = WHITE_F);
 
     void Reset();

@@ -7,13 +7,13 @@
 #include "framework/base/arithmetic.h"
 #include "framework/base/array_util.h"
 #include "framework/forms/form_base.h"
+#include "framework/forms/form_hooks.h"
 #include "framework/forms/form_manager_base.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/material.h"
 #include "framework/graphics/mesh_record.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/platform/log.h"
-#include "framework/forms/form_hooks.h"
 
 namespace brix {
 namespace {
@@ -54,7 +54,8 @@ MeshBuilder& MeshManager::GetMeshBuilder(const Ref<Material>& material) {
         const auto place = std::ranges::find_if(sortedMeshList_, [&](const auto& other) {
             return other->GetMaterial()->GetRenderQueue() >= material->GetRenderQueue();
         });
-        builder = sortedMeshList_.insert(place, std::make_unique<MeshBuilder>(*this, !material->UntiColor, material))->get();
+        builder =
+            sortedMeshList_.insert(place, std::make_unique<MeshBuilder>(*this, !material->UntiColor, material))->get();
     }
     return *builder;
 }
@@ -84,7 +85,8 @@ bool MeshManager::CheckBrokenMesh() const {
 
 bool MeshManager::AlterStaticMesh() const {
     return std::ranges::any_of(layerMeshes_, [](const LayerMesh& mesh) {
-        return std::ranges::any_of(mesh.layer->groups, [](const auto& group) { return !group->removeIndicies.empty(); });
+        return std::ranges::any_of(mesh.layer->groups,
+                                   [](const auto& group) { return !group->removeIndicies.empty(); });
     });
 }
 
@@ -134,7 +136,8 @@ void MeshManager::UpdateLayerMeshes() {
             severalLayers |= number != layerMeshes_.front().layer->layer;
         }
     }
-    if (severalLayers) ArrayUtil::QuickSort(layerMeshes_, [](const LayerMesh& a, const LayerMesh& b) { return a.Queue - b.Queue; });
+    if (severalLayers)
+        ArrayUtil::QuickSort(layerMeshes_, [](const LayerMesh& a, const LayerMesh& b) { return a.Queue - b.Queue; });
 }
 
 void MeshManager::RenderMesh(const engine::Matrix4& matrix) {

@@ -36,8 +36,8 @@ int AdjustDensity(int width, int height, int requested) {
 
     static bool warned = false;
     if (density != requested && Config::DEBUG && !std::exchange(warned, true)) {
-        Log::Info(String("オフスクリーンの解像度が最大サイズを超えたため、density が ") + requested + " から " + density +
-                  " へ低下しました。");
+        Log::Info(String("オフスクリーンの解像度が最大サイズを超えたため、density が ") + requested + " から " +
+                  density + " へ低下しました。");
     }
     return density;
 }
@@ -117,7 +117,9 @@ void Offscreen::ApplyLayout() {
 }
 
 bool Offscreen::Resize(int width, int height, int format, int filterMode, bool force) {
-    return IApplication::RunOnUiThread([&] { return IsAlive() && openPaints_ == 0 && Rebuild({width, height, format, filterMode}, force); });
+    return IApplication::RunOnUiThread([&] {
+        return IsAlive() && openPaints_ == 0 && Rebuild({width, height, format, filterMode}, force);
+    });
 }
 
 bool Offscreen::Rebuild(const Layout& layout, bool force) {

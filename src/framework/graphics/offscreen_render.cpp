@@ -79,7 +79,8 @@ void Offscreen::PaintLayer(Graphics& g, int meshId, bool alter, Paint paint) {
 void Offscreen::RenderStatics() {
     WhileAlive([this] {
         if (!graStatics_) return;
-        if (StaticRedner) PaintLayer(*graStatics_, Canvas::ALL_MESHES, false, [this](Graphics& g) { StaticRedner(g, *this); });
+        if (StaticRedner)
+            PaintLayer(*graStatics_, Canvas::ALL_MESHES, false, [this](Graphics& g) { StaticRedner(g, *this); });
         staticRenderd_ = isEmpty_ = true;
     });
 }
@@ -146,7 +147,8 @@ bool Offscreen::RunDynamicRender() {
     const ScopeExit forget([this] { previousQueues_->Clear(); });
 
     bool drew = true;
-    PaintLayer(*graDynamics_, Canvas::ALL_MESHES, false, [&](Graphics& g) { drew = !DynamicRender || DynamicRender(g, *this); });
+    PaintLayer(*graDynamics_, Canvas::ALL_MESHES, false,
+               [&](Graphics& g) { drew = !DynamicRender || DynamicRender(g, *this); });
     isEmpty_ = false;
 
     if (drew) {

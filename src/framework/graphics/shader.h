@@ -15,7 +15,7 @@ struct Shader {
 
     std::string name;
     int renderQueue = QUEUE_GEOMETRY;
-    engine::DrawState state;     // Without texture and mix colour, which the material supplies.
+    engine::DrawState state;    // Without texture and mix colour, which the material supplies.
     bool mixesTexture = false;  // Moves each texel towards the material's blend colour.
     // A shader with any of these clears the target instead of drawing.
     bool clearColor = false, clearDepth = false, clearStencil = false;

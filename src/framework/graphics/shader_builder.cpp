@@ -114,9 +114,13 @@ int ShaderBuilder::GetOperatorBits() const {
     const bool complementary = renderSrcAlpha + renderDstAlpha == 255;
     switch (renderOperator) {
         case Graphics::OP_SUB:
-            return NAMEBIT_SUB | (complementary ? NAMEBIT_INDEX0 : renderSrcAlpha < 1 ? NAMEBIT_INDEX2 : NAMEBIT_INDEX1);
+            return NAMEBIT_SUB | (complementary        ? NAMEBIT_INDEX0
+                                  : renderSrcAlpha < 1 ? NAMEBIT_INDEX2
+                                                       : NAMEBIT_INDEX1);
         case Graphics::OP_ADD:
-            return NAMEBIT_ADD | (complementary ? NAMEBIT_INDEX0 : renderDstAlpha == 255 ? NAMEBIT_INDEX1 : NAMEBIT_INDEX2);
+            return NAMEBIT_ADD | (complementary           ? NAMEBIT_INDEX0
+                                  : renderDstAlpha == 255 ? NAMEBIT_INDEX1
+                                                          : NAMEBIT_INDEX2);
         default: return BitIf(alphaType == Image::ALPHATYPE_OPAQUE, NAMEBIT_OPAQUE);
     }
 }

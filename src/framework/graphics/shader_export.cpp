@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/base/string_ex.h"
 #include "framework/graphics/shader_builder.h"
 #include "framework/io/storage.h"
 
@@ -50,8 +51,7 @@ void Output(const Node& node, int pathBits) {
         for (const Node& child : node.Nodes) Output(child, id);
         if (node.Nodes.empty()) {
             const String file = "shader/" + SB::GetName(id) + ".shader";
-            const std::string code = SB::GetCode(id);
-            Storage::Write(Storage::MEDIA_DATAFOLDER, false, file, Bytes(std::vector<std::uint8_t>(code.begin(), code.end())));
+            Storage::Write(Storage::MEDIA_DATAFOLDER, false, file, StringEx::GetBytes(SB::GetCode(id)));
         }
     }
 }

@@ -1,0 +1,136 @@
+#include <cmath>
+
+#include "drawing_test.h"
+#include "framework/graphics/material_manager.h"
+
+namespace brix::test {
+namespace {
+
+TEST_ON_BOTH_PATHS(Pictures);
+
+TEST_P(Pictures, FlipsAndTurnsStayInPlace) {
+    const Ref<Image> image = MakeImage({"RG", "BW"});
+    for (int mode = Graphics::FLIP_NONE; mode <= Graphics::FLIP_ROTATE_RIGHT; ++mode) {
+        g.SetFlipMode(mode);
+        g.DrawImage(image, 3 * mode, 0);
+    }
+    EXPECT_TRUE(Shows({"RG.GR.BW.WB.GW.BR.",
+                       "BW.WB.RG.GR.RB.WG.",
+                       ".................."}));
+}
+
+TEST_P(Pictures, ScaledSpritesStayCrispAndShowNothingOfTheirNeighbours) {
+    const Ref<Image> sheet = MakeImage({"WWWW", "WRGW", "WWWW"});
+    g.Scale(300);
+    g.DrawImage(sheet, 1, 0, 1, 1, 2, 1);
+    EXPECT_TRUE(Shows({"...RRRGGG.", "...RRRGGG.", "...RRRGGG.", ".........."}));
+}
+
+TEST_P(Pictures, TheImageClipCutsAndMirrorsTheSource) {
+    const Ref<Image> image = MakeImage({"RGBW"});
+    g.SetImageClip(0, 0, 3, NAN);
+    g.DrawImage(image, 0, 0);
+    g.SetFlipMode(Graphics::FLIP_HORIZONTAL);
+    g.DrawImage(image, 0, 1);
+    g.DrawImage(image, 3, 2);
+    EXPECT_TRUE(Shows({"RGB..", "WBG..", "....."}));
+}
+
+TEST_P(Pictures, CullingSkipsWhatLiesOutsideUnlessAMatrixIsOpen) {
+    const Ref<Image> image = MakeImage({"R"});
+    g.SetCulling(4, 0, 10, 10);
+    g.DrawImage(image, 0, 0);
+    g.DrawImage(image, 3, 0);
+    g.PushMatrix();
+    g.DrawImage(image, 1, 0);
+    EXPECT_TRUE(Shows({".R.R."}));
+}
+
+TEST_P(Pictures, SourcesFollowTheStandardSizeAndTheAtlas) {
+    const Ref<Image> dense = MakeImage({"RRGG", "RRGG"});
+    dense->SetStandardResolution(2, 1);
+    g.DrawImage(dense, 0, 0);
+    g.DrawImage(dense, 3, 0, 1, 0, 1, 1);
+
+    const Ref<Image> packed = MakeImage({"YY"});
+    packed->atlasRegion_ = MakeRef<AtlasRegion>(AtlasRegion{MakeImage({"RRR", "RBW"}), 1, 1, 2, 1, true});
+    g.DrawImage(packed, 0, 1);
+    EXPECT_TRUE(Shows({"RG.G.", "BW..."}));
+}
+
+TEST_P(Pictures, TranslucentTexelsBlendBesideOpaqueOnes) {
+    g.FillRect(0, 0, 3, 1, Graphics::BLUE);
+    g.DrawImage(MakeImage({"Gr "}), 0, 0);
+    EXPECT_TRUE(Shows({"G?B"}));
+    EXPECT_TRUE(IsColor(PixelAt(1, 0), 0x80007F));
+}
+
+TEST_P(Pictures, GrayscaleKeepsAlphaAndItsCopyLivesWhileItIsDrawn) {
+    const Ref<Image> image = MakeImage({"WY "});
+    auto paint = [&] {
+        ++Config::checkCount_;
+        NewPaint();
+        g.FillRect(0, 0, 2, 1, Graphics::RED);
+        g.SetBlendMode(Graphics::BLEND_GRAYSCALE, 0);
+        g.DrawImage(image, 0, 0, 1, 0, 2, 1);
+        EXPECT_TRUE(IsColor(PixelAt(0, 0), 0xAAAAAA));
+        Image::UnuseExpirationImages();
+    };
+    paint();
+    EXPECT_TRUE(Shows({"?R"}));
+    const auto textures = engine::Gpu::Get().Counters().texturesCreated;
+    for (int frame = 0; frame < 25; ++frame) paint();
+    EXPECT_EQ(engine::Gpu::Get().Counters().texturesCreated, textures);
+}
+
+TEST_P(Pictures, RepeatAndArcShowTheRightParts) {
+    const Ref<Image> image = MakeImage({"RRGG", "RRGG", "BBWW", "BBWW"});
+    g.DrawImageArc(image, 0, 0, 0, 90);
+    g.DrawImageArc(image, 5, 0, 90, -270);
+    g.DrawImageArc(image, 10, 0, 30, 360);
+    g.DrawImageArc(image, 15, 0, 0, 0.05f);
+    g.DrawImageRepeat(MakeImage({"RGB"}), 0, 4, 1, 0, 7, 1);
+    EXPECT_TRUE(Shows({"..GG...GG.RRGG.....",
+                       "..GG...GG.RRGG.....",
+                       ".....BBWW.BBWW.....",
+                       ".....BBWW.BBWW.....",
+                       "GBRGBRG............"}));
+}
+
+TEST_P(Pictures, AFillWeldsTheCornersOfNeighbours) {
+    const Ref<Image> red = MakeImage({"R"}), green = MakeImage({"G"});
+    g.BeginFill();
+    g.DrawScaledImage(red, 0, 0, 1, 1, 0, 0, 1, 1);
+    g.SetOrigin(2, 0);
+    g.DrawScaledImage(green, 1, 0, 1, 1, 0, 0, 1, 1);
+    g.EndFill();
+    EXPECT_TRUE(Shows({"RGGG."}));
+}
+
+TEST_P(Pictures, AForcedMaterialOverridesTheModes) {
+    ShaderBuilder tint;
+    tint.useTexture = tint.useBlendColor = true;
+    const Material::Parameter blue[]{{Material::BLEND_COLOR, ColorF{0, 0, 1, 1}}};
+    const Ref<Image> image = MakeImage({"R G"});
+    g.SetRenderMode(Graphics::OP_SUB, 100, 100);
+    g.SetMaterial(MaterialManager::GetInstance().GetMaterial(tint.ToShader(), nullptr, blue));
+    g.DrawImage(image, 0, 0);
+    EXPECT_TRUE(Shows({"B.B"}));
+}
+
+using ImageContext = DrawingTest;
+
+TEST_F(ImageContext, DrawingReachesThePictureBeforeItIsDrawnOrRead) {
+    const Ref<Image> image = MakeImage({"R  ", "BBB"});
+    const Ref<Graphics> into = image->GetGraphics();
+    into->FillRect(1, 0, 1, 1, Graphics::LIME);
+    g.FillRect(0, 0, 3, 1, Graphics::WHITE);
+    g.DrawImage(image, 0, 0);
+    EXPECT_TRUE(Shows({"RGW", "BBB"}));
+
+    into->FillRect(0, 1, 1, 1, Graphics::YELLOW);
+    EXPECT_EQ(image->GetARGBPixel(0, 1), Graphics::YELLOW);
+}
+
+}  // namespace
+}  // namespace brix::test

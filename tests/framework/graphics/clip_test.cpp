@@ -20,14 +20,16 @@ TEST_P(Clipping, RectanglesIntersectReplaceAndComeBack) {
     drawRows(4);
     g.SetClip(6, 0, 2, 7);
     drawRows(6);
-    EXPECT_TRUE(Shows({"...RRR..",
-                       "...GGG..",
-                       ".RRRRR..",
-                       ".GGGGG..",
-                       "........",
-                       "........",
-                       "......RR",
-                       "........"}));
+    EXPECT_TRUE(Shows({
+        "...RRR..",
+        "...GGG..",
+        ".RRRRR..",
+        ".GGGGG..",
+        "........",
+        "........",
+        "......RR",
+        "........",
+    }));
 }
 
 TEST_P(Clipping, SwitchingItOffAndOnTakesEffectAtTheNextDraw) {

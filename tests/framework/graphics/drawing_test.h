@@ -21,8 +21,14 @@ namespace brix::test {
 using Art = std::vector<std::string>;
 
 inline constexpr std::pair<char, int> PALETTE[]{
-    {'.', Graphics::BLACK}, {'R', Graphics::RED},   {'G', Graphics::LIME},  {'B', Graphics::BLUE},
-    {'W', Graphics::WHITE}, {'Y', Graphics::YELLOW}, {' ', 0}, {'r', 0x80FF0000},
+    {'.', Graphics::BLACK},
+    {'R', Graphics::RED},
+    {'G', Graphics::LIME},
+    {'B', Graphics::BLUE},
+    {'W', Graphics::WHITE},
+    {'Y', Graphics::YELLOW},
+    {' ', 0},
+    {'r', 0x80FF0000},
 };
 
 inline Ref<Image> MakeImage(const Art& art) {

@@ -14,9 +14,11 @@ TEST_P(Pictures, FlipsAndTurnsStayInPlace) {
         g.SetFlipMode(mode);
         g.DrawImage(image, 3 * mode, 0);
     }
-    EXPECT_TRUE(Shows({"RG.GR.BW.WB.GW.BR.",
-                       "BW.WB.RG.GR.RB.WG.",
-                       ".................."}));
+    EXPECT_TRUE(Shows({
+        "RG.GR.BW.WB.GW.BR.",
+        "BW.WB.RG.GR.RB.WG.",
+        "..................",
+    }));
 }
 
 TEST_P(Pictures, ScaledSpritesStayCrispAndShowNothingOfTheirNeighbours) {
@@ -90,11 +92,13 @@ TEST_P(Pictures, RepeatAndArcShowTheRightParts) {
     g.DrawImageArc(image, 10, 0, 30, 360);
     g.DrawImageArc(image, 15, 0, 0, 0.05f);
     g.DrawImageRepeat(MakeImage({"RGB"}), 0, 4, 1, 0, 7, 1);
-    EXPECT_TRUE(Shows({"..GG...GG.RRGG.....",
-                       "..GG...GG.RRGG.....",
-                       ".....BBWW.BBWW.....",
-                       ".....BBWW.BBWW.....",
-                       "GBRGBRG............"}));
+    EXPECT_TRUE(Shows({
+        "..GG...GG.RRGG.....",
+        "..GG...GG.RRGG.....",
+        ".....BBWW.BBWW.....",
+        ".....BBWW.BBWW.....",
+        "GBRGBRG............",
+    }));
 }
 
 TEST_P(Pictures, AFillWeldsTheCornersOfNeighbours) {

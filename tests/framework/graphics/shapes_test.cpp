@@ -11,11 +11,13 @@ TEST_P(Shapes, RectanglesCoverTheirPixels) {
     g.FillRect(1, 1, 3, 2);
     g.DrawRect(5, 0, 3, 3, Graphics::LIME);
     g.DrawRect2(10, 0, 3, 3);
-    EXPECT_TRUE(Shows({".....GGGG.RRR.",
-                       ".RRR.G..G.R.R.",
-                       ".RRR.G..G.RRR.",
-                       ".....GGGG.....",
-                       ".............."}));
+    EXPECT_TRUE(Shows({
+        ".....GGGG.RRR.",
+        ".RRR.G..G.R.R.",
+        ".RRR.G..G.RRR.",
+        ".....GGGG.....",
+        "..............",
+    }));
 }
 
 TEST_P(Shapes, ThinLinesIncludeBothEndsAndWideOnesStraddle) {
@@ -23,12 +25,14 @@ TEST_P(Shapes, ThinLinesIncludeBothEndsAndWideOnesStraddle) {
     g.DrawLine(1, 0, 4, 0);
     g.DrawLine(6, 1, 6, 1);
     g.DrawLine(1, 4, 5, 4, 3);
-    EXPECT_TRUE(Shows({".RRRR...",
-                       "......R.",
-                       ".RRRR...",
-                       ".RRRR...",
-                       ".RRRR...",
-                       "........"}));
+    EXPECT_TRUE(Shows({
+        ".RRRR...",
+        "......R.",
+        ".RRRR...",
+        ".RRRR...",
+        ".RRRR...",
+        "........",
+    }));
 }
 
 TEST_P(Shapes, ArcsRunCounterClockwiseFromThreeOClock) {
@@ -41,10 +45,10 @@ TEST_P(Shapes, ArcsRunCounterClockwiseFromThreeOClock) {
     const struct {
         int x, y, color;
     } probes[]{
-        {70, 30, Graphics::RED},    {30, 70, Graphics::BLUE},    {30, 30, Graphics::BLACK},  {70, 70, Graphics::BLACK},
-        {95, 5, Graphics::BLACK},   {105, 50, Graphics::RED},    {150, 95, Graphics::RED},   {115, 50, Graphics::BLACK},
-        {3, 103, Graphics::BLACK},  {96, 196, Graphics::BLACK},  {15, 115, Graphics::RED},   {0, 150, Graphics::RED},
-        {140, 140, Graphics::RED},  {160, 160, Graphics::BLACK},
+        {70, 30, Graphics::RED},   {30, 70, Graphics::BLUE},    {30, 30, Graphics::BLACK}, {70, 70, Graphics::BLACK},
+        {95, 5, Graphics::BLACK},  {105, 50, Graphics::RED},    {150, 95, Graphics::RED},  {115, 50, Graphics::BLACK},
+        {3, 103, Graphics::BLACK}, {96, 196, Graphics::BLACK},  {15, 115, Graphics::RED},  {0, 150, Graphics::RED},
+        {140, 140, Graphics::RED}, {160, 160, Graphics::BLACK},
     };
     for (const auto& [x, y, color] : probes) EXPECT_TRUE(IsColor(PixelAt(x, y), color)) << x << "," << y;
 }

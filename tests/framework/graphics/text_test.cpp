@@ -14,7 +14,8 @@ Rectangle InkOf(const engine::Bitmap& screen, std::uint8_t engine::Color::*chann
     for (int y = 0; y < screen.height; ++y) {
         for (int x = 0; x < screen.width; ++x) {
             if (screen.pixels[y * screen.width + x].*channel < 128) continue;
-            ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1), std::max(ink.bottom, y + 1)};
+            ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+                   std::max(ink.bottom, y + 1)};
         }
     }
     return ink.Width() > 0 ? ink : Rectangle();
@@ -26,7 +27,8 @@ const String BLOCKS = "田田";
 testing::AssertionResult Fills(const Rectangle& ink, const Rectangle& box) {
     const int slack = box.Height() / 6 + 1;
     auto near = [&](int inset) { return inset >= -1 && inset <= slack; };
-    if (near(ink.left - box.left) && near(ink.top - box.top) && near(box.right - ink.right) && near(box.bottom - ink.bottom)) {
+    if (near(ink.left - box.left) && near(ink.top - box.top) && near(box.right - ink.right) &&
+        near(box.bottom - ink.bottom)) {
         return testing::AssertionSuccess();
     }
     return testing::AssertionFailure() << "ink at " << ink.ToRect().ToString();
@@ -120,7 +122,10 @@ TEST_P(Text, DrawnIntoAnOffscreenTargetIsReplayedAtTheSizeItIsShownAt) {
             if (draws) layer.DrawString(BLOCKS, 10, 10, Graphics::ANCHOR_DEFAULT, Graphics::RED);
             return draws;
         },
-        nullptr, [] { return Offscreen::Layout{64, 64}; });
+        nullptr,
+        [] {
+            return Offscreen::Layout{64, 64};
+        });
     offscreen->Render();
     offscreen->Render();
     draws = false;

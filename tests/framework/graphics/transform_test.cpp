@@ -32,10 +32,12 @@ TEST_F(Transforms, LocalMatricesActAboutEachDrawingOrAboutTheOpenFrame) {
     g.PopMatrix();
     g.PopMatrix();
     g.FillRect(1, 3, 2, 1, Graphics::WHITE);
-    EXPECT_TRUE(Shows({".RRRR.....",
-                       ".....GGGG.",
-                       ".....BBBB.",
-                       ".WW......."}));
+    EXPECT_TRUE(Shows({
+        ".RRRR.....",
+        ".....GGGG.",
+        ".....BBBB.",
+        ".WW.......",
+    }));
 }
 
 TEST_F(Transforms, AStretchAreaSqueezesItsContentIntoTheWidthItHad) {
@@ -80,9 +82,12 @@ TEST_F(Transforms, AStateScopeUndoesWhateverWasPushedInside) {
 TEST(Graphics, PacksColoursAndPlacesAnchoredBoxes) {
     EXPECT_EQ(Graphics::GetColorOfRGB(300, -5, 128), static_cast<int>(0xFFFF0080));
     EXPECT_EQ(Graphics::ColorToRgb({1, 0.5f, 0, 0}), static_cast<int>(0xFFFF7F00));
-    for (int v = 0; v < 256; ++v) EXPECT_EQ(Graphics::ColorToArgb(Graphics::ArgbToColor(v * 0x01010101)), v * 0x01010101);
-    EXPECT_EQ(Graphics::GetAnchorPosition(100, 100, 31, 21, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM), Point(85, 79));
-    EXPECT_EQ(Graphics::GetAnchorPositionF(100, 100, 31, 21, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_MIDDLE), PointF(69, 90));
+    for (int v = 0; v < 256; ++v)
+        EXPECT_EQ(Graphics::ColorToArgb(Graphics::ArgbToColor(v * 0x01010101)), v * 0x01010101);
+    EXPECT_EQ(Graphics::GetAnchorPosition(100, 100, 31, 21, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM),
+              Point(85, 79));
+    EXPECT_EQ(Graphics::GetAnchorPositionF(100, 100, 31, 21, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_MIDDLE),
+              PointF(69, 90));
 }
 
 }  // namespace

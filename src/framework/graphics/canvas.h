@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -19,6 +20,7 @@
 namespace brix {
 
 class AdBanner;
+class FingerInput;
 class Font;
 class FormBase;
 class Graphics;
@@ -27,11 +29,15 @@ class KeyEvent;
 class KeyMapper;
 class MotionEvent;
 class MouseInput;
+class SurfaceBase;
 class SurfaceManagerBase;
-class TouchInput;
+
 
 class Canvas : public KeyConstants, public Controller {
 public:
+    // Saves a picture of the surface; `table` names its size and file suffix, or is null.
+    using CaptureMethod = std::function<void(SurfaceBase& surface, const String& table)>;
+
     static constexpr int ALL_MESHES = -1;
     static constexpr int WHEEL_MODE_SCROLL = 1;
     static constexpr int WHEEL_MODE_ZOOM = 2;
@@ -66,7 +72,8 @@ public:
     static bool IsFullscreen();
     static void Fullscreen(bool enable);
     static void SetLinearFilterEnable(bool /*enable*/) {}
-    static bool IsLinearFilterEnable();
+    // The engine never anti-aliases.
+    static bool IsLinearFilterEnable() { return false; }
 
     void SetBackground(int argb) { background_ = argb; }
     void SetBackColor(int argb) { background_ = argb; }
@@ -74,6 +81,9 @@ public:
     // The manager must outlive its place here.
     void SetSurfaceManager(SurfaceManagerBase* manager) { surfaceManager_ = manager; }
     SurfaceManagerBase* GetSurfaceManager() const { return surfaceManager_; }
+
+    // The game view; null while there is no surface.
+    Ref<SurfaceBase> GetFirstSurface() const;
 
     // The rest of the phone's interface, which has nothing to do here.
     void Update() {}
@@ -165,6 +175,7 @@ public:
     static bool IsMessageSkip() { return false; }
     // Asks for a screen capture at the next key decision.
     void CaptureStart() { cpatureStart_ = true; }
+    void SetCaptureMethod(CaptureMethod method) { captureMethod_ = std::move(method); }
 
     // --- Soft-key labels ---
 
@@ -215,6 +226,8 @@ public:
                              int anchor);
 
     static inline int lastOpenBrowserFrame_ = -1;
+    // In the editor: the right mouse button skips time instead of the game.
+    static inline bool timeSkip_ = false;
 
 private:
     friend class KeyMapper;
@@ -229,15 +242,21 @@ private:
     void Init();
 
     Graphics* OpenOwnContext();
+    Graphics& GetOpenContext(Graphics* g) const;
     Graphics* PrepareContext(Graphics& g, int meshId);
     void CloseContext(Graphics& g);
 
     void DecideKeysOnMainThread();
     std::optional<bool> FilterKey(int code) const;
-    void PressLabelledKey(int code);
-    int FindSoftKey(const std::vector<String>& labels, int softKeyCount) const;
-    void CountUpDownQuery(int key);
+    int GetEnabledKeyBit(int code) const;
+    void PressBack(bool mayEndGame);
+    void PressSoftKey(int softKey);
+    void AnnounceClick(int key);
+    int FindSoftKey(const std::vector<String>& labels, int lastSoftKey) const;
+    bool AdmitQuery(int key);
     void TakeRequestedCapture();
+    bool HasAdMobViewStaleLayout() const;
+    void QueueAdMobChange(void (Canvas::*change)(), bool wait);
     void CreateAdMobView();
 
     Graphics* graphics_ = nullptr;  // Set while the canvas's own context is open.
@@ -264,10 +283,11 @@ private:
 
     InputDevices lastInputDevice_ = InputDevices::Unknown;
     InputDevices lastInputDeviceWork_ = InputDevices::Unknown;
-    std::unique_ptr<TouchInput> touchInput_;
+    std::unique_ptr<FingerInput> fingerInput_;
     std::unique_ptr<MouseInput> mouseInput_;
     std::vector<Ripple> touchEffects_;
     bool cpatureStart_ = false;
+    CaptureMethod captureMethod_;
 
     std::array<String, 4> softLabel_ = {"", "", nullptr, nullptr};
     std::array<String, 4> showSoftLabel_ = softLabel_;

@@ -96,11 +96,11 @@ protected:
 
     Controller();
 
+    const ButtonState& GetButton(int index) const;
     void AdvanceButtons(int repeatInterval);
     void SetStick(float x, float y);
     void FadeGlyphs(int button);
 
-    std::array<ButtonState, JOYSTICK_INDEX_MAX> buttons_{};
     WeakRef<FormBase> pressedXButtonForm_;
     WeakRef<FormBase> pressedYButtonForm_;
     bool hasJoystick_ = false;
@@ -117,10 +117,10 @@ private:
     };
 
     int GetControllerType() const;
-    const ButtonState& GetButton(int index) const;
     bool AcceptsInput();
     bool IsCursorPressed();
 
+    std::array<ButtonState, JOYSTICK_INDEX_MAX> buttons_{};
     bool inputGuardJoystick_ = false;
     int assignedKeyCodeZL_;
     int assignedKeyCodeZR_;

@@ -1,0 +1,210 @@
+#include "framework/graphics/key_mapper.h"
+
+#include <algorithm>
+
+#include "engine/keys.h"
+#include "framework/app/application.h"
+#include "framework/app/config.h"
+#include "framework/app/k_input.h"
+#include "framework/app/key_event.h"
+#include "framework/base/scope_exit.h"
+#include "framework/forms/form_manager_base.h"
+#include "framework/forms/surface_base.h"
+#include "framework/graphics/canvas.h"
+
+namespace brix {
+namespace {
+
+namespace key = engine::key;
+
+constexpr int CYCLE_GLYPH_STYLE_KEY = key::F1 + 5;
+constexpr int WHEEL_ORIENTATION_AUTO = 0;
+constexpr int WHEEL_ORIENTATION_VERTICAL = 1;
+
+bool IsArrow(int code) {
+    return code == key::UP || code == key::DOWN || code == key::RIGHT || code == key::LEFT;
+}
+
+bool IsShiftWithControl(int code) {
+    const int control = code == key::LEFT_SHIFT ? key::LEFT_CONTROL : key::RIGHT_CONTROL;
+    return (code == key::LEFT_SHIFT || code == key::RIGHT_SHIFT) && KInput::GetKey(code) && KInput::GetKey(control);
+}
+
+bool TopFormMaps(int button, int code) {
+    const Ref<FormBase> top = FormManagerBase::FindTopForm();
+    return top && top->GetJoystickKeycode(button) == code;
+}
+
+}  // namespace
+
+KeyMapper::KeyMapper(Canvas& canvas) : canvas_(canvas), validKeys_(MakeValidKeys()), BOOT_FIRST_DEBUG(Config::DEBUG) {
+    if (Config::ENGINE_EDITOR) editorPad_.Load();
+}
+
+bool KeyMapper::ControlIsSoftKey() {
+    return !Config::JOYSTICK_ENABLE && IApplication::IsPaintModeEnable() && IApplication::IsMetaKeyEnable();
+}
+
+bool KeyMapper::IsBuiltInGuiOpen() {
+    const IApplication* app = IApplication::GetCurrentApp();
+    return app && app->GetGUI_Mode() != IApplication::GUI_MODE_NONE;
+}
+
+std::vector<KeyMapper::ValidKey> KeyMapper::MakeValidKeys() {
+    std::vector<ValidKey> rows;
+    const auto add = [&rows](std::initializer_list<std::vector<int>> lists) {
+        for (const std::vector<int>& codes : lists) rows.push_back({codes});
+    };
+    for (int digit = 0; digit <= 9; ++digit) add({{key::KEYPAD_0 + digit, '0' + digit}});
+    add({{'*'}, {'#'}, {key::KEYPAD_MULTIPLY}, {key::KEYPAD_DIVIDE}});
+    add({{key::UP, 'w'}, {key::RIGHT, 'd'}, {key::DOWN, 's'}, {key::LEFT, 'a'}});
+    add({{key::ESCAPE}, {key::HOME}, {key::BACKSPACE}, {'m'}, {key::F11, 'z'}, {key::F12, 'c'}});
+
+    const std::vector<int> select = {key::KEYPAD_ENTER, key::SPACE, 'z', key::RETURN};
+    if (ControlIsSoftKey()) {
+        add({{key::LEFT_CONTROL}, {key::RIGHT_CONTROL}, select});
+    } else if (Config::JOYSTICK_ENABLE || IApplication::IsMetaKeyEnable()) {
+        add({{key::LEFT_SHIFT}, {key::RIGHT_SHIFT}, select});
+    } else {
+        add({{'z'}, {'x'}, {key::KEYPAD_ENTER, key::SPACE, key::RETURN}});
+    }
+    return rows;
+}
+
+void KeyMapper::ReportKeys(Keypad& keypad) {
+    ReleaseWheelLock();
+    CancelGuiOnEscape();
+    for (ValidKey& row : validKeys_) {
+        const bool pressed = IsPressed(row);
+        if (pressed == row.on) continue;
+        row.on = pressed;
+        if (pressed && row.codes.front() == key::KEYPAD_ENTER) canvas_.hasKeyboard_ = true;
+        ReportEdge(row.codes.front(), pressed, keypad);
+    }
+    if (Config::ENGINE_EDITOR && KInput::GetKeyUp(CYCLE_GLYPH_STYLE_KEY)) canvas_.ChangeJoystickButtonType();
+    if (Config::JOYSTICK_ENABLE && canvas_.IsJoystick()) {
+        canvas_.SetStick(Canvas::GetJoystickAxis(Canvas::JOYSTICK_INDEX_StickLLeft),
+                         Canvas::GetJoystickAxis(Canvas::JOYSTICK_INDEX_StickLUp));
+    }
+}
+
+void KeyMapper::ReportControllerExtras(Keypad& keypad) {
+    if (canvas_.GetJoystickUp(Canvas::JOYSTICK_INDEX_Minus)) {
+        if (BOOT_FIRST_DEBUG) Config::SHOW_FPS = Config::DEBUG = !Config::DEBUG;
+        if (Config::DEBUG) canvas_.RaiseJoystickButtonDraw();
+    }
+    for (int index = 0; index < Canvas::JOYSTICK_INDEX_MAX; ++index) {
+        const int code = canvas_.GetJoystick2Keycode(index);
+        if (code != key::NONE && canvas_.GetJoystickDown(index)) ReportEdge(code, true, keypad);
+        // Read past the guards: a release that went unreported would leave the key held for good.
+        if (!canvas_.GetButton(index).up) continue;
+        if (code != key::NONE) ReportEdge(code, false, keypad);
+        canvas_.FadeGlyphs(index);
+    }
+}
+
+void KeyMapper::ReleaseWheelLock() {
+    if (!verticalWheelScrollLock_) return;
+    if (KInput::anyKey || KInput::anyJoystick || verticalWheelScrollDialog_.Lock() != FormManagerBase::FindTopForm()) {
+        verticalWheelScrollLock_ = false;
+    }
+}
+
+void KeyMapper::CancelGuiOnEscape() {
+    if (!IsBuiltInGuiOpen() || !KInput::GetKey(key::ESCAPE)) return;
+    IApplication::GetInstance().CancelGUI_Dialog();
+    canvas_.SetInputGuardKey();
+}
+
+bool KeyMapper::IsPressed(const ValidKey& row) {
+    const int reported = row.codes.front();
+    const bool byKey = std::ranges::any_of(row.codes, [this](int code) {
+        return IsConsidered(code) && (IsHeldOnKeyboard(code) || IsPressedByWheel(code));
+    });
+    if (byKey || (Config::ENGINE_EDITOR && editorPad_.IsHeldFor(reported))) {
+        hasPressedKey_ = true;
+        return true;
+    }
+    return Config::JOYSTICK_ENABLE && IsPressedOnController(reported);
+}
+
+bool KeyMapper::IsConsidered(int code) const {
+    const bool navigates = IsArrow(code) || code == key::RETURN;
+    if (IsBuiltInGuiOpen() && !navigates) return false;
+    const bool movesCursor =
+        navigates || code == key::KEYPAD_ENTER || code == 'a' || code == 'd' || code == 's' || code == 'w';
+    return !(canvas_.IsScreenCursor() && movesCursor);
+}
+
+bool KeyMapper::IsHeldOnKeyboard(int code) {
+    if (!KInput::GetKey(code)) return false;
+    KInput::anyKeyboard = true;
+    canvas_.SetCurrentInputDevice(InputDevices::Keyboard);
+    return !IsShiftWithControl(code);
+}
+
+bool KeyMapper::IsPressedByWheel(int code) {
+    const float wheel = KInput::GetMouseWheel();
+    if (wheel == 0 || !IsArrow(code) || canvas_.GetMouseWheelMode() != Canvas::WHEEL_MODE_SCROLL) return false;
+
+    const Ref<SurfaceBase> surface = canvas_.GetFirstSurface();
+    const int orientation = surface ? surface->GetMouseWheelOrientation() : WHEEL_ORIENTATION_AUTO;
+    const bool sideways = IsShiftWithControl(key::LEFT_SHIFT) || IsShiftWithControl(key::RIGHT_SHIFT);
+    const bool vertical = orientation == WHEEL_ORIENTATION_AUTO
+                              ? canvas_.checkUpDownKeyCount_ > 0 && !sideways && !verticalWheelScrollLock_
+                              : orientation == WHEEL_ORIENTATION_VERTICAL;
+    const int backward = vertical ? key::UP : key::LEFT;
+    const int forward = vertical ? key::DOWN : key::RIGHT;
+    if (code != (wheel < 0 ? forward : backward)) return false;
+
+    if (!vertical && !sideways) {
+        verticalWheelScrollLock_ = true;
+        verticalWheelScrollDialog_ = FormManagerBase::FindTopForm();
+    }
+    Keypad::InvalidKeyRepeat = true;
+    return true;
+}
+
+bool KeyMapper::IsPressedOnController(int code) {
+    const auto pushed = [this](int axis, float sign, int padButton) {
+        return canvas_.IsJoystick() && (Canvas::GetJoystickAxis(axis) * sign > Canvas::JOYSTICK_AXIS_ASOBI ||
+                                        Canvas::GetJoystickButton(padButton));
+    };
+    switch (code) {
+        case key::BACKSPACE:
+            return TopFormMaps(FormBase::JOYIDX_B, code) && canvas_.GetJoystickUp(canvas_.GetJoystickKeyCancel());
+        case 'm':
+            return !canvas_.IsRemocon() && WasClickedOn(Canvas::JOYSTICK_INDEX_X, code, canvas_.pressedXButtonForm_);
+        case key::KEYPAD_ENTER:
+            return canvas_.IsJoystick() &&
+                   ((TopFormMaps(FormBase::JOYIDX_A, code) && canvas_.GetJoystickUp(canvas_.GetJoystickKeyOK())) ||
+                    WasClickedOn(Canvas::JOYSTICK_INDEX_Y, code, canvas_.pressedYButtonForm_));
+        case key::UP: return pushed(Canvas::JOYSTICK_INDEX_StickLUp, -1, Canvas::JOYSTICK_INDEX_Up);
+        case key::DOWN: return pushed(Canvas::JOYSTICK_INDEX_StickLUp, 1, Canvas::JOYSTICK_INDEX_Down);
+        case key::RIGHT: return pushed(Canvas::JOYSTICK_INDEX_StickLLeft, 1, Canvas::JOYSTICK_INDEX_Right);
+        case key::LEFT: return pushed(Canvas::JOYSTICK_INDEX_StickLLeft, -1, Canvas::JOYSTICK_INDEX_Left);
+        case key::F11: return canvas_.GetJoystickUp(Canvas::JOYSTICK_INDEX_ZL);
+        case key::F12: return canvas_.GetJoystickUp(Canvas::JOYSTICK_INDEX_ZR);
+        case key::LEFT_SHIFT: return canvas_.GetJoystickUp(Canvas::JOYSTICK_INDEX_L);
+        case key::RIGHT_SHIFT: return canvas_.GetJoystickUp(Canvas::JOYSTICK_INDEX_R);
+        default: return false;
+    }
+}
+
+// Whether a face button that went down on the top form has now been released on it.
+bool KeyMapper::WasClickedOn(int index, int code, const WeakRef<FormBase>& pressedOn) {
+    return canvas_.GetJoystickUp(index) && TopFormMaps(index, code) &&
+           pressedOn.Lock() == FormManagerBase::FindTopForm();
+}
+
+void KeyMapper::ReportEdge(int code, bool down, Keypad& keypad) {
+    canvas_.BeginPhysicalInput();
+    const ScopeExit end([this] { canvas_.EndPhysicalInput(); });
+    if (down) {
+        canvas_.OnKeyDown(code, KeyEvent(KeyEvent::ACTION_DOWN, code), &keypad);
+    } else {
+        canvas_.OnKeyUp(code, KeyEvent(KeyEvent::ACTION_UP, code), &keypad);
+    }
+}
+
+}  // namespace brix

@@ -1,0 +1,173 @@
+#include "framework/graphics/mouse_input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input.h"
+#include "engine/screen.h"
+#include "engine/system_info.h"
+#include "framework/app/application.h"
+#include "framework/app/config.h"
+#include "framework/app/k_input.h"
+#include "framework/app/key_event.h"
+#include "framework/base/arithmetic.h"
+#include "framework/base/j_system.h"
+#include "framework/forms/motion_event.h"
+#include "framework/forms/surface_base.h"
+#include "framework/forms/surface_manager_base.h"
+#include "framework/graphics/canvas.h"
+#include "framework/graphics/key_mapper.h"
+
+namespace brix {
+namespace {
+
+namespace key = engine::key;
+
+constexpr int RIGHT_BUTTON_KEY = key::KEYPAD_0 + 4;
+constexpr std::int64_t PINCH_PAUSE_MS = 500;
+
+// In pixels; the keys' values are for a screen of the reference width and are scaled to the real one.
+constexpr int PINCH_SPAN = 500;
+constexpr int REFERENCE_WIDTH = 1920;
+constexpr float KEY_PINCH_STEP = 20;
+constexpr int WHEEL_PINCH_STEP = 200;
+
+constexpr float ZOOM_IN = -1;
+constexpr float ZOOM_OUT = 1;
+constexpr float ZOOM_THRESHOLD = 0.5F;
+constexpr float PHONE_WHEEL_TO_ZOOM = -10;
+
+bool EitherHeld(int first, int second) {
+    return KInput::GetKey(first) || KInput::GetKey(second);
+}
+
+bool IsPaintingInEditor() {
+    return !Config::JOYSTICK_ENABLE && IApplication::IsPaintModeEnable() &&
+           EitherHeld(key::LEFT_SHIFT, key::RIGHT_SHIFT);
+}
+
+float ReadZoom() {
+    float zoom = Config::JOYSTICK_ENABLE ? Canvas::GetJoystickAxis(Canvas::JOYSTICK_INDEX_StickRUp) : 0;
+    if (zoom == 0 && !MouseInput::IsAvailable()) zoom = engine::Input::Get().GetWheel() * PHONE_WHEEL_TO_ZOOM;
+    if (KeyMapper::IsBuiltInGuiOpen()) return zoom;
+    if (EitherHeld('-', key::KEYPAD_MINUS)) return ZOOM_OUT;
+    if (EitherHeld('+', key::KEYPAD_PLUS)) return ZOOM_IN;
+    if (zoom != 0) return zoom;
+    // Most layouts type the plus sign with shift, on one of these keys.
+    if (Config::ENGINE_EDITOR) return EitherHeld('=', '^') ? ZOOM_IN : 0;
+    return Config::APPLI_TYPE == Config::APPLITYPE_ANDROID && EitherHeld(':', '=') ? ZOOM_IN : 0;
+}
+
+}  // namespace
+
+bool MouseInput::IsAvailable() {
+    return engine::PLATFORM != engine::Platform::Android && engine::PLATFORM != engine::Platform::IPhone;
+}
+
+void MouseInput::Update() {
+    if (IsPaintingInEditor()) return;
+    const Frame frame = ReadFrame();
+    if (frame.left || frame.right) {
+        canvas_.NotePointerAt(InputDevices::Mouse, frame.position.x, frame.position.y);
+        if (onMousePinch_) AbandonPinch();
+    }
+    MovePointer(frame);
+    ReportRightButton(frame.right);
+    if (!frame.right && !pointerDown_) ZoomByWheel(frame.wheel);
+}
+
+MouseInput::Frame MouseInput::ReadFrame() const {
+    const engine::Vec2 position = engine::Input::Get().GetMousePosition();
+    return {.left = KInput::GetKey(key::MOUSE_LEFT),
+            .right = KInput::GetKey(key::MOUSE_RIGHT),
+            .position = {position.x, static_cast<float>(engine::screen::Height()) - position.y},
+            .wheel = canvas_.GetMouseWheelMode() == Canvas::WHEEL_MODE_ZOOM ? KInput::GetMouseWheel() : 0};
+}
+
+void MouseInput::MovePointer(const Frame& frame) {
+    const auto [x, y] = frame.position;
+    const SurfaceManagerBase* surfaces = canvas_.GetSurfaceManager();
+    const bool rightClick = frame.right && surfaces && surfaces->CheckTouchRightComponent(ToInt(x), ToInt(y));
+    const bool down = frame.left || rightClick;
+    const bool moved = ToInt(x - onMousePosition_.x) != 0 || ToInt(y - onMousePosition_.y) != 0;
+    if (down == pointerDown_ && !(down && moved)) return;
+
+    const int action = !down ? MotionEvent::ACTION_UP : pointerDown_ ? MotionEvent::ACTION_MOVE : MotionEvent::ACTION_DOWN;
+    if (action == MotionEvent::ACTION_DOWN) canvas_.AddTouchEffect(x, y);
+    pointerDown_ = down;
+    onMousePosition_ = frame.position;
+
+    MotionEvent event(action, {{0, x, y}}, true);
+    event.isRightClick = rightClick;
+    canvas_.OnTouchEvent(event);
+}
+
+void MouseInput::ReportRightButton(bool held) {
+    if (Config::JOYSTICK_ENABLE && held && !onMouseRight_) {
+        canvas_.OnKeyDown(RIGHT_BUTTON_KEY, KeyEvent(KeyEvent::ACTION_DOWN, RIGHT_BUTTON_KEY));
+    } else if (Config::JOYSTICK_ENABLE && !held && onMouseRight_) {
+        canvas_.OnKeyUp(RIGHT_BUTTON_KEY, KeyEvent(KeyEvent::ACTION_UP, RIGHT_BUTTON_KEY));
+    }
+    onMouseRight_ = held;
+}
+
+void MouseInput::ZoomByWheel(float wheel) {
+    if (wheel == 0) return EndPinchAfterPause();
+    if (!onMousePinch_) {
+        const int width = engine::screen::Width();
+        const int left = (width - IApplication::GetWidth()) / 2;
+        BeginPinch(left, std::min(left + PINCH_SPAN, width - WHEEL_PINCH_STEP - 1));
+    }
+    SpreadPinch(wheel * WHEEL_PINCH_STEP);
+}
+
+void MouseInput::ZoomByKeys() {
+    const float zoom = ReadZoom();
+    if (std::abs(zoom) < ZOOM_THRESHOLD || canvas_.GetMouseWheelMode() != Canvas::WHEEL_MODE_ZOOM) {
+        return EndPinchAfterPause();
+    }
+    // A pinch begun under a held button would be abandoned at once, taking the button's touch with it.
+    if (pointerDown_) return;
+    const int width = engine::screen::Width();
+    const float step = zoom * -KEY_PINCH_STEP * static_cast<float>(width) / REFERENCE_WIDTH;
+    const int span = width * PINCH_SPAN / REFERENCE_WIDTH;
+    if (!onMousePinch_) BeginPinch(width / 2 - (step < 0 ? span : 0), width / 2 + span);
+    SpreadPinch(step);
+}
+
+void MouseInput::BeginPinch(int leftX, int rightX) {
+    const auto y = static_cast<float>(engine::screen::Height() / 2);
+    pinchLeft_ = {static_cast<float>(leftX), y};
+    pinchRight_ = {static_cast<float>(rightX), y};
+    onMousePinch_ = true;
+    canvas_.OnTouchEvent(MotionEvent(MotionEvent::ACTION_DOWN, {{0, pinchLeft_.x, y}}, true));
+    SendPinch(MotionEvent::ACTION_POINTER_2_DOWN);
+}
+
+void MouseInput::SpreadPinch(float by) {
+    pinchRight_.x = std::max(pinchRight_.x + by, pinchLeft_.x);
+    SendPinch(MotionEvent::ACTION_MOVE);
+    onMousePinchTime_ = JSystem::CurrentTimeMillis();
+}
+
+void MouseInput::EndPinchAfterPause() {
+    if (!onMousePinch_ || JSystem::CurrentTimeMillis() - onMousePinchTime_ < PINCH_PAUSE_MS) return;
+    SendPinch(MotionEvent::ACTION_POINTER_2_UP);
+    onMousePinch_ = false;
+}
+
+void MouseInput::AbandonPinch() {
+    onMousePinch_ = false;
+    const SurfaceManagerBase* surfaces = canvas_.GetSurfaceManager();
+    if (!surfaces) return;
+    for (const Ref<SurfaceBase>& surface : surfaces->GetSurfaceList()) {
+        surface->startTouchList_.clear();
+        surface->lastTouchList_.clear();
+    }
+}
+
+void MouseInput::SendPinch(int action) {
+    canvas_.OnTouchEvent(MotionEvent(action, {{0, pinchLeft_.x, pinchLeft_.y}, {1, pinchRight_.x, pinchRight_.y}}, true));
+}
+
+}  // namespace brix

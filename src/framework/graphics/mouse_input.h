@@ -1,0 +1,52 @@
+// Lets the mouse stand in for one finger, and the wheel, the plus and minus keys and the right stick for a pinch.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/geometry.h"
+
+namespace brix {
+
+class Canvas;
+
+class MouseInput {
+public:
+    explicit MouseInput(Canvas& canvas) : canvas_(canvas) {}
+
+    // False on phones and tablets.
+    static bool IsAvailable();
+
+    void Update();
+    void ZoomByKeys();
+
+private:
+    // The mouse in one frame; the position counts down from the top left.
+    struct Frame {
+        bool left;
+        bool right;
+        engine::Vec2 position;
+        float wheel;
+    };
+
+    Frame ReadFrame() const;
+    void MovePointer(const Frame& frame);
+    void ReportRightButton(bool held);
+    void ZoomByWheel(float wheel);
+
+    void BeginPinch(int leftX, int rightX);
+    void SpreadPinch(float by);
+    void EndPinchAfterPause();
+    void AbandonPinch();
+    void SendPinch(int action);
+
+    Canvas& canvas_;
+    bool pointerDown_ = false;
+    engine::Vec2 onMousePosition_;
+    bool onMouseRight_ = false;
+    bool onMousePinch_ = false;
+    engine::Vec2 pinchLeft_;
+    engine::Vec2 pinchRight_;
+    std::int64_t onMousePinchTime_ = 0;
+};
+
+}  // namespace brix

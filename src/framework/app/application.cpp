@@ -1,0 +1,167 @@
+// The application's creation and start.
+#include "framework/app/application.h"
+
+#include "engine/files.h"
+#include "engine/input.h"
+#include "engine/preferences.h"
+#include "engine/screen.h"
+#include "framework/app/common_control.h"
+#include "framework/app/config.h"
+#include "framework/app/handler.h"
+#include "framework/app/routine.h"
+#include "framework/app/save_folder.h"
+#include "framework/base/base_hooks.h"
+#include "framework/base/exceptions.h"
+#include "framework/base/j_random.h"
+#include "framework/forms/form_manager_base.h"
+#include "framework/graphics/canvas.h"
+#include "framework/i18n/language.h"
+#include "framework/io/stream_util.h"
+#include "framework/media/resource_manager.h"
+#include "framework/media/veltolib.h"
+#include "framework/platform/display_metrics.h"
+#include "framework/platform/log.h"
+#include "framework/platform/velto_plugin.h"
+#include "framework/services/service_hooks.h"
+
+namespace brix {
+namespace {
+
+void InstallBaseHooks() {
+    Log::Install();
+    BaseHooks::localise = [](const String& text) { return Language::LT(text); };
+    BaseHooks::translateArgument = [](const String& text) { return Language::TranslateText(text); };
+    BaseHooks::onWriteText = StreamUtil::WriteTranslate;
+    BaseHooks::onReadText = StreamUtil::ReadTranslate;
+    BaseHooks::deviceName = [] { return String(engine::DEVICE_MODEL); };
+}
+
+void EnableMultiTouch() {
+    engine::Input& input = engine::Input::Get();
+    if (!input.IsMultiTouchEnabled()) Log::Info("multiTouchEnabled:True (False -> True)");
+    input.SetMultiTouchEnabled(true);
+}
+
+void LeaveFullscreenUnlessFixed() {
+    if (!Config::FULLSCREEN) VeltoPlugin::Fullscreen(false);
+}
+
+}  // namespace
+
+IApplication::IApplication() : handler_(std::make_unique<Handler>()), commonControl_(MakeRef<CommonControl>()) {}
+
+IApplication::~IApplication() {
+    if (instance_ != this) return;
+    instance_ = nullptr;
+    ReleaseUiThread();
+}
+
+void IApplication::Init(IApplication* app) {
+    instance_ = app;
+}
+
+IApplication& IApplication::GetInstance() {
+    if (!instance_) throw InvalidOperationException("There is no application.");
+    return *instance_;
+}
+
+FormManagerBase* IApplication::GetFormManager() {
+    return FormManagerBase::GetInstance();
+}
+
+std::vector<ConfigField> IApplication::GetConfigClass() const {
+    return {};
+}
+
+void IApplication::AddFrameworkAddOn(Runnable onCreate) {
+    addOns_.push_back(std::move(onCreate));
+}
+
+void IApplication::AddResourcePackage(const String& name, Ref<ResourceManager>& holder) {
+    resourcePackages_.emplace_back(name, &holder);
+}
+
+void IApplication::HandleCreate() {
+    try {
+        RecordUiThread();
+        InstallBaseHooks();
+        EnableMultiTouch();
+        Configure();
+        OnAwake();
+        for (const Runnable& onCreate : addOns_) onCreate();
+        StartPlatform();
+        OnCreate();
+        LoadResourcePackages();
+        Language::SetTranslateEnable(Config::TRANSLATE && Config::LANG_EN_ENABLE);
+    } catch (const std::exception& e) {
+        BootError(e);
+    }
+}
+
+void IApplication::Configure() {
+    const ConfigClass config = GetConfigClass();
+    Config::Create(config.empty() ? nullptr : &config);
+    dataPath_ = SaveFolder::Choose({engine::PLATFORM, engine::DataFolder(), engine::CacheFolder(), engine::AssetFolder()});
+    MarkCreated();
+    if (Config::ENGINE_EDITOR && engine::Preferences::Get().GetString(PREF_REPLAY_RECORD, "off") == "on") {
+        JRandom::fix_ = true;
+    }
+}
+
+void IApplication::StartPlatform() {
+    VeltoPlugin::Init(Language::Get(), Config::PRINT);
+    pluginStarted_ = true;
+    VeltoPlugin::CancelNotifications(true, false);
+    VeltoPlugin::SetNotificationBackground(false);
+    ServiceHooks::GetInstance().SetupAnalytics();
+    LeaveFullscreenUnlessFixed();
+    DisplayMetrics::Update();
+    Canvas::GetInstance().SetDisplayCurrent(this);
+    RecordDefaultOrientation();
+}
+
+void IApplication::LoadResourcePackages() {
+    for (const auto& [name, holder] : resourcePackages_) {
+        const auto resources = MakeRef<ResourceManager>();
+        resources->Load(name.ToLower());
+        *holder = resources;
+    }
+    try {
+        Veltolib::Load();
+    } catch (const std::exception& e) {
+        ReportIgnored(e);
+    }
+}
+
+void IApplication::HandleStart() {
+    if (HasBootError() || termination_) return;
+    try {
+        Language::Init();
+        LeaveFullscreenUnlessFixed();
+        OnStart();
+        ApplyResolutionScaleMax();
+        engine::screen::SetKeepAwake(true);
+        HandleFocus(true);
+        if (Config::USE_ADVERTISING_ID) {
+            updateAdvertisingId_ = true;
+            VeltoPlugin::StartAdvertisingId();
+        }
+        visible_ = true;
+    } catch (const std::exception& e) {
+        BootError(e);
+    }
+}
+
+void IApplication::CopyDirectory(const String& src, const String& dst) {
+    SaveFolder::Copy(src.ToUtf8(), dst.ToUtf8());
+}
+
+String IApplication::GetSourceURL() {
+    return Config::URL_PACKAGE;
+}
+
+void IApplication::SetCommonControl(const Ref<CommonControl>& control) {
+    commonControl_ = control;
+}
+
+}  // namespace brix

@@ -1,0 +1,179 @@
+// Focus, pause and quit, and the ways in which the application ends.
+#include "engine/console.h"
+#include "engine/engine.h"
+#include "engine/preferences.h"
+#include "framework/app/app_event.h"
+#include "framework/app/application.h"
+#include "framework/app/config.h"
+#include "framework/app/dialog.h"
+#include "framework/app/routine.h"
+#include "framework/base/exceptions.h"
+#include "framework/base/j_thread.h"
+#include "framework/base/scope_exit.h"
+#include "framework/forms/form_manager_base.h"
+#include "framework/graphics/canvas.h"
+#include "framework/media/sound_player.h"
+#include "framework/platform/clock_time.h"
+#include "framework/platform/velto_plugin.h"
+#include "framework/services/service_hooks.h"
+
+namespace brix {
+namespace {
+
+using CallMethodType = FormManagerBase::CallMethodType;
+
+// Time for the browser to come up before the program goes.
+constexpr int QUIT_DELAY_AFTER_BROWSER = 3;
+
+void CallEveryForm(FormManagerBase* forms, CallMethodType method) {
+    for (int i = forms ? forms->GetFormsNum() - 1 : -1; i >= 0; --i) {
+        try {
+            forms->DoMethod(forms->GetForm(i), method);
+        } catch (const std::exception& e) {
+            ReportIgnored(e);
+        }
+    }
+}
+
+void EnterBackground() {
+    ServiceHooks::GetInstance().DoNotify();
+    VeltoPlugin::SetNotificationBackground(true);
+}
+
+void ReportFatal(const std::exception& e) {
+    engine::console::Error(Describe(e).ToUtf8());
+    engine::Engine::Get().SetExitStatus(1);
+}
+
+}  // namespace
+
+void IApplication::HandleFocus(bool focused) {
+    if (HasBootError()) return;
+    if (Config::ENGINE_EDITOR) {
+        if (openBrowsing_) HandlePause(!focused);
+        if (!focused) return;
+    }
+    isFocus_ = focused;
+    if (focused) {
+        OnRestart();
+        visible_ = true;
+    } else {
+        visible_ = false;
+        Deactivate();
+        OnStop();
+        SoundPlayer::GetInstance().Suspend();
+    }
+}
+
+void IApplication::HandlePause(bool paused) {
+    if (HasBootError()) return;
+    isPause_ = paused;
+    if (paused) {
+        Suspend();
+    } else {
+        Resume();
+    }
+}
+
+void IApplication::Suspend() {
+    EnterBackground();
+    FormManagerBase::ProcessEvent(AppEventType::Hidden);
+    CallEveryForm(GetFormManager(), CallMethodType::Suspend);
+    Deactivate();
+    OnSuspend();
+}
+
+void IApplication::Resume() {
+    ServiceHooks& service = ServiceHooks::GetInstance();
+    service.DoCancel();
+    VeltoPlugin::SetNotificationBackground(false);
+    FormManagerBase::ProcessEvent(AppEventType::Resume);
+    service.DispatchPageView();
+    CallEveryForm(GetFormManager(), CallMethodType::Resume);
+    service.ResumeAccount();
+    OnResume();
+    StartAsyncConnectThread();
+    ClockTime::UpdateServerTime();
+}
+
+void IApplication::HandleQuit() {
+    const ScopeExit stopWorkers(JThread::StopAll);
+    if (!pluginStarted_) return;
+    EnterBackground();
+    FormManagerBase::ProcessEvent(AppEventType::Exit);
+    // No worker may still be at work on what is taken down next.
+    JThread::StopAll();
+    routines_.clear();
+    OnDestroy();
+    VeltoPlugin::Finish();
+    engine::Preferences::Get().DeleteKey(PREF_REPLAY_RECORD);
+}
+
+bool IApplication::TerminateCheck(bool force) {
+    const FormManagerBase* forms = GetFormManager();
+    if (!TerminateCheckEnable || delayQuitFrames_ > 0) return false;
+    if (!force && forms && forms->GetFormsNum() > 0) return false;
+    Terminate();
+    if (totalFrames_ == Canvas::lastOpenBrowserFrame_) {
+        delayQuitFrames_ = QUIT_DELAY_AFTER_BROWSER;
+    } else {
+        engine::Engine::Get().RequestQuit();
+    }
+    return true;
+}
+
+void IApplication::Terminate() {
+    if (termination_.exchange(true)) return;
+    JThread::AbortAll();
+    if (FormManagerBase* forms = GetFormManager()) forms->RemoveAllForms();
+    FormManagerBase::ProcessEvent(AppEventType::Exit);
+    ServiceHooks::GetInstance().Finish();
+    ClockTime::Destroy();
+}
+
+void IApplication::Error(const std::exception& e) {
+    ReportFatal(e);
+    ui::Dialog dialog(ui::Dialog::DIALOG_ERROR, "ｴﾗｰ");
+    dialog.SetTextWithoutLink(Describe(e));
+    if (Config::GUI_DIALOG) return dialog.Show([this](int /*answer*/) { Terminate(); });
+    try {
+        dialog.ShowSelection();
+    } catch (const std::exception& failure) {
+        ReportIgnored(failure);
+    }
+    Terminate();
+}
+
+void IApplication::BootError(const std::exception& e) {
+    // The platform's dialog needs the plug-in; the boot-error screen needs nothing.
+    if (pluginStarted_ && !Config::GUI_DIALOG) return Error(e);
+    ReportFatal(e);
+    bootError_ = dynamic_cast<const SignInException*>(&e) ? MessageOf(e) : Describe(e);
+}
+
+void IApplication::Gameover() {
+    const bool onGameConsole = Config::Platform() == Platforms::NSwitch || Config::IsPS4();
+    const Ref<FormBase> screen = onGameConsole ? CreateGameoverForm() : nullptr;
+    if (!screen) return Terminate();
+    if (FormManagerBase* forms = GetFormManager()) forms->Push(screen);
+}
+
+void IApplication::Deactivate() {
+    if (FormManagerBase* forms = instance_ ? instance_->GetFormManager() : nullptr) forms->Deactivate();
+}
+
+void IApplication::StartAsyncConnectThread() {
+    ServiceHooks& service = ServiceHooks::GetInstance();
+    if (!service.IsLoggedIn() || service.GetAsyncConnectNum() <= 0 || asyncConnectRunning_.exchange(true)) return;
+    JThread::Run([this, &service] {
+        try {
+            const ScopeExit done([this] { asyncConnectRunning_ = false; });
+            service.ExecuteAsyncConnects();
+        } catch (const std::exception& e) {
+            ReportIgnored(e);
+        }
+        RunOnUiThread([&service] { service.Save(); });
+    });
+}
+
+}  // namespace brix

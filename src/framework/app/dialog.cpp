@@ -1,0 +1,82 @@
+#include "framework/app/dialog.h"
+
+#include "framework/app/config.h"
+#include "framework/app/main_thread.h"
+#include "framework/base/string_util.h"
+#include "framework/forms/dialog_form.h"
+#include "framework/graphics/canvas.h"
+#include "framework/graphics/graphics_constants.h"
+#include "framework/i18n/language.h"
+#include "framework/platform/velto_plugin.h"
+
+namespace brix::ui {
+namespace {
+
+Ref<Dialog>& CurrentDialog() {
+    static Ref<Dialog> current;
+    return current;
+}
+
+}  // namespace
+
+Dialog::Dialog(int type, const String& title)
+    : type_(type), title_(Language::TranslateText(title)), background_(GraphicsConstants::BLACK) {}
+
+Ref<Dialog> Dialog::Current() {
+    return CurrentDialog();
+}
+
+void Dialog::SetText(const String& msg) {
+    const Array<String> parts = StringUtil::Split(msg, "\t");
+    SetTextWithoutLink(parts.Length() > 0 ? parts[0] : "");
+    if (parts.Length() > 1) url_ = parts[1];
+}
+
+void Dialog::SetTextWithoutLink(const String& msg) {
+    msg_ = msg.IsNullOrEmpty() ? "" : Language::TranslateText(msg).Replace("<br>", "\n");
+    url_ = nullptr;
+}
+
+int Dialog::ShowSelection() {
+    onFinishMethod_ = nullptr;
+    if (!Config::GUI_DIALOG) return ShowNative();
+    Start();
+    return NO_ANSWER_YET;
+}
+
+void Dialog::Show(OnFinishMethod onFinishMethod) {
+    onFinishMethod_ = std::move(onFinishMethod);
+    if (Config::GUI_DIALOG) return Start();
+    const int answer = ShowNative();
+    if (onFinishMethod_) onFinishMethod_(answer);
+}
+
+int Dialog::ShowNative() const {
+    const int answer = VeltoPlugin::ShowDialog(type_, title_, msg_, JoinButtons());
+    OpenLinkIfAccepted(answer);
+    Canvas::GetInstance().ClearKeyBuffer();
+    return answer;
+}
+
+void Dialog::Start() {
+    MainThread::RunOnUiThread([this] {
+        CurrentDialog() = MakeRef<Dialog>(*this);
+        DialogForm::Start(type_, title_, msg_, JoinButtons());
+    });
+}
+
+void Dialog::Finish(int dialogResult) {
+    const Ref<Dialog> keepAlive = std::exchange(CurrentDialog(), nullptr);
+    if (onFinishMethod_) onFinishMethod_(dialogResult);
+    OpenLinkIfAccepted(dialogResult);
+}
+
+String Dialog::JoinButtons() const {
+    return cmds_.empty() ? nullptr : StringUtil::Join(",", cmds_);
+}
+
+void Dialog::OpenLinkIfAccepted(int answer) const {
+    if (!url_.IsNull() && (answer == BUTTON_OK || answer == BUTTON_YES)) Canvas::OpenBrowser(url_);
+}
+
+}  // namespace brix::ui

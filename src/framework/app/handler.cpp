@@ -1,0 +1,60 @@
+#include "framework/app/handler.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "framework/app/main_thread.h"
+#include "framework/base/j_system.h"
+#include "framework/base/j_thread.h"
+
+namespace brix {
+namespace {
+
+// The wall clock may be set at any time, so it is read again at least this often.
+constexpr std::int64_t LONGEST_WAIT_MS = 1000;
+
+}  // namespace
+
+bool Handler::Post(Runnable work) {
+    MainThread::RunOnUiThread(std::move(work), false);
+    return true;
+}
+
+bool Handler::PostDelayed(Runnable work, std::int64_t delayMillis) {
+    const std::int64_t now = JSystem::CurrentTimeMillis();
+    return PostAtTime(std::move(work), now + std::min(delayMillis, std::numeric_limits<std::int64_t>::max() - now));
+}
+
+bool Handler::PostAtTime(Runnable work, std::int64_t uptimeMillis) {
+    const std::scoped_lock lock(mutex_);
+    postQueue_.push_back({std::move(work), uptimeMillis});
+    posted_ = true;
+    JThread::NotifyAll();
+    if (!std::exchange(serving_, true)) JThread::Run([this] { Serve(); });
+    return true;
+}
+
+void Handler::Serve() {
+    while (const std::optional<std::int64_t> wait = PostDue()) {
+        JThread::WaitUntil([this] { return posted_.load(); }, *wait);
+    }
+}
+
+std::optional<std::int64_t> Handler::PostDue() {
+    const std::scoped_lock lock(mutex_);
+    posted_ = false;
+    const std::int64_t now = JSystem::CurrentTimeMillis();
+    std::int64_t wait = LONGEST_WAIT_MS;
+    for (PostData& post : std::exchange(postQueue_, {})) {
+        if (post.uptimeMillis <= now) {
+            Post(std::move(post.start));
+        } else {
+            wait = std::min(wait, post.uptimeMillis - now);
+            postQueue_.push_back(std::move(post));
+        }
+    }
+    serving_ = !postQueue_.empty();
+    return serving_ ? std::optional(wait) : std::nullopt;
+}
+
+}  // namespace brix

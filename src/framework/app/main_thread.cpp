@@ -1,0 +1,226 @@
+#include "framework/app/main_thread.h"
+
+#include <algorithm>
+#include <atomic>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "engine/clock.h"
+#include "framework/base/exceptions.h"
+#include "framework/base/j_system.h"
+#include "framework/base/j_thread.h"
+#include "framework/base/scope_exit.h"
+#include "framework/forms/surface_manager_base.h"
+#include "framework/graphics/canvas.h"
+#include "framework/platform/log.h"
+
+namespace brix {
+namespace {
+
+constexpr std::int64_t SLEEP_SLICE_MS = 50;
+
+struct MethodTask {
+    MainThread::Runnable method;
+    bool awaited = false;
+    std::exception_ptr error;  // Written before `finished`.
+    std::atomic<bool> finished = false;
+};
+
+class TaskQueue {
+public:
+    void Add(const Ref<MethodTask>& task) {
+        const std::scoped_lock lock(mutex_);
+        tasks_.push_back(task);
+    }
+
+    // Null when the queue is empty.
+    Ref<MethodTask> Take() {
+        const std::scoped_lock lock(mutex_);
+        if (tasks_.empty()) return nullptr;
+        Ref<MethodTask> task = std::move(tasks_.front());
+        tasks_.pop_front();
+        return task;
+    }
+
+    // False when the task has already been taken.
+    bool Cancel(const Ref<MethodTask>& task) {
+        const std::scoped_lock lock(mutex_);
+        return std::erase(tasks_, task) > 0;
+    }
+
+private:
+    std::mutex mutex_;
+    std::deque<Ref<MethodTask>> tasks_;
+};
+
+struct State {
+    std::atomic<std::thread::id> uiThread{};
+    std::atomic<bool> created = false;
+    std::atomic<bool> isWaiting = false;
+    TaskQueue uiMethodTasks;
+    // These two belong to the main thread.
+    bool updating = false;
+    std::deque<MainThread::Runnable> updateMethodTasks;
+};
+
+State& GetState() {
+    static State state;
+    return state;
+}
+
+void Await(const Ref<MethodTask>& task) {
+    const auto finished = [&task] { return task->finished.load(); };
+    // The task may refer to this thread's stack, so an abort or an interruption must not leave it behind.
+    const ScopeExit withdraw([&] {
+        if (!finished() && !GetState().uiMethodTasks.Cancel(task)) engine::Clock::WaitUntil(finished);
+    });
+    JThread::WaitUntil(finished);
+    if (task->error) std::rethrow_exception(std::exchange(task->error, nullptr));
+}
+
+void Run(MethodTask& task, int& successes) {
+    try {
+        std::exchange(task.method, nullptr)();
+        ++successes;
+    } catch (const std::exception& e) {
+        Log::Info("ExecuteUIMethods:" + Describe(e));
+        if (task.awaited) {
+            task.error = std::current_exception();
+        } else {
+            ReportIgnored(e);
+        }
+    }
+}
+
+void AdjustSurfaceLayout() {
+    const Canvas* canvas = Canvas::GetInstance(false);
+    if (canvas && canvas->GetSurfaceManager()) canvas->GetSurfaceManager()->DoAdjustSurfaceLayout();
+}
+
+}  // namespace
+
+void MainThread::RecordUiThread() {
+    GetState().uiThread = std::this_thread::get_id();
+}
+
+void MainThread::MarkCreated() {
+    GetState().created = true;
+}
+
+void MainThread::SetUpdating(bool updating) {
+    GetState().updating = updating;
+}
+
+void MainThread::ReleaseUiThread() {
+    State& state = GetState();
+    state.uiThread = std::thread::id();
+    state.updateMethodTasks.clear();
+    while (state.uiMethodTasks.Take()) continue;
+}
+
+bool MainThread::CheckUiThread() {
+    const State& state = GetState();
+    const std::thread::id uiThread = state.uiThread;
+    if (uiThread == std::thread::id()) return true;
+    if (!state.created) {
+        Log::Info("アプリケーションの初期化が完了していません。MyConfigでstatic変数の初期値に関数を指定してませんか？");
+    }
+    return uiThread == std::this_thread::get_id();
+}
+
+void MainThread::Dispatch(Runnable work, bool wait) {
+    if (!CheckUiThread()) {
+        const auto task = MakeRef<MethodTask>();
+        task->method = std::move(work);
+        task->awaited = wait;
+        GetState().uiMethodTasks.Add(task);
+        if (wait) Await(task);
+        return;
+    }
+    try {
+        work();
+    } catch (const std::exception& e) {
+        Log::Info("RunOnUiThread:" + Describe(e));
+        if (wait) throw;
+        ReportIgnored(e);
+    }
+}
+
+int MainThread::ExecuteUIMethods() {
+    int count = 0;
+    while (const Ref<MethodTask> task = GetState().uiMethodTasks.Take()) {
+        Run(*task, count);
+        task->finished = true;
+        JThread::NotifyAll();
+    }
+    return count;
+}
+
+bool MainThread::RunOnUpdate(Runnable work) {
+    State& state = GetState();
+    if (!state.updating) {
+        state.updateMethodTasks.push_back(std::move(work));
+        return false;
+    }
+    work();
+    return true;
+}
+
+int MainThread::ExecuteUpdateMethods() {
+    std::deque<Runnable>& tasks = GetState().updateMethodTasks;
+    int count = 0;
+    while (!tasks.empty()) {
+        const Runnable work = std::move(tasks.front());
+        tasks.pop_front();
+        if (!work) continue;
+        try {
+            work();
+        } catch (const std::exception& e) {
+            Log::Info("ExecuteUpdateMethods:" + Describe(e));
+            throw;
+        }
+        ++count;
+    }
+    return count;
+}
+
+void MainThread::Sleep(int ms) {
+    const std::int64_t start = JSystem::CurrentTimeMillis();
+    for (std::int64_t slice = start; slice >= start && slice - start <= ms; slice = JSystem::CurrentTimeMillis()) {
+        try {
+            // The layout belongs to the main thread, which keeps it current anyway while a worker sleeps.
+            if (CheckUiThread()) AdjustSurfaceLayout();
+        } catch (const std::exception& e) {
+            ReportIgnored(e);
+        }
+        JThread::Sleep(std::clamp<std::int64_t>(slice + SLEEP_SLICE_MS - JSystem::CurrentTimeMillis(), 0, SLEEP_SLICE_MS));
+    }
+}
+
+bool MainThread::Wait(const WaitMethod& condition, std::int64_t interval, std::int64_t timeout) {
+    const bool onMain = CheckUiThread();
+    const ScopeExit done([onMain] {
+        if (onMain) GetState().isWaiting = false;
+    });
+    // A manual clock stands still, and its workers with it, unless somebody sleeps.
+    if (engine::Clock::IsManual()) interval = std::max<std::int64_t>(interval, 1);
+
+    const std::int64_t start = JSystem::CurrentTimeMillis();
+    while (!condition()) {
+        if (timeout >= 1 && JSystem::CurrentTimeMillis() - start > timeout) return false;
+        if (onMain) {
+            GetState().isWaiting = true;
+            ExecuteUIMethods();
+            AdjustSurfaceLayout();
+        }
+        JThread::Sleep(interval);
+    }
+    return true;
+}
+
+bool MainThread::IsWaiting() {
+    return GetState().isWaiting;
+}
+
+}  // namespace brix

@@ -69,10 +69,6 @@ FormManagerBase* IApplication::GetFormManager() {
     return FormManagerBase::GetInstance();
 }
 
-std::vector<ConfigField> IApplication::GetConfigClass() const {
-    return {};
-}
-
 void IApplication::AddFrameworkAddOn(Runnable onCreate) {
     addOns_.push_back(std::move(onCreate));
 }
@@ -99,8 +95,7 @@ void IApplication::HandleCreate() {
 }
 
 void IApplication::Configure() {
-    const ConfigClass config = GetConfigClass();
-    Config::Create(config.empty() ? nullptr : &config);
+    OnConfigure();
     dataPath_ = SaveFolder::Choose({engine::PLATFORM, engine::DataFolder(), engine::CacheFolder(), engine::AssetFolder()});
     MarkCreated();
     if (Config::ENGINE_EDITOR && engine::Preferences::Get().GetString(PREF_REPLAY_RECORD, "off") == "on") {

@@ -8,8 +8,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/frame_listener.h"
 #include "framework/app/application_gui.h"
 #include "framework/app/application_screen.h"
+#include "framework/app/held_button_shortcuts.h"
 #include "framework/app/main_thread.h"
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
@@ -17,13 +19,12 @@
 namespace brix {
 
 class CommonControl;
-class DisplayMetrics;
+class FormBase;
 class FormManagerBase;
 class Handler;
-class JThread;
 class Routine;
 
-class IApplication : public MainThread, public ApplicationScreen, public ApplicationGui {
+class IApplication : public engine::FrameListener, public MainThread, public ApplicationScreen, public ApplicationGui {
 public:
     using UpdatedHandler = void (*)();
 
@@ -41,6 +42,19 @@ public:
 
     // Null while there is none.
     virtual FormManagerBase* GetFormManager();
+
+    // --- The engine's entries ---
+
+    void HandleCreate() final;
+    void HandleStart() final;
+    void HandleUpdate() final;
+    void HandleLateUpdate() final;
+    void HandlePreRender() final;
+    void HandleGui(engine::GuiEvent event) final;
+    void HandleResize() final;
+    void HandleFocus(bool focused) final;
+    void HandlePause(bool paused) final;
+    void HandleQuit() final;
 
     // --- Frames ---
 
@@ -97,8 +111,15 @@ public:
     bool openBrowsing_ = false;  // In the editor: the program has opened a browser.
 
 protected:
-    // Copies the game's settings over the framework's; the first thing that creation asks for.
+    // For the game's constructor: add-ons are created after OnAwake, packages are loaded after OnCreate.
+    void AddFrameworkAddOn(Runnable onCreate);
+    void AddResourcePackage(const String& name, Ref<ResourceManager>& holder);
+
+    // Where the game hands its settings to Config::Create; the first hook that creation calls.
     virtual void OnConfigure() {}
+    // The screen that a game console shows in place of ending.
+    virtual Ref<FormBase> CreateGameoverForm() { return nullptr; }
+
     virtual void OnAwake() {}
     virtual void OnCreate() {}
     virtual void OnStart() {}
@@ -112,17 +133,53 @@ protected:
     virtual void OnDestroy() {}
 
 private:
+    static constexpr const char* PREF_REPLAY_RECORD = "DEVCMD_REPLAY_RECORD";
+
+    void Configure();
+    void StartPlatform();
+    void LoadResourcePackages();
+    bool HasBootError() const { return !bootError_.IsNull(); }
+    void EndAfterBootError();
+
+    void CollectAdvertisingId();
+    bool CountDownToQuit();
+    void UpdateFrame();
+    void StepRoutines();
+    void Paint();
+    void ServeWorkers();
+
+    void Suspend();
+    void Resume();
+
     static inline IApplication* instance_ = nullptr;
 
+    std::vector<Runnable> addOns_;
+    std::vector<std::pair<String, Ref<ResourceManager>*>> resourcePackages_;
+    bool pluginStarted_ = false;
+    String bootError_;  // While set, frames only show it.
+    std::optional<std::int64_t> bootErrorBeginTime_;
+
     std::atomic<bool> termination_ = false;
-    bool visible_ = false;
-    bool isFocus_ = false;
+    std::atomic<bool> visible_ = false;
+    std::atomic<bool> isFocus_ = false;
+    bool isPause_ = false;
+    int delayQuitFrames_ = 0;
+    std::atomic<bool> asyncConnectRunning_ = false;
+
     bool rendering_ = false;
     std::atomic<int> totalFrames_ = 0;
     std::int64_t renderTime_ = 0;
     std::int64_t updateTime_ = 0;
+    std::int64_t renderBeginTime_ = 0;
+    std::int64_t measureCPUTime_ = 0;  // Where the frame's time budget starts.
+    std::int64_t lastUpdateDisplayMetrics_ = 0;
+    HeldButtonShortcuts shortcuts_;
+    std::vector<Routine> routines_;
+    String ret_ = "";
+
     String dataPath_;
     String advertisingId_ = "";
+    bool updateAdvertisingId_ = false;
     std::unique_ptr<Handler> handler_;
     Ref<CommonControl> commonControl_;
 };

@@ -171,8 +171,7 @@ void IApplication::HandlePreRender() {
 
 void IApplication::HandleResize() {
     if (HasBootError()) return;
-    VeltoPlugin::ResetAppSize();
-    DisplayMetrics::Update();
+    AdoptScreenSize();
     if (FormManagerBase* forms = GetFormManager()) forms->SurfaceChanged();
 }
 

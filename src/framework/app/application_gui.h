@@ -4,11 +4,10 @@
 
 #include <vector>
 
+#include "framework/base/array.h"
 #include "framework/base/string.h"
 
 namespace brix {
-
-class Graphics;
 
 class ApplicationGui {
 public:
@@ -31,14 +30,15 @@ public:
     bool IsEndGUI();
     void DrawGUI();
 
-    void EndGUI_DialogButton(int result);
-    void EndGUI_InputOK();
-    void EndGUI_InputCancel();
+    void EndGUI_DialogButton(int result) { Close(result); }
+    void EndGUI_InputOK() { Close(GUI_RESULT_OK); }
+    void EndGUI_InputCancel() { Close(GUI_RESULT_CANCEL); }
     void CancelGUI_Dialog();
 
     int GetGUI_Mode() const { return guiMode_; }
     String GetGUI_InputText() const { return inputText_; }
     int GetGUI_Result() const { return guiResult_; }
+    static Array<String> GetGUI_ResultTexts() { return nullptr; }
 
 protected:
     // Font sizes in pixels.
@@ -50,6 +50,7 @@ protected:
     };
 
     virtual void InitGUI(float scale);
+    static void DrawBootError(const String& text);
 
     GuiStyles guiStyles_;
 
@@ -66,10 +67,11 @@ private:
 
     static std::vector<Button> MakeButtons(int type, const String& cmds);
     void Open(int mode, const String& title, const String& text);
-    bool UpdateGUI_Dialog();
-    bool UpdateGUI_InputField();
-    void DrawGUI_Dialog(Graphics& g, int scale);
-    void DrawGUI_InputField(Graphics& g, int scale);
+    void Close(int result);
+    void UpdateGUI_Dialog();
+    void UpdateGUI_InputField();
+    void DrawGUI_Dialog(float scale);
+    void DrawGUI_InputField(float scale);
     void EditInputText();
 
     int guiMode_ = GUI_MODE_NONE;
@@ -80,7 +82,6 @@ private:
     String inputPositive_ = "OK";
     String inputNegative_ = "Cancel";
     std::vector<Button> inputButtons_;
-    int guiFontSizeButton_ = FONT_SIZE;
     int guiFontSizeLabel_ = FONT_SIZE;
 };
 

@@ -9,7 +9,6 @@
 #include "framework/base/array.h"
 #include "framework/base/point.h"
 #include "framework/base/ref.h"
-#include "framework/base/size.h"
 #include "framework/base/string.h"
 
 namespace brix {
@@ -87,8 +86,9 @@ public:
     bool IsIllegalHiddenStatusBar = false;  // The status bar vanished without full-screen mode.
 
 protected:
-    void RecordDevice();
-    static void SetUpCamera();
+    void RecordDefaultOrientation();
+    void ApplyResolutionScaleMax();
+    void AdoptScreenSize();
     void TrackPortraitSize();
     void TrackScreenHeight(int totalFrames);
     // Counts one GUI pass off the pause that follows a change of resolution.
@@ -109,7 +109,7 @@ private:
     int resolutionChangedWait_ = 0;
     int defaultOrientation_ = ORIENTATION_PORTRAIT;
     bool updatePortraitSize_ = true;
-    std::optional<Size> portraitSize_;
+    std::optional<int> portraitHeight_;
     int lastScreenHeight_ = 0;
     std::optional<std::vector<String>> launchArguments_;
 };

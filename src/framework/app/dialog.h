@@ -7,12 +7,9 @@
 
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
+#include "framework/media/font.h"
 
-namespace brix {
-
-class Font;
-
-namespace ui {
+namespace brix::ui {
 
 // A plain value: a dialog shown as a form is copied, so the caller need not keep it.
 class Dialog {
@@ -40,9 +37,9 @@ public:
     void SetText(const String& msg);
     // For text from outside the program, which must never choose a link.
     void SetTextWithoutLink(const String& msg);
-    void SetButtons(std::vector<String> buttons);
-    void SetFont(const Ref<Font>& font);
-    void SetBackground(int color);
+    void SetButtons(std::vector<String> buttons) { cmds_ = std::move(buttons); }
+    void SetFont(const Font& font) { font_ = font; }
+    void SetBackground(int color) { background_ = color; }
     void SetSoftLabel(int /*key*/, const String& /*label*/) {}
 
     // From any thread. Answers the button, or NO_ANSWER_YET when the dialog is a form.
@@ -64,11 +61,9 @@ private:
     String msg_ = "";
     std::vector<String> cmds_;
     String url_;
-    Ref<Font> font_;
+    Font font_;
     int background_;
-    int result_ = NO_ANSWER_YET;
     OnFinishMethod onFinishMethod_;
 };
 
-}  // namespace ui
-}  // namespace brix
+}  // namespace brix::ui

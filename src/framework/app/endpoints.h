@@ -27,6 +27,13 @@ struct Endpoints {
     String desktopStorePage = "";
     String spreadsheetServer = "";
 
+    String consoleMakerPage = "";
+    // A store's product page, to which the product's id is added.
+    String androidStorePage = "";
+    String iosStorePage = "";
+    String iosStorePageJapanese = "";
+    String consoleStorePage = "";
+
     String carrierCampaignDomain = "";
     String carrierCampaignId = "";
     String carrierStagingCampaignId = "";

@@ -36,6 +36,8 @@ public:
 
     // Null until the application has made its manager.
     static FormManagerBase* GetInstance() { return instance_; }
+    // Null when there is no manager or no form.
+    static Ref<FormBase> FindTopForm() { return instance_ ? instance_->GetTopForm() : nullptr; }
 
     // --- The stack; index 0 is the bottom. Push, Pop and ChangeCurrentForm work from any thread. ---
 

@@ -5,10 +5,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
-#include <vector>
 
 namespace brix::engine {
 namespace {
@@ -31,6 +31,13 @@ struct Wait {
     bool IsOver() const { return done() || Clock::SteadyMicros() >= deadline; }
 };
 
+struct Worker {
+    bool running = false;
+    const Wait* wait = nullptr;  // Null before its first turn.
+
+    bool WantsTurn() const { return !running && (!wait || wait->IsOver()); }
+};
+
 struct State {
     std::mutex mutex;
     std::condition_variable changed;
@@ -40,8 +47,8 @@ struct State {
     std::atomic<std::int64_t> manualMicros = 0;
     std::atomic<std::int64_t> manualUtcOrigin = 0;
     std::thread::id driver;
-    int workers = 0;
-    std::vector<const Wait*> workerWaits;
+    int lastTicket = 0;
+    std::map<int, Worker> workers;
 
     std::optional<std::int64_t> nextSeed;
 };
@@ -51,14 +58,18 @@ State& TheState() {
     return state;
 }
 
-thread_local bool isWorker = false;
+thread_local int ownTicket = 0;  // 0 on a thread that is no worker.
 
 void SettleLocked(State& state, std::unique_lock<std::mutex>& lock) {
-    state.changed.notify_all();
-    state.changed.wait_for(lock, kSettlePatience, [&] {
-        const auto resting = [](const Wait* wait) { return !wait->IsOver(); };
-        return std::ranges::count_if(state.workerWaits, resting) >= state.workers;
-    });
+    for (;;) {
+        state.changed.notify_all();
+        state.changed.wait_for(lock, kSettlePatience, [&] {
+            return std::ranges::none_of(state.workers, [](const auto& entry) { return entry.second.running; });
+        });
+        const auto next = std::ranges::find_if(state.workers, [](const auto& entry) { return entry.second.WantsTurn(); });
+        if (next == state.workers.end()) return;
+        next->second.running = true;
+    }
 }
 
 void DriveUntil(State& state, std::unique_lock<std::mutex>& lock, const Wait& wait, std::int64_t stride) {
@@ -68,16 +79,18 @@ void DriveUntil(State& state, std::unique_lock<std::mutex>& lock, const Wait& wa
 }
 
 void BlockUntil(State& state, std::unique_lock<std::mutex>& lock, const Wait& wait) {
-    if (isWorker) state.workerWaits.push_back(&wait);
+    Worker outsider;
+    Worker& self = ownTicket != 0 ? state.workers.at(ownTicket) : outsider;
+    self = {.running = false, .wait = &wait};
     if (state.manual) state.changed.notify_all();
-    while (!wait.IsOver()) {
+    while (state.manual && ownTicket != 0 ? !self.running : !wait.IsOver()) {
         if (state.manual || wait.deadline == kNever) {
             state.changed.wait(lock);
         } else {
             state.changed.wait_for(lock, microseconds(wait.deadline - Clock::SteadyMicros()));
         }
     }
-    std::erase(state.workerWaits, &wait);
+    self = {.running = true};
 }
 
 bool Await(const Wait& wait, std::int64_t manualStride) {
@@ -85,6 +98,9 @@ bool Await(const Wait& wait, std::int64_t manualStride) {
     std::unique_lock lock(state.mutex);
     if (state.manual && std::this_thread::get_id() == state.driver) {
         DriveUntil(state, lock, wait, manualStride);
+    } else if (state.manual && ownTicket != 0) {
+        // A worker that polls without letting any time pass would keep the turn for good.
+        BlockUntil(state, lock, {wait.done, std::max(wait.deadline, state.manualMicros + 1)});
     } else {
         BlockUntil(state, lock, wait);
     }
@@ -139,21 +155,24 @@ void Clock::Settle() {
     if (state.manual) SettleLocked(state, lock);
 }
 
-void Clock::ExpectWorker() {
+int Clock::ExpectWorker() {
     State& state = TheState();
     const std::scoped_lock lock(state.mutex);
-    ++state.workers;
+    state.workers[++state.lastTicket].running = !state.manual;
+    return state.lastTicket;
 }
 
-Clock::WorkerScope::WorkerScope() {
-    isWorker = true;
+Clock::WorkerScope::WorkerScope(int ticket) {
+    State& state = TheState();
+    std::unique_lock lock(state.mutex);
+    ownTicket = ticket;
+    state.changed.wait(lock, [&] { return state.workers.at(ticket).running; });
 }
 
 Clock::WorkerScope::~WorkerScope() {
     State& state = TheState();
     const std::scoped_lock lock(state.mutex);
-    isWorker = false;
-    --state.workers;
+    state.workers.erase(std::exchange(ownTicket, 0));
     state.changed.notify_all();
 }
 

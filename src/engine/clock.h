@@ -1,7 +1,8 @@
 // The one source of time, of waiting and of random seeds.
 //
 // A headless run swaps in the manual clock. Time then moves only when the main thread advances it or sleeps, and only
-// after every worker has come to rest in a wait, so the run never sleeps for real and repeats exactly.
+// after every worker has come to rest in a wait. Workers run only while the main thread waits here, one at a time and
+// oldest first, so the run never sleeps for real and repeats exactly.
 #pragma once
 
 #include <cstdint>
@@ -37,11 +38,11 @@ public:
     static void Settle();
 
     // The manual clock keeps step with the workers announced here. The thread that starts a worker calls
-    // ExpectWorker; the worker then runs its body inside a WorkerScope.
-    static void ExpectWorker();
+    // ExpectWorker; the worker then runs its body inside a WorkerScope made from the ticket.
+    static int ExpectWorker();
     class WorkerScope {
     public:
-        WorkerScope();
+        explicit WorkerScope(int ticket);
         ~WorkerScope();
         WorkerScope(const WorkerScope&) = delete;
         WorkerScope& operator=(const WorkerScope&) = delete;

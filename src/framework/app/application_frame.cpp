@@ -14,6 +14,7 @@
 #include "framework/base/j_thread.h"
 #include "framework/base/scope_exit.h"
 #include "framework/forms/fep_panel.h"
+#include "framework/forms/form_hooks.h"
 #include "framework/forms/form_manager_base.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
@@ -84,6 +85,8 @@ bool IApplication::IsRendering() const {
 
 void IApplication::HandleUpdate() {
     if (HasBootError()) return EndAfterBootError();
+    if (FormHooks::profiler) FormHooks::profiler->FrameUpdate();
+    const ProfilerSample sample("Update");
     TrackPortraitSize();
     Canvas::GetInstance().Update();
     KInput::Update();
@@ -197,7 +200,8 @@ void IApplication::HandleGui(engine::GuiEvent event) {
 }
 
 void IApplication::Paint() {
-    const ScopeExit endGroup(Graphics::EndGUIGroup);
+    const ProfilerSample sample("OnDraw");
+    const ScopeExit endGroup(&Graphics::EndGUIGroup);
     try {
         if (commonFramesUpdate_) Seb::ThisFrameRenderAnimation();
         Seb::ResetThisFrameRender();

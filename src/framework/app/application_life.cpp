@@ -97,7 +97,7 @@ void IApplication::Resume() {
 }
 
 void IApplication::HandleQuit() {
-    const ScopeExit stopWorkers(JThread::StopAll);
+    const ScopeExit stopWorkers(&JThread::StopAll);
     if (!pluginStarted_) return;
     EnterBackground();
     FormManagerBase::ProcessEvent(AppEventType::Exit);

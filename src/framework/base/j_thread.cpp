@@ -39,8 +39,8 @@ struct JThread::Thread {
         return current;
     }
 
-    static void Main(const Ref<Thread>& self) {
-        const Clock::WorkerScope scope;
+    static void Main(const Ref<Thread>& self, int ticket) {
+        const Clock::WorkerScope scope(ticket);
         Current() = self;
         self->systemId = gettid();
         if (self->niceness != 0) self->ApplyNiceness();
@@ -85,8 +85,7 @@ void JThread::Start() {
         if (ended) worker.second.join();
         return ended;
     });
-    Clock::ExpectWorker();
-    roster.workers.emplace_back(thread_, std::thread(Thread::Main, thread_));
+    roster.workers.emplace_back(thread_, std::thread(Thread::Main, thread_, Clock::ExpectWorker()));
 }
 
 void JThread::Interrupt() {
@@ -162,6 +161,7 @@ void JThread::StopAll() {
         auto workers = std::exchange(roster.workers, {});
         lock.unlock();
         if (workers.empty()) return;
+        Clock::Settle();
         for (auto& worker : workers) worker.second.join();
     }
 }

@@ -19,6 +19,7 @@ public:
     virtual bool IsVisible() const = 0;
     virtual void BeginSample(const String& name) = 0;
     virtual void EndSample() = 0;
+    virtual void FrameUpdate() = 0;
     virtual void SecondUpdate() = 0;
     virtual void Draw(Graphics& g, int x, int y, int width, int height) = 0;
 };
@@ -34,11 +35,12 @@ struct FormHooks {
 // Measures a scope under a name, or under that of an object's class, when the profiler is on.
 class ProfilerSample {
 public:
+    explicit ProfilerSample(const char* name) {
+        if (IsOn()) Begin(name);
+    }
     template <class Owner>
     ProfilerSample(const Owner& owner, const char* suffix) {
-        if (FormHooks::profiler == nullptr || !FormHooks::profiler->IsEnabled()) return;
-        profiler_ = FormHooks::profiler;
-        profiler_->BeginSample(owner.GetTypeName() + suffix);
+        if (IsOn()) Begin(owner.GetTypeName() + suffix);
     }
     explicit ProfilerSample(const char* name) {
         if (FormHooks::profiler == nullptr || !FormHooks::profiler->IsEnabled()) return;
@@ -52,6 +54,12 @@ public:
     }
 
 private:
+    static bool IsOn() { return FormHooks::profiler != nullptr && FormHooks::profiler->IsEnabled(); }
+    void Begin(const String& name) {
+        profiler_ = FormHooks::profiler;
+        profiler_->BeginSample(name);
+    }
+
     FrameProfiler* profiler_ = nullptr;
 };
 

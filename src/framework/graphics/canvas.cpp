@@ -154,7 +154,7 @@ void Canvas::Vibrator(int ms) {
 }
 
 void Canvas::Vibrator(std::span<const std::int64_t> pattern) {
-    VeltoPlugin::Vibrator({pattern.begin(), pattern.end()});
+    VeltoPlugin::Vibrator(std::vector(pattern.begin(), pattern.end()));
 }
 
 String Canvas::ImeOnBlock(const String& text, int displayMode, int inputMode) {

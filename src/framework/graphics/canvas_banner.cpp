@@ -39,7 +39,7 @@ bool Canvas::UpdateAdMobView() {
 
 bool Canvas::HasAdMobViewStaleLayout() const {
     if (!Config::ADMOB_ENABLE || !admobView_ || Config::APPLI_TYPE != Config::APPLITYPE_ANDROID ||
-        !EngineUtil::CheckEngineVersion(2018, 1, 0)) {
+        !EngineUtil::CheckEngineVersion("2018.1.0")) {
         return false;
     }
     const String height = VeltoPlugin::GetParam("ADMOB_SCREEN_HEIGHT");

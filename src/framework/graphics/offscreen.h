@@ -41,6 +41,8 @@ public:
     ~Offscreen() override;
     void Dispose();
     static void DisposeAll();
+    // Whether some target follows the layout of this owner.
+    static bool IsLaidOutBy(const Object& owner);
 
     // Draws the picture now; otherwise that happens once a frame, between the update and the paint of the screen.
     void Render();
@@ -88,6 +90,8 @@ public:
     RenderMethod DynamicRender;
     RenderMethod StaticRedner;
     GetLayoutMethod GetLayout;
+    // The form whose world this target shows; the mouse wheel zooms while it is alone on the screen.
+    WeakRef<Object> LayoutOwner;
     Ref<Image> image_;
     bool isEmpty_ = true;  // No complete picture since the last clear, resize or static render.
     bool useLowDepthScaling_ = true;

@@ -39,8 +39,8 @@ std::optional<engine::Vec2> FindArea(int id, std::optional<int> value) {
         const auto middle = [&](int origin, int start, int size) {
             return static_cast<float>(origin) + static_cast<float>(2 * start + size) * surface->GetScaleRatio() / 200;
         };
-        return engine::Vec2{middle(surface->GetX(), area->GetX(), area->GetWidth()),
-                            middle(surface->GetY(), area->GetY(), area->GetHeight())};
+        return engine::Vec2{middle(surface->GetX(), area->x, area->width),
+                            middle(surface->GetY(), area->y, area->height)};
     }
     return std::nullopt;
 }

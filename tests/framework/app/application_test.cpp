@@ -1,0 +1,206 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "engine/url_opener.h"
+#include "framework/app/config.h"
+#include "framework/app/dialog.h"
+#include "framework/base/exceptions.h"
+#include "framework/base/j_system.h"
+#include "framework/base/j_thread.h"
+#include "framework/base/scope_exit.h"
+#include "framework/graphics/canvas.h"
+#include "framework/services/service_hooks.h"
+#include "support/test_application.h"
+
+namespace brix::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using Application = ApplicationTest;
+
+constexpr engine::Color RED{255, 0, 0, 255};
+constexpr engine::Color BLUE{0, 0, 255, 255};
+
+TEST_F(Application, UpdatesAndPaintsItsFormTwentyTimesASecond) {
+    TestApplication& app = Launch();
+    int updates = 0;
+    app.form->onUpdate = [&] { ++updates; };
+    const std::int64_t start = JSystem::CurrentTimeMillis();
+    driver.Step(40);
+
+    EXPECT_EQ(updates, 40);
+    EXPECT_EQ(JSystem::CurrentTimeMillis() - start, 2000);
+    EXPECT_EQ(driver.Screenshot().At(300, 150), RED);
+    EXPECT_EQ(driver.Screenshot().At(299, 150), BLUE);
+    EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
+TEST_F(Application, LaysItselfOutAgainWhenTheWindowIsResized) {
+    TestApplication& app = Launch();
+    EXPECT_TRUE(app.IsSide());
+    driver.Resize(480, 720);
+
+    EXPECT_FALSE(app.IsSide());
+    EXPECT_EQ(app.GetScaleRatio(), 200);
+    EXPECT_EQ(driver.Screenshot().At(200, 100), RED);
+    EXPECT_EQ(driver.Screenshot().At(479, 719), BLUE);
+    driver.Click({200, 100});
+    EXPECT_EQ(app.touches.back().component->id, RecordingForm::BUTTON);
+}
+
+TEST_F(Application, ChangesItsResolutionUntilTheWindowIsResized) {
+    TestApplication& app = Launch();
+    EXPECT_FLOAT_EQ(app.GetHalfResolutionScaleRatio(), 200.0F / 3);
+    app.resolutionScaleMax_ = 75;
+    app.SetResolutionScaleRatio(90);
+    app.SetScaleRatio(200);
+    driver.Step(12);
+    EXPECT_EQ(driver.Screenshot().width, 960);
+    EXPECT_EQ(app.GetWidth(), 960);
+    EXPECT_EQ(app.GetWidth2(), 1280);
+    EXPECT_EQ(app.GetScaleRatio(), 150);
+    EXPECT_EQ(app.GetScaleRatio(true), 225);
+
+    driver.Resize(800, 600);
+    EXPECT_EQ(app.GetWidth(), 800);
+    EXPECT_EQ(app.GetWidth2(), 800);
+}
+
+TEST_F(Application, SuspendsAndResumesItsFormsFromTheTopDown) {
+    TestApplication& app = Launch();
+    const auto top = MakeRef<RecordingForm>();
+    top->name = "top";
+    app.GetFormManager()->Push(top);
+    driver.Step();
+
+    app.HandlePause(true);
+    app.HandlePause(false);
+    EXPECT_THAT(app.lifeCycle, ElementsAre("hidden", "top suspend", "form suspend", "shown", "top resume", "form resume"));
+}
+
+TEST_F(Application, StandsStillWithoutTheFocus) {
+    TestApplication& app = Launch();
+    int updates = 0;
+    app.form->onUpdate = [&] { ++updates; };
+    app.HandleFocus(false);
+    driver.Step(3);
+    EXPECT_EQ(updates, 0);
+    app.HandleFocus(true);
+    driver.Step(3);
+    EXPECT_EQ(updates, 3);
+}
+
+TEST_F(Application, SendsQueuedRequestsInTheBackgroundAfterAResumeAndThenSaves) {
+    struct Service : ServiceHooks {
+        bool IsLoggedIn() const override { return true; }
+        int GetAsyncConnectNum() const override { return 1; }
+        void ExecuteAsyncConnects() override { calls.emplace_back(MainThread::CheckUiThread() ? "main" : "connect"); }
+        void Save() override { calls.emplace_back(MainThread::CheckUiThread() ? "save" : "worker"); }
+        std::vector<std::string> calls;
+    } service;
+    ServiceHooks::Install(&service);
+    const ScopeExit uninstall([] { ServiceHooks::Install(nullptr); });
+    TestApplication& app = Launch();
+
+    app.HandlePause(false);
+    app.StartAsyncConnectThread();
+    driver.Step(2);
+    EXPECT_THAT(service.calls, ElementsAre("connect", "save"));
+}
+
+TEST_F(Application, EndsWhenItsLastFormHasGoneUnlessToldNotTo) {
+    TestApplication& app = Launch();
+    IApplication::TerminateCheckEnable = false;
+    app.form->Pop();
+    driver.Step(3);
+    EXPECT_TRUE(driver.IsRunning());
+
+    IApplication::TerminateCheckEnable = true;
+    driver.Step();
+    EXPECT_FALSE(driver.IsRunning());
+    EXPECT_TRUE(JThread::abort_);
+}
+
+TEST_F(Application, AsksBeforeEscapeEndsIt) {
+    TestApplication& app = Launch();
+    driver.Prompts().dialogAnswers = {engine::DialogAnswer::No, engine::DialogAnswer::Yes};
+    driver.Press(engine::key::ESCAPE);
+    EXPECT_TRUE(driver.IsRunning());
+    driver.Press(engine::key::ESCAPE);
+    EXPECT_FALSE(driver.IsRunning());
+    driver.Stop();
+    EXPECT_THAT(app.lifeCycle, ElementsAre("exit", "destroy"));
+}
+
+TEST_F(Application, GivesABrowserThreeUpdatesToOpenBeforeItQuits) {
+    TestApplication& app = Launch();
+    app.form->onUpdate = [&] {
+        Canvas::OpenBrowser("https://example.test/");
+        app.form->Pop();
+    };
+    driver.Step(3);
+    EXPECT_TRUE(app.IsTermination());
+    EXPECT_TRUE(driver.IsRunning());
+    driver.Step();
+    EXPECT_FALSE(driver.IsRunning());
+}
+
+TEST_F(Application, StopsOnASignalWhileAWorkerWaitsForTheMainThread) {
+    TestApplication& app = Launch();
+    bool ran = false;
+    bool unwound = false;
+    const JThread worker = JThread::Run([&] {
+        const ScopeExit note([&] { unwound = true; });
+        app.RunOnUiThread([&] { ran = true; });
+    });
+    JThread::Sleep(1);
+    std::raise(SIGTERM);
+    EXPECT_FALSE(driver.IsRunning());
+    driver.Stop();
+
+    EXPECT_TRUE(unwound);
+    EXPECT_FALSE(worker.IsAlive());
+    EXPECT_EQ(app.ExecuteUIMethods(), 0);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
+TEST_F(Application, ShowsAFailedUpdateOnceWithoutMakingALinkOfItAndEnds) {
+    TestApplication& app = Launch();
+    app.form->onUpdate = [] { throw Exception("broken\thttps://example.test/"); };
+    driver.Step(5);
+
+    ASSERT_EQ(driver.Prompts().dialogs.size(), 1U);
+    EXPECT_THAT(driver.Prompts().dialogs[0].message, HasSubstr("broken"));
+    EXPECT_THAT(engine::OpenedUrls(), IsEmpty());
+    EXPECT_FALSE(driver.IsRunning());
+    EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 1);
+}
+
+TEST_F(Application, ShowsAFailedCreationInADialog) {
+    TestApplication::onCreate = [] { throw Exception("no data"); };
+    Launch();
+    ASSERT_EQ(driver.Prompts().dialogs.size(), 1U);
+    EXPECT_THAT(driver.Prompts().dialogs[0].message, HasSubstr("no data"));
+    EXPECT_FALSE(driver.IsRunning());
+}
+
+TEST_F(Application, PaintsAFailureThatCameBeforeThePluginForThreeSeconds) {
+    TestApplication::configure = [] { throw Exception("bad settings"); };
+    const std::int64_t start = JSystem::CurrentTimeMillis();
+    Launch();
+    EXPECT_THAT(driver.Screenshot().pixels, testing::Contains(engine::WHITE));
+
+    driver.StepUntil([&] { return !driver.IsRunning(); });
+    EXPECT_NEAR(JSystem::CurrentTimeMillis() - start, 3050, 50);
+    driver.Stop();
+    EXPECT_THAT(driver.Prompts().dialogs, IsEmpty());
+    EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace brix::test

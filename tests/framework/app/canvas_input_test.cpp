@@ -1,0 +1,238 @@
+#include <gmock/gmock.h>
+
+#include "engine/preferences.h"
+#include "framework/app/config.h"
+#include "framework/app/joystick.h"
+#include "framework/forms/ui_component.h"
+#include "framework/graphics/canvas.h"
+#include "support/test_application.h"
+
+namespace brix::test {
+namespace {
+
+namespace key = engine::key;
+using engine::TouchPhase;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class CanvasInput : public ApplicationTest {
+protected:
+    void Begin() {
+        app = &Launch();
+        canvas = &Canvas::GetInstance();
+    }
+
+    // Collects the keys among `keys` that the form sees pressed.
+    void WatchKeys(const std::vector<int>& keys) {
+        app->form->onUpdate = [this, keys] {
+            for (const int watched : keys) {
+                if (canvas->CheckKeyPulse(watched)) pressed.push_back(watched);
+            }
+        };
+    }
+
+    std::vector<TouchEvent> TakeTouches(int type) {
+        std::vector<TouchEvent> events = std::exchange(app->touches, {});
+        std::erase_if(events, [type](const TouchEvent& event) { return event.type != type; });
+        return events;
+    }
+
+    std::vector<int> TakeActions() {
+        std::vector<int> actions;
+        for (const MotionEvent& motion : std::exchange(app->motions, {})) actions.push_back(motion.action);
+        return actions;
+    }
+
+    void Fingers(std::initializer_list<engine::TouchInput> touches) {
+        for (const engine::TouchInput& touch : touches) driver.Send(touch);
+        driver.Step();
+    }
+
+    TestApplication* app = nullptr;
+    Canvas* canvas = nullptr;
+    std::vector<int> pressed;
+};
+
+TEST_F(CanvasInput, AClickLandsExactlyUnderThePointer) {
+    Begin();
+    for (const auto& [position, area] : {std::pair<engine::Vec2, int>{{300, 150}, RecordingForm::BUTTON},
+                                         {{359, 209}, RecordingForm::BUTTON},
+                                         {{299, 150}, RecordingForm::BACKGROUND},
+                                         {{300, 149}, RecordingForm::BACKGROUND}}) {
+        driver.Click(position);
+        const std::vector<TouchEvent> clicks = TakeTouches(TouchEvent::TYPE_CLICK);
+        ASSERT_EQ(clicks.size(), 1U) << position.x << "," << position.y;
+        EXPECT_EQ(clicks[0].component->id, area) << position.x << "," << position.y;
+    }
+    ASSERT_TRUE(driver.ClickArea(RecordingForm::BUTTON));
+    EXPECT_EQ(app->motions.back().GetX(), 330);
+    EXPECT_EQ(canvas->GetCurrentInputDevice(), InputDevices::Mouse);
+
+    app->motions.clear();
+    driver.Click({330, 180}, key::MOUSE_RIGHT);
+    EXPECT_THAT(app->motions, IsEmpty());
+}
+
+TEST_F(CanvasInput, ADragReportsItsOffsetInSurfaceUnits) {
+    Begin();
+    driver.Drag({600, 300}, {690, 240}, 2);
+    EXPECT_THAT(TakeActions(), ElementsAre(MotionEvent::ACTION_DOWN, MotionEvent::ACTION_MOVE, MotionEvent::ACTION_MOVE,
+                                           MotionEvent::ACTION_UP));
+    const std::vector<TouchEvent> drags = TakeTouches(TouchEvent::TYPE_DRAG);
+    ASSERT_FALSE(drags.empty());
+    EXPECT_EQ(drags.back().dx, 30);
+    EXPECT_EQ(drags.back().dy, -20);
+}
+
+TEST_F(CanvasInput, FingersBecomeMotionEvents) {
+    Begin();
+    Fingers({{0, TouchPhase::Began, {100, 100}}, {1, TouchPhase::Began, {500, 100}}});
+    EXPECT_EQ(app->motions[0].GetY(), 100);
+    EXPECT_THAT(TakeActions(), ElementsAre(MotionEvent::ACTION_DOWN, MotionEvent::ACTION_POINTER_DOWN | 1 << 9));
+    Fingers({{0, TouchPhase::Moved, {110, 100}}, {1, TouchPhase::Ended, {500, 100}}});
+    EXPECT_THAT(TakeActions(), ElementsAre(MotionEvent::ACTION_MOVE, MotionEvent::ACTION_POINTER_UP | 1 << 9));
+
+    canvas->ClearKeyBuffer();
+    Fingers({{0, TouchPhase::Moved, {120, 100}}});
+    Fingers({{0, TouchPhase::Ended, {120, 100}}});
+    driver.Step();
+    EXPECT_THAT(TakeActions(), IsEmpty()) << "a finger held through a clearing is ignored";
+    Fingers({{0, TouchPhase::Began, {100, 100}}});
+    Fingers({{0, TouchPhase::Ended, {100, 100}}});
+    EXPECT_THAT(TakeActions(), ElementsAre(MotionEvent::ACTION_DOWN, MotionEvent::ACTION_UP));
+}
+
+TEST_F(CanvasInput, EachPhysicalKeyPressesItsLogicalKeyOnce) {
+    Begin();
+    WatchKeys({Keys::Select, Keys::Left, Keys::Num5, Keys::Soft1, Keys::Soft3, Keys::BBack});
+    for (const auto& [code, keys] : std::vector<std::pair<int, std::vector<int>>>{
+             {key::F11, {}},  // Not before a keyboard has been seen.
+             {key::RETURN, {Keys::Select}},
+             {'z', {Keys::Select, Keys::Soft3}},
+             {'a', {Keys::Left}},
+             {'5', {Keys::Num5}},
+             {key::LEFT_SHIFT, {Keys::Soft1}},
+             {key::BACKSPACE, {Keys::BBack}},
+             {'p', {}}}) {
+        driver.Press(code, 15);
+        EXPECT_EQ(std::exchange(pressed, {}), keys) << code;
+    }
+    driver.Press(key::LEFT, 0);
+    EXPECT_THAT(pressed, ElementsAre(Keys::Left)) << "a press shorter than a frame";
+}
+
+TEST_F(CanvasInput, EscapeAndMenuPressTheSoftKeyThatShowsTheirLabel) {
+    Begin();
+    WatchKeys({Keys::Soft1, Keys::Soft2, Keys::Soft3});
+    app->form->SetSoftLabel("MENU", "Back");
+    driver.Step();
+    driver.Press(key::ESCAPE);
+    driver.Press('m');
+    app->form->SetSoftLabel("", "", "Cancel");
+    driver.Step();
+    driver.Press(key::ESCAPE);
+    driver.Press(key::ESCAPE);
+    EXPECT_THAT(pressed, ElementsAre(Keys::Soft2, Keys::Soft1, Keys::Soft3, Keys::Soft3));
+    EXPECT_THAT(driver.Prompts().dialogs, IsEmpty());
+}
+
+TEST_F(CanvasInput, GuardsHoldKeysOffAndEndByThemselves) {
+    Begin();
+    WatchKeys({Keys::Up});
+    const auto getsThrough = [this] {
+        driver.Press(key::UP);
+        return !std::exchange(pressed, {}).empty();
+    };
+    canvas->SetInputGuard(500);
+    EXPECT_FALSE(getsThrough());
+    driver.Step(10);
+    EXPECT_TRUE(getsThrough());
+    canvas->SetInputGuard(20000);
+    EXPECT_TRUE(getsThrough()) << "a guard that far ahead means that the clock was set back";
+    canvas->SetInputGuard(app->form, true);
+    EXPECT_FALSE(getsThrough());
+    canvas->SetInputGuard(app->form, false);
+    EXPECT_TRUE(getsThrough());
+}
+
+TEST_F(CanvasInput, TheForemostModalComponentTakesTheKeys) {
+    struct Modal : UIComponent {
+        Modal() : UIComponent("modal") {
+            KeyInputMode = KeyInputModes::Modal;
+            Enable = true;
+        }
+    };
+    Begin();
+    const auto high = app->form->AddComponent(MakeRef<Modal>(), DisplayModes::Form, 5);
+    const auto low = app->form->AddComponent(MakeRef<Modal>(), DisplayModes::Form, 1);
+    EXPECT_EQ(&canvas->GetFocusKeypad(), high->GetKeypad());
+    high->SetVisible(false);
+    EXPECT_EQ(&canvas->GetFocusKeypad(), low->GetKeypad());
+    app->GetFormManager()->Push(MakeRef<RecordingForm>());
+    EXPECT_EQ(&canvas->GetFocusKeypad(), &canvas->CurrentKeypad());
+}
+
+TEST_F(CanvasInput, TheWheelScrollsTheWayThatTheFormAsksAbout) {
+    Begin();
+    WatchKeys({Keys::Up, Keys::Down, Keys::Left, Keys::Right});
+    driver.Step();
+    driver.Wheel(-1);
+    driver.Wheel(1);
+    WatchKeys({Keys::Left, Keys::Right});
+    driver.Step();
+    driver.Wheel(-1);
+    EXPECT_THAT(pressed, ElementsAre(Keys::Down, Keys::Up, Keys::Right));
+}
+
+TEST_F(CanvasInput, TheWheelAndTheKeysPinchAZoomingView) {
+    Begin();
+    app->wheelMode = Canvas::WHEEL_MODE_ZOOM;
+    driver.Wheel(2);
+    EXPECT_FLOAT_EQ(app->motions.back().GetX(1), 540);
+    driver.Step(10);
+    EXPECT_THAT(TakeActions(), ElementsAre(MotionEvent::ACTION_DOWN, MotionEvent::ACTION_POINTER_2_DOWN,
+                                           MotionEvent::ACTION_MOVE, MotionEvent::ACTION_POINTER_2_UP));
+    EXPECT_THAT(TakeTouches(TouchEvent::TYPE_CLICK), IsEmpty());
+
+    driver.Press('-', 60);
+    EXPECT_EQ(app->motions.back().GetX(1), app->motions.back().GetX(0)) << "the fingers never cross";
+    driver.ClickArea(RecordingForm::BUTTON);
+    EXPECT_EQ(TakeTouches(TouchEvent::TYPE_CLICK).size(), 1U) << "a click takes over from a pinch";
+}
+
+TEST_F(CanvasInput, AControllerButtonRepeatsWhileHeldAndPulsesOnRelease) {
+    TestApplication::configure = [] { Config::JOYSTICK_ENABLE = true; };
+    Begin();
+    std::string seen;
+    app->form->onUpdate = [&] {
+        seen += canvas->CheckKeyRepeat(Canvas::KEY_A) ? 'r' : canvas->CheckKeyPulse(Canvas::KEY_A) ? 'p' : '.';
+        if (canvas->CheckKeyPulse(Keys::Select)) seen += 'S';
+    };
+    driver.Press(key::JOYSTICK_BUTTON_0, 12);
+    EXPECT_EQ(seen, "r.........rrpS..");
+
+    WatchKeys({Keys::Left});
+    for (const float x : {-0.5F, -0.51F}) {
+        driver.Send(engine::AxisInput{engine::Axis::LeftX, x});
+        driver.Step(2);
+        EXPECT_EQ(pressed.size(), x < -0.5F ? 1U : 0U);
+    }
+}
+
+TEST_F(CanvasInput, AGuideIsHiddenForGoodOnceItsFormClosesAndBadLinesAreSkipped) {
+    engine::Preferences::Get().SetString(Joystick::ONCEBUTTON_PREF_KEY, "0,First_a,0\nnonsense\nx,y,1\n1,Last_b,1");
+    Begin();
+    canvas->SetCurrentInputDevice(InputDevices::Joystick);
+    const auto window = MakeRef<RecordingForm>();
+    window->onDraw = [](Graphics& g) { Joystick::ShowOnceButton(g, Joystick::Buttons::ZL, 10, 10, "page"); };
+    app->GetFormManager()->Push(window);
+    driver.Step(3);
+    const auto stored = [] { return engine::Preferences::Get().GetString(Joystick::ONCEBUTTON_PREF_KEY); };
+    EXPECT_EQ(stored(), "0,First_a,0\n1,Last_b,1\n8,RecordingForm_page,1");
+    window->Pop();
+    driver.Step();
+    EXPECT_EQ(stored(), "0,First_a,0\n1,Last_b,1\n8,RecordingForm_page,0");
+}
+
+}  // namespace
+}  // namespace brix::test

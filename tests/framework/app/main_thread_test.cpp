@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <future>
+#include <thread>
+
+#include "engine/clock.h"
+#include "framework/app/config.h"
+#include "framework/app/handler.h"
+#include "framework/app/routine.h"
+#include "framework/base/exceptions.h"
+#include "framework/base/j_system.h"
+#include "framework/base/j_thread.h"
+#include "framework/base/scope_exit.h"
+#include "support/test_application.h"
+
+namespace brix::test {
+namespace {
+
+using testing::ElementsAre;
+
+using MainThreadWork = ApplicationTest;
+
+// On the real clock, so that the threads really do run side by side.
+TEST(MainThreadQueue, HandsResultsAndErrorsBackToManyWorkers) {
+    struct Owner : MainThread {
+        Owner() { RecordUiThread(); MarkCreated(); }
+    } owner;
+    int counter = 0;
+    std::atomic<int> sum = 0;
+    std::atomic<int> errors = 0;
+    std::vector<JThread> workers;
+    for (int i = 0; i < 4; ++i) {
+        workers.push_back(JThread::Run([&] {
+            for (int call = 0; call < 25; ++call) sum += MainThread::RunOnUiThread([&] { return ++counter; });
+            try {
+                MainThread::RunOnUiThread([] { throw EOFException("cut short"); });
+            } catch (const EOFException&) {
+                ++errors;
+            }
+        }));
+    }
+    EXPECT_TRUE(MainThread::Wait([&] { return std::ranges::none_of(workers, &JThread::IsAlive); }, 1));
+    JThread::StopAll();
+    EXPECT_EQ(sum, 100 * 101 / 2);
+    EXPECT_EQ(errors, 4);
+}
+
+TEST_F(MainThreadWork, CountsOnlyTheTasksThatSucceed) {
+    Launch();
+    int answer = -1;
+    JThread::Run([&] {
+        answer = MainThread::RunOnUiThread([] { return 7; }, false);
+        MainThread::RunOnUiThread([] { throw Exception("unseen"); }, false);
+    }).Join();
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(MainThread::ExecuteUIMethods(), 1);
+    EXPECT_EQ(driver.ErrorCount(), 1);
+    EXPECT_FALSE(MainThread::Wait([] { return false; }, 0, 30));
+}
+
+TEST_F(MainThreadWork, ServesManyRoundTripsInOneFrameAndInARepeatableOrder) {
+    Launch();
+    std::string order;
+    for (const char name : {'a', 'b', 'c'}) {
+        JThread::Run([&order, name] {
+            for (int i = 0; i < 4; ++i) {
+                order += name;
+                MainThread::RunOnUiThread([] {});
+            }
+        });
+    }
+    driver.Step();
+    EXPECT_EQ(order, "abcabcabcabc");
+}
+
+TEST_F(MainThreadWork, RunsUpdateWorkAtOnceOnlyInsideTheUpdate) {
+    TestApplication& app = Launch();
+    std::string log;
+    app.form->onUpdate = [&] { EXPECT_TRUE(app.RunOnUpdate([&] { log += "u"; })); };
+    app.form->onDraw = [&](Graphics&) { EXPECT_FALSE(app.RunOnUpdate([&] { log += "d"; })); };
+    driver.Step(2);
+    EXPECT_EQ(log, "udu");
+}
+
+TEST_F(MainThreadWork, RaisesEachUpdatedHandlerOncePerFrame) {
+    Launch();
+    static int calls = 0;
+    const IApplication::UpdatedHandler count = [] { ++calls; };
+    IApplication::AddUpdatedEvent(count);
+    IApplication::AddUpdatedEvent(count);
+    driver.Step(2);
+    IApplication::RemoveUpdatedEvent(count);
+    driver.Step();
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(MainThreadWork, SleepsInWholeSlices) {
+    for (const auto& [asked, slept] : {std::pair{0, 50}, {120, 150}}) {
+        const std::int64_t start = JSystem::CurrentTimeMillis();
+        MainThread::Sleep(asked);
+        EXPECT_EQ(JSystem::CurrentTimeMillis() - start, slept);
+    }
+}
+
+TEST_F(MainThreadWork, AShortDelayOvertakesThePostThatTheHandlerSleepsOn) {
+    TestApplication& app = Launch();
+    std::vector<int> frames;
+    const auto note = [&, start = app.GetTotalFrames()] { frames.push_back(app.GetTotalFrames() - start); };
+    app.GetHandler().PostAtTime(note, JSystem::CurrentTimeMillis() + 910);
+    driver.Step();
+    app.GetHandler().PostDelayed(note, 10);
+    driver.Step(30);
+    app.GetHandler().PostDelayed(note, 10);
+    driver.Step();
+    EXPECT_THAT(frames, ElementsAre(2, 19, 32));
+}
+
+Routine Ask(IApplication& app, String url, std::vector<String>& replies) {
+    std::vector<String> keys = {"a", "b c"};
+    co_await app.DoProcOnSrv(url, keys);
+    replies.push_back(IApplication::GetRetOfSrvProc());
+}
+
+TEST_F(MainThreadWork, AServerProcedureLeavesItsReplyOrNothing) {
+    httplib::Server server;
+    std::promise<void> release;
+    server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+        response.body = request.get_param_value("keyword1") + "|" + request.get_param_value("keyword2");
+    });
+    server.Post("/silent", [&](const httplib::Request&, httplib::Response&) { release.get_future().wait(); });
+    const String host = Concat("http://127.0.0.1:", server.bind_to_any_port("127.0.0.1"));
+    std::thread listener([&] { server.listen_after_bind(); });
+    const ScopeExit stop([&] {
+        release.set_value();
+        server.stop();
+        listener.join();
+    });
+
+    TestApplication& app = Launch();
+    std::vector<String> replies;
+    app.StartRoutine(Ask(app, host + "/echo", replies));
+    EXPECT_THAT(replies, ElementsAre("")) << "it fails at once while the network is off";
+
+    // The server answers in real time, so the manual clock is held back from the time-out meanwhile.
+    Config::INTERNET = true;
+    app.StartRoutine(Ask(app, host + "/echo", replies));
+    while (replies.size() < 2) app.HandleLateUpdate();
+
+    app.StartRoutine(Ask(app, host + "/silent", replies));
+    engine::Clock::Advance(9000);
+    driver.Step();
+    EXPECT_EQ(replies.size(), 2U);
+    engine::Clock::Advance(1000);
+    driver.Step();
+    EXPECT_THAT(replies, ElementsAre("", "a|b c", ""));
+}
+
+}  // namespace
+}  // namespace brix::test

@@ -5,6 +5,7 @@
 #include "framework/app/config.h"
 #include "framework/app/main_thread.h"
 #include "framework/base/arithmetic.h"
+#include "framework/base/exceptions.h"
 #include "framework/forms/form_manager_base.h"
 #include "framework/graphics/finger_input.h"
 #include "framework/graphics/graphics.h"

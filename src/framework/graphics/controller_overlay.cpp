@@ -12,6 +12,7 @@
 #include "framework/forms/form_manager_base.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
+#include "framework/media/resource_manager.h"
 #include "framework/media/veltolib.h"
 
 namespace brix {
@@ -142,7 +143,7 @@ void Controller::DrawScreenCursor(Graphics& g) {
         if (screenCursorResumptionFrame_ <= 0) return;
         // A large, faint copy shrinks onto the cursor to show where it has jumped to.
         const int count = screenCursorResumptionFrame_--;
-        DrawTranslucent(g, Graph::Easing(1.0F, RESUME_SCALE, SCREENCURSOR_RESUME_MAX, count, RESUME_EDGING),
+        DrawTranslucent(g, Graph::Easing(1.0F, RESUME_SCALE, float{SCREENCURSOR_RESUME_MAX}, static_cast<float>(count), float{RESUME_EDGING}),
                         Graph::Easing(0, RESUME_RATIO, SCREENCURSOR_RESUME_MAX, count, RESUME_EDGING), draw);
     } catch (const std::exception& e) {
         ReportIgnored(e);

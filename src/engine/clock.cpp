@@ -66,7 +66,8 @@ void SettleLocked(State& state, std::unique_lock<std::mutex>& lock) {
         state.changed.wait_for(lock, kSettlePatience, [&] {
             return std::ranges::none_of(state.workers, [](const auto& entry) { return entry.second.running; });
         });
-        const auto next = std::ranges::find_if(state.workers, [](const auto& entry) { return entry.second.WantsTurn(); });
+        const auto next =
+            std::ranges::find_if(state.workers, [](const auto& entry) { return entry.second.WantsTurn(); });
         if (next == state.workers.end()) return;
         next->second.running = true;
     }

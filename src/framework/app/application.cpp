@@ -96,7 +96,8 @@ void IApplication::HandleCreate() {
 
 void IApplication::Configure() {
     OnConfigure();
-    dataPath_ = SaveFolder::Choose({engine::PLATFORM, engine::DataFolder(), engine::CacheFolder(), engine::AssetFolder()});
+    dataPath_ =
+        SaveFolder::Choose({engine::PLATFORM, engine::DataFolder(), engine::CacheFolder(), engine::AssetFolder()});
     MarkCreated();
     if (Config::ENGINE_EDITOR && engine::Preferences::Get().GetString(PREF_REPLAY_RECORD, "off") == "on") {
         JRandom::fix_ = true;

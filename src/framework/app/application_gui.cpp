@@ -39,7 +39,8 @@ std::vector<ApplicationGui::Button> ApplicationGui::MakeButtons(int type, const 
     std::vector<Button> buttons;
     for (const String& text : StringUtil::Split(cmds, ",")) {
         const std::size_t position = buttons.size();
-        buttons.push_back({text, known ? defaults[std::min(position, defaults.size() - 1)].result : static_cast<int>(position)});
+        buttons.push_back(
+            {text, known ? defaults[std::min(position, defaults.size() - 1)].result : static_cast<int>(position)});
     }
     return buttons.empty() ? defaults : buttons;
 }

@@ -101,8 +101,8 @@ std::optional<int> DrawButtons(const Box& panel, const std::vector<String>& text
     const float gap = OFFSET_FRAME * scale;
     const auto count = static_cast<float>(texts.size());
     const float width = std::min(wantedWidth, (panel.width - gap) / count - gap);
-    Box box = {panel.x + (panel.width - count * (width + gap) + gap) / 2, panel.y + panel.height - gap - BUTTON_H * scale,
-               width, BUTTON_H * scale};
+    Box box = {panel.x + (panel.width - count * (width + gap) + gap) / 2,
+               panel.y + panel.height - gap - BUTTON_H * scale, width, BUTTON_H * scale};
     std::optional<int> clicked;
     for (int i = 0; i < std::ssize(texts); ++i, box.x += width + gap) {
         DrawControl(box, i == focus, scale);
@@ -178,7 +178,8 @@ void ApplicationGui::DrawGUI_InputField(float scale) {
     DrawControl(field, guiSelect_ == SELECT_FIELD, scale);
 
     // A text too long for the field shows its end.
-    const String shown = Concat(inputText_, engine::Input::Get().GetComposition(), guiSelect_ == SELECT_FIELD ? "|" : "");
+    const String shown =
+        Concat(inputText_, engine::Input::Get().GetComposition(), guiSelect_ == SELECT_FIELD ? "|" : "");
     const Box line = field.Inset((INPUTFIELD_H - FONT_SIZE) / 2 * scale);
     const float overflow = std::max(engine::MeasureWidth(shown.View(), Style(guiStyles_.input)) - line.width, 0.0F);
     gui::DrawLabel({line.x - overflow, line.y}, shown.View(), Style(guiStyles_.input), engine::WHITE, field);
@@ -200,7 +201,8 @@ void ApplicationGui::EditInputText() {
 void ApplicationGui::DrawBootError(const String& text) {
     const Box screen = WholeScreen();
     gui::FillRect(screen, engine::BLACK);
-    const int size = ToInt(std::min(screen.width, screen.height) * BOOT_ERROR_FONT_SIZE / ApplicationScreen::DESIGN_SIZE);
+    const int size =
+        ToInt(std::min(screen.width, screen.height) * BOOT_ERROR_FONT_SIZE / ApplicationScreen::DESIGN_SIZE);
     const auto [x, y] = BOOT_ERROR_CORNER;
     DrawWrapped({x, y, screen.width - 2 * x, screen.height - y}, text, size);
 }

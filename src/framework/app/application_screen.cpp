@@ -118,7 +118,8 @@ void ApplicationScreen::ApplyResolutionScaleMax() {
 
 void ApplicationScreen::UpdateResolution() {
     VeltoPlugin::UpdateAppSize();
-    if (!changeResolution_ || screen::Width() != changeResolutionWidth_ || screen::Height() != changeResolutionHeight_) {
+    if (!changeResolution_ || screen::Width() != changeResolutionWidth_ ||
+        screen::Height() != changeResolutionHeight_) {
         return;
     }
     resolutionScaleRatio_ = changeResolutionScaleRatio_;
@@ -195,7 +196,8 @@ void ApplicationScreen::ResetOrientation() const {
 
 bool ApplicationScreen::IsSide() {
     const int orientation = GetOrientation();
-    return Config::ENGINE_EDITOR || orientation == ORIENTATION_LANDSCAPE_RIGHT || orientation == ORIENTATION_LANDSCAPE_LEFT;
+    return Config::ENGINE_EDITOR || orientation == ORIENTATION_LANDSCAPE_RIGHT ||
+           orientation == ORIENTATION_LANDSCAPE_LEFT;
 }
 
 bool ApplicationScreen::IsTablet() {

@@ -15,7 +15,8 @@ constexpr std::int64_t SUPPORT_HOLD_MS = 4000;
 constexpr std::int64_t DEBUG_HOLD_MS = 400;
 
 bool IsSupportGestureHeld() {
-    return (Canvas::GetJoystickButton(Canvas::JOYSTICK_INDEX_L) || Canvas::GetJoystickButton(Canvas::JOYSTICK_INDEX_ZL)) &&
+    return (Canvas::GetJoystickButton(Canvas::JOYSTICK_INDEX_L) ||
+            Canvas::GetJoystickButton(Canvas::JOYSTICK_INDEX_ZL)) &&
            Canvas::GetInstance().GetSoftLabelL() == "ｻｲﾄ";
 }
 

@@ -50,7 +50,8 @@ int GetKeyCode(Buttons button) {
 // One "button,key,visible" on each line; a line that is anything else is skipped.
 std::vector<OnceButton> LoadOnceButtons() {
     std::vector<OnceButton> records;
-    for (const String& line : String(engine::Preferences::Get().GetString(Joystick::ONCEBUTTON_PREF_KEY)).Split(u'\n')) {
+    for (const String& line :
+         String(engine::Preferences::Get().GetString(Joystick::ONCEBUTTON_PREF_KEY)).Split(u'\n')) {
         const Array<String> fields = line.Split(u',');
         if (fields.Length() < 3) continue;
         const std::optional<int> button = JInteger::TryParse(fields[0]);

@@ -194,7 +194,8 @@ void MainThread::Sleep(int ms) {
         } catch (const std::exception& e) {
             ReportIgnored(e);
         }
-        JThread::Sleep(std::clamp<std::int64_t>(slice + SLEEP_SLICE_MS - JSystem::CurrentTimeMillis(), 0, SLEEP_SLICE_MS));
+        JThread::Sleep(
+            std::clamp<std::int64_t>(slice + SLEEP_SLICE_MS - JSystem::CurrentTimeMillis(), 0, SLEEP_SLICE_MS));
     }
 }
 

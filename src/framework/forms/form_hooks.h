@@ -35,17 +35,12 @@ struct FormHooks {
 // Measures a scope under a name, or under that of an object's class, when the profiler is on.
 class ProfilerSample {
 public:
-    explicit ProfilerSample(const char* name) {
-        if (IsOn()) Begin(name);
-    }
     template <class Owner>
     ProfilerSample(const Owner& owner, const char* suffix) {
         if (IsOn()) Begin(owner.GetTypeName() + suffix);
     }
     explicit ProfilerSample(const char* name) {
-        if (FormHooks::profiler == nullptr || !FormHooks::profiler->IsEnabled()) return;
-        profiler_ = FormHooks::profiler;
-        profiler_->BeginSample(name);
+        if (IsOn()) Begin(name);
     }
     ProfilerSample(const ProfilerSample&) = delete;
     ProfilerSample& operator=(const ProfilerSample&) = delete;

@@ -32,7 +32,6 @@ class MouseInput;
 class SurfaceBase;
 class SurfaceManagerBase;
 
-
 class Canvas : public KeyConstants, public Controller {
 public:
     // Saves a picture of the surface; `table` names its size and file suffix, or is null.

@@ -26,13 +26,30 @@ constexpr int FLOAT_LAYER_BONUS = 1000;
 constexpr std::int64_t LONGEST_GUARD_MS = 10000;
 
 // A key's position here is its controller index; the stick buttons have no key.
-constexpr std::array<int, Canvas::JOYSTICK_INDEX_MAX> KEY_TO_JOYSTICK = {
-    Canvas::KEY_A,           Canvas::KEY_B,         Canvas::KEY_X,            Canvas::KEY_Y,
-    Keys::None,              Keys::None,            Canvas::KEY_L,            Canvas::KEY_R,
-    Canvas::KEY_ZL,          Canvas::KEY_ZR,        Canvas::KEY_PLUS,         Canvas::KEY_MINUS,
-    Canvas::KEY_LEFT,        Canvas::KEY_UP,        Canvas::KEY_RIGHT,        Canvas::KEY_DOWN,
-    Canvas::KEY_LSTICK_LEFT, Canvas::KEY_LSTICK_UP, Canvas::KEY_LSTICK_RIGHT, Canvas::KEY_LSTICK_DOWN,
-    Canvas::KEY_RSTICK_LEFT, Canvas::KEY_RSTICK_UP, Canvas::KEY_RSTICK_RIGHT, Canvas::KEY_RSTICK_DOWN};
+constexpr std::array<int, Canvas::JOYSTICK_INDEX_MAX> KEY_TO_JOYSTICK = {Canvas::KEY_A,
+                                                                         Canvas::KEY_B,
+                                                                         Canvas::KEY_X,
+                                                                         Canvas::KEY_Y,
+                                                                         Keys::None,
+                                                                         Keys::None,
+                                                                         Canvas::KEY_L,
+                                                                         Canvas::KEY_R,
+                                                                         Canvas::KEY_ZL,
+                                                                         Canvas::KEY_ZR,
+                                                                         Canvas::KEY_PLUS,
+                                                                         Canvas::KEY_MINUS,
+                                                                         Canvas::KEY_LEFT,
+                                                                         Canvas::KEY_UP,
+                                                                         Canvas::KEY_RIGHT,
+                                                                         Canvas::KEY_DOWN,
+                                                                         Canvas::KEY_LSTICK_LEFT,
+                                                                         Canvas::KEY_LSTICK_UP,
+                                                                         Canvas::KEY_LSTICK_RIGHT,
+                                                                         Canvas::KEY_LSTICK_DOWN,
+                                                                         Canvas::KEY_RSTICK_LEFT,
+                                                                         Canvas::KEY_RSTICK_UP,
+                                                                         Canvas::KEY_RSTICK_RIGHT,
+                                                                         Canvas::KEY_RSTICK_DOWN};
 
 std::optional<int> GetJoystickIndex(int key) {
     if ((key & Canvas::KEY_GAMEPAD) == 0) return std::nullopt;
@@ -145,7 +162,8 @@ std::optional<bool> Canvas::FilterKey(int code) const {
         if (top && top->IsSubFormEx()) return true;
     }
     const bool needsKeyboard = code == 'e' || code == 'q' || code == key::F11 || code == key::F12;
-    if (needsKeyboard && Config::APPLI_TYPE == Config::APPLITYPE_ANDROID && !hasKeyboard_ && !hasJoystick_) return false;
+    if (needsKeyboard && Config::APPLI_TYPE == Config::APPLITYPE_ANDROID && !hasKeyboard_ && !hasJoystick_)
+        return false;
     return std::nullopt;
 }
 

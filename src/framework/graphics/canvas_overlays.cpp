@@ -28,9 +28,10 @@ struct ControlName {
     int index;
 };
 
-constexpr ControlName AXIS_NAMES[] = {
-    {"L-Stick-LR", Canvas::JOYSTICK_INDEX_StickLLeft}, {"L-Stick-UD", Canvas::JOYSTICK_INDEX_StickLUp},
-    {"R-Stick-LR", Canvas::JOYSTICK_INDEX_StickRLeft}, {"R-Stick-UD", Canvas::JOYSTICK_INDEX_StickRUp}};
+constexpr ControlName AXIS_NAMES[] = {{"L-Stick-LR", Canvas::JOYSTICK_INDEX_StickLLeft},
+                                      {"L-Stick-UD", Canvas::JOYSTICK_INDEX_StickLUp},
+                                      {"R-Stick-LR", Canvas::JOYSTICK_INDEX_StickRLeft},
+                                      {"R-Stick-UD", Canvas::JOYSTICK_INDEX_StickRUp}};
 
 constexpr ControlName BUTTON_NAMES[] = {
     {"Button A", Canvas::JOYSTICK_INDEX_A},        {"Button B", Canvas::JOYSTICK_INDEX_B},
@@ -99,7 +100,8 @@ void Canvas::DrawDebugForm(Graphics& g) {
     std::vector<String> lines;
     for (int i = 0; i < forms->GetFormsNum(); ++i) {
         const Ref<FormBase> form = forms->GetForm(i);
-        lines.push_back(Concat(form->ToString(), "    SoftKey(", form->GetLeftSoftLabel(), ",", form->GetRightSoftLabel(), ")"));
+        lines.push_back(
+            Concat(form->ToString(), "    SoftKey(", form->GetLeftSoftLabel(), ",", form->GetRightSoftLabel(), ")"));
     }
     const int fontSize = ToInt(IApplication::GetInstance().GetScaleRatio() * FORM_LIST_FONT_SIZE / 100);
     DrawPanel(g, lines, PANEL_MARGIN, PANEL_TOP, fontSize, Graphics::ANCHOR_LEFT);

@@ -18,14 +18,20 @@ namespace {
 namespace key = engine::key;
 using engine::Axis;
 
-constexpr std::array CONTROLLER_TABLE = {Controller::CONTROLLER_TYPE_JOYSTICK, Controller::CONTROLLER_TYPE_SCREENCURSOR};
+constexpr std::array CONTROLLER_TABLE = {Controller::CONTROLLER_TYPE_JOYSTICK,
+                                         Controller::CONTROLLER_TYPE_SCREENCURSOR};
 constexpr float DEFAULT_POINTER_ASOBI = 0.1F;
 constexpr int GUARD_FRAMES_AFTER_RELEASE = 2;
 
 // The other indices are read from axes, or are never pressed.
-constexpr std::array<int, Controller::JOYSTICK_INDEX_MAX> JOYSTICK_CODE = {
-    key::JOYSTICK_BUTTON_0, key::JOYSTICK_BUTTON_0 + 1, key::JOYSTICK_BUTTON_0 + 3, key::JOYSTICK_BUTTON_0 + 2,
-    key::NONE, key::NONE, key::JOYSTICK_BUTTON_0 + 4, key::JOYSTICK_BUTTON_0 + 5};
+constexpr std::array<int, Controller::JOYSTICK_INDEX_MAX> JOYSTICK_CODE = {key::JOYSTICK_BUTTON_0,
+                                                                           key::JOYSTICK_BUTTON_0 + 1,
+                                                                           key::JOYSTICK_BUTTON_0 + 3,
+                                                                           key::JOYSTICK_BUTTON_0 + 2,
+                                                                           key::NONE,
+                                                                           key::NONE,
+                                                                           key::JOYSTICK_BUTTON_0 + 4,
+                                                                           key::JOYSTICK_BUTTON_0 + 5};
 
 struct AxisSource {
     int index;
@@ -56,7 +62,8 @@ bool IsHeldOnFormEditorKeyboard(int index) {
 }
 
 float ClampToBand(float position, int extent) {
-    return std::min(std::max<float>(position, Controller::SIDE_LIMIT), static_cast<float>(extent - Controller::SIDE_LIMIT));
+    return std::min(std::max<float>(position, Controller::SIDE_LIMIT),
+                    static_cast<float>(extent - Controller::SIDE_LIMIT));
 }
 
 }  // namespace

@@ -99,7 +99,8 @@ void Controller::DrawJoystickButtons(Graphics& g) const {
     if (!joystickButtonDraw_) return;
     float baseScale = 1;
     if (IsDesktopType()) {
-        baseScale = IApplication::GetInstance().GetScaleRatio() / 100 * IApplication::DESIGN_SIZE / DESKTOP_GLYPH_SCREEN;
+        baseScale =
+            IApplication::GetInstance().GetScaleRatio() / 100 * IApplication::DESIGN_SIZE / DESKTOP_GLYPH_SCREEN;
     }
     if (screenCursorDrawFrame_ >= PULSE_START) baseScale *= PULSE_SCALE;
     try {
@@ -143,7 +144,9 @@ void Controller::DrawScreenCursor(Graphics& g) {
         if (screenCursorResumptionFrame_ <= 0) return;
         // A large, faint copy shrinks onto the cursor to show where it has jumped to.
         const int count = screenCursorResumptionFrame_--;
-        DrawTranslucent(g, Graph::Easing(1.0F, RESUME_SCALE, float{SCREENCURSOR_RESUME_MAX}, static_cast<float>(count), float{RESUME_EDGING}),
+        DrawTranslucent(g,
+                        Graph::Easing(1.0F, RESUME_SCALE, float{SCREENCURSOR_RESUME_MAX}, static_cast<float>(count),
+                                      float{RESUME_EDGING}),
                         Graph::Easing(0, RESUME_RATIO, SCREENCURSOR_RESUME_MAX, count, RESUME_EDGING), draw);
     } catch (const std::exception& e) {
         ReportIgnored(e);

@@ -92,7 +92,9 @@ void MouseInput::MovePointer(const Frame& frame) {
     const bool moved = ToInt(x - onMousePosition_.x) != 0 || ToInt(y - onMousePosition_.y) != 0;
     if (down == pointerDown_ && !(down && moved)) return;
 
-    const int action = !down ? MotionEvent::ACTION_UP : pointerDown_ ? MotionEvent::ACTION_MOVE : MotionEvent::ACTION_DOWN;
+    const int action = !down          ? MotionEvent::ACTION_UP
+                       : pointerDown_ ? MotionEvent::ACTION_MOVE
+                                      : MotionEvent::ACTION_DOWN;
     if (action == MotionEvent::ACTION_DOWN) canvas_.AddTouchEffect(x, y);
     pointerDown_ = down;
     onMousePosition_ = frame.position;
@@ -167,7 +169,8 @@ void MouseInput::AbandonPinch() {
 }
 
 void MouseInput::SendPinch(int action) {
-    canvas_.OnTouchEvent(MotionEvent(action, {{0, pinchLeft_.x, pinchLeft_.y}, {1, pinchRight_.x, pinchRight_.y}}, true));
+    canvas_.OnTouchEvent(
+        MotionEvent(action, {{0, pinchLeft_.x, pinchLeft_.y}, {1, pinchRight_.x, pinchRight_.y}}, true));
 }
 
 }  // namespace brix

@@ -75,6 +75,11 @@ void Offscreen::Dispose() {
     });
 }
 
+bool Offscreen::IsLaidOutBy(const Object& owner) {
+    return std::ranges::any_of(LiveOffscreens(),
+                               [&](const Ref<Offscreen>& target) { return target->LayoutOwner == &owner; });
+}
+
 void Offscreen::DisposeAll() {
     IApplication::RunOnUiThread([] {
         while (!LiveOffscreens().empty()) LiveOffscreens().back()->Dispose();

@@ -79,7 +79,8 @@ TEST_F(Application, SuspendsAndResumesItsFormsFromTheTopDown) {
 
     app.HandlePause(true);
     app.HandlePause(false);
-    EXPECT_THAT(app.lifeCycle, ElementsAre("hidden", "top suspend", "form suspend", "shown", "top resume", "form resume"));
+    EXPECT_THAT(app.lifeCycle,
+                ElementsAre("hidden", "top suspend", "form suspend", "shown", "top resume", "form resume"));
 }
 
 TEST_F(Application, StandsStillWithoutTheFocus) {

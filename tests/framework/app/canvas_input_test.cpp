@@ -105,15 +105,15 @@ TEST_F(CanvasInput, FingersBecomeMotionEvents) {
 TEST_F(CanvasInput, EachPhysicalKeyPressesItsLogicalKeyOnce) {
     Begin();
     WatchKeys({Keys::Select, Keys::Left, Keys::Num5, Keys::Soft1, Keys::Soft3, Keys::BBack});
-    for (const auto& [code, keys] : std::vector<std::pair<int, std::vector<int>>>{
-             {key::F11, {}},  // Not before a keyboard has been seen.
-             {key::RETURN, {Keys::Select}},
-             {'z', {Keys::Select, Keys::Soft3}},
-             {'a', {Keys::Left}},
-             {'5', {Keys::Num5}},
-             {key::LEFT_SHIFT, {Keys::Soft1}},
-             {key::BACKSPACE, {Keys::BBack}},
-             {'p', {}}}) {
+    for (const auto& [code, keys] :
+         std::vector<std::pair<int, std::vector<int>>>{{key::F11, {}},  // Not before a keyboard has been seen.
+                                                       {key::RETURN, {Keys::Select}},
+                                                       {'z', {Keys::Select, Keys::Soft3}},
+                                                       {'a', {Keys::Left}},
+                                                       {'5', {Keys::Num5}},
+                                                       {key::LEFT_SHIFT, {Keys::Soft1}},
+                                                       {key::BACKSPACE, {Keys::BBack}},
+                                                       {'p', {}}}) {
         driver.Press(code, 15);
         EXPECT_EQ(std::exchange(pressed, {}), keys) << code;
     }

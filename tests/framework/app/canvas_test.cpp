@@ -38,10 +38,11 @@ TEST_F(CanvasServices, OpensWebAddressesWithTheLanguageAndNothingElse) {
     for (const char* url : {"https://a.test/p#top", "http://a.test/p?q=1", "market://details?id=some.game"}) {
         EXPECT_TRUE(Canvas::OpenBrowser(url)) << url;
     }
-    EXPECT_THAT(engine::OpenedUrls(),
-                ElementsAre("https://a.test/p?_lh=en-US#top", "http://a.test/p?q=1&_lh=en-US",
-                            "https://store.test/details?id=some.game&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad"
-                            "%26utm_campaign%3Dpz25"));
+    EXPECT_THAT(
+        engine::OpenedUrls(),
+        ElementsAre("https://a.test/p?_lh=en-US#top", "http://a.test/p?q=1&_lh=en-US",
+                    "https://store.test/details?id=some.game&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad"
+                    "%26utm_campaign%3Dpz25"));
 }
 
 TEST_F(CanvasServices, KeepsTheBannerInStepWithTheSettings) {

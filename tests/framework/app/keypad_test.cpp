@@ -15,7 +15,8 @@ std::string Play(const std::string& frames, Query query) {
     Keypad keypad;
     std::string answers;
     for (const char frame : frames) {
-        keypad.keyStateWork_ = (frame == '5' || frame == 'b' ? Keys::Num5 : 0) | (frame == 'o' || frame == 'b' ? Keys::Up : 0);
+        keypad.keyStateWork_ =
+            (frame == '5' || frame == 'b' ? Keys::Num5 : 0) | (frame == 'o' || frame == 'b' ? Keys::Up : 0);
         keypad.DecideKeyState();
         answers += query(keypad) ? '!' : '.';
     }

@@ -24,7 +24,10 @@ using MainThreadWork = ApplicationTest;
 // On the real clock, so that the threads really do run side by side.
 TEST(MainThreadQueue, HandsResultsAndErrorsBackToManyWorkers) {
     struct Owner : MainThread {
-        Owner() { RecordUiThread(); MarkCreated(); }
+        Owner() {
+            RecordUiThread();
+            MarkCreated();
+        }
     } owner;
     int counter = 0;
     std::atomic<int> sum = 0;

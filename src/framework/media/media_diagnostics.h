@@ -18,8 +18,11 @@ struct Finding {
     int count;
 };
 
-// True the first time that the subject is reported.
-bool Report(Fault fault, const String& subject);
+// Counts every report, and logs the first of each subject.
+void Report(Fault fault, const String& subject);
+inline void ReportMissing(const String& subject) { Report(Fault::MissingResource, subject); }
+// For callers that cannot go on without it.
+[[noreturn]] void ThrowMissing(const String& subject);
 // Reports the text when it does not fit.
 void CheckTextFits(const String& text, float textWidth, float boxWidth);
 

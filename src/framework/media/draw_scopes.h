@@ -27,12 +27,8 @@ private:
 
 class MatrixScope : PushScope<&Graphics::PopMatrix> {
 public:
-    MatrixScope(Graphics& g, const Matrix& matrix, bool wanted = true) : PushScope(Push(g, matrix, wanted), wanted) {}
-
-private:
-    static Graphics& Push(Graphics& g, const Matrix& matrix, bool wanted) {
+    MatrixScope(Graphics& g, const Matrix& matrix, bool wanted = true) : PushScope(g, wanted) {
         if (wanted) g.PushMatrix(matrix);
-        return g;
     }
 };
 

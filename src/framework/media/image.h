@@ -155,7 +155,7 @@ public:
     void SetName(const String& name) { name_ = name; }
     const String& GetName() const { return name_; }
     String GetFullName() const;
-    String ToString() const;
+    String ToString() const override;
     void SetStandardResolution(int width, int height);
 
     int GetAlphaType();
@@ -244,6 +244,7 @@ public:
 
 private:
     friend class ImageExpiry;
+    friend class ResourceManager;
 
     bool HasSource() const { return !src_.IsNull() || !file_.IsNull(); }
     int Area() const { return width_ * height_; }
@@ -251,6 +252,11 @@ private:
     Bytes ReadPictureBytes() const;
     Bytes ReadOptionBytes() const;
     void Decode();
+    void SetTexture(Texture texture);
+    void CountArea(int area);
+    String Label() const;
+    // The texture that holds the pixels. When that is an atlas's, x and y move into the region.
+    const engine::Texture* PixelSource(int& x, int& y) const;
     void LeaveAtlas();
     int ScanAlphaType() const;
     void TakeOver(Image& other);
@@ -265,6 +271,7 @@ private:
     bool isDisposed_ = false;
     bool isCreateImage_ = false;
     bool isForceExpiration_ = false;
+    int countedArea_ = 0;
     int alpha_ = 255;
     int alphaType_ = ALPHATYPE_UNKNOWN;
 };

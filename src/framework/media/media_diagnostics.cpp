@@ -54,7 +54,7 @@ void Report(Fault fault, const String& subject) {
 
 void ThrowMissing(const String& subject) {
     ReportMissing(subject);
-    throw NullPointerException(Describe(Fault::MissingResource, subject));
+    throw NullReferenceException(Describe(Fault::MissingResource, subject));
 }
 
 void CheckTextFits(const String& text, float textWidth, float boxWidth) {

@@ -1,4 +1,4 @@
-// Loads a batch of resource packages on one worker thread and stores each where the caller says.
+// Loads a batch of resource packages one after another and stores each where the caller says.
 #pragma once
 
 #include <atomic>
@@ -48,8 +48,8 @@ public:
     void Add(Ref<ResourceManager>& field, const String& resName);
     void Add(LoadTask::TaskMethod method, const String& name);
 
-    // Runs every task that has not completed, waits, and throws the first failure. Never call it on
-    // the main thread, which the tasks wait for.
+    // Runs every task that has not completed, then throws the first failure. Call it on a worker to keep the frames
+    // going meanwhile; Progress may be read from any thread.
     void StartLoading();
     // Percent of the tasks completed.
     int Progress() const;

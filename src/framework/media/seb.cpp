@@ -51,11 +51,11 @@ void Seb::Dispose() {
 }
 
 String Seb::ToString() const {
-    return "[" + name_ + "] Seb";
+    return "[" + name_ + "] " + GetTypeName();
 }
 
 const SebTables& Seb::Tables() const {
-    if (!tables_) throw IllegalStateException(ToString() + " is disposed");
+    if (!tables_) throw InvalidOperationException(ToString() + " is disposed");
     return *tables_;
 }
 

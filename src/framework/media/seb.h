@@ -53,7 +53,7 @@ public:
     void Dispose();
     void SetName(const String& name) { name_ = name; }
     const String& GetName() const { return name_; }
-    String ToString() const;
+    String ToString() const override;
 
     static bool IsFlipFrame(int frame) { return frame >= MIRROR_OFFSET; }
     static int GetRemoveFlipFrame(int frame) { return frame % MIRROR_OFFSET; }

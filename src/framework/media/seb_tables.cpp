@@ -1,6 +1,7 @@
 #include "framework/media/seb_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "framework/base/exceptions.h"
@@ -173,9 +174,7 @@ Sprite SebTables::Unpack(std::size_t index, Flips flips) const {
 }
 
 Sprite SebTables::Find(int frame, int layer, Flips flips) const {
-    if (layer < 0 || layer >= LayerCount()) {
-        throw IndexOutOfBoundsException(String("layer ") + layer + " of " + LayerCount());
-    }
+    CheckIndex(layer, LayerCount());
     const auto first = spriteFrames_.begin() + layerHeads_[layer];
     const auto last = spriteFrames_.begin() + layerHeads_[layer + 1];
     const auto next = std::lower_bound(first, last, frame);
@@ -188,10 +187,7 @@ Sprite SebTables::Find(int frame, int layer, Flips flips) const {
 }
 
 const Rect& SebTables::FrameRect(int frame) const {
-    if (frame < 0 || frame >= FrameCount()) {
-        throw IndexOutOfBoundsException(String("frame ") + frame + " of " + FrameCount());
-    }
-    return boundingRects_[frame];
+    return boundingRects_[CheckIndex(frame, FrameCount())];
 }
 
 const Rect& SebTables::FramePixelRect(int frame) const {

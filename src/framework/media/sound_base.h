@@ -40,7 +40,7 @@ public:
 
     void SetName(const String& name) { name_ = name; }
     const String& GetName() const { return name_; }
-    String ToString() const;
+    String ToString() const override;
     int GetSoundType() const { return type_; }
     void SetSoundType(int type) { type_ = type; }
     int GetLoop() const { return loop_; }

@@ -1,7 +1,7 @@
 #include "framework/media/sprite.h"
 
+#include "framework/base/checks.h"
 #include "framework/base/exceptions.h"
-#include "framework/base/string.h"
 
 namespace brix {
 
@@ -10,8 +10,8 @@ bool Sprite::operator==(const Sprite& other) const {
 }
 
 void Sprite::ThrowBadAccess(int slot) const {
-    if (!present_) throw NullPointerException("no sprite in this frame and layer");
-    throw IndexOutOfBoundsException(String("sprite slot ") + slot);
+    if (!present_) throw NullReferenceException("no sprite in this frame and layer");
+    ThrowIndexOutOfRange(slot, SP_END);
 }
 
 }  // namespace brix

@@ -1,0 +1,190 @@
+#include "framework/media/package_loader.h"
+
+#include <algorithm>
+
+#include "framework/app/config.h"
+#include "framework/app/main_thread.h"
+#include "framework/base/exceptions.h"
+#include "framework/io/jar_inflater.h"
+#include "framework/media/image.h"
+#include "framework/media/media_diagnostics.h"
+#include "framework/media/resource_manager.h"
+#include "framework/media/sound_base.h"
+#include "framework/platform/log.h"
+
+namespace brix {
+namespace {
+
+using RM = ResourceManager;
+
+template <typename Make>
+void LogFailure(const char* message, const String& file, Make make) {
+    try {
+        make();
+    } catch (const std::exception& error) {
+        Log::Error(message + file, error);
+        MediaDiagnostics::ReportMissing(file);
+        ReportIgnored(error);
+    }
+}
+
+}  // namespace
+
+void PackageLoader::Run() {
+    const std::vector<Job> jobs = package_.loaded_ ? ListedJobs() : NumberLists();
+    RM::StartAsyncTask(RM::YieldTime, [&](int index) {
+        if (index >= std::ssize(jobs)) return false;
+        Load(jobs[index]);
+        ++package_.loadCnt_;
+        return true;
+    });
+    if (!package_.loaded_) package_.list_ = std::move(numberedLists_);
+    ApplyOptionFiles();
+    PackAtlasGroups();
+    package_.loaded_ = true;
+}
+
+std::vector<PackageLoader::Job> PackageLoader::NumberLists() {
+    std::vector<Job> jobs;
+    for (int kind = 0; kind < std::ssize(numberedLists_); ++kind) {
+        const ResourceList::Numbering numbering = ResourceList::Number(package_.list_[kind]);
+        numberedLists_[kind].assign(numbering.size, String::Empty());
+        for (const ResourceList::Line& line : numbering.lines) {
+            numberedLists_[kind][line.position] = line.entry;
+            if (kind <= RM::RES_SOUND) jobs.push_back({kind, line});
+        }
+    }
+    package_.loadCnt_ = 0;
+    package_.img = ImageArray(static_cast<int>(numberedLists_[RM::RES_IMAGE].size()));
+    package_.seb = Array<Ref<Seb>>(static_cast<int>(numberedLists_[RM::RES_SEB].size()));
+    package_.sound = Array<Ref<SoundBase>>(static_cast<int>(numberedLists_[RM::RES_SOUND].size()));
+    return jobs;
+}
+
+std::vector<PackageLoader::Job> PackageLoader::ListedJobs() const {
+    std::vector<Job> jobs;
+    for (int kind = 0; kind <= RM::RES_SOUND; ++kind) {
+        for (int position = 0; const String& entry : package_.list_[kind]) jobs.push_back({kind, {position++, entry}});
+    }
+    return jobs;
+}
+
+void PackageLoader::Load(const Job& job) {
+    const ResourceList::Line& line = job.line;
+    if (line.entry.IsEmpty() || ResourceList::IsForeign(line.entry) != package_.loaded_) return;
+    // Of two lines with one number, the later wins.
+    if (!package_.loaded_ && numberedLists_[job.kind][line.position] != line.entry) return;
+
+    switch (job.kind) {
+        case RM::RES_IMAGE: return LoadImage(line);
+        case RM::RES_SEB: return LoadSeb(line);
+        default: return LoadSound(line);
+    }
+}
+
+bool PackageLoader::RecordsNames(int kind) const {
+    return package_.recordNameBits_ >> kind & 1;
+}
+
+Bytes PackageLoader::ReadFile(const String& file) const {
+    Bytes data = jar_.GetData(file);
+    if (!data) throw FileNotFoundException(file);
+    return data;
+}
+
+void PackageLoader::LoadImage(const ResourceList::Line& line) {
+    const ResourceList::ImageEntry entry = ResourceList::ParseImageEntry(line.entry);
+    Ref<Image>& slot = package_.img[line.position];
+    // A package may take its foreign pictures from several archives, one pass each.
+    if (slot && !jar_.Exist(entry.file)) return;
+
+    LogFailure("loadImageに失敗:", entry.file, [&] {
+        const Ref<Image> image = MakeImage(entry);
+        image->Resource = RefOf(&package_);
+        image->SetStandardResolution(entry.standardWidth, entry.standardHeight);
+        image->useBin_ = entry.keepBytes;
+        image->renderQueue_ = entry.renderQueue;
+        if (!image->atlasRegion_) image->imageAtlasId_ = entry.atlasGroup;
+        if (RecordsNames(RM::RES_IMAGE)) image->SetName(entry.file);
+        slot = image;
+    });
+}
+
+Ref<Image> PackageLoader::MakeImage(const ResourceList::ImageEntry& entry) const {
+    if (package_.IsFromRecord()) {
+        return MakeRef<Image>(package_.rsId_, package_.rcId_, entry.file, entry.paletteFile, entry.format, entry.filter);
+    }
+    if (entry.readLater && !entry.keepBytes) {
+        const String& folder = jar_.GetDirectory();
+        const String palette = entry.paletteFile.IsNull() ? nullptr : folder + entry.paletteFile;
+        return MakeRef<Image>(folder + entry.file, palette, entry.format, entry.filter);
+    }
+
+    const Bytes data = ReadFile(entry.file);
+    if (const Ref<Image> packed = entry.keepBytes ? nullptr : FindInAtlas(entry.file, data)) return packed;
+    if (!entry.paletteFile.IsNull()) Image::OverwritePaletteData(data, jar_.GetData(entry.paletteFile));
+    if (!entry.keepBytes) return Image::Load(data, entry.format, entry.filter);
+    if (Image::GetFileFormat(data).IsNull()) throw IllegalFileException("the bytes are not a picture");
+    return MakeRef<Image>(data, entry.format, entry.filter);
+}
+
+Ref<Image> PackageLoader::FindInAtlas(const String& file, const Bytes& data) const {
+    AtlasPacker* const packer = AtlasPacker::enabled;
+    if (!packer) return nullptr;
+    const String& folder = package_.folderName_;
+    const Ref<Image> image = folder.IsNullOrEmpty() ? nullptr : packer->LoadImageFromAtlas(folder + "/" + file, data);
+    return image ? image : packer->LoadImageFromAtlas(file, data);
+}
+
+void PackageLoader::LoadSeb(const ResourceList::Line& line) {
+    const ResourceList::SebEntry entry = ResourceList::ParseSebEntry(line.entry);
+    LogFailure("loadSebに失敗:", entry.file, [&] {
+        Ref<Seb>& first = sebByFile_[entry.file];
+        const Ref<Seb> seb = first ? MakeRef<Seb>(*first) : first = RM::LoadSeb(ReadFile(entry.file));
+        seb->Resource = RefOf(&package_);
+        if (RecordsNames(RM::RES_SEB)) seb->SetName(entry.file);
+        seb->Reverse(entry.flipHorizontal, entry.flipVertical);
+        seb->SetCacheSize(entry.cacheSize);
+        package_.seb[line.position] = seb;
+    });
+}
+
+void PackageLoader::LoadSound(const ResourceList::Line& line) {
+    const String name = Config::ConvertExtension(line.entry.ToLower());
+    const auto extension = std::ranges::find_if(RM::SOUND_EXT, [&](const char* ext) { return name.EndsWith(ext); });
+    if (extension == RM::SOUND_EXT.end()) return;
+
+    LogFailure("loadSoundに失敗:", name, [&] {
+        const int format = static_cast<int>(extension - RM::SOUND_EXT.begin());
+        const Ref<SoundBase> sound = RM::LoadSound(package_.directory_ + name, format);
+        if (RecordsNames(RM::RES_SOUND)) {
+            if (!sound) throw NotSupportedException(*extension);
+            sound->SetName(name);
+        }
+        package_.sound[line.position] = sound;
+    });
+}
+
+void PackageLoader::ApplyOptionFiles() const {
+    for (int position = 0; position < package_.img.Length(); ++position) {
+        const Ref<Image>& image = package_.img[position];
+        if (!image) continue;
+        const String file = Image::GetOptionFile(ResourceList::FileOf(package_.list_[RM::RES_IMAGE][position]));
+        if (jar_.Exist(file)) image->LoadOptimize(jar_.GetData(file), package_.img);
+    }
+}
+
+void PackageLoader::PackAtlasGroups() const {
+    if (!AtlasPacker::enabled) return;
+    std::map<int, std::vector<Ref<Image>>> groups;
+    for (const Ref<Image>& image : package_.img) {
+        if (image && image->imageAtlasId_ != Image::NO_ATLAS && !image->atlasRegion_) {
+            groups[image->imageAtlasId_].push_back(image);
+        }
+    }
+    MainThread::RunOnUiThread([&] {
+        for (const auto& [id, images] : groups) AtlasPacker::enabled->GroupToAtlas(id, images);
+    });
+}
+
+}  // namespace brix

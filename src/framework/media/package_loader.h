@@ -1,0 +1,43 @@
+// One pass of loading a package: makes the objects that its lists name, on the main thread and in slices short
+// enough for a loading screen to keep moving. An entry that fails is logged by name and its position stays empty.
+#pragma once
+
+#include <map>
+
+#include "framework/media/resource_list.h"
+#include "framework/media/resource_manager.h"
+
+namespace brix {
+
+class PackageLoader {
+public:
+    PackageLoader(ResourceManager& package, JarInflater& jar) : package_(package), jar_(jar) {}
+
+    void Run();
+
+private:
+    struct Job {
+        int kind;
+        ResourceList::Line line;
+    };
+
+    std::vector<Job> NumberLists();
+    std::vector<Job> ListedJobs() const;
+    void Load(const Job& job);
+    void LoadImage(const ResourceList::Line& line);
+    void LoadSeb(const ResourceList::Line& line);
+    void LoadSound(const ResourceList::Line& line);
+    Ref<Image> MakeImage(const ResourceList::ImageEntry& entry) const;
+    Ref<Image> FindInAtlas(const String& file, const Bytes& data) const;
+    Bytes ReadFile(const String& file) const;
+    bool RecordsNames(int kind) const;
+    void ApplyOptionFiles() const;
+    void PackAtlasGroups() const;
+
+    ResourceManager& package_;
+    JarInflater& jar_;
+    decltype(ResourceManager::list_) numberedLists_;
+    std::map<String, Ref<Seb>> sebByFile_;
+};
+
+}  // namespace brix

@@ -32,7 +32,6 @@ public:
         std::function<void(Graphics& g, float textTop, const RectangleF& left, const RectangleF& right, int frame)>;
 
     Balloon(const String& text, int color);
-    Balloon(const Balloon& other);
 
     const String& GetText() const { return text_; }
     void SetText(const String& text);

@@ -77,6 +77,8 @@ public:
     float MeasureAsIs(const String& text) const;
 
     // Languages other than Japanese may be drawn a little smaller.
+    // ForText answers this font at the size that a text is set in: the format's, else the localised one.
+    Font ForText(const TextFormat* format) const;
     bool IsNeedLocalizeScale() const;
     int GetLocalizeScale() const;
     static void PushLocalizeSetting(bool on);
@@ -87,8 +89,6 @@ public:
 
     static inline int requestFontScale_ = 100;
     static inline float requestFontOffset_ = 0;
-    // While set, StringWidthF measures its text untranslated.
-    static inline bool LT_DISABLE_TEXTLAYOUT = false;
     static inline bool FONT_CANCEL = false;
 
     // For reading; the setters keep them in step.

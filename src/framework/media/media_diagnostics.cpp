@@ -1,6 +1,7 @@
 #include "framework/media/media_diagnostics.h"
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 
 #include "framework/base/exceptions.h"
@@ -14,21 +15,22 @@ constexpr std::size_t MAX_FINDINGS = 512;
 // Widths are fractional and boxes whole.
 constexpr float OVERFLOW_TOLERANCE = 1;
 
+constexpr const char* DESCRIPTIONS[] = {"Missing resource: ", "Text wider than its box: ", "Text shrunk to fit: "};
+
 struct Tally {
     int count = 0;
     std::vector<Finding> findings;
 };
 
 std::mutex mutex;
-Tally missingResources;
-Tally textOverflows;
+std::array<Tally, std::size(DESCRIPTIONS)> tallies;
 
 Tally& TallyOf(Fault fault) {
-    return fault == Fault::MissingResource ? missingResources : textOverflows;
+    return tallies[static_cast<int>(fault)];
 }
 
 String Describe(Fault fault, const String& subject) {
-    return (fault == Fault::MissingResource ? "Missing resource: " : "Text wider than its box: ") + subject;
+    return DESCRIPTIONS[static_cast<int>(fault)] + subject;
 }
 
 // True when the subject is new.
@@ -73,8 +75,7 @@ std::vector<Finding> Findings(Fault fault) {
 
 void Reset() {
     const std::lock_guard lock(mutex);
-    missingResources = {};
-    textOverflows = {};
+    tallies = {};
 }
 
 }  // namespace brix::MediaDiagnostics

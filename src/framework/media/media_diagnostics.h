@@ -11,6 +11,7 @@ namespace brix::MediaDiagnostics {
 enum class Fault {
     MissingResource,  // a picture, sprite, pictograph or sound was asked for and is absent
     TextOverflow,     // a text is wider than the box that its drawing call gave it
+    TextShrunk,       // a text had to be set smaller to fit its box; no fault in itself
 };
 
 struct Finding {

@@ -8,7 +8,6 @@
 #include "framework/app/main_thread.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_system.h"
-#include "framework/base/string_ex.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
 #include "framework/media/image.h"
@@ -61,7 +60,7 @@ void ResourceManager::SetLoadFileList(int kind, const std::vector<String>& lines
     std::vector<String>& list = list_[CheckIndex(kind, static_cast<int>(list_.size()))];
     loadNum_ += static_cast<int>(std::ssize(lines) - std::ssize(list));
     list = lines;
-    for (String& line : list) line = StringEx::Trim(line);
+    for (String& line : list) line = line.Trim();
 }
 
 void ResourceManager::Load(const Bytes& archive) {

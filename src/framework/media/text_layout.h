@@ -147,6 +147,7 @@ private:
     Font Localized(const Font& font) const;
     void MakeTextBlocks();
     void ShrinkToFit();
+    bool ShrinkOnce();
     bool ExceedsArea() const;
     void DrawDebugOutlines(Graphics& g, float x, float y) const;
     int RevealedBy(std::int64_t elapsedMillis) const;
@@ -155,6 +156,8 @@ private:
 
     std::vector<TextBlock> textBlocks_;
     Font font_;
+    // The base font as fitting left it for the current text.
+    Font fittedFont_;
     int color_ = 0;
     String text_;
     int length_ = 0;
@@ -164,7 +167,7 @@ private:
     int speed_ = 0;
     std::int64_t beginTime_ = 0;
     int timeOffset_ = 0;
-    std::int64_t lastAppFrame_ = 0;
+    std::int64_t lastAppFrame_ = -1;
     int lineSpace_ = 0;
     int anchor_ = 0;
     float textWidth_ = 0;

@@ -1,0 +1,272 @@
+#include "framework/media/balloon.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/base/scope_exit.h"
+#include "framework/graphics/offscreen.h"
+#include "framework/i18n/language.h"
+#include "framework/media/balloon_body.h"
+#include "framework/media/balloon_clip.h"
+#include "framework/media/draw_scopes.h"
+#include "framework/media/image.h"
+#include "framework/media/text_layout.h"
+#include "framework/media/veltolib.h"
+#include "framework/platform/velto_plugin.h"
+
+namespace brix {
+namespace {
+
+// The corners alone leave room for a font of this size, and for this much of the text's width.
+constexpr int BODY_FONT_SIZE = 9;
+constexpr int BODY_TEXT_WIDTH = 3;
+constexpr int SMALLEST_FONT_SIZE = 5;
+constexpr int TEXT_INSET = 4;
+constexpr float UNCLIPPED = 100000;
+
+RectangleF borders(NAN, NAN, NAN, NAN);
+
+int WidthOf(const Font& font, const String& text) {
+    return text.Contains(u'<') ? font.StringWidth2(text) : font.StringWidth(text);
+}
+
+Balloon::BalloonRender2 IgnoringFrame(const Balloon::BalloonRender& render) {
+    if (!render) return {};
+    return [render](Graphics& g, float textTop, const RectangleF& left, const RectangleF& right, int) {
+        render(g, textTop, left, right);
+    };
+}
+
+}  // namespace
+
+// One drawing of a balloon on the screen, in the balloon's own units with its anchor at the origin.
+class BalloonPainter {
+public:
+    BalloonPainter(Graphics& g, const Balloon& balloon, float x, float y, const Matrix& matrix)
+        : g_(g), balloon_(balloon), body_(balloon.Seb.Get()), matrix_(matrix), anchorX_(x), anchorY_(y) {}
+
+    void Draw() {
+        const float scale = balloon_.Scale * balloon_.scale2_;
+        float x = anchorX_;
+        float y = anchorY_;
+        const MatrixScope scaled(g_, Matrix::ScaleTemporary(scale, scale));
+        const LocalCoordinateScope local(g_, x, y);
+        fontSize_ = FittingFontSize(scale);
+        const FontScope font(g_, fontSize_);
+        Measure();
+        KeepInsideBorders();
+
+        const BalloonClip clip = MakeClip();
+        if (clip.IsHidden()) return;
+        const RectangleF& area = clip.Area();
+        const float s = balloon_.Scale;
+        const ClipScope clipped(g_, area.left * s, area.top * s, area.Width() * s, area.Height() * s);
+        DrawBody();
+        DrawText();
+        DrawSides();
+    }
+
+private:
+    int FittingFontSize(float scale) const {
+        int size = balloon_.FontSize;
+        if (balloon_.WidthMax <= 0) return size;
+        for (Font font = g_.GetFont(); size > SMALLEST_FONT_SIZE; --size) {
+            font.SetSize(size);
+            if (WidthOf(font, balloon_.text_) <= scale * balloon_.WidthMax) break;
+        }
+        return size;
+    }
+
+    void Measure() {
+        const int textWidth = WidthOf(g_.GetFont(), balloon_.text_);
+        const int innerWidth = textWidth > 1 ? (textWidth - BODY_TEXT_WIDTH) / 2 * 2 : 0;
+        overhang_ = (textWidth - innerWidth) / 2.0f;
+        width_ = body_.leftWidth + innerWidth + body_.rightWidth + balloon_.left_.space + balloon_.right_.space;
+        height_ = body_.topHeight + std::max(fontSize_ - BODY_FONT_SIZE, 0) + body_.bottomHeight + balloon_.topSpace_ +
+                  balloon_.bottomSpace_;
+        left_ = -(width_ / 2) - 1;
+        top_ = -height_ - BalloonBody::TAIL_DROP;
+    }
+
+    PointF ToOwnUnits(float x, float y) const {
+        matrix_.MapPoints(x, y);
+        const float s2 = balloon_.Scale * balloon_.Scale;
+        return PointF(x / s2 - anchorX_ / s2 / balloon_.scale2_, y / s2 - anchorY_ / s2 / balloon_.scale2_);
+    }
+
+    RectangleF ToOwnUnits(const RectangleF& rect) const {
+        const PointF from = ToOwnUnits(rect.left, rect.top);
+        const PointF to = ToOwnUnits(rect.right, rect.bottom);
+        return {from.X, from.Y, to.X, to.Y};
+    }
+
+    void KeepInsideBorders() {
+        if (!std::isnan(borders.left)) left_ = std::max(left_, ToOwnUnits(borders.left, 0).X);
+        if (!std::isnan(borders.right)) left_ = std::min(left_, ToOwnUnits(borders.right, 0).X - width_);
+        if (!std::isnan(borders.top)) top_ = std::max(top_, ToOwnUnits(0, borders.top).Y);
+        if (!std::isnan(borders.bottom)) top_ = std::min(top_, ToOwnUnits(0, borders.bottom).Y - height_);
+    }
+
+    BalloonClip MakeClip() const {
+        const float s = balloon_.Scale;
+        const float bottom = top_ + height_ + (balloon_.isTail_ ? BalloonBody::TAIL_DROP : 0);
+        BalloonClip clip({left_ / s, top_ / s, (left_ + width_) / s, bottom / s});
+        if (balloon_.clip_) clip.Intersect(ToOwnUnits(*balloon_.clip_));
+        for (const RectangleF& mask : balloon_.maskList_) clip.Mask(ToOwnUnits(mask));
+        return clip;
+    }
+
+    void DrawBody() const {
+        const bool unbounded = std::ranges::all_of(std::array{borders.left, borders.right, borders.top, borders.bottom},
+                                                   [](float border) { return std::isnan(border); });
+        if (unbounded && balloon_.isTail_ && body_.DrawFromTemplate(g_, left_, top_, width_, height_)) return;
+        body_.DrawParts(g_, left_, top_, width_, height_);
+        if (balloon_.isTail_) body_.DrawTail(g_, left_, top_, width_, height_, 0);
+    }
+
+    float TextTop() const { return top_ + TEXT_INSET + balloon_.topSpace_; }
+    float LeftRoomX() const { return left_ + body_.leftWidth - overhang_; }
+
+    void DrawText() const {
+        const String& text = balloon_.text_;
+        const float x = LeftRoomX() + balloon_.left_.space;
+        const float y = TextTop() + std::max(BODY_FONT_SIZE - fontSize_, 0) / 2;
+        const auto draw = [&](const String& line, float drop) {
+            text.Contains(u'<') ? g_.DrawString2(line, x, y + drop) : g_.DrawString(line, x, y + drop);
+        };
+        if (balloon_.isShadow_) {
+            const ScopedValue noPictographs(TextLayout::pictographVisible_, false);
+            const String plain = TextLayout::RemoveColorTag(text);
+            g_.SetColor(balloon_.shadowColor_);
+            draw(plain, 0.5f);
+            if (!VeltoPlugin::IsWeakDrawDevice()) draw(plain, 0.25f);
+        }
+        g_.SetColor(balloon_.TextColor);
+        draw(text, 0);
+    }
+
+    void DrawSidePicture(const Balloon::Side& side, float x) const {
+        if (!side.seb) return;
+        const Rect box = side.seb->GetBoundingRect(side.frame);
+        side.seb->Draw(g_, x - box.X, TextTop() - box.Y + (g_.GetFont().usedSize_ - box.Height) / 2, side.frame);
+    }
+
+    void DrawSides() const {
+        const float leftX = LeftRoomX();
+        const float rightX = left_ + width_ - body_.rightWidth - balloon_.right_.space + overhang_;
+        DrawSidePicture(balloon_.left_, leftX);
+        DrawSidePicture(balloon_.right_, rightX + 1);
+        if (!balloon_.render_) return;
+
+        const float top = top_ + body_.topHeight - TEXT_INSET;
+        const float bottom = top_ + height_ - body_.bottomHeight + TEXT_INSET + 1;
+        balloon_.render_(g_, TextTop(), {leftX, top, leftX + balloon_.left_.space, bottom},
+                         {rightX, top, rightX + balloon_.right_.space, bottom}, balloon_.Frame);
+    }
+
+    Graphics& g_;
+    const Balloon& balloon_;
+    const BalloonBody body_;
+    const Matrix& matrix_;
+    const float anchorX_;
+    const float anchorY_;
+    int fontSize_ = 0;
+    // How far the text reaches into each corner.
+    float overhang_ = 0;
+    float left_ = 0;
+    float top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+Balloon::Balloon(const String& text, int color)
+    : TextColor(color), Seb(Veltolib::resource ? Veltolib::Balloon() : nullptr) {
+    SetText(text);
+}
+
+void Balloon::SetText(const String& text) {
+    text_ = text.IsNull() ? "" : Language::LT(text, "");
+}
+
+void Balloon::SetSpace(int left, int right, int top, int bottom, const BalloonRender& render) {
+    SetSpace(left, right, top, bottom, IgnoringFrame(render));
+}
+
+void Balloon::SetSpace(int left, int right, int top, int bottom, BalloonRender2 render2) {
+    left_ = {left, nullptr, 0};
+    right_ = {right, nullptr, 0};
+    topSpace_ = top;
+    bottomSpace_ = bottom;
+    render_ = std::move(render2);
+}
+
+void Balloon::SetSpace(const Ref<brix::Seb>& leftSeb, int leftFrame, const Ref<brix::Seb>& rightSeb, int rightFrame,
+                       int top, int bottom, const BalloonRender& render) {
+    SetSpace(leftSeb, leftFrame, rightSeb, rightFrame, top, bottom, IgnoringFrame(render));
+}
+
+void Balloon::SetSpace(const Ref<brix::Seb>& leftSeb, int leftFrame, const Ref<brix::Seb>& rightSeb, int rightFrame,
+                       int top, int bottom, BalloonRender2 render2) {
+    const auto sideFor = [](const Ref<brix::Seb>& seb, int frame) {
+        return Side{seb ? seb->GetBoundingRect(frame).Width + 1 : 0, seb, frame};
+    };
+    SetSpace(0, 0, top, bottom, std::move(render2));
+    left_ = sideFor(leftSeb, leftFrame);
+    right_ = sideFor(rightSeb, rightFrame);
+}
+
+void Balloon::SetShadow(bool show, int color) {
+    isShadow_ = show;
+    shadowColor_ = color;
+}
+
+void Balloon::SetClip(float x, float y, float width, float height) {
+    clip_.emplace(x, y, x + width, y + height);
+}
+
+void Balloon::AddMask(int x, int y, int width, int height) {
+    maskList_.emplace_back(x, y, x + width, y + height);
+}
+
+void Balloon::SetBorder(float left, float right, float top, float bottom) {
+    borders.Set(left, top, right, bottom);
+}
+
+void Balloon::Draw(Graphics& g, float x, float y) {
+    Draw(g, x, y, Matrix());
+}
+
+void Balloon::Draw(Graphics& g, float x, float y, const Matrix& matrix) {
+    SetText(text_);
+    if (g.IsGUI()) {
+        BalloonPainter(g, *this, x, y, matrix).Draw();
+    } else if (g.render_) {
+        Queue(g, x, y);
+    } else {
+        return;
+    }
+    ++Frame;
+}
+
+void Balloon::Queue(Graphics& g, float x, float y) const {
+    constexpr float PROBE_WIDTH = 60;
+    constexpr float PROBE_HEIGHT = 20;
+    const RectangleF probe = g.GetTransRectGUI(0, 0, PROBE_WIDTH, PROBE_HEIGHT);
+
+    const auto copy = MakeRef<Balloon>(*this);
+    copy->Scale *= std::min(probe.Width() / PROBE_WIDTH, probe.Height() / PROBE_HEIGHT);
+    copy->WidthMax = 0;
+    if (g.IsClipEnable()) {
+        const Rect clip = g.GetClip();
+        copy->SetClip(clip.X, clip.Y, clip.Width, clip.Height);
+    } else if (const std::optional<RectF> clip = g.GetImageClip()) {
+        // NaN leaves an axis of the image clip open.
+        const auto start = [](float value) { return std::isnan(value) ? -UNCLIPPED : std::trunc(value); };
+        const auto size = [](float value) { return std::isnan(value) ? 2 * UNCLIPPED : std::trunc(value); };
+        copy->SetClip(start(clip->X), start(clip->Y), size(clip->Width), size(clip->Height));
+    }
+    const int density = g.offscreen_ ? g.offscreen_->useDensity_ : 1;
+    g.render_->AddBalloonRenderTask({copy, x * density, y * density, g.offscreen_});
+}
+
+}  // namespace brix

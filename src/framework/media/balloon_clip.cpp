@@ -29,8 +29,8 @@ void BalloonClip::Intersect(const RectangleF& clip) {
 }
 
 void BalloonClip::Mask(const RectangleF& mask) {
-    const int sidesOutside = (mask.bottom < visible_.top) + (visible_.bottom < mask.top) + (mask.right < visible_.left) +
-                             (visible_.right < mask.left);
+    const int sidesOutside = (mask.bottom < visible_.top) + (visible_.bottom < mask.top) +
+                             (mask.right < visible_.left) + (visible_.right < mask.left);
     if (sidesOutside == 0) CutAt(mask);
     if (sidesOutside == 1) KeepClearOf(mask);
 }

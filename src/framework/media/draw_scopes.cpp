@@ -27,7 +27,8 @@ OffsetScope::OffsetScope(Graphics& g, float& x, float& y, float dx, float dy) : 
 SpriteBlendScope::SpriteBlendScope(Graphics& g, const Sprite& sp) : PushScope(g, IsBlended(sp)) {
     if (!IsBlended(sp)) return;
     int alpha = sp.Color() >> 24 & 0xFF;
-    if (g.GetRenderModeOperator() == Graphics::OP_REPL) alpha = std::min(g.GetRenderModeSrcRatio() * alpha / FULL, FULL);
+    if (g.GetRenderModeOperator() == Graphics::OP_REPL)
+        alpha = std::min(g.GetRenderModeSrcRatio() * alpha / FULL, FULL);
     g.PushRenderMode(sp.Blend() == Sprite::SPBLEND_SUB ? Graphics::OP_SUB : Graphics::OP_ADD, alpha,
                      sp.Blend() == Sprite::SPBLEND_TRANSLUCENT ? FULL - alpha : FULL);
 }

@@ -220,7 +220,8 @@ void Image::Decode() {
 
     ImageExpiry::GetInstance().Add(*this, Area());
     ImageExpiry::GetInstance().EnforceLimits();
-    if (imageAtlasId_ != NO_ATLAS && AtlasPacker::enabled) AtlasPacker::enabled->ImageToAtlas(imageAtlasId_, RefOf(this));
+    if (imageAtlasId_ != NO_ATLAS && AtlasPacker::enabled)
+        AtlasPacker::enabled->ImageToAtlas(imageAtlasId_, RefOf(this));
 }
 
 void Image::Use() {

@@ -21,7 +21,9 @@ struct Finding {
 
 // Counts every report, and logs the first of each subject.
 void Report(Fault fault, const String& subject);
-inline void ReportMissing(const String& subject) { Report(Fault::MissingResource, subject); }
+inline void ReportMissing(const String& subject) {
+    Report(Fault::MissingResource, subject);
+}
 // For callers that cannot go on without it.
 [[noreturn]] void ThrowMissing(const String& subject);
 // Reports the text when it does not fit.

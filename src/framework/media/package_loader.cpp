@@ -112,7 +112,8 @@ void PackageLoader::LoadImage(const ResourceList::Line& line) {
 
 Ref<Image> PackageLoader::MakeImage(const ResourceList::ImageEntry& entry) const {
     if (package_.IsFromRecord()) {
-        return MakeRef<Image>(package_.rsId_, package_.rcId_, entry.file, entry.paletteFile, entry.format, entry.filter);
+        return MakeRef<Image>(package_.rsId_, package_.rcId_, entry.file, entry.paletteFile, entry.format,
+                              entry.filter);
     }
     if (entry.readLater && !entry.keepBytes) {
         const String& folder = jar_.GetDirectory();

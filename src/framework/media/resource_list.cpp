@@ -151,7 +151,8 @@ ImageEntry ParseImageEntry(const String& entry) {
     bool understood = true;
     for (const String& option : OptionsOf(entry)) understood &= ParseImageOption(option, image);
     if (!understood) {
-        Log::Info("ｲﾒｰｼﾞのｵﾌﾟｼｮﾝが[bin][res][pt][bi][tri][24][32][565][4444][*.pal][q][@]のどれにも当てはまりません:" + entry);
+        Log::Info("ｲﾒｰｼﾞのｵﾌﾟｼｮﾝが[bin][res][pt][bi][tri][24][32][565][4444][*.pal][q][@]のどれにも当てはまりません:" +
+                  entry);
     }
     return image;
 }

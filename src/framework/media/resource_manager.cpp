@@ -81,7 +81,7 @@ void ResourceManager::Load(int rsId, int rcId) {
 }
 
 void ResourceManager::LoadEmbedded(const String& name) {
-    JarInflater jar(nullptr, name);
+    JarInflater jar({}, name);
     Load(jar);
 }
 

@@ -25,7 +25,9 @@ public:
     Parts From(int part) const {
         return AreLayers() ? Layers(seb_, frame_, LayerOf(part)) : Frames(seb_, FrameOf(part));
     }
-    Rect Box(int part) const { return AreLayers() ? seb_.GetBRect(frame_, LayerOf(part)) : seb_.GetBRect(FrameOf(part)); }
+    Rect Box(int part) const {
+        return AreLayers() ? seb_.GetBRect(frame_, LayerOf(part)) : seb_.GetBRect(FrameOf(part));
+    }
 
     void Draw(Graphics& g, int part, float x, float y) const {
         seb_.Draw(g, x, y, FrameOf(part), AreLayers() ? LayerOf(part) : Seb::ALL_LAYERS);
@@ -69,7 +71,8 @@ BarLayout LayOutBar(const Parts& parts, Axis axis, int length, bool stretched) {
     const int firstEnd = f.X + f.Width;
 
     if (f.X < 0) {
-        if (!parts.AreLayers()) return {{{0, 0, f.Width}, {firstEnd, 0, l.X + length - firstEnd}, {length, 0, l.Width}}};
+        if (!parts.AreLayers())
+            return {{{0, 0, f.Width}, {firstEnd, 0, l.X + length - firstEnd}, {length, 0, l.Width}}};
         return {{{0, -f.Y, f.Width}, {firstEnd, -m.Y, length}, {length - l.X, -l.Y, l.Width}}};
     }
 

@@ -17,15 +17,16 @@ namespace {
 constexpr int EDITOR_VOLUME_PERCENT = 10;
 
 // The desktop application type eases in to a plateau, and only its full volume goes beyond that.
-constexpr int DESKTOP_PLATEAU_VOLUME = 204;
+constexpr float DESKTOP_PLATEAU_VOLUME = 204;
 constexpr float DESKTOP_PLATEAU_LEVEL = 0.6f;
-constexpr int DESKTOP_EDGING = -50;
+constexpr float DESKTOP_EDGING = -50;
 
 float LevelOf(int volume) {
     if (Config::ENGINE_EDITOR) volume = volume * EDITOR_VOLUME_PERCENT / 100;
     if (Config::APPLI_TYPE != Config::APPLITYPE_STEAM) return static_cast<float>(volume) / SoundBase::MAX_VOLUME;
     if (volume >= SoundBase::MAX_VOLUME) return 1;
-    return Graph::Easing(0.0f, DESKTOP_PLATEAU_LEVEL, DESKTOP_PLATEAU_VOLUME, volume, DESKTOP_EDGING);
+    return Graph::Easing(0.0f, DESKTOP_PLATEAU_LEVEL, DESKTOP_PLATEAU_VOLUME, static_cast<float>(volume),
+                         DESKTOP_EDGING);
 }
 
 }  // namespace

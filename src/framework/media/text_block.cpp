@@ -127,7 +127,8 @@ void DrawRubies(Graphics& g, const TextBlock& block, const String& shown, float 
     const float shownWidth = block.font_.MeasureAsIs(shown);
     for (const TextBlock::TextRuby& ruby : block.textRubies_) {
         const float left = ruby.x_ - block.x_ - ToInt(font.MeasureAsIs(ruby.text_) + 0.01f) / 2;
-        if (whole || left < shownWidth) font.Draw(g, ruby.text_, x + left, y + ruby.y_ - block.y_ - font.usedSize_ - gap);
+        if (whole || left < shownWidth)
+            font.Draw(g, ruby.text_, x + left, y + ruby.y_ - block.y_ - font.usedSize_ - gap);
     }
 }
 

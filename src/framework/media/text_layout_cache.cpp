@@ -5,11 +5,11 @@
 #include "framework/app/application.h"
 #include "framework/base/arithmetic.h"
 #include "framework/base/scope_exit.h"
+#include "framework/forms/form_hooks.h"
 #include "framework/graphics/graphics.h"
 #include "framework/i18n/language.h"
 #include "framework/media/text_format.h"
 #include "framework/media/text_layout.h"
-#include "framework/platform/profiler.h"
 
 namespace brix {
 
@@ -127,7 +127,7 @@ RectF DrawnRect(const std::vector<TextBlock>& blocks, float y, float height) {
 
 RectF TextLayout::Draw(const TextFormat* format, Graphics& g, const String& text, float x, float y, float w, float h,
                        int color, int lineSpace, int anchor, bool ruby) {
-    const Profiler::Sample sample("TextLayout");
+    const ProfilerSample sample("TextLayout");
     if (anchor == 0) anchor = Graphics::ANCHOR_DEFAULT;
     if (format && !Language::Japanese()) {
         x = ToInt(format->GetX(x) + 0.01f);
@@ -165,8 +165,14 @@ RectF TextLayout::Draw(Graphics& g, const String& text, float x, float y, int co
 
 float TextLayout::StringWidthF(const TextFormat* format, const Font& font, const String& text) {
     const CallFont call(font, format);
-    const TextLayoutCache::Key key{MEASURING_WIDTH,          static_cast<float>(call.font.usedSize_), Graphics::BLACK, 0,
-                                   Graphics::ANCHOR_DEFAULT, call.font.size_,                         100,             KeyText(text)};
+    const TextLayoutCache::Key key{MEASURING_WIDTH,
+                                   static_cast<float>(call.font.usedSize_),
+                                   Graphics::BLACK,
+                                   0,
+                                   Graphics::ANCHOR_DEFAULT,
+                                   call.font.size_,
+                                   100,
+                                   KeyText(text)};
     return TextLayoutCache::GetInstance().Get(key, false)->textWidth_;
 }
 

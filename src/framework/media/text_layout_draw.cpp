@@ -115,7 +115,8 @@ void TextLayout::SetSpeed(int speed) {
 }
 
 int TextLayout::GetNextHeight() const {
-    int remaining = RevealedBy(beginTime_ == 0 ? STEP_MS : JSystem::CurrentTimeMillis() - beginTime_) / POS_PER_CHARACTER;
+    int remaining =
+        RevealedBy(beginTime_ == 0 ? STEP_MS : JSystem::CurrentTimeMillis() - beginTime_) / POS_PER_CHARACTER;
     float bottom = 0;
     for (const TextBlock& block : textBlocks_) {
         if (remaining <= 0) break;

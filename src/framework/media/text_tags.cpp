@@ -17,9 +17,9 @@ namespace {
 using View = std::u16string_view;
 
 // In the order of TextTag::Kind.
-constexpr View TAG[] = {u"<co=>",  u"</co>", u"<si=>",  u"</si>", u"<st=>",   u"</st>",  u"<bl=>",
-                        u"</bl>",  u"<po=>", u"<pic=>", u"<bo=>", u"</bo>",   u"<btn=>", u"<ff>",
-                        u"<kr=>",  u"<em>",  u"</em>",  u"<ruby=>", u"</ruby>"};
+constexpr View TAG[] = {u"<co=>", u"</co>", u"<si=>",  u"</si>",   u"<st=>",  u"</st>",  u"<bl=>",
+                        u"</bl>", u"<po=>", u"<pic=>", u"<bo=>",   u"</bo>",  u"<btn=>", u"<ff>",
+                        u"<kr=>", u"<em>",  u"</em>",  u"<ruby=>", u"</ruby>"};
 
 struct Particle {
     View afterConsonant;

@@ -28,7 +28,7 @@ struct Scaler {
         const float tx = x * ratioX - fx;
         const float ty = y * ratioY - fy;
         const auto lerp = [](float from, float to, float t) { return from + (to - from) * t; };
-        const auto mix = [&](std::uint8_t Color::* channel) {
+        const auto mix = [&](std::uint8_t Color::*channel) {
             const float top = lerp(At(fx, fy).*channel, At(fx + 1, fy).*channel, tx);
             const float bottom = lerp(At(fx, fy + 1).*channel, At(fx + 1, fy + 1).*channel, tx);
             return lerp(top, bottom, ty) / 255;

@@ -189,7 +189,9 @@ void DrawTouchEffect(Graphics& g, float x, float y, int frame, int maxFrame) {
     maxFrame = std::max(maxFrame, 1);
     const int opacity = Graph::Easing(255, 0, maxFrame, frame, 0);
     if (opacity <= 0) return;
-    const float size = ScreenScaleRatio() / 100 * Graph::Easing(1.0f, RIPPLE_GROWTH, maxFrame, frame, 0.0f) * RIPPLE_SIZE;
+    const float growth =
+        Graph::Easing(1.0f, RIPPLE_GROWTH, static_cast<float>(maxFrame), static_cast<float>(frame), 0.0f);
+    const float size = ScreenScaleRatio() / 100 * growth * RIPPLE_SIZE;
     g.SetRenderMode(Graphics::OP_ADD, opacity, 255 - opacity);
     g.DrawScaledImage(resource->GetImage(IMG_TOUCH_EFFECT), x - size / 2, y - size / 2, size, size, 0, 0, RIPPLE_SIZE,
                       RIPPLE_SIZE);

@@ -13,7 +13,7 @@
 namespace brix::content {
 namespace {
 
-constexpr int PAGE_WIDTH = 1480, PAGE_HEIGHT = 1000, MARGIN = 10, GAP = 3;
+constexpr int PAGE_WIDTH = 1480, PAGE_HEIGHT = 800, MARGIN = 10, GAP = 3;
 constexpr Colour PAPER = Colour::FromRgb(0x4A4868);
 constexpr Colour CHECKS[] = {Colour::FromRgb(0xC4C8DC), Colour::FromRgb(0xBABED4)};
 constexpr Colour ORIGIN_MARK = Colour::FromRgb(0xFF40A0);

@@ -35,7 +35,7 @@ public:
         }
         for (int facing = 0; facing < FACING_COUNT; ++facing) {
             const Vector3 player = model_.player.value_or(Vector3{model_.width / 2.0, model_.depth / 2.0});
-            const Vector2 feet = ToScreen(model_, model_.Facing(facing).Point({player.x, player.y, 0}));
+            const Vector2 feet = ToScreen(model_, model_.Facing(facing).Point({player.x, player.y, model_.playerRise}));
             const int feetY = static_cast<int>(std::lround(feet.y));
             if (model_.player) {
                 facts["offPos"].push_back(static_cast<int>(std::lround(feet.x)));
@@ -53,10 +53,11 @@ private:
 
     // The depth of the still picture, then of each cover part.
     std::vector<int> DepthsAround(int player) const {
-        if (!moves_) {
-            return {std::min(0, player - 2), std::max(0, player + 2)};
+        if (!model_.playerIsCovered) {
+            return {0, 1};
         }
-        return model_.playerIsCovered ? std::vector{0, player - 1, player + 2} : std::vector{0, 1};
+        const int behind = std::min(0, player - 2);
+        return moves_ ? std::vector{behind, player - 1, player + 2} : std::vector{behind, std::max(0, player + 2)};
     }
 
     Picture Part(int facing, int part) const {

@@ -51,6 +51,7 @@ struct Model {
     Colour outline;
     std::vector<Element> elements;
     std::optional<Vector3> player;
+    double playerRise = 0;  // How far above the floor he must be drawn to be there.
     bool playerIsCovered = false;
 
     // Turns the model on its footprint: in facing 0 it looks down and left, then down and right, and so on round.

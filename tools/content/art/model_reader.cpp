@@ -10,6 +10,8 @@ namespace {
 using Elements = std::vector<Element>;
 using Box = std::array<Range, 3>;
 
+// A sitting figure is drawn for a seat of this height.
+constexpr double SITTING_HEIGHT = 5;
 constexpr Vector3 X_AXIS{1, 0, 0}, Y_AXIS{0, 1, 0}, Z_AXIS{0, 0, 1};
 // The axes of a solid that lies along x, y or z.
 constexpr std::array<Vector3, 3> ALONG[] = {
@@ -133,7 +135,8 @@ public:
             Arguments arguments(line);
             if (line.Verb() == "player" || line.Verb() == "seat") {
                 model_.player = ToPoint(arguments.Next("a point as x,y,z"), line.where);
-                model_.playerIsCovered = line.Verb() == "seat";
+                model_.playerRise = model_.player->z - (line.Verb() == "seat" ? SITTING_HEIGHT : 0);
+                model_.playerIsCovered = arguments.Flag("cover") || line.Verb() == "seat";
             } else {
                 const Elements added = ReadPlaced(line, arguments);
                 elements.insert(elements.end(), added.begin(), added.end());

@@ -12,7 +12,7 @@ constexpr double EYE_HEIGHT = 1000;
 constexpr Vector3 VIEW{-1, -1, -1};
 constexpr Vector3 TO_THE_LIGHT{-0.3, 0.45, 1};
 // Rounded, this gives a top one step of light, the left face none and the right face one of shade.
-constexpr Vector3 TONE_OF_NORMAL{-0.9, 0.3, 1.2};
+constexpr Vector3 TONE_OF_NORMAL{-1.08, 0.42, 1.08};
 constexpr double DEPTH_JUMP = 5;
 constexpr double FLAT = 0.9;
 constexpr double OUTLINE_TINT = 0.16;

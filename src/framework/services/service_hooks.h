@@ -58,6 +58,7 @@ public:
 
     // Analytics.
     virtual void SetupAnalytics() {}
+    virtual void TrackPageView(const std::vector<String>& /*path*/) {}
     virtual void DispatchPageView() {}
 
     // Refreshes the maker account if the player was away on its login page.

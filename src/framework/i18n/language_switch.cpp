@@ -1,0 +1,175 @@
+// Switching from one language pack to another.
+
+#include "framework/i18n/language_switch.h"
+
+#include <algorithm>
+
+#include "framework/app/dialog.h"
+#include "framework/base/exceptions.h"
+#include "framework/base/string_util.h"
+#include "framework/base/url_encoder.h"
+#include "framework/i18n/language_preferences.h"
+#include "framework/i18n/language_state.h"
+#include "framework/io/jar_inflater.h"
+#include "framework/io/player_prefs.h"
+#include "framework/io/storage.h"
+#include "framework/media/font.h"
+#include "framework/services/service_hooks.h"
+
+namespace brix::Language {
+namespace {
+
+std::function<void()>& translateTableMethod_() {
+    static std::function<void()> method;
+    return method;
+}
+
+bool IsEntryName(const String& name) {
+    constexpr std::u16string_view kExtension = u".csv";
+    if (!name.EndsWith(kExtension) || name == kExtension) return false;
+    return std::all_of(name.begin(), name.end() - kExtension.size(), [](char16_t c) {
+        return c < 0x80 && (std::isalnum(c) || c == u'_' || c == u'-' || c == u'(' || c == u')');
+    });
+}
+
+// Nothing, or one or two entries of the language archive. Any other text is where a custom pack came from.
+bool IsSystemPack(const String& file) {
+    if (file.IsNullOrEmpty()) return true;
+    const Array<String> names = file.Split(u',');
+    return names.Length() <= 2 && std::ranges::all_of(names, IsEntryName);
+}
+
+// Makes Japanese() and English() follow the pack.
+void OverrideBaseLanguage(const String& file) {
+    const auto setPriority = [](int language) {
+        EditState([=](LanguageState& state) { state.priorityLanguage_ = language; });
+    };
+    setPriority(UNDECIDED);
+    const bool baseIsJapanese = Japanese();
+    if (file == VELTO_JAPANESE || (baseIsJapanese && file.IsEmpty())) {
+        if (!baseIsJapanese) setPriority(JAPANESE);
+        ClearSoftLabelTable();
+        ClearTextTable();
+    } else if (baseIsJapanese) {
+        setPriority(ENGLISH);
+        if (file == VELTO_ENGLISH) LoadTranslateTable();
+    }
+}
+
+void StoreChoice(const String& file) {
+    PlayerPrefs::SetString(PREF_LANG_PACK, file.IsNull() ? "" : file);
+    PlayerPrefs::Save();
+}
+
+void ReportPageView(const Array<String>& path, bool dispatch, const char* occasion) {
+    ServiceHooks::GetInstance().TrackPageView({path.begin(), path.end()});
+    if (!dispatch) return;
+    Trace(Concat("DispatchPageView[", occasion, "]"));
+    ServiceHooks::GetInstance().DispatchPageView();
+}
+
+void ApplyBuiltIn(const String& file, bool save) {
+    EditState([&](LanguageState& state) { state.langPackFile_ = file; });
+    LoadLanguagePack(nullptr, nullptr);
+    if (save) StoreChoice(file);
+    ReportPageView({file}, save, "SetLanguagePack    MultiType");
+}
+
+void ApplySystemPack(const String& file, Bytes pack, bool save) {
+    Bytes beneath;
+    if (!pack && !file.IsNullOrEmpty()) {
+        const JarInflater archive(ReadPackaged(LANGUAGE_ARCHIVE));
+        const Array<String> names = file.Split(u',');
+        pack = archive.GetData(names[0]);
+        if (!pack) throw FileNotFoundException(names[0]);
+        if (names.Length() > 1) beneath = archive.GetData(names[1]);
+    }
+    LoadLanguagePack(pack, beneath);
+    EditState([&](LanguageState& state) {
+        if (const String title = GetTitle(state.langPackCode_); !title.IsNull()) state.langPackTitle_ = title;
+        state.langPackAuthor_ = PACK_AUTHOR;
+        state.langPackFile_ = file;
+    });
+    if (save) StoreChoice(file);
+    ReportPageView({CurrentState()->langPackCode_}, save, "SetLanguagePack");
+}
+
+void ApplyCustomPack(const String& location, const Bytes& pack, bool save) {
+    LoadLanguagePack(pack, nullptr);
+    EditState([&](LanguageState& state) { state.langPackFile_ = location; });
+    if (save) {
+        Storage::Write(Storage::MEDIA_DATAFOLDER, false, CUSTOM_LANG_FILE, pack);
+        PlayerPrefs::SetString(PREF_CUSTOM_LANG_LOCATION, location);
+        StoreChoice(location);
+    }
+    const Ref<const LanguageState> state = CurrentState();
+    const Array<String> path = {state->langPackCode_, state->langPackAuthor_, URLEncoder::Encode(location)};
+    ReportPageView(PlayerPrefs::GetInt(PREF_CUSTOM_LANG_SEND) == 1 ? path : path.Slice(0, 1), save, "SetLanguagePack");
+}
+
+void ShowFailure(const std::exception& error) {
+    const String message = MessageOf(error).Trim();
+    ui::Dialog dialog(ui::Dialog::DIALOG_INFO, "Error");
+    dialog.SetTextWithoutLink(message.IsEmpty() ? "An error has occurred." : message);
+    dialog.Show();
+}
+
+}  // namespace
+
+bool SwitchPack(const String& file, const Bytes& data, bool save) {
+    Trace(Concat("SetLanguagePack[", file.IsNull() ? "null" : file, "]"));
+    const bool builtIn = file == VELTO_JAPANESE || file == VELTO_ENGLISH;
+    const bool custom = !builtIn && !IsSystemPack(file);
+    const Ref<const LanguageState> before = CurrentState();
+    const int fontScaleBefore = Font::requestFontScale_;
+    try {
+        const Bytes pack = custom && !data ? Storage::Read(Storage::MEDIA_DATAFOLDER, false, CUSTOM_LANG_FILE) : data;
+        if (custom && !pack) return false;
+        if (!file.IsNull()) OverrideBaseLanguage(file);
+        builtIn  ? ApplyBuiltIn(file, save)
+        : custom ? ApplyCustomPack(file, pack, save)
+                 : ApplySystemPack(file, pack, save);
+        ClearCache();
+        return true;
+    } catch (const std::exception& error) {
+        SetState(before);
+        Font::SetScale(fontScaleBefore);
+        ClearCache();
+        ReportIgnored(error);
+        if (custom) ShowFailure(error);
+        return false;
+    }
+}
+
+bool SetLanguagePack(const String& file, const Bytes& data, bool save) {
+    if (!SwitchPack(file, data, save)) return false;
+    if (!file.IsNull()) {
+        PlayerPrefs::SetInt(PREF_USER_CHANGED, 1);
+        PlayerPrefs::Save();
+    }
+    return true;
+}
+
+String GetCustomLanguagePackLocation() {
+    return PlayerPrefs::HasKey(PREF_CUSTOM_LANG_LOCATION) ? PlayerPrefs::GetString(PREF_CUSTOM_LANG_LOCATION) : nullptr;
+}
+
+void RegistTranslateTable(std::function<void()> method) {
+    translateTableMethod_() = std::move(method);
+}
+
+void LoadTranslateTable() {
+    if (translateTableMethod_()) return translateTableMethod_()();
+    try {
+        const Bytes data = ReadPackaged(TEXT_ARCHIVE);
+        if (!data) return;
+        JarInflater archive(data);
+        if (const auto lines = StringUtil::LoadStringArray(archive, "softkey.txt"))
+            SetSoftLabelTable(RowsOf(lines, false));
+        if (const auto lines = StringUtil::LoadStringArray(archive, "text.txt")) SetTextTable(RowsOf(lines, true));
+    } catch (const std::exception& error) {
+        ReportIgnored(error);
+    }
+}
+
+}  // namespace brix::Language

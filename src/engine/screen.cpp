@@ -38,6 +38,11 @@ int WindowHeight() {
     return Devices().windowSize.load().height;
 }
 
+PixelRect WindowBounds() {
+    const Window* window = Devices().VisibleWindow();
+    return window ? window->Bounds() : PixelRect{0, 0, WindowWidth(), WindowHeight()};
+}
+
 float Dpi() {
     const Window* window = Devices().VisibleWindow();
     const float dpi = window ? window->Dpi() : 0;

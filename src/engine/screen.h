@@ -21,6 +21,8 @@ int Height();
 // The window's size, which is the screen's too unless SetResolution is in force.
 int WindowWidth();
 int WindowHeight();
+// Where the window lies on the desktop, from the top left.
+PixelRect WindowBounds();
 float Dpi();
 
 // Resizes the window, as the player would; the next frame has the new size.

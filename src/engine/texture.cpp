@@ -12,7 +12,7 @@ namespace brix::engine {
 namespace {
 
 void CheckSize(int width, int height) {
-    if (width < 1 || height < 1 || width > Texture::MAX_SIZE || height > Texture::MAX_SIZE) {
+    if (!Texture::IsValidSize(width, height)) {
         throw Error("no texture can be " + std::to_string(width) + " x " + std::to_string(height));
     }
 }

@@ -25,7 +25,11 @@ public:
 
     static constexpr int MAX_SIZE = 16384;
 
-    // Transparent black. Throws Error for a side outside 1..MAX_SIZE.
+    static constexpr bool IsValidSize(int width, int height) {
+        return width >= 1 && height >= 1 && width <= MAX_SIZE && height <= MAX_SIZE;
+    }
+
+    // Transparent black. Throws Error for a size that is not valid.
     Texture(int width, int height, Kind kind = Kind::Picture);
     explicit Texture(Bitmap bitmap);
     Texture(const Texture&) = delete;

@@ -119,6 +119,13 @@ PixelSize Window::DrawableSize() const {
     return {std::max(size.width, 1), std::max(size.height, 1)};
 }
 
+PixelRect Window::Bounds() const {
+    PixelRect bounds;
+    SDL_GetWindowPosition(window_.get(), &bounds.x, &bounds.y);
+    SDL_GetWindowSize(window_.get(), &bounds.width, &bounds.height);
+    return bounds;
+}
+
 float Window::Dpi() const {
     float dpi = 0;
     SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_.get()), &dpi, nullptr, nullptr);
@@ -142,8 +149,7 @@ void Window::StartTextInput(Box field, PixelSize screen) {
 }
 
 Vec2 Window::ScreenPixelsPerPoint(PixelSize screen) const {
-    PixelSize points;
-    SDL_GetWindowSize(window_.get(), &points.width, &points.height);
+    const PixelRect points = Bounds();
     return {static_cast<float>(screen.width) / static_cast<float>(std::max(points.width, 1)),
             static_cast<float>(screen.height) / static_cast<float>(std::max(points.height, 1))};
 }

@@ -31,6 +31,7 @@ public:
     void Swap();
 
     PixelSize DrawableSize() const;
+    PixelRect Bounds() const;
     bool IsCloseRequested() const { return closeRequested_; }
     bool IsFocused() const { return focused_; }
     bool IsMinimised() const { return minimised_; }

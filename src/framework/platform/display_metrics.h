@@ -33,7 +33,8 @@ private:
     };
 
     static Values& Current();
-    static Values DesktopValues();
+    static Values Measure();
+    static Values ValuesOf(const engine::DisplayInfo& display);
 };
 
 }  // namespace brix

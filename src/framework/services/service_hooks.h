@@ -51,6 +51,9 @@ public:
     // Runs on a worker thread, and opens and closes that thread's connection scope itself.
     virtual void ExecuteAsyncConnects() {}
 
+    // Asks the server for the time and sets the trusted clock. Runs on a worker, in a connection scope of its own.
+    virtual void ConnectTime() {}
+
     // Notifications.
     virtual void DoNotify() {}
     virtual void DoCancel() {}
@@ -67,6 +70,8 @@ public:
 
     // Adverts and the maker's other games.
     virtual Ref<AdBanner> CreateAdMobView(int /*size*/, const String& /*unitId*/, int /*location*/) { return nullptr; }
+    virtual void InitAdPlugin() {}
+    virtual int GetAdHeight() { return 0; }
     virtual void DrawInterstitialLoading(Graphics& /*g*/) {}
     virtual std::vector<StoreListing> GetAppList() { return {}; }
 };

@@ -1,3 +1,92 @@
-int main() {
-    return 0;
+// The command line and the settings file, then the engine with the game on it.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "engine/console.h"
+#include "engine/engine.h"
+#include "engine/screen.h"
+#include "engine/settings.h"
+#include "engine/system_info.h"
+#include "engine/texture.h"
+#include "framework/app/config.h"
+#include "framework/base/j_thread.h"
+
+namespace brix {
+namespace {
+
+constexpr int EXIT_BAD_USAGE = 2;
+
+struct Options {
+    engine::EngineOptions engine;
+    std::string language;
+    bool verbose = false;
+};
+
+void ParseSize(const std::string& text, engine::EngineOptions& options) {
+    constexpr int LEAST = engine::screen::MIN_SIZE;
+    char extra = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &options.width, &options.height, &extra) != 2 ||
+        options.width < LEAST || options.height < LEAST ||
+        !engine::Texture::IsValidSize(options.width, options.height)) {
+        throw CLI::ValidationError("--size", "expected a size such as 1280x720, with sides from " +
+                                                 std::to_string(LEAST) + " to " +
+                                                 std::to_string(engine::Texture::MAX_SIZE) + ", not " + text);
+    }
+}
+
+// Nothing when the command line only asked for the help or the version.
+std::optional<Options> ParseOptions(int argc, char** argv) {
+    Options options;
+    options.engine.launchArguments.assign(argv + 1, argv + argc);
+
+    CLI::App cli("Build and run the best arcade in town.", "brixolade");
+    cli.set_version_flag("--version", "Brixolade " BRIXOLADE_VERSION, "Print the version and exit");
+    cli.add_option("--data-dir", options.engine.dataFolder, "Folder for saves (default: $XDG_DATA_HOME/brixolade)")
+        ->option_text("DIR");
+    cli.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { ParseSize(text, options.engine); }, "Window size (default: 1280x720)")
+        ->option_text("WxH");
+    cli.add_option("--lang", options.language, "Language until one is chosen in the game (default: from LANG)")
+        ->check(CLI::IsMember({"en", "ja"}))
+        ->option_text("en|ja");
+    cli.add_flag("--verbose", options.verbose, "Print the game's log");
+    cli.footer("Optional settings are read from $XDG_CONFIG_HOME/brixolade/settings.toml.");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        cli.exit(request);
+        return std::nullopt;
+    }
+    return options;
+}
+
+int Play(const Options& options) {
+    engine::console::SetVerbose(options.verbose);
+    engine::OverrideSystemLanguage(options.language);
+    engine::Settings::Get().Load(engine::DefaultSettingsPath());
+    Config::endpoints.Load();
+
+    engine::Engine engine(options.engine);
+    engine::FrameListener application;
+    engine.Run(application);
+    JThread::StopAll();
+    return engine.GetExitStatus();
+}
+
+}  // namespace
+}  // namespace brix
+
+int main(int argc, char** argv) {
+    try {
+        const auto options = brix::ParseOptions(argc, argv);
+        return options ? brix::Play(*options) : EXIT_SUCCESS;
+    } catch (const CLI::ParseError& error) {
+        std::fprintf(stderr, "brixolade: %s (see --help)\n", error.what());
+        return brix::EXIT_BAD_USAGE;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "brixolade: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
 }

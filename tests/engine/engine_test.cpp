@@ -1,0 +1,117 @@
+#include "engine/engine.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "engine/camera.h"
+#include "engine/clock.h"
+#include "engine/files.h"
+#include "engine/gpu.h"
+#include "engine/input.h"
+#include "engine/preferences.h"
+#include "engine/screen.h"
+#include "engine/system_info.h"
+#include "engine/url_opener.h"
+#include "support/headless_engine.h"
+
+namespace brix::engine {
+namespace {
+
+struct Recorder : FrameListener {
+    void HandleCreate() override { log += "create "; }
+    void HandleStart() override { log += "start "; }
+    void HandleUpdate() override {
+        log += "update ";
+        onUpdate();
+    }
+    void HandleLateUpdate() override { log += "late "; }
+    void HandlePreRender() override { log += "pre "; }
+    void HandleGui(GuiEvent event) override { log += event == GuiEvent::Repaint ? "paint " : "pointer "; }
+    void HandleResize() override { log += "resize "; }
+    void HandleQuit() override { log += "quit"; }
+
+    std::string log;
+    std::function<void()> onUpdate = [] {};
+};
+
+TEST(Engine, AFrameRunsItsStepsInOrderEvenWhenOneThrows) {
+    test::HeadlessEngine engine(32, 32);
+    Recorder game;
+    game.onUpdate = [] { throw Error("expected by the test"); };
+    std::optional<Camera> doomed(std::in_place, 3, nullptr, [&] { game.log += "doomed "; });
+    const Camera second(2, [&] { game.log += "layout "; }, [&] { game.log += "second "; });
+    const Camera first(1, nullptr, [&] {
+        game.log += "first ";
+        doomed.reset();
+    });
+
+    engine->Start(game);
+    Input::Get().PostClick({4, 4});
+    screen::ResizeWindow(480, 720);
+    engine->RunFrame();
+    engine->Stop();
+
+    EXPECT_EQ(game.log, "create start resize update late layout first second pre pointer paint quit");
+    EXPECT_EQ(engine->UncaughtErrors(), 1);
+    EXPECT_EQ(Gpu::Get().Screenshot().height, 720);
+    EXPECT_EQ(screen::GetOrientation(), Orientation::Portrait);
+}
+
+TEST(Engine, FramesKeepTheirDeadlinesAndDoNotRushAfterASlowOne) {
+    test::HeadlessEngine engine(32, 32);
+    Recorder game;
+    std::vector<std::int64_t> starts;
+    game.onUpdate = [&] {
+        starts.push_back(Clock::SteadyMillis());
+        Clock::Sleep(starts.size() == 3 ? 180 : 30);
+        if (starts.size() == 5) engine->SetTargetFrameRate(10);
+        if (starts.size() == 6) engine->RequestQuit();
+    };
+    engine->Run(game);
+    EXPECT_THAT(starts, testing::ElementsAre(0, 50, 100, 280, 330, 430));
+}
+
+TEST(Engine, SigtermEndsTheRunAndPreferencesAreSaved) {
+    test::HeadlessEngine engine(32, 32);
+    Recorder game;
+    game.onUpdate = [] {
+        Preferences::Get().SetInt("volume", 3);
+        std::raise(SIGTERM);
+    };
+    engine->Run(game);
+    EXPECT_EQ(engine->FrameCount(), 1);
+    EXPECT_THAT(game.log, testing::EndsWith("quit"));
+    EXPECT_EQ(Preferences(DataFolder() + "/preferences").GetInt("volume"), 3);
+}
+
+TEST(Engine, RefusesADataFolderThatCannotBeMade) {
+    const test::TempFolder folder;
+    files::WriteText(folder / "file", "");
+    EXPECT_THROW(Engine({.headless = true, .dataFolder = folder / "file/saves"}), FileError);
+    EXPECT_FALSE(Engine::Exists());
+}
+
+TEST(Engine, OpensOnlyWebAddresses) {
+    const test::HeadlessEngine engine;
+    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "https://", "http:///path", "https://?a=b",
+                            "--help", " https://example.org", "https://example.org/\nrm"}) {
+        EXPECT_FALSE(OpenUrl(url)) << url;
+    }
+    EXPECT_TRUE(OpenUrl("HTTPS://example.org/?a=$(b)"));
+    EXPECT_THAT(OpenedUrls(), testing::ElementsAre("HTTPS://example.org/?a=$(b)"));
+}
+
+TEST(Engine, TheLanguageFollowsTheEnvironment) {
+    unsetenv("LC_MESSAGES");
+    const char* cases[][3] = {{"", "ja_JP.UTF-8", "ja"}, {"C", "ja_JP", "en"}, {"ja", "de_DE", "ja"}, {"", "jam", "en"}};
+    OverrideSystemLanguage("");
+    for (const auto& [all, lang, expected] : cases) {
+        setenv("LC_ALL", all, 1);
+        setenv("LANG", lang, 1);
+        EXPECT_EQ(GetSystemLocale().language, expected) << all << " " << lang;
+    }
+}
+
+}  // namespace
+}  // namespace brix::engine

@@ -1,0 +1,176 @@
+#include "engine/gpu.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "engine/error.h"
+#include "engine/gui.h"
+#include "engine/texture.h"
+#include "support/engine_printers.h"
+#include "support/headless_engine.h"
+
+namespace brix::engine {
+namespace {
+
+constexpr Color RED{255, 0, 0, 255};
+constexpr Color GREEN{0, 255, 0, 255};
+constexpr Color BLUE{0, 0, 255, 255};
+
+MATCHER_P(IsNear, expected, "") {
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+    return near(arg.r, expected.r) && near(arg.g, expected.g) && near(arg.b, expected.b) && near(arg.a, expected.a);
+}
+
+class GpuTest : public testing::Test {
+protected:
+    void Fill(const DrawState& state, Color color, Box box = {0, 0, 8, 8}, float z = 0, const Matrix4& matrix = {}) {
+        const Vertex quad[] = {{box.x, box.y, z, 0, 0, color},
+                               {box.x + box.width, box.y, z, 1, 0, color},
+                               {box.x + box.width, box.y + box.height, z, 1, 1, color},
+                               {box.x, box.y + box.height, z, 0, 1, color}};
+        gpu.DrawQuads(state, quad, matrix);
+    }
+
+    test::HeadlessEngine engine{16, 12};
+    Gpu& gpu = Gpu::Get();
+    Texture target{8, 8, Texture::Kind::Target};
+    TargetScope scope{&target};
+};
+
+TEST_F(GpuTest, BlendModes) {
+    const std::pair<Blend, Color> cases[] = {
+        {Blend::Off, {200, 100, 0, 51}},       {Blend::Normal, {120, 100, 80, 211}}, {Blend::Add, {140, 120, 100, 210}},
+        {Blend::ScaleDst, {80, 80, 80, 211}}, {Blend::Sub0, {60, 80, 100, 109}},    {Blend::Sub1, {60, 80, 100, 190}},
+    };
+    for (const auto& [blend, expected] : cases) {
+        gpu.Clear({.color = Color{100, 100, 100, 200}});
+        Fill({.blend = blend}, {200, 100, 0, 51});
+        EXPECT_THAT(target.GetPixel(3, 3), IsNear(expected)) << static_cast<int>(blend);
+    }
+}
+
+TEST_F(GpuTest, MixesTheTexelBeforeMultiplyingByTheVertexColour) {
+    const Texture picture(Bitmap(1, 1, {200, 0, 0, 255}));
+    DrawState state{.texture = &picture, .mix = {0, 100, 0, 128}};
+    Fill(state, {128, 255, 255, 255});
+    EXPECT_THAT(target.GetPixel(0, 0), IsNear(Color{50, 50, 0, 255}));
+
+    state.ignoreVertexColor = true;
+    Fill(state, BLUE);
+    EXPECT_THAT(target.GetPixel(0, 0), IsNear(Color{100, 50, 0, 255}));
+}
+
+TEST_F(GpuTest, AlphaTestsSplitAtTheirThresholds) {
+    const struct {
+        AlphaTest test;
+        std::uint8_t kept, dropped;
+    } cases[] = {{AlphaTest::AtLeast001, 3, 2}, {AlphaTest::Above099, 253, 252}, {AlphaTest::AtMost099, 252, 253}};
+    for (const auto& [test, kept, dropped] : cases) {
+        gpu.Clear({.color = BLUE});
+        Fill({.blend = Blend::Off, .alphaTest = test}, RED.WithAlpha(kept));
+        Fill({.blend = Blend::Off, .alphaTest = test}, GREEN.WithAlpha(dropped));
+        EXPECT_EQ(target.GetPixel(0, 0), RED.WithAlpha(kept));
+    }
+}
+
+TEST_F(GpuTest, DepthTellsTheFloorsSmallestStepApartAndLetsEqualsPass) {
+    constexpr float STEP = 0.1575f;
+    DrawState state{.depth = Depth::TestWrite, .depthScale = 1.0f / 1500000};
+    for (const float z : {10.0f, 300000.0f, 750000.0f}) {
+        gpu.Clear({.depth = true});
+        Fill(state, RED, {0, 0, 8, 8}, z);
+        Fill(state, GREEN, {0, 0, 8, 8}, z + STEP);
+        Fill(state, BLUE, {0, 0, 1, 1}, z);
+        EXPECT_EQ(target.GetPixel(4, 4), RED) << z;
+        EXPECT_EQ(target.GetPixel(0, 0), BLUE) << z;
+    }
+
+    Fill({.depth = Depth::Test}, GREEN);
+    Fill(state, BLUE, {0, 0, 8, 8}, 10);
+    EXPECT_EQ(target.GetPixel(4, 4), BLUE) << "a test alone must not write";
+}
+
+TEST_F(GpuTest, StencilAndScissorClip) {
+    Fill({.stencil = Stencil::Write1}, GREEN, {0, 0, 6, 8});
+    Fill({.stencil = Stencil::Write0}, GREEN, {0, 0, 2, 8});
+    Fill({.stencil = Stencil::Test, .scissor = PixelRect{0, 0, 8, 3}}, RED);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(target.GetPixel(x, y), x >= 2 && x < 6 && y < 3 ? RED : CLEAR) << x << y;
+    }
+    gpu.Clear({.color = BLUE});
+    EXPECT_EQ(target.GetPixel(7, 7), BLUE) << "a clear ignores the last scissor";
+}
+
+TEST_F(GpuTest, APictureStaysUprightThroughATargetToTheScreenshot) {
+    Bitmap picture(2, 2, BLUE);
+    picture.At(0, 0) = RED;
+    const Texture texture(picture);
+    EXPECT_EQ(texture.GetPixel(0, 1), RED);
+    gpu.DrawFullTarget({.texture = &texture});
+
+    const TargetScope screen(nullptr);
+    gui::DrawTexture({2, 1, 8, 8}, target, gui::WHOLE_TEXTURE, WHITE, Blend::Normal, Box{3, 0, 20, 7});
+    const Bitmap shot = gpu.Screenshot();
+    EXPECT_EQ(shot.At(2, 1), BLACK);
+    EXPECT_EQ(shot.At(3, 1), RED);
+    EXPECT_EQ(shot.At(6, 1), BLUE);
+    EXPECT_EQ(shot.At(3, 6), BLUE);
+    EXPECT_EQ(shot.At(3, 7), BLACK);
+}
+
+TEST_F(GpuTest, DrawsOfEqualStateAreOneCallWhateverTheirMatrixAndMix) {
+    for (int x = 0; x < 8; ++x) {
+        const Matrix4 place = Matrix4::Translation(static_cast<float>(x), 0, 0) * Matrix4::Scale(1, 2, 1);
+        Fill({.mix = x % 2 == 0 ? RED : GREEN}, WHITE, {0, 0, 1, 1}, 0, place);
+    }
+    Fill({.blend = Blend::Add}, BLUE, {7, 0, 1, 1});
+    gpu.Flush();
+    EXPECT_EQ(gpu.Counters().drawCalls, 2);
+    EXPECT_EQ(target.GetPixel(6, 1), RED);
+    EXPECT_EQ(target.GetPixel(7, 0), (Color{0, 255, 255, 255}));
+    EXPECT_EQ(target.GetPixel(7, 2), CLEAR);
+}
+
+TEST_F(GpuTest, AWaitingDrawKeepsThePixelsOfATextureThatChangesOrDies) {
+    auto texture = std::make_unique<Texture>(Bitmap(1, 1, RED));
+    Fill({.texture = texture.get()}, WHITE, {0, 0, 1, 1});
+    const auto alive = gpu.Counters().texturesAlive;
+    texture->SetPixel(0, 0, GREEN);
+    Fill({.texture = texture.get()}, WHITE, {1, 0, 1, 1});
+    std::thread([&] { texture.reset(); }).join();
+
+    gpu.EndFrame();
+    EXPECT_EQ(target.GetPixel(0, 0), RED);
+    EXPECT_EQ(target.GetPixel(1, 0), GREEN);
+    EXPECT_EQ(gpu.Counters().texturesAlive, alive - 1);
+}
+
+TEST_F(GpuTest, RefusesWhatLiesOutside) {
+    const Vertex vertices[3] = {};
+    const int indices[] = {0, 1, 3};
+    EXPECT_THROW(gpu.Draw({}, vertices, indices), Error);
+    Texture picture(4, 4);
+    EXPECT_THROW(picture.GetPixels({2, 2, 3, 1}), Error);
+    EXPECT_THROW(picture.SetPixels({0, 0, 2, 2}, std::vector<Color>(3)), Error);
+    EXPECT_THROW(Texture(0, 4), Error);
+}
+
+TEST(Codecs, PngIsExactJpegIsCloseAndDamageIsNoPicture) {
+    Bitmap picture(9, 5, {200, 100, 50, 255});
+    const auto jpeg = DecodeImage(EncodeJpeg(picture, 100));
+    ASSERT_TRUE(jpeg);
+    EXPECT_THAT(jpeg->At(4, 2), IsNear(picture.At(4, 2)));
+
+    picture.At(8, 0) = {1, 2, 3, 4};
+    std::vector<std::uint8_t> png = EncodePng(picture);
+    EXPECT_EQ(DecodeImage(png).value().pixels, picture.pixels);
+
+    png.resize(png.size() / 2);
+    EXPECT_FALSE(DecodeImage(png));
+    EXPECT_FALSE(DecodeImage(std::vector<std::uint8_t>(64, 'x')));
+    EXPECT_FALSE(DecodeImage({}));
+}
+
+}  // namespace
+}  // namespace brix::engine

@@ -1,0 +1,118 @@
+#include "engine/prompts.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/gpu.h"
+#include "engine/input.h"
+#include "engine/prompt_style.h"
+#include "support/engine_printers.h"
+#include "support/headless_engine.h"
+
+namespace brix::engine {
+namespace {
+
+class PromptsTest : public testing::Test {
+protected:
+    // The first pixel of that colour from the right, on the screen as it stands.
+    static std::optional<Vec2> Find(Color color) {
+        const Bitmap shot = Gpu::Get().Screenshot();
+        for (int x = shot.width - 1; x >= 0; --x) {
+            for (int y = 0; y < shot.height; ++y) {
+                if (shot.At(x, y) == color) return Vec2{static_cast<float>(x), static_cast<float>(y)};
+            }
+        }
+        return std::nullopt;
+    }
+
+    void Press(std::initializer_list<int> codes) {
+        for (const int code : codes) input.PostKeyPress(code);
+    }
+
+    test::HeadlessEngine engine{480, 480};
+    Prompts& prompts = Prompts::Get();
+    Input& input = Input::Get();
+    FrameListener idle;
+};
+
+TEST_F(PromptsTest, KeysChooseAndClosingIsNegative) {
+    const struct {
+        DialogType type;
+        std::initializer_list<int> keys;
+        DialogAnswer answer;
+    } cases[] = {
+        {DialogType::YesNoCancel, {key::RETURN}, DialogAnswer::Yes},
+        {DialogType::YesNoCancel, {key::RIGHT, key::SPACE}, DialogAnswer::No},
+        {DialogType::YesNoCancel, {key::ESCAPE}, DialogAnswer::Cancel},
+        {DialogType::YesNo, {}, DialogAnswer::No},
+        {DialogType::Error, {key::ESCAPE}, DialogAnswer::Ok},
+    };
+    for (const auto& [type, keys, answer] : cases) {
+        Press(keys);
+        EXPECT_EQ(prompts.Ask({.type = type, .message = "Go on?"}), answer);
+    }
+}
+
+TEST_F(PromptsTest, AClickAnswersAndThePictureComesBack) {
+    constexpr Color GAME{10, 200, 30, 255};
+    Gpu::Get().Clear({.color = GAME});
+    prompts.GetScript().onPainted = [&] {
+        EXPECT_FALSE(Find(GAME)) << "the game is veiled";
+        input.PostClick(Find(prompt_style::GOLD_SHADE).value());
+    };
+    EXPECT_EQ(prompts.Ask({DialogType::YesNo, "Title", std::string(5000, 'w'), "Retry,Stop"}), DialogAnswer::Yes);
+    EXPECT_THAT(Gpu::Get().Screenshot().pixels, testing::Each(GAME));
+}
+
+TEST_F(PromptsTest, TextIsEditedByWholeCharactersUpToItsLimit) {
+    input.Post(TextInput{"a😀b"});
+    Press({key::LEFT, key::BACKSPACE});
+    input.Post(TextInput{"げーむ", true});
+    Press({key::RETURN});
+    input.Post(TextInput{"ゲー😀"});
+    Press({key::RETURN});
+    const TextAnswer answer = prompts.AskText({.text = "old", .maxLength = 5});
+    EXPECT_TRUE(answer.confirmed);
+    EXPECT_EQ(answer.text, "aゲーb");
+
+    screen::SetClipboardText("two\nlines");
+    input.Post(KeyInput{key::LEFT_CONTROL, true});
+    Press({'v', key::RETURN});
+    EXPECT_EQ(prompts.AskText({}).text, "twolines");
+}
+
+TEST_F(PromptsTest, PolledTextEntryKeepsInputFromTheGameUntilItCloses) {
+    engine->Start(idle);
+    input.Post(KeyInput{key::UP, true});
+    engine->RunFrame();
+    prompts.OpenText({.text = "Ada"});
+    input.Post(KeyInput{'x', true});
+    engine->RunFrame();
+    EXPECT_FALSE(input.AnyKey());
+    EXPECT_TRUE(prompts.IsTextOpen());
+    EXPECT_TRUE(Find(prompt_style::PAPER));
+
+    Press({key::ESCAPE});
+    engine->RunFrame();
+    EXPECT_FALSE(input.GetKeyDown(key::ESCAPE) || input.GetKeyUp(key::ESCAPE));
+    EXPECT_FALSE(prompts.GetTextAnswer().value().confirmed);
+    EXPECT_FALSE(Find(prompt_style::PAPER));
+}
+
+TEST_F(PromptsTest, AToastShowsForItsTime) {
+    const auto isBlank = [] { return Gpu::Get().Screenshot().pixels == Bitmap(480, 480, BLACK).pixels; };
+    engine->Start(idle);
+    prompts.Toast("Saved", 200);
+    for (int frame = 0; frame < 4; ++frame) engine->RunFrame();
+    EXPECT_FALSE(isBlank());
+    engine->RunFrame();
+    EXPECT_TRUE(isBlank());
+}
+
+TEST(PromptStyle, LinesBreakAtBlanksAndNeverBeforeAFullStop) {
+    const TextStyle mono{GetBuiltInFont(BuiltInFont::Monospaced), 10};
+    EXPECT_THAT(prompt_style::BreakLines(u"aa bbbb cccccccc\n\nあいう。", mono, 30),
+                testing::ElementsAre(u"aa ", u"bbbb ", u"cccccc", u"cc", u"", u"あい", u"う。"));
+}
+
+}  // namespace
+}  // namespace brix::engine

@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "engine/digest.h"
+#include "engine/files.h"
+#include "engine/preferences.h"
+#include "engine/settings.h"
+#include "support/temp_folder.h"
+
+namespace brix::engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(Files, AWriteThatFailsHalfWayLeavesTheOldFileAndNothingElse) {
+    const test::TempFolder folder;
+    files::WriteText(folder / "rs/save", "old");
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{100, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    EXPECT_THROW(files::WriteText(folder / "rs/save", std::string(1000, 'n')), FileError);
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(files::ReadText(folder / "rs/save"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "rs"), {}), 1);
+}
+
+TEST(Files, IsWithinSeesThroughLinksAndDots) {
+    const test::TempFolder folder;
+    files::MakeFolders(folder / "a/b");
+    std::filesystem::create_directory_symlink(folder / "a/b", folder / "link");
+    EXPECT_TRUE(files::IsWithin(folder / "link/new", folder / "a"));
+    EXPECT_TRUE(files::IsWithin(folder / "a/b/..", folder / "a/"));
+    EXPECT_FALSE(files::IsWithin(folder / "ab", folder / "a"));
+}
+
+TEST(Preferences, AnyKeyAndValueSurviveARestart) {
+    const test::TempFolder folder;
+    const std::string awkward("a b\n%41\0\xFF", 9);
+    Preferences written(folder / "prefs");
+    written.SetInt("count", -7);
+    written.SetString(awkward, awkward);
+    written.SetString("empty", "");
+    written.SetString("digits", "12");
+    written.SetInt("gone", 1);
+    written.DeleteKey("gone");
+    written.Save();
+
+    const Preferences read(folder / "prefs");
+    EXPECT_THAT(read.Keys(), ElementsAre(awkward, "count", "digits", "empty"));
+    EXPECT_EQ(read.GetInt("count"), -7);
+    EXPECT_EQ(read.GetString(awkward), awkward);
+    EXPECT_EQ(read.GetString("empty", "fallback"), "");
+    EXPECT_EQ(read.GetInt("digits", 5), 5);
+}
+
+TEST(Preferences, ADamagedFileIsSetAside) {
+    const test::TempFolder folder;
+    for (const char* text : {"i a 1\ni b", "i a x\n", "s a %\n", "q a 1\n"}) {
+        files::WriteText(folder / "prefs", text);
+        EXPECT_TRUE(Preferences(folder / "prefs").Keys().empty()) << text;
+        EXPECT_EQ(files::ReadText(folder / "prefs.damaged"), text);
+    }
+}
+
+TEST(Settings, ReadsSectionsAndSaysWhatIsWrong) {
+    const test::TempFolder folder;
+    const std::string path = folder / "settings.toml";
+    Settings settings;
+    settings.Load(path);
+
+    files::WriteText(path, "https = false\n[hosts]\nservice = 'example.org'\nkey = [1, -2]\n");
+    settings.Load(path);
+    EXPECT_FALSE(settings.GetBool("https", true));
+    EXPECT_EQ(settings.GetString("hosts.service"), "example.org");
+    EXPECT_THAT(settings.GetInts("hosts.key"), ElementsAre(1, -2));
+    EXPECT_THAT([&] { settings.GetInt("hosts.service"); }, ThrowsMessage<Error>(HasSubstr("hosts.service")));
+
+    for (const char* text : {"a = 1\nb = \n", "a = 1\nb = [1, 'x']\n"}) {
+        files::WriteText(path, text);
+        EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr("settings.toml:2: ")));
+    }
+}
+
+TEST(Digest, MatchesThePublishedVectors) {
+    const std::uint8_t abc[] = {'a', 'b', 'c'};
+    EXPECT_EQ(HexDigest(DigestKind::Md5, abc), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(HexDigest(DigestKind::Sha1, abc), "a9993e364706816aba3e25717850c26c9cd0d89d");
+    EXPECT_EQ(HexDigest(DigestKind::Sha256, abc), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+}  // namespace
+}  // namespace brix::engine

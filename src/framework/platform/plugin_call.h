@@ -1,6 +1,7 @@
 // How every VeltoPlugin operation reaches the plug-in. Private to the bridge.
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>

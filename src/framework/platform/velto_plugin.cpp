@@ -1,10 +1,9 @@
-// Starting and stopping the plug-in, its parameters, and what it knows of the device and the launch.
+// Starting and stopping the plug-in, its parameters, and what it knows of the device.
 #include "framework/platform/velto_plugin.h"
 
 #include <algorithm>
 
 #include "engine/system_info.h"
-#include "framework/app/bundle.h"
 #include "framework/base/j_integer.h"
 #include "framework/base/j_system.h"
 #include "framework/base/java_plugin.h"
@@ -139,31 +138,6 @@ std::int64_t GetClockTime() {
 
 void LogAndroidOnly(const String& text) {
     if (OnAndroid() && Config::PRINT) Log::Info(text);
-}
-
-String GetLaunchArguments() {
-    return Ask(&Plugin::GetLaunchArguments, String::Empty());
-}
-
-bool HasIntent() {
-    return Ask(&Plugin::HasIntent, false);
-}
-
-Ref<Bundle> GetIntentExtras() {
-    if (!HasIntent()) return nullptr;
-    return MakeRef<Bundle>(Ask(&Plugin::GetIntentExtras, String::Empty()));
-}
-
-void StartAdvertisingId() {
-    Tell(&Plugin::StartAdvertisingId);
-}
-
-int CheckAdvertisingId() {
-    return Ask(&Plugin::CheckAdvertisingId, 0);
-}
-
-String GetAdvertisingId() {
-    return Ask(&Plugin::GetAdvertisingId, String::Empty());
 }
 
 }  // namespace brix::VeltoPlugin

@@ -1,0 +1,98 @@
+#include "engine/http_request.h"
+
+#include <gmock/gmock.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+
+#include <latch>
+
+#include "support/loopback_server.h"
+
+namespace brix::engine {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int PATIENCE = 30'000;
+
+std::string ReplyOf(const HttpRequest& request) {
+    EXPECT_TRUE(request.Wait(PATIENCE));
+    const std::vector<std::uint8_t> bytes = request.GetBytes();
+    return {bytes.begin(), bytes.end()};
+}
+
+void Echo(const httplib::Request& request, httplib::Response& response) {
+    if (request.path == "/moved") return response.set_redirect("/here");
+    if (request.path == "/escape") return response.set_redirect("file:///etc/hostname");
+    if (request.path == "/missing") response.status = 404;
+    response.body = request.method + " " + request.target + " " + request.get_header_value("X-Note") + request.body;
+}
+
+std::unique_ptr<httplib::Server> SelfSignedServer() {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
+TEST(HttpRequest, GetsPostsAndFollowsRedirects) {
+    const test::LoopbackServer server(Echo);
+    const HttpRequest get(server.Url("/a?b=1"));
+    const HttpRequest post(server.Url("/b"), std::vector<std::uint8_t>{'x', 0, 'y'}, {"X-Note: hello"});
+    const HttpRequest emptyPost(server.Url("/c"), std::vector<std::uint8_t>());
+
+    EXPECT_EQ(ReplyOf(get), "GET /a?b=1 ");
+    EXPECT_EQ(get.GetError(), "");
+    EXPECT_EQ(ReplyOf(post), std::string("POST /b hellox\0y", 16));
+    EXPECT_EQ(ReplyOf(emptyPost), "POST /c ");
+    EXPECT_EQ(ReplyOf(HttpRequest(server.Url("/moved"))), "GET /here ");
+}
+
+TEST(HttpRequest, ReportsEveryKindOfFailure) {
+    const test::LoopbackServer server(Echo);
+    const test::LoopbackServer impostor(Echo, SelfSignedServer());
+    const std::string closedPort = test::LoopbackServer(Echo).Url("/");
+    const std::pair<std::string, const char*> cases[] = {
+        {server.Url("/missing"), "404"},
+        {server.Url("/escape"), "protocol"},
+        {closedPort, "connect"},
+        {"https://" + impostor.Host() + "/", "certificate"},
+    };
+    for (const auto& [url, error] : cases) {
+        const HttpRequest request(url);
+        ASSERT_TRUE(request.Wait(PATIENCE));
+        EXPECT_THAT(request.GetError(), HasSubstr(error)) << url;
+    }
+}
+
+TEST(HttpRequest, AnAddressWithoutAHostHasFailedBeforeItStarts) {
+    for (const char* url : {"", "/cgi/login.php", "https:///login.php", "file:///etc/hostname"}) {
+        const HttpRequest request(url);
+        EXPECT_TRUE(request.IsDone()) << url;
+        EXPECT_NE(request.GetError(), "") << url;
+    }
+}
+
+TEST(HttpRequest, DestroyingItDoesNotWaitForTheServer) {
+    std::latch arrived(1);
+    std::latch cancelled(1);
+    const test::LoopbackServer server([&](const httplib::Request&, httplib::Response&) {
+        arrived.count_down();
+        cancelled.wait();
+    });
+    {
+        const HttpRequest request(server.Url("/slow"));
+        arrived.wait();
+        EXPECT_FALSE(request.IsDone());
+    }
+    cancelled.count_down();
+}
+
+}  // namespace
+}  // namespace brix::engine

@@ -6,7 +6,6 @@
 #include "engine/system_info.h"
 #include "framework/base/j_integer.h"
 #include "framework/base/j_system.h"
-#include "framework/base/java_plugin.h"
 #include "framework/platform/log.h"
 #include "framework/platform/plugin_call.h"
 #include "framework/services/service_hooks.h"
@@ -41,7 +40,6 @@ void StartPlugin(Plugin& plugin, int language, bool log) {
 }  // namespace
 
 void Init(int language, bool log) {
-    JavaPlugin::Init();
     ServiceHooks::GetInstance().InitAdPlugin();
     MainThread::RunOnUiThread([&] {
         if (OnAndroid()) StartPlugin(Plugin::Get(), language, log);

@@ -27,9 +27,8 @@ struct Options {
 void ParseSize(const std::string& text, engine::EngineOptions& options) {
     constexpr int LEAST = engine::screen::MIN_SIZE;
     char extra = 0;
-    if (std::sscanf(text.c_str(), "%5dx%5d%c", &options.width, &options.height, &extra) != 2 ||
-        options.width < LEAST || options.height < LEAST ||
-        !engine::Texture::IsValidSize(options.width, options.height)) {
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &options.width, &options.height, &extra) != 2 || options.width < LEAST ||
+        options.height < LEAST || !engine::Texture::IsValidSize(options.width, options.height)) {
         throw CLI::ValidationError("--size", "expected a size such as 1280x720, with sides from " +
                                                  std::to_string(LEAST) + " to " +
                                                  std::to_string(engine::Texture::MAX_SIZE) + ", not " + text);
@@ -46,7 +45,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     cli.add_option("--data-dir", options.engine.dataFolder, "Folder for saves (default: $XDG_DATA_HOME/brixolade)")
         ->option_text("DIR");
     cli.add_option_function<std::string>(
-           "--size", [&](const std::string& text) { ParseSize(text, options.engine); }, "Window size (default: 1280x720)")
+           "--size", [&](const std::string& text) { ParseSize(text, options.engine); },
+           "Window size (default: 1280x720)")
         ->option_text("WxH");
     cli.add_option("--lang", options.language, "Language until one is chosen in the game (default: from LANG)")
         ->check(CLI::IsMember({"en", "ja"}))

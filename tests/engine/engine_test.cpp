@@ -40,7 +40,8 @@ TEST(Engine, AFrameRunsItsStepsInOrderEvenWhenOneThrows) {
     Recorder game;
     game.onUpdate = [] { throw Error("expected by the test"); };
     std::optional<Camera> doomed(std::in_place, 3, nullptr, [&] { game.log += "doomed "; });
-    const Camera second(2, [&] { game.log += "layout "; }, [&] { game.log += "second "; });
+    const Camera second(
+        2, [&] { game.log += "layout "; }, [&] { game.log += "second "; });
     const Camera first(1, nullptr, [&] {
         game.log += "first ";
         doomed.reset();
@@ -104,7 +105,8 @@ TEST(Engine, OpensOnlyWebAddresses) {
 
 TEST(Engine, TheLanguageFollowsTheEnvironment) {
     unsetenv("LC_MESSAGES");
-    const char* cases[][3] = {{"", "ja_JP.UTF-8", "ja"}, {"C", "ja_JP", "en"}, {"ja", "de_DE", "ja"}, {"", "jam", "en"}};
+    const char* cases[][3] = {
+        {"", "ja_JP.UTF-8", "ja"}, {"C", "ja_JP", "en"}, {"ja", "de_DE", "ja"}, {"", "jam", "en"}};
     OverrideSystemLanguage("");
     for (const auto& [all, lang, expected] : cases) {
         setenv("LC_ALL", all, 1);

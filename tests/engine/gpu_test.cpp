@@ -40,7 +40,7 @@ protected:
 
 TEST_F(GpuTest, BlendModes) {
     const std::pair<Blend, Color> cases[] = {
-        {Blend::Off, {200, 100, 0, 51}},       {Blend::Normal, {120, 100, 80, 211}}, {Blend::Add, {140, 120, 100, 210}},
+        {Blend::Off, {200, 100, 0, 51}},      {Blend::Normal, {120, 100, 80, 211}}, {Blend::Add, {140, 120, 100, 210}},
         {Blend::ScaleDst, {80, 80, 80, 211}}, {Blend::Sub0, {60, 80, 100, 109}},    {Blend::Sub1, {60, 80, 100, 190}},
     };
     for (const auto& [blend, expected] : cases) {

@@ -29,7 +29,8 @@ void Tell(const Call& call) {
 // The same with an answer, which off Android is `otherwise`.
 template <class Result, class Call>
 Result Ask(const Call& call, const Result& otherwise) {
-    return MainThread::RunOnUiThread([&] { return OnAndroid() ? Result(std::invoke(call, Plugin::Get())) : otherwise; });
+    return MainThread::RunOnUiThread(
+        [&] { return OnAndroid() ? Result(std::invoke(call, Plugin::Get())) : otherwise; });
 }
 
 inline String ToString(const std::optional<std::string>& text) {

@@ -64,6 +64,9 @@ public:
     // The Platforms value that the editor emulates, or -1.
     static inline int editorPlatform_ = -1;
 
+    // On while input is recorded or replayed: folder writes are skipped and the development servers are used.
+    static inline bool inputReplayActive_ = false;
+
     // Drawing statistics of the current frame, kept while COUNT_ENABLE is on.
     static inline int drawImageCount_ = 0;
     static inline int drawStringCount_ = 0;
@@ -89,6 +92,7 @@ public:
     }
     // The device model.
     static String GetPlatform();
+    // Whether the editor runs on any Unix-like system.
     static bool IsMacEditor();
     static bool IsConsole() {
         return Platform() == Platforms::NSwitch || IsPS4() || Platform() == Platforms::x86;

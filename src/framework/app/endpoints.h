@@ -51,6 +51,8 @@ struct Endpoints {
     void Load();
     // Whether there is any server to talk to.
     bool HasHost() const;
+    // The path below a base address; empty while the base is, so that it can never be mistaken for a host.
+    static String Address(const String& base, const String& path);
 
 private:
     static constexpr KeyTable KeyFromText(const char (&text)[sizeof(KeyTable) + 1]) {

@@ -60,6 +60,11 @@ private:
     };
 
     Failure GetFailure() const;
+    template <class Edit>
+    auto EditFailure(Edit edit) {
+        const std::lock_guard lock(failureLock_);
+        return edit(failure_);
+    }
     Array<Bytes> Request(const String& url, const Bytes& send, bool check, bool split);
     Bytes Transfer(const String& url, const Bytes& body);
     Bytes CheckReply(const Bytes& reply);

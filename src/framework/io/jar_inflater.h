@@ -55,7 +55,7 @@ public:
     const String& GetDirectory() const { return directory_; }
     String ConvertExtension(const String& name) const;
 
-    // The packaged file of that name, with or without ".bytes"; null also on an error.
+    // The packaged file of that name, with or without ".bytes", or null.
     static Ref<InputStream> GetResourceAsStream(const String& file);
     static bool CheckResourceAsStream(const String& file);
 

@@ -101,6 +101,8 @@ private:
     static constexpr int CAPACITY = 0x100000;
 
     bool IsResourceStore() const;
+    // The store's files, or the preferences in preference mode.
+    Storage& Medium() const;
     void Scramble(const Bytes& data) const;
 
     int rsId_;

@@ -19,6 +19,7 @@
 #include "framework/base/streams.h"
 #include "framework/base/string.h"
 #include "framework/base/vector3d.h"
+#include "framework/io/serializable.h"
 
 namespace brix {
 

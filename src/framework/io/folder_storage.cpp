@@ -1,0 +1,71 @@
+#include "framework/io/folder_storage.h"
+
+#include <vector>
+
+#include "engine/files.h"
+#include "framework/app/config.h"
+#include "framework/base/exceptions.h"
+
+namespace brix {
+namespace {
+
+namespace files = engine::files;
+
+bool NamesFolder(const String& name) { return name.EndsWith("/"); }
+
+void CollectFiles(const std::string& root, const std::string& prefix, std::vector<std::string>& found) {
+    for (const std::string& file : files::ListFiles(root + prefix)) found.push_back(prefix + file);
+    for (const std::string& folder : files::ListFolders(root + prefix)) CollectFiles(root, prefix + folder + "/", found);
+}
+
+}  // namespace
+
+bool FolderStorage::StaysInside(const String& path) {
+    return !path.StartsWith("/") && !path.Contains(u'\0') && !("/" + path + "/").Contains("/../");
+}
+
+std::string FolderStorage::PathOf(const String& name) const {
+    if (folder_.IsNull()) throw IOException("the storage is closed");
+    if (!StaysInside(name)) throw ArgumentException("the name leaves the storage folder: " + name);
+    return (folder_ + name).ToUtf8();
+}
+
+Bytes FolderStorage::OnRead(const String& name) const {
+    // Only a file that is really absent may read as null: one that cannot be reached would be taken for "no save".
+    try {
+        return NamesFolder(name) ? nullptr : Bytes::From(files::Read(PathOf(name)));
+    } catch (const engine::FileError& e) {
+        if (e.GetReason() != engine::FileError::Reason::NotFound) throw;
+        return nullptr;
+    }
+}
+
+void FolderStorage::OnWrite(const String& name, const Bytes& data) {
+    if (Config::inputReplayActive_) return;
+    if (NamesFolder(name)) {
+        files::MakeFolders(PathOf(name));
+    } else {
+        files::Write(PathOf(name), data.IsNull() ? std::span<std::uint8_t>() : data.Span());
+    }
+}
+
+bool FolderStorage::OnExists(const String& name) const {
+    return NamesFolder(name) ? files::IsFolder(PathOf(name)) : files::IsFile(PathOf(name));
+}
+
+void FolderStorage::OnDelete(const String& name) {
+    if (OnExists(name)) files::Remove(PathOf(name));
+}
+
+int FolderStorage::OnGetSize(const String& name) const {
+    const std::string path = PathOf(name);
+    return files::IsFile(path) ? static_cast<int>(files::Size(path)) : -1;
+}
+
+Array<String> FolderStorage::OnGetFiles() const {
+    std::vector<std::string> found;
+    CollectFiles(PathOf(""), "", found);
+    return Array<String>::From(found);
+}
+
+}  // namespace brix

@@ -1,0 +1,35 @@
+#include "framework/io/player_prefs.h"
+
+#include "engine/preferences.h"
+#include "framework/app/config.h"
+
+namespace brix::PlayerPrefs {
+namespace {
+
+std::string StoredKey(const String& key) { return GetKey(key).ToUtf8(); }
+
+}  // namespace
+
+String GetKey(const String& key) {
+    if (!Config::ROOT_FOLDER.IsNullOrEmpty()) return Config::ROOT_FOLDER.Replace(u'/', u'_') + key;
+    return Config::MULTIPLE_PACKAGE ? "root_" + key : key;
+}
+
+bool HasKey(const String& key) { return engine::Preferences::Get().HasKey(StoredKey(key)); }
+
+int GetInt(const String& key, int defaultValue) { return engine::Preferences::Get().GetInt(StoredKey(key), defaultValue); }
+
+void SetInt(const String& key, int value) { engine::Preferences::Get().SetInt(StoredKey(key), value); }
+
+String GetString(const String& key, const String& defaultValue) {
+    if (!HasKey(key)) return defaultValue;
+    return engine::Preferences::Get().GetString(StoredKey(key), defaultValue.ToUtf8());
+}
+
+void SetString(const String& key, const String& value) { engine::Preferences::Get().SetString(StoredKey(key), value.ToUtf8()); }
+
+void DeleteKey(const String& key) { engine::Preferences::Get().DeleteKey(StoredKey(key)); }
+
+void Save() { engine::Preferences::Get().Save(); }
+
+}  // namespace brix::PlayerPrefs

@@ -1,0 +1,303 @@
+#include "framework/io/record_store.h"
+
+#include <algorithm>
+#include <atomic>
+#include <vector>
+
+#include "framework/app/config.h"
+#include "framework/app/dialog.h"
+#include "framework/base/exceptions.h"
+#include "framework/base/j_integer.h"
+#include "framework/io/compressor.h"
+#include "framework/io/crc64.h"
+#include "framework/io/encrypter.h"
+#include "framework/io/file_name.h"
+#include "framework/io/storage.h"
+#include "framework/io/stream_util.h"
+#include "framework/platform/velto_plugin.h"
+
+namespace brix {
+namespace {
+
+constexpr int RECORD_DIGITS = 3;
+
+Ref<Storage> rootStorage;
+bool usePreference = false;
+
+// The plug-in's preferences as a medium, which is where the records are in preference mode.
+class PreferenceStorage final : public Storage {
+    Bytes OnRead(const String& name) const override { return VeltoPlugin::GetPreference(name); }
+    void OnWrite(const String& name, const Bytes& data) override { VeltoPlugin::PutPreference(name, data); }
+    bool OnExists(const String& name) const override { return !OnRead(name).IsNull(); }
+    void OnDelete(const String& name) override { VeltoPlugin::RemovePreference(name); }
+    // The plug-in lists its keys with the root folder that its other calls add themselves.
+    Array<String> OnGetFiles() const override {
+        Array<String> names = VeltoPlugin::GetPreferenceKeys();
+        for (String& name : names) name = name.Substring(Config::ROOT_FOLDER.Length());
+        return names;
+    }
+};
+
+String RecordName(int rsId, int rcId) { return rsId + Concat(rcId).PadLeft(RECORD_DIGITS, u'0'); }
+
+// A record that the target has already wins over the one being moved.
+void MoveRecord(Storage& source, Storage& target, const String& name, int number) {
+    const String targetName = RecordName(number / RecordStore::RECORDS_PER_STORE, number % RecordStore::RECORDS_PER_STORE);
+    const Bytes stored = source.Read(name);
+    if (!target.Exists(targetName) && !stored.IsNullOrEmpty()) target.Write(targetName, stored);
+    source.Delete(name);
+}
+
+void MoveRecords(Storage& source, Storage& target) {
+    for (const String& name : source.GetFiles()) {
+        const std::optional<int> number = JInteger::TryParse(name);
+        if (name.Length() <= RECORD_DIGITS || number.value_or(-1) < 0) continue;
+        try {
+            MoveRecord(source, target, name, *number);
+        } catch (const std::exception& e) {
+            ReportIgnored(e);
+        }
+    }
+}
+
+bool CopyStored(const String& from, const String& to) {
+    const Bytes stored = rootStorage->Read(from);
+    if (stored.IsNullOrEmpty()) return false;
+    rootStorage->Write(to, stored);
+    return true;
+}
+
+// Lets a tester start from the records in the packaged "save.bin".
+void OfferTestData(Storage& target) {
+    constexpr std::string_view MARK = "TEST";
+    const Bytes file = Storage::Read(Storage::MEDIA_RESOURCE, false, "save.bin");
+    if (file.IsNull() || !AsChars(file.Span()).starts_with(MARK)) return;
+
+    ui::Dialog dialog(ui::Dialog::DIALOG_YESNO, "確認");
+    dialog.SetText("テストデータを使いますか？");
+    if (dialog.ShowSelection() != ui::Dialog::BUTTON_YES) return;
+
+    ByteArrayInputStream stream(file);
+    stream.Skip(MARK.size());
+    for (int count = StreamUtil::ReadInt(stream); count > 0; --count) {
+        const String name = StreamUtil::ReadString(stream);
+        const Bytes stored = StreamUtil::Read(stream, true);
+        if (!name.IsNullOrEmpty() && !name.EndsWith("/")) target.Write(name, stored);
+    }
+}
+
+struct ExportedRecord {
+    int number;
+    Bytes payload;
+};
+
+std::vector<ExportedRecord> ParseExport(const Bytes& data) {
+    const bool compressed = data[0] == 1;
+    Bytes body = data.Slice(1, data.Length() - 1);
+    if (compressed) body = Compressor::Expand(body);
+    if (body.IsNull()) throw IllegalFileException("the exported records cannot be expanded");
+
+    std::vector<ExportedRecord> records;
+    ByteArrayInputStream stream(body);
+    while (stream.Available() > 0) {
+        const int number = StreamUtil::ReadInt(stream);
+        const Bytes payload = StreamUtil::Read(stream, true);
+        if (number < 0 || number >= RecordStore::RECORDS_PER_STORE || payload.IsNull()) {
+            throw IllegalFileException(Concat("exported record ", number, " is not valid"));
+        }
+        records.push_back({number, payload});
+    }
+    return records;
+}
+
+}  // namespace
+
+Array<String> RecordStore::resourceFiles_;
+
+RecordStore::RecordStore(int rsId, Ref<Storage> storage, Bytes encryptionKey)
+    : rsId_(rsId), storage_(std::move(storage)), encryptionKey_(std::move(encryptionKey)) {}
+
+bool RecordStore::Setup() {
+    rootStorage = Storage::Open(Storage::MEDIA_RECORDSTORE, true);
+    return true;
+}
+
+Ref<RecordStore> RecordStore::OpenRecordStore(int rsId, const String& assemblyName, const Bytes& encryptionKey) {
+    static std::atomic<bool> testDataDialog = false;
+
+    const Ref<Storage> files = assemblyName.IsNullOrEmpty() ? rootStorage : Storage::Open(Storage::MEDIA_RECORDSTORE, true, assemblyName);
+    Ref<RecordStore> store = MakeRef<RecordStore>(rsId, files, encryptionKey);
+    if (Config::DEBUG && !Config::ENGINE_EDITOR && rsId == SAVE_STORE && store->GetNumRecords() == 0 && !testDataDialog.exchange(true)) {
+        OfferTestData(store->Medium());
+    }
+    return store;
+}
+
+bool RecordStore::IsResourceStore() const { return rsId_ == RESOURCE_STORE && resourceFiles_; }
+
+Storage& RecordStore::Medium() const {
+    static PreferenceStorage preferences;
+    return usePreference ? preferences : *storage_;
+}
+
+void RecordStore::Scramble(const Bytes& data) const {
+    if (encryptionKey_) {
+        Encrypter::Encode(data, encryptionKey_);
+    } else {
+        Encrypter::Encode(data);
+    }
+}
+
+int RecordStore::GetNumRecords() const {
+    if (IsResourceStore()) return 0;
+    int count = 0;
+    for (const String& name : Medium().GetFiles()) {
+        if (name.IsEmpty() || name[0] != u'0' + rsId_) continue;
+        if (const std::optional<int> number = JInteger::TryParse(WithoutExtension(name))) {
+            count = std::max(count, *number % RECORDS_PER_STORE + 1);
+        }
+    }
+    return count;
+}
+
+bool RecordStore::ExistRecord(int rcId) const { return IsResourceStore() || Medium().Exists(GetFileName(rsId_, rcId)); }
+
+int RecordStore::AddRecord(int /*size*/) {
+    if (IsResourceStore()) return -1;
+    const int rcId = GetNumRecords();
+    Medium().Write(GetFileName(rsId_, rcId), Bytes(0));
+    return rcId;
+}
+
+int RecordStore::AddRecord(const Bytes& data) {
+    if (IsResourceStore()) return -1;
+    const int rcId = GetNumRecords();
+    WriteRecord(rcId, data);
+    return rcId;
+}
+
+void RecordStore::WriteRecord(int rcId, const Bytes& data) {
+    if (IsResourceStore()) return;
+    const Bytes stored = CRC64::Frame(data);
+    Scramble(stored);
+    Medium().Write(GetFileName(rsId_, rcId), stored);
+}
+
+void RecordStore::WriteRecord(int rcId, Array<Bytes> blocks) {
+    if (!IsResourceStore()) WriteRecord(rcId, std::exchange(blocks[0], nullptr));
+}
+
+void RecordStore::WriteRecord(int rsId, int rcId, const Bytes& data) { OpenRecordStore(rsId)->WriteRecord(rcId, data); }
+
+Bytes RecordStore::ReadRecord(int rcId) const {
+    const String name = GetFileName(rsId_, rcId);
+    if (IsResourceStore()) return Storage::Read(Storage::MEDIA_RESOURCE, false, name);
+
+    const Bytes stored = Medium().Read(name);
+    if (stored.IsNullOrEmpty()) return Bytes(0);
+    Scramble(stored);
+    Bytes payload = stored.Length() < CRC_SIZE ? nullptr : CRC64::Unframe(stored);
+    if (payload.IsNull()) throw IllegalFileException();
+    return payload;
+}
+
+Bytes RecordStore::ReadRecord(int rsId, int rcId) { return OpenRecordStore(rsId)->ReadRecord(rcId); }
+
+void RecordStore::RemoveLastRecord() {
+    const int count = GetNumRecords();
+    if (count > 0) Medium().Delete(GetFileName(rsId_, count - 1));
+}
+
+void RecordStore::RemoveAllRecord() {
+    if (IsResourceStore()) return;
+    for (const String& name : Medium().GetFiles()) Medium().Delete(name);
+}
+
+int RecordStore::GetRecordSize(int rcId) const { return IsResourceStore() ? 0 : Medium().GetSize(GetFileName(rsId_, rcId)); }
+
+String RecordStore::GetFileName(int rsId, int rcId) {
+    if (rsId != RESOURCE_STORE || resourceFiles_.IsNull()) return RecordName(rsId, rcId);
+    const String& file = resourceFiles_[rcId];
+    return file.EndsWith(".dat") ? file : file + ".dat";
+}
+
+String RecordStore::GetBackupFileName(int rsId, int rcId) {
+    const String name = GetFileName(rsId, rcId);
+    return WithoutExtension(name) + "_backup" + ExtensionOf(name);
+}
+
+int RecordStore::CreateResource(const String& file) {
+    const int id = resourceFiles_ ? resourceFiles_.Length() : 0;
+    RegistResource(id, file);
+    return id;
+}
+
+void RecordStore::RegistResource(int id, const String& file) {
+    if (resourceFiles_.IsNull() || id >= resourceFiles_.Length()) {
+        const Array<String> grown(id + 1);
+        if (resourceFiles_) std::copy(resourceFiles_.begin(), resourceFiles_.end(), grown.begin());
+        resourceFiles_ = grown;
+    }
+    resourceFiles_[id] = file;
+}
+
+String RecordStore::GetResourceFile(int id) {
+    return resourceFiles_ && id < resourceFiles_.Length() ? resourceFiles_[id] : nullptr;
+}
+
+void RecordStore::SetPreferenceMode(bool use) {
+    usePreference = use && Config::APPLI_TYPE == Config::APPLITYPE_ANDROID && !Config::ENGINE_EDITOR;
+}
+
+void RecordStore::PreferencesToFile() {
+    PreferenceStorage preferences;
+    if (!usePreference) MoveRecords(preferences, *rootStorage);
+}
+
+void RecordStore::FileToPreferences() {
+    PreferenceStorage preferences;
+    if (usePreference) MoveRecords(*rootStorage, preferences);
+}
+
+bool RecordStore::IsSupportsBackup() {
+    return !usePreference && (Config::APPLI_TYPE == Config::APPLITYPE_ANDROID || Config::APPLI_TYPE == Config::APPLITYPE_IPHONE);
+}
+
+bool RecordStore::Backup(int rsId, int rcId) {
+    return IsSupportsBackup() && CopyStored(GetFileName(rsId, rcId), GetBackupFileName(rsId, rcId));
+}
+
+bool RecordStore::Restore(int rsId, int rcId) {
+    if (!IsSupportsBackup() || !CopyStored(GetBackupFileName(rsId, rcId), GetFileName(rsId, rcId))) return false;
+    rootStorage->Delete(GetBackupFileName(rsId, rcId));
+    return true;
+}
+
+bool RecordStore::ExistBackup(int rsId, int rcId) {
+    return IsSupportsBackup() && rootStorage->Exists(GetBackupFileName(rsId, rcId));
+}
+
+Bytes RecordStore::ReadAllRecords(const Array<int>& exclude, bool compress) {
+    const Ref<RecordStore> store = OpenRecordStore(SAVE_STORE);
+    ByteArrayOutputStream body;
+    for (int rcId = 0; rcId < store->GetNumRecords(); ++rcId) {
+        if (exclude && std::find(exclude.begin(), exclude.end(), rcId) != exclude.end()) continue;
+        StreamUtil::WriteInt(body, rcId);
+        StreamUtil::Write(body, store->ReadRecord(rcId), true);
+    }
+    ByteArrayOutputStream data;
+    StreamUtil::WriteBoolean(data, compress);
+    data.Write(compress ? Compressor::Compress(body.ToByteArray()) : body.ToByteArray());
+    return data.ToByteArray();
+}
+
+void RecordStore::WriteAllRecords(const Bytes& data) {
+    const std::vector<ExportedRecord> records = ParseExport(data);
+    const Ref<RecordStore> store = OpenRecordStore(SAVE_STORE);
+    for (const auto& [number, payload] : records) {
+        for (int missing = store->GetNumRecords(); missing < number; ++missing) store->AddRecord(0);
+        store->WriteRecord(number, payload);
+    }
+}
+
+}  // namespace brix

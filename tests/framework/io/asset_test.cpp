@@ -1,0 +1,135 @@
+#include "framework/i18n/language.h"
+#include "framework/io/asset_reader.h"
+#include "framework/io/encrypter.h"
+#include "framework/io/io_fixture.h"
+#include "framework/io/jar_inflater.h"
+#include "framework/io/stream_util.h"
+#include "framework/platform/display_metrics.h"
+
+namespace brix::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+using Assets = IoTest;
+
+struct Entry {
+    String name;
+    std::string content;
+    int flag = 0;
+};
+
+Bytes Archive(const std::vector<Entry>& entries) {
+    ByteArrayOutputStream data;
+    ByteArrayOutputStream table;
+    for (const Entry& entry : entries) StreamUtil::WriteString(table, entry.name);
+    for (const Entry& entry : entries) {
+        StreamUtil::WriteInt(table, data.Size());
+        StreamUtil::Write(data, BytesOf(entry.content), true);
+    }
+    for (const Entry& entry : entries) StreamUtil::WriteInt(table, static_cast<int>(entry.content.size()));
+    for (const Entry& entry : entries) table.Write(entry.flag);
+
+    ByteArrayOutputStream archive;
+    for (const int number : {0, data.Size(), static_cast<int>(entries.size())}) StreamUtil::WriteInt(archive, number);
+    archive.Write(table.ToByteArray());
+    archive.Write(data.ToByteArray());
+    return archive.ToByteArray();
+}
+
+TEST_F(Assets, VariantsGoFromTheBestFitToThePlainName) {
+    DisplayMetrics::Density() = 1.5f;
+    const Array<String> list = AssetReader::GetAccessFilesList("image/a.gif");
+    const String language = Language::GetFolder() + "/";
+    std::vector<String> expected;
+    for (const String density : {"drawable-hdpi/", "drawable-xhdpi/", "drawable-mdpi/", "drawable-ldpi/", ""}) {
+        expected.push_back("image/" + density + language + "a.png");
+        expected.push_back("image/" + density + "a.png");
+    }
+    EXPECT_EQ(ElementsOf(list), expected);
+
+    for (const auto& [dpi, densityClass] : {std::pair{139, 0}, {140, 1}, {185, 1}, {190, 2}, {250, 3}}) {
+        EXPECT_EQ(AssetReader::GetDensityClass(dpi / 160.0f), densityClass) << dpi;
+    }
+}
+
+TEST_F(Assets, OnlyTopLevelDataFilesAreUnscrambled) {
+    for (const char* name : {"text.dat", "data/text.dat", "text.txt"}) Package(name, BytesOf("a"));
+    Encrypter::SetEncryptionKey(FromHex("03"));
+    EXPECT_EQ(TextOf(AssetReader::GetData("text.dat")), "a");
+    AssetReader::SetSecurity(nullptr, true);
+    EXPECT_EQ(TextOf(AssetReader::GetData("text.dat")), "b");
+    EXPECT_EQ(TextOf(AssetReader::GetData("data/text.dat")), "a");
+    EXPECT_EQ(TextOf(AssetReader::GetData("text.txt")), "a");
+    EXPECT_FALSE(AssetReader::GetInputStream("absent.dat"));
+    EXPECT_FALSE(AssetReader::Exist("../Data/text.txt"));
+}
+
+TEST_F(Assets, AFileListAnswersForTheFolder) {
+    Package("filelist", BytesOf(" listed.png \n\n"));
+    Package("unlisted.png", BytesOf("x"));
+    EXPECT_TRUE(AssetReader::Exist("listed.gif"));
+    EXPECT_FALSE(AssetReader::Exist("unlisted.png"));
+}
+
+TEST_F(Assets, AnArchiveFindsEntriesInAnyCaseAndLanguage) {
+    JarInflater jar(Archive({{"Text.TXT", "plain"}, {"a.png", "x"}, {Language::GetFolder() + "/a.png", "local"}, {"z", "packed", 1}, {"e", "", 1}}));
+    EXPECT_EQ(TextOf(jar.GetData(" text.txt")), "plain");
+    EXPECT_EQ(TextOf(jar.GetData("a.gif")), "local");
+    EXPECT_EQ(jar.GetSize("a.png"), 5);
+    EXPECT_THAT(ElementsOf(jar.GetFiles()), testing::Contains("text.txt"));
+    EXPECT_THAT([&] { jar.GetData("z"); }, ThrowsMessage<Exception>(HasSubstr("圧縮には対応していません")));
+    EXPECT_EQ(TextOf(jar.GetData("e")), "");
+
+    jar.Close();
+    EXPECT_FALSE(jar.Exist("a.png"));
+    EXPECT_EQ(jar.GetSize("a.png"), -1);
+    EXPECT_TRUE(jar.GetData("a.png").IsNull());
+}
+
+TEST_F(Assets, PackagedFilesOverrideAnArchivesEntries) {
+    const Bytes archive = Archive({{"a.png", "entry a"}, {"b.png", "entry b"}});
+    Package("image/image.dat", archive);
+    Package("image/a.png", BytesOf("file a"));
+    Package("image/list.txt", BytesOf("list"));
+    const JarInflater folder("image");
+    EXPECT_EQ(TextOf(folder.GetData("a.png")), "file a");
+    EXPECT_EQ(TextOf(folder.GetData("b.png")), "entry b");
+    EXPECT_EQ(folder.GetSize("list.INF"), 4);
+
+    Package("lib/kit/b.png", BytesOf("custom b"));
+    const EmbeddedResource resources[] = {{"Game.kit.dat.bytes", archive}};
+    EXPECT_EQ(TextOf(JarInflater(resources, "kit.dat").GetData("b.png")), "custom b");
+    EXPECT_THAT([&] { JarInflater(resources, "it.dat"); }, ThrowsMessage<Exception>(HasSubstr("No resource assmbly. \"it.dat\"")));
+}
+
+TEST_F(Assets, DamagedArchivesThrow) {
+    const Bytes whole = Archive({{"a", "content"}});
+    for (int length = 0; length < whole.Length(); ++length) EXPECT_THROW(JarInflater(whole.Slice(0, length)), EOFException) << length;
+    EXPECT_THROW(JarInflater(FromHex("00000000 7FFFFFFF 7FFFFFFF")), EOFException);
+    EXPECT_THAT([] { JarInflater(FromHex("00000000 00000000 FFFFFFFF")); }, ThrowsMessage<Exception>(HasSubstr("破損")));
+
+    constexpr int OFFSET_FIELD = 17;
+    constexpr int ENTRY_LENGTH_FIELD = 26;
+    for (const int field : {OFFSET_FIELD, ENTRY_LENGTH_FIELD}) {
+        const Bytes damaged = whole.Clone();
+        damaged[field] = 0x7F;
+        const JarInflater jar(damaged);
+        EXPECT_THROW(jar.GetData("a"), Exception) << field;
+    }
+}
+
+TEST_F(Assets, SavedStringsPassThroughTheTranslationTable) {
+    Package("translate_table.txt", BytesOf("店\\n長\tstore\\nmanager\n123\tnumber\n"));
+    Config::SAVEDATA_LOCALIZE = Config::ENGINE_EDITOR = true;
+    ByteArrayOutputStream os;
+    for (const char* text : {"店\r\n長", "123", "客"}) StreamUtil::WriteString(os, text);
+
+    ByteArrayInputStream in(os.ToByteArray());
+    for (const char* text : {"store\nmanager", "123", "客"}) EXPECT_EQ(StreamUtil::ReadString(in), text);
+    EXPECT_THAT(engine::files::ReadText(Saved("Resources/Data/translate_table.txt")), testing::EndsWith("number\n客\t客"));
+}
+
+}  // namespace
+}  // namespace brix::test

@@ -1,0 +1,179 @@
+#include "framework/io/record_store.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "framework/base/exceptions.h"
+#include "framework/io/encrypter.h"
+#include "framework/io/io_fixture.h"
+#include "framework/io/player_prefs.h"
+#include "framework/io/property.h"
+#include "framework/io/storage.h"
+
+namespace brix::test {
+namespace {
+
+using testing::ElementsAre;
+namespace files = engine::files;
+
+class Records : public IoTest {
+protected:
+    Records() { RecordStore::Setup(); }
+
+    static Bytes Stored(const std::string& name) { return Bytes::From(files::Read(Saved("rs/" + name))); }
+    static std::string Text(int record) { return TextOf(RecordStore::ReadRecord(0, record)); }
+    static int Count() { return RecordStore::OpenRecordStore(0)->GetNumRecords(); }
+};
+
+TEST_F(Records, AFileIsTheChecksumAndThePayloadUnderTheKey) {
+    RecordStore::WriteRecord(0, 12, BytesOf("abc"));
+    EXPECT_EQ(ToHex(Stored("0012")), Hex("00000000359A67D0 616263"));
+
+    const Ref<RecordStore> guest = RecordStore::OpenRecordStore(0, "guest", FromHex("01"));
+    guest->WriteRecord(0, BytesOf("abc"));
+    EXPECT_EQ(ToHex(Stored("guest/0000")), Hex("01010101349B66D1 606362"));
+}
+
+TEST_F(Records, APropertyTreeGoesThroughAFileAndBack) {
+    const Bytes key = Encrypter::MakeKey(Config::endpoints.recordKey);
+    ASSERT_EQ(TextOf(key), "Brixolade keeps a very tidy arcade ledger!!!");
+    Encrypter::SetEncryptionKey(key);
+    const Property tree({MakeRef<Property>()}, {1, -1}, {2}, {"ab"}, {nullptr, Bytes(0)});
+    RecordStore::WriteRecord(0, 1, tree.ToByteArray());
+
+    const Bytes file = Stored("0001");
+    EXPECT_EQ(TextOf(file.Slice(0, 4)), "Brix");
+    Encrypter::Decode(file, key);
+    const std::string layout = Hex(
+        "00000005 00000000 00000001 0000002C"
+        "  00000005 00000000 00000000 00000001 00000000 00000002 00000000 00000003 00000000 00000004 00000000"
+        "00000001 00000002 00000001 FFFFFFFF"
+        "00000002 00000001 0000000000000002"
+        "00000003 00000001 00000002 6162"
+        "00000004 00000002 FFFFFFFF 00000000");
+    EXPECT_EQ(ToHex(file.Slice(8, file.Length() - 8)), layout);
+
+    Property loaded;
+    loaded.Load(RecordStore::ReadRecord(0, 1));
+    EXPECT_EQ(ToHex(loaded.ToByteArray()), layout);
+}
+
+TEST_F(Records, EveryFlippedBitAndEveryCutIsNoticed) {
+    RecordStore::WriteRecord(0, 0, BytesOf("abc"));
+    const Bytes whole = Stored("0000");
+    for (int i = 0; i < whole.Length(); ++i) {
+        const Bytes flipped = whole.Clone();
+        flipped[i] ^= 1 << (i % 8);
+        files::Write(Saved("rs/0000"), flipped.Span());
+        EXPECT_THROW(Text(0), IllegalFileException) << i;
+        if (i == 0) continue;
+        files::Write(Saved("rs/0000"), whole.Span(0, i));
+        EXPECT_THROW(Text(0), IllegalFileException) << i;
+    }
+}
+
+TEST_F(Records, TheCountIsTheHighestNumberAndBackupsAreApart) {
+    EXPECT_EQ(Text(3), "");
+    EXPECT_FALSE(RecordStore::Backup(0, 3));
+    RecordStore::WriteRecord(0, 3, BytesOf("old"));
+    RecordStore::WriteRecord(2, 9, BytesOf("another store"));
+    EXPECT_TRUE(RecordStore::Backup(0, 3));
+    EXPECT_EQ(RecordStore::OpenRecordStore(0)->AddRecord(0), 4);
+
+    RecordStore::WriteRecord(0, 3, BytesOf("new"));
+    EXPECT_TRUE(RecordStore::Restore(0, 3));
+    EXPECT_EQ(Text(3), "old");
+    EXPECT_FALSE(RecordStore::ExistBackup(0, 3));
+    RecordStore::OpenRecordStore(0)->RemoveLastRecord();
+    EXPECT_EQ(Count(), 4);
+}
+
+TEST_F(Records, TheResourceStoreReadsPackagedArchives) {
+    Package("map.dat", BytesOf("tiles"));
+    RecordStore::RegistResource(5, "map");
+    RecordStore::WriteRecord(1, 5, BytesOf("ignored"));
+    EXPECT_EQ(TextOf(RecordStore::ReadRecord(1, 5)), "tiles");
+    EXPECT_THROW(RecordStore::ReadRecord(1, 6), IndexOutOfRangeException);
+}
+
+TEST_F(Records, AnExportIsImportedWhollyOrNotAtAll) {
+    for (const char* text : {"a", "b", "c"}) RecordStore::OpenRecordStore(0)->AddRecord(BytesOf(text));
+    EXPECT_EQ(ToHex(RecordStore::ReadAllRecords({1}, false)), Hex("00 00000000 00000001 61 00000002 00000001 63"));
+    const Bytes exported = RecordStore::ReadAllRecords({1}, true);
+    RecordStore::OpenRecordStore(0)->RemoveAllRecord();
+
+    for (const char* tail : {"000003E8 00000000", "FFFFFFFF 00000000", "00000001 00000005 61", "00000001 FFFFFFFF"}) {
+        EXPECT_THROW(RecordStore::WriteAllRecords(FromHex(std::string("00 00000000 00000001 78") + tail)), IOException) << tail;
+    }
+    EXPECT_THROW(RecordStore::WriteAllRecords(exported.Slice(0, exported.Length() - 1)), IllegalFileException);
+    EXPECT_EQ(Count(), 0);
+
+    RecordStore::WriteAllRecords(exported);
+    EXPECT_EQ(Text(0) + "|" + Text(1) + "|" + Text(2), "a||c");
+    EXPECT_TRUE(RecordStore::OpenRecordStore(0)->ExistRecord(1));
+}
+
+TEST_F(Records, ASingleRecordMovesToThePreferencesAndBack) {
+    RecordStore::WriteRecord(0, 2, BytesOf("save"));
+    RecordStore::SetPreferenceMode(true);
+    RecordStore::FileToPreferences();
+    EXPECT_FALSE(files::IsFile(Saved("rs/0002")));
+    EXPECT_EQ(Count(), 3);
+    EXPECT_EQ(Text(2), "save");
+
+    RecordStore::SetPreferenceMode(false);
+    RecordStore::PreferencesToFile();
+    EXPECT_EQ(Text(2), "save");
+}
+
+using Storages = IoTest;
+
+TEST_F(Storages, FolderAndHeapKeepWholeFiles) {
+    for (const int media : {Storage::MEDIA_DATAFOLDER, Storage::MEDIA_HEAP}) {
+        const Ref<Storage> storage = Storage::Open(media, false);
+        storage->Write("c:a.gif", BytesOf("picture"));
+        storage->Write("sub/0001", BytesOf("x"));
+        EXPECT_THAT(ElementsOf(storage->GetFiles()), ElementsAre("c:a.png", "sub/0001"));
+        EXPECT_EQ(TextOf(Storage::Read(media, false, "c:a.png")), "picture");
+        storage->Delete("c:a.gif");
+        EXPECT_TRUE(storage->Read("c:a.png").IsNull());
+        EXPECT_EQ(storage->GetSize("c:a.png"), -1);
+    }
+    Storage::Delete(Storage::MEDIA_DATAFOLDER, "sub");
+    EXPECT_TRUE(files::IsFile(Saved("files/sub/0001")));
+    Storage::Delete(Storage::MEDIA_DATAFOLDER, "sub/");
+    EXPECT_FALSE(files::IsFolder(Saved("files/sub")));
+}
+
+TEST_F(Storages, NoNameLeavesTheFolder) {
+    files::WriteText(Saved("rs/0000"), "save");
+    const Ref<Storage> storage = Storage::Open(Storage::MEDIA_DATAFOLDER, false);
+    for (const String name : {"../rs/", "a/../../rs/0000", "..", Saved("rs/0000").c_str()}) {
+        EXPECT_THROW(storage->Delete(name), ArgumentException) << name;
+        EXPECT_THROW(storage->Write(name, nullptr), ArgumentException) << name;
+    }
+    EXPECT_THROW(Storage::Open(Storage::MEDIA_RECORDSTORE, true, ".."), ArgumentException);
+    EXPECT_EQ(files::ReadText(Saved("rs/0000")), "save");
+}
+
+TEST_F(Storages, ARefusedWriteIsReportedAndLeavesTheOldFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "nothing is refused to root";
+    Storage::Write(Storage::MEDIA_DATAFOLDER, false, "note", BytesOf("old"));
+    chmod(Saved("files").c_str(), 0500);
+    EXPECT_THAT([] { Storage::Write(Storage::MEDIA_DATAFOLDER, false, "note", BytesOf("new")); },
+                testing::ThrowsMessage<NotPermitException>(testing::HasSubstr("/Write:note")));
+    chmod(Saved("files").c_str(), 0700);
+    EXPECT_EQ(files::ReadText(Saved("files/note")), "old");
+}
+
+TEST_F(Storages, AContainedGameHasItsOwnFilesAndPreferences) {
+    PlayerPrefs::SetInt("lang", 1);
+    Config::ROOT_FOLDER = "game2/";
+    EXPECT_EQ(PlayerPrefs::GetKey("lang"), "game2_lang");
+    EXPECT_EQ(PlayerPrefs::GetInt("lang", -1), -1);
+    Storage::Write(Storage::MEDIA_RECORDSTORE, true, "0000", nullptr);
+    EXPECT_TRUE(files::IsFile(Saved("rs/game2/0000")));
+}
+
+}  // namespace
+}  // namespace brix::test

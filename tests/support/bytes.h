@@ -9,15 +9,20 @@
 
 namespace brix::test {
 
-inline Bytes BytesOf(std::string_view text) { return Bytes::From(text); }
+inline Bytes BytesOf(std::string_view text) {
+    return Bytes::From(text);
+}
 
-inline std::string TextOf(const Bytes& bytes) { return bytes ? std::string(AsChars(bytes.Span())) : "(null)"; }
+inline std::string TextOf(const Bytes& bytes) {
+    return bytes ? std::string(AsChars(bytes.Span())) : "(null)";
+}
 
 // Blanks are ignored.
 inline Bytes FromHex(std::string hex) {
     std::erase(hex, ' ');
     Bytes bytes(static_cast<int>(hex.size() / 2));
-    for (int i = 0; i < bytes.Length(); ++i) bytes[i] = static_cast<std::uint8_t>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
+    for (int i = 0; i < bytes.Length(); ++i)
+        bytes[i] = static_cast<std::uint8_t>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
     return bytes;
 }
 
@@ -29,9 +34,13 @@ inline std::string ToHex(const Bytes& bytes) {
 }
 
 // The same digits without their blanks, to compare with ToHex.
-inline std::string Hex(const std::string& spaced) { return ToHex(FromHex(spaced)); }
+inline std::string Hex(const std::string& spaced) {
+    return ToHex(FromHex(spaced));
+}
 
 template <class T>
-std::vector<T> ElementsOf(const Array<T>& array) { return {array.begin(), array.end()}; }
+std::vector<T> ElementsOf(const Array<T>& array) {
+    return {array.begin(), array.end()};
+}
 
 }  // namespace brix::test

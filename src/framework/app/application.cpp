@@ -31,8 +31,12 @@ void InstallBaseHooks() {
     Log::Install();
     BaseHooks::localise = [](const String& text) { return Language::LT(text); };
     BaseHooks::translateArgument = [](const String& text) { return Language::TranslateText(text); };
-    BaseHooks::onWriteText = StreamUtil::WriteTranslate;
-    BaseHooks::onReadText = StreamUtil::ReadTranslate;
+    BaseHooks::onWriteText = [](const String& text) {
+        if (Config::SAVEDATA_LOCALIZE) StreamUtil::WriteTranslate(text);
+    };
+    BaseHooks::onReadText = [](const String& text) {
+        return Config::SAVEDATA_LOCALIZE ? StreamUtil::ReadTranslate(text) : text;
+    };
     BaseHooks::deviceName = [] { return String(engine::DEVICE_MODEL); };
 }
 

@@ -1,16 +1,13 @@
 #include "framework/app/config.h"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "engine/files.h"
 #include "engine/system_info.h"
 #include "framework/app/application_screen.h"
-#include "framework/base/base_hooks.h"
 #include "framework/base/j_calendar.h"
 #include "framework/i18n/language.h"
 #include "framework/io/player_prefs.h"
-#include "framework/io/stream_util.h"
 
 namespace brix {
 
@@ -53,8 +50,9 @@ void OfferAllLanguages() {
 String TimestampOfNow() {
     const JCalendar now = JCalendar::GetInstance();
     const auto twoDigits = [](int value) { return Concat(value % 100).PadLeft(2, u'0'); };
-    return Concat(twoDigits(now.Get(JCalendar::YEAR)), "/", now.Get(JCalendar::MONTH) + 1, "/", now.Get(JCalendar::DAY_OF_MONTH), " ",
-                  twoDigits(now.Get(JCalendar::HOUR_OF_DAY)), ":", twoDigits(now.Get(JCalendar::MINUTE)));
+    return Concat(twoDigits(now.Get(JCalendar::YEAR)), "/", now.Get(JCalendar::MONTH) + 1, "/",
+                  now.Get(JCalendar::DAY_OF_MONTH), " ", twoDigits(now.Get(JCalendar::HOUR_OF_DAY)), ":",
+                  twoDigits(now.Get(JCalendar::MINUTE)));
 }
 
 void EmulateBuild() {
@@ -73,13 +71,13 @@ bool IsStoreType() {
 String CampaignSite() {
     const Endpoints& hosts = Config::endpoints;
     if (hosts.carrierCampaignDomain.IsEmpty()) return "";
-    return Concat("https://", Config::DEBUG ? "stg" : "www", ".", hosts.carrierCampaignDomain, "/cs/cpsite.html?id=",
-                  Config::DEBUG ? hosts.carrierStagingCampaignId : hosts.carrierCampaignId);
+    return Concat("https://", Config::DEBUG ? "stg" : "www", ".", hosts.carrierCampaignDomain,
+                  "/cs/cpsite.html?id=", Config::DEBUG ? hosts.carrierStagingCampaignId : hosts.carrierCampaignId);
 }
 
 String PortalSite(const String& section) {
-    return Endpoints::Address(Config::endpoints.portalBase,
-        Concat(section, Language::JapanesePackage() ? "" : "en/", "?pid=", Config::PID, "&from=on50"));
+    return Endpoints::Address(Config::endpoints.portalBase, Concat(section, Language::JapanesePackage() ? "" : "en/",
+                                                                   "?pid=", Config::PID, "&from=on50"));
 }
 
 String AndroidSite() {
@@ -100,7 +98,8 @@ String Site(const String& packageFolder) {
     }
     constexpr int SCHEME_LENGTH = std::string_view("http://").size();
     const int hostEnd = packageFolder.IndexOf(u'/', std::min(SCHEME_LENGTH, packageFolder.Length()));
-    return Endpoints::Address(packageFolder.Substring(0, hostEnd + 1), Concat("?", Config::CGI_COMMON_QUERY, "&from=pz", Config::PID));
+    return Endpoints::Address(packageFolder.Substring(0, hostEnd + 1),
+                              Concat("?", Config::CGI_COMMON_QUERY, "&from=pz", Config::PID));
 }
 
 bool IsAsciiWord(const String& text) {
@@ -133,16 +132,12 @@ void Config::Create(const ConfigClass* config, bool isRootApplication) {
     } else {
         DEBUG_FAST = DEBUG_SLOW = false;
     }
-
-    BaseHooks::onWriteText = [](const String& text) {
-        if (SAVEDATA_LOCALIZE) StreamUtil::WriteTranslate(text);
-    };
-    BaseHooks::onReadText = [](const String& text) { return SAVEDATA_LOCALIZE ? StreamUtil::ReadTranslate(text) : text; };
 }
 
 void Config::Init(const String& sourceUrl) {
     if (IsStoreType()) {
-        URL_PACKAGE = Endpoints::Address(endpoints.portalBase, Concat("/", endpoints.portalPathSegment, "/pz", PID, "/", APPLI_NAME, ".jar"));
+        URL_PACKAGE = Endpoints::Address(endpoints.portalBase,
+                                         Concat("/", endpoints.portalPathSegment, "/pz", PID, "/", APPLI_NAME, ".jar"));
     } else {
         URL_PACKAGE = sourceUrl.IsNull() ? "" : sourceUrl;
     }
@@ -154,7 +149,8 @@ void Config::Init(const String& sourceUrl) {
     const String& account = DEBUG || inputReplayActive_ ? endpoints.developmentAccountServer : endpoints.accountServer;
     VELTO_ACOUNT_SERVER = Endpoints::Address(account, "/web/");
     NUMB_SERVER = Endpoints::Address(account, "/ncmb/");
-    VELTO_NOTIFICATION_SERVER = Endpoints::Address(DEBUG ? endpoints.developmentServiceServer : endpoints.notificationServer, "/android/notification/cgi/");
+    VELTO_NOTIFICATION_SERVER = Endpoints::Address(
+        DEBUG ? endpoints.developmentServiceServer : endpoints.notificationServer, "/android/notification/cgi/");
 
     if (BUILD_TYPE == BUILDTYPE_HATCH) GUI_INPUTPANEL = GUI_DIALOG = FORM_LANGUAGESELECT = true;
 }
@@ -183,6 +179,8 @@ String Config::GetPlatform() {
     return platform;
 }
 
-bool Config::IsMacEditor() { return ENGINE_EDITOR && engine::PLATFORM != engine::Platform::WindowsDesktop; }
+bool Config::IsMacEditor() {
+    return ENGINE_EDITOR && engine::PLATFORM != engine::Platform::WindowsDesktop;
+}
 
 }  // namespace brix

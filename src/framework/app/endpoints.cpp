@@ -8,7 +8,9 @@
 namespace brix {
 namespace {
 
-void LoadText(const std::string& key, String& value) { value = engine::Settings::Get().GetString(key, value.ToUtf8()); }
+void LoadText(const std::string& key, String& value) {
+    value = engine::Settings::Get().GetString(key, value.ToUtf8());
+}
 
 void LoadAddress(const std::string& key, String& address) {
     LoadText(key, address);
@@ -45,8 +47,14 @@ void Endpoints::Load() {
     LoadAddress("hosts.notification", notificationServer);
     LoadAddress("hosts.service", serviceServer);
     LoadAddress("hosts.development_service", developmentServiceServer);
-    LoadText("hosts.desktop_store_page", desktopStorePage);
     httpsHosts = LoadHostPairs("hosts.https");
+
+    LoadText("stores.desktop", desktopStorePage);
+    LoadText("stores.android", androidStorePage);
+    LoadText("stores.ios", iosStorePage);
+    LoadText("stores.ios_japanese", iosStorePageJapanese);
+    LoadText("stores.console", consoleStorePage);
+    LoadText("stores.console_maker", consoleMakerPage);
 
     LoadText("campaign.domain", carrierCampaignDomain);
     LoadText("campaign.id", carrierCampaignId);
@@ -58,10 +66,13 @@ void Endpoints::Load() {
 }
 
 bool Endpoints::HasHost() const {
-    const auto hosts = {portalBase, commonAppServer, accountServer, developmentAccountServer, notificationServer, serviceServer, developmentServiceServer};
+    const auto hosts = {portalBase,         commonAppServer, accountServer,           developmentAccountServer,
+                        notificationServer, serviceServer,   developmentServiceServer};
     return std::any_of(hosts.begin(), hosts.end(), [](const String& host) { return !host.IsNullOrEmpty(); });
 }
 
-String Endpoints::Address(const String& base, const String& path) { return base.IsNullOrEmpty() ? "" : base + path; }
+String Endpoints::Address(const String& base, const String& path) {
+    return base.IsNullOrEmpty() ? "" : base + path;
+}
 
 }  // namespace brix

@@ -1,7 +1,7 @@
 #include "framework/io/asset_reader.h"
 
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -86,7 +86,8 @@ std::vector<String> DensityPrefixes() {
 
 std::vector<String> LanguagePrefixes() {
     std::vector<String> prefixes;
-    if (const Array<String> packFolders = Language::GetLanguagePackFolders(); packFolders && Language::UseResourceLanguage()) {
+    if (const Array<String> packFolders = Language::GetLanguagePackFolders();
+        packFolders && Language::UseResourceLanguage()) {
         for (const String& folder : packFolders) prefixes.push_back(folder + "/");
     }
     prefixes.push_back(Language::GetFolder() + "/");
@@ -94,7 +95,9 @@ std::vector<String> LanguagePrefixes() {
     return prefixes;
 }
 
-Ref<InputStream> StreamOver(const Bytes& data) { return data ? MakeRef<ByteArrayInputStream>(data) : nullptr; }
+Ref<InputStream> StreamOver(const Bytes& data) {
+    return data ? MakeRef<ByteArrayInputStream>(data) : nullptr;
+}
 
 }  // namespace
 
@@ -112,11 +115,17 @@ bool Exist(const String& file) {
     return filelist->contains(name) || filelist->contains(WithoutExtension(name));
 }
 
-Ref<InputStream> GetInputStream(const String& file) { return Exist(file) ? StreamOver(GetData(file)) : nullptr; }
+Ref<InputStream> GetInputStream(const String& file) {
+    return Exist(file) ? StreamOver(GetData(file)) : nullptr;
+}
 
-Ref<InputStream> _getInputStream(const String& file) { return StreamOver(ReadFirstVariant("", file)); }
+Ref<InputStream> _getInputStream(const String& file) {
+    return StreamOver(ReadFirstVariant("", file));
+}
 
-Bytes GetCustomResource(const String& customFolder, const String& file) { return ReadFirstVariant(customFolder + "/", file); }
+Bytes GetCustomResource(const String& customFolder, const String& file) {
+    return ReadFirstVariant(customFolder + "/", file);
+}
 
 Array<String> GetAccessFilesList(const String& file) {
     const String path = Config::ConvertExtension(file);

@@ -40,7 +40,8 @@ bool CompareBlocks(const Array<Bytes>& earlier, const Array<Bytes>& later, AutoS
         ++log.DataMis[id];
         stable = false;
     }
-    std::stable_sort(log.DataIds.begin(), log.DataIds.end(), [&](int a, int b) { return log.DataMis[a] > log.DataMis[b]; });
+    std::stable_sort(log.DataIds.begin(), log.DataIds.end(),
+                     [&](int a, int b) { return log.DataMis[a] > log.DataMis[b]; });
     return stable;
 }
 
@@ -102,7 +103,8 @@ void AutoSaver::Run() {
         } catch (const std::exception& e) {
             failed = true;
             ReportIgnored(e);
-            if (job_.log) MainThread::RunOnUiThread([text = Describe(e)] { VeltoPlugin::ShowToast(text, TOAST_SHORT); }, false);
+            if (job_.log)
+                MainThread::RunOnUiThread([text = Describe(e)] { VeltoPlugin::ShowToast(text, TOAST_SHORT); }, false);
         } catch (const ThreadAbort&) {
             failed = true;
         }

@@ -47,7 +47,8 @@ class AutoSaver {
 public:
     using Hook = std::function<void()>;
 
-    AutoSaver(Hook preSaveGame, Hook postSaveGame) : preSaveGame_(std::move(preSaveGame)), postSaveGame_(std::move(postSaveGame)) {}
+    AutoSaver(Hook preSaveGame, Hook postSaveGame)
+        : preSaveGame_(std::move(preSaveGame)), postSaveGame_(std::move(postSaveGame)) {}
     ~AutoSaver();
 
     // While a run is going on, this only makes it start over with the job that it has.

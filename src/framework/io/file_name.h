@@ -11,6 +11,8 @@ inline String WithoutExtension(const String& path) {
 }
 
 // With its dot; empty when there is none.
-inline String ExtensionOf(const String& path) { return path.Substring(WithoutExtension(path).Length()); }
+inline String ExtensionOf(const String& path) {
+    return path.Substring(WithoutExtension(path).Length());
+}
 
 }  // namespace brix

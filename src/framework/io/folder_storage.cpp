@@ -11,11 +11,14 @@ namespace {
 
 namespace files = engine::files;
 
-bool NamesFolder(const String& name) { return name.EndsWith("/"); }
+bool NamesFolder(const String& name) {
+    return name.EndsWith("/");
+}
 
 void CollectFiles(const std::string& root, const std::string& prefix, std::vector<std::string>& found) {
     for (const std::string& file : files::ListFiles(root + prefix)) found.push_back(prefix + file);
-    for (const std::string& folder : files::ListFolders(root + prefix)) CollectFiles(root, prefix + folder + "/", found);
+    for (const std::string& folder : files::ListFolders(root + prefix))
+        CollectFiles(root, prefix + folder + "/", found);
 }
 
 }  // namespace

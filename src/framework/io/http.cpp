@@ -91,7 +91,9 @@ Result Ask(Query query, Result withoutEntry) {
 
 }  // namespace
 
-Bytes Http::Connect(const String& url, const Bytes& send, bool check) { return Connect(url, send, check, false)[0]; }
+Bytes Http::Connect(const String& url, const Bytes& send, bool check) {
+    return Connect(url, send, check, false)[0];
+}
 
 Array<Bytes> Http::Connect(const String& url, const Bytes& send, bool check, bool split) {
     if (Config::DEBUG && MainThread::CheckUiThread()) {
@@ -102,23 +104,42 @@ Array<Bytes> Http::Connect(const String& url, const Bytes& send, bool check, boo
     return http->Connect(url, send, check, split);
 }
 
-void Http::Interrupt() { HttpThreads::Get().Interrupt(); }
+void Http::Interrupt() {
+    HttpThreads::Get().Interrupt();
+}
 
-int Http::GetErrorCode() { return Ask(&HttpObject::GetErrorCode, HttpObject::HTTP_OK); }
-String Http::GetErrorText() { return Ask(&HttpObject::GetErrorText, String::Empty()); }
-String Http::GetErrorText2() { return Ask(&HttpObject::GetErrorText2, String::Empty()); }
-String Http::GetErrorUrl() { return Ask(&HttpObject::GetErrorUrl, String::Empty()); }
-int Http::PopErrorCode() { return Ask(&HttpObject::PopErrorCode, HttpObject::HTTP_OK); }
-String Http::PopErrorText() { return Ask(&HttpObject::PopErrorText, String::Empty()); }
-String Http::PopErrorUrl() { return Ask(&HttpObject::PopErrorUrl, String::Empty()); }
+int Http::GetErrorCode() {
+    return Ask(&HttpObject::GetErrorCode, HttpObject::HTTP_OK);
+}
+String Http::GetErrorText() {
+    return Ask(&HttpObject::GetErrorText, String::Empty());
+}
+String Http::GetErrorText2() {
+    return Ask(&HttpObject::GetErrorText2, String::Empty());
+}
+String Http::GetErrorUrl() {
+    return Ask(&HttpObject::GetErrorUrl, String::Empty());
+}
+int Http::PopErrorCode() {
+    return Ask(&HttpObject::PopErrorCode, HttpObject::HTTP_OK);
+}
+String Http::PopErrorText() {
+    return Ask(&HttpObject::PopErrorText, String::Empty());
+}
+String Http::PopErrorUrl() {
+    return Ask(&HttpObject::PopErrorUrl, String::Empty());
+}
 
 String Http::GetHttpsUrl(const String& url) {
     if (!Config::HTTPS) return url;
     String mapped = url;
-    for (const auto& [plainHost, secureHost] : Config::endpoints.httpsHosts) mapped = mapped.Replace(plainHost, secureHost);
+    for (const auto& [plainHost, secureHost] : Config::endpoints.httpsHosts)
+        mapped = mapped.Replace(plainHost, secureHost);
     return mapped.Replace("http://", "https://");
 }
 
-String Http::WithoutQuery(const String& url) { return url.Split(u'?')[0]; }
+String Http::WithoutQuery(const String& url) {
+    return url.Split(u'?')[0];
+}
 
 }  // namespace brix

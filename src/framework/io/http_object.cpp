@@ -32,13 +32,17 @@ constexpr const char* UNKNOWN_USER_ID = "NULLGWDOCOMO";
 
 enum class Progress { Started = 1, Prepared, Sent, Over, Received, Checked };
 
-void Mark(Progress progress) { VeltoPlugin::LogAndroidOnly(Concat("[HttpObject._connect] ", static_cast<int>(progress))); }
+void Mark(Progress progress) {
+    VeltoPlugin::LogAndroidOnly(Concat("[HttpObject._connect] ", static_cast<int>(progress)));
+}
 
 bool AskRetry() {
     const bool japanese = Language::Japanese();
-    ui::Dialog dialog(Config::GUI_DIALOG ? ui::Dialog::DIALOG_ERROR : ui::Dialog::DIALOG_YESNO, japanese ? "接続確認" : "Connection");
+    ui::Dialog dialog(Config::GUI_DIALOG ? ui::Dialog::DIALOG_ERROR : ui::Dialog::DIALOG_YESNO,
+                      japanese ? "接続確認" : "Connection");
     dialog.SetText(japanese ? "ネットワーク接続に失敗しました。\n電波が無いか、通信が許可されていない可能性があります。"
-                            : "Failure to network connection. \nOr radio waves do not, there is a possibility that the communication is not permitted.");
+                            : "Failure to network connection. \nOr radio waves do not, there is a possibility that the "
+                              "communication is not permitted.");
     // A dialog that is a form answers too late for a choice.
     if (Config::GUI_DIALOG) {
         dialog.Show();
@@ -190,8 +194,9 @@ String HttpObject::GetTimeStampParam() {
     JCalendar calendar = JCalendar::GetInstance();
     calendar.SetTimeInMillis(ClockTime::GetTime());
     String stamp = Concat("_ts=", calendar.Get(JCalendar::YEAR));
-    for (const int part : {calendar.Get(JCalendar::MONTH) + 1, calendar.Get(JCalendar::DAY_OF_MONTH), calendar.Get(JCalendar::HOUR_OF_DAY),
-                           calendar.Get(JCalendar::MINUTE), calendar.Get(JCalendar::SECOND)}) {
+    for (const int part :
+         {calendar.Get(JCalendar::MONTH) + 1, calendar.Get(JCalendar::DAY_OF_MONTH),
+          calendar.Get(JCalendar::HOUR_OF_DAY), calendar.Get(JCalendar::MINUTE), calendar.Get(JCalendar::SECOND)}) {
         stamp += Concat(part).PadLeft(2, u'0');
     }
     return stamp;

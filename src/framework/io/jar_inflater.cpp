@@ -28,13 +28,19 @@ Bytes ReadPackaged(const String& file) {
 }
 
 // Lengths in an archive have no null form.
-Bytes ReadBlock(InputStream& stream) { return StreamUtil::Read(stream, CheckSize(StreamUtil::ReadInt(stream))); }
+Bytes ReadBlock(InputStream& stream) {
+    return StreamUtil::Read(stream, CheckSize(StreamUtil::ReadInt(stream)));
+}
 
 }  // namespace
 
-JarInflater::JarInflater(const Bytes& data) { Load(data); }
+JarInflater::JarInflater(const Bytes& data) {
+    Load(data);
+}
 
-JarInflater::JarInflater(InputStream& stream) { Load(stream); }
+JarInflater::JarInflater(InputStream& stream) {
+    Load(stream);
+}
 
 JarInflater::JarInflater(const String& directory) : directory_(directory.EndsWith("/") ? directory : directory + "/") {
     const String outside = directory_.Substring(0, directory_.Length() - 1) + ".dat";
@@ -85,7 +91,8 @@ String JarInflater::ConvertExtension(const String& name) const {
     if (name.IsNull()) return nullptr;
     const String mapped = Config::ConvertExtension(name);
     const String extension = ExtensionOf(mapped).ToLower();
-    return !directory_.IsNull() && (extension == ".inf" || extension == ".ini") ? WithoutExtension(mapped) + ".txt" : mapped;
+    return !directory_.IsNull() && (extension == ".inf" || extension == ".ini") ? WithoutExtension(mapped) + ".txt"
+                                                                                : mapped;
 }
 
 const JarInflater::FileInfo* JarInflater::Search(const String& name) const {
@@ -98,7 +105,8 @@ const JarInflater::FileInfo* JarInflater::Search(const String& name) const {
 
 bool JarInflater::Exist(const String& name) const {
     if (name.IsNull()) return false;
-    return (!directory_.IsNull() && CheckResourceAsStream(directory_ + ConvertExtension(name))) || Search(name) != nullptr;
+    return (!directory_.IsNull() && CheckResourceAsStream(directory_ + ConvertExtension(name))) ||
+           Search(name) != nullptr;
 }
 
 int JarInflater::GetSize(const String& name) const {
@@ -157,7 +165,9 @@ Ref<InputStream> JarInflater::GetResourceAsStream(const String& file) {
     return name.IsNull() ? nullptr : AssetReader::GetInputStream(name);
 }
 
-bool JarInflater::CheckResourceAsStream(const String& file) { return !PackagedName(file).IsNull(); }
+bool JarInflater::CheckResourceAsStream(const String& file) {
+    return !PackagedName(file).IsNull();
+}
 
 void JarInflater::Close() {
     files_.clear();

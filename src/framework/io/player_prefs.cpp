@@ -6,7 +6,9 @@
 namespace brix::PlayerPrefs {
 namespace {
 
-std::string StoredKey(const String& key) { return GetKey(key).ToUtf8(); }
+std::string StoredKey(const String& key) {
+    return GetKey(key).ToUtf8();
+}
 
 }  // namespace
 
@@ -15,21 +17,33 @@ String GetKey(const String& key) {
     return Config::MULTIPLE_PACKAGE ? "root_" + key : key;
 }
 
-bool HasKey(const String& key) { return engine::Preferences::Get().HasKey(StoredKey(key)); }
+bool HasKey(const String& key) {
+    return engine::Preferences::Get().HasKey(StoredKey(key));
+}
 
-int GetInt(const String& key, int defaultValue) { return engine::Preferences::Get().GetInt(StoredKey(key), defaultValue); }
+int GetInt(const String& key, int defaultValue) {
+    return engine::Preferences::Get().GetInt(StoredKey(key), defaultValue);
+}
 
-void SetInt(const String& key, int value) { engine::Preferences::Get().SetInt(StoredKey(key), value); }
+void SetInt(const String& key, int value) {
+    engine::Preferences::Get().SetInt(StoredKey(key), value);
+}
 
 String GetString(const String& key, const String& defaultValue) {
     if (!HasKey(key)) return defaultValue;
     return engine::Preferences::Get().GetString(StoredKey(key), defaultValue.ToUtf8());
 }
 
-void SetString(const String& key, const String& value) { engine::Preferences::Get().SetString(StoredKey(key), value.ToUtf8()); }
+void SetString(const String& key, const String& value) {
+    engine::Preferences::Get().SetString(StoredKey(key), value.ToUtf8());
+}
 
-void DeleteKey(const String& key) { engine::Preferences::Get().DeleteKey(StoredKey(key)); }
+void DeleteKey(const String& key) {
+    engine::Preferences::Get().DeleteKey(StoredKey(key));
+}
 
-void Save() { engine::Preferences::Get().Save(); }
+void Save() {
+    engine::Preferences::Get().Save();
+}
 
 }  // namespace brix::PlayerPrefs

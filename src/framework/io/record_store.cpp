@@ -38,11 +38,14 @@ class PreferenceStorage final : public Storage {
     }
 };
 
-String RecordName(int rsId, int rcId) { return rsId + Concat(rcId).PadLeft(RECORD_DIGITS, u'0'); }
+String RecordName(int rsId, int rcId) {
+    return rsId + Concat(rcId).PadLeft(RECORD_DIGITS, u'0');
+}
 
 // A record that the target has already wins over the one being moved.
 void MoveRecord(Storage& source, Storage& target, const String& name, int number) {
-    const String targetName = RecordName(number / RecordStore::RECORDS_PER_STORE, number % RecordStore::RECORDS_PER_STORE);
+    const String targetName =
+        RecordName(number / RecordStore::RECORDS_PER_STORE, number % RecordStore::RECORDS_PER_STORE);
     const Bytes stored = source.Read(name);
     if (!target.Exists(targetName) && !stored.IsNullOrEmpty()) target.Write(targetName, stored);
     source.Delete(name);
@@ -125,15 +128,19 @@ bool RecordStore::Setup() {
 Ref<RecordStore> RecordStore::OpenRecordStore(int rsId, const String& assemblyName, const Bytes& encryptionKey) {
     static std::atomic<bool> testDataDialog = false;
 
-    const Ref<Storage> files = assemblyName.IsNullOrEmpty() ? rootStorage : Storage::Open(Storage::MEDIA_RECORDSTORE, true, assemblyName);
+    const Ref<Storage> files =
+        assemblyName.IsNullOrEmpty() ? rootStorage : Storage::Open(Storage::MEDIA_RECORDSTORE, true, assemblyName);
     Ref<RecordStore> store = MakeRef<RecordStore>(rsId, files, encryptionKey);
-    if (Config::DEBUG && !Config::ENGINE_EDITOR && rsId == SAVE_STORE && store->GetNumRecords() == 0 && !testDataDialog.exchange(true)) {
+    if (Config::DEBUG && !Config::ENGINE_EDITOR && rsId == SAVE_STORE && store->GetNumRecords() == 0 &&
+        !testDataDialog.exchange(true)) {
         OfferTestData(store->Medium());
     }
     return store;
 }
 
-bool RecordStore::IsResourceStore() const { return rsId_ == RESOURCE_STORE && resourceFiles_; }
+bool RecordStore::IsResourceStore() const {
+    return rsId_ == RESOURCE_STORE && resourceFiles_;
+}
 
 Storage& RecordStore::Medium() const {
     static PreferenceStorage preferences;
@@ -160,7 +167,9 @@ int RecordStore::GetNumRecords() const {
     return count;
 }
 
-bool RecordStore::ExistRecord(int rcId) const { return IsResourceStore() || Medium().Exists(GetFileName(rsId_, rcId)); }
+bool RecordStore::ExistRecord(int rcId) const {
+    return IsResourceStore() || Medium().Exists(GetFileName(rsId_, rcId));
+}
 
 int RecordStore::AddRecord(int /*size*/) {
     if (IsResourceStore()) return -1;
@@ -187,7 +196,9 @@ void RecordStore::WriteRecord(int rcId, Array<Bytes> blocks) {
     if (!IsResourceStore()) WriteRecord(rcId, std::exchange(blocks[0], nullptr));
 }
 
-void RecordStore::WriteRecord(int rsId, int rcId, const Bytes& data) { OpenRecordStore(rsId)->WriteRecord(rcId, data); }
+void RecordStore::WriteRecord(int rsId, int rcId, const Bytes& data) {
+    OpenRecordStore(rsId)->WriteRecord(rcId, data);
+}
 
 Bytes RecordStore::ReadRecord(int rcId) const {
     const String name = GetFileName(rsId_, rcId);
@@ -201,7 +212,9 @@ Bytes RecordStore::ReadRecord(int rcId) const {
     return payload;
 }
 
-Bytes RecordStore::ReadRecord(int rsId, int rcId) { return OpenRecordStore(rsId)->ReadRecord(rcId); }
+Bytes RecordStore::ReadRecord(int rsId, int rcId) {
+    return OpenRecordStore(rsId)->ReadRecord(rcId);
+}
 
 void RecordStore::RemoveLastRecord() {
     const int count = GetNumRecords();
@@ -213,7 +226,9 @@ void RecordStore::RemoveAllRecord() {
     for (const String& name : Medium().GetFiles()) Medium().Delete(name);
 }
 
-int RecordStore::GetRecordSize(int rcId) const { return IsResourceStore() ? 0 : Medium().GetSize(GetFileName(rsId_, rcId)); }
+int RecordStore::GetRecordSize(int rcId) const {
+    return IsResourceStore() ? 0 : Medium().GetSize(GetFileName(rsId_, rcId));
+}
 
 String RecordStore::GetFileName(int rsId, int rcId) {
     if (rsId != RESOURCE_STORE || resourceFiles_.IsNull()) return RecordName(rsId, rcId);
@@ -260,7 +275,8 @@ void RecordStore::FileToPreferences() {
 }
 
 bool RecordStore::IsSupportsBackup() {
-    return !usePreference && (Config::APPLI_TYPE == Config::APPLITYPE_ANDROID || Config::APPLI_TYPE == Config::APPLITYPE_IPHONE);
+    return !usePreference &&
+           (Config::APPLI_TYPE == Config::APPLITYPE_ANDROID || Config::APPLI_TYPE == Config::APPLITYPE_IPHONE);
 }
 
 bool RecordStore::Backup(int rsId, int rcId) {

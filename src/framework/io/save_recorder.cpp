@@ -46,7 +46,8 @@ SaveRecorderBase::~SaveRecorderBase() {
     if (objectInstance_ == this) objectInstance_ = nullptr;
 }
 
-SaveRecorder::SaveRecorder(bool existAutoSave) : existAutoSave_(existAutoSave), state_(std::make_unique<State>(*this)) {}
+SaveRecorder::SaveRecorder(bool existAutoSave)
+    : existAutoSave_(existAutoSave), state_(std::make_unique<State>(*this)) {}
 
 SaveRecorder::~SaveRecorder() = default;
 
@@ -114,9 +115,16 @@ void SaveRecorder::RunDeferredSaves() {
     }
 }
 
-void SaveRecorder::SaveGame(bool isAuto, const Ref<PropertyBase>& property, PackMethod packMethod, PreSaveMethod preSaveMethod,
-    PostSaveMethod postSaveMethod, PrePackMethod prePackMethod, PostPackMethod postPackMethod, bool log) {
-    SaveJob job{property, std::move(packMethod), std::move(preSaveMethod), std::move(postSaveMethod), std::move(prePackMethod), std::move(postPackMethod), log};
+void SaveRecorder::SaveGame(bool isAuto, const Ref<PropertyBase>& property, PackMethod packMethod,
+                            PreSaveMethod preSaveMethod, PostSaveMethod postSaveMethod, PrePackMethod prePackMethod,
+                            PostPackMethod postPackMethod, bool log) {
+    SaveJob job{property,
+                std::move(packMethod),
+                std::move(preSaveMethod),
+                std::move(postSaveMethod),
+                std::move(prePackMethod),
+                std::move(postPackMethod),
+                log};
     const IApplication* app = IApplication::GetCurrentApp();
     if (!isAuto || (app != nullptr && app->IsTermination())) {
         CancelAutoSave();
@@ -126,8 +134,12 @@ void SaveRecorder::SaveGame(bool isAuto, const Ref<PropertyBase>& property, Pack
     }
 }
 
-void SaveRecorder::CancelAutoSave() { state_->autoSaver.Cancel(); }
+void SaveRecorder::CancelAutoSave() {
+    state_->autoSaver.Cancel();
+}
 
-bool SaveRecorder::IsAutoSaving() const { return state_->autoSaver.IsSaving(); }
+bool SaveRecorder::IsAutoSaving() const {
+    return state_->autoSaver.IsSaving();
+}
 
 }  // namespace brix

@@ -14,14 +14,28 @@ class Object;
 
 namespace ScratchPad {
 
-inline Ref<DataInputStream> OpenDataInputStream(int /*spid*/, int /*pos*/, int /*length*/) { return nullptr; }
-inline Ref<DataOutputStream> OpenDataOutputStream(int /*spid*/, int /*pos*/, int /*length*/) { return nullptr; }
-inline Ref<Object> Open(int /*spid*/, int /*pos*/, int /*length*/, int /*mode*/) { return nullptr; }
-inline int GetSPSize(int /*spid*/) { return 0; }
+inline Ref<DataInputStream> OpenDataInputStream(int /*spid*/, int /*pos*/, int /*length*/) {
+    return nullptr;
+}
+inline Ref<DataOutputStream> OpenDataOutputStream(int /*spid*/, int /*pos*/, int /*length*/) {
+    return nullptr;
+}
+inline Ref<Object> Open(int /*spid*/, int /*pos*/, int /*length*/, int /*mode*/) {
+    return nullptr;
+}
+inline int GetSPSize(int /*spid*/) {
+    return 0;
+}
 
-inline Bytes ReadByteArray(int /*spid*/, int /*pos*/, int /*length*/) { return nullptr; }
-inline int ReadInt(int /*spid*/, int /*pos*/) { return 0; }
-inline std::int64_t ReadLong(int /*spid*/, int /*pos*/) { return 0; }
+inline Bytes ReadByteArray(int /*spid*/, int /*pos*/, int /*length*/) {
+    return nullptr;
+}
+inline int ReadInt(int /*spid*/, int /*pos*/) {
+    return 0;
+}
+inline std::int64_t ReadLong(int /*spid*/, int /*pos*/) {
+    return 0;
+}
 
 inline void WriteByteArray(int /*spid*/, int /*pos*/, const Bytes& /*data*/) {}
 inline void WriteInt(int /*spid*/, int /*pos*/, int /*data*/) {}

@@ -56,7 +56,9 @@ class ResourceStorage final : public Storage {
     Array<String> OnGetFiles() const override { return nullptr; }
 };
 
-String WithSlash(const String& folder) { return folder.EndsWith("/") ? folder : folder + "/"; }
+String WithSlash(const String& folder) {
+    return folder.EndsWith("/") ? folder : folder + "/";
+}
 
 String DataPath() {
     const IApplication* app = IApplication::GetCurrentApp();
@@ -66,7 +68,8 @@ String DataPath() {
 // The application's private folder, found by the package name in its data path.
 String AndroidPackageFolder(const String& dataPath) {
     const String parent = "data/";
-    const String package = StringEx::SubstringJ(dataPath, dataPath.LastIndexOf(parent) + parent.Length(), dataPath.LastIndexOf("/files"));
+    const String package =
+        StringEx::SubstringJ(dataPath, dataPath.LastIndexOf(parent) + parent.Length(), dataPath.LastIndexOf("/files"));
     if (Config::MULTI_USER_ENABLE && !VeltoPlugin::IsOwner()) {
         return Concat("data/user/", VeltoPlugin::GetSerialNumberForUser(), "/", package);
     }
@@ -102,7 +105,8 @@ Ref<Storage> OpenFolder(int media, const String& assemblyName) {
     const String rootFolder = assemblyName.IsNullOrEmpty() ? Config::ROOT_FOLDER.Replace("/", "") : assemblyName;
     if (!FolderStorage::StaysInside(rootFolder)) throw ArgumentException("not a folder name: " + rootFolder);
     const String folder = WithSlash(WithSlash(Storage::GetFolder(media)) + rootFolder);
-    return MakeRef<FolderStorage>(ON_ANDROID && media == Storage::MEDIA_RECORDSTORE ? WritableRecordFolder(folder) : folder);
+    return MakeRef<FolderStorage>(ON_ANDROID && media == Storage::MEDIA_RECORDSTORE ? WritableRecordFolder(folder)
+                                                                                    : folder);
 }
 
 // Runs one operation on the name as the platform spells it, and turns a refused access into the framework's error.
@@ -113,7 +117,8 @@ auto Access(const char* label, const String& filename, Operation operation) {
         return operation(name);
     } catch (const engine::FileError& e) {
         if (e.GetReason() != engine::FileError::Reason::AccessDenied) throw;
-        throw NotPermitException(NotPermitException::PermissionType::Storage, Concat(e.what(), label, name), std::current_exception());
+        throw NotPermitException(NotPermitException::PermissionType::Storage, Concat(e.what(), label, name),
+                                 std::current_exception());
     }
 }
 
@@ -174,13 +179,21 @@ int Storage::OnGetSize(const String& name) const {
     return data.IsNull() ? -1 : data.Length();
 }
 
-Bytes Storage::Read(int media, bool security, const String& filename) { return Open(media, security)->Read(filename); }
+Bytes Storage::Read(int media, bool security, const String& filename) {
+    return Open(media, security)->Read(filename);
+}
 
-void Storage::Write(int media, bool security, const String& filename, const Bytes& data) { Open(media, security)->Write(filename, data); }
+void Storage::Write(int media, bool security, const String& filename, const Bytes& data) {
+    Open(media, security)->Write(filename, data);
+}
 
-bool Storage::Exists(int media, const String& filename) { return Open(media, false)->Exists(filename); }
+bool Storage::Exists(int media, const String& filename) {
+    return Open(media, false)->Exists(filename);
+}
 
-void Storage::Delete(int media, const String& filename) { Open(media, false)->Delete(filename); }
+void Storage::Delete(int media, const String& filename) {
+    Open(media, false)->Delete(filename);
+}
 
 bool Storage::_filenameCheck(const String& filename) {
     constexpr int FILENAME_MAX_LENGTH = 8;

@@ -67,7 +67,9 @@ VersionObject ReadVersion(InputStream& stream) {
     return VersionObject(&stream);
 }
 
-void AddFinalDeserialize(FinalDeserialize method) { finalDeserializer.push_back(std::move(method)); }
+void AddFinalDeserialize(FinalDeserialize method) {
+    finalDeserializer.push_back(std::move(method));
+}
 
 void ExecuteFinalDeserialize() {
     // A callback may add further ones, which moves the list.
@@ -78,9 +80,13 @@ void ExecuteFinalDeserialize() {
     ClearFinalDeserialize();
 }
 
-void ClearFinalDeserialize() { finalDeserializer.clear(); }
+void ClearFinalDeserialize() {
+    finalDeserializer.clear();
+}
 
-void PushFinalDeserialize() { finalDeserializeStack.push_back(std::exchange(finalDeserializer, {})); }
+void PushFinalDeserialize() {
+    finalDeserializeStack.push_back(std::exchange(finalDeserializer, {}));
+}
 
 void PopFinalDeserialize() {
     if (finalDeserializeStack.empty()) return;

@@ -74,7 +74,9 @@ String Log::Error(const std::exception& exception) {
     return "";
 }
 
-void Log::SetListener(LogListener* listener) { currentListener = listener; }
+void Log::SetListener(LogListener* listener) {
+    currentListener = listener;
+}
 
 void Log::Write(const String& text) {
     const String line = text.EndsWith("\n") ? text : text + "\n";

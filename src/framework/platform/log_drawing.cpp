@@ -31,9 +31,13 @@ void Log::AddLogDrawCall(const String& name, int count) {
     if (!name.IsNull()) drawCallLog[name] += count;
 }
 
-void Log::AddLogDrawCall(const Image* image, int count) { AddLogDrawCall(NameOf(image), count); }
+void Log::AddLogDrawCall(const Image* image, int count) {
+    AddLogDrawCall(NameOf(image), count);
+}
 
-void Log::AddLogDrawCall(const Material* material, int count) { AddLogDrawCall(NameOf(material), count); }
+void Log::AddLogDrawCall(const Material* material, int count) {
+    AddLogDrawCall(NameOf(material), count);
+}
 
 const Log::DrawCallLog& Log::EndLogDrawCall() {
     IsLoggingDrawCall = false;
@@ -45,7 +49,9 @@ void Log::StartLogMesh() {
     IsLoggingMesh = true;
 }
 
-void Log::AddLogMesh(const Image* image, float x, float y, float z) { meshLog.push_back({NameOf(image), x, y, z}); }
+void Log::AddLogMesh(const Image* image, float x, float y, float z) {
+    meshLog.push_back({NameOf(image), x, y, z});
+}
 
 const std::vector<Log::MeshLog>& Log::EndLogMesh() {
     IsLoggingMesh = false;

@@ -12,7 +12,8 @@ String MyConfig::SHARE_URL;
 
 void MyConfig::Apply(bool isRootApplication) {
     endpoints.Load();
-    SHARE_URL = Endpoints::Address(endpoints.commonAppServer, Concat("/?gid=", PID, "&lh=", LANGUAGE == Language::JAPANESE ? "ja" : "en"));
+    SHARE_URL = Endpoints::Address(endpoints.commonAppServer,
+                                   Concat("/?gid=", PID, "&lh=", LANGUAGE == Language::JAPANESE ? "ja" : "en"));
 
 #define BRIX_LIST_FIELD(type, name, value) {#name, name},
     ConfigClass config{{BRIX_GAME_CONFIG_KEYS(BRIX_LIST_FIELD)}};
@@ -24,6 +25,8 @@ void MyConfig::Apply(bool isRootApplication) {
     Create(&config, isRootApplication);
 }
 
-String MyConfig::Get_appliName() { return Language::LT("ﾌﾞﾘｸｿﾗｰﾄﾞ"); }
+String MyConfig::Get_appliName() {
+    return Language::LT("ﾌﾞﾘｸｿﾗｰﾄﾞ");
+}
 
 }  // namespace brix::game

@@ -74,7 +74,11 @@ TEST_F(Assets, AFileListAnswersForTheFolder) {
 }
 
 TEST_F(Assets, AnArchiveFindsEntriesInAnyCaseAndLanguage) {
-    JarInflater jar(Archive({{"Text.TXT", "plain"}, {"a.png", "x"}, {Language::GetFolder() + "/a.png", "local"}, {"z", "packed", 1}, {"e", "", 1}}));
+    JarInflater jar(Archive({{"Text.TXT", "plain"},
+                             {"a.png", "x"},
+                             {Language::GetFolder() + "/a.png", "local"},
+                             {"z", "packed", 1},
+                             {"e", "", 1}}));
     EXPECT_EQ(TextOf(jar.GetData(" text.txt")), "plain");
     EXPECT_EQ(TextOf(jar.GetData("a.gif")), "local");
     EXPECT_EQ(jar.GetSize("a.png"), 5);
@@ -101,14 +105,17 @@ TEST_F(Assets, PackagedFilesOverrideAnArchivesEntries) {
     Package("lib/kit/b.png", BytesOf("custom b"));
     const EmbeddedResource resources[] = {{"Game.kit.dat.bytes", archive}};
     EXPECT_EQ(TextOf(JarInflater(resources, "kit.dat").GetData("b.png")), "custom b");
-    EXPECT_THAT([&] { JarInflater(resources, "it.dat"); }, ThrowsMessage<Exception>(HasSubstr("No resource assmbly. \"it.dat\"")));
+    EXPECT_THAT([&] { JarInflater(resources, "it.dat"); },
+                ThrowsMessage<Exception>(HasSubstr("No resource assmbly. \"it.dat\"")));
 }
 
 TEST_F(Assets, DamagedArchivesThrow) {
     const Bytes whole = Archive({{"a", "content"}});
-    for (int length = 0; length < whole.Length(); ++length) EXPECT_THROW(JarInflater(whole.Slice(0, length)), EOFException) << length;
+    for (int length = 0; length < whole.Length(); ++length)
+        EXPECT_THROW(JarInflater(whole.Slice(0, length)), EOFException) << length;
     EXPECT_THROW(JarInflater(FromHex("00000000 7FFFFFFF 7FFFFFFF")), EOFException);
-    EXPECT_THAT([] { JarInflater(FromHex("00000000 00000000 FFFFFFFF")); }, ThrowsMessage<Exception>(HasSubstr("破損")));
+    EXPECT_THAT([] { JarInflater(FromHex("00000000 00000000 FFFFFFFF")); },
+                ThrowsMessage<Exception>(HasSubstr("破損")));
 
     constexpr int OFFSET_FIELD = 17;
     constexpr int ENTRY_LENGTH_FIELD = 26;
@@ -128,7 +135,8 @@ TEST_F(Assets, SavedStringsPassThroughTheTranslationTable) {
 
     ByteArrayInputStream in(os.ToByteArray());
     for (const char* text : {"store\nmanager", "123", "客"}) EXPECT_EQ(StreamUtil::ReadString(in), text);
-    EXPECT_THAT(engine::files::ReadText(Saved("Resources/Data/translate_table.txt")), testing::EndsWith("number\n客\t客"));
+    EXPECT_THAT(engine::files::ReadText(Saved("Resources/Data/translate_table.txt")),
+                testing::EndsWith("number\n客\t客"));
 }
 
 }  // namespace

@@ -105,7 +105,8 @@ TEST(Encrypter, SwitchesKeysAndBack) {
 TEST(IntentUtil, NoticesAChangedCharacter) {
     const String text = IntentUtil::PackSendData(BytesOf("one free token"));
     EXPECT_EQ(TextOf(IntentUtil::UnpackReceivedData(text)), "one free token");
-    EXPECT_THROW(IntentUtil::UnpackReceivedData(text.Remove(20, 1).Insert(20, text[20] == u'A' ? "B" : "A")), Exception);
+    EXPECT_THROW(IntentUtil::UnpackReceivedData(text.Remove(20, 1).Insert(20, text[20] == u'A' ? "B" : "A")),
+                 Exception);
     EXPECT_THROW(IntentUtil::UnpackReceivedData("not Base64!"), FormatException);
 }
 

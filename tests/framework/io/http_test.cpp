@@ -103,17 +103,20 @@ TEST_F(HttpClient, ErrorRepliesKeepTheirCodeAndTextAndAreNotRetried) {
         const char* reply;
         int code;
         const char* text;
-    } cases[] = {{"NG\n12\nline1|line2", 12, "line1\nline2"}, {"NG\n12", 12, ""}, {"NG\n<b>bad\n</b>", -98, "(b)bad (/b)"}};
+    } cases[] = {
+        {"NG\n12\nline1|line2", 12, "line1\nline2"}, {"NG\n12", 12, ""}, {"NG\n<b>bad\n</b>", -98, "(b)bad (/b)"}};
     for (const auto& c : cases) {
         reply_ = c.reply;
-        EXPECT_THAT([&] { Http::Connect(base_ + "/cgi", nullptr, true); }, ThrowsMessage<VeltoException>(HasSubstr("http error")));
+        EXPECT_THAT([&] { Http::Connect(base_ + "/cgi", nullptr, true); },
+                    ThrowsMessage<VeltoException>(HasSubstr("http error")));
         EXPECT_EQ(Http::GetErrorText(), c.text);
         EXPECT_EQ(Http::GetErrorText2(), c.reply);
         EXPECT_EQ(Http::PopErrorCode(), c.code);
         EXPECT_EQ(Http::GetErrorCode(), 0);
     }
     reply_ = "O";
-    EXPECT_THAT([&] { Http::Connect(base_ + "/cgi", nullptr, true); }, ThrowsMessage<IOException>(HasSubstr("response 1 bytes")));
+    EXPECT_THAT([&] { Http::Connect(base_ + "/cgi", nullptr, true); },
+                ThrowsMessage<IOException>(HasSubstr("response 1 bytes")));
     EXPECT_TRUE(engine::Prompts::Get().GetScript().dialogs.empty());
 }
 

@@ -15,7 +15,9 @@ class IoTest : public testing::Test {
 protected:
     IoTest() { Config::ENGINE_EDITOR = Config::DEBUG = false; }
 
-    void Package(const std::string& name, const Bytes& data) { engine::files::Write(assets_ / ("Data/" + name), data.Span()); }
+    void Package(const std::string& name, const Bytes& data) {
+        engine::files::Write(assets_ / ("Data/" + name), data.Span());
+    }
     static std::string Saved(const std::string& name) { return engine::DataFolder() + "/" + name; }
 
     TempFolder assets_;

@@ -73,7 +73,8 @@ TEST(SecureString, BehavesAsItsText) {
 TEST(XString, HasTheOperationsOfAPlainString) {
     const XString text = "a,,B;b";
     EXPECT_THAT(ElementsOf(XString::ToArray(text.Split(u','))), ElementsAre("a", "", "B;b"));
-    EXPECT_THAT(ElementsOf(XString::ToArray(text.Split({",", ";"}, 2, StringSplitOptions::RemoveEmptyEntries))), ElementsAre("a", "B;b"));
+    EXPECT_THAT(ElementsOf(XString::ToArray(text.Split({",", ";"}, 2, StringSplitOptions::RemoveEmptyEntries))),
+                ElementsAre("a", "B;b"));
     EXPECT_EQ(text.IndexOf("b", 1, 4, StringComparison::IgnoreCase), 3);
     EXPECT_EQ(text.IndexOf("b", 1, 4), -1);
     EXPECT_EQ(text.LastIndexOfAny(",;", 3), 2);

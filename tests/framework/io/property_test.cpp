@@ -15,8 +15,8 @@ Ref<Property> WithInts(const Array<int>& ints, const Array<Ref<Property>>& neste
 }
 
 Ref<Property> Sample() {
-    return MakeRef<Property>(Array<Ref<Property>>{WithInts({5})}, Array<int>{1, -1}, Array<std::int64_t>{2}, Array<String>{"ab"},
-                             Array<Bytes>{nullptr, Bytes(0)});
+    return MakeRef<Property>(Array<Ref<Property>>{WithInts({5})}, Array<int>{1, -1}, Array<std::int64_t>{2},
+                             Array<String>{"ab"}, Array<Bytes>{nullptr, Bytes(0)});
 }
 
 TEST(Property, LoadingMergesOverWhatIsPreset) {

@@ -44,13 +44,13 @@ TEST_F(Records, APropertyTreeGoesThroughAFileAndBack) {
     const Bytes file = Stored("0001");
     EXPECT_EQ(TextOf(file.Slice(0, 4)), "Brix");
     Encrypter::Decode(file, key);
-    const std::string layout = Hex(
-        "00000005 00000000 00000001 0000002C"
-        "  00000005 00000000 00000000 00000001 00000000 00000002 00000000 00000003 00000000 00000004 00000000"
-        "00000001 00000002 00000001 FFFFFFFF"
-        "00000002 00000001 0000000000000002"
-        "00000003 00000001 00000002 6162"
-        "00000004 00000002 FFFFFFFF 00000000");
+    const std::string layout =
+        Hex("00000005 00000000 00000001 0000002C"
+            "  00000005 00000000 00000000 00000001 00000000 00000002 00000000 00000003 00000000 00000004 00000000"
+            "00000001 00000002 00000001 FFFFFFFF"
+            "00000002 00000001 0000000000000002"
+            "00000003 00000001 00000002 6162"
+            "00000004 00000002 FFFFFFFF 00000000");
     EXPECT_EQ(ToHex(file.Slice(8, file.Length() - 8)), layout);
 
     Property loaded;
@@ -103,7 +103,8 @@ TEST_F(Records, AnExportIsImportedWhollyOrNotAtAll) {
     RecordStore::OpenRecordStore(0)->RemoveAllRecord();
 
     for (const char* tail : {"000003E8 00000000", "FFFFFFFF 00000000", "00000001 00000005 61", "00000001 FFFFFFFF"}) {
-        EXPECT_THROW(RecordStore::WriteAllRecords(FromHex(std::string("00 00000000 00000001 78") + tail)), IOException) << tail;
+        EXPECT_THROW(RecordStore::WriteAllRecords(FromHex(std::string("00 00000000 00000001 78") + tail)), IOException)
+            << tail;
     }
     EXPECT_THROW(RecordStore::WriteAllRecords(exported.Slice(0, exported.Length() - 1)), IllegalFileException);
     EXPECT_EQ(Count(), 0);

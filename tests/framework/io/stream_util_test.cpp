@@ -93,7 +93,8 @@ TEST(StreamUtil, CutDataAndAbsurdLengthsThrow) {
         };
     };
     EXPECT_THAT(reading("0001", ReadInt), ThrowsMessage<EOFException>(HasSubstr("request[4] read[2]")));
-    EXPECT_THAT(reading("7FFFFFFF 61", ReadString), ThrowsMessage<EOFException>(HasSubstr("request[2147483647] read[1]")));
+    EXPECT_THAT(reading("7FFFFFFF 61", ReadString),
+                ThrowsMessage<EOFException>(HasSubstr("request[2147483647] read[1]")));
     EXPECT_THROW(reading("FFFFFFFE", ReadString)(), Exception);
     EXPECT_THROW(reading("7FFFFFFF 00", [](InputStream& in) { ReadArray<Array<std::int64_t>>(in); })(), EOFException);
     EXPECT_THROW(reading("7FFFFFFF", [](InputStream& in) { ReadArray<Array<Array<int>>>(in); })(), EOFException);
@@ -104,7 +105,8 @@ TEST(StreamUtil, ArrayLengthsHaveTheGivenWidth) {
     EXPECT_EQ(Written([&](OutputStream& os) { WriteArray(os, rows, 1); }), Hex("03 01 00000001 00 FF"));
 
     ByteArrayOutputStream os;
-    EXPECT_THAT([&] { WriteArray(os, Array<int>(127), 1); }, ThrowsMessage<ArgumentException>(HasSubstr("out of range 127 >= 127")));
+    EXPECT_THAT([&] { WriteArray(os, Array<int>(127), 1); },
+                ThrowsMessage<ArgumentException>(HasSubstr("out of range 127 >= 127")));
     EXPECT_THROW(WriteArray(os, Array<Point>(1)), ArgumentException);
     EXPECT_FALSE(WriteObject(os, Point(), TYPE<Point>));
     EXPECT_EQ(os.Size(), 0);
@@ -146,7 +148,8 @@ TEST(StreamUtil, OnlyAPlausibleVersionBlockIsConsumed) {
         const char* hex;
         int version;
         int left;
-    } cases[] = {{"564552 000003E8", 1000, 0}, {"564552 000003E9", 0, 7}, {"564552 000001", 0, 6}, {"564553 00000001", 0, 7}};
+    } cases[] = {
+        {"564552 000003E8", 1000, 0}, {"564552 000003E9", 0, 7}, {"564552 000001", 0, 6}, {"564553 00000001", 0, 7}};
     for (const auto& c : cases) {
         ByteArrayInputStream in(FromHex(c.hex));
         in.PushVersion(5);
@@ -191,7 +194,8 @@ TEST(VersionCode, FollowsTheInnermostOpenBlob) {
         const auto inner = code.OpenRead(FromHex("00000001"));
         EXPECT_EQ(code.Version(), 1);
         inner->Dispose();
-        EXPECT_THAT([&] { code.OpenRead(FromHex("00000004")); }, ThrowsMessage<Exception>(HasSubstr("[4] > アプリバージョン[3]")));
+        EXPECT_THAT([&] { code.OpenRead(FromHex("00000004")); },
+                    ThrowsMessage<Exception>(HasSubstr("[4] > アプリバージョン[3]")));
         EXPECT_EQ(code.Version(), 2);
     }
     EXPECT_EQ(code.Version(), 3);

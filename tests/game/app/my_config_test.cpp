@@ -23,7 +23,8 @@ TEST_F(GameConfig, WithoutSettingsTheReleaseIsQuietAndOffline) {
     EXPECT_EQ(Config::PID, 90);
     EXPECT_FALSE(Config::DEBUG || Config::PRINT || Config::ENGINE_EDITOR || Config::DEBUG_FAST || Config::DEBUG_SLOW);
     EXPECT_FALSE(Config::INTERNET || Config::ADMOB_ENABLE || Config::LANG_HK_ENABLE);
-    for (const String& address : {Config::URL_SITE, Config::URL_SP, Config::URL_REVIEW, Config::NUMB_SERVER, MyConfig::SHARE_URL}) {
+    for (const String& address :
+         {Config::URL_SITE, Config::URL_SP, Config::URL_REVIEW, Config::NUMB_SERVER, MyConfig::SHARE_URL}) {
         EXPECT_EQ(address, "");
     }
 }

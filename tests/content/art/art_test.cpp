@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include "content/art/art_builder.h"
+#include "content/art/png.h"
+#include "content/art/sheet.h"
+#include "framework/io/jar_inflater.h"
+#include "framework/media/seb.h"
+#include "support/temp_folder.h"
+
+namespace brix::content {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+const char* const SHARED_ART = R"(
+colour ink #000000
+colour red #ff0000
+colour blue #0000ff
+colour coat red
+legend standard
+  r=red b=blue c=coat
+font plain
+  "A"
+    x
+)";
+
+// Builds one package, "demo".
+class ArtTest : public testing::Test {
+protected:
+    std::string Build(const std::string& art, const std::string& index = "") {
+        WriteFileIfChanged(folder_ / "art/shared/shared.art", SHARED_ART);
+        WriteFileIfChanged(folder_ / "art/demo/demo.art", art);
+        WriteFileIfChanged(folder_ / "index/demo.index", index);
+        project_ = {folder_.Path(), BRIXOLADE_LETTERING_FONT, Index::Load(folder_ / "index")};
+        builder_.Declare(project_);
+        return builder_.Plan(project_).at(0).run().at("demo.dat");
+    }
+
+    Sheet Draw(const std::string& name) {
+        const Library library = Library::Load(folder_ / "art");
+        return Sheets(library, project_.fontFile, "demo").Get(name, {});
+    }
+
+    static Picture FrameOf(const Sheet& sheet, int frame) {
+        return sheet.image.Cropped(sheet.Source(frame)).AtTopLeft().Moved(sheet.cell.x, sheet.cell.y);
+    }
+
+    // Rows of letters for the plain colours.
+    static std::vector<std::string> Spell(const Picture& picture) {
+        std::vector<std::string> rows;
+        picture.Bounds().ForEach([&](int x, int y) {
+            const Colour colour = picture.At(x, y);
+            if (x == picture.Bounds().x) rows.emplace_back();
+            rows.back() += !colour.IsVisible() ? '.' : colour.r > 128 ? 'r' : colour.b > 128 ? 'b' : '#';
+        });
+        return rows;
+    }
+
+    test::TempFolder folder_;
+    Project project_;
+    ArtBuilder builder_;
+};
+
+TEST_F(ArtTest, TheGameReadsWhatIsWritten) {
+    const std::string bytes = Build(R"(
+grid arrow origin=1,2
+  rr. bbb
+  .r. b..
+anim left mirror
+  frame arrow:1 at=4,0 alpha=128
+    fill 0 0 2 5 blue
+  frame arrow:0
+drawing sign 12 12
+  text 0 0 "赤" red en="A"
+)",
+                                    "[img]\n5 arrow\n9 sign\n12 undrawn\n[seb]\n2 left\n3 arrow");
+    const JarInflater archive(Bytes::From(bytes));
+    const auto read = [&](const char* name) {
+        const Bytes data = archive.GetData(name);
+        return std::string(data.begin(), data.end());
+    };
+
+    EXPECT_EQ(read("img.inf"), "5\tarrow.png\n9\tsign.png\n12\tundrawn.png");
+    EXPECT_EQ(read("seb.inf"), "2\tleft.seb\n3\tarrow.seb");
+    EXPECT_THAT(Spell(DecodePng(read("arrow.png"), {})), ElementsAre("rr.bbb", ".r.b.."));
+    EXPECT_THAT(Spell(DecodePng(read("English.lproj/sign.png"), {}).Trimmed()), ElementsAre("r"));
+    EXPECT_FALSE(archive.Exist("English.lproj/arrow.png"));
+    ASSERT_EQ(builder_.Missing(project_).size(), 1u);
+    EXPECT_EQ(builder_.Missing(project_)[0].name, "undrawn");
+
+    const auto describe = [](const Sprite& s) {
+        return std::vector{s.TexId(), s.X(), s.Y(), s.U(), s.W(), s.H(), s.ReverseU(), s.Blend()};
+    };
+    EXPECT_THAT(describe(Seb(archive.GetData("arrow.seb")).GetSprite(1, 0)), ElementsAre(5, -1, -2, 3, 3, 2, 0, 0));
+    const Seb left(archive.GetData("left.seb"));
+    EXPECT_THAT(describe(left.GetSprite(0, 0)), ElementsAre(5, -6, -2, 3, 3, 2, 1, 1));
+    EXPECT_EQ(left.GetSprite(0, 1).Color(), static_cast<int>(0xFF0000FF));
+    EXPECT_EQ(left.GetSprite(0, 1).X(), -2);
+    EXPECT_EQ(left.GetSprite(1, 1).TexId(), Seb::TEXID_NONE);
+}
+
+TEST_F(ArtTest, DrawsStepsThroughMacrosAndReplacedColours) {
+    Build(R"(
+grid frame3
+  cbc
+  b.b
+  cbc
+define dots count colour=blue
+  for i in 0..$count-1
+    if $i isnt 1
+      dot $i*2,0 $colour
+drawing panel 7 7 export
+  dots 1+3
+  nine frame3 1 2 5 4 1 red=blue blue=red
+  rect 3 3 1 1 red outline=ink behind
+)");
+    EXPECT_THAT(Spell(Draw("panel").image),
+                ElementsAre("b...b.b", ".......", ".brrrb.", ".r#r#r.", ".r.#.r.", ".brrrb.", "......."));
+}
+
+TEST_F(ArtTest, FloorTilesMeetWithoutGapOrOverlap) {
+    Build("model floor export facings=1 outline=none\n  box 0..30 0..30 -0.01..0 red");
+    const Picture tile = FrameOf(Draw("floor"), 0);
+
+    Area{0, 0, 60, 30}.ForEach([&](int x, int y) {
+        int layers = tile.Has(x, y);
+        for (const int dx : {-30, 30}) layers += tile.Has(x + dx, y - 15) + tile.Has(x + dx, y + 15);
+        ASSERT_EQ(layers, 1) << x << "," << y;
+    });
+}
+
+TEST_F(ArtTest, AMachineHasItsFacingsStepsAndCover) {
+    Build(R"(
+grid screen
+  r b
+model cabinet export
+  box 5..25 2..14 0..30 ink
+    front screen x=7..23 z=10..20 fit glow
+  seat 15,25,5
+)");
+    const Sheet sheet = Draw("cabinet");
+    const auto frame = [&](int facing, int part) { return FrameOf(sheet, facing + 4 * part).Trimmed(); };
+    ASSERT_EQ(sheet.frameCount, 12);
+
+    // The second step holds the screen alone, which only the first two facings show.
+    EXPECT_EQ(frame(0, 1).Bounds().x, 23);
+    EXPECT_EQ(frame(1, 1).Bounds().x, 21);
+    EXPECT_EQ(frame(0, 1).Bounds().width, 16);
+    EXPECT_TRUE(frame(2, 1).Bounds().IsEmpty());
+    // The cabinet hides the player only when it has its back to us.
+    EXPECT_TRUE(frame(0, 2).Bounds().IsEmpty());
+    EXPECT_TRUE(frame(2, 2).Has(30, 0));
+
+    const auto& facts = project_.index.List("demo", "seb").Find("cabinet")->facts;
+    EXPECT_THAT(facts.at("offPos"), ElementsAre(20, 20, 40, 20, 40, 10, 20, 10));
+    EXPECT_THAT(facts.at("coverDrawFrameOff"), ElementsAre(8));
+    EXPECT_THAT(facts.at("depthOption2"), ElementsAre(-5, 0));
+}
+
+TEST_F(ArtTest, RefusesMistakesWithTheirLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"drawing a export\n  stamp ghost", "demo.art:2: error: unknown picture 'ghost'"},
+        {"drawing a export\n  dot 1,1 red outlin=ink", "demo.art:2: error: 'dot' does not take 'outlin='"},
+        {"drawing a export\n  dot 1/0,1 red", "demo.art:2: error: expected a number"},
+        {"drawing a export\n  text 0 0 \"赤\" red", "demo.art:2: error: a language is missing"},
+        {"drawing a export\n  english\n    dot 0,0 red", "demo.art:2: error: a language is missing"},
+        {"drawing a export\n  text 0 0 \"AB\" red", "demo.art:2: error: the font lacks the character U+0042"},
+        {"drawing a export\n  stamp a", "demo.art:2: error: 'a' is made of itself"},
+        {"grid a export\n  rr\n  r", "demo.art:3: error: 'r' is 1 wide"},
+        {"grid a\n  r\ngrid a\n  b", "demo.art:3: error: 'a' is already defined"},
+        {"grid a\n  rr\nanim b\n  frame a crop=1,0,2,1", "demo.art:4: error: the source lies outside 'a'"},
+        {"grid a\n  rr\nanim b\n  frames a hold=257 alpha=9", "demo.art:3: error: more than 256 pieces"},
+        {"define a\n  a\na", "demo.art:2: error: 'a' calls itself"},
+    };
+    for (const auto& [art, message] : cases) {
+        EXPECT_THAT([&] { Build(art); }, ThrowsMessage<ContentError>(HasSubstr(message)));
+    }
+}
+
+}  // namespace
+}  // namespace brix::content

@@ -5,6 +5,7 @@
 #include "content/art/sheet.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/media/seb.h"
+#include "support/headless_engine.h"
 #include "support/temp_folder.h"
 
 namespace brix::content {
@@ -64,6 +65,7 @@ protected:
 };
 
 TEST_F(ArtTest, TheGameReadsWhatIsWritten) {
+    const test::HeadlessEngine engine;
     const std::string bytes = Build(R"(
 grid arrow origin=1,2
   rr. bbb

@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "content/core/archive.h"
+#include "engine/files.h"
+#include "engine/system_info.h"
+#include "framework/app/config.h"
+#include "framework/base/exceptions.h"
+#include "framework/base/j_string.h"
+#include "framework/base/string_ex.h"
+#include "framework/i18n/language_config.h"
+#include "framework/i18n/language_state.h"
+#include "framework/io/asset_reader.h"
+#include "framework/io/jar_inflater.h"
+#include "framework/media/font.h"
+#include "support/headless_engine.h"
+
+namespace brix::Language {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kFrench =
+    "\"@language\",\"fr-fr\"\n@scale,85%\n#1,Nom\n#2,Kart 2 \"\"GT\"\"\n#3,=MID(#2,1,-6)&'3'\n"
+    "#4,Oui\n#5,=#6\n#6,=#5";
+
+// A small game in Japanese and English, with a French pack and a broken one.
+class LanguageTest : public testing::Test {
+protected:
+    void SetUp() override {
+        PackArchive("xls.dat", {{"shop.txt", "1\tカート2\n2\tカート3"},
+                                {"English.lproj/shop.txt", "1\tKart2\n2\tKart3"},
+                                {"English.lproj/text.txt",
+                                 "名前\tName\n<0>の店\t<0>'s shop\n一\\n二\t<po=c>One<br>two\n"
+                                 "<co=60,100,200>青\t<co=60,100,200>Blue"}});
+        PackArchive("language.dat",
+                    {{"fr.csv", kFrench}, {"bad.csv", "@language,de\n#9999,x"}, {"nocode.csv", "#1,x"}});
+        Package("language_pack_format.txt", "text,10,9\nshop,10,9");
+        Package(ENGLISH_TEMPLATE,
+                "1,text,0-1,Name\n2,shop,0-1,Kart2\n3,shop,1-1,Kart3\n4,lib.language,0-0&1-0,Yes\n"
+                "5,none,0-0,A\n6,none,1-0,B");
+        Package(JAPANESE_TEMPLATE, "4,lib.language,0-0&1-0,はい");
+        Config::ENGINE_EDITOR = false;
+        Config::Create(nullptr);
+        Config::DEBUG = Config::PRINT = false;
+        AssetReader::SetSecurity(nullptr, false);
+    }
+
+    void Package(const std::string& name, const std::string& bytes) {
+        engine::files::WriteText(assets_.Path() + "/Data/" + name, bytes);
+    }
+    void PackArchive(const std::string& name, const std::map<std::string, std::string>& entries) {
+        content::Archive archive;
+        for (const auto& [entry, bytes] : entries) archive.Add(entry, bytes);
+        Package(name, archive.Serialize());
+    }
+    static String Shop() { return JString::New(JarInflater(ReadPackaged(TEXT_ARCHIVE)).GetData("shop.txt")); }
+
+    test::TempFolder assets_;
+    test::HeadlessEngine engine_{{.assetFolder = assets_.Path()}};
+};
+
+TEST_F(LanguageTest, TranslatesThroughTagsTabsAndLineBreaks) {
+    Init();
+    const std::pair<const char*, const char*> cases[] = {
+        {"<po=r>名前</co></si>", "<po=r>Name</co></si>"},
+        {"<co=3C64C8>青", "<co=60,100,200>Blue</co>"},
+        {"<co=60,100,200>青</co>", "<co=60,100,200>Blue</co>"},
+        {"一\n二", "One<br>two"},
+        {" 名前\t円", "Name\t¥"},
+        {"\b名前", "名前"},
+        {"ﾆｯｸﾈｰﾑ ", "nickname"},
+        {"報告書", "Report"},
+        {"ﾊｲｽｺｱ", "High Score"},
+        {"電源キーを押さないでください。", ""},
+    };
+    for (const auto& [source, english] : cases) EXPECT_EQ(LT(source), english) << source;
+    EXPECT_EQ(LT("<0>の店", "名前"), "Name's shop");
+    EXPECT_EQ(TranslateSoftLabel("確認"), "Check");
+
+    EXPECT_EQ(TranslateText("名前\tはい", false), "名前\tはい");
+    EXPECT_EQ(TranslateText("名前\tはい", true), "Name\tYes");
+}
+
+TEST_F(LanguageTest, FollowsTheDeviceUntilThePlayerChooses) {
+    engine::OverrideSystemLanguage("ja");
+    Init();
+    EXPECT_EQ(LT("名前"), "名前");
+    std::vector<String> offered;
+    for (const LanguagePackEntry& pack : GetSystemLanguagePackFiles()) offered.push_back(pack.file);
+    EXPECT_THAT(offered, ElementsAre(VELTO_JAPANESE, VELTO_ENGLISH, "bad.csv", "fr.csv"));
+
+    ASSERT_TRUE(SetLanguagePack(VELTO_ENGLISH, nullptr, true));
+    InitStaticFields();
+    Init();
+    EXPECT_EQ(LT("名前"), "Name");
+
+    ASSERT_TRUE(SetLanguagePack(VELTO_JAPANESE, nullptr, true));
+    EXPECT_EQ(LT("名前"), "名前");
+    EXPECT_EQ(GetLanguageCode(), "ja-JP");
+}
+
+TEST_F(LanguageTest, APackRewritesTablesAndAFailedSwitchChangesNothing) {
+    Init();
+    ASSERT_TRUE(SetLanguagePack("fr.csv", nullptr, true));
+    for (const char* broken : {"bad.csv", "absent.csv", "https://example.invalid/pack"}) {
+        EXPECT_FALSE(SetLanguagePack(broken, nullptr, true)) << broken;
+        EXPECT_THAT(GetLanguagePackFolders(), ElementsAre("fr-FR", "fr"));
+        EXPECT_EQ(Shop(), "1\tKart 2 \"GT\"\n2\tKart 3");
+        EXPECT_EQ(LT("名前") + LT("はい") + TranslateSoftLabel("はい") + LT("いいえ"), "NomOuiOuiNo");
+        EXPECT_EQ(Font::requestFontScale_, 85);
+    }
+}
+
+TEST_F(LanguageTest, APackMadeFromTheTemplateLoads) {
+    Init();
+    const LanguagePackTemplate made = MakeLangPackTemplate(false, 105);
+    EXPECT_THAT(made.orgData.ToUtf8(), HasSubstr("1.05 - Do not change"));
+    EXPECT_THAT(made.orgData.ToUtf8(), HasSubstr("\"#00003\",\"=MID(#00002,1,-1)&'3'\""));
+
+    const String translated = made.orgData.Replace("Kart2", "Wagen2").Replace("auto", "99999");
+    ASSERT_TRUE(SetLanguagePack("https://example.invalid/pack", StringEx::GetBytes(translated), true));
+    InitStaticFields();
+    Init();
+    EXPECT_EQ(Shop(), "1\tWagen2\n2\tWagen3");
+    EXPECT_LE(Font::requestFontScale_, 200);
+}
+
+TEST_F(LanguageTest, ForcedTranslationAppliesItsRules) {
+    Package("force_translation.txt", "// rules\n([0-9]+)円\t$1 yen\n(\tbroken\nX\t名前");
+    Init();
+    StartForceTranslation();
+    EXPECT_EQ(LT("\bX 30円"), "Name 30 yen");
+}
+
+TEST_F(LanguageTest, HindiIsPutInVisualOrder) {
+    Init();
+    EXPECT_EQ(UnicodeToChanakya("कि"), "कि");
+    ASSERT_TRUE(SetLanguagePack("hi.csv", StringEx::GetBytes("@language,hi"), false));
+    EXPECT_EQ(UnicodeToChanakya("कि"), "\u00E7\u00B7\u00A4");
+    EXPECT_EQ(UnicodeToChanakya("स्ति"), "\u00E7\u0113\u00CC");
+    EXPECT_EQ(UnicodeToChanakya("धर्म x"), "\u00CF\u00D7\u00FC x");
+}
+
+TEST_F(LanguageTest, SettingsFileOrdersAndDisablesLanguages) {
+    LanguageConfig config;
+    config.enable_ = true;
+    config.Load(
+        StringEx::GetBytes("[language settings mu]\ncode = KO\npriority = 3\nflag = switch\n; note\ncode = !th\n"
+                           "[language settings]\nignored"));
+    EXPECT_EQ(config.GetLanguageSettings("ko-KR")->priority_, 302);
+    EXPECT_EQ(config.GetLanguageSettings("ko-KR")->flag_, LanguageConfig::Switch);
+    EXPECT_TRUE(config.GetLanguageSettings("th")->Check(LanguageConfig::Disable));
+    EXPECT_EQ(config.GetLanguageSettings("en-US")->priority_, 200);
+    EXPECT_THAT([&] { config.Load(StringEx::GetBytes("[global settings]\n\nflag = switch|bogus")); },
+                testing::ThrowsMessage<Exception>(HasSubstr("2:flag = switch|bogus")));
+}
+
+}  // namespace
+}  // namespace brix::Language

@@ -6,6 +6,23 @@
 namespace brix::test {
 namespace {
 
+// Optimisation data: each part is some single bytes followed by the seven 16-bit values of each of its pieces.
+struct LayoutPart {
+    std::vector<int> bytes, pieces;
+};
+
+void Optimize(Image& image, std::initializer_list<LayoutPart> parts, const Array<Ref<Image>>& images) {
+    std::vector<std::uint8_t> data;
+    for (const LayoutPart& part : parts) {
+        data.insert(data.end(), part.bytes.begin(), part.bytes.end());
+        for (const int value : part.pieces) {
+            data.push_back(value >> 8);
+            data.push_back(value);
+        }
+    }
+    image.LoadOptimize(Bytes::From(data), images);
+}
+
 TEST_ON_BOTH_PATHS(Pictures);
 
 TEST_P(Pictures, FlipsAndTurnsStayInPlace) {
@@ -58,6 +75,31 @@ TEST_P(Pictures, SourcesFollowTheStandardSizeAndTheAtlas) {
     packed->atlasRegion_ = MakeRef<AtlasRegion>(AtlasRegion{MakeImage({"RRR", "RBW"}), 1, 1, 2, 1, true});
     g.DrawImage(packed, 0, 1);
     EXPECT_TRUE(Shows({"RG.G.", "BW..."}));
+}
+
+TEST_P(Pictures, BlocksArePutTogetherFromTheirPieces) {
+    const Ref<Image> image = MakeImage({"RGW"}), other = MakeImage({"YBB"});
+    Optimize(*image,
+             {
+                 {{4, 1, 2, 1}},                                       // Two blocks of 4 x 1.
+                 {{2}, {-1, 0, 0, 0, 0, 2, 1, 0, 2, 0, 1, 0, 2, 1}},  // Its own left, the other's right.
+                 {{2}, {-1, 1, 0, 2, 0, 1, 1, 1, 2, 0, 0, 0, 1, 1}},  // One texel, and one of a missing picture.
+             },
+             {other, nullptr});
+    g.DrawImage(image, 0, 0);
+    g.DrawImage(image, 0, 1, 1, 0, 2, 1);
+    g.SetFlipMode(Graphics::FLIP_HORIZONTAL);
+    g.DrawImage(image, 0, 2, 0, 0, 4, 1);
+    EXPECT_TRUE(Shows({"RGBB.W..", "GB......", "BBGR...."}));
+}
+
+TEST_P(Pictures, APictureOptimisedBySpriteDrawsOnlyWholeSprites) {
+    const Ref<Image> image = MakeImage({"RG"});
+    Optimize(*image, {{{0xFF, 1}}, {{2, 10, 20, 3, 1}, {-1, 0, 0, 1, 0, 1, 1, -1, 2, 0, 0, 0, 1, 1}}}, nullptr);
+    g.SetImageClip(0, 0, 1, 9);
+    g.DrawImage(image, 0, 0, 10, 20, 3, 1);
+    g.DrawImage(image, 0, 1, 10, 20, 2, 1);
+    EXPECT_TRUE(Shows({"G.R.", "...."}));
 }
 
 TEST_P(Pictures, TranslucentTexelsBlendBesideOpaqueOnes) {

@@ -34,7 +34,7 @@ public:
     const std::vector<Piece>* FindSpritePieces(int u, int v, int w, int h) const;
     std::optional<Piece> GetOptimize(int bx, int by, int passIndex) const;
     SpriteRect GetOptimizeSeb(int index) const;
-    // The picture behind a ref other than REF_SELF.
+    // The picture behind a ref other than REF_SELF; one that is missing is reported and null.
     Ref<Image> GetSource(int ref) const;
 
     int blockWidth = -1;

@@ -70,7 +70,8 @@ ImageOptimization::SpriteRect ImageOptimization::GetOptimizeSeb(int index) const
 Ref<Image> ImageOptimization::GetSource(int ref) const {
     const Ref<Image> image = ref >= 0 && ref < std::ssize(images_) ? images_[ref].Lock() : nullptr;
     if (!image) {
-        MediaDiagnostics::Report(MediaDiagnostics::Fault::MissingResource, Concat("picture ", ref, " of a composed picture"));
+        MediaDiagnostics::Report(MediaDiagnostics::Fault::MissingResource,
+                                 Concat("picture ", ref, " of a composed picture"));
     }
     return image;
 }

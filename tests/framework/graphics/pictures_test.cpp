@@ -81,7 +81,7 @@ TEST_P(Pictures, BlocksArePutTogetherFromTheirPieces) {
     const Ref<Image> image = MakeImage({"RGW"}), other = MakeImage({"YBB"});
     Optimize(*image,
              {
-                 {{4, 1, 2, 1}},                                       // Two blocks of 4 x 1.
+                 {{4, 1, 2, 1}},                                      // Two blocks of 4 x 1.
                  {{2}, {-1, 0, 0, 0, 0, 2, 1, 0, 2, 0, 1, 0, 2, 1}},  // Its own left, the other's right.
                  {{2}, {-1, 1, 0, 2, 0, 1, 1, 1, 2, 0, 0, 0, 1, 1}},  // One texel, and one of a missing picture.
              },

@@ -8,12 +8,12 @@
 namespace brix::test {
 namespace {
 
-// The box around the pixels in which `channel` is at least half lit; all zero when there are none.
+// The box around the pixels in which `channel` is lit at all; all zero when there are none.
 Rectangle InkOf(const engine::Bitmap& screen, std::uint8_t engine::Color::*channel = &engine::Color::r) {
     Rectangle ink(screen.width, screen.height, 0, 0);
     for (int y = 0; y < screen.height; ++y) {
         for (int x = 0; x < screen.width; ++x) {
-            if (screen.pixels[y * screen.width + x].*channel < 128) continue;
+            if (screen.pixels[y * screen.width + x].*channel == 0) continue;
             ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
                    std::max(ink.bottom, y + 1)};
         }

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/system_info.h"
 #include "framework/io/jar_inflater.h"
+#include "support/headless_engine.h"
 #include "support/temp_folder.h"
 
 namespace brix::content {
@@ -21,23 +23,31 @@ protected:
         project_ = {folder_.Path(), BRIXOLADE_LETTERING_FONT, Index::Load(folder_ / "index")};
     }
 
+    JarInflater OpenTextArchive(const char* language) {
+        engine::OverrideSystemLanguage(language);
+        const std::string archive = builder_.Plan(project_).front().run().at("xls.dat");
+        Bytes bytes(static_cast<int>(archive.size()));
+        std::ranges::copy(archive, bytes.begin());
+        return JarInflater(bytes);
+    }
+
+    test::HeadlessEngine engine_;
     test::TempFolder folder_;
     Project project_;
     DataBuilder builder_;
 };
 
-TEST_F(DataBuilderTest, TheGameFindsEnglishOnlyInTheEnglishFolder) {
-    const std::string archive = builder_.Plan(project_).front().run().at("xls.dat");
-    Bytes bytes(static_cast<int>(archive.size()));
-    std::ranges::copy(archive, bytes.begin());
-    const JarInflater reader(bytes);
-    const auto entry = [&](const char* name) { return std::string(AsChars(reader.GetData(name))); };
+TEST_F(DataBuilderTest, AnEnglishGameFindsItsOwnTablesAndTheTranslations) {
+    const JarInflater archive = OpenTextArchive("en");
+    EXPECT_EQ(AsChars(archive.GetData("manual.txt")), "One");
+    EXPECT_EQ(AsChars(archive.GetData("text.txt")), "名前\tName");
+    EXPECT_EQ(archive.GetSize("item.txt"), 0) << "a table without rows must still be there";
+}
 
-    EXPECT_EQ(entry("manual.txt"), "一");
-    EXPECT_EQ(entry("English.lproj/manual.txt"), "One");
-    EXPECT_EQ(entry("English.lproj/text.txt"), "名前\tName");
-    EXPECT_FALSE(reader.Exist("text.txt"));
-    EXPECT_EQ(reader.GetSize("item.txt"), 0) << "a table without rows must still be there";
+TEST_F(DataBuilderTest, AJapaneseGameFindsNothingToTranslateWith) {
+    const JarInflater archive = OpenTextArchive("ja");
+    EXPECT_EQ(AsChars(archive.GetData("manual.txt")), "一");
+    EXPECT_FALSE(archive.Exist("text.txt"));
 }
 
 TEST_F(DataBuilderTest, AnEventThatCodeStartsIsMissingUntilItHasAScript) {

@@ -1,0 +1,111 @@
+// Balloons and the other drawings that use the framework's compiled package.
+#include "framework/base/exceptions.h"
+#include "framework/graphics/drawing_test.h"
+#include "framework/media/balloon.h"
+#include "framework/media/balloon_clip.h"
+#include "framework/media/media_diagnostics.h"
+#include "framework/media/resource_manager.h"
+#include "framework/media/veltolib.h"
+
+namespace brix::test {
+namespace {
+
+class LibraryPackage : public DrawingTest {
+protected:
+    LibraryPackage() { Veltolib::Load(); }
+
+    // The box around everything drawn.
+    Rectangle Ink() {
+        const engine::Bitmap screen = Screenshot();
+        Rectangle ink(SCREEN_SIZE, SCREEN_SIZE, 0, 0);
+        for (int y = 0; y < SCREEN_SIZE; ++y) {
+            for (int x = 0; x < SCREEN_SIZE; ++x) {
+                if (screen.At(x, y) == engine::BLACK) continue;
+                ink.Set(std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1), y + 1);
+            }
+        }
+        return ink;
+    }
+
+    Rectangle InkOf(Balloon& balloon, float x, float y) {
+        NewPaint();
+        balloon.Draw(g, x, y);
+        return Ink();
+    }
+};
+
+TEST_F(LibraryPackage, EveryFrameOfEveryAnimationFindsItsPictures) {
+    for (int index = 0; index <= Veltolib::REVIEW; ++index) {
+        if (index == Veltolib::PRIVACY_POLICY + 1) continue;  // Unused.
+        for (int frame = 0; frame < Veltolib::GetSeb(index)->Length(); ++frame) {
+            Veltolib::resource->DrawSeb(g, 100, 100, index, frame);
+        }
+    }
+    EXPECT_EQ(MediaDiagnostics::Count(MediaDiagnostics::Fault::MissingResource), 0);
+    EXPECT_EQ(IgnoredExceptionCount(), 0);
+}
+
+TEST_F(LibraryPackage, TheRippleGrowsAndFadesOut) {
+    Veltolib::DrawTouchEffect(g, 100, 100, 10, 10);
+    EXPECT_EQ(Ink().right, 0);
+    Veltolib::DrawTouchEffect(g, 100, 100, 0, 10);
+    const int first = Ink().Width();
+    Veltolib::DrawTouchEffect(g, 100, 100, 5, 10);
+    EXPECT_NEAR(Ink().Width(), first * 1.25, 3);
+    EXPECT_EQ(g.GetRenderModeOperator(), Graphics::OP_REPL);
+}
+
+TEST_F(LibraryPackage, ABalloonStandsOnItsAnchorWithOrWithoutTheTemplate) {
+    Balloon balloon("High score!", Balloon::COLOR_BLUE);
+    const Rectangle parts = InkOf(balloon, 100, 100);
+    EXPECT_NEAR((parts.left + parts.right) / 2, 100, 1);
+    EXPECT_EQ(parts.bottom, 100);
+
+    Balloon::MakeTemplate();
+    ASSERT_TRUE(Balloon::HasTemplate());
+    EXPECT_EQ(InkOf(balloon, 100, 100), parts);
+
+    balloon.WidthMax = 30;
+    EXPECT_LT(InkOf(balloon, 100, 100).Width(), parts.Width());
+    Balloon::SetBorder(95, NAN, NAN, NAN);
+    EXPECT_EQ(InkOf(balloon, 100, 100).left, 95);
+}
+
+TEST_F(LibraryPackage, ABalloonDrawnIntoAPictureAppearsAsItWasWhenThatIsDrawn) {
+    Balloon balloon("High score!", Balloon::COLOR_BLUE);
+    const Rectangle direct = InkOf(balloon, 100, 100);
+
+    const Ref<Image> picture = Image::CreateImage(200, 200);
+    balloon.Draw(*picture->GetGraphics(), 100, 100);
+    balloon.SetText("!");
+    NewPaint();
+    g.DrawImage(picture, 0, 0);
+    EXPECT_EQ(Ink(), direct);
+
+    picture->balloonRenderTasks_.at(0).Balloon->AddMask(100, 0, 100, 200);
+    NewPaint();
+    g.DrawImage(picture, 0, 0);
+    EXPECT_EQ(Ink().right, 100);
+}
+
+TEST(BalloonClip, OneCutIsMadeAndAnyOtherOverlapHides) {
+    const struct {
+        RectangleF mask;
+        std::optional<RectangleF> area;
+    } cases[] = {
+        {{-5, 8, 50, 30}, {{-200, -200, 240, 8}}},    // over the bottom
+        {{-5, -5, 50, 3}, {{-200, 3, 240, 210}}},     // over the top
+        {{45, 0, 60, 10}, {{-200, -200, 45, 210}}},   // beside
+        {{45, 15, 60, 30}, {{-200, -200, 240, 210}}},  // diagonally apart
+        {{30, 5, 60, 30}, std::nullopt},              // over a corner
+        {{-5, -5, 50, 30}, std::nullopt},             // over everything
+    };
+    for (const auto& c : cases) {
+        BalloonClip clip({0, 0, 40, 10});
+        clip.Mask(c.mask);
+        EXPECT_EQ(clip.IsHidden() ? std::nullopt : std::optional(clip.Area()), c.area);
+    }
+}
+
+}  // namespace
+}  // namespace brix::test

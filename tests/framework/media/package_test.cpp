@@ -1,0 +1,160 @@
+#include <gmock/gmock.h>
+
+#include "engine/bitmap.h"
+#include "engine/files.h"
+#include "framework/base/exceptions.h"
+#include "framework/base/streams.h"
+#include "framework/io/jar_inflater.h"
+#include "framework/media/image.h"
+#include "framework/media/media_diagnostics.h"
+#include "framework/media/resource_list.h"
+#include "framework/media/resource_loader.h"
+#include "framework/media/text_table.h"
+#include "seb_builder.h"
+#include "support/headless_engine.h"
+
+namespace brix::test {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<int> PositionsOf(const std::vector<String>& lines) {
+    std::vector<int> positions;
+    for (const auto& line : ResourceList::Number(lines).lines) positions.push_back(line.position);
+    return positions;
+}
+
+TEST(ResourceList, UnnumberedLinesFillTheGaps) {
+    EXPECT_THAT(PositionsOf({"a.png", "5\tb.png", "", "1\tc.png"}), ElementsAre(0, 5, 2, 1));
+    EXPECT_EQ(ResourceList::Number({"5\tb.png"}).size, 6);
+    EXPECT_THROW(ResourceList::Number({"x\tb.png"}), FormatException);
+}
+
+TEST(ResourceList, APackListNeedsOnlyTheLinesThatItChanges) {
+    std::vector<String> lines{"3\tlogo_en.png"};
+    ResourceList::Merge(lines, {"a", "b", "c", "logo.png", "e"});
+    EXPECT_THAT(lines, ElementsAre("3\tlogo_en.png", "a", "b", "c", "e"));
+    EXPECT_THAT(PositionsOf(lines), ElementsAre(3, 0, 1, 2, 4));
+}
+
+class PackageTest : public testing::Test {
+protected:
+    void Write(const std::string& name, const std::string& text) { engine::files::WriteText(PathOf(name), text); }
+    void Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        engine::files::Write(PathOf(name), bytes);
+    }
+    void WritePicture(const std::string& name, int width) { Write(name, engine::EncodePng(engine::Bitmap(width, 1))); }
+    std::string PathOf(const std::string& name) const { return assets / ("Data/" + name); }
+
+    TempFolder assets;
+    HeadlessEngine engine{{.assetFolder = assets.Path()}};
+    Ref<ResourceManager> package = MakeRef<ResourceManager>();
+};
+
+TEST_F(PackageTest, ImageOptionsIgnoreCase) {
+    const auto entry = ResourceList::ParseImageEntry("title.png, BIN,4444,PT,@2,Q-3,Skin.pal,E320x480,abc");
+    EXPECT_EQ(std::tuple(entry.keepBytes, entry.format, entry.filter, entry.atlasGroup, entry.renderQueue),
+              std::tuple(true, 2, 0, 2, -3));
+    EXPECT_EQ(entry.paletteFile, "Skin.pal");
+    EXPECT_EQ(entry.standardHeight, 480);
+    EXPECT_THROW(ResourceList::ParseImageEntry("a.png,xyz"), FormatException);
+}
+
+TEST_F(PackageTest, LoadsEachEntryToItsPositionAndNamesThoseThatFail) {
+    Write("shop/img.txt", "now.png\n4\tkept.png,bin\nlater.png,res\nbroken.png\nabsent.png");
+    Write("shop/seb.txt", "walk.seb\nwalk.seb,u");
+    WritePicture("shop/now.png", 1);
+    WritePicture("shop/kept.png", 2);
+    WritePicture("shop/later.png", 3);
+    Write("shop/broken.png", "no picture");
+    Write("shop/walk.seb", SebFile(1, {{{.x = 4, .w = 2}}}));
+    ResourceManager::YieldTime = 0;
+    package->Load("shop");
+
+    ASSERT_EQ(package->img.Length(), 5);
+    EXPECT_TRUE(package->img[0]->GetImage());
+    EXPECT_FALSE(package->img[4]->GetImage());
+    EXPECT_EQ(package->img[4]->GetFullName(), "shop/kept.png");
+    package->UseAllImages();
+    EXPECT_EQ(package->img[1]->GetWidth(), 3);
+    EXPECT_EQ(package->seb[0]->GetSprite(0, 0).X(), 4);
+    EXPECT_EQ(package->seb[1]->GetSprite(0, 0).X(), -6);
+    EXPECT_EQ(package->GetProgLevel(), 100);
+
+    EXPECT_FALSE(package->img[2]);
+    using MediaDiagnostics::Finding;
+    EXPECT_THAT(MediaDiagnostics::Findings(MediaDiagnostics::Fault::MissingResource),
+                ElementsAre(Field(&Finding::subject, testing::Eq("broken.png")),
+                            Field(&Finding::subject, testing::Eq("absent.png"))));
+}
+
+TEST_F(PackageTest, ASecondLoadAddsOnlyForeignEntriesAndDisposeStartsOver) {
+    Write("shop/img.txt", "own.png\n../shared/guest.png");
+    WritePicture("shop/own.png", 1);
+    WritePicture("shared/own.png", 8);
+    WritePicture("shared/guest.png", 2);
+    package->Load("shop");
+    EXPECT_FALSE(package->img[1]);
+
+    package->Load("shared");
+    const Ref<Image> own = package->img[0];
+    EXPECT_EQ(own->GetWidth(), 1);
+    EXPECT_EQ(package->img[1]->GetWidth(), 2);
+
+    package->Dispose();
+    EXPECT_TRUE(own->IsDisposed());
+    EXPECT_TRUE(ResourceManager::All().empty());
+    package->Load("shop");
+    EXPECT_EQ(package->img[0]->GetWidth(), 1);
+}
+
+TEST_F(PackageTest, TheLoaderRunsEveryTaskAndRetriesOnlyThoseThatFailed) {
+    Write("shop/img.txt", "own.png");
+    WritePicture("shop/own.png", 1);
+    std::vector<String> runs;
+    bool failing = true;
+    const auto task = [&](const String& name) {
+        runs.push_back(name);
+        if (failing) throw IOException(name);
+    };
+    Ref<ResourceManager> field;
+    ResourceLoader loader;
+    loader.Add(field, "nowhere");
+    loader.Add(task, "first");
+    loader.Add(task, "second");
+    loader.Add(field, "shop");
+
+    EXPECT_THAT([&] { loader.StartLoading(); }, testing::ThrowsMessage<IOException>(testing::HasSubstr("first")));
+    EXPECT_EQ(loader.Progress(), 33);
+    EXPECT_EQ(field->img.Length(), 1);
+
+    failing = false;
+    loader.StartLoading();
+    EXPECT_THAT(runs, ElementsAre("first", "second", "first", "second"));
+    EXPECT_EQ(loader.Progress(), 100);
+}
+
+TEST_F(PackageTest, TheStringTableKeepsItsNumbersThroughClearingAndSaving) {
+    Write("texts/strtbl.txt", "3\tmenu\tStart\\nGame\nbad line\n-1\tmenu\tNo\n1\tmenu\tQuit");
+    JarInflater jar(String("texts"));
+    TextTable::Load(jar);
+    EXPECT_EQ(TextTable::Get(3), "Start\nGame");
+    for (const int id : {-1, 0, 2, 999999, TextTable::USERHEAD}) EXPECT_TRUE(TextTable::Get(id).IsNull());
+
+    const int first = TextTable::Regist("word");
+    EXPECT_EQ(TextTable::Regist("word"), first);
+    TextTable::SetTag("other");
+    const int second = TextTable::Regist("word");
+    TextTable::SetTag("");
+    TextTable::Clear();
+
+    ByteArrayOutputStream saved;
+    TextTable::Serialize(saved);
+    ByteArrayInputStream in(saved.ToByteArray());
+    TextTable::Deserialize(in);
+    EXPECT_EQ(TextTable::Get(second), "word");
+    EXPECT_EQ(TextTable::Regist("new"), first);
+}
+
+}  // namespace
+}  // namespace brix::test

@@ -1,0 +1,60 @@
+// Writes small animation files for tests.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/media/resource_manager.h"
+#include "framework/media/seb.h"
+
+namespace brix::test {
+
+struct KeyFrame {
+    int frame = 0;
+    int texId = 0;
+    int x = 0, y = 0, w = 1, h = 1;
+    int u = 0, v = 0;
+    int blend = 0;
+    std::uint32_t color = 0xFFFFFFFF;
+    int flips = 0;
+};
+using Layer = std::vector<KeyFrame>;
+
+inline void PutShorts(std::vector<std::uint8_t>& bytes, std::initializer_list<int> values) {
+    for (const int value : values) bytes.insert(bytes.end(), {std::uint8_t(value >> 8), std::uint8_t(value)});
+}
+
+inline std::vector<std::uint8_t> SebFile(int frames, const std::vector<Layer>& layers) {
+    std::vector<std::uint8_t> bytes{0xFF};
+    PutShorts(bytes, {int(layers.size()), frames});
+    for (const Layer& layer : layers) {
+        PutShorts(bytes, {int(layer.size())});
+        for (const KeyFrame& key : layer) {
+            const bool textured = key.texId >= 0;
+            PutShorts(bytes, {key.frame, key.texId, key.x, key.y});
+            bytes.push_back(key.blend);
+            if (textured ? key.blend != 0 : key.texId <= -2 && key.texId >= -6) {
+                PutShorts(bytes, {int(key.color >> 16), int(key.color)});
+            }
+            if (textured || key.texId == Seb::TEXID_HIDELINE) PutShorts(bytes, {key.u, key.v});
+            PutShorts(bytes, {key.w, key.h});
+            if (textured) bytes.push_back(key.flips);
+        }
+    }
+    return bytes;
+}
+
+inline Ref<Seb> MakeSeb(int frames, const std::vector<Layer>& layers) {
+    return MakeRef<Seb>(Bytes::From(SebFile(frames, layers)));
+}
+
+// A package of one picture and one animation.
+inline Ref<ResourceManager> MakePackage(const Ref<Image>& image, const Ref<Seb>& seb) {
+    const auto package = MakeRef<ResourceManager>();
+    package->img = {image};
+    package->seb = {seb};
+    seb->Resource = package;
+    return package;
+}
+
+}  // namespace brix::test

@@ -1,0 +1,233 @@
+#include <gmock/gmock.h>
+
+#include "engine/clock.h"
+#include "engine/text.h"
+#include "framework/base/exceptions.h"
+#include "framework/graphics/drawing_test.h"
+#include "framework/media/media_diagnostics.h"
+#include "framework/media/text_format.h"
+#include "framework/media/text_layout.h"
+#include "language_choice.h"
+#include "seb_builder.h"
+
+namespace brix::test {
+namespace {
+
+using MediaDiagnostics::Fault;
+using testing::ElementsAre;
+
+class EnglishText : public DrawingTest {
+protected:
+    TextLayout& LayOut(const String& text, float width = -1, float height = -1, bool autoScale = false) {
+        layout = MakeRef<TextLayout>(autoScale, true);
+        layout->SetColor(Graphics::WHITE);
+        layout->SetSize(width, height);
+        layout->SetText(text);
+        return *layout;
+    }
+
+    // The blocks' texts, with '|' between blocks of a line and '/' between lines.
+    String Shape() const {
+        StringBuilder shape;
+        for (const TextBlock* previous = nullptr; const TextBlock& block : layout->GetBlocks()) {
+            if (previous) shape.Append(block.x_ <= previous->x_ && block.y_ > previous->y_ ? "/" : "|");
+            shape.Append(block.isPictograph_ ? "*" : block.text_);
+            previous = &block;
+        }
+        return shape.ToString();
+    }
+
+    const TextBlock& Block(int index) const { return layout->GetBlocks().at(index); }
+
+    Ref<TextLayout> layout;
+};
+
+// In Japanese a full-width character is as wide as the font is high, and a half-width one half that.
+struct InJapanese {
+    InJapanese() { UseJapanese(); }
+};
+class JapaneseText : InJapanese, public EnglishText {};
+
+TEST_F(JapaneseText, BreaksAtAnyCharacterAndReadsOddTagsAsText) {
+    const std::pair<String, String> cases[] = {
+        {"", ""},
+        {"あいうえお", "あいう/えお"},
+        {"あ<br>い\nう", "あ/い/う"},
+        {"あいう え", "あいう/ え"},
+        {"a<b>c", "a<b>c"},
+        {"a<co", "a<co"},
+        {"あ<co=FF0000>い</co>う", "あ|い|う"},
+        {"<si=-1><st=3><co=1,x>a<kr=9>", "a"},
+    };
+    for (const auto& [text, shape] : cases) {
+        LayOut(text, 36);
+        EXPECT_EQ(Shape(), shape) << text;
+    }
+    LayOut("a<" + String(u'b', 40) + ">");
+    EXPECT_EQ(Shape(), "a" + String(u'b', 40) + ">");
+}
+
+TEST_F(EnglishText, BreaksBetweenWordsUnlessTheFirstIsTooWide) {
+    const float width = Font().StringWidthF("one two th");
+    LayOut("one two three <co=FF0000>four</co>", width);
+    EXPECT_EQ(Shape(), "one two /three |four");
+
+    LayOut("mmmmmm mm", Font().StringWidthF("mmmm") + 1);
+    EXPECT_EQ(Shape(), "mmmm/mm m/m");
+}
+
+TEST_F(JapaneseText, TagsSetColourSizeAndAlignment) {
+    LayOut("<po=cb><co=255,0,0>あ</co><si=24>い</si>う", 100, 50);
+    EXPECT_EQ(Block(0).color_, Graphics::RED);
+    EXPECT_EQ(Block(1).color_, Graphics::WHITE);
+    EXPECT_EQ(std::pair(Block(0).x_, Block(0).y_), std::pair(26.0f, 32.0f));
+    EXPECT_EQ(std::pair(Block(1).x_, Block(1).y_), std::pair(38.0f, 26.0f));
+    EXPECT_EQ(Block(2).font_.usedSize_, 12);
+    EXPECT_EQ(layout->GetHeight(), 50);
+}
+
+TEST_F(JapaneseText, APageBreakStartsTheNextPageEvenInAnAreaLowerThanALine) {
+    LayOut("A<ff>B", 100, 36);
+    EXPECT_EQ(Block(1).y_, 36);
+    LayOut("A<ff>B", 100, 5);
+    EXPECT_EQ(Block(1).y_, 12);
+}
+
+TEST_F(EnglishText, KoreanParticlesFollowTheSoundBeforeThem) {
+    const std::pair<String, String> cases[] = {
+        {"책<kr=1>", "책|이"}, {"나<kr=1>", "나|가"}, {"3<kr=0>", "3|은"}, {"2<kr=3>", "2|로"}, {"<kr=2>", "을"}};
+    for (const auto& [text, shape] : cases) {
+        LayOut(text);
+        EXPECT_EQ(Shape(), shape);
+    }
+}
+
+TEST_F(EnglishText, FittingShrinksForOneTextAndSurvivesAChangeOfScale) {
+    LayOut("a<br>b<br>c", 100, 24, true);
+    EXPECT_EQ(layout->GetRenderingFontSize(), 8);
+    g.Scale(200);
+    layout->Draw(g, 0, 0);
+    EXPECT_EQ(layout->GetRenderingFontSize(), 8);
+    layout->SetText("a");
+    EXPECT_EQ(layout->GetRenderingFontSize(), 12);
+
+    Font::SetScale(150);
+    EXPECT_LE(LayOut("a<br>b<br>c", 100, 12, true).GetHeight(), 13);
+    EXPECT_EQ(MediaDiagnostics::Count(Fault::TextShrunk), 2);
+}
+
+TEST_F(EnglishText, ATextWiderThanItsBoxIsCounted) {
+    TextLayout::Draw(g, "Fits", 0, 0, 100, -1, Graphics::WHITE, 0, 0);
+    TextLayout::Draw(g, "Does not fit", 0, 0, 20, -1, Graphics::WHITE, 0, 0);
+    const auto findings = MediaDiagnostics::Findings(Fault::TextOverflow);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].subject, "Does not fit");
+}
+
+TEST_F(JapaneseText, DrawsItsColoursAndClipsOnlyToBoundsThatAreSet) {
+    LayOut("<si=24>■<co=FF0000>■<br>■", 48).Flush();
+    layout->Draw(g, 0, 0);
+    EXPECT_TRUE(IsColor(PixelAt(12, 12), Graphics::WHITE));
+    EXPECT_TRUE(IsColor(PixelAt(36, 12), Graphics::RED));
+    EXPECT_TRUE(IsColor(PixelAt(12, 36), Graphics::RED));
+
+    NewPaint();
+    LayOut("<si=24>■<br>■", 48, 30).Flush();
+    layout->Draw(g, 0, 0);
+    EXPECT_TRUE(IsColor(PixelAt(12, 29), Graphics::WHITE));
+    EXPECT_TRUE(IsColor(PixelAt(12, 31), Graphics::BLACK));
+}
+
+TEST_F(EnglishText, PictographsScaleWithTheFontAndAnimateByDraws) {
+    const auto package = MakePackage(MakeImage({"RG"}), MakeSeb(2, {{{.frame = 0}, {.frame = 1, .u = 1}}}));
+    TextLayout::AddPictograph("dot", package->seb[0], 0, 1, 0, -1, 1);
+    LayOut("<si=24><pic=dot,x><pic=dot,∞><pic=unknown><pic=dot,9>").Flush();
+    EXPECT_EQ(layout->GetTextWidthF(), 12);
+
+    g.LinearFilter(false);
+    layout->Draw(g, 0, 0);
+    layout->Draw(g, 0, 2);
+    EXPECT_TRUE(Shows({"RR..RR..GG.", "RR..RR..GG.", "RR..GG..GG.", "RR..GG..GG."}));
+}
+
+TEST_F(JapaneseText, TheTypewriterFollowsTheClockAndStaysAtTheEnd) {
+    LayOut("あいうえお<br>かきくけこ");
+    layout->Frame();
+    EXPECT_EQ(layout->StringWidth(), 12);
+    layout->Frame();
+    EXPECT_EQ(layout->StringWidth(), 24) << "a second step in one frame counts as 50 ms";
+    engine::Clock::Advance(300);
+    EXPECT_EQ(layout->GetNextHeight(), 24);
+    EXPECT_FALSE(layout->IsEnd());
+
+    engine::Clock::Advance(40 * 60 * 1000);
+    EXPECT_EQ(layout->GetNextHeight(), 24);
+
+    LayOut("あ").SetSpeed(3000);
+    layout->Flush();
+    layout->Frame();
+    EXPECT_TRUE(layout->IsEnd());
+}
+
+TEST_F(EnglishText, BlinkingAndUnrevealedTextIsNotDrawn) {
+    std::vector<String> drawn;
+    engine::GlyphAtlas::Get().SetObserver([&](std::u16string_view text, auto&&...) { drawn.push_back(text); });
+    LayOut("ab<bl=2>cd");
+    for (int step = 0; step < 4; ++step) {
+        layout->Frame();
+        layout->Draw(g, 0, 0);
+    }
+    EXPECT_THAT(drawn, ElementsAre("a", "ab", "ab", "ab", "cd"));
+}
+
+TEST_F(EnglishText, OneCallDrawingReportsItsWidthAndGrowsTheCacheOnlyForLiveTexts) {
+    const Font font;
+    EXPECT_FLOAT_EQ(TextLayout::StringWidthF(font, "<co=FF0000>abc</co>"), font.StringWidthF("abc"));
+    EXPECT_EQ(TextLayout::Draw(g, "<co=FF0000>", 0, 0, Graphics::WHITE, 0).Width, 0);
+    EXPECT_LE(TextLayout::Draw(g, "Shrinks to its box", 0, 0, 60, 12, Graphics::WHITE, 0, 0).Width, 60);
+
+    TextLayout::ClearCache();
+    for (int i = 0; i < 42; ++i) TextLayout::Draw(g, Concat(i % 21), 0, 0, Graphics::WHITE, 0);
+    EXPECT_EQ(TextLayout::GetCacheSize(), 21);
+}
+
+TEST_F(EnglishText, FontsMeasureAtTheFormatsSizeOrElseTheLocalisedOne) {
+    const auto widthAt = [](int size) {
+        Font font;
+        font.SetSize(size);
+        return font.MeasureAsIs("Arcade");
+    };
+    Config::LOCALIZE_FONT_SCALE = true;
+    Font font;
+    EXPECT_EQ(font.StringWidthF("Arcade"), widthAt(10));
+    EXPECT_EQ(font.StringWidthF(TextFormat::Create("16"), "Arcade"), widthAt(16));
+    Font::PushLocalizeSetting(false);
+    EXPECT_EQ(font.StringWidthF("Arcade"), widthAt(12));
+
+    Font::SetScale(85);
+    font.SetSize(Font::SIZE_MEDIUM);
+    EXPECT_EQ(font.GetHeight(), 24);
+    font.UpdateFontScale();
+    EXPECT_EQ(font.GetHeight(), 20);
+    EXPECT_THROW(font.SetStyle(3), IndexOutOfRangeException);
+}
+
+TEST(TextTags, AreRemovedByKind) {
+    const String text = "<po=c><co=1,2,3>a</co><pic=coin,-1><br><em><x>";
+    EXPECT_EQ(TextLayout::RemoveTag(text), "a<em><x>");
+    EXPECT_EQ(TextLayout::RemoveColorTag(text), "<po=c>a<pic=coin,-1><br><em><x>");
+    EXPECT_EQ(TextLayout::RemovePositionTag(text), text.Substring(6));
+}
+
+TEST(TextFormat, ReplacesOrAdjustsWhatItNames) {
+    const TextFormat moved(",-20");
+    EXPECT_EQ(std::tuple(moved.GetFont(), moved.GetX(50), moved.GetY(7), moved.GetAnchor(34)),
+              std::tuple(-1, 30.0f, 7.0f, 34));
+    const TextFormat full("12, 3.75, /2, 1");
+    EXPECT_EQ(std::tuple(full.GetFont(), full.GetX(50), full.GetY(7), full.GetAnchor(34)),
+              std::tuple(12, 3.7f, 3.5f, 33));
+    EXPECT_THROW(TextFormat("big"), FormatException);
+}
+
+}  // namespace
+}  // namespace brix::test

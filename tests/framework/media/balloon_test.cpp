@@ -1,4 +1,6 @@
 // Balloons and the other drawings that use the framework's compiled package.
+#include <cmath>
+
 #include "framework/base/exceptions.h"
 #include "framework/graphics/drawing_test.h"
 #include "framework/media/balloon.h"

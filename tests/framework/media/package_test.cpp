@@ -17,6 +17,7 @@ namespace brix::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::Field;
 
 std::vector<int> PositionsOf(const std::vector<String>& lines) {
     std::vector<int> positions;

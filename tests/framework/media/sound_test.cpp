@@ -1,6 +1,8 @@
 // Plays the game's own compiled sounds on the unheard mixer, which follows the test's clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "framework/app/config.h"

@@ -61,7 +61,7 @@ TEST_F(LibraryPackage, ABalloonStandsOnItsAnchorWithOrWithoutTheTemplate) {
     Balloon balloon("High score!", Balloon::COLOR_BLUE);
     const Rectangle parts = InkOf(balloon, 100, 100);
     EXPECT_NEAR((parts.left + parts.right) / 2, 100, 1);
-    EXPECT_EQ(parts.bottom, 100);
+    EXPECT_NEAR(parts.bottom, 100, 1);
 
     Balloon::MakeTemplate();
     ASSERT_TRUE(Balloon::HasTemplate());

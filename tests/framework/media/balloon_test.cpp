@@ -95,12 +95,12 @@ TEST(BalloonClip, OneCutIsMadeAndAnyOtherOverlapHides) {
         RectangleF mask;
         std::optional<RectangleF> area;
     } cases[] = {
-        {{-5, 8, 50, 30}, {{-200, -200, 240, 8}}},    // over the bottom
-        {{-5, -5, 50, 3}, {{-200, 3, 240, 210}}},     // over the top
-        {{45, 0, 60, 10}, {{-200, -200, 45, 210}}},   // beside
+        {{-5, 8, 50, 30}, {{-200, -200, 240, 8}}},     // over the bottom
+        {{-5, -5, 50, 3}, {{-200, 3, 240, 210}}},      // over the top
+        {{45, 0, 60, 10}, {{-200, -200, 45, 210}}},    // beside
         {{45, 15, 60, 30}, {{-200, -200, 240, 210}}},  // diagonally apart
-        {{30, 5, 60, 30}, std::nullopt},              // over a corner
-        {{-5, -5, 50, 30}, std::nullopt},             // over everything
+        {{30, 5, 60, 30}, std::nullopt},               // over a corner
+        {{-5, -5, 50, 30}, std::nullopt},              // over everything
     };
     for (const auto& c : cases) {
         BalloonClip clip({0, 0, 40, 10});

@@ -20,9 +20,9 @@ protected:
 };
 
 TEST_F(SebDrawing, LayersCoverOneAnotherAndFramesWrapKeepingTheirMirror) {
-    Seb& seb = Load({"RG"}, 2,
-                    {{{.frame = 1, .texId = Seb::TEXID_FRECT, .w = 2, .h = 2, .color = 0xFF0000FF}},
-                     {{.frame = 1, .w = 2}}});
+    Seb& seb =
+        Load({"RG"}, 2,
+             {{{.frame = 1, .texId = Seb::TEXID_FRECT, .w = 2, .h = 2, .color = 0xFF0000FF}}, {{.frame = 1, .w = 2}}});
     seb.Draw(g, 3, 0, 3);
     seb.Draw(g, 2, 0, Seb::MIRROR_OFFSET + 3);
     EXPECT_TRUE(Shows({"GR.RG.", "BB.BB."}));

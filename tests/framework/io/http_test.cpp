@@ -122,7 +122,7 @@ TEST_F(HttpClient, ErrorRepliesKeepTheirCodeAndTextAndAreNotRetried) {
 
 TEST_F(HttpClient, ANetworkFailureIsRetriedForAsLongAsThePlayerWants) {
     auto& answers = engine::Prompts::Get().GetScript().dialogAnswers;
-    answers = {{0}, {1}, {0}};
+    answers = {engine::DialogAnswer::Yes, engine::DialogAnswer::No, engine::DialogAnswer::Yes};
     failures_ = 3;
     reply_ = "OK\nat last";
     HttpObject connection(true);

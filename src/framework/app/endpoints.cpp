@@ -47,6 +47,7 @@ void Endpoints::Load() {
     LoadAddress("hosts.notification", notificationServer);
     LoadAddress("hosts.service", serviceServer);
     LoadAddress("hosts.development_service", developmentServiceServer);
+    LoadAddress("hosts.spreadsheet", spreadsheetServer);
     httpsHosts = LoadHostPairs("hosts.https");
 
     LoadText("stores.desktop", desktopStorePage);
@@ -66,8 +67,9 @@ void Endpoints::Load() {
 }
 
 bool Endpoints::HasHost() const {
-    const auto hosts = {portalBase,         commonAppServer, accountServer,           developmentAccountServer,
-                        notificationServer, serviceServer,   developmentServiceServer};
+    const auto hosts = {
+        portalBase,    commonAppServer,          accountServer,    developmentAccountServer, notificationServer,
+        serviceServer, developmentServiceServer, spreadsheetServer};
     return std::any_of(hosts.begin(), hosts.end(), [](const String& host) { return !host.IsNullOrEmpty(); });
 }
 

@@ -11,13 +11,18 @@ struct Keys {
     Bytes key = Bytes(1);
     Bytes storedKey;
     std::vector<Bytes> keyStack;
+    std::mutex mutex;
 };
+
+Keys& SharedKeys() {
+    static Keys keys;
+    return keys;
+}
 
 template <class Action>
 auto WithKeys(Action action) {
-    static std::mutex mutex;
-    static Keys keys;
-    const std::lock_guard lock(mutex);
+    Keys& keys = SharedKeys();
+    const std::lock_guard lock(keys.mutex);
     return action(keys);
 }
 

@@ -149,7 +149,7 @@ TEST_F(Storages, FolderAndHeapKeepWholeFiles) {
 TEST_F(Storages, NoNameLeavesTheFolder) {
     files::WriteText(Saved("rs/0000"), "save");
     const Ref<Storage> storage = Storage::Open(Storage::MEDIA_DATAFOLDER, false);
-    for (const String name : {"../rs/", "a/../../rs/0000", "..", Saved("rs/0000").c_str()}) {
+    for (const String& name : Array<String>{"../rs/", "a/../../rs/0000", "..", Saved("rs/0000")}) {
         EXPECT_THROW(storage->Delete(name), ArgumentException) << name;
         EXPECT_THROW(storage->Write(name, nullptr), ArgumentException) << name;
     }

@@ -41,7 +41,8 @@ protected:
 
     TestApplication& app = Launch();
     Recorder recorder;
-    Ref<Property> property = MakeRef<Property>(nullptr, nullptr, nullptr, nullptr, Array<Bytes>{BytesOf("old"), nullptr});
+    Ref<Property> property =
+        MakeRef<Property>(nullptr, nullptr, nullptr, nullptr, Array<Bytes>{BytesOf("old"), nullptr});
     std::vector<std::string> written;
 };
 

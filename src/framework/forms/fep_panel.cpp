@@ -12,6 +12,7 @@ namespace {
 
 // The editor's input needs a frame to open before it can be asked whether it has closed.
 constexpr int EDITOR_DELAY = 2;
+constexpr int BUTTON_WIDTH = 60;
 constexpr int ANSWER_CONFIRMED = 0;
 constexpr int ANSWER_TEXT = 1;
 
@@ -23,7 +24,7 @@ FepPanel::Label::Label(const String& text) : text_(Language::TranslateText(text)
 
 FepPanel::TextBox::TextBox(const String& text) : text_(StringUtil::Replace(text, "\b", "")) {}
 
-FepPanel::Button::Button(const String& text) : label_(Language::TranslateSoftLabel(Language::TranslateText(text))) {}
+FepPanel::Button::Button(const String& text) : Component{BUTTON_WIDTH}, label_(Language::TranslateSoftLabel(Language::TranslateText(text))) {}
 
 Ref<FepPanel> FepPanel::Current() {
     return current;

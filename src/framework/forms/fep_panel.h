@@ -9,17 +9,32 @@
 
 namespace brix {
 
+class Canvas;
+
 class FepPanel : public Object {
 public:
+    static constexpr int SOFT_KEY_1 = 0;
+    static constexpr int SOFT_KEY_2 = 1;
+
     static constexpr int BUTTON_PRESSED = 1;
     static constexpr int SELECTION_CHANGED = 2;
     static constexpr int TEXT_CHANGED = 3;
 
-    struct Component {};
+    static constexpr int SIZE = 240;
+
+    // The parts report the sizes of a phone's input screen, but the platform lays its input out itself.
+    struct Component {
+        int GetWidth() const { return width_; }
+        int GetHeight() const { return 12; }
+        void SetLocation(int /*x*/, int /*y*/) {}
+
+        int width_ = SIZE;
+    };
 
     struct Label : Component {
         Label() = default;
         explicit Label(const String& text);
+        void SetText(const String& /*text*/) {}
 
         String text_ = "";
     };
@@ -28,6 +43,8 @@ public:
         static constexpr int NUMBER = 0;
         static constexpr int ALPHA = 1;
         static constexpr int KANA = 2;
+        static constexpr int DISPLAY_ANY = 0;
+        static constexpr int DISPLAY_PASSWORD = 0;
 
         explicit TextBox(const String& text);
         void SetInputMode(int mode) { mode_ = mode; }
@@ -41,8 +58,14 @@ public:
 
     struct Button : Component {
         explicit Button(const String& text);
+        void SetEnabled(bool /*enabled*/) {}
 
         String label_;
+    };
+
+    struct Display {
+        static void SetCurrent(FepPanel& /*panel*/) {}
+        static void SetCurrent(Canvas& /*canvas*/) {}
     };
 
     // The panel whose non-blocking input is open, else null. The form manager polls it.
@@ -59,6 +82,13 @@ public:
     void Start();
     bool Update();
     virtual void ComponentAction(const Component& component, int type, int param) = 0;
+
+    // The rest of the phone's interface, which has nothing to do here.
+    int GetWidth() const { return SIZE; }
+    int GetHeight() const { return SIZE; }
+    void SetLayoutManager(const Ref<Object>& /*manager*/) {}
+    void SetComponentListener(const FepPanel* /*listener*/) {}
+    void SetSoftLabel(int /*key*/, const String& /*label*/) {}
 
     // The length in half-width characters.
     static int GetStringLength(const String& text);

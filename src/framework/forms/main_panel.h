@@ -9,8 +9,6 @@
 
 namespace brix {
 
-class Canvas;
-
 class MainPanel : public FepPanel {
 public:
     // Receives the accepted text, or null after "back".

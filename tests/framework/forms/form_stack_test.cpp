@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/clock.h"
+#include "engine/prompts.h"
+#include "framework/app/app_event.h"
+#include "framework/base/j_thread.h"
+#include "framework/forms/ui_component.h"
+#include "framework/io/save_recorder.h"
+#include "framework/forms/form_stage.h"
+
+namespace brix {
+namespace {
+
+std::string calls;
+
+// Writes its life cycle into `calls`, as "A.init A.update".
+class Probe : public FormBase {
+public:
+    explicit Probe(std::string name, bool mainWindow = true) : FormBase(0), name_(std::move(name)), main_(mainWindow) {}
+
+    bool Init() override { return Note("init") && onInit(); }
+    bool Update() override { return Note("update") && onUpdate(); }
+    void Draw(Graphics& /*g*/) override {
+        Note("draw");
+        SurfaceManagerBase::CurrentSurface()->AddTouchComponent(name_[0], 0, 0, 10, 10);
+    }
+    bool Finish() override { return Note("finish"); }
+    bool ProcessEvent(const AppEvent& event) override { return event.Type == AppEventType::Exit && !Note("exit"); }
+    bool CheckMainWindow() const override { return main_; }
+    bool IsShowLowerForm() const override { return showsLower; }
+
+    std::function<bool()> onInit = [] { return true; };
+    std::function<bool()> onUpdate = [] { return true; };
+    bool showsLower = false;
+
+private:
+    bool Note(const char* call) {
+        calls += (calls.empty() ? "" : " ") + name_ + "." + call;
+        return true;
+    }
+
+    std::string name_;
+    bool main_;
+};
+
+class CountingRecorder : public SaveRecorderBase {
+public:
+    void Lock() override { ++depth; }
+    void Unlock(bool forced) override {
+        depth = forced ? 0 : depth - 1;
+        flushes += forced ? 1 : 0;
+    }
+
+    int depth = 0;
+    int flushes = 0;
+};
+
+class FormStackTest : public testing::Test, public test::FormStage {
+protected:
+    std::string Frames(int count = 1) {
+        calls.clear();
+        RunFrames(count);
+        return calls;
+    }
+
+    void Open(std::initializer_list<Ref<FormBase>> opened) {
+        for (const Ref<FormBase>& form : opened) forms.Push(form);
+        Frames();
+    }
+
+    Ref<Probe> a = MakeRef<Probe>("A");
+    Ref<Probe> b = MakeRef<Probe>("B", false);
+    Ref<Probe> c = MakeRef<Probe>("C", false);
+};
+
+TEST_F(FormStackTest, InitGoesUpFinishGoesDownAndOnlyTheTopIsUpdated) {
+    a->onInit = [&] { a->SetSoftLabel("menu", "save"); return true; };
+    forms.Push(a);
+    forms.Push(c);
+    forms.Push(nullptr, b, true);
+    EXPECT_EQ(Frames(), "B.init A.init C.init C.update B.draw A.draw C.draw");
+
+    c->SetSoftLabel("", "back");
+    c->onUpdate = [&] { return b->Pop() && c->Pop(); };
+    EXPECT_EQ(Frames(), "C.update C.finish B.finish A.update A.draw");
+    EXPECT_EQ(Canvas::GetInstance().GetSoftLabelR(), "save");
+
+    a->Push(b);
+    b->Pop();
+    EXPECT_EQ(Frames(), "B.finish A.update A.draw");
+}
+
+TEST_F(FormStackTest, FalseResultsAreRetriedAndReportedOnce) {
+    int inits = 0;
+    int updates = 0;
+    a->onInit = [&] { return ++inits > 2; };
+    a->onUpdate = [&] { return ++updates > 1; };
+    forms.Push(a);
+    EXPECT_EQ(Frames(2), "A.init A.init A.init A.update A.update A.draw");
+    EXPECT_EQ(Script().toasts, std::vector<std::string>{"Probe の Init() で false が返されました。"});
+}
+
+TEST_F(FormStackTest, ChangingToALowerFormKeepsItAndToTheTopFormRestartsIt) {
+    Open({a, b, c});
+    forms.ChangeCurrentForm(b);
+    EXPECT_EQ(Frames(), "C.finish A.finish B.update B.draw");
+    forms.ChangeCurrentForm(b);
+    EXPECT_EQ(Frames(), "B.init B.update B.draw");
+}
+
+TEST_F(FormStackTest, CoveredWindowsAreSkippedAndOnlyTheTopTakesTouches) {
+    Open({a, b, c});
+    EXPECT_EQ(Frames(), "C.update A.draw C.draw");
+    c->showsLower = true;
+    EXPECT_EQ(Frames(), "C.update A.draw B.draw C.draw");
+    ASSERT_EQ(view->GetComponentLength(), 1);
+    EXPECT_EQ(view->GetComponent(0)->id, 'C');
+
+    forms.RemoveAllDialogs();
+    EXPECT_EQ(Frames(), "C.finish B.finish A.update A.draw");
+}
+
+TEST_F(FormStackTest, PauseAndWaitHoldTheUpdate) {
+    Open({a});
+    forms.SetPause(true);
+    EXPECT_EQ(Frames(), "A.draw");
+    forms.FrameAdvance();
+    EXPECT_EQ(Frames(2), "A.update A.draw A.draw");
+    forms.SetPause(false);
+
+    forms.SetWait(3);
+    EXPECT_EQ(Frames(2), "A.draw A.draw");
+    EXPECT_EQ(view->GetComponentLength(), 0);
+    forms.DrawSkip();
+    EXPECT_EQ(Frames(2), "A.update A.update A.draw");
+}
+
+TEST_F(FormStackTest, AFasterUpdateRateAndCatchingUpAddUpdates) {
+    Open({a});
+    a->SetFrameRate(20, 40, false);
+    int updates = 0;
+    a->onUpdate = [&] { return ++updates > 0; };
+    Frames();
+    EXPECT_GE(updates, 2);
+
+    a->SetFrameRate(20, -1, true);
+    Frames();
+    engine::Clock::Advance(400);
+    EXPECT_EQ(Frames(), "A.update A.update A.draw") << "at most two frames are made up for";
+}
+
+TEST_F(FormStackTest, AnAsynchronousChangeRunsOnlyTheBodiesOnTheWorker) {
+    Open({a});
+    b->onInit = [&] {
+        EXPECT_FALSE(IApplication::CheckUiThread());
+        b->SetSoftLabel("left", "right");
+        JThread::Sleep(200);
+        return true;
+    };
+    int loadingFrames = 0;
+    forms.SetAsyncMethod([&](Graphics&, std::int64_t) { ++loadingFrames; });
+    forms.ChangeCurrentForm(b, true);
+    EXPECT_EQ(Frames(10), "A.finish B.init");
+    EXPECT_EQ(forms.GetTargetFps(), 120);
+    EXPECT_EQ(loadingFrames, 10);
+
+    Frames(40);
+    EXPECT_EQ(Frames(), "B.update B.draw");
+    EXPECT_EQ(Canvas::GetInstance().GetSoftLabelL(), "left");
+}
+
+TEST_F(FormStackTest, AFailureOnTheWorkerIsThrownOnTheMainThread) {
+    Open({a});
+    b->onInit = [&]() -> bool {
+        b->onInit = [] { return true; };
+        throw std::runtime_error("no such picture");
+    };
+    forms.ChangeCurrentForm(b, true);
+    Frames(20);
+    EXPECT_EQ(updateErrors, std::vector<std::string>{"no such picture"});
+}
+
+TEST_F(FormStackTest, TheSaveLockIsReleasedOnEveryWayOutOfAFrame) {
+    CountingRecorder recorder;
+    a->onUpdate = [&] { EXPECT_GT(recorder.depth, 0); return true; };
+    Open({a});
+    EXPECT_EQ(recorder.flushes, 1);
+
+    a->onUpdate = []() -> bool { throw std::runtime_error("broken"); };
+    Frames();
+    EXPECT_EQ(recorder.depth, 0);
+    EXPECT_EQ(recorder.flushes, 1) << "a failed update must not be saved";
+
+    Script().dialogAnswers = {engine::DialogAnswer::Yes};
+    forms.ShowTerminationDialog();
+    Frames();
+    EXPECT_EQ(recorder.depth, 0);
+}
+
+TEST_F(FormStackTest, AnUnconsumedBackKeyAsksBeforeEndingTheGame) {
+    Open({a, b});
+    forms.ProcessBackKey();
+    EXPECT_FALSE(forms.CheckShowTerminationDialog()) << "a window consumes the key";
+
+    b->Pop();
+    Script().dialogAnswers = {engine::DialogAnswer::No, engine::DialogAnswer::Yes};
+    forms.ProcessBackKey();
+    EXPECT_EQ(Frames(), "B.finish A.update A.draw");
+    forms.ProcessBackKey();
+    EXPECT_EQ(Frames(), "A.exit");
+    forms.Push(c);
+    EXPECT_EQ(Frames(), "A.finish");
+    EXPECT_EQ(forms.GetFormsNum(), 0);
+}
+
+TEST_F(FormStackTest, AnotherThreadHoldsTheFrameStepBetweenUpdates) {
+    Open({a});
+    std::int64_t heldUp = 0;
+    const JThread saver = JThread::Run([&] {
+        EXPECT_TRUE(forms.WaitLateUpdate());
+        forms.LockUpdate();
+        forms.LockUpdate();
+        JThread::Sleep(300);
+        EXPECT_EQ(forms.UnlockUpdate(), 0);
+        heldUp = forms.UnlockUpdate();
+
+        forms.BeginSynchronize();
+        forms.Push(b);
+        forms.EndSynchronize();
+    });
+    Frames(5);
+    saver.Join();
+    EXPECT_GE(heldUp, 200);
+    EXPECT_EQ(forms.GetTopForm(), b);
+}
+
+class Panel : public UIComponent {
+public:
+    explicit Panel(const String& name) : UIComponent(name) {}
+    void OnDraw(Graphics& /*g*/, float /*x*/, float /*y*/, float /*width*/, float /*height*/) override {
+        calls += " " + Name.ToUtf8();
+    }
+};
+
+class FancyPanel : public Panel {
+    using Panel::Panel;
+};
+
+TEST_F(FormStackTest, FloatingComponentsAreDrawnLastAndFoundFromEveryForm) {
+    const auto fixed = a->AddComponent(MakeRef<Panel>("fixed"));
+    const auto floating = fixed->AddComponent(MakeRef<FancyPanel>("floating"), DisplayModes::Float, 0);
+    Open({a, b});
+    EXPECT_EQ(Frames(), "B.update A.draw B.draw floating");
+    EXPECT_EQ(b->GetComponent<Panel>(), floating);
+    EXPECT_FALSE(b->GetComponent("fixed"));
+    EXPECT_FALSE(b->GetComponent(typeid(Panel)));
+    EXPECT_EQ(a->GetComponents<Panel>().Size(), 2);
+
+    a->RemoveComponent(floating);
+    EXPECT_TRUE(floating->IsDispose);
+    EXPECT_EQ(Frames(), "B.update A.draw B.draw");
+}
+
+}  // namespace
+}  // namespace brix

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/keys.h"
+#include "framework/app/config.h"
+#include "framework/app/dialog.h"
+#include "framework/forms/dialog_form.h"
+#include "framework/forms/form_stage.h"
+#include "framework/forms/language_select_form.h"
+#include "framework/forms/main_panel.h"
+#include "framework/i18n/language.h"
+
+namespace brix {
+namespace {
+
+namespace key = engine::key;
+using ui::Dialog;
+
+class StockFormsTest : public testing::Test, public test::FormStage {
+protected:
+    StockFormsTest() { Open(MakeRef<FormBase>(0)); }
+
+    void Open(const Ref<FormBase>& form) {
+        forms.Push(form);
+        RunFrames(3);
+    }
+
+    void PressRightSoftKey() {
+        Canvas::GetInstance().KeyClick(Canvas::KEY_SOFT2);
+        RunFrames(3);
+    }
+
+    void ClickEntry(int index) {
+        const TouchComponent& area = *view->GetComponent(LibraryFormBase::ID_DLGCMD, LibraryFormBase::VALUE_SELECT + index);
+        Click(area.x + area.width / 2, area.y + area.height / 2);
+    }
+};
+
+TEST_F(StockFormsTest, EachDialogButtonAnswersItsOwnResult) {
+    const struct {
+        int type;
+        const char* commands;
+        bool vertical;
+        int button;
+        int result;
+    } cases[] = {
+        {Dialog::DIALOG_YESNO, nullptr, false, 0, Dialog::BUTTON_YES},
+        {Dialog::DIALOG_YESNOCANCEL, nullptr, false, 2, Dialog::BUTTON_CANCEL},
+        {Dialog::DIALOG_YESNO, "Keep,Drop,Later", true, 1, Dialog::BUTTON_NO},
+        {Dialog::DIALOG_YESNO, "Keep,Drop,Later", true, 2, -1},
+        {9, "One,Two,Three", false, 2, 2},
+    };
+    for (const auto& c : cases) {
+        Open(MakeRef<DialogForm>(c.type, "Title", "Message", c.commands, c.vertical));
+        ASSERT_FALSE(DialogForm::IsEnd());
+        ClickEntry(c.button);
+        EXPECT_TRUE(DialogForm::IsEnd());
+        EXPECT_EQ(DialogForm::GetResult(), c.result);
+    }
+}
+
+TEST_F(StockFormsTest, DialogsTakeKeysAndASingleButtonTakesAClickAnywhere) {
+    Open(MakeRef<DialogForm>(Dialog::DIALOG_YESNOCANCEL, "Title", "Message"));
+    Press(key::LEFT);
+    Press(key::RETURN);
+    EXPECT_EQ(DialogForm::GetResult(), Dialog::BUTTON_CANCEL);
+
+    Open(MakeRef<DialogForm>(Dialog::DIALOG_YESNO, "Title", "Message"));
+    PressRightSoftKey();
+    EXPECT_EQ(DialogForm::GetResult(), -1);
+
+    Open(MakeRef<DialogForm>(Dialog::DIALOG_INFO, "Title", "Message"));
+    forms.RemoveAllForms();
+    RunFrames(3);
+    ASSERT_FALSE(DialogForm::IsEnd()) << "dialogs outlive the other forms";
+    Click(2, 2);
+    EXPECT_EQ(DialogForm::GetResult(), Dialog::BUTTON_OK);
+}
+
+TEST_F(StockFormsTest, TheLanguagePickerWrapsInTwoColumnsAndAnswersTheIndex) {
+    const Array<String> titles{"日本語", "English", "Deutsch", "Français", "Español", "ไทย", "हिंदी"};
+    const auto pick = [&](const std::function<void()>& act) {
+        const auto picker = MakeRef<LanguageSelectForm>(titles, 1, nullptr);
+        Open(picker);
+        act();
+        EXPECT_EQ(forms.GetFormsNum(), 1);
+        return picker->GetResults()[0];
+    };
+    EXPECT_EQ(pick([&] { Press(key::UP); Press(key::RETURN); }), "6");
+    EXPECT_EQ(pick([&] { ClickEntry(4); }), "4");
+    EXPECT_TRUE(pick([&] { PressRightSoftKey(); }).IsNull());
+}
+
+TEST_F(StockFormsTest, AFailedSheetImportReportsAndReturnsToTheList) {
+    Config::DEBUG = true;
+    Config::CSV_ID = "deployment";
+    Config::CSV_NAMES = "de/fr";
+    const auto picker = MakeRef<LanguageSelectForm>(Array<String>{"日本語", "English"}, 1, nullptr);
+    Open(picker);
+    Canvas::GetInstance().KeyClick(Canvas::KEY_SOFT3);
+    RunFrames(2);
+    Press(key::RETURN);
+    RunFrames(10);
+    EXPECT_EQ(Script().dialogs.size(), 1);
+    ASSERT_FALSE(DialogForm::IsEnd());
+    Press(key::RETURN);
+    EXPECT_EQ(picker->GetLeftSoftLabel(), "CSV出力");
+}
+
+class TextEntryTest : public StockFormsTest {
+protected:
+    TextEntryTest() { Language::SetLanguagePack(Language::VELTO_JAPANESE, nullptr, false); }
+};
+
+TEST_F(TextEntryTest, ARefusedTextWarnsAndAsksAgainExactlyOnce) {
+    const std::pair<std::string, std::string> refused[] = {
+        {"あいうえおかきく", "全角7文字以内にして下さい"},
+        {" 　", "名前を入力して下さい"},
+        {"a<b", "システムの都合上 / | < > は使えません"},
+        {"<';", "システムの都合上 '; は使えません"},
+    };
+    for (const auto& [text, warning] : refused) {
+        Script() = {};
+        Script().textAnswers = {{true, text}, {true, "ｱｲｳｴｵｶｷ\nabcdef"}};
+        const auto panel = MakeRef<MainPanel>("Name", "Ann", 14, FepPanel::TextBox::KANA);
+        EXPECT_EQ(panel->Show(Canvas::GetInstance()), "ｱｲｳｴｵｶｷ abcdef\b");
+        ASSERT_EQ(Script().dialogs.size(), 1);
+        EXPECT_EQ(Script().dialogs[0].message, warning);
+        ASSERT_EQ(Script().textRequests.size(), 2);
+        EXPECT_EQ(Script().textRequests[1].text, text);
+        EXPECT_FALSE(FepPanel::Current());
+    }
+}
+
+TEST_F(TextEntryTest, TheHandlerGetsTheResultAndTheLabelsComeBack) {
+    const struct {
+        int mode;
+        engine::TextAnswer answer;
+        const char* result;
+    } cases[] = {
+        {FepPanel::TextBox::KANA, {true, "Ann"}, "Ann\b"},
+        {FepPanel::TextBox::ALPHA, {true, "Ann"}, "Ann"},
+        {FepPanel::TextBox::ALPHA, {true, " Bo "}, "Bo"},
+        {FepPanel::TextBox::KANA, {false, "Bo"}, nullptr},
+    };
+    forms.GetTopForm()->SetSoftLabel("menu", "save");
+    RunFrames(1);
+    for (const auto& c : cases) {
+        Script().textAnswers = {{true, "Anna"}, c.answer};
+        std::optional<String> result;
+        MakeRef<MainPanel>("Name", "Ann\b", 3, c.mode)->Show(Canvas::GetInstance(), [&](const String& text) { result = text; });
+        EXPECT_EQ(Canvas::GetInstance().GetSoftLabelL(), "");
+        RunFrames(4);
+        EXPECT_EQ(result, std::optional<String>(c.result));
+        EXPECT_EQ(Canvas::GetInstance().GetSoftLabelL(), "menu");
+    }
+}
+
+}  // namespace
+}  // namespace brix

@@ -14,7 +14,7 @@ TestApplication& App() {
     return static_cast<TestApplication&>(IApplication::GetInstance());
 }
 
-class View final : public SurfaceBase {
+class GameView final : public SurfaceBase {
 public:
     void Draw(Graphics& g) override { App().GetFormManager()->Draw(g); }
     void OnTouchEvent(const TouchEvent& event) override { App().touches.push_back(event); }
@@ -61,7 +61,7 @@ bool RecordingForm::ProcessEvent(const AppEvent& event) {
 
 class TestApplication::Surfaces final : public SurfaceManagerBase {
 public:
-    Surfaces() { surfaceList_.AddElement(MakeRef<View>()); }
+    Surfaces() { surfaceList_.AddElement(MakeRef<GameView>()); }
 
     void AdjustSurfaceLayout() override {
         SurfaceBase& view = *surfaceList_.ElementAt(0);

@@ -8,9 +8,11 @@
 #include "engine/prompts.h"
 #include "framework/app/app_event.h"
 #include "framework/base/j_thread.h"
+#include "framework/forms/surface_manager_base.h"
 #include "framework/forms/ui_component.h"
+#include "framework/graphics/canvas.h"
 #include "framework/io/save_recorder.h"
-#include "framework/forms/form_stage.h"
+#include "support/test_application.h"
 
 namespace brix {
 namespace {
@@ -59,11 +61,11 @@ public:
     int flushes = 0;
 };
 
-class FormStackTest : public testing::Test, public test::FormStage {
+class FormStackTest : public test::ApplicationTest {
 protected:
     std::string Frames(int count = 1) {
         calls.clear();
-        RunFrames(count);
+        driver.Step(count);
         return calls;
     }
 
@@ -72,6 +74,8 @@ protected:
         Frames();
     }
 
+    FormManagerBase& forms = *Launch().GetFormManager();
+    SurfaceBase& view = *Canvas::GetInstance().GetSurfaceManager()->GetSurfaceList()[0];
     Ref<Probe> a = MakeRef<Probe>("A");
     Ref<Probe> b = MakeRef<Probe>("B", false);
     Ref<Probe> c = MakeRef<Probe>("C", false);
@@ -101,7 +105,7 @@ TEST_F(FormStackTest, FalseResultsAreRetriedAndReportedOnce) {
     a->onUpdate = [&] { return ++updates > 1; };
     forms.Push(a);
     EXPECT_EQ(Frames(2), "A.init A.init A.init A.update A.update A.draw");
-    EXPECT_EQ(Script().toasts, std::vector<std::string>{"Probe の Init() で false が返されました。"});
+    EXPECT_EQ(driver.Prompts().toasts, std::vector<std::string>{"Probe の Init() で false が返されました。"});
 }
 
 TEST_F(FormStackTest, ChangingToALowerFormKeepsItAndToTheTopFormRestartsIt) {
@@ -117,8 +121,8 @@ TEST_F(FormStackTest, CoveredWindowsAreSkippedAndOnlyTheTopTakesTouches) {
     EXPECT_EQ(Frames(), "C.update A.draw C.draw");
     c->showsLower = true;
     EXPECT_EQ(Frames(), "C.update A.draw B.draw C.draw");
-    ASSERT_EQ(view->GetComponentLength(), 1);
-    EXPECT_EQ(view->GetComponent(0)->id, 'C');
+    ASSERT_EQ(view.GetComponentLength(), 1);
+    EXPECT_EQ(view.GetComponent(0)->id, 'C');
 
     forms.RemoveAllDialogs();
     EXPECT_EQ(Frames(), "C.finish B.finish A.update A.draw");
@@ -134,7 +138,7 @@ TEST_F(FormStackTest, PauseAndWaitHoldTheUpdate) {
 
     forms.SetWait(3);
     EXPECT_EQ(Frames(2), "A.draw A.draw");
-    EXPECT_EQ(view->GetComponentLength(), 0);
+    EXPECT_EQ(view.GetComponentLength(), 0);
     forms.DrawSkip();
     EXPECT_EQ(Frames(2), "A.update A.update A.draw");
 }
@@ -145,7 +149,7 @@ TEST_F(FormStackTest, AFasterUpdateRateAndCatchingUpAddUpdates) {
     int updates = 0;
     a->onUpdate = [&] { return ++updates > 0; };
     Frames();
-    EXPECT_GE(updates, 2);
+    EXPECT_EQ(updates, 3) << "two for the rate, and one that the remainder adds up to";
 
     a->SetFrameRate(20, -1, true);
     Frames();
@@ -175,13 +179,12 @@ TEST_F(FormStackTest, AnAsynchronousChangeRunsOnlyTheBodiesOnTheWorker) {
 
 TEST_F(FormStackTest, AFailureOnTheWorkerIsThrownOnTheMainThread) {
     Open({a});
-    b->onInit = [&]() -> bool {
-        b->onInit = [] { return true; };
-        throw std::runtime_error("no such picture");
-    };
+    b->onInit = []() -> bool { throw std::runtime_error("no such picture"); };
     forms.ChangeCurrentForm(b, true);
-    Frames(20);
-    EXPECT_EQ(updateErrors, std::vector<std::string>{"no such picture"});
+    forms.Execute();
+    ASSERT_TRUE(IApplication::Wait([&] { return !forms.IsFormChanging(); }, 1, 1000));
+    b->onInit = [] { return true; };
+    EXPECT_THROW(forms.Execute(), std::runtime_error);
 }
 
 TEST_F(FormStackTest, TheSaveLockIsReleasedOnEveryWayOutOfAFrame) {
@@ -191,11 +194,11 @@ TEST_F(FormStackTest, TheSaveLockIsReleasedOnEveryWayOutOfAFrame) {
     EXPECT_EQ(recorder.flushes, 1);
 
     a->onUpdate = []() -> bool { throw std::runtime_error("broken"); };
-    Frames();
+    EXPECT_THROW(forms.Execute(), std::runtime_error);
     EXPECT_EQ(recorder.depth, 0);
     EXPECT_EQ(recorder.flushes, 1) << "a failed update must not be saved";
 
-    Script().dialogAnswers = {engine::DialogAnswer::Yes};
+    driver.Prompts().dialogAnswers = {engine::DialogAnswer::Yes};
     forms.ShowTerminationDialog();
     Frames();
     EXPECT_EQ(recorder.depth, 0);
@@ -207,7 +210,7 @@ TEST_F(FormStackTest, AnUnconsumedBackKeyAsksBeforeEndingTheGame) {
     EXPECT_FALSE(forms.CheckShowTerminationDialog()) << "a window consumes the key";
 
     b->Pop();
-    Script().dialogAnswers = {engine::DialogAnswer::No, engine::DialogAnswer::Yes};
+    driver.Prompts().dialogAnswers = {engine::DialogAnswer::No, engine::DialogAnswer::Yes};
     forms.ProcessBackKey();
     EXPECT_EQ(Frames(), "B.finish A.update A.draw");
     forms.ProcessBackKey();

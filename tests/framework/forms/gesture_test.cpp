@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/input.h"
 #include "framework/forms/form_manager_base.h"
 #include "framework/forms/surface_manager_base.h"
 #include "framework/graphics/graphics.h"
@@ -88,7 +89,7 @@ protected:
         return std::exchange(surface->log, "");
     }
 
-    test::HeadlessEngine engine;
+    test::HeadlessEngine headless;
     Graphics g;
     Ref<RecordingSurface> surface = MakeRef<RecordingSurface>();
     OneSurface surfaces;
@@ -117,6 +118,9 @@ TEST_F(GestureTest, OnlyTheAreaWhereTheTouchBeganIsDraggedAndLost) {
         Area(2, 50, 50);
         Area(3, 100, 50, TouchOption::Create(TouchOption::FLAG_SAME_ID));
     };
+    // The surface remembers where the touch went down for as long as the engine holds the button.
+    engine::Input::Get().Post(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+    engine::Input::Get().BeginFrame(0, 0);
     EXPECT_EQ(Frame({{DOWN, 10, 10}, {MOVE, 14, 12}}), "enter1 on1 down1 drag1(4,2)");
     EXPECT_EQ(Frame({{MOVE, 60, 10}}), "enter2 on2 leave1 lost1");
     EXPECT_EQ(Frame({{MOVE, 70, 10}}), "move2 on2");
@@ -185,7 +189,7 @@ TEST_F(GestureTest, APinchSilencesTheSinglePointerEvents) {
     surface->OnReceiveTouchEvent({MOVE, {At(0, 50, 50), At(1, 90, 50)}, true});
     EXPECT_EQ(Frame(), "pinchstart1 pinch1(10) on1");
     surface->OnReceiveTouchEvent({MOVE, {At(0, 50, 50), At(1, 86, 50)}, true});
-    EXPECT_EQ(Frame(), "pinch1(-4) on1");
+    EXPECT_EQ(Frame(), "pinch1(-4) leave1 lost1 on1");
     surface->OnReceiveTouchEvent({MotionEvent::ACTION_POINTER_2_UP, {At(0, 50, 50), At(1, 10, 50)}, true});
     EXPECT_EQ(Frame(), "leave1 lost1");
 }

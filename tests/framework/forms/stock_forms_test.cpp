@@ -6,10 +6,11 @@
 #include "framework/app/config.h"
 #include "framework/app/dialog.h"
 #include "framework/forms/dialog_form.h"
-#include "framework/forms/form_stage.h"
 #include "framework/forms/language_select_form.h"
 #include "framework/forms/main_panel.h"
+#include "framework/graphics/canvas.h"
 #include "framework/i18n/language.h"
+#include "support/test_application.h"
 
 namespace brix {
 namespace {
@@ -17,24 +18,23 @@ namespace {
 namespace key = engine::key;
 using ui::Dialog;
 
-class StockFormsTest : public testing::Test, public test::FormStage {
+class StockFormsTest : public test::ApplicationTest {
 protected:
-    StockFormsTest() { Open(MakeRef<FormBase>(0)); }
-
     void Open(const Ref<FormBase>& form) {
         forms.Push(form);
-        RunFrames(3);
+        driver.Step(3);
     }
 
     void PressRightSoftKey() {
         Canvas::GetInstance().KeyClick(Canvas::KEY_SOFT2);
-        RunFrames(3);
+        driver.Step(3);
     }
 
     void ClickEntry(int index) {
-        const TouchComponent& area = *view->GetComponent(LibraryFormBase::ID_DLGCMD, LibraryFormBase::VALUE_SELECT + index);
-        Click(area.x + area.width / 2, area.y + area.height / 2);
+        EXPECT_TRUE(driver.ClickArea(LibraryFormBase::ID_DLGCMD, LibraryFormBase::VALUE_SELECT + index));
     }
+
+    FormManagerBase& forms = *Launch().GetFormManager();
 };
 
 TEST_F(StockFormsTest, EachDialogButtonAnswersItsOwnResult) {
@@ -62,8 +62,8 @@ TEST_F(StockFormsTest, EachDialogButtonAnswersItsOwnResult) {
 
 TEST_F(StockFormsTest, DialogsTakeKeysAndASingleButtonTakesAClickAnywhere) {
     Open(MakeRef<DialogForm>(Dialog::DIALOG_YESNOCANCEL, "Title", "Message"));
-    Press(key::LEFT);
-    Press(key::RETURN);
+    driver.Press(key::LEFT);
+    driver.Press(key::RETURN);
     EXPECT_EQ(DialogForm::GetResult(), Dialog::BUTTON_CANCEL);
 
     Open(MakeRef<DialogForm>(Dialog::DIALOG_YESNO, "Title", "Message"));
@@ -72,9 +72,9 @@ TEST_F(StockFormsTest, DialogsTakeKeysAndASingleButtonTakesAClickAnywhere) {
 
     Open(MakeRef<DialogForm>(Dialog::DIALOG_INFO, "Title", "Message"));
     forms.RemoveAllForms();
-    RunFrames(3);
+    driver.Step(3);
     ASSERT_FALSE(DialogForm::IsEnd()) << "dialogs outlive the other forms";
-    Click(2, 2);
+    driver.Click({2, 2});
     EXPECT_EQ(DialogForm::GetResult(), Dialog::BUTTON_OK);
 }
 
@@ -87,7 +87,7 @@ TEST_F(StockFormsTest, TheLanguagePickerWrapsInTwoColumnsAndAnswersTheIndex) {
         EXPECT_EQ(forms.GetFormsNum(), 1);
         return picker->GetResults()[0];
     };
-    EXPECT_EQ(pick([&] { Press(key::UP); Press(key::RETURN); }), "6");
+    EXPECT_EQ(pick([&] { driver.Press(key::UP); driver.Press(key::RETURN); }), "6");
     EXPECT_EQ(pick([&] { ClickEntry(4); }), "4");
     EXPECT_TRUE(pick([&] { PressRightSoftKey(); }).IsNull());
 }
@@ -99,12 +99,12 @@ TEST_F(StockFormsTest, AFailedSheetImportReportsAndReturnsToTheList) {
     const auto picker = MakeRef<LanguageSelectForm>(Array<String>{"日本語", "English"}, 1, nullptr);
     Open(picker);
     Canvas::GetInstance().KeyClick(Canvas::KEY_SOFT3);
-    RunFrames(2);
-    Press(key::RETURN);
-    RunFrames(10);
-    EXPECT_EQ(Script().dialogs.size(), 1);
+    driver.Step(2);
+    driver.Press(key::RETURN);
+    driver.Step(10);
+    EXPECT_EQ(driver.Prompts().dialogs.size(), 1);
     ASSERT_FALSE(DialogForm::IsEnd());
-    Press(key::RETURN);
+    driver.Press(key::RETURN);
     EXPECT_EQ(picker->GetLeftSoftLabel(), "CSV出力");
 }
 
@@ -121,14 +121,14 @@ TEST_F(TextEntryTest, ARefusedTextWarnsAndAsksAgainExactlyOnce) {
         {"<';", "システムの都合上 '; は使えません"},
     };
     for (const auto& [text, warning] : refused) {
-        Script() = {};
-        Script().textAnswers = {{true, text}, {true, "ｱｲｳｴｵｶｷ\nabcdef"}};
+        driver.Prompts() = {};
+        driver.Prompts().textAnswers = {{true, text}, {true, "ｱｲｳｴｵｶｷ\nabcdef"}};
         const auto panel = MakeRef<MainPanel>("Name", "Ann", 14, FepPanel::TextBox::KANA);
         EXPECT_EQ(panel->Show(Canvas::GetInstance()), "ｱｲｳｴｵｶｷ abcdef\b");
-        ASSERT_EQ(Script().dialogs.size(), 1);
-        EXPECT_EQ(Script().dialogs[0].message, warning);
-        ASSERT_EQ(Script().textRequests.size(), 2);
-        EXPECT_EQ(Script().textRequests[1].text, text);
+        ASSERT_EQ(driver.Prompts().dialogs.size(), 1);
+        EXPECT_EQ(driver.Prompts().dialogs[0].message, warning);
+        ASSERT_EQ(driver.Prompts().textRequests.size(), 2);
+        EXPECT_EQ(driver.Prompts().textRequests[1].text, text);
         EXPECT_FALSE(FepPanel::Current());
     }
 }
@@ -145,13 +145,13 @@ TEST_F(TextEntryTest, TheHandlerGetsTheResultAndTheLabelsComeBack) {
         {FepPanel::TextBox::KANA, {false, "Bo"}, nullptr},
     };
     forms.GetTopForm()->SetSoftLabel("menu", "save");
-    RunFrames(1);
+    driver.Step(1);
     for (const auto& c : cases) {
-        Script().textAnswers = {{true, "Anna"}, c.answer};
+        driver.Prompts().textAnswers = {{true, "Anna"}, c.answer};
         std::optional<String> result;
         MakeRef<MainPanel>("Name", "Ann\b", 3, c.mode)->Show(Canvas::GetInstance(), [&](const String& text) { result = text; });
         EXPECT_EQ(Canvas::GetInstance().GetSoftLabelL(), "");
-        RunFrames(4);
+        driver.Step(4);
         EXPECT_EQ(result, std::optional<String>(c.result));
         EXPECT_EQ(Canvas::GetInstance().GetSoftLabelL(), "menu");
     }

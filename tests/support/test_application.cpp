@@ -16,7 +16,10 @@ TestApplication& App() {
 
 class GameView final : public SurfaceBase {
 public:
-    void Draw(Graphics& g) override { App().GetFormManager()->Draw(g); }
+    void Draw(Graphics& g) override {
+        g.Scale(scaleRatio_);
+        App().GetFormManager()->Draw(g);
+    }
     void OnTouchEvent(const TouchEvent& event) override { App().touches.push_back(event); }
     bool IsGameSurface() const override { return true; }
     void RotateClear() override {}

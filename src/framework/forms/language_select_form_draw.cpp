@@ -105,7 +105,9 @@ void LanguageSelectForm::DrawLanguageList(Graphics& g, Size screen) const {
 void LanguageSelectForm::DrawLanguageTitle(Graphics& g, const String& title, int x, int y, int width, int height,
                                            bool highlighted) {
     if (title != "ไทย" && title != HINDI_TITLE) {
-        LibraryWindow::DrawCenteredText(g, title, x + 20, y + 4, width - 40, height - 8, highlighted);
+        // The bar lies at the same height in a shorter cell, and so must the text.
+        const int fontOffset = (ROW_H - height) / 2;
+        LibraryWindow::DrawCenteredText(g, title, x + 20, y + 4 + fontOffset, width - 40, height - 8, highlighted);
         return;
     }
     const float shownWidth = PICTURE_W * PICTURE_SCALE;

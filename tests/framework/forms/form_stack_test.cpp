@@ -145,11 +145,11 @@ TEST_F(FormStackTest, PauseAndWaitHoldTheUpdate) {
 
 TEST_F(FormStackTest, AFasterUpdateRateAndCatchingUpAddUpdates) {
     Open({a});
-    a->SetFrameRate(20, 40, false);
+    a->SetFrameRate(20, 25, false);
     int updates = 0;
     a->onUpdate = [&] { return ++updates > 0; };
-    Frames();
-    EXPECT_EQ(updates, 3) << "two for the rate, and one that the remainder adds up to";
+    Frames(20);
+    EXPECT_EQ(updates, 25);
 
     a->SetFrameRate(20, -1, true);
     Frames();

@@ -24,7 +24,8 @@ FepPanel::Label::Label(const String& text) : text_(Language::TranslateText(text)
 
 FepPanel::TextBox::TextBox(const String& text) : text_(StringUtil::Replace(text, "\b", "")) {}
 
-FepPanel::Button::Button(const String& text) : Component{BUTTON_WIDTH}, label_(Language::TranslateSoftLabel(Language::TranslateText(text))) {}
+FepPanel::Button::Button(const String& text)
+    : Component{BUTTON_WIDTH}, label_(Language::TranslateSoftLabel(Language::TranslateText(text))) {}
 
 Ref<FepPanel> FepPanel::Current() {
     return current;

@@ -82,7 +82,10 @@ protected:
 };
 
 TEST_F(FormStackTest, InitGoesUpFinishGoesDownAndOnlyTheTopIsUpdated) {
-    a->onInit = [&] { a->SetSoftLabel("menu", "save"); return true; };
+    a->onInit = [&] {
+        a->SetSoftLabel("menu", "save");
+        return true;
+    };
     forms.Push(a);
     forms.Push(c);
     forms.Push(nullptr, b, true);
@@ -189,7 +192,10 @@ TEST_F(FormStackTest, AFailureOnTheWorkerIsThrownOnTheMainThread) {
 
 TEST_F(FormStackTest, TheSaveLockIsReleasedOnEveryWayOutOfAFrame) {
     CountingRecorder recorder;
-    a->onUpdate = [&] { EXPECT_GT(recorder.depth, 0); return true; };
+    a->onUpdate = [&] {
+        EXPECT_GT(recorder.depth, 0);
+        return true;
+    };
     Open({a});
     EXPECT_EQ(recorder.flushes, 1);
 

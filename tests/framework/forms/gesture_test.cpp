@@ -160,7 +160,9 @@ TEST_F(GestureTest, AnAreaThatVanishesUnderTheTouchIsCancelledWithItsOwnIdentity
 
 TEST_F(GestureTest, GridDragKeepsTheRemainderAndStopsAtTheEndOfTheList) {
     list->scroll = 1;
-    surface->draw = [&] { surface->AddTouchComponent(1, 0, 0, 50, 200, SCROLL, TouchOption::Drag(0, 10)->Arg({9, 4})); };
+    surface->draw = [&] {
+        surface->AddTouchComponent(1, 0, 0, 50, 200, SCROLL, TouchOption::Drag(0, 10)->Arg({9, 4}));
+    };
     Frame({{DOWN, 0, 50}});
     EXPECT_EQ(Frame({{MOVE, 0, 75}}), "grid1(0,2) on1");
     list->scroll = 3;

@@ -87,7 +87,11 @@ TEST_F(StockFormsTest, TheLanguagePickerWrapsInTwoColumnsAndAnswersTheIndex) {
         EXPECT_EQ(forms.GetFormsNum(), 1);
         return picker->GetResults()[0];
     };
-    EXPECT_EQ(pick([&] { driver.Press(key::UP); driver.Press(key::RETURN); }), "6");
+    EXPECT_EQ(pick([&] {
+                  driver.Press(key::UP);
+                  driver.Press(key::RETURN);
+              }),
+              "6");
     EXPECT_EQ(pick([&] { ClickEntry(4); }), "4");
     EXPECT_TRUE(pick([&] { PressRightSoftKey(); }).IsNull());
 }
@@ -149,7 +153,9 @@ TEST_F(TextEntryTest, TheHandlerGetsTheResultAndTheLabelsComeBack) {
     for (const auto& c : cases) {
         driver.Prompts().textAnswers = {{true, "Anna"}, c.answer};
         std::optional<String> result;
-        MakeRef<MainPanel>("Name", "Ann\b", 3, c.mode)->Show(Canvas::GetInstance(), [&](const String& text) { result = text; });
+        MakeRef<MainPanel>("Name", "Ann\b", 3, c.mode)->Show(Canvas::GetInstance(), [&](const String& text) {
+            result = text;
+        });
         EXPECT_EQ(Canvas::GetInstance().GetSoftLabelL(), "");
         driver.Step(4);
         EXPECT_EQ(result, std::optional<String>(c.result));

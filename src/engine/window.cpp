@@ -26,20 +26,25 @@ void SetHints(bool headless) {
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
 }
 
-// Without a display SDL falls back, unasked, on a driver that shows nothing.
-bool FellBackOnBlindDriver() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+bool NamesADisplay() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+}
+
+bool IsBlind(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
 }
 
 }  // namespace
 
 Window::Library::Library(bool headless) {
     SetHints(headless);
+    const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!driverChosen && !NamesADisplay()) throw Error("cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
-    if (FellBackOnBlindDriver()) {
+    // When the display does not answer, SDL falls back unasked on a driver that shows nothing.
+    if (!driverChosen && IsBlind(SDL_GetCurrentVideoDriver())) {
         SDL_Quit();
-        throw Error("cannot open the display: no X11 or Wayland session was found");
+        throw Error("cannot open the display: no X11 or Wayland session answers");
     }
     if (!headless && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         console::Info(std::string("No game controllers: ") + SDL_GetError());

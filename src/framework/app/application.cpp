@@ -21,6 +21,7 @@
 #include "framework/media/veltolib.h"
 #include "framework/platform/display_metrics.h"
 #include "framework/platform/log.h"
+#include "framework/platform/editor_dialog.h"
 #include "framework/platform/velto_plugin.h"
 #include "framework/services/service_hooks.h"
 
@@ -138,6 +139,7 @@ void IApplication::HandleStart() {
     try {
         Language::Init();
         LeaveFullscreenUnlessFixed();
+        if (Config::ENGINE_EDITOR) util::Dialog::EndStrayProcesses();
         OnStart();
         ApplyResolutionScaleMax();
         engine::screen::SetKeepAwake(true);

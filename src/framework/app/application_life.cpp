@@ -14,6 +14,7 @@
 #include "framework/graphics/canvas.h"
 #include "framework/media/sound_player.h"
 #include "framework/platform/clock_time.h"
+#include "framework/platform/editor_dialog.h"
 #include "framework/platform/velto_plugin.h"
 #include "framework/services/service_hooks.h"
 
@@ -104,6 +105,7 @@ void IApplication::HandleQuit() {
     // No worker may still be at work on what is taken down next.
     JThread::StopAll();
     routines_.clear();
+    if (Config::ENGINE_EDITOR) util::Dialog::EndStrayProcesses();
     OnDestroy();
     VeltoPlugin::Finish();
     engine::Preferences::Get().DeleteKey(PREF_REPLAY_RECORD);

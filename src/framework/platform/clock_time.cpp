@@ -61,7 +61,7 @@ private:
 };
 
 constinit std::atomic<bool> isSetTime_ = false;
-constinit std::atomic<bool> serverTimeUpdating_ = false;
+constinit JThread thServer_;  // Main thread only.
 constinit std::mutex counterMutex_;
 // Null while the plug-in keeps the time.
 constinit std::shared_ptr<ClockTimeCounter> counter_;
@@ -85,7 +85,6 @@ bool AskServer() {
 }
 
 void _updateServerTime() {
-    const ScopeExit done([] { serverTimeUpdating_ = false; });
     for (std::size_t retry = 0; !AskServer(); retry = std::min(retry + 1, RETRY_SECONDS.size() - 1)) {
         JThread::Sleep(RETRY_SECONDS[retry] * 1000);
     }
@@ -109,7 +108,7 @@ std::int64_t GetTime() {
 }
 
 void UpdateServerTime() {
-    if (isSetTime_ && Counter() && !serverTimeUpdating_.exchange(true)) JThread::Run(_updateServerTime);
+    if (isSetTime_ && Counter() && !thServer_.IsAlive()) thServer_ = JThread::Run(_updateServerTime);
 }
 
 void Destroy() {

@@ -17,19 +17,19 @@ using util::Dialog::ShowEditorDialog;
 constexpr int NO_DIALOG = -1;
 
 struct FepRequest {
-    String title;
-    String text;
-    int mode = 0;
-    String positive;
-    String negative;
-    int maxLength = 0;
+    String fepTitle_;
+    String fepText_;
+    int fepMode_ = 0;
+    String fepPositive_;
+    String fepNegative_;
+    int fepMaxLength_ = 0;
 
     engine::TextRequest ForPlugin() const {
-        return {title.ToUtf8(), text.ToUtf8(), mode, positive.ToUtf8(), negative.ToUtf8(), maxLength};
+        return {fepTitle_.ToUtf8(), fepText_.ToUtf8(), fepMode_, fepPositive_.ToUtf8(), fepNegative_.ToUtf8(), fepMaxLength_};
     }
 
     Array<String> AskEditor() const {
-        return ShowEditorDialog({"input", title, text, Concat(mode), positive, negative, Concat(maxLength)});
+        return ShowEditorDialog({"input", fepTitle_, fepText_, Concat(fepMode_), fepPositive_, fepNegative_, Concat(fepMaxLength_)});
     }
 };
 

@@ -25,27 +25,27 @@ constexpr int PORTRAIT_HOME_BAR = 34;
 constexpr int LANDSCAPE_HOME_BAR = 21;
 
 struct ScaleQuestion {
-    int reqWidth = 0;
-    int reqHeight = 0;
-    int appWidth = 0;
-    int appHeight = 0;
-    int frame = 0;
+    int scaleRatioReqWidth_ = 0;
+    int scaleRatioReqHeight_ = 0;
+    int scaleRatioAppWidth_ = 0;
+    int scaleRatioAppHeight_ = 0;
+    int scaleRatioFrame_ = 0;
 
     bool operator==(const ScaleQuestion&) const = default;
 };
 
 struct ScaleMemo {
     ScaleQuestion question;
-    float ratio = 0;
+    float scaleRatio_ = 0;
     // The length that the ratio scales to 100 percent.
-    float base = 0;
+    float scaleRatioBase_ = 0;
 };
 
 constinit Cached<int> systemBarHeight_;
 constinit Cached<int> statusBarPosition_;
 constinit Cached<int> appWidth_;
 constinit Cached<int> appHeight_;
-constinit Cached<ScaleMemo> scaleRatio_;
+constinit Cached<ScaleMemo> lastScale_;
 constinit std::atomic<int> lastCanvasWidth_ = 0;
 constinit std::atomic<int> lastCanvasHeight_ = 0;
 
@@ -168,18 +168,18 @@ Size GetSteamScreenSize() {
 
 float GetScaleRatio(int width, int height) {
     const ScaleQuestion question{width, height, GetAppWidth(), GetAppHeight(), IApplication::TotalFrames()};
-    ScaleMemo memo = scaleRatio_.Peek().value_or(ScaleMemo{});
-    if (question == memo.question) return memo.ratio;
+    ScaleMemo memo = lastScale_.Peek().value_or(ScaleMemo{});
+    if (question == memo.question) return memo.scaleRatio_;
 
     const int length = Config::LANDSCAPE_GAME ? height : width;
     // A soft keyboard shrinks the window, and the picture must not shrink with it.
-    if (IsTextPanelOpen() && memo.base > 0) {
-        memo.question.frame = question.frame;
-        scaleRatio_.Set(memo);
-        return Percent(length, memo.base);
+    if (IsTextPanelOpen() && memo.scaleRatioBase_ > 0) {
+        memo.question.scaleRatioFrame_ = question.scaleRatioFrame_;
+        lastScale_.Set(memo);
+        return Percent(length, memo.scaleRatioBase_);
     }
     const float ratio = MainThread::RunOnUiThread([=] { return ComputeScaleRatio(width, height); });
-    scaleRatio_.Set(ScaleMemo{question, ratio, Percent(length, ratio)});
+    lastScale_.Set(ScaleMemo{question, ratio, Percent(length, ratio)});
     return ratio;
 }
 

@@ -1,0 +1,300 @@
+#include "framework/platform/velto_plugin.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/clock.h"
+#include "engine/desktop_plugin.h"
+#include "engine/files.h"
+#include "engine/screen.h"
+#include "engine/system_info.h"
+#include "framework/app/config.h"
+#include "framework/app/dialog.h"
+#include "framework/base/exceptions.h"
+#include "framework/base/j_thread.h"
+#include "framework/forms/language_select_form.h"
+#include "framework/media/image.h"
+#include "framework/platform/async_thread.h"
+#include "framework/platform/display_metrics.h"
+#include "framework/platform/editor_dialog.h"
+#include "support/engine_printers.h"
+#include "support/headless_engine.h"
+#include "support/test_application.h"
+
+namespace brix::VeltoPlugin {
+namespace {
+
+namespace files = engine::files;
+using testing::ElementsAre;
+
+// A phone of which each test says what matters to it.
+struct Phone : engine::DesktopPlugin {
+    static Phone& Install() {
+        engine::NativePlugin::Install(std::make_unique<Phone>());
+        return static_cast<Phone&>(Get());
+    }
+
+    Phone() : DesktopPlugin(engine::DataFolder()) {}
+
+    int GetSdk() override { return sdk; }
+    std::string GetRelease() override { return release; }
+    std::string GetModel() override { return model; }
+    int GetStatusBarHeight() override { return 63; }
+    bool IsTablet() override { return Asked(), true; }
+    float GetScaleRatio(int, int, int, int) override { return Asked(), 250; }
+
+    void Asked() {
+        EXPECT_TRUE(engine::Engine::Get().IsMainThread());
+        ++questions;
+    }
+
+    int sdk = 25;
+    std::string release = "4.4.2";
+    std::string model;
+    int questions = 0;
+};
+
+class Bridge : public testing::Test {
+protected:
+    Bridge() { Config::ENGINE_EDITOR = false; }
+
+    void Resize(int width, int height) {
+        engine->Start(idle_);
+        engine::screen::ResizeWindow(width, height);
+        engine->RunFrame();
+    }
+
+    test::HeadlessEngine engine;
+    engine::Prompts::Script& script = engine::Prompts::Get().GetScript();
+    const std::string data = engine::DataFolder();
+
+private:
+    engine::FrameListener idle_;
+};
+
+class BridgeInApplication : public test::ApplicationTest {};
+
+TEST_F(Bridge, TheDesktopPassesForARecentPhone) {
+    Init(0, false);
+    EXPECT_EQ(GetParam("ENGINE_VERSION"), "6000.0.0");
+    EXPECT_EQ(GetParam("unset"), "");
+    EXPECT_EQ(GetEngineVersion(), 600000);
+    EXPECT_EQ(GetSDK(), 30);
+    EXPECT_EQ(GetReleaseNumber(), "11");
+    EXPECT_EQ(GetStatusBarHeight(), 0);
+    EXPECT_TRUE(GetSafeArea().IsNull());
+    EXPECT_EQ(GetNotificationFilter(), 3);
+}
+
+TEST_F(Bridge, OtherApplicationTypesNeverReachThePlugin) {
+    Config::APPLI_TYPE = Config::APPLITYPE_IPHONE;
+    engine::NativePlugin::Install(nullptr);
+    Init(0, false);
+    PutPreference("key", {1});
+    EXPECT_TRUE(GetPreference("key").IsNull());
+    EXPECT_EQ(GetSDK(), 21);
+    EXPECT_EQ(GetRelease(), "5.0");
+    EXPECT_THAT(GetBatteryInfo(), ElementsAre(0, 0));
+    EXPECT_FLOAT_EQ(GetScaleRatio(240, 240), 300);
+    EXPECT_TRUE(GetNotificationData().IsNull());
+    EXPECT_EQ(GetNotificationDataDirect().Length(), 0);
+    EXPECT_TRUE(HasPermission("camera"));
+    EXPECT_EQ(ShowDialog(ui::Dialog::DIALOG_INFO, "", "", ""), -1);
+    EXPECT_THAT(ShowFepPanel("", "Ada", 0, "", "", 8), ElementsAre("Ada", "Ada"));
+    EXPECT_FALSE(MakeFontTexture("A", -1, 12));
+}
+
+TEST_F(Bridge, AnOldNotchedPhoneHasBarsAndASafeArea) {
+    Phone& phone = Phone::Install();
+    phone.release = "8.1.0 beta";
+    phone.model = "CPH1851";
+    EXPECT_EQ(GetReleaseNumber(), "8.1.0");
+    EXPECT_EQ(GetStatusBarHeight(), 63);
+    EXPECT_THAT(GetSafeArea(), ElementsAre(44, 0, 44, 21));
+    EXPECT_EQ(GetSensorHousing(), Alignment::Left);
+    Resize(480, 720);
+    EXPECT_THAT(GetSafeArea(), ElementsAre(0, 44, 0, 34));
+    EXPECT_EQ(GetSensorHousing(), Alignment::Top);
+}
+
+TEST_F(Bridge, TheWindowSizeIsCachedUntilReset) {
+    EXPECT_FLOAT_EQ(GetScaleRatio(240, 280), 720 * 100 / 280.0f);
+    Resize(500, 900);
+    EXPECT_EQ(GetAppWidth(), 1280);
+    UpdateAppSize();
+    EXPECT_EQ(GetAppWidth(), 720);
+    ResetAppSize();
+    EXPECT_FLOAT_EQ(GetScaleRatio(240, 280), 500 * 100 / 240.0f);
+}
+
+TEST_F(Bridge, TheDesktopStoresScreenKeepsItsProportions) {
+    Resize(3000, 1000);
+    EXPECT_EQ(GetSteamScreenSize(), Size(3000, 1000));
+    IApplication::screenLimit_ = true;
+    EXPECT_EQ(GetSteamScreenSize(), Size(2500, 1000));
+    Resize(1000, 1000);
+    EXPECT_EQ(GetSteamScreenSize(), Size(1000, 750));
+}
+
+TEST_F(Bridge, DisplayMetricsUseTheRealSizeOnlyInFullScreen) {
+    EXPECT_FLOAT_EQ(DisplayMetrics::XDPI(), 1.6f);
+    Phone::Install();
+    const engine::DisplayInfo display{.widthPixels = 1200, .heightPixels = 700, .realWidth = 1400, .realHeight = 720};
+    Config::FULLSCREEN = false;
+    DisplayMetrics::UpdateFrom(display);
+    EXPECT_EQ(DisplayMetrics::WidthPixels(), 1280);
+    EXPECT_EQ(DisplayMetrics::HeightPixels(), 700);
+    Fullscreen(true);
+    DisplayMetrics::UpdateFrom(display);
+    EXPECT_EQ(DisplayMetrics::WidthPixels(), 1400);
+}
+
+TEST_F(Bridge, PreferencesAreStoredAtOnceUnderTheRootFolder) {
+    PutPreference("0001", {0, 10, 255});
+    PutPreference("gone", {1});
+    RemovePreference("gone");
+    Config::ROOT_FOLDER = "box/";
+    PutPreference("0001", Bytes(0));
+
+    Phone::Install();
+    EXPECT_THAT(GetPreferenceKeys(), ElementsAre("box/0001"));
+    EXPECT_EQ(GetPreference("0001").Length(), 0);
+    Config::ROOT_FOLDER = "";
+    EXPECT_THAT(GetPreferenceKeys(), ElementsAre("0001"));
+    EXPECT_THAT(GetPreference("0001"), ElementsAre(0, 10, 255));
+    EXPECT_TRUE(GetPreference("gone").IsNull());
+}
+
+TEST_F(Bridge, ScreenshotsAreStampedAndStayInTheirFolder) {
+    setenv("TZ", "UTC", 1);
+    String name;
+    EXPECT_TRUE(SaveToSd("png", {7}, &name));
+    EXPECT_EQ(name, "20240115-120000.png");
+    EXPECT_TRUE(SaveToSd("shot_{date}.png", {8}));
+    EXPECT_THAT(ReadFile(data + "/screenshots/shot_20240115-120000.png"), ElementsAre(8));
+
+    EXPECT_FALSE(SaveToSd("../escape.png", {9}, &name));
+    EXPECT_TRUE(name.IsNull());
+    EXPECT_TRUE(ReadFile(data + "/escape.png").IsNull());
+}
+
+TEST_F(Bridge, CopyDirectoryReplacesTheDestinationButNeverItsSource) {
+    files::WriteText(data + "/a/sub/save", "precious");
+    files::WriteText(data + "/b/stale", "");
+    CopyDirectory(data + "/a", data + "/b");
+    EXPECT_EQ(files::ReadText(data + "/b/sub/save"), "precious");
+    EXPECT_FALSE(files::IsFile(data + "/b/stale"));
+
+    EXPECT_THROW(CopyDirectory(data + "/a", data + "/b/../a"), IOException);
+    EXPECT_THROW(CopyDirectory(data + "/a/sub", data + "/a"), IOException);
+    EXPECT_THROW(CopyDirectory(data + "/a", data + "/a/sub"), IOException);
+    EXPECT_EQ(files::ReadText(data + "/a/sub/save"), "precious");
+}
+
+TEST_F(Bridge, DialogsAndTextEntryAnswerInTheFrameworksTerms) {
+    script.dialogAnswers = {engine::DialogAnswer::Yes};
+    EXPECT_EQ(ShowDialog(ui::Dialog::DIALOG_YESNO, "接続確認", "Again?", "Retry,Cancel"), ui::Dialog::BUTTON_YES);
+    EXPECT_EQ(ShowDialog(ui::Dialog::DIALOG_YESNO, nullptr, "Again?", nullptr), ui::Dialog::BUTTON_NO);
+    EXPECT_EQ(script.dialogs.at(0).title, "接続確認");
+
+    script.textAnswers = {{true, ""}, {false, "typed"}};
+    EXPECT_THAT(ShowFepPanel("Name", "old", 2, "OK", "Back", 8), ElementsAre("", ""));
+    StartFepPanel("Name", "old", 2, "OK", "Back", 8);
+    EXPECT_TRUE(IsFepPanelFinish());
+    EXPECT_THAT(GetFepPanelResult(), ElementsAre(String(), "typed"));
+    StartFepPanel("Name", "old", 2, "OK", "Back", 8);
+    EXPECT_FALSE(IsFepPanelFinish());
+
+    Config::GUI_DIALOG = Config::GUI_INPUTPANEL = true;
+    EXPECT_EQ(ShowDialog(ui::Dialog::DIALOG_INFO, "", "", ""), -1);
+    EXPECT_THROW(ShowFepPanel("", "", 0, "", "", 0), Exception);
+}
+
+TEST_F(Bridge, TheEditorsToolGetsEachValueWholeAndAnswersInTokens) {
+    Config::ENGINE_EDITOR = true;
+    std::filesystem::current_path(data);
+    files::WriteText("EditorDialogs.exe", R"(#!/bin/sh
+printf '%s|' "$@" > arguments
+printf '"\000" "a%%20b+\203\121"')");
+    std::filesystem::permissions("EditorDialogs.exe", std::filesystem::perms::owner_all);
+
+    EXPECT_THAT(ShowFepPanel(R"(a" "b)", "$(x)", 2, nullptr, "No", 8), ElementsAre(String(), "a b+ゲ"));
+    EXPECT_EQ(files::ReadText("arguments"), R"(640,440|input|a" "b|$(x)|2|No|8|)");
+    EXPECT_FALSE(util::Dialog::LastProcess());
+}
+
+TEST_F(Bridge, FontTexturesAreUprightAndCutBlocksFail) {
+    const Bytes block{0, 0, 0, 1, 0, 0, 0, 2, 255, 1, 2, 3, 255, 4, 5, 6};
+    EXPECT_EQ(MakeFontTexture(block)->GetPixel(0, 0), (engine::Color{1, 2, 3, 255}));
+    EXPECT_THROW(MakeFontTexture(Bytes{0x7F, 0, 0, 0, 0x7F, 0, 0, 0, 1, 2, 3, 4}), EOFException);
+    EXPECT_FALSE(MakeFontTexture("", -1, 12));
+
+    EXPECT_EQ(GetFontTextureSize("遊園", 20), SizeF(40, 20));
+    EXPECT_EQ(MakeFontTexture("遊園", -1, 20)->GetWidth(), 40);
+    EXPECT_EQ(MakeFontTextureBold("遊園", -1, 20, 2, 0)->GetWidth(), 44);
+}
+
+TEST_F(Bridge, NotificationsAreDueAfterTheirDelayAndCancelledByKind) {
+    const auto& scheduled = Phone::Install().ScheduledNotifications();
+    SendNotification(1000, "soon", "");
+    SendNotification(60'000, "later", "@id=2");
+    engine::Clock::Advance(5000);
+    CancelNotifications(true, false);
+    ASSERT_EQ(scheduled.size(), 1u);
+    EXPECT_EQ(scheduled[0].dueTime, test::HeadlessEngine::START_TIME + 60'000);
+    CancelNotifications(false, true);
+    EXPECT_TRUE(scheduled.empty());
+}
+
+TEST_F(Bridge, APermissionRequestIsGrantedThroughTheWorkflow) {
+    struct Workflow : PermissionWorkflow {
+        void RequestPermission(const String& name, bool) override { RequestPermission2(name); }
+        void OnPermit(const String& name) override { granted.push_back(name); }
+        void OnNotPermit(const String&) override { ADD_FAILURE(); }
+        std::vector<String> granted;
+    } workflow;
+    SetPermissionWorkflow(&workflow);
+    RequestPermission("", false);
+    RequestPermission("storage", false);
+    EXPECT_THAT(workflow.granted, ElementsAre("storage"));
+}
+
+TEST_F(Bridge, AJobIsPolledToItsEnd) {
+    struct Job : engine::PluginJob {
+        bool IsRunning() override { return ++polls < 3; }
+        std::optional<std::string> GetResult() override { return std::to_string(polls); }
+        int polls = 0;
+    };
+    EXPECT_EQ(AsyncThread::CallStatic([](auto&) { return std::make_shared<Job>(); }), "3");
+    EXPECT_TRUE(AsyncThread::CallStatic([](auto&) { return nullptr; }).IsNull());
+}
+
+TEST_F(BridgeInApplication, AWorkersQuestionIsAskedOnTheMainThreadAndOnlyOnce) {
+    Phone& phone = Phone::Install();
+    Launch();
+    const auto asked = [&] { return std::exchange(phone.questions, 0); };
+    const JThread worker = JThread::Run([] { EXPECT_TRUE(IsTablet()); });
+    ASSERT_TRUE(driver.StepUntil([&] { return !worker.IsAlive(); }));
+    asked();
+    EXPECT_TRUE(IsTablet());
+    EXPECT_EQ(asked(), 0);
+
+    EXPECT_EQ(GetScaleRatio(100, 100) + GetScaleRatio(100, 100), 500);
+    EXPECT_EQ(asked(), 1);
+}
+
+TEST_F(BridgeInApplication, TheLanguagePanelIsAFormWhoseResultIsReadOnce) {
+    test::TestApplication& app = Launch();
+    Config::FORM_LANGUAGESELECT = true;
+    StartLanguagePanel({"日本語", "English"}, 1, nullptr, 0);
+    driver.Step(3);
+    EXPECT_TRUE(app.GetFormManager()->GetTopForm().Is<LanguageSelectForm>());
+    driver.Press(engine::key::RETURN);
+    ASSERT_TRUE(driver.StepUntil([&] { return app.GetFormManager()->GetTopForm() == app.form; }, 50));
+    EXPECT_EQ(GetLanguagePanelResult()[0], "1");
+    EXPECT_THAT(GetLanguagePanelResult(), ElementsAre(String(), String()));
+}
+
+}  // namespace
+}  // namespace brix::VeltoPlugin

@@ -39,7 +39,8 @@ bool IsBlind(std::string_view driver) {
 Window::Library::Library(bool headless) {
     SetHints(headless);
     const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    if (!driverChosen && !NamesADisplay()) throw Error("cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (!driverChosen && !NamesADisplay())
+        throw Error("cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open the display");
     // When the display does not answer, SDL falls back unasked on a driver that shows nothing.
     if (!driverChosen && IsBlind(SDL_GetCurrentVideoDriver())) {

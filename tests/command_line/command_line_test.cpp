@@ -33,8 +33,8 @@ TEST_F(CommandLine, EachFailureIsOneLineThatNamesItsCause) {
     };
     engine::files::WriteText(home / "file", "");
     const std::pair<const char*, const char*> cases[] = {
-        {"--fast", "--fast"},         {"--size 100x100", "--size"}, {"--size 800x600x2", "--size"},
-        {"--lang fr", "--lang"},      {"--size 480x720", "display"}, {"--data-dir file/saves", "file/saves"},
+        {"--fast", "--fast"},    {"--size 100x100", "--size"},  {"--size 800x600x2", "--size"},
+        {"--lang fr", "--lang"}, {"--size 480x720", "display"}, {"--data-dir file/saves", "file/saves"},
     };
     for (const auto& [options, cause] : cases) EXPECT_THAT(Run(options), oneLine(cause));
 

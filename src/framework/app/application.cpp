@@ -20,8 +20,8 @@
 #include "framework/media/resource_manager.h"
 #include "framework/media/veltolib.h"
 #include "framework/platform/display_metrics.h"
-#include "framework/platform/log.h"
 #include "framework/platform/editor_dialog.h"
+#include "framework/platform/log.h"
 #include "framework/platform/velto_plugin.h"
 #include "framework/services/service_hooks.h"
 

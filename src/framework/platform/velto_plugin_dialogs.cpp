@@ -25,11 +25,13 @@ struct FepRequest {
     int fepMaxLength_ = 0;
 
     engine::TextRequest ForPlugin() const {
-        return {fepTitle_.ToUtf8(), fepText_.ToUtf8(), fepMode_, fepPositive_.ToUtf8(), fepNegative_.ToUtf8(), fepMaxLength_};
+        return {fepTitle_.ToUtf8(),    fepText_.ToUtf8(),     fepMode_,
+                fepPositive_.ToUtf8(), fepNegative_.ToUtf8(), fepMaxLength_};
     }
 
     Array<String> AskEditor() const {
-        return ShowEditorDialog({"input", fepTitle_, fepText_, Concat(fepMode_), fepPositive_, fepNegative_, Concat(fepMaxLength_)});
+        return ShowEditorDialog(
+            {"input", fepTitle_, fepText_, Concat(fepMode_), fepPositive_, fepNegative_, Concat(fepMaxLength_)});
     }
 };
 

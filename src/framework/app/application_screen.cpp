@@ -57,11 +57,6 @@ bool IsSwitchOn(const char* preference, const char* fallback) {
     return engine::Preferences::Get().GetString(preference, fallback) == "on";
 }
 
-Point& MouseCursor() {
-    static Point cursor = Point::Null;
-    return cursor;
-}
-
 }  // namespace
 
 float ApplicationScreen::GetScaleRatio(bool forceAuto) const {
@@ -273,13 +268,13 @@ bool ApplicationScreen::IsTimeSkipEnable() {
 }
 
 void ApplicationScreen::SetMouseCursor(const Point& p) {
-    MouseCursor() = p;
+    mouseCursor_ = p;
 }
 
 Point ApplicationScreen::GetMouseCursor() {
     const bool shown = Config::APPLI_TYPE == Config::APPLITYPE_STEAM &&
                        Canvas::GetInstance().GetCurrentInputDevice() == InputDevices::Mouse;
-    return shown ? MouseCursor() : Point::Null;
+    return shown ? mouseCursor_ : Point::Null;
 }
 
 }  // namespace brix

@@ -98,6 +98,7 @@ private:
     int ToFullResolution(int pixels) const;
 
     static inline bool readyAd_ = true;
+    static inline Point mouseCursor_ = Point::Null;
 
     int viewportWidth_ = DESIGN_SIZE;
     int viewportHeight_ = DESIGN_SIZE;

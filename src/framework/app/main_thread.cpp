@@ -30,13 +30,13 @@ struct MethodTask {
 class TaskQueue {
 public:
     void Add(const Ref<MethodTask>& task) {
-        const std::scoped_lock lock(mutex_);
+        const std::scoped_lock lock(lockUITask_);
         tasks_.push_back(task);
     }
 
     // Null when the queue is empty.
     Ref<MethodTask> Take() {
-        const std::scoped_lock lock(mutex_);
+        const std::scoped_lock lock(lockUITask_);
         if (tasks_.empty()) return nullptr;
         Ref<MethodTask> task = std::move(tasks_.front());
         tasks_.pop_front();
@@ -45,12 +45,12 @@ public:
 
     // False when the task has already been taken.
     bool Cancel(const Ref<MethodTask>& task) {
-        const std::scoped_lock lock(mutex_);
+        const std::scoped_lock lock(lockUITask_);
         return std::erase(tasks_, task) > 0;
     }
 
 private:
-    std::mutex mutex_;
+    std::mutex lockUITask_;
     std::deque<Ref<MethodTask>> tasks_;
 };
 

@@ -37,7 +37,7 @@ bool TopFormMaps(int button, int code) {
 
 }  // namespace
 
-KeyMapper::KeyMapper(Canvas& canvas) : canvas_(canvas), validKeys_(MakeValidKeys()), BOOT_FIRST_DEBUG(Config::DEBUG) {
+KeyMapper::KeyMapper(Canvas& canvas) : canvas_(canvas), VALID_KEYS(MakeValidKeys()), onValidKeys_(VALID_KEYS.size()), BOOT_FIRST_DEBUG(Config::DEBUG) {
     if (Config::ENGINE_EDITOR) editorPad_.Load();
 }
 
@@ -52,15 +52,13 @@ bool KeyMapper::IsBuiltInGuiOpen() {
 
 std::vector<KeyMapper::ValidKey> KeyMapper::MakeValidKeys() {
     std::vector<ValidKey> rows;
-    const auto add = [&rows](std::initializer_list<std::vector<int>> lists) {
-        for (const std::vector<int>& codes : lists) rows.push_back({codes});
-    };
+    const auto add = [&rows](std::initializer_list<ValidKey> more) { rows.insert(rows.end(), more); };
     for (int digit = 0; digit <= 9; ++digit) add({{key::KEYPAD_0 + digit, '0' + digit}});
     add({{'*'}, {'#'}, {key::KEYPAD_MULTIPLY}, {key::KEYPAD_DIVIDE}});
     add({{key::UP, 'w'}, {key::RIGHT, 'd'}, {key::DOWN, 's'}, {key::LEFT, 'a'}});
     add({{key::ESCAPE}, {key::HOME}, {key::BACKSPACE}, {'m'}, {key::F11, 'z'}, {key::F12, 'c'}});
 
-    const std::vector<int> select = {key::KEYPAD_ENTER, key::SPACE, 'z', key::RETURN};
+    const ValidKey select = {key::KEYPAD_ENTER, key::SPACE, 'z', key::RETURN};
     if (ControlIsSoftKey()) {
         add({{key::LEFT_CONTROL}, {key::RIGHT_CONTROL}, select});
     } else if (Config::JOYSTICK_ENABLE || IApplication::IsMetaKeyEnable()) {
@@ -74,12 +72,13 @@ std::vector<KeyMapper::ValidKey> KeyMapper::MakeValidKeys() {
 void KeyMapper::ReportKeys(Keypad& keypad) {
     ReleaseWheelLock();
     CancelGuiOnEscape();
-    for (ValidKey& row : validKeys_) {
-        const bool pressed = IsPressed(row);
-        if (pressed == row.on) continue;
-        row.on = pressed;
-        if (pressed && row.codes.front() == key::KEYPAD_ENTER) canvas_.hasKeyboard_ = true;
-        ReportEdge(row.codes.front(), pressed, keypad);
+    for (std::size_t row = 0; row < VALID_KEYS.size(); ++row) {
+        const bool pressed = IsPressed(VALID_KEYS[row]);
+        if (pressed == onValidKeys_[row]) continue;
+        onValidKeys_[row] = pressed;
+        const int code = VALID_KEYS[row].front();
+        if (pressed && code == key::KEYPAD_ENTER) canvas_.hasKeyboard_ = true;
+        ReportEdge(code, pressed, keypad);
     }
     if (Config::ENGINE_EDITOR && KInput::GetKeyUp(CYCLE_GLYPH_STYLE_KEY)) canvas_.ChangeJoystickButtonType();
     if (Config::JOYSTICK_ENABLE && canvas_.IsJoystick()) {
@@ -117,12 +116,12 @@ void KeyMapper::CancelGuiOnEscape() {
 }
 
 bool KeyMapper::IsPressed(const ValidKey& row) {
-    const int reported = row.codes.front();
-    const bool byKey = std::ranges::any_of(row.codes, [this](int code) {
+    const int reported = row.front();
+    const bool byKey = std::ranges::any_of(row, [this](int code) {
         return IsConsidered(code) && (IsHeldOnKeyboard(code) || IsPressedByWheel(code));
     });
     if (byKey || (Config::ENGINE_EDITOR && editorPad_.IsHeldFor(reported))) {
-        hasPressedKey_ = true;
+        ++pressKeyboardCount_;
         return true;
     }
     return Config::JOYSTICK_ENABLE && IsPressedOnController(reported);

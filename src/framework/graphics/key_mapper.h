@@ -2,6 +2,7 @@
 // key, which still makes exactly one down edge and one up edge.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "framework/base/ref.h"
@@ -24,13 +25,11 @@ public:
     void ReportKeys(Keypad& keypad);
     // The debug switch, the key codes assigned to ZL and ZR, and the fading of glyphs.
     void ReportControllerExtras(Keypad& keypad);
-    bool HasKeyboard() const { return hasPressedKey_; }
+    bool HasKeyboard() const { return pressKeyboardCount_ > 0; }
 
 private:
-    struct ValidKey {
-        std::vector<int> codes;  // The first is the one reported.
-        bool on = false;
-    };
+    // The engine key codes that press one logical key; the first is the one reported.
+    using ValidKey = std::vector<int>;
 
     static std::vector<ValidKey> MakeValidKeys();
 
@@ -45,10 +44,11 @@ private:
     void ReportEdge(int code, bool down, Keypad& keypad);
 
     Canvas& canvas_;
-    std::vector<ValidKey> validKeys_;
+    const std::vector<ValidKey> VALID_KEYS;
+    std::vector<bool> onValidKeys_;
     EditorPad editorPad_;
     const bool BOOT_FIRST_DEBUG;
-    bool hasPressedKey_ = false;
+    std::int64_t pressKeyboardCount_ = 0;
     // Once the wheel has scrolled a form sideways it keeps doing so.
     bool verticalWheelScrollLock_ = false;
     WeakRef<FormBase> verticalWheelScrollDialog_;

@@ -10,6 +10,7 @@
 #include "framework/forms/form_manager_base.h"
 #include "framework/graphics/canvas.h"
 #include "framework/i18n/language.h"
+#include "framework/io/http.h"
 #include "framework/platform/log.h"
 #include "framework/platform/velto_plugin.h"
 #include "framework/services/service_hooks.h"
@@ -87,11 +88,6 @@ String ToWebAddress(const String& url) {
                       Concat(url.Contains(u'?') ? "&" : "?", "_lh=", Language::GetLanguageCode()));
 }
 
-// Queries can carry passwords, which have no place in a log.
-String WithoutQuery(const String& url) {
-    return url.IsNull() ? url : url.Split(u'?')[0];
-}
-
 bool Open(const String& url) {
     const String address = ToWebAddress(url);
     if (!engine::IsWebUrl(address.ToUtf8())) return false;
@@ -99,7 +95,7 @@ bool Open(const String& url) {
     if (app && Config::ENGINE_EDITOR) app->openBrowsing_ = true;
     FormManagerBase::ProcessEvent(AppEventType::Browser, {url});
     Canvas::lastOpenBrowserFrame_ = IApplication::TotalFrames();
-    Log::Info("[OpenURL] " + WithoutQuery(address));
+    Log::Info("[OpenURL] " + Http::WithoutQuery(address));
     return engine::OpenUrl(address.ToUtf8());
 }
 
@@ -112,7 +108,7 @@ bool Canvas::OpenBrowser(const String& url) {
     } catch (const std::exception& e) {
         ReportIgnored(e);
     }
-    Log::Info("ブラウザの起動に失敗しました。" + WithoutQuery(url));
+    Log::Info("ブラウザの起動に失敗しました。" + Http::WithoutQuery(url.ViewOrEmpty()));
     return false;
 }
 

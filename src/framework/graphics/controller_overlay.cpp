@@ -12,7 +12,7 @@
 #include "framework/forms/form_manager_base.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
-#include "framework/media/resource_manager.h"
+#include "framework/media/seb.h"
 #include "framework/media/veltolib.h"
 
 namespace brix {
@@ -138,7 +138,7 @@ void Controller::DrawScreenCursor(Graphics& g) {
         y += (engine::screen::Height() - Canvas::GetInstance().GetHeight()) / 2;
     }
     const int frame = IsCursorPressed() ? 1 : 0;
-    const auto draw = [&] { Veltolib::resource->DrawSeb(g, x, y, Veltolib::SCREEN_CURSOR, frame); };
+    const auto draw = [&] { Veltolib::ScreenCursor()->Draw(g, x, y, frame, Veltolib::SCREEN_CURSOR_FINGER); };
     try {
         draw();
         if (screenCursorResumptionFrame_ <= 0) return;

@@ -151,17 +151,21 @@ TEST_F(Application, GivesABrowserThreeUpdatesToOpenBeforeItQuits) {
 }
 
 TEST_F(Application, StopsOnASignalWhileAWorkerWaitsForTheMainThread) {
-    TestApplication& app = Launch();
+    // Without the fast loader nothing serves the worker after the paint.
+    TestApplication::configure = [] { Config::FAST_LOADER = false; };
+    TestApplication app;
     bool ran = false;
     bool unwound = false;
-    const JThread worker = JThread::Run([&] {
-        const ScopeExit note([&] { unwound = true; });
-        app.RunOnUiThread([&] { ran = true; });
-    });
-    JThread::Sleep(1);
-    std::raise(SIGTERM);
-    EXPECT_FALSE(driver.IsRunning());
-    driver.Stop();
+    JThread worker;
+    app.form->onDraw = [&](Graphics&) {
+        worker = JThread::Run([&] {
+            const ScopeExit note([&] { unwound = true; });
+            app.RunOnUiThread([&] { ran = true; });
+        });
+        JThread::Sleep(1);
+        std::raise(SIGTERM);
+    };
+    engine::Engine::Get().Run(app);
 
     EXPECT_TRUE(unwound);
     EXPECT_FALSE(worker.IsAlive());

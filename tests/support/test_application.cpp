@@ -17,10 +17,14 @@ TestApplication& App() {
 class GameView final : public SurfaceBase {
 public:
     void Draw(Graphics& g) override {
+        g.SetRenderRect(x_, y_, width_, height_);
         g.Scale(scaleRatio_);
         App().GetFormManager()->Draw(g);
     }
-    void OnTouchEvent(const TouchEvent& event) override { App().touches.push_back(event); }
+    void OnTouchEvent(const TouchEvent& event) override {
+        // The area itself is reused in the next frame.
+        App().touches.emplace_back(event).component = MakeRef<TouchComponent>(*event.component);
+    }
     bool IsGameSurface() const override { return true; }
     void RotateClear() override {}
     int GetMouseWheelMode() const override { return App().wheelMode; }

@@ -37,7 +37,8 @@ bool TopFormMaps(int button, int code) {
 
 }  // namespace
 
-KeyMapper::KeyMapper(Canvas& canvas) : canvas_(canvas), VALID_KEYS(MakeValidKeys()), onValidKeys_(VALID_KEYS.size()), BOOT_FIRST_DEBUG(Config::DEBUG) {
+KeyMapper::KeyMapper(Canvas& canvas)
+    : canvas_(canvas), VALID_KEYS(MakeValidKeys()), onValidKeys_(VALID_KEYS.size()), BOOT_FIRST_DEBUG(Config::DEBUG) {
     if (Config::ENGINE_EDITOR) editorPad_.Load();
 }
 
@@ -117,9 +118,8 @@ void KeyMapper::CancelGuiOnEscape() {
 
 bool KeyMapper::IsPressed(const ValidKey& row) {
     const int reported = row.front();
-    const bool byKey = std::ranges::any_of(row, [this](int code) {
-        return IsConsidered(code) && (IsHeldOnKeyboard(code) || IsPressedByWheel(code));
-    });
+    const bool byKey = std::ranges::any_of(
+        row, [this](int code) { return IsConsidered(code) && (IsHeldOnKeyboard(code) || IsPressedByWheel(code)); });
     if (byKey || (Config::ENGINE_EDITOR && editorPad_.IsHeldFor(reported))) {
         ++pressKeyboardCount_;
         return true;

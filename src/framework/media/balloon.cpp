@@ -101,10 +101,10 @@ private:
     }
 
     void KeepInsideBorders() {
-        if (!std::isnan(borders.left)) left_ = std::max(left_, ToOwnUnits(borders.left, 0).X);
-        if (!std::isnan(borders.right)) left_ = std::min(left_, ToOwnUnits(borders.right, 0).X - width_);
-        if (!std::isnan(borders.top)) top_ = std::max(top_, ToOwnUnits(0, borders.top).Y);
-        if (!std::isnan(borders.bottom)) top_ = std::min(top_, ToOwnUnits(0, borders.bottom).Y - height_);
+        if (!std::isnan(borders.left)) left_ = Balloon::ClampMin(left_, ToOwnUnits(borders.left, 0).X);
+        if (!std::isnan(borders.right)) left_ = Balloon::ClampMax(left_, ToOwnUnits(borders.right, 0).X - width_);
+        if (!std::isnan(borders.top)) top_ = Balloon::ClampMin(top_, ToOwnUnits(0, borders.top).Y);
+        if (!std::isnan(borders.bottom)) top_ = Balloon::ClampMax(top_, ToOwnUnits(0, borders.bottom).Y - height_);
     }
 
     BalloonClip MakeClip() const {
@@ -255,7 +255,7 @@ void Balloon::Queue(Graphics& g, float x, float y) const {
 
     const auto copy = MakeRef<Balloon>(*this);
     copy->Scale *= std::min(probe.Width() / PROBE_WIDTH, probe.Height() / PROBE_HEIGHT);
-    copy->WidthMax = 0;
+    copy->WidthMax = 0;  // A replayed balloon keeps its font size.
     if (g.IsClipEnable()) {
         const Rect clip = g.GetClip();
         copy->SetClip(clip.X, clip.Y, clip.Width, clip.Height);

@@ -59,6 +59,10 @@ public:
     static void DrawTemplate(Graphics& g, int x, int y, int width, int height);
     static void DrawRepeat(Graphics& g, float x, float y, int width, int height, const brix::Seb& seb, int frame);
 
+    static float ClampMin(float v, float min) { return v < min ? min : v; }
+    static float ClampMax(float v, float max) { return v > max ? max : v; }
+    static float Clamp(float v, float min, float max) { return ClampMin(ClampMax(v, max), min); }
+
     int TextColor;
     float Scale = 1;
     Ref<brix::Seb> Seb;  // null: no body

@@ -55,6 +55,7 @@ public:
         static constexpr int Bilinear = 1;
         static constexpr int Trilinear = 2;
     };
+    enum class RenderTextureFormat { ARGB32 = 0, RGB565 = 4, ARGB4444 = 5 };
     static constexpr int DEFAULT_FORMAT = Format::ARGB32;
     static constexpr int DEFAULT_FILTER = Filter::Point;
 
@@ -123,6 +124,7 @@ public:
     static String GetOptionFile(const String& file);
 
     static int GetPowerOf2Value(int value);
+    static RenderTextureFormat GetRenderTextureFormat(int format);
     static bool IsAlphaFormat(int format) { return format != Format::RGB24 && format != Format::RGB565; }
 
     // Life cycle
@@ -213,6 +215,11 @@ public:
     // Scales the component to the surface's pixels.
     void AddTouchTask(const Ref<SurfaceBase>& surface, const Ref<TouchComponent>& component);
     void ClearRenderTasks();
+
+    // Kept for the phone-style interface; they change nothing. Changed pixels are uploaded at the next draw.
+    void Apply() {}
+    static void DisposeBrightnessImages() {}
+    static void SetCopeOutOfMemoryEnable(bool /*enable*/) {}
 
     // Main-thread milliseconds spent on asynchronous creation; the frame loop zeroes it.
     static inline std::atomic<std::int64_t> asyncImageTime_ = 0;

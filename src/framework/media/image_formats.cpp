@@ -89,6 +89,11 @@ int Image::GetPowerOf2Value(int value) {
     return value <= 1 ? value : static_cast<int>(std::bit_ceil(static_cast<unsigned>(value)));
 }
 
+Image::RenderTextureFormat Image::GetRenderTextureFormat(int format) {
+    if (format == Format::ARGB4444) return RenderTextureFormat::ARGB4444;
+    return format == Format::RGB565 ? RenderTextureFormat::RGB565 : RenderTextureFormat::ARGB32;
+}
+
 String Image::GetOptionFile(const String& file) {
     if (file.IsNull()) return nullptr;
     const String name = file.Split(u',')[0];

@@ -1,3 +1,4 @@
+// The scale at which text is measured and screen-sized effects are drawn.
 #pragma once
 
 namespace brix {

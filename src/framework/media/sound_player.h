@@ -67,6 +67,7 @@ public:
     bool IsSuspended() const { return suspended_; }
     static bool IsSilentMode() { return false; }
     static bool IsOtherAudioPlay() { return false; }
+    static void UpdateOtherAudioPlay() {}
 
 private:
     struct Channel {

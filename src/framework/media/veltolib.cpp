@@ -65,8 +65,7 @@ void DrawSpinner(Graphics& g, float x, float y, int position) {
 
 void OpenPrivacyPolicy(const TouchEvent& event) {
     if (event.type != TouchEvent::TYPE_UP) return;
-    const String& site = Config::endpoints.portalBase;
-    Canvas::OpenBrowser(site + "/priv.html?pid=" + Config::PID);
+    Canvas::OpenBrowser(Endpoints::Address(Config::endpoints.portalBase, Concat("/priv.html?pid=", Config::PID)));
 }
 
 Ref<Seb> GlyphsFor(int buttonType) {

@@ -1,3 +1,4 @@
+// Choosing the language of a test.
 #pragma once
 
 #include "engine/system_info.h"

@@ -30,8 +30,6 @@ namespace {
 
 void InstallBaseHooks() {
     Log::Install();
-    BaseHooks::localise = [](const String& text) { return Language::LT(text); };
-    BaseHooks::translateArgument = [](const String& text) { return Language::TranslateText(text); };
     BaseHooks::onWriteText = [](const String& text) {
         if (Config::SAVEDATA_LOCALIZE) StreamUtil::WriteTranslate(text);
     };

@@ -174,6 +174,23 @@ TEST_F(Application, StopsOnASignalWhileAWorkerWaitsForTheMainThread) {
     EXPECT_EQ(driver.ErrorCount(), 0);
 }
 
+TEST_F(Application, StopsInTheMiddleOfAnAsynchronousFormChange) {
+    struct EndlessLoader : RecordingForm {
+        bool Init() override {
+            for (;;) MainThread::RunOnUiThread([this] { ++steps; });
+        }
+        int steps = 0;
+    };
+    TestApplication& app = Launch();
+    const auto loader = MakeRef<EndlessLoader>();
+    app.GetFormManager()->ChangeCurrentForm(loader, true);
+    driver.Step(5);
+    EXPECT_GT(loader->steps, 5);
+    driver.Stop();
+    EXPECT_EQ(app.lifeCycle.back(), "destroy");
+    EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
 TEST_F(Application, ShowsAFailedUpdateOnceWithoutMakingALinkOfItAndEnds) {
     TestApplication& app = Launch();
     app.form->onUpdate = [] { throw Exception("broken\thttps://example.test/"); };

@@ -193,6 +193,8 @@ TEST_F(CanvasInput, TheWheelAndTheKeysPinchAZoomingView) {
     EXPECT_THAT(TakeActions(), ElementsAre(MotionEvent::ACTION_DOWN, MotionEvent::ACTION_POINTER_2_DOWN,
                                            MotionEvent::ACTION_MOVE, MotionEvent::ACTION_POINTER_2_UP));
     EXPECT_THAT(TakeTouches(TouchEvent::TYPE_CLICK), IsEmpty());
+    driver.Step(3);
+    EXPECT_THAT(app->touches, IsEmpty()) << "no finger is left on the screen";
 
     driver.Press('-', 60);
     EXPECT_EQ(app->motions.back().GetX(1), app->motions.back().GetX(0)) << "the fingers never cross";

@@ -5,6 +5,8 @@
 #include "engine/url_opener.h"
 #include "framework/app/config.h"
 #include "framework/app/review_manager.h"
+#include "framework/forms/main_panel.h"
+#include "framework/graphics/canvas.h"
 #include "framework/io/player_prefs.h"
 #include "support/test_application.h"
 
@@ -81,6 +83,20 @@ TEST_F(Dialogs, TheBuiltInInputTakesTypingClicksAndEscape) {
     driver.Press(key::ESCAPE, 3);
     EXPECT_EQ(app.GetGUI_Result(), IApplication::GUI_RESULT_CANCEL);
     EXPECT_TRUE(driver.Prompts().dialogs.empty()) << "the same press must not go on to end the game";
+}
+
+TEST_F(Dialogs, TypedTextReachesANamePanelAndItsKeysDoNotReachTheForm) {
+    TestApplication& app = Launch();
+    app.form->onUpdate = [] { EXPECT_EQ(Canvas::GetInstance().GetKeyState(), 0); };
+    String name;
+    const auto panel = MakeRef<MainPanel>("Name?", "", 12, FepPanel::TextBox::KANA);
+    panel->SetEndMark(false);
+    panel->Show(Canvas::GetInstance(), [&](const String& result) { name = result; });
+    driver.Step(5);
+    driver.Type("Ada");
+    driver.Press(key::RETURN, 10);
+    EXPECT_EQ(name, "Ada");
+    EXPECT_FALSE(FepPanel::Current());
 }
 
 TEST_F(Dialogs, TheReviewPromptComesOnceAfterItsWait) {

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
-#include <httplib.h>
 
-#include <future>
-#include <thread>
+#include <latch>
 
 #include "engine/clock.h"
 #include "framework/app/config.h"
@@ -12,6 +10,7 @@
 #include "framework/base/j_system.h"
 #include "framework/base/j_thread.h"
 #include "framework/base/scope_exit.h"
+#include "support/loopback_server.h"
 #include "support/test_application.h"
 
 namespace brix::test {
@@ -126,31 +125,24 @@ Routine Ask(IApplication& app, String url, std::vector<String>& replies) {
 }
 
 TEST_F(MainThreadWork, AServerProcedureLeavesItsReplyOrNothing) {
-    httplib::Server server;
-    std::promise<void> release;
-    server.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+    std::latch release(1);
+    const LoopbackServer server([&](const httplib::Request& request, httplib::Response& response) {
+        if (request.path == "/silent") release.wait();
         response.body = request.get_param_value("keyword1") + "|" + request.get_param_value("keyword2");
     });
-    server.Post("/silent", [&](const httplib::Request&, httplib::Response&) { release.get_future().wait(); });
-    const String host = Concat("http://127.0.0.1:", server.bind_to_any_port("127.0.0.1"));
-    std::thread listener([&] { server.listen_after_bind(); });
-    const ScopeExit stop([&] {
-        release.set_value();
-        server.stop();
-        listener.join();
-    });
+    const ScopeExit answer([&] { release.count_down(); });
 
     TestApplication& app = Launch();
     std::vector<String> replies;
-    app.StartRoutine(Ask(app, host + "/echo", replies));
+    app.StartRoutine(Ask(app, server.Url("/echo"), replies));
     EXPECT_THAT(replies, ElementsAre("")) << "it fails at once while the network is off";
 
     // The server answers in real time, so the manual clock is held back from the time-out meanwhile.
     Config::INTERNET = true;
-    app.StartRoutine(Ask(app, host + "/echo", replies));
+    app.StartRoutine(Ask(app, server.Url("/echo"), replies));
     while (replies.size() < 2) app.HandleLateUpdate();
 
-    app.StartRoutine(Ask(app, host + "/silent", replies));
+    app.StartRoutine(Ask(app, server.Url("/silent"), replies));
     engine::Clock::Advance(9000);
     driver.Step();
     EXPECT_EQ(replies.size(), 2U);

@@ -144,6 +144,7 @@ void IApplication::UpdateFrame() {
     try {
         if (totalFrames_ >= BALLOON_TEMPLATE_FRAME && !Balloon::HasTemplate()) Balloon::MakeTemplate();
         SoundPlayer::GetInstance().UpdateJingle();
+        StepRoutines();
         ExecuteUIMethods();
         ExecuteUpdateMethods();
         OnUpdate();
@@ -158,7 +159,6 @@ void IApplication::UpdateFrame() {
 
 void IApplication::HandleLateUpdate() {
     if (HasBootError() || TerminateCheck()) return;
-    StepRoutines();
     UpdateResolution();
     ExecuteUIMethods();
     if (TerminateCheck()) return;

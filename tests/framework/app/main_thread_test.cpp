@@ -140,7 +140,7 @@ TEST_F(MainThreadWork, AServerProcedureLeavesItsReplyOrNothing) {
     // The server answers in real time, so the manual clock is held back from the time-out meanwhile.
     Config::INTERNET = true;
     app.StartRoutine(Ask(app, server.Url("/echo"), replies));
-    while (replies.size() < 2) app.HandleLateUpdate();
+    while (replies.size() < 2) app.HandleUpdate();
 
     app.StartRoutine(Ask(app, server.Url("/silent"), replies));
     engine::Clock::Advance(9000);

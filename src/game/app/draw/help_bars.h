@@ -1,0 +1,23 @@
+// The one-line bars across the game view that carry notices and the build mode's help. y is the top of the bar.
+#pragma once
+
+#include "framework/base/array.h"
+#include "framework/base/string.h"
+
+namespace brix {
+class Graphics;
+}
+
+namespace brix::game {
+
+void Draw_popupBack(Graphics& g, int y);
+// While a road is laid or a machine removed, the bar tells about that in place of the text.
+void Draw_helpMessage(Graphics& g, const String& text, int y, bool isPayTicket = false);
+
+// `param` holds the guest rows, or the game row, that the bar shows.
+void Draw_helpMessage_guestOne(Graphics& g, const String& text, int y, const Array<int>& param, int id);
+void Draw_helpMessage_guestAddFriend(Graphics& g, const String& text, int y, const Array<int>& param);
+void Draw_helpMessage_tenanetLvUp(Graphics& g, int y, const Array<int>& param);
+void Draw_helpMessage_guestTMRankUp(Graphics& g, int y, const Array<int>& param);
+
+}  // namespace brix::game

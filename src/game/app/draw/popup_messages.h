@@ -1,0 +1,53 @@
+// The queue of short notices that rise above the bottom bar, two at a time. Ids are the store's PUPID_ constants and
+// `args` the tab-separated values of the text's placeholders.
+#pragma once
+
+#include "framework/base/array.h"
+#include "framework/base/string.h"
+#include "framework/base/vector.h"
+
+namespace brix {
+class Graphics;
+}
+
+namespace brix::game {
+
+inline constexpr int POPUP_BASETIME = 80;
+// The heights of the lower and the upper bar.
+inline constexpr int POPMEG_H2 = 20;
+inline constexpr int POPMEG_H1 = 18;
+// The places of a level-up parameter list.
+enum { PUP_LVUP_ARY_DATA1, PUP_LVUP_ARY_DATA2, PUP_LVUP_ARY_MAX };
+
+struct PopupMessage {
+    String text;
+    int id = 0;
+    int counter = 0;   // On screen from 1.
+    int time = 0;      // The steps at full height.
+    Array<int> param;  // The rows that a special bar shows; null for a plain one.
+};
+
+// After the message's usual delay, or after `wait` steps.
+void AddPopupMessage(int id, const String& args);
+void AddPopupMessage(int id, const String& args, int wait);
+// A finished text whose counter starts at `counter`.
+void AddPopupMessage(int id, const String& message, int counter, int time);
+
+// These show at once and without a sound. The first drops a guest's notice that is queued already.
+void AddPopuupMessageLvUp(int id, const String& args, const Array<int>& param);
+void AddPopuupMessage_tenantLvUp(int id, const String& args, const Array<int>& param);
+void AddPopuupMessageGetTPoint(int id, const String& args, const Array<int>& param);
+void AddPopuupMessageBossExist(int id, const String& args, const Array<int>& param);
+
+void ClearPopupMessages();
+void RemovePopupMessages(int id);
+bool ChExistPopup(int id);
+int GetExistPopupNum(int id);
+// Oldest first.
+const Vector<PopupMessage>& GetPopupMessages();
+
+void UpdatePopupMessage();
+void DrawPopupMessage(Graphics& g, int bottom);
+int GetPopupMessageTopY(int bottom);
+
+}  // namespace brix::game

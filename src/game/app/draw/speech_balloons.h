@@ -1,0 +1,51 @@
+// Speech balloons with a text or a badge. y is the top of the balloon.
+#pragma once
+
+#include <vector>
+
+#include "framework/base/color.h"
+#include "framework/base/string.h"
+
+namespace brix {
+class Graphics;
+}
+
+namespace brix::game {
+
+// The text of a balloon and its shadow.
+inline constexpr Color COLOR_FUKIDASHI1(18, 0, 192);
+inline constexpr Color COLOR_FUKIDASHI2(172, 173, 176);
+inline constexpr Color COLOR_FUKIDASHI3 = COLOR_FUKIDASHI1;
+inline constexpr Color COLOR_FUKIDASHI4 = COLOR_FUKIDASHI2;
+inline constexpr Color COLOR_FUKIDASHI_RED(255, 0, 0);
+
+// These are centred on x.
+void Draw_fukidashi(Graphics& g, const String& text, int x, int y, int color = COLOR_FUKIDASHI1);
+void Draw_fukidashi_itemIcon(Graphics& g, int x, int y, int itemDataId);
+void Draw_fukidashiBack(Graphics& g, int x, int y, int len, bool isLongSize);
+void Draw_fukidashiAddPopular(Graphics& g, int x, int y, int value);
+// Mode 0 marks the generation as rising, 1 as falling.
+void Draw_fukidashiGeneration(Graphics& g, int x, int y, int generation, int mode);
+
+enum BuildBalloonType {
+    BUILD_LB_FUKIDASI_TYPE_STR,
+    BUILD_LB_FUKIDASI_TYPE_HEART,
+    BUILD_LB_FUKIDASI_TYPE_GENERATION,
+    BUILD_LB_FUKIDASI_TYPE_MEDAL_EXCHANGE,
+    BUILD_LB_FUKIDASI_TYPE_MONEY,
+    BUILD_LB_FUKIDASI_TYPE_COOPERATE_NORMAL,
+    BUILD_LB_FUKIDASI_TYPE_COOPERATE_FIGHT,
+};
+
+// Each type of balloon reads only its own fields.
+struct BuildBalloonContent {
+    String text = "";
+    int color = 0;
+    std::vector<int> generations{};  // Ids of generation rows.
+    int money = 0;
+};
+
+// A balloon of the build window, which opens to the right from its pointer.
+void Draw_fukidashi_fromLeftBtm(Graphics& g, int x, int y, int type, const BuildBalloonContent& content = {});
+
+}  // namespace brix::game

@@ -1,0 +1,37 @@
+// Helpers for fitting tagged text into a box, and the two languages that layouts tell apart.
+#pragma once
+
+#include "framework/base/string.h"
+
+namespace brix {
+class Graphics;
+}
+
+namespace brix::game {
+
+bool En();
+bool Jp();
+
+String Get_removeTagStr(const String& text);
+String Get_removeColorTagStr(const String& text);
+int Get_picTagNum(const String& text);
+
+// The largest size from `initFontSize` down at which the text is narrower than `limitW`, else `minFontSize`.
+int GetLimitFontSize(Graphics& g, const String& text, int limitW, int initFontSize, int minFontSize);
+
+void PushFontSize(Graphics& g, int size);
+void BackFontSize(Graphics& g);
+
+// PushFontSize and BackFontSize around a block.
+class [[nodiscard]] FontSizeScope {
+public:
+    FontSizeScope(Graphics& g, int size) : g_(g) { PushFontSize(g, size); }
+    FontSizeScope(const FontSizeScope&) = delete;
+    FontSizeScope& operator=(const FontSizeScope&) = delete;
+    ~FontSizeScope() { BackFontSize(g_); }
+
+private:
+    Graphics& g_;
+};
+
+}  // namespace brix::game

@@ -1,0 +1,132 @@
+// The surface around the game view: soft keys, the direction keys of the full layout, watch, battery and the
+// developer buttons. Touches on it become key presses, so that every form can be driven by keys alone.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/forms/surface_base.h"
+#include "framework/media/font.h"
+
+namespace brix {
+class JarInflater;
+}
+
+namespace brix::game {
+
+class GamePad final : public SurfaceBase {
+public:
+    enum Mode {
+        MODE_FULL,     // a whole key pad below the view
+        MODE_PLAIN,    // a strip of soft keys below the view
+        MODE_OVERLAP,  // soft keys over the view's bottom corners
+    };
+
+    enum ButtonId {
+        ID_SOFT1,
+        ID_SOFT2,
+        ID_SOFT3,
+        ID_SOFT4,
+        ID_SOFTM,
+        ID_WEB,
+        ID_UP,
+        ID_DOWN,
+        ID_LEFT,
+        ID_RIGHT,
+        ID_SELECT,
+        ID_DEBUG,
+        ID_SKIP,
+        ID_DIALOG,
+        ID_HITTEST,
+        ID_SLOW,
+        ID_OPTION,
+        ID_LAYOUT,
+        ID_PAUSE,
+        ID_CAPTCHA,
+        ID_HIDE,
+        ID_PAD_ON,
+        ID_PAD_OFF,
+    };
+
+    struct Division {
+        float left, right, centre;
+    };
+
+    // In pad units, of which 320 span the view's 240.
+    static constexpr int WIDTH = 320;
+    static constexpr int SIZE_PLAIN = 90;
+    static constexpr int SIZE_PLAIN_MIN = 40;
+    static int SIZE_FULL();
+
+    GamePad();
+    static GamePad& GetInstance();
+    static void Load(JarInflater& archive);
+    // The pad's scale on this screen, in percent.
+    static float AutomaticScaleRatio();
+
+    void SetMode(int mode);
+    int GetMode() const { return mode_; }
+    void SetLayoutMode(int mode);
+    int GetLayoutMode() const { return layoutMode_; }
+    void SetOptionPage(int page) { optionPage_ = page; }
+    int GetOptionPage() const { return optionPage_; }
+
+    // Draws and registers one button; `value` is its key.
+    void AddTouch(Graphics& g, int x, int y, int id, int value = 0, bool enable = true);
+    static void DrawImage(Graphics& g, float x, float y, int tex);
+    static void DrawScaledImage(Graphics& g, float x, float y, float w, float h, int tex);
+    void DrawWatch(Graphics& g, int x, int y);
+    static void DrawBattery(Graphics& g, int x, int y);
+    static void DrawVersion(Graphics& g);
+    // Slot `index` of `max` equal ones.
+    static Division GetDivisionArea(int left, int right, int spacing, int index, int max);
+
+    void Draw(Graphics& g) override;
+    void OnTouchEvent(const TouchEvent& event) override;
+    bool IsGameSurface() const override { return false; }
+    void RotateClear() override {}
+
+    static inline bool versionVisible_ = true;
+    // Shows the touch areas and the pointer while the screen is touched.
+    bool visibleTouchRange_ = false;
+    bool hide_ = false;
+    bool twelveHourWatch_ = false;
+
+private:
+    static constexpr int optionPageMax_ = 2;
+
+    // The local time, good for the minute that starts at `begin`.
+    struct WatchMinute {
+        std::int64_t begin = -1;
+        int hour = 0;
+        int minute = 0;
+    };
+
+    void DrawButton(Graphics& g, int x, int y, int id) const;
+    String GetLabel(int id) const;
+    void RegisterButton(int x, int y, int id, int value);
+
+    void DrawBackground(Graphics& g, int below) const;
+    void DrawFull(Graphics& g, int stripHeight);
+    void DrawPlain(Graphics& g, int width, int stripHeight);
+    void DrawOverlap(Graphics& g, int width, int height);
+    void DrawSoftKeys(Graphics& g, int leftX, int rightX, int y, Point notice);
+    void DrawDeveloperRow(Graphics& g, int width, int y);
+    bool ShowsDebugButtons() const;
+
+    void OnTouchWeb(const TouchEvent& event);
+    void OnTouchPadSwitch(const TouchEvent& event);
+    void OnClick(const TouchComponent& button);
+    void AddClickEffect(const Ref<TouchComponent>& button);
+
+    int mode_ = MODE_PLAIN;
+    int layoutMode_ = 0;
+    int optionPage_ = 0;
+    bool hideDebugButton_ = false;
+    Font font_;
+    // When a long press began; 0 for none.
+    std::int64_t webTouchBegin_ = 0;
+    std::int64_t padTouchBegin_ = 0;
+    WatchMinute watch_;
+};
+
+}  // namespace brix::game

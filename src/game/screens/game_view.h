@@ -1,0 +1,147 @@
+// The surface on which every screen and window is drawn and touched. While the top form draws, it registers touch
+// areas here by kind and value; the view turns the touches on them into touch values of the form and key presses.
+#pragma once
+
+#include <vector>
+
+#include "framework/base/rect.h"
+#include "framework/forms/surface_base.h"
+#include "framework/media/font.h"
+#include "game/screens/touch_effect.h"
+#include "game/screens/touch_ids.h"
+
+namespace brix {
+class JarInflater;
+class Seb;
+class TouchValueAccessor;
+}  // namespace brix
+
+namespace brix::game {
+
+class GameView final : public SurfaceBase {
+public:
+    // The view's own pictures. Those that end in _L are the pressed looks.
+    enum Texture {
+        TEX_NONE = -1,
+        TEX_LEFT_ARW,
+        TEX_RIGHT_ARW,
+        TEX_LEFT_ARW_L,
+        TEX_RIGHT_ARW_L,
+        TEX_MINUS,
+        TEX_PLUS,
+        TEX_MINUS_L,
+        TEX_PLUS_L,
+        TEX_MARKER_LEFT,
+        TEX_MARKER_CENTER,
+        TEX_MARKER_RIGHT,
+        TEX_TRACK_BAR,
+        TEX_NOTES,
+        TEX_UP_ARW,
+        TEX_DOWN_ARW,
+        TEX_UP_ARW_L,
+        TEX_DOWN_ARW_L,
+    };
+
+    struct Thumb {
+        int top;
+        int height;
+    };
+
+    static GameView& GetInstance();
+
+    // --- Registration. Each answers null when the area is refused. ---
+
+    // Over the whole game area.
+    Ref<TouchComponent> AddTouch(int kind, int value = 0, const Ref<TouchOption>& option = nullptr);
+    Ref<TouchComponent> AddTouch(int kind, const Ref<TouchOption>& option) { return AddTouch(kind, 0, option); }
+    Ref<TouchComponent> AddTouch(Graphics& g, int kind, int x, int y, int w, int h, int value = 0,
+                                 const Ref<TouchOption>& option = nullptr);
+    // Also draws the region (u, v, w, h) of the picture.
+    Ref<TouchComponent> AddTouch(Graphics& g, int kind, const Ref<Image>& image, int x, int y, int u, int v, int w,
+                                 int h, int value, const Ref<TouchOption>& option);
+    // Over a frame of an animation, in whose place the arrow kinds draw the view's own arrow.
+    Ref<TouchComponent> AddTouch(Graphics& g, int kind, int x, int y, const Ref<Seb>& seb, int frame, int value = 0,
+                                 const Ref<TouchOption>& option = nullptr);
+    Ref<TouchComponent> _addTouch(Graphics* g, int kind, int x, int y, int w, int h, int value,
+                                  Ref<TouchOption> option);
+    void EndTouchRegist(Graphics& g) override;
+
+    // --- Touch values of the top form ---
+
+    static TouchValueAccessor& GetTouchValueAccessor();
+    static int Get(int valueType);
+    static void Set(int value, const TouchComponent& component);
+    static void Set(TouchValueAccessor& accessor, int type, int value, const TouchComponent& component);
+    static int GetKey(const TouchComponent& component, int defaultKey) { return component.GetKeyCode(defaultKey); }
+    // `type` is a VALUE_ constant, or its upper half as a small number.
+    static constexpr int Join(int type, int value) { return (type > 0xffff ? type : type << 16) | (value & 0xffff); }
+    // Rectangles that only touch overlap.
+    static constexpr bool CheckHitRect(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2) {
+        return x1 <= x2 + w2 && x2 <= x1 + w1 && y1 <= y2 + h2 && y2 <= y1 + h1;
+    }
+
+    // --- The marker: in a marked list the first tap marks an entry and the second chooses it. ---
+
+    static void ClearMarker();
+    bool CheckMarker(std::int64_t key) const { return markComponentKey_ == key; }
+    bool CheckMarker(int kind, int value) const { return CheckMarker(TouchComponent::GetKey(kind, value)); }
+
+    // --- Drawing aids ---
+
+    static void Load(JarInflater& archive);
+    static void DrawImage(Graphics& g, float x, float y, int tex);
+    static void DrawScaledImage(Graphics& g, float x, float y, float w, float h, int tex);
+    // Where a texture lies relative to the point it is drawn at.
+    static RectF GetImageRect(int tex);
+    // `maximum` is the last row and `largeChange` the number of rows in view.
+    static Thumb DrawVerticalScroll(Graphics& g, int x, int y, int w, int h, int value, int maximum, int largeChange,
+                                    bool touch, bool pink);
+    // `kind` is one of TouchEffect's. The caller may go on to set the effect's speed or argument.
+    Ref<TouchEffect> AddEffect(int kind, float x, float y, int tex, const Ref<TouchComponent>& component);
+    // What the soft keys cover at either side of the view, in its units.
+    int GetSideSoftWidth() const;
+
+    // --- The surface ---
+
+    void Draw(Graphics& g) override;
+    void OnTouchEvent(const TouchEvent& event) override;
+    bool IsGameSurface() const override { return true; }
+    void RotateClear() override { ClearMarker(); }
+    using SurfaceBase::OnKeyDown;
+    void OnKeyDown(int /*key*/) override { ClearMarker(); }
+
+private:
+    static constexpr std::int64_t kNoMarker = -1;
+
+    // An area on its way through registration.
+    struct Request;
+    // A marker frame that waits to be painted over everything else.
+    struct DelayedMarker {
+        Rect area;
+        float scale;
+    };
+
+    void DrawKind(Graphics& g, Request& request);
+    void DrawScrollBarKind(Graphics& g, Request& request);
+    void Decorate(Graphics& g, const Request& request);
+    Rect Surround(Request& request) const;
+    Ref<TouchComponent> Register(Request& request, float scale);
+
+    void PaintMarkers(Graphics& g);
+    void PaintMarker(Graphics& g, Rect area);
+    void DrawDebugOverlay(Graphics& g) const;
+
+    void OnTouchList(const TouchEvent& event);
+    void OnTouchUnMarker(const TouchEvent& event);
+    bool HasScrollBarEvent(int type) const;
+
+    Font font_;
+    std::int64_t markComponentKey_ = kNoMarker;
+    int markComponentFrame_ = 0;
+    std::vector<DelayedMarker> delayPaintBuffer_;
+    int loopFrame_ = 0;
+    // The rows of a scroll list reach further right after a bar that asks for it.
+    bool addScrollMargin_ = false;
+};
+
+}  // namespace brix::game

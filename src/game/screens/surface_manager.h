@@ -1,0 +1,33 @@
+// Owns the game's surfaces and lays them out at the start of every painted frame, for the screen's shape and the
+// pad's mode. It also draws the touch effects above them.
+#pragma once
+
+#include "framework/forms/surface_manager_base.h"
+
+namespace brix::game {
+
+class SurfaceManager final : public SurfaceManagerBase {
+public:
+    // Creates the manager and hands it to the canvas; later calls do nothing.
+    static void Setup();
+    static SurfaceManager& GetInstance();
+
+    void AdjustSurfaceLayout() override;
+    void UpdateAdMobView();
+    void Draw(Graphics& g) override;
+    void DrawComponents(Graphics& g) override;
+
+    // Limits the view to the height of the logical viewport.
+    void SetLayoutMode(bool enable) { layoutMode_ = enable; }
+    bool IsLayoutMode() const { return layoutMode_; }
+
+private:
+    SurfaceManager();
+
+    void PlaceSurfaces(int width, int height, int padHeight) const;
+
+    bool wide_;
+    bool layoutMode_ = false;
+};
+
+}  // namespace brix::game

@@ -1,0 +1,17 @@
+// The ids of the game's forms.
+#pragma once
+
+namespace brix::game {
+
+inline constexpr int FORMID_BOOT = 0;
+inline constexpr int FORMID_TITLE = 1;
+inline constexpr int FORMID_SOCCER = 2;
+inline constexpr int FORMID_RANK = 3;
+inline constexpr int FORMID_SUB = 4;
+inline constexpr int FORMID_DEBUG = 5;
+inline constexpr int FORMID_TEST = 6;
+inline constexpr int FORMID_RACE = 7;
+inline constexpr int FORMID_PRINT = 8;
+inline constexpr int FORMID_GAME = 9;
+
+}  // namespace brix::game

@@ -1,0 +1,54 @@
+// The first form. A worker loads the game's data and starts the services behind its loading screen; then the title
+// takes over, or an error is shown and the application ends. A change of language boots again.
+#pragma once
+
+#include <atomic>
+
+#include "framework/base/j_thread.h"
+#include "game/screens/loading_screen.h"
+#include "game/screens/my_form_base.h"
+
+namespace brix::game {
+
+class BootForm final : public MyFormBase {
+public:
+    enum State {
+        STATE_BOOT = 0,
+        STATE_LOAD = 1,
+        STATE_ERROR = 3,
+        STATE_FINISH = 4,
+        STATE_LOAD_VELTOSERVICE = 6,
+        STATE_LOAD_ADVERTISE = 7,
+    };
+
+    BootForm();
+
+    bool Init() override;
+    bool Update() override;
+    void Draw(Graphics& g) override;
+    bool Finish() override;
+    int GetTouchValue(int /*type*/, int /*index*/) override { return 0; }
+    void SetTouchValue(int /*type*/, int /*value*/) override {}
+    String ToString() const override;
+
+    void ChangeState(int state);
+
+    std::atomic<int> state_ = STATE_BOOT;
+    std::atomic<int> loadCnt_ = 0;
+    std::atomic<int> loadMax_ = 0;
+
+private:
+    // The worker.
+    void Run();
+    void StartServices();
+    void Fail(const std::exception& error, const String& text);
+
+    void ShowError();
+
+    std::optional<LoadingScreen> screen_;
+    // Belongs to the worker until it has changed to STATE_ERROR.
+    String error_;
+    JThread th_;
+};
+
+}  // namespace brix::game

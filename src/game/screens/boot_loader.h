@@ -1,0 +1,24 @@
+// What the boot's worker loads: the tables and texts, the resource packages, and all that is derived from them.
+#pragma once
+
+#include <atomic>
+
+#include "framework/base/array.h"
+#include "framework/base/string.h"
+
+namespace brix {
+class JarInflater;
+}
+
+namespace brix::game::BootLoader {
+
+// Everything, counting its steps in `loadCnt` up to `loadMax`. Throws if any part but the news fails.
+void Load(std::atomic<int>& loadCnt, std::atomic<int>& loadMax);
+// The tables and texts alone, which needs no window.
+void LoadTables(JarInflater& archive, std::atomic<int>& loadCnt);
+// Registers the pictures that texts place with a "pic" tag.
+void Set_pic();
+// The length-prefixed blocks of a packaged file. A file without any, or a broken one, gives one empty block.
+Array<Bytes> DivServerData(const String& url);
+
+}  // namespace brix::game::BootLoader

@@ -1,0 +1,342 @@
+// The screen on which the arcade is played. While it is on top it runs the game step, and with it the store, the
+// events and the clock; under a window it only draws. Each of its topics has a source file of its own.
+#pragma once
+
+#include <cstdint>
+
+#include "framework/base/array.h"
+#include "framework/base/point.h"
+#include "framework/base/vector.h"
+#include "framework/base/vector3d.h"
+#include "game/screens/my_form_base.h"
+
+namespace brix {
+class Offscreen;
+}
+
+namespace brix::game {
+
+class GameData;
+class GameMachine;
+class Human;
+class Mapchip;
+class UserData;
+
+class GameForm final : public MyFormBase {
+public:
+    enum State {
+        STATE_MAIN,
+        STATE_BUILD,
+        STATE_USER,          // the developers' walk
+        STATE_CHASE_CHARA,   // the camera glides to a person
+        STATE_CHASE_TENANT,  // or to a machine
+        STATE_EXTENSION,
+        STATE_APPLI_QUIT,
+        STATE_CAPTURE,
+        STATE_END,
+    };
+
+    // Questions about the displayed day. Those that end in JUST, and ENTRANCE_CLOSE, hold for one step only.
+    enum TimeJudge {
+        TIMEJUDGE_SHUTTER_OPEN,
+        TIMEJUDGE_SHUTTER_OPEN_JUST,
+        TIMEJUDGE_SHUTTER_CLOSE_JUST,
+        TIMEJUDGE_SELECTABLE_PLAY,
+        TIMEJUDGE_SELECTABLE_PLAY_JUST,
+        TIMEJUDGE_PLAY,
+        TIMEJUDGE_APPEAR,
+        TIMEJUDGE_APPEAR_GAMESTART,
+        TIMEJUDGE_ENTRANCE_CLOSE_AFTER,
+        TIMEJUDGE_ENTRANCE_CLOSE,
+        TIMEJUDGE_REGIST_PAYSEAT,
+        TIMEJUDGE_BOOM_APPEARFAST,
+    };
+
+    enum DayTimeId {
+        DAYTIMEID_PRI_MORNING,
+        DAYTIMEID_MORNING,
+        DAYTIMEID_NOON,
+        DAYTIMEID_EVENING,
+        DAYTIMEID_NIGHT,
+        DAYTIMEID_NIGHT2,
+    };
+
+    // The kinds of `systemButton_`, with the ButtonArgs that each reads.
+    enum SystemButtonKind {
+        BUTTON_BUILD,      // value: 1 decide, 0 rotate
+        BUTTON_LABEL,      // label, width, image
+        BUTTON_INVISIBLE,  // the area of BUTTON_LABEL, with nothing drawn
+        BUTTON_SPEED_UP,   // value: the sprite
+    };
+
+    struct Command {
+        enum Kind { SCR_EVENT, SCR_WAIT, SCR_SCENE, SCR_SPECIAL, SCR_SUBFORM };
+        Kind kind;
+        Array<int> args;
+    };
+
+    struct SoftLabelPair {
+        int left, right;
+    };
+    // By state.
+    static const Table<SoftLabelPair, STATE_END> softLabels_;
+
+    static constexpr int TIME_STORE_OPEN = 9;
+    static constexpr int TIME_STORE_CLOSE = 22;
+    static constexpr int DLGID_TEST_SPEEDUP = 106;
+    static constexpr int MANYAPPEARHUMAN_TIME = 500;
+
+    GameForm();
+    // The form that AppData holds; it is made on first use if the application has not started.
+    static GameForm& GetInstance();
+    static void Setting();
+
+    bool Init() override;
+    bool Update() override;
+    void Draw(Graphics& g) override;
+    bool Finish() override;
+    int GetTouchValue(int type, int index) override;
+    void SetTouchValue(int type, int value) override;
+    bool OnTouchEvent(const TouchEvent& e) override;
+    String ToString() const override;
+
+    void ChangeState(int state);
+    // Has the map's static layer rendered anew.
+    void SetAllDraw();
+    // One game step. True when the frame must not run another.
+    bool _update();
+    bool IsTopFormMain() const;
+    bool Is_existInStore() const;
+
+    // --- The clock: a month passes as one displayed day, each week a quarter of it ---
+
+    // The clock units that this step is worth.
+    int GetProgressTime() const;
+    // May write the auto save, which reloads the whole game.
+    void ProgressTime(int addTime);
+    void UpdateTimeDay(int addTime);
+    void Set_initTime(int hour);
+    int GetTimeDayMinute() const;
+    int GetTimeDayOldMinute() const;
+    int GetTimeDayDispHour() const;
+    int GetTimeDayDispMinute() const;
+    // These three go by the calendar itself.
+    int Get_dataTimeIndex() const;
+    int Get_timeProgress() const;
+    int GetTimeDayId() const;
+    bool Is_timeJudge(int timeJudgeId) const;
+    int GetSeason(int month) const;
+
+    void Update_lightAlpha();
+    bool Is_tenantLight() const;
+    // The brightness of the floor; 255 is full daylight.
+    int GetWeatherAlpha() const;
+
+    // --- Hours and months ---
+
+    // Answers the units by which the clock really moves: none while the store waits to close.
+    int Proc_hourUpdate(int addTime);
+    void Proc_setShutterClerkWork();
+    void Proc_updateMonth(int oldMonth);
+    void ChActLvUp();
+    void StartManyAppearHuman();
+    void Start_chProcTime();
+    void End_chProcTime();
+    static void Logout_script(const Human& human);
+
+    // --- Commands for the next main step ---
+
+    void AddCommandWait(int wait);
+    void AddCommandEvent(int evtId);
+    void AddCommandScene(int on);
+    void AddCommandSpecial(const Array<int>& arg);
+    void AddCommandSubForm(int type);
+    std::optional<Command> GetFirstScript() const;
+    void ClearScript() { script_.Clear(); }
+    void Script();
+
+    // --- Build mode ---
+
+    // Null while the machine to move is being picked.
+    Ref<GameData> GetSelectGame() const;
+    // In the current mode; the reason for a refusal goes to the help line.
+    bool ChBuild(int ax, int ay);
+    bool ChBuild(int ax, int ay, int buildMode, bool updateHelpMsg);
+    int Get_buildCost(bool isPayTicket) const;
+    void ProcBuild(Point address, int mapchipFrame, bool isPayTicket);
+    void Destruct_gameMachine(Point address, const Ref<GameData>& gameData, bool isGameForm);
+    void Update_buildable();
+    void Update_rotateInfo();
+
+    // --- The store's extent ---
+
+    void ChangeExtensionState(int state);
+    // True once the extension has ended.
+    bool Update_extension();
+    void UpdateBuildArea();
+    void Update_inStoreLTAddress();
+    void Update_inStoreRBAddress();
+    void Update_extendMaxBuldArea() {}
+
+    // --- The view ---
+
+    void SetCursorPosition(int x, int y);
+    void SetCameraPosition(int x, int y);
+    int GetScaleMin() const;
+    int GetScaleMax() const;
+    void SetScale(int scale);
+    // The map pixels in view.
+    int GetGameWidth() const;
+    int GetGameHeight() const;
+    void Draw_topBar(Graphics& g);
+    void Draw_confetti(Graphics& g, int ox, int oy) const;
+
+    // --- Taking a picture of the store ---
+
+    void CaptureMode();
+    bool Is_captureState() const { return state_ == STATE_CAPTURE; }
+
+    // The view in screen pixels, and the part of the map that it shows.
+    static inline int VIEW_W = 240;
+    static inline int VIEW_H = 240;
+    static inline int GAME_VIEW_W = 240;
+    static inline int GAME_VIEW_H = 240;
+    // The corner tiles of the store's interior.
+    static inline Point inStoreLeftTopAddress;
+    static inline Point inStoreRightBtmAddress;
+
+    // Developers' displays.
+    static inline bool SHOW_FPS = false;
+    static inline bool SHOW_MEMORY = false;
+    static inline bool SHOW_ROUTETIME = false;
+    static inline bool SHOW_PROCTIME = false;
+    static inline bool SHOW_PDTIME = false;
+    static inline bool SHOW_DRAWNUM = false;
+    static inline bool SHOW_CHUUSER = false;
+    static inline bool SHOW_DEBUGDRAW = false;
+    static inline bool SHOW_DEBUGDRAW3 = false;
+    static inline bool SHOW_MAPCHIPDEPTH = false;
+
+    int state_ = STATE_MAIN;
+    int stateCnt_ = 0;
+    int frame_ = 0;
+    // The steps left of a rush of guests.
+    int manyAppearHumanCnt_ = 0;
+    // In percent.
+    int scale_ = 100;
+    Ref<SubForm> menu_;
+    Button systemButton_{*this};
+
+    // The current touch drags the build cursor.
+    bool touchBuildDrag_ = false;
+    // The glide after a drag, which the camera applies: x and z in map pixels a step, and the fractions left over.
+    Vector3D touchCameraSpeed_;
+    Vector3D touchCameraDecimal_;
+
+private:
+    // How the work of a state ends a game step.
+    enum class Step { Continue, End, EndFrame };
+
+    struct Extension {
+        int state = 0;
+        int stateCnt = 0;
+        int direction = 0;
+        int width = 0;
+        // The corner tiles of the growing side, before and after.
+        Table<Point, 2> start;
+        Table<Point, 2> end;
+    };
+
+    bool TakeDialogAnswer();
+    int CountSteps();
+    void UpdateCamera();
+    Step UpdateState();
+    Step UpdateMain();
+    Step SelectUnderCursor();
+    Step SelectPerson(const Ref<Human>& person);
+    Step SelectMachine(const Ref<GameMachine>& machine);
+    void PressSpeedUp();
+    void UpdateUserWalk();
+    Step ChasePerson();
+    Step ChaseMachine();
+    void FinishExtension();
+    // Moves the camera one step; true once it stands on the goal.
+    static bool GlideTo(Point goal);
+
+    void AutoSave(int timeBeforeStep);
+    void StartWeek();
+    int CloseStore(int addTime);
+
+    Step UpdateBuild();
+    void ConfirmBuild();
+    void CancelBuild();
+    void PlaceSelection(Point address, int mapchipFrame, bool isPayTicket);
+    void RemoveMachine(Point address, const Mapchip& tile);
+    void PickMachine(Point address, const Mapchip& tile);
+    void Draw_buildObj(Graphics& g);
+    void Draw_buildObj_notScale(Graphics& g);
+    void DrawPlacement(Graphics& g, Point at);
+
+    void SetExtensionAddress();
+    void ExtendStore();
+
+    void CreateOffscreen();
+    bool KeepsPicture(const Offscreen& offscreen) const;
+    bool StaticRender(Graphics& g, Offscreen& offscreen);
+    bool DynamicRender(Graphics& g, Offscreen& offscreen);
+    void _draw(Graphics& g);
+    void DrawStateOverlay(Graphics& g);
+    void DrawBuildOverlay(Graphics& g);
+    void DrawMiniMenu(Graphics& g);
+    void DrawDebugNumbers(Graphics& g) const;
+
+    void RefreshGameView();
+    void AddCameraTouch(Graphics& g);
+    void OnTouchCamera(const TouchEvent& e);
+    Point TouchedMapPoint(const TouchEvent& e) const;
+    Point ToMapUnits(int x, int y) const;
+    void OnCameraDown(const TouchEvent& e);
+    void OnCameraDrag(const TouchEvent& e);
+    void OnCameraUp(const TouchEvent& e);
+    void OnCameraClick(const TouchEvent& e);
+    void OnCameraPinch(const TouchEvent& e);
+
+    void Init_systemButton();
+    void ProCapture();
+    void Capture();
+    void FinishCapture();
+    void DrawCaptureOverlay(Graphics& g);
+
+    // Where an error struck, for the error log.
+    int errFunc_ = -1;
+    int errLine_ = 0;
+    // Milliseconds, for the developers' displays.
+    std::int64_t proc_time = 0;
+    std::int64_t draw_time = 0;
+    std::int64_t pri_calTIme = 0;
+    std::int64_t calTime = 0;
+
+    Vector<Command> script_;
+    Extension extension_;
+
+    Ref<Offscreen> offscreen_;
+    // The renders that still renew the static layer.
+    int updateStaticRenderNum = 0;
+    int weekDrawCnt = 0;
+
+    int pinchScaleValue_ = 0;
+    bool touchDragCamera_ = false;
+    // The touch has not yet strayed far enough from `buildDown_` to be a drag.
+    bool buildLock_ = false;
+    Point buildDown_;
+    int touchBuildDragFrame_ = 0;
+    Point touch_startDragPos;
+    Point touch_startDragSPosCenter;
+    // The newest step of the drag in map pixels; none for a tap.
+    std::optional<Point> touchCameraPoint_;
+
+    bool captured_ = false;
+    int captureBackupQuality_ = 0;
+};
+
+}  // namespace brix::game

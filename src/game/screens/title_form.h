@@ -1,0 +1,82 @@
+// The screen between the boot and the game: the arcade's front, the start and ranking entries, and the save slots.
+#pragma once
+
+#include "game/screens/my_form_base.h"
+#include "game/screens/title_scene.h"
+
+namespace brix {
+class ResourceManager;
+}
+
+namespace brix::game {
+
+struct SaveSlot;
+
+class TitleForm final : public MyFormBase {
+public:
+    enum State { STATE_MENU, STATE_SAVESLOT };
+    enum Menu { MENU_START, MENU_RANKING, MENU_END };
+    // The rows of a slot.
+    enum SaveType { SAVETYPE_SUSPEND, SAVETYPE_MANUAL, SAVETYPE_END };
+    // The results of the save menu window.
+    enum SaveMenu { SAVEMENU_CONTINUE, SAVEMENU_NEWGAME, SAVEMENU_DELETE };
+
+    static constexpr int DIALOG_SAVEMENU = 100;
+    static constexpr int DIALOG_CHCONTINUE = 101;
+    static constexpr int DIALOG_GAMEEND = 102;
+    // The result with which the new-game window starts the game.
+    static constexpr int NEWGAME_START = 1;
+
+    TitleForm();
+
+    bool Init() override;
+    bool Update() override;
+    void Draw(Graphics& g) override;
+    bool Finish() override;
+    int GetTouchValue(int /*type*/, int /*index*/) override { return 0; }
+    void SetTouchValue(int type, int value) override;
+    bool OnTouchEvent(const TouchEvent& e) override;
+    String ToString() const override;
+
+    void ChangeState(int state);
+    // Asks about the carry-over data, if there is any and the flag is set; else opens the new-game window.
+    void Proc_gameStartSetting(bool chUseContinueData = true);
+    void NewGame();
+    void ContinueGame();
+
+    int state_ = STATE_MENU;
+
+    // The choices for a new game.
+    String newGameName_ = "ひだまり店";
+    int newGame_uniform_ = 0;
+    bool isContinueData_ = false;
+
+private:
+    SaveSlot SelectedSave() const;
+    void StartSound();
+    void ApplyDevelopmentSwitches();
+    // Each is true when it ends the update.
+    bool TakeAnswers();
+    bool AnswerSaveMenu(int result);
+    bool WatchPoundKey();
+    void UpdateMenu();
+    void UpdateSaveSlots();
+    void ChooseSave();
+    void DeleteSave();
+    void FailToStart(const std::exception& error, const String& message);
+
+    void DrawMenu(Graphics& g);
+    void DrawSaveSlots(Graphics& g);
+    void DrawSaveRow(Graphics& g, int row, int centre, int top);
+
+    Ref<ResourceManager> resTitle_;
+    TitleScene scene_;
+    Ref<SubForm> newGame_form;
+    int selMenu_ = MENU_START;
+    int selectSave_ = 0;
+    int selectSaveType_ = SAVETYPE_MANUAL;
+    int frame_ = 0;
+    int POUND_PRESS_CNT = 0;
+};
+
+}  // namespace brix::game

@@ -1,0 +1,84 @@
+// The categories and entries of the menus, their labels and their new marks.
+#pragma once
+
+#include "framework/base/table.h"
+
+namespace brix::game {
+
+enum MenuId : int {
+    MENU_GAMEMACHINE,
+    MENU_RIVAL,
+    MENU_ACTION,
+    MENU_INFO,
+    MENU_SYSTEM,
+    MENU_GAMEMACHINE_BUILD,
+    MENU_GAMEMACHINE_SETTING,
+    MENU_GAMEMACHINE_HIGHSCORE,
+    MENU_RIVAL_AROUNDAREA,
+    MENU_RIVAL_BATTLEPRACTICE,
+    MENU_RIVAL_TOURNAMENT,
+    MENU_ACTION_GAMEEVENT,
+    MENU_ACTION_ITEM,
+    MENU_ACTION_SERVICE,
+    MENU_ACTION_SHOP,
+    MENU_ACTION_RANKUP,
+    MENU_BUILD,
+    MENU_TM,
+    MENU_GAME,
+    MENU_ACT,
+    MENU_GUEST,
+    MENU_DEVELOP,
+    MENU_MAKER,
+    MENU_ACTIVITY,
+    MENU_ACCOCIATION,
+    MENU_INFO2,
+    MENU_SYSTEM2,
+    MENU_TM_RANKING,
+    MENU_GAME_GAMEMACHINE,
+    MENU_GAME_GAMEMACHINE_SETUP,
+    MENU_GAME_DEVELOP,
+    MENU_GAME_INVENSION,
+    MENU_GAME_GAMEDAY,
+    MENU_GAME_ROOM,
+    MENU_GUEST_CLASSUP,
+    MENU_GUEST_EQUIP,
+    MENU_GUEST_CHALLENGE,
+    MENU_ACT_RIVAL,
+    MENU_ACT_ACTIVITYPLAN,
+    MENU_ACT_SHOP,
+    MENU_ACT_ASSOCIATION,
+    MENU_ACT_CLERK,
+    MENU_ACT_DEVELOP,
+    MENU_ACT_TOURNAMENT,
+    MENU_ACT_EVENT,
+    MENU_ACT_CANGE_SETTING,
+    MENU_SHOP,
+    MENU_TOURNAMENT,
+    MENU_INFO_TOWN,
+    MENU_INFO_GAMELIST,
+    MENU_INFO_INCOME,
+    MENU_INFO_ITEMLIST,
+    MENU_INFO_CLERKLIST,
+    MENU_INFO_GUESTLIST,
+    MENU_INFO_SPCORNER,
+    MENU_SAVE,
+    MENU_CONFIG,
+    MENU_TUTORIAL,
+    MENU_RANKING,
+    MENU_EXIT,
+    MENU_CONTINUE,
+    MENU_NEWGAME,
+    MENU_DELETE,
+    MENU_DEBUG_MATCH_WIN,
+    MENU_DEBUG_MATCH_LOSE,
+    MENU_DEBUG_OPEN,
+    MENU_COUNT,
+};
+
+// Untranslated.
+extern const Table<const char*, MENU_COUNT> MENU_STR;
+
+// Whether the category or entry holds something that the player has not seen yet.
+bool Is_menuNewMark(int menuId);
+
+}  // namespace brix::game

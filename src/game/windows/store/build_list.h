@@ -1,0 +1,28 @@
+// What the build window offers, and the step from choosing a row to placing it.
+#pragma once
+
+#include "framework/base/ref.h"
+#include "framework/base/table.h"
+#include "framework/base/vector.h"
+
+namespace brix::game {
+
+class GameData;
+
+inline constexpr int BUILD_TAB_COUNT = 3;
+
+// The entries that are no catalogue row.
+inline constexpr int TENANTID_DESTRUCT = -1;
+inline constexpr int TENANTID_MOVE = -2;
+inline constexpr int TENANTID_EMPTY = -99;
+
+// The entries of each tab, two to a row, padded with empty ones to whole rows and a whole page.
+inline Table<Vector<int>, BUILD_TAB_COUNT> buildList_;
+
+// Rebuilds `buildList_`, and counts the installed machines of every row anew.
+void CreateBuldList();
+
+// Puts the game screen into its build state with this row in hand, and closes all windows.
+void Proc_changeBuildState(const Ref<GameData>& gameData, int gameDataId);
+
+}  // namespace brix::game

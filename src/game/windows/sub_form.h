@@ -1,0 +1,232 @@
+// A window over the title or the game screen. This shell holds what all windows share: the arguments that an opener
+// sets, the cursors that touches write, the frame counters, waiting, centring and effects. What a window of one kind
+// shows and does is its WindowBehaviour.
+//
+//     const auto window = MakeRef<SubForm>(TYPE_TENANT_INFO_NEWVER);
+//     window->gameData_ = game;
+//     Push(window);
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "framework/base/vector.h"
+#include "game/screens/my_form_base.h"
+#include "game/windows/widgets/staged_animation.h"
+#include "game/windows/window_effects.h"
+#include "game/windows/window_kind.h"
+
+namespace brix {
+class Offscreen;
+}
+
+namespace brix::game {
+
+class ActCharaData;
+class ActivityData;
+class GameData;
+class GameMachine;
+class GuestData;
+class HscData;
+class Human;
+class ItemData;
+class RivalData;
+class SpCornerData;
+class TournamentBonusData;
+class TournamentData;
+class WindowBehaviour;
+struct GameEventRecord;
+
+// How the speaker of a talk moves.
+inline constexpr int SPPROCTYPE_WALK = 1;
+inline constexpr int SPPROCTYPE_APPLAUSE = 2;
+inline constexpr int SPPROCTYPE_CHEER = 4;
+inline constexpr int SPPROCTYPE_SAD = 8;
+inline constexpr int SPPROCTYPE_GLAD = 16;
+inline constexpr int SPPROCTYPE_ASSIST = 32;
+inline constexpr int SPPROCTYPE_GOOD = 64;
+
+// The table that the index of a talk's speaker points into.
+enum SpeakerType : int {
+    SPEAKER_EVENTCHARA,  // a FixedSpeaker
+    SPEAKER_GUEST,
+    SPEAKER_ENTRANT,     // of a tournament
+    SPEAKER_TOURNAMENT,  // its entrant, or the association if that holds it
+    SPEAKER_RIVAL,
+    SPEAKER_FIGHTER,
+    SPEAKER_RIVAL_ON_MAP,
+};
+
+enum FixedSpeaker : int {
+    FIXED_SPEAKER_SECRETARY = -1,
+    FIXED_SPEAKER_MERCHANT = 2,
+    FIXED_SPEAKER_ASSOCIATION = 3,
+    FIXED_SPEAKER_MASCOT = 4,
+};
+
+// The buttons of a yes-or-no dialog, and its results.
+inline constexpr const char* BUTTONSTR_HAI_IIE = "はい\tいいえ";
+inline constexpr int DIALOG_YES = 0;
+inline constexpr int DIALOG_NO = 1;
+
+class SubForm final : public MyFormBase {
+public:
+    // Windows are laid out in a square of this size.
+    static constexpr int BOX_SIZE = 240;
+
+    explicit SubForm(int type, int value1 = 0);
+    SubForm(int type, int x, int y);
+    SubForm(int type, std::unique_ptr<WindowBehaviour> behaviour);
+    ~SubForm() override;
+
+    // --- Factories; none of them pushes its window ---
+
+    // `buttons` is a tab-separated list; without one there is a single OK. The caller translates both texts.
+    static Ref<SubForm> MakeDialog(const String& text, const String& buttons = "", int defaultSelect = 0);
+    // Translates the question, and starts on "no".
+    static Ref<SubForm> MakeYesNoDialog(const String& question);
+    static Ref<SubForm> MakeWait(int wait);
+    static Ref<SubForm> MakeTalkForm(int msgId, const String& arg);
+    // From a whole talk record. A `spProcType` of -1 takes the record's own.
+    static Ref<SubForm> MakeTalkForm(const String& text, const String& arg, int charaType, int charaIndex,
+                                     int spProcType);
+    // From tab-separated pages alone.
+    static Ref<SubForm> MakeTalkForm2(const String& text, const String& arg, int characterType, int characterIndex,
+                                      int spProcType);
+    static Ref<SubForm> MakeEvent(const String& var_event, const String& arg);
+    // A null `arg` stands for the store's name.
+    static Ref<SubForm> MakeNews(int id, const String& arg);
+
+    // --- The form ---
+
+    bool Init() override;
+    bool Update() override;
+    void Draw(Graphics& g) override;
+    bool Finish() override;
+    bool CheckMainWindow() const override { return false; }
+    int GetTouchValue(int type, int index) override;
+    void SetTouchValue(int type, int value) override;
+    bool OnTouchEvent(const TouchEvent& e) override;
+    String ToString() const override;
+
+    // --- Queries ---
+
+    // Null for a form that is no window.
+    static Ref<SubForm> From(const Ref<FormBase>& form) { return form.As<SubForm>(); }
+    static bool Is_topForm_subFormAndType(int type);
+    static bool CheckOnAnchor(int anchor, int on) { return (anchor & on) == on; }
+    bool IsMenu() const;
+    bool IsDrawWindow() const { return type_ == TYPE_TM; }
+    bool IsTop() const;
+    bool IsSpProc(int spProcType) const { return (spProcType_ & spProcType) != 0; }
+    // Throws if the behaviour is of another class.
+    template <class Behaviour>
+    Behaviour& GetBehaviour() const {
+        return dynamic_cast<Behaviour&>(*behaviour_);
+    }
+
+    // --- For behaviours ---
+
+    // By SOFT_ number. Labels that are already shown are left alone.
+    void ShowSoftKeys(int left, int right);
+    // Pushes a window directly above this one and answers it, so that its arguments can be set.
+    Ref<SubForm> Open(int type, int value1 = 0);
+    // The question is untranslated. TakeAnswer gives the result once the dialog has closed.
+    void AskYesNo(const String& question);
+    // Forgets the dialog. -1 when it was left by the back key, or there was none.
+    int TakeAnswer();
+
+    void Init_anime() { anime_ = {}; }
+    void ChangeAnimeState(int state) { anime_.Change(state); }
+    // Advances `anime_` through the stage table of a kind. True once it has finished.
+    bool Update_anime(int type);
+
+    const int type_;
+
+    // --- Set by the opener, before or just after the push ---
+
+    int x_ = 0;
+    int y_ = 0;
+    int value1_ = 0;
+    int value2_ = 0;
+    // The window only shows its subject.
+    bool isConfirm_ = false;
+    int dialogId_ = -1;
+    // Updates to pass before the window shows.
+    int wait_ = 0;
+    // For half a second from this time the window takes no touch; 0 for never.
+    std::int64_t touchInvalidTime_ = 0;
+
+    int humanCharaType_ = SPEAKER_EVENTCHARA;
+    int humanCharaDataId_ = 0;
+    int spProcType_ = 0;
+
+    Ref<Human> chara_;
+    int charaInfoChase_ = 0;
+    Ref<GuestData> guestData_;
+    Ref<GameMachine> gameMachine_;
+    Ref<GameData> gameData_;
+    Ref<ActivityData> activityData_;
+    Ref<ItemData> itemData_;
+    Ref<TournamentData> tmData_;
+    Ref<TournamentBonusData> tmBonusData_;
+    Ref<SpCornerData> spCornerData_;
+    Ref<RivalData> rivalData_;
+    Ref<HscData> highScoreRankingData_;
+    Ref<ActCharaData> actCharaData_;
+    int rank_ = 0;
+
+    // What a reward window hands out, and from whom.
+    int getObjType_ = 0;
+    int getObjValue_ = 0;
+    int getObjValue2_ = 0;
+    int getObjFromDataId_ = 0;
+
+    // The people that the window is about, such as the applicants for a job.
+    Vector<Ref<GuestData>> guestList_;
+    // The machines that a machine's window pages through.
+    Vector<Ref<GameMachine>> machineList_;
+    // Passed along the windows of one game event.
+    Ref<GameEventRecord> gameEvent_;
+
+    // --- Cursors, which touches write ---
+
+    int select_ = 0;
+    int select2_ = 0;
+    int scrollValue_ = 0;
+    int page_ = 0;
+    int page2_ = 0;
+
+    // --- Counters of updates ---
+
+    // A behaviour may restart or hold this one.
+    int frame_ = 0;
+    int frame2_ = 0;
+    // Does not count the wait.
+    int loopCounter_ = 0;
+
+    // Played at the next update; -1 for none.
+    int jingle_ = -1;
+    // A window that this one has opened and whose result it waits for.
+    Ref<SubForm> subForm_;
+    // Disposed when the window closes.
+    Ref<Offscreen> offscreen_;
+    WindowEffects effect_;
+    StagedAnimation anime_;
+
+    // How far the window has got, for the error log.
+    const char* err_method = "";
+    int err_line = 0;
+
+private:
+    bool IsCentred() const;
+    bool IsVisible() const;
+    void DrawContent(Graphics& g);
+    void DrawBackdrops(Graphics& g, bool withTournament);
+    int* FindCursor(int type);
+
+    std::unique_ptr<WindowBehaviour> behaviour_;
+    bool untilActiveHide_ = true;
+};
+
+}  // namespace brix::game

@@ -1,0 +1,104 @@
+// The figures that stand in windows: the event characters, fighters, and portraits of people.
+// Facings 0 and 1 look right, 2 and 3 left; a figure's position is that of its feet.
+#pragma once
+
+#include "framework/base/color.h"
+#include "framework/base/ref.h"
+
+namespace brix {
+class Graphics;
+}
+
+namespace brix::game {
+
+class ActCharaData;
+class GuestData;
+
+inline constexpr int FACING_RIGHT = 1;
+inline constexpr int FACING_LEFT = 2;
+
+enum EventCharaId : int {
+    EVENTCHARA_ID_PRESIDENT,
+    EVENTCHARA_ID_HISHO,
+    EVENTCHARA_ID_AWARD,
+    EVENTCHARA_ID_MERCHANT,
+    EVENTCHARA_ID_MASCOT,
+};
+
+enum EventCharaMotion : int {
+    EVENTCHARA_SEB_MOVE,
+    EVENTCHARA_SEB_APPLAUSE,
+    EVENTCHARA_SEB_PASS,
+    EVENTCHARA_SEB_CHEER,
+    EVENTCHARA_SEB_GLAD,
+    EVENTCHARA_SEB_SAD,
+    EVENTCHARA_SEB_ASSIST,
+    EVENTCHARA_SEB_GOOD,
+};
+
+// The picture of a motion that a running counter has reached.
+int GetEventCharaFrame(int eventCharaSeb, int frame);
+void Draw_eventChara(Graphics& g, int ox, int oy, int eventCharaId, int eventCharaSeb, int direct, int frame);
+void Draw_eventCharaFrame(Graphics& g, int ox, int oy, int eventCharaId, int eventCharaSeb, int direct, int animeIndex);
+// The face alone, from its top left corner.
+void Draw_eventCharaClip(Graphics& g, int ox, int oy, int eventCharaId, int direct, int clipW, int clipH,
+                         int eventCharaSeb);
+
+enum SpCharaId : int {
+    SPCHARA_ID_HISHO,
+    SPCHARA_ID_HISHO2,
+    SPCHARA_ID_PRESIDENT,
+    SPCHARA_ID_MERCHANT,
+    SPCHARA_ID_AWARD,
+    SPCHARA_ID_MINI_AWARD,
+    SPCHARA_ID_MINI_HISHO,
+    SPCHARA_ID_MINI_PRESIDENT,
+    SPCHARA_ID_TM_PRESENTER,
+};
+
+enum SpCharaMotion : int {
+    SPCHARA_SEB_TATI,
+    SPCHARA_SEB_GLAD,
+    SPCHARA_SEB_SAD,
+    SPCHARA_SEB_PASS,
+    SPCHARA_SEB_LEFTMOVE,
+};
+
+void Draw_spChara(Graphics& g, int dx, int dy, int spCharaId, int sp_seb, int direct, int cnt);
+// The special characters have no portraits.
+inline void Draw_spCharaClip(Graphics& /*g*/, int /*dx*/, int /*dy*/, int /*imgId*/, int /*direct*/) {}
+
+// A fighter standing.
+void Draw_actChara(Graphics& g, int ox, int oy, const Ref<ActCharaData>& actCharaData, int direct, bool is2P,
+                   int updateCnt);
+
+// What a guest or clerk does in a window.
+enum class Pose { Walk, Cheer, Sad };
+void DrawPerson(Graphics& g, int x, int y, const Ref<GuestData>& person, int direct, Pose pose = Pose::Walk,
+                int frame = 0);
+
+// Portraits, from their top left corners.
+void Draw_charaClip(Graphics& g, int dx, int dy, int faceId, int imgId, int direct, int clipW, int clipH);
+void Draw_charaBackRect(Graphics& g, int dx, int dy, int colorIn = Color(196, 236, 169),
+                        int colorOut = Color(204, 204, 204));
+
+// Two faces that look at each other.
+class TwoFaces {
+public:
+    // Draws lots among the registered people of a type.
+    void SetTwoFaceChara(int charaType);
+    void Draw_twoFaceCharaIcon(Graphics& g, int dx1, int dx2, int dy, int charaType) const;
+
+    int twoFaceChara1_ = 0;
+    int twoFaceChara2_ = 0;
+};
+
+// The president and the secretary.
+void Draw_twoFaceCharaIcon_president(Graphics& g, int dx1, int dx2, int dy, int eventCharaSeb,
+                                     int direct1 = FACING_RIGHT, int direct2 = FACING_LEFT);
+
+enum class JUMPANIME { BATTLESTART, TALK_ACTCHARA, YEARAWARDS };
+// How far a hopping figure is off the ground: zero or negative.
+int Get_jumpAnimeAy(JUMPANIME fromId, int frame);
+
+}  // namespace brix::game

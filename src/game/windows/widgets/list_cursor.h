@@ -1,0 +1,63 @@
+// A scrolling list of rows with a cursor. Its position is the window's `select_` and `scrollValue_`, where touches
+// reach it; this class is only the layout, so it can be a constant.
+//
+//     constexpr ListCursor kList{.touchFlags = TouchOption::FLAG_MARKER};
+//     kList.Move(window, rows_.Size());                                // in Update
+//     kList.Draw(window, g, rows_.Size(), [&](int index, int y) {...});  // in Draw
+#pragma once
+
+#include <functional>
+
+#include "framework/forms/touch_option.h"
+
+namespace brix {
+class Graphics;
+}
+
+namespace brix::game {
+
+class SubForm;
+
+// Scrolls as little as possible to bring `row` into view.
+constexpr void ScrollIntoView(int& firstRow, int row, int visibleRows) {
+    if (row < firstRow) firstRow = row;
+    if (row >= firstRow + visibleRows) firstRow = row - visibleRows + 1;
+}
+
+struct ListCursor {
+    // Up and down, with wrap-around; the view follows. Answers whether the keys moved the cursor.
+    bool Move(SubForm& window, int count) const;
+    // After the list has changed: keeps the cursor and the view within it.
+    void Fit(SubForm& window, int count) const;
+    static void Reset(SubForm& window);
+
+    // Highlight and touch area of each visible row, its content by `drawRow` (y is the row's top), the pointing hand
+    // and the scroll bar.
+    void Draw(SubForm& window, Graphics& g, int count, const std::function<void(int index, int y)>& drawRow) const;
+
+    int visibleRows = 5;
+    // The first row's band, and the distance to the next.
+    int left = 23;
+    int top = 95;
+    int width = 191;
+    int height = 16;
+    int pitch = 19;
+
+    bool highlight = true;
+    // The hand's tip, from the top left corner of the band.
+    int handX = -2;
+    int handY = 10;
+
+    int touchFlags = 0;
+    TouchMargin touchMargin{20, 20, 10, 10};
+
+    // A height of 0 leaves the scroll bar out.
+    int barX = 221;
+    int barTop = 85;
+    int barHeight = 110;
+};
+
+// The blinking new mark beside the row whose top is y.
+void DrawRowNewMark(const SubForm& window, Graphics& g, int y);
+
+}  // namespace brix::game

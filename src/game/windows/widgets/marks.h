@@ -1,0 +1,57 @@
+// The small signs of windows: cursors, buttons, new marks, hearts, gains and picture labels.
+#pragma once
+
+#include "framework/base/ref.h"
+#include "framework/base/string.h"
+#include "framework/graphics/graphics_constants.h"
+#include "game/windows/window_colors.h"
+
+namespace brix {
+class Graphics;
+class TouchOption;
+}  // namespace brix
+
+namespace brix::game {
+
+class ItemData;
+
+// The blinking next mark. `frame` is usually the window's `frame_`; the short forms have their own places.
+void Draw_btmCursor(Graphics& g, int dx, int dy, int frame);
+void Draw_btmCursor(Graphics& g, int frame);
+void Draw_btmCursor2(Graphics& g, int frame);
+inline void Draw_btmCursor_new(Graphics& g, int dx, int dy, int frame) {
+    Draw_btmCursor(g, dx, dy, frame);
+}
+
+// The hands that point right and left at a choice, by their tips. They bob unless they are `still`.
+void DrawHandRight(Graphics& g, int x, int y, bool still = false);
+void DrawHandLeft(Graphics& g, int x, int y, bool still = false);
+
+// A one-line button centred on dx, whose touch sets the window's `select_`. `str` is already translated.
+void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, bool flgSelect, bool flgCursor,
+                       int touchSelectIndex, int color = SC_WINDOW_BLACK, const Ref<TouchOption>& tp = nullptr);
+// Selected, with the hand.
+void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, int touchSelectIndex);
+
+// Windows pass their `frame2_`.
+void Draw_newMark(Graphics& g, int ox, int oy, int cnt);
+void Draw_gSetUpStar(Graphics& g, int ox, int oy, int starNum, int anchor);
+// Two points to a heart, and five hearts at most.
+void Draw_heart(Graphics& g, int x, int y, int heart_param, bool green = false);
+// |cnt| arrows, up or down by its sign.
+void Draw_up(Graphics& g, int dx, int dy, int cnt, int padding);
+// A gain or loss beside its arrow, and a multiplier. `seb` is a digit set.
+void Draw_upParam(Graphics& g, int seb, int dx, int dy, int cnt, int anchor = GraphicsConstants::ANCHOR_RIGHT);
+void Draw_multiParam(Graphics& g, int seb, int dx, int dy, int cnt, int anchor = GraphicsConstants::ANCHOR_RIGHT);
+
+// The labels "income" or "medals", "setting" and "popularity".
+void Draw_img_btmBarStr(Graphics& g, int ox, int oy, int imgId);
+void Draw_img_rtStr02(Graphics& g, int ox, int oy);
+void Draw_storePopularStr(Graphics& g, int x, int y, int anchor);
+
+// Whether an item is restocked by itself, over its icon at (x, y).
+void DrawAutoStockTag(Graphics& g, int x, int y, bool on);
+// A crane's prize and its stock, in a balloon.
+void Draw_ufoItemInfo(Graphics& g, int x, int y, const Ref<ItemData>& item);
+
+}  // namespace brix::game

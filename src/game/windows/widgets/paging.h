@@ -1,0 +1,29 @@
+// Windows of several pages: the keys that turn the window's `page_`, the arrows that press them, and the title.
+#pragma once
+
+#include "framework/base/string.h"
+
+namespace brix {
+class Graphics;
+}
+
+namespace brix::game {
+
+class SubForm;
+
+// Left and right, with wrap-around. Both answer whether the page changed; a new list starts at its first row.
+bool TurnPage(SubForm& window, int pageCount);
+bool TurnListPage(SubForm& window, int pageCount);
+
+// "Title 2/5", from an untranslated title.
+String PageTitle(const String& title, int page, int pageCount);
+// For an untranslated title that places the two numbers itself, as <0> and <1>.
+String FillPageTitle(const String& title, int page, int pageCount);
+
+void DrawPageArrows(Graphics& g, int leftX, int rightX, int y);
+// The same, drifting outwards.
+void DrawDriftingPageArrows(const SubForm& window, Graphics& g, int leftX, int rightX, int y);
+// Bouncing at the ends of the title bar of a window of that size.
+void Draw_titleBarArrow(const SubForm& window, Graphics& g, int windowW, int windowH);
+
+}  // namespace brix::game

@@ -1,0 +1,54 @@
+// Text in a colour and size, shadowed, outlined or fitted into a width. All leave the font size as they found it.
+#pragma once
+
+#include "framework/base/string.h"
+#include "framework/graphics/graphics_constants.h"
+#include "game/windows/window_colors.h"
+
+namespace brix {
+class Graphics;
+}
+
+namespace brix::game {
+
+// Window texts are laid out for this size, and shrink no further than the other.
+inline constexpr int kWindowFontSize = 12;
+inline constexpr int kMinFitFontSize = 7;
+
+// Translates `text` and draws it, with its tags, in the current size.
+void DrawLabel(Graphics& g, const String& text, int x, int y, int color = SC_WINDOW_BLACK,
+               int anchor = GraphicsConstants::ANCHOR_LEFT);
+
+// The forms with a 2 honour tags.
+void DrawString_colorAndFontSize(Graphics& g, const String& str, int ox, int oy, int color, int fontSize, int anchor);
+void DrawString2_colorAndFontSize(Graphics& g, const String& str, int ox, int oy, int color, int fontSize, int anchor);
+// Tagged text over a copy in `color2`, one pixel lower.
+void DrawString_shadow(Graphics& g, const String& str, int ox, int oy, int color1, int color2, int fontSize,
+                       int anchor);
+inline constexpr auto& DrawString2_shadow = DrawString_shadow;
+// Its shadow ignores the colour tags.
+void DrawString3_shadow(Graphics& g, const String& str, int ox, int oy, int color1, int color2, int fontSize,
+                        int anchor);
+// Outlined in `color2`.
+void DrawStringBold_colorAndFontSize(Graphics& g, const String& str, int ox, int oy, int color1, int color2,
+                                     int fontSize, int anchor);
+
+int Get_strLen(Graphics& g, const String& str, int fontSize);
+// Without its tags, but with its pictographs.
+int Get_strLen_pic(Graphics& g, const String& text, int fontSize);
+// The largest size from `initFontSize` down at which the text is narrower than `termLen`, else minFontSize - 1.
+int Get_strFitLen_fontSize(Graphics& g, const String& str, int initFontSize, int termLen, int minFontSize);
+int Get_strFitLen_fontSize_pic(Graphics& g, const String& str, int initFontSize, int termLen, int minFontSize);
+
+// Tagged text at the size that fits `width`, kept in the middle of a line of the usual size. Answers the width drawn.
+int DrawFittedString(Graphics& g, const String& str, int x, int y, int width, int color = SC_WINDOW_BLACK,
+                     int anchor = GraphicsConstants::ANCHOR_LEFT, int initFontSize = kWindowFontSize);
+
+// A caption that is highlighted while active.
+void DrawCommand(Graphics& g, const String& str, int x, int y, bool active);
+// A number that ends at `right`, in a field of `fig` digits. In input mode the digit `inputFig` is highlighted.
+void DrawInputValue(Graphics& g, int right, int top, int value, bool inputMode, bool active, int color, int fig,
+                    int inputFig = 0);
+void DrawTextBox(Graphics& g, const String& text, int x, int y, int width, int height, int bgColor, int fontColor);
+
+}  // namespace brix::game

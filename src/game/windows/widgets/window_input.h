@@ -1,0 +1,22 @@
+// The keys and taps that all windows read alike.
+#pragma once
+
+#include "framework/app/keys.h"
+
+namespace brix::game {
+
+bool IsKeyPulse(int key);
+bool IsKeyRepeat(int key);
+// The select key, or while debug commands are on, its held stand-in.
+bool IsSelectPressed();
+bool IsBackPressed();
+
+// Move `value` round 0 to count - 1 by repeating keys, and answer whether it changed. An empty range stays at 0.
+bool CycleUpDown(int& value, int count);
+bool CycleLeftRight(int& value, int count);
+
+// A tap that hits nothing else acts as the select key, or as the right soft key. Call them while drawing.
+void AddTapToSelect();
+void AddTapToGoBack();
+
+}  // namespace brix::game

@@ -10,7 +10,9 @@ inline constexpr int DRD_B01 = 450;
 inline constexpr int DRD_B02 = 900;
 
 inline constexpr auto DEVELMODE_RANDOM_DATA = [] {
-    const auto row = [](int tenths) { return Table{DRD_B00 * tenths / 10, DRD_B01 * tenths / 10, DRD_B02 * tenths / 10}; };
+    const auto row = [](int tenths) {
+        return Table{DRD_B00 * tenths / 10, DRD_B01 * tenths / 10, DRD_B02 * tenths / 10};
+    };
     return Table{row(10), row(20), row(20), row(20), row(20), row(15)};
 }();
 

@@ -1,0 +1,55 @@
+// The bar at the bottom of the game screen that describes the person or machine that the camera follows.
+#pragma once
+
+#include "framework/base/table.h"
+#include "framework/base/vector.h"
+
+namespace brix {
+class Graphics;
+}
+
+namespace brix::game {
+
+inline constexpr int BTMBARID_GAMEMACHINE = 0;
+inline constexpr int BTMBARID_GUEST = 1;
+
+inline constexpr int BTMBARMSG_MODE_ARRIVE = 0;
+inline constexpr int BTMBARMSG_MODE_DEPART = 1;
+
+// What GetOyBtmBar answers the top of.
+inline constexpr int BTMBAR_OY_BAR = 1;
+inline constexpr int BTMBAR_OY_TUTORIAL = 2;
+
+class BottomBar {
+public:
+    static constexpr int HEIGHT = 22;
+
+    struct Segment {
+        int x = 0;
+        int w = 0;
+    };
+    using Layout = Table<Segment, 3>;
+
+    void SetDispBtmBar(bool isStart);
+    int GetOyBtmBar(int type) const;
+    void Draw_btmBarMsg(Graphics& g) const;
+
+    // Draws the empty bar across the view.
+    static Layout Draw_btmBar(Graphics& g, int oy, int btmBarId);
+    static Layout LayOut(int x, int width);
+
+    // The bar announces no comings and goings, so its queue stays empty, and it has no effects to animate.
+    void Regist_btmBarMsg(int /*mode*/, int /*charaDataId*/) {}
+    void Update_btmBarMsg();
+    void Update_effectBtmBar() {}
+
+    bool isDispBtmBar = false;
+    // Steps since it was shown or hidden.
+    int cntDispBtmBar = 0;
+
+private:
+    // The age of each message.
+    Vector<int> btmBarMsgList_;
+};
+
+}  // namespace brix::game

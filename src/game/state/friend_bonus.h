@@ -1,0 +1,35 @@
+// The notices that slide in, one after the other, when two guests become friends.
+#pragma once
+
+#include "framework/base/vector.h"
+
+namespace brix {
+class Graphics;
+}
+
+namespace brix::game {
+
+inline constexpr int FRIENDBONUSTYPE_BEFRIEND = 0;
+inline constexpr int FRIENDBONUSTYPE_REQUESTOK = 1;
+
+class FriendBonus {
+public:
+    struct Notice {
+        int type = FRIENDBONUSTYPE_BEFRIEND;
+        int cnt = 0;
+        int dataId1 = 0;
+        int dataId2 = 0;
+        int value1 = 0;  // the two guests' friend counts
+        int value2 = 0;
+        int addHaveMoney = 0;
+    };
+
+    void Regist_friendBonus(int type, int dataId1, int dataId2, int value1, int value2, int addHaveMoney);
+    // The friendship takes effect when its notice has gone.
+    void Update_friendBonus();
+    void Draw_friendBonus(Graphics& g) const;
+
+    Vector<Notice> friendBonusList_;
+};
+
+}  // namespace brix::game

@@ -1,0 +1,88 @@
+// The report that closes every month: pages of income, customers and rankings that turn by themselves over the
+// running floor. Its page and counter are among the store's parameter words.
+#pragma once
+
+#include "framework/base/streams.h"
+#include "framework/base/vector.h"
+
+namespace brix {
+class Graphics;
+}
+
+namespace brix::game {
+
+// FORECAST and FADEOUT are never entered; the save keeps their numbers reserved.
+inline constexpr int ENDMONTHSTATE_NONE = 0;
+inline constexpr int ENDMONTHSTATE_FADEIN = 1;
+inline constexpr int ENDMONTHSTATE_INCOME = 2;
+inline constexpr int ENDMONTHSTATE_FORECAST = 3;
+inline constexpr int ENDMONTHSTATE_POPULAR5 = 4;
+inline constexpr int ENDMONTHSTATE_RIVAL3 = 5;
+inline constexpr int ENDMONTHSTATE_SEASON = 6;
+inline constexpr int ENDMONTHSTATE_CUSTOMERNUM = 7;
+inline constexpr int ENDMONTHSTATE_HIGHSCORECHALLENGE = 8;
+inline constexpr int ENDMONTHSTATE_FADEOUT = 9;
+
+class MonthEndReport {
+public:
+    struct Income {
+        int sales = 0;
+        int upkeep = 0;
+    };
+    struct Customers {
+        int num = 0;
+        int reputeIcon = 0;
+    };
+    struct PopularGame {
+        int gameDataId = 0;
+        int points = 0;
+        int repute = 0;
+    };
+    struct RivalSale {
+        int rivalDataId = 0;
+        int repute = 0;
+        int yearSale = 0;
+        int monthSale = 0;
+    };
+    struct RivalScore {
+        int rivalDataId = 0;
+        int repute = 0;
+        int score = 0;
+    };
+
+    // Closes the month's books and gathers the pages.
+    void Start_endMonth(int state);
+    void Update_endMonth();
+    void Draw_endMonth(Graphics& g) const;
+    static void ChangeEndMonthState(int state);
+    static void Finish_endMonth();
+    static void End_endMonth() {}
+
+    // The smallest multiple of a power of ten, from `least` up and with one leading digit, that is above `value`.
+    static int GetScaleTop(int value, int least);
+
+    // The last six months, oldest first.
+    Vector<Income> endMonthIncomeRecordList_;
+    Vector<Customers> endMonthCustomerNumRecordList_;
+    // This month's rankings, best first.
+    Vector<PopularGame> dayPopularGameList_;
+    Vector<RivalSale> dayRivalSaleList_;
+    Vector<RivalScore> dayRivalScoreList_;
+
+private:
+    void Add_incomeRecord();
+    void Add_customerNumRecord();
+    void RankGames();
+    void RankRivalSales();
+    void RankChallengeScores();
+
+    // (ox, oy) is the window's top-left corner.
+    void Draw_endMonth_income(Graphics& g, int ox, int oy) const;
+    void Draw_endMonth_customerNum(Graphics& g, int ox, int oy) const;
+    void Draw_endMonth_popularGame(Graphics& g, int ox, int oy) const;
+    void Draw_endMonth_rivalSale(Graphics& g, int ox, int oy) const;
+    void Draw_endMonth_highScoreChallenge(Graphics& g, int ox, int oy) const;
+    static void Draw_endMonth_season(Graphics& g, int ox, int oy);
+};
+
+}  // namespace brix::game

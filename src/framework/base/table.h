@@ -23,7 +23,7 @@ struct Table {
     constexpr void Fill(const T& value) {
         for (T& element : elements) element = value;
     }
-    constexpr bool operator==(const Table&) const = default;
+    bool operator==(const Table&) const = default;
 
     static constexpr std::size_t size() { return N; }
     constexpr T* data() { return elements; }

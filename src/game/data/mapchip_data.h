@@ -1,22 +1,16 @@
 // A row of "mapchip_main.txt": one kind of tile of the store's map, with how it is drawn and how it may be crossed.
 #pragma once
 
+#include <optional>
+
 #include "framework/base/point.h"
 #include "framework/base/vector3d.h"
 #include "game/data/base_data.h"
+#include "game/sim/game_display.h"
 
 namespace brix::game {
 
 class GameData;
-
-// What a placed machine's screen and moving part are doing.
-struct GameDisplayMode {
-    static constexpr int SCREEN_ON = 1, MOVING_PART_ON = 2;
-
-    int flags = 0;
-    int screenStep = 0;
-    int height = 0;
-};
 
 class MapchipData final : public BaseData {
 public:
@@ -90,16 +84,17 @@ public:
     static constexpr int GetDirectFromMapchipFrame(int frame) { return frame == 1 || frame == 3 ? 4 - frame : frame; }
     int GetAnimeStep(int frameCount) const;
 
-    // `display` is null where no machine stands.
+    // `display` is absent where no machine stands.
     static void DrawMapchip(Graphics& g, int x, int y, int id, int frame);
     static void DrawMapchip2(Graphics& g, int centerX, int y, int id, int frame);
     static void Draw_mapchip(Graphics& g, int x, int y, int frame, const Ref<MapchipData>& chip,
-                             int dispMode = DISPMODE_NOW, const GameDisplayMode* display = nullptr, int depth = 0,
+                             int dispMode = DISPMODE_NOW, std::optional<GameDisplay> display = {}, int depth = 0,
                              bool dark = false);
     static void Draw_mapchip_staticRender(Graphics& g, int x, int y, int frame, const Ref<MapchipData>& chip,
-                                          int dispMode, const GameDisplayMode* display, int depth, bool isStaticRender);
+                                          int dispMode, std::optional<GameDisplay> display, int depth,
+                                          bool isStaticRender);
     static void Draw_mapchip2(Graphics& g, int x, int y, int frame, const Ref<MapchipData>& chip, int dispMode,
-                              const GameDisplayMode* display, int depth, bool dark, bool isStaticRender);
+                              std::optional<GameDisplay> display, int depth, bool dark, bool isStaticRender);
 
     String name_;
     int img_ = 0;

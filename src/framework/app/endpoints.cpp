@@ -47,6 +47,11 @@ void Endpoints::Load() {
     LoadAddress("hosts.notification", notificationServer);
     LoadAddress("hosts.service", serviceServer);
     LoadAddress("hosts.development_service", developmentServiceServer);
+    LoadAddress("hosts.common", commonServer);
+    LoadAddress("hosts.development_common", developmentCommonServer);
+    LoadAddress("hosts.ranking", rankingServer);
+    LoadAddress("hosts.data_files", dataFileServer);
+    LoadText("hosts.rental_domain", rentalServerDomain);
     LoadAddress("hosts.spreadsheet", spreadsheetServer);
     httpsHosts = LoadHostPairs("hosts.https");
 
@@ -64,12 +69,14 @@ void Endpoints::Load() {
 
     LoadKey("keys.record", recordKey);
     LoadKey("keys.inter_app", interAppKey);
+    LoadText("keys.query", queryKey);
+    LoadText("keys.debug_text", debugTextKey);
 }
 
 bool Endpoints::HasHost() const {
     const auto hosts = {
         portalBase,    commonAppServer,          accountServer,    developmentAccountServer, notificationServer,
-        serviceServer, developmentServiceServer, spreadsheetServer};
+        serviceServer, developmentServiceServer, spreadsheetServer, commonServer, developmentCommonServer, rankingServer, dataFileServer};
     return std::any_of(hosts.begin(), hosts.end(), [](const String& host) { return !host.IsNullOrEmpty(); });
 }
 

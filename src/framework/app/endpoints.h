@@ -24,6 +24,10 @@ struct Endpoints {
     String notificationServer = "";
     String serviceServer = "";
     String developmentServiceServer = "";
+    String commonServer = "";
+    String developmentCommonServer = "";
+    String rankingServer = "";
+    String dataFileServer = "";
     String desktopStorePage = "";
     String spreadsheetServer = "";
 
@@ -39,6 +43,8 @@ struct Endpoints {
     String carrierStagingCampaignId = "";
     String adUnitId = "";
 
+    // Debug builds warn of a service host under this domain, which some countries block.
+    String rentalServerDomain = "";
     // Plain-HTTP host names, each with the host that serves the same content over HTTPS.
     std::vector<std::pair<String, String>> httpsHosts;
 
@@ -46,6 +52,9 @@ struct Endpoints {
     KeyTable recordKey = KeyFromText("Brixolade keeps a very tidy arcade ledger!!!");
     // Shared with the companion application.
     KeyTable interAppKey = KeyFromText("Tokens travel from one arcade to another one");
+    // Shared with the servers: three bytes that scramble a query, and four for debug texts.
+    String queryKey = "bxq";
+    String debugTextKey = "brix";
 
     // Takes whatever the engine's settings hold. Throws engine::Error for a value of the wrong form.
     void Load();

@@ -17,6 +17,11 @@ class AdBanner {
 public:
     virtual ~AdBanner() = default;
     virtual void Dispose() = 0;
+
+    virtual void Start() {}
+    virtual bool IsStart() const { return false; }
+    // Whether it has an advert to show.
+    virtual bool IsLoad() const { return false; }
 };
 
 // Where one of the maker's games is sold.
@@ -67,6 +72,8 @@ public:
     // Refreshes the maker account if the player was away on its login page.
     virtual void ResumeAccount() {}
     virtual Ref<FormBase> CreateSupportForm() { return nullptr; }
+    // The same form, to send the report of an error under a name that begins with `prefix`.
+    virtual Ref<FormBase> CreateErrorReportForm(const String& /*error*/, const String& /*prefix*/) { return nullptr; }
 
     // Adverts and the maker's other games.
     virtual Ref<AdBanner> CreateAdMobView(int /*size*/, const String& /*unitId*/, int /*location*/) { return nullptr; }

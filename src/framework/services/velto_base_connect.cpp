@@ -1,0 +1,126 @@
+// Sending requests, now or later.
+#include <algorithm>
+
+#include "framework/base/scope_exit.h"
+#include "framework/io/http.h"
+#include "framework/platform/clock_time.h"
+#include "framework/services/error_code.h"
+#include "framework/services/velto_base.h"
+
+namespace brix {
+namespace {
+
+// Of a deferred request's attempts and days.
+constexpr int MAX_LIMIT = 100;
+
+thread_local VeltoBase::ConnectObject* threadConnection = nullptr;
+
+Bytes FirstPart(const Array<Bytes>& parts) {
+    return parts.IsNullOrEmpty() ? nullptr : parts[0];
+}
+
+bool IsUnderMaintenance() {
+    const int code = threadConnection != nullptr ? threadConnection->GetErrorCode() : Http::GetErrorCode();
+    return code == ErrorCode::ERROR_MAINTENANCE;
+}
+
+}  // namespace
+
+VeltoBase::ConnectObject::ConnectObject() : HttpObject(false) {
+    if (threadConnection == nullptr) threadConnection = this;
+}
+
+VeltoBase::ConnectObject::~ConnectObject() {
+    if (threadConnection == this) threadConnection = nullptr;
+}
+
+Array<Bytes> VeltoBase::HttpConnect(const String& url, const Bytes& send, bool check, bool split) {
+    if (!url.StartsWith("http")) throw ConnectionException("No service host is set.");
+    return threadConnection != nullptr ? threadConnection->Connect(url, send, check, split)
+                                       : Http::Connect(url, send, check, split);
+}
+
+Bytes VeltoBase::HttpConnect(const String& url, const Bytes& send, bool check) {
+    return FirstPart(HttpConnect(url, send, check, false));
+}
+
+Array<Bytes> VeltoBase::Connect(const String& cgi, const Bytes& send, bool split, bool autoLogin) {
+    VeltoBase& service = GetInstance();
+    const bool session = autoLogin && !offlineMode_;
+    Array<Bytes> reply;
+    if (!cgi.IsNull()) {
+        if (session && !service.login_) service.ConnectLogin(false, false);
+        reply = HttpConnect(service.MakeUrl(cgi, send), send, true, split);
+    }
+    if (session) service.Connected(cgi, send, split);
+    return reply;
+}
+
+Bytes VeltoBase::Connect(const String& cgi, const Bytes& send) {
+    return FirstPart(Connect(cgi, send, false));
+}
+
+void VeltoBase::Connected(const String& /*cgi*/, const Bytes& /*send*/, bool /*split*/) {
+    try {
+        ConnectAccessCounter();
+    } catch (const std::exception& e) {
+        ReportIgnored(e);
+    }
+    ExecuteConnectTask();
+}
+
+void VeltoBase::ConnectAsync(const String& cgi, const Bytes& send, int count, int day) {
+    VeltoBase& service = GetInstance();
+    ConnectTask task;
+    task.url_ = service.MakeUrl(cgi, send);
+    task.send_ = send.Clone();
+    task.time_ = ClockTime::GetTime();
+    task.countMax_ = std::min(count, MAX_LIMIT);
+    task.dayMax_ = std::min(day, MAX_LIMIT);
+    const std::scoped_lock lock(service.listLock_);
+    service.connectTaskList_.Add(task);
+}
+
+int VeltoBase::GetAsyncConnectNum() const {
+    const std::scoped_lock lock(listLock_);
+    return connectTaskList_.Size();
+}
+
+void VeltoBase::ExecuteAsyncConnects() {
+    GetInstance().ExecuteConnectTask();
+}
+
+void VeltoBase::ExecuteConnectTask() {
+    if (!login_ || sendingTasks_.exchange(true)) return;
+    const ScopeExit done([this] { sendingTasks_ = false; });
+    while (GetAsyncConnectNum() > 0 && RunFirstTask()) {}
+}
+
+// The task stays queued during its request, so that a save in between keeps it. One that fails goes to the back.
+bool VeltoBase::RunFirstTask() {
+    std::unique_lock lock(listLock_);
+    ConnectTask task = connectTaskList_[0];
+    lock.unlock();
+
+    bool sent = true;
+    bool keep = false;
+    try {
+        const String url = task.url_;
+        HttpConnect(url.Contains("&userid=") ? url : url + "&userid=" + GetUserId(), task.send_, true);
+    } catch (const std::exception& e) {
+        ReportIgnored(e);
+        sent = false;
+        keep = IsUnderMaintenance();
+        if (!keep) {
+            ++task.count_;
+            keep = task.MayRetry(ClockTime::GetTime());
+        }
+    }
+
+    lock.lock();
+    connectTaskList_.RemoveElementAt(0);
+    if (keep) connectTaskList_.Add(task);
+    return sent;
+}
+
+}  // namespace brix

@@ -1,5 +1,8 @@
 #include "engine/system_info.h"
 
+#include <ifaddrs.h>
+#include <net/if.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <thread>
@@ -74,6 +77,17 @@ std::string DefaultAssetFolder() {
 std::string DefaultSettingsPath() {
     const std::string folder = UserFolder("XDG_CONFIG_HOME", ".config");
     return folder.empty() ? "" : folder + "/settings.toml";
+}
+
+bool IsNetworkReachable() {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return false;
+    bool connected = false;
+    for (const ifaddrs* entry = interfaces; entry != nullptr; entry = entry->ifa_next) {
+        connected |= (entry->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
+    }
+    freeifaddrs(interfaces);
+    return connected;
 }
 
 }  // namespace brix::engine

@@ -25,6 +25,9 @@ SystemLocale GetSystemLocale();
 // Replaces the environment's choice. Call it before any worker starts.
 void OverrideSystemLanguage(std::string_view language);
 
+// Whether any network interface but the loopback is connected.
+bool IsNetworkReachable();
+
 // The running engine's folders, without a trailing slash. The first two exist.
 std::string DataFolder();
 std::string CacheFolder();

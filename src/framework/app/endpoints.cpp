@@ -74,9 +74,18 @@ void Endpoints::Load() {
 }
 
 bool Endpoints::HasHost() const {
-    const auto hosts = {
-        portalBase,    commonAppServer,          accountServer,    developmentAccountServer, notificationServer,
-        serviceServer, developmentServiceServer, spreadsheetServer, commonServer, developmentCommonServer, rankingServer, dataFileServer};
+    const auto hosts = {portalBase,
+                        commonAppServer,
+                        accountServer,
+                        developmentAccountServer,
+                        notificationServer,
+                        serviceServer,
+                        developmentServiceServer,
+                        spreadsheetServer,
+                        commonServer,
+                        developmentCommonServer,
+                        rankingServer,
+                        dataFileServer};
     return std::any_of(hosts.begin(), hosts.end(), [](const String& host) { return !host.IsNullOrEmpty(); });
 }
 

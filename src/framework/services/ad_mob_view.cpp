@@ -13,7 +13,8 @@ int AdMobView::GetAdHeight() {
     // A smart banner is as high as the network makes it, and the desktop has no ad network.
     if (Config::AD_SIZE == SMART_BANNER) return 0;
     static const int adHeight_ = ToInt(DisplayMetrics::Density() * BANNER_POINTS);
-    return ToInt(IApplication::GetInstance().GetResolutionScaleRatio() * static_cast<float>(adHeight_) / 100 + ROUNDING_SLACK);
+    return ToInt(IApplication::GetInstance().GetResolutionScaleRatio() * static_cast<float>(adHeight_) / 100 +
+                 ROUNDING_SLACK);
 }
 
 }  // namespace brix

@@ -1,6 +1,7 @@
 #include "framework/services/app_list.h"
 
 #include "framework/app/config.h"
+#include "framework/base/exceptions.h"
 #include "framework/base/j_integer.h"
 #include "framework/base/table.h"
 #include "framework/i18n/language.h"

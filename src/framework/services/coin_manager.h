@@ -5,9 +5,9 @@
 
 #include "framework/base/array.h"
 #include "framework/base/ref.h"
+#include "framework/base/vector.h"
 #include "framework/io/secure/secure_number.h"
 #include "framework/io/secure/secure_string.h"
-#include "framework/base/vector.h"
 #include "framework/io/serializable.h"
 
 namespace brix {

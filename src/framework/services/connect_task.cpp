@@ -25,7 +25,8 @@ void ConnectTask::Deserialize(InputStream& stream) {
 
 bool ConnectTask::MayRetry(std::int64_t now) const {
     constexpr std::int64_t DAY_MILLIS = 86'400'000;
-    return (dayMax_ == NO_LIMIT || (now - time_) / DAY_MILLIS < dayMax_) && (countMax_ == NO_LIMIT || count_ < countMax_);
+    return (dayMax_ == NO_LIMIT || (now - time_) / DAY_MILLIS < dayMax_) &&
+           (countMax_ == NO_LIMIT || count_ < countMax_);
 }
 
 }  // namespace brix

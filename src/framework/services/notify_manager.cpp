@@ -27,7 +27,8 @@ NotifyManager::~NotifyManager() {
 }
 
 void NotifyManager::SendString(std::int64_t delay, const String& text, const String& customField, int id) {
-    VeltoPlugin::SendNotification(delay, text, Concat("@id ", id, HasLevelTag(customField) ? " " : " @level 0 ", customField));
+    VeltoPlugin::SendNotification(delay, text,
+                                  Concat("@id ", id, HasLevelTag(customField) ? " " : " @level 0 ", customField));
 }
 
 void NotifyManager::SendText(std::int64_t delay, const String& text, const String& customField, int id) {

@@ -64,10 +64,12 @@ String NormalizeHost(String host) {
 
 bool AskToReconnect() {
     const bool japanese = Language::Japanese();
-    Dialog dialog(Config::GUI_DIALOG ? Dialog::DIALOG_ERROR : Dialog::DIALOG_YESNO, japanese ? "接続確認" : "Connection");
-    dialog.SetText(japanese ? "ネットワークが検出されませんでした。\n電波が無いか、通信が許可されていない可能性があります。"
-                            : "Network was not detected. \nOr radio waves do not, there is a possibility that the "
-                              "communication is not permitted.");
+    Dialog dialog(Config::GUI_DIALOG ? Dialog::DIALOG_ERROR : Dialog::DIALOG_YESNO,
+                  japanese ? "接続確認" : "Connection");
+    dialog.SetText(japanese
+                       ? "ネットワークが検出されませんでした。\n電波が無いか、通信が許可されていない可能性があります。"
+                       : "Network was not detected. \nOr radio waves do not, there is a possibility that the "
+                         "communication is not permitted.");
     if (!Config::GUI_DIALOG) dialog.SetButtons({japanese ? "再接続" : "Retry", japanese ? "中止" : "Cancel"});
     return dialog.Show() == Dialog::BUTTON_YES;
 }
@@ -174,7 +176,8 @@ bool VeltoBase::UsesDevelopmentServer() const {
 String VeltoBase::GetCommonServer() {
     if (COMMON_SERVER.IsNull()) {
         const Endpoints& hosts = Config::endpoints;
-        COMMON_SERVER = Endpoints::Address(UsesDevelopmentServer() ? hosts.developmentCommonServer : hosts.commonServer, "/");
+        COMMON_SERVER =
+            Endpoints::Address(UsesDevelopmentServer() ? hosts.developmentCommonServer : hosts.commonServer, "/");
     }
     return COMMON_SERVER;
 }

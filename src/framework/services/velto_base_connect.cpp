@@ -93,7 +93,8 @@ void VeltoBase::ExecuteAsyncConnects() {
 void VeltoBase::ExecuteConnectTask() {
     if (!login_ || sendingTasks_.exchange(true)) return;
     const ScopeExit done([this] { sendingTasks_ = false; });
-    while (GetAsyncConnectNum() > 0 && RunFirstTask()) {}
+    while (GetAsyncConnectNum() > 0 && RunFirstTask()) {
+    }
 }
 
 // The task stays queued during its request, so that a save in between keeps it. One that fails goes to the back.

@@ -27,7 +27,8 @@ bool VeltoBase::ConnectLogin(bool enforce, bool retry) {
         try {
             RequestLogin(retry);
         } catch (const std::exception& e) {
-            if (enforce || networkLevel_ == NETLEVEL_HIGH || (networkLevel_ == NETLEVEL_MIDDLE && !CheckNetwork())) throw;
+            if (enforce || networkLevel_ == NETLEVEL_HIGH || (networkLevel_ == NETLEVEL_MIDDLE && !CheckNetwork()))
+                throw;
             ReportIgnored(e);
             return false;
         }
@@ -58,9 +59,11 @@ void VeltoBase::RequestLogin(bool retry) {
     ClockTime::SetTime(time, CLOCK_TICK_MILLIS);
 }
 
-Array<String> VeltoBase::CgiLogin(const String& userid, const String& c, const String& pkg, const String& r, Bytes send) {
+Array<String> VeltoBase::CgiLogin(const String& userid, const String& c, const String& pkg, const String& r,
+                                  Bytes send) {
     if (offlineMode_) return nullptr;
-    String cgi = "login.php" + MakeQuery("userid", userid) + MakeQuery("c", c) + MakeQuery("pkg", pkg) + MakeQuery("r", r);
+    String cgi =
+        "login.php" + MakeQuery("userid", userid) + MakeQuery("c", c) + MakeQuery("pkg", pkg) + MakeQuery("r", r);
     OnPreConnection(cgi, send);
     const Bytes reply = HttpConnect(MakeUrl(cgi, send), send, true);
     OnPostConnection(cgi, send, reply);
@@ -72,7 +75,8 @@ void VeltoBase::ConnectTime() {
 }
 
 String VeltoBase::CgiTime() {
-    return offlineMode_ ? Concat(JSystem::CurrentTimeMillis()) : JString::New(HttpConnect(MakeUrl("time.php"), nullptr, true));
+    return offlineMode_ ? Concat(JSystem::CurrentTimeMillis())
+                        : JString::New(HttpConnect(MakeUrl("time.php"), nullptr, true));
 }
 
 void VeltoBase::ConnectVersion() {

@@ -54,7 +54,8 @@ bool NamesProductFolder(const String& cgi) {
 
 String OnServiceHost(const String& host, const String& cgi) {
     if (NamesProductFolder(cgi)) return host + cgi;
-    const bool phone = Config::APPLI_TYPE == Config::APPLITYPE_ANDROID || Config::APPLI_TYPE == Config::APPLITYPE_IPHONE;
+    const bool phone =
+        Config::APPLI_TYPE == Config::APPLITYPE_ANDROID || Config::APPLI_TYPE == Config::APPLITYPE_IPHONE;
     return Concat(host, phone ? "android" : "", "/pz", Config::PID, "/cgi/", cgi);
 }
 
@@ -95,8 +96,8 @@ String VeltoBase::MakeUrl(VeltoBase* service, int appliVersion, const String& us
     if (send) parameters += "&_3=" + MD5::GetValue(send);
     const String name = ScriptName(script);
     const bool hasLevel = service != nullptr && service->cgiLogLevel_.contains(name);
-    parameters += Concat("&hl=", Language::Japanese() ? "ja" : "en", "&log=",
-                         hasLevel ? service->cgiLogLevel_.at(name) : DEFAULT_LOG_LEVEL,
+    parameters += Concat("&hl=", Language::Japanese() ? "ja" : "en",
+                         "&log=", hasLevel ? service->cgiLogLevel_.at(name) : DEFAULT_LOG_LEVEL,
                          "&pkg=", IApplication::GetPackageName(), request.Contains("startUpSync") ? "&sus=1" : "");
     return url + "?" + parameters.Substring(1);
 }

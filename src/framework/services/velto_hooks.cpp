@@ -8,85 +8,85 @@
 namespace brix {
 
 void VeltoHooks::Update() {
-VeltoBase::GetInstance().Update();
+    VeltoBase::GetInstance().Update();
 }
 
 void VeltoHooks::Save() {
-VeltoBase::GetInstance().Save();
+    VeltoBase::GetInstance().Save();
 }
 
 void VeltoHooks::Finish() {
-VeltoBase::GetInstance().Finish();
+    VeltoBase::GetInstance().Finish();
 }
 
 void VeltoHooks::SetGameState(bool playing) {
-VeltoBase::GetInstance().SetGameState(playing);
+    VeltoBase::GetInstance().SetGameState(playing);
 }
 
 bool VeltoHooks::IsPlaying() const {
-return VeltoBase::GetInstance().IsGamePlaying();
+    return VeltoBase::GetInstance().IsGamePlaying();
 }
 
 void VeltoHooks::SetReserveSaveEnable(bool enable) {
-VeltoBase::GetInstance().SetReserveSaveEnable(enable);
+    VeltoBase::GetInstance().SetReserveSaveEnable(enable);
 }
 
 void VeltoHooks::OnSaveGameBegin() {
-VeltoBase::GetInstance().OnSaveGameBegin();
+    VeltoBase::GetInstance().OnSaveGameBegin();
 }
 
 void VeltoHooks::OnSaveGameEnd() {
-VeltoBase::GetInstance().OnSaveGameEnd();
+    VeltoBase::GetInstance().OnSaveGameEnd();
 }
 
 bool VeltoHooks::IsLoggedIn() const {
-return VeltoBase::GetInstance().IsLogin();
+    return VeltoBase::GetInstance().IsLogin();
 }
 
 int VeltoHooks::GetAsyncConnectNum() const {
-return VeltoBase::GetInstance().GetAsyncConnectNum();
+    return VeltoBase::GetInstance().GetAsyncConnectNum();
 }
 
 void VeltoHooks::ExecuteAsyncConnects() {
-const auto connection = VeltoBase::ReadyConnection();
-VeltoBase::ExecuteAsyncConnects();
+    const auto connection = VeltoBase::ReadyConnection();
+    VeltoBase::ExecuteAsyncConnects();
 }
 
 void VeltoHooks::ConnectTime() {
-const auto connection = VeltoBase::ReadyConnection();
-VeltoBase::GetInstance().ConnectTime();
+    const auto connection = VeltoBase::ReadyConnection();
+    VeltoBase::GetInstance().ConnectTime();
 }
 
 void VeltoHooks::DoNotify() {
-if (NotifyManager* notifications = NotifyManager::GetInstance()) notifications->DoNotify();
+    if (NotifyManager* notifications = NotifyManager::GetInstance()) notifications->DoNotify();
 }
 
 void VeltoHooks::DoCancel() {
-if (NotifyManager* notifications = NotifyManager::GetInstance()) notifications->DoCancel();
+    if (NotifyManager* notifications = NotifyManager::GetInstance()) notifications->DoCancel();
 }
 
 void VeltoHooks::UpdateNotifyValues() {
-if (NotifyManager* notifications = NotifyManager::GetInstance()) notifications->UpdateValues();
+    if (NotifyManager* notifications = NotifyManager::GetInstance()) notifications->UpdateValues();
 }
 
 void VeltoHooks::SetupAnalytics() {
-AnalyticsTracker::Setup();
+    AnalyticsTracker::Setup();
 }
 
 void VeltoHooks::DispatchPageView() {
-AnalyticsTracker::DispatchPageView();
+    AnalyticsTracker::DispatchPageView();
 }
 
 int VeltoHooks::GetAdHeight() {
-return AdMobView::GetAdHeight();
+    return AdMobView::GetAdHeight();
 }
 
 std::vector<StoreListing> VeltoHooks::GetAppList() {
-std::vector<StoreListing> listings;
-for (const GameAppli& game : VeltoBase::GetInstance().GetAppList(false, false)) {
-listings.push_back({game.Language, game.AndPkg, game.IOSPkg, game.IOSId});
-}
-return listings;
+    std::vector<StoreListing> listings;
+    for (const GameAppli& game : VeltoBase::GetInstance().GetAppList(false, false)) {
+        listings.push_back({game.Language, game.AndPkg, game.IOSPkg, game.IOSId});
+    }
+    return listings;
 }
 
 }  // namespace brix

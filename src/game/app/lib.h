@@ -192,6 +192,8 @@ Bytes ConnectPHP(const String& cgi);
 String GetNotesUrl();
 // Tells the player of a failure in a dialog above `form`, if that is given.
 void OpenNotesPage(const Ref<FormBase>& form);
+// A package's store page, with the place that sent the player there.
+String GetStoreUrl(const String& packageName, const String& referrerContent);
 void OpenGooglePlayBrowser(const String& destPackageName, const String& srcPackageName, const String& referrerName);
 void OpenAmazonStoreBrowser(const String& destPackageName);
 

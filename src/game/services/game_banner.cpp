@@ -69,7 +69,7 @@ void GameBanner::DrawPicture(Graphics& g) {
 }
 
 void GameBanner::OnTouchEvent(const TouchEvent& e) {
-    if (e.type == TouchEvent::TYPE_CLICK && e.component->value_ != FRIEND_BANNER) Canvas::OpenBrowser(Config::URL_SITE);
+    if (e.type == TouchEvent::TYPE_CLICK && e.component->value != FRIEND_BANNER) Canvas::OpenBrowser(Config::URL_SITE);
 }
 
 void GameBanner::Load() {

@@ -43,7 +43,8 @@ struct Parameter {
 };
 
 Routine Post(const String& script, std::vector<String> keywords) {
-    return IApplication::GetInstance().DoProcOnSrv(Endpoints::Address(Config::NUMB_SERVER, script), std::move(keywords));
+    return IApplication::GetInstance().DoProcOnSrv(Endpoints::Address(Config::NUMB_SERVER, script),
+                                                   std::move(keywords));
 }
 
 Routine Encipher(const Parameter& parameter) {
@@ -57,7 +58,8 @@ Routine OpenPage(String url, std::vector<Parameter> parameters, bool mayLink) {
             co_await Encipher(parameter);
             const String reply = IApplication::GetRetOfSrvProc();
             if (reply.IsNullOrEmpty()) {
-                const String text = Concat(Language::LT("サーバーエラーが発生しました。"), "\n(", parameter.errorCode, ")");
+                const String text =
+                    Concat(Language::LT("サーバーエラーが発生しました。"), "\n(", parameter.errorCode, ")");
                 FormManager::GetInstance().Push(SubForm::MakeDialog(text));
                 co_return;
             }
@@ -94,7 +96,7 @@ void LoginForm::ResetUsrObjId() {
 }
 
 bool LoginForm::OnTouchEvent(const TouchEvent& e) {
-    if (!e.component || e.component->id_ != BUTTON_ID || e.component->value_ != BUTTON_VALUE) return true;
+    if (!e.component || e.component->id != BUTTON_ID || e.component->value != BUTTON_VALUE) return true;
     const std::int64_t now = JSystem::CurrentTimeMillis();
     if (e.type == TouchEvent::TYPE_DOWN) touchBegin = now;
     if (e.type == TouchEvent::TYPE_UP) IApplication::GetInstance().StartRoutine(CheckOpenPage());

@@ -14,7 +14,7 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports these falsely inside the standard library once it optimises.
   add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds
-                      -Wno-maybe-uninitialized)
+                      -Wno-maybe-uninitialized $<$<CONFIG:Release>:-Wno-use-after-free>)
 endif()
 
 set(BRIXOLADE_SANITIZERS "" CACHE STRING "Value for -fsanitize=, or empty")

@@ -184,6 +184,16 @@ public:
     void LoadAppList() { appList_.LoadLocal(); }
     // Null when the server has no newer list.
     Bytes ConnectAppList(int localFileDate);
+
+    // --- Language packs ---
+
+    // Whether the server wants this file uploaded.
+    bool ConnectLangPackCheck(const String& file, int ver, int hash);
+    void ConnectLangPackSet(const String& file, int ver, int hash, const String& data);
+    Array<Bytes> ConnectLangPackLib();
+    Array<Bytes> ConnectLangPackLib(const String& fromLang, const String& toLang);
+    // Opens the page of the uploaded files in the browser.
+    void ConnectLangPackWeb(const String& file, const String& copyFile);
     Vector<GameAppli> GetAppList(bool languageOnly, bool releaseOnly);
 
 protected:
@@ -288,6 +298,8 @@ private:
     mutable std::mutex listLock_;
     Vector<AccessCount> accessCounter_;
     Vector<AccessCount> userCounter_;
+    String LangPackCgi();
+
     Vector<ConnectTask> connectTaskList_;
     std::atomic<bool> sendingCounters_ = false;
     std::atomic<bool> sendingTasks_ = false;

@@ -13,5 +13,7 @@ inline constexpr int FORMID_TEST = 6;
 inline constexpr int FORMID_RACE = 7;
 inline constexpr int FORMID_PRINT = 8;
 inline constexpr int FORMID_GAME = 9;
+inline constexpr int FORMID_LANGUAGE = 908;
+inline constexpr int FORMID_HTTP = 909;
 
 }  // namespace brix::game

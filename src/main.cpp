@@ -10,8 +10,9 @@
 #include "engine/settings.h"
 #include "engine/system_info.h"
 #include "engine/texture.h"
-#include "framework/app/config.h"
 #include "framework/base/j_thread.h"
+#include "game/app/main.h"
+#include "game/app/my_config.h"
 
 namespace brix {
 namespace {
@@ -66,10 +67,11 @@ int Play(const Options& options) {
     engine::console::SetVerbose(options.verbose);
     engine::OverrideSystemLanguage(options.language);
     engine::Settings::Get().Load(engine::DefaultSettingsPath());
+    game::MyConfig::PRINT = options.verbose;
     Config::endpoints.Load();
 
     engine::Engine engine(options.engine);
-    engine::FrameListener application;
+    game::Main application;
     engine.Run(application);
     JThread::StopAll();
     return engine.GetExitStatus();

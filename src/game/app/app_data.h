@@ -115,7 +115,7 @@ public:
     bool CheckAlreadyEvent(int id) const;
     bool CheckTermScript(const Script& terms) const;
     // The event phase of a game step: the debt warning, then the first event whose terms hold, or else the countdown
-    // of the waiting scripts. True when an event started or a script resumed, which ends the step.
+    // of the waiting scripts. True when either of the last two ran something, which ends the step.
     bool UpdateEvents();
     // -1 and null for a script that no table holds.
     int GetDelayId(const Script& script) const;
@@ -143,8 +143,8 @@ public:
     bool Push(const Ref<FormBase>& form);
     bool IsTopForm(const FormBase* form) const;
     bool RemoveAllMenuForms();
-    // The announcement of a news sheet, and under it the sheet.
-    bool ShowNews(int id, const String& arg);
+    // Opens the announcement of a news sheet, and under it the sheet, which is the result.
+    Ref<SubForm> ShowNews(int id, const String& arg);
 
     // --- Others ---
 
@@ -237,9 +237,11 @@ private:
     void OnSaveGame(bool isAuto) override;
     void _saveGame(bool isAuto);
     void SelectSlot(int slot);
+    void DiscardGame();
 
     bool ResumeDelayedScript();
     bool IsSilent() const;
+    bool IsSoundlessPlatform() const { return platform_.StartsWith("ap"); }
 
     String platform_ = "";
     int oldBgmId_ = -1;

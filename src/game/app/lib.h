@@ -19,6 +19,7 @@ class Graphics;
 class JCalendar;
 class Object;
 class Seb;
+class Sprite;
 }  // namespace brix
 
 namespace brix::game {
@@ -35,7 +36,7 @@ inline constexpr std::int8_t NO = 1;
 // --- Logging and debugging; silent unless Config::DEBUG is on ---
 
 void Log(const String& text = "");
-void Log(const Object* object);
+void Log(const Object& object);
 void Log(std::int64_t value);
 void StartCalTime();
 // Ends the running lap under this tag and starts the next.
@@ -214,7 +215,7 @@ void FillBox3(Graphics& g, int x, int y, int w, int h, int borderColor1, int bor
 std::optional<Rect> ClipArea(float clipX, float clipY, float clipW, float clipH, float x, float y, float w, float h);
 std::optional<Rect> ClipArea(Graphics& g, float x, float y, float w, float h);
 // By frame, then sprite.
-Array<Array<Array<int>>> GetCopySeb(Seb& seb);
+Array<Array<Sprite>> GetCopySeb(const Seb& seb);
 
 }  // namespace Lib
 }  // namespace brix::game

@@ -29,7 +29,6 @@ protected:
     void OnConfigure() override;
     void OnCreate() override;
     void OnResume() override;
-    void OnSuspend() override;
     void OnUpdate() override;
     void OnDraw() override;
     void OnDestroy() override;
@@ -37,6 +36,7 @@ protected:
 private:
     static void UpdateJingle();
     void EndWithMessage(const String& text);
+    void OfferErrorReport(const String& error);
 
     static inline Ref<SoundBase> jingle_;
     static inline int jingleWait_ = 0;

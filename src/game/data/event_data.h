@@ -43,6 +43,9 @@ public:
     // "1,2&3" is the two commands {1, 2} and {3}.
     static Script ReadScript(const String& text);
 
+    // The texts that a talk line may cite by index; the content has none.
+    static inline Vector<String> stringTable_;
+
     String name_;
     int type_ = TYPE_SYSTEM;
     Script termsScript_;

@@ -1,0 +1,127 @@
+// Starting, saving and loading a game.
+#include <new>
+
+#include "framework/base/j_system.h"
+#include "framework/graphics/canvas.h"
+#include "framework/io/record_store.h"
+#include "framework/io/stream_util.h"
+#include "framework/platform/log.h"
+#include "game/app/app_data.h"
+#include "game/app/lib.h"
+#include "game/app/save_blocks.h"
+#include "game/app/save_slot.h"
+#include "game/data/game_data.h"
+#include "game/data/guest_data.h"
+#include "game/screens/game_form.h"
+#include "game/sim/camera.h"
+#include "game/sim/map.h"
+#include "game/state/route_links.h"
+#include "game/state/user_data.h"
+#include "game/windows/tables/store_tables.h"
+
+namespace brix::game {
+namespace {
+
+Bytes PackGuestStates(const Array<Ref<GuestData>>& guests) {
+    ByteArrayOutputStream out;
+    for (const Ref<GuestData>& guest : guests) StreamUtil::WriteShort(out, guest->state_);
+    return out.ToByteArray();
+}
+
+// Events that were added after the game was saved have not run.
+Array<int> UnpackEventCounts(const Property& game, int eventCount) {
+    const Array<int> counts(eventCount);
+    if (const Array<int>& stored = game.pros[SAVEP_EVENT_NUM]->ints)
+        JSystem::Arraycopy(stored, 0, counts, 0, stored.Length());
+    return counts;
+}
+
+void RefreshAfterLoad(const Array<Ref<GameData>>& games) {
+    GameForm::GetInstance().SetAllDraw();
+    GameForm::GetInstance().Update_extendMaxBuldArea();
+    for (const Ref<GameData>& row : games) {
+        if (int& points = row->data_[GameData::DATA_GENREP]; points < 0) points = -points;
+    }
+    Update_isNotRoute();
+}
+
+}  // namespace
+
+void AppData::SelectSlot(int slot) {
+    currentSaveSlot_ = sysSave_->ints[SYSSAVEI_CURRENT_SAVE] = slot;
+    SaveSystem();
+}
+
+// Also clears away what a failed load has half built, which would otherwise spoil the next game.
+void AppData::DiscardGame() {
+    save_ = nullptr;
+    delayEvents_.Clear();
+    humans_.Clear();
+    groups_.Clear();
+    UserData::GetInstance().Reset();
+}
+
+void AppData::NewGame(int slot, const String& name) {
+    SelectSlot(slot);
+    DiscardGame();
+    save_ = MakeDefaultGameSave();
+    save_->strs[SAVES_NAME] = name;
+    eventNum_ = Array<int>(eventData_.Length());
+    try {
+        UserData& store = UserData::GetInstance();
+        Map::CreateMap();
+        GameForm::GetInstance().UpdateBuildArea();
+        store.NewGame();
+        Camera::GetInstance().NewGame();
+        PUPULARVALUE_NOW = store.Get_storePopular();
+    } catch (const std::exception&) {
+        DiscardGame();
+        throw;
+    }
+    SaveSystem();
+    Canvas::SetLinearFilterEnable(false);
+}
+
+void AppData::OnSaveGame(bool isAuto) {
+    try {
+        _saveGame(isAuto);
+    } catch (const std::bad_alloc&) {
+        Lib::Log("------ oom save ------");
+        Lib::Gc();
+        _saveGame(isAuto);
+    }
+}
+
+void AppData::_saveGame(bool isAuto) {
+    const SaveSlot place{currentSaveSlot_, isAuto};
+    saveLine_ = SAVELINE_START;
+    save_->ints[SAVEI_SAVEDATA_VERSION] = 1;
+    save_->pros[SAVEP_EVENT_NUM]->SetData(eventNum_);
+    saveLine_ = SAVELINE_EVENT_COUNTS;
+    WriteSaveBlocks(*this);
+    sysSave_->bins[SYSSAVEB_GUEST_PARAM] = PackGuestStates(guestData_);
+
+    RecordStore::WriteRecord(RS_SYSTEM, place.Record(), save_->ToByteArray());
+    saveLine_ = SAVELINE_RECORD;
+    place.Summarize(*save_, *sysSave_);
+    saveLine_ = SAVELINE_SUMMARY;
+    // Unlike SaveSystem, this reports a failure: the title screen finds the game by its summary.
+    _SaveSystem();
+    LoadGame(place.slot, place.isAuto);
+}
+
+void AppData::LoadGame(int slot, bool isAuto) {
+    SelectSlot(slot);
+    try {
+        save_ = SaveSlot{slot, isAuto}.Read();
+        eventNum_ = UnpackEventCounts(*save_, eventData_.Length());
+        ReadSaveBlocks(*this);
+        RefreshAfterLoad(gameData_);
+    } catch (const std::exception& e) {
+        Log::Info(e);
+        DiscardGame();
+        throw;
+    }
+}
+
+}  // namespace brix::game

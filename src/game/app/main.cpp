@@ -1,0 +1,182 @@
+#include "game/app/main.h"
+
+#include "engine/engine.h"
+#include "framework/app/dialog.h"
+#include "framework/app/routine.h"
+#include "framework/base/color.h"
+#include "framework/base/string_util.h"
+#include "framework/graphics/canvas.h"
+#include "framework/i18n/language.h"
+#include "framework/io/jar_inflater.h"
+#include "framework/io/record_store.h"
+#include "framework/media/sound_player.h"
+#include "framework/platform/log.h"
+#include "framework/services/velto_hooks.h"
+#include "game/app/app_data.h"
+#include "game/app/app_plugin.h"
+#include "game/app/form_manager.h"
+#include "game/app/game_constants.h"
+#include "game/app/lib.h"
+#include "game/app/my_config.h"
+#include "game/app/record_id.h"
+#include "game/screens/boot_form.h"
+#include "game/services/login_form.h"
+
+namespace brix::game {
+namespace {
+
+constexpr int VIEWPORT_WIDTH = 240;
+constexpr int VIEWPORT_HEIGHT = 280;
+constexpr int MAX_ERROR_LOG = 10'240;
+
+constexpr int UNLIMITED_FPS = 120;
+constexpr int FAST_FORWARD_FPS = 400;
+constexpr int SLOW_MOTION_FPS = 2;
+
+// Null when the archive has no such file.
+Language::TextRows ReadRows(JarInflater& archive, const String& file) {
+    const Array<String> lines = StringUtil::LoadStringArray(archive, file);
+    if (!lines) return nullptr;
+    const Language::TextRows rows(lines.Length());
+    for (int i = 0; i < lines.Length(); ++i) rows[i] = lines[i].Split(u'\t');
+    return rows;
+}
+
+void LoadTextTables() {
+    try {
+        JarInflater archive(RecordStore::ReadRecord(RS_RESOURCE, RSRES_XLS));
+        Language::TextRows labels = ReadRows(archive, "softkey.txt");
+        if (!labels && Language::English()) labels = ReadRows(archive, "English.lproj/softkey.txt");
+        if (labels) Language::SetSoftLabelTable(labels);
+        if (const Language::TextRows texts = ReadRows(archive, "text.txt")) Language::SetTextTable(texts);
+    } catch (const std::exception& e) {
+        ReportIgnored(e);
+    }
+}
+
+void ApplyFrameRate(FormManager& forms) {
+    Canvas& canvas = Canvas::GetInstance();
+    if (Config::FPS_UNLIMITED) forms.SetTargetFps(UNLIMITED_FPS);
+    if (Config::DEBUG_FAST && canvas.CheckKeyState(Canvas::KEY_4)) forms.SetTargetFps(FAST_FORWARD_FPS);
+    if (Config::DEBUG_SLOW && canvas.CheckKeyState(Canvas::KEY_ASTERISK)) forms.SetTargetFps(SLOW_MOTION_FPS);
+    engine::Engine::Get().SetTargetFrameRate(forms.GetTargetFps());
+}
+
+void RecordError(const String& error) {
+    const FormManager& forms = FormManager::GetInstance();
+    String entry = Concat("ver", APPLI_VERSION, ", ", error, ":");
+    for (int i = 0; i < forms.GetFormsNum(); ++i) entry += forms.GetForm(i)->ToString() + "\n";
+    AppData::GetInstance().AppendErrorLog(entry, MAX_ERROR_LOG);
+    AppData::GetInstance().SaveSystem();
+}
+
+}  // namespace
+
+Main::Main() {
+    Init(this);
+}
+
+Main& Main::GetInstance() {
+    return dynamic_cast<Main&>(IApplication::GetInstance());
+}
+
+FormManagerBase* Main::GetFormManager() {
+    return &FormManager::GetInstance();
+}
+
+void Main::OnConfigure() {
+    static VeltoHooks hooks;
+    MyConfig::Apply();
+    ServiceHooks::Install(&hooks);
+}
+
+void Main::OnCreate() {
+    IApplication::OnCreate();
+    AppPlugin::Init(Language::Get(), Config::PRINT);
+    SetViewport(VIEWPORT_WIDTH, VIEWPORT_HEIGHT);
+    FormManager& forms = FormManager::GetInstance();
+    AppData& app = AppData::GetInstance();
+    app.Init();
+    Canvas::GetInstance().SetBackground(Color(0, 0, 0));
+    Canvas::GetInstance().SetDisplayCurrent(this);
+    forms.ChangeCurrentForm(app.frmBoot_);
+    LoadTextTables();
+    if (LoginForm::GetKey().IsEmpty()) LoginForm::SetKey();
+}
+
+void Main::OnUpdate() {
+    FormManager& forms = FormManager::GetInstance();
+    forms.SetTargetFps(BASE_FRAMERATE);
+    try {
+        forms.Execute();
+        UpdateJingle();
+        ApplyFrameRate(forms);
+    } catch (const NotPermitException& e) {
+        EndWithMessage(Language::LT("起動エラーが発生しました。<br>") + Language::LT(e.DisplayMessage()));
+    } catch (const std::exception& e) {
+        ReportIgnored(e);
+        if (AppData::GetInstance().save_) {
+            RecordError(Describe(e));
+            OfferErrorReport(Describe(e));
+        } else {
+            EndWithMessage(Language::LT("エラーが発生しました。\nアプリを消さずサポートに\nご連絡をお願い致します。") +
+                           (Config::DEBUG ? "\n" + Describe(e) : ""));
+        }
+    }
+}
+
+void Main::EndWithMessage(const String& text) {
+    Lib::ShowDialog(text);
+    FormManager& forms = FormManager::GetInstance();
+    forms.RemoveAllForms();
+    if (forms.GetFormsNum() == 0) Terminate();
+}
+
+// Declining leaves the game as it is.
+void Main::OfferErrorReport(const String& error) {
+    ui::Dialog question(ui::Dialog::DIALOG_YESNO, Language::LT("ｴﾗｰ"));
+    question.SetText(Language::LT(
+        "エラーが発生しました。\n問題解決の為にエラー情報を送信して頂けませんか？\n（※個人情報は送信されません）"));
+    question.Show([this, error](int answer) {
+        if (answer != ui::Dialog::BUTTON_YES) return;
+        const char* platform = MyConfig::Is_androidAppli() ? "and" : MyConfig::Is_iOSAppli() ? "ios" : "";
+        const Ref<FormBase> report =
+            ServiceHooks::GetInstance().CreateErrorReportForm(error, Concat("error_", platform, APPLI_VERSION, "_"));
+        if (!report) return EndWithMessage(Language::LT("通信に失敗しました"));
+        FormManager::GetInstance().RemoveAllForms();
+        FormManager::GetInstance().Push(report);
+    });
+}
+
+void Main::OnDraw() {
+    try {
+        FormManager::GetInstance().OnDraw();
+    } catch (const std::exception& e) {
+        ReportIgnored(e);
+    }
+}
+
+void Main::OnResume() {
+    if (LoginForm::flgLogin) StartRoutine(LoginForm::GetUsrObjIdFromSrv(LoginForm::GetKey()));
+}
+
+void Main::OnDestroy() {
+    AppPlugin::Finish();
+}
+
+void Main::SetJingle(const Ref<SoundBase>& sound, int wait) {
+    jingle_ = sound;
+    jingleWait_ = wait;
+    const int level = sound ? 0 : AppData::GetInstance().sysSave_->ints[SYSSAVEI_BGM_LEVEL];
+    SoundPlayer::GetInstance().SetVolume(SoundPlayer::TYPE_BGM, level * VOLUME_PER_LEVEL);
+}
+
+void Main::UpdateJingle() {
+    if (jingle_ && jingle_->GetState() != SoundBase::PLAYING && jingleWait_-- <= 0) SetJingle(nullptr, JINGLE_WAIT);
+}
+
+void Main::LogOut(const String& text) {
+    Log::Print(text);
+}
+
+}  // namespace brix::game

@@ -1,0 +1,25 @@
+// What a reward window hands out: SubForm::getObjType_. Scripts name these by number.
+#pragma once
+
+namespace brix::game {
+
+enum RewardKind : int {
+    ITEMGETTYPE_MONEY,
+    ITEMGETTYPE_GUEST,
+    ITEMGETTYPE_CLERK,
+    ITEMGETTYPE_GAMEMACHINE,
+    ITEMGETTYPE_ITEM,
+    ITEMGETTYPE_GAMEDEVELKIT,
+    ITEMGETTYPE_GAMEMACHINEMOVE,
+    ITEMGETTYPE_POPULAR,
+    ITEMGETTYPE_HEART,
+    ITEMGETTYPE_DEVEL,
+    ITEMGETTYPE_ACTIVITY,
+    ITEMGETTYPE_UNIFORM,
+    ITEMGETTYPE_SPCORNER,
+    ITEMGETTYPE_ITEM_MULTI,
+    ITEMGETTYPE_TICKET,
+    ITEMGETTYPE_ACTCHARA,
+};
+
+}  // namespace brix::game

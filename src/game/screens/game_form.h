@@ -195,6 +195,7 @@ public:
 
     void CaptureMode();
     bool Is_captureState() const { return state_ == STATE_CAPTURE; }
+    bool IsTakingPicture() const { return Is_captureState() || captured_; }
 
     // The view in screen pixels, and the part of the map that it shows.
     static inline int VIEW_W = 240;

@@ -114,7 +114,16 @@ private:
     static constexpr std::int64_t kNoMarker = -1;
 
     // An area on its way through registration.
-    struct Request;
+    struct Request {
+        int kind;
+        Rect area;
+        int value;
+        Ref<TouchOption> option;
+        Point origin;
+
+        void AddFlag(int flag);
+        bool Has(int flag) const { return option && option->Check(flag); }
+    };
     // A marker frame that waits to be painted over everything else.
     struct DelayedMarker {
         Rect area;
@@ -125,6 +134,7 @@ private:
     void DrawScrollBarKind(Graphics& g, Request& request);
     void Decorate(Graphics& g, const Request& request);
     Rect Surround(Request& request) const;
+    void KeepClearOfButtons(Rect& area, bool downward) const;
     Ref<TouchComponent> Register(Request& request, float scale);
 
     void PaintMarkers(Graphics& g);

@@ -2,15 +2,20 @@
 // pad's mode. It also draws the touch effects above them.
 #pragma once
 
+#include "framework/base/size.h"
 #include "framework/forms/surface_manager_base.h"
 
 namespace brix::game {
 
 class SurfaceManager final : public SurfaceManagerBase {
 public:
+    SurfaceManager();
     // Creates the manager and hands it to the canvas; later calls do nothing.
     static void Setup();
     static SurfaceManager& GetInstance();
+
+    // The services' surface, which fills the strip of an advert below the others.
+    void AddBanner(const Ref<SurfaceBase>& banner);
 
     void AdjustSurfaceLayout() override;
     void UpdateAdMobView();
@@ -22,12 +27,14 @@ public:
     bool IsLayoutMode() const { return layoutMode_; }
 
 private:
-    SurfaceManager();
-
+    // Some devices go on reporting the size that they had before they were turned.
+    bool IsReportedTurned(Size screen) const;
     void PlaceSurfaces(int width, int height, int padHeight) const;
 
     bool wide_;
     bool layoutMode_ = false;
+    bool adsSuspended_ = false;
+    Ref<SurfaceBase> gban_;
 };
 
 }  // namespace brix::game

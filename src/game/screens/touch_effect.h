@@ -36,6 +36,9 @@ public:
         Ref<Image> image;
         float width, height;
         RectF source;
+
+        // Nothing without an image.
+        void Draw(Graphics& g, const RectF& area) const;
     };
     struct Chip {
         int x, y, mapchipDataId, frame;

@@ -22,13 +22,13 @@ int GetLimitFontSize(Graphics& g, const String& text, int limitW, int initFontSi
 void PushFontSize(Graphics& g, int size);
 void BackFontSize(Graphics& g);
 
-// PushFontSize and BackFontSize around a block.
+// Another font size for the rest of a block. Unlike PushFontSize, these nest.
 class [[nodiscard]] FontSizeScope {
 public:
-    FontSizeScope(Graphics& g, int size) : g_(g) { PushFontSize(g, size); }
+    FontSizeScope(Graphics& g, int size);
     FontSizeScope(const FontSizeScope&) = delete;
     FontSizeScope& operator=(const FontSizeScope&) = delete;
-    ~FontSizeScope() { BackFontSize(g_); }
+    ~FontSizeScope();
 
 private:
     Graphics& g_;

@@ -1,0 +1,206 @@
+#include "game/app/draw/help_bars.h"
+
+#include "framework/media/draw_scopes.h"
+#include "framework/media/image.h"
+#include "framework/media/resource_manager.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/popup_messages.h"
+#include "game/app/draw/stretched_images.h"
+#include "game/app/draw/text_util.h"
+#include "game/app/geometry.h"
+#include "game/data/game_data.h"
+#include "game/data/guest_data.h"
+#include "game/screens/game_form.h"
+#include "game/screens/game_view.h"
+#include "game/sim/camera.h"
+#include "game/sim/game_machine.h"
+#include "game/sim/human.h"
+#include "game/sim/map.h"
+#include "game/sim/mapchip.h"
+#include "game/state/display_figure.h"
+#include "game/state/popup_ids.h"
+#include "game/state/user_data.h"
+#include "game/windows/widgets/icons.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "game/windows/widgets/translate.h"
+#include "ids/common.h"
+
+namespace brix::game {
+namespace {
+
+constexpr int kTextInset = 12;
+
+// The bars lie between the soft keys.
+int BarLeft() {
+    return GameView::GetInstance().GetSideSoftWidth();
+}
+
+int BarWidth() {
+    return GameView::GetInstance().GetGameWidth() - 2 * BarLeft();
+}
+
+void DrawPlainText(Graphics& g, const String& text, int x, int y, int anchor = Graphics::ANCHOR_LEFT) {
+    g.DrawString2(text, x, y, anchor, SC_WINDOW_CHARCOAL);
+}
+
+// In the middle of a line of the usual size.
+void DrawSizedText(Graphics& g, const String& text, int x, int y, int size) {
+    DrawString2_colorAndFontSize(g, text, x, y + (kWindowFontSize - size) / 2, SC_WINDOW_CHARCOAL, size,
+                                 Graphics::ANCHOR_LEFT);
+}
+
+void DrawRoadHelp(Graphics& g, int y) {
+    const String prompt = LT("終点を選択");
+    const int cells = GameData::BuildRoad(Camera::camera_address, GameForm::GetInstance().GetSelectGame(), false);
+    DrawPlainText(g, prompt, BarLeft() + kTextInset, y + 5);
+    DrawPlainText(g, LT("<co=0065FF><0></co>ﾏｽ", cells), BarLeft() + 61 + Get_strLen(g, prompt, kWindowFontSize), y + 5,
+                  Graphics::ANCHOR_RIGHT);
+}
+
+void DrawRemovalHelp(Graphics& g, int y, const GameData& game) {
+    Draw_icon(g, BarLeft() + kTextInset, y + 3, ICON_GENRE, game.icon_);
+    DrawPlainText(g, LT("<co=0065FF><0></co>を撤去します", game.Get_name()), BarLeft() + 30, y + 5);
+}
+
+Ref<GameMachine> MachineUnderCursor() {
+    const Ref<Mapchip> tile = Map::Get_mapchip(Camera::camera_address);
+    return tile ? tile->GetGameMachine() : nullptr;
+}
+
+void DrawBuildHelp(Graphics& g, const String& text, int y) {
+    if (GameData::buildMode == GameData::TBMODE_B_ROAD2) return DrawRoadHelp(g, y);
+    const Ref<GameMachine> machine = GameData::buildMode == GameData::TBMODE_D_TENANT ? MachineUnderCursor() : nullptr;
+    if (machine) return DrawRemovalHelp(g, y, *machine->Get_gameData());
+    DrawPlainText(g, text, BarLeft() + kTextInset, y + (En() ? 6 : 5));
+}
+
+const Ref<GuestData>& GuestOf(const Array<int>& param, int place) {
+    return AppData::GetInstance().guestData_[param[place]];
+}
+
+// Only the head and shoulders show.
+void DrawBust(Graphics& g, int x, int y, const Ref<GuestData>& guest, bool cheering) {
+    const ClipScope clip(g, BarLeft(), y + 2, BarWidth(), 16);
+    SetDispPlayerData(cheering ? Human::SEB_H_CHEER : Human::SEB_H_WALK, guest, cheering ? 1 : 0, DIRECT_RIGHT, 0);
+    DrawDispPlayer(g, BarLeft() + x, y + 30);
+}
+
+void DrawGuestText(Graphics& g, const String& text, int x, int y, int reserved) {
+    const int size = Get_strFitLen_fontSize(g, Get_removeTagStr(text), En() ? 10 : kWindowFontSize,
+                                            BarWidth() - reserved, kMinFitFontSize);
+    DrawSizedText(g, text, BarLeft() + x, y + 6, size);
+}
+
+// What a machine's level-up added to one of its parameters.
+struct Gain {
+    static constexpr int kIconRoom = 22;
+
+    IconMode iconMode;
+    int icon;
+    String text;
+
+    int Width(Graphics& g, int fontSize) const { return kIconRoom + Get_strLen(g, text, fontSize); }
+};
+
+std::vector<Gain> GainsOf(const GameData& game) {
+    std::vector<Gain> gains;
+    const auto add = [&](int param, IconMode iconMode, int icon) {
+        if (game.saveParamUp_[param] > 0) gains.push_back({iconMode, icon, Concat("+", game.saveParamUp_[param])});
+    };
+    add(GameData::PARAM_PRICE, ICON_MONEY, 0);
+    add(GameData::PARAM_QUALITY, ICON_STATUS, 6);
+    add(GameData::PARAM_DIFFICULT, ICON_STATUS, 5);
+    return gains;
+}
+
+struct Shrinking {
+    int fontSize, drop;
+};
+
+Shrinking ShrinkRankText(int width) {
+    if (width < 260) return {12, 0};
+    if (width < 300) return {10, 0};
+    if (width < 340) return {9, 0};
+    return width < 360 ? Shrinking{8, 1} : Shrinking{7, 2};
+}
+
+}  // namespace
+
+void Draw_popupBack(Graphics& g, int y) {
+    const Ref<Image> back = AppData::GetInstance().resCom_->GetImage(RESCOM_IMG_HISHO_TALK);
+    Draw_extendImg_yoko(g, back, BarLeft(), y, BarWidth(), back->GetHeight(), {0, 0, 10, 21}, {10, 0, 197, 21},
+                        {207, 0, 33, 21});
+}
+
+void Draw_helpMessage(Graphics& g, const String& text, int y, bool /*isPayTicket*/) {
+    Draw_popupBack(g, y);
+    if (GameForm::GetInstance().state_ == GameForm::STATE_BUILD) return DrawBuildHelp(g, text, y);
+    const int size = Get_strFitLen_fontSize_pic(g, text, kWindowFontSize, BarWidth() - 44, kMinFitFontSize);
+    DrawSizedText(g, text, BarLeft() + kTextInset, y + 5, size);
+}
+
+void Draw_helpMessage_guestOne(Graphics& g, const String& text, int y, const Array<int>& param, int id) {
+    const Ref<GuestData>& guest = GuestOf(param, PUP_LVUP_ARY_DATA1);
+    Draw_popupBack(g, y);
+    DrawBust(g, 15, y, guest, id == PUPID_GUEST_LVUP);
+    if (id == PUPID_EMPLOY) DrawGuestText(g, text, 27, y, 59);
+    if (id == PUPID_GUEST_LVUP) {
+        const String args = Concat(guest->name_, '\t', guest->gameLv_, '\t', guest->xlsInit_haveMoney_[1]);
+        DrawGuestText(g, LT("<0> <co=0064FF>Lv<1></co>にﾚﾍﾞﾙｱｯﾌﾟ! 所持金+<2>円", args), 27, y, 59);
+    }
+}
+
+void Draw_helpMessage_guestAddFriend(Graphics& g, const String& text, int y, const Array<int>& param) {
+    const Ref<GuestData>& guest = GuestOf(param, PUP_LVUP_ARY_DATA1);
+    Draw_popupBack(g, y);
+    DrawBust(g, 17, y, guest, false);
+    DrawBust(g, 33, y, GuestOf(param, PUP_LVUP_ARY_DATA2), false);
+    DrawGuestText(g, text.Replace("<0>", guest->name_), 47, y, 82);
+}
+
+void Draw_helpMessage_tenanetLvUp(Graphics& g, int y, const Array<int>& param) {
+    constexpr int kLargest = 10;
+    constexpr int kSmallest = 8;
+    constexpr int kReserved = 60;
+    constexpr Color kNavy(0, 15, 115);
+    if (param.IsNullOrEmpty()) return;
+
+    const GameData& game = *AppData::GetInstance().gameData_[param[PUP_LVUP_ARY_DATA1]];
+    const std::vector<Gain> gains = GainsOf(game);
+    const String args = Concat(game.Get_name(), '\t', game.Get_lv());
+    const String plain = LT("<0> Lv<1>にｱｯﾌﾟ", args);
+    const auto widthAt = [&](int fontSize) {
+        int width = Get_strLen(g, plain, fontSize);
+        for (const Gain& gain : gains) width += gain.Width(g, fontSize);
+        return width;
+    };
+    int size = kLargest;
+    while (size > kSmallest && widthAt(size) > BarWidth() - kReserved) --size;
+    const auto drawText = [&](const String& text, int x) {
+        DrawString2_colorAndFontSize(g, text, x, y + (kLargest - size) / 2 + 6, kNavy, size, Graphics::ANCHOR_LEFT);
+    };
+
+    Draw_popupBack(g, y);
+    Draw_icon(g, BarLeft() + 9, y + 2, ICON_GENRE, game.icon_);
+    int x = BarLeft() + 26;
+    drawText(LT("<0> <co=0064FF>Lv<1></co>にｱｯﾌﾟ", args), x);
+    x += Get_strLen(g, plain, size);
+    for (const Gain& gain : gains) {
+        Draw_icon(g, x + 5, y + 2, gain.iconMode, gain.icon);
+        drawText(gain.text, x + Gain::kIconRoom);
+        x += gain.Width(g, size);
+    }
+}
+
+void Draw_helpMessage_guestTMRankUp(Graphics& g, int y, const Array<int>& param) {
+    const GuestData& guest = *GuestOf(param, PUP_LVUP_ARY_DATA1);
+    const String args = Concat(guest.name_, '\t', GuestData::RANK_STR[UserData::GetInstance().GetTmCharaEva()]);
+    const String text = LT("<0> 大会ﾗﾝｸ<co=0064FF><1></co>にｱｯﾌﾟ! ", args);
+    const auto [fontSize, drop] = En() ? ShrinkRankText(g.StringWidth(text)) : Shrinking{kWindowFontSize, 0};
+    Draw_popupBack(g, y);
+    const FontSizeScope font(g, fontSize);
+    DrawPlainText(g, text, BarLeft() + kTextInset, y + 6 + drop);
+    Draw_icon(g, BarLeft() + g.StringWidth(Get_removeTagStr(text)) + 10, y + 18, ICON_TM_PLAYER_1P, guest.tmUseChara_);
+}
+
+}  // namespace brix::game

@@ -1,0 +1,215 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include "framework/graphics/graphics.h"
+#include "framework/media/resource_manager.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/number_drawing.h"
+#include "game/app/draw/screen_effects.h"
+#include "game/app/draw/sprite_drawing.h"
+#include "game/screens/game_form.h"
+#include "game/sim/camera.h"
+#include "game/sim/game_machine.h"
+#include "game/sim/game_util.h"
+#include "game/windows/widgets/icons.h"
+#include "ids/common.h"
+#include "ids/effect.h"
+#include "ids/plazmora.h"
+#include "ids/tournament.h"
+
+namespace brix::game {
+namespace {
+
+// By step, and by frame.
+constexpr Table<Point, 4> EFF_RECOVER01_POS = {{{0, -7}, {0, -4}, {0, -4}, {0, 0}}};
+constexpr Table<Point, 4> EFF_RECOVER02_POS = {{{0, -15}, {0, -2}, {0, -1}, {0, -2}}};
+
+// What an effect may cover around its point.
+constexpr Rect kWideBounds(-20, -30, 40, 40);
+constexpr Rect kFigureBounds(-11, -28, 22, 28);
+constexpr Rect kHeartBounds(-10, -10, 20, 20);
+
+bool InView(Point at, const Rect& bounds) {
+    return GameUtil::ChRectHitRect(at.X + bounds.X, at.Y + bounds.Y, bounds.Width, bounds.Height, 0, 0, GameForm::VIEW_W,
+                                   GameForm::VIEW_H, false);
+}
+
+class EffectPainter {
+public:
+    EffectPainter(Graphics& g, const Effect& effect) : g_(g), effect_(effect), count_(effect.count) {}
+
+    void Paint() const {
+        if (effect_.id <= EFID_GETMONEY06) return Money();
+        switch (effect_.id) {
+            case EFID_GETMEDAL_NEW: return MedalChange();
+            case EFID_GETMEDAL: return Medals();
+            case EFID_SMOKE00: return Smoke();
+            case EFID_COIN: return Coin(Rising());
+            case EFID_COIN_AROUND: return Coin(Scattered());
+            case EFID_GET_TECH: return Genre(effect_.value2);
+            case EFID_GET_GENRE: return Genre(1);
+            case EFID_GETVALUE_ICON: return IconGain();
+            case EFID_GET_STOREPOPULAR: return PopularityGain();
+            case EFID_RECOVER02: return Recover02();
+            case EFID_RECOVER01: return Recover01();
+            case EFID_KIRAKIRA: return Twinkle();
+            case EFID_TM_HIT: return Hit();
+            case EFID_TM_JUMPSMOKE: return JumpSmoke();
+            case EFID_TM_DAMAGE: return Damage();
+            case EFID_GET_HEART: return Heart();
+            case EFFID_OPEN: return Opening();
+            case EFFID_CONTINUECOIN: return ContinueCoin();
+            case EFFID_BUILD: return BuildDust();
+            default: return;
+        }
+    }
+
+private:
+    // The effect's point in the view, by which of its coordinates are in hundredths.
+    Point Standing() const { return Camera::ConvertScreenToCamera(effect_.x, effect_.y); }
+    Point Rising() const { return Camera::ConvertScreenToCamera(effect_.x, effect_.y / Effect::kSubpixels); }
+    Point Scattered() const { return Camera::ConvertScreenToCamera(Point(effect_.x, effect_.y) / Effect::kSubpixels); }
+
+    int LoopFrame(int frames) const { return count_ / 2 % frames; }
+    int SparkFrame() const { return std::min(count_ / 2, 2); }
+
+    void Sprite(const Ref<ResourceManager>& package, int seb, int image, Point at, int frame) const {
+        DrawSeb(g_, at.X, at.Y, package, seb, image, frame);
+    }
+
+    void Gain(int right, int y, int value, int set) const {
+        Draw_plusValue(g_, right, y, value, set, Graphics::ANCHOR_RIGHT);
+    }
+
+    void Money() const {
+        const Point at = Rising();
+        DrawMoney(g_, at.X, at.Y - 36, effect_.value, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_CENTER);
+    }
+
+    void Medals() const {
+        const Point at = Rising();
+        DrawMedal(g_, at.X, at.Y - 32, effect_.value, RESCOM_SEB_NUMBER11, Graphics::ANCHOR_CENTER);
+    }
+
+    void MedalChange() const {
+        const Point at = Rising() - Point(0, 36);
+        const int amount = std::abs(effect_.value);
+        const int half = (GetFig(amount) * kFixedDigitWidth + 22) / 2;
+        DrawCommonImage(g_, at.X - half, at.Y, RESCOM_IMG_MEDAL);
+        if (effect_.value >= 0) return Gain(at.X + half, at.Y, amount, RESCOM_SEB_NUMBER05);
+        Draw_minusValue(g_, at.X + half, at.Y, amount, RESCOM_SEB_NUMBER12, Graphics::ANCHOR_RIGHT);
+    }
+
+    void Genre(int times) const {
+        const Point at = Rising();
+        Draw_icon(g_, at.X - (times < 2 ? 8 : 17), at.Y - 16, ICON_GENRE, effect_.value);
+        if (times >= 2) Gain(at.X + 17, at.Y - 13, times, RESCOM_SEB_NUMBER08);
+    }
+
+    void IconGain() const {
+        const Point at = Rising();
+        if (!InView(at, kWideBounds)) return;
+        const int half = (GetFig(effect_.value3) * kFixedDigitWidth + 28) / 2;
+        Draw_icon(g_, at.X - half, at.Y - 16, effect_.value, effect_.value2);
+        Gain(at.X + half, at.Y - 13, effect_.value3, RESCOM_SEB_NUMBER08);
+    }
+
+    void PopularityGain() const {
+        const EffectData& data = EFFECT_DATA[EFID_GET_STOREPOPULAR];
+        const int hop = ToInt(GameUtil::GetParabolaValue(data.distance, data.time, count_));
+        Gain(effect_.x, effect_.y - hop, effect_.value, RESCOM_SEB_NUMBER05);
+    }
+
+    void Smoke() const {
+        Sprite(app_.resEffect_, RESEFFECT_SEB_SATSMOKE00, RESEFFECT_IMG_SATSMOKE00, Standing(),
+               TimingStep(EFTIME_SMOKE, count_, 0));
+    }
+
+    void Coin(Point at) const { Sprite(app_.resCom_, RESCOM_SEB_EFF_COIN, RESCOM_IMG_EFF_COIN, at, LoopFrame(7)); }
+
+    void Recover02() const {
+        const int frame = EFF_RECOVER02_SEBF[TimingStep(EFF_RECOVER02_TIME, count_)];
+        Sprite(app_.resEffect_, RESEFFECT_SEB_EFF03, RESEFFECT_IMG_EFF03, Standing() + EFF_RECOVER02_POS[frame], frame);
+    }
+
+    void Recover01() const {
+        const Point at = Standing();
+        if (!InView(at, kFigureBounds)) return;
+        const int step = TimingStep(EFF_RECOVER01_TIME, count_);
+        Sprite(app_.resEffect_, RESEFFECT_SEB_EFF02, RESEFFECT_IMG_EFF02, at + EFF_RECOVER01_POS[step], step);
+    }
+
+    void Twinkle() const {
+        const Point at = Standing();
+        if (!InView(at, kFigureBounds)) return;
+        Sprite(app_.resEffect_, RESEFFECT_SEB_EF_KIRAKIRA, RESEFFECT_IMG_EF_KIRAKIRA, at, std::min(count_ / 4, 3));
+    }
+
+    void Hit() const {
+        const auto spark = [&](int seb, int image) {
+            Sprite(app_.resTM_, seb, image, {effect_.x, effect_.y}, SparkFrame());
+        };
+        switch (effect_.value) {
+            case 1: return spark(RESTM_SEB_EFF_HIT01, RESTM_IMG_EFF_HIT01);
+            case 2: return spark(RESTM_SEB_EFF_HIT02, RESTM_IMG_EFF_HIT02);
+            default: return spark(RESTM_SEB_EFF_HIT, RESTM_IMG_EFF_HIT);
+        }
+    }
+
+    void JumpSmoke() const {
+        constexpr int kSecondKindFrom = 3;
+        const int frame = SparkFrame() + (effect_.value == 1 ? kSecondKindFrom : 0);
+        app_.resTM_->GetSeb(RESTM_SEB_EFF_JUMPSMOKE)->DrawFrame(g_, effect_.x, effect_.y, app_.resTM_->img, frame);
+    }
+
+    void Damage() const {
+        DrawNumImage(g_, RESCOM_SEB_NUMBER11, effect_.value, effect_.x, effect_.y / Effect::kSubpixels - 20, 0,
+                     Graphics::ANCHOR_CENTER);
+    }
+
+    void Heart() const {
+        const auto& jump = GameMachine::COMMON_GAME_HEARTGET_DATA;
+        const auto [icon, rise, frame] = jump[std::min(count_ / 2, jump.Length() - 1)].elements;
+        const Point at = Camera::ConvertScreenToCamera(effect_.x, effect_.y - rise + 39);
+        if (InView(at, kHeartBounds)) Sprite(app_.resCom_, RESCOM_SEB_GP_GETHEART, RESCOM_IMG_GP_GETHEART, at, frame);
+    }
+
+    void Opening() const {
+        Sprite(app_.resPlazMora_, RESPLAZMORA_SEB_EFF_OPEN, RESPLAZMORA_IMG_EFF_OPEN, Standing(),
+               TimingStep(EFTIME_OPEN, count_, 0));
+    }
+
+    void ContinueCoin() const {
+        const int flight = CONTINUECOIN_ANIME_TIME[0];
+        const Point at = Standing();
+        if (!InView(at, kWideBounds)) return;
+        if (count_ < flight) {
+            const int height = ToInt(GameUtil::GetParabolaValue(CONTINUECOIN_ANIME_HEIGHT, flight, count_));
+            Sprite(app_.resPlazMora_, RESPLAZMORA_SEB_COIN, RESPLAZMORA_IMG_COIN, at - Point(0, height), LoopFrame(4));
+        } else {
+            Sprite(app_.resPlazMora_, RESPLAZMORA_SEB_COINEFFECT, RESPLAZMORA_IMG_COINEFFECT, at,
+                   (count_ - flight) / 2 % 5);
+        }
+    }
+
+    void BuildDust() const {
+        const Point at = Standing();
+        if (!InView(at, kWideBounds)) return;
+        Sprite(app_.resPlazMora_, RESPLAZMORA_SEB_EFFECT_BUILD, RESPLAZMORA_IMG_EFFECT_BUILD, at, LoopFrame(7));
+    }
+
+    Graphics& g_;
+    const Effect& effect_;
+    int count_;
+    const AppData& app_ = AppData::GetInstance();
+};
+
+}  // namespace
+
+void DrawEffect(Graphics& g) {
+    for (const Effect& effect : GetEffects()) {
+        if (effect.count >= 0) EffectPainter(g, effect).Paint();
+    }
+}
+
+}  // namespace brix::game

@@ -1,0 +1,132 @@
+#include "framework/app/config.h"
+#include "framework/base/j_system.h"
+#include "framework/base/scope_exit.h"
+#include "framework/forms/form_manager_base.h"
+#include "framework/graphics/canvas.h"
+#include "framework/graphics/graphics.h"
+#include "framework/i18n/language.h"
+#include "game/app/draw/text_util.h"
+#include "game/app/form_id.h"
+#include "game/app/soft_label.h"
+#include "game/screens/game_pad.h"
+#include "game/screens/game_pad_textures.h"
+
+namespace brix::game {
+namespace {
+
+constexpr int kLabelWidth = 60;
+
+bool IsDirectionKey(int id) {
+    return id >= GamePad::ID_UP && id <= GamePad::ID_RIGHT;
+}
+
+// Null when the form has set neither of the two labels.
+String MiddleLabel() {
+    const Canvas& canvas = Canvas::GetInstance();
+    const String third = canvas.GetSoftLabel(Canvas::SOFT_KEY_3);
+    return third.IsNull() ? canvas.GetSoftLabel(Canvas::SOFT_KEY_4) : third;
+}
+
+void DrawMakerLogo(Graphics& g, int x, int y) {
+    constexpr int kBlinkMillis = 400;
+    const ScopeExit restore([&, filtered = g.IsLinearFilter()] { g.LinearFilter(filtered); });
+    g.LinearFilter(true);
+    GamePad::DrawImage(g, x, y, JSystem::CurrentTimeMillis() / kBlinkMillis % 2 ? pad::TEX_VELTO2 : pad::TEX_VELTO1);
+}
+
+void DrawCentredLabel(Graphics& g, const String& label, Point centre, bool small) {
+    const String text = Language::TranslateSoftLabel(label);
+    const FontSizeScope font(g, small ? 8 : En() && text == "Dismissal" ? 12 : g.GetFont().GetSize());
+    g.SetColor(Graphics::WHITE);
+    g.DrawText(text, centre.X - kLabelWidth / 2, centre.Y, kLabelWidth,
+               Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+}
+
+// The back key is easier to hit under a window, and keeps out of the way of the debug form.
+void AdjustBackKey(TouchMargin& margin) {
+    const Ref<FormBase> top = FormManagerBase::FindTopForm();
+    if (!top || Canvas::GetInstance().GetSoftLabelR() != softLabels_[SOFT_MODORU]) return;
+    if (top->GetId() == FORMID_RANK || top->GetId() == FORMID_SUB) {
+        margin.left += 10;
+        margin.top += 30;
+    } else if (top->GetId() == FORMID_DEBUG) {
+        margin.left -= 30;
+    }
+}
+
+}  // namespace
+
+void GamePad::DrawImage(Graphics& g, float x, float y, int tex) {
+    const SheetTexture texture = pad::GetTexture(tex);
+    DrawScaledImage(g, x, y, texture.w, texture.h, tex);
+}
+
+void GamePad::DrawScaledImage(Graphics& g, float x, float y, float w, float h, int tex) {
+    const SheetTexture texture = pad::GetTexture(tex);
+    pad::Sheets().Draw(g, texture, {x + texture.x, y + texture.y, w, h});
+}
+
+void GamePad::AddTouch(Graphics& g, int x, int y, int id, int value, bool enable) {
+    if (!enable) {
+        const pad::Texture disabled = pad::GetButtonStyle(id).disabled;
+        const bool absent = id == ID_SOFTM && (MiddleLabel().IsNull() || mode_ == MODE_FULL);
+        if (disabled != pad::TEX_NONE && !absent) DrawImage(g, x, y, disabled);
+        return;
+    }
+    DrawButton(g, x, y, id);
+    RegisterButton(x + g.GetOriginX(), y + g.GetOriginY(), id, value);
+}
+
+void GamePad::DrawButton(Graphics& g, int x, int y, int id) const {
+    const pad::ButtonStyle style = pad::GetButtonStyle(id);
+    const bool inBackground = IsDirectionKey(id) || id == ID_SELECT;
+    if (!inBackground) DrawImage(g, x, y, style.normal);
+    if (CheckFirstTouch(id)) DrawImage(g, x, y, style.pressed);
+    if (inBackground) return;
+
+    if (id == ID_PAD_ON || id == ID_PAD_OFF) {
+        return DrawImage(g, x + (Config::DEBUG ? 10 : 27), y + 4, id == ID_PAD_ON ? pad::TEX_PAD_ON : pad::TEX_PAD_OFF);
+    }
+    const String label = GetLabel(id);
+    if (label.IsNull()) return;
+    const SheetTexture face = pad::GetTexture(style.normal);
+    Point centre(x + (face.x + face.w) / 2 - 1, y + (face.y + face.h) / 2 - 1);
+    if (id == ID_WEB) {
+        DrawMakerLogo(g, centre.X - 27, centre.Y - 10);
+        centre.X += 12;
+    }
+    DrawCentredLabel(g, label, centre, style.normal == pad::TEX_SBUTTON);
+}
+
+String GamePad::GetLabel(int id) const {
+    switch (id) {
+        case ID_SOFT2: return Canvas::GetInstance().GetSoftLabelR();
+        case ID_SOFTM: return MiddleLabel();
+        case ID_DEBUG: return "debug";
+        case ID_SKIP: return "skip";
+        case ID_DIALOG: return "dialog";
+        case ID_HITTEST: return "hittest";
+        case ID_SLOW: return "slow";
+        case ID_OPTION: return Concat(optionPage_ + 1, " / ", optionPageMax_);
+        case ID_LAYOUT: return "layout";
+        case ID_PAUSE: return FormManagerBase::GetInstance()->IsPause() ? "play" : "pause";
+        case ID_CAPTCHA: return "captcha";
+        case ID_HIDE: return "hide";
+        default: return Canvas::GetInstance().GetSoftLabelL();
+    }
+}
+
+void GamePad::RegisterButton(int x, int y, int id, int value) {
+    auto [margin, normal, pressed, disabled] = pad::GetButtonStyle(id);
+    if (id == ID_SOFT2 && mode_ == MODE_OVERLAP) AdjustBackKey(margin);
+    const bool through = IsDirectionKey(id) || id == ID_DIALOG || (id == ID_SKIP && mode_ == MODE_FULL);
+    const int flag =
+        (through ? TouchOption::FLAG_THROUGH : 0) | (mode_ == MODE_OVERLAP ? 0 : TouchOption::FLAG_MIN_PRIORITY);
+    const SheetTexture face = pad::GetTexture(pressed);
+    const Ref<TouchComponent> button = AddTouchComponent(
+        id, x - margin.left + face.x, y - margin.top + face.y, margin.left + face.w + margin.right - face.x,
+        margin.top + face.h + margin.bottom - face.y, value, TouchOption::Create(flag));
+    if (button) button->SetPaint(x, y);
+}
+
+}  // namespace brix::game

@@ -1,0 +1,88 @@
+#include "game/screens/game_view.h"
+
+#include "framework/app/config.h"
+#include "framework/base/j_system.h"
+#include "framework/base/scope_exit.h"
+#include "framework/forms/form_manager_base.h"
+#include "framework/media/draw_scopes.h"
+#include "game/screens/game_pad.h"
+
+namespace brix::game {
+namespace {
+
+Ref<GameView> instance_;
+
+// White text on a half-transparent black plate.
+void DrawReadout(Graphics& g, const String& text, int x, int y, int width) {
+    constexpr int kHeight = 14;
+    g.PushRenderMode(Graphics::OP_ADD, 128, 127);
+    g.FillRect(x, y, width, kHeight, Graphics::BLACK);
+    g.PopRenderMode();
+    g.DrawString(text, x + 1, y + 1, Graphics::ANCHOR_DEFAULT, Graphics::WHITE);
+}
+
+}  // namespace
+
+GameView& GameView::GetInstance() {
+    if (!instance_) instance_ = MakeRef<GameView>();
+    return *instance_;
+}
+
+TouchValueAccessor& GameView::GetTouchValueAccessor() {
+    return *FormManagerBase::FindTopForm();
+}
+
+int GameView::Get(int valueType) {
+    return GetTouchValueAccessor().GetTouchValue(TouchValueKind(valueType), 0);
+}
+
+void GameView::Set(int value, const TouchComponent& component) {
+    Set(GetTouchValueAccessor(), value, TouchValueLow(value), component);
+}
+
+void GameView::Set(TouchValueAccessor& accessor, int type, int value, const TouchComponent& component) {
+    component.ApplyValue(accessor, type, value);
+}
+
+void GameView::ClearMarker() {
+    if (!instance_) return;
+    instance_->markComponentKey_ = kNoMarker;
+    instance_->markComponentFrame_ = 0;
+}
+
+int GameView::GetSideSoftWidth() const {
+    constexpr float kSoftKeyWidth = 82;
+    const GamePad& pad = GamePad::GetInstance();
+    if (pad.GetMode() != GamePad::MODE_OVERLAP) return 0;
+    return static_cast<int>(pad.GetScaleRatio() * kSoftKeyWidth / scaleRatio_ + 0.01f);
+}
+
+void GameView::Draw(Graphics& g) {
+    FormManagerBase& forms = *FormManagerBase::GetInstance();
+    {
+        const FontScope font(g, font_);
+        const ScopeExit restore([&] {
+            g.Scale(100);
+            g.ClearRenderRect();
+        });
+        g.SetRenderRect(x_, y_, width_, height_);
+        g.Scale(scaleRatio_);
+        forms.Draw(g);
+    }
+    if (!forms.IsPause() && !GamePad::GetInstance().hide_) DrawDebugOverlay(g);
+}
+
+void GameView::DrawDebugOverlay(Graphics& g) const {
+    if (GamePad::GetInstance().visibleTouchRange_) {
+        g.FillRect(x_, y_ + scaleRatio_ * lastTouchY / 100, width_, 1, Graphics::RED);
+        g.FillRect(x_ + scaleRatio_ * lastTouchX / 100, y_, 1, height_, Graphics::RED);
+    }
+    if (Config::SHOW_FPS) {
+        constexpr int kRateWidth = 14;
+        const String memory = Concat(JRuntime::GetRuntime().FreeMemory());
+        DrawReadout(g, Concat(FormManagerBase::GetInstance()->GetFps()), x_, y_, kRateWidth);
+        DrawReadout(g, memory, x_ + kRateWidth + 1, y_, g.StringWidth(memory) + 2);
+    }
+}
+
+}  // namespace brix::game

@@ -1,0 +1,258 @@
+#include <algorithm>
+#include <climits>
+
+#include "framework/app/application.h"
+#include "framework/app/config.h"
+#include "framework/app/dialog.h"
+#include "framework/base/scope_exit.h"
+#include "framework/forms/form_manager_base.h"
+#include "framework/graphics/graphics.h"
+#include "framework/i18n/language.h"
+#include "framework/media/seb.h"
+#include "game/screens/game_view.h"
+#include "game/screens/menu_windows.h"
+#include "game/screens/touch_layout.h"
+
+namespace brix::game {
+namespace {
+
+constexpr int kLeftArrowFrame = 3;
+
+bool IsTopFormDrawing() {
+    const FormManagerBase& forms = *FormManagerBase::GetInstance();
+    return forms.GetCurrentForm() == forms.GetTopForm();
+}
+
+// A menu under a menu keeps its areas.
+bool DrawingFormMayRegister() {
+    const FormManagerBase& forms = *FormManagerBase::GetInstance();
+    return IsTopFormDrawing() || (IsMenuWindow(forms.GetCurrentForm()) && IsMenuWindow(forms.GetTopForm()));
+}
+
+void ReportBadValue(int value) {
+    ui::Dialog dialog(ui::Dialog::DIALOG_ERROR, "GameTouch._addTouch");
+    dialog.SetText(Language::LT("valueの値が不正です(value=<0>)", value));
+    dialog.Show();
+    IApplication::GetInstance().Terminate();
+}
+
+Rect Grown(const Rect& area, const TouchMargin& by) {
+    return {area.X - by.left, area.Y - by.top, area.Width + by.left + by.right, area.Height + by.top + by.bottom};
+}
+
+void MoveLeftEdge(Rect& area, int left) {
+    area.Width -= left - area.X;
+    area.X = left;
+}
+
+void MoveTopEdge(Rect& area, int top) {
+    area.Height -= top - area.Y;
+    area.Y = top;
+}
+
+int SideArrow(bool left, bool touched) {
+    if (left) return touched ? GameView::TEX_LEFT_ARW_L : GameView::TEX_LEFT_ARW;
+    return touched ? GameView::TEX_RIGHT_ARW_L : GameView::TEX_RIGHT_ARW;
+}
+
+int UprightArrow(bool up, bool touched) {
+    if (up) return touched ? GameView::TEX_UP_ARW_L : GameView::TEX_UP_ARW;
+    return touched ? GameView::TEX_DOWN_ARW_L : GameView::TEX_DOWN_ARW;
+}
+
+// Answers the area of the knob.
+Rect DrawTrackBar(Graphics& g, const Rect& bar, int position, int columns) {
+    constexpr int kKnobReach = 15;
+    constexpr int kKnobWidth = 32;
+    const int top = bar.Y + (bar.Height - 4) / 2;
+    const int knobX = bar.X + position * Div(bar.Width - 2, columns - 1);
+    g.SetColor(30, 30, 30);
+    g.FillRect(bar.X + 1, top, bar.Width - 2, 4);
+    g.FillRect(bar.X, top + 1, bar.Width, 2);
+    GameView::DrawImage(g, knobX, top + 2, GameView::TEX_TRACK_BAR);
+    return {knobX - kKnobReach, bar.Y, kKnobWidth, bar.Height};
+}
+
+}  // namespace
+
+void GameView::Request::AddFlag(int flag) {
+    if (!option) option = TouchOption::Create();
+    option->flag |= flag;
+}
+
+Ref<TouchComponent> GameView::AddTouch(int kind, int value, const Ref<TouchOption>& option) {
+    return _addTouch(nullptr, kind, 0, 0, GetGameWidth(), GetGameHeight(), value, option);
+}
+
+Ref<TouchComponent> GameView::AddTouch(Graphics& g, int kind, int x, int y, int w, int h, int value,
+                                       const Ref<TouchOption>& option) {
+    return _addTouch(&g, kind, x, y, w, h, value, option);
+}
+
+Ref<TouchComponent> GameView::AddTouch(Graphics& g, int kind, const Ref<Image>& image, int x, int y, int u, int v,
+                                       int w, int h, int value, const Ref<TouchOption>& option) {
+    g.DrawImage(image, x, y, u, v, w, h);
+    const Ref<TouchComponent> component = AddTouch(g, kind, x, y, w, h, value, option);
+    if (component) component->SetPaint(x + g.GetOriginX(), y + g.GetOriginY());
+    return component;
+}
+
+Ref<TouchComponent> GameView::AddTouch(Graphics& g, int kind, int x, int y, const Ref<Seb>& seb, int frame, int value,
+                                       const Ref<TouchOption>& option) {
+    const Rect box = seb->GetBoundingRect(frame);
+    const bool touched = CheckTouch(kind, value);
+    Rect area(x + box.X, y + box.Y, box.Width, box.Height);
+    if (kind == ID_DLGPAGE) {
+        DrawImage(g, x, y, SideArrow(frame == kLeftArrowFrame, touched));
+    } else if (kind == ID_ARROW_UD) {
+        DrawImage(g, x, y, UprightArrow(frame == 0, touched));
+    } else if (kind == ID_ARROW || kind == ID_ARROWPRESS_L || kind == ID_ARROWPRESS_R || kind == ID_ARROWPRESS2) {
+        const bool left = frame == kLeftArrowFrame || frame == 0;
+        const int texture = SideArrow(left, touched);
+        const RectF arrow = GetImageRect(texture);
+        x += ToInt(box.Center().X - arrow.Center().X);
+        y += ToInt(box.Center().Y - arrow.Center().Y);
+        DrawImage(g, x, y, texture);
+        area = Rect(RectF(x + arrow.X, y + arrow.Y, arrow.Width, arrow.Height));
+        if (kind == ID_ARROW) area = Grown(area, {left ? 30 : 10, left ? 10 : 30, 10, 10});
+    }
+    const Ref<TouchComponent> component = AddTouch(g, kind, area.X, area.Y, area.Width, area.Height, value, option);
+    if (component) component->SetPaint(x + g.GetOriginX(), y + g.GetOriginY(), frame);
+    return component;
+}
+
+Ref<TouchComponent> GameView::_addTouch(Graphics* g, int kind, int x, int y, int w, int h, int value,
+                                        Ref<TouchOption> option) {
+    Request request{kind, {x, y, w, h}, value, std::move(option), {}};
+    if (kind == ID_DLGCMD) request.AddFlag(TouchOption::FLAG_SAME_ID | TouchOption::FLAG_TOUCH_LIGHT);
+    if (g) {
+        request.origin = {g->GetOriginX(), g->GetOriginY()};
+        DrawKind(*g, request);
+    }
+    if (!DrawingFormMayRegister() || request.Has(TouchOption::FLAG_CANCEL_COMPONENT)) return nullptr;
+    if (value < 0 && Config::PRINT) {
+        ReportBadValue(value);
+        return nullptr;
+    }
+    if (!g) return Register(request, scaleRatio_);
+
+    request.area.X += request.origin.X;
+    request.area.Y += request.origin.Y;
+    g->PushOrigin(0, 0, false);
+    const ScopeExit restore([&] { g->PopOrigin(); });
+    if (request.option) Decorate(*g, request);
+    return Register(request, g->GetScale());
+}
+
+void GameView::DrawKind(Graphics& g, Request& request) {
+    constexpr int kSignInset = 15;
+    Rect& area = request.area;
+    if (IsScrollBarKind(request.kind)) {
+        DrawScrollBarKind(g, request);
+    } else if (request.kind == ID_TRACKBAR) {
+        area = DrawTrackBar(g, area, Get(request.value), request.option->dragCell.value().xcells);
+    } else if (request.kind == ID_PLUS) {
+        DrawImage(g, area.X + kSignInset, area.Center().Y, CheckTouch(ID_PLUS, request.value) ? TEX_PLUS_L : TEX_PLUS);
+    } else if (request.kind == ID_MINUS) {
+        DrawImage(g, area.Right() - kSignInset, area.Center().Y,
+                  CheckTouch(ID_MINUS, request.value) ? TEX_MINUS_L : TEX_MINUS);
+    }
+}
+
+void GameView::DrawScrollBarKind(Graphics& g, Request& request) {
+    constexpr int kThumbWidth = 5;
+    TouchOption& option = *request.option;
+    const Rect bar = request.area;
+    const int total = option.args[0];
+    const int visible = option.args[1];
+    const bool dragging = visible < total && CheckFirstTouch(request.kind, request.value);
+    if (dragging) ClearMarker();
+    addScrollMargin_ = option.Check(TouchOption::FLAG_SCROLL_BAR_ADD_MARGIN);
+    if (request.kind == ID_VSCROLLBAR3) return;
+
+    const Thumb thumb = DrawVerticalScroll(g, bar.X, bar.Y, bar.Width, bar.Height, Get(request.value), total - 1,
+                                           visible, dragging, request.kind != ID_VSCROLLBAR);
+    if (!dragging) {
+        request.area = {bar.X, thumb.top, kThumbWidth, thumb.height};
+        return;
+    }
+    request.AddFlag(TouchOption::FLAG_MAX_PRIORITY | TouchOption::FLAG_CANCEL_SCREEN_LIMIT);
+    if (visible == 1) {
+        option.dragCell = {bar.X + request.origin.X, bar.Y + request.origin.Y, bar.Width, bar.Height, 0, total};
+    } else {
+        const float perRow = static_cast<float>(bar.Height - thumb.height) / static_cast<float>(total - visible);
+        option.dragGridH = perRow > 0 ? perRow : 1;
+    }
+    // The drag goes on when the finger leaves the bar.
+    request.area = {bar.X - 30, -1000, 125, 2000};
+}
+
+Rect GameView::Surround(Request& request) const {
+    constexpr int kScrollRowReach = 120;
+    constexpr int kThumbReach = 20;
+    const int kind = request.kind;
+    const bool ownMargin = request.option && request.option->margin;
+    TouchMargin margin = ownMargin ? *request.option->margin : GetTouchParams(kind).margin;
+    if (kind == ID_MAINMENU && !IsTopFormDrawing()) margin.right = 0;
+    if (kind == ID_SUBMENU && GetComponentId(ID_MAINMENU)) margin.left = 0;
+    if (IsScrollRowKind(kind) && addScrollMargin_) margin.right += kScrollRowReach;
+
+    Rect area = Grown(request.area, margin);
+    if (kind == ID_VSCROLLBTN || kind == ID_VSCROLLBTN_2LINE) {
+        KeepClearOfButtons(area, TouchValueLow(request.value) == 1);
+    } else if ((IsScrollBarKind(kind) || kind == ID_TRACKBAR) && CheckFirstTouch(kind, request.value)) {
+        request.AddFlag(TouchOption::FLAG_TOP_PRIORITY);
+        if (kind == ID_TRACKBAR) area = {0, 0, GetGameWidth(), GetGameHeight()};
+    } else if (IsScrollBarKind(kind)) {
+        area = Grown(area, {0, 0, kThumbReach, kThumbReach});
+    }
+    return area;
+}
+
+void GameView::KeepClearOfButtons(Rect& area, bool downward) const {
+    for (const Ref<TouchComponent>& button : components_) {
+        if (button->id != ID_DLGCMD && button->id != ID_DLGSEL) continue;
+        if (!CheckHitRect(area.X, area.Y, area.Width, area.Height, button->x, button->y, button->width, button->height)) {
+            continue;
+        }
+        if (downward) {
+            area.SetBottom(button->y);
+        } else {
+            MoveTopEdge(area, button->y + button->height);
+        }
+    }
+}
+
+Ref<TouchComponent> GameView::Register(Request& request, float scale) {
+    if (!registTouch()) return nullptr;
+    Rect area = Surround(request);
+    if (GetTouchParams(request.kind).clipped && !request.Has(TouchOption::FLAG_CANCEL_SCREEN_LIMIT)) {
+        area.SetRight(std::min(area.Right(), ToInt(width_ * 100 / scale + 0.01f)));
+        area.SetBottom(std::min(area.Bottom(), ToInt(height_ * 100 / scale + 0.01f)));
+        MoveLeftEdge(area, std::max(area.X, 0));
+        MoveTopEdge(area, std::max(area.Y, 0));
+    }
+    if (scale != scaleRatio_) {
+        const auto rescaled = [ratio = double{scale} / scaleRatio_](int length) { return ToInt(ratio * length); };
+        const Point origin = request.origin;
+        area = {origin.X + rescaled(area.X - origin.X), origin.Y + rescaled(area.Y - origin.Y), rescaled(area.Width),
+                rescaled(area.Height)};
+    }
+    const Ref<TouchComponent> component =
+        AddTouchComponent(request.kind, area.X, area.Y, area.Width, area.Height, request.value, request.option);
+    component->SetPaint(request.area.X, request.area.Y);
+    ResolveCollisions(*this, *component);
+    return component;
+}
+
+void GameView::EndTouchRegist(Graphics& g) {
+    CompleteScrollLists(*this);
+    if (std::ranges::any_of(components_, [](const auto& area) { return area->Check(TouchOption::FLAG_MARKER); })) {
+        AddTouch(ID_UNMARKER, TouchOption::Create(TouchOption::FLAG_THROUGH));
+    }
+    loopFrame_ = (loopFrame_ + 1) % INT_MAX;
+    PaintMarkers(g);
+    SurfaceBase::EndTouchRegist(g);
+}
+
+}  // namespace brix::game

@@ -1,0 +1,281 @@
+#include <algorithm>
+#include <climits>
+
+#include "framework/forms/form_manager_base.h"
+#include "framework/graphics/canvas.h"
+#include "game/screens/game_view.h"
+#include "game/screens/menu_windows.h"
+#include "game/screens/my_form_base.h"
+#include "game/tournament/tournament_manager.h"
+
+namespace brix::game {
+namespace {
+
+constexpr int kLeftArrowFrame = 3;
+
+constexpr int KeyOf(int value) {
+    return static_cast<int>(1u << (value & 31));
+}
+
+// One event on one area. The area's value is either a value type with a number, or the number of a key.
+class Touch {
+public:
+    explicit Touch(const TouchEvent& event) : event_(event), area_(*event.component), value_(area_.value) {}
+
+    void OnTouchTitleMenu() const {
+        if (Is(TouchEvent::TYPE_UP)) ClickSelect();
+        if (Is(TouchEvent::TYPE_ENTER)) GameView::GetTouchValueAccessor().SetTouchValue(VALUE_SELMENU, value_);
+    }
+
+    void OnTouchDlgPage() const {
+        const int key = area_.GetKeyCode(KeyOf(value_));
+        if (IsLetGo()) canvas_.KeyUp(key);
+        if (!Is(TouchEvent::TYPE_DOWN)) return;
+        canvas_.KeyDown(key);
+        if (const int direction = PageDirection()) AddSideEffect(area_.paintFrame == kLeftArrowFrame, direction);
+    }
+
+    void OnTouchDlgCmd() const {
+        if (SetOnArrival()) ClickSelect();
+    }
+
+    void OnTouchRect() const {
+        if (SetOnArrival()) canvas_.KeyClick(Canvas::KEY_SELECT);
+    }
+
+    void OnTouchKeyClick() const {
+        if (Is(TouchEvent::TYPE_CLICK) && !SetIfTyped()) canvas_.KeyClick(Key());
+    }
+
+    void OnTouchKeyPress() const {
+        if (Is(TouchEvent::TYPE_DOWN) && !SetIfTyped()) canvas_.KeyDown(Key(), false);
+        if (Is(TouchEvent::TYPE_ON) && !SetIfTyped()) canvas_.KeyDown(OwnKey());
+        if (IsLetGo() && !IsTyped()) canvas_.KeyUp(Key());
+    }
+
+    void PressKeyOn(int type) const {
+        if (Is(type) && !SetIfTyped()) canvas_.KeyDown(Key());
+    }
+
+    void OnTouchMainMenu() const {
+        if (!GameView::GetInstance().GetComponentId(ID_SUBMENU)) return OnTouchRect();
+        if (!Is(TouchEvent::TYPE_UP) && !Is(TouchEvent::TYPE_ENTER)) return;
+        const Ref<FormBase> menu = FindMainMenuWindow();
+        if (!menu || menu->GetTouchValue(TouchValueKind(value_), 0) == (value_ & 0xffff)) return;
+        FormManagerBase::GetInstance()->Pop();
+        GameView::Set(*menu, value_, TouchValueLow(value_), area_);
+    }
+
+    void OnTouchVScrollBar() const {
+        const bool byCell = Is(TouchEvent::TYPE_CELL_DRAG);
+        if (!byCell && !Is(TouchEvent::TYPE_GRID_DRAG)) return;
+        const int old = GameView::Get(value_);
+        const int wanted = byCell ? event_.dy : old + event_.dy;
+        const int scroll = std::max(std::min(wanted, Total() - Visible()), 0);
+        if (wanted == INT_MAX || scroll == old) return;
+        Write(value_, scroll);
+
+        const std::optional<int> type = SelectionType();
+        if (!type) return;
+        const bool twoPerRow = area_.id == ID_VSCROLLBAR2 || area_.id == ID_VSCROLLBAR_2LINE;
+        const int selection = std::max(GameView::Get(*type) + (scroll - old) * (twoPerRow ? 2 : 1), 0);
+        Write(*type, twoPerRow ? selection : std::min(selection, Total() - 1));
+    }
+
+    void OnTouchVScrollButton(int perRow) const {
+        const std::optional<int> type = SelectionType();
+        if (!Is(TouchEvent::TYPE_ON) || !type) return;
+        int selection = GameView::Get(*type);
+        const bool down = TouchValueLow(value_) == 1;
+        if (down ? selection / perRow < Total() - 1 : selection >= perRow) selection += down ? perRow : -perRow;
+        Write(*type, selection);
+
+        const int row = selection / perRow;
+        int scroll = GameView::Get(value_);
+        if (row >= scroll / perRow + Visible()) scroll = row - Visible() + 1;
+        if (row < scroll / perRow) scroll = row;
+        while (scroll >= perRow && Total() < Visible() + scroll / perRow) --scroll;
+        Write(value_, scroll);
+    }
+
+    void OnTouchDlgPage_arrow() const {
+        if (!RepeatWhileHeld()) return;
+        if (value_ == KEYID_LEFT || value_ == KEYID_RIGHT) AddSideEffect(value_ == KEYID_LEFT, PageDirection());
+        if (value_ == KEYID_UP) AddEffect(GameView::TEX_UP_ARW_L, 0, -1);
+        if (value_ == KEYID_DOWN) AddEffect(GameView::TEX_DOWN_ARW_L, 0, 1);
+    }
+
+    void OnTouchDlgPage_press() const {
+        if (!RepeatWhileHeld()) return;
+        int direction = PageDirection();
+        const bool paged = TouchValueKind(value_) == VALUE_PAGE && area_.option && !area_.option->args.IsNullOrEmpty();
+        if (paged) direction = DirectionOfKey(area_.option->args[0]);
+        if (direction) AddSideEffect(direction < 0, direction);
+        if (paged) Set();
+    }
+
+    void OnTouchArrowPress() const {
+        const bool leftKind = area_.id == ID_ARROWPRESS_L;
+        const int key = IsTyped() ? area_.GetKeyCode(leftKind ? Canvas::KEY_LEFT : Canvas::KEY_RIGHT) : Key();
+        if (Is(TouchEvent::TYPE_DOWN)) {
+            SetIfTyped();
+            canvas_.KeyDown(key);
+        } else if (Is(TouchEvent::TYPE_CLICK)) {
+            const bool pointsLeft = area_.paintFrame == kLeftArrowFrame || area_.paintFrame == 0;
+            AddSideEffect(pointsLeft, leftKind || value_ == KEYID_LEFT ? -1 : 1);
+        } else if (IsLetGo()) {
+            canvas_.KeyUp(key);
+        }
+    }
+
+    void OnTouchTrackBar() const {
+        if (Is(TouchEvent::TYPE_CELL_DRAG)) Write(value_, event_.dx);
+    }
+
+    void OnTouchOver() const {
+        if (Is(TouchEvent::TYPE_ON)) Set();
+    }
+
+    void OnTouchButton() const {
+        constexpr int kFirstFightButton = 10;
+        if (Is(TouchEvent::TYPE_DOWN)) {
+            Set();
+            canvas_.KeyClick(Canvas::KEY_SELECT);
+        }
+        const int button = TouchValueLow(value_) - kFirstFightButton;
+        if (button < 0 || button >= TournamentManager::isOnButton_.Length()) return;
+        if (Is(TouchEvent::TYPE_ON)) TournamentManager::isOnButton_[button] = true;
+        if (Is(TouchEvent::TYPE_LEAVE) || IsLetGo()) TournamentManager::isOnButton_[button] = false;
+    }
+
+    // Sets the value as a finger enters or is lifted; true when it is lifted.
+    bool SetOnArrival() const {
+        const bool lifted = Is(TouchEvent::TYPE_UP);
+        if (lifted || Is(TouchEvent::TYPE_ENTER)) Set();
+        return lifted;
+    }
+
+    void ClickSelect() const { canvas_.KeyClick(area_.GetKeyCode(Canvas::KEY_SELECT)); }
+
+private:
+    bool Is(int type) const { return event_.type == type; }
+    bool IsLetGo() const { return Is(TouchEvent::TYPE_LOST) || Is(TouchEvent::TYPE_CANCEL); }
+    bool IsTyped() const { return TouchValueKind(value_) != 0; }
+    int OwnKey() const { return KeyOf(value_ == 0 ? KEYID_SELECT : value_); }
+    int Key() const { return area_.GetKeyCode(OwnKey()); }
+
+    void Set() const { GameView::Set(value_, area_); }
+    void Write(int type, int number) const { GameView::Set(GameView::GetTouchValueAccessor(), type, number, area_); }
+
+    bool SetIfTyped() const {
+        if (IsTyped()) Set();
+        return IsTyped();
+    }
+
+    // Sets the value and clicks its key on a click and in every frame of a hold; true on the click.
+    bool RepeatWhileHeld() const {
+        if (!Is(TouchEvent::TYPE_CLICK) && !Is(TouchEvent::TYPE_ON)) return false;
+        Set();
+        canvas_.KeyClick(KeyOf(value_));
+        return Is(TouchEvent::TYPE_CLICK);
+    }
+
+    // Of a scroll bar.
+    int Total() const { return area_.option->args[0]; }
+    int Visible() const { return area_.option->args[1]; }
+    std::optional<int> SelectionType() const {
+        const Array<int>& args = area_.option->args;
+        return args.Length() == 3 && args[2] != -1 ? std::optional(args[2]) : std::nullopt;
+    }
+
+    // -1 is back, 1 forward and 0 neither.
+    static int DirectionOfKey(int key) { return key == KEYID_LEFT ? -1 : key == KEYID_RIGHT ? 1 : 0; }
+    int PageDirection() const { return value_ == 0 ? -1 : value_ == 1 ? 1 : DirectionOfKey(value_); }
+
+    void AddSideEffect(bool pointsLeft, int direction) const {
+        AddEffect(pointsLeft ? GameView::TEX_LEFT_ARW_L : GameView::TEX_RIGHT_ARW_L, direction, 0);
+    }
+
+    void AddEffect(int texture, int dx, int dy) const {
+        constexpr float kSpeed = 10;
+        const Ref<TouchEffect> effect = GameView::GetInstance().AddEffect(TouchEffect::ID_BUTTON, area_.paintX,
+                                                                          area_.paintY, texture, event_.component);
+        effect->vx_ = kSpeed * dx;
+        effect->vy_ = kSpeed * dy;
+    }
+
+    const TouchEvent& event_;
+    const TouchComponent& area_;
+    int value_;
+    Canvas& canvas_ = Canvas::GetInstance();
+};
+
+}  // namespace
+
+void GameView::OnTouchEvent(const TouchEvent& event) {
+    const Ref<MyFormBase> form = FormManagerBase::FindTopForm().As<MyFormBase>();
+    if (form && !form->OnTouchEvent(event)) return;
+
+    const Touch touch(event);
+    switch (event.component->id) {
+        case ID_TITLEMENU: return touch.OnTouchTitleMenu();
+        case ID_DLGPAGE: return touch.OnTouchDlgPage();
+        case ID_ARROW_UD: touch.OnTouchDlgPage(); return FormManagerBase::GetInstance()->DrawAllForms();
+        case ID_DLGCMD:
+        case ID_SUBMENU: return touch.OnTouchDlgCmd();
+        case ID_DLGSEL:
+        case ID_LIST:
+        case ID_SLIST:
+        case ID_SLIST_2LINE: return OnTouchList(event);
+        case ID_KEYCLICK:
+        case ID_PLUS:
+        case ID_MINUS:
+        case ID_RECT_CLICK: return touch.OnTouchKeyClick();
+        case ID_KEYPRESS: return touch.OnTouchKeyPress();
+        case ID_KEYDOWN: return touch.PressKeyOn(TouchEvent::TYPE_DOWN);
+        case ID_KEYUP: return touch.PressKeyOn(TouchEvent::TYPE_UP);
+        case ID_MAINMENU: return touch.OnTouchMainMenu();
+        case ID_VSCROLLBAR:
+        case ID_VSCROLLBAR2:
+        case ID_VSCROLLBAR3:
+        case ID_VSCROLLBAR_2LINE: return touch.OnTouchVScrollBar();
+        case ID_VSCROLLBTN: return touch.OnTouchVScrollButton(1);
+        case ID_VSCROLLBTN_2LINE: return touch.OnTouchVScrollButton(2);
+        case ID_UNMARKER: return OnTouchUnMarker(event);
+        case ID_ARROW: return touch.OnTouchDlgPage_arrow();
+        case ID_ARROWPRESS_L:
+        case ID_ARROWPRESS_R: return touch.OnTouchArrowPress();
+        case ID_ARROWPRESS2: return touch.OnTouchDlgPage_press();
+        case ID_TRACKBAR: return touch.OnTouchTrackBar();
+        case ID_OVER: return touch.OnTouchOver();
+        case ID_RECT: return touch.OnTouchRect();
+        case ID_TOUCH_BUTTON: return touch.OnTouchButton();
+        default: return;
+    }
+}
+
+void GameView::OnTouchList(const TouchEvent& event) {
+    const Touch touch(event);
+    if (!touch.SetOnArrival()) return;
+    const TouchComponent& entry = *event.component;
+    if (entry.Check(TouchOption::FLAG_MARKER) && !CheckMarker(entry.GetKey())) {
+        markComponentKey_ = entry.GetKey();
+    } else {
+        touch.ClickSelect();
+    }
+}
+
+void GameView::OnTouchUnMarker(const TouchEvent& event) {
+    const int type = event.type;
+    const bool pressOrLift = type == TouchEvent::TYPE_DOWN || type == TouchEvent::TYPE_UP;
+    if (type == TouchEvent::TYPE_DOWN) markComponentFrame_ = 0;
+    if (pressOrLift ? HasScrollBarEvent(type) : type != TouchEvent::TYPE_DRAG) return;
+    if (!GetTouchEventKey(markComponentKey_, type)) ClearMarker();
+}
+
+bool GameView::HasScrollBarEvent(int type) const {
+    return GetTouchEventId(ID_VSCROLLBAR, type) || GetTouchEventId(ID_VSCROLLBAR2, type) ||
+           GetTouchEventId(ID_VSCROLLBAR3, type);
+}
+
+}  // namespace brix::game

@@ -1,0 +1,23 @@
+#include "game/screens/menu_windows.h"
+
+#include "framework/forms/form_manager_base.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/window_kind.h"
+
+namespace brix::game {
+
+bool IsMenuWindow(const Ref<FormBase>& form) {
+    const Ref<SubForm> window = form.As<SubForm>();
+    return window && window->IsMenu();
+}
+
+Ref<FormBase> FindMainMenuWindow() {
+    const FormManagerBase& forms = *FormManagerBase::GetInstance();
+    for (int i = 0; i < forms.GetFormsNum(); ++i) {
+        const Ref<SubForm> window = forms.GetForm(i).As<SubForm>();
+        if (window && window->type_ == TYPE_MAIN_MENU) return window;
+    }
+    return nullptr;
+}
+
+}  // namespace brix::game

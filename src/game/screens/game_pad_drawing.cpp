@@ -209,7 +209,8 @@ void GamePad::DrawBattery(Graphics& g, int x, int y) {
 
 void GamePad::DrawVersion(Graphics& g) {
     if (!versionVisible_ || (Config::DEBUG && IsTakingScreenshot())) return;
-    g.DrawString("ver " + Concat(Config::APPLI_VERSION).Insert(1, "."), 277, 45, Graphics::ANCHOR_CENTER, Graphics::WHITE);
+    g.DrawString("ver " + Concat(Config::APPLI_VERSION).Insert(1, "."), 277, 45, Graphics::ANCHOR_CENTER,
+                 Graphics::WHITE);
 }
 
 }  // namespace brix::game

@@ -9,31 +9,31 @@ namespace {
 
 constexpr auto TEXTURES = [] {
     Table<SheetTexture, TEX_BATTERY_CHARGE + 1> textures = {{
-        {0, 0, 0, 0, 0, 320, 160},     // TEX_BG_SHOW
-        {1, 0, 0, 0, 0, 320, 65},      // TEX_BG_HIDE1
-        {1, 0, 0, 0, 67, 320, 50},     // TEX_BG_HIDE2_TOP
-        {1, 0, 0, 0, 118, 320, 90},    // TEX_BG_HIDE2_BOTTOM
-        {0, 0, 0, 1, 161, 73, 37},     // TEX_BUTTON
-        {0, -5, -7, 75, 161, 81, 47},  // TEX_BUTTON_L
-        {0, -1, 1, 237, 161, 73, 34},  // TEX_BUTTON_H
-        {0, 0, 0, 0, 198, 75, 20},     // TEX_SBUTTON
-        {0, -5, -2, 320, 230, 82, 22}, // TEX_SBUTTON_L
-        {0, -1, 0, 237, 196, 73, 17},  // TEX_SBUTTON_H
-        {0, 0, 0, 322, 1, 109, 57},    // TEX_UP_L
-        {0, 0, 0, 322, 59, 109, 57},   // TEX_DOWN_L
-        {0, 0, 0, 322, 117, 56, 109},  // TEX_LEFT_L
-        {0, 0, 0, 379, 117, 56, 109},  // TEX_RIGHT_L
-        {0, 0, 0, 157, 161, 78, 78},   // TEX_SELECT_L
-        {0, 0, 0, 432, 13, 21, 19},    // TEX_VELTO1
-        {0, 0, 0, 454, 13, 20, 19},    // TEX_VELTO2
-        {0, 0, 0, 432, 0, 52, 12},     // TEX_COPYLIGHT
-        {0, 0, 0, 432, 53, 52, 12},    // TEX_COPYLIGHT_EN
-        {0, 0, 0, 432, 65, 20, 12},    // TEX_PAD_ON
-        {0, 0, 0, 453, 65, 22, 12},    // TEX_PAD_OFF
-        {1, -1, 0, 320, 0, 85, 46},    // TEX_SOFT1_FRAME
-        {1, 1, 0, 320, 46, 85, 46},    // TEX_SOFT2_FRAME
-        {2, 0, 0, 106, 1, 10, 5},      // TEX_AM
-        {2, 0, 0, 106, 7, 10, 5},      // TEX_PM
+        {0, 0, 0, 0, 0, 320, 160},      // TEX_BG_SHOW
+        {1, 0, 0, 0, 0, 320, 65},       // TEX_BG_HIDE1
+        {1, 0, 0, 0, 67, 320, 50},      // TEX_BG_HIDE2_TOP
+        {1, 0, 0, 0, 118, 320, 90},     // TEX_BG_HIDE2_BOTTOM
+        {0, 0, 0, 1, 161, 73, 37},      // TEX_BUTTON
+        {0, -5, -7, 75, 161, 81, 47},   // TEX_BUTTON_L
+        {0, -1, 1, 237, 161, 73, 34},   // TEX_BUTTON_H
+        {0, 0, 0, 0, 198, 75, 20},      // TEX_SBUTTON
+        {0, -5, -2, 320, 230, 82, 22},  // TEX_SBUTTON_L
+        {0, -1, 0, 237, 196, 73, 17},   // TEX_SBUTTON_H
+        {0, 0, 0, 322, 1, 109, 57},     // TEX_UP_L
+        {0, 0, 0, 322, 59, 109, 57},    // TEX_DOWN_L
+        {0, 0, 0, 322, 117, 56, 109},   // TEX_LEFT_L
+        {0, 0, 0, 379, 117, 56, 109},   // TEX_RIGHT_L
+        {0, 0, 0, 157, 161, 78, 78},    // TEX_SELECT_L
+        {0, 0, 0, 432, 13, 21, 19},     // TEX_VELTO1
+        {0, 0, 0, 454, 13, 20, 19},     // TEX_VELTO2
+        {0, 0, 0, 432, 0, 52, 12},      // TEX_COPYLIGHT
+        {0, 0, 0, 432, 53, 52, 12},     // TEX_COPYLIGHT_EN
+        {0, 0, 0, 432, 65, 20, 12},     // TEX_PAD_ON
+        {0, 0, 0, 453, 65, 22, 12},     // TEX_PAD_OFF
+        {1, -1, 0, 320, 0, 85, 46},     // TEX_SOFT1_FRAME
+        {1, 1, 0, 320, 46, 85, 46},     // TEX_SOFT2_FRAME
+        {2, 0, 0, 106, 1, 10, 5},       // TEX_AM
+        {2, 0, 0, 106, 7, 10, 5},       // TEX_PM
     }};
     for (int digit = 0; digit <= 9; ++digit) textures[TEX_0 + digit] = {2, 0, 0, 2 + 10 * digit, 1, 8, 10};
     textures[TEX_COLON] = {2, 0, 0, 102, 1, 3, 10};

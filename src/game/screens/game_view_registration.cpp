@@ -212,7 +212,8 @@ Rect GameView::Surround(Request& request) const {
 void GameView::KeepClearOfButtons(Rect& area, bool downward) const {
     for (const Ref<TouchComponent>& button : components_) {
         if (button->id != ID_DLGCMD && button->id != ID_DLGSEL) continue;
-        if (!CheckHitRect(area.X, area.Y, area.Width, area.Height, button->x, button->y, button->width, button->height)) {
+        if (!CheckHitRect(area.X, area.Y, area.Width, area.Height, button->x, button->y, button->width,
+                          button->height)) {
             continue;
         }
         if (downward) {

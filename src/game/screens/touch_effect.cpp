@@ -46,7 +46,8 @@ public:
         const PointF at = OnScreen({effect_.x_, effect_.y_});
         g_.SetRenderMode(Graphics::OP_ADD, 160 - 18 * step_);
         const ScopeExit reset([&] { g_.SetRenderMode(); });
-        button.Draw(g_, {at.X - grow / 2, at.Y - grow / 2, scale_ * button.width + grow, scale_ * button.height + grow});
+        button.Draw(g_,
+                    {at.X - grow / 2, at.Y - grow / 2, scale_ * button.width + grow, scale_ * button.height + grow});
     }
 
     void operator()(const Ref<Human>& person) const {
@@ -77,7 +78,8 @@ public:
     void operator()(const TouchEffect::Arrow& arrow) const {
         constexpr int kLeftStyle = 2;
         Swell({.pivot = {arrow.x, arrow.y}, .size = UsualSize(), .zoomed = true}, [&] {
-            DrawCommonSeb(g_, arrow.x, arrow.y, RESCOM_SEB_ARROW00, RESCOM_IMG_ARROW00, arrow.style == kLeftStyle ? 0 : 1);
+            DrawCommonSeb(g_, arrow.x, arrow.y, RESCOM_SEB_ARROW00, RESCOM_IMG_ARROW00,
+                          arrow.style == kLeftStyle ? 0 : 1);
         });
     }
 

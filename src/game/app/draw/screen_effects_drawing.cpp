@@ -30,8 +30,8 @@ constexpr Rect kFigureBounds(-11, -28, 22, 28);
 constexpr Rect kHeartBounds(-10, -10, 20, 20);
 
 bool InView(Point at, const Rect& bounds) {
-    return GameUtil::ChRectHitRect(at.X + bounds.X, at.Y + bounds.Y, bounds.Width, bounds.Height, 0, 0, GameForm::VIEW_W,
-                                   GameForm::VIEW_H, false);
+    return GameUtil::ChRectHitRect(at.X + bounds.X, at.Y + bounds.Y, bounds.Width, bounds.Height, 0, 0,
+                                   GameForm::VIEW_W, GameForm::VIEW_H, false);
 }
 
 class EffectPainter {

@@ -239,7 +239,8 @@ void ScrollList2::AddElementTouch(Graphics& g, int x, int y, int w, int h, int t
 void ScrollList2::AddElementTouchHorizontal(Graphics& g, int x, int y, int w, int h, int leftX, int areaW, int index,
                                             int flag) const {
     const Span across = CutToView({x, w}, leftX, listAreaWidthMax_.value_or(areaW));
-    if (listTouchComponentEnable_ && across.length > 0) AddElement(g, ID_LIST, across, {y, h}, index | valueType_, flag);
+    if (listTouchComponentEnable_ && across.length > 0)
+        AddElement(g, ID_LIST, across, {y, h}, index | valueType_, flag);
 }
 
 }  // namespace brix::game

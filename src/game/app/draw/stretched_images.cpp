@@ -103,7 +103,9 @@ void Draw_extendImg_tate_scale(Graphics& g, const Ref<Image>& img, int x, int y,
         y += Scaled(slice.sh, scale);
     };
     append(top);
-    ForEachPiece(h - top.sh - bottom.sh, centre.sh, [&](int, int size) { append({centre.sx, centre.sy, top.sw, size}); });
+    ForEachPiece(h - top.sh - bottom.sh, centre.sh, [&](int, int size) {
+        append({centre.sx, centre.sy, top.sw, size});
+    });
     append(bottom);
 }
 
@@ -123,8 +125,9 @@ void Draw_extendImg_tateYoko(Graphics& g, const Ref<Image>& img, int x, int y, i
 
 void Draw_extendImg_tateYoko2(Graphics& g, const Ref<Image>& img, int x, int y, int w, int h, Slice rect) {
     ForEachPiece(h, rect.sh, [&](int dy, int height) {
-        ForEachPiece(w, rect.sw,
-                     [&](int dx, int width) { DrawSlice(g, img, x + dx, y + dy, {rect.sx, rect.sy, width, height}); });
+        ForEachPiece(w, rect.sw, [&](int dx, int width) {
+            DrawSlice(g, img, x + dx, y + dy, {rect.sx, rect.sy, width, height});
+        });
     });
 }
 

@@ -33,6 +33,10 @@ public:
     static String Get_ableMonthStr();
 
     std::array<SecureInt, 3> speedUpAry_{};
+
+private:
+    int GetMinutesUsed() const { return speedUpAry_[SPEEDUPIDX_MINUTE]; }
+    bool IsStopped() const { return static_cast<int>(speedUpAry_[SPEEDUPIDX_STATE]) != SPEEDUP_STATE_ACTIVE; }
 };
 
 }  // namespace brix::game

@@ -1,0 +1,87 @@
+#include "game/state/popularity_gauge.h"
+
+#include "framework/base/graph.h"
+#include "framework/media/draw_scopes.h"
+#include "framework/media/resource_manager.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/number_drawing.h"
+#include "game/screens/game_form.h"
+#include "game/sim/game_util.h"
+#include "game/state/user_data.h"
+#include "ids/common.h"
+#include "ids/plazmora.h"
+
+namespace brix::game {
+namespace {
+
+Ref<Image> GaugeParts() {
+    return AppData::GetInstance().resPlazMora_->GetImage(RESPLAZMORA_IMG_BTMBAR_POPULAR01);
+}
+
+}  // namespace
+
+void DrawPopularityLabel(Graphics& g, int x, int y) {
+    g.DrawImage(GaugeParts(), x, y, 0, 0, 25, 14);
+}
+
+void DrawPopularityBar(Graphics& g, int x, int y, int popular, bool locked) {
+    constexpr int kFullWidth = 50;
+    const int width = locked ? kFullWidth : GameUtil::RateConvert(popular % 100, 0, 100, 0, kFullWidth);
+    g.DrawImage(GaugeParts(), x, y, 25, 5, kFullWidth + 2, 5);
+    g.DrawImage(GaugeParts(), x + 1, y + 1, 26, locked ? 11 : 0, width, 3);
+}
+
+void UserData::Update_popularAllAnime() {
+    constexpr int kStepsToCountUp = 30;
+    int& state = paramI_[PARAMI_POPULARALL_ANIMESTATE];
+    int& count = paramI_[PARAMI_POPULARALL_ANIMESTATECNT];
+    int& shown = paramI_[PARAMI_POPULARALL_DISPVALUE];
+    int& oldGoal = paramI_[PARAMI_POPULARALL_OLD_GOALVALUE];
+    const int goal = paramI_[PARAMI_POPULARALL_GOALVALUE] = Get_storePopular();
+
+    ++count;
+    const int length = POPULARALL_ANIME[state];
+    if (length == kGaugeUntilCaughtUp ? shown == goal : length != kGaugeForever && count >= length) {
+        state = (state + 1) % POPULARALL_ANIME.Length();
+        count = 0;
+    }
+    if (oldGoal < goal) {
+        paramI_[PARAMI_POPULARALL_ADDSPEED] = ClampMin((goal - shown) / kStepsToCountUp + 1, 1);
+        paramI_[PARAMI_POPULARALL_ADDVALUE] = goal - oldGoal;
+        state = POPULARALL_ANIME_01_WAIT;
+    }
+    if (goal < shown) {
+        shown = goal;
+        state = POPULARALL_ANIME_00_NONE;
+    } else if (state == POPULARALL_ANIME_03_ADD) {
+        shown = ClampMax(shown + paramI_[PARAMI_POPULARALL_ADDSPEED], goal);
+    }
+    Check_storePopularEvent(shown);
+    oldGoal = goal;
+}
+
+void UserData::Draw_popularAll(Graphics& g, int ox, int oy) const {
+    constexpr int kWidth = 64;
+    if (GameForm::GetInstance().state_ == GameForm::STATE_BUILD) return;
+    const int x = ox - kWidth;
+    const int right = ox - 1;
+    const int shown = paramI_[PARAMI_POPULARALL_DISPVALUE];
+
+    const ClipScope clip(g, x, 0, kWidth, GameForm::VIEW_H);
+    g.DrawImage(AppData::GetInstance().resPlazMora_->GetImage(RESPLAZMORA_IMG_BTMBAR_POPULAR00), x, oy - 41);
+    DrawPopularityLabel(g, x + 12, oy - 33);
+    DrawNumImage(g, RESCOM_SEB_NUMBER11, shown, right, oy - 18, 0, Graphics::ANCHOR_RIGHT);
+    DrawPopularityBar(g, x + 12, oy - 8, shown, paramI_[PARAMI_POPULARALL_METERLOCK] == 1);
+
+    const int state = paramI_[PARAMI_POPULARALL_ANIMESTATE];
+    if (state != POPULARALL_ANIME_02_SHOW && state != POPULARALL_ANIME_03_ADD) return;
+    const int count = paramI_[PARAMI_POPULARALL_ANIMESTATECNT];
+    const int y = oy - 30 + (state == POPULARALL_ANIME_02_SHOW ? Graph::Easing(3, 0, 5, count, 80) : 0);
+    if (const int rise = paramI_[PARAMI_POPULARALL_ADDVALUE]; rise >= 0) {
+        Draw_plusValue(g, right, y, rise, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT);
+    } else {
+        Draw_minusValue(g, right, y, -rise, RESCOM_SEB_NUMBER12, Graphics::ANCHOR_RIGHT);
+    }
+}
+
+}  // namespace brix::game

@@ -1,0 +1,27 @@
+// The states of the popularity gauge: after a rise it waits, shows the rise, counts up and rests.
+#pragma once
+
+#include "framework/base/table.h"
+
+namespace brix {
+class Graphics;
+}
+
+namespace brix::game {
+
+inline constexpr int POPULARALL_ANIME_00_NONE = 0;
+inline constexpr int POPULARALL_ANIME_01_WAIT = 1;
+inline constexpr int POPULARALL_ANIME_02_SHOW = 2;
+inline constexpr int POPULARALL_ANIME_03_ADD = 3;
+inline constexpr int POPULARALL_ANIME_04_WAIT = 4;
+
+// The steps that each state lasts.
+inline constexpr int kGaugeForever = -2;
+inline constexpr int kGaugeUntilCaughtUp = -1;
+inline constexpr Table POPULARALL_ANIME = {kGaugeForever, 5, 20, kGaugeUntilCaughtUp, 20};
+
+// Two pieces of the gauge, which the month's report also shows. The bar runs from one hundred to the next.
+void DrawPopularityLabel(Graphics& g, int x, int y);
+void DrawPopularityBar(Graphics& g, int x, int y, int popular, bool locked);
+
+}  // namespace brix::game

@@ -204,7 +204,7 @@ float Cos(int angle) {
 }
 
 int ConvertKeyToGameKey(int input_key) {
-    constexpr Table kKeys = {Keys::KEY_UP, Keys::KEY_DOWN, Keys::KEY_LEFT, Keys::KEY_RIGHT, Keys::KEY_SELECT};
+    constexpr Table kKeys = {KeyConstants::KEY_UP, KeyConstants::KEY_DOWN, KeyConstants::KEY_LEFT, KeyConstants::KEY_RIGHT, KeyConstants::KEY_SELECT};
     const auto* found = std::ranges::find(kKeys, input_key);
     return found == kKeys.end() ? -1 : static_cast<int>(found - kKeys.begin());
 }

@@ -28,9 +28,6 @@ constexpr Table<Table<Crossing, 3>, kDirections> NODE_PASS_ADDRESS_DIFFER = {{{{
                                                                               {{{6, 0}, {7, 1}, {8, 2}}},
                                                                               {{{0, 2}, {3, 5}, {6, 8}}}}};
 
-// The values of MapchipData::movableBlockType_.
-enum BlockType { kAllPoints, kFrontPoints, kUnbarredSides };
-
 void ForEachTile(void (*visit)(Mapchip&)) {
     for (const auto& row : AppData::GetInstance().mapchip_) {
         for (const Ref<Mapchip>& tile : row) visit(*tile);
@@ -60,13 +57,13 @@ void SetBarriers(Mapchip& tile) {
     tile.isNotRoute_.Fill(false);
     const Ref<MapchipData> chip = tile.GetMapchipData();
     if (!chip) return;
-    const auto isBarred = [&](int side) { return chip->routeNotDirect_[side % kDirections] == 1; };
+    const auto isBarred = [&](int side) { return chip->routeNotDirect_[side % kDirections] == MapchipData::ROUTE_NOT_PASS; };
     for (int side = 0; side < kDirections; ++side) tile.isNotRoute_[side] = isBarred(tile.mapchipFrame_ + side);
 
-    tile.movableBlockInfo_.Fill(chip->movableBlockType_ != kFrontPoints);
-    if (chip->movableBlockType_ == kFrontPoints) {
+    tile.movableBlockInfo_.Fill(chip->movableBlockType_ != MapchipData::MOVABLEBLOCKTYPE_GAMEMACHINE);
+    if (chip->movableBlockType_ == MapchipData::MOVABLEBLOCKTYPE_GAMEMACHINE) {
         for (const int point : Mapchip::BLOCKINFO_MOVEOKINDEX[tile.mapchipFrame_]) tile.movableBlockInfo_[point] = true;
-    } else if (chip->movableBlockType_ == kUnbarredSides) {
+    } else if (chip->movableBlockType_ == MapchipData::MOVABLEBLOCKTYPE_OUTOBJ) {
         for (int side = 0; side < kDirections; ++side) {
             if (!isBarred(side)) continue;
             for (const int point : Mapchip::PASSABLE_DIRECT_DATA[side]) tile.movableBlockInfo_[point] = false;

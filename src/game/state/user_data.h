@@ -337,6 +337,10 @@ public:
     static inline bool DEBUG_DISP_MAPCHIPCOST = false;
 
 private:
+    int GetNextAppearWait(int appearEva, int guests, int guestMax);
+    bool BringBackMissingClerk();
+    void Arrive(int charaType, int charaDataId);
+
     Ref<SubForm> checkPay_subForm_;
 };
 

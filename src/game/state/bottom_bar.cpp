@@ -1,0 +1,169 @@
+#include "game/state/bottom_bar.h"
+
+#include <cstdlib>
+
+#include "framework/media/draw_scopes.h"
+#include "framework/media/resource_manager.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/sprite_drawing.h"
+#include "game/app/draw/stretched_images.h"
+#include "game/app/draw/text_util.h"
+#include "game/app/draw/value_drawing.h"
+#include "game/data/game_data.h"
+#include "game/data/guest_data.h"
+#include "game/data/tutorial_data.h"
+#include "game/screens/game_form.h"
+#include "game/screens/game_view.h"
+#include "game/sim/camera.h"
+#include "game/sim/game_machine.h"
+#include "game/sim/game_util.h"
+#include "game/sim/human.h"
+#include "game/state/uniforms.h"
+#include "game/windows/widgets/icons.h"
+#include "game/windows/widgets/marks.h"
+#include "game/windows/widgets/meters.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "game/windows/widgets/translate.h"
+#include "ids/common.h"
+
+namespace brix::game {
+namespace {
+
+using Layout = BottomBar::Layout;
+
+// The segments' widths in the bar's picture.
+constexpr Table BTMBAR_IMG_W_RATE = {111, 78, 51};
+constexpr int kPictureWidth = 240;
+
+int GetViewBottom() {
+    const GameView& view = GameView::GetInstance();
+    return view.GetGameHeight() - view.GetBezellessSafeArea().Bottom;
+}
+
+int RightOf(const BottomBar::Segment& segment) {
+    return segment.x + segment.w;
+}
+
+void DrawGuest(Graphics& g, const Layout& bar, int y, const Human& guest) {
+    const int money = guest.Get_haveMoney();
+    DrawString_colorAndFontSize(g, LT("所持金"), bar[1].x + 3, y + 7, Color(102, 0, 51), 10, Graphics::ANCHOR_LEFT);
+    Draw_money(g, RightOf(bar[1]) - 3, y + 7, money, money < 1 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER05);
+    DrawCommonImage(g, bar[2].x + 2, y + 2, RESCOM_IMG_RB_STR01);
+    guest.Get_guestData()->Draw_goodFriendNum(g, RightOf(bar[2]) - 1, y + 12);
+}
+
+void DrawClerk(Graphics& g, const Layout& bar, int y, const GuestData& clerk) {
+    const int policy = clerk.Get_clerkWorkPolicy();
+    const auto [rank, meter] = clerk.Get_clerkWorkNum_rankAndMeter(policy);
+    const int badge = UNIFORM_FRAME[clerk.uniform_][clerk.gender_];
+    DrawCommonSeb(g, bar[1].x + 12, y + 4, RESCOM_SEB_UNIFORM, RESCOM_IMG_UNIFORM, badge);
+    DrawFittedString(g, LT(GuestData::CLERKDATA_NAME[policy]), bar[1].x + 29, y + (En() ? 5 : 4), 45);
+    Draw_icon(g, bar[2].x + 4, y + 4, ICON_RANK, rank);
+    Draw_tmParamMeter2(g, bar[2].x + 16, y + 6, meter, 30);
+}
+
+void DrawPerson(Graphics& g, int y, const Human& human) {
+    const Layout bar = BottomBar::Draw_btmBar(g, y, BTMBARID_GUEST);
+    const Ref<GuestData> row = human.Get_guestData();
+    Draw_icon(g, bar[0].x + 3, y + 3, ICON_CHARA, human.Is_charaType_passer() ? human.passerGuestDataId_ : row->id_);
+    DrawFittedString(g, row->name_, bar[0].x + 26, y + 6, bar[0].w - 31);
+    if (human.Is_charaType_guest()) DrawGuest(g, bar, y, human);
+    if (human.Is_charaType_clerk()) DrawClerk(g, bar, y, *row);
+}
+
+void DrawTakings(Graphics& g, const BottomBar::Segment& segment, int y, const GameMachine& machine) {
+    constexpr int kDigitsBesideLabel = 5;
+    const bool medals = machine.Get_gameData()->playHow_ == GameData::PLAYHOW_MEDAL;
+    const int takings = medals ? machine.yearMedalTotal_ : machine.GetRecordIncome(true);
+    const int amount = std::abs(takings);
+    if (GetFig(amount) <= kDigitsBesideLabel) {
+        Draw_img_btmBarStr(g, segment.x + 2, y + 2, medals ? RESCOM_IMG_BTMBARSTR02 : RESCOM_IMG_BTMBARSTR01);
+    }
+    const int digits = takings < 0 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER05;
+    const int top = y + (En() ? 10 : 8);
+    if (medals) {
+        Draw_medalValue(g, RightOf(segment) - 2, top, amount, digits, Graphics::ANCHOR_RIGHT);
+    } else {
+        Draw_money(g, RightOf(segment) - 2, top, amount, digits);
+    }
+}
+
+void DrawMachine(Graphics& g, int y, const Ref<GameMachine>& machine) {
+    const Layout bar = BottomBar::Draw_btmBar(g, y, BTMBARID_GAMEMACHINE);
+    const Ref<GameData> game = machine->Get_gameData();
+    Draw_icon(g, bar[0].x + 3, y + 3, ICON_GENRE, game->icon_);
+    DrawFittedString(g, game->Get_name(), bar[0].x + 22, y + 5, 68);
+    if (game->Is_playInfo_gameMachine()) {
+        Draw_icon(g, RightOf(bar[0]) - 18, y + 3, ICON_NICO, GameData::Get_reputeIconIndex(game->Get_repute()));
+    }
+    DrawTakings(g, bar[1], y, *machine);
+    if (game->GetInfoType() == GameData::INFOTYPE_MAPCHIP_EXPLAIN) {
+        Draw_storePopularStr(g, bar[2].x + 2, y + 2, Graphics::ANCHOR_LEFT);
+        Draw_plusValue(g, RightOf(bar[2]) - 1, y + 12, machine->GetPopular(), RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT);
+    } else {
+        Draw_settingAndMeter(g, bar[2].x + 2, y + 2, machine->difficultSetting_ + 1, DRAWPLACEID_SETTINGANDMETER::BTMBAR,
+                             machine);
+    }
+}
+
+}  // namespace
+
+void BottomBar::SetDispBtmBar(bool isStart) {
+    if (std::exchange(isDispBtmBar, isStart) != isStart) cntDispBtmBar = 0;
+}
+
+int BottomBar::GetOyBtmBar(int type) const {
+    constexpr int kRiseSteps = 6;
+    const GameForm& screen = GameForm::GetInstance();
+    int y = GetViewBottom();
+    if (isDispBtmBar && !screen.Is_captureState() && screen.state_ != GameForm::STATE_BUILD) {
+        y -= GameUtil::RateConvert(cntDispBtmBar, 0, kRiseSteps, 0, HEIGHT);
+    }
+    return type == BTMBAR_OY_BAR ? y : y - TutorialData::Get_tutorialHeight();
+}
+
+Layout BottomBar::LayOut(int x, int width) {
+    width = ClampMin(width, kPictureWidth);
+    Layout bar;
+    // From the right, so that the first segment takes what rounding leaves.
+    int right = x + width;
+    for (int i = bar.Length() - 1; i >= 0; --i) {
+        bar[i].w = i == 0 ? right - x : width * BTMBAR_IMG_W_RATE[i] / kPictureWidth;
+        bar[i].x = right -= bar[i].w;
+    }
+    return bar;
+}
+
+Layout BottomBar::Draw_btmBar(Graphics& g, int oy, int btmBarId) {
+    const GameView& view = GameView::GetInstance();
+    const bool person = btmBarId == BTMBARID_GUEST;
+    const auto image = AppData::GetInstance().resCom_->GetImage(person ? RESCOM_IMG_BTMBAR01 : RESCOM_IMG_BTMBAR00);
+    const Layout bar = LayOut(view.GetSideSoftWidth(), view.GetGameWidth() - 2 * view.GetSideSoftWidth());
+    const Layout source = LayOut(0, kPictureWidth);
+    for (int i = 0; i < bar.Length(); ++i) {
+        const auto [sx, sw] = source[i];
+        const int cap = person && i == 0 ? 2 : 1;
+        Draw_extendImg_yoko(g, image, bar[i].x, oy, bar[i].w, HEIGHT, {sx, 0, cap, HEIGHT},
+                            {sx + cap, 0, sw - cap - 1, HEIGHT}, {sx + sw - 1, 0, 1, HEIGHT});
+    }
+    return bar;
+}
+
+void BottomBar::Draw_btmBarMsg(Graphics& g) const {
+    if (GameForm::GetInstance().Is_captureState()) return;
+    const Camera& camera = Camera::GetInstance();
+    const ClipScope clip(g, 0, GetViewBottom() - HEIGHT, GameView::GetInstance().GetGameWidth(), HEIGHT);
+    const int y = GetOyBtmBar(BTMBAR_OY_BAR);
+    if (camera.subPlayer_) {
+        DrawPerson(g, y, *camera.subPlayer_);
+    } else if (camera.subGameMachine_) {
+        DrawMachine(g, y, camera.subGameMachine_);
+    }
+}
+
+void BottomBar::Update_btmBarMsg() {
+    if (btmBarMsgList_.IsEmpty()) return;
+    if (++btmBarMsgList_[0] >= (btmBarMsgList_.Size() > 1 ? 20 : 60)) btmBarMsgList_.RemoveElementAt(0);
+}
+
+}  // namespace brix::game

@@ -1,0 +1,90 @@
+#include "game/state/friend_bonus.h"
+
+#include "framework/media/resource_manager.h"
+#include "game/app/app_data.h"
+#include "game/app/colors.h"
+#include "game/app/draw/sprite_drawing.h"
+#include "game/data/guest_data.h"
+#include "game/sim/game_util.h"
+#include "game/sim/human.h"
+#include "game/state/display_figure.h"
+#include "game/state/store_events.h"
+#include "game/windows/widgets/characters.h"
+#include "game/windows/widgets/icons.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "game/windows/widgets/translate.h"
+#include "ids/effect.h"
+#include "ids/events.h"
+#include "ids/plazmora.h"
+#include "ids/sound.h"
+
+namespace brix::game {
+namespace {
+
+constexpr Table FRIENDBONUSTYPE_STR = {"仲良しになりました", "要望達成!"};
+constexpr int FRIENDBONUS_WINDOW_W = 95;
+
+constexpr struct {
+    int slidIn = 10;
+    int cheer = 20;
+    int slideOut = 70;
+    int end = 80;
+} FRIENDBONUS_ANIMETIME;
+
+int GetSlide(int count) {
+    const auto& time = FRIENDBONUS_ANIMETIME;
+    return count < time.slideOut ? GameUtil::RateConvert(count, 0, time.slidIn, -FRIENDBONUS_WINDOW_W, 0)
+                                 : GameUtil::RateConvert(count, time.slideOut, time.end, 0, -FRIENDBONUS_WINDOW_W);
+}
+
+void DrawFriend(Graphics& g, int x, const Ref<GuestData>& guest, int count) {
+    const bool cheers = count >= FRIENDBONUS_ANIMETIME.cheer;
+    const int animeIndex = cheers ? Human::GetAnimeIndex(Human::SEB_H_CHEER, count) : 0;
+    SetDispPlayerData(cheers ? Human::SEB_H_CHEER : Human::SEB_H_WALK, guest, animeIndex, FACING_RIGHT, count);
+    DrawDispPlayer(g, x, 54);
+}
+
+}  // namespace
+
+void FriendBonus::Regist_friendBonus(int type, int dataId1, int dataId2, int value1, int value2, int addHaveMoney) {
+    friendBonusList_.AddElement({type, 0, dataId1, dataId2, value1, value2, addHaveMoney});
+}
+
+void FriendBonus::Update_friendBonus() {
+    if (friendBonusList_.IsEmpty()) return;
+    AppData& app = AppData::GetInstance();
+    const int count = ++friendBonusList_[0].cnt;
+    if (count == FRIENDBONUS_ANIMETIME.cheer) app.PlaySe(RESSOUND_SND_SE_KIRAN1);
+    if (count < FRIENDBONUS_ANIMETIME.end) return;
+
+    const Notice notice = friendBonusList_[0];
+    const Ref<GuestData> first = app.guestData_[notice.dataId1];
+    const Ref<GuestData> second = app.guestData_[notice.dataId2];
+    ExecEventOnce(EVENT_INIT_GOODFRIEND, first->name_ + "\t" + second->name_);
+    GuestData::Proc_goodFriend_event(first, notice.value1, second, notice.value2);
+    friendBonusList_.RemoveElementAt(0);
+}
+
+void FriendBonus::Draw_friendBonus(Graphics& g) const {
+    constexpr int kYellow = Color(255, 255, 0);
+    if (friendBonusList_.IsEmpty()) return;
+    const AppData& app = AppData::GetInstance();
+    const Notice& notice = friendBonusList_[0];
+    const Ref<GuestData> first = app.guestData_[notice.dataId1];
+    const Ref<GuestData> second = app.guestData_[notice.dataId2];
+    const int x = GetSlide(notice.cnt);
+
+    g.DrawImage(app.resPlazMora_->GetImage(RESPLAZMORA_IMG_GUESTBONUS_BACK00), x, 4);
+    DrawFriend(g, x + 31, first, notice.cnt);
+    DrawFriend(g, x + 51, second, notice.cnt);
+    DrawString_colorAndFontSize(g, LT(FRIENDBONUSTYPE_STR[notice.type]), x + 43, 16, COLOR_WHITE, 9,
+                                Graphics::ANCHOR_CENTER);
+    for (const int side : {3, 67}) Draw_icon(g, x + side, 41, ICON_HEART, first->gender_ == second->gender_ ? 1 : 0);
+    DrawString_colorAndFontSize(g, LT("所持金+<0>円", notice.addHaveMoney), x + 43, 56, kYellow, 8,
+                                Graphics::ANCHOR_CENTER);
+    if (const int sparkle = notice.cnt - FRIENDBONUS_ANIMETIME.cheer; sparkle >= 0 && sparkle <= 12) {
+        DrawSeb(g, x + 42, 38, app.resEffect_, RESEFFECT_SEB_DROPITEM, RESEFFECT_IMG_DROPITEM, ClampMax(sparkle / 4, 2));
+    }
+}
+
+}  // namespace brix::game

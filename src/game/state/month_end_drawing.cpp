@@ -1,0 +1,209 @@
+// The report's window, its rankings and its season page.
+#include "framework/media/draw_scopes.h"
+#include "framework/media/resource_manager.h"
+#include "game/app/app_data.h"
+#include "game/app/colors.h"
+#include "game/app/draw/stretched_images.h"
+#include "game/app/draw/value_drawing.h"
+#include "game/data/game_data.h"
+#include "game/data/guest_data.h"
+#include "game/data/high_score_ranking_data.h"
+#include "game/data/hsc_data.h"
+#include "game/data/rival_data.h"
+#include "game/screens/game_form.h"
+#include "game/screens/game_view.h"
+#include "game/screens/touch_ids.h"
+#include "game/sim/game_util.h"
+#include "game/state/month_end_pages.h"
+#include "game/state/popularity_gauge.h"
+#include "game/state/store_events.h"
+#include "game/state/user_data.h"
+#include "game/windows/widgets/characters.h"
+#include "game/windows/widgets/frames.h"
+#include "game/windows/widgets/icons.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "game/windows/widgets/translate.h"
+#include "ids/common.h"
+#include "ids/event.h"
+#include "ids/plazmora.h"
+
+namespace brix::game {
+namespace {
+
+using GameUtil::RateConvert;
+
+constexpr int kWindowWidth = 180;
+constexpr int kWindowHeight = 132;
+constexpr Table DRAW_ENDMONTH_TALKBOX = {154, 110};
+constexpr int kTextSize = 10;
+// The right edge of a ranking's values.
+constexpr int kValueX = 164;
+
+int GetCount() {
+    return UserData::GetInstance().paramI_[PARAMI_ENDMONTH_STATECNT];
+}
+
+int GetComingSeason() {
+    return (UserData::GetInstance().paramI_[PARAMI_ENDMONTH_SEASON] + 1) % SEASON_NAME.Length();
+}
+
+String GetTitle(int state) {
+    switch (state) {
+    case ENDMONTHSTATE_INCOME: return LT("収支報告");
+    case ENDMONTHSTATE_CUSTOMERNUM: return LT("来客数の推移");
+    case ENDMONTHSTATE_POPULAR5: return LT("人気ｹﾞｰﾑTOP5");
+    case ENDMONTHSTATE_RIVAL3: return LT("年間ﾗﾝｷﾝｸﾞTOP3");
+    case ENDMONTHSTATE_SEASON: return LT("<0>になります！", LT(SEASON_NAME[GetComingSeason()]));
+    default: break;
+    }
+    const auto ranking = HighScoreRankingData::Get_challenge_highScoreRankingData();
+    if (state != ENDMONTHSTATE_HIGHSCORECHALLENGE || !ranking) return "";
+    return IconTag("season", ranking->Get_season()) + HscData::HSC_NAME() + LT("TOP3");
+}
+
+// (cx, cy) is the middle of the view.
+void DrawOrnaments(Graphics& g, int cx, int cy, const String& title) {
+    Draw_eventCharaFrame(g, cx - 81, cy + 65, EVENTCHARA_ID_HISHO, EVENTCHARA_SEB_MOVE, FACING_RIGHT, 0);
+    Draw_flowerDecoration(g, cx + 50, cy + 47, 0, 0);
+    const auto ribbon = AppData::GetInstance().resPlazMora_->GetImage(RESPLAZMORA_IMG_CONTESTINFO_RIBBON);
+    Draw_extendImg_yoko(g, ribbon, cx - 51, cy - 70, 104, 25, {0, 0, 15, 25}, {15, 0, 74, 25}, {89, 0, 15, 25});
+    const int size = Get_strFitLen_fontSize_pic(g, title, kTextSize, 84, kMinFitFontSize);
+    DrawString2_colorAndFontSize(g, title, cx + 1, cy - 66 + (kTextSize - size) / 2, COLOR_WHITE, size,
+                                 Graphics::ANCHOR_CENTER);
+}
+
+void DrawDetailsButton(Graphics& g, int x, int y) {
+    GameForm::GetInstance().systemButton_.Draw(
+        g, x, y, MyFormBase::GetTouchCommand_click(KEYID_1),
+        {.kind = GameForm::BUTTON_LABEL, .label = LT("詳細情報"), .width = 78, .image = RESPLAZMORA_IMG_BUTTON00});
+}
+
+// A ranking's place, icon and name; answers the x after the name.
+int DrawRankedName(Graphics& g, int ox, int y, int row, int iconMode, int icon, const String& name, int nameWidth) {
+    Draw_orderValue(g, ox + 17, y, row + 1, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_LEFT, 0);
+    Draw_icon(g, ox + 39, y - 3, iconMode, icon);
+    const int size = Get_strFitLen_fontSize(g, name, kTextSize, nameWidth, kMinFitFontSize);
+    DrawString_colorAndFontSize(g, name, ox + 57, y + (kTextSize - size) / 2, COLOR_BLACK, size, Graphics::ANCHOR_LEFT);
+    return ox + 57 + Get_strLen(g, name, size) + 2;
+}
+
+void DrawStoreRow(Graphics& g, int ox, int y, int row, const RivalData& store, int repute) {
+    constexpr Table<int, 3> kPlateColors = {Color(255, 28, 28), Color(0, 254, 0), Color(0, 0, 254)};
+    const bool own = store.Is_userStoreData();
+    g.SetColor(kPlateColors[row]);
+    g.FillRect(ox + 17, y - 6, 21, 33);
+    if (own) {
+        g.SetColor(255, 164, 0);
+        g.FillRect(ox + 38, y - 6, 127, 33);
+    }
+    if (row < kPlateColors.Length() - 1) Draw_windowLine(g, ox + 19, y + 27, 138);
+    const int x = DrawRankedName(g, ox, y, row, ICON_CHARA, store.Get_topGuestData()->id_, store.Get_name(), 76);
+    const bool booms = own && UserData::GetInstance().Is_boom();
+    Draw_icon(g, x, y - 3, ICON_NICO, booms ? GameData::REPUTEICON_BOOM : GameData::Get_reputeIconIndex(repute));
+}
+
+// The best three stores of a ranking, and a note if the player's is not among them.
+void DrawTopStores(Graphics& g, int ox, int oy, const auto& ranking, const auto& drawValue) {
+    const AppData& app = AppData::GetInstance();
+    bool ranked = false;
+    for (int row = 0; row < Min(ranking.Size(), 3); ++row) {
+        const RivalData& store = *app.rivalData_[ranking[row].rivalDataId];
+        const int y = oy + 21 + 36 * row;
+        DrawStoreRow(g, ox, y, row, store, ranking[row].repute);
+        drawValue(ranking[row], ox + kValueX, y + 15);
+        ranked = ranked || store.Is_userStoreData();
+    }
+    if (ranked) return;
+    g.DrawImage(app.resPlazMora_->GetImage(RESPLAZMORA_IMG_HIGHSCORECHALLENGE_BACK00), ox + 52, oy + 117);
+    DrawString_colorAndFontSize(g, LT("ランク外"), ox + 90, oy + 123, Color(80, 80, 80), 12, Graphics::ANCHOR_CENTER);
+}
+
+void DrawSales(Graphics& g, int right, int y, const MonthEndReport::RivalSale& store) {
+    constexpr int kLineHeight = 12;
+    const int count = GetCount();
+    if (count >= kYearSalesFrom) {
+        const ClipScope clip(g, right - kWindowWidth, y, kWindowWidth + kLineHeight, kLineHeight);
+        const int scroll = RateConvert(count, kYearSalesFrom, kYearSalesInPlace, -kLineHeight, 0);
+        Draw_money(g, right, y + scroll, store.yearSale, RESCOM_SEB_NUMBER08);
+    } else if (count >= kMonthSalesFrom) {
+        int marksPassed = 0;
+        for (const int mark : ENDMONTH_RIVALPLUS_FLUSH_ANIME) marksPassed += count - kMonthSalesFrom >= mark;
+        if (marksPassed % 2 != 0) return;
+        Draw_plusMoney(g, right, y, store.monthSale, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT);
+    }
+}
+
+}  // namespace
+
+void MonthEndReport::Draw_endMonth(Graphics& g) const {
+    const int state = UserData::GetInstance().paramI_[PARAMI_ENDMONTH_STATE];
+    if (state == ENDMONTHSTATE_NONE) return;
+    GameView& view = GameView::GetInstance();
+    const int cx = view.GetGameWidth() / 2;
+    const int cy = view.GetGameHeight() / 2;
+    const int ox = cx - kWindowWidth / 2;
+    const int oy = cy - kWindowHeight / 2;
+
+    const auto opened = [state](int full) {
+        return state == ENDMONTHSTATE_FADEIN ? RateConvert(GetCount(), 0, ENMONTH_ANIME[state] - 1, 10, full) : full;
+    };
+    DrawWindow_talk(g, ox, oy, opened(kWindowWidth), opened(kWindowHeight));
+    if (state != ENDMONTHSTATE_FADEIN && state != ENDMONTHSTATE_FADEOUT) {
+        DrawBox_talk(g, ox + 13, oy, DRAW_ENDMONTH_TALKBOX[0], DRAW_ENDMONTH_TALKBOX[1]);
+        switch (state) {
+        case ENDMONTHSTATE_INCOME: Draw_endMonth_income(g, ox, oy); break;
+        case ENDMONTHSTATE_CUSTOMERNUM: Draw_endMonth_customerNum(g, ox, oy); break;
+        case ENDMONTHSTATE_POPULAR5: Draw_endMonth_popularGame(g, ox, oy); break;
+        case ENDMONTHSTATE_RIVAL3: Draw_endMonth_rivalSale(g, ox, oy); break;
+        case ENDMONTHSTATE_HIGHSCORECHALLENGE: Draw_endMonth_highScoreChallenge(g, ox, oy); break;
+        case ENDMONTHSTATE_SEASON: Draw_endMonth_season(g, ox, oy); break;
+        default: break;
+        }
+        DrawOrnaments(g, cx, cy, GetTitle(state));
+    }
+    view.AddTouch(ID_DLGCMD);
+    if (state == ENDMONTHSTATE_INCOME) DrawDetailsButton(g, cx - 39, cy + 70);
+}
+
+void MonthEndReport::Draw_endMonth_popularGame(Graphics& g, int ox, int oy) const {
+    for (int row = 0; row < Min(dayPopularGameList_.Size(), 5); ++row) {
+        const PopularGame& entry = dayPopularGameList_[row];
+        const GameData& game = *AppData::GetInstance().gameData_[entry.gameDataId];
+        const int y = oy + 25 + 20 * row;
+        const int x = DrawRankedName(g, ox, y, row, ICON_GENRE, game.icon_, game.Get_name(), 55);
+        if (game.Is_playInfo_gameMachine()) Draw_icon(g, x, y - 3, ICON_NICO, GameData::Get_reputeIconIndex(entry.repute));
+        Draw_ptValue(g, ox + kValueX, y, entry.points, RESCOM_SEB_NUMBER08, Graphics::ANCHOR_RIGHT, 0);
+    }
+}
+
+void MonthEndReport::Draw_endMonth_rivalSale(Graphics& g, int ox, int oy) const {
+    DrawTopStores(g, ox, oy, dayRivalSaleList_, [&](const RivalSale& store, int x, int y) { DrawSales(g, x, y, store); });
+}
+
+void MonthEndReport::Draw_endMonth_highScoreChallenge(Graphics& g, int ox, int oy) const {
+    const auto ranking = HighScoreRankingData::Get_challenge_highScoreRankingData();
+    if (!ranking) return;
+    DrawTopStores(g, ox, oy, dayRivalScoreList_, [&](const RivalScore& store, int x, int y) {
+        ranking->Get_gameData()->Draw_scoreValue(g, x, y, store.score, RESCOM_SEB_NUMBER08, Graphics::ANCHOR_RIGHT);
+    });
+}
+
+void MonthEndReport::Draw_endMonth_season(Graphics& g, int ox, int oy) {
+    UserData& user = UserData::GetInstance();
+    g.DrawImage(AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_SEASON00 + GetComingSeason()), ox + 45, oy + 25);
+    g.SetColor(226, 226, 226);
+    g.DrawLine(ox + 16, oy + 88, ox + 163, oy + 88);
+
+    const int popular = user.Get_storePopular();
+    const int overhang = ClampMin(7 * GetFig(popular) - 25, 0);
+    DrawPopularityLabel(g, ox + 28, oy + 94);
+    DrawNumImage(g, RESCOM_SEB_NUMBER11, popular, ox + 79 + overhang, oy + 98, 0, Graphics::ANCHOR_RIGHT);
+    DrawPopularityBar(g, ox + 28, oy + 108, popular, false);
+
+    const int repute = user.GetReputeIcon();
+    DrawString_colorAndFontSize(g, LT("評判"), ox + 93, oy + 98, SC_WINDOW_BLACK, kTextSize, Graphics::ANCHOR_LEFT);
+    Draw_icon(g, ox + 117, oy + 95, ICON_NICO, repute);
+    DrawFittedString(g, LT(GameData::REPUTE_NAME[repute]), ox + 134, oy + 97, 28);
+}
+
+}  // namespace brix::game

@@ -1,0 +1,254 @@
+#include "game/state/time_bar.h"
+
+#include <algorithm>
+
+#include "framework/media/resource_manager.h"
+#include "framework/platform/log.h"
+#include "game/app/app_data.h"
+#include "game/app/colors.h"
+#include "game/app/draw/number_drawing.h"
+#include "game/app/draw/popup_messages.h"
+#include "game/data/activity_data.h"
+#include "game/data/extend_data.h"
+#include "game/data/game_data.h"
+#include "game/data/guest_data.h"
+#include "game/data/high_score_ranking_data.h"
+#include "game/screens/game_form.h"
+#include "game/sim/game_util.h"
+#include "game/state/month_clock.h"
+#include "game/state/popup_ids.h"
+#include "game/state/store_events.h"
+#include "game/state/user_data.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/widgets/icons.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "game/windows/widgets/translate.h"
+#include "ids/events.h"
+#include "ids/plazmora.h"
+
+namespace brix::game {
+namespace {
+
+// The clock minutes until an hour of a later month.
+int MinutesUntil(int monthsAhead, int hour) {
+    return monthsAhead * kMinutesPerMonth + hour * kClockMinutesPerHour - GameForm::GetInstance().GetTimeDayMinute();
+}
+
+void StartExtension() {
+    AppData& app = AppData::GetInstance();
+    UserData& user = UserData::GetInstance();
+    if (user.extendNum_ >= app.extendData_.Length()) return;
+    app.ExecEvent(EVENT_ACTIVITY_EXTEND_FINISH);
+    UserData::ch_extension_direct = app.extendData_[user.extendNum_]->directInfo_;
+    UserData::ch_extension_dis = app.extendData_[user.extendNum_]->extendW_;
+    GameForm::GetInstance().ChangeState(GameForm::STATE_EXTENSION);
+    ++user.extendNum_;
+}
+
+void PresentApplicants() {
+    const Vector<Ref<GuestData>> applicants = GuestData::GetClerkList();
+    if (applicants.IsEmpty()) {
+        Log::Info("The recruitment ended with 0 applicants");
+        return;
+    }
+    AppData::GetInstance().ExecEvent(EVENT_ACTIVITY_CLERKRECRUIT_FINISH, String("") + applicants.Size());
+    const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO_RECRUIT);
+    window->guestList_ = applicants;
+    AppData::GetInstance().Push(window);
+}
+
+void PresentService(const Ref<ActivityData>& plan) {
+    AppData& app = AppData::GetInstance();
+    app.ExecEvent(EVENT_ACTIVITY_PRIPARE_FINISH, IconTag("activity", plan->Get_iconIndex()) + plan->name_);
+    const auto window = MakeRef<SubForm>(TYPE_APLAN_TOP_FINISH);
+    window->activityData_ = plan;
+    app.Push(window);
+    ExecEventOnce(EVENT_INIT_ACTIVITY_AFTER);
+}
+
+void TakeEffect(const Ref<ActivityData>& plan) {
+    const int effect = plan->effect_[ActivityData::EFFECTIDX_ROOT];
+    if (effect == ActivityData::EFFECTROOT_ELSE) return;
+    plan->paramI_[ActivityData::PARAMI_ISACT] = ON;
+    switch (effect) {
+    case ActivityData::EFFECTROOT_EXTENSION: StartExtension(); break;
+    case ActivityData::EFFECTROOT_CLERKRECRUIT: PresentApplicants(); break;
+    default: PresentService(plan); break;
+    }
+    UserData::GetInstance().OnEventFlg(EVENTFLG_ACTIVITY_FINISH);
+    plan->SetDataAfterSetUp();
+}
+
+// A meter's picture is at double size, and its icon covers the start of the fill.
+constexpr int kMeterWidth = 170;
+constexpr int kMeterHeight = 26;
+constexpr int kLeastFill = 30;
+enum MeterStrip { kEmptyStrip, kGrowingStrip, kShrinkingStrip };
+
+void DrawStrip(Graphics& g, int x, int y, MeterStrip strip, int width) {
+    const auto image = AppData::GetInstance().resPlazMora_->GetImage(RESPLAZMORA_IMG_MAIN_BUSINESSACT_METER);
+    g.DrawScaledImage(image, x, y + 1, width / 2, kMeterHeight / 2, 0, strip * kMeterHeight, width, kMeterHeight);
+}
+
+void DrawMeter(Graphics& g, int x, int y, MeterStrip strip, int fill, const String& text) {
+    constexpr int kFontSize = 10;
+    DrawStrip(g, x, y, kEmptyStrip, kMeterWidth);
+    DrawStrip(g, x, y, strip, fill);
+    const int size = Get_strFitLen_fontSize(g, text, kFontSize, 64, kMinFitFontSize);
+    DrawString_shadow(g, text, x + 17, y + (kFontSize - size) / 2 + 2, COLOR_WHITE, COLOR_BLACK, size,
+                      Graphics::ANCHOR_LEFT);
+}
+
+void DrawCountdown(Graphics& g, int x, int y, const TimeBarEntry& entry, const String& text) {
+    DrawMeter(g, x, y, kShrinkingStrip, GameUtil::RateConvert(entry.time, 0, entry.goal, kMeterWidth, kLeastFill), text);
+}
+
+void DrawPlanMeter(Graphics& g, int x, int y, const TimeBarEntry& entry) {
+    const Ref<ActivityData> plan = AppData::GetInstance().activityData_[entry.dataId];
+    const int percent = entry.state == TIEMBARSTATE_FINISH ? 100 : plan->GetActivityProcessRate();
+    DrawMeter(g, x, y, kGrowingStrip, GameUtil::RateConvert(percent, 0, 100, kLeastFill, kMeterWidth), LT("準備中"));
+    Draw_icon(g, x, y, ICON_ACTIVITY, plan->Get_iconIndex());
+}
+
+void DrawChallengeMeter(Graphics& g, int x, int y, const TimeBarEntry& entry, const GameData& game) {
+    const String score = CommaSeparate(game.Get_highScore()) + "\t" + game.Get_highScoreUnitStr();
+    DrawCountdown(g, x, y, entry, LT("ﾊｲｽｺｱ <0><1>", score));
+    Draw_icon(g, x, y - 1, ICON_GENRE, game.icon_);
+}
+
+}  // namespace
+
+void TimeBar::Update_businessAction(int progressMinute) {
+    AdvancePlans(progressMinute);
+    AdvanceEntries(progressMinute);
+}
+
+void TimeBar::AdvancePlans(int minutes) {
+    for (const Ref<ActivityData>& plan : AppData::GetInstance().activityData_) {
+        if (plan->state_ == BaseData::STATE_UNFINDED) continue;
+        if (plan->paramI_[ActivityData::PARAMI_ACTSTATE] != ActivityData::ACTSTATE_PRIPARE) continue;
+        plan->paramI_[ActivityData::PARAMI_ACTSTATE_MINUTE] += minutes;
+        // A plan that needs no time reports no progress.
+        if (plan->pripareHour_ > 0 && plan->GetActivityProcessRate() < 100) continue;
+        plan->ChangeActState(ActivityData::ACTSTATE_FINISH);
+        TakeEffect(plan);
+        Proc_removeTimeBarElement(TIMEBAR_TYPE_BUSINESSACTION, plan->id_);
+    }
+}
+
+void TimeBar::AdvanceEntries(int minutes) {
+    constexpr int kFinishedShowsFor = 3;
+    for (int i = timeBarList_.Size() - 1; i >= 0; --i) {
+        TimeBarEntry& entry = timeBarList_[i];
+        const int type = entry.dataType;
+        ++entry.stateCnt;
+        bool over = false;
+        if (type == TIMEBAR_TYPE_BUSINESSACTION) {
+            over = entry.state == TIEMBARSTATE_FINISH && entry.stateCnt >= kFinishedShowsFor;
+        } else {
+            entry.time += minutes;
+            over = entry.time >= entry.goal || (type == TIMEBAR_TYPE_HIGHSCORE_CHALLENGE &&
+                                                !HighScoreRankingData::Get_challenge_highScoreRankingData());
+        }
+        if (!over) continue;
+        timeBarList_.RemoveElementAt(i);
+        if (type == TIMEBAR_TYPE_PRIPARE_GAMEEVENT) Proc_gameEventHold(gameEventJoinDataList_.Size());
+        if (type == TIMEBAR_TYPE_STOREPOPULARUP) EndBoom();
+    }
+}
+
+void TimeBar::EndBoom() const {
+    if (Count(TIMEBAR_TYPE_STOREPOPULARUP) > 0) return;
+    const int income = std::exchange(UserData::GetInstance().paramI_[PARAMI_BOOM_INCOME], 0);
+    AppData::GetInstance().PlayBgmMain();
+    AddPopupMessage(PUPID_FINISH_BOOM, "");
+    AddPopupMessage(PUPID_FINISH_BOOM2, MyFormBase::GetStrMoney(income));
+}
+
+void TimeBar::Draw_businessActionMeter(Graphics& g, int ox, int oy) const {
+    constexpr int kRowHeight = 15;
+    int y = oy - 14;
+    for (const TimeBarEntry& entry : timeBarList_) {
+        if (entry.dataType == TIMEBAR_TYPE_BUSINESSACTION) {
+            DrawPlanMeter(g, ox, y, entry);
+        } else if (entry.dataType == TIMEBAR_TYPE_PRIPARE_GAMEEVENT) {
+            DrawCountdown(g, ox, y, entry, LT("参加者募集中 <0>人", gameEventJoinDataList_.Size()));
+            Draw_icon(g, ox, y - 1, ICON_GENRE, UserData::GetInstance().GetGameRoomGameData()->icon_);
+        } else if (entry.dataType == TIMEBAR_TYPE_STOREPOPULARUP) {
+            const bool rankUp = entry.dataTypeIndex == TIMEBAR_STOREPOPULARUP_TYPE_RANKUP;
+            DrawCountdown(g, ox, y, entry, LT(rankUp ? "お店ﾗﾝｸｱｯﾌﾟ!" : "来客数ｱｯﾌﾟ!"));
+            Draw_icon(g, ox - 1, y - 1, ICON_BUSINESSACTION, 0);
+        } else if (const auto ranking = HighScoreRankingData::Get_challenge_highScoreRankingData()) {
+            DrawChallengeMeter(g, ox, y, entry, *ranking->Get_gameData());
+        } else {
+            continue;
+        }
+        y += kRowHeight;
+    }
+}
+
+void TimeBar::Proc_removeTimeBarElement(int dataType, int dataId) {
+    if (dataType != TIMEBAR_TYPE_BUSINESSACTION) return;
+    for (TimeBarEntry& entry : timeBarList_) {
+        if (entry.dataType != dataType || entry.dataId != dataId) continue;
+        entry.state = TIEMBARSTATE_FINISH;
+        entry.stateCnt = 0;
+    }
+}
+
+int TimeBar::Count(int dataType) const {
+    return static_cast<int>(std::ranges::count(timeBarList_, dataType, &TimeBarEntry::dataType));
+}
+
+void TimeBar::Proc_startStorePopularUp_timeBar(int dataTypeIndex) {
+    Add_timeBarAry(
+        {.dataType = TIMEBAR_TYPE_STOREPOPULARUP, .dataTypeIndex = dataTypeIndex, .goal = TIMEBAR_STOREPOPULARUP_TIME});
+}
+
+void TimeBar::Proc_pripareGameEvent_timeBar() {
+    gameEventJoinDataList_.Clear();
+    Add_timeBarAry({.dataType = TIMEBAR_TYPE_PRIPARE_GAMEEVENT,
+                    .goal = Get_gameEvent_nowToHoldTime(),
+                    .holdMonth = Get_gameEvent_holdMonth()});
+}
+
+void TimeBar::Add_pripareGameEvent_joinNum(const Ref<GuestData>& guest) {
+    gameEventJoinDataList_.AddElement(guest->id_);
+}
+
+int TimeBar::Get_gameEvent_nowToHoldTime() {
+    return MinutesUntil(1, GAMEEVENT_BASE_HOLDTIME);
+}
+
+int TimeBar::Get_gameEvent_holdMonth() {
+    return (AppData::GetInstance().GetMonth() + 1) % MONTHS_PER_YEAR;
+}
+
+String TimeBar::Get_gameEvent_baseHoldTimeStr() {
+    const String hour = LT("<0>時", GAMEEVENT_BASE_HOLDTIME - 12);
+    return MyFormBase::En() ? hour + LT("午後") : LT("午後") + hour;
+}
+
+void TimeBar::Proc_gameEventHold(int joinNum) {
+    AppData& app = AppData::GetInstance();
+    app.ExecEvent(joinNum > 0 ? EVENT_START_GAMEEVENT : EVENT_ABORT_GAMEEVENT, String("") + joinNum);
+    if (joinNum > 0) app.Push(MakeRef<SubForm>(TYPE_GAMEROOM2_FINISH));
+}
+
+void TimeBar::Proc_highScoreChallenge_timeBar(const Ref<HighScoreRankingData>& ranking) {
+    Add_timeBarAry({.dataType = TIMEBAR_TYPE_HIGHSCORE_CHALLENGE, .goal = Get_highScoreRanking_nowToHoldTime(ranking)});
+}
+
+int TimeBar::Get_highScoreRanking_nowToHoldTime(const Ref<HighScoreRankingData>& ranking) {
+    constexpr int kClosingHour = 21;
+    constexpr int kMonthsSearched = 9;
+    const int seasonsLastMonth = (3 * ranking->Get_season() + 4) % MONTHS_PER_YEAR;
+    for (int ahead = 1; ahead <= kMonthsSearched; ++ahead) {
+        if ((AppData::GetInstance().GetMonth() + ahead) % MONTHS_PER_YEAR == seasonsLastMonth) {
+            return MinutesUntil(ahead, kClosingHour);
+        }
+    }
+    return MinutesUntil(kMonthsSearched + 1, 0);
+}
+
+}  // namespace brix::game

@@ -174,6 +174,8 @@ public:
     Array<int> workI2_;
     int mostReputeHighGameDataId = DATA_NONE;
 
+    // The row of the passers-by, which the store's setup picks.
+    static inline Ref<GuestData> passerData_;
     static inline Table<String, HERO_NUM> DEFAULT_HERO_NAME;
     static inline Table<int, HERO_NUM> DEFAULT_HERO_FACEIMG, DEFAULT_HERO_FACEINDEX, DEFAULT_HERO_GENDER,
         DEFAULT_HERO_TMUSERCHARA;

@@ -186,7 +186,8 @@ int ConvertGameEva(int param) {
     constexpr int kKnee = 256;
     constexpr int kEvaAtKnee = 700;
     constexpr int kTop = 1000;
-    return param < kKnee ? RateConvert(param, 0, kKnee, 0, kEvaAtKnee) : RateConvert(param, kKnee, kTop, kEvaAtKnee, kTop);
+    return param < kKnee ? RateConvert(param, 0, kKnee, 0, kEvaAtKnee)
+                         : RateConvert(param, kKnee, kTop, kEvaAtKnee, kTop);
 }
 
 int Pow(int x, int y) {
@@ -204,7 +205,8 @@ float Cos(int angle) {
 }
 
 int ConvertKeyToGameKey(int input_key) {
-    constexpr Table kKeys = {KeyConstants::KEY_UP, KeyConstants::KEY_DOWN, KeyConstants::KEY_LEFT, KeyConstants::KEY_RIGHT, KeyConstants::KEY_SELECT};
+    constexpr Table kKeys = {KeyConstants::KEY_UP, KeyConstants::KEY_DOWN, KeyConstants::KEY_LEFT,
+                             KeyConstants::KEY_RIGHT, KeyConstants::KEY_SELECT};
     const auto* found = std::ranges::find(kKeys, input_key);
     return found == kKeys.end() ? -1 : static_cast<int>(found - kKeys.begin());
 }

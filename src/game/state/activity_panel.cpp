@@ -1,5 +1,6 @@
 #include "game/state/activity_panel.h"
 
+#include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/sprite_drawing.h"
@@ -55,7 +56,7 @@ void Draw_btmBarActivityInfo2(Graphics& g, int ox, int oy, int subFormType) {
         Draw_activityBar(g, left + 1, y + 17, 0);
         y += 29;
     }
-    if (subFormType == KIND2) DrawPreparations(g, oy + 123);
+    if (subFormType == TYPE_MAIN_MENU) DrawPreparations(g, oy + 123);
 }
 
 void Draw_activityBar(Graphics& g, int ox, int oy, int point, int pointMin, int pointMax) {

@@ -59,19 +59,19 @@ void AutoDoors::AddDoor(int x, int y, int info) {
         autoDoorOrderList_.AddElement({{x + dx, y + dy}, direct, {}});
     };
     switch (info) {
-    case AutoDoor::ALONG_X:
-        addLine(-1, -1, DIRECT_LEFT);
-        addLine(2, -1, DIRECT_RIGHT);
-        break;
-    case AutoDoor::ALONG_Y:
-        addLine(1, -1, DIRECT_DOWN);
-        addLine(1, 2, DIRECT_UP);
-        break;
-    case AutoDoor::WIDE:
-        addLine(0, 0, DIRECT_UP);
-        addLine(0, 0, DIRECT_UP);
-        break;
-    default: return;
+        case AutoDoor::ALONG_X:
+            addLine(-1, -1, DIRECT_LEFT);
+            addLine(2, -1, DIRECT_RIGHT);
+            break;
+        case AutoDoor::ALONG_Y:
+            addLine(1, -1, DIRECT_DOWN);
+            addLine(1, 2, DIRECT_UP);
+            break;
+        case AutoDoor::WIDE:
+            addLine(0, 0, DIRECT_UP);
+            addLine(0, 0, DIRECT_UP);
+            break;
+        default: return;
     }
     autoDoorList_.AddElement({.x = x, .y = y, .info = info});
 }

@@ -99,10 +99,11 @@ void DrawMachine(Graphics& g, int y, const Ref<GameMachine>& machine) {
     DrawTakings(g, bar[1], y, *machine);
     if (game->GetInfoType() == GameData::INFOTYPE_MAPCHIP_EXPLAIN) {
         Draw_storePopularStr(g, bar[2].x + 2, y + 2, Graphics::ANCHOR_LEFT);
-        Draw_plusValue(g, RightOf(bar[2]) - 1, y + 12, machine->GetPopular(), RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT);
+        Draw_plusValue(g, RightOf(bar[2]) - 1, y + 12, machine->GetPopular(), RESCOM_SEB_NUMBER05,
+                       Graphics::ANCHOR_RIGHT);
     } else {
-        Draw_settingAndMeter(g, bar[2].x + 2, y + 2, machine->difficultSetting_ + 1, DRAWPLACEID_SETTINGANDMETER::BTMBAR,
-                             machine);
+        Draw_settingAndMeter(g, bar[2].x + 2, y + 2, machine->difficultSetting_ + 1,
+                             DRAWPLACEID_SETTINGANDMETER::BTMBAR, machine);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/state/friend_bonus.h"
 
+#include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/colors.h"
@@ -83,7 +84,8 @@ void FriendBonus::Draw_friendBonus(Graphics& g) const {
     DrawString_colorAndFontSize(g, LT("所持金+<0>円", notice.addHaveMoney), x + 43, 56, kYellow, 8,
                                 Graphics::ANCHOR_CENTER);
     if (const int sparkle = notice.cnt - FRIENDBONUS_ANIMETIME.cheer; sparkle >= 0 && sparkle <= 12) {
-        DrawSeb(g, x + 42, 38, app.resEffect_, RESEFFECT_SEB_DROPITEM, RESEFFECT_IMG_DROPITEM, ClampMax(sparkle / 4, 2));
+        DrawSeb(g, x + 42, 38, app.resEffect_, RESEFFECT_SEB_DROPITEM, RESEFFECT_IMG_DROPITEM,
+                ClampMax(sparkle / 4, 2));
     }
 }
 

@@ -49,12 +49,12 @@ int GetComingSeason() {
 
 String GetTitle(int state) {
     switch (state) {
-    case ENDMONTHSTATE_INCOME: return LT("収支報告");
-    case ENDMONTHSTATE_CUSTOMERNUM: return LT("来客数の推移");
-    case ENDMONTHSTATE_POPULAR5: return LT("人気ｹﾞｰﾑTOP5");
-    case ENDMONTHSTATE_RIVAL3: return LT("年間ﾗﾝｷﾝｸﾞTOP3");
-    case ENDMONTHSTATE_SEASON: return LT("<0>になります！", LT(SEASON_NAME[GetComingSeason()]));
-    default: break;
+        case ENDMONTHSTATE_INCOME: return LT("収支報告");
+        case ENDMONTHSTATE_CUSTOMERNUM: return LT("来客数の推移");
+        case ENDMONTHSTATE_POPULAR5: return LT("人気ｹﾞｰﾑTOP5");
+        case ENDMONTHSTATE_RIVAL3: return LT("年間ﾗﾝｷﾝｸﾞTOP3");
+        case ENDMONTHSTATE_SEASON: return LT("<0>になります！", LT(SEASON_NAME[GetComingSeason()]));
+        default: break;
     }
     const auto ranking = HighScoreRankingData::Get_challenge_highScoreRankingData();
     if (state != ENDMONTHSTATE_HIGHSCORECHALLENGE || !ranking) return "";
@@ -151,13 +151,13 @@ void MonthEndReport::Draw_endMonth(Graphics& g) const {
     if (state != ENDMONTHSTATE_FADEIN && state != ENDMONTHSTATE_FADEOUT) {
         DrawBox_talk(g, ox + 13, oy, DRAW_ENDMONTH_TALKBOX[0], DRAW_ENDMONTH_TALKBOX[1]);
         switch (state) {
-        case ENDMONTHSTATE_INCOME: Draw_endMonth_income(g, ox, oy); break;
-        case ENDMONTHSTATE_CUSTOMERNUM: Draw_endMonth_customerNum(g, ox, oy); break;
-        case ENDMONTHSTATE_POPULAR5: Draw_endMonth_popularGame(g, ox, oy); break;
-        case ENDMONTHSTATE_RIVAL3: Draw_endMonth_rivalSale(g, ox, oy); break;
-        case ENDMONTHSTATE_HIGHSCORECHALLENGE: Draw_endMonth_highScoreChallenge(g, ox, oy); break;
-        case ENDMONTHSTATE_SEASON: Draw_endMonth_season(g, ox, oy); break;
-        default: break;
+            case ENDMONTHSTATE_INCOME: Draw_endMonth_income(g, ox, oy); break;
+            case ENDMONTHSTATE_CUSTOMERNUM: Draw_endMonth_customerNum(g, ox, oy); break;
+            case ENDMONTHSTATE_POPULAR5: Draw_endMonth_popularGame(g, ox, oy); break;
+            case ENDMONTHSTATE_RIVAL3: Draw_endMonth_rivalSale(g, ox, oy); break;
+            case ENDMONTHSTATE_HIGHSCORECHALLENGE: Draw_endMonth_highScoreChallenge(g, ox, oy); break;
+            case ENDMONTHSTATE_SEASON: Draw_endMonth_season(g, ox, oy); break;
+            default: break;
         }
         DrawOrnaments(g, cx, cy, GetTitle(state));
     }
@@ -171,13 +171,15 @@ void MonthEndReport::Draw_endMonth_popularGame(Graphics& g, int ox, int oy) cons
         const GameData& game = *AppData::GetInstance().gameData_[entry.gameDataId];
         const int y = oy + 25 + 20 * row;
         const int x = DrawRankedName(g, ox, y, row, ICON_GENRE, game.icon_, game.Get_name(), 55);
-        if (game.Is_playInfo_gameMachine()) Draw_icon(g, x, y - 3, ICON_NICO, GameData::Get_reputeIconIndex(entry.repute));
+        if (game.Is_playInfo_gameMachine())
+            Draw_icon(g, x, y - 3, ICON_NICO, GameData::Get_reputeIconIndex(entry.repute));
         Draw_ptValue(g, ox + kValueX, y, entry.points, RESCOM_SEB_NUMBER08, Graphics::ANCHOR_RIGHT, 0);
     }
 }
 
 void MonthEndReport::Draw_endMonth_rivalSale(Graphics& g, int ox, int oy) const {
-    DrawTopStores(g, ox, oy, dayRivalSaleList_, [&](const RivalSale& store, int x, int y) { DrawSales(g, x, y, store); });
+    DrawTopStores(g, ox, oy, dayRivalSaleList_,
+                  [&](const RivalSale& store, int x, int y) { DrawSales(g, x, y, store); });
 }
 
 void MonthEndReport::Draw_endMonth_highScoreChallenge(Graphics& g, int ox, int oy) const {
@@ -190,7 +192,8 @@ void MonthEndReport::Draw_endMonth_highScoreChallenge(Graphics& g, int ox, int o
 
 void MonthEndReport::Draw_endMonth_season(Graphics& g, int ox, int oy) {
     UserData& user = UserData::GetInstance();
-    g.DrawImage(AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_SEASON00 + GetComingSeason()), ox + 45, oy + 25);
+    g.DrawImage(AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_SEASON00 + GetComingSeason()), ox + 45,
+                oy + 25);
     g.SetColor(226, 226, 226);
     g.DrawLine(ox + 16, oy + 88, ox + 163, oy + 88);
 

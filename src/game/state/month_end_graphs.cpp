@@ -66,11 +66,8 @@ void DrawScaleSign(Graphics& g, int x, int y, int frame) {
 }
 
 void DrawHalfIcon(Graphics& g, int x, int y, int mode, int index) {
-    Matrix half;
-    half.Translate(x, y);
-    half.Scale(0.5f, 0.5f);
-    const MatrixScope scope(g, half);
-    Draw_icon(g, 0, 0, mode, index);
+    const MatrixScope half(g, Matrix::Scale(0.5f, 0.5f, x, y));
+    Draw_icon(g, x, y, mode, index);
 }
 
 // All that the two graphs have in common, for a history of so many months.
@@ -135,7 +132,8 @@ void MonthEndReport::Draw_endMonth_income(Graphics& g, int ox, int oy) const {
             const int full = ToHeight(history[i].*series.value, top, 0);
             const int height = latest ? Grown(full) : full;
             g.SetColor(latest ? series.latestColor : series.olderColor);
-            g.FillRect(ox + kFirstMonthX + i * kMonthStep + row * kBarWidth, oy + kBaseLineY - height, kBarWidth, height);
+            g.FillRect(ox + kFirstMonthX + i * kMonthStep + row * kBarWidth, oy + kBaseLineY - height, kBarWidth,
+                       height);
         }
         const int y = oy + 96 + 13 * row++;
         DrawLegend(g, ox, y, series.latestColor, series.label);
@@ -160,7 +158,8 @@ void MonthEndReport::Draw_endMonth_customerNum(Graphics& g, int ox, int oy) cons
     const int joined = Param(PARAMI_ENDMONTH_STATECNT) >= kGraphGrownAt ? dots.Size() : dots.Size() - 1;
     g.SetColor(kCustomerLineColor);
     for (int i = 1; i < joined; ++i) {
-        g.DrawLine(dots[i - 1].X + kDotCentre, dots[i - 1].Y + kDotCentre, dots[i].X + kDotCentre, dots[i].Y + kDotCentre);
+        g.DrawLine(dots[i - 1].X + kDotCentre, dots[i - 1].Y + kDotCentre, dots[i].X + kDotCentre,
+                   dots[i].Y + kDotCentre);
     }
     g.SetColor(kCustomerColor);
     for (const Point& dot : dots) g.FillRect(dot.X, dot.Y, kDotSize, kDotSize);

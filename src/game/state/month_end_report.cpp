@@ -74,17 +74,17 @@ int GetCountAfterTap(int state, int count) {
 
 int GetNextPage(int state) {
     switch (state) {
-    case ENDMONTHSTATE_FADEIN: return ENDMONTHSTATE_INCOME;
-    case ENDMONTHSTATE_INCOME: return ENDMONTHSTATE_CUSTOMERNUM;
-    case ENDMONTHSTATE_CUSTOMERNUM: return ENDMONTHSTATE_POPULAR5;
-    case ENDMONTHSTATE_POPULAR5:
-        if (UserData::GetInstance().ChEventFlg(EVENTFLG_MENU_RIVAL)) return ENDMONTHSTATE_RIVAL3;
-        break;
-    case ENDMONTHSTATE_RIVAL3:
-        if (HighScoreRankingData::Get_challenge_highScoreRankingData()) return ENDMONTHSTATE_HIGHSCORECHALLENGE;
-        break;
-    case ENDMONTHSTATE_SEASON: return ENDMONTHSTATE_NONE;
-    default: break;
+        case ENDMONTHSTATE_FADEIN: return ENDMONTHSTATE_INCOME;
+        case ENDMONTHSTATE_INCOME: return ENDMONTHSTATE_CUSTOMERNUM;
+        case ENDMONTHSTATE_CUSTOMERNUM: return ENDMONTHSTATE_POPULAR5;
+        case ENDMONTHSTATE_POPULAR5:
+            if (UserData::GetInstance().ChEventFlg(EVENTFLG_MENU_RIVAL)) return ENDMONTHSTATE_RIVAL3;
+            break;
+        case ENDMONTHSTATE_RIVAL3:
+            if (HighScoreRankingData::Get_challenge_highScoreRankingData()) return ENDMONTHSTATE_HIGHSCORECHALLENGE;
+            break;
+        case ENDMONTHSTATE_SEASON: return ENDMONTHSTATE_NONE;
+        default: break;
     }
     const bool seasonTurns = Get_season(GetComingMonth()) != Get_season(Param(PARAMI_ENDMONTH_START_MONTH));
     return seasonTurns ? ENDMONTHSTATE_SEASON : ENDMONTHSTATE_NONE;
@@ -189,7 +189,8 @@ void MonthEndReport::RankChallengeScores() {
     if (!ranking) return;
     dayRivalScoreList_.Clear();
     for (const auto& entrant : ranking->rivalDataList_) {
-        const Ref<RivalData> rival = AppData::GetInstance().rivalData_[entrant[HighScoreRankingData::RIVALDATAIDX_DATAID]];
+        const Ref<RivalData> rival =
+            AppData::GetInstance().rivalData_[entrant[HighScoreRankingData::RIVALDATAIDX_DATAID]];
         dayRivalScoreList_.AddElement(
             {rival->id_, rival->Get_storeRepute(), entrant[HighScoreRankingData::RIVALDATAIDX_SCORE]});
     }

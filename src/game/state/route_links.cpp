@@ -23,10 +23,8 @@ struct Crossing {
     int from;
     int to;
 };
-constexpr Table<Table<Crossing, 3>, kDirections> NODE_PASS_ADDRESS_DIFFER = {{{{{0, 6}, {1, 7}, {2, 8}}},
-                                                                              {{{2, 0}, {5, 3}, {8, 6}}},
-                                                                              {{{6, 0}, {7, 1}, {8, 2}}},
-                                                                              {{{0, 2}, {3, 5}, {6, 8}}}}};
+constexpr Table<Table<Crossing, 3>, kDirections> NODE_PASS_ADDRESS_DIFFER = {
+    {{{{0, 6}, {1, 7}, {2, 8}}}, {{{2, 0}, {5, 3}, {8, 6}}}, {{{6, 0}, {7, 1}, {8, 2}}}, {{{0, 2}, {3, 5}, {6, 8}}}}};
 
 void ForEachTile(void (*visit)(Mapchip&)) {
     for (const auto& row : AppData::GetInstance().mapchip_) {
@@ -57,7 +55,9 @@ void SetBarriers(Mapchip& tile) {
     tile.isNotRoute_.Fill(false);
     const Ref<MapchipData> chip = tile.GetMapchipData();
     if (!chip) return;
-    const auto isBarred = [&](int side) { return chip->routeNotDirect_[side % kDirections] == MapchipData::ROUTE_NOT_PASS; };
+    const auto isBarred = [&](int side) {
+        return chip->routeNotDirect_[side % kDirections] == MapchipData::ROUTE_NOT_PASS;
+    };
     for (int side = 0; side < kDirections; ++side) tile.isNotRoute_[side] = isBarred(tile.mapchipFrame_ + side);
 
     tile.movableBlockInfo_.Fill(chip->movableBlockType_ != MapchipData::MOVABLEBLOCKTYPE_GAMEMACHINE);

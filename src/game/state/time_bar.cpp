@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
@@ -71,9 +72,9 @@ void TakeEffect(const Ref<ActivityData>& plan) {
     if (effect == ActivityData::EFFECTROOT_ELSE) return;
     plan->paramI_[ActivityData::PARAMI_ISACT] = ON;
     switch (effect) {
-    case ActivityData::EFFECTROOT_EXTENSION: StartExtension(); break;
-    case ActivityData::EFFECTROOT_CLERKRECRUIT: PresentApplicants(); break;
-    default: PresentService(plan); break;
+        case ActivityData::EFFECTROOT_EXTENSION: StartExtension(); break;
+        case ActivityData::EFFECTROOT_CLERKRECRUIT: PresentApplicants(); break;
+        default: PresentService(plan); break;
     }
     UserData::GetInstance().OnEventFlg(EVENTFLG_ACTIVITY_FINISH);
     plan->SetDataAfterSetUp();
@@ -100,7 +101,8 @@ void DrawMeter(Graphics& g, int x, int y, MeterStrip strip, int fill, const Stri
 }
 
 void DrawCountdown(Graphics& g, int x, int y, const TimeBarEntry& entry, const String& text) {
-    DrawMeter(g, x, y, kShrinkingStrip, GameUtil::RateConvert(entry.time, 0, entry.goal, kMeterWidth, kLeastFill), text);
+    DrawMeter(g, x, y, kShrinkingStrip, GameUtil::RateConvert(entry.time, 0, entry.goal, kMeterWidth, kLeastFill),
+              text);
 }
 
 void DrawPlanMeter(Graphics& g, int x, int y, const TimeBarEntry& entry) {

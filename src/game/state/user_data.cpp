@@ -44,6 +44,11 @@ void FollowLeaderOut(const Ref<Human>& human) {
     if (human->group_ && !human->IsLeader() && human->group_->state_ == Group::STATE_FINISH) RemoveFromFloor(human);
 }
 
+int GetRunningCommand(const Human& human) {
+    const Human::Command command = human.GetFirstScript();
+    return command.IsNullOrEmpty() ? DATA_NONE : command[0];
+}
+
 // Both passes walk from the end, so that removing a person leaves the indexes still to visit as they are.
 void ControlPeople(const Vector<Ref<Human>>& humans) {
     for (int i = humans.Size() - 1; i >= 0; --i) {
@@ -57,7 +62,7 @@ void ControlPeople(const Vector<Ref<Human>>& humans) {
         } catch (const std::exception& e) {
             ReportIgnored(e);
             Log::Info(String("■UserData update() error i=") + i + ", human.state=" + human->state_ +
-                      ", E_LINE = " + Human::E_LINE);
+                      ", E_LINE = " + GetRunningCommand(*human));
         }
     }
 }

@@ -53,7 +53,8 @@ void UserData::Draw_photoBonus(Graphics& g, int ox, int oy) const {
 void UserData::SetClearPoint() {
     clear_point[CP_STOREPOPULAR] = Score(Get_storePopular(), W_STOREPOPULAR);
     clear_point[CP_YEARSELLRANKING_NO1] = Score(paramI_[PARAMI_YEARAWARDS_TOPNUM], W_YEARSELLRANKING_NO1);
-    clear_point[CP_HIGHSCORECHALLENGE_NO1] = Score(paramI_[PARAMI_HIGHSCORECHALLENGE_NO1_NUM], W_HIGHSCORECHALLENGE_NO1);
+    clear_point[CP_HIGHSCORECHALLENGE_NO1] =
+        Score(paramI_[PARAMI_HIGHSCORECHALLENGE_NO1_NUM], W_HIGHSCORECHALLENGE_NO1);
     clear_point[CP_TM_WINNUM] = Score(tmTotalData_[TTD_NUM_VICTORY], W_TM_WINNUM);
 }
 

@@ -22,6 +22,11 @@
 namespace brix::game {
 namespace {
 
+// What the acquisition window is to show.
+constexpr int GETOBJTYPE_UNIFORM = 11;
+constexpr int GETOBJTYPE_SPCORNER = 12;
+constexpr int GETOBJTYPE_ACTCHARA = 15;
+
 int CurrentMonth() {
     return AppData::GetInstance().GetMonth();
 }
@@ -43,13 +48,13 @@ void ShowAcquisition(int objectType, int value) {
 void HandOverUniqueItem(ItemData& item) {
     item.ChangeState(ItemData::STATE_BUY_SPITEM);
     switch (item.category_) {
-    case ItemData::CATEGORY_ACTCHARA: ShowAcquisition(GETOBJTYPE_ACTCHARA, item.actCharaDataId_); break;
-    case ItemData::CATEGORY_SPCORNER: ShowAcquisition(GETOBJTYPE_SPCORNER, item.spCorner_); break;
-    case ItemData::CATEGORY_UNIFORM:
-        ShowAcquisition(GETOBJTYPE_UNIFORM, item.id_);
-        ExecEventOnce(EVENT_INIT_BUY_UNIFORM);
-        break;
-    default: break;
+        case ItemData::CATEGORY_ACTCHARA: ShowAcquisition(GETOBJTYPE_ACTCHARA, item.actCharaDataId_); break;
+        case ItemData::CATEGORY_SPCORNER: ShowAcquisition(GETOBJTYPE_SPCORNER, item.spCorner_); break;
+        case ItemData::CATEGORY_UNIFORM:
+            ShowAcquisition(GETOBJTYPE_UNIFORM, item.id_);
+            ExecEventOnce(EVENT_INIT_BUY_UNIFORM);
+            break;
+        default: break;
     }
 }
 
@@ -77,7 +82,8 @@ void NoteNewBests(UserData& user) {
 // The comments on a month without a rise are numbered from 100.
 int DrawPopularityComment(bool rose) {
     const auto& comments = MDISP_POPU_MSG[rose ? 0 : 1];
-    return (rose ? 0 : 100) + GameUtil::Random(comments.Length() - static_cast<int>(std::ranges::count(comments, nullptr)));
+    return (rose ? 0 : 100) +
+           GameUtil::Random(comments.Length() - static_cast<int>(std::ranges::count(comments, nullptr)));
 }
 
 }  // namespace
@@ -150,14 +156,14 @@ bool UserData::CheckPay_costType_value(int costType, int value, bool actEvent, b
         return true;
     };
     switch (costType) {
-    case COSTTYPE_MONEY:
-        if (value == 0) return true;
-        if (!app.ChPayMoney(value)) return refuse(EVENT_NONE_MONEY);
-        if (pay) app.SubMoney(value, recordId);
-        return true;
-    case COSTTYPE_RP_HEART: return payPoints(RESEARCHPOINT_HEART, EVENT_NONE_HEART);
-    case COSTTYPE_RP_TICKET: return payPoints(RESEARCHPOINT_TICKET, EVENT_NONE_TICKET);
-    default: return false;
+        case COSTTYPE_MONEY:
+            if (value == 0) return true;
+            if (!app.ChPayMoney(value)) return refuse(EVENT_NONE_MONEY);
+            if (pay) app.SubMoney(value, recordId);
+            return true;
+        case COSTTYPE_RP_HEART: return payPoints(RESEARCHPOINT_HEART, EVENT_NONE_HEART);
+        case COSTTYPE_RP_TICKET: return payPoints(RESEARCHPOINT_TICKET, EVENT_NONE_TICKET);
+        default: return false;
     }
 }
 

@@ -37,7 +37,8 @@ int GetCopyPenalty(const GameData& game) {
 }
 
 bool IsStoreFloor(const Ref<MapchipData>& chip) {
-    return chip && (chip->Check(MapchipData::FLAG_BASE_ROAD) || chip->buildAreaInfo_ == MapchipData::BUILDAREAINFO_BASE);
+    return chip &&
+           (chip->Check(MapchipData::FLAG_BASE_ROAD) || chip->buildAreaInfo_ == MapchipData::BUILDAREAINFO_BASE);
 }
 
 int TallyFloors() {

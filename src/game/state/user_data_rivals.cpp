@@ -15,8 +15,16 @@ namespace brix::game {
 namespace {
 
 // The weights of one, two and three cups, by the number of rivals who could hold one.
-constexpr Table<Table<int, 3>, 10> HOLDTOURNAMENT_NUM_RATE = {
-    {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {10, 0, 0}, {10, 1, 0}, {10, 1, 0}, {10, 2, 0}, {10, 2, 0}, {10, 2, 1}, {10, 2, 1}}};
+constexpr Table<Table<int, 3>, 10> HOLDTOURNAMENT_NUM_RATE = {{{0, 0, 0},
+                                                               {1, 0, 0},
+                                                               {1, 0, 0},
+                                                               {10, 0, 0},
+                                                               {10, 1, 0},
+                                                               {10, 1, 0},
+                                                               {10, 2, 0},
+                                                               {10, 2, 0},
+                                                               {10, 2, 1},
+                                                               {10, 2, 1}}};
 
 // The chance in percent that two rivals carry a bonus item, not one, from one candidate up.
 constexpr int SETBONUSITEM_ADD = 10;

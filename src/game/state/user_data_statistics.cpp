@@ -37,7 +37,8 @@ String RivalName(int id) {
 
 void FillStoreCells(Cells& cells, UserData& user) {
     const AppData& app = AppData::GetInstance();
-    const String date = Number(app.GetYear() + 1) + "\t" + (app.GetMonth() + 1) + "\t" + LT(SEASON_NAME[app.Get_season()]);
+    const String date =
+        Number(app.GetYear() + 1) + "\t" + (app.GetMonth() + 1) + "\t" + LT(SEASON_NAME[app.Get_season()]);
     cells[TESTLOG_00_DAY] = LT("<0>年<1>_<2>", date);
     cells[TESTLOG_01_MONEY] = CommaSeparate(app.GetMoney());
     cells[TESTLOG_02_HEART] = Number(user.Get_researchPoint(RESEARCHPOINT_HEART));
@@ -56,7 +57,8 @@ void FillStoreCells(Cells& cells, UserData& user) {
 void FillRivalCells(Cells& cells, const UserData& user) {
     const auto& counted = user.testLogParam_;
     const Ref<RivalData> benchmark = FindRival(ROW_RIVAL_STATISTICS);
-    cells[TESTLOG_062_RIVAL7_POPULAR] = benchmark ? Number(benchmark->paramI_[RivalData::PARAMI_STOREPOPULAR]) : kMissing;
+    cells[TESTLOG_062_RIVAL7_POPULAR] =
+        benchmark ? Number(benchmark->paramI_[RivalData::PARAMI_STOREPOPULAR]) : kMissing;
     if (!user.ChEventFlg(EVENTFLG_MENU_RIVAL)) {
         for (int i = TESTLOG_07_YEARRANKING_NO1_SALE; i <= TESTLOG_09_YEARRANKING_MY_ORDER; ++i) cells[i] = kMissing;
         return;

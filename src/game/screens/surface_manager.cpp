@@ -18,6 +18,7 @@
 #include "game/screens/game_pad.h"
 #include "game/screens/game_view.h"
 #include "game/screens/touch_effect_manager.h"
+#include "game/services/game_banner.h"
 
 namespace brix::game {
 namespace {
@@ -108,16 +109,12 @@ void SurfaceManager::Setup() {
     instance_ = MakeRef<SurfaceManager>();
     Canvas::GetInstance().SetSurfaceManager(&*instance_);
     LoadPictures();
-    instance_->surfaceList_ = {RefOf(&GameView::GetInstance()), RefOf(&GamePad::GetInstance())};
+    instance_->surfaceList_ = {RefOf(&GameView::GetInstance()), RefOf(&GamePad::GetInstance()),
+                               GameBanner::GetInstance()};
 }
 
 SurfaceManager& SurfaceManager::GetInstance() {
     return *instance_;
-}
-
-void SurfaceManager::AddBanner(const Ref<SurfaceBase>& banner) {
-    gban_ = banner;
-    surfaceList_.Add(banner);
 }
 
 void SurfaceManager::UpdateAdMobView() {
@@ -160,10 +157,9 @@ void SurfaceManager::AdjustSurfaceLayout() {
     PlaceSurfaces(canvas.GetWidth(), canvas.GetHeight() - adHeight, PadHeight(pad, room, usable));
     OnLaidOut(pad, oldPad);
     OnLaidOut(view, oldView);
-    if (gban_) {
-        gban_->SetLocation(0, pad.GetHeight());
-        gban_->SetSize(screen.Width, ServiceHooks::GetInstance().GetAdHeight());
-    }
+    const Ref<GameBanner> banner = GameBanner::GetInstance();
+    banner->SetLocation(0, pad.GetHeight());
+    banner->SetSize(screen.Width, ServiceHooks::GetInstance().GetAdHeight());
 }
 
 bool SurfaceManager::IsReportedTurned(Size screen) const {

@@ -14,9 +14,6 @@ public:
     static void Setup();
     static SurfaceManager& GetInstance();
 
-    // The services' surface, which fills the strip of an advert below the others.
-    void AddBanner(const Ref<SurfaceBase>& banner);
-
     void AdjustSurfaceLayout() override;
     void UpdateAdMobView();
     void Draw(Graphics& g) override;
@@ -34,7 +31,6 @@ private:
     bool wide_;
     bool layoutMode_ = false;
     bool adsSuspended_ = false;
-    Ref<SurfaceBase> gban_;
 };
 
 }  // namespace brix::game

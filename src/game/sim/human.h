@@ -3,14 +3,13 @@
 // procedure runs once a step on behalf of a command and answers true when the command is finished.
 #pragma once
 
-#include <optional>
-
 #include "framework/base/array.h"
 #include "framework/base/object.h"
 #include "framework/base/point.h"
 #include "framework/base/vector.h"
 #include "framework/base/vector3d.h"
 #include "game/sim/human_tables.h"
+#include "game/sim/route_node.h"
 
 namespace brix {
 class Graphics;
@@ -23,14 +22,7 @@ class GameMachine;
 class Group;
 class GuestData;
 class Mapchip;
-
-// One pass point of a route.
-struct RoutePoint {
-    Point address_;
-    int passIndex_ = 0;
-
-    bool operator==(const RoutePoint&) const = default;
-};
+struct BenchTask;
 
 // The plate that counts a play's experience into the bar.
 struct ExpDisplay {
@@ -88,7 +80,8 @@ public:
     // Life cycle and state
 
     Human();
-    void Init();
+    // As newly constructed.
+    void Init() { *this = Human(); }
     void Init(int objType, int objIndex, int charaDataId);
     void Clear();
     // Leaves every line and machine and heads for the exit.
@@ -215,7 +208,8 @@ public:
     int GetUseTenantRate() const;
     bool IsBench() const;
     bool IsUseObj() const;
-    Array<int> IsSpBenchTerm() const;
+    // The first bench with one sitter, for somebody who is alone; else null.
+    const BenchTask* IsSpBenchTerm() const;
     bool IsExistNowPosBenchPurpose(const Ref<GameMachine>& bench) const;
     static Ref<Human> GetBenchPartner(const Ref<GameMachine>& gameMachine);
 
@@ -223,7 +217,7 @@ public:
 
     bool Proc_moveRoute();
     // The number of pass points that the step has passed.
-    int Proc_move_pass(const Vector<RoutePoint>& routeNodeList, int routeIndex);
+    int Proc_move_pass(const Vector<PassPoint>& routeNodeList, int routeIndex);
     bool Proc_move(const Vector3D& goalPos, int speedEva = kWalkRating);
     void Move(const Vector3D& go_pos, int speed_eva);
     bool MoveGameMachinePos(const Ref<GameMachine>& gameMachine);
@@ -372,7 +366,7 @@ public:
     int stateStep_ = 0;
     int stateStepCnt_ = 0;
     int moveState_ = 0;
-    Vector<RoutePoint> routeData_;
+    Vector<PassPoint> routeData_;
     int routeIndex_ = 0;
     Table<int, USE_MAX> cntUsePlace_{};
     int lastUseTenantUID_ = 0;
@@ -406,7 +400,15 @@ public:
     Vector<HumanEffect> effect_;
 
 private:
+    void FaceMovement();
+    void WatchForStall();
+    void UpdateJump();
     void AddBareCommand(CommandId id) { AddCommand(Command(1, id)); }
+
+    int old_direct_ = FACING_PLUS_Z;  // at the start of this Update
+    int temp_stopCnt_ = 0;  // steps spent idle on the tile below
+    Point temp_stopAddress_;
+    int deserialize_group_ = -1;
 };
 
 }  // namespace brix::game

@@ -1,0 +1,187 @@
+#include "game/sim/human_overlays.h"
+
+#include "framework/graphics/graphics.h"
+#include "framework/i18n/language.h"
+#include "framework/media/balloon.h"
+#include "framework/media/resource_manager.h"
+#include "game/app/app_data.h"
+#include "game/app/colors.h"
+#include "game/app/draw/number_drawing.h"
+#include "game/app/draw/screen_effects.h"
+#include "game/app/draw/speech_balloons.h"
+#include "game/app/draw/sprite_drawing.h"
+#include "game/data/guest_data.h"
+#include "game/screens/game_form.h"
+#include "game/sim/balloon_lines.h"
+#include "game/sim/game_util.h"
+#include "game/sim/human.h"
+#include "game/windows/widgets/icons.h"
+#include "game/windows/window_colors.h"
+#include "ids/common.h"
+
+namespace brix::game {
+namespace {
+
+void DrawRegion(Graphics& g, int image, int x, int y, int u, int v, int width, int height) {
+    if (width > 0) g.DrawImage(AppData::GetInstance().resCom_->GetImage(image), x, y, u, v, width, height);
+}
+
+void DrawMedalPlate(Graphics& g, int centre, int y, int width) {
+    constexpr int kCap = 3;
+    constexpr int kMiddle = 39;
+    constexpr int kHeight = 17;
+    const int left = centre - width / 2;
+    for (int done = 0; done < width; done += kMiddle) {
+        DrawRegion(g, RESCOM_IMG_MEDAL_PLATE, left + done, y, kCap, 0, Min(width - done, kMiddle), kHeight);
+    }
+    DrawRegion(g, RESCOM_IMG_MEDAL_PLATE, left - kCap, y, 0, 0, kCap, kHeight);
+    DrawRegion(g, RESCOM_IMG_MEDAL_PLATE, centre + width / 2, y, kCap + kMiddle, 0, kCap, kHeight);
+}
+
+void DrawMedalChange(Graphics& g, int x, int y, const MedalDisplay& medal) {
+    constexpr int kTop = -14;
+    if (medal.phase < MedalDisplay::kRising || medal.phase > MedalDisplay::kCounting) return;
+    const bool isRising = medal.phase == MedalDisplay::kRising && medal.change > 0;
+    y += 3 + (isRising ? GameUtil::RateConvert(medal.count, 0, GuestData::ADDMEDAL_ANIME[medal.phase], -6, kTop) : kTop);
+    if (medal.change < 0) {
+        Draw_minusValue(g, x, y, -medal.change, RESCOM_SEB_NUMBER12, Graphics::ANCHOR_CENTER);
+    } else {
+        Draw_plusValue(g, x, y, medal.change, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_CENTER);
+    }
+}
+
+void DrawGaugeFrame(Graphics& g, int ox, int oy) {
+    DrawRegion(g, RESCOM_IMG_FIRE_GAUGE, ox, oy, 0, 0, 36, 16);
+}
+
+void DrawGaugeBar(Graphics& g, int ox, int oy, int width) {
+    DrawRegion(g, RESCOM_IMG_FIRE_GAUGE, ox + 14, oy + 8, 0, 16, width, 5);
+}
+
+int GetGaugeWidth(int fire) {
+    return Min(fire / 10 * 2, 20);
+}
+
+Balloon& PrepareBalloon(int kind, int index, int value) {
+    static const auto balloon_ = MakeRef<Balloon>("", COLOR_BLACK);
+    balloon_->SetText(Language::LT(CF_DATA[kind].str_fukidashi[index], value).Trim());
+    const bool isUnhappy =
+        kind == Human::CF_ID_NOTRETURN || kind == Human::CF_ID_GAMEPLAY_FINISH_LOSE || kind == Human::CF_ID_RETURN_SAD;
+    balloon_->TextColor = isUnhappy ? Balloon::COLOR_RED : static_cast<int>(COLOR_FUKIDASHI1);
+    if (!isUnhappy) balloon_->SetShadow(true, COLOR_FUKIDASHI2);
+    return *balloon_;
+}
+
+void DrawBalloon(Graphics& g, int ox, int oy, const HumanEffect& balloon) {
+    const int bob = balloon.value == Human::CF_ID_ROGER_ADVERTISE && balloon.count % 6 >= 3 ? 2 : 0;
+    Draw_charaFukidasi_cpos(g, ox, oy + bob - 51, balloon.value, balloon.value2, balloon.value3);
+}
+
+void DrawHeart(Graphics& g, int ox, int oy, const HumanEffect& heart) {
+    static const Array<float> EFPY_HEART = GameUtil::SetMoveData1(10, EFTIME_HEART[0]);
+    DrawCommonSeb(g, ox, oy - 24 - ToInt(EFPY_HEART[heart.count]), RESCOM_SEB_HEART01, RESCOM_IMG_HEART01, heart.value);
+}
+
+void DrawValueIcon(Graphics& g, int ox, int oy, const HumanEffect& effect) {
+    const int y = oy - effect.y / Effect::kSubpixels;
+    const int amount = effect.value3;
+    if (effect.value == ICON_STOREPOPULAR) {
+        Draw_icon(g, ox - 16, y - 41, effect.value, effect.value2);
+        Draw_plusValue(g, ox, y - 29, amount, effect.value4, Graphics::ANCHOR_CENTER);
+    } else if (amount == 1) {
+        Draw_icon(g, ox - 8, y - 38, effect.value, effect.value2);
+    } else {
+        const int half = GetFig(amount) * 4 + 14;
+        Draw_icon(g, ox - half, y - 38, effect.value, effect.value2);
+        Draw_plusValue(g, ox + half, y - 35, amount, effect.value4, Graphics::ANCHOR_RIGHT);
+    }
+}
+
+}  // namespace
+
+void Draw_exp(Graphics& g, int ox, int oy, const Human& human) {
+    constexpr int kBarWidth = 25;
+    const ExpDisplay& exp = human.exp_;
+    if (exp.state < ExpDisplay::kOpening) return;
+    const int level = human.Get_guestData()->gameLv_;
+    const int bar = level >= GuestData::GAMELV_MAX
+                        ? kBarWidth
+                        : GameUtil::RateConvert(exp.points, 0, GuestData::GetNextLvUpExp(level), 0, kBarWidth);
+    DrawRegion(g, RESCOM_IMG_WND_EXP, ox - 18, oy - 42, 0, 0, 31, 15);
+    Draw_plusValue(g, ox, oy - 43, exp.stock, RESCOM_SEB_NUMBER05);
+    DrawRegion(g, RESCOM_IMG_WND_EXP, ox - 15, oy - 33, 0, 15, bar, 3);
+    if (exp.levelUpShown) DrawCommonFrame(g, ox - 5, oy - 39, RESCOM_SEB_LVUP_MARK, exp.levelUpCount % 12 / 6);
+}
+
+void Draw_medal(Graphics& g, int ox, int oy, const Human& human) {
+    const MedalDisplay& medal = human.medal_;
+    if (medal.phase < MedalDisplay::kOpening) return;
+    const int y = oy - 50;
+    const int width = GetFig(medal.held) * kFixedDigitWidth + 33;
+    const int right = ox + width / 2;
+    DrawMedalPlate(g, ox, y, width);
+    DrawCommonImage(g, ox - width / 2, y + 4, RESCOM_IMG_MEDAL);
+    DrawCommonSeb(g, right - 10, y + 4, RESCOM_SEB_MEDAL_STR, RESCOM_IMG_MEDAL_STR, 1);
+    DrawNumImage(g, RESCOM_SEB_NUMBER08, medal.held, right - 13, y + 4, 0, Graphics::ANCHOR_RIGHT);
+    DrawMedalChange(g, ox, y, medal);
+}
+
+void DrawEffect(Graphics& g, int ox, int oy, const Human& human) {
+    const bool showsBalloons =
+        GameForm::GetInstance().state_ == GameForm::STATE_MAIN && !human.Check_effStop(Human::EFFSTOP_FUKIDASHI);
+    for (const HumanEffect& effect : human.effect_) {
+        if (effect.count < 0) continue;
+        switch (effect.id) {
+            case EFID_H_FUKIDASHI:
+                if (showsBalloons) DrawBalloon(g, ox, oy, effect);
+                break;
+            case EFID_HEART: DrawHeart(g, ox, oy, effect); break;
+            case EFID_GETVALUE_ICON_HUMAN: DrawValueIcon(g, ox, oy, effect); break;
+            case EFID_DISP_FIREBAR:
+                Draw_fireBar_addAnime(g, ox - 19, oy - 48, effect.value, effect.value2, effect.count);
+                break;
+            default: break;
+        }
+    }
+}
+
+void Draw_charaFukidasi_cpos(Graphics& g, int x, int y, int fukidashiId, int fukidashiIndex, int value1) {
+    Balloon& balloon = PrepareBalloon(fukidashiId, fukidashiIndex, value1);
+    balloon.SetSpace(0, 0, 0, 0);
+    balloon.Draw(g, x, y + 20);
+}
+
+void Draw_charaFukidasi_cpos_debug(Graphics& g, int x, int y, int fukidashiId, int fukidashiIndex) {
+    PrepareBalloon(fukidashiId, fukidashiIndex, 0).Draw(g, x, y);
+}
+
+void Draw_fukidashiGenre(Graphics& g, int x, int y, int genre, int cnt) {
+    constexpr int kWidth = 62;
+    const int left = x - kWidth / 2;
+    Draw_fukidashiBack(g, x, y, kWidth, false);
+    g.SetColor(SC_WINDOW_BLACK);
+    g.DrawString(Language::LT("ｼﾞｬﾝﾙ"), left, y + 3);
+    Draw_icon(g, left + 33, y + 1, ICON_GENRE, genre);
+    g.SetColor(SC_WINDOW_BLUE);
+    g.DrawString("↑", left + 50, y + 3 - cnt % 6 / 3);
+}
+
+void Draw_fireBar(Graphics& g, int ox, int oy, const Human& human) {
+    DrawGaugeFrame(g, ox, oy);
+    DrawGaugeBar(g, ox, oy, GetGaugeWidth(human.GetParam(GuestData::PARAM_FIRE)));
+}
+
+void Draw_fireBar_addAnime(Graphics& g, int ox, int oy, int priValue, int nextValue, int cnt) {
+    constexpr float kHopHeight = 4;
+    const auto [hopStart, hopEnd, end] = Human::FIREBAR_ANIME.elements;
+    const int before = GetGaugeWidth(priValue);
+    const int after = GetGaugeWidth(nextValue);
+    DrawGaugeFrame(g, ox, oy);
+    if (cnt >= end) return;
+    DrawGaugeBar(g, ox, oy, cnt < hopEnd ? before : after);
+    if (cnt < hopStart || cnt >= hopEnd) return;
+    const int hop = ToInt(GameUtil::GetParabolaValue(kHopHeight, hopEnd - hopStart, cnt - hopStart));
+    DrawGaugeBar(g, ox + before, oy - hop, after - before);
+}
+
+}  // namespace brix::game

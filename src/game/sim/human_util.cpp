@@ -1,0 +1,80 @@
+#include "game/sim/human_util.h"
+
+#include "game/app/draw/screen_effects.h"
+#include "game/data/game_data.h"
+#include "game/data/guest_data.h"
+#include "game/screens/game_form.h"
+#include "game/sim/game_util.h"
+#include "game/sim/human.h"
+#include "game/sim/map.h"
+#include "game/sim/mapchip.h"
+#include "game/state/route_links.h"
+#include "game/state/user_data.h"
+
+namespace brix::game::people {
+
+bool IsStoreClosing() {
+    return UserData::GetInstance().CheckGameFlag(GAMEFLAG_CLOSE_WAIT);
+}
+
+bool IsLockingUp() {
+    return IsStoreClosing() && UserData::GetInstance().paramI_[PARAMI_STORE_CLOSE_CLERKUID] != kNone;
+}
+
+bool IsStoreOpen() {
+    return UserData::GetInstance().Is_storeOpenState(STORE_OPENSTATE_OPEN);
+}
+
+bool IsTime(int timeJudgeId) {
+    return GameForm::GetInstance().Is_timeJudge(timeJudgeId);
+}
+
+bool Chance(int percent) {
+    return GameUtil::Random(100) < percent;
+}
+
+int GetMaxFire() {
+    return GuestData::PARAM_VALUE_MAX2[GuestData::PARAM_FIRE];
+}
+
+void OpenWayOutAfterHours() {
+    if (IsStoreOpen() && !IsStoreClosing()) return;
+    UserData::GetInstance().paramI_[PARAMI_ROUTESEARCH_GAMEMACHINE_OK] = 1;
+    Update_isNotRoute();
+}
+
+Ref<GameMachine> GetMachineAtDestination(const Human& human) {
+    const Ref<Mapchip> tile = Map::Get_mapchip(human.GetDestination());
+    return tile ? tile->GetGameMachine() : nullptr;
+}
+
+void KeepSequence(Human& human, int seb) {
+    if (human.seb_ != seb) human.ChangeSeb(seb);
+}
+
+bool IsWaitingToTalk(const Human& human) {
+    return human.state_ == Human::STATE_TALK && human.stateStep_ == Human::STATESTEP_TALK_WAIT;
+}
+
+void EnterTalk(Human& human, int step) {
+    human.ChangeState(Human::STATE_TALK);
+    human.ChangeStateStep(step);
+}
+
+void SetOutToMeet(Human& human, const Human& partner, int step) {
+    EnterTalk(human, step);
+    human.paramI_[Human::PARAMI_TALK_HUMAN_UID] = partner.uid_;
+    human.paramI_[Human::PARAMI_TALK_ADDRESS_X] = partner.address_.X;
+    human.paramI_[Human::PARAMI_TALK_ADDRESS_Y] = partner.address_.Y;
+    human.paramI_[Human::PARAMI_TALK_DIRECT] = partner.paramI_[Human::PARAMI_TALK_DIRECT] == kLeftSide ? kRightSide : kLeftSide;
+}
+
+void RecoverFire(Human& human, const GameData& facility) {
+    constexpr int kGaugeDelay = EFF_RECOVER01_TIME[EFF_RECOVER01_TIME.Length() - 1] + 5;
+    const int fire = human.GetParam(GuestData::PARAM_FIRE);
+    AddEffectAnime(EFID_RECOVER01, human.screen_pos_.X, human.screen_pos_.Y, 0, 0);
+    human.AddEffectAnime(EFID_DISP_FIREBAR, 0, 0, kGaugeDelay, fire, Min(fire + facility.recoverFire_, GetMaxFire()));
+    if (facility.recoverFire_ > 0) human.AddFireParam(facility.recoverFire_);
+}
+
+}  // namespace brix::game::people

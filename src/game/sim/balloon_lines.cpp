@@ -15,7 +15,10 @@ constinit const Table<BalloonLines, HumanConstants::CF_ID_MAX> CF_DATA = {{
     // CF_ID_LINEUP_ENTRANCE
     {30, CF_TIME_NORMAL, {"まだかなぁ", "遊びたいなぁ", "うきうき", "わくわく"}},
     // CF_ID_GAMEPLAYING
-    {500, 15, {"うりゃー", "おお!", "えいっ!", "この!", "ヤバい!!", "もうすぐだ!", "うっ…", "ぎゃー", "げげっ…", "しまった", "そうきたか"}},
+    {500,
+     15,
+     {"うりゃー", "おお!", "えいっ!", "この!", "ヤバい!!", "もうすぐだ!", "うっ…", "ぎゃー", "げげっ…", "しまった",
+      "そうきたか"}},
     // CF_ID_GAMEPLAY_FIGHTWIN
     {kAlways, CF_TIME_NORMAL, {"やった!", "やったぜ!", "勝った!", "大勝利!"}},
     // CF_ID_BENCH
@@ -25,7 +28,9 @@ constinit const Table<BalloonLines, HumanConstants::CF_ID_MAX> CF_DATA = {{
     // CF_ID_GAMEPLAY_FINISH_LOSE
     {3000, CF_TIME_NORMAL, {"また遊ぼう", "やられた", "ｶﾞｯﾃﾑ", "惜しかったな～", "難しいなぁ"}},
     // CF_ID_OUTWALK_GO
-    {15, CF_TIME_NORMAL, {"わくわく", "何しよう", "楽しみ", "るんるん", "寄ってこう", "新台あるかな？", "今日は勝つぞ"}},
+    {15,
+     CF_TIME_NORMAL,
+     {"わくわく", "何しよう", "楽しみ", "るんるん", "寄ってこう", "新台あるかな？", "今日は勝つぞ"}},
     // CF_ID_OUTWALK_RETURN
     {15, CF_TIME_NORMAL, {"面白かった", "楽しかった", "満足", "よかった…", "明日も来よう", "またやりたい"}},
     // CF_ID_CLERKWALK
@@ -73,7 +78,10 @@ constinit const Table<BalloonLines, HumanConstants::CF_ID_MAX> CF_DATA = {{
     // CF_ID_CREAN_GET
     {kAlways, CF_TIME_NORMAL, {"やったー!", "ゲット!", "とれました"}},
     // CF_ID_TALK_GUEST1
-    {kAlways, CF_TIME_NORMAL, {"あのぉ…", "えーと…", "この前…", "実は…", "教えてください!", "何しよう", "<pic=pic_icon_genre<0>>がおもしろいよ"}},
+    {kAlways,
+     CF_TIME_NORMAL,
+     {"あのぉ…", "えーと…", "この前…", "実は…", "教えてください!", "何しよう",
+      "<pic=pic_icon_genre<0>>がおもしろいよ"}},
     // CF_ID_TALK_GUEST2
     {kAlways, CF_TIME_NORMAL, {"なるほど", "ふむふむ", "いいですね!", "びっくり!", "楽しい!", "そうだね"}},
     // CF_ID_TALK_CLERK1
@@ -81,7 +89,9 @@ constinit const Table<BalloonLines, HumanConstants::CF_ID_MAX> CF_DATA = {{
     // CF_ID_TALK_CLERK2
     {kAlways, CF_TIME_NORMAL, {"なるほど", "ふむふむ", "がんばります!", "びっくり!", "楽しそう!"}},
     // CF_ID_TALK_WAIT_GUEST
-    {55, CF_TIME_NORMAL, {"のんびり", "るんるん♪", "いっぷく", "楽しいなあ", "わくわく", "何しよう", "ほんわか", "ｷｮﾛｷｮﾛ"}},
+    {55,
+     CF_TIME_NORMAL,
+     {"のんびり", "るんるん♪", "いっぷく", "楽しいなあ", "わくわく", "何しよう", "ほんわか", "ｷｮﾛｷｮﾛ"}},
     // CF_ID_TALK_WAIT_CLERK
     {55, CF_TIME_NORMAL, {"のんびり", "るんるん♪", "いっぷく", "何しよう", "ほんわか", "ｷｮﾛｷｮﾛ", "ふぅ…", "ひと休み…"}},
 }};

@@ -77,6 +77,9 @@ public:
         TF_TYPE_LVUP,
     };
     static constexpr Table TF_END_TIME = {44, 44, 40, 44, 43, 43, 43, 43, 43, 43, 60, 40, 38, 40, 40, 40, 40, 40};
+    // What the screen does in each common state of a play.
+    static constexpr Table DISPLAYANIME_DATA = {DANIME_OFF,  DANIME_OFF,    DANIME_UPDATE, DANIME_UPDATE, DANIME_STOP,
+                                                DANIME_STOP, DANIME_UPDATE, DANIME_STOP,   DANIME_STOP,   DANIME_STOP};
     // As a place in the balloon queue.
     static constexpr int kLastInQueue = -1;
 

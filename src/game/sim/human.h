@@ -406,7 +406,7 @@ private:
     void AddBareCommand(CommandId id) { AddCommand(Command(1, id)); }
 
     int old_direct_ = FACING_PLUS_Z;  // at the start of this Update
-    int temp_stopCnt_ = 0;  // steps spent idle on the tile below
+    int temp_stopCnt_ = 0;            // steps spent idle on the tile below
     Point temp_stopAddress_;
     int deserialize_group_ = -1;
 };

@@ -190,7 +190,8 @@ bool Human::Proc_clerkWorkShutter(int& cnt, bool isOpen) {
     if (!Proc_move(place, kRunRating)) return false;
     ChangeDirect(FACING_PLUS_Z);
 
-    if (++cnt > turnTime) people::KeepSequence(*this, cnt >= workStart && cnt < workEnd ? SEB_H_CLERK_WORK : SEB_H_WALK);
+    if (++cnt > turnTime)
+        people::KeepSequence(*this, cnt >= workStart && cnt < workEnd ? SEB_H_CLERK_WORK : SEB_H_WALK);
     if (cnt == workStart && !isOpen && GameForm::GetInstance().Is_existInStore()) --cnt;
     if (cnt == workEnd - 1) {
         store.Change_storeOpenState(isOpen ? STORE_OPENSTATE_OPEN : STORE_OPENSTATE_CLOSE);
@@ -201,10 +202,12 @@ bool Human::Proc_clerkWorkShutter(int& cnt, bool isOpen) {
 
 bool Human::Proc_clerkWorkMoveShutterPos() {
     constexpr float kStepIn = 20;
-    if (const AutoDoor* door = UserData::GetInstance().doors_.Get_shutterPosMapchip_autoDoorInfo(address_.X, address_.Y)) {
+    if (const AutoDoor* door =
+            UserData::GetInstance().doors_.Get_shutterPosMapchip_autoDoorInfo(address_.X, address_.Y)) {
         const bool isAlongX = door->info == AutoDoor::ALONG_X;
         const Vector3D corner = Camera::ConvertAddressToGlobal({door->x + 1, door->y + (isAlongX ? -1 : 1)});
-        if (!Proc_move(corner + (isAlongX ? Vector3D(0, 0, kStepIn) : Vector3D(kStepIn, 0, 0)), kRunRating)) return false;
+        if (!Proc_move(corner + (isAlongX ? Vector3D(0, 0, kStepIn) : Vector3D(kStepIn, 0, 0)), kRunRating))
+            return false;
         ChangeDirect(isAlongX ? FACING_PLUS_Z : FACING_MINUS_X);
     }
     if (!people::IsStoreOpen()) return false;

@@ -115,8 +115,9 @@ Ref<Mapchip> GetStartTile(Human& human) {
 void LogNoRoute(const Human& human, const Mapchip& goal) {
     if (!MyConfig::DEBUG_CMD || !MyConfig::PRINT) return;
     const Ref<GameMachine> machine = goal.GetGameMachine();
-    Log::Info("■Human setGoTenant() 経路取得失敗 name = " + human.Get_guestData()->name_ + ", humanUid = " + human.uid_ +
-              "mapchip_goal != null, address = " + goal.address_.X + ", " + goal.address_.Y + ", gameMachine" +
+    Log::Info("■Human setGoTenant() 経路取得失敗 name = " + human.Get_guestData()->name_ +
+              ", humanUid = " + human.uid_ + "mapchip_goal != null, address = " + goal.address_.X + ", " +
+              goal.address_.Y + ", gameMachine" +
               (machine ? "!=null, name = " + machine->Get_gameData()->name_ : String("==null")) + ", goal_node==null");
 }
 
@@ -204,16 +205,19 @@ Ref<Mapchip> Human::DecideNextPoint(int goMode) {
         case GOMODE_MOVEONLY: return PickTile(FindFreeTiles([](const Mapchip&) { return true; }));
         case GOMODE_SHUTTER_WORK: return UserData::GetInstance().doors_.Get_shutterWorkMapchip();
         case GOMODE_SHUTTER_POS: return UserData::GetInstance().doors_.Get_shutterPosMapchip();
-        case GOMODE_AUTODOOR_ORDER: return Map::Get_mapchip(paramI_[PARAMI_ORDER_ADDRESS_X], paramI_[PARAMI_ORDER_ADDRESS_Y]);
+        case GOMODE_AUTODOOR_ORDER:
+            return Map::Get_mapchip(paramI_[PARAMI_ORDER_ADDRESS_X], paramI_[PARAMI_ORDER_ADDRESS_Y]);
         case GOMODE_TALKMAPCHIP: return PickTalkSpot(*this);
-        case GOMODE_TALKMAPCHIP_ADDRESS: return Map::Get_mapchip(paramI_[PARAMI_TALK_ADDRESS_X], paramI_[PARAMI_TALK_ADDRESS_Y]);
+        case GOMODE_TALKMAPCHIP_ADDRESS:
+            return Map::Get_mapchip(paramI_[PARAMI_TALK_ADDRESS_X], paramI_[PARAMI_TALK_ADDRESS_Y]);
         default: return DecideNextPoint2(*this, goMode);
     }
 }
 
 void Human::SetCharaUseTenantData(const Mapchip& goal) {
     const Ref<GameMachine> machine = goal.GetGameMachine();
-    useTenant_ = {goal.address_.X, goal.address_.Y, machine ? machine->gameDataId_ : kNone, machine ? machine->uid_ : kNone};
+    useTenant_ = {goal.address_.X, goal.address_.Y, machine ? machine->gameDataId_ : kNone,
+                  machine ? machine->uid_ : kNone};
 }
 
 bool Human::IsPurposeTenant(int x, int y) const {

@@ -188,7 +188,8 @@ void Human::SetDrawParam() {
     const int slot = GetAnimeIndex(seb_, CheckFlag(FLAG_ANIME) ? sebCnt_ : 0);
     handMotion_ = gamePlay_[GAMEPLAY_HANDMOTION];
     handMotionCnt_ = gamePlay_[GAMEPLAY_HANDMOTION_CNT];
-    const Ref<GuestData> look = AppData::GetInstance().guestData_[Is_charaType_passer() ? passerGuestDataId_ : charaDataId_];
+    const Ref<GuestData> look =
+        AppData::GetInstance().guestData_[Is_charaType_passer() ? passerGuestDataId_ : charaDataId_];
     gender_ = look->gender_;
     if (!Is_charaType_clerk()) return SetDrawParam(0, 0, look->bodyImg_, seb_, slot);
     const int seb = seb_ == SEB_H_WALK ? SEB_H_CLERK_WALK : seb_ == SEB_H_CHEER ? SEB_H_CLERK_CHEER : seb_;
@@ -214,8 +215,8 @@ void Human::SetDrawParam(int faceImg, int faceIndex, int bodyImg, int seb, int a
 void Human::Draw(Graphics& /*g*/, int index) {
     if (CheckFlag(FLAG_NOTDISP)) return;
     camera_pos = Camera::ConvertGlobalToCamera(pos_);
-    if (!GameUtil::ChRectHitRect(camera_pos.X - IMG_W / 2, camera_pos.Y - IMG_H, IMG_W, IMG_H, 0, 0, GameForm::GAME_VIEW_W,
-                                 GameForm::GAME_VIEW_H, false)) {
+    if (!GameUtil::ChRectHitRect(camera_pos.X - IMG_W / 2, camera_pos.Y - IMG_H, IMG_W, IMG_H, 0, 0,
+                                 GameForm::GAME_VIEW_W, GameForm::GAME_VIEW_H, false)) {
         return;
     }
     shadowPos_.Set(pos_.x_, 0, pos_.z_);

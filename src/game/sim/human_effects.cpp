@@ -44,7 +44,12 @@ void Human::Regist_charaFukidashi(int charaFukidashiId, int wait, bool rateTerm,
 }
 
 void Human::AddEffectFukidashi(int fukidashiTime, int fukidashiId, int fukidashiIndex, int wait, int value1) {
-    effect_.AddElement({.id = EFID_H_FUKIDASHI, .count = -wait, .duration = fukidashiTime, .value = fukidashiId, .value2 = fukidashiIndex, .value3 = value1});
+    effect_.AddElement({.id = EFID_H_FUKIDASHI,
+                        .count = -wait,
+                        .duration = fukidashiTime,
+                        .value = fukidashiId,
+                        .value2 = fukidashiIndex,
+                        .value3 = value1});
 }
 
 void Human::AddEffectHeart(int id, int sx, int sy, int wait, int type) {
@@ -64,7 +69,16 @@ void Human::AddEffectVStop(int id, int sx, int sy, int wait, int value, int valu
 }
 
 void Human::AddEffectVStop(int id, int sx, int sy, int wait, int value, int value2, int value3, int value4) {
-    effect_.AddElement({.id = id, .count = -wait, .x = sx, .y = sy * Effect::kSubpixels, .speed = GetEffectV0(id), .acceleration = GetEffectA(id), .value = value, .value2 = value2, .value3 = value3, .value4 = value4});
+    effect_.AddElement({.id = id,
+                        .count = -wait,
+                        .x = sx,
+                        .y = sy * Effect::kSubpixels,
+                        .speed = GetEffectV0(id),
+                        .acceleration = GetEffectA(id),
+                        .value = value,
+                        .value2 = value2,
+                        .value3 = value3,
+                        .value4 = value4});
 }
 
 void Human::GiveHearts(int hearts) {
@@ -90,7 +104,8 @@ bool Human::IsExist_effHeart() const {
 // Hearts, balloon and experience plate share one place over the head, and take it in that order.
 bool Human::Check_effStop(int effStopId) const {
     if (effStopId == EFFSTOP_FUKIDASHI) return exp_.state >= ExpDisplay::kOpening || IsExist_effHeart();
-    return effStopId == EFFSTOP_EXP && exp_.state == ExpDisplay::kWaiting && (IsExist_fukidashi() || IsExist_effHeart());
+    return effStopId == EFFSTOP_EXP && exp_.state == ExpDisplay::kWaiting &&
+           (IsExist_fukidashi() || IsExist_effHeart());
 }
 
 void Human::Remove_fukidashiAll() {

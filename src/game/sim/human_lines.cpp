@@ -21,7 +21,8 @@ constexpr int kChatterPerMille = 10;
 
 bool IsWorthWaitingFor(const Ref<Human>& human, const GameMachine& machine) {
     const int others = machine.orderHumanList_.Size() - 1;
-    if (!machine.orderHumanList_.Contains(human) || others >= kLongestLine || machine.IsCreanGameLackPrize()) return false;
+    if (!machine.orderHumanList_.Contains(human) || others >= kLongestLine || machine.IsCreanGameLackPrize())
+        return false;
     return human->Is_charaType_clerk() || (people::IsTime(GameForm::TIMEJUDGE_PLAY) && !machine.Is_breakDown());
 }
 
@@ -45,7 +46,8 @@ Vector3D GetLinePlace(const Human& human, int facing) {
     const int perRow = Human::LINE_OX.Length();
     const auto placeAt = [&](int distance) {
         return Map::GetGlobalPosFromAddressCenter(human.GetDestination()) +
-               Human::Get_gamePlayOffPos(MapchipData::GetDirectChange(facing), -distance, Human::LINE_OX[human.lineNo_ % perRow]);
+               Human::Get_gamePlayOffPos(MapchipData::GetDirectChange(facing), -distance,
+                                         Human::LINE_OX[human.lineNo_ % perRow]);
     };
     const Vector3D place = placeAt(kMachineFront + kRowSpacing * (human.lineNo_ / perRow + 1));
     const Ref<Mapchip> tile = Map::Get_mapchip(Camera::ConvertGlobalToAddress(place));
@@ -110,7 +112,8 @@ bool Human::Proc_orderEntrance() {
         OffFlag(FLAG_ANIME);
     }
     Regist_charaFukidashi(CF_ID_LINEUP_ENTRANCE);
-    if (place > 0 || !hasArrived || !people::IsStoreOpen() || !people::IsTime(GameForm::TIMEJUDGE_SHUTTER_OPEN)) return false;
+    if (place > 0 || !hasArrived || !people::IsStoreOpen() || !people::IsTime(GameForm::TIMEJUDGE_SHUTTER_OPEN))
+        return false;
 
     AddCommandGoTenant(GOMODE_FREE);
     LeaveDoorLines();

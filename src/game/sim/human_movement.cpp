@@ -121,7 +121,8 @@ int Human::Proc_move_pass(const Vector<PassPoint>& routeNodeList, int routeIndex
     // Measured from where the step began, so a fast walker cuts corners.
     const float stride = GetGroundDistance(old_pos, pos_);
     int next = routeIndex;
-    while (next < routeNodeList.Size() && GetGroundDistance(old_pos, GetPosition(routeNodeList[next])) <= stride) ++next;
+    while (next < routeNodeList.Size() && GetGroundDistance(old_pos, GetPosition(routeNodeList[next])) <= stride)
+        ++next;
     if (next == routeNodeList.Size()) {
         const Vector3D last = GetPosition(routeNodeList.LastElement());
         pos_.Set(last.x_, pos_.y_, last.z_);
@@ -230,7 +231,8 @@ bool Human::IsGamePlayable(const Ref<GameMachine>& machine) const {
     const Ref<GameData> title = machine->Get_gameData();
     const PlayingNum playing = SetGameMahinePlayingNum(machine);
     if (playing[PLAYINFO_PLAYERNUM] >= title->capacityNum_) return false;
-    return IsLeader() ? playing[PLAYINFO_GROUPNUM] < title->capacityGroupNum_ : machine->playList_.Contains(group_->leader_);
+    return IsLeader() ? playing[PLAYINFO_GROUPNUM] < title->capacityGroupNum_
+                      : machine->playList_.Contains(group_->leader_);
 }
 
 float Human::GetGamePlayYoko(float len, const Ref<GameMachine>& machine) const {

@@ -42,7 +42,8 @@ void DrawMedalChange(Graphics& g, int x, int y, const MedalDisplay& medal) {
     constexpr int kTop = -14;
     if (medal.phase < MedalDisplay::kRising || medal.phase > MedalDisplay::kCounting) return;
     const bool isRising = medal.phase == MedalDisplay::kRising && medal.change > 0;
-    y += 3 + (isRising ? GameUtil::RateConvert(medal.count, 0, GuestData::ADDMEDAL_ANIME[medal.phase], -6, kTop) : kTop);
+    y +=
+        3 + (isRising ? GameUtil::RateConvert(medal.count, 0, GuestData::ADDMEDAL_ANIME[medal.phase], -6, kTop) : kTop);
     if (medal.change < 0) {
         Draw_minusValue(g, x, y, -medal.change, RESCOM_SEB_NUMBER12, Graphics::ANCHOR_CENTER);
     } else {

@@ -17,15 +17,16 @@ namespace {
 constexpr int kAuraHandMotionTime = 3000;
 constexpr int kShortestHandMotion = 20;
 constexpr int kHandMotionSpread = 40;
-constexpr int kBurntOutFire = 10;
+// The fire that a play costs, by the number of places used in the visit.
+constexpr ShortRow FIRE_SUB_AFTERPLAY = {0, 20, 30, 35, 40};
 constexpr int kFirstTiringPlay = 2;
 
 void UpdateHandMotion(Human& human, int commonState) {
     int& motion = human.gamePlay_[Human::GAMEPLAY_HANDMOTION];
     int& count = human.gamePlay_[Human::GAMEPLAY_HANDMOTION_CNT];
     int& time = human.gamePlay_[Human::GAMEPLAY_HANDMOTION_TIME];
-    const bool hasDisplay = commonState >= 0 && commonState < DISPLAYANIME_DATA.Length();
-    const bool isInAction = hasDisplay && DISPLAYANIME_DATA[commonState] == DANIME_UPDATE;
+    const bool hasDisplay = commonState >= 0 && commonState < GameMachine::DISPLAYANIME_DATA.Length();
+    const bool isInAction = hasDisplay && GameMachine::DISPLAYANIME_DATA[commonState] == DANIME_UPDATE;
     if (hasDisplay) count = isInAction ? count + 1 : 0;
     if (!isInAction) {
         motion = Human::GAMEPLAY_HANDMOTION_NONE;
@@ -68,7 +69,8 @@ bool SettleGame(Human& human, GameMachine& machine) {
     machine.Add_endurance(-1);
     if (anime.Is_resultCooperateNormal()) RewardTeamwork(human, anime);
     const bool wasAlone = !anime.Is_resultCooperateNormal() && !anime.Is_resultCooperateFight();
-    human.Regist_charaFukidashi(isWin ? Human::CF_ID_GAMEPLAY_FINISH_WIN : Human::CF_ID_GAMEPLAY_FINISH_LOSE, 0, wasAlone);
+    human.Regist_charaFukidashi(isWin ? Human::CF_ID_GAMEPLAY_FINISH_WIN : Human::CF_ID_GAMEPLAY_FINISH_LOSE, 0,
+                                wasAlone);
 
     const int exp = machine.GetAddExp();
     human.StockExp(exp);
@@ -112,9 +114,11 @@ void CreditTitle(GameData& title, const Ref<GuestData>& guest) {
 }
 
 bool HasWonFirePrize(const GameMachine& machine) {
-    if (machine.Get_gameData()->playHow_ != GameData::PLAYHOW_UFO || !machine.gameAnime_->Is_ufoPrizeWon()) return false;
+    if (machine.Get_gameData()->playHow_ != GameData::PLAYHOW_UFO || !machine.gameAnime_->Is_ufoPrizeWon())
+        return false;
     if (machine.ufoItem_ == people::kNone) return false;
-    return AppData::GetInstance().itemData_[machine.ufoItem_]->ufoItemGetParam_[ItemData::UFOITEMGETPARAMIDX_TYPE] == ItemData::UFOITEMGETTYPE_GUEST_FIRE;
+    return AppData::GetInstance().itemData_[machine.ufoItem_]->ufoItemGetParam_[ItemData::UFOITEMGETPARAMIDX_TYPE] ==
+           ItemData::UFOITEMGETTYPE_GUEST_FIRE;
 }
 
 // False when the guest has burnt out and gone home.
@@ -122,12 +126,11 @@ bool SettleFire(Human& guest, const Ref<GameMachine>& machine) {
     if (!machine->Get_gameData()->Is_playInfo_gameMachine()) return true;
     if (guest.IsAura()) {
         if (HasWonFirePrize(*machine)) return true;
-        guest.SetFireParam(kBurntOutFire);
+        guest.SetFireParam(GuestData::FIRE_AFTER_AURA);
         guest.GoHome();
         return false;
     }
-    const auto& losses = GuestData::FIRE_SUB_AFTERPLAY;
-    const int loss = guest.cntUseTenant_ < kFirstTiringPlay ? 0 : losses[Min(guest.cntUseTenant_, losses.Length() - 1)];
+    const int loss = guest.cntUseTenant_ < kFirstTiringPlay ? 0 : FIRE_SUB_AFTERPLAY.AtOrLast(guest.cntUseTenant_);
     guest.AddFireParam(guest.GetUpFireValue(machine) - loss);
     return true;
 }
@@ -186,7 +189,8 @@ bool Human::Proc_gamePlay2() {
             return Play(*this, machine);
         case GAMEPLAYSTATE_03_GET_HEART:
         case GAMEPLAYSTATE_04_GET_GENREP: return count >= GAMEPLAY_ANIME[state];
-        case GAMEPLAYSTATE_07_HIGHSCORE_FUKIDASHI: return count >= GAMEPLAY_ANIME[state] && LeaveUnlessHeartRises(*this);
+        case GAMEPLAYSTATE_07_HIGHSCORE_FUKIDASHI:
+            return count >= GAMEPLAY_ANIME[state] && LeaveUnlessHeartRises(*this);
         default: return false;
     }
 }

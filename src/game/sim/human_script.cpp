@@ -121,7 +121,8 @@ bool RunInstant(Human& human, const Command& command) {
         case Human::SCR_FINISHTENANTUSE: human.Proc_finishGameMachineUse(); break;
         case Human::SCR_JAMPGLADVY: JumpForJoy(human); break;
         case Human::SCR_ITEMOPEN:
-            UserData::GetInstance().PlaySeMain(RESSOUND_SND_SE_KIRAN1, Camera::ConvertScreenToCamera(human.screen_pos_));
+            UserData::GetInstance().PlaySeMain(RESSOUND_SND_SE_KIRAN1,
+                                               Camera::ConvertScreenToCamera(human.screen_pos_));
             break;
         case Human::SCR_EFFECT_GETVALUEICON:
             Proc_effect_getValueIcon(human, command[1], command[2], command[3], command[4]);

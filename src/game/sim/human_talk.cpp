@@ -28,8 +28,9 @@ Ref<Human> FindNearestWaiter(const Human& human) {
     for (const Ref<Human>& other : AppData::GetInstance().humans_) {
         if (other->uid_ != human.uid_ && people::IsWaitingToTalk(*other)) human_waitTalkList.AddElement(other);
     }
-    GameUtil::SortAscending(human_waitTalkList,
-                            [&](const Ref<Human>& other) { return Human::GetAddressDis(other->address_, human.address_); });
+    GameUtil::SortAscending(human_waitTalkList, [&](const Ref<Human>& other) {
+        return Human::GetAddressDis(other->address_, human.address_);
+    });
     return human_waitTalkList.FirstElement();
 }
 
@@ -65,7 +66,8 @@ bool TakePlace(Human& human, const Point& address, int nextStep) {
 
 void Proc_updateTalkDirect(Human& human) {
     const auto drawInterval = [] {
-        return GameUtil::RateConvert(GameUtil::Random(100), 0, 99, Human::TALKDIRECT_TIME[0], Human::TALKDIRECT_TIME[1]);
+        return GameUtil::RateConvert(GameUtil::Random(100), 0, 99, Human::TALKDIRECT_TIME[0],
+                                     Human::TALKDIRECT_TIME[1]);
     };
     human.Regist_charaFukidashi(Human::CF_ID_TALK_WAIT_GUEST);
     int& turnTime = human.paramI_[Human::PARAMI_TALK_CHANGEDIRECT_TIME];

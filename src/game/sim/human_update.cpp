@@ -111,7 +111,8 @@ void Human::WatchForStall() {
     temp_stopCnt_ = 0;
     ClearScript();
     AddCommandGoTenant(GOMODE_FREE);
-    if (MyConfig::DEBUG_CMD) Log::Info("■Human update() バグ対応で強制的に移動コマンド name = " + Get_guestData()->name_);
+    if (MyConfig::DEBUG_CMD)
+        Log::Info("■Human update() バグ対応で強制的に移動コマンド name = " + Get_guestData()->name_);
 }
 
 void Human::UpdateJump() {

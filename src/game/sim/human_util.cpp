@@ -66,7 +66,8 @@ void SetOutToMeet(Human& human, const Human& partner, int step) {
     human.paramI_[Human::PARAMI_TALK_HUMAN_UID] = partner.uid_;
     human.paramI_[Human::PARAMI_TALK_ADDRESS_X] = partner.address_.X;
     human.paramI_[Human::PARAMI_TALK_ADDRESS_Y] = partner.address_.Y;
-    human.paramI_[Human::PARAMI_TALK_DIRECT] = partner.paramI_[Human::PARAMI_TALK_DIRECT] == kLeftSide ? kRightSide : kLeftSide;
+    human.paramI_[Human::PARAMI_TALK_DIRECT] =
+        partner.paramI_[Human::PARAMI_TALK_DIRECT] == kLeftSide ? kRightSide : kLeftSide;
 }
 
 void RecoverFire(Human& human, const GameData& facility) {

@@ -80,7 +80,9 @@ Ref<GameMachine> MachineChoice::FindRepairJob() const {
     if (!human_.Is_charaType_clerk()) return nullptr;
     if (Ref<GameMachine> broken = GameMachine::Get_breakDownGameMachine()) return broken;
     if (!people::Chance(kMostWornFirstChance)) return nullptr;
-    const auto endurance = [](const Ref<GameMachine>& machine) { return machine->paramI_[GameMachine::PARAMI_ENDURANCE]; };
+    const auto endurance = [](const Ref<GameMachine>& machine) {
+        return machine->paramI_[GameMachine::PARAMI_ENDURANCE];
+    };
     Ref<GameMachine> mostWorn = nextUseList[0];
     for (int i = nextUseList.Size() - 1; i > 0; --i) {
         if (endurance(nextUseList[i]) < endurance(mostWorn)) mostWorn = nextUseList[i];

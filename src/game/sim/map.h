@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "framework/base/array.h"
 #include "framework/base/point.h"
@@ -29,6 +30,8 @@ public:
     static constexpr int STEP_H = 30;
     static constexpr int RIVAL_MAPCHIP_W = 28;
     static constexpr int RIVAL_MAPCHIP_H = 14;
+    // How far in front of its ground a standing thing sorts.
+    static constexpr int kRaisedDepth = 115;
     // The percentage of the outskirts' trees that a new game clears.
     static constexpr int GAMESTART_TREE_CHANGERATE = 0;
 
@@ -39,6 +42,10 @@ public:
     // Null outside the map.
     static Ref<Mapchip> Get_mapchip(int x, int y);
     static Ref<Mapchip> Get_mapchip(Point address) { return Get_mapchip(address.X, address.Y); }
+    // Null for an empty tile too.
+    static Ref<GameMachine> GetMachineAt(Point address);
+    // Row by row from y = 0.
+    static void ForEachTile(const std::function<void(const Ref<Mapchip>&)>& visit);
     // By the grid's own size, and by the size last read.
     static bool InMap(int x, int y);
     static bool InMap(Point address) { return InMap(address.X, address.Y); }
@@ -106,6 +113,10 @@ public:
     static inline Array<std::array<Point, 2>> MONSTERAPPEAR_ADDRESS;
     static inline int DISP_BUILDAREA = 1;
     static inline bool DISP_ENEMYAREA = false;
+
+private:
+    // Replaces the grid by one of blank tiles.
+    static void CreateGrid(int width, int height);
 };
 
 }  // namespace brix::game

@@ -1,0 +1,311 @@
+#include "game/sim/camera.h"
+
+#include <cmath>
+
+#include "framework/base/j_system.h"
+#include "framework/graphics/canvas.h"
+#include "framework/io/stream_util.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/sprite_drawing.h"
+#include "game/app/form_id.h"
+#include "game/app/form_manager.h"
+#include "game/app/my_config.h"
+#include "game/screens/game_form.h"
+#include "game/screens/game_view.h"
+#include "game/screens/touch_ids.h"
+#include "game/sim/game_machine.h"
+#include "game/sim/game_util.h"
+#include "game/sim/human.h"
+#include "game/sim/map.h"
+#include "game/state/user_data.h"
+#include "ids/common.h"
+
+namespace brix::game {
+namespace {
+
+constexpr Vector3D kStartPosition(911, -69, 0);
+constexpr int kLongestFrameMs = 1000;
+constexpr float kNormalFrameMs = 50;
+constexpr int kPercent = 100;
+
+struct Arrows {
+    bool up = false;
+    bool down = false;
+    bool left = false;
+    bool right = false;
+
+    bool Any() const { return up || down || left || right; }
+};
+
+Arrows HeldArrows() {
+    Canvas& canvas = Canvas::GetInstance();
+    return {canvas.CheckKeyState(Canvas::KEY_UP), canvas.CheckKeyState(Canvas::KEY_DOWN),
+            canvas.CheckKeyState(Canvas::KEY_LEFT), canvas.CheckKeyState(Canvas::KEY_RIGHT)};
+}
+
+bool IsDraggingBuild() {
+    const GameForm& screen = GameForm::GetInstance();
+    return screen.state_ == GameForm::STATE_BUILD && screen.touchBuildDrag_ &&
+           GameView::GetInstance().CheckFirstTouch(ID_CAMERA);
+}
+
+// A build that is dragged to an edge of the view presses that arrow.
+void AddEdgeArrows(Arrows& arrows) {
+    constexpr int kEdge = 24;
+    constexpr int kBottomEdge = 46;
+    const GameView& view = GameView::GetInstance();
+    arrows.up |= view.lastTouchY < kEdge;
+    arrows.down |= view.lastTouchY > GameForm::VIEW_H - kBottomEdge;
+    arrows.left |= view.lastTouchX < kEdge;
+    arrows.right |= view.lastTouchX > GameForm::VIEW_W - kEdge;
+}
+
+// The cursor speeds up twice while a key is held. A diagonal step follows the tiles.
+Point CursorStep(const Arrows& arrows, int heldFrames, float accel) {
+    struct Speed {
+        int straight;
+        int diagonal;
+    };
+    Speed speed = {12, 10};
+    if (heldFrames <= ToInt(3 / accel)) {
+        speed = {3, 4};
+    } else if (heldFrames <= ToInt(20 / accel)) {
+        speed = {6, 8};
+    }
+    const int dx = arrows.right ? 1 : arrows.left ? -1 : 0;
+    const int dy = arrows.up ? 1 : arrows.down ? -1 : 0;
+    if (dx == 0 || dy == 0) return Point(dx, dy) * ToInt(accel * speed.straight);
+    const int diagonal = ToInt(accel * speed.diagonal);
+    return {dx * diagonal, dy * (diagonal / 2)};
+}
+
+Vector3D ToVector(Point screen) {
+    return Vector3D(screen.X, screen.Y, 0);
+}
+
+// The upper limit wins when the two cross.
+void Confine(float& value, float min, float max) {
+    value = ClampMax(ClampMin(value, min), max);
+}
+
+bool IsGameScreen(const Ref<FormBase>& form) {
+    return form && form->GetId() == FORMID_GAME;
+}
+
+// Of the people under the cursor, the one whose head is nearest to the point; or null.
+Ref<Human> FindPersonAt(Point point) {
+    constexpr int kReach = 2;
+    constexpr int kBody = Human::IMG_W;
+    const Point cursor = Camera::Truncate(Camera::cursor_pos);
+    Vector<Ref<Human>> hitList;
+    for (const Ref<Human>& person : AppData::GetInstance().humans_) {
+        const Point feet = person->screen_pos_;
+        if (!person->CheckFlag(Human::FLAG_NOTDISP) &&
+            GameUtil::ChRectHitRect(cursor.X - kReach, cursor.Y + kReach, 2 * kReach, 2 * kReach, feet.X - kBody / 2,
+                                    feet.Y + kBody, kBody, kBody, true)) {
+            hitList.AddElement(person);
+        }
+    }
+    GameUtil::SortAscending(hitList, [&](const Ref<Human>& person) {
+        return (point - person->screen_pos_ - Point(0, kBody)).Length();
+    });
+    return hitList.FirstElement();
+}
+
+}  // namespace
+
+Camera& Camera::GetInstance() {
+    static Camera instance;
+    return instance;
+}
+
+void Camera::Init() {
+    pos = cursor_pos = kStartPosition;
+    old_pos = staticRender_cameraPos_ = camera_gpos = camera_movePos = v = {};
+    camera_spos = camera_address = camera_address_old = camera_gopos = {};
+}
+
+float Camera::GetGlideSpeed(float distance) {
+    return GameUtil::RateConvert(distance, 10, 150, 5, 26);
+}
+
+void Camera::Update_pos() {
+    UpdateClock();
+    old_pos = pos;
+    if (HeldArrows().Any()) {
+        cursorCnt_ = 0;
+        DropSelection();
+    } else if (cursorCnt_ < CURSOR_MAX) {
+        cursorCnt_ = Min(cursorCnt_ + 2, CURSOR_MAX);
+    }
+
+    switch (state_) {
+        case STATE_MOVE: UpdateGlide(); break;
+        case STATE_CHASE: UpdateChase(); break;
+        default: UpdateFree(); break;
+    }
+
+    camera_address_old = camera_address;
+    camera_spos = Truncate(cursor_pos);
+    camera_gpos = ConvertScreenToGlobal(camera_spos);
+    camera_address = ConvertGlobalToAddress(camera_gpos);
+    UserData::GetInstance().btmBar_.SetDispBtmBar(subPlayer_ || subGameMachine_);
+}
+
+void Camera::UpdateClock() {
+    const std::int64_t now = JSystem::CurrentTimeMillis();
+    diffKeyTime_ = Clamp(now - lastKeyTime_, 0, kLongestFrameMs);
+    lastKeyTime_ = now;
+    cursorAccel_ = Clamp(diffKeyTime_ / kNormalFrameMs, 1, 2);
+}
+
+void Camera::DropSelection() {
+    subPlayer_ = nullptr;
+    subGameMachine_ = nullptr;
+}
+
+void Camera::UpdateGlide() {
+    const Vector3D goal = ToVector(camera_gopos);
+    const float dx = goal.x_ - camera_movePos.x_;
+    const float dy = goal.y_ - camera_movePos.y_;
+    const float distance = std::sqrt(dx * dx + dy * dy);
+    const float speed = GetGlideSpeed(distance);
+    if (distance < speed) {
+        pos = cursor_pos = goal;
+        ChangeState(STATE_NORMAL);
+    } else {
+        v = Vector3D(dx, dy, 0) * speed / distance;
+        pos.Add(v);
+        camera_movePos.Add(v);
+    }
+    SetCameraRect();
+}
+
+void Camera::UpdateChase() {
+    if (subPlayer_) pos = cursor_pos = ToVector(ConvertGlobalToScreen(subPlayer_->shadowPos_));
+    if (!AppData::GetInstance().humans_.Contains(subPlayer_)) {
+        subPlayer_ = nullptr;
+        ChangeState(STATE_NORMAL);
+    }
+    SetCameraRect();
+}
+
+void Camera::UpdateFree() {
+    Update_normal();
+    SetCameraRect();
+    if (subPlayer_) ++subCursorCnt_;
+    if (subCursorCnt_ >= SUBCURSOR_MAX) {
+        DropSelection();
+        subCursorCnt_ = 0;
+    }
+    if (flg_disp) Collision(ToInt(cursor_pos.x_), ToInt(cursor_pos.y_));
+}
+
+void Camera::Update_normal() {
+    old_pos = pos;
+    Arrows arrows = HeldArrows();
+    const bool isEdgeScroll = IsDraggingBuild();
+    if (isEdgeScroll) AddEdgeArrows(arrows);
+    v = ToVector(CursorStep(arrows, cursorPressCnt_, cursorAccel_));
+    if (!arrows.Any()) {
+        cursorPressCnt_ = 0;
+        UpdateFlick();
+        return;
+    }
+    ++cursorPressCnt_;
+    cursor_pos.Add(v);
+    pos = isEdgeScroll ? pos + v : cursor_pos;
+    flg_disp = true;
+}
+
+void Camera::UpdateFlick() {
+    constexpr float kFriction = 1.75f;
+    constexpr float kSlowest = 0.5f;
+    GameForm& screen = GameForm::GetInstance();
+    Vector3D& speed = screen.touchCameraSpeed_;
+    Vector3D& fraction = screen.touchCameraDecimal_;
+    const auto isMoving = [&] { return speed.x_ != 0 || speed.z_ != 0; };
+    if (!isMoving()) return;
+
+    fraction.Add(speed);
+    speed = speed / kFriction;
+    for (float* axis : {&speed.x_, &speed.y_, &speed.z_}) {
+        if (std::abs(*axis) < kSlowest) *axis = 0;
+    }
+    const Vector3D whole(ToInt(fraction.x_), 0, ToInt(fraction.z_));
+    fraction = fraction - whole;
+    cursor_pos.Add(whole.x_, -whole.z_, 0);
+    pos = cursor_pos;
+    ++cursorPressCnt_;
+    if (!isMoving()) {
+        cursorCnt_ = 0;
+    } else if (screen.state_ == GameForm::STATE_MAIN) {
+        cursorCnt_ = CURSOR_MAX;
+    }
+}
+
+void Camera::SetCameraRect() {
+    if (MyConfig::DEBUG_CAMERA_NOTLIMIT) return;
+    constexpr int kMargin = 120;
+    Confine(pos.x_, CAMERA_RECT.left + kMargin, CAMERA_RECT.right - kMargin);
+    Confine(pos.y_, CAMERA_RECT.bottom + kMargin, CAMERA_RECT.top - kMargin);
+
+    const GameView& view = GameView::GetInstance();
+    const int scale = GameForm::GetInstance().scale_;
+    const int halfWidth = Div(view.GetGameWidth() / 2 * kPercent, scale);
+    const int halfHeight = Div(view.GetGameHeight() / 2 * kPercent, scale);
+    Confine(cursor_pos.x_, pos.x_ - halfWidth, pos.x_ + halfWidth);
+    Confine(cursor_pos.y_, pos.y_ - halfHeight, pos.y_ + halfHeight);
+}
+
+void Camera::UpdateCameraRect() {
+    const Point back = GameForm::inStoreLeftTopAddress;
+    const int lastColumn = Map::MAPCHIP_WNUM - 1;
+    CAMERA_RECT = {.left = Map::GetScreenPos({back.X, 0}).X + 250,
+                   .top = Map::GetScreenPos(back).Y + 100,
+                   .right = Map::GetScreenPos({lastColumn, back.Y}).X - 170,
+                   .bottom = Map::GetScreenPos({lastColumn, 0}).Y + 220};
+}
+
+void Camera::Collision(int sx, int sy) {
+    DropSelection();
+    if (cursorCnt_ >= CURSOR_MAX || !IsGameScreen(FormManager::GetInstance().GetCurrentForm())) return;
+    if (GameForm::GetInstance().state_ != GameForm::STATE_MAIN) return;
+    subPlayer_ = FindPersonAt({sx, sy});
+    if (subPlayer_) return;
+    subGameMachine_ = Map::GetMachineAt(ConvertScreenToAddress({sx, sy}));
+    UserData::GetInstance().Proc_updateTouchLvUpTenant(sx, sy, subGameMachine_);
+}
+
+void Camera::SetDrawCenter(int viewX, int viewY, int viewW, int viewH) {
+    DRAW_VIEW_X = viewX;
+    DRAW_VIEW_Y = viewY;
+    DRAW_VIEW_W = viewW;
+    DRAW_VIEW_H = viewH;
+    DRAW_CENTER_X = (viewX + viewW) / 2;
+    DRAW_CENTER_Y = (viewY + viewH) / 2;
+}
+
+void Camera::Draw_cameraPos(Graphics& g) const {
+    GameForm& screen = GameForm::GetInstance();
+    if (!IsCursorShown() || state_ != STATE_NORMAL) return;
+    if (!screen.IsTopFormMain() || !IsGameScreen(FormManager::FindTopForm())) return;
+    const Point unscaled = ConvertScreenToCamera_staticRender(Truncate(cursor_pos - pos));
+    const int x = unscaled.X * screen.scale_ / kPercent;
+    const int y = unscaled.Y * screen.scale_ / kPercent;
+    if (screen.state_ == GameForm::STATE_BUILD && !screen.ChBuild(camera_address.X, camera_address.Y)) {
+        constexpr int kCrossRadius = 10;
+        DrawCommonImage(g, x - kCrossRadius, y - kCrossRadius, RESCOM_IMG_CURSOR_NO2);
+    }
+    DrawCommonImage(g, x, y, RESCOM_IMG_CURSOR);
+}
+
+void Camera::Serialize(OutputStream& out) const {
+    for (const Vector3D& position : {pos, old_pos, cursor_pos}) StreamUtil::WriteVector3D(out, position);
+}
+
+void Camera::Deserialize(InputStream& in) {
+    for (Vector3D* position : {&pos, &old_pos, &cursor_pos}) *position = StreamUtil::ReadVector3D(in);
+}
+
+}  // namespace brix::game

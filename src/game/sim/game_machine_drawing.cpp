@@ -1,0 +1,253 @@
+// What a machine shows beyond its chip: marks and balloons above it, its screen's step and the glow of a bonus.
+#include "framework/i18n/language.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/number_drawing.h"
+#include "game/app/draw/screen_effects.h"
+#include "game/app/draw/speech_balloons.h"
+#include "game/app/draw/sprite_drawing.h"
+#include "game/app/draw/text_util.h"
+#include "game/app/draw/value_drawing.h"
+#include "game/app/draw/z_sort.h"
+#include "game/app/my_config.h"
+#include "game/data/game_data.h"
+#include "game/data/high_score_ranking_data.h"
+#include "game/data/hsc_data.h"
+#include "game/data/item_data.h"
+#include "game/data/mapchip_data.h"
+#include "game/screens/game_form.h"
+#include "game/sim/camera.h"
+#include "game/sim/game_machine.h"
+#include "game/sim/game_util.h"
+#include "game/sim/map.h"
+#include "game/sim/mapchip.h"
+#include "ids/common.h"
+#include "ids/effect.h"
+#include "ids/plazmora.h"
+
+namespace brix::game {
+namespace {
+
+// Heights above the machine's centre.
+constexpr int kBalloonRise = 60;
+constexpr int kOpeningRise = 43;
+constexpr int kSignRise = 42;
+constexpr int kCornerRise = 36;
+
+// Timing tables: the count at which each step of a cycle ends.
+constexpr Table EFFJUMP_ANIME = {8, 14, 22, 28, 108};
+constexpr int ANIME_LP_JUMP_TIME = 10;
+constexpr int ANIME_LP_JUMP_HEIGHT = 6;
+constexpr Table ANIME_LACKPRIZE = {5, ANIME_LP_JUMP_TIME + 5, ANIME_LP_JUMP_TIME + 15, 2 * ANIME_LP_JUMP_TIME + 15,
+                                   2 * ANIME_LP_JUMP_TIME + 55};
+constexpr Table EFTIME_BREAKDOWN = {60, 63, 66, 69, 72};
+constexpr Table BUILDAROUNDBONUS_EFFECT = {4, 8, 12, 16};
+constexpr int kBonusGlowTime = BUILDAROUNDBONUS_EFFECT[3];
+
+// By the play's common state.
+constexpr Table DISPLAYANIME_DATA = {DANIME_OFF,  DANIME_OFF,  DANIME_UPDATE, DANIME_UPDATE, DANIME_STOP, DANIME_STOP,
+                                     DANIME_UPDATE, DANIME_STOP, DANIME_STOP, DANIME_STOP,   DANIME_OFF};
+
+// The height of a mark that hops in every other step of its cycle, from `firstHop` on, and rests in the last.
+template <int N>
+int HopHeight(const Table<int, N>& ends, int firstHop, int height, int count) {
+    const int time = count % ends[N - 1];
+    const int step = TimingStep(ends, time);
+    if (step == N - 1 || step % 2 != firstHop) return 0;
+    const int start = step > 0 ? ends[step - 1] : 0;
+    return ToInt(GameUtil::GetParabolaValue(height, ends[step] - start, time - start));
+}
+
+void DrawBreakdownSmoke(Graphics& g, int cx, int cy, int count) {
+    const int step = TimingStep(EFTIME_BREAKDOWN, count % EFTIME_BREAKDOWN[4]);
+    if (step == 0) return;
+    DrawSeb(g, cx, cy, AppData::GetInstance().resEffect_, RESEFFECT_SEB_SATSMOKE03, RESEFFECT_IMG_SATSMOKE03, step - 1);
+}
+
+void DrawOpeningSign(Graphics& g, int x, int y, bool isNewGame) {
+    DrawCommonSeb(g, x, y, isNewGame ? RESCOM_SEB_FUKIDASHI02 : RESCOM_SEB_FUKIDASHI03,
+                  isNewGame ? RESCOM_IMG_FUKIDASHI02 : RESCOM_IMG_FUKIDASHI03, 0);
+}
+
+void DrawCornerSign(Graphics& g, int x, int y, int count) {
+    constexpr int kHopTime = 20;
+    constexpr int kHopHeight = 5;
+    const int hop = count < kHopTime ? ToInt(GameUtil::GetParabolaPos(kHopHeight, kHopTime, count)) : 0;
+    DrawCommonSeb(g, x, y - hop, RESCOM_SEB_FUKIDASHI01, RESCOM_IMG_FUKIDASHI01, 0);
+}
+
+// Null for a balloon that is no plain text.
+String TextOf(const GameMachine::Fukidashi& balloon) {
+    const bool isVersus = balloon.value != GameMachine::COOPERATE_ID_NORMAL;
+    switch (balloon.type) {
+        case GameMachine::TF_TYPE_COOPERATE:
+            return Language::LT(isVersus ? "<pic=pic_icon_cooperate1>対戦ﾌﾟﾚｲ台!" : "<pic=pic_icon_cooperate0>協力ﾌﾟﾚｲ台!");
+        case GameMachine::TF_TYPE_COOPERATE_START:
+            return Language::LT(isVersus ? "<pic=pic_icon_cooperate1>対戦ｽﾀｰﾄ!" : "<pic=pic_icon_cooperate0>協力ﾌﾟﾚｲｽﾀｰﾄ!");
+        case GameMachine::TF_TYPE_COOPERATE_CONTINUEWIN: return Language::LT("<0>連勝!", balloon.value);
+        case GameMachine::TF_TYPE_LVUP: return Language::LT("ﾚﾍﾞﾙｱｯﾌﾟ!");
+        default: return nullptr;
+    }
+}
+
+std::optional<GameDisplay> DisplayOf(const GameData& row, int mode, int count) {
+    constexpr int kScreenStepTime = 6;
+    constexpr int kSeatStepTime = 8;
+    constexpr Table kSeatHeights = {0, 1, 2, 1};
+    const int restValue = mode == DANIME_STOP ? 1 : 0;
+    const bool moves = mode == DANIME_UPDATE;
+    switch (row.GetMapchipData()->mapchipAnimeType_) {
+        case MapchipData::MAPCHIPANIMETYPE_ANIME:
+            return GameDisplay{GAMEDISPLAYTYPE_ANIME, mode, moves ? count / kScreenStepTime % 2 + 1 : restValue};
+        case MapchipData::MAPCHIPANIMETYPE_BIG00:
+            return GameDisplay{GAMEDISPLAYTYPE_UPDOWN, mode,
+                               moves ? kSeatHeights[count / kSeatStepTime % kSeatHeights.Length()] : restValue};
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+Point GameMachine::GetCenterSpos() const {
+    const Point tile = Map::GetScreenPos(baseAddress_);
+    switch (Get_gameData()->mapchipPattern_) {
+        case 0: return tile + Point(30, -15);
+        case 1: return tile + Point(inversion_ != 0 ? 45 : 15, -22);
+        case 2: return tile + Point(30, -30);
+        default: return tile;
+    }
+}
+
+void GameMachine::Draw_afterZSort(Graphics& g) const {
+    constexpr int kHalfWidth = 30;
+    constexpr int kHalfHeight = 40;
+    const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
+    if (!GameUtil::ChRectHitRect(centre.X - kHalfWidth, centre.Y - kHalfHeight, 2 * kHalfWidth, 2 * kHalfHeight, 0, 0,
+                                 GameForm::GAME_VIEW_W, GameForm::GAME_VIEW_H, false)) {
+        return;
+    }
+    Draw_gameAnime(g, false, centre.X, centre.Y);
+    if (!gameMachineFukidashi.IsEmpty()) return DrawFrontBalloon(g, centre.X, centre.Y);
+    if (state_ == STATE_NORMAL) DrawStatus(g, centre.X, centre.Y);
+    DrawInformation(g, centre.X, centre.Y);
+}
+
+void GameMachine::Draw_gameAnime(Graphics& g, bool isTournament, int ox, int oy) const {
+    if (MyConfig::DEBUG_WORK_GAMEMACHINE_ANIME) gameAnime_->Draw_main(g, isTournament, ox, oy);
+}
+
+void GameMachine::DrawStatus(Graphics& g, int cx, int cy) const {
+    const int y = cy - kBalloonRise;
+    if (IsUnreachable() || Is_breakDown()) {
+        Draw_fukidashi(g, Language::LT(IsUnreachable() ? "利用できない" : "故障中"), cx, y, COLOR_FUKIDASHI_RED);
+    } else if (Get_gameData()->Is_lvUpAble()) {
+        constexpr int kHopHeight = 4;
+        DrawSeb(g, cx, y - HopHeight(EFFJUMP_ANIME, 0, kHopHeight, stateCnt_), AppData::GetInstance().resPlazMora_,
+                RESPLAZMORA_SEB_TENANT_LVUP, RESPLAZMORA_IMG_TENANT_LVUP, 0);
+    }
+    if (Is_breakDown()) DrawBreakdownSmoke(g, cx, cy, stateCnt_);
+}
+
+void GameMachine::DrawInformation(Graphics& g, int cx, int cy) const {
+    constexpr int kBlinkTime = 10;
+    const Ref<GameData> row = Get_gameData();
+    const Camera& camera = Camera::GetInstance();
+    const bool isInService = state_ == STATE_NORMAL;
+    const bool isPointedAt = isInService && camera.IsCursorShown() && camera.subGameMachine_ && camera.subGameMachine_->uid_ == uid_;
+    const int y = cy - kBalloonRise;
+    if (row->IsLocationTestGameData() && isInService) {
+        DrawCommonSeb(g, cx, cy - kSignRise, RESCOM_SEB_LOCATIONTEST_SIGNBOARD, RESCOM_IMG_LOCATIONTEST_SIGNBOARD,
+                      stateCnt_ / kBlinkTime % 2);
+    } else if (IsCreanGameLackPrize()) {
+        Draw_creanPrizeInfo(g, cx, y - HopHeight(ANIME_LACKPRIZE, 1, ANIME_LP_JUMP_HEIGHT, stateCnt_));
+    } else if (isPointedAt && row->GetInfoType() == GameData::INFOTYPE_UFO) {
+        Draw_creanPrizeInfo(g, cx, y);
+    } else if (isPointedAt && row->Is_highScoreChallengeData()) {
+        Draw_highScoreInfo(g, cx, y);
+    }
+}
+
+void GameMachine::DrawFrontBalloon(Graphics& g, int cx, int cy) const {
+    const Fukidashi& balloon = gameMachineFukidashi[0];
+    if (balloon.count < 0) return;
+    constexpr int kBobTime = 4;
+    const int bob = balloon.count / kBobTime % 2;
+    const int y = cy - kBalloonRise + bob;
+    switch (balloon.type) {
+        case TF_TYPE_OPEN: return DrawOpeningSign(g, cx, cy - kOpeningRise + bob, Get_gameData()->Is_playInfo_gameMachine());
+        case TF_TYPE_OPEN_MOVEFINISH: return DrawOpeningSign(g, cx, cy - kOpeningRise + bob, false);
+        case TF_TYPE_GENEUP: return Draw_fukidashiGeneration(g, cx, y, balloon.value, 0);
+        case TF_TYPE_SPCORNER: return DrawCornerSign(g, cx, cy - kCornerRise, balloon.count);
+        case TF_TYPE_UP_POPULAR: return Draw_fukidashiAddPopular(g, cx, y, balloon.value);
+        case TF_TYPE_COOPERATE_START: return game::Draw_fukidashi(g, TextOf(balloon), cx, y);
+        default:
+            if (const String text = TextOf(balloon); !text.IsNull()) game::Draw_fukidashi(g, text, cx, y + bob);
+    }
+}
+
+void GameMachine::Draw_fukidashi(Graphics& g, const String& text, int x, int y, int color) {
+    game::Draw_fukidashi(g, text, x, y, color);
+}
+
+void GameMachine::Draw_creanPrizeInfo(Graphics& g, int ox, int oy) const {
+    constexpr int kDigitWidth = 8;
+    // English has no counting word after the number.
+    constexpr int kUnitWidth = 11;
+    constexpr int kAnchorRight = 4;
+    const ItemData& prize = *AppData::GetInstance().itemData_[ufoItem_];
+    const int width = 20 + (En() ? 0 : kUnitWidth) + kDigitWidth * GetFig(prize.haveNum_);
+    const int left = ox - width / 2;
+    Draw_fukidashiBack(g, ox, oy, width, true);
+    prize.Draw_icon(g, left, oy + 2);
+    if (prize.IsAutoStockChangeAble()) {
+        DrawCommonSeb(g, left - 1, oy - 2, RESCOM_SEB_WND_ITEMAUTOSTOCK, RESCOM_IMG_WND_ITEMAUTOSTOCK, prize.isAutoStock_ ? 0 : 1);
+    }
+    Draw_count_objNum(g, ox + width / 2 + (En() ? kUnitWidth : 0), oy + 5, prize.haveNum_,
+                      prize.haveNum_ > 0 ? RESCOM_SEB_NUMBER05 : RESCOM_SEB_NUMBER12, kAnchorRight);
+}
+
+void GameMachine::Draw_highScoreInfo(Graphics& g, int ox, int oy) const {
+    const Ref<HighScoreRankingData> challenge = HighScoreRankingData::Get_challenge_highScoreRankingData();
+    if (!challenge) return;
+    const String icon = String("<pic=pic_icon_genre") + challenge->Get_gameData()->icon_ + ">";
+    Draw_fukidashi(g, icon + HscData::HSC_NAME() + "!", ox, oy, COLOR_FUKIDASHI1);
+}
+
+std::optional<GameDisplay> GameMachine::GetGameDisplayMode() const {
+    const auto& play = gameAnime_->game_;
+    const int state = gameAnime_->GetCommonState();
+    std::optional<GameDisplay> display = DisplayOf(*Get_gameData(), DISPLAYANIME_DATA[state], play[GameAnime::COMMON_STATECNT]);
+    // A screen stays on between two turns; a seat comes to rest.
+    const bool isBetweenTurns = state == GameAnime::COMMONSTATE_INCOMEWAIT && play[GameAnime::COMMON_GAME_ROOP] > 0;
+    if (isBetweenTurns && display && display->typeFlags == GAMEDISPLAYTYPE_ANIME) {
+        return DisplayOf(*Get_gameData(), DANIME_UPDATE, play[GameAnime::COMMON_STATECNT]);
+    }
+    return display;
+}
+
+GameDisplay GameMachine::GetGameDisplayModeUpdate(const Ref<GameData>& gameData, int frame) {
+    return gameData ? DisplayOf(*gameData, DANIME_UPDATE, frame).value_or(GameDisplay()) : GameDisplay();
+}
+
+void GameMachine::Start_buildAroundBonusEff() {
+    if (paramI_[PARAMI_BUILDBONUSAROUND_CNT] < 1) paramI_[PARAMI_BUILDBONUSAROUND_CNT] = kBonusGlowTime;
+}
+
+void GameMachine::Draw_insert_buildAroundBonusEff() const {
+    const int timeLeft = paramI_[PARAMI_BUILDBONUSAROUND_CNT];
+    if (timeLeft < 1) return;
+    // The two far edges glow behind the machine, the two near ones in front.
+    constexpr Table kEdgeDepth = {-50, 30, 30, -50};
+    const int step = TimingStep(BUILDAROUNDBONUS_EFFECT, kBonusGlowTime - timeLeft);
+    for (const Ref<Mapchip>& tile : mapchips_) {
+        const Point screen = Map::GetScreenPos(tile->address_);
+        const Point at = Camera::ConvertScreenToCamera(screen);
+        const int depth = Camera::ConvertScreenToCamera_staticRender(screen).Y + Map::kRaisedDepth;
+        for (int edge = 0; edge < GameUtil::DIRECT.Length(); ++edge) {
+            if (Map::GetMachineAt(tile->address_ + GameUtil::DIRECT[edge]) == this) continue;
+            InsertDrawObject(GOBJTYPE_PLAZMORA, 0, depth + kEdgeDepth[edge], RESPLAZMORA_IMG_EFFECT04,
+                             RESPLAZMORA_SEB_EFFECT04, step + BUILDAROUNDBONUS_EFFECT.Length() * edge, at.X, at.Y, false, 0);
+        }
+    }
+}
+
+}  // namespace brix::game

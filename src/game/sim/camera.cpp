@@ -106,9 +106,8 @@ Ref<Human> FindPersonAt(Point point) {
             hitList.AddElement(person);
         }
     }
-    GameUtil::SortAscending(hitList, [&](const Ref<Human>& person) {
-        return (point - person->screen_pos_ - Point(0, kBody)).Length();
-    });
+    GameUtil::SortAscending(
+        hitList, [&](const Ref<Human>& person) { return (point - person->screen_pos_ - Point(0, kBody)).Length(); });
     return hitList.FirstElement();
 }
 

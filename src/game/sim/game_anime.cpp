@@ -25,6 +25,7 @@ constexpr Table COMMONSTATEANIME = {0, 45, -1, -1, 34, -1, 30, 72, 72, 40};
 // The range of a turn's length: the first, the second, any later one.
 constexpr Table<Table<int, 2>, 3> GAMEPLAY_TIME = {{{100, 120}, {90, 110}, {80, 100}}};
 constexpr int kMedalStake = 50;
+constexpr int kRemarkTime = 30;
 constexpr int kFirstEffectDelay = 10;
 constexpr int kHitBits = 32;
 
@@ -114,7 +115,8 @@ void GameAnime::SetCommonResult(int result) {
 }
 
 bool GameAnime::IsPairResult(int kind) const {
-    return game_[COMMON_RESULT_COOPERATE_STATE] == GameMachine::COOPERATESTATE_ACT && game_[COMMON_RESULT_COOPERATE_ID] == kind;
+    return game_[COMMON_RESULT_COOPERATE_STATE] == GameMachine::COOPERATESTATE_ACT &&
+           game_[COMMON_RESULT_COOPERATE_ID] == kind;
 }
 
 bool GameAnime::Is_resultCooperateFight() const {
@@ -235,7 +237,8 @@ void GameAnime::UpdateTurn() {
     if (player && Get_gameData()->Check(GameData::FLAG_PLAYFUKIDASHI)) {
         if (frame == kFirstRemark) player->Regist_charaFukidashi(Human::CF_ID_GAMEPLAYING);
         if (frame == length - kLastRemarkLead && Is_baseGame_roop()) {
-            const int medalRemark = IsMedalHit(game_[COMMON_GAME_ROOP]) ? Human::CF_ID_MEDAL_HIT : Human::CF_ID_MEDAL_OUT;
+            const int medalRemark =
+                IsMedalHit(game_[COMMON_GAME_ROOP]) ? Human::CF_ID_MEDAL_HIT : Human::CF_ID_MEDAL_OUT;
             player->Regist_charaFukidashi(Is_gameAnime_medal() ? medalRemark : Human::CF_ID_CONTINUE_PLAY);
         }
     }
@@ -270,9 +273,10 @@ bool GameAnime::UpdateClear() {
         return Finish();
     }
     pair[GameMachine::PARAMI_COOPERATE_STATE] = GameMachine::COOPERATESTATE_NONE;
-    if (const Ref<Human> player = gameMachine_.GetTopHuman()) player->Regist_charaFukidashi(Human::CF_ID_GAMEPLAY_FIGHTWIN);
+    if (const Ref<Human> player = gameMachine_.GetTopHuman())
+        player->Regist_charaFukidashi(Human::CF_ID_GAMEPLAY_FIGHTWIN);
     if (streak > 1) {
-        gameMachine_.RegistFukidashi(GameMachine::TF_TYPE_COOPERATE_CONTINUEWIN, 0, streak, CFTIME);
+        gameMachine_.RegistFukidashi(GameMachine::TF_TYPE_COOPERATE_CONTINUEWIN, 0, streak, kRemarkTime);
     }
     Start_main();
     pair[GameMachine::PARAMI_COOPERATE_INCOMEPASS] = 1;
@@ -318,7 +322,8 @@ void GameAnime::Deserialize(InputStream& in) {
     ReadCountedInts(in, game_);
     ReadCountedInts(in, ufo_);
     RequireSound(paramI_[PARAMI_GAMEDATAID] == gameMachine_.gameDataId_, "a play is of another game");
-    RequireSound(GetCommonState() >= COMMONSTATE_NONE && GetCommonState() <= COMMONSTATE_FINISH, "a play is in no known state");
+    RequireSound(GetCommonState() >= COMMONSTATE_NONE && GetCommonState() <= COMMONSTATE_FINISH,
+                 "a play is in no known state");
 }
 
 void GameAnime::DeserializeFinal() const {

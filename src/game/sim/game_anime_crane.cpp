@@ -69,7 +69,13 @@ enum CraneState {
     UFO_STATE15_GETPRIZE,
 };
 
-enum PrizePhase { UFOPRIZEPHASE_BTM, UFOPRIZEPHASE_CATCH, UFOPRIZEPHASE_FALL, UFOPRIZEPHASE_GET, UFOPRIZEPHASE_NOTDISP };
+enum PrizePhase {
+    UFOPRIZEPHASE_BTM,
+    UFOPRIZEPHASE_CATCH,
+    UFOPRIZEPHASE_FALL,
+    UFOPRIZEPHASE_GET,
+    UFOPRIZEPHASE_NOTDISP
+};
 
 // When the claw starts and stops moving, and when the state ends.
 constexpr Table UFOBASE_OPEN = {3, 18, 21};
@@ -79,8 +85,24 @@ constexpr int kOpenClaw = 3;
 
 // The state lasts until the arm has reached its goal.
 constexpr int kTravel = -1;
-constexpr Table UFO_STATE_TIME = {0, 34, 24, kTravel, 8, UFOBASE_OPEN[2], kTravel, 8, UFOBASE_CLOSE[2], 14, kTravel, 8, kTravel, 8,
-                                  UFOBASE_OPEN_CLOSE[4], 24, GameAnime::UFO_GET_GLADJUMP_ANIME[1], 0};
+constexpr Table UFO_STATE_TIME = {0,
+                                  34,
+                                  24,
+                                  kTravel,
+                                  8,
+                                  UFOBASE_OPEN[2],
+                                  kTravel,
+                                  8,
+                                  UFOBASE_CLOSE[2],
+                                  14,
+                                  kTravel,
+                                  8,
+                                  kTravel,
+                                  8,
+                                  UFOBASE_OPEN_CLOSE[4],
+                                  24,
+                                  GameAnime::UFO_GET_GLADJUMP_ANIME[1],
+                                  0};
 
 constexpr int kBoxSize = 10000;
 constexpr int kHomeX = 2800;
@@ -96,7 +118,8 @@ constexpr Table EF_GET_F = {0, 1, 2, 1, 2, 1, 2};
 
 int DrawResult(bool success) {
     Table<int, UFORESULT_DATA.Length()> weights{};
-    for (int i = 0; i < weights.Length(); ++i) weights[i] = UFORESULT_DATA[i].wins == success ? UFORESULT_DATA[i].weight : 0;
+    for (int i = 0; i < weights.Length(); ++i)
+        weights[i] = UFORESULT_DATA[i].wins == success ? UFORESULT_DATA[i].weight : 0;
     return GameUtil::GetAryRateIndex2(weights);
 }
 
@@ -134,7 +157,8 @@ int StokeFire(Human& winner, int amount) {
     const int fireMax = GuestData::PARAM_VALUE_MAX2[GuestData::PARAM_FIRE];
     if (MyConfig::DEBUG_CREAN_GETBONUS_AURAMAX) amount = fireMax;
     const int fire = winner.GetParam(GuestData::PARAM_FIRE);
-    winner.AddEffectAnime(EFID_DISP_FIREBAR, winner.screen_pos_.X, winner.screen_pos_.Y, 0, fire, Clamp(fire + amount, 0, fireMax));
+    winner.AddEffectAnime(EFID_DISP_FIREBAR, winner.screen_pos_.X, winner.screen_pos_.Y, 0, fire,
+                          Clamp(fire + amount, 0, fireMax));
     if (amount > 0) winner.AddFireParam(amount);
     return Human::FIREBAR_ANIME[Human::FIREBAR_ANIME.Length() - 1];
 }
@@ -166,7 +190,8 @@ void DrawRope(Graphics& g, const Ref<Image>& sheet, int x, int y, int length) {
     // In the arm's picture: the rope's top and a piece of it.
     constexpr Table<Table<int, 4>, 2> ARM_POST_DATA = {{{60, 0, 4, 1}, {60, 1, 4, 13}}};
     const auto& [u, v, width, height] = ARM_POST_DATA[1].elements;
-    for (int drawn = 0; drawn < length; drawn += height) g.DrawImage(sheet, x, y + drawn, u, v, width, Min(length - drawn, height));
+    for (int drawn = 0; drawn < length; drawn += height)
+        g.DrawImage(sheet, x, y + drawn, u, v, width, Min(length - drawn, height));
 }
 
 }  // namespace
@@ -191,7 +216,8 @@ bool GameAnime::Update_ufo() {
     ++game_[COMMON_GAME_STATECNT];
     ++ufo_[UFO_PRIZE_STATECNT];
     UpdatePrize();
-    const bool isStateOver = UFO_STATE_TIME[state] == kTravel ? UpdateArm() : game_[COMMON_GAME_STATECNT] >= ufo_[UFO_ENDTIME];
+    const bool isStateOver =
+        UFO_STATE_TIME[state] == kTravel ? UpdateArm() : game_[COMMON_GAME_STATECNT] >= ufo_[UFO_ENDTIME];
     if (!isStateOver) return false;
     if (state == (Is_ufoPrizeWon() ? UFO_STATE15_GETPRIZE : UFO_STATE13_END)) {
         FinishUfo();
@@ -221,7 +247,9 @@ void GameAnime::ChangeUfoState(int state) {
         case UFO_STATE4_ARM_D: MoveArmTo(ufo_[UFO_PX], kGripY, 0, -kArmSpeed); break;
         case UFO_STATE8_ARM_U: MoveArmTo(ufo_[UFO_PX], kBoxSize, 0, kArmSpeed); break;
         case UFO_STATE10_ARM_L: MoveArmTo(kHomeX, ufo_[UFO_PY], -kArmSpeed, 0); break;
-        case UFO_STATE13_END: ufo_[UFO_PRIZEINDEX_LAST] = Is_ufoPrizeWon() ? kAnySlot : SlotAtOrLeftOf(ufo_[UFO_PRIZE_PX]); break;
+        case UFO_STATE13_END:
+            ufo_[UFO_PRIZEINDEX_LAST] = Is_ufoPrizeWon() ? kAnySlot : SlotAtOrLeftOf(ufo_[UFO_PRIZE_PX]);
+            break;
         case UFO_STATE14_GETPRIZE_F:
             if (player) JumpForJoy(*player);
             break;
@@ -297,7 +325,8 @@ bool GameAnime::DoesPrizeDrop() const {
 void GameAnime::UpdatePrize() {
     constexpr int kChuteBottom = -5000;
     const int& phase = ufo_[UFO_PRIZE_PHASE];
-    const bool clawCloses = game_[COMMON_GAME_STATE] == UFO_STATE6_ARM_CATCH && game_[COMMON_GAME_STATECNT] == UFOBASE_CLOSE[1];
+    const bool clawCloses =
+        game_[COMMON_GAME_STATE] == UFO_STATE6_ARM_CATCH && game_[COMMON_GAME_STATECNT] == UFOBASE_CLOSE[1];
     if (clawCloses && UFORESULT_DATA[ufo_[UFO_UFORESULT]].catches) {
         ChangePrizeState(UFOPRIZEPHASE_CATCH);
     } else if (phase == UFOPRIZEPHASE_CATCH && DoesPrizeDrop()) {
@@ -363,7 +392,8 @@ void GameAnime::Draw_ufo(Graphics& g, bool isTournament, int x, int y) const {
         g.ClipRect(x, y, kSceneWidth, kSceneHeight);
         const ScopeExit unclip([&] { g.PopClip(); });
         const Point prize = InScene(ufo_[UFO_PRIZE_PX], ufo_[UFO_PRIZE_PY]);
-        if (phase < UFOPRIZEPHASE_GET) Draw_icon(g, x + prize.X - 4, y + prize.Y - 9, ICON_ITEM, gameMachine_.playUfoItem_);
+        if (phase < UFOPRIZEPHASE_GET)
+            Draw_icon(g, x + prize.X - 4, y + prize.Y - 9, ICON_ITEM, gameMachine_.playUfoItem_);
         g.DrawImage(scene->GetImage(RESGA_IMG_UFO_HOLE), x + 4, y + 19);
         const Point arm = InScene(ufo_[UFO_PX], ufo_[UFO_PY]);
         DrawRope(g, scene->GetImage(RESGA_IMG_UFO_ARM), x + arm.X - 1, y + 1, arm.Y);

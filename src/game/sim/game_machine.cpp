@@ -6,6 +6,7 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/screen_effects.h"
+#include "game/app/geometry.h"
 #include "game/app/my_config.h"
 #include "game/data/game_data.h"
 #include "game/data/generation_data.h"
@@ -160,12 +161,14 @@ void GameMachine::BuildFinish() {
 void GameMachine::AnnounceOpening() {
     const Point foot = Map::GetScreenPos(baseAddress_) + Point(SIZE_W / 2, -SIZE_H);
     AddEffectAnime(EFFID_BUILD, foot.X, foot.Y, 0, 0);
-    RegistFukidashi(std::exchange(isTenantMove_, false) ? TF_TYPE_OPEN_MOVEFINISH : TF_TYPE_OPEN, 0, 0, BUILD_ANIME_TIME);
+    RegistFukidashi(std::exchange(isTenantMove_, false) ? TF_TYPE_OPEN_MOVEFINISH : TF_TYPE_OPEN, 0, 0,
+                    BUILD_ANIME_TIME);
     RegistFukidashi(TF_TYPE_UP_POPULAR, kLastInQueue, Get_gameData()->Get_dispPopular(), 0);
 }
 
 bool GameMachine::RegistFukidashi(int type, int insertIndex, int value, int wait) {
-    if (type != TF_TYPE_GENEUP && std::ranges::count(gameMachineFukidashi.List(), type, &Fukidashi::type) > 0) return false;
+    if (type != TF_TYPE_GENEUP && std::ranges::count(gameMachineFukidashi.List(), type, &Fukidashi::type) > 0)
+        return false;
     gameMachineFukidashi.InsertElementAt({type, -wait, value},
                                          insertIndex == kLastInQueue ? gameMachineFukidashi.Size() : insertIndex);
     return true;

@@ -44,8 +44,8 @@ constexpr Table BUILDAROUNDBONUS_EFFECT = {4, 8, 12, 16};
 constexpr int kBonusGlowTime = BUILDAROUNDBONUS_EFFECT[3];
 
 // By the play's common state.
-constexpr Table DISPLAYANIME_DATA = {DANIME_OFF,  DANIME_OFF,  DANIME_UPDATE, DANIME_UPDATE, DANIME_STOP, DANIME_STOP,
-                                     DANIME_UPDATE, DANIME_STOP, DANIME_STOP, DANIME_STOP,   DANIME_OFF};
+constexpr Table DISPLAYANIME_DATA = {DANIME_OFF,    DANIME_OFF,  DANIME_UPDATE, DANIME_UPDATE, DANIME_STOP, DANIME_STOP,
+                                     DANIME_UPDATE, DANIME_STOP, DANIME_STOP,   DANIME_STOP,   DANIME_OFF};
 
 // The height of a mark that hops in every other step of its cycle, from `firstHop` on, and rests in the last.
 template <int N>
@@ -80,9 +80,11 @@ String TextOf(const GameMachine::Fukidashi& balloon) {
     const bool isVersus = balloon.value != GameMachine::COOPERATE_ID_NORMAL;
     switch (balloon.type) {
         case GameMachine::TF_TYPE_COOPERATE:
-            return Language::LT(isVersus ? "<pic=pic_icon_cooperate1>対戦ﾌﾟﾚｲ台!" : "<pic=pic_icon_cooperate0>協力ﾌﾟﾚｲ台!");
+            return Language::LT(isVersus ? "<pic=pic_icon_cooperate1>対戦ﾌﾟﾚｲ台!"
+                                         : "<pic=pic_icon_cooperate0>協力ﾌﾟﾚｲ台!");
         case GameMachine::TF_TYPE_COOPERATE_START:
-            return Language::LT(isVersus ? "<pic=pic_icon_cooperate1>対戦ｽﾀｰﾄ!" : "<pic=pic_icon_cooperate0>協力ﾌﾟﾚｲｽﾀｰﾄ!");
+            return Language::LT(isVersus ? "<pic=pic_icon_cooperate1>対戦ｽﾀｰﾄ!"
+                                         : "<pic=pic_icon_cooperate0>協力ﾌﾟﾚｲｽﾀｰﾄ!");
         case GameMachine::TF_TYPE_COOPERATE_CONTINUEWIN: return Language::LT("<0>連勝!", balloon.value);
         case GameMachine::TF_TYPE_LVUP: return Language::LT("ﾚﾍﾞﾙｱｯﾌﾟ!");
         default: return nullptr;
@@ -152,7 +154,8 @@ void GameMachine::DrawInformation(Graphics& g, int cx, int cy) const {
     const Ref<GameData> row = Get_gameData();
     const Camera& camera = Camera::GetInstance();
     const bool isInService = state_ == STATE_NORMAL;
-    const bool isPointedAt = isInService && camera.IsCursorShown() && camera.subGameMachine_ && camera.subGameMachine_->uid_ == uid_;
+    const bool isPointedAt =
+        isInService && camera.IsCursorShown() && camera.subGameMachine_ && camera.subGameMachine_->uid_ == uid_;
     const int y = cy - kBalloonRise;
     if (row->IsLocationTestGameData() && isInService) {
         DrawCommonSeb(g, cx, cy - kSignRise, RESCOM_SEB_LOCATIONTEST_SIGNBOARD, RESCOM_IMG_LOCATIONTEST_SIGNBOARD,
@@ -173,7 +176,8 @@ void GameMachine::DrawFrontBalloon(Graphics& g, int cx, int cy) const {
     const int bob = balloon.count / kBobTime % 2;
     const int y = cy - kBalloonRise + bob;
     switch (balloon.type) {
-        case TF_TYPE_OPEN: return DrawOpeningSign(g, cx, cy - kOpeningRise + bob, Get_gameData()->Is_playInfo_gameMachine());
+        case TF_TYPE_OPEN:
+            return DrawOpeningSign(g, cx, cy - kOpeningRise + bob, Get_gameData()->Is_playInfo_gameMachine());
         case TF_TYPE_OPEN_MOVEFINISH: return DrawOpeningSign(g, cx, cy - kOpeningRise + bob, false);
         case TF_TYPE_GENEUP: return Draw_fukidashiGeneration(g, cx, y, balloon.value, 0);
         case TF_TYPE_SPCORNER: return DrawCornerSign(g, cx, cy - kCornerRise, balloon.count);
@@ -199,7 +203,8 @@ void GameMachine::Draw_creanPrizeInfo(Graphics& g, int ox, int oy) const {
     Draw_fukidashiBack(g, ox, oy, width, true);
     prize.Draw_icon(g, left, oy + 2);
     if (prize.IsAutoStockChangeAble()) {
-        DrawCommonSeb(g, left - 1, oy - 2, RESCOM_SEB_WND_ITEMAUTOSTOCK, RESCOM_IMG_WND_ITEMAUTOSTOCK, prize.isAutoStock_ ? 0 : 1);
+        DrawCommonSeb(g, left - 1, oy - 2, RESCOM_SEB_WND_ITEMAUTOSTOCK, RESCOM_IMG_WND_ITEMAUTOSTOCK,
+                      prize.isAutoStock_ ? 0 : 1);
     }
     Draw_count_objNum(g, ox + width / 2 + (En() ? kUnitWidth : 0), oy + 5, prize.haveNum_,
                       prize.haveNum_ > 0 ? RESCOM_SEB_NUMBER05 : RESCOM_SEB_NUMBER12, kAnchorRight);
@@ -215,7 +220,8 @@ void GameMachine::Draw_highScoreInfo(Graphics& g, int ox, int oy) const {
 std::optional<GameDisplay> GameMachine::GetGameDisplayMode() const {
     const auto& play = gameAnime_->game_;
     const int state = gameAnime_->GetCommonState();
-    std::optional<GameDisplay> display = DisplayOf(*Get_gameData(), DISPLAYANIME_DATA[state], play[GameAnime::COMMON_STATECNT]);
+    std::optional<GameDisplay> display =
+        DisplayOf(*Get_gameData(), DISPLAYANIME_DATA[state], play[GameAnime::COMMON_STATECNT]);
     // A screen stays on between two turns; a seat comes to rest.
     const bool isBetweenTurns = state == GameAnime::COMMONSTATE_INCOMEWAIT && play[GameAnime::COMMON_GAME_ROOP] > 0;
     if (isBetweenTurns && display && display->typeFlags == GAMEDISPLAYTYPE_ANIME) {
@@ -245,7 +251,8 @@ void GameMachine::Draw_insert_buildAroundBonusEff() const {
         for (int edge = 0; edge < GameUtil::DIRECT.Length(); ++edge) {
             if (Map::GetMachineAt(tile->address_ + GameUtil::DIRECT[edge]) == this) continue;
             InsertDrawObject(GOBJTYPE_PLAZMORA, 0, depth + kEdgeDepth[edge], RESPLAZMORA_IMG_EFFECT04,
-                             RESPLAZMORA_SEB_EFFECT04, step + BUILDAROUNDBONUS_EFFECT.Length() * edge, at.X, at.Y, false, 0);
+                             RESPLAZMORA_SEB_EFFECT04, step + BUILDAROUNDBONUS_EFFECT.Length() * edge, at.X, at.Y,
+                             false, 0);
         }
     }
 }

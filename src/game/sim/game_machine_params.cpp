@@ -152,7 +152,8 @@ void GameMachine::Proc_updateItemAddValue(int& addPrice, int& addPopular, int& a
     addPrice = Damped(addPrice, price, paramUp_[GameData::PARAM_PRICE]);
     addPopular = Damped(addPopular, quality, paramUp_[GameData::PARAM_QUALITY]);
     addDifficult = Damped(addDifficult, difficulty, paramUp_[GameData::PARAM_DIFFICULT]);
-    Log::Info(String("■GameMachine Proc_updateItemAddValue() gameDataParam = ") + price + ", " + quality + ", " + difficulty);
+    Log::Info(String("■GameMachine Proc_updateItemAddValue() gameDataParam = ") + price + ", " + quality + ", " +
+              difficulty);
 }
 
 int GameMachine::Get_difficultEva() const {
@@ -160,10 +161,13 @@ int GameMachine::Get_difficultEva() const {
 }
 
 int GameMachine::Get_difficultEva(int paramEva, int setting) {
-    const auto within = [&](const Table<int, 2>& range) { return RateConvert(paramEva, 0, kBestEva, range[0], range[1]); };
+    const auto within = [&](const Table<int, 2>& range) {
+        return RateConvert(paramEva, 0, kBestEva, range[0], range[1]);
+    };
     const int settingEva = RateConvert(setting, 0, kDifficultySettings - 1, within(GAMEMACHINE_DIFFICULT_DATA[0]),
                                        within(GAMEMACHINE_DIFFICULT_DATA[1]));
-    return ToInt((w_difficult_param * paramEva + w_difficult_setting * settingEva) / (w_difficult_param + w_difficult_setting));
+    return ToInt((w_difficult_param * paramEva + w_difficult_setting * settingEva) /
+                 (w_difficult_param + w_difficult_setting));
 }
 
 int GameMachine::Get_gameClearRate(const Ref<Human>& human) const {
@@ -217,7 +221,8 @@ void GameMachine::AddPopular(int addValue) {
 
 void GameMachine::Add_dayPopularPoint() {
     constexpr Table kPointsByReputeIcon = {2, 3, 4, 1};
-    paramI_[PARAMI_DAY_POPULARPOINT] += kPointsByReputeIcon[GameData::Get_reputeIconIndex(Get_gameData()->Get_repute())];
+    paramI_[PARAMI_DAY_POPULARPOINT] +=
+        kPointsByReputeIcon[GameData::Get_reputeIconIndex(Get_gameData()->Get_repute())];
 }
 
 void GameMachine::Add_repute(int addReputeId) {
@@ -240,7 +245,8 @@ int GameMachine::Get_recoverEndurance(const Ref<Human>& clerk) {
 }
 
 bool GameMachine::IsCreanGameLackPrize() const {
-    return Get_gameData()->GetInfoType() == GameData::INFOTYPE_UFO && AppData::GetInstance().itemData_[ufoItem_]->IsLackPrize();
+    return Get_gameData()->GetInfoType() == GameData::INFOTYPE_UFO &&
+           AppData::GetInstance().itemData_[ufoItem_]->IsLackPrize();
 }
 
 }  // namespace brix::game

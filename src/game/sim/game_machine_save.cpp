@@ -75,7 +75,8 @@ void WritePartner(OutputStream& out, const GameMachine::Partner& partner) {
 
 GameMachine::Partner ReadPartner(InputStream& in) {
     GameMachine::Partner partner;
-    for (int* field : {&partner.cooperateId, &partner.uid, &partner.address.X, &partner.address.Y}) *field = ReadInt(in);
+    for (int* field : {&partner.cooperateId, &partner.uid, &partner.address.X, &partner.address.Y})
+        *field = ReadInt(in);
     return partner;
 }
 

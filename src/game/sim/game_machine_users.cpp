@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "game/app/app_data.h"
+#include "game/app/game_constants.h"
 #include "game/app/my_config.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
@@ -34,7 +35,8 @@ void JoinPair(GameMachine& machine, const GameMachine& other, int kind) {
     anime.game_[GameAnime::COMMON_GAME_ROOP] = 0;
     anime.game_[GameAnime::COMMON_GAME_ROOPNUM] = 0;
     const Ref<Human> otherPlayer = other.GetTopHuman();
-    anime.game_[GameAnime::COMMON_RESULT_COOPERATE_PARTNER_DATAID] = otherPlayer ? otherPlayer->Get_guestData()->id_ : DATA_NONE;
+    anime.game_[GameAnime::COMMON_RESULT_COOPERATE_PARTNER_DATAID] =
+        otherPlayer ? otherPlayer->Get_guestData()->id_ : DATA_NONE;
     machine.Change_cooperateState(GameMachine::COOPERATESTATE_ACT, kind);
     machine.RegistFukidashi(GameMachine::TF_TYPE_COOPERATE_START, GameMachine::kLastInQueue, kind, 0);
 }
@@ -96,7 +98,8 @@ void GameMachine::Check_cooperatePlay() {
         if (!partner || partner->uid_ != entry.uid) continue;
         if (partner->paramI_[PARAMI_COOPERATE_STATE] != COOPERATESTATE_NONE) continue;
         const Ref<Human> player = partner->GetTopHuman();
-        if (player && !player->Is_charaType_clerk() && partner->Is_cooperateAble()) return Start_cooperatePlay(*partner);
+        if (player && !player->Is_charaType_clerk() && partner->Is_cooperateAble())
+            return Start_cooperatePlay(*partner);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/app/app_data.h"
+#include "game/app/game_constants.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/data/sp_corner_data.h"
@@ -48,7 +49,8 @@ void AnnouncePair(GameMachine& machine, int kind) {
     if (!machine.RegistFukidashi(GameMachine::TF_TYPE_COOPERATE, 0, kind, 0)) return;
     AppData& app = AppData::GetInstance();
     app.PlaySe(RESSOUND_SND_SE_PURIN_A);
-    const int event = kind == GameMachine::COOPERATE_ID_NORMAL ? EVENT_INIT_COOPERATE_NORMAL : EVENT_INIT_COOPERATE_FIGHT;
+    const int event =
+        kind == GameMachine::COOPERATE_ID_NORMAL ? EVENT_INIT_COOPERATE_NORMAL : EVENT_INIT_COOPERATE_FIGHT;
     if (!app.CheckAlreadyEvent(event)) app.ExecEvent(event);
 }
 

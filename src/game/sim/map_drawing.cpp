@@ -9,6 +9,7 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/app/draw/z_sort.h"
+#include "game/app/game_constants.h"
 #include "game/app/geometry.h"
 #include "game/app/my_config.h"
 #include "game/data/game_data.h"
@@ -100,7 +101,8 @@ void AddWindows(int window, const Placement& place) {
 void AddOrnament(const MapchipData& chip, const Placement& place) {
     const int kind = chip.wallPutInfo_[MapchipData::WALLPUTINFO_TYPE];
     if (kind == MapchipData::WALLPUTINFOTYPE_NONE) return;
-    const auto& [piece, img, seb] = MapchipData::WALLPUTINFO_POS[kind - 1][chip.wallPutInfo_[MapchipData::WALLPUTINFO_INDEX]];
+    const auto& [piece, img, seb] =
+        MapchipData::WALLPUTINFO_POS[kind - 1][chip.wallPutInfo_[MapchipData::WALLPUTINFO_INDEX]];
     place.Add({GOBJTYPE_COM_SEB, img, seb}, piece.depth, piece.x, piece.y, 2);
 }
 
@@ -170,7 +172,8 @@ private:
         DrawChip(Map::Get_mapchip(tile.address_ + inwards)->GetMapchipData(), frame,
                  {place.at, place.depth - 2, place.dark});
         if (chip.entranceUnderImg_ == DATA_NONE) return;
-        Placement{place.at, place.depth, true}.Add({GOBJTYPE_MAPCHIP_IMG, chip.entranceUnderImg_, chip.seb_}, 0, 0, -1, -1);
+        Placement{place.at, place.depth, true}.Add({GOBJTYPE_MAPCHIP_IMG, chip.entranceUnderImg_, chip.seb_}, 0, 0, -1,
+                                                   -1);
     }
 
     void DrawObject(const Mapchip& tile, Point at) const {
@@ -196,7 +199,8 @@ private:
         if (bottom <= GameForm::GAME_VIEW_H) return true;
         const Ref<MapchipData> chip = tile.GetMapchipData();
         const ResourceManager& chips = *app_.resMapChip_;
-        const int img = chip->img_ != DATA_NONE ? chip->img_ : chips.GetSeb(chip->seb_)->GetSprite(tile.mapchipFrame_, 0).TexId();
+        const int img =
+            chip->img_ != DATA_NONE ? chip->img_ : chips.GetSeb(chip->seb_)->GetSprite(tile.mapchipFrame_, 0).TexId();
         return bottom - chips.GetImage(img)->GetHeight() <= GameForm::GAME_VIEW_H;
     }
 
@@ -207,7 +211,8 @@ private:
         const Placement place = {at, DepthOf(*chip, StaticY(tile.address_)) + 1, !IsLit(*chip)};
         DrawChip(chip, tile.mapchipFrame_, place, DisplayOf(tile));
         if (chip->autoDoorInfo_ < 0) return;
-        if (const AutoDoor* door = store_.doors_.GetAutoDoorData(tile)) AddDoorLeaf(chip->autoDoorInfo_, door->doorCnt, place);
+        if (const AutoDoor* door = store_.doors_.GetAutoDoorData(tile))
+            AddDoorLeaf(chip->autoDoorInfo_, door->doorCnt, place);
     }
 
     Graphics& g_;

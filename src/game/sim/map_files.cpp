@@ -1,9 +1,10 @@
 // The plans that ship with the game, and the map's block of the save.
-#include "framework/base/byte_array_streams.h"
+#include "framework/base/streams.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
+#include "game/app/game_constants.h"
 #include "game/app/record_id.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"

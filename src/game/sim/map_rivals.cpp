@@ -6,6 +6,7 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/z_sort.h"
+#include "game/app/game_constants.h"
 #include "game/data/mapchip_data_rival.h"
 #include "game/data/rival_data.h"
 #include "game/screens/game_view.h"
@@ -67,11 +68,13 @@ void DrawCell(const MapchipDataRival& chip, Point cell, Point camera) {
 
 Point PieceOffset(int pattern, int piece) {
     switch (pattern) {
-        case MapchipDataRival::DRAWPATTERN_22: return {kStepX * (piece / 2 - piece % 2), -kStepY * (piece % 2 + piece / 2)};
+        case MapchipDataRival::DRAWPATTERN_22:
+            return {kStepX * (piece / 2 - piece % 2), -kStepY * (piece % 2 + piece / 2)};
         case MapchipDataRival::DRAWPATTERN_12: return {-kStepX * piece, -kStepY * piece};
         case MapchipDataRival::DRAWPATTERN_31:
         case MapchipDataRival::DRAWPATTERN_21: return {kStepX * piece, -kStepY * piece};
-        case MapchipDataRival::DRAWPATTERN_33: return {kStepX * (piece / 3 * 4 - piece), kStepY * (piece / 3 * 2 - piece)};
+        case MapchipDataRival::DRAWPATTERN_33:
+            return {kStepX * (piece / 3 * 4 - piece), kStepY * (piece / 3 * 2 - piece)};
         default: return {};
     }
 }

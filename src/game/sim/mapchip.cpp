@@ -4,11 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "framework/base/color.h"
 #include "framework/graphics/graphics.h"
 #include "framework/i18n/language.h"
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/screen_effects.h"
+#include "game/app/game_constants.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/screens/game_form.h"

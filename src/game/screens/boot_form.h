@@ -4,7 +4,6 @@
 
 #include <atomic>
 
-#include "framework/base/j_thread.h"
 #include "game/screens/loading_screen.h"
 #include "game/screens/my_form_base.h"
 
@@ -48,7 +47,6 @@ private:
     std::optional<LoadingScreen> screen_;
     // Belongs to the worker until it has changed to STATE_ERROR.
     String error_;
-    JThread th_;
 };
 
 }  // namespace brix::game

@@ -9,6 +9,7 @@
 #include "framework/base/rect.h"
 #include "framework/base/table.h"
 #include "framework/forms/form_base.h"
+#include "framework/graphics/graphics_constants.h"
 #include "framework/media/text_format.h"
 #include "game/screens/touch_ids.h"
 
@@ -212,6 +213,16 @@ public:
                                    const RenderDelegate& render, const AreaDelegate& buttonArea,
                                    const ActiveDelegate& activeCheck, const ButtonArgs& args, bool touchRegist);
 
+    // The highlight of a pressed button: a blend, or else a render mode. Developers may tune it.
+    static inline int DRAWBUTTON_BLENDMODE = GraphicsConstants::BLEND_COLOR;
+    static inline int DRAWBUTTON_BLENDCOLOR = GraphicsConstants::GetColorOfRGB(255, 255, 255, 125);
+    static inline bool DRAWBUTTON_RENDERMODE_USE = false;
+    static inline int DRAWBUTTON_RENDERMODE_OP = GraphicsConstants::OP_REPL;
+    static inline int DRAWBUTTON_RENDERMODE_SRC = 125;
+    static inline int DRAWBUTTON_RENDERMODE_DST = 125;
+    static constexpr Table BLENDMODE_NAME = {"BLEND_NONE", "BLEND_COLOR", "BLEND_LIGHT", "BLEND_GRAYSCALE"};
+    static constexpr Table RENDERMODE_NAME = {"OP_REPL", "OP_ADD", "OP_SUB"};
+
     // Bound by Init.
     static inline AppData* apdat_ = nullptr;
     IApplication* app_ = nullptr;
@@ -227,6 +238,10 @@ public:
     Ref<SubForm> dialog_;
     int result_ = -1;
     Ref<ScrollList> scrollList_;
+
+protected:
+    // Gives a sound channel the level, 0 to 5, that the system save holds for it.
+    static void ApplySoundLevel(int channel);
 };
 
 }  // namespace brix::game

@@ -1,0 +1,208 @@
+#include "game/screens/boot_form.h"
+
+#include "framework/app/application.h"
+#include "framework/app/dialog.h"
+#include "framework/base/color.h"
+#include "framework/base/exceptions.h"
+#include "framework/base/j_thread.h"
+#include "framework/graphics/canvas.h"
+#include "framework/graphics/graphics.h"
+#include "framework/io/http.h"
+#include "framework/io/record_store.h"
+#include "framework/platform/log.h"
+#include "framework/services/analytics_tracker.h"
+#include "game/app/app_data.h"
+#include "game/app/form_id.h"
+#include "game/app/form_manager.h"
+#include "game/app/game_constants.h"
+#include "game/app/save_slot.h"
+#include "game/app/soft_label.h"
+#include "game/screens/boot_loader.h"
+#include "game/screens/game_view.h"
+#include "game/screens/title_form.h"
+#include "game/services/my_lineup.h"
+#include "game/services/velto_service.h"
+#include "game/windows/sub_form.h"
+
+namespace brix::game {
+namespace {
+
+// The main thread rests this long in each update, so that the worker has the processor.
+constexpr int kIdleMillis = 50;
+constexpr int kRecordSizeHint = 51200;
+constexpr int kKeyRepeatFrames = 10;
+constexpr int kKeyDoubleFrames = 4;
+constexpr int kColumnWidth = 240;
+constexpr int kNoHttpError = -1;
+
+void InitApp(AppData& app) {
+    RecordStore::CreateRecordStore();
+    const Ref<RecordStore> store = RecordStore::OpenRecordStore(RS_SYSTEM);
+    for (int i = 0; i < 2 * SaveSlot::COUNT; ++i) store->AddRecord(kRecordSizeHint);
+    app.InitSystemSaveData();
+    app.SaveSystem();
+}
+
+// A game whose summary was lost would never be offered by the title screen.
+bool RepairSummary(const SaveSlot& slot, Property& system) {
+    if (system.ints[slot.DateIndex()] != SaveSlot::EMPTY_DATE) return false;
+    try {
+        if (RecordStore::ReadRecord(RS_SYSTEM, slot.Record()).IsNullOrEmpty()) return false;
+        slot.Summarize(*slot.Read(), system);
+        return true;
+    } catch (const std::exception& error) {
+        ReportIgnored(error);
+        return false;
+    }
+}
+
+void RepairSummaries(AppData& app) {
+    bool repaired = false;
+    for (const bool isAuto : {false, true}) {
+        for (int slot = 0; slot < SaveSlot::COUNT; ++slot) repaired |= RepairSummary({slot, isAuto}, *app.sysSave_);
+    }
+    if (repaired) app.SaveSystem();
+}
+
+// Answers whether this is the first boot ever.
+bool UpgradeSystemSave(AppData& app) {
+    const Array<int> ints = app.sysSave_->ints;
+    if (ints[SYSSAVEI_VER] < APPLI_VERSION) {
+        ints[SYSSAVEI_VER] = APPLI_VERSION;
+        app.SaveSystem();
+    }
+    const bool firstBoot = ints[SYSSAVEI_FIRST_BOOT] == 0;
+    if (firstBoot) ints[SYSSAVEI_FIRST_BOOT] = 1;
+    app.SaveSystem();
+    return firstBoot;
+}
+
+}  // namespace
+
+BootForm::BootForm() : MyFormBase(FORMID_BOOT) {}
+
+bool BootForm::Init() {
+    MyFormBase::Init();
+    if (!apdat_->LoadSystem()) InitApp(*apdat_);
+    VeltoService::GetInstance().Boot();
+    RepairSummaries(*apdat_);
+
+    canvas_->SetKeyRepeatInterval(kKeyRepeatFrames);
+    canvas_->SetKeyDoubleInterval(kKeyDoubleFrames);
+    screen_.emplace();
+    Graphics::SetAutoTextLayout(true);
+
+    ChangeState(STATE_BOOT);
+    error_ = "";
+    loadMax_ = 0;
+    loadCnt_ = 0;
+    JThread::Run([form = RefOf(this)] { form->Run(); });
+
+    app_->ResetOrientation();
+    Graphics::SetOutlineWidth(0.5f);
+    return true;
+}
+
+void BootForm::ChangeState(int state) {
+    state_ = state;
+    if (MainThread::CheckUiThread()) SetSoftLabels(SOFT_NONE, SOFT_NONE);
+}
+
+void BootForm::Run() {
+    AppData& app = AppData::GetInstance();
+    bool firstBoot = false;
+    try {
+        firstBoot = UpgradeSystemSave(app);
+        ChangeState(STATE_LOAD);
+        BootLoader::Load(loadCnt_, loadMax_);
+        app.SaveSystem();
+    } catch (const std::exception& error) {
+        return Fail(error, LT("読み込みに失敗しました。"));
+    }
+
+    ChangeState(STATE_LOAD_VELTOSERVICE);
+    StartServices();
+    if (state_ != STATE_LOAD_ADVERTISE) return;
+
+    try {
+        MyLineup::GetInstance().Load_advertise(firstBoot);
+    } catch (const std::exception& error) {
+        ReportIgnored(error);  // The game does very well without its house ads.
+    }
+    ChangeState(STATE_FINISH);
+}
+
+void BootForm::StartServices() {
+    try {
+        Log::Info("BootForm: starting the services");
+        VeltoService::GetInstance().Start();
+        const bool closing = MainThread::RunOnUiThread([this] { return formMan_->GetFormsNum() == 0; });
+        if (closing) return;
+        AnalyticsTracker::DispatchPageView();
+        ChangeState(STATE_LOAD_ADVERTISE);
+        Log::Info("BootForm: the services have started");
+    } catch (const std::exception& error) {
+        Fail(error, Http::GetErrorText());
+    }
+}
+
+void BootForm::Fail(const std::exception& error, const String& text) {
+    ReportIgnored(error);
+    error_ = text;
+    ChangeState(STATE_ERROR);
+}
+
+bool BootForm::Update() {
+    MyFormBase::Update();
+    const int state = state_;
+    if (state == STATE_ERROR) {
+        ShowError();
+        return true;
+    }
+    if (state == STATE_FINISH) formMan_->ChangeCurrentForm(apdat_->frmTitle_);
+    JThread::Sleep(kIdleMillis);
+    return true;
+}
+
+// This form updates only while it is on top, so a dialog that it has pushed is closed by the next call.
+void BootForm::ShowError() {
+    if (dialog_) {
+        formMan_->RemoveAllForms();
+    } else if (apdat_->resCom_) {
+        dialog_ = SubForm::MakeDialog(error_);
+        formMan_->Push(dialog_);
+    } else {
+        if (Http::GetErrorCode() != kNoHttpError && error_.IsNullOrEmpty()) error_ = LT("ｴﾗｰ");
+        ui::Dialog dialog(ui::Dialog::DIALOG_INFO, LT("ｴﾗｰ"));
+        dialog.SetTextWithoutLink(error_);
+        dialog.Show();
+        formMan_->RemoveAllForms();
+    }
+}
+
+void BootForm::Draw(Graphics& g) {
+    MyFormBase::Draw(g);
+    const int width = view_->GetGameWidth();
+    const int height = view_->GetGameHeight();
+    g.FillRect(0, 0, width + 1, height + 1, Color(108, 213, 247));
+
+    const int state = state_;
+    if (state == STATE_BOOT) return;
+    const bool showsProgress = state == STATE_LOAD || state == STATE_LOAD_ADVERTISE;
+    const Graphics::StateScope restore(g);
+    g.PushOrigin((width - kColumnWidth) / 2, 0);
+    screen_->LoadBox(g, height, LT(state == STATE_LOAD_ADVERTISE ? "広告読込中" : "ｱﾌﾟﾘ起動中"), loadCnt_,
+                     showsProgress ? loadMax_.load() : 0);
+}
+
+bool BootForm::Finish() {
+    MyFormBase::Finish();
+    screen_.reset();
+    return true;
+}
+
+String BootForm::ToString() const {
+    return Concat("BootForm:", state_.load());
+}
+
+}  // namespace brix::game

@@ -1,0 +1,134 @@
+#include "framework/base/string_util.h"
+#include "framework/i18n/language.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/text_util.h"
+#include "game/screens/my_form_base.h"
+
+namespace brix::game {
+namespace {
+
+constexpr int kDollars = 1;
+constexpr int kYenPerDollar = 100;
+// Ten thousand yen are so many thousand yen, and a thousand dollars are so many ten thousand yen.
+constexpr int kThousandsPerMan = 10;
+// Japanese fonts show the backslash as the yen sign.
+constexpr const char* kJapaneseYenSign = "\\";
+
+bool ShowsDollars() {
+    return AppData::GetInstance().sysSave_->ints[SYSSAVEI_CURRENCY] == kDollars;
+}
+
+String ManInDollars(std::int64_t man, bool comma) {
+    const std::int64_t thousands = man / kThousandsPerMan;
+    const std::int64_t tenths = man % kThousandsPerMan;
+    const char* signOfZero = thousands == 0 && tenths < 0 ? "-" : "";
+    return Concat("$", signOfZero, MyFormBase::Unit(thousands, comma), ".", tenths < 0 ? -tenths : tenths, "K");
+}
+
+}  // namespace
+
+String MyFormBase::LT(const String& text) {
+    return Language::TranslateText(text, true);
+}
+
+String MyFormBase::LT(const String& text, const String& arg) {
+    return Replace(LT(text), arg);
+}
+
+String MyFormBase::LT(const String& text, std::int64_t arg) {
+    return Replace(LT(text), "<0>", Concat(arg));
+}
+
+String MyFormBase::Replace(const String& text, const String& arg) {
+    return StringUtil::Replace(text, arg);
+}
+
+String MyFormBase::Replace(const String& text, const String& oldStr, const String& newStr) {
+    return StringUtil::Replace(text, oldStr, newStr);
+}
+
+TextFormat MyFormBase::LF(const String& format) {
+    return TextFormat(format);
+}
+
+String MyFormBase::Format(const String& str, int len, char16_t padding) {
+    return StringUtil::FormatString(str, len, padding);
+}
+
+String MyFormBase::Format(std::int64_t v, int len, char16_t padding) {
+    return StringUtil::FormatString(v, len, padding);
+}
+
+bool MyFormBase::Jp() {
+    return game::Jp();
+}
+
+bool MyFormBase::En() {
+    return game::En();
+}
+
+bool MyFormBase::Korea() {
+    return Language::GetLanguageCode() == "ko";
+}
+
+bool MyFormBase::Zh() {
+    return Language::GetLanguageCode() == "zh";
+}
+
+bool MyFormBase::Zh_CN() {
+    return Language::GetLanguageCode() == "zh-CN";
+}
+
+void MyFormBase::PushFontSize(Graphics& g, int size) {
+    game::PushFontSize(g, size);
+}
+
+void MyFormBase::BackFontSize(Graphics& g) {
+    game::BackFontSize(g);
+}
+
+String MyFormBase::Unit(std::int64_t value, bool cs) {
+    constexpr int kGroup = 3;
+    String text = Concat(value);
+    const int firstDigit = value < 0 ? 1 : 0;
+    for (int at = text.Length() - kGroup; cs && at > firstDigit; at -= kGroup) text = text.Insert(at, ",");
+    return text;
+}
+
+String MyFormBase::Yen(std::int64_t value, bool cs) {
+    return LT("<0>円", Unit(value, cs));
+}
+
+String MyFormBase::Manyen(std::int64_t value, bool omit, bool cs) {
+    return LT(omit ? "<0>万" : "<0>万円", Unit(value, cs));
+}
+
+String MyFormBase::YEN(const String& text, std::int64_t value, bool comma) {
+    const String amount = Unit(value, comma);
+    if (text == LT("Ｇ") || text == "G") return amount + text;
+
+    if (text == LT("万円") || text == LT("万")) {
+        if (ShowsDollars()) return ManInDollars(value, comma);
+        return Jp() ? amount + text : "¥" + Unit(value * kThousandsPerMan, comma) + "K";
+    }
+
+    const bool isSign = text == kJapaneseYenSign;
+    const bool isYen = isSign || text == LT("円");
+    if (ShowsDollars()) {
+        const String dollars = Unit(value / kYenPerDollar, comma);
+        return isYen ? "$" + dollars : dollars + text;
+    }
+    if (isYen && !Jp()) return "¥" + amount;
+    return isSign ? text + amount : amount + text;
+}
+
+String MyFormBase::GetStrMoney(std::int64_t money) {
+    return YEN(Jp() ? "円" : "G", money);
+}
+
+String MyFormBase::UNI(const String& text, std::int64_t value, bool comma) {
+    if (Jp()) return Unit(value, comma) + text;
+    return text.Contains(LT("万")) ? Unit(value * kThousandsPerMan, comma) + "k" : Unit(value, comma);
+}
+
+}  // namespace brix::game

@@ -19,8 +19,6 @@ namespace brix::game {
 class GameData;
 class GameMachine;
 class Human;
-class Mapchip;
-class UserData;
 
 class GameForm final : public MyFormBase {
 public:
@@ -59,6 +57,15 @@ public:
         DAYTIMEID_EVENING,
         DAYTIMEID_NIGHT,
         DAYTIMEID_NIGHT2,
+    };
+
+    enum ExtensionState {
+        EXTENSIONSTATE_0_NONE,
+        EXTENSIONSTATE_1_WAIT,
+        EXTENSIONSTATE_2_CAMERA,
+        EXTENSIONSTATE_3_WAIT,
+        EXTENSIONSTATE_4_EFF_W,     // the dust settles
+        EXTENSIONSTATE_5_UPDATE_W,  // the new walls stand
     };
 
     // The kinds of `systemButton_`, with the ButtonArgs that each reads.
@@ -180,8 +187,8 @@ public:
 
     // --- The view ---
 
-    void SetCursorPosition(int x, int y);
-    void SetCameraPosition(int x, int y);
+    static void SetCursorPosition(int x, int y);
+    static void SetCameraPosition(int x, int y);
     int GetScaleMin() const;
     int GetScaleMax() const;
     void SetScale(int scale);
@@ -235,11 +242,17 @@ public:
     Vector3D touchCameraDecimal_;
 
 private:
+    enum ErrorPlace { ERRFUNC_NONE = -1, ERRFUNC_UPDATE = 1, ERRFUNC_DRAW = 2 };
+
+    // The frames in which the side menu slides in or out.
+    static constexpr int kMiniMenuSlide = 4;
+    static constexpr int kSmallestScale = 60;
+
     // How the work of a state ends a game step.
     enum class Step { Continue, End, EndFrame };
 
     struct Extension {
-        int state = 0;
+        int state = EXTENSIONSTATE_0_NONE;
         int stateCnt = 0;
         int direction = 0;
         int width = 0;
@@ -264,21 +277,21 @@ private:
     // Moves the camera one step; true once it stands on the goal.
     static bool GlideTo(Point goal);
 
-    void AutoSave(int timeBeforeStep);
     void StartWeek();
-    int CloseStore(int addTime);
+    bool CloseStore();
 
     Step UpdateBuild();
-    void ConfirmBuild();
+    bool ConfirmBuild();
     void CancelBuild();
-    void PlaceSelection(Point address, int mapchipFrame, bool isPayTicket);
-    void RemoveMachine(Point address, const Mapchip& tile);
-    void PickMachine(Point address, const Mapchip& tile);
+    void PickMachine(Point address, const GameMachine& machine);
+    // The selected row; null in the modes that place nothing.
+    Ref<GameData> GetPlacedGame() const;
+    bool CanRotate() const;
     void Draw_buildObj(Graphics& g);
     void Draw_buildObj_notScale(Graphics& g);
     void DrawPlacement(Graphics& g, Point at);
 
-    void SetExtensionAddress();
+    bool SetExtensionAddress();
     void ExtendStore();
 
     void CreateOffscreen();
@@ -309,7 +322,7 @@ private:
     void DrawCaptureOverlay(Graphics& g);
 
     // Where an error struck, for the error log.
-    int errFunc_ = -1;
+    int errFunc_ = ERRFUNC_NONE;
     int errLine_ = 0;
     // Milliseconds, for the developers' displays.
     std::int64_t proc_time = 0;

@@ -101,7 +101,7 @@ int MyFormBase::GetTouchValue(int type, int /*index*/) {
     const int kind = TouchValueKind(type);
     switch (kind) {
         case VALUE_QUALITY: return AppData::GetInstance().save_->ints[SAVEI_QUALITY];
-        case VALUE_GAMESPEED: return UserData::GetInstance().speedUpAry_[0];
+        case VALUE_GAMESPEED: return UserData::GetInstance().speedUp_.speedUpAry_[SPEEDUPIDX_STATE];
         case VALUE_BGM_VOLUME: return SoundLevel(SoundPlayer::TYPE_BGM);
         case VALUE_SE_VOLUME: return SoundLevel(SoundPlayer::TYPE_SE);
         case VALUE_CURRENCY: return SystemInt(SYSSAVEI_CURRENCY);
@@ -124,7 +124,7 @@ void MyFormBase::SetTouchValue(int type, int value) {
     switch (kind) {
         case VALUE_KEY: Canvas::GetInstance().KeyClick(static_cast<int>(1u << (value & 31))); break;
         case VALUE_QUALITY: SetQuality(value); break;
-        case VALUE_GAMESPEED: UserData::GetInstance().speedUpAry_[0] = value; break;
+        case VALUE_GAMESPEED: UserData::GetInstance().speedUp_.speedUpAry_[SPEEDUPIDX_STATE] = value; break;
         case VALUE_BGM_VOLUME: changeLevel(SoundPlayer::TYPE_BGM); break;
         case VALUE_SE_VOLUME:
             if (changeLevel(SoundPlayer::TYPE_SE)) AppData::GetInstance().PlaySe(RESSOUND_SND_06DECIDE);

@@ -1,0 +1,420 @@
+#include "game/screens/game_form.h"
+
+#include <cmath>
+
+#include "framework/app/application.h"
+#include "framework/base/j_system.h"
+#include "framework/forms/touch_event.h"
+#include "framework/graphics/offscreen.h"
+#include "game/app/app_util.h"
+#include "game/app/calendar.h"
+#include "game/app/draw/popup_messages.h"
+#include "game/app/draw/screen_effects.h"
+#include "game/app/form_id.h"
+#include "game/app/form_manager.h"
+#include "game/app/my_config.h"
+#include "game/app/soft_label.h"
+#include "game/data/game_data.h"
+#include "game/data/guest_data.h"
+#include "game/data/item_data.h"
+#include "game/data/mapchip_data.h"
+#include "game/data/tutorial_data.h"
+#include "game/screens/debug_form.h"
+#include "game/screens/game_form_support.h"
+#include "game/sim/game_machine.h"
+#include "game/sim/human.h"
+#include "game/sim/map.h"
+#include "game/sim/mapchip.h"
+#include "game/state/display_figure.h"
+#include "game/state/route_links.h"
+#include "game/windows/sub_form.h"
+#include "ids/events.h"
+#include "ids/sound.h"
+
+namespace brix::game {
+
+using namespace screen;
+
+namespace {
+
+constexpr Point kMenuPosition(0, 33);
+constexpr int kInitialPinchValue = 120;
+constexpr int kFastSteps = 2;
+// The steps in a frame while a developer holds a skip key.
+constexpr int kSkipSteps = 10;
+constexpr int kLongSkipSteps = 20;
+constexpr int kQuitDelay = 2;
+// The value of PARAMI_GUEST_FORCUS_ID while the camera shows the very first guest.
+constexpr int kFocusOnFirstGuest = 1;
+
+String SpeedUpOffer() {
+    return ItemData::Get_gameSpeedUpItemName() + "\t" + SpeedUpMode::Get_ableMonthStr();
+}
+
+void ReceiveReviewGift() {
+    if (!UserData::Is_review() || UserData::Is_review_getPrezent()) return;
+    App().sysSave_->ints[SYSSAVEI_REVIEWED_GET_PREZENT] = 1;
+    App().ExecEvent(EVENT_REVIEW_RECEIVE);
+}
+
+}  // namespace
+
+const Table<GameForm::SoftLabelPair, GameForm::STATE_END> GameForm::softLabels_ = {{
+    {SOFT_SAVE, SOFT_MENU},
+    {SOFT_NONE, SOFT_MODORU},
+    {SOFT_NONE, SOFT_MODORU},
+    {SOFT_NONE, SOFT_NONE},
+    {SOFT_NONE, SOFT_NONE},
+    {SOFT_NONE, SOFT_NONE},
+    {SOFT_NONE, SOFT_NONE},
+    {SOFT_NONE, SOFT_MODORU},
+}};
+
+GameForm::GameForm() : MyFormBase(FORMID_GAME) {}
+
+GameForm& GameForm::GetInstance() {
+    Ref<GameForm>& form = App().frmGame_;
+    if (!form) form = MakeRef<GameForm>();
+    return *form;
+}
+
+void GameForm::Setting() {
+    apdat_ = &App();
+}
+
+bool GameForm::Init() {
+    MyFormBase::Init();
+    menu_ = MakeRef<SubForm>(TYPE_MAIN_MENU, kMenuPosition.X, kMenuPosition.Y);
+    ChangeState(STATE_MAIN);
+    extension_ = {};
+    ClearScript();
+    App().PlayBgmMain();
+    scale_ = kPercent;
+    pinchScaleValue_ = kInitialPinchValue;
+    IApplication::SetOrientation(Config::ADMOB_ENABLE ? IApplication::ORIENTATION_PORTRAIT
+                                                      : App().sysSave_->ints[SYSSAVEI_SCREEN_ORIENTATION]);
+    IApplication::RunOnUiThread([this] { CreateOffscreen(); });
+    SetAllDraw();
+    AppUtil::UpdateResolutionScaleRatio();
+    Init_systemButton();
+
+    if (MyConfig::DEBUG_CHECK_BATTLE) Store().Proc_testBattle(0);
+    if (MyConfig::DEBUG_CHECK_AROUNDAREA) Push(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+    return true;
+}
+
+bool GameForm::Finish() {
+    if (offscreen_) std::exchange(offscreen_, nullptr)->Dispose();
+    return true;
+}
+
+String GameForm::ToString() const {
+    return Concat("GameForm:", state_, ",", errFunc_, ",", errLine_);
+}
+
+void GameForm::ChangeState(int state) {
+    const SoftLabelPair labels = softLabels_[state];
+    state_ = state;
+    stateCnt_ = 0;
+    SetSoftLabels(labels.left, labels.right);
+    TheCamera().subGameMachine_ = nullptr;
+
+    if (state == STATE_EXTENSION) ChangeExtensionState(EXTENSIONSTATE_1_WAIT);
+    if (state == STATE_USER) Set_userPlayerMode();
+    if (state == STATE_BUILD) SetAllDraw();
+}
+
+bool GameForm::IsTopFormMain() const {
+    const Ref<FormBase> top = FormManagerBase::FindTopForm();
+    return top && top->GetId() == FORMID_GAME;
+}
+
+bool GameForm::Is_existInStore() const {
+    return std::ranges::any_of(App().humans_, [](const Ref<Human>& human) { return human->Is_inStore(); });
+}
+
+bool GameForm::Update() {
+    MyFormBase::Update();
+    ReceiveReviewGift();
+    if (TakeDialogAnswer()) return true;
+
+    const std::int64_t startTime = JSystem::CurrentTimeMillis();
+    frame_ = NextCount(frame_);
+    const int steps = CountSteps();
+    errFunc_ = ERRFUNC_UPDATE;
+    errLine_ = 0;
+    RefreshGameView();
+    UpdateCamera();
+    for (int step = 0; step < steps; ++step) {
+        if (_update()) break;
+    }
+
+    ++Store().paramI_[PARAMI_MONTHUPDATE_CNT];
+    if (steps >= kSkipSteps) ++Store().paramI_[PARAMI_MONTHUPDATE_SKIPCNT];
+    errFunc_ = ERRFUNC_NONE;
+    proc_time = JSystem::CurrentTimeMillis() - startTime;
+    return true;
+}
+
+// True when the speed-up item has just been bought, which takes up this frame.
+bool GameForm::TakeDialogAnswer() {
+    const Ref<SubForm> dialog = std::exchange(dialog_, nullptr);
+    if (!dialog || dialog->dialogId_ != DLGID_TEST_SPEEDUP || dialog->result_ != DIALOG_YES) return false;
+    ExecEventOnce(EVENT_INIT_BUY_SPEEDUPMODE, SpeedUpOffer());
+    return true;
+}
+
+int GameForm::CountSteps() {
+    if (Config::DEBUG_CMD) {
+        if (canvas_->CheckKeyRepeat(Canvas::KEY_1)) SHOW_DEBUGDRAW = !SHOW_DEBUGDRAW;
+        if (canvas_->CheckKeyRepeat(Canvas::KEY_3)) Map::DISP_ENEMYAREA = !Map::DISP_ENEMYAREA;
+    }
+    if (Config::DEBUG_CMD || Config::PTW) {
+        if (canvas_->CheckKeyState(Canvas::KEY_4)) return kSkipSteps;
+        if (canvas_->CheckKeyState(Canvas::KEY_5)) return kLongSkipSteps;
+        if (canvas_->CheckKeyState(Canvas::KEY_6)) return kSkipSteps;
+    }
+    const bool fast = SaveInt(SAVEI_GAME_SPEED) == 1 || Store().speedUp_.Is_speedUpMode();
+    return fast && state_ == STATE_MAIN ? kFastSteps : 1;
+}
+
+void GameForm::UpdateCamera() {
+    if (state_ == STATE_MAIN || state_ == STATE_BUILD) {
+        TheCamera().Update_pos();
+    } else if (state_ == STATE_USER) {
+        Camera::camera_spos = Camera::ConvertGlobalToScreen(UserData::dispHuman_->pos_);
+        Camera::pos.x_ = static_cast<float>(Camera::camera_spos.X);
+        Camera::pos.y_ = static_cast<float>(Camera::camera_spos.Y);
+    }
+}
+
+bool GameForm::_update() {
+    stateCnt_ = NextCount(stateCnt_);
+    if (Config::DEBUG_CMD && Pressed(Canvas::KEY_0)) {
+        formMan_->Push(MakeRef<DebugForm>());
+        return true;
+    }
+
+    UpdateEffect();
+    if (const Step step = UpdateState(); step != Step::Continue) return step == Step::EndFrame;
+
+    UpdatePopupMessage();
+    Store().btmBar_.Update_effectBtmBar();
+    if (IsPushSoftLabel(SOFT_MENU)) {
+        Push(menu_);
+        return true;
+    }
+
+    if (state_ == STATE_MAIN) {
+        const int addTime = Proc_hourUpdate(GetProgressTime());
+        Store().paramI_[PARAMI_MONTHCNT_OLD] = Store().paramI_[PARAMI_MONTHCNT];
+        Store().paramI_[PARAMI_MONTHCNT] += addTime / FRAME_TIME1;
+        ProgressTime(addTime);
+    }
+    return false;
+}
+
+GameForm::Step GameForm::UpdateState() {
+    switch (state_) {
+        case STATE_MAIN: return UpdateMain();
+        case STATE_BUILD: return UpdateBuild();
+        case STATE_CHASE_CHARA: return ChasePerson();
+        case STATE_CHASE_TENANT: return ChaseMachine();
+        case STATE_USER: UpdateUserWalk(); break;
+        case STATE_EXTENSION:
+            if (Update_extension()) FinishExtension();
+            break;
+        case STATE_APPLI_QUIT:
+            if (stateCnt_ < kQuitDelay) break;
+            formMan_->RemoveAllForms();
+            return Step::EndFrame;
+        case STATE_CAPTURE:
+            ProCapture();
+            TutorialData::Update_tutorial();
+            break;
+        default: break;
+    }
+    return Step::Continue;
+}
+
+GameForm::Step GameForm::UpdateMain() {
+    if (weekDrawCnt == 1 || stateCnt_ == 1) SetAllDraw();
+    Script();
+    Store().UpdateGameSettingLvInfo();
+    if (App().UpdateEvents()) return Step::End;
+
+    Update_inStoreLTAddress();
+    Update_inStoreRBAddress();
+    TheCamera().UpdateCameraRect();
+    Store().Update_main();
+
+    if (Pressed(Canvas::KEY_SELECT)) return SelectUnderCursor();
+    if (Pressed(Canvas::KEY_2)) {
+        PressSpeedUp();
+    } else if (IsPushSoftLabel(SOFT_MENU)) {
+        Push(menu_);
+        return Step::EndFrame;
+    } else if (IsPushSoftLabel(SOFT_SAVE)) {
+        Push(MakeRef<SubForm>(TYPE_SAVE));
+        return Step::EndFrame;
+    }
+    return Step::Continue;
+}
+
+GameForm::Step GameForm::SelectUnderCursor() {
+    if (!Map::Get_mapchip(Camera::camera_address)) return Step::End;
+    if (const Ref<Human> person = TheCamera().subPlayer_) return SelectPerson(person);
+    if (const Ref<GameMachine> machine = TheCamera().subGameMachine_) return SelectMachine(machine);
+    return Step::Continue;
+}
+
+// The first press follows a person, the second opens the person's window.
+GameForm::Step GameForm::SelectPerson(const Ref<Human>& person) {
+    if (person->Is_charaType_passer()) return Step::Continue;
+    if (TheCamera().state_ == Camera::STATE_NORMAL) {
+        ChangeState(STATE_CHASE_CHARA);
+        TheCamera().state_ = Camera::STATE_CHASE;
+        Logout_script(*person);
+        return Step::Continue;
+    }
+    const auto window = MakeRef<SubForm>(person->Is_charaType_clerk() ? TYPE_CLERK_INFO2 : TYPE_CHARA_INFO);
+    window->chara_ = person;
+    window->guestData_ = person->Get_guestData();
+    window->charaInfoChase_ = 1;
+    Push(window);
+    return Step::EndFrame;
+}
+
+GameForm::Step GameForm::SelectMachine(const Ref<GameMachine>& machine) {
+    if (machine->state_ == GameMachine::STATE_BUILD) return Step::Continue;
+    const Ref<GameData> game = machine->Get_gameData();
+    if (game->Is_lvUpAble()) {
+        game->Proc_lvUp(machine);
+        return Step::Continue;
+    }
+    if (!TheCamera().subTenant_touchOk_) return Step::Continue;
+
+    if (game->playHow_ != GameData::PLAYHOW_CREAN) {
+        ExecEventOnce(EVENT_INIT_WIN_SETUP);
+    } else if (machine->IsCreanGameLackPrize()) {
+        ExecEventOnce(EVENT_INIT_WIN_TENANTINFO_PRIZE0, game->name_);
+    }
+    const auto window = MakeRef<SubForm>(TYPE_TENANT_INFO_NEWVER);
+    window->gameMachine_ = machine;
+    window->gameData_ = game;
+    Push(window);
+    return Step::EndFrame;
+}
+
+// Without a charge the button offers to sell one.
+void GameForm::PressSpeedUp() {
+    App().PlaySe(RESSOUND_SND_06DECIDE);
+    if (Store().speedUp_.Get_speedUpModeNum() != 0) return Store().speedUp_.Proc_touchButton_speedUp();
+
+    if (!ExecEventOnce(EVENT_INIT_SELL_SPEEDUPMODE, SpeedUpOffer())) {
+        App().ExecEvent(EVENT_SELL_SPEEDUPMODE, ItemData::Get_gameSpeedUpItemName());
+    }
+    dialog_ = MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT2);
+    dialog_->itemData_ = ItemData::data_gameSpeedUp;
+    dialog_->dialogId_ = DLGID_TEST_SPEEDUP;
+    App().Push(dialog_);
+}
+
+void GameForm::UpdateUserWalk() {
+    Store().Update_main();
+    Update_userPlayerMode();
+    UserData::dispHuman_->Update();
+    if (Pressed(Canvas::KEY_SELECT)) SHOW_MAPCHIPDEPTH = !SHOW_MAPCHIPDEPTH;
+    if (IsPushSoftLabel(SOFT_MODORU)) ChangeState(STATE_MAIN);
+
+    const int change = canvas_->CheckKeyRepeat(Canvas::KEY_7) ? -1 : canvas_->CheckKeyRepeat(Canvas::KEY_8) ? 1 : 0;
+    if (const Ref<Mapchip> tile = Map::Get_mapchip(UserData::dispHuman_->address_)) {
+        tile->GetMapchipData()->depth_ += change;
+    }
+}
+
+GameForm::Step GameForm::ChasePerson() {
+    const Ref<Human> person = TheCamera().subPlayer_;
+    if (!person) {
+        ChangeState(STATE_MAIN);
+        return Step::End;
+    }
+    if (!GlideTo(person->screen_pos_)) return Step::Continue;
+
+    ChangeState(STATE_MAIN);
+    if (person->IsAura()) ExecEventOnce(EVENT_INIT_AURA2);
+    if (std::exchange(Store().paramI_[PARAMI_GUEST_FORCUS_ID], 0) == kFocusOnFirstGuest) {
+        App().ExecEvent(EVENT_INIT_GUEST2, nullptr, nullptr, SPEAKER_GUEST, person->Get_guestData()->id_, -1);
+        App().ExecEvent(EVENT_INIT_GUEST3);
+    }
+    return Step::Continue;
+}
+
+GameForm::Step GameForm::ChaseMachine() {
+    const Ref<GameMachine> machine = TheCamera().subGameMachine_;
+    if (!machine) {
+        ChangeState(STATE_MAIN);
+        return Step::End;
+    }
+    SetAllDraw();
+    if (GlideTo(machine->GetCenterSpos())) ChangeState(STATE_MAIN);
+    return Step::Continue;
+}
+
+void GameForm::FinishExtension() {
+    ChangeState(STATE_MAIN);
+    App().ExecEvent(EVENT_ACTIVITY_EXTENDCONST_FINISH);
+    ExecEventOnce(EVENT_INIT_EXTEND_GET_MOVETENANT);
+    Update_isNotRoute();
+}
+
+bool GameForm::GlideTo(Point goal) {
+    const float dx = static_cast<float>(goal.X) - Camera::pos.x_;
+    const float dy = static_cast<float>(goal.Y) - Camera::pos.y_;
+    const float distance = std::sqrt(dx * dx + dy * dy);
+    const float speed = Camera::GetGlideSpeed(distance);
+    if (distance < speed) {
+        SetCameraPosition(goal.X, goal.Y);
+        return true;
+    }
+    TheCamera().v = {speed * dx / distance, speed * dy / distance, 0};
+    Camera::pos.Add(TheCamera().v);
+    Camera::cursor_pos.Add(TheCamera().v);
+    return false;
+}
+
+int GameForm::GetTouchValue(int type, int index) {
+    switch (TouchValueKind(type)) {
+        case VALUE_SELECT:
+        case VALUE_SCROLL: return 0;
+        case VALUE_MINIMENU_STATE: return Store().miniMenu_[MINIMENU_STATE];
+        case VALUE_MINIMENU_INDEX: return Store().miniMenu_[MINIMENU_INDEX];
+        default: return MyFormBase::GetTouchValue(type, index);
+    }
+}
+
+void GameForm::SetTouchValue(int type, int value) {
+    auto& miniMenu = Store().miniMenu_;
+    switch (TouchValueKind(type)) {
+        case VALUE_SELECT:
+        case VALUE_SCROLL: break;
+        case VALUE_MINIMENU_STATE:
+            miniMenu[MINIMENU_STATE] = value;
+            miniMenu[MINIMENU_STATECNT] = value == MINIMENUSTATE_DISP ? 0 : -kMiniMenuSlide;
+            break;
+        case VALUE_MINIMENU_INDEX:
+            miniMenu[MINIMENU_INDEX] = value;
+            miniMenu[MINIMENU_TOUCH] = 1;
+            Push(menu_);
+            break;
+        default: MyFormBase::SetTouchValue(type, value);
+    }
+}
+
+bool GameForm::OnTouchEvent(const TouchEvent& e) {
+    if (!e.component || e.component->id != ID_CAMERA) return true;
+    OnTouchCamera(e);
+    return false;
+}
+
+}  // namespace brix::game

@@ -1,0 +1,194 @@
+#include "game/app/calendar.h"
+#include "game/app/draw/number_drawing.h"
+#include "game/app/draw/popup_messages.h"
+#include "game/data/activity_data.h"
+#include "game/data/game_data.h"
+#include "game/data/guest_data.h"
+#include "game/data/item_data.h"
+#include "game/data/rank_up_term.h"
+#include "game/data/rival_data.h"
+#include "game/data/tournament_data.h"
+#include "game/screens/game_form.h"
+#include "game/screens/game_form_support.h"
+#include "game/sim/game_machine.h"
+#include "game/sim/game_util.h"
+#include "game/state/popup_ids.h"
+#include "game/windows/sub_form.h"
+#include "ids/events.h"
+
+namespace brix::game {
+
+using namespace screen;
+
+namespace {
+
+// The month in which a game starts, and in which each year's play points are counted.
+constexpr int kAnniversaryMonth = 3;
+
+// New guests are introduced on a whole displayed minute, once a week is this far on.
+constexpr int kIntroductionTime = 32400;
+constexpr int kUnitsPerMinute = 300;
+constexpr int kHeartsInPlaceOfGuests = 100;
+
+struct Milestone {
+    int value;
+    int event;
+};
+
+void Celebrate(int value, std::initializer_list<Milestone> milestones) {
+    for (const Milestone& milestone : milestones) {
+        if (value >= milestone.value) ExecEventOnce(milestone.event);
+    }
+}
+
+void PayUpkeep() {
+    const auto upkeep = Store().upKeep_;
+    App().SubMoney(upkeep[UPKEEPIDX_CHARA], RECORD_ID_CLERK);
+    App().SubMoney(upkeep[UPKEEPIDX_GAMEMACHINE], RECORD_ID_GAMEMACHINE);
+    App().SubMoney(upkeep[UPKEEPIDX_ACTIVITY], RECORD_ID_ELSE);
+    int total = 0;
+    for (const int cost : upkeep) total += cost;
+    AddPopupMessage(PUPID_KEEPCOST, MyFormBase::LT("<0>円", CommaSeparate(total)));
+}
+
+void PayForRestockedPrizes() {
+    const auto prizes = std::exchange(Store().creanItemAutoStockList_, {});
+    if (prizes.IsEmpty()) return;
+    int total = 0;
+    for (const Ref<ItemData>& prize : prizes) total += prize->GetPrice(0);
+    App().SubMoney(total, RECORD_ID_GAMEMACHINE);
+    AddPopupMessage(PUPID_AUTOSTOCKCOST,
+                    MyFormBase::LT("<0>\t<1>個\t<2>円",
+                                   Concat("<pic=pic_icon_gameRoot0>\t", prizes.Size(), "\t", CommaSeparate(total))));
+}
+
+void RenewMachines() {
+    const auto isEmptyCrane = [](const Ref<GameMachine>& machine) {
+        return machine->Get_gameData()->playHow_ == GameData::PLAYHOW_CREAN && machine->IsCreanGameLackPrize();
+    };
+    if (std::ranges::any_of(Store().gameMachineList_, isEmptyCrane)) AddPopupMessage(PUPID_CREAN_PRIZE0, "");
+    for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
+        machine->Reset_dayPopularPoint();
+        machine->reserveList_.Clear();
+    }
+}
+
+void AgeRepute() {
+    for (const Ref<GameData>& game : App().gameData_) game->Progress_month_repute();
+    for (const Ref<GuestData>& guest : App().guestData_) guest->Progress_month_repute();
+    for (const Ref<RivalData>& rival : App().rivalData_) rival->Progress_month_reputeElse();
+}
+
+void FindTournaments() {
+    for (const Ref<TournamentData>& tournament : App().tournamentData_) {
+        if (tournament->state_ != 0 || !App().CheckTermScript(tournament->termsScript_appear)) continue;
+        tournament->ChangeState(TournamentData::STATE_FINDED);
+        App().ExecuteScript(tournament->execsScript_appear_, App().GetStoreName());
+        AddPopupMessage(PUPID_ADD_RIVAL, tournament->name_);
+    }
+}
+
+void OfferRankUp() {
+    if (!RankUpTerm::ChRankUpTerm(Store().nowRank_)) return;
+    if (!Store().ChEventFlg(EVENTFLG_RANKUP_OK)) {
+        Store().OnEventFlg(EVENTFLG_RANKUP_OK);
+        App().ExecEvent(EVENT_INIT_RANKUP_OK);
+    }
+    AddPopupMessage(PUPID_RANKUP_OK, "");
+}
+
+void CelebrateMilestones() {
+    int kinds = 0;
+    int installed = 0;
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (!game->Is_playInfo_gameMachine()) continue;
+        ++kinds;
+        if (game->state_ == GameData::STATE_FINDED && game->Get_inStore_buildNum() > 0) ++installed;
+    }
+    Celebrate(installed, {{10, EVENT_NEWS_GETGAME10}, {25, EVENT_NEWS_GETGAME25}, {kinds, EVENT_NEWS_GETGAMEALL}});
+    Celebrate(Store().Get_storePopular(), {{1000, EVENT_NEWS_POPULAR1000},
+                                           {3000, EVENT_NEWS_POPULAR3000},
+                                           {7000, EVENT_NEWS_POPULAR7000},
+                                           {10000, EVENT_NEWS_POPULAR10000}});
+}
+
+void ChangeSeason(int oldMonth) {
+    const int season = App().Get_season();
+    if (season == Get_season(oldMonth)) return;
+    AddPopupMessage(PUPID_SEASON, Concat("<pic=pic_icon_season", season, ">\t", SEASON_NAME[season]));
+    ActivityData::Proc_updateSeasonService_updateMonth(season);
+}
+
+// In the order of their introduction.
+Vector<Ref<GuestData>> GuestsOfLevel(int level) {
+    Vector<Ref<GuestData>> guests;
+    for (const Ref<GuestData>& guest : App().guestData_) {
+        if (guest->appearActGroup_[0] == level) guests.Add(guest);
+    }
+    GameUtil::SortAscending(guests, [](const Ref<GuestData>& guest) { return guest->appearActGroup_[1]; });
+    return guests;
+}
+
+void IntroduceGuests(int level) {
+    App().ExecEvent(EVENT_GETGUEST_ACTLVUP);
+    const Vector<Ref<GuestData>> guests = GuestsOfLevel(level);
+    App().Push(MakeRef<SubForm>(TYPE_GETGUEST_CAP_FINISH, level));
+    for (const Ref<GuestData>& guest : guests) {
+        App().ExecuteScript(guest->execsScript_appear_, App().GetStoreName());
+        const auto window = MakeRef<SubForm>(TYPE_CHARA_INFO);
+        window->guestData_ = guest;
+        window->isConfirm_ = true;
+        App().Push(window);
+    }
+}
+
+}  // namespace
+
+void GameForm::Proc_updateMonth(int oldMonth) {
+    if (App().GetMonth() == kAnniversaryMonth) {
+        App().ExecEvent(EVENT_HIGHSCORE_CAL_START, Concat(App().GetYear()));
+        App().Push(MakeRef<SubForm>(TYPE_CLEARPOINT_NEW));
+    }
+    Store().isTmJoin_exhibitionMatch_ = false;
+    for (const int counter : {PARAMI_MONTH_TOURNAMENT_JOINNUM, PARAMI_MONTHCNT, PARAMI_MONTHCNT_OLD}) {
+        Store().paramI_[counter] = 0;
+    }
+
+    PayUpkeep();
+    PayForRestockedPrizes();
+    RenewMachines();
+    AgeRepute();
+    UserData::Proc_progressMonth_rivalTournament();
+    UserData::Proc_progressMonth_rivalSetBonusItem();
+    FindTournaments();
+    OfferRankUp();
+    CelebrateMilestones();
+    ChangeSeason(oldMonth);
+    Store().Add_rivalChallengeRate();
+    Store().OffGameFlag(GAMEFLAG_AROUNDAREA_TOP);
+    Store().Update_testLogMonth();
+}
+
+void GameForm::ChActLvUp() {
+    const int time = SaveInt(SAVEI_TIME);
+    const int reached = Store().actMeter_[ACTM_LV];
+    const int rewarded = Store().actMeter_[ACTM_LV_EVENTCH];
+    if (time < kIntroductionTime || time % kUnitsPerMinute != 0 || reached == rewarded) return;
+
+    const bool bringsGuests = std::ranges::any_of(App().guestData_, [&](const Ref<GuestData>& guest) {
+        return rewarded < guest->appearActGroup_[0] && guest->appearActGroup_[0] <= reached;
+    });
+    if (bringsGuests) {
+        for (int level = rewarded + 1; level <= reached; ++level) IntroduceGuests(level);
+        ExecEventOnce(EVENT_NEWS_NEW_GUEST);
+    } else {
+        App().ExecEvent(EVENT_ACTIVITYLVUP_GUESTNONE);
+        const auto reward = MakeRef<SubForm>(TYPE_GET_OBJ_FROM_AWARD);
+        reward->getObjType_ = ItemData::ITEMGETTYPE_HEART;
+        reward->getObjValue_ = kHeartsInPlaceOfGuests;
+        Push(reward);
+    }
+    Store().actMeter_[ACTM_LV_EVENTCH] = reached;
+}
+
+}  // namespace brix::game

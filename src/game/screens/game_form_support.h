@@ -1,0 +1,46 @@
+// Shorthands shared by the source files of the game screen.
+#pragma once
+
+#include "framework/graphics/canvas.h"
+#include "game/app/app_data.h"
+#include "game/sim/camera.h"
+#include "game/state/user_data.h"
+
+namespace brix::game::screen {
+
+inline constexpr int kMinutesPerHour = 60;
+inline constexpr int kHoursPerDay = 24;
+inline constexpr int kPercent = 100;
+
+inline AppData& App() {
+    return AppData::GetInstance();
+}
+
+inline UserData& Store() {
+    return UserData::GetInstance();
+}
+
+inline Camera& TheCamera() {
+    return Camera::GetInstance();
+}
+
+// A save replaces the record, so the reference must not outlive the statement.
+inline int& SaveInt(int index) {
+    return App().save_->ints[index];
+}
+
+inline bool Pressed(int key) {
+    return Canvas::GetInstance().CheckKeyPulse(key);
+}
+
+// True when it ran now.
+inline bool ExecEventOnce(int event, const String& args = nullptr) {
+    if (App().CheckAlreadyEvent(event)) return false;
+    App().ExecEvent(event, args);
+    return true;
+}
+
+// The minute of the displayed day that the calendar shows `ahead` clock units from now.
+int CalendarMinute(int ahead = 0);
+
+}  // namespace brix::game::screen

@@ -1,0 +1,211 @@
+#include <cstdlib>
+
+#include "engine/input.h"
+#include "framework/base/arithmetic.h"
+#include "framework/forms/touch_event.h"
+#include "framework/forms/touch_option.h"
+#include "framework/platform/log.h"
+#include "game/app/clamp.h"
+#include "game/data/game_data.h"
+#include "game/screens/game_form.h"
+#include "game/screens/game_form_support.h"
+#include "game/screens/game_view.h"
+#include "game/sim/game_machine.h"
+#include "game/sim/map.h"
+
+namespace brix::game {
+
+using namespace screen;
+
+namespace {
+
+constexpr int kNarrowViewWidth = 240;
+constexpr int kWideScaleMin = 75;
+constexpr int kScaleMax = 200;
+// A pinch rests at 100 % for this much of its travel.
+constexpr int PINCH_SACLE_PADDING = 40;
+// A touch that stays within this many pixels is a tap.
+constexpr int kTapSlack = 3;
+// A drag goes on over everything else, and beyond the edges of the screen.
+constexpr Rect kEverywhere(-1000, -1000, 2000, 2000);
+
+bool SwitchedPerson(const Camera& camera) {
+    return camera.old_subPlayer_ && camera.subPlayer_ && camera.old_subPlayer_ != camera.subPlayer_;
+}
+
+void SelectAt(Point at, const TouchEvent& e) {
+    Camera& camera = TheCamera();
+    GameForm::SetCursorPosition(at.X, at.Y);
+    camera.old_subPlayer_ = camera.subPlayer_;
+    camera.old_subGameMachine_ = camera.subGameMachine_;
+    camera.Collision(at.X, at.Y);
+    camera.subTenant_touchOk_ = camera.old_subGameMachine_ && camera.subGameMachine_ &&
+                                camera.old_subGameMachine_->uid_ == camera.subGameMachine_->uid_;
+    if (SwitchedPerson(camera)) camera.state_ = Camera::STATE_NORMAL;
+    if (camera.subPlayer_) {
+        GameView::GetInstance().AddEffect(TouchEffect::ID_HUMAN, 0, 0, GameView::TEX_NONE, e.component)->arg_ =
+            camera.subPlayer_;
+    }
+}
+
+void StartGlide(Point goal) {
+    TheCamera().state_ = Camera::STATE_MOVE;
+    Camera::camera_gopos = goal;
+    Camera::camera_movePos = Camera::pos;
+    Camera::cursor_pos = Vector3D(static_cast<float>(goal.X), static_cast<float>(goal.Y), 0);
+}
+
+}  // namespace
+
+void GameForm::SetCursorPosition(int x, int y) {
+    Camera::cursor_pos.x_ = static_cast<float>(x);
+    Camera::cursor_pos.y_ = static_cast<float>(y);
+}
+
+void GameForm::SetCameraPosition(int x, int y) {
+    SetCursorPosition(x, y);
+    Camera::pos = Camera::cursor_pos;
+}
+
+int GameForm::GetScaleMin() const {
+    return GameView::GetInstance().GetGameWidth() <= kNarrowViewWidth ? kSmallestScale : kWideScaleMin;
+}
+
+int GameForm::GetScaleMax() const {
+    return kScaleMax;
+}
+
+void GameForm::SetScale(int scale) {
+    scale = Clamp(scale, GetScaleMin(), GetScaleMax());
+    if (scale == scale_) return;
+    scale_ = scale;
+    RefreshGameView();
+    SetAllDraw();
+}
+
+int GameForm::GetGameWidth() const {
+    return Div(GameView::GetInstance().GetGameWidth() * kPercent, scale_);
+}
+
+int GameForm::GetGameHeight() const {
+    return Div(GameView::GetInstance().GetGameHeight() * kPercent, scale_);
+}
+
+void GameForm::RefreshGameView() {
+    GAME_VIEW_W = GetGameWidth();
+    GAME_VIEW_H = GetGameHeight();
+}
+
+void GameForm::AddCameraTouch(Graphics& g) {
+    const bool gliding = state_ == STATE_BUILD && TheCamera().state_ == Camera::STATE_MOVE;
+    if (gliding || state_ == STATE_CHASE_CHARA || state_ == STATE_EXTENSION) return;
+
+    const bool dragging = view_->CheckFirstTouch(ID_CAMERA);
+    const Rect area = dragging ? kEverywhere : Rect(0, 0, VIEW_W, VIEW_H);
+    const int flags = dragging ? TouchOption::FLAG_TOP_PRIORITY | TouchOption::FLAG_CANCEL_SCREEN_LIMIT
+                               : TouchOption::FLAG_MIN_PRIORITY;
+    view_->AddTouch(g, ID_CAMERA, area.X, area.Y, area.Width, area.Height, 0, TouchOption::Drag(1, 1, flags));
+}
+
+void GameForm::OnTouchCamera(const TouchEvent& e) {
+    switch (e.type) {
+        case TouchEvent::TYPE_DOWN: OnCameraDown(e); break;
+        case TouchEvent::TYPE_GRID_DRAG: OnCameraDrag(e); break;
+        case TouchEvent::TYPE_UP: OnCameraUp(e); break;
+        case TouchEvent::TYPE_CLICK: OnCameraClick(e); break;
+        case TouchEvent::TYPE_PINCH: OnCameraPinch(e); break;
+        default: break;
+    }
+}
+
+Point GameForm::ToMapUnits(int x, int y) const {
+    return {x * kPercent / scale_, y * kPercent / scale_};
+}
+
+Point GameForm::TouchedMapPoint(const TouchEvent& e) const {
+    const Point fromCentre = ToMapUnits(e.x - view_->GetGameWidth() / 2, e.y - view_->GetGameHeight() / 2);
+    return {ToInt(Camera::pos.x_ + static_cast<float>(fromCentre.X)),
+            ToInt(Camera::pos.y_ - static_cast<float>(fromCentre.Y))};
+}
+
+void GameForm::OnCameraDown(const TouchEvent& e) {
+    touchCameraPoint_.reset();
+    touchCameraSpeed_ = {};
+    buildDown_ = {e.x, e.y};
+    buildLock_ = true;
+    touchBuildDragFrame_ = 0;
+    touch_startDragPos = ToMapUnits(e.x, e.y);
+    touch_startDragSPosCenter = Camera::Truncate(Camera::pos);
+
+    const Point at = TouchedMapPoint(e);
+    touchBuildDrag_ = state_ == STATE_BUILD && Camera::ConvertScreenToAddress(at) == Camera::camera_address;
+    touchDragCamera_ = !touchBuildDrag_;
+    if (state_ == STATE_MAIN) SelectAt(at, e);
+    TheCamera().flg_disp = false;
+}
+
+void GameForm::OnCameraDrag(const TouchEvent& e) {
+    if (engine::Input::Get().GetTouches().size() > 1) return;
+    if (buildLock_ && std::abs(buildDown_.X - e.x) <= kTapSlack && std::abs(buildDown_.Y - e.y) <= kTapSlack) return;
+    buildLock_ = false;
+    TheCamera().subPlayer_ = nullptr;
+    TheCamera().subGameMachine_ = nullptr;
+
+    if (touchDragCamera_) {
+        const Point now = ToMapUnits(e.x, e.y);
+        SetCameraPosition(touch_startDragSPosCenter.X + touch_startDragPos.X - now.X,
+                          touch_startDragSPosCenter.Y + now.Y - touch_startDragPos.Y);
+    }
+    if (touchBuildDrag_) {
+        const Point at = TouchedMapPoint(e);
+        SetCursorPosition(at.X, at.Y);
+    }
+    touchCameraPoint_ = ToMapUnits(e.dx, e.dy);
+}
+
+void GameForm::OnCameraUp(const TouchEvent& e) {
+    TheCamera().flg_disp = true;
+    TheCamera().cursorCnt_ = 0;
+    if (!touchCameraPoint_ || !touchDragCamera_) return;
+    const Point step = ToMapUnits(e.dx, e.dy);
+    touchCameraSpeed_ = {static_cast<float>(step.X - touchCameraPoint_->X), 0,
+                         static_cast<float>(step.Y - touchCameraPoint_->Y)};
+    touchCameraDecimal_ = {};
+}
+
+void GameForm::OnCameraClick(const TouchEvent& e) {
+    Camera& camera = TheCamera();
+    camera.flg_disp = true;
+    if (touchCameraPoint_ || !Map::IsInMap(Camera::camera_address.X, Camera::camera_address.Y)) return;
+
+    const Point at = TouchedMapPoint(e);
+    bool select = camera.subPlayer_ || camera.subGameMachine_;
+    if (state_ == STATE_CHASE_CHARA && SwitchedPerson(camera)) select = false;
+    if (state_ == STATE_BUILD) {
+        if (Camera::ConvertScreenToAddress(at) == Camera::camera_address) {
+            select = true;
+        } else {
+            StartGlide(at);
+        }
+    }
+
+    if (camera.old_subPlayer_ && camera.subPlayer_) {
+        if (SwitchedPerson(camera)) camera.state_ = Camera::STATE_NORMAL;
+    } else if (camera.subGameMachine_) {
+        select = camera.subGameMachine_->Get_gameData()->Is_lvUpAble() || camera.subTenant_touchOk_;
+        if (!select) {
+            Log::Info("■GameForm.cs OnTouchCamera() ch1 クリック, カメラを移動させます");
+            StartGlide(at);
+        }
+    }
+    if (select) canvas_->KeyClick(Canvas::KEY_SELECT);
+}
+
+void GameForm::OnCameraPinch(const TouchEvent& e) {
+    touchBuildDrag_ = false;
+    touchDragCamera_ = false;
+    pinchScaleValue_ = Clamp(pinchScaleValue_ + e.pinch, GetScaleMin(), kScaleMax + PINCH_SACLE_PADDING);
+    SetScale(pinchScaleValue_ <= kPercent ? pinchScaleValue_ : Max(pinchScaleValue_ - PINCH_SACLE_PADDING, kPercent));
+}
+
+}  // namespace brix::game

@@ -15,7 +15,9 @@ namespace brix::game::BootLoader {
 // Everything, counting its steps in `loadCnt` up to `loadMax`. Throws if any part but the news fails.
 void Load(std::atomic<int>& loadCnt, std::atomic<int>& loadMax);
 // The tables and texts alone, which needs no window.
-void LoadTables(JarInflater& archive, std::atomic<int>& loadCnt);
+void LoadTexts(JarInflater& archive, std::atomic<int>& loadCnt);
+// Lets the classes that depend on the tables prepare themselves.
+void Setting();
 // Registers the pictures that texts place with a "pic" tag.
 void Set_pic();
 // The length-prefixed blocks of a packaged file. A file without any, or a broken one, gives one empty block.

@@ -294,7 +294,7 @@ GameForm::Step GameForm::SelectMachine(const Ref<GameMachine>& machine) {
     }
     if (!TheCamera().subTenant_touchOk_) return Step::Continue;
 
-    if (game->playHow_ != GameData::PLAYHOW_CREAN) {
+    if (game->playHow_ != GameData::PLAYHOW_UFO) {
         ExecEventOnce(EVENT_INIT_WIN_SETUP);
     } else if (machine->IsCreanGameLackPrize()) {
         ExecEventOnce(EVENT_INIT_WIN_TENANTINFO_PRIZE0, game->name_);

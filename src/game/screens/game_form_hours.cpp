@@ -46,7 +46,7 @@ int HourReached(int before, int after) {
 void AnnounceRivals() {
     if (RivalData::Proc_checkAppearRival() || Store().paramI_[PARAMI_MONTH_TOURNAMENT_JOINNUM] != 0) return;
     for (const Ref<RivalData>& rival : App().rivalData_) {
-        if (rival->Is_userStoreData() || rival->state_ != RivalData::STATE_APPEAR || !rival->Is_tournamentHold()) continue;
+        if (rival->Is_userStoreData() || rival->state_ != RivalData::STATE_FINDED || !rival->Is_tournamentHold()) continue;
         AddPopupMessage(PUPID_TOURNAMENT_HOLD, Concat("<pic=pic_icon_area", rival->id_, ">", rival->Get_name()));
         return;
     }

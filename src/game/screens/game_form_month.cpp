@@ -64,7 +64,7 @@ void PayForRestockedPrizes() {
 
 void RenewMachines() {
     const auto isEmptyCrane = [](const Ref<GameMachine>& machine) {
-        return machine->Get_gameData()->playHow_ == GameData::PLAYHOW_CREAN && machine->IsCreanGameLackPrize();
+        return machine->Get_gameData()->playHow_ == GameData::PLAYHOW_UFO && machine->IsCreanGameLackPrize();
     };
     if (std::ranges::any_of(Store().gameMachineList_, isEmptyCrane)) AddPopupMessage(PUPID_CREAN_PRIZE0, "");
     for (const Ref<GameMachine>& machine : Store().gameMachineList_) {

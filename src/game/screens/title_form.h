@@ -53,7 +53,6 @@ public:
 
 private:
     SaveSlot SelectedSave() const;
-    void StartSound();
     void ApplyDevelopmentSwitches();
     // Each is true when it ends the update.
     bool TakeAnswers();

@@ -1,0 +1,199 @@
+#include "framework/base/graph.h"
+#include "framework/graphics/graphics.h"
+#include "framework/media/draw_scopes.h"
+#include "framework/media/resource_manager.h"
+#include "game/app/clamp.h"
+#include "game/app/draw/help_bars.h"
+#include "game/app/draw/sprite_drawing.h"
+#include "game/app/draw/text_util.h"
+#include "game/app/draw/value_drawing.h"
+#include "game/app/geometry.h"
+#include "game/data/game_data.h"
+#include "game/data/mapchip_data.h"
+#include "game/data/sp_corner_data.h"
+#include "game/screens/game_form.h"
+#include "game/screens/game_form_support.h"
+#include "game/screens/game_view.h"
+#include "game/sim/game_machine.h"
+#include "game/sim/map.h"
+#include "ids/common.h"
+#include "ids/plazmora.h"
+
+namespace brix::game {
+
+using namespace screen;
+
+namespace {
+
+enum CursorFrame { kPlaceCursor, kRemoveCursor };
+enum Edge { kTopEdge, kRightEdge, kBottomEdge, kLeftEdge };
+
+// Blinking things show for the first half of so many steps.
+constexpr int kMachineBlink = 16;
+constexpr int kCursorBlink = 20;
+// The drag arrows stay so many frames, and fade for as many.
+constexpr int kArrowFrames = 20;
+constexpr Table<Point, 4> kArrowOffsets = {{{90, -15}, {90, 45}, {-30, 45}, {-32, -22}}};
+// A finger this near an edge scrolls the map.
+constexpr int kEdgeZone = 23;
+constexpr int kOpaque = 255;
+constexpr int kNone = -1;
+
+bool BlinksOn(int count, int period) {
+    return count % period < period / 2;
+}
+
+Point ViewPosition(Point address) {
+    return Camera::ConvertScreenToCamera(Map::GetScreenPos(address));
+}
+
+void DrawCursor(Graphics& g, Point at, CursorFrame frame) {
+    DrawCommonSeb(g, at.X, at.Y, RESCOM_SEB_CURSOR_RECT00, RESCOM_IMG_CURSOR_RECT00, frame);
+}
+
+void DrawDragArrows(Graphics& g, Point at, int dragFrame) {
+    const int alpha = Graph::Easing(kOpaque, 0, kArrowFrames, Max(dragFrame - kArrowFrames, 0), 0);
+    if (alpha < 1) return;
+    const Graphics::StateScope restore(g);
+    g.PushRenderMode(Graphics::OP_ADD, alpha, kOpaque - alpha);
+    for (int i = 0; i < kArrowOffsets.Length(); ++i) {
+        DrawCommonFrame(g, at.X + kArrowOffsets[i].X, at.Y + kArrowOffsets[i].Y, RESCOM_SEB_TOUCH_ARROW, i);
+    }
+}
+
+void DrawEdgeHints(Graphics& g, int scale) {
+    const int w = GameForm::GAME_VIEW_W;
+    const int h = GameForm::GAME_VIEW_H - BottomBar::HEIGHT * kPercent / scale;
+    const auto hint = [&](Edge edge, int x, int y) {
+        const bool across = edge == kTopEdge || edge == kBottomEdge;
+        const Ref<Seb>& bar = App().resCom_->GetSeb(RESCOM_SEB_TOUCH_SCR_BAR);
+        const Sprite piece = bar->GetSprite(edge, 0);
+        DrawSebScale(g, x, y, bar, edge, across ? w : piece.W(), across ? piece.H() : h);
+        DrawCommonFrame(g, across ? w / 2 : x, across ? y : h / 2, RESCOM_SEB_TOUCH_SCR_ARW, edge);
+    };
+    const GameView& view = GameView::GetInstance();
+    if (view.lastTouchY <= kEdgeZone) hint(kTopEdge, 0, 0);
+    if (view.lastTouchX >= GameForm::VIEW_W - kEdgeZone) hint(kRightEdge, w, 0);
+    if (view.lastTouchY >= GameForm::VIEW_H - kEdgeZone) hint(kBottomEdge, 0, h);
+    if (view.lastTouchX <= kEdgeZone) hint(kLeftEdge, 0, 0);
+}
+
+// A chair is a picture of its own only where the machine would hide it.
+void DrawMachinePreview(Graphics& g, Point at, const MapchipData& chip, int direction) {
+    if ((chip.flag_ & MapchipData::FLAG_SET_CHAIR) && (direction == DIRECT_DOWN || direction == DIRECT_LEFT)) {
+        const int i = (direction - DIRECT_DOWN) * 2;
+        DrawCommonSeb(g, at.X + chip.chairPos_[i], at.Y + chip.chairPos_[i + 1], RESCOM_SEB_GAME_MEDAL_CHAIR,
+                      RESCOM_IMG_GAME_MEDAL_CHAIR, 0);
+    }
+    MapchipData::DrawMapchip(g, at.X, at.Y, chip.id_, direction);
+}
+
+void DrawEntranceMarks(Graphics& g, Point at, const GameData& game, int direction) {
+    for (const GameData::BuildInfo& info : game.Get_buildInfoList(direction)) {
+        DrawSeb(g, at.X + (info.offset.X + info.offset.Y) * STEP_X + 18, at.Y + (info.offset.X - info.offset.Y) * STEP_Y + 7,
+                App().resPlazMora_, RESPLAZMORA_SEB_BUILD_BUILDABLE_ENTRANCE01, RESPLAZMORA_IMG_BUILD_BUILDABLE_ENTRANCE01,
+                info.direct);
+    }
+}
+
+void DrawBonusMarks(Graphics& g, Point at, int corner, int pair, int blink) {
+    const bool alone = corner == kNone || pair == kNone;
+    if (corner != kNone) {
+        DrawCommonSeb(g, at.X + (alone ? 30 : 22), at.Y - 31, RESCOM_SEB_BUILD_SP_EFF01, RESCOM_IMG_BUILD_SP_EFF01, blink);
+    }
+    if (pair != kNone) {
+        DrawCommonSeb(g, at.X + (alone ? 15 : 23), at.Y - 46, RESCOM_SEB_ICON_COOPERATE2, RESCOM_IMG_ICON_COOPERATE2,
+                      blink - 2 * pair + 2);
+    }
+}
+
+void DrawRoadPreview(Graphics& g, Point from, Point to, const GameData& road) {
+    for (int y = Min(from.Y, to.Y); y <= Max(from.Y, to.Y); ++y) {
+        for (int x = Min(from.X, to.X); x <= Max(from.X, to.X); ++x) {
+            if (!Map::IsInMap(x, y)) continue;
+            const Point at = ViewPosition({x, y});
+            MapchipData::DrawMapchip(g, at.X, at.Y, road.mapchipDataId_, 0);
+        }
+    }
+}
+
+}  // namespace
+
+void GameForm::Draw_buildObj(Graphics& g) {
+    const Point cursor = Camera::camera_address;
+    if (touchBuildDrag_ && view_->CheckTouch(ID_CAMERA)) {
+        const ClipScope clip(g, 0, 0, VIEW_W, VIEW_H);
+        ++touchBuildDragFrame_;
+        if (Map::InMap(cursor)) DrawDragArrows(g, ViewPosition(cursor), touchBuildDragFrame_);
+        DrawEdgeHints(g, scale_);
+    }
+    if (!Map::InMap(cursor)) return;
+
+    const Point at = ViewPosition(cursor);
+    const bool shown = BlinksOn(stateCnt_, kCursorBlink);
+    switch (GameData::buildMode) {
+        case GameData::TBMODE_B_TENANT:
+        case GameData::TBMODE_M_TENANT2: DrawPlacement(g, at); break;
+        case GameData::TBMODE_B_ROAD1:
+            DrawCursor(g, at, kPlaceCursor);
+            if (shown) DrawRoadPreview(g, cursor, cursor, *GetSelectGame());
+            break;
+        case GameData::TBMODE_B_ROAD2:
+            if (shown) DrawRoadPreview(g, GameData::firstSelectAddress, cursor, *GetSelectGame());
+            DrawCursor(g, at, kPlaceCursor);
+            break;
+        case GameData::TBMODE_D_TENANT:
+            if (shown) DrawCursor(g, at, kRemoveCursor);
+            break;
+        case GameData::TBMODE_M_TENANT1:
+            if (shown) DrawCursor(g, at, kPlaceCursor);
+            break;
+        default: break;
+    }
+    MapchipData::effect_pos = at;
+}
+
+void GameForm::DrawPlacement(Graphics& g, Point at) {
+    const Ref<GameData> game = GetSelectGame();
+    const Point cursor = Camera::camera_address;
+    const int direction = GameData::buildMapchipFrame;
+    const bool shown = BlinksOn(stateCnt_, kMachineBlink);
+
+    DrawCursor(g, at, kPlaceCursor);
+    if (shown) DrawMachinePreview(g, at, *game->GetMapchipData(), direction);
+    DrawEntranceMarks(g, at, *game, direction);
+
+    const int corner = SpCornerData::IsEstablish_spConner(game, cursor.X, cursor.Y);
+    const int pair = Map::Get_build_cooperateInfo(game, cursor, GameMachine::Get_direct(direction));
+    if ((corner != kNone || pair != kNone) && ChBuild(cursor.X, cursor.Y)) DrawBonusMarks(g, at, corner, pair, !shown);
+    if (game->IsLocationTestGameData()) {
+        DrawCommonSeb(g, at.X + 30, at.Y - 27, RESCOM_SEB_LOCATIONTEST_SIGNBOARD, RESCOM_IMG_LOCATIONTEST_SIGNBOARD, 0);
+    }
+}
+
+void GameForm::DrawBuildOverlay(Graphics& g) {
+    const int bottom = Store().btmBar_.GetOyBtmBar(BTMBAR_OY_BAR);
+    {
+        std::optional<FontSizeScope> smaller;
+        if (En()) smaller.emplace(g, 9);
+        Draw_helpMessage(g, GameData::tbmode_helpMsg, bottom - 21);
+    }
+    if (GameData::tbmode_helpMsgId != kNone) {
+        const int price = Get_buildCost(false);
+        Draw_money(g, VIEW_W - view_->GetSideSoftWidth() - 35, bottom - 15, price,
+                   App().ChPayMoney(price) ? RESCOM_SEB_NUMBER05 : RESCOM_SEB_NUMBER12);
+    }
+    Draw_buildObj_notScale(g);
+}
+
+void GameForm::Draw_buildObj_notScale(Graphics& g) {
+    const int y = Min(VIEW_H / 2 + 82, VIEW_H - view_->GetBezellessSafeArea().Bottom - 46);
+    const auto button = [&](int dx, int keyId) {
+        systemButton_.Draw(g, VIEW_W / 2 + dx, y, GetTouchCommand_click(keyId, false, false, true),
+                           {.kind = BUTTON_BUILD, .value = keyId == KEYID_SELECT});
+    };
+    if (CanRotate()) button(-80, KEYID_SOFT1);
+    button(CanRotate() ? 5 : -37, KEYID_SELECT);
+}
+
+}  // namespace brix::game

@@ -1,0 +1,153 @@
+#include "framework/base/color.h"
+#include "framework/graphics/graphics.h"
+#include "framework/media/image.h"
+#include "framework/media/resource_manager.h"
+#include "framework/platform/sns_share_util.h"
+#include "game/app/colors.h"
+#include "game/app/draw/sprite_drawing.h"
+#include "game/app/draw/stretched_images.h"
+#include "game/app/draw/value_drawing.h"
+#include "game/app/form_manager.h"
+#include "game/app/my_config.h"
+#include "game/app/soft_label.h"
+#include "game/screens/game_form.h"
+#include "game/screens/game_form_support.h"
+#include "game/sim/game_util.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "ids/common.h"
+#include "ids/plazmora.h"
+#include "ids/sp.h"
+
+namespace brix::game {
+
+using namespace screen;
+
+namespace {
+
+constexpr int kLabelFontSize = 10;
+constexpr int kDecideIcon = 6;
+constexpr int kRotateIcon = 7;
+constexpr int kChargeMeterHeight = 19;
+constexpr int kTimesFrame = 12;
+constexpr int kHighQuality = 1;
+
+Rect Bounds(int seb) {
+    return App().resPlazMora_->GetSeb(seb)->GetBoundingRect();
+}
+
+// The pictures of the build and label buttons are twice the size at which they are shown.
+std::optional<Rect> SystemButtonArea(const ButtonArgs& args) {
+    switch (args.kind) {
+        case GameForm::BUTTON_BUILD: {
+            const Rect r = Bounds(RESPLAZMORA_SEB_MAIN_BUILDBUTTON);
+            return Rect(r.X - 7, r.Y - 15, r.Width / 2 + 15, r.Height / 2 + 30);
+        }
+        case GameForm::BUTTON_LABEL:
+        case GameForm::BUTTON_INVISIBLE: {
+            const Rect r = Bounds(RESPLAZMORA_SEB_BUTTON00);
+            return Rect(r.X - 5, r.Y - 5, args.width + 10, r.Height / 2 + 10);
+        }
+        case GameForm::BUTTON_SPEED_UP: {
+            const Rect r = Bounds(args.value);
+            return Rect(r.X - 5, r.Y - 5, r.Width + 10, r.Height + 10);
+        }
+        default: return std::nullopt;
+    }
+}
+
+void DrawBuildButton(Graphics& g, int x, int y, bool decide) {
+    const Ref<ResourceManager>& package = App().resPlazMora_;
+    DrawSeb_halfSize(g, x, y, package->GetSeb(RESPLAZMORA_SEB_MAIN_BUILDBUTTON),
+                     package->GetImage(RESPLAZMORA_IMG_MAIN_BUILDBUTTON), decide ? 0 : 1);
+    DrawSeb(g, x + 4, y + (decide ? 3 : 5), package, RESPLAZMORA_SEB_SOFTKEY_ICON, RESPLAZMORA_IMG_SOFTKEY_ICON,
+            decide ? kDecideIcon : kRotateIcon);
+    DrawString_colorAndFontSize(g, MyFormBase::LT(decide ? "決定" : "回転"), x + 43, y + 7, COLOR_WHITE, kLabelFontSize,
+                                Graphics::ANCHOR_CENTER);
+}
+
+void DrawLabelButton(Graphics& g, int x, int y, const ButtonArgs& args) {
+    const Rect r = Bounds(RESPLAZMORA_SEB_BUTTON00);
+    Draw_extendImg_yoko2(g, App().resPlazMora_->GetImage(args.image), x, y, args.width, r.Height / 2, {0, 0, 15, 52},
+                         {15, 0, 124, 52}, {139, 0, 15, 52}, 0.5f);
+    const int size = Get_strFitLen_fontSize(g, args.label, kLabelFontSize, args.width - 10, kMinFitFontSize);
+    const Color shadow = args.image == RESPLAZMORA_IMG_BUTTON00 ? Color(0, 160, 207) : Color(201, 0, 124);
+    DrawString2_shadow(g, args.label, x + r.Width / 4, y + (kLabelFontSize - size) / 2 + 7, COLOR_WHITE, shadow, size,
+                       Graphics::ANCHOR_CENTER);
+}
+
+void DrawSpeedUpButton(Graphics& g, int x, int y, int seb) {
+    App().resPlazMora_->DrawSeb(g, x, y, seb, 0);
+    const SpeedUpMode& speedUp = Store().speedUp_;
+    if (speedUp.Get_speedUpModeNum() < 1) return;
+
+    const Ref<Image> face = App().resPlazMora_->GetImage(RESPLAZMORA_IMG_SPEEDUP_ACTIVE);
+    const int charge = GameUtil::RateConvert(speedUp.Get_speedUp_rate(), 0, kPercent, 0, kChargeMeterHeight - 2);
+    DrawMeterTate(g, x + face->GetWidth(), y + 1, kChargeMeterHeight, charge, METERID_TATE_BTMBARPHISICAL);
+    Draw_multiValue(g, x + face->GetWidth() / 2, y + face->GetHeight() - 8, speedUp.Get_speedUpModeNum(),
+                    RESCOM_SEB_NUMBER32, Graphics::ANCHOR_CENTER, 2, kTimesFrame);
+}
+
+void DrawSystemButton(Graphics& g, float x, float y, const ButtonArgs& args) {
+    const int dx = static_cast<int>(x);
+    const int dy = static_cast<int>(y);
+    if (args.kind == GameForm::BUTTON_BUILD) DrawBuildButton(g, dx, dy, args.value == 1);
+    if (args.kind == GameForm::BUTTON_LABEL) DrawLabelButton(g, dx, dy, args);
+    if (args.kind == GameForm::BUTTON_SPEED_UP) DrawSpeedUpButton(g, dx, dy, args.value);
+}
+
+}  // namespace
+
+void GameForm::Init_systemButton() {
+    systemButton_.SetArea(SystemButtonArea);
+    systemButton_.SetRender(DrawSystemButton);
+}
+
+void GameForm::CaptureMode() {
+    captured_ = false;
+    captureBackupQuality_ = std::exchange(SaveInt(SAVEI_QUALITY), kHighQuality);
+    ChangeState(STATE_CAPTURE);
+}
+
+void GameForm::ProCapture() {
+    if (captured_) return;
+    if (Pressed(Canvas::KEY_SELECT)) {
+        Capture();
+        Store().Proc_photoBonus();
+    } else if (IsPushSoftLabel(SOFT_MODORU)) {
+        FinishCapture();
+    }
+}
+
+void GameForm::Capture() {
+    captured_ = true;
+    SNSShareUtil::ShareScreenshot(LT("ﾌﾞﾘｸｿﾗｰﾄﾞでステキなお店をつくっているんだよ\n#クイルブレイ\n"), MyConfig::SHARE_URL,
+                                  [form = RefOf(this)] {
+                                      form->FinishCapture();
+                                      form->AddCommandSubForm(TYPE_SAVE);
+                                  });
+}
+
+void GameForm::FinishCapture() {
+    ChangeState(STATE_MAIN);
+    SaveInt(SAVEI_QUALITY) = captureBackupQuality_;
+    formMan_->DrawAllForms();
+}
+
+void GameForm::DrawCaptureOverlay(Graphics& g) {
+    const Sprite size = App().resSp_->GetSeb(RESSP_SEB_CAPTURE_BUTTON)->GetSprite(0, 0);
+    const Rect button((VIEW_W - size.W()) / 2, VIEW_H - size.H() - 32, size.W(), size.H());
+    App().resSp_->DrawSeb(g, button.X, button.Y, RESSP_SEB_CAPTURE_BUTTON, 1);
+    g.DrawString(LT("撮影"), button.Center().X, button.Center().Y, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE,
+                 Color(20, 20, 255));
+    AddTouch(g, button, GetTouchCommand_click(KEYID_SELECT, true));
+
+    const auto line = [&](const char* text, int y) {
+        DrawStringBold_colorAndFontSize(g, LT(text), VIEW_W / 2, y, SC_WINDOW_WHITE, SC_WINDOW_BLACK, 11,
+                                        Graphics::ANCHOR_CENTER);
+    };
+    line("店内の写真を撮って", 49);
+    line("SNSでシェアしよう!", 63);
+}
+
+}  // namespace brix::game

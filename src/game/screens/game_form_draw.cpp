@@ -1,0 +1,222 @@
+#include "framework/app/config.h"
+#include "framework/base/color.h"
+#include "framework/base/j_system.h"
+#include "framework/base/scope_exit.h"
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/offscreen.h"
+#include "framework/media/image.h"
+#include "framework/media/resource_manager.h"
+#include "framework/platform/log.h"
+#include "game/app/calendar.h"
+#include "game/app/clamp.h"
+#include "game/app/draw/number_drawing.h"
+#include "game/app/draw/popup_messages.h"
+#include "game/app/draw/screen_effects.h"
+#include "game/app/draw/sprite_drawing.h"
+#include "game/app/draw/z_sort.h"
+#include "game/app/form_manager.h"
+#include "game/data/mapchip_data.h"
+#include "game/data/tutorial_data.h"
+#include "game/screens/game_form.h"
+#include "game/screens/game_form_support.h"
+#include "game/screens/game_view.h"
+#include "game/sim/human.h"
+#include "game/sim/map.h"
+#include "game/sim/mapchip.h"
+#include "game/sim/route_search.h"
+#include "game/state/display_figure.h"
+#include "ids/common.h"
+#include "ids/plazmora.h"
+
+namespace brix::game {
+
+using namespace screen;
+
+namespace {
+
+// By week, that is by quarter of the displayed day.
+constexpr Table<Color, WEEKDAY_NUM> kSkyColors = {
+    {Color(68, 197, 233), Color(68, 197, 233), Color(255, 141, 3), Color(22, 61, 122)}};
+
+constexpr int kStaticRenders = 2;
+constexpr float kDepthRange = 1024;
+// Both lie in front of everything that stands on the floor.
+constexpr float kOverlayDepth = 1000;
+constexpr float kEffectDepth = 1010;
+constexpr int kConfettiFlicker = 10;
+
+void DrawSorted(Graphics& g) {
+    Zsort(ZLIST_TMP);
+    DrawZSortObjects(g, ZLIST_TMP);
+}
+
+// The tile under the developers' walker.
+void DrawTileInfo(Graphics& g) {
+    g.FillRect(170, 10, 60, 60, Color(200, 200, 200));
+    const Ref<Mapchip> tile = Map::Get_mapchip(UserData::dispHuman_->address_);
+    if (!tile) return;
+    const Ref<MapchipData> chip = tile->GetMapchipData();
+    App().resMapChip_->DrawSeb(g, 170, 21, chip->seb_, tile->mapchipFrame_);
+    g.SetColor(Graphics::BLACK);
+    g.DrawStringBold(chip->name_, 170, 55, Graphics::WHITE);
+    g.DrawStringBold(Concat(chip->depth_), 170, 40, Graphics::WHITE);
+}
+
+}  // namespace
+
+void GameForm::SetAllDraw() {
+    updateStaticRenderNum = kStaticRenders;
+}
+
+// The target is made for the smallest scale, so that zooming never needs a new one.
+void GameForm::CreateOffscreen() {
+    if (offscreen_) offscreen_->Dispose();
+    const auto GetLayoutMethod = [this] {
+        return Offscreen::Layout{.width = view_->GetGameWidth() * kPercent / kSmallestScale + 1,
+                                 .height = view_->GetGameHeight() * kPercent / kSmallestScale + 1,
+                                 .format = Image::FORMAT_RGB24,
+                                 .filterMode = Image::FILTER_POINT};
+    };
+    offscreen_ = Offscreen::CreateOffscreen([this](Graphics& g, Offscreen& target) { return DynamicRender(g, target); },
+                                            [this](Graphics& g, Offscreen& target) { return StaticRender(g, target); },
+                                            GetLayoutMethod);
+    offscreen_->LayoutOwner = RefOf(this);
+}
+
+// Under a window the floor stands still.
+bool GameForm::KeepsPicture(const Offscreen& offscreen) const {
+    return !offscreen.isEmpty_ && !Active();
+}
+
+bool GameForm::StaticRender(Graphics& g, Offscreen& offscreen) {
+    if (KeepsPicture(offscreen)) return false;
+    Camera::staticRender_cameraPos_ = Camera::pos;
+    const ScopedValue atOrigin(Camera::pos, Vector3D());
+    RefreshGameView();
+    Camera::SetDrawCenter(0, 0, GAME_VIEW_W, GAME_VIEW_H);
+
+    ClearZSortObjects();
+    Map::Draw(g, true);
+    DrawSorted(g);
+    return true;
+}
+
+bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
+    if (KeepsPicture(offscreen)) return false;
+    g.SetClipEnable(false);
+    const int week = App().GetWeek();
+    g.FillRect(0, 0, GAME_VIEW_W, GAME_VIEW_H, week >= 0 && week < WEEKDAY_NUM ? kSkyColors[week] : Color(0, 0, 0));
+
+    const Point camera = Camera::Truncate(Camera::pos);
+    offscreen.SetStaticsTransform(-camera.X, camera.Y, 0, 1, 1);
+    Offscreen::SetLowDepthScaling(kDepthRange / ZSCALE);
+    if (updateStaticRenderNum > 0) {
+        --updateStaticRenderNum;
+        offscreen.RenderStatics();
+    }
+
+    ClearZSortObjects();
+    Map::Draw(g, false);
+    Store().Draw(g);
+    if (state_ == STATE_USER) Draw_userPlayerMode(g, stateCnt_);
+    DrawSorted(g);
+
+    g.SetDepth(kOverlayDepth);
+    Store().Draw_afterZSort(g);
+    if (state_ == STATE_BUILD) Draw_buildObj(g);
+    g.SetDepth(kEffectDepth);
+    DrawEffect(g);
+    return true;
+}
+
+void GameForm::Draw(Graphics& g) {
+    VIEW_W = view_->GetGameWidth();
+    VIEW_H = view_->GetGameHeight();
+    errFunc_ = ERRFUNC_DRAW;
+    errLine_ = 0;
+    SetScale(scale_);  // A wider view has a higher minimum.
+    try {
+        _draw(g);
+    } catch (const std::exception& error) {
+        Log::Info(error);
+        throw;
+    }
+    errFunc_ = ERRFUNC_NONE;
+    ++weekDrawCnt;
+    Store().isDrawBackAlpha = false;
+}
+
+void GameForm::_draw(Graphics& g) {
+    const std::int64_t startTime = JSystem::CurrentTimeMillis();
+    Camera::SetDrawCenter(0, 0, GAME_VIEW_W, GAME_VIEW_H);
+    g.DrawScaledImage(offscreen_->GetImage(), 0, 0, VIEW_W, VIEW_H, 0, 0, GetGameWidth(), GetGameHeight());
+    DrawGauges(g);
+    Store().friendBonus_.Draw_friendBonus(g);
+    if (Store().Is_boom()) Draw_confetti(g, 0, 0);
+    DrawStateOverlay(g);
+
+    draw_time = JSystem::CurrentTimeMillis() - startTime;
+    if (Config::DEBUG_CMD) DrawDebugNumbers(g);
+    g.ClearClip();
+    TutorialData::Draw_tutorialAll(g);
+    Store().btmBar_.Draw_btmBarMsg(g);
+    AddCameraTouch(g);
+}
+
+void GameForm::DrawGauges(Graphics& g) {
+    g.BeginGLRender();
+    const ScopeExit endBatch([&] { g.EndGLRender(); });
+    Draw_topBar(g);
+    const int softKeys = view_->GetSideSoftWidth();
+    Store().Draw_popularAll(g, VIEW_W - (softKeys > 0 ? softKeys + 2 : 0), Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL));
+    if (Is_captureState()) return;
+    systemButton_.Draw(g, 0, 0, GetTouchCommand_click(KEYID_2),
+                       {.kind = BUTTON_SPEED_UP, .value = Store().speedUp_.Get_speedUp_drawSebId()});
+}
+
+void GameForm::DrawStateOverlay(Graphics& g) {
+    switch (state_) {
+        case STATE_MAIN:
+            TheCamera().Draw_cameraPos(g);
+            if (IsTopFormMain()) DrawPopupMessage(g, Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL));
+            Store().monthEnd_.Draw_endMonth(g);
+            break;
+        case STATE_BUILD:
+            TheCamera().Draw_cameraPos(g);
+            DrawBuildOverlay(g);
+            break;
+        case STATE_USER: DrawTileInfo(g); break;
+        case STATE_CAPTURE:
+            if (!captured_) DrawCaptureOverlay(g);
+            break;
+        default: break;
+    }
+}
+
+void GameForm::Draw_confetti(Graphics& g, int ox, int oy) const {
+    const Ref<Image> sheet = App().resPlazMora_->GetImage(RESPLAZMORA_IMG_CONFETTI);
+    const int height = sheet->GetHeight();
+    const int frame = stateCnt_ / kConfettiFlicker % 2;
+    for (int x = 0; x < VIEW_W; x += Max(sheet->GetWidth(), 1)) {
+        for (const int dy : {0, height / 2, height}) {
+            App().resPlazMora_->DrawSeb(g, ox + x, oy - 10 + dy, RESPLAZMORA_SEB_CONFETTI, frame);
+        }
+    }
+}
+
+void GameForm::DrawDebugNumbers(Graphics& g) const {
+    constexpr int kKibibyte = 1024;
+    const auto show = [&](bool on, std::int64_t value, int x, int y) {
+        if (on) DrawNumImage(g, RESCOM_SEB_NUMBER01, value, x, y);
+    };
+    show(SHOW_FPS, formMan_->GetFps(), 5, 25);
+    show(SHOW_MEMORY, JRuntime::GetRuntime().FreeMemory() / kKibibyte, 10, 195);
+    show(SHOW_MEMORY, JRuntime::GetRuntime().TotalMemory() / kKibibyte, 10, 210);
+    show(SHOW_ROUTETIME, RouteSearch::cal_procTime, 10, 195);
+    show(SHOW_PROCTIME, calTime, 10, 195);
+    show(SHOW_PDTIME, proc_time, 5, 40);
+    show(SHOW_PDTIME, draw_time, 5, 55);
+    show(SHOW_DRAWNUM, Config::drawImageCount_, 5, 70);
+}
+
+}  // namespace brix::game

@@ -1,0 +1,147 @@
+#include <cmath>
+#include <numbers>
+
+#include "framework/base/arithmetic.h"
+#include "framework/base/color.h"
+#include "framework/forms/touch_option.h"
+#include "framework/graphics/graphics.h"
+#include "framework/media/image.h"
+#include "framework/media/resource_manager.h"
+#include "game/app/draw/sprite_drawing.h"
+#include "game/app/draw/stretched_images.h"
+#include "game/app/draw/value_drawing.h"
+#include "game/screens/game_form.h"
+#include "game/screens/game_form_support.h"
+#include "game/screens/game_view.h"
+#include "game/sim/game_util.h"
+#include "game/windows/menus/menu_id.h"
+#include "game/windows/widgets/icons.h"
+#include "game/windows/widgets/marks.h"
+#include "ids/common.h"
+#include "ids/plazmora.h"
+
+namespace brix::game {
+
+using namespace screen;
+
+namespace {
+
+constexpr int kBarWidth = 120;
+constexpr int kBarHeight = 46;
+// On a screen with cut-outs the row of the clock and the date keeps this far from the corner.
+constexpr int kCutOutShift = 10;
+constexpr int kDateRowHeight = 15;
+constexpr int kColonFrame = 10;
+
+constexpr int kFirstMonth = 3;
+constexpr int kSignSlideSteps = 6;
+
+constexpr Table kMiniMenuEntries = {MENU_GAMEMACHINE, MENU_ACTION, MENU_RIVAL, MENU_INFO, MENU_SYSTEM};
+constexpr int kMiniMenuButton = 34;
+constexpr int kMiniMenuHiddenX = -37;
+constexpr int kMiniMenuShownX = -3;
+
+void DrawBar(Graphics& g, int x, int shift) {
+    const Ref<Image> bar = App().resCom_->GetImage(RESCOM_IMG_TOP_BAR);
+    if (shift == 0) return g.DrawImage(bar, x, 0);
+    const int w = bar->GetWidth();
+    g.DrawImage(bar, x - shift, 0, 0, 0, w, kDateRowHeight);
+    g.DrawScaledImage(bar, x - shift + w, 0, shift, kDateRowHeight, w - 1, 0, 1, kDateRowHeight);
+    g.DrawImage(bar, x, kDateRowHeight, 0, kDateRowHeight, w, kBarHeight - kDateRowHeight);
+}
+
+void DrawHand(Graphics& g, int x, int y, int length, int clockwiseDegrees) {
+    const double angle = (450 - clockwiseDegrees) % 360 * std::numbers::pi / 180;
+    g.DrawLine(x, y, ToInt(x + std::cos(angle) * length), ToInt(y - std::sin(angle) * length), 1, Color(183, 180, 178));
+}
+
+// To the five minutes.
+void DrawDigitalTime(Graphics& g, int x, int y, int hour, int minute) {
+    const auto digit = [&](int value, int dx) { DrawNumImage(g, RESCOM_SEB_NUMBER24, value, x + dx, y); };
+    if (hour >= 10) digit(hour / 10, 0);
+    digit(hour % 10, 5);
+    DrawCommonSeb(g, x + 10, y, RESCOM_SEB_NUMBER24, RESCOM_IMG_NUMBER23, kColonFrame);
+    digit(minute / 10, 12);
+    digit(minute % 10 < 5 ? 0 : 5, 17);
+}
+
+void DrawClockAndDate(Graphics& g, int right) {
+    const int minutes = CalendarMinute();
+    DrawHand(g, right - 109, 8, 4, minutes * 10 / kMinutesPerHour * 3);
+    DrawHand(g, right - 109, 8, 5, minutes % kMinutesPerHour * 6);
+    DrawNumImage(g, RESCOM_SEB_NUMBER09, App().GetYear() + 1, right - 40, 2, -1, Graphics::ANCHOR_RIGHT);
+    DrawNumImage(g, RESCOM_SEB_NUMBER09, App().GetMonth() + 1, right - 9, 2, -1, Graphics::ANCHOR_RIGHT);
+    DrawDigitalTime(g, right - 100, 6, minutes / kMinutesPerHour, minutes % kMinutesPerHour);
+}
+
+void DrawFunds(Graphics& g, int right) {
+    const std::int64_t money = App().GetMoney();
+    if (money >= 0) {
+        Draw_money(g, right - 1, 17, money, RESCOM_SEB_NUMBER08);
+    } else {
+        Draw_minusMoney(g, right - 1, 17, -money, RESCOM_SEB_NUMBER12, Graphics::ANCHOR_RIGHT);
+    }
+    const auto points = [&](int kind, int x) {
+        DrawNumImage(g, RESCOM_SEB_NUMBER08, Store().Get_researchPoint(kind), x, 34, 0, Graphics::ANCHOR_RIGHT);
+    };
+    points(RESEARCHPOINT_TICKET, right - 61);
+    points(RESEARCHPOINT_HEART, right - 3);
+}
+
+// A new game is not greeted by a closed sign.
+void DrawStoreStatus(Graphics& g, int right) {
+    const bool firstMorning = App().GetYear() == 0 && App().GetMonth() == kFirstMonth && App().GetWeek() <= 1;
+    const bool closed = Store().Is_storeOpenState(STORE_OPENSTATE_CLOSE) && !firstMorning;
+    const int x = right - 53;
+    if (closed) {
+        const int slid = GameUtil::RateConvert(Store().paramI_[PARAMI_STORE_OPENSTATECNT], 0, kSignSlideSteps, x + 60, x);
+        g.DrawImage(App().resPlazMora_->GetImage(RESPLAZMORA_IMG_GAME_CLOSE), slid, kBarHeight);
+    }
+    Store().timeBar_.Draw_businessActionMeter(g, x - 32, kBarHeight + 15 + (closed ? 17 : 0));
+}
+
+void DrawMiniMenuButton(Graphics& g, int x, int y, int entry, int frame) {
+    const Ref<Image> button = App().resPlazMora_->GetImage(RESPLAZMORA_IMG_MINIMENU01);
+    g.DrawImage(button, x, y);
+    if (x > 0) {
+        constexpr Slice kEdge = {0, 0, 3, kMiniMenuButton};
+        Draw_extendImg_yoko(g, button, 0, y, x, kMiniMenuButton, kEdge, kEdge, kEdge);
+    }
+    Draw_icon(g, x + 5, y + 7, ICON_MENU, entry);
+    if (Is_menuNewMark(entry)) Draw_newMark(g, x + 1, y + 18, frame);
+}
+
+}  // namespace
+
+void GameForm::Draw_topBar(Graphics& g) {
+    const int shift = view_->IsBezelless() ? kCutOutShift : 0;
+    DrawBar(g, VIEW_W - kBarWidth, shift);
+    DrawClockAndDate(g, VIEW_W - shift);
+    DrawFunds(g, VIEW_W);
+    DrawStoreStatus(g, VIEW_W - view_->GetBezellessSafeArea().Right);
+    if (IsTopFormMain() && state_ == STATE_MAIN) DrawMiniMenu(g);
+}
+
+void GameForm::DrawMiniMenu(Graphics& g) {
+    const int count = ++Store().miniMenu_[MINIMENU_STATECNT];
+    const bool shown = Store().miniMenu_[MINIMENU_STATE] == MINIMENUSTATE_DISP;
+    const int shownX = view_->GetBezellessSafeArea().Left + kMiniMenuShownX;
+    const int x = shown ? GameUtil::RateConvert(count, 0, kMiniMenuSlide, kMiniMenuHiddenX, shownX)
+                        : GameUtil::RateConvert(count, -kMiniMenuSlide, 0, shownX, kMiniMenuHiddenX);
+    const int middle = VIEW_H / 2;
+
+    const int tabY = Min(Max(middle - 107, 20), middle - 101);
+    DrawSeb(g, -1, tabY, App().resPlazMora_, RESPLAZMORA_SEB_MINIMENU00, RESPLAZMORA_IMG_MINIMENU00, shown);
+    view_->AddTouch(g, ID_KEYCLICK, -1, tabY, 20, 20, Tv(VALUE_MINIMENU_STATE, shown ? MINIMENUSTATE_HIDE : MINIMENUSTATE_DISP),
+                    TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 15, 10, 5));
+
+    for (int slot = 0; slot < kMiniMenuEntries.Length(); ++slot) {
+        const int y = middle - 84 + (kMiniMenuButton + 1) * slot;
+        DrawMiniMenuButton(g, x, y, kMiniMenuEntries[slot], frame_);
+        if (!shown) continue;
+        view_->AddTouch(g, ID_KEYCLICK, x, y, kMiniMenuButton, kMiniMenuButton, Tv(VALUE_MINIMENU_INDEX, slot),
+                        TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 5, 1, 1));
+    }
+}
+
+}  // namespace brix::game

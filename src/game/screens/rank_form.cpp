@@ -1,0 +1,56 @@
+#include "game/screens/rank_form.h"
+
+#include "framework/base/color.h"
+#include "framework/graphics/canvas.h"
+#include "framework/graphics/graphics.h"
+#include "framework/media/resource_manager.h"
+#include "game/app/app_data.h"
+#include "game/app/calendar.h"
+#include "game/app/draw/window_drawing.h"
+#include "game/app/form_id.h"
+#include "game/app/soft_label.h"
+#include "game/screens/game_view.h"
+#include "ids/event.h"
+
+namespace brix::game {
+namespace {
+
+constexpr int kBoxSize = 240;
+constexpr Color kHeading(60, 100, 200);
+
+}  // namespace
+
+RankForm::RankForm() : MyFormBase(FORMID_RANK) {}
+
+bool RankForm::Init() {
+    MyFormBase::Init();
+    SetSoftLabels(SOFT_NONE, SOFT_MODORU);
+    return true;
+}
+
+bool RankForm::Update() {
+    if (canvas_->CheckKeyRepeat(Canvas::KEY_LEFT) || canvas_->CheckKeyRepeat(Canvas::KEY_RIGHT)) {
+        showsFunds_ = !showsFunds_;
+    } else if (IsPushSoftLabel(SOFT_MODORU)) {
+        Pop();
+    }
+    return true;
+}
+
+void RankForm::Draw(Graphics& g) {
+    const Graphics::StateScope restore(g);
+    g.PushOrigin((view_->GetGameWidth() - kBoxSize) / 2, (view_->GetGameHeight() - kBoxSize) / 2 + 13);
+    game::DrawWindow(g, 200, 170, 0, LT("Netﾗﾝｷﾝｸﾞ"), -12);
+
+    const String heading = showsFunds_ ? LT("<0>年までの最高資金", ENDING_YEAR) : LT("最高プレイポイント");
+    const String store = apdat_->sysSave_->strs[showsFunds_ ? SYSSAVES_MONEY_HIGHSCORE_NAME : SYSSAVES_HIGHSCORE_NAME];
+    const String record =
+        showsFunds_ ? YEN(LT(Jp() ? "円" : "G"), apdat_->GetMoneyHighScore()) : UNI("P", apdat_->GetHighScore());
+    g.DrawString(heading, kBoxSize / 2, 59, Graphics::ANCHOR_CENTER, kHeading);
+    g.DrawImage(apdat_->resEvent_->GetImage(RESEVENT_IMG_HAPPY), 30, 78);
+    g.DrawString(LT(store), kBoxSize / 2, 166, Graphics::ANCHOR_CENTER, Color(0, 0, 60));
+    g.DrawString(LT("ﾊｲｽｺｱ"), Jp() ? 58 : 46, 186, Graphics::ANCHOR_LEFT, kHeading);
+    g.DrawString(record, Jp() ? 186 : 198, 186, Graphics::ANCHOR_RIGHT, Color(200, 100, 60));
+}
+
+}  // namespace brix::game

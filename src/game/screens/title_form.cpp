@@ -1,0 +1,264 @@
+#include "game/screens/title_form.h"
+
+#include "framework/app/application.h"
+#include "framework/base/exceptions.h"
+#include "framework/graphics/canvas.h"
+#include "framework/graphics/graphics_constants.h"
+#include "framework/io/record_store.h"
+#include "framework/media/resource_manager.h"
+#include "framework/media/sound_player.h"
+#include "framework/services/service_hooks.h"
+#include "game/app/app_data.h"
+#include "game/app/form_id.h"
+#include "game/app/form_manager.h"
+#include "game/app/my_config.h"
+#include "game/app/save_slot.h"
+#include "game/app/soft_label.h"
+#include "game/screens/game_form.h"
+#include "game/screens/game_view.h"
+#include "game/screens/language_form.h"
+#include "game/screens/rank_form.h"
+#include "game/services/login_form.h"
+#include "game/windows/sub_form.h"
+#include "ids/common.h"
+#include "ids/sound.h"
+
+namespace brix::game {
+namespace {
+
+// The updates for which the pound key must be held to open the support form.
+constexpr int kSupportHold = 80;
+// What a DIALOG_GAMEEND asks, by its `value1_`.
+constexpr int kAskExit = 0;
+constexpr int kAskSite = 1;
+constexpr int kAskCarryOver = 2;
+
+int& DateOf(const SaveSlot& save) {
+    return AppData::GetInstance().sysSave_->ints[save.DateIndex()];
+}
+
+bool IsEmpty(const SaveSlot& save) {
+    return DateOf(save) == SaveSlot::EMPTY_DATE;
+}
+
+void OpenSupportForm(TitleForm& title) {
+    if (const Ref<FormBase> form = ServiceHooks::GetInstance().CreateSupportForm()) title.Push(form);
+}
+
+}  // namespace
+
+TitleForm::TitleForm() : MyFormBase(FORMID_TITLE) {}
+
+bool TitleForm::Init() {
+    MyFormBase::Init();
+    canvas_->SetBackground(GraphicsConstants::WHITE);
+    ChangeState(STATE_MENU);
+    selMenu_ = MENU_START;
+    selectSave_ = apdat_->sysSave_->ints[SYSSAVEI_CURRENT_SAVE];
+    selectSaveType_ = SAVETYPE_MANUAL;
+
+    if (resTitle_) resTitle_->Dispose();
+    resTitle_ = MakeRef<ResourceManager>();
+    resTitle_->Load(RS_RESOURCE, RSRES_TITLE);
+    ApplySoundLevel(SoundPlayer::TYPE_BGM);
+    ApplySoundLevel(SoundPlayer::TYPE_SE);
+    apdat_->PlayBgm(RESSOUND_SND_BGM_TITLE);
+
+    scene_.Init();
+    app_->ResetOrientation();
+    Canvas::SetLinearFilterEnable(false);
+    ApplyDevelopmentSwitches();
+    return true;
+}
+
+void TitleForm::ApplyDevelopmentSwitches() {
+    if (std::exchange(MyConfig::TITLE_SPFORM, false)) OpenSupportForm(*this);
+    if (!std::exchange(MyConfig::TITLE_THROUGH, false)) return;
+    apdat_->NewGame(selectSave_, newGameName_);
+    if (MyConfig::DEBUG_SAVEDATA_LOADSLOT != -1) apdat_->LoadGame(MyConfig::DEBUG_SAVEDATA_LOADSLOT);
+    formMan_->ChangeCurrentForm(apdat_->frmGame_);
+}
+
+bool TitleForm::Finish() {
+    if (resTitle_) std::exchange(resTitle_, nullptr)->Dispose();
+    return true;
+}
+
+String TitleForm::ToString() const {
+    return Concat("TitleForm:", state_);
+}
+
+void TitleForm::ChangeState(int state) {
+    state_ = state;
+    if (state == STATE_MENU) {
+        SetSoftLabels(SOFT_SITE, SOFT_END);
+    } else {
+        SetSoftLabels(SOFT_NONE, SOFT_MODORU);
+    }
+}
+
+void TitleForm::SetTouchValue(int type, int value) {
+    switch (TouchValueKind(type)) {
+        case VALUE_SELECT: selectSaveType_ = value; break;
+        case VALUE_SELMENU: selMenu_ = value; break;
+        default: MyFormBase::SetTouchValue(type, value);
+    }
+}
+
+bool TitleForm::OnTouchEvent(const TouchEvent& e) {
+    return LoginForm::OnTouchEvent(e) && LanguageForm::OnButtonTouch(e);
+}
+
+SaveSlot TitleForm::SelectedSave() const {
+    return {selectSave_, selectSaveType_ == SAVETYPE_SUSPEND};
+}
+
+bool TitleForm::Update() {
+    MyFormBase::Update();
+    if (TakeAnswers()) return true;
+    frame_ = NextCount(frame_);
+    scene_.Update();
+    if (WatchPoundKey()) return true;
+    apdat_->resCom_->GetSeb(RESCOM_SEB_FINGER_L)->Frame();
+
+    if (state_ == STATE_SAVESLOT) {
+        UpdateSaveSlots();
+    } else {
+        UpdateMenu();
+    }
+    return true;
+}
+
+bool TitleForm::TakeAnswers() {
+    if (const Ref<SubForm> setup = std::exchange(newGame_form, nullptr); setup && setup->result_ == NEWGAME_START) {
+        NewGame();
+        return true;
+    }
+    const Ref<SubForm> dialog = std::exchange(dialog_, nullptr);
+    if (!dialog) return false;
+
+    const bool yes = dialog->result_ == DIALOG_YES;
+    switch (dialog->dialogId_) {
+        case DIALOG_SAVEMENU: return AnswerSaveMenu(dialog->result_);
+        case DIALOG_GAMEEND:
+            if (yes && dialog->value1_ == kAskExit) formMan_->RemoveAllForms();
+            if (yes && dialog->value1_ == kAskSite) Canvas::OpenBrowser(Config::URL_SITE);
+            return yes;
+        case DIALOG_CHCONTINUE:
+            isContinueData_ = yes;
+            Proc_gameStartSetting(false);
+            return true;
+        default: return false;
+    }
+}
+
+bool TitleForm::AnswerSaveMenu(int result) {
+    switch (result) {
+        case SAVEMENU_CONTINUE: ContinueGame(); return true;
+        case SAVEMENU_NEWGAME: Proc_gameStartSetting(); return true;
+        case SAVEMENU_DELETE: DeleteSave(); return false;
+        default: return false;
+    }
+}
+
+// The record must go too, or the next boot would restore the summary from it.
+void TitleForm::DeleteSave() {
+    try {
+        RecordStore::WriteRecord(RS_SYSTEM, SelectedSave().Record(), Bytes(0));
+    } catch (const std::exception& error) {
+        ReportIgnored(error);
+        Push(LT("削除に失敗しました"));
+        return;
+    }
+    DateOf(SelectedSave()) = SaveSlot::EMPTY_DATE;
+    apdat_->SaveSystem();
+}
+
+bool TitleForm::WatchPoundKey() {
+    POUND_PRESS_CNT = canvas_->CheckKeyState(Canvas::KEY_POUND) ? POUND_PRESS_CNT + 1 : 0;
+    if (POUND_PRESS_CNT <= kSupportHold) return false;
+    POUND_PRESS_CNT = 0;
+    OpenSupportForm(*this);
+    return true;
+}
+
+void TitleForm::UpdateMenu() {
+    for (const int key : {Canvas::KEY_LEFT, Canvas::KEY_UP, Canvas::KEY_RIGHT, Canvas::KEY_DOWN}) {
+        if (canvas_->CheckKeyRepeat(key)) selMenu_ = (selMenu_ + 1) % MENU_END;
+    }
+    if (IsPushSoftLabel(SOFT_END)) {
+        Push(LT("ゲームを終了します"), LT(BUTTONSTR_HAI_IIE));
+        dialog_->dialogId_ = DIALOG_GAMEEND;
+        dialog_->value1_ = kAskExit;
+    } else if (IsPushSoftLabel(SOFT_SITE)) {
+        if (!Canvas::OpenBrowser(Config::URL_SITE)) Push(LT("通信に失敗しました"));
+    } else if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) {
+        if (selMenu_ == MENU_START) return ChangeState(STATE_SAVESLOT);
+        Push(MakeRef<RankForm>());
+    }
+}
+
+void TitleForm::UpdateSaveSlots() {
+    const auto repeats = [&](int key, int other) { return canvas_->CheckKeyRepeat(key) || canvas_->CheckKeyRepeat(other); };
+    if (repeats(Canvas::KEY_LEFT, Canvas::KEY_RIGHT)) selectSave_ = (selectSave_ + 1) % SaveSlot::COUNT;
+    if (repeats(Canvas::KEY_UP, Canvas::KEY_DOWN)) selectSaveType_ = (selectSaveType_ + 1) % SAVETYPE_END;
+    if (IsEmpty(SelectedSave())) selectSaveType_ = SAVETYPE_MANUAL;
+
+    if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) {
+        ChooseSave();
+    } else if (IsPushSoftLabel(SOFT_MODORU)) {
+        ChangeState(STATE_MENU);
+    }
+}
+
+void TitleForm::ChooseSave() {
+    if (IsEmpty(SelectedSave())) return Proc_gameStartSetting();
+    if (selectSaveType_ == SAVETYPE_SUSPEND) return ContinueGame();
+    dialog_ = MakeRef<SubForm>(TYPE_SAVE_MENU, view_->GetGameWidth() / 2 + 16, view_->GetGameHeight());
+    dialog_->dialogId_ = DIALOG_SAVEMENU;
+    dialog_->value1_ = selectSave_;
+    Push(dialog_);
+}
+
+void TitleForm::Proc_gameStartSetting(bool chUseContinueData) {
+    if (chUseContinueData && apdat_->sysSave_->ints[SYSSAVEI_CONTINUEDATA_CREATE] == 1) {
+        Push(LT("引き継ぎデータを利用しますか"), LT(BUTTONSTR_HAI_IIE));
+        dialog_->dialogId_ = DIALOG_CHCONTINUE;
+        dialog_->value1_ = kAskCarryOver;
+        return;
+    }
+    newGame_form = MakeRef<SubForm>(TYPE_NEWGAME);
+    Push(newGame_form);
+}
+
+void TitleForm::NewGame() {
+    try {
+        apdat_->NewGame(selectSave_, newGameName_);
+        formMan_->ChangeCurrentForm(apdat_->frmGame_);
+    } catch (const std::exception& error) {
+        FailToStart(error, LT("ゲーム開始に失敗しました"));
+    }
+}
+
+void TitleForm::ContinueGame() {
+    const SaveSlot save = SelectedSave();
+    if (IsEmpty(save)) {
+        Push(LT("セーブデータがありません"));
+        return;
+    }
+    try {
+        canvas_->SetSoftLabel("", "");
+        apdat_->LoadGame(save.slot, save.isAuto);
+        formMan_->ChangeCurrentForm(apdat_->frmGame_);
+    } catch (const std::exception& error) {
+        FailToStart(error, LT("ロードに失敗しました"));
+    }
+}
+
+void TitleForm::FailToStart(const std::exception& error, const String& message) {
+    apdat_->save_ = nullptr;
+    ReportIgnored(error);
+    Push(message);
+}
+
+}  // namespace brix::game

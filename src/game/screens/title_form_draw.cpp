@@ -1,0 +1,165 @@
+#include "framework/app/config.h"
+#include "framework/base/color.h"
+#include "framework/base/j_integer.h"
+#include "framework/base/scope_exit.h"
+#include "framework/graphics/graphics.h"
+#include "framework/i18n/language.h"
+#include "framework/media/draw_scopes.h"
+#include "framework/media/resource_manager.h"
+#include "game/app/app_data.h"
+#include "game/app/build_info.h"
+#include "game/app/clamp.h"
+#include "game/app/draw/window_drawing.h"
+#include "game/app/form_manager.h"
+#include "game/app/save_slot.h"
+#include "game/screens/boot_form.h"
+#include "game/screens/game_view.h"
+#include "game/screens/language_form.h"
+#include "game/screens/title_form.h"
+#include "game/windows/widgets/characters.h"
+#include "game/windows/window_colors.h"
+#include "ids/common.h"
+#include "ids/title.h"
+
+namespace brix::game {
+namespace {
+
+constexpr Table kMenuLabels = {"スタート", "Netﾗﾝｷﾝｸﾞ"};
+constexpr int kButtonWidth = 98;
+constexpr int kButtonHeight = 28;
+
+constexpr int kHalfWidth = TitleScene::WIDTH / 2;
+constexpr int kWindowAreaHeight = 240;
+constexpr int kRowPitch = 47;
+constexpr int kRightArrowFrame = 0;
+constexpr int kLeftArrowFrame = 3;
+constexpr Color kHighlight(200, 200, 255);
+
+struct SaveIcon {
+    Point offset;
+    Rect source;
+};
+// By TitleForm::SaveType.
+constexpr Table<SaveIcon, 2> IMG_SL = {{{{-4, -2}, {2, 23, 25, 20}}, {{0, 0}, {6, 3, 16, 16}}}};
+
+void DrawSaveIcon(Graphics& g, int row, int x, int y) {
+    const auto& [offset, source] = IMG_SL[row];
+    g.DrawImage(AppData::GetInstance().resCom_->GetImage(RESCOM_IMG_SAVE_ICON), x + offset.X, y + offset.Y, source.X,
+                source.Y, source.Width, source.Height);
+}
+
+void DrawSummary(Graphics& g, const SaveSlot& save, int centre, int y) {
+    const Property& system = *AppData::GetInstance().sysSave_;
+    const int date = system.ints[save.DateIndex()];
+    const String year = MyFormBase::Format(date / SaveSlot::DATE_YEAR + 1, 2);
+    const String month = MyFormBase::Format(date % SaveSlot::DATE_YEAR / SaveSlot::DATE_MONTH + 1, 2);
+    const int week = date % SaveSlot::DATE_MONTH + 1;
+    const std::int64_t money = JLong::TryParse(system.strs[save.MoneyIndex()]).value_or(0);
+
+    g.DrawText(system.strs[save.NameIndex()], centre - 41, y + 91, 94, Graphics::ANCHOR_CENTER);
+    const TextFormat small("10,,+2");
+    g.DrawString(&small, MyFormBase::LT("<0>年<1>月", Concat(year, "\t", month, "\t", week)), centre - 86, y + 108);
+    g.DrawString(&small, MyFormBase::GetStrMoney(money), centre + 81, y + 108, Graphics::ANCHOR_RIGHT);
+}
+
+// The logo is in Japanese or English; a language pack spells the name out under it.
+void DrawTranslatedName(Graphics& g, int x, int y) {
+    if (MyFormBase::Jp() || MyFormBase::En() || Language::GetLanguageCode().StartsWith("*")) return;
+    constexpr int kSize = 9;
+    const FontScope font(g, kSize);
+    const String name = MyFormBase::LT("ﾌﾞﾘｸｿﾗｰﾄﾞ");
+    const int width = Max(g.StringWidth(name) + 2, 80);
+    g.FillRect(x - width / 2, y - 1, width, kSize + 2, Color(0, 0, 0, 96));
+    g.DrawString(name, x, y, Graphics::ANCHOR_CENTER, Graphics::WHITE);
+}
+
+}  // namespace
+
+void TitleForm::Draw(Graphics& g) {
+    MyFormBase::Draw(g);
+    g.BeginGLRender(true);
+    const ScopeExit endBatch([&] { g.EndGLRender(false); });
+    const int width = view_->GetGameWidth();
+    const int titleBtmY = Max(view_->GetGameHeight(), TitleScene::HEIGHT);
+    scene_.Draw(g, resTitle_, width, titleBtmY);
+
+    if (state_ == STATE_MENU) {
+        DrawMenu(g);
+        DrawTranslatedName(g, width / 2, titleBtmY - 180);
+    } else {
+        DrawSaveSlots(g);
+    }
+    if (Config::DEBUG_CMD && !formMan_->IsCapturing()) {
+        g.DrawString("DEBUG MODE", width / 2, 0, Graphics::ANCHOR_CENTER, Graphics::RED);
+        g.DrawString(BuildInfo::BUILD_TIMESTAMP, width, 0, Graphics::ANCHOR_RIGHT, Graphics::WHITE);
+    }
+    const auto reboot = [] { FormManager::GetInstance().ChangeCurrentForm(AppData::GetInstance().frmBoot_); };
+    LanguageForm::DrawButton(g, reboot, Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT);
+}
+
+void TitleForm::DrawMenu(Graphics& g) {
+    const int bottom = view_->GetGameHeight() - view_->GetBezellessSafeArea().Bottom;
+    const auto draw = [&](int image, int x, int y) { g.DrawImage(resTitle_->GetImage(image), x, y); };
+    for (int entry = 0; entry < MENU_END; ++entry) {
+        const bool selected = entry == selMenu_;
+        const int x = view_->GetGameWidth() / 2 - 112 + 122 * entry;
+        draw(selected ? RESTITLE_IMG_OBJ_SELECTBACK01 : RESTITLE_IMG_OBJ_SELECTBACK00, x + 2, bottom - 35);
+        view_->AddTouch(g, ID_TITLEMENU, x + 2, bottom - 35, kButtonWidth, kButtonHeight, entry);
+        g.SetColor(Graphics::WHITE);
+        g.DrawStringBold(LT(kMenuLabels[entry]), x + 51, bottom - 27, selected ? Color(255, 3, 91) : Color(58, 52, 209),
+                         Graphics::ANCHOR_CENTER);
+        if (!selected) continue;
+        draw(RESTITLE_IMG_OBJ_SELECT00, x, bottom - 30);
+        draw(RESTITLE_IMG_OBJ_SELECT01, x + 85, bottom - 29);
+    }
+}
+
+void TitleForm::DrawSaveSlots(Graphics& g) {
+    const int centre = view_->GetGameWidth() / 2;
+    const int top = (view_->GetGameHeight() - kWindowAreaHeight) / 2;
+    g.PushOrigin(centre - kHalfWidth, 0);
+    game::DrawWindow(g, 198, 146, top, LT("セーブスロット <0>/2", selectSave_ + 1), -12);
+    g.PopOrigin();
+
+    if (Active()) {
+        const Ref<Seb>& arrows = apdat_->resCom_->GetSeb(RESCOM_SEB_ARROW02);
+        const int sway = frame_ % 20 / 5;
+        view_->AddTouch(g, ID_DLGPAGE, centre - 86 - sway, top + 54, arrows, kLeftArrowFrame, KEYID_LEFT);
+        view_->AddTouch(g, ID_DLGPAGE, centre + 83 + sway, top + 54, arrows, kRightArrowFrame, KEYID_RIGHT);
+    }
+    {
+        const ClipScope clip(g, centre - kHalfWidth, top + 65, TitleScene::WIDTH, 20);
+        Draw_eventChara(g, centre - 78, top + 93, EVENTCHARA_ID_PRESIDENT, EVENTCHARA_SEB_MOVE, FACING_RIGHT, 0);
+        Draw_eventChara(g, centre + 79, top + 93, EVENTCHARA_ID_HISHO, EVENTCHARA_SEB_MOVE, FACING_LEFT, 0);
+    }
+    const char* caption = selectSaveType_ == SAVETYPE_MANUAL ? "セーブデータを読込" : "中断データから再開";
+    g.DrawString(LT(caption), centre, top + 69, Graphics::ANCHOR_CENTER, Color(60, 100, 200));
+    for (int row = 0; row < SAVETYPE_END; ++row) DrawSaveRow(g, row, centre, top + row * kRowPitch);
+    g.DrawString(LT("タッチでゲームスタート"), centre, top + 176, Graphics::ANCHOR_CENTER, Color(125, 158, 116));
+}
+
+void TitleForm::DrawSaveRow(Graphics& g, int row, int centre, int top) {
+    const SaveSlot save = {selectSave_, row == SAVETYPE_SUSPEND};
+    const bool empty = apdat_->sysSave_->ints[save.DateIndex()] == SaveSlot::EMPTY_DATE;
+    const bool selectable = !empty || row == SAVETYPE_MANUAL;
+    const bool selected = selectable && row == selectSaveType_;
+
+    DrawBox(g, centre - 91, top + 72, centre + 90, top + 113);
+    const Rect highlight = empty ? Rect(centre - 35, top + 98, 82, 14) : Rect(centre - 41, top + 90, 94, 14);
+    if (selected) g.FillRect(highlight.X, highlight.Y, highlight.Width, highlight.Height, kHighlight);
+    DrawSaveIcon(g, row, centre - 81, top + (empty ? 99 : 90));
+    g.SetColor(SC_WINDOW_CHARCOAL);
+    if (empty) {
+        g.DrawString(LT(selectable ? "空きスロット" : "中断データなし"), centre + 6, top + 99, Graphics::ANCHOR_CENTER);
+    } else {
+        DrawSummary(g, save, centre, top);
+    }
+
+    if (!selectable) return g.FillRect(centre - 91, top + 84, 181, 42, Color(0, 0, 0, 128));
+    view_->AddTouch(g, ID_DLGSEL, centre - kHalfWidth, top + 79, TitleScene::WIDTH, 51, Tv(VALUE_SELECT, row));
+    if (selected && apdat_->IsTopForm(this)) {
+        apdat_->resCom_->DrawSeb(g, centre + (empty ? 57 : 61), top + (empty ? 105 : 96), RESCOM_SEB_FINGER_L);
+    }
+}
+
+}  // namespace brix::game

@@ -1,5 +1,7 @@
 #include "game/screens/game_form.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "framework/app/application.h"

@@ -74,8 +74,8 @@ void GameForm::CreateOffscreen() {
     const auto GetLayoutMethod = [this] {
         return Offscreen::Layout{.width = view_->GetGameWidth() * kPercent / kSmallestScale + 1,
                                  .height = view_->GetGameHeight() * kPercent / kSmallestScale + 1,
-                                 .format = Image::FORMAT_RGB24,
-                                 .filterMode = Image::FILTER_POINT};
+                                 .format = Image::Format::RGB24,
+                                 .filterMode = Image::Filter::Point};
     };
     offscreen_ = Offscreen::CreateOffscreen([this](Graphics& g, Offscreen& target) { return DynamicRender(g, target); },
                                             [this](Graphics& g, Offscreen& target) { return StaticRender(g, target); },

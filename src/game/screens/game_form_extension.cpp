@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/app/draw/screen_effects.h"
 #include "game/app/geometry.h"
 #include "game/data/extend_data.h"

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <cstdlib>
 
 #include "framework/base/j_system.h"

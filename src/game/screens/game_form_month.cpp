@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/app/calendar.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
@@ -13,6 +15,7 @@
 #include "game/sim/game_machine.h"
 #include "game/sim/game_util.h"
 #include "game/state/popup_ids.h"
+#include "game/windows/reward_kind.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
 
@@ -134,7 +137,7 @@ void IntroduceGuests(int level) {
     const Vector<Ref<GuestData>> guests = GuestsOfLevel(level);
     App().Push(MakeRef<SubForm>(TYPE_GETGUEST_CAP_FINISH, level));
     for (const Ref<GuestData>& guest : guests) {
-        App().ExecuteScript(guest->execsScript_appear_, App().GetStoreName());
+        App().ExecuteScript(guest->execsScript_appear, App().GetStoreName());
         const auto window = MakeRef<SubForm>(TYPE_CHARA_INFO);
         window->guestData_ = guest;
         window->isConfirm_ = true;
@@ -184,7 +187,7 @@ void GameForm::ChActLvUp() {
     } else {
         App().ExecEvent(EVENT_ACTIVITYLVUP_GUESTNONE);
         const auto reward = MakeRef<SubForm>(TYPE_GET_OBJ_FROM_AWARD);
-        reward->getObjType_ = ItemData::ITEMGETTYPE_HEART;
+        reward->getObjType_ = ITEMGETTYPE_HEART;
         reward->getObjValue_ = kHeartsInPlaceOfGuests;
         Push(reward);
     }

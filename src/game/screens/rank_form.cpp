@@ -47,7 +47,7 @@ void RankForm::Draw(Graphics& g) {
     const String record =
         showsFunds_ ? YEN(LT(Jp() ? "円" : "G"), apdat_->GetMoneyHighScore()) : UNI("P", apdat_->GetHighScore());
     g.DrawString(heading, kBoxSize / 2, 59, Graphics::ANCHOR_CENTER, kHeading);
-    g.DrawImage(apdat_->resEvent_->GetImage(RESEVENT_IMG_HAPPY), 30, 78);
+    g.DrawImage(apdat_->resEvent_->GetImage(RESEVENT_IMG_BACK_HAPPY), 30, 78);
     g.DrawString(LT(store), kBoxSize / 2, 166, Graphics::ANCHOR_CENTER, Color(0, 0, 60));
     g.DrawString(LT("ﾊｲｽｺｱ"), Jp() ? 58 : 46, 186, Graphics::ANCHOR_LEFT, kHeading);
     g.DrawString(record, Jp() ? 186 : 198, 186, Graphics::ANCHOR_RIGHT, Color(200, 100, 60));

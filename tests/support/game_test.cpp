@@ -29,8 +29,9 @@ bool IsOnTop(int formId) {
 [[noreturn]] void GiveUp(const std::string& goal) {
     const Ref<FormBase> top = FormManagerBase::FindTopForm();
     const Ref<Property> system = AppData::GetInstance().sysSave_;
-    throw std::runtime_error("The game did not " + goal + "; on top is " + (top ? top->ToString().ToUtf8() : "nothing") +
-                             "\n" + (system ? system->strs[SYSSAVES_ERROR].ToUtf8() : ""));
+    throw std::runtime_error("The game did not " + goal + "; on top is " +
+                             (top ? top->ToString().ToUtf8() : "nothing") + "\n" +
+                             (system ? system->strs[SYSSAVES_ERROR].ToUtf8() : ""));
 }
 
 }  // namespace
@@ -65,7 +66,8 @@ void GameTest::DismissWindows() {
     for (int press = 1; FormManagerBase::FindTopForm().Is<SubForm>() || !FormManagerBase::FindTopForm(); ++press) {
         if (press > kMaxPresses || !driver.IsRunning()) GiveUp("return from its windows");
         const int back = Canvas::GetInstance().GetShowBackSoftKey();
-        Canvas::GetInstance().KeyClick(press % kPressesBeforeBack == 0 && back != Keys::None ? back : Canvas::KEY_SELECT);
+        Canvas::GetInstance().KeyClick(press % kPressesBeforeBack == 0 && back != Keys::None ? back
+                                                                                             : Canvas::KEY_SELECT);
         driver.Step();
         if (TopWindow()) driver.Step();
     }

@@ -72,7 +72,8 @@ Ref<ResourceManager>* FindPackageField(int record) {
 
 // These have pictures with words in them, which a change of language must replace.
 void Reset_useResource() {
-    for (const int record : {RSRES_COM, RSRES_PLAZMORA, RSRES_EVENT, RSRES_GAMEANIME, RSRES_MAPCHIP, RSRES_TOURNAMENT}) {
+    for (const int record :
+         {RSRES_COM, RSRES_PLAZMORA, RSRES_EVENT, RSRES_GAMEANIME, RSRES_MAPCHIP, RSRES_TOURNAMENT}) {
         if (const Ref<ResourceManager> package = std::exchange(*FindPackageField(record), nullptr)) package->Dispose();
     }
 }

@@ -40,7 +40,11 @@ constexpr Family kFamilies[] = {
     {.prefix = "pic_icon_upDownArrow", .count = 2, .seb = RESCOM_SEB_ICON_UPDOWNARROW, .y = 1, .x = 2, .margin = -1},
     {.prefix = "pic_icon_chara_merchant", .count = 1, .seb = RESCOM_SEB_EVENTCHARA_MERCHANT, .firstFrame = 2},
     {.prefix = "pic_icon_difficult", .count = 5, .seb = RESCOM_SEB_ICON_DIFFICULT00},
-    {.prefix = "pic_icon_popular", .count = 1, .seb = RESPLAZMORA_SEB_ICON_POPULAR, .y = -1, .package = &AppData::resPlazMora_},
+    {.prefix = "pic_icon_popular",
+     .count = 1,
+     .seb = RESPLAZMORA_SEB_ICON_POPULAR,
+     .y = -1,
+     .package = &AppData::resPlazMora_},
     {.prefix = "pic_icon_star", .count = 1, .seb = RESCOM_SEB_ICON_STAR_TEXT, .y = -1, .margin = 0, .firstFrame = 3},
     {.prefix = "pic_icon_money", .count = 1, .seb = RESCOM_SEB_ICON_MONEY},
     {.prefix = "pic_icon_heart", .count = 2, .seb = RESCOM_SEB_HEART01, .y = -1, .firstFrame = 2},
@@ -77,7 +81,8 @@ void Set_pic() {
     const Array<Ref<Seb>>& fighters = app.resVelto_->seb;
     for (int i = 0; i < kFighters; ++i) {
         const int standing = kFighterStanding + i * kSebsPerFighter;
-        if (standing < fighters.Length()) Add("pic_icon_battleChara", i, fighters[standing], kFighterFaceFrame, 1, -2, 2);
+        if (standing < fighters.Length())
+            Add("pic_icon_battleChara", i, fighters[standing], kFighterFaceFrame, 1, -2, 2);
     }
 }
 

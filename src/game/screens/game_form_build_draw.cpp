@@ -90,16 +90,17 @@ void DrawMachinePreview(Graphics& g, Point at, const MapchipData& chip, int dire
 
 void DrawEntranceMarks(Graphics& g, Point at, const GameData& game, int direction) {
     for (const GameData::BuildInfo& info : game.Get_buildInfoList(direction)) {
-        DrawSeb(g, at.X + (info.offset.X + info.offset.Y) * STEP_X + 18, at.Y + (info.offset.X - info.offset.Y) * STEP_Y + 7,
-                App().resPlazMora_, RESPLAZMORA_SEB_BUILD_BUILDABLE_ENTRANCE01, RESPLAZMORA_IMG_BUILD_BUILDABLE_ENTRANCE01,
-                info.direct);
+        DrawSeb(g, at.X + (info.offset.X + info.offset.Y) * STEP_X + 18,
+                at.Y + (info.offset.X - info.offset.Y) * STEP_Y + 7, App().resPlazMora_,
+                RESPLAZMORA_SEB_BUILD_BUILDABLE_ENTRANCE01, RESPLAZMORA_IMG_BUILD_BUILDABLE_ENTRANCE01, info.direct);
     }
 }
 
 void DrawBonusMarks(Graphics& g, Point at, int corner, int pair, int blink) {
     const bool alone = corner == kNone || pair == kNone;
     if (corner != kNone) {
-        DrawCommonSeb(g, at.X + (alone ? 30 : 22), at.Y - 31, RESCOM_SEB_BUILD_SP_EFF01, RESCOM_IMG_BUILD_SP_EFF01, blink);
+        DrawCommonSeb(g, at.X + (alone ? 30 : 22), at.Y - 31, RESCOM_SEB_BUILD_SP_EFF01, RESCOM_IMG_BUILD_SP_EFF01,
+                      blink);
     }
     if (pair != kNone) {
         DrawCommonSeb(g, at.X + (alone ? 15 : 23), at.Y - 46, RESCOM_SEB_ICON_COOPERATE2, RESCOM_IMG_ICON_COOPERATE2,

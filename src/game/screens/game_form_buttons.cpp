@@ -121,8 +121,8 @@ void GameForm::ProCapture() {
 
 void GameForm::Capture() {
     captured_ = true;
-    SNSShareUtil::ShareScreenshot(LT("ﾌﾞﾘｸｿﾗｰﾄﾞでステキなお店をつくっているんだよ\n#クイルブレイ\n"), MyConfig::SHARE_URL,
-                                  [form = RefOf(this)] {
+    SNSShareUtil::ShareScreenshot(LT("ﾌﾞﾘｸｿﾗｰﾄﾞでステキなお店をつくっているんだよ\n#クイルブレイ\n"),
+                                  MyConfig::SHARE_URL, [form = RefOf(this)] {
                                       form->FinishCapture();
                                       form->AddCommandSubForm(TYPE_SAVE);
                                   });

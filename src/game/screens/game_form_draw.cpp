@@ -168,7 +168,8 @@ void GameForm::DrawGauges(Graphics& g) {
     const ScopeExit endBatch([&] { g.EndGLRender(); });
     Draw_topBar(g);
     const int softKeys = view_->GetSideSoftWidth();
-    Store().Draw_popularAll(g, VIEW_W - (softKeys > 0 ? softKeys + 2 : 0), Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL));
+    Store().Draw_popularAll(g, VIEW_W - (softKeys > 0 ? softKeys + 2 : 0),
+                            Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL));
     if (Is_captureState()) return;
     systemButton_.Draw(g, 0, 0, GetTouchCommand_click(KEYID_2),
                        {.kind = BUTTON_SPEED_UP, .value = Store().speedUp_.Get_speedUp_drawSebId()});

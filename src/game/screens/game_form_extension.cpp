@@ -64,7 +64,8 @@ std::optional<Point> FindTile(Predicate matches) {
 std::optional<Point> FindCorner(const CornerTest& corner) {
     return FindTile([&](const Mapchip& tile) {
         return std::ranges::all_of(corner, [&](const WallTest& test) {
-            const Ref<Mapchip> wall = Map::Get_mapchip(tile.address_.X + test.offset.X, tile.address_.Y + test.offset.Y);
+            const Ref<Mapchip> wall =
+                Map::Get_mapchip(tile.address_.X + test.offset.X, tile.address_.Y + test.offset.Y);
             return wall && wall->GetMapchipData()->wallInfo_ == test.wallInfo;
         });
     });
@@ -154,7 +155,8 @@ bool GameForm::SetExtensionAddress() {
         const std::optional<Point> corner = FindCorner(side.corners[i]);
         if (!corner) return false;
         extension_.start[i] = *corner;
-        extension_.end[i] = {corner->X + side.growth.X * extension_.width, corner->Y + side.growth.Y * extension_.width};
+        extension_.end[i] = {corner->X + side.growth.X * extension_.width,
+                             corner->Y + side.growth.Y * extension_.width};
     }
     return true;
 }
@@ -169,7 +171,8 @@ bool GameForm::Update_extension() {
     if (state == EXTENSIONSTATE_5_UPDATE_W) return true;
 
     ChangeExtensionState(state + 1);
-    if (state == EXTENSIONSTATE_3_WAIT) RaiseDust(NewStrip(extension_.direction, extension_.start[0], extension_.end[1]));
+    if (state == EXTENSIONSTATE_3_WAIT)
+        RaiseDust(NewStrip(extension_.direction, extension_.start[0], extension_.end[1]));
     if (state == EXTENSIONSTATE_4_EFF_W) ExtendStore();
     return false;
 }

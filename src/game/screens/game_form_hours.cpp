@@ -48,7 +48,8 @@ int HourReached(int before, int after) {
 void AnnounceRivals() {
     if (RivalData::Proc_checkAppearRival() || Store().paramI_[PARAMI_MONTH_TOURNAMENT_JOINNUM] != 0) return;
     for (const Ref<RivalData>& rival : App().rivalData_) {
-        if (rival->Is_userStoreData() || rival->state_ != RivalData::STATE_FINDED || !rival->Is_tournamentHold()) continue;
+        if (rival->Is_userStoreData() || rival->state_ != RivalData::STATE_FINDED || !rival->Is_tournamentHold())
+            continue;
         AddPopupMessage(PUPID_TOURNAMENT_HOLD, Concat("<pic=pic_icon_area", rival->id_, ">", rival->Get_name()));
         return;
     }
@@ -83,7 +84,8 @@ void ShowChallengeResult(GameForm& form) {
     const bool endsSeason = (App().GetMonth() + 1) % kMonthsPerSeason == kMonthsPerSeason - 1;
     const Ref<HighScoreRankingData> challenge = HighScoreRankingData::Get_challenge_highScoreRankingData();
     if (!endsSeason || !challenge) return;
-    App().ExecEvent(EVENT_HIGHSCORECHALLENGE_RESULT_START, Concat("<pic=pic_icon_season", challenge->Get_season(), ">"));
+    App().ExecEvent(EVENT_HIGHSCORECHALLENGE_RESULT_START,
+                    Concat("<pic=pic_icon_season", challenge->Get_season(), ">"));
     form.Push(MakeRef<SubForm>(TYPE_HIGHSCORE_CHALLENGE_RESULT));
 }
 
@@ -157,7 +159,9 @@ bool GameForm::CloseStore() {
 }
 
 void GameForm::Proc_setShutterClerkWork() {
-    const auto isGuestInside = [](const Ref<Human>& human) { return human->Is_charaType_guest() && human->Is_inStore(); };
+    const auto isGuestInside = [](const Ref<Human>& human) {
+        return human->Is_charaType_guest() && human->Is_inStore();
+    };
     if (std::ranges::any_of(App().humans_, isGuestInside)) return;
     if (Store().paramI_[PARAMI_STORE_CLOSE_CLERKUID] != kNobody) return;
     const Ref<Human> closer = FindFarthestClerk(Store().doors_.Get_shutterWorkMapchip()->address_);

@@ -94,7 +94,8 @@ void DrawStoreStatus(Graphics& g, int right) {
     const bool closed = Store().Is_storeOpenState(STORE_OPENSTATE_CLOSE) && !firstMorning;
     const int x = right - 53;
     if (closed) {
-        const int slid = GameUtil::RateConvert(Store().paramI_[PARAMI_STORE_OPENSTATECNT], 0, kSignSlideSteps, x + 60, x);
+        const int slid =
+            GameUtil::RateConvert(Store().paramI_[PARAMI_STORE_OPENSTATECNT], 0, kSignSlideSteps, x + 60, x);
         g.DrawImage(App().resPlazMora_->GetImage(RESPLAZMORA_IMG_GAME_CLOSE), slid, kBarHeight);
     }
     Store().timeBar_.Draw_businessActionMeter(g, x - 32, kBarHeight + 15 + (closed ? 17 : 0));
@@ -132,7 +133,8 @@ void GameForm::DrawMiniMenu(Graphics& g) {
 
     const int tabY = Min(Max(middle - 107, 20), middle - 101);
     DrawSeb(g, -1, tabY, App().resPlazMora_, RESPLAZMORA_SEB_MINIMENU00, RESPLAZMORA_IMG_MINIMENU00, shown);
-    view_->AddTouch(g, ID_KEYCLICK, -1, tabY, 20, 20, Tv(VALUE_MINIMENU_STATE, shown ? MINIMENUSTATE_HIDE : MINIMENUSTATE_DISP),
+    view_->AddTouch(g, ID_KEYCLICK, -1, tabY, 20, 20,
+                    Tv(VALUE_MINIMENU_STATE, shown ? MINIMENUSTATE_HIDE : MINIMENUSTATE_DISP),
                     TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 15, 10, 5));
 
     for (int slot = 0; slot < kMiniMenuEntries.Length(); ++slot) {

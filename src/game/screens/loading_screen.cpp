@@ -44,7 +44,8 @@ void TileAcrossScene(Graphics& g, const Ref<Image>& image, int y, int stretch = 
     const int w = image->GetWidth();
     const int h = image->GetHeight();
     const ClipScope clip(g, kSceneLeft, y, kSceneWidth, h + stretch);
-    for (int i = 0; i <= kSceneWidth / w; ++i) g.DrawScaledImage(image, kSceneLeft + i * w, y, w, h + stretch, 0, 0, w, h);
+    for (int i = 0; i <= kSceneWidth / w; ++i)
+        g.DrawScaledImage(image, kSceneLeft + i * w, y, w, h + stretch, 0, 0, w, h);
 }
 
 }  // namespace

@@ -199,7 +199,9 @@ void TitleForm::UpdateMenu() {
 }
 
 void TitleForm::UpdateSaveSlots() {
-    const auto repeats = [&](int key, int other) { return canvas_->CheckKeyRepeat(key) || canvas_->CheckKeyRepeat(other); };
+    const auto repeats = [&](int key, int other) {
+        return canvas_->CheckKeyRepeat(key) || canvas_->CheckKeyRepeat(other);
+    };
     if (repeats(Canvas::KEY_LEFT, Canvas::KEY_RIGHT)) selectSave_ = (selectSave_ + 1) % SaveSlot::COUNT;
     if (repeats(Canvas::KEY_UP, Canvas::KEY_DOWN)) selectSaveType_ = (selectSaveType_ + 1) % SAVETYPE_END;
     if (IsEmpty(SelectedSave())) selectSaveType_ = SAVETYPE_MANUAL;

@@ -178,8 +178,8 @@ void TitleScene::Draw_titleAnime(Graphics& g, ResourceManager& package, Point co
         const int x = corner.X + object.x;
         const int y = corner.Y + kObjectTop + object.y;
         if (object.type == TITLE_TYPE_GUEST) {
-            SetDispPlayerData(Human::SEB_H_WALK, AppData::GetInstance().guestData_[object.guestId], object.frame % 20 / 5,
-                              object.walksRight ? DIRECT_RIGHT : DIRECT_DOWN, 0);
+            SetDispPlayerData(Human::SEB_H_WALK, AppData::GetInstance().guestData_[object.guestId],
+                              object.frame % 20 / 5, object.walksRight ? DIRECT_RIGHT : DIRECT_DOWN, 0);
             DrawDispPlayer(g, x, y);
             continue;
         }

@@ -113,6 +113,12 @@ public:
                                int line = 0, int talkCharaType = 0, int talkCharaIndex = -1, int talkCharaSpFlag = 0);
     Ref<SubForm> ExecuteScript(const ScriptLine& line, const String& args = nullptr, const Array<int>& argi = nullptr);
     bool CheckAlreadyEvent(int id) const;
+    // False when it has run before.
+    bool ExecEventOnce(int id, const String& args = nullptr) {
+        if (CheckAlreadyEvent(id)) return false;
+        ExecEvent(id, args);
+        return true;
+    }
     bool CheckTermScript(const Script& terms) const;
     // The event phase of a game step: the debt warning, then the first event whose terms hold, or else the countdown
     // of the waiting scripts. True when either of the last two ran something, which ends the step.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/data/base_data.h"
-#include "game/data/game_data_constants.h"
+#include "game/data/icon_ref.h"
 
 namespace brix::game {
 
@@ -28,19 +28,19 @@ public:
                          VAEFF_GUEST_P_LUCK = 6, VAEFF_GUEST_GFRIEND = 7, VAEFF_STORE_POPULAR = 8,
                          VAEFF_STORE_ACTIVITY = 9, VAEFF_STORE_HEART = 10, VAEFF_STORE_DEVEL = 11,
                          VAEFF_STORE_STOREPOPULAR = 12;
-    static constexpr Table<IconRef, 13> VAEFF_ICONDATA = {{{21, 6},
-                                                           {21, 4},
-                                                           {21, 5},
-                                                           {22, 0},
-                                                           {22, 1},
-                                                           {22, 2},
-                                                           {22, 3},
-                                                           {12, 2},
-                                                           {21, 6},
-                                                           {21, 1},
-                                                           {21, 0},
-                                                           {21, 2},
-                                                           {43, 0}}};
+    static constexpr Table<IconRef, 13> VAEFF_ICONDATA = {{kPopularIcon,
+                                                           kInterestIcon,
+                                                           kDifficultyIcon,
+                                                           {ICON_GUESTPARAM, 0},
+                                                           {ICON_GUESTPARAM, 1},
+                                                           {ICON_GUESTPARAM, 2},
+                                                           {ICON_GUESTPARAM, 3},
+                                                           {ICON_NICO, 2},
+                                                           kPopularIcon,
+                                                           kActivityIcon,
+                                                           kHeartIcon,
+                                                           kDevelIcon,
+                                                           {ICON_STOREPOPULAR, 0}}};
     static constexpr int DISPPATTERN_GUEST3 = 0, DISPPATTERN_CLERK3 = 1;
     static constexpr int DISP_COMMENTINDEX = 0;
     static constexpr int SEASONINFO_SEASON = 0, SEASONINFO_RANK = 1;

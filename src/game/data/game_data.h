@@ -2,6 +2,7 @@
 // Level, parameters and repute belong to the kind, so all its placed machines share them.
 #pragma once
 
+#include "game/app/clamp.h"
 #include "game/data/base_data.h"
 #include "game/data/game_data_constants.h"
 
@@ -41,6 +42,7 @@ public:
     bool Is_playInfo_tenant() const { return playInfo_ == PLAYINFO_TENANT; }
     // A video, medal or crane game.
     bool IsPlayed() const { return playHow_ == PLAYHOW_GAMEPLAY || HasRunningScore(); }
+    bool IsSoldAtRank(int storeRank) const { return shop_sellRank_ != DATA_NONE && shop_sellRank_ <= storeRank; }
     bool IsSpProc(int bits) const { return (spProcType_ & bits) != 0; }
     Ref<MapchipData> GetMapchipData() const;
     int Get_buildCost(bool inTickets = false) const;
@@ -83,6 +85,7 @@ public:
     // `value` is the change for ADDREPUTE::GAMEEVENT; the other reasons have their own.
     void Add_repute(int reason, int value = 0);
     int Get_repute() const;
+    static constexpr int ClampRepute(int repute) { return Clamp(repute, REPUTE_MIN, REPUTE_MAX); }
     void Progress_month_repute();
     static void Set_createStoreRepute();
     static int Get_reputeIconIndex(int value);
@@ -124,7 +127,6 @@ public:
 
     // --- Placing and removing. Addresses are tiles ---
 
-    // The caller fills the further tiles of a larger footprint.
     static Ref<GameMachine> Build(Point address, const Ref<GameData>& kind, int frame, bool startConstruction);
     static void BuildRoadFirstSelect(Point address) { firstSelectAddress = address; }
     static void DestructRoadFirstSelect(Point address) { firstSelectAddress = address; }

@@ -3,14 +3,9 @@
 
 #include "framework/base/point.h"
 #include "framework/base/table.h"
+#include "game/data/icon_ref.h"
 
 namespace brix::game {
-
-// An icon by its sheet and its place in the sheet.
-struct IconRef {
-    int sheet;
-    int index;
-};
 
 struct GameDataConstants {
     // --- Columns ---
@@ -126,7 +121,7 @@ struct GameDataConstants {
          {"最高", "高い", "普通", "低い", "最低"},
          {"最高", "高い", "普通", "低い", "最低"}}};
     static constexpr Table INFO_DIFFICULTSTR4 = {"ゲーム難易度", "当たる確率", "アームの強さ"};
-    static constexpr Table<IconRef, 4> PARAM_ICON_DATA = {{{21, 6}, {21, 5}, {21, 4}, {35, 0}}};
+    static constexpr Table<IconRef, 4> PARAM_ICON_DATA = {{kPopularIcon, kDifficultyIcon, kInterestIcon, kMoneyIcon}};
     static constexpr const char* PIC_BATTLE_STR = "<pic=pic_icon_genre3>";
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/base/table.h"
+#include "ids/clerk.h"
 
 namespace brix::game {
 
@@ -109,8 +110,16 @@ struct GuestDataConstants {
         int faceImg;
         int faceIndex;
     };
-    static constexpr Table<HeroLook, 8> INIT_SELECT_FACEDATA = {
-        {{0, 190, 0}, {0, 190, 12}, {0, 190, 13}, {0, 190, 14}, {1, 195, 0}, {1, 195, 12}, {1, 195, 13}, {1, 195, 14}}};
+    static constexpr Table<HeroLook, 8> INIT_SELECT_FACEDATA = {{
+        {GENDER_MALE, RESCLERK_IMG_FACE_MAN, 0},
+        {GENDER_MALE, RESCLERK_IMG_FACE_MAN, 12},
+        {GENDER_MALE, RESCLERK_IMG_FACE_MAN, 13},
+        {GENDER_MALE, RESCLERK_IMG_FACE_MAN, 14},
+        {GENDER_WOMAN, RESCLERK_IMG_FACE_WOMAN, 0},
+        {GENDER_WOMAN, RESCLERK_IMG_FACE_WOMAN, 12},
+        {GENDER_WOMAN, RESCLERK_IMG_FACE_WOMAN, 13},
+        {GENDER_WOMAN, RESCLERK_IMG_FACE_WOMAN, 14},
+    }};
     static constexpr int HERO_NUM = 2;
 };
 

@@ -22,7 +22,7 @@ public:
 
     static String HSC_NAME();
     int GetPurposValue() const;
-    static Ref<HscData> GetHscDataFromGameData(const Ref<GameData>& gameData);
+    static Ref<HscData> GetHscDataFromGameData(const GameData& gameData);
     static bool IsExistNewMark() { return false; }
 
     String name_;

@@ -20,6 +20,8 @@ public:
     static constexpr int UFOITEMGETPARAMIDX_TYPE = 0, UFOITEMGETPARAMIDX_VALUE = 1, UFOITEMGETPARAMIDX_PLUSNUM = 2;
     static constexpr int UFOITEMGETTYPE_GUEST_FIRE = 0, UFOITEMGETTYPE_HEART = 1, UFOITEMGETTYPE_GUESTPARAM_GAME = 2,
                          UFOITEMGETTYPE_GUESTPARAM_BRAIN = 3, UFOITEMGETTYPE_GUESTPARAM_LUCK = 4;
+    // The ranges of icon_ above the items' own pictures.
+    static constexpr int ICON_FIRST_UNIFORM = 100, ICON_FIRST_SECRET = 200, ICON_FIRST_BLANK = 300;
     static constexpr int HAVENUM_MAX = 999;
     static constexpr int RARERANK_MAX = 6;
     static constexpr int PRICEMODE_BUY = 0, PRICEMODE_SELL = 1;
@@ -98,6 +100,7 @@ public:
 
 private:
     bool IsRepeatablePrize() const { return ufoItemType_ != UFOITEMTYPE_NONE && !Check(FLAG_BUY_ONCE); }
+    bool IsSoldByRank() const;
     bool IsOnSale() const;
     void TakeEffect() const;
 };

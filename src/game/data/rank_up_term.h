@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/data/base_data.h"
+#include "ids/common.h"
 
 namespace brix::game {
 
@@ -33,7 +34,11 @@ public:
         {"店員数", ""},
     }};
     // By condition: the digits in which its value and its target are drawn.
-    static const Table<Table<int, 2>, TERMTYPE_MAX> TERM_NUM_SEB;
+    static constexpr auto TERM_NUM_SEB = [] {
+        Table<Table<int, 2>, TERMTYPE_MAX> sets{};
+        sets.Fill({RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER05});
+        return sets;
+    }();
 
     RankUpTerm() = default;
     explicit RankUpTerm(const String& line) { Load(line); }

@@ -48,6 +48,8 @@ public:
     void Deserialize(InputStream& stream);
 
     bool Is_userStoreData() const { return Check(FLAG_MYSTORE); }
+    // Present, and one of those who challenge the player and post high scores.
+    bool IsCompetitor() const { return state_ != STATE_UNFINDED && Check(FLAG_CHALLENGE); }
     String Get_name() const;
     static bool Is_existNew();
     static void Remove_new();
@@ -138,8 +140,8 @@ public:
 
     static inline Ref<RivalData> data_myStore, data_firstTournament;
 
-    // Present, and one of those who challenge the player and post high scores.
-    bool IsCompetitor() const { return state_ != STATE_UNFINDED && Check(FLAG_CHALLENGE); }
+private:
+    bool HasFighters() const { return tournamentCharaDataId_.Length() >= 2; }
 };
 
 }  // namespace brix::game

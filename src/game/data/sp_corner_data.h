@@ -25,7 +25,7 @@ public:
     static void Setting() { ChOverLapData(); }
     // Logs the rows that list the same kinds, and gives the report.
     static String ChOverLapData();
-    void NewGame();
+    void NewGame() { StartState(); }
     void ChangeState(int state) { Reveal(state); }
     bool IsNew() const { return new_; }
     void Serialize(OutputStream& os) const { WriteState(os, Counter::Saved); }
@@ -46,6 +46,8 @@ public:
     static Table<Kinds, 4> Get_gameDataAreaList(int addressX, int addressY);
     static int Get_spCornerNum(const Kinds& kinds, const Ref<GameData>& build = nullptr);
 
+    // Whether some machine belongs to the corner.
+    bool IsInStore() const;
     // Refresh isExist_ and isBuildable_ of every row.
     static void SetDepartSpFloorInfo();
     static void SetBuildable();
@@ -60,6 +62,7 @@ public:
     bool isBuildable_ = false;
 
 private:
+    bool Includes(const GameMachine& machine) const;
     bool IsCoveredBy(Vector<int> kindIds) const;
     void Establish(const Machines& area);
 };

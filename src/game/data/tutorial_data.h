@@ -49,6 +49,8 @@ private:
     static Ref<TutorialData> FindActive();
     bool IsLeaving() const { return paramI_[PARAMI_STATE] == STATE_DISAPPEAR; }
     bool IsActive() const { return paramI_[PARAMI_STATE] == STATE_DISP || IsLeaving(); }
+    // How far the banner is below its full height.
+    int GetSunkDepth() const;
     void DrawText(Graphics& g, int width) const;
     void DrawGuide(Graphics& g) const;
 };

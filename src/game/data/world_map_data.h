@@ -22,8 +22,9 @@ public:
     static constexpr int WB_TYPE_WIN_SCORE = 0, WB_TYPE_WIN_TEAM = 1, WB_TYPE_HATTRICK = 2, WB_TYPE_WIN_DEF0 = 3,
                          WB_TYPE_CATEGORY_SENIOR = 4, WB_TYPE_CATEGORY_PINK = 5, WB_TYPE_CATEGORY_KIDS = 6,
                          WB_TYPE_TOTAL_SCORE = 7;
-    static constexpr Table WB_TYPE_MSG = {"<0>点差以上で勝利", "<0>に勝利", "ﾊｯﾄﾄﾘｯｸ達成", "無失点で勝利", "ｼﾆｱ<0>人出場",
-                                          "なでしこ<0>人出場で勝利", "お子様<0>人出場で勝利", "総得点<0>点達成"};
+    static constexpr Table WB_TYPE_MSG = {"<0>点差以上で勝利",     "<0>に勝利",      "ﾊｯﾄﾄﾘｯｸ達成",
+                                          "無失点で勝利",          "ｼﾆｱ<0>人出場",   "なでしこ<0>人出場で勝利",
+                                          "お子様<0>人出場で勝利", "総得点<0>点達成"};
     static constexpr int WB_PRIZETYPE_MONEY = 0, WB_PRIZETYPE_MANAGEP = 1, WB_PRIZETYPE_TACP = 2, WB_PRIZETYPE_COIN = 3,
                          WB_PRIZETYPE_ITEM = 4, WB_PRIZETYPE_RANDITEM = 5, WB_PRIZETYPE_SPONSOR = 6;
 

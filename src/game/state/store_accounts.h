@@ -83,6 +83,7 @@ inline constexpr int MWSTATE_POPULAR = 5;
 inline constexpr int INIT_STOREPULAR = 20;
 inline constexpr int ADD_STOREPOPULAR_LVUP_GUEST = 3;
 inline constexpr int ADD_STOREPOPULAR_LVUP_GAMEMACHINE = 5;
+inline constexpr int ADD_STOREPOPULAR_LVUP_WAIT = 96;  // steps until a level-up's share arrives
 inline constexpr int ADD_STOREPOPULAR_GAMEEVENT = 10;
 
 // The breakdown, UserData::storePopularData_.

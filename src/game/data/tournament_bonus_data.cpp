@@ -1,0 +1,35 @@
+#include "game/data/tournament_bonus_data.h"
+
+#include "game/app/app_data.h"
+#include "game/data/act_chara_data.h"
+#include "game/data/row_queries.h"
+#include "game/data/row_reader.h"
+#include "game/windows/sub_form.h"
+
+namespace brix::game {
+
+void TournamentBonusData::Load(const String& line) {
+    RowReader(line).Read(id_, name_, term_type_, term_value_, actChara_, prize_type_, prize_dataId_, prize_num_, flag_);
+}
+
+void TournamentBonusData::ChangeState(int state) {
+    MarkNewIfFound(state);
+    state_ = state;
+}
+
+bool TournamentBonusData::ChArchive() const {
+    return term_type_ == TERMTYPE_00_WINNUM && ActCharaData::GetActChara(actChara_)->winNum_ >= term_value_;
+}
+
+void TournamentBonusData::ChTMBonus() {
+    AppData& app = AppData::GetInstance();
+    const auto due = FindRow(app.tournamentBonusData_, [](const TournamentBonusData& bonus) {
+        return bonus.state_ != STATE_ACHIVE && !bonus.Check(FLAG_NOTUSE) && bonus.ChArchive();
+    });
+    if (!due) return;
+    const auto window = MakeRef<SubForm>(TYPE_TM_BONUS_ACHIVE);
+    window->tmBonusData_ = due;
+    app.Push(window);
+}
+
+}  // namespace brix::game

@@ -4,6 +4,7 @@
 
 #include "framework/base/color.h"
 #include "framework/base/ref.h"
+#include "framework/base/vector.h"
 
 namespace brix {
 class Graphics;
@@ -72,15 +73,20 @@ inline void Draw_spCharaClip(Graphics& /*g*/, int /*dx*/, int /*dy*/, int /*imgI
 void Draw_actChara(Graphics& g, int ox, int oy, const Ref<ActCharaData>& actCharaData, int direct, bool is2P,
                    int updateCnt);
 
-// What a guest or clerk does in a window.
+// A guest or clerk, animated by a running counter.
 enum class Pose { Walk, Cheer, Sad };
 void DrawPerson(Graphics& g, int x, int y, const Ref<GuestData>& person, int direct, Pose pose = Pose::Walk,
                 int frame = 0);
 
+inline constexpr int kPortraitBack = Color(196, 236, 169);
+
 // Portraits, from their top left corners.
 void Draw_charaClip(Graphics& g, int dx, int dy, int faceId, int imgId, int direct, int clipW, int clipH);
-void Draw_charaBackRect(Graphics& g, int dx, int dy, int colorIn = Color(196, 236, 169),
+void Draw_charaBackRect(Graphics& g, int dx, int dy, int colorIn = kPortraitBack,
                         int colorOut = Color(204, 204, 204));
+
+// The guests, or the clerks, who have been met; in table order.
+Vector<Ref<GuestData>> GetRegisteredPeople(int charaType);
 
 // Two faces that look at each other.
 class TwoFaces {

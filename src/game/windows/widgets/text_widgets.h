@@ -15,6 +15,9 @@ namespace brix::game {
 inline constexpr int kWindowFontSize = 12;
 inline constexpr int kMinFitFontSize = 7;
 
+// For a FontScope: `size` in English, and the current size in other languages.
+int EnglishFontSize(const Graphics& g, int size);
+
 // Translates `text` and draws it, with its tags, in the current size.
 void DrawLabel(Graphics& g, const String& text, int x, int y, int color = SC_WINDOW_BLACK,
                int anchor = GraphicsConstants::ANCHOR_LEFT);

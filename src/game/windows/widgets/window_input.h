@@ -11,7 +11,7 @@ bool IsKeyRepeat(int key);
 bool IsSelectPressed();
 bool IsBackPressed();
 
-// Move `value` round 0 to count - 1 by repeating keys, and answer whether it changed. An empty range stays at 0.
+// Move `value` round 0 to count - 1 by repeating keys, and answer whether it changed. An empty range is left alone.
 bool CycleUpDown(int& value, int count);
 bool CycleLeftRight(int& value, int count);
 

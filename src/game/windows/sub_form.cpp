@@ -1,0 +1,234 @@
+#include "game/windows/sub_form.h"
+
+#include "framework/base/j_system.h"
+#include "framework/base/scope_exit.h"
+#include "framework/graphics/canvas.h"
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/offscreen.h"
+#include "framework/media/resource_manager.h"
+#include "game/app/app_data.h"
+#include "game/app/form_id.h"
+#include "game/app/form_manager.h"
+#include "game/app/soft_label.h"
+#include "game/screens/game_view.h"
+#include "game/windows/window_behaviour.h"
+#include "game/windows/window_soft_keys.h"
+#include "ids/common.h"
+
+namespace brix::game {
+namespace {
+
+constexpr int kTouchGuardMillis = 500;
+constexpr int kTouchTypeMask = ~0xffff;
+
+// The lowest window of one of two kinds that has run an update.
+Ref<SubForm> FindRunningWindow(int kind, int otherKind) {
+    const FormManager& forms = FormManager::GetInstance();
+    for (int i = 0; i < forms.GetFormsNum(); ++i) {
+        const Ref<SubForm> window = SubForm::From(forms.GetForm(i));
+        if (window && (window->type_ == kind || window->type_ == otherKind) && window->frame_ > 0) return window;
+    }
+    return nullptr;
+}
+
+std::span<const int> GetStageLengths(int type) {
+    switch (type) {
+        case TYPE_DEVEL_NV_ANIME_ITEM: return ANIME_GAMEDEVEL_ITEM;
+        case TYPE_GETGUEST_CAP_FINISH:
+        case TYPE_GETGUEST_POPULAR_BUILD: return ANIME_ACTLVUP_GETGUEST;
+        case TYPE_TENANT_ITEM_ANIME: return ANIME_GAMESTREN;
+        case TYPE_WORLDMAP_RIVALAPPEAR: return ANIME_WORLDMAP_RIVALAPPEAR;
+        case TYPE_WORLDMAP_RIVALDAMAGE: return ANIME_WORLDMAP_RIVALDAMAGE2;
+        default: return {};
+    }
+}
+
+// The long last stage of a rival's arrival can be cut short by holding the select key.
+bool IsArrivalCutShort(const StagedAnimation& anime) {
+    constexpr int kLeastFrames = 20;
+    return anime.stage == ANIME_WORLDMAP_RIVALAPPEAR.Length() - 1 && anime.count >= kLeastFrames &&
+           Canvas::GetInstance().CheckKeyState(Canvas::KEY_SELECT);
+}
+
+}  // namespace
+
+SubForm::SubForm(int type, std::unique_ptr<WindowBehaviour> behaviour)
+    : MyFormBase(FORMID_SUB), type_(type), behaviour_(std::move(behaviour)) {}
+
+SubForm::SubForm(int type, int value1) : SubForm(type, MakeWindowBehaviour(type)) {
+    value1_ = value1;
+}
+
+SubForm::SubForm(int type, int x, int y) : SubForm(type) {
+    x_ = x;
+    y_ = y;
+}
+
+SubForm::~SubForm() = default;
+
+bool SubForm::Init() {
+    MyFormBase::Init();
+    err_method = "init()";
+    jingle_ = -1;
+    frame_ = 0;
+    const SoftKeys keys = GetSoftKeys(type_);
+    SetSoftLabels(keys.left, keys.right);
+    behaviour_->Init(*this);
+    return true;
+}
+
+bool SubForm::Update() {
+    MyFormBase::Update();
+    effect_.UpdateEffect();
+
+    err_method = "_update()_start";
+    frame_ = NextCount(frame_);
+    frame2_ = NextCount(frame2_);
+    untilActiveHide_ = false;
+    if (wait_ > 0) {
+        formMan_->DrawAllForms();
+        if (--wait_ > 0) return true;
+    }
+    loopCounter_ = NextCount(loopCounter_);
+    if (jingle_ != -1) apdat_->PlayJingle(std::exchange(jingle_, -1));
+    for (const int hand : {RESCOM_SEB_FINGER_L, RESCOM_SEB_FINGER_R, RESCOM_SEB_FINGER_D}) {
+        apdat_->resCom_->GetSeb(hand)->Frame();
+    }
+
+    const bool done = behaviour_->Update(*this);
+    err_method = "_update()_end";
+    return done;
+}
+
+void SubForm::Draw(Graphics& g) {
+    err_method = "_draw()_start";
+    Point origin(x_, y_);
+    if (IsCentred()) {
+        origin.X += (view_->GetGameWidth() - BOX_SIZE) / 2;
+        origin.Y += (view_->GetGameHeight() - BOX_SIZE) / 2;
+    }
+    g.SetOrigin(origin.X, origin.Y);
+    const ScopeExit finish([&] {
+        g.SetOrigin(0, 0);
+        if (touchInvalidTime_ != 0 && JSystem::CurrentTimeMillis() - touchInvalidTime_ < kTouchGuardMillis) {
+            view_->ClearTouchComponent();
+        }
+    });
+    DrawContent(g);
+    effect_.DrawEffect(g);
+    err_method = "_draw()_end";
+}
+
+void SubForm::DrawContent(Graphics& g) {
+    if (wait_ > 0) {
+        DrawBackdrops(g, false);
+    } else if (!untilActiveHide_ && IsVisible()) {
+        DrawBackdrops(g, true);
+        behaviour_->Draw(*this, g);
+    }
+}
+
+// A tournament show hides the world map, even while the show itself is not drawn.
+void SubForm::DrawBackdrops(Graphics& g, bool withTournament) {
+    Ref<SubForm> backdrop = FindRunningWindow(TYPE_TM, TYPE_TM);
+    if (backdrop && !withTournament) return;
+    if (!backdrop) backdrop = FindRunningWindow(TYPE_WORLDMAP_RIVALAPPEAR, TYPE_WORLDMAP_NEWVER);
+    if (!backdrop || backdrop->IsTop()) return;
+
+    g.PushOrigin(0, 0, false);
+    const ScopeExit restore([&] { g.PopOrigin(); });
+    backdrop->behaviour_->DrawBehind(*backdrop, *this, g);
+}
+
+bool SubForm::IsCentred() const {
+    if (view_->GetGameWidth() <= BOX_SIZE && view_->GetGameHeight() <= BOX_SIZE) return false;
+    if (type_ == TYPE_MAIN_MENU || type_ == TYPE_BUILD) return formMan_->GetForm(0)->GetId() != FORMID_GAME;
+    return !IsMenu() && !IsDrawWindow();
+}
+
+// Menus stay in sight under one another, and under screens that are no windows.
+bool SubForm::IsVisible() const {
+    if (IsDrawWindow() || IsTop()) return true;
+    const Ref<SubForm> top = From(formMan_->GetTopForm());
+    return IsMenu() && (!top || top->IsMenu());
+}
+
+bool SubForm::Finish() {
+    effect_.RemoveeEffect();
+    if (offscreen_) std::exchange(offscreen_, nullptr)->Dispose();
+    return true;
+}
+
+int* SubForm::FindCursor(int type) {
+    switch (type & kTouchTypeMask) {
+        case VALUE_SELECT: return &select_;
+        case VALUE_SELECT2: return &select2_;
+        case VALUE_SCROLL: return &scrollValue_;
+        case VALUE_BUILDCATEGORY:
+        case VALUE_PAGE: return &page_;
+        case VALUE_PAGE2: return &page2_;
+        default: return behaviour_->FindTouchValue(type & kTouchTypeMask);
+    }
+}
+
+int SubForm::GetTouchValue(int type, int index) {
+    const int* cursor = FindCursor(type);
+    return cursor ? *cursor : MyFormBase::GetTouchValue(type, index);
+}
+
+void SubForm::SetTouchValue(int type, int value) {
+    if (int* cursor = FindCursor(type)) {
+        *cursor = value;
+    } else if ((type & kTouchTypeMask) != VALUE_UDARROWCNT) {
+        MyFormBase::SetTouchValue(type, value);
+    }
+}
+
+bool SubForm::OnTouchEvent(const TouchEvent& e) {
+    return behaviour_->OnTouchEvent(*this, e);
+}
+
+String SubForm::ToString() const {
+    return Concat("SubForm:", type_, ',', err_method, ',', err_line);
+}
+
+bool SubForm::Is_topForm_subFormAndType(int type) {
+    const Ref<SubForm> top = From(FormManagerBase::FindTopForm());
+    return top && top->type_ == type;
+}
+
+bool SubForm::IsMenu() const {
+    return type_ == TYPE_MAIN_MENU || type_ == TYPE_SAVE_MENU || type_ == TYPE_MATCH_MENU || type_ == TYPE_BUILD;
+}
+
+bool SubForm::IsTop() const {
+    return FormManagerBase::FindTopForm().Get() == this;
+}
+
+void SubForm::ShowSoftKeys(int left, int right) {
+    if (GetLeftSoftLabel() != softLabels_[left] || GetRightSoftLabel() != softLabels_[right]) SetSoftLabels(left, right);
+}
+
+Ref<SubForm> SubForm::Open(int type, int value1) {
+    const auto window = MakeRef<SubForm>(type, value1);
+    Push(window);
+    return window;
+}
+
+void SubForm::AskYesNo(const String& question) {
+    dialog_ = MakeYesNoDialog(question);
+    Push(dialog_);
+}
+
+int SubForm::TakeAnswer() {
+    return dialog_ ? std::exchange(dialog_, nullptr)->result_ : -1;
+}
+
+bool SubForm::Update_anime(int type) {
+    return anime_.Update(GetStageLengths(type), [&](bool isOpen) {
+        if (isOpen) return behaviour_->UpdateOpenStage(*this);
+        return type == TYPE_WORLDMAP_RIVALAPPEAR && IsArrivalCutShort(anime_);
+    });
+}
+
+}  // namespace brix::game

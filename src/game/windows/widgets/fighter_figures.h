@@ -1,0 +1,18 @@
+// The tournament fighters as windows show them, outside a fight. The second player faces left, in other colours.
+#pragma once
+
+namespace brix {
+class Graphics;
+}
+
+namespace brix::game {
+
+// Where the pose's pair of animations lies in a fighter's block.
+enum class FighterPose { Stand = 14, Hit = 16 };
+
+// By its feet, swaying with `count`.
+void DrawStandingFighter(Graphics& g, int x, int y, int fighter, bool facingLeft, bool is2P, int count);
+// A still picture whose top is at y.
+void DrawFighterFromTop(Graphics& g, int x, int y, int fighter, FighterPose pose, bool is2P);
+
+}  // namespace brix::game

@@ -1,0 +1,52 @@
+#include "game/windows/widgets/list_cursor.h"
+
+#include "framework/graphics/graphics.h"
+#include "game/app/clamp.h"
+#include "game/app/draw/scroll_bars.h"
+#include "game/screens/game_view.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/widgets/marks.h"
+#include "game/windows/widgets/window_input.h"
+
+namespace brix::game {
+
+bool ListCursor::Move(SubForm& window, int count) const {
+    const bool moved = CycleUpDown(window.select_, count);
+    Fit(window, count);
+    return moved;
+}
+
+void ListCursor::Fit(SubForm& window, int count) const {
+    window.select_ = Clamp(window.select_, 0, count - 1);
+    window.scrollValue_ = Clamp(window.scrollValue_, 0, count - visibleRows);
+    ScrollIntoView(window.scrollValue_, window.select_, visibleRows);
+}
+
+void ListCursor::Reset(SubForm& window) {
+    window.select_ = 0;
+    window.scrollValue_ = 0;
+}
+
+void ListCursor::Draw(SubForm& window, Graphics& g, int count,
+                      const std::function<void(int index, int y)>& drawRow) const {
+    constexpr int kBarWidth = 4;
+    const int first = window.scrollValue_;
+    for (int index = first; index < Min(count, first + visibleRows); ++index) {
+        const int y = top + pitch * (index - first);
+        const bool chosen = index == window.select_;
+        if (chosen && highlight) g.FillRect(left, y, width, height, SC_WINDOW_SELECT);
+        const Ref<TouchOption> option = TouchOption::Create(touchFlags);
+        option->margin = touchMargin;
+        GameView::GetInstance().AddTouch(g, count > visibleRows ? ID_SLIST : ID_LIST, left, y, width, height,
+                                         VALUE_SELECT | index, option);
+        drawRow(index, y);
+        if (chosen) DrawHandRight(g, left + handX, y + handY);
+    }
+    if (barHeight > 0) DrawVerticalScroll2(g, barX, barTop, kBarWidth, barHeight, first, count - 1, visibleRows);
+}
+
+void DrawRowNewMark(const SubForm& window, Graphics& g, int y) {
+    Draw_newMark(g, 10, y + 4, window.frame2_);
+}
+
+}  // namespace brix::game

@@ -1,0 +1,121 @@
+#include "game/windows/widgets/text_widgets.h"
+
+#include "framework/graphics/graphics.h"
+#include "framework/media/draw_scopes.h"
+#include "framework/media/pictograph.h"
+#include "framework/media/seb.h"
+#include "framework/media/text_layout.h"
+#include "game/app/draw/text_util.h"
+#include "game/app/draw/window_drawing.h"
+#include "game/windows/widgets/translate.h"
+
+namespace brix::game {
+namespace {
+
+int FitFontSize(int (*measure)(Graphics&, const String&, int), Graphics& g, const String& str, int size, int termLen,
+                int minFontSize) {
+    while (size >= minFontSize && measure(g, str, size) >= termLen) --size;
+    return size;
+}
+
+int GetPictographsWidth(const String& text, int fontSize) {
+    const String opening = "<pic=";
+    int width = 0;
+    for (int tag = text.IndexOf(opening); tag >= 0; tag = text.IndexOf(opening, tag + 1)) {
+        const int key = tag + opening.Length();
+        const int end = text.IndexOf(u'>', key);
+        if (end < 0) break;
+        if (const Ref<Pictograph> picture = TextLayout::GetPictograph(text.Substring(key, end - key))) {
+            width += fontSize * picture->Seb->GetSprite(0, 0).W() / kWindowFontSize;
+        }
+    }
+    return width;
+}
+
+}  // namespace
+
+int EnglishFontSize(const Graphics& g, int size) {
+    return En() ? size : g.GetFont().GetSize();
+}
+
+void DrawLabel(Graphics& g, const String& text, int x, int y, int color, int anchor) {
+    g.DrawString2(LT(text), x, y, anchor, color);
+}
+
+void DrawString_colorAndFontSize(Graphics& g, const String& str, int ox, int oy, int color, int fontSize, int anchor) {
+    const FontScope font(g, fontSize);
+    g.SetColor(color);
+    g.DrawString(str, ox, oy, anchor);
+}
+
+void DrawString2_colorAndFontSize(Graphics& g, const String& str, int ox, int oy, int color, int fontSize, int anchor) {
+    const FontScope font(g, fontSize);
+    g.SetColor(color);
+    g.DrawString2(str, ox, oy, anchor);
+}
+
+void DrawString_shadow(Graphics& g, const String& str, int ox, int oy, int color1, int color2, int fontSize,
+                       int anchor) {
+    DrawString2_colorAndFontSize(g, str, ox, oy + 1, color2, fontSize, anchor);
+    DrawString2_colorAndFontSize(g, str, ox, oy, color1, fontSize, anchor);
+}
+
+void DrawString3_shadow(Graphics& g, const String& str, int ox, int oy, int color1, int color2, int fontSize,
+                        int anchor) {
+    DrawString_colorAndFontSize(g, Get_removeColorTagStr(str), ox, oy + 1, color2, fontSize, anchor);
+    DrawString2_colorAndFontSize(g, str, ox, oy, color1, fontSize, anchor);
+}
+
+void DrawStringBold_colorAndFontSize(Graphics& g, const String& str, int ox, int oy, int color1, int color2,
+                                     int fontSize, int anchor) {
+    const FontScope font(g, fontSize);
+    g.SetColor(color1);
+    g.DrawStringBold(str, ox, oy, color2, anchor);
+}
+
+int Get_strLen(Graphics& g, const String& str, int fontSize) {
+    const FontScope font(g, fontSize);
+    return g.GetFont().StringWidth(str);
+}
+
+int Get_strLen_pic(Graphics& g, const String& text, int fontSize) {
+    return Get_strLen(g, Get_removeTagStr(text), fontSize) + GetPictographsWidth(text, fontSize);
+}
+
+int Get_strFitLen_fontSize(Graphics& g, const String& str, int initFontSize, int termLen, int minFontSize) {
+    return FitFontSize(Get_strLen, g, str, initFontSize, termLen, minFontSize);
+}
+
+int Get_strFitLen_fontSize_pic(Graphics& g, const String& str, int initFontSize, int termLen, int minFontSize) {
+    return FitFontSize(Get_strLen_pic, g, str, initFontSize, termLen, minFontSize);
+}
+
+int DrawFittedString(Graphics& g, const String& str, int x, int y, int width, int color, int anchor, int initFontSize) {
+    const int size = Get_strFitLen_fontSize_pic(g, str, initFontSize, width, kMinFitFontSize);
+    DrawString2_colorAndFontSize(g, str, x, y + (kWindowFontSize - size) / 2, color, size, anchor);
+    return Get_strLen_pic(g, str, size);
+}
+
+void DrawCommand(Graphics& g, const String& str, int x, int y, bool active) {
+    DrawCommand(g, str, x, y, 0, active, 1);
+}
+
+void DrawInputValue(Graphics& g, int right, int top, int value, bool inputMode, bool active, int color, int fig,
+                    int inputFig) {
+    constexpr int kCell = 6;
+    if (active && inputMode) {
+        g.FillRect(right - inputFig * kCell - 7, top, kCell, 12, Color(205, 235, 111));
+    } else if (active) {
+        g.FillRect(right - fig * kCell - 3, top - 1, fig * kCell + 4, 14, Color(200, 200, 255));
+    }
+    g.DrawString(Concat(value), right, top, Graphics::ANCHOR_RIGHT, color);
+}
+
+void DrawTextBox(Graphics& g, const String& text, int x, int y, int width, int height, int bgColor, int fontColor) {
+    constexpr int kLineSpace = 2;
+    g.FillRect(x, y, width, height, bgColor);
+    TextLayout::Draw(g, text, x, y + 2, width, height - 4, fontColor, kLineSpace,
+                     Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+}
+
+}  // namespace brix::game

@@ -1,0 +1,55 @@
+#include "game/windows/widgets/window_input.h"
+
+#include "framework/app/config.h"
+#include "framework/forms/touch_option.h"
+#include "framework/graphics/canvas.h"
+#include "game/app/soft_label.h"
+#include "game/screens/game_view.h"
+#include "game/screens/touch_ids.h"
+
+namespace brix::game {
+namespace {
+
+bool Cycle(int& value, int count, int backKey, int forwardKey) {
+    if (count <= 0) return false;
+    const int before = value;
+    if (IsKeyRepeat(backKey)) value = (value + count - 1) % count;
+    if (IsKeyRepeat(forwardKey)) value = (value + 1) % count;
+    return value != before;
+}
+
+}  // namespace
+
+bool IsKeyPulse(int key) {
+    return Canvas::GetInstance().CheckKeyPulse(key);
+}
+
+bool IsKeyRepeat(int key) {
+    return Canvas::GetInstance().CheckKeyRepeat(key);
+}
+
+bool IsSelectPressed() {
+    return IsKeyPulse(Canvas::KEY_SELECT) || (Config::DEBUG_CMD && Canvas::GetInstance().CheckKeyState(Canvas::KEY_6));
+}
+
+bool IsBackPressed() {
+    return IsPushSoftLabel(SOFT_MODORU);
+}
+
+bool CycleUpDown(int& value, int count) {
+    return Cycle(value, count, Canvas::KEY_UP, Canvas::KEY_DOWN);
+}
+
+bool CycleLeftRight(int& value, int count) {
+    return Cycle(value, count, Canvas::KEY_LEFT, Canvas::KEY_RIGHT);
+}
+
+void AddTapToSelect() {
+    GameView::GetInstance().AddTouch(ID_DLGCMD, TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
+}
+
+void AddTapToGoBack() {
+    GameView::GetInstance().AddTouch(ID_KEYCLICK, KEYID_SOFT2, TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
+}
+
+}  // namespace brix::game

@@ -1,0 +1,88 @@
+// The behaviour of every kind of window. A new family adds its header and its rows here, and nothing elsewhere.
+
+#include "game/windows/menus/main_menu_window.h"
+#include "game/windows/menus/manual_window.h"
+#include "game/windows/menus/new_game_window.h"
+#include "game/windows/menus/save_window.h"
+#include "game/windows/menus/settings_window.h"
+#include "game/windows/menus/text_menu_windows.h"
+#include "game/windows/narration/dialog_window.h"
+#include "game/windows/narration/event_window.h"
+#include "game/windows/narration/news_window.h"
+#include "game/windows/narration/talk_window.h"
+#include "game/windows/store/build_window.h"
+#include "game/windows/store/item_list_window.h"
+#include "game/windows/store/machine_list_window.h"
+#include "game/windows/store/recycle_window.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/transition_windows.h"
+#include "game/windows/window_behaviour.h"
+
+namespace brix::game {
+namespace {
+
+template <class Behaviour>
+std::unique_ptr<WindowBehaviour> Make() {
+    return std::make_unique<Behaviour>();
+}
+
+struct Row {
+    WindowKind kind;
+    std::unique_ptr<WindowBehaviour> (*make)();
+};
+
+constexpr Row kRows[] = {
+    // Narration
+    {TYPE_TALK, Make<TalkWindow>},
+    {TYPE_DIALOG, Make<DialogWindow>},
+    {TYPE_EVENT, Make<EventWindow>},
+    {TYPE_NEWS, Make<NewsWindow>},
+
+    // Pauses and transitions
+    {TYPE_WAIT, Make<WaitWindow>},
+    {TYPE_CHANGE_MAINFORM, Make<ReturnToGameWindow>},
+    {TYPE_CHANGE_WORLDMAPFORM, Make<ReturnToWorldMapWindow>},
+
+    // Menus and the system
+    {TYPE_MAIN_MENU, Make<MainMenuWindow>},
+    {TYPE_CONFIG, Make<SettingsWindow>},
+    {TYPE_MANUAL, Make<ManualWindow>},
+    {TYPE_SAVE, Make<SaveWindow>},
+    {TYPE_SAVE_MENU, Make<SaveMenuWindow>},
+    {TYPE_MATCH_MENU, Make<MatchMenuWindow>},
+    {TYPE_NEWGAME, Make<NewGameWindow>},
+
+    // The store and what stands in it
+    {TYPE_BUILD, Make<BuildWindow>},
+    {TYPE_DESTRUCT_DEVELGAME, Make<RecycleWindow>},
+    {TYPE_INFO_ITEM, Make<ItemListWindow>},
+    {TYPE_INFO_GAMEMACHINE_NEW, Make<MachineListWindow>},
+};
+
+const Row* FindRow(int type) {
+    for (const Row& row : kRows) {
+        if (row.kind == type) return &row;
+    }
+    return nullptr;
+}
+
+class EmptyWindow final : public WindowBehaviour {
+public:
+    bool Update(SubForm& window) override {
+        window.Pop();
+        return true;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<WindowBehaviour> MakeWindowBehaviour(int type) {
+    const Row* row = FindRow(type);
+    return row ? row->make() : Make<EmptyWindow>();
+}
+
+bool HasWindowBehaviour(int type) {
+    return FindRow(type) != nullptr;
+}
+
+}  // namespace brix::game

@@ -27,7 +27,7 @@ class ActivityData;
 class GameData;
 class GameMachine;
 class GuestData;
-class HscData;
+class HighScoreRankingData;
 class Human;
 class ItemData;
 class RivalData;
@@ -172,7 +172,7 @@ public:
     Ref<TournamentBonusData> tmBonusData_;
     Ref<SpCornerData> spCornerData_;
     Ref<RivalData> rivalData_;
-    Ref<HscData> highScoreRankingData_;
+    Ref<HighScoreRankingData> highScoreRankingData_;
     Ref<ActCharaData> actCharaData_;
     int rank_ = 0;
 

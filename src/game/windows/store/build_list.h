@@ -10,10 +10,10 @@ namespace brix::game {
 class GameData;
 
 inline constexpr int BUILD_TAB_COUNT = 3;
+inline constexpr int BUILD_COLUMNS = 2;
+inline constexpr int BUILD_VISIBLE_ROWS = 3;
 
-// The entries that are no catalogue row.
-inline constexpr int TENANTID_DESTRUCT = -1;
-inline constexpr int TENANTID_MOVE = -2;
+// An entry is the id of a catalogue row, one of the TENANTID_ tools of GameData, or this.
 inline constexpr int TENANTID_EMPTY = -99;
 
 // The entries of each tab, two to a row, padded with empty ones to whole rows and a whole page.

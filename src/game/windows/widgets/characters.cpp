@@ -143,16 +143,16 @@ void Draw_actChara(Graphics& g, int ox, int oy, const Ref<ActCharaData>& actChar
 }
 
 void DrawPerson(Graphics& g, int x, int y, const Ref<GuestData>& person, int direct, Pose pose, int frame) {
-    int sequence = Human::SEB_MOVE;
-    if (pose == Pose::Cheer) sequence = person->IsClerk() ? Human::SEB_CLERK_CHEER : Human::SEB_CHEER;
-    if (pose == Pose::Sad) sequence = person->IsClerk() ? Human::SEB_CLERK_SAD : Human::SEB_SAD;
+    int sequence = Human::SEB_H_WALK;
+    if (pose == Pose::Cheer) sequence = person->Is_charaType_clerk() ? Human::SEB_H_CLERK_CHEER : Human::SEB_H_CHEER;
+    if (pose == Pose::Sad) sequence = person->Is_charaType_clerk() ? Human::SEB_H_CLERK_SAD : Human::SEB_H_SAD;
     SetDispPlayerData(sequence, person, pose == Pose::Walk ? frame % 20 / 5 : frame % 12 / 6, direct, 0);
     DrawDispPlayer(g, x, y);
 }
 
 void Draw_charaClip(Graphics& g, int dx, int dy, int faceId, int imgId, int direct, int clipW, int clipH) {
     const ClipScope clip(g, dx, dy, clipW, clipH);
-    SetDispPlayerData(Human::SEB_MOVE, faceId, imgId, 0, direct, 0);
+    SetDispPlayerData(Human::SEB_H_WALK, faceId, imgId, 0, direct, 0);
     DrawDispPlayer(g, dx + 8, dy + 27);
 }
 
@@ -185,7 +185,7 @@ void TwoFaces::Draw_twoFaceCharaIcon(Graphics& g, int dx1, int dx2, int dy, int 
 Vector<Ref<GuestData>> GetRegisteredPeople(int charaType) {
     Vector<Ref<GuestData>> people;
     for (const Ref<GuestData>& person : AppData::GetInstance().guestData_) {
-        if (person->state_ == GuestData::STATE_REGIST && person->charaType_ == charaType) people.Add(person);
+        if (person->state_ == GuestData::STATE_FINDED && person->charaType_ == charaType) people.Add(person);
     }
     return people;
 }
@@ -194,6 +194,12 @@ void Draw_twoFaceCharaIcon_president(Graphics& g, int dx1, int dx2, int dy, int 
                                      int direct2) {
     Draw_eventCharaClip(g, dx1 - 8, dy - 1, EVENTCHARA_ID_PRESIDENT, direct1, 16, 17, eventCharaSeb);
     Draw_eventCharaClip(g, dx2 - 8, dy - 1, EVENTCHARA_ID_HISHO, direct2, 16, 17, eventCharaSeb);
+}
+
+int GetChattingSpeaker(int frame) {
+    constexpr Table ANIMESTATE_ACTBEFRIEND_FUKIDASHITIME = {10, 40, 50, 80, 100};
+    const int step = TimingStep(ANIMESTATE_ACTBEFRIEND_FUKIDASHITIME, frame % ANIMESTATE_ACTBEFRIEND_FUKIDASHITIME[4]);
+    return step % 2 == 1 ? step / 2 : -1;
 }
 
 int Get_jumpAnimeAy(JUMPANIME fromId, int frame) {

@@ -103,6 +103,9 @@ public:
 void Draw_twoFaceCharaIcon_president(Graphics& g, int dx1, int dx2, int dy, int eventCharaSeb,
                                      int direct1 = FACING_RIGHT, int direct2 = FACING_LEFT);
 
+// Of two people who chat by turns, the one whose balloon shows: 0, 1, or -1 in a pause.
+int GetChattingSpeaker(int frame);
+
 enum class JUMPANIME { BATTLESTART, TALK_ACTCHARA, YEARAWARDS };
 // How far a hopping figure is off the ground: zero or negative.
 int Get_jumpAnimeAy(JUMPANIME fromId, int frame);

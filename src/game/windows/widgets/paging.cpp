@@ -11,6 +11,8 @@
 
 namespace brix::game {
 
+constexpr int kDriftCycle = 20;
+
 bool TurnPage(SubForm& window, int pageCount) {
     return CycleLeftRight(window.page_, pageCount);
 }
@@ -38,8 +40,12 @@ void DrawPageArrows(Graphics& g, int leftX, int rightX, int y) {
 }
 
 void DrawDriftingPageArrows(const SubForm& window, Graphics& g, int leftX, int rightX, int y) {
-    const int drift = window.frame_ % 20 / 5;
+    const int drift = window.frame_ % kDriftCycle / 5;
     DrawPageArrows(g, leftX - drift, rightX + drift, y);
+}
+
+void HurryPageArrows(SubForm& window) {
+    window.frame_ = (window.frame_ + 1) % kDriftCycle;
 }
 
 void Draw_titleBarArrow(const SubForm& window, Graphics& g, int windowW, int windowH) {

@@ -23,6 +23,8 @@ String FillPageTitle(const String& title, int page, int pageCount);
 void DrawPageArrows(Graphics& g, int leftX, int rightX, int y);
 // The same, drifting outwards.
 void DrawDriftingPageArrows(const SubForm& window, Graphics& g, int leftX, int rightX, int y);
+// Called in each update, doubles the speed of that drift.
+void HurryPageArrows(SubForm& window);
 // Bouncing at the ends of the title bar of a window of that size.
 void Draw_titleBarArrow(const SubForm& window, Graphics& g, int windowW, int windowH);
 

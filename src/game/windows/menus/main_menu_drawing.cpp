@@ -1,0 +1,149 @@
+// The main menu is laid out around the centre of the game view.
+
+#include "framework/forms/touch_option.h"
+#include "framework/graphics/graphics.h"
+#include "framework/media/image.h"
+#include "framework/media/resource_manager.h"
+#include "framework/media/text_layout.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/number_drawing.h"
+#include "game/app/draw/scroll_bars.h"
+#include "game/app/draw/sprite_drawing.h"
+#include "game/app/draw/text_util.h"
+#include "game/data/game_data.h"
+#include "game/screens/game_view.h"
+#include "game/sim/game_util.h"
+#include "game/state/user_data.h"
+#include "game/windows/menus/main_menu_window.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/widgets/icons.h"
+#include "game/windows/widgets/list_cursor.h"
+#include "game/windows/widgets/marks.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "game/windows/widgets/translate.h"
+#include "game/windows/widgets/window_input.h"
+#include "ids/common.h"
+#include "ids/plazmora.h"
+
+namespace brix::game {
+namespace {
+
+constexpr int kHalfPanel = SubForm::BOX_SIZE / 2;
+constexpr int kCategoryPitch = 35;
+constexpr int kEntryPitch = 41;
+constexpr int kWholePermille = 1000;
+
+const Ref<ResourceManager>& GetMenuPackage() {
+    return AppData::GetInstance().resPlazMora_;
+}
+
+void DrawButton(Graphics& g, int x, int y, int seb, bool highlighted, int widthPermille = kWholePermille) {
+    const Ref<ResourceManager>& package = GetMenuPackage();
+    DrawSeb(g, x, y, package->GetSeb(seb), package->img, highlighted ? 1 : 0, widthPermille, kWholePermille);
+}
+
+void DrawCategoryLabel(Graphics& g, int x, int y, const MainMenuWindow::Category& category) {
+    constexpr Color kColor(3, 71, 49);
+    if (category.entries.IsEmpty() && !Jp()) {
+        for (int i = 0; i < 3; ++i) g.DrawString("?", x + 6 + 10 * i, y + 4, Graphics::ANCHOR_LEFT, kColor);
+        return;
+    }
+    const String label = LT(category.entries.IsEmpty() ? "？？？" : MENU_STR[category.id]);
+    TextLayout::Draw(g, label, x, y, 38, 20, kColor, 0, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+}
+
+void Draw_menuAbleValue(Graphics& g, int x, int y, int menuId) {
+    const int count = CountMenuChoices(menuId);
+    if (count == 0) return;
+    g.DrawImage(GetMenuPackage()->GetImage(RESPLAZMORA_IMG_MAINMENU_BADGE), x + 93, y + 7);
+    DrawNumImage(g, RESCOM_SEB_NUMBER_BADGE, count, x + 100, y + 11, 0, Graphics::ANCHOR_CENTER);
+}
+
+}  // namespace
+
+void MainMenuWindow::Draw(SubForm& window, Graphics& g) {
+    const GameView& view = GameView::GetInstance();
+    const Point centre(view.GetGameWidth() / 2, view.GetGameHeight() / 2);
+    DrawPanel(g, centre);
+    DrawRepute(g, centre, window.frame_);
+    for (int i = 0; i < menuList_.Size(); ++i) DrawCategory(window, g, centre, i);
+    DrawEntries(window, g, centre);
+    AddTapToGoBack();
+}
+
+// On a wide view a dark band carries the panel on to both edges.
+void MainMenuWindow::DrawPanel(Graphics& g, Point centre) {
+    const Ref<Image> panel = GetMenuPackage()->GetImage(RESPLAZMORA_IMG_MAINMENU_PANEL);
+    const int left = centre.X - kHalfPanel;
+    const int top = centre.Y - 125;
+    const int viewWidth = GameView::GetInstance().GetGameWidth();
+    const auto drawBand = [&](int from, int to) {
+        g.FillRect(from, top, to - from, panel->GetHeight(), Color(61, 61, 0, 102));
+        for (const int y : {top, top + panel->GetHeight() - 2}) g.FillRect(from, y, to - from, 2, Color(0, 0, 254));
+    };
+    if (viewWidth > SubForm::BOX_SIZE + 1) {
+        drawBand(0, left);
+        drawBand(left + panel->GetWidth(), viewWidth);
+    }
+    g.DrawImage(panel, left, top);
+}
+
+void MainMenuWindow::DrawRepute(Graphics& g, Point centre, int frame) {
+    const int left = centre.X - kHalfPanel;
+    const int top = centre.Y - 145;
+    const int width = GameUtil::RateConvert(frame, 0, kOpeningFrames, 0, 118);
+    g.FillRect(left, top, width, 19, Color(0, 43, 250));
+    g.DrawRect(left, top, width, 19, Color(92, 101, 255));
+    if (frame < kOpeningFrames) return;
+
+    const int repute = UserData::GetInstance().GetReputeIcon();
+    DrawFittedString(g, LT("お店の評判"), left + 5, top + 4, 66, SC_WINDOW_WHITE);
+    Draw_icon(g, left + 72, top + 2, ICON_NICO, repute);
+    DrawFittedString(g, LT(GameData::REPUTE_NAME[repute]), left + 89, top + 4, 29, SC_WINDOW_WHITE);
+}
+
+void MainMenuWindow::DrawCategory(const SubForm& window, Graphics& g, Point centre, int index) const {
+    const Category& category = menuList_[index];
+    const int x = centre.X - kHalfPanel;
+    const int y = centre.Y - 115 + kCategoryPitch * index;
+    const bool chosen = index == window.select_;
+    DrawButton(g, x, y, RESPLAZMORA_SEB_MAINMENU_CATEGORY, chosen, GameUtil::RateConvert(window.frame_, 0, kOpeningFrames, 0, kWholePermille));
+    GameView::GetInstance().AddTouch(g, ID_MAINMENU, x, y, 71, kCategoryPitch, VALUE_SELECT | index,
+                                     TouchOption::Create()->ExtendValues(VALUE_PAGE | CATEGORIES));
+    Draw_icon(g, x + 4, y + 5, ICON_MENU, category.id);
+    if (window.frame_ >= kOpeningFrames) DrawCategoryLabel(g, x + 23, y + 5, category);
+    if (Is_menuNewMark(category.id)) Draw_newMark(g, x, y + 16, window.frame2_);
+
+    if (chosen) {
+        DrawHandLeft(g, x + 72, y + 15, window.page_ == ENTRIES);
+    } else if (window.page_ == ENTRIES) {
+        g.FillRect(x, y + 1, 68, 28, Color(40, 43, 43, 150));
+    }
+}
+
+void MainMenuWindow::DrawEntries(SubForm& window, Graphics& g, Point centre) const {
+    const Vector<MenuId>& entries = menuList_[window.select_].entries;
+    const int count = entries.Size();
+    if (window.select2_ >= count) window.select2_ = 0;
+    // A touch changes the category without a look at its length.
+    window.scrollValue_ = Clamp(window.scrollValue_, 0, count - kVisibleEntries);
+    ScrollIntoView(window.scrollValue_, window.select2_, kVisibleEntries);
+
+    const int first = window.scrollValue_;
+    const int x = centre.X - 16;
+    for (int index = first; index < Min(count, first + kVisibleEntries); ++index) {
+        const MenuId id = entries[index];
+        const int y = centre.Y - 110 + kEntryPitch * (index - first);
+        const bool chosen = window.page_ == ENTRIES && index == window.select2_;
+        DrawButton(g, x, y, RESPLAZMORA_SEB_MAINMENU_ENTRY, chosen);
+        DrawFittedString(g, LT(MENU_STR[id]), x + 57, y + 8, 96, chosen ? int{Color(173, 0, 0)} : SC_WINDOW_WHITE, Graphics::ANCHOR_CENTER);
+        GameView::GetInstance().AddTouch(g, count > kVisibleEntries ? ID_SLIST : ID_LIST, x, y, 114, kEntryPitch, VALUE_SELECT2 | index,
+                                         TouchOption::Create()->Margin(0, 30, 7, 7)->ExtendValues(VALUE_PAGE | ENTRIES));
+        if (Is_menuNewMark(id)) Draw_newMark(g, Jp() ? x + 2 : x - 10, y + 1, window.frame2_);
+        Draw_menuAbleValue(g, x, y, id);
+        if (chosen) DrawHandLeft(g, x + 116, y + 15);
+    }
+    DrawVerticalScroll(g, centre.X + 112, centre.Y - 122, 3, 182, first, count - 1, kVisibleEntries, VALUE_SELECT2);
+}
+
+}  // namespace brix::game

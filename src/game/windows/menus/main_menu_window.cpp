@@ -1,0 +1,195 @@
+#include "game/windows/menus/main_menu_window.h"
+
+#include "framework/app/config.h"
+#include "framework/graphics/canvas.h"
+#include "game/app/app_data.h"
+#include "game/app/clamp.h"
+#include "game/app/form_manager.h"
+#include "game/app/soft_label.h"
+#include "game/data/activity_data.h"
+#include "game/data/item_data.h"
+#include "game/state/user_data.h"
+#include "game/windows/store/service_list.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/widgets/list_cursor.h"
+#include "game/windows/widgets/translate.h"
+#include "game/windows/widgets/window_input.h"
+#include "ids/events.h"
+
+namespace brix::game {
+namespace {
+
+constexpr int kNone = -1;
+constexpr const char* kOffline = "オフラインでは<br>利用できません";
+
+struct Entry {
+    MenuId category;
+    MenuId id;
+    int opens = kNone;
+    // The event flags that put it on the menu, and that mark it as new.
+    int unlockFlag = 0;
+    int newFlag = 0;
+    // Explains it the first time.
+    int introduction = kNone;
+};
+
+constexpr Table kCategories = {MENU_GAMEMACHINE, MENU_ACTION, MENU_RIVAL, MENU_INFO, MENU_SYSTEM};
+
+constexpr Entry kEntries[] = {
+    {MENU_GAMEMACHINE, MENU_GAMEMACHINE_BUILD, TYPE_BUILD},
+    {MENU_GAMEMACHINE, MENU_ACTION_GAMEEVENT, TYPE_GAMEROOM2_TOP, EVENTFLG_MENU_GAMEROOM, EVENTFLG_MENU_GAMEROOM_NEW, EVENT_INIT_WIN_GAMEROOM},
+    {MENU_GAMEMACHINE, MENU_GAMEMACHINE_HIGHSCORE, TYPE_HIGHSCORE_CHALLENGE_TOP, EVENTFLG_MENU_HIGHSCORE, EVENTFLG_MENU_HIGHSCORE_NEW, EVENT_INIT_WIN_HSCORE},
+    {MENU_GAMEMACHINE, MENU_GAMEMACHINE_SETTING, TYPE_INFO_GAMEMACHINE_SETUP},
+
+    {MENU_ACTION, MENU_ACTION_ITEM, TYPE_INFO_GAMEMACHINE_NEW},
+    {MENU_ACTION, MENU_ACTION_SERVICE, TYPE_APLAN_TOP_NEWVER, 0, 0, EVENT_INIT_SERVICE_WINDOW},
+    {MENU_ACTION, MENU_ACTION_SHOP, TYPE_SHOPPING_TOP, EVENTFLG_MENU_SHOP, EVENTFLG_MENU_SHOP_NEW},
+    {MENU_ACTION, MENU_ACTION_RANKUP, TYPE_AS_RANKUP_TOWN, EVENTFLG_MENU_ASSOCIATION, EVENTFLG_MENU_ASSOCIATION_NEW},
+
+    {MENU_RIVAL, MENU_RIVAL_TOURNAMENT, TYPE_WORLDMAP_NEWVER, EVENTFLG_MENU_RIVAL, EVENTFLG_MENU_RIVAL_NEW},
+
+    {MENU_INFO, MENU_INFO_TOWN, TYPE_INFO_TOWN},
+    {MENU_INFO, MENU_INFO_GUESTLIST, TYPE_INFO_GUESTLIST},
+    {MENU_INFO, MENU_INFO_CLERKLIST, TYPE_CLERK_MANAGE},
+    {MENU_INFO, MENU_GAME_GAMEMACHINE, TYPE_INFO_GAMEMALIST_NEW},
+    {MENU_INFO, MENU_INFO_ITEMLIST, TYPE_INFO_ITEM},
+    {MENU_INFO, MENU_INFO_SPCORNER, TYPE_INFO_SPCORNER_TOP},
+
+    {MENU_SYSTEM, MENU_SAVE, TYPE_SAVE},
+    {MENU_SYSTEM, MENU_CONFIG, TYPE_CONFIG},
+    {MENU_SYSTEM, MENU_TUTORIAL, TYPE_MANUAL},
+    {MENU_SYSTEM, MENU_RANKING},
+    {MENU_SYSTEM, MENU_EXIT},
+};
+
+void OpenWindow(SubForm& menu, const Entry& entry) {
+    AppData& app = AppData::GetInstance();
+    UserData::GetInstance().OffEventFlg(entry.newFlag);
+    if (entry.introduction != kNone && !app.CheckAlreadyEvent(entry.introduction)) app.ExecEvent(entry.introduction);
+
+    const Ref<SubForm> opened = menu.Open(entry.opens);
+    if (entry.id == MENU_GAMEMACHINE_HIGHSCORE) {
+        opened->value1_ = app.Get_season();
+        opened->value2_ = 1;
+    } else if (entry.id == MENU_ACTION_RANKUP) {
+        opened->value1_ = 1;
+    }
+}
+
+void OpenEntry(SubForm& menu, MenuId id) {
+    if (id == MENU_EXIT) return menu.AskYesNo("ゲームを終了します");
+    if (id == MENU_RANKING) menu.Push(LT(kOffline));
+    for (const Entry& entry : kEntries) {
+        if (entry.id == id && entry.opens != kNone) OpenWindow(menu, entry);
+    }
+    menu.Pop();
+}
+
+bool IsEnterPressed() {
+    return IsSelectPressed() || IsKeyPulse(Canvas::KEY_RIGHT);
+}
+
+int CountUsableItems() {
+    int count = 0;
+    for (const Ref<ItemData>& item : AppData::GetInstance().itemData_) {
+        if (!item->Check(ItemData::FLAG_BUY_ONCE | ItemData::FLAG_GAMESPEEDUP)) count += item->haveNum_;
+    }
+    return count;
+}
+
+int CountStartableServices() {
+    constexpr int kMostAtOnce = 3;
+    UserData& store = UserData::GetInstance();
+    Vector<Ref<ActivityData>> services;
+    Set_activityList(services);
+    int running = 0;
+    int startable = 0;
+    for (const Ref<ActivityData>& service : services) {
+        const bool recruits = service->effect_[ActivityData::EFFECTIDX_ROOT] == ActivityData::EFFECTROOT_CLERKRECRUIT;
+        if (service->paramI_[ActivityData::PARAMI_ACTSTATE] == ActivityData::ACTSTATE_PRIPARE) {
+            ++running;
+        } else if ((!recruits || store.IsAbleClerkRecruit()) &&
+                   store.CheckPay_costType_value(service->costType_, service->GetCost(), false, false, 0)) {
+            ++startable;
+        }
+    }
+    return running < kMostAtOnce ? startable : 0;
+}
+
+}  // namespace
+
+int CountMenuChoices(int menuId) {
+    if (menuId == MENU_ACTION_ITEM) return CountUsableItems();
+    return menuId == MENU_ACTION_SERVICE ? CountStartableServices() : 0;
+}
+
+void MainMenuWindow::Init(SubForm& window) {
+    UserData& store = UserData::GetInstance();
+    menuList_.Clear();
+    for (const MenuId id : kCategories) {
+        Category category{id, {}};
+        for (const Entry& entry : kEntries) {
+            if (entry.category == id && (entry.unlockFlag == 0 || store.ChEventFlg(entry.unlockFlag))) category.entries.Add(entry.id);
+        }
+        menuList_.Add(category);
+    }
+    window.page_ = CATEGORIES;
+    window.select2_ = 0;
+    ListCursor::Reset(window);
+    if (std::exchange(store.miniMenu_[MINIMENU_TOUCH], 0) == 1) window.select_ = store.miniMenu_[MINIMENU_INDEX];
+}
+
+bool MainMenuWindow::Update(SubForm& window) {
+    if (window.TakeAnswer() == DIALOG_YES) {
+        FormManager::GetInstance().RemoveAllForms();
+        return true;
+    }
+    window.frame_ = Min(window.frame_, kOpeningFrames);
+    FormManager::GetInstance().DrawAllForms();
+
+    if (window.page_ == CATEGORIES) {
+        UpdateCategories(window);
+    } else if (UpdateEntries(window)) {
+        return true;
+    }
+    UpdateSoftKeys(window);
+    const bool inSystem = window.page_ == ENTRIES && menuList_[window.select_].id == MENU_SYSTEM;
+    if (window.CheckUsable()) window.ShowSoftKeys(inSystem ? SOFT_SITE : SOFT_SAVE, SOFT_MODORU);
+    return true;
+}
+
+void MainMenuWindow::UpdateCategories(SubForm& window) const {
+    if (CycleUpDown(window.select_, menuList_.Size())) window.scrollValue_ = window.select2_ = 0;
+    if (IsEnterPressed() && !menuList_[window.select_].entries.IsEmpty()) {
+        window.page_ = ENTRIES;
+        window.scrollValue_ = window.select2_ = 0;
+    }
+}
+
+bool MainMenuWindow::UpdateEntries(SubForm& window) const {
+    const Vector<MenuId>& entries = menuList_[window.select_].entries;
+    CycleUpDown(window.select2_, entries.Size());
+    ScrollIntoView(window.scrollValue_, window.select2_, kVisibleEntries);
+    if (IsEnterPressed()) {
+        OpenEntry(window, entries[window.select2_]);
+        return true;
+    }
+    if (IsKeyPulse(Canvas::KEY_LEFT)) window.page_ = CATEGORIES;
+    return false;
+}
+
+void MainMenuWindow::UpdateSoftKeys(SubForm& window) {
+    if (IsBackPressed()) {
+        if (std::exchange(window.page_, CATEGORIES) == CATEGORIES) window.Pop();
+    } else if (IsPushSoftLabel(SOFT_SAVE)) {
+        OpenEntry(window, MENU_SAVE);
+    } else if (IsPushSoftLabel(SOFT_SITE)) {
+        if (Config::URL_SITE.IsNullOrEmpty()) {
+            window.Push(LT(kOffline));
+        } else {
+            Canvas::OpenBrowser(Config::URL_SITE);
+        }
+    }
+}
+
+}  // namespace brix::game

@@ -1,0 +1,48 @@
+// The way into every management window: five categories on the left, their entries on the right. The window's
+// `select_` is the category, `select2_` the entry, and `page_` the column that has the focus.
+#pragma once
+
+#include "framework/base/point.h"
+#include "framework/base/vector.h"
+#include "game/windows/menus/menu_id.h"
+#include "game/windows/window_behaviour.h"
+
+namespace brix::game {
+
+class MainMenuWindow final : public WindowBehaviour {
+public:
+    enum Column { CATEGORIES, ENTRIES };
+
+    struct Category {
+        MenuId id;
+        Vector<MenuId> entries;
+    };
+
+    void Init(SubForm& window) override;
+    bool Update(SubForm& window) override;
+    void Draw(SubForm& window, Graphics& g) override;
+
+    const Vector<Category>& GetCategories() const { return menuList_; }
+
+private:
+    static constexpr int kVisibleEntries = 4;
+    // The frames in which the menu grows in.
+    static constexpr int kOpeningFrames = 3;
+
+    void UpdateCategories(SubForm& window) const;
+    // True once an entry has been opened.
+    bool UpdateEntries(SubForm& window) const;
+    static void UpdateSoftKeys(SubForm& window);
+
+    static void DrawPanel(Graphics& g, Point centre);
+    static void DrawRepute(Graphics& g, Point centre, int frame);
+    void DrawCategory(const SubForm& window, Graphics& g, Point centre, int index) const;
+    void DrawEntries(SubForm& window, Graphics& g, Point centre) const;
+
+    Vector<Category> menuList_;
+};
+
+// How many items could be used, or services started; 0 for any other entry.
+int CountMenuChoices(int menuId);
+
+}  // namespace brix::game

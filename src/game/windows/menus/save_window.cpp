@@ -1,0 +1,51 @@
+#include "game/windows/menus/save_window.h"
+
+#include "framework/app/config.h"
+#include "framework/base/exceptions.h"
+#include "framework/platform/log.h"
+#include "game/app/app_data.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/widgets/translate.h"
+#include "game/windows/widgets/window_input.h"
+
+namespace brix::game {
+
+void TrySaveSystem() {
+    try {
+        AppData::GetInstance().SaveSystem();
+    } catch (const std::exception& error) {
+        ReportIgnored(error);
+    }
+}
+
+void SaveWindow::Init(SubForm& /*window*/) {
+    InitDialog(LT("ゲームセーブ中"), "");
+}
+
+bool SaveWindow::Update(SubForm& window) {
+    if (saveState_ == State::Opened) {
+        saveState_ = State::Saving;
+    } else if (saveState_ == State::Saving) {
+        Save();
+        saveState_ = State::Done;
+    } else if (IsBackPressed() || IsSelectPressed()) {
+        window.Pop();
+    }
+    return true;
+}
+
+void SaveWindow::Save() {
+    constexpr int kErrorLogLength = 1024;
+    AppData& app = AppData::GetInstance();
+    try {
+        app.SaveGame(false, true);
+        text_ = LT("ゲームセーブ完了");
+    } catch (const std::exception& error) {
+        if (Config::PRINT) Log::Info(error);
+        text_ = LT("セーブに失敗しました【<0>】<1>", Concat(app.saveLine_, '\t', Describe(error)));
+        app.AppendErrorLog(Describe(error) + ":" + text_, kErrorLogLength);
+        TrySaveSystem();
+    }
+}
+
+}  // namespace brix::game

@@ -1,0 +1,104 @@
+#include "game/windows/menus/text_menu_windows.h"
+
+#include "framework/graphics/graphics.h"
+#include "framework/media/draw_scopes.h"
+#include "framework/media/resource_manager.h"
+#include "game/app/app_data.h"
+#include "game/app/clamp.h"
+#include "game/app/draw/sprite_drawing.h"
+#include "game/app/draw/text_util.h"
+#include "game/app/form_manager.h"
+#include "game/screens/game_view.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/widgets/marks.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "game/windows/widgets/window_input.h"
+#include "ids/common.h"
+
+namespace brix::game {
+namespace {
+
+constexpr int kOpeningFrames = 3;
+constexpr int kRowHeight = 26;
+
+int GetMenuWidth() {
+    return Jp() ? 84 : 90;
+}
+
+void DrawMenuFrame(Graphics& g, int x, int y, int w, int h) {
+    constexpr Color kLight(210, 210, 210);
+    g.DrawRect(x + 2, y + 2, w - 2, h + 1, Color(116, 120, 167));
+    g.DrawRect(x + 1, y + 1, w, h + 3, Color(0, 31, 42));
+    g.FillRect(x + 2, y + 2, w - 2, 1, kLight);
+    g.FillRect(x + 2, y + 2, 1, h + 1, kLight);
+}
+
+}  // namespace
+
+bool TextMenuWindow::Update(SubForm& window) {
+    window.frame_ = Min(window.frame_ + 1, kOpeningFrames);
+    FormManager::GetInstance().DrawAllForms();
+    CycleUpDown(window.select_, menus_.Size());
+    if (IsSelectPressed()) {
+        window.frame_ = kOpeningFrames;
+        Choose(window, menus_[window.select_]);
+    } else if (IsBackPressed()) {
+        window.Pop(-1);
+    }
+    return true;
+}
+
+// The menu moves left and up as far as it must to stay in view.
+void TextMenuWindow::Draw(SubForm& window, Graphics& g) {
+    const GameView& view = GameView::GetInstance();
+    const int width = GetMenuWidth();
+    const int height = menus_.Size() * kRowHeight;
+    const int x = Min(0, view.GetGameWidth() - width - g.GetOriginX());
+    const int spaceBelow = view.GetGameHeight() - view.GetBezellessSafeArea().Bottom - height - g.GetOriginY();
+    const int y = spaceBelow < 0 ? spaceBelow - 5 : 0;
+
+    for (int i = 0; i < menus_.Size(); ++i) DrawRow(window, g, x, y + kRowHeight * i, i);
+    if (window.frame_ >= kOpeningFrames) DrawMenuFrame(g, x, y, width, height);
+    if (window.IsTop()) DrawHandLeft(g, x + width - 2, y + kRowHeight * window.select_ + kRowHeight / 2);
+    AddTapToGoBack();
+}
+
+void TextMenuWindow::DrawRow(const SubForm& window, Graphics& g, int x, int y, int index) const {
+    constexpr int kChosenFrame = 2;
+    constexpr int kPlainFrame = 3;
+    const Ref<ResourceManager>& common = AppData::GetInstance().resCom_;
+    const int width = GetMenuWidth();
+    const bool chosen = index == window.select_;
+    const int grown = 1000 * Min(window.frame_, kOpeningFrames) / kOpeningFrames;
+    DrawSeb(g, x + 1, y + 3, common->GetSeb(RESCOM_SEB_MENU), common->img, chosen ? kChosenFrame : kPlainFrame, grown, 1000, width);
+    GameView::GetInstance().AddTouch(g, ID_SUBMENU, x + 1, y + 3, width, kRowHeight, VALUE_SELECT | index);
+    if (chosen) g.FillRect(x + 4, y + 7, width - 8, 16, Color(255, 102, 51));
+    if (window.frame_ < kOpeningFrames) return;
+
+    const FontScope font(g, EnglishFontSize(g, kWindowFontSize));
+    DrawLabel(g, MENU_STR[menus_[index]], x + 7, y + 9, chosen ? SC_MAINMENU_SELECT : SC_MAINMENU_NOTSELECT);
+}
+
+bool SaveMenuWindow::Update(SubForm& window) {
+    if (window.TakeAnswer() != DIALOG_YES) return TextMenuWindow::Update(window);
+    window.Pop();
+    return true;
+}
+
+void SaveMenuWindow::Choose(SubForm& window, MenuId id) {
+    if (id == MENU_CONTINUE) {
+        window.Pop(CONTINUE);
+    } else if (id == MENU_NEWGAME) {
+        window.result_ = NEW_GAME;
+        window.AskYesNo("今のセーブデータに<br>上書きされます");
+    } else {
+        window.result_ = DELETE;
+        window.AskYesNo("今のセーブデータは<br>消えてしまいます");
+    }
+}
+
+void MatchMenuWindow::Choose(SubForm& window, MenuId id) {
+    window.Pop(id == MENU_DEBUG_MATCH_WIN ? SECOND_TEAM : FIRST_TEAM);
+}
+
+}  // namespace brix::game

@@ -1,0 +1,50 @@
+// The small upright menus of plain text, which stand where their opener puts them.
+#pragma once
+
+#include "framework/base/vector.h"
+#include "game/windows/menus/menu_id.h"
+#include "game/windows/window_behaviour.h"
+
+namespace brix::game {
+
+class TextMenuWindow : public WindowBehaviour {
+public:
+    // The back key closes the menu with the result -1.
+    bool Update(SubForm& window) override;
+    void Draw(SubForm& window, Graphics& g) override;
+
+protected:
+    TextMenuWindow(std::initializer_list<MenuId> menus) : menus_(menus) {}
+
+    virtual void Choose(SubForm& window, MenuId id) = 0;
+
+private:
+    void DrawRow(const SubForm& window, Graphics& g, int x, int y, int index) const;
+
+    Vector<MenuId> menus_;
+};
+
+// What to do with a slot of the title screen that holds a game.
+class SaveMenuWindow final : public TextMenuWindow {
+public:
+    enum Result { CONTINUE, NEW_GAME, DELETE };
+
+    SaveMenuWindow() : TextMenuWindow{MENU_CONTINUE, MENU_NEWGAME, MENU_DELETE} {}
+    bool Update(SubForm& window) override;
+
+private:
+    void Choose(SubForm& window, MenuId id) override;
+};
+
+// The developers' way to decide a fight at once. Its result is the team that is to be knocked out.
+class MatchMenuWindow final : public TextMenuWindow {
+public:
+    enum Result { FIRST_TEAM, SECOND_TEAM };
+
+    MatchMenuWindow() : TextMenuWindow{MENU_DEBUG_MATCH_WIN, MENU_DEBUG_MATCH_LOSE} {}
+
+private:
+    void Choose(SubForm& window, MenuId id) override;
+};
+
+}  // namespace brix::game

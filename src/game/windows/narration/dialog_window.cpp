@@ -1,0 +1,92 @@
+#include "game/windows/narration/dialog_window.h"
+
+#include "framework/base/exceptions.h"
+#include "framework/base/string_util.h"
+#include "framework/graphics/graphics.h"
+#include "framework/media/text_layout.h"
+#include "game/app/clamp.h"
+#include "game/app/draw/window_drawing.h"
+#include "game/screens/game_view.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/widgets/translate.h"
+#include "game/windows/widgets/window_input.h"
+#include "game/windows/window_colors.h"
+
+namespace brix::game {
+namespace {
+
+// How far the drawing has got, for the error log.
+enum { kAtMessage = 205, kAfterMessage = 206, kMeasuringButtons = 2061, kAtButtons = 2062, kDrawn = 207 };
+
+}  // namespace
+
+Ref<SubForm> SubForm::MakeDialog(const String& text, const String& buttons, int defaultSelect) {
+    const auto window = MakeRef<SubForm>(TYPE_DIALOG);
+    window->GetBehaviour<DialogWindow>().InitDialog(text, buttons);
+    window->select_ = defaultSelect;
+    return window;
+}
+
+Ref<SubForm> SubForm::MakeYesNoDialog(const String& question) {
+    return MakeDialog(LT(question), LT(BUTTONSTR_HAI_IIE), DIALOG_NO);
+}
+
+void DialogWindow::InitDialog(const String& text, const String& buttons) {
+    text_ = text;
+    selectButtons_ = StringUtil::Split(buttons.IsNullOrEmpty() ? LT("了解") : buttons, "\t");
+}
+
+bool DialogWindow::Update(SubForm& window) {
+    if (CycleLeftRight(window.select_, selectButtons_.Length())) return true;
+    if (IsSelectPressed()) {
+        window.Pop(window.select_);
+    } else if (IsBackPressed()) {
+        window.Pop();
+    }
+    return true;
+}
+
+void DialogWindow::Draw(SubForm& window, Graphics& g) {
+    window.err_line = kAtMessage;
+    try {
+        DrawMessage(g);
+    } catch (const std::exception& error) {
+        ReportIgnored(error);
+    }
+    window.err_line = kAfterMessage;
+    if (ShowsButtons()) DrawButtons(window, g);
+    window.err_line = kDrawn;
+}
+
+void DialogWindow::DrawMessage(Graphics& g) const {
+    constexpr int kLineSpace = 6;
+    DrawWindow(g, 210, 110, 0, LT("メッセージ"));
+    DrawBox(g, 26, 90, 213, 148);
+    if (text_.IsNull()) return;
+    TextLayout::Draw(g, text_, 26, 106, 187, 52, SC_WINDOW_BLACK, kLineSpace, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+}
+
+// The touch areas are so large that any tap near the row finds its nearest button.
+void DialogWindow::DrawButtons(SubForm& window, Graphics& g) const {
+    constexpr int kPitch = 72;
+    constexpr int kTop = 164;
+    constexpr int kHeight = 17;
+    constexpr int kReach = 100;
+    window.err_line = kMeasuringButtons;
+    int widest = 0;
+    for (const String& label : selectButtons_) widest = Max(widest, g.GetFont().StringWidth(label));
+
+    window.err_line = kAtButtons;
+    const int count = selectButtons_.Length();
+    const int width = widest + 12;
+    for (int i = 0; i < count; ++i) {
+        const int centre = SubForm::BOX_SIZE / 2 + kPitch * i - kPitch / 2 * (count - 1);
+        const int left = centre - width / 2;
+        if (i == window.select_) g.FillRect(left, kTop, width, kHeight, SC_WINDOW_SELECT);
+        g.DrawString(selectButtons_[i], centre, kTop + 3, Graphics::ANCHOR_CENTER, SC_WINDOW_BLACK);
+        GameView::GetInstance().AddTouch(g, ID_DLGSEL, left - kReach, kTop - kReach, width + 2 * kReach,
+                                         kHeight + 2 * kReach, VALUE_SELECT | i);
+    }
+}
+
+}  // namespace brix::game

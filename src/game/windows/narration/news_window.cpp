@@ -1,0 +1,78 @@
+#include "game/windows/narration/news_window.h"
+
+#include "framework/base/string_util.h"
+#include "framework/media/draw_scopes.h"
+#include "game/app/app_data.h"
+#include "game/app/clamp.h"
+#include "game/app/draw/sprite_drawing.h"
+#include "game/app/draw/text_util.h"
+#include "game/app/draw/window_drawing.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/widgets/paging.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "game/windows/widgets/window_input.h"
+#include "ids/common.h"
+
+namespace brix::game {
+namespace {
+
+constexpr int kLineHeight = 18;
+constexpr int kLinesPerPage = 6;
+constexpr int kEnglishFontSize = 10;
+
+Ref<TextLayout> LayOut(const String& text) {
+    const auto layout = Jp() ? MakeRef<TextLayout>() : MakeRef<TextLayout>(false, true);
+    layout->SetSize(159, 106);
+    layout->SetColor(Color(37, 35, 54));
+    layout->SetLineSpace(En() ? 8 : 6);
+    if (En()) layout->SetFontSize(kEnglishFontSize);
+    layout->SetText(text);
+    layout->Flush();
+    return layout;
+}
+
+}  // namespace
+
+Ref<SubForm> SubForm::MakeNews(int id, const String& arg) {
+    const AppData& app = AppData::GetInstance();
+    const String text = StringUtil::Replace(app.newsTexts_[id], arg.IsNull() ? app.GetStoreName() : arg);
+    return MakeRef<SubForm>(TYPE_NEWS, std::make_unique<NewsWindow>(app.newsTitles_[id], text));
+}
+
+NewsWindow::NewsWindow(const String& title, const String& text)
+    : name_(title), textLay_(LayOut(text)), pagesNum_(CountPages(textLay_->GetHeight())) {}
+
+int NewsWindow::CountPages(int textHeight) {
+    const int lines = (textHeight + 6) / kLineHeight;
+    return Max(1, (lines + kLinesPerPage - 1) / kLinesPerPage);
+}
+
+bool NewsWindow::Update(SubForm& window) {
+    HurryPageArrows(window);
+    TurnPage(window, pagesNum_);
+    if (IsSelectPressed()) {
+        if (window.page_ + 1 < pagesNum_) {
+            ++window.page_;
+        } else {
+            window.Pop();
+        }
+    } else if (IsBackPressed()) {
+        window.Pop();
+    }
+    return true;
+}
+
+void NewsWindow::Draw(SubForm& window, Graphics& g) {
+    {
+        const FontScope font(g, EnglishFontSize(g, kEnglishFontSize));
+        DrawWindow(g, 194, 186, 0, PageTitle("ｱｰｹｰﾄﾞだより", window.page_, pagesNum_));
+    }
+    DrawCommonImage(g, 29, 62, RESCOM_IMG_WND_NEWSLOGO);
+    DrawLabel(g, name_, 120, 69, SC_WINDOW_BLUE, Graphics::ANCHOR_CENTER);
+    if (pagesNum_ > 1) DrawDriftingPageArrows(window, g, 49, 188, 46);
+    DrawBox(g, 31, 82, 210, 209);
+    textLay_->Draw(g, 41, 106, window.page_ * kLinesPerPage * kLineHeight);
+    AddTapToSelect();
+}
+
+}  // namespace brix::game

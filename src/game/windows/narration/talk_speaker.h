@@ -1,0 +1,20 @@
+// Who stands at the foot of a talk window: the figure and its name.
+#pragma once
+
+namespace brix {
+class Graphics;
+}
+
+namespace brix::game {
+
+class SubForm;
+
+// Untranslated.
+inline constexpr const char* SECRETARY_NAME = "水瀬ノノカ";
+inline constexpr const char* ASSOCIATION_NAME = "全国ｹﾞｰﾑｾﾝﾀｰ協会";
+inline constexpr const char* MERCHANT_NAME = "タヌキ商会";
+inline constexpr const char* MASCOT_NAME = "ブリックス";
+
+void DrawTalkSpeaker(const SubForm& window, Graphics& g);
+
+}  // namespace brix::game

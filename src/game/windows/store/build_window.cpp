@@ -1,0 +1,131 @@
+#include "game/windows/store/build_window.h"
+
+#include "framework/forms/touch_component.h"
+#include "framework/forms/touch_event.h"
+#include "framework/graphics/canvas.h"
+#include "game/app/app_data.h"
+#include "game/app/clamp.h"
+#include "game/app/form_manager.h"
+#include "game/app/soft_label.h"
+#include "game/data/game_data.h"
+#include "game/screens/game_form.h"
+#include "game/screens/game_view.h"
+#include "game/screens/touch_effect.h"
+#include "game/state/new_marks.h"
+#include "game/windows/store/build_list.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/transition_windows.h"
+#include "game/windows/widgets/list_cursor.h"
+#include "game/windows/widgets/window_input.h"
+#include "ids/events.h"
+
+namespace brix::game {
+namespace {
+
+// So that the press which opened the window chooses nothing.
+constexpr int kFirstInputFrame = 3;
+
+void MoveTab(SubForm& window, int step) {
+    window.page_ = (window.page_ + step + BUILD_TAB_COUNT) % BUILD_TAB_COUNT;
+    ListCursor::Reset(window);
+}
+
+// Leaving the grid sideways enters the neighbouring tab from that side.
+void MoveCursor(SubForm& window) {
+    int row = window.select_ / BUILD_COLUMNS;
+    int column = window.select_ % BUILD_COLUMNS;
+    CycleUpDown(row, buildList_[window.page_].Size() / BUILD_COLUMNS);
+    if (IsKeyRepeat(Canvas::KEY_LEFT)) --column;
+    if (IsKeyRepeat(Canvas::KEY_RIGHT)) ++column;
+    if (column < 0 || column >= BUILD_COLUMNS) {
+        MoveTab(window, column < 0 ? -1 : 1);
+        row = 0;
+    }
+    window.select_ = row * BUILD_COLUMNS + Wrap(column, 0, BUILD_COLUMNS - 1);
+    ScrollIntoView(window.scrollValue_, row, BUILD_VISIBLE_ROWS);
+}
+
+void TakeTool(int buildMode) {
+    GameForm& screen = GameForm::GetInstance();
+    GameData::ChangeTBMode(buildMode);
+    if (buildMode == GameData::TBMODE_M_TENANT1) screen.Update_buildable();
+    screen.ChangeState(GameForm::STATE_BUILD);
+    ReturnToGameScreen();
+    screen.SetSoftLabels(SOFT_NONE, GameForm::softLabels_[GameForm::STATE_BUILD].right);
+}
+
+void Choose(int entry) {
+    AppData& app = AppData::GetInstance();
+    if (entry == GameData::TENANTID_MOVE && !app.ChPayMoney(GameData::COST_MOVE)) {
+        app.ExecEvent(EVENT_NONE_MONEY);
+        return;
+    }
+    RefreshNewGameData();
+    if (entry >= 0) {
+        Proc_changeBuildState(app.gameData_[entry], entry);
+    } else {
+        TakeTool(entry == GameData::TENANTID_MOVE ? GameData::TBMODE_M_TENANT1 : GameData::TBMODE_D_TENANT);
+    }
+}
+
+void MoveTabByTouch(SubForm& window, int step) {
+    MoveTab(window, step);
+    GameView& view = GameView::GetInstance();
+    if (const Ref<TouchComponent> tab = view.GetComponent(ID_DLGSEL, VALUE_BUILDCATEGORY | window.page_)) {
+        view.AddEffect(TouchEffect::ID_BUILDTAB, tab->paintX, tab->paintY, GameView::TEX_NONE, tab);
+    }
+}
+
+}  // namespace
+
+int BuildWindow::GetChosenEntry(const SubForm& window) {
+    const Vector<int>& tab = buildList_[window.page_];
+    return window.select_ < tab.Size() ? tab[window.select_] : TENANTID_EMPTY;
+}
+
+void BuildWindow::Init(SubForm& /*window*/) {
+    AppData& app = AppData::GetInstance();
+    if (!app.CheckAlreadyEvent(EVENT_INIT_BUILD_WINDOW)) app.ExecEvent(EVENT_INIT_BUILD_WINDOW);
+    CreateBuldList();
+}
+
+bool BuildWindow::Update(SubForm& window) {
+    FormManager::GetInstance().DrawAllForms();
+    window.ShowSoftKeys(GetChosenEntry(window) >= 0 ? SOFT_INFO : SOFT_NONE, SOFT_MODORU);
+    if (window.frame_ < kFirstInputFrame) return true;
+    window.frame_ = kFirstInputFrame;
+
+    MoveCursor(window);
+    const int entry = GetChosenEntry(window);
+    if (IsKeyPulse(Canvas::KEY_SELECT) && entry != TENANTID_EMPTY) {
+        Choose(entry);
+    } else if (IsBackPressed()) {
+        RefreshNewGameData();
+        window.Pop();
+    } else if (IsPushSoftLabel(SOFT_INFO) && entry >= 0) {
+        const Ref<SubForm> info = window.Open(TYPE_TENANT_INFO_NEWVER);
+        info->gameData_ = AppData::GetInstance().gameData_[entry];
+        info->isConfirm_ = true;
+    }
+    return true;
+}
+
+bool BuildWindow::OnTouchEvent(SubForm& window, const TouchEvent& e) {
+    constexpr int kArrowSpeed = 10;
+    if (!e.component) return true;
+    const TouchComponent& touched = *e.component;
+    if (touched.id == ID_ARROW && e.type == TouchEvent::TYPE_CLICK) {
+        const int step = touched.value == KEYID_LEFT ? -1 : 1;
+        const int texture = step < 0 ? GameView::TEX_LEFT_ARW_L : GameView::TEX_RIGHT_ARW_L;
+        GameView::GetInstance().AddEffect(TouchEffect::ID_BUTTON, touched.paintX, touched.paintY, texture, e.component)->vx_ = step * kArrowSpeed;
+        MoveTabByTouch(window, step);
+        return false;
+    }
+    const int tab = touched.value - VALUE_BUILDCATEGORY;
+    if (touched.id != ID_DLGSEL || tab < 0 || tab >= BUILD_TAB_COUNT) return true;
+    const bool lands = e.type == TouchEvent::TYPE_UP || e.type == TouchEvent::TYPE_ENTER;
+    if (lands && tab != window.page_) MoveTabByTouch(window, tab - window.page_);
+    return false;
+}
+
+}  // namespace brix::game

@@ -1,0 +1,20 @@
+// Where the player picks a machine, a facility, a floor or a tool to take onto the store's floor. The window's `page_` is the tab and `select_` the cell.
+#pragma once
+
+#include "game/windows/window_behaviour.h"
+
+namespace brix::game {
+
+class BuildWindow final : public WindowBehaviour {
+public:
+    void Init(SubForm& window) override;
+    bool Update(SubForm& window) override;
+    void Draw(SubForm& window, Graphics& g) override;
+    bool OnTouchEvent(SubForm& window, const TouchEvent& e) override;
+
+private:
+    // The entry of `buildList_` under the cursor.
+    static int GetChosenEntry(const SubForm& window);
+};
+
+}  // namespace brix::game

@@ -1,0 +1,147 @@
+#include "game/windows/store/machine_list_window.h"
+
+#include <cstdlib>
+
+#include "framework/graphics/graphics.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/number_drawing.h"
+#include "game/app/draw/value_drawing.h"
+#include "game/app/draw/window_drawing.h"
+#include "game/app/soft_label.h"
+#include "game/data/game_data.h"
+#include "game/screens/game_form.h"
+#include "game/sim/camera.h"
+#include "game/sim/game_machine.h"
+#include "game/sim/game_util.h"
+#include "game/state/user_data.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/transition_windows.h"
+#include "game/windows/widgets/icons.h"
+#include "game/windows/widgets/list_cursor.h"
+#include "game/windows/widgets/marks.h"
+#include "game/windows/widgets/paging.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "game/windows/widgets/translate.h"
+#include "game/windows/widgets/window_input.h"
+#include "ids/common.h"
+
+namespace brix::game {
+namespace {
+
+using enum MachineListWindow::Page;
+
+constexpr int kWidth = 220;
+constexpr int kHeight = 168;
+constexpr int kRight = Graphics::ANCHOR_RIGHT;
+constexpr ListCursor kList{.touchFlags = TouchOption::FLAG_MARKER};
+
+struct PageInfo {
+    int playHow;
+    const char* title;
+    const char* whenEmpty;
+};
+
+constexpr int kAnyGame = -1;
+constexpr Table<PageInfo, PAGE_COUNT> kPages = {{
+    {kAnyGame, "ｹﾞｰﾑ機一覧 <0>/<1>", ""},
+    {GameData::PLAYHOW_GAMEPLAY, "<pic=pic_icon_gameRoot1>ﾋﾞﾃﾞｵｹﾞｰﾑ機一覧 <0>/<1>", "ﾋﾞﾃﾞｵｹﾞｰﾑは店内にありません"},
+    {GameData::PLAYHOW_MEDAL, "<pic=pic_icon_gameRoot4>ﾒﾀﾞﾙｹﾞｰﾑ機一覧 <0>/<1>", "ﾒﾀﾞﾙｹﾞｰﾑは店内にありません"},
+    {GameData::PLAYHOW_UFO, "<pic=pic_icon_gameRoot0>ｸﾚｰﾝｹﾞｰﾑ機一覧 <0>/<1>", "ｸﾚｰﾝｹﾞｰﾑは店内にありません"},
+}};
+
+void ShowOnFloor(const Ref<GameMachine>& machine) {
+    ReturnToGameScreen();
+    GameForm::GetInstance().ChangeState(GameForm::STATE_CHASE_TENANT);
+    Camera::GetInstance().subGameMachine_ = machine;
+    Camera::GetInstance().ChangeState(Camera::STATE_NORMAL);
+}
+
+void DrawHeadings(Graphics& g, int page) {
+    constexpr int kY = 70;
+    DrawLabel(g, "名前", 26, kY);
+    Draw_img_rtStr02(g, 130, kY + 1);
+    if (page == MEDAL) {
+        DrawLabel(g, "払い出し", 172, kY);
+    } else if (page == CRANE) {
+        DrawLabel(g, "年間獲得", 171, kY);
+    } else {
+        DrawFittedString(g, LT("年間利益"), 217, kY, 59, SC_WINDOW_BLACK, kRight);
+    }
+}
+
+void DrawResult(Graphics& g, int x, int y, const GameMachine& machine, int page) {
+    if (page == MEDAL) {
+        Draw_medalValue(g, x, y, machine.yearMedalTotal_, RESCOM_SEB_NUMBER05, kRight);
+    } else if (page == CRANE) {
+        Draw_count_objNum(g, x, y, machine.yearPrize_, RESCOM_SEB_NUMBER05, kRight);
+    } else {
+        const int income = machine.GetRecordIncome(true);
+        Draw_money(g, x, y, std::abs(income), income < 0 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER05);
+    }
+}
+
+void DrawMachine(Graphics& g, int y, const GameMachine& machine, int page) {
+    constexpr int kNameX = 44;
+    const Ref<GameData> game = machine.Get_gameData();
+    Draw_icon(g, 26, y, ICON_GENRE, game->icon_);
+    const int nameWidth = DrawFittedString(g, LT(game->name_), kNameX, y + 2, 61, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, 10);
+    if (game->Is_playInfo_gameMachine()) Draw_icon(g, kNameX + nameWidth + 2, y, ICON_NICO, GameData::Get_reputeIconIndex(game->Get_repute()));
+    DrawNumImage(g, RESCOM_SEB_NUMBER16, machine.difficultSetting_ + 1, 141, y + 3, 0, kRight);
+    Draw_icon(g, 141, y + 3, ICON_DIFFICULT_SMALL, machine.Get_difficultIconIndex());
+    DrawResult(g, 210, y + 3, machine, page);
+}
+
+}  // namespace
+
+Vector<Ref<GameMachine>> MachineListWindow::ListMachines(int page) {
+    const int playHow = kPages[page].playHow;
+    Vector<Ref<GameMachine>> machines;
+    for (const Ref<GameMachine>& machine : UserData::GetInstance().gameMachineList_) {
+        const Ref<GameData> game = machine->Get_gameData();
+        if (playHow == kAnyGame ? game->Is_playInfo_gameMachine() : game->playHow_ == playHow) machines.Add(machine);
+    }
+    GameUtil::SortAscending(machines, [](const Ref<GameMachine>& machine) { return machine->gameDataId_; });
+    return machines;
+}
+
+void MachineListWindow::Init(SubForm& /*window*/) {
+    for (int page = 0; page < PAGE_COUNT; ++page) machines_[page] = ListMachines(page);
+}
+
+bool MachineListWindow::Update(SubForm& window) {
+    kList.Move(window, machines_[window.page_].Size());
+    TurnListPage(window, PAGE_COUNT);
+    const Vector<Ref<GameMachine>>& machines = machines_[window.page_];
+    const Ref<GameMachine> chosen = machines.IsEmpty() ? nullptr : machines[window.select_];
+    if (chosen && IsSelectPressed()) {
+        const Ref<SubForm> info = window.Open(TYPE_TENANT_INFO_NEWVER);
+        info->gameMachine_ = chosen;
+        info->gameData_ = chosen->Get_gameData();
+        info->machineList_ = machines;
+    } else if (IsBackPressed()) {
+        window.Pop();
+    } else if (chosen && IsPushSoftLabel(SOFT_MOVE)) {
+        ShowOnFloor(chosen);
+    }
+    return true;
+}
+
+void MachineListWindow::Draw(SubForm& window, Graphics& g) {
+    const int page = window.page_;
+    const Vector<Ref<GameMachine>>& machines = machines_[page];
+    DrawWindow(g, kWidth, kHeight, 0, FillPageTitle(kPages[page].title, page, PAGE_COUNT));
+    Draw_titleBarArrow(window, g, kWidth, kHeight);
+    DrawBox(g, 17, 74, 219, 184);
+    DrawHeadings(g, page);
+    kList.Draw(window, g, machines.Size(), [&](int index, int y) {
+        const GameMachine& machine = *machines[index];
+        DrawMachine(g, y, machine, page);
+        if (index == window.select_ && machine.Get_gameData()->playHow_ == GameData::PLAYHOW_UFO) {
+            Draw_ufoItemInfo(g, 13, y - 21, AppData::GetInstance().itemData_[machine.GetUfoItem()]);
+        }
+    });
+    if (machines.IsEmpty()) DrawLabel(g, kPages[page].whenEmpty, 120, 97, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);
+    DrawLabel(g, "ｹﾞｰﾑ機を選択してください", 120, 201, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);
+}
+
+}  // namespace brix::game

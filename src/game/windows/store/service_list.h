@@ -1,0 +1,14 @@
+// The services that the player can be offered now.
+#pragma once
+
+#include "framework/base/ref.h"
+#include "framework/base/vector.h"
+
+namespace brix::game {
+
+class ActivityData;
+
+// Appends them. On the way it reopens the extension of the store when another one has been earned.
+void Set_activityList(Vector<Ref<ActivityData>>& list);
+
+}  // namespace brix::game

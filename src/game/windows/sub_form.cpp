@@ -206,7 +206,8 @@ bool SubForm::IsTop() const {
 }
 
 void SubForm::ShowSoftKeys(int left, int right) {
-    if (GetLeftSoftLabel() != softLabels_[left] || GetRightSoftLabel() != softLabels_[right]) SetSoftLabels(left, right);
+    if (GetLeftSoftLabel() != softLabels_[left] || GetRightSoftLabel() != softLabels_[right])
+        SetSoftLabels(left, right);
 }
 
 Ref<SubForm> SubForm::Open(int type, int value1) {

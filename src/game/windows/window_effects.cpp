@@ -64,6 +64,11 @@ bool Advance(WindowEffect& effect) {
     return ++effect.count < kind.end;
 }
 
+int GetHeartRise(int count) {
+    static const Array<float> EFPY_HEART = GameUtil::SetMoveData1(10, EFTIME_HEART[0]);
+    return static_cast<int>(EFPY_HEART[count]);
+}
+
 // An icon and a number side by side reach this far from their middle.
 int HalfPairWidth(int value) {
     return GetFig(std::abs(value)) * kFixedDigitWidth / 2 + 14;
@@ -112,8 +117,8 @@ void DrawOne(Graphics& g, const WindowEffect& effect) {
     };
     switch (effect.id) {
         case EFID_HEART_MINI:
-            DrawCommonSeb(g, x + effect.drift / kDriftUnits, y - static_cast<int>(EFPY_HEART[effect.count]),
-                          RESCOM_SEB_HEART, RESCOM_IMG_HEART, effect.value);
+            DrawCommonSeb(g, x + effect.drift / kDriftUnits, y - GetHeartRise(effect.count), RESCOM_SEB_HEART,
+                          RESCOM_IMG_HEART, effect.value);
             break;
         case EFID_GET_ICON: Draw_icon(g, x - 8, risenY - 16, effect.value, effect.value2); break;
         case EFID_GETVALUE_ICON: DrawGain(g, effect, x, risenY); break;
@@ -125,7 +130,9 @@ void DrawOne(Graphics& g, const WindowEffect& effect) {
             DrawSeb(g, x, y, app.resEffect_, RESEFFECT_SEB_SATSMOKE03, RESEFFECT_IMG_SATSMOKE03,
                     GetEffectFrame(effect.id, effect.count));
             break;
-        case EFID_SUBW_GETSCORE: Draw_scoreValue(g, x, risenY - 13, effect.value, effect.value2, kCentre, DIGIT_UNIT); break;
+        case EFID_SUBW_GETSCORE:
+            Draw_scoreValue(g, x, risenY - 13, effect.value, effect.value2, kCentre, DIGIT_UNIT);
+            break;
         case EFID_SUBW_GETSCORE_YOKO: Draw_plusValue(g, x / kSubpixels, y, effect.value, effect.value2); break;
         case EFID_KIRAN: sparkle(4); break;
         case EFID_KIRAN_9: sparkle(3); break;
@@ -135,8 +142,15 @@ void DrawOne(Graphics& g, const WindowEffect& effect) {
 }
 
 WindowEffect MakeSlowingEffect(int id, Point position, int wait, int value, int value2, int value3, int value4) {
-    return {.id = id, .count = -wait, .position = position, .speed = GetEffectV0(id), .acceleration = GetEffectA(id),
-            .value = value, .value2 = value2, .value3 = value3, .value4 = value4};
+    return {.id = id,
+            .count = -wait,
+            .position = position,
+            .speed = GetEffectV0(id),
+            .acceleration = GetEffectA(id),
+            .value = value,
+            .value2 = value2,
+            .value3 = value3,
+            .value4 = value4};
 }
 
 }  // namespace
@@ -163,8 +177,15 @@ void WindowEffects::AddEffectIconMove(int iconType, int iconIndex, int x1, int y
 
 void WindowEffects::AddEffectMoveParabolla(int effId, int sx, int sy, int goalX, int goalY, int dis, int time, int wait,
                                            int value1, int value2) {
-    effects_.push_back({.id = effId, .count = -wait, .position = {sx, sy}, .start = {sx, sy}, .goal = {goalX, goalY},
-                        .height = dis, .time = time, .value = value1, .value2 = value2});
+    effects_.push_back({.id = effId,
+                        .count = -wait,
+                        .position = {sx, sy},
+                        .start = {sx, sy},
+                        .goal = {goalX, goalY},
+                        .height = dis,
+                        .time = time,
+                        .value = value1,
+                        .value2 = value2});
 }
 
 void WindowEffects::UpdateEffect() {

@@ -107,7 +107,8 @@ void MainMenuWindow::DrawCategory(const SubForm& window, Graphics& g, Point cent
     const int x = centre.X - kHalfPanel;
     const int y = centre.Y - 115 + kCategoryPitch * index;
     const bool chosen = index == window.select_;
-    DrawButton(g, x, y, RESPLAZMORA_SEB_MAINMENU_CATEGORY, chosen, GameUtil::RateConvert(window.frame_, 0, kOpeningFrames, 0, kWholePermille));
+    DrawButton(g, x, y, RESPLAZMORA_SEB_MAINMENU_CATEGORY, chosen,
+               GameUtil::RateConvert(window.frame_, 0, kOpeningFrames, 0, kWholePermille));
     GameView::GetInstance().AddTouch(g, ID_MAINMENU, x, y, 71, kCategoryPitch, VALUE_SELECT | index,
                                      TouchOption::Create()->ExtendValues(VALUE_PAGE | CATEGORIES));
     Draw_icon(g, x + 4, y + 5, ICON_MENU, category.id);
@@ -136,9 +137,11 @@ void MainMenuWindow::DrawEntries(SubForm& window, Graphics& g, Point centre) con
         const int y = centre.Y - 110 + kEntryPitch * (index - first);
         const bool chosen = window.page_ == ENTRIES && index == window.select2_;
         DrawButton(g, x, y, RESPLAZMORA_SEB_MAINMENU_ENTRY, chosen);
-        DrawFittedString(g, LT(MENU_STR[id]), x + 57, y + 8, 96, chosen ? int{Color(173, 0, 0)} : SC_WINDOW_WHITE, Graphics::ANCHOR_CENTER);
-        GameView::GetInstance().AddTouch(g, count > kVisibleEntries ? ID_SLIST : ID_LIST, x, y, 114, kEntryPitch, VALUE_SELECT2 | index,
-                                         TouchOption::Create()->Margin(0, 30, 7, 7)->ExtendValues(VALUE_PAGE | ENTRIES));
+        DrawFittedString(g, LT(MENU_STR[id]), x + 57, y + 8, 96, chosen ? int{Color(173, 0, 0)} : SC_WINDOW_WHITE,
+                         Graphics::ANCHOR_CENTER);
+        GameView::GetInstance().AddTouch(
+            g, count > kVisibleEntries ? ID_SLIST : ID_LIST, x, y, 114, kEntryPitch, VALUE_SELECT2 | index,
+            TouchOption::Create()->Margin(0, 30, 7, 7)->ExtendValues(VALUE_PAGE | ENTRIES));
         if (Is_menuNewMark(id)) Draw_newMark(g, Jp() ? x + 2 : x - 10, y + 1, window.frame2_);
         Draw_menuAbleValue(g, x, y, id);
         if (chosen) DrawHandLeft(g, x + 116, y + 15);

@@ -37,8 +37,10 @@ constexpr Table kCategories = {MENU_GAMEMACHINE, MENU_ACTION, MENU_RIVAL, MENU_I
 
 constexpr Entry kEntries[] = {
     {MENU_GAMEMACHINE, MENU_GAMEMACHINE_BUILD, TYPE_BUILD},
-    {MENU_GAMEMACHINE, MENU_ACTION_GAMEEVENT, TYPE_GAMEROOM2_TOP, EVENTFLG_MENU_GAMEROOM, EVENTFLG_MENU_GAMEROOM_NEW, EVENT_INIT_WIN_GAMEROOM},
-    {MENU_GAMEMACHINE, MENU_GAMEMACHINE_HIGHSCORE, TYPE_HIGHSCORE_CHALLENGE_TOP, EVENTFLG_MENU_HIGHSCORE, EVENTFLG_MENU_HIGHSCORE_NEW, EVENT_INIT_WIN_HSCORE},
+    {MENU_GAMEMACHINE, MENU_ACTION_GAMEEVENT, TYPE_GAMEROOM2_TOP, EVENTFLG_MENU_GAMEROOM, EVENTFLG_MENU_GAMEROOM_NEW,
+     EVENT_INIT_WIN_GAMEROOM},
+    {MENU_GAMEMACHINE, MENU_GAMEMACHINE_HIGHSCORE, TYPE_HIGHSCORE_CHALLENGE_TOP, EVENTFLG_MENU_HIGHSCORE,
+     EVENTFLG_MENU_HIGHSCORE_NEW, EVENT_INIT_WIN_HSCORE},
     {MENU_GAMEMACHINE, MENU_GAMEMACHINE_SETTING, TYPE_INFO_GAMEMACHINE_SETUP},
 
     {MENU_ACTION, MENU_ACTION_ITEM, TYPE_INFO_GAMEMACHINE_NEW},
@@ -129,7 +131,8 @@ void MainMenuWindow::Init(SubForm& window) {
     for (const MenuId id : kCategories) {
         Category category{id, {}};
         for (const Entry& entry : kEntries) {
-            if (entry.category == id && (entry.unlockFlag == 0 || store.ChEventFlg(entry.unlockFlag))) category.entries.Add(entry.id);
+            if (entry.category == id && (entry.unlockFlag == 0 || store.ChEventFlg(entry.unlockFlag)))
+                category.entries.Add(entry.id);
         }
         menuList_.Add(category);
     }

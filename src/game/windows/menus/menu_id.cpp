@@ -7,13 +7,26 @@
 
 namespace brix::game {
 
-const Table<const char*, MENU_COUNT> MENU_STR = {"ｹﾞｰﾑ", "ﾗｲﾊﾞﾙ", "行動", "情報", "ｼｽﾃﾑ", "ｹﾞｰﾑ機を設置", "難易度を変更", "ﾊｲｽｺｱﾁｬﾚﾝｼﾞ", "周辺地域", "対戦の練習", "周辺地域", "ｹﾞｰﾑｲﾍﾞﾝﾄを開く", "ｱｲﾃﾑを使う", "サービス", "ショップ", "ﾗﾝｸｱｯﾌﾟする", "設置", "大会に参加", "ｹﾞｰﾑ", "行動", "お客", "開発", "大会", "サービス", "協会", "情報", "ｼｽﾃﾑ", "ﾊﾞﾄﾙﾗﾝｷﾝｸﾞ", "ゲーム一覧", "難易度変更", "ゲーム開発", "新規開発", "交流会を開く", "交流", "ｸﾗｽｱｯﾌﾟ", "装備", "ﾊｲｽｺｱﾁｬﾚﾝｼﾞ", "大会", "サービス", "ｼｮｯﾌﾟ", "お店のﾗﾝｸｱｯﾌﾟ", "店員編成", "ﾊﾞｰｼﾞｮﾝｱｯﾌﾟ", "大会", "イベント", "設定変更", "お買いもの", "大会情報", "お店情報", "ch_ｹﾞｰﾑ", "収支情報", "アイテム一覧", "店員一覧", "お客一覧", "専門ｺｰﾅｰ辞典", "セーブ", "設定変更", "遊び方", "Netﾗﾝｷﾝｸﾞ", "ゲーム終了", "続きから", "最初から", "削除する", "debug_win", "debug_lose", "debug_要素open",};
+const Table<const char*, MENU_COUNT> MENU_STR = {
+    "ｹﾞｰﾑ",         "ﾗｲﾊﾞﾙ",       "行動",         "情報",         "ｼｽﾃﾑ",          "ｹﾞｰﾑ機を設置",
+    "難易度を変更", "ﾊｲｽｺｱﾁｬﾚﾝｼﾞ", "周辺地域",     "対戦の練習",   "周辺地域",      "ｹﾞｰﾑｲﾍﾞﾝﾄを開く",
+    "ｱｲﾃﾑを使う",   "サービス",    "ショップ",     "ﾗﾝｸｱｯﾌﾟする",  "設置",          "大会に参加",
+    "ｹﾞｰﾑ",         "行動",        "お客",         "開発",         "大会",          "サービス",
+    "協会",         "情報",        "ｼｽﾃﾑ",         "ﾊﾞﾄﾙﾗﾝｷﾝｸﾞ",   "ゲーム一覧",    "難易度変更",
+    "ゲーム開発",   "新規開発",    "交流会を開く", "交流",         "ｸﾗｽｱｯﾌﾟ",       "装備",
+    "ﾊｲｽｺｱﾁｬﾚﾝｼﾞ",  "大会",        "サービス",     "ｼｮｯﾌﾟ",        "お店のﾗﾝｸｱｯﾌﾟ", "店員編成",
+    "ﾊﾞｰｼﾞｮﾝｱｯﾌﾟ",  "大会",        "イベント",     "設定変更",     "お買いもの",    "大会情報",
+    "お店情報",     "ch_ｹﾞｰﾑ",     "収支情報",     "アイテム一覧", "店員一覧",      "お客一覧",
+    "専門ｺｰﾅｰ辞典", "セーブ",      "設定変更",     "遊び方",       "Netﾗﾝｷﾝｸﾞ",     "ゲーム終了",
+    "続きから",     "最初から",    "削除する",     "debug_win",    "debug_lose",    "debug_要素open",
+};
 
 bool Is_menuNewMark(int menuId) {
     const auto flagged = [](int flag) { return UserData::GetInstance().ChEventFlg(flag); };
     switch (menuId) {
         case MENU_GAMEMACHINE:
-            return IsExistBuildNew() || Is_menuNewMark(MENU_GAMEMACHINE_HIGHSCORE) || Is_menuNewMark(MENU_ACTION_GAMEEVENT);
+            return IsExistBuildNew() || Is_menuNewMark(MENU_GAMEMACHINE_HIGHSCORE) ||
+                   Is_menuNewMark(MENU_ACTION_GAMEEVENT);
         case MENU_GAMEMACHINE_BUILD: return IsExistBuildNew();
         case MENU_GAMEMACHINE_HIGHSCORE: return flagged(EVENTFLG_MENU_HIGHSCORE_NEW);
         case MENU_ACTION_GAMEEVENT: return flagged(EVENTFLG_MENU_GAMEROOM_NEW);
@@ -25,7 +38,8 @@ bool Is_menuNewMark(int menuId) {
             return IsExistNew_activity() || Is_menuNewMark(MENU_ACTION_RANKUP) ||
                    (flagged(EVENTFLG_MENU_SHOP) && Is_menuNewMark(MENU_ACTION_SHOP));
         case MENU_ACTION_SERVICE: return IsExistNew_activity();
-        case MENU_ACTION_SHOP: return flagged(EVENTFLG_MENU_SHOP_NEW) || IsExistNew_item() || GameData::IsExistShopGameNew();
+        case MENU_ACTION_SHOP:
+            return flagged(EVENTFLG_MENU_SHOP_NEW) || IsExistNew_item() || GameData::IsExistShopGameNew();
         case MENU_ACTION_RANKUP: return flagged(EVENTFLG_MENU_ASSOCIATION_NEW);
 
         case MENU_INFO: return IsExistGuestNew() || IsExistClerktNew() || IsExistNew_spCornerData();

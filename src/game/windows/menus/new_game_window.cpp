@@ -32,6 +32,7 @@ namespace brix::game {
 namespace {
 
 constexpr Table kLabels = {"お店の名前", "店長の名前", "性別", "ﾕﾆﾌｫｰﾑ"};
+constexpr Table GENDER_STR = {"男", "女"};
 constexpr Table kEntryY = {107, 129, 154, 183};
 constexpr int kFieldX = 114;
 constexpr int kFieldWidth = 100;
@@ -61,7 +62,8 @@ void FlashPressedArrow(int entry) {
         if (!IsKeyPulse(1 << kArrowKeyId[side])) continue;
         const int x = kArrowX[side] + (view.GetGameWidth() - SubForm::BOX_SIZE) / 2;
         const int y = kEntryY[entry] + kArrowDrop + (view.GetGameHeight() - SubForm::BOX_SIZE) / 2;
-        view.AddEffect(TouchEffect::ID_ARROW, 0, 0, GameView::TEX_NONE, nullptr)->arg_ = TouchEffect::Arrow{kFlashStyle[side], x, y};
+        view.AddEffect(TouchEffect::ID_ARROW, 0, 0, GameView::TEX_NONE, nullptr)->arg_ =
+            TouchEffect::Arrow{kFlashStyle[side], x, y};
     }
 }
 
@@ -87,7 +89,8 @@ void DrawStartButton(const SubForm& window, Graphics& g) {
     }
     g.DrawString(label, SubForm::BOX_SIZE / 2, kTop + 2, Graphics::ANCHOR_CENTER, SC_WINDOW_BLACK);
     if (window.page_ != NewGameWindow::SETTING_UP) return;
-    GameView::GetInstance().AddTouch(g, ID_SLIST, left, kTop, width, kFieldHeight, VALUE_SELECT | NewGameWindow::START,
+    GameView::GetInstance().AddTouch(
+        g, ID_SLIST, left, kTop, width, kFieldHeight, VALUE_SELECT | NewGameWindow::START,
         TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT | TouchOption::FLAG_MARKER)->Margin(30, 30, 20, 20));
 }
 
@@ -97,8 +100,9 @@ void DrawArrows(Graphics& g, int entry, bool focused) {
     const int y = kEntryY[entry] + kArrowDrop;
     for (int side = 0; side < kArrowX.Length(); ++side) {
         if (focused) {
-            GameView::GetInstance().AddTouch(g, ID_ARROW, kArrowX[side], y, arrows, side, kArrowKeyId[side],
-                                             TouchOption::Create()->Margin(0, 0, 0, 0)->ExtendValues(VALUE_SELECT | entry));
+            GameView::GetInstance().AddTouch(
+                g, ID_ARROW, kArrowX[side], y, arrows, side, kArrowKeyId[side],
+                TouchOption::Create()->Margin(0, 0, 0, 0)->ExtendValues(VALUE_SELECT | entry));
         } else {
             DrawCommonSeb(g, kArrowX[side], y, RESCOM_SEB_ARROW00, RESCOM_IMG_ARROW00, side);
         }
@@ -115,7 +119,8 @@ void NewGameWindow::Init(SubForm& /*window*/) {
 
 bool NewGameWindow::Update(SubForm& window) {
     if (window.page_ == WELCOME) {
-        if (window.frame_ > kWelcomeMostFrames || (window.frame_ > kWelcomeLeastFrames && IsSelectPressed())) window.Pop(STARTED);
+        if (window.frame_ > kWelcomeMostFrames || (window.frame_ > kWelcomeLeastFrames && IsSelectPressed()))
+            window.Pop(STARTED);
         return true;
     }
     // The keys leave out the start button, which is reached by touch.
@@ -134,13 +139,15 @@ bool NewGameWindow::Update(SubForm& window) {
 
 void NewGameWindow::UpdateChoice(int entry) {
     if (entry == FACE && CycleLeftRight(faceIndex_, GuestData::INIT_SELECT_FACEDATA.Length())) SetNewGameCharaInfo();
-    if (entry == UNIFORM && CycleLeftRight(uniform_, uniformCount_)) GetManager()->uniform_ = GetTitle().newGame_uniform_ = uniform_;
+    if (entry == UNIFORM && CycleLeftRight(uniform_, uniformCount_))
+        GetManager()->uniform_ = GetTitle().newGame_uniform_ = uniform_;
     FlashPressedArrow(entry);
 }
 
 void NewGameWindow::Confirm(SubForm& window) {
     const auto enterName = [&](int length, const String& name, MainPanel::OnFinishMethod onFinish) {
-        MakeRef<panel::MainPanel>(LT(kLabels[window.select_]), LT(name), length)->Show(Canvas::GetInstance(), std::move(onFinish));
+        MakeRef<panel::MainPanel>(LT(kLabels[window.select_]), LT(name), length)
+            ->Show(Canvas::GetInstance(), std::move(onFinish));
     };
     if (window.select_ == START) {
         window.page_ = WELCOME;
@@ -148,9 +155,10 @@ void NewGameWindow::Confirm(SubForm& window) {
     } else if (window.select_ == STORE_NAME) {
         enterName(kStoreNameLength, GetTitle().newGameName_, OnFinishMethod_SetNewGameName);
     } else if (window.select_ == MANAGER_NAME) {
-        enterName(kManagerNameLength, GetManager()->name_, [weak = WeakRef<SubForm>(RefOf(&window))](const String& ret) {
-            if (weak) weak->GetBehaviour<NewGameWindow>().OnFinishMethod_SetCharaName(ret);
-        });
+        enterName(kManagerNameLength, GetManager()->name_,
+                  [weak = WeakRef<SubForm>(RefOf(&window))](const String& ret) {
+                      if (weak) weak->GetBehaviour<NewGameWindow>().OnFinishMethod_SetCharaName(ret);
+                  });
     }
 }
 
@@ -173,7 +181,8 @@ void NewGameWindow::SetNewGameCharaInfo() const {
 
     const int other = 1 - gender;
     GuestData::GetHeroData(1)->SetGameInfo(GuestData::DEFAULT_HERO_NAME[other], GuestData::DEFAULT_HERO_FACEIMG[other],
-                                           GuestData::DEFAULT_HERO_FACEINDEX[other], GuestData::DEFAULT_HERO_GENDER[other],
+                                           GuestData::DEFAULT_HERO_FACEINDEX[other],
+                                           GuestData::DEFAULT_HERO_GENDER[other],
                                            GuestData::DEFAULT_HERO_TMUSERCHARA[other]);
 }
 
@@ -198,7 +207,8 @@ void NewGameWindow::DrawEntry(const SubForm& window, Graphics& g, int entry) con
     if (isName) {
         if (focused) g.FillRect(kFieldX, y - 2, kFieldWidth, kFieldHeight, SC_WINDOW_SELECT);
         g.SetColor(SC_WINDOW_BLACK);
-        g.DrawText(LT(entry == STORE_NAME ? GetTitle().newGameName_ : GetManager()->name_), kFieldX, y, kFieldWidth, Graphics::ANCHOR_CENTER);
+        g.DrawText(LT(entry == STORE_NAME ? GetTitle().newGameName_ : GetManager()->name_), kFieldX, y, kFieldWidth,
+                   Graphics::ANCHOR_CENTER);
     } else if (entry == FACE) {
         DrawFace(window, g, noteX, y);
     } else {
@@ -206,8 +216,9 @@ void NewGameWindow::DrawEntry(const SubForm& window, Graphics& g, int entry) con
     }
 
     if (window.page_ == SETTING_UP) {
-        GameView::GetInstance().AddTouch(g, ID_SLIST, kFieldX, y - 2, kFieldWidth, kFieldHeight, VALUE_SELECT | entry,
-                                         TouchOption::Create(isName ? TouchOption::FLAG_TOUCH_F_RECT : 0)->Margin(30, 20, 10, 10));
+        GameView::GetInstance().AddTouch(
+            g, ID_SLIST, kFieldX, y - 2, kFieldWidth, kFieldHeight, VALUE_SELECT | entry,
+            TouchOption::Create(isName ? TouchOption::FLAG_TOUCH_F_RECT : 0)->Margin(30, 20, 10, 10));
     }
     if (!isName) DrawArrows(g, entry, focused);
     if (focused) DrawHandRight(g, kFieldX, y + 6);
@@ -216,9 +227,10 @@ void NewGameWindow::DrawEntry(const SubForm& window, Graphics& g, int entry) con
 void NewGameWindow::DrawFace(const SubForm& window, Graphics& g, int noteX, int y) const {
     constexpr int kFacesPerGender = GuestData::INIT_SELECT_FACEDATA.Length() / 2;
     const int gender = GuestData::INIT_SELECT_FACEDATA[faceIndex_].gender;
-    const String code = Concat(LT(GuestData::GENDER_STR[gender]), '0', faceIndex_ % kFacesPerGender);
+    const String code = Concat(LT(GENDER_STR[gender]), '0', faceIndex_ % kFacesPerGender);
     DrawString_colorAndFontSize(g, code, En() ? noteX - 11 : noteX, En() ? y + 1 : y,
-                                gender == GuestData::GENDER_MALE ? SC_WINDOW_BLACK : SC_WINDOW_RED, EnglishFontSize(g, 9), Graphics::ANCHOR_LEFT);
+                                gender == GuestData::GENDER_MALE ? SC_WINDOW_BLACK : SC_WINDOW_RED,
+                                EnglishFontSize(g, 9), Graphics::ANCHOR_LEFT);
     SetDispPlayerData(Human::SEB_H_WALK, GetManager(), window.frame_ % 16 / 4, FACING_LEFT, 0);
     DrawDispPlayer(g, 162, y + 20);
 }

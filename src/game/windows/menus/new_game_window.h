@@ -1,4 +1,5 @@
-// Sets up a new game over the title screen: the names, the manager's face and the clerks' uniform. Every choice is written at once into the title screen and the heroes' rows.
+// Sets up a new game over the title screen: the names, the manager's face and the clerks' uniform. Every choice is
+// written at once into the title screen and the heroes' rows.
 #pragma once
 
 #include "framework/base/string.h"

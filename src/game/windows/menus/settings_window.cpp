@@ -69,7 +69,8 @@ struct RowView {
 
     // Every area of a row also selects it.
     void AddTouch(int kind, int x, int width, int value, const Ref<TouchOption>& option = TouchOption::Create()) const {
-        GameView::GetInstance().AddTouch(g, kind, x, y - 6, width, kRowHeight, value, option->ExtendValues(VALUE_SELECT | row));
+        GameView::GetInstance().AddTouch(g, kind, x, y - 6, width, kRowHeight, value,
+                                         option->ExtendValues(VALUE_SELECT | row));
     }
 
     void DrawName() const {
@@ -87,7 +88,8 @@ struct RowView {
         AddTouch(ID_PLUS, right - 35, kButtonWidth, VALUE_KEY | KEYID_RIGHT);
         const int barX = left + 100;
         const int barWidth = right - 40 - barX;
-        AddTouch(ID_TRACKBAR, barX, barWidth, kSettings[row].type, TouchOption::Drag(barX, y - 6, barWidth, kRowHeight, kVolumeSteps, 1));
+        AddTouch(ID_TRACKBAR, barX, barWidth, kSettings[row].type,
+                 TouchOption::Drag(barX, y - 6, barWidth, kRowHeight, kVolumeSteps, 1));
     }
 
     void DrawOptions() const {
@@ -97,8 +99,10 @@ struct RowView {
         for (int option = 0; option < 2; ++option) {
             const int centre = first + half * option + half / 2;
             const bool disabled = option == 0 && IsLocked(row);
-            if (option == GetOption(window, row)) g.FillRect(centre - kHighlightWidth / 2, y - 1, kHighlightWidth, 14, kHighlight);
-            DrawLabel(g, kSettings[row].options[option], centre, y, disabled ? int{Color(128, 128, 128)} : SC_WINDOW_CHARCOAL, Graphics::ANCHOR_CENTER);
+            if (option == GetOption(window, row))
+                g.FillRect(centre - kHighlightWidth / 2, y - 1, kHighlightWidth, 14, kHighlight);
+            DrawLabel(g, kSettings[row].options[option], centre, y,
+                      disabled ? int{Color(128, 128, 128)} : SC_WINDOW_CHARCOAL, Graphics::ANCHOR_CENTER);
 
             const int value = SubForm::Tv(kSettings[row].type, ToStoredValue(row, option));
             if (option == 1) {
@@ -140,7 +144,12 @@ void SettingsWindow::Draw(SubForm& window, Graphics& g) {
     const auto frame = window.DrawWindow(g, 210, 186, LT("設定"), 6, 16, 30, SubForm::WNDFLAG_BOX);
     const int left = frame[SubForm::WNDRET_BOX_LEFT];
     for (int row = 0; row < ROW_COUNT; ++row) {
-        const RowView view{window, g, row, left, frame[SubForm::WNDRET_BOX_RIGHT], frame[SubForm::WNDRET_BOX_TOP] + 10 + kRowHeight * row};
+        const RowView view{window,
+                           g,
+                           row,
+                           left,
+                           frame[SubForm::WNDRET_BOX_RIGHT],
+                           frame[SubForm::WNDRET_BOX_TOP] + 10 + kRowHeight * row};
         view.DrawName();
         if (kSettings[row].IsVolume()) {
             view.DrawVolume();

@@ -70,7 +70,8 @@ void TextMenuWindow::DrawRow(const SubForm& window, Graphics& g, int x, int y, i
     const int width = GetMenuWidth();
     const bool chosen = index == window.select_;
     const int grown = 1000 * Min(window.frame_, kOpeningFrames) / kOpeningFrames;
-    DrawSeb(g, x + 1, y + 3, common->GetSeb(RESCOM_SEB_MENU), common->img, chosen ? kChosenFrame : kPlainFrame, grown, 1000, width);
+    DrawSeb(g, x + 1, y + 3, common->GetSeb(RESCOM_SEB_MENU), common->img, chosen ? kChosenFrame : kPlainFrame, grown,
+            1000, width);
     GameView::GetInstance().AddTouch(g, ID_SUBMENU, x + 1, y + 3, width, kRowHeight, VALUE_SELECT | index);
     if (chosen) g.FillRect(x + 4, y + 7, width - 8, 16, Color(255, 102, 51));
     if (window.frame_ < kOpeningFrames) return;

@@ -63,7 +63,8 @@ void DialogWindow::DrawMessage(Graphics& g) const {
     DrawWindow(g, 210, 110, 0, LT("メッセージ"));
     DrawBox(g, 26, 90, 213, 148);
     if (text_.IsNull()) return;
-    TextLayout::Draw(g, text_, 26, 106, 187, 52, SC_WINDOW_BLACK, kLineSpace, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+    TextLayout::Draw(g, text_, 26, 106, 187, 52, SC_WINDOW_BLACK, kLineSpace,
+                     Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
 }
 
 // The touch areas are so large that any tap near the row finds its nearest button.

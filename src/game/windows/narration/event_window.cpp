@@ -26,7 +26,8 @@ constexpr StagedReveal kReveal{5, 40};
 constexpr int kUnrolling = 1;
 
 // The figures pop up or slump, one entry for two frames.
-constexpr Table EVENT_HAPPY_ANIME_OY = {13, 11, 10, 9, 7, 6, 5, 4, 3, 2, 1, 0, 0, 0, 0, 0, 1, 1, 2, 3, 3, 2, 2, 1, 1, 0, 0};
+constexpr Table EVENT_HAPPY_ANIME_OY = {13, 11, 10, 9, 7, 6, 5, 4, 3, 2, 1, 0, 0, 0,
+                                        0,  0,  1,  1, 2, 3, 3, 2, 2, 1, 1, 0, 0};
 constexpr Table EVENT_SAD_ANIME_OY = {0, 0, 1, 1, 2, 2, 3, 4, 4, 5, 5, 6, 6, 7, 7, 6, 5, 4, 3, 2, 1, 1, 1, 2, 3};
 constexpr Table kFigureX = {65, 120, 175};
 
@@ -36,7 +37,8 @@ constexpr int kSceneY = 67;
 template <int N>
 void DrawTrio(Graphics& g, int firstSeb, int baseY, const Table<int, N>& offsets, int frame) {
     const int y = baseY + offsets[Min(frame / 2, N - 1)];
-    for (int i = 0; i < kFigureX.Length(); ++i) AppData::GetInstance().resEvent_->DrawSeb(g, kFigureX[i], y, firstSeb + i, 0);
+    for (int i = 0; i < kFigureX.Length(); ++i)
+        AppData::GetInstance().resEvent_->DrawSeb(g, kFigureX[i], y, firstSeb + i, 0);
 }
 
 }  // namespace

@@ -68,9 +68,7 @@ void DrawFixedSpeaker(const SubForm& window, Graphics& g) {
         case FIXED_SPEAKER_ASSOCIATION:
             DrawEventChara(window, g, EVENTCHARA_ID_AWARD, kAssociationGestures);
             return DrawAssociationName(g, 75);
-        case FIXED_SPEAKER_MASCOT:
-            DrawEventChara(window, g, EVENTCHARA_ID_MASCOT);
-            return DrawName(g, MASCOT_NAME);
+        case FIXED_SPEAKER_MASCOT: DrawEventChara(window, g, EVENTCHARA_ID_MASCOT); return DrawName(g, MASCOT_NAME);
         default: break;
     }
 }
@@ -84,7 +82,8 @@ void DrawSpeakingPerson(const SubForm& window, Graphics& g, int guestId, int mot
         if (does(SPPROCTYPE_CHEER | SPPROCTYPE_GLAD)) pose = Pose::Cheer;
     }
     const bool moving = pose != Pose::Walk || does(SPPROCTYPE_WALK);
-    DrawPerson(g, kFigureX, kFigureY, AppData::GetInstance().guestData_[guestId], FACING_LEFT, pose, moving ? window.frame_ : 0);
+    DrawPerson(g, kFigureX, kFigureY, AppData::GetInstance().guestData_[guestId], FACING_LEFT, pose,
+               moving ? window.frame_ : 0);
 }
 
 void DrawGuest(const SubForm& window, Graphics& g, int guestId) {

@@ -52,11 +52,12 @@ Ref<SubForm> MakeTalk(std::unique_ptr<TalkWindow> talk, int charaType, int chara
 Ref<SubForm> SubForm::MakeTalkForm(int msgId, const String& arg) {
     const String& record = AppData::talks_[msgId];
     const Array<String> fields = SplitRecord(record, nullptr);
-    return MakeTalkForm(record, arg, JInteger::ParseInt(fields[kSpeakerType]), JInteger::ParseInt(fields[kSpeakerIndex]),
-                        JInteger::ParseInt(fields[kMotionBits]));
+    return MakeTalkForm(record, arg, JInteger::ParseInt(fields[kSpeakerType]),
+                        JInteger::ParseInt(fields[kSpeakerIndex]), JInteger::ParseInt(fields[kMotionBits]));
 }
 
-Ref<SubForm> SubForm::MakeTalkForm(const String& text, const String& arg, int charaType, int charaIndex, int spProcType) {
+Ref<SubForm> SubForm::MakeTalkForm(const String& text, const String& arg, int charaType, int charaIndex,
+                                   int spProcType) {
     const Array<String> fields = SplitRecord(text, arg);
     const int nextIndex = JInteger::ParseInt(fields[kNextRecord]);
     return MakeTalk(std::make_unique<TalkWindow>(PagesFrom(fields, kFirstPage), nextIndex, arg), charaType, charaIndex,

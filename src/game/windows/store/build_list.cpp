@@ -16,7 +16,8 @@ void CreateBuldList() {
     for (Vector<int>& tab : buildList_) tab.Clear();
     for (const Ref<GameData>& row : app.gameData_) {
         row->buildNumInStore_ = 0;
-        if (row->state_ != GameData::STATE_UNFINDED && row->Check(GameData::FLAG_BUILDABLE) && !row->IsLocationTestGameData()) {
+        if (row->state_ != GameData::STATE_UNFINDED && row->Check(GameData::FLAG_BUILDABLE) &&
+            !row->IsLocationTestGameData()) {
             buildList_[row->buildTabType_].Add(row->id_);
         }
     }
@@ -28,7 +29,8 @@ void CreateBuldList() {
     if (store.ChEventFlg(EVENTFLG_MOVETENANT)) equipment.InsertElementAt(GameData::TENANTID_MOVE, toolPosition + 1);
 
     for (Vector<int>& tab : buildList_) {
-        while (tab.Size() % BUILD_COLUMNS != 0 || tab.Size() < BUILD_COLUMNS * BUILD_VISIBLE_ROWS) tab.Add(TENANTID_EMPTY);
+        while (tab.Size() % BUILD_COLUMNS != 0 || tab.Size() < BUILD_COLUMNS * BUILD_VISIBLE_ROWS)
+            tab.Add(TENANTID_EMPTY);
     }
 }
 
@@ -36,7 +38,8 @@ void Proc_changeBuildState(const Ref<GameData>& gameData, int gameDataId) {
     GameData::buildGameDataId = gameDataId;
     GameData::buildGameData = gameData;
     GameData::buildMapchipFrame = 0;
-    GameData::ChangeTBMode(gameData->buildType_ == GameData::BUILDTYPE_ROAD ? GameData::TBMODE_B_ROAD1 : GameData::TBMODE_B_TENANT);
+    GameData::ChangeTBMode(gameData->buildType_ == GameData::BUILDTYPE_ROAD ? GameData::TBMODE_B_ROAD1
+                                                                            : GameData::TBMODE_B_TENANT);
 
     GameForm& screen = GameForm::GetInstance();
     screen.Update_buildable();

@@ -117,7 +117,9 @@ bool BuildWindow::OnTouchEvent(SubForm& window, const TouchEvent& e) {
     if (touched.id == ID_ARROW && e.type == TouchEvent::TYPE_CLICK) {
         const int step = touched.value == KEYID_LEFT ? -1 : 1;
         const int texture = step < 0 ? GameView::TEX_LEFT_ARW_L : GameView::TEX_RIGHT_ARW_L;
-        GameView::GetInstance().AddEffect(TouchEffect::ID_BUTTON, touched.paintX, touched.paintY, texture, e.component)->vx_ = step * kArrowSpeed;
+        GameView::GetInstance()
+            .AddEffect(TouchEffect::ID_BUTTON, touched.paintX, touched.paintY, texture, e.component)
+            ->vx_ = step * kArrowSpeed;
         MoveTabByTouch(window, step);
         return false;
     }

@@ -1,4 +1,5 @@
-// Where the player picks a machine, a facility, a floor or a tool to take onto the store's floor. The window's `page_` is the tab and `select_` the cell.
+// Where the player picks a machine, a facility, a floor or a tool to take onto the store's floor. The window's `page_`
+// is the tab and `select_` the cell.
 #pragma once
 
 #include "game/windows/window_behaviour.h"

@@ -60,7 +60,8 @@ void DrawTab(const SubForm& window, Graphics& g, int x, int y, int tab) {
     DrawLabel(g, kTabNames[tab], x + 33, y + (kWindowFontSize - g.GetFont().GetSize()) / 2 + 4,
               chosen ? SC_BUILD_TAB_SELECT : SC_BUILD_TAB_NOTSELECT, Graphics::ANCHOR_CENTER);
     if (UserData::isBuildNew[tab]) Draw_newMark(g, x - 2, y - 5, window.frame2_);
-    GameView::GetInstance().AddTouch(g, ID_DLGSEL, x, y, 54, 20, VALUE_BUILDCATEGORY | tab, TouchOption::Create()->Margin(2, 2, 16, 0));
+    GameView::GetInstance().AddTouch(g, ID_DLGSEL, x, y, 54, 20, VALUE_BUILDCATEGORY | tab,
+                                     TouchOption::Create()->Margin(2, 2, 16, 0));
 }
 
 void DrawRow(Graphics& g, int x, int y, const GameData& row) {
@@ -71,8 +72,10 @@ void DrawRow(Graphics& g, int x, int y, const GameData& row) {
         MapchipData::DrawMapchip(g, x + 6 + offset.X, y + offset.Y, chip->id_, 0);
     }
     Draw_icon(g, x + 3, y + 3, ICON_GENRE, row.icon_);
-    if (row.GetInfoTypeIndex() > 0) DrawPart(g, x + 3, y + 42, RESPLAZMORA_SEB_BUILD_KIND_BADGE, row.GetInfoTypeIndex() - 1);
-    if (row.Is_playInfo_gameMachine()) Draw_icon(g, x + 62, y + 36, ICON_NICO, GameData::Get_reputeIconIndex(row.Get_repute()));
+    if (row.GetInfoTypeIndex() > 0)
+        DrawPart(g, x + 3, y + 42, RESPLAZMORA_SEB_BUILD_KIND_BADGE, row.GetInfoTypeIndex() - 1);
+    if (row.Is_playInfo_gameMachine())
+        Draw_icon(g, x + 62, y + 36, ICON_NICO, GameData::Get_reputeIconIndex(row.Get_repute()));
     if (row.IsSpProc(GameData::SPPROCTYPE_COOPERATE_NORMAL | GameData::SPPROCTYPE_COOPERATE_FIGHT)) {
         Draw_icon(g, x + 3, y + 21, ICON_COOPERATE, row.IsSpProc(GameData::SPPROCTYPE_COOPERATE_NORMAL) ? 0 : 1);
     }
@@ -126,19 +129,23 @@ void DrawUseBalloon(Graphics& g, int x, int y, const GameData& row) {
         Draw_fukidashi_fromLeftBtm(g, x, y, BUILD_LB_FUKIDASI_TYPE_HEART);
     } else if (row.buildType_ == GameData::BUILDTYPE_ROAD) {
         BuildBalloonContent content;
-        for (const Ref<GenerationData>& generation : row.GetGenerationPlusList()) content.generations.push_back(generation->id_);
-        if (!content.generations.empty()) Draw_fukidashi_fromLeftBtm(g, x, y, BUILD_LB_FUKIDASI_TYPE_GENERATION, content);
+        for (const Ref<GenerationData>& generation : row.GetGenerationPlusList())
+            content.generations.push_back(generation->id_);
+        if (!content.generations.empty())
+            Draw_fukidashi_fromLeftBtm(g, x, y, BUILD_LB_FUKIDASI_TYPE_GENERATION, content);
     } else if (row.playHow_ == GameData::PLAYHOW_MEDAL_EXCHANGE) {
         Draw_fukidashi_fromLeftBtm(g, x, y, BUILD_LB_FUKIDASI_TYPE_MEDAL_EXCHANGE);
     } else if (row.playHow_ == GameData::PLAYHOW_OBJ || row.playHow_ == GameData::PLAYHOW_OBJ_EAT) {
-        Draw_fukidashi_fromLeftBtm(g, x, y, BUILD_LB_FUKIDASI_TYPE_MONEY, {.money = row.GetParam(GameData::PARAM_PRICE)});
+        Draw_fukidashi_fromLeftBtm(g, x, y, BUILD_LB_FUKIDASI_TYPE_MONEY,
+                                   {.money = row.GetParam(GameData::PARAM_PRICE)});
     }
 }
 
 // Answers the width drawn.
 int DrawPrice(Graphics& g, int right, int y, int price) {
     const bool affordable = price == 0 || AppData::GetInstance().ChPayMoney(price);
-    return DrawFittedString(g, MyFormBase::Yen(price), right, y, 64, affordable ? SC_WINDOW_BLACK : SC_WINDOW_RED, Graphics::ANCHOR_RIGHT);
+    return DrawFittedString(g, MyFormBase::Yen(price), right, y, 64, affordable ? SC_WINDOW_BLACK : SC_WINDOW_RED,
+                            Graphics::ANCHOR_RIGHT);
 }
 
 // The soft keys may cover the bar's ends, so its content keeps between them.
@@ -180,8 +187,8 @@ void BuildWindow::Draw(SubForm& window, Graphics& g) {
     const int rows = buildList_[window.page_].Size() / BUILD_COLUMNS;
     const int firstRow = Clamp(window.scrollValue_, 0, rows - BUILD_VISIBLE_ROWS);
     for (int cell = 0; cell < BUILD_COLUMNS * BUILD_VISIBLE_ROWS; ++cell) {
-        DrawCell(window, g, cx - 84 + (kCellWidth + 1) * (cell % BUILD_COLUMNS), cy - 82 + (kCellHeight + 1) * (cell / BUILD_COLUMNS),
-                 firstRow * BUILD_COLUMNS + cell);
+        DrawCell(window, g, cx - 84 + (kCellWidth + 1) * (cell % BUILD_COLUMNS),
+                 cy - 82 + (kCellHeight + 1) * (cell / BUILD_COLUMNS), firstRow * BUILD_COLUMNS + cell);
     }
     DrawVerticalScroll_2line(g, cx + 81, cy - 82, 4, 167, firstRow, rows - 1, BUILD_VISIBLE_ROWS, VALUE_SELECT);
     DrawBottomBar(g, GetChosenEntry(window), window.page_ == 0);

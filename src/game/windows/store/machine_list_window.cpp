@@ -84,8 +84,10 @@ void DrawMachine(Graphics& g, int y, const GameMachine& machine, int page) {
     constexpr int kNameX = 44;
     const Ref<GameData> game = machine.Get_gameData();
     Draw_icon(g, 26, y, ICON_GENRE, game->icon_);
-    const int nameWidth = DrawFittedString(g, LT(game->name_), kNameX, y + 2, 61, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, 10);
-    if (game->Is_playInfo_gameMachine()) Draw_icon(g, kNameX + nameWidth + 2, y, ICON_NICO, GameData::Get_reputeIconIndex(game->Get_repute()));
+    const int nameWidth =
+        DrawFittedString(g, LT(game->name_), kNameX, y + 2, 61, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, 10);
+    if (game->Is_playInfo_gameMachine())
+        Draw_icon(g, kNameX + nameWidth + 2, y, ICON_NICO, GameData::Get_reputeIconIndex(game->Get_repute()));
     DrawNumImage(g, RESCOM_SEB_NUMBER16, machine.difficultSetting_ + 1, 141, y + 3, 0, kRight);
     Draw_icon(g, 141, y + 3, ICON_DIFFICULT_SMALL, machine.Get_difficultIconIndex());
     DrawResult(g, 210, y + 3, machine, page);

@@ -34,7 +34,8 @@ void Recycle(const Ref<GameData>& game) {
     const Vector<Ref<GameMachine>>& machines = UserData::GetInstance().gameMachineList_;
     for (int i = machines.Size() - 1; i >= 0; --i) {
         const Ref<GameMachine> machine = machines[i];
-        if (machine->gameDataId_ == game->id_) GameForm::GetInstance().Destruct_gameMachine(machine->baseAddress_, game, true);
+        if (machine->gameDataId_ == game->id_)
+            GameForm::GetInstance().Destruct_gameMachine(machine->baseAddress_, game, true);
     }
     UserData::RemoveGameData(game);
 }
@@ -49,8 +50,8 @@ void DrawMachine(Graphics& g, const GameData& game, int frame) {
     const ClipScope clip(g, kFrame.X, kFrame.Y, kFrame.Width, kFrame.Height);
     MapchipData::DrawMapchip2(g, kCentre.X, kCentre.Y, game.mapchipDataId_, 0);
     if (ANIME_RECYCLE.StageAt(frame) == kSmoking) {
-        DrawSeb(g, kCentre.X, kCentre.Y, AppData::GetInstance().resEffect_, RESEFFECT_SEB_SATSMOKE00, RESEFFECT_IMG_SATSMOKE00,
-                TimingStep(EFTIME_SMOKE, frame - ANIME_RECYCLE.Begin(kSmoking)));
+        DrawSeb(g, kCentre.X, kCentre.Y, AppData::GetInstance().resEffect_, RESEFFECT_SEB_SATSMOKE00,
+                RESEFFECT_IMG_SATSMOKE00, TimingStep(EFTIME_SMOKE, frame - ANIME_RECYCLE.Begin(kSmoking)));
     }
 }
 
@@ -99,7 +100,8 @@ void RecycleWindow::Draw(SubForm& window, Graphics& g) {
 
     for (const int answer : {DIALOG_YES, DIALOG_NO}) {
         const bool chosen = window.select_ == answer;
-        Draw_btmMsg_touch(g, LT(answer == DIALOG_YES ? "はい" : "いいえ"), 70 + 100 * answer, 190, chosen, chosen && asking, asking ? answer : DIALOG_YES);
+        Draw_btmMsg_touch(g, LT(answer == DIALOG_YES ? "はい" : "いいえ"), 70 + 100 * answer, 190, chosen,
+                          chosen && asking, asking ? answer : DIALOG_YES);
     }
     ANIME_RECYCLE.DrawNextMark(g, 207, 178, frame);
 }

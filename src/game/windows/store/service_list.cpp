@@ -37,7 +37,8 @@ void Set_activityList(Vector<Ref<ActivityData>>& list) {
             list.Add(service);
         }
     }
-    if (GuestData::GetEmployClerkNum() == 0) list.RemoveElement(FindByEffect(list, ActivityData::EFFECTROOT_CLERKRECRUIT));
+    if (GuestData::GetEmployClerkNum() == 0)
+        list.RemoveElement(FindByEffect(list, ActivityData::EFFECTROOT_CLERKRECRUIT));
     OfferExtension(list);
 }
 

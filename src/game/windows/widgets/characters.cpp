@@ -115,7 +115,8 @@ void Draw_eventCharaFrame(Graphics& g, int ox, int oy, int eventCharaId, int eve
     } else if (eventCharaId == EVENTCHARA_ID_MASCOT) {
         DrawCommonSeb(g, ox, oy, RESCOM_SEB_EVENTCHARA_MASCOT, RESCOM_IMG_EVENTCHARA_MASCOT, side);
     } else {
-        DrawCommonSeb(g, ox, oy, EVENTCHARA_SEB_DATA[eventCharaSeb][direct], GetEventCharaImage(eventCharaId), animeIndex);
+        DrawCommonSeb(g, ox, oy, EVENTCHARA_SEB_DATA[eventCharaSeb][direct], GetEventCharaImage(eventCharaId),
+                      animeIndex);
     }
 }
 

@@ -82,8 +82,7 @@ inline constexpr int kPortraitBack = Color(196, 236, 169);
 
 // Portraits, from their top left corners.
 void Draw_charaClip(Graphics& g, int dx, int dy, int faceId, int imgId, int direct, int clipW, int clipH);
-void Draw_charaBackRect(Graphics& g, int dx, int dy, int colorIn = kPortraitBack,
-                        int colorOut = Color(204, 204, 204));
+void Draw_charaBackRect(Graphics& g, int dx, int dy, int colorIn = kPortraitBack, int colorOut = Color(204, 204, 204));
 
 // The guests, or the clerks, who have been met; in table order.
 Vector<Ref<GuestData>> GetRegisteredPeople(int charaType);

@@ -47,13 +47,13 @@ void DrawCutOutline(Graphics& g, int x, int y, int w, int h, int color) {
 }
 
 void DrawLevelEdge(Graphics& g, int x, int y, int w, Slice s) {
-    Draw_extendImg_yoko(g, GetPanelPackage()->GetImage(RESPLAZMORA_IMG_TALK_EDGE), x, y, w, s.sh, {s.sx, s.sy, 1, s.sh}, s,
-                        {s.sx + s.sw - 1, s.sy, 1, s.sh});
+    Draw_extendImg_yoko(g, GetPanelPackage()->GetImage(RESPLAZMORA_IMG_TALK_EDGE), x, y, w, s.sh, {s.sx, s.sy, 1, s.sh},
+                        s, {s.sx + s.sw - 1, s.sy, 1, s.sh});
 }
 
 void DrawUprightEdge(Graphics& g, int x, int y, int h, Slice s) {
-    Draw_extendImg_tate(g, GetPanelPackage()->GetImage(RESPLAZMORA_IMG_TALK_EDGE), x, y, s.sw, h, {s.sx, s.sy, s.sw, 1}, s,
-                        {s.sx, s.sy + s.sh - 1, s.sw, 1});
+    Draw_extendImg_tate(g, GetPanelPackage()->GetImage(RESPLAZMORA_IMG_TALK_EDGE), x, y, s.sw, h, {s.sx, s.sy, s.sw, 1},
+                        s, {s.sx, s.sy + s.sh - 1, s.sw, 1});
 }
 
 // Frames 0 to 3 go clockwise from the top left.
@@ -90,7 +90,8 @@ void Draw_miniRectWindow(Graphics& g, int ox, int oy, int w, int h, int colorPat
     const Color current = g.GetColor();
     const Color black = Graphics::BLACK;
     const bool known = colorPattern == MINIRECT_YELLOW || colorPattern == MINIRECT_BROWN;
-    const MiniRectColors colors = known ? kMiniRectColors[colorPattern] : MiniRectColors{current, current, current, black, black};
+    const MiniRectColors colors =
+        known ? kMiniRectColors[colorPattern] : MiniRectColors{current, current, current, black, black};
     DrawCutOutline(g, ox, oy + 1, w, h, colors.outline);
     g.DrawRect(ox + 1, oy + 2, w - 3, h - 3, colors.outerRim);
     g.DrawRect(ox + 2, oy + 3, w - 5, h - 5, colors.innerRim);
@@ -121,7 +122,8 @@ void Draw_blackBack(Graphics& g, int ox, int oy, int w, int h, bool edge) {
 }
 
 void Draw_blackBack2(Graphics& g, int ox, int oy, int w, int h) {
-    for (int row = 0; row < h; ++row) g.FillRect(ox, oy + row, w, 1, row % 2 == 0 ? Color(185, 230, 245) : Color(142, 213, 239));
+    for (int row = 0; row < h; ++row)
+        g.FillRect(ox, oy + row, w, 1, row % 2 == 0 ? Color(185, 230, 245) : Color(142, 213, 239));
 }
 
 void Draw_gradationQuad(Graphics& g, int leftX, int rightX, int topY, int btmY, Color top, Color bottom) {
@@ -146,8 +148,8 @@ void DrawWindow_talk(Graphics& g, int ox, int oy, int windowW, int windowH) {
     const int bottom = oy + windowH - kEdge;
     {
         const ClipScope clip(g, ox, oy, windowW, windowH);
-        Draw_extendImg_tateYoko2(g, GetPanelPackage()->GetImage(RESPLAZMORA_IMG_TALK_BACK), ox + 6, oy + 2, windowW - 12,
-                                 windowH - 4, {0, 0, 55, 55});
+        Draw_extendImg_tateYoko2(g, GetPanelPackage()->GetImage(RESPLAZMORA_IMG_TALK_BACK), ox + 6, oy + 2,
+                                 windowW - 12, windowH - 4, {0, 0, 55, 55});
     }
     DrawLevelEdge(g, ox + kEdge, oy, windowW - 2 * kEdge, TALK_IMG_EDGE_DATA[0]);
     DrawUprightEdge(g, right, oy + kEdge, windowH - 2 * kEdge, TALK_IMG_EDGE_DATA[1]);
@@ -159,8 +161,8 @@ void DrawWindow_talk(Graphics& g, int ox, int oy, int windowW, int windowH) {
 void DrawBox_talk(Graphics& g, int ox, int oy, int w, int h) {
     const int top = oy + 12;
     const int bottom = top + h;
-    Draw_extendImg_yoko(g, GetPanelPackage()->GetImage(RESPLAZMORA_IMG_TALK_BOX_SHADE), ox, bottom - 2, w, 5, {0, 0, 3, 5},
-                        {3, 0, 34, 5}, {37, 0, 3, 5});
+    Draw_extendImg_yoko(g, GetPanelPackage()->GetImage(RESPLAZMORA_IMG_TALK_BOX_SHADE), ox, bottom - 2, w, 5,
+                        {0, 0, 3, 5}, {3, 0, 34, 5}, {37, 0, 3, 5});
     g.FillRect(ox + 2, top + 2, w - 4, h - 4, SC_WINDOW_WHITE);
     DrawCutOutline(g, ox, top, w, h, Color(138, 147, 151));
     g.DrawRect(ox + 1, top + 1, w - 3, h - 3, Color(226, 226, 226));

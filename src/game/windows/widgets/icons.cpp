@@ -155,19 +155,20 @@ void DrawFighterIcon(Graphics& g, int x, int y, int mode, int fighter, int cnt) 
 
 void Draw_icon(Graphics& g, int dx, int dy, int iconMode, int iconIndex, int cnt) {
     if (const auto strip = FindStrip(iconMode)) return strip->Draw(g, dx, dy, iconIndex);
-    if (const auto frames = FindFrames(iconMode)) return DrawCommonSeb(g, dx, dy, frames->seb, frames->image, iconIndex);
+    if (const auto frames = FindFrames(iconMode))
+        return DrawCommonSeb(g, dx, dy, frames->seb, frames->image, iconIndex);
 
     constexpr int kBestReputeFace = 4;
     const AppData& app = AppData::GetInstance();
     switch (iconMode) {
-        case ICON_MENU: return g.DrawImage(app.resPlazMora_->GetImage(RESPLAZMORA_IMG_MENU_ICON), dx, dy, 0, iconIndex * 20, 17, 20);
+        case ICON_MENU:
+            return g.DrawImage(app.resPlazMora_->GetImage(RESPLAZMORA_IMG_MENU_ICON), dx, dy, 0, iconIndex * 20, 17,
+                               20);
         case ICON_ITEM: return kItems.Draw(g, dx, dy, app.itemData_[iconIndex]->icon_);
         case ICON_ITEM_BACK:
         case ICON_ITEM_DATA:
         case ICON_ITEM_DATA2: return DrawItemOnBack(g, dx, dy, *app.itemData_[iconIndex], iconMode != ICON_ITEM_DATA2);
-        case ICON_PRIZE:
-            kBacks.Draw(g, dx, dy, 0);
-            return kPrizes.Draw(g, dx + 3, dy + 3, iconIndex);
+        case ICON_PRIZE: kBacks.Draw(g, dx, dy, 0); return kPrizes.Draw(g, dx + 3, dy + 3, iconIndex);
         case ICON_ACTIVITYSET: return kActivityStates.Draw(g, dx + 1, dy + 1, iconIndex);
         case ICON_RANK_MINI:
             if (iconIndex != -1) DrawHalfSize(g, dx, dy, kRanks, iconIndex);
@@ -179,7 +180,8 @@ void Draw_icon(Graphics& g, int dx, int dy, int iconMode, int iconIndex, int cnt
         case ICON_EVENTCHARA: return DrawFace(g, dx, dy, iconMode, iconIndex);
         case ICON_GENDER:
         case ICON_HEART: return DrawCommonSeb(g, dx + 8, dy + 6, RESCOM_SEB_HEART01, RESCOM_IMG_HEART01, iconIndex);
-        case ICON_BUSINESSACTION: return DrawCommonSeb(g, dx, dy, RESCOM_SEB_ICON_NICO0, RESCOM_IMG_ICON_NICO, kBestReputeFace);
+        case ICON_BUSINESSACTION:
+            return DrawCommonSeb(g, dx, dy, RESCOM_SEB_ICON_NICO0, RESCOM_IMG_ICON_NICO, kBestReputeFace);
         case ICON_ACTIVITY_EVENT: return DrawCommonImage(g, dx + 4, dy, RESCOM_IMG_GP_EVENTMARK);
         case ICON_CHECK: return DrawCommonImage(g, dx, dy, RESCOM_IMG_ICON_CHECK);
         case ICON_SECRET: return DrawCommonImage(g, dx, dy, RESCOM_IMG_ICON_SECRET);

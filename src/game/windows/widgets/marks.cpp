@@ -88,7 +88,8 @@ void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, int touch
 }
 
 void Draw_newMark(Graphics& g, int ox, int oy, int cnt) {
-    DrawSeb(g, ox, oy, AppData::GetInstance().resPlazMora_, RESPLAZMORA_SEB_WND_NEW, RESPLAZMORA_IMG_WND_NEW, cnt % 12 / 6);
+    DrawSeb(g, ox, oy, AppData::GetInstance().resPlazMora_, RESPLAZMORA_SEB_WND_NEW, RESPLAZMORA_IMG_WND_NEW,
+            cnt % 12 / 6);
 }
 
 void Draw_gSetUpStar(Graphics& g, int ox, int oy, int starNum, int anchor) {
@@ -175,8 +176,8 @@ void Draw_storePopularStr(Graphics& g, int x, int y, int anchor) {
 
 void DrawAutoStockTag(Graphics& g, int x, int y, bool on) {
     if (MyFormBase::Zh_CN() && !MyConfig::DEBUG_NOTUSE_OLD_TRANSLATE_CH) {
-        DrawStringBold_colorAndFontSize(g, on ? "开启" : "关闭", x - 1, y - 4, on ? Color(250, 2, 2) : Color(2, 143, 250),
-                                        SC_WINDOW_WHITE, 6, kLeft);
+        DrawStringBold_colorAndFontSize(g, on ? "开启" : "关闭", x - 1, y - 4,
+                                        on ? Color(250, 2, 2) : Color(2, 143, 250), SC_WINDOW_WHITE, 6, kLeft);
     } else {
         DrawCommonSeb(g, x - 1, y - 4, RESCOM_SEB_WND_ITEMAUTOSTOCK, RESCOM_IMG_WND_ITEMAUTOSTOCK, on ? 0 : 1);
     }

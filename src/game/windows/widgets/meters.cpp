@@ -118,7 +118,8 @@ void Draw_settingAndMeter(Graphics& g, int ox, int oy, int settingNum, DRAWPLACE
         DrawCommonSeb(g, ox + layout.marks.X + i * 8, oy + layout.marks.Y, seb, image, i < settingNum ? 0 : 1);
     }
     if (MyConfig::DEBUG_DIFFICULT_ICON && gameMachine) {
-        Draw_icon(g, ox + layout.numberX + layout.iconGap, oy + 1, ICON_DIFFICULT_SMALL, gameMachine->Get_difficultIconIndex());
+        Draw_icon(g, ox + layout.numberX + layout.iconGap, oy + 1, ICON_DIFFICULT_SMALL,
+                  gameMachine->Get_difficultIconIndex());
     }
 }
 

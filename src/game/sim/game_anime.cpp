@@ -6,6 +6,7 @@
 #include "game/app/draw/sprite_drawing.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
+#include "game/sim/balloon_lines.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/game_util.h"
 #include "game/sim/group.h"
@@ -25,7 +26,6 @@ constexpr Table COMMONSTATEANIME = {0, 45, -1, -1, 34, -1, 30, 72, 72, 40};
 // The range of a turn's length: the first, the second, any later one.
 constexpr Table<Table<int, 2>, 3> GAMEPLAY_TIME = {{{100, 120}, {90, 110}, {80, 100}}};
 constexpr int kMedalStake = 50;
-constexpr int kRemarkTime = 30;
 constexpr int kFirstEffectDelay = 10;
 constexpr int kHitBits = 32;
 
@@ -276,7 +276,8 @@ bool GameAnime::UpdateClear() {
     if (const Ref<Human> player = gameMachine_.GetTopHuman())
         player->Regist_charaFukidashi(Human::CF_ID_GAMEPLAY_FIGHTWIN);
     if (streak > 1) {
-        gameMachine_.RegistFukidashi(GameMachine::TF_TYPE_COOPERATE_CONTINUEWIN, 0, streak, kRemarkTime);
+        gameMachine_.RegistFukidashi(GameMachine::TF_TYPE_COOPERATE_CONTINUEWIN, 0, streak,
+                                     CF_DATA[Human::CF_ID_GAMEPLAY_FIGHTWIN].time);
     }
     Start_main();
     pair[GameMachine::PARAMI_COOPERATE_INCOMEPASS] = 1;

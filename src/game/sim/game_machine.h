@@ -78,8 +78,9 @@ public:
     };
     static constexpr Table TF_END_TIME = {44, 44, 40, 44, 43, 43, 43, 43, 43, 43, 60, 40, 38, 40, 40, 40, 40, 40};
     // What the screen does in each common state of a play.
-    static constexpr Table DISPLAYANIME_DATA = {DANIME_OFF,  DANIME_OFF,    DANIME_UPDATE, DANIME_UPDATE, DANIME_STOP,
-                                                DANIME_STOP, DANIME_UPDATE, DANIME_STOP,   DANIME_STOP,   DANIME_STOP};
+    static constexpr Table DISPLAYANIME_DATA = {DANIME_OFF,  DANIME_OFF,  DANIME_UPDATE, DANIME_UPDATE,
+                                                DANIME_STOP, DANIME_STOP, DANIME_UPDATE, DANIME_STOP,
+                                                DANIME_STOP, DANIME_STOP, DANIME_OFF};
     // As a place in the balloon queue.
     static constexpr int kLastInQueue = -1;
 

@@ -43,10 +43,6 @@ constexpr Table EFTIME_BREAKDOWN = {60, 63, 66, 69, 72};
 constexpr Table BUILDAROUNDBONUS_EFFECT = {4, 8, 12, 16};
 constexpr int kBonusGlowTime = BUILDAROUNDBONUS_EFFECT[3];
 
-// By the play's common state.
-constexpr Table DISPLAYANIME_DATA = {DANIME_OFF,    DANIME_OFF,  DANIME_UPDATE, DANIME_UPDATE, DANIME_STOP, DANIME_STOP,
-                                     DANIME_UPDATE, DANIME_STOP, DANIME_STOP,   DANIME_STOP,   DANIME_OFF};
-
 // The height of a mark that hops in every other step of its cycle, from `firstHop` on, and rests in the last.
 template <int N>
 int HopHeight(const Table<int, N>& ends, int firstHop, int height, int count) {

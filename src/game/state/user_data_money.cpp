@@ -15,17 +15,13 @@
 #include "game/sim/human.h"
 #include "game/state/store_events.h"
 #include "game/state/user_data.h"
+#include "game/windows/reward_kind.h"
 #include "game/windows/store/shop_help_line.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
 
 namespace brix::game {
 namespace {
-
-// What the acquisition window is to show.
-constexpr int GETOBJTYPE_UNIFORM = 11;
-constexpr int GETOBJTYPE_SPCORNER = 12;
-constexpr int GETOBJTYPE_ACTCHARA = 15;
 
 int CurrentMonth() {
     return AppData::GetInstance().GetMonth();
@@ -48,10 +44,10 @@ void ShowAcquisition(int objectType, int value) {
 void HandOverUniqueItem(ItemData& item) {
     item.ChangeState(ItemData::STATE_BUY_SPITEM);
     switch (item.category_) {
-        case ItemData::CATEGORY_ACTCHARA: ShowAcquisition(GETOBJTYPE_ACTCHARA, item.actCharaDataId_); break;
-        case ItemData::CATEGORY_SPCORNER: ShowAcquisition(GETOBJTYPE_SPCORNER, item.spCorner_); break;
+        case ItemData::CATEGORY_ACTCHARA: ShowAcquisition(ITEMGETTYPE_ACTCHARA, item.actCharaDataId_); break;
+        case ItemData::CATEGORY_SPCORNER: ShowAcquisition(ITEMGETTYPE_SPCORNER, item.spCorner_); break;
         case ItemData::CATEGORY_UNIFORM:
-            ShowAcquisition(GETOBJTYPE_UNIFORM, item.id_);
+            ShowAcquisition(ITEMGETTYPE_UNIFORM, item.id_);
             ExecEventOnce(EVENT_INIT_BUY_UNIFORM);
             break;
         default: break;

@@ -1,0 +1,246 @@
+// The store's rules in a new game with the real tables.
+#include <functional>
+#include <vector>
+
+#include "framework/base/exceptions.h"
+#include "game/app/draw/popup_messages.h"
+#include "game/data/activity_data.h"
+#include "game/data/game_data.h"
+#include "game/data/popular_bonus_data.h"
+#include "game/data/rival_data.h"
+#include "game/data/sp_corner_data.h"
+#include "game/sim/game_machine.h"
+#include "game/sim/human.h"
+#include "game/state/popup_ids.h"
+#include "game/state/store_rows.h"
+#include "game/state/user_data.h"
+#include "ids/events.h"
+#include "support/game_test.h"
+
+namespace brix::game {
+namespace {
+
+class StoreTest : public test::GameTest {
+protected:
+    void SetUp() override { StartNewGame(); }
+
+    static Bytes Save(const UserData& store) {
+        ByteArrayOutputStream out;
+        store.Serialize(out);
+        return out.ToByteArray();
+    }
+
+    static UserData Load(const Bytes& bytes) {
+        ByteArrayInputStream in(bytes);
+        UserData store;
+        store.Deserialize(in);
+        store.DeserializeFinal();
+        return store;
+    }
+
+    std::vector<int> RunReport(int month) {
+        app.save_->ints[SAVEI_MONTH] = month;
+        user.monthEnd_.Start_endMonth(ENDMONTHSTATE_FADEIN);
+        std::vector<int> pages;
+        while (const int page = user.paramI_[PARAMI_ENDMONTH_STATE]) {
+            if (pages.empty() || pages.back() != page) pages.push_back(page);
+            user.monthEnd_.Update_endMonth();
+        }
+        return pages;
+    }
+
+    AppData& app = AppData::GetInstance();
+    UserData& user = UserData::GetInstance();
+};
+
+TEST_F(StoreTest, TheSaveBlockReadsBackAsItWasWritten) {
+    RunReport(2);
+    user.Update_testLogMonth();
+    user.RegistDParam();
+    user.speedUp_.Add_speedUpMode(3);
+    user.timeBar_.Proc_pripareGameEvent_timeBar();
+    user.friendBonus_.Regist_friendBonus(FRIENDBONUSTYPE_BEFRIEND, 1, 2, 3, 4, 5);
+    Vector<Ref<Human>>& line = user.doors_.autoDoorOrderList_[0].humanList;
+    line = {app.humans_[0]};
+    const Bytes saved = Save(user);
+
+    const auto gone = MakeRef<Human>();
+    gone->uid_ = 999;
+    line.InsertElementAt(gone, 0);
+    EXPECT_TRUE(Save(Load(Save(user))).SameElements(saved));
+}
+
+TEST_F(StoreTest, AnUntouchedStoreHasTheBlocksFixedSize) {
+    // 657 ints, 45 shorts, 12 bools, 23 counts and an empty text.
+    EXPECT_EQ(Save(UserData()).Length(), 657 * 4 + 45 * 2 + 12 + 23 * 2 + 4);
+}
+
+TEST_F(StoreTest, ABlockThatDoesNotFitIsRefused) {
+    const auto stranger = MakeRef<GuestData>();
+    stranger->id_ = app.guestData_.Length();
+    const std::vector<std::function<void(UserData&)>> damages = {
+        [](UserData& store) { store.nowRank_ = 6; },
+        [](UserData& store) { store.paramI_[PARAMI_ENDMONTH_STATE] = 10; },
+        [](UserData& store) { store.doors_.autoDoorOrderList_[0].direct = 4; },
+        [](UserData& store) { store.timeBar_.Add_timeBarAry({.dataId = 999}); },
+        [&](UserData& store) { store.employClerkDataList_.AddElement(stranger); },
+    };
+    for (const auto& damage : damages) {
+        UserData store = user;
+        damage(store);
+        EXPECT_THROW(Load(Save(store)), Exception) << &damage - damages.data();
+    }
+    const Bytes saved = Save(user);
+    EXPECT_THROW(Load(saved.Slice(0, saved.Length() - 1)), Exception);
+    saved[1] = UserData::PARAMI_MAX + 1;
+    EXPECT_THROW(Load(saved), Exception);
+}
+
+TEST_F(StoreTest, CarryOverRestoresLevelsAndCornersWithoutNewMarks) {
+    const Ref<GuestData> guest = GetFoundGuests()[0];
+    const Ref<SpCornerData> corner = app.spCornerData_[1];
+    guest->gameLv_ = 42;
+    corner->ChangeState(BaseData::STATE_FINDED);
+    user.AddBattleExp(700);
+    user.SetContinueGameData();
+
+    guest->NewGame();
+    corner->NewGame();
+    user.SetTmCharaEva(0);
+    user.ReflectContinueGameData();
+    EXPECT_EQ(guest->gameLv_, 42);
+    EXPECT_TRUE(IsFound(*corner) && !corner->new_);
+    EXPECT_EQ(user.GetTmCharaEva(), 700);
+}
+
+TEST_F(StoreTest, TheGaugeCountsARiseUpAndShowsAFallAtOnce) {
+    const int& shown = user.paramI_[PARAMI_POPULARALL_DISPVALUE];
+    const auto step = [&](int steps) {
+        while (steps-- > 0) user.Update_popularAllAnime();
+    };
+    EXPECT_EQ(shown, INIT_STOREPULAR);
+    user.Add_storePopularCommon(9);
+    step(20);
+    EXPECT_EQ(shown, INIT_STOREPULAR);
+    step(20);
+    EXPECT_EQ(shown, INIT_STOREPULAR + 9);
+    user.Add_storePopularCommon(-5);
+    step(1);
+    EXPECT_EQ(shown, INIT_STOREPULAR + 4);
+}
+
+TEST_F(StoreTest, FurtherCopiesOfAGameAreWorthLess) {
+    const auto game = SelectRows(app.gameData_, [&](const GameData& row) {
+        return row.playHow_ == GameData::PLAYHOW_GAMEPLAY && row.GetPopular() > 3 && row.Get_inStore_buildNum() == 0;
+    })[0];
+    for (const int penalty : {0, 1, 2, 2, 3}) {
+        const int before = user.Get_storePopular();
+        const auto machine = MakeRef<GameMachine>();
+        machine->Init(game, {0, 0});
+        machine->state_ = GameMachine::STATE_NORMAL;
+        user.gameMachineList_.AddElement(machine);
+        EXPECT_EQ(user.Get_storePopular() - before, machine->GetPopular() - penalty);
+    }
+}
+
+TEST_F(StoreTest, TheLastBonusComesAgainAtEveryNewHundred) {
+    for (const auto& bonus : app.popularBonusData_) bonus->state_ = BaseData::STATE_FINDED;
+    user.paramI_[PARAMI_POPULARBONUS_LASTVALUE] = 9850;
+    for (const int popular : {9899, 9900, 9950, 10000, 9900}) user.Check_storePopularEvent(popular);
+    EXPECT_EQ(app.eventNum_[EVENT_TOWNPOPULAR100], 2);
+    EXPECT_EQ(app.eventNum_[EVENT_INIT_POPULAR10000], 1);
+}
+
+TEST_F(StoreTest, ADoorStaysOpenAfterTheLastPersonUnlessTheStoreCloses) {
+    const AutoDoor& door = user.doors_.autoDoorList_[0];
+    const auto step = [&](int steps, bool clerkNear) {
+        for (const Ref<Human>& human : app.humans_) human->address_ = clerkNear ? Point(door.x, door.y) : Point(0, 0);
+        while (steps-- > 0) user.doors_.Update_autoDoor();
+        return door.doorCnt;
+    };
+    user.Change_storeOpenState(STORE_OPENSTATE_OPEN);
+    EXPECT_EQ(step(AUTODOOR_OPENTIME, true), 0);
+    EXPECT_EQ(step(AUTODOOR_OPENWAIT, false), 0);
+    EXPECT_EQ(step(3, false), 3);
+    EXPECT_EQ(step(3, true), 0);
+    user.Change_storeOpenState(STORE_OPENSTATE_CLOSE);
+    EXPECT_EQ(step(AUTODOOR_OPENTIME, true), AUTODOOR_OPENTIME);
+}
+
+TEST_F(StoreTest, AFullFloorGetsOnlyPassersByAndAMissingClerkComesFirst) {
+    const int clerks = user.employClerkDataList_.Size();
+    app.humans_.Clear();
+    for (int decision = 0; decision < 500; ++decision) {
+        user.appear_rate_ = 0;
+        user.Update_appear();
+    }
+    ASSERT_EQ(app.humans_.Size(), clerks + user.Get_appearMax(user.Get_appearEva()) + 20);
+    EXPECT_TRUE(app.humans_[clerks - 1]->Is_charaType_clerk());
+    EXPECT_TRUE(app.humans_[clerks]->Is_charaType_guest());
+    EXPECT_TRUE(app.humans_.LastElement()->Is_charaType_passer());
+}
+
+TEST_F(StoreTest, APriceThatCannotBePaidChangesNothing) {
+    app.save_->lngs[SAVEL_MONEY] = -50;
+    EXPECT_TRUE(user.CheckPay_costType_value(COSTTYPE_MONEY, 0, true, true, RECORD_ID_SHOP));
+    EXPECT_FALSE(user.CheckPay_costType_value(COSTTYPE_MONEY, 1, false, true, RECORD_ID_SHOP));
+    EXPECT_FALSE(app.CheckAlreadyEvent(EVENT_NONE_MONEY));
+    EXPECT_EQ(app.GetMoney(), -50);
+
+    user.researchPoint_ = {0, 10};
+    EXPECT_FALSE(user.CheckPay_costType_value(COSTTYPE_RP_HEART, 11, true, true, RECORD_ID_SHOP));
+    EXPECT_TRUE(app.CheckAlreadyEvent(EVENT_NONE_HEART));
+    EXPECT_TRUE(user.CheckPay_costType_value(COSTTYPE_RP_HEART, 4, true, true, RECORD_ID_SHOP));
+    EXPECT_EQ(user.Get_researchPoint(RESEARCHPOINT_HEART), 6);
+}
+
+TEST_F(StoreTest, TheReportShowsThePagesThatApply) {
+    std::vector pages = {ENDMONTHSTATE_FADEIN, ENDMONTHSTATE_INCOME, ENDMONTHSTATE_CUSTOMERNUM, ENDMONTHSTATE_POPULAR5};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(RunReport(2), pages);
+    EXPECT_EQ(user.monthEnd_.endMonthIncomeRecordList_.Size(), 6);
+    EXPECT_FALSE(ChExistPopup(PUPID_YEARAWARDS));
+
+    user.OnEventFlg(EVENTFLG_MENU_RIVAL);
+    pages.insert(pages.end(), {ENDMONTHSTATE_RIVAL3, ENDMONTHSTATE_SEASON});
+    EXPECT_EQ(RunReport(10), pages);
+    EXPECT_TRUE(ChExistPopup(PUPID_YEARAWARDS));
+}
+
+TEST_F(StoreTest, APlanWithoutPreparationOrEffectStillLeavesTheTimeBar) {
+    const Ref<ActivityData> plan = app.activityData_[0];
+    plan->state_ = BaseData::STATE_FINDED;
+    plan->pripareHour_ = 0;
+    plan->effect_[ActivityData::EFFECTIDX_ROOT] = ActivityData::EFFECTROOT_ELSE;
+    plan->ChangeActState(ActivityData::ACTSTATE_PRIPARE);
+    user.timeBar_.Add_timeBarAry({.dataId = plan->id_});
+    for (int minute = 0; minute < 3; ++minute) user.timeBar_.Update_businessAction(1);
+    EXPECT_EQ(plan->paramI_[ActivityData::PARAMI_ACTSTATE], ActivityData::ACTSTATE_FINISH);
+    EXPECT_TRUE(user.timeBar_.timeBarList_.IsEmpty());
+}
+
+TEST_F(StoreTest, OnlyTheLastOfTwoBoomsIsAnnounced) {
+    TimeBar& bar = user.timeBar_;
+    bar.Proc_startStorePopularUp_timeBar(TIMEBAR_STOREPOPULARUP_TYPE_POPULAR);
+    bar.Update_businessAction(40);
+    bar.Proc_startStorePopularUp_timeBar(TIMEBAR_STOREPOPULARUP_TYPE_RANKUP);
+    bar.Update_businessAction(TIMEBAR_STOREPOPULARUP_TIME - 1);
+    EXPECT_EQ(bar.timeBarList_.Size(), 1);
+    EXPECT_FALSE(ChExistPopup(PUPID_FINISH_BOOM));
+    bar.Update_businessAction(1);
+    EXPECT_FALSE(user.Is_boom());
+    EXPECT_TRUE(ChExistPopup(PUPID_FINISH_BOOM));
+}
+
+TEST_F(StoreTest, TwoRivalsHoldOneCupAMonthAndTheOtherCarriesTheBonus) {
+    const auto rivals = SelectRows(app.rivalData_, [](const RivalData& row) { return !row.Is_userStoreData(); });
+    for (int i = 0; i < rivals.Size(); ++i) rivals[i]->state_ = i < 2 ? BaseData::STATE_FINDED : BaseData::STATE_UNFINDED;
+    for (int month = 0; month < 12; ++month) {
+        user.Proc_progressMonth_rivalTournament();
+        user.Proc_progressMonth_rivalSetBonusItem();
+        EXPECT_NE(rivals[0]->Is_tournamentHold(), rivals[1]->Is_tournamentHold());
+        EXPECT_EQ(rivals[0]->Get_bonusItemData() == nullptr, rivals[0]->Is_tournamentHold());
+    }
+}
+
+}  // namespace
+}  // namespace brix::game

@@ -1,6 +1,7 @@
 // The rules of the store that need no running game.
 #include <gtest/gtest.h>
 
+#include "game/state/color_frame.h"
 #include "game/state/user_data.h"
 
 namespace brix::game {
@@ -88,6 +89,12 @@ TEST(BottomBar, StretchesWithTheViewButNeverShrinks) {
     };
     EXPECT_EQ(widths(200), (Table{111, 78, 51}));
     EXPECT_EQ(widths(300), (Table{140, 97, 63}));
+}
+
+TEST(ColorFrame, WalksRoundTheCornersAndStartsAgain) {
+    for (const auto& [n, at] : {std::pair{6, Point(10, 0)}, {11, {10, 5}}, {21, {0, 5}}, {26, {0, 0}}}) {
+        EXPECT_EQ(GetPoint(0, 0, n, 10, 5), at) << n;
+    }
 }
 
 }  // namespace

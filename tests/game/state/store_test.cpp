@@ -71,8 +71,8 @@ TEST_F(StoreTest, TheSaveBlockReadsBackAsItWasWritten) {
 }
 
 TEST_F(StoreTest, AnUntouchedStoreHasTheBlocksFixedSize) {
-    // 657 ints, 45 shorts, 12 bools, 23 counts and an empty text.
-    EXPECT_EQ(Save(UserData()).Length(), 657 * 4 + 45 * 2 + 12 + 23 * 2 + 4);
+    // 650 ints, 45 shorts, 12 bools, 25 counts and an empty text.
+    EXPECT_EQ(Save(UserData()).Length(), 650 * 4 + 45 * 2 + 12 + 25 * 2 + 4);
 }
 
 TEST_F(StoreTest, ABlockThatDoesNotFitIsRefused) {
@@ -233,7 +233,8 @@ TEST_F(StoreTest, OnlyTheLastOfTwoBoomsIsAnnounced) {
 
 TEST_F(StoreTest, TwoRivalsHoldOneCupAMonthAndTheOtherCarriesTheBonus) {
     const auto rivals = SelectRows(app.rivalData_, [](const RivalData& row) { return !row.Is_userStoreData(); });
-    for (int i = 0; i < rivals.Size(); ++i) rivals[i]->state_ = i < 2 ? BaseData::STATE_FINDED : BaseData::STATE_UNFINDED;
+    for (int i = 0; i < rivals.Size(); ++i)
+        rivals[i]->state_ = i < 2 ? BaseData::STATE_FINDED : BaseData::STATE_UNFINDED;
     for (int month = 0; month < 12; ++month) {
         user.Proc_progressMonth_rivalTournament();
         user.Proc_progressMonth_rivalSetBonusItem();

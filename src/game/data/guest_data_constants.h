@@ -13,6 +13,7 @@ struct GuestDataConstants {
                          FLAG_HERO2 = 32, FLAG_PASSER_OK = 64;
     static constexpr int STATE_DISMISSAL = 2;
     static constexpr int GENDER_MALE = 0, GENDER_WOMAN = 1;
+    static constexpr Table GENDER_STR = {"男", "女"};
     static constexpr int CHARATYPE_GUEST = 0, CHARATYPE_CLERK = 1, CHARATYPE_PASSER = 2;
     static constexpr int W_GOSELECT_GAME_DIFFICULT = 0, W_GOSELECT_GAME_ATTRACT = 1, W_GOSELECT_GENERATION = 2,
                          W_GOSELECT_GENDER = 3, W_GOSELECT_MAX = 4;

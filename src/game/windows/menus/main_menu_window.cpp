@@ -8,6 +8,7 @@
 #include "game/app/soft_label.h"
 #include "game/data/activity_data.h"
 #include "game/data/item_data.h"
+#include "game/screens/rank_form.h"
 #include "game/state/user_data.h"
 #include "game/windows/store/service_list.h"
 #include "game/windows/sub_form.h"
@@ -20,7 +21,6 @@ namespace brix::game {
 namespace {
 
 constexpr int kNone = -1;
-constexpr const char* kOffline = "オフラインでは<br>利用できません";
 
 struct Entry {
     MenuId category;
@@ -67,7 +67,7 @@ constexpr Entry kEntries[] = {
 void OpenWindow(SubForm& menu, const Entry& entry) {
     AppData& app = AppData::GetInstance();
     UserData::GetInstance().OffEventFlg(entry.newFlag);
-    if (entry.introduction != kNone && !app.CheckAlreadyEvent(entry.introduction)) app.ExecEvent(entry.introduction);
+    if (entry.introduction != kNone) app.ExecEventOnce(entry.introduction);
 
     const Ref<SubForm> opened = menu.Open(entry.opens);
     if (entry.id == MENU_GAMEMACHINE_HIGHSCORE) {
@@ -80,7 +80,7 @@ void OpenWindow(SubForm& menu, const Entry& entry) {
 
 void OpenEntry(SubForm& menu, MenuId id) {
     if (id == MENU_EXIT) return menu.AskYesNo("ゲームを終了します");
-    if (id == MENU_RANKING) menu.Push(LT(kOffline));
+    if (id == MENU_RANKING) menu.Push(MakeRef<RankForm>());
     for (const Entry& entry : kEntries) {
         if (entry.id == id && entry.opens != kNone) OpenWindow(menu, entry);
     }
@@ -188,7 +188,7 @@ void MainMenuWindow::UpdateSoftKeys(SubForm& window) {
         OpenEntry(window, MENU_SAVE);
     } else if (IsPushSoftLabel(SOFT_SITE)) {
         if (Config::URL_SITE.IsNullOrEmpty()) {
-            window.Push(LT(kOffline));
+            window.Push(LT("オフラインでは<br>利用できません"));
         } else {
             Canvas::OpenBrowser(Config::URL_SITE);
         }

@@ -32,7 +32,6 @@ namespace brix::game {
 namespace {
 
 constexpr Table kLabels = {"お店の名前", "店長の名前", "性別", "ﾕﾆﾌｫｰﾑ"};
-constexpr Table GENDER_STR = {"男", "女"};
 constexpr Table kEntryY = {107, 129, 154, 183};
 constexpr int kFieldX = 114;
 constexpr int kFieldWidth = 100;
@@ -227,7 +226,7 @@ void NewGameWindow::DrawEntry(const SubForm& window, Graphics& g, int entry) con
 void NewGameWindow::DrawFace(const SubForm& window, Graphics& g, int noteX, int y) const {
     constexpr int kFacesPerGender = GuestData::INIT_SELECT_FACEDATA.Length() / 2;
     const int gender = GuestData::INIT_SELECT_FACEDATA[faceIndex_].gender;
-    const String code = Concat(LT(GENDER_STR[gender]), '0', faceIndex_ % kFacesPerGender);
+    const String code = Concat(LT(GuestData::GENDER_STR[gender]), '0', faceIndex_ % kFacesPerGender);
     DrawString_colorAndFontSize(g, code, En() ? noteX - 11 : noteX, En() ? y + 1 : y,
                                 gender == GuestData::GENDER_MALE ? SC_WINDOW_BLACK : SC_WINDOW_RED,
                                 EnglishFontSize(g, 9), Graphics::ANCHOR_LEFT);

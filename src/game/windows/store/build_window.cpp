@@ -84,8 +84,7 @@ int BuildWindow::GetChosenEntry(const SubForm& window) {
 }
 
 void BuildWindow::Init(SubForm& /*window*/) {
-    AppData& app = AppData::GetInstance();
-    if (!app.CheckAlreadyEvent(EVENT_INIT_BUILD_WINDOW)) app.ExecEvent(EVENT_INIT_BUILD_WINDOW);
+    AppData::GetInstance().ExecEventOnce(EVENT_INIT_BUILD_WINDOW);
     CreateBuldList();
 }
 

@@ -162,7 +162,7 @@ bool GameForm::Update() {
 bool GameForm::TakeDialogAnswer() {
     const Ref<SubForm> dialog = std::exchange(dialog_, nullptr);
     if (!dialog || dialog->dialogId_ != DLGID_TEST_SPEEDUP || dialog->result_ != DIALOG_YES) return false;
-    ExecEventOnce(EVENT_INIT_BUY_SPEEDUPMODE, SpeedUpOffer());
+    App().ExecEventOnce(EVENT_INIT_BUY_SPEEDUPMODE, SpeedUpOffer());
     return true;
 }
 
@@ -297,9 +297,9 @@ GameForm::Step GameForm::SelectMachine(const Ref<GameMachine>& machine) {
     if (!TheCamera().subTenant_touchOk_) return Step::Continue;
 
     if (game->playHow_ != GameData::PLAYHOW_UFO) {
-        ExecEventOnce(EVENT_INIT_WIN_SETUP);
+        App().ExecEventOnce(EVENT_INIT_WIN_SETUP);
     } else if (machine->IsCreanGameLackPrize()) {
-        ExecEventOnce(EVENT_INIT_WIN_TENANTINFO_PRIZE0, game->name_);
+        App().ExecEventOnce(EVENT_INIT_WIN_TENANTINFO_PRIZE0, game->name_);
     }
     const auto window = MakeRef<SubForm>(TYPE_TENANT_INFO_NEWVER);
     window->gameMachine_ = machine;
@@ -313,7 +313,7 @@ void GameForm::PressSpeedUp() {
     App().PlaySe(RESSOUND_SND_06DECIDE);
     if (Store().speedUp_.Get_speedUpModeNum() != 0) return Store().speedUp_.Proc_touchButton_speedUp();
 
-    if (!ExecEventOnce(EVENT_INIT_SELL_SPEEDUPMODE, SpeedUpOffer())) {
+    if (!App().ExecEventOnce(EVENT_INIT_SELL_SPEEDUPMODE, SpeedUpOffer())) {
         App().ExecEvent(EVENT_SELL_SPEEDUPMODE, ItemData::Get_gameSpeedUpItemName());
     }
     dialog_ = MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT2);
@@ -344,7 +344,7 @@ GameForm::Step GameForm::ChasePerson() {
     if (!GlideTo(person->screen_pos_)) return Step::Continue;
 
     ChangeState(STATE_MAIN);
-    if (person->IsAura()) ExecEventOnce(EVENT_INIT_AURA2);
+    if (person->IsAura()) App().ExecEventOnce(EVENT_INIT_AURA2);
     if (std::exchange(Store().paramI_[PARAMI_GUEST_FORCUS_ID], 0) == kFocusOnFirstGuest) {
         App().ExecEvent(EVENT_INIT_GUEST2, nullptr, nullptr, SPEAKER_GUEST, person->Get_guestData()->id_, -1);
         App().ExecEvent(EVENT_INIT_GUEST3);
@@ -366,7 +366,7 @@ GameForm::Step GameForm::ChaseMachine() {
 void GameForm::FinishExtension() {
     ChangeState(STATE_MAIN);
     App().ExecEvent(EVENT_ACTIVITY_EXTENDCONST_FINISH);
-    ExecEventOnce(EVENT_INIT_EXTEND_GET_MOVETENANT);
+    App().ExecEventOnce(EVENT_INIT_EXTEND_GET_MOVETENANT);
     Update_isNotRoute();
 }
 

@@ -73,7 +73,7 @@ void OpenStore() {
 }
 
 void AnnounceClosing() {
-    ExecEventOnce(EVENT_INIT_STORE_CLOSE);
+    App().ExecEventOnce(EVENT_INIT_STORE_CLOSE);
     App().PlaySe(RESSOUND_SND_SE_STORE_CLOSE);
     AddPopupMessage(PUPID_STORE_CLOSE, "");
     for (const Ref<RivalData>& rival : App().rivalData_) rival->Proc_updateMonth_storeClose();
@@ -91,7 +91,7 @@ void ShowChallengeResult(GameForm& form) {
 
 void ShowYearAwards(GameForm& form) {
     if (App().GetMonth() != MONTHS_PER_YEAR - 1) return;
-    if (!ExecEventOnce(EVENT_INIT_START_YEARAWARDS)) App().ExecEvent(EVENT_START_YEARAWARDS);
+    if (!App().ExecEventOnce(EVENT_INIT_START_YEARAWARDS)) App().ExecEvent(EVENT_START_YEARAWARDS);
     form.Push(MakeRef<SubForm>(TYPE_YEAR_AWARDS));
 }
 
@@ -122,7 +122,7 @@ Ref<Human> FindFarthestClerk(Point tile) {
 int GameForm::Proc_hourUpdate(int addTime) {
     const int before = CalendarMinute();
     const int after = CalendarMinute(addTime);
-    if (Is_timeJudge(TIMEJUDGE_SELECTABLE_PLAY_JUST)) ExecEventOnce(EVENT_INIT_GUEST_RETURN);
+    if (Is_timeJudge(TIMEJUDGE_SELECTABLE_PLAY_JUST)) App().ExecEventOnce(EVENT_INIT_GUEST_RETURN);
 
     switch (HourReached(before, after)) {
         case kFirstArrivalHour: Store().appear_rate_ = 0; break;

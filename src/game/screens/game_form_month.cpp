@@ -40,7 +40,7 @@ struct Milestone {
 
 void Celebrate(int value, std::initializer_list<Milestone> milestones) {
     for (const Milestone& milestone : milestones) {
-        if (value >= milestone.value) ExecEventOnce(milestone.event);
+        if (value >= milestone.value) App().ExecEventOnce(milestone.event);
     }
 }
 
@@ -183,7 +183,7 @@ void GameForm::ChActLvUp() {
     });
     if (bringsGuests) {
         for (int level = rewarded + 1; level <= reached; ++level) IntroduceGuests(level);
-        ExecEventOnce(EVENT_NEWS_NEW_GUEST);
+        App().ExecEventOnce(EVENT_NEWS_NEW_GUEST);
     } else {
         App().ExecEvent(EVENT_ACTIVITYLVUP_GUESTNONE);
         const auto reward = MakeRef<SubForm>(TYPE_GET_OBJ_FROM_AWARD);

@@ -33,13 +33,6 @@ inline bool Pressed(int key) {
     return Canvas::GetInstance().CheckKeyPulse(key);
 }
 
-// True when it ran now.
-inline bool ExecEventOnce(int event, const String& args = nullptr) {
-    if (App().CheckAlreadyEvent(event)) return false;
-    App().ExecEvent(event, args);
-    return true;
-}
-
 // The minute of the displayed day that the calendar shows `ahead` clock units from now.
 int CalendarMinute(int ahead = 0);
 

@@ -1,0 +1,219 @@
+#include "framework/services/velto_base.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <mutex>
+
+#include "framework/app/config.h"
+#include "framework/base/url_encoder.h"
+#include "framework/io/base64.h"
+#include "framework/io/encrypter.h"
+#include "framework/io/stream_util.h"
+#include "support/bytes.h"
+#include "support/headless_engine.h"
+#include "support/loopback_server.h"
+
+namespace brix::test {
+namespace {
+
+constexpr int VERSION = 122;
+constexpr int SYSTEM_FLAG = 1 << 2;
+constexpr int GAME_FLAG = 1 << 20;
+
+class Service final : public VeltoBase {
+public:
+    Service() { Register(); }
+
+    void Save() override { saves.push_back(Write()); }
+    void SaveAll() override { Save(); }
+
+    std::vector<Bytes> saves;
+    std::function<void()> onStart;
+    bool addsStep = false;
+
+private:
+    using VeltoBase::OnStart;
+    void OnInit() override {
+        if (addsStep) AddStartProcess("extra");
+    }
+    void OnStart() override {
+        if (onStart) onStart();
+    }
+};
+
+class OfflineServiceTest : public testing::Test {
+protected:
+    OfflineServiceTest() { VeltoBase::SetOfflineMode(true); }
+
+    static void Init(Service& service, const Bytes& record = nullptr) {
+        service.Init(VERSION, "", "", record, VeltoBase::NETLEVEL_LOW);
+    }
+
+    HeadlessEngine engine;
+};
+
+TEST_F(OfflineServiceTest, FirstBootSavesOneCompleteRecord) {
+    Service service;
+    EXPECT_EQ(service.Write().Length(), 0);
+    Init(service);
+
+    ASSERT_EQ(service.saves.size(), 1u);
+    EXPECT_EQ(ToHex(service.saves[0]), Hex("01 00000000 00000000 FF 00000001 0000000000000000 00000000 0000000000000000"
+                                           "02 0000000A 66697273745F626F6F74 0000000000000001"
+                                           "   00000004 626F6F74 0000000000000001"
+                                           "00 00000000"));
+}
+
+TEST_F(OfflineServiceTest, RecordsKeepWhatBelongsToThem) {
+    Service first;
+    Init(first);
+    first.On(SYSTEM_FLAG | GAME_FLAG);
+    VeltoBase::ConnectAsync("http://example.invalid/log.php", BytesOf("body"));
+
+    Service second;
+    Init(second, first.Write());
+    EXPECT_EQ(second.GetStartCount(), 2);
+    EXPECT_EQ(second.GetAsyncConnectNum(), 1);
+    EXPECT_TRUE(second.Check(SYSTEM_FLAG));
+    EXPECT_FALSE(second.Check(GAME_FLAG));
+
+    second.LoadGame(first.WriteGame());
+    EXPECT_TRUE(second.Check(SYSTEM_FLAG) && second.Check(GAME_FLAG));
+    second.NewGame(false);
+    EXPECT_TRUE(second.Check(SYSTEM_FLAG) && !second.Check(GAME_FLAG));
+}
+
+TEST_F(OfflineServiceTest, ResetDiscardsTheRecordOnce) {
+    Service first;
+    Init(first);
+    VeltoBase::Reset();
+    for (const int expectedStarts : {1, 2}) {
+        Service next;
+        Init(next, first.Write());
+        EXPECT_EQ(next.GetStartCount(), expectedStarts);
+    }
+}
+
+TEST_F(OfflineServiceTest, StartResumesAtTheStepThatFailed) {
+    Service service;
+    service.addsStep = true;
+    EXPECT_THROW(service.Start(), Exception);
+    Init(service);
+
+    service.onStart = [] { throw IOException("no"); };
+    EXPECT_THROW(service.Start(), IOException);
+    EXPECT_TRUE(service.IsLogin());
+    EXPECT_FALSE(service.IsStart());
+    EXPECT_EQ(service.GetStartProgress(), 50);
+
+    service.onStart = nullptr;
+    const std::size_t saves = service.saves.size();
+    service.Start();
+    EXPECT_TRUE(service.IsStart());
+    EXPECT_EQ(service.GetStartProgress(), 100);
+    EXPECT_EQ(service.saves.size(), saves) << "logged in again";
+}
+
+TEST_F(OfflineServiceTest, AnEmptyHostNeverBecomesAnAddress) {
+    Service service;
+    Init(service);
+    EXPECT_EQ(service.MakeUrl("login.php"), "");
+    EXPECT_THROW(VeltoBase::Connect("login.php"), ConnectionException);
+}
+
+class OnlineServiceTest : public testing::Test {
+protected:
+    OnlineServiceTest() {
+        Config::INTERNET = true;
+        Config::HTTPS = false;
+        replies["login.php"] = "OK 123\n1700000000000\n42\n77\n5\n\n12,0x1F,abc";
+    }
+
+    void Boot() {
+        service.Init(VERSION, "", server.Url(""), nullptr, VeltoBase::NETLEVEL_LOW);
+        service.Start();
+    }
+
+    void Answer(const httplib::Request& request, httplib::Response& response) {
+        const std::scoped_lock lock(mutex);
+        const std::string script = request.path.substr(request.path.rfind('/') + 1);
+        const Bytes query = Base64::Decode(String(request.get_param_value("_1")));
+        Encrypter::Decode(query, StringEx::GetBytes(Config::endpoints.queryKey));
+        queries[script] = URLEncoder::Decode(TextOf(query)).ToUtf8();
+        calls.push_back(script);
+        response.body = replies.contains(script) ? replies[script] : "OK";
+    }
+
+    std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
+
+    HeadlessEngine engine;
+    Service service;
+    std::mutex mutex;
+    std::map<std::string, std::string> replies;
+    std::map<std::string, std::string> queries;
+    std::vector<std::string> calls;
+    LoopbackServer server{[this](const auto& request, auto& response) { Answer(request, response); }};
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(OnlineServiceTest, LogsInAndUploadsItsCountersOnce) {
+    Boot();
+    EXPECT_EQ(TakeCalls(), (Calls{"login.php", "counter.php"}));
+    EXPECT_TRUE(queries["counter.php"].starts_with("values=first_boot+1,boot+1&")) << queries["counter.php"];
+    EXPECT_NE(queries["counter.php"].find("&ver=122&userid=42"), std::string::npos);
+    EXPECT_EQ(service.GetLatestVersion(), 123);
+    EXPECT_EQ(service.GetFriendIdInt(), 77);
+    EXPECT_EQ((std::vector{service.GetArgumentInt(0), service.GetArgumentInt(1), service.GetArgumentInt(2),
+                           service.GetArgumentInt(3)}),
+              (std::vector{12, 31, 0, 0}));
+
+    VeltoBase::Connect(nullptr);
+    EXPECT_EQ(TakeCalls(), Calls{});
+}
+
+TEST_F(OnlineServiceTest, AMalformedLoginIsToleratedAndForgotten) {
+    replies["login.php"] = "OK 999\n1700000000000\n42";
+    Boot();
+    EXPECT_TRUE(service.IsStart());
+    EXPECT_FALSE(service.IsLogin());
+    EXPECT_EQ(service.GetLatestVersion(), VERSION);
+    EXPECT_EQ(service.GetUserIdInt(), -1);
+}
+
+TEST_F(OnlineServiceTest, AFailedDeferredRequestGoesToTheBackUntilItsAttemptsRunOut) {
+    Boot();
+    TakeCalls();
+    for (const char* script : {"a.php", "b.php", "c.php"}) VeltoBase::ConnectAsync(script, nullptr);
+    const auto run = [this](const char* reply) {
+        replies["b.php"] = reply;
+        service.ExecuteConnectTask();
+        return TakeCalls();
+    };
+
+    EXPECT_EQ(run("NG 1"), (Calls{"a.php", "b.php"}));
+    EXPECT_EQ(run("NG 2"), (Calls{"c.php", "b.php"})) << "maintenance costs no attempt";
+    EXPECT_EQ(run("NG 1"), Calls{"b.php"});
+    EXPECT_EQ(service.GetAsyncConnectNum(), 0);
+}
+
+TEST(AppListTest, ReadsColumnsByTheirHeader) {
+    const auto payload = [](const char* text) {
+        ByteArrayOutputStream out;
+        StreamUtil::WriteInt(out, 20240115);
+        StreamUtil::WriteString(out, text);
+        return out.ToByteArray();
+    };
+    const AppList::Payload list = AppList::Parse(payload("12,49,0,1\n-5,x,7, JA \n-1,y,8,"));
+    ASSERT_EQ(list.games.Size(), 2);
+    EXPECT_EQ(list.games[0].Pid, 7);
+    EXPECT_EQ(list.games[0].Language, "ja");
+    EXPECT_TRUE(list.games[0].IsReleaseAndroid());
+    EXPECT_FALSE(list.games[0].IsReleaseIOS() || list.games[1].IsReleaseAndroid());
+
+    for (const char* malformed : {"50\n1", "0,1\n7", "0\nseven"}) EXPECT_THROW(AppList::Parse(payload(malformed)), Exception);
+}
+
+}  // namespace
+}  // namespace brix::test

@@ -40,7 +40,7 @@ inline std::string Hex(const std::string& spaced) {
 
 template <class T>
 std::vector<T> ElementsOf(const Array<T>& array) {
-    return {array.begin(), array.end()};
+    return std::vector<T>(array.begin(), array.end());
 }
 
 }  // namespace brix::test

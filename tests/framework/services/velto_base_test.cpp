@@ -140,7 +140,7 @@ protected:
         const std::string script = request.path.substr(request.path.rfind('/') + 1);
         const Bytes query = Base64::Decode(String(request.get_param_value("_1")));
         Encrypter::Decode(query, StringEx::GetBytes(Config::endpoints.queryKey));
-        queries[script] = URLEncoder::Decode(TextOf(query)).ToUtf8();
+        queries[script] = URLDecoder::Decode(TextOf(query)).ToUtf8();
         calls.push_back(script);
         response.body = replies.contains(script) ? replies[script] : "OK";
     }

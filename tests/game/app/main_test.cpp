@@ -1,0 +1,100 @@
+// The application's frame, with the real game: errors, the jingle, and the windows that scripts open.
+#include "game/app/main.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/prompts.h"
+#include "framework/base/exceptions.h"
+#include "framework/media/resource_manager.h"
+#include "framework/media/sound_player.h"
+#include "game/app/app_data.h"
+#include "game/app/form_id.h"
+#include "game/app/form_manager.h"
+#include "game/data/event_data.h"
+#include "game/windows/reward_kind.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/window_kind.h"
+#include "ids/sound.h"
+#include "support/game_test.h"
+
+namespace brix::game {
+namespace {
+
+class FailsOnce final : public FormBase {
+public:
+    FailsOnce() : FormBase(FORMID_TEST) {}
+
+    bool Update() override {
+        if (!std::exchange(failed, true)) throw InvalidOperationException("jammed");
+        return true;
+    }
+
+    bool failed = false;
+};
+
+class MainTest : public test::GameTest {
+protected:
+    void FailAFrame() {
+        const auto form = MakeRef<FailsOnce>();
+        app.Push(form);
+        driver.StepUntil([&] { return form->failed; }, 10);
+        driver.Step(10);
+    }
+
+    AppData& app = AppData::GetInstance();
+};
+
+TEST_F(MainTest, AnErrorDuringPlayIsLoggedAndPlayGoesOn) {
+    StartNewGame();
+    app.sysSave_->strs[SYSSAVES_ERROR] = String(u'x', 10'240);
+    FailAFrame();
+
+    EXPECT_EQ(engine::Prompts::Get().GetScript().dialogs.size(), 1u);
+    EXPECT_TRUE(driver.IsRunning());
+    ASSERT_TRUE(app.LoadSystem());
+    const String log = app.sysSave_->strs[SYSSAVES_ERROR];
+    EXPECT_EQ(log.Length(), 10'240);
+    EXPECT_TRUE(log.Contains("xver122, InvalidOperationException: jammed:") && log.EndsWith("FailsOnce\n"));
+}
+
+TEST_F(MainTest, AnErrorOnTheTitleEndsTheApplication) {
+    Boot();
+    FailAFrame();
+    EXPECT_TRUE(Main::GetInstance().IsTermination());
+}
+
+TEST_F(MainTest, AJingleSilencesTheMusicUntilAWhileAfterItsEnd) {
+    Boot();
+    const auto volume = [] { return SoundPlayer::GetInstance().GetVolume(SoundPlayer::TYPE_BGM); };
+    app.PlayJingle(RESSOUND_SND_SE_YOROKOBI);
+    SoundPlayer::GetInstance().Stop(Main::GetJingle());
+    driver.Step(Main::JINGLE_WAIT);
+    EXPECT_EQ(volume(), 0);
+    driver.Step();
+    EXPECT_EQ(volume(), 153);
+}
+
+TEST_F(MainTest, ScriptLinesOpenTheirWindows) {
+    using E = EventData;
+    StartNewGame();
+    const struct {
+        ScriptLine line;
+        std::vector<int> window;  // its kind, the reward's kind and two values
+    } cases[] = {
+        {{E::SCR_MOVETENANT}, {TYPE_GET_OBJ_FROM_AWARD, ITEMGETTYPE_GAMEMACHINEMOVE, 0, 0}},
+        {{E::SCR_ASSO_PRESENT, ITEMGETTYPE_TICKET, 5}, {TYPE_GET_OBJ_FROM_AWARD, ITEMGETTYPE_TICKET, 5, 0}},
+        {{E::SCR_PRIZE_ITEM_MANY, 2, 9}, {TYPE_GET_OBJ, ITEMGETTYPE_ITEM_MULTI, 2, 9}},
+        {{E::SCR_GUEST_GF_ITEM, 2, 3}, {TYPE_GET_OBJ_FROM_CHARA, ITEMGETTYPE_ITEM, 2, 3}},
+    };
+    Ref<SubForm> window;
+    for (const auto& [line, expected] : cases) {
+        window = app.ExecuteScript(line);
+        EXPECT_EQ((std::vector{window->type_, window->getObjType_, window->getObjValue_, window->getObjValue2_}), expected);
+        EXPECT_GT(FormManager::GetInstance().GetFormIndex(window), 0);
+    }
+    EXPECT_EQ(window->itemData_, app.itemData_[2]);
+    EXPECT_EQ(window->guestData_, app.guestData_[3]);
+}
+
+}  // namespace
+}  // namespace brix::game

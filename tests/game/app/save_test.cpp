@@ -1,0 +1,146 @@
+// The two saves, with the real game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "framework/base/exceptions.h"
+#include "framework/io/record_store.h"
+#include "framework/io/storage.h"
+#include "game/app/app_data.h"
+#include "game/app/save_slot.h"
+#include "game/state/user_data.h"
+#include "ids/events.h"
+#include "support/game_test.h"
+
+namespace brix::game {
+namespace {
+
+class SaveTest : public test::GameTest {
+protected:
+    static std::string PathOf(int record) {
+        return (Storage::GetFolder(Storage::MEDIA_RECORDSTORE) + "/" + RecordStore::GetFileName(RS_SYSTEM, record)).ToUtf8();
+    }
+
+    static Bytes FileOf(int record) {
+        return Storage::Read(Storage::MEDIA_RECORDSTORE, false, RecordStore::GetFileName(RS_SYSTEM, record));
+    }
+
+    static void ReplaceFile(int record, const Bytes& data) {
+        Storage::Write(Storage::MEDIA_RECORDSTORE, false, RecordStore::GetFileName(RS_SYSTEM, record), data);
+    }
+
+    // Rewrites the first slot's game under a sound checksum.
+    static void EditGame(const std::function<void(Property&)>& edit) {
+        const Ref<Property> game = SaveSlot{}.Read();
+        edit(*game);
+        RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SAVE1, game->ToByteArray());
+    }
+
+    AppData& app = AppData::GetInstance();
+};
+
+TEST_F(SaveTest, ABusyStoreSavesToTheSameBytesAfterItsReload) {
+    StartNewGame();
+    for (int i = 0; i < 40 && app.humans_.Size() < 5; ++i) Play(50);
+    ASSERT_GE(app.humans_.Size(), 5);
+    app.delayEvents_.Add(DelayEvent(EVENT_INTRODUCTION, 1, 1000, -1, -1, "text", {1, 2}));
+    const Ref<Human> before = app.humans_[0];
+
+    app.SaveGame(false, true);
+    const Ref<Property> first = SaveSlot{}.Read();
+    const Bytes firstFile = FileOf(RSSYS_SAVE1);
+    EXPECT_NE(app.humans_[0], before);
+    app.SaveGame(false, true);
+    const Ref<Property> second = SaveSlot{}.Read();
+    for (int block = 0; block < SAVEB_END; ++block) {
+        EXPECT_TRUE(first->bins[block].SameElements(second->bins[block])) << "block " << block;
+    }
+    EXPECT_TRUE(FileOf(RSSYS_SAVE1).SameElements(firstFile));
+}
+
+TEST_F(SaveTest, AnAutoSaveStampsOnlyItsOwnSlot) {
+    Boot();
+    app.NewGame(1, "Pixel Barn");
+    app.save_->ints[SAVEI_YEAR] = 2;
+    app.save_->ints[SAVEI_MONTH] = 11;
+    app.save_->ints[SAVEI_WEEK] = 3;
+    app.save_->lngs[SAVEL_MONEY] = -7;
+    app.SaveGame(true, true);
+
+    ASSERT_TRUE(app.LoadSystem());
+    EXPECT_EQ(app.sysSave_->ints[SYSSAVEI_AUTO2_DATE], 21103);
+    EXPECT_EQ(app.sysSave_->strs[SYSSAVES_AUTO2_NAME], "Pixel Barn");
+    EXPECT_EQ(app.sysSave_->strs[SYSSAVES_AUTO2_MONEY], "-7");
+    EXPECT_EQ(app.sysSave_->ints[SYSSAVEI_SAVE2_DATE], SaveSlot::EMPTY_DATE);
+    EXPECT_GT(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_AUTO2).Length(), 0);
+    EXPECT_EQ(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SAVE2).Length(), 0);
+}
+
+TEST_F(SaveTest, ASaveFailsWhenItsSummaryCannotBeWritten) {
+    StartNewGame();
+    std::filesystem::remove(PathOf(RSSYS_SYSSAVE));
+    std::filesystem::create_directories(PathOf(RSSYS_SYSSAVE) + "/obstacle");
+    EXPECT_THROW(app.SaveGame(false, true), std::exception);
+    EXPECT_TRUE(app.save_) << "play goes on";
+}
+
+TEST_F(SaveTest, EventsAddedSinceTheSaveHaveNotRun) {
+    StartNewGame();
+    app.eventNum_.Fill(1);
+    app.SaveGame(false, true);
+    EditGame([](Property& game) { game.pros[SAVEP_EVENT_NUM]->ints = {1, 1}; });
+    app.LoadGame(0);
+    EXPECT_TRUE(app.CheckAlreadyEvent(1));
+    EXPECT_FALSE(app.CheckAlreadyEvent(2));
+}
+
+TEST_F(SaveTest, ABadSaveIsRefusedLeftAloneAndSpoilsNoOtherGame) {
+    StartNewGame();
+    const int firstClerks = UserData::GetInstance().employClerkDataList_.Size();
+    UserData::GetInstance().nowRank_ = 2;
+    app.SaveGame(false, true);
+    const Bytes sound = FileOf(RSSYS_SAVE1);
+
+    const auto resize = [](int block, int change) {
+        EditGame([=](Property& game) {
+            const Bytes resized(game.bins[block].Length() + change);
+            std::copy_n(game.bins[block].begin(), std::min(resized.Length(), game.bins[block].Length()), resized.begin());
+            game.bins[block] = resized;
+        });
+    };
+    std::vector<std::pair<std::string, std::function<void()>>> damages = {
+        {"cut", [&] { ReplaceFile(RSSYS_SAVE1, sound.Slice(0, sound.Length() / 2)); }},
+        {"one bit flipped",
+         [&] {
+             const Bytes flipped = sound.Clone();
+             flipped[flipped.Length() / 2] ^= 1;
+             ReplaceFile(RSSYS_SAVE1, flipped);
+         }},
+        {"more rows than the table", [&] { resize(SAVEB_ITEMDATA, 8); }},
+        {"more events than the table",
+         [&] { EditGame([&](Property& game) { game.pros[SAVEP_EVENT_NUM]->ints = Array<int>(app.eventData_.Length() + 1); }); }},
+    };
+    for (int block = 0; block < SAVEB_END; ++block) {
+        damages.emplace_back("short block " + std::to_string(block), [=] { resize(block, -1); });
+    }
+
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        damage();
+        const Bytes damaged = FileOf(RSSYS_SAVE1);
+        EXPECT_THROW(app.LoadGame(0), Exception);
+        EXPECT_FALSE(app.save_);
+        EXPECT_TRUE(FileOf(RSSYS_SAVE1).SameElements(damaged));
+
+        app.NewGame(1, "Fresh");
+        EXPECT_EQ(UserData::GetInstance().nowRank_, 0);
+        EXPECT_EQ(UserData::GetInstance().employClerkDataList_.Size(), firstClerks);
+        ReplaceFile(RSSYS_SAVE1, sound);
+    }
+    app.LoadGame(0);
+    EXPECT_EQ(UserData::GetInstance().nowRank_, 2);
+}
+
+}  // namespace
+}  // namespace brix::game

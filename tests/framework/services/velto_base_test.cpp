@@ -212,7 +212,8 @@ TEST(AppListTest, ReadsColumnsByTheirHeader) {
     EXPECT_TRUE(list.games[0].IsReleaseAndroid());
     EXPECT_FALSE(list.games[0].IsReleaseIOS() || list.games[1].IsReleaseAndroid());
 
-    for (const char* malformed : {"50\n1", "0,1\n7", "0\nseven"}) EXPECT_THROW(AppList::Parse(payload(malformed)), Exception);
+    for (const char* malformed : {"50\n1", "0,1\n7", "0\nseven"})
+        EXPECT_THROW(AppList::Parse(payload(malformed)), Exception);
 }
 
 }  // namespace

@@ -20,8 +20,9 @@ using test::ElementsOf;
 using Ints = std::vector<int>;
 
 TEST(LibTest, Numbers) {
-    EXPECT_EQ((Ints{Lib::GetRatio(50, 200), Lib::GetRatio(300, 200), Lib::GetRatio(0, 200), Lib::GetRatio(80, 100, 150)}),
-              (Ints{25, 100, 0, 150}));
+    EXPECT_EQ(
+        (Ints{Lib::GetRatio(50, 200), Lib::GetRatio(300, 200), Lib::GetRatio(0, 200), Lib::GetRatio(80, 100, 150)}),
+        (Ints{25, 100, 0, 150}));
     EXPECT_EQ((Ints{Lib::Pow(0, 7), Lib::Pow(-2, 7), Lib::Pow(3, 2)}), (Ints{1, 7, 8}));
     EXPECT_EQ((Ints{Lib::GetPageMax(0, 10), Lib::GetPageMax(10, 10), Lib::GetPageMax(11, 10)}), (Ints{1, 1, 2}));
     EXPECT_EQ((Ints{Lib::GetNumWidth(0), Lib::GetNumWidth(-1234), Lib::GetNumWidth(100)}), (Ints{1, 4, 3}));

@@ -89,7 +89,8 @@ TEST_F(MainTest, ScriptLinesOpenTheirWindows) {
     Ref<SubForm> window;
     for (const auto& [line, expected] : cases) {
         window = app.ExecuteScript(line);
-        EXPECT_EQ((std::vector{window->type_, window->getObjType_, window->getObjValue_, window->getObjValue2_}), expected);
+        EXPECT_EQ((std::vector{window->type_, window->getObjType_, window->getObjValue_, window->getObjValue2_}),
+                  expected);
         EXPECT_GT(FormManager::GetInstance().GetFormIndex(window), 0);
     }
     EXPECT_EQ(window->itemData_, app.itemData_[2]);

@@ -19,7 +19,8 @@ namespace {
 class SaveTest : public test::GameTest {
 protected:
     static std::string PathOf(int record) {
-        return (Storage::GetFolder(Storage::MEDIA_RECORDSTORE) + "/" + RecordStore::GetFileName(RS_SYSTEM, record)).ToUtf8();
+        return (Storage::GetFolder(Storage::MEDIA_RECORDSTORE) + "/" + RecordStore::GetFileName(RS_SYSTEM, record))
+            .ToUtf8();
     }
 
     static Bytes FileOf(int record) {
@@ -105,7 +106,8 @@ TEST_F(SaveTest, ABadSaveIsRefusedLeftAloneAndSpoilsNoOtherGame) {
     const auto resize = [](int block, int change) {
         EditGame([=](Property& game) {
             const Bytes resized(game.bins[block].Length() + change);
-            std::copy_n(game.bins[block].begin(), std::min(resized.Length(), game.bins[block].Length()), resized.begin());
+            std::copy_n(game.bins[block].begin(), std::min(resized.Length(), game.bins[block].Length()),
+                        resized.begin());
             game.bins[block] = resized;
         });
     };
@@ -119,7 +121,10 @@ TEST_F(SaveTest, ABadSaveIsRefusedLeftAloneAndSpoilsNoOtherGame) {
          }},
         {"more rows than the table", [&] { resize(SAVEB_ITEMDATA, 8); }},
         {"more events than the table",
-         [&] { EditGame([&](Property& game) { game.pros[SAVEP_EVENT_NUM]->ints = Array<int>(app.eventData_.Length() + 1); }); }},
+         [&] {
+             EditGame(
+                 [&](Property& game) { game.pros[SAVEP_EVENT_NUM]->ints = Array<int>(app.eventData_.Length() + 1); });
+         }},
     };
     for (int block = 0; block < SAVEB_END; ++block) {
         damages.emplace_back("short block " + std::to_string(block), [=] { resize(block, -1); });

@@ -89,13 +89,18 @@ TEST_F(ScriptTest, Terms) {
 }
 
 TEST_F(ScriptTest, AWaitingScriptResumesWithItsArguments) {
-    Define(2, {{E::SCR_FLAG_ON, 1}, {E::SCR_DELAY, 2}, {E::SCR_FLAG_ON, INT_MIN + 1}, {E::SCR_DELAY, 0}, {E::SCR_FLAG_OFF, 1}});
+    Define(2, {{E::SCR_FLAG_ON, 1},
+               {E::SCR_DELAY, 2},
+               {E::SCR_FLAG_ON, INT_MIN + 1},
+               {E::SCR_DELAY, 0},
+               {E::SCR_FLAG_OFF, 1}});
     const Array<int> numbers = {0, 8};
     app.ExecEvent(2, nullptr, numbers);
     numbers[1] = 16;
     EXPECT_EQ(FlagsOver(4), (std::vector{1, 9, 8, 8}));
     EXPECT_TRUE(app.delayEvents_.IsEmpty());
-    EXPECT_THROW(app.ExecuteScript(ScriptLine{E::SCR_FLAG_ON, INT_MIN + 2}, nullptr, numbers), IndexOutOfRangeException);
+    EXPECT_THROW(app.ExecuteScript(ScriptLine{E::SCR_FLAG_ON, INT_MIN + 2}, nullptr, numbers),
+                 IndexOutOfRangeException);
 }
 
 TEST_F(ScriptTest, OneThingStartsInAStepAndEachEventOnlyOnce) {
@@ -123,7 +128,8 @@ TEST_F(ScriptTest, DelayIdsFindTheirScriptsAgain) {
 TEST_F(ScriptTest, ADelayedEventIsStoredWithoutNulls) {
     ByteArrayOutputStream out;
     DelayEvent(6004, 4, 5, -1, 2, nullptr, nullptr).Serialize(out);
-    EXPECT_EQ(test::ToHex(out.ToByteArray()), test::Hex("00001774 00000004 00000005 FFFFFFFF 00000002 00000000 00000000"));
+    EXPECT_EQ(test::ToHex(out.ToByteArray()),
+              test::Hex("00001774 00000004 00000005 FFFFFFFF 00000002 00000000 00000000"));
 }
 
 TEST_F(ScriptTest, MoneyRaisesTheHighScoreUntilTheEnding) {

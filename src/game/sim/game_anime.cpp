@@ -312,16 +312,16 @@ void GameAnime::Draw_baseGame(Graphics& g, int ox, int oy) const {
 
 void GameAnime::Serialize(OutputStream& out) const {
     StreamUtil::WriteInt(out, gameMachine_.uid_);
-    WriteEach(out, paramI_, StreamUtil::WriteInt);
-    WriteEach(out, game_, StreamUtil::WriteInt);
-    WriteEach(out, ufo_, StreamUtil::WriteInt);
+    SaveBlock::WriteCountedInts(out, paramI_);
+    SaveBlock::WriteCountedInts(out, game_);
+    SaveBlock::WriteCountedInts(out, ufo_);
 }
 
 void GameAnime::Deserialize(InputStream& in) {
     deserialize_gameMachineUid_ = StreamUtil::ReadInt(in);
-    ReadCountedInts(in, paramI_);
-    ReadCountedInts(in, game_);
-    ReadCountedInts(in, ufo_);
+    SaveBlock::ReadCountedInts(in, paramI_);
+    SaveBlock::ReadCountedInts(in, game_);
+    SaveBlock::ReadCountedInts(in, ufo_);
     RequireSound(paramI_[PARAMI_GAMEDATAID] == gameMachine_.gameDataId_, "a play is of another game");
     RequireSound(GetCommonState() >= COMMONSTATE_NONE && GetCommonState() <= COMMONSTATE_FINISH,
                  "a play is in no known state");

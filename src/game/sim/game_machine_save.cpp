@@ -10,18 +10,7 @@
 namespace brix::game {
 namespace {
 
-using StreamUtil::ReadInt;
-using StreamUtil::ReadShort;
-using StreamUtil::WriteInt;
-using StreamUtil::WriteShort;
-
-void WriteInts(OutputStream& out, const auto& values) {
-    for (int value : values) WriteInt(out, value);
-}
-
-void ReadInts(InputStream& in, auto& values) {
-    for (int& value : values) value = ReadInt(in);
-}
+using namespace SaveBlock;
 
 // A 16-bit index into a table of that length.
 int ReadIndex(InputStream& in, int length) {
@@ -31,14 +20,14 @@ int ReadIndex(InputStream& in, int length) {
 Array<int> ReadIntRow(InputStream& in, int length) {
     RequireSound(length >= 0 && length <= in.Available(), "a machine's array has an impossible length");
     const Array<int> row(length);
-    ReadInts(in, row);
+    ReadInts(in, row.Span());
     return row;
 }
 
 void WriteIntRows(OutputStream& out, const Array<Array<int>>& rows) {
     WriteInt(out, rows.Length());
     WriteInt(out, rows.Length() > 0 ? rows[0].Length() : -1);
-    for (const Array<int>& row : rows) WriteInts(out, row);
+    for (const Array<int>& row : rows) WriteInts(out, row.Span());
 }
 
 Array<Array<int>> ReadIntRows(InputStream& in) {
@@ -58,7 +47,7 @@ void WriteTile(OutputStream& out, const Ref<Mapchip>& tile) {
 }
 
 void WriteBalloon(OutputStream& out, const GameMachine::Fukidashi& balloon) {
-    for (int value : {balloon.type, balloon.count, balloon.value}) WriteShort(out, value);
+    WriteShorts(out, Table{balloon.type, balloon.count, balloon.value});
 }
 
 GameMachine::Fukidashi ReadBalloon(InputStream& in) {
@@ -81,7 +70,7 @@ GameMachine::Partner ReadPartner(InputStream& in) {
 }
 
 void WriteReservation(OutputStream& out, const GameMachine::Reservation& reservation) {
-    WriteEach(out, Table{reservation.uid, reservation.guestDataId}, WriteInt);
+    WriteCountedInts(out, Table{reservation.uid, reservation.guestDataId});
 }
 
 GameMachine::Reservation ReadReservation(InputStream& in) {
@@ -107,7 +96,7 @@ Vector<Ref<Human>> FindPeople(const Vector<int>& uids, auto logMissing) {
 
 void GameMachine::Serialize(OutputStream& out) const {
     WriteInts(out, Table{uid_, gameMachineUId_});
-    for (int value : {mapchipFrame_, gameDataId_, state_}) WriteShort(out, value);
+    WriteShorts(out, Table{mapchipFrame_, gameDataId_, state_});
     WriteInts(out, Table{stateCnt_, flag_});
     WriteEach(out, orderHumanList_, WritePerson);
     WriteEach(out, playList_, WritePerson);
@@ -121,7 +110,7 @@ void GameMachine::Serialize(OutputStream& out) const {
     WriteInts(out, param_);
     WriteInts(out, paramUp_);
     WriteInt(out, game_.Length());
-    WriteInts(out, game_);
+    WriteInts(out, game_.Span());
     WriteIntRows(out, gameStage_);
     WriteIntRows(out, meterEvent_);
     WriteInts(out, popular_);
@@ -130,13 +119,13 @@ void GameMachine::Serialize(OutputStream& out) const {
     WriteInts(out, playData_);
     WriteEach(out, mapchips_, WriteTile);
     WriteInts(out, spCornerFlag_);
-    for (int value : goSelectEva_) WriteShort(out, value);
-    for (int value : {difficultSetting_, ufoItem_, playUfoItem_}) WriteShort(out, value);
+    WriteShorts(out, goSelectEva_);
+    WriteShorts(out, Table{difficultSetting_, ufoItem_, playUfoItem_});
     WriteInts(out, Table{yearMedal_, yearMedalTotal_});
     WriteShort(out, yearPrize_);
     WriteInts(out, calP_);
     gameAnime_->Serialize(out);
-    WriteEach(out, paramI_, WriteInt);
+    WriteCountedInts(out, paramI_);
     WriteEach(out, cooperateList_, WritePartner);
     WriteEach(out, reserveList_, WriteReservation);
 }
@@ -148,8 +137,8 @@ void GameMachine::Deserialize(InputStream& in) {
     gameDataId_ = ReadIndex(in, app.gameData_.Length());
     state_ = ReadShort(in);
     for (int* field : {&stateCnt_, &flag_}) *field = ReadInt(in);
-    deserialize_orderHumanUidAry_ = ReadEach(in, ReadInt);
-    deserialize_playHumanUidAry_ = ReadEach(in, ReadInt);
+    deserialize_orderHumanUidAry_ = ReadIntList(in);
+    deserialize_playHumanUidAry_ = ReadIntList(in);
     gameMachineFukidashi = ReadEach(in, ReadBalloon);
     inversion_ = ReadShort(in);
     baseAddress_ = ReadAddress(in);
@@ -170,7 +159,7 @@ void GameMachine::Deserialize(InputStream& in) {
     ReadInts(in, playData_);
     deserialize_mapchips_ = ReadEach(in, ReadAddress);
     ReadInts(in, spCornerFlag_);
-    for (int& value : goSelectEva_) value = ReadShort(in);
+    ReadShorts(in, goSelectEva_);
     difficultSetting_ = ReadIndex(in, kDifficultySettings);
     for (int* item : {&ufoItem_, &playUfoItem_}) *item = ReadIndex(in, app.itemData_.Length());
     for (int* field : {&yearMedal_, &yearMedalTotal_}) *field = ReadInt(in);

@@ -87,12 +87,12 @@ void PlaceContent(Mapchip& tile) {
 }
 
 void WriteEntrance(OutputStream& out, Point address) {
-    WriteEach(out, Table{address.X, address.Y}, StreamUtil::WriteInt);
+    SaveBlock::WriteCountedInts(out, Table{address.X, address.Y});
 }
 
 Point ReadEntrance(InputStream& in) {
     Table<int, 2> address{};
-    ReadCountedInts(in, address);
+    SaveBlock::ReadCountedInts(in, address);
     return {address[0], address[1]};
 }
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "framework/base/exceptions.h"
-#include "framework/base/table.h"
 #include "framework/base/vector.h"
 #include "framework/io/stream_util.h"
+#include "game/data/save_block.h"
 
 namespace brix::game {
 
@@ -35,14 +35,6 @@ auto ReadEach(InputStream& in, auto readElement) {
     Vector<decltype(readElement(in))> list(count);
     for (int i = 0; i < count; ++i) list.AddElement(readElement(in));
     return list;
-}
-
-// Fills a table from its start with a list of ints, which must fit.
-template <int N>
-void ReadCountedInts(InputStream& in, Table<int, N>& table) {
-    const Vector<int> values = ReadEach(in, StreamUtil::ReadInt);
-    RequireSound(values.Size() <= N, "a list is longer than its table");
-    for (int i = 0; i < values.Size(); ++i) table[i] = values[i];
 }
 
 }  // namespace brix::game

@@ -1,0 +1,44 @@
+// A new game whose floor a test furnishes by hand.
+#pragma once
+
+#include "game/app/app_data.h"
+#include "game/data/game_data.h"
+#include "game/data/mapchip_data.h"
+#include "game/screens/game_form.h"
+#include "game/sim/game_machine.h"
+#include "game/sim/map.h"
+#include "game/sim/mapchip.h"
+#include "game/state/route_links.h"
+#include "game/state/user_data.h"
+#include "support/game_test.h"
+
+namespace brix::game {
+
+class FloorTest : public test::GameTest {
+protected:
+    void SetUp() override { StartNewGame(); }
+
+    static AppData& App() { return AppData::GetInstance(); }
+    static UserData& Store() { return UserData::GetInstance(); }
+
+    // A tile of the starting store, counted from its left corner.
+    static Point Inside(int x, int y) {
+        return {GameForm::inStoreLeftTopAddress.X + x, GameForm::inStoreRightBtmAddress.Y + 1 + y};
+    }
+
+    static Ref<GameData> Row(const String& tag) {
+        for (const Ref<GameData>& row : App().gameData_) {
+            if (row->tag_ == tag) return row;
+        }
+        throw std::runtime_error("No machine is tagged " + tag.ToUtf8());
+    }
+
+    static Ref<GameMachine> Place(const String& tag, Point address, int frame = 0) {
+        const Ref<GameMachine> machine = GameData::Build(address, Row(tag), frame, false);
+        Map::Proc_updateGameMapInfo();
+        Update_isNotRoute();
+        return machine;
+    }
+};
+
+}  // namespace brix::game

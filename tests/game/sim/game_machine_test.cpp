@@ -1,0 +1,153 @@
+#include "floor_test.h"
+#include "framework/base/exceptions.h"
+#include "framework/base/streams.h"
+#include "game/app/my_config.h"
+#include "game/data/guest_data.h"
+#include "game/data/item_data.h"
+#include "game/sim/group.h"
+#include "game/sim/human.h"
+
+namespace brix::game {
+namespace {
+
+class GameMachineTest : public FloorTest {
+protected:
+    static Ref<Human> Seat(const Ref<GameMachine>& machine) {
+        const Ref<Human> guest = UserData::AppearHuman(Human::CHARATYPE_GUEST, Human::GetHumanUniqueId(), UserData::GetAppearCharaId());
+        if (!App().humans_.Contains(guest)) App().humans_.Add(guest);
+        guest->group_ = Group::Create({guest});
+        guest->SetFireParam(0);
+        guest->Set_haveMoney(100'000);
+        machine->Add_playHuman(guest);
+        return guest;
+    }
+
+    static void PlayOut(GameMachine& machine) {
+        for (int step = 0; machine.gameAnime_->GetCommonState() != GameAnime::COMMONSTATE_FINISH; ++step) {
+            ASSERT_LT(step, 5000);
+            machine.Update();
+        }
+    }
+
+    static Bytes Saved(const GameMachine& machine) {
+        ByteArrayOutputStream out;
+        machine.Serialize(out);
+        return out.ToByteArray();
+    }
+
+    static Ref<GameMachine> Loaded(const Bytes& record) {
+        ByteArrayInputStream in(record);
+        const Ref<GameMachine> machine = MakeRef<GameMachine>();
+        machine->Deserialize(in);
+        machine->DeserializeFinal();
+        return machine;
+    }
+};
+
+TEST(GameMachineRules, TheClearRateLiesBetweenSkillAndDifficulty) {
+    EXPECT_EQ(GameMachine::Get_gameClearRate(GameData::PLAYHOW_GAMEPLAY, 2, 500, 500), 53);
+    EXPECT_EQ(GameMachine::Get_gameClearRate(GameData::PLAYHOW_UFO, 0, 1000, 0), 70);
+}
+
+TEST_F(GameMachineTest, SettingsAndItemsMoveTheParameters) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
+    const int quality = machine->GetParam(GameData::PARAM_QUALITY);
+    machine->difficultSetting_ = 0;
+    machine->UpdateParam();
+    EXPECT_EQ(machine->GetParam(GameData::PARAM_QUALITY), quality + 15 + quality * 185 / 1000);
+
+    const int price = machine->Get_gameData()->GetParam(GameData::PARAM_PRICE);
+    machine->paramUp_ = {quality + 50, 0, 0, price - 5, 0};
+    int addPrice = 30, addQuality = 30, addDifficulty = 10;
+    machine->Proc_updateItemAddValue(addPrice, addQuality, addDifficulty);
+    EXPECT_EQ((Table{addPrice, addQuality, addDifficulty}), (Table{12, 9, 10}));
+}
+
+TEST_F(GameMachineTest, BalloonsWaitTheirTurnAndDoNotRepeat) {
+    GameMachine machine;
+    EXPECT_TRUE(machine.RegistFukidashi(GameMachine::TF_TYPE_UP_POPULAR, GameMachine::kLastInQueue, 5, 0));
+    EXPECT_FALSE(machine.RegistFukidashi(GameMachine::TF_TYPE_UP_POPULAR, GameMachine::kLastInQueue, 6, 0));
+    machine.RegistFukidashi(GameMachine::TF_TYPE_OPEN, 0, 0, 14);
+    for (int step = 0; step < 14 + 44; ++step) machine.Update_fukidashi();
+    ASSERT_EQ(machine.gameMachineFukidashi.Size(), 1);
+    EXPECT_EQ(machine.gameMachineFukidashi[0].count, 0);
+}
+
+TEST_F(GameMachineTest, EveryTurnOfAVideoGameIsPaidFor) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
+    const Ref<Human> player = Seat(machine);
+    const std::int64_t money = App().GetMoney();
+    machine->Start_gameAnime();
+    machine->gameAnime_->game_[GameAnime::COMMON_GAME_ROOPNUM] = 2;
+    PlayOut(*machine);
+    const int takings = 3 * machine->GetParam(GameData::PARAM_PRICE);
+    EXPECT_EQ(App().GetMoney() - money, takings);
+    EXPECT_EQ(machine->GetRecordIncome(false), takings);
+    EXPECT_EQ(player->Get_haveMoney(), 100'000 - takings);
+    EXPECT_EQ(machine->GetGameDisplayMode()->mode, DANIME_OFF);
+}
+
+TEST_F(GameMachineTest, AVersusWinnerPlaysOnForFree) {
+    const Ref<GameMachine> first = Place("dojo_duel", Inside(2, 2));
+    const Ref<GameMachine> second = Place("dojo_duel", Inside(2, 3), 2);
+    for (const Ref<GameMachine>& machine : {first, second}) {
+        Seat(machine);
+        machine->Start_gameAnime();
+    }
+    for (int step = 0; step < 260; ++step) {
+        first->Update();
+        second->Update();
+    }
+    const bool firstLost = first->gameLoseNum_ == 1;
+    const GameMachine& winner = firstLost ? *second : *first;
+    const GameMachine& loser = firstLost ? *first : *second;
+    EXPECT_TRUE(loser.gameAnime_->Is_resultCooperateFight());
+    EXPECT_EQ(loser.gameAnime_->GetCommonState(), GameAnime::COMMONSTATE_FINISH);
+    EXPECT_NE(winner.gameAnime_->GetCommonState(), GameAnime::COMMONSTATE_FINISH);
+    EXPECT_EQ(winner.paramI_[GameMachine::PARAMI_COOPERATE_CONTINUEWINNUM], 1);
+    EXPECT_EQ(winner.GetRecordIncome(true), winner.GetParam(GameData::PARAM_PRICE));
+}
+
+TEST_F(GameMachineTest, ACraneHandsOverExactlyThePrizesThatAreWon) {
+    const Ref<GameMachine> crane = Place("plush_crane", Inside(2, 3));
+    ItemData& prize = *App().itemData_[crane->ufoItem_];
+    prize.haveNum_ = 200;
+    const Ref<Human> player = Seat(crane);
+    Table<int, 6> outcomes{};
+    for (int play = 0; play < 120; ++play) {
+        MyConfig::DEBUG_CREAN_MUST_GET = play % 3 == 0;
+        player->SetHaveObj(Human::HAVEOBJ_NONE);
+        crane->Start_gameAnime();
+        PlayOut(*crane);
+        ++outcomes[crane->gameAnime_->ufo_[GameAnime::UFO_UFORESULT]];
+        ASSERT_EQ(player->IsHaveObject(), crane->gameAnime_->Is_ufoPrizeWon());
+        ASSERT_EQ(prize.haveNum_, 200 - crane->yearPrize_);
+        if (!player->IsHaveObject()) {
+            ASSERT_EQ(crane->gameAnime_->ufo_[GameAnime::UFO_PRIZE_PY], 0);
+        }
+    }
+    for (int count : outcomes) EXPECT_GT(count, 0);
+    EXPECT_EQ(crane->yearPrize_ + crane->gameLoseNum_, 120);
+}
+
+TEST_F(GameMachineTest, TheRecordSurvivesALoadAndADamagedOneIsRefused) {
+    const Ref<GameMachine> machine = Place("coin_pusher", Inside(2, 3), 3);
+    const Ref<Human> player = Seat(machine);
+    machine->reserveList_.Add({player->uid_, player->Get_guestData()->id_});
+    machine->RegistFukidashi(GameMachine::TF_TYPE_OPEN, 0, 7, 14);
+    machine->Start_gameAnime();
+    machine->Update();
+    const Bytes record = Saved(*machine);
+    EXPECT_TRUE(Saved(*Loaded(record)).SameElements(record));
+    App().humans_.RemoveElement(player);
+    EXPECT_TRUE(Loaded(record)->playList_.IsEmpty());
+
+    machine->mapchips_[0] = MakeRef<Mapchip>(99, 0);
+    EXPECT_THROW(Loaded(Saved(*machine)), IOException);
+    // The low byte of paramI_'s count, which is followed by 7 ints, no partners and one reservation.
+    record[record.Length() - 14 - 28 - 1] = 8;
+    EXPECT_THROW(Loaded(record), IOException);
+}
+
+}  // namespace
+}  // namespace brix::game

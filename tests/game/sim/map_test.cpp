@@ -1,0 +1,112 @@
+#include "floor_test.h"
+#include "framework/base/exceptions.h"
+#include "framework/io/stream_util.h"
+#include "game/data/extend_data.h"
+#include "game/data/rival_data.h"
+
+namespace brix::game {
+namespace {
+
+using MapTest = FloorTest;
+
+int CountBuildableTiles() {
+    int count = 0;
+    Map::ForEachTile([&](const Ref<Mapchip>& tile) {
+        count += tile->GetRoadMapchipData()->buildAreaInfo_ == MapchipData::BUILDAREAINFO_BASE;
+    });
+    return count;
+}
+
+Bytes Plan(std::initializer_list<int> values) {
+    ByteArrayOutputStream out;
+    for (int value : values) StreamUtil::WriteShort(out, value);
+    return out.ToByteArray();
+}
+
+TEST_F(MapTest, APlanIsReadLastRowFirstAndKeepsTheBaseOfASeasonalRun) {
+    const int floor = MapchipData::baseRoadMapchipData[0]->id_;
+    const int pavement = MapchipData::baseRoadOutWalkMapchipData->id_;
+    const int lawn = MapchipData::baseRoadOutMapchipData->id_;
+    const int autumnLawn = lawn + 2;
+    App().map_->LoadMap(Plan({2, 2, floor, 0, pavement, 3, autumnLawn, 0, pavement, 0, 0, 0, 1, 1, 0}));
+    EXPECT_EQ(Map::Get_mapchip(0, 1)->mapchipDataId_, floor);
+    EXPECT_EQ(Map::Get_mapchip(1, 1)->mapchipFrame_, 3);
+    EXPECT_EQ(Map::Get_mapchip(0, 0)->mapchipDataId_, lawn);
+    EXPECT_EQ(App().map_->appearPoint_[0], Point(1, 1));
+    EXPECT_FALSE(Map::Get_mapchip(2, 0) || Map::Get_mapchip(0, -1));
+
+    EXPECT_THROW(App().map_->LoadMap(Plan({1, 1, floor, 0})), IOException);
+    EXPECT_THROW(App().map_->LoadMap(Plan({1, 1, floor, 0, 0, 0, 0})), IOException);
+}
+
+TEST_F(MapTest, AFloorLaidUnderAMachineShowsOnceItIsRemoved) {
+    const Ref<Mapchip> tile = Map::Get_mapchip(Inside(1, 4));
+    const Ref<GameData> carpet = Row("floor_carpet");
+    // A floor that names itself must not lay itself for ever.
+    carpet->GetMapchipData()->groundMapchipDataId_ = carpet->id_;
+    const Ref<GameMachine> machine = Place("star_shooter", tile->address_, 1);
+    tile->BuildRoad(carpet);
+    EXPECT_EQ(tile->GetMapchipData(), machine->Get_gameData()->GetMapchipData());
+
+    GameData::DestructTenant(tile->address_, false);
+    EXPECT_EQ(tile->GetMapchipData(), carpet->GetMapchipData());
+    EXPECT_EQ(tile->mapchipFrame_, 0);
+}
+
+TEST_F(MapTest, NeighboursPairUpByTheirFacingAndAreAnnouncedOnce) {
+    const Ref<GameMachine> left = Place("castle_quest", Inside(2, 3));
+    EXPECT_EQ(Map::Get_build_cooperateInfo(Row("castle_quest"), Inside(3, 3), 0), GameMachine::COOPERATE_ID_NORMAL);
+    EXPECT_EQ(Map::Get_build_cooperateInfo(Row("castle_quest"), Inside(3, 3), 2), -1);
+    const Ref<GameMachine> right = Place("castle_quest", Inside(3, 3));
+    ASSERT_EQ(left->cooperateList_.Size(), 1);
+    EXPECT_EQ(left->cooperateList_[0].uid, right->uid_);
+    EXPECT_EQ(right->cooperateList_[0].address, left->baseAddress_);
+    EXPECT_EQ(left->gameMachineFukidashi.FirstElement().type, GameMachine::TF_TYPE_COOPERATE);
+    left->gameMachineFukidashi.Clear();
+    Map::Proc_cooperateInfo();
+    EXPECT_TRUE(left->gameMachineFukidashi.IsEmpty());
+
+    const Ref<GameMachine> duel = Place("dojo_duel", Inside(1, 1));
+    Place("dojo_duel", Inside(0, 1));
+    EXPECT_TRUE(duel->cooperateList_.IsEmpty());
+    Place("dojo_duel", Inside(1, 2), 2);
+    EXPECT_EQ(duel->cooperateList_.Size(), 1);
+}
+
+TEST_F(MapTest, EveryExtensionAddsItsStripAndTheWallsStayTight) {
+    GameForm& screen = GameForm::GetInstance();
+    for (const Ref<ExtendData>& step : App().extendData_) {
+        const Point before = GameForm::inStoreLeftTopAddress;
+        UserData::ch_extension_direct = step->directInfo_;
+        UserData::ch_extension_dis = step->extendW_;
+        screen.ChangeState(GameForm::STATE_EXTENSION);
+        Play(200);
+        const Point back = GameForm::inStoreLeftTopAddress;
+        const Point front = GameForm::inStoreRightBtmAddress;
+        EXPECT_EQ(before.X - back.X + back.Y - before.Y, step->extendW_);
+        EXPECT_EQ(CountBuildableTiles(), (front.X - back.X) * (back.Y - front.Y));
+        EXPECT_FALSE(Place("star_shooter", back)->IsUnreachable());
+    }
+    EXPECT_GE(CountBuildableTiles(), 300);
+
+    for (const Ref<MapchipData>& chip : App().mapchipData_) {
+        if (chip->autoDoorInfo_ >= 0) chip->isPassInfo_ = {};
+    }
+    Update_isNotRoute();
+    for (const Ref<GameMachine>& machine : Store().gameMachineList_) EXPECT_TRUE(machine->IsUnreachable());
+    EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
+TEST_F(MapTest, TheTownFindsARivalAtAndAroundItsBuilding) {
+    Map::LoadMapRival();
+    const Ref<RivalData> rival = App().rivalData_[1];
+    const Point at = Map::GetRivalMakerPos(rival);
+    const Point cell = Map::GetRivalWindowAddress(at.X, at.Y);
+    EXPECT_EQ(Map::GetRivalWindowSPos(cell.X, cell.Y), at);
+    EXPECT_EQ(Map::Get_makerData_fromAroundAddress(cell.X, cell.Y), rival);
+    EXPECT_EQ(Map::Get_makerData_fromAroundAddress(cell.X + 1, cell.Y - 1), rival);
+    EXPECT_NE(Map::Get_makerData_fromAroundAddress(cell.X, cell.Y - 2), rival);
+}
+
+}  // namespace
+}  // namespace brix::game

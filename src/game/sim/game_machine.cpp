@@ -149,9 +149,7 @@ void GameMachine::BuildFinish() {
     ++row->buildNum_;
     ++UserData::GetInstance().buildNum_;
 
-    if (row->playHow_ == GameData::PLAYHOW_UFO && !app.CheckAlreadyEvent(EVENT_INIT_SET_UFO)) {
-        app.ExecEvent(EVENT_INIT_SET_UFO, row->Get_iconAndName());
-    }
+    if (row->playHow_ == GameData::PLAYHOW_UFO) app.ExecEventOnce(EVENT_INIT_SET_UFO, row->Get_iconAndName());
     SpCornerData::Update_spCorner(Map::Get_mapchip(baseAddress_));
     ShowGenerationMilestones();
     if (row->IsLocationTestGameData()) AddPopupMessage(PUPID_START_LOCATIONTEST, "");

@@ -51,7 +51,7 @@ void AnnouncePair(GameMachine& machine, int kind) {
     app.PlaySe(RESSOUND_SND_SE_PURIN_A);
     const int event =
         kind == GameMachine::COOPERATE_ID_NORMAL ? EVENT_INIT_COOPERATE_NORMAL : EVENT_INIT_COOPERATE_FIGHT;
-    if (!app.CheckAlreadyEvent(event)) app.ExecEvent(event);
+    app.ExecEventOnce(event);
 }
 
 }  // namespace

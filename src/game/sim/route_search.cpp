@@ -226,8 +226,7 @@ void RouteSearch::Set_notRouteFlag() {
         anyUnreachable = true;
         Log::Info("■RouteSearch Set_notRouteFlag() 通れない, name = " + machine->Get_gameData()->name_);
     }
-    if (anyUnreachable && !app.CheckAlreadyEvent(EVENT_INIT_NOTUSE_GAMEMACHINE))
-        app.ExecEvent(EVENT_INIT_NOTUSE_GAMEMACHINE);
+    if (anyUnreachable) app.ExecEventOnce(EVENT_INIT_NOTUSE_GAMEMACHINE);
 }
 
 Ref<Mapchip> RouteSearch::GetMinNode() const {

@@ -13,7 +13,8 @@ namespace {
 class GameMachineTest : public FloorTest {
 protected:
     static Ref<Human> Seat(const Ref<GameMachine>& machine) {
-        const Ref<Human> guest = UserData::AppearHuman(Human::CHARATYPE_GUEST, Human::GetHumanUniqueId(), UserData::GetAppearCharaId());
+        const Ref<Human> guest =
+            UserData::AppearHuman(Human::CHARATYPE_GUEST, Human::GetHumanUniqueId(), UserData::GetAppearCharaId());
         if (!App().humans_.Contains(guest)) App().humans_.Add(guest);
         guest->group_ = Group::Create({guest});
         guest->SetFireParam(0);

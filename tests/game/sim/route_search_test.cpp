@@ -54,7 +54,8 @@ TEST_F(RouteSearchTest, GuestsWalkInAndPassersByCannot) {
     const Ref<Human> person = MakeRef<Human>();
     RouteNode& start = CentreOf(App().map_->appearPoint_[0]);
     const auto walkTo = [&](Point goal) {
-        return search.SetRouteData_pass(*person, start, search.RouteSearchMain2_pass(*person, *Map::Get_mapchip(goal), start));
+        return search.SetRouteData_pass(*person, start,
+                                        search.RouteSearchMain2_pass(*person, *Map::Get_mapchip(goal), start));
     };
     ASSERT_TRUE(walkTo(Inside(1, 4)));
     EXPECT_EQ(person->routeData_.LastElement().address_, Inside(1, 4));

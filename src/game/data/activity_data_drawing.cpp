@@ -4,6 +4,7 @@
 #include "framework/i18n/language.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/sprite_drawing.h"
+#include "game/app/draw/text_util.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/data/explain_line.h"
 #include "game/data/guest_data.h"
@@ -31,6 +32,11 @@ void DrawIconBonus(Graphics& g, IconRef icon, const String& label, int amount, i
     const auto [iconX, amountX] = DrawBonusLabel(g, label, amount, centerX, y, 32, 18).elements;
     Draw_icon(g, iconX, y - ExplainLine::kIconRise, icon.sheet, icon.index);
     Draw_plusValue(g, amountX, y, amount, digits);
+}
+
+// The short Japanese word is also a remark of the guests, and is translated as that.
+String HeartsLabel() {
+    return Jp() ? "満足" : LT("満足ﾎﾟｲﾝﾄ");
 }
 
 }  // namespace
@@ -75,7 +81,7 @@ void ActivityData::Draw_bonusExplain(Graphics& g, int cx2, int cy) const {
     switch (effect_[EFFECTIDX_ROOT]) {
         case EFFECTROOT_POPULAR:
             return DrawIconBonus(g, kPopularIcon, LT("人気"), amount, RESCOM_SEB_NUMBER08, cx2, cy);
-        case EFFECTROOT_HEART: return DrawIconBonus(g, kHeartIcon, LT("満足"), amount, RESCOM_SEB_NUMBER08, cx2, cy);
+        case EFFECTROOT_HEART: return DrawIconBonus(g, kHeartIcon, HeartsLabel(), amount, RESCOM_SEB_NUMBER08, cx2, cy);
         case EFFECTROOT_DEVEL:
             return DrawIconBonus(g, kDevelIcon, LT("開発"), amount, RESCOM_SEB_NUMBER_DEVEL, cx2, cy);
         case EFFECTROOT_GETEXPUP: {

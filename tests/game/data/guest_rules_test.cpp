@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "game/data/game_data.h"
+#include "game/data/generation_data.h"
+#include "game/data/guest_data.h"
+#include "game/data/item_data.h"
+#include "game/data/rival_data.h"
+#include "game/state/user_data.h"
+#include "table_rows.h"
+
+namespace brix::test {
+namespace {
+
+using namespace game;
+using Action = GuestData::CLERKWORKNUM;
+
+class GuestRulesTest : public testing::Test {
+protected:
+    GuestRulesTest() {
+        AddRow(App().itemData_);
+        App().rivalData_ = Array<Ref<RivalData>>(0);
+    }
+
+    static void StartGame() {
+        for (const auto& row : App().guestData_) row->NewGame();
+    }
+    static Ref<GuestData> AddClerk(const char* clerkData, const char* workCounts = "0&0&0") {
+        return AddRow(App().guestData_, {{8, "1"}, {29, clerkData}, {31, "2"}, {32, workCounts}});
+    }
+
+    UserData& store = UserData::GetInstance();
+    const Ref<GameData> video = AddRow(App().gameData_);
+};
+
+TEST_F(GuestRulesTest, ALevelKeepsTheSurplusAndRaisesParametersAndMoney) {
+    for (const auto& [level, need] : {std::pair{0, 0}, {1, 12}, {25, 1980}, {40, 1980}}) {
+        EXPECT_EQ(GuestData::GetNextLvUpExp(level), need);
+    }
+    const auto guest = AddRow(App().guestData_, {{9, "500"}, {10, "20"}, {11, "10"}, {12, "990"}, {15, "50"}});
+    StartGame();
+    guest->AddParam(GuestData::PARAM_FIRE, 130);
+    guest->ufoGetItem_[0] = true;
+    guest->AddExp(22);
+    ASSERT_TRUE(guest->IsLvUp());
+    guest->LvUp();
+    EXPECT_EQ(guest->exp_[GuestData::EXP_VALUE_NOW], 10);
+    EXPECT_EQ(guest->param_, (Table{20, 0, 100, 0}));
+    EXPECT_EQ(guest->Get_haveMoney(), 570);
+
+    guest->gameLv_ = 99;
+    guest->LvUp();
+    EXPECT_EQ(guest->gameLv_, 99);
+}
+
+TEST_F(GuestRulesTest, AFriendshipNeedsBothSidesAndIsMadeOnce) {
+    AddRow(App().generationData_, {{2, "100&150"}});
+    AddRow(App().generationData_, {{2, "50&100"}});
+    const auto boy = AddRow(App().guestData_, {{19, "10"}});
+    const auto woman = AddRow(App().guestData_, {{6, "1"}, {7, "1"}, {19, "20"}});
+    StartGame();
+
+    // He needs 20 x 4 x 50 %, she 10 x 4 x 150 %.
+    woman->AddGoodFriendPoint(boy->id_, 59);
+    boy->AddGoodFriendPoint(woman->id_, 40);
+    EXPECT_EQ(boy->GetGoodFriendNum(), 0);
+    woman->AddGoodFriendPoint(boy->id_, 1);
+    woman->AddGoodFriendPoint(boy->id_, 100);
+    boy->AddGoodFriendPoint(boy->id_, 100);
+    EXPECT_EQ(boy->GetGoodFriendNum(), 1);
+    EXPECT_EQ(boy->playMoneyAdd_goodFriend_, 200);
+    EXPECT_EQ(store.friendBonus_.friendBonusList_.Size(), 1);
+
+    for (const auto& [value, steps] : {std::pair{0, 0}, {3, 2}, {4, 3}, {24, 8}, {30, 10}}) {
+        EXPECT_EQ(GuestData::Get_convertAddFriendPoint(value), steps) << value;
+    }
+}
+
+TEST_F(GuestRulesTest, AClerksSpecialityCountsDoubleAndRanksRaiseTheSalary) {
+    const auto clerk = AddClerk("1005&0&95&0&0", "297&98&5000");
+    StartGame();
+    clerk->Add_clerkWorkNum(Action::TALK_GAME, GuestData::WORK_GAME);
+    clerk->Add_clerkWorkNum(Action::NORMAL_SERVICE, GuestData::WORK_SERVICE);
+    EXPECT_EQ(clerk->Get_clerkWorkNum(GuestData::WORK_SERVICE), 100);
+    const auto [rank, meter] = clerk->Get_clerkWorkNum_rankAndMeter(GuestData::WORK_GAME);
+    EXPECT_EQ(rank, 2);
+    EXPECT_EQ(meter, 50);
+    EXPECT_EQ(clerk->GetSalary(), 1960);
+
+    int bestRepair = 0;
+    for (int i = 0; i < 1000; ++i) {
+        ASSERT_EQ(clerk->GetClerkGreetingHeart(), 1);
+        bestRepair = std::max(bestRepair, clerk->GetClerkMaintenanceGenre());
+    }
+    EXPECT_EQ(bestRepair, 5);
+}
+
+TEST_F(GuestRulesTest, OnlyFreeClerksOfTheStoresRankApply) {
+    const auto free = AddClerk("0&0&0&0&0"), senior = AddClerk("0&0&0&0&1");
+    AddClerk("0&0&0&0&-1");
+    store.employClerkDataList_.Add(AddClerk("0&0&0&0&0"));
+    EXPECT_EQ(GuestData::GetClerkList().List(), (std::vector{free}));
+    store.nowRank_ = 1;
+    const auto applicants = GuestData::GetClerkList();
+    EXPECT_TRUE(applicants.Size() == 2 && applicants.Contains(free) && applicants.Contains(senior));
+}
+
+TEST_F(GuestRulesTest, ScoresGrowWithPracticeAndAreHalvedOutsideAChallenge) {
+    const auto guest = AddRow(App().guestData_);
+    StartGame();
+    EXPECT_EQ(guest->Get_highScoreValue(video, true), 0);
+    guest->Add_gamePlayExp(video->id_, 200);
+    EXPECT_EQ(guest->Get_highScoreValue(video, true), 145);
+    EXPECT_EQ(guest->Get_highScoreValue(video, false), 43);
+}
+
+}  // namespace
+}  // namespace brix::test

@@ -1,0 +1,138 @@
+// The rules that need the real floor and calendar.
+#include "game/data/game_data.h"
+#include "game/data/mapchip_data.h"
+#include "game/data/rank_up_term.h"
+#include "game/data/rival_data.h"
+#include "game/data/row_queries.h"
+#include "game/data/sp_corner_data.h"
+#include "game/data/tutorial_data.h"
+#include "game/sim/game_machine.h"
+#include "game/sim/map.h"
+#include "game/sim/mapchip.h"
+#include "game/state/user_data.h"
+#include "ids/events.h"
+#include "support/game_test.h"
+#include "table_rows.h"
+
+namespace brix::test {
+namespace {
+
+using namespace game;
+
+class RunningGameTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartNewGame();
+        while (!store.gameMachineList_.IsEmpty()) GameData::DestructTenant(store.gameMachineList_[0]->baseAddress_, false);
+    }
+
+    // The upper left of 2 x 2 tiles that can be built on.
+    static Point FindBlock() {
+        for (int y = 1; y < Map::MAPCHIP_HNUM; ++y) {
+            for (int x = 0; x + 1 < Map::MAPCHIP_WNUM; ++x) {
+                if (IsFloor(x, y) && IsFloor(x + 1, y) && IsFloor(x, y - 1) && IsFloor(x + 1, y - 1)) return {x, y};
+            }
+        }
+        throw std::runtime_error("the store has no floor");
+    }
+    static bool IsFloor(int x, int y) {
+        const Ref<MapchipData> chip = Map::Get_mapchip(x, y)->GetMapchipData();
+        return chip && chip->Check(MapchipData::FLAG_BUILDABLE_ROAD);
+    }
+
+    UserData& store = UserData::GetInstance();
+};
+
+TEST_F(RunningGameTest, AFloorIsPricedAndLaidOnlyWhereItDiffers) {
+    const Point corner = FindBlock(), opposite = corner + Point(1, -1);
+    const int laid = Map::Get_mapchip(corner)->mapchipRoadDataId_;
+    const auto floor = FindRow(App().gameData_, [=](const GameData& kind) {
+        return kind.buildType_ == GameData::BUILDTYPE_ROAD && kind.Check(GameData::FLAG_BUILDABLE) && kind.mapchipDataId_ != laid;
+    });
+    GameData::BuildRoadFirstSelect(corner);
+    EXPECT_EQ(GameData::BuildRoad(opposite, floor, false), 4);
+    GameData::BuildRoadFirstSelect(opposite);
+    EXPECT_EQ(GameData::BuildRoad(corner, floor, true), 4);
+    EXPECT_EQ(GameData::BuildRoad(corner, floor, true), 0);
+    EXPECT_EQ(floor->Get_massNum(), 4);
+}
+
+TEST_F(RunningGameTest, ACornerIsForeseenFormedAndLostWithItsBonus) {
+    const Ref<GameData> crane = GameData::data_ufoData;
+    const auto corner = MakeRef<SpCornerData>(Concat("0\tCranes\t", crane->id_, "&", crane->id_, "\t25\t0\t\t0"));
+    App().spCornerData_ = {corner};
+    const Point first = FindBlock(), second = first + Point(1, 0);
+    const auto machine = GameData::Build(first, crane, 0, true);
+    machine->UpdateParam();
+    const int quality = machine->GetParam(GameData::PARAM_QUALITY);
+    EXPECT_EQ(SpCornerData::IsEstablish_spConner(crane, second.X, second.Y), 2);
+    EXPECT_EQ(SpCornerData::IsEstablish_spConner(crane, second.X + 1, second.Y), -1);
+
+    GameData::Build(second, crane, 0, true);
+    SpCornerData::Update_spCornerAll();
+    EXPECT_TRUE(corner->IsNew());
+    EXPECT_EQ(machine->GetParam(GameData::PARAM_QUALITY), quality + 25);
+
+    GameData::DestructTenant(second, false);
+    SpCornerData::Update_spCornerAll();
+    EXPECT_FALSE(corner->IsInStore());
+    EXPECT_EQ(machine->GetParam(GameData::PARAM_QUALITY), quality);
+}
+
+TEST_F(RunningGameTest, ARankNeedsAllFourConditions) {
+    const Ref<GameData> crane = GameData::data_ufoData;
+    App().rankUpTerm_[0] = MakeRef<RankUpTerm>(Concat("0\t\t0&1&3&8\t500&3&", crane->id_, "&1\t1"));
+    store.monthSellTop = 700;
+    const Point block = FindBlock();
+    for (Point offset : {Point(0, 0), Point(1, 0), Point(0, -1)}) {
+        EXPECT_FALSE(App().CheckAlreadyEvent(EVENT_NEWS_BUILD_UFO3));
+        GameData::Build(block + offset, crane, 0, true);
+    }
+    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_NEWS_BUILD_UFO3));
+
+    EXPECT_FALSE(RankUpTerm::ChRankUpTerm(0));
+    EXPECT_EQ(RankUpTerm::rankUpTerm_value, (Table{700, 3, 0, 0}));
+    EXPECT_EQ(RankUpTerm::rankUpTerm_ch, (Table{true, true, true, false}));
+    store.grNum_ = 1;
+    EXPECT_TRUE(RankUpTerm::ChRankUpTerm(0));
+
+    for (int i = 0; i < 6; ++i) RankUpTerm::UpRank();
+    EXPECT_EQ(store.nowRank_, RankUpTerm::RANK_MAX);
+    EXPECT_FALSE(RankUpTerm::ChRankUpTerm(store.nowRank_));
+}
+
+TEST_F(RunningGameTest, RivalsSlowDownWhenAheadAndCatchUpWhenBehind) {
+    store.storePopularCommon_ += 1000 - store.Get_storePopular();
+    ASSERT_EQ(store.Get_storePopular(), 1000);
+    RivalData rival(Line(0, {{26, "0&1200&50"}}));
+    for (const auto& [popularity, growth] : {std::pair{800, 100}, {1500, 30}, {3000, 10}, {100, 250}}) {
+        rival.paramI_[RivalData::PARAMI_STOREPOPULAR] = popularity;
+        rival.Proc_updatePopular();
+        EXPECT_EQ(rival.Get_storePopular() - popularity, growth) << popularity;
+    }
+}
+
+TEST_F(RunningGameTest, HintsTakeTurnsAndOneThatIsDoneAlreadyIsSkipped) {
+    const auto untilRank = [](int id, int rank) { return MakeRef<TutorialData>(Concat(id, "\tHint\t\t0,9,", rank, "\t2\t0\t0")); };
+    const auto done = untilRank(0, 0), first = untilRank(1, 1), second = untilRank(2, 2);
+    App().tutorialData_ = {done, first, second};
+    const auto run = [](int frames) {
+        for (int i = 0; i < frames; ++i) TutorialData::Update_tutorial();
+        return TutorialData::Get_tutorialHeight();
+    };
+    const auto stateOf = [](const Ref<TutorialData>& hint) { return hint->paramI_[TutorialData::PARAMI_STATE]; };
+
+    EXPECT_EQ(run(3), 0);
+    EXPECT_EQ(stateOf(done), TutorialData::STATE_FINISH);
+    EXPECT_EQ(run(5), 10);
+    EXPECT_EQ(run(50), 21);
+    store.nowRank_ = 1;
+    EXPECT_EQ(run(31), 21);
+    EXPECT_EQ(stateOf(second), TutorialData::STATE_NONE);
+    EXPECT_EQ(run(10), 0);
+    EXPECT_EQ(stateOf(first), TutorialData::STATE_FINISH);
+    EXPECT_EQ(stateOf(second), TutorialData::STATE_DISP);
+}
+
+}  // namespace
+}  // namespace brix::test

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "framework/base/exceptions.h"
+#include "game/data/activity_data.h"
+#include "game/data/game_data.h"
+#include "game/data/guest_data.h"
+#include "game/data/high_score_ranking_data.h"
+#include "game/data/item_data.h"
+#include "game/data/rival_data.h"
+#include "game/data/tutorial_data.h"
+#include "game/data/world_map_data.h"
+#include "support/bytes.h"
+#include "table_rows.h"
+
+namespace brix::test {
+namespace {
+
+using namespace game;
+
+class SaveBlockTest : public testing::Test {
+protected:
+    SaveBlockTest() { guest->NewGame(); }
+
+    // Into a fresh row, which must then save the same bytes; and every shorter block is refused.
+    template <class Row>
+    static Ref<Row> RoundTrip(const Row& row) {
+        const Bytes block = Save(row);
+        const auto copy = MakeRef<Row>();
+        for (int length = 0; length < block.Length(); ++length) {
+            EXPECT_THROW(Restore(*copy, block.Slice(0, length)), EOFException) << length;
+        }
+        EXPECT_EQ(Restore(*copy, block), 0);
+        EXPECT_EQ(ToHex(Save(*copy)), ToHex(block));
+        return copy;
+    }
+
+    const Ref<GameData> machine = AddRow(App().gameData_, {{3, "Go"}, {23, "7"}, {41, "3"}});
+    const Ref<ItemData> item = AddRow(App().itemData_);
+    const Ref<RivalData> rival = AddRow(App().rivalData_);
+    const Ref<GuestData> guest = AddRow(App().guestData_, {{2, "Ann"}, {30, "40000"}});
+};
+
+TEST_F(SaveBlockTest, AMachineKindKeepsItsLayout) {
+    machine->NewGame();
+    machine->genderUp_[1] = 9;
+    machine->develItemList_ = {4};
+    const std::string fourInts(32, '0');
+    EXPECT_EQ(ToHex(Save(*machine)),
+              Hex("0001 00000000 00 00000002 476F 0000 0008 00000005 0003 00000007" + fourInts + "00000007" + fourInts +
+                  "000000000000000000000000 0000 0009 0001 0004 00000000 00000000 00000000 0000 000A 00000001" + fourInts +
+                  "00000001" + fourInts + "00000000" + fourInts));
+    EXPECT_EQ(RoundTrip(*machine)->name_, "Go");
+}
+
+TEST_F(SaveBlockTest, AGuestsSmallCountersSaturate) {
+    guest->heartNum_ = guest->tmResult_[0] = guest->joinNum_[1] = guest->addParam_[3] = 40000;
+    guest->repute_[0] = -60;
+    guest->ufoGetItem_[0] = true;
+    const Ref<GuestData> copy = RoundTrip(*guest);
+    for (int value : {copy->heartNum_, copy->tmResult_[0], copy->joinNum_[1], copy->addParam_[3]}) EXPECT_EQ(value, 32767);
+    EXPECT_EQ(copy->clerkPopular_, 40000);
+    EXPECT_EQ(copy->repute_[0], -60);
+    EXPECT_TRUE(copy->ufoGetItem_[0]);
+}
+
+TEST_F(SaveBlockTest, AGuestsArraysArePaddedToTheTablesButNeverCut) {
+    guest->Add_gamePlayExp(0, 12);
+    const Bytes fromOneKind = Save(*guest);
+    AddRow(App().gameData_);
+    Restore(*guest, fromOneKind);
+    EXPECT_EQ(ElementsOf(guest->gamePlayAddExp_), (std::vector{12, 0}));
+    EXPECT_EQ(guest->repute_.Length(), 2);
+
+    const Bytes fromTwoKinds = Save(*guest);
+    App().gameData_ = {machine};
+    EXPECT_THROW(Restore(*guest, fromTwoKinds), EOFException);
+}
+
+TEST_F(SaveBlockTest, AnOlderShorterArrayLeavesNothingOfTheGameBefore) {
+    TutorialData hint;
+    hint.paramI_ = {3, 9, 9, 9};
+    Restore(hint, FromHex("0002 00000001 FFFFFFFB"));
+    EXPECT_EQ(hint.paramI_, (Table{1, -5, 0, 0}));
+    EXPECT_THROW(Restore(hint, FromHex("0005" + std::string(40, '0'))), EOFException);
+}
+
+TEST_F(SaveBlockTest, RowsThatNameOtherRowsAreRefusedWhenThoseAreGone) {
+    ActivityData plan;
+    plan.RegistDiscoverItem(item);
+    plan.RegistDiscoverItem(item);
+    EXPECT_EQ(RoundTrip(plan)->GetItemList_.List(), (std::vector{item}));
+
+    rival->Set_bonusItemData(item);
+    rival->storeSaleList_ = {10, 20};
+    EXPECT_EQ(RoundTrip(*rival)->Get_bonusItemData(), item);
+
+    HighScoreRankingData ranking;
+    ranking.execsScript_ = Script(1, ScriptLine{36, 0, 5000});
+    ranking.rivalDataList_.Add({0, 777});
+    EXPECT_EQ(RoundTrip(ranking)->rivalDataList_[0][1], 777);
+
+    App().itemData_ = Array<Ref<ItemData>>(0);
+    EXPECT_THROW(Restore(plan, Save(plan)), EOFException);
+    EXPECT_THROW(Restore(*rival, Save(*rival)), EOFException);
+    ranking.rivalDataList_[0][0] = 1;
+    EXPECT_THROW(Restore(ranking, Save(ranking)), EOFException);
+    ranking.paramI_[HighScoreRankingData::PARAMI_GAMEDATAID] = 1;
+    EXPECT_THROW(Restore(ranking, Save(ranking)), EOFException);
+}
+
+TEST_F(SaveBlockTest, AWorldMapPlaceStopsAtAFriendIdThatIsNoNumber) {
+    WorldMapData place(Line(0, {{9, "1&7"}}));
+    place.NewGame();
+    place.SetNetBattleFriendId("90000000000");
+    EXPECT_EQ(RoundTrip(place)->winBonus_isGet_.Length(), 2);
+
+    place.SetNetBattleFriendId("friend");
+    ByteArrayInputStream in(Save(place));
+    EXPECT_FALSE(place.Deserialize(in));
+}
+
+}  // namespace
+}  // namespace brix::test

@@ -22,7 +22,8 @@ TEST(RowReaderTest, ReadsEveryKindOfCell) {
     Array<int> list, none;
     Array<String> texts;
     Script script, noScript;
-    RowReader(" 12 \t-3\t+4\t5&&6\t&\ta&&b\t1, 2&3&\t\textra\r").Read(number, pair, list, none, texts, script, noScript);
+    RowReader(" 12 \t-3\t+4\t5&&6\t&\ta&&b\t1, 2&3&\t\textra\r")
+        .Read(number, pair, list, none, texts, script, noScript);
 
     EXPECT_EQ(number, 12);
     EXPECT_EQ(pair, (Table{-3, 4}));
@@ -78,8 +79,12 @@ TEST_F(LoadTablesTest, RefusesAFaultWithItsFileAndRow) {
         {"events.txt", {Line(-1)}, "events.txt, row 0: the id cannot be -1"},
         {"extendData.txt", {Line(0), Line(2)}, "extendData.txt, row 1: the id cannot be 2"},
         {"hscData.txt", {Line(0, {{5, ""}})}, "hscData.txt, row 0: no target score"},
-        {"rankUpTerm.txt", {Line(0, {{2, "0&1&2&4&6"}, {3, "1&1&1&1&1"}})}, "rankUpTerm.txt, row 0: a rank needs exactly four conditions"},
-        {"rankUpTerm.txt", {Line(0, {{2, "0&1&2&4"}, {3, "1&1&1"}})}, "rankUpTerm.txt, row 0: a rank needs exactly four conditions"},
+        {"rankUpTerm.txt",
+         {Line(0, {{2, "0&1&2&4&6"}, {3, "1&1&1&1&1"}})},
+         "rankUpTerm.txt, row 0: a rank needs exactly four conditions"},
+        {"rankUpTerm.txt",
+         {Line(0, {{2, "0&1&2&4"}, {3, "1&1&1"}})},
+         "rankUpTerm.txt, row 0: a rank needs exactly four conditions"},
         {"yearAwardsBonusData.txt", {Line(0, {{4, ""}})}, "yearAwardsBonusData.txt, row 0: no item for the winner"},
         {"yearAwardsBonusData.txt", {Line(0, {{4, "0&1"}})}, "yearAwardsBonusData.txt, row 0: there is no item 1"},
         {"rivalData.txt", {Line(0, {{22, "2"}})}, "rivalData.txt, row 0: there is no tournament 2"},

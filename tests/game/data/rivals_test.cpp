@@ -27,9 +27,7 @@ Ref<RivalData> AddRival(const char* flags = kPresentChallenger, const char* popu
 TEST(RivalDataTest, ReputeFollowsItsWave) {
     const auto rival = AddRival();
     auto& words = rival->paramI_;
-    const struct {
-        int phase, progress, repute;
-    } points[] = {{0, 0, 40}, {1, 0, 100}, {3, 0, -20}, {0, 100, 82}};
+    const struct { int phase, progress, repute; } points[] = {{0, 0, 40}, {1, 0, 100}, {3, 0, -20}, {0, 100, 82}};
     for (const auto& [phase, progress, repute] : points) {
         words[RivalData::PARAMI_STOREREPUTE_PHASE] = phase;
         words[RivalData::PARAMI_STOREREPUTE_PHASEPROCESS] = progress;
@@ -82,9 +80,7 @@ TEST(RivalDataTest, TheChallengerMakesWayForTheOthers) {
 TEST(TournamentDataTest, ARevengeRaisesTheHostByAShareOfItsLevel) {
     const auto cup = AddRow(App().tournamentData_);
     const auto host = AddRival();
-    const struct {
-        int level, defeats, least, most;
-    } cases[] = {{200, 2, 25, 31}, {20, 0, 7, 13}, {1000, 5, 57, 63}};
+    const struct { int level, defeats, least, most; } cases[] = {{200, 2, 25, 31}, {20, 0, 7, 13}, {1000, 5, 57, 63}};
     for (const auto& [level, defeats, least, most] : cases) {
         host->paramI_[RivalData::PARAMI_TOURNAMENT_BATTLECHARA_LV] = level;
         cup->tm_[TournamentData::TM_LVUPNUM] = defeats;

@@ -23,7 +23,8 @@ class RunningGameTest : public GameTest {
 protected:
     void SetUp() override {
         StartNewGame();
-        while (!store.gameMachineList_.IsEmpty()) GameData::DestructTenant(store.gameMachineList_[0]->baseAddress_, false);
+        while (!store.gameMachineList_.IsEmpty())
+            GameData::DestructTenant(store.gameMachineList_[0]->baseAddress_, false);
     }
 
     // The upper left of 2 x 2 tiles that can be built on.
@@ -47,7 +48,8 @@ TEST_F(RunningGameTest, AFloorIsPricedAndLaidOnlyWhereItDiffers) {
     const Point corner = FindBlock(), opposite = corner + Point(1, -1);
     const int laid = Map::Get_mapchip(corner)->mapchipRoadDataId_;
     const auto floor = FindRow(App().gameData_, [=](const GameData& kind) {
-        return kind.buildType_ == GameData::BUILDTYPE_ROAD && kind.Check(GameData::FLAG_BUILDABLE) && kind.mapchipDataId_ != laid;
+        return kind.buildType_ == GameData::BUILDTYPE_ROAD && kind.Check(GameData::FLAG_BUILDABLE) &&
+               kind.mapchipDataId_ != laid;
     });
     GameData::BuildRoadFirstSelect(corner);
     EXPECT_EQ(GameData::BuildRoad(opposite, floor, false), 4);
@@ -113,7 +115,9 @@ TEST_F(RunningGameTest, RivalsSlowDownWhenAheadAndCatchUpWhenBehind) {
 }
 
 TEST_F(RunningGameTest, HintsTakeTurnsAndOneThatIsDoneAlreadyIsSkipped) {
-    const auto untilRank = [](int id, int rank) { return MakeRef<TutorialData>(Concat(id, "\tHint\t\t0,9,", rank, "\t2\t0\t0")); };
+    const auto untilRank = [](int id, int rank) {
+        return MakeRef<TutorialData>(Concat(id, "\tHint\t\t0,9,", rank, "\t2\t0\t0"));
+    };
     const auto done = untilRank(0, 0), first = untilRank(1, 1), second = untilRank(2, 2);
     App().tutorialData_ = {done, first, second};
     const auto run = [](int frames) {

@@ -47,8 +47,8 @@ TEST_F(SaveBlockTest, AMachineKindKeepsItsLayout) {
     const std::string fourInts(32, '0');
     EXPECT_EQ(ToHex(Save(*machine)),
               Hex("0001 00000000 00 00000002 476F 0000 0008 00000005 0003 00000007" + fourInts + "00000007" + fourInts +
-                  "000000000000000000000000 0000 0009 0001 0004 00000000 00000000 00000000 0000 000A 00000001" + fourInts +
-                  "00000001" + fourInts + "00000000" + fourInts));
+                  "000000000000000000000000 0000 0009 0001 0004 00000000 00000000 00000000 0000 000A 00000001" +
+                  fourInts + "00000001" + fourInts + "00000000" + fourInts));
     EXPECT_EQ(RoundTrip(*machine)->name_, "Go");
 }
 
@@ -57,7 +57,8 @@ TEST_F(SaveBlockTest, AGuestsSmallCountersSaturate) {
     guest->repute_[0] = -60;
     guest->ufoGetItem_[0] = true;
     const Ref<GuestData> copy = RoundTrip(*guest);
-    for (int value : {copy->heartNum_, copy->tmResult_[0], copy->joinNum_[1], copy->addParam_[3]}) EXPECT_EQ(value, 32767);
+    for (int value : {copy->heartNum_, copy->tmResult_[0], copy->joinNum_[1], copy->addParam_[3]})
+        EXPECT_EQ(value, 32767);
     EXPECT_EQ(copy->clerkPopular_, 40000);
     EXPECT_EQ(copy->repute_[0], -60);
     EXPECT_TRUE(copy->ufoGetItem_[0]);

@@ -58,6 +58,11 @@ public:
     void DrawScrollBar();
     void DrawSlipScroll(std::optional<int> focus = {}) { drawSlipScrollTmp_ = focus.value_or(select_); }
     void DrawHorizontallScroll(std::optional<int> focus = {}) { drawHorizontallScrollTmp_ = focus.value_or(select_); }
+    // Drawing the items and taking taps on them is left to the window.
+    void DrawList(Graphics& /*g*/) const {}
+    void AddTouchSlipClick(Graphics& /*g*/) const {}
+    void AddTouchSlipEnter(Graphics& /*g*/) const {}
+    void CameraClick() const {}
 
     Items list_;
     int showMax_ = 0;

@@ -3,10 +3,17 @@
 #include <string_view>
 
 #include "framework/graphics/graphics.h"
-#include "game/screens/my_form_base.h"
+#include "framework/i18n/language.h"
 
 namespace brix::game {
 namespace {
+
+int fontSize_ = 0;
+
+Font Resized(Font font, int size) {
+    font.SetSize(size);
+    return font;
+}
 
 // `tagLength` answers the length of the tag at the start of a text, or 0 when there is none.
 String RemoveTags(const String& text, std::size_t (*tagLength)(std::u16string_view)) {
@@ -33,11 +40,11 @@ std::size_t ColorTagLength(std::u16string_view text) {
 }  // namespace
 
 bool En() {
-    return MyFormBase::En();
+    return Language::English();
 }
 
 bool Jp() {
-    return MyFormBase::Jp();
+    return Language::Japanese();
 }
 
 String Get_removeTagStr(const String& text) {
@@ -68,17 +75,16 @@ int GetLimitFontSize(Graphics& g, const String& text, int limitW, int initFontSi
 }
 
 void PushFontSize(Graphics& g, int size) {
-    MyFormBase::PushFontSize(g, size);
+    fontSize_ = g.GetFont().GetSize();
+    g.SetFont(Resized(g.GetFont(), size));
 }
 
 void BackFontSize(Graphics& g) {
-    MyFormBase::BackFontSize(g);
+    g.SetFont(Resized(g.GetFont(), fontSize_));
 }
 
 FontSizeScope::FontSizeScope(Graphics& g, int size) : g_(g) {
-    Font font = g.GetFont();
-    font.SetSize(size);
-    g.PushFont(font);
+    g.PushFont(Resized(g.GetFont(), size));
 }
 
 FontSizeScope::~FontSizeScope() {

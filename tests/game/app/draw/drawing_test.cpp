@@ -1,0 +1,168 @@
+#include "engine/bitmap.h"
+#include "framework/media/image.h"
+#include "framework/media/resource_manager.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/popup_messages.h"
+#include "game/app/draw/screen_effects.h"
+#include "game/app/draw/sprite_drawing.h"
+#include "game/app/draw/stretched_images.h"
+#include "game/app/draw/value_drawing.h"
+#include "game/state/popup_ids.h"
+#include "ids/common.h"
+#include "support/easel_test.h"
+
+namespace brix::game {
+namespace {
+
+class Drawing : public test::EaselTest {
+protected:
+    using Draw = std::function<void(Graphics&)>;
+
+    // The colours of the view's units in a strip across its top.
+    std::vector<int> Picture(Draw draw) {
+        Show(std::move(draw));
+        const engine::Bitmap shot = lab::Driver::Screenshot();
+        std::vector<int> pixels;
+        for (int i = 0; i < kWidth * kHeight; ++i) {
+            const engine::Color pixel = shot.At(i % kWidth * kZoom + 1, i / kWidth * kZoom + 1);
+            pixels.push_back(Graphics::GetColorOfRGB(pixel.r, pixel.g, pixel.b));
+        }
+        return pixels;
+    }
+
+    // One letter for each of the first units of a row: red, green, white, or a dot for the background.
+    std::string Row(Draw draw, int y, int length) {
+        const std::vector<int> pixels = Picture(std::move(draw));
+        const std::map<int, char> letters = {
+            {Graphics::RED, 'r'}, {Graphics::LIME, 'g'}, {Graphics::WHITE, 'w'}, {Graphics::BLUE, '.'}};
+        std::string row;
+        for (int x = 0; x < length; ++x) {
+            const auto letter = letters.find(pixels[y * kWidth + x]);
+            row += letter == letters.end() ? '?' : letter->second;
+        }
+        return row;
+    }
+
+    static Ref<Image> Stripes(const std::vector<int>& colors) {
+        return Image::CreateImage(colors, static_cast<int>(colors.size()), 1, Image::Format::ARGB32,
+                                  Image::Filter::Point);
+    }
+
+    // Pairs of a frame and its x.
+    static Draw Glyphs(std::vector<std::pair<int, int>> glyphs) {
+        return [=](Graphics& g) {
+            for (const auto& [frame, x] : glyphs) DrawCommonFrame(g, x, 0, kSet, frame);
+        };
+    }
+
+    static constexpr int kSet = RESCOM_SEB_NUMBER05;
+    static constexpr int kWidth = 120;
+    static constexpr int kHeight = 12;
+};
+
+TEST_F(Drawing, NumbersStandWhereTheirAnchorsPutThem) {
+    EXPECT_NE(Picture(Glyphs({{1, 60}})), Picture(Glyphs({{2, 60}})));
+    EXPECT_EQ(Picture([](Graphics& g) { DrawMoney(g, 100, 0, 1234, kSet, Graphics::ANCHOR_RIGHT); }),
+              Picture(Glyphs({{1, 60}, {2, 68}, {DIGIT_COMMA, 66}, {3, 76}, {4, 84}, {DIGIT_CURRENCY, 92}})));
+    EXPECT_EQ(Picture([](Graphics& g) { DrawNumImage(g, kSet, " 1", 5, "", 50, 0, 2, Graphics::ANCHOR_CENTER); }),
+              Picture(Glyphs({{1, 46}, {5, 56}})));
+    EXPECT_EQ(Picture([](Graphics& g) { Draw_plusValue(g, 50, 0, 70, kSet, Graphics::ANCHOR_RIGHT); }),
+              Picture(Glyphs({{7, 34}, {0, 42}, {DIGIT_PLUS, 24}})));
+    EXPECT_EQ(Picture([](Graphics& g) {
+                  Draw_count_objNum(g, 50, 0, 3, kSet, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_RIGHT);
+              }),
+              Picture(Glyphs({{3, 50}, {DIGIT_PIECES, 58}})));
+}
+
+TEST_F(Drawing, NegativeNumbersShowAMinusSign) {
+    EXPECT_EQ(Picture([](Graphics& g) { DrawNumImage(g, kSet, -25, 0, 0); }),
+              Picture(Glyphs({{DIGIT_MINUS, 0}, {2, 8}, {5, 16}})));
+    EXPECT_EQ(Picture([](Graphics& g) { Draw_money(g, 24, 0, -5, kSet); }),
+              Picture(Glyphs({{DIGIT_MINUS, 0}, {5, 8}, {DIGIT_CURRENCY, 16}})));
+}
+
+TEST_F(Drawing, ABarRepeatsItsMiddleAndAlwaysEnds) {
+    const Ref<Image> image = Stripes({Graphics::RED, Graphics::LIME, Graphics::WHITE, Graphics::RED});
+    const auto bar = [&](int width, int middle, float scale) {
+        const auto draw = [=](Graphics& g) {
+            Draw_extendImg_yoko2(g, image, 0, 0, width, 1, {0, 0, 1, 1}, {1, 0, middle, 1}, {3, 0, 1, 1}, scale);
+        };
+        return Row(draw, 0, 10);
+    };
+    EXPECT_EQ(bar(2, 2, 1), "rr........");
+    EXPECT_EQ(bar(5, 2, 1), "rgwgr.....");
+    // What is left of the middle comes to less than a pixel.
+    EXPECT_EQ(bar(9, 2, 2), "rrggwwrr..");
+    EXPECT_EQ(bar(9, 1, 0.5f).substr(1), ".........");
+}
+
+TEST_F(Drawing, AnOutlineSurroundsASpriteAndLeavesItsInsideClear) {
+    const Ref<Image> image = Stripes({Graphics::WHITE, Graphics::WHITE});
+    const auto outline = [=](Graphics& g) { DrawOutline(g, 2, 2, image, 0, 0, 2, 1, 1, Graphics::RED); };
+    EXPECT_EQ(Row(outline, 1, 6), ".rrrr.");
+    EXPECT_EQ(Row(outline, 2, 6), ".r..r.");
+
+    // The shared buffers keep nothing of the call before.
+    const Ref<ResourceManager>& common = AppData::GetInstance().resCom_;
+    const auto digit = [&](int frame) {
+        return Picture(
+            [&](Graphics& g) { DrawOutline(g, 5, 1, common->GetSeb(kSet), common->img, frame, 1, Graphics::RED); });
+    };
+    const std::vector<int> first = digit(1);
+    EXPECT_NE(digit(0), first);
+    EXPECT_EQ(digit(1), first);
+}
+
+TEST_F(Drawing, AGainWaitsRisesAndEnds) {
+    RemoveeEffect();
+    AddEffectVStop(EFID_GETMONEY, 0, 0, 10, 100);
+    AddEffectAnime(EFID_SMOKE00, 0, 0, 28, 0);
+    AddEffectAnime(EFFID_OPEN, 0, 0, 0, 0);
+    for (int frame = 0; frame < 10; ++frame) UpdateEffect();
+    EXPECT_EQ(GetEffects()[0].y, 0);
+    for (int frame = 0; frame < 24; ++frame) UpdateEffect();
+    EXPECT_EQ(GetEffects()[0].y, 1015);
+
+    UpdateEffect();
+    ASSERT_EQ(GetEffects().Size(), 1);
+    EXPECT_EQ(GetEffects()[0].count, 35);
+}
+
+TEST_F(Drawing, EveryEffectAndSpecialBarDrawsToItsEnd) {
+    for (int id = 0; id < EFID_MAX; ++id) AddEffectVStop(id, 0, 0, 0, 1, 2, 3);
+    for (const int id : {PUPID_GUEST_LVUP, PUPID_GUEST_ADDFRIEND, PUPID_EMPLOY, PUPID_TENANT_LVUP}) {
+        AddPopuupMessageLvUp(id, "Mina", {0, 1});
+    }
+    easel->update = [] {
+        UpdateEffect();
+        for (int step = 0; step < 8; ++step) UpdatePopupMessage();
+    };
+    Show([](Graphics& g) {
+        DrawEffect(g);
+        DrawPopupMessage(g, 200);
+    });
+    EXPECT_TRUE(driver.StepUntil([] { return GetEffects().IsEmpty() && GetPopupMessages().IsEmpty(); }, 100));
+    EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
+TEST_F(Drawing, NoticesShowTwoAtATimeAndOnceForAGuest) {
+    const auto age = [](int steps) {
+        while (steps-- > 0) UpdatePopupMessage();
+        return 100 - GetPopupMessageTopY(100);
+    };
+    ClearPopupMessages();
+    for (const int guest : {0, 0, 1}) AddPopuupMessageLvUp(PUPID_GUEST_LVUP, "", {guest, 0});
+    AddPopupMessage(PUPID_STORE_OPEN, "", 5);
+    EXPECT_EQ(GetExistPopupNum(PUPID_GUEST_LVUP), 2);
+
+    EXPECT_EQ(age(3), 10 + 9);
+    EXPECT_EQ(age(84), POPMEG_H2 + POPMEG_H1);
+    EXPECT_EQ(age(8), 0);
+    EXPECT_EQ(GetPopupMessages().Size(), 3);
+    EXPECT_EQ(age(6), 0);
+    EXPECT_FALSE(ChExistPopup(PUPID_GUEST_LVUP));
+    EXPECT_EQ(age(8), POPMEG_H2);
+}
+
+}  // namespace
+}  // namespace brix::game

@@ -1,0 +1,105 @@
+#include "game/app/app_data.h"
+#include "game/app/draw/scroll_bars.h"
+#include "game/screens/game_pad.h"
+#include "game/screens/game_view.h"
+#include "game/screens/touch_effect_manager.h"
+#include "support/easel_test.h"
+
+namespace brix::game {
+namespace {
+
+class Surfaces : public test::EaselTest {
+protected:
+    // Four rows in view from y = 60, with a bar beside them.
+    void ShowList(int rows, int flag = 0) {
+        Show([=, this](Graphics& g) {
+            DrawVerticalScroll2(g, 220, 60, 4, 80, 0, rows - 1, 4);
+            for (int line = 0; line < 4; ++line) {
+                view.AddTouch(g, ID_SLIST, 100, 60 + 20 * line, 100, 20,
+                              GameView::Join(VALUE_SELECT, easel->values[VALUE_SCROLL] + line),
+                              TouchOption::Create(flag));
+            }
+        });
+    }
+
+    GameView& view = GameView::GetInstance();
+    GamePad& pad = GamePad::GetInstance();
+};
+
+TEST_F(Surfaces, NeighbouringButtonsShareTheGapBetweenThem) {
+    Show([&](Graphics& g) {
+        g.PushOrigin(40, 0);
+        view.AddTouch(g, ID_DLGCMD, 0, 100, 50, 12, VALUE_SELECT | 1);
+        view.AddTouch(g, ID_DLGCMD, 102, 100, 50, 12, VALUE_SELECT | 2);
+        g.PopOrigin();
+    });
+    for (const auto& [x, button] : {std::pair{115, 1}, {117, 2}, {12, 1}}) {
+        driver.Click(At(x, 105));
+        EXPECT_EQ(easel->values[VALUE_SELECT], button) << x;
+    }
+    EXPECT_EQ(easel->presses[Canvas::KEY_SELECT], 3);
+}
+
+TEST_F(Surfaces, AMarkedListChoosesOnTheSecondTap) {
+    ShowList(4, TouchOption::FLAG_MARKER);
+    driver.Click(At(150, 90));
+    EXPECT_EQ(easel->values[VALUE_SELECT], 1);
+    EXPECT_TRUE(view.CheckMarker(ID_SLIST, VALUE_SELECT | 1));
+    driver.Click(At(350, 20));
+    EXPECT_FALSE(view.CheckMarker(ID_SLIST, VALUE_SELECT | 1));
+
+    driver.Click(At(150, 90));
+    EXPECT_EQ(easel->presses[Canvas::KEY_SELECT], 0);
+    driver.Click(At(150, 90));
+    EXPECT_EQ(easel->presses[Canvas::KEY_SELECT], 1);
+}
+
+TEST_F(Surfaces, AListScrollsByItsBarAndBySlidingOffItsEnd) {
+    ShowList(10);
+    driver.Drag(At(222, 70), At(222, 200));
+    EXPECT_EQ(easel->values[VALUE_SCROLL], 6);
+    EXPECT_EQ(easel->values[VALUE_SELECT], 6);
+
+    driver.Drag(At(150, 65), At(150, 5), 30);
+    EXPECT_EQ(easel->values[VALUE_SCROLL], 0);
+    EXPECT_EQ(easel->values[VALUE_SELECT], 0);
+}
+
+TEST_F(Surfaces, SoftKeysWorkOnlyWithALabelAndLeaveABriefEffect) {
+    easel->SetSoftLabel("", "戻る");
+    driver.Step(2);
+    driver.Click({80, 680});
+    driver.Click({1200, 680});
+    EXPECT_EQ(easel->presses[Canvas::KEY_SOFT1], 0);
+    EXPECT_EQ(easel->presses[Canvas::KEY_SOFT2], 1);
+    EXPECT_EQ(TouchEffectManager::GetInstance().GetCount(), 1);
+    driver.Step(10);
+    EXPECT_EQ(TouchEffectManager::GetInstance().GetCount(), 0);
+}
+
+TEST_F(Surfaces, ThePadTakesTheRoomThatTheScreenLeaves) {
+    const struct {
+        int width, height, chosen, mode, viewHeight;
+    } screens[] = {
+        {1280, 720, GamePad::MODE_FULL, GamePad::MODE_OVERLAP, 720},
+        {480, 530, GamePad::MODE_PLAIN, GamePad::MODE_OVERLAP, 530},
+        {480, 700, GamePad::MODE_FULL, GamePad::MODE_PLAIN, 700 - 97},
+        {480, 800, GamePad::MODE_PLAIN, GamePad::MODE_PLAIN, 800 - 116},
+        {480, 800, GamePad::MODE_FULL, GamePad::MODE_FULL, 800 - 240},
+    };
+    for (const auto& [width, height, chosen, mode, viewHeight] : screens) {
+        AppData::GetInstance().sysSave_->ints[SYSSAVEI_PADMODE] = chosen;
+        driver.Resize(width, height);
+        driver.Step(5);
+        EXPECT_EQ(pad.GetMode(), mode) << height;
+        EXPECT_EQ(view.GetHeight(), viewHeight) << height;
+        EXPECT_EQ(view.GetSideSoftWidth(), mode == GamePad::MODE_OVERLAP ? 61 : 0) << height;
+    }
+
+    EXPECT_TRUE(pad.GetComponentId(GamePad::ID_PAD_OFF));
+    driver.Click({160, 680});
+    EXPECT_EQ(easel->presses[Canvas::KEY_LEFT], 1);
+}
+
+}  // namespace
+}  // namespace brix::game

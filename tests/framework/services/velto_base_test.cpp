@@ -127,6 +127,7 @@ protected:
     OnlineServiceTest() {
         Config::INTERNET = true;
         Config::HTTPS = false;
+        Config::DEBUG = false;
         replies["login.php"] = "OK 123\n1700000000000\n42\n77\n5\n\n12,0x1F,abc";
     }
 

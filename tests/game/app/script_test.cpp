@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "framework/app/config.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/streams.h"
 #include "game/app/app_data.h"
@@ -24,6 +25,7 @@ protected:
     static constexpr int GUESTS = 5;
 
     ScriptTest() {
+        Config::DEBUG = false;
         app.InitSystemSaveData();
         app.save_ = MakeDefaultGameSave();
         app.save_->ints[SAVEI_FLAG] = 0;

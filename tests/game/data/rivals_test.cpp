@@ -47,8 +47,8 @@ TEST(RivalDataTest, ReputeFollowsItsWave) {
 }
 
 TEST(RivalDataTest, AnAbsentRivalSellsLessAndIsNotRanked) {
-    UserData::GetInstance().Add_userStoreSaleInfo(100, 12345);
-    const auto absent = AddRival("0", "100&0&0"), small = AddRival("1", "50&0&0"), large = AddRival("1", "100&0&0");
+    UserData::GetInstance().Add_userStoreSaleInfo(1, 12345);
+    const auto absent = AddRival("0", "1&0&0"), small = AddRival("1", "0&0&0"), large = AddRival("1", "1&0&0");
     for (const auto& rival : App().rivalData_) {
         rival->paramI_[RivalData::PARAMI_STOREREPUTE_BASEVALUE] = 500;
         rival->Proc_updateMonth_storeClose();

@@ -8,6 +8,7 @@
 #include "engine/console.h"
 #include "engine/devices.h"
 #include "engine/error.h"
+#include "engine/scene.h"
 
 namespace brix::engine {
 namespace {
@@ -59,6 +60,7 @@ public:
         ReportWindowChanges();
         const std::optional<GuiEvent> pointerEvent = ReadInput();
 
+        Guarded([] { Scene::Get().StartNewComponents(); });
         Guarded([&] { listener_->HandleUpdate(); });
         Guarded([&] { listener_->HandleLateUpdate(); });
         RunCameras(&Camera::Turn::lateUpdate);

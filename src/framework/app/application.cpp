@@ -23,6 +23,7 @@
 #include "framework/platform/editor_dialog.h"
 #include "framework/platform/log.h"
 #include "framework/platform/velto_plugin.h"
+#include "framework/reflection/interface_base.h"
 #include "framework/services/service_hooks.h"
 
 namespace brix {
@@ -72,10 +73,6 @@ FormManagerBase* IApplication::GetFormManager() {
     return FormManagerBase::GetInstance();
 }
 
-void IApplication::AddFrameworkAddOn(Runnable onCreate) {
-    addOns_.push_back(std::move(onCreate));
-}
-
 void IApplication::AddResourcePackage(const String& name, Ref<ResourceManager>& holder) {
     resourcePackages_.emplace_back(name, &holder);
 }
@@ -87,7 +84,7 @@ void IApplication::HandleCreate() {
         EnableMultiTouch();
         Configure();
         OnAwake();
-        for (const Runnable& onCreate : addOns_) onCreate();
+        InterfaceComponent::CreateAll();
         StartPlatform();
         OnCreate();
         LoadResourcePackages();

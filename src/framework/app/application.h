@@ -111,8 +111,7 @@ public:
     bool openBrowsing_ = false;  // In the editor: the program has opened a browser.
 
 protected:
-    // For the game's constructor: add-ons are created after OnAwake, packages are loaded after OnCreate.
-    void AddFrameworkAddOn(Runnable onCreate);
+    // For the game's constructor; the packages are loaded after OnCreate.
     void AddResourcePackage(const String& name, Ref<ResourceManager>& holder);
 
     // Where the game hands its settings to Config::Create; the first hook that creation calls.
@@ -153,7 +152,6 @@ private:
 
     static inline IApplication* instance_ = nullptr;
 
-    std::vector<Runnable> addOns_;
     std::vector<std::pair<String, Ref<ResourceManager>*>> resourcePackages_;
     bool pluginStarted_ = false;
     String bootError_;  // While set, frames only show it.

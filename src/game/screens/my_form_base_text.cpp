@@ -1,7 +1,7 @@
 #include "framework/base/string_util.h"
+#include "framework/graphics/graphics.h"
 #include "framework/i18n/language.h"
 #include "game/app/app_data.h"
-#include "game/app/draw/text_util.h"
 #include "game/screens/my_form_base.h"
 
 namespace brix::game {
@@ -13,6 +13,14 @@ constexpr int kYenPerDollar = 100;
 constexpr int kThousandsPerMan = 10;
 // Japanese fonts show the backslash as the yen sign.
 constexpr const char* kJapaneseYenSign = "\\";
+
+int fontSize_ = 0;
+
+void SetFontSize(Graphics& g, int size) {
+    Font font = g.GetFont();
+    font.SetSize(size);
+    g.SetFont(font);
+}
 
 bool ShowsDollars() {
     return AppData::GetInstance().sysSave_->ints[SYSSAVEI_CURRENCY] == kDollars;
@@ -60,11 +68,11 @@ String MyFormBase::Format(std::int64_t v, int len, char16_t padding) {
 }
 
 bool MyFormBase::Jp() {
-    return game::Jp();
+    return Language::Japanese();
 }
 
 bool MyFormBase::En() {
-    return game::En();
+    return Language::GetLanguageCode() == "en-US";
 }
 
 bool MyFormBase::Korea() {
@@ -80,11 +88,12 @@ bool MyFormBase::Zh_CN() {
 }
 
 void MyFormBase::PushFontSize(Graphics& g, int size) {
-    game::PushFontSize(g, size);
+    fontSize_ = g.GetFont().GetSize();
+    SetFontSize(g, size);
 }
 
 void MyFormBase::BackFontSize(Graphics& g) {
-    game::BackFontSize(g);
+    SetFontSize(g, fontSize_);
 }
 
 String MyFormBase::Unit(std::int64_t value, bool cs) {

@@ -9,7 +9,6 @@
 #include "game/sim/game_util.h"
 #include "game/sim/human.h"
 #include "game/state/display_figure.h"
-#include "game/state/store_events.h"
 #include "game/windows/widgets/characters.h"
 #include "game/windows/widgets/icons.h"
 #include "game/windows/widgets/text_widgets.h"
@@ -61,7 +60,7 @@ void FriendBonus::Update_friendBonus() {
     const Notice notice = friendBonusList_[0];
     const Ref<GuestData> first = app.guestData_[notice.dataId1];
     const Ref<GuestData> second = app.guestData_[notice.dataId2];
-    ExecEventOnce(EVENT_INIT_GOODFRIEND, first->name_ + "\t" + second->name_);
+    app.ExecEventOnce(EVENT_INIT_GOODFRIEND, first->name_ + "\t" + second->name_);
     GuestData::Proc_goodFriend_event(first, notice.value1, second, notice.value2);
     friendBonusList_.RemoveElementAt(0);
 }

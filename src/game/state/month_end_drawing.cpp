@@ -16,7 +16,7 @@
 #include "game/sim/game_util.h"
 #include "game/state/month_end_pages.h"
 #include "game/state/popularity_gauge.h"
-#include "game/state/store_events.h"
+#include "game/state/icon_tag.h"
 #include "game/state/user_data.h"
 #include "game/windows/widgets/characters.h"
 #include "game/windows/widgets/frames.h"

@@ -14,7 +14,7 @@
 #include "game/sim/game_util.h"
 #include "game/state/month_end_pages.h"
 #include "game/state/popup_ids.h"
-#include "game/state/store_events.h"
+#include "game/state/icon_tag.h"
 #include "game/state/user_data.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/translate.h"

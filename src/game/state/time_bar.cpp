@@ -18,7 +18,7 @@
 #include "game/sim/game_util.h"
 #include "game/state/month_clock.h"
 #include "game/state/popup_ids.h"
-#include "game/state/store_events.h"
+#include "game/state/icon_tag.h"
 #include "game/state/user_data.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/icons.h"
@@ -64,7 +64,7 @@ void PresentService(const Ref<ActivityData>& plan) {
     const auto window = MakeRef<SubForm>(TYPE_APLAN_TOP_FINISH);
     window->activityData_ = plan;
     app.Push(window);
-    ExecEventOnce(EVENT_INIT_ACTIVITY_AFTER);
+    app.ExecEventOnce(EVENT_INIT_ACTIVITY_AFTER);
 }
 
 void TakeEffect(const Ref<ActivityData>& plan) {

@@ -3,7 +3,6 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/my_config.h"
-#include "game/state/store_events.h"
 #include "game/state/user_data.h"
 #include "game/windows/widgets/icons.h"
 #include "ids/common.h"
@@ -34,13 +33,13 @@ bool UserData::Is_review_getPrezent() {
 
 void UserData::Proc_review_chAndAct() {
     constexpr int kReviewRank = 5;
-    if (nowRank_ >= kReviewRank && !Is_review()) ExecEventOnce(EVENT_REVIEW_PLEASE);
+    if (nowRank_ >= kReviewRank && !Is_review()) AppData::GetInstance().ExecEventOnce(EVENT_REVIEW_PLEASE);
 }
 
 void UserData::Proc_photoBonus() {
     if (CheckGameFlag(GAMEFLAG_PHOTOBONUS)) return;
     OnGameFlag(GAMEFLAG_PHOTOBONUS);
-    ExecEventOnce(EVENT_INIT_PHOTOBONUS);
+    AppData::GetInstance().ExecEventOnce(EVENT_INIT_PHOTOBONUS);
 }
 
 void UserData::Draw_photoBonus(Graphics& g, int ox, int oy) const {

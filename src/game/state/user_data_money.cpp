@@ -13,7 +13,6 @@
 #include "game/sim/game_machine.h"
 #include "game/sim/game_util.h"
 #include "game/sim/human.h"
-#include "game/state/store_events.h"
 #include "game/state/user_data.h"
 #include "game/windows/reward_kind.h"
 #include "game/windows/store/shop_help_line.h"
@@ -48,7 +47,7 @@ void HandOverUniqueItem(ItemData& item) {
         case ItemData::CATEGORY_SPCORNER: ShowAcquisition(ITEMGETTYPE_SPCORNER, item.spCorner_); break;
         case ItemData::CATEGORY_UNIFORM:
             ShowAcquisition(ITEMGETTYPE_UNIFORM, item.id_);
-            ExecEventOnce(EVENT_INIT_BUY_UNIFORM);
+            AppData::GetInstance().ExecEventOnce(EVENT_INIT_BUY_UNIFORM);
             break;
         default: break;
     }

@@ -8,7 +8,7 @@
 #include "game/sim/game_machine.h"
 #include "game/sim/game_util.h"
 #include "game/sim/mapchip.h"
-#include "game/state/store_events.h"
+#include "game/state/icon_tag.h"
 #include "game/state/user_data.h"
 #include "ids/events.h"
 
@@ -124,11 +124,11 @@ void UserData::Check_storePopularEvent(int popular) {
     app.ExecuteScript(bonus->execsScript_, app.GetStoreName() + "\t" + NameNewestGame(gameMachineList_));
     app.ExecEvent(EVENT_TP_LOCKOFF);
     app.ExecEvent(EVENT_BOOM);
-    ExecEventOnce(EVENT_INIT_BOOM);
+    app.ExecEventOnce(EVENT_INIT_BOOM);
     bonus->ChangeState(BaseData::STATE_FINDED);
     paramI_[PARAMI_POPULARALL_METERLOCK] = ON;
     paramI_[PARAMI_POPULARBONUS_LASTVALUE] = Max(paramI_[PARAMI_POPULARBONUS_LASTVALUE], popular);
-    if (popular >= kFamous) ExecEventOnce(EVENT_INIT_POPULAR10000);
+    if (popular >= kFamous) app.ExecEventOnce(EVENT_INIT_POPULAR10000);
 }
 
 int UserData::GetReputeIcon() const {

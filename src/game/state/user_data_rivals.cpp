@@ -4,7 +4,7 @@
 #include "game/data/item_data.h"
 #include "game/data/rival_data.h"
 #include "game/sim/game_util.h"
-#include "game/state/store_events.h"
+#include "game/state/icon_tag.h"
 #include "game/state/store_rows.h"
 #include "game/state/user_data.h"
 #include "game/windows/sub_form.h"

@@ -1,5 +1,5 @@
 // At boot, the rows that the rules know by their role are found by their flags.
-#include <algorithm>
+#include <utility>
 
 #include "game/app/app_data.h"
 #include "game/app/draw/screen_effects.h"
@@ -8,6 +8,7 @@
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/data/mapchip_data.h"
+#include "game/data/row_queries.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/game_util.h"
 #include "game/sim/human.h"
@@ -20,8 +21,7 @@ namespace {
 
 template <class Row>
 Ref<Row> FirstWithFlag(const Array<Ref<Row>>& table, int flag) {
-    const auto* found = std::ranges::find_if(table, [flag](const Ref<Row>& row) { return row->Check(flag); });
-    return found == table.end() ? nullptr : *found;
+    return FindRow(table, [flag](const Row& row) { return row.Check(flag); });
 }
 
 // The last row with the flag that has none of the flags of the roles that go before it.
@@ -91,11 +91,6 @@ void FindChipRoles(const Array<Ref<MapchipData>>& chips) {
     }
 }
 
-Ref<GuestData> FindPasser(const Array<Ref<GuestData>>& people) {
-    const auto* found = std::ranges::find_if(people, [](const auto& row) { return row->Is_charaType_passer(); });
-    return found == people.end() ? nullptr : *found;
-}
-
 Ref<GameMachine> MakeSampleMachine() {
     const auto machine = MakeRef<GameMachine>();
     machine->Init(AppData::GetInstance().gameData_[ROW_MACHINE_SAMPLE], {0, 0});
@@ -109,7 +104,7 @@ void UserData::Setting() {
     FindItemRoles(app.itemData_);
     FindGameRoles(app.gameData_);
     FindChipRoles(app.mapchipData_);
-    GuestData::passerData_ = FindPasser(app.guestData_);
+    GuestData::passerData_ = FindRow(app.guestData_, [](const GuestData& row) { return row.Is_charaType_passer(); });
 
     dispHuman_ = MakeRef<Human>();
     dispHuman_->Init(Human::CHARATYPE_GUEST, DATA_NONE, 0);

@@ -104,6 +104,7 @@ TEST_F(RunningGameTest, ARankNeedsAllFourConditions) {
 }
 
 TEST_F(RunningGameTest, RivalsSlowDownWhenAheadAndCatchUpWhenBehind) {
+    store.storePopularCommon_ = 500;
     store.storePopularCommon_ += 1000 - store.Get_storePopular();
     ASSERT_EQ(store.Get_storePopular(), 1000);
     RivalData rival(Line(0, {{26, "0&1200&50"}}));

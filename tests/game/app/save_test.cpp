@@ -9,6 +9,7 @@
 #include "framework/io/storage.h"
 #include "game/app/app_data.h"
 #include "game/app/save_slot.h"
+#include "game/screens/game_form.h"
 #include "game/state/user_data.h"
 #include "ids/events.h"
 #include "support/game_test.h"
@@ -43,7 +44,8 @@ protected:
 
 TEST_F(SaveTest, ABusyStoreSavesToTheSameBytesAfterItsReload) {
     StartNewGame();
-    for (int i = 0; i < 40 && app.humans_.Size() < 5; ++i) Play(50);
+    // Updates without frames: nothing needs to be painted, and the windows that open may wait.
+    for (int i = 0; i < 1500; ++i) GameForm::GetInstance().Update();
     ASSERT_GE(app.humans_.Size(), 5);
     app.delayEvents_.Add(DelayEvent(EVENT_INTRODUCTION, 1, 1000, -1, -1, "text", {1, 2}));
     const Ref<Human> before = app.humans_[0];

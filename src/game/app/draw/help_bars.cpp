@@ -82,7 +82,7 @@ const Ref<GuestData>& GuestOf(const Array<int>& param, int place) {
 void DrawBust(Graphics& g, int x, int y, const Ref<GuestData>& guest, bool cheering) {
     const ClipScope clip(g, BarLeft(), y + 2, BarWidth(), 16);
     SetDispPlayerData(cheering ? Human::SEB_H_CHEER : Human::SEB_H_WALK, guest, cheering ? 1 : 0, DIRECT_RIGHT, 0);
-    DrawDispPlayer(g, BarLeft() + x, y + 30);
+    DrawDispPlayer(g, BarLeft() + x, y + 23);
 }
 
 void DrawGuestText(Graphics& g, const String& text, int x, int y, int reserved) {

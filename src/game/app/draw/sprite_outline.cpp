@@ -10,7 +10,7 @@ namespace {
 // Draws the figure with its top left corner at the point given.
 using Figure = std::function<void(Graphics& g, int x, int y)>;
 
-// An outline is made without reading pixels. A black silhouette, spread in all directions over white, is subtracted
+// A black silhouette, spread in all directions over white, is subtracted
 // from a sheet of the line's colour; that leaves the colour where the silhouette was, and black is then keyed out.
 class OutlineBuffers {
 public:
@@ -20,6 +20,7 @@ public:
         Reserve(width, height);
         PaintSilhouette(lineWidth, figure);
 
+        outline_.image->SetTransparentEnabled(false);
         Graphics& sheet = outline_.Begin(color);
         sheet.SetRenderMode(Graphics::OP_SUB, 255, 255);
         sheet.DrawImage(silhouette_.image, 0, 0, 0, 0, width, height);

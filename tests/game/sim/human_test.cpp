@@ -1,0 +1,107 @@
+// What a person does without a floor to stand on.
+#include "game/sim/human.h"
+
+#include <gtest/gtest.h>
+
+#include "game/sim/group.h"
+
+namespace brix::game {
+namespace {
+
+TEST(HumanScript, RunsInstantCommandsTogetherAndHoldsOnAWait) {
+    Human human;
+    human.AddCommandChangeState(Human::STATE_USE_GAMEMACHINE);
+    human.AddCommandWait(1);
+    human.AddCommandChangeSeb(Human::SEB_H_SIT);
+    human.AddCommandWait(3, false);
+    human.AddCommandChangeDirect(Human::FACING_MINUS_X);
+    for (int step = 0; step < 2; ++step) {
+        EXPECT_FALSE(human.Script());
+        EXPECT_EQ(human.seb_, Human::SEB_H_SIT);
+        EXPECT_EQ(human.direct_, Human::FACING_PLUS_Z);
+    }
+    EXPECT_TRUE(human.CheckFlag(Human::FLAG_NOTDISP));
+    human.Script();
+    EXPECT_EQ(human.direct_, Human::FACING_MINUS_X);
+    EXPECT_TRUE(human.script_.IsEmpty());
+}
+
+TEST(HumanScript, InsertedCommandsKeepTheirOrderAheadOfTheQueue) {
+    Human human;
+    human.AddCommandLineUp();
+    human.insertScriptIndex_ = 0;
+    human.AddCommandWaitStop(5);
+    std::vector<int> ids;
+    for (const Human::Command& command : human.script_) ids.push_back(command[0]);
+    EXPECT_EQ(ids, (std::vector<int>{Human::SCR_FLAG_OFF, Human::SCR_WAIT, Human::SCR_FLAG_ON, Human::SCR_ORDER}));
+    human.Script();
+    EXPECT_EQ(human.insertScriptIndex_, -1);
+}
+
+TEST(HumanMovement, StepsByItsRatingAndStopsExactlyOnTheGoal) {
+    for (const auto& [rating, stride] : {std::pair{120, 2.68f}, {300, 6.7f}, {650, 13.4f}, {5000, 20.1f}}) {
+        Human human;
+        EXPECT_FALSE(human.Proc_move({100, 0, 0}, rating));
+        EXPECT_NEAR(human.pos_.x_, stride, 0.001f);
+    }
+    Human human;
+    EXPECT_TRUE(human.Proc_move({1, 0, -2}));
+    EXPECT_EQ(human.pos_, Vector3D(1, 0, -2));
+}
+
+TEST(HumanEffects, BalloonWaitsForTheExperiencePlateAndIsNeverStacked) {
+    Human human;
+    human.Regist_charaFukidashi(Human::CF_ID_BENCH);
+    human.Regist_charaFukidashi(Human::CF_ID_NOTRETURN);
+    ASSERT_EQ(human.effect_.Size(), 1);
+    human.ChangeExpState(ExpDisplay::kShowing);
+    for (int step = 0; step < 50; ++step) human.UpdateEffect();
+    human.ChangeExpState(ExpDisplay::kIdle);
+    int shown = 0;
+    for (; human.IsExist_fukidashi(); ++shown) human.UpdateEffect();
+    EXPECT_EQ(shown, 30);
+}
+
+TEST(HumanMedals, SecondChangeJoinsTheCountAndNeverGoesBelowZero) {
+    Human human;
+    human.medal_.held = 100;
+    human.StockMedal(50);
+    human.AddMedalEffect();
+    while (human.medal_.phase != MedalDisplay::kRising) human.UpdateMedal();
+    human.StockMedal(-400);
+    human.AddMedalEffect();
+    EXPECT_EQ(human.medal_.change, -150);
+    int pause = 0;
+    for (; human.medal_.phase == MedalDisplay::kPausing; ++pause) human.UpdateMedal();
+    EXPECT_EQ(pause, 13);
+    while (human.medal_.phase != MedalDisplay::kIdle) human.UpdateMedal();
+    EXPECT_EQ(human.medal_.held, 0);
+}
+
+TEST(HumanTalk, SecondSpeakerGesturesDuringTheReplyOnly) {
+    Human human;
+    human.AddCommandTalkWaitClerk(75, 1);
+    for (int step = 0; step < 75; ++step) {
+        human.Script();
+        EXPECT_EQ(human.seb_ == Human::SEB_H_CHEER, step >= 40 && step <= 63) << step;
+    }
+    EXPECT_TRUE(human.script_.IsEmpty());
+}
+
+TEST(Groups, FollowerSettlesAtItsPlaceTurnedWithTheLeader) {
+    const auto leader = MakeRef<Human>();
+    const auto follower = MakeRef<Human>();
+    Group::Create({leader});
+    Group::Create({follower});
+    ASSERT_TRUE(Human::SetTogether(leader, follower));
+    EXPECT_FALSE(Human::SetTogether(leader, follower));
+    leader->group_->formation_ = 0;
+    leader->pos_ = {100, 0, 100};
+    leader->direct_ = Human::FACING_PLUS_X;
+    for (int step = 0; step < 200; ++step) follower->Proc_subMove();
+    EXPECT_NEAR(follower->pos_.x_, 64, 0.01f);
+    EXPECT_NEAR(follower->pos_.z_, 120, 0.01f);
+}
+
+}  // namespace
+}  // namespace brix::game

@@ -1,0 +1,266 @@
+// People on the floor of a new game. Most tests stop the clock and the arrivals, and step their own cast.
+#include <set>
+
+#include "framework/base/exceptions.h"
+#include "framework/base/streams.h"
+#include "game/app/app_data.h"
+#include "game/data/game_data.h"
+#include "game/data/guest_data.h"
+#include "game/screens/game_form.h"
+#include "game/sim/game_machine.h"
+#include "game/sim/group.h"
+#include "game/sim/human.h"
+#include "game/sim/map.h"
+#include "game/sim/mapchip.h"
+#include "game/state/route_links.h"
+#include "game/state/user_data.h"
+#include "support/game_test.h"
+
+namespace brix::game {
+namespace {
+
+constexpr Point kMiddle(17, 12);
+constexpr Point kFreeSpot(19, 13);
+
+class People : public test::GameTest {
+protected:
+    void SetUp() override { StartNewGame(); }
+    void TearDown() override { EXPECT_EQ(IgnoredExceptionCount(), 0); }
+
+    // An open store at noon with nobody in it.
+    void ClearFloor() {
+        for (const Ref<Human>& human : app.humans_) human->GoHome();
+        app.humans_.Clear();
+        app.groups_.Clear();
+        GameForm::GetInstance().Set_initTime(12);
+        store.Change_storeOpenState(STORE_OPENSTATE_OPEN);
+    }
+
+    Ref<Human> Add(int charaType = Human::CHARATYPE_GUEST, int row = 0) {
+        if (charaType == Human::CHARATYPE_CLERK) row = GuestData::GetHeroData(0)->id_;
+        const Ref<Human> human = UserData::AppearHuman(charaType, Human::GetHumanUniqueId(), row);
+        UserData::SetInitPosData(kMiddle, *human);
+        human->OnFlag(Human::FLAG_STORE_IN);
+        app.humans_.AddElement(human);
+        Group::Create({human});
+        return human;
+    }
+
+    Ref<GameMachine> Build(const String& tag) {
+        for (const Ref<GameData>& kind : app.gameData_) {
+            if (kind->tag_ != tag) continue;
+            const Ref<GameMachine> machine = GameData::Build(kFreeSpot, kind, 0, false);
+            machine->ChangeState(GameMachine::STATE_NORMAL);
+            Update_isNotRoute();
+            return machine;
+        }
+        throw std::runtime_error("No such machine");
+    }
+
+    // As if the person had just walked up to it.
+    static void SendTo(Human& human, const Ref<GameMachine>& machine) {
+        UserData::SetInitPosData(machine->baseAddress_, human);
+        human.SetCharaUseTenantData(*machine->mapchips_[0]);
+        human.Proc_setPlayGameMachineInfo(machine);
+    }
+
+    void Step() {
+        for (const Ref<Human>& human : app.humans_.ToArray()) {
+            if (human->Control() || human->Update()) app.humans_.RemoveElement(human);
+        }
+        for (const Ref<GameMachine>& machine : store.gameMachineList_) machine->Update();
+    }
+
+    bool StepUntil(auto isDone) {
+        for (int step = 0; step < 3000 && !isDone(); ++step) Step();
+        return isDone();
+    }
+
+    static Bytes Save(const Human& human) {
+        ByteArrayOutputStream out;
+        human.Serialize(out);
+        return out.ToByteArray();
+    }
+
+    static Ref<Human> Load(const Bytes& record) {
+        ByteArrayInputStream in(record);
+        const auto human = MakeRef<Human>();
+        human->Deserialize(in);
+        human->DeserializeFinal();
+        return human;
+    }
+
+    AppData& app = AppData::GetInstance();
+    UserData& store = UserData::GetInstance();
+};
+
+TEST_F(People, StoreFillsPlaysEmptiesAndOpensAgain) {
+    std::set<int> commands;
+    bool hasClosed = false;
+    const auto isNextDay = [&] { return hasClosed && store.Is_storeOpenState(STORE_OPENSTATE_OPEN); };
+    for (int frame = 0; frame < 8000 && !isNextDay(); ++frame) {
+        Play(1);
+        for (const Ref<Human>& human : app.humans_) {
+            if (!human->script_.IsEmpty()) commands.insert(human->GetFirstScript()[0]);
+        }
+        if (hasClosed || !commands.contains(Human::SCR_NEW_GAMEPLAY)) continue;
+        hasClosed = store.Is_storeOpenState(STORE_OPENSTATE_CLOSE);
+        if (hasClosed) EXPECT_FALSE(GameForm::GetInstance().Is_existInStore());
+    }
+    EXPECT_TRUE(isNextDay());
+    EXPECT_TRUE(commands.contains(Human::SCR_CLERKWORK_SHUTTER));
+    EXPECT_EQ(app.groups_.Size(), app.humans_.Size());
+}
+
+TEST_F(People, EveryKindOfPlaceIsUsedToItsEndAndOnlySomeCharge) {
+    const std::pair<const char*, bool> places[] = {
+        {"star_shooter", true}, {"medal_counter", true}, {"takoyaki_stall", true}, {"potted_palm", false}, {"bench", false}};
+    for (const auto& [tag, charges] : places) {
+        SCOPED_TRACE(tag);
+        ClearFloor();
+        const Ref<GameMachine> machine = Build(tag);
+        const Ref<Human> guest = Add();
+        const std::int64_t money = app.GetMoney();
+        SendTo(*guest, machine);
+        ASSERT_TRUE(StepUntil([&] { return machine->GetTopHuman() == guest; }));
+        ASSERT_TRUE(StepUntil([&] { return !machine->GetTopHuman(); }));
+        EXPECT_EQ(app.GetMoney() > money, charges);
+        EXPECT_FALSE(guest->routeData_.IsEmpty());
+        GameData::DestructTenant(kFreeSpot, false);
+    }
+}
+
+TEST_F(People, GuestWithAnAuraBurnsOutAfterOneGame) {
+    ClearFloor();
+    const Ref<Human> guest = Add();
+    guest->SetFireParam(100);
+    SendTo(*guest, Build("star_shooter"));
+    ASSERT_TRUE(StepUntil([&] { return guest->CheckFlag(Human::FLAG_GOHOME); }));
+    EXPECT_EQ(guest->GetParam(GuestData::PARAM_FIRE), 10);
+    EXPECT_TRUE(StepUntil([&] { return app.humans_.IsEmpty(); }));
+}
+
+TEST_F(People, LineHoldsTwentyBehindThePlayer) {
+    ClearFloor();
+    const Ref<GameMachine> machine = Build("star_shooter");
+    for (int arrival = 1; arrival <= 22; ++arrival) {
+        const Ref<Human> guest = Add();
+        SendTo(*guest, machine);
+        guest->Script();
+        EXPECT_EQ(guest->CheckFlag(Human::FLAG_GOHOME), arrival == 22) << arrival;
+    }
+    std::set<int> places;
+    for (const Ref<Human>& waiting : machine->orderHumanList_) places.insert(waiting->lineNo_);
+    EXPECT_EQ(places.size(), 20u);
+}
+
+TEST_F(People, GuestWhoGivesUpAtTheDoorDoesNotBlockIt) {
+    ClearFloor();
+    store.Change_storeOpenState(STORE_OPENSTATE_CLOSE);
+    const QueuePoint& door = store.doors_.autoDoorOrderList_[0];
+    const Ref<Human> guest = Add();
+    guest->paramI_[Human::PARAMI_ORDER_ADDRESS_X] = door.address.X;
+    guest->paramI_[Human::PARAMI_ORDER_ADDRESS_Y] = door.address.Y;
+    guest->AddCommand_orderEntrance();
+    Step();
+    ASSERT_EQ(door.humanList.Size(), 1);
+    GameForm::GetInstance().Set_initTime(19);
+    Step();
+    EXPECT_TRUE(guest->CheckFlag(Human::FLAG_GOHOME));
+    EXPECT_TRUE(door.humanList.IsEmpty());
+}
+
+TEST_F(People, GuestGoesHomeWhenTheMachineWasReplacedOnTheWay) {
+    ClearFloor();
+    Build("star_shooter");
+    const Ref<Human> guest = Add();
+    while (guest->GetDestination() != kFreeSpot) {
+        guest->AddCommandGoTenant(Human::GOMODE_FREE);
+        guest->Script();
+    }
+    GameData::DestructTenant(kFreeSpot, false);
+    Build("brick_bounce");
+    EXPECT_TRUE(StepUntil([&] { return guest->CheckFlag(Human::FLAG_GOHOME); }));
+    EXPECT_EQ(guest->cntUseTenant_, 0);
+}
+
+TEST_F(People, WatchdogBringsBackSomebodyWhoIsOffTheMap) {
+    ClearFloor();
+    const Ref<Human> guest = Add();
+    UserData::SetInitPosData({60, 8}, *guest);
+    EXPECT_TRUE(StepUntil([&] { return Map::InMap(guest->address_); }));
+}
+
+TEST_F(People, TwoWhoTalkEarnHeartsAndGrowCloser) {
+    ClearFloor();
+    const Ref<Human> host = Add(Human::CHARATYPE_GUEST, 0);
+    const Ref<Human> visitor = Add(Human::CHARATYPE_GUEST, 1);
+    const auto seekTalk = [](Human& human) {
+        int goMode = Human::GOMODE_FREE;
+        human.Proc_setTalkAction(goMode, false);
+        human.AddCommandGoTenant(goMode);
+    };
+    visitor->AddCommandWait(3000);
+    seekTalk(*host);
+    ASSERT_TRUE(StepUntil([&] { return host->stateStep_ == Human::STATESTEP_TALK_WAIT; }));
+    const int hearts = store.Get_researchPoint(RESEARCHPOINT_HEART);
+    visitor->ClearScript();
+    seekTalk(*visitor);
+    ASSERT_TRUE(StepUntil([&] { return host->state_ != Human::STATE_TALK && visitor->state_ != Human::STATE_TALK; }));
+    EXPECT_EQ(store.Get_researchPoint(RESEARCHPOINT_HEART), hearts + 2);
+    EXPECT_GT(host->Get_guestData()->goodFriend_[1], 0);
+}
+
+TEST_F(People, GuestWhoTurnsForHomeOnTheWayToATalkReallyLeaves) {
+    ClearFloor();
+    const Ref<Human> guest = Add();
+    int goMode = Human::GOMODE_FREE;
+    guest->Proc_setTalkAction(goMode, false);
+    guest->AddCommandGoTenant(goMode);
+    GameForm::GetInstance().Set_initTime(19);
+    Step();
+    EXPECT_NE(guest->state_, Human::STATE_TALK);
+    EXPECT_TRUE(StepUntil([&] { return app.humans_.IsEmpty(); }));
+}
+
+TEST_F(People, ClerkRepairsAWornMachineAndGreetsEverybodyOnATile) {
+    ClearFloor();
+    const Ref<GameMachine> machine = Build("star_shooter");
+    const Ref<Human> clerk = Add(Human::CHARATYPE_CLERK);
+    machine->paramI_[GameMachine::PARAMI_ENDURANCE] = 10;
+    SendTo(*clerk, machine);
+    EXPECT_TRUE(StepUntil([&] { return machine->paramI_[GameMachine::PARAMI_ENDURANCE] > 10; }));
+
+    UserData::SetInitPosData(kMiddle, *clerk);
+    clerk->clerkParam_.Fill(0);
+    const Ref<Human> guests[] = {Add(), Add(), Add()};
+    int steps = 1;
+    while (!clerk->Proc_clerkWorkGreeting(Human::SCR_CLERKWORK_GREETING)) ++steps;
+    EXPECT_EQ(steps, 61);
+    for (const Ref<Human>& guest : guests) EXPECT_TRUE(guest->IsExist_effHeart());
+}
+
+TEST_F(People, RecordKeepsAWalkInProgressAndRefusesWhatDoesNotFit) {
+    ClearFloor();
+    const Ref<Human> guest = Add();
+    guest->GoHome();
+    for (int step = 0; step < 30; ++step) Step();
+    guest->AddCommandLineUp();
+    ASSERT_GT(guest->routeIndex_, 0);
+    const Bytes record = Save(*guest);
+    EXPECT_EQ(record.Length(), 391 + 6 * guest->routeData_.Size());
+    const Ref<Human> loaded = Load(record);
+    EXPECT_EQ(loaded->group_, guest->group_);
+    EXPECT_TRUE(Save(*loaded).SameElements(record));
+
+    const Bytes tooManyValues = record.Clone();
+    ++tooManyValues[record.Length() - 4 * Human::PARAMI_MAX - 1];
+    EXPECT_THROW(Load(tooManyValues), IndexOutOfRangeException);
+    guest->routeData_[0].passIndex_ = Mapchip::kPassPoints;
+    EXPECT_THROW(Load(Save(*guest)), IndexOutOfRangeException);
+    loaded->charaDataId_ = app.guestData_.Length();
+    EXPECT_THROW(Load(Save(*loaded)), IndexOutOfRangeException);
+}
+
+}  // namespace
+}  // namespace brix::game

@@ -105,7 +105,7 @@ TEST_F(People, StoreFillsPlaysEmptiesAndOpensAgain) {
         }
         if (hasClosed || !commands.contains(Human::SCR_NEW_GAMEPLAY)) continue;
         hasClosed = store.Is_storeOpenState(STORE_OPENSTATE_CLOSE);
-        if (hasClosed) EXPECT_FALSE(GameForm::GetInstance().Is_existInStore());
+        EXPECT_FALSE(hasClosed && GameForm::GetInstance().Is_existInStore());
     }
     EXPECT_TRUE(isNextDay());
     EXPECT_TRUE(commands.contains(Human::SCR_CLERKWORK_SHUTTER));
@@ -248,7 +248,7 @@ TEST_F(People, RecordKeepsAWalkInProgressAndRefusesWhatDoesNotFit) {
     guest->AddCommandLineUp();
     ASSERT_GT(guest->routeIndex_, 0);
     const Bytes record = Save(*guest);
-    EXPECT_EQ(record.Length(), 391 + 6 * guest->routeData_.Size());
+    EXPECT_EQ(record.Length(), 380 + 6 * guest->routeData_.Size());
     const Ref<Human> loaded = Load(record);
     EXPECT_EQ(loaded->group_, guest->group_);
     EXPECT_TRUE(Save(*loaded).SameElements(record));

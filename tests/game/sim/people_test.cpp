@@ -99,7 +99,8 @@ TEST_F(People, StoreFillsPlaysEmptiesAndOpensAgain) {
     bool hasClosed = false;
     const auto isNextDay = [&] { return hasClosed && store.Is_storeOpenState(STORE_OPENSTATE_OPEN); };
     for (int frame = 0; frame < 8000 && !isNextDay(); ++frame) {
-        Play(1);
+        GameForm::GetInstance()._update();
+        DismissWindows();
         for (const Ref<Human>& human : app.humans_) {
             if (!human->script_.IsEmpty()) commands.insert(human->GetFirstScript()[0]);
         }
@@ -113,8 +114,11 @@ TEST_F(People, StoreFillsPlaysEmptiesAndOpensAgain) {
 }
 
 TEST_F(People, EveryKindOfPlaceIsUsedToItsEndAndOnlySomeCharge) {
-    const std::pair<const char*, bool> places[] = {
-        {"star_shooter", true}, {"medal_counter", true}, {"takoyaki_stall", true}, {"potted_palm", false}, {"bench", false}};
+    const std::pair<const char*, bool> places[] = {{"star_shooter", true},
+                                                   {"medal_counter", true},
+                                                   {"takoyaki_stall", true},
+                                                   {"potted_palm", false},
+                                                   {"bench", false}};
     for (const auto& [tag, charges] : places) {
         SCOPED_TRACE(tag);
         ClearFloor();

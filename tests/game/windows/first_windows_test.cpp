@@ -1,0 +1,178 @@
+// The shell and the narration, menu and build windows, played in the running game.
+
+#include "framework/graphics/canvas.h"
+#include "game/app/app_data.h"
+#include "game/app/form_manager.h"
+#include "game/data/game_data.h"
+#include "game/data/guest_data.h"
+#include "game/data/item_data.h"
+#include "game/screens/game_form.h"
+#include "game/state/user_data.h"
+#include "game/windows/menus/new_game_window.h"
+#include "game/windows/menus/text_menu_windows.h"
+#include "game/windows/narration/talk_window.h"
+#include "game/windows/store/build_list.h"
+#include "game/windows/store/machine_list_window.h"
+#include "game/windows/sub_form.h"
+#include "ids/events.h"
+#include "support/game_test.h"
+
+namespace brix::game {
+namespace {
+
+constexpr int kUp = Canvas::KEY_UP;
+constexpr int kDown = Canvas::KEY_DOWN;
+constexpr int kLeft = Canvas::KEY_LEFT;
+constexpr int kRight = Canvas::KEY_RIGHT;
+constexpr int kSelect = Canvas::KEY_SELECT;
+constexpr int kBack = Canvas::KEY_SOFT2;
+
+class Windows : public test::GameTest {
+protected:
+    void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
+
+    void Press(std::initializer_list<int> keys) {
+        for (const int key : keys) ClickKey(key);
+    }
+    static bool IsOpen(const Ref<SubForm>& window) {
+        return window->GetProcessMode() != MODE_FINISH;
+    }
+};
+
+TEST_F(Windows, ADialogWrapsItsCursorAndAnswersOnlyToSelect) {
+    Boot();
+    const Ref<SubForm> answered = Open(SubForm::MakeDialog("?", "a\tb\tc"));
+    Press({kLeft, kSelect});
+    EXPECT_FALSE(IsOpen(answered));
+    EXPECT_EQ(answered->result_, 2);
+
+    const Ref<SubForm> left = Open(SubForm::MakeDialog("?"));
+    Press({kBack});
+    EXPECT_FALSE(IsOpen(left));
+    EXPECT_EQ(left->result_, -1);
+}
+
+TEST_F(Windows, ATalkCompletesAPageBeforeItTurnsAndRunsOnIntoItsSequel) {
+    Boot();
+    AppData::talks_ = {"0\t-1\t0\t1\t" + String(u'a', 80), "unused\t-1\tHello <0>"};
+    const Ref<SubForm> talk = Open(SubForm::MakeTalkForm(0, "you"));
+    const TextLayout& page = talk->GetBehaviour<TalkWindow>().GetPage();
+    ASSERT_FALSE(page.IsEnd());
+    Press({kSelect});
+    EXPECT_TRUE(page.IsEnd());
+    Press({kSelect});
+    EXPECT_EQ(page.GetText(), "Hello you");
+    driver.Step(10);
+    Press({kSelect});
+    EXPECT_FALSE(IsOpen(talk));
+}
+
+TEST_F(Windows, TheFirstPressOnAnEventOnlySkipsItsAnimation) {
+    Boot();
+    const Ref<SubForm> event = Open(SubForm::MakeEvent("0&Fish & chips", ""));
+    Press({kSelect});
+    EXPECT_TRUE(IsOpen(event));
+    Press({kSelect});
+    EXPECT_FALSE(IsOpen(event));
+}
+
+TEST_F(Windows, TheSaveMenuDeletesOnlyAfterAYes) {
+    Boot();
+    const Ref<SubForm> menu = Open(MakeRef<SubForm>(TYPE_SAVE_MENU, 100, 100));
+    Press({kUp, kSelect, kSelect});
+    ASSERT_EQ(TopWindow(), menu);
+    Press({kSelect, kLeft, kSelect});
+    driver.Step(2);
+    EXPECT_FALSE(IsOpen(menu));
+    EXPECT_EQ(menu->result_, SaveMenuWindow::DELETE);
+}
+
+TEST_F(Windows, TheManagersNameFollowsTheFaceUntilOneIsTyped) {
+    Boot();
+    const Ref<SubForm> setup = Open(MakeRef<SubForm>(TYPE_NEWGAME));
+    const Ref<GuestData> manager = GuestData::GetHeroData(0);
+    Press({kDown, kDown, kLeft});
+    EXPECT_EQ(manager->name_, GuestData::DEFAULT_HERO_NAME[GuestData::GENDER_WOMAN]);
+    EXPECT_EQ(GuestData::GetHeroData(1)->gender_, GuestData::GENDER_MALE);
+
+    setup->GetBehaviour<NewGameWindow>().OnFinishMethod_SetCharaName("Sam");
+    Press({kRight});
+    EXPECT_EQ(manager->gender_, GuestData::GENDER_MALE);
+    EXPECT_EQ(manager->name_, "Sam");
+
+    for (int tap = 0; tap < 2; ++tap) ASSERT_TRUE(driver.ClickArea(ID_SLIST, VALUE_SELECT | NewGameWindow::START));
+    ASSERT_TRUE(driver.StepUntil([&] { return !IsOpen(setup); }, 70));
+    EXPECT_EQ(setup->result_, NewGameWindow::STARTED);
+}
+
+TEST_F(Windows, TheMainMenuRefusesAnEmptyCategoryAndOpensAnEntryInItsPlace) {
+    StartNewGame();
+    UserData::GetInstance().OffEventFlg(EVENTFLG_MENU_RIVAL);
+    const Ref<SubForm> menu = Open(GameForm::GetInstance().menu_);
+    Press({kDown, kDown, kSelect});
+    EXPECT_EQ(menu->page_, 0);
+
+    Press({kDown, kDown, kRight, kUp});
+    EXPECT_EQ(menu->scrollValue_, 1);
+    Press({kDown, kDown, kSelect});
+    EXPECT_FALSE(IsOpen(menu));
+    EXPECT_TRUE(SubForm::Is_topForm_subFormAndType(TYPE_CONFIG));
+}
+
+TEST_F(Windows, SettingsWrapAndTheSpeedIsLockedWithoutACharge) {
+    StartNewGame();
+    const Ref<SubForm> settings = Open(MakeRef<SubForm>(TYPE_CONFIG));
+    const int speed = settings->GetTouchValue(VALUE_GAMESPEED, 0);
+    settings->SetTouchValue(VALUE_BGM_VOLUME, 5);
+    Press({kDown, kRight, kDown, kRight});
+    EXPECT_EQ(settings->GetTouchValue(VALUE_GAMESPEED, 0), speed);
+    EXPECT_EQ(settings->GetTouchValue(VALUE_BGM_VOLUME, 0), 0);
+}
+
+TEST_F(Windows, TheBuildListHoldsItsToolsEvenWithNoEquipment) {
+    StartNewGame();
+    for (const Ref<GameData>& row : AppData::GetInstance().gameData_) row->state_ = GameData::STATE_UNFINDED;
+    UserData::GetInstance().OnEventFlg(EVENTFLG_MOVETENANT);
+    CreateBuldList();
+    std::vector<int> expected(6, TENANTID_EMPTY);
+    EXPECT_EQ(buildList_[1].List(), expected);
+    expected[0] = GameData::TENANTID_DESTRUCT;
+    expected[1] = GameData::TENANTID_MOVE;
+    EXPECT_EQ(buildList_[0].List(), expected);
+}
+
+TEST_F(Windows, TheBuildCursorCrossesTabsAndAChoiceStartsPlacing) {
+    StartNewGame();
+    AppData::GetInstance().ExecEvent(EVENT_INIT_BUILD_WINDOW);
+    DismissWindows();
+    const Ref<SubForm> build = Open(MakeRef<SubForm>(TYPE_BUILD));
+    driver.Step(3);
+    Press({kLeft});
+    EXPECT_EQ(std::pair(build->page_, build->select_), std::pair(2, 1));
+    ASSERT_TRUE(driver.ClickArea(ID_DLGSEL, VALUE_BUILDCATEGORY | 1));
+    EXPECT_EQ(std::pair(build->page_, build->select_), std::pair(1, 0));
+
+    Press({kSelect});
+    driver.Step(3);
+    EXPECT_EQ(FormManager::GetInstance().GetFormsNum(), 1);
+    EXPECT_EQ(GameForm::GetInstance().state_, GameForm::STATE_BUILD);
+    EXPECT_EQ(GameData::buildGameDataId, buildList_[1][0]);
+}
+
+TEST_F(Windows, EmptyListsAreHarmless) {
+    StartNewGame();
+    for (const Ref<ItemData>& item : AppData::GetInstance().itemData_) item->haveNum_ = 0;
+    const auto items = MakeRef<SubForm>(TYPE_INFO_ITEM);
+    FormManager::GetInstance().Push(items);
+    driver.Step(3);
+    EXPECT_FALSE(IsOpen(items));
+    DismissWindows();
+
+    ASSERT_TRUE(MachineListWindow::ListMachines(MachineListWindow::MEDAL).IsEmpty());
+    const Ref<SubForm> machines = Open(MakeRef<SubForm>(TYPE_INFO_GAMEMACHINE_NEW));
+    Press({kRight, kRight, kDown, kUp, kSelect, Canvas::KEY_SOFT1});
+    EXPECT_EQ(TopWindow(), machines);
+}
+
+}  // namespace
+}  // namespace brix::game

@@ -34,9 +34,7 @@ protected:
     void Press(std::initializer_list<int> keys) {
         for (const int key : keys) ClickKey(key);
     }
-    static bool IsOpen(const Ref<SubForm>& window) {
-        return window->GetProcessMode() != MODE_FINISH;
-    }
+    static bool IsOpen(const Ref<SubForm>& window) { return window->GetProcessMode() != MODE_FINISH; }
 };
 
 TEST_F(Windows, ADialogWrapsItsCursorAndAnswersOnlyToSelect) {

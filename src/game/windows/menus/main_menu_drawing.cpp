@@ -48,7 +48,9 @@ void DrawCategoryLabel(Graphics& g, int x, int y, const MainMenuWindow::Category
         for (int i = 0; i < 3; ++i) g.DrawString("?", x + 6 + 10 * i, y + 4, Graphics::ANCHOR_LEFT, kColor);
         return;
     }
-    const String label = LT(category.entries.IsEmpty() ? "？？？" : MENU_STR[category.id]);
+    // The games category shares its half-width word with a guest's skill, which is translated otherwise.
+    const char* name = category.id == MENU_GAMEMACHINE && !Jp() ? "ゲーム" : MENU_STR[category.id];
+    const String label = LT(category.entries.IsEmpty() ? "？？？" : name);
     TextLayout::Draw(g, label, x, y, 38, 20, kColor, 0, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
 }
 

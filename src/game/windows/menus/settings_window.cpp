@@ -141,7 +141,7 @@ bool SettingsWindow::Update(SubForm& window) {
 }
 
 void SettingsWindow::Draw(SubForm& window, Graphics& g) {
-    const auto frame = window.DrawWindow(g, 210, 186, LT("設定"), 6, 16, 30, SubForm::WNDFLAG_BOX);
+    const auto frame = window.DrawWindow(g, 210, 186, LT("設定"), 6, 5, 41, SubForm::WNDFLAG_BOX);
     const int left = frame[SubForm::WNDRET_BOX_LEFT];
     for (int row = 0; row < ROW_COUNT; ++row) {
         const RowView view{window,

@@ -30,6 +30,7 @@ constexpr Table kTabNames = {"設備", "ﾋﾞﾃﾞｵ", "体感"};
 constexpr int kCellWidth = 81;
 constexpr int kCellHeight = 55;
 constexpr int kBarHeight = 22;
+constexpr int kStockWidth = 62;
 // Of a chip in its cell, by the chip's layout pattern.
 constexpr Table<Point, 3> kChipOffsets = {{{4, 30}, {12, 28}, {11, 20}}};
 // By the row's information type: video games and the rest, medal games, cranes.
@@ -57,7 +58,7 @@ void DrawTab(const SubForm& window, Graphics& g, int x, int y, int tab) {
     DrawPart(g, x, y, RESPLAZMORA_SEB_BUILD_TAB, chosen ? 1 : 0);
     Draw_icon(g, x + 2, y + 4, ICON_BUILD_TAB02, tab);
     const FontScope font(g, EnglishFontSize(g, 10));
-    DrawLabel(g, kTabNames[tab], x + 33, y + (kWindowFontSize - g.GetFont().GetSize()) / 2 + 4,
+    DrawLabel(g, kTabNames[tab], x + 33, y + (kWindowFontSize - g.GetFont().GetHeight()) / 2 + 4,
               chosen ? SC_BUILD_TAB_SELECT : SC_BUILD_TAB_NOTSELECT, Graphics::ANCHOR_CENTER);
     if (UserData::isBuildNew[tab]) Draw_newMark(g, x - 2, y - 5, window.frame2_);
     GameView::GetInstance().AddTouch(g, ID_DLGSEL, x, y, 54, 20, VALUE_BUILDCATEGORY | tab,
@@ -171,7 +172,12 @@ void DrawBottomBar(Graphics& g, int entry, bool withBalloon) {
         left += 18;
     }
     right -= DrawPrice(g, right, y, row->Get_buildCost()) + 8;
-    right -= DrawFittedString(g, DescribeStock(*row), right, y, 62, SC_WINDOW_CHARCOAL, Graphics::ANCHOR_RIGHT) + 4;
+    // A square view has room only for the name and the price.
+    if (right - left >= 2 * kStockWidth) {
+        right -= DrawFittedString(g, DescribeStock(*row), right, y, kStockWidth, SC_WINDOW_CHARCOAL,
+                                  Graphics::ANCHOR_RIGHT) +
+                 4;
+    }
     DrawFittedString(g, LT(row->name_), left, y, right - left);
 }
 

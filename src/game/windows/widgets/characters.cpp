@@ -154,7 +154,7 @@ void DrawPerson(Graphics& g, int x, int y, const Ref<GuestData>& person, int dir
 void Draw_charaClip(Graphics& g, int dx, int dy, int faceId, int imgId, int direct, int clipW, int clipH) {
     const ClipScope clip(g, dx, dy, clipW, clipH);
     SetDispPlayerData(Human::SEB_H_WALK, faceId, imgId, 0, direct, 0);
-    DrawDispPlayer(g, dx + 8, dy + 27);
+    DrawDispPlayer(g, dx + 8, dy + kPortraitFeetY);
 }
 
 void Draw_charaBackRect(Graphics& g, int dx, int dy, int colorIn, int colorOut) {
@@ -177,7 +177,7 @@ void TwoFaces::Draw_twoFaceCharaIcon(Graphics& g, int dx1, int dx2, int dy, int 
     if (!clerks && charaType != GuestData::CHARATYPE_GUEST) return;
     const auto drawFace = [&](int dx, int id, int direct) {
         const ClipScope clip(g, dx - (clerks ? 9 : 1), dy - 2, clerks ? 19 : 15, 15);
-        DrawPerson(g, dx + (clerks ? 0 : 7), dy + (clerks ? 25 : 21), AppData::GetInstance().guestData_[id], direct);
+        DrawPerson(g, dx + (clerks ? 0 : 7), dy - 2 + kPortraitFeetY, AppData::GetInstance().guestData_[id], direct);
     };
     drawFace(dx1, twoFaceChara1_, FACING_RIGHT);
     drawFace(dx2, twoFaceChara2_, FACING_LEFT);

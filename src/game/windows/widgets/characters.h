@@ -78,6 +78,8 @@ enum class Pose { Walk, Cheer, Sad };
 void DrawPerson(Graphics& g, int x, int y, const Ref<GuestData>& person, int direct, Pose pose = Pose::Walk,
                 int frame = 0);
 
+// How far a guest's or a clerk's feet lie below the top of a portrait.
+inline constexpr int kPortraitFeetY = 21;
 inline constexpr int kPortraitBack = Color(196, 236, 169);
 
 // Portraits, from their top left corners.

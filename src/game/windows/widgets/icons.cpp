@@ -125,7 +125,8 @@ void DrawFace(Graphics& g, int x, int y, int mode, int index) {
         const Ref<GuestData>& person = AppData::GetInstance().guestData_[index];
         const int shift = person->Is_charaType_clerk() ? 1 : 0;
         const bool left = mode == ICON_CHARA_LEFT;
-        DrawPerson(g, x + (left ? 9 : 7) + shift, y + 28 + shift, person, left ? FACING_LEFT : FACING_RIGHT);
+        DrawPerson(g, x + (left ? 9 : 7) + shift, y + kPortraitFeetY + shift, person,
+                   left ? FACING_LEFT : FACING_RIGHT);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "framework/i18n/language.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
+#include "framework/media/resource_manager.h"
 #include "framework/media/sound_player.h"
 #include "framework/platform/log.h"
 #include "framework/services/velto_hooks.h"
@@ -162,6 +163,10 @@ void Main::OnResume() {
 
 void Main::OnDestroy() {
     AppPlugin::Finish();
+    // The application data is never released, and its sounds would keep the audio device open.
+    jingle_ = nullptr;
+    if (const Ref<ResourceManager>& sounds = AppData::GetInstance().resSound_) sounds->Dispose();
+    SoundPlayer::Dispose();
 }
 
 void Main::SetJingle(const Ref<SoundBase>& sound, int wait) {

@@ -5,12 +5,16 @@
 #include <functional>
 
 #include "framework/base/exceptions.h"
+#include "framework/graphics/canvas.h"
 #include "framework/io/record_store.h"
 #include "framework/io/storage.h"
 #include "game/app/app_data.h"
+#include "game/app/form_manager.h"
 #include "game/app/save_slot.h"
 #include "game/screens/game_form.h"
+#include "game/screens/title_form.h"
 #include "game/state/user_data.h"
+#include "game/windows/sub_form.h"
 #include "ids/events.h"
 #include "support/game_test.h"
 
@@ -96,6 +100,20 @@ TEST_F(SaveTest, EventsAddedSinceTheSaveHaveNotRun) {
     app.LoadGame(0);
     EXPECT_TRUE(app.CheckAlreadyEvent(1));
     EXPECT_FALSE(app.CheckAlreadyEvent(2));
+}
+
+TEST_F(SaveTest, ContinuingADamagedGameStaysOnTheTitleWithADialog) {
+    StartNewGame();
+    app.SaveGame(false, true);
+    ReplaceFile(RSSYS_SAVE1, FileOf(RSSYS_SAVE1).Slice(0, 100));
+    FormManager::GetInstance().ChangeCurrentForm(app.frmTitle_);
+    for (int i = 0; i < 10 && app.save_; ++i) {
+        driver.Step(5);
+        ClickKey(Canvas::KEY_SELECT);
+    }
+    ASSERT_FALSE(app.save_);
+    EXPECT_TRUE(TopWindow());
+    EXPECT_EQ(FormManager::GetInstance().GetDownForm(), app.frmTitle_);
 }
 
 TEST_F(SaveTest, ABadSaveIsRefusedLeftAloneAndSpoilsNoOtherGame) {

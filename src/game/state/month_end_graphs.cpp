@@ -65,9 +65,10 @@ void DrawScaleSign(Graphics& g, int x, int y, int frame) {
     DrawCommonSeb(g, x, y, RESCOM_SEB_NUMBER27, RESCOM_IMG_NUMBER27, frame);
 }
 
-void DrawHalfIcon(Graphics& g, int x, int y, int mode, int index) {
-    const MatrixScope half(g, Matrix::Scale(0.5f, 0.5f, x, y));
-    Draw_icon(g, x, y, mode, index);
+void DrawHalfIcon(Graphics& g, float x, float y, int mode, int index) {
+    const MatrixScope half(g, Matrix::Scale(0.5f, 0.5f));
+    const LocalCoordinateScope atIcon(g, x, y);
+    Draw_icon(g, 0, 0, mode, index);
 }
 
 // All that the two graphs have in common, for a history of so many months.

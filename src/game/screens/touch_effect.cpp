@@ -7,11 +7,9 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/geometry.h"
-#include "game/data/guest_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/screens/game_form.h"
 #include "game/sim/human.h"
-#include "game/state/display_figure.h"
 #include "ids/common.h"
 #include "ids/tournament.h"
 
@@ -51,15 +49,10 @@ public:
     }
 
     void operator()(const Ref<Human>& person) const {
-        const AppData& app = AppData::GetInstance();
-        if (!app.humans_.Contains(person)) return;
+        if (!AppData::GetInstance().humans_.Contains(person)) return;
         const Point at = person->effect_pos;
-        const Ref<GuestData> looks =
-            person->Is_charaType_passer() ? app.guestData_[person->passerGuestDataId_] : person->Get_guestData();
-        Swell({.pivot = at - Point(0, 12), .size = 2 + 0.3f * step_, .zoomed = true}, [&] {
-            SetDispPlayerData(person->seb_, looks, person->animeIndex_, person->direct_, person->stateCnt_);
-            DrawDispPlayer(g_, at.X, at.Y);
-        });
+        Swell({.pivot = at - Point(0, 12), .size = 2 + 0.3f * step_, .zoomed = true},
+              [&] { person->Draw_human(g_, at.X, at.Y, 0, true); });
     }
 
     void operator()(const TouchEffect::Chip& chip) const {
@@ -108,13 +101,13 @@ private:
             .PostScale(swelling.size, swelling.size, pivot.X, pivot.Y)
             .PostScale(zoom, zoom, corner_.X, corner_.Y);
 
+        const MatrixScope transform(g_, matrix);
         g_.BeginLocalCoordination();
         const ScopeExit restore([&, filtered = g_.IsLinearFilter()] {
             g_.LinearFilter(filtered);
             g_.SetRenderMode();
             g_.EndLocalCoordination();
         });
-        const MatrixScope transform(g_, matrix);
         g_.SetRenderMode(Graphics::OP_ADD, swelling.strength - 15 * step_);
         g_.LinearFilter(true);
         draw();

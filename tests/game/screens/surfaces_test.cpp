@@ -3,6 +3,7 @@
 #include "game/screens/game_pad.h"
 #include "game/screens/game_view.h"
 #include "game/screens/touch_effect_manager.h"
+#include "game/sim/human.h"
 #include "support/easel_test.h"
 
 namespace brix::game {
@@ -75,6 +76,17 @@ TEST_F(Surfaces, SoftKeysWorkOnlyWithALabelAndLeaveABriefEffect) {
     EXPECT_EQ(TouchEffectManager::GetInstance().GetCount(), 1);
     driver.Step(10);
     EXPECT_EQ(TouchEffectManager::GetInstance().GetCount(), 0);
+}
+
+TEST_F(Surfaces, ATouchedPersonSwellsOnTheSpot) {
+    const Ref<Human> person = AppData::GetInstance().humans_[0];
+    person->effect_pos = {200, 120};
+    const auto isCovered = [] { return lab::Driver::Screenshot().At(200 * kZoom, 110 * kZoom).r > 0; };
+    EXPECT_FALSE(isCovered());
+    view.AddEffect(TouchEffect::ID_HUMAN, 0, 0, GameView::TEX_NONE, nullptr)->arg_ = person;
+    driver.Step();
+    EXPECT_TRUE(isCovered());
+    EXPECT_EQ(driver.ErrorCount(), 0);
 }
 
 TEST_F(Surfaces, ThePadTakesTheRoomThatTheScreenLeaves) {

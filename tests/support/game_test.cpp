@@ -48,7 +48,8 @@ void GameTest::StartNewGame() {
     if (!IApplication::GetCurrentApp()) Boot();
     AppData::GetInstance().frmTitle_->NewGame();
     if (!driver.StepUntil([] { return IsOnTop(FORMID_GAME) || TopWindow(); }, 20)) GiveUp("start");
-    Play(10);
+    constexpr int kFramesPastTheWelcome = 35;
+    Play(kFramesPastTheWelcome);
     if (!IsOnTop(FORMID_GAME)) GiveUp("start");
 }
 

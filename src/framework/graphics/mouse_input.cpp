@@ -117,8 +117,8 @@ void MouseInput::ZoomByWheel(float wheel) {
     if (wheel == 0) return EndPinchAfterPause();
     if (!onMousePinch_) {
         const int width = engine::screen::Width();
-        const int left = (width - IApplication::GetWidth()) / 2;
-        BeginPinch(left, std::min(left + PINCH_SPAN, width - WHEEL_PINCH_STEP - 1));
+        // The first finger keeps clear of the edges, where it would press a button instead.
+        BeginPinch(width / 4, std::min(width / 4 + PINCH_SPAN, width - 1));
     }
     SpreadPinch(wheel * WHEEL_PINCH_STEP);
 }

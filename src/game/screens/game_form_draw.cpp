@@ -50,6 +50,13 @@ void DrawSorted(Graphics& g) {
     DrawZSortObjects(g, ZLIST_TMP);
 }
 
+// The window may reach a part of a pixel beyond the view; the picture's last column and row fill that.
+void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height) {
+    g.DrawScaledImage(picture, GameForm::VIEW_W, 0, 1, GameForm::VIEW_H, width - 1, 0, 1, height);
+    g.DrawScaledImage(picture, 0, GameForm::VIEW_H, GameForm::VIEW_W, 1, 0, height - 1, width, 1);
+    g.DrawScaledImage(picture, 0, 0, GameForm::VIEW_W, GameForm::VIEW_H, 0, 0, width, height);
+}
+
 // The tile under the developers' walker.
 void DrawTileInfo(Graphics& g) {
     g.FillRect(170, 10, 60, 60, Color(200, 200, 200));
@@ -149,7 +156,7 @@ void GameForm::Draw(Graphics& g) {
 void GameForm::_draw(Graphics& g) {
     const std::int64_t startTime = JSystem::CurrentTimeMillis();
     Camera::SetDrawCenter(0, 0, GAME_VIEW_W, GAME_VIEW_H);
-    g.DrawScaledImage(offscreen_->GetImage(), 0, 0, VIEW_W, VIEW_H, 0, 0, GetGameWidth(), GetGameHeight());
+    DrawFloor(g, offscreen_->GetImage(), GetGameWidth(), GetGameHeight());
     DrawGauges(g);
     Store().friendBonus_.Draw_friendBonus(g);
     if (Store().Is_boom()) Draw_confetti(g, 0, 0);

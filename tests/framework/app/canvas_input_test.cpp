@@ -188,7 +188,7 @@ TEST_F(CanvasInput, TheWheelAndTheKeysPinchAZoomingView) {
     Begin();
     app->wheelMode = Canvas::WHEEL_MODE_ZOOM;
     driver.Wheel(2);
-    EXPECT_FLOAT_EQ(app->motions.back().GetX(1), 540);
+    EXPECT_FLOAT_EQ(app->motions.back().GetX(1), 860);
     driver.Step(10);
     EXPECT_THAT(TakeActions(), ElementsAre(MotionEvent::ACTION_DOWN, MotionEvent::ACTION_POINTER_2_DOWN,
                                            MotionEvent::ACTION_MOVE, MotionEvent::ACTION_POINTER_2_UP));

@@ -1,0 +1,120 @@
+#include "game/data/extend_data.h"
+#include "game/data/game_data.h"
+#include "game/data/mapchip_data.h"
+#include "game/screens/game_form.h"
+#include "game/screens/game_form_support.h"
+#include "game/sim/game_machine.h"
+#include "game/sim/map.h"
+#include "game/sim/mapchip.h"
+#include "support/game_test.h"
+
+namespace brix::game {
+namespace {
+
+using namespace screen;
+
+class BuildModeTest : public test::GameTest {
+protected:
+    void SetUp() override { StartNewGame(); }
+    static GameForm& Form() { return GameForm::GetInstance(); }
+
+    void Enter(int mode, int flag) {
+        for (const Ref<GameData>& game : App().gameData_) {
+            if (!(game->flag_ & flag) || !(game->flag_ & GameData::FLAG_BUILDABLE) || game->Get_buildCost() == 0) continue;
+            if (game != GameData::gameData_initBaseRoad) GameData::buildGameData = game;
+        }
+        App().save_->lngs[SAVEL_MONEY] = kMoney;
+        GameData::ChangeTBMode(mode);
+        Form().ChangeState(GameForm::STATE_BUILD);
+        driver.Step(2);
+    }
+
+    // The first of two free tiles side by side.
+    static Point FreeTile() {
+        const auto isFree = [](int x, int y) { return Form().ChBuild(x, y, GameData::TBMODE_B_TENANT, false); };
+        for (int y = Map::MAPCHIP_HNUM - 1; y >= 0; --y) {
+            for (int x = 0; x < Map::MAPCHIP_WNUM; ++x) {
+                if (isFree(x, y) && isFree(x + 1, y)) return {x, y};
+            }
+        }
+        throw std::runtime_error("The store is full");
+    }
+
+    void SelectAt(Point tile) {
+        const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(tile));
+        GameForm::SetCameraPosition(centre.X, centre.Y);
+        driver.Step();
+        ClickKey(Canvas::KEY_SELECT);
+        DismissWindows();
+    }
+
+    static Ref<GameMachine> MachineAt(Point tile) { return Map::Get_mapchip(tile)->GetGameMachine(); }
+    static std::int64_t Spent() { return kMoney - App().GetMoney(); }
+
+    static constexpr int kMoney = 1000000;
+};
+
+TEST_F(BuildModeTest, AMachineIsTurnedPlacedMovedAndRemoved) {
+    Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+    const Point first = FreeTile();
+    const Point second(first.X + 1, first.Y);
+    const int price = GameData::buildGameData->Get_buildCost();
+    GameData::buildMapchipFrame = 3;
+    ClickKey(Canvas::KEY_SOFT1);
+    SelectAt(first);
+    ASSERT_TRUE(MachineAt(first));
+    EXPECT_EQ(MachineAt(first)->mapchipFrame_, 0);
+
+    SelectAt(first);
+    EXPECT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_NOTSELECT);
+    EXPECT_EQ(Spent(), price);
+
+    MachineAt(first)->recordsTotal_ = 77;
+    GameData::ChangeTBMode(GameData::TBMODE_M_TENANT1);
+    SelectAt(first);
+    SelectAt(second);
+    EXPECT_FALSE(MachineAt(first));
+    ASSERT_TRUE(MachineAt(second));
+    EXPECT_EQ(MachineAt(second)->recordsTotal_, 77);
+    EXPECT_EQ(Spent(), price + GameData::COST_MOVE);
+
+    GameData::ChangeTBMode(GameData::TBMODE_D_TENANT);
+    SelectAt(second);
+    EXPECT_FALSE(MachineAt(second));
+    ClickKey(Canvas::KEY_SOFT2);
+    EXPECT_EQ(Form().state_, GameForm::STATE_MAIN);
+    EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
+TEST_F(BuildModeTest, AFloorIsChargedOnlyForTheTilesThatChange) {
+    Enter(GameData::TBMODE_B_ROAD1, GameData::FLAG_ROAD);
+    const Point first = FreeTile();
+    SelectAt(first);
+    SelectAt(first);
+    SelectAt(first);
+    SelectAt({first.X + 1, first.Y});
+    EXPECT_EQ(Spent(), 2 * GameData::buildGameData->Get_buildCost());
+
+    SelectAt(first);
+    ClickKey(Canvas::KEY_SOFT2);
+    EXPECT_EQ(GameData::buildMode, GameData::TBMODE_B_ROAD1);
+    EXPECT_EQ(Form().state_, GameForm::STATE_BUILD);
+}
+
+TEST_F(BuildModeTest, AllExtensionsTogetherGiveTheFullStoreItsWalls) {
+    for (const Ref<ExtendData>& extension : App().extendData_) {
+        UserData::ch_extension_direct = extension->directInfo_;
+        UserData::ch_extension_dis = extension->extendW_;
+        Form().ChangeState(GameForm::STATE_EXTENSION);
+        for (int steps = 0; !Form().Update_extension(); ++steps) ASSERT_LT(steps, 200);
+    }
+    for (const Array<Ref<Mapchip>>& row : App().mapchip_) {
+        for (const Ref<Mapchip>& tile : row) {
+            EXPECT_EQ(tile->GetMapchipData()->wallInfo_, tile->GetMapchipDataExtensionMax()->wallInfo_)
+                << tile->address_.ToString();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace brix::game

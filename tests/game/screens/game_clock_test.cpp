@@ -1,0 +1,87 @@
+#include "game/app/calendar.h"
+#include "game/app/save_slot.h"
+#include "game/screens/game_form.h"
+#include "game/screens/game_form_support.h"
+#include "support/game_test.h"
+
+namespace brix::game {
+namespace {
+
+using namespace screen;
+
+class GameClockTest : public test::GameTest {
+protected:
+    void SetUp() override { StartNewGame(); }
+    static GameForm& Form() { return GameForm::GetInstance(); }
+
+    static void SetMinute(int minute) {
+        constexpr int kUnitsPerMinute = 300;
+        SaveInt(SAVEI_WEEK) = minute * kUnitsPerMinute / WEEK_SECOND;
+        SaveInt(SAVEI_TIME) = minute * kUnitsPerMinute % WEEK_SECOND;
+        Form().UpdateTimeDay(1);
+    }
+};
+
+TEST_F(GameClockTest, TheNightPassesFasterThanBusinessHours) {
+    for (const auto& [hour, units] : {std::pair{0, 365}, {7, 365}, {8, 219}, {9, 73}, {18, 73}, {19, 146}, {22, 219}}) {
+        SetMinute(hour * kMinutesPerHour);
+        EXPECT_EQ(Form().GetProgressTime(), units) << "at " << hour;
+    }
+}
+
+TEST_F(GameClockTest, AMinuteThatHasJustPassedIsJudgedSoForOneStep) {
+    SetMinute(539);
+    EXPECT_FALSE(Form().Is_timeJudge(GameForm::TIMEJUDGE_SHUTTER_OPEN));
+    SetMinute(540);
+    EXPECT_TRUE(Form().Is_timeJudge(GameForm::TIMEJUDGE_SHUTTER_OPEN_JUST));
+    Form().UpdateTimeDay(0);
+    EXPECT_FALSE(Form().Is_timeJudge(GameForm::TIMEJUDGE_SHUTTER_OPEN_JUST));
+    EXPECT_TRUE(Form().Is_timeJudge(GameForm::TIMEJUDGE_SHUTTER_OPEN));
+}
+
+TEST_F(GameClockTest, TheClockWaitsAtClosingTimeUntilTheShutterIsDown) {
+    SetMinute(GameForm::TIME_STORE_CLOSE * kMinutesPerHour - 1);
+    Store().Change_storeOpenState(STORE_OPENSTATE_OPEN);
+    EXPECT_EQ(Form().Proc_hourUpdate(365), 0);
+    EXPECT_TRUE(Store().CheckGameFlag(GAMEFLAG_CLOSE_WAIT));
+
+    Store().Change_storeOpenState(STORE_OPENSTATE_CLOSE);
+    EXPECT_EQ(Form().Proc_hourUpdate(365), 365);
+    EXPECT_FALSE(Store().CheckGameFlag(GAMEFLAG_CLOSE_WAIT));
+}
+
+TEST_F(GameClockTest, TheYearsLastStepSavesTheOldMonthThenPaysTheUpkeep) {
+    SaveInt(SAVEI_MONTH) = MONTHS_PER_YEAR - 1;
+    SaveInt(SAVEI_WEEK) = WEEKDAY_NUM - 1;
+    SaveInt(SAVEI_TIME) = WEEK_SECOND - 100;
+    Store().upKeep_ = {100, 20, 3};
+    Store().customerNumRecord_[5] = 9;
+    const std::int64_t money = App().GetMoney();
+
+    Form().ProgressTime(219);
+
+    const Ref<Property> saved = SaveSlot{0, true}.Read();
+    EXPECT_EQ(saved->ints[SAVEI_MONTH], MONTHS_PER_YEAR - 1);
+    EXPECT_EQ(saved->ints[SAVEI_TIME], WEEK_SECOND - 100);
+    EXPECT_EQ((std::array{App().GetYear(), App().GetMonth(), App().GetWeek(), SaveInt(SAVEI_TIME)}),
+              (std::array{1, 0, 0, 119}));
+    EXPECT_EQ(App().GetMoney(), money - 123);
+    EXPECT_EQ(Store().customerNumRecord_[5], 0);
+}
+
+TEST_F(GameClockTest, AWholeDayRunsFromOpeningToTheNextMonth) {
+    const int month = App().GetMonth();
+    bool opened = false;
+    for (int steps = 0; steps < 8000 && App().GetMonth() == month; ++steps) {
+        Form()._update();
+        if (!Form().IsTopFormMain()) Play(1);
+        opened |= Store().Is_storeOpenState(STORE_OPENSTATE_OPEN);
+    }
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(App().GetMonth(), month + 1);
+    EXPECT_GT(Store().Get_guestNumAll(), 0);
+    EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace brix::game

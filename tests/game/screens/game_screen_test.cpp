@@ -1,0 +1,67 @@
+#include "game/screens/game_form.h"
+#include "game/screens/game_form_support.h"
+#include "game/windows/sub_form.h"
+#include "support/game_test.h"
+
+namespace brix::game {
+namespace {
+
+using namespace screen;
+
+class GameScreenTest : public test::GameTest {
+protected:
+    void SetUp() override { StartNewGame(); }
+    static GameForm& Form() { return GameForm::GetInstance(); }
+};
+
+TEST_F(GameScreenTest, TheWheelZoomsWhileTheSideMenuIsOpen) {
+    driver.Wheel(5);
+    driver.Step(2);
+    EXPECT_GT(Form().scale_, 100);
+    EXPECT_FALSE(TopWindow());
+}
+
+TEST_F(GameScreenTest, TheMapStaysUnderTheDraggingPointer) {
+    Form().CaptureMode();  // No event interrupts it, and the camera does not glide on.
+    Form().SetScale(500);
+    driver.Step(2);
+
+    // Three window pixels make one of the view, and at the largest scale two of those make one of the map.
+    const float before = Camera::pos.x_;
+    driver.Drag({702, 360}, {711, 360});
+    EXPECT_EQ(Camera::pos.x_, before) << "a tap may stray by three pixels";
+    driver.Drag({702, 360}, {582, 360});
+    EXPECT_EQ(Camera::pos.x_, before + 20);
+}
+
+TEST_F(GameScreenTest, TheQueueRunsWindowsUpToTheFirstOtherCommand) {
+    Form().AddCommandScene(1);
+    Form().AddCommandSubForm(TYPE_SAVE);
+    Form().AddCommandSpecial(nullptr);
+    Form().AddCommandWait(5);
+    Form().Script();
+    EXPECT_EQ(TopWindow()->type_, TYPE_SAVE);
+    EXPECT_EQ(Form().GetFirstScript()->kind, GameForm::Command::SCR_WAIT);
+}
+
+TEST_F(GameScreenTest, TheSideMenuOpensTheMainMenu) {
+    ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 3)));
+    driver.Step(2);
+    EXPECT_EQ(TopWindow(), Form().menu_);
+    EXPECT_EQ(Store().miniMenu_[MINIMENU_TOUCH], 0);
+}
+
+TEST_F(GameScreenTest, APhotoRestoresTheQualityAndEndsInTheSaveWindow) {
+    SaveInt(SAVEI_QUALITY) = 0;
+    Form().CaptureMode();
+    driver.Step(2);
+    EXPECT_EQ(SaveInt(SAVEI_QUALITY), 1);
+    ClickKey(Canvas::KEY_SELECT);
+    DismissWindows();
+    ASSERT_TRUE(driver.StepUntil([] { return SubForm::Is_topForm_subFormAndType(TYPE_SAVE); }, 100));
+    EXPECT_EQ(SaveInt(SAVEI_QUALITY), 0);
+    EXPECT_EQ(Form().state_, GameForm::STATE_MAIN);
+}
+
+}  // namespace
+}  // namespace brix::game

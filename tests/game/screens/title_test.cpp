@@ -1,0 +1,90 @@
+#include "framework/graphics/canvas.h"
+#include "game/app/app_data.h"
+#include "game/app/form_manager.h"
+#include "game/app/save_slot.h"
+#include "game/screens/boot_form.h"
+#include "game/screens/game_form.h"
+#include "game/screens/title_form.h"
+#include "game/windows/sub_form.h"
+#include "support/game_test.h"
+
+namespace brix::game {
+namespace {
+
+class TitleTest : public test::GameTest {
+protected:
+    static AppData& App() { return AppData::GetInstance(); }
+    static int& FirstSlotDate() { return App().sysSave_->ints[SYSSAVEI_SAVE1_DATE]; }
+
+    void BootAgain() {
+        FormManager::GetInstance().ChangeCurrentForm(App().frmBoot_);
+        driver.Step(2);
+        ASSERT_TRUE(driver.StepUntil([] { return App().IsTopForm(App().frmTitle_.Get()); }));
+        driver.Step(3);
+    }
+
+    void SaveAndReturnToTitle() {
+        StartNewGame();
+        App().SaveGame(false, true);
+        BootAgain();
+    }
+
+    void ChooseFirstSlot() {
+        ASSERT_TRUE(driver.ClickArea(ID_TITLEMENU, TitleForm::MENU_START));
+        driver.Step(2);
+        ASSERT_TRUE(driver.ClickArea(ID_DLGSEL, MyFormBase::Tv(VALUE_SELECT, TitleForm::SAVETYPE_MANUAL)));
+        driver.Step(3);
+        ASSERT_TRUE(TopWindow());
+    }
+
+    void Answer(int result) {
+        TopWindow()->Pop(result);
+        driver.Step(4);
+    }
+};
+
+TEST_F(TitleTest, TheFirstBootLoadsEverythingAndAnEmptySlotLeadsToANewGame) {
+    Boot();
+    EXPECT_EQ(App().frmBoot_->loadCnt_, App().frmBoot_->loadMax_);
+    EXPECT_EQ(App().sysSave_->ints[SYSSAVEI_FIRST_BOOT], 1);
+
+    ChooseFirstSlot();
+    EXPECT_EQ(TopWindow()->type_, TYPE_NEWGAME);
+    Answer(TitleForm::NEWGAME_START);
+    Play(20);
+    EXPECT_TRUE(GameForm::GetInstance().IsTopFormMain());
+    EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
+TEST_F(TitleTest, TheBootRestoresALostSummaryAndTheGameCanBeContinued) {
+    SaveAndReturnToTitle();
+    const int date = std::exchange(FirstSlotDate(), SaveSlot::EMPTY_DATE);
+    App().SaveSystem();
+    BootAgain();
+    EXPECT_EQ(FirstSlotDate(), date);
+
+    ChooseFirstSlot();
+    Answer(TitleForm::SAVEMENU_CONTINUE);
+    Play(5);
+    EXPECT_TRUE(GameForm::GetInstance().IsTopFormMain());
+    EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
+TEST_F(TitleTest, ADeletedGameStaysDeletedAfterTheNextBoot) {
+    SaveAndReturnToTitle();
+    ChooseFirstSlot();
+    Answer(TitleForm::SAVEMENU_DELETE);
+    BootAgain();
+    EXPECT_EQ(FirstSlotDate(), SaveSlot::EMPTY_DATE);
+}
+
+TEST_F(TitleTest, AGuestBlockShorterThanTheTableStillGivesWalkers) {
+    Boot();
+    App().sysSave_->bins[SYSSAVEB_GUEST_PARAM] = Bytes(3);
+    TitleScene scene;
+    scene.Init();
+    EXPECT_FALSE(scene.GetAppearGuests().IsEmpty());
+}
+
+}  // namespace
+}  // namespace brix::game

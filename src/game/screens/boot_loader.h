@@ -20,6 +20,8 @@ void LoadTexts(JarInflater& archive, std::atomic<int>& loadCnt);
 void Setting();
 // Registers the pictures that texts place with a "pic" tag.
 void Set_pic();
+// No class needs to be made ahead of its use.
+inline void CreateAllClass() {}
 // The length-prefixed blocks of a packaged file. A file without any, or a broken one, gives one empty block.
 Array<Bytes> DivServerData(const String& url);
 

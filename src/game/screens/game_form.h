@@ -191,6 +191,7 @@ public:
     static void SetCameraPosition(int x, int y);
     int GetScaleMin() const;
     int GetScaleMax() const;
+    std::pair<int, int> GetScaleRange() const { return {GetScaleMin(), GetScaleMax()}; }
     void SetScale(int scale);
     // The map pixels in view.
     int GetGameWidth() const;

@@ -76,7 +76,8 @@ int GameForm::GetScaleMax() const {
 }
 
 void GameForm::SetScale(int scale) {
-    scale = Clamp(scale, GetScaleMin(), GetScaleMax());
+    const auto [least, most] = GetScaleRange();
+    scale = Clamp(scale, least, most);
     if (scale == scale_) return;
     scale_ = scale;
     RefreshGameView();

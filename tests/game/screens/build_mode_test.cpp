@@ -20,7 +20,8 @@ protected:
 
     void Enter(int mode, int flag) {
         for (const Ref<GameData>& game : App().gameData_) {
-            if (!(game->flag_ & flag) || !(game->flag_ & GameData::FLAG_BUILDABLE) || game->Get_buildCost() == 0) continue;
+            if (!(game->flag_ & flag) || !(game->flag_ & GameData::FLAG_BUILDABLE) || game->Get_buildCost() == 0)
+                continue;
             if (game != GameData::gameData_initBaseRoad) GameData::buildGameData = game;
         }
         App().save_->lngs[SAVEL_MONEY] = kMoney;

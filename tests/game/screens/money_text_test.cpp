@@ -17,8 +17,7 @@ void ExpectAmounts(std::initializer_list<Amount> amounts) {
         for (const int currency : {0, 1}) {
             AppData::GetInstance().sysSave_->ints[SYSSAVEI_CURRENCY] = currency;
             const String unit = MyFormBase::Jp() ? amount.unit : MyFormBase::LT(amount.unit);
-            EXPECT_EQ(MyFormBase::YEN(unit, amount.value),
-                      String(currency == 0 ? amount.inYen : amount.inDollars));
+            EXPECT_EQ(MyFormBase::YEN(unit, amount.value), String(currency == 0 ? amount.inYen : amount.inDollars));
         }
     }
 }

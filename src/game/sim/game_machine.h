@@ -159,6 +159,14 @@ public:
     void Proc_checkUserAddress();
     void Start_gameAnime();
 
+    // Points at which a kind of machine could add rules of its own. None does.
+    void GameWin() {}
+    void GameLose() {}
+    void SetVideoGamePlayParam(const Ref<Human>& /*human*/) {}
+    void Init_gameAnimeParamParts(const Ref<GameData>& /*gameData*/) {}
+    static bool IsGameAnime(int /*id*/) { return true; }
+    static Ref<GameData> GetGameAnimeGameData(int /*id*/) { return nullptr; }
+
     // --- Pair play ---
 
     void Backup_cooperateList() { backup_cooperateList = cooperateList_; }
@@ -209,6 +217,8 @@ public:
     void Reset_dayPopularPoint() { paramI_[PARAMI_DAY_POPULARPOINT] = 0; }
     void Add_repute(int addReputeId);
     void Add_endurance(int value);
+    // No rule makes a machine break down; only the flag is honoured.
+    void Proc_check_breakDown() {}
     static int Get_recoverEndurance(const Ref<Human>& clerk);
     static Ref<GameMachine> Get_breakDownGameMachine();
     bool IsCreanGameLackPrize() const;

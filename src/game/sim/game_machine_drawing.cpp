@@ -190,9 +190,8 @@ void GameMachine::Draw_fukidashi(Graphics& g, const String& text, int x, int y, 
 
 void GameMachine::Draw_creanPrizeInfo(Graphics& g, int ox, int oy) const {
     constexpr int kDigitWidth = 8;
-    // English has no counting word after the number.
+    // The counting word, which English leaves out.
     constexpr int kUnitWidth = 11;
-    constexpr int kAnchorRight = 4;
     const ItemData& prize = *AppData::GetInstance().itemData_[ufoItem_];
     const int width = 20 + (En() ? 0 : kUnitWidth) + kDigitWidth * GetFig(prize.haveNum_);
     const int left = ox - width / 2;
@@ -202,8 +201,12 @@ void GameMachine::Draw_creanPrizeInfo(Graphics& g, int ox, int oy) const {
         DrawCommonSeb(g, left - 1, oy - 2, RESCOM_SEB_WND_ITEMAUTOSTOCK, RESCOM_IMG_WND_ITEMAUTOSTOCK,
                       prize.isAutoStock_ ? 0 : 1);
     }
-    Draw_count_objNum(g, ox + width / 2 + (En() ? kUnitWidth : 0), oy + 5, prize.haveNum_,
-                      prize.haveNum_ > 0 ? RESCOM_SEB_NUMBER05 : RESCOM_SEB_NUMBER12, kAnchorRight);
+    const int digits = prize.haveNum_ > 0 ? RESCOM_SEB_NUMBER05 : RESCOM_SEB_NUMBER12;
+    if (En()) {
+        DrawNumImage(g, digits, prize.haveNum_, ox + width / 2, oy + 5, 0, GraphicsConstants::ANCHOR_RIGHT);
+    } else {
+        Draw_count_objNum(g, ox + width / 2, oy + 5, prize.haveNum_, digits, GraphicsConstants::ANCHOR_RIGHT);
+    }
 }
 
 void GameMachine::Draw_highScoreInfo(Graphics& g, int ox, int oy) const {

@@ -31,6 +31,8 @@ TEST_F(CameraTest, AHeldDiagonalSpeedsUpTwice) {
 TEST_F(CameraTest, TheCursorPicksTheNearestPersonElseTheMachine) {
     Camera& camera = Camera::GetInstance();
     const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
+    DismissWindows();
+    ASSERT_EQ(GameForm::GetInstance().state_, GameForm::STATE_MAIN);
     const Point at = machine->GetCenterSpos();
     Camera::cursor_pos = Vector3D(at.X, at.Y, 0);
     camera.cursorCnt_ = 0;

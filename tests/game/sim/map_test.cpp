@@ -2,6 +2,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/io/stream_util.h"
 #include "game/data/extend_data.h"
+#include "game/data/mapchip_data_rival.h"
 #include "game/data/rival_data.h"
 
 namespace brix::game {
@@ -80,7 +81,8 @@ TEST_F(MapTest, EveryExtensionAddsItsStripAndTheWallsStayTight) {
         UserData::ch_extension_direct = step->directInfo_;
         UserData::ch_extension_dis = step->extendW_;
         screen.ChangeState(GameForm::STATE_EXTENSION);
-        Play(200);
+        for (int i = 0; i < 500 && screen.state_ != GameForm::STATE_MAIN; ++i) screen._update();
+        Play(2);
         const Point back = GameForm::inStoreLeftTopAddress;
         const Point front = GameForm::inStoreRightBtmAddress;
         EXPECT_EQ(before.X - back.X + back.Y - before.Y, step->extendW_);
@@ -98,14 +100,17 @@ TEST_F(MapTest, EveryExtensionAddsItsStripAndTheWallsStayTight) {
 }
 
 TEST_F(MapTest, TheTownFindsARivalAtAndAroundItsBuilding) {
-    Map::LoadMapRival();
     const Ref<RivalData> rival = App().rivalData_[1];
+    const Ref<MapchipDataRival> shop = MakeRef<MapchipDataRival>();
+    shop->posData_ = shop->makerData_ = rival->id_;
+    shop->drawPattern_ = MapchipDataRival::DRAWPATTERN_12;
+    App().mapchipDataRival_ = {shop};
+    Map::LoadMapRival(Plan({3, 2, -1, -1, 0, 7, 7, -1, -1, -1}));
+
     const Point at = Map::GetRivalMakerPos(rival);
-    const Point cell = Map::GetRivalWindowAddress(at.X, at.Y);
-    EXPECT_EQ(Map::GetRivalWindowSPos(cell.X, cell.Y), at);
-    EXPECT_EQ(Map::Get_makerData_fromAroundAddress(cell.X, cell.Y), rival);
-    EXPECT_EQ(Map::Get_makerData_fromAroundAddress(cell.X + 1, cell.Y - 1), rival);
-    EXPECT_NE(Map::Get_makerData_fromAroundAddress(cell.X, cell.Y - 2), rival);
+    EXPECT_EQ(Map::GetRivalWindowAddress(at.X, at.Y), Point(2, 1));
+    EXPECT_EQ(Map::Get_makerData_fromAroundAddress(0, 0), rival);
+    EXPECT_FALSE(Map::Get_makerData_fromAroundAddress(4, 1));
 }
 
 }  // namespace

@@ -56,8 +56,11 @@ private:
         if (!model_.playerIsCovered) {
             return {0, 1};
         }
-        const int behind = std::min(0, player - 2);
-        return moves_ ? std::vector{behind, player - 1, player + 2} : std::vector{behind, std::max(0, player + 2)};
+        if (moves_) {
+            // While they move, the game draws the parts two levels further forward.
+            return {std::min(0, player - 5), player - 4, player + 2};
+        }
+        return {std::min(0, player - 2), std::max(0, player + 2)};
     }
 
     Picture Part(int facing, int part) const {

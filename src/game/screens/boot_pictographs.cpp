@@ -2,6 +2,7 @@
 #include "framework/media/text_layout.h"
 #include "game/app/app_data.h"
 #include "game/screens/boot_loader.h"
+#include "game/tournament/fighter_sheets.h"
 #include "ids/common.h"
 #include "ids/plazmora.h"
 #include "ids/tournament.h"
@@ -56,8 +57,6 @@ constexpr int kItemIcons = 80;
 constexpr int kItemIconsPerSeb = 20;
 
 constexpr int kFighters = 9;
-constexpr int kSebsPerFighter = 22;
-constexpr int kFighterStanding = 14;
 constexpr int kFighterFaceFrame = 2;
 
 void Add(const char* prefix, int index, const Ref<Seb>& seb, int frame, int x, int y, int margin) {
@@ -80,7 +79,7 @@ void Set_pic() {
     }
     const Array<Ref<Seb>>& fighters = app.resVelto_->seb;
     for (int i = 0; i < kFighters; ++i) {
-        const int standing = kFighterStanding + i * kSebsPerFighter;
+        const int standing = ACT_BASE_SEB[0] + i * BASEACT_SEB_NUM;
         if (standing < fighters.Length())
             Add("pic_icon_battleChara", i, fighters[standing], kFighterFaceFrame, 1, -2, 2);
     }

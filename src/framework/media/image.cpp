@@ -21,6 +21,7 @@
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "framework/platform/log.h"
+#include "framework/media/image_atlas_manager.h"
 
 namespace brix {
 namespace {
@@ -220,13 +221,13 @@ void Image::Decode() {
 
     ImageExpiry::GetInstance().Add(*this, Area());
     ImageExpiry::GetInstance().EnforceLimits();
-    if (imageAtlasId_ != NO_ATLAS && AtlasPacker::enabled)
-        AtlasPacker::enabled->ImageToAtlas(imageAtlasId_, RefOf(this));
+    ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
+    if (imageAtlasId_ != NO_ATLAS && atlases.IsEnabled()) atlases.ImageToAtlas(imageAtlasId_, RefOf(this));
 }
 
 void Image::Use() {
     MainThread::RunOnUiThread([this] {
-        if (!image_ && HasSource()) Decode();
+        if (!image_ && !IsInAtlas() && HasSource()) Decode();
     });
 }
 
@@ -258,7 +259,7 @@ void Image::Release() {
 }
 
 void Image::LeaveAtlas() {
-    if (imageAtlasId_ != NO_ATLAS && AtlasPacker::enabled) AtlasPacker::enabled->RemoveAtlas(RefOf(this));
+    if (atlasRegion_) ImageAtlasManager::GetInstance().RemoveAtlas(RefOf(this));
 }
 
 void Image::Dispose() {
@@ -313,13 +314,13 @@ int Image::GetSourceImagePixels() {
 }
 
 Image::Result Image::SetImageAtlasId(int id) {
-    AtlasPacker* const packer = AtlasPacker::enabled;
-    if (!packer) return Result::Failure;
+    ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
+    if (!atlases.IsEnabled()) return Result::Failure;
     CheckUse();
-    packer->AtlasToImage(RefOf(this));
+    atlases.AtlasToImage(RefOf(this));
     imageAtlasId_ = id;
     if (id == NO_ATLAS) return Result::Success;
-    return image_ ? packer->ImageToAtlas(id, RefOf(this)) : Result::Failure;
+    return image_ ? atlases.ImageToAtlas(id, RefOf(this)) : Result::Failure;
 }
 
 void Image::LoadOptimize(const Bytes& data, const Array<Ref<Image>>& images) {

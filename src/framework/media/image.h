@@ -250,6 +250,7 @@ public:
     bool IsRenderBalloon = true;
 
 private:
+    friend class ImageAtlas;
     friend class ImageExpiry;
     friend class ResourceManager;
 

@@ -11,6 +11,7 @@
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_base.h"
 #include "framework/platform/log.h"
+#include "framework/media/image_atlas_manager.h"
 
 namespace brix {
 namespace {
@@ -130,11 +131,10 @@ Ref<Image> PackageLoader::MakeImage(const ResourceList::ImageEntry& entry) const
 }
 
 Ref<Image> PackageLoader::FindInAtlas(const String& file, const Bytes& data) const {
-    AtlasPacker* const packer = AtlasPacker::enabled;
-    if (!packer) return nullptr;
+    ImageAtlasManager& atlases = ImageAtlasManager::GetInstance();
     const String& folder = package_.folderName_;
-    const Ref<Image> image = folder.IsNullOrEmpty() ? nullptr : packer->LoadImageFromAtlas(folder + "/" + file, data);
-    return image ? image : packer->LoadImageFromAtlas(file, data);
+    const Ref<Image> image = folder.IsNullOrEmpty() ? nullptr : atlases.LoadImageFromAtlas(folder + "/" + file, data);
+    return image ? image : atlases.LoadImageFromAtlas(file, data);
 }
 
 void PackageLoader::LoadSeb(const ResourceList::Line& line) {
@@ -176,7 +176,6 @@ void PackageLoader::ApplyOptionFiles() const {
 }
 
 void PackageLoader::PackAtlasGroups() const {
-    if (!AtlasPacker::enabled) return;
     std::map<int, std::vector<Ref<Image>>> groups;
     for (const Ref<Image>& image : package_.img) {
         if (image && image->imageAtlasId_ != Image::NO_ATLAS && !image->atlasRegion_) {
@@ -184,7 +183,9 @@ void PackageLoader::PackAtlasGroups() const {
         }
     }
     MainThread::RunOnUiThread([&] {
-        for (const auto& [id, images] : groups) AtlasPacker::enabled->GroupToAtlas(id, images);
+        for (const auto& [id, images] : groups) {
+ImageAtlasManager::GetInstance().ImageToAtlas(id, ImageAtlasManager::ANY_SIZE, images);
+}
     });
 }
 

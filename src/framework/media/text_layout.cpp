@@ -124,6 +124,7 @@ void TextLayout::MakeTextBlocks() {
     macroRubiesTemp_ = std::move(maker.rubies);
     textWidth_ = maker.textWidth;
     overArea_ = ExceedsArea();
+    MakeTextRubies();
 }
 
 bool TextLayout::ExceedsArea() const {

@@ -131,6 +131,11 @@ public:
     static bool IsButtonVisible() { return buttonVisible_; }
     static void SetRenderRectVisible(bool visible) { renderRectVisible_ = visible; }
     static bool GetRenderRectVisible() { return renderRectVisible_; }
+    // The dictionary of the layouts that have rubies enabled. A reading is one for the word, or one for each of its
+    // characters with "/" between; a source has lines of "word|reading".
+    static void AddRuby(const String& word, const String& ruby);
+    static void AddRuby(const String& source);
+    static void ClearRuby();
     static constexpr int GetRubyFontScale() { return 40; }
     static constexpr int GetEmphasisFontScale() { return 75; }
 
@@ -146,6 +151,7 @@ private:
     Font WithRequestScale(Font font) const;
     Font Localized(const Font& font) const;
     void MakeTextBlocks();
+    void MakeTextRubies();
     void ShrinkToFit();
     bool ShrinkOnce();
     bool ExceedsArea() const;

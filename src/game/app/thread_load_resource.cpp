@@ -1,14 +1,19 @@
 #include "game/app/thread_load_resource.h"
 
+#include <algorithm>
 #include <bit>
+#include <map>
 
 #include "framework/base/exceptions.h"
 #include "framework/base/j_thread.h"
 #include "framework/i18n/language.h"
 #include "framework/io/record_store.h"
-#include "framework/io/stream_util.h"
+#include "framework/media/image.h"
+#include "framework/media/image_atlas_manager.h"
 #include "framework/media/resource_manager.h"
 #include "framework/platform/log.h"
+#include "framework/base/scope_exit.h"
+#include "game/app/image_atlas_util.h"
 #include "game/app/record_id.h"
 #include "game/app/thread_pool.h"
 
@@ -68,16 +73,93 @@ void LoadPackages(bool soundOnly, std::atomic<int>& counter) {
     LoadWait(counter, loadList_.Size());
 }
 
-// Every picture keeps a texture of its own, so the hints describe no atlas, only the list that they are for.
-Bytes BuildAtlases(const Bytes& /*oldHints*/, std::atomic<int>& /*counter*/, std::atomic<int>& /*maximum*/) {
-    ByteArrayOutputStream hints;
-    StreamUtil::WriteInt(hints, 0);
-    StreamUtil::WriteInt(hints, loadList_.Size());
+// The pictures of a package that asks for atlases.
+struct AtlasWork {
+    int size;
+    std::vector<Ref<Image>> images;
+};
+
+// Hints know pictures by name, so those that share one stay outside.
+std::vector<AtlasWork> CollectAtlasWork() {
+    std::vector<AtlasWork> work;
+    std::map<String, int> uses;
     for (const Entry& entry : loadList_) {
-        StreamUtil::WriteInt(hints, entry.id);
-        StreamUtil::WriteInt(hints, entry.atlasSize);
+        if (entry.atlasSize < 0) continue;
+        work.push_back({entry.atlasSize, {}});
+        for (const Ref<Image>& image : getRes_(entry.id)->img) {
+            if (!image) continue;
+            for (int earlier = uses[image->name_]++; earlier > 0; --earlier) {
+                Log::Info(Concat("rsId : ", entry.id, " ", image->name_, " は画像名が重複してるためアトラス化しません"));
+            }
+            work.back().images.push_back(image);
+        }
     }
-    return hints.ToByteArray();
+    for (AtlasWork& package : work) {
+        std::erase_if(package.images, [&](const Ref<Image>& image) {
+            image->CheckUse();
+            return uses[image->name_] > 1 || image->width_ >= package.size || image->height_ >= package.size;
+        });
+    }
+    return work;
+}
+
+void ReplayHints(const AtlasWork& package, std::atomic<int>& counter) {
+    ThreadPool::SetThreadMax();
+    const auto placements = ImageAtlasUtil::GetImgList(package.images);
+    for (const auto& placement : placements) {
+        ThreadPool::QueueThread([placement] { placement.first->SetImageAtlasId(placement.second); });
+    }
+    LoadWait(counter, static_cast<int>(placements.size()));
+}
+
+// Fills atlases from `id` on, and returns the first id that it has left free.
+int PackAfresh(AtlasWork package, int id, std::atomic<int>& counter) {
+    const auto create = [&] {
+        ImageAtlasManager::GetInstance().CreateImageAtlas(id, package.size, package.size, Image::Format::ARGB32,
+                                                          Image::Filter::Default);
+    };
+    std::ranges::stable_sort(package.images, std::greater(), [](const Ref<Image>& image) { return image->width_ * image->height_; });
+    create();
+    for (const Ref<Image>& image : package.images) {
+        while (image->SetImageAtlasId(id) == Image::Result::Over) {
+            ++id;
+            create();
+        }
+        ++counter;
+    }
+    return id + 1;
+}
+
+Bytes BuildAtlases(const Bytes& oldHints, std::atomic<int>& counter, std::atomic<int>& maximum) {
+    const std::vector<AtlasWork> work = CollectAtlasWork();
+    const auto isHinted = [](const AtlasWork& package) { return ImageAtlasUtil::Check(package.size, package.images); };
+    const bool hintMode = ImageAtlasUtil::Load(oldHints, loadList_) && std::ranges::all_of(work, isHinted);
+    if (hintMode) {
+        Log::Info("[ use hint mode ]");
+        ImageAtlasUtil::SetHint();
+    }
+
+    // Meanwhile the caller's progress display follows the packing.
+    const ScopeExit restore([&, oldCounter = counter.load(), oldMaximum = maximum.load()] {
+        counter = oldCounter;
+        maximum = oldMaximum;
+    });
+    int pictures = 0;
+    for (const AtlasWork& package : work) pictures += static_cast<int>(package.images.size());
+    if (pictures > 0) {
+        counter = 0;
+        maximum = pictures;
+    }
+
+    int nextAtlas = 0;
+    for (const AtlasWork& package : work) {
+        if (hintMode) {
+            ReplayHints(package, counter);
+        } else {
+            nextAtlas = PackAfresh(package, nextAtlas, counter);
+        }
+    }
+    return ImageAtlasUtil::Save();
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ constexpr int CAPTURE_BORDER = 10;
 constexpr int LETTERING_MARGIN = 5;
 
 void DrawThick(Graphics& g, const GraphicsFont::Data& entry, float dx, float dy) {
-    for (int wide = 0; wide <= entry.WideSize; ++wide) g.DrawString(entry.Text, TEXT_ORIGIN + wide + dx, TEXT_ORIGIN + dy);
+    for (int wide = 0; wide <= entry.WideSize; ++wide)
+        g.DrawString(entry.Text, TEXT_ORIGIN + wide + dx, TEXT_ORIGIN + dy);
 }
 
 // A ring one pixel thick, that starts `inset` pixels out.
@@ -39,7 +40,7 @@ void DrawOutline(Graphics& g, const GraphicsFont::Data& entry, int inset, int co
 
 bool GraphicsFontForm::Init() {
     LibraryFormBase::Init();
-    SetSoftLabels("", "");
+    SetSoftLabel("", "");
     return true;
 }
 
@@ -72,7 +73,7 @@ bool GraphicsFontForm::Update() {
         frame = 0;
         if (!queue.IsEmpty()) return true;
 
-        Dialog done(Dialog::DIALOG_INFO, "OK");
+        ui::Dialog done(ui::Dialog::DIALOG_INFO, "OK");
         done.SetText("グラフィックフォントを作成しました");
         done.Show();
     }

@@ -22,16 +22,16 @@ struct AtlasRegion {
     void Dispose();
 
     ImageAtlas* Atlas = nullptr;
-    Ref<brix::Image> Image;
+    Ref<brix::Image> Image{};
     // The whole atlas as a picture; a valid region is drawn and read from it at X, Y.
     Ref<brix::Image> AtlasImage;
     int X = 0;
     int Y = 0;
     int Width = 0;
     int Height = 0;
-    std::vector<engine::Color> Pixels;  // Only while the picture is being moved.
-    bool Valid = false;                 // It occupies its rectangle.
-    bool Hint = false;                  // The placement hint has decided where it goes.
+    std::vector<engine::Color> Pixels{};  // Only while the picture is being moved.
+    bool Valid = false;                   // It occupies its rectangle.
+    bool Hint = false;                    // The placement hint has decided where it goes.
     int AlphaType = 0;
 };
 

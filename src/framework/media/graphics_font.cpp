@@ -1,5 +1,6 @@
 #include "framework/media/graphics_font.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "framework/app/application.h"

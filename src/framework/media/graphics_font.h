@@ -38,7 +38,7 @@ public:
         String File;
         String Text = "";
         int FontSize = 12;
-        int WideSize = 0;                             // Extra thickness, to the right.
+        int WideSize = 0;                              // Extra thickness, to the right.
         std::vector<ColorF> FontColors{{0, 0, 0, 1}};  // From top to bottom.
         std::vector<int> FontColorEasing;
         std::vector<ColorF> OutlineColors;  // The outer one first.

@@ -16,12 +16,12 @@
 #include "framework/io/jar_inflater.h"
 #include "framework/io/storage.h"
 #include "framework/io/stream_util.h"
+#include "framework/media/image_atlas_manager.h"
 #include "framework/media/image_expiry.h"
 #include "framework/media/image_optimization.h"
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "framework/platform/log.h"
-#include "framework/media/image_atlas_manager.h"
 
 namespace brix {
 namespace {

@@ -86,7 +86,8 @@ Ref<AtlasRegion> ImageAtlas::ImageToAtlas(const Ref<Image>& image) {
 
 Ref<AtlasRegion> ImageAtlas::Pack(const Ref<Image>& image, int width, int height) {
     image->GetAlphaType();  // While it still has its texture.
-    const Ref<AtlasRegion> region = Enter(image, width != 0 ? width : image->width_, height != 0 ? height : image->height_);
+    const Ref<AtlasRegion> region =
+        Enter(image, width != 0 ? width : image->width_, height != 0 ? height : image->height_);
     Place(region);
     return region;
 }

@@ -51,7 +51,8 @@ String ImageAtlas::GetHint() const {
             Log::Info("GetHint : 名前が設定されてないイメージがあります");
             continue;
         }
-        const Point at = region->Valid ? Point(region->X, region->Y) : Point(AtlasRegion::KEPT_OUT, AtlasRegion::KEPT_OUT);
+        const Point at =
+            region->Valid ? Point(region->X, region->Y) : Point(AtlasRegion::KEPT_OUT, AtlasRegion::KEPT_OUT);
         pictures.Append(Concat('\n', image.GetFullName(), ',', at.X, ',', at.Y, ',', region->Width, ',', region->Height,
                                ',', image.GetAlphaType()));
         ++count;
@@ -79,7 +80,8 @@ void ImageAtlas::ReadHint(const String& data, const Vector<String>& excludeFiles
     hintHeightMap_.clear();
     for (int left = Number(lines[next++]); left > 0; --left) {
         const Array<String> point = lines[next++].Split(u',');
-        hintHeightMap_.push_back({std::clamp(Number(point[0]), 0, width_), std::clamp(Number(point[1]), 0, height_ + MARGIN)});
+        hintHeightMap_.push_back(
+            {std::clamp(Number(point[0]), 0, width_), std::clamp(Number(point[1]), 0, height_ + MARGIN)});
     }
 
     for (int left = Number(lines[next++]); left > 0; --left) {
@@ -110,7 +112,8 @@ Ref<Image> ImageAtlas::LoadImageFromAtlas(const String& file, const Bytes& data)
     if (type_ != Types::Load) return nullptr;
     const Size size = Image::GetAreaSize(data);
     const auto found = hintRegions_.find(HintKey(file, size.Width, size.Height));
-    if (found == hintRegions_.end() || !LiesWithin(*found->second, imgAtlas_->width_, imgAtlas_->height_)) return nullptr;
+    if (found == hintRegions_.end() || !LiesWithin(*found->second, imgAtlas_->width_, imgAtlas_->height_))
+        return nullptr;
     const AtlasRegion& entry = *found->second;
 
     const auto image = MakeRef<Image>();

@@ -16,7 +16,8 @@ constexpr const char* DUMP_FOLDER = "atlas/";
 
 // Leaves the pictures that found no room.
 void PlaceAll(int id, std::vector<Ref<Image>>& images) {
-    std::erase_if(images, [id](const Ref<Image>& image) { return !image || image->SetImageAtlasId(id) != AtlasResult::Over; });
+    std::erase_if(images,
+                  [id](const Ref<Image>& image) { return !image || image->SetImageAtlasId(id) != AtlasResult::Over; });
 }
 
 String ListOverflow(const ImageAtlas& atlas) {

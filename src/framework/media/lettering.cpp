@@ -28,7 +28,8 @@ ColorF WithAlpha(ColorF color, float alpha) {
 
 // `share` of the second colour.
 ColorF Mix(const ColorF& a, const ColorF& b, float share) {
-    return {std::lerp(a.r, b.r, share), std::lerp(a.g, b.g, share), std::lerp(a.b, b.b, share), std::lerp(a.a, b.a, share)};
+    return {std::lerp(a.r, b.r, share), std::lerp(a.g, b.g, share), std::lerp(a.b, b.b, share),
+            std::lerp(a.a, b.a, share)};
 }
 
 ColorF Over(const ColorF& top, const ColorF& shadow) {
@@ -42,10 +43,10 @@ ColorF BodyColor(const GraphicsFont::Data& entry, int row, int rows) {
     if (colors.size() < 2) return colors.empty() ? BLACK_F : colors.front();
     const bool halves = colors.size() > 2;
     const std::size_t part = halves && row >= rows / 2 ? 1 : 0;
-    const int length = std::max(halves ? rows / 2 : rows, 1);
-    const int position = std::clamp(part == 1 ? row - rows / 2 : row, 0, length);
+    const float length = std::max(halves ? rows / 2 : rows, 1);
+    const float position = std::clamp<float>(part == 1 ? row - rows / 2 : row, 0, length);
     const std::vector<int>& easings = entry.FontColorEasing;
-    const int easing = easings.empty() ? 0 : easings[std::min(part, easings.size() - 1)];
+    const float easing = easings.empty() ? 0 : easings[std::min(part, easings.size() - 1)];
     return Mix(colors[part], colors[part + 1], Graph::Easing(0.0f, 1.0f, length, position, easing));
 }
 
@@ -61,7 +62,8 @@ std::optional<ColorF> Recolor(const GraphicsFont::Data& entry, const ColorF& key
     if (std::abs(key.r - key.g) < 0.5f && std::abs(key.r - key.b) < 0.5f) {
         return WithAlpha(hasInner ? Mix(outlines[0], outlines[1], key.r) : outlines[0], key.a);
     }
-    if (key.r == key.g && key.g < key.b) return hasInner ? WithAlpha(outlines[1], key.g) : WithAlpha(outlines[0], 1 - key.b);
+    if (key.r == key.g && key.g < key.b)
+        return hasInner ? WithAlpha(outlines[1], key.g) : WithAlpha(outlines[0], 1 - key.b);
     return std::nullopt;
 }
 
@@ -72,7 +74,8 @@ Lettering::Lettering(const Image& screenshot, const Rect& area, int margin) {
         const bool inside = area.Contains(x, y) && x < screenshot.GetWidth() && y < screenshot.GetHeight();
         return inside ? Graphics::ArgbToColor(screenshot.GetARGBPixel(x, y)) : KEY_BACKGROUND;
     };
-    const Rect text = ArrayUtil::GetTrimArea(area.Right(), area.Bottom(), [&](int x, int y) { return keyAt(x, y) == KEY_BACKGROUND; });
+    const Rect text = ArrayUtil::GetTrimArea(area.Right(), area.Bottom(),
+                                             [&](int x, int y) { return keyAt(x, y) == KEY_BACKGROUND; });
     width_ = text.Width + 2 * margin;
     height_ = text.Height + 2 * margin;
     for (int y = 0; y < height_; ++y) {
@@ -132,7 +135,8 @@ Ref<Image> Lettering::Convert(const GraphicsFont::Data& entry) const {
     for (ColorF& key : keys) {
         if (key.r == 0 && key.g == 0 && key.b > 0 && key.a > 0) key = WithAlpha(BLACK_F, 1 - key.b);
     }
-    const Rect body = ArrayUtil::GetTrimArea(width_, height_, [&](int x, int y) { return keys[y * width_ + x] != KEY_BODY; });
+    const Rect body =
+        ArrayUtil::GetTrimArea(width_, height_, [&](int x, int y) { return keys[y * width_ + x] != KEY_BODY; });
 
     std::vector<ColorF> colors(keys.size());
     for (int i = 0; i < std::ssize(keys); ++i) {
@@ -145,10 +149,12 @@ Ref<Image> Lettering::Convert(const GraphicsFont::Data& entry) const {
         if (color) colors[i] = Over(*color, colors[i]);
     }
 
-    const Rect used = ArrayUtil::GetTrimArea(width_, height_, [&](int x, int y) { return colors[y * width_ + x].a <= 0; });
+    const Rect used =
+        ArrayUtil::GetTrimArea(width_, height_, [&](int x, int y) { return colors[y * width_ + x].a <= 0; });
     const Ref<Image> picture = Image::CreateImage(used.Width, used.Height, Image::Format::ARGB32);
     for (int y = 0; used.X >= 0 && y < used.Height; ++y) {
-        for (int x = 0; x < used.Width; ++x) picture->SetPixel(x, y, colors[(used.Y + y) * width_ + used.X + x].ToBytes());
+        for (int x = 0; x < used.Width; ++x)
+            picture->SetPixel(x, y, colors[(used.Y + y) * width_ + used.X + x].ToBytes());
     }
     return picture;
 }

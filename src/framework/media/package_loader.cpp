@@ -7,11 +7,11 @@
 #include "framework/base/exceptions.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/media/image.h"
+#include "framework/media/image_atlas_manager.h"
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_base.h"
 #include "framework/platform/log.h"
-#include "framework/media/image_atlas_manager.h"
 
 namespace brix {
 namespace {
@@ -184,8 +184,8 @@ void PackageLoader::PackAtlasGroups() const {
     }
     MainThread::RunOnUiThread([&] {
         for (const auto& [id, images] : groups) {
-ImageAtlasManager::GetInstance().ImageToAtlas(id, ImageAtlasManager::ANY_SIZE, images);
-}
+            ImageAtlasManager::GetInstance().ImageToAtlas(id, ImageAtlasManager::ANY_SIZE, images);
+        }
     });
 }
 

@@ -69,7 +69,8 @@ void TextContents::Draw(Graphics& g, float x, float y, int anchor) const {
     const FontScope font(g, size);
     if (IsShadow) {
         g.SetColor(SHADOW_COLOR);
-        for (const Point offset : {Point(1, 0), Point(1, 1), Point(0, 1)}) g.DrawString(Text, x + offset.X, y + offset.Y, anchor);
+        for (const Point offset : {Point(1, 0), Point(1, 1), Point(0, 1)})
+            g.DrawString(Text, x + offset.X, y + offset.Y, anchor);
     }
     g.SetColor(color_);
     if (IsBold) {

@@ -1,5 +1,6 @@
 // The small readings over Japanese words: the dictionary, and where each reading character goes.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -28,7 +29,11 @@ class RubyPlacer {
 public:
     RubyPlacer(std::vector<TextBlock>& blocks, std::vector<TextLayout::MacroRuby>& requests, bool useDictionary,
                const Font& measure, int smallestStep)
-        : blocks_(blocks), requests_(requests), useDictionary_(useDictionary), measure_(measure), smallestStep_(smallestStep) {}
+        : blocks_(blocks),
+          requests_(requests),
+          useDictionary_(useDictionary),
+          measure_(measure),
+          smallestStep_(smallestStep) {}
 
     void Run() {
         for (std::size_t block = 0; block < blocks_.size(); ++block) {
@@ -56,7 +61,8 @@ private:
         const auto entries = RubyTable().find(blocks_[block].text_[k]);
         if (!useDictionary_ || entries == RubyTable().end()) return std::nullopt;
         const String ahead = blocks_[block].text_.Substring(k) + TextAfter(block);
-        const auto entry = std::ranges::find_if(entries->second, [&](const Ruby& each) { return ahead.StartsWith(each.word_); });
+        const auto entry =
+            std::ranges::find_if(entries->second, [&](const Ruby& each) { return ahead.StartsWith(each.word_); });
         return entry == entries->second.end() ? std::nullopt : std::optional(*entry);
     }
 

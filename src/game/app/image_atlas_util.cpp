@@ -128,7 +128,8 @@ bool Check(int size, const std::vector<Ref<Image>>& images) {
 bool SetHint() {
     ImageAtlasManager& manager = ImageAtlasManager::GetInstance();
     for (const Hint& hint : hints_) {
-        manager.CreateImageAtlas(hint.atlasIndex_, hint.ImgSize(), hint.ImgSize(), Image::Format::ARGB32, Image::Filter::Default);
+        manager.CreateImageAtlas(hint.atlasIndex_, hint.ImgSize(), hint.ImgSize(), Image::Format::ARGB32,
+                                 Image::Filter::Default);
         manager.GetAtlas(hint.atlasIndex_)->SetHint(hint.text_);
     }
     return !hints_.empty();

@@ -6,13 +6,13 @@
 
 #include "framework/base/exceptions.h"
 #include "framework/base/j_thread.h"
+#include "framework/base/scope_exit.h"
 #include "framework/i18n/language.h"
 #include "framework/io/record_store.h"
 #include "framework/media/image.h"
 #include "framework/media/image_atlas_manager.h"
 #include "framework/media/resource_manager.h"
 #include "framework/platform/log.h"
-#include "framework/base/scope_exit.h"
 #include "game/app/image_atlas_util.h"
 #include "game/app/record_id.h"
 #include "game/app/thread_pool.h"
@@ -89,7 +89,8 @@ std::vector<AtlasWork> CollectAtlasWork() {
         for (const Ref<Image>& image : getRes_(entry.id)->img) {
             if (!image) continue;
             for (int earlier = uses[image->name_]++; earlier > 0; --earlier) {
-                Log::Info(Concat("rsId : ", entry.id, " ", image->name_, " は画像名が重複してるためアトラス化しません"));
+                Log::Info(
+                    Concat("rsId : ", entry.id, " ", image->name_, " は画像名が重複してるためアトラス化しません"));
             }
             work.back().images.push_back(image);
         }
@@ -118,7 +119,8 @@ int PackAfresh(AtlasWork package, int id, std::atomic<int>& counter) {
         ImageAtlasManager::GetInstance().CreateImageAtlas(id, package.size, package.size, Image::Format::ARGB32,
                                                           Image::Filter::Default);
     };
-    std::ranges::stable_sort(package.images, std::greater(), [](const Ref<Image>& image) { return image->width_ * image->height_; });
+    std::ranges::stable_sort(package.images, std::greater(),
+                             [](const Ref<Image>& image) { return image->width_ * image->height_; });
     create();
     for (const Ref<Image>& image : package.images) {
         while (image->SetImageAtlasId(id) == Image::Result::Over) {

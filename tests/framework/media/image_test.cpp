@@ -98,7 +98,8 @@ TEST_F(ImageTest, ReadsRowsFromTheTopAlsoThroughAnAtlas) {
     EXPECT_EQ(atlas->GetRGBPixel(1, 1), Graphics::RED);
 
     const auto packed = MakeRef<Image>();
-    packed->atlasRegion_ = MakeRef<AtlasRegion>(AtlasRegion{atlas, 0, 1, 2, 2, true});
+    packed->atlasRegion_ =
+        MakeRef<AtlasRegion>(AtlasRegion{.AtlasImage = atlas, .X = 0, .Y = 1, .Width = 2, .Height = 2, .Valid = true});
     EXPECT_EQ(packed->GetARGBPixel(1, 1), Graphics::WHITE);
     EXPECT_THROW(packed->Resize(50.0f), InvalidOperationException);
 }

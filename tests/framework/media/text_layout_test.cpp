@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/clock.h"
 #include "engine/text.h"
 #include "framework/base/exceptions.h"
 #include "framework/graphics/drawing_test.h"
 #include "framework/media/media_diagnostics.h"
+#include "framework/media/text_contents.h"
 #include "framework/media/text_format.h"
 #include "framework/media/text_layout.h"
 #include "language_choice.h"
@@ -148,6 +151,43 @@ TEST_F(EnglishText, PictographsScaleWithTheFontAndAnimateByDraws) {
     layout->Draw(g, 0, 0);
     layout->Draw(g, 0, 2);
     EXPECT_TRUE(Shows({"RR..RR..GG.", "RR..RR..GG.", "RR..GG..GG.", "RR..GG..GG."}));
+}
+
+TEST_F(JapaneseText, RubiesComeFromTagsAlwaysAndFromTheDictionaryWhenEnabled) {
+    // Each reading character with its rounded centre, and '/' after each block.
+    const auto rubies = [&] {
+        StringBuilder text;
+        for (const TextBlock& block : layout->GetBlocks()) {
+            for (const auto& ruby : block.textRubies_) text.Append(Concat(ruby.text_, std::lround(ruby.x_), ' '));
+            text.Append('/');
+        }
+        return text.ToString();
+    };
+    TextLayout::AddRuby(" 遊戯|ゆうぎ \n\nno separator\n店|み/せ");
+    LayOut("<ruby=かん/じ>漢字遊戯");
+    EXPECT_EQ(rubies(), "か3 ん9 じ17 /");
+    LayOut("あ<ruby=かんじ>漢字</ruby>");
+    EXPECT_EQ(rubies(), "/か16 ん24 じ31 /");
+
+    LayOut("", 36).SetRubyEnable(true);
+    layout->SetText("店の遊戯");
+    EXPECT_EQ(rubies(), "ゆ27 う33 /ぎ6 /");
+}
+
+TEST_F(JapaneseText, StyledTextShrinksToItsWidthAndNoFurtherThanItCan) {
+    const auto inkWidth = [&](int widthMax) {
+        NewPaint();
+        TextContents text("■■■■■■■■", Graphics::WHITE, TextContents::Styles::Shadow, 0);
+        text.WidthMax = widthMax;
+        text.Draw(g, 0, 0, Graphics::ANCHOR_DEFAULT);
+        const engine::Bitmap screen = Screenshot();
+        int right = 0;
+        for (int i = 0; i < 200 * 30; ++i) right = screen.At(i % 200, i / 200).r > 0 ? std::max(right, i % 200) : right;
+        return right + 1;
+    };
+    EXPECT_NEAR(inkWidth(0), 96, 2);
+    EXPECT_NEAR(inkWidth(70), 64, 2);
+    EXPECT_NEAR(inkWidth(1), 24, 2);
 }
 
 TEST_F(JapaneseText, TheTypewriterFollowsTheClockAndStaysAtTheEnd) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/base/ref.h"
+#include "framework/base/string.h"
 #include "framework/base/vector.h"
 #include "game/app/thread_load_resource.h"
 

@@ -84,9 +84,10 @@ std::vector<AtlasWork> CollectAtlasWork() {
     std::vector<AtlasWork> work;
     std::map<String, int> uses;
     for (const Entry& entry : loadList_) {
-        if (entry.atlasSize < 0) continue;
+        const Ref<ResourceManager> package = entry.atlasSize < 0 ? nullptr : getRes_(entry.id);
+        if (!package || !package->img) continue;
         work.push_back({entry.atlasSize, {}});
-        for (const Ref<Image>& image : getRes_(entry.id)->img) {
+        for (const Ref<Image>& image : package->img) {
             if (!image) continue;
             for (int earlier = uses[image->name_]++; earlier > 0; --earlier) {
                 Log::Info(

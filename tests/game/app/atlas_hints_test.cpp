@@ -15,6 +15,7 @@ using namespace game;
 struct AtlasHints : ApplicationTest {
     // One start of a game whose only package has square pictures of these sizes. Gives the hints for the next.
     Bytes Start(const std::vector<std::pair<String, int>>& pictures, const Bytes& hints) {
+        ImageAtlasManager::GetInstance().Dispose();
         ThreadLoadResource::Init(
             {{1, 256}}, [&](int) { return package; },
             [&](int, const Ref<ResourceManager>& loaded) { package = loaded; });

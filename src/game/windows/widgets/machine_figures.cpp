@@ -1,0 +1,132 @@
+#include "game/windows/widgets/machine_figures.h"
+
+#include <cstdlib>
+
+#include "framework/graphics/graphics.h"
+#include "game/app/draw/sprite_drawing.h"
+#include "game/app/draw/value_drawing.h"
+#include "game/data/game_data.h"
+#include "game/sim/game_machine.h"
+#include "game/state/user_data.h"
+#include "game/windows/widgets/frames.h"
+#include "game/windows/widgets/marks.h"
+#include "game/windows/widgets/meters.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "game/windows/widgets/translate.h"
+#include "game/windows/window_kind.h"
+#include "ids/common.h"
+
+namespace brix::game {
+namespace {
+
+constexpr int kIconWidth = 18;
+constexpr int kRight = Graphics::ANCHOR_RIGHT;
+
+constexpr int kGenerations = STOREPOPULAR_GENE05 - STOREPOPULAR_GENE00 + 1;
+constexpr int kCellWidth = 84;
+constexpr int kCellHeight = 19;
+constexpr int kHeaderHeight = 15;
+
+struct GenderTag {
+    const char* name;
+    Color color;
+};
+constexpr Table<GenderTag, 2> kGenderTags = {{{"男性", Color(170, 220, 255)}, {"女性", Color(255, 196, 220)}}};
+
+Point GetTableCorner(int type) {
+    switch (type) {
+        case TYPE_INFO_TOWN: return {34, 85};
+        case TYPE_GENERATION_ALLINFO: return {33, 76};
+        default: return {29, 92};
+    }
+}
+
+void DrawTableHeader(Graphics& g, int x, int y, const char* title) {
+    constexpr int kWidth = 2 * kCellWidth + 1;
+    g.FillRect(x, y, kWidth, 1, SC_WINDOW_TITLE2);
+    Draw_gradationQuad(g, x, x + kWidth, y + 1, y + kHeaderHeight, Color(0, 107, 255), Color(0, 135, 255));
+    g.FillRect(x, y + kHeaderHeight - 1, kWidth, 1, SC_WINDOW_NEW_BLUE);
+    DrawLabel(g, title, x + kWidth / 2, y + 2, SC_WINDOW_WHITE, Graphics::ANCHOR_CENTER);
+}
+
+void DrawPopularityCell(Graphics& g, int x, int y, int meterMode, int value) {
+    constexpr int kMeterX = 30;
+    constexpr int kFillWidth = 30;
+    g.DrawRect(x, y, kCellWidth, kCellHeight, Color(196, 203, 206));
+    g.FillRect(x + kMeterX, y + 5, kFillWidth + 4, 10, SC_WINDOW_WHITE);
+    g.DrawRect2(x + kMeterX, y + 5, kFillWidth + 4, 10, SC_WINDOW_GRAY);
+    g.FillRect(x + kMeterX + 2, y + 7, GetMeterW(meterMode, value, kFillWidth), 6, SC_WINDOW_SELECT);
+    Draw_plusValue(g, x + kCellWidth - 1, y + 5, value, RESCOM_SEB_NUMBER05, kRight);
+}
+
+}  // namespace
+
+void DrawCentredGameName(Graphics& g, int y, const GameData& game, const String& text, int color) {
+    const int left = 120 - (g.StringWidth(text) + kIconWidth) / 2;
+    Draw_icon(g, left, y - 2, ICON_GENRE, game.icon_);
+    g.DrawString(text, left + kIconWidth, y, Graphics::ANCHOR_LEFT, color);
+}
+
+void DrawParamLabel(Graphics& g, int x, int y, const GameData& game, int param, int value, int width, int fontSize) {
+    const bool isMedal = game.playHow_ == GameData::PLAYHOW_MEDAL;
+    const bool isTended = param == GameData::PARAM_UPKEEP && game.Check(GameData::FLAG_TENANT_PLANT);
+    const String name = LT(isTended ? "管理費" : GameData::Get_paramName(param, isMedal));
+    GameData::Draw_paramIcon(g, x - kIconWidth, y - 2, param);
+    const int nameWidth = DrawFittedString(g, name, x, y, width, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, fontSize);
+    if (param == GameData::PARAM_ENDURANCE || param == GameData::PARAM_UPKEEP) return;
+    const int rank = GameData::Get_paramRank(param, value, isMedal);
+    if (rank != DATA_NONE) Draw_icon(g, x + nameWidth + 1, y, ICON_RANK, rank);
+}
+
+void DrawParamValue(Graphics& g, int x, int y, const GameData& game, int param, int value) {
+    if (param == GameData::PARAM_UPKEEP) {
+        Draw_money(g, x, y, value, RESCOM_SEB_NUMBER12);
+    } else if (param != GameData::PARAM_PRICE) {
+        DrawNumImage(g, RESCOM_SEB_NUMBER08, value, x, y, 0, kRight);
+    } else if (game.playHow_ == GameData::PLAYHOW_MEDAL) {
+        Draw_medalValue(g, x, y, value, RESCOM_SEB_NUMBER08, kRight);
+    } else {
+        Draw_money(g, x, y, value, RESCOM_SEB_NUMBER08);
+    }
+}
+
+void Draw_yearIncome(Graphics& g, int dx1, int dx2, int dy, const GameMachine& gameMachine) {
+    const Ref<GameData> game = gameMachine.Get_gameData();
+    if (!game->IsPlayed()) return;
+    const bool isMedal = game->playHow_ == GameData::PLAYHOW_MEDAL;
+    const int result = isMedal ? gameMachine.yearMedalTotal_ : gameMachine.GetRecordIncome(true);
+    const int digits = result < 0 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER08;
+    Draw_img_btmBarStr(g, dx1, dy, isMedal ? RESCOM_IMG_BTMBARSTR02 : RESCOM_IMG_BTMBARSTR01);
+    if (isMedal) {
+        Draw_medalValue(g, dx2, dy, std::abs(result), digits, kRight);
+    } else {
+        Draw_money(g, dx2, dy, std::abs(result), digits);
+    }
+}
+
+void Draw_gameDevelInfoInBody(Graphics& g, int type, const GameData* gameData) {
+    constexpr int kGenderOffset = 77;
+    const Point corner = GetTableCorner(type);
+    const auto& store = UserData::storePopularData_;
+
+    DrawTableHeader(g, corner.X, corner.Y, "世代別");
+    for (int i = 0; i < kGenerations; ++i) {
+        const int x = corner.X + i % 2 * kCellWidth;
+        const int y = corner.Y + kHeaderHeight + i / 2 * kCellHeight;
+        DrawCommonSeb(g, x + 2, y + 3, RESCOM_SEB_GENERATION_CATEGORY, RESCOM_IMG_GENERATION_CATEGORY, i);
+        DrawPopularityCell(g, x, y, gameData ? METER_W_MODE_GAMEGENERATION_ONE : METER_W_MODE_GAMEGENERATION,
+                           gameData ? gameData->Get_generationPopular(i) : store[STOREPOPULAR_GENE00 + i]);
+    }
+
+    DrawTableHeader(g, corner.X, corner.Y + kGenderOffset, "性別");
+    for (int i = 0; i < kGenderTags.Length(); ++i) {
+        const int x = corner.X + i * kCellWidth;
+        const int y = corner.Y + kGenderOffset + kHeaderHeight;
+        g.FillRect(x + 2, y + 3, 27, 14, kGenderTags[i].color);
+        DrawFittedString(g, LT(kGenderTags[i].name), x + 16, y + 4, 27, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER, 10);
+        DrawPopularityCell(g, x, y, gameData ? METER_W_MODE_GAMEGENDER_ONE : METER_W_MODE_GAMEGENDER,
+                           gameData ? gameData->Get_genderPopular(i) : store[STOREPOPULAR_GENDER00 + i]);
+    }
+}
+
+}  // namespace brix::game

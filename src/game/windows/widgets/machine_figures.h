@@ -1,0 +1,35 @@
+// What several windows tell about a machine or its kind: name, parameters, yearly result and popularity.
+#pragma once
+
+#include "game/data/game_data_constants.h"
+
+namespace brix {
+class Graphics;
+class String;
+}  // namespace brix
+
+namespace brix::game {
+
+class GameData;
+class GameMachine;
+
+// The parameters that an item raises, in the order of its table row.
+inline constexpr Table kRaisedParams = {GameDataConstants::PARAM_PRICE, GameDataConstants::PARAM_QUALITY,
+                                        GameDataConstants::PARAM_DIFFICULT};
+
+// The kind's genre icon and a translated text, as a pair in the middle of the window.
+void DrawCentredGameName(Graphics& g, int y, const GameData& game, const String& text, int color);
+
+// A parameter's name at x, fitted into `width`, between its icon and the rank of `value`.
+void DrawParamLabel(Graphics& g, int x, int y, const GameData& game, int param, int value, int width, int fontSize);
+// Ends at x. A medal game's price is in medals.
+void DrawParamValue(Graphics& g, int x, int y, const GameData& game, int param, int value);
+
+// The label at dx1 and the figure ending at dx2. Facilities have no result.
+void Draw_yearIncome(Graphics& g, int dx1, int dx2, int dy, const GameMachine& gameMachine);
+
+// The meters of popularity by generation and by gender, placed for a window of that type: those of a kind, or
+// without one the whole store's as UserData::Get_storePopular last found them.
+void Draw_gameDevelInfoInBody(Graphics& g, int type, const GameData* gameData = nullptr);
+
+}  // namespace brix::game

@@ -51,6 +51,11 @@ void Endpoints::Load() {
     LoadAddress("hosts.development_common", developmentCommonServer);
     LoadAddress("hosts.ranking", rankingServer);
     LoadAddress("hosts.data_files", dataFileServer);
+    LoadAddress("hosts.backup", backupServer);
+    LoadAddress("hosts.development_backup", developmentBackupServer);
+    LoadAddress("hosts.coin_log", coinLogServer);
+    LoadAddress("hosts.support", supportServer);
+    LoadText("hosts.support_folder", supportFolder);
     LoadText("hosts.rental_domain", rentalServerDomain);
     LoadAddress("hosts.spreadsheet", spreadsheetServer);
     httpsHosts = LoadHostPairs("hosts.https");
@@ -66,6 +71,9 @@ void Endpoints::Load() {
     LoadText("campaign.id", carrierCampaignId);
     LoadText("campaign.staging_id", carrierStagingCampaignId);
     LoadText("ads.unit_id", adUnitId);
+    LoadText("ads.interstitial_unit_id", interstitialAdUnitId);
+    LoadText("analytics.framework_id", frameworkTrackingId);
+    LoadText("analytics.game_id", gameTrackingId);
 
     LoadKey("keys.record", recordKey);
     LoadKey("keys.inter_app", interAppKey);
@@ -85,7 +93,11 @@ bool Endpoints::HasHost() const {
                         commonServer,
                         developmentCommonServer,
                         rankingServer,
-                        dataFileServer};
+                        dataFileServer,
+                        backupServer,
+                        developmentBackupServer,
+                        coinLogServer,
+                        supportServer};
     return std::any_of(hosts.begin(), hosts.end(), [](const String& host) { return !host.IsNullOrEmpty(); });
 }
 

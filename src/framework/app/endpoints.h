@@ -28,6 +28,11 @@ struct Endpoints {
     String developmentCommonServer = "";
     String rankingServer = "";
     String dataFileServer = "";
+    String backupServer = "";
+    String developmentBackupServer = "";
+    String coinLogServer = "";
+    String supportServer = "";
+    String supportFolder = "";
     String desktopStorePage = "";
     String spreadsheetServer = "";
 
@@ -42,6 +47,9 @@ struct Endpoints {
     String carrierCampaignId = "";
     String carrierStagingCampaignId = "";
     String adUnitId = "";
+    String interstitialAdUnitId = "";
+    String frameworkTrackingId = "";
+    String gameTrackingId = "";
 
     // Debug builds warn of a service host under this domain, which some countries block.
     String rentalServerDomain = "";

@@ -93,7 +93,7 @@ Array<Bytes> HttpObject::Request(const String& url, const Bytes& send, bool chec
     if (Config::TRACE_URL) Log::Info("[URL] " + Http::WithoutQuery(stamped));
 
     try {
-        const Bytes reply = Transfer(stamped, WithEndMark(send));
+        const Bytes reply = Transfer(stamped, UsesPostMark ? WithEndMark(send) : send);
         Mark(Progress::Received);
         const Bytes payload = check ? CheckReply(reply) : reply;
         Mark(Progress::Checked);

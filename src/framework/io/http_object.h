@@ -27,6 +27,8 @@ public:
 
     // Whether a network failure asks the player to try again.
     bool IsRetryEnable;
+    // Off for a server that does not expect the mark that Config::POST_MARK adds to a body.
+    bool UsesPostMark = true;
 
     explicit HttpObject(bool retryEnable) : IsRetryEnable(retryEnable) {}
     virtual ~HttpObject() = default;

@@ -289,6 +289,8 @@ void VeltoBase::Reset() {
     });
 }
 
+void VeltoBase::Update() {}
+
 void VeltoBase::SetGameState(bool playing) {
     if (std::exchange(isPlaying_, playing) == playing) return;
     if (NotifyManager* notifications = NotifyManager::GetInstance()) {

@@ -60,7 +60,7 @@ public:
     // Lets Init run again.
     void Reboot() { init_ = false; }
     virtual void Finish() { start_ = false; }
-    virtual void Update() {}
+    virtual void Update();
 
     bool IsInit() const { return init_; }
     bool IsStart() const { return start_; }
@@ -155,10 +155,14 @@ public:
     String MakeUrl(const String& cgi, const Bytes& send = nullptr);
     static String MakeUrl(VeltoBase* service, int appliVersion, const String& userId, const String& host,
                           const String& cgi, const Bytes& send);
+    // The readable form of such an address, without the parameters that only guard or describe it.
+    static String DecodeUrl(const String& url);
     // How much the server logs of a script's requests; -1 takes the usual digit.
     void SetLogLevel(const String& cgi, int send, int recv, int query);
     // Ends in "/"; empty when none is set.
     String GetCommonServer();
+    // A script on that server; throws when none is set.
+    String OnCommonServer(const String& path);
     // Hides a text for a debug build's sources.
     static String Encode(const String& src);
     static String Decode(const Array<int>& src);
@@ -184,6 +188,7 @@ public:
     void LoadAppList() { appList_.LoadLocal(); }
     // Null when the server has no newer list.
     Bytes ConnectAppList(int localFileDate);
+    Vector<GameAppli> GetAppList(bool languageOnly, bool releaseOnly);
 
     // --- Language packs ---
 
@@ -194,7 +199,6 @@ public:
     Array<Bytes> ConnectLangPackLib(const String& fromLang, const String& toLang);
     // Opens the page of the uploaded files in the browser.
     void ConnectLangPackWeb(const String& file, const String& copyFile);
-    Vector<GameAppli> GetAppList(bool languageOnly, bool releaseOnly);
 
 protected:
     VeltoBase() = default;
@@ -262,6 +266,8 @@ private:
     String CgiVersion();
     void UploadCounters(Vector<AccessCount>& counters, const String& script, const String& moreQuery);
     bool RunFirstTask();
+    void RegisterPushToken();
+    String LangPackCgi();
 
     static inline VeltoBase* instance_ = nullptr;
 
@@ -288,6 +294,7 @@ private:
     AccountType accountType_ = AccountType::None;
     SecureString userId_;
     SecureString friendId_;
+    SecureString gcmId_;  // the push token that was last registered
     SecureString netUserId_;
     int pkgId_ = -1;
     Array<String> arguments_ = Array<String>(0);
@@ -298,8 +305,6 @@ private:
     mutable std::mutex listLock_;
     Vector<AccessCount> accessCounter_;
     Vector<AccessCount> userCounter_;
-    String LangPackCgi();
-
     Vector<ConnectTask> connectTaskList_;
     std::atomic<bool> sendingCounters_ = false;
     std::atomic<bool> sendingTasks_ = false;

@@ -6,6 +6,7 @@
 
 #include "engine/console.h"
 #include "engine/engine.h"
+#include "engine/files.h"
 #include "engine/screen.h"
 #include "engine/settings.h"
 #include "engine/system_info.h"
@@ -63,6 +64,13 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return options;
 }
 
+// The game does without one.
+void ShowIcon() {
+    const std::string path = engine::AssetFolder() + "/Data/desktop/icon.png";
+    if (!engine::files::IsFile(path)) return;
+    if (const auto icon = engine::DecodeImage(engine::files::Read(path))) engine::screen::SetIcon(*icon);
+}
+
 int Play(const Options& options) {
     engine::console::SetVerbose(options.verbose);
     engine::OverrideSystemLanguage(options.language);
@@ -71,6 +79,7 @@ int Play(const Options& options) {
     Config::endpoints.Load();
 
     engine::Engine engine(options.engine);
+    ShowIcon();
     game::Main application;
     engine.Run(application);
     JThread::StopAll();

@@ -54,12 +54,14 @@ int BuildContent(const Options& options) {
 
 int ListMissing(const Options& options) {
     Project project = OpenProject(options);
+    int status = EXIT_SUCCESS;
     for (const auto& builder : PrepareBuilders(project)) {
         for (const IndexEntry& entry : builder->Missing(project)) {
             std::printf("%s: %d %s\n", entry.where.ToString().c_str(), entry.number, entry.name.c_str());
+            status = EXIT_FAILURE;
         }
     }
-    return EXIT_SUCCESS;
+    return status;
 }
 
 int WriteContactSheets(const Options& options) {

@@ -50,6 +50,20 @@ TEST_F(DataBuilderTest, AJapaneseGameFindsNothingToTranslateWith) {
     EXPECT_FALSE(archive.Exist("text.txt"));
 }
 
+TEST_F(DataBuilderTest, OnlyAScriptThatCanRunUnlocksAnything) {
+    WriteFileIfChanged(folder_ / "data/story.rows", R"(
+event written do=event,called
+event called do=menuopen,shop
+event by_its_terms when=year,2 do=menuopen,rivals
+event orphan do=menuopen,contests
+)");
+    const auto isLocked = [missing = builder_.Missing(project_)](const std::string& what) {
+        return std::ranges::count(missing, "a way to the " + what, &IndexEntry::name) > 0;
+    };
+    for (const char* open : {"event called", "menu shop", "menu rivals"}) EXPECT_FALSE(isLocked(open)) << open;
+    for (const char* locked : {"event orphan", "menu contests"}) EXPECT_TRUE(isLocked(locked)) << locked;
+}
+
 TEST_F(DataBuilderTest, AnEventThatCodeStartsIsMissingUntilItHasAScript) {
     const std::vector<IndexEntry> missing = builder_.Missing(project_);
     EXPECT_THAT(missing, Contains(Field(&IndexEntry::name, "unwritten")));

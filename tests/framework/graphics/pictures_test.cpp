@@ -72,7 +72,8 @@ TEST_P(Pictures, SourcesFollowTheStandardSizeAndTheAtlas) {
     g.DrawImage(dense, 3, 0, 1, 0, 1, 1);
 
     const Ref<Image> packed = MakeImage({"YY"});
-    packed->atlasRegion_ = MakeRef<AtlasRegion>(AtlasRegion{MakeImage({"RRR", "RBW"}), 1, 1, 2, 1, true});
+    packed->atlasRegion_ = MakeRef<AtlasRegion>(
+        AtlasRegion{.AtlasImage = MakeImage({"RRR", "RBW"}), .X = 1, .Y = 1, .Width = 2, .Height = 1, .Valid = true});
     g.DrawImage(packed, 0, 1);
     EXPECT_TRUE(Shows({"RG.G.", "BW..."}));
 }

@@ -14,6 +14,8 @@ const std::string ANIMATIONS = "seb";
 // The framework opens its own package by this bare name, and lets its images expire, which only those kept as bytes
 // survive.
 const std::string FRAMEWORK_PACKAGE = "veltolib";
+// These pictures are for the desktop, which wants plain files.
+const std::string DESKTOP_PACKAGE = "desktop";
 
 Path ArtFolder(const Project& project) {
     return project.sources / "art";
@@ -22,6 +24,14 @@ Path ArtFolder(const Project& project) {
 // A blank line would take a position in the list, so there is none at the end.
 void AddLine(std::string& list, const IndexEntry& entry, const std::string& file) {
     list += (list.empty() ? "" : "\n") + std::to_string(entry.number) + "\t" + file;
+}
+
+Outputs LooseFiles(Sheets& sheets, const IndexList& images, const std::string& folder) {
+    Outputs files;
+    for (const IndexEntry& entry : images.Entries()) {
+        files[folder + "/" + entry.name + ".png"] = EncodePng(sheets.Get(entry.name, entry.where).image);
+    }
+    return files;
 }
 
 }  // namespace
@@ -101,6 +111,7 @@ Outputs ArtBuilder::BuildPackage(const Project& project, const std::string& pack
     const bool isFramework = package == FRAMEWORK_PACKAGE;
     const IndexList& images = project.index.List(package, IMAGES);
     Sheets sheets(library_, project.fontFile, package);
+    if (package == DESKTOP_PACKAGE) return LooseFiles(sheets, images, package);
     Archive archive;
 
     std::string imageList;

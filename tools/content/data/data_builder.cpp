@@ -5,6 +5,7 @@
 #include "content/data/table_rules.h"
 #include "content/data/table_writer.h"
 #include "content/data/translations.h"
+#include "content/data/unlocks.h"
 
 namespace brix::content {
 namespace {
@@ -72,7 +73,8 @@ std::vector<Job> DataBuilder::Plan(const Project& project) {
 
 std::vector<IndexEntry> DataBuilder::Missing(const Project& project) const {
     const Catalogue catalogue = LoadCatalogue(project, TextReader(project.fontFile));
-    std::vector<IndexEntry> missing = project.index.List("events", "event").Entries();
+    const IndexList& eventsOfCode = project.index.List("events", "event");
+    std::vector<IndexEntry> missing = eventsOfCode.Entries();
     std::erase_if(missing, [&](const IndexEntry& event) { return catalogue.at("event").Find(event.name) != nullptr; });
     for (const auto& [name, table] : catalogue) {
         if (table.rows.empty()) missing.push_back({"rows of the table " + name, 0, table.schema.where, {}});
@@ -82,6 +84,7 @@ std::vector<IndexEntry> DataBuilder::Missing(const Project& project) const {
         if (!maps.contains(name))
             missing.push_back({"the map " + name, 0, {(project.sources / MAPS.folder).string()}, {}});
     }
+    for (IndexEntry& locked : FindLocked(catalogue, eventsOfCode)) missing.push_back(std::move(locked));
     return missing;
 }
 

@@ -15,6 +15,7 @@
 #include "framework/graphics/offscreen.h"
 #include "framework/i18n/language.h"
 #include "framework/media/image.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/text_format.h"
 #include "framework/media/text_layout.h"
 #include "framework/platform/log.h"
@@ -133,6 +134,7 @@ void Graphics::DrawString(const TextFormat* format, const String& str, float x, 
     }
 
     const ProfilerSample sample("DrawString");
+    if (Language::English()) MediaDiagnostics::CheckTranslated(text);
     const FormatScope formatScope(font_, format, x, y, anchor);
     if (font_.usedSize_ < 1) return;
     if (isGUI_) {

@@ -15,7 +15,8 @@ constexpr std::size_t MAX_FINDINGS = 512;
 // Widths are fractional and boxes whole.
 constexpr float OVERFLOW_TOLERANCE = 1;
 
-constexpr const char* DESCRIPTIONS[] = {"Missing resource: ", "Text wider than its box: ", "Text shrunk to fit: "};
+constexpr const char* DESCRIPTIONS[] = {
+    "Missing resource: ", "Text wider than its box: ", "Text shrunk to fit: ", "Untranslated text: "};
 
 struct Tally {
     int count = 0;
@@ -31,6 +32,11 @@ Tally& TallyOf(Fault fault) {
 
 String Describe(Fault fault, const String& subject) {
     return DESCRIPTIONS[static_cast<int>(fault)] + subject;
+}
+
+bool IsJapanese(char16_t c) {
+    const bool kana = (c >= u'ぁ' && c <= u'ヺ') || (c >= u'ｦ' && c <= u'ﾝ');
+    return kana || (c >= u'一' && c <= u'鿿');
 }
 
 // True when the subject is new.
@@ -61,6 +67,10 @@ void ThrowMissing(const String& subject) {
 
 void CheckTextFits(const String& text, float textWidth, float boxWidth) {
     if (textWidth > boxWidth + OVERFLOW_TOLERANCE) Report(Fault::TextOverflow, text);
+}
+
+void CheckTranslated(const String& text) {
+    if (std::ranges::any_of(text.View(), IsJapanese)) Report(Fault::Untranslated, text);
 }
 
 int Count(Fault fault) {

@@ -12,6 +12,7 @@ enum class Fault {
     MissingResource,  // a picture, sprite, pictograph or sound was asked for and is absent
     TextOverflow,     // a text is wider than the box that its drawing call gave it
     TextShrunk,       // a text had to be set smaller to fit its box; no fault in itself
+    Untranslated,     // kana or kanji were drawn in English
 };
 
 struct Finding {
@@ -28,6 +29,8 @@ inline void ReportMissing(const String& subject) {
 [[noreturn]] void ThrowMissing(const String& subject);
 // Reports the text when it does not fit.
 void CheckTextFits(const String& text, float textWidth, float boxWidth);
+// For a text that is about to be drawn in English.
+void CheckTranslated(const String& text);
 
 int Count(Fault fault);
 std::vector<Finding> Findings(Fault fault);

@@ -1,0 +1,71 @@
+// brixolade-lab: the real game, headless, driven from outside.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/console.h"
+#include "engine/files.h"
+#include "framework/base/scope_exit.h"
+#include "game/app/my_config.h"
+#include "lab/commands.h"
+
+namespace brix::lab {
+namespace {
+
+std::string MakeScratchFolder() {
+    std::string path = std::filesystem::temp_directory_path() / "brixolade-lab-XXXXXX";
+    if (!mkdtemp(path.data())) throw std::runtime_error("cannot create " + path);
+    return path;
+}
+
+void AddDriverOptions(CLI::App& command, DriverOptions& options) {
+    const auto parseSize = [&](const std::string& text) {
+        if (std::sscanf(text.c_str(), "%5dx%5d", &options.width, &options.height) != 2) {
+            throw CLI::ValidationError("--size", "expected a size such as 1280x720");
+        }
+    };
+    command.add_option("--lang", options.language, "Language")->check(CLI::IsMember({"en", "ja"}));
+    command.add_option_function<std::string>("--size", parseSize, "Window size (default: 1280x720)");
+    command.add_option("--seed", options.seed, "The same seed repeats a run");
+    command.add_option("--data-dir", options.dataFolder, "Keep the saves in this folder");
+    command.add_flag("--verbose", game::MyConfig::PRINT, "Print the game's log");
+}
+
+int Run(int argc, char** argv) {
+    CLI::App cli("Plays Brixolade without a display.", "brixolade-lab");
+    cli.require_subcommand(1);
+
+    TourOptions tourOptions;
+    CLI::App* tour = cli.add_subcommand("tour", "Visit every screen and window, and count what is wrong with them");
+    tour->add_option("--out", tourOptions.folder, "Folder for the pictures");
+    tour->add_option("--only", tourOptions.only, "Visit the stops whose names begin so");
+    tour->add_flag("--sheet", tourOptions.sheets, "Paste the pictures onto pages, at half size");
+
+    DriverOptions options;
+    for (CLI::App* command : cli.get_subcommands({})) AddDriverOptions(*command, options);
+    CLI11_PARSE(cli, argc, argv);
+
+    const bool isScratch = options.dataFolder.empty();
+    if (isScratch) options.dataFolder = MakeScratchFolder();
+    const ScopeExit tidy([&] {
+        if (isScratch) engine::files::Remove(options.dataFolder);
+    });
+    engine::console::SetVerbose(game::MyConfig::PRINT);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+
+    Driver driver(options);
+    return RunTour(driver, tourOptions) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace brix::lab
+
+int main(int argc, char** argv) {
+    try {
+        return brix::lab::Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "brixolade-lab: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,65 @@
+#include "lab/play/controls.h"
+
+#include <stdexcept>
+
+#include "game/app/app_data.h"
+#include "game/app/form_id.h"
+#include "game/app/form_manager.h"
+#include "game/app/main.h"
+#include "game/screens/title_form.h"
+#include "game/windows/sub_form.h"
+
+namespace brix::lab {
+
+using namespace game;
+
+void BootToTitle(Driver& driver) {
+    driver.Start<Main>();
+    if (!driver.StepUntil([] { return IsOnTop(FORMID_TITLE); })) GiveUp("reach the title");
+    driver.Step(2);
+}
+
+void BeginNewGame(Driver& driver) {
+    constexpr int kMaxFrames = 20;
+    AppData::GetInstance().frmTitle_->NewGame();
+    if (!driver.StepUntil([] { return IsOnTop(FORMID_GAME) || TopWindow(); }, kMaxFrames)) GiveUp("start");
+}
+
+void Skim(Driver& driver, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        FormManager::GetInstance().DrawSkip();
+        driver.Step();
+    }
+    FormManager::GetInstance().DrawAllForms();
+}
+
+void DiscardWindows(Driver& driver) {
+    constexpr int kMaxRounds = 50;
+    FormManager& forms = FormManager::GetInstance();
+    for (int round = 0; forms.GetFormsNum() > 1; ++round) {
+        if (round == kMaxRounds) GiveUp("close its windows");
+        for (int i = forms.GetFormsNum() - 1; i > 0; --i) forms.Pop(forms.GetForm(i));
+        Skim(driver);
+    }
+}
+
+bool IsOnTop(int formId) {
+    const Ref<FormBase> top = FormManagerBase::FindTopForm();
+    return top && top->GetId() == formId && top->updated_;
+}
+
+Ref<SubForm> TopWindow() {
+    return SubForm::From(FormManagerBase::FindTopForm());
+}
+
+void GiveUp(const std::string& goal) {
+    const FormManager& forms = FormManager::GetInstance();
+    std::string message = "The game did not " + goal + ". Open forms:";
+    for (int i = 0; i < forms.GetFormsNum(); ++i) message += " " + forms.GetForm(i)->ToString().ToUtf8();
+    if (const Ref<Property> system = AppData::GetInstance().sysSave_) {
+        message += "\n" + system->strs[SYSSAVES_ERROR].ToUtf8();
+    }
+    throw std::runtime_error(message);
+}
+
+}  // namespace brix::lab

@@ -1,0 +1,204 @@
+#include "lab/play/staged_game.h"
+
+#include <algorithm>
+
+#include "game/app/app_data.h"
+#include "game/data/act_chara_data.h"
+#include "game/data/activity_data.h"
+#include "game/data/extend_data.h"
+#include "game/data/game_data.h"
+#include "game/data/guest_data.h"
+#include "game/data/hsc_data.h"
+#include "game/data/item_data.h"
+#include "game/data/popular_bonus_data.h"
+#include "game/data/rival_data.h"
+#include "game/data/sp_corner_data.h"
+#include "game/data/tutorial_data.h"
+#include "game/screens/game_form.h"
+#include "game/sim/game_machine.h"
+#include "game/sim/game_util.h"
+#include "game/sim/group.h"
+#include "game/sim/human.h"
+#include "game/sim/map.h"
+#include "game/sim/mapchip.h"
+#include "game/state/route_links.h"
+#include "game/state/store_rows.h"
+#include "game/state/user_data.h"
+#include "lab/play/controls.h"
+#include "lab/play/floor_plan.h"
+
+namespace brix::lab {
+namespace {
+
+using namespace game;
+using GameUtil::Random;
+
+constexpr int kYear = 4;
+constexpr int kMonth = 6;
+constexpr int kHour = 10;
+constexpr int kMoney = 1'234'500;
+constexpr int kHearts = 480;
+constexpr int kMonthlySales = 90'000;
+constexpr int kHighestLevel = 12;
+constexpr int kSettlingSteps = 160;
+
+AppData& App() {
+    return AppData::GetInstance();
+}
+
+UserData& Store() {
+    return UserData::GetInstance();
+}
+
+void SkipTheStory() {
+    for (int& runs : App().eventNum_) runs = 1;
+    App().delayEvents_.Clear();
+    for (const auto& hint : App().tutorialData_) hint->ChangeState(TutorialData::STATE_FINISH);
+    for (const auto& bonus : App().popularBonusData_) bonus->state_ = BaseData::STATE_FINDED;
+    Store().OnEventFlg(EVENTFLG_MENU_ASSOCIATION | EVENTFLG_MENU_HIGHSCORE | EVENTFLG_MENU_RIVAL |
+                       EVENTFLG_MENU_GAMEROOM | EVENTFLG_MENU_SHOP | EVENTFLG_MOVETENANT);
+}
+
+// One row in four stays unknown and one in five is new, so that lists show all their states.
+void Discover(const auto& table) {
+    for (const auto& row : table) {
+        if (IsFound(*row) || row->id_ % 4 == 3) continue;
+        row->ChangeState(BaseData::STATE_FINDED);
+        row->new_ = row->id_ % 5 == 0;
+    }
+}
+
+void StockUp() {
+    for (const auto& kind : App().gameData_) {
+        if (!kind->Check(GameData::FLAG_BUILDABLE)) continue;
+        kind->ChangeState(BaseData::STATE_FINDED);
+        kind->new_ = kind->id_ % 5 == 0;
+        if (!kind->IsPlayed()) continue;
+        kind->paramI_[GameData::PARAMI_LV] = 1 + Random(kHighestLevel);
+        kind->UpdateParam();
+    }
+    for (const auto& item : App().itemData_) {
+        if (item->Check(ItemData::FLAG_BUY_ONCE | ItemData::FLAG_GAMESPEEDUP)) continue;
+        item->AddItem(1 + Random(item->ufoItemType_ == ItemData::UFOITEMTYPE_NONE ? 5 : 60));
+    }
+    Discover(App().activityData_);
+    Discover(App().spCornerData_);
+    Discover(App().actCharaData_);
+    Discover(App().hscData_);
+    Discover(App().rivalData_);
+}
+
+void FillTheBooks() {
+    for (int month = 0; month <= kMonth; ++month) {
+        App().save_->ints[SAVEI_MONTH] = month;
+        const int sales = kMonthlySales + Random(kMonthlySales / 2);
+        Store().RecordAddMoney(RECORD_ID_ELSE, sales);
+        Store().RecordSubMoney(RECORD_ID_BUILD, sales / 3);
+        Store().Count_guestNumAll(sales / 1000);
+        Store().monthSellTop = std::max(Store().monthSellTop, sales);
+        for (const auto& machine : Store().gameMachineList_) machine->RecordAddValue(Random(sales / 30), month);
+    }
+    App().save_->ints[SAVEI_YEAR] = kYear;
+    App().save_->lngs[SAVEL_MONEY] = kMoney;
+    Store().Add_researchPoint(RESEARCHPOINT_HEART, kHearts);
+}
+
+void Extend() {
+    GameForm& screen = GameForm::GetInstance();
+    const Ref<ExtendData> step = App().extendData_[Store().extendNum_++];
+    Store().extendAbleNum_ = Store().extendNum_ + 1;
+    UserData::ch_extension_direct = step->directInfo_;
+    UserData::ch_extension_dis = step->extendW_;
+    screen.ChangeState(GameForm::STATE_EXTENSION);
+    while (!screen.Update_extension()) continue;
+    screen.ChangeState(GameForm::STATE_MAIN);
+}
+
+void Furnish(int count) {
+    auto kinds = SelectRows(App().gameData_, [](const GameData& kind) {
+        return kind.Check(GameData::FLAG_BUILDABLE) && kind.buildType_ == GameData::BUILDTYPE_OBJ &&
+               GameData::SETMAPCHIP_SIZE[kind.mapchipPattern_] == 1;
+    });
+    GameUtil::Shuffle(kinds);
+    int built = 0;
+    for (const Spot& spot : FindFreeSpots()) {
+        if (Store().gameMachineList_.Size() >= count) break;
+        const Ref<GameData> kind = kinds[built++ % kinds.Size()];
+        const Ref<GameMachine> machine = GameData::Build(spot.address, kind, spot.frame, false);
+        machine->ChangeState(GameMachine::STATE_NORMAL);
+        machine->UpdateParam();
+        ++kind->buildNum_;
+    }
+    Map::Proc_updateGameMapInfo();
+    Update_isNotRoute();
+}
+
+void MeetPeople() {
+    constexpr int kFriendships = 30;
+    for (const auto& person : App().guestData_) {
+        if (person->Is_charaType_guest() && person->id_ % 4 != 3) {
+            person->ChangeState(BaseData::STATE_FINDED);
+            person->gameLv_ = 1 + Random(kHighestLevel);
+            person->UpdateParam();
+        }
+    }
+    for (const auto& applicant : GuestData::GetClerkList()) {
+        if (Store().employClerkDataList_.Size() + 1 >= CLERK_CAPACITY[Store().nowRank_]) break;
+        applicant->ChangeState(BaseData::STATE_FINDED);
+        Store().AppearClerk(applicant);
+    }
+    const Vector<Ref<GuestData>> guests = GetFoundGuests();
+    for (int i = 0; i < kFriendships; ++i) {
+        const Ref<GuestData> one = guests[i % 10];
+        const Ref<GuestData> other = GameUtil::RandomElement(guests);
+        if (one != other) one->goodFriend_appearWin_[other->id_] = other->goodFriend_appearWin_[one->id_] = true;
+    }
+}
+
+// They start in the aisles rather than queue at the door for hours.
+void LetGuestsIn(int count) {
+    constexpr int kFire = 70;
+    Vector<Point> aisles;
+    Map::ForEachTile([&](const Ref<Mapchip>& tile) {
+        if (tile->Is_inStore() && !tile->GetGameMachine()) aisles.Add(tile->address_);
+    });
+    const Vector<Ref<GuestData>> guests = GetFoundGuests();
+    for (int i = 0; i < count; ++i) {
+        const int row = guests[i % guests.Size()]->id_;
+        const Ref<Human> guest = UserData::AppearHuman(Human::CHARATYPE_GUEST, Human::GetHumanUniqueId(), row);
+        UserData::SetInitPosData(GameUtil::RandomElement(aisles), *guest);
+        App().humans_.Add(guest);
+        Group::Create({guest});
+        guest->SetExpData();
+        guest->SetMedalData();
+        guest->SetFireParam(kFire);
+        guest->AddCommandGoTenant(Human::GOMODE_FREE);
+    }
+}
+
+}  // namespace
+
+void StageGame(Driver& driver, const Staging& staging) {
+    DiscardWindows(driver);
+    SkipTheStory();
+    Store().nowRank_ = staging.rank;
+    StockUp();
+    while (Store().extendNum_ < std::min(staging.extensions, App().extendData_.Length())) Extend();
+    Furnish(staging.machines);
+    FillTheBooks();
+
+    GameForm::GetInstance().Set_initTime(kHour);
+    Store().Change_storeOpenState(STORE_OPENSTATE_OPEN);
+    MeetPeople();
+    LetGuestsIn(staging.guests);
+    for (int step = 0; step < kSettlingSteps; ++step) {
+        Skim(driver);
+        DiscardWindows(driver);
+    }
+    const Point middle =
+        Map::GetScreenPos({(GameForm::inStoreLeftTopAddress.X + GameForm::inStoreRightBtmAddress.X) / 2,
+                           (GameForm::inStoreLeftTopAddress.Y + GameForm::inStoreRightBtmAddress.Y) / 2});
+    GameForm::SetCameraPosition(middle.X, middle.Y);
+}
+
+}  // namespace brix::lab

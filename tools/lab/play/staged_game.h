@@ -1,0 +1,20 @@
+// Turns a new game into one that looks years old, without playing those years: a grown store with every kind of
+// machine, staff, regulars, stock and books, in the middle of a business day. Every event counts as seen, so that the
+// story keeps out of the way.
+#pragma once
+
+#include "lab/driver.h"
+
+namespace brix::lab {
+
+struct Staging {
+    int rank = 3;
+    int extensions = 3;
+    int machines = 60;
+    // Besides the staff.
+    int guests = 40;
+};
+
+void StageGame(Driver& driver, const Staging& staging = {});
+
+}  // namespace brix::lab

@@ -1,0 +1,77 @@
+// Menus, the system's windows, narration, and the store's first lists.
+#include "game/data/game_data.h"
+#include "game/screens/game_form.h"
+#include "lab/tour/itinerary.h"
+
+namespace brix::lab {
+namespace {
+
+using namespace game;
+
+constexpr int kReadingFrames = 60;
+
+void VisitMainMenu(Visit& visit) {
+    visit.Open(GameForm::GetInstance().menu_);
+    for (const char* category : {"machines", "action", "rivals", "info", "system"}) {
+        visit.Press({kSelect});
+        visit.Shoot(category);
+        visit.Press({kBack, kDown});
+    }
+}
+
+auto Read(auto makeWindow) {
+    return [=](Visit& visit) {
+        visit.Open(makeWindow());
+        visit.Wait(kReadingFrames);
+    };
+}
+
+auto Pages(WindowKind kind, int pages) {
+    return [=](Visit& visit) {
+        visit.Open(kind);
+        visit.ShootPages(pages);
+    };
+}
+
+void VisitManual(Visit& visit) {
+    visit.Open(TYPE_MANUAL);
+    visit.ShootPages(App().manualTexts_.Length() + 1);
+}
+
+void VisitBuildList(Visit& visit) {
+    const Ref<SubForm> list = visit.Open(TYPE_BUILD);
+    for (int tab = 0; tab < 3; ++tab) {
+        list->page_ = tab;
+        visit.Shoot(std::to_string(tab + 1));
+    }
+}
+
+void VisitRecycling(Visit& visit) {
+    const auto window = MakeRef<SubForm>(TYPE_DESTRUCT_DEVELGAME);
+    window->gameData_ = GameData::data_ufoData;
+    visit.Open(window);
+}
+
+const Family kMenus([] {
+    return Stops{
+        {"menus/main", VisitMainMenu},
+        {"menus/new-game", [](Visit& visit) { visit.Open(TYPE_NEWGAME); }, Stop::From::Title},
+        {"menus/settings", [](Visit& visit) { visit.Open(TYPE_CONFIG); }},
+        {"menus/manual", VisitManual},
+        {"menus/save", [](Visit& visit) { visit.Open(TYPE_SAVE); }},
+        {"menus/match", [](Visit& visit) { visit.Open(MakeRef<SubForm>(TYPE_MATCH_MENU, 160, 160)); }},
+
+        {"narration/talk", Read([] { return SubForm::MakeTalkForm(0, App().GetStoreName()); })},
+        {"narration/dialog", Read([] { return SubForm::MakeYesNoDialog("ゲームを終了します"); })},
+        {"narration/event", Read([] { return SubForm::MakeEvent(App().eventMsgs_[0], App().GetStoreName()); })},
+        {"narration/news", Read([] { return SubForm::MakeNews(0, nullptr); })},
+
+        {"lists/build", VisitBuildList},
+        {"lists/recycle", VisitRecycling},
+        {"lists/items", [](Visit& visit) { visit.Open(TYPE_INFO_ITEM); }},
+        {"lists/machines", Pages(TYPE_INFO_GAMEMACHINE_NEW, 4)},
+    };
+});
+
+}  // namespace
+}  // namespace brix::lab

@@ -1,0 +1,84 @@
+// The title and the floor.
+#include "game/data/game_data.h"
+#include "game/screens/game_form.h"
+#include "game/screens/rank_form.h"
+#include "game/screens/title_form.h"
+#include "game/sim/camera.h"
+#include "game/sim/human.h"
+#include "game/windows/store/build_list.h"
+#include "lab/tour/itinerary.h"
+
+namespace brix::lab {
+namespace {
+
+using namespace game;
+
+void VisitTitle(Visit& visit) {
+    visit.Wait(60);
+    visit.Shoot("menu");
+    visit.Press({kSelect});
+    visit.Shoot("slots");
+    visit.Press({kSelect});
+    visit.Shoot("save-menu");
+}
+
+void VisitRanking(Visit& visit) {
+    visit.Open(MakeRef<RankForm>());
+    visit.ShootPages(2);
+}
+
+void VisitZoom(Visit& visit) {
+    GameForm& screen = GameForm::GetInstance();
+    screen.SetScale(screen.GetScaleMin());
+    visit.Shoot("out");
+    screen.SetScale(screen.GetScaleMax());
+    visit.Shoot("in");
+}
+
+void VisitFollowing(Visit& visit) {
+    UserData::ProcChaseCommandFromInfoWindow(SomeGuest()->Get_guestData());
+    visit.Wait(40);
+}
+
+void VisitBuilding(Visit& visit) {
+    for (const auto& [name, kind] :
+         {std::pair("machine", GameData::data_ufoData), std::pair("floor", GameData::gameData_initBaseRoad)}) {
+        Proc_changeBuildState(kind, kind->id_);
+        visit.Wait(4);
+        visit.Shoot(name);
+    }
+}
+
+void VisitMonthEnd(Visit& visit) {
+    const auto waitFor = [&](const auto& reached) {
+        while (!reached()) {
+            visit.Wait(1);
+            DiscardWindows(visit.driver);
+        }
+    };
+    const int month = App().GetMonth();
+    GameForm::GetInstance().Set_initTime(GameForm::TIME_STORE_CLOSE - 4);
+    waitFor([] { return GameForm::GetInstance().GetTimeDayDispHour() >= GameForm::TIME_STORE_CLOSE - 2; });
+    visit.Shoot("evening");
+    waitFor([&] { return App().GetMonth() != month; });
+    for (int page = 1; page <= 3; ++page) {
+        waitFor([steps = std::make_shared<int>()] { return ++*steps > 50; });
+        visit.Shoot(std::to_string(page));
+    }
+}
+
+const Family kScreens([] {
+    return Stops{
+        {"screens/title", VisitTitle, Stop::From::Title},
+        {"screens/ranking", VisitRanking, Stop::From::Title},
+        {"screens/floor", [](Visit&) {}},
+        {"screens/zoom", VisitZoom},
+        {"screens/following", VisitFollowing},
+        {"screens/building", VisitBuilding},
+        {"screens/photo", [](Visit&) { GameForm::GetInstance().CaptureMode(); }},
+        {"screens/month-end", VisitMonthEnd},
+    };
+});
+
+}  // namespace
+}  // namespace brix::lab

@@ -1,0 +1,155 @@
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "engine/files.h"
+#include "framework/base/exceptions.h"
+#include "framework/io/record_store.h"
+#include "framework/media/media_diagnostics.h"
+#include "game/app/draw/popup_messages.h"
+#include "game/app/form_manager.h"
+#include "game/app/save_slot.h"
+#include "game/screens/game_form.h"
+#include "game/screens/title_form.h"
+#include "game/windows/window_behaviour.h"
+#include "lab/commands.h"
+#include "lab/play/error_log.h"
+#include "lab/play/staged_game.h"
+#include "lab/tour/contact_sheets.h"
+#include "lab/tour/itinerary.h"
+
+namespace brix::lab {
+namespace {
+
+using namespace game;
+using MediaDiagnostics::Fault;
+
+constexpr std::pair<Fault, const char*> kFaultNames[] = {
+    {Fault::MissingResource, "missing art"},
+    {Fault::Untranslated, "untranslated"},
+    {Fault::TextOverflow, "overflow"},
+    {Fault::TextShrunk, "shrunk"},
+};
+// These only pass time or close other windows.
+constexpr int kInvisibleKinds[] = {TYPE_WAIT, TYPE_CHANGE_MAINFORM, TYPE_CHANGE_WORLDMAPFORM};
+constexpr SaveSlot kStagedSlot;
+
+class Tour {
+public:
+    Tour(Driver& driver, const TourOptions& options) : driver_(driver), options_(options), sheets_(options.folder) {}
+
+    bool Run() {
+        BootToTitle(driver_);
+        error_log::Watch();
+        BeginNewGame(driver_);
+        StageGame(driver_);
+        App().SaveGame(kStagedSlot.isAuto, true);
+        stagedGame_ = RecordStore::ReadRecord(RS_SYSTEM, kStagedSlot.Record());
+        ReportFaults("staging");
+
+        for (const Stop& stop : Family::AllStops()) {
+            if (IsChosen(stop) && driver_.IsRunning()) Call(stop);
+        }
+        sheets_.Flush();
+        if (options_.only.empty()) ListUnseenKinds();
+        return Summarize();
+    }
+
+private:
+    bool IsChosen(const Stop& stop) const {
+        const auto matches = [&](const std::string& prefix) { return stop.name.starts_with(prefix); };
+        return options_.only.empty() || std::ranges::any_of(options_.only, matches);
+    }
+
+    void Call(const Stop& stop) {
+        Visit visit(driver_,
+                    [&](const std::string& suffix) { Shoot(stop.name + (suffix.empty() ? "" : "-") + suffix); });
+        try {
+            Restore(stop.from);
+            stop.visit(visit);
+            if (!visit.HasShot()) visit.Shoot();
+        } catch (const std::exception& error) {
+            ReportIgnored(error);
+        }
+        ReportFaults(stop.name);
+    }
+
+    // The game screen finds no window that a stop left it to wait for, since it starts afresh too.
+    void Restore(Stop::From from) {
+        FormManager& forms = FormManager::GetInstance();
+        App().frmTitle_->dialog_ = App().frmGame_->dialog_ = nullptr;
+        forms.ChangeCurrentForm(App().frmTitle_);
+        Skim(driver_, 2);
+        if (from == Stop::From::Title) return;
+
+        RecordStore::WriteRecord(RS_SYSTEM, kStagedSlot.Record(), stagedGame_);
+        App().LoadGame(kStagedSlot.slot, kStagedSlot.isAuto);
+        forms.ChangeCurrentForm(App().frmGame_);
+        Skim(driver_, 2);
+        DiscardWindows(driver_);
+        ClearPopupMessages();
+    }
+
+    void Shoot(std::string name) {
+        ++screens_;
+        if (const Ref<SubForm> window = TopWindow()) kinds_.insert(window->type_);
+        if (options_.folder.empty()) return;
+        std::ranges::replace(name, '/', '-');
+        if (options_.sheets) {
+            sheets_.Add(name, Driver::Screenshot());
+        } else {
+            Driver::SaveScreenshot(options_.folder + "/" + name + ".png");
+        }
+    }
+
+    // Each offender is named at the first stop that meets it.
+    void ReportFaults(const std::string& stop) {
+        for (const auto& [fault, label] : kFaultNames) {
+            for (const auto& finding : MediaDiagnostics::Findings(fault)) {
+                const std::string subject = finding.subject.ToUtf8();
+                if (offenders_[fault].insert(subject).second) {
+                    std::printf("%s: %s: %s\n", stop.c_str(), label, subject.c_str());
+                }
+            }
+        }
+        MediaDiagnostics::Reset();
+        error_log::PrintNew(stop);
+    }
+
+    void ListUnseenKinds() const {
+        std::string unseen;
+        for (int kind = 0; kind <= TYPE_REVIEW; ++kind) {
+            if (HasWindowBehaviour(kind) && !kinds_.contains(kind) && std::ranges::count(kInvisibleKinds, kind) == 0) {
+                unseen += " " + std::to_string(kind);
+            }
+        }
+        if (!unseen.empty()) std::printf("window kinds without a picture:%s\n", unseen.c_str());
+    }
+
+    bool Summarize() {
+        const std::size_t missing = offenders_[Fault::MissingResource].size();
+        const std::size_t untranslated = offenders_[Fault::Untranslated].size();
+        const std::size_t overflow = offenders_[Fault::TextOverflow].size();
+        std::printf("screens=%d kinds=%zu missing_art=%zu untranslated=%zu overflow=%zu errors=%d\n", screens_,
+                    kinds_.size(), missing, untranslated, overflow, driver_.ErrorCount());
+        return screens_ > 0 && driver_.IsRunning() && missing + untranslated + overflow == 0 &&
+               driver_.ErrorCount() == 0;
+    }
+
+    Driver& driver_;
+    const TourOptions& options_;
+    ContactSheets sheets_;
+    Bytes stagedGame_;
+    int screens_ = 0;
+    std::set<int> kinds_;
+    std::map<Fault, std::set<std::string>> offenders_;
+};
+
+}  // namespace
+
+bool RunTour(Driver& driver, const TourOptions& options) {
+    return Tour(driver, options).Run();
+}
+
+}  // namespace brix::lab

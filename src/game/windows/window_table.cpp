@@ -1,5 +1,11 @@
 // The behaviour of every kind of window. A new family adds its header and its rows here, and nothing elsewhere.
 
+#include "game/windows/machines/corner_windows.h"
+#include "game/windows/machines/difficulty_windows.h"
+#include "game/windows/machines/game_list_windows.h"
+#include "game/windows/machines/item_pick_windows.h"
+#include "game/windows/machines/item_show_window.h"
+#include "game/windows/machines/machine_info_window.h"
 #include "game/windows/menus/main_menu_window.h"
 #include "game/windows/menus/manual_window.h"
 #include "game/windows/menus/new_game_window.h"
@@ -10,6 +16,8 @@
 #include "game/windows/narration/event_window.h"
 #include "game/windows/narration/news_window.h"
 #include "game/windows/narration/talk_window.h"
+#include "game/windows/shop/shop_windows.h"
+#include "game/windows/shop/ticket_shop_windows.h"
 #include "game/windows/store/build_window.h"
 #include "game/windows/store/item_list_window.h"
 #include "game/windows/store/machine_list_window.h"
@@ -42,6 +50,32 @@ constexpr Row kRows[] = {
     {TYPE_WAIT, Make<WaitWindow>},
     {TYPE_CHANGE_MAINFORM, Make<ReturnToGameWindow>},
     {TYPE_CHANGE_WORLDMAPFORM, Make<ReturnToWorldMapWindow>},
+
+    // Machines
+    {TYPE_TENANT_INFO_NEWVER, Make<MachineInfoWindow>},
+    {TYPE_TENANT_INFO_ITEMSELECT, Make<UseItemWindow>},
+    {TYPE_TENANT_INFO_ITEMSELECT_UFO, Make<CranePrizeWindow>},
+    {TYPE_CHARA_INFO_ITEMSELECT_UFO, Make<PrizesWonWindow>},
+    {TYPE_TENANT_ITEM_ANIME, Make<ItemShowWindow>},
+    {TYPE_TENANT_SETUP_CHANGE, Make<MachineSettingWindow>},
+    {TYPE_INFO_GAMEMACHINE_SETUP, Make<DifficultyListWindow>},
+    {TYPE_INFO_GAMEMACHINE_SETUP_BUNCH, Make<DifficultyForAllWindow>},
+    {TYPE_INFO_SPCORNER_TOP, Make<CornerListWindow>},
+    {TYPE_INFO_SPCORNER_DICTIONARY, Make<CornerPageWindow>},
+    {TYPE_INFO_SPCORNER_CONFIRM, Make<CornerPageWindow>},
+    {TYPE_INFO_SPCORNER_DISCOVER, Make<CornerPageWindow>},
+    {TYPE_INFO_GAMEMALIST_NEW, Make<GameCatalogueWindow>},
+    {TYPE_GAMEROOM2_SELE_GAME, Make<GamePickWindow>},
+    {TYPE_DEVEL_NV_SELE_GAME, Make<GamePickWindow>},
+    {TYPE_CHARA_INFO_FAVORGAME_LIST, Make<FavouriteGamesWindow>},
+
+    // The shop
+    {TYPE_SHOPPING_TOP, Make<ShopFrontWindow>},
+    {TYPE_SHOPPING_ITEMSELECT, Make<ShopItemsWindow>},
+    {TYPE_SHOPPING_ITEMSELECT2, Make<ShopQuantityWindow>},
+    {TYPE_SHOPPING_GAME, Make<ShopGamesWindow>},
+    {TYPE_TICKET_SHOP, Make<TicketShopWindow>},
+    {TYPE_GET_INSTALL_BONUS, Make<TicketBannerWindow>},
 
     // Menus and the system
     {TYPE_MAIN_MENU, Make<MainMenuWindow>},

@@ -13,6 +13,13 @@ struct ShopHelpLine {
         *this = {text, kShownFor, itemId, price, num};
     }
 
+    // Back to the question of the mode, buying or selling.
+    void SetHelpMsgInit(int index);
+    void UpdateHelpMsg(int index);
+    bool IsThanking() const { return shopMode_helpMsgCnt > 0; }
+    // A press during the thanks does nothing but end them. Answers whether there were any.
+    bool Dismiss(int index);
+
     String shopMode_helpMsg;
     // The updates left to show it.
     int shopMode_helpMsgCnt = 0;

@@ -3,9 +3,12 @@
 #include <cstdlib>
 
 #include "framework/graphics/graphics.h"
+#include "framework/media/draw_scopes.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/data/game_data.h"
+#include "game/data/item_data.h"
+#include "game/data/mapchip_data.h"
 #include "game/sim/game_machine.h"
 #include "game/state/user_data.h"
 #include "game/windows/widgets/frames.h"
@@ -65,6 +68,18 @@ void DrawCentredGameName(Graphics& g, int y, const GameData& game, const String&
     const int left = 120 - (g.StringWidth(text) + kIconWidth) / 2;
     Draw_icon(g, left, y - 2, ICON_GENRE, game.icon_);
     g.DrawString(text, left + kIconWidth, y, Graphics::ANCHOR_LEFT, color);
+}
+
+void DrawMachinePanel(Graphics& g, const Rect& panel, const GameData& game) {
+    g.FillRect(panel.X, panel.Y, panel.Width, panel.Height, Color(219, 249, 207));
+    g.DrawRect2(panel.X, panel.Y, panel.Width, panel.Height, Color(181, 219, 166));
+    const ClipScope clip(g, panel.X, panel.Y, panel.Width, panel.Height);
+    MapchipData::DrawMapchip2(g, panel.X + panel.Width / 2, panel.Y + panel.Height / 2, game.mapchipDataId_, 0);
+}
+
+void DrawItemWithTag(Graphics& g, int x, int y, const ItemData& item) {
+    item.Draw_icon(g, x, y);
+    if (item.IsAutoStockChangeAble()) DrawAutoStockTag(g, x, y, item.isAutoStock_);
 }
 
 void DrawParamLabel(Graphics& g, int x, int y, const GameData& game, int param, int value, int width, int fontSize) {

@@ -1,6 +1,7 @@
 // What several windows tell about a machine or its kind: name, parameters, yearly result and popularity.
 #pragma once
 
+#include "framework/base/rect.h"
 #include "game/data/game_data_constants.h"
 
 namespace brix {
@@ -12,6 +13,7 @@ namespace brix::game {
 
 class GameData;
 class GameMachine;
+class ItemData;
 
 // The parameters that an item raises, in the order of its table row.
 inline constexpr Table kRaisedParams = {GameDataConstants::PARAM_PRICE, GameDataConstants::PARAM_QUALITY,
@@ -19,6 +21,11 @@ inline constexpr Table kRaisedParams = {GameDataConstants::PARAM_PRICE, GameData
 
 // The kind's genre icon and a translated text, as a pair in the middle of the window.
 void DrawCentredGameName(Graphics& g, int y, const GameData& game, const String& text, int color);
+
+// The kind's picture on a pale green panel.
+void DrawMachinePanel(Graphics& g, const Rect& panel, const GameData& game);
+// An item's icon, with the restock tag if it has that switch.
+void DrawItemWithTag(Graphics& g, int x, int y, const ItemData& item);
 
 // A parameter's name at x, fitted into `width`, between its icon and the rank of `value`.
 void DrawParamLabel(Graphics& g, int x, int y, const GameData& game, int param, int value, int width, int fontSize);

@@ -1,0 +1,243 @@
+#include "game/windows/machines/game_list_windows.h"
+
+#include "framework/graphics/graphics.h"
+#include "framework/media/draw_scopes.h"
+#include "framework/platform/log.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/sprite_drawing.h"
+#include "game/app/draw/text_util.h"
+#include "game/app/draw/value_drawing.h"
+#include "game/app/soft_label.h"
+#include "game/data/game_data.h"
+#include "game/data/guest_data.h"
+#include "game/data/high_score_ranking_data.h"
+#include "game/sim/game_util.h"
+#include "game/state/user_data.h"
+#include "game/windows/machines/tall_list.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/widgets/characters.h"
+#include "game/windows/widgets/icons.h"
+#include "game/windows/widgets/machine_figures.h"
+#include "game/windows/widgets/meters.h"
+#include "game/windows/widgets/paging.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "game/windows/widgets/translate.h"
+#include "game/windows/widgets/window_input.h"
+#include "ids/common.h"
+#include "ids/event.h"
+#include "ids/events.h"
+
+namespace brix::game {
+namespace {
+
+constexpr int kHeadingY = 64;
+constexpr int kFooterY = 207;
+constexpr int kLeft = Graphics::ANCHOR_LEFT;
+constexpr int kCentre = Graphics::ANCHOR_CENTER;
+constexpr int kRight = Graphics::ANCHOR_RIGHT;
+constexpr ListCursor kFavouriteList = MakeTallList(0, false);
+
+enum PickPage { PAGE_FANS, PAGE_RECORD, PICK_PAGES };
+
+bool IsFound(const GameData& game) {
+    return game.state_ == GameData::STATE_FINDED;
+}
+
+Vector<Ref<GameData>> ListGames(bool (*isListed)(const GameData&)) {
+    Vector<Ref<GameData>> games;
+    for (const Ref<GameData>& game : AppData::GetInstance().gameData_) {
+        if (isListed(*game)) games.Add(game);
+    }
+    return games;
+}
+
+void OpenCataloguePage(SubForm& window, const Ref<GameData>& game) {
+    const Ref<SubForm> info = window.Open(TYPE_TENANT_INFO_NEWVER);
+    info->gameData_ = game;
+    info->isConfirm_ = true;
+}
+
+void Pick(SubForm& window, const GameData& game) {
+    UserData& store = UserData::GetInstance();
+    if (window.type_ == TYPE_DEVEL_NV_SELE_GAME) {
+        store.develParam_[DEVELPARAM_GAMEDATAID] = game.id_;
+    } else if (game.Get_inStore_buildNum() > 0) {
+        store.grData_[GRDATA_GAMEDATAID] = game.id_;
+    } else {
+        AppData::GetInstance().ExecEvent(EVENT_GAMEEVENT_NOTSELECTGAME);
+        return;
+    }
+    window.Pop();
+}
+
+void DrawReputeFace(Graphics& g, int x, int y, const GameData& game) {
+    if (game.Is_playInfo_gameMachine()) Draw_icon(g, x, y, ICON_NICO, GameData::Get_reputeIconIndex(game.Get_repute()));
+}
+
+// `format` places the number as <0>.
+void DrawCount(Graphics& g, int right, int y, const char* format, const String& number) {
+    DrawFittedString(g, LT(format, number), right, y, 34, SC_WINDOW_BLACK, kRight);
+}
+
+void DrawFans(Graphics& g, int y, const GameData& game, bool cheering, int frame) {
+    constexpr int kMaxFans = 5;
+    const Vector<Ref<GuestData>>& fans = game.Get_reputeGuestDataList();
+    const int count = Min(fans.Size(), kMaxFans);
+    const int step = GameUtil::RateConvert(count, 1, kMaxFans, 16, 12);
+    const ClipScope clip(g, kTallList.left, y, kTallList.width, kTallList.height);
+    for (int i = 0; i < count; ++i) {
+        DrawPerson(g, 206 - step * i, y + kPortraitFeetY, fans[i], FACING_LEFT, cheering ? Pose::Cheer : Pose::Walk,
+                   frame);
+    }
+}
+
+void DrawPickName(Graphics& g, int y, const Ref<GameData>& game, int page) {
+    const Ref<HighScoreRankingData> challenge = HighScoreRankingData::Get_challenge_highScoreRankingData();
+    if (challenge && challenge->Get_gameData() == game) {
+        DrawImage_halfSize(g, 4, y, AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_CHALLENGE_BADGE));
+    }
+    Draw_icon(g, 30, y + 1, ICON_GENRE, game->icon_);
+    if (page != PAGE_FANS) return;
+    const int color = game->Get_inStore_buildNum() > 0 ? SC_WINDOW_BLACK : SC_WINDOW_GRAY;
+    DrawReputeFace(g, 52 + DrawFittedString(g, LT(game->name_), 50, y + 3, 76, color), y + 1, *game);
+}
+
+void DrawEventRecord(Graphics& g, int y, const GameData& game) {
+    Draw_lvAndMeter(g, 52, y + 5, game.Get_lv(), game.Get_expMeterRate(), DRAWPLACEID_LVANDMETER::GAMEROOM_SELECT);
+    DrawCount(g, 147, y + 3, "<0>回", Concat(game.paramI_[GameData::PARAMI_GAMEEVENTNUM]));
+    DrawCount(g, 180, y + 3, "<0>台", Concat(game.Get_inStore_buildNum()));
+    DrawNumImage(g, RESCOM_SEB_NUMBER_COST, game.Get_gameRoomCost(), 210, y + 4, 0, kRight);
+}
+
+void DrawPickFooter(Graphics& g, const GameData& game) {
+    constexpr Table kIconX = {34, 108, 164};
+    constexpr Table kValueRight = {96, 150, 206};
+    for (int i = 0; i < kRaisedParams.Length(); ++i) {
+        const int param = kRaisedParams[i];
+        GameData::Draw_paramIcon(g, kIconX[i], kFooterY - 2, param);
+        DrawParamValue(g, kValueRight[i], kFooterY + 1, game, param, game.GetParam(param));
+    }
+}
+
+void DrawCatalogueRow(Graphics& g, int y, const GameData& game) {
+    if (!IsFound(game)) {
+        DrawFittedString(g, LT(kUnknownName), 27, y + 3, 61, SC_WINDOW_GRAY, kLeft, 10);
+        return;
+    }
+    const bool isFloor = game.Check(GameData::FLAG_ROAD);
+    const int count = isFloor ? game.Get_massNum() : game.Get_inStore_buildNum();
+    Draw_icon(g, 27, y + 1, ICON_GENRE, game.icon_);
+    const int nameWidth = DrawFittedString(g, LT(game.name_), 45, y + 3, 78, SC_WINDOW_BLACK, kLeft, 10);
+    if (count > 0) DrawReputeFace(g, 47 + nameWidth, y + 1, game);
+    if (game.Is_playInfo_gameMachine()) {
+        Draw_lvAndMeter(g, 145, y + 5, game.Get_lv(), game.Get_expMeterRate(), DRAWPLACEID_LVANDMETER::LV_ONLY);
+    }
+    DrawCount(g, 205, y + 3, isFloor ? "<0>ﾏｽ" : "<0>台", count == 0 ? "<co=FF6895>0</co>" : Concat(count));
+}
+
+}  // namespace
+
+void GamePickWindow::Init(SubForm& window) {
+    games_ = ListGames([](const GameData& game) { return IsFound(game) && game.IsPlayed(); });
+    for (const Ref<GameData>& game : games_) game->Set_reputeGuestDataList();
+    if (games_.IsEmpty()) {
+        Log::Info("No game is owned");
+        AppData::GetInstance().ExecEvent(EVENT_GAMEROOM_NONE_GAME);
+        window.Pop();
+    }
+}
+
+bool GamePickWindow::Update(SubForm& window) {
+    kMarkedTallList.Move(window, games_.Size());
+    TurnPage(window, PICK_PAGES);
+    if (IsSelectPressed()) {
+        Pick(window, *games_[window.select_]);
+    } else if (IsBackPressed()) {
+        window.Pop();
+    } else if (IsPushSoftLabel(SOFT_INFO)) {
+        OpenCataloguePage(window, games_[window.select_]);
+    }
+    return true;
+}
+
+void GamePickWindow::Draw(SubForm& window, Graphics& g) {
+    DrawTallListFrame(g, LT("ゲーム機を選びましょう <0>/2", Concat(window.page_ + 1)));
+    Draw_titleBarArrow(window, g, kTallListWidth, kTallListHeight);
+    DrawLabel(g, "ゲーム", 48, kHeadingY);
+    if (window.page_ == PAGE_FANS) {
+        DrawLabel(g, "好みのお客", 212, kHeadingY, SC_WINDOW_BLACK, kRight);
+    } else {
+        DrawLabel(g, "開催", 147, kHeadingY, SC_WINDOW_BLACK, kRight);
+        DrawFittedString(g, LT("店内"), 184, kHeadingY, 35, SC_WINDOW_BLACK, kRight);
+        Draw_icon(g, 196, kHeadingY - 2, kHeartIcon.sheet, kHeartIcon.index);
+    }
+    kMarkedTallList.Draw(window, g, games_.Size(), [&](int index, int y) {
+        DrawPickName(g, y, games_[index], window.page_);
+        if (window.page_ == PAGE_FANS) {
+            DrawFans(g, y, *games_[index], index == window.select_, window.frame_);
+        } else {
+            DrawEventRecord(g, y, *games_[index]);
+        }
+    });
+    DrawPickFooter(g, *games_[window.select_]);
+}
+
+void GameCatalogueWindow::Init(SubForm& /*window*/) {
+    games_ = ListGames([](const GameData& game) { return game.Check(GameData::FLAG_BUILDABLE); });
+}
+
+bool GameCatalogueWindow::Update(SubForm& window) {
+    kMarkedTallList.Fit(window, games_.Size());
+    if (IsSelectPressed()) {
+        if (IsFound(*games_[window.select_])) OpenCataloguePage(window, games_[window.select_]);
+    } else if (IsBackPressed()) {
+        window.Pop();
+    }
+    return true;
+}
+
+void GameCatalogueWindow::Draw(SubForm& window, Graphics& g) {
+    DrawTallListFrame(g, LT("ゲーム一覧"));
+    DrawLabel(g, "ゲーム", 54, kHeadingY, SC_WINDOW_BLACK, kCentre);
+    DrawLabel(g, "Lv", 160, kHeadingY, SC_WINDOW_BLACK, kCentre);
+    DrawLabel(g, "店内", 196, kHeadingY, SC_WINDOW_BLACK, kCentre);
+    kMarkedTallList.Draw(window, g, games_.Size(), [&](int index, int y) { DrawCatalogueRow(g, y, *games_[index]); });
+
+    int found = 0;
+    for (const Ref<GameData>& game : games_) found += IsFound(*game);
+    Draw_twoFaceCharaIcon_president(g, 30, 192, kFooterY - 3, EVENTCHARA_SEB_MOVE);
+    g.DrawString2(LT("ｹﾞｰﾑ発見 <0>/<1>", Concat(found, '\t', games_.Size())), 120, kFooterY, kCentre, SC_WINDOW_BLACK);
+}
+
+void FavouriteGamesWindow::Init(SubForm& window) {
+    games_ = ListGames([](const GameData& game) { return game.Is_playInfo_gameMachine(); });
+    GameUtil::SortDescending(games_,
+                             [&](const Ref<GameData>& game) { return window.guestData_->GetGameFavor(game->id_); });
+}
+
+bool FavouriteGamesWindow::Update(SubForm& window) {
+    kFavouriteList.Move(window, games_.Size());
+    if (IsSelectPressed() || IsBackPressed()) window.Pop();
+    return true;
+}
+
+void FavouriteGamesWindow::Draw(SubForm& window, Graphics& g) {
+    const Ref<GuestData>& guest = window.guestData_;
+    DrawTallListFrame(g, LT("お気に入りﾘｽﾄ"));
+    const int headingWidth =
+        DrawFittedString(g, LT("<0>さんの好みのｹﾞｰﾑ", guest->name_), 129, kHeadingY, 180, SC_WINDOW_BLACK, kCentre);
+    Draw_icon(g, 111 - headingWidth / 2, kHeadingY - 3, ICON_CHARA, guest->id_);
+    kFavouriteList.Draw(window, g, games_.Size(), [&](int index, int y) {
+        const GameData& game = *games_[index];
+        if (IsFound(game)) {
+            Draw_icon(g, 30, y + 1, ICON_GENRE, game.icon_);
+            DrawFittedString(g, LT(game.name_), 50, y + 3, 112);
+        } else {
+            DrawLabel(g, kUnknownName, 30, y + 3, SC_WINDOW_GRAY);
+        }
+        Draw_ptValue(g, 210, y + 4, guest->GetGameFavor(game.id_), RESCOM_SEB_NUMBER08, kRight, 1);
+    });
+    DrawFittedString(g, LT("高いほどﾊｲｽｺｱﾁｬﾚﾝｼﾞで高得点!"), 120, kFooterY, 206, SC_WINDOW_BLACK, kCentre);
+}
+
+}  // namespace brix::game

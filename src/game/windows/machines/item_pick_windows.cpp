@@ -1,0 +1,212 @@
+#include "game/windows/machines/item_pick_windows.h"
+
+#include "framework/graphics/graphics.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/text_util.h"
+#include "game/app/draw/value_drawing.h"
+#include "game/app/soft_label.h"
+#include "game/data/game_data.h"
+#include "game/data/guest_data.h"
+#include "game/data/item_data.h"
+#include "game/sim/game_machine.h"
+#include "game/state/user_data.h"
+#include "game/windows/machines/tall_list.h"
+#include "game/windows/store/item_list_window.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/widgets/icons.h"
+#include "game/windows/widgets/machine_figures.h"
+#include "game/windows/widgets/paging.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "game/windows/widgets/translate.h"
+#include "game/windows/widgets/window_input.h"
+#include "ids/common.h"
+#include "ids/events.h"
+#include "ids/sound.h"
+
+namespace brix::game {
+namespace {
+
+constexpr int kPages = 2;
+constexpr int kHeadingY = 64;
+constexpr int kFooterY = 207;
+constexpr int kLeft = Graphics::ANCHOR_LEFT;
+constexpr int kRight = Graphics::ANCHOR_RIGHT;
+
+bool IsSweetsCrane(const SubForm& window) {
+    return window.gameMachine_->Get_gameData()->Check(GameData::FLAG_UFO_SWEET);
+}
+
+int& PrizeSettingCount() {
+    return UserData::GetInstance().paramI_[PARAMI_SETPRIZENUM];
+}
+
+void DrawStock(Graphics& g, int x, int y, const ItemData& item) {
+    Draw_count_objNum(g, x, y, item.haveNum_, item.haveNum_ < 1 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER05, kRight);
+}
+
+void DrawPrizeHeadings(Graphics& g, int page) {
+    DrawLabel(g, "名前", 30, kHeadingY);
+    if (page == 0) {
+        DrawLabel(g, "所持", 128, kHeadingY);
+        DrawLabel(g, GameData::Get_paramName(GameData::PARAM_PRICE), 178, kHeadingY);
+    } else {
+        GameData::Draw_paramIcon(g, 113, kHeadingY - 2, GameData::PARAM_DIFFICULT);
+        DrawFittedString(g, LT(GameData::Get_paramName(GameData::PARAM_DIFFICULT)), 131, kHeadingY, 50);
+        DrawLabel(g, "価格", 184, kHeadingY);
+    }
+}
+
+void DrawPrizeFigures(Graphics& g, int y, int page, const ItemData& item) {
+    if (page == 0) {
+        DrawStock(g, 148, y, item);
+        Draw_plusMoney(g, 210, y, item.ufoParam_[ItemData::UFOPIDX_PRICE], RESCOM_SEB_NUMBER08, kRight);
+        return;
+    }
+    Draw_plusValue(g, 155, y, item.ufoParam_[ItemData::UFOPIDX_DIFFICULT], RESCOM_SEB_NUMBER08, kRight);
+    if (item.rankShop_ == DATA_NONE) {
+        DrawFittedString(g, LT("非売品"), 210, y - 1, 52, SC_WINDOW_BLACK, kRight);
+    } else {
+        item.Draw_costValue(g, 210, y, item.GetPrice(), RESCOM_SEB_NUMBER08, kRight);
+    }
+}
+
+}  // namespace
+
+void ItemPickWindow::Init(SubForm& window) {
+    items_.Clear();
+    for (const Ref<ItemData>& item : AppData::GetInstance().itemData_) {
+        if (!item->Check(ItemData::FLAG_BUY_ONCE) && IsListed(window, *item)) items_.Add(item);
+    }
+    if (items_.IsEmpty()) {
+        ReportEmpty(window);
+        window.Pop();
+    }
+}
+
+bool ItemPickWindow::Update(SubForm& window) {
+    kTallList.Move(window, items_.Size());
+    TurnPage(window, kPages);
+    if (IsSelectPressed()) {
+        Choose(window, items_[window.select_]);
+    } else if (IsBackPressed() || IsPushSoftLabel(SOFT_KETTEI)) {
+        window.Pop();
+    }
+    return true;
+}
+
+bool UseItemWindow::IsListed(const SubForm& /*window*/, const ItemData& item) const {
+    return item.haveNum_ > 0 && !item.Check(ItemData::FLAG_GAMESPEEDUP);
+}
+
+void UseItemWindow::ReportEmpty(const SubForm& /*window*/) const {
+    AppData::GetInstance().ExecEvent(EVENT_ITEM_NONE);
+}
+
+void UseItemWindow::Choose(SubForm& window, const Ref<ItemData>& item) {
+    if (item->haveNum_ < 1) return;
+    item->SubItem();
+    const Ref<SubForm> show = window.Open(TYPE_TENANT_ITEM_ANIME);
+    show->gameMachine_ = window.gameMachine_;
+    show->gameData_ = window.gameData_;
+    show->itemData_ = item;
+
+    UserData& store = UserData::GetInstance();
+    if (AppData::GetInstance().CheckAlreadyEvent(EVENT_INIT_LETSUSEITEM)) ++store.paramI_[PARAMI_TUTORIAL_USEITEMNUM];
+    store.Count_testLogParam(TESTLOG_34_USEITEM_NUM, 1);
+}
+
+void UseItemWindow::Draw(SubForm& window, Graphics& g) {
+    DrawTallListFrame(g, LT("アイテムを使う"));
+    DrawLabel(g, "名前", 30, kHeadingY);
+    DrawLabel(g, "所持", 185, kHeadingY);
+    kMarkedTallList.Draw(window, g, items_.Size(), [&](int index, int y) {
+        const ItemData& item = *items_[index];
+        item.Draw_icon(g, 30, y + 1);
+        DrawLabel(g, item.name_, 50, y + 3, item.haveNum_ < 1 ? SC_WINDOW_GRAY : SC_WINDOW_BLACK);
+        DrawStock(g, 210, y + 4, item);
+    });
+    items_[window.select_]->Draw_winBtmExplain(g, 120, kFooterY, Graphics::ANCHOR_CENTER);
+}
+
+void CranePrizeWindow::Init(SubForm& window) {
+    ItemPickWindow::Init(window);
+    window.select_ = items_.IndexOf(AppData::GetInstance().itemData_[window.gameMachine_->GetUfoItem()]);
+    kTallList.Fit(window, items_.Size());
+}
+
+bool CranePrizeWindow::IsListed(const SubForm& window, const ItemData& item) const {
+    return item.ufoItemType_ == (IsSweetsCrane(window) ? ItemData::UFOITEMTYPE_SWEET : ItemData::UFOITEMTYPE_UFO) &&
+           (item.IsAutoStockChangeAble() || item.haveNum_ > 0);
+}
+
+void CranePrizeWindow::ReportEmpty(const SubForm& window) const {
+    AppData::GetInstance().ExecEvent(IsSweetsCrane(window) ? EVENT_ITEM_NONE_FOOD : EVENT_ITEM_NONE);
+}
+
+bool CranePrizeWindow::Update(SubForm& window) {
+    PrizeSettingCount() = Max(PrizeSettingCount(), 1);
+    ItemData& item = *items_[window.select_];
+    const bool wasRestocked = item.isAutoStock_;
+    UpdateAutoStockKey(window, item);
+    if (item.isAutoStock_ != wasRestocked) ++PrizeSettingCount();
+    return ItemPickWindow::Update(window);
+}
+
+void CranePrizeWindow::Choose(SubForm& window, const Ref<ItemData>& item) {
+    AppData& app = AppData::GetInstance();
+    GameMachine& crane = *window.gameMachine_;
+    if (crane.GetUfoItem() != item->id_) crane.yearPrize_ = 0;
+    crane.SetUfoItem(item->id_);
+    crane.UpdateParam();
+    app.ExecEvent(EVENT_UFOITEM_CHANGE,
+                  Concat(crane.Get_gameData()->name_, "\t<pic=pic_tresureIcon", item->icon_, '>', item->name_));
+    ++PrizeSettingCount();
+    UserData::GetInstance().Count_testLogParam(TESTLOG_38_UFOPRIZE_CHANGE_NUM, 1);
+    app.PlaySe(RESSOUND_SND_06DECIDE);
+    window.Pop();
+}
+
+void CranePrizeWindow::Draw(SubForm& window, Graphics& g) {
+    DrawTallListFrame(g, LT("景品の選択 <0>/2", Concat(window.page_ + 1)));
+    Draw_titleBarArrow(window, g, kTallListWidth, kTallListHeight);
+    DrawPrizeHeadings(g, window.page_);
+    kMarkedTallList.Draw(window, g, items_.Size(), [&](int index, int y) {
+        const ItemData& item = *items_[index];
+        DrawItemWithTag(g, 30, y + 1, item);
+        DrawFittedString(g, LT(item.name_), 50, y + 3, 76, SC_WINDOW_BLACK, kLeft, En() ? 10 : kWindowFontSize);
+        DrawPrizeFigures(g, y + 4, window.page_, item);
+    });
+    GameData::Draw_ufoItemExplain(g, kFooterY, items_[window.select_]);
+}
+
+bool PrizesWonWindow::IsListed(const SubForm& /*window*/, const ItemData& item) const {
+    return item.ufoItemType_ != ItemData::UFOITEMTYPE_NONE;
+}
+
+void PrizesWonWindow::Choose(SubForm& window, const Ref<ItemData>& /*item*/) {
+    window.Pop();
+}
+
+void PrizesWonWindow::Draw(SubForm& window, Graphics& g) {
+    const GuestData& guest = *window.guestData_;
+    DrawTallListFrame(g, LT("ｸﾚｰﾝ景品獲得ﾘｽﾄ"));
+    DrawLabel(g, "名前", 30, kHeadingY);
+    DrawLabel(g, "獲得", 191, kHeadingY, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);
+    kTallList.Draw(window, g, items_.Size(), [&](int index, int y) {
+        const ItemData& item = *items_[index];
+        if (guest.ufoGetItem_[item.id_]) {
+            item.Draw_icon(g, 30, y + 1);
+            DrawLabel(g, item.name_, 50, y + 3);
+            Draw_icon(g, 179, y + 1, ICON_CHECK, 0);
+        } else {
+            DrawLabel(g, kUnknownName, 30, y + 3, SC_WINDOW_GRAY);
+        }
+    });
+    const auto [kinds, money] = guest.GetUfoGetParam().elements;
+    g.DrawString2(Concat(LT("獲得"), ' ', LT("<co=0065FF><0></co>種", Concat(kinds))), 30, kFooterY, kLeft,
+                  SC_WINDOW_BLACK);
+    const int width = Draw_plusMoney(g, 208, kFooterY + 1, money, RESCOM_SEB_NUMBER08, kRight);
+    DrawLabel(g, "所持金", 204 - width, kFooterY, SC_WINDOW_BLACK, kRight);
+}
+
+}  // namespace brix::game

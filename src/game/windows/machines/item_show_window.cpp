@@ -1,0 +1,182 @@
+#include "game/windows/machines/item_show_window.h"
+
+#include "framework/graphics/graphics.h"
+#include "framework/media/draw_scopes.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/speech_balloons.h"
+#include "game/app/draw/sprite_drawing.h"
+#include "game/app/draw/window_drawing.h"
+#include "game/data/game_data.h"
+#include "game/data/guest_data.h"
+#include "game/data/item_data.h"
+#include "game/data/mapchip_data.h"
+#include "game/sim/game_machine.h"
+#include "game/sim/game_util.h"
+#include "game/state/user_data.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/widgets/characters.h"
+#include "game/windows/widgets/machine_figures.h"
+#include "game/windows/widgets/marks.h"
+#include "game/windows/widgets/translate.h"
+#include "game/windows/widgets/window_input.h"
+#include "ids/clerk.h"
+#include "ids/common.h"
+#include "ids/effect.h"
+#include "ids/event.h"
+#include "ids/sound.h"
+
+namespace brix::game {
+namespace {
+
+constexpr int kPriceStep = 10;
+constexpr int kMaxClerks = 2;
+constexpr int kFallingStage = 1;
+constexpr int kSparkleFrames = 12;
+
+int GetCombination(const ItemData& item, const GameData& game) {
+    return item.itemStrenInfo_[game.itemStrenType_];
+}
+
+bool IsSuccess(int combination) {
+    return combination == ItemData::TICOMBI_SUCCESS || combination == ItemData::TICOMBI_SUCCESS_BIG;
+}
+
+float GetCombinationRate(int combination) {
+    switch (combination) {
+        case ItemData::TICOMBI_FAIL: return ItemData::COMBIRATE_FAIL;
+        case ItemData::TICOMBI_SUCCESS: return ItemData::COMBIRATE_SUCCESS;
+        case ItemData::TICOMBI_SUCCESS_BIG: return ItemData::COMBIRATE_SUCCESS_BIG;
+        default: return 1;
+    }
+}
+
+int GetStampFrame(int combination) {
+    if (IsSuccess(combination)) return 0;
+    return combination == ItemData::TICOMBI_NORMAL ? 1 : combination == ItemData::TICOMBI_FAIL ? 2 : 3;
+}
+
+int RoundPriceDown(int price) {
+    return price / kPriceStep * kPriceStep;
+}
+
+}  // namespace
+
+Table<int, 3> GetItemRaises(const ItemData& item, const GameMachine& machine) {
+    const float rate = GetCombinationRate(GetCombination(item, *machine.Get_gameData()));
+    const auto scale = [rate](int raise) { return static_cast<int>(static_cast<float>(raise) * rate); };
+    int price = scale(RoundPriceDown(item.tenantItemUp_[0]));
+    int quality = scale(item.tenantItemUp_[1]);
+    int difficulty = scale(item.tenantItemUp_[2]);
+    machine.Proc_updateItemAddValue(price, quality, difficulty);
+    return {RoundPriceDown(price), quality, difficulty};
+}
+
+void ItemShowWindow::Init(SubForm& window) {
+    const GameMachine& machine = *window.gameMachine_;
+    const GameData& game = *window.gameData_;
+    const Table<int, 3> raises = GetItemRaises(*window.itemData_, machine);
+    const auto row = [&](int i) {
+        return CountUp::Row{machine.GetParam(kRaisedParams[i]), machine.GetVirtualUpParam(kRaisedParams[i], raises[i]),
+                            raises[i]};
+    };
+    countUp_.Init_effValue({row(0), row(1), row(2)});
+
+    const bool raisesNothing = raises[0] + raises[1] + raises[2] == 0;
+    combination_ = raisesNothing ? ItemData::TICOMBI_ALL0 : GetCombination(*window.itemData_, game);
+    reputeStart_ = game.Get_repute();
+    reputeGoal_ = reputeStart_ + (IsSuccess(combination_) ? GameData::ADDREPUTE_DATA[GameData::ADDREPUTE::USEITEM] : 0);
+
+    clerks_ = UserData::GetInstance().employClerkDataList_;
+    GameUtil::Shuffle(clerks_);
+    window.Init_anime();
+}
+
+bool ItemShowWindow::Update(SubForm& window) {
+    const bool tapped = IsSelectPressed();
+    if (window.page_ == PAGE_TENANTITEM_ITEM) {
+        if (window.Update_anime(window.type_) || tapped) {
+            window.page_ = PAGE_TENANTITEM_PUP;
+            window.frame_ = 0;
+        }
+        return true;
+    }
+    if (window.frame_ == 1) AppData::GetInstance().PlaySe(RESSOUND_SND_SE_KIRAN1);
+    if (countUp_.Update_effValue(tapped) && tapped) {
+        Apply(window);
+        window.Pop();
+    }
+    return true;
+}
+
+void ItemShowWindow::Apply(const SubForm& window) const {
+    for (int i = 0; i < kRaisedParams.Length(); ++i) {
+        window.gameMachine_->AddParam(kRaisedParams[i], countUp_.effValue_[i].add);
+    }
+    if (IsSuccess(GetCombination(*window.itemData_, *window.gameData_))) {
+        window.gameData_->Add_repute(GameData::ADDREPUTE::USEITEM);
+    }
+}
+
+void ItemShowWindow::Draw(SubForm& window, Graphics& g) {
+    DrawWindow(g, 222, 170, 0, LT("アイテムを使う"));
+    DrawBox(g, 15, 139, 224, 202);
+    g.DrawImage(AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_GAMEPARTY), 30, 66);
+    DrawStage(window, g);
+    countUp_.Draw_effValue(g, window.type_, *window.gameData_);
+    if (countUp_.IsDone()) Draw_btmCursor(g, 212, 206, window.frame_);
+    AddTapToSelect();
+}
+
+void ItemShowWindow::DrawStage(const SubForm& window, Graphics& g) const {
+    const ClipScope clip(g, 30, 66, 180, 82);
+    const bool raised = window.page_ == PAGE_TENANTITEM_PUP;
+    const bool sparkles = raised && window.frame_ < kSparkleFrames;
+    std::optional<GameDisplay> screen;
+    if (raised && !sparkles && combination_ != ItemData::TICOMBI_FAIL && combination_ != ItemData::TICOMBI_ALL0) {
+        screen = GameMachine::GetGameDisplayModeUpdate(window.gameData_, window.frame_);
+    }
+    MapchipData::Draw_mapchip(g, 90, 119, 0, window.gameData_->GetMapchipData(), MapchipData::DISPMODE_NOW, screen);
+    DrawOnlookers(window, g);
+
+    if (!raised && window.anime_.stage == kFallingStage) {
+        const int y = GameUtil::RateConvert(window.anime_.count, 0, ANIME_GAMESTREN[kFallingStage], 70, 115);
+        Draw_icon(g, 112, y - 8, ICON_ITEM, window.itemData_->icon_);
+    }
+    if (sparkles) {
+        DrawSeb(g, 120, 115, AppData::GetInstance().resEffect_, RESEFFECT_SEB_DROPITEM, RESEFFECT_IMG_DROPITEM,
+                window.frame_ * 3 / kSparkleFrames);
+    }
+    if (countUp_.IsDone()) DrawVerdict(g);
+}
+
+void ItemShowWindow::DrawOnlookers(const SubForm& window, Graphics& g) const {
+    const bool cheering = countUp_.IsDone() && combination_ != ItemData::TICOMBI_ALL0;
+    const int motion = cheering ? EVENTCHARA_SEB_CHEER : EVENTCHARA_SEB_MOVE;
+    const int frame = cheering ? window.frame_ : 0;
+    Draw_eventChara(g, 52, 137, EVENTCHARA_ID_HISHO, motion, FACING_RIGHT, frame);
+    Draw_eventChara(g, 72, 137, EVENTCHARA_ID_PRESIDENT, motion, FACING_RIGHT, frame);
+    for (int i = 0; i < Min(clerks_.Size(), kMaxClerks); ++i) {
+        const int x = 168 + 20 * i;
+        DrawSeb(g, x, 136, AppData::GetInstance().resClerk_, RESCLERK_SEB_CLERK_SHADOW, RESCLERK_IMG_CLERK_SHADOW, 0);
+        DrawPerson(g, x, 136, clerks_[i], FACING_LEFT, cheering ? Pose::Cheer : Pose::Walk, frame);
+    }
+}
+
+void ItemShowWindow::DrawVerdict(Graphics& g) const {
+    constexpr int kStampHeight = 17;
+    constexpr int kRiseFrames = 6;
+    constexpr int kHopFrames = 4;
+    constexpr int kHopInterval = 6;
+    const int frame = countUp_.GetStageFrame();
+    const int face = GameData::Get_reputeIconIndex(reputeGoal_);
+    if (face != GameData::Get_reputeIconIndex(reputeStart_)) {
+        const bool hops = frame < 2 * kHopInterval && frame % kHopInterval < kHopFrames;
+        const int lift = hops ? static_cast<int>(GameUtil::GetParabolaValue(3, kHopFrames, frame % kHopInterval)) : 0;
+        Draw_fukidashi(g, LT("<pic=pic_icon_nico<0>>評判UP!", Concat(face)), 120, 68 - lift);
+    }
+    const ClipScope clip(g, 85, 130, 70, kStampHeight);
+    DrawCommonSeb(g, 120, 147 + GameUtil::RateConvert(frame, 0, kRiseFrames, kStampHeight, 0), RESCOM_SEB_RESULT_STAMP,
+                  RESCOM_IMG_RESULT_STAMP, GetStampFrame(combination_));
+}
+
+}  // namespace brix::game

@@ -1,0 +1,40 @@
+// The show in which `itemData_` drops onto `gameMachine_` and raises its price, quality and difficulty.
+#pragma once
+
+#include "framework/base/ref.h"
+#include "framework/base/vector.h"
+#include "game/windows/widgets/count_up.h"
+#include "game/windows/window_behaviour.h"
+
+namespace brix::game {
+
+class GameMachine;
+class GuestData;
+class ItemData;
+
+// What an item would add to each of kRaisedParams, by how well it suits the machine and what that has had already.
+Table<int, 3> GetItemRaises(const ItemData& item, const GameMachine& machine);
+
+class ItemShowWindow final : public WindowBehaviour {
+public:
+    enum Page { PAGE_TENANTITEM_ITEM, PAGE_TENANTITEM_PUP };
+
+    void Init(SubForm& window) override;
+    bool Update(SubForm& window) override;
+    void Draw(SubForm& window, Graphics& g) override;
+
+private:
+    void Apply(const SubForm& window) const;
+    void DrawStage(const SubForm& window, Graphics& g) const;
+    void DrawOnlookers(const SubForm& window, Graphics& g) const;
+    void DrawVerdict(Graphics& g) const;
+
+    CountUp countUp_;
+    // One of ItemData's TICOMBI_ classes.
+    int combination_ = 0;
+    int reputeStart_ = 0;
+    int reputeGoal_ = 0;
+    Vector<Ref<GuestData>> clerks_;
+};
+
+}  // namespace brix::game

@@ -1,0 +1,189 @@
+#include "game/windows/shop/shop_windows.h"
+
+#include "framework/graphics/graphics.h"
+#include "framework/media/draw_scopes.h"
+#include "framework/media/text_layout.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/sprite_drawing.h"
+#include "game/app/draw/value_drawing.h"
+#include "game/app/draw/window_drawing.h"
+#include "game/app/sound_lists.h"
+#include "game/data/game_data.h"
+#include "game/data/item_data.h"
+#include "game/data/mapchip_data.h"
+#include "game/screens/game_view.h"
+#include "game/state/new_marks.h"
+#include "game/windows/narration/talk_speaker.h"
+#include "game/windows/reward_kind.h"
+#include "game/windows/shop/shop_counter.h"
+#include "game/windows/shop/ticket_shop_windows.h"
+#include "game/windows/store/shop_help_line.h"
+#include "game/windows/store/shop_list.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/widgets/icons.h"
+#include "game/windows/widgets/list_cursor.h"
+#include "game/windows/widgets/marks.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "game/windows/widgets/translate.h"
+#include "game/windows/widgets/window_input.h"
+#include "ids/event.h"
+#include "ids/events.h"
+#include "ids/plazmora.h"
+
+namespace brix::game {
+namespace {
+
+constexpr int kCentre = Graphics::ANCHOR_CENTER;
+
+enum Door { DOOR_BUY, DOOR_SELL, DOOR_GAMES, DOOR_TICKETS, DOOR_COUNT };
+// The keys reach only the doors before this one.
+constexpr int kKeyDoors = DOOR_GAMES;
+
+struct DoorTexts {
+    const char* label;
+    const char* description;
+};
+constexpr Table<DoorTexts, DOOR_COUNT> kDoors = {{
+    {"ｱｲﾃﾑ<br>購入", "アイテムを購入します"},
+    {"ｱｲﾃﾑ<br>売却", "アイテムを売却します"},
+    {"ｹﾞｰﾑ機<br>購入", "ゲーム機を購入します"},
+    {"ﾁｹｯﾄ<br>ｼｮｯﾌﾟ", "チケットを購入します"},
+}};
+
+constexpr int kPictureX = 22;
+constexpr int kPictureWidth = 89;
+constexpr ListCursor kGameList{.visibleRows = 3,
+                               .left = kPictureX + kPictureWidth,
+                               .top = 91,
+                               .width = 101,
+                               .height = 33,
+                               .pitch = 33,
+                               .handY = 17,
+                               .touchFlags = TouchOption::FLAG_MARKER};
+
+void DrawDoor(const SubForm& window, Graphics& g, int door) {
+    constexpr int kTop = 125;
+    constexpr int kWidth = 41;
+    const int x = 35 + 43 * door;
+    DrawSeb(g, x, kTop, AppData::GetInstance().resPlazMora_, RESPLAZMORA_SEB_SHOPSELECTBACK,
+            RESPLAZMORA_IMG_SHOPSELECTBACK, door == window.select_ ? 0 : 1);
+    DrawCommonSeb(g, x + 12, 120, RESCOM_SEB_ICON_SHOP00, RESCOM_IMG_ICON_SHOP00, door);
+    GameView::GetInstance().AddTouch(g, ID_LIST, x, kTop, kWidth, 52, VALUE_SELECT | door,
+                                     TouchOption::Create()->Margin(10, 10, 20, 20));
+    {
+        const FontScope font(g, EnglishFontSize(g, 10));
+        TextLayout::Draw(g, LT(kDoors[door].label), x, 139, kWidth, 32, SC_WINDOW_BLACK, 2,
+                         kCentre | Graphics::ANCHOR_MIDDLE);
+    }
+    if ((door == DOOR_BUY && IsExistNew_item()) || (door == DOOR_GAMES && GameData::IsExistShopGameNew())) {
+        Draw_newMark(g, x + 9, 167, window.frame2_);
+    }
+    if (door == window.select_) DrawHandRight(g, x, 151);
+}
+
+void Buy(SubForm& window, const Ref<GameData>& game) {
+    if (!PayMoney(game->buyCost_)) return;
+    AppData& app = AppData::GetInstance();
+    app.PlaySe(SHOP_SE[app.shopSeIndex]);
+    window.subForm_ = window.Open(TYPE_GET_OBJ);
+    window.subForm_->getObjType_ = ITEMGETTYPE_GAMEMACHINE;
+    window.subForm_->getObjValue_ = game->id_;
+    window.subForm_->gameData_ = game;
+    UserData::GetInstance().Count_testLogParam(TESTLOG_35_SHOPBUY_GAME_NUM, 1);
+}
+
+void DrawGameOffer(const SubForm& window, Graphics& g, int y, const GameData& game) {
+    constexpr int kFloorLift = 13;
+    constexpr Color kOutline(0, 255, 128);
+    {
+        const ClipScope clip(g, kPictureX, y, kPictureWidth, kGameList.height);
+        const int lift = game.buildType_ == GameData::BUILDTYPE_ROAD ? kFloorLift : 0;
+        MapchipData::DrawMapchip2(g, kPictureX + kPictureWidth / 2, y + 26 - lift, game.mapchipDataId_, 0);
+    }
+    g.DrawRect(kPictureX, y, kPictureWidth, kGameList.height, kOutline);
+    g.DrawRect(kGameList.left, y, kGameList.width, kGameList.height, kOutline);
+    if ((game.paramI_[GameData::PARAMI_GAMEFLAG] & GameData::GAMEFLAG_SHOPSEE) == 0) {
+        Draw_newMark(g, kPictureX + 2, y + 3, window.frame2_);
+    }
+    Draw_icon(g, 114, y + 2, ICON_GENRE, game.icon_);
+    DrawFittedString(g, LT(game.name_), 132, y + 4, 79);
+    Draw_money(g, 210, y + 20, game.buyCost_, GetPriceDigits(COSTTYPE_MONEY, game.buyCost_));
+}
+
+}  // namespace
+
+void ShopFrontWindow::Init(SubForm& window) {
+    if (window.value1_ != 0) return;
+    AppData::GetInstance().ExecEventOnce(EVENT_INIT_SHOPTOP_RANK0 + UserData::GetInstance().nowRank_,
+                                         GameData::data_ufoData->name_);
+}
+
+bool ShopFrontWindow::Update(SubForm& window) {
+    if (IsKeyRepeat(Keys::KEY_UP) || IsKeyRepeat(Keys::KEY_DOWN)) window.select_ = (window.select_ + 1) % kKeyDoors;
+    if (IsSelectPressed()) {
+        switch (window.select_) {
+            case DOOR_BUY: window.Open(TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_BUY); break;
+            case DOOR_SELL: window.Open(TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_SELL); break;
+            case DOOR_GAMES: window.Open(TYPE_SHOPPING_GAME); break;
+            default: window.Push(CreateTicketShop());
+        }
+    } else if (IsBackPressed()) {
+        window.Pop();
+    }
+    return true;
+}
+
+void ShopFrontWindow::Draw(SubForm& window, Graphics& g) {
+    DrawWindow(g, 220, 172, 0, LT(MERCHANT_NAME));
+    DrawBox(g, 25, 105, 214, 174);
+    g.DrawImage(AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_SHOP_BACK2), 21, 77);
+    Draw_eventCharaFrame(g, 56, 110, EVENTCHARA_ID_MERCHANT, EVENTCHARA_SEB_MOVE, FACING_RIGHT, 0);
+    DrawCommonImage(g, 68, 86, RESCOM_IMG_SHOP_SPEECH);
+    DrawLabel(g, "いらっしゃいませ", 83, 89);
+    for (int door = 0; door < DOOR_COUNT; ++door) DrawDoor(window, g, door);
+    DrawLabel(g, kDoors[window.select_].description, 121, 196, SC_WINDOW_BLACK, kCentre);
+}
+
+void ShopGamesWindow::Init(SubForm& window) {
+    games_.Clear();
+    Set_shop_gameSellList(games_);
+    ListCursor::Reset(window);
+    if (games_.IsEmpty()) {
+        AppData::GetInstance().ExecEvent(EVENT_SHOP_NONE);
+        window.Pop();
+    } else {
+        shopHelpLine.SetHelpMsgInit(ItemData::PRICEMODE_BUY);
+    }
+}
+
+bool ShopGamesWindow::Update(SubForm& window) {
+    if (std::exchange(window.subForm_, nullptr)) {
+        Init(window);
+        // The last machine has been sold, and the window has closed.
+        if (games_.IsEmpty()) return true;
+    }
+    shopHelpLine.UpdateHelpMsg(ItemData::PRICEMODE_BUY);
+    kGameList.Move(window, games_.Size());
+    if (IsSelectPressed()) {
+        if (!shopHelpLine.Dismiss(ItemData::PRICEMODE_BUY)) Buy(window, games_[window.select_]);
+    } else if (IsBackPressed()) {
+        for (const Ref<GameData>& game : games_) {
+            game->paramI_[GameData::PARAMI_GAMEFLAG] |= GameData::GAMEFLAG_SHOPSEE;
+            game->new_ = false;
+        }
+        window.Pop();
+    }
+    return true;
+}
+
+void ShopGamesWindow::Draw(SubForm& window, Graphics& g) {
+    DrawWindow(g, 220, 168, 0, LT(MERCHANT_NAME));
+    DrawBox(g, 17, 74, 219, 184);
+    DrawLabel(g, "ゲーム", 67, 70, SC_WINDOW_BLACK, kCentre);
+    DrawLabel(g, "価格", 191, 70, SC_WINDOW_BLACK, kCentre);
+    kGameList.Draw(window, g, games_.Size(), [&](int index, int y) { DrawGameOffer(window, g, y, *games_[index]); });
+    DrawMerchantFace(g, 20, 197);
+    DrawFittedString(g, LT("人気ゲームをたくさん揃えました!"), 42, 201, 184, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, 11);
+}
+
+}  // namespace brix::game

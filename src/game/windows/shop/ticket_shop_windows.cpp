@@ -1,0 +1,150 @@
+#include "game/windows/shop/ticket_shop_windows.h"
+
+#include "framework/app/main_thread.h"
+#include "framework/base/graph.h"
+#include "framework/graphics/graphics.h"
+#include "framework/graphics/offscreen.h"
+#include "framework/media/image.h"
+#include "game/app/app_data.h"
+#include "game/app/clamp.h"
+#include "game/app/draw/value_drawing.h"
+#include "game/app/draw/window_drawing.h"
+#include "game/app/lib.h"
+#include "game/windows/shop/shop_counter.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/tables/store_tables.h"
+#include "game/windows/widgets/icons.h"
+#include "game/windows/widgets/marks.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "game/windows/widgets/translate.h"
+#include "game/windows/widgets/window_input.h"
+#include "ids/event.h"
+
+namespace brix::game {
+namespace {
+
+constexpr int kPacks = TICKET_SHOP_NUMS.Length();
+// With more than this in hand, no pack is sold.
+constexpr int kMostTicketsHeld = 500;
+constexpr int kTicketIcon = 2;
+constexpr int kRowWidth = 222;
+constexpr int kRowHeight = 27;
+constexpr int kRowGap = 3;
+
+constexpr int kBannerWidth = 220;
+constexpr int kBannerHeight = 75;
+constexpr int kWipeFrames = 10;
+// Keeps the banner's lettering sharp in a large window.
+constexpr int kBannerDensity = 3;
+
+constexpr int kCentre = Graphics::ANCHOR_CENTER;
+constexpr int kRight = Graphics::ANCHOR_RIGHT;
+
+void BuyPack(SubForm& window, int pack) {
+    UserData& store = UserData::GetInstance();
+    if (store.Get_researchPoint(RESEARCHPOINT_TICKET) > kMostTicketsHeld) {
+        window.Push(SubForm::MakeDialog(LT("チケットを消費してから\n購入してください。")));
+        return;
+    }
+    if (!PayMoney(TICKET_SHOP_PRICES_MONEY[pack])) return;
+    store.Add_researchPoint(RESEARCHPOINT_TICKET, TICKET_SHOP_NUMS[pack]);
+    AppData::GetInstance().SaveGame(false, true);
+    window.Push(CreateGetInstallBonus(TICKET_SHOP_NUMS[pack]));
+}
+
+void TicketShopListElementRender(Graphics& g, int index, int x, int y) {
+    const int price = TICKET_SHOP_PRICES_MONEY[index];
+    g.FillRect(x, y + 1, 136, 22, Color(247, 253, 247));
+    g.DrawRect2(x, y + 1, 136, 22, Color(99, 98, 98));
+    Draw_icon(g, x + 5, y + 5, ICON_RESEARCH, kTicketIcon);
+    DrawNumImage(g, RESCOM_SEB_NUMBER_LARGE, TICKET_SHOP_NUMS[index], x + 108, y + 7, 0, kRight);
+    DrawStringBold_colorAndFontSize(g, LT("枚"), x + 111, y + 6, SC_WINDOW_WHITE, Color(74, 89, 109), 14,
+                                    Graphics::ANCHOR_LEFT);
+    g.DrawImage(AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_PRICE_PLATE), x + 129, y - 2);
+    Draw_money(g, x + 210, y + 9, price, GetPriceDigits(COSTTYPE_MONEY, price));
+}
+
+void RenderBanner(Graphics& g, int tickets) {
+    Lib::FillBox2(g, 0, 0, kBannerWidth, kBannerHeight, SC_WINDOW_WHITE, Color(82, 156, 169));
+    DrawString_colorAndFontSize(g, LT("ﾁｹｯﾄ<0>枚を手に入れた!", Concat(tickets)), kBannerWidth / 2, kBannerHeight / 2,
+                                SC_WINDOW_WHITE, kWindowFontSize, kCentre | Graphics::ANCHOR_MIDDLE);
+}
+
+}  // namespace
+
+Ref<SubForm> CreateTicketShop() {
+    return MakeRef<SubForm>(TYPE_TICKET_SHOP);
+}
+
+Ref<SubForm> CreateGetInstallBonus(int ticketNum) {
+    return MakeRef<SubForm>(TYPE_GET_INSTALL_BONUS, ticketNum);
+}
+
+TicketShopWindow::TicketShopWindow()
+    : scrollList_(1, kPacks, kPacks, kPacks, kRowHeight, kRowGap, VALUE_SELECT, 0, false) {
+    scrollList_.SetElementSize(kRowWidth, kRowHeight)
+        .SetTouchOptionFlag(TouchOption::FLAG_THROUGH | TouchOption::FLAG_MARKER);
+}
+
+bool TicketShopWindow::Update(SubForm& window) {
+    CycleUpDown(window.select_, kPacks);
+    if (IsSelectPressed()) {
+        BuyPack(window, window.select_);
+    } else if (IsBackPressed()) {
+        window.Pop();
+    }
+    return true;
+}
+
+void TicketShopWindow::Draw(SubForm& window, Graphics& g) {
+    DrawWindow(g, 228, 218, 0, LT("チケットショップ"), -12);
+    DrawLabel(g, "購入数", 74, 33, SC_WINDOW_BLUE, kCentre);
+    DrawLabel(g, "価格", 187, 33, SC_WINDOW_BLUE, kCentre);
+    DrawScrollList(window, g, 10, 50);
+}
+
+void TicketShopWindow::DrawScrollList(const SubForm& window, Graphics& g, int x, int y) {
+    const auto rowTop = [&](int index) { return y + scrollList_.GetScroll() + index * scrollList_.GetElementHeight(); };
+    scrollList_.DrawScrollBar(g, x, y);
+    scrollList_.AddAreaTouch(g, x, y, kRowWidth);
+    scrollList_.ClipRect(g, x, y, kRowWidth);
+    for (int index = 0; index < kPacks; ++index) {
+        TicketShopListElementRender(g, index, x, rowTop(index));
+        if (std::exchange(scrollList_.addTouchEnabled_, true)) {
+            scrollList_.AddElementTouch(g, x, rowTop(index), kRowWidth, y, index);
+        }
+    }
+    ScrollList2::PopClip(g);
+    DrawHandRight(g, x + 52, rowTop(window.select_) + 13);
+}
+
+void TicketBannerWindow::Init(SubForm& window) {
+    const auto render = [tickets = window.value1_](Graphics& g, Offscreen& target) {
+        if (!target.IsEmpty()) return false;
+        RenderBanner(g, tickets);
+        return true;
+    };
+    const auto layout = [] { return Offscreen::Layout{.width = kBannerWidth, .height = kBannerHeight}; };
+    MainThread::RunOnUiThread(
+        [&] { window.offscreen_ = Offscreen::CreateOffscreen(render, nullptr, layout, 0, kBannerDensity); });
+}
+
+bool TicketBannerWindow::Update(SubForm& window) {
+    wipeRatio_ = Graph::Easing(0, 100, kWipeFrames, wipeFrame_, -100);
+    wipeFrame_ = Min(wipeFrame_ + 1, kWipeFrames);
+    if (wipeFrame_ == kWipeFrames && (IsBackPressed() || IsSelectPressed())) window.Pop();
+    return true;
+}
+
+void TicketBannerWindow::Draw(SubForm& window, Graphics& g) {
+    constexpr int kMiddle = SubForm::BOX_SIZE / 2;
+    if (window.offscreen_ && !window.offscreen_->IsEmpty()) {
+        const Ref<Image>& banner = window.offscreen_->GetImage();
+        const int height = wipeRatio_ * kBannerHeight / 100;
+        g.DrawScaledImage(banner, kMiddle - kBannerWidth / 2, kMiddle - height / 2, kBannerWidth, height, 0, 0,
+                          banner->GetWidth(), banner->GetHeight());
+    }
+    AddTapToSelect();
+}
+
+}  // namespace brix::game

@@ -1,6 +1,7 @@
 #include "game/windows/machines/difficulty_windows.h"
 
 #include "framework/graphics/graphics.h"
+#include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/text_util.h"
@@ -275,9 +276,9 @@ bool MachineSettingWindow::Update(SubForm& window) {
     if (SettingDial::IsDecided(window)) {
         const Ref<GameData> game = machine.Get_gameData();
         const int type = game->GetInfoTypeIndex();
-        AppData::GetInstance().ExecEvent(EVENT_GAMESETUP_CHANGE,
-                                         Concat(game->Get_iconAndName(), '\t', LT(GameData::INFO_DIFFICULTSTR4[type]),
-                                                '\t', GetIconAndSettingName(type, setting)));
+        AppData::GetInstance().ExecEvent(
+            EVENT_GAMESETUP_CHANGE, Concat(game->Get_iconAndName(), '\t', LT(GameData::INFO_DIFFICULTSTR4[type]), '\t',
+                                           GetIconAndSettingName(type, setting)));
         UserData::GetInstance().Count_testLogParam(TESTLOG_37_DIFFICULTCHANGE_ONE, 1);
         window.Pop();
     } else if (IsBackPressed()) {

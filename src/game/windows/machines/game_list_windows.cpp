@@ -2,6 +2,7 @@
 
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
+#include "framework/media/resource_manager.h"
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/sprite_drawing.h"

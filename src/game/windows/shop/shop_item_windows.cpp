@@ -1,6 +1,8 @@
 // Buying and selling items.
 
+#include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
+#include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/clamp.h"
 #include "game/app/draw/sprite_drawing.h"
@@ -204,13 +206,13 @@ void ShopQuantityWindow::Init(SubForm& /*window*/) {
 
 bool ShopQuantityWindow::Update(SubForm& window) {
     const int stock = window.itemData_->haveNum_;
-    const bool fewer = IsKeyRepeat(Keys::KEY_LEFT);
-    const bool more = IsKeyRepeat(Keys::KEY_RIGHT);
+    const bool fewer = IsKeyRepeat(Canvas::KEY_LEFT);
+    const bool more = IsKeyRepeat(Canvas::KEY_RIGHT);
     if (fewer) quantity_ = Max(quantity_ - 1, 1);
     if (more) quantity_ = Clamp(quantity_ + 1, 1, IsSelling(window) ? stock : ItemData::HAVENUM_MAX - stock);
     if (fewer || more) AppData::GetInstance().PlaySe(RESSOUND_SND_06DECIDE);
 
-    if (IsKeyPulse(Keys::KEY_SELECT)) {
+    if (IsKeyPulse(Canvas::KEY_SELECT)) {
         Deal(window);
     } else if (IsBackPressed()) {
         window.Pop();

@@ -1,7 +1,9 @@
 #include "game/windows/shop/shop_windows.h"
 
+#include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
+#include "framework/media/resource_manager.h"
 #include "framework/media/text_layout.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/sprite_drawing.h"
@@ -119,7 +121,7 @@ void ShopFrontWindow::Init(SubForm& window) {
 }
 
 bool ShopFrontWindow::Update(SubForm& window) {
-    if (IsKeyRepeat(Keys::KEY_UP) || IsKeyRepeat(Keys::KEY_DOWN)) window.select_ = (window.select_ + 1) % kKeyDoors;
+    if (IsKeyRepeat(Canvas::KEY_UP) || IsKeyRepeat(Canvas::KEY_DOWN)) window.select_ = (window.select_ + 1) % kKeyDoors;
     if (IsSelectPressed()) {
         switch (window.select_) {
             case DOOR_BUY: window.Open(TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_BUY); break;
@@ -183,7 +185,8 @@ void ShopGamesWindow::Draw(SubForm& window, Graphics& g) {
     DrawLabel(g, "価格", 191, 70, SC_WINDOW_BLACK, kCentre);
     kGameList.Draw(window, g, games_.Size(), [&](int index, int y) { DrawGameOffer(window, g, y, *games_[index]); });
     DrawMerchantFace(g, 20, 197);
-    DrawFittedString(g, LT("人気ゲームをたくさん揃えました!"), 42, 201, 184, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, 11);
+    DrawFittedString(g, LT("人気ゲームをたくさん揃えました!"), 42, 201, 184, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT,
+                     11);
 }
 
 }  // namespace brix::game

@@ -5,8 +5,10 @@
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/media/image.h"
+#include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/clamp.h"
+#include "game/app/draw/text_util.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/draw/window_drawing.h"
 #include "game/app/lib.h"
@@ -58,8 +60,11 @@ void TicketShopListElementRender(Graphics& g, int index, int x, int y) {
     g.DrawRect2(x, y + 1, 136, 22, Color(99, 98, 98));
     Draw_icon(g, x + 5, y + 5, ICON_RESEARCH, kTicketIcon);
     DrawNumImage(g, RESCOM_SEB_NUMBER_LARGE, TICKET_SHOP_NUMS[index], x + 108, y + 7, 0, kRight);
-    DrawStringBold_colorAndFontSize(g, LT("枚"), x + 111, y + 6, SC_WINDOW_WHITE, Color(74, 89, 109), 14,
-                                    Graphics::ANCHOR_LEFT);
+    // English needs no counter word, and translates this one as medals.
+    if (!En()) {
+        DrawStringBold_colorAndFontSize(g, LT("枚"), x + 111, y + 6, SC_WINDOW_WHITE, Color(74, 89, 109), 14,
+                                        Graphics::ANCHOR_LEFT);
+    }
     g.DrawImage(AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_PRICE_PLATE), x + 129, y - 2);
     Draw_money(g, x + 210, y + 9, price, GetPriceDigits(COSTTYPE_MONEY, price));
 }

@@ -6,6 +6,12 @@
 #include "game/windows/machines/item_pick_windows.h"
 #include "game/windows/machines/item_show_window.h"
 #include "game/windows/machines/machine_info_window.h"
+#include "game/windows/events/contest_windows.h"
+#include "game/windows/events/game_event_plan_window.h"
+#include "game/windows/events/game_event_result_windows.h"
+#include "game/windows/events/game_event_window.h"
+#include "game/windows/events/service_detail_window.h"
+#include "game/windows/events/year_awards_windows.h"
 #include "game/windows/menus/main_menu_window.h"
 #include "game/windows/menus/manual_window.h"
 #include "game/windows/menus/new_game_window.h"
@@ -76,6 +82,17 @@ constexpr Row kRows[] = {
     {TYPE_SHOPPING_GAME, Make<ShopGamesWindow>},
     {TYPE_TICKET_SHOP, Make<TicketShopWindow>},
     {TYPE_GET_INSTALL_BONUS, Make<TicketBannerWindow>},
+    // Services, contests, game events and awards
+    {TYPE_APLAN_TOP_NEWVER_P2, Make<ServiceDetailWindow>},
+    {TYPE_HIGHSCORE_CHALLENGE_TOP, Make<ContestListWindow>},
+    {TYPE_HIGHSCORE_CHALLENGE_P2, Make<ContestDetailWindow>},
+    {TYPE_HIGHSCORE_CHALLENGE_RESULT, Make<ContestResultWindow>},
+    {TYPE_GAMEROOM2_TOP, Make<GameEventPlanWindow>},
+    {TYPE_GAMEROOM2_FINISH, Make<GameEventWindow>},
+    {TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE, Make<GameEventScoresWindow>},
+    {TYPE_GAMEROOM2_FINISH_NEXT, Make<GameEventFarewellWindow>},
+    {TYPE_YEAR_AWARDS, Make<YearAwardsWindow>},
+    {TYPE_YEAR_AWARDS_RESULT, Make<YearAwardsTableWindow>},
 
     // Menus and the system
     {TYPE_MAIN_MENU, Make<MainMenuWindow>},

@@ -20,6 +20,10 @@ enum GameEventBonusType : int {
     GAMEROOM_BONUSTYPE_TICKET,
 };
 
+// Their places in the status and research icon sets.
+inline constexpr int kHeartPicture = 0;
+inline constexpr int kTicketPicture = 2;
+
 // What one person on the stage gets.
 struct GameEventBonus {
     // The frame of the show at which the person jumps and the gift appears.

@@ -1,0 +1,37 @@
+// What the windows of game events, contests and awards share: the stage, its figures, and pictographs.
+#pragma once
+
+#include "framework/base/ref.h"
+#include "framework/base/string.h"
+#include "game/windows/window_behaviour.h"
+
+namespace brix::game {
+
+class GameData;
+class GuestData;
+
+inline constexpr int kStageCentreX = 120;
+
+// Pictographs for tagged texts.
+String SeasonIcon(int season);
+String GenreIcon(const GameData& game);
+
+// The question is already translated; the dialog starts on "yes".
+void AskToConfirm(SubForm& window, const String& question);
+// One of a row of buttons, highlighted while it is the window's `select_`. The text is untranslated.
+void DrawChoice(const SubForm& window, Graphics& g, const String& text, int x, int y, int index);
+
+// The window with the stage picture, and unless `withBox` is false, the box for its text.
+void DrawStageWindow(Graphics& g, const String& title, bool withBox = true);
+void DrawPlayingMachine(Graphics& g, int x, int y, const Ref<GameData>& game, int frame, bool mirrored = false);
+
+// One picture of a motion of Human. Clerks walk and cheer in their own way.
+void DrawFigure(Graphics& g, int x, int y, const Ref<GuestData>& person, int direct, int motion, int picture = 0);
+void DrawFigureInMidAir(Graphics& g, int x, int y, const Ref<GuestData>& person, int direct);
+// With a clerk's floor mark.
+void DrawFigureCheering(Graphics& g, int x, int y, const Ref<GuestData>& person, int direct, int frame);
+void DrawFloorMark(Graphics& g, int x, int y);
+// Behind a person who is fired up, and nothing for the others.
+void DrawAura(Graphics& g, int x, int y, const GuestData& person, int frame);
+
+}  // namespace brix::game

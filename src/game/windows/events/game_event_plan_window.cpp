@@ -1,0 +1,232 @@
+#include "game/windows/events/game_event_plan_window.h"
+
+#include "framework/forms/touch_option.h"
+#include "framework/graphics/graphics.h"
+#include "framework/media/resource_manager.h"
+#include "game/app/app_data.h"
+#include "game/app/calendar.h"
+#include "game/app/draw/number_drawing.h"
+#include "game/app/draw/popup_messages.h"
+#include "game/app/draw/sprite_drawing.h"
+#include "game/app/draw/value_drawing.h"
+#include "game/app/draw/window_drawing.h"
+#include "game/app/soft_label.h"
+#include "game/data/game_data.h"
+#include "game/data/guest_data.h"
+#include "game/data/high_score_ranking_data.h"
+#include "game/screens/game_view.h"
+#include "game/screens/touch_ids.h"
+#include "game/sim/game_util.h"
+#include "game/sim/human.h"
+#include "game/state/activity_panel.h"
+#include "game/state/popup_ids.h"
+#include "game/state/user_data.h"
+#include "game/tournament/event_hosts.h"
+#include "game/windows/events/event_widgets.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/widgets/characters.h"
+#include "game/windows/widgets/frames.h"
+#include "game/windows/widgets/icons.h"
+#include "game/windows/widgets/marks.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "game/windows/widgets/translate.h"
+#include "game/windows/widgets/window_input.h"
+#include "ids/common.h"
+#include "ids/events.h"
+#include "ids/plazmora.h"
+
+namespace brix::game {
+
+namespace {
+
+using enum GameEventPlanWindow::Choice;
+
+constexpr int kRowX = 24;
+constexpr int kRowWidth = 191;
+constexpr int kRowHeight = 38;
+constexpr Table kRowY = {64, 104};
+
+// Null while none is chosen.
+Ref<GameData> FindPlannedGame() {
+    const UserData& user = UserData::GetInstance();
+    return user.grData_[GRDATA_GAMEDATAID] == DATA_NONE ? nullptr : user.GetGameRoomGameData();
+}
+
+int GetCost() {
+    const Ref<GameData> game = FindPlannedGame();
+    int cost = game ? game->Get_gameRoomCost() : 0;
+    for (const Ref<GuestData>& host : UserData::GetInstance().activityCapList_) cost += host->Get_gameRoomCost();
+    return cost;
+}
+
+bool IsAffordable() {
+    return UserData::GetInstance().Ch_payResearchPoint(RESEARCHPOINT_HEART, GetCost());
+}
+
+void MentionContest() {
+    const Ref<HighScoreRankingData> contest = HighScoreRankingData::Get_challenge_highScoreRankingData();
+    if (!contest) return;
+    AppData::GetInstance().ExecEventOnce(EVENT_INIT_GAMEEVENT_HISCORECHALLENGE,
+                                         SeasonIcon(contest->Get_season()) + "\t" + contest->Get_gameData()->Get_iconAndName());
+}
+
+// False when somebody objects, whose words then start in the same frame.
+bool AskToHold(SubForm& window) {
+    AppData& app = AppData::GetInstance();
+    const Ref<GameData> game = FindPlannedGame();
+    if (UserData::GetInstance().activityCapList_.IsEmpty()) return !app.ExecEvent(EVENT_GR_MEMBER0);
+    if (!game) return !app.ExecEvent(EVENT_GAMEROOM_NOTSET_GAME);
+    if (!IsAffordable()) return !app.ExecEvent(EVENT_NONE_HEART);
+    AskToConfirm(window, LT("<0><br>を開催します", game->Get_gameEventName()));
+    return true;
+}
+
+void Hold(SubForm& window) {
+    UserData& user = UserData::GetInstance();
+    const Ref<GameData> game = user.GetGameRoomGameData();
+    user.Sub_researchPoint(RESEARCHPOINT_HEART, GetCost());
+    window.result_ = 0;
+    AppData::GetInstance().ExecEvent(EVENT_START_GAMEEVENT_PRIPARE,
+                                     game->Get_gameEventName() + "\t" + TimeBar::Get_gameEvent_baseHoldTimeStr(), nullptr,
+                                     SPEAKER_GUEST, user.activityCapList_[0]->id_);
+    AddPopupMessage(PUPID_PRIPARE_GAMEEVENT, GenreIcon(*game));
+    user.timeBar_.Proc_pripareGameEvent_timeBar();
+    user.Count_testLogParam(TESTLOG_31_GAMEEVENT_NUM, 1);
+    window.Pop();
+}
+
+bool Confirm(SubForm& window) {
+    switch (window.select_) {
+        case GAME:
+            AppData::GetInstance().ExecEventOnce(EVENT_INIT_WIN_GAMEROOM_GAMESELE);
+            window.Open(TYPE_GAMEROOM2_SELE_GAME);
+            break;
+        case HOSTS: window.Open(TYPE_GAMEROOM2_SELE_GUEST); break;
+        case HOLD: return AskToHold(window);
+        default:
+            window.result_ = 1;
+            window.Pop();
+    }
+    return true;
+}
+
+void DrawRowPanel(const SubForm& window, Graphics& g, int row) {
+    const bool chosen = window.select_ == row;
+    const int panel = chosen ? RESPLAZMORA_IMG_PLAN_ROW_SELECTED : RESPLAZMORA_IMG_PLAN_ROW_PLAIN;
+    g.DrawImage(AppData::GetInstance().resPlazMora_->GetImage(panel), kRowX, kRowY[row]);
+    GameView::GetInstance().AddTouch(g, ID_RECT, kRowX, kRowY[row], kRowWidth, kRowHeight, VALUE_SELECT | row,
+                                     TouchOption::Create()->Margin(20, 20, 10, 10));
+    if (chosen) DrawHandRight(g, kRowX - 2, kRowY[row] + kRowHeight / 2);
+}
+
+void DrawGameRow(const SubForm& window, Graphics& g, const Ref<GameData>& game) {
+    constexpr int kTop = kRowY[GAME];
+    constexpr int kSecondLine = kTop + 22;
+    DrawPlayingMachine(g, 164, 69, game, window.select_ == GAME ? window.frame_ : 0);
+    DrawFittedString(g, game->Get_gameEventName(), 35, kTop + 5, 150);
+    DrawFittedString(g, LT("評判"), 30, kSecondLine, 25);
+    Draw_icon(g, 54, kSecondLine - 2, ICON_NICO, GameData::Get_reputeIconIndex(game->Get_repute()));
+    DrawFittedString(g, LT("店内") + " " + LT("<0>台", game->Get_inStore_buildNum()), 74, kSecondLine, 58);
+    Draw_heartNum(g, 135, kSecondLine + 1, game->Get_gameRoomCost(), RESCOM_SEB_NUMBER05, Graphics::ANCHOR_LEFT);
+    if (game->Is_highScoreChallengeData()) Draw_icon(g, 198, kTop + 21, ICON_TROPHY, 0);
+}
+
+void DrawHostRow(const SubForm& window, Graphics& g) {
+    constexpr int kTop = kRowY[HOSTS];
+    constexpr int kFeetY = kTop + 31;
+    const Vector<Ref<GuestData>>& hosts = UserData::GetInstance().activityCapList_;
+    DrawString_colorAndFontSize(g, LT("店員"), 30, kTop + 13, SC_WINDOW_BLACK, EnglishFontSize(g, 10), Graphics::ANCHOR_LEFT);
+    DrawNumImage(g, RESCOM_SEB_NUMBER05, hosts.Size(), 67, kTop + 14, 0, Graphics::ANCHOR_RIGHT);
+    DrawCommonFrame(g, 68, kTop + 14, RESCOM_SEB_NUMBER05, DIGIT_PEOPLE);
+
+    const int pitch = hosts.Size() == GameData::GAMEROOM_JOINMAX ? 17 : 18;
+    for (int i = 0; i < hosts.Size(); ++i) {
+        const int x = 98 + pitch * i;
+        if (window.select_ == HOSTS) {
+            DrawFigureCheering(g, x, kFeetY, hosts[i], FACING_LEFT, window.frame_);
+        } else {
+            DrawPerson(g, x, kFeetY, hosts[i], FACING_LEFT);
+        }
+        if (!hosts[i]->isJoinGameRoom_) Draw_newMark(g, x - 8, kTop - 2, window.frame2_);
+        Draw_heartNumMini(g, x, kFeetY - 1, hosts[i]->Get_gameRoomCost(), Graphics::ANCHOR_CENTER);
+    }
+}
+
+void DrawDate(Graphics& g, int y) {
+    const int month = TimeBar::Get_gameEvent_holdMonth();
+    DrawLabel(g, "開催日", 28, y);
+    Draw_icon(g, 104, y - 2, ICON_SEASON, Get_season(month));
+    DrawNumImage(g, RESCOM_SEB_NUMBER05, month + 1, 138, y + 1, 0, Graphics::ANCHOR_RIGHT);
+    DrawFittedString(g, LT("月"), 140, y, 26);
+    DrawNumImage(g, RESCOM_SEB_NUMBER05, GAMEEVENT_BASE_HOLDTIME, 188, y + 1, 0, Graphics::ANCHOR_RIGHT);
+    DrawLabel(g, ":", 191, y - 1, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);
+    DrawNumImage(g, RESCOM_SEB_NUMBER05, "0", 0, "", 194, y + 1);
+}
+
+void Draw_storePopular(Graphics& g, int x, int y, int value, int meterRate) {
+    Draw_storePopularStr(g, x, y, Graphics::ANCHOR_LEFT);
+    DrawNumImage(g, RESCOM_SEB_NUMBER11, value, x + 55, y + 3, 0, Graphics::ANCHOR_RIGHT);
+    Draw_activityBar(g, x + 61, y + 3, meterRate);
+}
+
+void DrawCost(Graphics& g, int y) {
+    const int cost = GetCost();
+    const int shift = GetFig(cost) >= 3 ? kFixedDigitWidth : 0;
+    DrawLabel(g, "費用", 176 - shift, y, SC_WINDOW_BLACK, Graphics::ANCHOR_RIGHT);
+    Draw_heartNum(g, 213, y + 1, cost, IsAffordable() ? RESCOM_SEB_NUMBER_COST : RESCOM_SEB_NUMBER12, Graphics::ANCHOR_RIGHT);
+}
+
+}  // namespace
+
+void GameEventPlanWindow::Init(SubForm& window) {
+    UserData& user = UserData::GetInstance();
+    if (user.timeBar_.Is_pripareGameEvent()) {
+        AppData::GetInstance().ExecEvent(EVENT_PRIPARE_GAMEEVENT, user.GetGameRoomGameData()->Get_gameEventName());
+        window.Pop();
+    } else if (user.activityCapList_.IsEmpty()) {
+        user.activityCapList_ = GetRegisteredPeople(GuestData::CHARATYPE_CLERK);
+        GameUtil::Shuffle(user.activityCapList_);
+        user.activityCapList_.SetSize(Min(user.activityCapList_.Size(), GameData::GAMEROOM_JOINMAX));
+    }
+}
+
+bool GameEventPlanWindow::Update(SubForm& window) {
+    if (window.frame_ == 1) MentionContest();
+    if (window.TakeAnswer() == DIALOG_YES) {
+        Hold(window);
+        return true;
+    }
+
+    CycleUpDown(window.select_, CHOICE_COUNT);
+    if (window.select_ != oldSelect_) window.frame_ = Human::HUMAN_ANIME[Human::SEB_H_SIT_CHEER][0];
+    if (int button = window.select_ - HOLD; button >= 0 && CycleLeftRight(button, 2)) window.select_ = HOLD + button;
+    oldSelect_ = window.select_;
+
+    if (IsSelectPressed()) return Confirm(window);
+    if (IsBackPressed()) {
+        window.Pop();
+    } else if (IsPushSoftLabel(SOFT_SHUFFLE)) {
+        Proc_activityCapListSuffle();
+    }
+    return true;
+}
+
+void GameEventPlanWindow::Draw(SubForm& window, Graphics& g) {
+    constexpr int kButtonY = 207;
+    DrawWindow(g, 220, 196, 0, LT("<0>計画書", LT(GameData::GAMEROOM_STR)));
+    DrawBox(g, 17, 47, 223, 190);
+    DrawRowPanel(window, g, GAME);
+    DrawRowPanel(window, g, HOSTS);
+    if (const Ref<GameData> game = FindPlannedGame()) DrawGameRow(window, g, game);
+    DrawHostRow(window, g);
+
+    DrawDate(g, 153);
+    Draw_windowLine(g, kRowX, 172, kRowWidth / 2);
+    const int popularity = UserData::GetInstance().Get_storePopular();
+    Draw_storePopular(g, 28, 180, popularity, popularity % 100);
+    DrawCost(g, 182);
+    DrawChoice(window, g, "開催する", 70, kButtonY, HOLD);
+    DrawChoice(window, g, "考え直す", 170, kButtonY, RECONSIDER);
+}
+
+}  // namespace brix::game

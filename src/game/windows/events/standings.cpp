@@ -1,0 +1,72 @@
+#include "game/windows/events/standings.h"
+
+#include "framework/graphics/graphics.h"
+#include "game/app/draw/scroll_bars.h"
+#include "game/app/draw/value_drawing.h"
+#include "game/app/draw/window_drawing.h"
+#include "game/data/game_data.h"
+#include "game/data/guest_data.h"
+#include "game/data/rival_data.h"
+#include "game/state/user_data.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/widgets/characters.h"
+#include "game/windows/widgets/icons.h"
+#include "game/windows/widgets/marks.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "game/windows/widgets/translate.h"
+#include "game/windows/widgets/window_input.h"
+#include "ids/common.h"
+
+namespace brix::game {
+
+namespace {
+
+constexpr int kVisibleRows = 5;
+
+int GetReputeIcon(const RivalData& store) {
+    if (store.Is_userStoreData() && UserData::GetInstance().Is_boom()) return GameData::REPUTEICON_BOOM;
+    return GameData::Get_reputeIconIndex(store.Get_storeRepute());
+}
+
+}  // namespace
+
+int FindPlayerStanding(const Vector<Standing>& standings) {
+    for (int i = 0; i < standings.Size(); ++i) {
+        if (standings[i].store->Is_userStoreData()) return i + 1;
+    }
+    return 0;
+}
+
+void ScrollStandings(SubForm& window, int count) {
+    CycleUpDown(window.scrollValue_, Max(count - kVisibleRows, 0) + 1);
+}
+
+void DrawStandingsTable(const SubForm& window, Graphics& g, const String& title, int count,
+                        const std::function<void(int index, int y)>& drawRow) {
+    constexpr int kPitch = 22;
+    const int first = window.scrollValue_;
+    DrawWindow(g, 220, 181, 0, title);
+    DrawBox(g, 17, 68, 219, 191);
+    for (int row = 0; row < Min(kVisibleRows, count - first); ++row) drawRow(first + row, 92 + kPitch * row);
+    DrawVerticalScroll2(g, 221, 79, 4, 123, first, count - 1, kVisibleRows);
+}
+
+void DrawStoreStandings(const SubForm& window, Graphics& g, const String& title, const String& caption,
+                        const Vector<Standing>& standings, const StandingsStyle& style) {
+    constexpr int kNameX = 63;
+    DrawStandingsTable(window, g, title, standings.Size(), [&](int index, int y) {
+        const RivalData& store = *standings[index].store;
+        if (store.Is_userStoreData()) g.FillRect(21, y - 5, 193, 21, SC_WINDOW_SELECT);
+        Draw_orderValue(g, 43, y + 1, index + 1, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT, 0);
+        Draw_icon(g, 45, y - 3, ICON_CHARA, store.Get_topGuestData()->id_);
+        const int nameWidth = DrawFittedString(g, store.Get_name(), kNameX, y, style.nameWidth, SC_WINDOW_BLACK,
+                                               Graphics::ANCHOR_LEFT, style.nameFontSize);
+        Draw_icon(g, kNameX + nameWidth + 2, y - 2, ICON_NICO, GetReputeIcon(store));
+        style.drawScore(211, y + 1, standings[index].score);
+    });
+    Draw_twoFaceCharaIcon_president(g, 38, 202, 64, EVENTCHARA_SEB_MOVE);
+    DrawFittedString(g, caption, 120, 64, 146, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);
+    Draw_btmMsg_touch(g, LT("了解"), 120, 205, 0);
+}
+
+}  // namespace brix::game

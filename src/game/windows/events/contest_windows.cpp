@@ -76,7 +76,8 @@ bool CanEnter(const SubForm& window) {
 void OpenDetail(SubForm& window, const Ref<Contest>& contest) {
     if (contest->Get_season() != window.value1_) {
         const int next = (window.value1_ + 1) % SEASON_NAME.Length();
-        AppData::GetInstance().ExecEventOnce(EVENT_HIGHSCORECHALLENGE_DIFFERENT_SEASON, SeasonIcon(next) + LT(SEASON_NAME[next]));
+        AppData::GetInstance().ExecEventOnce(EVENT_HIGHSCORECHALLENGE_DIFFERENT_SEASON,
+                                             SeasonIcon(next) + LT(SEASON_NAME[next]));
     }
     const Ref<SubForm> detail = window.Open(TYPE_HIGHSCORE_CHALLENGE_P2, window.value1_);
     detail->value2_ = IsViewOnly(window) ? 1 : 0;
@@ -92,7 +93,8 @@ void Proc_highScoreChallenge_decide(SubForm& window) {
     UserData::GetInstance().timeBar_.Proc_highScoreChallenge_timeBar(contest);
 
     const String name = game->Get_iconAndName();
-    if (!app.ExecEventOnce(EVENT_INIT_HIGHSCORECHALLENGE, name) && !app.ExecEventOnce(GetDiscipline(*game).introduction, name))
+    if (!app.ExecEventOnce(EVENT_INIT_HIGHSCORECHALLENGE, name) &&
+        !app.ExecEventOnce(GetDiscipline(*game).introduction, name))
         app.ExecEvent(EVENT_HIGHSCORECHALLENGE, name);
     AddPopupMessage(PUPID_HIGHSCORECHALLENGE_START, SeasonIcon(contest->Get_season()));
     window.Open(TYPE_CHANGE_MAINFORM);
@@ -100,9 +102,12 @@ void Proc_highScoreChallenge_decide(SubForm& window) {
 
 void DrawScoreColumns(Graphics& g, int x, int y, const GameData& game) {
     const bool installed = game.Get_inStore_buildNum() > 0;
-    x += DrawFittedString(g, LT(game.name_), x, y + 4, 61, installed ? SC_WINDOW_BLACK : SC_WINDOW_GRAY, Graphics::ANCHOR_LEFT, 10);
-    if (!installed) return DrawString_colorAndFontSize(g, LT(" <未設置>"), x, y + 5, SC_WINDOW_GRAY, 10, Graphics::ANCHOR_LEFT);
-    if (game.Is_playInfo_gameMachine()) Draw_icon(g, x + 2, y + 2, ICON_NICO, GameData::Get_reputeIconIndex(game.Get_repute()));
+    x += DrawFittedString(g, LT(game.name_), x, y + 4, 61, installed ? SC_WINDOW_BLACK : SC_WINDOW_GRAY,
+                          Graphics::ANCHOR_LEFT, 10);
+    if (!installed)
+        return DrawString_colorAndFontSize(g, LT(" <未設置>"), x, y + 5, SC_WINDOW_GRAY, 10, Graphics::ANCHOR_LEFT);
+    if (game.Is_playInfo_gameMachine())
+        Draw_icon(g, x + 2, y + 2, ICON_NICO, GameData::Get_reputeIconIndex(game.Get_repute()));
     game.Draw_scoreValue(g, kScoreX, y + 5, game.Get_highScore_ufoMedalPriData(), RESCOM_SEB_NUMBER05, kRight);
 }
 
@@ -124,7 +129,8 @@ void DrawTerms(Graphics& g, const Contest& contest) {
     contest.Draw_topPrize(g, kScoreX, 107, kRight);
     DrawLabel(g, "参加ﾗｲﾊﾞﾙ", kLabelX, 131);
     for (int i = 0; i < contest.rivalDataList_.Size(); ++i) {
-        const Ref<RivalData> rival = AppData::GetInstance().rivalData_[contest.rivalDataList_[i][Contest::RIVALDATAIDX_DATAID]];
+        const Ref<RivalData> rival =
+            AppData::GetInstance().rivalData_[contest.rivalDataList_[i][Contest::RIVALDATAIDX_DATAID]];
         DrawPerson(g, 202 - 20 * i, 151, rival->Get_topGuestData(), FACING_LEFT);
     }
 }
@@ -144,16 +150,18 @@ void RewardWinner(const Contest& contest) {
     const String season = SeasonIcon(contest.Get_season());
     app.ExecEvent(EVENT_HIGHSCORECHALLENGE_RESULT_NO1, season);
     app.ExecuteScript(contest.execsScript_);
-    AddPopupMessage(PUPID_HIGHSCORECHALLENGE_RESULT,
-                    season + "\t" + LT("<0>位でした!", 1) + "\t<pic=pic_icon_popular0>+" + HIGHSCORE_CHALLENGE_PRIZE_1_POPULAR);
+    AddPopupMessage(
+        PUPID_HIGHSCORECHALLENGE_RESULT,
+        season + "\t" + LT("<0>位でした!", 1) + "\t<pic=pic_icon_popular0>+" + HIGHSCORE_CHALLENGE_PRIZE_1_POPULAR);
     user.Add_storePopularCommon(HIGHSCORE_CHALLENGE_PRIZE_1_POPULAR, kPopularityWait);
     ++user.paramI_[PARAMI_HIGHSCORECHALLENGE_NO1_NUM];
 }
 
 void ConsoleLoser(const Contest& contest, int place) {
     AppData::GetInstance().ExecEvent(EVENT_HIGHSCORECHALLENGE_RESULT_NO2, LT("<0>位", place));
-    AddPopupMessage(PUPID_HIGHSCORECHALLENGE_RESULT, SeasonIcon(contest.Get_season()) + "\t" + LT("<0>位でした", place) +
-                                                         "\t<pic=pic_icon_status0>+" + HIGHSCORE_CHALLENGE_PRIZE_2_HEART);
+    AddPopupMessage(PUPID_HIGHSCORECHALLENGE_RESULT, SeasonIcon(contest.Get_season()) + "\t" +
+                                                         LT("<0>位でした", place) + "\t<pic=pic_icon_status0>+" +
+                                                         HIGHSCORE_CHALLENGE_PRIZE_2_HEART);
     UserData::GetInstance().Add_researchPoint(RESEARCHPOINT_HEART, HIGHSCORE_CHALLENGE_PRIZE_2_HEART);
 }
 
@@ -189,7 +197,8 @@ void ContestListWindow::Draw(SubForm& window, Graphics& g) {
     constexpr int kHeight = 181;
     constexpr int kHeadingY = 64;
     const bool showsScores = window.page_ == kScorePage;
-    DrawWindow(g, kWidth, kHeight, 0, SeasonIcon(window.value1_) + HscData::HSC_NAME() + " " + (window.page_ + 1) + "/2");
+    DrawWindow(g, kWidth, kHeight, 0,
+               SeasonIcon(window.value1_) + HscData::HSC_NAME() + " " + (window.page_ + 1) + "/2");
     Draw_titleBarArrow(window, g, kWidth, kHeight);
     DrawBox(g, 17, 68, 219, 191);
     DrawLabel(g, "ゲーム", 26, kHeadingY);
@@ -253,7 +262,8 @@ void ContestResultWindow::Init(SubForm& window) {
     }
     standings_.Clear();
     for (const Contest::Entrant& entrant : contest_->rivalDataList_) {
-        standings_.Add({AppData::GetInstance().rivalData_[entrant[Contest::RIVALDATAIDX_DATAID]], entrant[Contest::RIVALDATAIDX_SCORE]});
+        standings_.Add({AppData::GetInstance().rivalData_[entrant[Contest::RIVALDATAIDX_DATAID]],
+                        entrant[Contest::RIVALDATAIDX_SCORE]});
     }
     standings_.Add({RivalData::data_myStore, contest_->Get_gameData()->Get_highScore()});
     GameUtil::SortDescending(standings_, [](const Standing& standing) { return standing.score; });
@@ -284,8 +294,11 @@ void ContestResultWindow::Settle() const {
 
 void ContestResultWindow::Draw(SubForm& window, Graphics& g) {
     const Ref<GameData> game = contest_->Get_gameData();
-    const String title = LT("<pic=pic_icon_season<0>><1>の結果発表", String("") + contest_->Get_season() + "\t" + HscData::HSC_NAME());
-    const auto drawScore = [&](int x, int y, int score) { game->Draw_scoreValue(g, x, y, score, RESCOM_SEB_NUMBER05, kRight); };
+    const String title =
+        LT("<pic=pic_icon_season<0>><1>の結果発表", String("") + contest_->Get_season() + "\t" + HscData::HSC_NAME());
+    const auto drawScore = [&](int x, int y, int score) {
+        game->Draw_scoreValue(g, x, y, score, RESCOM_SEB_NUMBER05, kRight);
+    };
     DrawStoreStandings(window, g, title, game->Get_iconAndName(), standings_, {76, kWindowFontSize, drawScore});
 }
 

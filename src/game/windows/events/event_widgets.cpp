@@ -76,7 +76,8 @@ void DrawFloorMark(Graphics& g, int x, int y) {
 
 void DrawAura(Graphics& g, int x, int y, const GuestData& person, int frame) {
     if (!person.IsAura()) return;
-    DrawSeb(g, x, y + 2, AppData::GetInstance().resEffect_, RESEFFECT_SEB_AURA, RESEFFECT_IMG_AURA, GetAuraFrame(frame));
+    DrawSeb(g, x, y + 2, AppData::GetInstance().resEffect_, RESEFFECT_SEB_AURA, RESEFFECT_IMG_AURA,
+            GetAuraFrame(frame));
 }
 
 }  // namespace brix::game

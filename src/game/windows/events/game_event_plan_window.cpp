@@ -66,8 +66,9 @@ bool IsAffordable() {
 void MentionContest() {
     const Ref<HighScoreRankingData> contest = HighScoreRankingData::Get_challenge_highScoreRankingData();
     if (!contest) return;
-    AppData::GetInstance().ExecEventOnce(EVENT_INIT_GAMEEVENT_HISCORECHALLENGE,
-                                         SeasonIcon(contest->Get_season()) + "\t" + contest->Get_gameData()->Get_iconAndName());
+    AppData::GetInstance().ExecEventOnce(
+        EVENT_INIT_GAMEEVENT_HISCORECHALLENGE,
+        SeasonIcon(contest->Get_season()) + "\t" + contest->Get_gameData()->Get_iconAndName());
 }
 
 // False when somebody objects, whose words then start in the same frame.
@@ -87,8 +88,8 @@ void Hold(SubForm& window) {
     user.Sub_researchPoint(RESEARCHPOINT_HEART, GetCost());
     window.result_ = 0;
     AppData::GetInstance().ExecEvent(EVENT_START_GAMEEVENT_PRIPARE,
-                                     game->Get_gameEventName() + "\t" + TimeBar::Get_gameEvent_baseHoldTimeStr(), nullptr,
-                                     SPEAKER_GUEST, user.activityCapList_[0]->id_);
+                                     game->Get_gameEventName() + "\t" + TimeBar::Get_gameEvent_baseHoldTimeStr(),
+                                     nullptr, SPEAKER_GUEST, user.activityCapList_[0]->id_);
     AddPopupMessage(PUPID_PRIPARE_GAMEEVENT, GenreIcon(*game));
     user.timeBar_.Proc_pripareGameEvent_timeBar();
     user.Count_testLogParam(TESTLOG_31_GAMEEVENT_NUM, 1);
@@ -103,9 +104,7 @@ bool Confirm(SubForm& window) {
             break;
         case HOSTS: window.Open(TYPE_GAMEROOM2_SELE_GUEST); break;
         case HOLD: return AskToHold(window);
-        default:
-            window.result_ = 1;
-            window.Pop();
+        default: window.result_ = 1; window.Pop();
     }
     return true;
 }
@@ -135,7 +134,8 @@ void DrawHostRow(const SubForm& window, Graphics& g) {
     constexpr int kTop = kRowY[HOSTS];
     constexpr int kFeetY = kTop + 31;
     const Vector<Ref<GuestData>>& hosts = UserData::GetInstance().activityCapList_;
-    DrawString_colorAndFontSize(g, LT("店員"), 30, kTop + 13, SC_WINDOW_BLACK, EnglishFontSize(g, 10), Graphics::ANCHOR_LEFT);
+    DrawString_colorAndFontSize(g, LT("店員"), 30, kTop + 13, SC_WINDOW_BLACK, EnglishFontSize(g, 10),
+                                Graphics::ANCHOR_LEFT);
     DrawNumImage(g, RESCOM_SEB_NUMBER05, hosts.Size(), 67, kTop + 14, 0, Graphics::ANCHOR_RIGHT);
     DrawCommonFrame(g, 68, kTop + 14, RESCOM_SEB_NUMBER05, DIGIT_PEOPLE);
 
@@ -173,7 +173,8 @@ void DrawCost(Graphics& g, int y) {
     const int cost = GetCost();
     const int shift = GetFig(cost) >= 3 ? kFixedDigitWidth : 0;
     DrawLabel(g, "費用", 176 - shift, y, SC_WINDOW_BLACK, Graphics::ANCHOR_RIGHT);
-    Draw_heartNum(g, 213, y + 1, cost, IsAffordable() ? RESCOM_SEB_NUMBER_COST : RESCOM_SEB_NUMBER12, Graphics::ANCHOR_RIGHT);
+    Draw_heartNum(g, 213, y + 1, cost, IsAffordable() ? RESCOM_SEB_NUMBER_COST : RESCOM_SEB_NUMBER12,
+                  Graphics::ANCHOR_RIGHT);
 }
 
 }  // namespace

@@ -124,7 +124,8 @@ void GameEventFarewellWindow::Draw(SubForm& window, Graphics& g) {
         DrawFigureCheering(g, kSpeakerX, kFloorY, speaker_, FACING_RIGHT, window.frame_);
         Draw_fukidashi(g, LT("また来てね!"), kSpeakerX, kFloorY - 51);
     }
-    DrawFittedString(g, LT("引き続きｹﾞｰﾑｲﾍﾞﾝﾄを開催しますか？"), kStageCentreX, 165, 200, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);
+    DrawFittedString(g, LT("引き続きｹﾞｰﾑｲﾍﾞﾝﾄを開催しますか？"), kStageCentreX, 165, 200, SC_WINDOW_BLACK,
+                     Graphics::ANCHOR_CENTER);
     DrawChoice(window, g, "開催する", 76, 186, kHoldAnother);
     DrawChoice(window, g, "考え直す", 164, 186, kReconsider);
 }

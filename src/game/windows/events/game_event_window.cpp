@@ -65,7 +65,8 @@ int ByStageSize(int onStage, const Table<int, 2>& range) {
 }
 
 int GetStageX(int index, int onStage) {
-    return RateConvert(index, 0, onStage - 1, ByStageSize(onStage, YOKOLINE_POS_L2), ByStageSize(onStage, YOKOLINE_POS_R2));
+    return RateConvert(index, 0, onStage - 1, ByStageSize(onStage, YOKOLINE_POS_L2),
+                       ByStageSize(onStage, YOKOLINE_POS_R2));
 }
 
 int GetFacingShift(const GuestData& person, int direct) {
@@ -122,7 +123,8 @@ void UpdateShow(SubForm& window) {
 
     if (before >= kShowTimeout || (IsSelectPressed() && window.frame_ >= kShowFrames)) {
         TurnTo(window, PAGE_GAMEROOM_P02_ACTIVITY);
-        for (int i = 0; i < onStage; ++i) event.participants[i]->AddParam(GuestData::PARAM_FIRE, event.bonuses[i].fireUp);
+        for (int i = 0; i < onStage; ++i)
+            event.participants[i]->AddParam(GuestData::PARAM_FIRE, event.bonuses[i].fireUp);
     }
 }
 
@@ -161,7 +163,8 @@ void DrawPerformer(const SubForm& window, Graphics& g, int index) {
         return DrawFigureInMidAir(g, x, y, person, direct);
     }
     DrawAura(g, x, kFloorY, *person, window.frame2_);
-    if (window.page_ >= PAGE_GAMEROOM_P02_ACTIVITY) return DrawFigureCheering(g, x, kFloorY, person, direct, window.frame_);
+    if (window.page_ >= PAGE_GAMEROOM_P02_ACTIVITY)
+        return DrawFigureCheering(g, x, kFloorY, person, direct, window.frame_);
     const bool still = inShow && ((jump >= 0 && jump < kJumpEnd) || window.frame_ >= kShowFrames);
     DrawPerson(g, x, kFloorY, person, direct, Pose::Walk, still ? 0 : window.frame_);
 }
@@ -196,8 +199,9 @@ void GameEventWindow::Init(SubForm& window) {
     const Ref<GameData> game = user.GetGameRoomGameData();
     const int expGain = Max(RateConvert(event.participants.Size() + event.spectators.Size(), 5, 60, 10, 60, false), 10);
     const int reputeGain = 5 * CountMachines(*game) + 10;
-    gains_.Init_effValue({{game->Get_exp(), game->Get_exp() + expGain, expGain},
-                          {game->Get_repute(), Min(game->Get_repute() + reputeGain, GameData::REPUTE_MAX), reputeGain}});
+    gains_.Init_effValue(
+        {{game->Get_exp(), game->Get_exp() + expGain, expGain},
+         {game->Get_repute(), Min(game->Get_repute() + reputeGain, GameData::REPUTE_MAX), reputeGain}});
 
     closing_ = MakeMessageLayout();
     closing_->SetText(LT("イベントは大成功です!<br>みなさん楽しめたようです。"));
@@ -220,7 +224,8 @@ void GameEventWindow::Init_gameEvent_gallery(const SubForm& window) {
     const int margin = (right - left) % kCellWidth / 2;
     const Vector<int> cells = GameUtil::Get_notOverLapPosList({}, columns, 2, event.spectators.Size(), 1, 100, 0.5f);
     const auto somewhereIn = [](int cell, int size) {
-        return ToInt(RateConvert(static_cast<float>(GameUtil::Random(100)), 0, 99, 0, size) + static_cast<float>(size * cell));
+        return ToInt(RateConvert(static_cast<float>(GameUtil::Random(100)), 0, 99, 0, size) +
+                     static_cast<float>(size * cell));
     };
 
     gallery_.Clear();

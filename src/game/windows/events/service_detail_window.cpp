@@ -29,7 +29,8 @@ constexpr Table kFigureX = {146, 168, 190};
 constexpr int kFloorY = 142;
 
 bool HasFigures(const ActivityData& service) {
-    return service.dispPattern_ == ActivityData::DISPPATTERN_GUEST3 || service.dispPattern_ == ActivityData::DISPPATTERN_CLERK3;
+    return service.dispPattern_ == ActivityData::DISPPATTERN_GUEST3 ||
+           service.dispPattern_ == ActivityData::DISPPATTERN_CLERK3;
 }
 
 void Start(ActivityData& service) {
@@ -96,7 +97,8 @@ void ServiceDetailWindow::DrawFigures(Graphics& g, const ActivityData& service) 
     Draw_eventChara(g, 82, kFloorY, EVENTCHARA_ID_PRESIDENT, EVENTCHARA_SEB_MOVE, FACING_RIGHT, 0);
     for (int i = 0; i < figures_.Size(); ++i) DrawPerson(g, kFigureX[i], kFloorY, figures_[i], FACING_LEFT);
     if (figures_.Size() > kSpeaker)
-        Draw_fukidashi(g, LT(ActivityData::DISP_COMMENT(service.dispFukidashiType_)[commentIndex_]), kFigureX[kSpeaker], 91);
+        Draw_fukidashi(g, LT(ActivityData::DISP_COMMENT(service.dispFukidashiType_)[commentIndex_]), kFigureX[kSpeaker],
+                       91);
 }
 
 }  // namespace brix::game

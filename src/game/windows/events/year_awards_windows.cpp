@@ -45,7 +45,8 @@ constexpr int kStepEnd = YEARAWARDS_ANIME_CHARAMOVE[1];
 constexpr int kStepLength = 7;
 
 bool WaitsForTap(int stage) {
-    return stage == YEARAWARDS_ANIME_IDX_01_STR1 || stage == YEARAWARDS_ANIME_IDX_03_SHUFFLE || stage == YEARAWARDS_ANIME_IDX_05_STR3;
+    return stage == YEARAWARDS_ANIME_IDX_01_STR1 || stage == YEARAWARDS_ANIME_IDX_03_SHUFFLE ||
+           stage == YEARAWARDS_ANIME_IDX_05_STR3;
 }
 
 bool IsSkippable(int stage) {
@@ -55,7 +56,8 @@ bool IsSkippable(int stage) {
 void RankBySales(Vector<Standing>& standings, const Ref<RivalData>& winner) {
     GameUtil::SortDescending(standings, [](const Standing& standing) { return standing.score; });
     for (int i = standings.Size() - 1; i > 0; --i) {
-        if (standings[i].store == winner && standings[i - 1].score == standings[i].score) std::swap(standings[i], standings[i - 1]);
+        if (standings[i].store == winner && standings[i - 1].score == standings[i].score)
+            std::swap(standings[i], standings[i - 1]);
     }
 }
 
@@ -70,15 +72,17 @@ void AnnounceWinner(SubForm& window) {
 
 void DrawLastWinner(Graphics& g) {
     const int id = UserData::GetInstance().paramI_[PARAMI_YEARAWARDS_PRI_RIVALDATAID];
-    const String name = id == DATA_NONE ? String("----------")
-                                        : String("<pic=pic_icon_area") + id + ">" + AppData::GetInstance().rivalData_[id]->Get_name();
+    const String name =
+        id == DATA_NONE ? String("----------")
+                        : String("<pic=pic_icon_area") + id + ">" + AppData::GetInstance().rivalData_[id]->Get_name();
     DrawLabel(g, "前回", 43, 77, SC_WINDOW_WHITE);
     DrawFittedString(g, name, 137, 77, 124, SC_WINDOW_WHITE, Graphics::ANCHOR_CENTER);
 }
 
 void DrawPresenter(Graphics& g, bool applauds, int frame) {
     constexpr int kX = 178;
-    Draw_eventChara(g, kX, 137, EVENTCHARA_ID_AWARD, applauds ? EVENTCHARA_SEB_APPLAUSE : EVENTCHARA_SEB_MOVE, FACING_LEFT, frame);
+    Draw_eventChara(g, kX, 137, EVENTCHARA_ID_AWARD, applauds ? EVENTCHARA_SEB_APPLAUSE : EVENTCHARA_SEB_MOVE,
+                    FACING_LEFT, frame);
     if (applauds) Draw_fukidashi(g, LT("おめでとう!"), kX, 86);
 }
 
@@ -89,12 +93,11 @@ void DrawSpeech(Graphics& g, int stage, const RivalData& winner) {
     switch (stage) {
         case YEARAWARDS_ANIME_IDX_00_WAIT: return;
         case YEARAWARDS_ANIME_IDX_01_STR1:
-        case YEARAWARDS_ANIME_IDX_02_WAIT:
-            say(LT("今年の年間売上ﾗﾝｷﾝｸﾞを"), 165);
-            return say(LT("発表します！"), 185);
+        case YEARAWARDS_ANIME_IDX_02_WAIT: say(LT("今年の年間売上ﾗﾝｷﾝｸﾞを"), 165); return say(LT("発表します！"), 185);
         case YEARAWARDS_ANIME_IDX_03_SHUFFLE: return say(LT("今年の売上1位は…"));
         case YEARAWARDS_ANIME_IDX_06_STR4: return say(LT("それでは来年もよろしく!"));
-        default: return say(LT("1位は<pic=pic_icon_area<0>><1>です！", String("") + winner.id_ + "\t" + winner.Get_name()));
+        default:
+            return say(LT("1位は<pic=pic_icon_area<0>><1>です！", String("") + winner.id_ + "\t" + winner.Get_name()));
     }
 }
 
@@ -104,7 +107,8 @@ void YearAwardsWindow::Init(SubForm& window) {
     const auto& stores = AppData::GetInstance().rivalData_;
     candidates_.Clear();
     for (const Ref<RivalData>& store : stores) {
-        if (store->IsCompetitor() || (store->Is_userStoreData() && store->state_ != RivalData::STATE_UNFINDED)) candidates_.Add({store});
+        if (store->IsCompetitor() || (store->Is_userStoreData() && store->state_ != RivalData::STATE_UNFINDED))
+            candidates_.Add({store});
     }
     GameUtil::Shuffle(candidates_);
     const int count = candidates_.Size();
@@ -154,7 +158,8 @@ void YearAwardsWindow::GiveResults(SubForm& window) const {
     const Ref<RivalData> top = winner_.store;
     const bool mine = top->Is_userStoreData();
     Vector<Standing> standings;
-    for (const Candidate& candidate : candidates_) standings.Add({candidate.store, candidate.store->Get_storeSaleYear()});
+    for (const Candidate& candidate : candidates_)
+        standings.Add({candidate.store, candidate.store->Get_storeSaleYear()});
     RankBySales(standings, top);
     const int place = FindPlayerStanding(standings);
 
@@ -186,8 +191,8 @@ void YearAwardsWindow::Draw(SubForm& window, Graphics& g) {
 void YearAwardsWindow::DrawNamePlate(Graphics& g, int stage) const {
     constexpr int kEnd = 10;
     constexpr int kHeight = 24;
-    Draw_extendImg_yoko(g, AppData::GetInstance().resPlazMora_->GetImage(RESPLAZMORA_IMG_AWARDS_NAMEPLATE), 35, 71, 170, kHeight,
-                        {0, 0, kEnd, kHeight}, {kEnd, 0, kEnd, kHeight}, {2 * kEnd, 0, kEnd, kHeight});
+    Draw_extendImg_yoko(g, AppData::GetInstance().resPlazMora_->GetImage(RESPLAZMORA_IMG_AWARDS_NAMEPLATE), 35, 71, 170,
+                        kHeight, {0, 0, kEnd, kHeight}, {kEnd, 0, kEnd, kHeight}, {2 * kEnd, 0, kEnd, kHeight});
     if (stage < YEARAWARDS_ANIME_IDX_03_SHUFFLE) return DrawLastWinner(g);
 
     const RivalData& store = stage == YEARAWARDS_ANIME_IDX_03_SHUFFLE ? *rouletteStore_ : *winner_.store;
@@ -204,7 +209,8 @@ void YearAwardsWindow::DrawCrowd(Graphics& g, const StagedAnimation& anime) cons
             DrawPerson(g, x, kCrowdY, store->Get_topGuestData(), FACING_RIGHT);
         } else {
             DrawFloorMark(g, x, kCrowdY);
-            DrawPerson(g, x, kCrowdY, store->Get_topGuestData(), x < winner_.x ? FACING_RIGHT : FACING_LEFT, Pose::Cheer, cheerFrame_);
+            DrawPerson(g, x, kCrowdY, store->Get_topGuestData(), x < winner_.x ? FACING_RIGHT : FACING_LEFT,
+                       Pose::Cheer, cheerFrame_);
         }
     }
     if (named) DrawWinner(g, anime);
@@ -228,7 +234,8 @@ void YearAwardsWindow::DrawWinner(Graphics& g, const StagedAnimation& anime) con
 void YearAwardsTableWindow::Init(SubForm& window) {
     standings_.Clear();
     for (const Ref<RivalData>& store : AppData::GetInstance().rivalData_) {
-        if (store->Is_userStoreData() || store->state_ == RivalData::STATE_FINDED) standings_.Add({store, store->Get_storeSaleYear()});
+        if (store->Is_userStoreData() || store->state_ == RivalData::STATE_FINDED)
+            standings_.Add({store, store->Get_storeSaleYear()});
     }
     RankBySales(standings_, window.rivalData_);
 }

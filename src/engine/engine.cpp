@@ -54,7 +54,7 @@ public:
         frameDue_ = lastFrameAt_ = Clock::SteadyMicros();
     }
 
-    void RunFrame() {
+    void RunFrame(bool paints) {
         if (!listener_) throw Error("the engine has not been started");
         devices_.Poll();
         ReportWindowChanges();
@@ -63,9 +63,11 @@ public:
         Guarded([] { Scene::Get().StartNewComponents(); });
         Guarded([&] { listener_->HandleUpdate(); });
         Guarded([&] { listener_->HandleLateUpdate(); });
-        RunCameras(&Camera::Turn::lateUpdate);
-        RunCameras(&Camera::Turn::render);
-        Paint(pointerEvent);
+        if (paints) {
+            RunCameras(&Camera::Turn::lateUpdate);
+            RunCameras(&Camera::Turn::render);
+            Paint(pointerEvent);
+        }
         ++frameCount;
     }
 
@@ -183,8 +185,13 @@ void Engine::Start(FrameListener& listener) {
 }
 
 void Engine::RunFrame() {
-    loop_->RunFrame();
+    loop_->RunFrame(true);
     if (!IsQuitRequested()) loop_->WaitForNextFrame();
+}
+
+void Engine::RunBlindFrame() {
+    loop_->RunFrame(false);
+    loop_->WaitForNextFrame();
 }
 
 void Engine::Stop() {

@@ -41,6 +41,8 @@ public:
     // clock only moves the clock there.
     void Start(FrameListener& listener);
     void RunFrame();
+    // Only the input and the updates: the cameras and the paint, which cost far more, are left out.
+    void RunBlindFrame();
     void Stop();
 
     // From any thread. Closing the window, SIGTERM and SIGINT request it too.

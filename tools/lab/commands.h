@@ -17,4 +17,15 @@ struct TourOptions {
 };
 bool RunTour(Driver& driver, const TourOptions& options);
 
+struct SoakOptions {
+    int years = 1;
+    // In place of the years, when above 0.
+    int months = 0;
+    std::string player = "steady";
+    // A line for each month too.
+    bool monthly = false;
+    std::int64_t seed = 1;
+};
+bool RunSoak(Driver& driver, const SoakOptions& options);
+
 }  // namespace brix::lab

@@ -71,6 +71,10 @@ void Driver::Step(int frames) {
     for (int i = 0; i < frames && IsRunning(); ++i) engine_.RunFrame();
 }
 
+void Driver::StepBlind() {
+    if (IsRunning()) engine_.RunBlindFrame();
+}
+
 bool Driver::StepUntil(const std::function<bool()>& done, int maxFrames) {
     for (int i = 0; !done(); ++i) {
         if (i == maxFrames || !IsRunning()) return false;

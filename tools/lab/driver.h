@@ -54,6 +54,8 @@ public:
     bool IsRunning() const;
 
     void Step(int frames = 1);
+    // One frame that paints nothing.
+    void StepBlind();
     // False when the frames ran out or the application ended first.
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 2000);
 

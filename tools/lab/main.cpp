@@ -42,6 +42,15 @@ int Run(int argc, char** argv) {
     tour->add_option("--only", tourOptions.only, "Visit the stops whose names begin so");
     tour->add_flag("--sheet", tourOptions.sheets, "Paste the pictures onto pages, at half size");
 
+    SoakOptions soakOptions;
+    CLI::App* soak = cli.add_subcommand("soak", "Play for years without waiting");
+    soak->add_option("--years", soakOptions.years, "How long to play")->check(CLI::PositiveNumber);
+    soak->add_option("--months", soakOptions.months, "The same, in months")->check(CLI::PositiveNumber);
+    soak->add_option("--player", soakOptions.player,
+                     "steady plays sensibly, idle only closes windows, monkey clicks at random")
+        ->check(CLI::IsMember({"steady", "idle", "monkey"}));
+    soak->add_flag("--monthly", soakOptions.monthly, "Print a line for each month");
+
     DriverOptions options;
     for (CLI::App* command : cli.get_subcommands({})) AddDriverOptions(*command, options);
     CLI11_PARSE(cli, argc, argv);
@@ -54,8 +63,10 @@ int Run(int argc, char** argv) {
     engine::console::SetVerbose(game::MyConfig::PRINT);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
+    soakOptions.seed = options.seed;
     Driver driver(options);
-    return RunTour(driver, tourOptions) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool sound = *tour ? RunTour(driver, tourOptions) : RunSoak(driver, soakOptions);
+    return sound ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace

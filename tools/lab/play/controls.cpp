@@ -26,11 +26,14 @@ void BeginNewGame(Driver& driver) {
 }
 
 void Skim(Driver& driver, int frames) {
+    FormManager& forms = FormManager::GetInstance();
     for (int frame = 0; frame < frames; ++frame) {
-        FormManager::GetInstance().DrawSkip();
-        driver.Step();
+        driver.StepBlind();
+        // The next update waits for a paint, if only a skipped one.
+        forms.DrawSkip();
+        forms.OnDraw();
     }
-    FormManager::GetInstance().DrawAllForms();
+    forms.DrawAllForms();
 }
 
 void DiscardWindows(Driver& driver) {

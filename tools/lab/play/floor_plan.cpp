@@ -24,7 +24,7 @@ bool IsByEntrance(Point at) {
 
 }  // namespace
 
-std::vector<Spot> FindFreeSpots() {
+std::vector<Spot> FindSpots() {
     // The front wall never moves, and the aisles are counted from the door.
     const int front = GameForm::inStoreRightBtmAddress.Y;
     const int back = GameForm::inStoreLeftTopAddress.Y;
@@ -36,8 +36,9 @@ std::vector<Spot> FindFreeSpots() {
         const int lastRow = frame == kFacingViewer ? back : back - 1;
         for (int y = firstRow; y <= lastRow; y += kRowPeriod) {
             for (int x = GameForm::inStoreLeftTopAddress.X; x <= GameForm::inStoreRightBtmAddress.X; ++x) {
-                if ((x - door) % kColumnPeriod == 0 || IsByEntrance({x, y}) || Map::GetMachineAt({x, y})) continue;
-                if (GameForm::GetInstance().ChBuild(x, y, GameData::TBMODE_B_TENANT, false)) {
+                if ((x - door) % kColumnPeriod == 0 || IsByEntrance({x, y})) continue;
+                if (Map::GetMachineAt({x, y}) ||
+                    GameForm::GetInstance().ChBuild(x, y, GameData::TBMODE_B_TENANT, false)) {
                     spots.push_back({{x, y}, frame});
                 }
             }

@@ -13,7 +13,7 @@ struct Spot {
     int frame;
 };
 
-// The places of the plan that can be built on now, those that face the viewer first.
-std::vector<Spot> FindFreeSpots();
+// The places of the plan inside the store, free or taken; those that face the viewer come first.
+std::vector<Spot> FindSpots();
 
 }  // namespace brix::lab

@@ -26,6 +26,7 @@
 #include "game/state/user_data.h"
 #include "lab/play/controls.h"
 #include "lab/play/floor_plan.h"
+#include "lab/play/shorthands.h"
 
 namespace brix::lab {
 namespace {
@@ -41,14 +42,6 @@ constexpr int kHearts = 480;
 constexpr int kMonthlySales = 90'000;
 constexpr int kHighestLevel = 12;
 constexpr int kSettlingSteps = 160;
-
-AppData& App() {
-    return AppData::GetInstance();
-}
-
-UserData& Store() {
-    return UserData::GetInstance();
-}
 
 void SkipTheStory() {
     for (int& runs : App().eventNum_) runs = 1;
@@ -121,8 +114,9 @@ void Furnish(int count) {
     });
     GameUtil::Shuffle(kinds);
     int built = 0;
-    for (const Spot& spot : FindFreeSpots()) {
+    for (const Spot& spot : FindSpots()) {
         if (Store().gameMachineList_.Size() >= count) break;
+        if (Map::GetMachineAt(spot.address)) continue;
         const Ref<GameData> kind = kinds[built++ % kinds.Size()];
         const Ref<GameMachine> machine = GameData::Build(spot.address, kind, spot.frame, false);
         machine->ChangeState(GameMachine::STATE_NORMAL);

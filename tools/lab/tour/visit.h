@@ -14,21 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "framework/graphics/canvas.h"
-#include "game/app/app_data.h"
-#include "game/state/user_data.h"
 #include "game/windows/sub_form.h"
 #include "lab/play/controls.h"
+#include "lab/play/shorthands.h"
 
 namespace brix::lab {
-
-inline constexpr int kUp = Canvas::KEY_UP;
-inline constexpr int kDown = Canvas::KEY_DOWN;
-inline constexpr int kLeft = Canvas::KEY_LEFT;
-inline constexpr int kRight = Canvas::KEY_RIGHT;
-inline constexpr int kSelect = Canvas::KEY_SELECT;
-inline constexpr int kLeftSoftKey = Canvas::KEY_SOFT1;
-inline constexpr int kBack = Canvas::KEY_SOFT2;
 
 class Visit {
 public:
@@ -72,12 +62,6 @@ using Stops = std::vector<Stop>;
 
 // --- Subjects from the staged game; each throws when there is none ---
 
-inline game::AppData& App() {
-    return game::AppData::GetInstance();
-}
-inline game::UserData& Store() {
-    return game::UserData::GetInstance();
-}
 // A placed machine, by one of GameData's PLAYHOW_ values.
 Ref<game::GameMachine> MachinePlayed(int playHow);
 // People on the floor.

@@ -1,0 +1,10 @@
+// What the machine says about this process.
+#pragma once
+
+namespace brix::lab {
+
+int ResidentMib();
+// By the real clock, not the driver's, from an arbitrary start.
+double WallSeconds();
+
+}  // namespace brix::lab

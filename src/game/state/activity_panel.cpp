@@ -60,7 +60,7 @@ void Draw_btmBarActivityInfo2(Graphics& g, int ox, int oy, int subFormType) {
 }
 
 void Draw_activityBar(Graphics& g, int ox, int oy, int point, int pointMin, int pointMax) {
-    Draw_activityBar(g, ox, oy, GameUtil::RateConvert(point, pointMin, pointMax, 0, 100));
+    Draw_activityBar(g, ox, oy, pointMin == pointMax ? 0 : GameUtil::RateConvert(point, pointMin, pointMax, 0, 100));
 }
 
 void Draw_activityBar(Graphics& g, int ox, int oy, int meterRate) {

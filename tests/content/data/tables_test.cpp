@@ -65,7 +65,7 @@ TEST(Tables, NamesFlagsAndPairsBecomeNumbers) {
 
 TEST(Tables, AChipTakesItsPicturesAndFactsFromTheArtUnlessItSaysOtherwise) {
     const Catalogue catalogue = ReadRows("chip racer anime_steps=1");
-    EXPECT_THAT(English(catalogue, "chip"), StartsWith("0\tracer\t9\t8\t0\t\t\t\t\t0\t2\t0\t1\t"));
+    EXPECT_THAT(English(catalogue, "chip"), StartsWith("0\tracer\t9\t8\t0\t0\t0\t0\t0\t0\t2\t0\t1\t"));
 }
 
 TEST(Tables, ScriptsCompileWithTheirInlineTexts) {
@@ -139,7 +139,7 @@ TEST(Tables, RowsThatBreakARuleOfTheGameAreRefused) {
         {"rarity=1", "rarity=2", "an item of rarity 1"},
         {"rarity=1", "rarity=1 boost=0,5,0", "does not reach the item_class"},
         {"spring_winter,1", "year,1", "season run"},
-        {"wall=down", "wall=down flags=gm_coverdraw", "needs a depth"},
+        {"wall=down", "wall=down flags=gm_coverdraw covers=1", "needs a depth"},
         {"popularity=200", "popularity=100", "must rise"},
         {"popularity,300", "popularity,150", "above the one before"},
         {"levels=10", "levels=10,20", "'levels' must be as long as"},

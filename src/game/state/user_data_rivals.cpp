@@ -7,6 +7,7 @@
 #include "game/state/icon_tag.h"
 #include "game/state/store_rows.h"
 #include "game/state/user_data.h"
+#include "game/tournament/tournament_show.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
 #include "ids/rows.h"
@@ -180,7 +181,8 @@ void UserData::Proc_testBattle(int /*mode*/) {
     AppData& app = AppData::GetInstance();
     const auto clerks = SelectRows(app.guestData_, [](const GuestData& row) { return row.Is_charaType_clerk(); });
     tHoldList_ = {GameUtil::RandomElement(clerks)};
-    tm_[TM_MAKER] = ROW_TOURNAMENT_DEBUG;
+    tHold_[THOLD_TM_MAKER] = ROW_TOURNAMENT_DEBUG;
+    TournamentShow::GetInstance().Init_tm();
     const auto window = MakeRef<SubForm>(TYPE_TM);
     window->tmData_ = app.tournamentData_[ROW_TOURNAMENT_DEBUG];
     app.Push(window);

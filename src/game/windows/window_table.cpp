@@ -29,8 +29,12 @@
 #include "game/windows/store/machine_list_window.h"
 #include "game/windows/store/recycle_window.h"
 #include "game/windows/sub_form.h"
+#include "game/windows/tournament/entry_windows.h"
+#include "game/windows/tournament/result_windows.h"
+#include "game/windows/tournament/show_window.h"
 #include "game/windows/transition_windows.h"
 #include "game/windows/window_behaviour.h"
+#include "game/windows/world/world_map_windows.h"
 
 namespace brix::game {
 namespace {
@@ -93,6 +97,18 @@ constexpr Row kRows[] = {
     {TYPE_GAMEROOM2_FINISH_NEXT, Make<GameEventFarewellWindow>},
     {TYPE_YEAR_AWARDS, Make<YearAwardsWindow>},
     {TYPE_YEAR_AWARDS_RESULT, Make<YearAwardsTableWindow>},
+    // The town and its tournaments
+    {TYPE_WORLDMAP_NEWVER, Make<WorldMapWindow>},
+    {TYPE_WORLDMAP_RIVALAPPEAR, Make<RivalArrivalWindow>},
+    {TYPE_WORLDMAP_RIVALDAMAGE, Make<RivalDamageWindow>},
+    {TYPE_TM_P2_RIVAL, Make<RivalEntryWindow>},
+    {TYPE_REPORT, Make<RivalReportWindow>},
+    {TYPE_TM_P3_GAMECHARA_SELECT_NEW, Make<FighterChoiceWindow>},
+    {TYPE_TM, Make<ShowWindow>},
+    {TYPE_TM_BATTLESCORE, Make<BattleScoreWindow>},
+    {TYPE_TM_RESULT, Make<TournamentResultWindow>},
+    {TYPE_TM_BONUS_LIST, Make<BonusListWindow>},
+    {TYPE_TM_BONUS_ACHIVE, Make<BonusAchievedWindow>},
 
     // Menus and the system
     {TYPE_MAIN_MENU, Make<MainMenuWindow>},

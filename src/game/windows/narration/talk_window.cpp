@@ -12,6 +12,7 @@
 #include "game/windows/widgets/translate.h"
 #include "game/windows/widgets/window_input.h"
 #include "game/windows/window_colors.h"
+#include "game/windows/world/world_map_view.h"
 #include "ids/common.h"
 
 namespace brix::game {
@@ -107,6 +108,9 @@ bool TalkWindow::Update(SubForm& window) {
 }
 
 void TalkWindow::Draw(SubForm& window, Graphics& g) {
+    if (window.humanCharaType_ == SPEAKER_RIVAL_ON_MAP) {
+        WorldMapView::GetInstance().Draw_worldMap_talkBack(g, AppData::GetInstance().rivalData_[window.humanCharaDataId_]);
+    }
     DrawWindow(g, 202, 122, 0, LT("会話ウィンドウ"));
     DrawBox(g, 27, 82, 214, 159, CONNER_TALK);
     DrawCommonSeb(g, 174, 168, RESCOM_SEB_WND_OBJ04, RESCOM_IMG_WND_OBJ05, kNamePlateFrame);

@@ -1,0 +1,390 @@
+#include "game/windows/tournament/entry_windows.h"
+
+#include "framework/media/draw_scopes.h"
+#include "framework/platform/log.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/number_drawing.h"
+#include "game/app/draw/sprite_drawing.h"
+#include "game/app/draw/text_util.h"
+#include "game/app/draw/value_drawing.h"
+#include "game/app/draw/window_drawing.h"
+#include "game/app/soft_label.h"
+#include "game/data/act_chara_data.h"
+#include "game/data/game_data.h"
+#include "game/data/guest_data.h"
+#include "game/data/rival_data.h"
+#include "game/data/tournament_data.h"
+#include "game/screens/game_view.h"
+#include "game/sim/game_util.h"
+#include "game/sim/human.h"
+#include "game/state/display_figure.h"
+#include "game/state/icon_tag.h"
+#include "game/state/user_data.h"
+#include "game/tournament/tournament_booking.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/tournament/tournament_widgets.h"
+#include "game/windows/widgets/characters.h"
+#include "game/windows/widgets/icons.h"
+#include "game/windows/widgets/marks.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "game/windows/widgets/translate.h"
+#include "game/windows/widgets/window_input.h"
+#include "ids/common.h"
+#include "ids/events.h"
+#include "ids/sound.h"
+#include "ids/tournament.h"
+
+namespace brix::game {
+namespace {
+
+constexpr int kLeft = Graphics::ANCHOR_LEFT;
+constexpr int kCentre = Graphics::ANCHOR_CENTER;
+constexpr int kRight = Graphics::ANCHOR_RIGHT;
+constexpr Color kPanelYellow(255, 251, 0);
+constexpr Color kPanelRim(255, 193, 61);
+constexpr Color kPanelPaper(247, 253, 247);
+constexpr int kSlots = 2;
+constexpr int kReportReadable = 10;
+
+void DrawPanel(Graphics& g, int x, int y, int w, int h, Color fill) {
+    g.FillRect(x, y, w, h, fill);
+    g.DrawRect2(x, y, w, h, kPanelRim);
+}
+
+void DrawPicture(Graphics& g, int x, int y, int image) {
+    g.DrawImage(AppData::GetInstance().resTM_->GetImage(image), x, y);
+}
+
+// --- The invitation ---
+
+void Ask(SubForm& window, int dialogId, const String& question, const String& args) {
+    window.dialogId_ = dialogId;
+    window.dialog_ = SubForm::MakeDialog(LT(question, args), LT(BUTTONSTR_HAI_IIE));
+    window.Push(window.dialog_);
+}
+
+void AskAboutHost(SubForm& window, int dialogId, const String& question) {
+    Ask(window, dialogId, question, Concat(window.rivalData_->id_, '\t', window.rivalData_->Get_name()));
+}
+
+void LetHostAnswer(const RivalData& host, int firstEvent, int events) {
+    const Ref<SubForm> talk = AppData::GetInstance().ExecEvent(firstEvent + GameUtil::Random(events));
+    if (!talk) return;
+    talk->humanCharaType_ = SPEAKER_RIVAL;
+    talk->humanCharaDataId_ = host.id_;
+}
+
+void GoToFighterChoice(SubForm& window, int route) {
+    AppData& app = AppData::GetInstance();
+    if (!app.ExecEventOnce(EVENT_INIT_BATTLECHARA_SELECT)) app.ExecEvent(EVENT_BATTLECHARA_SELECT);
+    window.Open(TYPE_TM_P3_GAMECHARA_SELECT_NEW, route)->tmData_ = window.tmData_;
+}
+
+void ChooseEnter(SubForm& window) {
+    if (window.rivalData_->Is_rivalChallengeMatch()) {
+        AskAboutHost(window, ENTRY_ACCEPT_CHALLENGE, "<pic=pic_icon_area<0>><1>の<br>大会に出場しますか？");
+    } else if (window.rivalData_->Is_tournamentHold()) {
+        GoToFighterChoice(window, ENTRY_HELD_TOURNAMENT);
+    } else {
+        Ask(window, ENTRY_PAID_CHALLENGE, "<pic=pic_icon_research2><0><1>枚<br>が必要です",
+            LT(RESEARCHPOINT_NAME[RESEARCHPOINT_TICKET]) + "\t" + kChallengeTickets);
+    }
+}
+
+void ChooseDecline(SubForm& window) {
+    if (window.rivalData_->Is_rivalChallengeMatch()) {
+        AskAboutHost(window, ENTRY_DECLINE_CHALLENGE, "<pic=pic_icon_area<0>><1>の<br>大会を見送りますか？");
+    } else {
+        window.Pop();
+    }
+}
+
+void ActOnYes(SubForm& window) {
+    RivalData& host = *window.rivalData_;
+    if (window.dialogId_ == ENTRY_ACCEPT_CHALLENGE) {
+        LetHostAnswer(host, EVENT_RIVAL_CHALLENGE_YES1, 2);
+        GoToFighterChoice(window, ENTRY_ACCEPT_CHALLENGE);
+    } else if (window.dialogId_ == ENTRY_DECLINE_CHALLENGE) {
+        LetHostAnswer(host, EVENT_RIVAL_CHALLENGE_NO1, 4);
+        host.Set_rivalChallengeMatch(0);
+        window.Pop();
+    } else if (UserData::GetInstance().CheckPay_costType_value(COSTTYPE_RP_TICKET, kChallengeTickets, true, false, 0)) {
+        GoToFighterChoice(window, ENTRY_PAID_CHALLENGE);
+    }
+}
+
+void DrawHeading(Graphics& g, const TournamentData& tournament) {
+    constexpr int kIconWidth = 19;
+    const int left = SubForm::BOX_SIZE / 2 - (kIconWidth + Get_strLen(g, tournament.name_, kWindowFontSize)) / 2;
+    Draw_icon(g, left, 31, ICON_TROPHY01, tournament.tm_[TournamentData::TM_TROPHY]);
+    DrawString_shadow(g, tournament.name_, left + kIconWidth, 34, SC_WINDOW_WHITE, SC_WINDOW_BLACK, kWindowFontSize, kLeft);
+}
+
+void DrawStoreFigures(Graphics& g, const RivalData& host) {
+    DrawStorePicture(g, 30, 65, host);
+    Draw_orderValue(g, 34, 69, host.Get_storeSaleOrder(), RESCOM_SEB_NUMBER08, kLeft, 0);
+    Draw_icon(g, 83, 66, ICON_NICO, GameData::Get_reputeIconIndex(host.Get_storeRepute()));
+
+    DrawPanel(g, 106, 64, 111, 37, kPanelYellow);
+    const auto label = [&](const char* text, int y) {
+        DrawStringBold_colorAndFontSize(g, LT(text), 110, y, Color(255, 229, 43), Color(70, 43, 15), 11, kLeft);
+    };
+    label("人気", 68);
+    label("売上", 85);
+    DrawNumImageComma(g, RESCOM_SEB_NUMBER08, host.Get_storePopular(), 212, 69, 0, 0, kRight);
+    Draw_money(g, 212, 86, host.Get_storeSaleYear(), RESCOM_SEB_NUMBER08);
+}
+
+void DrawRecord(Graphics& g, const RivalData& host) {
+    constexpr Color kLabel(86, 86, 86);
+    constexpr Color kGrey(186, 186, 186);
+    constexpr int kRecent = 3, kBox = 13, kWinMark = 0, kLossMark = 1;
+    DrawFittedString(g, LT("直近の成績"), 107, 106, 65, kLabel);
+    const Vector<int>& results = host.matchResultList_;
+    for (int age = 0; age < kRecent; ++age) {
+        const int x = 174 + (kBox + 1) * age;
+        g.FillRect(x, 105, kBox, kBox, kPanelPaper);
+        g.DrawRect2(x, 105, kBox, kBox, kGrey);
+        if (age < results.Size()) {
+            Draw_icon(g, x + 1, 106, ICON_OKNG, results[results.Size() - 1 - age] != 0 ? kWinMark : kLossMark);
+        }
+    }
+    DrawFittedString(g, LT("戦績"), 107, 123, 42, kLabel);
+    DrawFittedString(g, LT("<0>勝", host.paramI_[RivalData::PARAMI_WIN_NUM]), 178, 123, 30, Color(9, 38, 255), kRight);
+    g.DrawString("/", 183, 123, kCentre, kGrey);
+    DrawFittedString(g, LT("<0>敗", host.paramI_[RivalData::PARAMI_LOSE_NUM]), 188, 123, 30, Color(255, 9, 9));
+}
+
+void DrawOpponents(Graphics& g, const TournamentData& tournament, const RivalData& host) {
+    constexpr int kPitch = 23;
+    const int rows = tournament.ntmPlayerName_.Length();
+    for (int row = 0; row < rows; ++row) {
+        // Two rows share the room that one has to itself.
+        const int y = 144 + kPitch * row - (rows > 1 ? 9 : 0);
+        DrawPanel(g, 21, y, 198, kPitch - 4, kPanelPaper);
+        Draw_icon(g, 24, y + 2, ICON_CHARA, tournament.ntmGuestData_[row]);
+        DrawFittedString(g, tournament.ntmPlayerName_[row], 41 + 87 / 2, y + 4, 87, SC_WINDOW_NEW_BLACK, kCentre);
+        Draw_icon(g, 130, y + 2, ICON_TM_PLAYER_2P_FRAME, host.paramI_[RivalData::PARAMI_TOURNAMENT_BATTLECHARA_ID1]);
+        Draw_icon(g, 146, y + 2, ICON_TM_PLAYER_2P_FRAME, host.paramI_[RivalData::PARAMI_TOURNAMENT_BATTLECHARA_ID2]);
+        DrawStrength(g, 166, y + 2, tournament.GetTMLv(row, true));
+    }
+}
+
+// --- The choice of fighters ---
+
+int& ChosenFighter(int slot) {
+    return UserData::GetInstance().paramI_[PARAMI_BATTLECHARA1 + slot];
+}
+
+void DrawFighterCard(Graphics& g, int y, int slot, const Ref<ActCharaData>& fighter, int frame) {
+    constexpr int kRankPitch = 44, kCaptionWidth = 27;
+    const Ref<ResourceManager>& pictures = AppData::GetInstance().resTM_;
+    {
+        const ClipScope clip(g, 26, y - 13, 53, 42);
+        Draw_actChara(g, 52, y - 13 + Max(fighter->height_ + 2, 41), fighter, FACING_RIGHT, false, frame);
+    }
+    pictures->DrawSeb(g, 22, y - 5, RESTM_SEB_SLOT_BADGE, slot);
+    pictures->DrawSeb(g, 213, y + 4, RESTM_SEB_NAME_LOGO_RIGHT, fighter->nameLogoIndex_);
+    Draw_icon(g, 81, y + 1, ICON_TM_PLAYER_1P_FRAME, fighter->id_);
+    DrawFittedString(g, fighter->name_, 100, y + 3, 60);
+    for (int i = 0; i < ActCharaData::DISPRANK_NAME.Length(); ++i) {
+        const int x = 81 + kRankPitch * i;
+        DrawFittedString(g, LT(ActCharaData::DISPRANK_NAME[i]), x, y + 17, kCaptionWidth, SC_WINDOW_BLACK, kLeft, 11);
+        Draw_icon(g, x + kCaptionWidth + 1, y + 16, ICON_RANK, fighter->dispRank_[i]);
+    }
+}
+
+void DrawSlotArrows(Graphics& g, int y, int frame) {
+    const int bounce = static_cast<int>(GameUtil::GetParabolaValue(3, 16, frame % 16));
+    const Ref<Seb> arrows = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_ARROW02);
+    const auto draw = [&](int x, int picture, int key) {
+        DrawCommonFrame(g, x, y, RESCOM_SEB_ARROW02, picture);
+        GameView::GetInstance().AddTouch(g, ID_ARROW, x, y, arrows, picture, key,
+                                         TouchOption::Create()->Margin(10, 10, 10, 10));
+    };
+    draw(22 - bounce, 3, KEYID_LEFT);
+    draw(217 + bounce, 0, KEYID_RIGHT);
+}
+
+void DrawSlot(const SubForm& window, Graphics& g, int slot) {
+    constexpr int kLeftEdge = 25, kWidth = 189, kHeight = 30;
+    const int y = 102 + 45 * slot;
+    DrawPanel(g, kLeftEdge, y, kWidth, kHeight, kPanelYellow);
+    g.FillRect(80, y + 1, 133, 16, kPanelPaper);
+    g.FillRect(79, y, 1, kHeight, kPanelRim);
+    GameView::GetInstance().AddTouch(g, ID_DLGSEL, kLeftEdge, y, kWidth, kHeight, VALUE_SELECT | slot);
+
+    if (ChosenFighter(slot) == DATA_NONE) {
+        for (const int line : {3, 17}) g.DrawString("------------", 146, y + line, kCentre, SC_WINDOW_BLACK);
+    } else {
+        DrawFighterCard(g, y, slot, AppData::GetInstance().actCharaData_[ChosenFighter(slot)], window.frame_);
+    }
+    if (window.select_ != slot) return;
+    DrawHandRight(g, 11, y + 17);
+    DrawSlotArrows(g, y + kHeight / 2, window.frame_);
+}
+
+}  // namespace
+
+void RivalEntryWindow::Init(SubForm& window) {
+    if (!window.tmData_) window.Pop();
+}
+
+bool RivalEntryWindow::Update(SubForm& window) {
+    if (window.frame_ == 1) {
+        if (window.rivalData_ && !window.rivalData_->Is_rivalChallengeMatch()) window.tmData_->Proc_revengeAndLvUp();
+        return true;
+    }
+    if (window.TakeAnswer() == DIALOG_YES) {
+        ActOnYes(window);
+        return true;
+    }
+    CycleLeftRight(window.select_, 2);
+    const bool chosen = IsKeyRepeat(Keys::KEY_SELECT);
+    if (chosen && window.select_ == ENTER) {
+        ChooseEnter(window);
+    } else if (chosen || IsBackPressed()) {
+        ChooseDecline(window);
+    }
+    return true;
+}
+
+void RivalEntryWindow::Draw(SubForm& window, Graphics& g) {
+    const TournamentData& tournament = *window.tmData_;
+    const RivalData& host = *window.rivalData_;
+    DrawWindow(g, 222, 200, 0, nullptr);
+    DrawBox(g, 15, 43, 224, 195);
+    DrawHeading(g, tournament);
+    DrawStoreFigures(g, host);
+    DrawRecord(g, host);
+    DrawOpponents(g, tournament, host);
+
+    g.FillRect(18, 177, 202, 18, Color(255, 65, 65));
+    DrawHosts(g, 28, 210, 205, EVENTCHARA_SEB_CHEER, window.frame_);
+    DrawFittedString(g, tournament.explain_, 120, 180, 164, SC_WINDOW_WHITE, kCentre);
+
+    const bool paid = !host.Is_rivalChallengeMatch() && !host.Is_tournamentHold();
+    const Table<String, 2> labels = {String(paid ? "<pic=pic_icon_research2>" : "") + LT("出場する"), LT("考え直す")};
+    for (const int choice : {ENTER, RECONSIDER}) {
+        const bool selected = window.select_ == choice;
+        Draw_btmMsg_touch(g, labels[choice], 76 + 88 * choice, 213, selected, selected, choice);
+    }
+}
+
+bool RivalReportWindow::Update(SubForm& window) {
+    if (window.frame_ == 1) AppData::GetInstance().PlaySe(RESSOUND_SND_SE_WINDOW);
+    if (window.frame_ > kReportReadable && (IsSelectPressed() || IsBackPressed())) window.Pop();
+    return true;
+}
+
+void RivalReportWindow::Draw(SubForm& window, Graphics& g) {
+    const TournamentData& tournament = *window.tmData_;
+    DrawWindow(g, 210, 112, 0, LT("報告"));
+    DrawBox(g, 19, 85, 221, 171);
+    DrawPictureFrame(g, 28, 106);
+    {
+        const ClipScope clip(g, 31, 109, 64, 64);
+        DrawTournamentMachine(g, 26, 152, 0, window.frame_);
+        DrawAura(g, 51, 171, GetAuraFrame(window.frame2_));
+        const Ref<GuestData> player = window.rivalData_->Get_topGuestData();
+        SetDispPlayerData(player->Is_charaType_clerk() ? Human::SEB_H_CLERK_SIT : Human::SEB_H_SIT, player, 0, 0,
+                          window.frame_);
+        const bool frantic = window.frame_ % 70 > 19;
+        DrawDispPlayerAtControls(g, 51, 169, frantic ? Human::GAMEPLAY_HANDMOTION_VERYFAST : Human::GAMEPLAY_HANDMOTION_FAST);
+    }
+    Draw_icon(g, 33, 125, ICON_TM_PLAYER_1P_FRAME, tournament.Get_battleCharaId(0, false));
+    DrawStrength(g, 50, 111, tournament.GetTMLv(0, true), 31);
+    DrawPicture(g, 103, 110, RESTM_IMG_TRAINING_ARROW);
+    DrawFittedString(g, LT("ゲーム猛練習!"), 130, En() ? 109 : 115, 88, SC_WINDOW_BLUE);
+
+    const int size = Jp() || En() ? 9 : kWindowFontSize;
+    DrawString2_colorAndFontSize(g, LT("<0>の", GetStoreLabel(*window.rivalData_)), 161, 143, SC_WINDOW_BLACK, size, kCentre);
+    DrawString2_colorAndFontSize(g, LT("うでまえが上昇!!"), 161, 159, SC_WINDOW_BLACK, size, kCentre);
+    if (window.frame_ >= kReportReadable) Draw_btmCursor(g, 209, 174, window.frame_);
+    AddTapToSelect();
+}
+
+void FighterChoiceWindow::Init(SubForm& window) {
+    oldSelect_ = window.select_ = 0;
+    Proc_updateSelectList(0);
+}
+
+void FighterChoiceWindow::Proc_updateSelectList(int slot) {
+    candidates_.Clear();
+    for (const Ref<ActCharaData>& fighter : AppData::GetInstance().actCharaData_) {
+        const bool taken = fighter->id_ == ChosenFighter(1 - slot);
+        if (fighter->state_ != ActCharaData::STATE_UNFINDED && !taken) candidates_.AddElement(fighter->id_);
+    }
+}
+
+void FighterChoiceWindow::TurnFighter(int slot) const {
+    int position = Max(candidates_.IndexOf(ChosenFighter(slot)), 0);
+    if (CycleLeftRight(position, candidates_.Size())) ChosenFighter(slot) = candidates_[position];
+}
+
+bool FighterChoiceWindow::Update(SubForm& window) {
+    if (window.TakeAnswer() == DIALOG_YES) {
+        if (window.tmData_) {
+            EnterTournament(*window.tmData_, window.value1_);
+        } else {
+            Log::Info("■ SubForm update_guestSelect() ch1-1 TMData == null");
+        }
+        window.Pop();
+        return true;
+    }
+
+    int& select = window.select_;
+    if (select != DECIDE) {
+        if (select != oldSelect_) Proc_updateSelectList(select);
+        TurnFighter(select);
+    }
+    oldSelect_ = select;
+    if (IsKeyRepeat(Keys::KEY_UP) || IsKeyRepeat(Keys::KEY_DOWN)) select = (select + 1) % kSlots;
+
+    if (select == DECIDE && IsSelectPressed()) {
+        const String fighters = IconTag("battleChara", ChosenFighter(0)) + IconTag("battleChara", ChosenFighter(1));
+        window.dialog_ = SubForm::MakeDialog(LT("このキャラクター") + fighters + "<br>" + LT("で出場します!"),
+                                             LT("出場する\t考え直す"));
+        window.Push(window.dialog_);
+    } else if (IsBackPressed()) {
+        window.Pop();
+    } else if (IsPushSoftLabel(SOFT_BONUS)) {
+        window.Open(TYPE_TM_BONUS_LIST);
+    }
+    return true;
+}
+
+void FighterChoiceWindow::Draw(SubForm& window, Graphics& g) {
+    DrawWindow(g, 220, 153, 0, LT("バトルキャラを選択"));
+    DrawBox(g, 16, 84, 225, 174);
+    DrawPicture(g, 43, 78, RESTM_IMG_PLAYER_PLATE);
+    Draw_icon(g, 86, 77, ICON_CHARA, GuestData::GetHeroData(0)->id_);
+    DrawStrength(g, 109, 79, UserData::GetInstance().GetTmCharaEva());
+    for (int slot = 0; slot < kSlots; ++slot) DrawSlot(window, g, slot);
+
+    const bool deciding = window.select_ == DECIDE;
+    Draw_btmMsg_touch(g, LT("決定"), 120, 190, deciding, deciding, DECIDE, SC_WINDOW_BLACK,
+                      TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(30, 30, 30, 30));
+}
+
+void Init_clubBattlePlayerList(Vector<Ref<ActCharaData>>& list) {
+    const Array<Ref<ActCharaData>>& fighters = AppData::GetInstance().actCharaData_;
+    for (int slot = 0; slot < kSlots; ++slot) list.AddElement(fighters[ChosenFighter(slot)]);
+    for (const Ref<ActCharaData>& fighter : fighters) {
+        if (fighter->id_ != ChosenFighter(0) && fighter->id_ != ChosenFighter(1)) list.AddElement(fighter);
+    }
+}
+
+void Draw_rivalMenuBack(Graphics& g, int ox, int oy, int w, int h) {
+    constexpr int kTileWidth = 114, kTileHeight = 24, kTileFrame = 4;
+    const ClipScope clip(g, ox, oy, w, h);
+    for (int y = oy; y < oy + h; y += kTileHeight) {
+        for (int x = ox; x < ox + w; x += kTileWidth) DrawCommonFrame(g, x, y, RESCOM_SEB_MENU, kTileFrame);
+    }
+    g.DrawRect2(ox + 1, oy + 1, w - 2, h - 2, Color(141, 162, 203));
+    g.DrawRect2(ox, oy, w, h, Color(0, 51, 51));
+    g.FillRect(ox + 1, oy + 1, w - 2, 1, SC_WINDOW_WHITE);
+    g.FillRect(ox + 1, oy + 1, 1, h - 2, SC_WINDOW_WHITE);
+}
+
+}  // namespace brix::game

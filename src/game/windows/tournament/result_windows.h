@@ -1,0 +1,79 @@
+// What a tournament brings: the score of each match, the bonuses, and the repute that changes hands.
+// Each of these windows pays when it is closed.
+#pragma once
+
+#include "framework/base/vector.h"
+#include "game/tournament/battle_score.h"
+#include "game/windows/window_behaviour.h"
+
+namespace brix::game {
+
+class TournamentBonusData;
+
+// Counts up the score of a match whose BattleResult is `value1_`, a stage on each `page_`.
+class BattleScoreWindow final : public WindowBehaviour {
+public:
+    void Init(SubForm& window) override;
+    bool Update(SubForm& window) override;
+    void Draw(SubForm& window, Graphics& g) override;
+
+private:
+    // True when the stage is over.
+    bool StepStage(SubForm& window);
+    void Grant(bool won) const;
+    void DrawScores(Graphics& g) const;
+    void DrawExperience(const SubForm& window, Graphics& g) const;
+    void DrawPrize(const SubForm& window, Graphics& g) const;
+
+    BattleScore score_;
+    int bestCombo_ = 0;
+    bool unhurt_ = false;
+    Table<int, BattleScore::BONUS_MAX> uncounted_{};
+    int total_ = 0;
+    int shownExp_ = 0;
+    int uncountedExp_ = 0;
+};
+
+// The player's store against `rivalData_`; `value1_` is 1 when the player has won.
+class TournamentResultWindow final : public WindowBehaviour {
+public:
+    void Init(SubForm& window) override;
+    bool Update(SubForm& window) override;
+    void Draw(SubForm& window, Graphics& g) override;
+
+private:
+    void PlayFrame(int frame);
+    int GetLoserClass() const;
+    // Positive for the winner.
+    int GetGain(int side) const;
+    void DrawFlyingRepute(Graphics& g, int count) const;
+    void DrawBalloon(Graphics& g, int side, int frame) const;
+
+    // By side: the player's store, then the rival.
+    Table<int, 2> startRepute_{};
+    int winner_ = 0;
+    int shake_ = 0;
+};
+
+class BonusListWindow final : public WindowBehaviour {
+public:
+    void Init(SubForm& window) override;
+    bool Update(SubForm& window) override;
+    void Draw(SubForm& window, Graphics& g) override;
+
+private:
+    Vector<Ref<TournamentBonusData>> bonuses_;
+};
+
+// Announces `tmBonusData_` in that list.
+class BonusAchievedWindow final : public WindowBehaviour {
+public:
+    void Init(SubForm& window) override;
+    bool Update(SubForm& window) override;
+    void Draw(SubForm& window, Graphics& g) override;
+
+private:
+    Vector<Ref<TournamentBonusData>> bonuses_;
+};
+
+}  // namespace brix::game

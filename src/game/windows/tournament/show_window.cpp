@@ -1,0 +1,47 @@
+#include "game/windows/tournament/show_window.h"
+
+#include "game/app/draw/screen_effects.h"
+#include "game/app/soft_label.h"
+#include "game/screens/touch_effect_manager.h"
+#include "game/tournament/tournament_booking.h"
+#include "game/tournament/tournament_manager.h"
+#include "game/tournament/tournament_show.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/tournament/tournament_widgets.h"
+
+namespace brix::game {
+
+void ShowWindow::Init(SubForm& /*window*/) {
+    RemoveeEffect();
+    TouchEffectManager::GetInstance().Clear();
+}
+
+bool ShowWindow::Update(SubForm& window) {
+    constexpr int kHurriedSteps = 4;
+    constexpr int kFightHints = 1;
+    const int steps = IsSelectHeld() && !IsMatchState(TournamentShow::GetState()) ? kHurriedSteps : 1;
+    for (int step = 0; step < steps; ++step) {
+        if (TournamentShow::GetInstance().Update_tm()) {
+            BookTournament();
+            window.Pop();
+            return true;
+        }
+    }
+    if (IsPushSoftLabel(SOFT_HINT)) window.Open(TYPE_MANUAL, kFightHints);
+    return true;
+}
+
+void ShowWindow::Draw(SubForm& window, Graphics& g) {
+    TournamentShow::GetInstance().Draw_tm(g);
+    if (window.IsTop() && !IsMatchState(TournamentShow::GetState())) AddHoldToSelect();
+}
+
+void ShowWindow::DrawBehind(SubForm& window, SubForm& upper, Graphics& g) {
+    if (&upper != &window) TournamentShow::GetInstance().Draw_tm(g);
+}
+
+int* ShowWindow::FindTouchValue(int type) {
+    return type == VALUE_TM_BUTTON ? &TournamentManager::GetInstance().buttonTouchIndex : nullptr;
+}
+
+}  // namespace brix::game

@@ -1,0 +1,407 @@
+#include "game/windows/world/world_map_windows.h"
+
+#include <cmath>
+
+#include "engine/input.h"
+#include "framework/forms/touch_component.h"
+#include "framework/media/draw_scopes.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/number_drawing.h"
+#include "game/app/draw/popup_messages.h"
+#include "game/app/draw/screen_effects.h"
+#include "game/app/draw/speech_balloons.h"
+#include "game/app/draw/sprite_drawing.h"
+#include "game/app/draw/value_drawing.h"
+#include "game/data/game_data.h"
+#include "game/data/item_data.h"
+#include "game/data/rival_data.h"
+#include "game/data/row_queries.h"
+#include "game/screens/game_form.h"
+#include "game/screens/game_view.h"
+#include "game/sim/camera.h"
+#include "game/sim/game_util.h"
+#include "game/sim/map.h"
+#include "game/state/icon_tag.h"
+#include "game/state/popup_ids.h"
+#include "game/state/store_rows.h"
+#include "game/state/user_data.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/tournament/tournament_widgets.h"
+#include "game/windows/widgets/characters.h"
+#include "game/windows/widgets/icons.h"
+#include "game/windows/widgets/marks.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "game/windows/widgets/translate.h"
+#include "game/windows/widgets/window_input.h"
+#include "game/windows/world/world_map_view.h"
+#include "ids/common.h"
+#include "ids/effect.h"
+#include "ids/events.h"
+#include "ids/plazmora.h"
+#include "ids/sound.h"
+#include "ids/worldMap.h"
+
+namespace brix::game {
+namespace {
+
+enum ArrivalStage {
+    ANIMESTATE_WM_RIVAL_0_WAIT,
+    ANIMESTATE_WM_RIVAL_1_CAMERA,
+    ANIMESTATE_WM_RIVAL_2_WAIT,
+    ANIMESTATE_WM_RIVAL_3_EFFECT,
+    ANIMESTATE_WM_RIVAL_4_WAIT,
+};
+
+// The cursor fades this many steps after it last moved.
+constexpr int kCursorTime = 80;
+
+WorldMapView& View() {
+    return WorldMapView::GetInstance();
+}
+
+bool HasAppeared(const RivalData& store) {
+    return store.state_ == RivalData::STATE_FINDED;
+}
+
+// False, with the window closed, when there is no town.
+bool Init_worldMap(SubForm& window) {
+    if (!View().Load()) {
+        window.Pop();
+        return false;
+    }
+    View().Repaint();
+    return true;
+}
+
+Point GetWindowPoint(const Ref<RivalData>& store) {
+    return View().ToWindow(Map::GetRivalMakerPos(store));
+}
+
+Point GetBalloonPoint(const Ref<RivalData>& store) {
+    return GetWindowPoint(store) + Point(store->fukidashiOff_[0], store->fukidashiOff_[1]);
+}
+
+Ref<RivalData> GetCentreStore() {
+    const Ref<RivalData> store = WorldMapView::GetStoreAround(View().wm_cameraPos_);
+    return store && HasAppeared(*store) ? store : nullptr;
+}
+
+// The town, and over it whatever `drawOverlay` adds.
+void Draw_worldMap(Graphics& g, const auto& drawOverlay) {
+    View().Draw(g);
+    const ClipScope clip(g, 0, 0, SubForm::BOX_SIZE, SubForm::BOX_SIZE);
+    drawOverlay();
+}
+
+void Draw_worlmdMap_back(Graphics& g, const auto& drawOverlay) {
+    const Point box = GetCentredBox();
+    g.PushOrigin(box.X, box.Y);
+    const ScopeExit restore([&] { g.PopOrigin(); });
+    Draw_worldMap(g, drawOverlay);
+}
+
+// On the month's first visit, whoever holds a tournament invites the player.
+void Greet() {
+    AppData& app = AppData::GetInstance();
+    UserData& store = UserData::GetInstance();
+    app.PlayBgm(RESSOUND_SND_BGM_TITLE);
+    if (store.CheckGameFlag(GAMEFLAG_AROUNDAREA_TOP)) {
+        app.ExecEventOnce(EVENT_INIT_AREA_2DAYS);
+        return;
+    }
+    store.OnGameFlag(GAMEFLAG_AROUNDAREA_TOP);
+    const RivalData& first = *RivalData::data_firstTournament;
+    if (app.ExecEventOnce(EVENT_INIT_AREA, GetStoreLabel(first))) {
+        UserData::Init_setRivalTournament(first.id_);
+    } else if (const Ref<RivalData> host = RivalData::Get_tournamentHoldRival()) {
+        app.ExecEvent(EVENT_AREA, GetStoreLabel(*host), nullptr, SPEAKER_RIVAL, host->id_);
+    }
+}
+
+void Visit(SubForm& window, const Ref<RivalData>& store) {
+    if (store->Is_userStoreData()) {
+        window.Open(TYPE_INFO_TOWN);
+        return;
+    }
+    if (!store->Is_tournamentHold()) AppData::GetInstance().ExecEventOnce(EVENT_INIT_SELECT_PRACTICEMATCH);
+    const auto entry = MakeRef<SubForm>(TYPE_TM_P2_RIVAL);
+    entry->rivalData_ = store;
+    entry->tmData_ = store->Get_tournamentData();
+    window.Push(entry);
+}
+
+// Two hops, a rest, two hops and a longer rest.
+int Get_rivalFukidsashiAy(int frame) {
+    constexpr Table RIVALFUKIDASHI_JUMP_DATA = {10, 26, 42, 72, 88, 104, 164};
+    constexpr Table RIVALFUKIDASHI_JUMP_ONE_DATA = {4, 12, 16};
+    constexpr int kHeight = 4, kAirTime = RIVALFUKIDASHI_JUMP_ONE_DATA[1] - RIVALFUKIDASHI_JUMP_ONE_DATA[0];
+    const int count = frame % RIVALFUKIDASHI_JUMP_DATA[RIVALFUKIDASHI_JUMP_DATA.Length() - 1];
+    const int phase = TimingStep(RIVALFUKIDASHI_JUMP_DATA, count);
+    if (phase % 3 == 0) return 0;
+    const int inAir = count - RIVALFUKIDASHI_JUMP_DATA[phase - 1] - RIVALFUKIDASHI_JUMP_ONE_DATA[0];
+    return inAir < 0 || inAir >= kAirTime ? 0 : -static_cast<int>(GameUtil::GetParabolaPos(kHeight, kAirTime, inAir));
+}
+
+void DrawBalloon(Graphics& g, const Ref<RivalData>& store, bool isCentre, int frame) {
+    const int face = store->Is_userStoreData() ? UserData::GetInstance().GetReputeIcon()
+                                               : GameData::Get_reputeIconIndex(store->Get_storeRepute());
+    const Point at = GetBalloonPoint(store);
+    const int hopY = at.Y + Get_rivalFukidsashiAy(frame);
+    if (store->Is_tournamentHold()) {
+        Draw_fukidashi(g, LT("大会開催中!<pic=pic_icon_nico<0>>", face), at.X, hopY);
+    } else if (const Ref<ItemData> item = store->Get_bonusItemData()) {
+        Draw_fukidashi_itemIcon(g, at.X, hopY, item->id_);
+    } else if (store->Is_revenge()) {
+        Draw_fukidashi(g, IconTag("gp_eventMark", 0), at.X, hopY);
+    } else if (isCentre) {
+        Draw_fukidashi(g, LT(store->Get_name()) + IconTag("nico", face), at.X, at.Y);
+    }
+}
+
+void DrawStoreButton(Graphics& g, const Ref<RivalData>& store) {
+    constexpr int kWidth = 75, kTicketWidth = 18;
+    const bool own = store->Is_userStoreData();
+    const bool paid = !own && !store->Is_tournamentHold();
+    const Point at = GetWindowPoint(store) + Point(-23, 6);
+    const int extra = paid ? kTicketWidth : 0;
+    const String label = paid ? "<pic=pic_icon_research2>" + LT("対戦を挑む") : LT(own ? "お店情報を見る" : "大会に出場する");
+    GameForm::GetInstance().systemButton_.Draw(
+        g, at.X - extra / 2, at.Y, MyFormBase::GetTouchCommand_click(KEYID_SELECT),
+        {.kind = GameForm::BUTTON_LABEL, .label = label, .width = kWidth + extra, .image = RESPLAZMORA_IMG_BUTTON00});
+}
+
+void Draw_rivalInfo(Graphics& g, const RivalData& store, int frame) {
+    constexpr int kDigits = RESCOM_SEB_NUMBER08, kValueRight = 93 + 109, kIconWidth = 18;
+    const int y = -GetBottomInset();
+    g.DrawImage(AppData::GetInstance().resWorldMap_->GetImage(RESWM_IMG_STORE_PANEL), 17, y + 180);
+    DrawPerson(g, 39, y + 225, store.Get_topGuestData(), FACING_RIGHT, Pose::Walk, frame);
+    if (store.Is_tournamentHold() || store.new_) {
+        Draw_fukidashi(g, LT(store.Is_tournamentHold() ? "かかってこい!" : "初めまして"), 39, y + 178);
+    }
+    Draw_orderValue(g, 40, y + 227, store.Get_storeSaleOrder(), kDigits, Graphics::ANCHOR_CENTER, 0);
+    Draw_icon(g, 79, y + 184, ICON_AREA, store.id_);
+    DrawFittedString(g, store.Get_name(), 79 + kIconWidth, y + 185, 128 - kIconWidth, SC_WINDOW_WHITE);
+    Draw_icon(g, 93, y + 206, ICON_STOREPOPULAR, 0);
+    DrawNumImageComma(g, kDigits, store.Get_storePopular(), kValueRight, y + 207, 0, 0, Graphics::ANCHOR_RIGHT);
+    DrawLabel(g, "売上", 93, y + 223);
+    Draw_money(g, kValueRight, y + 224, store.Get_storeSaleYear(), kDigits);
+}
+
+void AddCameraTouch(Graphics& g) {
+    constexpr Rect kEverywhere(-1000, -1000, 2000, 2000);
+    GameView& view = GameView::GetInstance();
+    const Point box = GetCentredBox();
+    const bool dragging = view.CheckFirstTouch(ID_CAMERA);
+    const Rect area = dragging ? kEverywhere : Rect(-box.X, -box.Y, view.GetGameWidth(), view.GetGameHeight());
+    const int flags = dragging ? TouchOption::FLAG_TOP_PRIORITY | TouchOption::FLAG_CANCEL_SCREEN_LIMIT
+                               : TouchOption::FLAG_MIN_PRIORITY;
+    view.AddTouch(g, ID_CAMERA, area.X, area.Y, area.Width, area.Height, 0, TouchOption::Drag(1, 1, flags));
+}
+
+void DrawArrival(const SubForm& window, Graphics& g) {
+    constexpr int kHopHeight = 15;
+    constexpr Table<Point, 3> kPuffs = {{{-2, -4}, {30, -4}, {14, 4}}};
+    const StagedAnimation& anime = window.anime_;
+    const Point at = GetWindowPoint(window.rivalData_);
+    if (anime.stage == ANIMESTATE_WM_RIVAL_3_EFFECT) {
+        const float hop = GameUtil::GetParabolaValue(kHopHeight, ANIME_WORLDMAP_RIVALAPPEAR[anime.stage], anime.count);
+        Map::Draw_rivalStore2(g, at.X, at.Y - Map::RIVAL_MAPCHIP_H / 2 - static_cast<int>(hop), window.rivalData_->id_);
+    }
+    const int puff = TimingStep(EFTIME_SMOKE, anime.count, -1);
+    if (anime.stage != ANIMESTATE_WM_RIVAL_4_WAIT || puff < 0) return;
+    for (const Point offset : kPuffs) {
+        DrawSeb(g, at.X + offset.X, at.Y + offset.Y, AppData::GetInstance().resEffect_, RESEFFECT_SEB_SATSMOKE00,
+                RESEFFECT_IMG_SATSMOKE00, puff);
+    }
+}
+
+}  // namespace
+
+void WorldMapWindow::Init(SubForm& window) {
+    if (!Init_worldMap(window)) return;
+    stores_ = SelectRows(AppData::GetInstance().rivalData_, HasAppeared);
+    window.select_ = 0;
+    for (int i = 0; i < stores_.Size(); ++i) {
+        if (stores_[i]->id_ == View().LASTSELECT_MAKERID) window.select_ = i;
+    }
+    View().LookAt(stores_[window.select_]);
+}
+
+bool WorldMapWindow::Update(SubForm& window) {
+    if (window.frame_ == 1) Greet();
+    ++cursorCnt_;
+    Fling();
+    if (CycleLeftRight(window.select_, stores_.Size())) View().LASTSELECT_MAKERID = stores_[window.select_]->id_;
+    View().SetCameraRect();
+    if (glideGoal_ && View().MoveCameraInRivalWindow(glideGoal_)) glideGoal_ = nullptr;
+    View().Repaint();
+
+    if (IsSelectPressed()) {
+        if (const Ref<RivalData> store = GetCentreStore()) Visit(window, store);
+    } else if (IsBackPressed()) {
+        RivalData::Remove_new();
+        window.Pop();
+        AppData::GetInstance().PlayBgmMain();
+    }
+    return true;
+}
+
+void WorldMapWindow::Fling() {
+    constexpr float kFriction = 1.75f, kSlowest = 0.5f;
+    if (touchCameraSpeed_ == PointF()) return;
+    const auto advance = [](float& speed, float& carried) {
+        carried += speed;
+        speed /= kFriction;
+        if (std::abs(speed) < kSlowest) speed = 0;
+        const float whole = std::trunc(carried);
+        carried -= whole;
+        return whole;
+    };
+    Vector3D position = View().wm_cursorPos_;
+    position.x_ += advance(touchCameraSpeed_.X, touchCameraDecimal_.X);
+    position.y_ -= advance(touchCameraSpeed_.Y, touchCameraDecimal_.Y);
+    View().LookAt(position);
+    cursorCnt_ = touchCameraSpeed_ == PointF() ? 0 : kCursorTime;
+}
+
+bool WorldMapWindow::OnTouchEvent(SubForm& /*window*/, const TouchEvent& e) {
+    if (!e.component || e.component->id != ID_CAMERA) return true;
+    switch (e.type) {
+        case TouchEvent::TYPE_DOWN: OnDown(e); break;
+        case TouchEvent::TYPE_GRID_DRAG: OnDrag(e); break;
+        case TouchEvent::TYPE_UP: OnUp(e); break;
+        case TouchEvent::TYPE_CLICK: camera_flg_disp = true; break;
+        default: break;
+    }
+    return false;
+}
+
+void WorldMapWindow::OnDown(const TouchEvent& e) {
+    const GameView& screen = GameView::GetInstance();
+    WorldMapView& view = View();
+    touchCameraPoint_.Clear();
+    touchCameraSpeed_ = {};
+    touchDragCamera_ = true;
+    touch_startDragPos = {e.x, e.y};
+    touch_startDragSPosCenter = Camera::Truncate(view.wm_cameraPos_);
+    view.wm_cursorPos_ = Vector3D(view.wm_cameraPos_.x_ + (e.x - screen.GetGameWidth() / 2),
+                                  view.wm_cameraPos_.y_ - (e.y - screen.GetGameHeight() / 2), 0);
+    camera_flg_disp = false;
+    cursorCnt_ = 0;
+
+    const Ref<RivalData> store = WorldMapView::GetStoreAround(view.wm_cursorPos_);
+    if (!stores_.Contains(store)) return;
+    if (store == tapped_) glideGoal_ = store;
+    tapped_ = store;
+}
+
+void WorldMapWindow::OnDrag(const TouchEvent& e) {
+    constexpr int kSamples = 5;
+    if (engine::Input::Get().GetTouches().size() > 1) return;
+    if (touchDragCamera_) {
+        const Point position = touch_startDragSPosCenter + Point(touch_startDragPos.X - e.x, e.y - touch_startDragPos.Y);
+        View().LookAt(Vector3D(position.X, position.Y, 0));
+    }
+    if (touchCameraPoint_.Size() == kSamples) touchCameraPoint_.RemoveElementAt(kSamples - 1);
+    touchCameraPoint_.InsertElementAt({e.dx, e.dy}, 0);
+}
+
+void WorldMapWindow::OnUp(const TouchEvent& e) {
+    camera_flg_disp = true;
+    cursorCnt_ = 0;
+    if (!touchDragCamera_ || touchCameraPoint_.IsEmpty()) return;
+    touchCameraSpeed_ = PointF(e.dx - touchCameraPoint_[0].X, e.dy - touchCameraPoint_[0].Y);
+    touchCameraDecimal_ = {};
+}
+
+void WorldMapWindow::Draw(SubForm& window, Graphics& g) {
+    Draw_worldMap(g, [&] { _Draw_worldMap_info(window, g); });
+    if (glideGoal_) {
+        GameView::GetInstance().AddTouch(ID_DLGCMD);
+    } else {
+        AddCameraTouch(g);
+    }
+}
+
+void WorldMapWindow::DrawBehind(SubForm& window, SubForm& /*upper*/, Graphics& g) {
+    Draw_worlmdMap_back(g, [&] { _Draw_worldMap_info(window, g); });
+}
+
+void WorldMapWindow::_Draw_worldMap_info(const SubForm& window, Graphics& g) const {
+    const AppData& app = AppData::GetInstance();
+    if (tapped_) {
+        const Array<int>& outline = tapped_->outLine_;
+        const Point at = GetWindowPoint(tapped_) + Point(outline[RivalData::OUTLINE_OX], outline[RivalData::OUTLINE_OY]);
+        app.resWorldMap_->DrawSeb(g, at.X, at.Y, outline[RivalData::OUTLINE_SEBID], 0);
+    }
+    for (const Ref<RivalData>& store : stores_) {
+        const Point mark = GetBalloonPoint(store) + Point(-27, 18);
+        if (store->new_) Draw_newMark(g, mark.X, mark.Y, window.frame2_);
+    }
+    const Ref<RivalData> centre = GetCentreStore();
+    for (const Ref<RivalData>& store : stores_) DrawBalloon(g, store, store == centre, window.frame_);
+    // Under another window, the button would still take clicks.
+    if (centre && window.IsTop()) {
+        DrawStoreButton(g, centre);
+        Draw_rivalInfo(g, *centre, window.frame_);
+    }
+    if (camera_flg_disp && cursorCnt_ < kCursorTime) {
+        const Point at = View().ToWindow(Camera::Truncate(View().wm_cursorPos_));
+        app.resWorldMap_->DrawSeb(g, at.X, at.Y, RESWM_SEB_MAP_CURSOR, 0);
+    }
+}
+
+void RivalArrivalWindow::Init(SubForm& window) {
+    if (!Init_worldMap(window)) {
+        // The rival arrives unseen, or it would be announced again every month.
+        window.rivalData_->ChangeState(RivalData::STATE_FINDED);
+        return;
+    }
+    const auto isShown = [&](const RivalData& store) { return HasAppeared(store) || store.id_ == window.rivalData_->id_; };
+    View().LookAt(SelectRows(AppData::GetInstance().rivalData_, isShown)[0]);
+    window.Init_anime();
+}
+
+bool RivalArrivalWindow::Update(SubForm& window) {
+    RivalData& rival = *window.rivalData_;
+    View().Repaint();
+    if (window.Update_anime(window.type_)) {
+        AddPopupMessage(PUPID_APPEAR_RIVAL, GetStoreLabel(rival));
+        window.Pop();
+    } else if (window.anime_.stage == ANIMESTATE_WM_RIVAL_4_WAIT && window.anime_.count == 0) {
+        if (rival.state_ == RivalData::STATE_UNFINDED) rival.ChangeState(RivalData::STATE_FINDED);
+        AppData::GetInstance().PlaySe(RESSOUND_SND_SE_DESTRUCT);
+    }
+    return true;
+}
+
+bool RivalArrivalWindow::UpdateOpenStage(SubForm& window) {
+    return View().MoveCameraInRivalWindow(window.rivalData_);
+}
+
+void RivalArrivalWindow::Draw(SubForm& window, Graphics& g) {
+    Draw_worldMap(g, [&] { DrawArrival(window, g); });
+    GameView::GetInstance().AddTouch(ID_DLGCMD);
+}
+
+void RivalArrivalWindow::DrawBehind(SubForm& window, SubForm& /*upper*/, Graphics& g) {
+    Draw_worlmdMap_back(g, [&] { DrawArrival(window, g); });
+}
+
+void RivalDamageWindow::Init(SubForm& window) {
+    if (!Init_worldMap(window)) return;
+    View().LookAt(window.rivalData_ ? window.rivalData_ : RivalData::data_myStore);
+    window.Init_anime();
+}
+
+bool RivalDamageWindow::Update(SubForm& window) {
+    if (window.Update_anime(window.type_)) window.Pop();
+    return true;
+}
+
+void RivalDamageWindow::Draw(SubForm& /*window*/, Graphics& g) {
+    View().Draw(g);
+    GameView::GetInstance().AddTouch(ID_DLGCMD);
+}
+
+}  // namespace brix::game

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/platform/log.h"
+#include "game/tournament/tournament_player.h"
 #include "game/app/app_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"

@@ -1,6 +1,9 @@
 // The picture of the show. `stage` is the top left corner of its 240 x 240 square on the screen.
-#include "framework/app/main_thread.h"
+#include "framework/app/application.h"
 #include "framework/media/draw_scopes.h"
+#include "framework/media/resource_manager.h"
+#include "game/tournament/tournament_player.h"
+#include "framework/base/scope_exit.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/speech_balloons.h"
@@ -290,7 +293,7 @@ void TournamentShow::Draw_tm(Graphics& g) {
 void TournamentShow::_Draw_tm(Graphics& g) {
     // Several windows may draw the show in one frame, but the veil must not thicken.
     bool& veiled = UserData::GetInstance().isDrawBackAlpha;
-    if (std::exchange(veiledFrame_, MainThread::TotalFrames()) != MainThread::TotalFrames()) veiled = false;
+    if (std::exchange(veiledFrame_, IApplication::TotalFrames()) != IApplication::TotalFrames()) veiled = false;
     if (!std::exchange(veiled, true)) FillScreen(g, Color(255, 255, 255, 127));
 
     const int state = GetState();

@@ -2,6 +2,8 @@
 
 #include "framework/media/draw_scopes.h"
 #include "framework/platform/log.h"
+#include "framework/media/resource_manager.h"
+#include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/sprite_drawing.h"
@@ -240,7 +242,7 @@ bool RivalEntryWindow::Update(SubForm& window) {
         return true;
     }
     CycleLeftRight(window.select_, 2);
-    const bool chosen = IsKeyRepeat(Keys::KEY_SELECT);
+    const bool chosen = IsKeyRepeat(Canvas::KEY_SELECT);
     if (chosen && window.select_ == ENTER) {
         ChooseEnter(window);
     } else if (chosen || IsBackPressed()) {
@@ -339,7 +341,7 @@ bool FighterChoiceWindow::Update(SubForm& window) {
         TurnFighter(select);
     }
     oldSelect_ = select;
-    if (IsKeyRepeat(Keys::KEY_UP) || IsKeyRepeat(Keys::KEY_DOWN)) select = (select + 1) % kSlots;
+    if (IsKeyRepeat(Canvas::KEY_UP) || IsKeyRepeat(Canvas::KEY_DOWN)) select = (select + 1) % kSlots;
 
     if (select == DECIDE && IsSelectPressed()) {
         const String fighters = IconTag("battleChara", ChosenFighter(0)) + IconTag("battleChara", ChosenFighter(1));

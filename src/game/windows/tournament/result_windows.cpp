@@ -1,6 +1,9 @@
 #include "game/windows/tournament/result_windows.h"
 
 #include "framework/media/draw_scopes.h"
+#include "framework/media/resource_manager.h"
+#include "game/tournament/tournament_player.h"
+#include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
@@ -187,7 +190,7 @@ void BattleScoreWindow::Init(SubForm& window) {
 
 bool BattleScoreWindow::StepStage(SubForm& window) {
     constexpr int kPointsPerFrame = 20, kFramesPerExp = 3;
-    const bool hurry = IsKeyRepeat(Keys::KEY_SELECT);
+    const bool hurry = IsKeyRepeat(Canvas::KEY_SELECT);
     const auto count = [hurry](int& from, int& to, int pace) {
         const int amount = hurry ? from : Min(from, pace);
         from -= amount;
@@ -432,7 +435,7 @@ bool BonusAchievedWindow::Update(SubForm& window) {
     // The first skip stops short of the reveal, so that its sound is heard.
     constexpr StagedReveal kSkips{ANIME_TMBONUS[0] - 1, ANIME_TMBONUS[2]};
     if (window.frame_ == ANIME_TMBONUS[0]) AppData::GetInstance().PlaySe(RESSOUND_SND_SE_KIRAN1);
-    if (!IsKeyRepeat(Keys::KEY_SELECT)) return true;
+    if (!IsKeyRepeat(Canvas::KEY_SELECT)) return true;
     if (!kSkips.IsDone(window.frame_)) {
         window.frame_ = kSkips.End(kSkips.StageAt(window.frame_));
         return true;

@@ -5,6 +5,8 @@
 #include "framework/app/main_thread.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/media/draw_scopes.h"
+#include "framework/base/color.h"
+#include "framework/media/image.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/z_sort.h"
 #include "game/screens/game_view.h"

@@ -5,6 +5,8 @@
 #include "engine/input.h"
 #include "framework/forms/touch_component.h"
 #include "framework/media/draw_scopes.h"
+#include "framework/media/resource_manager.h"
+#include "framework/base/scope_exit.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"

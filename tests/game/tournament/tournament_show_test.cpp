@@ -1,0 +1,235 @@
+// The way from the town map through a tournament to its pay, played with the mouse.
+#include "game/tournament/tournament_show.h"
+
+#include <set>
+
+
+#include "game/data/item_data.h"
+#include "game/data/rival_data.h"
+
+#include "game/data/tournament_data.h"
+#include "game/screens/touch_ids.h"
+#include "game/sim/map.h"
+#include "game/tournament/battle_score.h"
+#include "game/tournament/tournament_booking.h"
+#include "game/tournament/tournament_manager.h"
+#include "game/tournament/tournament_player.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/tournament/entry_windows.h"
+#include "game/windows/world/world_map_view.h"
+#include "lab/play/controls.h"
+#include "lab/play/shorthands.h"
+#include "support/game_test.h"
+
+namespace brix::game {
+namespace {
+
+using lab::App;
+using lab::Store;
+using Fight = TournamentManager;
+
+class TournamentShowTest : public test::GameTest {
+protected:
+    void SetUp() override {
+        StartNewGame();
+        host = RivalData::data_firstTournament;
+        cup = host->Get_tournamentData();
+    }
+    void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
+
+    static bool IsOnTop(int kind) { return SubForm::Is_topForm_subFormAndType(kind); }
+
+    // Confirms every other window on the way, and notes their kinds.
+    void ReadOnTo(int kind) {
+        for (int presses = 0; !IsOnTop(kind); ++presses) {
+            ASSERT_LT(presses, 400) << "never reached " << kind;
+            ASSERT_TRUE(TopWindow());
+            seen.insert(TopWindow()->type_);
+            lab::Skim(driver, 8);
+            if (!IsOnTop(kind)) lab::SkimKey(driver, Canvas::KEY_SELECT);
+        }
+        driver.Step(2);
+    }
+
+    void WatchUntil(int state) {
+        for (int frame = 0; TournamentShow::GetState() != state; ++frame) {
+            ASSERT_LT(frame, 3000) << "never reached " << state;
+            states.insert(TournamentShow::GetState());
+            lab::Skim(driver, 1);
+        }
+    }
+
+    void WaitForFight() {
+        for (int frame = 0; Fight::GetInstance().state_ != Fight::STATE_FIGHT; ++frame) {
+            ASSERT_LT(frame, 1000);
+            states.insert(TournamentShow::GetState());
+            lab::Skim(driver, 1);
+        }
+    }
+
+    static void KnockOut(int side) {
+        for (const auto& fighter : Fight::GetInstance().GetTeam(side)) fighter->AddDamage(fighter->GetPowerMax());
+    }
+
+    void OpenInvitation() {
+        const auto window = MakeRef<SubForm>(TYPE_TM_P2_RIVAL);
+        window->rivalData_ = host;
+        window->tmData_ = cup;
+        Open(window);
+    }
+
+    void AnswerYes() {
+        ASSERT_TRUE(IsOnTop(TYPE_DIALOG));
+        driver.Step(2);
+        ASSERT_TRUE(driver.ClickArea(ID_DLGSEL, VALUE_SELECT | DIALOG_YES));
+        driver.Step(2);
+    }
+
+    Ref<RivalData> host;
+    Ref<TournamentData> cup;
+    std::set<int> seen;
+    std::set<int> states;
+};
+
+TEST_F(TournamentShowTest, ClicksLeadFromTheMapThroughAWonFightToItsPay) {
+    Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
+    ASSERT_TRUE(host->Is_tournamentHold());
+
+    const engine::Bitmap screen = driver.Screenshot();
+    const float scale = Min(screen.Width(), screen.Height()) / 240.0f;
+    const Point offset = WorldMapView::GetInstance().ToWindow(Map::GetRivalMakerPos(host)) + Point(14 - 120, -7 - 120);
+    for (int tap = 0; tap < 2; ++tap) {
+        driver.Click({screen.Width() / 2 + offset.X * scale, screen.Height() / 2 + offset.Y * scale});
+    }
+    driver.Step(20);
+    ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, KEYID_SELECT));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P2_RIVAL));
+    EXPECT_EQ(TopWindow()->rivalData_, host);
+
+    ASSERT_TRUE(driver.ClickArea(ID_DLGSEL, VALUE_SELECT | RivalEntryWindow::ENTER));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
+    const int firstFighter = Store().paramI_[PARAMI_BATTLECHARA1];
+    ASSERT_TRUE(driver.ClickArea(ID_ARROW, KEYID_RIGHT));
+    EXPECT_NE(Store().paramI_[PARAMI_BATTLECHARA1], firstFighter);
+    EXPECT_NE(Store().paramI_[PARAMI_BATTLECHARA1], Store().paramI_[PARAMI_BATTLECHARA2]);
+    ASSERT_TRUE(driver.ClickArea(ID_DLGSEL, VALUE_SELECT | FighterChoiceWindow::DECIDE));
+    ASSERT_NO_FATAL_FAILURE(AnswerYes());
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+
+    ASSERT_NO_FATAL_FAILURE(WaitForFight());
+    EXPECT_FALSE(states.contains(TMSTATE_INTRODUCT2));
+    driver.Step();
+    const auto& gauge = Fight::GetInstance().Get_user_tournamentPlayer()->assist_[TournamentPlayer::ASSISTIDX_GAGE_POWER];
+    const int fullGauge = gauge;
+    ASSERT_TRUE(driver.ClickArea(ID_TOUCH_BUTTON, VALUE_TM_BUTTON | Fight::TOUCHID_BUTTON00));
+    EXPECT_LT(gauge, fullGauge);
+
+    const std::int64_t money = App().GetMoney();
+    const int exp = Store().GetTmCharaEva();
+    const int repute = Store().Get_storeRepute();
+    KnockOut(Fight::SIDE_ENEMY);
+    ASSERT_NO_FATAL_FAILURE(WatchUntil(TMSTATE_CURTAIN_CLOSE1));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
+    EXPECT_TRUE(seen.contains(TYPE_TM_BATTLESCORE) && seen.contains(TYPE_TM_RESULT));
+    EXPECT_EQ(App().GetMoney(), money + cup->prize_);
+    EXPECT_GT(Store().GetTmCharaEva(), exp);
+    EXPECT_GT(Store().Get_storeRepute(), repute);
+    EXPECT_EQ(cup->tm_[TournamentData::TM_TROPHY], TournamentData::TROPHY_04_GOLD);
+    EXPECT_EQ(host->paramI_[RivalData::PARAMI_HOLDTOURNAMENT_WINNUM], 1);
+    EXPECT_FALSE(host->Is_tournamentHold());
+}
+
+TEST_F(TournamentShowTest, AChallengeCostsTicketsOnlyOnEntryAndALossPaysHearts) {
+    int& tickets = Store().researchPoint_[RESEARCHPOINT_TICKET];
+    tickets = kChallengeTickets - 1;
+    OpenInvitation();
+    ClickKey(Canvas::KEY_SELECT);
+    ASSERT_NO_FATAL_FAILURE(AnswerYes());
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P2_RIVAL));
+    EXPECT_FALSE(seen.contains(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
+
+    tickets = kChallengeTickets;
+    ClickKey(Canvas::KEY_SELECT);
+    ASSERT_NO_FATAL_FAILURE(AnswerYes());
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
+    EXPECT_EQ(tickets, kChallengeTickets);
+    ASSERT_TRUE(driver.ClickArea(ID_DLGSEL, VALUE_SELECT | FighterChoiceWindow::DECIDE));
+    ASSERT_NO_FATAL_FAILURE(AnswerYes());
+    EXPECT_EQ(tickets, 0);
+
+    const int hearts = Store().Get_researchPoint(RESEARCHPOINT_HEART);
+    const int repute = Store().Get_storeRepute();
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+    ASSERT_NO_FATAL_FAILURE(WaitForFight());
+    KnockOut(Fight::SIDE_USER);
+    ASSERT_NO_FATAL_FAILURE(WatchUntil(TMSTATE_CURTAIN_CLOSE1));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_RESULT));
+    lab::Skim(driver, 130);
+    ClickKey(Canvas::KEY_SELECT);
+    EXPECT_FALSE(seen.contains(TYPE_GET_OBJ_FROM_TMAWARD));
+    EXPECT_GT(Store().Get_researchPoint(RESEARCHPOINT_HEART), hearts);
+    EXPECT_LT(Store().Get_storeRepute(), repute);
+    EXPECT_EQ(Store().tmTotalData_[TTD_NUM_LOSE_CONTINUE], 1);
+    EXPECT_EQ(host->paramI_[RivalData::PARAMI_LOSE_NUM], 1);
+}
+
+TEST_F(TournamentShowTest, TwoWonMatchesEndOnThePodium) {
+    const auto twice = [](auto& list) { list = {list[0], list[0]}; };
+    twice(cup->ntmPlayerName_);
+    twice(cup->ntmGuestData_);
+    twice(cup->ntmLv_);
+    twice(cup->ntmChara_);
+    EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
+    driver.Step(2);
+    for (const int end : {TMSTATE_CURTAIN_CLOSE1, TMSTATE_CURTAIN_CLOSE2}) {
+        ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+        ASSERT_NO_FATAL_FAILURE(WaitForFight());
+        KnockOut(Fight::SIDE_ENEMY);
+        ASSERT_NO_FATAL_FAILURE(WatchUntil(end));
+    }
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+    ASSERT_NO_FATAL_FAILURE(WatchUntil(TMSTATE_TM_END));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_RESULT));
+    EXPECT_TRUE(states.contains(TMSTATE_INTRODUCT2) && states.contains(TMSTATE_AWARD));
+    EXPECT_EQ(host->paramI_[RivalData::PARAMI_WIN_NUM], 2);
+    EXPECT_EQ(Store().tmTotalData_[TTD_NUM_VICTORY], 1);
+    EXPECT_EQ(Store().tmTotalData_[TTD_DATA_POINT], 30);
+}
+
+TEST_F(TournamentShowTest, ARivalCannotBeVisitedBeforeItHasArrived) {
+    const Ref<RivalData> newcomer = App().rivalData_[App().rivalData_.Length() - 1];
+    Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
+    WorldMapView& view = WorldMapView::GetInstance();
+    for (const Ref<RivalData>& store : App().rivalData_) {
+        view.LookAt(store);
+        EXPECT_EQ(WorldMapView::GetStoreAround(view.wm_cameraPos_), store);
+    }
+    ClickKey(Canvas::KEY_SELECT);
+    EXPECT_TRUE(IsOnTop(TYPE_WORLDMAP_NEWVER));
+
+    const auto arrival = MakeRef<SubForm>(TYPE_WORLDMAP_RIVALAPPEAR);
+    arrival->rivalData_ = newcomer;
+    Open(arrival);
+    lab::Skim(driver, 200);
+    ClickKey(Canvas::KEY_SELECT);
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P2_RIVAL));
+    EXPECT_EQ(TopWindow()->rivalData_, newcomer);
+}
+
+TEST_F(TournamentShowTest, ScoreBonusesAreRoundedAndCappedAndOnlyWinsBringItems) {
+    const BattleScore won = BattleScore::Rate(TMBATTLERESULT_RESULT_WIN2, *cup, {649, 42, 9});
+    EXPECT_EQ(won.bonus[BattleScore::STAMINA], 640);
+    EXPECT_EQ(won.bonus[BattleScore::TIME], 420);
+    EXPECT_EQ(won.bonus[BattleScore::COMBO], 500);
+    EXPECT_EQ(won.item, ItemData::itemData_trophy_);
+
+    const BattleScore lost = BattleScore::Rate(TMBATTLERESULT_RESULT_LOSE1, *cup, {0, 0, -1});
+    EXPECT_EQ(lost.bonus[BattleScore::COMBO], 0);
+    EXPECT_FALSE(lost.item);
+    EXPECT_LT(lost.exp, won.exp);
+}
+
+}  // namespace
+}  // namespace brix::game

@@ -46,7 +46,7 @@ protected:
             ASSERT_TRUE(TopWindow());
             seen.insert(TopWindow()->type_);
             lab::Skim(driver, 8);
-            if (!IsOnTop(kind)) lab::SkimKey(driver, Canvas::KEY_SELECT);
+            if (!IsOnTop(kind)) ClickKey(Canvas::KEY_SELECT);
         }
         driver.Step(2);
     }
@@ -97,10 +97,10 @@ TEST_F(TournamentShowTest, ClicksLeadFromTheMapThroughAWonFightToItsPay) {
     ASSERT_TRUE(host->Is_tournamentHold());
 
     const engine::Bitmap screen = driver.Screenshot();
-    const float scale = Min(screen.Width(), screen.Height()) / 240.0f;
+    const float scale = Min(screen.width, screen.height) / 240.0f;
     const Point offset = WorldMapView::GetInstance().ToWindow(Map::GetRivalMakerPos(host)) + Point(14 - 120, -7 - 120);
     for (int tap = 0; tap < 2; ++tap) {
-        driver.Click({screen.Width() / 2 + offset.X * scale, screen.Height() / 2 + offset.Y * scale});
+        driver.Click({screen.width / 2 + offset.X * scale, screen.height / 2 + offset.Y * scale});
     }
     driver.Step(20);
     ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, KEYID_SELECT));

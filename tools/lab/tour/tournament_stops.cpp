@@ -5,6 +5,7 @@
 #include "game/data/tournament_data.h"
 #include "game/tournament/tournament_booking.h"
 #include "game/tournament/tournament_manager.h"
+#include "game/tournament/tournament_player.h"
 #include "game/tournament/tournament_show.h"
 #include "game/windows/tournament/entry_windows.h"
 #include "game/windows/world/world_map_view.h"

@@ -72,8 +72,8 @@ void DrawLabelButton(Graphics& g, int x, int y, const ButtonArgs& args) {
                          {15, 0, 124, 52}, {139, 0, 15, 52}, 0.5f);
     const int size = Get_strFitLen_fontSize_pic(g, args.label, kLabelFontSize, args.width - 10, kMinFitFontSize);
     const Color shadow = args.image == RESPLAZMORA_IMG_BUTTON00 ? Color(0, 160, 207) : Color(201, 0, 124);
-    DrawString2_shadow(g, args.label, x + args.width / 2, y + (kLabelFontSize - size) / 2 + 7, COLOR_WHITE, shadow, size,
-                       Graphics::ANCHOR_CENTER);
+    DrawString2_shadow(g, args.label, x + args.width / 2, y + (kLabelFontSize - size) / 2 + 7, COLOR_WHITE, shadow,
+                       size, Graphics::ANCHOR_CENTER);
 }
 
 void DrawSpeedUpButton(Graphics& g, int x, int y, int seb) {

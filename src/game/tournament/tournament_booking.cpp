@@ -109,7 +109,8 @@ void SettleWithHost(const Ref<RivalData>& host, bool won) {
 void EnterTournament(TournamentData& tournament, int route) {
     AppData& app = AppData::GetInstance();
     UserData& store = UserData::GetInstance();
-    if (route == ENTRY_PAID_CHALLENGE) store.CheckPay_costType_value(COSTTYPE_RP_TICKET, kChallengeTickets, false, true, 0);
+    if (route == ENTRY_PAID_CHALLENGE)
+        store.CheckPay_costType_value(COSTTYPE_RP_TICKET, kChallengeTickets, false, true, 0);
     if (tournament.type_ == Cup::TYPE_EXHIBITION) store.isTmJoin_exhibitionMatch_ = true;
     store.tHold_[THOLD_TM_MAKER] = tournament.id_;
     store.tHold_[THOLD_TM_TMINDEX] = 0;

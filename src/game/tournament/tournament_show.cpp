@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "framework/platform/log.h"
-#include "game/tournament/tournament_player.h"
 #include "game/app/app_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
@@ -17,6 +16,7 @@
 #include "game/tournament/battle_score.h"
 #include "game/tournament/show_tables.h"
 #include "game/tournament/tournament_manager.h"
+#include "game/tournament/tournament_player.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/characters.h"
 #include "game/windows/widgets/window_input.h"
@@ -408,7 +408,8 @@ void TournamentShow::TmGameAppearSetPos(int teamIndex) {
     const bool entering = AsFirstMatchState(GetState()) != TMSTATE_GAME_MAIN_FINISH;
     Team& team = playerList_[teamIndex];
     for (int member = 0; member < team.Size(); ++member) {
-        const bool arrived = TmPlMove(team[member], GetLineUpPos(side, member), FacingInwards(side), FacingInwards(side));
+        const bool arrived =
+            TmPlMove(team[member], GetLineUpPos(side, member), FacingInwards(side), FacingInwards(side));
         if (arrived && entering) team[member].Pose(Human::SEB_H_CHEER, GetStateCnt());
     }
 }

@@ -1,9 +1,8 @@
 // The picture of the show. `stage` is the top left corner of its 240 x 240 square on the screen.
 #include "framework/app/application.h"
+#include "framework/base/scope_exit.h"
 #include "framework/media/draw_scopes.h"
 #include "framework/media/resource_manager.h"
-#include "game/tournament/tournament_player.h"
-#include "framework/base/scope_exit.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/speech_balloons.h"
@@ -18,6 +17,7 @@
 #include "game/state/user_data.h"
 #include "game/tournament/show_tables.h"
 #include "game/tournament/tournament_manager.h"
+#include "game/tournament/tournament_player.h"
 #include "game/tournament/tournament_show.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/tournament/tournament_widgets.h"
@@ -175,8 +175,8 @@ void DrawScreen(Graphics& g, Point stage, int state, const String& leader) {
     const int moment = AsFirstMatchState(state);
     if (state >= TMSTATE_CURTAIN_OPEN3) {
         DrawPicture(g, corner, RESTM_IMG_SCREEN_CHAMPION);
-        DrawFittedString(g, AppData::GetInstance().GetStoreName() + "　" + leader, stage.X + kCentre, stage.Y + 119, 176,
-                         SC_WINDOW_NEW_BLACK, Graphics::ANCHOR_CENTER);
+        DrawFittedString(g, AppData::GetInstance().GetStoreName() + "　" + leader, stage.X + kCentre, stage.Y + 119,
+                         176, SC_WINDOW_NEW_BLACK, Graphics::ANCHOR_CENTER);
     } else if (moment >= TMSTATE_GAME_LETS_START && moment <= TMSTATE_CURTAIN_CLOSE1) {
         const Fight& fight = Fight::GetInstance();
         fight.Draw(g, fight.GetBaseDrawY() + stage.Y + kFloorTop);
@@ -226,7 +226,8 @@ void DrawHeldTrophy(Graphics& g, Point feet, const ShowPlayer& player) {
 
 void DrawPlayer(Graphics& g, Point feet, const ShowPlayer& player) {
     const AppData& app = AppData::GetInstance();
-    if (player.seb == Human::SEB_H_GLAD && player.ay != 0) app.resClerk_->DrawSeb(g, feet.X, feet.Y, RESCLERK_SEB_CLERK_SHADOW, 0);
+    if (player.seb == Human::SEB_H_GLAD && player.ay != 0)
+        app.resClerk_->DrawSeb(g, feet.X, feet.Y, RESCLERK_SEB_CLERK_SHADOW, 0);
     if (Fight::GetInstance().IsGoGo(player.playSide)) DrawAura(g, feet.X, feet.Y, Show::GetStateCnt() % 4 / 2);
 
     const ShowPlayer posed = player.data->Is_charaType_clerk() ? AsClerk(player) : player;
@@ -316,7 +317,8 @@ void TournamentShow::_Draw_tm(Graphics& g) {
     DrawScreen(g, stage, state, leader->name_);
     DrawPlayers(g, stage);
     if (state >= TMSTATE_CURTAIN_OPEN3) DrawCeremony(g, stage);
-    if (const int height = GetCurtainHeight(state); height > 0) Draw_curtain(g, stage.X, stage.Y + 38, kStageSize, height);
+    if (const int height = GetCurtainHeight(state); height > 0)
+        Draw_curtain(g, stage.X, stage.Y + 38, kStageSize, height);
     if (state == TMSTATE_TM_END) {
         FillScreen(g, Color(0, 0, 0, GameUtil::RateConvert(GetStateCnt(), 0, TMSTATE_TIME[state], 0, 255)));
     }

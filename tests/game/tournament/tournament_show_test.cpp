@@ -3,7 +3,6 @@
 
 #include <set>
 
-
 #include "game/data/item_data.h"
 #include "game/data/rival_data.h"
 
@@ -97,7 +96,7 @@ TEST_F(TournamentShowTest, ClicksLeadFromTheMapThroughAWonFightToItsPay) {
     ASSERT_TRUE(host->Is_tournamentHold());
 
     const engine::Bitmap screen = driver.Screenshot();
-    const float scale = Min(screen.width, screen.height) / 240.0f;
+    const float scale = std::min(screen.width, screen.height) / 240.0f;
     const Point offset = WorldMapView::GetInstance().ToWindow(Map::GetRivalMakerPos(host)) + Point(14 - 120, -7 - 120);
     for (int tap = 0; tap < 2; ++tap) {
         driver.Click({screen.width / 2 + offset.X * scale, screen.height / 2 + offset.Y * scale});
@@ -120,7 +119,8 @@ TEST_F(TournamentShowTest, ClicksLeadFromTheMapThroughAWonFightToItsPay) {
     ASSERT_NO_FATAL_FAILURE(WaitForFight());
     EXPECT_FALSE(states.contains(TMSTATE_INTRODUCT2));
     driver.Step();
-    const auto& gauge = Fight::GetInstance().Get_user_tournamentPlayer()->assist_[TournamentPlayer::ASSISTIDX_GAGE_POWER];
+    const auto& gauge =
+        Fight::GetInstance().Get_user_tournamentPlayer()->assist_[TournamentPlayer::ASSISTIDX_GAGE_POWER];
     const int fullGauge = gauge;
     ASSERT_TRUE(driver.ClickArea(ID_TOUCH_BUTTON, VALUE_TM_BUTTON | Fight::TOUCHID_BUTTON00));
     EXPECT_LT(gauge, fullGauge);

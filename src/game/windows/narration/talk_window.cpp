@@ -109,7 +109,8 @@ bool TalkWindow::Update(SubForm& window) {
 
 void TalkWindow::Draw(SubForm& window, Graphics& g) {
     if (window.humanCharaType_ == SPEAKER_RIVAL_ON_MAP) {
-        WorldMapView::GetInstance().Draw_worldMap_talkBack(g, AppData::GetInstance().rivalData_[window.humanCharaDataId_]);
+        WorldMapView::GetInstance().Draw_worldMap_talkBack(g,
+                                                           AppData::GetInstance().rivalData_[window.humanCharaDataId_]);
     }
     DrawWindow(g, 202, 122, 0, LT("会話ウィンドウ"));
     DrawBox(g, 27, 82, 214, 159, CONNER_TALK);

@@ -1,9 +1,9 @@
 #include "game/windows/tournament/entry_windows.h"
 
-#include "framework/media/draw_scopes.h"
-#include "framework/platform/log.h"
-#include "framework/media/resource_manager.h"
 #include "framework/graphics/canvas.h"
+#include "framework/media/draw_scopes.h"
+#include "framework/media/resource_manager.h"
+#include "framework/platform/log.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/sprite_drawing.h"
@@ -119,7 +119,8 @@ void DrawHeading(Graphics& g, const TournamentData& tournament) {
     constexpr int kIconWidth = 19;
     const int left = SubForm::BOX_SIZE / 2 - (kIconWidth + Get_strLen(g, tournament.name_, kWindowFontSize)) / 2;
     Draw_icon(g, left, 31, ICON_TROPHY01, tournament.tm_[TournamentData::TM_TROPHY]);
-    DrawString_shadow(g, tournament.name_, left + kIconWidth, 34, SC_WINDOW_WHITE, SC_WINDOW_BLACK, kWindowFontSize, kLeft);
+    DrawString_shadow(g, tournament.name_, left + kIconWidth, 34, SC_WINDOW_WHITE, SC_WINDOW_BLACK, kWindowFontSize,
+                      kLeft);
 }
 
 void DrawStoreFigures(Graphics& g, const RivalData& host) {
@@ -186,7 +187,6 @@ void DrawFighterCard(Graphics& g, int y, int slot, const Ref<ActCharaData>& figh
         Draw_actChara(g, 52, y - 13 + Max(fighter->height_ + 2, 41), fighter, FACING_RIGHT, false, frame);
     }
     pictures->DrawSeb(g, 22, y - 5, RESTM_SEB_SLOT_BADGE, slot);
-    pictures->DrawSeb(g, 213, y + 4, RESTM_SEB_NAME_LOGO_RIGHT, fighter->nameLogoIndex_);
     Draw_icon(g, 81, y + 1, ICON_TM_PLAYER_1P_FRAME, fighter->id_);
     DrawFittedString(g, fighter->name_, 100, y + 3, 60);
     for (int i = 0; i < ActCharaData::DISPRANK_NAME.Length(); ++i) {
@@ -292,7 +292,8 @@ void RivalReportWindow::Draw(SubForm& window, Graphics& g) {
         SetDispPlayerData(player->Is_charaType_clerk() ? Human::SEB_H_CLERK_SIT : Human::SEB_H_SIT, player, 0, 0,
                           window.frame_);
         const bool frantic = window.frame_ % 70 > 19;
-        DrawDispPlayerAtControls(g, 51, 169, frantic ? Human::GAMEPLAY_HANDMOTION_VERYFAST : Human::GAMEPLAY_HANDMOTION_FAST);
+        DrawDispPlayerAtControls(g, 51, 169,
+                                 frantic ? Human::GAMEPLAY_HANDMOTION_VERYFAST : Human::GAMEPLAY_HANDMOTION_FAST);
     }
     Draw_icon(g, 33, 125, ICON_TM_PLAYER_1P_FRAME, tournament.Get_battleCharaId(0, false));
     DrawStrength(g, 50, 111, tournament.GetTMLv(0, true), 31);
@@ -300,7 +301,8 @@ void RivalReportWindow::Draw(SubForm& window, Graphics& g) {
     DrawFittedString(g, LT("ゲーム猛練習!"), 130, En() ? 109 : 115, 88, SC_WINDOW_BLUE);
 
     const int size = Jp() || En() ? 9 : kWindowFontSize;
-    DrawString2_colorAndFontSize(g, LT("<0>の", GetStoreLabel(*window.rivalData_)), 161, 143, SC_WINDOW_BLACK, size, kCentre);
+    DrawString2_colorAndFontSize(g, LT("<0>の", GetStoreLabel(*window.rivalData_)), 161, 143, SC_WINDOW_BLACK, size,
+                                 kCentre);
     DrawString2_colorAndFontSize(g, LT("うでまえが上昇!!"), 161, 159, SC_WINDOW_BLACK, size, kCentre);
     if (window.frame_ >= kReportReadable) Draw_btmCursor(g, 209, 174, window.frame_);
     AddTapToSelect();

@@ -1,9 +1,8 @@
 #include "game/windows/tournament/result_windows.h"
 
+#include "framework/graphics/canvas.h"
 #include "framework/media/draw_scopes.h"
 #include "framework/media/resource_manager.h"
-#include "game/tournament/tournament_player.h"
-#include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
@@ -23,6 +22,7 @@
 #include "game/state/popup_ids.h"
 #include "game/state/user_data.h"
 #include "game/tournament/tournament_manager.h"
+#include "game/tournament/tournament_player.h"
 #include "game/tournament/tournament_show.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/tournament/tournament_widgets.h"
@@ -122,7 +122,8 @@ constexpr Table ANIME_TMBONUS = {10, 22, 32};
 
 void DrawBonusRow(Graphics& g, int y, const Bonus& bonus, bool achieved) {
     g.FillRect(22, y - 3, 193, 20, kRowPaper);
-    if (bonus.term_type_ <= Bonus::TERMTYPE_02_STRENGTH_S) Draw_icon(g, 25, y - 1, ICON_TM_PLAYER_1P_FRAME, bonus.actChara_);
+    if (bonus.term_type_ <= Bonus::TERMTYPE_02_STRENGTH_S)
+        Draw_icon(g, 25, y - 1, ICON_TM_PLAYER_1P_FRAME, bonus.actChara_);
     DrawFittedString(g, achieved ? bonus.name_ : LT("？？？？"), 45, y + 1, 120);
     if (!achieved) return;
     const bool isItem = bonus.prize_type_ == Bonus::PRIZETYPE_ITEM;
@@ -271,7 +272,8 @@ void BattleScoreWindow::DrawScores(Graphics& g) const {
     row(98, kRowPaper, score_.bonus[BattleScore::COMBO]);
     const int comboX = kLabelX + DrawFittedString(g, LT("最大"), kLabelX, 98, 40) + 4;
     DrawNumImage(g, kDigits, Max(bestCombo_, 0), comboX, 99);
-    g.DrawImage(pictures->GetImage(RESTM_IMG_SCORE_COMBO), comboX + GetFig(bestCombo_) * GetDigitWidth(kDigits) + 2, 99);
+    g.DrawImage(pictures->GetImage(RESTM_IMG_SCORE_COMBO), comboX + GetFig(bestCombo_) * GetDigitWidth(kDigits) + 2,
+                99);
     row(116, kRowBlue, total_);
     DrawString_colorAndFontSize(g, LT("トータルスコア"), kLabelX, 117, SC_WINDOW_WHITE, 10, kLeft);
 }
@@ -332,7 +334,8 @@ void TournamentResultWindow::PlayFrame(int frame) {
 
 bool TournamentResultWindow::Update(SubForm& window) {
     PlayFrame(window.frame_);
-    if (TM_RESULT_ANIME.StageAt(window.frame_) == TMRESULTANIME_IDX_01_REPUTE && IsSelectHeld()) PlayFrame(++window.frame_);
+    if (TM_RESULT_ANIME.StageAt(window.frame_) == TMRESULTANIME_IDX_01_REPUTE && IsSelectHeld())
+        PlayFrame(++window.frame_);
     if (!TM_RESULT_ANIME.IsDone(window.frame_) || !IsSelectPressed()) return true;
 
     for (const int side : {kOwnSide, kRivalSide}) GetStore(window, side).Add_reputeElse(GetGain(side));
@@ -359,7 +362,8 @@ void TournamentResultWindow::Draw(SubForm& window, Graphics& g) {
     }
     AppData::GetInstance().resTM_->DrawSeb(g, 120, 125, RESTM_SEB_VERSUS, 0);
 
-    Draw_eventCharaClip(g, 28, 166, EVENTCHARA_ID_HISHO, FACING_RIGHT, 16, 18, won ? EVENTCHARA_SEB_CHEER : EVENTCHARA_SEB_SAD);
+    Draw_eventCharaClip(g, 28, 166, EVENTCHARA_ID_HISHO, FACING_RIGHT, 16, 18,
+                        won ? EVENTCHARA_SEB_CHEER : EVENTCHARA_SEB_SAD);
     const String message = LT(won ? "大勝利です! おめでとう!!" : "負けてしまいました、残念です…");
     DrawString_shadow(g, message, 126, 170, COLOR_FUKIDASHI1, Color(175, 176, 179),
                       Get_strFitLen_fontSize(g, message, 10, 148, kMinFitFontSize), kCentre);
@@ -384,7 +388,8 @@ void TournamentResultWindow::DrawFlyingRepute(Graphics& g, int count) const {
         DrawSparkle(g, to, kY, flown - TM_RESULT_ANIME_REPUTE_TIME);
         if (flown < 0 || flown >= TM_RESULT_ANIME_REPUTE_TIME) continue;
         const int x = GameUtil::RateConvert(flown, 0, TM_RESULT_ANIME_REPUTE_TIME, from, to);
-        const float height = GameUtil::GetParabolaValue(TM_RESULT_ANIME_REPUTE_HEIGHT, TM_RESULT_ANIME_REPUTE_TIME, flown);
+        const float height =
+            GameUtil::GetParabolaValue(TM_RESULT_ANIME_REPUTE_HEIGHT, TM_RESULT_ANIME_REPUTE_TIME, flown);
         Draw_icon(g, x - kHalfIcon, kY - kHalfIcon - static_cast<int>(height), ICON_NICO, icon);
     }
 }
@@ -453,8 +458,8 @@ void BonusAchievedWindow::Draw(SubForm& window, Graphics& g) {
     Draw_tmBonusListCommon(window, g, bonuses_);
     DrawLabel(g, "達成おめでとう!", 120, 65, SC_WINDOW_BLACK, kCentre);
     DrawHosts(g, 46, 194, 90, cheering ? EVENTCHARA_SEB_CHEER : EVENTCHARA_SEB_MOVE, cheering ? window.frame_ : 0);
-    DrawFittedString(g, GetPrizeLabel(bonus) + " " + bonus.prize_num_ + LT("をﾌﾟﾚｾﾞﾝﾄ!!"), 120, 207, 204, SC_WINDOW_BLUE,
-                     kCentre);
+    DrawFittedString(g, GetPrizeLabel(bonus) + " " + bonus.prize_num_ + LT("をﾌﾟﾚｾﾞﾝﾄ!!"), 120, 207, 204,
+                     SC_WINDOW_BLUE, kCentre);
     GameView::GetInstance().AddTouch(ID_DLGCMD);
 }
 

@@ -67,7 +67,8 @@ void DrawStorePicture(Graphics& g, int x, int y, const RivalData& store) {
     constexpr int kTowerTop = -60;
     DrawPictureFrame(g, x, y);
     const ClipScope clip(g, x + kRim, y + kRim, kInside, kInside);
-    Draw_gradationQuad(g, x, x + kPictureFrameSize, y, y + kPictureFrameSize, Color(96, 176, 250), Color(206, 242, 240));
+    Draw_gradationQuad(g, x, x + kPictureFrameSize, y, y + kPictureFrameSize, Color(96, 176, 250),
+                       Color(206, 242, 240));
 
     Point at = Point(x + 35, y + 51) + MapchipDataRival::DRAWPATTERN_STARTOFF[store.drawPattern_];
     const bool isTower =
@@ -107,7 +108,8 @@ void DrawDispPlayerAtControls(Graphics& g, int x, int y, int handMotion) {
 
 void DrawSparkle(Graphics& g, int x, int y, int count) {
     if (count < 0 || count >= kSparkleFrames) return;
-    DrawSeb(g, x, y, AppData::GetInstance().resEffect_, RESEFFECT_SEB_EF_KIRAKIRA, RESEFFECT_IMG_EF_KIRAKIRA, count / 3);
+    DrawSeb(g, x, y, AppData::GetInstance().resEffect_, RESEFFECT_SEB_EF_KIRAKIRA, RESEFFECT_IMG_EF_KIRAKIRA,
+            count / 3);
 }
 
 }  // namespace brix::game

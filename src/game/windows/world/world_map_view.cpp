@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "framework/app/main_thread.h"
+#include "framework/base/color.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/media/draw_scopes.h"
-#include "framework/base/color.h"
 #include "framework/media/image.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/z_sort.h"

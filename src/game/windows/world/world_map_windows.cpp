@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/input.h"
+#include "framework/base/scope_exit.h"
 #include "framework/forms/touch_component.h"
 #include "framework/media/draw_scopes.h"
 #include "framework/media/resource_manager.h"
-#include "framework/base/scope_exit.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
@@ -166,7 +166,8 @@ void DrawStoreButton(Graphics& g, const Ref<RivalData>& store) {
     const bool paid = !own && !store->Is_tournamentHold();
     const Point at = GetWindowPoint(store) + Point(-23, 6);
     const int extra = paid ? kTicketWidth : 0;
-    const String label = paid ? "<pic=pic_icon_research2>" + LT("対戦を挑む") : LT(own ? "お店情報を見る" : "大会に出場する");
+    const String label =
+        paid ? "<pic=pic_icon_research2>" + LT("対戦を挑む") : LT(own ? "お店情報を見る" : "大会に出場する");
     GameForm::GetInstance().systemButton_.Draw(
         g, at.X - extra / 2, at.Y, MyFormBase::GetTouchCommand_click(KEYID_SELECT),
         {.kind = GameForm::BUTTON_LABEL, .label = label, .width = kWidth + extra, .image = RESPLAZMORA_IMG_BUTTON00});
@@ -301,7 +302,8 @@ void WorldMapWindow::OnDrag(const TouchEvent& e) {
     constexpr int kSamples = 5;
     if (engine::Input::Get().GetTouches().size() > 1) return;
     if (touchDragCamera_) {
-        const Point position = touch_startDragSPosCenter + Point(touch_startDragPos.X - e.x, e.y - touch_startDragPos.Y);
+        const Point position =
+            touch_startDragSPosCenter + Point(touch_startDragPos.X - e.x, e.y - touch_startDragPos.Y);
         View().LookAt(Vector3D(position.X, position.Y, 0));
     }
     if (touchCameraPoint_.Size() == kSamples) touchCameraPoint_.RemoveElementAt(kSamples - 1);
@@ -333,7 +335,8 @@ void WorldMapWindow::_Draw_worldMap_info(const SubForm& window, Graphics& g) con
     const AppData& app = AppData::GetInstance();
     if (tapped_) {
         const Array<int>& outline = tapped_->outLine_;
-        const Point at = GetWindowPoint(tapped_) + Point(outline[RivalData::OUTLINE_OX], outline[RivalData::OUTLINE_OY]);
+        const Point at =
+            GetWindowPoint(tapped_) + Point(outline[RivalData::OUTLINE_OX], outline[RivalData::OUTLINE_OY]);
         app.resWorldMap_->DrawSeb(g, at.X, at.Y, outline[RivalData::OUTLINE_SEBID], 0);
     }
     for (const Ref<RivalData>& store : stores_) {
@@ -359,7 +362,9 @@ void RivalArrivalWindow::Init(SubForm& window) {
         window.rivalData_->ChangeState(RivalData::STATE_FINDED);
         return;
     }
-    const auto isShown = [&](const RivalData& store) { return HasAppeared(store) || store.id_ == window.rivalData_->id_; };
+    const auto isShown = [&](const RivalData& store) {
+        return HasAppeared(store) || store.id_ == window.rivalData_->id_;
+    };
     View().LookAt(SelectRows(AppData::GetInstance().rivalData_, isShown)[0]);
     window.Init_anime();
 }

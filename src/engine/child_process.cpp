@@ -7,22 +7,12 @@
 
 #include <cerrno>
 #include <csignal>
+#include <utility>
 
 #include "engine/files.h"
 
 namespace brix::engine {
 namespace {
-
-std::string ReadToEnd(int descriptor) {
-    std::string text;
-    char block[4096];
-    for (ssize_t count; (count = read(descriptor, block, sizeof block)) != 0;) {
-        if (count > 0) text.append(block, count);
-        if (count < 0 && errno != EINTR) break;
-    }
-    close(descriptor);
-    return text;
-}
 
 // Answers an errno value.
 int Spawn(pid_t& id, const std::string& path, const std::vector<std::string>& arguments, int output) {
@@ -51,11 +41,11 @@ ChildProcess::ChildProcess(const std::string& path, const std::vector<std::strin
         throw FileError("run", path, error);
     }
 
-    std::packaged_task<std::string()> collect([id = id_, source = ends[0], onExit = std::move(onExit)] {
+    std::packaged_task<std::string()> collect([this, source = ends[0], onExit = std::move(onExit)] {
         std::string output = ReadToEnd(source);
         // The child is reaped only by the destructor, so that Kill can never hit a stranger with its id.
         siginfo_t status{};
-        waitid(P_PID, id, &status, WEXITED | WNOWAIT);
+        waitid(P_PID, id_, &status, WEXITED | WNOWAIT);
         if (onExit) onExit();
         return output;
     });
@@ -67,6 +57,29 @@ ChildProcess::~ChildProcess() {
     Kill();
     reader_.join();
     waitpid(id_, nullptr, 0);
+}
+
+std::string ChildProcess::ReadToEnd(int descriptor) {
+    std::string text;
+    char block[4096];
+    for (ssize_t count; (count = read(descriptor, block, sizeof block)) != 0;) {
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) break;
+        text.append(block, count);
+        const std::scoped_lock lock(mutex_);
+        newOutput_.append(block, count);
+    }
+    close(descriptor);
+    return text;
+}
+
+std::string ChildProcess::TakeNewOutput() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(newOutput_, {});
+}
+
+bool ChildProcess::HasExited() const {
+    return output_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void ChildProcess::Kill() const {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <future>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,10 +18,17 @@ public:
 
     // Waits for the program to end.
     const std::string& GetOutput() const { return output_.get(); }
+    // What it has written since the last call; does not wait.
+    std::string TakeNewOutput();
+    bool HasExited() const;
     void Kill() const;
 
 private:
+    std::string ReadToEnd(int descriptor);
+
     int id_ = 0;
+    std::mutex mutex_;
+    std::string newOutput_;
     std::shared_future<std::string> output_;
     std::thread reader_;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/native_plugin.h"
 #include "engine/preferences.h"
+#include "engine/sql_store.h"
 
 namespace brix::engine {
 
@@ -99,9 +100,41 @@ public:
     void StartAdvertisingId() override {}
     int CheckAdvertisingId() override { return 0; }
     std::string GetAdvertisingId() override { return {}; }
+    std::optional<std::string> GetIntentAction() override { return std::nullopt; }
+    std::optional<std::string> GetIntentPackage() override { return std::nullopt; }
+    std::optional<std::string> GetIntentScheme() override { return std::nullopt; }
+    void SetEmptyIntent() override {}
+    void SetResult(int /*resultCode*/, const std::string& /*extras*/) override {}
+    std::string GetErrMsg() override { return {}; }
+
+    // There are no other applications, no share sheet and no achievement service.
+    bool IsInstalledApplication(const std::string& /*packageName*/) override { return false; }
+    std::optional<std::string> InstalledApplicationList() override { return std::nullopt; }
+    bool LaunchApplication(const std::string& /*packageName*/, const std::string& /*arguments*/) override {
+        return false;
+    }
+    std::shared_ptr<PluginJob> LaunchBonusFlowAsync(const std::string& /*data*/, int /*requestCode*/) override {
+        return nullptr;
+    }
+    bool CloseVeltoClub() override { return false; }
+    bool StartActivity(const Intent& /*intent*/) override { return false; }
+    void StartChooser(const Intent& /*intent*/) override {}
+    void ResetAllAchievements(std::function<void(bool)> done) override { done(false); }
+
+    // In the data folder's "tables.db"; see SqlStore for the conditions that it understands.
+    void InsertSQL(const std::string& table, std::span<const std::uint8_t> record) override;
+    void UpdateSQL(const std::string& table, std::span<const std::uint8_t> record, const std::string& where,
+                   const std::vector<std::string>& whereArgs) override;
+    void DeleteSQL(const std::string& table, const std::string& where,
+                   const std::vector<std::string>& whereArgs) override;
+    std::optional<Block> SelectSQL(const std::string& table, const std::string& get, const std::string& where) override;
+
+    std::shared_ptr<WebView> CreateWebView(WebViewKind kind) override;
 
 private:
     static constexpr int API_LEVEL = 30;
+
+    SqlStore& Tables();
 
     std::string dataFolder_;
     std::map<std::string, std::string> params_;
@@ -109,6 +142,7 @@ private:
     std::optional<std::int64_t> clockAtSteadyZero_;
     std::vector<Notification> notifications_;
     std::optional<std::string> registrationId_;
+    std::optional<SqlStore> tables_;
 };
 
 }  // namespace brix::engine

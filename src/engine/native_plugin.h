@@ -4,13 +4,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/prompt_types.h"
+#include "engine/web_view.h"
 
 namespace brix::engine {
 
@@ -38,6 +41,27 @@ struct LanguageChoice {
     std::optional<int> index;  // Below 0: one of the panel's commands.
     std::optional<std::string> location;
 };
+
+// A request to start a screen of another application.
+struct Intent {
+    static constexpr const char* ACTION_MAIN = "android.intent.action.MAIN";
+    static constexpr const char* ACTION_SEND = "android.intent.action.SEND";
+    static constexpr const char* EXTRA_TEXT = "android.intent.extra.TEXT";
+    static constexpr const char* EXTRA_STREAM = "android.intent.extra.STREAM";  // The path of a file.
+
+    static constexpr int FLAG_GRANT_READ_URI_PERMISSION = 0x1;
+    static constexpr int FLAG_ACTIVITY_CLEAR_TASK = 0x8000;
+    static constexpr int FLAG_ACTIVITY_NEW_TASK = 0x10000000;
+
+    std::string action;
+    std::string type;
+    std::string packageName;
+    std::string className;
+    int flags = 0;
+    std::map<std::string, std::variant<int, std::string>> extras;
+};
+
+enum class WebViewKind { BrowserTab, Native, Component };
 
 // Work that goes on inside the plug-in and is polled.
 class PluginJob {
@@ -144,6 +168,36 @@ public:
     virtual void StartAdvertisingId() = 0;
     virtual int CheckAdvertisingId() = 0;
     virtual std::string GetAdvertisingId() = 0;
+    virtual std::optional<std::string> GetIntentAction() = 0;
+    virtual std::optional<std::string> GetIntentPackage() = 0;
+    virtual std::optional<std::string> GetIntentScheme() = 0;
+    virtual void SetEmptyIntent() = 0;
+    virtual void SetResult(int resultCode, const std::string& extras) = 0;
+    virtual std::string GetErrMsg() = 0;
+
+    // Other applications.
+    virtual bool IsInstalledApplication(const std::string& packageName) = 0;
+    virtual std::optional<std::string> InstalledApplicationList() = 0;
+    virtual bool LaunchApplication(const std::string& packageName, const std::string& arguments) = 0;
+    virtual std::shared_ptr<PluginJob> LaunchBonusFlowAsync(const std::string& data, int requestCode) = 0;
+    virtual bool CloseVeltoClub() = 0;
+    // False when no application takes the intent.
+    virtual bool StartActivity(const Intent& intent) = 0;
+    // Lets the player choose the application that takes it.
+    virtual void StartChooser(const Intent& intent) = 0;
+    virtual void ResetAllAchievements(std::function<void(bool success)> done) = 0;
+
+    // Tables. Records and rows are packed (see sql_record.h); an empty text means all columns, or no condition.
+    virtual void InsertSQL(const std::string& table, std::span<const std::uint8_t> record) = 0;
+    virtual void UpdateSQL(const std::string& table, std::span<const std::uint8_t> record, const std::string& where,
+                           const std::vector<std::string>& whereArgs) = 0;
+    virtual void DeleteSQL(const std::string& table, const std::string& where,
+                           const std::vector<std::string>& whereArgs) = 0;
+    virtual std::optional<Block> SelectSQL(const std::string& table, const std::string& get,
+                                           const std::string& where) = 0;
+
+    // Null when the device has no view of that kind.
+    virtual std::shared_ptr<WebView> CreateWebView(WebViewKind kind) = 0;
 };
 
 }  // namespace brix::engine

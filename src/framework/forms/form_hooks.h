@@ -17,7 +17,8 @@ public:
 
     virtual bool IsEnabled() const = 0;
     virtual bool IsVisible() const = 0;
-    virtual void BeginSample(const String& name) = 0;
+    virtual void ReadySample() = 0;
+    virtual bool BeginSample(const String& name) = 0;
     virtual void EndSample() = 0;
     virtual void FrameUpdate() = 0;
     virtual void SecondUpdate() = 0;
@@ -37,10 +38,10 @@ class ProfilerSample {
 public:
     template <class Owner>
     ProfilerSample(const Owner& owner, const char* suffix) {
-        if (IsOn()) Begin(owner.GetTypeName() + suffix);
+        if (Ready()) Begin(owner.GetTypeName() + suffix);
     }
     explicit ProfilerSample(const char* name) {
-        if (IsOn()) Begin(name);
+        if (Ready()) Begin(name);
     }
     ProfilerSample(const ProfilerSample&) = delete;
     ProfilerSample& operator=(const ProfilerSample&) = delete;
@@ -49,7 +50,11 @@ public:
     }
 
 private:
-    static bool IsOn() { return FormHooks::profiler != nullptr && FormHooks::profiler->IsEnabled(); }
+    static bool Ready() {
+        if (FormHooks::profiler == nullptr || !FormHooks::profiler->IsEnabled()) return false;
+        FormHooks::profiler->ReadySample();
+        return true;
+    }
     void Begin(const String& name) {
         profiler_ = FormHooks::profiler;
         profiler_->BeginSample(name);

@@ -37,6 +37,10 @@ inline String ToString(const std::optional<std::string>& text) {
     return text ? String(*text) : String();
 }
 
+inline std::string Utf8OrEmpty(const String& text) {
+    return text.IsNull() ? std::string() : text.ToUtf8();
+}
+
 // The plug-in measures in device pixels; the game may be drawing at a fraction of that resolution.
 float ResolutionScaleRatio();
 int ScalePixels(int devicePixels);

@@ -1,5 +1,12 @@
 // The behaviour of every kind of window. A new family adds its header and its rows here, and nothing elsewhere.
 
+#include "game/windows/machines/corner_windows.h"
+#include "game/windows/machines/development_windows.h"
+#include "game/windows/machines/difficulty_windows.h"
+#include "game/windows/machines/game_list_windows.h"
+#include "game/windows/machines/item_pick_windows.h"
+#include "game/windows/machines/item_show_window.h"
+#include "game/windows/machines/machine_info_window.h"
 #include "game/windows/events/contest_windows.h"
 #include "game/windows/events/game_event_plan_window.h"
 #include "game/windows/events/game_event_result_windows.h"
@@ -76,8 +83,15 @@ constexpr Row kRows[] = {
     {TYPE_INFO_SPCORNER_DISCOVER, Make<CornerPageWindow>},
     {TYPE_INFO_GAMEMALIST_NEW, Make<GameCatalogueWindow>},
     {TYPE_GAMEROOM2_SELE_GAME, Make<GamePickWindow>},
-    {TYPE_DEVEL_NV_SELE_GAME, Make<GamePickWindow>},
     {TYPE_CHARA_INFO_FAVORGAME_LIST, Make<FavouriteGamesWindow>},
+
+    // Game development
+    {TYPE_DEVEL_NV_SELE_DEVELOPER, Make<DeveloperPickWindow>},
+    {TYPE_DEVEL_NV_SELE_GAME, Make<GamePickWindow>},
+    {TYPE_DEVEL_NV_DEVELSTART, Make<DevelopmentStartWindow>},
+    {TYPE_DEVEL_NV_ANIME_ITEM, Make<DevelopmentShowWindow>},
+    {TYPE_DEVEL_NV_PARAMUP2, Make<DevelopmentGainsWindow>},
+    {TYPE_DEVEL_NV_COMPLETE, Make<DevelopmentCompleteWindow>},
 
     // The shop
     {TYPE_SHOPPING_TOP, Make<ShopFrontWindow>},

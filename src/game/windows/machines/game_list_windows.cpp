@@ -62,6 +62,7 @@ void Pick(SubForm& window, const GameData& game) {
     UserData& store = UserData::GetInstance();
     if (window.type_ == TYPE_DEVEL_NV_SELE_GAME) {
         store.develParam_[DEVELPARAM_GAMEDATAID] = game.id_;
+        window.Open(TYPE_DEVEL_NV_ANIME_ITEM);
     } else if (game.Get_inStore_buildNum() > 0) {
         store.grData_[GRDATA_GAMEDATAID] = game.id_;
     } else {

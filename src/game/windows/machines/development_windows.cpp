@@ -1,0 +1,300 @@
+#include "game/windows/machines/development_windows.h"
+
+#include <climits>
+
+#include "framework/graphics/canvas.h"
+#include "framework/graphics/graphics.h"
+#include "framework/media/draw_scopes.h"
+#include "framework/media/resource_manager.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/effect_ids.h"
+#include "game/app/draw/popup_messages.h"
+#include "game/app/draw/speech_balloons.h"
+#include "game/app/draw/value_drawing.h"
+#include "game/data/game_data.h"
+#include "game/data/guest_data.h"
+#include "game/data/mapchip_data.h"
+#include "game/sim/game_util.h"
+#include "game/state/popup_ids.h"
+#include "game/state/user_data.h"
+#include "game/windows/machines/tall_list.h"
+#include "game/windows/store/build_list.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/tables/development_tables.h"
+#include "game/windows/widgets/characters.h"
+#include "game/windows/widgets/icons.h"
+#include "game/windows/widgets/machine_figures.h"
+#include "game/windows/widgets/marks.h"
+#include "game/windows/widgets/paging.h"
+#include "game/windows/widgets/staged_reveal.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "game/windows/widgets/translate.h"
+#include "game/windows/widgets/window_input.h"
+#include "ids/common.h"
+#include "ids/event.h"
+#include "ids/sound.h"
+
+namespace brix::game {
+namespace {
+
+constexpr int kCentre = Graphics::ANCHOR_CENTER;
+constexpr int kRight = Graphics::ANCHOR_RIGHT;
+
+// The gains are those of these parameters, then of each generation, then of each gender.
+constexpr Table kGainedParams = {GameData::PARAM_PRICE, GameData::PARAM_QUALITY, GameData::PARAM_DIFFICULT,
+                                 GameData::PARAM_ENDURANCE};
+constexpr int kFirstGeneration = kGainedParams.Length();
+constexpr int kFirstGender = kFirstGeneration + 6;
+constexpr int kGains = kFirstGender + 2;
+// Among the rows shown, the developer's own gain follows the parameters.
+constexpr int kDeveloperRow = kGainedParams.Length();
+
+constexpr Table ANIME_DEVEL = {10, StagedAnimation::OPEN, 10, 20, 10};
+constexpr int kLastStage = ANIME_DEVEL.Length() - 1;
+constexpr int kFramesPerGain = 6;
+
+// The gains flash, count up and rest.
+constexpr StagedReveal ANIME_DEVEL_RESULT{58, 88, 110};
+constexpr int kCountingStage = 1;
+constexpr StagedReveal kCompletion{5, 40};
+
+UserData& Store() {
+    return UserData::GetInstance();
+}
+
+CountUp::Row MakeRow(int value, int add, int max) {
+    return {value, static_cast<int>(Clamp(std::int64_t{value} + add, 0, max)), add};
+}
+
+int GetGainedPopularity(const GameData& game, int gain) {
+    return gain < kFirstGender ? game.Get_generationPopular(gain - kFirstGeneration)
+                               : game.Get_genderPopular(gain - kFirstGender);
+}
+
+void ApplyGains() {
+    GameData& game = *Store().GetGameDevelGameData();
+    const auto& gains = Store().ary_develAdd_;
+    for (int i = 0; i < kFirstGeneration; ++i) game.AddParam(kGainedParams[i], gains[i]);
+    for (int i = kFirstGeneration; i < kFirstGender; ++i) game.AddGenerationPopuar(i - kFirstGeneration, gains[i]);
+    for (int i = kFirstGender; i < kGains; ++i) game.AddGenderPopuar(i - kFirstGender, gains[i]);
+    Store().ChangeDevelParamState(DEVELPARAMSTATE_DEVELPARAUP_FINISH);
+}
+
+// The game and its developer on the stage, above an empty message box.
+void DrawWorkshop(Graphics& g, int developerFrame) {
+    DrawWindow(g, 222, 170, 0, LT("ゲーム開発"));
+    DrawBox(g, 15, 139, 224, 202);
+    g.DrawImage(AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_GAMEPARTY), 30, 66);
+    MapchipData::Draw_mapchip(g, 90, 115, 0, Store().GetGameDevelGameData()->GetMapchipData());
+    DrawPerson(g, 65, 141, Store().GetGameDevelDeveloperData(), FACING_RIGHT, Pose::Walk, developerFrame);
+    AddTapToSelect();
+}
+
+void DrawHost(Graphics& g, int x, int y, int host, int direct, bool cheering, int frame) {
+    Draw_eventChara(g, x, y, host, cheering ? EVENTCHARA_SEB_CHEER : EVENTCHARA_SEB_MOVE, direct, cheering ? frame : 0);
+}
+
+}  // namespace
+
+int GetDevelParamUpValue() {
+    constexpr int kItemsPerGrade = 10;
+    const int grade = Min(Store().GetDevelItemList().Size() / kItemsPerGrade, DEVEL_GAMEPARAMUP_DATA.Length() - 1);
+    const auto [least, most] = DEVEL_GAMEPARAMUP_DATA[grade].elements;
+    return least + GameUtil::Random(most - least + 1);
+}
+
+void DeveloperPickWindow::Init(SubForm& window) {
+    developers_ = Store().employClerkDataList_;
+    if (developers_.IsEmpty()) window.Pop();
+}
+
+bool DeveloperPickWindow::Update(SubForm& window) {
+    kMarkedTallList.Move(window, developers_.Size());
+    if (IsSelectPressed()) {
+        Store().develParam_[DEVELPARAM_DEVELOPER] = developers_[window.select_]->id_;
+        window.Open(TYPE_DEVEL_NV_SELE_GAME);
+        window.Pop();
+    } else if (IsBackPressed()) {
+        window.Pop();
+    }
+    return true;
+}
+
+void DeveloperPickWindow::Draw(SubForm& window, Graphics& g) {
+    DrawTallListFrame(g, LT("開発者"));
+    DrawLabel(g, "名前", 30, 64);
+    DrawLabel(g, GuestData::PARAM_NAME[GuestData::PARAM_GAME], 210, 64, SC_WINDOW_BLACK, kRight);
+    kMarkedTallList.Draw(window, g, developers_.Size(), [&](int index, int y) {
+        const GuestData& developer = *developers_[index];
+        Draw_icon(g, 30, y + 1, ICON_CHARA, developer.id_);
+        DrawLabel(g, developer.name_, 50, y + 3);
+        DrawNumImage(g, RESCOM_SEB_NUMBER08, developer.GetParam(GuestData::PARAM_GAME), 210, y + 4, 0, kRight);
+    });
+}
+
+bool DevelopmentStartWindow::Update(SubForm& window) {
+    if (window.frame_ % 4 == 1) {
+        const int x = 106 + GameUtil::Random(29);
+        window.effect_.AddEffectAnime(EFID_SUBW_DEVELSAT, x, 126 + GameUtil::Random(15), 0, 0);
+    }
+    if (IsSelectPressed()) {
+        AddPopupMessage(PUPID_GAMEDEVEL_START, "");
+        window.Pop();
+    }
+    return true;
+}
+
+void DevelopmentStartWindow::Draw(SubForm& window, Graphics& g) {
+    DrawWorkshop(g, window.frame_);
+    DrawLabel(g, "開発中", 120, 176, SC_WINDOW_BLACK, kCentre);
+    Draw_btmCursor(g, 212, 206, window.frame_);
+}
+
+void DevelopmentShowWindow::Update_devel() {
+    if (devel_.stage == kLastStage) {
+        ++devel_.count;
+        return;
+    }
+    devel_.Update(ANIME_DEVEL, [this](bool isOpen) {
+        if (!isOpen || devel_.count % kFramesPerGain != 0) return false;
+        const int drawn = devel_.count / kFramesPerGain;
+        Store().ary_develAdd_[drawn - 1] = GetDevelParamUpValue();
+        return drawn == kGains;
+    });
+}
+
+bool DevelopmentShowWindow::IsOver() const {
+    return devel_.stage == kLastStage && devel_.count >= ANIME_DEVEL[kLastStage];
+}
+
+bool DevelopmentShowWindow::Update(SubForm& window) {
+    Update_devel();
+    if (Canvas::GetInstance().CheckKeyState(Canvas::KEY_SELECT)) Update_devel();
+    if (IsOver() && IsSelectPressed()) {
+        window.Open(TYPE_DEVEL_NV_PARAMUP2);
+        AppData::GetInstance().PlayBgmMain();
+        window.Pop();
+    }
+    return true;
+}
+
+void DevelopmentShowWindow::Draw(SubForm& window, Graphics& g) {
+    DrawWorkshop(g, IsOver() ? 0 : window.frame_);
+    DrawLabel(g, IsOver() ? "完了しました!!" : "開発中", 120, 176, SC_WINDOW_BLACK, kCentre);
+    if (IsOver()) Draw_btmCursor(g, 212, 206, window.frame_);
+}
+
+void DevelopmentGainsWindow::Init(SubForm& /*window*/) {
+    const GameData& game = *Store().GetGameDevelGameData();
+    const auto& gains = Store().ary_develAdd_;
+    rows_.Clear();
+    for (int i = 0; i < kFirstGeneration; ++i) {
+        const int param = kGainedParams[i];
+        rows_.Add(MakeRow(game.GetParam(param), gains[i], GameData::PARAM_MAXVALUE[param]));
+    }
+    rows_.Add(MakeRow(Store().GetGameDevelDeveloperData()->GetParam(GuestData::PARAM_GAME), GetDevelParamUpValue(),
+                      GuestData::PARAM_VALUE_MAX2[GuestData::PARAM_GAME]));
+    for (int i = kFirstGeneration; i < kGains; ++i) rows_.Add(MakeRow(GetGainedPopularity(game, i), gains[i], INT_MAX));
+
+    finished_ = Store().develParam_[DEVELPARAM_STATE] == DEVELPARAMSTATE_DEVELPARAUP_FINISH;
+    if (!finished_) return;
+    // The values have their gains already.
+    for (CountUp::Row& row : rows_) row.goal = row.start;
+}
+
+bool DevelopmentGainsWindow::Update(SubForm& window) {
+    if (finished_) {
+        TurnPage(window, 2);
+        if (IsSelectPressed()) {
+            const Ref<GameData> game = Store().GetGameDevelGameData();
+            Proc_changeBuildState(game, game->id_);
+        }
+        return true;
+    }
+    if (window.frame_ == 1) AppData::GetInstance().PlaySe(RESSOUND_SND_SE_KIRAN1);
+    if (ANIME_DEVEL_RESULT.Confirm(window.frame_, StagedReveal::Skip::ToNextStage)) {
+        finished_ = window.page_ == 1;
+        if (finished_) ApplyGains();
+        window.page_ = finished_ ? 0 : 1;
+        window.frame_ = 0;
+    }
+    return true;
+}
+
+int DevelopmentGainsWindow::GetShownValue(const SubForm& window, int row) const {
+    if (finished_) return rows_[row].goal;
+    return ANIME_DEVEL_RESULT.Tween(kCountingStage, window.frame_, rows_[row].start, rows_[row].goal);
+}
+
+void DevelopmentGainsWindow::Draw(SubForm& window, Graphics& g) {
+    constexpr int kWidth = 232;
+    constexpr int kHeight = 189;
+    DrawWindow(g, kWidth, kHeight, 0, LT("ゲーム開発 <0>/2", Concat(window.page_ + 1)));
+    DrawBox(g, 11, 64, 230, 195);
+    DrawLabel(g, finished_ ? "ﾛｹｰｼｮﾝﾃｽﾄを実行しよう!" : "新しいゲームが完成!!", 120, 61, SC_WINDOW_BLACK, kCentre);
+    {
+        const ClipScope clip(g, 0, 56, SubForm::BOX_SIZE, 20);
+        DrawHost(g, 31, 86, EVENTCHARA_ID_PRESIDENT, FACING_RIGHT, finished_, window.frame_);
+        DrawHost(g, 209, 86, EVENTCHARA_ID_HISHO, FACING_LEFT, finished_, window.frame_);
+    }
+    if (window.page_ == 0) {
+        DrawParams(window, g);
+    } else {
+        Draw_gameDevelInfoInBody(g, window.type_, Store().GetGameDevelGameData().Get());
+    }
+    if (finished_) {
+        Draw_titleBarArrow(window, g, kWidth, kHeight);
+        Draw_btmMsg_touch(
+            g, LT("ﾛｹｰｼｮﾝﾃｽﾄを実行"), 120, 210, true, true, 3, SC_WINDOW_BLACK,
+            TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT | TouchOption::FLAG_MARKER)->Margin(30, 30, 30, 30));
+    } else {
+        ANIME_DEVEL_RESULT.DrawNextMark(g, 218, 198, window.frame_);
+        AddTapToSelect();
+    }
+}
+
+void DevelopmentGainsWindow::DrawParams(const SubForm& window, Graphics& g) const {
+    const GameData& game = *Store().GetGameDevelGameData();
+    const Ref<GuestData> developer = Store().GetGameDevelDeveloperData();
+    DrawMachinePanel(g, {21, 83, 84, 74}, game);
+    Draw_icon(g, 26, 87, ICON_GENRE, game.icon_);
+    DrawFittedString(g, LT(game.name_), 63, 139, 82, SC_WINDOW_BLACK, kCentre);
+
+    g.DrawRect2(112, 84, 108, 73, SC_WINDOW_GRAY);
+    DrawString_colorAndFontSize(g, LT("開発者"), 166, 88, SC_WINDOW_BLUE, 10, kCentre);
+    DrawString_colorAndFontSize(g, LT(developer->name_), 176, 114, SC_WINDOW_BLACK, 10, kCentre);
+    DrawPerson(g, 130, 131, developer, FACING_RIGHT);
+    DrawFittedString(g, LT(GuestData::PARAM_NAME[GuestData::PARAM_GAME]), 118, 139, 50);
+    DrawNumImage(g, RESCOM_SEB_NUMBER08, GetShownValue(window, kDeveloperRow), 214, 140, 0, kRight);
+
+    for (int row = 0; row < kGainedParams.Length(); ++row) {
+        const int x = 36 + row % 2 * 104;
+        const int y = 165 + row / 2 * 19;
+        const int value = GetShownValue(window, row);
+        DrawParamLabel(g, x, y, game, kGainedParams[row], value, 36, 10);
+        DrawParamValue(g, x + 82, y + 1, game, kGainedParams[row], value);
+    }
+}
+
+bool DevelopmentCompleteWindow::Update(SubForm& window) {
+    if (window.frame_ == 1) AppData::GetInstance().PlayJingle(RESSOUND_SND_SE_YOROKOBI);
+    if (kCompletion.Confirm(window.frame_)) window.Pop();
+    return true;
+}
+
+void DevelopmentCompleteWindow::Draw(SubForm& window, Graphics& g) {
+    const GameData& game = *Store().GetGameDevelGameData();
+    const bool done = kCompletion.IsDone(window.frame_);
+    DrawWorkshop(g, 0);
+    DrawHost(g, 177, 141, EVENTCHARA_ID_PRESIDENT, FACING_LEFT, done, window.frame_ - kCompletion.End());
+    DrawHost(g, 194, 141, EVENTCHARA_ID_HISHO, FACING_LEFT, done, window.frame_ - kCompletion.End());
+    if (done) Draw_fukidashi(g, LT("やりました!"), 65, 92);
+    kCompletion.DrawNextMark(g, 212, 206, window.frame_);
+
+    const ClipScope clip(g, 0, 162, SubForm::BOX_SIZE, kCompletion.Tween(1, window.frame_, 0, 40));
+    g.DrawString2(Concat("<pic=pic_icon_genre", game.icon_, "><co=0065FF>", game.name_, "</co>", LT("のゲーム開発を")),
+                  120, 166, kCentre, SC_WINDOW_BLACK);
+    DrawLabel(g, "完了しました!!", 120, 186, SC_WINDOW_BLACK, kCentre);
+}
+
+}  // namespace brix::game

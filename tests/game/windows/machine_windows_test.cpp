@@ -1,0 +1,205 @@
+// A machine's windows and the shop, played by their keys in the running game.
+
+#include "framework/graphics/canvas.h"
+#include "game/app/app_data.h"
+#include "game/data/game_data.h"
+#include "game/data/item_data.h"
+#include "game/data/sp_corner_data.h"
+#include "game/sim/game_machine.h"
+#include "game/state/user_data.h"
+#include "game/windows/machines/item_show_window.h"
+#include "game/windows/store/shop_help_line.h"
+#include "game/windows/store/shop_list.h"
+#include "game/windows/sub_form.h"
+#include "ids/events.h"
+#include "support/game_test.h"
+
+namespace brix::game {
+namespace {
+
+constexpr int kUp = Canvas::KEY_UP;
+constexpr int kDown = Canvas::KEY_DOWN;
+constexpr int kLeft = Canvas::KEY_LEFT;
+constexpr int kRight = Canvas::KEY_RIGHT;
+constexpr int kSelect = Canvas::KEY_SELECT;
+constexpr int kLeftSoftKey = Canvas::KEY_SOFT1;
+constexpr int kBack = Canvas::KEY_SOFT2;
+
+TEST(CountUp, ItsLengthFollowsTheStepAndATapEndsTheCount) {
+    constexpr int kAroundTheCount = 1 + 15 + 10 + 12 + 12 + 6;
+    for (const auto& [step, frames] : {std::pair{0, 1}, {5, 10}, {30, 30}, {200, 45}, {-20, 1}}) {
+        CountUp countUp;
+        countUp.Init_effValue({{100, 100 + step, step}});
+        int steps = 1;
+        while (!countUp.Update_effValue(false)) ++steps;
+        EXPECT_EQ(steps, kAroundTheCount + frames) << step;
+        EXPECT_EQ(countUp.effValue_[0].shown, 100 + step);
+    }
+
+    CountUp hurried;
+    hurried.Init_effValue({{0, 200, 200}});
+    for (int i = 0; i < 1 + 15 + 1 + 12 + 1; ++i) EXPECT_FALSE(hurried.Update_effValue(true));
+    EXPECT_EQ(hurried.effValue_[0].shown, 200);
+}
+
+class MachineWindows : public test::GameTest {
+protected:
+    void SetUp() override { StartNewGame(); }
+    void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
+
+    static AppData& App() { return AppData::GetInstance(); }
+    static UserData& Store() { return UserData::GetInstance(); }
+    static int TopKind() { return TopWindow() ? TopWindow()->type_ : -1; }
+    static void SetMoney(int money) { App().AddMoney(money - static_cast<int>(App().GetMoney()), RECORD_ID_SHOP); }
+    static Ref<GameMachine> FirstGame() {
+        for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
+            if (machine->Get_gameData()->IsPlayed()) return machine;
+        }
+        return nullptr;
+    }
+
+    Ref<SubForm> OpenKind(int kind, int value1 = 0) { return Open(MakeRef<SubForm>(kind, value1)); }
+    Ref<SubForm> OpenOn(int kind, const Ref<GameMachine>& machine) {
+        const auto window = MakeRef<SubForm>(kind);
+        window->gameMachine_ = machine;
+        window->gameData_ = machine->Get_gameData();
+        return Open(window);
+    }
+    void Press(std::initializer_list<int> keys) {
+        for (const int key : keys) ClickKey(key);
+    }
+    // Presses select until a window of that kind, or with -1 none, is on top.
+    void ReadOnTo(int kind) {
+        for (int i = 0; i < 100 && TopKind() != kind; ++i) ClickKey(kSelect);
+        ASSERT_EQ(TopKind(), kind);
+    }
+};
+
+TEST_F(MachineWindows, SettingAllMachinesTakesEffectOnlyWhenDecidedAndTheListStepsOnFromIt) {
+    const Ref<GameMachine> machine = FirstGame();
+    const int usualDifficulty = machine->GetParam(GameData::PARAM_DIFFICULT);
+    OpenOn(TYPE_INFO_GAMEMACHINE_SETUP, machine);
+    ReadOnTo(TYPE_INFO_GAMEMACHINE_SETUP);
+
+    Press({kLeftSoftKey, kRight, kBack, kLeft, kSelect});
+    ReadOnTo(TYPE_INFO_GAMEMACHINE_SETUP);
+    EXPECT_EQ(machine->difficultSetting_, 2);
+
+    Press({kLeftSoftKey, kRight, kRight, kDown, kSelect});
+    EXPECT_EQ(machine->difficultSetting_, 4);
+    EXPECT_GT(machine->GetParam(GameData::PARAM_DIFFICULT), usualDifficulty);
+    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_BUNCH_GMSETUP_HARD));
+    EXPECT_FALSE(App().CheckAlreadyEvent(EVENT_BUNCH_GMSETUP_EASY));
+
+    ReadOnTo(TYPE_INFO_GAMEMACHINE_SETUP);
+    Press({kRight});
+    EXPECT_EQ(machine->difficultSetting_, 0);
+}
+
+TEST_F(MachineWindows, AnItemRaisesAMachineByHowWellItSuitsAndIsUsedUp) {
+    const Ref<GameMachine> machine = FirstGame();
+    const Ref<GameData> game = machine->Get_gameData();
+    for (const Ref<ItemData>& other : App().itemData_) other->haveNum_ = 0;
+    const Ref<ItemData> item = App().itemData_[machine->GetUfoItem()];
+    item->haveNum_ = 1;
+    item->tenantItemUp_ = {30, 4, 3, 0};
+    using Raises = std::array<int, 3>;
+    for (const auto& [combination, expected] : {std::pair{ItemData::TICOMBI_FAIL, Raises{10, 2, 1}},
+                                                {ItemData::TICOMBI_SUCCESS_BIG, Raises{60, 8, 6}},
+                                                {ItemData::TICOMBI_SUCCESS, Raises{40, 6, 4}}}) {
+        item->itemStrenInfo_[game->itemStrenType_] = combination;
+        const Table<int, 3> raises = GetItemRaises(*item, *machine);
+        EXPECT_EQ((Raises{raises[0], raises[1], raises[2]}), expected);
+    }
+
+    const int repute = game->paramI_[GameData::PARAMI_REPUTE] = 0;
+    OpenOn(TYPE_TENANT_INFO_ITEMSELECT, machine);
+    Press({kSelect});
+    ASSERT_EQ(TopKind(), TYPE_TENANT_ITEM_ANIME);
+    ReadOnTo(TYPE_TENANT_INFO_ITEMSELECT);
+    Press({kSelect});
+    EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
+    EXPECT_EQ(item->haveNum_, 0);
+    EXPECT_EQ(machine->paramUp_[GameData::PARAM_PRICE], 40);
+    EXPECT_EQ(machine->paramUp_[GameData::PARAM_QUALITY], 6);
+    EXPECT_EQ(game->paramI_[GameData::PARAMI_REPUTE], repute + 10);
+}
+
+TEST_F(MachineWindows, TheSixthCornerAddsAPageThatTheNextMachineLacks) {
+    const Ref<GameMachine> machine = Store().gameMachineList_[0];
+    for (int i = 0; i < 6; ++i) SpCornerData::SetOnSpCornerData(App().spCornerData_[i], machine);
+    const Ref<SubForm> info = OpenOn(TYPE_TENANT_INFO_NEWVER, machine);
+    info->machineList_ = Store().gameMachineList_;
+    Press({kUp});
+    EXPECT_EQ(info->page2_, 3);
+    Press({kRight});
+    EXPECT_EQ(info->gameMachine_, Store().gameMachineList_[1]);
+    EXPECT_EQ(info->page2_, 2);
+}
+
+TEST_F(MachineWindows, ADealKeepsWithinTheStockAndThePurse) {
+    const Ref<ItemData> item = ItemData::GetShopItemList()[0];
+    ASSERT_EQ(item->costType_, COSTTYPE_MONEY);
+    item->haveNum_ = 0;
+    SetMoney(2 * item->price_);
+    OpenKind(TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_BUY);
+    Press({kSelect, kRight, kRight, kSelect});
+    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_NONE_MONEY));
+    ReadOnTo(TYPE_SHOPPING_ITEMSELECT2);
+    Press({kLeft, kSelect});
+    EXPECT_EQ(item->haveNum_, 2);
+    EXPECT_EQ(App().GetMoney(), 0);
+
+    ASSERT_TRUE(shopHelpLine.IsThanking());
+    Press({kSelect});
+    EXPECT_FALSE(shopHelpLine.IsThanking());
+    EXPECT_EQ(TopKind(), TYPE_SHOPPING_ITEMSELECT);
+
+    const auto sale = MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT2, ItemData::PRICEMODE_SELL);
+    sale->itemData_ = item;
+    Open(sale);
+    Press({kRight, kRight, kRight, kSelect});
+    EXPECT_EQ(item->haveNum_, 0);
+    EXPECT_EQ(App().GetMoney(), 2 * (item->price_ / 4));
+}
+
+TEST_F(MachineWindows, BuyingTheLastMachineClosesTheList) {
+    Vector<Ref<GameData>> offers;
+    Set_shop_gameSellList(offers);
+    for (int i = 1; i < offers.Size(); ++i) offers[i]->state_ = GameData::STATE_FINDED;
+    SetMoney(offers[0]->buyCost_);
+    OpenKind(TYPE_SHOPPING_GAME);
+    Press({kSelect});
+    EXPECT_EQ(App().GetMoney(), 0);
+    offers[0]->state_ = GameData::STATE_FINDED;
+    ReadOnTo(-1);
+    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_SHOP_NONE));
+}
+
+TEST_F(MachineWindows, TicketsAreSoldUpToAStockOfFiveHundred) {
+    SetMoney(10000);
+    Store().researchPoint_[RESEARCHPOINT_TICKET] = 500;
+    OpenKind(TYPE_TICKET_SHOP);
+    Press({kSelect});
+    EXPECT_EQ(TopKind(), TYPE_GET_INSTALL_BONUS);
+    ReadOnTo(TYPE_TICKET_SHOP);
+    Press({kSelect});
+    EXPECT_EQ(TopKind(), TYPE_DIALOG);
+    EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 501);
+    EXPECT_EQ(App().GetMoney(), 5000);
+}
+
+TEST_F(MachineWindows, ADevelopmentsGainsAreAppliedOnce) {
+    const Ref<GameData> game = FirstGame()->Get_gameData();
+    const int quality = game->GetParam(GameData::PARAM_QUALITY);
+    Store().develParam_[DEVELPARAM_GAMEDATAID] = game->id_;
+    Store().ary_develAdd_[1] = 7;
+    OpenKind(TYPE_DEVEL_NV_PARAMUP2);
+    for (int i = 0; i < 8; ++i) ClickKey(kSelect);
+    EXPECT_EQ(game->GetParam(GameData::PARAM_QUALITY), quality + 7);
+    OpenKind(TYPE_DEVEL_NV_PARAMUP2);
+    EXPECT_EQ(game->GetParam(GameData::PARAM_QUALITY), quality + 7);
+}
+
+}  // namespace
+}  // namespace brix::game

@@ -1,12 +1,5 @@
 // The behaviour of every kind of window. A new family adds its header and its rows here, and nothing elsewhere.
 
-#include "game/windows/machines/corner_windows.h"
-#include "game/windows/machines/development_windows.h"
-#include "game/windows/machines/difficulty_windows.h"
-#include "game/windows/machines/game_list_windows.h"
-#include "game/windows/machines/item_pick_windows.h"
-#include "game/windows/machines/item_show_window.h"
-#include "game/windows/machines/machine_info_window.h"
 #include "game/windows/events/contest_windows.h"
 #include "game/windows/events/game_event_plan_window.h"
 #include "game/windows/events/game_event_result_windows.h"
@@ -14,6 +7,7 @@
 #include "game/windows/events/service_detail_window.h"
 #include "game/windows/events/year_awards_windows.h"
 #include "game/windows/machines/corner_windows.h"
+#include "game/windows/machines/development_windows.h"
 #include "game/windows/machines/difficulty_windows.h"
 #include "game/windows/machines/game_list_windows.h"
 #include "game/windows/machines/item_pick_windows.h"

@@ -103,6 +103,8 @@ TEST_F(MachineWindows, AnItemRaisesAMachineByHowWellItSuitsAndIsUsedUp) {
     const Ref<ItemData> item = App().itemData_[machine->GetUfoItem()];
     item->haveNum_ = 1;
     item->tenantItemUp_ = {30, 4, 3, 0};
+    EXPECT_EQ(GetItemRaises(*item, *machine)[0], 30) << "a prize lists no strengths";
+    item->itemStrenInfo_ = Array<int>(game->itemStrenType_ + 1);
     using Raises = std::array<int, 3>;
     for (const auto& [combination, expected] : {std::pair{ItemData::TICOMBI_FAIL, Raises{10, 2, 1}},
                                                 {ItemData::TICOMBI_SUCCESS_BIG, Raises{60, 8, 6}},

@@ -60,7 +60,7 @@ void VisitCatalogue(Visit& visit) {
 void VisitItemUse(Visit& visit) {
     OpenOn(visit, TYPE_TENANT_INFO_ITEMSELECT, GameData::PLAYHOW_GAMEPLAY);
     visit.Shoot("list");
-    visit.Press({kSelect});
+    visit.Press({kUp, kSelect});
     visit.Wait(12);
     visit.Shoot("falling");
     visit.Wait(160);
@@ -80,6 +80,13 @@ void VisitSpeedUpPurchase(Visit& visit) {
     window->itemData_ = ItemData::data_gameSpeedUp;
     window->dialogId_ = GameForm::DLGID_TEST_SPEEDUP;
     visit.Open(window);
+}
+
+void VisitGamesOnSale(Visit& visit) {
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (game->IsSoldAtRank(Store().nowRank_)) game->state_ = GameData::STATE_UNFINDED;
+    }
+    visit.Open(TYPE_SHOPPING_GAME);
 }
 
 void VisitTicketBanner(Visit& visit) {
@@ -133,7 +140,7 @@ const Family kMachines([] {
         {"shop/sell", Pages(TYPE_SHOPPING_ITEMSELECT, 1, ItemData::PRICEMODE_SELL)},
         {"shop/purchase", VisitPurchase},
         {"shop/speed-up", VisitSpeedUpPurchase},
-        {"shop/games", Pages(TYPE_SHOPPING_GAME, 1)},
+        {"shop/games", VisitGamesOnSale},
         {"shop/tickets", Pages(TYPE_TICKET_SHOP, 1)},
         {"shop/ticket-banner", VisitTicketBanner},
     };

@@ -105,7 +105,7 @@ bool CornerListWindow::Update(SubForm& window) {
 void CornerListWindow::Draw(SubForm& window, Graphics& g) {
     DrawTallListFrame(g, LT(kTitle));
     DrawLabel(g, "名前", 30, 64);
-    DrawLabel(g, "店内", 124, 64);
+    DrawFittedString(g, LT("店内"), 136, 64, 40, SC_WINDOW_BLACK, kCentre);
     DrawLabel(g, "ｹﾞｰﾑ機", 189, 64, SC_WINDOW_BLACK, kCentre);
     kTallList.Draw(window, g, corners_.Size(), [&](int index, int y) {
         const SpCornerData& corner = *corners_[index];

@@ -66,11 +66,6 @@ CountUp::Row MakeRow(int value, int add, int max) {
     return {value, static_cast<int>(Clamp(std::int64_t{value} + add, 0, max)), add};
 }
 
-int GetGainedPopularity(const GameData& game, int gain) {
-    return gain < kFirstGender ? game.Get_generationPopular(gain - kFirstGeneration)
-                               : game.Get_genderPopular(gain - kFirstGender);
-}
-
 void ApplyGains() {
     GameData& game = *Store().GetGameDevelGameData();
     const auto& gains = Store().ary_develAdd_;
@@ -194,7 +189,8 @@ void DevelopmentGainsWindow::Init(SubForm& /*window*/) {
     }
     rows_.Add(MakeRow(Store().GetGameDevelDeveloperData()->GetParam(GuestData::PARAM_GAME), GetDevelParamUpValue(),
                       GuestData::PARAM_VALUE_MAX2[GuestData::PARAM_GAME]));
-    for (int i = kFirstGeneration; i < kGains; ++i) rows_.Add(MakeRow(GetGainedPopularity(game, i), gains[i], INT_MAX));
+    int gain = kFirstGeneration;
+    for (const int value : GetPopularityValues(game)) rows_.Add(MakeRow(value, gains[gain++], INT_MAX));
 
     finished_ = Store().develParam_[DEVELPARAM_STATE] == DEVELPARAMSTATE_DEVELPARAUP_FINISH;
     if (!finished_) return;
@@ -240,7 +236,9 @@ void DevelopmentGainsWindow::Draw(SubForm& window, Graphics& g) {
     if (window.page_ == 0) {
         DrawParams(window, g);
     } else {
-        Draw_gameDevelInfoInBody(g, window.type_, Store().GetGameDevelGameData().Get());
+        PopularityValues values{};
+        for (int i = 0; i < values.Length(); ++i) values[i] = GetShownValue(window, kDeveloperRow + 1 + i);
+        DrawPopularityTable(g, window.type_, values, true);
     }
     if (finished_) {
         Draw_titleBarArrow(window, g, kWidth, kHeight);

@@ -99,7 +99,7 @@ void DrawMachineRow(Graphics& g, int y, const GameMachine& machine) {
 }
 
 void DrawChosenSetting(Graphics& g, int x, int y, int setting) {
-    constexpr int kIconWidth = 14;
+    constexpr int kIconWidth = 18;
     constexpr Table<int, kSettings> kColors = {Color(0, 191, 255), SC_WINDOW_BLACK, SC_WINDOW_BLACK, SC_WINDOW_BLACK,
                                                Color(255, 99, 71)};
     if (Jp()) {
@@ -108,7 +108,7 @@ void DrawChosenSetting(Graphics& g, int x, int y, int setting) {
     }
     const char* name = GameData::INFO_DIFFICULTSTR3[GameData::INFOTYPE_GAME][setting];
     const int left = x - (kIconWidth + Get_strLen(g, LT(name), kWindowFontSize)) / 2;
-    Draw_icon(g, left, y, ICON_DIFFICULT, GameMachine::Get_difficultIconIndex(setting));
+    Draw_icon(g, left, y - 2, ICON_DIFFICULT, GameMachine::Get_difficultIconIndex(setting));
     DrawLabel(g, name, left + kIconWidth, y, kColors[setting]);
 }
 

@@ -173,7 +173,7 @@ void CranePrizeWindow::Draw(SubForm& window, Graphics& g) {
     kMarkedTallList.Draw(window, g, items_.Size(), [&](int index, int y) {
         const ItemData& item = *items_[index];
         DrawItemWithTag(g, 30, y + 1, item);
-        DrawFittedString(g, LT(item.name_), 50, y + 3, 76, SC_WINDOW_BLACK, kLeft, En() ? 10 : kWindowFontSize);
+        DrawFittedString(g, LT(item.name_), 50, y + 3, 70, SC_WINDOW_BLACK, kLeft, En() ? 10 : kWindowFontSize);
         DrawPrizeFigures(g, y + 4, window.page_, item);
     });
     GameData::Draw_ufoItemExplain(g, kFooterY, items_[window.select_]);

@@ -34,8 +34,10 @@ constexpr int kMaxClerks = 2;
 constexpr int kFallingStage = 1;
 constexpr int kSparkleFrames = 12;
 
+// Prizes can be used too, and list no strengths.
 int GetCombination(const ItemData& item, const GameData& game) {
-    return item.itemStrenInfo_[game.itemStrenType_];
+    const int type = game.itemStrenType_;
+    return type < item.itemStrenInfo_.Length() ? item.itemStrenInfo_[type] : ItemData::TICOMBI_NORMAL;
 }
 
 bool IsSuccess(int combination) {

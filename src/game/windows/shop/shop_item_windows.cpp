@@ -245,7 +245,7 @@ void ShopQuantityWindow::Draw(SubForm& window, Graphics& g) {
     DrawCommonImage(g, 66, 89, RESCOM_IMG_SHOP_SPEECH);
     DrawLabel(g, selling ? "売却数を決めてね" : "購入数を決めてね", 77, 92);
     if (window.dialogId_ == GameForm::DLGID_TEST_SPEEDUP) {
-        Draw_icon(g, 43, 90, ICON_TM_PLAYER_1P_FRAME, kSpeedUpSeller);
+        Draw_icon(g, 43, 106, ICON_TM_PLAYER_1P_FRAME, kSpeedUpSeller);
     } else {
         DrawMerchantFace(g, 43, 90);
     }

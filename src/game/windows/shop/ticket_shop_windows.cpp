@@ -147,7 +147,7 @@ void TicketBannerWindow::Draw(SubForm& window, Graphics& g) {
         const Ref<Image>& banner = window.offscreen_->GetImage();
         const int height = wipeRatio_ * kBannerHeight / 100;
         g.DrawScaledImage(banner, kMiddle - kBannerWidth / 2, kMiddle - height / 2, kBannerWidth, height, 0, 0,
-                          banner->GetWidth(), banner->GetHeight());
+                          kBannerWidth, kBannerHeight);
     }
     AddTapToSelect();
 }

@@ -119,18 +119,31 @@ void Draw_yearIncome(Graphics& g, int dx1, int dx2, int dy, const GameMachine& g
     }
 }
 
+PopularityValues GetPopularityValues(const GameData& game) {
+    PopularityValues values{};
+    for (int i = 0; i < values.Length(); ++i) {
+        values[i] = i < kGenerations ? game.Get_generationPopular(i) : game.Get_genderPopular(i - kGenerations);
+    }
+    return values;
+}
+
 void Draw_gameDevelInfoInBody(Graphics& g, int type, const GameData* gameData) {
+    PopularityValues ofStore{};
+    for (int i = 0; i < ofStore.Length(); ++i) ofStore[i] = UserData::storePopularData_[STOREPOPULAR_GENE00 + i];
+    DrawPopularityTable(g, type, gameData ? GetPopularityValues(*gameData) : ofStore, gameData != nullptr);
+}
+
+void DrawPopularityTable(Graphics& g, int type, const PopularityValues& values, bool ofOneKind) {
     constexpr int kGenderOffset = 77;
     const Point corner = GetTableCorner(type);
-    const auto& store = UserData::storePopularData_;
 
     DrawTableHeader(g, corner.X, corner.Y, "世代別");
     for (int i = 0; i < kGenerations; ++i) {
         const int x = corner.X + i % 2 * kCellWidth;
         const int y = corner.Y + kHeaderHeight + i / 2 * kCellHeight;
         DrawCommonSeb(g, x + 2, y + 3, RESCOM_SEB_GENERATION_CATEGORY, RESCOM_IMG_GENERATION_CATEGORY, i);
-        DrawPopularityCell(g, x, y, gameData ? METER_W_MODE_GAMEGENERATION_ONE : METER_W_MODE_GAMEGENERATION,
-                           gameData ? gameData->Get_generationPopular(i) : store[STOREPOPULAR_GENE00 + i]);
+        DrawPopularityCell(g, x, y, ofOneKind ? METER_W_MODE_GAMEGENERATION_ONE : METER_W_MODE_GAMEGENERATION,
+                           values[i]);
     }
 
     DrawTableHeader(g, corner.X, corner.Y + kGenderOffset, "性別");
@@ -139,8 +152,8 @@ void Draw_gameDevelInfoInBody(Graphics& g, int type, const GameData* gameData) {
         const int y = corner.Y + kGenderOffset + kHeaderHeight;
         g.FillRect(x + 2, y + 3, 27, 14, kGenderTags[i].color);
         DrawFittedString(g, LT(kGenderTags[i].name), x + 16, y + 4, 27, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER, 10);
-        DrawPopularityCell(g, x, y, gameData ? METER_W_MODE_GAMEGENDER_ONE : METER_W_MODE_GAMEGENDER,
-                           gameData ? gameData->Get_genderPopular(i) : store[STOREPOPULAR_GENDER00 + i]);
+        DrawPopularityCell(g, x, y, ofOneKind ? METER_W_MODE_GAMEGENDER_ONE : METER_W_MODE_GAMEGENDER,
+                           values[kGenerations + i]);
     }
 }
 

@@ -38,5 +38,9 @@ void Draw_yearIncome(Graphics& g, int dx1, int dx2, int dy, const GameMachine& g
 // The meters of popularity by generation and by gender, placed for a window of that type: those of a kind, or
 // without one the whole store's as UserData::Get_storePopular last found them.
 void Draw_gameDevelInfoInBody(Graphics& g, int type, const GameData* gameData = nullptr);
+// The same meters for given values: six generations, then two genders.
+using PopularityValues = Table<int, 8>;
+PopularityValues GetPopularityValues(const GameData& game);
+void DrawPopularityTable(Graphics& g, int type, const PopularityValues& values, bool ofOneKind);
 
 }  // namespace brix::game

@@ -80,8 +80,7 @@ void Set_pic() {
     const Array<Ref<Seb>>& fighters = app.resVelto_->seb;
     for (int i = 0; i < kFighters; ++i) {
         const int standing = ACT_BASE_SEB[0] + i * BASEACT_SEB_NUM;
-        if (standing < fighters.Length())
-            Add("pic_icon_battleChara", i, fighters[standing], kFighterFaceFrame, 1, -2, 2);
+        Add("pic_icon_battleChara", i, fighters[standing], kFighterFaceFrame, 1, -2, 2);
     }
 }
 

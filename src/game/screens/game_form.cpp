@@ -10,6 +10,7 @@
 #include "framework/graphics/offscreen.h"
 #include "game/app/app_util.h"
 #include "game/app/calendar.h"
+#include "game/tournament/tournament_manager.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/app/form_id.h"
@@ -171,7 +172,7 @@ int GameForm::CountSteps() {
         if (canvas_->CheckKeyRepeat(Canvas::KEY_1)) SHOW_DEBUGDRAW = !SHOW_DEBUGDRAW;
         if (canvas_->CheckKeyRepeat(Canvas::KEY_3)) Map::DISP_ENEMYAREA = !Map::DISP_ENEMYAREA;
     }
-    if (Config::DEBUG_CMD || Config::PTW) {
+    if ((Config::DEBUG_CMD || Config::PTW) && !TournamentManager::GetInstance().IsRunning()) {
         if (canvas_->CheckKeyState(Canvas::KEY_4)) return kSkipSteps;
         if (canvas_->CheckKeyState(Canvas::KEY_5)) return kLongSkipSteps;
         if (canvas_->CheckKeyState(Canvas::KEY_6)) return kSkipSteps;
@@ -192,9 +193,17 @@ void GameForm::UpdateCamera() {
 
 bool GameForm::_update() {
     stateCnt_ = NextCount(stateCnt_);
-    if (Config::DEBUG_CMD && Pressed(Canvas::KEY_0)) {
+    TournamentManager& fight = TournamentManager::GetInstance();
+    const bool digitsFight = fight.IsRunning() && fight.operationMode == TournamentManager::OPERATIONMODE_10KEY;
+    if (Config::DEBUG_CMD && !digitsFight && Pressed(Canvas::KEY_0)) {
         formMan_->Push(MakeRef<DebugForm>());
         return true;
+    }
+
+    fight.Update();
+    if (fight.IsRunning()) {
+        if (IsPushSoftLabel(SOFT_MENU)) fight.state_ = TournamentManager::STATE_NONE;
+        return false;
     }
 
     UpdateEffect();

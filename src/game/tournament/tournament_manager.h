@@ -57,7 +57,7 @@ public:
     static constexpr int kFightFrames = 2475;
 
     static constexpr bool BATTLE_TAGBATTLE = true;
-    static constexpr int OPERATIONMODE_CPU = 0;
+    static constexpr int OPERATIONMODE_CPU = 0, OPERATIONMODE_10KEY = 2;
     static constexpr int BGMODE_NORMAL = 0, BGMODE_SCROLL = 1;
     static constexpr int BG_SCREEN_LEFT = 30, BG_SCREEN_RIGHT = 210, BG_SCREEN_W = 180;
     static constexpr int COLLISIONMODE_DIV = 0, COLLISIONMODE_PUSH = 1;
@@ -79,6 +79,7 @@ public:
     void Update_cheer();
     void ChangeCheerState(int state);
 
+    bool IsRunning() const { return state_ != STATE_NONE; }
     // A tie goes to the user.
     bool Is_1PWin() const { return GetPowerSum(SIDE_USER) >= GetPowerSum(SIDE_ENEMY); }
     bool IsWin1P() const { return Is_1PWin(); }
@@ -124,7 +125,14 @@ public:
 
     // --- Drawing (tournament_manager_draw.cpp) ---
 
+    // The floor line, below the top of the scene.
+    static constexpr int kFloorY = 73;
+
+    // The top of the scene, below the top of the stage.
     int GetBaseDrawY() const;
+    // Where the top left corner of the stage lies in the game view, and an arena x on that stage.
+    static Point GetStageOrigin();
+    static int ToStageX(int arenaX) { return arenaX - bgCameraPos.left + BG_SCREEN_LEFT; }
     void Draw(Graphics& g, int top, bool debug = false) const;
     void Draw_back(Graphics& g, int top, bool debug = false) const;
 
@@ -165,6 +173,7 @@ private:
     void CreateFighters();
     void AdvanceState();
     void UpdateButtons();
+    void DrawArena(Graphics& g, int top) const;
     void LandHit(TournamentPlayer& attacker, TournamentPlayer& target);
     bool AreSolid(TournamentPlayer& p1, TournamentPlayer& p2) const;
     void PushOffWall(TournamentPlayer& cornered, TournamentPlayer& other, int push) const;

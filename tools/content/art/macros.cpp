@@ -112,6 +112,7 @@ private:
         Expansion inner(macros_);
         inner.depth_ = depth_ + 1;
         inner.body_ = &line.children;
+        inner.variables_ = variables_;
         inner.Bind(macro->second, line);
         std::vector<Statement> expanded;
         Run(inner, macro->second.children, expanded);

@@ -28,8 +28,9 @@ void DrawStandingFighter(Graphics& g, int x, int y, int fighter, bool facingLeft
 
 void DrawFighterFromTop(Graphics& g, int x, int y, int fighter, FighterPose pose, bool is2P) {
     constexpr int kPortraitFrame = 2;
+    constexpr int kPortraitRise = 15;
     const Ref<Seb>& animation = GetAnimation(fighter, pose, is2P);
-    DrawFighter(g, x, y - animation->GetSprite(kPortraitFrame, 0).Y(), animation, kPortraitFrame, is2P);
+    DrawFighter(g, x, y - kPortraitRise - animation->GetSprite(kPortraitFrame, 0).Y(), animation, kPortraitFrame, is2P);
 }
 
 }  // namespace brix::game

@@ -1,0 +1,209 @@
+// The picture of a fight: the arena and its fighters, and over them the bars, the timer and the banners.
+#include "framework/base/arithmetic.h"
+#include "framework/base/color.h"
+#include "framework/graphics/graphics.h"
+#include "framework/media/draw_scopes.h"
+#include "framework/media/image.h"
+#include "framework/media/resource_manager.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/number_drawing.h"
+#include "game/app/draw/screen_effects.h"
+#include "game/data/act_chara_data.h"
+#include "game/screens/game_form.h"
+#include "game/sim/game_util.h"
+#include "game/tournament/tournament_manager.h"
+#include "game/tournament/tournament_player.h"
+#include "game/windows/widgets/icons.h"
+#include "ids/common.h"
+#include "ids/tournament.h"
+
+namespace brix::game {
+namespace {
+
+using Scene = TournamentManager;
+using Fighter = TournamentPlayer;
+
+constexpr int kStageSize = 240;
+constexpr int kStageTop = 12;
+constexpr int kWindowWidth = 178, kWindowHeight = 79;
+// How much lower everything of a side's second fighter lies.
+constexpr int CHARA2_HEIGHT = 6;
+
+constexpr Color kBarFrame(246, 246, 246), kBarWell(39, 53, 74), kPower(245, 255, 89), kLostPower(255, 59, 112);
+constexpr Color kGaugeWell(47, 47, 47), kGaugePower(51, 255, 255);
+
+int CentreX() {
+    return GameForm::GetInstance().GetGameWidth() / 2;
+}
+
+ResourceManager& Pictures() {
+    return *AppData::GetInstance().resTM_;
+}
+
+ClipScope ClipToWindow(Graphics& g, int top) {
+    return ClipScope(g, CentreX() - kWindowWidth / 2, top + 1, kWindowWidth, kWindowHeight);
+}
+
+// Of a fighter's feet.
+Point ScreenPosition(const Fighter& fighter, int top) {
+    const int arenaX = ToInt(fighter.pos_.x_);
+    const int stageX = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(arenaX) : arenaX;
+    return {CentreX() - kStageSize / 2 + stageX, top + Scene::kFloorY - ToInt(fighter.pos_.y_)};
+}
+
+void DrawAura(Graphics& g, const Scene& scene, const Fighter& fighter, Point feet) {
+    if (fighter.Is_powerP_0()) return;
+    const int frame = fighter.updateCnt_ % 6 / 3;
+    const bool goGo = scene.IsGoGo(fighter.teamId_);
+    if (fighter.IsAura()) {
+        const bool big = (fighter.GetChara()->flag_ & ActCharaData::FLAG_BIG_AURA) != 0;
+        const int aura = goGo ? RESTM_SEB_AURA_GOGO : big ? RESTM_SEB_AURA_BIG : RESTM_SEB_AURA_FIRE;
+        Pictures().DrawSeb(g, feet.X, feet.Y + 2, aura, frame);
+    } else if (goGo || (fighter.Is_userChara() && scene.Is_userChargeAura())) {
+        Pictures().DrawSeb(g, feet.X, feet.Y, RESTM_SEB_AURA_CHARGE, frame);
+    }
+}
+
+void DrawDamage(Graphics& g, const Fighter& fighter, Point feet) {
+    if (fighter.hit_[Fighter::HIT_STATE] != Fighter::HITSTATE_EFF) return;
+    const int riseFrames = Fighter::HITDATA[1];
+    const float rise =
+        GameUtil::GetParabolaValue(Fighter::HITDATA[0], 2 * riseFrames, Min(fighter.hit_[Fighter::HIT_CNT], riseFrames));
+    DrawNumImage(g, fighter.hit_[Fighter::HIT_SEB], fighter.hit_[Fighter::HIT_VALUE], feet.X, feet.Y - 30 - ToInt(rise),
+                 0, Graphics::ANCHOR_CENTER);
+}
+
+void DrawBanner(Graphics& g, const Scene& scene, int top) {
+    const int count = scene.stateCnt_;
+    const auto showBetween = [&](int from, int until, int banner, int frame) {
+        if (count >= from && count < until) Pictures().DrawSeb(g, CentreX(), top + 34, banner, frame);
+    };
+    if (scene.state_ == Scene::STATE_START2) {
+        showBetween(Scene::START2_ANIME[0], Scene::START2_ANIME[1], RESTM_SEB_BANNER_START, 0);
+        showBetween(Scene::START2_ANIME[2], Scene::START2_ANIME[3], RESTM_SEB_BANNER_START, 1);
+    } else if (scene.state_ == Scene::STATE_KO) {
+        showBetween(Scene::KO_ANIME[0], Scene::KO_ANIME[1], RESTM_SEB_BANNER_KO,
+                    TimingStep(Scene::KO_ANIME_MAIN, count - Scene::KO_ANIME[0]));
+    } else if (scene.state_ == Scene::STATE_FINISH) {
+        showBetween(Scene::FINISH_ANIME[0], Scene::FINISH_ANIME[1],
+                    scene.Is_1PWin() ? RESTM_SEB_BANNER_WIN : RESTM_SEB_BANNER_LOSE, 0);
+    }
+}
+
+void DrawFace(Graphics& g, const Fighter& fighter, int top) {
+    const bool hurt = fighter.powerP_[Fighter::POWERP_EFFICON_CNT] > 0;
+    const int outwards = 5 * fighter.teamIndex_;
+    const int y = top + 15 + CHARA2_HEIGHT * fighter.teamIndex_;
+    if (fighter.Is_enemyTeam()) {
+        Draw_icon(g, CentreX() + 67 + outwards, y, hurt ? ICON_TM_PLAYERYARARE_2P : ICON_TM_PLAYER_2P, fighter.charaId_);
+    } else {
+        Draw_icon(g, CentreX() - 83 - outwards, y, hurt ? ICON_TM_PLAYERYARARE_1P : ICON_TM_PLAYER_1P, fighter.charaId_);
+    }
+}
+
+void DrawPowerBar(Graphics& g, const Fighter& fighter, int top) {
+    constexpr int kLength = 44;
+    const bool enemy = fighter.Is_enemyTeam();
+    const int middle = CentreX() + (enemy ? 39 : -39);
+    const int y = top + 5 + CHARA2_HEIGHT * fighter.teamIndex_;
+    g.DrawRect(middle - 24, y - 1, 47, 6, fighter.powerP_[Fighter::POWERP_EFFRED_CNT] > 0 ? kLostPower : kBarFrame);
+    g.FillRect(middle - 23, y, 46, 5, kBarWell);
+
+    const auto fill = [&](int slot, Color color) {
+        const int width = GameUtil::RateConvert(fighter.powerP_[slot], 0, fighter.GetPowerMax(), 0, kLength);
+        if (width > 0) g.FillRect(enemy ? middle + kLength / 2 - width : middle - kLength / 2, y + 1, width, 3, color);
+    };
+    fill(Fighter::POWERP_METER, kLostPower);
+    fill(Fighter::POWERP_NOW, kPower);
+
+    if (fighter.teamIndex_ != 0) return;
+    Pictures().DrawSeb(g, middle + (enemy ? 23 : -23), y + 12, enemy ? RESTM_SEB_NAME_LOGO_RIGHT : RESTM_SEB_NAME_LOGO,
+                       fighter.GetChara()->nameLogoIndex_);
+}
+
+void DrawAssistGauge(Graphics& g, const Fighter& fighter, int top) {
+    constexpr int kLength = 16;
+    const int x = CentreX() - 87;
+    const int y = top + 21;
+    g.DrawRect(x - 2, y - 2, kLength + 3, 5, Graphics::WHITE);
+    g.DrawRect(x - 1, y - 1, kLength + 1, 3, Graphics::BLACK);
+    g.FillRect(x, y, kLength, 2, kGaugeWell);
+    const int power = fighter.assist_[Fighter::ASSISTIDX_GAGE_POWER];
+    const int width = GameUtil::RateConvert(power, 0, Fighter::ASSISTGAGE_POWERMAX, 0, kLength);
+    if (width > 0) g.FillRect(x, y, width, 2, kGaugePower);
+}
+
+void DrawCombos(Graphics& g, const Scene& scene, int top) {
+    const Ref<Image> label = Pictures().GetImage(RESTM_IMG_COMBO_LABEL);
+    bool below = false;
+    for (const auto& fighter : scene.bp_) {
+        const int combo = fighter->assist_[Fighter::ASSISTIDX_COMBO_NUM];
+        if (combo < 2) continue;
+        const bool enemy = fighter->Is_enemyTeam();
+        const int digits = GetFig(combo) * GetDigitWidth(RESCOM_SEB_NUMBER05);
+        const int hop = ToInt(GameUtil::GetParabolaValue(6, 8, fighter->assist_[Fighter::ASSISTIDX_COMBO_CNT]));
+        const int x = enemy ? CentreX() + 88 - digits - label->GetWidth() : CentreX() - 87;
+        const int y = top + (enemy ? 19 : 21) + (below ? CHARA2_HEIGHT : 0) - hop;
+        DrawNumImage(g, RESCOM_SEB_NUMBER05, combo, x, y);
+        g.DrawImage(label, x + digits, y);
+        below = !(enemy && fighter->teamIndex_ == 0);
+    }
+}
+
+}  // namespace
+
+int TournamentManager::GetBaseDrawY() const {
+    switch (fromStartForm_) {
+        case STARTFORM_USERDATA: return 80;
+        case STARTFORM_GAMEFORM: return 47;
+        default: return 0;
+    }
+}
+
+Point TournamentManager::GetStageOrigin() {
+    const GameForm& form = GameForm::GetInstance();
+    return {(form.GetGameWidth() - kStageSize) / 2, (form.GetGameHeight() - kStageSize) / 2 + kStageTop};
+}
+
+void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
+    if (state_ == STATE_NONE) return;
+
+    Draw_back(g, top, debug);
+    {
+        const ClipScope clip = ClipToWindow(g, top);
+        const auto forEachFighter = [&](auto draw) {
+            for (const auto& fighter : bp_) draw(*fighter, ScreenPosition(*fighter, top));
+        };
+        for (const auto& fighter : bp_) fighter->SetDrawParam();
+        forEachFighter([&](const Fighter& fighter, Point at) { DrawAura(g, *this, fighter, at); });
+        forEachFighter([&](const Fighter& fighter, Point at) { fighter.Draw(g, at.X, at.Y, top + kFloorY); });
+        forEachFighter([&](const Fighter& fighter, Point at) { fighter.Draw_eff(g, at.X, at.Y); });
+        forEachFighter([&](const Fighter& fighter, Point at) { DrawDamage(g, fighter, at); });
+    }
+    DrawBanner(g, *this, top);
+    DrawEffect(g);
+}
+
+void TournamentManager::Draw_back(Graphics& g, int top, bool /*debug*/) const {
+    DrawArena(g, top);
+    for (const auto& fighter : bp_) DrawFace(g, *fighter, top);
+    for (const auto& fighter : bp_) DrawPowerBar(g, *fighter, top);
+    DrawNumImage(g, RESCOM_SEB_NUMBER01, GetDispCnt(), CentreX(), top + 4, 0, Graphics::ANCHOR_CENTER);
+    DrawAssistGauge(g, *Get_user_tournamentPlayer(), top);
+    DrawBanner(g, *this, top);
+    DrawCombos(g, *this, top);
+}
+
+// A match is fought at the home of the opponents' first fighter.
+void TournamentManager::DrawArena(Graphics& g, int top) const {
+    const Ref<Image> back = Pictures().GetImage(GetTeam(SIDE_ENEMY)[0]->GetChara()->backImg_);
+    const ClipScope clip = ClipToWindow(g, top);
+    if (bgMode_ == BGMODE_SCROLL) {
+        g.DrawImage(back, CentreX() - BG_SCREEN_W / 2, top, bgCameraPos.left, 0, BG_SCREEN_W, kWindowHeight);
+    } else {
+        g.DrawImage(back, CentreX() - back->GetWidth() / 2, top, 0, back->GetHeight() - kWindowHeight, back->GetWidth(),
+                    kWindowHeight);
+    }
+}
+
+}  // namespace brix::game

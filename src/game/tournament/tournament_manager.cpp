@@ -5,6 +5,7 @@
 #include "game/app/geometry.h"
 #include "game/data/tournament_data.h"
 #include "game/state/user_data.h"
+#include "game/tournament/show_state.h"
 #include "game/tournament/tournament_player.h"
 #include "ids/events.h"
 #include "ids/rows.h"
@@ -18,7 +19,6 @@ constexpr int kFramesPerTimerCount = 25;
 constexpr int kUserAbilityPercent = 50;
 constexpr int kArenaWidth = 240;
 constexpr Table kStartX = {95, 70, 145, 170};
-constexpr int kShowIdle = 0, kShowFirstMatch = 9;
 
 void RunNextTutorial() {
     for (const int event : {EVENT_INIT_TM_BATTLE, EVENT_INIT_TM_BATTLE2, EVENT_INIT_TM_BATTLE3}) {
@@ -39,7 +39,7 @@ Ref<TournamentData> TournamentManager::GetTournament() {
 }
 
 bool TournamentManager::IsFirstMatch() {
-    return UserData::GetInstance().tm_[TM_STATE] == kShowFirstMatch;
+    return UserData::GetInstance().tm_[TM_STATE] == TMSTATE_GAME_MAIN;
 }
 
 void TournamentManager::ChangeState(int state) {
@@ -72,7 +72,7 @@ void TournamentManager::CreateFighters() {
     const Ref<TournamentData> tournament = GetTournament();
     const int firstEnemy = user.tm_[TM_FIRSTENEMYINDEX];
     setLv = {1, 1, 1};
-    if (user.tm_[TM_STATE] != kShowIdle) {
+    if (user.tm_[TM_STATE] != TMSTATE_NONE) {
         setLv = {user.GetTmCharaEva() * kUserAbilityPercent / 100, tournament->GetTournamentBossLv(firstEnemy),
                  tournament->GetTournamentBossLv()};
     }
@@ -176,7 +176,8 @@ void TournamentManager::Add_firePoint(int side, int points) {
 void TournamentManager::Update_firePoint(int side) {
     auto& fire = firePoint_[side];
     ++fire[FIREPOINT_STATECNT];
-    if (fire[FIREPOINT_STATE] == FIREPOINTSTATE_AURA && fire[FIREPOINT_STATECNT] >= FIREPOINT_AURA_TIME[side]) fire = {};
+    if (fire[FIREPOINT_STATE] == FIREPOINTSTATE_AURA && fire[FIREPOINT_STATECNT] >= FIREPOINT_AURA_TIME[side])
+        fire = {};
 }
 
 void TournamentManager::Update_gogo(int side) {

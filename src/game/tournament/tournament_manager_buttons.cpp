@@ -13,9 +13,9 @@ using Scene = TournamentManager;
 // PARAMFUKIDASHI_STR: the cries that go with commands, and a row of cheering and panic.
 constexpr int kCryRow = 0, kPanicRow = 1;
 constexpr Table kCries = {"えい", "やぁ", "とぅ!", "おりゃ", "あわわ"};
-constexpr Table kPanic = {"がんばれ!", "それ!", "動け!", "動いて!", "えい!", "あれ!?", "まずい!", "しまった!", "わー!",
-                          "まいった!", "やられる!", "ヒィッ!!", "体が…", "指が…", "うわっ!", "待って!", "タンマ!",
-                          "ちょっと!", "危ない!", "困った", "早く!!"};
+constexpr Table kPanic = {"がんばれ!", "それ!",   "動け!",     "動いて!",   "えい!",    "あれ!?", "まずい!",
+                          "しまった!", "わー!",   "まいった!", "やられる!", "ヒィッ!!", "体が…",  "指が…",
+                          "うわっ!",   "待って!", "タンマ!",   "ちょっと!", "危ない!",  "困った", "早く!!"};
 
 constexpr Table kButtonKeys = {Canvas::KEY_LEFT, Canvas::KEY_SELECT, Canvas::KEY_RIGHT};
 constexpr int kChargeHoldFrames = 10;

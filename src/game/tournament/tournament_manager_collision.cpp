@@ -29,8 +29,8 @@ struct Box {
 
 constexpr int COLLISION_W = 18, COLLISION_H = 26;
 constexpr Box kCommonBody = {-COLLISION_W / 2, COLLISION_H, COLLISION_W, COLLISION_H};
-constexpr Table COLLISION_DATA = {kCommonBody,        kCommonBody,          kCommonBody,
-                                  kCommonBody,        Box{-9, 28, 18, 28},  Box{-22, 50, 44, 50},
+constexpr Table COLLISION_DATA = {kCommonBody,         kCommonBody,          kCommonBody,
+                                  kCommonBody,         Box{-9, 28, 18, 28},  Box{-22, 50, 44, 50},
                                   Box{-9, 22, 18, 22}, Box{-13, 29, 26, 29}, Box{-11, 31, 23, 31}};
 
 constexpr int ADDSCORE_ATK1 = 10, ADDSCORE_ATK2 = 20, ADDSCORE_ATK3 = 30, ADDSCORE_SP = 50, ADDSCORE_JATK = 20;

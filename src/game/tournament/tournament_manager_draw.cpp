@@ -67,8 +67,8 @@ void DrawAura(Graphics& g, const Scene& scene, const Fighter& fighter, Point fee
 void DrawDamage(Graphics& g, const Fighter& fighter, Point feet) {
     if (fighter.hit_[Fighter::HIT_STATE] != Fighter::HITSTATE_EFF) return;
     const int riseFrames = Fighter::HITDATA[1];
-    const float rise =
-        GameUtil::GetParabolaValue(Fighter::HITDATA[0], 2 * riseFrames, Min(fighter.hit_[Fighter::HIT_CNT], riseFrames));
+    const float rise = GameUtil::GetParabolaValue(Fighter::HITDATA[0], 2 * riseFrames,
+                                                  Min(fighter.hit_[Fighter::HIT_CNT], riseFrames));
     DrawNumImage(g, fighter.hit_[Fighter::HIT_SEB], fighter.hit_[Fighter::HIT_VALUE], feet.X, feet.Y - 30 - ToInt(rise),
                  0, Graphics::ANCHOR_CENTER);
 }
@@ -95,9 +95,11 @@ void DrawFace(Graphics& g, const Fighter& fighter, int top) {
     const int outwards = 5 * fighter.teamIndex_;
     const int y = top + 15 + CHARA2_HEIGHT * fighter.teamIndex_;
     if (fighter.Is_enemyTeam()) {
-        Draw_icon(g, CentreX() + 67 + outwards, y, hurt ? ICON_TM_PLAYERYARARE_2P : ICON_TM_PLAYER_2P, fighter.charaId_);
+        Draw_icon(g, CentreX() + 67 + outwards, y, hurt ? ICON_TM_PLAYERYARARE_2P : ICON_TM_PLAYER_2P,
+                  fighter.charaId_);
     } else {
-        Draw_icon(g, CentreX() - 83 - outwards, y, hurt ? ICON_TM_PLAYERYARARE_1P : ICON_TM_PLAYER_1P, fighter.charaId_);
+        Draw_icon(g, CentreX() - 83 - outwards, y, hurt ? ICON_TM_PLAYERYARARE_1P : ICON_TM_PLAYER_1P,
+                  fighter.charaId_);
     }
 }
 

@@ -18,8 +18,8 @@ constexpr Table POWERBAR_TIME = {30, 40};
 constexpr int POWEREFF_TIME_RED = 0, POWEREFF_TIME_ICON = 8;
 
 constexpr Table<int, ACT_TYPE_MAX> kAnimeOfType = {
-    ANIMESEB_TATI,     ANIMESEB_ATTACK1,    ANIMESEB_ATTACK2,      ANIMESEB_ATTACK3, ANIMESEB_SPECIAL,
-    ANIMESEB_JAMPKICK, ANIMESEB_STEP,       ANIMESEB_JAMP,         ANIMESEB_GUARD,   ANIMESEB_YARARE,
+    ANIMESEB_TATI,       ANIMESEB_ATTACK1,      ANIMESEB_ATTACK2, ANIMESEB_ATTACK3, ANIMESEB_SPECIAL,
+    ANIMESEB_JAMPKICK,   ANIMESEB_STEP,         ANIMESEB_JAMP,    ANIMESEB_GUARD,   ANIMESEB_YARARE,
     ANIMESEB_YARARE_AIR, ANIMESEB_YARARE_BLOWN, ANIMESEB_DOWN};
 
 void CountDown(int& frames) {
@@ -131,7 +131,8 @@ void TournamentPlayer::StartMotion(const ActData& act) {
     if (act.moveAnimeTime_ > 0) {
         const int frames = act.attackJudge_ == 1 ? act.moveTime_ : act.moveAnimeTime_;
         travel(act, frames);
-        if (act.actType_ != ACT_TYPE_YARARE) rise(act.moveSpInfo_ == ActData::MOVESPINFO_UPPERATK ? frames : frames / 2);
+        if (act.actType_ != ACT_TYPE_YARARE)
+            rise(act.moveSpInfo_ == ActData::MOVESPINFO_UPPERATK ? frames : frames / 2);
     } else if (act.actType_ == ACT_TYPE_YARARE_AIR) {
         const Ref<ActData> tumble = GetAct(ACT_YARARE_AIR);
         travel(*tumble, tumble->animeTime_[tumble->animeTime_.Length() - 1]);

@@ -31,7 +31,8 @@ constexpr int kGroundAttacks = kPlainAttacks | Types(ACT_TYPE_ATTACK_SPECIAL);
 
 constexpr FollowUps ACT_ABLE_DATA = [] {
     FollowUps next{};
-    next[ACT_TYPE_BASE] = kGroundAttacks | Types(ACT_TYPE_BASE, ACT_TYPE_MOVE_GROUND, ACT_TYPE_MOVE_JAMP, ACT_TYPE_GUARD);
+    next[ACT_TYPE_BASE] =
+        kGroundAttacks | Types(ACT_TYPE_BASE, ACT_TYPE_MOVE_GROUND, ACT_TYPE_MOVE_JAMP, ACT_TYPE_GUARD);
     next[ACT_TYPE_ATTACK_GROUND1] = kPlainAttacks;
     next[ACT_TYPE_ATTACK_GROUND2] = Types(ACT_TYPE_ATTACK_GROUND3);
     next[ACT_TYPE_MOVE_JAMP] = Types(ACT_TYPE_ATTACK_JAMP);

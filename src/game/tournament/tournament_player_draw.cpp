@@ -60,7 +60,8 @@ void DrawBody(Graphics& g, const Fighter& fighter, int x, int y) {
     DrawSebLine(g, x, y, sheet, pack->GetImage(fighter.draw_param[Fighter::DRAW_BODY_IMG]), frame, 0);
     if (sheet->GetLayersNum() < 2) return;
     if (const Sprite overlay = sheet->GetSprite(frame, 1); overlay && overlay.TexId() >= 0) {
-        DrawSebLine(g, x, y, sheet, pack->GetImage(overlay.TexId() + kSecondLayerColourOffset * fighter.teamId_), frame, 1);
+        DrawSebLine(g, x, y, sheet, pack->GetImage(overlay.TexId() + kSecondLayerColourOffset * fighter.teamId_), frame,
+                    1);
     }
 }
 
@@ -79,7 +80,8 @@ void DrawBalloon(Graphics& g, const Fighter& fighter, int x, int y) {
     const Ref<ActCharaData> chara = fighter.GetChara();
     const int top = y - chara->height_ - 24;
     if (id == Fighter::ASSIST_STRID_DOWN) {
-        Draw_fukidashi(g, LT(Fighter::ASSIST_FUKIDASHI_DOWN[fighter.assist_[Fighter::ASSISTIDX_FUKIDASHIINDEX]]), x, top);
+        Draw_fukidashi(g, LT(Fighter::ASSIST_FUKIDASHI_DOWN[fighter.assist_[Fighter::ASSISTIDX_FUKIDASHIINDEX]]), x,
+                       top);
     } else if (id != Fighter::kNone && !fighter.Is_powerP_0()) {
         Draw_fukidashi(g, chara->assistFukidashi_[id], x, top);
     }
@@ -115,13 +117,15 @@ int TournamentPlayer::GetAnimeIndex(int animeState, int count, int charaId) {
 }
 
 int TournamentPlayer::Get_drawImgId(int sheet, int frame) const {
-    return AppData::GetInstance().resVelto_->GetSeb(sheet)->RequireSprite(frame, 0).TexId() + IMGIDOFF_2PCOLOR * teamId_;
+    return AppData::GetInstance().resVelto_->GetSeb(sheet)->RequireSprite(frame, 0).TexId() +
+           IMGIDOFF_2PCOLOR * teamId_;
 }
 
 void TournamentPlayer::Draw(Graphics& g, int x, int y, int floorY) const {
     const Ref<ActCharaData> chara = GetChara();
     const bool marked = IsBeingIntroduced(*this, kMarkFrames) || HasJustTakenOver(*this);
-    AppData::GetInstance().resTM_->DrawSeb(g, x, floorY, RESTM_SEB_SHADOW, 2 * chara->shadowSize_ + (IsInAir() ? 1 : 0));
+    AppData::GetInstance().resTM_->DrawSeb(g, x, floorY, RESTM_SEB_SHADOW,
+                                           2 * chara->shadowSize_ + (IsInAir() ? 1 : 0));
     if (marked) DrawCommonImage(g, x - 8, floorY - 4, RESCOM_IMG_MAIN_PLAYERCURSOR01);
 
     if (IsBeingIntroduced(*this, kHopFrames)) {

@@ -8,6 +8,7 @@
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/sprite_drawing.h"
+#include "game/app/draw/text_util.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/draw/window_drawing.h"
 #include "game/app/soft_label.h"
@@ -25,7 +26,6 @@
 #include "game/windows/events/event_widgets.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/characters.h"
-#include "game/windows/widgets/frames.h"
 #include "game/windows/widgets/icons.h"
 #include "game/windows/widgets/marks.h"
 #include "game/windows/widgets/text_widgets.h"
@@ -124,8 +124,8 @@ void DrawGameRow(const SubForm& window, Graphics& g, const Ref<GameData>& game) 
     DrawPlayingMachine(g, 164, 69, game, window.select_ == GAME ? window.frame_ : 0);
     DrawFittedString(g, game->Get_gameEventName(), 35, kTop + 5, 150);
     DrawFittedString(g, LT("評判"), 30, kSecondLine, 25);
-    Draw_icon(g, 54, kSecondLine - 2, ICON_NICO, GameData::Get_reputeIconIndex(game->Get_repute()));
-    DrawFittedString(g, LT("店内") + " " + LT("<0>台", game->Get_inStore_buildNum()), 74, kSecondLine, 58);
+    Draw_icon(g, 56, kSecondLine - 2, ICON_NICO, GameData::Get_reputeIconIndex(game->Get_repute()));
+    DrawFittedString(g, LT("店内") + " " + LT("<0>台", game->Get_inStore_buildNum()), 75, kSecondLine, 57);
     Draw_heartNum(g, 135, kSecondLine + 1, game->Get_gameRoomCost(), RESCOM_SEB_NUMBER05, Graphics::ANCHOR_LEFT);
     if (game->Is_highScoreChallengeData()) Draw_icon(g, 198, kTop + 21, ICON_TROPHY, 0);
 }
@@ -155,9 +155,9 @@ void DrawHostRow(const SubForm& window, Graphics& g) {
 void DrawDate(Graphics& g, int y) {
     const int month = TimeBar::Get_gameEvent_holdMonth();
     DrawLabel(g, "開催日", 28, y);
-    Draw_icon(g, 104, y - 2, ICON_SEASON, Get_season(month));
-    DrawNumImage(g, RESCOM_SEB_NUMBER05, month + 1, 138, y + 1, 0, Graphics::ANCHOR_RIGHT);
-    DrawFittedString(g, LT("月"), 140, y, 26);
+    Draw_icon(g, 84, y - 2, ICON_SEASON, Get_season(month));
+    DrawNumImage(g, RESCOM_SEB_NUMBER05, month + 1, En() ? 160 : 120, y + 1, 0, Graphics::ANCHOR_RIGHT);
+    DrawFittedString(g, LT("月"), En() ? 104 : 122, y, 38);
     DrawNumImage(g, RESCOM_SEB_NUMBER05, GAMEEVENT_BASE_HOLDTIME, 188, y + 1, 0, Graphics::ANCHOR_RIGHT);
     DrawLabel(g, ":", 191, y - 1, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);
     DrawNumImage(g, RESCOM_SEB_NUMBER05, "0", 0, "", 194, y + 1);
@@ -222,7 +222,6 @@ void GameEventPlanWindow::Draw(SubForm& window, Graphics& g) {
     DrawHostRow(window, g);
 
     DrawDate(g, 153);
-    Draw_windowLine(g, kRowX, 172, kRowWidth / 2);
     const int popularity = UserData::GetInstance().Get_storePopular();
     Draw_storePopular(g, 28, 180, popularity, popularity % 100);
     DrawCost(g, 182);

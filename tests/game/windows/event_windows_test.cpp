@@ -1,0 +1,209 @@
+// Game events, services, contests and the yearly awards, played in a staged game.
+
+#include "framework/graphics/canvas.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/popup_messages.h"
+#include "game/data/activity_data.h"
+#include "game/data/game_data.h"
+#include "game/data/guest_data.h"
+#include "game/data/high_score_ranking_data.h"
+#include "game/data/rival_data.h"
+#include "game/screens/game_form.h"
+#include "game/state/user_data.h"
+#include "game/windows/events/game_event.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/widgets/characters.h"
+#include "game/windows/widgets/translate.h"
+#include "lab/play/controls.h"
+#include "lab/play/staged_game.h"
+#include "support/game_test.h"
+
+namespace brix::game {
+namespace {
+
+using Contest = HighScoreRankingData;
+
+class EventWindows : public test::GameTest {
+protected:
+    void SetUp() override {
+        StartNewGame();
+        lab::StageGame(driver, {.guests = 0});
+    }
+    void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
+
+    static AppData& App() { return AppData::GetInstance(); }
+    static UserData& Store() { return UserData::GetInstance(); }
+    static int& Hearts() { return Store().researchPoint_[RESEARCHPOINT_HEART]; }
+    static int TopKind() { return TopWindow() ? TopWindow()->type_ : -1; }
+
+    Ref<SubForm> OpenKind(int kind, int value1 = 0) { return Open(MakeRef<SubForm>(kind, value1)); }
+    void Confirm() { ClickKey(Canvas::KEY_SELECT); }
+    void ConfirmUntil(int kind) {
+        for (int taps = 0; TopKind() != kind; ++taps) {
+            if (taps == 200) lab::GiveUp("a window of kind " + std::to_string(kind));
+            Confirm();
+            if (TopKind() != kind) lab::Skim(driver, 15);
+        }
+    }
+
+    static void SignUp(const Vector<Ref<GuestData>>& guests, int count) {
+        for (int i = 0; i < count; ++i) Store().timeBar_.gameEventJoinDataList_.Add(guests[i]->id_);
+    }
+    static Ref<Contest> AnnounceContest(const Ref<GameData>& game) {
+        Store().highScoreRankingDataList_.Clear();
+        Contest::Create_highScoreRankingData(0);
+        const Ref<Contest> contest = Store().highScoreRankingDataList_[0];
+        contest->paramI_[Contest::PARAMI_GAMEDATAID] = game->id_;
+        return contest;
+    }
+};
+
+TEST_F(EventWindows, APlanIsHeldOnlyWhenTheHeartsCoverItAndOnlyOneAtATime) {
+    Store().activityCapList_.Clear();
+    const Ref<SubForm> plan = OpenKind(TYPE_GAMEROOM2_TOP);
+    ASSERT_FALSE(Store().activityCapList_.IsEmpty());
+    int cost = Store().GetGameRoomGameData()->Get_gameRoomCost();
+    for (const Ref<GuestData>& host : Store().activityCapList_) cost += host->Get_gameRoomCost();
+    ClickKey(Canvas::KEY_UP);
+    ClickKey(Canvas::KEY_LEFT);
+
+    Hearts() = cost - 1;
+    Confirm();
+    EXPECT_FALSE(plan->dialog_);
+    ConfirmUntil(TYPE_GAMEROOM2_TOP);
+    EXPECT_EQ(Hearts(), cost - 1);
+
+    Hearts() = cost;
+    ConfirmUntil(TYPE_DIALOG);
+    ConfirmUntil(TYPE_TALK);
+    EXPECT_EQ(Hearts(), 0);
+    EXPECT_TRUE(Store().timeBar_.Is_pripareGameEvent());
+
+    lab::DiscardWindows(driver);
+    const auto second = MakeRef<SubForm>(TYPE_GAMEROOM2_TOP);
+    GameForm::GetInstance().Push(second);
+    lab::Skim(driver, 5);
+    EXPECT_EQ(second->GetProcessMode(), MODE_FINISH);
+}
+
+TEST_F(EventWindows, TheStageTakesTheFirstJoinersOnceAndTheLeadHost) {
+    const Vector<Ref<GuestData>> guests = GetRegisteredPeople(GuestData::CHARATYPE_GUEST);
+    const Vector<Ref<GuestData>> clerks = GetRegisteredPeople(GuestData::CHARATYPE_CLERK);
+    Store().activityCapList_ = {clerks[0], clerks[1]};
+    SignUp(guests, 1);
+    SignUp(guests, 4);
+
+    GameEventRecord event;
+    Proc_gameEvent_listUpChara(event);
+    EXPECT_TRUE(event.participants.List() == (std::vector{guests[0], guests[1], guests[2], clerks[0]}));
+    EXPECT_TRUE(event.spectators.List() == (std::vector{guests[0], guests[3], clerks[1]}));
+}
+
+TEST_F(EventWindows, AnEventWithoutAnyClerkStillRunsAndRewardsItsMachineAndGuests) {
+    for (const Ref<GuestData>& clerk : GetRegisteredPeople(GuestData::CHARATYPE_CLERK)) clerk->state_ = GuestData::STATE_UNFINDED;
+    Store().activityCapList_.Clear();
+    const Vector<Ref<GuestData>> guests = GetRegisteredPeople(GuestData::CHARATYPE_GUEST);
+    SignUp(guests, 2);
+    const Ref<GameData> game = Store().GetGameRoomGameData();
+    const int exp = game->Get_exp();
+
+    const Ref<SubForm> stage = OpenKind(TYPE_GAMEROOM2_FINISH);
+    ConfirmUntil(TYPE_GAMEROOM2_FINISH_BONUS);
+    EXPECT_EQ(game->Get_exp(), exp + 10);
+    EXPECT_EQ(game->paramI_[GameData::PARAMI_GAMEEVENTNUM], 1);
+
+    const Ref<GameEventRecord> event = stage->gameEvent_;
+    event->bonuses[1] = {.type = GAMEROOM_BONUSTYPE_HEART, .num = 7, .exp = 30};
+    event->bonuses[0] = {.type = GAMEROOM_BONUSTYPE_HEART, .num = 2};
+    const int guestExp = guests[1]->exp_[GuestData::EXP_VALUE_NOW];
+    Hearts() = 0;
+    AnnounceContest(game)->Set_challenge_highScoreRankingData();
+    guests[0]->tempPoint_ = 99'000;
+    ConfirmUntil(TYPE_GAMEROOM2_FINISH_NEXT);
+    EXPECT_EQ(Hearts(), 9);
+    EXPECT_EQ(guests[1]->exp_[GuestData::EXP_VALUE_NOW], guestExp + 30);
+    EXPECT_GE(game->Get_highScore(), 99'000);
+    ConfirmUntil(TYPE_GAMEROOM2_TOP);
+}
+
+TEST_F(EventWindows, AServiceIsPaidAndStartedOnlyByItsFirstButton) {
+    const Ref<ActivityData> service = App().activityData_[0];
+    service->costType_ = 1;
+    Hearts() = service->GetCost();
+    const auto open = [&] {
+        const auto window = MakeRef<SubForm>(TYPE_APLAN_TOP_NEWVER_P2);
+        window->activityData_ = service;
+        Open(window);
+    };
+    open();
+    ClickKey(Canvas::KEY_RIGHT);
+    Confirm();
+    EXPECT_EQ(Store().timeBar_.Count(TIMEBAR_TYPE_BUSINESSACTION), 0);
+
+    open();
+    Confirm();
+    EXPECT_EQ(Store().timeBar_.Count(TIMEBAR_TYPE_BUSINESSACTION), 1);
+    EXPECT_EQ(Hearts(), 0);
+}
+
+TEST_F(EventWindows, AContestIsEnteredOnlyInItsSeasonAndNeverFromTheMenu) {
+    Store().highScoreRankingDataList_.Clear();
+    OpenKind(TYPE_HIGHSCORE_CHALLENGE_TOP);
+    Confirm();
+    EXPECT_EQ(TopKind(), TYPE_HIGHSCORE_CHALLENGE_TOP);
+
+    const Ref<Contest> contest = AnnounceContest(Store().GetGameRoomGameData());
+    const auto enters = [&](int season, int viewOnly) {
+        lab::DiscardWindows(driver);
+        OpenKind(TYPE_HIGHSCORE_CHALLENGE_TOP, season)->value2_ = viewOnly;
+        ConfirmUntil(TYPE_HIGHSCORE_CHALLENGE_P2);
+        lab::Skim(driver, 5);
+        Confirm();
+        return Contest::Get_challenge_highScoreRankingData() == contest;
+    };
+    EXPECT_FALSE(enters(contest->Get_season(), 1));
+    EXPECT_FALSE(enters((contest->Get_season() + 3) % 4, 0));
+    EXPECT_TRUE(enters(contest->Get_season(), 0));
+    EXPECT_EQ(Store().timeBar_.Count(TIMEBAR_TYPE_HIGHSCORE_CHALLENGE), 1);
+}
+
+TEST_F(EventWindows, ATiedContestGoesByTheOrderOfTheEntrants) {
+    const Ref<GameData> game = Store().GetGameRoomGameData();
+    const auto placeAgainst = [&](int first, int second) {
+        lab::DiscardWindows(driver);
+        const Ref<Contest> contest = AnnounceContest(game);
+        contest->Set_challenge_highScoreRankingData();
+        contest->rivalDataList_[0][Contest::RIVALDATAIDX_SCORE] = first;
+        contest->rivalDataList_[1][Contest::RIVALDATAIDX_SCORE] = second;
+        contest->rivalDataList_.SetSize(2);
+        game->paramI_[GameData::PARAMI_HIGHSCORE] = 100;
+        Hearts() = 0;
+        OpenKind(TYPE_HIGHSCORE_CHALLENGE_RESULT);
+        Confirm();
+        EXPECT_FALSE(Contest::Get_challenge_highScoreRankingData());
+        return game->paramI_[GameData::PARAMI_HIGHSCORE_PRI_ORDER];
+    };
+    EXPECT_EQ(placeAgainst(100, 50), 2);
+    EXPECT_EQ(Hearts(), 5);
+    EXPECT_EQ(placeAgainst(50, 100), 1);
+    EXPECT_EQ(Hearts(), 0);
+    EXPECT_EQ(Store().paramI_[PARAMI_HIGHSCORECHALLENGE_NO1_NUM], 1);
+}
+
+TEST_F(EventWindows, InATiedAwardsShowThePlaceAgreesWithTheWinnerWhoWasNamed) {
+    for (const Ref<RivalData>& store : App().rivalData_) {
+        store->paramI_[RivalData::PARAMI_STORESALE_YEAR] = RivalData::data_myStore->Get_storeSaleYear();
+    }
+    for (int year = 0; year < 12; ++year) {
+        lab::DiscardWindows(driver);
+        ClearPopupMessages();
+        const Ref<SubForm> show = OpenKind(TYPE_YEAR_AWARDS);
+        show->anime_ = {.stage = 6, .count = 30};
+        lab::Skim(driver, 3);
+        const bool won = Store().paramI_[PARAMI_YEARAWARDS_PRI_RIVALDATAID] == RivalData::data_myStore->id_;
+        EXPECT_EQ(GetPopupMessages().LastElement().text.Contains(LT("<0>位", 1) + "<"), won);
+    }
+}
+
+}  // namespace
+}  // namespace brix::game

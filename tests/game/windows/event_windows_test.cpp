@@ -100,7 +100,8 @@ TEST_F(EventWindows, TheStageTakesTheFirstJoinersOnceAndTheLeadHost) {
 }
 
 TEST_F(EventWindows, AnEventWithoutAnyClerkStillRunsAndRewardsItsMachineAndGuests) {
-    for (const Ref<GuestData>& clerk : GetRegisteredPeople(GuestData::CHARATYPE_CLERK)) clerk->state_ = GuestData::STATE_UNFINDED;
+    for (const Ref<GuestData>& clerk : GetRegisteredPeople(GuestData::CHARATYPE_CLERK))
+        clerk->state_ = GuestData::STATE_UNFINDED;
     Store().activityCapList_.Clear();
     const Vector<Ref<GuestData>> guests = GetRegisteredPeople(GuestData::CHARATYPE_GUEST);
     SignUp(guests, 2);

@@ -68,6 +68,11 @@ protected:
     void Press(std::initializer_list<int> keys) {
         for (const int key : keys) ClickKey(key);
     }
+    // At a point of the window's own square, which the usual screen shows at three times the size.
+    void ClickAt(int x, int y) {
+        driver.Click(640 + 3 * (x - SubForm::BOX_SIZE / 2), 3 * y);
+        driver.Step(3);
+    }
     // Presses select until a window of that kind, or with -1 none, is on top.
     void ReadOnTo(int kind) {
         for (int i = 0; i < 100 && TopKind() != kind; ++i) ClickKey(kSelect);
@@ -78,8 +83,10 @@ protected:
 TEST_F(MachineWindows, SettingAllMachinesTakesEffectOnlyWhenDecidedAndTheListStepsOnFromIt) {
     const Ref<GameMachine> machine = FirstGame();
     const int usualDifficulty = machine->GetParam(GameData::PARAM_DIFFICULT);
+    App().ExecEvent(EVENT_INIT_GAME_SETUP);
+    ReadOnTo(TYPE_TALK);
+    DismissWindows();
     OpenOn(TYPE_INFO_GAMEMACHINE_SETUP, machine);
-    ReadOnTo(TYPE_INFO_GAMEMACHINE_SETUP);
 
     Press({kLeftSoftKey, kRight, kBack, kLeft, kSelect});
     ReadOnTo(TYPE_INFO_GAMEMACHINE_SETUP);
@@ -94,6 +101,26 @@ TEST_F(MachineWindows, SettingAllMachinesTakesEffectOnlyWhenDecidedAndTheListSte
     ReadOnTo(TYPE_INFO_GAMEMACHINE_SETUP);
     Press({kRight});
     EXPECT_EQ(machine->difficultSetting_, 0);
+}
+
+TEST_F(MachineWindows, ArrowsPagesAndRowsAnswerToTheMouse) {
+    const Ref<GameMachine> machine = FirstGame();
+    const Ref<SubForm> info = OpenOn(TYPE_TENANT_INFO_NEWVER, machine);
+    ClickAt(222, 190);
+    EXPECT_GT(info->page2_, 0);
+
+    OpenOn(TYPE_TENANT_SETUP_CHANGE, machine);
+    ClickAt(175, 124);
+    EXPECT_EQ(machine->difficultSetting_, 3);
+    ClickAt(62, 124);
+    EXPECT_EQ(machine->difficultSetting_, 2);
+
+    SetMoney(25000);
+    OpenKind(TYPE_TICKET_SHOP);
+    ClickAt(100, 92);
+    EXPECT_EQ(App().GetMoney(), 25000);
+    ClickAt(100, 92);
+    EXPECT_EQ(App().GetMoney(), 0);
 }
 
 TEST_F(MachineWindows, AnItemRaisesAMachineByHowWellItSuitsAndIsUsedUp) {
@@ -171,9 +198,9 @@ TEST_F(MachineWindows, BuyingTheLastMachineClosesTheList) {
     for (int i = 1; i < offers.Size(); ++i) offers[i]->state_ = GameData::STATE_FINDED;
     SetMoney(offers[0]->buyCost_);
     OpenKind(TYPE_SHOPPING_GAME);
+    offers[0]->state_ = GameData::STATE_FINDED;
     Press({kSelect});
     EXPECT_EQ(App().GetMoney(), 0);
-    offers[0]->state_ = GameData::STATE_FINDED;
     ReadOnTo(-1);
     EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_SHOP_NONE));
 }

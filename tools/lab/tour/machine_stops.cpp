@@ -58,9 +58,13 @@ void VisitCatalogue(Visit& visit) {
 }
 
 void VisitItemUse(Visit& visit) {
+    const Ref<ItemData> chip = ItemOf(ItemData::CATEGORY_CHIP);
+    for (const Ref<ItemData>& item : App().itemData_) {
+        if (item->id_ < chip->id_) item->haveNum_ = 0;
+    }
     OpenOn(visit, TYPE_TENANT_INFO_ITEMSELECT, GameData::PLAYHOW_GAMEPLAY);
     visit.Shoot("list");
-    visit.Press({kUp, kSelect});
+    visit.Press({kSelect});
     visit.Wait(12);
     visit.Shoot("falling");
     visit.Wait(160);

@@ -72,6 +72,7 @@ void ApplyGains() {
     for (int i = 0; i < kFirstGeneration; ++i) game.AddParam(kGainedParams[i], gains[i]);
     for (int i = kFirstGeneration; i < kFirstGender; ++i) game.AddGenerationPopuar(i - kFirstGeneration, gains[i]);
     for (int i = kFirstGender; i < kGains; ++i) game.AddGenderPopuar(i - kFirstGender, gains[i]);
+    game.UpdateParam();
     Store().ChangeDevelParamState(DEVELPARAMSTATE_DEVELPARAUP_FINISH);
 }
 

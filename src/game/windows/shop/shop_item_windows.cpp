@@ -123,7 +123,7 @@ void DrawItemRow(const SubForm& window, Graphics& g, int y, const ItemData& item
     const bool unavailable = IsOnlyCopyHeld(item) || (IsSelling(window) && item.haveNum_ < 1);
     if (item.new_) DrawRowNewMark(window, g, y);
     DrawItemWithTag(g, 30, y, item);
-    DrawFittedString(g, LT(item.name_), 50, y + 2, 86, unavailable ? SC_WINDOW_GRAY : SC_WINDOW_BLACK, kLeft,
+    DrawFittedString(g, LT(item.name_), 50, y + 2, 76, unavailable ? SC_WINDOW_GRAY : SC_WINDOW_BLACK, kLeft,
                      En() ? 10 : kWindowFontSize);
     if (window.page_ == PAGE_PRIZE_BONUS) {
         DrawPrizeBonus(g, y, item);

@@ -68,9 +68,10 @@ protected:
     void Press(std::initializer_list<int> keys) {
         for (const int key : keys) ClickKey(key);
     }
-    // At a point of the window's own square, which the usual screen shows at three times the size.
+    // A point of the window's own square, which the usual screen shows at three times the size.
+    static lab::Driver::Vec2 At(int x, int y) { return {640 + 3.0f * (x - SubForm::BOX_SIZE / 2), 3.0f * y}; }
     void ClickAt(int x, int y) {
-        driver.Click(640 + 3 * (x - SubForm::BOX_SIZE / 2), 3 * y);
+        driver.Click(At(x, y));
         driver.Step(3);
     }
     // Presses select until a window of that kind, or with -1 none, is on top.
@@ -106,8 +107,8 @@ TEST_F(MachineWindows, SettingAllMachinesTakesEffectOnlyWhenDecidedAndTheListSte
 TEST_F(MachineWindows, ArrowsPagesAndRowsAnswerToTheMouse) {
     const Ref<GameMachine> machine = FirstGame();
     const Ref<SubForm> info = OpenOn(TYPE_TENANT_INFO_NEWVER, machine);
-    ClickAt(222, 190);
-    EXPECT_GT(info->page2_, 0);
+    driver.Drag(At(222, 100), At(222, 190));
+    EXPECT_EQ(info->page2_, 2);
 
     OpenOn(TYPE_TENANT_SETUP_CHANGE, machine);
     ClickAt(175, 124);

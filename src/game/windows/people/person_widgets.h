@@ -1,0 +1,45 @@
+// What the windows about guests and clerks share: portraits, friendships, and talks in a person's own voice.
+#pragma once
+
+#include "framework/base/ref.h"
+#include "framework/base/string.h"
+#include "framework/base/vector.h"
+
+namespace brix::game {
+
+class GuestData;
+
+// The two hearts of ICON_HEART, for a friendship across the genders and within one.
+inline constexpr int kOtherGenderHeart = 0;
+inline constexpr int kOwnGenderHeart = 1;
+
+// Runs an event whose talk, if it opens one, is spoken by that person.
+void ExecEventAs(int event, const GuestData& speaker);
+
+// Walking on the spot.
+void DrawWalker(Graphics& g, int x, int y, const Ref<GuestData>& person, int direct, int frame);
+void DrawFloorMark(Graphics& g, int x, int y);
+// The person, at `personX`, in a strip of the storefront that starts at `sceneX`.
+void DrawPortrait(Graphics& g, const Ref<GuestData>& person, int personX, int sceneX, int width, int frame);
+// "Friends" and a heart.
+void DrawHeartedLabel(Graphics& g, int x, int y, int heart);
+// The number of good friends, and the spending money that they have brought.
+void DrawFriendTotals(Graphics& g, int y, const GuestData& person, int friendCount);
+
+// Sorts good friends before everybody else, and then by points.
+int GetFriendshipKey(const GuestData& person, int otherId);
+
+// The page of a profile that gathers the person's good friends.
+class FriendsPage {
+public:
+    void Init(const GuestData& person);
+    int GetCount() const { return friends_.Size(); }
+    // The person says `remark`, which is untranslated.
+    void Draw(Graphics& g, const Ref<GuestData>& person, const char* remark, int frame) const;
+
+private:
+    // Closest first.
+    Vector<Ref<GuestData>> friends_;
+};
+
+}  // namespace brix::game

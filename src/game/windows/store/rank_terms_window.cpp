@@ -1,0 +1,164 @@
+#include "framework/graphics/graphics.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/number_drawing.h"
+#include "game/app/draw/popup_messages.h"
+#include "game/app/draw/value_drawing.h"
+#include "game/app/draw/window_drawing.h"
+#include "game/data/activity_data.h"
+#include "game/data/game_data.h"
+#include "game/data/rank_up_term.h"
+#include "game/screens/game_view.h"
+#include "game/state/popup_ids.h"
+#include "game/state/user_data.h"
+#include "game/windows/store/rank_up_windows.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/widgets/icons.h"
+#include "game/windows/widgets/marks.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "game/windows/widgets/translate.h"
+#include "game/windows/widgets/window_input.h"
+#include "game/windows/window_colors.h"
+#include "ids/common.h"
+#include "ids/events.h"
+#include <algorithm>
+
+namespace brix::game {
+namespace {
+
+// The `select_` of the button; the terms follow.
+constexpr int kButton = 0;
+constexpr int kFromMenu = 1;
+constexpr int kRight = Graphics::ANCHOR_RIGHT;
+
+const RankUpTerm& GetTerms() {
+    return *AppData::GetInstance().rankUpTerm_[UserData::GetInstance().nowRank_];
+}
+
+int CountMetTerms() {
+    return static_cast<int>(std::ranges::count(RankUpTerm::rankUpTerm_ch, true));
+}
+
+int GetExplanationEvent(int type) {
+    constexpr int kSecondRun = RankUpTerm::TERMTYPE_SPCORNER_NUM;
+    return type < kSecondRun ? EVENT_RANKUP_EXPLAIN00 + type : EVENT_RANKUP_EXPLAIN09 + type - kSecondRun;
+}
+
+void UnlockServices(int rank) {
+    for (const Ref<ActivityData>& service : AppData::GetInstance().activityData_) {
+        if (service->state_ != ActivityData::STATE_UNFINDED || service->appearRank_ < 0 || service->appearRank_ > rank) continue;
+        service->ChangeState(ActivityData::STATE_FINDED);
+        AddPopupMessage(PUPID_GET_ACTIVITY, Concat("<pic=pic_icon_activity", service->Get_iconIndex(), ">\t", service->name_));
+    }
+}
+
+void RankUp(const SubForm& window) {
+    AppData& app = AppData::GetInstance();
+    UserData& store = UserData::GetInstance();
+    if (window.value1_ == kFromMenu) app.ExecEvent(EVENT_RANKUP_ACHIEVE_ONESELF);
+    RankUpTerm::UpRank();
+    const int rank = store.nowRank_;
+    UnlockServices(rank);
+    app.Push(SubForm::CreateAsRankupTownAnim(rank));
+    app.ExecEvent(EVENT_RANKUP_AFTER_ACHIEVE_MSG);
+    app.ExecEvent(EVENT_RANKUP_AFTER_ACHIEVE_AWARD1 + rank - 1, Concat(app.GetStoreName(), '\t', rank));
+    store.OffEventFlg(EVENTFLG_RANKUP_OK);
+    if (rank == RankUpTerm::RANK_MAX) store.Proc_review_chAndAct();
+}
+
+void PressButton(SubForm& window) {
+    const bool oneToGo = CountMetTerms() == RankUpTerm::TERM_NUM - 1;
+    const bool allMet = RankUpTerm::ChRankUpTerm(UserData::GetInstance().nowRank_);
+    if (window.type_ == TYPE_AS_RANKUP_TOWN_AUTO) {
+        window.Pop();
+    } else if (allMet) {
+        RankUp(window);
+        window.Pop();
+    } else {
+        AppData::GetInstance().ExecEvent(oneToGo ? EVENT_RANKUP_YET_REST1 : EVENT_RANKUP_YET);
+    }
+}
+
+void DrawTermValue(Graphics& g, int x, int y, int type, int value, int digits) {
+    if (type == RankUpTerm::TERMTYPE_MONTHSELL) {
+        Draw_money(g, x, y, value, digits);
+    } else if (type == RankUpTerm::TERMTYPE_TOWNPOPULAR) {
+        DrawNumImage(g, digits, value, x, y, 0, kRight);
+    } else {
+        DrawNumImageComma(g, digits, value, x, y, 0, 0, kRight);
+    }
+}
+
+void DrawTerm(Graphics& g, int y, int index) {
+    const int type = GetTerms().terms_[index];
+    const int target = GetTerms().termValues_[index];
+    const bool met = RankUpTerm::rankUpTerm_ch[index];
+    const bool isMachine = type == RankUpTerm::TERMTYPE_TENANT;
+    const String label = LT(RankUpTerm::TERM_NAME[type].label, isMachine ? AppData::GetInstance().gameData_[target]->name_ : "");
+    const int englishSize = label.Length() > 19 ? 7 : label.Length() >= 14 ? 9 : 10;
+    DrawFittedString(g, label, 22, y + 2, isMachine ? 180 : 98, SC_WINDOW_BLUE, Graphics::ANCHOR_LEFT, EnglishFontSize(g, englishSize));
+    if (!isMachine) {
+        DrawTermValue(g, 136, y + 3, type, RankUpTerm::rankUpTerm_value[index], met ? RESCOM_SEB_NUMBER08 : RESCOM_SEB_NUMBER12);
+        g.DrawString("/", 140, y + 2, Graphics::ANCHOR_LEFT, SC_WINDOW_BLACK);
+        DrawTermValue(g, 200, y + 3, type, target, RESCOM_SEB_NUMBER08);
+    }
+    Draw_icon(g, 204, y + 2, ICON_OKNG, met ? 0 : 1);
+}
+
+// Answers the y of its text.
+void DrawChoice(const SubForm& window, Graphics& g, int choice, int left, int y, int width) {
+    constexpr int kHeight = 16;
+    GameView::GetInstance().AddTouch(g, ID_LIST, left, y, width, kHeight, VALUE_SELECT | choice, TouchOption::Create()->Margin(20, 20, 10, 10));
+    if (window.select_ != choice) return;
+    g.FillRect(left, y, width, kHeight, SC_WINDOW_SELECT);
+    DrawHandRight(g, left - 2, y + 10);
+}
+
+const char* GetButtonLabel(const SubForm& window) {
+    if (window.type_ == TYPE_AS_RANKUP_TOWN_AUTO) return "了解";
+    return CountMetTerms() == RankUpTerm::TERM_NUM ? "ランクアップする!" : "申請する";
+}
+
+}  // namespace
+
+void RankTermsWindow::Init(SubForm& window) {
+    const int rank = UserData::GetInstance().nowRank_;
+    if (rank < RankUpTerm::RANK_MAX) {
+        RankUpTerm::ChRankUpTerm(rank);
+    } else {
+        window.Open(TYPE_AS_RANKUP_TOWN_RANKMAX);
+        window.Pop();
+    }
+}
+
+bool RankTermsWindow::Update(SubForm& window) {
+    CycleUpDown(window.select_, 1 + RankUpTerm::TERM_NUM);
+    if (IsSelectPressed()) {
+        // An explanation starts within this frame.
+        if (window.select_ != kButton) return !AppData::GetInstance().ExecEvent(GetExplanationEvent(GetTerms().terms_[window.select_ - 1]));
+        PressButton(window);
+    } else if (IsBackPressed()) {
+        window.Pop();
+    }
+    return true;
+}
+
+void RankTermsWindow::Draw(SubForm& window, Graphics& g) {
+    const int rank = UserData::GetInstance().nowRank_;
+    if (rank >= RankUpTerm::RANK_MAX) return;
+    DrawWindow(g, 228, 168, 0, LT("お店のﾗﾝｸｱｯﾌﾟ"));
+    DrawBox(g, 13, 74, 223, 184);
+    DrawFittedString(g, AppData::GetInstance().GetStoreName(), 26, 70, 120);
+    Draw_star(g, 211, 70, rank, RankUpTerm::RANK_MAX, kRight);
+    DrawRankLine(g, 120, 97, rank + 1, RESCOM_SEB_NUMBER_LARGE, "のランクアップ条件");
+    for (int i = 0; i < RankUpTerm::TERM_NUM; ++i) {
+        const int y = 114 + 19 * i;
+        DrawChoice(window, g, i + 1, 18, y, 200);
+        DrawTerm(g, y, i);
+    }
+    const char* button = GetButtonLabel(window);
+    const int width = Get_strLen(g, LT(button), kWindowFontSize) + 16;
+    DrawChoice(window, g, kButton, 120 - width / 2, 199, width);
+    DrawLabel(g, button, 120, 201, SC_WINDOW_BLUE, Graphics::ANCHOR_CENTER);
+}
+
+}  // namespace brix::game

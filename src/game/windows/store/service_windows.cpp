@@ -1,0 +1,206 @@
+#include "game/windows/store/service_windows.h"
+
+#include "framework/graphics/graphics.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/number_drawing.h"
+#include "game/app/draw/popup_messages.h"
+#include "game/app/draw/value_drawing.h"
+#include "game/app/draw/window_drawing.h"
+#include "game/data/activity_data.h"
+#include "game/data/explain_line.h"
+#include "game/data/guest_data.h"
+#include "game/data/icon_ref.h"
+#include "game/data/row_queries.h"
+#include "game/sim/human.h"
+#include "game/state/new_marks.h"
+#include "game/state/popup_ids.h"
+#include "game/state/user_data.h"
+#include "game/windows/narration/event_window.h"
+#include "game/windows/store/service_list.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/widgets/announcement.h"
+#include "game/windows/widgets/icons.h"
+#include "game/windows/widgets/list_cursor.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "game/windows/widgets/translate.h"
+#include "game/windows/widgets/window_input.h"
+#include "game/windows/window_colors.h"
+#include "ids/common.h"
+#include "ids/event.h"
+#include "ids/events.h"
+#include "ids/sound.h"
+
+namespace brix::game {
+namespace {
+
+constexpr int kRight = Graphics::ANCHOR_RIGHT;
+constexpr int kMostInPreparation = 3;
+constexpr ListCursor kList{.top = 89, .height = 17, .pitch = 22, .touchFlags = TouchOption::FLAG_MARKER, .barTop = 79, .barHeight = 123};
+
+int GetEffect(const ActivityData& service) {
+    return service.effect_[ActivityData::EFFECTIDX_ROOT];
+}
+
+bool IsInPreparation(const ActivityData& service) {
+    return service.paramI_[ActivityData::PARAMI_ACTSTATE] == ActivityData::ACTSTATE_PRIPARE;
+}
+
+bool IsFinished(const ActivityData& service) {
+    return service.paramI_[ActivityData::PARAMI_ACTSTATE] == ActivityData::ACTSTATE_FINISH;
+}
+
+bool RecruitsForFullStaff(const ActivityData& service) {
+    return GetEffect(service) == ActivityData::EFFECTROOT_CLERKRECRUIT && !UserData::GetInstance().IsAbleClerkRecruit();
+}
+
+bool CanPay(const ActivityData& service, bool tellIfNot) {
+    return UserData::GetInstance().CheckPay_costType_value(service.costType_, service.GetCost(), tellIfNot, false, RECORD_ID_ELSE);
+}
+
+void DrawCost(Graphics& g, int y, const ActivityData& service) {
+    constexpr int kX = 210;
+    if (IsInPreparation(service)) {
+        DrawFittedString(g, LT("準備中 <0>%", service.GetActivityProcessRate()), kX, y, 64, SC_WINDOW_BLACK, kRight);
+        return;
+    }
+    const int digits = CanPay(service, false) ? RESCOM_SEB_NUMBER05 : RESCOM_SEB_NUMBER12;
+    if (service.costType_ == COSTTYPE_MONEY) {
+        Draw_money(g, kX, y + 1, service.GetCost(), digits);
+    } else {
+        Draw_heartNum(g, kX, y + 1, service.GetCost(), digits, kRight);
+    }
+}
+
+void DrawService(Graphics& g, int y, const ActivityData& service) {
+    const UserData& store = UserData::GetInstance();
+    const int extensions = GetEffect(service) == ActivityData::EFFECTROOT_EXTENSION ? store.extendAbleNum_ - store.extendNum_ : 0;
+    const int season = service.seasonInfo_[ActivityData::SEASONINFO_SEASON];
+    service.Draw_icon(g, 30, y);
+    if (season != DATA_NONE) Draw_icon(g, 48, y, ICON_SEASON, season);
+
+    const int nameX = season == DATA_NONE ? 50 : 68;
+    const int nameRight = extensions > 1 ? 118 : 148;
+    const bool unavailable = (IsFinished(service) && service.paramI_[ActivityData::PARAMI_ISACT] == OFF) || RecruitsForFullStaff(service);
+    DrawFittedString(g, service.name_, nameX, y + 2, nameRight - nameX, unavailable ? SC_WINDOW_GRAY : SC_WINDOW_BLACK,
+                     Graphics::ANCHOR_LEFT, season == DATA_NONE ? kWindowFontSize : EnglishFontSize(g, 9));
+    if (extensions > 1) Draw_multiValue(g, 134, y + 3, extensions, RESCOM_SEB_NUMBER05, kRight, 0, DIGIT_TIMES);
+    DrawCost(g, y + 2, service);
+}
+
+// Those on the floor feel it twice: through their row, and in person.
+void FireUpGuests(int amount) {
+    const AppData& app = AppData::GetInstance();
+    for (const Ref<GuestData>& guest : app.guestData_) {
+        if (guest->Is_charaType_guest()) guest->AddParam(GuestData::PARAM_FIRE, amount);
+    }
+    for (const Ref<Human>& human : app.humans_) {
+        if (human->Is_charaType_guest()) human->AddFireParam(amount);
+    }
+}
+
+void GrantEffect(const ActivityData& service) {
+    const int amount = service.effect_[ActivityData::EFFECTIDX_VALUE];
+    switch (GetEffect(service)) {
+        case ActivityData::EFFECTROOT_FIRE: FireUpGuests(amount); break;
+        case ActivityData::EFFECTROOT_HEART:
+            UserData::GetInstance().Add_researchPoint(RESEARCHPOINT_HEART, amount);
+            AddPopupMessage(PUPID_SERVICE, Concat(LT("満足ﾎﾟｲﾝﾄ"), '\t', amount));
+            break;
+        case ActivityData::EFFECTROOT_POPULAR:
+            UserData::GetInstance().Add_storePopularCommon(amount);
+            AddPopupMessage(PUPID_SERVICE, Concat(LT("お店の人気"), '\t', amount));
+            break;
+        default: break;
+    }
+}
+
+void DrawEffect(Graphics& g, const ActivityData& service, int frame) {
+    const UnrollingText unrolling(g, frame);
+    const int amount = service.effect_[ActivityData::EFFECTIDX_VALUE];
+    const String cause = LT("<0>で", LT("サービスの提供"));
+    switch (GetEffect(service)) {
+        case ActivityData::EFFECTROOT_FIRE: {
+            const String fire = "<pic=pic_icon_guestParam2>" + LT(GuestData::PARAM_NAME[GuestData::PARAM_FIRE]);
+            DrawCentredLine(g, cause, 167);
+            DrawCentredLine(g, LT("お客の<0>が<co=0065FF><1></co>ｱｯﾌﾟ!!", Concat(fire, '\t', amount)), 187);
+            break;
+        }
+        case ActivityData::EFFECTROOT_HEART:
+            DrawCentredLine(g, cause, 160);
+            ExplainLine().Icon(kHeartIcon).Text(LT("<0>を", LT("満足ﾎﾟｲﾝﾄ")) + Highlight(Concat(amount), "0065FF")).Draw(g, ExplainLine::kWindowCenterX, 177);
+            DrawCentredLine(g, LT("入手しました。"), 194);
+            break;
+        case ActivityData::EFFECTROOT_POPULAR:
+            DrawCentredLine(g, cause, 167);
+            DrawCentredLine(g, LT("お店の人気が<co=0065FF><0></co>ｱｯﾌﾟしました!!", amount), 187);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void ServiceListWindow::Init(SubForm& window) {
+    services_.Clear();
+    Set_activityList(services_);
+    if (services_.IsEmpty()) {
+        AppData::GetInstance().ExecEvent(EVENT_ACTIVITY_NONE);
+        window.Pop();
+    }
+}
+
+bool ServiceListWindow::Update(SubForm& window) {
+    kList.Move(window, services_.Size());
+    if (IsSelectPressed()) {
+        Choose(window, services_[window.select_]);
+    } else if (IsBackPressed()) {
+        RefreshNew_activity();
+        window.Pop();
+    }
+    return true;
+}
+
+void ServiceListWindow::Choose(SubForm& window, const Ref<ActivityData>& service) const {
+    AppData& app = AppData::GetInstance();
+    if (IsInPreparation(*service)) {
+        app.ExecEvent(EVENT_ACTIVITY_PRIPARE_CLICK, Concat(service->GetActivityProcessRate()));
+    } else if (CountRows(services_, IsInPreparation) >= kMostInPreparation) {
+        app.ExecEvent(EVENT_SERVICE3_SAMETIME);
+    } else if (IsFinished(*service)) {
+        return;
+    } else if (RecruitsForFullStaff(*service)) {
+        app.ExecEvent(EVENT_CLERKRECRUIT_NOT);
+    } else if (CanPay(*service, true)) {
+        window.Open(TYPE_APLAN_TOP_NEWVER_P2)->activityData_ = service;
+    }
+}
+
+void ServiceListWindow::Draw(SubForm& window, Graphics& g) {
+    DrawWindow(g, 220, 181, 0, LT("サービスの提供"));
+    DrawBox(g, 17, 68, 219, 191);
+    DrawLabel(g, "名前", 30, 65);
+    DrawLabel(g, "費用", 188, 65, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);
+    kList.Draw(window, g, services_.Size(), [&](int index, int y) {
+        DrawService(g, y, *services_[index]);
+        if (services_[index]->new_) DrawRowNewMark(window, g, y);
+    });
+    services_[window.select_]->Draw_topWinExplain(g, 120, 207);
+}
+
+bool ServiceResultWindow::Update(SubForm& window) {
+    if (UpdateAnnouncement(window, RESSOUND_SND_SE_YOROKOBI)) {
+        GrantEffect(*window.activityData_);
+        window.Pop();
+    }
+    return true;
+}
+
+void ServiceResultWindow::Draw(SubForm& window, Graphics& g) {
+    DrawAnnouncementWindow(g, RESEVENT_IMG_BACK_HAPPY, 67);
+    DrawEffect(g, *window.activityData_, window.frame_);
+    DrawEventNextMark(g, window.frame_);
+    DrawHappyFigures(g, window.frame_);
+    AddTapToSelect();
+}
+
+}  // namespace brix::game

@@ -1,0 +1,38 @@
+#include "game/windows/widgets/announcement.h"
+
+#include "framework/graphics/graphics.h"
+#include "framework/media/resource_manager.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/window_drawing.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "game/windows/widgets/translate.h"
+#include "game/windows/window_colors.h"
+
+namespace brix::game {
+
+bool UpdateAnnouncement(SubForm& window, int jingle) {
+    if (window.frame_ == 1) AppData::GetInstance().PlayJingle(jingle);
+    return kAnnouncement.Confirm(window.frame_);
+}
+
+void DrawEventImage(Graphics& g, int x, int y, int image) {
+    g.DrawImage(AppData::GetInstance().resEvent_->GetImage(image), x, y);
+}
+
+void DrawAnnouncementWindow(Graphics& g, int scene, int sceneY, const char* title) {
+    DrawWindow(g, 222, 170, 0, LT(title));
+    DrawBox(g, 15, 139, 224, 202);
+    DrawEventImage(g, 30, sceneY, scene);
+}
+
+void DrawCentredLine(Graphics& g, const String& text, int y) {
+    constexpr int kWidth = 204;
+    DrawFittedString(g, text, SubForm::BOX_SIZE / 2, y, kWidth, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER,
+                     g.GetFont().GetSize());
+}
+
+UnrollingText::UnrollingText(Graphics& g, int frame, int top, int height)
+    : clip_(g, 0, top, SubForm::BOX_SIZE, kAnnouncement.Tween(1, frame, 0, height)) {}
+
+}  // namespace brix::game

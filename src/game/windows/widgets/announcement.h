@@ -1,0 +1,33 @@
+// The common shape of good news: a scene, and under it a few lines that unroll and then wait for the player.
+#pragma once
+
+#include "framework/base/string.h"
+#include "framework/media/draw_scopes.h"
+#include "game/windows/widgets/staged_reveal.h"
+
+namespace brix::game {
+
+class SubForm;
+
+// A pause, then the text unrolls.
+inline constexpr StagedReveal kAnnouncement{5, 40};
+
+// Plays the jingle in the first update. A first press may only finish the text; true for one after that.
+bool UpdateAnnouncement(SubForm& window, int jingle);
+
+void DrawEventImage(Graphics& g, int x, int y, int image);
+// The window, its text box and a scene of the event package. The title is untranslated.
+void DrawAnnouncementWindow(Graphics& g, int scene, int sceneY = 66, const char* title = "イベント");
+// Translated text in the middle of the window, shrunk if it is wider than the text box.
+void DrawCentredLine(Graphics& g, const String& text, int y);
+
+// Until the end of the block, hides what the text has not yet unrolled to.
+class [[nodiscard]] UnrollingText {
+public:
+    UnrollingText(Graphics& g, int frame, int top = 152, int height = 58);
+
+private:
+    ClipScope clip_;
+};
+
+}  // namespace brix::game

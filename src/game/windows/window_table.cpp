@@ -25,7 +25,18 @@
 #include "game/windows/narration/talk_window.h"
 #include "game/windows/shop/shop_windows.h"
 #include "game/windows/shop/ticket_shop_windows.h"
+#include "game/windows/people/clerk_windows.h"
+#include "game/windows/people/event_list_windows.h"
+#include "game/windows/people/guest_announcements.h"
+#include "game/windows/people/guest_profile_window.h"
+#include "game/windows/people/person_list_windows.h"
+#include "game/windows/rewards/reward_window.h"
 #include "game/windows/store/build_window.h"
+#include "game/windows/store/play_points_window.h"
+#include "game/windows/store/popularity_windows.h"
+#include "game/windows/store/rank_up_windows.h"
+#include "game/windows/store/service_windows.h"
+#include "game/windows/store/store_info_window.h"
 #include "game/windows/store/item_list_window.h"
 #include "game/windows/store/machine_list_window.h"
 #include "game/windows/store/recycle_window.h"
@@ -127,6 +138,44 @@ constexpr Row kRows[] = {
     {TYPE_MATCH_MENU, Make<MatchMenuWindow>},
     {TYPE_NEWGAME, Make<NewGameWindow>},
 
+    // People
+    {TYPE_INFO_GUESTLIST, Make<GuestListWindow>},
+    {TYPE_CLERK_MANAGE, Make<ClerkListWindow>},
+    {TYPE_CHARA_INFO_GOODFRIEND_LIST, Make<FriendListWindow>},
+    {TYPE_GAMEROOM2_SELE_GUEST, Make<HostListWindow>},
+    {TYPE_GAMEROOM2_SELE_GUESTADD, Make<AddHostWindow>},
+    {TYPE_GAMEROOM2_FINISH_BONUS, Make<ParticipantListWindow>},
+    {TYPE_GAMEROOM2_FINISH_FRIEND, Make<ParticipantListWindow>},
+    {TYPE_CHARA_INFO, Make<GuestProfileWindow>},
+    {TYPE_CLERK_INFO_RECRUIT, Make<RecruitWindow>},
+    {TYPE_CLERK_INFO2, Make<ClerkProfileWindow>},
+    {TYPE_GETGUEST_CAP_FINISH, Make<NewGuestsWindow>},
+    {TYPE_GETGUEST_POPULAR_BUILD, Make<NewGuestsWindow>},
+    {TYPE_BEFRIEND5, Make<FriendMilestoneWindow>},
+    {TYPE_BEFRIEND10, Make<FriendMilestoneWindow>},
+    // The store's services, standing and rank
+    {TYPE_APLAN_TOP_NEWVER, Make<ServiceListWindow>},
+    {TYPE_APLAN_TOP_FINISH, Make<ServiceResultWindow>},
+    {TYPE_INFO_TOWN, Make<StoreInfoWindow>},
+    {TYPE_CLEARPOINT_NEW, Make<PlayPointsWindow>},
+    {TYPE_GENERATION_BONUSUP, Make<GenerationBonusWindow>},
+    {TYPE_GENERATION_ALLINFO, Make<StorePopularityWindow>},
+    {TYPE_TP_LOCKOFF, Make<UnlockGaugeWindow>},
+    {TYPE_START_BOOM, Make<StartBoomWindow>},
+    {TYPE_AS_RANKUP_TOWN, Make<RankTermsWindow>},
+    {TYPE_AS_RANKUP_TOWN_AUTO, Make<RankTermsWindow>},
+    {TYPE_AS_RANKUP_TOWN_ANIME, Make<RankCeremonyWindow>},
+    {TYPE_AS_RANKUP_TOWN_RANKMAX, Make<TopRankWindow>},
+    // Rewards
+    {TYPE_GET_OBJ, Make<RewardWindow>},
+    {TYPE_GET_OBJ_FROM_CHARA, Make<RewardWindow>},
+    {TYPE_GET_OBJ_FROM_AWARD, Make<RewardWindow>},
+    {TYPE_GET_OBJ_FROM_AWARD_MANY, Make<RewardWindow>},
+    {TYPE_GET_OBJ_FROM_TMAWARD, Make<RewardWindow>},
+    {TYPE_GET_OBJ_FROM_HSC, Make<RewardWindow>},
+    {TYPE_GET_OBJ_TOGATHER, Make<RewardWindow>},
+    {TYPE_GET_OBJ_FROM_MASCOT, Make<RewardWindow>},
+    {TYPE_GET_OBJ_WIN, Make<SilentRewardWindow>},
     // The store and what stands in it
     {TYPE_BUILD, Make<BuildWindow>},
     {TYPE_DESTRUCT_DEVELGAME, Make<RecycleWindow>},

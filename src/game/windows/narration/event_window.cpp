@@ -36,6 +36,7 @@ constexpr int kSceneY = 67;
 
 template <int N>
 void DrawTrio(Graphics& g, int firstSeb, int baseY, const Table<int, N>& offsets, int frame) {
+    const ClipScope clip(g, 0, kSceneY, SubForm::BOX_SIZE, 79);
     const int y = baseY + offsets[Min(frame / 2, N - 1)];
     for (int i = 0; i < kFigureX.Length(); ++i)
         AppData::GetInstance().resEvent_->DrawSeb(g, kFigureX[i], y, firstSeb + i, 0);
@@ -65,10 +66,9 @@ void EventWindow::Draw(SubForm& window, Graphics& g) {
     const int scene = mood_ == HAPPY ? RESEVENT_IMG_BACK_HAPPY : RESEVENT_IMG_BACK_SAD;
     g.DrawImage(AppData::GetInstance().resEvent_->GetImage(scene), kSceneX, kSceneY);
     DrawText(g, window.frame_);
-    if (kReveal.IsDone(window.frame_) && window.frame_ % 40 > 20) {
-        DrawCommonSeb(g, 213, 204, RESCOM_SEB_ARROW01, RESCOM_IMG_ARROW01, 0);
-    }
-    DrawFigures(g, window.frame_);
+    DrawEventNextMark(g, window.frame_);
+    if (mood_ == HAPPY) DrawHappyFigures(g, window.frame_);
+    if (mood_ == SAD) DrawTrio(g, RESEVENT_SEB_SAD_0, 143, EVENT_SAD_ANIME_OY, window.frame_);
     AddTapToSelect();
 }
 
@@ -80,16 +80,15 @@ void EventWindow::DrawText(Graphics& g, int frame) const {
     TextLayout::Draw(g, text_, 28, 159, 182, 49, SC_WINDOW_BLACK, kLineSpace, Graphics::ANCHOR_CENTER);
 }
 
-void EventWindow::DrawFigures(Graphics& g, int frame) const {
+void DrawHappyFigures(Graphics& g, int frame) {
     constexpr int kBannerHeight = 24;
-    const ClipScope clip(g, 0, kSceneY, SubForm::BOX_SIZE, 79);
-    if (mood_ == HAPPY) {
-        DrawTrio(g, RESEVENT_SEB_HAPPY_0, 147, EVENT_HAPPY_ANIME_OY, frame);
-        g.DrawImage(AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_HAPPY_BANNER), kSceneX, kSceneY, 0,
-                    frame % 20 / 10 * kBannerHeight, 180, kBannerHeight);
-    } else if (mood_ == SAD) {
-        DrawTrio(g, RESEVENT_SEB_SAD_0, 143, EVENT_SAD_ANIME_OY, frame);
-    }
+    DrawTrio(g, RESEVENT_SEB_HAPPY_0, 147, EVENT_HAPPY_ANIME_OY, frame);
+    g.DrawImage(AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_HAPPY_BANNER), kSceneX, kSceneY, 0,
+                frame % 20 / 10 * kBannerHeight, 180, kBannerHeight);
+}
+
+void DrawEventNextMark(Graphics& g, int frame) {
+    if (kReveal.IsDone(frame) && frame % 40 > 20) DrawCommonSeb(g, 213, 204, RESCOM_SEB_ARROW01, RESCOM_IMG_ARROW01, 0);
 }
 
 }  // namespace brix::game

@@ -18,10 +18,13 @@ public:
 
 private:
     void DrawText(Graphics& g, int frame) const;
-    void DrawFigures(Graphics& g, int frame) const;
 
     int mood_;
     String text_;
 };
+
+// The three who pop up under the bunting, and the mark that blinks once the text is complete.
+void DrawHappyFigures(Graphics& g, int frame);
+void DrawEventNextMark(Graphics& g, int frame);
 
 }  // namespace brix::game

@@ -1,6 +1,7 @@
 #include "game/windows/people/clerk_windows.h"
 
 #include "framework/graphics/graphics.h"
+#include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/scroll_bars.h"

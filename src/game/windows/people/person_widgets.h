@@ -5,9 +5,17 @@
 #include "framework/base/string.h"
 #include "framework/base/vector.h"
 
+namespace brix {
+class Graphics;
+}
+
 namespace brix::game {
 
 class GuestData;
+
+// A profile's `charaInfoChase_`: whether it was opened from the floor.
+inline constexpr int CHARAINFO_CHASE_NG = 0;
+inline constexpr int CHARAINFO_CHASE_OK = 1;
 
 // The two hearts of ICON_HEART, for a friendship across the genders and within one.
 inline constexpr int kOtherGenderHeart = 0;

@@ -58,7 +58,7 @@ void RankUp(const SubForm& window) {
     RankUpTerm::UpRank();
     const int rank = store.nowRank_;
     UnlockServices(rank);
-    app.Push(SubForm::CreateAsRankupTownAnim(rank));
+    app.Push(CreateAsRankupTownAnim(rank));
     app.ExecEvent(EVENT_RANKUP_AFTER_ACHIEVE_MSG);
     app.ExecEvent(EVENT_RANKUP_AFTER_ACHIEVE_AWARD1 + rank - 1, Concat(app.GetStoreName(), '\t', rank));
     store.OffEventFlg(EVENTFLG_RANKUP_OK);
@@ -104,7 +104,6 @@ void DrawTerm(Graphics& g, int y, int index) {
     Draw_icon(g, 204, y + 2, ICON_OKNG, met ? 0 : 1);
 }
 
-// Answers the y of its text.
 void DrawChoice(const SubForm& window, Graphics& g, int choice, int left, int y, int width) {
     constexpr int kHeight = 16;
     GameView::GetInstance().AddTouch(g, ID_LIST, left, y, width, kHeight, VALUE_SELECT | choice, TouchOption::Create()->Margin(20, 20, 10, 10));

@@ -84,7 +84,7 @@ void OpenReviewPage() {
 
 }  // namespace
 
-Ref<SubForm> SubForm::CreateAsRankupTownAnim(int rank) {
+Ref<SubForm> CreateAsRankupTownAnim(int rank) {
     const auto window = MakeRef<SubForm>(TYPE_AS_RANKUP_TOWN_ANIME);
     window->rank_ = rank;
     return window;

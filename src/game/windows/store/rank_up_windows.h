@@ -9,6 +9,10 @@ namespace brix::game {
 
 class GuestData;
 
+Ref<SubForm> CreateAsRankupTownAnim(int rank);
+// A star, the rank in a digit set and an untranslated text, centred as a whole.
+void DrawRankLine(Graphics& g, int centreX, int y, int rank, int digits, const char* text);
+
 // Lists the four conditions. Opened from the menu its button applies for the rank; opened by a script it only closes.
 class RankTermsWindow final : public WindowBehaviour {
 public:

@@ -32,6 +32,10 @@ bool IsSelectPressed() {
     return IsKeyPulse(Canvas::KEY_SELECT) || (Config::DEBUG_CMD && Canvas::GetInstance().CheckKeyState(Canvas::KEY_6));
 }
 
+bool IsSelectHeld() {
+    return Canvas::GetInstance().CheckKeyState(Canvas::KEY_SELECT);
+}
+
 bool IsBackPressed() {
     return IsPushSoftLabel(SOFT_MODORU);
 }
@@ -46,6 +50,10 @@ bool CycleLeftRight(int& value, int count) {
 
 void AddTapToSelect() {
     GameView::GetInstance().AddTouch(ID_DLGCMD, TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
+}
+
+void AddTouchToHoldSelect() {
+    GameView::GetInstance().AddTouch(ID_KEYPRESS, VALUE_KEY | KEYID_SELECT);
 }
 
 void AddTapToGoBack() {

@@ -9,6 +9,7 @@ bool IsKeyPulse(int key);
 bool IsKeyRepeat(int key);
 // The select key, or while debug commands are on, its held stand-in.
 bool IsSelectPressed();
+bool IsSelectHeld();
 bool IsBackPressed();
 
 // Move `value` round 0 to count - 1 by repeating keys, and answer whether it changed. An empty range is left alone.
@@ -18,5 +19,7 @@ bool CycleLeftRight(int& value, int count);
 // A tap that hits nothing else acts as the select key, or as the right soft key. Call them while drawing.
 void AddTapToSelect();
 void AddTapToGoBack();
+// A finger anywhere holds the select key down.
+void AddTouchToHoldSelect();
 
 }  // namespace brix::game

@@ -1,0 +1,88 @@
+// The lists of people. They share one frame and one cursor, and differ in their rows, their columns and what choosing
+// a row does.
+#pragma once
+
+#include "framework/base/ref.h"
+#include "framework/base/string.h"
+#include "framework/base/vector.h"
+#include "game/windows/widgets/list_cursor.h"
+#include "game/windows/window_behaviour.h"
+
+namespace brix::game {
+
+class GuestData;
+
+class PersonListWindow : public WindowBehaviour {
+public:
+    // With nobody to list, the window closes.
+    void Init(SubForm& window) override;
+    bool Update(SubForm& window) override;
+    void Draw(SubForm& window, Graphics& g) override;
+
+protected:
+    using People = Vector<Ref<GuestData>>;
+    static constexpr int kHeaderY = 64;
+    static constexpr int kFooterY = 207;
+
+    // The title is untranslated, and takes the page number as <0>.
+    explicit PersonListWindow(const char* title, int pageCount = 1) : title_(title), pageCount_(pageCount) {}
+
+    virtual People ListPeople(SubForm& window) = 0;
+    virtual void Choose(SubForm& window, const Ref<GuestData>& person) = 0;
+    // Above and below the list.
+    virtual void DrawCaptions(const SubForm& window, Graphics& g) const = 0;
+    virtual void DrawRow(const SubForm& window, Graphics& g, int index, int y) const = 0;
+
+    // The face, the name fitted into `width`, and the new mark.
+    static void DrawName(const SubForm& window, Graphics& g, const GuestData& person, int y, int width);
+    // The columns of good friends and of spending money.
+    static void DrawFriendsHeading(Graphics& g, const char* lastColumn);
+    static void DrawFriendsAndMoney(Graphics& g, const GuestData& person, int y);
+    // Between the president and the secretary.
+    static void DrawFooter(Graphics& g, const String& text);
+
+    People rows_;
+    ListCursor list_{.top = 89, .height = 19, .pitch = 22, .touchFlags = TouchOption::FLAG_MARKER, .barTop = 79, .barHeight = 123};
+
+private:
+    const char* title_;
+    int pageCount_;
+};
+
+class GuestListWindow final : public PersonListWindow {
+public:
+    enum Page { MONEY, PARAMETERS, RECORDS, PAGE_COUNT };
+    GuestListWindow() : PersonListWindow("お客一覧 <0>/3", PAGE_COUNT) {}
+
+private:
+    People ListPeople(SubForm& window) override;
+    void Choose(SubForm& window, const Ref<GuestData>& person) override;
+    void DrawCaptions(const SubForm& window, Graphics& g) const override;
+    void DrawRow(const SubForm& window, Graphics& g, int index, int y) const override;
+};
+
+class ClerkListWindow final : public PersonListWindow {
+public:
+    enum Page { MAIN_WORK, RANKS, PAGE_COUNT };
+    ClerkListWindow() : PersonListWindow("店員編成 <0>/2", PAGE_COUNT) {}
+
+private:
+    People ListPeople(SubForm& window) override;
+    void Choose(SubForm& window, const Ref<GuestData>& person) override;
+    void DrawCaptions(const SubForm& window, Graphics& g) const override;
+    void DrawRow(const SubForm& window, Graphics& g, int index, int y) const override;
+};
+
+// Everybody else, those closest to `guestData_` first.
+class FriendListWindow final : public PersonListWindow {
+public:
+    FriendListWindow();
+
+private:
+    People ListPeople(SubForm& window) override;
+    void Choose(SubForm& window, const Ref<GuestData>& person) override;
+    void DrawCaptions(const SubForm& window, Graphics& g) const override;
+    void DrawRow(const SubForm& window, Graphics& g, int index, int y) const override;
+};
+
+}  // namespace brix::game

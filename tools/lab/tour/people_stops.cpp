@@ -1,0 +1,82 @@
+// Guests, clerks and hosts: their lists, their profiles and their good news.
+#include "game/data/guest_data.h"
+#include "game/sim/human.h"
+#include "game/windows/people/person_widgets.h"
+#include "game/windows/widgets/characters.h"
+#include "lab/tour/itinerary.h"
+
+namespace brix::lab {
+namespace {
+
+using namespace game;
+
+Ref<SubForm> AboutFriendlyPerson(WindowKind kind, const Ref<Human>& human, int friendCount) {
+    const auto window = MakeRef<SubForm>(kind);
+    window->guestData_ = human->Get_guestData();
+    for (const Ref<GuestData>& other : GetRegisteredPeople(GuestData::CHARATYPE_GUEST)) {
+        if (other == window->guestData_ || friendCount-- <= 0) continue;
+        window->guestData_->goodFriend_[other->id_] = 20 + other->id_;
+        window->guestData_->goodFriend_appearWin_[other->id_] = true;
+    }
+    return window;
+}
+
+auto Pages(WindowKind kind, int pages) {
+    return [=](Visit& visit) {
+        visit.Open(kind);
+        visit.ShootPages(pages);
+    };
+}
+
+auto AboutGuest(WindowKind kind, int friendCount) {
+    return [=](Visit& visit) {
+        visit.Open(AboutFriendlyPerson(kind, SomeGuest(), friendCount));
+        visit.Wait(90);
+    };
+}
+
+void VisitGuest(Visit& visit) {
+    visit.Open(AboutFriendlyPerson(TYPE_CHARA_INFO, SomeGuest(), 25));
+    visit.ShootPages(3, kDown);
+}
+
+void VisitClerk(Visit& visit) {
+    const Ref<SubForm> window = AboutFriendlyPerson(TYPE_CLERK_INFO2, SomeClerk(), 3);
+    window->chara_ = SomeClerk();
+    window->charaInfoChase_ = CHARAINFO_CHASE_OK;
+    visit.Open(window);
+    visit.ShootPages(2, kDown);
+}
+
+void VisitApplicants(Visit& visit) {
+    const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO_RECRUIT);
+    window->guestList_ = GuestData::GetClerkList();
+    visit.Open(window);
+}
+
+void VisitHosts(Visit& visit) {
+    Store().activityCapList_.Clear();
+    Store().activityCapList_.Add(SomeClerk()->Get_guestData());
+    visit.Open(TYPE_GAMEROOM2_SELE_GUEST);
+    visit.Shoot();
+    visit.Press({kDown, kSelect});
+    visit.Shoot("add");
+}
+
+const Family kPeople([] {
+    return Stops{
+        {"people/guests", Pages(TYPE_INFO_GUESTLIST, 3)},
+        {"people/clerks", Pages(TYPE_CLERK_MANAGE, 2)},
+        {"people/guest", VisitGuest},
+        {"people/clerk", VisitClerk},
+        {"people/applicants", VisitApplicants},
+        {"people/hosts", VisitHosts},
+        {"people/friends", AboutGuest(TYPE_CHARA_INFO_GOODFRIEND_LIST, 3)},
+        {"people/newcomer", AboutGuest(TYPE_GETGUEST_POPULAR_BUILD, 0)},
+        {"people/five-friends", AboutGuest(TYPE_BEFRIEND5, 5)},
+        {"people/ten-friends", AboutGuest(TYPE_BEFRIEND10, 10)},
+    };
+});
+
+}  // namespace
+}  // namespace brix::lab

@@ -6,6 +6,7 @@
 #include "game/data/guest_data.h"
 #include "game/sim/game_util.h"
 #include "game/windows/people/person_widgets.h"
+#include "game/windows/events/event_widgets.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/announcement.h"
 #include "game/windows/widgets/characters.h"

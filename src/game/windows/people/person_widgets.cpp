@@ -5,18 +5,18 @@
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/speech_balloons.h"
-#include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/data/guest_data.h"
 #include "game/sim/game_util.h"
 #include "game/sim/human.h"
 #include "game/state/display_figure.h"
+#include "game/windows/events/event_widgets.h"
+#include "game/windows/sub_form.h"
 #include "game/windows/widgets/characters.h"
 #include "game/windows/widgets/icons.h"
 #include "game/windows/widgets/text_widgets.h"
 #include "game/windows/widgets/translate.h"
 #include "game/windows/window_colors.h"
-#include "ids/clerk.h"
 #include "ids/common.h"
 #include "ids/event.h"
 
@@ -53,10 +53,6 @@ void ExecEventAs(int event, const GuestData& speaker) {
 void DrawWalker(Graphics& g, int x, int y, const Ref<GuestData>& person, int direct, int frame) {
     SetDispPlayerData(Human::SEB_H_WALK, person, frame % 16 / 4, direct, frame);
     DrawDispPlayer(g, x, y);
-}
-
-void DrawFloorMark(Graphics& g, int x, int y) {
-    DrawSeb(g, x, y, AppData::GetInstance().resClerk_, RESCLERK_SEB_CLERK_SHADOW, RESCLERK_IMG_CLERK_SHADOW, 0);
 }
 
 void DrawPortrait(Graphics& g, const Ref<GuestData>& person, int personX, int sceneX, int width, int frame) {

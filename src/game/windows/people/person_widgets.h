@@ -26,7 +26,6 @@ void ExecEventAs(int event, const GuestData& speaker);
 
 // Walking on the spot.
 void DrawWalker(Graphics& g, int x, int y, const Ref<GuestData>& person, int direct, int frame);
-void DrawFloorMark(Graphics& g, int x, int y);
 // The person, at `personX`, in a strip of the storefront that starts at `sceneX`.
 void DrawPortrait(Graphics& g, const Ref<GuestData>& person, int personX, int sceneX, int width, int frame);
 // "Friends" and a heart.

@@ -15,6 +15,7 @@
 #include "game/state/popup_ids.h"
 #include "game/state/user_data.h"
 #include "game/windows/people/person_widgets.h"
+#include "game/windows/events/event_widgets.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/tables/store_tables.h"
 #include "game/windows/widgets/announcement.h"

@@ -54,10 +54,6 @@ void AddHoldToSelect() {
     GameView::GetInstance().AddTouch(ID_KEYPRESS, VALUE_KEY | KEYID_SELECT);
 }
 
-bool IsSelectHeld() {
-    return Canvas::GetInstance().CheckKeyState(Canvas::KEY_SELECT);
-}
-
 void DrawPictureFrame(Graphics& g, int x, int y) {
     Draw_miniRectWindow(g, x, y - 1, kPictureFrameSize, kPictureFrameSize, MINIRECT_YELLOW);
 }

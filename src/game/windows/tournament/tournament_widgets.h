@@ -25,7 +25,6 @@ Point GetCentredBox();
 int GetBottomInset();
 // A touch anywhere holds the select key down.
 void AddHoldToSelect();
-bool IsSelectHeld();
 
 inline constexpr int kPictureFrameSize = 70;
 void DrawPictureFrame(Graphics& g, int x, int y);

@@ -57,7 +57,8 @@ void VisitRewards(Visit& visit) {
 }
 
 void VisitServiceResults(Visit& visit) {
-    for (const int effect : {ActivityData::EFFECTROOT_POPULAR, ActivityData::EFFECTROOT_HEART, ActivityData::EFFECTROOT_FIRE}) {
+    for (const int effect :
+         {ActivityData::EFFECTROOT_POPULAR, ActivityData::EFFECTROOT_HEART, ActivityData::EFFECTROOT_FIRE}) {
         const auto window = MakeRef<SubForm>(TYPE_APLAN_TOP_FINISH);
         window->activityData_ = FindRow(App().activityData_, [&](const ActivityData& service) {
             return service.effect_[ActivityData::EFFECTIDX_ROOT] == effect;

@@ -303,7 +303,7 @@ void GameEventWindow::Draw(SubForm& window, Graphics& g) {
     }
     DrawMessage(window, g);
     if (window.page_ == PAGE_GAMEROOM_P01_METER) {
-        GameView::GetInstance().AddTouch(ID_KEYPRESS, VALUE_KEY | KEYID_SELECT);
+        AddTouchToHoldSelect();
     } else {
         AddTapToSelect();
     }

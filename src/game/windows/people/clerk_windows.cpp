@@ -62,7 +62,8 @@ void Hire(const Ref<GuestData>& applicant) {
 
 int CountClerksAtWork() {
     return CountRows(AppData::GetInstance().humans_, [](const Human& human) {
-        return human.Is_charaType_clerk() && human.Is_inStore() && !human.CheckFlag(Human::FLAG_GOHOME | Human::FLAG_RETURN);
+        return human.Is_charaType_clerk() && human.Is_inStore() &&
+               !human.CheckFlag(Human::FLAG_GOHOME | Human::FLAG_RETURN);
     });
 }
 
@@ -82,7 +83,8 @@ void OfferDismissal(SubForm& window) {
 void Dismiss(const SubForm& window) {
     const Ref<GuestData>& clerk = window.guestData_;
     ExecEventAs(EVENT_CLERKDISMISSAL_MSG00 + GameUtil::Random(kPhrasings), *clerk);
-    if (window.chara_ && UserData::GetInstance().employClerkDataList_.Contains(clerk) && window.chara_->charaDataId_ == clerk->id_) {
+    if (window.chara_ && UserData::GetInstance().employClerkDataList_.Contains(clerk) &&
+        window.chara_->charaDataId_ == clerk->id_) {
         window.chara_->DeleteChara();
     }
     AppData::GetInstance().Push(MakeRef<SubForm>(TYPE_CHANGE_MAINFORM));
@@ -119,7 +121,8 @@ void DrawCard(Graphics& g, const Ref<GuestData>& clerk, int frame) {
     for (int work = GuestData::WORK_GAME; work <= GuestData::WORK_MAINTENANCE; ++work) {
         const auto [rank, meter] = clerk->Get_clerkWorkNum_rankAndMeter(work);
         const bool gifted = work == clerk->paramI_[GuestData::PARAMI_CLERK_POLICY_XLSVALUE];
-        Draw_clerkWorkInfo(g, 135, 96 + 32 * (work - GuestData::WORK_GAME), work, gifted, rank, meter, DRAW_CLERKWORKINFO::CLERKINFO);
+        Draw_clerkWorkInfo(g, 135, 96 + 32 * (work - GuestData::WORK_GAME), work, gifted, rank, meter,
+                           DRAW_CLERKWORKINFO::CLERKINFO);
     }
 }
 
@@ -132,8 +135,10 @@ void DrawWorkField(Graphics& g, const GuestData& clerk) {
     GameView& view = GameView::GetInstance();
     DrawFittedString(g, LT("主な仕事"), 48, 199, 52);
     view.AddTouch(g, ID_RECT, kLeft, 197, kFieldWidth, 16, kFocus, TouchOption::Create()->Margin(20, 20, 10, 10));
-    view.AddTouch(g, ID_ARROW, 106, 206, arrows, 0, KEYID_LEFT, TouchOption::Create()->Margin(30, 5, 20, 20)->ExtendValues(kFocus));
-    view.AddTouch(g, ID_ARROW, 197, 206, arrows, 1, KEYID_RIGHT, TouchOption::Create()->Margin(5, 20, 20, 20)->ExtendValues(kFocus));
+    view.AddTouch(g, ID_ARROW, 106, 206, arrows, 0, KEYID_LEFT,
+                  TouchOption::Create()->Margin(30, 5, 20, 20)->ExtendValues(kFocus));
+    view.AddTouch(g, ID_ARROW, 197, 206, arrows, 1, KEYID_RIGHT,
+                  TouchOption::Create()->Margin(5, 20, 20, 20)->ExtendValues(kFocus));
     g.FillRect(kLeft, 198, kFieldWidth, 16, SC_WINDOW_SELECT);
 
     const int badge = UNIFORM_FRAME[clerk.uniform_][clerk.gender_];
@@ -175,7 +180,8 @@ bool RecruitWindow::Update(SubForm& window) {
 
     TurnPage(window, window.guestList_.Size());
     if (IsSelectPressed()) {
-        Ask(window, LT("<0>さんを<br>雇用しますか", window.guestList_[window.page_]->name_), DIALOGID_CLERKRECRUIT_EMPLOY);
+        Ask(window, LT("<0>さんを<br>雇用しますか", window.guestList_[window.page_]->name_),
+            DIALOGID_CLERKRECRUIT_EMPLOY);
     } else if (IsBackPressed()) {
         Ask(window, LT("今回の採用は見送りますか"), DIALOGID_CLERKRECRUIT_STOP);
     }

@@ -61,7 +61,8 @@ void DrawFriendshipGain(Graphics& g, const GuestData& person, int y) {
 
 const char* GetScoreLabel(const GameData& game) {
     if (game.playHow_ == GameData::PLAYHOW_MEDAL) return "<pic=pic_icon_gameRoot4>払い出し枚数";
-    return game.playHow_ == GameData::PLAYHOW_UFO ? "<pic=pic_icon_gameRoot0>景品獲得数" : "<pic=pic_icon_gameRoot1>ﾊｲｽｺｱ";
+    return game.playHow_ == GameData::PLAYHOW_UFO ? "<pic=pic_icon_gameRoot0>景品獲得数"
+                                                  : "<pic=pic_icon_gameRoot1>ﾊｲｽｺｱ";
 }
 
 Ref<SubForm> HandOn(const SubForm& window, int kind) {
@@ -76,7 +77,9 @@ void EndOrCountScores(SubForm& window) {
     const auto challenge = HighScoreRankingData::Get_challenge_highScoreRankingData();
     const Ref<GameData> game = UserData::GetInstance().GetGameRoomGameData();
     if (!challenge || challenge->Get_gameData() != game) return Proc_gameEvent_end(window);
-    AppData::GetInstance().ExecEvent(EVENT_GAMEVENT_CALHIGHSCORE, Concat("<pic=pic_icon_season", challenge->Get_season(), ">\t", LT(GetScoreLabel(*game))));
+    AppData::GetInstance().ExecEvent(
+        EVENT_GAMEVENT_CALHIGHSCORE,
+        Concat("<pic=pic_icon_season", challenge->Get_season(), ">\t", LT(GetScoreLabel(*game))));
     HandOn(window, TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE)->gameData_ = game;
 }
 
@@ -93,7 +96,8 @@ void HostTableWindow::DrawRow(const SubForm& window, Graphics& g, int index, int
     if (!clerk.new_ && !clerk.isJoinGameRoom_) DrawRowNewMark(window, g, y);
     const auto [rank, meter] = clerk.Get_clerkWorkNum_rankAndMeter(GuestData::WORK_GAME);
     const bool gifted = clerk.paramI_[GuestData::PARAMI_CLERK_POLICY_XLSVALUE] == GuestData::WORK_GAME;
-    Draw_clerkWorkInfo(g, kSkillX, y + 3, GuestData::WORK_GAME, gifted, rank, meter, DRAW_CLERKWORKINFO::GAMEEVENT_GUEST_BODY);
+    Draw_clerkWorkInfo(g, kSkillX, y + 3, GuestData::WORK_GAME, gifted, rank, meter,
+                       DRAW_CLERKWORKINFO::GAMEEVENT_GUEST_BODY);
 }
 
 auto HostListWindow::ListPeople(SubForm& /*window*/) -> People {
@@ -165,7 +169,8 @@ bool AddHostWindow::Update(SubForm& window) {
 
 void AddHostWindow::Choose(SubForm& window, const Ref<GuestData>& person) {
     UserData::GetInstance().activityCapList_.Add(person);
-    const int byGender = person->gender_ == GuestData::GENDER_MALE ? EVENT_INIT_GAMEROOM_ADDMSG01 : EVENT_INIT_GAMEROOM_ADDMSG02;
+    const int byGender =
+        person->gender_ == GuestData::GENDER_MALE ? EVENT_INIT_GAMEROOM_ADDMSG01 : EVENT_INIT_GAMEROOM_ADDMSG02;
     ExecEventAs(GameUtil::Random(2) == 0 ? EVENT_INIT_GAMEROOM_ADDMSG00 : byGender, *person);
     window.Pop(ADDED);
 }
@@ -183,7 +188,8 @@ void TallyEventFriendships(GameEventRecord& event) {
     const Array<Ref<GuestData>>& everybody = AppData::GetInstance().guestData_;
     MergeSpectators(event);
     for (const Ref<GuestData>& person : everybody) person->workI2_ = Array<int>(everybody.Length());
-    for (const Ref<GuestData>& person : event.participants) person->workI_ = Array<int>(GuestData::WORKI_GAMEROOMFRIEND_WOMAN + 1);
+    for (const Ref<GuestData>& person : event.participants)
+        person->workI_ = Array<int>(GuestData::WORKI_GAMEROOMFRIEND_WOMAN + 1);
     for (const Ref<GuestData>& person : event.occurrences) {
         ++person->workI_[GuestData::WORKI_GAMEROOMFRIEND_JOINNUM];
         for (const Ref<GuestData>& other : event.occurrences) {

@@ -1,12 +1,13 @@
 #include "game/windows/people/guest_announcements.h"
 
+#include <span>
 #include "framework/media/draw_scopes.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/speech_balloons.h"
 #include "game/data/guest_data.h"
 #include "game/sim/game_util.h"
-#include "game/windows/people/person_widgets.h"
 #include "game/windows/events/event_widgets.h"
+#include "game/windows/people/person_widgets.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/announcement.h"
 #include "game/windows/widgets/characters.h"
@@ -16,7 +17,6 @@
 #include "game/windows/widgets/window_input.h"
 #include "ids/event.h"
 #include "ids/sound.h"
-#include <span>
 
 namespace brix::game {
 namespace {
@@ -26,7 +26,16 @@ enum ArrivalStage { kOffStage, kWalkingIn, kArrived };
 constexpr Table APPEARGUEST_COMMENT = {"よろしく", "こんにちは", "ドキドキ", "ワクワク", "楽しみ"};
 
 constexpr Table<Point, 5> kPlacesOfFive = {{{59, 141}, {77, 135}, {154, 132}, {171, 138}, {189, 143}}};
-constexpr Table<Point, 10> kPlacesOfTen = {{{69, 128}, {55, 135}, {95, 132}, {78, 139}, {60, 145}, {171, 128}, {185, 135}, {145, 132}, {162, 139}, {180, 145}}};
+constexpr Table<Point, 10> kPlacesOfTen = {{{69, 128},
+                                            {55, 135},
+                                            {95, 132},
+                                            {78, 139},
+                                            {60, 145},
+                                            {171, 128},
+                                            {185, 135},
+                                            {145, 132},
+                                            {162, 139},
+                                            {180, 145}}};
 
 void DrawNews(Graphics& g, int frame, const String& first, const char* second, const char* third) {
     const UnrollingText unrolling(g, frame, 158, 48);
@@ -47,7 +56,8 @@ void DrawFriends(Graphics& g, const Vector<Ref<GuestData>>& friends, std::span<c
     const int placeCount = static_cast<int>(places.size());
     for (int i = 0; i < Min(friends.Size(), placeCount); ++i) {
         DrawFloorMark(g, places[i].X, places[i].Y - 1);
-        DrawPerson(g, places[i].X, places[i].Y, friends[i], i < placeCount / 2 ? FACING_RIGHT : FACING_LEFT, Pose::Cheer, frame);
+        DrawPerson(g, places[i].X, places[i].Y, friends[i], i < placeCount / 2 ? FACING_RIGHT : FACING_LEFT,
+                   Pose::Cheer, frame);
     }
 }
 
@@ -72,7 +82,8 @@ void NewGuestsWindow::Init(SubForm& window) {
         const int level = guest->appearActGroup_[GuestData::APPEARACTGROUP_LV];
         if (level != DATA_NONE && level == window.value1_) guests_.Add(guest);
     }
-    GameUtil::SortAscending(guests_, [](const Ref<GuestData>& guest) { return guest->appearActGroup_[GuestData::APPEARACTGROUP_ORDER]; });
+    GameUtil::SortAscending(
+        guests_, [](const Ref<GuestData>& guest) { return guest->appearActGroup_[GuestData::APPEARACTGROUP_ORDER]; });
     if (guests_.IsEmpty()) window.Pop();
 }
 

@@ -52,8 +52,10 @@ void DrawLevel(Graphics& g, const GuestData& guest) {
     constexpr int kBarWidth = 25;
     DrawCommonImage(g, 131, 97, RESCOM_IMG_WND_LV);
     DrawNumImage(g, RESCOM_SEB_NUMBER16, guest.gameLv_, 152, 96, 0, Graphics::ANCHOR_CENTER);
-    const int filled = guest.gameLv_ >= GuestData::GAMELV_MAX ? kBarWidth
-        : GameUtil::RateConvert(guest.exp_[GuestData::EXP_VALUE_NOW], 0, GuestData::GetNextLvUpExp(guest.gameLv_), 0, kBarWidth);
+    const int filled = guest.gameLv_ >= GuestData::GAMELV_MAX
+                           ? kBarWidth
+                           : GameUtil::RateConvert(guest.exp_[GuestData::EXP_VALUE_NOW], 0,
+                                                   GuestData::GetNextLvUpExp(guest.gameLv_), 0, kBarWidth);
     const Ref<Image> meter = AppData::GetInstance().resCom_->GetImage(RESCOM_IMG_WND_EXP);
     g.DrawImage(meter, 176, 91, 0, 0, 31, 15);
     g.DrawImage(meter, 179, 100, 0, 15, filled, 3);
@@ -77,7 +79,8 @@ void DrawParameters(Graphics& g, const GuestData& guest, const Ref<Human>& onFlo
         const bool live = onFloor && param == GuestData::PARAM_FIRE;
         Draw_icon(g, 127, y - 3, ICON_GUESTPARAM, param);
         DrawLabel(g, GuestData::PARAM_NAME[param], 145, y);
-        DrawNumImage(g, RESCOM_SEB_NUMBER05, live ? onFloor->GetParam(param) : guest.GetParam(param), 206, y, 0, kRight);
+        DrawNumImage(g, RESCOM_SEB_NUMBER05, live ? onFloor->GetParam(param) : guest.GetParam(param), 206, y, 0,
+                     kRight);
     }
 }
 

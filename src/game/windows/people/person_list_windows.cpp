@@ -35,7 +35,8 @@ constexpr int kRight = Graphics::ANCHOR_RIGHT;
 constexpr Table kParamX = {78, 122, 166, 210};
 constexpr Table kRecordX = {88, 149, 210};
 constexpr Table kWorkX = {66, 124, 185};
-constexpr Table kRecordNames = {"<pic=pic_icon_gameRoot1>ｹﾞｰﾑLV", "<pic=pic_icon_gameRoot4>ﾒﾀﾞﾙ数", "<pic=pic_icon_gameRoot0>景品獲得"};
+constexpr Table kRecordNames = {"<pic=pic_icon_gameRoot1>ｹﾞｰﾑLV", "<pic=pic_icon_gameRoot4>ﾒﾀﾞﾙ数",
+                                "<pic=pic_icon_gameRoot0>景品獲得"};
 
 String GetWorkName(int work) {
     return Concat("<pic=pic_icon_clerkParam", work - GuestData::WORK_GAME, '>', LT(GuestData::CLERKDATA_NAME[work]));
@@ -50,7 +51,8 @@ void DrawRecords(Graphics& g, const GuestData& guest, int y) {
     DrawNumImage(g, RESCOM_SEB_NUMBER05, guest.gameLv_, kRecordX[0], y + 4, 0, kRight);
     DrawNumImage(g, RESCOM_SEB_NUMBER05, guest.medal_[GuestData::MEDAL_NUM], kRecordX[1], y + 4, 0, kRight);
     const int unitWidth = DrawFittedString(g, LT("種"), kRecordX[2], y + 3, 28, SC_WINDOW_BLACK, kRight);
-    DrawNumImage(g, RESCOM_SEB_NUMBER05, guest.GetUfoGetParam()[GuestData::UFOGETPARAM_NUM], kRecordX[2] - unitWidth - 1, y + 4, 0, kRight);
+    DrawNumImage(g, RESCOM_SEB_NUMBER05, guest.GetUfoGetParam()[GuestData::UFOGETPARAM_NUM],
+                 kRecordX[2] - unitWidth - 1, y + 4, 0, kRight);
 }
 
 }  // namespace
@@ -121,9 +123,11 @@ void GuestListWindow::DrawCaptions(const SubForm& window, Graphics& g) const {
             DrawFittedString(g, name, kParamX[param] + 4, kHeaderY, 43, SC_WINDOW_BLACK, kRight);
         }
     } else {
-        for (int i = 0; i < kRecordNames.Length(); ++i) DrawFittedString(g, LT(kRecordNames[i]), kRecordX[i] + 6, kHeaderY, 60, SC_WINDOW_BLACK, kRight);
+        for (int i = 0; i < kRecordNames.Length(); ++i)
+            DrawFittedString(g, LT(kRecordNames[i]), kRecordX[i] + 6, kHeaderY, 60, SC_WINDOW_BLACK, kRight);
     }
-    const int all = CountRows(AppData::GetInstance().guestData_, [](const GuestData& person) { return person.Is_charaType_guest(); });
+    const int all = CountRows(AppData::GetInstance().guestData_,
+                              [](const GuestData& person) { return person.Is_charaType_guest(); });
     DrawFooter(g, LT("お客発見 <0>/<1>", Concat(rows_.Size(), '\t', all)));
 }
 
@@ -153,7 +157,8 @@ void ClerkListWindow::DrawCaptions(const SubForm& window, Graphics& g) const {
     DrawCentredLine(g, LT("タッチで詳細"), kFooterY);
     if (window.page_ == MAIN_WORK) return DrawFriendsHeading(g, "仕事");
     for (int i = 0; i < kWorkX.Length(); ++i) {
-        DrawFittedString(g, GetWorkName(GuestData::WORK_GAME + i), kWorkX[i] + 5, kHeaderY, 58, SC_WINDOW_BLACK, kCentre);
+        DrawFittedString(g, GetWorkName(GuestData::WORK_GAME + i), kWorkX[i] + 5, kHeaderY, 58, SC_WINDOW_BLACK,
+                         kCentre);
     }
 }
 
@@ -182,9 +187,11 @@ FriendListWindow::FriendListWindow() : PersonListWindow("仲良しﾘｽﾄ") {
 auto FriendListWindow::ListPeople(SubForm& window) -> People {
     People others;
     for (const Ref<GuestData>& other : AppData::GetInstance().guestData_) {
-        if (other != window.guestData_ && !other->Is_charaType_passer() && other->state_ == GuestData::STATE_FINDED) others.Add(other);
+        if (other != window.guestData_ && !other->Is_charaType_passer() && other->state_ == GuestData::STATE_FINDED)
+            others.Add(other);
     }
-    GameUtil::SortDescending(others, [&](const Ref<GuestData>& other) { return GetFriendshipKey(*window.guestData_, other->id_); });
+    GameUtil::SortDescending(
+        others, [&](const Ref<GuestData>& other) { return GetFriendshipKey(*window.guestData_, other->id_); });
     return others;
 }
 
@@ -194,9 +201,11 @@ void FriendListWindow::Choose(SubForm& window, const Ref<GuestData>& /*person*/)
 
 void FriendListWindow::DrawCaptions(const SubForm& window, Graphics& g) const {
     const GuestData& person = *window.guestData_;
-    const int width = DrawFittedString(g, LT("<0>さんと仲良しな人達", person.name_), 129, kHeaderY, 180, SC_WINDOW_BLACK, kCentre);
+    const int width =
+        DrawFittedString(g, LT("<0>さんと仲良しな人達", person.name_), 129, kHeaderY, 180, SC_WINDOW_BLACK, kCentre);
     Draw_icon(g, 111 - width / 2, kHeaderY - 2, ICON_CHARA, person.id_);
-    DrawFriendTotals(g, kFooterY, person, CountRows(rows_, [&](const GuestData& other) { return person.goodFriend_appearWin_[other.id_]; }));
+    DrawFriendTotals(g, kFooterY, person,
+                     CountRows(rows_, [&](const GuestData& other) { return person.goodFriend_appearWin_[other.id_]; }));
 }
 
 void FriendListWindow::DrawRow(const SubForm& window, Graphics& g, int index, int y) const {

@@ -42,7 +42,8 @@ protected:
     static void DrawFooter(Graphics& g, const String& text);
 
     People rows_;
-    ListCursor list_{.top = 89, .height = 19, .pitch = 22, .touchFlags = TouchOption::FLAG_MARKER, .barTop = 79, .barHeight = 123};
+    ListCursor list_{
+        .top = 89, .height = 19, .pitch = 22, .touchFlags = TouchOption::FLAG_MARKER, .barTop = 79, .barHeight = 123};
 
 private:
     const char* title_;

@@ -57,7 +57,8 @@ void DrawWalker(Graphics& g, int x, int y, const Ref<GuestData>& person, int dir
 
 void DrawPortrait(Graphics& g, const Ref<GuestData>& person, int personX, int sceneX, int width, int frame) {
     constexpr int kHeight = 57;
-    g.DrawImage(AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_BACK_STOREFRONT), 25, 91, sceneX, 18, width, kHeight);
+    g.DrawImage(AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_BACK_STOREFRONT), 25, 91, sceneX, 18, width,
+                kHeight);
     g.DrawRect(25, 91, width - 1, kHeight - 1, Color(148, 148, 148));
     DrawWalker(g, personX, 144, person, FACING_RIGHT, frame);
 }
@@ -87,7 +88,8 @@ void FriendsPage::Init(const GuestData& person) {
             friends_.Add(other);
         }
     }
-    GameUtil::SortDescending(friends_, [&](const Ref<GuestData>& other) { return GetFriendshipKey(person, other->id_); });
+    GameUtil::SortDescending(friends_,
+                             [&](const Ref<GuestData>& other) { return GetFriendshipKey(person, other->id_); });
     friends_.RemoveIf([&](const Ref<GuestData>& other) { return !person.goodFriend_appearWin_[other->id_]; });
 }
 
@@ -106,7 +108,8 @@ void FriendsPage::Draw(Graphics& g, const Ref<GuestData>& person, const char* re
 
     const int x = 120 - halfWidth;
     if (friends_.IsEmpty()) {
-        SetDispPlayerData(person->Is_charaType_clerk() ? Human::SEB_H_CLERK_WALK : Human::SEB_H_TATI, person, 0, FACING_RIGHT, 0);
+        SetDispPlayerData(person->Is_charaType_clerk() ? Human::SEB_H_CLERK_WALK : Human::SEB_H_TATI, person, 0,
+                          FACING_RIGHT, 0);
         DrawDispPlayer(g, x, kFloorY);
     } else {
         DrawPerson(g, x, kFloorY, person, FACING_RIGHT, Pose::Cheer, frame);

@@ -48,7 +48,8 @@ void GrantPoints(int currency, int amount, int popup, const char* name) {
 
 void GrantService(ActivityData& service) {
     service.ChangeState(ActivityData::STATE_FINDED);
-    AddPopupMessage(PUPID_GET_ACTIVITY, Concat("<pic=pic_icon_activity", service.Get_iconIndex(), ">\t", service.name_));
+    AddPopupMessage(PUPID_GET_ACTIVITY,
+                    Concat("<pic=pic_icon_activity", service.Get_iconIndex(), ">\t", service.name_));
 }
 
 void GrantCorner(SpCornerData& corner) {

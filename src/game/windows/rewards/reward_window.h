@@ -9,7 +9,9 @@
 namespace brix::game {
 
 // By RewardKind.
-inline constexpr Table ITEMGETTYPE_NAME = {"お金", "お客", "店員", "ゲーム機", "ｱｲﾃﾑ", "ゲーム開発ｷｯﾄ", "配置移動", "人気", "ハート", "開発P", "活動", "ﾕﾆﾌｫｰﾑ", "専門ｺｰﾅｰ", "ｱｲﾃﾑ複数", "ﾁｹｯﾄ", "格闘キャラ"};
+inline constexpr Table ITEMGETTYPE_NAME = {"お金",     "お客",     "店員",   "ゲーム機",  "ｱｲﾃﾑ", "ゲーム開発ｷｯﾄ",
+                                           "配置移動", "人気",     "ハート", "開発P",     "活動", "ﾕﾆﾌｫｰﾑ",
+                                           "専門ｺｰﾅｰ", "ｱｲﾃﾑ複数", "ﾁｹｯﾄ",   "格闘キャラ"};
 inline constexpr IconRef kTicketIcon = {ICON_RESEARCH, 2};
 
 class RewardWindow final : public WindowBehaviour {

@@ -57,18 +57,21 @@ void DrawMoneyMessage(const SubForm& window, Graphics& g) {
     const String amount = LT("<co=0065FF><0>円</co>を", CommaSeparate(window.getObjValue_));
     switch (window.type_) {
         case TYPE_GET_OBJ_FROM_HSC: return DrawPrize(g, "賞金として", amount);
-        case TYPE_GET_OBJ_FROM_TMAWARD: return DrawPrize(g, window.rivalData_ ? "賞金として" : "優勝賞金として", amount);
+        case TYPE_GET_OBJ_FROM_TMAWARD:
+            return DrawPrize(g, window.rivalData_ ? "賞金として" : "優勝賞金として", amount);
         default: return DrawTwoLines(g, amount, LT("手に入れました。"));
     }
 }
 
 void DrawMachineMessage(const SubForm& window, Graphics& g) {
-    const GameData& game = *(window.gameData_ ? window.gameData_ : AppData::GetInstance().gameData_[window.getObjValue_]);
+    const GameData& game =
+        *(window.gameData_ ? window.gameData_ : AppData::GetInstance().gameData_[window.getObjValue_]);
     const String icon = Concat("<pic=pic_icon_genre", game.icon_, '>');
     const String machine = icon + NameAsObject(game.name_);
     switch (window.type_) {
         case TYPE_GET_OBJ:
-            return DrawThreeLines(g, 158, LT("新しく"), icon + NameAsSubject(game.name_), Closing("設置可能になりました。"));
+            return DrawThreeLines(g, 158, LT("新しく"), icon + NameAsSubject(game.name_),
+                                  Closing("設置可能になりました。"));
         case TYPE_GET_OBJ_FROM_CHARA:
         case TYPE_GET_OBJ_FROM_AWARD: return DrawTwoLines(g, machine, Closing("入手しました!"));
         case TYPE_GET_OBJ_FROM_TMAWARD: return DrawPrize(g, "副賞として", machine);

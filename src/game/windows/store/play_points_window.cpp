@@ -29,7 +29,8 @@ namespace {
 constexpr int kRight = Graphics::ANCHOR_RIGHT;
 constexpr int kStepsPerRow = 50;
 constexpr int kTotalTicks = 12;
-constexpr Table kMessages = {"これよりﾌﾟﾚｲﾎﾟｲﾝﾄの<br>計算をはじめます", "計算中…", "ﾌﾟﾚｲﾎﾟｲﾝﾄの計算は<br>以上となります"};
+constexpr Table kMessages = {"これよりﾌﾟﾚｲﾎﾟｲﾝﾄの<br>計算をはじめます", "計算中…",
+                             "ﾌﾟﾚｲﾎﾟｲﾝﾄの計算は<br>以上となります"};
 
 constexpr int kTableLeft = 16;
 constexpr int kTableWidth = 208;
@@ -129,7 +130,8 @@ void PlayPointsWindow::Draw(SubForm& window, Graphics& g) {
     DrawTable(g);
 
     DrawBox(g, 16, 161, 225, 224);
-    TextLayout::Draw(g, LT(kMessages[stage_]), 16, 175, 201, 58, SC_WINDOW_BLACK, 6, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+    TextLayout::Draw(g, LT(kMessages[stage_]), 16, 175, 201, 58, SC_WINDOW_BLACK, 6,
+                     Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
     if (AwaitsPlayer()) Draw_btmCursor(g, 213, 227, window.frame_);
     stage_ == kCounting ? AddTouchToHoldSelect() : AddTapToSelect();
 }

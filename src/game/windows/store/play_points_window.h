@@ -1,9 +1,9 @@
 // The yearly score: counts it up row by row, sets it against the high score, and stores what a next game inherits.
 #pragma once
 
+#include <cstdint>
 #include "game/state/store_accounts.h"
 #include "game/windows/window_behaviour.h"
-#include <cstdint>
 
 namespace brix::game {
 

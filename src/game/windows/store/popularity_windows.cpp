@@ -60,12 +60,15 @@ void DrawMessage(const SubForm& window, Graphics& g) {
     const UnrollingText unrolling(g, window.frame_);
     if (window.page_ == GenerationBonusWindow::MILESTONE) {
         DrawGenerationLine(g, window.value1_, "の世代人気が", 166);
-        DrawCentredLine(g, LT("<co=0065FF><0></co>を突破しました!!", GetMilestone(window, GenerationData::EVENTOCCURIDX_TERMVALUE)), 186);
+        DrawCentredLine(
+            g, LT("<co=0065FF><0></co>を突破しました!!", GetMilestone(window, GenerationData::EVENTOCCURIDX_TERMVALUE)),
+            186);
         return;
     }
     DrawCentredLine(g, LT("大人気の影響で"), 158);
     DrawGenerationLine(g, window.value1_, "の所持金が", 176);
-    Draw_plusMoney(g, 102, 195, GetMilestone(window, GenerationData::EVENTOCCURIDX_PLUSVALUE), RESCOM_SEB_NUMBER08, Graphics::ANCHOR_RIGHT);
+    Draw_plusMoney(g, 102, 195, GetMilestone(window, GenerationData::EVENTOCCURIDX_PLUSVALUE), RESCOM_SEB_NUMBER08,
+                   Graphics::ANCHOR_RIGHT);
     DrawLabel(g, "上昇しました!!", 106, 194);
 }
 
@@ -74,7 +77,8 @@ void DrawBonus(Graphics& g, int bonus, int time) {
     constexpr int kSparkleFrames = 12;
     Draw_plusMoney(g, 120, 87, bonus, RESCOM_SEB_NUMBER08, Graphics::ANCHOR_CENTER);
     if (time < kSparkleFrames) {
-        DrawSeb(g, 120, 92, AppData::GetInstance().resEffect_, RESEFFECT_SEB_DROPITEM, RESEFFECT_IMG_DROPITEM, time / 4);
+        DrawSeb(g, 120, 92, AppData::GetInstance().resEffect_, RESEFFECT_SEB_DROPITEM, RESEFFECT_IMG_DROPITEM,
+                time / 4);
     }
 }
 
@@ -107,7 +111,8 @@ void GenerationBonusWindow::Draw(SubForm& window, Graphics& g) {
     DrawAnnouncementWindow(g, RESEVENT_IMG_GAMEPARTY, 66, "世代人気ﾎﾞｰﾅｽ");
     DrawLineUp(g, guests_, window.frame2_);
     if (window.page_ == BONUS && kAnnouncement.IsDone(window.frame_)) {
-        DrawBonus(g, GetMilestone(window, GenerationData::EVENTOCCURIDX_PLUSVALUE), window.frame_ - kAnnouncement.End());
+        DrawBonus(g, GetMilestone(window, GenerationData::EVENTOCCURIDX_PLUSVALUE),
+                  window.frame_ - kAnnouncement.End());
     }
     DrawMessage(window, g);
     kAnnouncement.DrawNextMark(g, 212, 206, window.frame_);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "framework/graphics/graphics.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/number_drawing.h"
@@ -20,7 +21,6 @@
 #include "game/windows/window_colors.h"
 #include "ids/common.h"
 #include "ids/events.h"
-#include <algorithm>
 
 namespace brix::game {
 namespace {
@@ -45,9 +45,11 @@ int GetExplanationEvent(int type) {
 
 void UnlockServices(int rank) {
     for (const Ref<ActivityData>& service : AppData::GetInstance().activityData_) {
-        if (service->state_ != ActivityData::STATE_UNFINDED || service->appearRank_ < 0 || service->appearRank_ > rank) continue;
+        if (service->state_ != ActivityData::STATE_UNFINDED || service->appearRank_ < 0 || service->appearRank_ > rank)
+            continue;
         service->ChangeState(ActivityData::STATE_FINDED);
-        AddPopupMessage(PUPID_GET_ACTIVITY, Concat("<pic=pic_icon_activity", service->Get_iconIndex(), ">\t", service->name_));
+        AddPopupMessage(PUPID_GET_ACTIVITY,
+                        Concat("<pic=pic_icon_activity", service->Get_iconIndex(), ">\t", service->name_));
     }
 }
 
@@ -93,11 +95,14 @@ void DrawTerm(Graphics& g, int y, int index) {
     const int target = GetTerms().termValues_[index];
     const bool met = RankUpTerm::rankUpTerm_ch[index];
     const bool isMachine = type == RankUpTerm::TERMTYPE_TENANT;
-    const String label = LT(RankUpTerm::TERM_NAME[type].label, isMachine ? AppData::GetInstance().gameData_[target]->name_ : "");
+    const String label =
+        LT(RankUpTerm::TERM_NAME[type].label, isMachine ? AppData::GetInstance().gameData_[target]->name_ : "");
     const int englishSize = label.Length() > 19 ? 7 : label.Length() >= 14 ? 9 : 10;
-    DrawFittedString(g, label, 22, y + 2, isMachine ? 180 : 98, SC_WINDOW_BLUE, Graphics::ANCHOR_LEFT, EnglishFontSize(g, englishSize));
+    DrawFittedString(g, label, 22, y + 2, isMachine ? 180 : 98, SC_WINDOW_BLUE, Graphics::ANCHOR_LEFT,
+                     EnglishFontSize(g, englishSize));
     if (!isMachine) {
-        DrawTermValue(g, 136, y + 3, type, RankUpTerm::rankUpTerm_value[index], met ? RESCOM_SEB_NUMBER08 : RESCOM_SEB_NUMBER12);
+        DrawTermValue(g, 136, y + 3, type, RankUpTerm::rankUpTerm_value[index],
+                      met ? RESCOM_SEB_NUMBER08 : RESCOM_SEB_NUMBER12);
         g.DrawString("/", 140, y + 2, Graphics::ANCHOR_LEFT, SC_WINDOW_BLACK);
         DrawTermValue(g, 200, y + 3, type, target, RESCOM_SEB_NUMBER08);
     }
@@ -106,7 +111,8 @@ void DrawTerm(Graphics& g, int y, int index) {
 
 void DrawChoice(const SubForm& window, Graphics& g, int choice, int left, int y, int width) {
     constexpr int kHeight = 16;
-    GameView::GetInstance().AddTouch(g, ID_LIST, left, y, width, kHeight, VALUE_SELECT | choice, TouchOption::Create()->Margin(20, 20, 10, 10));
+    GameView::GetInstance().AddTouch(g, ID_LIST, left, y, width, kHeight, VALUE_SELECT | choice,
+                                     TouchOption::Create()->Margin(20, 20, 10, 10));
     if (window.select_ != choice) return;
     g.FillRect(left, y, width, kHeight, SC_WINDOW_SELECT);
     DrawHandRight(g, left - 2, y + 10);
@@ -133,7 +139,8 @@ bool RankTermsWindow::Update(SubForm& window) {
     CycleUpDown(window.select_, 1 + RankUpTerm::TERM_NUM);
     if (IsSelectPressed()) {
         // An explanation starts within this frame.
-        if (window.select_ != kButton) return !AppData::GetInstance().ExecEvent(GetExplanationEvent(GetTerms().terms_[window.select_ - 1]));
+        if (window.select_ != kButton)
+            return !AppData::GetInstance().ExecEvent(GetExplanationEvent(GetTerms().terms_[window.select_ - 1]));
         PressButton(window);
     } else if (IsBackPressed()) {
         window.Pop();

@@ -14,8 +14,8 @@
 #include "game/sim/game_util.h"
 #include "game/state/popup_ids.h"
 #include "game/state/user_data.h"
-#include "game/windows/people/person_widgets.h"
 #include "game/windows/events/event_widgets.h"
+#include "game/windows/people/person_widgets.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/tables/store_tables.h"
 #include "game/windows/widgets/announcement.h"
@@ -54,10 +54,15 @@ void DrawStars(Graphics& g, int y, int rank, int newestFrame = kFilledStar) {
 void DrawPrincipals(Graphics& g, int beat, int height, int frame) {
     const Point president = BASE_POS[0];
     const Point presenter = BASE_POS[1];
-    const int presenterMotion = beat == kOffering ? EVENTCHARA_SEB_PASS : beat == kDelighted ? EVENTCHARA_SEB_APPLAUSE : EVENTCHARA_SEB_MOVE;
-    Draw_eventChara(g, presenter.X, presenter.Y, EVENTCHARA_ID_AWARD, presenterMotion, FACING_LEFT, beat == kDelighted ? frame : 0);
+    const int presenterMotion = beat == kOffering    ? EVENTCHARA_SEB_PASS
+                                : beat == kDelighted ? EVENTCHARA_SEB_APPLAUSE
+                                                     : EVENTCHARA_SEB_MOVE;
+    Draw_eventChara(g, presenter.X, presenter.Y, EVENTCHARA_ID_AWARD, presenterMotion, FACING_LEFT,
+                    beat == kDelighted ? frame : 0);
 
-    const int presidentMotion = height > 0 ? EVENTCHARA_SEB_GLAD : beat == kTaking ? EVENTCHARA_SEB_PASS : EVENTCHARA_SEB_MOVE;
+    const int presidentMotion = height > 0        ? EVENTCHARA_SEB_GLAD
+                                : beat == kTaking ? EVENTCHARA_SEB_PASS
+                                                  : EVENTCHARA_SEB_MOVE;
     DrawFloorMark(g, president.X, president.Y);
     Draw_eventChara(g, president.X, president.Y - height, EVENTCHARA_ID_PRESIDENT, presidentMotion, FACING_RIGHT, 0);
     DrawStar(g, BASESTAR_POS[beat].X - 6, BASESTAR_POS[beat].Y - 6 - height);
@@ -71,7 +76,8 @@ int GetJumpHeight(int count) {
 }
 
 bool IsAfterFanfare(const SubForm& window) {
-    return window.page_ == RankCeremonyWindow::REJOICING || (window.page_ == RankCeremonyWindow::NEW_STAR && window.frame_ >= kFanfareFrame);
+    return window.page_ == RankCeremonyWindow::REJOICING ||
+           (window.page_ == RankCeremonyWindow::NEW_STAR && window.frame_ >= kFanfareFrame);
 }
 
 void OpenReviewPage() {
@@ -112,9 +118,12 @@ void RankSceneWindow::DrawScene(const SubForm& window, Graphics& g, bool cheerin
     const Pose pose = cheering ? Pose::Cheer : Pose::Walk;
     const int frame = cheering ? window.frame2_ : 0;
     DrawAnnouncementWindow(g, RESEVENT_IMG_BACK_STOREFRONT, 67, "お店のランクアップ");
-    Draw_eventChara(g, 68, 137, EVENTCHARA_ID_HISHO, cheering ? EVENTCHARA_SEB_CHEER : EVENTCHARA_SEB_MOVE, FACING_RIGHT, frame);
-    for (int i = Min(clerks_.Size(), 2) - 1; i >= 0; --i) DrawPerson(g, 42 + 13 * i, 145 - 4 * i, clerks_[i], FACING_RIGHT, pose, frame);
-    for (int i = 0; i < Min(guests_.Size(), 3); ++i) DrawPerson(g, 172 + 13 * i, 137 + 4 * i, guests_[i], FACING_LEFT, pose, frame);
+    Draw_eventChara(g, 68, 137, EVENTCHARA_ID_HISHO, cheering ? EVENTCHARA_SEB_CHEER : EVENTCHARA_SEB_MOVE,
+                    FACING_RIGHT, frame);
+    for (int i = Min(clerks_.Size(), 2) - 1; i >= 0; --i)
+        DrawPerson(g, 42 + 13 * i, 145 - 4 * i, clerks_[i], FACING_RIGHT, pose, frame);
+    for (int i = 0; i < Min(guests_.Size(), 3); ++i)
+        DrawPerson(g, 172 + 13 * i, 137 + 4 * i, guests_[i], FACING_LEFT, pose, frame);
 }
 
 bool RankCeremonyWindow::Update(SubForm& window) {
@@ -149,10 +158,12 @@ void RankCeremonyWindow::Draw(SubForm& window, Graphics& g) {
     } else {
         constexpr Table kBlink = {kEmptyStar, kFlashingStar, kEmptyStar};
         DrawPrincipals(g, kDelighted, GetJumpHeight(window.value1_), window.frame2_);
-        DrawStars(g, kStarsY, rank, IsAfterFanfare(window) ? kFilledStar : kBlink[window.frame_ * kBlink.Length() / kFanfareFrame]);
+        DrawStars(g, kStarsY, rank,
+                  IsAfterFanfare(window) ? kFilledStar : kBlink[window.frame_ * kBlink.Length() / kFanfareFrame]);
     }
     if (IsAfterFanfare(window)) {
-        DrawRankLine(g, MyFormBase::Zh() || MyFormBase::Zh_CN() ? 125 : 123, 193, rank, RESCOM_SEB_NUMBER09, "にランクアップしました！");
+        DrawRankLine(g, MyFormBase::Zh() || MyFormBase::Zh_CN() ? 125 : 123, 193, rank, RESCOM_SEB_NUMBER09,
+                     "にランクアップしました！");
     }
     if (window.page_ == REJOICING && window.frame_ >= kRejoicingFrames) Draw_btmCursor(g, 212, 204, window.frame_);
     AddTapToSelect();

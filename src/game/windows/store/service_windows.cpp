@@ -35,7 +35,8 @@ namespace {
 
 constexpr int kRight = Graphics::ANCHOR_RIGHT;
 constexpr int kMostInPreparation = 3;
-constexpr ListCursor kList{.top = 89, .height = 17, .pitch = 22, .touchFlags = TouchOption::FLAG_MARKER, .barTop = 79, .barHeight = 123};
+constexpr ListCursor kList{
+    .top = 89, .height = 17, .pitch = 22, .touchFlags = TouchOption::FLAG_MARKER, .barTop = 79, .barHeight = 123};
 
 int GetEffect(const ActivityData& service) {
     return service.effect_[ActivityData::EFFECTIDX_ROOT];
@@ -54,7 +55,8 @@ bool RecruitsForFullStaff(const ActivityData& service) {
 }
 
 bool CanPay(const ActivityData& service, bool tellIfNot) {
-    return UserData::GetInstance().CheckPay_costType_value(service.costType_, service.GetCost(), tellIfNot, false, RECORD_ID_ELSE);
+    return UserData::GetInstance().CheckPay_costType_value(service.costType_, service.GetCost(), tellIfNot, false,
+                                                           RECORD_ID_ELSE);
 }
 
 void DrawCost(Graphics& g, int y, const ActivityData& service) {
@@ -73,14 +75,16 @@ void DrawCost(Graphics& g, int y, const ActivityData& service) {
 
 void DrawService(Graphics& g, int y, const ActivityData& service) {
     const UserData& store = UserData::GetInstance();
-    const int extensions = GetEffect(service) == ActivityData::EFFECTROOT_EXTENSION ? store.extendAbleNum_ - store.extendNum_ : 0;
+    const int extensions =
+        GetEffect(service) == ActivityData::EFFECTROOT_EXTENSION ? store.extendAbleNum_ - store.extendNum_ : 0;
     const int season = service.seasonInfo_[ActivityData::SEASONINFO_SEASON];
     service.Draw_icon(g, 30, y);
     if (season != DATA_NONE) Draw_icon(g, 48, y, ICON_SEASON, season);
 
     const int nameX = season == DATA_NONE ? 50 : 68;
     const int nameRight = extensions > 1 ? 118 : 148;
-    const bool unavailable = (IsFinished(service) && service.paramI_[ActivityData::PARAMI_ISACT] == OFF) || RecruitsForFullStaff(service);
+    const bool unavailable =
+        (IsFinished(service) && service.paramI_[ActivityData::PARAMI_ISACT] == OFF) || RecruitsForFullStaff(service);
     DrawFittedString(g, service.name_, nameX, y + 2, nameRight - nameX, unavailable ? SC_WINDOW_GRAY : SC_WINDOW_BLACK,
                      Graphics::ANCHOR_LEFT, season == DATA_NONE ? kWindowFontSize : EnglishFontSize(g, 9));
     if (extensions > 1) Draw_multiValue(g, 134, y + 3, extensions, RESCOM_SEB_NUMBER05, kRight, 0, DIGIT_TIMES);
@@ -127,7 +131,10 @@ void DrawEffect(Graphics& g, const ActivityData& service, int frame) {
         }
         case ActivityData::EFFECTROOT_HEART:
             DrawCentredLine(g, cause, 160);
-            ExplainLine().Icon(kHeartIcon).Text(LT("<0>を", LT("満足ﾎﾟｲﾝﾄ")) + Highlight(Concat(amount), "0065FF")).Draw(g, ExplainLine::kWindowCenterX, 177);
+            ExplainLine()
+                .Icon(kHeartIcon)
+                .Text(LT("<0>を", LT("満足ﾎﾟｲﾝﾄ")) + Highlight(Concat(amount), "0065FF"))
+                .Draw(g, ExplainLine::kWindowCenterX, 177);
             DrawCentredLine(g, LT("入手しました。"), 194);
             break;
         case ActivityData::EFFECTROOT_POPULAR:

@@ -1,5 +1,6 @@
 #include "game/windows/store/store_info_window.h"
 
+#include <functional>
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
 #include "framework/media/resource_manager.h"
@@ -32,7 +33,6 @@
 #include "game/windows/window_colors.h"
 #include "ids/common.h"
 #include "ids/event.h"
-#include <functional>
 
 namespace brix::game {
 namespace {
@@ -58,7 +58,8 @@ void DrawCounts(Graphics& g) {
                           store.paramI_[PARAMI_HIGHSCORECHALLENGE_NO1_NUM]};
     for (int i = 0; i < counts.Length(); ++i) {
         const int y = 97 + 20 * i;
-        DrawFittedString(g, LT(INFOTOWN_STR_FRONT[i]), 122, y, 74, SC_WINDOW_BLUE, Graphics::ANCHOR_LEFT, EnglishFontSize(g, 8));
+        DrawFittedString(g, LT(INFOTOWN_STR_FRONT[i]), 122, y, 74, SC_WINDOW_BLUE, Graphics::ANCHOR_LEFT,
+                         EnglishFontSize(g, 8));
         DrawNumImage(g, RESCOM_SEB_NUMBER05, counts[i], 214, y + 1, 0, kRight);
     }
 }
@@ -132,7 +133,8 @@ void DrawStore(Graphics& g, int y, int place, const Standing& standing) {
     const RivalData& store = *standing.store;
     Draw_orderValue(g, 44, y + 5, place, RESCOM_SEB_NUMBER05, kRight, 0);
     Draw_icon(g, 46, y + 2, ICON_CHARA, store.Get_topGuestData()->id_);
-    const int nameWidth = DrawFittedString(g, store.Get_name(), kNameX, y + 4, 76, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, 10);
+    const int nameWidth =
+        DrawFittedString(g, store.Get_name(), kNameX, y + 4, 76, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, 10);
     const bool booming = store.Is_userStoreData() && UserData::GetInstance().Is_boom();
     Draw_icon(g, kNameX + nameWidth + 1, y + 2, ICON_NICO,
               booming ? UserData::GetInstance().GetReputeIcon() : GameData::Get_reputeIconIndex(standing.repute));
@@ -146,7 +148,8 @@ void DrawStandings(const SubForm& window, Graphics& g, const Vector<Standing>& s
     for (int i = first; i < Min(standings.Size(), first + kRows); ++i) {
         const int y = 89 + 22 * (i - first);
         if (standings[i].store->Is_userStoreData()) g.FillRect(16, y, 206, 21, SC_WINDOW_SELECT);
-        GameView::GetInstance().AddTouch(g, standings.Size() > kRows ? ID_SLIST : ID_LIST, 16, y, 206, 21, VALUE_SELECT | i);
+        GameView::GetInstance().AddTouch(g, standings.Size() > kRows ? ID_SLIST : ID_LIST, 16, y, 206, 21,
+                                         VALUE_SELECT | i);
         DrawStore(g, y, i + 1, standings[i]);
         drawResult(220, y + 5, standings[i].result);
     }
@@ -164,14 +167,16 @@ void StoreInfoWindow::Init(SubForm& /*window*/) {
     bySales_.Clear();
     byScore_.Clear();
     for (const Ref<RivalData>& store : app.rivalData_) {
-        if (store->state_ != RivalData::STATE_UNFINDED) bySales_.Add({store, store->Get_storeRepute(), store->Get_storeSaleYear()});
+        if (store->state_ != RivalData::STATE_UNFINDED)
+            bySales_.Add({store, store->Get_storeRepute(), store->Get_storeSaleYear()});
     }
     if (const auto challenge = HighScoreRankingData::Get_challenge_highScoreRankingData()) {
         for (const auto& entrant : challenge->rivalDataList_) {
             const Ref<RivalData>& store = app.rivalData_[entrant[HighScoreRankingData::RIVALDATAIDX_DATAID]];
             byScore_.Add({store, store->Get_storeRepute(), entrant[HighScoreRankingData::RIVALDATAIDX_SCORE]});
         }
-        byScore_.Add({RivalData::data_myStore, UserData::GetInstance().Get_storeRepute(), challenge->Get_gameData()->Get_highScore()});
+        byScore_.Add({RivalData::data_myStore, UserData::GetInstance().Get_storeRepute(),
+                      challenge->Get_gameData()->Get_highScore()});
     }
     for (Vector<Standing>* standings : {&bySales_, &byScore_}) {
         GameUtil::SortDescending(*standings, [](const Standing& standing) { return standing.result; });
@@ -207,7 +212,8 @@ void StoreInfoWindow::DrawSalesRanking(SubForm& window, Graphics& g) const {
     DrawFittedString(g, LT("年間売上"), 195, kHeaderY, 64, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);
     DrawCentredLine(g, LT("年間売上ﾗﾝｷﾝｸﾞの順位です"), kFooterY);
     if (!UserData::GetInstance().ChEventFlg(EVENTFLG_MENU_RIVAL)) return DrawNotTakingPart(g);
-    DrawStandings(window, g, bySales_, [&](int x, int y, int sales) { Draw_money(g, x, y, sales, RESCOM_SEB_NUMBER05); });
+    DrawStandings(window, g, bySales_,
+                  [&](int x, int y, int sales) { Draw_money(g, x, y, sales, RESCOM_SEB_NUMBER05); });
 }
 
 void StoreInfoWindow::DrawScoreRanking(SubForm& window, Graphics& g) const {
@@ -215,12 +221,14 @@ void StoreInfoWindow::DrawScoreRanking(SubForm& window, Graphics& g) const {
     const auto challenge = HighScoreRankingData::Get_challenge_highScoreRankingData();
     if (!challenge) {
         const int season = AppData::GetInstance().Get_season();
-        DrawCentredLine(g, LT("<pic=pic_icon_season<0>><1>のﾊｲｽｺｱﾁｬﾚﾝｼﾞ", Concat(season, '\t', LT(SEASON_NAME[season]))), 66);
+        DrawCentredLine(
+            g, LT("<pic=pic_icon_season<0>><1>のﾊｲｽｺｱﾁｬﾚﾝｼﾞ", Concat(season, '\t', LT(SEASON_NAME[season]))), 66);
         return DrawNotTakingPart(g);
     }
     const Ref<GameData> game = challenge->Get_gameData();
     DrawCentredLine(g, game->Get_iconAndName(), 66);
-    DrawStandings(window, g, byScore_, [&](int x, int y, int score) { game->Draw_scoreValue(g, x, y, score, RESCOM_SEB_NUMBER05, kRight); });
+    DrawStandings(window, g, byScore_,
+                  [&](int x, int y, int score) { game->Draw_scoreValue(g, x, y, score, RESCOM_SEB_NUMBER05, kRight); });
 }
 
 }  // namespace brix::game

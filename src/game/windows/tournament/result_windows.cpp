@@ -254,7 +254,7 @@ void BattleScoreWindow::Draw(SubForm& window, Graphics& g) {
     DrawExperience(window, g);
     DrawPrize(window, g);
     Draw_btmMsg_touch(g, LT("了解"), 120, 209, finished, finished, 0);
-    AddHoldToSelect();
+    AddTouchToHoldSelect();
 }
 
 void BattleScoreWindow::DrawScores(Graphics& g) const {
@@ -372,7 +372,7 @@ void TournamentResultWindow::Draw(SubForm& window, Graphics& g) {
 
     if (stage == TMRESULTANIME_IDX_01_REPUTE) {
         DrawFlyingRepute(g, frame - TM_RESULT_ANIME.Begin(stage));
-        AddHoldToSelect();
+        AddTouchToHoldSelect();
     } else {
         AddTapToSelect();
     }

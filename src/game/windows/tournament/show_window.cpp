@@ -8,6 +8,7 @@
 #include "game/tournament/tournament_show.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/tournament/tournament_widgets.h"
+#include "game/windows/widgets/window_input.h"
 
 namespace brix::game {
 
@@ -33,7 +34,7 @@ bool ShowWindow::Update(SubForm& window) {
 
 void ShowWindow::Draw(SubForm& window, Graphics& g) {
     TournamentShow::GetInstance().Draw_tm(g);
-    if (window.IsTop() && !IsMatchState(TournamentShow::GetState())) AddHoldToSelect();
+    if (window.IsTop() && !IsMatchState(TournamentShow::GetState())) AddTouchToHoldSelect();
 }
 
 void ShowWindow::DrawBehind(SubForm& window, SubForm& upper, Graphics& g) {

@@ -1,6 +1,5 @@
 #include "game/windows/tournament/tournament_widgets.h"
 
-#include "framework/graphics/canvas.h"
 #include "framework/media/draw_scopes.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/popup_messages.h"
@@ -48,10 +47,6 @@ Point GetCentredBox() {
 
 int GetBottomInset() {
     return GameView::GetInstance().GetBezellessSafeArea().Bottom;
-}
-
-void AddHoldToSelect() {
-    GameView::GetInstance().AddTouch(ID_KEYPRESS, VALUE_KEY | KEYID_SELECT);
 }
 
 void DrawPictureFrame(Graphics& g, int x, int y) {

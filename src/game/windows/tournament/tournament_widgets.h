@@ -23,8 +23,6 @@ void GiveHearts(int hearts);
 // The top left corner of the 240 x 240 box in the middle of the screen.
 Point GetCentredBox();
 int GetBottomInset();
-// A touch anywhere holds the select key down.
-void AddHoldToSelect();
 
 inline constexpr int kPictureFrameSize = 70;
 void DrawPictureFrame(Graphics& g, int x, int y);

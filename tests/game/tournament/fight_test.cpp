@@ -1,0 +1,192 @@
+#include <functional>
+
+#include "framework/media/resource_manager.h"
+#include "game/app/app_data.h"
+#include "game/app/geometry.h"
+#include "game/data/act_chara_data.h"
+#include "game/data/act_data.h"
+#include "game/data/attack_data.h"
+#include "game/state/user_data.h"
+#include "game/tournament/tournament_manager.h"
+#include "game/tournament/tournament_player.h"
+#include "support/easel_test.h"
+
+namespace brix::game {
+namespace {
+
+using Scene = TournamentManager;
+using Fighter = TournamentPlayer;
+
+constexpr int kFighters = 9;
+constexpr int kAttack = Scene::TOUCHID_BUTTON00, kSpecial = Scene::TOUCHID_BUTTON01, kGuard = Scene::TOUCHID_BUTTON02;
+
+class FightTest : public test::EaselTest {
+protected:
+    static Scene& scene() { return Scene::GetInstance(); }
+    static Fighter& fighter(int index) { return *scene().bp_[index]; }
+
+    // Two of one fighter against two of another, with no allowance for a beginner.
+    static void Start(int own, int opposing, int ability = 300) {
+        UserData::GetInstance().tmTotalData_[TTD_NUM_VICTORY] = 3;
+        scene().ChangeState(Scene::STATE_START);
+        for (Ref<Fighter>& slot : scene().bp_) {
+            const Ref<Fighter> stood = slot;
+            slot = MakeRef<Fighter>(stood->teamId_, stood->teamIndex_, stood->Is_enemyTeam() ? opposing : own, ability);
+            slot->pos_ = stood->pos_;
+            slot->direct_ = stood->direct_;
+        }
+        scene().ChangeState(Scene::STATE_FIGHT);
+    }
+
+    static void Step() {
+        scene().Update();
+        for (const int side : {0, 1}) scene().Update_firePoint(side);
+    }
+
+    // Plays to the last banner and answers whether the user won.
+    static bool PlayOut(const std::function<void()>& eachFrame) {
+        while (scene().state_ != Scene::STATE_FINISH) {
+            if (scene().state_ == Scene::STATE_FIGHT) eachFrame();
+            Step();
+        }
+        return scene().Is_1PWin();
+    }
+
+    // Strikes when the target is in reach and open, and lets a low gauge refill.
+    static void PressInTime() {
+        Fighter& user = *scene().Get_user_tournamentPlayer();
+        const Fighter& target = *user.Get_target_tournamentPlayer();
+        const int reach = user.GetAct(ACT_ATTACK1)->GetAttackData()->atk_range_[AttackData::RANGE_W] + 14;
+        const bool open = target.actId_ != ACT_GUARD && target.actCnt_ >= target.GetAct()->invincibleTime_;
+        if (!open || user.battleLen_ > reach || user.assist_[Fighter::ASSISTIDX_GAGE_POWER] < 70) return;
+        scene().Proc_touchButton(user.IsAura() ? kSpecial : kAttack);
+    }
+
+    // A middling player, who is about a match for the computer.
+    static void PressNowAndThen() {
+        if (scene().fightCnt_ % 12 == 0) PressInTime();
+    }
+
+    // The first fighter's light attack, at the height of its blow, on the first opponent.
+    static void Jab() {
+        fighter(2).pos_.x_ = fighter(0).pos_.x_ + 15;
+        fighter(0).ChangeAct(ACT_ATTACK1);
+        fighter(0).actCnt_ = fighter(0).GetAct()->GetAttackData()->atk_start_;
+        scene().Collision_attack(fighter(0), fighter(2));
+    }
+};
+
+TEST_F(FightTest, EveryPairingEndsInsideTheArenaAndNoFighterDominates) {
+    constexpr int kRounds = 6, kLongestAction = 60;
+    Table<int, kFighters> wins{};
+    int timeUps = 0;
+    for (int match = 0; match < kRounds * kFighters * kFighters; ++match) {
+        const int own = match % kFighters;
+        const int opposing = match / kFighters % kFighters;
+        SCOPED_TRACE(testing::Message() << own << " against " << opposing);
+        Start(own, opposing);
+        bool sound = true;
+        const bool won = PlayOut([&] {
+            PressNowAndThen();
+            for (const auto& each : scene().bp_) {
+                sound &= each->pos_.x_ >= 0 && each->pos_.x_ <= 240 && each->pos_.y_ >= 0 && each->pos_.y_ < 100;
+                sound &= each->actId_ == ACT_DOWN ? each->v_.x_ == 0 : each->actCnt_ < kLongestAction;
+            }
+        });
+        EXPECT_TRUE(sound);
+        ++wins[won ? own : opposing];
+        timeUps += scene().IsTimeUp();
+    }
+    EXPECT_LE(timeUps, kRounds);
+    RecordProperty("time_ups", timeUps);
+    for (int id = 0; id < kFighters; ++id) {
+        const int percent = wins[id] * 100 / (2 * kRounds * kFighters);
+        RecordProperty("wins_" + std::to_string(id), percent);
+        EXPECT_TRUE(percent >= 30 && percent <= 70) << "fighter " << id << " wins " << percent << " %";
+    }
+}
+
+TEST_F(FightTest, WellTimedButtonsBeatIdlingAndHammering) {
+    const auto countWins = [](const std::function<void()>& play) {
+        int wins = 0;
+        for (int match = 0; match < 4 * kFighters; ++match) {
+            Start(match % kFighters, match % kFighters);
+            wins += PlayOut(play);
+        }
+        return wins;
+    };
+    const int timed = countWins(PressInTime);
+    EXPECT_GT(timed, countWins([] {}) + kFighters);
+    EXPECT_GT(timed, countWins([] { scene().Proc_touchButton(kAttack); }));
+}
+
+TEST_F(FightTest, DamageFollowsAbilityComboAndAuraAndAGuardStopsIt) {
+    Start(0, 0, 500);
+    fighter(0).GetChara()->attack_ = fighter(0).GetChara()->deffence_ = 100;
+    fighter(0).GetAct(ACT_ATTACK1)->GetAttackData()->atk_damage_ = 10;
+    for (const int damage : {49, 44, 39, 34, 34}) {
+        Jab();
+        EXPECT_EQ(fighter(2).hit_[Fighter::HIT_VALUE], damage);
+    }
+    EXPECT_EQ(scene().comboNumMax_, 5);
+    EXPECT_EQ(UserData::GetInstance().tm_[TM_GAMEPLAY_SCORE_1P], 50);
+
+    scene().Add_firePoint(Scene::SIDE_USER, 85);
+    fighter(0).ResetComboData();
+    Jab();
+    EXPECT_EQ(fighter(2).hit_[Fighter::HIT_VALUE], 99);
+
+    const int power = scene().GetPowerSum(Scene::SIDE_ENEMY);
+    fighter(2).ChangeAct(ACT_GUARD);
+    Jab();
+    EXPECT_EQ(scene().GetPowerSum(Scene::SIDE_ENEMY), power);
+    EXPECT_EQ(scene().firePoint_[Scene::SIDE_ENEMY][Scene::FIREPOINT_POINT], 6 * 12 + 10);
+}
+
+TEST_F(FightTest, TheChargeSwingsWithTheButtonsHoldsAndThenFades) {
+    Start(0, 0);
+    const int& charge = scene().paramI_[Scene::PARAMI_USER_CHARGE_POINT];
+    const Table<Point, 6> steps = {{{kAttack, 2}, {kAttack, 4}, {kAttack, 6}, {kGuard, -4}, {kAttack, 0}, {kSpecial, 3}}};
+    for (const Point& step : steps) {
+        scene().Proc_touchButton(step.X);
+        EXPECT_EQ(charge, step.Y);
+    }
+    for (int frame = 0; frame < 11; ++frame) scene().Update_userChargePoint();
+    EXPECT_EQ(charge, 3);
+    scene().Update_userChargePoint();
+    EXPECT_EQ(charge, 2);
+}
+
+TEST_F(FightTest, TheSecondFighterTakesOverAndATieAtTimeUpGoesToTheUser) {
+    Start(0, 0);
+    for (const int first : {0, 2}) fighter(first).AddDamage(fighter(first).GetPowerMax());
+    scene().fightCnt_ = Scene::kFightFrames - 1;
+    Step();
+    EXPECT_EQ(fighter(0).actId_, ACT_DOWN);
+    EXPECT_TRUE(fighter(1).Is_userChara());
+    EXPECT_EQ(scene().state_, Scene::STATE_FINISH);
+    EXPECT_EQ(scene().GetDispCnt(), 0);
+    EXPECT_TRUE(scene().Is_1PWin());
+}
+
+TEST_F(FightTest, EveryActionOfEveryFighterHasItsPictureOnBothSides) {
+    Start(0, 0);
+    Show([](Graphics& g) {
+        for (int id = 0; id < 2 * kFighters; ++id) {
+            Fighter drawn(id % 2, 0, id / 2, 0);
+            drawn.direct_ = drawn.Is_enemyTeam() ? DIRECT_LEFT : DIRECT_RIGHT;
+            for (int act = 0; act < ACT_MAX; ++act) {
+                drawn.ChangeAct(act);
+                drawn.actCnt_ = drawn.animeStateCnt_ = 8;
+                drawn.SetDrawParam();
+                EXPECT_TRUE(AppData::GetInstance().resVelto_->GetImage(drawn.draw_param[Fighter::DRAW_BODY_IMG]));
+                drawn.Draw(g, 100, 100, 100);
+            }
+        }
+        scene().Draw(g, 0);
+    });
+    EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace brix::game

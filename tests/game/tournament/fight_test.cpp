@@ -146,7 +146,8 @@ TEST_F(FightTest, DamageFollowsAbilityComboAndAuraAndAGuardStopsIt) {
 TEST_F(FightTest, TheChargeSwingsWithTheButtonsHoldsAndThenFades) {
     Start(0, 0);
     const int& charge = scene().paramI_[Scene::PARAMI_USER_CHARGE_POINT];
-    const Table<Point, 6> steps = {{{kAttack, 2}, {kAttack, 4}, {kAttack, 6}, {kGuard, -4}, {kAttack, 0}, {kSpecial, 3}}};
+    const Table<Point, 6> steps = {
+        {{kAttack, 2}, {kAttack, 4}, {kAttack, 6}, {kGuard, -4}, {kAttack, 0}, {kSpecial, 3}}};
     for (const Point& step : steps) {
         scene().Proc_touchButton(step.X);
         EXPECT_EQ(charge, step.Y);

@@ -85,6 +85,15 @@ public:
 
     void AddIndex(std::uint32_t index) { indices_.push_back(index); }
 
+    std::vector<Vertex> LastCorners(std::size_t count) const {
+        std::vector<Vertex> corners;
+        for (const std::uint32_t index : std::span(indices_).last(count)) {
+            const auto& corner = vertices_[index];
+            corners.push_back({corner.x, corner.y, 0, corner.u, corner.v, corner.color});
+        }
+        return corners;
+    }
+
     void Flush() {
         if (!indices_.empty()) {
             pipeline_.Draw(state_, vertices_, indices_);
@@ -191,6 +200,7 @@ void Gpu::Draw(const DrawState& state, std::span<const Vertex> vertices, std::sp
     }
     const std::uint32_t first = device_->AddVertices(state, vertices, matrix);
     for (const int index : indices) device_->AddIndex(first + index);
+    if (onDraw) onDraw(device_->LastCorners(indices.size()));
 }
 
 void Gpu::DrawQuads(const DrawState& state, std::span<const Vertex> vertices, const Matrix4& matrix) {
@@ -199,6 +209,7 @@ void Gpu::DrawQuads(const DrawState& state, std::span<const Vertex> vertices, co
     for (std::uint32_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
         for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) device_->AddIndex(first + quad + corner);
     }
+    if (onDraw) onDraw(device_->LastCorners(vertices.size() / 4 * 6));
 }
 
 void Gpu::DrawFullTarget(const DrawState& state, Color color, Vec2 offset) {
@@ -216,6 +227,11 @@ void Gpu::DrawFullTarget(const DrawState& state, Color color, Vec2 offset) {
 
 void Gpu::Flush() {
     device_->Flush();
+}
+
+void Gpu::Finish() {
+    Flush();
+    glFinish();
 }
 
 Texture& Gpu::Screen() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -55,6 +56,8 @@ public:
     void DrawFullTarget(const DrawState& state, Color color = WHITE, Vec2 offset = {});
     // Sends what is being merged. Everything that depends on it does so by itself.
     void Flush();
+    // Waits until everything has been drawn.
+    void Finish();
 
     // The screen is a render target too, which keeps its picture until the next frame is painted.
     Texture& Screen();
@@ -66,6 +69,9 @@ public:
     // For the frame loop: stretches the screen over the window's drawable, and frees dead textures.
     void CopyScreenToWindow(int width, int height);
     void EndFrame();
+
+    // For measurements: sees the triangles of each draw, three corners each, in the target's pixels.
+    std::function<void(std::span<const Vertex> corners)> onDraw;
 
 private:
     friend class Texture;

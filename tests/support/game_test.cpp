@@ -1,18 +1,16 @@
 #include "support/game_test.h"
 
-#include <stdexcept>
-
 #include "framework/graphics/canvas.h"
-#include "game/app/app_data.h"
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/main.h"
-#include "game/screens/title_form.h"
 #include "game/windows/sub_form.h"
+#include "lab/play/controls.h"
 
 namespace brix::test {
 
 using namespace game;
+using lab::GiveUp;
 
 namespace {
 
@@ -21,36 +19,20 @@ lab::DriverOptions InFolder(lab::DriverOptions options, const TempFolder& folder
     return options;
 }
 
-bool IsOnTop(int formId) {
-    const Ref<FormBase> top = FormManagerBase::FindTopForm();
-    return top && top->GetId() == formId && top->updated_;
-}
-
-[[noreturn]] void GiveUp(const std::string& goal) {
-    const Ref<FormBase> top = FormManagerBase::FindTopForm();
-    const Ref<Property> system = AppData::GetInstance().sysSave_;
-    throw std::runtime_error("The game did not " + goal + "; on top is " +
-                             (top ? top->ToString().ToUtf8() : "nothing") + "\n" +
-                             (system ? system->strs[SYSSAVES_ERROR].ToUtf8() : ""));
-}
-
 }  // namespace
 
 GameTest::GameTest(lab::DriverOptions options) : driver(InFolder(std::move(options), folder)) {}
 
 void GameTest::Boot() {
-    driver.Start<Main>();
-    if (!driver.StepUntil([] { return IsOnTop(FORMID_TITLE); })) GiveUp("reach the title");
-    driver.Step(2);
+    lab::BootToTitle(driver);
 }
 
 void GameTest::StartNewGame() {
     if (!IApplication::GetCurrentApp()) Boot();
-    AppData::GetInstance().frmTitle_->NewGame();
-    if (!driver.StepUntil([] { return IsOnTop(FORMID_GAME) || TopWindow(); }, 20)) GiveUp("start");
+    lab::BeginNewGame(driver);
     constexpr int kFramesPastTheWelcome = 35;
     Play(kFramesPastTheWelcome);
-    if (!IsOnTop(FORMID_GAME)) GiveUp("start");
+    if (!lab::IsOnTop(FORMID_GAME)) GiveUp("start");
 }
 
 void GameTest::Play(int frames) {
@@ -75,7 +57,7 @@ void GameTest::DismissWindows() {
 }
 
 Ref<SubForm> GameTest::TopWindow() {
-    return SubForm::From(FormManagerBase::FindTopForm());
+    return lab::TopWindow();
 }
 
 Ref<SubForm> GameTest::Open(const Ref<SubForm>& window) {

@@ -28,4 +28,7 @@ struct SoakOptions {
 };
 bool RunSoak(Driver& driver, const SoakOptions& options);
 
+// `startSeconds` is the WallSeconds of the process's start.
+bool RunBench(Driver& driver, double startSeconds);
+
 }  // namespace brix::lab

@@ -9,6 +9,7 @@
 #include "framework/base/scope_exit.h"
 #include "game/app/my_config.h"
 #include "lab/commands.h"
+#include "lab/play/process_figures.h"
 
 namespace brix::lab {
 namespace {
@@ -33,6 +34,7 @@ void AddDriverOptions(CLI::App& command, DriverOptions& options) {
 }
 
 int Run(int argc, char** argv) {
+    const double startSeconds = WallSeconds();
     CLI::App cli("Plays Brixolade without a display.", "brixolade-lab");
     cli.require_subcommand(1);
 
@@ -51,6 +53,8 @@ int Run(int argc, char** argv) {
         ->check(CLI::IsMember({"steady", "idle", "monkey"}));
     soak->add_flag("--monthly", soakOptions.monthly, "Print a line for each month");
 
+    cli.add_subcommand("bench", "Time the game on a full house");
+
     DriverOptions options;
     for (CLI::App* command : cli.get_subcommands({})) AddDriverOptions(*command, options);
     CLI11_PARSE(cli, argc, argv);
@@ -65,7 +69,7 @@ int Run(int argc, char** argv) {
 
     soakOptions.seed = options.seed;
     Driver driver(options);
-    const bool sound = *tour ? RunTour(driver, tourOptions) : RunSoak(driver, soakOptions);
+    const bool sound = *tour ? RunTour(driver, tourOptions) : *soak ? RunSoak(driver, soakOptions) : RunBench(driver, startSeconds);
     return sound ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

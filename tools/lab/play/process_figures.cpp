@@ -1,5 +1,6 @@
 #include "lab/play/process_figures.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -12,6 +13,12 @@ int ResidentMib() {
     long residentPages = 0;
     std::ifstream("/proc/self/statm") >> pages >> residentPages;
     return static_cast<int>(residentPages * sysconf(_SC_PAGESIZE) >> 20);
+}
+
+int PeakResidentMib() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<int>(usage.ru_maxrss >> 10);
 }
 
 double WallSeconds() {

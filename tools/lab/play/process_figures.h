@@ -4,6 +4,7 @@
 namespace brix::lab {
 
 int ResidentMib();
+int PeakResidentMib();
 // By the real clock, not the driver's, from an arbitrary start.
 double WallSeconds();
 

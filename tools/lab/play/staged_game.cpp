@@ -149,7 +149,8 @@ void MeetPeople() {
     }
 }
 
-// They start in the aisles rather than queue at the door for hours.
+}  // namespace
+
 void LetGuestsIn(int count) {
     constexpr int kFire = 70;
     Vector<Point> aisles;
@@ -169,8 +170,6 @@ void LetGuestsIn(int count) {
         guest->AddCommandGoTenant(Human::GOMODE_FREE);
     }
 }
-
-}  // namespace
 
 void StageGame(Driver& driver, const Staging& staging) {
     DiscardWindows(driver);

@@ -16,5 +16,7 @@ struct Staging {
 };
 
 void StageGame(Driver& driver, const Staging& staging = {});
+// They start in the aisles rather than queue at the door for hours.
+void LetGuestsIn(int count);
 
 }  // namespace brix::lab

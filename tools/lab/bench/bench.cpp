@@ -1,0 +1,157 @@
+// Times the game on a full house. Only the figures of an optimised build mean anything.
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "engine/gpu.h"
+#include "game/data/extend_data.h"
+#include "game/data/rank_up_term.h"
+#include "game/screens/game_form.h"
+#include "game/sim/human.h"
+#include "lab/commands.h"
+#include "lab/play/controls.h"
+#include "lab/play/error_log.h"
+#include "lab/play/process_figures.h"
+#include "lab/play/shorthands.h"
+#include "lab/play/staged_game.h"
+
+namespace brix::lab {
+namespace {
+
+using namespace game;
+using engine::Gpu;
+
+constexpr int kMachines = 200;
+constexpr int kPeople = 260;
+constexpr int kFewPeople = 65;
+constexpr int kSampleSteps = 100;
+constexpr int kSampleFrames = 30;
+constexpr int kSampleSaves = 5;
+
+double Millis(const auto& work) {
+    const double start = WallSeconds();
+    work();
+    return 1000 * (WallSeconds() - start);
+}
+
+double MeanMillis(int times, const auto& work) {
+    double sum = 0;
+    for (int i = 0; i < times; ++i) sum += Millis(work);
+    return sum / times;
+}
+
+struct StepTimes {
+    double sum = 0;
+    double worst = 0;
+    int count = 0;
+
+    double Mean() const { return sum / count; }
+};
+
+// The step that turns the month is left out, since it saves.
+StepTimes TimeSteps(Driver& driver, const auto& isOver) {
+    StepTimes times;
+    while (!isOver(times)) {
+        const int month = App().GetMonth();
+        const double millis = Millis([] { GameForm::GetInstance()._update(); });
+        DiscardWindows(driver);
+        if (App().GetMonth() != month) continue;
+        times.sum += millis;
+        times.worst = std::max(times.worst, millis);
+        ++times.count;
+    }
+    return times;
+}
+
+double TimeStepWith(Driver& driver, int people) {
+    LetGuestsIn(people - App().humans_.Size());
+    const auto isSampled = [](const StepTimes& times) { return times.count == kSampleSteps; };
+    TimeSteps(driver, isSampled);  // Until the newcomers have spread out.
+    return TimeSteps(driver, isSampled).Mean();
+}
+
+// The triangles of one frame by render target, to be drawn again without the game and in one call each.
+class FrameRecording {
+public:
+    explicit FrameRecording(Driver& driver) {
+        Gpu::Get().onDraw = [this](std::span<const engine::Vertex> corners) {
+            auto& batch = batches_[Gpu::Get().GetTarget()];
+            batch.corners.insert(batch.corners.end(), corners.begin(), corners.end());
+            while (batch.indices.size() < batch.corners.size()) batch.indices.push_back(std::ssize(batch.indices));
+        };
+        driver.Step();
+        Gpu::Get().onDraw = nullptr;
+    }
+
+    void Replay() const {
+        for (const auto& [target, batch] : batches_) {
+            const engine::TargetScope scope(target);
+            Gpu::Get().Draw({}, batch.corners, batch.indices);
+        }
+    }
+
+private:
+    struct Batch {
+        std::vector<engine::Vertex> corners;
+        std::vector<int> indices;
+    };
+
+    std::map<engine::Texture*, Batch> batches_;
+};
+
+struct FrameTimes {
+    double frame;
+    double floor;
+    std::int64_t drawCalls;
+};
+
+FrameTimes TimeFrames(Driver& driver) {
+    Gpu& gpu = Gpu::Get();
+    driver.Step(2);
+    gpu.Finish();
+    const std::int64_t callsBefore = gpu.Counters().drawCalls;
+    const double frame = MeanMillis(kSampleFrames, [&] {
+        driver.Step();
+        gpu.Finish();
+        DiscardWindows(driver);
+    });
+    const std::int64_t drawCalls = (gpu.Counters().drawCalls - callsBefore) / kSampleFrames;
+
+    const FrameRecording recording(driver);
+    const double floor = MeanMillis(kSampleFrames, [&] {
+        recording.Replay();
+        gpu.Finish();
+    });
+    return {frame, floor, drawCalls};
+}
+
+}  // namespace
+
+bool RunBench(Driver& driver, double startSeconds) {
+    BootToTitle(driver);
+    const double boot = 1000 * (WallSeconds() - startSeconds);
+    error_log::Watch();
+    BeginNewGame(driver);
+    StageGame(driver, {RankUpTerm::RANK_MAX, App().extendData_.Length(), kMachines, 0});
+
+    const double fewPeople = TimeStepWith(driver, kFewPeople);
+    const double fullHouse = TimeStepWith(driver, kPeople);
+    std::printf("machines=%d people=%d\n", Store().gameMachineList_.Size(), App().humans_.Size());
+    const FrameTimes frames = TimeFrames(driver);
+    const double save = MeanMillis(kSampleSaves, [] { App().SaveGame(false, true); });
+
+    const int nextMonth = (App().GetMonth() + 1) % MONTHS_PER_YEAR;
+    const int hour = GameForm::GetInstance().GetTimeDayDispHour();
+    const StepTimes steps = TimeSteps(driver, [&](const StepTimes&) {
+        return App().GetMonth() == nextMonth && GameForm::GetInstance().GetTimeDayDispHour() >= hour;
+    });
+
+    error_log::PrintNew("bench");
+    std::printf("step_ms=%.3f step_worst_ms=%.2f step_scale=%.2f frame_ms=%.1f floor_ms=%.1f draw_calls=%d save_ms=%.1f"
+                " boot_ms=%.0f rss_mib=%d\n",
+                steps.Mean(), steps.worst, fullHouse / fewPeople, frames.frame, frames.floor,
+                static_cast<int>(frames.drawCalls), save, boot, PeakResidentMib());
+    return driver.ErrorCount() == 0;
+}
+
+}  // namespace brix::lab

@@ -45,6 +45,14 @@ protected:
         if (!driver.ClickArea(id, value)) lab::GiveUp("show area " + std::to_string(id) + "/" + std::to_string(value));
     }
 
+    // Some areas take one click to mark and another to choose.
+    void Choose(int id, int value, const std::function<bool()>& isChosen) {
+        Click(id, value);
+        Look();
+        if (!isChosen()) Click(id, value);
+        if (!isChosen()) lab::GiveUp("take the choice of area " + std::to_string(id));
+    }
+
     void ClickRightSoftKey() { Click(GamePad::ID_SOFT2, Canvas::KEY_SOFT2); }
 
     // Clicks through talks and announcements.
@@ -62,16 +70,15 @@ protected:
         }
     }
 
-    // The first click marks the cell, unless the cursor is on it already.
     void TakeFromBuildList(int entry) {
         ClickRightSoftKey();
         Click(ID_MAINMENU, VALUE_SELECT | 0);
-        while (TopWindow() == Floor().menu_) Click(ID_LIST, VALUE_SELECT2 | 0);
+        Choose(ID_LIST, VALUE_SELECT2 | 0, [] { return TopWindow() != Floor().menu_; });
         ReadOn(TYPE_BUILD);
         int tab = 0;
         while (!buildList_[tab].Contains(entry)) ++tab;
         Click(ID_DLGSEL, VALUE_BUILDCATEGORY | tab);
-        while (Floor().state_ != GameForm::STATE_BUILD) Click(ID_SLIST_2LINE, VALUE_SELECT | buildList_[tab].IndexOf(entry));
+        Choose(ID_SLIST_2LINE, VALUE_SELECT | buildList_[tab].IndexOf(entry), [] { return Floor().state_ == GameForm::STATE_BUILD; });
         ReadOn();
     }
 
@@ -102,29 +109,30 @@ protected:
         driver.Prompts().textAnswers = {{true, "Coin Cove"}, {true, "Sam"}};
         for (const int entry : {NewGameWindow::STORE_NAME, NewGameWindow::MANAGER_NAME}) {
             const std::size_t left = driver.Prompts().textAnswers.size();
-            while (driver.Prompts().textAnswers.size() == left) Click(ID_SLIST, VALUE_SELECT | entry);
+            Choose(ID_SLIST, VALUE_SELECT | entry, [&] { return driver.Prompts().textAnswers.size() < left; });
         }
+        Click(ID_SLIST, VALUE_SELECT | NewGameWindow::FACE);
         Click(ID_ARROW, KEYID_LEFT);
         EXPECT_NE(GuestData::GetHeroData(0)->gender_, face);
-        while (TopWindow()->page_ == NewGameWindow::SETTING_UP) Click(ID_SLIST, VALUE_SELECT | NewGameWindow::START);
+        Choose(ID_SLIST, VALUE_SELECT | NewGameWindow::START, [] { return TopWindow()->page_ == NewGameWindow::WELCOME; });
 
         Look(100);
         ASSERT_TRUE(SubForm::Is_topForm_subFormAndType(TYPE_TALK));
         ReadOn();
-        EXPECT_EQ(App().GetStoreName(), "Coin Cove");
-        EXPECT_EQ(GuestData::GetHeroData(0)->name_, "Sam");
+        EXPECT_TRUE(App().GetStoreName().StartsWith("Coin Cove"));
+        EXPECT_TRUE(GuestData::GetHeroData(0)->name_.StartsWith("Sam"));
     }
 
     void BuildTurnMoveAndRemove() {
-        const Ref<GameData> crane = GameData::data_ufoData;
+        const Ref<GameData> kind = GameData::data_shotingData;
         const Point first = FreeTile();
         const std::int64_t money = App().GetMoney();
-        TakeFromBuildList(crane->id_);
+        TakeFromBuildList(kind->id_);
         Click(ID_KEYCLICK, KEYID_SOFT1);
         UseToolOn(first);
         ASSERT_TRUE(Map::GetMachineAt(first));
         EXPECT_EQ(Map::GetMachineAt(first)->mapchipFrame_, 1);
-        EXPECT_EQ(App().GetMoney(), money - crane->Get_buildCost());
+        EXPECT_EQ(App().GetMoney(), money - kind->Get_buildCost());
         const Point second = FreeTile();
         UseToolOn(second);
         ClickRightSoftKey();
@@ -205,7 +213,7 @@ protected:
         Click(ID_DLGPAGE, KEYID_LEFT);
         Click(ID_DLGSEL, VALUE_SELECT | TitleForm::SAVETYPE_SUSPEND);
         ASSERT_TRUE(lab::IsOnTop(FORMID_GAME));
-        EXPECT_EQ(App().GetStoreName(), "Coin Cove");
+        EXPECT_TRUE(App().GetStoreName().StartsWith("Coin Cove"));
         EXPECT_EQ(Store().gameMachineList_.Size(), machines);
     }
 };

@@ -107,6 +107,16 @@ void Extend() {
     screen.ChangeState(GameForm::STATE_MAIN);
 }
 
+// A packed store gives up its aisles too: people can still pass along the fronts of a row.
+std::vector<Spot> FindSpotsAndAisles() {
+    std::vector<Spot> spots = FindSpots();
+    for (const Spot& spot : FindSpots()) {
+        const Point aisle = spot.address - Point(0, 1);
+        if (spot.frame == 0 && aisle.Y > GameForm::inStoreRightBtmAddress.Y) spots.push_back({aisle, spot.frame});
+    }
+    return spots;
+}
+
 void Furnish(int count) {
     auto kinds = SelectRows(App().gameData_, [](const GameData& kind) {
         return kind.Check(GameData::FLAG_BUILDABLE) && kind.buildType_ == GameData::BUILDTYPE_OBJ &&
@@ -114,7 +124,7 @@ void Furnish(int count) {
     });
     GameUtil::Shuffle(kinds);
     int built = 0;
-    for (const Spot& spot : FindSpots()) {
+    for (const Spot& spot : FindSpotsAndAisles()) {
         if (Store().gameMachineList_.Size() >= count) break;
         if (Map::GetMachineAt(spot.address)) continue;
         const Ref<GameData> kind = kinds[built++ % kinds.Size()];

@@ -78,6 +78,10 @@ protected:
         int tab = 0;
         while (!buildList_[tab].Contains(entry)) ++tab;
         Click(ID_DLGSEL, VALUE_BUILDCATEGORY | tab);
+        for (int row = buildList_[tab].IndexOf(entry) / BUILD_COLUMNS; row > 0; --row) {
+            driver.Step();
+            driver.Wheel(-1);
+        }
         Choose(ID_SLIST_2LINE, VALUE_SELECT | buildList_[tab].IndexOf(entry), [] { return Floor().state_ == GameForm::STATE_BUILD; });
         ReadOn();
     }

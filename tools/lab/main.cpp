@@ -69,7 +69,9 @@ int Run(int argc, char** argv) {
 
     soakOptions.seed = options.seed;
     Driver driver(options);
-    const bool sound = *tour ? RunTour(driver, tourOptions) : *soak ? RunSoak(driver, soakOptions) : RunBench(driver, startSeconds);
+    const bool sound = *tour   ? RunTour(driver, tourOptions)
+                       : *soak ? RunSoak(driver, soakOptions)
+                               : RunBench(driver, startSeconds);
     return sound ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

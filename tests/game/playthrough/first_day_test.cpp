@@ -82,7 +82,8 @@ protected:
             driver.Step();
             driver.Wheel(-1);
         }
-        Choose(ID_SLIST_2LINE, VALUE_SELECT | buildList_[tab].IndexOf(entry), [] { return Floor().state_ == GameForm::STATE_BUILD; });
+        Choose(ID_SLIST_2LINE, VALUE_SELECT | buildList_[tab].IndexOf(entry),
+               [] { return Floor().state_ == GameForm::STATE_BUILD; });
         ReadOn();
     }
 
@@ -118,7 +119,8 @@ protected:
         Click(ID_SLIST, VALUE_SELECT | NewGameWindow::FACE);
         Click(ID_ARROW, KEYID_LEFT);
         EXPECT_NE(GuestData::GetHeroData(0)->gender_, face);
-        Choose(ID_SLIST, VALUE_SELECT | NewGameWindow::START, [] { return TopWindow()->page_ == NewGameWindow::WELCOME; });
+        Choose(ID_SLIST, VALUE_SELECT | NewGameWindow::START,
+               [] { return TopWindow()->page_ == NewGameWindow::WELCOME; });
 
         Look(100);
         ASSERT_TRUE(SubForm::Is_topForm_subFormAndType(TYPE_TALK));

@@ -147,10 +147,11 @@ bool RunBench(Driver& driver, double startSeconds) {
     });
 
     error_log::PrintNew("bench");
-    std::printf("step_ms=%.3f step_worst_ms=%.2f step_scale=%.2f frame_ms=%.1f floor_ms=%.1f draw_calls=%d save_ms=%.1f"
-                " boot_ms=%.0f rss_mib=%d\n",
-                steps.Mean(), steps.worst, fullHouse / fewPeople, frames.frame, frames.floor,
-                static_cast<int>(frames.drawCalls), save, boot, PeakResidentMib());
+    std::printf(
+        "step_ms=%.3f step_worst_ms=%.2f step_scale=%.2f frame_ms=%.1f floor_ms=%.1f draw_calls=%d save_ms=%.1f"
+        " boot_ms=%.0f rss_mib=%d\n",
+        steps.Mean(), steps.worst, fullHouse / fewPeople, frames.frame, frames.floor,
+        static_cast<int>(frames.drawCalls), save, boot, PeakResidentMib());
     return driver.ErrorCount() == 0;
 }
 

@@ -5,7 +5,6 @@
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
-#include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/effect_ids.h"
 #include "game/app/draw/popup_messages.h"
@@ -17,6 +16,7 @@
 #include "game/sim/game_util.h"
 #include "game/state/popup_ids.h"
 #include "game/state/user_data.h"
+#include "game/windows/events/event_widgets.h"
 #include "game/windows/machines/tall_list.h"
 #include "game/windows/store/build_list.h"
 #include "game/windows/sub_form.h"
@@ -31,7 +31,6 @@
 #include "game/windows/widgets/translate.h"
 #include "game/windows/widgets/window_input.h"
 #include "ids/common.h"
-#include "ids/event.h"
 #include "ids/sound.h"
 
 namespace brix::game {
@@ -78,9 +77,7 @@ void ApplyGains() {
 
 // The game and its developer on the stage, above an empty message box.
 void DrawWorkshop(Graphics& g, int developerFrame) {
-    DrawWindow(g, 222, 170, 0, LT("ゲーム開発"));
-    DrawBox(g, 15, 139, 224, 202);
-    g.DrawImage(AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_GAMEPARTY), 30, 66);
+    DrawStageWindow(g, LT("ゲーム開発"));
     MapchipData::Draw_mapchip(g, 90, 115, 0, Store().GetGameDevelGameData()->GetMapchipData());
     DrawPerson(g, 65, 141, Store().GetGameDevelDeveloperData(), FACING_RIGHT, Pose::Walk, developerFrame);
     AddTapToSelect();

@@ -2,11 +2,9 @@
 
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
-#include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/speech_balloons.h"
 #include "game/app/draw/sprite_drawing.h"
-#include "game/app/draw/window_drawing.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
@@ -14,16 +12,15 @@
 #include "game/sim/game_machine.h"
 #include "game/sim/game_util.h"
 #include "game/state/user_data.h"
+#include "game/windows/events/event_widgets.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/characters.h"
 #include "game/windows/widgets/machine_figures.h"
 #include "game/windows/widgets/marks.h"
 #include "game/windows/widgets/translate.h"
 #include "game/windows/widgets/window_input.h"
-#include "ids/clerk.h"
 #include "ids/common.h"
 #include "ids/effect.h"
-#include "ids/event.h"
 #include "ids/sound.h"
 
 namespace brix::game {
@@ -121,9 +118,7 @@ void ItemShowWindow::Apply(const SubForm& window) const {
 }
 
 void ItemShowWindow::Draw(SubForm& window, Graphics& g) {
-    DrawWindow(g, 222, 170, 0, LT("アイテムを使う"));
-    DrawBox(g, 15, 139, 224, 202);
-    g.DrawImage(AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_GAMEPARTY), 30, 66);
+    DrawStageWindow(g, LT("アイテムを使う"));
     DrawStage(window, g);
     countUp_.Draw_effValue(g, window.type_, *window.gameData_);
     if (countUp_.IsDone()) Draw_btmCursor(g, 212, 206, window.frame_);
@@ -160,7 +155,7 @@ void ItemShowWindow::DrawOnlookers(const SubForm& window, Graphics& g) const {
     Draw_eventChara(g, 72, 137, EVENTCHARA_ID_PRESIDENT, motion, FACING_RIGHT, frame);
     for (int i = 0; i < Min(clerks_.Size(), kMaxClerks); ++i) {
         const int x = 168 + 20 * i;
-        DrawSeb(g, x, 136, AppData::GetInstance().resClerk_, RESCLERK_SEB_CLERK_SHADOW, RESCLERK_IMG_CLERK_SHADOW, 0);
+        DrawFloorMark(g, x, 136);
         DrawPerson(g, x, 136, clerks_[i], FACING_LEFT, cheering ? Pose::Cheer : Pose::Walk, frame);
     }
 }

@@ -188,7 +188,8 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
 
 void TournamentManager::Draw_back(Graphics& g, int top, bool /*debug*/) const {
     DrawArena(g, top);
-    for (const auto& fighter : bp_) DrawFace(g, *fighter, top);
+    // Backwards, so that the face on top is the one that the name logo belongs to.
+    for (int i = bp_.Length() - 1; i >= 0; --i) DrawFace(g, *bp_[i], top);
     for (const auto& fighter : bp_) DrawPowerBar(g, *fighter, top);
     DrawNumImage(g, RESCOM_SEB_NUMBER01, GetDispCnt(), CentreX(), top + 4, 0, Graphics::ANCHOR_CENTER);
     DrawAssistGauge(g, *Get_user_tournamentPlayer(), top);

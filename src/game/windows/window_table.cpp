@@ -123,6 +123,7 @@ constexpr Row kRows[] = {
     {TYPE_TM_P2_RIVAL, Make<RivalEntryWindow>},
     {TYPE_REPORT, Make<RivalReportWindow>},
     {TYPE_TM_P3_GAMECHARA_SELECT_NEW, Make<FighterChoiceWindow>},
+    {TYPE_TM_P3_CHARASELECT, Make<EntrantChoiceWindow>},
     {TYPE_TM, Make<ShowWindow>},
     {TYPE_TM_BATTLESCORE, Make<BattleScoreWindow>},
     {TYPE_TM_RESULT, Make<TournamentResultWindow>},

@@ -117,6 +117,7 @@ const Family kTournaments([] {
         {"tournament/damage", [](Visit& visit) { OpenAboutHost(visit, TYPE_WORLDMAP_RIVALDAMAGE); }},
         {"tournament/report", [](Visit& visit) { OpenAboutHost(visit, TYPE_REPORT); }},
         {"tournament/fighters", VisitFighterChoice},
+        {"tournament/entrants", [](Visit& visit) { visit.Open(TYPE_TM_P3_CHARASELECT); }},
         {"tournament/show", VisitShow},
         {"tournament/won", Result(1)},
         {"tournament/lost", Result(0)},

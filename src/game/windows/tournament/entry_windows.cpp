@@ -134,7 +134,7 @@ void DrawStoreFigures(Graphics& g, const RivalData& host) {
     };
     label("人気", 68);
     label("売上", 85);
-    DrawNumImageComma(g, RESCOM_SEB_NUMBER08, host.Get_storePopular(), 212, 69, 0, 0, kRight);
+    DrawNumImageComma(g, RESCOM_SEB_NUMBER08, host.Get_storePopular(), 212, 69, 0, 2, kRight);
     Draw_money(g, 212, 86, host.Get_storeSaleYear(), RESCOM_SEB_NUMBER08);
 }
 
@@ -369,6 +369,11 @@ void FighterChoiceWindow::Draw(SubForm& window, Graphics& g) {
     const bool deciding = window.select_ == DECIDE;
     Draw_btmMsg_touch(g, LT("決定"), 120, 190, deciding, deciding, DECIDE, SC_WINDOW_BLACK,
                       TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(30, 30, 30, 30));
+}
+
+bool EntrantChoiceWindow::Update(SubForm& window) {
+    if (IsBackPressed()) window.Pop();
+    return true;
 }
 
 void Init_clubBattlePlayerList(Vector<Ref<ActCharaData>>& list) {

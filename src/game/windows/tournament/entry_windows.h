@@ -45,6 +45,12 @@ private:
     int oldSelect_ = 0;
 };
 
+// A choice of entrants that lists nobody, since the hero always plays: it can only be left.
+class EntrantChoiceWindow final : public WindowBehaviour {
+public:
+    bool Update(SubForm& window) override;
+};
+
 // Appends the two chosen fighters, then all the others.
 void Init_clubBattlePlayerList(Vector<Ref<ActCharaData>>& list);
 // A tiled panel in a double frame.

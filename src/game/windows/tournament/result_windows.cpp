@@ -103,12 +103,12 @@ RivalData& GetStore(const SubForm& window, int side) {
 
 void DrawTopGuest(Graphics& g, const RivalData& store, int side, bool won, int frame) {
     // Standing, in the air, and standing again.
-    constexpr Table kJump = {4, 14, 18};
+    constexpr Table CAP_JUMP_TIME = {4, 14, 18};
     constexpr Table kFeetX = {85, 154};
     const bool decided = TM_RESULT_ANIME.IsDone(frame);
-    const int inAir = frame % kJump[2] - kJump[0];
+    const int inAir = frame % CAP_JUMP_TIME[2] - CAP_JUMP_TIME[0];
     const bool jumps = decided && won && inAir >= 0;
-    const int height = jumps ? static_cast<int>(GameUtil::GetParabolaValue(10, kJump[1] - kJump[0], inAir)) : 0;
+    const int height = jumps ? static_cast<int>(GameUtil::GetParabolaValue(10, CAP_JUMP_TIME[1] - CAP_JUMP_TIME[0], inAir)) : 0;
     const Pose pose = !decided ? Pose::Walk : won ? Pose::Cheer : Pose::Sad;
     DrawPerson(g, kFeetX[side], 156 - height, store.Get_topGuestData(), side == kOwnSide ? FACING_RIGHT : FACING_LEFT,
                pose, decided ? frame : 0);

@@ -185,7 +185,7 @@ void Draw_rivalInfo(Graphics& g, const RivalData& store, int frame) {
     Draw_icon(g, 79, y + 184, ICON_AREA, store.id_);
     DrawFittedString(g, store.Get_name(), 79 + kIconWidth, y + 185, 128 - kIconWidth, SC_WINDOW_WHITE);
     Draw_icon(g, 93, y + 206, ICON_STOREPOPULAR, 0);
-    DrawNumImageComma(g, kDigits, store.Get_storePopular(), kValueRight, y + 207, 0, 0, Graphics::ANCHOR_RIGHT);
+    DrawNumImageComma(g, kDigits, store.Get_storePopular(), kValueRight, y + 207, 0, 2, Graphics::ANCHOR_RIGHT);
     DrawLabel(g, "売上", 93, y + 223);
     Draw_money(g, kValueRight, y + 224, store.Get_storeSaleYear(), kDigits);
 }

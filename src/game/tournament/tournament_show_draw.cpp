@@ -176,7 +176,7 @@ void DrawScreen(Graphics& g, Point stage, int state, const String& leader) {
     const int moment = AsFirstMatchState(state);
     if (state >= TMSTATE_CURTAIN_OPEN3) {
         DrawPicture(g, corner, RESTM_IMG_SCREEN_CHAMPION);
-        DrawFittedString(g, AppData::GetInstance().GetStoreName() + "　" + leader, stage.X + kCentre, stage.Y + 119,
+        DrawFittedString(g, LT(AppData::GetInstance().GetStoreName()) + "　" + leader, stage.X + kCentre, stage.Y + 119,
                          176, SC_WINDOW_NEW_BLACK, Graphics::ANCHOR_CENTER);
     } else if (moment >= TMSTATE_GAME_LETS_START && moment <= TMSTATE_CURTAIN_CLOSE1 && fight.state_ != Fight::STATE_NONE) {
         fight.Draw(g, fight.GetBaseDrawY() + stage.Y + kFloorTop);

@@ -167,8 +167,8 @@ void DrawOpponents(Graphics& g, const TournamentData& tournament, const RivalDat
         DrawPanel(g, 21, y, 198, kPitch - 4, kPanelPaper);
         Draw_icon(g, 24, y + 2, ICON_CHARA, tournament.ntmGuestData_[row]);
         DrawFittedString(g, tournament.ntmPlayerName_[row], 41 + 87 / 2, y + 4, 87, SC_WINDOW_NEW_BLACK, kCentre);
-        Draw_icon(g, 130, y + 2, ICON_TM_PLAYER_2P_FRAME, host.paramI_[RivalData::PARAMI_TOURNAMENT_BATTLECHARA_ID1]);
-        Draw_icon(g, 146, y + 2, ICON_TM_PLAYER_2P_FRAME, host.paramI_[RivalData::PARAMI_TOURNAMENT_BATTLECHARA_ID2]);
+        Draw_icon(g, 130, y + 17, ICON_TM_PLAYER_2P_FRAME, host.paramI_[RivalData::PARAMI_TOURNAMENT_BATTLECHARA_ID1]);
+        Draw_icon(g, 146, y + 17, ICON_TM_PLAYER_2P_FRAME, host.paramI_[RivalData::PARAMI_TOURNAMENT_BATTLECHARA_ID2]);
         DrawStrength(g, 166, y + 2, tournament.GetTMLv(row, true));
     }
 }
@@ -187,7 +187,8 @@ void DrawFighterCard(Graphics& g, int y, int slot, const Ref<ActCharaData>& figh
         Draw_actChara(g, 52, y - 13 + Max(fighter->height_ + 2, 41), fighter, FACING_RIGHT, false, frame);
     }
     pictures->DrawSeb(g, 22, y - 5, RESTM_SEB_SLOT_BADGE, slot);
-    Draw_icon(g, 81, y + 1, ICON_TM_PLAYER_1P_FRAME, fighter->id_);
+    pictures->DrawSeb(g, 210, y + 5, RESTM_SEB_NAME_LOGO_RIGHT, fighter->nameLogoIndex_);
+    Draw_icon(g, 81, y + 16, ICON_TM_PLAYER_1P_FRAME, fighter->id_);
     DrawFittedString(g, fighter->name_, 100, y + 3, 60);
     for (int i = 0; i < ActCharaData::DISPRANK_NAME.Length(); ++i) {
         const int x = 81 + kRankPitch * i;

@@ -123,11 +123,11 @@ constexpr Table ANIME_TMBONUS = {10, 22, 32};
 void DrawBonusRow(Graphics& g, int y, const Bonus& bonus, bool achieved) {
     g.FillRect(22, y - 3, 193, 20, kRowPaper);
     if (bonus.term_type_ <= Bonus::TERMTYPE_02_STRENGTH_S)
-        Draw_icon(g, 25, y - 1, ICON_TM_PLAYER_1P_FRAME, bonus.actChara_);
+        Draw_icon(g, 25, y + 14, ICON_TM_PLAYER_1P_FRAME, bonus.actChara_);
     DrawFittedString(g, achieved ? bonus.name_ : LT("？？？？"), 45, y + 1, 120);
     if (!achieved) return;
     const bool isItem = bonus.prize_type_ == Bonus::PRIZETYPE_ITEM;
-    Draw_icon(g, 168, y - 1, isItem ? ICON_ITEM : ICON_HEART, isItem ? bonus.prize_dataId_ : 0);
+    Draw_icon(g, 168, y - 1, isItem ? ICON_ITEM_DATA2 : ICON_HEART, isItem ? bonus.prize_dataId_ : 0);
     DrawNumImage(g, kDigits, bonus.prize_num_, 185, y + 2);
 }
 
@@ -283,8 +283,8 @@ void BattleScoreWindow::DrawExperience(const SubForm& window, Graphics& g) const
     const UserData& store = UserData::GetInstance();
     g.FillRect(32, kY - 6, 176, 22, kRowPaper);
     Draw_icon(g, 38, kY - 3, ICON_CHARA, TournamentShow::GetInstance().GetLeader()->id_);
-    Draw_icon(g, 62, kY - 3, ICON_TM_PLAYER_1P_FRAME, store.paramI_[PARAMI_BATTLECHARA1]);
-    Draw_icon(g, 79, kY - 3, ICON_TM_PLAYER_1P_FRAME, store.paramI_[PARAMI_BATTLECHARA2]);
+    Draw_icon(g, 62, kY + 12, ICON_TM_PLAYER_1P_FRAME, store.paramI_[PARAMI_BATTLECHARA1]);
+    Draw_icon(g, 79, kY + 12, ICON_TM_PLAYER_1P_FRAME, store.paramI_[PARAMI_BATTLECHARA2]);
     DrawStrength(g, 109, kY - 2, shownExp_);
     if (window.page_ < ANIME_TM_BATTLE_RESULT_05_EXP) return;
     const bool jumping = window.page_ == ANIME_TM_BATTLE_RESULT_05_EXP;
@@ -300,7 +300,7 @@ void BattleScoreWindow::DrawPrize(const SubForm& window, Graphics& g) const {
     if (window.page_ < ANIME_TM_BATTLE_RESULT_09_KIRAN) {
         DrawLabel(g, "？？？？？", 153, kY + 1, SC_WINDOW_BLACK, kCentre);
     } else if (score_.item) {
-        Draw_icon(g, 101, kY - 1, ICON_ITEM, score_.item->id_);
+        Draw_icon(g, 101, kY - 1, ICON_ITEM_DATA2, score_.item->id_);
         DrawFittedString(g, score_.item->name_, 120, kY + 1, 86);
     } else {
         Draw_icon(g, 130, kY + 1, ICON_HEART, 0);

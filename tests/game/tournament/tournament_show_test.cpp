@@ -50,19 +50,24 @@ protected:
         driver.Step(2);
     }
 
+    // A frame of the show, or of a talk that interrupts it.
+    void Watch() {
+        states.insert(TournamentShow::GetState());
+        if (IsOnTop(TYPE_TALK)) ClickKey(Canvas::KEY_SELECT);
+        lab::Skim(driver, 1);
+    }
+
     void WatchUntil(int state) {
         for (int frame = 0; TournamentShow::GetState() != state; ++frame) {
             ASSERT_LT(frame, 3000) << "never reached " << state;
-            states.insert(TournamentShow::GetState());
-            lab::Skim(driver, 1);
+            Watch();
         }
     }
 
     void WaitForFight() {
         for (int frame = 0; Fight::GetInstance().state_ != Fight::STATE_FIGHT; ++frame) {
-            ASSERT_LT(frame, 1000);
-            states.insert(TournamentShow::GetState());
-            lab::Skim(driver, 1);
+            ASSERT_LT(frame, 1000) << TopWindow()->type_;
+            Watch();
         }
     }
 

@@ -178,7 +178,8 @@ void DrawScreen(Graphics& g, Point stage, int state, const String& leader) {
         DrawPicture(g, corner, RESTM_IMG_SCREEN_CHAMPION);
         DrawFittedString(g, LT(AppData::GetInstance().GetStoreName()) + "　" + leader, stage.X + kCentre, stage.Y + 119,
                          176, SC_WINDOW_NEW_BLACK, Graphics::ANCHOR_CENTER);
-    } else if (moment >= TMSTATE_GAME_LETS_START && moment <= TMSTATE_CURTAIN_CLOSE1 && fight.state_ != Fight::STATE_NONE) {
+    } else if (moment >= TMSTATE_GAME_LETS_START && moment <= TMSTATE_CURTAIN_CLOSE1 &&
+               fight.state_ != Fight::STATE_NONE) {
         fight.Draw(g, fight.GetBaseDrawY() + stage.Y + kFloorTop);
     } else {
         DrawPicture(g, corner, RESTM_IMG_SCREEN_STANDBY);

@@ -108,7 +108,8 @@ void DrawTopGuest(Graphics& g, const RivalData& store, int side, bool won, int f
     const bool decided = TM_RESULT_ANIME.IsDone(frame);
     const int inAir = frame % CAP_JUMP_TIME[2] - CAP_JUMP_TIME[0];
     const bool jumps = decided && won && inAir >= 0;
-    const int height = jumps ? static_cast<int>(GameUtil::GetParabolaValue(10, CAP_JUMP_TIME[1] - CAP_JUMP_TIME[0], inAir)) : 0;
+    const int height =
+        jumps ? static_cast<int>(GameUtil::GetParabolaValue(10, CAP_JUMP_TIME[1] - CAP_JUMP_TIME[0], inAir)) : 0;
     const Pose pose = !decided ? Pose::Walk : won ? Pose::Cheer : Pose::Sad;
     DrawPerson(g, kFeetX[side], 156 - height, store.Get_topGuestData(), side == kOwnSide ? FACING_RIGHT : FACING_LEFT,
                pose, decided ? frame : 0);

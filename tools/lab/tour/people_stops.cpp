@@ -1,6 +1,7 @@
 // Guests, clerks and hosts: their lists, their profiles and their good news.
 #include "game/data/guest_data.h"
 #include "game/sim/human.h"
+#include "game/windows/events/game_event.h"
 #include "game/windows/people/person_widgets.h"
 #include "game/windows/widgets/characters.h"
 #include "lab/tour/itinerary.h"
@@ -63,6 +64,29 @@ void VisitHosts(Visit& visit) {
     visit.Shoot("add");
 }
 
+auto Participants(WindowKind kind) {
+    return [=](Visit& visit) {
+        const auto window = MakeRef<SubForm>(kind);
+        window->gameEvent_ = MakeRef<GameEventRecord>();
+        for (const int gift :
+             {GAMEROOM_BONUSTYPE_ITEM, GAMEROOM_BONUSTYPE_EXP, GAMEROOM_BONUSTYPE_HEART, GAMEROOM_BONUSTYPE_TICKET}) {
+            window->gameEvent_->participants.Add(GetRegisteredPeople(GuestData::CHARATYPE_GUEST)[gift]);
+            window->gameEvent_->bonuses.Add({.type = gift, .num = 3});
+        }
+        window->gameEvent_->spectators = GetRegisteredPeople(GuestData::CHARATYPE_CLERK);
+        visit.Open(window);
+        visit.ShootPages(2);
+    };
+}
+
+void VisitNewcomers(Visit& visit) {
+    constexpr int kLevel = ACTMLV_MAX;
+    for (int order = 0; order < 3; ++order)
+        GetRegisteredPeople(GuestData::CHARATYPE_GUEST)[order]->appearActGroup_ = {kLevel, order};
+    visit.Open(TYPE_GETGUEST_CAP_FINISH, kLevel);
+    visit.Wait(90);
+}
+
 const Family kPeople([] {
     return Stops{
         {"people/guests", Pages(TYPE_INFO_GUESTLIST, 3)},
@@ -72,6 +96,9 @@ const Family kPeople([] {
         {"people/applicants", VisitApplicants},
         {"people/hosts", VisitHosts},
         {"people/friends", AboutGuest(TYPE_CHARA_INFO_GOODFRIEND_LIST, 3)},
+        {"people/gifts", Participants(TYPE_GAMEROOM2_FINISH_BONUS)},
+        {"people/friendship", Participants(TYPE_GAMEROOM2_FINISH_FRIEND)},
+        {"people/newcomers", VisitNewcomers},
         {"people/newcomer", AboutGuest(TYPE_GETGUEST_POPULAR_BUILD, 0)},
         {"people/five-friends", AboutGuest(TYPE_BEFRIEND5, 5)},
         {"people/ten-friends", AboutGuest(TYPE_BEFRIEND10, 10)},

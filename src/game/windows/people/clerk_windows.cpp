@@ -20,6 +20,7 @@
 #include "game/state/popup_ids.h"
 #include "game/state/uniforms.h"
 #include "game/state/user_data.h"
+#include "game/windows/events/event_widgets.h"
 #include "game/windows/people/person_widgets.h"
 #include "game/windows/reward_kind.h"
 #include "game/windows/sub_form.h"
@@ -46,7 +47,7 @@ constexpr int kPhrasings = 4;
 constexpr int kWorkField = 1;
 
 void Ask(SubForm& window, const String& question, int dialogId = -1) {
-    window.Push(question, LT(BUTTONSTR_HAI_IIE));
+    AskToConfirm(window, question);
     window.dialog_->dialogId_ = dialogId;
 }
 

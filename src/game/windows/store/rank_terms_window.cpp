@@ -98,8 +98,8 @@ void DrawTerm(Graphics& g, int y, int index) {
     const String label =
         LT(RankUpTerm::TERM_NAME[type].label, isMachine ? AppData::GetInstance().gameData_[target]->name_ : "");
     const int englishSize = label.Length() > 19 ? 7 : label.Length() >= 14 ? 9 : 10;
-    DrawFittedString(g, label, 22, y + 2, isMachine ? 180 : 98, SC_WINDOW_BLUE, Graphics::ANCHOR_LEFT,
-                     EnglishFontSize(g, englishSize));
+    const int room = isMachine ? 180 : type == RankUpTerm::TERMTYPE_MONTHSELL ? 56 : 98;
+    DrawFittedString(g, label, 22, y + 2, room, SC_WINDOW_BLUE, Graphics::ANCHOR_LEFT, EnglishFontSize(g, englishSize));
     if (!isMachine) {
         DrawTermValue(g, 136, y + 3, type, RankUpTerm::rankUpTerm_value[index],
                       met ? RESCOM_SEB_NUMBER08 : RESCOM_SEB_NUMBER12);

@@ -8,6 +8,7 @@
 #include "game/app/draw/screen_effects.h"
 #include "game/app/draw/speech_balloons.h"
 #include "game/app/draw/sprite_drawing.h"
+#include "game/app/draw/window_drawing.h"
 #include "game/app/lib.h"
 #include "game/data/guest_data.h"
 #include "game/data/rank_up_term.h"
@@ -192,6 +193,7 @@ void TopRankWindow::Draw(SubForm& window, Graphics& g) {
     const bool asking = !UserData::Is_review();
     DrawScene(window, g, true);
     DrawPrincipals(g, kDelighted, 0, window.frame2_);
+    DrawFillArcRect(g, 62, 74, 128, 23, 4, Color(44, 56, 128), Color(240, 176, 40));
     DrawStars(g, 80, RankUpTerm::RANK_MAX);
     DrawCentredLine(g, LT("<pic=pic_icon_star0><co=0064FF>５つ星</co>おめでとう!"), asking ? 157 : 164);
     if (!asking) return Draw_btmMsg_touch(g, LT("了解"), 120, 186, 0);

@@ -68,7 +68,7 @@ void DrawProfile(Graphics& g) {
     UserData& store = UserData::GetInstance();
     DrawStoreName(g);
     Draw_star(g, 215, kHeaderY, store.nowRank_, RankUpTerm::RANK_MAX, kRight);
-    g.DrawImage(AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_BACK_STOREFRONT), 25, 96, 46, 4, 88, 56);
+    g.DrawImage(AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_BACK_STOREFRONT), 25, 96, 38, 6, 88, 56);
     DrawCounts(g);
 
     Draw_storePopularStr(g, 24, 158, Graphics::ANCHOR_LEFT);

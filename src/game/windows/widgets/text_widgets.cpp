@@ -91,6 +91,8 @@ int Get_strFitLen_fontSize_pic(Graphics& g, const String& str, int initFontSize,
 }
 
 int DrawFittedString(Graphics& g, const String& str, int x, int y, int width, int color, int anchor, int initFontSize) {
+    // The default font reports its preset, not its height.
+    if (initFontSize == Font::SIZE_SMALL) initFontSize = kWindowFontSize;
     const int size = Get_strFitLen_fontSize_pic(g, str, initFontSize, width, kMinFitFontSize);
     DrawString2_colorAndFontSize(g, str, x, y + (kWindowFontSize - size) / 2, color, size, anchor);
     return Get_strLen_pic(g, str, size);

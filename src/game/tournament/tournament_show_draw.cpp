@@ -53,11 +53,6 @@ void DrawTrophy(Graphics& g, Point at) {
     DrawFrame(g, at, RESTM_SEB_TROPHY, Show::GetTournament()->trophy_);
 }
 
-void FillScreen(Graphics& g, Color color) {
-    const GameView& view = GameView::GetInstance();
-    g.FillRect(0, 0, view.GetGameWidth(), view.GetGameHeight(), color);
-}
-
 void DrawHall(Graphics& g, Point stage, int state) {
     DrawFrame(g, stage + Point(0, 39), RESTM_SEB_BG, 0);
     if (state >= TMSTATE_CURTAIN_OPEN3) DrawFrame(g, stage + Point(kCentre - 57, 166), RESTM_SEB_BG, 1);
@@ -296,7 +291,7 @@ void TournamentShow::_Draw_tm(Graphics& g) {
     // Several windows may draw the show in one frame, but the veil must not thicken.
     bool& veiled = UserData::GetInstance().isDrawBackAlpha;
     if (std::exchange(veiledFrame_, IApplication::TotalFrames()) != IApplication::TotalFrames()) veiled = false;
-    if (!std::exchange(veiled, true)) FillScreen(g, Color(255, 255, 255, 127));
+    if (!std::exchange(veiled, true)) FillScreen(g, kVeil);
 
     const int state = GetState();
     if (state == TMSTATE_NONE) return;

@@ -3,8 +3,10 @@
 
 #include <set>
 
+#include "game/data/act_chara_data.h"
 #include "game/data/item_data.h"
 #include "game/data/rival_data.h"
+#include "game/data/tournament_bonus_data.h"
 
 #include "game/data/tournament_data.h"
 #include "game/screens/touch_ids.h"
@@ -221,6 +223,51 @@ TEST_F(TournamentShowTest, ARivalCannotBeVisitedBeforeItHasArrived) {
     ClickKey(Canvas::KEY_SELECT);
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P2_RIVAL));
     EXPECT_EQ(TopWindow()->rivalData_, newcomer);
+}
+
+TEST_F(TournamentShowTest, ARivalsChallengeIsOnlyDroppedAfterAYes) {
+    host->Set_rivalChallengeMatch(1);
+    OpenInvitation();
+    ClickKey(Canvas::KEY_SOFT2);
+    driver.Step(2);
+    ASSERT_TRUE(driver.ClickArea(ID_DLGSEL, VALUE_SELECT | DIALOG_NO));
+    driver.Step(2);
+    ASSERT_TRUE(IsOnTop(TYPE_TM_P2_RIVAL));
+    EXPECT_TRUE(host->Is_rivalChallengeMatch());
+
+    ClickKey(Canvas::KEY_SOFT2);
+    ASSERT_NO_FATAL_FAILURE(AnswerYes());
+    EXPECT_FALSE(host->Is_rivalChallengeMatch());
+    EXPECT_EQ(TopWindow()->humanCharaDataId_, host->id_);
+}
+
+TEST_F(TournamentShowTest, BonusesThatAreDueTogetherArePaidInTurn) {
+    const auto& bonuses = App().tournamentBonusData_;
+    App().actCharaData_[bonuses[0]->actChara_]->winNum_ = std::max(bonuses[0]->term_value_, bonuses[1]->term_value_);
+    const int trophies = ItemData::itemData_trophy_->haveNum_;
+    TournamentBonusData::ChTMBonus();
+    driver.Step(2);
+    DismissWindows();
+    EXPECT_EQ(bonuses[0]->state_, TournamentBonusData::STATE_ACHIVE);
+    EXPECT_EQ(bonuses[1]->state_, TournamentBonusData::STATE_ACHIVE);
+    EXPECT_EQ(ItemData::itemData_trophy_->haveNum_, trophies + 1);
+}
+
+TEST_F(TournamentShowTest, TheTownFollowsADragButNeverLeavesTheView) {
+    Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
+    const Vector3D& camera = WorldMapView::GetInstance().wm_cameraPos_;
+    const Vector3D start = camera;
+    const engine::Bitmap screen = driver.Screenshot();
+    const auto dragRightAndDown = [&] {
+        driver.Drag({screen.width * 0.3f, screen.height * 0.2f}, {screen.width * 0.7f, screen.height * 0.3f}, 3);
+        driver.Step();
+    };
+    dragRightAndDown();
+    EXPECT_LT(camera.x_, start.x_);
+    EXPECT_GT(camera.y_, start.y_);
+    for (int drag = 0; drag < 4; ++drag) dragRightAndDown();
+    EXPECT_EQ(camera.x_, -2);
 }
 
 TEST_F(TournamentShowTest, ScoreBonusesAreRoundedAndCappedAndOnlyWinsBringItems) {

@@ -53,6 +53,12 @@ void VisitArrival(Visit& visit) {
     visit.Wait(kMidHop);
 }
 
+void VisitMapTalk(Visit& visit) {
+    const RivalData& rival = *RivalData::data_firstTournament;
+    visit.Open(SubForm::MakeTalkForm2(rival.explain_, "", SPEAKER_RIVAL_ON_MAP, rival.id_, 0));
+    visit.driver.Step(2);
+}
+
 void VisitFighterChoice(Visit& visit) {
     const Ref<SubForm> window = OpenAboutHost(visit, TYPE_TM_P3_GAMECHARA_SELECT_NEW);
     visit.Shoot();
@@ -114,6 +120,7 @@ const Family kTournaments([] {
     return Stops{
         {"tournament/map", VisitMap},
         {"tournament/arrival", VisitArrival},
+        {"tournament/talk", VisitMapTalk},
         {"tournament/damage", [](Visit& visit) { OpenAboutHost(visit, TYPE_WORLDMAP_RIVALDAMAGE); }},
         {"tournament/report", [](Visit& visit) { OpenAboutHost(visit, TYPE_REPORT); }},
         {"tournament/fighters", VisitFighterChoice},

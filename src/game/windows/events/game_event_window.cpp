@@ -39,8 +39,6 @@ using GameUtil::RateConvert;
 
 enum GainRow { kExpRow, kReputeRow };
 
-// A jump crouches, flies and lands until these frames.
-constexpr Table CAP_JUMP_TIME = {4, 14, 18};
 constexpr int kTakeOff = CAP_JUMP_TIME[0];
 constexpr int kTouchDown = CAP_JUMP_TIME[1];
 constexpr int kJumpEnd = CAP_JUMP_TIME[2];

@@ -44,4 +44,7 @@ inline constexpr Point HCPOS_ASSO{190, 137};
 inline constexpr Table YEARAWARDS_ANIME_CHARAMOVE = {20, 30};
 inline constexpr Table YEARAWARDS_ANIME = {5, 30, 5, 50, YEARAWARDS_ANIME_CHARAMOVE[1], 30, 30};
 
+// A jump for joy: standing, in the air, and standing again.
+inline constexpr Table CAP_JUMP_TIME = {4, 14, 18};
+
 }  // namespace brix::game

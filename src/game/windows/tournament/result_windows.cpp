@@ -25,6 +25,7 @@
 #include "game/tournament/tournament_player.h"
 #include "game/tournament/tournament_show.h"
 #include "game/windows/sub_form.h"
+#include "game/windows/tables/event_tables.h"
 #include "game/windows/tournament/tournament_widgets.h"
 #include "game/windows/widgets/characters.h"
 #include "game/windows/widgets/icons.h"
@@ -102,8 +103,6 @@ RivalData& GetStore(const SubForm& window, int side) {
 }
 
 void DrawTopGuest(Graphics& g, const RivalData& store, int side, bool won, int frame) {
-    // Standing, in the air, and standing again.
-    constexpr Table CAP_JUMP_TIME = {4, 14, 18};
     constexpr Table kFeetX = {85, 154};
     const bool decided = TM_RESULT_ANIME.IsDone(frame);
     const int inAir = frame % CAP_JUMP_TIME[2] - CAP_JUMP_TIME[0];
@@ -459,7 +458,7 @@ void BonusAchievedWindow::Draw(SubForm& window, Graphics& g) {
     Draw_tmBonusListCommon(window, g, bonuses_);
     DrawLabel(g, "達成おめでとう!", 120, 65, SC_WINDOW_BLACK, kCentre);
     DrawHosts(g, 46, 194, 90, cheering ? EVENTCHARA_SEB_CHEER : EVENTCHARA_SEB_MOVE, cheering ? window.frame_ : 0);
-    DrawFittedString(g, GetPrizeLabel(bonus) + " " + bonus.prize_num_ + LT("をﾌﾟﾚｾﾞﾝﾄ!!"), 120, 207, 204,
+    DrawFittedString(g, GetPrizeLabel(bonus) + " x" + bonus.prize_num_ + LT("をﾌﾟﾚｾﾞﾝﾄ!!"), 120, 207, 204,
                      SC_WINDOW_BLUE, kCentre);
     GameView::GetInstance().AddTouch(ID_DLGCMD);
 }

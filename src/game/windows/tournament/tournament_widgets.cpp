@@ -45,6 +45,12 @@ Point GetCentredBox() {
     return {(view.GetGameWidth() - SubForm::BOX_SIZE) / 2, (view.GetGameHeight() - SubForm::BOX_SIZE) / 2};
 }
 
+void FillScreen(Graphics& g, Color color) {
+    // The view's size is rounded down.
+    const GameView& view = GameView::GetInstance();
+    g.FillRect(-g.GetOriginX(), -g.GetOriginY(), view.GetGameWidth() + 1, view.GetGameHeight() + 1, color);
+}
+
 int GetBottomInset() {
     return GameView::GetInstance().GetBezellessSafeArea().Bottom;
 }

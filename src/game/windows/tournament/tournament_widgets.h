@@ -1,6 +1,7 @@
 // What the tournament's windows, its show and the world map draw alike.
 #pragma once
 
+#include "framework/base/color.h"
 #include "framework/base/point.h"
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
@@ -22,6 +23,9 @@ void GiveHearts(int hearts);
 
 // The top left corner of the 240 x 240 box in the middle of the screen.
 Point GetCentredBox();
+inline constexpr Color kVeil(255, 255, 255, 127);
+// Wherever the origin is.
+void FillScreen(Graphics& g, Color color);
 int GetBottomInset();
 
 inline constexpr int kPictureFrameSize = 70;

@@ -127,9 +127,7 @@ bool WorldMapView::_Draw_worldMap(Graphics& g, Offscreen& offscreen) {
 }
 
 void WorldMapView::Draw(Graphics& g) const {
-    const GameView& view = GameView::GetInstance();
-    const Point box = GetCentredBox();
-    g.FillRect(-box.X, -box.Y, view.GetGameWidth(), view.GetGameHeight(), Color(255, 255, 255, 127));
+    FillScreen(g, kVeil);
     g.FillRect(0, -2, kSize, kSize + 4, Color(148, 120, 86));
     if (offscreen_subWindowBack_ && !offscreen_subWindowBack_->IsEmpty()) {
         g.DrawImage(offscreen_subWindowBack_->GetImage(), 0, 0, 0, 0, kSize, kSize);

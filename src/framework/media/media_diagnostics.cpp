@@ -83,6 +83,11 @@ std::vector<Finding> Findings(Fault fault) {
     return TallyOf(fault).findings;
 }
 
+void Forget(Fault fault) {
+    const std::lock_guard lock(mutex);
+    TallyOf(fault) = {};
+}
+
 void Reset() {
     const std::lock_guard lock(mutex);
     tallies = {};

@@ -34,6 +34,7 @@ void CheckTranslated(const String& text);
 
 int Count(Fault fault);
 std::vector<Finding> Findings(Fault fault);
+void Forget(Fault fault);
 void Reset();
 
 }  // namespace brix::MediaDiagnostics

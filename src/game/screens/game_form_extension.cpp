@@ -61,14 +61,18 @@ std::optional<Point> FindTile(Predicate matches) {
     return std::nullopt;
 }
 
+// Two searches run in every step, so they copy no handles.
+const MapchipData& ChipOf(const Mapchip& tile) {
+    return *App().mapchipData_[tile.mapchipDataId_];
+}
+
 std::optional<Point> FindCorner(const CornerTest& corner) {
-    return FindTile([&](const Mapchip& tile) {
-        return std::ranges::all_of(corner, [&](const WallTest& test) {
-            const Ref<Mapchip> wall =
-                Map::Get_mapchip(tile.address_.X + test.offset.X, tile.address_.Y + test.offset.Y);
-            return wall && wall->GetMapchipData()->wallInfo_ == test.wallInfo;
-        });
-    });
+    const auto& grid = App().mapchip_;
+    const auto holds = [&](const Mapchip& tile, const WallTest& test) {
+        const Point at = tile.address_ + test.offset;
+        return Map::InMap(at) && ChipOf(*grid[at.Y][at.X]).wallInfo_ == test.wallInfo;
+    };
+    return FindTile([&](const Mapchip& tile) { return holds(tile, corner[0]) && holds(tile, corner[1]); });
 }
 
 // From the top row down; tiles outside the map are skipped.
@@ -133,7 +137,7 @@ void GameForm::Update_inStoreLTAddress() {
 
 void GameForm::Update_inStoreRBAddress() {
     const auto isMarker = [](const Mapchip& tile) {
-        return (tile.GetMapchipData()->flag_ & MapchipData::FLAG_INSTORE_RIGHTBTM) != 0;
+        return ChipOf(tile).Check(MapchipData::FLAG_INSTORE_RIGHTBTM);
     };
     inStoreRightBtmAddress = FindTile(isMarker).value_or(inStoreRightBtmAddress);
 }

@@ -16,13 +16,13 @@ namespace brix::game {
 namespace {
 
 // Adds what a row is worth with each generation and gender to the breakdown, and answers the sum.
-int TallyAudiences(const GameData& game) {
+int TallyAudiences(const GameData& game, int copies = 1) {
     int sum = 0;
     for (int slot = STOREPOPULAR_GENE00; slot <= STOREPOPULAR_GENDER01; ++slot) {
         const int points = slot <= STOREPOPULAR_GENE05 ? game.Get_generationPopular(slot - STOREPOPULAR_GENE00)
                                                        : game.Get_genderPopular(slot - STOREPOPULAR_GENDER00);
-        UserData::storePopularData_[slot] += points;
-        sum += points;
+        UserData::storePopularData_[slot] += copies * points;
+        sum += copies * points;
     }
     return sum;
 }
@@ -36,21 +36,29 @@ int GetCopyPenalty(const GameData& game) {
     return penalty;
 }
 
-bool IsStoreFloor(const Ref<MapchipData>& chip) {
-    return chip &&
-           (chip->Check(MapchipData::FLAG_BASE_ROAD) || chip->buildAreaInfo_ == MapchipData::BUILDAREAINFO_BASE);
+bool IsStoreFloor(const MapchipData& chip) {
+    return chip.Check(MapchipData::FLAG_BASE_ROAD) || chip.buildAreaInfo_ == MapchipData::BUILDAREAINFO_BASE;
 }
 
+// This runs in every step, so the tiles are only counted, and each floor is valued once.
 int TallyFloors() {
     const AppData& app = AppData::GetInstance();
-    int sum = 0;
+    const auto& chips = app.mapchipData_;
+    const auto isFloor = [&](int id) { return id != DATA_NONE && IsStoreFloor(*chips[id]); };
+    std::vector<int> tiles(chips.Length());
     for (const auto& row : app.mapchip_) {
         for (const Ref<Mapchip>& tile : row) {
-            Ref<MapchipData> chip = tile->GetMapchipData();
-            if (!IsStoreFloor(chip)) chip = tile->GetRoadMapchipData();
-            if (!IsStoreFloor(chip)) continue;
-            sum += TallyAudiences(*app.gameData_[GameData::gameData_initBaseRoad->id_ + chip->dataIndex_]);
+            if (isFloor(tile->mapchipDataId_)) {
+                ++tiles[tile->mapchipDataId_];
+            } else if (isFloor(tile->mapchipRoadDataId_)) {
+                ++tiles[tile->mapchipRoadDataId_];
+            }
         }
+    }
+    int sum = 0;
+    for (int id = 0; id < chips.Length(); ++id) {
+        if (tiles[id] == 0) continue;
+        sum += TallyAudiences(*app.gameData_[GameData::gameData_initBaseRoad->id_ + chips[id]->dataIndex_], tiles[id]);
     }
     return sum;
 }

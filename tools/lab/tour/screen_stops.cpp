@@ -1,5 +1,10 @@
 // The title and the floor.
+#include "framework/media/media_diagnostics.h"
+#include "game/app/form_id.h"
+#include "game/app/form_manager.h"
 #include "game/data/game_data.h"
+#include "game/screens/boot_form.h"
+#include "game/screens/language_form.h"
 #include "game/screens/game_form.h"
 #include "game/screens/rank_form.h"
 #include "game/screens/title_form.h"
@@ -25,6 +30,20 @@ void VisitTitle(Visit& visit) {
 void VisitRanking(Visit& visit) {
     visit.Open(MakeRef<RankForm>());
     visit.ShootPages(2);
+}
+
+// Each language is listed under its own name.
+void VisitLanguages(Visit& visit) {
+    visit.Open(MakeRef<LanguageForm>());
+    visit.Shoot();
+    MediaDiagnostics::Forget(MediaDiagnostics::Fault::Untranslated);
+}
+
+void VisitBoot(Visit& visit) {
+    FormManager::GetInstance().ChangeCurrentForm(App().frmBoot_);
+    visit.driver.StepUntil([] { return App().frmBoot_->loadCnt_ > 0 && IsOnTop(FORMID_BOOT); });
+    visit.Shoot();
+    if (!visit.driver.StepUntil([] { return IsOnTop(FORMID_TITLE); })) GiveUp("boot again");
 }
 
 void VisitZoom(Visit& visit) {
@@ -71,6 +90,8 @@ const Family kScreens([] {
     return Stops{
         {"screens/title", VisitTitle, Stop::From::Title},
         {"screens/ranking", VisitRanking, Stop::From::Title},
+        {"screens/languages", VisitLanguages, Stop::From::Title},
+        {"screens/boot", VisitBoot, Stop::From::Title},
         {"screens/floor", [](Visit&) {}},
         {"screens/zoom", VisitZoom},
         {"screens/following", VisitFollowing},

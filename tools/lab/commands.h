@@ -24,6 +24,8 @@ struct SoakOptions {
     std::string player = "steady";
     // A line for each month too.
     bool monthly = false;
+    // Paints each window before it is answered, to find the faults of drawing that only real play shows.
+    bool paint = false;
     std::int64_t seed = 1;
 };
 bool RunSoak(Driver& driver, const SoakOptions& options);

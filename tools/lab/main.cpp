@@ -52,6 +52,8 @@ int Run(int argc, char** argv) {
                      "steady plays sensibly, idle only closes windows, monkey clicks at random")
         ->check(CLI::IsMember({"steady", "idle", "monkey"}));
     soak->add_flag("--monthly", soakOptions.monthly, "Print a line for each month");
+    soak->add_flag("--paint", soakOptions.paint,
+                   "Paint each window before answering it, and name what is wrong with it");
 
     cli.add_subcommand("bench", "Time the game on a full house");
 

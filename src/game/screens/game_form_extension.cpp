@@ -136,9 +136,7 @@ void GameForm::Update_inStoreLTAddress() {
 }
 
 void GameForm::Update_inStoreRBAddress() {
-    const auto isMarker = [](const Mapchip& tile) {
-        return ChipOf(tile).Check(MapchipData::FLAG_INSTORE_RIGHTBTM);
-    };
+    const auto isMarker = [](const Mapchip& tile) { return ChipOf(tile).Check(MapchipData::FLAG_INSTORE_RIGHTBTM); };
     inStoreRightBtmAddress = FindTile(isMarker).value_or(inStoreRightBtmAddress);
 }
 

@@ -10,7 +10,7 @@
 #include "game/sim/human.h"
 #include "lab/commands.h"
 #include "lab/play/controls.h"
-#include "lab/play/error_log.h"
+#include "lab/play/fault_log.h"
 #include "lab/play/process_figures.h"
 #include "lab/play/shorthands.h"
 #include "lab/play/staged_game.h"
@@ -130,7 +130,7 @@ FrameTimes TimeFrames(Driver& driver) {
 bool RunBench(Driver& driver, double startSeconds) {
     BootToTitle(driver);
     const double boot = 1000 * (WallSeconds() - startSeconds);
-    error_log::Watch();
+    fault_log::Watch();
     BeginNewGame(driver);
     StageGame(driver, {RankUpTerm::RANK_MAX, App().extendData_.Length(), kMachines, 0});
 
@@ -146,7 +146,7 @@ bool RunBench(Driver& driver, double startSeconds) {
         return App().GetMonth() == nextMonth && GameForm::GetInstance().GetTimeDayDispHour() >= hour;
     });
 
-    error_log::PrintNew("bench");
+    fault_log::PrintNew("bench");
     std::printf(
         "step_ms=%.3f step_worst_ms=%.2f step_scale=%.2f frame_ms=%.1f floor_ms=%.1f draw_calls=%d save_ms=%.1f"
         " boot_ms=%.0f rss_mib=%d\n",

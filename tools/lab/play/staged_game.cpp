@@ -42,6 +42,8 @@ constexpr int kHearts = 480;
 constexpr int kMonthlySales = 90'000;
 constexpr int kHighestLevel = 12;
 constexpr int kSettlingSteps = 160;
+// It slides in only while it is painted.
+constexpr int kSideMenuFrames = 5;
 
 void SkipTheStory() {
     for (int& runs : App().eventNum_) runs = 1;
@@ -202,6 +204,8 @@ void StageGame(Driver& driver, const Staging& staging) {
         Map::GetScreenPos({(GameForm::inStoreLeftTopAddress.X + GameForm::inStoreRightBtmAddress.X) / 2,
                            (GameForm::inStoreLeftTopAddress.Y + GameForm::inStoreRightBtmAddress.Y) / 2});
     GameForm::SetCameraPosition(middle.X, middle.Y);
+    driver.Step(kSideMenuFrames);
+    DiscardWindows(driver);
 }
 
 }  // namespace brix::lab

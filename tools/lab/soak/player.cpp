@@ -16,6 +16,7 @@ using namespace game;
 
 // A window needs an update or two to act on the answer of one that it opened.
 constexpr int kFramesPerAnswer = 3;
+constexpr int kFramesPerPicture = 2 * kFramesPerAnswer;
 // Backing out of these would be no answer, or would forfeit a prize.
 constexpr WindowKind kKindsToConfirm[] = {TYPE_DIALOG, TYPE_NEWS, TYPE_TM_BONUS_ACHIVE, TYPE_YEAR_AWARDS_RESULT,
                                           TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE};
@@ -39,6 +40,9 @@ void Player::Play() {
     } else if (isDue) {
         Canvas::GetInstance().KeyClick(kBack);
     }
+    if (paintsWindows && TopWindow() && TopWindow()->type_ != TYPE_TM &&
+        framesOnTop_ % kFramesPerPicture == kFramesPerAnswer - 1)
+        return driver_.Step();
     Skim(driver_);
 }
 

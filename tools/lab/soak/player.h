@@ -19,6 +19,8 @@ public:
     // Runs at least one frame.
     virtual void Play();
 
+    bool paintsWindows = false;
+
 protected:
     // Called before each step of business on the floor.
     virtual void Manage() {}

@@ -10,7 +10,7 @@
 #include "game/state/store_rows.h"
 #include "lab/commands.h"
 #include "lab/play/controls.h"
-#include "lab/play/error_log.h"
+#include "lab/play/fault_log.h"
 #include "lab/play/process_figures.h"
 #include "lab/play/shorthands.h"
 #include "lab/soak/player.h"
@@ -97,7 +97,7 @@ void PlayMonth(Driver& driver, Player& player) {
     for (int turn = 0; App().GetMonth() == month; ++turn) {
         if (turn == kMaxTurnsPerMonth || !driver.IsRunning()) GiveUp("get past " + today);
         player.Play();
-        error_log::PrintNew(today);
+        fault_log::PrintNew(today);
     }
 }
 
@@ -106,9 +106,10 @@ void PlayMonth(Driver& driver, Player& player) {
 bool RunSoak(Driver& driver, const SoakOptions& options) {
     const double start = WallSeconds();
     BootToTitle(driver);
-    error_log::Watch();
+    fault_log::Watch();
     BeginNewGame(driver);
     const std::unique_ptr<Player> player = MakePlayer(driver, options);
+    player->paintsWindows = options.paint;
 
     const int months = options.months > 0 ? options.months : options.years * MONTHS_PER_YEAR;
     int firstResident = 0;

@@ -27,8 +27,8 @@ constexpr int kFreeSpotsBeforeExtending = 4;
 constexpr int kServicesAtOnce = 3;
 constexpr int kTicketsPerChallenge = 5;
 constexpr int kMonthsBetweenEvents = 3;
-// Parts are bought only from what is left beyond so many times their price.
-constexpr int kPartShare = 4;
+// Parts and extra events are bought only by one who has so many times their price.
+constexpr int kLuxuryShare = 4;
 
 bool IsCrowded() {
     const auto isFree = [](const Spot& spot) { return !Map::GetMachineAt(spot.address); };
@@ -88,7 +88,7 @@ void ShopForParts() {
     Ref<ItemData> dearest;
     for (const auto& item : ItemData::GetShopItemList()) {
         const bool isWanted = IsPart(*item) && item->costType_ != COSTTYPE_RP_TICKET &&
-                              CanAfford(item->costType_, item->GetPrice() * kPartShare);
+                              CanAfford(item->costType_, item->GetPrice() * kLuxuryShare);
         if (isWanted && (!dearest || item->rareRank_ > dearest->rareRank_)) dearest = item;
     }
     if (dearest) Store().BuyItem2(dearest, 1);
@@ -111,10 +111,12 @@ Errand GameEvents() {
         const Ref<GameData> kind = game.Get_gameData();
         return std::pair(!kind->Is_highScoreChallengeData(), kind->paramI_[GameData::PARAMI_GAMEEVENTNUM]);
     });
-    if (!machine || App().GetMonth() % kMonthsBetweenEvents != 0) return {};
+    if (!machine) return {};
     int price = machine->Get_gameData()->Get_gameRoomCost();
     for (const auto& clerk : Store().employClerkDataList_) price += clerk->Get_gameRoomCost();
-    return CanAfford(COSTTYPE_RP_HEART, price) ? HoldGameEvent(machine->Get_gameData()) : Errand{};
+    const bool isDue = App().GetMonth() % kMonthsBetweenEvents == 0;
+    return CanAfford(COSTTYPE_RP_HEART, isDue ? price : price * kLuxuryShare) ? HoldGameEvent(machine->Get_gameData())
+                                                                              : Errand{};
 }
 
 // At most one a month: a cup that is being held, or else a challenge to the weakest rival.

@@ -44,6 +44,16 @@ void VisitStage(Visit& visit) {
     visit.Shoot("closing");
 }
 
+void VisitParticipants(Visit& visit) {
+    PlanEvent();
+    visit.Open(TYPE_GAMEROOM2_FINISH);
+    for (const auto& [kind, name] :
+         {std::pair(TYPE_GAMEROOM2_FINISH_BONUS, "bonuses"), std::pair(TYPE_GAMEROOM2_FINISH_FRIEND, "friends")}) {
+        visit.AdvanceTo(kind);
+        visit.Shoot(name);
+    }
+}
+
 auto AfterEvent(WindowKind kind) {
     return [=](Visit& visit) {
         PlanEvent();
@@ -101,6 +111,7 @@ const Family kEvents([] {
     return Stops{
         {"events/plan", VisitPlan},
         {"events/stage", VisitStage},
+        {"events/participants", VisitParticipants},
         {"events/scores", AfterEvent(TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE)},
         {"events/farewell", AfterEvent(TYPE_GAMEROOM2_FINISH_NEXT)},
         {"events/service", VisitService},

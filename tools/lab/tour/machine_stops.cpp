@@ -100,6 +100,9 @@ void VisitTicketBanner(Visit& visit) {
 }
 
 void VisitDevelopment(Visit& visit) {
+    visit.Open(TYPE_DEVEL_NV_SELE_GAME);
+    visit.Shoot("game");
+    DiscardWindows(visit.driver);
     visit.Open(TYPE_DEVEL_NV_SELE_DEVELOPER);
     visit.Shoot("developer");
     visit.Press({kSelect, kSelect});

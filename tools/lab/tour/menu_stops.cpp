@@ -50,6 +50,7 @@ void VisitRecycling(Visit& visit) {
     const auto window = MakeRef<SubForm>(TYPE_DESTRUCT_DEVELGAME);
     window->gameData_ = GameData::data_ufoData;
     visit.Open(window);
+    visit.AdvanceTo(TYPE_DESTRUCT_DEVELGAME);
 }
 
 const Family kMenus([] {

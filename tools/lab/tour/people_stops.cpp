@@ -100,6 +100,7 @@ const Family kPeople([] {
         {"people/friendship", Participants(TYPE_GAMEROOM2_FINISH_FRIEND)},
         {"people/newcomers", VisitNewcomers},
         {"people/newcomer", AboutGuest(TYPE_GETGUEST_POPULAR_BUILD, 0)},
+        {"people/invited", AboutGuest(TYPE_GETGUEST_CAP_FINISH, 0)},
         {"people/five-friends", AboutGuest(TYPE_BEFRIEND5, 5)},
         {"people/ten-friends", AboutGuest(TYPE_BEFRIEND10, 10)},
     };

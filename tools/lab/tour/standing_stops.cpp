@@ -93,6 +93,7 @@ const Family kStanding([] {
         {"standing/generation", TwoStages(TYPE_GENERATION_BONUSUP, kTextFrames, kTextFrames)},
         {"standing/services", Pages(TYPE_APLAN_TOP_NEWVER, 1)},
         {"standing/service-result", VisitServiceResults},
+        {"standing/rank-preview", Pages(TYPE_AS_RANKUP_TOWN_AUTO, 1)},
         {"standing/rank-terms", Pages(TYPE_AS_RANKUP_TOWN, 1)},
         {"standing/rank-ceremony", TwoStages(TYPE_AS_RANKUP_TOWN_ANIME, 40, 200)},
         {"standing/top-rank", Pages(TYPE_AS_RANKUP_TOWN_RANKMAX, 1)},

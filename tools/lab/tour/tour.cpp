@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <set>
 
 #include "engine/files.h"
@@ -14,7 +13,7 @@
 #include "game/screens/title_form.h"
 #include "game/windows/window_behaviour.h"
 #include "lab/commands.h"
-#include "lab/play/error_log.h"
+#include "lab/play/fault_log.h"
 #include "lab/play/staged_game.h"
 #include "lab/tour/contact_sheets.h"
 #include "lab/tour/itinerary.h"
@@ -25,14 +24,9 @@ namespace {
 using namespace game;
 using MediaDiagnostics::Fault;
 
-constexpr std::pair<Fault, const char*> kFaultNames[] = {
-    {Fault::MissingResource, "missing art"},
-    {Fault::Untranslated, "untranslated"},
-    {Fault::TextOverflow, "overflow"},
-    {Fault::TextShrunk, "shrunk"},
-};
-// These only pass time or close other windows.
-constexpr int kInvisibleKinds[] = {TYPE_WAIT, TYPE_CHANGE_MAINFORM, TYPE_CHANGE_WORLDMAPFORM};
+// These only pass time, close other windows or act unseen.
+constexpr int kInvisibleKinds[] = {TYPE_WAIT,        TYPE_CHANGE_MAINFORM, TYPE_CHANGE_WORLDMAPFORM,
+                                   TYPE_GET_OBJ_WIN, TYPE_TP_LOCKOFF,      TYPE_START_BOOM};
 constexpr SaveSlot kStagedSlot;
 
 class Tour {
@@ -41,12 +35,12 @@ public:
 
     bool Run() {
         BootToTitle(driver_);
-        error_log::Watch();
+        fault_log::Watch();
         BeginNewGame(driver_);
         StageGame(driver_);
         App().SaveGame(kStagedSlot.isAuto, true);
         stagedGame_ = RecordStore::ReadRecord(RS_SYSTEM, kStagedSlot.Record());
-        ReportFaults("staging");
+        fault_log::PrintNew("staging");
 
         for (const Stop& stop : Family::AllStops()) {
             if (IsChosen(stop) && driver_.IsRunning()) Call(stop);
@@ -72,7 +66,7 @@ private:
         } catch (const std::exception& error) {
             ReportIgnored(error);
         }
-        ReportFaults(stop.name);
+        fault_log::PrintNew(stop.name);
     }
 
     // The game screen finds no window that a stop left it to wait for, since it starts afresh too.
@@ -80,6 +74,7 @@ private:
         FormManager& forms = FormManager::GetInstance();
         App().frmTitle_->dialog_ = App().frmGame_->dialog_ = nullptr;
         forms.ChangeCurrentForm(App().frmTitle_);
+        App().frmTitle_->ChangeState(TitleForm::STATE_MENU);
         Skim(driver_, 2);
         if (from == Stop::From::Title) return;
 
@@ -103,20 +98,6 @@ private:
         }
     }
 
-    // Each offender is named at the first stop that meets it.
-    void ReportFaults(const std::string& stop) {
-        for (const auto& [fault, label] : kFaultNames) {
-            for (const auto& finding : MediaDiagnostics::Findings(fault)) {
-                const std::string subject = finding.subject.ToUtf8();
-                if (offenders_[fault].insert(subject).second) {
-                    std::printf("%s: %s: %s\n", stop.c_str(), label, subject.c_str());
-                }
-            }
-        }
-        MediaDiagnostics::Reset();
-        error_log::PrintNew(stop);
-    }
-
     void ListUnseenKinds() const {
         std::string unseen;
         for (int kind = 0; kind <= TYPE_REVIEW; ++kind) {
@@ -127,11 +108,11 @@ private:
         if (!unseen.empty()) std::printf("window kinds without a picture:%s\n", unseen.c_str());
     }
 
-    bool Summarize() {
-        const std::size_t missing = offenders_[Fault::MissingResource].size();
-        const std::size_t untranslated = offenders_[Fault::Untranslated].size();
-        const std::size_t overflow = offenders_[Fault::TextOverflow].size();
-        std::printf("screens=%d kinds=%zu missing_art=%zu untranslated=%zu overflow=%zu errors=%d\n", screens_,
+    bool Summarize() const {
+        const int missing = fault_log::CountOffenders(Fault::MissingResource);
+        const int untranslated = fault_log::CountOffenders(Fault::Untranslated);
+        const int overflow = fault_log::CountOffenders(Fault::TextOverflow);
+        std::printf("screens=%d kinds=%zu missing_art=%d untranslated=%d overflow=%d errors=%d\n", screens_,
                     kinds_.size(), missing, untranslated, overflow, driver_.ErrorCount());
         return screens_ > 0 && driver_.IsRunning() && missing + untranslated + overflow == 0 &&
                driver_.ErrorCount() == 0;
@@ -143,7 +124,6 @@ private:
     Bytes stagedGame_;
     int screens_ = 0;
     std::set<int> kinds_;
-    std::map<Fault, std::set<std::string>> offenders_;
 };
 
 }  // namespace

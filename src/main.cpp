@@ -14,6 +14,9 @@
 #include "framework/base/j_thread.h"
 #include "game/app/main.h"
 #include "game/app/my_config.h"
+#include "framework/app/application_host.h"
+#include "framework/app/application_manager.h"
+#include "game/app/container_plugin.h"
 
 namespace brix {
 namespace {
@@ -80,8 +83,9 @@ int Play(const Options& options) {
 
     engine::Engine engine(options.engine);
     ShowIcon();
-    game::Main application;
-    engine.Run(application);
+    ApplicationManager::RegisterAssembly({.name = ApplicationManager::ROOT_ASSEMBLY, .createContainerPlugin = [] { return std::make_unique<game::ContainerPlugin>(); }});
+    ApplicationHost host([] { return std::make_unique<game::Main>(); });
+    engine.Run(host);
     JThread::StopAll();
     return engine.GetExitStatus();
 }

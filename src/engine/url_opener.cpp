@@ -5,8 +5,18 @@
 #include <algorithm>
 
 #include "engine/devices.h"
+#include "engine/files.h"
 
 namespace brix::engine {
+namespace {
+
+bool Open(const std::string& url) {
+    if (!Engine::Get().IsHeadless()) return SDL_OpenURL(url.c_str()) == 0;
+    Engine::Devices::Get().openedUrls.push_back(url);
+    return true;
+}
+
+}  // namespace
 
 bool IsWebUrl(std::string_view url) {
     if (std::ranges::any_of(url, [](unsigned char c) { return c < ' ' || c == 0x7F; })) return false;
@@ -19,10 +29,11 @@ bool IsWebUrl(std::string_view url) {
 }
 
 bool OpenUrl(const std::string& url) {
-    if (!IsWebUrl(url)) return false;
-    if (!Engine::Get().IsHeadless()) return SDL_OpenURL(url.c_str()) == 0;
-    Engine::Devices::Get().openedUrls.push_back(url);
-    return true;
+    return IsWebUrl(url) && Open(url);
+}
+
+bool OpenFolder(const std::string& path) {
+    return files::IsFolder(path) && Open(files::Resolve(path));
 }
 
 const std::vector<std::string>& OpenedUrls() {

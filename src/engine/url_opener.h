@@ -13,6 +13,9 @@ bool IsWebUrl(std::string_view url);
 // False for anything but a web address, or when no browser starts. No shell sees the text. Main thread only.
 bool OpenUrl(const std::string& url);
 
+// Shows a folder of this machine in the file browser; false for anything else. Main thread only.
+bool OpenFolder(const std::string& path);
+
 // A headless engine starts no browser and keeps the addresses here instead.
 const std::vector<std::string>& OpenedUrls();
 

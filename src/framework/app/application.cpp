@@ -3,7 +3,6 @@
 
 #include "engine/files.h"
 #include "engine/input.h"
-#include "engine/preferences.h"
 #include "engine/screen.h"
 #include "framework/app/common_control.h"
 #include "framework/app/config.h"
@@ -25,6 +24,10 @@
 #include "framework/platform/velto_plugin.h"
 #include "framework/reflection/interface_base.h"
 #include "framework/services/service_hooks.h"
+#include "framework/app/action_replay.h"
+#include "framework/app/application_manager.h"
+#include "framework/app/splash_screen.h"
+#include "framework/platform/xbox_manager.h"
 
 namespace brix {
 namespace {
@@ -48,6 +51,20 @@ void EnableMultiTouch() {
 
 void LeaveFullscreenUnlessFixed() {
     if (!Config::FULLSCREEN) VeltoPlugin::Fullscreen(false);
+}
+
+// A game that is booted a second time begins as it did the first.
+void ResetStaticFields() {
+    const ApplicationManager::Assembly* game = ApplicationManager::Current();
+    if (ApplicationManager::CheckBackupedStaticFields(game)) {
+        ApplicationManager::RestoreStaticFields(game);
+    } else {
+        ApplicationManager::BackupStaticFields(game);
+    }
+}
+
+bool WantsSplash() {
+    return Config::APPLI_TYPE == Config::APPLITYPE_STEAM && (Config::SPLASH == -1 || Config::SPLASH == 1);
 }
 
 }  // namespace
@@ -86,8 +103,11 @@ void IApplication::HandleCreate() {
         OnAwake();
         InterfaceComponent::CreateAll();
         StartPlatform();
+        ActionReplay::Init();
+        if (Config::MULTIPLE_PACKAGE) ResetStaticFields();
         OnCreate();
         LoadResourcePackages();
+        if (WantsSplash()) splash_ = SplashScreen::Start();
         Language::SetTranslateEnable(Config::TRANSLATE && Config::LANG_EN_ENABLE);
     } catch (const std::exception& e) {
         BootError(e);
@@ -95,18 +115,20 @@ void IApplication::HandleCreate() {
 }
 
 void IApplication::Configure() {
+    XboxManager::Create();
+    ActionReplay::Create();
     OnConfigure();
     dataPath_ =
         SaveFolder::Choose({engine::PLATFORM, engine::DataFolder(), engine::CacheFolder(), engine::AssetFolder()});
     MarkCreated();
-    if (Config::ENGINE_EDITOR && engine::Preferences::Get().GetString(PREF_REPLAY_RECORD, "off") == "on") {
-        JRandom::fix_ = true;
-    }
+    ActionReplay::Restore();  // In case the last run was killed in the middle of a replay.
+    if (Config::ENGINE_EDITOR && ActionReplay::Mode() != ActionReplay::Modes::None) JRandom::fix_ = true;
 }
 
 void IApplication::StartPlatform() {
     VeltoPlugin::Init(Language::Get(), Config::PRINT);
     pluginStarted_ = true;
+    ListenToPermissionAnswers();
     VeltoPlugin::CancelNotifications(true, false);
     VeltoPlugin::SetNotificationBackground(false);
     ServiceHooks::GetInstance().SetupAnalytics();

@@ -15,16 +15,17 @@
 #include "framework/app/main_thread.h"
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
+#include "framework/app/application_permissions.h"
 
 namespace brix {
 
 class CommonControl;
-class FormBase;
 class FormManagerBase;
 class Handler;
 class Routine;
+class SplashScreen;
 
-class IApplication : public engine::FrameListener, public MainThread, public ApplicationScreen, public ApplicationGui {
+class IApplication : public engine::FrameListener, public MainThread, public ApplicationScreen, public ApplicationGui, public ApplicationPermissions {
 public:
     using UpdatedHandler = void (*)();
 
@@ -116,8 +117,6 @@ protected:
 
     // Where the game hands its settings to Config::Create; the first hook that creation calls.
     virtual void OnConfigure() {}
-    // The screen that a game console shows in place of ending.
-    virtual Ref<FormBase> CreateGameoverForm() { return nullptr; }
 
     virtual void OnAwake() {}
     virtual void OnCreate() {}
@@ -132,8 +131,6 @@ protected:
     virtual void OnDestroy() {}
 
 private:
-    static constexpr const char* PREF_REPLAY_RECORD = "DEVCMD_REPLAY_RECORD";
-
     void Configure();
     void StartPlatform();
     void LoadResourcePackages();
@@ -145,6 +142,7 @@ private:
     void UpdateFrame();
     void StepRoutines();
     void Paint();
+    void PaintSplash();
     void ServeWorkers();
 
     void Suspend();
@@ -153,6 +151,7 @@ private:
     static inline IApplication* instance_ = nullptr;
 
     std::vector<std::pair<String, Ref<ResourceManager>*>> resourcePackages_;
+    std::unique_ptr<SplashScreen> splash_;  // While it runs, the game neither updates nor draws.
     bool pluginStarted_ = false;
     String bootError_;  // While set, frames only show it.
     std::optional<std::int64_t> bootErrorBeginTime_;

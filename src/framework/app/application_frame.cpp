@@ -26,6 +26,10 @@
 #include "framework/media/sound_player.h"
 #include "framework/platform/display_metrics.h"
 #include "framework/platform/velto_plugin.h"
+#include "framework/app/splash_screen.h"
+#include "framework/platform/steam_input_manager.h"
+#include "framework/platform/trophy.h"
+#include "framework/platform/xbox_manager.h"
 
 namespace brix {
 namespace {
@@ -89,8 +93,10 @@ void IApplication::HandleUpdate() {
     const ProfilerSample sample("Update");
     TrackPortraitSize();
     Canvas::GetInstance().Update();
+    XboxManager::Update();
     KInput::Update();
-    if (shortcuts_.Update()) return;
+    if (Config::USE_STEAM) SteamInputManager::Update();
+    if (!splash_ && shortcuts_.Update()) return;
     measureCPUTime_ = CurrentTimeMillis();
     TrackScreenHeight(totalFrames_);
     CollectAdvertisingId();
@@ -108,7 +114,7 @@ void IApplication::EndAfterBootError() {
 }
 
 void IApplication::CollectAdvertisingId() {
-    if (!updateAdvertisingId_) return;
+    if (!updateAdvertisingId_ || splash_) return;
     const int state = VeltoPlugin::CheckAdvertisingId();
     if (state != 0 && state != 1) return;
     advertisingId_ = VeltoPlugin::GetAdvertisingId();
@@ -142,13 +148,16 @@ void IApplication::UpdateFrame() {
         lastUpdateDisplayMetrics_ = start;
     }
     try {
+        if (!splash_) {
         if (totalFrames_ >= BALLOON_TEMPLATE_FRAME && !Balloon::HasTemplate()) Balloon::MakeTemplate();
         SoundPlayer::GetInstance().UpdateJingle();
         StepRoutines();
         ExecuteUIMethods();
         ExecuteUpdateMethods();
         OnUpdate();
+}
         RaiseUpdated();
+        Trophy::Update();
     } catch (const std::exception& e) {
         if (!termination_) return Error(e);
         // The forms will never leave the stack if the update keeps failing.
@@ -160,7 +169,7 @@ void IApplication::UpdateFrame() {
 void IApplication::HandleLateUpdate() {
     if (HasBootError() || TerminateCheck()) return;
     UpdateResolution();
-    ExecuteUIMethods();
+    if (!splash_) ExecuteUIMethods();
     if (TerminateCheck()) return;
     FormManagerBase* forms = GetFormManager();
     if (Config::ENGINE_EDITOR && forms && forms->IsPause() && KInput::GetKeyDown(engine::key::KEYPAD_PLUS)) {
@@ -185,7 +194,7 @@ void IApplication::HandleGui(engine::GuiEvent event) {
     if (SkipPassForResolution()) return;
     {
         const ScopedValue rendering(rendering_, true);
-        ExecuteUIMethods();
+        if (!splash_) ExecuteUIMethods();
         if (IsEndGUI()) {
             Canvas::GetInstance().EndTouchCancel();
             if (event != engine::GuiEvent::Repaint) Canvas::GetInstance().OnInputUpdate();
@@ -206,13 +215,23 @@ void IApplication::Paint() {
         if (commonFramesUpdate_) Seb::ThisFrameRenderAnimation();
         Seb::ResetThisFrameRender();
         Graphics::InitGUIGroup();
-        OnDraw();
+        splash_ ? PaintSplash() : OnDraw();
     } catch (const std::exception& e) {
         // An open paint would refuse every later one, that of the error's own dialog included.
         if (Canvas::GetInstance().GetGraphicsInstance()) Canvas::GetInstance().EndPaint();
         if (termination_) return ReportIgnored(e);
         Error(e);
         if (FormManagerBase* forms = GetFormManager()) forms->RemoveAllForms();
+    }
+}
+
+void IApplication::PaintSplash() {
+    try {
+        splash_->Draw();
+        if (splash_->IsDisposed) splash_.reset();
+    } catch (const std::exception& e) {
+        ReportIgnored(e);
+        splash_.reset();
     }
 }
 

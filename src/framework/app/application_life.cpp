@@ -1,7 +1,6 @@
 // Focus, pause and quit, and the ways in which the application ends.
 #include "engine/console.h"
 #include "engine/engine.h"
-#include "engine/preferences.h"
 #include "framework/app/app_event.h"
 #include "framework/app/application.h"
 #include "framework/app/config.h"
@@ -17,6 +16,9 @@
 #include "framework/platform/editor_dialog.h"
 #include "framework/platform/velto_plugin.h"
 #include "framework/services/service_hooks.h"
+#include "framework/app/action_replay.h"
+#include "framework/forms/gameover_form.h"
+#include "framework/platform/xbox_manager.h"
 
 namespace brix {
 namespace {
@@ -107,8 +109,9 @@ void IApplication::HandleQuit() {
     routines_.clear();
     if (Config::ENGINE_EDITOR) util::Dialog::EndStrayProcesses();
     OnDestroy();
+    ActionReplay::Quit();
     VeltoPlugin::Finish();
-    engine::Preferences::Get().DeleteKey(PREF_REPLAY_RECORD);
+    XboxManager::Finish();
 }
 
 bool IApplication::TerminateCheck(bool force) {
@@ -155,9 +158,8 @@ void IApplication::BootError(const std::exception& e) {
 
 void IApplication::Gameover() {
     const bool onGameConsole = Config::Platform() == Platforms::NSwitch || Config::IsPS4();
-    const Ref<FormBase> screen = onGameConsole ? CreateGameoverForm() : nullptr;
-    if (!screen) return Terminate();
-    if (FormManagerBase* forms = GetFormManager()) forms->Push(screen);
+    if (!onGameConsole) return Terminate();
+    if (FormManagerBase* forms = GetFormManager()) forms->Push(MakeRef<GameoverForm>());
 }
 
 void IApplication::Deactivate() {

@@ -4,6 +4,7 @@
 #include "framework/forms/surface_base.h"
 #include "framework/graphics/canvas.h"
 #include "framework/io/player_prefs.h"
+#include "framework/forms/review_form.h"
 
 namespace brix::ReviewManager {
 namespace {
@@ -16,7 +17,6 @@ struct Progress {
     int wait = DEFAULT_WAIT;
     bool shown = false;
     bool initialized = false;
-    FormFactory createForm = nullptr;
 };
 
 constinit Progress progress;
@@ -26,10 +26,6 @@ void InitializeOnce() {
 }
 
 }  // namespace
-
-void SetFormFactory(FormFactory factory) {
-    progress.createForm = factory;
-}
 
 void Initialize() {
     progress.state = PlayerPrefs::GetInt(PREF_STATE, STATE_NONE);
@@ -62,10 +58,10 @@ void ChangeState(int state, int frame) {
 }
 
 void Show() {
-    if (!progress.createForm) return;
     const Ref<SurfaceBase> view = Canvas::GetInstance().GetFirstSurface();
-    FormManagerBase::GetInstance()->Push(
-        progress.createForm(view->GetGameWidth(), view->GetGameHeight(), TOUCH_COMMAND, progress.wait >= 0));
+    const auto form = MakeRef<ReviewForm>(view->GetGameWidth(), view->GetGameHeight(), TOUCH_COMMAND);
+    if (progress.wait >= 0) form->fadeFrame_ = 0;
+    FormManagerBase::GetInstance()->Push(form);
     progress.shown = true;
 }
 

@@ -1,12 +1,6 @@
 // Decides when the player is asked for a store review, and remembers across launches that they were.
 #pragma once
 
-#include "framework/base/ref.h"
-
-namespace brix {
-class FormBase;
-}
-
 namespace brix::ReviewManager {
 
 inline constexpr int STATE_NONE = 0;
@@ -19,10 +13,6 @@ inline constexpr int SHOW_AT_ONCE = -1;
 
 inline constexpr const char* PREF_STATE = "@REVIEW_MANAGER_STATE";
 inline constexpr const char* PREF_FRAME = "@REVIEW_MANAGER_WAIT";
-
-// Makes the prompt; one that fades in takes no input until it has. Without a factory nothing is shown.
-using FormFactory = Ref<FormBase> (*)(int viewWidth, int viewHeight, int touchId, bool fadeIn);
-void SetFormFactory(FormFactory factory);
 
 void Initialize();
 // Shows the prompt after `wait` frames, unless it has been started before.

@@ -3,12 +3,10 @@
 
 #include <functional>
 
-#include "framework/base/ref.h"
 #include "framework/base/string.h"
 
 namespace brix {
 
-class FormBase;
 class Graphics;
 
 class FrameProfiler {
@@ -27,8 +25,6 @@ public:
 
 struct FormHooks {
     static inline FrameProfiler* profiler = nullptr;
-    // Told of every form that is made current, but for the boot form.
-    static inline std::function<void(const Ref<FormBase>&)> startReplay;
     // Offered the back key before the forms are; true consumes it.
     static inline std::function<bool()> webBoxBack;
 };

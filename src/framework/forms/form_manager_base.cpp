@@ -12,6 +12,7 @@
 #include "framework/graphics/canvas.h"
 #include "framework/platform/velto_plugin.h"
 #include "framework/services/service_hooks.h"
+#include "framework/app/action_replay.h"
 
 namespace brix {
 
@@ -105,7 +106,7 @@ bool FormManagerBase::Pop(const Ref<FormBase>& form) {
 bool FormManagerBase::ChangeCurrentForm(const Ref<FormBase>& form, bool async) {
     if (termination_) return true;
     EditStack([&] {
-        if (FormHooks::startReplay && !form->GetTypeName().Contains("Boot")) FormHooks::startReplay(form);
+        if (!form->GetTypeName().Contains("Boot")) ActionReplay::Start(*form);
         asyncChange_ = async;
         const bool wasCurrent = form == GetCurrentForm();
         const bool wasOnStack = formStack_.RemoveElement(form);

@@ -16,10 +16,12 @@
 #include "framework/forms/form_base.h"
 #include "framework/forms/frame_gate.h"
 #include "framework/forms/frame_meter.h"
+#include "framework/base/array.h"
 
 namespace brix {
 
 class Font;
+class SurfaceBase;
 class SurfaceManagerBase;
 enum class AppEventType;
 
@@ -98,7 +100,6 @@ public:
     void FrameAdvance();
     void SetSlow(bool slow);
     bool IsSlow() const { return slow_; }
-    bool IsCapturing() const { return capturing_; }
 
     // For some frames no form is updated or takes touches.
     virtual void SetWait(int frames);
@@ -115,6 +116,16 @@ public:
     bool IsFrameSkipped() const { return frameSkipped_; }
     void StartVibrator(int millis) { meter_.StartVibrator(millis); }
     void StopVibrator() { meter_.StopVibrator(); }
+
+    // --- Screenshots ---
+
+    // Gets the names of the saved files, on a worker, once the game runs again.
+    using OnCaptureCompleted = std::function<void(const Array<String>& files)>;
+    // Pauses the game and saves one picture for each "width:height,suffix" entry; null gives the stores' sizes.
+    // Capture asks for the storage permission first.
+    void Capture(const Ref<SurfaceBase>& view, const Array<String>& captureTables, const OnCaptureCompleted& method, bool saveToTmpDirectory, bool fullscreen);
+    void Capture2(const Ref<SurfaceBase>& view, const Array<String>& captureTables, const OnCaptureCompleted& method, bool saveToTmpDirectory, bool fullscreen);
+    bool IsCapturing() const { return capturing_; }
 
     // --- Holding the frame step from another thread; see FrameGate ---
 
@@ -227,6 +238,7 @@ private:
     bool slow_ = false;
     int slowCount_ = 0;
     bool capturing_ = false;
+    int captureCount_ = 0;
     int wait_ = 0;
     Ref<FormBase> waitForm_;
     bool surfaceInitialized_ = false;

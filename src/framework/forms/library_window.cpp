@@ -24,6 +24,19 @@ Size GetScreenSize(const Graphics& g) {
     return Size(logical(pixels.Width), logical(pixels.Height));
 }
 
+PressedLook::PressedLook(Graphics& g, bool on, float pivotX, float pivotY) : g_(on ? &g : nullptr) {
+    constexpr float SCALE = 1.1F;
+    if (!on) return;
+    g.PushBlendMode(Graphics::BLEND_COLOR, 255, 255, 255, 128);
+    g.PushMatrix(Matrix::Scale(SCALE, SCALE, pivotX, pivotY));
+}
+
+PressedLook::~PressedLook() {
+    if (g_ == nullptr) return;
+    g_->PopMatrix();
+    g_->PopBlendMode();
+}
+
 void DarkenScreen(Graphics& g, int alpha) {
     // The size is rounded down, so one pixel more reaches the edges.
     const Size screen = GetScreenSize(g);

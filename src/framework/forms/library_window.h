@@ -11,7 +11,11 @@ namespace brix::LibraryWindow {
 inline constexpr int TITLE_COLOR = Graphics::GetColorOfRGB(250, 250, 225);
 inline constexpr int TEXT_COLOR = Graphics::GetColorOfRGB(44, 21, 10);
 inline constexpr int HIGHLIGHT_COLOR = Graphics::GetColorOfRGB(48, 181, 236);
+inline constexpr int INK_COLOR = Graphics::GetColorOfRGB(30, 30, 30);
 inline constexpr int TITLE_H = 21;
+
+inline constexpr const char* BACK_LABEL = "戻る";
+inline constexpr const char* CANCEL_LABEL = "ｷｬﾝｾﾙ";
 
 // The frames of the window sprite.
 enum class Bar { Normal = 1, Highlighted, Current };
@@ -23,6 +27,18 @@ Size GetScreenSize(const Graphics& g);
     g.PushOrigin(0, 0, false);
     return ScopeExit([&g] { g.PopOrigin(); });
 }
+// While it lives, and if `on`, what is drawn is lighter and a tenth larger.
+class PressedLook {
+public:
+    PressedLook(Graphics& g, bool on, float pivotX = 0, float pivotY = 0);
+    PressedLook(const PressedLook&) = delete;
+    PressedLook& operator=(const PressedLook&) = delete;
+    ~PressedLook();
+
+private:
+    Graphics* g_;
+};
+
 void DarkenScreen(Graphics& g, int alpha);
 
 // The frame lies around the rectangle, and the title bar along its top.

@@ -10,6 +10,7 @@
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/font.h"
+#include "framework/graphics/offscreen.h"
 
 namespace brix {
 
@@ -33,6 +34,18 @@ const Ref<UIComponent>& UIComponent::Current() {
 void UIComponent::SetPosition(float x, float y, float width, float height) {
     bounds_ = {x, y, width, height};
     PositionChanged();
+    SizeChanged();
+}
+
+void UIComponent::SetPosition(float x, float y) {
+    bounds_.x = x;
+    bounds_.y = y;
+    PositionChanged();
+}
+
+void UIComponent::SetSize(float width, float height) {
+    bounds_.width = width;
+    bounds_.height = height;
     SizeChanged();
 }
 
@@ -68,12 +81,14 @@ void UIComponent::InvokeAddComponent(IComponentContainer& container, DisplayMode
     Layer = layer;
     ParentContainers.push_back(&container);
     OnAddComponent(container);
+    Offscreen.Reset();
 }
 
 void UIComponent::InvokeRemoveComponent(IComponentContainer& container) {
     const auto entry = std::find(ParentContainers.begin(), ParentContainers.end(), &container);
     if (entry != ParentContainers.end()) ParentContainers.erase(entry);
     OnRemoveComponent(container);
+    Offscreen.Reset();
     if (ParentContainers.empty()) Dispose();
 }
 
@@ -162,7 +177,10 @@ bool UIComponent::IsEnabledForDraw() const {
 void UIComponent::Draw(Graphics& g, float x, float y, float width, float height) {
     if (!visible_) return;
     SetPosition(x, y, width, height);
-    if (drawCall_++ == 0) Update();
+    if (drawCall_++ == 0) {
+ Update();
+ if (Offscreen.GetObject()) Offscreen.GetObject()->Render();
+}
     if (Alpha < 1) return;
 
     {

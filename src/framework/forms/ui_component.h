@@ -9,6 +9,7 @@
 #include "framework/base/object.h"
 #include "framework/forms/component_container.h"
 #include "framework/forms/touch_value.h"
+#include "framework/forms/ui_offscreen.h"
 
 namespace brix {
 
@@ -47,6 +48,8 @@ public:
 
     const Bounds& GetBounds() const { return bounds_; }
     void SetPosition(float x, float y, float width, float height);
+    void SetPosition(float x, float y);
+    void SetSize(float width, float height);
     bool IsVisible() const { return visible_; }
     void SetVisible(bool visible);
     // Null unless the component is modal.
@@ -56,6 +59,14 @@ public:
     TouchValue DoGetTouchValue(int type, int index);
     // False when the value is not this component's.
     bool DoSetTouchValue(int type, int value);
+
+    // Asks for the offscreen picture to be drawn anew. Ignored under RefreshLock.
+    void Refresh(bool dynamicOnly = false);
+    // These act on the offscreen target, while there is one.
+    bool IsBlur() const;
+    void SetBlur(bool blur);
+    int GetBlurCount() const;
+    void SetBlurCount(int count);
 
     virtual void Dispose();
     // A kept component survives Dispose, detached, until RemoveKeepComponents.
@@ -84,6 +95,17 @@ public:
     PreUpdateDelegate PreUpdate;
     PreDrawDelegate PreDraw;
 
+    static inline bool RefreshLock = false;
+    UIOffscreen Offscreen{*this};
+    bool RenderEnable = true;
+    // What the offscreen target is cleared to.
+    int BackColor = 0;
+
+    // The application's own.
+    int ForeColor = 0;
+    Ref<Object> Tag;
+    Ref<Object> Option;
+
 protected:
     explicit UIComponent(const String& name);
 
@@ -98,20 +120,33 @@ protected:
     virtual bool OnTouchEvent(const TouchEvent& /*event*/) { return true; }
     virtual TouchValue GetTouchValue(int /*type*/, int /*index*/) { return TouchValue::Empty; }
     virtual bool SetTouchValue(int /*type*/, int /*value*/) { return false; }
+    virtual void OnOffscreenLayout(int& /*width*/, int& /*height*/, int& /*format*/, int& /*filterMode*/) {}
+    virtual void OnStaticRender(Graphics& /*g*/, brix::Offscreen& /*offscreen*/) {}
+    virtual void OnPreDynamicRender(Graphics& /*g*/, brix::Offscreen& /*offscreen*/) {}
+    virtual void OnDynamicRender(Graphics& /*g*/, brix::Offscreen& /*offscreen*/) {}
     virtual void OnAddComponent(IComponentContainer& /*parent*/) {}
     virtual void OnRemoveComponent(IComponentContainer& /*parent*/) {}
 
 private:
+    friend class UIOffscreen;
+
+    enum class Redraw { None, All, Dynamics };
+
     void Attach(const Ref<UIComponent>& component, DisplayModes mode, int layer) override;
     Ref<FormBase> FindForm() const;
     bool AnswersTouchValues() const;
     bool IsEnabledForDraw() const;
     void RunOnUpdate();
+    bool StaticRender(Graphics& g, brix::Offscreen& offscreen);
+    bool DynamicRender(Graphics& g, brix::Offscreen& offscreen);
+    bool NeedsDynamicRender(const brix::Offscreen& offscreen) const;
 
     Bounds bounds_;
     bool visible_ = true;
     bool keep_ = false;
     int drawCall_ = 0;
+    Redraw refresh_ = Redraw::None;
+    bool forceRender_ = false;
     std::unique_ptr<Keypad> keypad_;
     // Once per addition; only compared, never followed.
     std::vector<const IComponentContainer*> ParentContainers;

@@ -34,9 +34,6 @@ class SurfaceManagerBase;
 
 class Canvas : public KeyConstants, public Controller {
 public:
-    // Saves a picture of the surface; `table` names its size and file suffix, or is null.
-    using CaptureMethod = std::function<void(SurfaceBase& surface, const String& table)>;
-
     static constexpr int ALL_MESHES = -1;
     static constexpr int WHEEL_MODE_SCROLL = 1;
     static constexpr int WHEEL_MODE_ZOOM = 2;
@@ -174,7 +171,6 @@ public:
     static bool IsMessageSkip() { return false; }
     // Asks for a screen capture at the next key decision.
     void CaptureStart() { cpatureStart_ = true; }
-    void SetCaptureMethod(CaptureMethod method) { captureMethod_ = std::move(method); }
 
     // --- Soft-key labels ---
 
@@ -286,7 +282,6 @@ private:
     std::unique_ptr<MouseInput> mouseInput_;
     std::vector<Ripple> touchEffects_;
     bool cpatureStart_ = false;
-    CaptureMethod captureMethod_;
 
     std::array<String, 4> softLabel_ = {"", "", nullptr, nullptr};
     std::array<String, 4> showSoftLabel_ = softLabel_;

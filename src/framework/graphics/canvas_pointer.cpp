@@ -14,6 +14,7 @@
 #include "framework/graphics/finger_input.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/platform/log.h"
+#include "framework/app/action_replay.h"
 
 namespace brix {
 namespace {
@@ -35,12 +36,6 @@ bool ShowsZoomableWorld() {
     return Offscreen::IsLaidOutBy(*form) ||
            std::any_of(form->Components.begin(), form->Components.end(),
                        [](const Ref<UIComponent>& component) { return component->GetTypeName() == "WorldComponent"; });
-}
-
-String GetCaptureTable(int width, int height) {
-    if (width == 1280 && height == 720) return "1280:720,_1280_720_switch";
-    if (width == 1920 && height == 1080) return "1920:1080,_1920_1080_androidLand";
-    return nullptr;
 }
 
 }  // namespace
@@ -110,7 +105,7 @@ bool Canvas::IsPointingDevice() const {
 }
 
 bool Canvas::IsFingerTouch() const {
-    return !engine::Input::Get().GetTouches().empty();
+    return !engine::Input::Get().GetTouches().empty() || ActionReplay::IsReplayInput();
 }
 
 bool Canvas::IsAnyInput() const {
@@ -129,15 +124,12 @@ bool Canvas::IsTimeSkip() {
 
 void Canvas::TakeRequestedCapture() {
     FormManagerBase* forms = FormManagerBase::GetInstance();
-    if (!std::exchange(cpatureStart_, false) || !forms) return;
-    forms->SetPause(false);
-    const Ref<SurfaceBase> view = GetFirstSurface();
-    if (forms->IsCapturing() || !view || !captureMethod_) return;
+    const bool requested = std::exchange(cpatureStart_, false) && forms && !forms->IsCapturing();
+    if (requested) forms->SetPause(false);
+    if (!ActionReplay::Step(requested) || !GetFirstSurface()) return;
 
-    const int width = engine::screen::Width();
-    const int height = engine::screen::Height();
-    Log::Info(String("Screen(") + width + "," + height + ")");
-    captureMethod_(*view, GetCaptureTable(width, height));
+    Log::Info(Concat("Screen(", engine::screen::Width(), ",", engine::screen::Height(), ")"));
+    forms->Capture(GetFirstSurface(), nullptr, {}, false, true);
 }
 
 }  // namespace brix

@@ -17,6 +17,7 @@
 #include "framework/forms/surface_manager_base.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/key_mapper.h"
+#include "framework/app/action_replay.h"
 
 namespace brix {
 namespace {
@@ -77,11 +78,13 @@ void MouseInput::Update() {
 }
 
 MouseInput::Frame MouseInput::ReadFrame() const {
-    const engine::Vec2 position = engine::Input::Get().GetMousePosition();
-    return {.left = KInput::GetKey(key::MOUSE_LEFT),
-            .right = KInput::GetKey(key::MOUSE_RIGHT),
-            .position = {position.x, static_cast<float>(engine::screen::Height()) - position.y},
-            .wheel = canvas_.GetMouseWheelMode() == Canvas::WHEEL_MODE_ZOOM ? KInput::GetMouseWheel() : 0};
+    Frame frame{KInput::GetKey(key::MOUSE_LEFT), KInput::GetKey(key::MOUSE_RIGHT), engine::Input::Get().GetMousePosition(), KInput::GetMouseWheel()};
+    if (const auto& replayed = ActionReplay::CurrentFrame()) {
+        frame = {replayed->button_[0], replayed->button_[1], {replayed->position_[0], replayed->position_[1]}, replayed->wheel_};
+    }
+    frame.position.y = static_cast<float>(engine::screen::Height()) - frame.position.y;
+    if (canvas_.GetMouseWheelMode() != Canvas::WHEEL_MODE_ZOOM) frame.wheel = 0;
+    return frame;
 }
 
 void MouseInput::MovePointer(const Frame& frame) {

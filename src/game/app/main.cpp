@@ -22,6 +22,7 @@
 #include "game/app/record_id.h"
 #include "game/screens/boot_form.h"
 #include "game/services/login_form.h"
+#include "framework/app/application_manager.h"
 
 namespace brix::game {
 namespace {
@@ -87,7 +88,7 @@ FormManagerBase* Main::GetFormManager() {
 
 void Main::OnConfigure() {
     static VeltoHooks hooks;
-    MyConfig::Apply();
+    MyConfig::Apply(ApplicationManager::IsRootApplication());
     ServiceHooks::Install(&hooks);
 }
 

@@ -101,7 +101,6 @@ TEST_F(Dialogs, TypedTextReachesANamePanelAndItsKeysDoNotReachTheForm) {
 
 TEST_F(Dialogs, TheReviewPromptComesOnceAfterItsWait) {
     TestApplication& app = Launch();
-    ReviewManager::SetFormFactory([](int, int, int, bool) -> Ref<FormBase> { return MakeRef<RecordingForm>(); });
     ReviewManager::Start(3);
     std::vector<bool> shown;
     for (int i = 0; i < 4; ++i) shown.push_back(ReviewManager::Update());

@@ -11,12 +11,12 @@
 #include "engine/settings.h"
 #include "engine/system_info.h"
 #include "engine/texture.h"
-#include "framework/base/j_thread.h"
-#include "game/app/main.h"
-#include "game/app/my_config.h"
 #include "framework/app/application_host.h"
 #include "framework/app/application_manager.h"
+#include "framework/base/j_thread.h"
 #include "game/app/container_plugin.h"
+#include "game/app/main.h"
+#include "game/app/my_config.h"
 
 namespace brix {
 namespace {
@@ -83,7 +83,9 @@ int Play(const Options& options) {
 
     engine::Engine engine(options.engine);
     ShowIcon();
-    ApplicationManager::RegisterAssembly({.name = ApplicationManager::ROOT_ASSEMBLY, .createContainerPlugin = [] { return std::make_unique<game::ContainerPlugin>(); }});
+    ApplicationManager::RegisterAssembly({.name = ApplicationManager::ROOT_ASSEMBLY, .createContainerPlugin = [] {
+                                              return std::make_unique<game::ContainerPlugin>();
+                                          }});
     ApplicationHost host([] { return std::make_unique<game::Main>(); });
     engine.Run(host);
     JThread::StopAll();

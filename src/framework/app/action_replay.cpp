@@ -164,7 +164,8 @@ bool Step(bool capture) {
     if (session.mode_ == Modes::Record && !forms->IsPause()) Push(capture);
     session.frame_ = Pop();
     if (session.frame_) return session.captureEnable_ ? session.frame_->capture_ : capture;
-    if (session.oldVersion_ ? !session.oldReplay_ : session.mode_ == Modes::Play) IApplication::GetInstance().Terminate();
+    if (session.oldVersion_ ? !session.oldReplay_ : session.mode_ == Modes::Play)
+        IApplication::GetInstance().Terminate();
     return capture;
 }
 
@@ -187,7 +188,8 @@ void Load(const Bytes& data) {
     const int version = StreamUtil::ReadInt(in);
     const bool old = version >= OLD_FORMAT;
     Frames frames;
-    for (int count = old ? version : StreamUtil::ReadInt(in); count > 0; --count) frames.push_back(ReadRecord(in, version));
+    for (int count = old ? version : StreamUtil::ReadInt(in); count > 0; --count)
+        frames.push_back(ReadRecord(in, version));
     if (!old) InstallSnapshot(ReadSnapshot(in));
     State().replay_ = std::move(frames);
     State().oldVersion_ = old;

@@ -4,11 +4,14 @@
 #include "engine/files.h"
 #include "engine/input.h"
 #include "engine/screen.h"
+#include "framework/app/action_replay.h"
+#include "framework/app/application_manager.h"
 #include "framework/app/common_control.h"
 #include "framework/app/config.h"
 #include "framework/app/handler.h"
 #include "framework/app/routine.h"
 #include "framework/app/save_folder.h"
+#include "framework/app/splash_screen.h"
 #include "framework/base/base_hooks.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_random.h"
@@ -22,12 +25,9 @@
 #include "framework/platform/editor_dialog.h"
 #include "framework/platform/log.h"
 #include "framework/platform/velto_plugin.h"
+#include "framework/platform/xbox_manager.h"
 #include "framework/reflection/interface_base.h"
 #include "framework/services/service_hooks.h"
-#include "framework/app/action_replay.h"
-#include "framework/app/application_manager.h"
-#include "framework/app/splash_screen.h"
-#include "framework/platform/xbox_manager.h"
 
 namespace brix {
 namespace {

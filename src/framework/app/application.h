@@ -10,12 +10,12 @@
 
 #include "engine/frame_listener.h"
 #include "framework/app/application_gui.h"
+#include "framework/app/application_permissions.h"
 #include "framework/app/application_screen.h"
 #include "framework/app/held_button_shortcuts.h"
 #include "framework/app/main_thread.h"
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
-#include "framework/app/application_permissions.h"
 
 namespace brix {
 
@@ -25,7 +25,11 @@ class Handler;
 class Routine;
 class SplashScreen;
 
-class IApplication : public engine::FrameListener, public MainThread, public ApplicationScreen, public ApplicationGui, public ApplicationPermissions {
+class IApplication : public engine::FrameListener,
+                     public MainThread,
+                     public ApplicationScreen,
+                     public ApplicationGui,
+                     public ApplicationPermissions {
 public:
     using UpdatedHandler = void (*)();
 

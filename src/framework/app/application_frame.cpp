@@ -8,6 +8,7 @@
 #include "framework/app/config.h"
 #include "framework/app/draw_logs.h"
 #include "framework/app/k_input.h"
+#include "framework/app/splash_screen.h"
 #include "framework/base/arithmetic.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_system.h"
@@ -25,10 +26,9 @@
 #include "framework/media/seb.h"
 #include "framework/media/sound_player.h"
 #include "framework/platform/display_metrics.h"
-#include "framework/platform/velto_plugin.h"
-#include "framework/app/splash_screen.h"
 #include "framework/platform/steam_input_manager.h"
 #include "framework/platform/trophy.h"
+#include "framework/platform/velto_plugin.h"
 #include "framework/platform/xbox_manager.h"
 
 namespace brix {
@@ -149,13 +149,13 @@ void IApplication::UpdateFrame() {
     }
     try {
         if (!splash_) {
-        if (totalFrames_ >= BALLOON_TEMPLATE_FRAME && !Balloon::HasTemplate()) Balloon::MakeTemplate();
-        SoundPlayer::GetInstance().UpdateJingle();
-        StepRoutines();
-        ExecuteUIMethods();
-        ExecuteUpdateMethods();
-        OnUpdate();
-}
+            if (totalFrames_ >= BALLOON_TEMPLATE_FRAME && !Balloon::HasTemplate()) Balloon::MakeTemplate();
+            SoundPlayer::GetInstance().UpdateJingle();
+            StepRoutines();
+            ExecuteUIMethods();
+            ExecuteUpdateMethods();
+            OnUpdate();
+        }
         RaiseUpdated();
         Trophy::Update();
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 // Focus, pause and quit, and the ways in which the application ends.
 #include "engine/console.h"
 #include "engine/engine.h"
+#include "framework/app/action_replay.h"
 #include "framework/app/app_event.h"
 #include "framework/app/application.h"
 #include "framework/app/config.h"
@@ -10,15 +11,14 @@
 #include "framework/base/j_thread.h"
 #include "framework/base/scope_exit.h"
 #include "framework/forms/form_manager_base.h"
+#include "framework/forms/gameover_form.h"
 #include "framework/graphics/canvas.h"
 #include "framework/media/sound_player.h"
 #include "framework/platform/clock_time.h"
 #include "framework/platform/editor_dialog.h"
 #include "framework/platform/velto_plugin.h"
-#include "framework/services/service_hooks.h"
-#include "framework/app/action_replay.h"
-#include "framework/forms/gameover_form.h"
 #include "framework/platform/xbox_manager.h"
+#include "framework/services/service_hooks.h"
 
 namespace brix {
 namespace {

@@ -74,7 +74,8 @@ std::unique_ptr<Plugin> CreatePlugin(const String& name, std::function<std::uniq
     if (!assembly) return fail(Concat("アセンブリ ", name, " の読み込みに失敗しました。"));
     if (!(assembly->*factory)) return fail(Concat(name, " に ", interfaceName, " を実装したクラスが見つかりません。"));
     if (std::unique_ptr<Plugin> plugin = (assembly->*factory)()) return plugin;
-    return fail(Concat(name, " の", kind, "メソッドの呼び出しに失敗しました。\r\n", name, " の", kind, "クラスの生成に失敗しました。"));
+    return fail(Concat(name, " の", kind, "メソッドの呼び出しに失敗しました。\r\n", name, " の", kind,
+                       "クラスの生成に失敗しました。"));
 }
 
 void RunInGame(const String& name, const std::function<void(IContainerPlugin&)>& work) {
@@ -88,7 +89,8 @@ void RunInGame(const String& name, const std::function<void(IContainerPlugin&)>&
 
 // Inside RunInGame.
 Ref<RecordStore> OpenSystemStore(const String& name) {
-    return RecordStore::OpenRecordStore(RecordStore::SAVE_STORE, nullptr, ApplicationManager::GetEncryptionKey(name).Get());
+    return RecordStore::OpenRecordStore(RecordStore::SAVE_STORE, nullptr,
+                                        ApplicationManager::GetEncryptionKey(name).Get());
 }
 
 // A record may have been written while another game's key was in force.
@@ -98,8 +100,10 @@ Bytes ReadWithAnyKey(const String& name, int id) {
     } catch (const IllegalFileException&) {
         for (const auto& [owner, key] : State().encryptionKeyTable_) {
             try {
-                const Bytes data = RecordStore::OpenRecordStore(RecordStore::SAVE_STORE, nullptr, key.Get())->ReadRecord(id);
-                Log::Info(Concat("[ApplicationManager.ReadSystemRecord] ", name, "「", owner, "」の暗号化キーが適用されていました。"));
+                const Bytes data =
+                    RecordStore::OpenRecordStore(RecordStore::SAVE_STORE, nullptr, key.Get())->ReadRecord(id);
+                Log::Info(Concat("[ApplicationManager.ReadSystemRecord] ", name, "「", owner,
+                                 "」の暗号化キーが適用されていました。"));
                 return data;
             } catch (const std::exception& e) {
                 ReportIgnored(e);
@@ -112,7 +116,8 @@ Bytes ReadWithAnyKey(const String& name, int id) {
 std::vector<Bytes> ParseRecords(const Bytes& data) {
     ByteArrayInputStream in(data);
     const int count = StreamUtil::ReadInt(in);
-    if (count < 0 || count > RecordStore::RECORDS_PER_STORE) throw IllegalFileException(Concat("a record count of ", count));
+    if (count < 0 || count > RecordStore::RECORDS_PER_STORE)
+        throw IllegalFileException(Concat("a record count of ", count));
     std::vector<Bytes> records(count);
     for (Bytes& record : records) {
         record = StreamUtil::Read(in, true);
@@ -121,7 +126,8 @@ std::vector<Bytes> ParseRecords(const Bytes& data) {
     return records;
 }
 
-void ForEachStaticField(const String& assembly, const std::function<void(const String& type, const FieldInfo&)>& visit) {
+void ForEachStaticField(const String& assembly,
+                        const std::function<void(const String& type, const FieldInfo&)>& visit) {
     for (const TypeInfo* type : TypeRegistry::GetTypes(assembly)) {
         for (const FieldInfo& field : type->fields) {
             try {
@@ -198,7 +204,8 @@ void ApplicationManager::ReleaseAllResource() {
     std::for_each(images.rbegin(), images.rend(), [](const auto& image) { image->Dispose(); });
 }
 
-std::optional<IContainerPlugin::PlayData> ApplicationManager::GetGamePlayData(const String& assemblyName, const Array<String>& args) {
+std::optional<IContainerPlugin::PlayData> ApplicationManager::GetGamePlayData(const String& assemblyName,
+                                                                              const Array<String>& args) {
     std::optional<IContainerPlugin::PlayData> data;
     RunInGame(assemblyName, [&](IContainerPlugin& plugin) { data = plugin.GetGamePlayData(args); });
     return data;
@@ -236,12 +243,15 @@ void ApplicationManager::RunInRootFolder(const std::function<void()>& work) {
 }
 
 std::unique_ptr<IContainerPlugin> ApplicationManager::GetContainerPlugin(const String& assemblyName) {
-    return CreatePlugin(assemblyName, &Assembly::createContainerPlugin, "GetContainerPlugin", "IContainerPlugin", "コンテナプラグイン");
+    return CreatePlugin(assemblyName, &Assembly::createContainerPlugin, "GetContainerPlugin", "IContainerPlugin",
+                        "コンテナプラグイン");
 }
 
 IRootPlugin* ApplicationManager::GetRootPlugin() {
     std::unique_ptr<IRootPlugin>& plugin = State().rootPlugin_;
-    if (!plugin) plugin = CreatePlugin(ROOT_ASSEMBLY, &Assembly::createRootPlugin, "GetRootPlugin", "IRootPlugin", "ルートプラグイン");
+    if (!plugin)
+        plugin = CreatePlugin(ROOT_ASSEMBLY, &Assembly::createRootPlugin, "GetRootPlugin", "IRootPlugin",
+                              "ルートプラグイン");
     return plugin.get();
 }
 

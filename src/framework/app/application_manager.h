@@ -63,7 +63,8 @@ public:
 
     // --- Another game's data; nothing when it has no container plug-in ---
 
-    static std::optional<IContainerPlugin::PlayData> GetGamePlayData(const String& assemblyName, const Array<String>& args);
+    static std::optional<IContainerPlugin::PlayData> GetGamePlayData(const String& assemblyName,
+                                                                     const Array<String>& args);
     // A count, then each record with its length. A malformed block is refused before anything is written.
     static Bytes ReadSystemRecord(const String& assemblyName);
     static void WriteSystemRecord(const String& assemblyName, const Bytes& data);

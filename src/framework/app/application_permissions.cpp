@@ -25,7 +25,9 @@ struct Requests final : VeltoPlugin::PermissionWorkflow {
         return requests;
     }
 
-    void RequestPermission(const String& name, bool changeReboot) override { IApplication::RequestPermission(name, nullptr, changeReboot, {}); }
+    void RequestPermission(const String& name, bool changeReboot) override {
+        IApplication::RequestPermission(name, nullptr, changeReboot, {});
+    }
     void OnPermit(const String& name) override { IApplication::OnPermit(name); }
     void OnNotPermit(const String& name) override { IApplication::OnNotPermit(name); }
 
@@ -74,7 +76,8 @@ String ApplicationPermissions::GetPermissionName(Permissions permission) {
     return permission == Permissions::WRITE_EXTERNAL_STORAGE ? "android.permission.WRITE_EXTERNAL_STORAGE" : "";
 }
 
-void ApplicationPermissions::RequestPermission(const String& permissionName, const String& message, bool reboot, const OnRequestPermissionResult& method) {
+void ApplicationPermissions::RequestPermission(const String& permissionName, const String& message, bool reboot,
+                                               const OnRequestPermissionResult& method) {
     if (VeltoPlugin::HasPermission(permissionName)) {
         if (method) MainThread::RunOnUiThread([&] { method(true); });
         return;
@@ -85,7 +88,9 @@ void ApplicationPermissions::RequestPermission(const String& permissionName, con
         });
     }
     if (!message.IsNull()) Notice(message).ShowSelection();
-    MainThread::RunOnUiThread([&] { Requests::Get().requestPermissionTable_.push_back({permissionName, reboot, false, method}); });
+    MainThread::RunOnUiThread([&] {
+        Requests::Get().requestPermissionTable_.push_back({permissionName, reboot, false, method});
+    });
     VeltoPlugin::RequestPermission2(permissionName);
 }
 

@@ -14,8 +14,10 @@ public:
     using OnRequestPermissionResult = std::function<bool(bool granted)>;
 
     // From any thread. `message` explains the request, and may be null; with `reboot`, a grant ends the application.
-    static void RequestPermission(const String& permissionName, const String& message, bool reboot, const OnRequestPermissionResult& method);
-    static void RequestPermission(Permissions permission, const String& message, bool reboot, const OnRequestPermissionResult& method) {
+    static void RequestPermission(const String& permissionName, const String& message, bool reboot,
+                                  const OnRequestPermissionResult& method);
+    static void RequestPermission(Permissions permission, const String& message, bool reboot,
+                                  const OnRequestPermissionResult& method) {
         RequestPermission(GetPermissionName(permission), message, reboot, method);
     }
     static String GetPermissionName(Permissions permission);

@@ -1,10 +1,10 @@
 #include "framework/app/review_manager.h"
 
 #include "framework/forms/form_manager_base.h"
+#include "framework/forms/review_form.h"
 #include "framework/forms/surface_base.h"
 #include "framework/graphics/canvas.h"
 #include "framework/io/player_prefs.h"
-#include "framework/forms/review_form.h"
 
 namespace brix::ReviewManager {
 namespace {

@@ -38,7 +38,8 @@ void DrawFull(Graphics& g, const Ref<Image>& picture, const Rect& area, const Si
     const int right = x + w - 1;
     const int bottom = y + h - 1;
     if (y >= 1) DrawPiece(g, picture, {x, 0, w, y + 1}, {0, 0, FULL_W, 1});
-    if (y + h < screen.Height) DrawPiece(g, picture, {x, bottom, w, screen.Height - bottom}, {0, FULL_H - 1, FULL_W, 1});
+    if (y + h < screen.Height)
+        DrawPiece(g, picture, {x, bottom, w, screen.Height - bottom}, {0, FULL_H - 1, FULL_W, 1});
     if (x >= 1) DrawPiece(g, picture, {0, y, x, h}, {0, 0, 1, FULL_H});
     if (x + w < screen.Width) DrawPiece(g, picture, {right, y, screen.Width - right, h}, {FULL_W - 1, 0, 1, FULL_H});
     DrawPiece(g, picture, {x, y, w, h}, {0, 0, FULL_W, FULL_H});
@@ -65,7 +66,8 @@ void Paint(int time) {
     const ScopeExit endPaint([&] { canvas.EndPaint(); });
 
     const Size screen(engine::screen::Width(), engine::screen::Height());
-    const Rect area((screen.Width - canvas.GetWidth()) / 2, (screen.Height - canvas.GetHeight()) / 2, canvas.GetWidth(), canvas.GetHeight());
+    const Rect area((screen.Width - canvas.GetWidth()) / 2, (screen.Height - canvas.GetHeight()) / 2, canvas.GetWidth(),
+                    canvas.GetHeight());
     if (picture->GetWidth() == FULL_W && picture->GetHeight() == FULL_H) {
         DrawFull(*g, picture, area, screen);
     } else {

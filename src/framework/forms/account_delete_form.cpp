@@ -23,7 +23,8 @@ namespace {
 
 constexpr const char* TITLE_MESSAGE = "アカウント削除";
 constexpr std::array PAGE_MESSAGES = {
-    "<co=ff0000>アカウントの削除</co>を行います。<br><br>ゲーム内の全データが削除され、<br>有償アイテムの権利も全て失います。<br>"
+    "<co=ff0000>アカウントの削除</"
+    "co>を行います。<br><br>ゲーム内の全データが削除され、<br>有償アイテムの権利も全て失います。<br>"
     "※削除後は<co=ff0000>復旧不可</co>となります<br><br>アカウントを削除しますか？",
     "四隅の<co=0000ff>ロックを解除</co>してから、<br>中央の<co=ff0000>削除ボタン</co>を押してください。",
     "最終確認です。<br><br>本当に<co=ff0000>アカウントを削除</co>してもよろしいですか？",
@@ -53,8 +54,14 @@ String Credentials() {
 
 }  // namespace
 
-AccountDeleteForm::AccountDeleteForm(int accountType, const String& operationMode, const String& other, int dlgCmdId, int switchId)
-    : LibraryFormBase(FORMID_ACCOUNT_DELETE), type(accountType), sendInfoOperationMode(operationMode), sendInfoOther(other), dlgCmdId_(dlgCmdId), switchId_(switchId) {
+AccountDeleteForm::AccountDeleteForm(int accountType, const String& operationMode, const String& other, int dlgCmdId,
+                                     int switchId)
+    : LibraryFormBase(FORMID_ACCOUNT_DELETE),
+      type(accountType),
+      sendInfoOperationMode(operationMode),
+      sendInfoOther(other),
+      dlgCmdId_(dlgCmdId),
+      switchId_(switchId) {
     ResizeWindow(DEFAULT_WINDOW_W, DEFAULT_WINDOW_H);
     ChangePage(PAGE_0_SELECT);
 }
@@ -86,8 +93,10 @@ void AccountDeleteForm::ChangePage(int next) {
 String AccountDeleteForm::MakePassword() {
     const VeltoBase& service = VeltoBase::GetInstance();
     const std::string ids = String(service.GetFriendId() + service.GetUserId()).ToUtf8();
-    const String digest = engine::HexDigest(Config::DEBUG ? engine::DigestKind::Sha1 : engine::DigestKind::Sha256, Bytes::From(ids).Span());
-    return digest.Substring(static_cast<int>(engine::Settings::Get().GetInt("account.password_offset")), PASSWORD_LENGTH);
+    const String digest = engine::HexDigest(Config::DEBUG ? engine::DigestKind::Sha1 : engine::DigestKind::Sha256,
+                                            Bytes::From(ids).Span());
+    return digest.Substring(static_cast<int>(engine::Settings::Get().GetInt("account.password_offset")),
+                            PASSWORD_LENGTH);
 }
 
 bool AccountDeleteForm::Init() {
@@ -123,7 +132,8 @@ void AccountDeleteForm::UpdateDeletion() {
     } else if (thState == THSTATE_SUCCEED) {
         ChangePage(PAGE_4_EXIT);
     } else if (thState == THSTATE_FAILURE) {
-        dialogForm = MakeRef<DialogForm>(ui::Dialog::DIALOG_YESNO, LT("メッセージ"), LT("エラーが発生しました<br>リトライしますか？"));
+        dialogForm = MakeRef<DialogForm>(ui::Dialog::DIALOG_YESNO, LT("メッセージ"),
+                                         LT("エラーが発生しました<br>リトライしますか？"));
         Push(dialogForm);
     }
 }
@@ -135,7 +145,8 @@ void AccountDeleteForm::StartThread() {
 
 void AccountDeleteForm::Run() {
     try {
-        if (!FeatureRequests::ConnectUser(sendInfoOperationMode, sendInfoOther)) throw IOException("the deletion request was not sent");
+        if (!FeatureRequests::ConnectUser(sendInfoOperationMode, sendInfoOther))
+            throw IOException("the deletion request was not sent");
         RecordStore::OpenRecordStore(RecordStore::SAVE_STORE)->RemoveAllRecord();
         if (deleteFunc) deleteFunc();
         thState = THSTATE_SUCCEED;
@@ -174,7 +185,8 @@ void AccountDeleteForm::Draw(Graphics& g) {
     if (page == PAGE_3_DELETE) return Veltolib::DrawConnectingAnim(g, true);
     if (page == PAGE_1_FOURCORNERS) return DrawLocks(g, x, y);
     if (page == PAGE_0_SELECT) {
-        g.DrawString2(Credentials(), x + TEXT_MARGIN, y + TEXT_MARGIN + messageSize.Height, Graphics::ANCHOR_DEFAULT, LibraryWindow::TEXT_COLOR);
+        g.DrawString2(Credentials(), x + TEXT_MARGIN, y + TEXT_MARGIN + messageSize.Height, Graphics::ANCHOR_DEFAULT,
+                      LibraryWindow::TEXT_COLOR);
     }
     DrawButtons(g, x, y + windowSize.Height - BUTTON_H - 1);
 }
@@ -185,7 +197,8 @@ void AccountDeleteForm::DrawLocks(Graphics& g, int x, int y) const {
         g.PushMatrix(Matrix::Scale(0.5F, 0.5F));
         (lock[i] ? Veltolib::Linked() : Veltolib::Unlinked())->Draw(g, centre.X, centre.Y);
         g.PopMatrix();
-        AddTouch(switchId_, centre.X - LOCK_TOUCH_SIZE / 2, centre.Y - LOCK_TOUCH_SIZE / 2, LOCK_TOUCH_SIZE, LOCK_TOUCH_SIZE, VALUE_BOOL + i);
+        AddTouch(switchId_, centre.X - LOCK_TOUCH_SIZE / 2, centre.Y - LOCK_TOUCH_SIZE / 2, LOCK_TOUCH_SIZE,
+                 LOCK_TOUCH_SIZE, VALUE_BOOL + i);
     }
     const bool open = std::ranges::count(lock, true) == 0;
     const int left = x + (windowSize.Width - BUTTON_W) / 2;
@@ -199,8 +212,10 @@ void AccountDeleteForm::DrawButtons(Graphics& g, int x, int y) const {
         return AddTouch(dlgCmdId_);
     }
     for (const int button : {SELECT_YES, SELECT_NO}) {
-        const int left = x + (windowSize.Width - 2 * BUTTON_W - BUTTON_PADING) / 2 + button * (BUTTON_W + BUTTON_PADING);
-        LibraryWindow::DrawButton(g, LT(button == SELECT_YES ? "はい" : "いいえ"), left, y, BUTTON_W, button == select_);
+        const int left =
+            x + (windowSize.Width - 2 * BUTTON_W - BUTTON_PADING) / 2 + button * (BUTTON_W + BUTTON_PADING);
+        LibraryWindow::DrawButton(g, LT(button == SELECT_YES ? "はい" : "いいえ"), left, y, BUTTON_W,
+                                  button == select_);
         AddTouch(dlgCmdId_, left, y - 12, BUTTON_W, 40, VALUE_SELECT + button);
     }
 }

@@ -25,7 +25,8 @@ public:
     static constexpr int RESLUT_DELETE = 1;
 
     // The two texts go to the service with the request.
-    AccountDeleteForm(int accountType, const String& operationMode, const String& other, int dlgCmdId = ID_DLGCMD, int switchId = ID_SWITCH);
+    AccountDeleteForm(int accountType, const String& operationMode, const String& other, int dlgCmdId = ID_DLGCMD,
+                      int switchId = ID_SWITCH);
 
     void ResizeWindow(int width, int height);
     void SetText(const String& message);

@@ -34,7 +34,8 @@ bool ControllerForm::Init() {
 bool ControllerForm::Update() {
     LibraryFormBase::Update();
     frame_ = (frame_ + 1) % FRAME_MAX;
-    if (!Canvas::GetInstance().IsScreenCursor() || IsPushSoftLabel(LibraryWindow::BACK_LABEL, Canvas::KEY_SELECT)) Pop();
+    if (!Canvas::GetInstance().IsScreenCursor() || IsPushSoftLabel(LibraryWindow::BACK_LABEL, Canvas::KEY_SELECT))
+        Pop();
     return true;
 }
 
@@ -48,7 +49,8 @@ void ControllerForm::Draw(Graphics& g) {
 
     LibraryWindow::DarkenScreen(g, 128);
     sprite.Draw(g, x, y, 0, Veltolib::SCREEN_CURSOR_WINDOW);
-    TextLayout::Draw(g, LT(HELP), x + TEXT.X, y + TEXT.Y, TEXT.Width, TEXT.Height, LibraryWindow::INK_COLOR, LINE_SPACE, 0);
+    TextLayout::Draw(g, LT(HELP), x + TEXT.X, y + TEXT.Y, TEXT.Width, TEXT.Height, LibraryWindow::INK_COLOR, LINE_SPACE,
+                     0);
     g.PushMatrix(Matrix::Scale(0.5F, 0.5F));
     sprite.Draw(g, x + FINGER.X, y + FINGER.Y, frame, Veltolib::SCREEN_CURSOR_FINGER);
     g.PopMatrix();

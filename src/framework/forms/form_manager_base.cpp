@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/app/action_replay.h"
 #include "framework/app/app_event.h"
 #include "framework/app/application.h"
 #include "framework/base/scope_exit.h"
@@ -12,7 +13,6 @@
 #include "framework/graphics/canvas.h"
 #include "framework/platform/velto_plugin.h"
 #include "framework/services/service_hooks.h"
-#include "framework/app/action_replay.h"
 
 namespace brix {
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/base/array.h"
 #include "framework/base/j_thread.h"
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
@@ -16,7 +17,6 @@
 #include "framework/forms/form_base.h"
 #include "framework/forms/frame_gate.h"
 #include "framework/forms/frame_meter.h"
-#include "framework/base/array.h"
 
 namespace brix {
 
@@ -123,8 +123,10 @@ public:
     using OnCaptureCompleted = std::function<void(const Array<String>& files)>;
     // Pauses the game and saves one picture for each "width:height,suffix" entry; null gives the stores' sizes.
     // Capture asks for the storage permission first.
-    void Capture(const Ref<SurfaceBase>& view, const Array<String>& captureTables, const OnCaptureCompleted& method, bool saveToTmpDirectory, bool fullscreen);
-    void Capture2(const Ref<SurfaceBase>& view, const Array<String>& captureTables, const OnCaptureCompleted& method, bool saveToTmpDirectory, bool fullscreen);
+    void Capture(const Ref<SurfaceBase>& view, const Array<String>& captureTables, const OnCaptureCompleted& method,
+                 bool saveToTmpDirectory, bool fullscreen);
+    void Capture2(const Ref<SurfaceBase>& view, const Array<String>& captureTables, const OnCaptureCompleted& method,
+                  bool saveToTmpDirectory, bool fullscreen);
     bool IsCapturing() const { return capturing_; }
 
     // --- Holding the frame step from another thread; see FrameGate ---

@@ -31,8 +31,10 @@ void DrawWindow(Graphics& g, int x, int y) {
     const Ref<Image> picture = Veltolib::img()[IMG_WINDOW];
     const auto strip = [&](int row, int top, int height, int sourceHeight) {
         g.DrawScaledImage(picture, x, top, PIECE, height, 0, row * PIECE, PIECE, sourceHeight);
-        g.DrawScaledImage(picture, x + PIECE, top, WINDOW.Width - 2 * PIECE, height, PIECE, row * PIECE, PIECE, sourceHeight);
-        g.DrawScaledImage(picture, x + WINDOW.Width - PIECE, top, PIECE, height, 2 * PIECE, row * PIECE, PIECE, sourceHeight);
+        g.DrawScaledImage(picture, x + PIECE, top, WINDOW.Width - 2 * PIECE, height, PIECE, row * PIECE, PIECE,
+                          sourceHeight);
+        g.DrawScaledImage(picture, x + WINDOW.Width - PIECE, top, PIECE, height, 2 * PIECE, row * PIECE, PIECE,
+                          sourceHeight);
     };
     strip(0, y, PIECE, PIECE);
     strip(1, y + PIECE, WINDOW.Height - 2 * PIECE, PIECE);
@@ -87,17 +89,18 @@ void ReviewForm::Draw(Graphics& g) {
     const Point corner(cx - WINDOW.Width / 2, cy - WINDOW.Height / 2);
     DrawWindow(g, corner.X, corner.Y);
     g.DrawString(LT(titleMessage_), cx, cy - 61, Graphics::ANCHOR_CENTER, titleColor_);
-    Veltolib::Review()->Draw(g, cx - 90, cy - 43, 0, LAYER_CHARACTER + frame_ / 10);
+    std::as_const(*Veltolib::Review()).Draw(g, cx - 90, cy - 43, 0, LAYER_CHARACTER + frame_ / 10);
     if (fukidashiVisible_) DrawBalloon(g, cx + fukidashiOffset_.X - 90, cy + fukidashiOffset_.Y - 34);
     DrawButton(g, cx - 60, cy + 43);
 
-    const Rect area = result_ == RESLUT_REVIEW ? Rect(0, 0, viewW_, viewH_) : Rect(corner.X, corner.Y, WINDOW.Width, WINDOW.Height + PIECE);
+    const Rect area = result_ == RESLUT_REVIEW ? Rect(0, 0, viewW_, viewH_)
+                                               : Rect(corner.X, corner.Y, WINDOW.Width, WINDOW.Height + PIECE);
     AddTouch(touchDlgCmd_, area.X, area.Y, area.Width, area.Height, VALUE_SELECT);
 }
 
 void ReviewForm::DrawBalloon(Graphics& g, int x, int y) const {
     const String& text = result_ == RESLUT_REVIEW ? thanksMessage_ : fukidashiMessage_;
-    Veltolib::Review()->Draw(g, x, y, 0, LAYER_BALLOON);
+    std::as_const(*Veltolib::Review()).Draw(g, x, y, 0, LAYER_BALLOON);
     TextLayout::Draw(g, LT(text), x + 6, y + 4, 168, 14, fukidashiColor_, LINE_SPACE, CENTRED);
 }
 
@@ -106,7 +109,7 @@ void ReviewForm::DrawButton(Graphics& g, int x, int y) const {
     const String& text = result_ == RESLUT_REVIEW ? endMessage_ : writeMessage_;
     g.FillRect(x, y, BUTTON.Width, BUTTON.Height, selectColor_);
     TextLayout::Draw(g, LT(text), x, y, BUTTON.Width, BUTTON.Height, writeColor_, LINE_SPACE, CENTRED);
-    Veltolib::Review()->Draw(g, x - 14 + frame_ / 5 % 2, y + 3, 0, LAYER_POINTER);
+    std::as_const(*Veltolib::Review()).Draw(g, x - 14 + frame_ / 5 % 2, y + 3, 0, LAYER_POINTER);
 }
 
 }  // namespace brix

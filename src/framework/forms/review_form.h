@@ -15,7 +15,11 @@ public:
 
     ReviewForm() : LibraryFormBase(FORMID_REVIEW) {}
     ReviewForm(int viewWidth, int viewHeight, int touchId)
-        : LibraryFormBase(FORMID_REVIEW), viewW_(viewWidth), viewH_(viewHeight), touchDlgCmd_(touchId), fukidashiVisible_(true) {}
+        : LibraryFormBase(FORMID_REVIEW),
+          viewW_(viewWidth),
+          viewH_(viewHeight),
+          touchDlgCmd_(touchId),
+          fukidashiVisible_(true) {}
 
     void SetTitleText(const String& text) { titleMessage_ = text; }
     void SetFukidashiText(const String& text) { fukidashiMessage_ = text; }

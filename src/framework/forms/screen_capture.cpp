@@ -29,16 +29,21 @@ constexpr float ROUNDING = 0.1F;
 
 }  // namespace
 
-void FormManagerBase::Capture(const Ref<SurfaceBase>& view, const Array<String>& captureTables, const OnCaptureCompleted& method, bool saveToTmpDirectory, bool fullscreen) {
-    IApplication::RequestPermission(IApplication::Permissions::WRITE_EXTERNAL_STORAGE, nullptr, false, [=, this](bool granted) {
-        if (granted) Capture2(view, captureTables, method, saveToTmpDirectory, fullscreen);
-        return false;
-    });
+void FormManagerBase::Capture(const Ref<SurfaceBase>& view, const Array<String>& captureTables,
+                              const OnCaptureCompleted& method, bool saveToTmpDirectory, bool fullscreen) {
+    IApplication::RequestPermission(IApplication::Permissions::WRITE_EXTERNAL_STORAGE, nullptr, false,
+                                    [=, this](bool granted) {
+                                        if (granted)
+                                            Capture2(view, captureTables, method, saveToTmpDirectory, fullscreen);
+                                        return false;
+                                    });
 }
 
-void FormManagerBase::Capture2(const Ref<SurfaceBase>& view, const Array<String>& captureTables, const OnCaptureCompleted& method, bool saveToTmpDirectory, bool fullscreen) {
+void FormManagerBase::Capture2(const Ref<SurfaceBase>& view, const Array<String>& captureTables,
+                               const OnCaptureCompleted& method, bool saveToTmpDirectory, bool fullscreen) {
     if (capturing_) return;
-    const auto restore = [this, paused = IsPause(), ads = Config::ADMOB_ENABLE, wasFullscreen = Canvas::IsFullscreen()] {
+    const auto restore = [this, paused = IsPause(), ads = Config::ADMOB_ENABLE,
+                          wasFullscreen = Canvas::IsFullscreen()] {
         capturing_ = false;
         Canvas::GetInstance().SetAspectRatio();
         if (Canvas::IsFullscreen() != wasFullscreen) Canvas::Fullscreen(wasFullscreen);
@@ -65,7 +70,10 @@ void FormManagerBase::Capture2(const Ref<SurfaceBase>& view, const Array<String>
 }
 
 ScreenCapture::ScreenCapture(Ref<SurfaceBase> view, bool saveToTmpDirectory, int& counter)
-    : view_(std::move(view)), saveToTmpDirectory_(saveToTmpDirectory), counter_(counter), stopFrame_(IApplication::TotalFrames()) {}
+    : view_(std::move(view)),
+      saveToTmpDirectory_(saveToTmpDirectory),
+      counter_(counter),
+      stopFrame_(IApplication::TotalFrames()) {}
 
 Array<String> ScreenCapture::GetDefaultTable() {
     const int width = engine::screen::Width();
@@ -131,12 +139,14 @@ Ref<Image> ScreenCapture::Fit(Ref<Image> picture, const Entry& entry) const {
     if (!entry.target) {
         const float scale = IApplication::GetInstance().GetScaleRatio();
         const auto logical = [&](int pixels) { return ToInt(static_cast<float>(pixels) * 100 / scale + ROUNDING); };
-        picture->Resize(logical(view_->GetWidth()), logical(view_->GetHeight()) - 1, view_->GetX(), view_->GetY(), view_->GetWidth(), view_->GetHeight() - 1);
+        picture->Resize(logical(view_->GetWidth()), logical(view_->GetHeight()) - 1, view_->GetX(), view_->GetY(),
+                        view_->GetWidth(), view_->GetHeight() - 1);
         return picture;
     }
     const int width = picture->GetWidth();
     const int height = picture->GetHeight();
-    const int needed = ToInt(static_cast<float>(width * entry.target->Height) / static_cast<float>(entry.target->Width) + ROUNDING);
+    const int needed =
+        ToInt(static_cast<float>(width * entry.target->Height) / static_cast<float>(entry.target->Width) + ROUNDING);
     if (height < needed) {
         const Ref<Image> padded = Image::CreateImage(width, needed, Image::Format::ARGB32, Image::Filter::Trilinear);
         padded->Clear(Graphics::GetColorOfRGB(0, 0, 0));

@@ -22,7 +22,8 @@ namespace {
 
 constexpr const char* TITLE_SOCIAL_MENU = "Game Center";
 constexpr std::array<const char*, SocialForm::MENU_MAX> MENUS = {
-    "Show Scores", "Load Scores", "Send Score", "Show Achievements", "Log Achievements", "Unlock Achievement", "Reset Achievement"};
+    "Show Scores",      "Load Scores",        "Send Score",       "Show Achievements",
+    "Log Achievements", "Unlock Achievement", "Reset Achievement"};
 
 constexpr int FRAME = 8;
 constexpr int MENU_W = 152;
@@ -32,8 +33,8 @@ constexpr int ROW_W = 150;
 constexpr int BAR_X = 16;
 constexpr int BAR_W = 118;
 constexpr int KEY_FONT_SIZE = 8;
-constexpr int GLYPH_LEFT = 14;
-constexpr int GLYPH_RIGHT = 15;
+constexpr int GLYPH_LEFT = 12;
+constexpr int GLYPH_RIGHT = 14;
 constexpr float GLYPH_SCALE = 0.3F;
 constexpr int LIST_W = 224;
 constexpr int LIST_MAX_H = 304;
@@ -49,7 +50,8 @@ String RankingMessage(int status) {
     switch (status) {
         case Leaderboard::RESULT_ERROR_CLOSE: return LibraryFormBase::LT("このランキングは現在開催していません。");
         case Leaderboard::RESULT_ERROR_NODATA: return LibraryFormBase::LT("このランキングにはまだ登録していません。");
-        case Leaderboard::RESULT_ERROR_OS: return LibraryFormBase::LT("この機能をご利用になるには[iOS 14～]が必要です。");
+        case Leaderboard::RESULT_ERROR_OS:
+            return LibraryFormBase::LT("この機能をご利用になるには[iOS 14～]が必要です。");
         default:
             if (status > 0) return Leaderboard::GetResultRankingLoad();
             return Concat(LibraryFormBase::LT("順位を取得できませんでした。"), "<br><br>(", status, ")");
@@ -96,7 +98,9 @@ String SocialForm::GetMenuStringID(int index) const {
 }
 
 Ref<DialogForm> SocialForm::MakeInductionDialog() {
-    return MakeRef<DialogForm>(ui::Dialog::DIALOG_INFO, LT("メッセージ"), LT("この機能を利用するにはGame Centerへのログインが必要です。<br><br>設定アプリ > Game Center"));
+    return MakeRef<DialogForm>(
+        ui::Dialog::DIALOG_INFO, LT("メッセージ"),
+        LT("この機能を利用するにはGame Centerへのログインが必要です。<br><br>設定アプリ > Game Center"));
 }
 
 bool SocialForm::Update() {
@@ -115,7 +119,8 @@ void SocialForm::UpdateMenu() {
     const bool scores = select_ <= MENU_SEND_SCORE;
     int& choice = scores ? selectLDB : selectACV;
     const int choices = scores ? CountOf(Leaderboard::GetData()) : CountOf(Achievement::GetData());
-    if (!StepSelection(select_, MENU_MAX, Canvas::KEY_UP, -1) && !StepSelection(select_, MENU_MAX, Canvas::KEY_DOWN, 1) &&
+    if (!StepSelection(select_, MENU_MAX, Canvas::KEY_UP, -1) &&
+        !StepSelection(select_, MENU_MAX, Canvas::KEY_DOWN, 1) &&
         !StepSelection(choice, choices, Canvas::KEY_LEFT, -1)) {
         StepSelection(choice, choices, Canvas::KEY_RIGHT, 1);
     }
@@ -150,7 +155,8 @@ void SocialForm::SendRandomScore() const {
 
 // The question does not block, so it is asked once a frame.
 void SocialForm::UpdateRankingLoad() {
-    if (std::exchange(dialogForm, nullptr) || IsPushSoftLabel(LibraryWindow::CANCEL_LABEL)) return ChangeState(STATE_MAINSELECT);
+    if (std::exchange(dialogForm, nullptr) || IsPushSoftLabel(LibraryWindow::CANCEL_LABEL))
+        return ChangeState(STATE_MAINSELECT);
     const int status = Leaderboard::IsEndRankingLoad();
     Log::Println(Concat("SocialForm.Run(", status, ")"));
     if (status == Leaderboard::RESULT_CONNECTING) return;
@@ -177,18 +183,23 @@ void SocialForm::DrawMenu(Graphics& g, const Size& view) const {
     const int y = (view.Height - HEIGHT) / 2;
     LibraryWindow::Draw(g, x, y, MENU_W, HEIGHT, "");
     const String title = Concat(TITLE_SOCIAL_MENU, "(", LT(IsLogin() ? "ログイン済み" : "未ログイン"), ")");
-    TextLayout::Draw(g, title, x + 3, y + 4, MENU_W - 6, 13, LibraryWindow::TITLE_COLOR, 0, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+    TextLayout::Draw(g, title, x + 3, y + 4, MENU_W - 6, 13, LibraryWindow::TITLE_COLOR, 0,
+                     Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
     for (int index = 0; index < MENU_MAX; ++index) DrawRow(g, index, x, y + HEADER_H + index * ROW_H);
 }
 
 void SocialForm::DrawRow(Graphics& g, int index, int x, int y) const {
     const bool highlighted = index == select_;
     g.PushBlendMode(IsEnabledMenu(index) ? Graphics::BLEND_NONE : Graphics::BLEND_LIGHT, 128, 128, 128, 255);
-    LibraryWindow::DrawBar(g, x + BAR_X, y, BAR_W, highlighted ? LibraryWindow::Bar::Highlighted : LibraryWindow::Bar::Normal);
+    LibraryWindow::DrawBar(g, x + BAR_X, y, BAR_W,
+                           highlighted ? LibraryWindow::Bar::Highlighted : LibraryWindow::Bar::Normal);
     g.PopBlendMode();
     const String key = GetMenuStringID(index);
-    const String caption = key.IsNull() ? LT(MENUS[index]) : Concat(LT(MENUS[index]), "<br><si=", KEY_FONT_SIZE, ">(", key, ")");
-    TextLayout::Draw(g, caption, x + BAR_X + 4, y, BAR_W - 8, 20, highlighted ? LibraryWindow::HIGHLIGHT_COLOR : LibraryWindow::TEXT_COLOR, 0, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+    const String caption =
+        key.IsNull() ? LT(MENUS[index]) : Concat(LT(MENUS[index]), "<br><si=", KEY_FONT_SIZE, ">(", key, ")");
+    TextLayout::Draw(g, caption, x + BAR_X + 4, y, BAR_W - 8, 20,
+                     highlighted ? LibraryWindow::HIGHLIGHT_COLOR : LibraryWindow::TEXT_COLOR, 0,
+                     Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
     AddTouch(ID_DLGCMD, x, y, ROW_W, ROW_H, VALUE_SELECT + index);
     if (key.IsNull()) return;
 
@@ -196,7 +207,8 @@ void SocialForm::DrawRow(Graphics& g, int index, int x, int y) const {
         g.PushMatrix(Matrix::Scale(GLYPH_SCALE, GLYPH_SCALE));
         Veltolib::DrawButtons(g, glyphX, y + 10, glyph, 0, false, true);
         g.PopMatrix();
-        AddTouch(ID_ARROW, areaX, y, ROW_H, ROW_H, VALUE_SELECT + index, TouchOption::Create()->ExtendValues(VALUE_KEY + keyId));
+        AddTouch(ID_ARROW, areaX, y, ROW_H, ROW_H, VALUE_SELECT + index,
+                 TouchOption::Create()->ExtendValues(VALUE_KEY + keyId));
     };
     arrow(GLYPH_LEFT, x + BAR_X / 2, x, Canvas::KEYID_LEFT);
     arrow(GLYPH_RIGHT, x + ROW_W - BAR_X / 2, x + ROW_W - ROW_H, Canvas::KEYID_RIGHT);
@@ -209,13 +221,16 @@ void SocialForm::DrawList(Graphics& g, const Size& view) const {
     LibraryWindow::Draw(g, x, y, LIST_W, height, LT(MENUS[state]));
     g.FillRect(x, y + HEADER_H, LIST_W, height - HEADER_H, LibraryWindow::TITLE_COLOR);
     g.ClipRect(x, y + HEADER_H, LIST_W, height - HEADER_H);
-    for (int top = HEADER_H; top < height; top += LIST_ROW_H) g.DrawRect(x, y + top, LIST_W - 1, LIST_ROW_H - 1, LibraryWindow::INK_COLOR);
+    for (int top = HEADER_H; top < height; top += LIST_ROW_H)
+        g.DrawRect(x, y + top, LIST_W - 1, LIST_ROW_H - 1, LibraryWindow::INK_COLOR);
     g.PopClip();
 }
 
-void SocialForm::DrawButtonImage(Graphics& g, const Ref<Image>& image, int cx, int cy, int width, int height, bool focus) {
+void SocialForm::DrawButtonImage(Graphics& g, const Ref<Image>& image, int cx, int cy, int width, int height,
+                                 bool focus) {
     const LibraryWindow::PressedLook look(g, focus, width / 2, height / 2);
-    g.DrawScaledImage(image, cx - width / 2, cy - height / 2, width, height, 0, 0, image->GetWidth(), image->GetHeight());
+    g.DrawScaledImage(image, cx - width / 2, cy - height / 2, width, height, 0, 0, image->GetWidth(),
+                      image->GetHeight());
 }
 
 }  // namespace brix

@@ -31,7 +31,8 @@ public:
     // The key of the leaderboard or achievement that a command applies to, or null.
     String GetMenuStringID(int index) const;
     static Ref<DialogForm> MakeInductionDialog();
-    static void DrawButtonImage(Graphics& g, const Ref<Image>& image, int cx, int cy, int width, int height, bool focus);
+    static void DrawButtonImage(Graphics& g, const Ref<Image>& image, int cx, int cy, int width, int height,
+                                bool focus);
 
     bool Init() override;
     bool Update() override;

@@ -26,9 +26,11 @@ constexpr int NOTICE_FONT_SIZE = 10;
 constexpr float OUTLINE_WIDTH = 0.5F;
 constexpr int ARCADE_COLOR = Graphics::GetColorOfRGB(41, 49, 57);
 
-constexpr const char* AUTOSAVE_NOTICE = "このゲームはオートセーブに対応しています。<br><br>このアイコンが表示されている間は<br>電源を切らないでください。";
+constexpr const char* AUTOSAVE_NOTICE =
+    "このゲームはオートセーブに対応しています。<br><br>このアイコンが表示されている間は<br>電源を切らないでください。";
 constexpr const char* ICLOUD_UPDATE_MESSAGE =
-    "別の端末でiCloudのセーブデータが更新されました。<br>iCloudから受信すると現在のこの端末のデータに上書きされます。<br><br>"
+    "別の端末でiCloudのセーブデータが更新されました。<br>iCloudから受信すると現在のこの端末のデータに上書きされます。<"
+    "br><br>"
     "このまま続けてプレイした後にセーブをすると、現在のデータがサーバーに上書きされます。";
 constexpr const char* ICLOUD_YES_RECEIVE = "データを受信してこの端末に上書きする";
 constexpr const char* ICLOUD_NO_CONTINUE = "このまま続けてプレイする";
@@ -167,10 +169,12 @@ void SplashForm::Draw(Graphics& g) {
 
     Veltolib::Ravuvava()->Draw(g, w - 24, h - 8);
     g.SetColor(colorFont_);
-    g.DrawStringBold(LT("システム準備中"), w - 48, h - 14, colorBold_, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_BOTTOM);
+    g.DrawStringBold(LT("システム準備中"), w - 48, h - 14, colorBold_,
+                     Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_BOTTOM);
     if (state_ == STATE_AUTOSAVE) {
         g.PushFont(NOTICE_FONT_SIZE);
-        TextLayout::Draw(g, LT(AUTOSAVE_NOTICE), w / 2, h / 2 - 12, colorFont_, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM);
+        TextLayout::Draw(g, LT(AUTOSAVE_NOTICE), w / 2, h / 2 - 12, colorFont_,
+                         Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM);
         g.PopFont();
     }
     if (state_ == STATE_FADEIN) LibraryWindow::DarkenScreen(g, Graph::Easing(255, 0, FADE_MAX, frame_, 0));

@@ -85,28 +85,33 @@ void TrophyManagementForm::Draw(Graphics& g) {
     for (int row = 0; row < TrophyCount(); ++row) {
         const String& id = trophyList_[row];
         DrawEntry(g, row, Concat("No.", Concat(row).PadRight(2), " ", id), at.X, at.Y);
-        g.DrawString(Trophy::IsUnlock(Trophy::GetAchievementIndex(id)) ? "[UNLOCK]" : "[------]", at.X + idWidth + STATE_GAP, at.Y);
+        g.DrawString(Trophy::IsUnlock(Trophy::GetAchievementIndex(id)) ? "[UNLOCK]" : "[------]",
+                     at.X + idWidth + STATE_GAP, at.Y);
         at = row > 0 && row % ROWS_PER_COLUMN == 0 ? Point(at.X + COLUMN_W, MARGIN) : Point(at.X, at.Y + STEP);
         bottom = std::max(bottom, at.Y);
     }
 
     int y = bottom + STEP;
     const auto rule = [&] { g.FillRect(MARGIN, std::exchange(y, y + RULE_GAP), screen.Width - 2 * MARGIN, 1); };
-    const auto command = [&](Command which, const char* text) { DrawEntry(g, TrophyCount() + which, text, at.X, std::exchange(y, y + STEP)); };
+    const auto command = [&](Command which, const char* text) {
+        DrawEntry(g, TrophyCount() + which, text, at.X, std::exchange(y, y + STEP));
+    };
     rule();
     command(ALL_UNLOCK, "All Unlock");
     command(ALL_RESET, "All Reset");
     rule();
     command(THANKS_RESET, "Thanks Reset");
     if (log_.IsNull()) return;
-    g.DrawString(log_, screen.Width / 2, screen.Height - MARGIN, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM, LOG_COLOR);
+    g.DrawString(log_, screen.Width / 2, screen.Height - MARGIN, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM,
+                 LOG_COLOR);
 }
 
 void TrophyManagementForm::DrawEntry(Graphics& g, int entry, const String& text, int x, int y) const {
     if (entry == select_) g.DrawString("○", x - MARKER_W, y);
     g.DrawString(text, x, y);
     const int reach = entry < TrophyCount() ? 2 : 1;
-    AddTouch(ID_DLGCMD, x, y - reach, GetLogicalSize().Width, 12 + 2 * reach, VALUE_SELECT + entry, TouchOption::Create(TouchOption::FLAG_MARKER));
+    AddTouch(ID_DLGCMD, x, y - reach, GetLogicalSize().Width, 12 + 2 * reach, VALUE_SELECT + entry,
+             TouchOption::Create(TouchOption::FLAG_MARKER));
 }
 
 }  // namespace brix

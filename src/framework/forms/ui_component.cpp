@@ -9,8 +9,8 @@
 #include "framework/forms/surface_manager_base.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
-#include "framework/media/font.h"
 #include "framework/graphics/offscreen.h"
+#include "framework/media/font.h"
 
 namespace brix {
 
@@ -178,9 +178,9 @@ void UIComponent::Draw(Graphics& g, float x, float y, float width, float height)
     if (!visible_) return;
     SetPosition(x, y, width, height);
     if (drawCall_++ == 0) {
- Update();
- if (Offscreen.GetObject()) Offscreen.GetObject()->Render();
-}
+        Update();
+        if (Offscreen.GetObject()) Offscreen.GetObject()->Render();
+    }
     if (Alpha < 1) return;
 
     {

@@ -18,11 +18,13 @@ void UIOffscreen::Reset() {
     Release();
     if (!enable_ || com_.ParentContainers.empty()) return;
     const auto layout = [this] {
-        Offscreen::Layout wanted{ToInt(com_.bounds_.width), ToInt(com_.bounds_.height), Image::Format::ARGB32, Image::Filter::Point};
+        Offscreen::Layout wanted{ToInt(com_.bounds_.width), ToInt(com_.bounds_.height), Image::Format::ARGB32,
+                                 Image::Filter::Point};
         com_.OnOffscreenLayout(wanted.width, wanted.height, wanted.format, wanted.filterMode);
         return wanted;
     };
-    object_ = Offscreen::CreateOffscreen(std::bind_front(&UIComponent::DynamicRender, &com_), std::bind_front(&UIComponent::StaticRender, &com_), layout, order_, density_);
+    object_ = Offscreen::CreateOffscreen(std::bind_front(&UIComponent::DynamicRender, &com_),
+                                         std::bind_front(&UIComponent::StaticRender, &com_), layout, order_, density_);
     object_->useLowDepthScaling_ = false;
 }
 

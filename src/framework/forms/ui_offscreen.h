@@ -1,4 +1,5 @@
-// A component's render target and its settings. The target exists while it is enabled and a container holds the component.
+// A component's render target and its settings. The target exists while it is enabled and a container holds the
+// component.
 #pragma once
 
 #include "framework/base/ref.h"

@@ -3,6 +3,7 @@
 
 #include "engine/input.h"
 #include "engine/screen.h"
+#include "framework/app/action_replay.h"
 #include "framework/app/application.h"
 #include "framework/app/config.h"
 #include "framework/app/k_input.h"
@@ -14,7 +15,6 @@
 #include "framework/graphics/finger_input.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/platform/log.h"
-#include "framework/app/action_replay.h"
 
 namespace brix {
 namespace {

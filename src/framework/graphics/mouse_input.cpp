@@ -6,6 +6,7 @@
 #include "engine/input.h"
 #include "engine/screen.h"
 #include "engine/system_info.h"
+#include "framework/app/action_replay.h"
 #include "framework/app/application.h"
 #include "framework/app/config.h"
 #include "framework/app/k_input.h"
@@ -17,7 +18,6 @@
 #include "framework/forms/surface_manager_base.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/key_mapper.h"
-#include "framework/app/action_replay.h"
 
 namespace brix {
 namespace {
@@ -78,9 +78,13 @@ void MouseInput::Update() {
 }
 
 MouseInput::Frame MouseInput::ReadFrame() const {
-    Frame frame{KInput::GetKey(key::MOUSE_LEFT), KInput::GetKey(key::MOUSE_RIGHT), engine::Input::Get().GetMousePosition(), KInput::GetMouseWheel()};
+    Frame frame{KInput::GetKey(key::MOUSE_LEFT), KInput::GetKey(key::MOUSE_RIGHT),
+                engine::Input::Get().GetMousePosition(), KInput::GetMouseWheel()};
     if (const auto& replayed = ActionReplay::CurrentFrame()) {
-        frame = {replayed->button_[0], replayed->button_[1], {replayed->position_[0], replayed->position_[1]}, replayed->wheel_};
+        frame = {replayed->button_[0],
+                 replayed->button_[1],
+                 {replayed->position_[0], replayed->position_[1]},
+                 replayed->wheel_};
     }
     frame.position.y = static_cast<float>(engine::screen::Height()) - frame.position.y;
     if (canvas_.GetMouseWheelMode() != Canvas::WHEEL_MODE_ZOOM) frame.wheel = 0;

@@ -1,16 +1,16 @@
 #include "framework/platform/sns_share_util.h"
 
-#include "framework/base/j_thread.h"
-#include "framework/platform/log.h"
 #include "engine/files.h"
+#include "engine/system_info.h"
 #include "framework/app/application.h"
 #include "framework/app/routine.h"
+#include "framework/base/j_thread.h"
 #include "framework/forms/form_manager_base.h"
 #include "framework/forms/surface_base.h"
 #include "framework/graphics/canvas.h"
 #include "framework/i18n/language.h"
+#include "framework/platform/log.h"
 #include "framework/platform/velto_plugin_apps.h"
-#include "engine/system_info.h"
 
 namespace brix::SNSShareUtil {
 namespace {
@@ -31,7 +31,8 @@ Routine ShareWhenSaved(String text, String url, String imagePath) {
 String PicturePath(const String& file) {
     const String data = IApplication::GetInstance().GetDataPath();
     const int cut = data.IndexOf("/Android");
-    return cut < 0 ? Concat(engine::DataFolder(), "/screenshots/", file) : data.Substring(0, cut) + "/quillbrae/" + file;
+    return cut < 0 ? Concat(engine::DataFolder(), "/screenshots/", file)
+                   : data.Substring(0, cut) + "/quillbrae/" + file;
 }
 
 }  // namespace
@@ -51,7 +52,8 @@ Array<String> GetCaptureTables() {
 }
 
 void ShareScreenshot2(const String& text, const String& url, OnCaptureCompleted onCompleted) {
-    const auto share = [message = PrepareText(text), url, onCompleted = std::move(onCompleted)](const Array<String>& files) {
+    const auto share = [message = PrepareText(text), url,
+                        onCompleted = std::move(onCompleted)](const Array<String>& files) {
         if (onCompleted) onCompleted();
         if (files.IsNullOrEmpty()) return;
         const String path = PicturePath(files[0]);
@@ -59,7 +61,8 @@ void ShareScreenshot2(const String& text, const String& url, OnCaptureCompleted 
         MainThread::RunOnUiThread([=] { Share(message, url, path); }, false);
     };
     VeltoPlugin::DeleteTmpCaptureDirectory();
-    FormManagerBase::GetInstance()->Capture(Canvas::GetInstance().GetFirstSurface(), GetCaptureTables(), share, false, true);
+    FormManagerBase::GetInstance()->Capture(Canvas::GetInstance().GetFirstSurface(), GetCaptureTables(), share, false,
+                                            true);
 }
 
 void ShareScreenshot(const String& /*text*/, const String& /*url*/, OnCaptureCompleted onCompleted) {

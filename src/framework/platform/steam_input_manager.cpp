@@ -16,6 +16,7 @@
 #include "framework/i18n/language.h"
 #include "framework/io/player_prefs.h"
 #include "framework/media/image.h"
+#include "framework/media/resource_manager.h"
 #include "framework/media/veltolib.h"
 
 namespace brix::SteamInputManager {
@@ -53,7 +54,8 @@ struct ScreenButton {
             g.PopMatrix();
         }
         const Sprite sprite = Veltolib::GetSeb(seb)->GetSprite(0, 0);
-        const Rect area(x + Scaled(sprite.X(), scale), y + Scaled(sprite.Y(), scale), Scaled(sprite.W(), scale), Scaled(sprite.H(), scale));
+        const Rect area(x + Scaled(sprite.X(), scale), y + Scaled(sprite.Y(), scale), Scaled(sprite.W(), scale),
+                        Scaled(sprite.H(), scale));
         method(g, id, area.X, area.Y, area.Width, area.Height, value, option);
         return area;
     }
@@ -78,7 +80,8 @@ void OnDebugHold(const TouchEvent& e) {
 void OnKeyboardTouch(const TouchEvent& e) {
     OnDebugHold(e);
     if (e.type != TouchEvent::TYPE_CLICK) return;
-    Canvas::OpenBrowser(Endpoints::Address(Config::endpoints.portalBase, "/xbox/?_lh=" + Language::GetLanguageCode() + "#controlmap"));
+    Canvas::OpenBrowser(
+        Endpoints::Address(Config::endpoints.portalBase, "/xbox/?_lh=" + Language::GetLanguageCode() + "#controlmap"));
 }
 
 void OnReviewTouch(const TouchEvent& e) {
@@ -125,18 +128,22 @@ Ref<Image> GetMouseButtonImage(int /*button*/) {
 
 void DrawButton(Graphics& g, int x, int y, int id, const AddTouchDelegate& method) {
     if (!OnDesktopPlatform()) return;
-    ScreenButton{Veltolib::BUTTON_GAMEPAD, ICON_SCALE, VALUE_CONTROLLER}.Draw(g, x, y, id, method, IconOption(OnDebugHold));
+    ScreenButton{Veltolib::BUTTON_GAMEPAD, ICON_SCALE, VALUE_CONTROLLER}.Draw(g, x, y, id, method,
+                                                                              IconOption(OnDebugHold));
     const float ratio = IApplication::GetInstance().GetScaleRatio();
     const auto pixel = [&](int at) { return ToInt(ratio * static_cast<float>(at - ICON_GLYPH_OFFSET) / 100); };
-    Canvas::GetInstance().SetJoystickButtonDraw(static_cast<int>(Joystick::Buttons::ZL), pixel(x), pixel(y), ICON_GLYPH_ID);
+    Canvas::GetInstance().SetJoystickButtonDraw(static_cast<int>(Joystick::Buttons::ZL), pixel(x), pixel(y),
+                                                ICON_GLYPH_ID);
 }
 
 void DrawKeyboardButton(Graphics& g, int x, int y, int id, const AddTouchDelegate& method) {
     if (!OnDesktopPlatform() || Config::IsXboxConsole()) return;
-    ScreenButton{Veltolib::BUTTON_KEYBOARD, ICON_SCALE, VALUE_KEYBOARD}.Draw(g, x, y, id, method, IconOption(OnKeyboardTouch));
+    ScreenButton{Veltolib::BUTTON_KEYBOARD, ICON_SCALE, VALUE_KEYBOARD}.Draw(g, x, y, id, method,
+                                                                             IconOption(OnKeyboardTouch));
 }
 
-void DrawReviewButton(Graphics& g, int x, int y, float scale, int anchor, int id, const AddTouchDelegate& method, int button) {
+void DrawReviewButton(Graphics& g, int x, int y, float scale, int anchor, int id, const AddTouchDelegate& method,
+                      int button) {
     if (!OnDesktopPlatform() || Config::IsXbox() || PlayerPrefs::GetInt(PREF_STEAM_REVIEW, 0) == THANKED) return;
     scale *= REVIEW_SCALE;
     const Sprite sprite = Veltolib::ButtonReview()->GetSprite(0, 0);

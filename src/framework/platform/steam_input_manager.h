@@ -66,13 +66,19 @@ struct Buttons {
 
 inline void Update() {}
 inline void ShowBindingPanel() {}
-inline bool HasController() { return false; }
-inline bool IsSteamDeck() { return false; }
+inline bool HasController() {
+    return false;
+}
+inline bool IsSteamDeck() {
+    return false;
+}
 inline void Vibrator(int /*ms*/) {}
 inline void StartVibration() {}
 inline void StopVibration() {}
 inline void Dipose() {}
-inline Ref<Image> GetDPadImage() { return nullptr; }
+inline Ref<Image> GetDPadImage() {
+    return nullptr;
+}
 Ref<Image> GetMouseButtonImage(int button);
 
 inline constexpr const char* PREF_STEAM_REVIEW = "@STEAM_THANKS";
@@ -84,14 +90,17 @@ inline constexpr int VALUE_KEYBOARD = 20220329;
 inline constexpr int VALUE_REVIEW = 20220418;
 
 // Registers a button's touch area with the caller's surface.
-using AddTouchDelegate = std::function<void(Graphics& g, int id, int x, int y, int w, int h, int value, const Ref<TouchOption>& opt)>;
+using AddTouchDelegate =
+    std::function<void(Graphics& g, int id, int x, int y, int w, int h, int value, const Ref<TouchOption>& opt)>;
 
 // Positions are absolute.
 void DrawButton(Graphics& g, int x, int y, int id, const AddTouchDelegate& method);
 void DrawKeyboardButton(Graphics& g, int x, int y, int id, const AddTouchDelegate& method);
 // Once used, this one is never drawn again. `button` is the controller's button that clicks it.
-void DrawReviewButton(Graphics& g, int x, int y, float scale, int anchor, int id, const AddTouchDelegate& method, int button = NO_BUTTON);
-inline void DrawReviewButton(Graphics& g, int x, int y, int anchor, int id, const AddTouchDelegate& method, int button = NO_BUTTON) {
+void DrawReviewButton(Graphics& g, int x, int y, float scale, int anchor, int id, const AddTouchDelegate& method,
+                      int button = NO_BUTTON);
+inline void DrawReviewButton(Graphics& g, int x, int y, int anchor, int id, const AddTouchDelegate& method,
+                             int button = NO_BUTTON) {
     DrawReviewButton(g, x, y, 1, anchor, id, method, button);
 }
 // Brings the review button back.

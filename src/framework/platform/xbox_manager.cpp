@@ -20,10 +20,12 @@ void XboxManager::ShowErrorDialog(const String& title, int code) {
     constexpr int POLL_MS = 50;
     constexpr int RETRY_PAUSE_MS = 1000;
     std::array<char, 2 * sizeof code> digits{};
-    const std::string hex(digits.begin(), std::to_chars(digits.begin(), digits.end(), static_cast<unsigned>(code), 16).ptr);
+    const std::string hex(digits.begin(),
+                          std::to_chars(digits.begin(), digits.end(), static_cast<unsigned>(code), 16).ptr);
     const bool japanese = Language::Japanese();
     const Ref<FormBase> dialog = MainThread::RunOnUiThread([&] {
-        DialogForm::Start(ui::Dialog::DIALOG_INFO, Concat(title, " ", hex), japanese ? "起動に失敗しました" : "Startup failed.", japanese ? "再試行" : "Retry");
+        DialogForm::Start(ui::Dialog::DIALOG_INFO, Concat(title, " ", hex),
+                          japanese ? "起動に失敗しました" : "Startup failed.", japanese ? "再試行" : "Retry");
         return FormManagerBase::FindTopForm();
     });
     while (MainThread::RunOnUiThread([&] { return dialog->GetProcessMode() != MODE_FINISH; })) JThread::Sleep(POLL_MS);

@@ -1,6 +1,7 @@
 #include "game/app/main.h"
 
 #include "engine/engine.h"
+#include "framework/app/application_manager.h"
 #include "framework/app/dialog.h"
 #include "framework/app/routine.h"
 #include "framework/base/color.h"
@@ -22,7 +23,6 @@
 #include "game/app/record_id.h"
 #include "game/screens/boot_form.h"
 #include "game/services/login_form.h"
-#include "framework/app/application_manager.h"
 
 namespace brix::game {
 namespace {

@@ -1,0 +1,183 @@
+// Replays, captures, the container and the other seldom used facilities, in a running application.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "engine/files.h"
+#include "engine/preferences.h"
+#include "engine/url_opener.h"
+#include "framework/app/action_replay.h"
+#include "framework/app/application_manager.h"
+#include "framework/app/config.h"
+#include "framework/base/streams.h"
+#include "framework/forms/review_form.h"
+#include "framework/forms/surface_base.h"
+#include "framework/graphics/canvas.h"
+#include "framework/io/record_store.h"
+#include "framework/io/storage.h"
+#include "framework/io/stream_util.h"
+#include "framework/platform/profiler.h"
+#include "framework/platform/time_util.h"
+#include "framework/platform/velto_plugin_sql.h"
+#include "framework/platform/web_box.h"
+#include "support/test_application.h"
+
+namespace brix::test {
+namespace {
+
+namespace files = engine::files;
+using testing::ElementsAre;
+using Facilities = ApplicationTest;
+
+Bytes ReplayHolding(const String& file) {
+    ByteArrayOutputStream out;
+    for (const int versionFramesFiles : {1, 0, 1}) StreamUtil::WriteInt(out, versionFramesFiles);
+    StreamUtil::WriteString(out, file);
+    StreamUtil::Write(out, Bytes(3), true);
+    return out.ToByteArray();
+}
+
+TEST_F(Facilities, AReplayKeepsThePlayersSavesOnDiskAndStaysInItsFolder) {
+    Launch();
+    const std::string store = Storage::GetFolder(Storage::MEDIA_RECORDSTORE).ToUtf8();
+    files::WriteText(store + "/mine", "precious");
+    EXPECT_THROW(ActionReplay::Load(ReplayHolding("../escaped")), IllegalFileException);
+    EXPECT_THAT(files::ListFiles(store), ElementsAre("mine"));
+
+    ActionReplay::Load(ReplayHolding("theirs"));
+    EXPECT_THAT(files::ListFiles(store), ElementsAre("theirs"));
+    EXPECT_EQ(files::ReadText(store + ".player/mine"), "precious");
+    driver.Stop();
+    EXPECT_THAT(files::ListFiles(store), ElementsAre("mine"));
+}
+
+TEST_F(Facilities, SavesSetAsideByAKilledReplayReturnAtTheNextStart) {
+    files::WriteText(folder.Path() + "/rs.player/mine", "precious");
+    files::WriteText(folder.Path() + "/rs/theirs", "snapshot");
+    Launch();
+    EXPECT_THAT(files::ListFiles(folder.Path() + "/rs"), ElementsAre("mine"));
+}
+
+TEST_F(Facilities, ARecordedClickPlaysBackAsTheSameTouches) {
+    std::filesystem::current_path(folder.Path());
+    engine::Preferences::Get().SetString(ActionReplay::PREF_RECORD, "on");
+    TestApplication& app = Launch();
+    Config::ENGINE_EDITOR = true;
+    const auto takeTouches = [&] {
+        std::vector<std::array<int, 3>> touches;
+        for (const TouchEvent& e : std::exchange(app.touches, {})) touches.push_back({e.type, e.x, e.y});
+        return touches;
+    };
+    driver.Click({330, 180});
+    const auto live = takeTouches();
+    ASSERT_FALSE(live.empty());
+
+    ActionReplay::Load(ActionReplay::Save());
+    driver.Step(20);
+    EXPECT_EQ(takeTouches(), live);
+    Config::ENGINE_EDITOR = false;
+}
+
+TEST_F(Facilities, ACaptureSavesThePictureAndLetsTheGameGoOn) {
+    FormManagerBase& forms = *Launch().GetFormManager();
+    Array<String> saved;
+    forms.Capture(
+        Canvas::GetInstance().GetFirstSurface(), {" 160 : 120 , _small "},
+        [&](const Array<String>& names) { saved = names; }, false, true);
+    EXPECT_TRUE(forms.IsPause());
+    ASSERT_TRUE(driver.StepUntil([&] { return !saved.IsNull(); }, 100));
+    EXPECT_FALSE(forms.IsPause() || forms.IsCapturing());
+    EXPECT_TRUE(saved[0].EndsWith("_small.png"));
+    const auto picture = engine::DecodeImage(files::Read(folder.Path() + "/screenshots/" + saved[0].ToUtf8()));
+    EXPECT_EQ(std::pair(picture.value().width, picture.value().height), std::pair(160, 120));
+}
+
+TEST_F(Facilities, AnotherGamesRecordsAreWrittenWholeOrNotAtAll) {
+    struct Plugin : IContainerPlugin {
+        std::optional<PlayData> GetGamePlayData(const Array<String>& /*keys*/) override { return {}; }
+        SecureByteArray GetEncryptionKey() override { return Bytes(4, 7); }
+    };
+    Launch();
+    ApplicationManager::RegisterAssembly(
+        {.name = "Guest", .createContainerPlugin = [] { return std::make_unique<Plugin>(); }});
+    const Bytes block = {0, 0, 0, 2, 0, 0, 0, 1, 5, 0, 0, 0, 1, 6};
+    EXPECT_THROW(ApplicationManager::WriteSystemRecord("Guest", block.Slice(0, 13)), EOFException);
+    EXPECT_TRUE(ApplicationManager::ReadSystemRecord("Guest").SameElements(Bytes(4)));
+    ApplicationManager::WriteSystemRecord("Guest", block);
+    EXPECT_TRUE(ApplicationManager::ReadSystemRecord("Guest").SameElements(block));
+    EXPECT_EQ(RecordStore::OpenRecordStore(RecordStore::SAVE_STORE)->GetNumRecords(), 0);
+}
+
+TEST_F(Facilities, TablesTakeAnyValueButNoForeignSql) {
+    using namespace VeltoPlugin;
+    Launch();
+    const String awkward = "x'); DROP TABLE club;--";
+    InsertSQL("club", {{"id", 1}, {"name", String("Ada")}});
+    InsertSQL("club", {{"id", 2}});
+    UpdateSQL("club", {{"name", awkward}}, "id = ?", {"2"});
+    EXPECT_EQ(std::get<String>(SelectSQL("club", "name", "id=2").value().at(0).at(0).second), awkward);
+    EXPECT_THROW(DeleteSQL("club", "id=1 OR 1=1", {}), engine::Error);
+    EXPECT_THROW(SelectSQL("club;--", nullptr, nullptr), engine::Error);
+    DeleteSQL("club", "name='Ada' AND id=1", {});
+    EXPECT_FALSE(ExistsSQL("club", "id=1"));
+    EXPECT_TRUE(PackRecords({{"a", 1}}).SameElements({0, 0, 0, 1, 'a', 0, 0, 0, 0, 1}));
+}
+
+TEST_F(Facilities, AWebBoxOpensOnlyWebAddresses) {
+    Launch();
+    const auto box = MakeRef<WebBox>(nullptr, WebBoxFlags::Gree);
+    box->LoadUrl("http://example.com/");
+    box->OnError("too late");
+    EXPECT_EQ(box->LoadingState, WebBox::LoadingStates::Success);
+    box->OnJS("JUMP@https://example.com/next");
+    box->OnJS("jump@file:///etc/passwd");
+    EXPECT_THAT(engine::OpenedUrls(),
+                ElementsAre("https://example.com/", testing::StartsWith("https://example.com/next")));
+    box->Back();
+    EXPECT_TRUE(WebBox::WebList.empty());
+}
+
+TEST_F(Facilities, TheReviewFormOpensTheStoreThenCloses) {
+    FormManagerBase& forms = *Launch().GetFormManager();
+    Config::URL_REVIEW = "https://example.com/review";
+    forms.Push(MakeRef<ReviewForm>(426, 240, ReviewForm::ID_DLGCMD));
+    driver.Step(3);
+    driver.Press(engine::key::RETURN);
+    EXPECT_EQ(engine::OpenedUrls().size(), 1U);
+    EXPECT_EQ(forms.GetFormsNum(), 2);
+    driver.Press(engine::key::RETURN);
+    driver.Step(2);
+    EXPECT_EQ(forms.GetFormsNum(), 1);
+}
+
+TEST_F(Facilities, TheProfilerCountsNestedTimeOnlyInNormalMode) {
+    Profiler& profiler = Profiler::GetInstance();
+    profiler.SetEnabled(true);
+    for (const auto& [mode, parentTime] :
+         {std::pair(Profiler::Modes::Normal, 7.F), std::pair(Profiler::Modes::Unit, 2.F)}) {
+        profiler.SetMode(mode);
+        {
+            const ProfilerSample parent("parent");
+            JThread::Sleep(2);
+            const ProfilerSample child("child");
+            JThread::Sleep(5);
+        }
+        profiler.FrameUpdate();
+        profiler.SecondUpdate();
+        EXPECT_EQ(profiler.GetSampleTime("parent"), parentTime);
+    }
+}
+
+TEST_F(Facilities, DurationsRoundUpAndCalendarsCarry) {
+    Launch();
+    EXPECT_EQ(TimeUtil::GetTimeTextUnit(3'630'000, true, 2), "1h 1m");
+    EXPECT_EQ(TimeUtil::GetTimeTextUnit(3'570'000, true, 1), "1h");
+    EXPECT_EQ(TimeUtil::GetTimeText(90'061'000), "1d 1h");
+    EXPECT_EQ(TimeUtil::GetTimeText(86'400'000, true), "1d 00:00:00");
+    Calendar date(2023, 12, 31, 0, 0, 0, 0);
+    date.SetMonth(13);
+    EXPECT_THAT((std::array{date.Year(), date.Month(), date.DeyOfWeek()}), ElementsAre(2024, 1, 3));
+}
+
+}  // namespace
+}  // namespace brix::test

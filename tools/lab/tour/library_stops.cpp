@@ -1,0 +1,65 @@
+// The framework's stock forms, which the game itself seldom or never opens.
+#include "framework/forms/account_delete_form.h"
+#include "framework/forms/controller_form.h"
+#include "framework/forms/gameover_form.h"
+#include "framework/forms/review_form.h"
+#include "framework/forms/social_form.h"
+#include "framework/forms/splash_form.h"
+#include "framework/forms/surface_base.h"
+#include "framework/forms/trophy_management_form.h"
+#include "framework/platform/trophy.h"
+#include "lab/tour/itinerary.h"
+
+namespace brix::lab {
+namespace {
+
+void VisitReview(Visit& visit) {
+    const Ref<SurfaceBase> view = Canvas::GetInstance().GetFirstSurface();
+    visit.Open(MakeRef<ReviewForm>(view->GetGameWidth(), view->GetGameHeight(), ReviewForm::ID_DLGCMD));
+    visit.Shoot("asking");
+    visit.Press({kSelect});
+    visit.Shoot("thanks");
+}
+
+void VisitAccountDeletion(Visit& visit) {
+    const auto form = MakeRef<AccountDeleteForm>(AccountDeleteForm::TYPE_GAME_ACCOUNT, "delete", "");
+    visit.Open(form);
+    for (const int page :
+         {form->PAGE_0_SELECT, form->PAGE_1_FOURCORNERS, form->PAGE_2_FINALANSWER, form->PAGE_4_EXIT}) {
+        form->ChangePage(page);
+        visit.Shoot(std::to_string(page));
+    }
+}
+
+void VisitSplash(Visit& visit) {
+    const auto form = MakeRef<SplashForm>();
+    visit.Open(form);
+    form->SetState(SplashForm::STATE_AUTOSAVE);
+}
+
+void VisitTrophies(Visit& visit) {
+    Trophy::StartAchievementSystem({"FIRST_COIN", "FULL_HOUSE", "CHAMPION"});
+    visit.Open(MakeRef<TrophyManagementForm>());
+}
+
+void VisitControllerHelp(Visit& visit) {
+    Canvas::GetInstance().SetControllerType(Canvas::CONTROLLER_TYPE_SCREENCURSOR);
+    visit.Open(MakeRef<ControllerForm>());
+    visit.Shoot();
+    Canvas::GetInstance().SetControllerType(Canvas::CONTROLLER_TYPE_JOYSTICK);
+}
+
+const Family kLibrary([] {
+    return Stops{
+        {"library/review", VisitReview},
+        {"library/account", VisitAccountDeletion},
+        {"library/splash", VisitSplash},
+        {"library/trophies", VisitTrophies},
+        {"library/controller", VisitControllerHelp},
+        {"library/social", [](Visit& visit) { visit.Open(MakeRef<SocialForm>()); }},
+        {"library/gameover", [](Visit& visit) { visit.Open(MakeRef<GameoverForm>()); }},
+    };
+});
+
+}  // namespace
+}  // namespace brix::lab

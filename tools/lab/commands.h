@@ -26,6 +26,8 @@ struct SoakOptions {
     bool monthly = false;
     // Paints each window before it is answered, to find the faults of drawing that only real play shows.
     bool paint = false;
+    // Starts from the tour's grown store, in which every menu is open.
+    bool staged = false;
     std::int64_t seed = 1;
 };
 bool RunSoak(Driver& driver, const SoakOptions& options);

@@ -52,6 +52,7 @@ int Run(int argc, char** argv) {
                      "steady plays sensibly, idle only closes windows, monkey clicks at random")
         ->check(CLI::IsMember({"steady", "idle", "monkey"}));
     soak->add_flag("--monthly", soakOptions.monthly, "Print a line for each month");
+    soak->add_flag("--staged", soakOptions.staged, "Start from a grown store");
     soak->add_flag("--paint", soakOptions.paint,
                    "Paint each window before answering it, and name what is wrong with it");
 

@@ -13,6 +13,7 @@
 #include "lab/play/fault_log.h"
 #include "lab/play/process_figures.h"
 #include "lab/play/shorthands.h"
+#include "lab/play/staged_game.h"
 #include "lab/soak/player.h"
 
 namespace brix::lab {
@@ -108,6 +109,7 @@ bool RunSoak(Driver& driver, const SoakOptions& options) {
     BootToTitle(driver);
     fault_log::Watch();
     BeginNewGame(driver);
+    if (options.staged) StageGame(driver);
     const std::unique_ptr<Player> player = MakePlayer(driver, options);
     player->paintsWindows = options.paint;
 

@@ -1,33 +1,17 @@
 // Keeping the advert banner in step with the settings and the screen.
-#include <sstream>
 
 #include "engine/screen.h"
+#include "framework/app/ad_unit_id.h"
 #include "framework/app/application.h"
 #include "framework/app/config.h"
 #include "framework/base/j_integer.h"
 #include "framework/base/scope_exit.h"
 #include "framework/graphics/canvas.h"
-#include "framework/i18n/language.h"
 #include "framework/platform/engine_util.h"
 #include "framework/platform/velto_plugin.h"
 #include "framework/services/service_hooks.h"
 
 namespace brix {
-namespace {
-
-// The setting is either one id or one for each language, as in "@ja first @en second".
-String GetAdUnitId() {
-    if (!Config::AD_UNIT_ID.Contains(u'@')) return Config::AD_UNIT_ID;
-    for (const String& entry : Config::AD_UNIT_ID.Split(u'@')) {
-        std::string language;
-        std::string id;
-        std::istringstream(entry.ToUtf8()) >> language >> id;
-        if (language == (Language::Japanese() ? "ja" : "en")) return id;
-    }
-    return "";
-}
-
-}  // namespace
 
 bool Canvas::UpdateAdMobView() {
     if (updateAdMobViewRun_ || !IApplication::GetReadyAd() || Config::ENGINE_EDITOR) return false;
@@ -57,7 +41,7 @@ void Canvas::QueueAdMobChange(void (Canvas::*change)(), bool wait) {
 }
 
 void Canvas::CreateAdMobView() {
-    admobView_ = ServiceHooks::GetInstance().CreateAdMobView(Config::AD_SIZE, GetAdUnitId(), Config::AD_LOCATION);
+    admobView_ = ServiceHooks::GetInstance().CreateAdMobView(Config::AD_SIZE, PickAdUnitId(Config::AD_UNIT_ID), Config::AD_LOCATION);
 }
 
 void Canvas::RemoveAdMobView() {

@@ -5,8 +5,11 @@
 #include <optional>
 #include <random>
 
+#include "framework/app/application.h"
 #include "framework/app/config.h"
-#include "framework/app/main_thread.h"
+#include "framework/base/j_locale.h"
+#include "framework/platform/velto_plugin.h"
+#include "framework/services/request_util.h"
 #include "framework/base/j_integer.h"
 #include "framework/base/j_thread.h"
 #include "framework/base/scope_exit.h"
@@ -65,17 +68,31 @@ void SendUntilFailure() {
     }
 }
 
+void LoadQueue() {
+    for (const String& line : StringUtil::Split(PlayerPrefs::GetString(ANALYTICS_KEY).Substring(1), "\n")) {
+        const Array<String> fields = line.Split(u'\t');
+        const std::scoped_lock lock(lock_);
+        analyticsBuffer_.push_back({fields[0], JInteger::ParseInt(fields[1]), JLong::ParseLong(fields[2])});
+    }
+}
+
+// An installation's first hit says where the player came from.
+void StartQueue() {
+    const String& id = Config::endpoints.frameworkTrackingId;
+    if (const String referrer = VeltoPlugin::GetInstallReferrer(nullptr); !referrer.IsNullOrEmpty()) {
+        TrackPageView(true, id, {"referrer", referrer});
+    } else if (Config::APPLI_TYPE == Config::APPLITYPE_ANDROID && !Config::ENGINE_EDITOR && !Config::DEBUG) {
+        TrackPageView(true, id, {"noreferrer", JLocale::GetDefault().ToString()});
+    }
+    Save();
+}
+
 }  // namespace
 
 void Setup() {
     if (isSetup_.exchange(true)) return;
     try {
-        const String stored = PlayerPrefs::GetString(ANALYTICS_KEY, FORMAT_VERSION);
-        for (const String& line : StringUtil::Split(stored.Substring(1), "\n")) {
-            const Array<String> fields = line.Split(u'\t');
-            const std::scoped_lock lock(lock_);
-            analyticsBuffer_.push_back({fields[0], JInteger::ParseInt(fields[1]), JLong::ParseLong(fields[2])});
-        }
+        PlayerPrefs::HasKey(ANALYTICS_KEY) ? LoadQueue() : StartQueue();
         DispatchPageView();
     } catch (const std::exception& e) {
         ReportIgnored(e);
@@ -108,6 +125,15 @@ String MakeClientId() {
         if (digit == 'y') digit = "89ab"[random() % 4];
     }
     return id;
+}
+
+String Encode(const String& url) {
+    return EscapeDataString(url);
+}
+
+String GetApplicationName() {
+    const String package = IApplication::GetPackageName();
+    return package.Substring(package.LastIndexOf(u'.') + 1);
 }
 
 }  // namespace brix::AnalyticsTracker

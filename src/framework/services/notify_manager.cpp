@@ -1,7 +1,15 @@
 #include "framework/services/notify_manager.h"
 
 #include "engine/preferences.h"
+#include "framework/app/application.h"
+#include "framework/app/config.h"
+#include "framework/base/j_locale.h"
+#include "framework/base/j_thread.h"
 #include "framework/base/string_util.h"
+#include "framework/base/url_encoder.h"
+#include "framework/i18n/language.h"
+#include "framework/services/feature_requests.h"
+#include "framework/services/request_util.h"
 #include "framework/platform/velto_plugin.h"
 #include "framework/services/velto_base.h"
 
@@ -13,6 +21,27 @@ bool HasLevelTag(const String& options) {
         if (options.Contains(Concat("@level", blank))) return true;
     }
     return false;
+}
+
+String OrLanguageCode(const String& code) {
+    return code.IsNullOrEmpty() ? Language::GetLanguageCode() : code;
+}
+
+void PostPushToken() {
+    const String token = VeltoPlugin::GetGCMRegistrationId();
+    if (token.IsNullOrEmpty()) return;
+    const JLocale& locale = JLocale::GetDefault();
+    const String adId = MainThread::RunOnUiThread([] { return IApplication::GetInstance().GetAdvertisingId(); });
+    const auto encode = [](const String& value) { return URLEncoder::Encode(value); };
+    const String body = Concat("fcm=", encode(token), "&adid=", encode(adId),
+                               "&country=", encode(OrLanguageCode(locale.GetCountry())),
+                               "&pkg=", encode(IApplication::GetPackageName()), "&pid=", encode(Concat(Config::PID)),
+                               "&lang=", encode(OrLanguageCode(locale.GetLanguage())));
+    HttpObject connection(false);
+    connection.UsesPostMark = false;
+    connection.Connect(OnServer(Config::VELTO_NOTIFICATION_SERVER, "notification.php"), StringEx::GetBytes(body), false);
+    engine::Preferences::Get().SetString("@GCM_ID", token.ToUtf8());
+    engine::Preferences::Get().Save();
 }
 
 }  // namespace
@@ -33,6 +62,25 @@ void NotifyManager::SendString(std::int64_t delay, const String& text, const Str
 
 void NotifyManager::SendText(std::int64_t delay, const String& text, const String& customField, int id) {
     SendString(delay, text, Concat("@id ", id, " @multiline on ", customField));
+}
+
+void NotifyManager::SendPushString(const String& friendId, const String& text, const String& customField, int id) {
+    const String message = Concat("@id ", id, "@text ", text, HasLevelTag(customField) ? " " : " @level 1 ", customField);
+    FeatureRequests::ConnectNotificationSend(friendId, message, id == -1 ? nullptr : Concat(id));
+}
+
+void NotifyManager::SendPushText(const String& friendId, const String& text, const String& customField, int id) {
+    SendPushString(friendId, text, Concat("@id ", id, " @multiline on ", customField));
+}
+
+void NotifyManager::RegistFcmToken() {
+    JThread::Run([] {
+        try {
+            PostPushToken();
+        } catch (const std::exception& e) {
+            ReportIgnored(e);
+        }
+    });
 }
 
 void NotifyManager::DoNotify() {

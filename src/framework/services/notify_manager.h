@@ -2,6 +2,7 @@
 // back until the game has used them. Main thread only.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 #include "framework/base/string.h"
@@ -14,6 +15,7 @@ public:
     enum class FilterLevel { None, Important, Middle, All };
 
     static constexpr const char* NOTIFY_DATA_PREFS = "_notification_data";
+    static constexpr int PUSH_ID = 100;
 
     NotifyManager(const NotifyManager&) = delete;
     NotifyManager& operator=(const NotifyManager&) = delete;
@@ -25,6 +27,11 @@ public:
     // `customField` holds the plug-in's options, such as "@level 2". SendText lets the text wrap.
     static void SendString(std::int64_t delay, const String& text, const String& customField, int id = 0);
     static void SendText(std::int64_t delay, const String& text, const String& customField, int id = 0);
+    // To another player, through the server; these block. An id of -1 gives the message no key.
+    static void SendPushString(const String& friendId, const String& text, const String& customField, int id = PUSH_ID);
+    static void SendPushText(const String& friendId, const String& text, const String& customField, int id = PUSH_ID);
+    // Tells the notification server of this device's push token, in the background.
+    static void RegistFcmToken();
     // When the player leaves, and on coming back.
     void DoNotify();
     void DoCancel();
@@ -52,7 +59,7 @@ private:
     static inline NotifyManager* instance_ = nullptr;
 
     Vector<String> values_;
-    bool pushEnable_ = false;
+    std::atomic<bool> pushEnable_ = false;
     FilterLevel filterLevel_;
 };
 

@@ -41,7 +41,6 @@ Bytes SConnect(const String& host, const String& cgi, const Bytes& send);
 String MakeStamp();
 // The information first, then the data.
 Vector<SpTask> CutIntoPieces(const String& information, const Bytes& data, int pieceSize);
-bool IsRefusal(const Bytes& reply);
 // Throws for a refusal, and for a size that no save can have.
 int ParseFileSize(const Bytes& reply);
 // Fills the piece of `file` at `position` from the server's file at `url`, and answers its length.

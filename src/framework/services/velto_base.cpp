@@ -15,7 +15,9 @@
 #include "framework/io/player_prefs.h"
 #include "framework/platform/velto_plugin.h"
 #include "framework/services/analytics_tracker.h"
+#include "framework/services/backup.h"
 #include "framework/services/notify_manager.h"
+#include "framework/services/request_util.h"
 
 namespace brix {
 namespace {
@@ -182,6 +184,10 @@ String VeltoBase::GetCommonServer() {
     return COMMON_SERVER;
 }
 
+String VeltoBase::OnCommonServer(const String& path) {
+    return OnServer(GetCommonServer(), path);
+}
+
 // Speaks up when the stored user id belongs to the server that this build would not choose. False ends the game.
 bool VeltoBase::ConfirmServer() {
     if (UsesDevelopmentServer() == IsDevelopmentMode()) return true;
@@ -289,7 +295,9 @@ void VeltoBase::Reset() {
     });
 }
 
-void VeltoBase::Update() {}
+void VeltoBase::Update() {
+    Backup::UpdateBackupReserve();
+}
 
 void VeltoBase::SetGameState(bool playing) {
     if (std::exchange(isPlaying_, playing) == playing) return;

@@ -4,7 +4,11 @@
 #include "framework/base/scope_exit.h"
 #include "framework/io/http.h"
 #include "framework/platform/clock_time.h"
+#include "framework/platform/velto_plugin.h"
+#include "framework/services/connect_batching.h"
 #include "framework/services/error_code.h"
+#include "framework/services/feature_requests.h"
+#include "framework/services/notify_manager.h"
 #include "framework/services/velto_base.h"
 
 namespace brix {
@@ -36,6 +40,7 @@ VeltoBase::ConnectObject::~ConnectObject() {
 
 Array<Bytes> VeltoBase::HttpConnect(const String& url, const Bytes& send, bool check, bool split) {
     if (!url.StartsWith("http")) throw ConnectionException("No service host is set.");
+    if (const Array<Bytes> batched = ConnectBatching::RegistConnectBatching(url, send, check, split)) return batched;
     return threadConnection != nullptr ? threadConnection->Connect(url, send, check, split)
                                        : Http::Connect(url, send, check, split);
 }
@@ -61,12 +66,27 @@ Bytes VeltoBase::Connect(const String& cgi, const Bytes& send) {
 }
 
 void VeltoBase::Connected(const String& /*cgi*/, const Bytes& /*send*/, bool /*split*/) {
+    RegisterPushToken();
     try {
         ConnectAccessCounter();
     } catch (const std::exception& e) {
         ReportIgnored(e);
     }
     ExecuteConnectTask();
+}
+
+// A token that the server did not take is offered again after the next request.
+void VeltoBase::RegisterPushToken() {
+    const NotifyManager* notifications = NotifyManager::GetInstance();
+    if (notifications == nullptr || !notifications->IsPushEnable()) return;
+    try {
+        const String token = VeltoPlugin::GetGCMRegistrationId();
+        if (token.IsNullOrEmpty() || token == String(gcmId_)) return;
+        FeatureRequests::ConnectNotificationRegist(token);
+        gcmId_ = token;
+    } catch (const std::exception& e) {
+        ReportIgnored(e);
+    }
 }
 
 void VeltoBase::ConnectAsync(const String& cgi, const Bytes& send, int count, int day) {

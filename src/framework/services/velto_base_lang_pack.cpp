@@ -5,26 +5,24 @@
 #include "framework/base/j_string.h"
 #include "framework/base/string_ex.h"
 #include "framework/graphics/canvas.h"
-#include "framework/io/http_object.h"
+#include "framework/services/request_util.h"
 #include "framework/services/velto_base.h"
 
 namespace brix {
 namespace {
 
 String FileQuery(const char* mode, const String& file, int ver, int hash) {
-    return Concat(VeltoBase::MakeQuery("mode", mode), VeltoBase::MakeQuery("file", file),
-                  VeltoBase::MakeQuery("ver", ver), VeltoBase::MakeQuery("hash", hash));
+    return WithQuery("", {{"mode", mode}, {"file", file}, {"ver", Concat(ver)}, {"hash", Concat(hash)}});
 }
 
-String WithoutSpaces(const String& name) {
-    return name.Replace(" ", "").Replace("\u3000", "");
+String PageName(const String& name) {
+    return EscapeDataString(name.Replace(" ", "").Replace("\u3000", ""));
 }
 
 }  // namespace
 
 String VeltoBase::LangPackCgi() {
-    if (GetCommonServer().IsEmpty()) throw ConnectionException("No server is set.");
-    return GetCommonServer() + "com/cgi/langpack.php?";
+    return OnCommonServer("com/cgi/langpack.php?");
 }
 
 bool VeltoBase::ConnectLangPackCheck(const String& file, int ver, int hash) {
@@ -45,8 +43,8 @@ Array<Bytes> VeltoBase::ConnectLangPackLib(const String& fromLang, const String&
 }
 
 void VeltoBase::ConnectLangPackWeb(const String& file, const String& copyFile) {
-    const String copy = copyFile.IsNull() ? "" : "&file2=" + WithoutSpaces(copyFile);
-    Canvas::OpenBrowser(Concat(LangPackCgi(), "file=", WithoutSpaces(file), copy));
+    const String copy = copyFile.IsNull() ? "" : "&file2=" + PageName(copyFile);
+    Canvas::OpenBrowser(Concat(LangPackCgi(), "file=", PageName(file), copy));
 }
 
 }  // namespace brix

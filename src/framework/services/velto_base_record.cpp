@@ -1,5 +1,6 @@
 // The service's two saved records.
 #include "framework/io/stream_util.h"
+#include "framework/services/i_tapjoy.h"
 #include "framework/services/velto_base.h"
 
 namespace brix {
@@ -9,6 +10,10 @@ namespace {
 constexpr int RECORD_VERSION = 1;
 constexpr int SYSTEM_FLAGS = 0xFFFF;
 constexpr int GAME_FLAGS = ~SYSTEM_FLAGS;
+
+void RefreshOfferBalance() {
+    if (ITapjoy* offerWall = ITapjoy::GetTapjoy()) offerWall->CallBalance();
+}
 
 }  // namespace
 
@@ -80,6 +85,7 @@ void VeltoBase::Load(const Bytes& data) {
 }
 
 void VeltoBase::NewGame(bool take) {
+    RefreshOfferBalance();
     Off(GAME_FLAGS);
     OnNewGame(take);
     SetGameState(true);
@@ -95,6 +101,7 @@ Bytes VeltoBase::WriteGame() {
 }
 
 void VeltoBase::LoadGame(const Bytes& data) {
+    RefreshOfferBalance();
     if (!data.IsNullOrEmpty()) {
         ByteArrayInputStream in(data);
         flag_ = (flag_.Get() & SYSTEM_FLAGS) | (StreamUtil::ReadInt(in) & GAME_FLAGS);

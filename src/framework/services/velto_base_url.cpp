@@ -64,6 +64,16 @@ String ScrambleQuery(const String& query) {
     return "&_1=" + URLEncoder::Encode(text) + "&_2=" + MD5::GetValue(StringEx::GetBytes(text));
 }
 
+String WithUnscrambledQuery(const String& url) {
+    const String name = "_1=";
+    const int start = url.IndexOf(name);
+    if (start < 0) return url;
+    const int next = url.IndexOf(u'&', start);
+    const int end = next < 0 ? url.Length() : next;
+    const Bytes query = Base64::Decode(URLDecoder::Decode(StringEx::SubstringJ(url, start + name.Length(), end)));
+    return url.Substring(0, start) + JString::New(Scrambled(query, Config::endpoints.queryKey)) + url.Substring(end);
+}
+
 }  // namespace
 
 String VeltoBase::MakeQuery(const String& query, const String& param) {
@@ -100,6 +110,19 @@ String VeltoBase::MakeUrl(VeltoBase* service, int appliVersion, const String& us
                          "&log=", hasLevel ? service->cgiLogLevel_.at(name) : DEFAULT_LOG_LEVEL,
                          "&pkg=", IApplication::GetPackageName(), request.Contains("startUpSync") ? "&sus=1" : "");
     return url + "?" + parameters.Substring(1);
+}
+
+String VeltoBase::DecodeUrl(const String& url) {
+    const String plain = URLDecoder::Decode(WithUnscrambledQuery(url));
+    const int mark = plain.IndexOf(u'?');
+    if (mark < 0) return plain;
+    Vector<String> kept;
+    for (const String& parameter : plain.Substring(mark + 1).Split(u'&')) {
+        const bool incidental =
+            parameter.StartsWith("_2=") || parameter.StartsWith("hl=") || parameter.StartsWith("log=");
+        if (!incidental && !kept.Contains(parameter)) kept.Add(parameter);
+    }
+    return plain.Substring(0, kept.IsEmpty() ? mark : mark + 1) + StringUtil::Join("&", kept);
 }
 
 void VeltoBase::SetLogLevel(const String& cgi, int send, int recv, int query) {

@@ -2,7 +2,11 @@
 
 #include "framework/services/ad_mob_view.h"
 #include "framework/services/analytics_tracker.h"
+#include "framework/app/config.h"
+#include "framework/services/ad_mob_plugin.h"
+#include "framework/services/interstitial_ad.h"
 #include "framework/services/notify_manager.h"
+#include "framework/services/velto_account.h"
 #include "framework/services/velto_base.h"
 
 namespace brix {
@@ -75,6 +79,24 @@ void VeltoHooks::SetupAnalytics() {
 
 void VeltoHooks::DispatchPageView() {
     AnalyticsTracker::DispatchPageView();
+}
+
+void VeltoHooks::TrackPageView(const std::vector<String>& path) {
+    AnalyticsTracker::TrackPageView(true, Config::endpoints.frameworkTrackingId, path);
+}
+
+void VeltoHooks::ResumeAccount() {
+    if (VeltoAccount::IsOpendLoginPage) VeltoAccount::Resume();
+}
+
+Ref<AdBanner> VeltoHooks::CreateAdMobView(int size, const String& unitId, int location) {
+    AdMobPlugin::Banner banner = AdMobPlugin::CreateAdMobView(static_cast<AdSize>(size), unitId, location);
+    if (!banner) return nullptr;
+    return MakeRef<AdMobView>(std::move(banner));
+}
+
+void VeltoHooks::DrawInterstitialLoading(Graphics& g) {
+    InterstitialAd::DrawLoading(g);
 }
 
 int VeltoHooks::GetAdHeight() {

@@ -26,8 +26,13 @@ public:
     void UpdateNotifyValues() override;
 
     void SetupAnalytics() override;
+    void TrackPageView(const std::vector<String>& path) override;
     void DispatchPageView() override;
 
+    void ResumeAccount() override;
+
+    Ref<AdBanner> CreateAdMobView(int size, const String& unitId, int location) override;
+    void DrawInterstitialLoading(Graphics& g) override;
     int GetAdHeight() override;
     std::vector<StoreListing> GetAppList() override;
 };

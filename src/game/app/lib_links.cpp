@@ -1,4 +1,5 @@
 // The library's addresses of the maker's server and pages.
+#include "framework/services/lineup_manager.h"
 #include "framework/app/config.h"
 #include "framework/forms/form_base.h"
 #include "framework/graphics/canvas.h"
@@ -46,9 +47,7 @@ void OpenNotesPage(const Ref<FormBase>& form) {
 }
 
 String GetStoreUrl(const String& packageName, const String& referrerContent) {
-    return Concat("market://details?id=", packageName,
-                  "&referrer=utm_source%3Dappli%26utm_medium%3Dhouse_ad%26utm_content%3D", referrerContent,
-                  "%26utm_campaign%3Dbanner");
+    return MakeStoreLink(packageName, referrerContent);
 }
 
 void OpenGooglePlayBrowser(const String& destPackageName, const String& srcPackageName, const String& referrerName) {

@@ -13,7 +13,7 @@
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_player.h"
 #include "framework/platform/log.h"
-#include "framework/services/velto_hooks.h"
+#include "game/services/game_hooks.h"
 #include "game/app/app_data.h"
 #include "game/app/app_plugin.h"
 #include "game/app/form_manager.h"
@@ -87,7 +87,7 @@ FormManagerBase* Main::GetFormManager() {
 }
 
 void Main::OnConfigure() {
-    static VeltoHooks hooks;
+    static GameHooks hooks;
     MyConfig::Apply(ApplicationManager::IsRootApplication());
     ServiceHooks::Install(&hooks);
 }
@@ -144,7 +144,7 @@ void Main::OfferErrorReport(const String& error) {
         const char* platform = MyConfig::Is_androidAppli() ? "and" : MyConfig::Is_iOSAppli() ? "ios" : "";
         const Ref<FormBase> report =
             ServiceHooks::GetInstance().CreateErrorReportForm(error, Concat("error_", platform, APPLI_VERSION, "_"));
-        if (!report) return EndWithMessage(Language::LT("通信に失敗しました"));
+        if (!report || Config::URL_SP.IsNullOrEmpty()) return EndWithMessage(Language::LT("通信に失敗しました"));
         FormManager::GetInstance().RemoveAllForms();
         FormManager::GetInstance().Push(report);
     });

@@ -16,6 +16,7 @@
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/screens/game_view.h"
+#include "game/services/service_drawing.h"
 #include "game/services/http_form.h"
 #include "game/windows/sub_form.h"
 
@@ -115,20 +116,6 @@ void StartDownload(const String& url) {
     FormManager::GetInstance().Push(request);
 }
 
-void DrawButtonFace(Graphics& g, int x, int y, bool held) {
-    constexpr float kHeldScale = 1.1f;
-    constexpr int kHeldGlow = 128;
-    const float scale = held ? 0.5f * kHeldScale : 0.5f;
-    g.PushBlendMode();
-    g.PushMatrix(Matrix::Scale(scale, scale));
-    const ScopeExit restore([&] {
-        g.PopMatrix();
-        g.PopBlendMode();
-    });
-    if (held) g.SetBlendMode(Graphics::BLEND_COLOR, 255, 255, 255, kHeldGlow);
-    Veltolib::ButtonLanguage()->Draw(g, x, y);
-}
-
 void AdviseAutoTextLayoutOnce() {
     if (!Config::DEBUG || std::exchange(TheShared().warningTextLayout_, true) || Graphics::IsAutoTextLayout()) return;
     VeltoPlugin::ShowToast(
@@ -202,11 +189,8 @@ void LanguageForm::DrawButton(Graphics& g, int x, int y, std::function<void()> c
 
     g.PushOrigin(0, 0, false);
     const ScopeExit popOrigin([&] { g.PopOrigin(); });
-    GameView& view = GameView::GetInstance();
-    DrawButtonFace(g, x, y, view.CheckTouch(BUTTON_ID, BUTTON_VALUE));
+    LibraryButton{BUTTON_VALUE}.Draw(g, Veltolib::ButtonLanguage(), x, y);
     Language::DrawNewLanguage(g, x, y, -1, kBadgeFrame);
-    const Sprite face = Veltolib::ButtonLanguage()->GetSprite(0, 0);
-    view.AddTouch(g, BUTTON_ID, x + face.TransX() / 2, y + face.TransY() / 2, face.W() / 2, face.H() / 2, BUTTON_VALUE);
     AdviseAutoTextLayoutOnce();
 }
 

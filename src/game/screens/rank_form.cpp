@@ -4,6 +4,7 @@
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
+#include "game/services/ranking_form.h"
 #include "game/app/app_data.h"
 #include "game/app/calendar.h"
 #include "game/app/draw/window_drawing.h"
@@ -51,6 +52,10 @@ void RankForm::Draw(Graphics& g) {
     g.DrawString(LT(store), kBoxSize / 2, 166, Graphics::ANCHOR_CENTER, Color(0, 0, 60));
     g.DrawString(LT("ﾊｲｽｺｱ"), Jp() ? 58 : 46, 186, Graphics::ANCHOR_LEFT, kHeading);
     g.DrawString(record, Jp() ? 186 : 198, 186, Graphics::ANCHOR_RIGHT, Color(200, 100, 60));
+}
+
+bool RankForm::OnTouchEvent(const TouchEvent& e) {
+    return RankingForm::OnTouchEvent(e);
 }
 
 }  // namespace brix::game

@@ -13,6 +13,7 @@ public:
     bool Update() override;
     void Draw(Graphics& g) override;
     bool CheckMainWindow() const override { return false; }
+    bool OnTouchEvent(const TouchEvent& e) override;
     int GetTouchValue(int /*type*/, int /*index*/) override { return 0; }
     void SetTouchValue(int /*type*/, int /*value*/) override {}
     String ToString() const override { return "RankForm:0"; }

@@ -43,6 +43,7 @@ public:
     bool Update() override;
     void Draw(Graphics& g) override;
     bool CheckMainWindow() const override { return false; }
+    String ToString() const override { return "HttpForm"; }
 
     static void DrawConnect(Graphics& g);
 

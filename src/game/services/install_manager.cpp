@@ -1,5 +1,8 @@
 #include "game/services/install_manager.h"
 
+#include "framework/app/application.h"
+#include "framework/app/config.h"
+#include "framework/platform/log.h"
 #include "framework/io/masked_property.h"
 #include "framework/io/stream_util.h"
 #include "game/services/velto_service.h"
@@ -21,7 +24,38 @@ Ref<SecureProperty> MakeDefaultSave() {
                                    Array<Bytes>(INSTALLSAVEB_END, Bytes(0)));
 }
 
+Vector<InstallManager::GameAppliState> ReadStateList(InputStream& in) {
+    Vector<InstallManager::GameAppliState> games;
+    for (int left = StreamUtil::ReadInt(in); left > 0; --left) {
+        const int gid = StreamUtil::ReadInt(in);
+        games.Add({gid, StreamUtil::ReadInt(in)});
+    }
+    return games;
+}
+
+void WriteRateTable(OutputStream& out, const Array<Array<int>>& table) {
+    StreamUtil::WriteByte(out, table ? InstallManager::YES : InstallManager::NO);
+    if (!table) return;
+    StreamUtil::WriteInt(out, table.Length());
+    for (const Array<int>& row : table) {
+        StreamUtil::WriteInt(out, row.Length());
+        for (const int value : row) StreamUtil::WriteInt(out, value);
+    }
+}
+
 }  // namespace
+
+Ref<InstallManager::BonusItem> InstallManager::BonusItem::Read(const Bytes& data) {
+    ByteArrayInputStream in(data);
+    const Ref<BonusItem> item = MakeRef<BonusItem>();
+    item->gid_ = StreamUtil::ReadInt(in);
+    item->bonusValue_ = StreamUtil::ReadInt(in);
+    item->receivedTimeMillis_ = StreamUtil::ReadLong(in);
+    item->state_ = StreamUtil::ReadInt(in);
+    item->installDataGid_ = StreamUtil::ReadInt(in);
+    item->gameAppliStateList_ = ReadStateList(in);
+    return item;
+}
 
 InstallManager::InstallManager() : installSave_(MakeDefaultSave()) {
     instance_ = this;
@@ -31,6 +65,8 @@ void InstallManager::Init() {
     hasReceivedToday_ = NO;
     lastReceivedTimeMillis_ = 0;
     state_ = STATE_NONE;
+    ibResult_.reset();
+    ibBonus_ = nullptr;
     installList_.Clear();
     gameAppliStateList_.Clear();
 }
@@ -68,6 +104,10 @@ void InstallManager::WriteBonusData(OutputStream& out) const {
     StreamUtil::WriteByte(out, hasReceivedToday_);
     StreamUtil::WriteLong(out, lastReceivedTimeMillis_);
     StreamUtil::WriteInt(out, state_);
+    WriteGrants(out);
+}
+
+void InstallManager::WriteGrants(OutputStream& out) const {
     StreamUtil::WriteShort(out, installList_.Size());
     for (const InstallDataInfo& grant : installList_) {
         StreamUtil::WriteInt(out, grant.gid_);
@@ -95,11 +135,26 @@ void InstallManager::WriteGameStates(OutputStream& out) const {
 }
 
 void InstallManager::ReadGameStates(InputStream& in) {
-    gameAppliStateList_.Clear();
-    for (int left = StreamUtil::ReadInt(in); left > 0; --left) {
-        const int gid = StreamUtil::ReadInt(in);
-        gameAppliStateList_.Add({gid, StreamUtil::ReadInt(in)});
-    }
+    gameAppliStateList_ = ReadStateList(in);
+}
+
+Bytes InstallManager::WriteSendData(const String& objId) const {
+    ByteArrayOutputStream out;
+    StreamUtil::WriteString(out, objId.IsNull() ? " " : objId);
+    StreamUtil::WriteInt(out, Config::PID);
+    StreamUtil::WriteString(out, IApplication::GetPackageName());
+    WriteRateTable(out, GetBonusItemRateTable());
+    StreamUtil::WriteString(out, BONUS_NAME);
+    StreamUtil::WriteByte(out, hasReceivedToday_);
+    StreamUtil::WriteLong(out, lastReceivedTimeMillis_);
+    StreamUtil::WriteInt(out, LAYOUT_ID);
+    StreamUtil::WriteByte(out, 1);  // The server expects it.
+    StreamUtil::WriteInt(out, state_);
+    StreamUtil::WriteInt(out, BONUS_MAX);
+    WriteGrants(out);
+    WriteGameStates(out);
+    Log::Print(Concat("InstallManager: [writeSendData] GameDataRecord.Data size is ", out.Size(), "bytes."));
+    return out.ToByteArray();
 }
 
 }  // namespace brix::game

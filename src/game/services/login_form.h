@@ -8,17 +8,14 @@
 #include "framework/base/string.h"
 
 namespace brix {
+class Graphics;
 struct TouchEvent;
-}
+}  // namespace brix
 
 namespace brix::game {
 
 class LoginForm {
 public:
-    // The account button's touch area.
-    static constexpr int BUTTON_ID = 3;
-    static constexpr int BUTTON_VALUE = 1;
-
     // The random key by which the account server knows this installation; empty until SetKey has made it.
     static String GetKey();
     static void SetKey();
@@ -28,6 +25,7 @@ public:
     static void ResetUsrObjId();
     static bool isOpenLoginPage() { return flgLogin; }
 
+    static void DrawButton(Graphics& g, int x, int y);
     // False when the event was the account button's.
     static bool OnTouchEvent(const TouchEvent& e);
 

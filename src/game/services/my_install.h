@@ -1,4 +1,4 @@
-// The game's install bonus.
+// The game's install bonus, which is paid in tickets.
 #pragma once
 
 #include "game/services/install_manager.h"
@@ -7,13 +7,16 @@ namespace brix::game {
 
 class MyInstall final : public InstallManager {
 public:
-    static MyInstall& GetInstance() {
-        static MyInstall bonus;
-        return bonus;
-    }
+    static MyInstall& GetInstance();
+
+    Array<Array<int>> GetBonusItemRateTable() const override;
+    // The amount is not lowered here: the ticket counter has its own limit.
+    bool ExecuteApplyBonus(const Ref<BonusItem>& item) override;
 
 private:
-    MyInstall() = default;
+    MyInstall();
+
+    void Provisioning(const Ref<BonusItem>& item) override;
 };
 
 }  // namespace brix::game

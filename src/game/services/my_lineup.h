@@ -1,6 +1,10 @@
-// Chooses the advert of a start-up. The game ships neither house adverts nor an ad network, so neither kind is shown.
+// Chooses and shows the advert of a start-up: the ad network's full-screen one, or a house advert. Everything here
+// blocks, and is for a worker thread.
 #pragma once
 
+#include <memory>
+
+#include "framework/services/interstitial_ad.h"
 #include "framework/services/lineup_manager.h"
 
 namespace brix::game {
@@ -11,14 +15,20 @@ public:
 
     static MyLineup& GetInstance();
 
-    // For the boot's worker. An installation's first boot has no advert.
+    // Returns when the player has left the advert. An installation's first boot has none.
     void Load_advertise(bool firstBoot);
-    // With `force` it is always the interstitial.
+    // Chooses, and loads the interstitial if that is the choice; with `force` it always is.
     AdType Load_interStitial(bool force);
+    void Load_advertise_interStitial();
+    // Shows the interstitial that was chosen, or else picks a house advert.
+    void Start();
 
 private:
     MyLineup() = default;
 
+    void ShowInterstitial();
+
+    std::unique_ptr<InterstitialAd> interstitial_;
     AdType adType_ = AdType::None;
 };
 

@@ -1,0 +1,43 @@
+#include "game/services/service_drawing.h"
+
+#include "framework/forms/touch_event.h"
+#include "framework/graphics/graphics.h"
+#include "framework/media/seb.h"
+#include "game/screens/game_view.h"
+#include "game/screens/touch_ids.h"
+
+namespace brix::game {
+
+CentredScreen::CentredScreen(Graphics& g, int offsetY) : g_(g) {
+    const GameView& view = GameView::GetInstance();
+    g.SetOrigin((view.GetGameWidth() - SIZE) / 2, (view.GetGameHeight() - SIZE) / 2 + offsetY);
+}
+
+CentredScreen::~CentredScreen() {
+    g_.SetOrigin(0, 0);
+}
+
+void LibraryButton::Draw(Graphics& g, const Ref<Seb>& face, int x, int y) const {
+    constexpr float HELD_SCALE = 1.1f;
+    constexpr int HELD_GLOW = 128;
+    GameView& view = GameView::GetInstance();
+    const bool held = view.CheckTouch(ID_DLGSEL, value);
+    const float scale = held ? 0.5f * HELD_SCALE : 0.5f;
+
+    g.PushOrigin(0, 0, false);
+    g.PushBlendMode();
+    g.PushMatrix(Matrix::Scale(scale, scale));
+    if (held) g.SetBlendMode(Graphics::BLEND_COLOR, 255, 255, 255, HELD_GLOW);
+    face->Draw(g, x, y, 0);
+    g.PopMatrix();
+    g.PopBlendMode();
+    const Sprite area = face->GetSprite(0, 0);
+    view.AddTouch(g, ID_DLGSEL, x + area.X() / 2, y + area.Y() / 2, area.W() / 2, area.H() / 2, value);
+    g.PopOrigin();
+}
+
+bool LibraryButton::Owns(const TouchEvent& e) const {
+    return e.component && e.component->id == ID_DLGSEL && e.component->value == value;
+}
+
+}  // namespace brix::game

@@ -1,0 +1,36 @@
+// Stands on the form stack for the offer wall, or for the hand-out of what was earned there. Neither has anything to
+// show on this platform, so the form closes at its first update and the balance stays.
+#pragma once
+
+#include "game/screens/my_form_base.h"
+
+namespace brix {
+class ResourceManager;
+}
+
+namespace brix::game {
+
+class TapjoyForm final : public MyFormBase {
+public:
+    enum Type { TYPE_GET_TAP_JOY, TYPE_OFFERWALL };
+
+    static void ShowOfferwall();
+    // False when there is nothing to hand out, or the form is open already.
+    static bool AcquireBalance();
+
+    explicit TapjoyForm(Type type);
+
+    bool Init() override;
+    bool Update() override;
+    bool Finish() override;
+    bool CheckMainWindow() const override { return false; }
+    String ToString() const override { return "TapjoyForm"; }
+
+private:
+    static bool PushOnce(Type type);
+
+    Type type_;
+    Ref<ResourceManager> resBilling_;
+};
+
+}  // namespace brix::game

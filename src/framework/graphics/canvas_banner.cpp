@@ -41,7 +41,8 @@ void Canvas::QueueAdMobChange(void (Canvas::*change)(), bool wait) {
 }
 
 void Canvas::CreateAdMobView() {
-    admobView_ = ServiceHooks::GetInstance().CreateAdMobView(Config::AD_SIZE, PickAdUnitId(Config::AD_UNIT_ID), Config::AD_LOCATION);
+    admobView_ = ServiceHooks::GetInstance().CreateAdMobView(Config::AD_SIZE, PickAdUnitId(Config::AD_UNIT_ID),
+                                                             Config::AD_LOCATION);
 }
 
 void Canvas::RemoveAdMobView() {

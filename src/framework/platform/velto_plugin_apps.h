@@ -90,7 +90,7 @@ inline Ref<Image> GetAuthenticateNativeUserImage() {
 }
 inline void ShowScores() {}
 inline void SendScore(const String& /*scoreID*/, std::int64_t /*score*/) {}
-inline void StartRankingLoad(const Array<String>& /*scoreIDs*/) {}
+inline void StartRankingLoad(const String& /*scoreIDs*/) {}
 // Leaderboard::RESULT_CONNECTING.
 inline int IsEndRankingLoad() {
     return -1;

@@ -5,6 +5,7 @@
 #include "framework/base/j_integer.h"
 #include "framework/base/j_system.h"
 #include "framework/platform/velto_plugin.h"
+#include "framework/platform/velto_plugin_apps.h"
 #include "framework/services/key_table.h"
 
 namespace brix::Achievement {
@@ -58,7 +59,8 @@ void Unlock(int achievementId, int progress, bool checkOnetime) {
     const String key = GetKey(achievementId);
     if (key.IsNullOrEmpty()) return;
     std::int64_t& date = achievementDatas_[achievementId].getDate_;
-    if (checkOnetime && date != AchievementData::LOCKED) return Log::Print("Achievement.Unlock( " + key + " )    ALREADY");
+    if (checkOnetime && date != AchievementData::LOCKED)
+        return Log::Print("Achievement.Unlock( " + key + " )    ALREADY");
     progress = std::clamp(progress, 0, COMPLETE);
     if (date == AchievementData::LOCKED && progress == COMPLETE) date = JSystem::CurrentTimeMillis();
     Log::Print(Concat("Achievement.Unlock( ", key, " / ", progress, " )"));
@@ -66,7 +68,8 @@ void Unlock(int achievementId, int progress, bool checkOnetime) {
 }
 
 int GetUnlockPoint(int achievementId) {
-    if (!achievementDatas_) Log::Print(Concat("Achievement._getUnlockPoint(", achievementId, ")    [ERROR]Not Set Data"));
+    if (!achievementDatas_)
+        Log::Print(Concat("Achievement._getUnlockPoint(", achievementId, ")    [ERROR]Not Set Data"));
     return 0;
 }
 

@@ -8,7 +8,15 @@
 
 namespace brix {
 
-enum class AdSize { BANNER, FULL_BANNER, LEADERBOARD, MEDIUM_RECTANGLE, SMART_BANNER, WIDE_SKYSCRAPER, SAFEAREA_BANNER };
+enum class AdSize {
+    BANNER,
+    FULL_BANNER,
+    LEADERBOARD,
+    MEDIUM_RECTANGLE,
+    SMART_BANNER,
+    WIDE_SKYSCRAPER,
+    SAFEAREA_BANNER
+};
 
 namespace AdMobPlugin {
 

@@ -7,15 +7,15 @@
 
 #include "framework/app/application.h"
 #include "framework/app/config.h"
-#include "framework/base/j_locale.h"
-#include "framework/platform/velto_plugin.h"
-#include "framework/services/request_util.h"
 #include "framework/base/j_integer.h"
+#include "framework/base/j_locale.h"
 #include "framework/base/j_thread.h"
 #include "framework/base/scope_exit.h"
 #include "framework/base/string_util.h"
 #include "framework/io/http_object.h"
 #include "framework/io/player_prefs.h"
+#include "framework/platform/velto_plugin_apps.h"
+#include "framework/services/request_util.h"
 
 namespace brix::AnalyticsTracker {
 namespace {

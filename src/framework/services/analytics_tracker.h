@@ -12,7 +12,8 @@ namespace brix::AnalyticsTracker {
 inline constexpr const char* ANALYTICS_KEY = "_AnalyticsTracker";
 
 enum class HitType { PageView, ScreenView, Event, Transaction, Item, Social, Exception, Timing };
-inline constexpr std::array HIT_TYPES = {"pageview", "screenview", "event", "transaction", "item", "social", "exception", "timing"};
+inline constexpr std::array HIT_TYPES = {"pageview", "screenview", "event",     "transaction",
+                                         "item",     "social",     "exception", "timing"};
 
 void Setup();
 inline void TrackPageView(bool /*packageName*/, const String& /*id*/, const std::vector<String>& /*path*/) {}

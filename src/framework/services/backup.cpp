@@ -119,7 +119,8 @@ void BackupUploadReserve() {
 void UpdateBackupReserve() {
     if (!backupMethod_ || thBackupThread_.IsAlive() || !VeltoBase::GetInstance().IsStart()) return;
     if (autoBackupInterval_ > 0 && IsAutoBackup()) ReserveWhenDue();
-    if (PlayerPrefs::GetInt(BACKUP_RESERVE_PREF) == 1) thBackupThread_ = JThread::Run([] { JThread::Sleep(TryUpload()); });
+    if (PlayerPrefs::GetInt(BACKUP_RESERVE_PREF) == 1)
+        thBackupThread_ = JThread::Run([] { JThread::Sleep(TryUpload()); });
 }
 
 bool BackupUpload() {

@@ -65,7 +65,8 @@ void SendCoinLog(std::span<const Entry> log, bool async) {
             StreamUtil::WriteInt(body, static_cast<int>(value));
         }
     }
-    if (ConnectCoinLog(body.ToByteArray(), async)) VeltoBase::lastCoinTime_ = std::ranges::max(log, {}, &Entry::time).time;
+    if (ConnectCoinLog(body.ToByteArray(), async))
+        VeltoBase::lastCoinTime_ = std::ranges::max(log, {}, &Entry::time).time;
 }
 
 bool ConnectCoinLog(const Bytes& send, bool async) {

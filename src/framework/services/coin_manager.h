@@ -72,7 +72,8 @@ public:
     Bytes WriteGame() const;
 
     // Free coins, up to the cap, or with an item a paid set. Adding a negative number spends, and the other way round.
-    void AddCoin(int num, std::optional<int> item, int logType = LOGTYPE_ETC, const Array<int>& logParams = Array<int>(0));
+    void AddCoin(int num, std::optional<int> item, int logType = LOGTYPE_ETC,
+                 const Array<int>& logParams = Array<int>(0));
     // Paid coins go first. Spends no more than there is.
     void UseCoin(int num, int logType, const Array<int>& logParams);
     // Only a record with a parameter list, however short, has a time.

@@ -23,14 +23,10 @@ namespace {
 constexpr int CARRY_OVER = 1;
 
 constexpr std::array BUILT_IN_PATTERNS = {
-    R"(login\.php\?userid=[0-9]+)",
-    R"(counter\.php\?values=boot\+1&)",
-    R"(appli\.php\?mode=update)",
-    R"(regist_friend\.php)",
-    R"(friend_get\.php)",
-    R"(arena_log\.php\?mode=list)",
-    R"(gamedata\.php\?mode=get)",
-    "1\tlineup\\.php\\?mode=list",
+    R"(login\.php\?userid=[0-9]+)", R"(counter\.php\?values=boot\+1&)",
+    R"(appli\.php\?mode=update)",   R"(regist_friend\.php)",
+    R"(friend_get\.php)",           R"(arena_log\.php\?mode=list)",
+    R"(gamedata\.php\?mode=get)",   "1\tlineup\\.php\\?mode=list",
     R"(friend_random\.php)",
 };
 

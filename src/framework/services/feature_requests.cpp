@@ -56,7 +56,8 @@ int ConnectMigrationState(const String& pw) {
 }
 
 std::int64_t ConnectMigrationCheck(const String& pw, int backUserid) {
-    const Bytes reply = ConnectUnlessOffline(MigrationCgi("check", pw) + VeltoBase::MakeQuery("back_userid", backUserid));
+    const Bytes reply =
+        ConnectUnlessOffline(MigrationCgi("check", pw) + VeltoBase::MakeQuery("back_userid", backUserid));
     const std::int64_t stamp = reply ? JLong::TryParse(JString::New(reply)).value_or(-1) : -1;
     return stamp < 1 ? -1 : stamp;
 }

@@ -32,14 +32,14 @@ void GameDataRecord::AddList(const String& list) {
 }
 
 void GameDataRecord::Add(const String& name) {
-    if (IndexOf(name, false) < 0) dataSet_.Add({name, Bytes()});
+    if (IndexOf(name, false) < 0) dataSet_.Add({name, nullptr});
 }
 
 void GameDataRecord::Add(const String& name, const Bytes& data) {
     if (const int known = IndexOf(name, true); known >= 0) {
-        dataSet_[known].value_ = data;
+        dataSet_[known].value_ = SecureByteArray::ValueOf(data);
     } else {
-        dataSet_.Add({name, data, true});
+        dataSet_.Add({name, SecureByteArray::ValueOf(data), true});
     }
 }
 
@@ -48,7 +48,8 @@ void GameDataRecord::Add(const String& name, const String& value) {
 }
 
 void GameDataRecord::Acquire(const String& name, const Bytes& data) {
-    if (const int asked = IndexOf(name, false); asked >= 0) dataSet_[asked] = {name, data, false, true};
+    if (const int asked = IndexOf(name, false); asked >= 0)
+        dataSet_[asked] = {name, SecureByteArray::ValueOf(data), false, true};
 }
 
 std::optional<Bytes> GameDataRecord::TryGetData(const String& name) const {
@@ -91,7 +92,8 @@ String GameDataRecord::ToString() const {
     String text = Concat("userId [", GetUserId(), "] friendId [", GetFriendId(), "] number [", GetNumber(), "]");
     for (const Data& entry : dataSet_) {
         const Bytes value = entry.value_.Get();
-        text += Concat(entry.toset_ ? "\nset:" : "\nget:", String(entry.name_), ':', value ? JString::New(value) : "null");
+        text +=
+            Concat(entry.toset_ ? "\nset:" : "\nget:", String(entry.name_), ':', value ? JString::New(value) : "null");
     }
     return text;
 }
@@ -119,7 +121,7 @@ void GameDataRecord::Deserialize(InputStream& stream) {
     for (int left = StreamUtil::ReadInt(stream); left > 0; --left) {
         Data entry;
         entry.name_ = StreamUtil::ReadString(stream);
-        entry.value_ = StreamUtil::Read(stream, true);
+        entry.value_ = SecureByteArray::ValueOf(StreamUtil::Read(stream, true));
         entry.toset_ = StreamUtil::ReadBoolean(stream);
         entry.acquired_ = StreamUtil::ReadBoolean(stream);
         dataSet_.Add(entry);

@@ -118,7 +118,8 @@ void ReadAnswer(const Bytes& part, Records& records) {
         const bool sameUser = userId != -1 && record.GetUserId() == userId;
         return (sameUser || record.GetFriendId() == friendId) && record.GetNumber() == number;
     });
-    if (owner == std::as_const(records).List().end()) throw IOException("The server sent a record that nobody asked for.");
+    if (owner == std::as_const(records).List().end())
+        throw IOException("The server sent a record that nobody asked for.");
     owner->SetExist(true);
     for (int left = StreamUtil::ReadInt(in); left > 0; --left) {
         const String name = StreamUtil::ReadString(in);

@@ -4,6 +4,7 @@
 
 #include "framework/app/ad_unit_id.h"
 #include "framework/app/application.h"
+#include "framework/base/exceptions.h"
 #include "framework/base/j_system.h"
 #include "framework/base/j_thread.h"
 #include "framework/base/scope_exit.h"
@@ -46,7 +47,8 @@ void DrawWaitingNotice(Graphics& g, std::int64_t now) {
     const float y = ToUnits(g, IApplication::GetHeight()) / 2 - height / 2;
     g.FillRect(x - 12, y - 2, width + 24, height + 4, SHADE);
     g.DrawRect(x - 13, y - 3, width + 26, height + 6, LETTERING);
-    g.DrawString(text + String(u'.', static_cast<int>(now / DOT_MILLIS % 4)), x, y, Graphics::ANCHOR_DEFAULT, LETTERING);
+    g.DrawString(text + String(u'.', static_cast<int>(now / DOT_MILLIS % 4)), x, y, Graphics::ANCHOR_DEFAULT,
+                 LETTERING);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "framework/base/j_integer.h"
 #include "framework/base/string_util.h"
 #include "framework/platform/velto_plugin.h"
+#include "framework/platform/velto_plugin_apps.h"
 #include "framework/services/key_table.h"
 
 namespace brix::Leaderboard {

@@ -177,7 +177,8 @@ Vector<Ref<LineupData>> LineupManager::Pick(int num, const JarInflater& archive)
 void LineupManager::FetchImage(LineupData& entry, const JarInflater& archive) {
     if (const Bytes local = entry.ReadLocalImage(archive)) {
         entry.image_ = Image::Load(local);
-    } else if (const Array<Bytes> parts = FeatureRequests::ConnectLineupImage(entry.GetFileName()); !parts.IsNullOrEmpty()) {
+    } else if (const Array<Bytes> parts = FeatureRequests::ConnectLineupImage(entry.GetFileName());
+               !parts.IsNullOrEmpty()) {
         entry.image_ = Image::Load(parts[0]);
         PutPreferences(entry.GetFileName(), parts[0]);
     }

@@ -8,9 +8,9 @@
 #include "framework/base/string_util.h"
 #include "framework/base/url_encoder.h"
 #include "framework/i18n/language.h"
+#include "framework/platform/velto_plugin.h"
 #include "framework/services/feature_requests.h"
 #include "framework/services/request_util.h"
-#include "framework/platform/velto_plugin.h"
 #include "framework/services/velto_base.h"
 
 namespace brix {
@@ -33,13 +33,14 @@ void PostPushToken() {
     const JLocale& locale = JLocale::GetDefault();
     const String adId = MainThread::RunOnUiThread([] { return IApplication::GetInstance().GetAdvertisingId(); });
     const auto encode = [](const String& value) { return URLEncoder::Encode(value); };
-    const String body = Concat("fcm=", encode(token), "&adid=", encode(adId),
-                               "&country=", encode(OrLanguageCode(locale.GetCountry())),
-                               "&pkg=", encode(IApplication::GetPackageName()), "&pid=", encode(Concat(Config::PID)),
-                               "&lang=", encode(OrLanguageCode(locale.GetLanguage())));
+    const String body =
+        Concat("fcm=", encode(token), "&adid=", encode(adId), "&country=", encode(OrLanguageCode(locale.GetCountry())),
+               "&pkg=", encode(IApplication::GetPackageName()), "&pid=", encode(Concat(Config::PID)),
+               "&lang=", encode(OrLanguageCode(locale.GetLanguage())));
     HttpObject connection(false);
     connection.UsesPostMark = false;
-    connection.Connect(OnServer(Config::VELTO_NOTIFICATION_SERVER, "notification.php"), StringEx::GetBytes(body), false);
+    connection.Connect(OnServer(Config::VELTO_NOTIFICATION_SERVER, "notification.php"), StringEx::GetBytes(body),
+                       false);
     engine::Preferences::Get().SetString("@GCM_ID", token.ToUtf8());
     engine::Preferences::Get().Save();
 }
@@ -65,7 +66,8 @@ void NotifyManager::SendText(std::int64_t delay, const String& text, const Strin
 }
 
 void NotifyManager::SendPushString(const String& friendId, const String& text, const String& customField, int id) {
-    const String message = Concat("@id ", id, "@text ", text, HasLevelTag(customField) ? " " : " @level 1 ", customField);
+    const String message =
+        Concat("@id ", id, "@text ", text, HasLevelTag(customField) ? " " : " @level 1 ", customField);
     FeatureRequests::ConnectNotificationSend(friendId, message, id == -1 ? nullptr : Concat(id));
 }
 

@@ -83,7 +83,8 @@ void SpOut(const Bytes& data, const String& name, const String& infomation, cons
         MakeSendDataTask(data, Concat("pkg=", package, infomation.IsNull() ? "" : "\n", infomation), error);
     for (int i = 0; i < tasks.Size(); ++i) {
         const SpTask& task = tasks[i];
-        Http::Connect(Concat(url, "&file=", task.File, "&index=", task.Position, "&name=", uploadName), task.Data, true);
+        Http::Connect(Concat(url, "&file=", task.File, "&index=", task.Position, "&name=", uploadName), task.Data,
+                      true);
         Report(progress, i + 1, tasks.Size());
     }
 }

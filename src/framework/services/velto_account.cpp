@@ -3,6 +3,7 @@
 #include "engine/preferences.h"
 #include "framework/app/application.h"
 #include "framework/app/config.h"
+#include "framework/base/exceptions.h"
 #include "framework/base/j_thread.h"
 #include "framework/base/scope_exit.h"
 #include "framework/base/url_encoder.h"

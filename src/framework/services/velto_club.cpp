@@ -2,7 +2,7 @@
 
 #include "framework/app/config.h"
 #include "framework/i18n/language.h"
-#include "framework/platform/velto_plugin.h"
+#include "framework/platform/velto_plugin_apps.h"
 
 namespace brix::VeltoClub {
 

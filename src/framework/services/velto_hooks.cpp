@@ -1,9 +1,9 @@
 #include "framework/services/velto_hooks.h"
 
-#include "framework/services/ad_mob_view.h"
-#include "framework/services/analytics_tracker.h"
 #include "framework/app/config.h"
 #include "framework/services/ad_mob_plugin.h"
+#include "framework/services/ad_mob_view.h"
+#include "framework/services/analytics_tracker.h"
 #include "framework/services/interstitial_ad.h"
 #include "framework/services/notify_manager.h"
 #include "framework/services/velto_account.h"

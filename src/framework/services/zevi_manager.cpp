@@ -5,7 +5,7 @@
 #include "framework/io/intent_util.h"
 #include "framework/io/stream_util.h"
 #include "framework/platform/log.h"
-#include "framework/platform/velto_plugin.h"
+#include "framework/platform/velto_plugin_apps.h"
 #include "framework/services/velto_base.h"
 
 namespace brix {

@@ -1,11 +1,11 @@
 // The library's addresses of the maker's server and pages.
-#include "framework/services/lineup_manager.h"
 #include "framework/app/config.h"
 #include "framework/forms/form_base.h"
 #include "framework/graphics/canvas.h"
 #include "framework/i18n/language.h"
 #include "framework/io/http.h"
 #include "framework/io/http_object.h"
+#include "framework/services/lineup_manager.h"
 #include "game/app/lib.h"
 #include "game/services/velto_text.h"
 #include "game/windows/sub_form.h"

@@ -13,7 +13,6 @@
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_player.h"
 #include "framework/platform/log.h"
-#include "game/services/game_hooks.h"
 #include "game/app/app_data.h"
 #include "game/app/app_plugin.h"
 #include "game/app/form_manager.h"
@@ -22,6 +21,7 @@
 #include "game/app/my_config.h"
 #include "game/app/record_id.h"
 #include "game/screens/boot_form.h"
+#include "game/services/game_hooks.h"
 #include "game/services/login_form.h"
 
 namespace brix::game {

@@ -16,8 +16,8 @@
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/screens/game_view.h"
-#include "game/services/service_drawing.h"
 #include "game/services/http_form.h"
+#include "game/services/service_drawing.h"
 #include "game/windows/sub_form.h"
 
 namespace brix::game {

@@ -4,13 +4,13 @@
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
-#include "game/services/ranking_form.h"
 #include "game/app/app_data.h"
 #include "game/app/calendar.h"
 #include "game/app/draw/window_drawing.h"
 #include "game/app/form_id.h"
 #include "game/app/soft_label.h"
 #include "game/screens/game_view.h"
+#include "game/services/ranking_form.h"
 #include "ids/event.h"
 
 namespace brix::game {

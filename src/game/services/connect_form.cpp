@@ -1,5 +1,6 @@
 #include "game/services/connect_form.h"
 
+#include "framework/base/exceptions.h"
 #include "framework/base/j_thread.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/text_format.h"

@@ -1,5 +1,6 @@
 #include "game/services/ib_helper.h"
 
+#include "framework/base/exceptions.h"
 #include "framework/base/j_integer.h"
 #include "framework/io/intent_util.h"
 #include "framework/platform/log.h"

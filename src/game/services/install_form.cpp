@@ -15,6 +15,7 @@
 #include "framework/services/request_util.h"
 #include "framework/services/velto_base.h"
 #include "framework/services/velto_club.h"
+#include "game/app/colors.h"
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/soft_label.h"

@@ -2,9 +2,9 @@
 
 #include "framework/app/application.h"
 #include "framework/app/config.h"
-#include "framework/platform/log.h"
 #include "framework/io/masked_property.h"
 #include "framework/io/stream_util.h"
+#include "framework/platform/log.h"
 #include "game/services/velto_service.h"
 
 namespace brix::game {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "framework/app/main_thread.h"
+#include "framework/base/exceptions.h"
 #include "framework/base/j_calendar.h"
 #include "framework/base/j_thread.h"
 #include "framework/base/scope_exit.h"
@@ -101,7 +102,8 @@ bool InstallManager::LaunchBonusFlow() {
     const ScopeExit done([&] { service.SetReserveSaveEnable(true); });
     if (VeltoClub::FinishActivity()) WaitForCompanionToClose();
 
-    const auto [result, item] = IbHelper::LaunchBonusFlow(IntentUtil::PackSendData(WriteSendData(nullptr)), REQUEST_CODE);
+    const auto [result, item] =
+        IbHelper::LaunchBonusFlow(IntentUtil::PackSendData(WriteSendData(nullptr)), REQUEST_CODE);
     ibResult_ = result;
     ibBonus_ = item;
     if (result.response_ == IbHelper::IBHELPER_ACTIVITY_NOT_FOUND_EXCEPTION) {

@@ -72,7 +72,8 @@ bool LineupForm::Update() {
     const int positions = linups_.Length() + 1;
     if (canvas_->CheckKeyPulse(Canvas::KEY_UP)) select_ = (select_ + positions - 1) % positions;
     if (canvas_->CheckKeyPulse(Canvas::KEY_DOWN)) select_ = (select_ + 1) % positions;
-    if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) IsOnButton() ? Pop() : Canvas::OpenBrowser(linups_[select_]->GetURL());
+    if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT))
+        IsOnButton() ? Pop() : Canvas::OpenBrowser(linups_[select_]->GetURL());
     return true;
 }
 
@@ -114,6 +115,7 @@ void LineupForm::LayOutText() {
     lay_->SetColor(LETTERING);
     lay_->SetLineSpace(8);
     lay_->SetText(linups_[0]->GetExplain());
+    lay_->Flush();
     const bool twoLines = lay_->GetHeight() >= 37 && lay_->GetHeight() <= 46;
     clip_ = twoLines ? Array<int>{29, TEXT_HEIGHT} : Array<int>{19, 38, TEXT_HEIGHT};
 }
@@ -134,8 +136,8 @@ void LineupForm::DrawTitleButton(Graphics& g, int left, int top) {
     g.FillRect(left + 50, top + 110, 146, 1, Color(217, 237, 255));
     g.FillRect(left + 50, top + 111, 146, 34, Color(108, 167, 255));
     g.SetColor(LETTERING);
-    const Rect area = DrawCommand(g, VeltoText::LT("タイトル画面へ"), left + CENTRE_X, top + 123, Graphics::ANCHOR_CENTER,
-                                  IsOnButton(), 5);
+    const Rect area = DrawCommand(g, VeltoText::LT("タイトル画面へ"), left + CENTRE_X, top + 123,
+                                  Graphics::ANCHOR_CENTER, IsOnButton(), 5);
     view_->AddTouch(g, ID_DLGCMD, area.X, area.Y, area.Width, area.Height, Tv(VALUE_SELECT, linups_.Length()),
                     TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(50, 50, 10, 20));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/app/config.h"
+#include "framework/base/exceptions.h"
 #include "framework/base/j_integer.h"
 #include "framework/base/j_string.h"
 #include "framework/base/scope_exit.h"

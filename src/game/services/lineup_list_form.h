@@ -28,8 +28,8 @@ public:
     String ToString() const override { return Concat("LineupForm:", static_cast<int>(state_)); }
 
     // Answers the thumb's top and height; nothing when it has none.
-    static std::optional<std::pair<int, int>> DrawVerticalScroll(Graphics& g, int x, int y, int h, int value, int maximum,
-                                                                 int largeChange, bool touch);
+    static std::optional<std::pair<int, int>> DrawVerticalScroll(Graphics& g, int x, int y, int h, int value,
+                                                                 int maximum, int largeChange, bool touch);
 
 private:
     enum State { STATE_SELECT, STATE_DIALOG };

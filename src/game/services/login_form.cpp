@@ -84,26 +84,26 @@ Routine LoginForm::CheckOpenPage() {
 
 Routine LoginForm::OpenLoginPage() {
     return OpenAccountPage(Config::NUMB_SERVER + "html/login.html",
-                    {{"keyword1", Concat(Config::PID), ENC_KEY_0, ENC_PID_ERR_01},
-                     {"keyword2", GetKey()},
-                     {"keyword3", VeltoBase::GetInstance().GetFriendId(), ENC_KEY_4, ENC_FRIID_ERR_01}},
-ExpectReturn);
+                           {{"keyword1", Concat(Config::PID), ENC_KEY_0, ENC_PID_ERR_01},
+                            {"keyword2", GetKey()},
+                            {"keyword3", VeltoBase::GetInstance().GetFriendId(), ENC_KEY_4, ENC_FRIID_ERR_01}},
+                           ExpectReturn);
 }
 
 Routine LoginForm::OpenMyPage() {
     return OpenAccountPage(Config::VELTO_ACOUNT_SERVER + "mypage.php",
-                    {{"keyword", GetUsrObjId(), ENC_KEY_3, ENC_USRID_ERR_01},
-                     {"keyword1", Concat(Config::PID), ENC_KEY_0, ENC_PID_ERR_02},
-                     {"keyword2", GetKey()},
-                     {"keyword3", VeltoBase::GetInstance().GetFriendId(), ENC_KEY_4, ENC_FRIID_ERR_02}},
-ExpectReturn);
+                           {{"keyword", GetUsrObjId(), ENC_KEY_3, ENC_USRID_ERR_01},
+                            {"keyword1", Concat(Config::PID), ENC_KEY_0, ENC_PID_ERR_02},
+                            {"keyword2", GetKey()},
+                            {"keyword3", VeltoBase::GetInstance().GetFriendId(), ENC_KEY_4, ENC_FRIID_ERR_02}},
+                           ExpectReturn);
 }
 
 Routine LoginForm::OpenFriendSearch() {
     return OpenAccountPage(Config::VELTO_ACOUNT_SERVER + "friend_find.php",
-                    {{"keyword", GetUsrObjId(), ENC_KEY_3, ENC_USRID_ERR_01},
-                     {"keyword1", Concat(Config::PID), ENC_KEY_0, ENC_PID_ERR_02},
-                     {"keyword2", GetKey()}});
+                           {{"keyword", GetUsrObjId(), ENC_KEY_3, ENC_USRID_ERR_01},
+                            {"keyword1", Concat(Config::PID), ENC_KEY_0, ENC_PID_ERR_02},
+                            {"keyword2", GetKey()}});
 }
 
 }  // namespace brix::game

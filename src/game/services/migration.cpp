@@ -128,9 +128,10 @@ bool Migration::Draw(Graphics& g) const {
     FillArcRect(g, x, y, 210, 80, 3);
     g.SetColor(0, 60, 120);
     FillArcRect(g, x + 2, y + 2, 206, 76, 2);
-    const char* text = GetState() == MIGRATION_START
-                           ? "移行先の端末を起動して、\nﾃﾞｰﾀｺｰﾄﾞを入力してください。\n\nﾃﾞｰﾀｺｰﾄﾞ『<co=255,255,0><0></co>』"
-                           : "データの移行が完了しました。\nこちらのアプリは削除して下さい。\nﾃﾞｰﾀｺｰﾄﾞ『<0>』";
+    const char* text =
+        GetState() == MIGRATION_START
+            ? "移行先の端末を起動して、\nﾃﾞｰﾀｺｰﾄﾞを入力してください。\n\nﾃﾞｰﾀｺｰﾄﾞ『<co=255,255,0><0></co>』"
+            : "データの移行が完了しました。\nこちらのアプリは削除して下さい。\nﾃﾞｰﾀｺｰﾄﾞ『<0>』";
     TextLayout::Draw(g, MyFormBase::LT(text, GetCode()), x + 5, y + 5, 200, 70, COLOR_WHITE, 6,
                      Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
     return false;

@@ -3,6 +3,7 @@
 #include "framework/app/config.h"
 #include "framework/app/dialog.h"
 #include "framework/app/main_thread.h"
+#include "framework/base/exceptions.h"
 #include "framework/base/j_calendar.h"
 #include "framework/base/j_integer.h"
 #include "framework/graphics/canvas.h"
@@ -77,7 +78,8 @@ void DrawInstructions(Graphics& g) {
                                  : "Android\tiOS";
     const String text = MyFormBase::LT(
         "① 現在プレイしている端末で\n「ゲームデータを送る」を選び、\n表示されるデータコードをメモします。\n\n"
-        "② 移行先の端末でアプリを起動し\n「ゲームデータを受け取る」を選び、\nパスワードを入力してダウンロードします。\n\n"
+        "② "
+        "移行先の端末でアプリを起動し\n「ゲームデータを受け取る」を選び、\nパスワードを入力してダウンロードします。\n\n"
         "<co=255,64,0>データコードの有効期限は1週間です\n移行元の端末ではプレイ出来なくなります\n"
         "<0>から<1>へのデータ移行は出来ません</co>",
         platforms);
@@ -116,7 +118,8 @@ bool MigrationForm::Init() {
 }
 
 int MigrationForm::GetTouchValue(int type, int index) {
-    return TouchValueKind(type) == KEY_VALUE_MIGRATION_SELECT ? migrationSelect_ : MyFormBase::GetTouchValue(type, index);
+    return TouchValueKind(type) == KEY_VALUE_MIGRATION_SELECT ? migrationSelect_
+                                                              : MyFormBase::GetTouchValue(type, index);
 }
 
 void MigrationForm::SetTouchValue(int type, int value) {
@@ -146,7 +149,7 @@ void MigrationForm::UpdateMenu() {
         Push(LT("ゲームデータの移行を始めます"), LT("はい\tいいえ"));
         dialog_->dialogId_ = DLGID_MIG_START;
     } else {
-        account_ && LoginForm::IsLogined() ? OfferAccountData() : AskForCode();
+        account_&& LoginForm::IsLogined() ? OfferAccountData() : AskForCode();
     }
 }
 
@@ -164,8 +167,8 @@ void MigrationForm::OfferAccountData() {
 }
 
 void MigrationForm::AskForCode() {
-    MakeRef<InputPanel>(VeltoText::LT("ﾃﾞｰﾀｺｰﾄﾞを入力して下さい"), "", InputPanel::CODE_LENGTH, FepPanel::TextBox::ALPHA,
-                        VeltoText::LT("ﾃﾞｰﾀｺｰﾄﾞ"))
+    MakeRef<InputPanel>(VeltoText::LT("ﾃﾞｰﾀｺｰﾄﾞを入力して下さい"), "", InputPanel::CODE_LENGTH,
+                        FepPanel::TextBox::ALPHA, VeltoText::LT("ﾃﾞｰﾀｺｰﾄﾞ"))
         ->Show(*canvas_, [self = RefOf(this)](const String& code) {
             if (!code.IsNull()) self->ThreadStart(THMODE_MIG_READ, code);
         });
@@ -239,8 +242,8 @@ void MigrationForm::Draw(Graphics& g) {
 void MigrationForm::DrawWaiting(Graphics& g) const {
     g.PushOrigin(0, 0, false);
     g.PushFont(10);
-    g.DrawString(VeltoText::LT("読込中") + WaitingDots(draw_ / 20), view_->GetGameWidth() - 48, view_->GetGameHeight() - 8,
-                 Graphics::ANCHOR_BOTTOM, Color(32, 32, 32));
+    g.DrawString(VeltoText::LT("読込中") + WaitingDots(draw_ / 20), view_->GetGameWidth() - 48,
+                 view_->GetGameHeight() - 8, Graphics::ANCHOR_BOTTOM, Color(32, 32, 32));
     g.PopFont();
     g.PopOrigin();
 }

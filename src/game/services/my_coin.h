@@ -19,7 +19,9 @@ public:
     static constexpr int LOGTYPE_INSTALL = 7;
     static constexpr int LOGTYPE_OSUSUME = 8;
     // By log type. The last five are for the rewards of passes and seasonal events.
-    static constexpr Table MEDAL_ADD_LIST = {"その他", "ｹﾞｰﾑ中", "起動ﾎﾞｰﾅｽ", "ﾒﾀﾞﾙｼｮｯﾌﾟ", "通信関連", "", "引継", "ｲﾝｽﾄｰﾙﾎﾞｰﾅｽ", "ｵｽｽﾒｼｮｯﾌﾟ", "ﾊﾟｽ入会特典", "ﾊﾟｽ月間特典", "ﾊﾟｽ継続特典", "夏のｲﾍﾞﾝﾄ", "冬のｲﾍﾞﾝﾄ"};
+    static constexpr Table MEDAL_ADD_LIST = {
+        "その他",      "ｹﾞｰﾑ中",    "起動ﾎﾞｰﾅｽ",   "ﾒﾀﾞﾙｼｮｯﾌﾟ",   "通信関連",    "",          "引継",
+        "ｲﾝｽﾄｰﾙﾎﾞｰﾅｽ", "ｵｽｽﾒｼｮｯﾌﾟ", "ﾊﾟｽ入会特典", "ﾊﾟｽ月間特典", "ﾊﾟｽ継続特典", "夏のｲﾍﾞﾝﾄ", "冬のｲﾍﾞﾝﾄ"};
 
     static MyCoin& GetInstance() {
         static MyCoin wallet;

@@ -31,7 +31,8 @@ Array<Array<int>> MyInstall::GetBonusItemRateTable() const {
 
 bool MyInstall::ExecuteApplyBonus(const Ref<BonusItem>& item) {
     MainThread::RunOnUiThread([&] {
-        AppData::GetInstance().Push(SubForm::MakeDialog(Language::LT("ボーナスを<0>受け取りました!", item->bonusValue_)));
+        AppData::GetInstance().Push(
+            SubForm::MakeDialog(Language::LT("ボーナスを<0>受け取りました!", item->bonusValue_)));
     });
     Provisioning(item);
     return true;

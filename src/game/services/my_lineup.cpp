@@ -2,6 +2,7 @@
 
 #include "framework/app/config.h"
 #include "framework/app/main_thread.h"
+#include "framework/base/exceptions.h"
 #include "framework/base/j_thread.h"
 #include "game/app/app_data.h"
 #include "game/app/app_util.h"

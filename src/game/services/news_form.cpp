@@ -1,6 +1,7 @@
 #include "game/services/news_form.h"
 
 #include "framework/app/config.h"
+#include "framework/base/exceptions.h"
 #include "framework/base/j_string.h"
 #include "framework/base/string_util.h"
 #include "framework/i18n/language.h"
@@ -47,8 +48,8 @@ Bytes GetNewsDataListFrmSrv() {
 
 Bytes GetImgDataFrmSrv(const String& imgName) {
     try {
-        return Http::Connect(OnNewsServer("/com/pz900/news/res/getImgData.php?img=" + EscapeDataString(imgName)), nullptr,
-                             false);
+        return Http::Connect(OnNewsServer("/com/pz900/news/res/getImgData.php?img=" + EscapeDataString(imgName)),
+                             nullptr, false);
     } catch (const std::exception& error) {
         Log::Info("バナー画像の取得に失敗しました。", error);
         return nullptr;
@@ -60,7 +61,8 @@ Vector<NewsForm::Entry> ParseList(const Bytes& list) {
     Vector<NewsForm::Entry> entries;
     for (const String& entry : StringUtil::Split(JString::New(list), "|")) {
         const Array<String> fields = entry.Split(DELIMITER);
-        if (fields.Length() < FIELD_COUNT || !IsPlainFileName(fields[IMG_NAME]) || fields[IMG_NAME] == FILE_NAME) continue;
+        if (fields.Length() < FIELD_COUNT || !IsPlainFileName(fields[IMG_NAME]) || fields[IMG_NAME] == FILE_NAME)
+            continue;
         entries.Add({fields[IMG_NAME], fields[INTRO], fields[BNR_INTRO], fields[URL]});
     }
     return entries;

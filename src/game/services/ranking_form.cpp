@@ -112,7 +112,8 @@ Routine SetAndViewRankData(String value, String type, String pid) {
 }
 
 Routine SetAndOpenRankData(String value, String type, String pid) {
-    if (VeltoAccount::IsLogined() && IsScore(value)) IApplication::GetInstance().StartRoutine(SetRankData(value, type, pid));
+    if (VeltoAccount::IsLogined() && IsScore(value))
+        IApplication::GetInstance().StartRoutine(SetRankData(value, type, pid));
     co_await OpenRankPage(type, pid);
 }
 

@@ -4,6 +4,7 @@
 #include "framework/app/config.h"
 #include "framework/app/dialog.h"
 #include "framework/app/ui_exception.h"
+#include "framework/base/exceptions.h"
 #include "framework/base/j_thread.h"
 #include "framework/base/url_encoder.h"
 #include "framework/graphics/canvas.h"
@@ -59,7 +60,8 @@ String StoredVersion() {
 String DescribeUpload(int kind) {
     const SaveSlot place = SupportPackage::SlotOf(kind);
     const String content = kind >= 0 ? Concat(place.isAuto ? "auto" : "save", place.slot + 1)
-                                     : kind == SupportPackage::KIND_SYSTEM ? "system" : "all";
+                           : kind == SupportPackage::KIND_SYSTEM ? "system"
+                                                                 : "all";
     const String errors =
         MainThread::RunOnUiThread([] { return String(AppData::GetInstance().sysSave_->strs[SYSSAVES_ERROR]); });
     return Concat("dev=", Config::GetPlatform(), "\npkg=", IApplication::GetPackageName(), "\nver=", APPLI_VERSION, ',',
@@ -200,8 +202,8 @@ void SpForm::Choose(const Command& command) {
 }
 
 void SpForm::AskForCode() {
-    MakeRef<InputPanel>(VeltoText::LT("サポート専用\nお問合せｺｰﾄﾞを入力して下さい"), recvDataId_, InputPanel::CODE_LENGTH,
-                        FepPanel::TextBox::NUMBER, VeltoText::LT("お問合せｺｰﾄﾞ"))
+    MakeRef<InputPanel>(VeltoText::LT("サポート専用\nお問合せｺｰﾄﾞを入力して下さい"), recvDataId_,
+                        InputPanel::CODE_LENGTH, FepPanel::TextBox::NUMBER, VeltoText::LT("お問合せｺｰﾄﾞ"))
         ->Show(*canvas_, [self = RefOf(this)](const String& code) {
             if (!code.IsNull()) self->StartDownload(code);
         });
@@ -240,15 +242,16 @@ void SpForm::Upload() {
     if (task_.IsEmpty()) MakeSendDataTask();
     for (; tasksDone_ < taskMax_; ++tasksDone_) {
         SupportTransfer::SpTask& task = task_[tasksDone_];
-        Http::Connect(Concat(SupportUrl(), "&file=", task.File, "&index=", task.Position, "&date=(", date_,
-                             ")&uid=", str_uid_),
-                      task.Data, true);
+        Http::Connect(
+            Concat(SupportUrl(), "&file=", task.File, "&index=", task.Position, "&date=(", date_, ")&uid=", str_uid_),
+            task.Data, true);
         task.Data = nullptr;
     }
 }
 
 void SpForm::Download() {
-    const String url = SupportUrl() + "&load=" + (recvDataId_.IsEmpty() ? "save" : URLEncoder::Encode(recvDataId_)) + ".bin";
+    const String url =
+        SupportUrl() + "&load=" + (recvDataId_.IsEmpty() ? "save" : URLEncoder::Encode(recvDataId_)) + ".bin";
     if (!recv_) {
         recv_ = Bytes(SupportTransfer::ParseFileSize(Http::Connect(url + "&size=1", nullptr, false)));
         taskMax_ = (recv_.Length() + PIECE_SIZE - 1) / PIECE_SIZE;
@@ -263,8 +266,9 @@ void SpForm::EndUpload() {
     apdat_->SaveSystem();
     const bool afterError = !str_uid_.IsNullOrEmpty();
     const char* thanks =
-        afterError ? "送信を完了しました。<br>ご協力ありがとうございます。<br>念のためストアで最新版をご確認ください。"
-                   : "送信を完了しました。<br>ご協力ありがとうございます。<br>今後もヴェルトポータルを宜しくお願い致します。";
+        afterError
+            ? "送信を完了しました。<br>ご協力ありがとうございます。<br>念のためストアで最新版をご確認ください。"
+            : "送信を完了しました。<br>ご協力ありがとうございます。<br>今後もヴェルトポータルを宜しくお願い致します。";
     ShowSystemDialog(afterError ? Dialog::DIALOG_YESNO : Dialog::DIALOG_INFO, "完了", LT(thanks),
                      [self = RefOf(this)](int answer) {
                          const String package = IApplication::GetPackageName();

@@ -1,6 +1,7 @@
 #include "game/services/support_package.h"
 
 #include "framework/app/config.h"
+#include "framework/base/exceptions.h"
 #include "framework/base/string_ex.h"
 #include "framework/io/property.h"
 #include "framework/io/record_store.h"
@@ -58,7 +59,8 @@ SupportPackage SupportPackage::Collect(int kind) {
 }
 
 SupportPackage SupportPackage::Parse(const Bytes& data) {
-    if (data.Length() < HEADER_LENGTH || !AsChars(data.Span()).starts_with(MAGIC)) return {Config::APPLI_TYPE, 0, {data}};
+    if (data.Length() < HEADER_LENGTH || !AsChars(data.Span()).starts_with(MAGIC))
+        return {Config::APPLI_TYPE, 0, {data}};
     ByteArrayInputStream in(data);
     in.Skip(MAGIC.size() + 1);
     return {StreamUtil::ReadByte(in), StreamUtil::ReadByte(in), ReadBlocks(in)};
@@ -85,7 +87,8 @@ void SupportPackage::Verify() const {
     if (kind >= 0) ParseGameRecord(blocks[0]);
     if (!IsWholeStore()) return;
 
-    if (blocks.Length() < RecordStore::OpenRecordStore(RS_SYSTEM)->GetNumRecords() || blocks.Length() > RSSYS_AUTO2 + 1) {
+    if (blocks.Length() < RecordStore::OpenRecordStore(RS_SYSTEM)->GetNumRecords() ||
+        blocks.Length() > RSSYS_AUTO2 + 1) {
         throw IllegalFileException("The package does not have the store's records.");
     }
     ParseSystemRecord(blocks[RSSYS_SYSSAVE]);
@@ -98,7 +101,8 @@ void SupportPackage::Restore(bool withSystemRecord) const {
     if (kind >= 0) {
         WriteGame(SaveSlot{}, blocks[0]);
     } else if (IsWholeStore()) {
-        for (int record = RSSYS_SAVE1; record < blocks.Length(); ++record) WriteGame(SlotOfRecord(record), blocks[record]);
+        for (int record = RSSYS_SAVE1; record < blocks.Length(); ++record)
+            WriteGame(SlotOfRecord(record), blocks[record]);
     } else {
         for (int pad = 0; pad < blocks.Length(); ++pad) ScratchPad::WriteByteArray(pad, 0, blocks[pad]);
     }

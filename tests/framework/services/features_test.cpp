@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "framework/services/backup.h"
+#include "framework/services/coin_log.h"
+#include "framework/services/connect_batching.h"
+#include "framework/services/game_data_table.h"
+#include "framework/services/support_transfer.h"
+#include "support/bytes.h"
+#include "support/headless_engine.h"
+#include "support/service_server.h"
+
+namespace brix::test {
+namespace {
+
+struct PlainService final : VeltoBase {
+    PlainService() { Register(); }
+    void Save() override {}
+    void SaveAll() override {}
+};
+
+class FeaturesTest : public testing::Test {
+protected:
+    FeaturesTest() {
+        Endpoints& hosts = Config::endpoints;
+        hosts.backupServer = hosts.supportServer = hosts.coinLogServer = server.Url();
+        Config::INTERNET = true;
+        Config::DEBUG = false;
+        service.Init(122, "", server.Url(), nullptr, VeltoBase::NETLEVEL_LOW);
+        service.Start();
+    }
+
+    HeadlessEngine engine;
+    ServiceServer server;
+    PlainService service;
+};
+
+TEST_F(FeaturesTest, ABatchAnswersLastPeriodsRequestOnce) {
+    const auto ask = [] { return TextOf(VeltoBase::Connect("friend_get.php")); };
+    server.Reply("friend_get.php", "OK live");
+    server.Reply("batch.php", "OK " + TextOf(FromHex("0000000A")) + "OK batched");
+
+    ConnectBatching::StartConnectBatching();
+    ask();
+    VeltoBase::Connect("other.php");
+    ConnectBatching::EndConnectBatching();
+    EXPECT_TRUE(server.Calls("batch.php").empty());
+
+    ConnectBatching::StartConnectBatching();
+    EXPECT_EQ(server.Calls("batch.php").at(0).body.substr(0, 4), TextOf(FromHex("00000001")));
+    EXPECT_EQ(ask(), "batched");
+    EXPECT_EQ(ask(), "live");
+}
+
+TEST_F(FeaturesTest, ABackupArrivesCompressed) {
+    const Bytes data(500, 7);
+    Backup::SetBackupMethod([&] { return data; }, 0);
+    server.Reply("savedata.php?set", "NG\n9\nfull");
+    EXPECT_THROW(Backup::BackupUpload(), VeltoException);
+    EXPECT_EQ(Backup::GetLastBackupTime(), 0);
+
+    server.Reply("savedata.php?set", "OK");
+    ASSERT_TRUE(Backup::BackupUpload());
+    const std::string sent = server.Calls("savedata.php?set").back().body;
+    EXPECT_TRUE(sent.starts_with("ZIP"));
+    EXPECT_TRUE(Backup::Expand(BytesOf(sent)).SameElements(data));
+    EXPECT_GT(Backup::GetLastBackupTime(), 0);
+}
+
+TEST_F(FeaturesTest, SupportKeepsItsFileUntilAllOfItHasArrived) {
+    const auto offer = [this](const std::string& size, const std::string& piece) {
+        server.Serve("save.php", [=](const auto& call) {
+            return !call["delete"].empty() ? "OK" : call["size"].empty() ? piece : size;
+        });
+    };
+    for (const char* size : {"5", "-1", "2000000000", "<html>", "NG\n-100"}) {
+        offer(size, "data");
+        EXPECT_THROW(SupportTransfer::SpIn("7"), IOException) << size;
+    }
+    for (const auto& call : server.Calls("save.php")) EXPECT_EQ(call["delete"], "");
+    offer("NG\n-200", "");
+    EXPECT_EQ(TextOf(SupportTransfer::SpIn("7")), "");
+    offer("4", "data");
+    EXPECT_EQ(TextOf(SupportTransfer::SpIn("7")), "data");
+    EXPECT_EQ(server.Calls("save.php").back()["delete"], "7.bin");
+}
+
+TEST_F(FeaturesTest, CoinsAreSummedByJapaneseDayAndReportedOnce) {
+    constexpr std::int64_t MIDNIGHT = 15 * 3'600'000;
+    const CoinLog::Entry log[] = {{1000, 5}, {MIDNIGHT - 1, -3}, {MIDNIGHT, 9}};
+    CoinLog::SendCoinLog(log, false);
+    CoinLog::SendCoinLog(log, false);
+    ASSERT_EQ(server.Calls("coin.php").size(), 1u);
+    EXPECT_EQ(ToHex(BytesOf(server.Calls("coin.php")[0].body)),
+              Hex("00000001 00000005 00000003  0000D2F0 00000009 00000000"));
+}
+
+TEST_F(FeaturesTest, GameDataIsQuotedOnTheWayOutAndMatchedOnTheWayBack) {
+    EXPECT_EQ(GameDataTable::CorrectWhereGameData("s_name=O'Neil, level>=3"), "s_name='O''Neil',level>=3");
+    server.Reply("gamedata.php?set,get",
+                 "OK " + TextOf(FromHex("0000001B 0000002A 00000005 00000002 00000001 00000002 7630 00000001 39")));
+    const auto result = GameDataTable::ConnectGameData(
+        GameDataTable::Records{GameDataRecord(5, 2, "v0", true), GameDataRecord(4, 2, "v0,s1=x", true)});
+    EXPECT_EQ(result[0].GetInteger("v0"), 9);
+    EXPECT_TRUE(result[0].Exist());
+    EXPECT_FALSE(result[1].Exist());
+}
+
+}  // namespace
+}  // namespace brix::test

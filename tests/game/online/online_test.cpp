@@ -1,0 +1,143 @@
+// Not beside the other service tests: their executable replaces the socket functions, to prove that none is called.
+#include "engine/url_opener.h"
+#include "framework/base/j_thread.h"
+#include "framework/graphics/canvas.h"
+#include "framework/io/record_store.h"
+#include "framework/io/stream_util.h"
+#include "framework/services/velto_account.h"
+#include "game/app/app_data.h"
+#include "game/app/form_manager.h"
+#include "game/services/migration_form.h"
+#include "game/services/news_form.h"
+#include "game/services/ranking_form.h"
+#include "game/services/sp_form.h"
+#include "support/bytes.h"
+#include "support/game_test.h"
+#include "support/service_server.h"
+
+namespace brix::test {
+namespace {
+
+using namespace game;
+
+class OnlineTest : public GameTest {
+protected:
+    void GoOnline() {
+        Config::INTERNET = true;
+        Config::HTTPS = false;
+        Config::URL_SP = server.Url("/save.php?pid=90");
+        Config::NUMB_SERVER = Config::VELTO_ACOUNT_SERVER = server.Url("/");
+        Config::endpoints.commonServer = Config::endpoints.developmentCommonServer = server.Url();
+        VeltoBase::SetOfflineMode(false);
+        VeltoBase::GetInstance().Reboot();
+        VeltoBase::GetInstance().Init(122, server.Url(), server.Url(), nullptr, VeltoBase::NETLEVEL_LOW);
+    }
+
+    // Answers the record of the first manual slot.
+    std::string SaveNewGame() {
+        StartNewGame();
+        AppData::GetInstance().SaveGame(false, true);
+        GoOnline();
+        return Slot();
+    }
+
+    static std::string Slot() { return TextOf(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SAVE1)); }
+    static void EraseSlot() { RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SAVE1, Bytes(0)); }
+
+    template <class Form>
+    Ref<Form> Push(const Ref<Form>& form) {
+        FormManager::GetInstance().Push(form);
+        driver.Step(3);
+        return form;
+    }
+
+    bool RunUntil(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 5000 && !done(); ++frame) driver.StepBlind();
+        return done();
+    }
+
+    // Answers the message with which the support screen ends the download.
+    std::string Download(const std::string& file) {
+        server.Serve("save.php",
+                     [file](const auto& call) { return call["size"].empty() ? file : std::to_string(file.size()); });
+        auto& prompts = driver.Prompts();
+        prompts.dialogs.clear();
+        prompts.dialogAnswers = {engine::DialogAnswer::Ok};
+        Push(MakeRef<SpForm>())->StartDownload("1");
+        return RunUntil([&] { return !prompts.dialogs.empty(); }) ? prompts.dialogs[0].message : "";
+    }
+
+    ServiceServer server;
+};
+
+TEST_F(OnlineTest, SupportRestoresOnlyAGameThatLoads) {
+    const std::string game = SaveNewGame();
+    const std::string package = TextOf(SupportPackage::Collect(0).ToByteArray());
+    for (const std::string& garbage : {std::string("<html>Not found</html>"), package.substr(0, package.size() / 2)}) {
+        EXPECT_EQ(Download(garbage), "This game cannot use that data.");
+        EXPECT_TRUE(Slot() == game);
+    }
+    EraseSlot();
+    EXPECT_EQ(Download(package), "The data has arrived.");
+    EXPECT_TRUE(Slot() == game);
+}
+
+TEST_F(OnlineTest, AMigrationIsCompleteOnlyOnceTheGameIsWritten) {
+    const std::string game = SaveNewGame();
+    const auto run = [this](MigrationForm::Mode mode) {
+        const Ref<MigrationForm> form = Push(MigrationForm::CreateMigrationThread(mode, "CODE"));
+        ASSERT_TRUE(RunUntil([&] { return !form->CheckUsable(); }));
+    };
+    server.Reply("migration.php?start", "OK CODE");
+    server.Reply("migration.php?complete", "OK 1");
+    run(MigrationForm::THMODE_MIG_START);
+    const std::string sent = server.Calls("migration.php?start").at(0).body;
+    EraseSlot();
+
+    server.Reply("migration.php?read", "OK " + sent.substr(0, sent.size() - 1));
+    run(MigrationForm::THMODE_MIG_READ);
+    EXPECT_EQ(Slot(), "");
+    EXPECT_TRUE(server.Calls("migration.php?complete").empty());
+
+    server.Reply("migration.php?read", "OK " + sent);
+    driver.Prompts().dialogAnswers = {engine::DialogAnswer::Ok};
+    run(MigrationForm::THMODE_MIG_READ);
+    EXPECT_TRUE(Slot() == game);
+    EXPECT_EQ(server.Calls("migration.php?complete").size(), 1u);
+}
+
+TEST_F(OnlineTest, AScoreIsRegisteredAndItsResultShown) {
+    Boot();
+    GoOnline();
+    VeltoAccount::SetUserObjectId("me");
+    server.Serve("getEncKeyOpenSSL.php", [](const auto& call) { return call["keyword2"] + "." + call["keyword1"]; });
+    server.Reply("accessRankData.php", "first");
+    RankingForm::DoProcRanking(RankingForm::PROC_TYPE_SET_VIEW, "1", "12,345");
+    ASSERT_TRUE(RunUntil([] { return !engine::OpenedUrls().empty(); }));
+
+    const auto call = server.Calls("accessRankData.php").at(0);
+    EXPECT_EQ(call["keyword2"] + " " + call["keyword4"], "3.me 12345");
+    EXPECT_EQ(httplib::detail::decode_url(engine::OpenedUrls()[0], true),
+              server.Url("/retSetRanking.php?keyword=4.first#12,345"));
+}
+
+TEST_F(OnlineTest, NewsSkipsUnsafeNamesAndOutlivesTheServer) {
+    Boot();
+    GoOnline();
+    server.Reply("getNews.php", "OK ../up.png#a#b#c|a&b.png#intro#banner#link|short#entry");
+    const auto png = engine::EncodePng(driver.Screenshot());
+    server.Reply("getImgData.php", std::string(png.begin(), png.end()));
+    for (int visit = 0; visit < 2; ++visit) {
+        NewsForm news;
+        const JThread worker = JThread::Run([&] { news.GetNewsData(); });
+        ASSERT_TRUE(RunUntil([&] { return !worker.IsAlive(); }));
+        ASSERT_EQ(news.GetEntries().Size(), 1);
+        EXPECT_EQ(news.GetEntries()[0].intro, "intro");
+        server.Reply("getNews.php", "NG\n2\nclosed");
+    }
+    ASSERT_EQ(server.Calls("getImgData.php").size(), 1u);
+    EXPECT_EQ(server.Calls("getImgData.php")[0]["img"], "a&b.png");
+}
+
+}  // namespace
+}  // namespace brix::test

@@ -1,0 +1,78 @@
+#include "engine/ad_network.h"
+#include "framework/base/j_thread.h"
+#include "framework/platform/clock_time.h"
+#include "game/services/my_coin.h"
+#include "game/services/my_install.h"
+#include "game/services/my_lineup.h"
+#include "game/state/user_data.h"
+#include "support/game_test.h"
+
+namespace brix::test {
+namespace {
+
+using namespace game;
+using RewardsTest = GameTest;
+using AdState = engine::FullScreenAd::State;
+
+TEST_F(RewardsTest, ABonusIsGrantedOncePerRecordAndDay) {
+    StartNewGame();
+    MyInstall& bonus = MyInstall::GetInstance();
+    const auto item = MakeRef<InstallManager::BonusItem>();
+    item->bonusValue_ = 3;
+    item->receivedTimeMillis_ = ClockTime::GetTime();
+    const int tickets = UserData::GetInstance().Get_researchPoint(0);
+    ASSERT_TRUE(bonus.EnableTodayBonus() && bonus.EnableBonusItemData(item));
+
+    bonus.SetIbBonus(item);
+    bonus.ExecuteApplyBonus(item);
+    EXPECT_EQ(UserData::GetInstance().Get_researchPoint(0), tickets + 3);
+    EXPECT_FALSE(bonus.EnableBonusItemData(item));
+    EXPECT_FALSE(bonus.EnableTodayBonus());
+}
+
+TEST_F(RewardsTest, PaidCoinsAreSpentFirstAndFreeOnesAreCapped) {
+    Boot();
+    MyCoin& wallet = MyCoin::GetInstance();
+    wallet.NewGame(false);
+    wallet.AddCoin(3, 1);
+    wallet.AddCoin(20'000, std::nullopt);
+    EXPECT_EQ(wallet.GetCoin(), 9999);
+    wallet.UseCoin(4, MyCoin::LOGTYPE_SHOP, nullptr);
+    wallet.LoadGame(wallet.WriteGame());
+    EXPECT_EQ(wallet.GetPayCoin(), 0);
+    EXPECT_EQ(wallet.GetFreeCoin(), 9995);
+}
+
+struct ScriptedAd final : engine::FullScreenAd {
+    State GetState() override { return state; }
+    void Show() override { ++shows; }
+
+    State state = State::Load;
+    int shows = 0;
+};
+
+struct ScriptedNetwork final : engine::AdNetwork {
+    std::shared_ptr<engine::BannerAd> CreateAdMobView(int, const std::string&, bool, int) override { return nullptr; }
+    void RemoveAdMobView() override {}
+    std::shared_ptr<engine::FullScreenAd> StartInterstitialAd(const std::string&) override { return ad; }
+
+    std::shared_ptr<ScriptedAd> ad = std::make_shared<ScriptedAd>();
+};
+
+TEST_F(RewardsTest, OnlyAnAdvertThatLoadsIsShownAndNoneIsWaitedForForever) {
+    Boot();
+    Config::endpoints.interstitialAdUnitId = "unit";
+    auto network = std::make_unique<ScriptedNetwork>();
+    const auto ad = network->ad;
+    engine::AdNetwork::Install(std::move(network));
+    for (const AdState state : {AdState::Load, AdState::Error, AdState::Loaded}) {
+        ad->state = state;
+        const JThread worker = JThread::Run([] { MyLineup::GetInstance().Load_advertise_interStitial(); });
+        for (int frame = 0; frame < 1000 && worker.IsAlive(); ++frame) driver.StepBlind();
+        ASSERT_FALSE(worker.IsAlive());
+        EXPECT_EQ(ad->shows, state == AdState::Loaded ? 1 : 0);
+    }
+}
+
+}  // namespace
+}  // namespace brix::test

@@ -1,0 +1,72 @@
+// A stand-in for the maker's servers: it answers by script and mode, and keeps what it was asked.
+#pragma once
+
+#include <map>
+#include <mutex>
+
+#include "framework/app/config.h"
+#include "framework/services/velto_base.h"
+#include "support/loopback_server.h"
+
+namespace brix::test {
+
+class ServiceServer {
+public:
+    struct Call {
+        // The script, and after a "?" its mode if it has one.
+        std::string name;
+        // Unscrambled.
+        httplib::Params query;
+        // Without its end mark.
+        std::string body;
+
+        std::string operator[](const std::string& key) const {
+            return query.contains(key) ? query.find(key)->second : "";
+        }
+    };
+    using Script = std::function<std::string(const Call&)>;
+
+    ServiceServer() { Reply("login.php", "OK 122\n1700000000000\n42\n77\n5"); }
+
+    std::string Url(const std::string& path = "") const { return server_.Url(path); }
+
+    // Anything else is answered "OK".
+    void Serve(const std::string& name, Script script) {
+        const std::scoped_lock lock(mutex_);
+        scripts_[name] = std::move(script);
+    }
+    void Reply(const std::string& name, const std::string& reply) {
+        Serve(name, [reply](const Call&) { return reply; });
+    }
+
+    std::vector<Call> Calls(const std::string& name) {
+        const std::scoped_lock lock(mutex_);
+        return calls_[name];
+    }
+
+private:
+    static Call Decode(const httplib::Request& request) {
+        Call call{request.path.substr(request.path.rfind('/') + 1), request.params, request.body};
+        if (request.has_param("_1")) {
+            const std::string plain = VeltoBase::DecodeUrl(request.target).ToUtf8();
+            httplib::detail::parse_query_text(plain.substr(plain.find('?') + 1), call.query);
+        }
+        if (!call["mode"].empty()) call.name += "?" + call["mode"];
+        if (call.body.ends_with("\x49\x96\x02\xD2")) call.body.resize(call.body.size() - 4);
+        return call;
+    }
+
+    void Answer(const httplib::Request& request, httplib::Response& response) {
+        const Call call = Decode(request);
+        const std::scoped_lock lock(mutex_);
+        calls_[call.name].push_back(call);
+        response.body = scripts_.contains(call.name) ? scripts_[call.name](call) : "OK";
+    }
+
+    std::mutex mutex_;
+    std::map<std::string, Script> scripts_;
+    std::map<std::string, std::vector<Call>> calls_;
+    LoopbackServer server_{[this](const auto& request, auto& response) { Answer(request, response); }};
+};
+
+}  // namespace brix::test

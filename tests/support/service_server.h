@@ -45,6 +45,16 @@ public:
     }
 
 private:
+    // The library would take a scrambled request's body for a form, and refuse a long one.
+    static std::unique_ptr<httplib::Server> MakeServer() {
+        auto server = std::make_unique<httplib::Server>();
+        server->set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
+            if (request.has_param("_1")) const_cast<httplib::Request&>(request).headers.erase("Content-Type");
+            return httplib::Server::HandlerResponse::Unhandled;
+        });
+        return server;
+    }
+
     static Call Decode(const httplib::Request& request) {
         Call call{request.path.substr(request.path.rfind('/') + 1), request.params, request.body};
         if (request.has_param("_1")) {
@@ -66,7 +76,7 @@ private:
     std::mutex mutex_;
     std::map<std::string, Script> scripts_;
     std::map<std::string, std::vector<Call>> calls_;
-    LoopbackServer server_{[this](const auto& request, auto& response) { Answer(request, response); }};
+    LoopbackServer server_{[this](const auto& request, auto& response) { Answer(request, response); }, MakeServer()};
 };
 
 }  // namespace brix::test

@@ -11,6 +11,7 @@
 #include "game/services/news_form.h"
 #include "game/services/ranking_form.h"
 #include "game/services/sp_form.h"
+#include "lab/play/controls.h"
 #include "support/bytes.h"
 #include "support/game_test.h"
 #include "support/service_server.h"
@@ -52,7 +53,7 @@ protected:
     }
 
     bool RunUntil(const std::function<bool()>& done) {
-        for (int frame = 0; frame < 5000 && !done(); ++frame) driver.StepBlind();
+        for (int frame = 0; frame < 5000 && !done(); ++frame) lab::Skim(driver, 1);
         return done();
     }
 

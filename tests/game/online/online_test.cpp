@@ -114,7 +114,8 @@ TEST_F(OnlineTest, AScoreIsRegisteredAndItsResultShown) {
     server.Serve("getEncKeyOpenSSL.php", [](const auto& call) { return call["keyword2"] + "." + call["keyword1"]; });
     server.Reply("accessRankData.php", "first");
     RankingForm::DoProcRanking(RankingForm::PROC_TYPE_SET_VIEW, "1", "12,345");
-    ASSERT_TRUE(RunUntil([] { return !engine::OpenedUrls().empty(); }));
+    // Unpainted frames would use up the time-out of the manual clock before the network has had its chance.
+    ASSERT_TRUE(driver.StepUntil([] { return !engine::OpenedUrls().empty(); }));
 
     const auto call = server.Calls("accessRankData.php").at(0);
     EXPECT_EQ(call["keyword2"] + " " + call["keyword4"], "3.me 12345");

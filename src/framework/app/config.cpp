@@ -1,10 +1,12 @@
 #include "framework/app/config.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/files.h"
 #include "engine/system_info.h"
 #include "framework/app/application_screen.h"
+#include "framework/app/editor_project.h"
 #include "framework/base/j_calendar.h"
 #include "framework/i18n/language.h"
 #include "framework/io/player_prefs.h"
@@ -47,20 +49,14 @@ void OfferAllLanguages() {
     }
 }
 
-String TimestampOfNow() {
-    const JCalendar now = JCalendar::GetInstance();
-    const auto twoDigits = [](int value) { return Concat(value % 100).PadLeft(2, u'0'); };
-    return Concat(twoDigits(now.Get(JCalendar::YEAR)), "/", now.Get(JCalendar::MONTH) + 1, "/",
-                  now.Get(JCalendar::DAY_OF_MONTH), " ", twoDigits(now.Get(JCalendar::HOUR_OF_DAY)), ":",
-                  twoDigits(now.Get(JCalendar::MINUTE)));
-}
-
 void EmulateBuild() {
     const String emulation = PlayerPrefs::GetString("BUILD_EMULATION");
     if (emulation == "mu") Config::LANGUAGE = -1;
     if (emulation == "ja") Config::LANGUAGE = Language::JAPANESE;
     if (emulation == "en") Config::LANGUAGE = Language::ENGLISH;
-    if (Config::BUILD_TIMESTAMP.IsNullOrEmpty()) Config::BUILD_TIMESTAMP = TimestampOfNow();
+    if (Config::BUILD_TIMESTAMP.IsNullOrEmpty()) {
+        Config::BUILD_TIMESTAMP = JCalendar::GetInstance().GetString("[YY]/[M]/[D] [HH]:[mm]");
+    }
 }
 
 // The types that are sold through a store, as opposed to those of the old phone portals.
@@ -153,6 +149,10 @@ void Config::Init(const String& sourceUrl) {
         DEBUG ? endpoints.developmentServiceServer : endpoints.notificationServer, "/android/notification/cgi/");
 
     if (BUILD_TYPE == BUILDTYPE_HATCH) GUI_INPUTPANEL = GUI_DIALOG = FORM_LANGUAGESELECT = true;
+
+    if (ENGINE_EDITOR && !IsMacEditor()) {
+        if (const auto platform = FindProjectPlatform(".")) editorPlatform_ = static_cast<int>(*platform);
+    }
 }
 
 String Config::GetConfigValue(const String& key) {
@@ -174,7 +174,9 @@ String Config::ConvertExtension(const String& fileName) {
 }
 
 String Config::GetPlatform() {
+    static std::mutex mutex;
     static String platform;
+    const std::lock_guard lock(mutex);
     if (platform.IsNull()) platform = ApplicationScreen::GetProperty("microedition.platform");
     return platform;
 }

@@ -19,6 +19,16 @@ struct JThread::Thread {
     struct Roster {
         std::mutex mutex;
         std::vector<std::pair<Ref<Thread>, std::thread>> workers;
+
+        // Gives the system threads of the workers that have ended back to the system.
+        void Reap() {
+            const std::scoped_lock lock(mutex);
+            std::erase_if(workers, [](auto& worker) {
+                const bool ended = worker.first->ended;
+                if (ended) worker.second.join();
+                return ended;
+            });
+        }
     };
 
     std::function<void()> body;
@@ -79,12 +89,8 @@ void JThread::Start() {
     if (thread_->started.exchange(true)) throw ThreadStateException("The thread has already been started.");
 
     Thread::Roster& roster = Thread::TheRoster();
+    roster.Reap();
     const std::scoped_lock lock(roster.mutex);
-    std::erase_if(roster.workers, [](auto& worker) {
-        const bool ended = worker.first->ended;
-        if (ended) worker.second.join();
-        return ended;
-    });
     roster.workers.emplace_back(thread_, std::thread(Thread::Main, thread_, Clock::ExpectWorker()));
 }
 
@@ -100,6 +106,7 @@ bool JThread::IsAlive() const {
 
 void JThread::Join() const {
     WaitUntil([this] { return !IsAlive(); });
+    Thread::TheRoster().Reap();
 }
 
 void JThread::SetPriority(int priority) {

@@ -193,13 +193,7 @@ String HttpObject::PopErrorUrl() {
 String HttpObject::GetTimeStampParam() {
     JCalendar calendar = JCalendar::GetInstance();
     calendar.SetTimeInMillis(ClockTime::GetTime());
-    String stamp = Concat("_ts=", calendar.Get(JCalendar::YEAR));
-    for (const int part :
-         {calendar.Get(JCalendar::MONTH) + 1, calendar.Get(JCalendar::DAY_OF_MONTH),
-          calendar.Get(JCalendar::HOUR_OF_DAY), calendar.Get(JCalendar::MINUTE), calendar.Get(JCalendar::SECOND)}) {
-        stamp += Concat(part).PadLeft(2, u'0');
-    }
-    return stamp;
+    return calendar.GetString("_ts=[YYYY][MM][DD][HH][mm][ss]");
 }
 
 }  // namespace brix

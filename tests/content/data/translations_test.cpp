@@ -22,11 +22,14 @@ softkey "回転" "Turn"
     EXPECT_EQ(translations.softKeys, "回転\tTurn");
 }
 
-TEST(Translations, TwoSoftKeysMayNotShareALabel) {
-    const auto compile = [] {
-        CompileTranslations(Outline("softkey \"中止\" \"Stop\"\nsoftkey \"終了\" \"Stop\""), Texts());
+TEST(Translations, RefuseWhatTheGameCouldNotTellApart) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"softkey \"中止\" \"Stop\"\nsoftkey \"終了\" \"Stop\"", "already labels the soft key"},
+        {"\"中止\" \"Stop\"\n\"中止\" \"Cancel\"", "is already 'Stop'"},
     };
-    EXPECT_THAT(ErrorOf(compile), testing::HasSubstr("already labels the soft key"));
+    for (const auto& [source, message] : cases) {
+        EXPECT_THAT(ErrorOf([&] { CompileTranslations(Outline(source), Texts()); }), testing::HasSubstr(message));
+    }
 }
 
 }  // namespace

@@ -146,6 +146,17 @@ TEST_F(HttpClient, SomeRequestsAreNeverSent) {
     EXPECT_EQ(requests_, 0);
 }
 
+TEST_F(HttpClient, OnlyTheTwentyLatestThreadsKeepTheirErrors) {
+    Config::INTERNET = false;
+    const auto fail = [](const char* url) { EXPECT_THROW(Http::Connect(url, nullptr, true), IOException); };
+    const auto failOnNewThread = [&] { JThread::Run([&] { fail("theirs"); }).Join(); };
+    fail("mine");
+    for (int threads = 1; threads < 20; ++threads) failOnNewThread();
+    EXPECT_THAT(Http::GetErrorUrl().ToUtf8(), HasSubstr("mine"));
+    failOnNewThread();
+    EXPECT_THAT(Http::GetErrorUrl().ToUtf8(), HasSubstr("theirs"));
+}
+
 TEST(HttpsUrl, MapsHostsAndThenTheScheme) {
     Config::endpoints.httpsHosts = {{"plain.test", "secure.test"}};
     EXPECT_EQ(Http::GetHttpsUrl("http://plain.test/b"), "http://plain.test/b");

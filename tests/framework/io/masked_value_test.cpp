@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "framework/base/exceptions.h"
 #include "framework/base/j_system.h"
@@ -91,6 +92,15 @@ TEST(SecureByteArray, IsNotChangedThroughWhatItGivesOut) {
     EXPECT_EQ(ToHex(block), "010102");
     EXPECT_THROW(block.Set(nullptr), NullReferenceException);
     EXPECT_EQ(block[2], 2);
+}
+
+TEST(SecureByteArray, AReaderNeverSeesHalfOfAStore) {
+    const Bytes plain = FromHex("010203");
+    SecureByteArray block = plain;
+    const std::jthread writer([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) block.Set(plain);
+    });
+    for (int i = 0; i < 5000; ++i) ASSERT_TRUE(SecureByteArray(block).Get().SameElements(plain));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/prompts.h"
 #include "framework/base/exceptions.h"
 #include "framework/io/encrypter.h"
 #include "framework/io/io_fixture.h"
@@ -94,6 +95,17 @@ TEST_F(Records, TheResourceStoreReadsPackagedArchives) {
     RecordStore::WriteRecord(1, 5, BytesOf("ignored"));
     EXPECT_EQ(TextOf(RecordStore::ReadRecord(1, 5)), "tiles");
     EXPECT_THROW(RecordStore::ReadRecord(1, 6), IndexOutOfRangeException);
+}
+
+TEST_F(Records, ADebugBuildOffersItsTestDataOnce) {
+    Package("save.bin", FromHex("54455354 00000001 00000004 30303032 0000000B 00000000359A67D0 616263"));
+    engine::Prompts::Get().GetScript().dialogAnswers = {engine::DialogAnswer::Yes, engine::DialogAnswer::Yes};
+    EXPECT_EQ(Count(), 0);
+
+    Config::DEBUG = true;
+    EXPECT_EQ(Text(2), "abc");
+    RecordStore::OpenRecordStore(0)->RemoveAllRecord();
+    EXPECT_EQ(Count(), 0);
 }
 
 TEST_F(Records, AnExportIsImportedWhollyOrNotAtAll) {

@@ -1,7 +1,5 @@
 #include "content/core/diagnostics.h"
 
-#include <cstdio>
-
 namespace brix::content {
 
 std::string Location::ToString() const {
@@ -13,10 +11,6 @@ ContentError::ContentError(const Location& where, const std::string& message)
 
 void Fail(const Location& where, const std::string& message) {
     throw ContentError(where, message);
-}
-
-void Warn(const Location& where, const std::string& message) {
-    std::fprintf(stderr, "%s: warning: %s\n", where.ToString().c_str(), message.c_str());
 }
 
 std::string Quoted(std::string_view text) {

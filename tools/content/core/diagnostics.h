@@ -23,9 +23,6 @@ public:
 
 [[noreturn]] void Fail(const Location& where, const std::string& message);
 
-// For what should be mended but need not stop the build.
-void Warn(const Location& where, const std::string& message);
-
 std::string Quoted(std::string_view text);
 
 }  // namespace brix::content

@@ -11,7 +11,7 @@ void Add(Dictionary& dictionary, const BilingualText& text) {
     if (text.japanese.empty()) Fail(text.where, "the Japanese is empty");
     const BilingualText& first = dictionary.emplace(text.japanese, text).first->second;
     if (first.english != text.english) {
-        Warn(text.where,
+        Fail(text.where,
              Quoted(text.japanese) + " is already " + Quoted(first.english) + " at " + first.where.ToString());
     }
 }

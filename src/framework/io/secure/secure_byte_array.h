@@ -1,4 +1,5 @@
-// The byte block of the secure family, for keys and payloads. Like Bytes it may be null.
+// The byte block of the secure family, for keys and payloads. Like Bytes it may be null. Any thread may store
+// and read it, never seeing half of a store.
 #pragma once
 
 #include <cstddef>
@@ -14,28 +15,36 @@ public:
     SecureByteArray() : SecureByteArray(Bytes(0)) {}
     SecureByteArray(std::nullptr_t) {}
     SecureByteArray(const Bytes& ary) { Set(ary); }
+    SecureByteArray(const SecureByteArray& other) { *this = other; }
+    // The copy gets a mask of its own.
+    SecureByteArray& operator=(const SecureByteArray& other);
 
     static SecureByteArray ValueOf(const Bytes& ary) { return ary.IsNull() ? nullptr : SecureByteArray(ary); }
 
     // Reads the array, which must not be null, without keeping it.
     SecureByteArray& Set(const Bytes& ary);
     // A plain copy that belongs to the caller.
-    Bytes Get() const { return value_.IsNull() ? nullptr : Generate(value_, bitmask_); }
+    Bytes Get() const;
     Bytes ToArray() const { return Get(); }
     operator Bytes() const { return Get(); }
 
-    bool IsNull() const { return value_.IsNull(); }
-    int Length() const { return value_.Length(); }
-    std::uint8_t operator[](int index) const { return static_cast<std::uint8_t>(value_[index] ^ bitmask_); }
+    bool IsNull() const { return Load().value.IsNull(); }
+    int Length() const { return Load().value.Length(); }
+    std::uint8_t operator[](int index) const;
 
     static void Arraycopy(const SecureByteArray& src, int srcIndex, SecureByteArray& dst, int dstIndex, int length);
 
 private:
-    // Masks and unmasks alike.
-    static Bytes Generate(const Bytes& from, std::uint8_t mask);
+    // A store replaces the whole block; the masked bytes themselves never change.
+    struct Block {
+        std::uint8_t bitmask = 0;
+        Bytes value;
+    };
 
-    std::uint8_t bitmask_ = 0;
-    Bytes value_;
+    Block Load() const;
+    void Store(Block block);
+
+    Block block_;
 };
 
 }  // namespace brix

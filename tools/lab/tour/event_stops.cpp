@@ -3,6 +3,7 @@
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/high_score_ranking_data.h"
+#include "game/data/rival_data.h"
 #include "game/sim/game_machine.h"
 #include "game/tournament/event_hosts.h"
 #include "game/windows/events/game_event.h"
@@ -101,6 +102,7 @@ void VisitContestResult(Visit& visit) {
 }
 
 void VisitAwards(Visit& visit) {
+    Store().paramI_[PARAMI_YEARAWARDS_PRI_RIVALDATAID] = RivalData::data_myStore->id_;
     visit.Open(TYPE_YEAR_AWARDS);
     ShootStages(visit, {{"opening", 40}, {"roulette", 60}, {"winner", 62}});
     visit.AdvanceTo(TYPE_YEAR_AWARDS_RESULT);

@@ -19,6 +19,7 @@
 #include "game/windows/events/standings.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/tables/event_tables.h"
+#include "game/windows/tournament/tournament_widgets.h"
 #include "game/windows/widgets/characters.h"
 #include "game/windows/widgets/icons.h"
 #include "game/windows/widgets/marks.h"
@@ -72,9 +73,7 @@ void AnnounceWinner(SubForm& window) {
 
 void DrawLastWinner(Graphics& g) {
     const int id = UserData::GetInstance().paramI_[PARAMI_YEARAWARDS_PRI_RIVALDATAID];
-    const String name =
-        id == DATA_NONE ? String("----------")
-                        : String("<pic=pic_icon_area") + id + ">" + AppData::GetInstance().rivalData_[id]->Get_name();
+    const String name = id == DATA_NONE ? String("----------") : GetStoreLabel(*AppData::GetInstance().rivalData_[id]);
     DrawLabel(g, "前回", 43, 77, SC_WINDOW_WHITE);
     DrawFittedString(g, name, 137, 77, 124, SC_WINDOW_WHITE, Graphics::ANCHOR_CENTER);
 }

@@ -28,7 +28,7 @@
 namespace brix::game {
 
 String GetStoreLabel(const RivalData& store) {
-    return IconTag("area", store.id_) + store.Get_name();
+    return IconTag("area", store.id_) + LT(store.Get_name());
 }
 
 String GetItemPopupArgs(const ItemData& item) {

@@ -175,7 +175,7 @@ void GameForm::DrawPlacement(Graphics& g, Point at) {
 void GameForm::DrawBuildOverlay(Graphics& g) {
     const int bottom = Store().btmBar_.GetOyBtmBar(BTMBAR_OY_BAR);
     {
-        std::optional<FontSizeScope> smaller;
+        std::optional<FontScope> smaller;
         if (En()) smaller.emplace(g, 9);
         Draw_helpMessage(g, GameData::tbmode_helpMsg, bottom - 21);
     }

@@ -129,6 +129,7 @@ void GameForm::Capture() {
 }
 
 void GameForm::FinishCapture() {
+    captured_ = false;
     ChangeState(STATE_MAIN);
     SaveInt(SAVEI_QUALITY) = captureBackupQuality_;
     formMan_->DrawAllForms();

@@ -132,10 +132,13 @@ void GameForm::DrawMiniMenu(Graphics& g) {
     const int middle = VIEW_H / 2;
 
     const int tabY = Min(Max(middle - 107, 20), middle - 101);
+    // On a low view the tab's reach ends at the speed-up button above it.
+    const int speedUpBottom = App().resPlazMora_->GetImage(RESPLAZMORA_IMG_SPEEDUP_ACTIVE)->GetHeight();
+    const int reachUp = Clamp(tabY - speedUpBottom, 0, 10);
     DrawSeb(g, -1, tabY, App().resPlazMora_, RESPLAZMORA_SEB_MINIMENU00, RESPLAZMORA_IMG_MINIMENU00, shown);
     view_->AddTouch(g, ID_KEYCLICK, -1, tabY, 20, 20,
                     Tv(VALUE_MINIMENU_STATE, shown ? MINIMENUSTATE_HIDE : MINIMENUSTATE_DISP),
-                    TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 15, 10, 5));
+                    TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 15, reachUp, 5));
 
     for (int slot = 0; slot < kMiniMenuEntries.Length(); ++slot) {
         const int y = middle - 84 + (kMiniMenuButton + 1) * slot;

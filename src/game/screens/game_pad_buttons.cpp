@@ -5,6 +5,7 @@
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/i18n/language.h"
+#include "framework/media/draw_scopes.h"
 #include "game/app/draw/text_util.h"
 #include "game/app/form_id.h"
 #include "game/app/soft_label.h"
@@ -36,7 +37,7 @@ void DrawMakerLogo(Graphics& g, int x, int y) {
 
 void DrawCentredLabel(Graphics& g, const String& label, Point centre, bool small) {
     const String text = Language::TranslateSoftLabel(label);
-    const FontSizeScope font(g, small ? 8 : En() && text == "Dismissal" ? 12 : g.GetFont().GetSize());
+    const FontScope font(g, small ? 8 : En() && text == "Dismissal" ? 12 : g.GetFont().GetSize());
     g.SetColor(Graphics::WHITE);
     g.DrawText(text, centre.X - kLabelWidth / 2, centre.Y, kLabelWidth,
                Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);

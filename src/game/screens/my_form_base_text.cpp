@@ -2,6 +2,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/i18n/language.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/number_drawing.h"
 #include "game/screens/my_form_base.h"
 
 namespace brix::game {
@@ -97,11 +98,7 @@ void MyFormBase::BackFontSize(Graphics& g) {
 }
 
 String MyFormBase::Unit(std::int64_t value, bool cs) {
-    constexpr int kGroup = 3;
-    String text = Concat(value);
-    const int firstDigit = value < 0 ? 1 : 0;
-    for (int at = text.Length() - kGroup; cs && at > firstDigit; at -= kGroup) text = text.Insert(at, ",");
-    return text;
+    return cs ? CommaSeparate(value) : Concat(value);
 }
 
 String MyFormBase::Yen(std::int64_t value, bool cs) {

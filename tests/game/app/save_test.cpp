@@ -9,6 +9,7 @@
 #include "framework/io/record_store.h"
 #include "framework/io/storage.h"
 #include "game/app/app_data.h"
+#include "game/app/calendar.h"
 #include "game/app/form_manager.h"
 #include "game/app/save_slot.h"
 #include "game/screens/game_form.h"
@@ -90,6 +91,27 @@ TEST_F(SaveTest, ASaveFailsWhenItsSummaryCannotBeWritten) {
     std::filesystem::create_directories(PathOf(RSSYS_SYSSAVE) + "/obstacle");
     EXPECT_THROW(app.SaveGame(false, true), std::exception);
     EXPECT_TRUE(app.save_) << "play goes on";
+}
+
+TEST_F(SaveTest, PlayGoesOnWhenTheDiskRefusesAManualOrAnAutoSave) {
+    StartNewGame();
+    for (const bool isAuto : {false, true}) {
+        const std::string path = PathOf(SaveSlot{0, isAuto}.Record());
+        std::filesystem::remove(path);
+        std::filesystem::create_directories(path + "/obstacle");
+    }
+
+    Open(MakeRef<SubForm>(TYPE_SAVE));
+    driver.Step(3);
+    EXPECT_FALSE(app.sysSave_->strs[SYSSAVES_ERROR].IsNullOrEmpty());
+    DismissWindows();
+
+    const int month = app.GetMonth();
+    app.save_->ints[SAVEI_WEEK] = WEEKDAY_NUM - 1;
+    app.save_->ints[SAVEI_TIME] = WEEK_SECOND - 1;
+    GameForm::GetInstance().ProgressTime(5);
+    EXPECT_EQ(app.GetMonth(), month + 1);
+    EXPECT_EQ(app.save_->ints[SAVEI_TIME], 4);
 }
 
 TEST_F(SaveTest, EventsAddedSinceTheSaveHaveNotRun) {

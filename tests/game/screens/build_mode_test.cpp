@@ -87,6 +87,27 @@ TEST_F(BuildModeTest, AMachineIsTurnedPlacedMovedAndRemoved) {
     EXPECT_EQ(driver.ErrorCount(), 0);
 }
 
+TEST_F(BuildModeTest, TicketsPayForWhatTheMoneyCannot) {
+    Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+    const int tickets = Form().Get_buildCost(true);
+    App().save_->lngs[SAVEL_MONEY] = 1;
+    Store().researchPoint_[RESEARCHPOINT_TICKET] = tickets + 1;
+    const Point tile = FreeTile();
+    const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(tile));
+    GameForm::SetCameraPosition(centre.X, centre.Y);
+    driver.Step();
+
+    // One press asks, the next ones read the secretary's remark, and the last says yes.
+    for (int presses = 0; presses < 20 && !MachineAt(tile); ++presses) {
+        ClickKey(Canvas::KEY_SELECT);
+        driver.Step(3);
+    }
+
+    EXPECT_TRUE(MachineAt(tile));
+    EXPECT_EQ(App().GetMoney(), 1);
+    EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 1);
+}
+
 TEST_F(BuildModeTest, AFloorIsChargedOnlyForTheTilesThatChange) {
     Enter(GameData::TBMODE_B_ROAD1, GameData::FLAG_ROAD);
     const Point first = FreeTile();

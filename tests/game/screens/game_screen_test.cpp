@@ -1,6 +1,7 @@
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
 #include "game/windows/sub_form.h"
+#include "ids/events.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -51,6 +52,14 @@ TEST_F(GameScreenTest, TheSideMenuOpensTheMainMenu) {
     EXPECT_EQ(Store().miniMenu_[MINIMENU_TOUCH], 0);
 }
 
+TEST_F(GameScreenTest, TheSideMenusTabLeavesTheSpeedUpButtonItsWholeFace) {
+    const int sideMenu = Store().miniMenu_[MINIMENU_STATE];
+    driver.Click({36, 48});
+    driver.Step(2);
+    EXPECT_EQ(Store().miniMenu_[MINIMENU_STATE], sideMenu);
+    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_SELL_SPEEDUPMODE));
+}
+
 TEST_F(GameScreenTest, APhotoRestoresTheQualityAndEndsInTheSaveWindow) {
     SaveInt(SAVEI_QUALITY) = 0;
     Form().CaptureMode();
@@ -60,7 +69,7 @@ TEST_F(GameScreenTest, APhotoRestoresTheQualityAndEndsInTheSaveWindow) {
     DismissWindows();
     ASSERT_TRUE(driver.StepUntil([] { return SubForm::Is_topForm_subFormAndType(TYPE_SAVE); }, 100));
     EXPECT_EQ(SaveInt(SAVEI_QUALITY), 0);
-    EXPECT_EQ(Form().state_, GameForm::STATE_MAIN);
+    EXPECT_FALSE(Form().IsTakingPicture());
 }
 
 }  // namespace

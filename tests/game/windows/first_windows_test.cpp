@@ -157,6 +157,18 @@ TEST_F(Windows, TheBuildCursorCrossesTabsAndAChoiceStartsPlacing) {
     EXPECT_EQ(GameData::buildGameDataId, buildList_[1][0]);
 }
 
+TEST_F(Windows, TheBuildScrollBarReachesTheLastRow) {
+    StartNewGame();
+    AppData::GetInstance().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+    const Ref<SubForm> window = Open(MakeRef<SubForm>(TYPE_BUILD));
+    constexpr int kRows = BUILD_VISIBLE_ROWS + 1;
+    buildList_[0].Clear();
+    for (int cell = 0; cell < kRows * BUILD_COLUMNS; ++cell) buildList_[0].Add(TENANTID_EMPTY);
+    driver.Step(5);
+    driver.Drag({888, 200}, {888, 600});
+    EXPECT_EQ(window->scrollValue_, 1);
+}
+
 TEST_F(Windows, EmptyListsAreHarmless) {
     StartNewGame();
     for (const Ref<ItemData>& item : AppData::GetInstance().itemData_) item->haveNum_ = 0;

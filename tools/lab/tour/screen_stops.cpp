@@ -59,6 +59,14 @@ void VisitFollowing(Visit& visit) {
     visit.Wait(40);
 }
 
+void VisitSelection(Visit& visit) {
+    GameForm::GetInstance().ChangeState(GameForm::STATE_CHASE_TENANT);
+    Camera::GetInstance().subGameMachine_ = MachinePlayed(GameData::PLAYHOW_GAMEPLAY);
+    visit.Wait(60);
+    visit.driver.ClickArea(ID_CAMERA);
+    visit.Wait(20);
+}
+
 void VisitBuilding(Visit& visit) {
     for (const auto& [name, kind] :
          {std::pair("machine", GameData::data_ufoData), std::pair("floor", GameData::gameData_initBaseRoad)}) {
@@ -95,6 +103,7 @@ const Family kScreens([] {
         {"screens/floor", [](Visit&) {}},
         {"screens/zoom", VisitZoom},
         {"screens/following", VisitFollowing},
+        {"screens/machine-bar", VisitSelection},
         {"screens/building", VisitBuilding},
         {"screens/photo", [](Visit&) { GameForm::GetInstance().CaptureMode(); }},
         {"screens/month-end", VisitMonthEnd},

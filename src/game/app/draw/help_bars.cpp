@@ -198,7 +198,7 @@ void Draw_helpMessage_guestTMRankUp(Graphics& g, int y, const Array<int>& param)
     const String text = LT("<0> 大会ﾗﾝｸ<co=0064FF><1></co>にｱｯﾌﾟ! ", args);
     const auto [fontSize, drop] = En() ? ShrinkRankText(g.StringWidth(text)) : Shrinking{kWindowFontSize, 0};
     Draw_popupBack(g, y);
-    const FontSizeScope font(g, fontSize);
+    const FontScope font(g, fontSize);
     DrawPlainText(g, text, BarLeft() + kTextInset, y + 6 + drop);
     Draw_icon(g, BarLeft() + g.StringWidth(Get_removeTagStr(text)) + 10, y + 18, ICON_TM_PLAYER_1P, guest.tmUseChara_);
 }

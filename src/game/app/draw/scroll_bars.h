@@ -17,7 +17,7 @@ void DrawVerticalScroll(Graphics& g, int x, int y, int w, int h, std::int64_t va
                         int selectionType);
 void DrawVerticalScroll2(Graphics& g, int x, int y, int w, int h, std::int64_t value, int maximum, int page,
                          int selectionType = VALUE_SELECT);
-// For lists of two entries a row.
+// For lists of two entries a row. Its `maximum` is the number of rows.
 void DrawVerticalScroll_2line(Graphics& g, int x, int y, int w, int h, std::int64_t value, int maximum, int page,
                               int selectionType);
 void DrawHorizontallScroll(Graphics& g, int x, int y, int w, int h, int value, int maximum, int page);

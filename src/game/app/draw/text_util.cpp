@@ -4,16 +4,11 @@
 
 #include "framework/graphics/graphics.h"
 #include "framework/i18n/language.h"
+#include "framework/media/draw_scopes.h"
+#include "game/screens/my_form_base.h"
 
 namespace brix::game {
 namespace {
-
-int fontSize_ = 0;
-
-Font Resized(Font font, int size) {
-    font.SetSize(size);
-    return font;
-}
 
 // `tagLength` answers the length of the tag at the start of a text, or 0 when there is none.
 String RemoveTags(const String& text, std::size_t (*tagLength)(std::u16string_view)) {
@@ -68,27 +63,18 @@ int Get_picTagNum(const String& text) {
 int GetLimitFontSize(Graphics& g, const String& text, int limitW, int initFontSize, int minFontSize) {
     int size = initFontSize;
     for (; size > minFontSize; --size) {
-        const FontSizeScope font(g, size);
+        const FontScope font(g, size);
         if (g.StringWidth(text) < limitW) break;
     }
     return size;
 }
 
 void PushFontSize(Graphics& g, int size) {
-    fontSize_ = g.GetFont().GetSize();
-    g.SetFont(Resized(g.GetFont(), size));
+    MyFormBase::PushFontSize(g, size);
 }
 
 void BackFontSize(Graphics& g) {
-    g.SetFont(Resized(g.GetFont(), fontSize_));
-}
-
-FontSizeScope::FontSizeScope(Graphics& g, int size) : g_(g) {
-    g.PushFont(Resized(g.GetFont(), size));
-}
-
-FontSizeScope::~FontSizeScope() {
-    g_.PopFont();
+    MyFormBase::BackFontSize(g);
 }
 
 }  // namespace brix::game

@@ -22,16 +22,4 @@ int GetLimitFontSize(Graphics& g, const String& text, int limitW, int initFontSi
 void PushFontSize(Graphics& g, int size);
 void BackFontSize(Graphics& g);
 
-// Another font size for the rest of a block. Unlike PushFontSize, these nest.
-class [[nodiscard]] FontSizeScope {
-public:
-    FontSizeScope(Graphics& g, int size);
-    FontSizeScope(const FontSizeScope&) = delete;
-    FontSizeScope& operator=(const FontSizeScope&) = delete;
-    ~FontSizeScope();
-
-private:
-    Graphics& g_;
-};
-
 }  // namespace brix::game

@@ -162,11 +162,11 @@ void NewGameWindow::Confirm(SubForm& window) {
 }
 
 void NewGameWindow::OnFinishMethod_SetNewGameName(const String& ret) {
-    if (!ret.IsNull()) GetTitle().newGameName_ = ret;
+    if (!ret.IsNullOrEmpty()) GetTitle().newGameName_ = ret;
 }
 
 void NewGameWindow::OnFinishMethod_SetCharaName(const String& ret) {
-    if (ret.IsNull()) return;
+    if (ret.IsNullOrEmpty()) return;
     GetManager()->name_ = ret;
     nameChanged_ = true;
 }
@@ -227,7 +227,7 @@ void NewGameWindow::DrawFace(const SubForm& window, Graphics& g, int noteX, int 
     constexpr int kFacesPerGender = GuestData::INIT_SELECT_FACEDATA.Length() / 2;
     const int gender = GuestData::INIT_SELECT_FACEDATA[faceIndex_].gender;
     const String code = Concat(LT(GuestData::GENDER_STR[gender]), '0', faceIndex_ % kFacesPerGender);
-    DrawString_colorAndFontSize(g, code, En() ? noteX - 11 : noteX, En() ? y + 1 : y,
+    DrawString_colorAndFontSize(g, code, En() ? noteX - 7 : noteX, En() ? y + 1 : y,
                                 gender == GuestData::GENDER_MALE ? SC_WINDOW_BLACK : SC_WINDOW_RED,
                                 EnglishFontSize(g, 9), Graphics::ANCHOR_LEFT);
     SetDispPlayerData(Human::SEB_H_WALK, GetManager(), window.frame_ % 16 / 4, FACING_LEFT, 0);

@@ -10,14 +10,6 @@
 
 namespace brix::game {
 
-void TrySaveSystem() {
-    try {
-        AppData::GetInstance().SaveSystem();
-    } catch (const std::exception& error) {
-        ReportIgnored(error);
-    }
-}
-
 void SaveWindow::Init(SubForm& /*window*/) {
     InitDialog(LT("ゲームセーブ中"), "");
 }
@@ -44,7 +36,7 @@ void SaveWindow::Save() {
         if (Config::PRINT) Log::Info(error);
         text_ = LT("セーブに失敗しました【<0>】<1>", Concat(app.saveLine_, '\t', Describe(error)));
         app.AppendErrorLog(Describe(error) + ":" + text_, kErrorLogLength);
-        TrySaveSystem();
+        app.SaveSystem();
     }
 }
 

@@ -20,7 +20,4 @@ private:
     State saveState_ = State::Opened;
 };
 
-// A failure is logged, and no more.
-void TrySaveSystem();
-
 }  // namespace brix::game

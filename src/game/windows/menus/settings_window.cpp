@@ -3,10 +3,10 @@
 #include "framework/app/application.h"
 #include "framework/forms/touch_option.h"
 #include "framework/graphics/graphics.h"
+#include "game/app/app_data.h"
 #include "game/app/draw/text_util.h"
 #include "game/screens/game_view.h"
 #include "game/state/user_data.h"
-#include "game/windows/menus/save_window.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/text_widgets.h"
 #include "game/windows/widgets/translate.h"
@@ -134,7 +134,7 @@ bool SettingsWindow::Update(SubForm& window) {
         window.SetTouchValue(kSettings[row].type, ToStoredValue(row, option));
     }
     if (IsBackPressed()) {
-        TrySaveSystem();
+        AppData::GetInstance().SaveSystem();
         window.Pop();
     }
     return true;

@@ -9,6 +9,8 @@
 #include "game/app/draw/text_util.h"
 #include "game/app/form_manager.h"
 #include "game/screens/game_view.h"
+#include "game/tournament/tournament_manager.h"
+#include "game/tournament/tournament_player.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/marks.h"
 #include "game/windows/widgets/text_widgets.h"
@@ -99,7 +101,13 @@ void SaveMenuWindow::Choose(SubForm& window, MenuId id) {
 }
 
 void MatchMenuWindow::Choose(SubForm& window, MenuId id) {
-    window.Pop(id == MENU_DEBUG_MATCH_WIN ? SECOND_TEAM : FIRST_TEAM);
+    const TournamentManager& fight = TournamentManager::GetInstance();
+    const auto losers =
+        id == MENU_DEBUG_MATCH_WIN ? fight.Get_tournamentPlayerList2() : fight.Get_tournamentPlayerList1();
+    for (const Ref<TournamentPlayer>& fighter : losers) {
+        if (fighter) fighter->powerP_[TournamentPlayer::POWERP_NOW] = 0;
+    }
+    window.Pop();
 }
 
 }  // namespace brix::game

@@ -36,11 +36,9 @@ private:
     void Choose(SubForm& window, MenuId id) override;
 };
 
-// The developers' way to decide a fight at once. Its result is the team that is to be knocked out.
+// The developers' way to decide a fight at once.
 class MatchMenuWindow final : public TextMenuWindow {
 public:
-    enum Result { FIRST_TEAM, SECOND_TEAM };
-
     MatchMenuWindow() : TextMenuWindow{MENU_DEBUG_MATCH_WIN, MENU_DEBUG_MATCH_LOSE} {}
 
 private:

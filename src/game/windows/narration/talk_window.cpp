@@ -108,7 +108,7 @@ bool TalkWindow::Update(SubForm& window) {
 }
 
 void TalkWindow::Draw(SubForm& window, Graphics& g) {
-    if (window.humanCharaType_ == SPEAKER_RIVAL_ON_MAP) {
+    if (window.humanCharaType_ == SPEAKER_RIVAL_ON_MAP && window.humanCharaDataId_ >= 0) {
         WorldMapView::GetInstance().Draw_worldMap_talkBack(g,
                                                            AppData::GetInstance().rivalData_[window.humanCharaDataId_]);
     }

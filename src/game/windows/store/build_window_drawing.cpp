@@ -196,7 +196,7 @@ void BuildWindow::Draw(SubForm& window, Graphics& g) {
         DrawCell(window, g, cx - 84 + (kCellWidth + 1) * (cell % BUILD_COLUMNS),
                  cy - 82 + (kCellHeight + 1) * (cell / BUILD_COLUMNS), firstRow * BUILD_COLUMNS + cell);
     }
-    DrawVerticalScroll_2line(g, cx + 81, cy - 82, 4, 167, firstRow, rows - 1, BUILD_VISIBLE_ROWS, VALUE_SELECT);
+    DrawVerticalScroll_2line(g, cx + 81, cy - 82, 4, 167, firstRow, rows, BUILD_VISIBLE_ROWS, VALUE_SELECT);
     DrawBottomBar(g, GetChosenEntry(window), window.page_ == 0);
 }
 

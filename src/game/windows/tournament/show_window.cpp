@@ -1,5 +1,6 @@
 #include "game/windows/tournament/show_window.h"
 
+#include "framework/app/config.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/app/soft_label.h"
 #include "game/screens/touch_effect_manager.h"
@@ -12,7 +13,8 @@
 
 namespace brix::game {
 
-void ShowWindow::Init(SubForm& /*window*/) {
+void ShowWindow::Init(SubForm& window) {
+    if (Config::DEBUG_CMD) window.ShowSoftKeys(SOFT_DEBUG, SOFT_HINT);
     RemoveeEffect();
     TouchEffectManager::GetInstance().Clear();
 }
@@ -29,6 +31,7 @@ bool ShowWindow::Update(SubForm& window) {
         }
     }
     if (IsPushSoftLabel(SOFT_HINT)) window.Open(TYPE_MANUAL, kFightHints);
+    if (IsPushSoftLabel(SOFT_DEBUG)) window.Open(TYPE_MATCH_MENU);
     return true;
 }
 

@@ -120,7 +120,7 @@ TEST_F(OnlineTest, AScoreIsRegisteredAndItsResultShown) {
     const auto call = server.Calls("accessRankData.php").at(0);
     EXPECT_EQ(call["keyword2"] + " " + call["keyword4"], "3.me 12345");
     EXPECT_EQ(httplib::detail::decode_url(engine::OpenedUrls()[0], true),
-              server.Url("/retSetRanking.php?keyword=4.first#12,345"));
+              server.Url("/retSetRanking.php?keyword=4.first#12,345&_lh=en-US"));
 }
 
 TEST_F(OnlineTest, NewsSkipsUnsafeNamesAndOutlivesTheServer) {

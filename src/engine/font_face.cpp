@@ -57,6 +57,8 @@ bool FontFace::Has(char32_t character) const {
 }
 
 float FontFace::Advance(char32_t character) const {
+    // Texts are measured with a full stop for each space. Any difference would add up to a gap before the next colour.
+    if (character == U' ') character = U'.';
     const std::scoped_lock lock(mutex_);
     const auto [entry, isNew] = advances_.try_emplace(character);
     if (isNew) {

@@ -114,37 +114,6 @@ constexpr BuiltInRow kTexts[] = {
     {"遊び方", "How to Play"},
     {"ハイスコア", "High Score"},
     {"ｹﾞｰﾑ終了", "Quit Game"},
-    {"おねがい", "A Small Favour"},
-    {"よかったらストアでレビューしてね", "Enjoying it? Please leave a review!"},
-    {"レビューありがとう!!", "Thanks for the review!!"},
-    {"レビューする", "Write a review"},
-    {"戻る", "Back"},
-    {"このゲームはオートセーブに対応しています。<br><br>このアイコンが表示されている間は<br>電源を切らないでください。", "This game saves automatically.<br><br>Do not switch off<br>while this icon is showing."},
-    {"別の端末でiCloudのセーブデータが更新されました。<br>iCloudから受信すると現在のこの端末のデータに上書きされます。<br><br>このまま続けてプレイした後にセーブをすると、現在のデータがサーバーに上書きされます。", "Another device has changed your iCloud save.<br>Downloading it replaces the save on this device.<br><br>If you play on and save, this device's data replaces the one on the server."},
-    {"データを受信してこの端末に上書きする", "Download and replace"},
-    {"このまま続けてプレイする", "Play on"},
-    {"アカウント削除", "Delete Account"},
-    {"<co=ff0000>アカウントの削除</co>を行います。<br><br>ゲーム内の全データが削除され、<br>有償アイテムの権利も全て失います。<br>※削除後は<co=ff0000>復旧不可</co>となります<br><br>アカウントを削除しますか？", "This <co=ff0000>deletes your account</co>.<br><br>All your game data will be erased,<br>along with any paid items.<br>This <co=ff0000>cannot be undone</co>.<br><br>Delete your account?"},
-    {"四隅の<co=0000ff>ロックを解除</co>してから、<br>中央の<co=ff0000>削除ボタン</co>を押してください。", "<co=0000ff>Open the locks</co> in all four corners,<br>then press the <co=ff0000>delete button</co>."},
-    {"最終確認です。<br><br>本当に<co=ff0000>アカウントを削除</co>してもよろしいですか？", "One last check.<br><br>Really <co=ff0000>delete your account</co>?"},
-    {"アカウントの削除が完了しました。<br>ゲームを終了します。", "Your account has been deleted.<br>The game will now close."},
-    {"この機能を利用するにはGame Centerへのログインが必要です。<br><br>設定アプリ > Game Center", "Sign in to Game Center to use this.<br><br>Settings > Game Center"},
-    {"ログイン済み", "signed in"},
-    {"未ログイン", "signed out"},
-    {"このランキングは現在開催していません。", "This ranking is not open now."},
-    {"このランキングにはまだ登録していません。", "You are not in this ranking yet."},
-    {"この機能をご利用になるには[iOS 14～]が必要です。", "This needs iOS 14 or later."},
-    {"順位を取得できませんでした。", "Could not get your rank."},
-    {"アプリを再起動してください。", "Please restart the app."},
-    {"アプリ情報>権限から権限を許可して頂く必要があります。", "Please grant the permission under App info > Permissions."},
-    {"リプレイが記録されました。\nフォルダを開きますか？", "The replay has been recorded.\nOpen its folder?"},
-    {"<0>日", "<0>d"},
-    {"<0>時間", "<0>h"},
-    {"<0>分", "<0>m"},
-    {"<0>秒", "<0>s"},
-    {"と<0>時間", " <0>h"},
-    {"と<0>分", " <0>m"},
-    {"と<0>秒", " <0>s"},
     {"続きから", "Continue"},
     {"最初から", "New Game"},
     {"建築", "Build"},
@@ -400,7 +369,39 @@ constexpr BuiltInRow kSoftLabels[] = {
     {"復元", "Restore"},
 };
 
+constexpr BuiltInRow kStockScreenTexts[] = {
+    {"おねがい", "A Small Favour"},
+    {"よかったらストアでレビューしてね", "Enjoying it? Please leave a review!"},
+    {"レビューありがとう!!", "Thanks for the review!!"},
+    {"レビューする", "Write a review"},
+    {"このゲームはオートセーブに対応しています。<br><br>このアイコンが表示されている間は<br>電源を切らないでください。", "This game saves automatically.<br><br>Do not switch off<br>while this icon is showing."},
+    {"別の端末でiCloudのセーブデータが更新されました。<br>iCloudから受信すると現在のこの端末のデータに上書きされます。<br><br>このまま続けてプレイした後にセーブをすると、現在のデータがサーバーに上書きされます。", "Another device has changed your iCloud save.<br>Downloading it replaces the save on this device.<br><br>If you play on and save, this device's data replaces the one on the server."},
+    {"データを受信してこの端末に上書きする", "Download and replace"},
+    {"このまま続けてプレイする", "Play on"},
+    {"アカウント削除", "Delete Account"},
+    {"<co=ff0000>アカウントの削除</co>を行います。<br><br>ゲーム内の全データが削除され、<br>有償アイテムの権利も全て失います。<br>※削除後は<co=ff0000>復旧不可</co>となります<br><br>アカウントを削除しますか？", "This <co=ff0000>deletes your account</co>.<br><br>All your game data will be erased,<br>along with any paid items.<br>This <co=ff0000>cannot be undone</co>.<br><br>Delete your account?"},
+    {"四隅の<co=0000ff>ロックを解除</co>してから、<br>中央の<co=ff0000>削除ボタン</co>を押してください。", "<co=0000ff>Open the locks</co> in all four corners,<br>then press the <co=ff0000>delete button</co>."},
+    {"最終確認です。<br><br>本当に<co=ff0000>アカウントを削除</co>してもよろしいですか？", "One last check.<br><br>Really <co=ff0000>delete your account</co>?"},
+    {"アカウントの削除が完了しました。<br>ゲームを終了します。", "Your account has been deleted.<br>The game will now close."},
+    {"この機能を利用するにはGame Centerへのログインが必要です。<br><br>設定アプリ > Game Center", "Sign in to Game Center to use this.<br><br>Settings > Game Center"},
+    {"ログイン済み", "signed in"},
+    {"未ログイン", "signed out"},
+    {"このランキングは現在開催していません。", "This ranking is not open now."},
+    {"このランキングにはまだ登録していません。", "You are not in this ranking yet."},
+    {"この機能をご利用になるには[iOS 14～]が必要です。", "This needs iOS 14 or later."},
+    {"順位を取得できませんでした。", "Could not get your rank."},
+    {"アプリを再起動してください。", "Please restart the app."},
+    {"リプレイが記録されました。\nフォルダを開きますか？", "The replay has been recorded.\nOpen its folder?"},
+    {"<0>日", "<0>d"},
+    {"<0>時間", "<0>h"},
+    {"<0>分", "<0>m"},
+    {"<0>秒", "<0>s"},
+    {"と<0>時間", " <0>h"},
+    {"と<0>分", " <0>m"},
+    {"と<0>秒", " <0>s"},
+};
 // clang-format on
+
 constexpr MultiLangRow kMultiLangTexts[] = {
     {"広告まで <0>秒", "Ad in <0> sec.", "广告播放前 <0>秒", "廣告播放前 <0>秒", "광고까지 <0>초"},
     {"アプリ情報>権限から権限を許可して頂く必要があります。", "Permission is needed by going to App info> Permissions.",
@@ -434,6 +435,7 @@ constexpr MultiLangRow kMultiLangTexts[] = {
 
 constinit const std::span<const BuiltInRow> BUILTIN_TRANSLATE_TABLE = kTexts;
 constinit const std::span<const BuiltInRow> BUILTIN_SOFTLABEL_TABLE = kSoftLabels;
+constinit const std::span<const BuiltInRow> STOCK_SCREEN_TABLE = kStockScreenTexts;
 constinit const std::span<const MultiLangRow> BUILTIN_MULTI_LANG_TABLE = kMultiLangTexts;
 constinit const std::span<const BuiltInRow> BUILTIN_CONSOLE_TABLE = {};
 

@@ -21,6 +21,8 @@ using MultiLangRow = std::array<const char*, 6>;
 
 extern const std::span<const BuiltInRow> BUILTIN_TRANSLATE_TABLE;
 extern const std::span<const BuiltInRow> BUILTIN_SOFTLABEL_TABLE;
+// English for the stock screens' texts that have no record in a language pack.
+extern const std::span<const BuiltInRow> STOCK_SCREEN_TABLE;
 extern const std::span<const MultiLangRow> BUILTIN_MULTI_LANG_TABLE;
 // Texts and their variants for players on a gamepad.
 extern const std::span<const BuiltInRow> BUILTIN_CONSOLE_TABLE;

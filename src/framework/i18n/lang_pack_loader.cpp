@@ -253,8 +253,7 @@ String RewriteLine(const String& line, const Vector<RecordPosition>& entries, ch
 
 void LoadLanguagePack(const Bytes& array, const Bytes& partialData) {
     EditState([&](LanguageState& state) {
-        // The file is still the previous one while a pack is read, and says nothing about that pack.
-        const bool japanese = state.langPackFile_ == VELTO_JAPANESE && Japanese();
+        const bool japanese = !array && Japanese();
         state.langPackAuthor_ = PACK_AUTHOR;
         state.langPackCode_ = japanese ? "ja-JP" : "en-US";
         state.langPackTitle_ = GetTitle(state.langPackCode_);

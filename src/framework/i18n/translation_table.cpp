@@ -115,10 +115,14 @@ TextRows RowsOf(const Array<String>& lines, bool lineBreaks) {
 }
 
 TranslationTable MakeBuiltInTextTable(const TextRows& rows) {
-    for (const Array<String>& row : rows) {
-        for (String& cell : row) cell = WithYenSigns(WithBreakTags(cell));
+    TranslationTable table;
+    for (const TextRows& part : {rows, RowsOf(STOCK_SCREEN_TABLE)}) {
+        for (const Array<String>& row : part) {
+            for (String& cell : row) cell = WithYenSigns(WithBreakTags(cell));
+        }
+        table.merge(MakeTextTable(part));
     }
-    return MakeTextTable(rows);
+    return table;
 }
 
 String Find(const TranslationTable* table, const String& source) {

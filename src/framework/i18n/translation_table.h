@@ -19,6 +19,7 @@ TranslationTable MakeSoftLabelTable(const TextRows& rows);
 TextRows RowsOf(std::span<const BuiltInRow> table);
 // Splits lines at their tabs. With `lineBreaks`, a backslash and "n" stand for a line feed.
 TextRows RowsOf(const Array<String>& lines, bool lineBreaks);
+// The rows of the built-in table, in English or as a pack has them, followed by the stock screens' texts.
 TranslationTable MakeBuiltInTextTable(const TextRows& rows);
 
 // The translation, or null.

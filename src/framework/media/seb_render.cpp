@@ -48,8 +48,8 @@ void RenderAnchor(Graphics& g, Seb& seb, const PointF& pos, float depth, int fra
 }
 
 void RenderAnchor(Graphics& g, Seb& seb, const PointF& pos, float depth, int anchor) {
-    RenderAnchor(g, seb, pos, depth, seb.GetCurFrame(), anchor);
     seb.PushThisFrameRender();
+    RenderAnchor(g, seb, pos, depth, seb.GetCurFrame(), anchor);
 }
 
 }  // namespace brix::SebRender

@@ -177,7 +177,7 @@ int TextLayout::GetRenderingRequestFontSize() const {
 
 int TextLayout::GetLineHeight() const {
     if (!textBlocks_.empty()) return GetRenderingFontSize();
-    return Localized(WithRequestScale(Font::Like(font_))).usedSize_;
+    return MainThread::RunOnUiThread([this] { return Localized(WithRequestScale(Font::Like(font_))).usedSize_; });
 }
 
 void TextLayout::AdjustSize() {

@@ -38,8 +38,8 @@ protected:
         Package("language_pack_format.txt", "text,10,9\nshop,10,9");
         Package(ENGLISH_TEMPLATE,
                 "1,text,0-1,Name\n2,shop,0-1,Kart2\n3,shop,1-1,Kart3\n4,lib.language,0-0&1-0,Yes\n"
-                "5,none,0-0,A\n6,none,1-0,B");
-        Package(JAPANESE_TEMPLATE, "4,lib.language,0-0&1-0,はい");
+                "5,none,0-0,A\n6,none,1-0,B\n7,lib.language,2-0,No");
+        Package(JAPANESE_TEMPLATE, "4,lib.language,0-0&1-0,はい\n7,lib.language,2-0,いいえ");
         Config::ENGINE_EDITOR = false;
         Config::Create(nullptr);
         Config::DEBUG = Config::PRINT = false;
@@ -72,6 +72,9 @@ TEST_F(LanguageTest, TranslatesThroughTagsTabsAndLineBreaks) {
         {"ﾆｯｸﾈｰﾑ ", "nickname"},
         {"報告書", "Report"},
         {"ﾊｲｽｺｱ", "High Score"},
+        {"レビューする", "Write a review"},
+        {"アプリ情報>権限から権限を許可して頂く必要があります。",
+         "Permission is needed by going to App info> Permissions."},
         {"電源キーを押さないでください。", ""},
     };
     for (const auto& [source, english] : cases) EXPECT_EQ(LT(source), english) << source;
@@ -110,6 +113,19 @@ TEST_F(LanguageTest, APackRewritesTablesAndAFailedSwitchChangesNothing) {
         EXPECT_EQ(LT("名前") + LT("はい") + TranslateSoftLabel("はい") + LT("いいえ"), "NomOuiOuiNo");
         EXPECT_EQ(Font::requestFontScale_, 85);
     }
+}
+
+TEST_F(LanguageTest, AJapaneseDeviceStaysJapaneseWhenAPackFailsOrHasGone) {
+    engine::OverrideSystemLanguage("ja");
+    Init();
+    EXPECT_FALSE(SetLanguagePack("bad.csv", nullptr, true));
+    EXPECT_EQ(LT("名前"), "名前");
+
+    ASSERT_TRUE(SetLanguagePack("gone.csv", StringEx::GetBytes(kFrench), true));
+    InitStaticFields();
+    Init();
+    EXPECT_EQ(LT("名前"), "名前");
+    EXPECT_EQ(GetLanguageCode(), "ja-JP");
 }
 
 TEST_F(LanguageTest, APackMadeFromTheTemplateLoads) {

@@ -141,6 +141,14 @@ TEST_F(JapaneseText, DrawsItsColoursAndClipsOnlyToBoundsThatAreSet) {
     EXPECT_TRUE(IsColor(PixelAt(12, 31), Graphics::BLACK));
 }
 
+TEST_F(EnglishText, AWordAfterATagStandsWhereItWouldWithoutTheTag) {
+    const String words = "i i i i i i i i i i i i i i i i ";
+    LayOut(words + "<co=FF0000>x");
+    const Font& font = Block(0).font_;
+    const float drawn = engine::MeasureWidth(words.View(), {font.GetFont(), font.usedSize_, font.GetFontStyle()});
+    EXPECT_NEAR(Block(1).x_, drawn, 0.5f);
+}
+
 TEST_F(EnglishText, PictographsScaleWithTheFontAndAnimateByDraws) {
     const auto package = MakePackage(MakeImage({"RG"}), MakeSeb(2, {{{.frame = 0}, {.frame = 1, .u = 1}}}));
     TextLayout::AddPictograph("dot", package->seb[0], 0, 1, 0, -1, 1);

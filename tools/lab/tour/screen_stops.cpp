@@ -46,7 +46,13 @@ void VisitBoot(Visit& visit) {
     if (!visit.driver.StepUntil([] { return IsOnTop(FORMID_TITLE); })) GiveUp("boot again");
 }
 
+// The side menu slides in only on frames that are painted.
+void VisitFloor(Visit& visit) {
+    visit.driver.Step(12);
+}
+
 void VisitZoom(Visit& visit) {
+    VisitFloor(visit);
     GameForm& screen = GameForm::GetInstance();
     screen.SetScale(screen.GetScaleMin());
     visit.Shoot("out");
@@ -100,7 +106,7 @@ const Family kScreens([] {
         {"screens/ranking", VisitRanking, Stop::From::Title},
         {"screens/languages", VisitLanguages, Stop::From::Title},
         {"screens/boot", VisitBoot, Stop::From::Title},
-        {"screens/floor", [](Visit&) {}},
+        {"screens/floor", VisitFloor},
         {"screens/zoom", VisitZoom},
         {"screens/following", VisitFollowing},
         {"screens/machine-bar", VisitSelection},

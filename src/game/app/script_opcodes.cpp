@@ -19,6 +19,7 @@
 #include "game/state/user_data.h"
 #include "game/windows/menus/menu_id.h"
 #include "game/windows/reward_kind.h"
+#include "game/windows/store/service_list.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/window_kind.h"
 
@@ -169,7 +170,7 @@ private:
             case E::SCR_EVTMSG: AppData::smallFlag |= Arg(1) == SMALL_TEXT_MESSAGE; return;
             case E::SCR_FLAG_ON: app_.save_->ints[SAVEI_FLAG] |= Arg(1); return;
             case E::SCR_FLAG_OFF: app_.save_->ints[SAVEI_FLAG] &= ~Arg(1); return;
-            case E::SCR_GET_ACTIVITY: return GiveActivity(*app_.activityData_[Arg(1)]);
+            case E::SCR_GET_ACTIVITY: return GrantService(*app_.activityData_[Arg(1)]);
             case E::SCR_MENUOPEN: return UnlockMenu(Arg(1));
             case E::SCR_HSC_HSC: return app_.hscData_[Arg(1)]->ChangeState(HscData::STATE_FINDED);
             case E::SCR_GET_EXTEND: ++UserData::GetInstance().extendAbleNum_; return;
@@ -236,12 +237,6 @@ private:
         }
         app_.AddMoney(amount, RECORD_ID_ELSE);
         AddPopupMessage(PUPID_GET_MONEY, Language::LT("<0>円", CommaSeparate(amount)));
-    }
-
-    static void GiveActivity(ActivityData& activity) {
-        activity.ChangeState(ActivityData::STATE_FINDED);
-        AddPopupMessage(PUPID_GET_ACTIVITY,
-                        Concat("<pic=pic_icon_activity", activity.Get_iconIndex(), ">\t", activity.name_));
     }
 
     static void UnlockMenu(int index) {

@@ -116,6 +116,11 @@ constexpr Row kRows[] = {
     {TYPE_GAMEROOM2_FINISH_NEXT, Make<GameEventFarewellWindow>},
     {TYPE_YEAR_AWARDS, Make<YearAwardsWindow>},
     {TYPE_YEAR_AWARDS_RESULT, Make<YearAwardsTableWindow>},
+    // A vacation, which no menu leads to, is planned and held like a game event
+    {TYPE_VACATION_P2_CAP_SELE_GAME, Make<GamePickWindow>},
+    {TYPE_VACATION_P2_CAP_SELE_G, Make<HostListWindow>},
+    {TYPE_VACATION_P2_CAP_SELE_GADD, Make<AddHostWindow>},
+    {TYPE_VACATION_P2_CAP_FINISH, Make<GameEventWindow>},
     // The town and its tournaments
     {TYPE_WORLDMAP_NEWVER, Make<WorldMapWindow>},
     {TYPE_WORLDMAP_RIVALAPPEAR, Make<RivalArrivalWindow>},

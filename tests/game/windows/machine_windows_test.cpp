@@ -116,6 +116,11 @@ TEST_F(MachineWindows, ArrowsPagesAndRowsAnswerToTheMouse) {
     ClickAt(62, 124);
     EXPECT_EQ(machine->difficultSetting_, 2);
 
+    const Ref<SubForm> catalogue = OpenKind(TYPE_INFO_GAMEMALIST_NEW);
+    driver.Wheel(-1);
+    driver.Step(3);
+    EXPECT_EQ(catalogue->select_, 1);
+
     SetMoney(25000);
     OpenKind(TYPE_TICKET_SHOP);
     ClickAt(100, 92);
@@ -199,10 +204,10 @@ TEST_F(MachineWindows, BuyingTheLastMachineClosesTheList) {
     for (int i = 1; i < offers.Size(); ++i) offers[i]->state_ = GameData::STATE_FINDED;
     SetMoney(offers[0]->buyCost_);
     OpenKind(TYPE_SHOPPING_GAME);
-    offers[0]->state_ = GameData::STATE_FINDED;
     Press({kSelect});
     EXPECT_EQ(App().GetMoney(), 0);
     ReadOnTo(-1);
+    EXPECT_EQ(offers[0]->state_, GameData::STATE_FINDED);
     EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_SHOP_NONE));
 }
 

@@ -2,17 +2,20 @@
 
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
+#include "game/app/form_manager.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/data/rank_up_term.h"
 #include "game/data/row_queries.h"
+#include "game/data/sp_corner_data.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/game_event.h"
 #include "game/windows/people/event_list_windows.h"
 #include "game/windows/people/person_widgets.h"
 #include "game/windows/reward_kind.h"
+#include "game/windows/store/service_list.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
 #include "support/game_test.h"
@@ -44,6 +47,23 @@ protected:
         return Open(window);
     }
 
+    // Presses select on a window, and answers whether that ran the event for the first time.
+    bool SelectRuns(const Ref<SubForm>& window, int event) {
+        const bool seen = app.CheckAlreadyEvent(event);
+        ClickKey(kSelect);
+        const bool ran = !seen && app.CheckAlreadyEvent(event);
+        SelectUntil([&] { return window->IsTop(); });
+        driver.Step(2);
+        return ran;
+    }
+    void FinishService(int effect, int amount) {
+        const auto window = MakeRef<SubForm>(TYPE_APLAN_TOP_FINISH);
+        window->activityData_ = app.activityData_[0];
+        window->activityData_->effect_ = {effect, amount};
+        SelectUntilClosed(Open(window));
+    }
+    int Hearts() const { return store.Get_researchPoint(RESEARCHPOINT_HEART); }
+
     AppData& app = AppData::GetInstance();
     UserData& store = UserData::GetInstance();
 };
@@ -68,6 +88,117 @@ TEST_F(PeopleWindows, ARewardIsGrantedByTheSecondPressAndDependsOnItsGiver) {
     SelectUntilClosed(OpenReward(TYPE_GET_OBJ_FROM_AWARD, ITEMGETTYPE_ITEM, 0));
     SelectUntilClosed(OpenReward(TYPE_GET_OBJ_FROM_AWARD_MANY, ITEMGETTYPE_ITEM, 0));
     EXPECT_EQ(app.itemData_[0]->haveNum_, items + 1 + 3);
+}
+
+TEST_F(PeopleWindows, PointsServicesCornersAndTheMoveToolAreGranted) {
+    const int hearts = Hearts();
+    const int tickets = store.Get_researchPoint(RESEARCHPOINT_TICKET);
+    SelectUntilClosed(OpenReward(TYPE_GET_OBJ, ITEMGETTYPE_HEART, 7));
+    SelectUntilClosed(OpenReward(TYPE_GET_OBJ_FROM_AWARD, ITEMGETTYPE_TICKET, 4));
+    EXPECT_EQ(Hearts(), hearts + 7);
+    EXPECT_EQ(store.Get_researchPoint(RESEARCHPOINT_TICKET), tickets + 4);
+
+    const auto service = FindRow(app.activityData_, [](const ActivityData& row) { return row.state_ == 0; });
+    SelectUntilClosed(OpenReward(TYPE_GET_OBJ, ITEMGETTYPE_ACTIVITY, service->id_));
+    EXPECT_EQ(service->state_, ActivityData::STATE_FINDED);
+
+    SelectUntilClosed(OpenReward(TYPE_GET_OBJ, ITEMGETTYPE_GAMEMACHINEMOVE, 0));
+    EXPECT_FALSE(store.ChEventFlg(EVENTFLG_MOVETENANT));
+    SelectUntilClosed(OpenReward(TYPE_GET_OBJ_FROM_AWARD, ITEMGETTYPE_GAMEMACHINEMOVE, 0));
+    EXPECT_TRUE(store.ChEventFlg(EVENTFLG_MOVETENANT));
+
+    const auto corner = FindRow(app.spCornerData_, [](const SpCornerData& row) { return row.state_ == 0; });
+    SelectUntilClosed(OpenReward(TYPE_GET_OBJ, ITEMGETTYPE_SPCORNER, corner->id_));
+    EXPECT_EQ(corner->state_, SpCornerData::STATE_FINDED);
+    EXPECT_TRUE(driver.StepUntil([] { return TopWindow() && TopWindow()->type_ == TYPE_INFO_SPCORNER_CONFIRM; }, 10));
+}
+
+TEST_F(PeopleWindows, ASilentRewardNeedsNoPress) {
+    const std::int64_t money = app.GetMoney();
+    EXPECT_FALSE(IsOpen(OpenReward(TYPE_GET_OBJ_WIN, ITEMGETTYPE_MONEY, 300)));
+    EXPECT_EQ(app.GetMoney(), money + 300);
+}
+
+TEST_F(PeopleWindows, AServiceStartsOnlyWhenItCanBePaidAndThereIsRoomForIt) {
+    for (const Ref<ActivityData>& service : app.activityData_) service->state_ = ActivityData::STATE_FINDED;
+    Vector<Ref<ActivityData>> services;
+    Set_activityList(services);
+    ActivityData& first = *services[0];
+    first.effect_ = {ActivityData::EFFECTROOT_POPULAR, 1};
+    first.costType_ = COSTTYPE_RP_HEART;
+    first.cost_ = Hearts() + 1;
+    const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_APLAN_TOP_NEWVER));
+    EXPECT_TRUE(SelectRuns(list, EVENT_NONE_HEART));
+
+    store.Add_researchPoint(RESEARCHPOINT_HEART, 1);
+    for (const int other : {1, 2, 3}) services[other]->ChangeActState(ActivityData::ACTSTATE_PRIPARE);
+    EXPECT_TRUE(SelectRuns(list, EVENT_SERVICE3_SAMETIME));
+
+    services[3]->ChangeActState(ActivityData::ACTSTATE_YET);
+    first.effect_[ActivityData::EFFECTIDX_ROOT] = ActivityData::EFFECTROOT_CLERKRECRUIT;
+    while (store.IsAbleClerkRecruit()) store.employClerkDataList_.Add(GuestData::GetHeroData(0));
+    EXPECT_TRUE(SelectRuns(list, EVENT_CLERKRECRUIT_NOT));
+    EXPECT_EQ(Hearts(), first.cost_);
+
+    store.employClerkDataList_.SetSize(1);
+    ClickKey(kSelect);
+    SelectUntil([&] { return list->IsTop(); });
+    driver.Step(2);
+    EXPECT_EQ(Hearts(), 0);
+    EXPECT_TRUE(SelectRuns(list, EVENT_ACTIVITY_PRIPARE_CLICK));
+}
+
+TEST_F(PeopleWindows, AFinishedServiceBringsHeartsPopularityOrEnthusiasm) {
+    const int hearts = Hearts();
+    FinishService(ActivityData::EFFECTROOT_HEART, 6);
+    EXPECT_EQ(Hearts(), hearts + 6);
+
+    const int popularity = store.Get_storePopular();
+    FinishService(ActivityData::EFFECTROOT_POPULAR, 20);
+    EXPECT_EQ(store.Get_storePopular(), popularity + 20);
+
+    const auto stranger =
+        FindRow(app.guestData_, [](const GuestData& row) { return row.Is_charaType_guest() && row.state_ == 0; });
+    const int fire = stranger->GetParam(GuestData::PARAM_FIRE);
+    FinishService(ActivityData::EFFECTROOT_FIRE, 3);
+    EXPECT_EQ(stranger->GetParam(GuestData::PARAM_FIRE), fire + 3);
+}
+
+TEST_F(PeopleWindows, AGenerationsBonusReachesAllOfItOnceOneOfItIsKnown) {
+    const Ref<GuestData> known = FindRow(app.guestData_, [](const GuestData& row) { return row.Is_charaType_guest(); });
+    for (const Ref<GuestData>& guest : app.guestData_) {
+        if (guest->Is_charaType_guest()) guest->state_ = GuestData::STATE_UNFINDED;
+        guest->playMoneyAdd_else_ = 0;
+    }
+    FormManager::GetInstance().Push(MakeRef<SubForm>(TYPE_GENERATION_BONUSUP, known->generation_));
+    driver.Step(3);
+    EXPECT_FALSE(TopWindow());
+
+    known->state_ = GuestData::STATE_FINDED;
+    SelectUntilClosed(Open(MakeRef<SubForm>(TYPE_GENERATION_BONUSUP, known->generation_)));
+    for (const Ref<GuestData>& guest : app.guestData_) {
+        EXPECT_EQ(guest->playMoneyAdd_else_, guest->generation_ == known->generation_ ? 50 : 0) << guest->id_;
+    }
+}
+
+TEST_F(PeopleWindows, ABoomKeepsItsIncomeWhenAnotherStarts) {
+    for (const int kept : {0, 900}) {
+        store.paramI_[PARAMI_BOOM_INCOME] = 900;
+        Open(MakeRef<SubForm>(TYPE_START_BOOM));
+        EXPECT_TRUE(store.Is_boom());
+        EXPECT_EQ(store.paramI_[PARAMI_BOOM_INCOME], kept);
+    }
+}
+
+TEST_F(PeopleWindows, AProfilesPageBarFollowsTheKeysAndTurnsThePages) {
+    const auto window = MakeRef<SubForm>(TYPE_CHARA_INFO);
+    window->guestData_ = FindRow(app.guestData_, [](const GuestData& row) { return row.Is_charaType_guest(); });
+    Open(window);
+    ClickKey(Canvas::KEY_UP);
+    EXPECT_EQ(window->page_, 2);
+    EXPECT_EQ(window->scrollValue_, 2);
+    driver.Drag({946, 540}, {946, 260});
+    EXPECT_EQ(window->page_, 0);
 }
 
 TEST_F(PeopleWindows, HiringTheLastApplicantEndsTheRecruitment) {
@@ -121,6 +252,15 @@ TEST_F(PeopleWindows, AnAddedHostAppearsAboveTheCursorAndCanBeRemoved) {
     ClickKey(kRight);
     ClickKey(Canvas::KEY_SOFT1);
     EXPECT_TRUE(store.activityCapList_.IsEmpty());
+}
+
+TEST_F(PeopleWindows, AVacationsHostsAreChosenInItsOwnPicker) {
+    store.activityCapList_.Clear();
+    Open(MakeRef<SubForm>(TYPE_VACATION_P2_CAP_SELE_G));
+    ClickKey(kSelect);
+    ASSERT_TRUE(TopWindow());
+    EXPECT_EQ(TopWindow()->type_, TYPE_VACATION_P2_CAP_SELE_GADD);
+    SelectUntil([&] { return !store.activityCapList_.IsEmpty(); });
 }
 
 TEST_F(PeopleWindows, SomebodyBothOnStageAndInTheGalleryMeetsTheOthersTwice) {

@@ -5,7 +5,6 @@
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/sprite_drawing.h"
-#include "game/app/draw/window_drawing.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/mapchip_data.h"
@@ -13,6 +12,7 @@
 #include "game/sim/human.h"
 #include "game/state/display_figure.h"
 #include "game/windows/sub_form.h"
+#include "game/windows/widgets/announcement.h"
 #include "game/windows/widgets/characters.h"
 #include "game/windows/widgets/marks.h"
 #include "game/windows/widgets/translate.h"
@@ -42,9 +42,7 @@ void DrawChoice(const SubForm& window, Graphics& g, const String& text, int x, i
 }
 
 void DrawStageWindow(Graphics& g, const String& title, bool withBox) {
-    DrawWindow(g, 222, 170, 0, title);
-    if (withBox) DrawBox(g, 15, 139, 224, 202);
-    g.DrawImage(AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_GAMEPARTY), 30, 66);
+    DrawAnnouncementWindow(g, RESEVENT_IMG_GAMEPARTY, 66, title, withBox);
 }
 
 void DrawPlayingMachine(Graphics& g, int x, int y, const Ref<GameData>& game, int frame, bool mirrored) {

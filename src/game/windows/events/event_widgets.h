@@ -21,7 +21,7 @@ void AskToConfirm(SubForm& window, const String& question);
 // One of a row of buttons, highlighted while it is the window's `select_`. The text is untranslated.
 void DrawChoice(const SubForm& window, Graphics& g, const String& text, int x, int y, int index);
 
-// The window with the stage picture, and unless `withBox` is false, the box for its text.
+// An announcement window whose scene is the stage. The title is untranslated.
 void DrawStageWindow(Graphics& g, const String& title, bool withBox = true);
 void DrawPlayingMachine(Graphics& g, int x, int y, const Ref<GameData>& game, int frame, bool mirrored = false);
 

@@ -113,7 +113,7 @@ bool GameEventFarewellWindow::Update(SubForm& window) {
 
 void GameEventFarewellWindow::Draw(SubForm& window, Graphics& g) {
     constexpr int kSpeakerX = 92;
-    DrawStageWindow(g, LT(GameData::GAMEROOM_STR));
+    DrawStageWindow(g, GameData::GAMEROOM_STR);
     Draw_eventChara(g, 48, kFloorY, EVENTCHARA_ID_HISHO, EVENTCHARA_SEB_MOVE, FACING_RIGHT, 0);
     Draw_eventChara(g, 68, kFloorY, EVENTCHARA_ID_PRESIDENT, EVENTCHARA_SEB_MOVE, FACING_RIGHT, 0);
     for (int i = crowd_.Size() - 1; i >= 0; --i) {

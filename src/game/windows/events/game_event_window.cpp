@@ -292,7 +292,7 @@ void GameEventWindow::ApplyResults(SubForm& window) const {
 }
 
 void GameEventWindow::Draw(SubForm& window, Graphics& g) {
-    DrawStageWindow(g, LT(GameData::GAMEROOM_STR), false);
+    DrawStageWindow(g, GameData::GAMEROOM_STR, false);
     {
         const ClipScope clip(g, 34, 66, 172, 82);
         DrawMachines(g, window.frame_);

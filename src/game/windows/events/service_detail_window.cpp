@@ -84,7 +84,7 @@ bool ServiceDetailWindow::Update(SubForm& window) {
 
 void ServiceDetailWindow::Draw(SubForm& window, Graphics& g) {
     const ActivityData& service = *window.activityData_;
-    DrawStageWindow(g, LT(service.name_));
+    DrawStageWindow(g, service.name_);
     if (HasFigures(service)) DrawFigures(g, service);
     DrawExplanation(g, LT(service.explain_));
     DrawChoice(window, g, "実行する", 76, 186, kCarryOut);

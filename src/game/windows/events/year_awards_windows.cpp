@@ -177,7 +177,7 @@ void YearAwardsWindow::GiveResults(SubForm& window) const {
 
 void YearAwardsWindow::Draw(SubForm& window, Graphics& g) {
     const StagedAnimation& anime = window.anime_;
-    DrawStageWindow(g, LT(kTitle));
+    DrawStageWindow(g, kTitle);
     if (anime.stage != YEARAWARDS_ANIME_IDX_02_WAIT) DrawNamePlate(g, anime.stage);
     DrawPresenter(g, anime.stage >= YEARAWARDS_ANIME_IDX_05_STR3, cheerFrame_);
     DrawCrowd(g, anime);

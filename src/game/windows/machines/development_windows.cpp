@@ -17,7 +17,6 @@
 #include "game/state/popup_ids.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/event_widgets.h"
-#include "game/windows/machines/tall_list.h"
 #include "game/windows/store/build_list.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/tables/development_tables.h"
@@ -27,6 +26,7 @@
 #include "game/windows/widgets/marks.h"
 #include "game/windows/widgets/paging.h"
 #include "game/windows/widgets/staged_reveal.h"
+#include "game/windows/widgets/tall_list.h"
 #include "game/windows/widgets/text_widgets.h"
 #include "game/windows/widgets/translate.h"
 #include "game/windows/widgets/window_input.h"
@@ -77,7 +77,7 @@ void ApplyGains() {
 
 // The game and its developer on the stage, above an empty message box.
 void DrawWorkshop(Graphics& g, int developerFrame) {
-    DrawStageWindow(g, LT("ゲーム開発"));
+    DrawStageWindow(g, "ゲーム開発");
     MapchipData::Draw_mapchip(g, 90, 115, 0, Store().GetGameDevelGameData()->GetMapchipData());
     DrawPerson(g, 65, 141, Store().GetGameDevelDeveloperData(), FACING_RIGHT, Pose::Walk, developerFrame);
     AddTapToSelect();

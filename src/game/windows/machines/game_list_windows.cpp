@@ -14,13 +14,13 @@
 #include "game/data/high_score_ranking_data.h"
 #include "game/sim/game_util.h"
 #include "game/state/user_data.h"
-#include "game/windows/machines/tall_list.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/characters.h"
 #include "game/windows/widgets/icons.h"
 #include "game/windows/widgets/machine_figures.h"
 #include "game/windows/widgets/meters.h"
 #include "game/windows/widgets/paging.h"
+#include "game/windows/widgets/tall_list.h"
 #include "game/windows/widgets/text_widgets.h"
 #include "game/windows/widgets/translate.h"
 #include "game/windows/widgets/window_input.h"
@@ -189,7 +189,7 @@ void GameCatalogueWindow::Init(SubForm& /*window*/) {
 }
 
 bool GameCatalogueWindow::Update(SubForm& window) {
-    kMarkedTallList.Fit(window, games_.Size());
+    kSlimTallList.Move(window, games_.Size());
     if (IsSelectPressed()) {
         if (IsFound(*games_[window.select_])) OpenCataloguePage(window, games_[window.select_]);
     } else if (IsBackPressed()) {
@@ -203,7 +203,7 @@ void GameCatalogueWindow::Draw(SubForm& window, Graphics& g) {
     DrawLabel(g, "ゲーム", 54, kHeadingY, SC_WINDOW_BLACK, kCentre);
     DrawLabel(g, "Lv", 160, kHeadingY, SC_WINDOW_BLACK, kCentre);
     DrawLabel(g, "店内", 196, kHeadingY, SC_WINDOW_BLACK, kCentre);
-    kMarkedTallList.Draw(window, g, games_.Size(), [&](int index, int y) { DrawCatalogueRow(g, y, *games_[index]); });
+    kSlimTallList.Draw(window, g, games_.Size(), [&](int index, int y) { DrawCatalogueRow(g, y, *games_[index]); });
 
     int found = 0;
     for (const Ref<GameData>& game : games_) found += IsFound(*game);

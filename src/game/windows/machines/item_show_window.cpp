@@ -118,7 +118,7 @@ void ItemShowWindow::Apply(const SubForm& window) const {
 }
 
 void ItemShowWindow::Draw(SubForm& window, Graphics& g) {
-    DrawStageWindow(g, LT("アイテムを使う"));
+    DrawStageWindow(g, "アイテムを使う");
     DrawStage(window, g);
     countUp_.Draw_effValue(g, window.type_, *window.gameData_);
     if (countUp_.IsDone()) Draw_btmCursor(g, 212, 206, window.frame_);

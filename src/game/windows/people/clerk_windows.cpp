@@ -200,7 +200,8 @@ void RecruitWindow::Draw(SubForm& window, Graphics& g) {
 
 void ClerkProfileWindow::Init(SubForm& window) {
     if (window.charaInfoChase_ == CHARAINFO_CHASE_NG) window.ShowSoftKeys(SOFT_NONE, SOFT_MODORU);
-    window.value1_ = Clamp(window.guestData_->Get_clerkWorkPolicy() - GuestData::WORK_GAME, 0, kWorkCount - 1);
+    const int entry = window.guestData_->Get_clerkWorkPolicy() - GuestData::WORK_GAME;
+    window.value1_ = entry >= 0 && entry < kWorkCount ? entry : 0;
     window.select_ = kWorkField;
     friends_.Init(*window.guestData_);
 }

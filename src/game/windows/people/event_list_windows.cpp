@@ -128,7 +128,8 @@ void HostListWindow::Choose(SubForm& window, const Ref<GuestData>& person) {
         Init(window);
         ListCursor::Reset(window);
     } else if (UserData::GetInstance().activityCapList_.Size() < GameData::GAMEROOM_JOINMAX) {
-        window.subForm_ = window.Open(TYPE_GAMEROOM2_SELE_GUESTADD);
+        const bool onVacation = window.type_ == TYPE_VACATION_P2_CAP_SELE_G;
+        window.subForm_ = window.Open(onVacation ? TYPE_VACATION_P2_CAP_SELE_GADD : TYPE_GAMEROOM2_SELE_GUESTADD);
     } else {
         AppData::GetInstance().ExecEvent(EVENT_GR_MEMBER_MAX2);
     }

@@ -20,6 +20,7 @@
 #include "game/windows/widgets/announcement.h"
 #include "game/windows/widgets/icons.h"
 #include "game/windows/widgets/marks.h"
+#include "game/windows/widgets/tall_list.h"
 #include "game/windows/widgets/text_widgets.h"
 #include "game/windows/widgets/translate.h"
 #include "game/windows/widgets/window_input.h"
@@ -120,6 +121,8 @@ bool GuestProfileWindow::Update(SubForm& window) {
     // A crowd of friends reaches beyond the window.
     if (old_page_ == PAGE_GUEST_P4_GOODFRIEND && window.page_ != old_page_) FormManager::GetInstance().DrawAllForms();
     old_page_ = window.page_;
+    // The page bar shows the window's scroll position.
+    window.scrollValue_ = window.page_;
 
     if (IsSelectPressed()) {
         if (ButtonCloses(window)) {
@@ -153,7 +156,7 @@ void GuestProfileWindow::DrawFavourites(Graphics& g, const GuestData& guest) con
         const GameData& game = *favourites_[i];
         const int y = kTop + 19 * i;
         if (game.state_ == GameData::STATE_UNFINDED) {
-            DrawLabel(g, "？？？？", 30, y - 1, SC_WINDOW_GRAY);
+            DrawLabel(g, kUnknownName, 30, y - 1, SC_WINDOW_GRAY);
         } else {
             Draw_icon(g, 30, y - 3, ICON_GENRE, game.icon_);
             DrawFittedString(g, game.name_, 50, y - 1, 112);

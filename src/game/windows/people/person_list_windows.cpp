@@ -5,7 +5,6 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/value_drawing.h"
-#include "game/app/draw/window_drawing.h"
 #include "game/data/guest_data.h"
 #include "game/data/row_queries.h"
 #include "game/sim/game_util.h"
@@ -15,7 +14,6 @@
 #include "game/windows/widgets/announcement.h"
 #include "game/windows/widgets/characters.h"
 #include "game/windows/widgets/icons.h"
-#include "game/windows/widgets/list_cursor.h"
 #include "game/windows/widgets/paging.h"
 #include "game/windows/widgets/text_widgets.h"
 #include "game/windows/widgets/translate.h"
@@ -26,8 +24,6 @@
 namespace brix::game {
 namespace {
 
-constexpr int kWidth = 220;
-constexpr int kHeight = 181;
 constexpr int kCentre = Graphics::ANCHOR_CENTER;
 constexpr int kRight = Graphics::ANCHOR_RIGHT;
 
@@ -77,9 +73,8 @@ bool PersonListWindow::Update(SubForm& window) {
 }
 
 void PersonListWindow::Draw(SubForm& window, Graphics& g) {
-    DrawWindow(g, kWidth, kHeight, 0, LT(title_, window.page_ + 1));
-    DrawBox(g, 17, 68, 219, 191);
-    if (pageCount_ > 1) Draw_titleBarArrow(window, g, kWidth, kHeight);
+    DrawTallListFrame(g, LT(title_, window.page_ + 1));
+    if (pageCount_ > 1) Draw_titleBarArrow(window, g, kTallListWidth, kTallListHeight);
     DrawCaptions(window, g);
     list_.Draw(window, g, rows_.Size(), [&](int index, int y) { DrawRow(window, g, index, y); });
 }

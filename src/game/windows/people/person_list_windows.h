@@ -5,7 +5,7 @@
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
 #include "framework/base/vector.h"
-#include "game/windows/widgets/list_cursor.h"
+#include "game/windows/widgets/tall_list.h"
 #include "game/windows/window_behaviour.h"
 
 namespace brix::game {
@@ -42,8 +42,7 @@ protected:
     static void DrawFooter(Graphics& g, const String& text);
 
     People rows_;
-    ListCursor list_{
-        .top = 89, .height = 19, .pitch = 22, .touchFlags = TouchOption::FLAG_MARKER, .barTop = 79, .barHeight = 123};
+    ListCursor list_ = kMarkedTallList;
 
 private:
     const char* title_;

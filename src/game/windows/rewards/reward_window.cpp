@@ -2,7 +2,6 @@
 
 #include "game/app/app_data.h"
 #include "game/app/draw/popup_messages.h"
-#include "game/data/activity_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
@@ -10,6 +9,7 @@
 #include "game/state/popup_ids.h"
 #include "game/state/user_data.h"
 #include "game/windows/reward_kind.h"
+#include "game/windows/store/service_list.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/announcement.h"
 #include "game/windows/widgets/translate.h"
@@ -44,12 +44,6 @@ void GrantItem(const SubForm& window) {
 void GrantPoints(int currency, int amount, int popup, const char* name) {
     UserData::GetInstance().Add_researchPoint(currency, amount);
     AddPopupMessage(popup, Concat(LT(name), '\t', amount));
-}
-
-void GrantService(ActivityData& service) {
-    service.ChangeState(ActivityData::STATE_FINDED);
-    AddPopupMessage(PUPID_GET_ACTIVITY,
-                    Concat("<pic=pic_icon_activity", service.Get_iconIndex(), ">\t", service.name_));
 }
 
 void GrantCorner(SpCornerData& corner) {

@@ -12,10 +12,10 @@
 #include "game/app/draw/value_drawing.h"
 #include "game/app/draw/window_drawing.h"
 #include "game/app/lib.h"
+#include "game/windows/rewards/reward_window.h"
 #include "game/windows/shop/shop_counter.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/tables/store_tables.h"
-#include "game/windows/widgets/icons.h"
 #include "game/windows/widgets/marks.h"
 #include "game/windows/widgets/text_widgets.h"
 #include "game/windows/widgets/translate.h"
@@ -28,7 +28,6 @@ namespace {
 constexpr int kPacks = TICKET_SHOP_NUMS.Length();
 // With more than this in hand, no pack is sold.
 constexpr int kMostTicketsHeld = 500;
-constexpr int kTicketIcon = 2;
 constexpr int kRowWidth = 222;
 constexpr int kRowHeight = 27;
 constexpr int kRowGap = 3;
@@ -42,23 +41,27 @@ constexpr int kBannerDensity = 3;
 constexpr int kCentre = Graphics::ANCHOR_CENTER;
 constexpr int kRight = Graphics::ANCHOR_RIGHT;
 
+int Get_ticketBuyPrice(int pack) {
+    return TICKET_SHOP_PRICES_MONEY[pack];
+}
+
 void BuyPack(SubForm& window, int pack) {
     UserData& store = UserData::GetInstance();
     if (store.Get_researchPoint(RESEARCHPOINT_TICKET) > kMostTicketsHeld) {
         window.Push(SubForm::MakeDialog(LT("チケットを消費してから\n購入してください。")));
         return;
     }
-    if (!PayMoney(TICKET_SHOP_PRICES_MONEY[pack])) return;
+    if (!PayMoney(Get_ticketBuyPrice(pack))) return;
     store.Add_researchPoint(RESEARCHPOINT_TICKET, TICKET_SHOP_NUMS[pack]);
     AppData::GetInstance().SaveGame(false, true);
     window.Push(CreateGetInstallBonus(TICKET_SHOP_NUMS[pack]));
 }
 
 void TicketShopListElementRender(Graphics& g, int index, int x, int y) {
-    const int price = TICKET_SHOP_PRICES_MONEY[index];
+    const int price = Get_ticketBuyPrice(index);
     g.FillRect(x, y + 1, 136, 22, Color(247, 253, 247));
     g.DrawRect2(x, y + 1, 136, 22, Color(99, 98, 98));
-    Draw_icon(g, x + 5, y + 5, ICON_RESEARCH, kTicketIcon);
+    Draw_icon(g, x + 5, y + 5, kTicketIcon.sheet, kTicketIcon.index);
     DrawNumImage(g, RESCOM_SEB_NUMBER_LARGE, TICKET_SHOP_NUMS[index], x + 108, y + 7, 0, kRight);
     // English needs no counter word, and translates this one as medals.
     if (!En()) {

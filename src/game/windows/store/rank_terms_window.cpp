@@ -2,16 +2,15 @@
 #include "framework/graphics/graphics.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/number_drawing.h"
-#include "game/app/draw/popup_messages.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/draw/window_drawing.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
 #include "game/data/rank_up_term.h"
 #include "game/screens/game_view.h"
-#include "game/state/popup_ids.h"
 #include "game/state/user_data.h"
 #include "game/windows/store/rank_up_windows.h"
+#include "game/windows/store/service_list.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/icons.h"
 #include "game/windows/widgets/marks.h"
@@ -45,11 +44,8 @@ int GetExplanationEvent(int type) {
 
 void UnlockServices(int rank) {
     for (const Ref<ActivityData>& service : AppData::GetInstance().activityData_) {
-        if (service->state_ != ActivityData::STATE_UNFINDED || service->appearRank_ < 0 || service->appearRank_ > rank)
-            continue;
-        service->ChangeState(ActivityData::STATE_FINDED);
-        AddPopupMessage(PUPID_GET_ACTIVITY,
-                        Concat("<pic=pic_icon_activity", service->Get_iconIndex(), ">\t", service->name_));
+        const bool due = service->appearRank_ >= 0 && service->appearRank_ <= rank;
+        if (due && service->state_ == ActivityData::STATE_UNFINDED) GrantService(*service);
     }
 }
 

@@ -1,8 +1,10 @@
 #include "game/windows/store/service_list.h"
 
 #include "game/app/app_data.h"
+#include "game/app/draw/popup_messages.h"
 #include "game/data/activity_data.h"
 #include "game/data/guest_data.h"
+#include "game/state/popup_ids.h"
 #include "game/state/user_data.h"
 
 namespace brix::game {
@@ -40,6 +42,12 @@ void Set_activityList(Vector<Ref<ActivityData>>& list) {
     if (GuestData::GetEmployClerkNum() == 0)
         list.RemoveElement(FindByEffect(list, ActivityData::EFFECTROOT_CLERKRECRUIT));
     OfferExtension(list);
+}
+
+void GrantService(ActivityData& service) {
+    service.ChangeState(ActivityData::STATE_FINDED);
+    AddPopupMessage(PUPID_GET_ACTIVITY,
+                    Concat("<pic=pic_icon_activity", service.Get_iconIndex(), ">\t", service.name_));
 }
 
 }  // namespace brix::game

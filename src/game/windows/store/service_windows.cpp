@@ -5,7 +5,6 @@
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/value_drawing.h"
-#include "game/app/draw/window_drawing.h"
 #include "game/data/activity_data.h"
 #include "game/data/explain_line.h"
 #include "game/data/guest_data.h"
@@ -20,7 +19,7 @@
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/announcement.h"
 #include "game/windows/widgets/icons.h"
-#include "game/windows/widgets/list_cursor.h"
+#include "game/windows/widgets/tall_list.h"
 #include "game/windows/widgets/text_widgets.h"
 #include "game/windows/widgets/translate.h"
 #include "game/windows/widgets/window_input.h"
@@ -35,8 +34,6 @@ namespace {
 
 constexpr int kRight = Graphics::ANCHOR_RIGHT;
 constexpr int kMostInPreparation = 3;
-constexpr ListCursor kList{
-    .top = 89, .height = 17, .pitch = 22, .touchFlags = TouchOption::FLAG_MARKER, .barTop = 79, .barHeight = 123};
 
 int GetEffect(const ActivityData& service) {
     return service.effect_[ActivityData::EFFECTIDX_ROOT];
@@ -157,7 +154,7 @@ void ServiceListWindow::Init(SubForm& window) {
 }
 
 bool ServiceListWindow::Update(SubForm& window) {
-    kList.Move(window, services_.Size());
+    kSlimTallList.Move(window, services_.Size());
     if (IsSelectPressed()) {
         Choose(window, services_[window.select_]);
     } else if (IsBackPressed()) {
@@ -183,11 +180,10 @@ void ServiceListWindow::Choose(SubForm& window, const Ref<ActivityData>& service
 }
 
 void ServiceListWindow::Draw(SubForm& window, Graphics& g) {
-    DrawWindow(g, 220, 181, 0, LT("サービスの提供"));
-    DrawBox(g, 17, 68, 219, 191);
+    DrawTallListFrame(g, LT("サービスの提供"));
     DrawLabel(g, "名前", 30, 65);
     DrawLabel(g, "費用", 188, 65, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);
-    kList.Draw(window, g, services_.Size(), [&](int index, int y) {
+    kSlimTallList.Draw(window, g, services_.Size(), [&](int index, int y) {
         DrawService(g, y, *services_[index]);
         if (services_[index]->new_) DrawRowNewMark(window, g, y);
     });

@@ -20,9 +20,9 @@ void DrawEventImage(Graphics& g, int x, int y, int image) {
     g.DrawImage(AppData::GetInstance().resEvent_->GetImage(image), x, y);
 }
 
-void DrawAnnouncementWindow(Graphics& g, int scene, int sceneY, const char* title) {
+void DrawAnnouncementWindow(Graphics& g, int scene, int sceneY, const String& title, bool withBox) {
     DrawWindow(g, 222, 170, 0, LT(title));
-    DrawBox(g, 15, 139, 224, 202);
+    if (withBox) DrawBox(g, 15, 139, 224, 202);
     DrawEventImage(g, 30, sceneY, scene);
 }
 

@@ -17,7 +17,8 @@ bool UpdateAnnouncement(SubForm& window, int jingle);
 
 void DrawEventImage(Graphics& g, int x, int y, int image);
 // The window, its text box and a scene of the event package. The title is untranslated.
-void DrawAnnouncementWindow(Graphics& g, int scene, int sceneY = 66, const char* title = "イベント");
+void DrawAnnouncementWindow(Graphics& g, int scene, int sceneY = 66, const String& title = "イベント",
+                            bool withBox = true);
 // Translated text in the middle of the window, shrunk if it is wider than the text box.
 void DrawCentredLine(Graphics& g, const String& text, int y);
 

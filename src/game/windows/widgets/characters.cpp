@@ -68,7 +68,6 @@ int GetSpCharaFrame(int spCharaId, int motion, int direct, int cnt) {
     constexpr Table kWalkCycle = {0, 8, 0, 10};
     const int glad = motion == SPCHARA_SEB_GLAD ? cnt % 8 / 4 * 2 + 4 : 0;
     const int sway = cnt % 12 / 6 * 2;
-    const bool hasMiniPose = motion >= SPCHARA_SEB_TATI && motion <= SPCHARA_SEB_SAD;
     switch (spCharaId) {
         case SPCHARA_ID_HISHO:
         case SPCHARA_ID_AWARD: return direct;
@@ -78,8 +77,6 @@ int GetSpCharaFrame(int spCharaId, int motion, int direct, int cnt) {
         case SPCHARA_ID_MINI_AWARD:
             if (motion == SPCHARA_SEB_LEFTMOVE) return direct + kWalkCycle[cnt % 16 / 4];
             return direct + glad + (motion == SPCHARA_SEB_PASS ? 2 : 0);
-        case SPCHARA_ID_MINI_HISHO: return hasMiniPose ? motion * 2 + 3 : 0;
-        case SPCHARA_ID_MINI_PRESIDENT: return hasMiniPose ? motion * 2 + 2 : 0;
         case SPCHARA_ID_TM_PRESENTER: return direct + glad + (motion == SPCHARA_SEB_TATI ? sway : 0);
         default: return 0;
     }
@@ -131,6 +128,13 @@ void Draw_spChara(Graphics& g, int dx, int dy, int spCharaId, int sp_seb, int di
     const int frame = GetSpCharaFrame(spCharaId, sp_seb, direct, cnt);
     if (spCharaId == SPCHARA_ID_MERCHANT) {
         DrawCommonSeb(g, dx, dy, RESCOM_SEB_EVENTCHARA_MERCHANT, RESCOM_IMG_EVENTCHARA_MERCHANT, direct);
+    } else if (spCharaId == SPCHARA_ID_MINI_HISHO || spCharaId == SPCHARA_ID_MINI_PRESIDENT) {
+        // These two have one picture to a pose, borrowed from the event characters.
+        const int id = spCharaId == SPCHARA_ID_MINI_HISHO ? EVENTCHARA_ID_HISHO : EVENTCHARA_ID_PRESIDENT;
+        const int pose = sp_seb == SPCHARA_SEB_GLAD  ? EVENTCHARA_SEB_GLAD
+                         : sp_seb == SPCHARA_SEB_SAD ? EVENTCHARA_SEB_SAD
+                                                     : EVENTCHARA_SEB_MOVE;
+        Draw_eventCharaFrame(g, dx, dy, id, pose, direct, 0);
     } else if (spCharaId == SPCHARA_ID_TM_PRESENTER) {
         DrawCommonFrame(g, dx, dy, RESCOM_SEB_MENU, frame);
     } else {

@@ -44,6 +44,7 @@ struct ListCursor {
     int pitch = 19;
 
     bool highlight = true;
+    int highlightHeight = height;
     // The hand's tip, from the top left corner of the band.
     int handX = -2;
     int handY = 10;

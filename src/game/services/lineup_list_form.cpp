@@ -11,6 +11,7 @@
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/io/jar_inflater.h"
+#include "framework/media/draw_scopes.h"
 #include "framework/media/image.h"
 #include "framework/media/text_layout.h"
 #include "framework/services/lineup_manager.h"
@@ -40,7 +41,7 @@ bool IsOnAndroid() {
 }
 
 void DrawCentred(Graphics& g, const char* text, int y, int size, int color = COLOR_WHITE) {
-    const FontSizeScope font(g, size);
+    const FontScope font(g, size);
     g.DrawString(MyFormBase::LT(text), CENTRE_X, y, Graphics::ANCHOR_CENTER, color);
 }
 

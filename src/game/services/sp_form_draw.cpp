@@ -1,6 +1,7 @@
 // The support screen's window.
 #include "framework/base/arithmetic.h"
 #include "framework/graphics/graphics.h"
+#include "framework/media/draw_scopes.h"
 #include "game/app/app_data.h"
 #include "game/app/colors.h"
 #include "game/app/draw/text_util.h"
@@ -69,16 +70,16 @@ void SpForm::DrawRow(Graphics& g, const Command& command, int left, int right, i
     constexpr int FULL_SIZE = 12;
     g.SetColor(command.enabled ? INK : FAINT_INK);
     {
-        const FontSizeScope size(g, En() ? 9 : FULL_SIZE);
+        const FontScope size(g, En() ? 9 : FULL_SIZE);
         g.DrawString(command.label, left + (En() ? 13 : 30), En() ? y + 1 : y);
     }
     if (command.size != NO_SIZE) {
-        const FontSizeScope size(g, Jp() ? FULL_SIZE : 10);
+        const FontScope size(g, Jp() ? FULL_SIZE : 10);
         g.DrawString(LT("<0>k", (command.size + 1023) / 1024), right - 10, y, Graphics::ANCHOR_RIGHT);
     }
     if (!command.name.IsNull()) {
         const int points = Jp() ? GetLimitFontSize(g, command.name, 88, FULL_SIZE, 7) : 10;
-        const FontSizeScope size(g, points);
+        const FontScope size(g, points);
         g.DrawString(command.name, (left + (En() ? 92 : 90) + right - 34) / 2, Jp() ? y + (FULL_SIZE - points) / 2 : y,
                      Graphics::ANCHOR_CENTER);
     }

@@ -179,7 +179,8 @@ void CompleteScrollLists(GameView& view) {
     Ref<TouchComponent> bar;
     for (const Ref<TouchComponent>& area : view.components_) {
         if (IsScrollRowKind(area->id)) rows.push_back(area);
-        if (IsScrollBarKind(area->id) && area->id != ID_VSCROLLBAR2) bar = area;
+        // A library form's switch shares its id with the two-line bar but carries no scroll option.
+        if (IsScrollBarKind(area->id) && area->id != ID_VSCROLLBAR2 && area->option) bar = area;
     }
     if (!rows.empty()) CompleteEnds(view, rows, bar);
     if (bar && bar->option->args[1] >= bar->option->args[0]) GiveBarRoomToRows(*bar, rows);

@@ -158,6 +158,21 @@ TEST_F(Storages, FolderAndHeapKeepWholeFiles) {
     EXPECT_FALSE(files::IsFolder(Saved("files/sub")));
 }
 
+TEST_F(Storages, OnlyTheKnownMediaOpen) {
+    for (const int media : {Storage::MEDIA_MEMORY, 5, -1}) EXPECT_FALSE(Storage::Open(media, false)) << media;
+    EXPECT_TRUE(Storage::Open(Storage::MEDIA_RESOURCE, false)->GetFiles().IsNull());
+    Config::USE_HEAP_STORAGE = false;
+    EXPECT_THAT([] { Storage::Open(Storage::MEDIA_HEAP, false); },
+                testing::ThrowsMessage<IOException>(testing::HasSubstr("media not found")));
+    Config::USE_HEAP_STORAGE = true;
+}
+
+TEST_F(Storages, TheShortNameTestCountsBothParts) {
+    const std::pair<const char*, bool> cases[] = {{"ABCDEFGH.TXT", true}, {"A", true},     {"ABCDEFGHI", false},
+                                                  {"A.TEXT", false},      {".TXT", false}, {"", false}};
+    for (const auto& [name, accepted] : cases) EXPECT_EQ(Storage::_filenameCheck(name), accepted) << name;
+}
+
 TEST_F(Storages, NoNameLeavesTheFolder) {
     files::WriteText(Saved("rs/0000"), "save");
     const Ref<Storage> storage = Storage::Open(Storage::MEDIA_DATAFOLDER, false);

@@ -42,6 +42,14 @@ int AdjustDensity(int width, int height, int requested) {
     return density;
 }
 
+// Targets hold 8 bits per channel, so the narrow formats are never what they were asked to be.
+void WarnOfNarrowFormat(int format) {
+    if (!Config::PRINT) return;
+    const Image::RenderTextureFormat asked = Image::GetRenderTextureFormat(format);
+    if (asked == Image::RenderTextureFormat::RGB565) Log::Info("RGB565 は使用しないでください。");
+    if (asked == Image::RenderTextureFormat::ARGB4444) Log::Info("ARGB4444 は使用しないでください。");
+}
+
 }  // namespace
 
 Offscreen::Offscreen() = default;
@@ -140,6 +148,7 @@ bool Offscreen::Rebuild(const Layout& layout, bool force) {
         ReleaseImage();
         image_ = MakeRef<Image>(std::move(texture), format);
         image_->SetName("Offscreen");
+        WarnOfNarrowFormat(format);
         graDynamics_ = std::make_unique<Graphics>(*this, true);
         if (graStatics_) graStatics_->Init(image_);
         isEmpty_ = clear_ = true;

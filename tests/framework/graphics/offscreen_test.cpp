@@ -2,7 +2,11 @@
 
 #include <stdexcept>
 
+#include <gmock/gmock.h>
+
 #include "drawing_test.h"
+#include "engine/console.h"
+#include "framework/base/scope_exit.h"
 #include "framework/graphics/mesh_manager.h"
 #include "framework/graphics/mesh_record.h"
 
@@ -164,6 +168,19 @@ TEST_F(Offscreens, ADenseTargetIsAPowerOfTwoAndShowsAtItsLogicalSize) {
     EXPECT_EQ(offscreen->GetWidth(), 256);
     EXPECT_EQ(offscreen->GetHeight(), 128);
     EXPECT_TRUE(NextFrameShows({".RR.", "...."}));
+}
+
+TEST_F(Offscreens, ANarrowFormatIsNamedWhenPrinting) {
+    std::vector<std::string> console;
+    engine::console::SetObserver([&](auto, std::string_view line) { console.emplace_back(line); });
+    const ScopeExit stopObserving([] { engine::console::SetObserver(nullptr); });
+    Create();
+    offscreen->Resize(32, 32, Image::Format::RGB565, Image::Filter::Point, true);
+    Config::PRINT = true;
+    offscreen->Resize(32, 32, Image::Format::RGB24, Image::Filter::Point, true);
+    offscreen->Resize(32, 32, Image::Format::ARGB4444, Image::Filter::Point, true);
+    offscreen->Resize(32, 32, Image::Format::RGB565, Image::Filter::Point, true);
+    EXPECT_THAT(console, testing::ElementsAre("ARGB4444 は使用しないでください。", "RGB565 は使用しないでください。"));
 }
 
 TEST_F(Offscreens, BlurSoftensAKeptPictureAndThenStops) {

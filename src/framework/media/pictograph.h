@@ -16,7 +16,7 @@ struct Pictograph {
     static constexpr float AUTHORED_FONT_SIZE = 12;
 
     Pictograph(const String& key, const Ref<brix::Seb>& seb, int frame, int wait, int x, int y, int margin, int scale,
-               bool enableColor)
+               int enableColor)
         : Key(key),
           Seb(seb),
           Frame(frame),
@@ -25,7 +25,7 @@ struct Pictograph {
           Y(y),
           Margin(margin),
           Scale(scale),
-          EnableColor(enableColor) {}
+          EnableColor((enableColor & 1) != 0) {}
 
     String Key;
     Ref<brix::Seb> Seb;
@@ -36,7 +36,7 @@ struct Pictograph {
     int Margin;
     Matrix Transform;
     int Scale;         // percent
-    bool EnableColor;  // tint the opaque sprites with the text colour
+    bool EnableColor;  // tint the opaque sprites with the text colour; only the low bit of what is given counts
 };
 
 }  // namespace brix

@@ -201,7 +201,7 @@ void TextLayout::SetReplaceWord(const String& from, const String& to) {
 }
 
 Ref<Pictograph> TextLayout::AddPictograph(const String& key, const Ref<Seb>& seb, int frame, int wait, int x, int y,
-                                          int margin, int scale, bool enableColor) {
+                                          int margin, int scale, int enableColor) {
     const Pictograph values(key, seb, frame, wait, x, y, margin, scale, enableColor);
     return MainThread::RunOnUiThread([&] {
         Ref<Pictograph>& registered = Pictographs()[key];

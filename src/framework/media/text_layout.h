@@ -120,7 +120,7 @@ public:
 
     // Pictographs
     static Ref<Pictograph> AddPictograph(const String& key, const Ref<Seb>& seb, int frame, int wait, int x, int y,
-                                         int margin, int scale = 100, bool enableColor = false);
+                                         int margin, int scale = 100, int enableColor = 0);
     static Ref<Pictograph> GetPictograph(const String& key);
     static void RemovePictograph(const String& key);
     static void ClearPictographs();

@@ -7,6 +7,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/graphics/drawing_test.h"
 #include "framework/media/media_diagnostics.h"
+#include "framework/media/pictograph.h"
 #include "framework/media/text_contents.h"
 #include "framework/media/text_format.h"
 #include "framework/media/text_layout.h"
@@ -159,6 +160,19 @@ TEST_F(EnglishText, PictographsScaleWithTheFontAndAnimateByDraws) {
     layout->Draw(g, 0, 0);
     layout->Draw(g, 0, 2);
     EXPECT_TRUE(Shows({"RR..RR..GG.", "RR..RR..GG.", "RR..GG..GG.", "RR..GG..GG."}));
+}
+
+TEST(Pictographs, AWaitIsAtLeastOneAndOnlyTheLowBitOfTheTintCounts) {
+    const struct {
+        int wait, enableColor, expectedWait;
+        bool expectedColor;
+    } cases[]{{0, 3, 1, true}, {-3, 2, 1, false}, {4, 1, 4, true}};
+    for (const auto& c : cases) {
+        const Pictograph picture("key", nullptr, 0, c.wait, 0, 0, 0, 100, c.enableColor);
+        EXPECT_EQ(picture.Wait, c.expectedWait);
+        EXPECT_EQ(picture.EnableColor, c.expectedColor);
+        EXPECT_TRUE(picture.Transform.IsIdentity());
+    }
 }
 
 TEST_F(JapaneseText, RubiesComeFromTagsAlwaysAndFromTheDictionaryWhenEnabled) {

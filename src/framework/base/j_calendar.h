@@ -2,6 +2,7 @@
 // daylight-saving time is never applied.
 #pragma once
 
+#include <chrono>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -12,13 +13,20 @@ namespace brix {
 
 class JDate {
 public:
+    using DateTime = std::chrono::sys_time<std::chrono::milliseconds>;
+    // Where the count of milliseconds starts.
+    static constexpr DateTime UNIX_TIME{};
+
     // Now.
     JDate();
     explicit JDate(std::int64_t millis) { SetTime(millis); }
+    explicit JDate(DateTime dateTime) { SetTime(dateTime); }
 
     // Milliseconds since 1970, UTC. An instant outside the years 1 to 9999 throws.
     std::int64_t GetTime() const { return millis_; }
     void SetTime(std::int64_t millis);
+    void SetTime(DateTime dateTime) { SetTime((dateTime - UNIX_TIME).count()); }
+    DateTime GetDateTime() const { return UNIX_TIME + std::chrono::milliseconds(millis_); }
 
     JDate Clone() const { return *this; }
     bool Equals(const JDate& other) const { return *this == other; }

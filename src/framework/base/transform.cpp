@@ -108,13 +108,15 @@ void Transform::TransVector(const Vector3D& v, Vector3D& result) const {
 }
 
 void Transform::TransVectorXY(float& x, float& y) const {
-    float z = 0;
-    TransVector(x, y, z);
+    const float inX = x;
+    x = mtx_[3] + (inX * mtx_[0] + y * mtx_[1]);
+    y = mtx_[7] + (inX * mtx_[4] + y * mtx_[5]);
 }
 
 void Transform::TransVectorXZ(float& x, float& z) const {
-    float y = 0;
-    TransVector(x, y, z);
+    const float inX = x;
+    x = mtx_[3] + (inX * mtx_[0] + z * mtx_[2]);
+    z = mtx_[11] + (inX * mtx_[8] + z * mtx_[10]);
 }
 
 }  // namespace brix

@@ -18,19 +18,27 @@ namespace brix {
 
 class Transform;
 
-// Whether a test hit, where, and how far along the tested segment (1 if the test has no such measure).
-struct Hit {
+// Whether a test hit, where, and how far along the tested segment (1 if the test has no such measure). A Hit made by
+// a test has its flag set; a default one is a zeroed value that is no hit.
+class Hit {
+public:
     static constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
 
-    PointF CrossPoint{kNone, kNone, kNone};
-    float DeltaTime = kNone;
+    PointF CrossPoint;
+    float DeltaTime = 0;
 
-    constexpr Hit(bool isHit = false) : DeltaTime(isHit ? 1 : kNone) {}
-    constexpr Hit(const PointF& cross, float deltaTime) : CrossPoint(cross), DeltaTime(deltaTime) {}
+    constexpr Hit() = default;
+    // A miss has neither point nor parameter.
+    constexpr Hit(bool isHit) : CrossPoint(kNone, kNone, kNone), DeltaTime(isHit ? 1 : kNone), assign_(true) {}
+    constexpr Hit(const PointF& cross, float deltaTime) : CrossPoint(cross), DeltaTime(deltaTime), assign_(true) {}
     constexpr Hit(float x, float y, float h, float deltaTime) : Hit(PointF(x, y, h), deltaTime) {}
 
-    constexpr bool IsHit() const { return DeltaTime == DeltaTime; }
+    // An infinite parameter still counts.
+    constexpr bool IsHit() const { return assign_ && DeltaTime == DeltaTime; }
     constexpr explicit operator bool() const { return IsHit(); }
+
+private:
+    bool assign_ = false;
 };
 
 namespace VeltoMath {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 
 #include "framework/base/color.h"
 #include "framework/base/dir.h"
@@ -104,6 +105,18 @@ TEST(VeltoMath, HitTestsDecideTheirEdges) {
     EXPECT_FALSE(IsContainPoint(square, 2, 0));
 }
 
+TEST(VeltoMath, OnlyATestMakesAHit) {
+    const Hit zeroed;
+    EXPECT_FALSE(zeroed.IsHit());
+    EXPECT_EQ(zeroed.DeltaTime, 0);
+    EXPECT_TRUE(zeroed.CrossPoint == PointF());
+    const Hit hit(true);
+    EXPECT_TRUE(hit.IsHit());
+    EXPECT_TRUE(std::isnan(hit.CrossPoint.X));
+    EXPECT_FALSE(Hit(false));
+    EXPECT_TRUE(Hit(PointF(), std::numeric_limits<float>::infinity()));
+}
+
 TEST(VeltoMath, AnglesRootsAndShapes) {
     using namespace VeltoMath;
     EXPECT_FLOAT_EQ(VecToAngle(-1, 1), 315);
@@ -138,6 +151,27 @@ TEST(Transform, AppliesTheLastOperationFirst) {
     EXPECT_NEAR(moved.y_, 2, 1e-6);
     EXPECT_THROW(transform.Rotate(0, 0, 0, 0), ArithmeticException);
     EXPECT_THROW(transform.Rotate(0, 0, 0, 10), ArgumentException);
+}
+
+TEST(Transform, PlanarPointsIgnoreTheMissingAxis) {
+    constexpr float kInfinite = std::numeric_limits<float>::infinity();
+    Transform transform;
+    transform.Translate(1, 2, 3);
+    transform.Set(2, kInfinite);
+    transform.Set(6, kInfinite);
+    float x = 1;
+    float y = 1;
+    transform.TransVectorXY(x, y);
+    EXPECT_EQ(x, 2);
+    EXPECT_EQ(y, 3);
+
+    transform.SetIdentity();
+    transform.Set(1, kInfinite);
+    transform.Set(9, kInfinite);
+    float z = 5;
+    transform.TransVectorXZ(x, z);
+    EXPECT_EQ(x, 2);
+    EXPECT_EQ(z, 5);
 }
 
 }  // namespace

@@ -39,6 +39,15 @@ TEST(JCalendar, SetsLenientlyAndFormats) {
     EXPECT_THROW(calendar.Set(JCalendar::YEAR, 10'000), ArgumentOutOfRangeException);
 }
 
+TEST(JDate, CountsFromTheStartOf1970) {
+    using namespace std::chrono;
+    const JDate date(sys_days(2026y / March / 5) + 7h + 8min);
+    EXPECT_EQ(date.GetTime(), 1'772'694'480'000);
+    EXPECT_EQ(date.GetDateTime() - JDate::UNIX_TIME, milliseconds(date.GetTime()));
+    EXPECT_TRUE(date.Equals(JDate(date.GetTime())));
+    EXPECT_FALSE(date.Equals(JDate(date.GetTime() + 86'400'000)));
+}
+
 TEST(JThread, KeepsStepWithTheManualClock) {
     engine::Clock::UseManual(0);
     std::vector<std::int64_t> wakings;

@@ -6,6 +6,7 @@
 #include "framework/base/color.h"
 #include "framework/base/dir.h"
 #include "framework/base/exceptions.h"
+#include "framework/base/fast_math.h"
 #include "framework/base/fixed_float.h"
 #include "framework/base/graph.h"
 #include "framework/base/j_random.h"
@@ -151,6 +152,22 @@ TEST(Transform, AppliesTheLastOperationFirst) {
     EXPECT_NEAR(moved.y_, 2, 1e-6);
     EXPECT_THROW(transform.Rotate(0, 0, 0, 0), ArithmeticException);
     EXPECT_THROW(transform.Rotate(0, 0, 0, 10), ArgumentException);
+}
+
+TEST(FastMath, WorksInDegreesAndInnerSteps) {
+    EXPECT_FLOAT_EQ(FastMath::Atan2(1, -1), 135);
+    EXPECT_FLOAT_EQ(FastMath::Atan2(1, 1), 45);
+    EXPECT_EQ(FastMath::Tan(std::numeric_limits<float>::infinity()), 0);
+    EXPECT_THAT([] { FastMath::Asin(1.5f); },
+                testing::ThrowsMessage<ArithmeticException>(testing::HasSubstr("asin OutOfRange:1.5 / [-1, 1]")));
+    EXPECT_THROW(FastMath::Asin(std::nanf("")), ArgumentException);
+    EXPECT_EQ(FastMath::FloatToInnerInt(1.5f), 6144);
+    EXPECT_EQ(FastMath::InnerIntToFloat(6144), 1.5f);
+    EXPECT_EQ(FastMath::FloatToInnerInt(524288), std::numeric_limits<int>::max());
+    EXPECT_EQ(FastMath::FloatToInnerInt(-524288), std::numeric_limits<int>::min());
+    EXPECT_EQ(FastMath::FloatToInnerInt(std::nanf("")), 0);
+    EXPECT_THROW(FastMath::FloatToInnerInt(600000), ArgumentException);
+    EXPECT_THROW(FastMath::FloatToInnerInt(-std::numeric_limits<float>::infinity()), ArgumentException);
 }
 
 TEST(Transform, PlanarPointsIgnoreTheMissingAxis) {

@@ -53,7 +53,7 @@ Box ToTextureCoordinates(const RectangleF& texels, const engine::Texture& textur
 
 Ref<Image> MakeGrayscale(const Image& source, const Image& texture, const Rectangle& area) {
     std::vector<engine::Color> pixels = texture.GetPixels(area.left, area.top, area.Width(), area.Height());
-    for (engine::Color& pixel : pixels) pixel.r = pixel.g = pixel.b = (pixel.r + pixel.g + pixel.b + 1) / 3;
+    for (engine::Color& pixel : pixels) pixel.r = pixel.g = pixel.b = (pixel.r + pixel.g + pixel.b) / 3;
 
     const Ref<Image> gray = Image::CreateImage(area.Width(), area.Height(), Image::Format::ARGB32);
     gray->SetPixels(0, 0, area.Width(), area.Height(), pixels);

@@ -65,9 +65,8 @@ void Graphics::Screen(int w, int h) {
     constexpr int SIZE_WITHOUT_IMAGE = 1024;
     const int width = render_ ? render_->GetWidth() : SIZE_WITHOUT_IMAGE;
     const int height = render_ ? render_->GetHeight() : SIZE_WITHOUT_IMAGE;
-    SetColor(BLACK);
     SetRenderMode(OP_ADD, 128);
-    FillRect(0, 0, width, height);
+    FillRect(0, 0, width, height, BLACK);
     SetRenderMode();
     SetRenderRect((width - w) / 2, (height - h) / 2, w, h);
 }

@@ -90,5 +90,16 @@ TEST(Graphics, PacksColoursAndPlacesAnchoredBoxes) {
               PointF(69, 90));
 }
 
+TEST_F(Transforms, ScreenDimsTheTargetAndCentresTheRectangleButKeepsTheColour) {
+    g.FillRect(0, 0, 4, 1, Graphics::WHITE);
+    g.SetColor(Graphics::RED);
+    g.Screen(1000, 1010);
+    EXPECT_TRUE(IsColor(PixelAt(0, 0), 0x808080));
+    EXPECT_EQ(g.GetColor(), Graphics::RED);
+    EXPECT_EQ(g.GetRenderRect(), RectF(12, 7, 1000, 1010));
+    g.FillRect(0, 0, 1, 1);
+    EXPECT_TRUE(IsColor(PixelAt(12, 7), Graphics::RED));
+}
+
 }  // namespace
 }  // namespace brix::test

@@ -126,11 +126,15 @@ void Graphics::EndGLRender(bool force) {
 void Graphics::FlushGLRender(bool meshOnly) {
     if (!glRender_) return;
     const ProfilerSample sample("FlushGLRender");
+    // The camera's depth moves the whole batch back, in whole steps of the depth range.
+    constexpr int CAMERA_DEPTH_SPAN = -100;
+    const int offset = cameraDepth_ * CAMERA_DEPTH_SPAN / MeshManager::DEPTH_MAX;
+    const engine::Matrix4 placement = glMatrix_ * engine::Matrix4::Translation(0, 0, static_cast<float>(offset));
     bool drewMeshes = false;
     for (const auto& meshes : meshManList_) {
         if (!meshes) continue;
         meshes->EndMesh();
-        meshes->RenderMesh(glMatrix_);
+        meshes->RenderMesh(placement);
         drewMeshes |= !meshes->GetLayerMeshes().empty();
     }
     if (!meshOnly) DrawQueuedLabels();

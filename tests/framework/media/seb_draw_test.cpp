@@ -1,5 +1,6 @@
 #include "framework/base/exceptions.h"
 #include "framework/graphics/drawing_test.h"
+#include "framework/media/balloon.h"
 #include "framework/media/media_diagnostics.h"
 #include "seb_builder.h"
 
@@ -78,6 +79,7 @@ TEST_F(SebDrawing, ASpriteWithoutAreaTilesNothing) {
     Seb& seb = Load({"R"}, 1, {{{.w = 0, .h = 1}}});
     seb.DrawRepeat(g, 0, 0, 4, 1, 0);
     seb.DrawRect(g, 0, 0, 4, 1, 0, Wrap::Repeat, Wrap::Repeat);
+    Balloon::DrawRepeat(g, 0, 0, 4, 1, seb, 0);
     EXPECT_TRUE(Shows({"...."}));
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/clock.h"
@@ -42,6 +43,32 @@ protected:
     }
 
     const TextBlock& Block(int index) const { return layout->GetBlocks().at(index); }
+
+    // Each line in its own colour, the second below the first; drawing it again rasterises no glyph.
+    void ExpectColouredLinesDrawnSteadily(const String& first, const String& second) {
+        const String text = "<si=24><co=FF0000>" + first + "</co><br><co=00FF00>" + second + "</co>";
+        std::int64_t glyphs = 0;
+        for (int frame = 0; frame < 2; ++frame) {
+            NewPaint();
+            TextLayout::Draw(g, text, 0, 0, Graphics::WHITE, 0);
+            if (frame == 0) glyphs = engine::GlyphAtlas::Get().GlyphsRasterised();
+        }
+        EXPECT_EQ(engine::GlyphAtlas::Get().GlyphsRasterised(), glyphs);
+
+        const engine::Bitmap screen = Screenshot();
+        int redBottom = -1;
+        int greenTop = SCREEN_SIZE;
+        for (int y = 0; y < SCREEN_SIZE; ++y) {
+            for (int x = 0; x < SCREEN_SIZE; ++x) {
+                const engine::Color c = screen.At(x, y);
+                if (c.r > 200 && c.g < 50) redBottom = y;
+                if (c.g > 200 && c.r < 50) greenTop = std::min(greenTop, y);
+            }
+        }
+        EXPECT_GE(redBottom, 0) << text;
+        EXPECT_LT(redBottom, greenTop) << text;
+        EXPECT_LT(greenTop, SCREEN_SIZE) << text;
+    }
 
     Ref<TextLayout> layout;
 };
@@ -140,6 +167,14 @@ TEST_F(JapaneseText, DrawsItsColoursAndClipsOnlyToBoundsThatAreSet) {
     layout->Draw(g, 0, 0);
     EXPECT_TRUE(IsColor(PixelAt(12, 29), Graphics::WHITE));
     EXPECT_TRUE(IsColor(PixelAt(12, 31), Graphics::BLACK));
+}
+
+TEST_F(EnglishText, TaggedLinesKeepTheirColoursAndAStillFrameRasterisesNothing) {
+    ExpectColouredLinesDrawnSteadily("Play", "now");
+}
+
+TEST_F(JapaneseText, TaggedLinesKeepTheirColoursAndAStillFrameRasterisesNothing) {
+    ExpectColouredLinesDrawnSteadily("遊ぶ", "いま");
 }
 
 TEST_F(EnglishText, AWordAfterATagStandsWhereItWouldWithoutTheTag) {

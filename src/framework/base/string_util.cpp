@@ -141,7 +141,10 @@ Array<String> StringUtil::LoadStringArray(InputStream& stream, bool zeroSkip) {
 }
 
 String StringUtil::GetCode(const Bytes& bytes) {
-    return engine::IsValidUtf8(AsChars(bytes.Span())) ? JString::kUtf8 : JString::kShiftJis;
+    if (engine::IsValidUtf8(AsChars(bytes.Span()))) return JString::kUtf8;
+    // Shift_JIS reads any bytes but those that end in a lead byte, which throw here as they would when decoded.
+    JString::GetSJIS(bytes, 0, bytes.Length());
+    return JString::kShiftJis;
 }
 
 String StringUtil::GetString(const Bytes& bytes) {

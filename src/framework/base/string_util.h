@@ -66,7 +66,8 @@ public:
         return LoadStringArray(archive, String(fileName), zeroSkip);
     }
 
-    // "UTF-8" for valid UTF-8, otherwise "Shift_JIS".
+    // "UTF-8" for valid UTF-8, otherwise "Shift_JIS". Bytes that end in a Shift_JIS lead byte throw
+    // IndexOutOfRangeException.
     static String GetCode(const Bytes& bytes);
     // Decodes as GetCode says, and as UTF-8 if that fails.
     static String GetString(const Bytes& bytes);

@@ -34,6 +34,8 @@ TEST(Encodings, GuessesUtf8ThenShiftJisAndNeverFails) {
     };
     for (const auto& [bytes, text] : cases) EXPECT_EQ(StringUtil::GetString(bytes), text);
     EXPECT_THROW(JString::New(Bytes{0x82}, "shift_jis"), IndexOutOfRangeException);
+    EXPECT_THROW(StringUtil::GetCode(Bytes{0x82}), IndexOutOfRangeException);
+    EXPECT_EQ(StringUtil::GetCode(Bytes{0xB1}), "Shift_JIS");
     EXPECT_THAT(StringEx::GetBytes("あ", "Shift_JIS"), ElementsAre(0x82, 0xA0));
 }
 

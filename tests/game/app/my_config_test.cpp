@@ -50,6 +50,68 @@ TEST_F(GameConfig, AddressesAreDerivedFromTheHosts) {
     EXPECT_THROW(MyConfig::Apply(), engine::Error);
 }
 
+TEST_F(GameConfig, EachKindOfBuildLinksToItsOwnSite) {
+    engine::Settings& settings = engine::Settings::Get();
+    settings.Set("hosts.portal", "https://portal.test");
+    settings.Set("stores.desktop", "https://store.test/dev");
+    settings.Set("campaign.domain", "campaign.test");
+    settings.Set("campaign.id", "live");
+    settings.Set("campaign.staging_id", "stage");
+    MyConfig::Apply();
+    const struct {
+        int type;
+        int build;
+        bool debug;
+        const char* site;
+    } cases[] = {
+        {Config::APPLITYPE_IPHONE, Config::BUILDTYPE_NORMAL, false, "https://portal.test/iphone/en/?pid=90&from=on50"},
+        {Config::APPLITYPE_STEAM, Config::BUILDTYPE_NORMAL, false, "https://store.test/dev"},
+        {Config::APPLITYPE_ANDROID, Config::BUILDTYPE_AMAZON, false,
+         "https://portal.test/android/amazon/en/?pid=90&from=on50"},
+        {Config::APPLITYPE_ANDROID, Config::BUILDTYPE_SUGO, false, "https://www.campaign.test/cs/cpsite.html?id=live"},
+        {Config::APPLITYPE_ANDROID, Config::BUILDTYPE_SUGO, true, "https://stg.campaign.test/cs/cpsite.html?id=stage"},
+    };
+    for (const auto& [type, build, debug, site] : cases) {
+        Config::APPLI_TYPE = type;
+        Config::BUILD_TYPE = build;
+        Config::DEBUG = debug;
+        Config::Init(nullptr);
+        EXPECT_EQ(Config::URL_SITE, site);
+    }
+    EXPECT_FALSE(Config::GUI_DIALOG || Config::GUI_INPUTPANEL);
+    Config::BUILD_TYPE = Config::BUILDTYPE_HATCH;
+    Config::Init(nullptr);
+    EXPECT_TRUE(Config::GUI_DIALOG && Config::GUI_INPUTPANEL && Config::FORM_LANGUAGESELECT);
+}
+
+TEST_F(GameConfig, DebugBuildsAndReplaysTalkToTheDevelopmentServers) {
+    engine::Settings& settings = engine::Settings::Get();
+    settings.Set("hosts.account", "https://account.test");
+    settings.Set("hosts.development_account", "https://dev-account.test");
+    settings.Set("hosts.notification", "https://notify.test");
+    settings.Set("hosts.development_service", "https://dev-service.test");
+    MyConfig::Apply();
+    Config::Init(nullptr);
+    EXPECT_EQ(Config::VELTO_ACOUNT_SERVER, "https://account.test/web/");
+    EXPECT_EQ(Config::VELTO_NOTIFICATION_SERVER, "https://notify.test/android/notification/cgi/");
+
+    Config::inputReplayActive_ = true;
+    Config::Init(nullptr);
+    EXPECT_EQ(Config::NUMB_SERVER, "https://dev-account.test/ncmb/");
+    EXPECT_EQ(Config::VELTO_NOTIFICATION_SERVER, "https://notify.test/android/notification/cgi/");
+
+    Config::DEBUG = true;
+    Config::Init(nullptr);
+    EXPECT_EQ(Config::VELTO_NOTIFICATION_SERVER, "https://dev-service.test/android/notification/cgi/");
+}
+
+TEST_F(GameConfig, StoreBuildsAskForThePackagedFormats) {
+    MyConfig::Apply();
+    EXPECT_EQ(Config::ConvertExtension("title.gif.mld"), "title.png.ogg");
+    Config::APPLI_TYPE = Config::APPLITYPE_DOCOMO;
+    EXPECT_EQ(Config::ConvertExtension("title.gif.mld"), "title.gif.mld");
+}
+
 TEST_F(GameConfig, AContainedGameKeepsItsHostsDebugSwitches) {
     PlayerPrefs::SetString("BUILD_EMULATION", "ja");
     MyConfig::APPLI_TYPE = Config::APPLITYPE_IPHONE;

@@ -97,6 +97,9 @@ TEST(ArrayUtil, ResizesAndMeasures) {
     EXPECT_THAT(ArrayUtil::Insert<int>({1, 3}, 1, 2), ElementsAre(1, 2, 3));
     EXPECT_THAT(ArrayUtil::Remove<int>({1, 2, 3}, 0), ElementsAre(2, 3));
     EXPECT_TRUE(ArrayUtil::Add(Array<int>(), 1).IsNull());
+    EXPECT_THAT(ArrayUtil::Expand<int>({1}, 3), ElementsAre(1, 0, 0));
+    EXPECT_TRUE(ArrayUtil::Equals<int>({1, 2}, {1, 2}) && ArrayUtil::Equals(Array<int>(0), Array<int>(0)));
+    EXPECT_FALSE(ArrayUtil::Equals(Array<int>(), Array<int>(0)));
     EXPECT_THAT(ArrayUtil::GetHighIndices({3, 1, 3}), ElementsAre(0, 2));
     EXPECT_EQ(ArrayUtil::GetLowIndex(Array<int>(0)), -1);
     const auto isEmpty = [](int x, int y) { return !(x == 1 && y == 0) && !(x == 2 && y == 2); };

@@ -9,6 +9,7 @@
 #include "framework/base/fast_math.h"
 #include "framework/base/fixed_float.h"
 #include "framework/base/graph.h"
+#include "framework/base/j_math.h"
 #include "framework/base/j_random.h"
 #include "framework/base/padding.h"
 #include "framework/base/streams.h"
@@ -42,6 +43,15 @@ TEST(JRandom, GivesTheKnownSequences) {
     JRandom fixed;
     EXPECT_EQ(fixed.NextInt(0), 88'675'226);
     EXPECT_EQ(fixed.NextInt(10), -3);
+}
+
+TEST(JMath, KeepsJavasAnswersForNaNAndCrossedBounds) {
+    EXPECT_EQ(JMath::Max(std::nan(""), 1.0), 1.0);
+    EXPECT_TRUE(std::isnan(JMath::Max(1.0, std::nan(""))));
+    EXPECT_TRUE(std::signbit(JMath::Abs(-0.0)));
+    EXPECT_EQ(JMath::Abs(std::numeric_limits<int>::min()), std::numeric_limits<int>::min());
+    EXPECT_EQ(JMath::Clamp(5, 10, 0), 10);
+    EXPECT_EQ(JMath::Clamp(-1, 0, 9), 0);
 }
 
 TEST(Arithmetic, HasNoUndefinedOperands) {

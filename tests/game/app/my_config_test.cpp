@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
+#include <utility>
 
 #include "engine/error.h"
 #include "engine/files.h"
@@ -14,6 +16,12 @@ namespace brix::game {
 namespace {
 
 class GameConfig : public testing::Test {
+protected:
+    static void Set(std::initializer_list<std::pair<const char*, const char*>> values) {
+        for (const auto& [key, value] : values) engine::Settings::Get().Set(key, value);
+    }
+
+private:
     test::HeadlessEngine engine_;
 };
 
@@ -51,12 +59,11 @@ TEST_F(GameConfig, AddressesAreDerivedFromTheHosts) {
 }
 
 TEST_F(GameConfig, EachKindOfBuildLinksToItsOwnSite) {
-    engine::Settings& settings = engine::Settings::Get();
-    settings.Set("hosts.portal", "https://portal.test");
-    settings.Set("stores.desktop", "https://store.test/dev");
-    settings.Set("campaign.domain", "campaign.test");
-    settings.Set("campaign.id", "live");
-    settings.Set("campaign.staging_id", "stage");
+    Set({{"hosts.portal", "https://portal.test"},
+         {"stores.desktop", "https://store.test/dev"},
+         {"campaign.domain", "campaign.test"},
+         {"campaign.id", "live"},
+         {"campaign.staging_id", "stage"}});
     MyConfig::Apply();
     const struct {
         int type;
@@ -85,11 +92,10 @@ TEST_F(GameConfig, EachKindOfBuildLinksToItsOwnSite) {
 }
 
 TEST_F(GameConfig, DebugBuildsAndReplaysTalkToTheDevelopmentServers) {
-    engine::Settings& settings = engine::Settings::Get();
-    settings.Set("hosts.account", "https://account.test");
-    settings.Set("hosts.development_account", "https://dev-account.test");
-    settings.Set("hosts.notification", "https://notify.test");
-    settings.Set("hosts.development_service", "https://dev-service.test");
+    Set({{"hosts.account", "https://account.test"},
+         {"hosts.development_account", "https://dev-account.test"},
+         {"hosts.notification", "https://notify.test"},
+         {"hosts.development_service", "https://dev-service.test"}});
     MyConfig::Apply();
     Config::Init(nullptr);
     EXPECT_EQ(Config::VELTO_ACOUNT_SERVER, "https://account.test/web/");

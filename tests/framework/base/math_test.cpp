@@ -135,12 +135,23 @@ TEST(VeltoMath, AnglesRootsAndShapes) {
     for (const auto& [square, root] : {std::pair(15, 4), {16, 4}, {10, 3}, {999'999, 1000}, {-100, -23}}) {
         EXPECT_EQ(Sqrt(square), root);
     }
+    EXPECT_EQ(Sqrt(24), 5);
+    EXPECT_EQ(Pow(2, 0), 1);
+    EXPECT_EQ(Pow(2, 31), std::numeric_limits<int>::min());
+    EXPECT_FLOAT_EQ(VecToAngle(-0.0f, -1), 180);
+    EXPECT_FLOAT_EQ(GetDifferenceAngle(350, 10), 20);
+    EXPECT_FLOAT_EQ(GetDifferenceAngle(10, 350), 20);
     EXPECT_FLOAT_EQ(Cbrt(8e18f), 2e6f);
     EXPECT_TRUE(std::isnan(Cbrt(std::nanf(""))));
     EXPECT_TRUE(GetInscribedCircle(0, 0, 4, 0, 0, 3) == CircleF(1, 1, 0, 1));
     EXPECT_TRUE(GetCircumscribedCircle(0, 0, 4, 0, 0, 3) == CircleF(2, 1.5, 0, 2.5));
     EXPECT_TRUE(GetEscribedCircle(0, 0, 4, 0, 0, 3, 1) == CircleF(6, 6, 0, 6));
-    EXPECT_THAT(GetLine(0, 0, 1, 3), ElementsAre(Point(0, 0), Point(0, 1), Point(1, 2), Point(1, 3)));
+    EXPECT_TRUE(GetEscribedCircle(0, 0, 4, 0, 0, 3, 3) == GetInscribedCircle(0, 0, 4, 0, 0, 3));
+    bool isXInc = false;
+    EXPECT_THAT(GetLine(0, 0, 3, 3, &isXInc), ElementsAre(Point(0, 0), Point(1, 1), Point(2, 2), Point(3, 3)));
+    EXPECT_TRUE(isXInc);
+    EXPECT_THAT(GetLine(0, 0, 1, 3, &isXInc), ElementsAre(Point(0, 0), Point(0, 1), Point(1, 2), Point(1, 3)));
+    EXPECT_FALSE(isXInc);
 }
 
 TEST(Graph, EasesWithinItsEnds) {

@@ -35,6 +35,23 @@ TEST(Property, LoadingMergesOverWhatIsPreset) {
     EXPECT_EQ(empty->pros.Length(), 2);
 }
 
+TEST(Property, WritesEverySectionInTypeOrder) {
+    EXPECT_EQ(ToHex(Sample()->ToByteArray()), Hex("00000005"
+                                                  "  00000000 00000001 00000030"
+                                                  "    00000005 00000000 00000000 00000001 00000001 00000005"
+                                                  "    00000002 00000000 00000003 00000000 00000004 00000000"
+                                                  "  00000001 00000002 00000001 FFFFFFFF"
+                                                  "  00000002 00000001 0000000000000002"
+                                                  "  00000003 00000001 00000002 6162"
+                                                  "  00000004 00000002 FFFFFFFF 00000000"));
+    Property loaded;
+    loaded.Load(Sample()->ToByteArray());
+    EXPECT_TRUE(loaded.bins[0].IsNull());
+    EXPECT_EQ(loaded.bins[1].Length(), 0);
+    EXPECT_EQ(PropertyBase::GetTypeTag(PropertyBase::TYPE_BIN), "bin");
+    EXPECT_TRUE(PropertyBase::GetTypeTag(PropertyBase::TYPE_END).IsNull());
+}
+
 TEST(Property, CopiesShareNothing) {
     const Ref<Property> original = Sample();
     original->bins[0] = BytesOf("x");

@@ -85,6 +85,88 @@ TEST_F(LanguageTest, TranslatesThroughTagsTabsAndLineBreaks) {
     EXPECT_EQ(TranslateText("名前\tはい", true), "Name\tYes");
 }
 
+TEST_F(LanguageTest, TheFrameworkSpeaksEnglishOfItsOwn) {
+    Init();
+    const std::pair<const char*, const char*> cases[] = {
+        {"ﾒｯｾｰｼﾞ", "Message"},
+        {"確認", "Message"},
+        {"設定します", ""},
+        {"円", "¥"},
+        {"\\100 = $1というレートです", "Note that ￥100 = ＄1."},
+        {"システムの都合上 / | < > \\ は使えません", "Do not use: / | < > ¥"},
+        {"該当　無し", "None"},
+        {"<0>さん\nを削除しますか?", "Remove<br><0>?"},
+        {"データ受信", "Receive Data"},
+    };
+    for (const auto& [source, english] : cases) EXPECT_EQ(LT(source), english) << source;
+    EXPECT_EQ(LT("<0>個", "3"), "3");
+    // A label may read otherwise than the same word in a sentence.
+    EXPECT_EQ(TranslateSoftLabel("閉じる"), "Close up");
+    EXPECT_EQ(LT("閉じる"), "Close");
+    EXPECT_EQ(TranslateSoftLabel("情報"), "Information");
+    EXPECT_EQ(LT("情報"), "Info");
+}
+
+TEST_F(LanguageTest, AKoreanPackTakesTheFrameworksKoreanAndOtherwiseEnglish) {
+    Init();
+    ASSERT_TRUE(SetLanguagePack("ko.csv", StringEx::GetBytes("@language,ko-kr"), false));
+    EXPECT_EQ(GetLanguageCode(), "ko-KR");
+    EXPECT_EQ(LT("広告まで <0>秒", "5"), "광고까지 5초");
+    EXPECT_EQ(LT("ﾊｲｽｺｱ"), "최고 점수");
+    EXPECT_EQ(LT("ｺｰﾄﾞ入力"), "Enter Code");
+    EXPECT_EQ(LT("はい"), "Yes");
+}
+
+TEST_F(LanguageTest, PacksAreNamedByTheirCode) {
+    const std::pair<const char*, const char*> titles[] = {
+        {"en-gb", nullptr},          {"en-US", "English"}, {"ja", "日本語"},        {"zh-sg", "中文(简体)"},
+        {"ZH-HK", "中文(香港繁體)"}, {"zh", "中文(繁體)"}, {"zh-MO", "中文(繁體)"}, {"ko-KR", "한국어"},
+    };
+    for (const auto& [code, title] : titles) EXPECT_EQ(GetTitle(code), title ? String(title) : nullptr) << code;
+    EXPECT_TRUE(GetTitle(nullptr).IsNull());
+
+    const LanguagePackInfo info = GetLanguagePackInfo(
+        StringEx::GetBytes("\"@title\",\" Français \"\n@language,fr_FR!\n@version,v1.20b\n@author,someone\n#1,x"));
+    EXPECT_EQ(info.Title, " Français ");
+    EXPECT_EQ(info.Code, "frFR");
+    EXPECT_EQ(info.Version, "1.20");
+    EXPECT_EQ(info.Author, "Quillbrae");
+}
+
+TEST_F(LanguageTest, AMainPackAndItsCopyAreOfferedAsOne) {
+    PackArchive("language.dat", {{"fr(cpy).csv", "@language,fr-fr\n#4,Oui?\n#7,Non"},
+                                 {"fr.csv", "@language,fr-fr\n#4,Oui"},
+                                 {"old/de.csv", "@language,de"}});
+    Init();
+    std::vector<String> offered;
+    for (const LanguagePackEntry& pack : GetSystemLanguagePackFiles()) offered.push_back(pack.file);
+    EXPECT_THAT(offered, ElementsAre(VELTO_ENGLISH, VELTO_JAPANESE, "fr.csv,fr(cpy).csv"));
+
+    ASSERT_TRUE(SetLanguagePack("fr.csv,fr(cpy).csv", nullptr, false));
+    EXPECT_EQ(LT("はい") + " " + LT("いいえ"), "Oui Non");
+}
+
+TEST_F(LanguageTest, ReferencesAndDerivedTextsResolveAndCyclesStayAsWritten) {
+    Package(ENGLISH_TEMPLATE,
+            "1,none,0-0,A\n2,none,1-0,B\n3,none,2-0,C\n4,none,3-0,D\n5,none,4-0,E\n"
+            "6,none,5-0,F\n7,none,6-0,G\n8,none,7-0,H\n9,none,8-0,I\n10,none,9-0,J");
+    Init();
+    ASSERT_TRUE(SetLanguagePack("refs.csv",
+                                StringEx::GetBytes("@language,fr\n#1,=#7\n#2,=MID(#7,1,-1)&'s'\n#3,=MID(#7,-3)\n"
+                                                   "#4,=MID(#7, 2, 2)\n#5,=#6\n#6,=#5\n#7,Cats!\n#8,=#8\n#9,=#99"),
+                                false));
+    const Template& records = CurrentState()->pack->langPackRecords_;
+    const auto text = [&](int id) { return records.Find(id)->To.IsEmpty() ? String("") : records.Find(id)->To[0]; };
+    EXPECT_EQ(text(1), "Cats!");
+    EXPECT_EQ(text(2), "Catss");
+    EXPECT_EQ(text(3), "ts!");
+    EXPECT_EQ(text(4), "at");
+    EXPECT_EQ(text(5), "=#6");
+    EXPECT_EQ(text(6), "=#5");
+    EXPECT_EQ(text(8), "=#8");
+    EXPECT_EQ(text(9), "=#99");
+}
+
 TEST_F(LanguageTest, FollowsTheDeviceUntilThePlayerChooses) {
     engine::OverrideSystemLanguage("ja");
     Init();

@@ -91,7 +91,11 @@ TEST_P(Pictures, BlocksArePutTogetherFromTheirPieces) {
     g.DrawImage(image, 0, 1, 1, 0, 2, 1);
     g.SetFlipMode(Graphics::FLIP_HORIZONTAL);
     g.DrawImage(image, 0, 2, 0, 0, 4, 1);
-    EXPECT_TRUE(Shows({"RGBB.W..", "GB......", "BBGR...."}));
+    g.SetFlipMode(Graphics::FLIP_NONE);
+    g.PushMatrix(Matrix::Scale(2, 1));  // About each block's corner, not about each piece's.
+    g.DrawImage(image, 0, 3);
+    g.PopMatrix();
+    EXPECT_TRUE(Shows({"RGBB.W..........", "GB..............", "BBGR............", "RRGGBBWW........"}));
 }
 
 TEST_P(Pictures, APictureOptimisedBySpriteDrawsOnlyWholeSprites) {

@@ -133,6 +133,11 @@ TEST_F(PackageTest, TheLoaderRunsEveryTaskAndRetriesOnlyThoseThatFailed) {
     loader.StartLoading();
     EXPECT_THAT(runs, ElementsAre("first", "second", "first", "second"));
     EXPECT_EQ(loader.Progress(), 100);
+
+    ResourceLoader again;
+    again.Add(field, "nowhere");
+    again.StartLoading();  // The field holds its package already.
+    EXPECT_EQ(field->img.Length(), 1);
 }
 
 TEST_F(PackageTest, TheStringTableKeepsItsNumbersThroughClearingAndSaving) {

@@ -212,9 +212,11 @@ void Graphics::DrawFontTexture(const String& text, float x, float y, float scale
 
 void Graphics::QueueStringOnImage(const String& text, float x, float y, int anchor) {
     const LineScale line(*this, font_.usedSize_);
-    if (line.deviceSize < 1) return;
+    // The picture's queue keeps the size whole without rounding it up.
+    const int size = ToInt(line.scale * font_.usedSize_);
+    if (size < 1) return;
     Font font = font_;
-    font.SetSize(line.deviceSize, false);
+    font.SetSize(size, false);
     y += line.Centring(font.usedSize_);
     const int density = offscreen_ ? offscreen_->useDensity_ : 1;
     render_->AddTextRenderTask({text, density * x, density * y, anchor, color_, font});

@@ -23,10 +23,6 @@ Matrix Rotation(float angle) {
     return Matrix::Values{cos, sin, 0, -sin, cos, 0, 0, 0, 1};
 }
 
-Matrix Scaling(float x, float y) {
-    return Matrix::Values{x, 0, 0, 0, y, 0, 0, 0, 1};
-}
-
 }  // namespace
 
 Matrix& Matrix::SetValues(std::span<const float> values) {
@@ -62,12 +58,22 @@ Matrix& Matrix::PreRotate(float angle, float px, float py) {
 
 Matrix& Matrix::PostScale(float x, float y, float px, float py) {
     RejectNaN({x, y, px, py});
-    return PostTranslate(-px, -py).PostConcat(Scaling(x, y)).PostTranslate(px, py);
+    PostTranslate(-px, -py);
+    for (int row = 0; row < 9; row += 3) {
+        mtx_[row] *= x;
+        mtx_[row + 1] *= y;
+    }
+    return PostTranslate(px, py);
 }
 
 Matrix& Matrix::PreScale(float x, float y, float px, float py) {
     RejectNaN({x, y, px, py});
-    return PreTranslate(px, py).PreConcat(Scaling(x, y)).PreTranslate(-px, -py);
+    PreTranslate(px, py);
+    for (int column = 0; column < 3; ++column) {
+        mtx_[column] *= x;
+        mtx_[3 + column] *= y;
+    }
+    return PreTranslate(-px, -py);
 }
 
 Matrix& Matrix::PostTranslate(float x, float y) {

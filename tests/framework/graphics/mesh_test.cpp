@@ -72,6 +72,17 @@ TEST_F(Meshes, AnOverflowingLayerReusesItsGroups) {
     }
 }
 
+TEST_F(Meshes, ClearingLetsGoOfEveryBuilderEvenAnEmptyOne) {
+    g.FillRect(0, 0, 1, 1);
+    const WeakRef<Material> drawn = MaterialFor(nullptr);
+    const WeakRef<Material> empty = MaterialFor(nullptr, {.alpha = 0.5f});
+    g.GetMeshManager().GetMeshBuilder(empty);
+    g.GetMeshManager().Clear();
+    MaterialManager::GetInstance().Clear();
+    EXPECT_FALSE(drawn);
+    EXPECT_FALSE(empty);
+}
+
 TEST_F(Meshes, DepthAndDepthLayersOverrideTheOrderOfDrawing) {
     MeshManager& meshes = g.GetMeshManager();
     meshes.SetDepthLayer(1);

@@ -8,9 +8,11 @@
 #include "framework/base/j_string.h"
 #include "framework/base/string_ex.h"
 #include "framework/i18n/language_config.h"
+#include "framework/i18n/language_preferences.h"
 #include "framework/i18n/language_state.h"
 #include "framework/io/asset_reader.h"
 #include "framework/io/jar_inflater.h"
+#include "framework/io/player_prefs.h"
 #include "framework/media/font.h"
 #include "support/headless_engine.h"
 
@@ -194,6 +196,7 @@ TEST_F(LanguageTest, APackRewritesTablesAndAFailedSwitchChangesNothing) {
         EXPECT_EQ(Shop(), "1\tKart 2 \"GT\"\n2\tKart 3");
         EXPECT_EQ(LT("名前") + LT("はい") + TranslateSoftLabel("はい") + LT("いいえ"), "NomOuiOuiNo");
         EXPECT_EQ(Font::requestFontScale_, 85);
+        EXPECT_EQ(PlayerPrefs::GetString(PREF_LANG_PACK), "fr.csv");
     }
 }
 
@@ -202,6 +205,7 @@ TEST_F(LanguageTest, AJapaneseDeviceStaysJapaneseWhenAPackFailsOrHasGone) {
     Init();
     EXPECT_FALSE(SetLanguagePack("bad.csv", nullptr, true));
     EXPECT_EQ(LT("名前"), "名前");
+    EXPECT_EQ(PlayerPrefs::GetInt(PREF_USER_CHANGED), 0);
 
     ASSERT_TRUE(SetLanguagePack("gone.csv", StringEx::GetBytes(kFrench), true));
     InitStaticFields();

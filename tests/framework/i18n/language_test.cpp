@@ -133,6 +133,11 @@ TEST_F(LanguageTest, PacksAreNamedByTheirCode) {
     EXPECT_EQ(info.Code, "frFR");
     EXPECT_EQ(info.Version, "1.20");
     EXPECT_EQ(info.Author, "Quillbrae");
+
+    Init();
+    ASSERT_TRUE(SetLanguagePack("zh.csv", StringEx::GetBytes("@language,zh-sg"), false));
+    EXPECT_EQ(GetLanguageCode(), "zh-SG");
+    EXPECT_THAT(GetLanguagePackFolders(), ElementsAre("zh-SG", "zh-CN", "zh"));
 }
 
 TEST_F(LanguageTest, AMainPackAndItsCopyAreOfferedAsOne) {
@@ -155,9 +160,11 @@ TEST_F(LanguageTest, ReferencesAndDerivedTextsResolveAndCyclesStayAsWritten) {
     Init();
     ASSERT_TRUE(SetLanguagePack("refs.csv",
                                 StringEx::GetBytes("@language,fr\n#1,=#7\n#2,=MID(#7,1,-1)&'s'\n#3,=MID(#7,-3)\n"
-                                                   "#4,=MID(#7, 2, 2)\n#5,=#6\n#6,=#5\n#7,Cats!\n#8,=#8\n#9,=#99"),
+                                                   "#4,=MID(#7, 2, 2)\n#5,=#6\n#6,=#5\n#7,Cats!\n#8,=#8\n#9,=#99\n"
+                                                   "#10,Hello\n,\"Say \"\"hi\"\"\"\n,\"open"),
                                 false));
-    const Template& records = CurrentState()->pack->langPackRecords_;
+    const Ref<const LanguageState> state = CurrentState();
+    const Template& records = state->pack->langPackRecords_;
     const auto text = [&](int id) { return records.Find(id)->To.IsEmpty() ? String("") : records.Find(id)->To[0]; };
     EXPECT_EQ(text(1), "Cats!");
     EXPECT_EQ(text(2), "Catss");
@@ -167,6 +174,7 @@ TEST_F(LanguageTest, ReferencesAndDerivedTextsResolveAndCyclesStayAsWritten) {
     EXPECT_EQ(text(6), "=#5");
     EXPECT_EQ(text(8), "=#8");
     EXPECT_EQ(text(9), "=#99");
+    EXPECT_THAT(records.Find(10)->To, ElementsAre("Hello", "Say \"hi\"", "\"open"));
 }
 
 TEST_F(LanguageTest, FollowsTheDeviceUntilThePlayerChooses) {

@@ -217,15 +217,20 @@ TEST_F(Offscreens, SurvivesADelegateThatThrowsOrDisposesIt) {
     EXPECT_EQ(engine->UncaughtErrors(), 0);
 }
 
-TEST_F(Offscreens, RendersOnceIntoAnOrdinaryImage) {
-    const Ref<Image> image = MakeImage({"WWW", "WWW"});
-    Offscreen::Render(image, [](Graphics& layer, Offscreen&) {
+TEST_F(Offscreens, RendersOnceIntoAnOrdinaryImageButNotWhileRendering) {
+    const Ref<Image> image = MakeImage({"WWW", "WWW"}), refused = MakeImage({"W"});
+    Offscreen::Render(image, [&](Graphics& layer, Offscreen&) {
         layer.FillRect(1, 0, 2, 1, Graphics::RED);
+        Offscreen::Render(refused, [](Graphics& inner, Offscreen&) {
+            inner.FillRect(0, 0, 1, 1, Graphics::RED);
+            return true;
+        });
         return true;
     });
     g.FillRect(0, 0, 3, 2, Graphics::BLUE);
     g.DrawImage(image, 0, 0);
-    EXPECT_TRUE(Shows({"BRR", "BBB"}));
+    g.DrawImage(refused, 0, 2);
+    EXPECT_TRUE(Shows({"BRR", "BBB", "W"}));
 }
 
 }  // namespace

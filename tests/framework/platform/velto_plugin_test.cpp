@@ -41,6 +41,7 @@ struct Phone : engine::DesktopPlugin {
     std::string GetRelease() override { return release; }
     std::string GetModel() override { return model; }
     int GetStatusBarHeight() override { return 63; }
+    int GetStatusBarPosition() override { return 1; }
     bool IsTablet() override { return Asked(), true; }
     float GetScaleRatio(int, int, int, int) override { return Asked(), 250; }
 
@@ -111,11 +112,18 @@ TEST_F(Bridge, AnOldNotchedPhoneHasBarsAndASafeArea) {
     phone.model = "CPH1851";
     EXPECT_EQ(GetReleaseNumber(), "8.1.0");
     EXPECT_EQ(GetStatusBarHeight(), 63);
+    EXPECT_EQ(GetStatusBarPosition(), 1);
     EXPECT_THAT(GetSafeArea(), ElementsAre(44, 0, 44, 21));
     EXPECT_EQ(GetSensorHousing(), Alignment::Left);
     Resize(480, 720);
     EXPECT_THAT(GetSafeArea(), ElementsAre(0, 44, 0, 34));
     EXPECT_EQ(GetSensorHousing(), Alignment::Top);
+}
+
+TEST_F(Bridge, APhoneFromAPILevel26OnHasNoStatusBarToAskFor) {
+    Phone::Install().sdk = 26;
+    EXPECT_EQ(GetStatusBarHeight(), 0);
+    EXPECT_EQ(GetStatusBarPosition(), 0);
 }
 
 TEST_F(Bridge, TheWindowSizeIsCachedUntilReset) {

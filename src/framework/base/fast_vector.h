@@ -2,6 +2,7 @@
 // emptied without giving up its array. Indexes are checked against the array, not against the count.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <type_traits>
 #include <utility>
@@ -73,7 +74,9 @@ public:
     bool Remove(const T& value) requires(!std::is_arithmetic_v<T>) { return RemoveElement(value); }
     bool RemoveElementFast(const T& value) { return RemoveFound(IndexOfFast(value)); }
 
+    // Empties every slot first, so that whoever still holds the array keeps nothing alive.
     void RemoveAllElements() {
+        if (elementData) std::fill(elementData.begin(), elementData.end(), T());
         elementCount = 0;
         bufSize_ = 0;
         elementData = nullptr;

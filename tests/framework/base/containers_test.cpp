@@ -76,6 +76,12 @@ TEST(FastVector, GrowsByItsIncrementAndTellsEqualFromSame) {
     EXPECT_THROW(pool.LastElement(), IndexOutOfRangeException);
     pool.TrimToSize();
     EXPECT_THROW(pool.FirstElement(), NullReferenceException);
+
+    for (int i = 0; i < 3; ++i) pool.Add(MakeRef<Token>());
+    const Array<Ref<Token>> slots = pool.elementData;
+    pool.RemoveAllElements();
+    EXPECT_EQ(pool.Capacity(), 0);
+    EXPECT_FALSE(slots[2]);
 }
 
 TEST(ArrayUtil, SortsLeaveTiesInTheirDefinedOrder) {

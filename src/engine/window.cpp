@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <string_view>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <vector>
+#endif
+
 #include "engine/console.h"
 #include "engine/error.h"
 #include "engine/screen.h"
@@ -32,6 +39,23 @@ bool NamesADisplay() {
 
 bool IsBlind(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy";
+}
+
+// The leak checker runs after SDL has unloaded the GL driver, and cannot tell whose a leak is once its library has
+// gone. So a checked build keeps every library that the context brought in until the process ends.
+void KeepLibrariesLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    std::vector<std::string> loaded;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t /*size*/, void* names) {
+            if (library->dlpi_name != nullptr && library->dlpi_name[0] != '\0') {
+                static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            }
+            return 0;
+        },
+        &loaded);
+    for (const std::string& name : loaded) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
 }
 
 }  // namespace
@@ -80,6 +104,7 @@ Window::Window(const std::string& title, PixelSize size, bool headless) : librar
     if (!window_) Fail("cannot open a window");
     context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) Fail("OpenGL ES 3 is not available");
+    KeepLibrariesLoaded();
     if (headless) return;
 
     SDL_SetWindowMinimumSize(window_.get(), screen::MIN_SIZE, screen::MIN_SIZE);

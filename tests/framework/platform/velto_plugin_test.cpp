@@ -120,10 +120,13 @@ TEST_F(Bridge, AnOldNotchedPhoneHasBarsAndASafeArea) {
     EXPECT_EQ(GetSensorHousing(), Alignment::Top);
 }
 
-TEST_F(Bridge, APhoneFromAPILevel26OnHasNoStatusBarToAskFor) {
-    Phone::Install().sdk = 26;
+TEST_F(Bridge, WhatARecentPhoneDoesNotTellHasItsDefault) {
+    Phone& phone = Phone::Install();
+    phone.sdk = 26;
+    phone.release = "";
     EXPECT_EQ(GetStatusBarHeight(), 0);
     EXPECT_EQ(GetStatusBarPosition(), 0);
+    EXPECT_EQ(GetReleaseNumber(), "7.0");
 }
 
 TEST_F(Bridge, TheWindowSizeIsCachedUntilReset) {

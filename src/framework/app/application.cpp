@@ -107,8 +107,8 @@ void IApplication::HandleCreate() {
         if (Config::MULTIPLE_PACKAGE) ResetStaticFields();
         OnCreate();
         LoadResourcePackages();
-        if (WantsSplash()) splash_ = SplashScreen::Start();
         Language::SetTranslateEnable(Config::TRANSLATE && Config::LANG_EN_ENABLE);
+        if (WantsSplash()) splash_ = SplashScreen::Start();
     } catch (const std::exception& e) {
         BootError(e);
     }

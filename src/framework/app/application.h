@@ -144,6 +144,7 @@ private:
     void CollectAdvertisingId();
     bool CountDownToQuit();
     void UpdateFrame();
+    void RunFrameWork();
     void StepRoutines();
     void Paint();
     void PaintSplash();

@@ -92,10 +92,10 @@ void IApplication::HandleUpdate() {
     if (FormHooks::profiler) FormHooks::profiler->FrameUpdate();
     const ProfilerSample sample("Update");
     TrackPortraitSize();
-    Canvas::GetInstance().Update();
     XboxManager::Update();
+    Canvas::GetInstance().Update();
     KInput::Update();
-    if (Config::USE_STEAM) SteamInputManager::Update();
+    Trophy::Update();
     if (!splash_ && shortcuts_.Update()) return;
     measureCPUTime_ = CurrentTimeMillis();
     TrackScreenHeight(totalFrames_);
@@ -137,16 +137,21 @@ void IApplication::UpdateFrame() {
     ++totalFrames_;
     commonFramesUpdate_ = true;
     const std::int64_t start = CurrentTimeMillis();
-    SetUpdating(true);
-    const ScopeExit end([&] {
-        SetUpdating(false);
-        updateTime_ = CurrentTimeMillis() - start;
-    });
-
-    if (start - lastUpdateDisplayMetrics_ > METRICS_INTERVAL_MS && !FepPanel::Current()) {
-        DisplayMetrics::Update();
-        lastUpdateDisplayMetrics_ = start;
+    {
+        SetUpdating(true);
+        const ScopeExit end([] { SetUpdating(false); });
+        if (start - lastUpdateDisplayMetrics_ > METRICS_INTERVAL_MS && !FepPanel::Current()) {
+            DisplayMetrics::Update();
+            lastUpdateDisplayMetrics_ = start;
+        }
+        RunFrameWork();
     }
+    if (Config::USE_STEAM) SteamInputManager::Update();
+    updateTime_ = CurrentTimeMillis() - start;
+}
+
+// The game's part of an update. What fails here is shown to the player, and ends the application.
+void IApplication::RunFrameWork() {
     try {
         if (!splash_) {
             if (totalFrames_ >= BALLOON_TEMPLATE_FRAME && !Balloon::HasTemplate()) Balloon::MakeTemplate();
@@ -157,7 +162,6 @@ void IApplication::UpdateFrame() {
             OnUpdate();
         }
         RaiseUpdated();
-        Trophy::Update();
     } catch (const std::exception& e) {
         if (!termination_) return Error(e);
         // The forms will never leave the stack if the update keeps failing.

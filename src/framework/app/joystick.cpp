@@ -51,7 +51,7 @@ int GetKeyCode(Buttons button) {
 std::vector<OnceButton> LoadOnceButtons() {
     std::vector<OnceButton> records;
     for (const String& line :
-         String(engine::Preferences::Get().GetString(Joystick::ONCEBUTTON_PREF_KEY)).Split(u'\n')) {
+         String(engine::Preferences::Get().GetString(Joystick::ONCEBUTTON_PREF_KEY)).Trim().Split(u'\n')) {
         const Array<String> fields = line.Split(u',');
         if (fields.Length() < 3) continue;
         const std::optional<int> button = JInteger::TryParse(fields[0]);

@@ -107,11 +107,11 @@ void IApplication::HandleQuit() {
     // No worker may still be at work on what is taken down next.
     JThread::StopAll();
     routines_.clear();
-    if (Config::ENGINE_EDITOR) util::Dialog::EndStrayProcesses();
-    OnDestroy();
-    ActionReplay::Quit();
-    VeltoPlugin::Finish();
     XboxManager::Finish();
+    OnDestroy();
+    VeltoPlugin::Finish();
+    if (Config::ENGINE_EDITOR) util::Dialog::EndStrayProcesses();
+    ActionReplay::Quit();
 }
 
 bool IApplication::TerminateCheck(bool force) {

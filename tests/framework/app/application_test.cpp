@@ -52,6 +52,22 @@ TEST_F(Application, LaysItselfOutAgainWhenTheWindowIsResized) {
     EXPECT_EQ(app.touches.back().component->id, RecordingForm::BUTTON);
 }
 
+// A screen whose height changes in the first frames has had its bars come or go, and touches are read
+// against the new height; later changes are the player's own.
+TEST_F(Application, NotesAHeightThatSettlesOnlyInItsFirstFrames) {
+    TestApplication& app = Launch();
+    ASSERT_LT(app.GetTotalFrames(), 19);
+    driver.Resize(1280, 700);
+    driver.Step();
+    EXPECT_TRUE(app.TouchOffset);
+
+    app.TouchOffset = false;
+    driver.Step(20);
+    driver.Resize(1280, 680);
+    driver.Step();
+    EXPECT_FALSE(app.TouchOffset);
+}
+
 TEST_F(Application, ChangesItsResolutionUntilTheWindowIsResized) {
     TestApplication& app = Launch();
     EXPECT_FLOAT_EQ(app.GetHalfResolutionScaleRatio(), 200.0F / 3);

@@ -198,6 +198,7 @@ private:
     Pass UpdateTopForm();
     bool CanUpdate() const;
     int CountUpdates(const Ref<FormBase>& form);
+    int CountOwnRateUpdates(int fps, int rate);
     void RunUpdates(const Ref<FormBase>& form, int count);
     void DispatchTouches();
     void ReleaseRecorder(bool runDeferredSaves);

@@ -236,16 +236,22 @@ int FormManagerBase::CountUpdates(const Ref<FormBase>& form) {
     const int fps = GetTargetFps();
     const int rate = form->updateFrameRate_ != -1 ? form->updateFrameRate_ : fps;
     const int updatePeriod = Period(rate);
-    if (Period(fps) <= 0 || updatePeriod <= 0) return 1;
-
-    const int accumulator = frameRateBuf_ + Period(fps) - updatePeriod;
-    frameRateBuf_ = accumulator % updatePeriod;
-    const int count = std::max(1, rate / fps) + accumulator / updatePeriod;
+    const int count = form->updateFrameRate_ != -1 ? CountOwnRateUpdates(fps, rate) : 1;
+    if (updatePeriod <= 0) return count;
 
     const std::int64_t elapsed = JSystem::CurrentTimeMillis() - endUpdateTime_;
     if (!continuing || !form->frameSkip_ || elapsed >= MILLIS_PER_SECOND) return count;
-    const auto owed = std::min<std::int64_t>(elapsed, MAX_CATCH_UP_FRAMES * MILLIS_PER_SECOND / fps);
+    const auto owed = std::min<std::int64_t>(elapsed, Div(MAX_CATCH_UP_FRAMES * MILLIS_PER_SECOND, fps));
     return std::max(count, ToInt(static_cast<float>(owed) / static_cast<float>(updatePeriod) + 0.1f));
+}
+
+// A form that updates faster than the frames get several updates a frame, and the remainder carries over.
+int FormManagerBase::CountOwnRateUpdates(int fps, int rate) {
+    const int updatePeriod = Period(rate);
+    const int accumulator = frameRateBuf_ + Period(fps) - updatePeriod;
+    const int extra = Div(accumulator, updatePeriod);
+    frameRateBuf_ = accumulator - extra * updatePeriod;
+    return std::max(1, Div(rate, fps)) + extra;
 }
 
 void FormManagerBase::RunUpdates(const Ref<FormBase>& form, int count) {

@@ -1,5 +1,6 @@
 // The canvas's side of fingers and the mouse: handing their events to the surfaces, and questions about them.
 #include <algorithm>
+#include <array>
 
 #include "engine/input.h"
 #include "engine/screen.h"
@@ -36,6 +37,24 @@ bool ShowsZoomableWorld() {
     return Offscreen::IsLaidOutBy(*form) ||
            std::any_of(form->Components.begin(), form->Components.end(),
                        [](const Ref<UIComponent>& component) { return component->GetTypeName() == "WorldComponent"; });
+}
+
+// The store pictures that a screen of one of these sizes makes; other sizes make the default ones.
+struct CaptureSize {
+    int width;
+    int height;
+    const char* table;
+};
+constexpr std::array<CaptureSize, 2> CAPTURE_SIZES = {
+    {{1280, 720, "1280:720,_1280_720_switch"}, {1920, 1080, "1920:1080,_1920_1080_androidLand"}}};
+
+Array<String> GetCaptureTable() {
+    for (const CaptureSize& size : CAPTURE_SIZES) {
+        if (engine::screen::Width() == size.width && engine::screen::Height() == size.height) {
+            return Array<String>{String(size.table)};
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -124,12 +143,15 @@ bool Canvas::IsTimeSkip() {
 
 void Canvas::TakeRequestedCapture() {
     FormManagerBase* forms = FormManagerBase::GetInstance();
-    const bool requested = std::exchange(cpatureStart_, false) && forms && !forms->IsCapturing();
-    if (requested) forms->SetPause(false);
+    bool requested = false;
+    if (std::exchange(cpatureStart_, false) && forms) {
+        requested = !forms->IsCapturing();
+        forms->SetPause(false);
+    }
     if (!ActionReplay::Step(requested) || !GetFirstSurface()) return;
 
     Log::Info(Concat("Screen(", engine::screen::Width(), ",", engine::screen::Height(), ")"));
-    forms->Capture(GetFirstSurface(), nullptr, {}, false, true);
+    forms->Capture(GetFirstSurface(), GetCaptureTable(), {}, false, true);
 }
 
 }  // namespace brix

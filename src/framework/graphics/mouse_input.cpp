@@ -56,7 +56,7 @@ float ReadZoom() {
     if (zoom != 0) return zoom;
     // Most layouts type the plus sign with shift, on one of these keys.
     if (Config::ENGINE_EDITOR) return EitherHeld('=', '^') ? ZOOM_IN : 0;
-    return Config::APPLI_TYPE == Config::APPLITYPE_ANDROID && EitherHeld(':', '=') ? ZOOM_IN : 0;
+    return engine::PLATFORM == engine::Platform::Android && EitherHeld(':', '=') ? ZOOM_IN : 0;
 }
 
 }  // namespace

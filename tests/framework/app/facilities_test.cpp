@@ -92,6 +92,22 @@ TEST_F(Facilities, ACaptureSavesThePictureAndLetsTheGameGoOn) {
     EXPECT_EQ(std::pair(picture.value().width, picture.value().height), std::pair(160, 120));
 }
 
+TEST_F(Facilities, ACaptureRequestedByKeyMakesTheStorePictureOfTheScreensSize) {
+    FormManagerBase& forms = *Launch().GetFormManager();
+    forms.SetPause(true);
+    Canvas::GetInstance().CaptureStart();
+    driver.Step();
+    ASSERT_TRUE(forms.IsCapturing());
+    ASSERT_TRUE(driver.StepUntil([&] { return !forms.IsCapturing(); }, 2000));
+    EXPECT_FALSE(forms.IsPause());
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + "/screenshots")) {
+        names.push_back(entry.path().filename().string());
+    }
+    ASSERT_EQ(names.size(), 1U);
+    EXPECT_TRUE(names[0].ends_with("_1280_720_switch.png")) << names[0];
+}
+
 TEST_F(Facilities, AnotherGamesRecordsAreWrittenWholeOrNotAtAll) {
     struct Plugin : IContainerPlugin {
         std::optional<PlayData> GetGamePlayData(const Array<String>& /*keys*/) override { return {}; }

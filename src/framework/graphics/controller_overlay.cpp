@@ -14,6 +14,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/seb.h"
 #include "framework/media/veltolib.h"
+#include "framework/platform/steam_input_manager.h"
 
 namespace brix {
 namespace {
@@ -58,7 +59,7 @@ void DrawTranslucent(Graphics& g, float scale, int ratio, Draw draw) {
 
 void Controller::SetJoystickButtonDraw(int button, int x, int y, int registerID, int scale) {
     if (!joystickButtonDraw_) return;
-    if (IsDesktopType()) {
+    if (IsDesktopType() && !SteamInputManager::HasController()) {
         if (!IsShownWithoutController(button)) return;
         if (steamOffsetEnable_) {
             x += (engine::screen::Width() - IApplication::GetWidth()) / 2;

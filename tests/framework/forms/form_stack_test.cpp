@@ -7,6 +7,7 @@
 #include "engine/clock.h"
 #include "engine/prompts.h"
 #include "framework/app/app_event.h"
+#include "framework/app/config.h"
 #include "framework/base/j_thread.h"
 #include "framework/forms/surface_manager_base.h"
 #include "framework/forms/ui_component.h"
@@ -144,6 +145,22 @@ TEST_F(FormStackTest, PauseAndWaitHoldTheUpdate) {
     EXPECT_EQ(view.GetComponentLength(), 0);
     forms.DrawSkip();
     EXPECT_EQ(Frames(2), "A.update A.update A.draw");
+}
+
+TEST_F(FormStackTest, SlowMotionUpdatesOnEveryTwentiethPassOnlyInDebugBuilds) {
+    Open({a});
+    forms.SetSlow(true);
+    EXPECT_FALSE(forms.IsSlow());
+    Config::DEBUG = true;
+    forms.SetSlow(true);
+    Config::DEBUG = false;
+    int updates = 0;
+    a->onUpdate = [&] { return ++updates > 0; };
+    Frames(60);
+    EXPECT_EQ(updates, 3);
+    forms.SetSlow(false);
+    Frames(10);
+    EXPECT_EQ(updates, 13);
 }
 
 TEST_F(FormStackTest, AFasterUpdateRateAndCatchingUpAddUpdates) {

@@ -61,7 +61,7 @@ void ActivityData::Draw_topWinExplain(Graphics& g, int cx2, int cy) const {
         case EFFECTROOT_POPULAR:
             return ExplainLine::DrawFitted(g, LT("宣伝活動でお店の<co=0064FF>人気</co>アップ"), cx2, cy);
         case EFFECTROOT_FIRE: {
-            const String args = Concat("ｻｰﾋﾞｽ\t", GuestData::PARAM_NAME[GuestData::PARAM_FIRE]);
+            const String args = Concat(LT("ｻｰﾋﾞｽ"), "\t", LT(GuestData::PARAM_NAME[GuestData::PARAM_FIRE]));
             return ExplainLine::DrawFitted(
                 g, LT("<0>でお客の<pic=pic_icon_guestParam2><co=0064FF><1></co>が上昇", args), cx2, cy);
         }

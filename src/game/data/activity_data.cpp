@@ -1,6 +1,7 @@
 #include "game/data/activity_data.h"
 
 #include "framework/base/arithmetic.h"
+#include "framework/base/exceptions.h"
 #include "framework/i18n/language.h"
 #include "game/app/app_data.h"
 #include "game/app/calendar.h"
@@ -23,6 +24,7 @@ void ActivityData::Load(const String& line) {
     RowReader(line).Read(id_, name_, type_, costType_, cost_, upKeep_, effect_, pripareHour_, vacationEffect_,
                          vacationValue_, dispPattern_, dispFukidashiType_, appearRank_, discoverDevelItem_, seasonInfo_,
                          explain_, flag_);
+    if (seasonInfo_.Length() != 2) throw FormatException("the season needs a season and a rank");
 }
 
 void ActivityData::Init() {

@@ -28,6 +28,11 @@
 namespace brix::game {
 namespace {
 
+constexpr const char* kTournamentFile = "tm.txt";
+constexpr const char* kBonusFile = "tmBonusData.txt";
+constexpr const char* kActivityFile = "activityPlan.txt";
+constexpr const char* kRankUpFile = "rankUpTerm.txt";
+constexpr const char* kPopularBonusFile = "popularBonusData.txt";
 constexpr const char* kItemFile = "item.txt";
 constexpr const char* kRivalFile = "rivalData.txt";
 constexpr const char* kActionFile = "battleData.txt";
@@ -117,6 +122,44 @@ void CheckReferences(const AppData& app) {
     for (const auto& award : app.yearAwardsBonusData_) {
         References{kAwardFile, award->id_}.To(app.itemData_, "item", award->prizeItem_);
     }
+    for (const auto& item : app.itemData_) {
+        if (item->category_ != ItemData::CATEGORY_SPCORNER) continue;
+        References{kItemFile, item->id_}.To(app.spCornerData_, "special corner", item->spCorner_);
+    }
+    for (const auto& plan : app.activityData_) {
+        References{kActivityFile, plan->id_}.To(app.itemData_, "item", plan->discoverDevelItem_);
+    }
+}
+
+// The fight takes each opponent's guest, level and two fighters from lists of the same length.
+void CheckTournaments(const AppData& app) {
+    for (const auto& cup : app.tournamentData_) {
+        const References refers = {kTournamentFile, cup->id_};
+        const int opponents = cup->ntmPlayerName_.Length();
+        for (const Array<int>& list : {cup->ntmGuestData_, cup->ntmLv_, cup->ntmChara_, cup->ntmChara2_}) {
+            if (opponents == 0 || list.Length() != opponents) {
+                Refuse(kTournamentFile, cup->id_, "each opponent needs a name, a guest, a level and two fighters");
+            }
+        }
+        refers.To(app.guestData_, "guest", cup->ntmGuestData_);
+        refers.To(app.actCharaData_, "fighter", cup->ntmChara_);
+        refers.To(app.actCharaData_, "fighter", cup->ntmChara2_);
+    }
+    for (const auto& bonus : app.tournamentBonusData_) {
+        const References refers = {kBonusFile, bonus->id_};
+        refers.To(app.actCharaData_, "fighter", bonus->actChara_);
+        if (bonus->prize_type_ == TournamentBonusData::PRIZETYPE_ITEM)
+            refers.To(app.itemData_, "item", bonus->prize_dataId_);
+    }
+}
+
+// The rules reach these rows without asking whether they are there.
+void CheckRequiredRows(const AppData& app) {
+    if (app.rankUpTerm_.Length() < RankUpTerm::RANK_MAX) {
+        throw FormatException(Concat(kRankUpFile, " needs a row for each rank below ", RankUpTerm::RANK_MAX));
+    }
+    if (app.popularBonusData_.Length() == 0) throw FormatException(Concat(kPopularBonusFile, " has no rows"));
+    if (app.yearAwardsBonusData_.Length() == 0) throw FormatException(Concat(kAwardFile, " has no rows"));
 }
 
 // A draw by rarity can land on any rank below the highest.
@@ -137,14 +180,14 @@ void CheckRarities(const Array<Ref<ItemData>>& items) {
 void LoadTables(const TableSource& source) {
     AppData& app = AppData::GetInstance();
     ForgetRows();
-    LoadTable(source, "tm.txt", app.tournamentData_);
-    LoadTable(source, "tmBonusData.txt", app.tournamentBonusData_);
+    LoadTable(source, kTournamentFile, app.tournamentData_);
+    LoadTable(source, kBonusFile, app.tournamentBonusData_);
     LoadTable(source, "mapchip_main.txt", app.mapchipData_);
     LoadTable(source, "tenantData.txt", app.gameData_);
     LoadTable(source, "guestData.txt", app.guestData_);
-    LoadTable(source, "activityPlan.txt", app.activityData_);
+    LoadTable(source, kActivityFile, app.activityData_);
     LoadTable(source, "generationData.txt", app.generationData_);
-    LoadTable(source, "rankUpTerm.txt", app.rankUpTerm_);
+    LoadTable(source, kRankUpFile, app.rankUpTerm_);
     LoadTable(source, "hscData.txt", app.hscData_);
     LoadTable(source, kActionFile, app.actData_);
     LoadTable(source, kAttackFile, app.attackData_);
@@ -154,7 +197,7 @@ void LoadTables(const TableSource& source) {
     LoadTable(source, "extendData.txt", app.extendData_);
     LoadTable(source, kRivalFile, app.rivalData_);
     LoadTable(source, "mapchip_rival.txt", app.mapchipDataRival_);
-    LoadTable(source, "popularBonusData.txt", app.popularBonusData_);
+    LoadTable(source, kPopularBonusFile, app.popularBonusData_);
     LoadTable(source, "tutorialData.txt", app.tutorialData_);
     LoadTable(source, kAwardFile, app.yearAwardsBonusData_);
 
@@ -162,7 +205,9 @@ void LoadTables(const TableSource& source) {
     LoadTable(source, "events.txt", events);
     app.eventData_ = AppData::AdjustDataList(events);
 
+    CheckRequiredRows(app);
     CheckReferences(app);
+    CheckTournaments(app);
     CheckRarities(app.itemData_);
 }
 

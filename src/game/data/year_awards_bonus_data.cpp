@@ -25,6 +25,7 @@ void PresentAward(int kind, int value) {
 void YearAwardsBonusData::Load(const String& line) {
     RowReader(line).Read(id_, name_, prize_, prize2Data_, prizeItem_, prizeItem2_, flag_);
     if (prizeItem_.Length() == 0) throw FormatException("no item for the winner");
+    if (prize2Data_.Length() != 2) throw FormatException("the other places need a base and a step");
 }
 
 int YearAwardsBonusData::GetPrizeMoney(int order) const {

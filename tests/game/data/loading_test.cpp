@@ -40,6 +40,12 @@ TEST(RowReaderTest, ReadsEveryKindOfCell) {
 // The least tables that fit together.
 class LoadTablesTest : public testing::Test {
 protected:
+    static Array<String> Ranks(int count) {
+        const Array<String> rows(count);
+        for (int rank = 0; rank < count; ++rank) rows[rank] = Line(rank, {{2, "0&0&0&0"}, {3, "0&0&0&0"}});
+        return rows;
+    }
+
     std::string Load() {
         try {
             LoadTables([&](const String& file) {
@@ -52,7 +58,12 @@ protected:
         }
     }
 
-    std::map<std::string, Array<String>> files = {{"item.txt", {Line(0)}}};
+    std::map<std::string, Array<String>> files = {
+        {"item.txt", {Line(0)}},
+        {"rankUpTerm.txt", Ranks(5)},
+        {"popularBonusData.txt", {Line(0)}},
+        {"yearAwardsBonusData.txt", {Line(0, {{3, "0&0"}})}},
+    };
 };
 
 TEST_F(LoadTablesTest, PlacesEventsByTheirIds) {
@@ -86,7 +97,23 @@ TEST_F(LoadTablesTest, RefusesAFaultWithItsFileAndRow) {
          {Line(0, {{2, "0&1&2&4"}, {3, "1&1&1"}})},
          "rankUpTerm.txt, row 0: a rank needs exactly four conditions"},
         {"yearAwardsBonusData.txt", {Line(0, {{4, ""}})}, "yearAwardsBonusData.txt, row 0: no item for the winner"},
-        {"yearAwardsBonusData.txt", {Line(0, {{4, "0&1"}})}, "yearAwardsBonusData.txt, row 0: there is no item 1"},
+        {"yearAwardsBonusData.txt",
+         {Line(0, {{3, "0&0"}, {4, "0&1"}})},
+         "yearAwardsBonusData.txt, row 0: there is no item 1"},
+        {"yearAwardsBonusData.txt",
+         {Line(0, {{3, "9000"}})},
+         "yearAwardsBonusData.txt, row 0: the other places need a base and a step"},
+        {"yearAwardsBonusData.txt", Array<String>(0), "yearAwardsBonusData.txt has no rows"},
+        {"popularBonusData.txt", Array<String>(0), "popularBonusData.txt has no rows"},
+        {"rankUpTerm.txt", Ranks(4), "rankUpTerm.txt needs a row for each rank below 5"},
+        {"tm.txt",
+         {Line(0, {{10, "Ann&Bob"}})},
+         "tm.txt, row 0: each opponent needs a name, a guest, a level and two fighters"},
+        {"tm.txt", {Line(0, {{10, "Ann"}})}, "tm.txt, row 0: there is no guest 0"},
+        {"tmBonusData.txt", {Line(0)}, "tmBonusData.txt, row 0: there is no fighter 0"},
+        {"item.txt", {Line(0, {{2, "7"}})}, "item.txt, row 0: there is no special corner 0"},
+        {"activityPlan.txt", {Line(0)}, "activityPlan.txt, row 0: the season needs a season and a rank"},
+        {"activityPlan.txt", {Line(0, {{15, "3"}, {16, "-1&0"}})}, "activityPlan.txt, row 0: there is no item 3"},
         {"rivalData.txt", {Line(0, {{22, "2"}})}, "rivalData.txt, row 0: there is no tournament 2"},
         {"attackData.txt", {Line(0)}, "attackData.txt, row 0: there is no action 0"},
         {"item.txt", {Line(0), Line(1, {{9, "2"}})}, "item.txt, row 1: no item has the rarity 1 below this one's"},

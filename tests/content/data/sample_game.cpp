@@ -33,7 +33,7 @@ item doll like=thing rarity=0 flags=ufo_init
 item cup like=thing rarity=1 flags=trophy,gamespeedup
 template activity plan name="計画","Plan" type=service cost=1 hours=1 explain="説明","About"
 activity recruit like=plan effect=clerkrecruit
-activity extend like=plan effect=extension
+activity extend like=plan type=shop_extension effect=extension
 popular_bonus small popularity=100 do=money,500
 popular_bonus large popularity=200 do=boom
 year_award prize prize=1000 other_prize=500,100 items=doll

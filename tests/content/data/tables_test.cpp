@@ -149,6 +149,9 @@ TEST(Tables, RowsThatBreakARuleOfTheGameAreRefused) {
         {"rival_2 like=other", "rival_2 like=other on_appear=boom", "announced again"},
         {"act=guard", "act=guard flags=init", "no action whose act is number 11"},
         {"act=attack1", "act=attack1 attack=with,jab", "'move_time' above 0"},
+        {"act=yarare_air", "act=yarare_air frame_ends=0", "'frame_ends' above 0"},
+        {"type=shop_extension effect=extension", "effect=extension", "the type shop_extension and the effect"},
+        {"item doll like=thing", "item doll like=thing currency=hearts", "enum item_currency, not 'hearts'"},
         {"do talk \"勝負\" \"Fight me\"", "do boom", "must end in a talk"},
     };
     ASSERT_EQ(ErrorOf([] { CheckRules(ReadRows(SampleGame())); }), "no error");

@@ -118,6 +118,14 @@ void CheckItems(const Rows& items) {
     }
 }
 
+// The extension takes its price from the extension table by its type, and its work by its effect.
+void CheckActivities(const Rows& activities) {
+    for (const Row& activity : activities) {
+        Require(activity["type"].Has("shop_extension") == activity["effect"].Has("extension"), activity.where,
+                "an extension needs both the type shop_extension and the effect extension");
+    }
+}
+
 void CheckRankGoals(const Rows& ranks) {
     int before = 0;
     for (const Row& rank : ranks) {
@@ -174,7 +182,7 @@ void CheckActionTimes(const Row& action) {
     };
     requirePositive(action["attack"].Has("with"), "move_time");
     requirePositive(action["type"].Has("yarare_blown"), "air_time");
-    requirePositive(action["type"].Has("yarare_air"), "frame_ends");
+    requirePositive(action["act"].Has("yarare_air") || action["type"].Has("yarare_air"), "frame_ends");
     requirePositive(action["type"].Has("base") || action["flags"].Has("atkguard_movedata"), "duration");
     Require(!action["type"].Has("down") || action["duration"].Number() == NONE, action["duration"].where,
             "lying down lasts for ever: its duration is -1");
@@ -198,6 +206,7 @@ void CheckGameRules(const Catalogue& catalogue) {
     CheckCorners(rows("corner"));
     CheckGuests(rows("guest"));
     CheckItems(rows("item"));
+    CheckActivities(rows("activity"));
     CheckRankGoals(rows("rank_up"));
     CheckRivals(rows("rival"), rows("town_chip"));
     CheckFighters(rows("fighter"), rows("action"));

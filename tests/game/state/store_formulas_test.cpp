@@ -22,6 +22,9 @@ TEST(StoreFormulas, PointsStayWithinTheirLimits) {
     user.Add_reputeElse(-15);
     user.Progress_month_reputeElse();
     EXPECT_EQ(user.Get_storeRepute(), -10);
+    user.Add_reputeElse(11);
+    user.Progress_month_reputeElse();
+    EXPECT_EQ(user.Get_storeRepute(), 0);
 }
 
 TEST(StoreFormulas, TheShopMeterCarriesItsRestIntoTheNextLevel) {

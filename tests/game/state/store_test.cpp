@@ -1,20 +1,25 @@
 // The store's rules in a new game with the real tables.
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "framework/base/exceptions.h"
+#include "framework/graphics/canvas.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
+#include "game/data/high_score_ranking_data.h"
 #include "game/data/popular_bonus_data.h"
 #include "game/data/rival_data.h"
 #include "game/data/sp_corner_data.h"
+#include "game/screens/game_form.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/state/popup_ids.h"
 #include "game/state/store_rows.h"
 #include "game/state/user_data.h"
 #include "ids/events.h"
+#include "ids/rows.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -204,6 +209,64 @@ TEST_F(StoreTest, TheReportShowsThePagesThatApply) {
     pages.insert(pages.end(), {ENDMONTHSTATE_RIVAL3, ENDMONTHSTATE_SEASON});
     EXPECT_EQ(RunReport(10), pages);
     EXPECT_TRUE(ChExistPopup(PUPID_YEARAWARDS));
+}
+
+TEST_F(StoreTest, TapsSkipToThePagesMarks) {
+    const auto tapped = [&](bool tap) {
+        if (tap) Canvas::GetInstance().KeyClickImmediate(Canvas::KEY_SELECT);
+        user.monthEnd_.Update_endMonth();
+        Canvas::GetInstance().DecideKeyState();
+        return user.paramI_[PARAMI_ENDMONTH_STATECNT];
+    };
+    user.monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
+    for (int frame = 0; frame < 8; ++frame) tapped(false);
+    for (const int count : {9, 70, 99}) EXPECT_EQ(tapped(true), count);
+    tapped(false);
+    EXPECT_EQ(user.paramI_[PARAMI_ENDMONTH_STATE], ENDMONTHSTATE_CUSTOMERNUM);
+
+    user.monthEnd_.ChangeEndMonthState(ENDMONTHSTATE_RIVAL3);
+    for (int frame = 0; frame < 9; ++frame) tapped(false);
+    for (const int count : {37, 69, 118}) EXPECT_EQ(tapped(true), count);
+}
+
+TEST_F(StoreTest, TheStatisticsMarkABenchmarkRivalThatTheTableLacks) {
+    const auto benchmarkCell = [&] {
+        user.testLog_ = String();
+        user.Update_testLogMonth();
+        return user.testLog_.Split(u'\n')[1].Split(u'\t')[TESTLOG_062_RIVAL7_POPULAR].ToUtf8();
+    };
+    EXPECT_NE(benchmarkCell(), "--");
+    app.rivalData_ = app.rivalData_.Slice(0, ROW_RIVAL_STATISTICS);
+    EXPECT_EQ(benchmarkCell(), "--");
+}
+
+TEST_F(StoreTest, WorkedFiguresOfTheStore) {
+    for (const auto& [repute, eva, cap] : {std::tuple{2000, EVA_MAX, 200}, {-2000, 0, 4}}) {
+        user.paramI_[PARAMI_REPUTE_STORE] = repute;
+        EXPECT_EQ(user.Get_appearMax(eva), cap) << repute;
+    }
+    for (const auto& [money, tickets] : {std::pair{0, 1}, {1099, 1}, {2200, 2}}) {
+        EXPECT_EQ(UserData::Get_enConvertTicket(money), tickets) << money;
+    }
+    user.storePopularCommon_ += 1001 - user.Get_storePopular();
+    user.tmTotalData_[TTD_NUM_VICTORY] = 3;
+    user.SetClearPoint();
+    EXPECT_EQ(user.clear_point[CP_STOREPOPULAR].points, 500);
+    EXPECT_EQ(user.clear_point[CP_TM_WINNUM].points, 150);
+}
+
+TEST_F(StoreTest, AChallengeClosesAtNineOClockOfItsSeasonsLastMonth) {
+    const auto spring = MakeRef<HighScoreRankingData>();
+    spring->paramI_[HighScoreRankingData::PARAMI_SEASON] = 0;
+    const int now = GameForm::GetInstance().GetTimeDayMinute();
+    for (const auto& [month, minutes] : {std::pair{3, 2700}, {2, 4140}, {4, 14400}, {5, 14400}}) {
+        app.save_->ints[SAVEI_MONTH] = month;
+        EXPECT_EQ(TimeBar::Get_highScoreRanking_nowToHoldTime(spring), minutes - now) << month;
+    }
+    user.timeBar_.Proc_highScoreChallenge_timeBar(spring);
+    ASSERT_FALSE(HighScoreRankingData::Get_challenge_highScoreRankingData());
+    user.timeBar_.Update_businessAction(1);
+    EXPECT_TRUE(user.timeBar_.timeBarList_.IsEmpty());
 }
 
 TEST_F(StoreTest, APlanWithoutPreparationOrEffectStillLeavesTheTimeBar) {

@@ -15,6 +15,7 @@
 #include "framework/base/base_hooks.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_random.h"
+#include "framework/base/j_thread.h"
 #include "framework/forms/form_manager_base.h"
 #include "framework/graphics/canvas.h"
 #include "framework/i18n/language.h"
@@ -96,6 +97,8 @@ void IApplication::AddResourcePackage(const String& name, Ref<ResourceManager>& 
 
 void IApplication::HandleCreate() {
     try {
+        // Every worker of an application that ran before has ended; this one's workers must not inherit its end.
+        JThread::abort_ = false;
         RecordUiThread();
         InstallBaseHooks();
         EnableMultiTouch();

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "framework/base/j_thread.h"
-
 namespace brix {
 
 ApplicationHost::ApplicationHost(Factory root) : root_(std::move(root)), app_(root_()) {
@@ -19,7 +17,6 @@ void ApplicationHost::HandleUpdate() {
         const Change change = std::exchange(change_, {});
         app_->HandleQuit();
         app_.reset();
-        JThread::abort_ = false;  // Every worker of the old game has ended; the new one needs its own.
         change.afterEnd();
         app_ = change.create();
         app_->HandleCreate();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <csignal>
 
 #include "engine/url_opener.h"
@@ -205,6 +206,24 @@ TEST_F(Application, StopsInTheMiddleOfAnAsynchronousFormChange) {
     driver.Stop();
     EXPECT_EQ(app.lifeCycle.back(), "destroy");
     EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
+// The end of one application stops its workers; the next one in the same process keeps its own.
+TEST(ApplicationAfterAnother, RunsItsWorkersToTheirEnd) {
+    for (int run = 0; run < 2; ++run) {
+        TempFolder folder;
+        lab::Driver driver({.dataFolder = folder.Path()});
+        driver.Start<TestApplication>();
+        driver.Step();
+        std::atomic<bool> woke = false;
+        const JThread worker = JThread::Run([&] {
+            JThread::Sleep(20);
+            woke = true;
+        });
+        EXPECT_TRUE(driver.StepUntil([&] { return woke.load(); }, 10)) << "application " << run + 1;
+        worker.Join();
+        driver.Stop();
+    }
 }
 
 TEST_F(Application, ShowsAFailedUpdateOnceWithoutMakingALinkOfItAndEnds) {

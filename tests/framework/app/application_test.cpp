@@ -3,6 +3,7 @@
 #include <atomic>
 #include <csignal>
 
+#include "engine/screen.h"
 #include "engine/url_opener.h"
 #include "framework/app/config.h"
 #include "framework/app/dialog.h"
@@ -51,6 +52,25 @@ TEST_F(Application, LaysItselfOutAgainWhenTheWindowIsResized) {
     EXPECT_EQ(driver.Screenshot().At(479, 719), BLUE);
     driver.Click({200, 100});
     EXPECT_EQ(app.touches.back().component->id, RecordingForm::BUTTON);
+}
+
+TEST_F(Application, TakesOrientationsAsCodesOrDegrees) {
+    TestApplication& app = Launch();
+    using engine::Orientation;
+    for (const auto& [asked, orientation] : {std::pair{0, Orientation::Portrait},
+                                             {1, Orientation::LandscapeRight},
+                                             {90, Orientation::LandscapeRight},
+                                             {180, Orientation::PortraitUpsideDown},
+                                             {3, Orientation::LandscapeLeft},
+                                             {270, Orientation::LandscapeLeft},
+                                             {45, Orientation::AutoRotation}}) {
+        app.SetOrientation(asked);
+        EXPECT_EQ(engine::screen::GetRequestedOrientation(), orientation) << asked;
+    }
+    EXPECT_TRUE(app.IsAutoOrientation());
+    EXPECT_EQ(app.GetOrientation(), ApplicationScreen::ORIENTATION_LANDSCAPE_LEFT) << "a wide window";
+    app.ResetOrientation();
+    EXPECT_EQ(engine::screen::GetRequestedOrientation(), Orientation::LandscapeLeft) << "as the window began";
 }
 
 // A screen whose height changes in the first frames has had its bars come or go, and touches are read

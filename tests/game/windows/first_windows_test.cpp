@@ -65,6 +65,31 @@ TEST_F(Windows, ATalkCompletesAPageBeforeItTurnsAndRunsOnIntoItsSequel) {
     EXPECT_FALSE(IsOpen(talk));
 }
 
+// The manager looks at the top form before each update; a talk waits five frames when another speaker takes over.
+TEST_F(Windows, ATalkWaitsWhenAnotherSpeakerTakesOverFromATalk) {
+    StartNewGame();
+    AppData::talks_ = {"0\t-1\t0\t1\tHi"};
+    const auto talkBy = [](int speaker) {
+        const Ref<SubForm> talk = SubForm::MakeTalkForm(0, "");
+        talk->humanCharaDataId_ = speaker;
+        return talk;
+    };
+    const auto waitWhenOnTop = [&](const Ref<SubForm>& window) {
+        FormManager::GetInstance().Push(window);
+        EXPECT_TRUE(driver.StepUntil([&] { return TopWindow() == window && window->frame_ > 0; }, 100));
+        return window->wait_;
+    };
+    const Ref<SubForm> first = talkBy(3);
+    EXPECT_EQ(waitWhenOnTop(first), 0);
+    EXPECT_NE(first->touchInvalidTime_, 0);
+    EXPECT_EQ(waitWhenOnTop(talkBy(5)), 4);
+    EXPECT_EQ(waitWhenOnTop(talkBy(5)), 0);
+    EXPECT_EQ(waitWhenOnTop(MakeRef<SubForm>(TYPE_SAVE_MENU, 100, 100)), 0);
+    const Ref<SubForm> afterMenu = talkBy(7);
+    EXPECT_EQ(waitWhenOnTop(afterMenu), 0);
+    EXPECT_EQ(afterMenu->touchInvalidTime_, 0);
+}
+
 TEST_F(Windows, TheFirstPressOnAnEventOnlySkipsItsAnimation) {
     Boot();
     const Ref<SubForm> event = Open(SubForm::MakeEvent("0&Fish & chips", ""));

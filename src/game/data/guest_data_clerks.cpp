@@ -108,7 +108,7 @@ int GuestData::GetEmployClerkNum() {
 
 Vector<Ref<GuestData>> GuestData::GetClerkList() {
     Vector<Ref<GuestData>> candidates = GetCandidates();
-    const int count = Min(2 + AppUtil::Random(2), candidates.Size());
+    const int count = Min(2 + GameUtil::Random(2), candidates.Size());
     Vector<Ref<GuestData>> applicants;
     while (applicants.Size() < count) applicants.Add(TakeCandidate(candidates));
     return applicants;

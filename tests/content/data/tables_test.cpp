@@ -153,6 +153,7 @@ TEST(Tables, RowsThatBreakARuleOfTheGameAreRefused) {
         {"type=shop_extension effect=extension", "effect=extension", "the type shop_extension and the effect"},
         {"item doll like=thing", "item doll like=thing currency=hearts", "enum item_currency, not 'hearts'"},
         {"do talk \"勝負\" \"Fight me\"", "do boom", "must end in a talk"},
+        {"role=clerk flags=hero,hero2", "role=clerk flags=hero,hero2 clerk=0,0,0,0,-2", "the rank to apply at"},
     };
     ASSERT_EQ(ErrorOf([] { CheckRules(ReadRows(SampleGame())); }), "no error");
     for (const Case& c : cases) {

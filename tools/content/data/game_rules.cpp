@@ -99,6 +99,9 @@ void CheckGuests(const Rows& guests) {
         Require(guests.front()["role"].Has("guest"), guests.front().where, "the first person must be a guest");
     for (const Row& guest : guests) {
         Require(!guest["flags"].Has("hero") || guest["role"].Has("clerk"), guest.where, "the hero must be a clerk");
+        // A recruitment draws applicants weighted by this rank plus one.
+        const Value& clerk = guest["clerk"];
+        Require(clerk.numbers.back() >= NONE, clerk.where, "the rank to apply at is 0 or more, or none");
     }
 }
 

@@ -74,8 +74,25 @@ void CheckSeasonRuns(const Rows& chips) {
     }
 }
 
+// The store's floor colours index both lists, which are as long as the highest floor index.
+void CheckFloorColours(const Rows& chips) {
+    int colours = 0;
+    for (const Row& chip : chips) colours = std::max(colours, chip["floor_index"].Number() + 1);
+    for (const Row& chip : chips) {
+        Require(chip["build_area_index"].Number() < colours, chip["build_area_index"].where,
+                "there is no floor_index as high as this build_area_index");
+    }
+    for (int colour = 0; colour < colours; ++colour) {
+        for (const char* column : {"floor_index", "build_area_index"}) {
+            RequireSome(chips, "a chip whose " + std::string(column) + " is " + std::to_string(colour),
+                        [&](const Row& chip) { return chip[column].Number() == colour; });
+        }
+    }
+}
+
 void CheckChips(const Rows& chips) {
     CheckSeasonRuns(chips);
+    CheckFloorColours(chips);
     for (const Row& chip : chips) {
         if (!chip["flags"].Has("gm_coverdraw")) continue;
         for (const char* column : {"cover_depth_0", "cover_depth_1", "cover_depth_2", "cover_depth_3"}) {

@@ -123,12 +123,15 @@ bool Canvas::IsPointingDevice() const {
     return lastInputDevice_ == InputDevices::Touch || lastInputDevice_ == InputDevices::Mouse || IsScreenCursor();
 }
 
+// While a recording plays, only its own frames count as input.
 bool Canvas::IsFingerTouch() const {
-    return !engine::Input::Get().GetTouches().empty() || ActionReplay::IsReplayInput();
+    if (ActionReplay::Mode() == ActionReplay::Modes::Play) return ActionReplay::IsReplayInput();
+    return !engine::Input::Get().GetTouches().empty();
 }
 
 bool Canvas::IsAnyInput() const {
-    return KInput::anyKey || KInput::anyJoystick || IsFingerTouch();
+    if (ActionReplay::Mode() == ActionReplay::Modes::Play) return ActionReplay::IsReplayInput();
+    return KInput::anyKey || KInput::anyJoystick || !engine::Input::Get().GetTouches().empty();
 }
 
 bool Canvas::IsGameSkip() {

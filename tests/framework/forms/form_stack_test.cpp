@@ -5,10 +5,13 @@
 #include <string>
 
 #include "engine/clock.h"
+#include "engine/keys.h"
 #include "engine/prompts.h"
 #include "framework/app/app_event.h"
 #include "framework/app/config.h"
+#include "framework/app/joystick.h"
 #include "framework/base/j_thread.h"
+#include "framework/base/scope_exit.h"
 #include "framework/forms/surface_manager_base.h"
 #include "framework/forms/ui_component.h"
 #include "framework/graphics/canvas.h"
@@ -161,6 +164,24 @@ TEST_F(FormStackTest, SlowMotionUpdatesOnEveryTwentiethPassOnlyInDebugBuilds) {
     forms.SetSlow(false);
     Frames(10);
     EXPECT_EQ(updates, 13);
+}
+
+TEST_F(FormStackTest, AGlyphTakesItsButtonFromAFormForFiveFramesUnlessTheFormMappedIt) {
+    Joystick::AutoDisplayAssign = true;
+    const ScopeExit restore([] { Joystick::AutoDisplayAssign = false; });
+    Open({a});
+    const auto keysOverFrames = [&] {
+        std::vector<int> keys;
+        for (int frame = 0; frame < 6; ++frame, Frames()) keys.push_back(a->GetJoystickKeycode(FormBase::JOYIDX_B));
+        return keys;
+    };
+    a->SetAutoCancelJoystick(7);
+    a->SetAutoCancelJoystick(FormBase::JOYIDX_B);
+    EXPECT_EQ(keysOverFrames(), (std::vector<int>{0, 0, 0, 0, 0, engine::key::BACKSPACE}));
+    a->SetJoystickKeycode(FormBase::JOYIDX_B, 'x');
+    a->SetAutoCancelJoystick(FormBase::JOYIDX_B);
+    EXPECT_EQ(a->GetJoystickKeycode(FormBase::JOYIDX_B), 'x');
+    EXPECT_EQ(a->GetJoystickKeycode(FormBase::JOYIDX_A), engine::key::KEYPAD_ENTER);
 }
 
 TEST_F(FormStackTest, AFasterUpdateRateAndCatchingUpAddUpdates) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "game/data/event_data.h"
 #include "game/data/game_data.h"
 #include "game/data/generation_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/data/rival_data.h"
 #include "game/state/user_data.h"
+#include "ids/events.h"
 #include "table_rows.h"
 
 namespace brix::test {
@@ -50,6 +52,24 @@ TEST_F(GuestRulesTest, ALevelKeepsTheSurplusAndRaisesParametersAndMoney) {
     guest->gameLv_ = 99;
     guest->LvUp();
     EXPECT_EQ(guest->gameLv_, 99);
+}
+
+TEST_F(GuestRulesTest, AKnownCharacterIsNotNewAndTheSpecialOneIsAnnouncedOnce) {
+    App().eventData_ = Array<Ref<EventData>>(EVENT_NEWS_GUEST_VOZIRUZ + 1);
+    App().eventNum_ = Array<int>(EVENT_NEWS_GUEST_VOZIRUZ + 1);
+    const auto known = AddRow(App().guestData_, {{34, "1"}});
+    const auto special = AddRow(App().guestData_, {{34, "8"}});
+    StartGame();
+    EXPECT_EQ(known->state_, GuestData::STATE_FINDED);
+    EXPECT_FALSE(known->new_);
+    EXPECT_TRUE(known->isJoinGameRoom_);
+
+    for (int meeting = 0; meeting < 2; ++meeting) {
+        special->state_ = GuestData::STATE_UNFINDED;
+        special->ChangeState(GuestData::STATE_FINDED);
+        EXPECT_TRUE(special->new_);
+    }
+    EXPECT_EQ(App().eventNum_[EVENT_NEWS_GUEST_VOZIRUZ], 1);
 }
 
 TEST_F(GuestRulesTest, AFriendshipNeedsBothSidesAndIsMadeOnce) {

@@ -59,6 +59,25 @@ TEST_F(RunningGameTest, AFloorIsPricedAndLaidOnlyWhereItDiffers) {
     EXPECT_EQ(floor->Get_massNum(), 4);
 }
 
+TEST_F(RunningGameTest, TheThirdCraneGameMakesTheNewsOnce) {
+    const Ref<GameData> crane = GameData::data_ufoData;
+    ASSERT_TRUE(crane);
+    const auto newsCount = [] { return App().eventNum_[EVENT_NEWS_BUILD_UFO3]; };
+    ASSERT_EQ(newsCount(), 0);
+    // Three tiles apart, so that no footprint touches another.
+    Vector<Point> lots;
+    for (int y = 1; y + 1 < Map::MAPCHIP_HNUM && lots.Size() < 4; y += 3) {
+        for (int x = 1; x < Map::MAPCHIP_WNUM && lots.Size() < 4; x += 3) {
+            if (IsFloor(x, y) && IsFloor(x - 1, y) && IsFloor(x, y + 1) && IsFloor(x - 1, y + 1)) lots.Add({x, y});
+        }
+    }
+    ASSERT_EQ(lots.Size(), 4);
+    for (int built = 1; built <= 4; ++built) {
+        GameData::Build(lots[built - 1], crane, 0, true);
+        EXPECT_EQ(newsCount(), built < 3 ? 0 : 1) << built;
+    }
+}
+
 TEST_F(RunningGameTest, ACornerIsForeseenFormedAndLostWithItsBonus) {
     const Ref<GameData> crane = GameData::data_ufoData;
     const auto corner = MakeRef<SpCornerData>(Concat("0\tCranes\t", crane->id_, "&", crane->id_, "\t25\t0\t\t0"));

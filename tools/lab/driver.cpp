@@ -9,6 +9,7 @@
 #include "engine/system_info.h"
 #include "framework/app/application.h"
 #include "framework/base/exceptions.h"
+#include "framework/base/j_thread.h"
 #include "framework/forms/surface_base.h"
 #include "framework/forms/surface_manager_base.h"
 #include "framework/graphics/canvas.h"
@@ -54,6 +55,8 @@ Driver::~Driver() {
 }
 
 void Driver::Adopt(std::unique_ptr<IApplication> app) {
+    // Every worker of an application that ran before has ended; this one needs its own.
+    JThread::abort_ = false;
     app_ = std::move(app);
     started_ = true;
     engine_.Start(*app_);

@@ -27,7 +27,8 @@ public:
     static constexpr int MIN_PRIORITY = 2;
     static constexpr std::int64_t kForever = -1;
 
-    // Set when the application ends, and never cleared: every worker ends at its next wait.
+    // Set when the application ends: every worker ends at its next wait. Cleared only when a new application
+    // starts in the same process, once the old one's workers have ended.
     static inline std::atomic<bool> abort_ = false;
 
     // Names no thread; Start, Interrupt and Join then do nothing.

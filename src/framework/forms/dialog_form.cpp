@@ -202,6 +202,9 @@ void DialogForm::DrawButton(Graphics& g, int index, int windowX, int windowY) {
 
 bool DialogForm::Finish() {
     LibraryFormBase::Finish();
+    textLay_ = nullptr;
+    buttonResults_.clear();
+    buttonTexts_ = Array<String>(0);
     if (const Ref<Dialog> dialog = Dialog::Current()) dialog->Finish(dialogResult_);
     return true;
 }

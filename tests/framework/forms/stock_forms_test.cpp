@@ -2,7 +2,9 @@
 
 #include <optional>
 
+#include "engine/desktop_plugin.h"
 #include "engine/keys.h"
+#include "engine/system_info.h"
 #include "framework/app/config.h"
 #include "framework/app/dialog.h"
 #include "framework/forms/dialog_form.h"
@@ -161,6 +163,24 @@ TEST_F(TextEntryTest, TheHandlerGetsTheResultAndTheLabelsComeBack) {
         EXPECT_EQ(result, std::optional<String>(c.result));
         EXPECT_EQ(Canvas::GetInstance().GetSoftLabelL(), "menu");
     }
+}
+
+// A platform whose input can close without giving any answer.
+struct SilentInput : engine::DesktopPlugin {
+    SilentInput() : DesktopPlugin(engine::DataFolder()) {}
+    void StartInputPanel(const engine::TextRequest& /*request*/) override {}
+    bool IsInputPanelFinish() override { return true; }
+    std::optional<engine::TextAnswer> GetInputPanelResult() override { return std::nullopt; }
+};
+
+TEST_F(TextEntryTest, AnInputClosedWithoutAnAnswerGoesBack) {
+    engine::NativePlugin::Install(std::make_unique<SilentInput>());
+    std::optional<String> result;
+    MakeRef<MainPanel>("Name", "Ann", 14, FepPanel::TextBox::KANA)
+        ->Show(Canvas::GetInstance(), [&](const String& text) { result = text; });
+    driver.Step(4);
+    EXPECT_EQ(result, std::optional<String>(String()));
+    EXPECT_FALSE(FepPanel::Current());
 }
 
 }  // namespace

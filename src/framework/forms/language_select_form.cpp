@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/files.h"
+#include "engine/url_opener.h"
 #include "framework/app/application.h"
 #include "framework/app/config.h"
 #include "framework/app/dialog.h"
@@ -229,6 +230,8 @@ void LanguageSelectForm::CreateLangPack() const {
     const Language::LanguagePackTemplate pack = Language::MakeLangPackTemplate(suffix != nullptr, version, true);
 
     const String folder = String(std::filesystem::current_path().string()) + "/../../Localize/";
+    engine::files::MakeFolders(folder.ToUtf8());
+    engine::OpenFolder(folder.ToUtf8());
     Log::Print("outputCSV[" + folder + "]");
     const String file = suffix != nullptr ? StringUtil::Replace(pack.file, "_ja", suffix) : pack.file;
     if (pack.copyData.IsNull()) {

@@ -1,6 +1,8 @@
 // The framework's stock forms, which the game itself seldom or never opens.
+#include "framework/app/dialog.h"
 #include "framework/forms/account_delete_form.h"
 #include "framework/forms/controller_form.h"
+#include "framework/forms/dialog_form.h"
 #include "framework/forms/gameover_form.h"
 #include "framework/forms/review_form.h"
 #include "framework/forms/social_form.h"
@@ -37,6 +39,28 @@ void VisitSplash(Visit& visit) {
     form->SetState(SplashForm::STATE_AUTOSAVE);
 }
 
+// The drawn dialogs, with the texts that the splash screen asks its questions in.
+void VisitDialogs(Visit& visit) {
+    using ui::Dialog;
+    const auto LT = [](const char* text) { return LibraryFormBase::LT(text); };
+    const String title = LT("メッセージ");
+    visit.Open(MakeRef<DialogForm>(Dialog::DIALOG_INFO, title, LT("ゲームを終了してください。")));
+    visit.Shoot("one");
+    visit.Press({kSelect});
+
+    visit.Open(
+        MakeRef<DialogForm>(Dialog::DIALOG_YESNOCANCEL, title, LT("エラーが発生しました<br>リトライしますか？")));
+    visit.Press({kRight});
+    visit.Shoot("row");
+    visit.Press({kSelect});
+
+    const String commands = LT("はい") + "," + LT("いいえ") + "," + LT("中止");
+    visit.Open(MakeRef<DialogForm>(Dialog::DIALOG_YESNOCANCEL, title,
+                                   LT("破損したセーブデータを削除して<br>ゲームを開始しますか？"), commands, true));
+    visit.Shoot("column");
+    visit.Press({kSelect});
+}
+
 void VisitTrophies(Visit& visit) {
     Trophy::StartAchievementSystem({"FIRST_COIN", "FULL_HOUSE", "CHAMPION"});
     visit.Open(MakeRef<TrophyManagementForm>());
@@ -54,6 +78,7 @@ const Family kLibrary([] {
         {"library/review", VisitReview},
         {"library/account", VisitAccountDeletion},
         {"library/splash", VisitSplash},
+        {"library/dialog", VisitDialogs},
         {"library/trophies", VisitTrophies},
         {"library/controller", VisitControllerHelp},
         {"library/social", [](Visit& visit) { visit.Open(MakeRef<SocialForm>()); }},

@@ -1,15 +1,23 @@
 #include "game/state/display_figure.h"
 
+#include "framework/base/table.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/draw/z_sort.h"
 #include "game/data/guest_data.h"
 #include "game/sim/camera.h"
+#include "game/sim/game_util.h"
 #include "game/sim/human.h"
 #include "game/state/uniforms.h"
 #include "game/state/user_data.h"
 
 namespace brix::game {
 namespace {
+
+// x and z of a box's corner, then its width and height.
+constexpr Table<Table<int, 4>, COLLISIONID_MAX> COLLISION_DATA = {{{-3, 3, 6, 6}, {-3, 3, 6, 6}}};
+// Where each box stands; nothing moves them from the origin.
+Table<Vector3D, COLLISIONID_MAX> COLLISION_GPOS{};
+Table<HitBox, COLLISIONID_MAX> temp_collisionData{};
 
 // A raw body image tells who it is by its number.
 constexpr int kFirstWomanBody = 100;
@@ -71,6 +79,21 @@ void DrawDispPlayer(Graphics& g, int x, int y) {
 void DrawDispPlayerZSort(Graphics& /*g*/, int x, int y, int depth) {
     PrepareFigure();
     InsertDrawObject(ZLIST_TMP, {.type = GOBJTYPE_PLAYER_USERMODE, .depth = depth, .x = x, .y = y});
+}
+
+HitBox GetCollisionData(int retIndex, int collisionId) {
+    const Vector3D& at = COLLISION_GPOS[collisionId];
+    const auto& size = COLLISION_DATA[collisionId];
+    return temp_collisionData[retIndex] = {.x = at.x_, .z = at.z_, .w = size[2], .h = size[3]};
+}
+
+HitBox GetCollisionDataWeapon(int retIndex, int collisionId, const Human& human) {
+    HitBox& box = temp_collisionData[retIndex];
+    box = GetCollisionData(retIndex, collisionId);
+    const Point facing = GameUtil::DIRECT[human.direct_];
+    box.x += static_cast<float>(facing.X * box.w / 2);
+    box.z += static_cast<float>(facing.Y * box.h / 2);
+    return box;
 }
 
 void Set_userPlayerMode() {

@@ -11,6 +11,7 @@ class Graphics;
 namespace brix::game {
 
 class GuestData;
+class Human;
 
 void SetDispPlayerData(int seb, int faceImg, int bodyImg, int animeIndex, int direct, int updateCnt);
 // A clerk gets the uniform, and the clerks' own walk and cheer.
@@ -23,6 +24,22 @@ void DrawDispPlayerZSort(Graphics& g, int x, int y, int depth);
 void Set_userPlayerMode();
 void Update_userPlayerMode();
 void Draw_userPlayerMode(Graphics& g, int frame);
+
+// The walker's hit boxes: a point of the floor and the box's size. Nothing in the game tests them yet.
+struct HitBox {
+    float x = 0;
+    float z = 0;
+    int w = 0;
+    int h = 0;
+};
+inline constexpr int COLLISIONID_PLAYER = 0;
+inline constexpr int COLLISIONID_MOVEPOINT = 1;
+inline constexpr int COLLISIONID_MAX = 2;
+
+// Also kept in row `retIndex` of the shared boxes.
+HitBox GetCollisionData(int retIndex, int collisionId);
+// Half a box further along the way the person faces.
+HitBox GetCollisionDataWeapon(int retIndex, int collisionId, const Human& human);
 
 // 0 and 1 by turns, three frames each.
 constexpr int GetAuraFrame(int frame) {

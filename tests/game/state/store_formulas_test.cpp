@@ -1,7 +1,11 @@
 // The rules of the store that need no running game.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "game/sim/human.h"
 #include "game/state/color_frame.h"
+#include "game/state/display_figure.h"
 #include "game/state/user_data.h"
 
 namespace brix::game {
@@ -98,6 +102,19 @@ TEST(ColorFrame, WalksRoundTheCornersAndStartsAgain) {
     for (const auto& [n, at] : {std::pair{6, Point(10, 0)}, {11, {10, 5}}, {21, {0, 5}}, {26, {0, 0}}}) {
         EXPECT_EQ(GetPoint(0, 0, n, 10, 5), at) << n;
     }
+}
+
+TEST(DisplayFigure, AWeaponReachesHalfABoxAheadOfItsBearer) {
+    Human walker;
+    for (const auto& [facing, x, z] :
+         {std::tuple{Human::FACING_PLUS_X, 3.0f, 0.0f}, {Human::FACING_MINUS_Z, 0.0f, -3.0f}}) {
+        walker.direct_ = facing;
+        const HitBox box = GetCollisionDataWeapon(0, COLLISIONID_PLAYER, walker);
+        EXPECT_EQ(box.x, x);
+        EXPECT_EQ(box.z, z);
+        EXPECT_EQ(box.w, 6);
+    }
+    EXPECT_EQ(GetCollisionData(1, COLLISIONID_MOVEPOINT).x, 0);
 }
 
 }  // namespace

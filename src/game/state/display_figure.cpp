@@ -17,7 +17,7 @@ namespace {
 constexpr Table<Table<int, 4>, COLLISIONID_MAX> COLLISION_DATA = {{{-3, 3, 6, 6}, {-3, 3, 6, 6}}};
 // Where each box stands; nothing moves them from the origin.
 Table<Vector3D, COLLISIONID_MAX> COLLISION_GPOS{};
-Table<HitBox, COLLISIONID_MAX> temp_collisionData{};
+Table<HitBox, 10> temp_collisionData{};
 
 // A raw body image tells who it is by its number.
 constexpr int kFirstWomanBody = 100;

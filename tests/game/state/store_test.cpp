@@ -18,6 +18,7 @@
 #include "game/state/popup_ids.h"
 #include "game/state/store_rows.h"
 #include "game/state/user_data.h"
+#include "game/windows/sub_form.h"
 #include "ids/events.h"
 #include "ids/rows.h"
 #include "support/game_test.h"
@@ -267,6 +268,21 @@ TEST_F(StoreTest, AChallengeClosesAtNineOClockOfItsSeasonsLastMonth) {
     ASSERT_FALSE(HighScoreRankingData::Get_challenge_highScoreRankingData());
     user.timeBar_.Update_businessAction(1);
     EXPECT_TRUE(user.timeBar_.timeBarList_.IsEmpty());
+}
+
+TEST_F(StoreTest, TheTicketQuestionIsAnsweredOnceAndThePhotoBonusGivenOnce) {
+    for (const auto& [answer, pays] : {std::pair{DIALOG_NO, false}, {DIALOG_YES, true}}) {
+        user.Proc_payTicket_check(CHECKPAYTICKET::BUILD, 3);
+        ASSERT_TRUE(driver.StepUntil([] { return static_cast<bool>(TopWindow()); }, 10));
+        const Ref<SubForm> question = TopWindow();
+        DismissWindows();
+        question->result_ = answer;
+        EXPECT_EQ(user.Proc_payTicket_update(CHECKPAYTICKET::BUILD), pays) << answer;
+        EXPECT_FALSE(user.Proc_payTicket_update(CHECKPAYTICKET::BUILD));
+    }
+    for (int capture = 0; capture < 2; ++capture) user.Proc_photoBonus();
+    EXPECT_TRUE(user.CheckGameFlag(GAMEFLAG_PHOTOBONUS));
+    EXPECT_EQ(app.eventNum_[EVENT_INIT_PHOTOBONUS], 1);
 }
 
 TEST_F(StoreTest, APlanWithoutPreparationOrEffectStillLeavesTheTimeBar) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "game/data/act_chara_data.h"
 #include "game/data/game_data.h"
 #include "game/data/high_score_ranking_data.h"
 #include "game/data/rank_up_term.h"
@@ -75,6 +76,27 @@ TEST(RivalDataTest, TheChallengerMakesWayForTheOthers) {
 
     for (int i = 0; i < 4; ++i) a->Set_result(NO);
     EXPECT_EQ(a->matchResultList_.Size(), 3);
+}
+
+TEST(RivalDataTest, TheSecondFighterIsDrawnFromItsOwnAndThoseFound) {
+    for (int i = 0; i < 4; ++i) AddRow(App().actCharaData_);
+    App().actCharaData_[3]->state_ = ActCharaData::STATE_FINDED;
+    const auto loner = AddRow(App().rivalData_, {{23, "2"}, {24, "7"}});
+    loner->NewGame();
+    loner->Proc_setBattleCharaSub();
+    EXPECT_EQ(loner->paramI_[RivalData::PARAMI_TOURNAMENT_BATTLECHARA_ID1], 0);
+    EXPECT_EQ(loner->paramI_[RivalData::PARAMI_TOURNAMENT_BATTLECHARA_ID2], 0);
+    EXPECT_EQ(loner->paramI_[RivalData::PARAMI_TOURNAMENT_BATTLECHARA_LV], 7);
+
+    const auto pair = AddRow(App().rivalData_, {{23, "1&2"}});
+    pair->NewGame();
+    EXPECT_EQ(pair->paramI_[RivalData::PARAMI_TOURNAMENT_BATTLECHARA_ID2], 2);
+    std::set<int> seconds;
+    for (int i = 0; i < 200; ++i) {
+        pair->Proc_setBattleCharaSub();
+        seconds.insert(pair->paramI_[RivalData::PARAMI_TOURNAMENT_BATTLECHARA_ID2]);
+    }
+    EXPECT_EQ(seconds, (std::set{2, 3}));
 }
 
 TEST(TournamentDataTest, ARevengeRaisesTheHostByAShareOfItsLevel) {

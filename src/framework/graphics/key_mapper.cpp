@@ -93,10 +93,10 @@ void KeyMapper::ReportControllerExtras(Keypad& keypad) {
         if (BOOT_FIRST_DEBUG) Config::SHOW_FPS = Config::DEBUG = !Config::DEBUG;
         if (Config::DEBUG) canvas_.RaiseJoystickButtonDraw();
     }
+    // The edges themselves, past the guards: the keys' own queries are guarded.
     for (int index = 0; index < Canvas::JOYSTICK_INDEX_MAX; ++index) {
         const int code = canvas_.GetJoystick2Keycode(index);
-        if (code != key::NONE && canvas_.GetJoystickDown(index)) ReportEdge(code, true, keypad);
-        // Read past the guards: a release that went unreported would leave the key held for good.
+        if (code != key::NONE && canvas_.GetButton(index).down) ReportEdge(code, true, keypad);
         if (!canvas_.GetButton(index).up) continue;
         if (code != key::NONE) ReportEdge(code, false, keypad);
         canvas_.FadeGlyphs(index);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "game/app/save_slot.h"
 #include "game/data/act_chara_data.h"
 #include "game/data/game_data.h"
 #include "game/data/high_score_ranking_data.h"
@@ -110,6 +111,37 @@ TEST(TournamentDataTest, ARevengeRaisesTheHostByAShareOfItsLevel) {
         for (int i = 0; i < 500; ++i) raises.insert(cup->GetTMLvUpAddValue());
         EXPECT_EQ(*raises.begin(), least);
         EXPECT_EQ(*raises.rbegin(), most);
+    }
+}
+
+TEST(TournamentDataTest, OpponentsComeFromTheRowUnlessARivalOrThePlayersStoreHosts) {
+    App().rivalData_ = Array<Ref<RivalData>>(0);
+    const auto cup = AddRow(App().tournamentData_, {{12, "30&40"}, {13, "1&2"}, {14, "3&4"}});
+    EXPECT_EQ(cup->Get_battleCharaLv(1), 40);
+    EXPECT_EQ(cup->GetTMLv(1, true), 80);
+    EXPECT_EQ(cup->Get_battleCharaId(1, true), 4);
+
+    const auto host = AddRival();
+    auto& words = host->paramI_;
+    words[RivalData::PARAMI_TOURNAMENT_BATTLECHARA_LV] = 990;
+    words[RivalData::PARAMI_TOURNAMENT_BATTLECHARA_ID1] = 5;
+    words[RivalData::PARAMI_TOURNAMENT_BATTLECHARA_ID2] = 6;
+    cup->tm_[TournamentData::TM_LVUP_ADD_SUM] = 20;
+    EXPECT_EQ(cup->Get_battleCharaLv(1), 1010);
+    EXPECT_EQ(cup->GetTournamentBossLv(), 1000);
+    EXPECT_EQ(cup->Get_battleCharaId(1, false), 5);
+    EXPECT_EQ(cup->Get_battleCharaId(1, true), 6);
+
+    host->flag_ |= RivalData::FLAG_MYSTORE;
+    UserData::GetInstance().SetTmCharaEva(321);
+    EXPECT_EQ(cup->Get_battleCharaLv(0), 321);
+}
+
+TEST(TournamentDataTest, TheSeasonsCupIsHeldAtTheEndOfEachQuarter) {
+    App().save_ = MakeDefaultGameSave();
+    for (const auto& [month, cupMonth] : {std::pair{0, 3}, {2, 3}, {3, 6}, {9, 12}, {11, 12}}) {
+        App().save_->ints[SAVEI_MONTH] = month;
+        EXPECT_EQ(TournamentData::GetTmMonth(), cupMonth) << month;
     }
 }
 

@@ -1,4 +1,7 @@
 // The rules that need the real floor and calendar.
+#include "game/app/calendar.h"
+#include "game/app/draw/popup_messages.h"
+#include "game/data/activity_data.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/data/rank_up_term.h"
@@ -9,6 +12,7 @@
 #include "game/sim/game_machine.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
+#include "game/state/popup_ids.h"
 #include "game/state/user_data.h"
 #include "ids/events.h"
 #include "support/game_test.h"
@@ -156,6 +160,31 @@ TEST_F(RunningGameTest, HintsTakeTurnsAndOneThatIsDoneAlreadyIsSkipped) {
     EXPECT_EQ(run(10), 0);
     EXPECT_EQ(stateOf(first), TutorialData::STATE_FINISH);
     EXPECT_EQ(stateOf(second), TutorialData::STATE_DISP);
+}
+
+TEST_F(RunningGameTest, SeasonalServicesSkipTheFirstSummerAndWaitForTheirRank) {
+    ClearPopupMessages();
+    const auto summer = AddRow(App().activityData_, {{16, "1&2"}});
+    const auto winter = AddRow(App().activityData_, {{16, "3&0"}});
+    store.nowRank_ = 2;
+    ActivityData::Proc_updateSeasonService(SEASON_SUMMER);
+    EXPECT_EQ(summer->state_, ActivityData::STATE_UNFINDED);
+    EXPECT_FALSE(ChExistPopup(PUPID_GET_ACTIVITY_SEASON));
+
+    App().save_->ints[SAVEI_YEAR] = 1;
+    store.nowRank_ = 1;
+    ActivityData::Proc_updateSeasonService(SEASON_SUMMER);
+    EXPECT_EQ(summer->state_, ActivityData::STATE_UNFINDED);
+    store.nowRank_ = 2;
+    ActivityData::Proc_updateSeasonService(SEASON_SUMMER);
+    EXPECT_EQ(summer->state_, ActivityData::STATE_FINDED);
+    EXPECT_TRUE(summer->new_);
+    EXPECT_EQ(winter->state_, ActivityData::STATE_UNFINDED);
+    EXPECT_TRUE(ChExistPopup(PUPID_GET_ACTIVITY_SEASON));
+
+    ActivityData::Proc_updateSeasonService_updateMonth(SEASON_SUMMER);
+    EXPECT_EQ(summer->paramI_[ActivityData::PARAMI_ACTSTATE], ActivityData::ACTSTATE_YET);
+    EXPECT_EQ(winter->paramI_[ActivityData::PARAMI_ACTSTATE], ActivityData::ACTSTATE_FINISH);
 }
 
 }  // namespace

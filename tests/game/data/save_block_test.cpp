@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "framework/base/exceptions.h"
+#include "game/data/act_chara_data.h"
 #include "game/data/activity_data.h"
+#include "game/data/extend_data.h"
 #include "game/data/game_data.h"
+#include "game/data/generation_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/high_score_ranking_data.h"
+#include "game/data/hsc_data.h"
 #include "game/data/item_data.h"
+#include "game/data/popular_bonus_data.h"
 #include "game/data/rival_data.h"
+#include "game/data/sp_corner_data.h"
+#include "game/data/tournament_bonus_data.h"
+#include "game/data/tournament_data.h"
 #include "game/data/tutorial_data.h"
 #include "game/data/world_map_data.h"
 #include "support/bytes.h"
@@ -75,6 +83,65 @@ TEST_F(SaveBlockTest, AGuestsArraysArePaddedToTheTablesButNeverCut) {
     const Bytes fromTwoKinds = Save(*guest);
     App().gameData_ = {machine};
     EXPECT_THROW(Restore(*guest, fromTwoKinds), EOFException);
+}
+
+TEST_F(SaveBlockTest, TheOtherTablesKeepTheirLayouts) {
+    const auto check = [](const auto& row, const std::string& hex) {
+        EXPECT_EQ(ToHex(Save(*RoundTrip(row))), Hex(hex)) << hex;
+    };
+    TournamentData cup;
+    cup.state_ = TournamentData::STATE_FINISH;
+    cup.new_ = true;
+    cup.tm_[TournamentData::TM_LVUP_ADD_SUM] = 7;
+    cup.popular_ = 40000;
+    check(cup, "0002 01 00000000 00000001" + std::string(72, '0') + "00000007 7FFF");
+
+    ActivityData plan;
+    plan.state_ = ActivityData::STATE_FINDED;
+    plan.stateCnt_ = 3;
+    plan.paramI_[ActivityData::PARAMI_ISACT] = 1;
+    plan.RegistDiscoverItem(item);
+    check(plan, "0001 00000003 00 0005 00000000 00000000 00000000 00000000 00000001 0001 0000");
+
+    item->state_ = ItemData::STATE_FINDED;
+    item->haveNum_ = 12;
+    item->isAutoStock_ = true;
+    check(*item, "0001 00 0000000C 00 01");
+
+    ActCharaData fighter;
+    fighter.winNum_ = 5;
+    check(fighter, "0000 00 00000005 00");
+
+    TournamentBonusData bonus;
+    bonus.state_ = TournamentBonusData::STATE_ACHIVE;
+    check(bonus, "0002 00");
+
+    HscData challenge;
+    challenge.rank_ = 2;
+    challenge.priScore_ = 900;
+    check(challenge, "0000 00 0002 00000384");
+
+    SpCornerData corner;
+    corner.state_ = SpCornerData::STATE_FINDED;
+    corner.stateCnt_ = 2;
+    corner.new_ = true;
+    check(corner, "0001 00000002 01");
+
+    GenerationData generation;
+    generation.eventOccurIndex_ = 3;
+    check(generation, "0003");
+
+    ExtendData step;
+    step.Set_actInfo();
+    check(step, "0001 00000001");
+
+    TutorialData hint;
+    hint.paramI_ = {TutorialData::STATE_DISP, -3, 0, 240};
+    check(hint, "0004 00000001 FFFFFFFD 00000000 000000F0");
+
+    PopularBonusData popularity;
+    popularity.ChangeState(PopularBonusData::STATE_FINDED);
+    check(popularity, "0001 01");
 }
 
 TEST_F(SaveBlockTest, AnOlderShorterArrayLeavesNothingOfTheGameBefore) {

@@ -5,7 +5,10 @@
 #include "game/data/act_data.h"
 #include "game/data/activity_data.h"
 #include "game/data/attack_data.h"
+#include "game/data/extend_data.h"
 #include "game/data/game_data.h"
+#include "game/data/generation_data.h"
+#include "game/data/hsc_data.h"
 #include "game/data/item_data.h"
 #include "game/data/sp_corner_data.h"
 #include "game/data/year_awards_bonus_data.h"
@@ -62,6 +65,35 @@ TEST(ActivityDataTest, TheMeterSpendsPointsOnLevelsUpToTheLast) {
     EXPECT_EQ(ActivityData::UpdateMeterValue(1, 100), (Table{3, 3}));
     EXPECT_EQ(ActivityData::UpdateMeterValue(98, 10000), (Table{99, 10000 - 448}));
     EXPECT_EQ(ActivityData().GetActivityProcessRate(), 0);
+}
+
+TEST(ActivityDataTest, AnExtensionCostsWhatItsNextStepCostsAndTheLastOneAfterwards) {
+    AddRow(App().extendData_, {{5, "100"}});
+    AddRow(App().extendData_, {{5, "200"}});
+    ActivityData extension(Line(0, {{2, "10"}, {4, "7"}, {16, "-1&0"}}));
+    EXPECT_EQ(extension.GetCost(), 100);
+    UserData::GetInstance().extendNum_ = 5;
+    EXPECT_EQ(extension.GetCost(), 200);
+    extension.type_ = ActivityData::TYPE_SERVICE;
+    EXPECT_EQ(extension.GetCost(), 7);
+}
+
+TEST(SmallTablesTest, ChallengeTargetsGenerationBonusesAndTheirCaps) {
+    const auto machine = AddRow(App().gameData_);
+    const auto other = AddRow(App().gameData_);
+    const auto challenge = AddRow(App().hscData_, {{2, "0"}, {5, "500&800"}});
+    EXPECT_EQ(HscData::GetHscDataFromGameData(*machine), challenge);
+    EXPECT_EQ(HscData::GetHscDataFromGameData(*other), nullptr);
+    EXPECT_EQ(challenge->GetPurposValue(), 500);
+    challenge->rank_ = HscData::RANKMAX;
+    EXPECT_EQ(challenge->GetPurposValue(), 800);
+
+    GenerationData generation(Line(1));
+    EXPECT_EQ(generation.GetUpPriceBonus(), 0);
+    generation.eventOccurIndex_ = 5;
+    EXPECT_EQ(generation.GetUpPriceBonus(), 250);
+    UserData::storePopularData_[STOREPOPULAR_GENE00 + 1] = 1500;
+    EXPECT_EQ(GenerationData::GetGenerationEva(1), 1000);
 }
 
 TEST(YearAwardsTest, EachPlaceGetsLessDownToAThousand) {

@@ -34,6 +34,8 @@ constexpr const char* kActivityFile = "activityPlan.txt";
 constexpr const char* kRankUpFile = "rankUpTerm.txt";
 constexpr const char* kPopularBonusFile = "popularBonusData.txt";
 constexpr const char* kItemFile = "item.txt";
+constexpr const char* kFighterFile = "battleChara.txt";
+constexpr const char* kGenerationFile = "generationData.txt";
 constexpr const char* kRivalFile = "rivalData.txt";
 constexpr const char* kActionFile = "battleData.txt";
 constexpr const char* kAttackFile = "attackData.txt";
@@ -153,6 +155,25 @@ void CheckTournaments(const AppData& app) {
     }
 }
 
+// The fight reads these lists by position.
+void CheckFighters(const Array<Ref<ActCharaData>>& fighters) {
+    for (const auto& fighter : fighters) {
+        const bool whole = fighter->dispRank_.Length() == 3 && fighter->assistFukidashi_.Length() == 5 &&
+                           fighter->costParsent_.Length() == 3 && fighter->actRate_lenFar_.Length() == 4 &&
+                           fighter->actRate_lenNear_.Length() == 4;
+        if (!whole) Refuse(kFighterFile, fighter->id_, "a fighter needs 3 grades, 5 shouts, 3 costs and 4 + 4 weights");
+    }
+}
+
+// A friendship between two guests takes the rate of one's age group from the row of the other's.
+void CheckGenerations(const Array<Ref<GenerationData>>& generations) {
+    for (const auto& generation : generations) {
+        if (generation->generationFriendRate_.Length() == generations.Length()) continue;
+        Refuse(kGenerationFile, generation->id_,
+               Concat("a friendship rate is needed for each of the ", generations.Length(), " age groups"));
+    }
+}
+
 // The rules reach these rows without asking whether they are there.
 void CheckRequiredRows(const AppData& app) {
     if (app.rankUpTerm_.Length() < RankUpTerm::RANK_MAX) {
@@ -186,12 +207,12 @@ void LoadTables(const TableSource& source) {
     LoadTable(source, "tenantData.txt", app.gameData_);
     LoadTable(source, "guestData.txt", app.guestData_);
     LoadTable(source, kActivityFile, app.activityData_);
-    LoadTable(source, "generationData.txt", app.generationData_);
+    LoadTable(source, kGenerationFile, app.generationData_);
     LoadTable(source, kRankUpFile, app.rankUpTerm_);
     LoadTable(source, "hscData.txt", app.hscData_);
     LoadTable(source, kActionFile, app.actData_);
     LoadTable(source, kAttackFile, app.attackData_);
-    LoadTable(source, "battleChara.txt", app.actCharaData_);
+    LoadTable(source, kFighterFile, app.actCharaData_);
     LoadTable(source, kItemFile, app.itemData_);
     LoadTable(source, "spCornerData.txt", app.spCornerData_);
     LoadTable(source, "extendData.txt", app.extendData_);
@@ -208,6 +229,8 @@ void LoadTables(const TableSource& source) {
     CheckRequiredRows(app);
     CheckReferences(app);
     CheckTournaments(app);
+    CheckFighters(app.actCharaData_);
+    CheckGenerations(app.generationData_);
     CheckRarities(app.itemData_);
 }
 

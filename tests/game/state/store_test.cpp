@@ -1,4 +1,5 @@
 // The store's rules in a new game with the real tables.
+#include <algorithm>
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -9,13 +10,17 @@
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
 #include "game/data/high_score_ranking_data.h"
+#include "game/data/mapchip_data.h"
 #include "game/data/popular_bonus_data.h"
 #include "game/data/rival_data.h"
 #include "game/data/sp_corner_data.h"
 #include "game/screens/game_form.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
+#include "game/sim/map.h"
+#include "game/sim/mapchip.h"
 #include "game/state/popup_ids.h"
+#include "game/state/route_links.h"
 #include "game/state/store_rows.h"
 #include "game/state/user_data.h"
 #include "game/windows/sub_form.h"
@@ -283,6 +288,34 @@ TEST_F(StoreTest, TheTicketQuestionIsAnsweredOnceAndThePhotoBonusGivenOnce) {
     for (int capture = 0; capture < 2; ++capture) user.Proc_photoBonus();
     EXPECT_TRUE(user.CheckGameFlag(GAMEFLAG_PHOTOBONUS));
     EXPECT_EQ(app.eventNum_[EVENT_INIT_PHOTOBONUS], 1);
+}
+
+TEST_F(StoreTest, AFloorTileLinksItsNodesWithinItselfFirstAndThenSideBySide) {
+    const auto open = [](const Ref<Mapchip>& tile) {
+        for (int p = 0; p < Mapchip::kPassPoints; ++p) {
+            if (!tile || !tile->Is_passIndexAble(p)) return false;
+        }
+        return true;
+    };
+    Ref<Mapchip> found;
+    for (const auto& row : app.mapchip_) {
+        for (const Ref<Mapchip>& tile : row) {
+            const Point at = tile->address_;
+            if (!found && open(tile) && open(Map::Get_mapchip(at + Point(0, 1))) &&
+                open(Map::Get_mapchip(at + Point(1, 0))))
+                found = tile;
+        }
+    }
+    ASSERT_TRUE(found);
+    Update_isNotRoute();
+    const Point at = found->address_;
+    const std::vector<PassPoint> corner = {{at, 1}, {at, 5}, {at + Point(0, 1), 8}, {at + Point(1, 0), 0}};
+    const Vector<PassPoint>& links = found->routeNodeAry_[2].passList_;
+    EXPECT_TRUE(std::ranges::equal(links, corner));
+
+    app.mapchipData_[found->mapchipDataId_]->isPassInfo_ = {false, false, false, false, true};
+    Update_isNotRoute();
+    for (const RouteNode& node : found->routeNodeAry_) EXPECT_TRUE(node.passList_.IsEmpty()) << node.passIndex_;
 }
 
 TEST_F(StoreTest, APlanWithoutPreparationOrEffectStillLeavesTheTimeBar) {

@@ -318,6 +318,16 @@ TEST_F(StoreTest, AFloorTileLinksItsNodesWithinItselfFirstAndThenSideBySide) {
     for (const RouteNode& node : found->routeNodeAry_) EXPECT_TRUE(node.passList_.IsEmpty()) << node.passIndex_;
 }
 
+TEST_F(StoreTest, ASureChallengeComesEvenWithoutItsTalkAndCutsTheChance) {
+    for (const Ref<RivalData>& rival : app.rivalData_) rival->state_ = BaseData::STATE_FINDED;
+    user.OnEventFlg(EVENTFLG_MENU_RIVAL);
+    user.paramI_[PARAMI_RIVAL_CHALLENGE_RATE] = 100;
+    app.eventData_[EVENT_RIVAL_CHALLENGE] = nullptr;
+    user.Proc_rivalChallengeRate();
+    EXPECT_EQ(user.paramI_[PARAMI_RIVAL_CHALLENGE_RATE], 30);
+    EXPECT_TRUE(driver.StepUntil([] { return TopWindow() && TopWindow()->type_ == TYPE_TM_P2_RIVAL; }, 10));
+}
+
 TEST_F(StoreTest, APlanWithoutPreparationOrEffectStillLeavesTheTimeBar) {
     const Ref<ActivityData> plan = app.activityData_[0];
     plan->state_ = BaseData::STATE_FINDED;

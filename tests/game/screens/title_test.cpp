@@ -1,4 +1,5 @@
 #include "framework/graphics/canvas.h"
+#include "framework/io/record_store.h"
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
 #include "game/app/save_slot.h"
@@ -54,6 +55,29 @@ TEST_F(TitleTest, TheFirstBootLoadsEverythingAndAnEmptySlotLeadsToANewGame) {
     Play(20);
     EXPECT_TRUE(GameForm::GetInstance().IsTopFormMain());
     EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
+TEST_F(TitleTest, ANewGameWithoutItsMapStaysOnTheTitleAndCanBeStartedAgain) {
+    Boot();
+    const Array<String> archives = Array<String>::From(RSFILENAMESS);
+    const Array<String> withoutMap = archives.Clone();
+    withoutMap[RSRES_MAP] = "no-such-map";
+    RecordStore::SetResourceFiles(withoutMap);
+    ChooseFirstSlot();
+    Answer(TitleForm::NEWGAME_START);
+    RecordStore::SetResourceFiles(archives);
+    EXPECT_FALSE(App().save_);
+    ASSERT_TRUE(TopWindow());
+    EXPECT_EQ(TopWindow()->type_, TYPE_DIALOG);
+    EXPECT_EQ(FormManager::GetInstance().GetDownForm(), App().frmTitle_);
+
+    Answer(DIALOG_YES);
+    ASSERT_TRUE(driver.ClickArea(ID_DLGSEL, MyFormBase::Tv(VALUE_SELECT, TitleForm::SAVETYPE_MANUAL)));
+    driver.Step(3);
+    ASSERT_TRUE(TopWindow());
+    Answer(TitleForm::NEWGAME_START);
+    Play(5);
+    EXPECT_TRUE(GameForm::GetInstance().IsTopFormMain());
 }
 
 TEST_F(TitleTest, TheBootRestoresALostSummaryAndTheGameCanBeContinued) {

@@ -116,11 +116,9 @@ bool AppData::RemoveAllMenuForms() {
     return true;
 }
 
-Ref<SubForm> AppData::ShowNews(int id, const String& arg) {
-    Push(SubForm::MakeDialog(Language::LT("<0>\nが発行されました", newsName)));
-    const Ref<SubForm> news = SubForm::MakeNews(id, arg);
-    Push(news);
-    return news;
+bool AppData::ShowNews(int id, const String& arg) {
+    Push(SubForm::MakeNews(id, arg));
+    return Push(SubForm::MakeDialog(Language::LT("<0>\nが発行されました", newsName)));
 }
 
 JCalendar AppData::GetCalendar(std::int64_t milliseconds) {

@@ -149,8 +149,8 @@ public:
     bool Push(const Ref<FormBase>& form);
     bool IsTopForm(const FormBase* form) const;
     bool RemoveAllMenuForms();
-    // Opens the announcement of a news sheet, and under it the sheet, which is the result.
-    Ref<SubForm> ShowNews(int id, const String& arg);
+    // Opens a news sheet, and then the announcement of it; the result is that of the second push.
+    bool ShowNews(int id, const String& arg);
 
     // --- Others ---
 

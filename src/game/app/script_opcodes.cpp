@@ -127,7 +127,6 @@ public:
     Ref<SubForm> Run() const {
         switch (Opcode()) {
             case E::SCR_EVENT: return app_.ExecEvent(Arg(1), args_, argi_);
-            case E::SCR_NEWS: return app_.ShowNews(Arg(1), args_);
             default: break;
         }
         const Ref<SubForm> window = MakeWindow();
@@ -143,6 +142,7 @@ private:
     // The window that is the line's result, or null.
     Ref<SubForm> MakeWindow() const {
         switch (Opcode()) {
+            case E::SCR_NEWS: return AnnounceNews();
             case E::SCR_TALK: return SubForm::MakeTalkForm(Arg(1), Text());
             case E::SCR_TALK_CHARA: return SubForm::MakeTalkForm(AppData::talks_[Arg(1)], args_, Arg(2), Arg(3), -1);
             case E::SCR_EVTMSG: return SubForm::MakeEvent(app_.eventMsgs_[Arg(1)], Text());
@@ -194,6 +194,12 @@ private:
             text.Append(i > FIRST_TEXT_ID ? "\t" : "").Append(StringUtil::Replace(E::stringTable_[Arg(i)], args_));
         }
         return text.ToString();
+    }
+
+    // The announcement goes first, so that it shows above the sheet.
+    Ref<SubForm> AnnounceNews() const {
+        app_.Push(SubForm::MakeDialog(Language::LT("<0>\nが発行されました", newsName)));
+        return SubForm::MakeNews(Arg(1), args_);
     }
 
     static Ref<SubForm> MakeConfirmation(int type) {

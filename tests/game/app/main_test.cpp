@@ -97,5 +97,19 @@ TEST_F(MainTest, ScriptLinesOpenTheirWindows) {
     EXPECT_EQ(window->guestData_, app.guestData_[3]);
 }
 
+TEST_F(MainTest, ANewsLineOpensItsSheetWithAnAnnouncement) {
+    StartNewGame();
+    FormManager& forms = FormManager::GetInstance();
+    const int before = forms.GetFormsNum();
+    const Ref<SubForm> news = app.ExecuteScript(ScriptLine{EventData::SCR_NEWS, 0});
+    ASSERT_TRUE(news);
+    EXPECT_EQ(news->type_, TYPE_NEWS);
+    ASSERT_EQ(forms.GetFormsNum(), before + 2);
+    const int index = forms.GetFormIndex(news);
+    const Ref<SubForm> announcement = SubForm::From(forms.GetForm(index == before ? index + 1 : index - 1));
+    ASSERT_TRUE(announcement);
+    EXPECT_EQ(announcement->type_, TYPE_DIALOG);
+}
+
 }  // namespace
 }  // namespace brix::game

@@ -144,7 +144,8 @@ void Main::OfferErrorReport(const String& error) {
         const char* platform = MyConfig::Is_androidAppli() ? "and" : MyConfig::Is_iOSAppli() ? "ios" : "";
         const Ref<FormBase> report =
             ServiceHooks::GetInstance().CreateErrorReportForm(error, Concat("error_", platform, APPLI_VERSION, "_"));
-        if (!report || Config::URL_SP.IsNullOrEmpty()) return EndWithMessage(Language::LT("通信に失敗しました"));
+        // Without a support server the form fails at once and asks whether to try again.
+        if (!report) return EndWithMessage(Language::LT("通信に失敗しました"));
         FormManager::GetInstance().RemoveAllForms();
         FormManager::GetInstance().Push(report);
     });

@@ -11,6 +11,7 @@
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/data/event_data.h"
+#include "game/services/sp_form.h"
 #include "game/windows/reward_kind.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/window_kind.h"
@@ -55,6 +56,18 @@ TEST_F(MainTest, AnErrorDuringPlayIsLoggedAndPlayGoesOn) {
     const String log = app.sysSave_->strs[SYSSAVES_ERROR];
     EXPECT_EQ(log.Length(), 10'240);
     EXPECT_TRUE(log.Contains("xver122, InvalidOperationException: jammed:") && log.EndsWith("FailsOnce\n"));
+}
+
+TEST_F(MainTest, SendingTheErrorWithoutAServerOpensTheSupportFormAndKeepsTheLog) {
+    StartNewGame();
+    engine::Prompts::Get().GetScript().dialogAnswers = {engine::DialogAnswer::Yes};
+    FailAFrame();
+    driver.Step(10);
+
+    EXPECT_TRUE(driver.IsRunning());
+    EXPECT_TRUE(dynamic_cast<SpForm*>(FormManager::GetInstance().GetForm(0).Get()));
+    ASSERT_TRUE(app.LoadSystem());
+    EXPECT_TRUE(app.sysSave_->strs[SYSSAVES_ERROR].Contains("InvalidOperationException: jammed:"));
 }
 
 TEST_F(MainTest, AnErrorOnTheTitleEndsTheApplication) {

@@ -14,6 +14,7 @@
 #include "framework/media/resource_manager.h"
 #include "framework/platform/log.h"
 #include "game/app/image_atlas_util.h"
+#include "game/app/lib_arrays.h"
 #include "game/app/record_id.h"
 #include "game/app/thread_pool.h"
 
@@ -76,7 +77,7 @@ void LoadPackages(bool soundOnly, std::atomic<int>& counter) {
 // The pictures of a package that asks for atlases.
 struct AtlasWork {
     int size;
-    std::vector<Ref<Image>> images;
+    Vector<Ref<Image>> images;
 };
 
 // Hints know pictures by name, so those that share one stay outside.
@@ -93,21 +94,24 @@ std::vector<AtlasWork> CollectAtlasWork() {
                 Log::Info(
                     Concat("rsId : ", entry.id, " ", image->name_, " は画像名が重複してるためアトラス化しません"));
             }
-            work.back().images.push_back(image);
+            work.back().images.Add(image);
         }
     }
     for (AtlasWork& package : work) {
-        std::erase_if(package.images, [&](const Ref<Image>& image) {
+        for (int i = package.images.Size() - 1; i >= 0; --i) {
+            const Ref<Image>& image = package.images[i];
             image->CheckUse();
-            return uses[image->name_] > 1 || image->width_ >= package.size || image->height_ >= package.size;
-        });
+            if (uses[image->name_] > 1 || image->width_ >= package.size || image->height_ >= package.size) {
+                package.images.RemoveElementAt(i);
+            }
+        }
     }
     return work;
 }
 
 void ReplayHints(const AtlasWork& package, std::atomic<int>& counter) {
     ThreadPool::SetThreadMax();
-    const auto placements = ImageAtlasUtil::GetImgList(package.images);
+    const auto placements = ImageAtlasUtil::GetImgList(package.images.List());
     for (const auto& placement : placements) {
         ThreadPool::QueueThread([placement] { placement.first->SetImageAtlasId(placement.second); });
     }
@@ -120,8 +124,7 @@ int PackAfresh(AtlasWork package, int id, std::atomic<int>& counter) {
         ImageAtlasManager::GetInstance().CreateImageAtlas(id, package.size, package.size, Image::Format::ARGB32,
                                                           Image::Filter::Default);
     };
-    std::ranges::stable_sort(package.images, std::greater(),
-                             [](const Ref<Image>& image) { return image->width_ * image->height_; });
+    Lib::Sort(true, package.images, [](const Ref<Image>& image) { return image->width_ * image->height_; });
     create();
     for (const Ref<Image>& image : package.images) {
         while (image->SetImageAtlasId(id) == Image::Result::Over) {
@@ -135,7 +138,9 @@ int PackAfresh(AtlasWork package, int id, std::atomic<int>& counter) {
 
 Bytes BuildAtlases(const Bytes& oldHints, std::atomic<int>& counter, std::atomic<int>& maximum) {
     const std::vector<AtlasWork> work = CollectAtlasWork();
-    const auto isHinted = [](const AtlasWork& package) { return ImageAtlasUtil::Check(package.size, package.images); };
+    const auto isHinted = [](const AtlasWork& package) {
+        return ImageAtlasUtil::Check(package.size, package.images.List());
+    };
     const bool hintMode = ImageAtlasUtil::Load(oldHints, loadList_) && std::ranges::all_of(work, isHinted);
     if (hintMode) {
         Log::Info("[ use hint mode ]");
@@ -148,7 +153,7 @@ Bytes BuildAtlases(const Bytes& oldHints, std::atomic<int>& counter, std::atomic
         maximum = oldMaximum;
     });
     int pictures = 0;
-    for (const AtlasWork& package : work) pictures += static_cast<int>(package.images.size());
+    for (const AtlasWork& package : work) pictures += package.images.Size();
     if (pictures > 0) {
         counter = 0;
         maximum = pictures;

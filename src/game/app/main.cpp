@@ -163,6 +163,11 @@ void Main::OnResume() {
     if (LoginForm::flgLogin) StartRoutine(LoginForm::GetUsrObjIdFromSrv(LoginForm::GetKey()));
 }
 
+// The page views that have queued up go out before the application may be stopped.
+void Main::OnSuspend() {
+    ServiceHooks::GetInstance().DispatchPageView();
+}
+
 void Main::OnDestroy() {
     AppPlugin::Finish();
     // The application data is never released, and its sounds would keep the audio device open.

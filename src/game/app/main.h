@@ -29,6 +29,7 @@ protected:
     void OnConfigure() override;
     void OnCreate() override;
     void OnResume() override;
+    void OnSuspend() override;
     void OnUpdate() override;
     void OnDraw() override;
     void OnDestroy() override;

@@ -54,6 +54,25 @@ TEST_F(MapTest, AFloorLaidUnderAMachineShowsOnceItIsRemoved) {
     EXPECT_EQ(tile->mapchipFrame_, 0);
 }
 
+TEST_F(MapTest, AMachineOnTwoTilesStandsOnBothAcrossASaveAndLeavesBoth) {
+    const Ref<GameData> row = Row("star_shooter");
+    constexpr int kTwoTiles = 1;
+    row->mapchipPattern_ = kTwoTiles;
+    const Point base = Inside(2, 3), second = Inside(2, 4);
+    GameData::Build(base, row, 0, false);
+    App().SaveGame(false, true);
+
+    const Ref<GameMachine> machine = Map::Get_mapchip(base)->GetGameMachine();
+    ASSERT_TRUE(machine);
+    EXPECT_EQ(Map::Get_mapchip(second)->GetGameMachine(), machine);
+    ASSERT_EQ(machine->mapchips_.Length(), 2);
+    EXPECT_EQ(machine->mapchips_[0]->address_, base);
+
+    GameData::DestructTenant(second, false);
+    EXPECT_FALSE(Map::Get_mapchip(base)->GetGameMachine() || Map::Get_mapchip(second)->GetGameMachine());
+    EXPECT_FALSE(Store().gameMachineList_.Contains(machine));
+}
+
 TEST_F(MapTest, NeighboursPairUpByTheirFacingAndAreAnnouncedOnce) {
     const Ref<GameMachine> left = Place("castle_quest", Inside(2, 3));
     EXPECT_EQ(Map::Get_build_cooperateInfo(Row("castle_quest"), Inside(3, 3), 0), GameMachine::COOPERATE_ID_NORMAL);

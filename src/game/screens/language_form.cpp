@@ -29,7 +29,6 @@ constexpr int kAnswerUpload = -2;
 constexpr int kAnswerAboutPacks = -3;
 
 constexpr int kTemplateVersion = 122;
-constexpr int kLargestPackBytes = 8 << 20;
 
 struct Shared {
     std::function<void()> callback_;
@@ -92,26 +91,17 @@ void StartUpload(bool japanese) {
         }));
 }
 
-Bytes Download(const String& url) {
-    if (!url.ToLower().StartsWith("http://") && !url.ToLower().StartsWith("https://")) {
-        throw ArgumentException(MyFormBase::LT("httpかhttpsのアドレスを入力してください"));
-    }
-    Bytes pack = Http::Connect(url, nullptr, false);
-    if (pack.Length() > kLargestPackBytes) throw IOException(MyFormBase::LT("ファイルが大きすぎます"));
-    return pack;
-}
-
 void StartDownload(const String& url) {
     TheShared().langDownloadUrl_ = url;
     const auto langDownloadData_ = MakeRef<Bytes>();
-    const auto request =
-        MakeRef<HttpForm>([=](HttpForm&, HttpForm::ResultData&) { *langDownloadData_ = Download(url); },
-                          [=](HttpForm&, HttpForm::ResultData& result) {
-                              if (result.Succeed) return SwitchTo(url, *langDownloadData_);
-                              const auto panel = MakeRef<LanguageForm>(LanguageForm::Mode::AfterFailedDownload);
-                              FormManager::GetInstance().Push(panel);
-                              FormManager::GetInstance().Push(panel, SubForm::MakeDialog(result.Error));
-                          });
+    const auto request = MakeRef<HttpForm>(
+        [=](HttpForm&, HttpForm::ResultData&) { *langDownloadData_ = LanguageForm::DownloadPack(url); },
+        [=](HttpForm&, HttpForm::ResultData& result) {
+            if (result.Succeed) return SwitchTo(url, *langDownloadData_);
+            const auto panel = MakeRef<LanguageForm>(LanguageForm::Mode::AfterFailedDownload);
+            FormManager::GetInstance().Push(panel);
+            FormManager::GetInstance().Push(panel, SubForm::MakeDialog(result.Error));
+        });
     request->ProcessError = false;
     FormManager::GetInstance().Push(request);
 }
@@ -192,6 +182,16 @@ void LanguageForm::DrawButton(Graphics& g, int x, int y, std::function<void()> c
     LibraryButton{BUTTON_VALUE}.Draw(g, Veltolib::ButtonLanguage(), x, y);
     Language::DrawNewLanguage(g, x, y, -1, kBadgeFrame);
     AdviseAutoTextLayoutOnce();
+}
+
+Bytes LanguageForm::DownloadPack(const String& url) {
+    const String scheme = url.ToLower();
+    if (!scheme.StartsWith("http://") && !scheme.StartsWith("https://")) {
+        throw ArgumentException(LT("httpかhttpsのアドレスを入力してください"));
+    }
+    Bytes pack = Http::Connect(url, nullptr, false);
+    if (pack.Length() > LARGEST_PACK_BYTES) throw IOException(LT("ファイルが大きすぎます"));
+    return pack;
 }
 
 bool LanguageForm::OnButtonTouch(const TouchEvent& e) {

@@ -13,6 +13,7 @@ class LanguageForm final : public MyFormBase {
 public:
     static constexpr int BUTTON_ID = 3;
     static constexpr int BUTTON_VALUE = 20160614;
+    static constexpr int LARGEST_PACK_BYTES = 8 << 20;
 
     enum class Mode { WithTemplates = 0, AfterFailedDownload = 1, WithoutTemplates = 2 };
 
@@ -27,6 +28,8 @@ public:
     static void DrawButton(Graphics& g, int x, int y, std::function<void()> callback);
     // False when the event was the button's.
     static bool OnButtonTouch(const TouchEvent& e);
+    // The custom pack at an address the player typed: only over HTTP or HTTPS, and refused when it is too large.
+    static Bytes DownloadPack(const String& url);
 
 private:
     void OpenPanel();

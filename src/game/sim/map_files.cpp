@@ -137,15 +137,20 @@ void Map::LoadMap(const Bytes& plan) {
     Update_isNotRoute();
 }
 
+// A broken plan leaves the tiles after the break as they were.
 void Map::LoadMapMax(const Bytes& plan) {
-    ByteArrayInputStream in(plan);
-    ReadAddress(in);  // Its size, which must be the map's.
-    ForEachTileInPlanOrder([&](Mapchip& tile) {
-        Ref<MapchipData> chip = ReadPlanChip(in, tile, "loadMapMax");
-        StreamUtil::ReadShort(in);  // The frame.
-        if (chip && chip->gameDataId_ >= 0) chip = MapchipData::buildAreaMapchipData[0];
-        tile.extensionMaxData_ = chip ? chip->id_ : DATA_NONE;
-    });
+    try {
+        ByteArrayInputStream in(plan);
+        ReadAddress(in);  // Its size, which must be the map's.
+        ForEachTileInPlanOrder([&](Mapchip& tile) {
+            Ref<MapchipData> chip = ReadPlanChip(in, tile, "loadMapMax");
+            StreamUtil::ReadShort(in);  // The frame.
+            if (chip && chip->gameDataId_ >= 0) chip = MapchipData::buildAreaMapchipData[0];
+            tile.extensionMaxData_ = chip ? chip->id_ : DATA_NONE;
+        });
+    } catch (const std::exception& error) {
+        ReportIgnored(error);
+    }
 }
 
 void Map::LoadMapRival(const Bytes& plan) {

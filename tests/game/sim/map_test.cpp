@@ -40,6 +40,18 @@ TEST_F(MapTest, APlanIsReadLastRowFirstAndKeepsTheBaseOfASeasonalRun) {
     EXPECT_THROW(App().map_->LoadMap(Plan({1, 1, floor, 0, 0, 0, 0})), IOException);
 }
 
+TEST_F(MapTest, TheLargestStoreTakesTheBuildAreaWherePlansPlaceThingsAndABrokenPlanStopsQuietly) {
+    const int floor = MapchipData::baseRoadMapchipData[0]->id_;
+    const int lawn = MapchipData::baseRoadOutMapchipData->id_;
+    const int machine = Row("star_shooter")->mapchipDataId_;
+    App().map_->LoadMap(Plan({2, 2, floor, 0, floor, 0, lawn, 0, lawn, 0, 0, 0, 1, 0, 0}));
+    App().map_->LoadMapMax(Plan({2, 2, machine, 1, -1, 0, lawn, 0}));
+    EXPECT_EQ(Map::Get_mapchip(0, 1)->extensionMaxData_, MapchipData::buildAreaMapchipData[0]->id_);
+    EXPECT_EQ(Map::Get_mapchip(1, 1)->extensionMaxData_, DATA_NONE);
+    EXPECT_EQ(Map::Get_mapchip(0, 0)->extensionMaxData_, lawn);
+    EXPECT_EQ(Map::Get_mapchip(1, 0)->extensionMaxData_, 0);
+}
+
 TEST_F(MapTest, AFloorLaidUnderAMachineShowsOnceItIsRemoved) {
     const Ref<Mapchip> tile = Map::Get_mapchip(Inside(1, 4));
     const Ref<GameData> carpet = Row("floor_carpet");

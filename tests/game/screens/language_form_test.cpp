@@ -1,0 +1,43 @@
+#include "game/screens/language_form.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "framework/app/config.h"
+#include "framework/base/exceptions.h"
+#include "support/game_test.h"
+#include "support/loopback_server.h"
+
+namespace brix::game {
+namespace {
+
+using testing::ThrowsMessage;
+
+class LanguageFormTest : public test::GameTest {
+protected:
+    void SetUp() override { Boot(); }
+};
+
+TEST_F(LanguageFormTest, ACustomPackComesOnlyOverTheWebAndOnlyWhenItIsSmall) {
+    for (const char* typed : {"file:///etc/hosts", "ftp://127.0.0.1/pack.csv", "dict://127.0.0.1:11211/", "pack.csv"}) {
+        EXPECT_THAT([&] { LanguageForm::DownloadPack(typed); },
+                    ThrowsMessage<ArgumentException>(testing::StrEq("Enter an http or https address.")))
+            << typed;
+    }
+
+    // A store without a host is offline; a typed address is the player's own.
+    Config::INTERNET = true;
+    Config::HTTPS = false;
+    std::string body = "@title\tPack\n";
+    const test::LoopbackServer server(
+        [&](const httplib::Request&, httplib::Response& reply) { reply.set_content(body, "text/csv"); });
+    EXPECT_EQ(LanguageForm::DownloadPack(String("HTTP://") + server.Host() + "/pack.csv").Length(), body.size());
+
+    body.assign(LanguageForm::LARGEST_PACK_BYTES + 1, 'x');
+    EXPECT_THAT([&] { LanguageForm::DownloadPack(server.Url("/pack.csv")); },
+                ThrowsMessage<IOException>(testing::StrEq("The file is too large.")));
+}
+
+}  // namespace
+}  // namespace brix::game

@@ -6,6 +6,10 @@
 
 #include "framework/app/config.h"
 #include "framework/base/exceptions.h"
+#include "framework/graphics/canvas.h"
+#include "framework/i18n/language.h"
+#include "game/app/form_id.h"
+#include "lab/play/controls.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
 
@@ -37,6 +41,21 @@ TEST_F(LanguageFormTest, ACustomPackComesOnlyOverTheWebAndOnlyWhenItIsSmall) {
     body.assign(LanguageForm::LARGEST_PACK_BYTES + 1, 'x');
     EXPECT_THAT([&] { LanguageForm::DownloadPack(server.Url("/pack.csv")); },
                 ThrowsMessage<IOException>(testing::StrEq("The file is too large.")));
+}
+
+TEST_F(LanguageFormTest, ChoosingThePackInUseOnlyClosesThePanel) {
+    const String pack = Language::GetLanguagePackFile();
+    lab::Skim(driver, 12);
+    driver.Step();
+    ASSERT_TRUE(driver.ClickArea(LanguageForm::BUTTON_ID, LanguageForm::BUTTON_VALUE));
+    lab::Skim(driver, 4);
+    ASSERT_FALSE(lab::IsOnTop(FORMID_TITLE));
+
+    ClickKey(Canvas::KEY_SELECT);
+    lab::Skim(driver, 4);
+    EXPECT_TRUE(lab::IsOnTop(FORMID_TITLE));
+    EXPECT_EQ(Language::GetLanguagePackFile(), pack);
+    EXPECT_TRUE(Language::English());
 }
 
 }  // namespace

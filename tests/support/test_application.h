@@ -70,6 +70,12 @@ private:
 
 class ApplicationTest : public testing::Test {
 protected:
+    // The settings of one test are not the next one's.
+    ~ApplicationTest() override {
+        TestApplication::configure = nullptr;
+        TestApplication::onCreate = nullptr;
+    }
+
     // Starts the application and runs it until it takes every kind of input.
     TestApplication& Launch();
 

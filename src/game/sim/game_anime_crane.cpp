@@ -148,8 +148,8 @@ void JumpForJoy(Human& winner) {
 
 // These two answer how long the gain shows.
 int ShowGain(Human& winner, int iconMode, int iconIndex, int amount) {
-    winner.AddEffectVStop(EFID_GETVALUE_ICON_HUMAN, winner.screen_pos_.X, winner.screen_pos_.Y, 0, iconMode, iconIndex,
-                          amount, RESCOM_SEB_NUMBER05);
+    // Over the winner's head: the person's effects are placed relative to the person.
+    winner.AddEffectVStop(EFID_GETVALUE_ICON_HUMAN, 0, 0, 0, iconMode, iconIndex, amount, RESCOM_SEB_NUMBER05);
     return EFFECT_DATA[EFID_GETVALUE_ICON_HUMAN].end;
 }
 

@@ -74,11 +74,13 @@ Vector<Ref<SpCornerData>> CornersOf(const GameMachine& machine) {
     return corners;
 }
 
-// What goes beyond the row's own value counts three tenths.
+// What a copy gains beyond the row's own value counts three tenths.
 int Damped(int amount, int rowValue, int gained) {
     constexpr int kLeastAllowance = 20;
-    const int room = Max(Max(rowValue, kLeastAllowance) - gained, 0);
-    return amount > room ? room + (amount - room) * 3 / 10 : amount;
+    const int base = Max(rowValue, kLeastAllowance);
+    if (gained + amount <= base) return amount;
+    if (gained > base) return amount * 3 / 10;
+    return base + (gained + amount - base) * 3 / 10 - gained;
 }
 
 int SaturatingSum(std::int64_t a, std::int64_t b) {

@@ -28,11 +28,12 @@ void UpdateHandMotion(Human& human, int commonState) {
     const bool hasDisplay = commonState >= 0 && commonState < GameMachine::DISPLAYANIME_DATA.Length();
     const bool isInAction = hasDisplay && GameMachine::DISPLAYANIME_DATA[commonState] == DANIME_UPDATE;
     if (hasDisplay) count = isInAction ? count + 1 : 0;
+    // A motion is held for its time, even while the screen pauses.
+    if (count < time) return;
     if (!isInAction) {
         motion = Human::GAMEPLAY_HANDMOTION_NONE;
         return;
     }
-    if (count < time) return;
     count = 0;
     motion = GameUtil::GetAryRateIndex2(Human::GAMEPLAY_HANDMOTION_RATE);
     if (human.IsAura()) motion = Human::GAMEPLAY_HANDMOTION_VERYFAST;

@@ -62,6 +62,32 @@ TEST_F(GameMachineTest, SettingsAndItemsMoveTheParameters) {
     int addPrice = 30, addQuality = 30, addDifficulty = 10;
     machine->Proc_updateItemAddValue(addPrice, addQuality, addDifficulty);
     EXPECT_EQ((Table{addPrice, addQuality, addDifficulty}), (Table{12, 9, 10}));
+    // A bonus already beyond the row's value damps a cut as well.
+    int cutPrice = 0, cutQuality = -10, cutDifficulty = 0;
+    machine->Proc_updateItemAddValue(cutPrice, cutQuality, cutDifficulty);
+    EXPECT_EQ(cutQuality, -3);
+}
+
+TEST_F(GameMachineTest, AScreenAndASeatEachReportOnlyTheirOwnDisplay) {
+    const Ref<GameMachine> seat = Place("pony_ride", Inside(2, 2));
+    const Ref<GameMachine> screen = Place("star_shooter", Inside(2, 5));
+    EXPECT_EQ(seat->GetGameDisplayMode()->typeFlags, GAMEDISPLAYTYPE_UPDOWN);
+    EXPECT_EQ(screen->GetGameDisplayMode()->typeFlags, GAMEDISPLAYTYPE_ANIME);
+    EXPECT_EQ(seat->GetGameDisplayMode()->typeFlags, GAMEDISPLAYTYPE_UPDOWN);
+
+    struct Case {
+        const char* tag;
+        int frame;
+        int value;
+    };
+    for (const Case& c : {Case{"pony_ride", 7, 0}, Case{"pony_ride", 8, 1}, Case{"pony_ride", 16, 2},
+                          Case{"pony_ride", 24, 1}, Case{"pony_ride", 32, 0}, Case{"star_shooter", 5, 1},
+                          Case{"star_shooter", 6, 2}, Case{"star_shooter", 12, 1}}) {
+        const GameDisplay display = GameMachine::GetGameDisplayModeUpdate(Row(c.tag), c.frame);
+        EXPECT_EQ(display.mode, DANIME_UPDATE) << c.tag;
+        EXPECT_EQ(display.value, c.value) << c.tag << " at " << c.frame;
+    }
+    EXPECT_EQ(GameMachine::GetGameDisplayModeUpdate(nullptr, 3), GameDisplay());
 }
 
 TEST_F(GameMachineTest, BalloonsWaitTheirTurnAndDoNotRepeat) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/base/exceptions.h"
+#include "framework/base/streams.h"
+#include "game/app/app_data.h"
 #include "game/sim/group.h"
 
 namespace brix::game {
@@ -101,6 +104,36 @@ TEST(Groups, FollowerSettlesAtItsPlaceTurnedWithTheLeader) {
     for (int step = 0; step < 200; ++step) follower->Proc_subMove();
     EXPECT_NEAR(follower->pos_.x_, 64, 0.01f);
     EXPECT_NEAR(follower->pos_.z_, 120, 0.01f);
+}
+
+TEST(Groups, RecordRelinksItsPeopleAndRefusesAMissingOne) {
+    auto& humans = AppData::GetInstance().humans_;
+    const auto leader = MakeRef<Human>();
+    humans.AddElement(MakeRef<Human>());
+    humans.AddElement(leader);
+    const Ref<Group> group = Group::Create({leader});
+    ByteArrayOutputStream out;
+    group->Serialize(out);
+    const Bytes record = out.ToByteArray();
+    // Leader, one member, formation, size, speed, a trail of one position, state.
+    EXPECT_EQ(record.Length(), 2 + 2 + 2 + 2 + 2 + 4 + 4 + 12 + 2);
+    const auto load = [&] {
+        ByteArrayInputStream in(record);
+        const auto loaded = MakeRef<Group>();
+        loaded->Deserialize(in);
+        loaded->DeserializeFinal();
+        return loaded;
+    };
+    const Ref<Group> loaded = load();
+    EXPECT_TRUE(loaded->leader_ == leader);
+    ASSERT_EQ(loaded->GetMembers().Size(), 1);
+    EXPECT_TRUE(loaded->GetMembers()[0] == leader);
+    EXPECT_EQ(loaded->pos_v_.Size(), 1);
+
+    humans.RemoveElement(leader);
+    EXPECT_THROW(load(), IndexOutOfRangeException);
+    humans.Clear();
+    AppData::GetInstance().groups_.Clear();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "framework/base/exceptions.h"
+#include "framework/base/j_calendar.h"
 #include "framework/graphics/canvas.h"
 #include "framework/io/record_store.h"
 #include "framework/io/storage.h"
@@ -187,6 +188,44 @@ TEST_F(SaveTest, ABadSaveIsRefusedLeftAloneAndSpoilsNoOtherGame) {
     }
     app.LoadGame(0);
     EXPECT_EQ(UserData::GetInstance().nowRank_, 2);
+}
+
+TEST_F(SaveTest, TheSystemSaveKeepsItsDefaultsWhereAStoredRecordIsShortOrLong) {
+    Boot();
+    app.InitSystemSaveData();
+    const Property& defaults = *app.sysSave_;
+    EXPECT_EQ(defaults.ints[SYSSAVEI_BGM_LEVEL], 3);
+    EXPECT_EQ(defaults.ints[SYSSAVEI_SE_LEVEL], 3);
+    for (const int date : {SYSSAVEI_SAVE1_DATE, SYSSAVEI_SAVE2_DATE, SYSSAVEI_AUTO1_DATE, SYSSAVEI_AUTO2_DATE}) {
+        EXPECT_EQ(defaults.ints[date], SaveSlot::EMPTY_DATE);
+    }
+    EXPECT_EQ(defaults.strs[SYSSAVES_SAVE2_MONEY], "50000");
+    EXPECT_EQ(defaults.strs[SYSSAVES_AUTO2_MONEY], "5000");
+
+    const Property shorter({}, {APPLI_VERSION, 0, 0, 5}, {}, {"Old Hall"}, {});
+    RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SYSSAVE, shorter.ToByteArray());
+    ASSERT_TRUE(app.LoadSystem());
+    EXPECT_EQ(app.sysSave_->ints[SYSSAVEI_BGM_LEVEL], 5);
+    EXPECT_EQ(app.sysSave_->ints[SYSSAVEI_PADMODE], 1);
+    EXPECT_EQ(app.sysSave_->strs[SYSSAVES_HIGHSCORE_NAME], "Old Hall");
+    EXPECT_EQ(app.sysSave_->strs[SYSSAVES_AUTO1_MONEY], "5000");
+
+    const Property longer({}, Array<int>(SYSSAVEI_END + 3, 2), {}, {}, Array<Bytes>(SYSSAVEB_END + 1, Bytes(1)));
+    RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SYSSAVE, longer.ToByteArray());
+    ASSERT_TRUE(app.LoadSystem());
+    EXPECT_EQ(app.sysSave_->ints.Length(), SYSSAVEI_END);
+    EXPECT_EQ(app.sysSave_->bins.Length(), SYSSAVEB_END);
+    EXPECT_EQ(app.sysSave_->ints[SYSSAVEI_CONTINUEDATA_CREATE], 2);
+}
+
+TEST_F(SaveTest, TheTimeZoneIsRecordedOnlyOnce) {
+    Boot();
+    app.sysSave_->strs[SYSSAVES_TIME_ZONE] = "";
+    const String zone = app.GetSystemTimeZone().GetID();
+    EXPECT_EQ(app.sysSave_->strs[SYSSAVES_TIME_ZONE], zone);
+    app.sysSave_->strs[SYSSAVES_TIME_ZONE] = "Elsewhere/Nowhere";
+    EXPECT_EQ(app.GetSystemTimeZone().GetID(), zone);
+    EXPECT_EQ(app.sysSave_->strs[SYSSAVES_TIME_ZONE], "Elsewhere/Nowhere");
 }
 
 }  // namespace

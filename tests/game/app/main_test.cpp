@@ -87,6 +87,25 @@ TEST_F(MainTest, AJingleSilencesTheMusicUntilAWhileAfterItsEnd) {
     EXPECT_EQ(volume(), 153);
 }
 
+TEST_F(MainTest, OneTrackPlaysAtATimeAndAStoppedEndlessOneResumes) {
+    Boot();
+    const auto playing = [&](int track) { return app.resSound_->sound[track]->GetState() == SoundBase::PLAYING; };
+    app.PlayBgm(RESSOUND_SND_BGM_TITLE);
+    ASSERT_TRUE(playing(RESSOUND_SND_BGM_TITLE));
+    app.PlayBgm(RESSOUND_SND_BGM_MAIN);
+    EXPECT_TRUE(playing(RESSOUND_SND_BGM_MAIN));
+    EXPECT_FALSE(playing(RESSOUND_SND_BGM_TITLE));
+
+    app.PlayBgm(-1);
+    EXPECT_TRUE(playing(RESSOUND_SND_BGM_MAIN));
+    app.PlayBgm(RESSOUND_SND_BGM_MAIN);
+    app.StopBgm();
+    EXPECT_FALSE(playing(RESSOUND_SND_BGM_MAIN));
+    ASSERT_EQ(app.resSound_->sound[RESSOUND_SND_BGM_MAIN]->GetLoop(), SoundBase::LOOP_INFINITY);
+    app.ResumeBgm();
+    EXPECT_TRUE(playing(RESSOUND_SND_BGM_MAIN));
+}
+
 TEST_F(MainTest, ScriptLinesOpenTheirWindows) {
     using E = EventData;
     StartNewGame();

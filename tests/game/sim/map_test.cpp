@@ -1,6 +1,7 @@
 #include "floor_test.h"
 #include "framework/base/exceptions.h"
 #include "framework/io/stream_util.h"
+#include "game/app/geometry.h"
 #include "game/data/extend_data.h"
 #include "game/data/mapchip_data_rival.h"
 #include "game/data/rival_data.h"
@@ -83,6 +84,43 @@ TEST_F(MapTest, AMachineOnTwoTilesStandsOnBothAcrossASaveAndLeavesBoth) {
     GameData::DestructTenant(second, false);
     EXPECT_FALSE(Map::Get_mapchip(base)->GetGameMachine() || Map::Get_mapchip(second)->GetGameMachine());
     EXPECT_FALSE(Store().gameMachineList_.Contains(machine));
+}
+
+TEST_F(MapTest, TheMapBlockReadsBackAsItWasWritten) {
+    Place("star_shooter", Inside(2, 3), 1);
+    Map::Get_mapchip(Inside(1, 1))->flag_ = Mapchip::FLAG_BUILDAREA_OUTSET;
+    const auto saved = [] {
+        ByteArrayOutputStream out;
+        App().map_->Serialize(out);
+        return out.ToByteArray();
+    };
+    const Bytes block = saved();
+    const Array<Point> appearPoints = App().map_->appearPoint_;
+
+    ByteArrayInputStream in(block);
+    App().map_ = MakeRef<Map>();
+    App().map_->Init();
+    App().map_->Deserialize(in);
+    Map::ForEachTile([](const Ref<Mapchip>& tile) { tile->DeserializeFinal(); });
+    EXPECT_TRUE(App().map_->appearPoint_.SameElements(appearPoints));
+    EXPECT_TRUE(saved().SameElements(block));
+}
+
+TEST_F(MapTest, ADoorAlongYQueuesAtItsEndsAndLetsInFromTheLeft) {
+    const Ref<Mapchip> tile = Map::Get_mapchip(5, 5);
+    tile->GetMapchipData()->autoDoorInfo_ = AutoDoor::ALONG_Y;
+    AutoDoors& doors = Store().doors_;
+    const int queues = doors.autoDoorOrderList_.Size();
+    tile->BuildObj_loadMap();
+
+    const AutoDoor& door = doors.autoDoorList_.LastElement();
+    EXPECT_EQ((Table{door.x, door.y, door.info, door.doorCnt, door.openWait}), (Table{5, 5, 2, 10, 0}));
+    ASSERT_EQ(doors.autoDoorOrderList_.Size(), queues + 2);
+    EXPECT_EQ(doors.autoDoorOrderList_[queues].address, Point(6, 4));
+    EXPECT_EQ(doors.autoDoorOrderList_[queues].direct, DIRECT_DOWN);
+    EXPECT_EQ(doors.autoDoorOrderList_[queues + 1].address, Point(6, 7));
+    EXPECT_EQ(doors.autoDoorOrderList_[queues + 1].direct, DIRECT_UP);
+    EXPECT_EQ(App().map_->entranceAddressList_.LastElement(), Point(4, 5));
 }
 
 TEST_F(MapTest, NeighboursPairUpByTheirFacingAndAreAnnouncedOnce) {

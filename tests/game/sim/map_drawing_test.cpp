@@ -1,0 +1,79 @@
+#include <algorithm>
+#include <vector>
+
+#include "floor_test.h"
+#include "game/app/draw/z_sort.h"
+#include "game/sim/camera.h"
+#include "game/state/store_params.h"
+#include "support/easel_test.h"
+
+namespace brix::game {
+namespace {
+
+class MapDrawing : public FloorTest {
+protected:
+    void SetUp() override {
+        FloorTest::SetUp();
+        FormManagerBase::GetInstance()->Push(easel);
+        driver.Step(10);
+    }
+
+    // What the floor's still layer asks to be drawn, and where the given tile lies in it.
+    struct Layer {
+        std::vector<DrawObject> objects;
+        Point tile;
+
+        long CountAtTile() const {
+            return std::ranges::count_if(objects, [&](const DrawObject& o) { return o.x == tile.X && o.y == tile.Y; });
+        }
+    };
+
+    Layer StaticLayer(Point address) {
+        Layer layer;
+        easel->draw = [&](Graphics& g) {
+            ClearZSortObjects(ZLIST_TMP);
+            Map::Draw(g, true);
+            const std::span<const DrawObject> filed = GetDrawObjects(ZLIST_TMP);
+            layer.objects.assign(filed.begin(), filed.end());
+            layer.tile = Camera::ConvertScreenToCamera(Map::GetScreenPos(address));
+            ClearZSortObjects(ZLIST_TMP);
+        };
+        driver.Step(2);
+        easel->draw = nullptr;
+        return layer;
+    }
+
+    static void SetOpen(bool open) {
+        UserData::GetInstance().paramI_[PARAMI_STORE_OPENSTATE] = open ? STORE_OPENSTATE_OPEN : STORE_OPENSTATE_CLOSE;
+    }
+
+    Ref<test::Easel> easel = MakeRef<test::Easel>();
+};
+
+TEST_F(MapDrawing, AClosedStoreIsAllDarkAndAnOpenOneLightsItsFloor) {
+    const Point inside = Inside(2, 3);
+    SetOpen(false);
+    const Layer closed = StaticLayer(inside);
+    ASSERT_FALSE(closed.objects.empty());
+    EXPECT_TRUE(std::ranges::all_of(closed.objects, &DrawObject::dark));
+
+    SetOpen(true);
+    const Layer open = StaticLayer(inside);
+    EXPECT_TRUE(std::ranges::any_of(
+        open.objects, [&](const DrawObject& o) { return !o.dark && o.x == open.tile.X && o.y == open.tile.Y; }));
+    EXPECT_TRUE(std::ranges::any_of(open.objects, &DrawObject::dark));
+}
+
+TEST_F(MapDrawing, AMachineUnderConstructionShowsOnlyTheFloorBeneathIt) {
+    const Point address = Inside(2, 3);
+    const Ref<GameMachine> machine = GameData::Build(address, Row("star_shooter"), 0, false);
+    machine->ChangeState(GameMachine::STATE_BUILD);
+    const long building = StaticLayer(address).CountAtTile();
+    machine->ChangeState(GameMachine::STATE_NORMAL);
+    const long standing = StaticLayer(address).CountAtTile();
+    EXPECT_GT(building, 0);
+    EXPECT_GT(standing, building);
+}
+
+}  // namespace
+}  // namespace brix::game

@@ -121,7 +121,12 @@ TEST_F(RunningGameTest, ARankNeedsAllFourConditions) {
     store.grNum_ = 1;
     EXPECT_TRUE(RankUpTerm::ChRankUpTerm(0));
 
-    for (int i = 0; i < 6; ++i) RankUpTerm::UpRank();
+    App().save_->ints[SAVEI_YEAR] = 2;
+    App().save_->ints[SAVEI_MONTH] = 4;
+    RankUpTerm::UpRank();
+    EXPECT_EQ(store.pRankMonth_[0], 2 * 12 + 4);
+    EXPECT_EQ(store.tpClear_[TPCLEAR_TRANK][0], (Table{2, 4}));
+    for (int i = 0; i < 5; ++i) RankUpTerm::UpRank();
     EXPECT_EQ(store.nowRank_, RankUpTerm::RANK_MAX);
     EXPECT_FALSE(RankUpTerm::ChRankUpTerm(store.nowRank_));
 }

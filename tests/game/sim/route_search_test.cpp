@@ -6,6 +6,7 @@
 #include "floor_test.h"
 #include "game/app/my_config.h"
 #include "game/sim/human.h"
+#include "game/state/store_params.h"
 
 namespace brix::game {
 namespace {
@@ -47,6 +48,32 @@ TEST_F(RouteSearchTest, TheHeapBreaksTiesAsAScanWould) {
         ASSERT_GT(expected.size(), 1000u);
         for (const auto& [node, from] : expected) ASSERT_EQ(node->GetFrom(), from);
     }
+}
+
+TEST_F(RouteSearchTest, AMachineIsEnteredFromItsFrontUnlessItIsOpenAllRound) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3), 1);
+    const Mapchip& tile = *Map::Get_mapchip(machine->baseAddress_);
+    const auto usable = [&] {
+        std::vector<int> points;
+        for (int p = 0; p < Mapchip::kPassPoints; ++p) {
+            if (tile.Is_passIndexAble(p)) points.push_back(p);
+        }
+        return points;
+    };
+    EXPECT_EQ(usable(), (std::vector{2, 5, 8}));
+    Store().paramI_[PARAMI_ROUTESEARCH_GAMEMACHINE_OK] = 1;
+    EXPECT_EQ(usable(), (std::vector{0, 1, 2, 3, 5, 6, 7, 8}));
+    Store().paramI_[PARAMI_ROUTESEARCH_GAMEMACHINE_OK] = 0;
+    machine->Get_gameData()->useDirectInfo_ = GameData::USEDIRECTINFO_ALL;
+    EXPECT_EQ(usable(), (std::vector{0, 1, 2, 3, 5, 6, 7, 8}));
+
+    // A tile without links still gives its nearest point; one with links gives the nearest linked one.
+    Mapchip& lone = *Map::Get_mapchip(Inside(0, 0));
+    for (RouteNode& node : lone.routeNodeAry_) node.passList_.Clear();
+    const Vector3D nearCorner = Map::GetGlobalPosFromAddress(lone.address_) + Vector3D(10, 0, 10);
+    EXPECT_EQ(lone.Get_nearRouteNode(nearCorner).passIndex_, 6);
+    lone.routeNodeAry_[4].passList_.Add({Inside(0, 1), 4});
+    EXPECT_EQ(lone.Get_nearRouteNode(nearCorner).passIndex_, 4);
 }
 
 TEST_F(RouteSearchTest, GuestsWalkInAndPassersByCannot) {

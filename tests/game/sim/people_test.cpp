@@ -174,6 +174,27 @@ TEST_F(People, GuestWhoGivesUpAtTheDoorDoesNotBlockIt) {
     EXPECT_TRUE(door.humanList.IsEmpty());
 }
 
+TEST_F(People, OnlyTheFirstAtTheDoorGoesInAndOnlyOnceTheStoreIsOpen) {
+    ClearFloor();
+    store.Change_storeOpenState(STORE_OPENSTATE_CLOSE);
+    const QueuePoint& door = store.doors_.autoDoorOrderList_[0];
+    const Ref<Human> guests[] = {Add(), Add()};
+    for (const Ref<Human>& guest : guests) {
+        guest->paramI_[Human::PARAMI_ORDER_ADDRESS_X] = door.address.X;
+        guest->paramI_[Human::PARAMI_ORDER_ADDRESS_Y] = door.address.Y;
+        guest->AddCommand_orderEntrance();
+    }
+    for (int step = 0; step < 600; ++step) Step();
+    ASSERT_EQ(door.humanList.Size(), 2);
+    const int visitors = store.Get_guestNumAll();
+    store.Change_storeOpenState(STORE_OPENSTATE_OPEN);
+    Step();
+    EXPECT_EQ(store.Get_guestNumAll(), visitors + 1);
+    ASSERT_EQ(door.humanList.Size(), 1);
+    EXPECT_TRUE(door.humanList[0] == guests[1]);
+    EXPECT_EQ(guests[1]->GetFirstScript()[0], Human::SCR_ORDER_ENTRANCE);
+}
+
 TEST_F(People, GuestGoesHomeWhenTheMachineWasReplacedOnTheWay) {
     ClearFloor();
     Build("star_shooter");

@@ -253,6 +253,17 @@ TEST_F(TournamentShowTest, BonusesThatAreDueTogetherArePaidInTurn) {
     EXPECT_EQ(ItemData::itemData_trophy_->haveNum_, trophies + 1);
 }
 
+TEST_F(TournamentShowTest, ABonusThatIsNotInUseIsNeverOffered) {
+    const Ref<TournamentBonusData> bonus = App().tournamentBonusData_[0];
+    bonus->flag_ |= TournamentBonusData::FLAG_NOTUSE;
+    App().actCharaData_[bonus->actChara_]->winNum_ = bonus->term_value_;
+    const int state = bonus->state_;
+    TournamentBonusData::ChTMBonus();
+    driver.Step(2);
+    DismissWindows();
+    EXPECT_EQ(bonus->state_, state);
+}
+
 TEST_F(TournamentShowTest, TheTownFollowsADragButNeverLeavesTheView) {
     Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));

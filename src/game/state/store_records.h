@@ -67,6 +67,9 @@ struct YearSnapshot {
 };
 
 using DevelBtmItem = Table<Table<int, 15>, 2>;
+// In the second row of a bottom item: 1 when it is a shop item, and then the item's row.
+inline constexpr int DEVELBTMITEM_IS_SHOPITEM = 13;
+inline constexpr int DEVELBTMITEM_ITEMID = 14;
 using DevelRoadItem = Table<int, 8>;
 
 }  // namespace brix::game

@@ -79,11 +79,10 @@ void UserData::ChangeDevelParamState(int state) {
 }
 
 Vector<Ref<ItemData>> UserData::GetDevelItemList() const {
-    constexpr int kIsShopItem = 13;
-    constexpr int kItemId = 14;
     Vector<Ref<ItemData>> items;
     for (const DevelBtmItem& entry : develBtmItemList_) {
-        if (entry[1][kIsShopItem] == YES) items.AddElement(AppData::GetInstance().itemData_[entry[1][kItemId]]);
+        if (entry[1][DEVELBTMITEM_IS_SHOPITEM] == YES)
+            items.AddElement(AppData::GetInstance().itemData_[entry[1][DEVELBTMITEM_ITEMID]]);
     }
     return items;
 }

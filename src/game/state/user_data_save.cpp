@@ -4,6 +4,7 @@
 #include "game/data/guest_data.h"
 #include "game/data/high_score_ranking_data.h"
 #include "game/data/item_data.h"
+#include "game/data/mapchip_data.h"
 #include "game/state/popularity_gauge.h"
 #include "game/state/store_streams.h"
 #include "game/state/user_data.h"
@@ -81,10 +82,35 @@ void Transfer(auto& io, auto& user) {
     TransferRunningAffairs(io, user);
 }
 
+void CheckOptionalRow(int id, const auto& table) {
+    if (id != DATA_NONE) CheckIndex(id, table.Length());
+}
+
+// The rows that the store remembers for its game room, its outing and its development, and the panels' guests.
+void CheckChosenRows(const UserData& user) {
+    const AppData& app = AppData::GetInstance();
+    for (const int gameId : {user.grData_[GRDATA_GAMEDATAID], user.activityCapData_[ACTCAP_GAMEDATAID],
+                             user.develParam_[DEVELPARAM_GAMEDATAID]}) {
+        CheckOptionalRow(gameId, app.gameData_);
+    }
+    CheckOptionalRow(user.develParam_[DEVELPARAM_DEVELOPER], app.guestData_);
+    for (const int guestId : user.grGuestAry_) CheckOptionalRow(guestId, app.guestData_);
+    for (const int guestId : user.hscGuestAry_) CheckOptionalRow(guestId, app.guestData_);
+    for (const LocationTestParam& impression : user.locationTestParamList_) {
+        CheckIndex(impression.guestDataId, app.guestData_.Length());
+    }
+    for (const DevelBtmItem& entry : user.develBtmItemList_) {
+        if (entry[1][DEVELBTMITEM_IS_SHOPITEM] == YES)
+            CheckIndex(entry[1][DEVELBTMITEM_ITEMID], app.itemData_.Length());
+    }
+    CheckIndex(user.mapchipFloorId_, MapchipData::buildAreaMapchipData.Length());
+}
+
 // Throws for a value that would index outside its table in the middle of the game.
 void CheckIndexes(const UserData& user) {
     const AppData& app = AppData::GetInstance();
     const auto checkRow = [](int id, const auto& table) { CheckIndex(id, table.Length()); };
+    CheckChosenRows(user);
     checkRow(user.nowRank_, CLERK_CAPACITY);
     checkRow(user.paramI_[PARAMI_POPULARALL_ANIMESTATE], POPULARALL_ANIME);
     checkRow(user.paramI_[PARAMI_ENDMONTH_SEASON], SEASON_NAME);

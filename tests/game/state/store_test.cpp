@@ -95,6 +95,9 @@ TEST_F(StoreTest, ABlockThatDoesNotFitIsRefused) {
         [](UserData& store) { store.doors_.autoDoorOrderList_[0].direct = 4; },
         [](UserData& store) { store.timeBar_.Add_timeBarAry({.dataId = 999}); },
         [&](UserData& store) { store.employClerkDataList_.AddElement(stranger); },
+        [&](UserData& store) { store.hscGuestAry_[2] = stranger->id_; },
+        [](UserData& store) { store.grData_[GRDATA_GAMEDATAID] = -2; },
+        [](UserData& store) { store.mapchipFloorId_ = MapchipData::buildAreaMapchipData.Length(); },
     };
     for (const auto& damage : damages) {
         UserData store = user;

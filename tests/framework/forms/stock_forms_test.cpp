@@ -7,9 +7,11 @@
 #include "engine/system_info.h"
 #include "framework/app/config.h"
 #include "framework/app/dialog.h"
+#include "framework/base/arithmetic.h"
 #include "framework/forms/dialog_form.h"
 #include "framework/forms/language_select_form.h"
 #include "framework/forms/main_panel.h"
+#include "framework/forms/surface_base.h"
 #include "framework/graphics/canvas.h"
 #include "framework/i18n/language.h"
 #include "support/test_application.h"
@@ -59,6 +61,38 @@ TEST_F(StockFormsTest, EachDialogButtonAnswersItsOwnResult) {
         ClickEntry(c.button);
         EXPECT_TRUE(DialogForm::IsEnd());
         EXPECT_EQ(DialogForm::GetResult(), c.result);
+    }
+}
+
+// The window's height shows in where the touch area of its first button lies.
+TEST_F(StockFormsTest, DialogsAreSizedByTheirLinesAndButtons) {
+    const struct {
+        int type;
+        const char* commands;
+        bool vertical;
+        const char* message;
+        int buttons;
+        int buttonWidth;
+        int windowHeight;
+    } cases[] = {
+        {Dialog::DIALOG_YESNO, nullptr, false, "One line", 2, 93, 76},
+        {Dialog::DIALOG_YESNOCANCEL, nullptr, false, "1<br>2<br>3<br>4<br>5<br>6<br>7<br>8<br>9<br>10", 3, 60, 198},
+        {Dialog::DIALOG_YESNO, "A,B,C", true, "One line", 3, 192, 118},
+        {Dialog::DIALOG_YESNO, "A,B", true, "1\n2<br>3", 2, 192, 79 + 3 * 18},
+    };
+    IApplication& app = IApplication::GetInstance();
+    const int screenHeight = ToInt(static_cast<float>(IApplication::GetHeight()) / app.GetScaleRatio() * 100);
+    for (const auto& c : cases) {
+        Open(MakeRef<DialogForm>(c.type, "Title", c.message, c.commands, c.vertical));
+        const Ref<TouchComponent> first = Canvas::GetInstance().GetFirstSurface()->GetComponent(
+            LibraryFormBase::ID_DLGCMD, LibraryFormBase::VALUE_SELECT);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->width, c.buttonWidth) << c.message;
+        const int bottom = screenHeight / 2 - c.windowHeight / 2 + c.windowHeight;
+        const int expectedTop = c.vertical ? bottom + 1 - 21 * c.buttons - 14 : bottom - 20 - 12;
+        EXPECT_EQ(first->y, expectedTop) << c.message;
+        Canvas::GetInstance().KeyClick(Canvas::KEY_SELECT);
+        driver.Step(3);
     }
 }
 

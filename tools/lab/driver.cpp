@@ -13,6 +13,7 @@
 #include "framework/forms/surface_base.h"
 #include "framework/forms/surface_manager_base.h"
 #include "framework/graphics/canvas.h"
+#include "framework/platform/velto_plugin.h"
 
 namespace brix::lab {
 namespace {
@@ -55,8 +56,10 @@ Driver::~Driver() {
 }
 
 void Driver::Adopt(std::unique_ptr<IApplication> app) {
-    // Every worker of an application that ran before has ended; this one needs its own.
+    // Every worker of an application that ran before has ended; this one needs its own. Its window may have had
+    // another size.
     JThread::abort_ = false;
+    VeltoPlugin::ResetResolution();
     app_ = std::move(app);
     started_ = true;
     engine_.Start(*app_);

@@ -195,6 +195,31 @@ TEST_F(People, OnlyTheFirstAtTheDoorGoesInAndOnlyOnceTheStoreIsOpen) {
     EXPECT_EQ(guests[1]->GetFirstScript()[0], Human::SCR_ORDER_ENTRANCE);
 }
 
+TEST_F(People, GuestWithNoWayOutSaysSoAndTriesAgainLater) {
+    ClearFloor();
+    const Ref<Human> guest = Add();
+    guest->GoHome();
+    app.map_->appearPoint_ = Array<Point>(0);
+    EXPECT_FALSE(guest->Script());
+    EXPECT_TRUE(guest->CheckFlag(Human::FLAG_GOHOME_NOTRETURN));
+    EXPECT_TRUE(guest->IsExist_fukidashi());
+    ASSERT_EQ(guest->script_.Size(), 2);
+    EXPECT_TRUE(guest->script_[0].SameElements(Human::Command{Human::SCR_WAIT, 119, 0}));
+    EXPECT_TRUE(guest->script_[1].SameElements(Human::Command{Human::SCR_GOTENANT, Human::GOMODE_GOHOME}));
+}
+
+TEST_F(People, LeavingEndsTheQueueAtOnceWhateverFollows) {
+    ClearFloor();
+    const Ref<Human> guest = Add();
+    guest->ClearScript();
+    guest->AddCommandChangeSeb(Human::SEB_H_SAD);
+    guest->AddCommandReturnTown();
+    guest->AddCommandChangeSeb(Human::SEB_H_GLAD);
+    EXPECT_TRUE(guest->Script());
+    EXPECT_EQ(guest->seb_, Human::SEB_H_SAD);
+    EXPECT_EQ(guest->script_.Size(), 1);
+}
+
 TEST_F(People, GuestGoesHomeWhenTheMachineWasReplacedOnTheWay) {
     ClearFloor();
     Build("star_shooter");

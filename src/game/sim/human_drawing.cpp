@@ -176,12 +176,15 @@ void DrawClerk(Graphics& g, int x, int y, const Table<int, Human::DRAW_MAX>& par
 
 }  // namespace
 
+// A row that ends in 0 never repeats; one that ends in -1 holds its first slot.
 int Human::GetAnimeIndex(int anime, int frame) {
     const ShortRow& ends = HUMAN_ANIME[anime];
-    const int time = frame % ends.Last();
-    int slot = 0;
-    while (time >= ends[slot]) ++slot;
-    return slot;
+    const int cycle = ends.Last();
+    const int time = cycle == 0 ? frame : cycle == -1 ? 0 : frame % cycle;
+    for (int slot = 0; slot < ends.Length(); ++slot) {
+        if (time < ends[slot]) return slot;
+    }
+    return 0;
 }
 
 void Human::SetDrawParam() {

@@ -30,8 +30,11 @@ void DrawMedalPlate(Graphics& g, int centre, int y, int width) {
     constexpr int kCap = 3;
     constexpr int kMiddle = 39;
     constexpr int kHeight = 17;
+    // The plate's middle is 39 pixels wide, with a little to spare for the narrowest plates.
+    constexpr int kOnePiece = 45;
     const int left = centre - width / 2;
-    for (int done = 0; done < width; done += kMiddle) {
+    if (width < kOnePiece) DrawRegion(g, RESCOM_IMG_MEDAL_PLATE, left, y, kCap, 0, width, kHeight);
+    for (int done = 0; done < width && width >= kOnePiece; done += kMiddle) {
         DrawRegion(g, RESCOM_IMG_MEDAL_PLATE, left + done, y, kCap, 0, Min(width - done, kMiddle), kHeight);
     }
     DrawRegion(g, RESCOM_IMG_MEDAL_PLATE, left - kCap, y, 0, 0, kCap, kHeight);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "framework/base/exceptions.h"
 #include "framework/base/streams.h"
 #include "game/app/app_data.h"
@@ -50,6 +52,17 @@ TEST(HumanMovement, StepsByItsRatingAndStopsExactlyOnTheGoal) {
     Human human;
     EXPECT_TRUE(human.Proc_move({1, 0, -2}));
     EXPECT_EQ(human.pos_, Vector3D(1, 0, -2));
+}
+
+TEST(HumanDrawing, AnimationSlotRepeatsWithItsSequence) {
+    const std::tuple<int, int, int> cases[] = {
+        {Human::SEB_H_WALK, 0, 0},      {Human::SEB_H_WALK, 3, 0},        {Human::SEB_H_WALK, 4, 1},
+        {Human::SEB_H_WALK, 15, 3},     {Human::SEB_H_WALK, 16, 0},       {Human::SEB_H_HAND, 15, 1},
+        {Human::SEB_H_HAND, 21, 2},     {Human::SEB_H_HAND, 22, 0},       {Human::SEB_H_SIT, 9, 0},
+        {Human::SEB_H_SIT_HANDM, 5, 1}, {Human::SEB_H_CLERK_CHEER, 13, 0}};
+    for (const auto& [seb, frame, slot] : cases) {
+        EXPECT_EQ(Human::GetAnimeIndex(seb, frame), slot) << "sequence " << seb << ", frame " << frame;
+    }
 }
 
 TEST(HumanEffects, BalloonWaitsForTheExperiencePlateAndIsNeverStacked) {

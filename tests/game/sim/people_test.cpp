@@ -1,5 +1,6 @@
 // People on the floor of a new game. Most tests stop the clock and the arrivals, and step their own cast.
 #include <set>
+#include <tuple>
 
 #include "framework/base/exceptions.h"
 #include "framework/base/streams.h"
@@ -232,6 +233,45 @@ TEST_F(People, GuestGoesHomeWhenTheMachineWasReplacedOnTheWay) {
     Build("brick_bounce");
     EXPECT_TRUE(StepUntil([&] { return guest->CheckFlag(Human::FLAG_GOHOME); }));
     EXPECT_EQ(guest->cntUseTenant_, 0);
+}
+
+TEST_F(People, ReturnChanceFollowsTheFireRows) {
+    ClearFloor();
+    const Ref<Human> guest = Add();
+    guest->cntUseTenant_ = 1;
+    for (const auto& [fire, percent] : {std::pair{0, 90}, {35, 30}, {45, 30}, {55, 20}, {65, 10}, {70, 0}, {100, 0}}) {
+        guest->SetFireParam(fire);
+        int home = 0;
+        for (int draw = 0; draw < 4000; ++draw) home += guest->IsReturn();
+        EXPECT_NEAR(home / 40.0, percent, 4) << "fire " << fire;
+    }
+}
+
+TEST_F(People, EnthusiastWithMoneyLeavesAfterItsFifthPlaceOrWhenBroke) {
+    ClearFloor();
+    const Ref<Human> guest = Add();
+    guest->SetFireParam(100);
+    for (const auto& [places, money, isLeaving] : {std::tuple{4, 500, false}, {5, 500, true}, {1, 0, true}}) {
+        guest->cntUseTenant_ = places;
+        guest->Set_haveMoney(money);
+        EXPECT_EQ(guest->IsReturn(), isLeaving) << places << " places, " << money << " money";
+    }
+    guest->cntUseTenant_ = 4;
+    guest->Set_haveMoney(500);
+    GameForm::GetInstance().Set_initTime(GameForm::TIME_STORE_CLOSE - 3);
+    EXPECT_TRUE(guest->IsReturn());
+}
+
+TEST_F(People, PasserWithNoFarExitHasNowhereToGo) {
+    ClearFloor();
+    Build("star_shooter");
+    const Ref<Human> passer = Add();
+    app.map_->appearPoint_ = {passer->address_ + Point(4, 0)};
+    int goMode = Human::GOMODE_PASSER;
+    EXPECT_FALSE(passer->DecideNextPoint(goMode));
+    EXPECT_FALSE(passer->SetGoTenant2(goMode));
+    app.map_->appearPoint_ = {passer->address_ + Point(5, 0)};
+    EXPECT_TRUE(passer->DecideNextPoint(goMode));
 }
 
 TEST_F(People, WatchdogBringsBackSomebodyWhoIsOffTheMap) {

@@ -1,4 +1,5 @@
 // People on the floor of a new game. Most tests stop the clock and the arrivals, and step their own cast.
+#include <cmath>
 #include <set>
 #include <tuple>
 
@@ -8,6 +9,7 @@
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/screens/game_form.h"
+#include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/group.h"
 #include "game/sim/human.h"
@@ -157,6 +159,41 @@ TEST_F(People, LineHoldsTwentyBehindThePlayer) {
     std::set<int> places;
     for (const Ref<Human>& waiting : machine->orderHumanList_) places.insert(waiting->lineNo_);
     EXPECT_EQ(places.size(), 20u);
+}
+
+TEST_F(People, LinePlacesStandInRowsOfFive) {
+    ClearFloor();
+    const Ref<GameMachine> machine = Build("star_shooter");
+    const Ref<Human> player = Add();
+    SendTo(*player, machine);
+    player->Script();
+    const Ref<Human> waiting = Add();
+    SendTo(*waiting, machine);
+    waiting->Script();
+    ASSERT_TRUE(machine->orderHumanList_.Contains(waiting));
+    const auto placeOf = [&](int lineNo) {
+        waiting->lineNo_ = lineNo;
+        waiting->Proc_order();
+        return waiting->goalPos_;
+    };
+    const Vector3D front = placeOf(0);
+    const auto distance = [&](const Vector3D& place) { return std::hypot(place.x_ - front.x_, place.z_ - front.z_); };
+    for (const auto& [lineNo, expected] : {std::pair{1, 20.0f}, {2, 20.0f}, {3, 40.0f}, {4, 40.0f}, {5, 20.0f}}) {
+        EXPECT_NEAR(distance(placeOf(lineNo)), expected, 0.01f) << lineNo;
+    }
+    // A second row that would stand on another machine moves up, to 50 units before the machine.
+    const Point behind = Camera::ConvertGlobalToAddress(placeOf(5));
+    for (const Ref<GameData>& kind : app.gameData_) {
+        if (kind->tag_ == "brick_bounce")
+            GameData::Build(behind, kind, 0, false)->ChangeState(GameMachine::STATE_NORMAL);
+    }
+    Map::Proc_updateGameMapInfo();
+    const Vector3D centre = Map::GetGlobalPosFromAddressCenter(kFreeSpot);
+    const auto fromMachine = [&](const Vector3D& place) {
+        return std::hypot(place.x_ - centre.x_, place.z_ - centre.z_);
+    };
+    EXPECT_NEAR(fromMachine(front), 70.0f, 0.01f);
+    EXPECT_NEAR(fromMachine(placeOf(5)), 50.0f, 0.01f);
 }
 
 TEST_F(People, GuestWhoGivesUpAtTheDoorDoesNotBlockIt) {

@@ -1,15 +1,20 @@
 // The title and the floor.
 #include "framework/media/media_diagnostics.h"
+#include "game/app/draw/popup_messages.h"
+#include "game/app/draw/screen_effects.h"
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/data/game_data.h"
+#include "game/data/guest_data.h"
 #include "game/screens/boot_form.h"
 #include "game/screens/game_form.h"
 #include "game/screens/language_form.h"
 #include "game/screens/rank_form.h"
 #include "game/screens/title_form.h"
 #include "game/sim/camera.h"
+#include "game/sim/game_machine.h"
 #include "game/sim/human.h"
+#include "game/state/popup_ids.h"
 #include "game/windows/store/build_list.h"
 #include "lab/tour/itinerary.h"
 
@@ -82,6 +87,16 @@ void VisitBuilding(Visit& visit) {
     }
 }
 
+// Two notices risen above the bottom bar, and a machine's takings rising from it.
+void VisitNotices(Visit& visit) {
+    const Ref<GameMachine> machine = MachinePlayed(GameData::PLAYHOW_GAMEPLAY);
+    AddPopuupMessage_tenantLvUp(PUPID_TENANT_LVUP, "", Array<int>(1, machine->Get_gameData()->id_));
+    AddPopuupMessageLvUp(PUPID_GUEST_LVUP, "", {SomeGuest()->Get_guestData()->id_, 0});
+    const Point centre = machine->GetCenterSpos();
+    AddEffectVStop(EFID_GETMONEY, centre.X, centre.Y, 0, 1200);
+    visit.Wait(10);
+}
+
 void VisitMonthEnd(Visit& visit) {
     const auto waitFor = [&](const auto& reached) {
         while (!reached()) {
@@ -111,6 +126,7 @@ const Family kScreens([] {
         {"screens/following", VisitFollowing},
         {"screens/machine-bar", VisitSelection},
         {"screens/building", VisitBuilding},
+        {"screens/notices", VisitNotices},
         {"screens/photo", [](Visit&) { GameForm::GetInstance().CaptureMode(); }},
         {"screens/month-end", VisitMonthEnd},
     };

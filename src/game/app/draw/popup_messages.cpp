@@ -7,6 +7,7 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/help_bars.h"
 #include "game/app/draw/text_util.h"
+#include "game/data/guest_data.h"
 #include "game/screens/game_view.h"
 #include "game/screens/my_form_base.h"
 #include "game/state/popup_ids.h"
@@ -34,7 +35,11 @@ bool Repeats(const PopupMessage& queued, int id, const Array<int>& param) {
     if (queued.id != id || !queued.param) return false;
     const auto same = [&](int place) { return queued.param[place] == param[place]; };
     if (id == PUPID_GUEST_ADDFRIEND) return same(PUP_LVUP_ARY_DATA1) && same(PUP_LVUP_ARY_DATA2);
-    return id == PUPID_GUEST_LVUP && same(PUP_LVUP_ARY_DATA1);
+    if (id != PUPID_GUEST_LVUP) return false;
+    const auto guestOf = [](const Array<int>& rows) {
+        return AppData::GetInstance().guestData_[rows[PUP_LVUP_ARY_DATA1]]->id_;
+    };
+    return guestOf(queued.param) == guestOf(param);
 }
 
 int LastShownPlace() {

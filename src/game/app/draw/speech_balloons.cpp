@@ -47,14 +47,26 @@ struct BalloonBack {
         DrawCommonSeb(g, right, y, caps, image, 1);
     }
 
-    void Draw(Graphics& g, int left, int y, int length, int rightCapX, int pointerX) const {
+    void DrawBody(Graphics& g, int left, int y, int length) const {
         Draw_extendImg_tateYoko2(g, Picture(), left, y, length, height, {kCapWidth, 0, kBodyPiece, height});
-        DrawCaps(g, left, rightCapX, y);
-        g.DrawImage(Picture(), pointerX, y, kPointerU, 0, kPointerWidth, height);
     }
 
+    void DrawPointer(Graphics& g, int x, int y) const {
+        g.DrawImage(Picture(), x, y, kPointerU, 0, kPointerWidth, height);
+    }
+
+    // The pointer lies under the caps.
     void DrawCentred(Graphics& g, int x, int y, int length) const {
-        Draw(g, x - length / 2, y, length, x + length / 2, x - kPointerWidth / 2);
+        DrawBody(g, x - length / 2, y, length);
+        DrawPointer(g, x - kPointerWidth / 2, y);
+        DrawCaps(g, x - length / 2, x + length / 2, y);
+    }
+
+    // The pointer, near the left end, lies over the caps.
+    void DrawFromLeft(Graphics& g, int x, int y, int length) const {
+        DrawBody(g, x, y, length);
+        DrawCaps(g, x, x + length - 1, y);
+        DrawPointer(g, x + 2, y);
     }
 
     // A short body is a single piece from the middle of the picture.
@@ -156,7 +168,7 @@ void Draw_fukidashiGeneration(Graphics& g, int x, int y, int generation, int mod
 
 void Draw_fukidashi_fromLeftBtm(Graphics& g, int x, int y, int type, const BuildBalloonContent& content) {
     const int width = ContentWidth(g, type, content);
-    (type == BUILD_LB_FUKIDASI_TYPE_STR ? kNormalBack : kLongBack).Draw(g, x, y, width, x + width - 1, x + 2);
+    (type == BUILD_LB_FUKIDASI_TYPE_STR ? kNormalBack : kLongBack).DrawFromLeft(g, x, y, width);
     DrawContent(g, x, y, width, type, content);
 }
 

@@ -113,7 +113,9 @@ void DrawArcRect(Graphics& g, int x, int y, int w, int h, int r) {
 void FillArcRect(Graphics& g, int x, int y, int w, int h, int r) {
     g.FillRect(x, y + r, r, h - 2 * r);
     g.FillRect(x + w - r, y + r, r, h - 2 * r);
-    g.FillRect(x + r, y, w - 2 * r, h);
+    g.FillRect(x + r, y, w - 2 * r, r);
+    g.FillRect(x + r, y + h - r, w - 2 * r, r);
+    g.FillRect(x + r, y + r, w - 2 * r, h - 2 * r);
     ForEachCorner(x, y, w, h, r, [&](int left, int top, int from) { g.FillArc(left, top, 2 * r, 2 * r, from, 90); });
 }
 

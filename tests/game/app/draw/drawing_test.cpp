@@ -4,9 +4,11 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/screen_effects.h"
+#include "game/app/draw/scroll_bars.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/stretched_images.h"
 #include "game/app/draw/value_drawing.h"
+#include "game/app/draw/window_drawing.h"
 #include "game/state/popup_ids.h"
 #include "ids/common.h"
 #include "support/easel_test.h"
@@ -41,6 +43,13 @@ protected:
             row += letter == letters.end() ? '?' : letter->second;
         }
         return row;
+    }
+
+    // The colour of one unit of the view.
+    int PixelAt(Draw draw, int x, int y) {
+        Show(std::move(draw));
+        const engine::Color pixel = lab::Driver::Screenshot().At(x * kZoom + 1, y * kZoom + 1);
+        return Graphics::GetColorOfRGB(pixel.r, pixel.g, pixel.b);
     }
 
     static Ref<Image> Stripes(const std::vector<int>& colors) {
@@ -94,6 +103,52 @@ TEST_F(Drawing, ABarRepeatsItsMiddleAndAlwaysEnds) {
     // What is left of the middle comes to less than a pixel.
     EXPECT_EQ(bar(9, 2, 2), "rrggwwrr..");
     EXPECT_EQ(bar(9, 1, 0.5f).substr(1), ".........");
+}
+
+TEST_F(Drawing, ShortWindowsCentreLowerThanTallOnes) {
+    const int outline = Graphics::GetColorOfRGB(37, 40, 68);
+    const auto window = [](int height) { return [=](Graphics& g) { DrawWindow(g, 100, height, 0, String()); }; };
+    // The top line of the frame lies two above the base line: 132 - 108 and 120 - 108.
+    EXPECT_EQ(PixelAt(window(216), 80, 22), outline);
+    EXPECT_EQ(PixelAt(window(216), 80, 21), Graphics::BLUE);
+    EXPECT_EQ(PixelAt(window(217), 80, 10), outline);
+    EXPECT_EQ(PixelAt(window(217), 80, 9), Graphics::BLUE);
+}
+
+TEST_F(Drawing, AScrollThumbStopsAtTheEndOfItsBar) {
+    const int thumb = Graphics::GetColorOfRGB(53, 23, 216);
+    const int track = Graphics::GetColorOfRGB(78, 85, 205);
+    // Rows 0-19 with 10 in view from row 15: the thumb would reach x 25.
+    const auto bar = [](Graphics& g) { DrawHorizontallScroll(g, 0, 30, 20, 3, 15, 19, 10); };
+    const std::vector<std::pair<int, int>> expected = {{14, track}, {15, thumb}, {19, thumb}, {20, Graphics::BLUE}};
+    for (const auto& [x, color] : expected) EXPECT_EQ(PixelAt(bar, x, 31), color) << x;
+}
+
+TEST_F(Drawing, ACaptionAnswersItsHighlightWhetherLitOrNot) {
+    const int highlight = Graphics::GetColorOfRGB(205, 235, 111);
+    Rect lit, unlit;
+    const auto caption = [&](bool active, Rect& rect) {
+        return [&, active](Graphics& g) { rect = DrawCommand(g, "Go", 20, 20, Graphics::ANCHOR_DEFAULT, active, 3); };
+    };
+    EXPECT_EQ(PixelAt(caption(true, lit), 17, 19), highlight);
+    EXPECT_EQ(PixelAt(caption(false, unlit), 17, 19), Graphics::BLUE);
+    EXPECT_EQ(lit, unlit);
+    EXPECT_EQ(Point(lit.X, lit.Y), Point(17, 19));
+}
+
+TEST_F(Drawing, ACroppedSpriteAnswersItsRightEdge) {
+    const Ref<ResourceManager>& common = AppData::GetInstance().resCom_;
+    const Ref<Seb> digits = common->GetSeb(kSet);
+    const Sprite one = digits->GetSprite(1, 0);
+    std::vector<int> rights;
+    Show([&](Graphics& g) {
+        rights.clear();
+        for (const int permille : {0, 500, 1000, 1500}) {
+            rights.push_back(DrawSeb(g, 10, 0, digits, common->img, 1, permille, 1000));
+        }
+    });
+    const int whole = 10 + one.X() + one.W();
+    EXPECT_EQ(rights, (std::vector<int>{10, 10 + one.X() + one.W() / 2, whole, whole}));
 }
 
 TEST_F(Drawing, AnOutlineSurroundsASpriteAndLeavesItsInsideClear) {

@@ -311,6 +311,23 @@ TEST_F(People, PasserWithNoFarExitHasNowhereToGo) {
     EXPECT_TRUE(passer->DecideNextPoint(goMode));
 }
 
+TEST_F(People, WatchdogSendsOnSomebodyStillForTwoHundredSteps) {
+    ClearFloor();
+    const Ref<Human> clerk = Add(Human::CHARATYPE_CLERK);
+    clerk->ClearScript();
+    const auto standStill = [&](int steps) {
+        for (int step = 0; step < steps; ++step) clerk->Update();
+        return clerk->script_.IsEmpty();
+    };
+    EXPECT_TRUE(standStill(150));
+    clerk->ChangeSeb(Human::SEB_H_TATI);
+    EXPECT_TRUE(standStill(1));
+    clerk->ChangeSeb(Human::SEB_H_WALK);
+    EXPECT_TRUE(standStill(199));
+    EXPECT_FALSE(standStill(1));
+    EXPECT_EQ(clerk->GetFirstScript()[0], Human::SCR_GOTENANT);
+}
+
 TEST_F(People, WatchdogBringsBackSomebodyWhoIsOffTheMap) {
     ClearFloor();
     const Ref<Human> guest = Add();

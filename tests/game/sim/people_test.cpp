@@ -5,7 +5,9 @@
 
 #include "framework/base/exceptions.h"
 #include "framework/base/streams.h"
+#include "framework/graphics/graphics.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/z_sort.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/screens/game_form.h"
@@ -17,6 +19,7 @@
 #include "game/sim/mapchip.h"
 #include "game/state/route_links.h"
 #include "game/state/user_data.h"
+#include "ids/common.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -309,6 +312,42 @@ TEST_F(People, PasserWithNoFarExitHasNowhereToGo) {
     EXPECT_FALSE(passer->SetGoTenant2(goMode));
     app.map_->appearPoint_ = {passer->address_ + Point(5, 0)};
     EXPECT_TRUE(passer->DecideNextPoint(goMode));
+}
+
+TEST_F(People, FigureFilesItsCupAndTalkMarkAroundTheBody) {
+    ClearFloor();
+    const Ref<Human> guest = Add();
+    guest->SetHaveObj(Human::HAVEOBJ_MEDAL);
+    Graphics g;
+    struct Filed {
+        int cupDepth = 0;    // from the body's
+        int talkFrame = -1;  // -1 when hidden
+    };
+    const auto draw = [&](int facing, int talkCount) {
+        guest->direct_ = facing;
+        guest->paramI_[Human::PARAMI_EFF_TALKCNT] = talkCount;
+        ClearZSortObjects(ZLIST_TMP);
+        guest->Draw(g, 0);
+        Filed filed;
+        int body = 0;
+        for (const DrawObject& object : GetDrawObjects(ZLIST_TMP)) {
+            if (object.type == GOBJTYPE_PLAYER) body = object.depth;
+            if (object.type == GOBJTYPE_COM_SEB && object.img == RESCOM_IMG_HAVE_MEDALCUP)
+                filed.cupDepth = object.depth;
+            if (object.type == GOBJTYPE_PLAZMORA) filed.talkFrame = object.frame;
+        }
+        EXPECT_NE(body, 0);
+        filed.cupDepth -= body;
+        return filed;
+    };
+    const std::tuple<int, int, int, int> cases[] = {
+        {Human::FACING_PLUS_Z, 20, -1, 0},  {Human::FACING_PLUS_X, 15, 1, 1},  {Human::FACING_MINUS_Z, 20, 1, 2},
+        {Human::FACING_MINUS_X, 4, -1, -1}, {Human::FACING_PLUS_Z, 1, -1, -1}, {Human::FACING_PLUS_Z, 0, -1, -1}};
+    for (const auto& [facing, talkCount, cupDepth, talkFrame] : cases) {
+        const Filed filed = draw(facing, talkCount);
+        EXPECT_EQ(filed.cupDepth, cupDepth) << "facing " << facing;
+        EXPECT_EQ(filed.talkFrame, talkFrame) << "facing " << facing << ", talk count " << talkCount;
+    }
 }
 
 TEST_F(People, WatchdogSendsOnSomebodyStillForTwoHundredSteps) {

@@ -80,7 +80,7 @@ constexpr Table<EffectData, EFID_MAX> EFFECT_DATA = {{
     {EFTYPE_ANIME, 0, 0, EndOf(EFTIME_DEVELSAT)},          // EFID_SUBW_DEVELSAT
     {EFTYPE_VSTOP, 12, 10, 19},                            // EFID_SUBW_GETSCORE
     {EFTYPE_VSTOP_YOKO, 8, 4, 16},                         // EFID_SUBW_GETSCORE_YOKO
-    {EFTYPE_NO, 7, 10, 38},                                // EFID_GET_STOREPOPULAR
+    {EFTYPE_NO, 7, 10, 38},                                // EFID_GET_STOREPOPULAR: hops along its own parabola
     {EFTYPE_ANIME, 0, 0, EndOf(EFF_RECOVER02_TIME)},       // EFID_RECOVER02
     {EFTYPE_ANIME, 0, 0, EndOf(EFF_RECOVER00_TIME)},       // EFID_RECOVER00
     {EFTYPE_ANIME, 0, 0, EndOf(EFF_RECOVER01_TIME)},       // EFID_RECOVER01

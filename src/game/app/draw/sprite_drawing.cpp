@@ -86,7 +86,7 @@ void DrawSebV(Graphics& g, int x, int y, const Ref<Seb>& seb, const ImageArray& 
 }
 
 void DrawSebLine(Graphics& g, int x, int y, const Ref<Seb>& seb, const Ref<Image>& image, int frame, int lineNo) {
-    if (lineNo >= seb->GetLayersNum()) return;
+    if (lineNo < 0 || lineNo >= seb->GetLayersNum()) return;
     if (const Sprite part = seb->GetSprite(frame, lineNo); HasPicture(part)) DrawPart(g, x, y, image, part);
 }
 

@@ -78,9 +78,11 @@ const Ref<GuestData>& GuestOf(const Array<int>& param, int place) {
     return AppData::GetInstance().guestData_[param[place]];
 }
 
-// Only the head and shoulders show.
+// Only the head and shoulders show, in a strip across the screen.
 void DrawBust(Graphics& g, int x, int y, const Ref<GuestData>& guest, bool cheering) {
-    const ClipScope clip(g, BarLeft(), y + 2, BarWidth(), 16);
+    constexpr int kScreenWidth = 240;
+    constexpr int kStripHeight = 16;
+    const ClipScope clip(g, 0, y + 2, kScreenWidth, kStripHeight);
     SetDispPlayerData(cheering ? Human::SEB_H_CHEER : Human::SEB_H_WALK, guest, cheering ? 1 : 0, DIRECT_RIGHT, 0);
     DrawDispPlayer(g, BarLeft() + x, y + 23);
 }

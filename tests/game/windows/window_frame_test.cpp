@@ -1,0 +1,107 @@
+// What every window shares (its first frames, its touch values, its name in the log), the text fitting of the
+// widgets, and the recycling window's staged confirm.
+
+#include "framework/graphics/canvas.h"
+#include "framework/graphics/graphics.h"
+#include "game/app/clamp.h"
+#include "game/app/form_manager.h"
+#include "game/data/game_data.h"
+#include "game/screens/touch_ids.h"
+#include "game/sim/game_machine.h"
+#include "game/state/user_data.h"
+#include "game/windows/sub_form.h"
+#include "game/windows/widgets/text_widgets.h"
+#include "support/easel_test.h"
+
+namespace brix::game {
+namespace {
+
+class WindowFrame : public test::GameTest {
+protected:
+    void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
+    static bool IsOpen(const Ref<SubForm>& window) { return window->GetProcessMode() != MODE_FINISH; }
+};
+
+TEST_F(WindowFrame, NamesItsKindAndStepAndSharesItsCursorsWithTouches) {
+    const auto news = MakeRef<SubForm>(TYPE_NEWS);
+    EXPECT_EQ(news->ToString(), "SubForm:12,,0");
+    news->SetTouchValue(VALUE_BUILDCATEGORY | 3, 2);
+    EXPECT_EQ(news->page_, 2);
+    EXPECT_EQ(news->GetTouchValue(VALUE_PAGE, 0), 2);
+    news->SetTouchValue(VALUE_SELECT | 7, 1);
+    EXPECT_EQ(news->GetTouchValue(VALUE_SELECT, 0), 1);
+    news->SetTouchValue(VALUE_UDARROWCNT, 9);
+    EXPECT_EQ(news->select_, 1);
+    EXPECT_EQ(news->page_, 2);
+}
+
+// The wait counts down in the first updates; the kind's own step runs in the update that brings it to 0.
+TEST_F(WindowFrame, AWaitingWindowRunsItsOwnStepOnlyWhenItsWaitIsOver) {
+    Boot();
+    const Ref<SubForm> wait = SubForm::MakeWait(3);
+    FormManager::GetInstance().Push(wait);
+    ASSERT_TRUE(driver.StepUntil([&] { return !IsOpen(wait); }, 50));
+    EXPECT_EQ(wait->frame_, 3);
+    EXPECT_EQ(wait->loopCounter_, 1);
+}
+
+TEST_F(WindowFrame, RecyclingTakesAConfirmForEachStageAndThenClearsTheFloorOfTheGame) {
+    StartNewGame();
+    const Vector<Ref<GameMachine>>& machines = UserData::GetInstance().gameMachineList_;
+    ASSERT_FALSE(machines.IsEmpty());
+    const Ref<GameData> game = machines[0]->Get_gameData();
+    const int held = game->haveNum_;
+    const auto countOnFloor = [&] {
+        int count = 0;
+        for (const Ref<GameMachine>& machine : machines) count += machine->gameDataId_ == game->id_;
+        return count;
+    };
+    ASSERT_GT(countOnFloor(), 0);
+
+    const auto recycle = MakeRef<SubForm>(TYPE_DESTRUCT_DEVELGAME);
+    recycle->gameData_ = game;
+    FormManager::GetInstance().Push(recycle);
+    // The window's opening talk comes a few frames later, over it.
+    for (int calm = 0, frames = 0; calm < 10 || recycle->frame_ == 0; ++frames) {
+        ASSERT_LT(frames, 300) << "the window's opening talk does not end";
+        calm = TopWindow() == recycle ? calm + 1 : 0;
+        if (calm == 0) ClickKey(Canvas::KEY_SELECT);
+        driver.Step();
+    }
+    ClickKey(Canvas::KEY_SELECT);
+    ASSERT_EQ(recycle->page_, 1);
+    // Each early confirm only skips to the end of the stage it falls in: the pause, the smoke, the last pause.
+    for (const int stageEnd : {10, 17, 42}) {
+        ClickKey(Canvas::KEY_SELECT);
+        ASSERT_TRUE(IsOpen(recycle));
+        EXPECT_GE(recycle->frame_, stageEnd);
+        EXPECT_LT(recycle->frame_, stageEnd + 3);
+    }
+    EXPECT_GT(countOnFloor(), 0);
+    ClickKey(Canvas::KEY_SELECT);
+    EXPECT_FALSE(IsOpen(recycle));
+    EXPECT_EQ(recycle->result_, 0);
+    EXPECT_EQ(countOnFloor(), 0);
+    EXPECT_EQ(game->haveNum_, Max(held - 1, 0));
+}
+
+class TextFitting : public test::EaselTest {};
+
+TEST_F(TextFitting, LowersTheSizeUntilTheTextIsNarrowerThanTheRoomAndRestoresTheFont) {
+    bool measured = false;
+    Show([&](Graphics& g) {
+        measured = true;
+        const String text = "Popularity";
+        const int before = g.GetFont().GetSize();
+        const int wide = Get_strLen(g, text, 12);
+        EXPECT_EQ(Get_strFitLen_fontSize(g, text, 12, wide + 1, 7), 12);
+        EXPECT_LT(Get_strFitLen_fontSize(g, text, 12, wide, 7), 12) << "a text as wide as the room does not fit";
+        EXPECT_EQ(Get_strFitLen_fontSize(g, text, 12, 1, 7), 6);
+        EXPECT_EQ(Get_strLen_pic(g, "<pic=no_such_picture>" + text, 10), Get_strLen(g, text, 10));
+        EXPECT_EQ(g.GetFont().GetSize(), before);
+    });
+    EXPECT_TRUE(measured);
+}
+
+}  // namespace
+}  // namespace brix::game

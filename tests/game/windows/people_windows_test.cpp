@@ -4,6 +4,7 @@
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
 #include "game/data/activity_data.h"
+#include "game/data/event_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
@@ -230,6 +231,30 @@ TEST_F(PeopleWindows, ADismissedClerkLeavesTheStaffAndTheWindowsClose) {
     SelectUntilClosed(window);
     EXPECT_FALSE(store.employClerkDataList_.Contains(clerk));
     EXPECT_EQ(clerk->state_, GuestData::STATE_DISMISSAL);
+}
+
+// A greeting or a farewell that opens no talk leaves no window to give a speaker to.
+TEST_F(PeopleWindows, HiringAndDismissingFinishWhenTheirTalksAreMissing) {
+    for (int event = EVENT_CLERKDISMISSAL_MSG00; event <= EVENT_CLERKEMPLOY_MSG03; ++event) {
+        app.eventData_[event]->execsScript_ = nullptr;
+    }
+    const Ref<GuestData> clerk = GuestData::GetClerkList()[0];
+    const auto recruit = MakeRef<SubForm>(TYPE_CLERK_INFO_RECRUIT);
+    recruit->guestList_.Add(clerk);
+    SelectUntilClosed(Open(recruit));
+    DismissWindows();
+    ASSERT_TRUE(store.employClerkDataList_.Contains(clerk));
+
+    Play(2);
+    const auto profile = MakeRef<SubForm>(TYPE_CLERK_INFO2);
+    profile->guestData_ = clerk;
+    profile->chara_ = UserData::GetCharaInTownFromCharaInfoWindow(clerk);
+    profile->charaInfoChase_ = CHARAINFO_CHASE_OK;
+    Open(profile);
+    ClickKey(Canvas::KEY_SOFT1);
+    ASSERT_TRUE(profile->dialog_);
+    SelectUntilClosed(profile);
+    EXPECT_FALSE(store.employClerkDataList_.Contains(clerk));
 }
 
 TEST_F(PeopleWindows, AClerksMainWorkChangesAtOnceAndWraps) {

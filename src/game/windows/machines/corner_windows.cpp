@@ -62,7 +62,7 @@ void DrawMembers(Graphics& g, const SpCornerData& corner) {
         const int x = 22 + width / 2 + i * (width + kGap);
         MapchipData::Draw_mapchip(g, x - 30, 118, 0, game.GetMapchipData());
         Draw_icon(g, x - 30, 132, ICON_GENRE, game.icon_);
-        DrawFittedString(g, LT(game.name_), x, 157, width + kGap,
+        DrawFittedString(g, LT(game.name_), x, 158, width + kGap,
                          game.state_ == GameData::STATE_FINDED ? SC_WINDOW_BLUE : SC_WINDOW_GRAY, kCentre,
                          En() ? 9 : 10);
     }

@@ -63,6 +63,18 @@ protected:
         window->activityData_->effect_ = {effect, amount};
         SelectUntilClosed(Open(window));
     }
+    // Opens the clerk's profile from the floor and confirms the dismissal.
+    void AskToDismiss(const Ref<GuestData>& clerk) {
+        Play(2);
+        const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO2);
+        window->guestData_ = clerk;
+        window->chara_ = UserData::GetCharaInTownFromCharaInfoWindow(clerk);
+        window->charaInfoChase_ = CHARAINFO_CHASE_OK;
+        Open(window);
+        ClickKey(Canvas::KEY_SOFT1);
+        ASSERT_TRUE(window->dialog_);
+        SelectUntilClosed(window);
+    }
     int Hearts() const { return store.Get_researchPoint(RESEARCHPOINT_HEART); }
 
     AppData& app = AppData::GetInstance();
@@ -219,16 +231,7 @@ TEST_F(PeopleWindows, HiringTheLastApplicantEndsTheRecruitment) {
 TEST_F(PeopleWindows, ADismissedClerkLeavesTheStaffAndTheWindowsClose) {
     const Ref<GuestData> clerk = GuestData::GetClerkList()[0];
     store.AppearClerk(clerk, true);
-    Play(2);
-    const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO2);
-    window->guestData_ = clerk;
-    window->chara_ = UserData::GetCharaInTownFromCharaInfoWindow(clerk);
-    window->charaInfoChase_ = CHARAINFO_CHASE_OK;
-    Open(window);
-    ClickKey(Canvas::KEY_SOFT1);
-    ASSERT_TRUE(window->dialog_);
-
-    SelectUntilClosed(window);
+    AskToDismiss(clerk);
     EXPECT_FALSE(store.employClerkDataList_.Contains(clerk));
     EXPECT_EQ(clerk->state_, GuestData::STATE_DISMISSAL);
 }
@@ -245,15 +248,7 @@ TEST_F(PeopleWindows, HiringAndDismissingFinishWhenTheirTalksAreMissing) {
     DismissWindows();
     ASSERT_TRUE(store.employClerkDataList_.Contains(clerk));
 
-    Play(2);
-    const auto profile = MakeRef<SubForm>(TYPE_CLERK_INFO2);
-    profile->guestData_ = clerk;
-    profile->chara_ = UserData::GetCharaInTownFromCharaInfoWindow(clerk);
-    profile->charaInfoChase_ = CHARAINFO_CHASE_OK;
-    Open(profile);
-    ClickKey(Canvas::KEY_SOFT1);
-    ASSERT_TRUE(profile->dialog_);
-    SelectUntilClosed(profile);
+    AskToDismiss(clerk);
     EXPECT_FALSE(store.employClerkDataList_.Contains(clerk));
 }
 

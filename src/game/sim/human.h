@@ -177,6 +177,12 @@ public:
     void AddCommandProcTalk() { AddBareCommand(SCR_TALK); }
     void AddCommandSubBench() { AddBareCommand(SCR_BENCH_SUB); }
     void AddCommandProcBench_friend() { AddBareCommand(SCR_BENCH_FRIEND); }
+    // The first forms of play, kept for their callers' sake: each queues nothing.
+    void AddCommandProcGamePlay() {}
+    void AddCommandProcMedalPlay() {}
+    void AddCommandProcUFO() {}
+    void AddCommandSubGamePlay() {}
+    void AddCommandSubMedal() {}
     void AddCommandProcGamePlay2() { AddBareCommand(SCR_NEW_GAMEPLAY); }
     void AddCommandProcSubGamePlay2() { AddBareCommand(SCR_NEW_GAMEPLAY_SUB); }
     void AddCommandLineUp() { AddBareCommand(SCR_ORDER); }
@@ -256,6 +262,10 @@ public:
     bool Proc_useObj();
     bool Proc_bench2();
     void Proc_subBench();
+    // A bench gives its hearts in Proc_bench2; this older step has nothing left to do.
+    static bool Proc_benchHeart() { return true; }
+    // The line's waiting command holds without calling this.
+    static void Proc_subOrder() {}
     void Proc_finishGameMachineUse();
 
     // Clerk work

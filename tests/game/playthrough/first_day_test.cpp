@@ -3,6 +3,7 @@
 #include "framework/i18n/language.h"
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
+#include "game/app/save_slot.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/screens/boot_form.h"
@@ -185,6 +186,8 @@ protected:
 
     void PlayUntilNextMonth() {
         const int month = App().GetMonth();
+        const SaveSlot autoSave = {0, true};
+        const int autoSaveDate = App().sysSave_->ints[autoSave.DateIndex()];
         bool sawReport = false;
         while (App().GetMonth() == month) {
             lab::Skim(driver);
@@ -194,6 +197,7 @@ protected:
         EXPECT_GT(Store().records_[month][RECORD_ID_GAMEMACHINE][RECORD_INCOME], 0);
         EXPECT_TRUE(Store().Is_storeOpenState(STORE_OPENSTATE_CLOSE));
         EXPECT_TRUE(sawReport);
+        EXPECT_NE(App().sysSave_->ints[autoSave.DateIndex()], autoSaveDate) << "the month's auto save";
     }
 
     void AwaitTitle() {
@@ -222,6 +226,20 @@ protected:
         EXPECT_TRUE(App().GetStoreName().StartsWith("Coin Cove"));
         EXPECT_EQ(Store().gameMachineList_.Size(), machines);
     }
+
+    // The last entry of the system category lies below the four rows in view.
+    void QuitFromTheMenu() {
+        constexpr int kSystem = 4;
+        constexpr int kQuit = 4;
+        ReadOn();
+        ClickRightSoftKey();
+        Click(ID_MAINMENU, VALUE_SELECT | kSystem);
+        Look();
+        driver.Drag({978, 150}, {978, 600});  // the scroll bar
+        Choose(ID_SLIST, VALUE_SELECT2 | kQuit, [] { return TopWindow() && TopWindow()->type_ == TYPE_DIALOG; });
+        Choose(ID_DLGSEL, VALUE_SELECT | 0, [&] { return !driver.IsRunning(); });
+        EXPECT_EQ(FormManager::GetInstance().GetFormsNum(), 0);
+    }
 };
 
 TEST_F(FirstDay, FromTheTitleToTheNextMorningAndBack) {
@@ -232,6 +250,7 @@ TEST_F(FirstDay, FromTheTitleToTheNextMorningAndBack) {
     DragAndZoom();
     PlayUntilNextMonth();
     RestartAndContinue();
+    QuitFromTheMenu();
     EXPECT_EQ(driver.ErrorCount(), 0);
 }
 

@@ -8,6 +8,7 @@
 #include "game/data/item_data.h"
 #include "game/screens/game_form.h"
 #include "game/state/user_data.h"
+#include "game/windows/menus/manual_window.h"
 #include "game/windows/menus/new_game_window.h"
 #include "game/windows/menus/text_menu_windows.h"
 #include "game/windows/narration/talk_window.h"
@@ -15,6 +16,7 @@
 #include "game/windows/store/machine_list_window.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
+#include "ids/rows.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -150,6 +152,54 @@ TEST_F(Windows, SettingsWrapAndTheSpeedIsLockedWithoutACharge) {
     Press({kDown, kRight, kDown, kRight});
     EXPECT_EQ(settings->GetTouchValue(VALUE_GAMESPEED, 0), speed);
     EXPECT_EQ(settings->GetTouchValue(VALUE_BGM_VOLUME, 0), 0);
+}
+
+TEST_F(Windows, TheManualWrapsBothWaysAndSelectOnlyCloses) {
+    StartNewGame();
+    const int aboutPage = AppData::GetInstance().manualTexts_.Length();
+    const Ref<SubForm> manual = Open(MakeRef<SubForm>(TYPE_MANUAL));
+    Press({kLeft});
+    EXPECT_EQ(manual->page_, aboutPage);
+    Press({kRight});
+    EXPECT_EQ(manual->page_, 0);
+    Press({kSelect});
+    EXPECT_FALSE(IsOpen(manual));
+    EXPECT_EQ(manual->page_, 0);
+
+    const auto hints = MakeRef<SubForm>(TYPE_MANUAL);
+    hints->value1_ = ManualWindow::OPEN_AT_HINTS;
+    EXPECT_EQ(Open(hints)->page_, ROW_MANUAL_FIRST_FIGHT_HINT);
+}
+
+TEST_F(Windows, TheItemListSwitchesRestockingOnlyWhereTheShopAllows) {
+    StartNewGame();
+    Ref<ItemData> switchable;
+    Ref<ItemData> fixed;
+    bool switchableFirst = false;
+    for (const Ref<ItemData>& item : AppData::GetInstance().itemData_) {
+        item->haveNum_ = 0;
+        if (item->Check(ItemData::FLAG_BUY_ONCE)) continue;
+        if (item->IsAutoStockChangeAble() && !switchable) {
+            switchable = item;
+            switchableFirst = !fixed;
+        } else if (!item->IsAutoStockChangeAble() && !fixed) {
+            fixed = item;
+        }
+    }
+    ASSERT_TRUE(switchable && fixed);
+    switchable->haveNum_ = fixed->haveNum_ = 1;
+    const bool restocks = switchable->isAutoStock_;
+    const bool fixedRestocks = fixed->isAutoStock_;
+    const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_INFO_ITEM));
+    if (!switchableFirst) Press({kDown});
+    Press({Canvas::KEY_SOFT1});
+    EXPECT_NE(switchable->isAutoStock_, restocks);
+    Press({Canvas::KEY_SOFT1});
+    EXPECT_EQ(switchable->isAutoStock_, restocks);
+
+    Press({kDown, Canvas::KEY_SOFT1});
+    EXPECT_EQ(fixed->isAutoStock_, fixedRestocks);
+    EXPECT_EQ(TopWindow(), list);
 }
 
 TEST_F(Windows, TheBuildListHoldsItsToolsEvenWithNoEquipment) {

@@ -120,8 +120,8 @@ public:
         return true;
     }
     bool CheckTermScript(const Script& terms) const;
-    // The event phase of a game step: the debt warning, then the first event whose terms hold, or else the countdown
-    // of the waiting scripts. True when either of the last two ran something, which ends the step.
+    // The event phase of a game step: the first event whose terms hold, or else the countdown of the waiting scripts.
+    // True when either ran something, which ends the step.
     bool UpdateEvents();
     // -1 and null for a script that no table holds.
     int GetDelayId(const Script& script) const;

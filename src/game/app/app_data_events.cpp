@@ -8,7 +8,6 @@
 #include "game/data/guest_data.h"
 #include "game/data/popular_bonus_data.h"
 #include "game/windows/sub_form.h"
-#include "ids/events.h"
 
 namespace brix::game {
 namespace {
@@ -92,7 +91,6 @@ bool AppData::CheckAlreadyEvent(int id) const {
 }
 
 bool AppData::UpdateEvents() {
-    if (GetMoney() < 0 && !CheckAlreadyEvent(EVENT_MONEY_MINUS)) ExecEvent(EVENT_MONEY_MINUS);
     for (int id = 0; id < eventData_.Length(); ++id) {
         if (eventData_[id] && !CheckAlreadyEvent(id) && CheckTermScript(eventData_[id]->termsScript_)) {
             ExecEvent(id);

@@ -145,7 +145,6 @@ void Load(std::atomic<int>& loadCnt, std::atomic<int>& loadMax) {
     if (Config::DEBUG_CMD) Log::Info(Concat("BootLoader: counted ", loadCnt.load(), " steps"));
 
     Setting();
-    Set_pic();
     Image::SetSourceImageValidateFrames(kImageValidateFrames);
 }
 
@@ -183,6 +182,7 @@ void Setting() {
     GameMachine::Setting();
     UserData::GetInstance().Setting();
     GameAnime::Setting();
+    Set_pic();
 }
 
 Array<Bytes> DivServerData(const String& url) {

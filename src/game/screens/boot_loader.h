@@ -16,7 +16,7 @@ namespace brix::game::BootLoader {
 void Load(std::atomic<int>& loadCnt, std::atomic<int>& loadMax);
 // The tables and texts alone, which needs no window.
 void LoadTexts(JarInflater& archive, std::atomic<int>& loadCnt);
-// Lets the classes that depend on the tables prepare themselves.
+// Lets the classes that depend on the tables prepare themselves, then registers the pictographs.
 void Setting();
 // Registers the pictures that texts place with a "pic" tag.
 void Set_pic();

@@ -250,6 +250,7 @@ GameForm::Step GameForm::UpdateState() {
 
 GameForm::Step GameForm::UpdateMain() {
     if (weekDrawCnt == 1 || stateCnt_ == 1) SetAllDraw();
+    if (App().GetMoney() < 0) App().ExecEventOnce(EVENT_MONEY_MINUS);
     Script();
     Store().UpdateGameSettingLvInfo();
     if (App().UpdateEvents()) return Step::End;

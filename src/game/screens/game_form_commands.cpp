@@ -34,7 +34,7 @@ void GameForm::Script() {
     while (const std::optional<Command> command = GetFirstScript()) {
         script_.RemoveElementAt(0);
         switch (command->kind) {
-            case Command::SCR_EVENT: screen::App().ExecEvent(command->args[0]); return;
+            case Command::SCR_EVENT: screen::App().ExecEvent(command->args[0], screen::App().GetStoreName()); return;
             case Command::SCR_WAIT: Push(SubForm::MakeWait(command->args[0])); return;
             case Command::SCR_SPECIAL: return;
             case Command::SCR_SUBFORM: Push(MakeRef<SubForm>(command->args[0])); break;

@@ -41,6 +41,10 @@ bool IsEmpty(const SaveSlot& save) {
     return DateOf(save) == SaveSlot::EMPTY_DATE;
 }
 
+bool RepeatsEither(Canvas& canvas, int key, int other) {
+    return canvas.CheckKeyRepeat(key) || canvas.CheckKeyRepeat(other);
+}
+
 void OpenSupportForm(TitleForm& title) {
     if (const Ref<FormBase> form = ServiceHooks::GetInstance().CreateSupportForm()) title.Push(form);
 }
@@ -183,9 +187,9 @@ bool TitleForm::WatchPoundKey() {
 }
 
 void TitleForm::UpdateMenu() {
-    for (const int key : {Canvas::KEY_LEFT, Canvas::KEY_UP, Canvas::KEY_RIGHT, Canvas::KEY_DOWN}) {
-        if (canvas_->CheckKeyRepeat(key)) selMenu_ = (selMenu_ + 1) % MENU_END;
-    }
+    const auto repeats = [&](int key, int other) { return RepeatsEither(*canvas_, key, other); };
+    if (repeats(Canvas::KEY_LEFT, Canvas::KEY_UP)) selMenu_ = (selMenu_ + 1) % MENU_END;
+    if (repeats(Canvas::KEY_RIGHT, Canvas::KEY_DOWN)) selMenu_ = (selMenu_ + MENU_END + 1) % MENU_END;
     if (IsPushSoftLabel(SOFT_END)) {
         Push(LT("ゲームを終了します"), LT(BUTTONSTR_HAI_IIE));
         dialog_->dialogId_ = DIALOG_GAMEEND;
@@ -199,9 +203,7 @@ void TitleForm::UpdateMenu() {
 }
 
 void TitleForm::UpdateSaveSlots() {
-    const auto repeats = [&](int key, int other) {
-        return canvas_->CheckKeyRepeat(key) || canvas_->CheckKeyRepeat(other);
-    };
+    const auto repeats = [&](int key, int other) { return RepeatsEither(*canvas_, key, other); };
     if (repeats(Canvas::KEY_LEFT, Canvas::KEY_RIGHT)) selectSave_ = (selectSave_ + 1) % SaveSlot::COUNT;
     if (repeats(Canvas::KEY_UP, Canvas::KEY_DOWN)) selectSaveType_ = (selectSaveType_ + 1) % SAVETYPE_END;
     if (IsEmpty(SelectedSave())) selectSaveType_ = SAVETYPE_MANUAL;

@@ -1,3 +1,4 @@
+#include "framework/graphics/canvas.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
 #include "game/windows/sub_form.h"
@@ -43,6 +44,29 @@ TEST_F(GameScreenTest, TheQueueRunsWindowsUpToTheFirstOtherCommand) {
     Form().Script();
     EXPECT_EQ(TopWindow()->type_, TYPE_SAVE);
     EXPECT_EQ(Form().GetFirstScript()->kind, GameForm::Command::SCR_WAIT);
+}
+
+// Each step counts itself in stateCnt_, which only a change of state resets.
+TEST_F(GameScreenTest, TheDoubleSpeedSettingRunsTwoStepsAFrameOnlyOnTheFloor) {
+    SaveInt(SAVEI_GAME_SPEED) = 1;
+    int before = Form().stateCnt_;
+    Form().Update();
+    EXPECT_EQ(Form().stateCnt_ - before, 2);
+
+    Form().CaptureMode();
+    before = Form().stateCnt_;
+    Form().Update();
+    EXPECT_EQ(Form().stateCnt_ - before, 1);
+}
+
+// At double speed every frame runs two steps, so an odd count shows a frame whose second step did not run.
+TEST_F(GameScreenTest, AStepThatOpensAWindowEndsTheFramesSteps) {
+    SaveInt(SAVEI_GAME_SPEED) = 1;
+    const int before = Form().stateCnt_;
+    ClickKey(Canvas::KEY_SOFT1);
+    ASSERT_TRUE(TopWindow());
+    EXPECT_EQ(TopWindow()->type_, TYPE_SAVE);
+    EXPECT_EQ((Form().stateCnt_ - before) % 2, 1);
 }
 
 TEST_F(GameScreenTest, TheSideMenuOpensTheMainMenu) {

@@ -1,8 +1,9 @@
 // What every window shares (its first frames, its touch values, its name in the log), the text fitting of the
-// widgets, and the recycling window's staged confirm.
+// widgets, the paging of the news and the recycling window's staged confirm.
 
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
+#include "game/app/app_data.h"
 #include "game/app/clamp.h"
 #include "game/app/form_manager.h"
 #include "game/data/game_data.h"
@@ -83,6 +84,26 @@ TEST_F(WindowFrame, RecyclingTakesAConfirmForEachStageAndThenClearsTheFloorOfThe
     EXPECT_EQ(recycle->result_, 0);
     EXPECT_EQ(countOnFloor(), 0);
     EXPECT_EQ(game->haveNum_, Max(held - 1, 0));
+}
+
+TEST_F(WindowFrame, TheNewsWrapsItsPagesAndTheLastSelectClosesIt) {
+    Boot();
+    AppData& app = AppData::GetInstance();
+    String longText = "";
+    for (int line = 0; line < 20; ++line) longText = longText + "Line<br>";
+    app.newsTitles_ = {"Title"};
+    app.newsTexts_ = {longText};
+    const Ref<SubForm> news = Open(SubForm::MakeNews(0, "Store"));
+    ClickKey(Canvas::KEY_LEFT);
+    const int last = news->page_;
+    ASSERT_GT(last, 0);
+    ClickKey(Canvas::KEY_RIGHT);
+    EXPECT_EQ(news->page_, 0);
+    for (int page = 0; page < last; ++page) ClickKey(Canvas::KEY_SELECT);
+    EXPECT_TRUE(IsOpen(news));
+    EXPECT_EQ(news->page_, last);
+    ClickKey(Canvas::KEY_SELECT);
+    EXPECT_FALSE(IsOpen(news));
 }
 
 class TextFitting : public test::EaselTest {};

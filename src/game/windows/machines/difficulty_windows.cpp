@@ -72,7 +72,7 @@ void DrawSettingNumber(Graphics& g, int x, int y, int setting) {
 // What a setting means for one type of game.
 void DrawSettingMeaning(Graphics& g, int y, int type, int setting) {
     Draw_icon(g, 28, y, ICON_GAMEROOT, kTypeIcons[type]);
-    DrawFittedString(g, LT(GameData::INFO_DIFFICULTSTR4[type]), 46, y + 2, 73, SC_WINDOW_NEW_BLACK);
+    DrawFittedString(g, LT(GameData::INFO_DIFFICULTSTR4[type]), 46, y + 2, 69, SC_WINDOW_NEW_BLACK);
     DrawFittedString(g, LT(GameData::INFO_DIFFICULTSTR3[type][setting]), 143, y + 2, 50, SC_WINDOW_NEW_BLUE, kCentre);
     DrawSettingMarks(g, 169, y + 3, setting);
 }

@@ -2,9 +2,11 @@
 
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
+#include "game/app/form_manager.h"
 #include "game/data/game_data.h"
 #include "game/data/item_data.h"
 #include "game/data/sp_corner_data.h"
+#include "game/screens/game_form.h"
 #include "game/sim/game_machine.h"
 #include "game/state/user_data.h"
 #include "game/windows/machines/item_show_window.h"
@@ -158,6 +160,60 @@ TEST_F(MachineWindows, AnItemRaisesAMachineByHowWellItSuitsAndIsUsedUp) {
     EXPECT_EQ(machine->paramUp_[GameData::PARAM_PRICE], 40);
     EXPECT_EQ(machine->paramUp_[GameData::PARAM_QUALITY], 6);
     EXPECT_EQ(game->paramI_[GameData::PARAMI_REPUTE], repute + 10);
+}
+
+TEST_F(MachineWindows, ACraneOffersWhatItCanStockAndOnlyANewPrizeRestartsTheYearsCount) {
+    Ref<GameMachine> crane;
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (game->playHow_ != GameData::PLAYHOW_UFO || game->Check(GameData::FLAG_UFO_SWEET)) continue;
+        const Point address = GameForm::inStoreLeftTopAddress;
+        crane = GameData::Build({address.X + 2, GameForm::inStoreRightBtmAddress.Y + 4}, game, 0, false);
+        break;
+    }
+    ASSERT_TRUE(crane);
+    Vector<Ref<ItemData>> prizes;
+    Vector<Ref<ItemData>> sweets;
+    for (const Ref<ItemData>& item : App().itemData_) {
+        item->haveNum_ = 0;
+        item->rankShop_ = DATA_NONE;
+        if (item->Check(ItemData::FLAG_BUY_ONCE) || item->id_ == crane->GetUfoItem()) continue;
+        if (item->ufoItemType_ == ItemData::UFOITEMTYPE_UFO) prizes.Add(item);
+        if (item->ufoItemType_ == ItemData::UFOITEMTYPE_SWEET) sweets.Add(item);
+    }
+    ASSERT_GE(prizes.Size(), 3);
+    const auto empty = MakeRef<SubForm>(TYPE_TENANT_INFO_ITEMSELECT_UFO);
+    empty->gameMachine_ = crane;
+    FormManager::GetInstance().Push(empty);
+    driver.Step(3);
+    EXPECT_EQ(empty->GetProcessMode(), MODE_FINISH);
+    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_ITEM_NONE));
+    ReadOnTo(-1);
+
+    // One held, one that the shop would restock, one neither, and sweets, which are for another crane.
+    const Ref<ItemData> current = App().itemData_[crane->GetUfoItem()];
+    const Ref<ItemData>& held = prizes[0];
+    const Ref<ItemData>& restocked = prizes[1];
+    current->haveNum_ = held->haveNum_ = 1;
+    restocked->rankShop_ = 0;
+    for (const Ref<ItemData>& item : sweets) item->haveNum_ = 1;
+    crane->yearPrize_ = 7;
+    int& settings = Store().paramI_[PARAMI_SETPRIZENUM];
+    settings = 0;
+
+    OpenOn(TYPE_TENANT_INFO_ITEMSELECT_UFO, crane);
+    Press({kSelect});
+    EXPECT_EQ(crane->GetUfoItem(), current->id_);
+    EXPECT_EQ(crane->yearPrize_, 7);
+    EXPECT_EQ(settings, 2);
+    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_UFOITEM_CHANGE));
+    ReadOnTo(-1);
+
+    // Three rows: the fourth step down comes back to the row after the current prize.
+    OpenOn(TYPE_TENANT_INFO_ITEMSELECT_UFO, crane);
+    Press({kDown, kDown, kDown, kDown, kSelect});
+    EXPECT_NE(crane->GetUfoItem(), current->id_);
+    EXPECT_TRUE(crane->GetUfoItem() == held->id_ || crane->GetUfoItem() == restocked->id_);
+    EXPECT_EQ(crane->yearPrize_, 0);
 }
 
 TEST_F(MachineWindows, TheSixthCornerAddsAPageThatTheNextMachineLacks) {

@@ -216,6 +216,34 @@ TEST_F(MachineWindows, ACraneOffersWhatItCanStockAndOnlyANewPrizeRestartsTheYear
     EXPECT_EQ(crane->yearPrize_, 0);
 }
 
+TEST_F(MachineWindows, TheGameRoomTakesOnlyAGameThatStandsInTheStore) {
+    const Ref<GameData> placed = FirstGame()->Get_gameData();
+    Ref<GameData> unplaced;
+    Vector<Ref<GameData>> listed;
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (!game->IsPlayed()) continue;
+        if (!unplaced && game->Get_inStore_buildNum() == 0) {
+            unplaced = game;
+            game->state_ = GameData::STATE_FINDED;
+        }
+        if (game->state_ == GameData::STATE_FINDED) listed.Add(game);
+    }
+    ASSERT_TRUE(unplaced);
+    const int chosen = Store().grData_[GRDATA_GAMEDATAID];
+    const Ref<SubForm> picker = OpenKind(TYPE_GAMEROOM2_SELE_GAME);
+    for (int i = 0; i < listed.IndexOf(unplaced); ++i) Press({kDown});
+    Press({kSelect});
+    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_GAMEEVENT_NOTSELECTGAME));
+    ReadOnTo(TYPE_GAMEROOM2_SELE_GAME);
+    EXPECT_EQ(Store().grData_[GRDATA_GAMEDATAID], chosen);
+
+    for (int i = listed.IndexOf(unplaced); i < listed.IndexOf(placed); ++i) Press({kDown});
+    for (int i = listed.IndexOf(placed); i < listed.IndexOf(unplaced); ++i) Press({kUp});
+    Press({kSelect});
+    EXPECT_EQ(Store().grData_[GRDATA_GAMEDATAID], placed->id_);
+    EXPECT_NE(TopWindow(), picker);
+}
+
 TEST_F(MachineWindows, TheSixthCornerAddsAPageThatTheNextMachineLacks) {
     const Ref<GameMachine> machine = Store().gameMachineList_[0];
     for (int i = 0; i < 6; ++i) SpCornerData::SetOnSpCornerData(App().spCornerData_[i], machine);

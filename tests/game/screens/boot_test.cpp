@@ -1,13 +1,20 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+
+#include "content/core/archive.h"
 #include "framework/graphics/canvas.h"
+#include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
 #include "game/app/app_data.h"
 #include "game/app/main.h"
 #include "game/app/record_id.h"
+#include "game/data/table_rows.h"
 #include "game/screens/boot_form.h"
+#include "game/screens/boot_loader.h"
 #include "game/screens/my_form_base.h"
 #include "game/windows/sub_form.h"
+#include "support/bytes.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -51,6 +58,53 @@ TEST_F(BootTest, APackageThatCannotBeReadStopsTheBootAtTheGamesDialog) {
     Canvas::GetInstance().KeyClick(Canvas::KEY_SELECT);
     for (int frame = 0; frame < 100 && driver.IsRunning(); ++frame) driver.Step();
     EXPECT_FALSE(driver.IsRunning());
+}
+
+// The fewest table rows that fit together, with the texts under test.
+Bytes TextArchive(const std::string& news) {
+    const auto lines = [](std::initializer_list<String> rows) {
+        std::string text;
+        for (const String& row : rows) text += (text.empty() ? "" : "\n") + row.ToUtf8();
+        return text;
+    };
+    content::Archive archive;
+    for (const char* table : {"tm.txt", "tmBonusData.txt", "mapchip_main.txt", "tenantData.txt", "guestData.txt",
+                              "activityPlan.txt", "generationData.txt", "hscData.txt", "battleData.txt",
+                              "attackData.txt", "battleChara.txt", "spCornerData.txt", "extendData.txt",
+                              "rivalData.txt", "mapchip_rival.txt", "tutorialData.txt", "events.txt"}) {
+        archive.Add(table, "");
+    }
+    archive.Add("item.txt", lines({test::Line(0)}));
+    std::string rankLines;
+    for (int rank = 0; rank < 5; ++rank) {
+        rankLines += (rank ? "\n" : "") + test::Line(rank, {{2, "0&0&0&0"}, {3, "0&0&0&0"}}).ToUtf8();
+    }
+    archive.Add("rankUpTerm.txt", rankLines);
+    archive.Add("popularBonusData.txt", lines({test::Line(0)}));
+    archive.Add("yearAwardsBonusData.txt", lines({test::Line(0, {{3, "0&0"}})}));
+    archive.Add("manual.txt", " first page |\nsecond page\n||");
+    archive.Add("talk.txt", "");
+    archive.Add("news.txt", news);
+    archive.Add("evtmsgs.txt", "0&hello");
+    return test::BytesOf(archive.Serialize());
+}
+
+TEST_F(BootTest, CollectionsAreTrimmedPiecesAndABrokenNewsRecordEndsOnlyTheNews) {
+    Boot();
+    JarInflater archive(TextArchive("0\tOpening\tWe are open| 1 \tShort"));
+    std::atomic<int> count = 0;
+    BootLoader::LoadTexts(archive, count);
+
+    AppData& app = AppData::GetInstance();
+    EXPECT_EQ(count, 25);
+    EXPECT_EQ(test::ElementsOf(app.manualTexts_), (std::vector<String>{"first page", "second page", "", ""}));
+    EXPECT_EQ(AppData::talks_.Length(), 0);
+    ASSERT_EQ(app.newsTypes_.Length(), 2);
+    EXPECT_EQ((std::array{app.newsTypes_[0], app.newsTypes_[1]}), (std::array{0, 1}));
+    EXPECT_EQ(app.newsTexts_[0], "We are open");
+    EXPECT_EQ(app.newsTitles_[1], "Short");
+    EXPECT_TRUE(app.newsTexts_[1].IsNull());
+    EXPECT_EQ(app.eventMsgs_.Length(), 1);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "game/app/save_slot.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
+#include "game/sim/human.h"
+#include "game/sim/mapchip.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -48,6 +50,27 @@ TEST_F(GameClockTest, TheClockWaitsAtClosingTimeUntilTheShutterIsDown) {
     Store().Change_storeOpenState(STORE_OPENSTATE_CLOSE);
     EXPECT_EQ(Form().Proc_hourUpdate(365), 365);
     EXPECT_FALSE(Store().CheckGameFlag(GAMEFLAG_CLOSE_WAIT));
+}
+
+// Of two clerks equally far from the shutter the first goes; one who stands on it never does.
+TEST_F(GameClockTest, TheFarthestClerkClosesTheShutter) {
+    Vector<Ref<Human>> clerks;
+    for (const Ref<Human>& human : App().humans_) {
+        if (human->Is_charaType_clerk()) clerks.Add(human);
+    }
+    ASSERT_GE(clerks.Size(), 2);
+    const Point shutter = Store().doors_.Get_shutterWorkMapchip()->address_;
+    for (const Ref<Human>& clerk : clerks) clerk->address_ = {shutter.X + 1, shutter.Y + 1};
+    clerks[0]->address_ = shutter;
+    Store().paramI_[PARAMI_STORE_CLOSE_CLERKUID] = -1;
+
+    Form().Proc_setShutterClerkWork();
+    EXPECT_EQ(Store().paramI_[PARAMI_STORE_CLOSE_CLERKUID], clerks[1]->uid_);
+
+    Store().paramI_[PARAMI_STORE_CLOSE_CLERKUID] = -1;
+    clerks[0]->address_ = {shutter.X + 2, shutter.Y};
+    Form().Proc_setShutterClerkWork();
+    EXPECT_EQ(Store().paramI_[PARAMI_STORE_CLOSE_CLERKUID], clerks[0]->uid_);
 }
 
 TEST_F(GameClockTest, TheYearsLastStepSavesTheOldMonthThenPaysTheUpkeep) {

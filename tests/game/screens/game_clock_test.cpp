@@ -1,9 +1,11 @@
 #include "game/app/calendar.h"
+#include "game/app/form_manager.h"
 #include "game/app/save_slot.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
 #include "game/sim/human.h"
 #include "game/sim/mapchip.h"
+#include "game/windows/sub_form.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -71,6 +73,30 @@ TEST_F(GameClockTest, TheFarthestClerkClosesTheShutter) {
     clerks[0]->address_ = {shutter.X + 2, shutter.Y};
     Form().Proc_setShutterClerkWork();
     EXPECT_EQ(Store().paramI_[PARAMI_STORE_CLOSE_CLERKUID], clerks[0]->uid_);
+}
+
+TEST_F(GameClockTest, LevelsThatBringNoGuestsGiveOneHeartAwardTogether) {
+    constexpr int kLevelWithoutGuests = 90;
+    Store().actMeter_[ACTM_LV_EVENTCH] = kLevelWithoutGuests;
+    Store().actMeter_[ACTM_LV] = kLevelWithoutGuests + 2;
+    SaveInt(SAVEI_WEEK) = 1;
+    SaveInt(SAVEI_TIME) = 32400 + 1;
+    Form().ChActLvUp();
+    EXPECT_EQ(Store().actMeter_[ACTM_LV_EVENTCH], kLevelWithoutGuests) << "only on a whole minute";
+
+    SaveInt(SAVEI_TIME) = 32400;
+    Form().ChActLvUp();
+    EXPECT_EQ(Store().actMeter_[ACTM_LV_EVENTCH], kLevelWithoutGuests + 2);
+    int awards = 0;
+    FormManager& forms = FormManager::GetInstance();
+    for (int i = 0; i < forms.GetFormsNum(); ++i) {
+        const Ref<SubForm> window = forms.GetForm(i).As<SubForm>();
+        if (window && window->type_ == TYPE_GET_OBJ_FROM_AWARD) {
+            ++awards;
+            EXPECT_EQ(window->getObjValue_, 100);
+        }
+    }
+    EXPECT_EQ(awards, 1);
 }
 
 TEST_F(GameClockTest, TheYearsLastStepSavesTheOldMonthThenPaysTheUpkeep) {

@@ -256,6 +256,36 @@ TEST_F(MachineWindows, TheSixthCornerAddsAPageThatTheNextMachineLacks) {
     EXPECT_EQ(info->page2_, 2);
 }
 
+TEST_F(MachineWindows, SettingAllMachinesAnnouncesAnEasyOrAHardStoreOnlyAwayFromTheMiddle) {
+    struct Case {
+        int rightPresses, easy, hard;
+    };
+    for (const auto& [rightPresses, easy, hard] : {Case{0, 0, 0}, Case{4, 1, 0}, Case{1, 0, 1}}) {
+        const int easyRuns = App().eventNum_[EVENT_BUNCH_GMSETUP_EASY];
+        const int hardRuns = App().eventNum_[EVENT_BUNCH_GMSETUP_HARD];
+        const int announced = App().eventNum_[EVENT_BUNCH_GMSETUP];
+        OpenKind(TYPE_INFO_GAMEMACHINE_SETUP_BUNCH);
+        for (int i = 0; i < rightPresses; ++i) Press({kRight});
+        Press({kDown, kSelect});
+        DismissWindows();
+        EXPECT_EQ(App().eventNum_[EVENT_BUNCH_GMSETUP], announced + 1) << rightPresses;
+        EXPECT_EQ(App().eventNum_[EVENT_BUNCH_GMSETUP_EASY], easyRuns + easy) << rightPresses;
+        EXPECT_EQ(App().eventNum_[EVENT_BUNCH_GMSETUP_HARD], hardRuns + hard) << rightPresses;
+    }
+}
+
+TEST_F(MachineWindows, TheCornerGuideWrapsFromItsLastPageToItsFirst) {
+    for (int i = 0; i < 3; ++i) App().spCornerData_[i]->state_ = SpCornerData::STATE_FINDED;
+    const auto window = MakeRef<SubForm>(TYPE_INFO_SPCORNER_DICTIONARY);
+    window->spCornerData_ = App().spCornerData_[2];
+    Open(window);
+    ASSERT_EQ(window->page_, 2);
+    Press({kRight});
+    EXPECT_EQ(window->page_, 0);
+    Press({kLeft});
+    EXPECT_EQ(window->page_, 2);
+}
+
 TEST_F(MachineWindows, ADealKeepsWithinTheStockAndThePurse) {
     const Ref<ItemData> item = ItemData::GetShopItemList()[0];
     ASSERT_EQ(item->costType_, COSTTYPE_MONEY);

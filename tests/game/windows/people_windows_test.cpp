@@ -1,5 +1,6 @@
 // Rewards, hiring, hosts, services, ranks and the yearly score, played in the running game.
 
+#include "engine/keys.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
@@ -201,6 +202,42 @@ TEST_F(PeopleWindows, ABoomKeepsItsIncomeWhenAnotherStarts) {
         EXPECT_TRUE(store.Is_boom());
         EXPECT_EQ(store.paramI_[PARAMI_BOOM_INCOME], kept);
     }
+}
+
+TEST_F(PeopleWindows, NewGuestsWalkInTwiceAsFastWhileSelectIsHeldAndAppearOnTheNextPress) {
+    const auto nobody = MakeRef<SubForm>(TYPE_GETGUEST_CAP_FINISH, 999);
+    app.Push(nobody);
+    driver.Step(3);
+    EXPECT_FALSE(IsOpen(nobody));
+
+    // No store of ours reaches a new activity level, so two guests are made to wait for one.
+    constexpr int level = 3;
+    Vector<Ref<GuestData>> newcomers;
+    for (const Ref<GuestData>& guest : app.guestData_) {
+        if (guest->Is_charaType_guest() && newcomers.Size() < 2) newcomers.Add(guest);
+    }
+    for (const Ref<GuestData>& guest : newcomers) {
+        guest->state_ = GuestData::STATE_UNFINDED;
+        guest->appearActGroup_[GuestData::APPEARACTGROUP_LV] = level;
+    }
+    const auto window = Open(MakeRef<SubForm>(TYPE_GETGUEST_CAP_FINISH, level));
+    // The walk lasts 75 frames.
+    driver.Press(engine::key::RETURN, 40);
+    driver.Step(2);
+    EXPECT_TRUE(window->anime_.IsFinished());
+    EXPECT_TRUE(IsOpen(window));
+
+    ClickKey(kSelect);
+    EXPECT_FALSE(IsOpen(window));
+    for (const Ref<GuestData>& guest : newcomers) EXPECT_EQ(guest->state_, GuestData::STATE_FINDED) << guest->id_;
+}
+
+TEST_F(PeopleWindows, GoingBackToTheWorldMapWithoutItClosesEveryWindow) {
+    const Ref<SubForm> below = Open(MakeRef<SubForm>(TYPE_SHOPPING_TOP, 1));
+    const Ref<SubForm> above = Open(MakeRef<SubForm>(TYPE_SHOPPING_TOP, 1));
+    const Ref<SubForm> step = Open(MakeRef<SubForm>(TYPE_CHANGE_WORLDMAPFORM));
+    for (const Ref<SubForm>& window : {below, above, step}) EXPECT_FALSE(IsOpen(window));
+    EXPECT_FALSE(TopWindow());
 }
 
 TEST_F(PeopleWindows, AProfilesPageBarFollowsTheKeysAndTurnsThePages) {

@@ -1,6 +1,9 @@
+#include "framework/io/jar_inflater.h"
+#include "framework/io/storage.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/scroll_bars.h"
 #include "game/screens/game_pad.h"
+#include "game/screens/game_pad_textures.h"
 #include "game/screens/game_view.h"
 #include "game/screens/touch_effect_manager.h"
 #include "game/sim/human.h"
@@ -111,6 +114,27 @@ TEST_F(Surfaces, ThePadTakesTheRoomThatTheScreenLeaves) {
     EXPECT_TRUE(pad.GetComponentId(GamePad::ID_PAD_OFF));
     driver.Click({160, 680});
     EXPECT_EQ(easel->presses[Canvas::KEY_LEFT], 1);
+}
+
+TEST_F(Surfaces, WithoutTheirPicturesTheSurfacesStillDrawAndPlay) {
+    JarInflater nothing(String("no-such-pictures"));
+    GameView::Load(nothing);
+    GamePad::Load(nothing);
+    easel->SetSoftLabel("", "戻る");
+    Show([&](Graphics& g) {
+        GameView::DrawImage(g, 10, 10, GameView::TEX_RIGHT_ARW_L);
+        GameView::DrawScaledImage(g, 10, 40, 30, 30, GameView::TEX_MARKER_CENTER);
+        GamePad::DrawImage(g, 0, 0, pad::TEX_BG_SHOW);
+    });
+    view.AddEffect(TouchEffect::ID_BUTTON, 20, 20, GameView::TEX_LEFT_ARW_L, nullptr);
+    driver.Click({1200, 680});
+    driver.Step(3);
+    EXPECT_EQ(easel->presses[Canvas::KEY_SOFT2], 1);
+    EXPECT_EQ(driver.ErrorCount(), 0);
+
+    JarInflater pictures(Storage::Read(Storage::MEDIA_RESOURCE, false, "system.dat"));
+    GameView::Load(pictures);
+    GamePad::Load(pictures);
 }
 
 }  // namespace

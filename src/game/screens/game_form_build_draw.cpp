@@ -137,7 +137,7 @@ void GameForm::Draw_buildObj(Graphics& g) {
         case GameData::TBMODE_M_TENANT2: DrawPlacement(g, at); break;
         case GameData::TBMODE_B_ROAD1:
             DrawCursor(g, at, kPlaceCursor);
-            if (shown) DrawRoadPreview(g, cursor, cursor, *GetSelectGame());
+            if (shown) MapchipData::DrawMapchip(g, at.X, at.Y, GetSelectGame()->mapchipDataId_, 0);
             break;
         case GameData::TBMODE_B_ROAD2:
             if (shown) DrawRoadPreview(g, GameData::firstSelectAddress, cursor, *GetSelectGame());

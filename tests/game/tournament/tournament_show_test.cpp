@@ -247,6 +247,9 @@ TEST_F(TournamentShowTest, BonusesThatAreDueTogetherArePaidInTurn) {
     const int trophies = ItemData::itemData_trophy_->haveNum_;
     TournamentBonusData::ChTMBonus();
     driver.Step(2);
+    // Fewer bonuses than rows: the list starts at the top.
+    ASSERT_TRUE(IsOnTop(TYPE_TM_BONUS_ACHIVE));
+    EXPECT_EQ(TopWindow()->scrollValue_, 0);
     DismissWindows();
     EXPECT_EQ(bonuses[0]->state_, TournamentBonusData::STATE_ACHIVE);
     EXPECT_EQ(bonuses[1]->state_, TournamentBonusData::STATE_ACHIVE);

@@ -168,6 +168,16 @@ TEST_F(EventWindows, AContestIsEnteredOnlyInItsSeasonAndNeverFromTheMenu) {
     EXPECT_EQ(Store().timeBar_.Count(TIMEBAR_TYPE_HIGHSCORE_CHALLENGE), 1);
 }
 
+TEST_F(EventWindows, TheStoreNeverCompetesAgainstItself) {
+    for (const Ref<RivalData>& store : App().rivalData_) store->state_ = RivalData::STATE_FINDED;
+    for (int season = 0; season < 8; ++season) {
+        Contest::Create_highScoreRankingData(season % 4);
+        for (const Contest::Entrant& entrant : Store().highScoreRankingDataList_.LastElement()->rivalDataList_)
+            EXPECT_NE(entrant[Contest::RIVALDATAIDX_DATAID], RivalData::data_myStore->id_);
+        EXPECT_NE(RivalData::Get_challengeRival(), RivalData::data_myStore);
+    }
+}
+
 TEST_F(EventWindows, ATiedContestGoesByTheOrderOfTheEntrants) {
     const Ref<GameData> game = Store().GetGameRoomGameData();
     const auto placeAgainst = [&](int first, int second) {
@@ -204,6 +214,21 @@ TEST_F(EventWindows, InATiedAwardsShowThePlaceAgreesWithTheWinnerWhoWasNamed) {
         const bool won = Store().paramI_[PARAMI_YEARAWARDS_PRI_RIVALDATAID] == RivalData::data_myStore->id_;
         EXPECT_EQ(GetPopupMessages().LastElement().text.Contains(LT("<0>位", 1) + "<"), won);
     }
+}
+
+TEST_F(EventWindows, AStoreLeftOutOfTheAwardsGetsNoPrize) {
+    for (const Ref<RivalData>& store : App().rivalData_) {
+        store->state_ = RivalData::STATE_FINDED;
+        store->flag_ |= RivalData::FLAG_CHALLENGE;
+    }
+    RivalData::data_myStore->state_ = RivalData::STATE_UNFINDED;
+    RivalData::data_myStore->flag_ &= ~RivalData::FLAG_CHALLENGE;
+    const std::int64_t money = App().GetMoney();
+    OpenKind(TYPE_YEAR_AWARDS)->anime_ = {.stage = 6, .count = 30};
+    lab::Skim(driver, 3);
+    EXPECT_TRUE(GetPopupMessages().LastElement().text.Contains(LT("<0>位", 0)));
+    DismissWindows();
+    EXPECT_EQ(App().GetMoney(), money);
 }
 
 }  // namespace

@@ -150,18 +150,20 @@ void RewardWinner(const Contest& contest) {
     const String season = SeasonIcon(contest.Get_season());
     app.ExecEvent(EVENT_HIGHSCORECHALLENGE_RESULT_NO1, season);
     app.ExecuteScript(contest.execsScript_);
-    AddPopupMessage(
-        PUPID_HIGHSCORECHALLENGE_RESULT,
-        season + "\t" + LT("<0>位でした!", 1) + "\t<pic=pic_icon_popular0>+" + HIGHSCORE_CHALLENGE_PRIZE_1_POPULAR);
+    AddPopupMessage(PUPID_HIGHSCORECHALLENGE_RESULT,
+                    season + "\t" +
+                        LT("<0>位でした!\t<pic=pic_icon_popular0>+<1>",
+                           String("") + 1 + "\t" + HIGHSCORE_CHALLENGE_PRIZE_1_POPULAR));
     user.Add_storePopularCommon(HIGHSCORE_CHALLENGE_PRIZE_1_POPULAR, kPopularityWait);
     ++user.paramI_[PARAMI_HIGHSCORECHALLENGE_NO1_NUM];
 }
 
 void ConsoleLoser(const Contest& contest, int place) {
     AppData::GetInstance().ExecEvent(EVENT_HIGHSCORECHALLENGE_RESULT_NO2, LT("<0>位", place));
-    AddPopupMessage(PUPID_HIGHSCORECHALLENGE_RESULT, SeasonIcon(contest.Get_season()) + "\t" +
-                                                         LT("<0>位でした", place) + "\t<pic=pic_icon_status0>+" +
-                                                         HIGHSCORE_CHALLENGE_PRIZE_2_HEART);
+    AddPopupMessage(PUPID_HIGHSCORECHALLENGE_RESULT,
+                    SeasonIcon(contest.Get_season()) + "\t" +
+                        LT("<0>位でした\t<pic=pic_icon_status0>+<1>",
+                           String("") + place + "\t" + HIGHSCORE_CHALLENGE_PRIZE_2_HEART));
     UserData::GetInstance().Add_researchPoint(RESEARCHPOINT_HEART, HIGHSCORE_CHALLENGE_PRIZE_2_HEART);
 }
 

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
 #include <mutex>
+#include <semaphore>
+#include <thread>
 
 #include "framework/app/config.h"
+#include "framework/app/main_thread.h"
 #include "framework/base/url_encoder.h"
 #include "framework/io/base64.h"
 #include "framework/io/encrypter.h"
 #include "framework/io/stream_util.h"
+#include "framework/platform/clock_time.h"
 #include "support/bytes.h"
 #include "support/headless_engine.h"
 #include "support/loopback_server.h"
@@ -125,6 +131,7 @@ TEST_F(OfflineServiceTest, AnEmptyHostNeverBecomesAnAddress) {
 class OnlineServiceTest : public testing::Test {
 protected:
     OnlineServiceTest() {
+        VeltoBase::SetOfflineMode(false);
         Config::INTERNET = true;
         Config::HTTPS = false;
         Config::DEBUG = false;
@@ -137,8 +144,13 @@ protected:
     }
 
     void Answer(const httplib::Request& request, httplib::Response& response) {
-        const std::scoped_lock lock(mutex);
         const std::string script = request.path.substr(request.path.rfind('/') + 1);
+        // Holds its reply until the test lets it go, or for a while at most.
+        if (script == "slow.php") {
+            arrived.release();
+            (void)released.try_acquire_for(std::chrono::seconds(5));
+        }
+        const std::scoped_lock lock(mutex);
         const Bytes query = Base64::Decode(String(request.get_param_value("_1")));
         Encrypter::Decode(query, StringEx::GetBytes(Config::endpoints.queryKey));
         queries[script] = URLDecoder::Decode(TextOf(query)).ToUtf8();
@@ -154,6 +166,8 @@ protected:
     std::map<std::string, std::string> replies;
     std::map<std::string, std::string> queries;
     std::vector<std::string> calls;
+    std::binary_semaphore arrived{0};
+    std::binary_semaphore released{0};
     LoopbackServer server{[this](const auto& request, auto& response) { Answer(request, response); }};
 };
 
@@ -166,6 +180,8 @@ TEST_F(OnlineServiceTest, LogsInAndUploadsItsCountersOnce) {
     EXPECT_NE(queries["counter.php"].find("&ver=122&userid=42"), std::string::npos);
     EXPECT_EQ(service.GetLatestVersion(), 123);
     EXPECT_EQ(service.GetFriendIdInt(), 77);
+    EXPECT_GE(ClockTime::GetTime(), 1700000000000);
+    EXPECT_LT(ClockTime::GetTime(), 1700000060000) << "the server's time is trusted";
     EXPECT_EQ((std::vector{service.GetArgumentInt(0), service.GetArgumentInt(1), service.GetArgumentInt(2),
                            service.GetArgumentInt(3)}),
               (std::vector{12, 31, 0, 0}));
@@ -197,6 +213,49 @@ TEST_F(OnlineServiceTest, AFailedDeferredRequestGoesToTheBackUntilItsAttemptsRun
     EXPECT_EQ(run("NG 2"), (Calls{"c.php", "b.php"})) << "maintenance costs no attempt";
     EXPECT_EQ(run("NG 1"), Calls{"b.php"});
     EXPECT_EQ(service.GetAsyncConnectNum(), 0);
+}
+
+TEST_F(OnlineServiceTest, CountsMadeDuringAFailedUploadAreAllSentNextTime) {
+    Boot();
+    TakeCalls();
+    replies["counter.php"] = "NG 1";
+    service.AccessCounter(VeltoBase::ACCESSCOUNT_COMMON, "boot", 2, false);
+    EXPECT_THROW(service.ConnectAccessCounter(), Exception);
+    service.AccessCounter(VeltoBase::ACCESSCOUNT_COMMON, "boot", 1, false);
+
+    replies["counter.php"] = "OK";
+    service.ConnectAccessCounter();
+    EXPECT_TRUE(queries["counter.php"].starts_with("values=boot+3&")) << queries["counter.php"];
+    service.ConnectAccessCounter();
+    EXPECT_EQ(TakeCalls(), (Calls{"counter.php", "counter.php"})) << "nothing left to send";
+}
+
+// The game saves while a deferred request is on its way: the save must neither wait for it nor leave it out.
+TEST_F(OnlineServiceTest, ASaveDuringADeferredRequestNeitherWaitsNorDropsIt) {
+    Boot();
+    VeltoBase::ConnectAsync("slow.php", nullptr);
+    // The request waits on the main thread, so this one keeps serving it while it waits.
+    std::atomic<bool> done = false;
+    std::thread sender([&] {
+        service.ExecuteConnectTask();
+        done = true;
+    });
+    ASSERT_TRUE(MainThread::Wait([this] { return arrived.try_acquire(); }, 10, 5000));
+
+    const auto start = std::chrono::steady_clock::now();
+    const Bytes record = service.Write();
+    EXPECT_EQ(service.GetAsyncConnectNum(), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    service.ExecuteConnectTask();
+    released.release();
+    EXPECT_TRUE(MainThread::Wait([&] { return done.load(); }, 10, 10000));
+    sender.join();
+    EXPECT_EQ(service.GetAsyncConnectNum(), 0);
+    EXPECT_EQ(TakeCalls().back(), "slow.php");
+
+    Service restarted;
+    restarted.Init(VERSION, "", "", record, VeltoBase::NETLEVEL_LOW);
+    EXPECT_EQ(restarted.GetAsyncConnectNum(), 1) << "the request in flight was saved";
 }
 
 TEST(AppListTest, ReadsColumnsByTheirHeader) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/io/stream_util.h"
 #include "framework/services/backup.h"
 #include "framework/services/coin_log.h"
 #include "framework/services/connect_batching.h"
@@ -49,6 +50,40 @@ TEST_F(FeaturesTest, ABatchAnswersLastPeriodsRequestOnce) {
     EXPECT_EQ(server.Calls("batch.php").at(0).body.substr(0, 4), TextOf(FromHex("00000001")));
     EXPECT_EQ(ask(), "batched");
     EXPECT_EQ(ask(), "live");
+}
+
+// The scripts of the stored requests in the batch that the server was last sent.
+std::vector<std::string> BatchedScripts(ServiceServer& server) {
+    ByteArrayInputStream in(BytesOf(server.Calls("batch.php").back().body));
+    std::vector<std::string> scripts;
+    for (int left = StreamUtil::ReadInt(in); left > 0; --left) {
+        const std::string url = VeltoBase::DecodeUrl(StreamUtil::ReadString(in)).ToUtf8();
+        StreamUtil::Read(in, true);
+        const std::string path = url.substr(0, url.find('?'));
+        scripts.push_back(path.substr(path.rfind('/') + 1));
+    }
+    return scripts;
+}
+
+TEST_F(FeaturesTest, OnlyTheLineupListOutlivesAPeriodThatDoesNotAskForIt) {
+    server.Reply("friend_get.php", "OK live");
+    server.Reply("batch.php", "OK " + TextOf(FromHex("00000009")) + "OK friend" + TextOf(FromHex("00000004")) + "OK 1");
+    ConnectBatching::StartConnectBatching();
+    VeltoBase::Connect("friend_get.php");
+    VeltoBase::Connect("lineup.php?mode=list");
+    ConnectBatching::EndConnectBatching();
+
+    ConnectBatching::StartConnectBatching();
+    EXPECT_EQ(BatchedScripts(server), (std::vector<std::string>{"friend_get.php", "lineup.php"}));
+    EXPECT_EQ(TextOf(VeltoBase::Connect("friend_get.php", BytesOf("changed"))), "live") << "another body";
+    ConnectBatching::EndConnectBatching();
+
+    ConnectBatching::StartConnectBatching();
+    EXPECT_EQ(BatchedScripts(server), (std::vector<std::string>{"friend_get.php", "lineup.php"}));
+    ConnectBatching::EndConnectBatching();
+    ConnectBatching::StartConnectBatching();
+    EXPECT_EQ(BatchedScripts(server), (std::vector<std::string>{"lineup.php"}));
+    ConnectBatching::EndConnectBatching();
 }
 
 TEST_F(FeaturesTest, ABackupArrivesCompressed) {

@@ -3,12 +3,15 @@
 
 #include <set>
 
+#include "framework/forms/touch_component.h"
+#include "framework/forms/touch_event.h"
 #include "game/data/act_chara_data.h"
 #include "game/data/item_data.h"
 #include "game/data/rival_data.h"
 #include "game/data/tournament_bonus_data.h"
 
 #include "game/data/tournament_data.h"
+#include "game/screens/game_view.h"
 #include "game/screens/touch_ids.h"
 #include "game/sim/map.h"
 #include "game/tournament/battle_score.h"
@@ -18,6 +21,7 @@
 #include "game/windows/sub_form.h"
 #include "game/windows/tournament/entry_windows.h"
 #include "game/windows/world/world_map_view.h"
+#include "game/windows/world/world_map_windows.h"
 #include "lab/play/controls.h"
 #include "lab/play/shorthands.h"
 #include "support/game_test.h"
@@ -282,6 +286,36 @@ TEST_F(TournamentShowTest, TheTownFollowsADragButNeverLeavesTheView) {
     EXPECT_GT(camera.y_, start.y_);
     for (int drag = 0; drag < 4; ++drag) dragRightAndDown();
     EXPECT_EQ(camera.x_, -2);
+}
+
+TEST_F(TournamentShowTest, AFlungTownSlowsDownAndStops) {
+    Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
+    WorldMapView& view = WorldMapView::GetInstance();
+    const Array<Array<int>>& town = App().mapchipRival_;
+    const Point middle = Map::GetRivalWindowSPos(town[0].Length() / 2, town.Length() / 2);
+    view.LookAt(Vector3D(middle.X, middle.Y, 0));
+    driver.Step();
+
+    auto& map = TopWindow()->GetBehaviour<WorldMapWindow>();
+    const auto touch = [&](int type, int dx) {
+        TouchEvent event(type, MakeRef<TouchComponent>());
+        event.component->id = ID_CAMERA;
+        event.x = GameView::GetInstance().GetGameWidth() / 2;
+        event.y = GameView::GetInstance().GetGameHeight() / 2;
+        event.dx = dx;
+        map.OnTouchEvent(*TopWindow(), event);
+    };
+    touch(TouchEvent::TYPE_DOWN, 0);
+    touch(TouchEvent::TYPE_GRID_DRAG, 0);
+    touch(TouchEvent::TYPE_UP, 10);
+    std::vector<int> steps;
+    for (int frame = 0; frame < 8; ++frame) {
+        const float before = view.wm_cameraPos_.x_;
+        driver.Step();
+        steps.push_back(static_cast<int>(view.wm_cameraPos_.x_ - before));
+    }
+    EXPECT_EQ(steps, (std::vector{10, 5, 3, 2, 1, 1, 0, 0}));
 }
 
 TEST_F(TournamentShowTest, ScoreBonusesAreRoundedAndCappedAndOnlyWinsBringItems) {

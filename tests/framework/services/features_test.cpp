@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/url_opener.h"
+#include "framework/app/application.h"
 #include "framework/io/stream_util.h"
 #include "framework/services/backup.h"
 #include "framework/services/coin_log.h"
 #include "framework/services/connect_batching.h"
+#include "framework/services/feature_requests.h"
 #include "framework/services/game_data_table.h"
 #include "framework/services/support_transfer.h"
 #include "support/bytes.h"
@@ -23,7 +26,7 @@ class FeaturesTest : public testing::Test {
 protected:
     FeaturesTest() {
         Endpoints& hosts = Config::endpoints;
-        hosts.backupServer = hosts.supportServer = hosts.coinLogServer = server.Url();
+        hosts.backupServer = hosts.supportServer = hosts.coinLogServer = hosts.commonServer = server.Url();
         Config::INTERNET = true;
         Config::DEBUG = false;
         service.Init(122, "", server.Url(), nullptr, VeltoBase::NETLEVEL_LOW);
@@ -84,6 +87,41 @@ TEST_F(FeaturesTest, OnlyTheLineupListOutlivesAPeriodThatDoesNotAskForIt) {
     ConnectBatching::StartConnectBatching();
     EXPECT_EQ(BatchedScripts(server), (std::vector<std::string>{"lineup.php"}));
     ConnectBatching::EndConnectBatching();
+}
+
+TEST_F(FeaturesTest, AMigrationCheckAnswersOnlyAPositiveStamp) {
+    for (const auto& [reply, stamp] : std::vector<std::pair<std::string, std::int64_t>>{
+             {"OK 0", -1}, {"OK -5", -1}, {"OK abc", -1}, {"OK 12345", 12345}}) {
+        server.Reply("migration.php?check", reply);
+        EXPECT_EQ(FeatureRequests::ConnectMigrationCheck("pw", 7), stamp) << reply;
+    }
+    EXPECT_EQ(server.Calls("migration.php?check").back()["back_userid"], "7");
+}
+
+TEST_F(FeaturesTest, ALanguagePackPageNamesItsFilesWithoutBlanksOrLooseSigns) {
+    service.ConnectLangPackWeb("My Pack", nullptr);
+    service.ConnectLangPackWeb("a&b#c", "d\u3000e");
+    const auto& opened = engine::OpenedUrls();
+    ASSERT_GE(opened.size(), 2u);
+    EXPECT_TRUE(opened[opened.size() - 2].find("com/cgi/langpack.php?file=MyPack&") != std::string::npos)
+        << opened[opened.size() - 2];
+    EXPECT_TRUE(opened.back().find("langpack.php?file=a%26b%23c&file2=de&") != std::string::npos) << opened.back();
+}
+
+TEST_F(FeaturesTest, AUserOperationSendsTheUserIdAloneWhenThereIsNothingElse) {
+    EXPECT_TRUE(FeatureRequests::ConnectUser("delete", ""));
+    const auto call = server.Calls("user_operation.php?delete").at(0);
+    EXPECT_EQ(call.body, TextOf(FromHex("0000002A")));
+    EXPECT_EQ(call["pkg"], IApplication::GetPackageName().ToUtf8());
+}
+
+TEST_F(FeaturesTest, OfflineTheLineupListIsNotAskedForButItsImagesAre) {
+    VeltoBase::SetOfflineMode(true);
+    EXPECT_EQ(FeatureRequests::ConnectLineupList("0"), nullptr);
+    FeatureRequests::ConnectLineupImage("a.png");
+    VeltoBase::SetOfflineMode(false);
+    EXPECT_TRUE(server.Calls("lineup.php?list").empty());
+    EXPECT_EQ(server.Calls("lineup.php?img").size(), 1u);
 }
 
 TEST_F(FeaturesTest, ABackupArrivesCompressed) {

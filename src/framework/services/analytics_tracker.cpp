@@ -100,7 +100,7 @@ void Setup() {
 }
 
 void DispatchPageView() {
-    if (!Config::INTERNET || Config::ENGINE_EDITOR || !NextUrl() || sending_.exchange(true)) return;
+    if (!isSetup_ || !Config::INTERNET || Config::ENGINE_EDITOR || !NextUrl() || sending_.exchange(true)) return;
     JThread::Run(SendUntilFailure);
 }
 

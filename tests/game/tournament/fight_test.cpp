@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "framework/media/resource_manager.h"
@@ -43,11 +44,13 @@ protected:
         for (const int side : {0, 1}) scene().Update_firePoint(side);
     }
 
-    // Plays to the last banner and answers whether the user won.
-    static bool PlayOut(const std::function<void()>& eachFrame) {
+    // Plays to the last banner and answers whether the user won; `watch` sees the knock-out frames too.
+    static bool PlayOut(
+        const std::function<void()>& play, const std::function<void()>& watch = [] {}) {
         while (scene().state_ != Scene::STATE_FINISH) {
-            if (scene().state_ == Scene::STATE_FIGHT) eachFrame();
+            if (scene().state_ == Scene::STATE_FIGHT) play();
             Step();
+            watch();
         }
         return scene().Is_1PWin();
     }
@@ -80,16 +83,18 @@ TEST_F(FightTest, EveryPairingEndsInsideTheArenaAndNoFighterDominates) {
     constexpr int kRounds = 6, kLongestAction = 60;
     Table<int, kFighters> wins{};
     int timeUps = 0;
+    float highest = 0;
     for (int match = 0; match < kRounds * kFighters * kFighters; ++match) {
         const int own = match % kFighters;
         const int opposing = match / kFighters % kFighters;
         SCOPED_TRACE(testing::Message() << own << " against " << opposing);
         Start(own, opposing);
         bool sound = true;
-        const bool won = PlayOut([&] {
-            PressNowAndThen();
+        const bool won = PlayOut(PressNowAndThen, [&] {
             for (const auto& each : scene().bp_) {
-                sound &= each->pos_.x_ >= 0 && each->pos_.x_ <= 240 && each->pos_.y_ >= 0 && each->pos_.y_ < 100;
+                sound &=
+                    each->pos_.x_ >= 0 && each->pos_.x_ <= 240 && each->pos_.y_ >= 0 && each->pos_.y_ < Scene::kFloorY;
+                highest = std::max(highest, each->pos_.y_);
                 sound &= each->actId_ == ACT_DOWN ? each->v_.x_ == 0 : each->actCnt_ < kLongestAction;
             }
         });
@@ -99,6 +104,7 @@ TEST_F(FightTest, EveryPairingEndsInsideTheArenaAndNoFighterDominates) {
     }
     EXPECT_LE(timeUps, kRounds);
     RecordProperty("time_ups", timeUps);
+    RecordProperty("highest_feet", static_cast<int>(highest));
     for (int id = 0; id < kFighters; ++id) {
         const int percent = wins[id] * 100 / (2 * kRounds * kFighters);
         RecordProperty("wins_" + std::to_string(id), percent);
@@ -116,8 +122,13 @@ TEST_F(FightTest, WellTimedButtonsBeatIdlingAndHammering) {
         return wins;
     };
     const int timed = countWins(PressInTime);
-    EXPECT_GT(timed, countWins([] {}) + kFighters);
-    EXPECT_GT(timed, countWins([] { scene().Proc_touchButton(kAttack); }));
+    const int idle = countWins([] {});
+    const int hammered = countWins([] { scene().Proc_touchButton(kAttack); });
+    RecordProperty("timed", timed);
+    RecordProperty("idle", idle);
+    RecordProperty("hammered", hammered);
+    EXPECT_GT(timed, idle + kFighters);
+    EXPECT_GT(timed, hammered);
 }
 
 TEST_F(FightTest, DamageFollowsAbilityComboAndAuraAndAGuardStopsIt) {

@@ -99,6 +99,21 @@ void VisitShow(Visit& visit) {
     visit.Shoot("champion");
 }
 
+// A match left to the computer, pictured at even steps from the first blow to the banner.
+void VisitFight(Visit& visit) {
+    constexpr int kShots = 8, kFramesApart = 30;
+    EnterTournament(*RivalData::data_firstTournament->Get_tournamentData(), ENTRY_HELD_TOURNAMENT);
+    visit.AdvanceTo(TYPE_TM);
+    const TournamentManager& fight = TournamentManager::GetInstance();
+    while (TournamentShow::GetState() != TMSTATE_GAME_MAIN || fight.state_ != TournamentManager::STATE_FIGHT) {
+        visit.Wait(1);
+    }
+    for (int shot = 0; shot < kShots && fight.state_ != TournamentManager::STATE_NONE; ++shot) {
+        visit.Wait(kFramesApart);
+        visit.Shoot(std::to_string(shot));
+    }
+}
+
 auto Result(int won) {
     return [=](Visit& visit) {
         OpenAboutHost(visit, TYPE_TM_RESULT, won);
@@ -126,6 +141,7 @@ const Family kTournaments([] {
         {"tournament/fighters", VisitFighterChoice},
         {"tournament/entrants", [](Visit& visit) { visit.Open(TYPE_TM_P3_CHARASELECT); }},
         {"tournament/show", VisitShow},
+        {"tournament/fight", VisitFight},
         {"tournament/won", Result(1)},
         {"tournament/lost", Result(0)},
         {"tournament/bonuses", [](Visit& visit) { visit.Open(TYPE_TM_BONUS_LIST); }},

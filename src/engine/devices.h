@@ -39,6 +39,7 @@ struct Engine::Devices {
     const EngineOptions options;
     const std::thread::id mainThread = std::this_thread::get_id();
     std::atomic<bool> quitRequested = false;
+    int vSyncCount = 1;
 
     std::atomic<PixelSize> screenSize;
     std::optional<PixelSize> nextScreenSize;

@@ -214,6 +214,15 @@ void Engine::SetTargetFrameRate(int framesPerSecond) {
     loop_->frameRate = framesPerSecond > 0 ? framesPerSecond : DEFAULT_FRAME_RATE;
 }
 
+int Engine::GetVSyncCount() const {
+    return devices_->vSyncCount;
+}
+
+void Engine::SetVSyncCount(int count) {
+    devices_->vSyncCount = std::max(count, 0);
+    if (Window* window = devices_->VisibleWindow()) window->SetSwapInterval(devices_->vSyncCount);
+}
+
 std::int64_t Engine::FrameCount() const {
     return loop_->frameCount;
 }

@@ -51,6 +51,9 @@ public:
 
     int GetTargetFrameRate() const;
     void SetTargetFrameRate(int framesPerSecond);
+    // Vertical blanks to wait for at each presented frame; 0 turns vertical sync off.
+    int GetVSyncCount() const;
+    void SetVSyncCount(int count);
 
     std::int64_t FrameCount() const;
     // How many exceptions have escaped the listener and the cameras.

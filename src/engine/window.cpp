@@ -108,7 +108,7 @@ Window::Window(const std::string& title, PixelSize size, bool headless) : librar
     if (headless) return;
 
     SDL_SetWindowMinimumSize(window_.get(), screen::MIN_SIZE, screen::MIN_SIZE);
-    SDL_GL_SetSwapInterval(1);
+    SetSwapInterval(1);
     // SDL starts with it on, which would let an input method swallow the game's keys.
     SDL_StopTextInput();
 }
@@ -142,6 +142,10 @@ void Window::HandleWindowEvent(int kind) {
 
 void Window::Swap() {
     SDL_GL_SwapWindow(window_.get());
+}
+
+void Window::SetSwapInterval(int count) {
+    SDL_GL_SetSwapInterval(count);
 }
 
 PixelSize Window::DrawableSize() const {

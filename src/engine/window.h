@@ -29,6 +29,8 @@ public:
     // Posts what has happened since the last call, with positions scaled to a screen of the given size.
     void PumpEvents(Input& input, PixelSize screen);
     void Swap();
+    // Frames each swap waits for: 0 presents at once, 1 waits for every vertical blank.
+    void SetSwapInterval(int count);
 
     PixelSize DrawableSize() const;
     PixelRect Bounds() const;

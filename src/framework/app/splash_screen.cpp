@@ -78,9 +78,12 @@ void Paint(int time) {
 }  // namespace
 
 std::unique_ptr<SplashScreen> SplashScreen::Start() {
+    engine::Engine& engine = engine::Engine::Get();
     auto splash = std::make_unique<SplashScreen>();
-    splash->bkTargetFrameRate_ = engine::Engine::Get().GetTargetFrameRate();
-    engine::Engine::Get().SetTargetFrameRate(FRAME_RATE);
+    splash->bkVSyncCount_ = engine.GetVSyncCount();
+    splash->bkTargetFrameRate_ = engine.GetTargetFrameRate();
+    engine.SetVSyncCount(0);
+    engine.SetTargetFrameRate(FRAME_RATE);
     return splash;
 }
 
@@ -91,6 +94,7 @@ void SplashScreen::Draw() {
     Paint(time);
     if (time < DURATION_MS) return;
     IsDisposed = true;
+    engine::Engine::Get().SetVSyncCount(bkVSyncCount_);
     engine::Engine::Get().SetTargetFrameRate(bkTargetFrameRate_);
     if (OnFinishedMethod) OnFinishedMethod();
 }

@@ -19,6 +19,7 @@ public:
 
 private:
     std::int64_t beginTime_ = 0;
+    int bkVSyncCount_ = 0;
     int bkTargetFrameRate_ = 0;
 };
 

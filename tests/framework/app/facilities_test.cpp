@@ -3,12 +3,15 @@
 
 #include <filesystem>
 
+#include "engine/engine.h"
 #include "engine/files.h"
 #include "engine/preferences.h"
 #include "engine/url_opener.h"
 #include "framework/app/action_replay.h"
 #include "framework/app/application_manager.h"
 #include "framework/app/config.h"
+#include "framework/app/splash_screen.h"
+#include "framework/base/j_system.h"
 #include "framework/base/streams.h"
 #include "framework/forms/review_form.h"
 #include "framework/forms/surface_base.h"
@@ -76,6 +79,22 @@ TEST_F(Facilities, ARecordedClickPlaysBackAsTheSameTouches) {
     driver.Step(20);
     EXPECT_EQ(takeTouches(), live);
     Config::ENGINE_EDITOR = false;
+}
+
+TEST_F(Facilities, TheSplashRunsThreeSecondsUnsyncedAndThenGivesBackTheEnginesPace) {
+    Launch();
+    engine::Engine& engine = engine::Engine::Get();
+    engine.SetTargetFrameRate(30);
+    const std::unique_ptr<SplashScreen> splash = SplashScreen::Start();
+    EXPECT_EQ(std::pair(engine.GetVSyncCount(), engine.GetTargetFrameRate()), std::pair(0, 60));
+    int finished = 0;
+    SplashScreen::OnFinishedMethod = [&] { ++finished; };
+    const std::int64_t begin = JSystem::CurrentTimeMillis();
+    ASSERT_TRUE(driver.StepUntil([&] { return splash->Draw(), splash->IsDisposed; }, 400));
+    SplashScreen::OnFinishedMethod = nullptr;
+    EXPECT_GE(JSystem::CurrentTimeMillis() - begin, 3000);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(std::pair(engine.GetVSyncCount(), engine.GetTargetFrameRate()), std::pair(1, 30));
 }
 
 TEST_F(Facilities, ACaptureSavesThePictureAndLetsTheGameGoOn) {

@@ -1,5 +1,9 @@
 // Not beside the other service tests: their executable replaces the socket functions, to prove that none is called.
+#include <gmock/gmock.h>
+
+#include "engine/console.h"
 #include "engine/url_opener.h"
+#include "framework/app/application.h"
 #include "framework/base/j_thread.h"
 #include "framework/graphics/canvas.h"
 #include "framework/io/record_store.h"
@@ -7,10 +11,13 @@
 #include "framework/services/velto_account.h"
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
+#include "game/services/login_form.h"
 #include "game/services/migration_form.h"
 #include "game/services/news_form.h"
 #include "game/services/ranking_form.h"
 #include "game/services/sp_form.h"
+#include "game/windows/narration/dialog_window.h"
+#include "game/windows/sub_form.h"
 #include "lab/play/controls.h"
 #include "support/bytes.h"
 #include "support/game_test.h"
@@ -121,6 +128,29 @@ TEST_F(OnlineTest, AScoreIsRegisteredAndItsResultShown) {
     EXPECT_EQ(call["keyword2"] + " " + call["keyword4"], "3.me 12345");
     EXPECT_EQ(httplib::detail::decode_url(engine::OpenedUrls()[0], true),
               server.Url("/retSetRanking.php?keyword=4.first#12,345&_lh=en-US"));
+}
+
+TEST_F(OnlineTest, AFailedAccountStepShowsItsCodeAndLogsNoUser) {
+    Boot();
+    GoOnline();
+    server.Reply("getUsrObjId.php", "secret-user");
+    // The user enciphers; the product id for the player's page does not.
+    server.Serve("getEncKeyOpenSSL.php", [](const auto& call) { return call["keyword2"] == "0" ? "" : "x"; });
+    Config::PRINT = true;
+    std::string log;
+    engine::console::SetObserver([&](auto, std::string_view line) { log += line; });
+    IApplication::GetInstance().StartRoutine(LoginForm::CheckOpenPage());
+    const bool shown = driver.StepUntil([] { return SubForm::From(FormManagerBase::FindTopForm()) != nullptr; });
+    engine::console::SetObserver(nullptr);
+
+    ASSERT_TRUE(shown);
+    const String text = SubForm::From(FormManagerBase::FindTopForm())->GetBehaviour<DialogWindow>().GetText();
+    EXPECT_TRUE(text.EndsWith("\n(E102)")) << text;
+    EXPECT_EQ(LoginForm::GetUsrObjId(), "secret-user");
+    EXPECT_EQ(server.Calls("getEncKeyOpenSSL.php").size(), 2u);
+    EXPECT_TRUE(engine::OpenedUrls().empty());
+    EXPECT_FALSE(LoginForm::flgLogin);
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("secret-user")));
 }
 
 TEST_F(OnlineTest, NewsSkipsUnsafeNamesAndOutlivesTheServer) {

@@ -31,13 +31,16 @@ void DrawSpinner(Graphics& g, int x, int y, int frame) {
     g.PopMatrix();
 }
 
+constexpr int CAPTION_OUTLINE = Graphics::GetColorOfRGB(30, 30, 30);
+
 void DrawCaption(Graphics& g, int centreX, int centreY, int frame) {
     const String caption = "Transmission";
     g.PushFont(10);
     const ScopeExit popFont([&] { g.PopFont(); });
     g.SetColor(255, 255, 255);
-    g.DrawString(caption + String(u'.', frame / 4 % 4), centreX - g.GetFont().StringWidth(caption) / 2 - 7,
-                 centreY - 42);
+    // Outlined, as it stands over whatever screen is below.
+    g.DrawStringBold(caption + String(u'.', frame / 4 % 4), centreX - g.GetFont().StringWidth(caption) / 2 - 7,
+                     centreY - 42, CAPTION_OUTLINE);
 }
 
 }  // namespace

@@ -40,8 +40,18 @@ String Quoted(const String& text) {
     return text.Trim() == "CURRENT_TIMESTAMP()" ? text : "'" + text.Trim().Replace("'", "''") + "'";
 }
 
+Bytes Compressed(const Bytes& value) {
+    try {
+        return Compressor::Compress(value);
+    } catch (const std::exception& e) {
+        ReportIgnored(e);
+        return value;
+    }
+}
+
+// A value that does not shrink, or that the coder refuses, travels as it is.
 Bytes PackData(const Bytes& value) {
-    const Bytes packed = Compressor::Compress(value);
+    const Bytes packed = Compressed(value);
     const bool shorter = packed.Length() < value.Length();
     ByteArrayOutputStream out;
     out.Write(shorter ? DATA_COMPRESSED : DATA_PLAIN);

@@ -89,6 +89,27 @@ TEST_F(FeaturesTest, OnlyTheLineupListOutlivesAPeriodThatDoesNotAskForIt) {
     ConnectBatching::EndConnectBatching();
 }
 
+TEST_F(FeaturesTest, GameDataGoesOutOrderedByOwnerWithoutDottedValues) {
+    GameDataRecord later(5, 2, "v1=1", true);
+    GameDataRecord earlier(4, 999, "v2=2,a.b=3", true);
+    GameDataTable::ConnectGameData(GameDataTable::Records{later, earlier});
+    EXPECT_EQ(server.Calls("gamedata.php?set").at(0).body,
+              TextOf(FromHex("00000002 FFFFFFFF 00000004 000003E7 00000001 00000002 7632 00000001 32"
+                             "         FFFFFFFF 00000005 00000002 00000001 00000002 7631 00000001 31")));
+}
+
+TEST_F(FeaturesTest, ASearchLooksNearTheMiddleOfItsRange) {
+    server.Reply("gamedata.php?search", "OK " + TextOf(FromHex("0000000E 00000007 00000003 00000002 3432")));
+    const GameDataTable::Records found =
+        GameDataTable::ConnectGameDataSearch({.get = "score", .column = "score", .low = 10, .high = 20, .logic = 1});
+    const auto call = server.Calls("gamedata.php?search").at(0);
+    EXPECT_EQ((std::vector{call["value"], call["low"], call["high"], call["logic"]}),
+              (std::vector<std::string>{"score,15", "10", "20", "1"}));
+    ASSERT_EQ(found.Size(), 1);
+    EXPECT_EQ((std::vector{found[0].GetFriendId(), found[0].GetNumber(), found[0].GetInteger("score")}),
+              (std::vector{7, 3, 42}));
+}
+
 TEST_F(FeaturesTest, AMigrationCheckAnswersOnlyAPositiveStamp) {
     for (const auto& [reply, stamp] : std::vector<std::pair<std::string, std::int64_t>>{
              {"OK 0", -1}, {"OK -5", -1}, {"OK abc", -1}, {"OK 12345", 12345}}) {

@@ -85,6 +85,7 @@ const PassNode* PassFinder::FindBestGoal(const Vector<Location>& goals, int prio
         PassNode& node = *routeQueue_.front();
         routeQueue_.pop_front();
         node.Flag = (node.Flag | PassNode::FLAG_FIX) & ~PassNode::FLAG_QUEUE;
+        if (node.Cost == PassNode::UNREACHED) continue;
         if (node.IsGoal() && (best == nullptr || node.Cost < best->Cost)) {
             best = &node;
         } else if (best == nullptr || node.Hcost < best->Hcost) {

@@ -135,6 +135,13 @@ TEST_F(TournamentShowTest, ClicksLeadFromTheMapThroughAWonFightToItsPay) {
     const int fullGauge = gauge;
     ASSERT_TRUE(driver.ClickArea(ID_TOUCH_BUTTON, VALUE_TM_BUTTON | Fight::TOUCHID_BUTTON00));
     EXPECT_LT(gauge, fullGauge);
+    // The other two buttons reach the fight too: guarding discharges the user's fighter, a special charges it.
+    const int& charge = Fight::GetInstance().paramI_[Fight::PARAMI_USER_CHARGE_POINT];
+    ASSERT_TRUE(driver.ClickArea(ID_TOUCH_BUTTON, VALUE_TM_BUTTON | Fight::TOUCHID_BUTTON02));
+    const int guarded = charge;
+    EXPECT_LT(guarded, 0);
+    ASSERT_TRUE(driver.ClickArea(ID_TOUCH_BUTTON, VALUE_TM_BUTTON | Fight::TOUCHID_BUTTON01));
+    EXPECT_GT(charge, guarded);
 
     const std::int64_t money = App().GetMoney();
     const int exp = Store().GetTmCharaEva();

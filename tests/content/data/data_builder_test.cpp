@@ -64,6 +64,41 @@ event orphan do=menuopen,contests
     for (const char* locked : {"event orphan", "menu contests"}) EXPECT_TRUE(isLocked(locked)) << locked;
 }
 
+TEST_F(DataBuilderTest, ARowThatNothingSellsGrantsOrOpensIsLocked) {
+    WriteFileIfChanged(folder_ / "index/human.index", "[img]\n0 granted_guest\n1 locked_guest\n");
+    project_.index = Index::Load(folder_ / "index");
+    WriteFileIfChanged(folder_ / "data/story.rows", R"(
+event written
+    do
+        get_gamedata granted_game
+        guest_appear_storepopular granted_guest
+        get_item granted_item
+event orphan do=get_gamedata,orphan_game
+template machine m genre="G","G" name="N","N" icon=0 build_cost=0 chip=none
+machine granted_game like=m flags=buildable
+machine locked_game like=m flags=buildable
+machine orphan_game like=m flags=buildable
+machine sold_game like=m flags=buildable shop_rank=1
+generation child "子ども" "Kids" friend_rates=1,1,1,1,1,1
+template guest g name="N","N" gender=man age=child
+guest granted_guest like=g
+guest locked_guest like=g
+template item i name="N","N" category=toy icon=0 price=0 explain="E","E"
+item granted_item like=i
+item locked_item like=i
+)");
+    const auto isLocked = [missing = builder_.Missing(project_)](const std::string& what) {
+        return std::ranges::count(missing, "a way to the " + what, &IndexEntry::name) > 0;
+    };
+    for (const char* open : {"machine granted_game", "machine sold_game", "guest granted_guest", "item granted_item"}) {
+        EXPECT_FALSE(isLocked(open)) << open;
+    }
+    for (const char* locked :
+         {"machine locked_game", "machine orphan_game", "guest locked_guest", "item locked_item"}) {
+        EXPECT_TRUE(isLocked(locked)) << locked;
+    }
+}
+
 TEST_F(DataBuilderTest, AnEventThatCodeStartsIsMissingUntilItHasAScript) {
     const std::vector<IndexEntry> missing = builder_.Missing(project_);
     EXPECT_THAT(missing, Contains(Field(&IndexEntry::name, "unwritten")));

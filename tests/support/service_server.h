@@ -5,6 +5,9 @@
 #include <mutex>
 
 #include "framework/app/config.h"
+#include "framework/base/string_ex.h"
+#include "framework/io/base64.h"
+#include "framework/io/encrypter.h"
 #include "framework/services/velto_base.h"
 #include "support/loopback_server.h"
 
@@ -55,12 +58,17 @@ private:
         return server;
     }
 
+    // The query as it was before scrambling: split first, so that an escaped "&" stays within its value.
+    static std::string Unscrambled(const std::string& text) {
+        const Bytes bytes = Base64::Decode(String(text));
+        Encrypter::Encode(bytes, StringEx::GetBytes(Config::endpoints.queryKey));
+        return std::string(bytes.begin(), bytes.end());
+    }
+
     static Call Decode(const httplib::Request& request) {
         Call call{request.path.substr(request.path.rfind('/') + 1), request.params, request.body};
-        if (request.has_param("_1")) {
-            const std::string plain = VeltoBase::DecodeUrl(request.target).ToUtf8();
-            httplib::detail::parse_query_text(plain.substr(plain.find('?') + 1), call.query);
-        }
+        if (request.has_param("_1"))
+            httplib::detail::parse_query_text(Unscrambled(request.get_param_value("_1")), call.query);
         if (!call["mode"].empty()) call.name += "?" + call["mode"];
         if (call.body.ends_with("\x49\x96\x02\xD2")) call.body.resize(call.body.size() - 4);
         return call;

@@ -6,16 +6,19 @@
 #include "framework/app/application.h"
 #include "framework/base/j_thread.h"
 #include "framework/graphics/canvas.h"
+#include "framework/io/base64.h"
 #include "framework/io/record_store.h"
 #include "framework/io/stream_util.h"
 #include "framework/services/velto_account.h"
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
+#include "game/services/install_form.h"
 #include "game/services/login_form.h"
 #include "game/services/migration_form.h"
 #include "game/services/news_form.h"
 #include "game/services/ranking_form.h"
 #include "game/services/sp_form.h"
+#include "game/state/user_data.h"
 #include "game/windows/narration/dialog_window.h"
 #include "game/windows/sub_form.h"
 #include "lab/play/controls.h"
@@ -151,6 +154,23 @@ TEST_F(OnlineTest, AFailedAccountStepShowsItsCodeAndLogsNoUser) {
     EXPECT_TRUE(engine::OpenedUrls().empty());
     EXPECT_FALSE(LoginForm::flgLogin);
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("secret-user")));
+}
+
+TEST_F(OnlineTest, TheInstallBonusKeepsItsCodeIntactAndGrantsItsItem) {
+    StartNewGame();
+    GoOnline();
+    VeltoAccount::SetUserObjectId("me");
+    server.Reply("oneTimePassword.php", "OK a&b#c");
+    // Bonus 5 from the install record 7, received at time 1, with no game states.
+    const Bytes item = FromHex("00000001 00000005 0000000000000001 FFFFFFFF 00000007 00000000");
+    server.Reply("getBonus.php", "OK 0|fine|" + Base64::Encode(item).ToUtf8());
+    const int tickets = UserData::GetInstance().Get_researchPoint(0);
+    FormManager::GetInstance().Push(MakeRef<InstallForm>());
+    ASSERT_TRUE(RunUntil([&] { return UserData::GetInstance().Get_researchPoint(0) != tickets; }));
+
+    EXPECT_EQ(UserData::GetInstance().Get_researchPoint(0), tickets + 5);
+    ASSERT_EQ(server.Calls("getBonus.php").size(), 1u);
+    EXPECT_EQ(server.Calls("getBonus.php")[0]["code"], "a&b#c");
 }
 
 TEST_F(OnlineTest, NewsSkipsUnsafeNamesAndOutlivesTheServer) {

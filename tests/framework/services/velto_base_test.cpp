@@ -9,8 +9,11 @@
 #include <semaphore>
 #include <thread>
 
+#include "framework/app/application.h"
 #include "framework/app/config.h"
 #include "framework/app/main_thread.h"
+#include "framework/base/scope_exit.h"
+#include "framework/base/string_util.h"
 #include "framework/base/url_encoder.h"
 #include "framework/io/base64.h"
 #include "framework/io/encrypter.h"
@@ -126,6 +129,45 @@ TEST_F(OfflineServiceTest, AnEmptyHostNeverBecomesAnAddress) {
     Init(service);
     EXPECT_EQ(service.MakeUrl("login.php"), "");
     EXPECT_THROW(VeltoBase::Connect("login.php"), ConnectionException);
+}
+
+TEST_F(OfflineServiceTest, AnAddressCarriesItsQueryScrambledAndOnlyAFewPlainParameters) {
+    EXPECT_EQ(VeltoBase::MakeQuery("userid", ""), "");
+    EXPECT_EQ(VeltoBase::MakeQuery("c", "JP"), "&c=%4A%50");
+
+    Service service;
+    service.SetLogLevel("login", -1, -1, -1);
+    const String package = IApplication::GetPackageName();
+    const auto url = [&](const char* cgi, const Bytes& send = nullptr) {
+        return VeltoBase::MakeUrl(&service, VERSION, "", "http://h/", cgi, send).ToUtf8();
+    };
+    const std::string login = url("login.php?pid=7&c=JP");
+    const std::string prefix = Concat("http://h/android/pz", Config::PID, "/cgi/login.php?_1=").ToUtf8();
+    ASSERT_TRUE(login.starts_with(prefix)) << login;
+    const std::string plain = login.substr(login.find("&hl="));
+    EXPECT_EQ(plain, "&hl=en&log=223&pkg=" + package.ToUtf8());
+    EXPECT_EQ(VeltoBase::DecodeUrl(String(login)).ToUtf8(),
+              Concat("http://h/android/pz", Config::PID, "/cgi/login.php?pid=7&c=JP&ver=122&pkg=", package).ToUtf8());
+
+    EXPECT_NE(url("counter.php").find("&log=222&"), std::string::npos);
+    const std::string first = url("log.php", BytesOf("a"));
+    const std::string second = url("log.php", BytesOf("b"));
+    const auto withoutBodyDigest = [](std::string text) {
+        const std::size_t at = text.find("&_3=");
+        return text.erase(at, text.find('&', at + 1) - at);
+    };
+    EXPECT_NE(first, second);
+    EXPECT_EQ(withoutBodyDigest(first), withoutBodyDigest(second));
+    EXPECT_TRUE(url("http://other/x/y.php").starts_with("http://other/x/y.php?_1="));
+}
+
+TEST_F(OfflineServiceTest, DebugTextComesBackFromItsNumbersOnlyInADebugBuild) {
+    const ScopedValue<bool> debug(Config::DEBUG, true);
+    const String numbers = VeltoBase::Encode("遊園 ok");
+    EXPECT_EQ(VeltoBase::Decode(StringUtil::SplitIntegers(numbers, ",")), "遊園 ok");
+    EXPECT_THROW(VeltoBase::Decode(Array<int>::From(std::vector{1, 2, 3})), FormatException);
+    Config::DEBUG = false;
+    EXPECT_EQ(VeltoBase::Encode("x"), "");
 }
 
 class OnlineServiceTest : public testing::Test {

@@ -170,9 +170,18 @@ bool Step(bool capture) {
 }
 
 void Quit() {
-    if (State().mode_ == Modes::Record) SaveRecording();
-    engine::Preferences::Get().DeleteKey(PREF_RECORD);
-    Restore();
+    // Recording is on for one run, and the player's saves come back, even when the recording cannot be saved.
+    const auto end = [] {
+        engine::Preferences::Get().DeleteKey(PREF_RECORD);
+        Restore();
+    };
+    try {
+        if (State().mode_ == Modes::Record) SaveRecording();
+    } catch (...) {
+        end();
+        throw;
+    }
+    end();
 }
 
 const std::optional<Record>& CurrentFrame() {

@@ -81,6 +81,27 @@ TEST_F(Facilities, ARecordedClickPlaysBackAsTheSameTouches) {
     Config::ENGINE_EDITOR = false;
 }
 
+TEST_F(Facilities, ARecordingIsWrittenAtQuitWithTheSavesAndOnlyForOneRun) {
+    std::filesystem::current_path(folder.Path());
+    engine::Preferences::Get().SetString(ActionReplay::PREF_RECORD, "on");
+    Launch();
+    Config::ENGINE_EDITOR = true;
+    files::WriteText(Storage::GetFolder(Storage::MEDIA_RECORDSTORE).ToUtf8() + "/mine", "precious");
+    driver.Step(5);
+    driver.Stop();
+    Config::ENGINE_EDITOR = false;
+    EXPECT_FALSE(engine::Preferences::Get().HasKey(ActionReplay::PREF_RECORD));
+
+    ByteArrayInputStream in(Bytes::From(files::Read(std::string(ActionReplay::FOLDER) + "/default.bin")));
+    EXPECT_EQ(StreamUtil::ReadInt(in), 1);
+    const int frames = StreamUtil::ReadInt(in);
+    EXPECT_GE(frames, 5);
+    constexpr int FRAME_BYTES = 6 * 4 + 7;
+    in.Skip(static_cast<std::int64_t>(frames) * FRAME_BYTES);
+    EXPECT_EQ(StreamUtil::ReadInt(in), 1);
+    EXPECT_EQ(StreamUtil::ReadString(in), "mine");
+}
+
 TEST_F(Facilities, TheSplashRunsThreeSecondsUnsyncedAndThenGivesBackTheEnginesPace) {
     Launch();
     engine::Engine& engine = engine::Engine::Get();

@@ -18,8 +18,9 @@ engine::AdNetwork* Network() {
 }  // namespace
 
 Banner CreateAdMobView(AdSize adSize, const String& adUnitId, int location) {
-    if (Network() == nullptr) return nullptr;
     Log::Print("AdMobPlugin CreateAdMobView(" + adUnitId + ")");
+    adSize_ = adSize;
+    if (Network() == nullptr) return nullptr;
     return MainThread::RunOnUiThread([&] {
         // The canvas makes a new banner when the screen no longer has this height.
         VeltoPlugin::SetParam("ADMOB_SCREEN_HEIGHT", Concat(engine::screen::Height()));

@@ -23,6 +23,9 @@ namespace AdMobPlugin {
 using Banner = std::shared_ptr<engine::BannerAd>;
 using Interstitial = std::shared_ptr<engine::FullScreenAd>;
 
+// The size of the last banner asked for, also where there is no ad network.
+inline AdSize adSize_ = AdSize::BANNER;
+
 // Null where there is no ad network. The other operations accept that null.
 Banner CreateAdMobView(AdSize adSize, const String& adUnitId, int location);
 void RemoveAdMobView();

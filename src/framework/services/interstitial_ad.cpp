@@ -59,6 +59,7 @@ void InterstitialAd::SetAdUnitId(const String& id) {
 
 bool InterstitialAd::Load() {
     if (adUnitId_.IsNullOrEmpty()) throw ArgumentException("広告IDが未設定");
+    showLoading_ = true;
     object_ = AdMobPlugin::LoadInterstitialAd(adUnitId_);
     WaitWhileLoading();
     return object_ != nullptr;

@@ -98,13 +98,14 @@ TEST_F(FeaturesTest, GameDataGoesOutOrderedByOwnerWithoutDottedValues) {
                              "         FFFFFFFF 00000005 00000002 00000001 00000002 7631 00000001 31")));
 }
 
-TEST_F(FeaturesTest, ASearchLooksNearTheMiddleOfItsRange) {
+TEST_F(FeaturesTest, ASearchLooksNearTheMiddleOfItsRangeAmongLivingPlayers) {
     server.Reply("gamedata.php?search", "OK " + TextOf(FromHex("0000000E 00000007 00000003 00000002 3432")));
     const GameDataTable::Records found =
         GameDataTable::ConnectGameDataSearch({.get = "score", .column = "score", .low = 10, .high = 20, .logic = 1});
     const auto call = server.Calls("gamedata.php?search").at(0);
     EXPECT_EQ((std::vector{call["value"], call["low"], call["high"], call["logic"]}),
               (std::vector<std::string>{"score,15", "10", "20", "1"}));
+    EXPECT_EQ(call["where"], Concat("pid=", Config::PID, ",ban=0,is_alive=1,reg_friend=1").ToUtf8());
     ASSERT_EQ(found.Size(), 1);
     EXPECT_EQ((std::vector{found[0].GetFriendId(), found[0].GetNumber(), found[0].GetInteger("score")}),
               (std::vector{7, 3, 42}));

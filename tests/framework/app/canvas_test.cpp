@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/url_opener.h"
+#include "framework/app/ad_unit_id.h"
 #include "framework/app/config.h"
 #include "framework/base/scope_exit.h"
+#include "framework/i18n/language.h"
 #include "framework/services/service_hooks.h"
 #include "support/test_application.h"
 
@@ -68,6 +70,28 @@ TEST_F(CanvasServices, KeepsTheBannerInStepWithTheSettings) {
     Config::ADMOB_ENABLE = false;
     EXPECT_TRUE(canvas.UpdateAdMobView());
     EXPECT_THAT(log, ElementsAre("second", "disposed"));
+}
+
+TEST_F(CanvasServices, PicksTheAdUnitOfTheLanguage) {
+    Launch();
+    const struct {
+        const char* setting;
+        const char* english;
+        const char* japanese;
+    } cases[] = {
+        {"plain", "plain", "plain"},
+        {"@en only", "only", ""},
+        {"@ja\tfirst  @en second", "second", "first"},
+        {"@japan x @en", "", ""},
+    };
+    for (const char* pack : {Language::VELTO_ENGLISH, Language::VELTO_JAPANESE}) {
+        Language::SetLanguagePack(pack, nullptr, false);
+        ASSERT_EQ(Language::Japanese(), pack == Language::VELTO_JAPANESE);
+        for (const auto& test : cases) {
+            EXPECT_EQ(PickAdUnitId(test.setting), Language::Japanese() ? test.japanese : test.english)
+                << test.setting << " in " << pack;
+        }
+    }
 }
 
 }  // namespace

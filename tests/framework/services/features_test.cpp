@@ -2,12 +2,16 @@
 
 #include "engine/url_opener.h"
 #include "framework/app/application.h"
+#include "framework/io/compressor.h"
+#include "framework/io/encrypter.h"
+#include "framework/io/storage.h"
 #include "framework/io/stream_util.h"
 #include "framework/services/backup.h"
 #include "framework/services/coin_log.h"
 #include "framework/services/connect_batching.h"
 #include "framework/services/feature_requests.h"
 #include "framework/services/game_data_table.h"
+#include "framework/services/lineup_manager.h"
 #include "framework/services/support_transfer.h"
 #include "support/bytes.h"
 #include "support/headless_engine.h"
@@ -177,6 +181,36 @@ TEST_F(FeaturesTest, SupportKeepsItsFileUntilAllOfItHasArrived) {
     offer("4", "data");
     EXPECT_EQ(TextOf(SupportTransfer::SpIn("7")), "data");
     EXPECT_EQ(server.Calls("save.php").back()["delete"], "7.bin");
+}
+
+// Every listed game is on sale, so only the entry itself decides whether it is offered.
+TEST_F(FeaturesTest, LineupOffersOnlyWhatItCanCountAndKeepsWebLinks) {
+    ByteArrayOutputStream catalogue;
+    StreamUtil::WriteInt(catalogue, 20240115);
+    StreamUtil::WriteString(catalogue, "0,12,22\n-1,1,1\n7,1,1\n8,1,1\n32767,1,1");
+    const Bytes encoded = catalogue.ToByteArray();
+    Encrypter::Encode(encoded);
+    Storage::Write(Storage::MEDIA_DATAFOLDER, true, AppList::APPLIST_FILE, encoded);
+    service.LoadAppList();
+
+    const auto line = [](int gameId, const std::string& link) {
+        const std::string cell = "text@" + link + "@@0@0,5";
+        return std::to_string(gameId) + "\t" + cell + "\t" + cell;
+    };
+    const std::string list = line(-1, "a.b.minus") + "\n" + line(7, "https://example.com/seven") + "\n" +
+                             line(8, "com.example.eight") + "\n" + line(32767, "a.b.huge");
+    struct Lineup final : LineupManager {
+    } lineup;
+    lineup.LoadLineupList(Compressor::Compress(BytesOf(list)));
+
+    const LineupManager::Lineups offered = lineup.GetLineups();
+    ASSERT_EQ(offered.Length(), 2);
+    EXPECT_EQ(offered[0]->GetURL(), "https://example.com/seven");
+    const String name = IApplication::GetPackageName();
+    EXPECT_EQ(offered[1]->GetURL(),
+              Concat("market://details?id=com.example.eight&referrer=utm_source%3Dappli%26utm_"
+                     "medium%3Dhouse_ad%26utm_content%3D",
+                     name.Substring(name.LastIndexOf(u'.') + 1), "_title%26utm_campaign%3Dbanner"));
 }
 
 TEST_F(FeaturesTest, CoinsAreSummedByJapaneseDayAndReportedOnce) {

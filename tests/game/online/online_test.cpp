@@ -12,6 +12,7 @@
 #include "framework/services/velto_account.h"
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
+#include "game/app/save_index.h"
 #include "game/services/install_form.h"
 #include "game/services/login_form.h"
 #include "game/services/migration_form.h"
@@ -91,6 +92,22 @@ TEST_F(OnlineTest, SupportRestoresOnlyAGameThatLoads) {
     EraseSlot();
     EXPECT_EQ(Download(package), "The data has arrived.");
     EXPECT_TRUE(Slot() == game);
+}
+
+// The error log travels with the upload, and is not forgotten while the server does not have it.
+TEST_F(OnlineTest, AFailedUploadKeepsTheErrorLog) {
+    SaveNewGame();
+    Property& system = *AppData::GetInstance().sysSave_;
+    system.strs[SYSSAVES_ERROR] = "boom";
+    server.Reply("save.php", "NG\n1\nbusy");
+    Push(MakeRef<SpForm>());
+    ClickKey(Canvas::KEY_DOWN);
+    ClickKey(Canvas::KEY_SELECT);
+    ClickKey(Canvas::KEY_SELECT);
+    ASSERT_TRUE(RunUntil([&] { return !server.Calls("save.php").empty() && TopWindow(); }));
+    EXPECT_EQ(server.Calls("save.php")[0]["file"], "info");
+    EXPECT_NE(server.Calls("save.php")[0].body.find("err=boomsave1"), std::string::npos);
+    EXPECT_EQ(String(system.strs[SYSSAVES_ERROR]), "boom");
 }
 
 TEST_F(OnlineTest, AMigrationIsCompleteOnlyOnceTheGameIsWritten) {

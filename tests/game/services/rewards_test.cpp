@@ -61,6 +61,8 @@ struct ScriptedNetwork final : engine::AdNetwork {
 
 TEST_F(RewardsTest, OnlyAnAdvertThatLoadsIsShownAndNoneIsWaitedForForever) {
     Boot();
+    Config::endpoints.interstitialAdUnitId = "";
+    EXPECT_NO_THROW(MyLineup::GetInstance().Load_advertise_interStitial()) << "an unset unit is no advert";
     Config::endpoints.interstitialAdUnitId = "unit";
     auto network = std::make_unique<ScriptedNetwork>();
     const auto ad = network->ad;

@@ -90,8 +90,12 @@ TEST_F(OnlineTest, SupportRestoresOnlyAGameThatLoads) {
         EXPECT_TRUE(Slot() == game);
     }
     EraseSlot();
+    Property& system = *AppData::GetInstance().sysSave_;
+    const String money = system.strs[SYSSAVES_SAVE1_MONEY];
+    system.strs[SYSSAVES_SAVE1_MONEY] = "the last game's";
     EXPECT_EQ(Download(package), "The data has arrived.");
     EXPECT_TRUE(Slot() == game);
+    EXPECT_EQ(String(system.strs[SYSSAVES_SAVE1_MONEY]), money) << "the slot's summary is the new game's";
 }
 
 // The error log travels with the upload, and is not forgotten while the server does not have it.

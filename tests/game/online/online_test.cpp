@@ -85,7 +85,13 @@ protected:
 TEST_F(OnlineTest, SupportRestoresOnlyAGameThatLoads) {
     const std::string game = SaveNewGame();
     const std::string package = TextOf(SupportPackage::Collect(0).ToByteArray());
-    for (const std::string& garbage : {std::string("<html>Not found</html>"), package.substr(0, package.size() / 2)}) {
+    // A whole store whose first slot would be emptied, and whose last record is broken.
+    SupportPackage store = SupportPackage::Collect(SupportPackage::KIND_SYSTEM);
+    ASSERT_GT(store.blocks.Length(), RSSYS_SAVE1 + 1);
+    store.blocks[RSSYS_SAVE1] = Bytes(0);
+    store.blocks[store.blocks.Length() - 1] = BytesOf("broken");
+    for (const std::string& garbage :
+         {std::string("<html>Not found</html>"), package.substr(0, package.size() / 2), TextOf(store.ToByteArray())}) {
         EXPECT_EQ(Download(garbage), "This game cannot use that data.");
         EXPECT_TRUE(Slot() == game);
     }

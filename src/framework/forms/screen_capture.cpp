@@ -23,6 +23,8 @@ namespace {
 constexpr int REDRAW_FRAMES = 10;
 constexpr int POLL_MS = 10;
 constexpr int MAX_ATTEMPTS = 5;
+// The engine writes the screenshot after the frame; a file that has not come after this long never will.
+constexpr int FILE_WAIT_MS = 3000;
 // A screenshot below this size both ways was taken before the screen was ready.
 constexpr int READY_SIZE = 100;
 constexpr float ROUNDING = 0.1F;
@@ -106,7 +108,10 @@ void ScreenCapture::Take(const Entry& entry) {
             if (entry.target) Canvas::GetInstance().SetAspectRatio(entry.target->Width, entry.target->Height);
         });
         AfterRedraw([&] { EngineUtil::CaptureScreenshot(path); });
-        if (MainThread::RunOnUiThread([&] { return Process(entry, path); })) return;
+        if (!WaitForFile(path)) continue;
+        const bool done = MainThread::RunOnUiThread([&] { return Process(entry, path); });
+        stopFrame_ = IApplication::TotalFrames();
+        if (done) return;
     }
     throw IOException("the screen is too small to capture");
 }
@@ -115,6 +120,14 @@ void ScreenCapture::AfterRedraw(const std::function<void()>& step) {
     while (IApplication::TotalFrames() - stopFrame_ < REDRAW_FRAMES) JThread::Sleep(POLL_MS);
     MainThread::RunOnUiThread(step);
     stopFrame_ = IApplication::TotalFrames();
+}
+
+bool ScreenCapture::WaitForFile(const std::string& path) {
+    for (int waited = 0; !engine::files::IsFile(path); waited += POLL_MS) {
+        if (waited >= FILE_WAIT_MS) return false;
+        JThread::Sleep(POLL_MS);
+    }
+    return true;
 }
 
 // False when the screenshot has to be taken again.

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "framework/base/array.h"
@@ -35,6 +36,8 @@ private:
     static Entry Parse(const String& text);
     void Take(const Entry& entry);
     void AfterRedraw(const std::function<void()>& step);
+    // False when the file did not come in time.
+    static bool WaitForFile(const std::string& path);
     bool Process(const Entry& entry, const std::string& path);
     Ref<Image> Fit(Ref<Image> picture, const Entry& entry) const;
 

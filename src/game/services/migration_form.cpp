@@ -250,13 +250,27 @@ void MigrationForm::DrawWaiting(Graphics& g) const {
 
 void MigrationForm::DrawMenu(Graphics& g) {
     g.PushOrigin((view_->GetGameWidth() - BOX_WIDTH) / 2, (view_->GetGameHeight() - BOX_HEIGHT) / 2, false);
-    Lib::FillBox3(g, 0, 0, BOX_WIDTH, BOX_HEIGHT, Color(205, 205, 205), Color(133, 133, 133), COLOR_WHITE);
+    FillBox(g, 0, 0, BOX_WIDTH, BOX_HEIGHT, {Color(205, 205, 205), Color(133, 133, 133), COLOR_WHITE});
     g.FillRect(2, 2, BOX_WIDTH - 4, 17, Color(255, 235, 190));
     g.DrawString2(LT("<co=60,100,200>◆ ゲームデータの移行方法 ◆</co>"), BOX_WIDTH / 2, 5, Graphics::ANCHOR_CENTER);
     DrawInstructions(g);
     DrawRow(g, ROW_RECEIVE);
     DrawRow(g, ROW_SEND);
     g.PopOrigin();
+}
+
+void MigrationForm::FillBox(Graphics& g, int x, int y, int w, int h, std::initializer_list<int> colours) {
+    constexpr std::uint32_t WITHOUT_ALPHA_MAX = 0xFFFFFF;
+    if (colours.size() == 0) return;
+    int inset = 0;
+    for (auto colour = colours.begin(); colour + 1 != colours.end(); ++colour, ++inset) {
+        g.SetColor(*colour);
+        g.DrawRect2(x + inset, y + inset, w - 2 * inset, h - 2 * inset);
+    }
+    const int inside = *(colours.end() - 1);
+    if (static_cast<std::uint32_t>(inside) <= WITHOUT_ALPHA_MAX) return;
+    g.SetColor(inside);
+    g.FillRect(x + inset, y + inset, w - 2 * inset, h - 2 * inset);
 }
 
 void MigrationForm::DrawRow(Graphics& g, Row row) {

@@ -2,10 +2,12 @@
 // operation and then closes.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 
 #include "game/screens/my_form_base.h"
 #include "game/services/form_job.h"
+#include "game/services/migration.h"
 
 namespace brix::game {
 
@@ -25,6 +27,10 @@ public:
     static Ref<MigrationForm> CreateMigrationThread(Mode mode, const String& arg);
     // Whether received data has replaced ours in this run.
     static bool GetMigrationReboot() { return migrationReboot_; }
+    static bool IsMigrationStart() { return Migration::IsMigrationStarted(); }
+    // One-pixel outlines in all colours but the last, inset one more each time; inside them the last colour,
+    // unless it is transparent.
+    static void FillBox(Graphics& g, int x, int y, int w, int h, std::initializer_list<int> colours);
 
     MigrationForm();
 

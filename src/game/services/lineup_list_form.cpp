@@ -91,7 +91,7 @@ void LineupListForm::SetTouchValue(int type, int value) {
 bool LineupListForm::Update() {
     MyFormBase::Update();
     frame_ = NextCount(frame_);
-    if (state_ == STATE_SELECT) ScrollControl();
+    if (state_ == STATE_SELECT) ScrollControl(lineup_.Size(), SHOW_MAX);
     if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) {
         state_ == STATE_SELECT ? Choose() : Confirm();
     } else if (IsPushSoftLabel(SOFT_MODORU) && std::exchange(state_, STATE_SELECT) == STATE_SELECT) {
@@ -101,11 +101,18 @@ bool LineupListForm::Update() {
     return true;
 }
 
-void LineupListForm::ScrollControl() {
-    const int rows = lineup_.Size();
-    if (canvas_->CheckKeyRepeat(Canvas::KEY_UP)) focus_ = (focus_ + rows - 1) % rows;
-    if (canvas_->CheckKeyRepeat(Canvas::KEY_DOWN)) focus_ = (focus_ + 1) % rows;
-    scroll_ = std::min(std::clamp(scroll_, focus_ - SHOW_MAX + 1, focus_), std::max(rows - SHOW_MAX, 0));
+void LineupListForm::ScrollControl(int num, int showMax) {
+    if (num <= 0) return;
+    if (canvas_->CheckKeyRepeat(Canvas::KEY_UP)) focus_ = (focus_ + num - 1) % num;
+    if (canvas_->CheckKeyRepeat(Canvas::KEY_DOWN)) focus_ = (focus_ + 1) % num;
+    ScrollUpdate(num, showMax, focus_);
+}
+
+void LineupListForm::ScrollUpdate(int num, int showMax, int value) {
+    if (num <= 0) return;
+    if (value < scroll_) scroll_ = value;
+    if (value >= scroll_ + showMax) scroll_ = value - showMax + 1;
+    if (scroll_ > 0 && scroll_ + showMax > num) scroll_ = num < showMax ? 0 : num - showMax;
 }
 
 void LineupListForm::Choose() {

@@ -46,7 +46,10 @@ private:
     static void DrawScaledImage(Graphics& g, Picture picture, const Rect& to, const Rect& from);
     static void DrawPart(Graphics& g, int x, int y, const Rect& from);
 
-    void ScrollControl();
+    void ScrollControl(int num, int showMax);
+    // Brings `value` into the window of `showMax` rows over `num`, never past the end.
+    void ScrollUpdate(int num, int showMax, int value);
+    void ScrollUpdate(int num, int showMax) { ScrollUpdate(num, showMax, focus_); }
     void Choose();
     void Confirm() const;
     void Render(Graphics& g);

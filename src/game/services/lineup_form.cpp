@@ -43,8 +43,13 @@ bool LineupForm::Init() {
     select_ = linups_.Length();
     // This keeps the count of the showing.
     apdat_->SaveSystem();
-    SetSoftLabels(SOFT_NONE, SOFT_NONE);
+    SetSoftlabel();
     return true;
+}
+
+void LineupForm::SetSoftlabel() {
+    const auto& labels = configData_.at(type_);
+    SetSoftLabels(labels[0], labels[1]);
 }
 
 bool LineupForm::Finish() {

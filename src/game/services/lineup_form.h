@@ -1,7 +1,10 @@
 // Shows the house advert that the lineup has picked: its banner, its text line by line, and a button to go on.
 #pragma once
 
+#include <array>
+
 #include "framework/services/lineup_manager.h"
+#include "game/app/soft_label.h"
 #include "game/screens/my_form_base.h"
 
 namespace brix {
@@ -13,6 +16,8 @@ namespace brix::game {
 
 class LineupForm final : public MyFormBase {
 public:
+    static constexpr int TYPE_MAIN = 0;
+
     // Without entries it shows the lineup's.
     explicit LineupForm(LineupManager::Lineups entries = nullptr);
 
@@ -23,15 +28,21 @@ public:
     int GetTouchValue(int type, int index) override;
     void SetTouchValue(int type, int value) override;
     bool CheckMainWindow() const override { return false; }
-    String ToString() const override { return "LineupForm:0"; }
+    String ToString() const override { return String("LineupForm:") + type_; }
+    // Both soft keys of the form's type.
+    void SetSoftlabel();
 
 private:
+    // The left and right soft-key labels of each type.
+    static constexpr std::array<std::array<int, 2>, 1> configData_ = {{{SOFT_NONE, SOFT_NONE}}};
+
     bool IsOnButton() const { return select_ >= linups_.Length(); }
     void LayOutText();
     void DrawBanner(Graphics& g, int left, int top);
     void DrawExplanation(Graphics& g, int left, int top);
     void DrawTitleButton(Graphics& g, int left, int top);
 
+    int type_ = TYPE_MAIN;
     LineupManager::Lineups linups_;
     Ref<ResourceManager> resLineupLayout_;
     Ref<TextLayout> lay_;

@@ -34,7 +34,7 @@ inline constexpr Replacement kShortIConjuncts[] = {
 
 // Conjuncts that the main table would get wrong.
 inline constexpr Replacement kConjuncts[] = {
-    {u"\u094D\u0926\u0942", u"\u00CE\u00F7\u00CE\u00EA"},
+    {u"\u0926\u094D\u0926\u0942", u"\u00CE\u00F7\u00CE\u00EA"},
     {u"\u092B\u094D\u0930\u0942", u"\u00C8\u00EA\u00A4\u0142"},
     {u"\u095E\u094D\u0924", u"\u0140\u00B8\u00A4\u00CC"},
     {u"\u095E\u094D\u0930", u"\u00C8\u00B8\u00A4\u0142"},

@@ -250,6 +250,8 @@ TEST_F(LanguageTest, HindiIsPutInVisualOrder) {
     EXPECT_EQ(UnicodeToChanakya("कि"), "\u00E7\u00B7\u00A4");
     EXPECT_EQ(UnicodeToChanakya("स्ति"), "\u00E7\u0113\u00CC");
     EXPECT_EQ(UnicodeToChanakya("धर्म x"), "\u00CF\u00D7\u00FC x");
+    EXPECT_EQ(UnicodeToChanakya("द्दू"), "\u00CE\u00F7\u00CE\u00EA");
+    EXPECT_EQ(UnicodeToChanakya("र्क"), "\u00DA\u0115\u00F7\u00B7\u00A4") << "a reph at the start stays a letter";
 }
 
 TEST_F(LanguageTest, SettingsFileOrdersAndDisablesLanguages) {

@@ -1,6 +1,7 @@
 #include "framework/media/text_contents.h"
 
 #include "framework/media/draw_scopes.h"
+#include "framework/media/font.h"
 
 namespace brix {
 namespace {
@@ -60,9 +61,13 @@ void TextContents::Draw(Graphics& g, float x, float y, int anchor) const {
     if (Text.IsNull()) return;
     int size = fontSize_;
     const bool hangsFromTop = (anchor & (Graphics::ANCHOR_MIDDLE | Graphics::ANCHOR_BOTTOM)) == 0;
-    for (Font font = g.GetFont(); WidthMax > 0 && size > SMALLEST_SIZE; --size) {
+    // A preset shrinks from its height in pixels, one pixel at a time, as any other size does.
+    for (Font font = g.GetFont(); WidthMax > 0;) {
         font.SetSize(size);
         if (font.StringWidth(Text) <= WidthMax) break;
+        const int pixels = size < std::ssize(Font::HEIGHT) ? Font::HEIGHT[size] : size;
+        if (pixels <= SMALLEST_SIZE) break;
+        size = pixels - 1;
         if (hangsFromTop) y += 0.5f;
     }
 

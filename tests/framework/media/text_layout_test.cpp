@@ -7,6 +7,7 @@
 #include "engine/text.h"
 #include "framework/base/exceptions.h"
 #include "framework/graphics/drawing_test.h"
+#include "framework/media/draw_scopes.h"
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/pictograph.h"
 #include "framework/media/text_contents.h"
@@ -231,20 +232,61 @@ TEST_F(JapaneseText, RubiesComeFromTagsAlwaysAndFromTheDictionaryWhenEnabled) {
     EXPECT_EQ(rubies(), "ゆ27 う33 /ぎ6 /");
 }
 
+TEST_F(EnglishText, StyledTextMarksWhatWasNotGivenAsDefault) {
+    TextContents text = "abc";
+    EXPECT_TRUE(text == "abc" && text != "abd");
+    EXPECT_EQ(std::tuple(text.FontSize(), text.Color(), text.Style(), text.Color2),
+              std::tuple(12, Graphics::BLACK, TextContents::Styles::Plain, 0));
+    EXPECT_TRUE(text.IsSizeDefault && text.IsColorDefault && text.IsStyleDefault);
+
+    text.SetFontSize(9);
+    text.SetStyle(static_cast<TextContents::Styles>(7));
+    EXPECT_TRUE(!text.IsSizeDefault && text.IsColorDefault && !text.IsStyleDefault);
+    EXPECT_EQ(text.Style(), TextContents::Styles::Plain);
+
+    TextContents shadowed("x", Graphics::RED, TextContents::Styles::Shadow, 0);
+    shadowed.IsBold = true;
+    EXPECT_EQ(shadowed.Style(), TextContents::Styles::Bold);
+    EXPECT_TRUE(shadowed.IsShadow && shadowed.IsSizeDefault && !shadowed.IsStyleDefault);
+    EXPECT_EQ(shadowed.Color2, 0x40000000);
+    EXPECT_EQ(TextContents("x", Graphics::RED, TextContents::Styles::Bold, Graphics::BLUE).Color2, Graphics::BLUE);
+
+    g.SetColor(Graphics::GREEN);
+    const FontScope large(g, Font::SIZE_LARGE);
+    const TextContents label(g, "ok");
+    EXPECT_EQ(std::tuple(label.FontSize(), label.Color()), std::tuple(Font::SIZE_LARGE, Graphics::GREEN));
+    EXPECT_TRUE(!label.IsSizeDefault && !label.IsColorDefault && label.IsStyleDefault);
+
+    const TextContents none = String(nullptr);
+    EXPECT_EQ(none.ToString(), "");
+    none.Draw(g, 0, 0, Graphics::ANCHOR_DEFAULT);
+}
+
 TEST_F(JapaneseText, StyledTextShrinksToItsWidthAndNoFurtherThanItCan) {
-    const auto inkWidth = [&](int widthMax) {
+    struct Ink {
+        int right = 0;
+        int top = SCREEN_SIZE;
+    };
+    const auto inkOf = [&](int widthMax, int size = 12) {
         NewPaint();
-        TextContents text("■■■■■■■■", Graphics::WHITE, TextContents::Styles::Shadow, 0);
+        TextContents text("■■■■■■■■", Graphics::WHITE, TextContents::Styles::Shadow, 0, size);
         text.WidthMax = widthMax;
         text.Draw(g, 0, 0, Graphics::ANCHOR_DEFAULT);
         const engine::Bitmap screen = Screenshot();
-        int right = 0;
-        for (int i = 0; i < 200 * 30; ++i) right = screen.At(i % 200, i / 200).r > 0 ? std::max(right, i % 200) : right;
-        return right + 1;
+        Ink ink;
+        for (int i = 0; i < 300 * 40; ++i) {
+            if (screen.At(i % 300, i / 300).r == 0) continue;
+            ink.right = std::max(ink.right, i % 300 + 1);
+            ink.top = std::min(ink.top, i / 300);
+        }
+        return ink;
     };
-    EXPECT_NEAR(inkWidth(0), 96, 2);
-    EXPECT_NEAR(inkWidth(70), 64, 2);
-    EXPECT_NEAR(inkWidth(1), 24, 2);
+    EXPECT_NEAR(inkOf(0).right, 96, 2);
+    EXPECT_NEAR(inkOf(70).right, 64, 2);
+    EXPECT_EQ(inkOf(70).top, inkOf(0, 8).top + 2) << "half a pixel lower for each size given up";
+    EXPECT_NEAR(inkOf(1).right, 24, 2);
+    EXPECT_GT(inkOf(0, Font::SIZE_LARGE).right, 200);
+    EXPECT_EQ(inkOf(200, Font::SIZE_LARGE).right, inkOf(0, 25).right) << "a preset shrinks from its height in pixels";
 }
 
 TEST_F(JapaneseText, TheTypewriterFollowsTheClockAndStaysAtTheEnd) {

@@ -12,6 +12,7 @@ std::optional<IContainerPlugin::PlayData> ContainerPlugin::GetGamePlayData(const
     const Ref<Property> system = MakeDefaultSystemSave();
     system->Load(record);
     PlayData data;
+    // A key named twice gives its entry once.
     for (const String& key : keys) {
         if (key == "highscores") data[key] = {Array<std::int64_t>{0, system->lngs[SYSSAVEL_HIGHSCORE]}};
     }

@@ -11,6 +11,7 @@
 #include "framework/io/storage.h"
 #include "game/app/app_data.h"
 #include "game/app/calendar.h"
+#include "game/app/container_plugin.h"
 #include "game/app/form_manager.h"
 #include "game/app/save_slot.h"
 #include "game/screens/game_form.h"
@@ -216,6 +217,25 @@ TEST_F(SaveTest, TheSystemSaveKeepsItsDefaultsWhereAStoredRecordIsShortOrLong) {
     EXPECT_EQ(app.sysSave_->ints.Length(), SYSSAVEI_END);
     EXPECT_EQ(app.sysSave_->bins.Length(), SYSSAVEB_END);
     EXPECT_EQ(app.sysSave_->ints[SYSSAVEI_CONTINUEDATA_CREATE], 2);
+}
+
+TEST_F(SaveTest, AHostingContainerReadsTheStoredHighScoreOnce) {
+    Boot();
+    ContainerPlugin container;
+    std::filesystem::remove(PathOf(RSSYS_SYSSAVE));
+    EXPECT_FALSE(container.GetGamePlayData({"highscores"}));
+
+    app.SetHighScore(123456789012);
+    app.SaveSystem();
+    app.SetHighScore(5);
+    const auto data = container.GetGamePlayData({"highscores", "money", "highscores"});
+    ASSERT_TRUE(data);
+    ASSERT_EQ(data->size(), 1U);
+    const Array<Array<std::int64_t>>& rows = data->at("highscores");
+    ASSERT_EQ(rows.Length(), 1);
+    EXPECT_EQ(rows[0].Length(), 2);
+    EXPECT_EQ(rows[0][0], 0);
+    EXPECT_EQ(rows[0][1], 123456789012);
 }
 
 TEST_F(SaveTest, TheTimeZoneIsRecordedOnlyOnce) {

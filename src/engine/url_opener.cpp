@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/devices.h"
 #include "engine/files.h"
@@ -14,6 +15,25 @@ bool Open(const std::string& url) {
     if (!Engine::Get().IsHeadless()) return SDL_OpenURL(url.c_str()) == 0;
     Engine::Devices::Get().openedUrls.push_back(url);
     return true;
+}
+
+bool IsUnreserved(unsigned char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           std::string_view("-._~").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// Every byte but the letters, the digits and "-._~" as %XX.
+std::string Escaped(std::string_view text) {
+    constexpr char kHex[] = "0123456789ABCDEF";
+    std::string escaped;
+    for (const unsigned char c : text) {
+        if (IsUnreserved(c)) {
+            escaped += static_cast<char>(c);
+        } else {
+            escaped += {'%', kHex[c >> 4], kHex[c & 0xF]};
+        }
+    }
+    return escaped;
 }
 
 }  // namespace
@@ -30,6 +50,10 @@ bool IsWebUrl(std::string_view url) {
 
 bool OpenUrl(const std::string& url) {
     return IsWebUrl(url) && Open(url);
+}
+
+bool OpenMailDraft(std::string_view subject, std::string_view body) {
+    return Open("mailto:?subject=" + Escaped(subject) + "&body=" + Escaped(body));
 }
 
 bool OpenFolder(const std::string& path) {

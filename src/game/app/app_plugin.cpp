@@ -1,8 +1,7 @@
 #include "game/app/app_plugin.h"
 
+#include "engine/url_opener.h"
 #include "framework/app/main_thread.h"
-#include "framework/base/url_encoder.h"
-#include "framework/graphics/canvas.h"
 #include "framework/platform/velto_plugin.h"
 
 namespace brix::game::AppPlugin {
@@ -12,11 +11,6 @@ namespace {
 constexpr const char* PARAM_LANGUAGE = "GAME_LANGUAGE";
 constexpr const char* PARAM_LOG = "GAME_LOG";
 
-// In a mail address "+" is not a blank.
-String EncodeField(const String& text) {
-    return URLEncoder::Encode(text).Replace("+", "%20");
-}
-
 }  // namespace
 
 void Init(int language, bool log) {
@@ -25,12 +19,13 @@ void Init(int language, bool log) {
 }
 
 void Finish() {
-    for (const char* key : {PARAM_LANGUAGE, PARAM_LOG}) VeltoPlugin::SetParam(key, "");
+    MainThread::RunOnUiThread([] {
+        for (const char* key : {PARAM_LANGUAGE, PARAM_LOG}) VeltoPlugin::SetParam(key, "");
+    });
 }
 
 void LaunchMailer(const String& subject, const String& text) {
-    MainThread::RunOnUiThread(
-        [&] { Canvas::OpenBrowser("mailto:?subject=" + EncodeField(subject) + "&body=" + EncodeField(text)); });
+    MainThread::RunOnUiThread([&] { engine::OpenMailDraft(subject.ToUtf8(), text.ToUtf8()); });
 }
 
 }  // namespace brix::game::AppPlugin

@@ -1,13 +1,15 @@
 // The application's frame, with the real game: errors, the jingle, and the windows that scripts open.
 #include "game/app/main.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/prompts.h"
+#include "engine/url_opener.h"
 #include "framework/base/exceptions.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_player.h"
 #include "game/app/app_data.h"
+#include "game/app/app_plugin.h"
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/data/event_data.h"
@@ -74,6 +76,12 @@ TEST_F(MainTest, AnErrorOnTheTitleEndsTheApplication) {
     Boot();
     FailAFrame();
     EXPECT_TRUE(Main::GetInstance().IsTermination());
+}
+
+TEST_F(MainTest, TheMailerGetsTheWholeTextAndNoRecipient) {
+    AppPlugin::LaunchMailer("Hi there", "a&b\ncc=x@y.z?bcc=ö");
+    EXPECT_THAT(engine::OpenedUrls(),
+                testing::ElementsAre("mailto:?subject=Hi%20there&body=a%26b%0Acc%3Dx%40y.z%3Fbcc%3D%C3%B6"));
 }
 
 TEST_F(MainTest, AJingleSilencesTheMusicUntilAWhileAfterItsEnd) {

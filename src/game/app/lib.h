@@ -188,7 +188,9 @@ int GetFpsSkipNum();
 
 // --- The maker's server and pages ---
 
+// The host, with or without a scheme, is always spoken to over HTTPS.
 void SetHost(const String& host);
+// Throws ConnectionException before SetHost has named a host.
 Bytes ConnectPHP(const String& cgi);
 String GetNotesUrl();
 // Tells the player of a failure in a dialog above `form`, if that is given.

@@ -27,8 +27,13 @@ const char* PlatformFolder() {
 
 }  // namespace
 
+// The scripts are only ever reached over a verified connection, whatever scheme the setting gives.
 void SetHost(const String& host) {
-    host_ = host.IsEmpty() ? host : Concat(host.Contains("://") ? "" : "http://", host, host.EndsWith("/") ? "" : "/");
+    String bare = host.IsNull() ? String::Empty() : host;
+    for (const char* scheme : {"https://", "http://"}) {
+        if (bare.ToLower().StartsWith(scheme)) bare = bare.Substring(String(scheme).Length());
+    }
+    host_ = bare.IsEmpty() ? bare : Concat("https://", bare, bare.EndsWith("/") ? "" : "/");
 }
 
 Bytes ConnectPHP(const String& cgi) {

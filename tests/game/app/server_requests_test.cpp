@@ -7,6 +7,7 @@
 
 #include "framework/app/config.h"
 #include "framework/io/http_object.h"
+#include "game/app/lib.h"
 #include "support/bytes.h"
 #include "support/headless_engine.h"
 #include "support/loopback_server.h"
@@ -61,6 +62,16 @@ TEST_F(ServerRequestsTest, ValuesAreEncodedWhereTheyStand) {
     EXPECT_EQ(post.get_param_value("file"), "f&uid=2");
     EXPECT_FALSE(post.has_param("uid"));
     EXPECT_EQ(post.get_param_value("date"), "(1 2)");
+}
+
+TEST_F(ServerRequestsTest, TheServiceScriptsAreNeverReachedInTheClear) {
+    Lib::SetHost("");
+    EXPECT_THROW(Lib::ConnectPHP("list.php"), ConnectionException);
+    for (const std::string& host : {server.Host(), server.Url("/")}) {
+        Lib::SetHost(String(host));
+        EXPECT_THROW(Lib::ConnectPHP("list.php"), IOException) << host;
+    }
+    EXPECT_EQ(TakeRequest().target, "");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The title and the floor.
+#include "framework/app/config.h"
 #include "framework/media/media_diagnostics.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/screen_effects.h"
@@ -9,6 +10,7 @@
 #include "game/screens/boot_form.h"
 #include "game/screens/game_form.h"
 #include "game/screens/language_form.h"
+#include "game/screens/print_form.h"
 #include "game/screens/rank_form.h"
 #include "game/screens/title_form.h"
 #include "game/sim/camera.h"
@@ -35,6 +37,14 @@ void VisitTitle(Visit& visit) {
 void VisitRanking(Visit& visit) {
     visit.Open(MakeRef<RankForm>());
     visit.ShootPages(2);
+}
+
+// The developers' status bar, with every read-out switched on.
+void VisitStatusBar(Visit& visit) {
+    Config::SHOW_FPS = Config::SHOW_MEM = Config::COUNT_ENABLE = true;
+    visit.Open(MakeRef<PrintForm>());
+    visit.Shoot();
+    Config::SHOW_FPS = Config::SHOW_MEM = Config::COUNT_ENABLE = false;
 }
 
 // Each language is listed under its own name.
@@ -120,6 +130,7 @@ const Family kScreens([] {
         {"screens/title", VisitTitle, Stop::From::Title},
         {"screens/ranking", VisitRanking, Stop::From::Title},
         {"screens/languages", VisitLanguages, Stop::From::Title},
+        {"screens/status-bar", VisitStatusBar, Stop::From::Title},
         {"screens/boot", VisitBoot, Stop::From::Title},
         {"screens/floor", VisitFloor},
         {"screens/zoom", VisitZoom},

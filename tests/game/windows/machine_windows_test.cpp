@@ -350,5 +350,40 @@ TEST_F(MachineWindows, ADevelopmentsGainsAreAppliedOnce) {
     EXPECT_EQ(game->GetParam(GameData::PARAM_QUALITY), quality + 7);
 }
 
+TEST_F(MachineWindows, ADevelopmentRunsFromThePicksToThePlacementOfTheNewGame) {
+    OpenKind(TYPE_DEVEL_NV_SELE_DEVELOPER);
+    Press({kSelect});
+    ASSERT_EQ(TopKind(), TYPE_DEVEL_NV_SELE_GAME);
+    Press({kSelect});
+    ASSERT_EQ(TopKind(), TYPE_DEVEL_NV_ANIME_ITEM);
+    ReadOnTo(TYPE_DEVEL_NV_PARAMUP2);
+    const Ref<GameData> game = Store().GetGameDevelGameData();
+    const int price = game->GetParam(GameData::PARAM_PRICE);
+    for (int i = 0; i < 8; ++i) ClickKey(kSelect);
+    EXPECT_EQ(game->GetParam(GameData::PARAM_PRICE), price + Store().ary_develAdd_[0]);
+    EXPECT_EQ(TopKind(), TYPE_DEVEL_NV_PARAMUP2);
+    ClickKey(kSelect);
+    driver.Step(4);
+    EXPECT_NE(TopKind(), TYPE_DEVEL_NV_PARAMUP2);
+    EXPECT_EQ(GameForm::GetInstance().state_, GameForm::STATE_BUILD);
+    EXPECT_EQ(GameData::buildGameData, game);
+}
+
+// The first press finishes the text, the second closes; the completion grants nothing of its own.
+TEST_F(MachineWindows, TheStartAndCompletionOfADevelopmentCloseOnSelect) {
+    Store().develParam_[DEVELPARAM_GAMEDATAID] = FirstGame()->Get_gameData()->id_;
+    const long long money = App().GetMoney();
+    OpenKind(TYPE_DEVEL_NV_DEVELSTART);
+    Press({kSelect});
+    EXPECT_NE(TopKind(), TYPE_DEVEL_NV_DEVELSTART);
+    OpenKind(TYPE_DEVEL_NV_COMPLETE);
+    Press({kSelect});
+    EXPECT_EQ(TopKind(), TYPE_DEVEL_NV_COMPLETE);
+    EXPECT_GE(TopWindow()->frame_, 40);
+    Press({kSelect});
+    EXPECT_NE(TopKind(), TYPE_DEVEL_NV_COMPLETE);
+    EXPECT_EQ(App().GetMoney(), money);
+}
+
 }  // namespace
 }  // namespace brix::game

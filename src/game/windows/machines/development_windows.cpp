@@ -17,9 +17,12 @@
 #include "game/state/popup_ids.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/event_widgets.h"
+#include "game/windows/reward_kind.h"
+#include "game/windows/rewards/reward_window.h"
 #include "game/windows/store/build_list.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/tables/development_tables.h"
+#include "game/windows/widgets/announcement.h"
 #include "game/windows/widgets/characters.h"
 #include "game/windows/widgets/icons.h"
 #include "game/windows/widgets/machine_figures.h"
@@ -55,7 +58,6 @@ constexpr int kFramesPerGain = 6;
 // The gains flash, count up and rest.
 constexpr StagedReveal ANIME_DEVEL_RESULT{58, 88, 110};
 constexpr int kCountingStage = 1;
-constexpr StagedReveal kCompletion{5, 40};
 
 UserData& Store() {
     return UserData::GetInstance();
@@ -272,25 +274,34 @@ void DevelopmentGainsWindow::DrawParams(const SubForm& window, Graphics& g) cons
     }
 }
 
+// The announcement of a new machine, with the developer in place of the one who hands it over.
+void DevelopmentCompleteWindow::Init(SubForm& window) {
+    window.getObjType_ = ITEMGETTYPE_GAMEMACHINE;
+    window.gameData_ = Store().GetGameDevelGameData();
+}
+
 bool DevelopmentCompleteWindow::Update(SubForm& window) {
     if (window.frame_ == 1) AppData::GetInstance().PlayJingle(RESSOUND_SND_SE_YOROKOBI);
-    if (kCompletion.Confirm(window.frame_)) window.Pop();
+    if (kAnnouncement.Confirm(window.frame_)) window.Pop();
     return true;
 }
 
 void DevelopmentCompleteWindow::Draw(SubForm& window, Graphics& g) {
-    const GameData& game = *Store().GetGameDevelGameData();
-    const bool done = kCompletion.IsDone(window.frame_);
-    DrawWorkshop(g, 0);
-    DrawHost(g, 177, 141, EVENTCHARA_ID_PRESIDENT, FACING_LEFT, done, window.frame_ - kCompletion.End());
-    DrawHost(g, 194, 141, EVENTCHARA_ID_HISHO, FACING_LEFT, done, window.frame_ - kCompletion.End());
-    if (done) Draw_fukidashi(g, LT("やりました!"), 65, 92);
-    kCompletion.DrawNextMark(g, 212, 206, window.frame_);
-
-    const ClipScope clip(g, 0, 162, SubForm::BOX_SIZE, kCompletion.Tween(1, window.frame_, 0, 40));
-    g.DrawString2(Concat("<pic=pic_icon_genre", game.icon_, "><co=0065FF>", game.name_, "</co>", LT("のゲーム開発を")),
-                  120, 166, kCentre, SC_WINDOW_BLACK);
-    DrawLabel(g, "完了しました!!", 120, 186, SC_WINDOW_BLACK, kCentre);
+    constexpr int kDeveloperX = 52;
+    const GameData& game = *window.gameData_;
+    const bool done = kAnnouncement.IsDone(window.frame_);
+    RewardWindow::DrawStage(window, g);
+    DrawPerson(g, kDeveloperX, 141, Store().GetGameDevelDeveloperData(), FACING_RIGHT);
+    DrawHost(g, 177, 141, EVENTCHARA_ID_PRESIDENT, FACING_LEFT, done, window.frame_ - kAnnouncement.End());
+    DrawHost(g, 194, 141, EVENTCHARA_ID_HISHO, FACING_LEFT, done, window.frame_ - kAnnouncement.End());
+    if (done) Draw_fukidashi(g, LT("やりました!"), kDeveloperX, 92);
+    {
+        const UnrollingText unroll(g, window.frame_);
+        DrawCentredLine(g, Concat(GenreIcon(game), "<co=0065FF>", game.name_, "</co>", LT("のゲーム開発を")), 166);
+        DrawCentredLine(g, LT("完了しました!!"), 184);
+    }
+    kAnnouncement.DrawNextMark(g, 212, 206, window.frame_);
+    AddTapToSelect();
 }
 
 }  // namespace brix::game

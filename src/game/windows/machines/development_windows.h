@@ -60,6 +60,7 @@ private:
 
 class DevelopmentCompleteWindow final : public WindowBehaviour {
 public:
+    void Init(SubForm& window) override;
     bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;
 };

@@ -21,6 +21,9 @@ public:
 
     // Whether the reward is an item with a count.
     static bool IsSeveralItems(const SubForm& window);
+    // The window, the scene and the framed object, for windows that place their own people and text on it. A machine is
+    // the window's `gameData_` when that is set.
+    static void DrawStage(const SubForm& window, Graphics& g);
 
 private:
     static void DrawMessage(const SubForm& window, Graphics& g);

@@ -91,7 +91,9 @@ void DrawReward(const SubForm& window, Graphics& g) {
             DrawPerson(g, kMiddle, 131, app.guestData_[value], FACING_RIGHT, Pose::Walk, window.frame_);
             if (window.type_ == TYPE_GET_OBJ) DrawBalloon(window, g, "よろしく!", kMiddle, 81);
             break;
-        case ITEMGETTYPE_GAMEMACHINE: DrawMachine(g, *app.gameData_[value]); break;
+        case ITEMGETTYPE_GAMEMACHINE:
+            DrawMachine(g, window.gameData_ ? *window.gameData_ : *app.gameData_[value]);
+            break;
         case ITEMGETTYPE_ITEM:
         case ITEMGETTYPE_ITEM_MULTI:
         case ITEMGETTYPE_UNIFORM: DrawItem(window, g); break;
@@ -162,7 +164,7 @@ void DrawPeople(const SubForm& window, Graphics& g) {
 
 }  // namespace
 
-void RewardWindow::Draw(SubForm& window, Graphics& g) {
+void RewardWindow::DrawStage(const SubForm& window, Graphics& g) {
     DrawAnnouncementWindow(g, RESEVENT_IMG_GAMEPARTY);
     if (HasLargeFrame(window)) {
         DrawEventImage(g, 77, 71, RESEVENT_IMG_OBJFRAME_LARGE);
@@ -170,6 +172,10 @@ void RewardWindow::Draw(SubForm& window, Graphics& g) {
         DrawEventImage(g, 96, 81, RESEVENT_IMG_OBJFRAME_SMALL);
     }
     DrawReward(window, g);
+}
+
+void RewardWindow::Draw(SubForm& window, Graphics& g) {
+    DrawStage(window, g);
     DrawPeople(window, g);
     DrawMessage(window, g);
     kAnnouncement.DrawNextMark(g, 212, 206, window.frame_);

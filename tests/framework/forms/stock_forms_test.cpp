@@ -11,9 +11,12 @@
 #include "framework/forms/dialog_form.h"
 #include "framework/forms/language_select_form.h"
 #include "framework/forms/main_panel.h"
+#include "framework/forms/social_form.h"
 #include "framework/forms/surface_base.h"
 #include "framework/graphics/canvas.h"
 #include "framework/i18n/language.h"
+#include "framework/services/achievement.h"
+#include "framework/services/leaderboard.h"
 #include "support/test_application.h"
 
 namespace brix {
@@ -146,6 +149,41 @@ TEST_F(StockFormsTest, AFailedSheetImportReportsAndReturnsToTheList) {
     ASSERT_FALSE(DialogForm::IsEnd());
     driver.Press(key::RETURN);
     EXPECT_EQ(picker->GetLeftSoftLabel(), "CSV出力");
+}
+
+TEST_F(StockFormsTest, TheSocialMenuChoosesBoardsButFirstAsksThePlayerToSignIn) {
+    Leaderboard::SetData(Array<String>(0));
+    Achievement::SetData(Array<String>(0));
+    const int formsBefore = forms.GetFormsNum();
+    Open(MakeRef<SocialForm>());
+    EXPECT_FALSE(SocialForm::IsEnabledMenu(SocialForm::MENU_SEND_SCORE));
+    EXPECT_TRUE(SocialForm::IsEnabledMenu(SocialForm::MENU_RESET_ACHIEVEMENT));
+    driver.Press(key::LEFT);
+    driver.Press(key::RETURN);
+    ASSERT_TRUE(FormManagerBase::FindTopForm().Is<DialogForm>());
+    driver.Press(key::RETURN);
+    EXPECT_EQ(DialogForm::GetResult(), Dialog::BUTTON_OK);
+    PressRightSoftKey();
+    EXPECT_EQ(forms.GetFormsNum(), formsBefore);
+
+    Leaderboard::SetData({"0\tHIGH_SCORE", "1\tBEST_MONTH"});
+    Achievement::SetData({"0\t(null)", "1\tFIRST_COIN"});
+    const auto social = MakeRef<SocialForm>();
+    Open(social);
+    EXPECT_EQ(social->GetMenuStringID(SocialForm::MENU_UNLOCK_ACHIEVEMENT), "FIRST_COIN");
+    driver.Press(key::LEFT);
+    EXPECT_EQ(social->GetMenuStringID(SocialForm::MENU_SEND_SCORE), "BEST_MONTH");
+    driver.Step(2);
+    EXPECT_TRUE(
+        driver.ClickArea(LibraryFormBase::ID_ARROW, LibraryFormBase::VALUE_SELECT + SocialForm::MENU_LOAD_SCORE));
+    driver.Step(2);
+    EXPECT_EQ(social->GetMenuStringID(SocialForm::MENU_SEND_SCORE), "HIGH_SCORE");
+
+    for (int down = SocialForm::MENU_LOAD_SCORE; down < SocialForm::MENU_UNLOCK_ACHIEVEMENT; ++down)
+        driver.Press(key::DOWN);
+    driver.Press(key::RIGHT);
+    EXPECT_EQ(social->GetMenuStringID(SocialForm::MENU_UNLOCK_ACHIEVEMENT), "(null)");
+    EXPECT_EQ(social->GetMenuStringID(SocialForm::MENU_SEND_SCORE), "HIGH_SCORE");
 }
 
 class TextEntryTest : public StockFormsTest {

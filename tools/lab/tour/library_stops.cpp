@@ -10,6 +10,8 @@
 #include "framework/forms/surface_base.h"
 #include "framework/forms/trophy_management_form.h"
 #include "framework/platform/trophy.h"
+#include "framework/services/achievement.h"
+#include "framework/services/leaderboard.h"
 #include "lab/tour/itinerary.h"
 
 namespace brix::lab {
@@ -73,6 +75,24 @@ void VisitControllerHelp(Visit& visit) {
     Canvas::GetInstance().SetControllerType(Canvas::CONTROLLER_TYPE_JOYSTICK);
 }
 
+// The platform has no game service, so every command asks the player to sign in first. The board lists and the wait
+// for a ranking are reached only by code.
+void VisitSocial(Visit& visit) {
+    Leaderboard::SetData({"0\tHIGH_SCORE", "1\tBEST_MONTH"});
+    Achievement::SetData({"0\tFIRST_COIN", "1\tFULL_HOUSE"});
+    const auto form = MakeRef<SocialForm>();
+    visit.Open(form);
+    visit.Press({kDown, kRight});
+    visit.Shoot("menu");
+    visit.Press({kSelect});
+    visit.Shoot("signin");
+    visit.Press({kSelect});
+    for (const auto state : {SocialForm::STATE_LEADERBOARD, SocialForm::STATE_LEADERBOARD_RECV}) {
+        form->ChangeState(state);
+        visit.Shoot(std::to_string(state));
+    }
+}
+
 const Family kLibrary([] {
     return Stops{
         {"library/review", VisitReview},
@@ -81,7 +101,7 @@ const Family kLibrary([] {
         {"library/dialog", VisitDialogs},
         {"library/trophies", VisitTrophies},
         {"library/controller", VisitControllerHelp},
-        {"library/social", [](Visit& visit) { visit.Open(MakeRef<SocialForm>()); }},
+        {"library/social", VisitSocial},
         {"library/gameover", [](Visit& visit) { visit.Open(MakeRef<GameoverForm>()); }},
     };
 });

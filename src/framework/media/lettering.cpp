@@ -55,7 +55,7 @@ std::optional<ColorF> Recolor(const GraphicsFont::Data& entry, const ColorF& key
     const std::vector<ColorF>& outlines = entry.OutlineColors;
     const bool hasInner = outlines.size() > 1;
     if (key.a >= 1 && key.r > key.g && (key.r > key.b || outlines.empty())) {
-        if (outlines.empty()) return WithAlpha(body, body.a * (1 - key.b));
+        if (outlines.empty()) return body;
         return hasInner ? Mix(body, outlines[1], key.g) : Mix(outlines[0], body, key.r);
     }
     if (outlines.empty() || key.a <= 0) return std::nullopt;

@@ -7,6 +7,7 @@
 #include "framework/app/config.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/image.h"
+#include "framework/media/lettering.h"
 #include "support/test_application.h"
 
 namespace brix::test {
@@ -45,6 +46,23 @@ TEST(GraphicsFont, TheFormRendersQueuedLetteringWhichIsThenDrawnAtHalfSize) {
     };
     driver.Step(1);
     EXPECT_EQ(driver.Screenshot().At(4, 5), picture->GetPixel(4, 5));
+}
+
+// Without an outline the body swallows its blends with the background, and nothing is mixed into it.
+TEST(GraphicsFont, WithoutOutlinesTheBodyIsOneSolidColour) {
+    const TempFolder saves;
+    lab::Driver driver({.dataFolder = saves.Path()});
+    driver.Start<TestApplication>();
+    const Ref<Image> screenshot = Image::CreateImage(4, 1, Image::Format::ARGB32);
+    const engine::Color keys[] = {{0, 0, 255, 255}, {255, 0, 0, 255}, {128, 0, 128, 255}, {0, 0, 255, 255}};
+    for (int x = 0; x < 4; ++x) screenshot->SetPixel(x, 0, keys[x]);
+
+    GraphicsFont::Data entry;
+    entry.FontColors = {{0, 1, 0, 1}};
+    const Ref<Image> lettering = Lettering(*screenshot, {0, 0, 4, 1}, 0).Convert(entry);
+    ASSERT_EQ(lettering->GetWidth(), 2);
+    EXPECT_EQ(lettering->GetPixel(0, 0), engine::Color(0, 255, 0, 255));
+    EXPECT_EQ(lettering->GetPixel(1, 0), engine::Color(0, 255, 0, 255));
 }
 
 }  // namespace

@@ -96,8 +96,10 @@ String GraphicsFont::GetFolder() {
     return "graphics_font/" + LanguageCode();
 }
 
-Ref<GraphicsFont::Data> GraphicsFont::Search(const String& file, int hashCode) {
-    const auto matches = [=](const Data& data) { return hashCode == ANY_HASH || data.GetHashCode() == hashCode; };
+Ref<GraphicsFont::Data> GraphicsFont::Find(const String& file, std::optional<int> hashCode) {
+    const auto matches = [=](const Data& data) {
+        return hashCode.value_or(ANY_HASH) == ANY_HASH || data.GetHashCode() == *hashCode;
+    };
     if (const auto known = renderData_.find(file); known != renderData_.end()) {
         if (known->second->langCode_ == LanguageCode() && matches(*known->second)) return known->second;
         known->second->Dispose();
@@ -108,7 +110,7 @@ Ref<GraphicsFont::Data> GraphicsFont::Search(const String& file, int hashCode) {
     if (!picture) return nullptr;
     const auto data = MakeRef<Data>();
     data->File = file;
-    if (const Bytes hash = ReadPackaged(file + "_hash.txt")) {
+    if (const Bytes hash = hashCode ? ReadPackaged(file + "_hash.txt") : nullptr) {
         data->hashCode_ = JInteger::ParseInt(String(AsChars(hash.Span())).Trim());
         if (!matches(*data)) return nullptr;
     }

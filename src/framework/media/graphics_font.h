@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "framework/base/ref.h"
@@ -49,8 +50,10 @@ public:
     };
 
     static String GetFolder();
-    // Null if the current language has no picture for the key, or one with another hash.
-    static Ref<Data> Search(const String& file, int hashCode = ANY_HASH);
+    // Null if the current language has no picture for the key.
+    static Ref<Data> Search(const String& file) { return Find(file, std::nullopt); }
+    // The same, but also null if the picture was made with another hash.
+    static Ref<Data> Search(const String& file, int hashCode) { return Find(file, hashCode); }
     // At half size, or less to fit. False if there is no picture.
     static bool Draw(Graphics& g, const String& file, float x, float y, int widthMax, int anchor);
     // Queues the description unless its picture is up to date and `enforce` is off.
@@ -63,6 +66,9 @@ public:
     static inline Vector<Ref<Data>> taskList_;
 
 private:
+    // Without a hash the hash file is not read.
+    static Ref<Data> Find(const String& file, std::optional<int> hashCode);
+
     static inline std::map<String, Ref<Data>> renderData_;
 };
 

@@ -47,9 +47,10 @@ bool GraphicsFontForm::Init() {
 void GraphicsFontForm::Draw(Graphics& g) {
     const Ref<GraphicsFont::Data> entry = GraphicsFont::taskList_.FirstElement();
     if (!entry) return;
+    // The size is rounded down, so one pixel more reaches the edges.
     const Size screen = GetLogicalSize();
     g.SetColor(0, 0, 255);
-    g.FillRect(0, 0, screen.Width, screen.Height);
+    g.FillRect(0, 0, screen.Width + 1, screen.Height + 1);
 
     const FontScope font(g, entry->FontSize);
     const bool twoOutlines = entry->OutlineColors.size() > 1;
@@ -74,7 +75,7 @@ bool GraphicsFontForm::Update() {
         if (!queue.IsEmpty()) return true;
 
         ui::Dialog done(ui::Dialog::DIALOG_INFO, "OK");
-        done.SetText("グラフィックフォントを作成しました");
+        done.SetText(LT("グラフィックフォントを作成しました"));
         done.Show();
     }
     Pop();

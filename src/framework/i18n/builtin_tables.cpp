@@ -392,6 +392,7 @@ constexpr BuiltInRow kStockScreenTexts[] = {
     {"順位を取得できませんでした。", "Could not get your rank."},
     {"アプリを再起動してください。", "Please restart the app."},
     {"リプレイが記録されました。\nフォルダを開きますか？", "The replay has been recorded.\nOpen its folder?"},
+    {"グラフィックフォントを作成しました", "The lettering has been made."},
     {"<0>日", "<0>d"},
     {"<0>時間", "<0>h"},
     {"<0>分", "<0>m"},

@@ -79,8 +79,12 @@ void ImageAtlas::SetImage(const Ref<Image>& image) {
 Ref<AtlasRegion> ImageAtlas::ImageToAtlas(const Ref<Image>& image) {
     if (image->atlasRegion_ && image->atlasRegion_->Atlas == this) return image->atlasRegion_;
     const Ref<AtlasRegion> region = Pack(image);
-    if (region->Valid) reservedApply_ = true;
-    if (!ImageAtlasManager::GetInstance().LockApply) Apply();
+    if (!region->Valid) return region;
+    if (ImageAtlasManager::GetInstance().LockApply) {
+        reservedApply_ = true;
+    } else {
+        Apply();
+    }
     return region;
 }
 

@@ -1,9 +1,15 @@
 // The framework's stock forms, which the game itself seldom or never opens.
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "framework/app/dialog.h"
+#include "framework/base/scope_exit.h"
 #include "framework/forms/account_delete_form.h"
 #include "framework/forms/controller_form.h"
 #include "framework/forms/dialog_form.h"
 #include "framework/forms/gameover_form.h"
+#include "framework/forms/graphics_font_form.h"
 #include "framework/forms/review_form.h"
 #include "framework/forms/social_form.h"
 #include "framework/forms/splash_form.h"
@@ -12,6 +18,7 @@
 #include "framework/platform/trophy.h"
 #include "framework/services/achievement.h"
 #include "framework/services/leaderboard.h"
+#include "game/app/form_manager.h"
 #include "lab/tour/itinerary.h"
 
 namespace brix::lab {
@@ -93,6 +100,26 @@ void VisitSocial(Visit& visit) {
     }
 }
 
+// The developer's lettering form draws its text in key colours, captures it and writes the picture below the working
+// folder, so it works in a folder of its own.
+void VisitLettering(Visit& visit) {
+    namespace fs = std::filesystem;
+    const fs::path home = fs::current_path();
+    const fs::path work = fs::temp_directory_path() / ("brixolade-lettering-" + std::to_string(getpid()));
+    fs::create_directories(work);
+    fs::current_path(work);
+    const ScopeExit back([&] {
+        fs::current_path(home);
+        fs::remove_all(work);
+    });
+
+    GraphicsFont::taskList_.Add(
+        MakeRef<GraphicsFont::Data>("title", "メッセージ", 20, 1, "255,255,0|0,255,0", "0", "90,0,90", "0,0,90"));
+    game::FormManager::GetInstance().Push(MakeRef<GraphicsFontForm>());
+    visit.Shoot();
+    visit.Wait(3);
+}
+
 const Family kLibrary([] {
     return Stops{
         {"library/review", VisitReview},
@@ -102,6 +129,7 @@ const Family kLibrary([] {
         {"library/trophies", VisitTrophies},
         {"library/controller", VisitControllerHelp},
         {"library/social", VisitSocial},
+        {"library/lettering", VisitLettering},
         {"library/gameover", [](Visit& visit) { visit.Open(MakeRef<GameoverForm>()); }},
     };
 });

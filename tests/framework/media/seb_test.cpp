@@ -103,6 +103,15 @@ TEST(SebLookup, MarkersSplitAFrameIntoDepthGroups) {
     EXPECT_EQ(std::tuple(groups[0].start, groups[0].length, groups[0].depth), std::tuple(1, 1, 10));
     EXPECT_EQ(std::tuple(groups[1].start, groups[1].length, groups[1].depth), std::tuple(3, 2, 14));
     EXPECT_EQ(seb->GetDepthInfo(1, 1), nullptr);
+
+    // Asked at another scale, a group's own depth is scaled once; the default one is taken afresh.
+    for (int ask = 0; ask < 2; ++ask) {
+        const std::vector<DepthInfo>& again = *seb->GetDepthInfo(0, 4, 1);
+        EXPECT_EQ(std::tuple(again[0].depth, again[1].depth), std::tuple(4, 28));
+    }
+
+    const Ref<Seb> ignored = MakeSeb(1, {{{.texId = Seb::TEXID_HIDERECT, .y = 30, .h = 1}}, {{}}});
+    EXPECT_EQ(ignored->GetDepthInfo(0, 1, 5, 30)->at(0).depth, 5) << "a marker at the ignored depth";
 }
 
 TEST(SebClock, AdvancesByHandOrOncePerPaintButNeverBoth) {

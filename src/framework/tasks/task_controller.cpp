@@ -41,13 +41,14 @@ void TaskController::Update() {
 }
 
 bool TaskController::UpdateTask(Ref<Task> task) {
+    // A step that gives the task its first children, and does not finish it, lets them run at once.
     bool gotFirstChilds = false;
     do {
         UpdateChilds(*task);
         if (!task->IsLive()) break;
         const bool childless = task->Childs.IsEmpty();
-        Step(task);
-        gotFirstChilds = task->IsLive() && childless && !task->Childs.IsEmpty();
+        const bool finished = Step(task);
+        gotFirstChilds = !finished && childless && !task->Childs.IsEmpty();
     } while (gotFirstChilds);
     return !task->IsLive() && task->Childs.IsEmpty();
 }
@@ -65,7 +66,7 @@ void TaskController::UpdateChilds(Task& task) {
     }
 }
 
-void TaskController::Step(const Ref<Task>& task) {
+bool TaskController::Step(const Ref<Task>& task) {
     pointer_ = task;
     const ScopeExit leave([&] { pointer_ = nullptr; });
     task->BeginStep();
@@ -77,6 +78,7 @@ void TaskController::Step(const Ref<Task>& task) {
         throw;
     }
     if (finish) Remove(*task);
+    return finish;
 }
 
 void TaskController::Clear() {

@@ -55,7 +55,8 @@ private:
     // True once the task and all its children are done.
     bool UpdateTask(Ref<Task> task);
     void UpdateChilds(Task& task);
-    void Step(const Ref<Task>& task);
+    // Whether the task function finished the task.
+    bool Step(const Ref<Task>& task);
 
     Ref<Task> first_;
     Ref<Task> pointer_;  // Where Add inserts.

@@ -64,6 +64,19 @@ TEST_F(Tasks, AStepMayAddSuccessorsChildrenAndANewHead) {
     EXPECT_EQ(Run(), "pcp|pshz|");
 }
 
+TEST_F(Tasks, ATaskThatRemovesItselfStillRunsTheChildrenItHasJustMade) {
+    onFirstStep = [&](Task& task) {
+        if (task.Id != 'p') return;
+        controller.Remove(task);
+        controller.BeginChilds();
+        controller.Add(Job('c'));
+        controller.EndChilds();
+    };
+    controller.Add(Job('p', 5));
+    controller.Add(Job('q'));
+    EXPECT_EQ(Run(), "pcq|");
+}
+
 TEST(TaskPhases, TellWhereInItsLifeATaskIs) {
     Task task;
     task.Frame = 11;

@@ -88,8 +88,8 @@ void UIComponent::InvokeRemoveComponent(IComponentContainer& container) {
     const auto entry = std::find(ParentContainers.begin(), ParentContainers.end(), &container);
     if (entry != ParentContainers.end()) ParentContainers.erase(entry);
     OnRemoveComponent(container);
-    Offscreen.Reset();
     if (ParentContainers.empty()) Dispose();
+    Offscreen.Reset();
 }
 
 void UIComponent::Dispose() {

@@ -15,6 +15,7 @@
 #include "framework/forms/surface_manager_base.h"
 #include "framework/forms/ui_component.h"
 #include "framework/graphics/canvas.h"
+#include "framework/graphics/offscreen.h"
 #include "framework/io/save_recorder.h"
 #include "support/test_application.h"
 
@@ -310,6 +311,117 @@ TEST_F(FormStackTest, FloatingComponentsAreDrawnLastAndFoundFromEveryForm) {
     a->RemoveComponent(floating);
     EXPECT_TRUE(floating->IsDispose);
     EXPECT_EQ(Frames(), "B.update A.draw B.draw");
+}
+
+// Counts what reaches it. Its drawing registers a touch area with its own letter.
+class Gauge : public Panel {
+public:
+    using Panel::Panel;
+
+    void OnPreUpdate() override { ++preUpdates; }
+    void OnUpdate() override { ++updates; }
+    void OnDraw(Graphics& g, float x, float y, float width, float height) override {
+        Panel::OnDraw(g, x, y, width, height);
+        enabledInDraw = Enable;
+        SurfaceManagerBase::CurrentSurface()->AddTouchComponent(Name[0], 0, 0, 10, 10);
+    }
+    void OnStaticRender(Graphics& /*g*/, brix::Offscreen& /*offscreen*/) override { ++staticRenders; }
+    void OnDispose() override { targetAtDispose = Offscreen.GetObject() != nullptr; }
+
+    int preUpdates = 0;
+    int updates = 0;
+    bool enabledInDraw = false;
+    int staticRenders = 0;
+    bool targetAtDispose = false;
+};
+
+// A form that updates and draws its components, as an application's own would.
+class ComponentTest : public FormStackTest {
+protected:
+    ComponentTest() {
+        host->onUpdate = [this] { host->UpdateComponents(); };
+        host->onDraw = [this](Graphics& g) {
+            if (drawing) host->DrawComponents(g);
+        };
+        forms.Push(host);
+        Frames();
+    }
+
+    Ref<test::RecordingForm> host = MakeRef<test::RecordingForm>();
+    bool drawing = true;
+};
+
+TEST_F(ComponentTest, AComponentUpdatesOnceEnabledAndDrawnAndDrawsNothingWhenTransparent) {
+    drawing = false;
+    const auto gauge = host->AddComponent(MakeRef<Gauge>("g"));
+    Frames();
+    gauge->Enable = true;
+    Frames();
+    EXPECT_EQ(gauge->updates, 0);
+    EXPECT_EQ(gauge->preUpdates, 2);
+
+    drawing = true;
+    const auto clear = host->AddComponent(MakeRef<Gauge>("clear"));
+    clear->AddComponent(MakeRef<Panel>("child"));
+    clear->Enable = true;
+    clear->Alpha = 0;
+    EXPECT_EQ(Frames(), " g");
+    EXPECT_EQ(gauge->updates, 1) << "at its first draw";
+    EXPECT_EQ(clear->updates, 1);
+    Frames(2);
+    EXPECT_EQ(gauge->updates, 3);
+}
+
+TEST_F(ComponentTest, OnlyTheTopFormsComponentsTakeTouches) {
+    const auto gauge = host->AddComponent(MakeRef<Gauge>("g"));
+    gauge->Enable = true;
+    Frames();
+    EXPECT_TRUE(gauge->enabledInDraw);
+    EXPECT_TRUE(view.GetComponentId('g'));
+
+    forms.Push(b);
+    EXPECT_EQ(Frames(), "B.init B.update g B.draw");
+    EXPECT_FALSE(gauge->enabledInDraw);
+    EXPECT_FALSE(view.GetComponentId('g'));
+    EXPECT_TRUE(gauge->Enable);
+}
+
+TEST_F(ComponentTest, LeavingTheLastContainerDisposesUnlessKept) {
+    const auto gauge = host->AddComponent(MakeRef<Gauge>("g"));
+    gauge->Offscreen.SetEnable(true);
+    const auto kept = host->AddComponent(MakeRef<Gauge>("kept"));
+    const auto child = kept->AddComponent(MakeRef<Gauge>("child"));
+    kept->SetKeep(true);
+    EXPECT_TRUE(gauge->Offscreen.GetObject());
+
+    host->RemoveComponent(gauge);
+    host->RemoveComponent(kept);
+    EXPECT_TRUE(gauge->IsDispose);
+    EXPECT_TRUE(gauge->targetAtDispose);
+    EXPECT_FALSE(gauge->Offscreen.GetObject());
+    EXPECT_FALSE(kept->IsDispose);
+    EXPECT_TRUE(host->Components.IsEmpty());
+    EXPECT_EQ(kept->GetComponent("child"), child);
+
+    UIComponent::RemoveKeepComponents();
+    EXPECT_TRUE(kept->IsDispose);
+    EXPECT_TRUE(child->IsDispose);
+}
+
+TEST_F(ComponentTest, ANarrowRefreshDoesNotCancelAPendingFullOne) {
+    const auto gauge = host->AddComponent(MakeRef<Gauge>("g"));
+    gauge->SetPosition(0, 0, 40, 30);
+    gauge->Offscreen.SetEnable(true);
+    Frames(3);
+    const auto staticsAfter = [&](std::initializer_list<bool> dynamicsOnly) {
+        const int before = gauge->staticRenders;
+        for (const bool each : dynamicsOnly) gauge->Refresh(each);
+        Frames();
+        return gauge->staticRenders - before;
+    };
+    EXPECT_EQ(staticsAfter({false, true}), 1);
+    EXPECT_EQ(staticsAfter({true}), 0);
+    EXPECT_EQ(staticsAfter({true, false}), 1);
 }
 
 }  // namespace

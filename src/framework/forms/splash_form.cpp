@@ -90,6 +90,7 @@ bool SplashForm::Update() {
         case STATE_TROPHYINIT: InitTrophies(); break;
         case STATE_ARCADESPLASH: LeaveArcadeSplash(); break;
         case STATE_RESUMECHECK: UpdateCloudCheck(); break;
+        case STATE_CHECKSPACE_C: break;
         case STATE_CHECKSPACE:
         case STATE_CLOUDLOAD:
         case STATE_CLOUDWAIT: ChangeState(STATE_READY); break;

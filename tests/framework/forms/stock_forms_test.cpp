@@ -8,15 +8,23 @@
 #include "framework/app/config.h"
 #include "framework/app/dialog.h"
 #include "framework/base/arithmetic.h"
+#include "framework/forms/controller_form.h"
 #include "framework/forms/dialog_form.h"
+#include "framework/forms/gameover_form.h"
 #include "framework/forms/language_select_form.h"
 #include "framework/forms/main_panel.h"
 #include "framework/forms/social_form.h"
+#include "framework/forms/splash_form.h"
 #include "framework/forms/surface_base.h"
+#include "framework/forms/trophy_management_form.h"
 #include "framework/graphics/canvas.h"
 #include "framework/i18n/language.h"
+#include "framework/io/player_prefs.h"
+#include "framework/platform/steam_input_manager.h"
+#include "framework/platform/trophy.h"
 #include "framework/services/achievement.h"
 #include "framework/services/leaderboard.h"
+#include "lab/driver.h"
 #include "support/test_application.h"
 
 namespace brix {
@@ -184,6 +192,98 @@ TEST_F(StockFormsTest, TheSocialMenuChoosesBoardsButFirstAsksThePlayerToSignIn) 
     driver.Press(key::RIGHT);
     EXPECT_EQ(social->GetMenuStringID(SocialForm::MENU_UNLOCK_ACHIEVEMENT), "(null)");
     EXPECT_EQ(social->GetMenuStringID(SocialForm::MENU_SEND_SCORE), "HIGH_SCORE");
+}
+
+// Left alone, the splash waits three seconds; then the next form takes the place of the whole stack.
+TEST_F(StockFormsTest, TheSplashWaitsAndThenLeavesTheNextFormAlone) {
+    const auto splash = MakeRef<SplashForm>();
+    splash->nextForm_ = MakeRef<test::RecordingForm>();
+    Open(splash);
+    driver.Step(55);
+    EXPECT_EQ(forms.GetTopForm(), splash);
+    driver.Step(10);
+    EXPECT_EQ(forms.GetFormsNum(), 1);
+    EXPECT_EQ(forms.GetTopForm(), splash->nextForm_);
+}
+
+TEST_F(StockFormsTest, TheSplashAsksAboutDamagedSavesUntilThePlayerAgrees) {
+    const auto splash = MakeRef<SplashForm>();
+    splash->nextForm_ = MakeRef<test::RecordingForm>();
+    Open(splash);
+    const auto asked = [&] {
+        return driver.StepUntil([&] { return forms.GetTopForm()->GetId() == FormBase::FORMID_DIALOG; }, 10);
+    };
+    splash->SetState(SplashForm::STATE_RESTART);
+    ASSERT_TRUE(asked());
+    ClickEntry(1);  // No: the player is asked to end the game,
+    ASSERT_TRUE(asked());
+    EXPECT_FALSE(driver.ClickArea(LibraryFormBase::ID_DLGCMD, LibraryFormBase::VALUE_SELECT + 1)) << "a notice";
+    driver.Click({2, 2});
+    ASSERT_TRUE(asked());  // and, after that, asked again.
+    ClickEntry(0);
+    driver.Step(4);
+    EXPECT_EQ(forms.GetTopForm(), splash->nextForm_);
+}
+
+TEST_F(StockFormsTest, TheGameOverNoticeTakesNoInput) {
+    Open(MakeRef<GameoverForm>());
+    driver.Press(key::RETURN);
+    PressRightSoftKey();
+    driver.Click({2, 2});
+    driver.Step(3);
+    EXPECT_EQ(forms.GetTopForm()->GetId(), FormBase::FORMID_GAMEOVER);
+    forms.RemoveAllForms();
+    driver.Step(3);
+    EXPECT_EQ(forms.GetFormsNum(), 0);
+}
+
+TEST_F(StockFormsTest, TheControllerHelpShowsOnceAndClosesWithTheCursorMode) {
+    Canvas& canvas = Canvas::GetInstance();
+    canvas.SetControllerType(Canvas::CONTROLLER_TYPE_SCREENCURSOR);
+    const auto closed = [&] { return driver.StepUntil([&] { return forms.GetFormsNum() == 1; }, 10); };
+    ControllerForm::Start();
+    driver.Step(3);
+    ASSERT_EQ(forms.GetFormsNum(), 2);
+    canvas.KeyClick(Canvas::KEY_SELECT);
+    EXPECT_TRUE(closed());
+    ControllerForm::Start();
+    driver.Step(3);
+    EXPECT_EQ(forms.GetFormsNum(), 1) << "once in a run";
+
+    Open(MakeRef<ControllerForm>());
+    EXPECT_TRUE(driver.ClickArea(LibraryFormBase::ID_DLGCMD, 0));
+    EXPECT_TRUE(closed());
+    Open(MakeRef<ControllerForm>());
+    canvas.SetControllerType(Canvas::CONTROLLER_TYPE_JOYSTICK);
+    EXPECT_TRUE(closed());
+}
+
+// The action's message is drawn in yellow along the bottom, and nothing else is.
+int YellowPixels() {
+    const engine::Bitmap screen = lab::Driver::Screenshot();
+    int count = 0;
+    for (const engine::Color& pixel : screen.pixels) count += pixel.r > 200 && pixel.g > 200 && pixel.b < 80 ? 1 : 0;
+    return count;
+}
+
+TEST_F(StockFormsTest, TheTrophyListWrapsItsSelectionAndReportsEachActionForAWhile) {
+    Trophy::StartAchievementSystem({"FIRST_COIN", "FULL_HOUSE", "CHAMPION"});
+    PlayerPrefs::SetInt(SteamInputManager::PREF_STEAM_REVIEW, 1);
+    Open(MakeRef<TrophyManagementForm>());
+    EXPECT_EQ(YellowPixels(), 0);
+    driver.Press(key::UP);
+    driver.Press(key::RETURN);
+    driver.Step(1);
+    EXPECT_FALSE(PlayerPrefs::HasKey(SteamInputManager::PREF_STEAM_REVIEW)) << "the last entry resets the thanks";
+    EXPECT_GT(YellowPixels(), 0);
+    driver.Step(20);
+    EXPECT_EQ(YellowPixels(), 0);
+
+    EXPECT_TRUE(driver.ClickArea(LibraryFormBase::ID_DLGCMD, LibraryFormBase::VALUE_SELECT + 3));
+    driver.Step(1);
+    EXPECT_GT(YellowPixels(), 0);
+    PressRightSoftKey();
+    EXPECT_EQ(forms.GetFormsNum(), 1);
 }
 
 class TextEntryTest : public StockFormsTest {

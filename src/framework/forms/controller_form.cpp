@@ -1,5 +1,9 @@
 #include "framework/forms/controller_form.h"
 
+#include <algorithm>
+
+#include "framework/base/arithmetic.h"
+
 #include "framework/forms/form_manager_base.h"
 #include "framework/forms/library_window.h"
 #include "framework/graphics/canvas.h"
@@ -17,6 +21,7 @@ constexpr Rect TEXT(24, 16, 263, 80);
 constexpr int LINE_SPACE = 6;
 constexpr Point FINGER(100, 120);
 constexpr Point MASCOT(171, 102);
+constexpr int FIT_MARGIN = 4;
 
 }  // namespace
 
@@ -42,12 +47,19 @@ bool ControllerForm::Update() {
 void ControllerForm::Draw(Graphics& g) {
     const auto origin = LibraryWindow::UseScreenOrigin(g);
     const Size screen = GetLogicalSize();
-    const int x = screen.Width / 2 - WINDOW.Width / 2;
-    const int y = screen.Height / 2 - WINDOW.Height / 2;
+    LibraryWindow::DarkenScreen(g, 128);
+    AddTouch(ID_DLGCMD);
+
+    // A portrait screen is narrower than the window, which is then drawn smaller: the same picture on a larger screen.
+    const float fit = std::min(1.0F, static_cast<float>(screen.Width - 2 * FIT_MARGIN) / WINDOW.Width);
+    const float scale = g.GetScale();
+    g.Scale(scale * fit);
+    const ScopeExit unfit([&g, scale] { g.Scale(scale); });
+    const int x = ToInt(static_cast<float>(screen.Width) / fit / 2) - WINDOW.Width / 2;
+    const int y = ToInt(static_cast<float>(screen.Height) / fit / 2) - WINDOW.Height / 2;
     const Seb& sprite = *Veltolib::ScreenCursor();
     const int frame = frame_ / (FRAME_MAX / 2);
 
-    LibraryWindow::DarkenScreen(g, 128);
     sprite.Draw(g, x, y, 0, Veltolib::SCREEN_CURSOR_WINDOW);
     TextLayout::Draw(g, LT(HELP), x + TEXT.X, y + TEXT.Y, TEXT.Width, TEXT.Height, LibraryWindow::INK_COLOR, LINE_SPACE,
                      0);
@@ -55,7 +67,6 @@ void ControllerForm::Draw(Graphics& g) {
     sprite.Draw(g, x + FINGER.X, y + FINGER.Y, frame, Veltolib::SCREEN_CURSOR_FINGER);
     g.PopMatrix();
     sprite.Draw(g, x + MASCOT.X, y + MASCOT.Y, frame, Veltolib::SCREEN_CURSOR_RAVUVAVA_PS4);
-    AddTouch(ID_DLGCMD);
 }
 
 }  // namespace brix

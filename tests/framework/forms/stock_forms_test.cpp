@@ -258,6 +258,24 @@ TEST_F(StockFormsTest, TheControllerHelpShowsOnceAndClosesWithTheCursorMode) {
     EXPECT_TRUE(closed());
 }
 
+TEST_F(StockFormsTest, TheControllerHelpFitsAPortraitScreen) {
+    driver.Resize(480, 720);
+    Canvas::GetInstance().SetControllerType(Canvas::CONTROLLER_TYPE_SCREENCURSOR);
+    Open(MakeRef<ControllerForm>());
+    const engine::Bitmap screen = lab::Driver::Screenshot();
+    const auto paperIn = [&](int x) {
+        int count = 0;
+        for (int y = 0; y < screen.height; ++y) {
+            const engine::Color pixel = screen.At(x, y);
+            count += pixel.r > 200 && pixel.g > 200 && pixel.b > 150 ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_GT(paperIn(screen.width / 2), 0);
+    EXPECT_EQ(paperIn(1), 0);
+    EXPECT_EQ(paperIn(screen.width - 2), 0);
+}
+
 // The action's message is drawn in yellow along the bottom, and nothing else is.
 int YellowPixels() {
     const engine::Bitmap screen = lab::Driver::Screenshot();

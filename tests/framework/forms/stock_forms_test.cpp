@@ -263,6 +263,7 @@ TEST_F(StockFormsTest, TheControllerHelpFitsAPortraitScreen) {
     Canvas::GetInstance().SetControllerType(Canvas::CONTROLLER_TYPE_SCREENCURSOR);
     Open(MakeRef<ControllerForm>());
     const engine::Bitmap screen = lab::Driver::Screenshot();
+    Canvas::GetInstance().SetControllerType(Canvas::CONTROLLER_TYPE_JOYSTICK);
     const auto paperIn = [&](int x) {
         int count = 0;
         for (int y = 0; y < screen.height; ++y) {

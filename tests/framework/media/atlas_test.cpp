@@ -96,6 +96,18 @@ TEST_F(Atlases, AHintKeepsEveryPlaceAndServesAPrebuiltAtlas) {
     manager.ImageToAtlas(2, 64, {misplaced}, "0\n1\nb.png,60,900,10,10");
     EXPECT_EQ(PlaceOf(misplaced), Point(0, 0));
 
+    manager.ImageToAtlas(4, 64, {Block("big.png", 80, 80)});
+    const String keptOut = manager.GetAtlas(4)->GetHint();
+    EXPECT_TRUE(keptOut.EndsWith("\n1\nbig.png,-1,-1,80,80,0")) << keptOut;
+    const Ref<Image> big = Block("big.png", 80, 80);
+    manager.CheckAtlas(5, 64);
+    manager.GetAtlas(5)->SetHint(keptOut);
+    EXPECT_EQ(big->SetImageAtlasId(5), AtlasResult::Success);
+    EXPECT_FALSE(big->IsInAtlas());
+    EXPECT_NE(big->image_, nullptr);
+    manager.GetAtlas(5)->SetHint(keptOut.Substring(0, keptOut.IndexOf("\n1\n")));
+    EXPECT_EQ(big->SetImageAtlasId(5), AtlasResult::Over) << "a hint cut short holds no entry";
+
     manager.LoadImageAtlas(3, Image::Load(png), hint, {"a"});
     EXPECT_EQ(manager.LoadImageFromAtlas("b.png", file)->GetARGBPixel(9, 9), Graphics::BLUE);
     EXPECT_EQ(manager.LoadImageFromAtlas("a.png", EngineUtil::EncodeToPNG(*Block("", 20, 20)->image_)), nullptr);

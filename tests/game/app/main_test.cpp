@@ -6,12 +6,14 @@
 #include "engine/prompts.h"
 #include "engine/url_opener.h"
 #include "framework/base/exceptions.h"
+#include "framework/graphics/canvas.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_player.h"
 #include "game/app/app_data.h"
 #include "game/app/app_plugin.h"
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
+#include "game/app/main_panel.h"
 #include "game/data/event_data.h"
 #include "game/services/sp_form.h"
 #include "game/windows/reward_kind.h"
@@ -82,6 +84,15 @@ TEST_F(MainTest, TheMailerGetsTheWholeTextAndNoRecipient) {
     AppPlugin::LaunchMailer("Hi there", "a&b\ncc=x@y.z?bcc=ö");
     EXPECT_THAT(engine::OpenedUrls(),
                 testing::ElementsAre("mailto:?subject=Hi%20there&body=a%26b%0Acc%3Dx%40y.z%3Fbcc%3D%C3%B6"));
+}
+
+TEST_F(MainTest, TheGamesNamePanelTakesFourteenCharactersAndKana) {
+    Boot();
+    engine::Prompts::Get().GetScript().textAnswers = {{true, "Hall"}};
+    EXPECT_EQ(MakeRef<panel::MainPanel>("Name", "Ann")->Show(Canvas::GetInstance()), "Hall\b");
+    const std::vector<engine::TextRequest>& asked = engine::Prompts::Get().GetScript().textRequests;
+    ASSERT_EQ(asked.size(), 1U);
+    EXPECT_EQ(std::tuple(asked[0].text, asked[0].maxLength, asked[0].mode), std::tuple("Ann", 14, 2));
 }
 
 TEST_F(MainTest, AJingleSilencesTheMusicUntilAWhileAfterItsEnd) {

@@ -53,10 +53,19 @@ void VisitRecycling(Visit& visit) {
     visit.AdvanceTo(TYPE_DESTRUCT_DEVELGAME);
 }
 
+// The panel in which the player names the arcade, opened from the new game's first line.
+void VisitNameEntry(Visit& visit) {
+    visit.Open(TYPE_NEWGAME);
+    visit.Press({kSelect});
+    visit.Shoot();
+    visit.Press({kBack});
+}
+
 const Family kMenus([] {
     return Stops{
         {"menus/main", VisitMainMenu},
         {"menus/new-game", [](Visit& visit) { visit.Open(TYPE_NEWGAME); }, Stop::From::Title},
+        {"menus/name-entry", VisitNameEntry, Stop::From::Title},
         {"menus/settings", [](Visit& visit) { visit.Open(TYPE_CONFIG); }},
         {"menus/manual", VisitManual},
         {"menus/save", [](Visit& visit) { visit.Open(TYPE_SAVE); }},

@@ -236,6 +236,62 @@ TEST_F(LanguageTest, APackMadeFromTheTemplateLoads) {
     EXPECT_LE(Font::requestFontScale_, 200);
 }
 
+TEST_F(LanguageTest, APackRewritesOnlyTheFieldsThatTheTemplateLocates) {
+    Package("language_pack_format.txt", "grid,10,9\nshop,10,9");
+    Package(ENGLISH_TEMPLATE, "1,grid,0-1,B\n2,grid,1-1&2-1,C\n,,,C2\n3,grid,1-0&3-2,A\n4,grid,4-1,E");
+    Init();
+    ASSERT_TRUE(SetLanguagePack("grid.csv", StringEx::GetBytes("@language,fr\n#1,x\n,y\n#2,z\n#3,w\n,v"), false));
+    const auto convert = [](const char* file, const char* text) {
+        return JString::New(ConvertLanguagePack(file, StringEx::GetBytes(text)));
+    };
+    EXPECT_EQ(convert("data/grid.txt", "a\tb\tc\na\tb\tc\td\np\\\tq\tr\ts\nm\tn\to\r\nk\te\nbeyond\tit"),
+              "a\tx\ty\tc\nw\tv\tz\td\np\\\tq\tz\nm\tn\tw\tv\nk\te\nbeyond\tit");
+    for (const char* unchanged : {"data/grid.dat", "GRID.TXT", "shop.txt"}) {
+        EXPECT_EQ(convert(unchanged, "a\tb\tc"), "a\tb\tc") << unchanged;
+    }
+}
+
+TEST_F(LanguageTest, AJapaneseTemplateDerivesNumberedNamesAndTakesOverAShippedPack) {
+    engine::OverrideSystemLanguage("en");
+    Package(JAPANESE_TEMPLATE,
+            "1,shop,0-1,カート2\n2,shop,1-1,カート3\n3,text,0-1,おみせ\n,,,<po=c>かんばん</po>\n4,text,1-1,\"ね\"");
+    PackArchive("language.dat",
+                {{"old/pack_en.csv", "\"@title\",\"Old English\"\n\"@language\",\"en-US\"\n#7,Cart 2\n#8,=#7"},
+                 {"old/pack_de.csv", "@language,de\n#7,Wagen 2"},
+                 {"old/language_pack_template_ja.txt", "7,shop,9-1,カート2\n8,shop,9-2,カート3"}});
+    Init();
+    const LanguagePackTemplate made = MakeLangPackTemplate(true, 7, true);
+    EXPECT_THAT(made.orgData.ToUtf8(), HasSubstr("\"@title\",\"Old English\"\n\"@language\",\"en-US\""));
+    EXPECT_THAT(made.orgData.ToUtf8(),
+                testing::EndsWith("\"@version\",\"0.07 - Do not change\"\n\"@author\",\"\"\n"
+                                  "\"#00003\",\"おみせ\"\n,\"かんばん\"\n\"#00004\",\"\"\"ね\"\"\""));
+    EXPECT_THAT(made.copyData.ToUtf8(),
+                testing::EndsWith("\"@author\",\"\"\n\"#00001\",\"Cart 2\"\n\"#00002\",\"=MID(#00001,1,-1)&'3'\""));
+    EXPECT_EQ(made.file, Concat(Config::OUTPUT_CSV_NAME, "_en.csv"));
+}
+
+TEST_F(LanguageTest, BuiltInPacksAreFoundByCodeOrLanguageAndKeyedBySource) {
+    PackArchive("VeltoLibrary.resource.langpack.bytes", {{"ja.csv", "1,はい\n2,いいえ\n3,はい"},
+                                                         {"en.csv", "\"1\",\"Yes\"\n2,No"},
+                                                         {"zh-tw.csv", "1,是\n2,否"},
+                                                         {"pt.csv", "1,\"\"Sim\"\"\n3,Claro"}});
+    EXPECT_THAT(GetBuiltInLanguagePack("zh", false).List(),
+                ElementsAre(testing::Pair("Yes", "是"), testing::Pair("No", "否")));
+    EXPECT_THAT(GetBuiltInLanguagePack("pt-BR", true).List(), ElementsAre(testing::Pair("はい", "Claro")));
+    EXPECT_TRUE(GetBuiltInLanguagePack("xx-YY", false).IsEmpty());
+}
+
+TEST_F(LanguageTest, ATemplateFromALoadedPackIsNamedAfterItsCode) {
+    Config::DEBUG = true;
+    Init();
+    ASSERT_TRUE(SetLanguagePack("pt.csv", StringEx::GetBytes("@language,pt-BR\n#1,Nome"), false));
+    const LanguagePackTemplate english = MakeLangPackTemplate(false, 122);
+    EXPECT_THAT(english.orgData.ToUtf8(), HasSubstr("\"@language\",\"pt-BR\""));
+    EXPECT_THAT(english.orgData.ToUtf8(), HasSubstr("\"#00001\",\"Nome\""));
+    EXPECT_EQ(english.file, Concat(Config::OUTPUT_CSV_NAME, "_pt_BR.csv"));
+    EXPECT_EQ(MakeLangPackTemplate(true, 122).file, Concat(Config::OUTPUT_CSV_NAME, "_ja.csv"));
+}
+
 TEST_F(LanguageTest, ForcedTranslationAppliesItsRules) {
     Package("force_translation.txt", "// rules\n([0-9]+)円\t$1 yen\n(\tbroken\nX\t名前");
     Init();

@@ -3,6 +3,9 @@
 #include "engine/files.h"
 #include "framework/app/config.h"
 #include "framework/base/rect.h"
+#include "framework/base/scope_exit.h"
+#include "framework/graphics/graphics.h"
+#include "framework/platform/log.h"
 #include "framework/reflection/field_initializer.h"
 #include "framework/reflection/interface_base.h"
 #include "framework/reflection/reflection_util.h"
@@ -115,6 +118,8 @@ struct VeltoSoundInterface : InterfaceBase<VeltoSoundInterface> {
     float speed_ = 0;
     String title_;
     RectF area_;
+    ColorF tint_;
+    int volume_ = 0;
     int open = 0;
     std::vector<String> applied;
 };
@@ -125,14 +130,23 @@ TEST(Components, ReadTheirSettingsAndApplyThemAtCreationOrAtTheirStart) {
         .PrivateField("speed_", &Sound::speed_, {{.OnCreate = true}})
         .PrivateField("title_", &Sound::title_, VeltoFrameworkFieldAttribute{})
         .PrivateField("area_", &Sound::area_)
+        .PrivateField("tint_", &Sound::tint_)
+        .PrivateField("volume_", &Sound::volume_, VeltoFrameworkFieldAttribute{})
         .Field("open", &Sound::open)
         .Property("Speed", &Sound::GetSpeed, &Sound::SetSpeed);
     const TempFolder assets;
     engine::files::WriteText(assets / "SerializedObjects/VeltoSoundInterface.txt",
                              "speed_ = 2.5\r\nnonsense\nopen = 1\ntitle_ = Hello\n"
-                             "area_ = (x:1.00, y:2.00, width:3.00, height:4.00)\n");
+                             "area_ = (x:1.00, y:2.00, width:3.00, height:4.00)\ntint_ = -65536\n");
     HeadlessEngine engine({.assetFolder = assets.Path()});
     Config::ENGINE_EDITOR = false;
+
+    struct Errors : LogListener {
+        void OnRecvLog(const String& text) override { lines.push_back(text.ToUtf8()); }
+        std::vector<std::string> lines;
+    } errors;
+    Log::SetListener(&errors);
+    const ScopeExit unlisten([] { Log::SetListener(nullptr); });
 
     EXPECT_EQ(Sound::GetInstance(), nullptr);
     EXPECT_EQ(Sound::Instantiate().name, "Sound");
@@ -144,6 +158,8 @@ TEST(Components, ReadTheirSettingsAndApplyThemAtCreationOrAtTheirStart) {
     engine::Scene::Get().StartNewComponents();
     EXPECT_THAT(sound->applied, ElementsAre("speed 2.5", "Hello"));
     EXPECT_EQ(sound->area_, RectF(1, 2, 3, 4));
+    EXPECT_EQ(sound->tint_, Graphics::ArgbToColor(Graphics::GetColorOfRGB(255, 0, 0)));
+    EXPECT_THAT(errors.lines, ElementsAre(testing::HasSubstr("プロパティ「Volume」が見つかりません")));
     EXPECT_EQ(sound->open, 0);
     EXPECT_EQ(IgnoredExceptionCount(), 2);
 }

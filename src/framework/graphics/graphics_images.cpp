@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "framework/app/config.h"
 #include "framework/base/arithmetic.h"
+#include "framework/base/point.h"
 #include "framework/base/scope_exit.h"
 #include "framework/base/velto_math.h"
 #include "framework/forms/form_hooks.h"
@@ -75,22 +77,25 @@ void StandardToPixels(float& start, float& length, int pixels, int standard) {
     length = std::trunc(length * factor);
 }
 
-// The pieces that make up `src`, which is left counted from the corner of their block. Null when there are none.
-const std::vector<ImageOptimization::Piece>* FindPieces(const Image& image, engine::Box& src) {
+// The block or sprite whose pieces make up `src`, which is left counted from its corner. Nothing when there is none.
+std::optional<Point> FindPieces(const Image& image, engine::Box& src) {
     const ImageOptimization& layout = *image.GetOptimization();
     if (layout.IsSpriteLayout()) {
-        if (src.width != std::trunc(src.width) || src.height != std::trunc(src.height)) return nullptr;
-        const auto* pieces = layout.FindSpritePieces(ToInt(src.x), ToInt(src.y), ToInt(src.width), ToInt(src.height));
+        if (src.width != std::trunc(src.width) || src.height != std::trunc(src.height)) return std::nullopt;
+        const int sprite = layout.FindSprite(ToInt(src.x), ToInt(src.y), ToInt(src.width), ToInt(src.height));
         src.x = src.y = 0;
-        return pieces;
+        return sprite < 0 ? std::nullopt : std::optional(Point(sprite, 0));
     }
-    StandardToPixels(src.x, src.width, layout.blockWidth * layout.widthNum, image.standardWidth_);
-    StandardToPixels(src.y, src.height, layout.blockHeight * layout.heightNum, image.standardHeight_);
-    const int column = Div(ToInt(src.x), layout.blockWidth);
-    const int row = Div(ToInt(src.y), layout.blockHeight);
-    if (column < 0 || column >= layout.widthNum || row < 0 || row >= layout.heightNum) return nullptr;
-    src = src.Moved(-column * layout.blockWidth, -row * layout.blockHeight);
-    return &layout.GetBlockPieces(column, row);
+    const int blockWidth = layout.optimizeBlockWidth_, blockHeight = layout.optimizeBlockHeight_;
+    StandardToPixels(src.x, src.width, blockWidth * layout.optimizeWidthNum_, image.standardWidth_);
+    StandardToPixels(src.y, src.height, blockHeight * layout.optimizeHeightNum_, image.standardHeight_);
+    const int column = Div(ToInt(src.x), blockWidth);
+    const int row = Div(ToInt(src.y), blockHeight);
+    if (column < 0 || column >= layout.optimizeWidthNum_ || row < 0 || row >= layout.optimizeHeightNum_) {
+        return std::nullopt;
+    }
+    src = src.Moved(-column * blockWidth, -row * blockHeight);
+    return Point(column, row);
 }
 
 Matrix FlipMatrix(int flipmode, const engine::Box& src) {
@@ -124,9 +129,9 @@ void Graphics::DrawImage(const Ref<Image>& image, float x, float y) {
     image->CheckUse();
 
     if (const ImageOptimization* layout = image->GetOptimization()) {
-        const int width = layout->blockWidth, height = layout->blockHeight;
-        for (int top = 0, row = 0; row < layout->heightNum; ++row, top += height) {
-            for (int left = 0, column = 0; column < layout->widthNum; ++column, left += width) {
+        const int width = layout->optimizeBlockWidth_, height = layout->optimizeBlockHeight_;
+        for (int top = 0, row = 0; row < layout->optimizeHeightNum_; ++row, top += height) {
+            for (int left = 0, column = 0; column < layout->optimizeWidthNum_; ++column, left += width) {
                 DrawImage(image, x + left, y + top, left, top, width, height);
             }
         }
@@ -185,14 +190,17 @@ bool Graphics::ApplyImageClip(const Image& image, Box& dst, Box& src) const {
 }
 
 void Graphics::DrawOptimized(const Ref<Image>& image, const Box& dst, Box src) {
-    const auto* pieces = FindPieces(*image, src);
-    if (!pieces || src.width <= 0 || src.height <= 0) return;
+    const std::optional<Point> block = FindPieces(*image, src);
+    if (!block || src.width <= 0 || src.height <= 0) return;
     // Its pieces may all come from other pictures.
     image->checkCount_ = Config::checkCount_;
 
-    for (const ImageOptimization::Piece& piece : *pieces) {
-        const Ref<Image> source =
-            piece.ref == ImageOptimization::REF_SELF ? image : image->GetOptimization()->GetSource(piece.ref);
+    const ImageOptimization& layout = *image->GetOptimization();
+    for (int pass = 0; pass < layout.optimizePass_; ++pass) {
+        const std::optional<ImageOptimization::Piece> found = layout.GetOptimize(block->X, block->Y, pass);
+        if (!found) continue;
+        const ImageOptimization::Piece& piece = *found;
+        const Ref<Image> source = piece.ref == ImageOptimization::REF_SELF ? image : layout.GetSource(piece.ref);
         if (!source) continue;
         Box pieceDst = dst;
         Box pieceSrc = src.Moved(-piece.x, -piece.y);

@@ -2,6 +2,7 @@
 
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -34,6 +35,11 @@ std::string UserFolder(const char* variable, const char* belowHome) {
 
 int ProcessorCount() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
+std::string MachineName() {
+    char name[256] = {};
+    return gethostname(name, sizeof(name) - 1) == 0 ? name : "";
 }
 
 SystemLocale GetSystemLocale() {

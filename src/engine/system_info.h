@@ -14,6 +14,8 @@ inline constexpr std::string_view PRODUCT_NAME = "Brixolade";
 inline constexpr std::string_view DEVICE_MODEL = "Desktop";
 
 int ProcessorCount();
+// The computer's network name; empty when it has none.
+std::string MachineName();
 
 struct SystemLocale {
     std::string language;  // "ja"

@@ -1,3 +1,4 @@
+#include "engine/system_info.h"
 #include "framework/app/bundle.h"
 #include "framework/platform/plugin_call.h"
 #include "framework/platform/velto_plugin.h"
@@ -25,7 +26,9 @@ int CheckAdvertisingId() {
     return Ask(&Plugin::CheckAdvertisingId, 0);
 }
 
+// The editor tells its machines apart by name.
 String GetAdvertisingId() {
+    if (Config::ENGINE_EDITOR) return String(engine::MachineName());
     return Ask(&Plugin::GetAdvertisingId, String::Empty());
 }
 

@@ -233,6 +233,8 @@ printf '"\000" "a%%20b+\203\121"')");
     EXPECT_THAT(ShowFepPanel(R"(a" "b)", "$(x)", 2, nullptr, "No", 8), ElementsAre(String(), "a b+ゲ"));
     EXPECT_EQ(files::ReadText("arguments"), R"(640,440|input|a" "b|$(x)|2|No|8|)");
     EXPECT_FALSE(util::Dialog::LastProcess());
+    // The editor has no advertising id, and goes by the machine's name instead.
+    EXPECT_FALSE(GetAdvertisingId().IsEmpty());
 }
 
 TEST_F(Bridge, FontTexturesAreUprightAndCutBlocksFail) {

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <future>
+#include <thread>
 
 #include "engine/engine.h"
 #include "engine/files.h"
@@ -19,10 +21,12 @@
 #include "framework/io/record_store.h"
 #include "framework/io/storage.h"
 #include "framework/io/stream_util.h"
+#include "framework/platform/plugin_base.h"
 #include "framework/platform/profiler.h"
 #include "framework/platform/time_util.h"
 #include "framework/platform/velto_plugin_sql.h"
 #include "framework/platform/web_box.h"
+#include "framework/reflection/type_builder.h"
 #include "support/test_application.h"
 
 namespace brix::test {
@@ -191,6 +195,28 @@ TEST_F(Facilities, AWebBoxOpensOnlyWebAddresses) {
                 ElementsAre("https://example.com/", testing::StartsWith("https://example.com/next")));
     box->Back();
     EXPECT_TRUE(WebBox::WebList.empty());
+}
+
+struct NativeLamp : Object {
+    static void Light() { litOn = std::this_thread::get_id(); }
+    static inline std::thread::id litOn;
+    bool lit = true;
+};
+
+TEST_F(Facilities, ANativeCallFromAWorkerWaitsUntilTheMainThreadHasMadeIt) {
+    Launch();
+    TypeBuilder<NativeLamp>("Framework", "plugin.NativeLamp")
+        .Field("lit", &NativeLamp::lit)
+        .Method("Light", &NativeLamp::Light);
+    NativeLamp lamp;
+    auto worker = std::async(std::launch::async, [&] {
+        PluginBase::CallStatic(TypeRegistry::Of(typeid(NativeLamp)), "Light");
+        return PluginBase::Get<bool>(lamp, "lit");
+    });
+    while (worker.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) driver.Step();
+    EXPECT_TRUE(worker.get());
+    EXPECT_EQ(NativeLamp::litOn, std::this_thread::get_id());
+    EXPECT_THROW(PluginBase::Call(lamp, "Dim"), ArgumentException);
 }
 
 TEST_F(Facilities, TheReviewFormOpensTheStoreThenCloses) {

@@ -197,6 +197,34 @@ TEST_F(Facilities, AWebBoxOpensOnlyWebAddresses) {
     EXPECT_TRUE(WebBox::WebList.empty());
 }
 
+TEST_F(Facilities, InTheEditorEachWebBoxIsShownByTheToolUnderAColourOfItsOwn) {
+    Launch();
+    Config::ENGINE_EDITOR = true;
+    std::filesystem::current_path(folder.Path());
+    files::WriteText("EditorDialogs.exe", R"(#!/bin/sh
+echo "$4 $5" >> shown
+printf '0lost\0001done\000')");
+    std::filesystem::permissions("EditorDialogs.exe", std::filesystem::perms::owner_all);
+    WebBox::WebList.clear();
+
+    std::vector<String> loaded;
+    const auto open = [&](const String& url) {
+        const auto box = MakeRef<WebBox>(nullptr, WebBoxFlags::Old);
+        box->OnLoadSuccess = [&](const String& text) { loaded.push_back(text); };
+        box->LoadUrl(url);
+        EXPECT_TRUE(driver.StepUntil([&] { return box->LoadingState != WebBox::LoadingStates::Loading; }));
+        return box;
+    };
+    const Ref<WebBox> first = open("http://a.example/");
+    const Ref<WebBox> second = open("https://b.example/");
+    first->Dispose();
+    const Ref<WebBox> third = open("https://c.example/");
+    EXPECT_EQ(files::ReadText("shown"),
+              "255,254,253 https://a.example/\n255,254,252 https://b.example/\n255,254,253 https://c.example/\n");
+    EXPECT_EQ(third->LoadingState, WebBox::LoadingStates::Failure);
+    EXPECT_TRUE(loaded.empty());
+}
+
 struct NativeLamp : Object {
     static void Light() { litOn = std::this_thread::get_id(); }
     static inline std::thread::id litOn;

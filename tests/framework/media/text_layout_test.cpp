@@ -232,6 +232,21 @@ TEST_F(JapaneseText, RubiesComeFromTagsAlwaysAndFromTheDictionaryWhenEnabled) {
     EXPECT_EQ(rubies(), "ゆ27 う33 /ぎ6 /");
 }
 
+TEST_F(JapaneseText, TheRubiesOfASmallFontAreSmallerStill) {
+    LayOut("<si=7><ruby=かな>漢字</ruby>").Flush();
+    NewPaint();
+    layout->Draw(g, 10, 40);
+    const engine::Bitmap screen = Screenshot();
+    int top = SCREEN_SIZE;
+    int bottom = 0;
+    for (int i = 0; i < 100 * 80; ++i) {
+        if (screen.At(i % 100, i / 100).r == 0) continue;
+        top = std::min(top, i / 100);
+        bottom = std::max(bottom, i / 100);
+    }
+    EXPECT_LE(bottom - top, 10) << "readings of two pixels, not of a preset size";
+}
+
 TEST_F(EnglishText, StyledTextMarksWhatWasNotGivenAsDefault) {
     TextContents text = "abc";
     EXPECT_TRUE(text == "abc" && text != "abd");

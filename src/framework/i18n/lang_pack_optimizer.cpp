@@ -98,9 +98,11 @@ public:
         }
         for (const auto& [folder, best] : bestByFolder) {
             if (best.second.IsNull()) continue;
+            const Bytes shippedTemplate = archive.GetData(folder + JAPANESE_TEMPLATE);
+            if (!shippedTemplate) throw FileNotFoundException(folder + JAPANESE_TEMPLATE);
             const String pack = JString::New(archive.GetData(best.second));
             AdoptNames(best.second, pack);
-            TakeOver(pack, ReadTemplate(DecodeLines(archive.GetData(folder + JAPANESE_TEMPLATE))));
+            TakeOver(pack, ReadTemplate(DecodeLines(shippedTemplate)));
         }
     }
 

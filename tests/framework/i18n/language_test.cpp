@@ -268,6 +268,13 @@ TEST_F(LanguageTest, AJapaneseTemplateDerivesNumberedNamesAndTakesOverAShippedPa
     EXPECT_THAT(made.copyData.ToUtf8(),
                 testing::EndsWith("\"@author\",\"\"\n\"#00001\",\"Cart 2\"\n\"#00002\",\"=MID(#00001,1,-1)&'3'\""));
     EXPECT_EQ(made.file, Concat(Config::OUTPUT_CSV_NAME, "_en.csv"));
+
+    PackArchive("language.dat", {{"old/pack_en.csv", "@language,en\n#7,Cart 2"}});
+    const LanguagePackTemplate unshortened = MakeLangPackTemplate(true, 7, true);
+    EXPECT_THAT(unshortened.orgData.ToUtf8(), HasSubstr("\"@language\",\"ja-JP\""));
+    EXPECT_THAT(unshortened.orgData.ToUtf8(), HasSubstr("\"#00002\",\"カート3\""));
+    EXPECT_TRUE(unshortened.copyData.IsNull());
+    EXPECT_EQ(unshortened.file, Concat(Config::OUTPUT_CSV_NAME, "_ja.csv")) << "a shipped pack without its template";
 }
 
 TEST_F(LanguageTest, BuiltInPacksAreFoundByCodeOrLanguageAndKeyedBySource) {

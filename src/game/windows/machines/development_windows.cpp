@@ -9,6 +9,7 @@
 #include "game/app/draw/effect_ids.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/speech_balloons.h"
+#include "game/app/draw/text_util.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
@@ -262,7 +263,9 @@ void DevelopmentGainsWindow::DrawParams(const SubForm& window, Graphics& g) cons
     DrawString_colorAndFontSize(g, LT("開発者"), 166, 88, SC_WINDOW_BLUE, 10, kCentre);
     DrawString_colorAndFontSize(g, LT(developer->name_), 176, 114, SC_WINDOW_BLACK, 10, kCentre);
     DrawPerson(g, 130, 131, developer, FACING_RIGHT);
-    DrawFittedString(g, LT(GuestData::PARAM_NAME[GuestData::PARAM_GAME]), 118, 139, 50);
+    constexpr int kEnglishLabelSize = 8;
+    DrawFittedString(g, LT(GuestData::PARAM_NAME[GuestData::PARAM_GAME]), 118, 139, 50, SC_WINDOW_BLACK,
+                     Graphics::ANCHOR_LEFT, En() ? kEnglishLabelSize : kWindowFontSize);
     DrawNumImage(g, RESCOM_SEB_NUMBER08, GetShownValue(window, kDeveloperRow), 214, 140, 0, kRight);
 
     for (int row = 0; row < kGainedParams.Length(); ++row) {

@@ -1,12 +1,15 @@
 #include "engine/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 
 namespace brix::engine {
@@ -81,6 +84,25 @@ std::string UnfinishedPath(const std::string& path) {
     return path + "." + std::to_string(getpid()) + "-" + std::to_string(serial++) + std::string(UNFINISHED_SUFFIX);
 }
 
+bool IsProcessGone(const std::string& id) {
+    char* end = nullptr;
+    const long pid = std::strtol(id.c_str(), &end, 10);
+    return end != id.c_str() && *end == '\0' && pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// A process killed while writing leaves its unfinished copy behind; without this, every such kill would leave one
+// more file in the folder for good. Copies of live processes are theirs to finish.
+void RemoveLeftovers(const std::string& folder, const std::string& path) {
+    const std::string prefix = fs::path(path).filename().string() + ".";
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        if (!name.starts_with(prefix) || !name.ends_with(UNFINISHED_SUFFIX)) continue;
+        const std::string stamp = name.substr(prefix.size(), name.size() - prefix.size() - UNFINISHED_SUFFIX.size());
+        if (IsProcessGone(stamp.substr(0, stamp.find('-')))) unlink(entry->path().c_str());
+    }
+}
+
 std::vector<std::string> List(const std::string& folder, fs::file_type type) {
     std::vector<std::string> names;
     if (!files::IsFolder(folder)) return names;
@@ -101,6 +123,22 @@ FileError::FileError(const std::string& action, const std::string& path, int cod
     : Error("cannot " + action + " " + path + ": " + std::generic_category().message(code)), reason_(ReasonOf(code)) {}
 
 namespace files {
+
+// The lock is the kernel's, on an open file, so that it ends with the process however that ends.
+FolderLock::FolderLock(const std::string& folder) {
+    const std::string path = folder + "/lock";
+    fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, PRIVATE_FILE);
+    if (fd_ < 0) throw FileError("lock", folder, errno);
+    if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+    const int code = errno;
+    close(fd_);
+    if (code != EWOULDBLOCK) throw FileError("lock", folder, code);
+    throw Error("another copy is already running on " + folder + ": close it, or give this one another data folder");
+}
+
+FolderLock::~FolderLock() {
+    close(fd_);
+}
 
 bool IsPlainName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of({'/', '\0'}) == std::string::npos;
@@ -135,6 +173,7 @@ std::string ReadText(const std::string& path) {
 void Write(const std::string& path, std::span<const std::uint8_t> bytes) {
     const std::string folder = fs::path(path).has_parent_path() ? fs::path(path).parent_path() : ".";
     MakeFolders(folder);
+    RemoveLeftovers(folder, path);
     const std::string unfinished = UnfinishedPath(path);
     try {
         const Descriptor file(unfinished, O_WRONLY | O_CREAT | O_TRUNC, "write", path);

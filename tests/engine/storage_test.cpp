@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/digest.h"
 #include "engine/files.h"
@@ -31,6 +34,23 @@ TEST(Files, AWriteThatFailsHalfWayLeavesTheOldFileAndNothingElse) {
 
     EXPECT_EQ(files::ReadText(folder / "rs/save"), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "rs"), {}), 1);
+}
+
+TEST(Files, AWriteClearsAwayWhatKilledWritersOfTheSameFileLeft) {
+    const test::TempFolder folder;
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = folder / ("save." + std::to_string(gone) + "-0.unfinished");
+    const std::string live = folder / ("save." + std::to_string(getpid()) + "-9.unfinished");
+    const std::string other = folder / ("prefs." + std::to_string(gone) + "-0.unfinished");
+    for (const std::string& path : {dead, live, other}) std::ofstream(path) << "half";
+
+    files::WriteText(folder / "save", "new");
+    EXPECT_FALSE(std::filesystem::exists(dead));
+    EXPECT_TRUE(std::filesystem::exists(live)) << "a live writer may still finish";
+    EXPECT_TRUE(std::filesystem::exists(other)) << "another file's leftovers wait for its own next write";
+    EXPECT_EQ(files::ReadText(folder / "save"), "new");
 }
 
 TEST(Files, IsWithinSeesThroughLinksAndDots) {

@@ -8,6 +8,7 @@
 
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "engine/files.h"
 #include "engine/gpu.h"
 #include "engine/input.h"
 #include "engine/native_plugin.h"
@@ -37,6 +38,7 @@ struct Engine::Devices {
     void Present();
 
     const EngineOptions options;
+    const files::FolderLock dataFolderLock{options.dataFolder};
     const std::thread::id mainThread = std::this_thread::get_id();
     std::atomic<bool> quitRequested = false;
     int vSyncCount = 1;

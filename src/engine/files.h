@@ -25,6 +25,19 @@ private:
 
 namespace files {
 
+// Claims a folder for this process while it lives, so that a second copy of the program cannot write there too.
+// Throws Error, with a text for the player, when another process holds it.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    int fd_ = -1;
+};
+
 // Whether the text names something directly inside a folder, and cannot lead out of it.
 bool IsPlainName(const std::string& name);
 

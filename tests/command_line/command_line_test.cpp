@@ -32,9 +32,16 @@ TEST_F(CommandLine, EachFailureIsOneLineThatNamesItsCause) {
         return MatchesRegex("brixolade: [^\n]*" + cause + "[^\n]*\n[12]");
     };
     engine::files::WriteText(home / "file", "");
+    engine::files::MakeFolders(home / "taken");
+    const engine::files::FolderLock otherCopy(home / "taken");
     const std::pair<const char*, const char*> cases[] = {
-        {"--fast", "--fast"},    {"--size 100x100", "--size"},  {"--size 800x600x2", "--size"},
-        {"--lang fr", "--lang"}, {"--size 480x720", "display"}, {"--data-dir file/saves", "file/saves"},
+        {"--fast", "--fast"},
+        {"--size 100x100", "--size"},
+        {"--size 800x600x2", "--size"},
+        {"--lang fr", "--lang"},
+        {"--size 480x720", "display"},
+        {"--data-dir file/saves", "file/saves"},
+        {"--data-dir taken", "another copy is already running on .*/taken"},
     };
     for (const auto& [options, cause] : cases) EXPECT_THAT(Run(options), oneLine(cause));
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <optional>
 
 #include "engine/camera.h"
 #include "engine/clock.h"
@@ -91,6 +92,16 @@ TEST(Engine, RefusesADataFolderThatCannotBeMade) {
     files::WriteText(folder / "file", "");
     EXPECT_THROW(Engine({.headless = true, .dataFolder = folder / "file/saves"}), FileError);
     EXPECT_FALSE(Engine::Exists());
+}
+
+TEST(Engine, RefusesADataFolderThatAnotherCopyIsUsing) {
+    const test::TempFolder folder;
+    std::optional<files::FolderLock> otherCopy(folder.Path());
+    EXPECT_THAT([&] { Engine({.headless = true, .dataFolder = folder.Path()}); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("another copy is already running on")));
+    otherCopy.reset();
+    const Engine engine({.headless = true, .dataFolder = folder.Path()});
+    EXPECT_THROW(files::FolderLock{folder.Path()}, Error) << "until the engine ends";
 }
 
 TEST(Engine, OpensOnlyWebAddresses) {

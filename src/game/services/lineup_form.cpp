@@ -33,7 +33,8 @@ constexpr int LETTERING = Color(255, 255, 254);
 
 }  // namespace
 
-LineupForm::LineupForm(LineupManager::Lineups entries) : MyFormBase(FORMID_LINEUP), linups_(std::move(entries)) {}
+LineupForm::LineupForm(int type, LineupManager::Lineups entries)
+    : MyFormBase(FORMID_LINEUP), type_(type), linups_(std::move(entries)) {}
 
 bool LineupForm::Init() {
     MyFormBase::Init();
@@ -71,14 +72,15 @@ void LineupForm::SetTouchValue(int type, int value) {
 bool LineupForm::Update() {
     MyFormBase::Update();
     frame_ = NextCount(frame_);
+    if (push_) {
+        const int positions = linups_.Length() + 1;
+        if (canvas_->CheckKeyPulse(Canvas::KEY_UP)) select_ = (select_ + positions - 1) % positions;
+        if (canvas_->CheckKeyPulse(Canvas::KEY_DOWN)) select_ = (select_ + 1) % positions;
+        if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT))
+            IsOnButton() ? Pop() : Canvas::OpenBrowser(linups_[select_]->GetURL());
+    }
     formMan_->DrawAllForms();
-    if (!push_) return true;
-
-    const int positions = linups_.Length() + 1;
-    if (canvas_->CheckKeyPulse(Canvas::KEY_UP)) select_ = (select_ + positions - 1) % positions;
-    if (canvas_->CheckKeyPulse(Canvas::KEY_DOWN)) select_ = (select_ + 1) % positions;
-    if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT))
-        IsOnButton() ? Pop() : Canvas::OpenBrowser(linups_[select_]->GetURL());
+    SetSoftlabel();
     return true;
 }
 

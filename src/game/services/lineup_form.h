@@ -19,7 +19,7 @@ public:
     static constexpr int TYPE_MAIN = 0;
 
     // Without entries it shows the lineup's.
-    explicit LineupForm(LineupManager::Lineups entries = nullptr);
+    explicit LineupForm(int type = TYPE_MAIN, LineupManager::Lineups entries = nullptr);
 
     bool Init() override;
     bool Update() override;

@@ -67,7 +67,10 @@ LineupListForm::LineupListForm() : MyFormBase(FORMID_LINEUP_LIST) {}
 
 bool LineupListForm::Init() {
     MyFormBase::Init();
-    SetSoftLabels(SOFT_NONE, SOFT_MODORU);
+    scroll_ = animFrame1_ = animFrame2_ = 0;
+    anyPush_ = true;
+    focus_ = 0;
+    ChangeState(STATE_SELECT);
     if (lineup_.IsEmpty()) {
         if (const Ref<JarInflater> archive = LineupManager::OpenArchive()) Load(*archive);
     }
@@ -88,14 +91,25 @@ void LineupListForm::SetTouchValue(int type, int value) {
     }
 }
 
+void LineupListForm::ChangeState(State state) {
+    SetSoftLabels(softLabels_.at(state)[0], softLabels_.at(state)[1]);
+    state_ = state;
+}
+
 bool LineupListForm::Update() {
     MyFormBase::Update();
-    frame_ = NextCount(frame_);
+    animFrame1_ = (animFrame1_ + 1) % 20;
+    animFrame2_ = NextCount(animFrame2_);
     if (state_ == STATE_SELECT) ScrollControl(lineup_.Size(), SHOW_MAX);
     if (canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) {
         state_ == STATE_SELECT ? Choose() : Confirm();
-    } else if (IsPushSoftLabel(SOFT_MODORU) && std::exchange(state_, STATE_SELECT) == STATE_SELECT) {
-        Pop();
+    } else if (IsPushSoftLabel(SOFT_MODORU)) {
+        // The question goes before the list does.
+        if (state_ == STATE_SELECT) {
+            Pop();
+        } else {
+            ChangeState(STATE_SELECT);
+        }
     }
     formMan_->DrawAllForms();
     return true;
@@ -120,7 +134,7 @@ void LineupListForm::Choose() {
     if (IsOnAndroid() && (action == ACTION_SITE || action == ACTION_DOWNLOAD)) {
         Confirm();
     } else if (action != ACTION_NONE) {
-        state_ = STATE_DIALOG;
+        ChangeState(STATE_DIALOG);
     }
 }
 
@@ -207,7 +221,7 @@ void LineupListForm::DrawConfirmation(Graphics& g) {
     DrawPart(g, 96, 193, BUTTON);
     view_->AddTouch(g, ID_DLGCMD, 96, 193, BUTTON.Width, BUTTON.Height);
     if (!canvas_->IsFingerTouch()) {
-        const int spread = frame_ / 2 % 16;
+        const int spread = animFrame2_ / 2 % 16;
         g.SetRenderMode(Graphics::OP_ADD, 192 - 12 * spread);
         DrawScaledImage(g, IMG_PRT, {96 - spread, 193 - spread / 2, BUTTON.Width + 2 * spread, BUTTON.Height + spread},
                         BUTTON);

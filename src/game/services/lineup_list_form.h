@@ -2,6 +2,9 @@
 // out in a 320 x 320 space.
 #pragma once
 
+#include <array>
+
+#include "game/app/soft_label.h"
 #include "game/screens/my_form_base.h"
 
 namespace brix {
@@ -46,6 +49,8 @@ private:
     static void DrawScaledImage(Graphics& g, Picture picture, const Rect& to, const Rect& from);
     static void DrawPart(Graphics& g, int x, int y, const Rect& from);
 
+    // Sets the state with its soft keys.
+    void ChangeState(State state);
     void ScrollControl(int num, int showMax);
     // Brings `value` into the window of `showMax` rows over `num`, never past the end.
     void ScrollUpdate(int num, int showMax, int value);
@@ -57,7 +62,11 @@ private:
     void DrawConfirmation(Graphics& g);
     int ListTouchFlag() const;
     // Of the two-frame animations.
-    int Phase() const { return frame_ / 10 % 2; }
+    int Phase() const { return animFrame1_ / 10; }
+
+    // The left and right soft-key labels of each state.
+    static constexpr std::array<std::array<int, 2>, 2> softLabels_ = {
+        {{SOFT_NONE, SOFT_MODORU}, {SOFT_NONE, SOFT_MODORU}}};
 
     static inline Table<Ref<Image>, 2> images_;
     static inline Vector<LineupObj> lineup_;
@@ -65,7 +74,10 @@ private:
     State state_ = STATE_SELECT;
     int focus_ = 0;
     int scroll_ = 0;
-    int frame_ = 0;
+    // Goes round in 20 frames.
+    int animFrame1_ = 0;
+    int animFrame2_ = 0;
+    bool anyPush_ = false;
 };
 
 }  // namespace brix::game

@@ -21,7 +21,7 @@ using namespace game;
 void VisitAdvert(Visit& visit) {
     const Ref<LineupData> advert = MakeRef<LineupData>();
     advert->Load(1, "Brixolade II@@@0@0,1");
-    visit.Open(MakeRef<LineupForm>(LineupManager::Lineups{advert}));
+    visit.Open(MakeRef<LineupForm>(LineupForm::TYPE_MAIN, LineupManager::Lineups{advert}));
     visit.Wait(45);
     // The reveal ends in a painted frame.
     visit.driver.Step();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "content/core/archive.h"
+#include "engine/bitmap.h"
+#include "engine/files.h"
 #include "engine/url_opener.h"
 #include "framework/app/application.h"
 #include "framework/io/compressor.h"
@@ -28,6 +31,17 @@ struct PlainService final : VeltoBase {
 
 class FeaturesTest : public testing::Test {
 protected:
+    // Every game that the lineups below name, the ones out of range too.
+    void PutOnSale() {
+        ByteArrayOutputStream catalogue;
+        StreamUtil::WriteInt(catalogue, 20240115);
+        StreamUtil::WriteString(catalogue, "0,12,22\n-1,1,1\n7,1,1\n8,1,1\n32767,1,1");
+        const Bytes encoded = catalogue.ToByteArray();
+        Encrypter::Encode(encoded);
+        Storage::Write(Storage::MEDIA_DATAFOLDER, true, AppList::APPLIST_FILE, encoded);
+        service.LoadAppList();
+    }
+
     FeaturesTest() {
         Endpoints& hosts = Config::endpoints;
         hosts.backupServer = hosts.supportServer = hosts.coinLogServer = hosts.commonServer = server.Url();
@@ -37,7 +51,8 @@ protected:
         service.Start();
     }
 
-    HeadlessEngine engine;
+    TempFolder assets;
+    HeadlessEngine engine{{.assetFolder = assets.Path()}};
     ServiceServer server;
     PlainService service;
 };
@@ -185,13 +200,7 @@ TEST_F(FeaturesTest, SupportKeepsItsFileUntilAllOfItHasArrived) {
 
 // Every listed game is on sale, so only the entry itself decides whether it is offered.
 TEST_F(FeaturesTest, LineupOffersOnlyWhatItCanCountAndKeepsWebLinks) {
-    ByteArrayOutputStream catalogue;
-    StreamUtil::WriteInt(catalogue, 20240115);
-    StreamUtil::WriteString(catalogue, "0,12,22\n-1,1,1\n7,1,1\n8,1,1\n32767,1,1");
-    const Bytes encoded = catalogue.ToByteArray();
-    Encrypter::Encode(encoded);
-    Storage::Write(Storage::MEDIA_DATAFOLDER, true, AppList::APPLIST_FILE, encoded);
-    service.LoadAppList();
+    PutOnSale();
 
     const auto line = [](int gameId, const std::string& link) {
         const std::string cell = "text@" + link + "@@0@0,5";
@@ -211,6 +220,26 @@ TEST_F(FeaturesTest, LineupOffersOnlyWhatItCanCountAndKeepsWebLinks) {
               Concat("market://details?id=com.example.eight&referrer=utm_source%3Dappli%26utm_"
                      "medium%3Dhouse_ad%26utm_content%3D",
                      name.Substring(name.LastIndexOf(u'.') + 1), "_title%26utm_campaign%3Dbanner"));
+}
+
+// The record keeps a byte for each game's showings, which must not come round to "never shown".
+TEST_F(FeaturesTest, ShowingsAreCountedUpTo127InTheRecordsLayout) {
+    PutOnSale();
+    content::Archive archive;
+    const std::string list =
+        "-1\tMinus@https://a.test/m@@0@0,5\n7\tSeven@https://a.test/7@@0@0,5\n"
+        "32767\tHuge@https://a.test/h@@0@0,5";
+    archive.Add("list.bin", TextOf(Compressor::Compress(BytesOf(list))));
+    const auto png = engine::EncodePng(engine::Bitmap(4, 4));
+    for (const char* name : {"pz-1.png", "pz7.png", "pz32767.png"}) archive.Add(name, {png.begin(), png.end()});
+    engine::files::Write(assets / "Data/lineup.dat", BytesOf(archive.Serialize()).Span());
+
+    struct Lineup final : LineupManager {
+    } lineup;
+    for (int start = 0; start < 200; ++start) lineup.Start(1);
+    ASSERT_EQ(lineup.GetShowableLineups().Length(), 1);
+    EXPECT_EQ(lineup.GetShowableLineups()[0]->GetGameId(), 7);
+    EXPECT_EQ(ToHex(lineup.Write()), Hex("0008 00000000 0000007F"));
 }
 
 TEST_F(FeaturesTest, CoinsAreSummedByJapaneseDayAndReportedOnce) {

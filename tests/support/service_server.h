@@ -1,6 +1,7 @@
 // A stand-in for the maker's servers: it answers by script and mode, and keeps what it was asked.
 #pragma once
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
 
@@ -30,6 +31,8 @@ public:
     using Script = std::function<std::string(const Call&)>;
 
     ServiceServer() { Reply("login.php", "OK 122\n1700000000000\n42\n77\n5"); }
+    // A stalled request is let go here at the latest.
+    ~ServiceServer() { Release(); }
 
     std::string Url(const std::string& path = "") const { return server_.Url(path); }
 
@@ -42,17 +45,29 @@ public:
         Serve(name, [reply](const Call&) { return reply; });
     }
 
+    // The script takes each request and never answers it while the server lives.
+    void Stall(const std::string& name) {
+        Serve(name, [this](const Call&) {
+            std::unique_lock lock(mutex_);
+            released_.wait(lock, [this] { return closing_; });
+            return std::string();
+        });
+    }
+
     std::vector<Call> Calls(const std::string& name) {
         const std::scoped_lock lock(mutex_);
         return calls_[name];
     }
 
 private:
-    // The library would take a scrambled request's body for a form, and refuse a long one.
+    // The library would take a body for a form, and refuse a long one. Scrambled requests and support uploads carry
+    // bytes; only the account forms post fields.
     static std::unique_ptr<httplib::Server> MakeServer() {
         auto server = std::make_unique<httplib::Server>();
         server->set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
-            if (request.has_param("_1")) const_cast<httplib::Request&>(request).headers.erase("Content-Type");
+            if (request.has_param("_1") || request.has_param("file")) {
+                const_cast<httplib::Request&>(request).headers.erase("Content-Type");
+            }
             return httplib::Server::HandlerResponse::Unhandled;
         });
         return server;
@@ -74,14 +89,27 @@ private:
         return call;
     }
 
+    void Release() {
+        const std::scoped_lock lock(mutex_);
+        closing_ = true;
+        released_.notify_all();
+    }
+
+    // Scripts run unlocked, so that one that stalls holds up no other request.
     void Answer(const httplib::Request& request, httplib::Response& response) {
         const Call call = Decode(request);
-        const std::scoped_lock lock(mutex_);
-        calls_[call.name].push_back(call);
-        response.body = scripts_.contains(call.name) ? scripts_[call.name](call) : "OK";
+        Script script = [](const Call&) { return std::string("OK"); };
+        {
+            const std::scoped_lock lock(mutex_);
+            calls_[call.name].push_back(call);
+            if (scripts_.contains(call.name)) script = scripts_[call.name];
+        }
+        response.body = script(call);
     }
 
     std::mutex mutex_;
+    std::condition_variable released_;
+    bool closing_ = false;
     std::map<std::string, Script> scripts_;
     std::map<std::string, std::vector<Call>> calls_;
     LoopbackServer server_{[this](const auto& request, auto& response) { Answer(request, response); }, MakeServer()};

@@ -1,7 +1,15 @@
 // Not beside the other service tests: their executable replaces the socket functions, to prove that none is called.
 #include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
 
 #include "engine/console.h"
+#include "engine/files.h"
 #include "engine/url_opener.h"
 #include "framework/app/application.h"
 #include "framework/base/j_thread.h"
@@ -15,6 +23,7 @@
 #include "game/app/save_index.h"
 #include "game/services/install_form.h"
 #include "game/services/login_form.h"
+#include "game/services/migration.h"
 #include "game/services/migration_form.h"
 #include "game/services/news_form.h"
 #include "game/services/ranking_form.h"
@@ -34,15 +43,17 @@ using namespace game;
 
 class OnlineTest : public GameTest {
 protected:
-    void GoOnline() {
+    // To this test's server unless another is named.
+    void GoOnline(std::string host = "") {
+        if (host.empty()) host = server.Url();
         Config::INTERNET = true;
         Config::HTTPS = false;
-        Config::URL_SP = server.Url("/save.php?pid=90");
-        Config::NUMB_SERVER = Config::VELTO_ACOUNT_SERVER = server.Url("/");
-        Config::endpoints.commonServer = Config::endpoints.developmentCommonServer = server.Url();
+        Config::URL_SP = host + "/save.php?pid=90";
+        Config::NUMB_SERVER = Config::VELTO_ACOUNT_SERVER = host + "/";
+        Config::endpoints.commonServer = Config::endpoints.developmentCommonServer = host;
         VeltoBase::SetOfflineMode(false);
         VeltoBase::GetInstance().Reboot();
-        VeltoBase::GetInstance().Init(122, server.Url(), server.Url(), nullptr, VeltoBase::NETLEVEL_LOW);
+        VeltoBase::GetInstance().Init(122, host, host, nullptr, VeltoBase::NETLEVEL_LOW);
     }
 
     // Answers the record of the first manual slot.
@@ -70,8 +81,14 @@ protected:
 
     // Answers the message with which the support screen ends the download.
     std::string Download(const std::string& file) {
+        ServeDownload(file);
+        return Receive();
+    }
+    void ServeDownload(const std::string& file) {
         server.Serve("save.php",
                      [file](const auto& call) { return call["size"].empty() ? file : std::to_string(file.size()); });
+    }
+    std::string Receive() {
         auto& prompts = driver.Prompts();
         prompts.dialogs.clear();
         prompts.dialogAnswers = {engine::DialogAnswer::Ok};
@@ -79,8 +96,85 @@ protected:
         return RunUntil([&] { return !prompts.dialogs.empty(); }) ? prompts.dialogs[0].message : "";
     }
 
+    // Chooses the first manual slot on the support screen, and sends it.
+    void Upload(const Ref<SpForm>& form) {
+        Push(form);
+        ClickKey(Canvas::KEY_DOWN);
+        ClickKey(Canvas::KEY_SELECT);
+        ClickKey(Canvas::KEY_SELECT);
+    }
+    // The slot's package as the server received it.
+    std::string Uploaded() {
+        std::string package;
+        for (const auto& call : server.Calls("save.php")) {
+            if (call["file"] == "save") package += call.body;
+        }
+        return package;
+    }
+
+    // Runs a migration step to its end.
+    void Migrate(MigrationForm::Mode mode, const std::string& code = "CODE") {
+        const Ref<MigrationForm> form = Push(MigrationForm::CreateMigrationThread(mode, String(code)));
+        ASSERT_TRUE(RunUntil([&] { return !form->CheckUsable(); }));
+    }
+
+    // Everything the game logs from now on, URLs too.
+    void RecordLog() {
+        Config::PRINT = Config::TRACE_URL = true;
+        engine::console::SetObserver([this](auto, std::string_view line) {
+            const std::scoped_lock lock(logLock_);
+            log_ += line;
+            log_ += '\n';
+        });
+    }
+    std::string Log() {
+        const std::scoped_lock lock(logLock_);
+        return log_;
+    }
+    void TearDown() override { engine::console::SetObserver(nullptr); }
+
     ServiceServer server;
+
+private:
+    std::mutex logLock_;
+    std::string log_;
 };
+
+// The second device of a transfer is this program again, in a process and a data folder of its own, run for one of
+// the DISABLED_ tests below; it reaches this process's server and finds the game that it must end up with in a file.
+constexpr const char* kHostVariable = "BRIXOLADE_TEST_HOST";
+constexpr const char* kGameVariable = "BRIXOLADE_TEST_GAME";
+
+int RunSecondDevice(const std::string& test, const std::string& host, const std::string& gameFile) {
+    const std::string filter = "--gtest_filter=OnlineTest.DISABLED_" + test;
+    std::vector<std::string> arguments = {"/proc/self/exe", filter, "--gtest_also_run_disabled_tests"};
+    std::vector<std::string> variables = {std::string(kHostVariable) + "=" + host,
+                                          std::string(kGameVariable) + "=" + gameFile};
+    for (char** variable = environ; *variable != nullptr; ++variable) variables.emplace_back(*variable);
+    const auto pointers = [](std::vector<std::string>& texts) {
+        std::vector<char*> list;
+        for (std::string& text : texts) list.push_back(text.data());
+        list.push_back(nullptr);
+        return list;
+    };
+    pid_t child = 0;
+    if (posix_spawn(&child, arguments[0].c_str(), nullptr, nullptr, pointers(arguments).data(),
+                    pointers(variables).data()) != 0) {
+        return -1;
+    }
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The host and the game of the first device, when this process is the second.
+std::optional<std::pair<std::string, std::string>> FirstDevice() {
+    const char* host = std::getenv(kHostVariable);
+    const char* game = std::getenv(kGameVariable);
+    if (host == nullptr || game == nullptr) return std::nullopt;
+    return std::pair{std::string(host), engine::files::ReadText(game)};
+}
 
 TEST_F(OnlineTest, SupportRestoresOnlyAGameThatLoads) {
     const std::string game = SaveNewGame();
@@ -104,6 +198,61 @@ TEST_F(OnlineTest, SupportRestoresOnlyAGameThatLoads) {
     EXPECT_EQ(String(system.strs[SYSSAVES_SAVE1_MONEY]), money) << "the slot's summary is the new game's";
 }
 
+TEST_F(OnlineTest, ASupportTransferCarriesAGameToAnotherDataFolder) {
+    const std::string game = SaveNewGame();
+    driver.Prompts().dialogAnswers = {engine::DialogAnswer::Ok};
+    Upload(MakeRef<SpForm>());
+    ASSERT_TRUE(RunUntil([&] { return !driver.Prompts().dialogs.empty(); }));
+    ServeDownload(Uploaded());
+    engine::files::WriteText(folder / "game", game);
+    EXPECT_EQ(RunSecondDevice("ReceivesFromSupport", server.Url(), folder / "game"), 0);
+}
+
+TEST_F(OnlineTest, DISABLED_ReceivesFromSupport) {
+    const auto first = FirstDevice();
+    if (!first) GTEST_SKIP() << "only as another's second device";
+    Boot();
+    GoOnline(first->first);
+    EXPECT_EQ(Receive(), "The data has arrived.");
+    EXPECT_TRUE(Slot() == first->second);
+}
+
+// Whether the server refuses or never answers, the player hears of it, and neither the game nor what identifies the
+// player is lost on the way.
+TEST_F(OnlineTest, AFailedSupportTransferSaysSoAndKeepsTheGame) {
+    const std::string game = SaveNewGame();
+    RecordLog();
+    auto& prompts = driver.Prompts();
+    const struct {
+        bool sending;
+        const char* reply;  // Null: the server never answers.
+        bool fileNotFound;
+    } cases[] = {{true, "NG\n1\nbusy", false},
+                 {false, "NG\n-200", false},
+                 {false, "0", true},
+                 {true, nullptr, false},
+                 {false, nullptr, false}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::string(test.reply ? test.reply : "stalled") + (test.sending ? " upload" : " download"));
+        test.reply ? server.Reply("save.php", test.reply) : server.Stall("save.php");
+        prompts.dialogs.clear();
+        prompts.dialogAnswers = {engine::DialogAnswer::Ok};
+        const Ref<SpForm> form = MakeRef<SpForm>("player-5150");
+        test.sending ? Upload(form) : Push(form)->StartDownload("86420");
+        if (test.fileNotFound) {
+            ASSERT_TRUE(RunUntil([&] { return !prompts.dialogs.empty(); }));
+            EXPECT_EQ(prompts.dialogs[0].message, "The file was not found.");
+        } else {
+            // The question whether to try again.
+            ASSERT_TRUE(RunUntil([] { return TopWindow() != nullptr; }));
+        }
+        EXPECT_TRUE(form->CheckUsable()) << "the support screen is still open";
+        EXPECT_TRUE(Slot() == game);
+    }
+    EXPECT_THAT(Log(), testing::HasSubstr("[URL] "));
+    for (const char* secret : {"player-5150", "86420"}) EXPECT_THAT(Log(), testing::Not(testing::HasSubstr(secret)));
+}
+
 // The error log travels with the upload, and is not forgotten while the server does not have it.
 TEST_F(OnlineTest, AFailedUploadKeepsTheErrorLog) {
     SaveNewGame();
@@ -122,26 +271,67 @@ TEST_F(OnlineTest, AFailedUploadKeepsTheErrorLog) {
 
 TEST_F(OnlineTest, AMigrationIsCompleteOnlyOnceTheGameIsWritten) {
     const std::string game = SaveNewGame();
-    const auto run = [this](MigrationForm::Mode mode) {
-        const Ref<MigrationForm> form = Push(MigrationForm::CreateMigrationThread(mode, "CODE"));
-        ASSERT_TRUE(RunUntil([&] { return !form->CheckUsable(); }));
-    };
     server.Reply("migration.php?start", "OK CODE");
     server.Reply("migration.php?complete", "OK 1");
-    run(MigrationForm::THMODE_MIG_START);
+    Migrate(MigrationForm::THMODE_MIG_START);
     const std::string sent = server.Calls("migration.php?start").at(0).body;
     EraseSlot();
 
     server.Reply("migration.php?read", "OK " + sent.substr(0, sent.size() - 1));
-    run(MigrationForm::THMODE_MIG_READ);
+    Migrate(MigrationForm::THMODE_MIG_READ);
     EXPECT_EQ(Slot(), "");
     EXPECT_TRUE(server.Calls("migration.php?complete").empty());
 
     server.Reply("migration.php?read", "OK " + sent);
     driver.Prompts().dialogAnswers = {engine::DialogAnswer::Ok};
-    run(MigrationForm::THMODE_MIG_READ);
+    Migrate(MigrationForm::THMODE_MIG_READ);
     EXPECT_TRUE(Slot() == game);
     EXPECT_EQ(server.Calls("migration.php?complete").size(), 1u);
+}
+
+TEST_F(OnlineTest, AMigrationCarriesAGameToAnotherDataFolder) {
+    const std::string game = SaveNewGame();
+    server.Reply("migration.php?start", "OK CODE");
+    Migrate(MigrationForm::THMODE_MIG_START);
+    server.Reply("migration.php?read", "OK " + server.Calls("migration.php?start").at(0).body);
+    server.Reply("migration.php?complete", "OK 1");
+    engine::files::WriteText(folder / "game", game);
+    EXPECT_EQ(RunSecondDevice("ReceivesAMigration", server.Url(), folder / "game"), 0);
+    ASSERT_EQ(server.Calls("migration.php?complete").size(), 1u);
+    EXPECT_EQ(server.Calls("migration.php?complete")[0]["pw"], "CODE");
+}
+
+TEST_F(OnlineTest, DISABLED_ReceivesAMigration) {
+    const auto first = FirstDevice();
+    if (!first) GTEST_SKIP() << "only as another's second device";
+    Boot();
+    GoOnline(first->first);
+    driver.Prompts().dialogAnswers = {engine::DialogAnswer::Ok};
+    Migrate(MigrationForm::THMODE_MIG_READ);
+    EXPECT_TRUE(Slot() == first->second);
+    EXPECT_TRUE(MigrationForm::GetMigrationReboot());
+}
+
+// A refusal shows the server's own words, a stalled server the general failure; the game stays, no migration counts
+// as started, and the data code is never logged.
+TEST_F(OnlineTest, AFailedMigrationStepSaysWhyAndKeepsTheGame) {
+    const std::string game = SaveNewGame();
+    RecordLog();
+    for (const bool stalled : {false, true}) {
+        for (const auto mode : {MigrationForm::THMODE_MIG_START, MigrationForm::THMODE_MIG_READ}) {
+            SCOPED_TRACE(std::string(stalled ? "stalled " : "refused ") + std::to_string(mode));
+            const std::string script =
+                mode == MigrationForm::THMODE_MIG_START ? "migration.php?start" : "migration.php?read";
+            stalled ? server.Stall(script) : server.Reply(script, "NG\n1\nClosed for the night.|Sorry.");
+            Migrate(mode, "Q7SECRET");
+            ASSERT_TRUE(RunUntil([] { return TopWindow() != nullptr; }));
+            const String text = TopWindow()->GetBehaviour<DialogWindow>().GetText();
+            EXPECT_EQ(text.Contains("Closed for the night.\nSorry."), !stalled) << text;
+            EXPECT_TRUE(Slot() == game);
+            EXPECT_FALSE(Migration::IsMigrationStarted());
+        }
+    }
+    EXPECT_THAT(Log(), testing::Not(testing::HasSubstr("Q7SECRET")));
 }
 
 TEST_F(OnlineTest, AScoreIsRegisteredAndItsResultShown) {

@@ -7,6 +7,7 @@
 
 #include "framework/app/config.h"
 #include "framework/app/main_thread.h"
+#include "framework/base/j_thread.h"
 #include "framework/base/scope_exit.h"
 #include "framework/io/player_prefs.h"
 #include "support/headless_engine.h"
@@ -45,6 +46,8 @@ TEST(AnalyticsTrackerTest, AStoredHitStaysQueuedUntilItsRequestSucceeds) {
     AnalyticsTracker::DispatchPageView();
     EXPECT_TRUE(becomes("1")) << stored();
     EXPECT_EQ(requests, 2);
+    // As the application does when it ends: the sender may still be on its way out.
+    JThread::StopAll();
 }
 
 }  // namespace

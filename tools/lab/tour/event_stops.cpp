@@ -5,6 +5,7 @@
 #include "game/data/high_score_ranking_data.h"
 #include "game/data/rival_data.h"
 #include "game/sim/game_machine.h"
+#include "game/sim/human.h"
 #include "game/tournament/event_hosts.h"
 #include "game/windows/events/game_event.h"
 #include "game/windows/widgets/characters.h"
@@ -43,6 +44,23 @@ void VisitStage(Visit& visit) {
     ShootStages(visit, {{"opening", 60}, {"show", 44}, {"gains", 240}});
     visit.Wait(60);
     visit.Shoot("closing");
+}
+
+// The game, the hosts and the day itself, each opened by hand: no menu leads to a vacation.
+void VisitVacation(Visit& visit) {
+    PlanEvent();
+    visit.Open(TYPE_VACATION_P2_CAP_SELE_GAME);
+    visit.ShootPages(2);
+    DiscardWindows(visit.driver);
+    Store().activityCapList_.Clear();
+    Store().activityCapList_.Add(SomeClerk()->Get_guestData());
+    visit.Open(TYPE_VACATION_P2_CAP_SELE_G);
+    visit.Shoot("hosts");
+    visit.Press({kDown, kSelect});
+    visit.Shoot("add");
+    DiscardWindows(visit.driver);
+    visit.Open(TYPE_VACATION_P2_CAP_FINISH);
+    ShootStages(visit, {{"opening", 60}, {"show", 44}});
 }
 
 void VisitParticipants(Visit& visit) {
@@ -114,6 +132,7 @@ const Family kEvents([] {
         {"events/plan", VisitPlan},
         {"events/stage", VisitStage},
         {"events/participants", VisitParticipants},
+        {"events/vacation", VisitVacation},
         {"events/scores", AfterEvent(TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE)},
         {"events/farewell", AfterEvent(TYPE_GAMEROOM2_FINISH_NEXT)},
         {"events/service", VisitService},

@@ -99,33 +99,25 @@ int GetDevelParamUpValue() {
     return least + GameUtil::Random(most - least + 1);
 }
 
-void DeveloperPickWindow::Init(SubForm& window) {
-    developers_ = Store().employClerkDataList_;
-    if (developers_.IsEmpty()) window.Pop();
+auto DeveloperPickWindow::ListPeople(SubForm& /*window*/) -> People {
+    return Store().employClerkDataList_;
 }
 
-bool DeveloperPickWindow::Update(SubForm& window) {
-    kMarkedTallList.Move(window, developers_.Size());
-    if (IsSelectPressed()) {
-        Store().develParam_[DEVELPARAM_DEVELOPER] = developers_[window.select_]->id_;
-        window.Open(TYPE_DEVEL_NV_SELE_GAME);
-        window.Pop();
-    } else if (IsBackPressed()) {
-        window.Pop();
-    }
-    return true;
+void DeveloperPickWindow::Choose(SubForm& window, const Ref<GuestData>& person) {
+    Store().develParam_[DEVELPARAM_DEVELOPER] = person->id_;
+    window.Open(TYPE_DEVEL_NV_SELE_GAME);
+    window.Pop();
 }
 
-void DeveloperPickWindow::Draw(SubForm& window, Graphics& g) {
-    DrawTallListFrame(g, LT("開発者"));
-    DrawLabel(g, "名前", 30, 64);
-    DrawLabel(g, GuestData::PARAM_NAME[GuestData::PARAM_GAME], 210, 64, SC_WINDOW_BLACK, kRight);
-    kMarkedTallList.Draw(window, g, developers_.Size(), [&](int index, int y) {
-        const GuestData& developer = *developers_[index];
-        Draw_icon(g, 30, y + 1, ICON_CHARA, developer.id_);
-        DrawLabel(g, developer.name_, 50, y + 3);
-        DrawNumImage(g, RESCOM_SEB_NUMBER08, developer.GetParam(GuestData::PARAM_GAME), 210, y + 4, 0, kRight);
-    });
+void DeveloperPickWindow::DrawCaptions(const SubForm& /*window*/, Graphics& g) const {
+    DrawLabel(g, "名前", 30, kHeaderY);
+    DrawLabel(g, GuestData::PARAM_NAME[GuestData::PARAM_GAME], 210, kHeaderY, SC_WINDOW_BLACK, kRight);
+}
+
+void DeveloperPickWindow::DrawRow(const SubForm& window, Graphics& g, int index, int y) const {
+    const GuestData& developer = *rows_[index];
+    DrawName(window, g, developer, y, 130);
+    DrawNumImage(g, RESCOM_SEB_NUMBER08, developer.GetParam(GuestData::PARAM_GAME), 210, y + 4, 0, kRight);
 }
 
 bool DevelopmentStartWindow::Update(SubForm& window) {

@@ -4,6 +4,7 @@
 
 #include "framework/base/ref.h"
 #include "framework/base/vector.h"
+#include "game/windows/people/person_list_windows.h"
 #include "game/windows/widgets/count_up.h"
 #include "game/windows/window_behaviour.h"
 
@@ -14,14 +15,16 @@ class GuestData;
 // The more development items the store holds, the greater.
 int GetDevelParamUpValue();
 
-class DeveloperPickWindow final : public WindowBehaviour {
+// The clerks with their skill at games. The one chosen goes on to choose the game.
+class DeveloperPickWindow final : public PersonListWindow {
 public:
-    void Init(SubForm& window) override;
-    bool Update(SubForm& window) override;
-    void Draw(SubForm& window, Graphics& g) override;
+    DeveloperPickWindow() : PersonListWindow("開発者") {}
 
 private:
-    Vector<Ref<GuestData>> developers_;
+    People ListPeople(SubForm& window) override;
+    void Choose(SubForm& window, const Ref<GuestData>& person) override;
+    void DrawCaptions(const SubForm& window, Graphics& g) const override;
+    void DrawRow(const SubForm& window, Graphics& g, int index, int y) const override;
 };
 
 class DevelopmentStartWindow final : public WindowBehaviour {
@@ -30,7 +33,7 @@ public:
     void Draw(SubForm& window, Graphics& g) override;
 };
 
-// Draws the gains, UserData::ary_develAdd_, one by one.
+// The developer at work, while the gains, UserData::ary_develAdd_, are rolled one by one.
 class DevelopmentShowWindow final : public WindowBehaviour {
 public:
     bool Update(SubForm& window) override;

@@ -210,6 +210,8 @@ void GameEventWindow::Init(SubForm& window) {
 
     RollGameEventBonuses(event);
     RollGameEventScores();
+    // A vacation's music starts with its window, a game event's on its first frame.
+    if (window.type_ == TYPE_VACATION_P2_CAP_FINISH) AppData::GetInstance().PlayBgm(RESSOUND_SND_BGM_EVENT1);
 }
 
 void GameEventWindow::Init_gameEvent_gallery(const SubForm& window) {
@@ -240,7 +242,8 @@ void GameEventWindow::Init_gameEvent_gallery(const SubForm& window) {
 bool GameEventWindow::Update(SubForm& window) {
     switch (window.page_) {
         case PAGE_GAMEROOM_P00_START:
-            if (window.frame_ == 1) AppData::GetInstance().PlayBgm(RESSOUND_SND_BGM_EVENT1);
+            if (window.frame_ == 1 && window.type_ == TYPE_GAMEROOM2_FINISH)
+                AppData::GetInstance().PlayBgm(RESSOUND_SND_BGM_EVENT1);
             opening_->Frame();
             if (IsSelectPressed() && window.frame_ >= kTextFrames) TurnTo(window, PAGE_GAMEROOM_P01_METER);
             break;

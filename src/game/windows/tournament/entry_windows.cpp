@@ -21,6 +21,7 @@
 #include "game/sim/human.h"
 #include "game/state/display_figure.h"
 #include "game/state/icon_tag.h"
+#include "game/state/new_marks.h"
 #include "game/state/user_data.h"
 #include "game/tournament/tournament_booking.h"
 #include "game/windows/sub_form.h"
@@ -373,7 +374,10 @@ void FighterChoiceWindow::Draw(SubForm& window, Graphics& g) {
 }
 
 bool EntrantChoiceWindow::Update(SubForm& window) {
-    if (IsBackPressed()) window.Pop();
+    if (!IsBackPressed()) return true;
+    // Leaving a list of people takes their new marks, as every such list does.
+    RefreshNewGuest();
+    window.Pop();
     return true;
 }
 

@@ -27,6 +27,7 @@
 #include "framework/platform/velto_plugin_sql.h"
 #include "framework/platform/web_box.h"
 #include "framework/reflection/type_builder.h"
+#include "support/mutations.h"
 #include "support/test_application.h"
 
 namespace brix::test {
@@ -83,6 +84,22 @@ TEST_F(Facilities, ARecordedClickPlaysBackAsTheSameTouches) {
     driver.Step(20);
     EXPECT_EQ(takeTouches(), live);
     Config::ENGINE_EDITOR = false;
+}
+
+TEST_F(Facilities, DamagedReplaysNeitherCrashNorHangNorAskForTooMuch) {
+    std::filesystem::current_path(folder.Path());
+    engine::Preferences::Get().SetString(ActionReplay::PREF_RECORD, "on");
+    Launch();
+    const std::string store = Storage::GetFolder(Storage::MEDIA_RECORDSTORE).ToUtf8();
+    files::WriteText(store + "/0001", "a save");
+    driver.Click({330, 180});
+    driver.Drag({10, 10}, {200, 100}, 3);
+    const Bytes recording = ActionReplay::Save();
+
+    FeedMutations(recording, 800, [&](const Bytes& damaged) {
+        ActionReplay::Load(damaged);
+        for (int frame = 0; frame < 3; ++frame) ActionReplay::Step(false);
+    });
 }
 
 TEST_F(Facilities, ARecordingIsWrittenAtQuitWithTheSavesAndOnlyForOneRun) {

@@ -15,6 +15,7 @@
 #include "framework/io/player_prefs.h"
 #include "framework/media/font.h"
 #include "support/headless_engine.h"
+#include "support/mutations.h"
 
 namespace brix::Language {
 namespace {
@@ -234,6 +235,15 @@ TEST_F(LanguageTest, APackMadeFromTheTemplateLoads) {
     Init();
     EXPECT_EQ(Shop(), "1\tWagen2\n2\tWagen3");
     EXPECT_LE(Font::requestFontScale_, 200);
+}
+
+TEST_F(LanguageTest, DamagedPacksNeitherCrashNorHangNorAskForTooMuch) {
+    Init();
+    const String made = MakeLangPackTemplate(false, 105).orgData.Replace("Kart2", "=MID(#00002,2,-1)&'x'");
+    test::FeedMutations(StringEx::GetBytes(made + "\n" + kFrench), 600, [](const Bytes& damaged) {
+        GetLanguagePackInfo(damaged);
+        SetLanguagePack("damaged.csv", damaged, false);
+    });
 }
 
 TEST_F(LanguageTest, APackRewritesOnlyTheFieldsThatTheTemplateLocates) {

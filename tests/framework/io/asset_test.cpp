@@ -5,6 +5,7 @@
 #include "framework/io/jar_inflater.h"
 #include "framework/io/stream_util.h"
 #include "framework/platform/display_metrics.h"
+#include "support/mutations.h"
 
 namespace brix::test {
 namespace {
@@ -107,6 +108,14 @@ TEST_F(Assets, PackagedFilesOverrideAnArchivesEntries) {
     EXPECT_EQ(TextOf(JarInflater(resources, "kit.dat").GetData("b.png")), "custom b");
     EXPECT_THAT([&] { JarInflater(resources, "it.dat"); },
                 ThrowsMessage<Exception>(HasSubstr("No resource assmbly. \"it.dat\"")));
+}
+
+TEST_F(Assets, DamagedArchivesNeitherCrashNorHangNorAskForTooMuch) {
+    const Bytes sound = Archive({{"a.txt", "first"}, {"b/c.png", "second entry"}, {"z", "packed", 1}, {"e", ""}});
+    FeedMutations(sound, 5000, [](const Bytes& damaged) {
+        const JarInflater jar(damaged);
+        for (const String& name : jar.GetFiles()) jar.GetData(name);
+    });
 }
 
 TEST_F(Assets, DamagedArchivesThrow) {

@@ -2,6 +2,7 @@
 
 #include "framework/base/exceptions.h"
 #include "seb_builder.h"
+#include "support/mutations.h"
 
 namespace brix::test {
 namespace {
@@ -47,6 +48,24 @@ TEST(SebFile, PixelRectanglesComeFromTheirChunkAndOthersAreSkipped) {
     file.pop_back();
     EXPECT_THROW(Seb(Bytes::From(file)), EOFException);
     EXPECT_THROW(Seb(Bytes{0xFE, 0, 0, 0, 0}), IllegalFileException);
+}
+
+TEST(SebFile, DamagedFilesNeitherCrashNorHangNorAskForTooMuch) {
+    const Bytes sound = Bytes::From(
+        SebFile(6, {{{.frame = 1, .x = -3, .w = 10, .blend = 1, .flips = 3}, {.frame = 4, .x = 10, .w = 30}},
+                    {{.texId = Seb::TEXID_HIDELINE, .w = -2, .u = 6}, {.frame = 2, .texId = Seb::TEXID_FRECT}},
+                    {{.texId = Seb::TEXID_NONE}}}));
+    FeedMutations(sound, 5000, [](const Bytes& damaged) {
+        Seb seb(damaged);
+        seb.GetBRect();
+        seb.GetPixelRect();
+        for (int frame = 0; frame < std::min(seb.GetMaxFrame(), 64); ++frame) {
+            seb.GetSprites(frame);
+            seb.GetSprites(Seb::GetFlipFrame(frame, 1));
+            seb.GetBRect(frame);
+            seb.GetDepthInfo(frame, 1);
+        }
+    });
 }
 
 TEST(SebLookup, InterpolatesBetweenKeyFramesOnly) {

@@ -15,6 +15,7 @@
 #include "framework/media/text_layout.h"
 #include "language_choice.h"
 #include "seb_builder.h"
+#include "support/mutations.h"
 
 namespace brix::test {
 namespace {
@@ -97,6 +98,28 @@ TEST_F(JapaneseText, BreaksAtAnyCharacterAndReadsOddTagsAsText) {
     }
     LayOut("a<" + String(u'b', 40) + ">");
     EXPECT_EQ(Shape(), "a" + String(u'b', 40) + ">");
+}
+
+// The units of a text as big-endian pairs of bytes, and back, dropping an odd last byte.
+Bytes UnitsAsBytes(std::u16string_view units) {
+    std::vector<std::uint8_t> bytes;
+    for (const char16_t unit : units) bytes.insert(bytes.end(), {std::uint8_t(unit >> 8), std::uint8_t(unit)});
+    return Bytes::From(bytes);
+}
+
+String BytesAsUnits(const Bytes& bytes) {
+    std::u16string units;
+    for (int i = 0; i + 1 < bytes.Length(); i += 2) units.push_back(char16_t(bytes[i] << 8 | bytes[i + 1]));
+    return units;
+}
+
+TEST_F(JapaneseText, DamagedTagsNeitherCrashNorHangNorAskForTooMuch) {
+    const Bytes sound = UnitsAsBytes(
+        u"<si=24><co=FF0000>あ<ruby=かな>漢</ruby></co><br><st=3>b</st><kr=9>을"
+        u"<pic=none,1,2,3,4><bo=1>x</bo><bl=2>y</bl><em>z</em><po=10><btn=1>ok<ff>"
+        u"<co=1,2,3>\U0001F600</co></si>");
+    FeedMutations(sound, 1500,
+                  [&](const Bytes& damaged) { LayOut(BytesAsUnits(damaged), 60, 60, true).Draw(g, 0, 0); });
 }
 
 TEST_F(EnglishText, BreaksBetweenWordsUnlessTheFirstIsTooWide) {

@@ -22,6 +22,7 @@
 #include "support/bytes.h"
 #include "support/headless_engine.h"
 #include "support/loopback_server.h"
+#include "support/mutations.h"
 
 namespace brix::test {
 namespace {
@@ -300,6 +301,21 @@ TEST_F(OnlineServiceTest, ASaveDuringADeferredRequestNeitherWaitsNorDropsIt) {
     EXPECT_EQ(restarted.GetAsyncConnectNum(), 1) << "the request in flight was saved";
 }
 
+TEST_F(OnlineServiceTest, DamagedRepliesNeitherCrashNorHangNorAskForTooMuch) {
+    const Bytes login = BytesOf(replies["login.php"]);
+    Boot();
+    TakeCalls();
+    FeedMutations(login, 150, [&](const Bytes& damaged) {
+        {
+            const std::scoped_lock lock(mutex);
+            replies["login.php"] = TextOf(damaged);
+            replies["counter.php"] = TextOf(damaged).substr(0, damaged.Length() / 2);
+        }
+        service.Restart();
+    });
+    EXPECT_GE(TakeCalls().size(), 150u) << "every damaged reply was asked for";
+}
+
 TEST(AppListTest, ReadsColumnsByTheirHeader) {
     const auto payload = [](const char* text) {
         ByteArrayOutputStream out;
@@ -316,6 +332,7 @@ TEST(AppListTest, ReadsColumnsByTheirHeader) {
 
     for (const char* malformed : {"50\n1", "0,1\n7", "0\nseven"})
         EXPECT_THROW(AppList::Parse(payload(malformed)), Exception);
+    FeedMutations(payload("12,49,0,1\n-5,x,7, JA \n-1,y,8,"), 3000, AppList::Parse);
 }
 
 }  // namespace

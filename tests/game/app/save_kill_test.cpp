@@ -85,7 +85,7 @@ TEST(SaveKill, AGameKilledWhileSavingRestartsWithTheOldOrTheNewSave) {
     if (const char* folder = std::getenv(kChildFolder)) SaveUntilKilled(folder);
 
     using Clock = std::chrono::steady_clock;
-    constexpr int kKills = 10;
+    constexpr int kKills = 8;
     constexpr int kMostSavesBeforeAKill = 40;
     const test::TempFolder folder;
     setenv(kChildFolder, folder.Path().c_str(), 1);

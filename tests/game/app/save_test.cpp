@@ -20,6 +20,7 @@
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
 #include "support/game_test.h"
+#include "support/mutations.h"
 
 namespace brix::game {
 namespace {
@@ -189,6 +190,23 @@ TEST_F(SaveTest, ABadSaveIsRefusedLeftAloneAndSpoilsNoOtherGame) {
     }
     app.LoadGame(0);
     EXPECT_EQ(UserData::GetInstance().nowRank_, 2);
+}
+
+// Under a sound checksum a damaged game is read as it stands: it must be refused, or loaded and played.
+TEST_F(SaveTest, DamagedGamesNeitherCrashNorHangNorAskForTooMuch) {
+    StartNewGame();
+    for (int i = 0; i < 600; ++i) GameForm::GetInstance().Update();
+    app.SaveGame(false, true);
+    const Bytes sound = RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SAVE1);
+    int loaded = 0;
+    test::FeedMutations(sound, 150, [&](const Bytes& damaged) {
+        RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SAVE1, damaged);
+        app.LoadGame(0);
+        ++loaded;
+        for (int step = 0; step < 3; ++step) GameForm::GetInstance().Update();
+    });
+    EXPECT_GT(loaded, 0);
+    RecordProperty("loaded", loaded);
 }
 
 TEST_F(SaveTest, TheSystemSaveKeepsItsDefaultsWhereAStoredRecordIsShortOrLong) {

@@ -1,0 +1,60 @@
+// The replaced allocation functions, kept apart from any container, which the compiler would see freed by them.
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+#include "support/mutations.h"
+
+namespace brix::test {
+namespace {
+
+thread_local std::size_t capBytes = 0;
+thread_local std::size_t refusedBytes = 0;
+
+}  // namespace
+
+AllocationCap::AllocationCap(std::size_t most) {
+    capBytes = most;
+    refusedBytes = 0;
+}
+
+AllocationCap::~AllocationCap() {
+    capBytes = 0;
+}
+
+std::size_t AllocationCap::Refused() const {
+    return refusedBytes;
+}
+
+}  // namespace brix::test
+
+// Every allocation of a binary that uses the cap passes here.
+void* operator new(std::size_t size) {
+    using namespace brix::test;
+    if (capBytes != 0 && size > capBytes) {
+        refusedBytes = std::max(refusedBytes, size);
+        throw std::bad_alloc();
+    }
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::size_t) noexcept {
+    std::free(memory);
+}

@@ -1,5 +1,6 @@
 #include "framework/app/config.h"
 #include "framework/base/exceptions.h"
+#include "framework/platform/velto_plugin.h"
 #include "game/app/calendar.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/data/activity_data.h"
@@ -75,6 +76,8 @@ void AutoSave(int addTime) {
     } catch (const std::exception& error) {
         if (!App().save_) throw;  // The game itself was lost, not just its copy.
         ReportIgnored(error);
+        constexpr int kLongToast = 1;
+        VeltoPlugin::ShowToast(MyFormBase::LT("オートセーブに失敗しました。前のセーブは残っています。"), kLongToast);
     }
     SaveInt(SAVEI_TIME) = time;
 }

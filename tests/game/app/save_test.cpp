@@ -1,11 +1,13 @@
 // The two saves, with the real game.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 #include <functional>
 
+#include "engine/console.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_calendar.h"
+#include "framework/base/scope_exit.h"
 #include "framework/graphics/canvas.h"
 #include "framework/io/record_store.h"
 #include "framework/io/storage.h"
@@ -109,12 +111,16 @@ TEST_F(SaveTest, PlayGoesOnWhenTheDiskRefusesAManualOrAnAutoSave) {
     EXPECT_FALSE(app.sysSave_->strs[SYSSAVES_ERROR].IsNullOrEmpty());
     DismissWindows();
 
+    std::vector<std::string> lines;
+    engine::console::SetObserver([&](engine::console::Level, std::string_view line) { lines.emplace_back(line); });
+    const ScopeExit unobserve([] { engine::console::SetObserver(nullptr); });
     const int month = app.GetMonth();
     app.save_->ints[SAVEI_WEEK] = WEEKDAY_NUM - 1;
     app.save_->ints[SAVEI_TIME] = WEEK_SECOND - 1;
     GameForm::GetInstance().ProgressTime(5);
     EXPECT_EQ(app.GetMonth(), month + 1);
     EXPECT_EQ(app.save_->ints[SAVEI_TIME], 4);
+    EXPECT_THAT(lines, testing::Contains("[Toast] Could not save automatically. The last save is kept."));
 }
 
 TEST_F(SaveTest, EventsAddedSinceTheSaveHaveNotRun) {

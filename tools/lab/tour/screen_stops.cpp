@@ -125,6 +125,18 @@ void VisitMonthEnd(Visit& visit) {
     }
 }
 
+// The whole store after dark, zoomed out: the street dimmed and its lamps and windows lit.
+void VisitNight(Visit& visit) {
+    GameForm& screen = GameForm::GetInstance();
+    screen.Set_initTime(GameForm::TIME_STORE_CLOSE - 4);
+    while (screen.GetTimeDayDispHour() < GameForm::TIME_STORE_CLOSE - 2) {
+        visit.Wait(1);
+        DiscardWindows(visit.driver);
+    }
+    screen.SetScale(screen.GetScaleMin());
+    visit.Wait(2);
+}
+
 const Family kScreens([] {
     return Stops{
         {"screens/title", VisitTitle, Stop::From::Title},
@@ -140,6 +152,7 @@ const Family kScreens([] {
         {"screens/notices", VisitNotices},
         {"screens/photo", [](Visit&) { GameForm::GetInstance().CaptureMode(); }},
         {"screens/month-end", VisitMonthEnd},
+        {"screens/night", VisitNight},
     };
 });
 

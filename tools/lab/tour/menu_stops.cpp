@@ -1,4 +1,5 @@
 // Menus, the system's windows, narration, and the store's first lists.
+#include "engine/keys.h"
 #include "game/data/game_data.h"
 #include "game/screens/game_form.h"
 #include "lab/tour/itinerary.h"
@@ -58,7 +59,8 @@ void VisitNameEntry(Visit& visit) {
     visit.Open(TYPE_NEWGAME);
     visit.Press({kSelect});
     visit.Shoot();
-    visit.Press({kBack});
+    visit.driver.Press(engine::key::ESCAPE);  // The panel belongs to the platform, not to the game's keys.
+    visit.Wait(1);
 }
 
 const Family kMenus([] {

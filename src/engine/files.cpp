@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
@@ -19,6 +20,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view UNFINISHED_SUFFIX = ".unfinished";
 constexpr mode_t PRIVATE_FILE = 0600;
+
+std::atomic<std::int64_t> syncNanoseconds;
 
 FileError::Reason ReasonOf(int code) {
     switch (code) {
@@ -61,7 +64,9 @@ public:
 
     // Some file systems cannot sync a folder and say so with EINVAL.
     void Sync() const {
+        const auto start = std::chrono::steady_clock::now();
         Retry([&] { return fsync(fd_) == 0 || errno == EINVAL ? 0 : -1; });
+        syncNanoseconds += std::chrono::nanoseconds(std::chrono::steady_clock::now() - start).count();
     }
 
 private:
@@ -189,6 +194,10 @@ void Write(const std::string& path, std::span<const std::uint8_t> bytes) {
 
 void WriteText(const std::string& path, const std::string& text) {
     Write(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+double SyncSeconds() {
+    return std::chrono::duration<double>(std::chrono::nanoseconds(syncNanoseconds.load())).count();
 }
 
 void MakeFolders(const std::string& path) {

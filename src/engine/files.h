@@ -51,6 +51,8 @@ std::string ReadText(const std::string& path);
 // Atomic and durable: after a failure or a crash the old file is still whole. Makes missing folders.
 void Write(const std::string& path, std::span<const std::uint8_t> bytes);
 void WriteText(const std::string& path, const std::string& text);
+// For measurements: the seconds that writes have spent waiting for the disk to sync, on all threads, since the start.
+double SyncSeconds();
 
 void MakeFolders(const std::string& path);
 // A file, or a folder with all in it; false when there was nothing.

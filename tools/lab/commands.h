@@ -32,7 +32,6 @@ struct SoakOptions {
 };
 bool RunSoak(Driver& driver, const SoakOptions& options);
 
-// `startSeconds` is the WallSeconds of the process's start.
-bool RunBench(Driver& driver, double startSeconds);
+bool RunBench(Driver& driver);
 
 }  // namespace brix::lab

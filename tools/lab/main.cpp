@@ -9,7 +9,6 @@
 #include "framework/base/scope_exit.h"
 #include "game/app/my_config.h"
 #include "lab/commands.h"
-#include "lab/play/process_figures.h"
 
 namespace brix::lab {
 namespace {
@@ -34,7 +33,6 @@ void AddDriverOptions(CLI::App& command, DriverOptions& options) {
 }
 
 int Run(int argc, char** argv) {
-    const double startSeconds = WallSeconds();
     CLI::App cli("Plays Brixolade without a display.", "brixolade-lab");
     cli.require_subcommand(1);
 
@@ -72,9 +70,7 @@ int Run(int argc, char** argv) {
 
     soakOptions.seed = options.seed;
     Driver driver(options);
-    const bool sound = *tour   ? RunTour(driver, tourOptions)
-                       : *soak ? RunSoak(driver, soakOptions)
-                               : RunBench(driver, startSeconds);
+    const bool sound = *tour ? RunTour(driver, tourOptions) : *soak ? RunSoak(driver, soakOptions) : RunBench(driver);
     return sound ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/io/save_recorder.h"
 
 #include <array>
+#include <chrono>
 #include <mutex>
 
 #include "framework/app/application.h"
@@ -34,6 +35,7 @@ struct SaveRecorder::State {
     std::recursive_mutex SaveGame_lock;
     // The deferred saves: manual, then automatic.
     std::array<std::atomic<bool>, 2> saveReserve{};
+    std::chrono::steady_clock::duration saveTime{};
 
     std::mutex ownerLock;
     JThread lockThread;
@@ -64,6 +66,8 @@ void SaveRecorder::SaveGame(bool isAuto, bool immediate) {
 
 void SaveRecorder::SaveGameNow(bool isAuto) {
     const std::lock_guard body(state_->SaveGame_lock);
+    const auto start = std::chrono::steady_clock::now();
+    const ScopeExit timed([&] { state_->saveTime += std::chrono::steady_clock::now() - start; });
     Lock();
     const ScopeExit unlock([this] { Unlock(false); });
     ServiceHooks& service = ServiceHooks::GetInstance();
@@ -136,6 +140,10 @@ void SaveRecorder::SaveGame(bool isAuto, const Ref<PropertyBase>& property, Pack
 
 void SaveRecorder::CancelAutoSave() {
     state_->autoSaver.Cancel();
+}
+
+double SaveRecorder::SaveSeconds() const {
+    return std::chrono::duration<double>(state_->saveTime).count();
 }
 
 bool SaveRecorder::IsAutoSaving() const {

@@ -60,6 +60,8 @@ public:
     // Returns once the auto-save thread has ended.
     void CancelAutoSave();
     bool IsAutoSaving() const;
+    // For measurements: the seconds that the saves of the game have taken since the start, reloading included.
+    double SaveSeconds() const;
 
 protected:
     // The bodies write their record completely and throw on failure.

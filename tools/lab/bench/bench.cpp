@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/files.h"
 #include "engine/gpu.h"
 #include "game/data/extend_data.h"
 #include "game/data/rank_up_term.h"
@@ -48,14 +49,14 @@ struct StepTimes {
     double Mean() const { return sum / count; }
 };
 
-// The step that turns the month is left out, since it saves.
+// The time of a save that a step makes, as at the turn of the month, is left out: saving is timed by itself.
 StepTimes TimeSteps(Driver& driver, const auto& isOver) {
     StepTimes times;
     while (!isOver(times)) {
-        const int month = App().GetMonth();
-        const double millis = Millis([] { GameForm::GetInstance()._update(); });
+        const double savedBefore = App().SaveSeconds();
+        const double millis =
+            Millis([] { GameForm::GetInstance()._update(); }) - 1000 * (App().SaveSeconds() - savedBefore);
         DiscardWindows(driver);
-        if (App().GetMonth() != month) continue;
         times.sum += millis;
         times.worst = std::max(times.worst, millis);
         ++times.count;
@@ -109,27 +110,38 @@ FrameTimes TimeFrames(Driver& driver) {
     Gpu& gpu = Gpu::Get();
     driver.Step(2);
     gpu.Finish();
-    const std::int64_t callsBefore = gpu.Counters().drawCalls;
-    const double frame = MeanMillis(kSampleFrames, [&] {
-        driver.Step();
-        gpu.Finish();
+    double frameSum = 0;
+    std::int64_t drawCalls = 0;
+    for (int i = 0; i < kSampleFrames; ++i) {
+        const std::int64_t callsBefore = gpu.Counters().drawCalls;
+        frameSum += Millis([&] {
+            driver.Step();
+            gpu.Finish();
+        });
+        drawCalls += gpu.Counters().drawCalls - callsBefore;
         DiscardWindows(driver);
-    });
-    const std::int64_t drawCalls = (gpu.Counters().drawCalls - callsBefore) / kSampleFrames;
+    }
 
     const FrameRecording recording(driver);
     const double floor = MeanMillis(kSampleFrames, [&] {
         recording.Replay();
         gpu.Finish();
     });
-    return {frame, floor, drawCalls};
+    return {frameSum / kSampleFrames, floor, drawCalls / kSampleFrames};
+}
+
+// Saving and loading again, the disk's sync aside.
+double TimeSave() {
+    const double syncedBefore = engine::files::SyncSeconds();
+    const double millis = Millis([] { App().SaveGame(false, true); });
+    return millis - 1000 * (engine::files::SyncSeconds() - syncedBefore);
 }
 
 }  // namespace
 
-bool RunBench(Driver& driver, double startSeconds) {
+bool RunBench(Driver& driver) {
     BootToTitle(driver);
-    const double boot = 1000 * (WallSeconds() - startSeconds);
+    const double boot = 1000 * SecondsSinceStart();
     fault_log::Watch();
     BeginNewGame(driver);
     StageGame(driver, {RankUpTerm::RANK_MAX, App().extendData_.Length(), kMachines, 0});
@@ -138,7 +150,9 @@ bool RunBench(Driver& driver, double startSeconds) {
     const double fullHouse = TimeStepWith(driver, kPeople);
     std::printf("machines=%d people=%d\n", Store().gameMachineList_.Size(), App().humans_.Size());
     const FrameTimes frames = TimeFrames(driver);
-    const double save = MeanMillis(kSampleSaves, [] { App().SaveGame(false, true); });
+    double saveSum = 0;
+    for (int i = 0; i < kSampleSaves; ++i) saveSum += TimeSave();
+    const double save = saveSum / kSampleSaves;
 
     const int nextMonth = (App().GetMonth() + 1) % MONTHS_PER_YEAR;
     const int hour = GameForm::GetInstance().GetTimeDayDispHour();

@@ -50,6 +50,11 @@ public:
     Device(int screenWidth, int screenHeight) : screen(screenWidth, screenHeight, Texture::Kind::OpaqueTarget) {
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
     }
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+    ~Device() {
+        if (lastFrame_) glDeleteSync(lastFrame_);
+    }
 
     Texture& Target() { return bound ? *bound : screen; }
 
@@ -114,6 +119,19 @@ public:
         }
     }
 
+    // The frame before this one has been drawn once this returns, so at most one frame waits for the driver. A
+    // software renderer would otherwise queue every frame that a run without a window paints, with all its memory.
+    void EndFrame() {
+        BuryDeadTextures();
+        if (lastFrame_) {
+            glClientWaitSync(lastFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+            glDeleteSync(lastFrame_);
+        }
+        lastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        // Without a buffer swap nothing else makes the driver start on the frame's work.
+        glFlush();
+    }
+
     Texture screen;
     Texture* bound = nullptr;
     GpuCounters counters;
@@ -162,6 +180,7 @@ private:
     GlState state_;
     std::vector<GlVertex> vertices_;
     std::vector<std::uint32_t> indices_;
+    GLsync lastFrame_ = nullptr;
 };
 
 Gpu::Gpu(int screenWidth, int screenHeight) : device_(std::make_unique<Device>(screenWidth, screenHeight)) {}
@@ -260,9 +279,7 @@ void Gpu::CopyScreenToWindow(int width, int height) {
 }
 
 void Gpu::EndFrame() {
-    device_->BuryDeadTextures();
-    // Without a buffer swap nothing else makes the driver start on the frame's work.
-    glFlush();
+    device_->EndFrame();
 }
 
 std::vector<Color> Gpu::ReadTarget(const Texture& target, PixelRect block) {

@@ -66,7 +66,8 @@ public:
     int MaxTextureSize() const;
     const GpuCounters& Counters() const;
 
-    // For the frame loop: stretches the screen over the window's drawable, and frees dead textures.
+    // For the frame loop: stretches the screen over the window's drawable, and ends the frame: frees dead textures
+    // and waits until the frame before has been drawn.
     void CopyScreenToWindow(int width, int height);
     void EndFrame();
 

@@ -53,6 +53,13 @@ public:
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
     ~Device() {
+        // Pictures may outlive the device, and a later one needs their pixels again.
+        for (const Texture* picture : graveyard_->Held()) {
+            picture->pixels_ = ReadPixels(*picture, {0, 0, picture->Width(), picture->Height()});
+            picture->resident_->soleCopy = false;
+            graveyard_->Release(*picture);
+        }
+        if (pictureReader_) glDeleteFramebuffers(1, &pictureReader_);
         if (lastFrame_) glDeleteSync(lastFrame_);
     }
 
@@ -69,7 +76,28 @@ public:
                    &texture.pixels_[resident.staleBegin * texture.Width()]);
             resident.staleBegin = resident.staleEnd = 0;
         }
+        if (!texture.IsTarget() && !texture.keepsPixels_ && !resident.soleCopy) {
+            std::vector<Color>().swap(texture.pixels_);
+            resident.soleCopy = true;
+            graveyard_->Hold(texture);
+        }
         return resident.names;
+    }
+
+    // From a target's own framebuffer, or from one that shows the picture.
+    std::vector<Color> ReadPixels(const Texture& texture, PixelRect block) {
+        Flush();
+        const GlNames names = Realise(texture);
+        if (texture.IsTarget()) {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, names.framebuffer);
+        } else {
+            if (!pictureReader_) glGenFramebuffers(1, &pictureReader_);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, pictureReader_);
+            glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, names.texture, 0);
+        }
+        std::vector<Color> pixels(static_cast<std::size_t>(block.width) * block.height);
+        glReadPixels(block.x, block.y, block.width, block.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return pixels;
     }
 
     // Adds vertices to a batch of the right state, and answers the index of the first.
@@ -152,9 +180,8 @@ private:
     }
 
     void Create(const Texture& texture) {
-        texture.resident_ = std::make_unique<Texture::Resident>();
+        texture.resident_ = std::make_unique<Texture::Resident>(graveyard_, texture);
         Texture::Resident& resident = *texture.resident_;
-        resident.graveyard = graveyard_;
         ++counters.texturesCreated;
         ++counters.texturesAlive;
 
@@ -181,6 +208,7 @@ private:
     std::vector<GlVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     GLsync lastFrame_ = nullptr;
+    GLuint pictureReader_ = 0;
 };
 
 Gpu::Gpu(int screenWidth, int screenHeight) : device_(std::make_unique<Device>(screenWidth, screenHeight)) {}
@@ -282,15 +310,11 @@ void Gpu::EndFrame() {
     device_->EndFrame();
 }
 
-std::vector<Color> Gpu::ReadTarget(const Texture& target, PixelRect block) {
-    Flush();
-    std::vector<Color> pixels(static_cast<std::size_t>(block.width) * block.height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, device_->Realise(target).framebuffer);
-    glReadPixels(block.x, block.y, block.width, block.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
+std::vector<Color> Gpu::ReadPixels(const Texture& target, PixelRect block) {
+    return device_->ReadPixels(target, block);
 }
 
-void Gpu::WriteTarget(const Texture& target, PixelRect block, std::span<const Color> pixels) {
+void Gpu::WritePixels(const Texture& target, PixelRect block, std::span<const Color> pixels) {
     Flush();
     std::vector<Color> written(pixels.begin(), pixels.end());
     if (target.GetKind() == Texture::Kind::OpaqueTarget) {

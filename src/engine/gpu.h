@@ -78,8 +78,9 @@ private:
     friend class Texture;
     class Device;
 
-    std::vector<Color> ReadTarget(const Texture& target, PixelRect block);
-    void WriteTarget(const Texture& target, PixelRect block, std::span<const Color> pixels);
+    // The pixels of a target, or of a picture that lives on the GPU alone.
+    std::vector<Color> ReadPixels(const Texture& texture, PixelRect block);
+    void WritePixels(const Texture& texture, PixelRect block, std::span<const Color> pixels);
 
     std::unique_ptr<Device> device_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/engine.h"
 #include "engine/error.h"
 #include "engine/gpu.h"
 #include "engine/texture_resident.h"
@@ -36,7 +37,9 @@ Texture::~Texture() = default;
 Color Texture::GetPixel(int x, int y) const {
     x = Fold(x, width_, wrap_);
     y = Fold(y, height_, wrap_);
-    return IsTarget() ? GetPixels({x, y, 1, 1}).front() : pixels_[y * width_ + x];
+    if (IsTarget()) return GetPixels({x, y, 1, 1}).front();
+    TakePixelsBack();
+    return pixels_[y * width_ + x];
 }
 
 void Texture::SetPixel(int x, int y, Color color) {
@@ -65,8 +68,9 @@ Color Texture::GetPixelBilinear(float u, float v) const {
 
 std::vector<Color> Texture::GetPixels(PixelRect block) const {
     CheckBlock(block);
-    if (IsTarget()) return Gpu::Get().ReadTarget(*this, block);
+    if (IsTarget()) return Gpu::Get().ReadPixels(*this, block);
 
+    TakePixelsBack();
     std::vector<Color> pixels(static_cast<std::size_t>(block.width) * block.height);
     for (int row = 0; row < block.height; ++row) {
         std::copy_n(pixels_.data() + (block.y + row) * width_ + block.x, block.width,
@@ -79,7 +83,8 @@ void Texture::SetPixels(PixelRect block, std::span<const Color> pixels) {
     CheckBlock(block);
     const std::size_t count = static_cast<std::size_t>(block.width) * block.height;
     if (pixels.size() < count) throw Error("too few pixels for the block");
-    if (IsTarget()) return Gpu::Get().WriteTarget(*this, block, pixels.first(count));
+    if (IsOnGpuAlone()) RequireMainThread();
+    if (IsTarget() || IsOnGpuAlone()) return Gpu::Get().WritePixels(*this, block, pixels.first(count));
 
     for (int row = 0; row < block.height; ++row) {
         std::copy_n(pixels.data() + row * block.width, block.width,
@@ -112,6 +117,11 @@ void Texture::Assign(Bitmap bitmap) {
     }
 }
 
+std::span<const Color> Texture::Pixels() const {
+    TakePixelsBack();
+    return pixels_;
+}
+
 Bitmap Texture::ToBitmap() const {
     Bitmap bitmap;
     bitmap.width = width_;
@@ -126,6 +136,23 @@ void Texture::CheckBlock(PixelRect block) const {
         block.height > height_ - block.y) {
         throw Error("pixel block outside the texture");
     }
+}
+
+bool Texture::IsOnGpuAlone() const {
+    return resident_ && resident_->soleCopy;
+}
+
+void Texture::RequireMainThread() const {
+    if (!Engine::Get().IsMainThread()) throw Error("a picture that has been drawn is used on the main thread only");
+}
+
+void Texture::TakePixelsBack() const {
+    if (!IsOnGpuAlone()) return;
+    RequireMainThread();
+    pixels_ = Gpu::Get().ReadPixels(*this, {0, 0, width_, height_});
+    resident_->soleCopy = false;
+    resident_->graveyard->Release(*this);
+    keepsPixels_ = true;
 }
 
 void Texture::MarkStale(int firstRow, int rowCount) {

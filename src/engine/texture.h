@@ -1,9 +1,10 @@
 // Pixels that the GPU can sample or draw into. Rows run bottom-up: pixel (0, 0) and texture coordinate (0, 0)
 // are the lower left corner.
 //
-// A picture keeps its pixels in memory and the GPU catches up at the next draw, so it may be created, read,
-// written and destroyed on any thread (one at a time). A render target's pixels live on the GPU alone: read and
-// write them on the main thread.
+// A picture keeps its pixels in memory until a draw has sent them to the GPU, and from then on lives there alone,
+// until it is read: that brings its pixels back to memory for good. So a picture may be created, filled, read and
+// destroyed on any thread (one at a time) until it is drawn; from then on read and write it on the main thread, as
+// a render target, whose pixels live on the GPU alone.
 #pragma once
 
 #include <memory>
@@ -56,7 +57,7 @@ public:
     void SetPixels(PixelRect block, std::span<const Color> pixels);
 
     // All of a picture's pixels without a copy; empty for a target.
-    std::span<const Color> Pixels() const { return pixels_; }
+    std::span<const Color> Pixels() const;
 
     // New dimensions, and transparent black again.
     void Resize(int width, int height);
@@ -70,13 +71,18 @@ private:
 
     void CheckBlock(PixelRect block) const;
     void MarkStale(int firstRow, int rowCount);
+    bool IsOnGpuAlone() const;
+    void RequireMainThread() const;
+    void TakePixelsBack() const;
 
     int width_ = 0;
     int height_ = 0;
     Kind kind_ = Kind::Picture;
     Filter filter_ = Filter::Point;
     Wrap wrap_ = Wrap::Clamp;
-    std::vector<Color> pixels_;
+    mutable std::vector<Color> pixels_;
+    // Once the pixels of a picture have been read back, they stay in memory.
+    mutable bool keepsPixels_ = false;
     mutable std::unique_ptr<Resident> resident_;
 };
 

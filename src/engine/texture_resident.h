@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <mutex>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -17,7 +18,8 @@ struct GlNames {
 };
 
 // A texture may die on any thread, with draws of it still waiting, or after the device. So it only leaves its
-// names here, and the device deletes them between frames.
+// names here, and the device deletes them between frames. The pictures whose pixels the device alone holds are
+// listed here too, so that they get their pixels back before the device goes.
 class Graveyard {
 public:
     void Add(GlNames names) {
@@ -30,19 +32,45 @@ public:
         return std::exchange(dead_, {});
     }
 
+    void Hold(const Texture& picture) {
+        const std::scoped_lock lock(mutex_);
+        held_.insert(&picture);
+    }
+
+    void Release(const Texture& picture) {
+        const std::scoped_lock lock(mutex_);
+        held_.erase(&picture);
+    }
+
+    std::vector<const Texture*> Held() {
+        const std::scoped_lock lock(mutex_);
+        return {held_.begin(), held_.end()};
+    }
+
 private:
     std::mutex mutex_;
     std::vector<GlNames> dead_;
+    std::unordered_set<const Texture*> held_;
 };
 
 struct Texture::Resident {
-    ~Resident() { graveyard->Add(names); }
+    Resident(std::shared_ptr<Graveyard> graveyard, const Texture& owner)
+        : graveyard(std::move(graveyard)), owner(owner) {}
+    Resident(const Resident&) = delete;
+    Resident& operator=(const Resident&) = delete;
+    ~Resident() {
+        if (soleCopy) graveyard->Release(owner);
+        graveyard->Add(names);
+    }
 
     std::shared_ptr<Graveyard> graveyard;
+    const Texture& owner;
     GlNames names;
     // The rows written since the last upload.
     int staleBegin = 0;
     int staleEnd = 0;
+    // A picture's pixels are on the GPU alone.
+    bool soleCopy = false;
 };
 
 }  // namespace brix::engine

@@ -146,6 +146,36 @@ TEST_F(GpuTest, AWaitingDrawKeepsThePixelsOfATextureThatChangesOrDies) {
     EXPECT_EQ(gpu.Counters().texturesAlive, alive - 1);
 }
 
+TEST_F(GpuTest, ADrawnPictureOnTheGpuAloneStillReadsAndWrites) {
+    Bitmap bitmap(2, 1, RED);
+    bitmap.At(1, 0) = BLUE;
+    const auto picture = std::make_unique<Texture>(bitmap);
+    Fill({.texture = picture.get()}, WHITE, {0, 0, 2, 1});
+    picture->SetPixel(0, 0, GREEN);
+    std::thread([&] { EXPECT_THROW(picture->SetPixel(1, 0, RED), Error); }).join();
+    Fill({.texture = picture.get()}, WHITE, {0, 1, 2, 1});
+    EXPECT_EQ(target.GetPixel(0, 0), RED) << "a waiting draw keeps the old pixels";
+    EXPECT_EQ(target.GetPixel(0, 1), GREEN);
+    EXPECT_EQ(target.GetPixel(1, 1), BLUE);
+    EXPECT_EQ(picture->GetPixel(0, 0), GREEN);
+    EXPECT_EQ(picture->ToBitmap().At(1, 0), BLUE);
+}
+
+TEST(GpuDevices, APictureOutlivesTheDeviceThatDrewItWithItsPixels) {
+    Bitmap bitmap(1, 2, RED);
+    bitmap.At(0, 1) = GREEN;
+    const Texture picture(bitmap);
+    for (int round = 0; round < 2; ++round) {
+        test::HeadlessEngine engine{4, 4};
+        Texture target{1, 2, Texture::Kind::Target};
+        const TargetScope scope(&target);
+        Gpu::Get().DrawFullTarget({.texture = &picture});
+        EXPECT_EQ(target.GetPixel(0, 0), GREEN) << round;
+        EXPECT_EQ(target.GetPixel(0, 1), RED) << round;
+    }
+    EXPECT_EQ(picture.GetPixel(0, 1), RED);
+}
+
 TEST_F(GpuTest, RefusesWhatLiesOutside) {
     const Vertex vertices[3] = {};
     const int indices[] = {0, 1, 3};

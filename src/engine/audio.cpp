@@ -18,10 +18,12 @@ namespace brix::engine {
 namespace {
 
 constexpr float LOWEST_PITCH = 0.01f;
+// Far beyond what Vorbis packs into a byte.
+constexpr std::size_t MOST_SAMPLE_BYTES_PER_BYTE = 64;
 
 class OggReader {
 public:
-    OggReader(std::span<const std::uint8_t> bytes, const std::string& name) {
+    OggReader(std::span<const std::uint8_t> bytes, const std::string& name) : encodedSize_(bytes.size()) {
         // On success the stream belongs to file_, which closes it.
         FILE* stream = bytes.empty() ? nullptr : fmemopen(const_cast<std::uint8_t*>(bytes.data()), bytes.size(), "r");
         if (!stream || ov_open(stream, &file_, nullptr, 0) != 0) {
@@ -40,6 +42,12 @@ public:
     // 16-bit samples, as far as the stream is sound.
     std::vector<char> Decode() {
         std::vector<char> samples;
+        // Reserved to the size that the stream declares, which spares the growth of the vector a second copy, but
+        // no more than a sound of this many bytes can hold.
+        if (const ogg_int64_t frames = ov_pcm_total(&file_, -1); frames > 0) {
+            const auto declared = static_cast<std::size_t>(frames) * Channels() * sizeof(std::int16_t);
+            samples.reserve(std::min(declared, encodedSize_ * MOST_SAMPLE_BYTES_PER_BYTE));
+        }
         char block[1 << 14];
         for (;;) {
             const long count =
@@ -51,6 +59,7 @@ public:
     }
 
 private:
+    std::size_t encodedSize_;
     OggVorbis_File file_{};
 };
 

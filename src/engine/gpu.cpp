@@ -60,7 +60,6 @@ public:
             graveyard_->Release(*picture);
         }
         if (pictureReader_) glDeleteFramebuffers(1, &pictureReader_);
-        if (lastFrame_) glDeleteSync(lastFrame_);
     }
 
     Texture& Target() { return bound ? *bound : screen; }
@@ -147,17 +146,11 @@ public:
         }
     }
 
-    // The frame before this one has been drawn once this returns, so at most one frame waits for the driver. A
-    // software renderer would otherwise queue every frame that a run without a window paints, with all its memory.
+    // The frame has been drawn once this returns. A software renderer would otherwise queue the frames of a run
+    // without a window, and keep each one's memory until it has drawn it.
     void EndFrame() {
         BuryDeadTextures();
-        if (lastFrame_) {
-            glClientWaitSync(lastFrame_, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
-            glDeleteSync(lastFrame_);
-        }
-        lastFrame_ = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-        // Without a buffer swap nothing else makes the driver start on the frame's work.
-        glFlush();
+        glFinish();
     }
 
     Texture screen;
@@ -207,7 +200,6 @@ private:
     GlState state_;
     std::vector<GlVertex> vertices_;
     std::vector<std::uint32_t> indices_;
-    GLsync lastFrame_ = nullptr;
     GLuint pictureReader_ = 0;
 };
 

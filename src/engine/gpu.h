@@ -67,7 +67,7 @@ public:
     const GpuCounters& Counters() const;
 
     // For the frame loop: stretches the screen over the window's drawable, and ends the frame: frees dead textures
-    // and waits until the frame before has been drawn.
+    // and waits until the frame has been drawn.
     void CopyScreenToWindow(int width, int height);
     void EndFrame();
 

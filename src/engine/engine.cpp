@@ -1,7 +1,5 @@
 #include "engine/engine.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <csignal>
 #include <utility>
@@ -17,9 +15,6 @@ namespace {
 
 constexpr std::int64_t MICROS_PER_SECOND = 1'000'000;
 constexpr int DEFAULT_FRAME_RATE = 20;
-// Pictures, their pixels and the renderer's buffers come and go in blocks of many pages. Taken from the heap they
-// leave holes that the process keeps; mapped on their own they go back to the system as soon as they are freed.
-constexpr int OWN_MAPPING_BYTES = 64 * 1024;
 
 constinit std::atomic<Engine*> running{nullptr};
 constinit std::atomic<bool> quitSignalled{false};
@@ -168,7 +163,6 @@ bool Engine::Exists() {
 
 Engine::Engine(EngineOptions options) {
     if (Exists()) throw Error("an engine is already running");
-    mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
     devices_ = std::make_unique<Devices>(std::move(options));
     loop_ = std::make_unique<Loop>(*devices_);
     running = this;

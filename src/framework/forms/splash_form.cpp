@@ -168,9 +168,11 @@ void SplashForm::Draw(Graphics& g) {
     if (state_ == STATE_RESUMECHECK) return Veltolib::DrawConnectingAnim(g, w / 2, h / 2 + 12, true);
     if (state_ == STATE_SPLASHWAIT && frame_ < BLANK_FRAMES) return;
 
-    Veltolib::Ravuvava()->Draw(g, w - 24, h - 8);
+    // Soft keys over the bottom corners would hide the mascot and the words.
+    const int right = w - view_->GetSideSoftWidth();
+    Veltolib::Ravuvava()->Draw(g, right - 24, h - 8);
     g.SetColor(colorFont_);
-    g.DrawStringBold(LT("システム準備中"), w - 48, h - 14, colorBold_,
+    g.DrawStringBold(LT("システム準備中"), right - 48, h - 14, colorBold_,
                      Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_BOTTOM);
     if (state_ == STATE_AUTOSAVE) {
         g.PushFont(NOTICE_FONT_SIZE);

@@ -90,6 +90,8 @@ public:
     // In surface units; while the surface draws, in the units of the graphics' scale.
     virtual int GetGameWidth() const;
     virtual int GetGameHeight() const;
+    // What soft keys drawn over the view's bottom corners cover at either side, in surface units.
+    virtual int GetSideSoftWidth() const { return 0; }
 
     // Shrinks the drawing, when it must, so that a view of a fixed size fits.
     void BeginWindow(Graphics& g);

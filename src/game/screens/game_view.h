@@ -98,8 +98,7 @@ public:
                                     bool touch, bool pink);
     // `kind` is one of TouchEffect's. The caller may go on to set the effect's speed or argument.
     Ref<TouchEffect> AddEffect(int kind, float x, float y, int tex, const Ref<TouchComponent>& component);
-    // What the soft keys cover at either side of the view, in its units.
-    int GetSideSoftWidth() const;
+    int GetSideSoftWidth() const override;
 
     // --- The surface ---
 

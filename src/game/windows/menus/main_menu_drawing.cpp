@@ -57,8 +57,10 @@ void DrawCategoryLabel(Graphics& g, int x, int y, const MainMenuWindow::Category
 void Draw_menuAbleValue(Graphics& g, int x, int y, int menuId) {
     const int count = CountMenuChoices(menuId);
     if (count == 0) return;
+    // The badge holds two digits; more would spill over the entry's label.
+    constexpr int kMostShown = 99;
     g.DrawImage(GetMenuPackage()->GetImage(RESPLAZMORA_IMG_MAINMENU_BADGE), x + 93, y + 7);
-    DrawNumImage(g, RESCOM_SEB_NUMBER_BADGE, count, x + 100, y + 11, 0, Graphics::ANCHOR_CENTER);
+    DrawNumImage(g, RESCOM_SEB_NUMBER_BADGE, Min(count, kMostShown), x + 100, y + 11, 0, Graphics::ANCHOR_CENTER);
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ private:
             case E::SCR_RANKUP: return MakeConfirmation(TYPE_AS_RANKUP_TOWN_AUTO);
             case E::SCR_ASSO_PRESENT:
                 return MakeReward(TYPE_GET_OBJ_FROM_AWARD, Arg(1), Arg(2), line_.Length() > 3 ? Arg(3) : 0);
-            case E::SCR_GET_EXTEND: return MakeReward(TYPE_GET_OBJ_FROM_MASCOT, ITEMGETTYPE_ACTIVITY, Arg(1));
+            case E::SCR_GET_EXTEND: return MakeReward(TYPE_GET_OBJ_CHARA4, ITEMGETTYPE_ACTIVITY, Arg(1));
             case E::SCR_SHOP_OPEN: return MakeRef<SubForm>(TYPE_SHOPPING_TOP, 1);
             case E::SCR_STOREPOPULAR_LOCKOFF: return MakeRef<SubForm>(TYPE_TP_LOCKOFF);
             case E::SCR_BOOM: return MakeRef<SubForm>(TYPE_START_BOOM);

@@ -180,7 +180,7 @@ constexpr Row kRows[] = {
     {TYPE_GET_OBJ_FROM_TMAWARD, Make<RewardWindow>},
     {TYPE_GET_OBJ_FROM_HSC, Make<RewardWindow>},
     {TYPE_GET_OBJ_TOGATHER, Make<RewardWindow>},
-    {TYPE_GET_OBJ_FROM_MASCOT, Make<RewardWindow>},
+    {TYPE_GET_OBJ_CHARA4, Make<RewardWindow>},
     {TYPE_GET_OBJ_WIN, Make<SilentRewardWindow>},
     // The store and what stands in it
     {TYPE_BUILD, Make<BuildWindow>},

@@ -42,7 +42,7 @@ void VisitRewards(Visit& visit) {
         {"hearts", TYPE_GET_OBJ_FROM_CHARA, ITEMGETTYPE_HEART, 30},
         {"tickets", TYPE_GET_OBJ_TOGATHER, ITEMGETTYPE_TICKET, 5},
         {"development", TYPE_GET_OBJ_FROM_CHARA, ITEMGETTYPE_DEVEL, 10},
-        {"service", TYPE_GET_OBJ_FROM_MASCOT, ITEMGETTYPE_ACTIVITY, 1},
+        {"service", TYPE_GET_OBJ_CHARA4, ITEMGETTYPE_ACTIVITY, 1},
         {"corner", TYPE_GET_OBJ, ITEMGETTYPE_SPCORNER, 0},
         {"fighter", TYPE_GET_OBJ, ITEMGETTYPE_ACTCHARA, 1},
     };

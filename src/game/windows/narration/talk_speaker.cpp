@@ -45,7 +45,7 @@ void DrawName(Graphics& g, const String& name, int x = kNameX, int anchor = Grap
 
 void DrawAssociationName(Graphics& g, int x) {
     const FontScope font(g, EnglishFontSize(g, 9));
-    DrawName(g, ASSOCIATION_NAME, x);
+    DrawName(g, AWARD_NAME, x);
 }
 
 void DrawEventChara(const SubForm& window, Graphics& g, EventCharaId id, std::span<const Gesture> gestures = {}) {
@@ -68,7 +68,7 @@ void DrawFixedSpeaker(const SubForm& window, Graphics& g) {
         case FIXED_SPEAKER_ASSOCIATION:
             DrawEventChara(window, g, EVENTCHARA_ID_AWARD, kAssociationGestures);
             return DrawAssociationName(g, 75);
-        case FIXED_SPEAKER_MASCOT: DrawEventChara(window, g, EVENTCHARA_ID_MASCOT); return DrawName(g, MASCOT_NAME);
+        case FIXED_SPEAKER_MASCOT: DrawEventChara(window, g, EVENTCHARA_ID_CHARA4); return DrawName(g, CHARA4_NAME);
         default: break;
     }
 }

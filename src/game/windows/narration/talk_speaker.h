@@ -11,9 +11,9 @@ class SubForm;
 
 // Untranslated.
 inline constexpr const char* SECRETARY_NAME = "水瀬ノノカ";
-inline constexpr const char* ASSOCIATION_NAME = "全国ｹﾞｰﾑｾﾝﾀｰ協会";
+inline constexpr const char* AWARD_NAME = "全国ｹﾞｰﾑｾﾝﾀｰ協会";
 inline constexpr const char* MERCHANT_NAME = "タヌキ商会";
-inline constexpr const char* MASCOT_NAME = "ブリックス";
+inline constexpr const char* CHARA4_NAME = "ブリックス";
 
 void DrawTalkSpeaker(const SubForm& window, Graphics& g);
 

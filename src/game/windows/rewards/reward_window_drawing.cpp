@@ -127,8 +127,8 @@ void DrawHandOver(const SubForm& window, Graphics& g) {
     const int giverX = close ? 175 : fromPerson ? 188 : 185;
     if (fromPerson) {
         DrawPerson(g, giverX, kFloorY, window.guestData_, FACING_LEFT);
-    } else if (window.type_ == TYPE_GET_OBJ_FROM_MASCOT) {
-        Draw_eventChara(g, giverX, kFloorY, EVENTCHARA_ID_MASCOT, EVENTCHARA_SEB_MOVE, FACING_LEFT, 0);
+    } else if (window.type_ == TYPE_GET_OBJ_CHARA4) {
+        Draw_eventChara(g, giverX, kFloorY, EVENTCHARA_ID_CHARA4, EVENTCHARA_SEB_MOVE, FACING_LEFT, 0);
     } else if (window.rivalData_) {
         DrawPerson(g, giverX, kFloorY, window.rivalData_->Get_topGuestData(), FACING_LEFT);
     } else {

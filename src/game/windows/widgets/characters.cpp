@@ -109,7 +109,7 @@ void Draw_eventCharaFrame(Graphics& g, int ox, int oy, int eventCharaId, int eve
     const int side = direct >= FACING_LEFT ? 1 : 0;
     if (eventCharaId == EVENTCHARA_ID_MERCHANT) {
         DrawCommonSeb(g, ox, oy, RESCOM_SEB_EVENTCHARA_MERCHANT, RESCOM_IMG_EVENTCHARA_MERCHANT, side);
-    } else if (eventCharaId == EVENTCHARA_ID_MASCOT) {
+    } else if (eventCharaId == EVENTCHARA_ID_CHARA4) {
         DrawCommonSeb(g, ox, oy, RESCOM_SEB_EVENTCHARA_MASCOT, RESCOM_IMG_EVENTCHARA_MASCOT, side);
     } else {
         DrawCommonSeb(g, ox, oy, EVENTCHARA_SEB_DATA[eventCharaSeb][direct], GetEventCharaImage(eventCharaId),

@@ -23,7 +23,7 @@ enum EventCharaId : int {
     EVENTCHARA_ID_HISHO,
     EVENTCHARA_ID_AWARD,
     EVENTCHARA_ID_MERCHANT,
-    EVENTCHARA_ID_MASCOT,
+    EVENTCHARA_ID_CHARA4,
 };
 
 enum EventCharaMotion : int {

@@ -9,6 +9,7 @@
 
 #include "framework/base/array.h"
 #include "framework/base/string.h"
+#include "framework/i18n/language_config.h"
 
 namespace brix {
 class Graphics;
@@ -157,6 +158,8 @@ String GetCustomLanguagePackLocation();
 Array<String> GetLanguagePackFolders();
 Array<LanguagePackEntry> GetSystemLanguagePackFiles();
 String GetLanguagePackFile();
+// The settings that the language archive gives the current language.
+Ref<LanguageConfig::Settings> GetSettings();
 bool IsLanguageSwitch();
 bool IsLanguageCreate();
 

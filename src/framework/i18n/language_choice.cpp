@@ -196,8 +196,12 @@ Array<LanguagePackEntry> GetSystemLanguagePackFiles() {
     return TheCatalogue().systemLangPackFiles_;
 }
 
+Ref<LanguageConfig::Settings> GetSettings() {
+    return TheCatalogue().langConfig_.GetLanguageSettings(GetLanguageCode());
+}
+
 bool IsLanguageSwitch() {
-    return TheCatalogue().langConfig_.GetLanguageSettings(GetLanguageCode())->Check(LanguageConfig::Switch);
+    return GetSettings()->Check(LanguageConfig::Switch);
 }
 
 bool IsLanguageCreate() {

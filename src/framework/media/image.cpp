@@ -2,6 +2,7 @@
 #include "framework/media/image.h"
 
 #include <mutex>
+#include <new>
 
 #include "engine/texture.h"
 #include "framework/app/config.h"
@@ -28,6 +29,8 @@ namespace {
 
 // What a picture in a file is taken to measure until it has been decoded.
 constexpr int UNDECODED_SIZE = 240;
+// A decode that runs out of memory is tried again this often before its error is passed on.
+constexpr int DECODE_TRIES = 3;
 
 constexpr int ASYNC_START_DELAY_MS = 50;
 constexpr int ASYNC_POLL_MS = 10;
@@ -162,7 +165,22 @@ void Image::TakeOver(Image& other) {
     SetTexture(other.image_);
 }
 
+void Image::CopeOutOfMemory(int tryCount, const std::bad_alloc& error) {
+    Log::Info(Concat("Image.CopeOutOfMemory : try ", tryCount, " ", error.what()));
+}
+
 Image::Texture Image::DecodeByteArray(const Bytes& data, int format, int filter) {
+    for (int tryCount = 1;; ++tryCount) {
+        try {
+            return DecodeOnce(data, format, filter);
+        } catch (const std::bad_alloc& error) {
+            if (tryCount == DECODE_TRIES) throw;
+            CopeOutOfMemory(tryCount, error);
+        }
+    }
+}
+
+Image::Texture Image::DecodeOnce(const Bytes& data, int format, int filter) {
     std::optional<engine::Bitmap> bitmap = engine::DecodeImage(data.Span());
     if (!bitmap) throw IllegalFileException("the bytes are not a picture");
     if (!IsAlphaFormat(format)) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <vector>
@@ -111,7 +112,10 @@ public:
     static Ref<Image> Load(const Bytes& data, int format = Format::Default, int filter = Filter::Default);
     static Ref<Image> Load(InputStream& stream, int format = Format::Default, int filter = Filter::Default);
     static Ref<Image> Load(const String& path, int format = Format::Default, int filter = Filter::Default);
+    // Tries again when memory runs out, calling CopeOutOfMemory between the tries.
     static Texture DecodeByteArray(const Bytes& data, int format, int filter);
+    // Called with the number of failed tries; it only reports them.
+    static void CopeOutOfMemory(int tryCount, const std::bad_alloc& error);
 
     // Encoded bytes: "gif", "png", "jpg" or null; the size in the header; the colour table of a GIF.
     static String GetFileFormat(const Bytes& data);
@@ -260,6 +264,7 @@ private:
     Bytes ReadPictureBytes() const;
     Bytes ReadOptionBytes() const;
     void Decode();
+    static Texture DecodeOnce(const Bytes& data, int format, int filter);
     void SetTexture(Texture texture);
     void CountArea(int area);
     String Label() const;

@@ -1,7 +1,6 @@
 #include "game/sim/route_search.h"
 
 #include <algorithm>
-#include <queue>
 #include <vector>
 
 #include "framework/base/exceptions.h"
@@ -23,17 +22,28 @@ namespace brix::game {
 namespace {
 
 // The cheapest node comes out first, and of equally cheap ones the oldest. What a step costs depends only on the node
-// that it enters, so the first offer that a node gets is its best and no entry ever changes its cost.
+// that it enters, so the first offer that a node gets is its best and no entry ever changes its cost. Costs are small
+// whole numbers that never fall below the node last taken, so the list is a row of first-in first-out buckets, one
+// for each cost, which the search walks up once.
 template <class Node>
 class OpenList {
 public:
-    explicit OpenList(Node& start) { Enter(start, nullptr, 0); }
+    explicit OpenList(Node& start) : buckets_(Buckets()) { Enter(start, nullptr, 0); }
+    OpenList(const OpenList&) = delete;
+    OpenList& operator=(const OpenList&) = delete;
+    ~OpenList() {
+        for (int cost = cheapest_; cost <= dearest_; ++cost) buckets_[cost].clear();
+    }
 
     // Null when the list is empty.
     Node* TakeCheapest() {
-        if (heap_.empty()) return nullptr;
-        Node* node = heap_.top().node;
-        heap_.pop();
+        while (taken_ == buckets_[cheapest_].size()) {
+            buckets_[cheapest_].clear();
+            taken_ = 0;
+            if (cheapest_ == dearest_) return nullptr;
+            ++cheapest_;
+        }
+        Node* node = buckets_[cheapest_][taken_++];
         node->done_ = true;
         return node;
     }
@@ -43,27 +53,34 @@ public:
     }
 
 private:
-    struct Entry {
-        int cost;
-        int arrival;
-        Node* node;
+    // Far beyond the dearest way across the largest store.
+    static constexpr int kMostCost = 1 << 20;
 
-        bool operator<(const Entry& other) const {
-            return cost != other.cost ? cost > other.cost : arrival > other.arrival;
-        }
-    };
+    // Kept from one search to the next, empty between them.
+    static std::vector<std::vector<Node*>>& Buckets() {
+        static std::vector<std::vector<Node*>> buckets;
+        return buckets;
+    }
 
     void Enter(Node& node, const Node* from, int stepCost) {
+        const int cost = from != nullptr ? from->cost_ + stepCost : 0;
+        if (stepCost < 0 || cost < cheapest_ || cost > kMostCost)
+            throw ArgumentOutOfRangeException("a route cost out of range");
         node.generation_ = Node::currentGeneration;
         node.done_ = false;
         node.from_ = from;
         node.haveCost_ = stepCost;
-        node.cost_ = from != nullptr ? from->cost_ + stepCost : 0;
-        heap_.push({node.cost_, arrivals_++, &node});
+        node.cost_ = cost;
+        if (cost >= std::ssize(buckets_)) buckets_.resize(cost + 1);
+        buckets_[cost].push_back(&node);
+        dearest_ = std::max(dearest_, cost);
     }
 
-    std::priority_queue<Entry> heap_;
-    int arrivals_ = 0;
+    std::vector<std::vector<Node*>>& buckets_;
+    int cheapest_ = 0;
+    int dearest_ = 0;
+    // How many of the cheapest bucket's nodes have been taken.
+    std::size_t taken_ = 0;
 };
 
 // The grid and the chip table, fetched once for a whole search.

@@ -25,13 +25,15 @@ float ToUnits(const Graphics& g, int pixels) {
     return static_cast<float>(pixels) * 100 / g.GetScale();
 }
 
-// In the lower right corner of the game view.
+// In the lower right corner of the game view, left of a soft key drawn over that corner.
 void DrawCountDown(Graphics& g, std::int64_t millisLeft) {
     constexpr int HEIGHT = 17;
     const String text = Language::LT("広告まで <0>秒", std::max<std::int64_t>(0, (millisLeft + 1000) / 1000));
     const Ref<SurfaceBase> view = Canvas::GetInstance().GetFirstSurface();
     const int width = g.StringWidth(text) + 20;
-    const float x = ToUnits(g, IApplication::GetWidth()) - width + 10;
+    const float softKey =
+        view ? ToUnits(g, static_cast<int>(view->GetSideSoftWidth() * view->GetScaleRatio() / 100)) : 0;
+    const float x = ToUnits(g, IApplication::GetWidth()) - softKey - width + 10;
     const float y = ToUnits(g, view ? view->GetY() + view->GetHeight() : IApplication::GetHeight()) - HEIGHT - 5;
     g.FillRect(x, y, width, HEIGHT, SHADE);
     g.DrawRect(x, y, width, HEIGHT, LETTERING);

@@ -4,6 +4,7 @@
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/sprite_drawing.h"
+#include "game/app/draw/text_util.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/draw/window_drawing.h"
 #include "game/data/generation_data.h"
@@ -45,9 +46,17 @@ void DrawLineUp(Graphics& g, const Vector<Ref<GuestData>>& guests, int frame) {
     }
 }
 
-// The generation's icon and label, followed by a text.
+// The generation's icon and label, followed by a text. The label pictures are as wide as the longest Japanese one,
+// so English writes the generation's name instead, which leaves no gap before the text.
 void DrawGenerationLine(Graphics& g, int generation, const char* text, int y) {
     constexpr int kIconWidth = 18;
+    if (En()) {
+        const String line = Concat(AppData::GetInstance().generationData_[generation]->name_, LT(text));
+        const int left = 120 - (kIconWidth + Get_strLen(g, line, kWindowFontSize)) / 2;
+        Draw_icon(g, left, y - 2, ICON_GENERATION, generation);
+        g.DrawString2(line, left + kIconWidth, y, Graphics::ANCHOR_LEFT, SC_WINDOW_BLACK);
+        return;
+    }
     const Ref<Seb>& labels = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_GENERATION_CATEGORY);
     const int picturesWidth = kIconWidth + labels->GetSprite(generation, 0).W() + 2;
     const int left = 120 - (picturesWidth + Get_strLen(g, LT(text), kWindowFontSize)) / 2;

@@ -141,7 +141,11 @@ void GameForm::OnCameraDown(const TouchEvent& e) {
     const Point at = TouchedMapPoint(e);
     touchBuildDrag_ = state_ == STATE_BUILD && Camera::ConvertScreenToAddress(at) == Camera::camera_address;
     touchDragCamera_ = !touchBuildDrag_;
-    if (state_ == STATE_MAIN) SelectAt(at, e);
+    if (state_ == STATE_MAIN) {
+        // A finger puts the cursor where it lands, so the cursor is fresh again and the hit test runs.
+        TheCamera().cursorCnt_ = 0;
+        SelectAt(at, e);
+    }
     TheCamera().flg_disp = false;
 }
 

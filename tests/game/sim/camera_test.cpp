@@ -54,5 +54,25 @@ TEST_F(CameraTest, TheCursorPicksTheNearestPersonElseTheMachine) {
     EXPECT_FALSE(camera.subPlayer_);
 }
 
+// The cursor fades when the keys rest, but a tap is no cursor: it takes what lies under the finger.
+TEST_F(CameraTest, AFirstTapOnAMachineThatCanGrowLevelsItUp) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
+    const Ref<GameData> kind = machine->Get_gameData();
+    kind->Add_exp(kind->Get_needLvUpExp());
+    ASSERT_TRUE(kind->Is_lvUpAble());
+    Play(2);  // the secretary points out the machine
+    DismissWindows();
+    App().humans_.Clear();
+    const Point at = machine->GetCenterSpos();
+    GameForm::SetCameraPosition(at.X, at.Y);
+    driver.Step(2);
+    ASSERT_FALSE(TopWindow());
+    Camera::GetInstance().cursorCnt_ = Camera::CURSOR_MAX;
+
+    driver.Click({640, 360});
+    driver.Step(2);
+    EXPECT_EQ(kind->Get_lv(), 2);
+}
+
 }  // namespace
 }  // namespace brix::game

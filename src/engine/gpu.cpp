@@ -64,7 +64,7 @@ public:
 
     Texture& Target() { return bound ? *bound : screen; }
 
-    // Makes the texture's GL objects on first use, and sends the rows that have changed.
+    // Makes the texture's GL objects on first use, and sends the rows or blocks that have changed.
     GlNames Realise(const Texture& texture) {
         if (!texture.resident_ || texture.resident_->graveyard != graveyard_) Create(texture);
         Texture::Resident& resident = *texture.resident_;
@@ -74,6 +74,14 @@ public:
                    {0, resident.staleBegin, texture.Width(), resident.staleEnd - resident.staleBegin},
                    &texture.pixels_[resident.staleBegin * texture.Width()]);
             resident.staleBegin = resident.staleEnd = 0;
+        }
+        if (!resident.waitingBlocks.empty()) {
+            if (state_.texture == resident.names.texture) Flush();
+            for (const Texture::Resident::Block& block : resident.waitingBlocks) {
+                Upload(resident.names.texture, block.place, block.pixels.data());
+            }
+            resident.waitingBlocks.clear();
+            resident.waitingPixels = 0;
         }
         if (!texture.IsTarget() && !texture.keepsPixels_ && !resident.soleCopy) {
             std::vector<Color>().swap(texture.pixels_);

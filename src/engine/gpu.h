@@ -78,9 +78,9 @@ private:
     friend class Texture;
     class Device;
 
-    // The pixels of a target, or of a picture that lives on the GPU alone.
+    // The pixels of a target, or of a picture that lives on the GPU alone, and the pixels of a target.
     std::vector<Color> ReadPixels(const Texture& texture, PixelRect block);
-    void WritePixels(const Texture& texture, PixelRect block, std::span<const Color> pixels);
+    void WritePixels(const Texture& target, PixelRect block, std::span<const Color> pixels);
 
     std::unique_ptr<Device> device_;
 };

@@ -83,8 +83,18 @@ void Texture::SetPixels(PixelRect block, std::span<const Color> pixels) {
     CheckBlock(block);
     const std::size_t count = static_cast<std::size_t>(block.width) * block.height;
     if (pixels.size() < count) throw Error("too few pixels for the block");
-    if (IsOnGpuAlone()) RequireMainThread();
-    if (IsTarget() || IsOnGpuAlone()) return Gpu::Get().WritePixels(*this, block, pixels.first(count));
+    if (IsTarget()) return Gpu::Get().WritePixels(*this, block, pixels.first(count));
+    if (IsOnGpuAlone()) {
+        RequireMainThread();
+        // Writes that would hold more than the picture itself bring its pixels back instead.
+        if (resident_->waitingPixels + count > static_cast<std::size_t>(width_) * height_) TakePixelsBack();
+    }
+    if (IsOnGpuAlone()) {
+        resident_->waitingBlocks.push_back(
+            {block, {pixels.begin(), pixels.begin() + static_cast<std::ptrdiff_t>(count)}});
+        resident_->waitingPixels += count;
+        return;
+    }
 
     for (int row = 0; row < block.height; ++row) {
         std::copy_n(pixels.data() + row * block.width, block.width,

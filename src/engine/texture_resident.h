@@ -71,6 +71,13 @@ struct Texture::Resident {
     int staleEnd = 0;
     // A picture's pixels are on the GPU alone.
     bool soleCopy = false;
+    // What has been written into such a picture since its last use, to be sent before the next.
+    struct Block {
+        PixelRect place;
+        std::vector<Color> pixels;
+    };
+    std::vector<Block> waitingBlocks;
+    std::size_t waitingPixels = 0;
 };
 
 }  // namespace brix::engine

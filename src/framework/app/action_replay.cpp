@@ -126,6 +126,11 @@ void Create() {
     Config::inputReplayActive_ = Mode() != Modes::None;
 }
 
+void Forget() {
+    State() = {};
+    Config::inputReplayActive_ = false;
+}
+
 Modes Mode() {
     if (State().devcmdReplayRecord_) return Modes::Record;
     return State().checkReplayFile_ ? Modes::Play : Modes::None;

@@ -40,6 +40,8 @@ void Start(const FormBase& form);
 // Records or plays one frame. Given whether a screen capture was asked for, answers whether to take one.
 bool Step(bool capture);
 void Quit();
+// Forgets the recording or the replay, for a run that follows another in the same process.
+void Forget();
 
 // What the preferences asked for, even before Start.
 Modes Mode();

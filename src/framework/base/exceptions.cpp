@@ -80,6 +80,10 @@ int IgnoredExceptionCount() {
     return ignoredCount;
 }
 
+void ResetIgnoredExceptionCount() {
+    ignoredCount = 0;
+}
+
 void SetIgnoredExceptionSink(void (*sink)(const std::exception& error)) {
     ignoredSink = sink ? sink : PrintToStandardError;
 }

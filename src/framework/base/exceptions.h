@@ -93,6 +93,8 @@ String Describe(const std::exception_ptr& error);
 // Every catch block that swallows an error calls this: it is logged and counted, so that a soak run can demand none.
 void ReportIgnored(const std::exception& error);
 int IgnoredExceptionCount();
+// Starts the count again, for a run that follows another in the same process.
+void ResetIgnoredExceptionCount();
 // Where ReportIgnored logs; standard error until the log installs itself.
 void SetIgnoredExceptionSink(void (*sink)(const std::exception& error));
 

@@ -41,6 +41,8 @@ public:
 
     // The device's locale as it was when first asked for.
     static const JLocale& GetDefault();
+    // Asks the device again next time, for a run that follows another in the same process.
+    static void ForgetDefault();
 
     const String& GetLanguage() const { return language_; }
     const String& GetCountry() const { return country_; }

@@ -114,6 +114,7 @@ void UpdateServerTime() {
 void Destroy() {
     const std::scoped_lock lock(counterMutex_);
     if (const auto counter = std::exchange(counter_, nullptr)) counter->Stop();
+    isSetTime_ = false;
 }
 
 }  // namespace brix::ClockTime

@@ -11,6 +11,7 @@ void SetTime(std::int64_t time, int precision);
 std::int64_t GetTime();
 // Asks the server again in the background, if the time is one that we count ourselves. Main thread only.
 void UpdateServerTime();
+// Stops counting, and goes back to the device's time until a server tells it again.
 void Destroy();
 
 }  // namespace brix::ClockTime

@@ -45,6 +45,9 @@ inline std::string Utf8OrEmpty(const String& text) {
 float ResolutionScaleRatio();
 int ScalePixels(int devicePixels);
 
+// ForgetDevice's part for the screen's answers.
+void ForgetScreen();
+
 // An answer that is asked for once. Two threads may both ask, since no lock can be held while one waits for the other.
 template <class T>
 class Cached {

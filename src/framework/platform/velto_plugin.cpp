@@ -47,6 +47,15 @@ void Init(int language, bool log) {
     });
 }
 
+void ForgetDevice() {
+    sdk_.Set(std::nullopt);
+    release_.Set(std::nullopt);
+    isTablet_.Set(std::nullopt);
+    engineVersion_.Set(std::nullopt);
+    packageName_.Set(std::nullopt);
+    ForgetScreen();
+}
+
 void Finish() {
     Tell(&Plugin::Finish);
 }

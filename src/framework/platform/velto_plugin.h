@@ -96,6 +96,8 @@ int GetAppHeight();
 void UpdateAppSize();
 void ResetAppSize();
 void ResetResolution();
+// Forgets what the plug-in has answered once about the device and its screen, for when another plug-in has come.
+void ForgetDevice();
 Size GetSteamScreenSize();
 // The percentage at which width x height fits the window.
 float GetScaleRatio(int width, int height);

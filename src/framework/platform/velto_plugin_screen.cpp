@@ -157,6 +157,13 @@ void ResetResolution() {
     appHeight_.Set(std::nullopt);
 }
 
+void ForgetScreen() {
+    ResetResolution();
+    systemBarHeight_.Set(std::nullopt);
+    statusBarPosition_.Set(std::nullopt);
+    lastScale_.Set(std::nullopt);
+}
+
 Size GetSteamScreenSize() {
     const int width = screen::Width();
     const int height = screen::Height();

@@ -1,0 +1,71 @@
+// Compiled into each test program of the framework and the game, so that a program run whole, one test after another
+// in one process, starts every test from the same process state, as CTest's process per test does.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/system_info.h"
+#include "framework/app/action_replay.h"
+#include "framework/app/config.h"
+#include "framework/base/exceptions.h"
+#include "framework/base/j_locale.h"
+#include "framework/base/j_thread.h"
+#include "framework/i18n/language.h"
+#include "framework/io/asset_reader.h"
+#include "framework/io/encrypter.h"
+#include "framework/media/media_diagnostics.h"
+#include "framework/media/seb.h"
+#include "framework/platform/clock_time.h"
+#include "framework/platform/velto_plugin.h"
+#include "framework/services/service_hooks.h"
+#include "framework/services/velto_base.h"
+
+namespace brix::test {
+namespace {
+
+// The configuration as the program found it.
+struct ConfigValues {
+#define BRIX_COPY_KEY(type, name, value) type name = Config::name;
+    BRIX_CONFIG_KEYS(BRIX_COPY_KEY)
+#undef BRIX_COPY_KEY
+
+    void Restore() const {
+#define BRIX_RESTORE_KEY(type, name, value) Config::name = name;
+        BRIX_CONFIG_KEYS(BRIX_RESTORE_KEY)
+#undef BRIX_RESTORE_KEY
+    }
+};
+
+class FreshProcessState final : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo& /*test*/) override {
+        if (!config_) config_.emplace();
+        config_->Restore();
+        ActionReplay::Forget();
+        JThread::abort_ = false;
+        ServiceHooks::Install(nullptr);
+        VeltoBase::lastCoinTime_ = 0;
+        ClockTime::Destroy();
+        VeltoPlugin::ForgetDevice();
+        Encrypter::SetEncryptionKey(Bytes(1));
+        AssetReader::SetSecurity(nullptr, false);
+        AssetReader::ClearFileList();
+        engine::OverrideSystemLanguage("");
+        JLocale::ForgetDefault();
+        Language::InitStaticFields();
+        SetIgnoredExceptionSink(nullptr);
+        ResetIgnoredExceptionCount();
+        MediaDiagnostics::Reset();
+        Seb::AutoAnimation = false;
+        Seb::ResetThisFrameRender();
+    }
+
+    std::optional<ConfigValues> config_;
+};
+
+const bool installed = [] {
+    testing::UnitTest::GetInstance()->listeners().Append(new FreshProcessState);
+    return true;
+}();
+
+}  // namespace
+}  // namespace brix::test

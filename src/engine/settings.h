@@ -19,6 +19,8 @@ public:
     // A missing file changes nothing. Throws Error, naming file and line, for one that cannot be understood.
     void Load(const std::string& path);
     void Set(const std::string& key, Value value);
+    // Back to empty, for a run that follows another in the same process.
+    void Clear() { values_.clear(); }
 
     bool Has(const std::string& key) const { return values_.contains(key); }
 

@@ -28,6 +28,10 @@ std::size_t AllocationCap::Refused() const {
 
 }  // namespace brix::test
 
+// The sanitizers bring allocation functions of their own, which libraries that they do not see also call, and so
+// they keep theirs. The cap then refuses nothing, and their own limits stand in for it.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+
 // Every allocation of a binary that uses the cap passes here.
 void* operator new(std::size_t size) {
     using namespace brix::test;
@@ -58,3 +62,5 @@ void operator delete(void* memory, std::size_t) noexcept {
 void operator delete[](void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+
+#endif

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/settings.h"
 #include "engine/system_info.h"
 #include "framework/app/action_replay.h"
 #include "framework/app/config.h"
@@ -28,17 +29,20 @@ struct ConfigValues {
 #define BRIX_COPY_KEY(type, name, value) type name = Config::name;
     BRIX_CONFIG_KEYS(BRIX_COPY_KEY)
 #undef BRIX_COPY_KEY
+    Endpoints endpoints = Config::endpoints;
 
     void Restore() const {
 #define BRIX_RESTORE_KEY(type, name, value) Config::name = name;
         BRIX_CONFIG_KEYS(BRIX_RESTORE_KEY)
 #undef BRIX_RESTORE_KEY
+        Config::endpoints = endpoints;
     }
 };
 
 class FreshProcessState final : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo& /*test*/) override {
         if (!config_) config_.emplace();
+        engine::Settings::Get().Clear();
         config_->Restore();
         ActionReplay::Forget();
         JThread::abort_ = false;

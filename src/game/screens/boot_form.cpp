@@ -2,6 +2,7 @@
 
 #include "framework/app/application.h"
 #include "framework/app/dialog.h"
+#include "framework/app/main_thread.h"
 #include "framework/base/color.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_thread.h"
@@ -27,7 +28,8 @@
 namespace brix::game {
 namespace {
 
-// The main thread rests this long in each update, so that the worker has the processor.
+// The main thread rests this long in each update, so that the worker has the processor. It goes on serving what the
+// worker asks of it meanwhile, so that the loading does not wait a frame for each of its turns on the main thread.
 constexpr int kIdleMillis = 50;
 constexpr int kRecordSizeHint = 51200;
 constexpr int kKeyRepeatFrames = 10;
@@ -160,7 +162,7 @@ bool BootForm::Update() {
         return true;
     }
     if (state == STATE_FINISH) formMan_->ChangeCurrentForm(apdat_->frmTitle_);
-    JThread::Sleep(kIdleMillis);
+    MainThread::Wait([] { return false; }, 1, kIdleMillis);
     return true;
 }
 

@@ -57,6 +57,15 @@ TEST_F(TitleTest, TheFirstBootLoadsEverythingAndAnEmptySlotLeadsToANewGame) {
     EXPECT_EQ(driver.ErrorCount(), 0);
 }
 
+// Each package asks the main thread for its turns; the boot form serves them while it rests.
+TEST_F(TitleTest, TheLoadingTakesAFewFramesHoweverOftenItNeedsTheMainThread) {
+    Boot();
+    constexpr int kFewFrames = 12;
+    FormManager::GetInstance().ChangeCurrentForm(App().frmBoot_);
+    EXPECT_TRUE(driver.StepUntil([] { return App().IsTopForm(App().frmTitle_.Get()); }, kFewFrames));
+    EXPECT_EQ(App().frmBoot_->loadCnt_, App().frmBoot_->loadMax_);
+}
+
 TEST_F(TitleTest, ANewGameWithoutItsMapStaysOnTheTitleAndCanBeStartedAgain) {
     Boot();
     const Array<String> archives = Array<String>::From(RSFILENAMESS);

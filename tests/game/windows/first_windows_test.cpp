@@ -11,6 +11,7 @@
 #include "game/windows/menus/manual_window.h"
 #include "game/windows/menus/new_game_window.h"
 #include "game/windows/menus/text_menu_windows.h"
+#include "game/windows/narration/news_window.h"
 #include "game/windows/narration/talk_window.h"
 #include "game/windows/store/build_list.h"
 #include "game/windows/store/machine_list_window.h"
@@ -169,6 +170,32 @@ TEST_F(Windows, TheManualWrapsBothWaysAndSelectOnlyCloses) {
     const auto hints = MakeRef<SubForm>(TYPE_MANUAL);
     hints->value1_ = ManualWindow::OPEN_AT_HINTS;
     EXPECT_EQ(Open(hints)->page_, ROW_MANUAL_FIRST_FIGHT_HINT);
+}
+
+class JapaneseWindows : public test::GameTest {
+protected:
+    JapaneseWindows() : GameTest({.dataFolder = "", .language = "ja"}) {}
+};
+
+TEST_F(JapaneseWindows, AnArticleHangsItsCommasAndFullStopsRatherThanStartALineWithOne) {
+    Boot();
+    String text;
+    for (int i = 0; i < 20; ++i) text += "あ、";
+    text += "あ。";
+    const Ref<TextLayout> layout = NewsWindow::LayOutArticle(text);
+
+    int lines = 0;
+    String laidOut;
+    for (const TextBlock* previous = nullptr; const TextBlock& block : layout->GetBlocks()) {
+        if (!previous || block.y_ > previous->y_) {
+            ++lines;
+            EXPECT_FALSE(block.text_.StartsWith("、") || block.text_.StartsWith("。")) << block.text_;
+        }
+        laidOut += block.text_;
+        previous = &block;
+    }
+    EXPECT_GE(lines, 3);
+    EXPECT_EQ(laidOut, text) << "a hanging mark is still drawn";
 }
 
 TEST_F(Windows, TheItemListSwitchesRestockingOnlyWhereTheShopAllows) {

@@ -20,18 +20,21 @@ constexpr int kLineHeight = 18;
 constexpr int kLinesPerPage = 6;
 constexpr int kEnglishFontSize = 10;
 
-Ref<TextLayout> LayOut(const String& text) {
+}  // namespace
+
+// The store's name runs through the articles, so no wording can keep a Japanese comma or full stop from falling at
+// the start of a line: the mark hangs in the box's margin instead.
+Ref<TextLayout> NewsWindow::LayOutArticle(const String& text) {
     const auto layout = Jp() ? MakeRef<TextLayout>() : MakeRef<TextLayout>(false, true);
     layout->SetSize(159, 106);
     layout->SetColor(Color(37, 35, 54));
     layout->SetLineSpace(En() ? 8 : 6);
+    layout->SetTextFormat(true);
     if (En()) layout->SetFontSize(kEnglishFontSize);
     layout->SetText(text);
     layout->Flush();
     return layout;
 }
-
-}  // namespace
 
 Ref<SubForm> SubForm::MakeNews(int id, const String& arg) {
     const AppData& app = AppData::GetInstance();
@@ -40,7 +43,7 @@ Ref<SubForm> SubForm::MakeNews(int id, const String& arg) {
 }
 
 NewsWindow::NewsWindow(const String& title, const String& text)
-    : name_(title), textLay_(LayOut(text)), pagesNum_(CountPages(textLay_->GetHeight())) {}
+    : name_(title), textLay_(LayOutArticle(text)), pagesNum_(CountPages(textLay_->GetHeight())) {}
 
 int NewsWindow::CountPages(int textHeight) {
     const int lines = (textHeight + 6) / kLineHeight;

@@ -162,7 +162,8 @@ bool BootForm::Update() {
         return true;
     }
     if (state == STATE_FINISH) formMan_->ChangeCurrentForm(apdat_->frmTitle_);
-    MainThread::Wait([] { return false; }, 1, kIdleMillis);
+    // Once the worker has ended there is nobody left to rest for.
+    MainThread::Wait([this] { return state_ == STATE_FINISH || state_ == STATE_ERROR; }, 1, kIdleMillis);
     return true;
 }
 

@@ -10,6 +10,8 @@
 #include "framework/io/player_prefs.h"
 #include "framework/io/property.h"
 #include "framework/io/storage.h"
+#include "framework/io/x_game_save_manager.h"
+#include "framework/platform/steam_manager.h"
 
 namespace brix::test {
 namespace {
@@ -201,6 +203,18 @@ TEST_F(Storages, AContainedGameHasItsOwnFilesAndPreferences) {
     EXPECT_EQ(PlayerPrefs::GetInt("lang", -1), -1);
     Storage::Write(Storage::MEDIA_RECORDSTORE, true, "0000", nullptr);
     EXPECT_TRUE(files::IsFile(Saved("rs/game2/0000")));
+}
+
+// A console's save containers and the desktop store's client are not here: what is written to them is dropped.
+TEST_F(Storages, NeitherConsoleContainersNorTheDesktopStoreHoldAnything) {
+    XGameSaveManager::Initialize();
+    XGameSaveManager::Write("slot1", BytesOf("game"));
+    EXPECT_FALSE(XGameSaveManager::Exists("slot1"));
+    EXPECT_TRUE(XGameSaveManager::Read("slot1").IsNull());
+    EXPECT_EQ(XGameSaveManager::GetSize("slot1"), -1);
+    EXPECT_TRUE(XGameSaveManager::GetFiles().IsNull());
+    EXPECT_EQ(XGameSaveManager::initializeResult, 0);
+    EXPECT_FALSE(SteamManager::Initialized());
 }
 
 }  // namespace

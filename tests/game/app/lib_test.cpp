@@ -7,6 +7,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/graphics/graphics.h"
 #include "game/app/calendar.h"
+#include "game/app/ex_secure_number.h"
 #include "game/app/geometry.h"
 #include "game/app/lib_arrays.h"
 #include "game/app/list_util.h"
@@ -112,6 +113,16 @@ TEST(GeometryTest, PolygonsAndNeighbours) {
     EXPECT_EQ(GetNearNeighborNode(grid, 1, 1), grid[1][2]) << "right comes before left";
     EXPECT_EQ(GetNearNeighborNode(grid, 1, 1, grid[0][1]), grid[0][1]);
     EXPECT_EQ(ElementsOf(GetNeighborNodeList(grid, 1, 1)), (std::vector{grid[1][2], grid[1][0]}));
+}
+
+TEST(LibTest, TheGamesMaskedCountersWrapAtTheirOwnWidth) {
+    ExByte count(120);
+    count.Add(10);
+    EXPECT_EQ(count.Get(), -126);
+    ExInt money(2147483647);
+    money.Add(1);
+    EXPECT_EQ(money.Get(), -2147483647 - 1);
+    EXPECT_EQ(ExInt().Set(ExInt(-42)).ToString(), "-42");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/app/form_manager.h"
 #include "game/app/main.h"
 #include "game/services/my_lineup.h"
+#include "game/services/page_views.h"
 #include "game/services/velto_service.h"
 #include "lab/driver.h"
 #include "support/temp_folder.h"
@@ -61,6 +62,13 @@ TEST(OfflineBootTest, TwoBootsOnOneDataFolderOpenNoSocket) {
     const test::TempFolder folder;
     EXPECT_EXIT((BootAndCheck(folder.Path(), 1), _exit(HasFailure())), testing::ExitedWithCode(0), "");
     BootAndCheck(folder.Path(), 2);
+}
+
+TEST(OfflineBootTest, APageViewOfTheGameOpensNoSocket) {
+    const int before = networkCalls;
+    analytics::TrackPageView(true, {"title", "start"});
+    analytics::TrackPageViewId(false, "id", {});
+    EXPECT_EQ(networkCalls, before);
 }
 
 }  // namespace

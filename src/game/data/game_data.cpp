@@ -98,7 +98,9 @@ void GameData::Serialize(OutputStream& os) const {
 
 void GameData::Deserialize(InputStream& stream) {
     ReadState(stream, Counter::Saved);
-    name_ = ReadString(stream);
+    // The save keeps the name in the language it was played in; the table's name follows the language now chosen.
+    const String saved = ReadString(stream);
+    name_ = xls_initName_.IsNullOrEmpty() ? saved : xls_initName_;
     buildNum_ = ReadShort(stream);
     weekDisCover_ = ReadShort(stream);
     guestFavorPoint_ = ReadInt(stream);

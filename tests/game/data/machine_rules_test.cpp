@@ -38,6 +38,17 @@ TEST(MachineRulesTest, AKindIsAvailableByFlagOrStockAndNewOnlyWhenItArrives) {
     EXPECT_TRUE(GameData::GetGame(later->id_)->new_);
 }
 
+TEST(MachineRulesTest, ALoadedKindIsNamedInTheLanguageNowChosen) {
+    const auto kind = AddKind({{3, "Star Shooter"}});
+    ASSERT_EQ(kind->name_, "Star Shooter");
+    kind->name_ = "ｽﾀｰｼｭｰﾀｰ";
+    ByteArrayOutputStream out;
+    kind->Serialize(out);
+    ByteArrayInputStream in(out.ToByteArray());
+    kind->Deserialize(in);
+    EXPECT_EQ(kind->name_, "Star Shooter");
+}
+
 TEST(MachineRulesTest, LevelsCostMoreUpToTheTenthAndEndAtTheThirtieth) {
     const auto kind = AddKind({{6, "1"}, {23, "10"}, {24, "300"}, {29, "100"}, {30, "535"}, {44, "10&100"}});
     kind->Add_exp(100000);

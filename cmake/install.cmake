@@ -10,5 +10,11 @@ install(TARGETS brixolade DESTINATION ${game_folder})
 install(DIRECTORY ${PROJECT_BINARY_DIR}/assets DESTINATION ${game_folder})
 install(DIRECTORY ${PROJECT_BINARY_DIR}/launcher/ TYPE BIN)
 install(FILES packaging/brixolade.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_BINARY_DIR}/assets/Data/desktop/icon.png RENAME brixolade.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps)
+foreach(size 32 64 128 256)
+  set(icon icon_${size})
+  if(size EQUAL 128)
+    set(icon icon)  # also the window's own
+  endif()
+  install(FILES ${PROJECT_BINARY_DIR}/assets/Data/desktop/${icon}.png RENAME brixolade.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()

@@ -149,6 +149,12 @@ bool IsPlainName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of({'/', '\0'}) == std::string::npos;
 }
 
+std::string Join(const std::string& folder, const std::string& name) {
+    std::string path;
+    path.reserve(folder.size() + 1 + name.size());
+    return path.append(folder).append(1, '/').append(name);
+}
+
 bool IsFile(const std::string& path) {
     std::error_code missing;
     return fs::is_regular_file(path, missing);

@@ -40,6 +40,8 @@ private:
 
 // Whether the text names something directly inside a folder, and cannot lead out of it.
 bool IsPlainName(const std::string& name);
+// The path of `name` inside `folder`.
+std::string Join(const std::string& folder, const std::string& name);
 
 bool IsFile(const std::string& path);
 bool IsFolder(const std::string& path);

@@ -25,8 +25,8 @@ constexpr float BUTTON_WIDTH = 104;
 constexpr float BUTTON_HEIGHT = 28;
 constexpr float BUTTON_GAP = 12;
 constexpr float BUTTON_DEPTH = 3;
-constexpr float BODY_LETTERS = 14;
-constexpr float SMALLEST_LETTERS = 9;
+constexpr int BODY_LETTERS = 14;
+constexpr int SMALLEST_LETTERS = 9;
 
 constexpr float LINE_SPACING = 1.4f;
 constexpr int CONTROLLER_CONFIRM = key::JOYSTICK_BUTTON_0;
@@ -116,8 +116,8 @@ void PromptPanel::Layout() {
 // A long message gets smaller letters, and past the smallest it is cut short.
 void PromptPanel::FitMessage(float width, float maxHeight) {
     std::size_t room = 1;
-    for (float letters = BODY_LETTERS; letters >= SMALLEST_LETTERS; --letters) {
-        bodyStyle_ = Lettering(letters);
+    for (int letters = BODY_LETTERS; letters >= SMALLEST_LETTERS; --letters) {
+        bodyStyle_ = Lettering(static_cast<float>(letters));
         lines_ = BreakLines(message_, bodyStyle_, width);
         room = static_cast<std::size_t>(std::max(1.0f, maxHeight / LineHeight(bodyStyle_)));
         if (lines_.size() <= room) return;

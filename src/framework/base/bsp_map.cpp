@@ -87,8 +87,9 @@ void BspGrid::Expand(const BspRange& range) {
     bounds_ = Union(before, range);
     if (bounds_ == before) return;
 
-    const auto rows = static_cast<std::size_t>(bounds_.Y2 - bounds_.Y1 + 1);
-    std::vector<BspNode> old = std::exchange(nodes_, std::vector<BspNode>(rows * Columns()));
+    const int rows = bounds_.Y2 - bounds_.Y1 + 1;
+    const std::size_t cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(Columns());
+    std::vector<BspNode> old = std::exchange(nodes_, std::vector<BspNode>(cells));
     auto next = old.begin();
     ForEachCell(before, [&](int x, int y) { NodeAt(x, y) = std::move(*next++); });
 }

@@ -24,8 +24,9 @@ String PermissionAdvice(NotPermitException::PermissionType type) {
 
 }  // namespace
 
+// The check takes the std::exception_ptr that is kept for an exception that is made and not thrown.
 Exception::Exception(const String& message, std::exception_ptr inner)
-    : message_(message), what_(message.ToUtf8()), inner_(std::move(inner)) {}
+    : message_(message), what_(message.ToUtf8()), inner_(std::move(inner)) {}  // NOLINT(bugprone-throw-keyword-missing)
 
 String Exception::GetTypeName() const {
     return TypeName(typeid(*this));

@@ -26,11 +26,14 @@ private:
     std::exception_ptr inner_;
 };
 
+// The arguments are the names of classes, which can't stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define BRIX_DECLARE_EXCEPTION(Name, Base) \
     class Name : public Base {             \
     public:                                \
         using Base::Base;                  \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 BRIX_DECLARE_EXCEPTION(ArgumentException, Exception);
 BRIX_DECLARE_EXCEPTION(ArgumentOutOfRangeException, ArgumentException);

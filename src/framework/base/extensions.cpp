@@ -6,7 +6,7 @@
 namespace brix::Extensions {
 
 String ToString(double value, int figures, int decimals) {
-    const String whole = StringUtil::FormatString(ToLong(value), figures);
+    String whole = StringUtil::FormatString(ToLong(value), figures);
     if (decimals < 1) return whole;
     const int fraction = ToInt(GetDecimals(value) * VeltoMath::Pow(10, decimals));
     return Concat(whole, '.', StringUtil::FormatString(fraction, decimals, u'0'));

@@ -30,7 +30,8 @@ public:
 
     JDate Clone() const { return *this; }
     bool Equals(const JDate& other) const { return *this == other; }
-    auto operator<=>(const JDate&) const = default;
+    // The check mistakes the 0 that a defaulted <=> compares with for a null pointer.
+    auto operator<=>(const JDate&) const = default;  // NOLINT(modernize-use-nullptr)
 
 private:
     std::int64_t millis_ = 0;

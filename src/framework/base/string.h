@@ -31,7 +31,7 @@ public:
 
     static const String& Empty();
 
-    bool IsNull() const { return units_.get() == nullptr; }
+    bool IsNull() const { return units_ == nullptr; }
     bool IsNullOrEmpty() const { return IsNull() || units_->empty(); }
     bool IsEmpty() const { return View().empty(); }
     int Length() const { return static_cast<int>(View().size()); }

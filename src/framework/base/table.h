@@ -10,8 +10,9 @@
 
 namespace brix {
 
+// The check sees the loop counter that the compiler writes for the defaulted == over the array.
 template <class T, int N>
-struct Table {
+struct Table {  // NOLINT(bugprone-reserved-identifier)
     using value_type = T;
 
     T elements[N];

@@ -24,7 +24,7 @@ std::vector<std::string> GameProjectsNewestFirst(const std::string& folder) {
     for (const std::string& name : engine::files::ListFiles(folder)) {
         const String lowerName = String(name).ToLower();
         if (lowerName.EndsWith(PROJECT_ENDING) && !lowerName.EndsWith(EDITOR_PROJECT_ENDING)) {
-            paths.push_back(folder + "/" + name);
+            paths.push_back(engine::files::Join(folder, name));
         }
     }
     std::ranges::stable_sort(paths, std::greater(),

@@ -22,7 +22,7 @@ std::string SearchFolderName(const std::string& persistent) {
     std::vector<std::string> names = files::ListFolders(persistent);
     const std::size_t count = names.size();
     std::erase(names, ENGINE_OWN_FOLDER);
-    const std::string other = names.empty() ? "" : names.back();
+    std::string other = names.empty() ? "" : names.back();
     if (count == 2) return other;
     if (count != 1) return "";
     const bool isOldSave = !Config::OLD_SAVENAME.IsNullOrEmpty() && String(other).EndsWith(Config::OLD_SAVENAME);
@@ -90,11 +90,12 @@ void Copy(const std::string& source, const std::string& destination) {
     if (files::IsWithin(destination, source)) throw IOException("Cannot copy a folder into itself: " + source);
     files::MakeFolders(destination);
     for (const std::string& name : files::ListFiles(source)) {
-        const std::string target = destination + "/" + name;
+        const std::string target = files::Join(destination, name);
         if (files::IsFile(target)) throw IOException("The file already exists: " + target);
-        files::Write(target, files::Read(source + "/" + name));
+        files::Write(target, files::Read(files::Join(source, name)));
     }
-    for (const std::string& name : files::ListFolders(source)) Copy(source + "/" + name, destination + "/" + name);
+    for (const std::string& name : files::ListFolders(source))
+        Copy(files::Join(source, name), files::Join(destination, name));
 }
 
 }  // namespace brix::SaveFolder

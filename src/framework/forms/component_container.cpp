@@ -5,8 +5,8 @@
 namespace brix {
 
 void IComponentContainer::RemoveComponent(const Ref<UIComponent>& component) {
-    // Leaving its last container takes the component out of the list that the argument may lie in.
-    const Ref<UIComponent> leaving = component;
+    // Leaving its last container takes the component out of the list that the argument may lie in, so it is copied.
+    const Ref<UIComponent> leaving = component;  // NOLINT(performance-unnecessary-copy-initialization)
     leaving->InvokeRemoveComponent(*this);
 }
 

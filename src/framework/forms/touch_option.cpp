@@ -24,7 +24,7 @@ Ref<TouchOption> TakeFromPool() {
 
 }  // namespace
 
-TouchOption::TouchOption(const TouchOption& source) : Object(), TouchSettings(source), Lock(true) {
+TouchOption::TouchOption(const TouchOption& source) : Object(source), TouchSettings(source), Lock(true) {
     args = args.Clone();
     extendValues = extendValues.Clone();
     keys = keys.Clone();

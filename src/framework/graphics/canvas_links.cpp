@@ -52,7 +52,7 @@ String FindIosStorePage(const String& package) {
     for (const StoreListing& app : ServiceHooks::GetInstance().GetAppList()) {
         if (app.appStoreId.IsNullOrEmpty() || !(names(app.androidPackage) || names(app.secondPackage))) continue;
         const bool japanese = app.language == "ja";
-        const String found =
+        String found =
             (japanese ? Config::endpoints.iosStorePageJapanese : Config::endpoints.iosStorePage) + app.appStoreId;
         if (japanese == Language::Japanese()) return found;
         if (page.IsNull()) page = found;

@@ -59,7 +59,7 @@ Ref<Image> FindOrMake(const Key& key, Make make) {
         return hit->image;
     }
     if (entries.size() > CROWDED_SIZE) EvictOldest(CROWDED_IDLE_FRAMES_MAX);
-    const Ref<Image> image = make();
+    Ref<Image> image = make();
     if (image) entries.push_front({key, image, IApplication::TotalFrames()});
     return image;
 }

@@ -55,7 +55,7 @@ Ref<Image> MakeGrayscale(const Image& source, const Image& texture, const Rectan
     std::vector<engine::Color> pixels = texture.GetPixels(area.left, area.top, area.Width(), area.Height());
     for (engine::Color& pixel : pixels) pixel.r = pixel.g = pixel.b = (pixel.r + pixel.g + pixel.b) / 3;
 
-    const Ref<Image> gray = Image::CreateImage(area.Width(), area.Height(), Image::Format::ARGB32);
+    Ref<Image> gray = Image::CreateImage(area.Width(), area.Height(), Image::Format::ARGB32);
     gray->SetPixels(0, 0, area.Width(), area.Height(), pixels);
     gray->SetExpiration(true, GRAYSCALE_LIFETIME);
     const String name = source.GetName().ViewOrEmpty();

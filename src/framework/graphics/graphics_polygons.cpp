@@ -57,7 +57,10 @@ std::vector<PointF> SectorOutline(float width, float height, float start, float 
     };
     const float diagonal = std::atan2(height, width) * 180 / std::numbers::pi_v<float>;
     std::vector<PointF> outline{{0, 0}, onEdge(start)};
-    for (float halfTurn = 0; halfTurn <= 2 * FULL_TURN; halfTurn += FULL_TURN / 2) {
+    // The sector may reach past a full turn, so the corners of two turns are looked at.
+    constexpr int kHalfTurns = 4;
+    for (int half = 0; half <= kHalfTurns; ++half) {
+        const float halfTurn = static_cast<float>(half) * FULL_TURN / 2;
         for (const float corner : {halfTurn - diagonal, halfTurn + diagonal}) {
             if (corner > start && corner < start + sweep) outline.push_back(onEdge(corner));
         }

@@ -58,7 +58,7 @@ Offscreen::~Offscreen() = default;
 Ref<Offscreen> Offscreen::CreateOffscreen(RenderMethod dynamicRender, RenderMethod staticRender, GetLayoutMethod layout,
                                           int order, int density) {
     return IApplication::RunOnUiThread([&] {
-        const auto offscreen = MakeRef<Offscreen>();
+        auto offscreen = MakeRef<Offscreen>();
         Offscreen* self = offscreen.Get();
         self->DynamicRender = std::move(dynamicRender);
         self->StaticRedner = std::move(staticRender);
@@ -76,7 +76,8 @@ Ref<Offscreen> Offscreen::CreateOffscreen(RenderMethod dynamicRender, RenderMeth
 void Offscreen::Dispose() {
     IApplication::RunOnUiThread([this] {
         const Ref<Offscreen> self = RefOf(this);
-        dispose_ = true;
+        // The analyzer takes RefOf's test for a null pointer to mean that `this` may be one.
+        dispose_ = true;  // NOLINT(clang-analyzer-core.NullDereference)
         camera_.reset();
         std::erase(LiveOffscreens(), self);
         if (openPaints_ == 0) Destroy();

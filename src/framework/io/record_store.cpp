@@ -192,7 +192,7 @@ void RecordStore::WriteRecord(int rcId, const Bytes& data) {
     Medium().Write(GetFileName(rsId_, rcId), stored);
 }
 
-void RecordStore::WriteRecord(int rcId, Array<Bytes> blocks) {
+void RecordStore::WriteRecord(int rcId, const Array<Bytes>& blocks) {
     if (!IsResourceStore()) WriteRecord(rcId, std::exchange(blocks[0], nullptr));
 }
 

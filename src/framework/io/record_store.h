@@ -57,7 +57,7 @@ public:
     int AddRecord(const Bytes& data);
     void WriteRecord(int rcId, const Bytes& data);
     // Takes the first block out of the list and writes it.
-    void WriteRecord(int rcId, Array<Bytes> blocks);
+    void WriteRecord(int rcId, const Array<Bytes>& blocks);
     static void WriteRecord(int rsId, int rcId, const Bytes& data);
     // Empty for a record that is missing; throws IllegalFileException for a damaged one.
     Bytes ReadRecord(int rcId) const;

@@ -93,6 +93,7 @@ void Lettering::Smooth() {
 
 void Lettering::SmoothLine(const std::vector<ColorF>& original, int first, int stride, int length) {
     std::vector<ColorF> line;
+    line.reserve(length);
     for (int i = 0; i < length; ++i) line.push_back(pixels_[first + i * stride]);
     const std::vector<bool> marks = AntiAliasing(line);
     for (int i = 0; i < length; ++i) {
@@ -151,7 +152,7 @@ Ref<Image> Lettering::Convert(const GraphicsFont::Data& entry) const {
 
     const Rect used =
         ArrayUtil::GetTrimArea(width_, height_, [&](int x, int y) { return colors[y * width_ + x].a <= 0; });
-    const Ref<Image> picture = Image::CreateImage(used.Width, used.Height, Image::Format::ARGB32);
+    Ref<Image> picture = Image::CreateImage(used.Width, used.Height, Image::Format::ARGB32);
     for (int y = 0; used.X >= 0 && y < used.Height; ++y) {
         for (int x = 0; x < used.Width; ++x)
             picture->SetPixel(x, y, colors[(used.Y + y) * width_ + used.X + x].ToBytes());

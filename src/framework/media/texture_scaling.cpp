@@ -59,6 +59,7 @@ void ThreadedScale(engine::Texture& texture, int newWidth, int newHeight, bool b
         const int count = std::clamp(engine::ProcessorCount(), 1, newHeight);
         const int slice = newHeight / count;
         std::vector<std::jthread> workers;
+        workers.reserve(count - 1);
         for (int k = 0; k < count - 1; ++k) workers.emplace_back(scaleRows, k * slice, (k + 1) * slice);
         scaleRows((count - 1) * slice, newHeight);
     }

@@ -40,7 +40,7 @@ String ReadToken(std::u16string_view token) {
 Array<String> ReadTokens(const std::string& output) {
     const String text = engine::DecodeCharset(output, "CP932").value();
     if (text.View() == NOTHING) return nullptr;
-    const Array<String> tokens = text.Split(u' ');
+    Array<String> tokens = text.Split(u' ');
     for (String& token : tokens) token = ReadToken(token.View());
     return tokens;
 }

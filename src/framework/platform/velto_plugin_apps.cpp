@@ -40,7 +40,7 @@ bool LaunchApplication(const String& pkg, const String& args, bool notInstalledM
 }
 
 Array<String> LaunchBonusFlow(const String& data, int requestCode) {
-    const Array<String> fields = native::util::StringUtil::GetStrArray(AsyncThread::CallStatic(
+    Array<String> fields = native::util::StringUtil::GetStrArray(AsyncThread::CallStatic(
         [&](Plugin& plugin) { return plugin.LaunchBonusFlowAsync(Utf8OrEmpty(data), requestCode); }));
     if (fields.IsNull() || fields.Length() < 3) return {"-2", "", nullptr};
     if (fields[2].IsNullOrEmpty()) fields[2] = nullptr;
@@ -94,13 +94,13 @@ String GetErrMsg() {
 }
 
 String GetDT(const String& dateFormat) {
-    const String text = JCalendar::GetInstance().GetString(dateFormat);
+    String text = JCalendar::GetInstance().GetString(dateFormat);
     Log::Println("GetDT[" + text + "]");
     return text;
 }
 
 String GetPF() {
-    const String platform = "android";
+    String platform = "android";
     Log::Println("GetPF[" + platform + "]");
     return platform;
 }

@@ -110,7 +110,8 @@ String MakeStoreLink(const String& packageName, const String& referrerContent) {
 void LineupManager::Load(const Bytes& block) {
     ByteArrayInputStream in(block);
     showCount_ = Array<int>(StreamUtil::ReadShort(in));
-    for (int& count : showCount_) count = StreamUtil::ReadByte(in);
+    // Only the low byte of each count is kept, and it comes back signed.
+    for (int& count : showCount_) count = static_cast<int>(StreamUtil::ReadByte(in));
 }
 
 Bytes LineupManager::Write() const {

@@ -27,7 +27,7 @@ void VeltoBase::WriteCounters(OutputStream& out, const Vector<AccessCount>& coun
 
 Vector<VeltoBase::AccessCount> VeltoBase::ReadCounters(InputStream& in) {
     Vector<AccessCount> counters;
-    for (int left = StreamUtil::ReadByte(in); left > 0; --left) {
+    for (int left = static_cast<int>(StreamUtil::ReadByte(in)); left > 0; --left) {
         const String name = StreamUtil::ReadString(in);
         counters.Add({name, StreamUtil::ReadLong(in)});
     }
@@ -62,7 +62,7 @@ Bytes VeltoBase::Write() {
 void VeltoBase::Load(const Bytes& data) {
     if (data.IsNullOrEmpty()) return;
     ByteArrayInputStream in(data);
-    const int version = StreamUtil::ReadByte(in);
+    const auto version = static_cast<int>(StreamUtil::ReadByte(in));
     userId_ = StreamUtil::ReadString(in);
     friendId_ = StreamUtil::ReadString(in);
     accountType_ = static_cast<AccountType>(StreamUtil::ReadByte(in));

@@ -28,9 +28,8 @@ public:
     static Self ValueOf(const String& text) { return text; }
     // The text of a number, a character, a run of characters or an object.
     template <class... Value>
-    static auto ValueOf(const Value&... value) -> decltype(JString::ValueOf(value...), Self()) {
-        return JString::ValueOf(value...);
-    }
+    requires requires(const Value&... value) { JString::ValueOf(value...); }
+    static Self ValueOf(const Value&... value) { return JString::ValueOf(value...); }
 
     bool IsNull() const { return value_.IsNull(); }
     String Get() const { return Generate(value_); }

@@ -135,7 +135,7 @@ Array<Ref<EventData>> AppData::AdjustDataList(const Array<Ref<EventData>>& list,
     if (kind != DATA_EVENT) return nullptr;
     int count = 0;
     for (const Ref<EventData>& event : list) count = std::max(count, event->id_ + 1);
-    const Array<Ref<EventData>> byId(count);
+    Array<Ref<EventData>> byId(count);
     for (const Ref<EventData>& event : list) byId[event->id_] = event;
     return byId;
 }

@@ -117,7 +117,7 @@ inline constexpr auto WriteIntArrayLength = WriteIntArray;
 inline Array<int> ReadIntArrayLength(InputStream& in, const Array<int>& def) {
     const Array<int> stored = ReadIntArray(in);
     if (!stored) return nullptr;
-    const Array<int> values = def.Clone();
+    Array<int> values = def.Clone();
     std::copy_n(stored.begin(), std::min(stored.Length(), values.Length()), values.begin());
     return values;
 }
@@ -128,7 +128,7 @@ inline void WriteIntList(OutputStream& out, const Ref<Vector<int>>& list) {
 
 inline Ref<Vector<int>> ReadIntList(InputStream& in) {
     if (StreamUtil::ReadByte(in) != 0) return nullptr;
-    const auto list = MakeRef<Vector<int>>();
+    auto list = MakeRef<Vector<int>>();
     for (int left = StreamUtil::ReadInt(in); left > 0; --left) list->Add(StreamUtil::ReadInt(in));
     return list;
 }

@@ -39,7 +39,7 @@ constexpr int SLOW_MOTION_FPS = 2;
 Language::TextRows ReadRows(JarInflater& archive, const String& file) {
     const Array<String> lines = StringUtil::LoadStringArray(archive, file);
     if (!lines) return nullptr;
-    const Language::TextRows rows(lines.Length());
+    Language::TextRows rows(lines.Length());
     for (int i = 0; i < lines.Length(); ++i) rows[i] = lines[i].Split(u'\t');
     return rows;
 }

@@ -20,7 +20,7 @@ Ref<Property> MakeBlankRecord(int nested, int ints, int longs, int texts, int bl
 }  // namespace
 
 Ref<Property> MakeDefaultSystemSave() {
-    const Ref<Property> save = MakeBlankRecord(SYSSAVEP_END, SYSSAVEI_END, SYSSAVEL_END, SYSSAVES_END, SYSSAVEB_END);
+    Ref<Property> save = MakeBlankRecord(SYSSAVEP_END, SYSSAVEI_END, SYSSAVEL_END, SYSSAVES_END, SYSSAVEB_END);
     save->ints[SYSSAVEI_VER] = APPLI_VERSION;
     save->ints[SYSSAVEI_BGM_LEVEL] = save->ints[SYSSAVEI_SE_LEVEL] = DEFAULT_SOUND_LEVEL;
     save->ints[SYSSAVEI_SCREEN_ORIENTATION] = -1;
@@ -37,7 +37,7 @@ Ref<Property> MakeDefaultSystemSave() {
 }
 
 Ref<Property> MakeDefaultGameSave() {
-    const Ref<Property> save = MakeBlankRecord(SAVEP_EVENT_NUM + 1, SAVEI_END, SAVEL_END, SAVES_END, SAVEB_END);
+    Ref<Property> save = MakeBlankRecord(SAVEP_EVENT_NUM + 1, SAVEI_END, SAVEL_END, SAVES_END, SAVEB_END);
     save->ints[SAVEI_MONTH] = 3;
     save->ints[SAVEI_FLAG] = 0xFF;
     save->ints[SAVEI_RIDE_TALK_CHARA] = DATA_NONE;
@@ -50,7 +50,7 @@ Ref<Property> MakeDefaultGameSave() {
 Ref<Property> SaveSlot::Read() const {
     const Bytes data = RecordStore::ReadRecord(RS_SYSTEM, Record());
     if (data.IsNullOrEmpty()) throw FileNotFoundException(Concat("Record ", Record(), " holds no game."));
-    const Ref<Property> game = MakeDefaultGameSave();
+    Ref<Property> game = MakeDefaultGameSave();
     game->Load(data);
     return game;
 }

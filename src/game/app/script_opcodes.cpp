@@ -102,7 +102,7 @@ void ExplainBadReference(int index, const Array<int>& argi) {
 }
 
 ScriptLine ResolveArguments(const ScriptLine& line, const Array<int>& argi) {
-    const ScriptLine resolved = line.Clone();
+    ScriptLine resolved = line.Clone();
     for (int i = 1; i < resolved.Length(); ++i) {
         if (resolved[i] >= INT_MIN + ARGUMENT_REFERENCES) continue;
         const int index = resolved[i] - INT_MIN;
@@ -129,7 +129,7 @@ public:
             case E::SCR_EVENT: return app_.ExecEvent(Arg(1), args_, argi_);
             default: break;
         }
-        const Ref<SubForm> window = MakeWindow();
+        Ref<SubForm> window = MakeWindow();
         if (window) app_.Push(window);
         Apply();
         return window;
@@ -203,19 +203,19 @@ private:
     }
 
     static Ref<SubForm> MakeConfirmation(int type) {
-        const auto window = MakeRef<SubForm>(type);
+        auto window = MakeRef<SubForm>(type);
         window->isConfirm_ = true;
         return window;
     }
 
     Ref<SubForm> MakeRivalAppearance() const {
-        const auto window = MakeRef<SubForm>(TYPE_WORLDMAP_RIVALAPPEAR);
+        auto window = MakeRef<SubForm>(TYPE_WORLDMAP_RIVALAPPEAR);
         window->rivalData_ = app_.rivalData_[Arg(1)];
         return window;
     }
 
     static Ref<SubForm> MakeReward(int type, int kind, int value, int value2 = 0) {
-        const auto window = MakeRef<SubForm>(type);
+        auto window = MakeRef<SubForm>(type);
         window->getObjType_ = kind;
         window->getObjValue_ = value;
         window->getObjValue2_ = value2;
@@ -225,7 +225,7 @@ private:
     Ref<SubForm> MakeReward(const Reward& reward) const {
         const int value = reward.details & Reward::NO_VALUE ? 0 : Arg(1);
         const int value2 = reward.details & (Reward::WITH_COUNT | Reward::FROM_GUEST) ? Arg(2) : 0;
-        const Ref<SubForm> window = MakeReward(reward.window, reward.kind, value, value2);
+        Ref<SubForm> window = MakeReward(reward.window, reward.kind, value, value2);
         if (reward.details & Reward::FROM_GUEST) window->guestData_ = app_.guestData_[value2];
         if (reward.details & Reward::WITH_ROW) {
             if (reward.kind == ITEMGETTYPE_GAMEMACHINE) window->gameData_ = app_.gameData_[value];

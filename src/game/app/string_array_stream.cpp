@@ -22,7 +22,7 @@ Array<T> ReadCounted(StringArrayStream& stream, Read read) {
 template <class T>
 Array<Array<T>> ReadRows(StringArrayStream& stream, Array<T> (StringArrayStream::*readRow)()) {
     return ReadCounted(stream, [readRow](StringArrayStream& fields) {
-        const Array<T> row = (fields.*readRow)();
+        Array<T> row = (fields.*readRow)();
         if (!row) ThrowNullReference();
         return row;
     });

@@ -71,7 +71,7 @@ void GameData::ChangeState(int state) {
 }
 
 Ref<GameData> GameData::GetGame(int id) {
-    const Ref<GameData> kind = AppData::GetInstance().gameData_[id];
+    Ref<GameData> kind = AppData::GetInstance().gameData_[id];
     kind->ChangeState(STATE_FINDED);
     return kind;
 }

@@ -193,7 +193,7 @@ void HighScoreRankingData::Proc_createRivalScore() {
     for (Entrant& entrant : rivalDataList_) {
         const Ref<RivalData> rival = RivalOf(entrant);
         const int reputeClass = GameData::Get_reputeIconIndex(rival->Get_storeRepute());
-        const auto [worst, best] = CREATERIVALSCORE_REPUTE_RATE[reputeClass].elements;
+        const auto& [worst, best] = CREATERIVALSCORE_REPUTE_RATE[reputeClass].elements;
         const int form = GameUtil::RateConvert(GameUtil::Random(100), 0, 99, worst, best);
         const int attempt = GetAttemptScore(machine->playHow_, rival->Get_storePopular(), form,
                                             Get_gameAndRivalDataRate(rival, machine));

@@ -144,7 +144,7 @@ Array<int> ItemData::GetRankWeights(int eva) {
     constexpr int kWeightOnTarget = 30;
     const int rarest = rankItemList_.Length() - 1;
     const int target = Div(eva, EVA_MAX / rankItemList_.Length());
-    const Array<int> weights(rarest);
+    Array<int> weights(rarest);
     for (int rank = 0; rank < rarest; ++rank) {
         weights[rank] = GameUtil::RateConvert(std::abs(target - rank), 0, rarest, kWeightOnTarget, 1);
     }

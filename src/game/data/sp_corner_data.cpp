@@ -62,7 +62,7 @@ String SpCornerData::ChOverLapData() {
             pairs += pair + "\n";
         }
     }
-    const String report = "--- 重複チェック ---\n" + (pairs.IsEmpty() ? "なし" : pairs);
+    String report = "--- 重複チェック ---\n" + (pairs.IsEmpty() ? "なし" : pairs);
     Log::Info(report);
     return report;
 }

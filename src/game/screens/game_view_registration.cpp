@@ -92,7 +92,7 @@ Ref<TouchComponent> GameView::AddTouch(Graphics& g, int kind, int x, int y, int 
 Ref<TouchComponent> GameView::AddTouch(Graphics& g, int kind, const Ref<Image>& image, int x, int y, int u, int v,
                                        int w, int h, int value, const Ref<TouchOption>& option) {
     g.DrawImage(image, x, y, u, v, w, h);
-    const Ref<TouchComponent> component = AddTouch(g, kind, x, y, w, h, value, option);
+    Ref<TouchComponent> component = AddTouch(g, kind, x, y, w, h, value, option);
     if (component) component->SetPaint(x + g.GetOriginX(), y + g.GetOriginY());
     return component;
 }
@@ -116,7 +116,7 @@ Ref<TouchComponent> GameView::AddTouch(Graphics& g, int kind, int x, int y, cons
         area = Rect(RectF(x + arrow.X, y + arrow.Y, arrow.Width, arrow.Height));
         if (kind == ID_ARROW) area = Grown(area, {left ? 30 : 10, left ? 10 : 30, 10, 10});
     }
-    const Ref<TouchComponent> component = AddTouch(g, kind, area.X, area.Y, area.Width, area.Height, value, option);
+    Ref<TouchComponent> component = AddTouch(g, kind, area.X, area.Y, area.Width, area.Height, value, option);
     if (component) component->SetPaint(x + g.GetOriginX(), y + g.GetOriginY(), frame);
     return component;
 }
@@ -239,7 +239,7 @@ Ref<TouchComponent> GameView::Register(Request& request, float scale) {
         area = {origin.X + rescaled(area.X - origin.X), origin.Y + rescaled(area.Y - origin.Y), rescaled(area.Width),
                 rescaled(area.Height)};
     }
-    const Ref<TouchComponent> component =
+    Ref<TouchComponent> component =
         AddTouchComponent(request.kind, area.X, area.Y, area.Width, area.Height, request.value, request.option);
     component->SetPaint(request.area.X, request.area.Y);
     ResolveCollisions(*this, *component);

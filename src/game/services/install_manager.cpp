@@ -47,7 +47,7 @@ void WriteRateTable(OutputStream& out, const Array<Array<int>>& table) {
 
 Ref<InstallManager::BonusItem> InstallManager::BonusItem::Read(const Bytes& data) {
     ByteArrayInputStream in(data);
-    const Ref<BonusItem> item = MakeRef<BonusItem>();
+    Ref<BonusItem> item = MakeRef<BonusItem>();
     item->gid_ = StreamUtil::ReadInt(in);
     item->bonusValue_ = StreamUtil::ReadInt(in);
     item->receivedTimeMillis_ = StreamUtil::ReadLong(in);

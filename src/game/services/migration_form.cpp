@@ -49,7 +49,7 @@ String SendGame() {
     for (const int record : {RSSYS_SYSSAVE, RSSYS_SAVE1}) {
         StreamUtil::Write(data, RecordStore::ReadRecord(RS_SYSTEM, record), true);
     }
-    const String code = FeatureRequests::ConnectMigrationStart(data.ToByteArray());
+    String code = FeatureRequests::ConnectMigrationStart(data.ToByteArray());
     if (code.IsNullOrEmpty()) throw ConnectionException("No data code was issued.");
     VeltoAccountConnect::SendVeltoAccountMigData(code);
     return code;
@@ -97,7 +97,7 @@ Ref<MigrationForm> MigrationForm::CreateMigration() {
 }
 
 Ref<MigrationForm> MigrationForm::CreateMigrationThread(Mode mode, const String& arg) {
-    const Ref<MigrationForm> form = MakeRef<MigrationForm>();
+    Ref<MigrationForm> form = MakeRef<MigrationForm>();
     form->ordered_ = true;
     form->thMode_ = mode;
     form->code_ = arg;

@@ -24,7 +24,7 @@ Bytes ReadScratchPad(int pad) {
 
 Array<Bytes> ReadWholeStore() {
     const Ref<RecordStore> store = RecordStore::OpenRecordStore(RS_SYSTEM);
-    const Array<Bytes> records(store->GetNumRecords());
+    Array<Bytes> records(store->GetNumRecords());
     for (int i = 0; i < records.Length(); ++i) records[i] = store->ReadRecord(i);
     return records;
 }
@@ -113,14 +113,14 @@ void SupportPackage::Restore(bool withSystemRecord) const {
 // A record loads over the defaults, so each check looks for something that no default has.
 
 Ref<Property> ParseGameRecord(const Bytes& record) {
-    const Ref<Property> game = MakeDefaultGameSave();
+    Ref<Property> game = MakeDefaultGameSave();
     game->Load(record);
     if (game->bins[SAVEB_USERDATA].IsNullOrEmpty()) throw IllegalFileException("The record holds no game.");
     return game;
 }
 
 Ref<Property> ParseSystemRecord(const Bytes& record) {
-    const Ref<Property> system = MakeDefaultSystemSave();
+    Ref<Property> system = MakeDefaultSystemSave();
     system->ints[SYSSAVEI_VER] = 0;
     system->Load(record);
     if (system->ints[SYSSAVEI_VER] < 1) throw IllegalFileException("The record holds no system save.");

@@ -19,7 +19,7 @@ int ReadIndex(InputStream& in, int length) {
 
 Array<int> ReadIntRow(InputStream& in, int length) {
     RequireSound(length >= 0 && length <= in.Available(), "a machine's array has an impossible length");
-    const Array<int> row(length);
+    Array<int> row(length);
     ReadInts(in, row.Span());
     return row;
 }

@@ -43,7 +43,8 @@ void JoinPair(GameMachine& machine, const GameMachine& other, int kind) {
 
 }  // namespace
 
-void GameMachine::Remove_useInfo(Ref<Human> human) {
+// By value, as the person may be an element of the lists it leaves.
+void GameMachine::Remove_useInfo(Ref<Human> human) {  // NOLINT(performance-unnecessary-value-param)
     if (!human) return;
     const auto forget = [&](const Ref<Human>& person) {
         orderHumanList_.RemoveElement(person);

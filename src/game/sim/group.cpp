@@ -35,7 +35,7 @@ constexpr Table<Formations, 6> INIT_DIS = {{
 }  // namespace
 
 Ref<Group> Group::Create(const Vector<Ref<Human>>& members) {
-    const auto group = MakeRef<Group>();
+    auto group = MakeRef<Group>();
     group->Init(members.Size());
     group->leader_ = members[0];
     for (const Ref<Human>& member : members) {

@@ -52,7 +52,7 @@ Ref<GameMachine> MachineChoice::Pick(bool prefersMedalGame) const {
     const Ref<GameMachine> drawn = DrawByWeight(nextUseList);
     if (!drawn) return nullptr;
 
-    const Ref<GameMachine> machine = SpreadOverCopies(drawn);
+    Ref<GameMachine> machine = SpreadOverCopies(drawn);
     if (NeedsMedalsFor(*machine)) {
         return nextMedalExchangeList.IsEmpty() ? nullptr : GameUtil::RandomElement(nextMedalExchangeList);
     }

@@ -34,6 +34,9 @@ using Layout = BottomBar::Layout;
 // The segments' widths in the bar's picture.
 constexpr Table BTMBAR_IMG_W_RATE = {111, 78, 51};
 constexpr int kPictureWidth = 240;
+// How many frames the first message stays, alone or with others waiting behind it.
+constexpr int kMessageFrames = 60;
+constexpr int kQueuedMessageFrames = 20;
 
 int GetViewBottom() {
     const GameView& view = GameView::GetInstance();
@@ -164,7 +167,8 @@ void BottomBar::Draw_btmBarMsg(Graphics& g) const {
 
 void BottomBar::Update_btmBarMsg() {
     if (btmBarMsgList_.IsEmpty()) return;
-    if (++btmBarMsgList_[0] >= (btmBarMsgList_.Size() > 1 ? 20 : 60)) btmBarMsgList_.RemoveElementAt(0);
+    const int frames = btmBarMsgList_.Size() > 1 ? kQueuedMessageFrames : kMessageFrames;
+    if (++btmBarMsgList_[0] >= frames) btmBarMsgList_.RemoveElementAt(0);
 }
 
 }  // namespace brix::game

@@ -51,7 +51,7 @@ public:
     }
     // Rows of a table, by id.
     void Rows(const auto& rows, const auto& /*table*/) {
-        List(rows, [this](const auto& row) { Shorts(row->id_); });
+        List(rows, [&](const auto& row) { Shorts(row->id_); });
     }
     template <class T>
     void Objects(const Vector<Ref<T>>& objects) {

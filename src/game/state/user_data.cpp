@@ -50,9 +50,10 @@ int GetRunningCommand(const Human& human) {
 }
 
 // Both passes walk from the end, so that removing a person leaves the indexes still to visit as they are.
+// Each holds its person by a copy, which the removal from the list would otherwise free.
 void ControlPeople(const Vector<Ref<Human>>& humans) {
     for (int i = humans.Size() - 1; i >= 0; --i) {
-        const Ref<Human> human = humans[i];
+        const Ref<Human> human = humans[i];  // NOLINT(performance-unnecessary-copy-initialization)
         try {
             if (human->Control()) {
                 Leave(human);
@@ -69,7 +70,7 @@ void ControlPeople(const Vector<Ref<Human>>& humans) {
 
 void UpdatePeople(const Vector<Ref<Human>>& humans) {
     for (int i = humans.Size() - 1; i >= 0; --i) {
-        const Ref<Human> human = humans[i];
+        const Ref<Human> human = humans[i];  // NOLINT(performance-unnecessary-copy-initialization)
         if (human->Update()) {
             if (const auto machine = human->Get_usingGameMachine_fromAddress()) machine->Remove_useInfo(human);
             Leave(human);

@@ -133,6 +133,9 @@ int UserData::GetNextAppearWait(int appearEva, int guests, int guestMax) {
     const auto wait = [&](int fill) {
         return RateConvert(appearEva, 0, EVA_MAX, APPEARNUM_APPEAR_RATE[0][fill], APPEARNUM_APPEAR_RATE[1][fill]);
     };
+    // Get_appearMax gives no fewer than the smallest limit, which is above zero.
+    static_assert(APPEARNUM_LIMIT[0] > 0);
+    // NOLINTNEXTLINE(clang-analyzer-core.DivideZero)
     const int usual = Graph::Easing(wait(0), wait(1), 100, guests * 100 / guestMax, -50);
     const int furthestPercent = RateConvert(Get_storeEva(), 0, EVA_MAX, 200, 10);
     const int percent = RateConvert(GameUtil::Random(100), 0, 99, 100, furthestPercent);
@@ -211,7 +214,7 @@ int UserData::GetAppearAbleNum(const Ref<GuestData>& guest) {
 }
 
 Ref<Human> UserData::AppearHuman(int charaType, int uid, int charaDataId) {
-    const auto human = MakeRef<Human>();
+    auto human = MakeRef<Human>();
     human->Init(charaType, uid, charaDataId);
     human->ChangeDirect(Human::FACING_PLUS_Z);
     human->gender_ = human->Get_guestData()->gender_;

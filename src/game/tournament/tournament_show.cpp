@@ -54,7 +54,7 @@ GameMachine& DisplayMachine(int side) {
 }
 
 Ref<GameMachine> MakeDisplayMachine() {
-    const auto machine = MakeRef<GameMachine>();
+    auto machine = MakeRef<GameMachine>();
     if (GameData::gameData_tmUse) machine->Init(GameData::gameData_tmUse, Point());
     return machine;
 }

@@ -73,7 +73,7 @@ int GetFacingShift(const GuestData& person, int direct) {
 }
 
 Ref<TextLayout> MakeMessageLayout() {
-    const auto layout = MakeRef<TextLayout>();
+    auto layout = MakeRef<TextLayout>();
     layout->SetSize(173, 35);
     layout->SetLineSpace(6);
     layout->SetColor(SC_WINDOW_BLACK);

@@ -51,7 +51,8 @@ bool WaitsForTap(int stage) {
 }
 
 bool IsSkippable(int stage) {
-    return stage < YEARAWARDS_ANIME_IDX_03_SHUFFLE || stage == YEARAWARDS_ANIME_IDX_06_STR4;
+    // Named in full: clang-tidy's parser takes a name from `using enum` here for a function.
+    return stage < YearAwardsWindow::YEARAWARDS_ANIME_IDX_03_SHUFFLE || stage == YEARAWARDS_ANIME_IDX_06_STR4;
 }
 
 void RankBySales(Vector<Standing>& standings, const Ref<RivalData>& winner) {

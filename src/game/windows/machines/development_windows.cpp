@@ -95,7 +95,7 @@ void DrawHost(Graphics& g, int x, int y, int host, int direct, bool cheering, in
 int GetDevelParamUpValue() {
     constexpr int kItemsPerGrade = 10;
     const int grade = Min(Store().GetDevelItemList().Size() / kItemsPerGrade, DEVEL_GAMEPARAMUP_DATA.Length() - 1);
-    const auto [least, most] = DEVEL_GAMEPARAMUP_DATA[grade].elements;
+    const auto& [least, most] = DEVEL_GAMEPARAMUP_DATA[grade].elements;
     return least + GameUtil::Random(most - least + 1);
 }
 

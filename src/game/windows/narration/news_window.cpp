@@ -25,7 +25,7 @@ constexpr int kEnglishFontSize = 10;
 // The store's name runs through the articles, so no wording can keep a Japanese comma or full stop from falling at
 // the start of a line: the mark hangs in the box's margin instead.
 Ref<TextLayout> NewsWindow::LayOutArticle(const String& text) {
-    const auto layout = Jp() ? MakeRef<TextLayout>() : MakeRef<TextLayout>(false, true);
+    auto layout = Jp() ? MakeRef<TextLayout>() : MakeRef<TextLayout>(false, true);
     layout->SetSize(159, 106);
     layout->SetColor(Color(37, 35, 54));
     layout->SetLineSpace(En() ? 8 : 6);

@@ -41,7 +41,7 @@ Array<String> PagesFrom(const Array<String>& fields, int first) {
 }
 
 Ref<SubForm> MakeTalk(std::unique_ptr<TalkWindow> talk, int charaType, int charaIndex, int spProcType) {
-    const auto window = MakeRef<SubForm>(TYPE_TALK, std::move(talk));
+    auto window = MakeRef<SubForm>(TYPE_TALK, std::move(talk));
     window->humanCharaType_ = charaType;
     window->humanCharaDataId_ = charaIndex;
     window->spProcType_ = spProcType;

@@ -66,7 +66,7 @@ const char* GetScoreLabel(const GameData& game) {
 }
 
 Ref<SubForm> HandOn(const SubForm& window, int kind) {
-    const auto next = MakeRef<SubForm>(kind);
+    auto next = MakeRef<SubForm>(kind);
     next->gameEvent_ = window.gameEvent_;
     AppData::GetInstance().Push(next);
     return next;

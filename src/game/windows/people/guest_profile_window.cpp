@@ -39,7 +39,8 @@ struct PageLink {
     int list;
     const char* button;
 };
-constexpr Table<PageLink, PAGE_GUEST_PMAX> kLinks = {{
+// Named in full: clang-tidy's parser takes a name from `using enum` here for a function.
+constexpr Table<PageLink, GuestProfileWindow::PAGE_GUEST_PMAX> kLinks = {{
     {TYPE_CHARA_INFO_ITEMSELECT_UFO, "<pic=pic_icon_genre29>景品獲得ﾘｽﾄ"},
     {TYPE_CHARA_INFO_FAVORGAME_LIST, "お気に入りﾘｽﾄ"},
     {TYPE_CHARA_INFO_GOODFRIEND_LIST, "仲良しﾘｽﾄ"},

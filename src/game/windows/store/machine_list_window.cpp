@@ -42,7 +42,8 @@ struct PageInfo {
 };
 
 constexpr int kAnyGame = -1;
-constexpr Table<PageInfo, PAGE_COUNT> kPages = {{
+// Named in full: clang-tidy's parser takes a name from `using enum` here for a function.
+constexpr Table<PageInfo, MachineListWindow::PAGE_COUNT> kPages = {{
     {kAnyGame, "ｹﾞｰﾑ機一覧 <0>/<1>", ""},
     {GameData::PLAYHOW_GAMEPLAY, "<pic=pic_icon_gameRoot1>ﾋﾞﾃﾞｵｹﾞｰﾑ機一覧 <0>/<1>", "ﾋﾞﾃﾞｵｹﾞｰﾑは店内にありません"},
     {GameData::PLAYHOW_MEDAL, "<pic=pic_icon_gameRoot4>ﾒﾀﾞﾙｹﾞｰﾑ機一覧 <0>/<1>", "ﾒﾀﾞﾙｹﾞｰﾑは店内にありません"},

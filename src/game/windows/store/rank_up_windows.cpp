@@ -93,7 +93,7 @@ void OpenReviewPage() {
 }  // namespace
 
 Ref<SubForm> CreateAsRankupTownAnim(int rank) {
-    const auto window = MakeRef<SubForm>(TYPE_AS_RANKUP_TOWN_ANIME);
+    auto window = MakeRef<SubForm>(TYPE_AS_RANKUP_TOWN_ANIME);
     window->rank_ = rank;
     return window;
 }

@@ -20,7 +20,7 @@ std::optional<Projection> Project(const Decal& decal, const Vector3& p, const Ve
     using Face = Decal::Face;
     const auto& [face, x, y, z, frames, fit, glows] = decal;
     const auto upright = [&](double across, double width) {
-        return Projection{{across, z.high - p.z}, {width, z.Length()}};
+        return Projection{{across, decal.z.high - p.z}, {width, decal.z.Length()}};
     };
     if (face == Face::Around && std::abs(normal.z) < 1 - ON_THE_EDGE) {
         const double radius = (x.Length() + y.Length()) / 4, halfTurn = std::acos(-1.0);

@@ -122,8 +122,10 @@ Picture Scope::Render(const std::string& reference, Arguments& arguments) const 
 std::vector<Picture> Scope::RenderFrames(const std::string& reference, Arguments& arguments) const {
     const auto [name, onlyFrame] = SplitReference(reference, arguments.Where());
     const auto artwork = Open(name, arguments);
+    const int count = onlyFrame ? 1 : artwork->FrameCount();
     std::vector<Picture> frames;
-    for (int i = 0; i < (onlyFrame ? 1 : artwork->FrameCount()); ++i) {
+    frames.reserve(count);
+    for (int i = 0; i < count; ++i) {
         frames.push_back(PlacedFrame(*artwork, onlyFrame.value_or(i), arguments.Where()));
     }
     return frames;

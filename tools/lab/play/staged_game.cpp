@@ -155,7 +155,7 @@ void MeetPeople() {
     }
     const Vector<Ref<GuestData>> guests = GetFoundGuests();
     for (int i = 0; i < kFriendships; ++i) {
-        const Ref<GuestData> one = guests[i % 10];
+        const Ref<GuestData>& one = guests[i % 10];
         const Ref<GuestData> other = GameUtil::RandomElement(guests);
         if (one != other) one->goodFriend_appearWin_[other->id_] = other->goodFriend_appearWin_[one->id_] = true;
     }

@@ -12,7 +12,7 @@ namespace {
 using namespace game;
 
 Ref<SubForm> AboutFriendlyPerson(WindowKind kind, const Ref<Human>& human, int friendCount) {
-    const auto window = MakeRef<SubForm>(kind);
+    auto window = MakeRef<SubForm>(kind);
     window->guestData_ = human->Get_guestData();
     for (const Ref<GuestData>& other : GetRegisteredPeople(GuestData::CHARATYPE_GUEST)) {
         if (other == window->guestData_ || friendCount-- <= 0) continue;

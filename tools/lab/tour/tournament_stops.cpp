@@ -18,7 +18,7 @@ using namespace game;
 
 Ref<SubForm> OpenAboutHost(Visit& visit, WindowKind kind, int value1 = 0,
                            const Ref<RivalData>& host = RivalData::data_firstTournament) {
-    const auto window = MakeRef<SubForm>(kind, value1);
+    auto window = MakeRef<SubForm>(kind, value1);
     window->rivalData_ = host;
     window->tmData_ = host->Get_tournamentData();
     visit.Open(window);

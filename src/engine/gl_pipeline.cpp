@@ -66,8 +66,9 @@ void SetUpVertexLayout() {
 
     const auto attribute = [](GLuint location, int count, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(location);
+        // GL takes the offset into the bound buffer in the place of a pointer.
         glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(GlVertex),
-                              reinterpret_cast<const void*>(offset));
+                              reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
     };
     attribute(0, 3, GL_FLOAT, offsetof(GlVertex, x));
     attribute(1, 2, GL_FLOAT, offsetof(GlVertex, u));

@@ -91,7 +91,8 @@ public:
     explicit TargetScope(Texture* target) : previous_(Gpu::Get().Bind(target)) {}
     TargetScope(const TargetScope&) = delete;
     TargetScope& operator=(const TargetScope&) = delete;
-    ~TargetScope() { Gpu::Get().Bind(previous_); }
+    // The previous target passed Bind's test when it was bound, so binding it again can't throw.
+    ~TargetScope() { Gpu::Get().Bind(previous_); }  // NOLINT(bugprone-exception-escape)
 
 private:
     Texture* previous_;

@@ -47,6 +47,9 @@ void Change(List&& list, int index1, int index2) {
     swap(list[index1], list[index2]);
 }
 
+// A comparer may answer an ordering, whose comparisons with 0 the check takes for null pointers.
+// NOLINTBEGIN(modernize-use-nullptr)
+
 // A stable exchange sort, for short lists.
 template <class List, class Compare = NaturalOrder>
 void Sort(List&& list, int index, int length, Compare compare = {}, const ChangeMethod& change = nullptr) {
@@ -87,6 +90,8 @@ void QuickSort(List&& list, int index, int length, Compare compare = {}, const C
         ranges.emplace_back(low, left - 1);
     }
 }
+
+// NOLINTEND(modernize-use-nullptr)
 
 template <class List, class Compare = NaturalOrder>
 requires(!std::is_integral_v<Compare>) void QuickSort(List&& list, Compare compare = {},

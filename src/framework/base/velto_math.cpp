@@ -135,7 +135,7 @@ void Sort(const Array<int>& list) {
 Array<Array<int>> QSort(const Array<Array<int>>& rows, int column, bool ascending) {
     ArrayUtil::QuickSort(rows, [=](const Array<int>& x, const Array<int>& y) { return x[column] <=> y[column]; });
     if (ascending) return rows;
-    const Array<Array<int>> reversed = rows.Clone();
+    Array<Array<int>> reversed = rows.Clone();
     std::ranges::reverse(reversed);
     return reversed;
 }

@@ -100,8 +100,7 @@ Bytes ReadWithAnyKey(const String& name, int id) {
     } catch (const IllegalFileException&) {
         for (const auto& [owner, key] : State().encryptionKeyTable_) {
             try {
-                const Bytes data =
-                    RecordStore::OpenRecordStore(RecordStore::SAVE_STORE, nullptr, key.Get())->ReadRecord(id);
+                Bytes data = RecordStore::OpenRecordStore(RecordStore::SAVE_STORE, nullptr, key.Get())->ReadRecord(id);
                 Log::Info(Concat("[ApplicationManager.ReadSystemRecord] ", name, "「", owner,
                                  "」の暗号化キーが適用されていました。"));
                 return data;

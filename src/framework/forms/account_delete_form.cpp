@@ -46,7 +46,7 @@ constexpr int PASSWORD_LENGTH = 16;
 
 String Credentials() {
     const auto blue = [](const String& text) { return Concat("<co=0000ff>", text, "</co>"); };
-    const String password = "Password:" + blue(AccountDeleteForm::MakePassword());
+    String password = "Password:" + blue(AccountDeleteForm::MakePassword());
     const std::vector<std::int64_t> products = engine::Settings::Get().GetInts("account.request_id_products");
     if (std::ranges::find(products, Config::PID) == products.end()) return password;
     return password + "<br>RequestID:" + blue(VeltoBase::GetInstance().GetUserId());

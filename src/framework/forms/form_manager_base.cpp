@@ -18,9 +18,10 @@ namespace brix {
 
 namespace {
 
-// Asks the living forms from the top down until one consumes what is offered.
+// Asks the living forms from the top down until one consumes what is offered. The list is a copy, as an answer may
+// push or pop forms.
 template <class Offer>
-bool OfferTopDown(Vector<Ref<FormBase>> forms, Offer offer) {
+bool OfferTopDown(Vector<Ref<FormBase>> forms, Offer offer) {  // NOLINT(performance-unnecessary-value-param)
     for (int i = forms.Size() - 1; i >= 0; --i) {
         FormBase& form = *forms.ElementAt(i);
         if (form.IsAlive() && offer(form)) return true;

@@ -137,6 +137,14 @@ void Graphics::BeginState() {
                            imageExpandStack_.size()});
 }
 
+Graphics::StateScope::~StateScope() {
+    try {
+        g_.EndState();
+    } catch (const std::exception& error) {
+        ReportIgnored(error);
+    }
+}
+
 void Graphics::EndState() {
     const std::optional<StackState> state = PopSaved(stackState_);
     if (!state) return;

@@ -59,7 +59,8 @@ public:
         explicit StateScope(Graphics& g) : g_(g) { g_.BeginState(); }
         StateScope(const StateScope&) = delete;
         StateScope& operator=(const StateScope&) = delete;
-        ~StateScope() { g_.EndState(); }
+        // An error while restoring is reported and dropped, as a destructor can't pass it on.
+        ~StateScope();
 
     private:
         Graphics& g_;

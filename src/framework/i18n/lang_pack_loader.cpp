@@ -98,7 +98,7 @@ public:
     }
 
     TextRows Translate(std::span<const BuiltInRow> table) {
-        const TextRows rows = RowsOf(table);
+        TextRows rows = RowsOf(table);
         for (const Array<String>& row : rows) {
             const int pick = Pick(WithBreakTags(row[0]), WithBreakTags(row[1]));
             if (pick < 0) continue;
@@ -160,7 +160,7 @@ TextRows ReadThroughPack(JarInflater& archive, const String& name, bool lineBrea
         const Array<String> lines = StringUtil::LoadStringArray(archive, name);
         return lines ? RowsOf(lines, lineBreaks) : nullptr;
     };
-    const TextRows rows = read(true);
+    TextRows rows = read(true);
     if (!rows || !CurrentState()->pack) return rows;
     const TextRows stored = read(false);
     for (int i = 0; i < rows.Length(); ++i) {

@@ -43,7 +43,7 @@ String _translateText2(const String& text, bool forced = true) {
     if (found.IsNull() && !Japanese()) found = Find(&BuiltInTexts(*state), text);
     if (!found.IsNull()) return ForGamepad(WithoutLeadingPositionTag(found));
 
-    const String label = ForGamepad(TranslateSoftLabel(text));
+    String label = ForGamepad(TranslateSoftLabel(text));
     if (!forced || !IsTranslationForced()) return label;
     return ApplyForcedRules(label, [](const String& replacement) { return _translateText2(replacement, false); });
 }
@@ -69,7 +69,7 @@ String _translateText(const String& text) {
 
 // The text's translation as it stands or with its line breaks as tags; null if it has none.
 String TranslateEitherForm(const String& text) {
-    if (const String found = _translateText(text); found != text) return found;
+    if (String found = _translateText(text); found != text) return found;
     if (!text.Contains(u'\n')) return nullptr;
     const String tagged = WithBreakTags(text);
     const String found = _translateText(tagged);

@@ -171,7 +171,7 @@ HttpObject::Failure HttpObject::GetFailure() const {
 }
 
 String HttpObject::GetErrorText() const {
-    if (const String text = GetFailure().text; !text.IsNull()) return text;
+    if (String text = GetFailure().text; !text.IsNull()) return text;
     return Language::Japanese() ? Language::LT("通信を許可し電波状況<br>を確認して下さい")
                                 : "Make sure to allow connection to network and<br>check your signal quality.";
 }
@@ -181,7 +181,7 @@ int HttpObject::PopErrorCode() {
 }
 
 String HttpObject::PopErrorText() {
-    const String text = GetErrorText();
+    String text = GetErrorText();
     EditFailure([](Failure& failure) { failure.text = nullptr; });
     return text;
 }

@@ -78,7 +78,9 @@ void JarInflater::Load(InputStream& stream) {
     const int count = StreamUtil::ReadInt(stream);
     if (count < 0 || dataLength < 0) throw Exception("Jarファイルが破損しています");
 
+    // No room is reserved for `count`, which a damaged file can make huge: the list grows as its names are read.
     std::vector<FileInfo> entries;
+    // NOLINTNEXTLINE(performance-inefficient-vector-operation)
     for (int i = 0; i < count; ++i) entries.push_back({JString::New(ReadBlock(stream))});
     for (FileInfo& entry : entries) entry.Offset = StreamUtil::ReadInt(stream);
     for (FileInfo& entry : entries) entry.Size = StreamUtil::ReadInt(stream);

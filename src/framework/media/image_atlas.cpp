@@ -58,7 +58,7 @@ void AtlasRegion::Dispose() {
 }
 
 Ref<ImageAtlas> ImageAtlas::CreateImageAtlas(int id, int width, int height, int format, int filterMode) {
-    const auto atlas = MakeRef<ImageAtlas>(id, Image::GetPowerOf2Value(width), Image::GetPowerOf2Value(height));
+    auto atlas = MakeRef<ImageAtlas>(id, Image::GetPowerOf2Value(width), Image::GetPowerOf2Value(height));
     if (ImageAtlasManager::GetInstance().IsAtlasLoading()) return atlas;
     if (format == Image::Format::Default) format = Image::Format::ARGB32;
     atlas->SetImage(Image::CreateImage(atlas->width_, atlas->height_, format, filterMode));
@@ -78,7 +78,7 @@ void ImageAtlas::SetImage(const Ref<Image>& image) {
 
 Ref<AtlasRegion> ImageAtlas::ImageToAtlas(const Ref<Image>& image) {
     if (image->atlasRegion_ && image->atlasRegion_->Atlas == this) return image->atlasRegion_;
-    const Ref<AtlasRegion> region = Pack(image);
+    Ref<AtlasRegion> region = Pack(image);
     if (!region->Valid) return region;
     if (ImageAtlasManager::GetInstance().LockApply) {
         reservedApply_ = true;
@@ -90,15 +90,14 @@ Ref<AtlasRegion> ImageAtlas::ImageToAtlas(const Ref<Image>& image) {
 
 Ref<AtlasRegion> ImageAtlas::Pack(const Ref<Image>& image, int width, int height) {
     image->GetAlphaType();  // While it still has its texture.
-    const Ref<AtlasRegion> region =
-        Enter(image, width != 0 ? width : image->width_, height != 0 ? height : image->height_);
+    Ref<AtlasRegion> region = Enter(image, width != 0 ? width : image->width_, height != 0 ? height : image->height_);
     Place(region);
     return region;
 }
 
 Ref<AtlasRegion> ImageAtlas::Enter(const Ref<Image>& image, int width, int height) {
     if (image->atlasRegion_) throw ArgumentException(image->GetFullName() + " is in an atlas already.");
-    const auto region = MakeRef<AtlasRegion>();
+    auto region = MakeRef<AtlasRegion>();
     region->Atlas = this;
     region->Image = image;
     region->AtlasImage = imgAtlas_;
@@ -161,7 +160,7 @@ bool ImageAtlas::PlaceOnHeightMap(const Ref<AtlasRegion>& region) {
 }
 
 // The rest of the slot is given up.
-void ImageAtlas::PlaceInSlot(const Ref<AtlasRegion>& region, Ref<AtlasRegion> slot) {
+void ImageAtlas::PlaceInSlot(const Ref<AtlasRegion>& region, const Ref<AtlasRegion>& slot) {
     MoveIn(*region, slot->X, slot->Y);
     UnregistBSP(slot);
     spaces_.Remove(slot);

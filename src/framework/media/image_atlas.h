@@ -83,7 +83,7 @@ private:
     void Place(const Ref<AtlasRegion>& region);
     bool PlaceByHint(AtlasRegion& region);
     bool PlaceOnHeightMap(const Ref<AtlasRegion>& region);
-    void PlaceInSlot(const Ref<AtlasRegion>& region, Ref<AtlasRegion> slot);
+    void PlaceInSlot(const Ref<AtlasRegion>& region, const Ref<AtlasRegion>& slot);
     void MoveIn(AtlasRegion& region, int x, int y);
     static void GiveTexture(AtlasRegion& region);
     bool IsFree(const Rect& rect);

@@ -116,7 +116,7 @@ Ref<Image> ImageAtlas::LoadImageFromAtlas(const String& file, const Bytes& data)
         return nullptr;
     const AtlasRegion& entry = *found->second;
 
-    const auto image = MakeRef<Image>();
+    auto image = MakeRef<Image>();
     image->SetName(file);
     image->SetAlphaType(entry.AlphaType);
     image->width_ = entry.Width;

@@ -47,7 +47,7 @@ private:
 };
 
 Picture DrawPiece(Sheets& sheets, const Piece& piece, const Location& where) {
-    const Picture box({0, 0, piece.source.width, piece.source.height}, piece.colour);
+    Picture box({0, 0, piece.source.width, piece.source.height}, piece.colour);
     switch (piece.type) {
         case Piece::Type::Image: {
             const Picture cut = sheets.Get(piece.sheet, where).image.Cropped(piece.source).AtTopLeft();
@@ -91,6 +91,7 @@ public:
 private:
     static std::vector<Picture> FramesOf(const Sheet& sheet, const Picture& image) {
         std::vector<Picture> frames;
+        frames.reserve(sheet.frameCount);
         for (int frame = 0; frame < sheet.frameCount; ++frame) {
             frames.push_back(image.Cropped(sheet.Source(frame)).AtTopLeft().Moved(sheet.cell.x, sheet.cell.y));
         }

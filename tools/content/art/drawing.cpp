@@ -1,6 +1,7 @@
 #include "content/art/drawing.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "content/art/effects.h"
 #include "content/art/filters.h"
@@ -44,7 +45,7 @@ std::vector<Vector2> ReadPoints(Arguments& arguments) {
 }
 
 Layer ShapeLayer(Offset position, Picture shape, Arguments& arguments) {
-    return {position, [shape] { return shape; }, arguments.Next("a colour")};
+    return {position, [shape = std::move(shape)] { return shape; }, arguments.Next("a colour")};
 }
 
 Layer ReadBoxedShape(const std::string& verb, Arguments& arguments) {

@@ -39,6 +39,7 @@ std::vector<Picture> Sheets::RenderFrames(const std::string& name, const Locatio
     const auto artwork = GetScope().Open(name, none);
     columns = artwork->columns;
     std::vector<Picture> frames;
+    frames.reserve(artwork->FrameCount());
     for (int frame = 0; frame < artwork->FrameCount(); ++frame) {
         frames.push_back(PlacedFrame(*artwork, frame, where));
     }

@@ -29,7 +29,7 @@ void Visit::Open(const Ref<FormBase>& form) {
 }
 
 Ref<SubForm> Visit::Open(WindowKind kind, int value1) {
-    const auto window = MakeRef<SubForm>(kind, value1);
+    auto window = MakeRef<SubForm>(kind, value1);
     Open(window);
     return window;
 }

@@ -25,7 +25,9 @@ void CheckSome(const DataTable& table, const Statement& rule) {
     const std::string& column = ColumnAt(table, rule, 1);
     for (const std::string& word : std::span(rule.words).subspan(2)) {
         if (std::ranges::none_of(table.rows, [&](const Row& row) { return row[column].Has(word); })) {
-            Fail(rule.where, "the game needs a " + table.schema.name + " with " + Quoted(column + " " + word));
+            std::string wanted = column;
+            wanted.append(" ").append(word);
+            Fail(rule.where, "the game needs a " + table.schema.name + " with " + Quoted(wanted));
         }
     }
 }

@@ -60,6 +60,15 @@ Ref<SubForm> GameTest::TopWindow() {
     return lab::TopWindow();
 }
 
+int GameTest::TopKind() {
+    const Ref<SubForm> window = TopWindow();
+    return window ? window->type_ : -1;
+}
+
+bool GameTest::IsOpen(const Ref<SubForm>& window) {
+    return window->GetProcessMode() != MODE_FINISH;
+}
+
 Ref<SubForm> GameTest::Open(const Ref<SubForm>& window) {
     FormManager::GetInstance().Push(window);
     if (!driver.StepUntil([&] { return window->updated_; }, 100)) GiveUp("open the window");
@@ -70,6 +79,10 @@ Ref<SubForm> GameTest::Open(const Ref<SubForm>& window) {
 void GameTest::ClickKey(int key) {
     Canvas::GetInstance().KeyClick(key);
     driver.Step(2);
+}
+
+void GameTest::Press(std::initializer_list<int> keys) {
+    for (const int key : keys) ClickKey(key);
 }
 
 }  // namespace brix::test

@@ -1,9 +1,12 @@
 // The real game with its real content, running without a display on the manual clock.
 #pragma once
 
+#include <initializer_list>
+
 #include <gtest/gtest.h>
 
 #include "framework/base/ref.h"
+#include "framework/graphics/canvas.h"
 #include "lab/driver.h"
 #include "support/temp_folder.h"
 
@@ -30,10 +33,24 @@ protected:
 
     // Null while the top form is no window.
     static Ref<game::SubForm> TopWindow();
+    // The kind of the top window, or -1.
+    static int TopKind();
+    // False once the window has been popped.
+    static bool IsOpen(const Ref<game::SubForm>& window);
     // Pushes a window and runs until it takes input.
     Ref<game::SubForm> Open(const Ref<game::SubForm>& window);
     // Clicks one of Canvas's keys, and steps until the top form has seen it.
     void ClickKey(int key);
+    void Press(std::initializer_list<int> keys);
+
+    // The keys by what they do in a window.
+    static constexpr int kUp = Canvas::KEY_UP;
+    static constexpr int kDown = Canvas::KEY_DOWN;
+    static constexpr int kLeft = Canvas::KEY_LEFT;
+    static constexpr int kRight = Canvas::KEY_RIGHT;
+    static constexpr int kSelect = Canvas::KEY_SELECT;
+    static constexpr int kLeftSoftKey = Canvas::KEY_SOFT1;
+    static constexpr int kBack = Canvas::KEY_SOFT2;
 
     TempFolder folder;
     lab::Driver driver;

@@ -34,7 +34,6 @@ protected:
     static AppData& App() { return AppData::GetInstance(); }
     static UserData& Store() { return UserData::GetInstance(); }
     static int& Hearts() { return Store().researchPoint_[RESEARCHPOINT_HEART]; }
-    static int TopKind() { return TopWindow() ? TopWindow()->type_ : -1; }
 
     Ref<SubForm> OpenKind(int kind, int value1 = 0) { return Open(MakeRef<SubForm>(kind, value1)); }
     void Confirm() { ClickKey(Canvas::KEY_SELECT); }

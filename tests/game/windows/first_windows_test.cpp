@@ -23,21 +23,9 @@
 namespace brix::game {
 namespace {
 
-constexpr int kUp = Canvas::KEY_UP;
-constexpr int kDown = Canvas::KEY_DOWN;
-constexpr int kLeft = Canvas::KEY_LEFT;
-constexpr int kRight = Canvas::KEY_RIGHT;
-constexpr int kSelect = Canvas::KEY_SELECT;
-constexpr int kBack = Canvas::KEY_SOFT2;
-
 class Windows : public test::GameTest {
 protected:
     void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
-
-    void Press(std::initializer_list<int> keys) {
-        for (const int key : keys) ClickKey(key);
-    }
-    static bool IsOpen(const Ref<SubForm>& window) { return window->GetProcessMode() != MODE_FINISH; }
 };
 
 TEST_F(Windows, ADialogWrapsItsCursorAndAnswersOnlyToSelect) {

@@ -19,14 +19,6 @@
 namespace brix::game {
 namespace {
 
-constexpr int kUp = Canvas::KEY_UP;
-constexpr int kDown = Canvas::KEY_DOWN;
-constexpr int kLeft = Canvas::KEY_LEFT;
-constexpr int kRight = Canvas::KEY_RIGHT;
-constexpr int kSelect = Canvas::KEY_SELECT;
-constexpr int kLeftSoftKey = Canvas::KEY_SOFT1;
-constexpr int kBack = Canvas::KEY_SOFT2;
-
 TEST(CountUp, ItsLengthFollowsTheStepAndATapEndsTheCount) {
     constexpr int kAroundTheCount = 1 + 15 + 10 + 12 + 12 + 6;
     for (const auto& [step, frames] : {std::pair{0, 1}, {5, 10}, {30, 30}, {200, 45}, {-20, 1}}) {
@@ -51,7 +43,6 @@ protected:
 
     static AppData& App() { return AppData::GetInstance(); }
     static UserData& Store() { return UserData::GetInstance(); }
-    static int TopKind() { return TopWindow() ? TopWindow()->type_ : -1; }
     static void SetMoney(int money) { App().AddMoney(money - static_cast<int>(App().GetMoney()), RECORD_ID_SHOP); }
     static Ref<GameMachine> FirstGame() {
         for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
@@ -66,9 +57,6 @@ protected:
         window->gameMachine_ = machine;
         window->gameData_ = machine->Get_gameData();
         return Open(window);
-    }
-    void Press(std::initializer_list<int> keys) {
-        for (const int key : keys) ClickKey(key);
     }
     // A point of the window's own square, which the usual screen shows at three times the size.
     static lab::Driver::Vec2 At(int x, int y) { return {640 + 3.0f * (x - SubForm::BOX_SIZE / 2), 3.0f * y}; }

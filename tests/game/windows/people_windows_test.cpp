@@ -25,15 +25,11 @@
 namespace brix::game {
 namespace {
 
-constexpr int kRight = Canvas::KEY_RIGHT;
-constexpr int kSelect = Canvas::KEY_SELECT;
-
 class PeopleWindows : public test::GameTest {
 protected:
     void SetUp() override { StartNewGame(); }
     void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
 
-    static bool IsOpen(const Ref<SubForm>& window) { return window->GetProcessMode() != MODE_FINISH; }
     void SelectUntil(auto done) {
         for (int presses = 0; presses < 200 && !done(); ++presses) ClickKey(kSelect);
         ASSERT_TRUE(done());

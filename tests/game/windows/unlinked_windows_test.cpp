@@ -16,17 +16,12 @@
 namespace brix::game {
 namespace {
 
-constexpr int kSelect = Canvas::KEY_SELECT;
-constexpr int kBack = Canvas::KEY_SOFT2;
-
 class UnlinkedWindows : public test::GameTest {
 protected:
     void SetUp() override { StartNewGame(); }
     void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
 
     static UserData& Store() { return UserData::GetInstance(); }
-    static int TopKind() { return TopWindow() ? TopWindow()->type_ : -1; }
-    static bool IsOpen(const Ref<SubForm>& window) { return window->GetProcessMode() != MODE_FINISH; }
     static Ref<GameData> PlacedGame() {
         for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
             if (machine->Get_gameData()->IsPlayed()) return machine->Get_gameData();

@@ -20,7 +20,6 @@ namespace {
 class WindowFrame : public test::GameTest {
 protected:
     void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
-    static bool IsOpen(const Ref<SubForm>& window) { return window->GetProcessMode() != MODE_FINISH; }
 };
 
 TEST_F(WindowFrame, NamesItsKindAndStepAndSharesItsCursorsWithTouches) {

@@ -7,6 +7,7 @@
 #include "framework/base/streams.h"
 #include "game/app/app_data.h"
 #include "game/data/base_data.h"
+#include "support/records.h"
 
 namespace brix::test {
 
@@ -32,12 +33,6 @@ Ref<Row> AddRow(Array<Ref<Row>>& table, Cells cells = {}) {
 
 inline game::AppData& App() {
     return game::AppData::GetInstance();
-}
-
-Bytes Save(const auto& row) {
-    ByteArrayOutputStream out;
-    row.Serialize(out);
-    return out.ToByteArray();
 }
 
 // Gives the number of bytes left over.

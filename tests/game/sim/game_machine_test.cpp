@@ -6,6 +6,7 @@
 #include "game/data/item_data.h"
 #include "game/sim/group.h"
 #include "game/sim/human.h"
+#include "support/records.h"
 
 namespace brix::game {
 namespace {
@@ -28,20 +29,6 @@ protected:
             ASSERT_LT(step, 5000);
             machine.Update();
         }
-    }
-
-    static Bytes Saved(const GameMachine& machine) {
-        ByteArrayOutputStream out;
-        machine.Serialize(out);
-        return out.ToByteArray();
-    }
-
-    static Ref<GameMachine> Loaded(const Bytes& record) {
-        ByteArrayInputStream in(record);
-        const Ref<GameMachine> machine = MakeRef<GameMachine>();
-        machine->Deserialize(in);
-        machine->DeserializeFinal();
-        return machine;
     }
 };
 
@@ -164,16 +151,16 @@ TEST_F(GameMachineTest, TheRecordSurvivesALoadAndADamagedOneIsRefused) {
     machine->RegistFukidashi(GameMachine::TF_TYPE_OPEN, 0, 7, 14);
     machine->Start_gameAnime();
     machine->Update();
-    const Bytes record = Saved(*machine);
-    EXPECT_TRUE(Saved(*Loaded(record)).SameElements(record));
+    const Bytes record = test::Save(*machine);
+    EXPECT_TRUE(test::Save(*test::Load<GameMachine>(record)).SameElements(record));
     App().humans_.RemoveElement(player);
-    EXPECT_TRUE(Loaded(record)->playList_.IsEmpty());
+    EXPECT_TRUE(test::Load<GameMachine>(record)->playList_.IsEmpty());
 
     machine->mapchips_[0] = MakeRef<Mapchip>(99, 0);
-    EXPECT_THROW(Loaded(Saved(*machine)), IOException);
+    EXPECT_THROW(test::Load<GameMachine>(test::Save(*machine)), IOException);
     // The low byte of paramI_'s count, which is followed by 7 ints, no partners and one reservation.
     record[record.Length() - 14 - 28 - 1] = 8;
-    EXPECT_THROW(Loaded(record), IOException);
+    EXPECT_THROW(test::Load<GameMachine>(record), IOException);
 }
 
 }  // namespace

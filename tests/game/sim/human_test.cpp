@@ -9,6 +9,7 @@
 #include "framework/base/streams.h"
 #include "game/app/app_data.h"
 #include "game/sim/group.h"
+#include "support/records.h"
 
 namespace brix::game {
 namespace {
@@ -125,26 +126,17 @@ TEST(Groups, RecordRelinksItsPeopleAndRefusesAMissingOne) {
     humans.AddElement(MakeRef<Human>());
     humans.AddElement(leader);
     const Ref<Group> group = Group::Create({leader});
-    ByteArrayOutputStream out;
-    group->Serialize(out);
-    const Bytes record = out.ToByteArray();
+    const Bytes record = test::Save(*group);
     // Leader, one member, formation, size, speed, a trail of one position, state.
     EXPECT_EQ(record.Length(), 2 + 2 + 2 + 2 + 2 + 4 + 4 + 12 + 2);
-    const auto load = [&] {
-        ByteArrayInputStream in(record);
-        const auto loaded = MakeRef<Group>();
-        loaded->Deserialize(in);
-        loaded->DeserializeFinal();
-        return loaded;
-    };
-    const Ref<Group> loaded = load();
+    const Ref<Group> loaded = test::Load<Group>(record);
     EXPECT_TRUE(loaded->leader_ == leader);
     ASSERT_EQ(loaded->GetMembers().Size(), 1);
     EXPECT_TRUE(loaded->GetMembers()[0] == leader);
     EXPECT_EQ(loaded->pos_v_.Size(), 1);
 
     humans.RemoveElement(leader);
-    EXPECT_THROW(load(), IndexOutOfRangeException);
+    EXPECT_THROW(test::Load<Group>(record), IndexOutOfRangeException);
     humans.Clear();
     AppData::GetInstance().groups_.Clear();
 }

@@ -21,6 +21,7 @@
 #include "game/state/user_data.h"
 #include "ids/common.h"
 #include "support/game_test.h"
+#include "support/records.h"
 
 namespace brix::game {
 namespace {
@@ -80,20 +81,6 @@ protected:
     bool StepUntil(auto isDone) {
         for (int step = 0; step < 3000 && !isDone(); ++step) Step();
         return isDone();
-    }
-
-    static Bytes Save(const Human& human) {
-        ByteArrayOutputStream out;
-        human.Serialize(out);
-        return out.ToByteArray();
-    }
-
-    static Ref<Human> Load(const Bytes& record) {
-        ByteArrayInputStream in(record);
-        const auto human = MakeRef<Human>();
-        human->Deserialize(in);
-        human->DeserializeFinal();
-        return human;
     }
 
     AppData& app = AppData::GetInstance();
@@ -430,19 +417,19 @@ TEST_F(People, RecordKeepsAWalkInProgressAndRefusesWhatDoesNotFit) {
     for (int step = 0; step < 30; ++step) Step();
     guest->AddCommandLineUp();
     ASSERT_GT(guest->routeIndex_, 0);
-    const Bytes record = Save(*guest);
+    const Bytes record = test::Save(*guest);
     EXPECT_EQ(record.Length(), 380 + 6 * guest->routeData_.Size());
-    const Ref<Human> loaded = Load(record);
+    const Ref<Human> loaded = test::Load<Human>(record);
     EXPECT_EQ(loaded->group_, guest->group_);
-    EXPECT_TRUE(Save(*loaded).SameElements(record));
+    EXPECT_TRUE(test::Save(*loaded).SameElements(record));
 
     const Bytes tooManyValues = record.Clone();
     ++tooManyValues[record.Length() - 4 * Human::PARAMI_MAX - 1];
-    EXPECT_THROW(Load(tooManyValues), IndexOutOfRangeException);
+    EXPECT_THROW(test::Load<Human>(tooManyValues), IndexOutOfRangeException);
     guest->routeData_[0].passIndex_ = Mapchip::kPassPoints;
-    EXPECT_THROW(Load(Save(*guest)), IndexOutOfRangeException);
+    EXPECT_THROW(test::Load<Human>(test::Save(*guest)), IndexOutOfRangeException);
     loaded->charaDataId_ = app.guestData_.Length();
-    EXPECT_THROW(Load(Save(*loaded)), IndexOutOfRangeException);
+    EXPECT_THROW(test::Load<Human>(test::Save(*loaded)), IndexOutOfRangeException);
 }
 
 }  // namespace

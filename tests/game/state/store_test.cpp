@@ -27,6 +27,7 @@
 #include "ids/events.h"
 #include "ids/rows.h"
 #include "support/game_test.h"
+#include "support/records.h"
 
 namespace brix::game {
 namespace {
@@ -34,12 +35,6 @@ namespace {
 class StoreTest : public test::GameTest {
 protected:
     void SetUp() override { StartNewGame(); }
-
-    static Bytes Save(const UserData& store) {
-        ByteArrayOutputStream out;
-        store.Serialize(out);
-        return out.ToByteArray();
-    }
 
     static UserData Load(const Bytes& bytes) {
         ByteArrayInputStream in(bytes);
@@ -73,17 +68,17 @@ TEST_F(StoreTest, TheSaveBlockReadsBackAsItWasWritten) {
     user.friendBonus_.Regist_friendBonus(FRIENDBONUSTYPE_BEFRIEND, 1, 2, 3, 4, 5);
     Vector<Ref<Human>>& line = user.doors_.autoDoorOrderList_[0].humanList;
     line = {app.humans_[0]};
-    const Bytes saved = Save(user);
+    const Bytes saved = test::Save(user);
 
     const auto gone = MakeRef<Human>();
     gone->uid_ = 999;
     line.InsertElementAt(gone, 0);
-    EXPECT_TRUE(Save(Load(Save(user))).SameElements(saved));
+    EXPECT_TRUE(test::Save(Load(test::Save(user))).SameElements(saved));
 }
 
 TEST_F(StoreTest, AnUntouchedStoreHasTheBlocksFixedSize) {
     // 650 ints, 45 shorts, 12 bools, 25 counts and an empty text.
-    EXPECT_EQ(Save(UserData()).Length(), 650 * 4 + 45 * 2 + 12 + 25 * 2 + 4);
+    EXPECT_EQ(test::Save(UserData()).Length(), 650 * 4 + 45 * 2 + 12 + 25 * 2 + 4);
 }
 
 TEST_F(StoreTest, ABlockThatDoesNotFitIsRefused) {
@@ -102,9 +97,9 @@ TEST_F(StoreTest, ABlockThatDoesNotFitIsRefused) {
     for (const auto& damage : damages) {
         UserData store = user;
         damage(store);
-        EXPECT_THROW(Load(Save(store)), Exception) << &damage - damages.data();
+        EXPECT_THROW(Load(test::Save(store)), Exception) << &damage - damages.data();
     }
-    const Bytes saved = Save(user);
+    const Bytes saved = test::Save(user);
     EXPECT_THROW(Load(saved.Slice(0, saved.Length() - 1)), Exception);
     saved[1] = UserData::PARAMI_MAX + 1;
     EXPECT_THROW(Load(saved), Exception);

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/base/ref.h"
-#include "framework/graphics/canvas.h"
 #include "lab/driver.h"
+#include "lab/play/shorthands.h"
 #include "support/temp_folder.h"
 
 namespace brix::game {
@@ -43,14 +43,14 @@ protected:
     void ClickKey(int key);
     void Press(std::initializer_list<int> keys);
 
-    // The keys by what they do in a window.
-    static constexpr int kUp = Canvas::KEY_UP;
-    static constexpr int kDown = Canvas::KEY_DOWN;
-    static constexpr int kLeft = Canvas::KEY_LEFT;
-    static constexpr int kRight = Canvas::KEY_RIGHT;
-    static constexpr int kSelect = Canvas::KEY_SELECT;
-    static constexpr int kLeftSoftKey = Canvas::KEY_SOFT1;
-    static constexpr int kBack = Canvas::KEY_SOFT2;
+    // The lab's names of the keys, for the tests of windows.
+    static constexpr int kUp = lab::kUp;
+    static constexpr int kDown = lab::kDown;
+    static constexpr int kLeft = lab::kLeft;
+    static constexpr int kRight = lab::kRight;
+    static constexpr int kSelect = lab::kSelect;
+    static constexpr int kLeftSoftKey = lab::kLeftSoftKey;
+    static constexpr int kBack = lab::kBack;
 
     TempFolder folder;
     lab::Driver driver;

@@ -143,12 +143,22 @@ void GameForm::DrawCaptureOverlay(Graphics& g) {
                  Color(20, 20, 255));
     AddTouch(g, button, GetTouchCommand_click(KEYID_SELECT, true));
 
+    // These lines stand on the busy floor itself, so their outline is wider than the usual half pixel, in enough
+    // rings to stay solid.
+    constexpr float CAPTION_OUTLINE = 1.5f;
+    constexpr int CAPTION_RINGS = 3;
+    const float outline = Graphics::GetOutlineWidth();
+    const int quality = Graphics::GetOutlineQuality();
+    Graphics::SetOutlineWidth(CAPTION_OUTLINE);
+    Graphics::SetOutlineQuality(CAPTION_RINGS - 1);
     const auto line = [&](const char* text, int y) {
         DrawStringBold_colorAndFontSize(g, LT(text), VIEW_W / 2, y, SC_WINDOW_WHITE, SC_WINDOW_BLACK, 11,
                                         Graphics::ANCHOR_CENTER);
     };
     line("店内の写真を撮って", 49);
     line("SNSでシェアしよう!", 63);
+    Graphics::SetOutlineWidth(outline);
+    Graphics::SetOutlineQuality(quality);
 }
 
 }  // namespace brix::game

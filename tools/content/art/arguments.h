@@ -43,7 +43,6 @@ public:
     bool NumberFollows() const;
     // `what` names the value in the message for its absence.
     std::string Next(const char* what);
-    double NextNumber(const char* what) { return Evaluate(Next(what), where_); }
     int NextInteger(const char* what) { return EvaluateInteger(Next(what), where_); }
 
     bool Flag(std::string_view name);

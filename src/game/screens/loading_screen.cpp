@@ -8,6 +8,7 @@
 #include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_util.h"
+#include "game/app/draw/loop_picture.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/text_util.h"
 #include "game/sim/game_util.h"
@@ -88,7 +89,7 @@ void LoadingScreen::DrawTown(Graphics& g, int height) const {
 void LoadingScreen::DrawWalkers(Graphics& g, int height) {
     const ClipScope clip(g, kSceneLeft, height - kSceneRise, kSceneWidth, kSceneHeight);
     charaCnt = (charaCnt + 1) % CHARA_TIME_MAX;
-    const int frame = charaCnt % 16 / 4;
+    const int frame = LoopPicture(charaCnt, 4, 4);
     for (int walker = 0; walker < CHARA_APPEAR_INFO.Length(); ++walker) {
         const int step = charaCnt - CHARA_APPEAR_INFO[walker];
         if (step < 0 || step > CHARA_TIME_MOVE) continue;

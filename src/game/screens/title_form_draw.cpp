@@ -9,6 +9,7 @@
 #include "game/app/app_data.h"
 #include "game/app/build_info.h"
 #include "game/app/clamp.h"
+#include "game/app/draw/loop_picture.h"
 #include "game/app/draw/window_drawing.h"
 #include "game/app/form_manager.h"
 #include "game/app/save_slot.h"
@@ -123,7 +124,7 @@ void TitleForm::DrawSaveSlots(Graphics& g) {
 
     if (Active()) {
         const Ref<Seb>& arrows = apdat_->resCom_->GetSeb(RESCOM_SEB_ARROW02);
-        const int sway = frame_ % 20 / 5;
+        const int sway = LoopPicture(frame_, 4, 5);
         view_->AddTouch(g, ID_DLGPAGE, centre - 86 - sway, top + 54, arrows, kLeftArrowFrame, KEYID_LEFT);
         view_->AddTouch(g, ID_DLGPAGE, centre + 83 + sway, top + 54, arrows, kRightArrowFrame, KEYID_RIGHT);
     }

@@ -10,6 +10,7 @@
 #include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/loop_picture.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/data/guest_data.h"
 #include "game/sim/game_util.h"
@@ -179,7 +180,7 @@ void TitleScene::Draw_titleAnime(Graphics& g, ResourceManager& package, Point co
         const int y = corner.Y + kObjectTop + object.y;
         if (object.type == TITLE_TYPE_GUEST) {
             SetDispPlayerData(Human::SEB_H_WALK, AppData::GetInstance().guestData_[object.guestId],
-                              object.frame % 20 / 5, object.walksRight ? DIRECT_RIGHT : DIRECT_DOWN, 0);
+                              LoopPicture(object.frame, 4, 5), object.walksRight ? DIRECT_RIGHT : DIRECT_DOWN, 0);
             DrawDispPlayer(g, x, y);
             continue;
         }

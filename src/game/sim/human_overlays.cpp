@@ -6,6 +6,7 @@
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/colors.h"
+#include "game/app/draw/loop_picture.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/app/draw/speech_balloons.h"
@@ -114,7 +115,8 @@ void Draw_exp(Graphics& g, int ox, int oy, const Human& human) {
     DrawRegion(g, RESCOM_IMG_WND_EXP, ox - 18, oy - 42, 0, 0, 31, 15);
     Draw_plusValue(g, ox, oy - 43, exp.stock, RESCOM_SEB_NUMBER05);
     DrawRegion(g, RESCOM_IMG_WND_EXP, ox - 15, oy - 33, 0, 15, bar, 3);
-    if (exp.levelUpShown) DrawCommonFrame(g, ox - 5, oy - 39, RESCOM_SEB_LVUP_MARK, exp.levelUpCount % 12 / 6);
+    if (exp.levelUpShown)
+        DrawCommonFrame(g, ox - 5, oy - 39, RESCOM_SEB_LVUP_MARK, LoopPicture(exp.levelUpCount, 2, 6));
 }
 
 void Draw_medal(Graphics& g, int ox, int oy, const Human& human) {
@@ -167,7 +169,7 @@ void Draw_fukidashiGenre(Graphics& g, int x, int y, int genre, int cnt) {
     g.DrawString(Language::LT("ｼﾞｬﾝﾙ"), left, y + 3);
     Draw_icon(g, left + 33, y + 1, ICON_GENRE, genre);
     g.SetColor(SC_WINDOW_BLUE);
-    g.DrawString("↑", left + 50, y + 3 - cnt % 6 / 3);
+    g.DrawString("↑", left + 50, y + 3 - LoopPicture(cnt, 2, 3));
 }
 
 void Draw_fireBar(Graphics& g, int ox, int oy, const Human& human) {

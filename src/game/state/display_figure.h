@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/base/ref.h"
+#include "game/app/draw/loop_picture.h"
 
 namespace brix {
 class Graphics;
@@ -43,7 +44,7 @@ HitBox GetCollisionDataWeapon(int retIndex, int collisionId, const Human& human)
 
 // 0 and 1 by turns, three frames each.
 constexpr int GetAuraFrame(int frame) {
-    return frame % 6 / 3;
+    return LoopPicture(frame, 2, 3);
 }
 
 }  // namespace brix::game

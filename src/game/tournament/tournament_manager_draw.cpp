@@ -6,6 +6,7 @@
 #include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/loop_picture.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/data/act_chara_data.h"
@@ -53,7 +54,7 @@ Point ScreenPosition(const Fighter& fighter, int top) {
 
 void DrawAura(Graphics& g, const Scene& scene, const Fighter& fighter, Point feet) {
     if (fighter.Is_powerP_0()) return;
-    const int frame = fighter.updateCnt_ % 6 / 3;
+    const int frame = LoopPicture(fighter.updateCnt_, 2, 3);
     const bool goGo = scene.IsGoGo(fighter.teamId_);
     if (fighter.IsAura()) {
         const bool big = (fighter.GetChara()->flag_ & ActCharaData::FLAG_BIG_AURA) != 0;

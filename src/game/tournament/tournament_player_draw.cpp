@@ -4,6 +4,7 @@
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/clamp.h"
+#include "game/app/draw/loop_picture.h"
 #include "game/app/draw/speech_balloons.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/data/act_chara_data.h"
@@ -66,7 +67,7 @@ void DrawBody(Graphics& g, const Fighter& fighter, int x, int y) {
 }
 
 void DrawSweat(Graphics& g, const Fighter& fighter, int x, int y) {
-    const int picture = fighter.updateCnt_ % 18 / 3;
+    const int picture = LoopPicture(fighter.updateCnt_, 6, 3);
     if (picture >= kEffectPictures) return;
     const Ref<ActCharaData> chara = fighter.GetChara();
     const bool left = fighter.IsFacingLeft();

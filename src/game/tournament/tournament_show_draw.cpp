@@ -4,6 +4,7 @@
 #include "framework/media/draw_scopes.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/loop_picture.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/speech_balloons.h"
 #include "game/app/draw/sprite_drawing.h"
@@ -224,7 +225,8 @@ void DrawPlayer(Graphics& g, Point feet, const ShowPlayer& player) {
     const AppData& app = AppData::GetInstance();
     if (player.seb == Human::SEB_H_GLAD && player.ay != 0)
         app.resClerk_->DrawSeb(g, feet.X, feet.Y, RESCLERK_SEB_CLERK_SHADOW, 0);
-    if (Fight::GetInstance().IsGoGo(player.playSide)) DrawAura(g, feet.X, feet.Y, Show::GetStateCnt() % 4 / 2);
+    if (Fight::GetInstance().IsGoGo(player.playSide))
+        DrawAura(g, feet.X, feet.Y, LoopPicture(Show::GetStateCnt(), 2, 2));
 
     const ShowPlayer posed = player.data->Is_charaType_clerk() ? AsClerk(player) : player;
     SetDispPlayerData(posed.seb, posed.data, posed.animeIndex, posed.direct, posed.frame);

@@ -4,6 +4,7 @@
 #include "framework/media/draw_scopes.h"
 #include "game/app/app_data.h"
 #include "game/app/clamp.h"
+#include "game/app/draw/loop_picture.h"
 #include "game/app/draw/text_util.h"
 #include "game/app/draw/window_drawing.h"
 #include "game/data/game_data.h"
@@ -70,7 +71,7 @@ void DrawMembers(Graphics& g, const SpCornerData& corner) {
 
 void DrawCheeringHosts(const SubForm& window, Graphics& g) {
     const ClipScope clip(g, 0, 66, SubForm::BOX_SIZE, 20);
-    const int picture = window.frame_ % 12 / 6;
+    const int picture = LoopPicture(window.frame_, 2, 6);
     Draw_eventCharaFrame(g, 31, 96, EVENTCHARA_ID_PRESIDENT, EVENTCHARA_SEB_CHEER, FACING_RIGHT, picture);
     Draw_eventCharaFrame(g, 209, 96, EVENTCHARA_ID_HISHO, EVENTCHARA_SEB_CHEER, FACING_LEFT, picture);
 }

@@ -3,6 +3,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/loop_picture.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/text_util.h"
 #include "game/app/draw/value_drawing.h"
@@ -78,7 +79,7 @@ void DrawSettingMeaning(Graphics& g, int y, int type, int setting) {
 }
 
 void DrawRowArrows(const SubForm& window, Graphics& g, int y) {
-    const int bounce = 3 * (window.frame_ % 16 / 8);
+    const int bounce = 3 * LoopPicture(window.frame_, 2, 8);
     const int row = VALUE_SELECT | window.select_;
     const Ref<Seb>& arrows = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_ARROW00);
     GameView& view = GameView::GetInstance();

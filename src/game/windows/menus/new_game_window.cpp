@@ -5,6 +5,7 @@
 #include "framework/media/draw_scopes.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/loop_picture.h"
 #include "game/app/draw/speech_balloons.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/text_util.h"
@@ -232,7 +233,7 @@ void NewGameWindow::DrawFace(const SubForm& window, Graphics& g, int noteX, int 
     DrawString_colorAndFontSize(g, code, En() ? noteX - 7 : noteX, En() ? y + 1 : y,
                                 gender == GuestData::GENDER_MALE ? SC_WINDOW_BLACK : SC_WINDOW_RED,
                                 EnglishFontSize(g, 9), Graphics::ANCHOR_LEFT);
-    SetDispPlayerData(Human::SEB_H_WALK, GetManager(), window.frame_ % 16 / 4, FACING_LEFT, 0);
+    SetDispPlayerData(Human::SEB_H_WALK, GetManager(), LoopPicture(window.frame_, 4, 4), FACING_LEFT, 0);
     DrawDispPlayer(g, 162, y + 20);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/media/text_layout.h"
 #include "game/app/app_data.h"
 #include "game/app/clamp.h"
+#include "game/app/draw/loop_picture.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/window_drawing.h"
 #include "game/windows/sub_form.h"
@@ -84,7 +85,7 @@ void DrawHappyFigures(Graphics& g, int frame) {
     constexpr int kBannerHeight = 24;
     DrawTrio(g, RESEVENT_SEB_HAPPY_0, 147, EVENT_HAPPY_ANIME_OY, frame);
     g.DrawImage(AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_HAPPY_BANNER), kSceneX, kSceneY, 0,
-                frame % 20 / 10 * kBannerHeight, 180, kBannerHeight);
+                LoopPicture(frame, 2, 10) * kBannerHeight, 180, kBannerHeight);
 }
 
 void DrawEventNextMark(Graphics& g, int frame) {

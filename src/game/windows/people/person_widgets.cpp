@@ -4,6 +4,7 @@
 #include "framework/media/draw_scopes.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/loop_picture.h"
 #include "game/app/draw/speech_balloons.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/data/guest_data.h"
@@ -51,7 +52,7 @@ void ExecEventAs(int event, const GuestData& speaker) {
 }
 
 void DrawWalker(Graphics& g, int x, int y, const Ref<GuestData>& person, int direct, int frame) {
-    SetDispPlayerData(Human::SEB_H_WALK, person, frame % 16 / 4, direct, frame);
+    SetDispPlayerData(Human::SEB_H_WALK, person, LoopPicture(frame, 4, 4), direct, frame);
     DrawDispPlayer(g, x, y);
 }
 

@@ -4,6 +4,7 @@
 #include "framework/media/draw_scopes.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/loop_picture.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/screen_effects.h"
@@ -401,7 +402,7 @@ void TournamentResultWindow::DrawBalloon(Graphics& g, int side, int frame) const
         const int face = GameData::Get_reputeIconIndex(startRepute_[side] + GetGain(side));
         Draw_fukidashi(g, LT("現在<pic=pic_icon_nico<0>>", face), x, kY);
     } else if (side == winner_) {
-        Draw_fukidashi(g, LT("評判UP<pic=pic_icon_upDownArrow0>"), x, kY - frame % 12 / 6);
+        Draw_fukidashi(g, LT("評判UP<pic=pic_icon_upDownArrow0>"), x, kY - LoopPicture(frame, 2, 6));
     } else {
         Draw_fukidashi(g, LT("評判DOWN<pic=pic_icon_upDownArrow1>"), x + shake_, kY);
     }

@@ -2,6 +2,7 @@
 
 #include "framework/media/draw_scopes.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/loop_picture.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/data/game_data.h"
@@ -89,7 +90,7 @@ void DrawTournamentMachine(Graphics& g, int x, int y, int facing, int count) {
     if (!GameData::gameData_tmUse) return;
     const Ref<MapchipData>& chip = AppData::GetInstance().mapchipData_[GameData::gameData_tmUse->mapchipDataId_];
     MapchipData::Draw_mapchip(g, x, y, facing, chip, MapchipData::DISPMODE_NOW,
-                              GameDisplay{GAMEDISPLAYTYPE_ANIME, DANIME_UPDATE, count % 12 / 6 + 1});
+                              GameDisplay{GAMEDISPLAYTYPE_ANIME, DANIME_UPDATE, LoopPicture(count, 2, 6) + 1});
 }
 
 void DrawAura(Graphics& g, int x, int y, int frame) {

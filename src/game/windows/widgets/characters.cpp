@@ -3,6 +3,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/loop_picture.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/data/act_chara_data.h"
@@ -66,8 +67,8 @@ int GetEventCharaImage(int eventCharaId) {
 
 int GetSpCharaFrame(int spCharaId, int motion, int direct, int cnt) {
     constexpr Table kWalkCycle = {0, 8, 0, 10};
-    const int glad = motion == SPCHARA_SEB_GLAD ? cnt % 8 / 4 * 2 + 4 : 0;
-    const int sway = cnt % 12 / 6 * 2;
+    const int glad = motion == SPCHARA_SEB_GLAD ? LoopPicture(cnt, 2, 4) * 2 + 4 : 0;
+    const int sway = LoopPicture(cnt, 2, 6) * 2;
     switch (spCharaId) {
         case SPCHARA_ID_HISHO:
         case SPCHARA_ID_AWARD: return direct;
@@ -75,7 +76,7 @@ int GetSpCharaFrame(int spCharaId, int motion, int direct, int cnt) {
         case SPCHARA_ID_PRESIDENT:
             return direct + glad + (motion == SPCHARA_SEB_PASS ? 8 : 0) + (motion == SPCHARA_SEB_SAD ? sway : 0);
         case SPCHARA_ID_MINI_AWARD:
-            if (motion == SPCHARA_SEB_LEFTMOVE) return direct + kWalkCycle[cnt % 16 / 4];
+            if (motion == SPCHARA_SEB_LEFTMOVE) return direct + kWalkCycle[LoopPicture(cnt, 4, 4)];
             return direct + glad + (motion == SPCHARA_SEB_PASS ? 2 : 0);
         case SPCHARA_ID_TM_PRESENTER: return direct + glad + (motion == SPCHARA_SEB_TATI ? sway : 0);
         default: return 0;
@@ -86,11 +87,11 @@ int GetSpCharaFrame(int spCharaId, int motion, int direct, int cnt) {
 
 int GetEventCharaFrame(int eventCharaSeb, int frame) {
     switch (eventCharaSeb) {
-        case EVENTCHARA_SEB_MOVE: return frame % 16 / 4;
-        case EVENTCHARA_SEB_APPLAUSE: return frame % 6 / 3;
+        case EVENTCHARA_SEB_MOVE: return LoopPicture(frame, 4, 4);
+        case EVENTCHARA_SEB_APPLAUSE: return LoopPicture(frame, 2, 3);
         case EVENTCHARA_SEB_CHEER:
         case EVENTCHARA_SEB_GLAD:
-        case EVENTCHARA_SEB_ASSIST: return frame % 12 / 6;
+        case EVENTCHARA_SEB_ASSIST: return LoopPicture(frame, 2, 6);
         case EVENTCHARA_SEB_SAD: {
             const int cycle = EVENTCHARA_ANIME_SAD[EVENTCHARA_ANIME_SAD.Length() - 1];
             const int step = TimingStep(EVENTCHARA_ANIME_SAD, frame % cycle);
@@ -151,7 +152,8 @@ void DrawPerson(Graphics& g, int x, int y, const Ref<GuestData>& person, int dir
     int sequence = Human::SEB_H_WALK;
     if (pose == Pose::Cheer) sequence = person->Is_charaType_clerk() ? Human::SEB_H_CLERK_CHEER : Human::SEB_H_CHEER;
     if (pose == Pose::Sad) sequence = person->Is_charaType_clerk() ? Human::SEB_H_CLERK_SAD : Human::SEB_H_SAD;
-    SetDispPlayerData(sequence, person, pose == Pose::Walk ? frame % 20 / 5 : frame % 12 / 6, direct, 0);
+    SetDispPlayerData(sequence, person, pose == Pose::Walk ? LoopPicture(frame, 4, 5) : LoopPicture(frame, 2, 6),
+                      direct, 0);
     DrawDispPlayer(g, x, y);
 }
 

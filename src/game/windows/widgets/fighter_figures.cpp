@@ -2,6 +2,7 @@
 
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/loop_picture.h"
 #include "game/app/draw/sprite_drawing.h"
 
 namespace brix::game {
@@ -23,7 +24,7 @@ void DrawFighter(Graphics& g, int x, int y, const Ref<Seb>& animation, int frame
 }  // namespace
 
 void DrawStandingFighter(Graphics& g, int x, int y, int fighter, bool facingLeft, bool is2P, int count) {
-    DrawFighter(g, x, y, GetAnimation(fighter, FighterPose::Stand, facingLeft), count % 18 / 9, is2P);
+    DrawFighter(g, x, y, GetAnimation(fighter, FighterPose::Stand, facingLeft), LoopPicture(count, 2, 9), is2P);
 }
 
 void DrawFighterFromTop(Graphics& g, int x, int y, int fighter, FighterPose pose, bool is2P) {

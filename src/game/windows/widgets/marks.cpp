@@ -8,6 +8,7 @@
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/clamp.h"
+#include "game/app/draw/loop_picture.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/speech_balloons.h"
 #include "game/app/draw/sprite_drawing.h"
@@ -89,7 +90,7 @@ void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, int touch
 
 void Draw_newMark(Graphics& g, int ox, int oy, int cnt) {
     DrawSeb(g, ox, oy, AppData::GetInstance().resPlazMora_, RESPLAZMORA_SEB_WND_NEW, RESPLAZMORA_IMG_WND_NEW,
-            cnt % 12 / 6);
+            LoopPicture(cnt, 2, 6));
 }
 
 void Draw_gSetUpStar(Graphics& g, int ox, int oy, int starNum, int anchor) {

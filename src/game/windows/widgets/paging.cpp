@@ -2,6 +2,7 @@
 
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/loop_picture.h"
 #include "game/screens/game_view.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/list_cursor.h"
@@ -49,7 +50,7 @@ void HurryPageArrows(SubForm& window) {
 }
 
 void Draw_titleBarArrow(const SubForm& window, Graphics& g, int windowW, int windowH) {
-    const int reach = windowW / 2 - 16 + 3 * (window.frame_ % 16 / 8);
+    const int reach = windowW / 2 - 16 + 3 * LoopPicture(window.frame_, 2, 8);
     DrawPageArrows(g, SubForm::BOX_SIZE / 2 - reach, SubForm::BOX_SIZE / 2 + reach, 139 - windowH / 2);
 }
 

@@ -33,6 +33,8 @@ template <class T, class ReadItem>
 void Merge(Array<T>& section, int size, ReadItem readItem) {
     if (section.IsNull()) {
         std::vector<T> items;
+        // No reserve: `size` comes from the file, and a damaged one must not make it allocate that much.
+        // NOLINTNEXTLINE(performance-inefficient-vector-operation)
         for (int i = 0; i < size; ++i) items.push_back(readItem(i));
         section = Array<T>::From(items);
         return;

@@ -122,7 +122,7 @@ public:
     static Size GetAreaSize(const Bytes& data);
     static int GetAlphaType(const Bytes& data);
     static std::optional<PaletteInfo> GetPaletteInfo(const Bytes& data);
-    static Bytes OverwritePaletteData(Bytes image, const Bytes& palette);
+    static Bytes OverwritePaletteData(const Bytes& image, const Bytes& palette);
     static Bytes OverwritePaletteData(Bytes image, const Bytes& palette, int imageOffset, int paletteOffset,
                                       int colors);
     static String GetOptionFile(const String& file);

@@ -118,7 +118,7 @@ std::optional<Image::PaletteInfo> Image::GetPaletteInfo(const Bytes& data) {
     return ColorTable(data[tableAt - 1], tableAt);
 }
 
-Bytes Image::OverwritePaletteData(Bytes image, const Bytes& palette) {
+Bytes Image::OverwritePaletteData(const Bytes& image, const Bytes& palette) {
     return palette ? OverwritePaletteData(image, palette, 0, 0, palette.Length() / BYTES_PER_COLOR) : image;
 }
 

@@ -64,7 +64,7 @@ void ImageOptimization::ReadSprites(InputStream& stream, std::vector<Values>& pi
     pieces.resize(CheckSize(StreamUtil::ReadByte(stream)));
     for (Values& values : pieces) {
         // The piece count comes before the rectangle.
-        const int count = StreamUtil::ReadByte(stream);
+        const int count = StreamUtil::ReadByte(stream);  // NOLINT(bugprone-signed-char-misuse): CheckSize refuses < 0
         SpriteRect rect{};
         for (int* field : {&rect.u, &rect.v, &rect.w, &rect.h}) *field = ReadUnsigned(stream);
         AddSpriteRect(rect);
@@ -148,7 +148,7 @@ ImageOptimization::Piece ImageOptimization::GetOptimize(int type, int index) con
     } else {
         CheckIndex(index, Count(optimize_.size(), OPT_END));
         const auto* piece = &optimize_[index * OPT_END];
-        values[OPT_REF] = piece[OPT_REF];
+        values[OPT_REF] = piece[OPT_REF];  // NOLINT(bugprone-signed-char-misuse): the reference is signed
         for (int i = OPT_X; i < OPT_END; ++i) values[i] = piece[i] & 0xFF;
     }
     return {values[OPT_REF],  values[OPT_X],    values[OPT_Y],   values[OPT_SRCX],
@@ -184,7 +184,7 @@ int ImageOptimization::FindSprite(int u, int v, int w, int h) const {
 }
 
 Ref<Image> ImageOptimization::GetSource(int ref) const {
-    const Ref<Image> image = ref >= 0 && ref < Count(images_.size(), 1) ? images_[ref].Lock() : nullptr;
+    Ref<Image> image = ref >= 0 && ref < Count(images_.size(), 1) ? images_[ref].Lock() : nullptr;
     if (!image) {
         MediaDiagnostics::Report(MediaDiagnostics::Fault::MissingResource,
                                  Concat("picture ", ref, " of a composed picture"));

@@ -123,7 +123,7 @@ Ref<Image> PackageLoader::MakeImage(const ResourceList::ImageEntry& entry) const
     }
 
     const Bytes data = ReadFile(entry.file);
-    if (const Ref<Image> packed = entry.keepBytes ? nullptr : FindInAtlas(entry.file, data)) return packed;
+    if (Ref<Image> packed = entry.keepBytes ? nullptr : FindInAtlas(entry.file, data)) return packed;
     if (!entry.paletteFile.IsNull()) Image::OverwritePaletteData(data, jar_.GetData(entry.paletteFile));
     if (!entry.keepBytes) return Image::Load(data, entry.format, entry.filter);
     if (Image::GetFileFormat(data).IsNull()) throw IllegalFileException("the bytes are not a picture");

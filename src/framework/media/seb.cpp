@@ -38,7 +38,7 @@ Seb::Seb(InputStream& stream) : tables_(std::make_shared<SebTables>(stream)) {
 }
 
 Seb::Seb(const Seb& seb)
-    : Object(), Resource(seb.Resource), maxFrame_(seb.maxFrame_), name_(seb.name_), tables_(seb.tables_) {}
+    : Object(seb), Resource(seb.Resource), maxFrame_(seb.maxFrame_), name_(seb.name_), tables_(seb.tables_) {}
 
 Seb::~Seb() = default;
 

@@ -31,7 +31,8 @@ void ForEachSpan(WrapModes mode, float length, int spriteLength, Visit visit) {
 
     switch (mode) {
         case WrapModes::Repeat:
-            for (float offset = 0; offset < length; offset += spriteLength) {
+            for (int tile = 0; static_cast<float>(tile * spriteLength) < length; ++tile) {
+                const auto offset = static_cast<float>(tile * spriteLength);
                 const float size = cropped(length - offset);
                 visit(Span{offset, size, 0, whole(size)});
             }

@@ -118,7 +118,7 @@ Rect UnionOf(const std::vector<Rect>& rects) {
 }  // namespace
 
 SebTables::SebTables(InputStream& stream) {
-    const int first = StreamUtil::ReadByte(stream);
+    const int first = StreamUtil::ReadByte(stream);  // NOLINT(bugprone-signed-char-misuse): below 0, a version
     const int version = std::max(-first, 0);
     if (version > NEWEST_VERSION) throw IllegalFileException(String("animation file of version ") + version);
     const int layerCount =

@@ -63,7 +63,7 @@ String Log::Info(const std::exception& exception) {
 }
 
 String Log::Error(const String& text, const std::exception* exception) {
-    const String line = Info(text, exception);
+    String line = Info(text, exception);
     TellListener(GetThrowableLog(text, exception));
     return line;
 }

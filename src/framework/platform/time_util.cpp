@@ -95,7 +95,7 @@ String GetTimeText(std::int64_t time, bool digital) {
     const Units units = Split(WholeSeconds(time));
     if (digital) return ClockText(units);
     const int unit = LeadingUnit(units);
-    const String text = Language::LT(UNIT_TEXT[unit], units[unit]);
+    String text = Language::LT(UNIT_TEXT[unit], units[unit]);
     if (unit == SECONDS || units[unit + 1] == 0) return text;
     return text + Language::LT(Concat("と", UNIT_TEXT[unit + 1]), units[unit + 1]);
 }

@@ -42,8 +42,10 @@ void WriteAndLog(const String& path, const Bytes& data) {
 
 void CopyTree(const std::string& src, const std::string& dst) {
     files::MakeFolders(dst);
-    for (const std::string& name : files::ListFiles(src)) files::Write(dst + "/" + name, files::Read(src + "/" + name));
-    for (const std::string& name : files::ListFolders(src)) CopyTree(src + "/" + name, dst + "/" + name);
+    for (const std::string& name : files::ListFiles(src)) {
+        files::Write(files::Join(dst, name), files::Read(files::Join(src, name)));
+    }
+    for (const std::string& name : files::ListFolders(src)) CopyTree(files::Join(src, name), files::Join(dst, name));
 }
 
 }  // namespace

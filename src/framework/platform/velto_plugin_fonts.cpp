@@ -43,7 +43,7 @@ Ref<Image> MakeFontTexture(const Bytes& pictureBlock) {
     }
     bitmap.FlipRows();
 
-    const Ref<Image> image = Image::CreateImage(width, height, Image::Format::ARGB32, Image::Filter::Default);
+    Ref<Image> image = Image::CreateImage(width, height, Image::Format::ARGB32, Image::Filter::Default);
     image->SetNativePixels(0, 0, width, height, bitmap.pixels);
     return image;
 }

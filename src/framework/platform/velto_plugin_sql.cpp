@@ -25,6 +25,7 @@ RecordValue FromPlugin(const engine::SqlValue& value) {
 
 std::vector<std::string> ToPlugin(const std::vector<String>& texts) {
     std::vector<std::string> converted;
+    converted.reserve(texts.size());
     for (const String& text : texts) converted.push_back(text.ToUtf8());
     return converted;
 }

@@ -105,7 +105,7 @@ void CoinManager::ReadGame(InputStream& in) {
 }
 
 Ref<CoinSet> CoinManager::MakeCoinSet(int itemId, int num) const {
-    const Ref<CoinSet> set = MakeRef<CoinSet>();
+    Ref<CoinSet> set = MakeRef<CoinSet>();
     set->ItemId = itemId;
     set->Num = num;
     set->PurchaseTime = ClockTime::GetTime();

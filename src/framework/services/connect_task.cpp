@@ -18,9 +18,10 @@ void ConnectTask::Deserialize(InputStream& stream) {
     url_ = StreamUtil::ReadString(stream);
     send_ = StreamUtil::ReadBoolean(stream) ? StreamUtil::Read(stream, true) : nullptr;
     time_ = StreamUtil::ReadLong(stream);
-    count_ = StreamUtil::ReadByte(stream);
-    dayMax_ = StreamUtil::ReadByte(stream);
-    countMax_ = StreamUtil::ReadByte(stream);
+    // Signed bytes: a limit of NO_LIMIT is stored as -1.
+    count_ = StreamUtil::ReadByte(stream);     // NOLINT(bugprone-signed-char-misuse)
+    dayMax_ = StreamUtil::ReadByte(stream);    // NOLINT(bugprone-signed-char-misuse)
+    countMax_ = StreamUtil::ReadByte(stream);  // NOLINT(bugprone-signed-char-misuse)
 }
 
 bool ConnectTask::MayRetry(std::int64_t now) const {

@@ -111,6 +111,7 @@ void LineupManager::Load(const Bytes& block) {
     ByteArrayInputStream in(block);
     showCount_ = Array<int>(StreamUtil::ReadShort(in));
     // Only the low byte of each count is kept, and it comes back signed.
+    // NOLINTNEXTLINE(bugprone-signed-char-misuse)
     for (int& count : showCount_) count = static_cast<int>(StreamUtil::ReadByte(in));
 }
 

@@ -96,7 +96,7 @@ Bytes SpIn(const String& code, Progress* progress) {
     const Bytes size = Http::Connect(url + "&size=1", nullptr, false);
     if (SaysNoFile(size)) return Bytes(0);
 
-    const Bytes file(ParseFileSize(size));
+    Bytes file(ParseFileSize(size));
     for (int position = 0; position < file.Length();) {
         position += DownloadPiece(url, file, position, PIECE_SIZE);
         Report(progress, position, file.Length());

@@ -40,7 +40,7 @@ VeltoBase::ConnectObject::~ConnectObject() {
 
 Array<Bytes> VeltoBase::HttpConnect(const String& url, const Bytes& send, bool check, bool split) {
     if (!url.StartsWith("http")) throw ConnectionException("No service host is set.");
-    if (const Array<Bytes> batched = ConnectBatching::RegistConnectBatching(url, send, check, split)) return batched;
+    if (Array<Bytes> batched = ConnectBatching::RegistConnectBatching(url, send, check, split)) return batched;
     return threadConnection != nullptr ? threadConnection->Connect(url, send, check, split)
                                        : Http::Connect(url, send, check, split);
 }

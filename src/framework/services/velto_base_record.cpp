@@ -27,6 +27,8 @@ void VeltoBase::WriteCounters(OutputStream& out, const Vector<AccessCount>& coun
 
 Vector<VeltoBase::AccessCount> VeltoBase::ReadCounters(InputStream& in) {
     Vector<AccessCount> counters;
+    // A signed byte, which holds the at most 127 counters that a list keeps.
+    // NOLINTNEXTLINE(bugprone-signed-char-misuse)
     for (int left = static_cast<int>(StreamUtil::ReadByte(in)); left > 0; --left) {
         const String name = StreamUtil::ReadString(in);
         counters.Add({name, StreamUtil::ReadLong(in)});
@@ -62,7 +64,7 @@ Bytes VeltoBase::Write() {
 void VeltoBase::Load(const Bytes& data) {
     if (data.IsNullOrEmpty()) return;
     ByteArrayInputStream in(data);
-    const auto version = static_cast<int>(StreamUtil::ReadByte(in));
+    const auto version = static_cast<int>(StreamUtil::ReadByte(in));  // NOLINT(bugprone-signed-char-misuse): signed
     userId_ = StreamUtil::ReadString(in);
     friendId_ = StreamUtil::ReadString(in);
     accountType_ = static_cast<AccountType>(StreamUtil::ReadByte(in));

@@ -113,7 +113,7 @@ String VeltoBase::MakeUrl(VeltoBase* service, int appliVersion, const String& us
 }
 
 String VeltoBase::DecodeUrl(const String& url) {
-    const String plain = URLDecoder::Decode(WithUnscrambledQuery(url));
+    String plain = URLDecoder::Decode(WithUnscrambledQuery(url));
     const int mark = plain.IndexOf(u'?');
     if (mark < 0) return plain;
     Vector<String> kept;

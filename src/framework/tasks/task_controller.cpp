@@ -40,7 +40,7 @@ void TaskController::Update() {
     OnEndTask();
 }
 
-bool TaskController::UpdateTask(Ref<Task> task) {
+bool TaskController::UpdateTask(const Ref<Task>& task) {
     // A step that gives the task its first children, and does not finish it, lets them run at once.
     bool gotFirstChilds = false;
     do {

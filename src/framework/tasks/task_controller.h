@@ -53,7 +53,7 @@ protected:
 
 private:
     // True once the task and all its children are done.
-    bool UpdateTask(Ref<Task> task);
+    bool UpdateTask(const Ref<Task>& task);
     void UpdateChilds(Task& task);
     // Whether the task function finished the task.
     bool Step(const Ref<Task>& task);

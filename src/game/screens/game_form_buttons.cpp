@@ -7,6 +7,7 @@
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/stretched_images.h"
 #include "game/app/draw/value_drawing.h"
+#include "game/app/draw/wide_outline.h"
 #include "game/app/form_manager.h"
 #include "game/app/my_config.h"
 #include "game/app/soft_label.h"
@@ -143,22 +144,13 @@ void GameForm::DrawCaptureOverlay(Graphics& g) {
                  Color(20, 20, 255));
     AddTouch(g, button, GetTouchCommand_click(KEYID_SELECT, true));
 
-    // These lines stand on the busy floor itself, so their outline is wider than the usual half pixel, in enough
-    // rings to stay solid.
-    constexpr float CAPTION_OUTLINE = 1.5f;
-    constexpr int CAPTION_RINGS = 3;
-    const float outline = Graphics::GetOutlineWidth();
-    const int quality = Graphics::GetOutlineQuality();
-    Graphics::SetOutlineWidth(CAPTION_OUTLINE);
-    Graphics::SetOutlineQuality(CAPTION_RINGS - 1);
+    const WideOutlineScope outline;
     const auto line = [&](const char* text, int y) {
         DrawStringBold_colorAndFontSize(g, LT(text), VIEW_W / 2, y, SC_WINDOW_WHITE, SC_WINDOW_BLACK, 11,
                                         Graphics::ANCHOR_CENTER);
     };
     line("店内の写真を撮って", 49);
     line("SNSでシェアしよう!", 63);
-    Graphics::SetOutlineWidth(outline);
-    Graphics::SetOutlineQuality(quality);
 }
 
 }  // namespace brix::game

@@ -12,6 +12,7 @@
 #include "framework/media/text_layout.h"
 #include "game/app/app_data.h"
 #include "game/app/colors.h"
+#include "game/app/draw/wide_outline.h"
 #include "game/app/draw/window_drawing.h"
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
@@ -94,8 +95,11 @@ void LineupForm::Draw(Graphics& g) {
     const int top = (view_->GetGameHeight() - plate.H() - 30) / 2;
 
     g.SetColor(COLOR_WHITE);
-    g.DrawStringBold(VeltoText::LT("オススメアプリ情報"), left + CENTRE_X, top - 31, Color(20, 20, 255),
-                     Graphics::ANCHOR_CENTER);
+    {
+        const WideOutlineScope outline;
+        g.DrawStringBold(VeltoText::LT("オススメアプリ情報"), left + CENTRE_X, top - 31, Color(20, 20, 255),
+                         Graphics::ANCHOR_CENTER);
+    }
     g.DrawScaledImage(resLineupLayout_->GetImage(plate.TexId()), 0, top, width, plate.H(), plate.U(), plate.V(),
                       plate.W(), plate.H());
     DrawBanner(g, left, top);

@@ -7,6 +7,7 @@
 #include "framework/base/size.h"
 #include "framework/forms/form_base.h"
 #include "framework/forms/touch_event.h"
+#include "framework/forms/touch_value.h"
 
 namespace brix {
 
@@ -36,7 +37,7 @@ public:
     // True lets the event through to the view.
     virtual bool OnTouchEvent(const TouchEvent& e);
 
-    static constexpr int Tv(int type, int value) { return type | (value & 0xFFFF); }
+    static constexpr int Tv(int type, int value) { return MakeTouchValue(type, value); }
     // Like Tv, for a kind that may also be given as a small number.
     static int Join(int type, int v);
 

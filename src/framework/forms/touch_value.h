@@ -13,6 +13,14 @@ constexpr int TouchValueKind(int touchValue) {
 constexpr int TouchValueLow(int touchValue) {
     return static_cast<std::int16_t>(touchValue);
 }
+// The lower half read as an index, 0 to 65535.
+constexpr int TouchValueIndex(int touchValue) {
+    return touchValue & 0xFFFF;
+}
+// A kind, in the upper half, with the lower half of `value`.
+constexpr int MakeTouchValue(int kind, int value) {
+    return kind | TouchValueIndex(value);
+}
 
 // The answer to a query for a touch value, which may be "not mine".
 struct TouchValue {

@@ -6,6 +6,7 @@
 
 #include "framework/base/rect.h"
 #include "framework/forms/surface_base.h"
+#include "framework/forms/touch_value.h"
 #include "framework/media/font.h"
 #include "game/screens/touch_effect.h"
 #include "game/screens/touch_ids.h"
@@ -74,7 +75,7 @@ public:
     static void Set(TouchValueAccessor& accessor, int type, int value, const TouchComponent& component);
     static int GetKey(const TouchComponent& component, int defaultKey) { return component.GetKeyCode(defaultKey); }
     // `type` is a VALUE_ constant, or its upper half as a small number.
-    static constexpr int Join(int type, int value) { return (type > 0xffff ? type : type << 16) | (value & 0xffff); }
+    static constexpr int Join(int type, int value) { return MakeTouchValue(type > 0xffff ? type : type << 16, value); }
     // Rectangles that only touch overlap.
     static constexpr bool CheckHitRect(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2) {
         return x1 <= x2 + w2 && x2 <= x1 + w1 && y1 <= y2 + h2 && y2 <= y1 + h1;

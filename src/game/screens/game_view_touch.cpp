@@ -61,7 +61,7 @@ public:
         if (!GameView::GetInstance().GetComponentId(ID_SUBMENU)) return OnTouchRect();
         if (!Is(TouchEvent::TYPE_UP) && !Is(TouchEvent::TYPE_ENTER)) return;
         const Ref<FormBase> menu = FindMainMenuWindow();
-        if (!menu || menu->GetTouchValue(TouchValueKind(value_), 0) == (value_ & 0xffff)) return;
+        if (!menu || menu->GetTouchValue(TouchValueKind(value_), 0) == TouchValueIndex(value_)) return;
         FormManagerBase::GetInstance()->Pop();
         GameView::Set(*menu, value_, TouchValueLow(value_), area_);
     }

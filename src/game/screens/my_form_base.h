@@ -9,6 +9,7 @@
 #include "framework/base/rect.h"
 #include "framework/base/table.h"
 #include "framework/forms/form_base.h"
+#include "framework/forms/touch_value.h"
 #include "framework/graphics/graphics_constants.h"
 #include "framework/media/text_format.h"
 #include "game/screens/touch_ids.h"
@@ -170,7 +171,7 @@ public:
     void SetSoftLabels(int left, int right);
 
     static constexpr bool Check(int flag, int bit) { return (flag & bit) != 0; }
-    static constexpr int Tv(int type, int value) { return type | (value & 0xffff); }
+    static constexpr int Tv(int type, int value) { return MakeTouchValue(type, value); }
 
     // --- Windows, centred on the 240-wide screen ---
 

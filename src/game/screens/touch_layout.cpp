@@ -75,7 +75,7 @@ private:
 };
 
 int EntryOf(const Ref<TouchComponent>& row) {
-    return row->value & 0xffff;
+    return TouchValueIndex(row->value);
 }
 
 template <class Predicate>

@@ -19,7 +19,6 @@ namespace brix::game {
 namespace {
 
 constexpr int kTouchGuardMillis = 500;
-constexpr int kTouchTypeMask = ~0xffff;
 
 // The lowest window of one of two kinds that has run an update.
 Ref<SubForm> FindRunningWindow(int kind, int otherKind) {
@@ -160,14 +159,14 @@ bool SubForm::Finish() {
 }
 
 int* SubForm::FindCursor(int type) {
-    switch (type & kTouchTypeMask) {
+    switch (TouchValueKind(type)) {
         case VALUE_SELECT: return &select_;
         case VALUE_SELECT2: return &select2_;
         case VALUE_SCROLL: return &scrollValue_;
         case VALUE_BUILDCATEGORY:
         case VALUE_PAGE: return &page_;
         case VALUE_PAGE2: return &page2_;
-        default: return behaviour_->FindTouchValue(type & kTouchTypeMask);
+        default: return behaviour_->FindTouchValue(TouchValueKind(type));
     }
 }
 
@@ -179,7 +178,7 @@ int SubForm::GetTouchValue(int type, int index) {
 void SubForm::SetTouchValue(int type, int value) {
     if (int* cursor = FindCursor(type)) {
         *cursor = value;
-    } else if ((type & kTouchTypeMask) != VALUE_UDARROWCNT) {
+    } else if (TouchValueKind(type) != VALUE_UDARROWCNT) {
         MyFormBase::SetTouchValue(type, value);
     }
 }

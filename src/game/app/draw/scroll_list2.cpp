@@ -189,7 +189,7 @@ void ScrollList2::OnTouchCamera(int type, int /*value*/, const TouchEvent& e) {
 
 void ScrollList2::OnTouchList(int type, int /*value*/, const TouchEvent& e) {
     if (type == TouchEvent::TYPE_DOWN || type == TouchEvent::TYPE_ENTER) {
-        touchingElementIndex_ = e.component->value & 0xffff;
+        touchingElementIndex_ = TouchValueIndex(e.component->value);
     }
 }
 

@@ -31,6 +31,9 @@ protected:
     // Presses keys until the game screen or the title is on top.
     void DismissWindows();
 
+    static game::AppData& App() { return lab::App(); }
+    static game::UserData& Store() { return lab::Store(); }
+
     // Null while the top form is no window.
     static Ref<game::SubForm> TopWindow();
     // The kind of the top window, or -1.

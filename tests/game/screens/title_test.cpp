@@ -14,7 +14,6 @@ namespace {
 
 class TitleTest : public test::GameTest {
 protected:
-    static AppData& App() { return AppData::GetInstance(); }
     static int& FirstSlotDate() { return App().sysSave_->ints[SYSSAVEI_SAVE1_DATE]; }
 
     void BootAgain() {

@@ -18,9 +18,6 @@ class FloorTest : public test::GameTest {
 protected:
     void SetUp() override { StartNewGame(); }
 
-    static AppData& App() { return AppData::GetInstance(); }
-    static UserData& Store() { return UserData::GetInstance(); }
-
     // A tile of the starting store, counted from its left corner.
     static Point Inside(int x, int y) {
         return {GameForm::inStoreLeftTopAddress.X + x, GameForm::inStoreRightBtmAddress.Y + 1 + y};

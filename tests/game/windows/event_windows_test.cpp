@@ -31,8 +31,6 @@ protected:
     }
     void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
 
-    static AppData& App() { return AppData::GetInstance(); }
-    static UserData& Store() { return UserData::GetInstance(); }
     static int& Hearts() { return Store().researchPoint_[RESEARCHPOINT_HEART]; }
 
     Ref<SubForm> OpenKind(int kind, int value1 = 0) { return Open(MakeRef<SubForm>(kind, value1)); }

@@ -41,8 +41,6 @@ protected:
     void SetUp() override { StartNewGame(); }
     void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
 
-    static AppData& App() { return AppData::GetInstance(); }
-    static UserData& Store() { return UserData::GetInstance(); }
     static void SetMoney(int money) { App().AddMoney(money - static_cast<int>(App().GetMoney()), RECORD_ID_SHOP); }
     static Ref<GameMachine> FirstGame() {
         for (const Ref<GameMachine>& machine : Store().gameMachineList_) {

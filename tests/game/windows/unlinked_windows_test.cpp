@@ -21,7 +21,6 @@ protected:
     void SetUp() override { StartNewGame(); }
     void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
 
-    static UserData& Store() { return UserData::GetInstance(); }
     static Ref<GameData> PlacedGame() {
         for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
             if (machine->Get_gameData()->IsPlayed()) return machine->Get_gameData();

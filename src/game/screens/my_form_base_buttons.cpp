@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "framework/forms/touch_option.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
@@ -64,8 +66,8 @@ private:
 void DrawPressed(Graphics& g, float x, float y, const std::optional<Rect>& area, bool light,
                  const MyFormBase::RenderDelegate& render, const ButtonArgs& args) {
     if (area) {
-        x += static_cast<int>(area->Width * kPressedShiftX + 0.5f);
-        y += static_cast<int>(area->Height * kPressedShiftY + 0.5f);
+        x += static_cast<float>(std::lround(area->Width * kPressedShiftX));
+        y += static_cast<float>(std::lround(area->Height * kPressedShiftY));
     }
     const MatrixScope shrink(g, Matrix::Scale(kPressedScale, kPressedScale));
     const LocalCoordinateScope local(g, x, y);

@@ -35,7 +35,7 @@ struct Setting {
 };
 
 constexpr Table<const char*, 2> kVolumeHelp = {"ゲーム中のボリュームを", "設定します"};
-constexpr Table<Setting, ROW_COUNT> kSettings = {{
+constexpr Table<Setting, SettingsWindow::ROW_COUNT> kSettings = {{
     {"画面", VALUE_QUALITY, {"描画優先", "速度優先"}, {"速度優先にすると一部の演出や", "表示が削除されます"}, 38},
     {"ｽﾋﾟｰﾄﾞ", VALUE_GAMESPEED, {"高速", "普通"}, {"ゲームの動作速度を変更します", ""}, 38},
     {"BGM", VALUE_BGM_VOLUME, {}, kVolumeHelp, 56},

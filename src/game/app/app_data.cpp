@@ -128,7 +128,7 @@ JCalendar AppData::GetCalendar(std::int64_t milliseconds) {
 }
 
 JTimeZone AppData::GetSystemTimeZone() {
-    const JTimeZone zone = JTimeZone::GetDefault();
+    JTimeZone zone = JTimeZone::GetDefault();
     if (String& recorded = sysSave_->strs[SYSSAVES_TIME_ZONE]; recorded.IsNullOrEmpty()) {
         recorded = zone.GetID();
         Lib::Log("---- time zone=" + recorded + " -----");

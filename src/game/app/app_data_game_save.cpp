@@ -30,7 +30,7 @@ Bytes PackGuestStates(const Array<Ref<GuestData>>& guests) {
 
 // Events that were added after the game was saved have not run.
 Array<int> UnpackEventCounts(const Property& game, int eventCount) {
-    const Array<int> counts(eventCount);
+    Array<int> counts(eventCount);
     if (const Array<int>& stored = game.pros[SAVEP_EVENT_NUM]->ints)
         JSystem::Arraycopy(stored, 0, counts, 0, stored.Length());
     return counts;

@@ -198,7 +198,7 @@ int GetRatioValue(int value, int minRatio, int maxRatio) {
 
 Array<int> GetRandTable(int min, int max) {
     if (min == max) return {min};
-    const Array<int> table(std::abs(max - min));
+    Array<int> table(std::abs(max - min));
     std::iota(table.begin(), table.end(), std::min(min, max));
     Shuffle(table);
     return table;

@@ -67,7 +67,7 @@ std::optional<Rect> ClipArea(Graphics& g, float x, float y, float w, float h) {
 }
 
 Array<Array<Sprite>> GetCopySeb(const Seb& seb) {
-    const Array<Array<Sprite>> frames(seb.GetMaxFrame());
+    Array<Array<Sprite>> frames(seb.GetMaxFrame());
     for (int frame = 0; frame < frames.Length(); ++frame) frames[frame] = Array<Sprite>::From(seb.GetSprites(frame));
     return frames;
 }

@@ -21,7 +21,7 @@ Array<T> Unpack(const Bytes& bytes, int size, Read read) {
     ByteArrayInputStream in(bytes);
     const int stored = StreamUtil::ReadInt(in);
     if (size == STORED_SIZE) CheckRange(0, stored, in.Available());
-    const Array<T> values(size == STORED_SIZE ? stored : size);
+    Array<T> values(size == STORED_SIZE ? stored : size);
     for (int i = 0; i < std::min(stored, values.Length()); ++i) values[i] = read(in);
     return values;
 }
@@ -29,7 +29,7 @@ Array<T> Unpack(const Bytes& bytes, int size, Read read) {
 template <class Parse>
 auto ParsePieces(const String& text, const char* separator, Parse parse) {
     const Array<String> pieces = StringUtil::Split(text, separator);
-    const Array<decltype(parse(text))> values(pieces.Length());
+    Array<decltype(parse(text))> values(pieces.Length());
     std::ranges::transform(pieces, values.begin(), parse);
     return values;
 }

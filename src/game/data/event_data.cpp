@@ -12,7 +12,7 @@ void EventData::Load(const String& line) {
 
 Script EventData::ReadScript(const String& text) {
     const Array<String> commands = StringUtil::Split(text, "&");
-    const Script script(commands.Length());
+    Script script(commands.Length());
     for (int i = 0; i < commands.Length(); ++i) {
         const Array<String> numbers = StringUtil::Split(commands[i], ",");
         script[i] = ScriptLine(numbers.Length());

@@ -81,7 +81,7 @@ bool IsEntrance(int access, int side, int direct) {
 }  // namespace
 
 Ref<GameMachine> GameData::Build(Point address, const Ref<GameData>& kind, int frame, bool startConstruction) {
-    const auto machine = MakeRef<GameMachine>();
+    auto machine = MakeRef<GameMachine>();
     machine->Init(kind, address);
     machine->mapchipFrame_ = frame;
     machine->mapchips_ = GetFootprint(address, kind->mapchipPattern_, frame);

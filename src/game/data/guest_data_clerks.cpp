@@ -44,7 +44,7 @@ Ref<GuestData> TakeCandidate(Vector<Ref<GuestData>>& candidates) {
 
     int index = 0;
     for (int roll = AppUtil::Random(sum); roll >= weightOf(index); ++index) roll -= weightOf(index);
-    const Ref<GuestData> taken = candidates[index];
+    Ref<GuestData> taken = candidates[index];
     candidates.RemoveElementAt(index);
     return taken;
 }

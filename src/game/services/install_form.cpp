@@ -41,7 +41,7 @@ String PostRecords(const String& cgi) {
 }
 
 String FetchOneTimeCode() {
-    const String code = PostRecords(OnServer(Config::VELTO_ACOUNT_SERVER, "recv_app_data/oneTimePassword.php?tmtyp=1"));
+    String code = PostRecords(OnServer(Config::VELTO_ACOUNT_SERVER, "recv_app_data/oneTimePassword.php?tmtyp=1"));
     if (code.IsEmpty()) throw IOException("No one-time code was issued.");
     return code;
 }
@@ -66,13 +66,13 @@ void IgnoreCrossedDirections(Canvas& canvas) {
 }  // namespace
 
 Ref<InstallForm> InstallForm::CreateWeb(const String& url) {
-    const Ref<InstallForm> form = MakeRef<InstallForm>(TYPE_WEB_VIEW);
+    Ref<InstallForm> form = MakeRef<InstallForm>(TYPE_WEB_VIEW);
     form->url_ = url;
     return form;
 }
 
 Ref<InstallForm> InstallForm::MakeInstallBootWait(const String& arg) {
-    const Ref<InstallForm> form = MakeRef<InstallForm>(TYPE_BOOT_WAIT);
+    Ref<InstallForm> form = MakeRef<InstallForm>(TYPE_BOOT_WAIT);
     form->arg_ = arg;
     return form;
 }

@@ -7,7 +7,7 @@
 namespace brix::game {
 
 Ref<KeyboardForm> KeyboardForm::MakeKeyboardForm(int inputID, const String& title, const String& text, int maxLength) {
-    const Ref<KeyboardForm> form = MakeRef<KeyboardForm>();
+    Ref<KeyboardForm> form = MakeRef<KeyboardForm>();
     form->inputID_ = inputID;
     form->title_ = title;
     form->text_ = text;

@@ -58,7 +58,7 @@ void VeltoService::OnStart() {
     constexpr int POLL_MILLIS = 10;
     if (GetAppliVersion() >= GetLatestVersion()) return;
     const Ref<SubForm> dialog = IApplication::RunOnUiThread([] {
-        const Ref<SubForm> notice = SubForm::MakeDialog(VeltoText::LT("ｱﾌﾟﾘのﾊﾞｰｼﾞｮﾝｱｯﾌﾟを行います"));
+        Ref<SubForm> notice = SubForm::MakeDialog(VeltoText::LT("ｱﾌﾟﾘのﾊﾞｰｼﾞｮﾝｱｯﾌﾟを行います"));
         FormManager::GetInstance().Push(notice);
         return notice;
     });

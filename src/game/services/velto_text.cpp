@@ -13,7 +13,7 @@ String WithBreakTags(const String& text) {
 }  // namespace
 
 String LT(const String& text) {
-    const String translated = Language::TranslateText(text, true);
+    String translated = Language::TranslateText(text, true);
     if (translated != text || Language::Japanese()) return translated;
     for (const Array<String>& row : TRANSLATE_TABLE) {
         if (row.Length() >= 2 && WithBreakTags(row[0]) == WithBreakTags(text)) return WithBreakTags(row[1]);

@@ -92,7 +92,7 @@ void FindChipRoles(const Array<Ref<MapchipData>>& chips) {
 }
 
 Ref<GameMachine> MakeSampleMachine() {
-    const auto machine = MakeRef<GameMachine>();
+    auto machine = MakeRef<GameMachine>();
     machine->Init(AppData::GetInstance().gameData_[ROW_MACHINE_SAMPLE], {0, 0});
     return machine;
 }

@@ -24,7 +24,7 @@ constexpr int kTouchGuardMillis = 500;
 Ref<SubForm> FindRunningWindow(int kind, int otherKind) {
     const FormManager& forms = FormManager::GetInstance();
     for (int i = 0; i < forms.GetFormsNum(); ++i) {
-        const Ref<SubForm> window = SubForm::From(forms.GetForm(i));
+        Ref<SubForm> window = SubForm::From(forms.GetForm(i));
         if (window && (window->type_ == kind || window->type_ == otherKind) && window->frame_ > 0) return window;
     }
     return nullptr;
@@ -210,7 +210,7 @@ void SubForm::ShowSoftKeys(int left, int right) {
 }
 
 Ref<SubForm> SubForm::Open(int type, int value1) {
-    const auto window = MakeRef<SubForm>(type, value1);
+    auto window = MakeRef<SubForm>(type, value1);
     Push(window);
     return window;
 }

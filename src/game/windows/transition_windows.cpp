@@ -7,7 +7,7 @@
 namespace brix::game {
 
 Ref<SubForm> SubForm::MakeWait(int wait) {
-    const auto window = MakeRef<SubForm>(TYPE_WAIT);
+    auto window = MakeRef<SubForm>(TYPE_WAIT);
     window->wait_ = wait;
     return window;
 }

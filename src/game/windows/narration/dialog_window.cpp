@@ -21,7 +21,7 @@ enum { kAtMessage = 205, kAfterMessage = 206, kMeasuringButtons = 2061, kAtButto
 }  // namespace
 
 Ref<SubForm> SubForm::MakeDialog(const String& text, const String& buttons, int defaultSelect) {
-    const auto window = MakeRef<SubForm>(TYPE_DIALOG);
+    auto window = MakeRef<SubForm>(TYPE_DIALOG);
     window->GetBehaviour<DialogWindow>().InitDialog(text, buttons);
     window->select_ = defaultSelect;
     return window;

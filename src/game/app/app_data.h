@@ -137,6 +137,8 @@ public:
     void PlaySe(int sound);
     // Silences the music until the jingle has ended.
     void PlayJingle(int sound);
+    // Playing no track starts nothing and leaves nothing for ResumeBgm.
+    static constexpr int BGM_NONE = -1;
     void PlayBgm(int track);
     void PlayBgmMain();
     void ResumeBgm();
@@ -250,7 +252,7 @@ private:
     bool IsSoundlessPlatform() const { return platform_.StartsWith("ap"); }
 
     String platform_ = "";
-    int oldBgmId_ = -1;
+    int oldBgmId_ = BGM_NONE;
     int NOWSTORE_INDEX = 0;
 };
 

@@ -225,7 +225,7 @@ void MigrationForm::Reboot() {
     Dialog dialog(Dialog::DIALOG_INFO, LT("完了"));
     dialog.SetText(LT("データの移行が完了しました。\nアプリを再起動します"));
     dialog.Show();
-    apdat_->PlayBgm(-1);
+    apdat_->PlayBgm(AppData::BGM_NONE);
     migrationReboot_ = true;
     account_.reset();
     LoginForm::ResetUsrObjId();

@@ -1,3 +1,4 @@
+// The names of types at run time, for the objects, exceptions and records that report them.
 #pragma once
 
 #include <typeinfo>

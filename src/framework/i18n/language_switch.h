@@ -1,3 +1,4 @@
+// Changing the language pack on the language service's own behalf rather than the player's.
 #pragma once
 
 #include "framework/base/array.h"

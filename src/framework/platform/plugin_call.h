@@ -55,7 +55,7 @@ public:
     template <class Question>
     T Get(const Question& ask) {
         if (const std::optional<T> known = Peek()) return *known;
-        const T answer = ask();
+        T answer = ask();
         Set(answer);
         return answer;
     }

@@ -19,30 +19,25 @@ namespace {
 constexpr int POLL_MILLIS = 10;
 constexpr int LOAD_TIMEOUT_MILLIS = 20'000;
 constexpr int SHADE = Graphics::GetColorOfRGB(0, 0, 0, 128);
-// The count-down sits on the status counters, whose digits would show through the lighter shade.
-constexpr int DEEP_SHADE = Graphics::GetColorOfRGB(0, 0, 0, 208);
 constexpr int LETTERING = Graphics::GetColorOfRGB(255, 255, 255);
 
 float ToUnits(const Graphics& g, int pixels) {
     return static_cast<float>(pixels) * 100 / g.GetScale();
 }
 
-// In the lower right corner of the game view, left of a soft key drawn over that corner, and as far in from the
-// screen's right edge as from the view's bottom, so that the outline shows all round.
+// In the lower right corner of the game view, left of a soft key drawn over that corner.
 void DrawCountDown(Graphics& g, std::int64_t millisLeft) {
     constexpr int HEIGHT = 17;
-    constexpr int MARGIN = 5;
-    constexpr int PADDING = 10;
     const String text = Language::LT("広告まで <0>秒", std::max<std::int64_t>(0, (millisLeft + 1000) / 1000));
     const Ref<SurfaceBase> view = Canvas::GetInstance().GetFirstSurface();
-    const int width = g.StringWidth(text) + 2 * PADDING;
+    const int width = g.StringWidth(text) + 20;
     const float softKey =
         view ? ToUnits(g, static_cast<int>(view->GetSideSoftWidth() * view->GetScaleRatio() / 100)) : 0;
-    const float x = ToUnits(g, IApplication::GetWidth()) - softKey - width - MARGIN;
-    const float y = ToUnits(g, view ? view->GetY() + view->GetHeight() : IApplication::GetHeight()) - HEIGHT - MARGIN;
-    g.FillRect(x, y, width, HEIGHT, DEEP_SHADE);
+    const float x = ToUnits(g, IApplication::GetWidth()) - softKey - width + 10;
+    const float y = ToUnits(g, view ? view->GetY() + view->GetHeight() : IApplication::GetHeight()) - HEIGHT - 5;
+    g.FillRect(x, y, width, HEIGHT, SHADE);
     g.DrawRect(x, y, width, HEIGHT, LETTERING);
-    g.DrawString(text, x + PADDING, y + 4, Graphics::ANCHOR_DEFAULT, LETTERING);
+    g.DrawString(text, x + 5, y + 4, Graphics::ANCHOR_DEFAULT, LETTERING);
 }
 
 void DrawWaitingNotice(Graphics& g, std::int64_t now) {

@@ -175,11 +175,8 @@ void GameForm::DrawGauges(Graphics& g) {
     const ScopeExit endBatch([&] { g.EndGLRender(); });
     Draw_topBar(g);
     const int softKeys = view_->GetSideSoftWidth();
-    // The notices rise from the same line, so the meters stand on top of them rather than under their text.
-    const int bottom = Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL);
-    const bool notices = state_ == STATE_MAIN && IsTopFormMain();
     Store().Draw_popularAll(g, VIEW_W - (softKeys > 0 ? softKeys + 2 : 0),
-                            notices ? GetPopupMessageTopY(bottom) : bottom);
+                            Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL));
     if (Is_captureState()) return;
     systemButton_.Draw(g, 0, 0, GetTouchCommand_click(KEYID_2),
                        {.kind = BUTTON_SPEED_UP, .value = Store().speedUp_.Get_speedUp_drawSebId()});

@@ -141,6 +141,8 @@ public:
 
     bool Control();
     bool Update();
+    // How far the first pass of the current person got; the store's error line shows it.
+    static inline int E_LINE = 0;
     void SetFirstParam();
     // Works out the tile, half tile and screen position from pos_.
     void UpdateAddress();

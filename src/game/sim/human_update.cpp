@@ -58,6 +58,7 @@ void Human::SetFirstParam() {
 }
 
 bool Human::Control() {
+    E_LINE = 0;
     SetFirstParam();
     if (state_ == STATE_GOTENANT) return Proc_moveRoute();
     if (state_ == STATE_TALK) Update_talk();

@@ -44,11 +44,6 @@ void FollowLeaderOut(const Ref<Human>& human) {
     if (human->group_ && !human->IsLeader() && human->group_->state_ == Group::STATE_FINISH) RemoveFromFloor(human);
 }
 
-int GetRunningCommand(const Human& human) {
-    const Human::Command command = human.GetFirstScript();
-    return command.IsNullOrEmpty() ? DATA_NONE : command[0];
-}
-
 // Both passes walk from the end, so that removing a person leaves the indexes still to visit as they are.
 // Each holds its person by a copy, which the removal from the list would otherwise free.
 void ControlPeople(const Vector<Ref<Human>>& humans) {
@@ -63,7 +58,7 @@ void ControlPeople(const Vector<Ref<Human>>& humans) {
         } catch (const std::exception& e) {
             ReportIgnored(e);
             Log::Info(String("■UserData update() error i=") + i + ", human.state=" + human->state_ +
-                      ", E_LINE = " + GetRunningCommand(*human));
+                      ", E_LINE = " + Human::E_LINE);
         }
     }
 }

@@ -1,4 +1,6 @@
 // The store's block of the game save.
+#include <type_traits>
+
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
 #include "game/data/guest_data.h"
@@ -40,6 +42,9 @@ void TransferStore(auto& io, auto& u) {
 void TransferDevelopment(auto& io, auto& u) {
     io.Shorts(u.develParam_);
     io.List(u.develBtmItemList_, [&](auto& item) { io.Ints(item); });
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(io)>, StoreReader>) {
+        Log::Info(String("■UserData deserialize() develBtmItemList_.Size = ") + u.develBtmItemList_.Size());
+    }
     io.List(u.develRoadItemList, [&](auto& item) { io.Ints(item); });
     io.Ints(u.ary_develAdd_, u.uniformFlag_);
     io.Shorts(u.pRankMonth_);
@@ -140,7 +145,6 @@ void UserData::Serialize(OutputStream& out) const {
 void UserData::Deserialize(InputStream& in) {
     StoreReader reader(in);
     Transfer(reader, *this);
-    Log::Info(String("■UserData deserialize() develBtmItemList_.Size = ") + develBtmItemList_.Size());
     CheckIndexes(*this);
 }
 

@@ -83,7 +83,7 @@ int DrawRankedName(Graphics& g, int ox, int y, int row, int iconMode, int icon, 
     Draw_orderValue(g, ox + 17, y, row + 1, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_LEFT, 0);
     Draw_icon(g, ox + 39, y - 3, iconMode, icon);
     const int size = Get_strFitLen_fontSize(g, name, kTextSize, nameWidth, kMinFitFontSize);
-    DrawString_colorAndFontSize(g, name, ox + 57, y + (kTextSize - size) / 2, COLOR_BLACK, size, Graphics::ANCHOR_LEFT);
+    DrawString_colorAndFontSize(g, name, ox + 57, y, COLOR_BLACK, size, Graphics::ANCHOR_LEFT);
     return ox + 57 + Get_strLen(g, name, size) + 2;
 }
 

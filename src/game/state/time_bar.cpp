@@ -91,31 +91,36 @@ void DrawStrip(Graphics& g, int x, int y, MeterStrip strip, int width) {
     g.DrawScaledImage(image, x, y + 1, width / 2, kMeterHeight / 2, 0, strip * kMeterHeight, width, kMeterHeight);
 }
 
-void DrawMeter(Graphics& g, int x, int y, MeterStrip strip, int fill, const String& text) {
-    constexpr int kFontSize = 10;
+void DrawStrips(Graphics& g, int x, int y, MeterStrip strip, int fill) {
     DrawStrip(g, x, y, kEmptyStrip, kMeterWidth);
     DrawStrip(g, x, y, strip, fill);
+}
+
+// Over the icon, if they meet.
+void DrawMeterText(Graphics& g, int x, int y, const String& text) {
+    constexpr int kFontSize = 10;
     const int size = Get_strFitLen_fontSize(g, text, kFontSize, 64, kMinFitFontSize);
     DrawString_shadow(g, text, x + 17, y + (kFontSize - size) / 2 + 2, COLOR_WHITE, COLOR_BLACK, size,
                       Graphics::ANCHOR_LEFT);
 }
 
-void DrawCountdown(Graphics& g, int x, int y, const TimeBarEntry& entry, const String& text) {
-    DrawMeter(g, x, y, kShrinkingStrip, GameUtil::RateConvert(entry.time, 0, entry.goal, kMeterWidth, kLeastFill),
-              text);
+void DrawCountdown(Graphics& g, int x, int y, const TimeBarEntry& entry) {
+    DrawStrips(g, x, y, kShrinkingStrip, GameUtil::RateConvert(entry.time, 0, entry.goal, kMeterWidth, kLeastFill));
 }
 
 void DrawPlanMeter(Graphics& g, int x, int y, const TimeBarEntry& entry) {
     const Ref<ActivityData> plan = AppData::GetInstance().activityData_[entry.dataId];
     const int percent = entry.state == TIEMBARSTATE_FINISH ? 100 : plan->GetActivityProcessRate();
-    DrawMeter(g, x, y, kGrowingStrip, GameUtil::RateConvert(percent, 0, 100, kLeastFill, kMeterWidth), LT("準備中"));
+    DrawStrips(g, x, y, kGrowingStrip, GameUtil::RateConvert(percent, 0, 100, kLeastFill, kMeterWidth));
     Draw_icon(g, x, y, ICON_ACTIVITY, plan->Get_iconIndex());
+    DrawMeterText(g, x, y, LT("準備中"));
 }
 
 void DrawChallengeMeter(Graphics& g, int x, int y, const TimeBarEntry& entry, const GameData& game) {
     const String score = CommaSeparate(game.Get_highScore()) + "\t" + game.Get_highScoreUnitStr();
-    DrawCountdown(g, x, y, entry, LT("ﾊｲｽｺｱ <0><1>", score));
+    DrawCountdown(g, x, y, entry);
     Draw_icon(g, x, y - 1, ICON_GENRE, game.icon_);
+    DrawMeterText(g, x, y, LT("ﾊｲｽｺｱ <0><1>", score));
 }
 
 }  // namespace
@@ -174,12 +179,14 @@ void TimeBar::Draw_businessActionMeter(Graphics& g, int ox, int oy) const {
         if (entry.dataType == TIMEBAR_TYPE_BUSINESSACTION) {
             DrawPlanMeter(g, ox, y, entry);
         } else if (entry.dataType == TIMEBAR_TYPE_PRIPARE_GAMEEVENT) {
-            DrawCountdown(g, ox, y, entry, LT("参加者募集中 <0>人", gameEventJoinDataList_.Size()));
+            DrawCountdown(g, ox, y, entry);
             Draw_icon(g, ox, y - 1, ICON_GENRE, UserData::GetInstance().GetGameRoomGameData()->icon_);
+            DrawMeterText(g, ox, y, LT("参加者募集中 <0>人", gameEventJoinDataList_.Size()));
         } else if (entry.dataType == TIMEBAR_TYPE_STOREPOPULARUP) {
             const bool rankUp = entry.dataTypeIndex == TIMEBAR_STOREPOPULARUP_TYPE_RANKUP;
-            DrawCountdown(g, ox, y, entry, LT(rankUp ? "お店ﾗﾝｸｱｯﾌﾟ!" : "来客数ｱｯﾌﾟ!"));
+            DrawCountdown(g, ox, y, entry);
             Draw_icon(g, ox - 1, y - 1, ICON_BUSINESSACTION, 0);
+            DrawMeterText(g, ox, y, LT(rankUp ? "お店ﾗﾝｸｱｯﾌﾟ!" : "来客数ｱｯﾌﾟ!"));
         } else if (const auto ranking = HighScoreRankingData::Get_challenge_highScoreRankingData()) {
             DrawChallengeMeter(g, ox, y, entry, *ranking->Get_gameData());
         } else {

@@ -40,7 +40,7 @@ int GetSlide(int count) {
 void DrawFriend(Graphics& g, int x, const Ref<GuestData>& guest, int count) {
     const bool cheers = count >= FRIENDBONUS_ANIMETIME.cheer;
     const int animeIndex = cheers ? Human::GetAnimeIndex(Human::SEB_H_CHEER, count) : 0;
-    SetDispPlayerData(cheers ? Human::SEB_H_CHEER : Human::SEB_H_WALK, guest, animeIndex, FACING_RIGHT, count);
+    SetDispPlayerData(cheers ? Human::SEB_H_CHEER : Human::SEB_H_TATI, guest, animeIndex, FACING_RIGHT, count);
     DrawDispPlayer(g, x, 54);
 }
 

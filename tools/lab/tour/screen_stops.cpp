@@ -17,6 +17,7 @@
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/state/popup_ids.h"
+#include "game/state/user_data.h"
 #include "game/windows/store/build_list.h"
 #include "lab/tour/itinerary.h"
 
@@ -107,6 +108,17 @@ void VisitNotices(Visit& visit) {
     visit.Wait(10);
 }
 
+// Two guests who have just become friends: standing while the notice slides in, then cheering.
+void VisitFriendBonus(Visit& visit) {
+    const int first = SomeGuest(0)->Get_guestData()->id_;
+    const int second = SomeGuest(1)->Get_guestData()->id_;
+    UserData::GetInstance().friendBonus_.Regist_friendBonus(FRIENDBONUSTYPE_BEFRIEND, first, second, 1, 1, 500);
+    visit.Wait(12);
+    visit.Shoot("standing");
+    visit.Wait(12);
+    visit.Shoot("cheering");
+}
+
 void VisitMonthEnd(Visit& visit) {
     const auto waitFor = [&](const auto& reached) {
         while (!reached()) {
@@ -151,6 +163,7 @@ const Family kScreens([] {
         {"screens/building", VisitBuilding},
         {"screens/notices", VisitNotices},
         {"screens/photo", [](Visit&) { GameForm::GetInstance().CaptureMode(); }},
+        {"screens/friend-bonus", VisitFriendBonus},
         {"screens/month-end", VisitMonthEnd},
         {"screens/night", VisitNight},
     };

@@ -5,6 +5,7 @@
 #include "game/app/draw/screen_effects.h"
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
+#include "game/data/activity_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/screens/boot_form.h"
@@ -119,6 +120,19 @@ void VisitFriendBonus(Visit& visit) {
     visit.Shoot("cheering");
 }
 
+// The meters of what takes clock time: a service in preparation, a game event and a boom.
+void VisitTimeBar(Visit& visit) {
+    const Ref<ActivityData> plan = App().activityData_[0];
+    plan->state_ = BaseData::STATE_FINDED;
+    plan->ChangeActState(ActivityData::ACTSTATE_PRIPARE);
+    TimeBar& bar = Store().timeBar_;
+    bar.Add_timeBarAry({.dataId = plan->id_});
+    bar.Proc_pripareGameEvent_timeBar();
+    bar.Add_pripareGameEvent_joinNum(SomeGuest()->Get_guestData());
+    bar.Proc_startStorePopularUp_timeBar(TIMEBAR_STOREPOPULARUP_TYPE_RANKUP);
+    visit.Wait(2);
+}
+
 void VisitMonthEnd(Visit& visit) {
     const auto waitFor = [&](const auto& reached) {
         while (!reached()) {
@@ -164,6 +178,7 @@ const Family kScreens([] {
         {"screens/notices", VisitNotices},
         {"screens/photo", [](Visit&) { GameForm::GetInstance().CaptureMode(); }},
         {"screens/friend-bonus", VisitFriendBonus},
+        {"screens/time-bar", VisitTimeBar},
         {"screens/month-end", VisitMonthEnd},
         {"screens/night", VisitNight},
     };

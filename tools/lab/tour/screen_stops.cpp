@@ -144,6 +144,11 @@ void VisitMonthEnd(Visit& visit) {
     GameForm::GetInstance().Set_initTime(GameForm::TIME_STORE_CLOSE - 4);
     waitFor([] { return GameForm::GetInstance().GetTimeDayDispHour() >= GameForm::TIME_STORE_CLOSE - 2; });
     visit.Shoot("evening");
+    waitFor([] {
+        const auto& words = Store().paramI_;
+        return words[PARAMI_ENDMONTH_STATE] == ENDMONTHSTATE_INCOME && words[PARAMI_ENDMONTH_STATECNT] > 30;
+    });
+    visit.Shoot("income");
     waitFor([&] { return App().GetMonth() != month; });
     for (int page = 1; page <= 3; ++page) {
         waitFor([steps = std::make_shared<int>()] { return ++*steps > 50; });

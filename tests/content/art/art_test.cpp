@@ -177,7 +177,9 @@ TEST_F(ArtTest, RefusesMistakesWithTheirLine) {
         {"define a\n  a\na", "demo.art:2: error: 'a' calls itself"},
     };
     for (const auto& [art, message] : cases) {
-        EXPECT_THAT([&] { Build(art); }, ThrowsMessage<ContentError>(HasSubstr(message)));
+        // Bound by name: the clang that scripts/tidy runs can't capture a structured binding.
+        const auto build = [this, &art = art] { Build(art); };
+        EXPECT_THAT(build, ThrowsMessage<ContentError>(HasSubstr(message)));
     }
 }
 

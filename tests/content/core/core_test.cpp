@@ -44,7 +44,8 @@ TEST(Index, RefusesMistakesWithTheirLine) {
         {"[img]\n4 caf\xE9", "common.index:2: error: the text is not clean UTF-8"},
     };
     for (const auto& [text, message] : cases) {
-        EXPECT_THAT([&] { IndexOf(text); }, ThrowsMessage<ContentError>(HasSubstr(message)));
+        // Bound by name: the clang that scripts/tidy runs can't capture a structured binding.
+        EXPECT_THAT([&text = text] { IndexOf(text); }, ThrowsMessage<ContentError>(HasSubstr(message)));
     }
 }
 

@@ -41,7 +41,8 @@ TEST(Maps, MistakesAreReported) {
         {"map game tiles\n  grid\n    .\n  appear 0 0\nmap game_max tiles\n  grid\n    ..", "as large as"},
     };
     for (const auto& [source, message] : cases) {
-        EXPECT_THAT(ErrorOf([&] { Compile(LEGEND + source, "game"); }), HasSubstr(message));
+        // Bound by name: the clang that scripts/tidy runs can't capture a structured binding.
+        EXPECT_THAT(ErrorOf([&source = source] { Compile(LEGEND + source, "game"); }), HasSubstr(message));
     }
 }
 

@@ -122,7 +122,8 @@ TEST(Tables, MistakesAreReportedWithTheirLine) {
         {"talk a\n  \"やあ\" \"Hi | there\"", "cut this text at the '|'"},
     };
     for (const auto& [rows, message] : cases) {
-        EXPECT_THAT(ErrorOf([&] { English(ReadRows(rows), "talk"); }),
+        // Bound by name: the clang that scripts/tidy runs can't capture a structured binding.
+        EXPECT_THAT(ErrorOf([&rows = rows] { English(ReadRows(rows), "talk"); }),
                     AllOf(StartsWith("test:2:"), HasSubstr(message)));
     }
 }

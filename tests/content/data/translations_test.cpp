@@ -28,7 +28,9 @@ TEST(Translations, RefuseWhatTheGameCouldNotTellApart) {
         {"\"中止\" \"Stop\"\n\"中止\" \"Cancel\"", "is already 'Stop'"},
     };
     for (const auto& [source, message] : cases) {
-        EXPECT_THAT(ErrorOf([&] { CompileTranslations(Outline(source), Texts()); }), testing::HasSubstr(message));
+        // Bound by name: the clang that scripts/tidy runs can't capture a structured binding.
+        EXPECT_THAT(ErrorOf([&source = source] { CompileTranslations(Outline(source), Texts()); }),
+                    testing::HasSubstr(message));
     }
 }
 

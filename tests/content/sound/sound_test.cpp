@@ -68,7 +68,8 @@ TEST(NoteText, MistakesAreReportedWithTheirLine) {
         {"sound a loop\n  voice drum:16\n  voice drum:15", "test:5: error: this voice is 15 steps long"},
     };
     for (const auto& [source, message] : cases) {
-        EXPECT_THAT([&] { ScoreOf(source); }, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
+        // Bound by name: the clang that scripts/tidy runs can't capture a structured binding.
+        EXPECT_THAT([&source = source] { ScoreOf(source); }, testing::ThrowsMessage<ContentError>(HasSubstr(message)));
     }
 }
 

@@ -61,8 +61,9 @@ TEST(GraphicsFont, WithoutOutlinesTheBodyIsOneSolidColour) {
     entry.FontColors = {{0, 1, 0, 1}};
     const Ref<Image> lettering = Lettering(*screenshot, {0, 0, 4, 1}, 0).Convert(entry);
     ASSERT_EQ(lettering->GetWidth(), 2);
-    EXPECT_EQ(lettering->GetPixel(0, 0), engine::Color(0, 255, 0, 255));
-    EXPECT_EQ(lettering->GetPixel(1, 0), engine::Color(0, 255, 0, 255));
+    constexpr engine::Color GREEN{0, 255, 0, 255};
+    EXPECT_EQ(lettering->GetPixel(0, 0), GREEN);
+    EXPECT_EQ(lettering->GetPixel(1, 0), GREEN);
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ TEST_F(ScreenCaptureTest, EachEntryIsSavedAtItsSizeAndTheManagerIsGivenBack) {
     const std::vector<std::string> files = engine::files::ListFiles(Folder());
     ASSERT_EQ(files.size(), 2U);
     for (const auto& [suffix, width, height] : {std::tuple{"_wide.png", 300, 200}, std::tuple{"_tall.png", 120, 240}}) {
-        const auto file = std::ranges::find_if(files, [&](const std::string& name) { return name.ends_with(suffix); });
+        // Bound by name: the clang that scripts/tidy runs can't capture a structured binding.
+        const auto file =
+            std::ranges::find_if(files, [&suffix = suffix](const std::string& name) { return name.ends_with(suffix); });
         ASSERT_NE(file, files.end()) << suffix;
         const Ref<Image> picture = Image::Load(Bytes::From(engine::files::Read(Folder() + "/" + *file)));
         EXPECT_EQ(picture->GetWidth(), width);

@@ -17,7 +17,7 @@ Bytes Save(const auto& object) {
 template <class T>
 Ref<T> Load(const Bytes& record) {
     ByteArrayInputStream in(record);
-    const auto object = MakeRef<T>();
+    auto object = MakeRef<T>();
     object->Deserialize(in);
     object->DeserializeFinal();
     return object;

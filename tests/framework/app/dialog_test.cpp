@@ -103,6 +103,7 @@ TEST_F(Dialogs, TheReviewPromptComesOnceAfterItsWait) {
     TestApplication& app = Launch();
     ReviewManager::Start(3);
     std::vector<bool> shown;
+    shown.reserve(4);
     for (int i = 0; i < 4; ++i) shown.push_back(ReviewManager::Update());
     EXPECT_THAT(shown, ElementsAre(false, false, true, false));
     EXPECT_EQ(PlayerPrefs::GetInt(ReviewManager::PREF_STATE), ReviewManager::STATE_SHOW);

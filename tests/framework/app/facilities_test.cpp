@@ -226,7 +226,7 @@ printf '0lost\0001done\000')");
 
     std::vector<String> loaded;
     const auto open = [&](const String& url) {
-        const auto box = MakeRef<WebBox>(nullptr, WebBoxFlags::Old);
+        auto box = MakeRef<WebBox>(nullptr, WebBoxFlags::Old);
         box->OnLoadSuccess = [&](const String& text) { loaded.push_back(text); };
         box->LoadUrl(url);
         EXPECT_TRUE(driver.StepUntil([&] { return box->LoadingState != WebBox::LoadingStates::Loading; }));

@@ -32,6 +32,7 @@ TEST(MainThreadQueue, HandsResultsAndErrorsBackToManyWorkers) {
     std::atomic<int> sum = 0;
     std::atomic<int> errors = 0;
     std::vector<JThread> workers;
+    workers.reserve(4);
     for (int i = 0; i < 4; ++i) {
         workers.push_back(JThread::Run([&] {
             for (int call = 0; call < 25; ++call) sum += MainThread::RunOnUiThread([&] { return ++counter; });

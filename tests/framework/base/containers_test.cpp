@@ -32,7 +32,7 @@ TEST(Ref, ThrowsWhereAPointerWouldCrash) {
 
 TEST(Array, IsSharedNullableAndChecked) {
     const Array<int> numbers = {1, 2, 3, 4};
-    const Array<int> alias = numbers;
+    const Array<int> alias = numbers;  // NOLINT(performance-unnecessary-copy-initialization): the sharing is tested
     JSystem::Arraycopy(numbers, 0, alias, 1, 3);
     EXPECT_THAT(numbers, ElementsAre(1, 1, 2, 3));
     EXPECT_THROW(JSystem::Arraycopy(numbers, 2, alias, 0, 3), IndexOutOfRangeException);

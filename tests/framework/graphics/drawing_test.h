@@ -41,7 +41,7 @@ inline Ref<Image> MakeImage(const Art& art) {
         }
     }
     const int width = std::ssize(art.front()), height = std::ssize(art);
-    const Ref<Image> image = Image::CreateImage(width, height, Image::Format::ARGB32);
+    Ref<Image> image = Image::CreateImage(width, height, Image::Format::ARGB32);
     image->SetARGBPixels(0, 0, width, height, pixels);
     return image;
 }
@@ -114,9 +114,12 @@ protected:
     BothPathsTest() { UseBatching(GetParam()); }
 };
 
+// The argument names a suite, which can't stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define TEST_ON_BOTH_PATHS(Suite)                          \
     using Suite = brix::test::BothPathsTest;               \
     INSTANTIATE_TEST_SUITE_P(Path, Suite, testing::Bool(), \
                              [](const auto& path) { return path.param ? "Batched" : "Immediate"; })
+// NOLINTEND(bugprone-macro-parentheses)
 
 }  // namespace brix::test

@@ -9,7 +9,7 @@ namespace brix::test {
 namespace {
 
 Ref<Image> Block(const String& name, int width, int height, int color = Graphics::RED) {
-    const Ref<Image> image = Image::CreateImage(width, height, Image::Format::ARGB32);
+    Ref<Image> image = Image::CreateImage(width, height, Image::Format::ARGB32);
     image->Clear(color);
     image->SetName(name);
     image->imageAtlasId_ = 0;

@@ -37,6 +37,7 @@ ImageOptimization Read(const std::vector<int>& head, const std::vector<Entry>& e
 // Blocks of 8 x 8, `columns` x `rows` of them, with these pieces.
 ImageOptimization ReadBlocks(int columns, int rows, const std::vector<std::vector<Piece>>& blocks) {
     std::vector<Entry> entries;
+    entries.reserve(blocks.size());
     for (const auto& pieces : blocks) entries.push_back({{static_cast<int>(pieces.size())}, pieces});
     return Read({8, 8, columns, rows}, entries);
 }

@@ -50,7 +50,7 @@ inline Ref<Seb> MakeSeb(int frames, const std::vector<Layer>& layers) {
 
 // A package of one picture and one animation.
 inline Ref<ResourceManager> MakePackage(const Ref<Image>& image, const Ref<Seb>& seb) {
-    const auto package = MakeRef<ResourceManager>();
+    auto package = MakeRef<ResourceManager>();
     package->img = {image};
     package->seb = {seb};
     seb->Resource = package;

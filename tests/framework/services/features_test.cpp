@@ -167,7 +167,7 @@ TEST_F(FeaturesTest, OfflineTheLineupListIsNotAskedForButItsImagesAre) {
 
 TEST_F(FeaturesTest, ABackupArrivesCompressed) {
     const Bytes data(500, 7);
-    Backup::SetBackupMethod([&] { return data; }, 0);
+    Backup::SetBackupMethod([&] { return data; }, 0);  // NOLINT(performance-no-automatic-move): captured, never moved
     server.Reply("savedata.php?set", "NG\n9\nfull");
     EXPECT_THROW(Backup::BackupUpload(), VeltoException);
     EXPECT_EQ(Backup::GetLastBackupTime(), 0);

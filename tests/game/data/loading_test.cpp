@@ -41,7 +41,7 @@ TEST(RowReaderTest, ReadsEveryKindOfCell) {
 class LoadTablesTest : public testing::Test {
 protected:
     static Array<String> Ranks(int count) {
-        const Array<String> rows(count);
+        Array<String> rows(count);
         for (int rank = 0; rank < count; ++rank) rows[rank] = Line(rank, {{2, "0&0&0&0"}, {3, "0&0&0&0"}});
         return rows;
     }

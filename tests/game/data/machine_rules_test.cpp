@@ -15,7 +15,7 @@ using namespace game;
 using Reason = GameData::ADDREPUTE;
 
 Ref<GameData> AddKind(Cells cells) {
-    const Ref<GameData> kind = AddRow(App().gameData_, cells);
+    Ref<GameData> kind = AddRow(App().gameData_, cells);
     kind->NewGame();
     return kind;
 }

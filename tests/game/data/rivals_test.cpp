@@ -21,7 +21,7 @@ using Ranking = HighScoreRankingData;
 constexpr const char* kPresentChallenger = "9";
 
 Ref<RivalData> AddRival(const char* flags = kPresentChallenger, const char* popularity = "0&0&0") {
-    const Ref<RivalData> rival = AddRow(App().rivalData_, {{26, popularity}, {32, flags}});
+    Ref<RivalData> rival = AddRow(App().rivalData_, {{26, popularity}, {32, flags}});
     rival->NewGame();
     return rival;
 }

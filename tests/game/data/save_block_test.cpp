@@ -33,7 +33,7 @@ protected:
     template <class Row>
     static Ref<Row> RoundTrip(const Row& row) {
         const Bytes block = Save(row);
-        const auto copy = MakeRef<Row>();
+        auto copy = MakeRef<Row>();
         for (int length = 0; length < block.Length(); ++length) {
             EXPECT_THROW(Restore(*copy, block.Slice(0, length)), EOFException) << length;
         }

@@ -153,6 +153,7 @@ int RunSecondDevice(const std::string& test, const std::string& host, const std:
     for (char** variable = environ; *variable != nullptr; ++variable) variables.emplace_back(*variable);
     const auto pointers = [](std::vector<std::string>& texts) {
         std::vector<char*> list;
+        list.reserve(texts.size() + 1);
         for (std::string& text : texts) list.push_back(text.data());
         list.push_back(nullptr);
         return list;

@@ -31,7 +31,7 @@ protected:
     }
 
     static Ref<GameMachine> Place(const String& tag, Point address, int frame = 0) {
-        const Ref<GameMachine> machine = GameData::Build(address, Row(tag), frame, false);
+        Ref<GameMachine> machine = GameData::Build(address, Row(tag), frame, false);
         Map::Proc_updateGameMapInfo();
         Update_isNotRoute();
         return machine;

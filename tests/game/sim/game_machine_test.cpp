@@ -14,7 +14,7 @@ namespace {
 class GameMachineTest : public FloorTest {
 protected:
     static Ref<Human> Seat(const Ref<GameMachine>& machine) {
-        const Ref<Human> guest =
+        Ref<Human> guest =
             UserData::AppearHuman(Human::CHARATYPE_GUEST, Human::GetHumanUniqueId(), UserData::GetAppearCharaId());
         if (!App().humans_.Contains(guest)) App().humans_.Add(guest);
         guest->group_ = Group::Create({guest});

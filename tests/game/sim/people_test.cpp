@@ -45,7 +45,7 @@ protected:
 
     Ref<Human> Add(int charaType = Human::CHARATYPE_GUEST, int row = 0) {
         if (charaType == Human::CHARATYPE_CLERK) row = GuestData::GetHeroData(0)->id_;
-        const Ref<Human> human = UserData::AppearHuman(charaType, Human::GetHumanUniqueId(), row);
+        Ref<Human> human = UserData::AppearHuman(charaType, Human::GetHumanUniqueId(), row);
         UserData::SetInitPosData(kMiddle, *human);
         human->OnFlag(Human::FLAG_STORE_IN);
         app.humans_.AddElement(human);
@@ -56,7 +56,7 @@ protected:
     Ref<GameMachine> Build(const String& tag) {
         for (const Ref<GameData>& kind : app.gameData_) {
             if (kind->tag_ != tag) continue;
-            const Ref<GameMachine> machine = GameData::Build(kFreeSpot, kind, 0, false);
+            Ref<GameMachine> machine = GameData::Build(kFreeSpot, kind, 0, false);
             machine->ChangeState(GameMachine::STATE_NORMAL);
             Update_isNotRoute();
             return machine;

@@ -49,7 +49,7 @@ protected:
     static Ref<Contest> AnnounceContest(const Ref<GameData>& game) {
         Store().highScoreRankingDataList_.Clear();
         Contest::Create_highScoreRankingData(0);
-        const Ref<Contest> contest = Store().highScoreRankingDataList_[0];
+        Ref<Contest> contest = Store().highScoreRankingDataList_[0];
         contest->paramI_[Contest::PARAMI_GAMEDATAID] = game->id_;
         return contest;
     }

@@ -61,7 +61,7 @@ TEST_F(Windows, ATalkWaitsWhenAnotherSpeakerTakesOverFromATalk) {
     StartNewGame();
     AppData::talks_ = {"0\t-1\t0\t1\tHi"};
     const auto talkBy = [](int speaker) {
-        const Ref<SubForm> talk = SubForm::MakeTalkForm(0, "");
+        Ref<SubForm> talk = SubForm::MakeTalkForm(0, "");
         talk->humanCharaDataId_ = speaker;
         return talk;
     };

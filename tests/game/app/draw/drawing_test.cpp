@@ -58,7 +58,7 @@ protected:
     }
 
     // Pairs of a frame and its x.
-    static Draw Glyphs(std::vector<std::pair<int, int>> glyphs) {
+    static Draw Glyphs(const std::vector<std::pair<int, int>>& glyphs) {
         return [=](Graphics& g) {
             for (const auto& [frame, x] : glyphs) DrawCommonFrame(g, x, 0, kSet, frame);
         };

@@ -3,12 +3,15 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/loop_picture.h"
 #include "game/app/draw/speech_balloons.h"
 #include "game/app/draw/text_util.h"
 #include "game/app/draw/window_drawing.h"
 #include "game/app/my_config.h"
 #include "game/data/guest_data.h"
 #include "game/sim/game_util.h"
+#include "game/sim/human.h"
+#include "game/state/display_figure.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/characters.h"
 #include "game/windows/widgets/paging.h"
@@ -24,7 +27,8 @@ namespace {
 // The first and the last.
 constexpr Table MANUAL_HINT_PAGE = {ROW_MANUAL_FIRST_FIGHT_HINT, ROW_MANUAL_LAST_FIGHT_HINT};
 
-constexpr Table kGuestX = {102, 138, 78, 162};
+// Two pairs that face each other.
+constexpr Table kGuestX = {78, 102, 138, 162};
 constexpr Table kChatter = {"わいわい", "がやがや"};
 
 int GetAboutPage() {
@@ -80,7 +84,9 @@ void ManualWindow::DrawAboutPage(const SubForm& window, Graphics& g) const {
     g.DrawRect(43, 101, 153, 55, Color(43, 116, 190));
 
     for (int i = 0; i < Min(guests_.Size(), kGuestX.Length()); ++i) {
-        DrawPerson(g, kGuestX[i], 154, guests_[i], i % 2 == 0 ? FACING_RIGHT : FACING_LEFT, Pose::Cheer, window.frame_);
+        SetDispPlayerData(Human::SEB_H_WALK, guests_[i], LoopPicture(window.frame_, 2, 6),
+                          i % 2 == 0 ? FACING_RIGHT : FACING_LEFT, 0);
+        DrawDispPlayer(g, kGuestX[i], 154);
     }
     const int speaker = GetChattingSpeaker(window.frame_);
     if (speaker >= 0 && speaker < guests_.Size()) Draw_fukidashi(g, LT(kChatter[speaker]), 120, 103);

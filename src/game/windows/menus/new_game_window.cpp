@@ -227,9 +227,7 @@ void NewGameWindow::DrawEntry(const SubForm& window, Graphics& g, int entry) con
 void NewGameWindow::DrawFace(const SubForm& window, Graphics& g, int noteX, int y) const {
     constexpr int kFacesPerGender = GuestData::INIT_SELECT_FACEDATA.Length() / 2;
     const int gender = GuestData::INIT_SELECT_FACEDATA[faceIndex_].gender;
-    const String word = LT(GuestData::GENDER_STR[gender]);
-    // In English the word alone reads as an answer to the label; the figure beside it shows which face it is.
-    const String code = En() ? word : Concat(word, '0', faceIndex_ % kFacesPerGender);
+    const String code = Concat(LT(GuestData::GENDER_STR[gender]), '0', faceIndex_ % kFacesPerGender);
     DrawString_colorAndFontSize(g, code, En() ? noteX - 7 : noteX, En() ? y + 1 : y,
                                 gender == GuestData::GENDER_MALE ? SC_WINDOW_BLACK : SC_WINDOW_RED,
                                 EnglishFontSize(g, 9), Graphics::ANCHOR_LEFT);

@@ -206,11 +206,11 @@ void ShopQuantityWindow::Init(SubForm& /*window*/) {
 
 bool ShopQuantityWindow::Update(SubForm& window) {
     const int stock = window.itemData_->haveNum_;
-    const bool fewer = IsKeyRepeat(Canvas::KEY_LEFT);
-    const bool more = IsKeyRepeat(Canvas::KEY_RIGHT);
-    if (fewer) quantity_ = Max(quantity_ - 1, 1);
-    if (more) quantity_ = Clamp(quantity_ + 1, 1, IsSelling(window) ? stock : ItemData::HAVENUM_MAX - stock);
-    if (fewer || more) AppData::GetInstance().PlaySe(RESSOUND_SND_06DECIDE);
+    const int most = Max(IsSelling(window) ? stock : ItemData::HAVENUM_MAX - stock, 1);
+    const int before = quantity_;
+    if (IsKeyRepeat(Canvas::KEY_LEFT)) quantity_ = Max(quantity_ - 1, 1);
+    if (IsKeyRepeat(Canvas::KEY_RIGHT)) quantity_ = Min(quantity_ + 1, most);
+    if (quantity_ != before) AppData::GetInstance().PlaySe(RESSOUND_SND_06DECIDE);
 
     if (IsKeyPulse(Canvas::KEY_SELECT)) {
         Deal(window);

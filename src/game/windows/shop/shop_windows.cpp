@@ -185,7 +185,7 @@ void ShopGamesWindow::Draw(SubForm& window, Graphics& g) {
     DrawLabel(g, "価格", 191, 70, SC_WINDOW_BLACK, kCentre);
     kGameList.Draw(window, g, games_.Size(), [&](int index, int y) { DrawGameOffer(window, g, y, *games_[index]); });
     DrawMerchantFace(g, 20, 197);
-    DrawFittedString(g, LT("人気ゲームをたくさん揃えました!"), 42, 201, 184, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT,
+    DrawFittedString(g, LT("人気ゲームをたくさん揃えました!"), 42, 202, 184, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT,
                      11);
 }
 

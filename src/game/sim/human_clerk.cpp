@@ -100,8 +100,8 @@ void Greet(Human& clerk, Human& guest) {
     clerk.Regist_charaFukidashi(Human::CF_ID_CLERKWORK_GREETING);
     guest.GiveHearts(row->GetClerkGreetingHeart());
     for (const Ref<Human>& other : AppData::GetInstance().humans_) {
-        const bool isBystander = other != &guest && other != &clerk && other->address_ == guest.address_;
-        if (isBystander) other->GiveHearts(row->GetClerkGreetingHeart());
+        // Everybody else on the guest's tile is welcomed too, the clerk included when it stands there.
+        if (other != &guest && other->address_ == guest.address_) other->GiveHearts(row->GetClerkGreetingHeart());
     }
 }
 

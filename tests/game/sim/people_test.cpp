@@ -408,6 +408,8 @@ TEST_F(People, ClerkRepairsAWornMachineAndGreetsEverybodyOnATile) {
     while (!clerk->Proc_clerkWorkGreeting(Human::SCR_CLERKWORK_GREETING)) ++steps;
     EXPECT_EQ(steps, 61);
     for (const Ref<Human>& guest : guests) EXPECT_TRUE(guest->IsExist_effHeart());
+    // The clerk stands on the same tile, and is welcomed with the others.
+    EXPECT_TRUE(clerk->IsExist_effHeart());
 }
 
 TEST_F(People, RecordKeepsAWalkInProgressAndRefusesWhatDoesNotFit) {

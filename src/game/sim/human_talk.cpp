@@ -94,19 +94,16 @@ bool Coaches(const Human& coach, const Human& pupil) {
            coach.Get_guestData()->Is_clerkWorkPolicy(GuestData::WORK_GAME);
 }
 
-void Speak(Human& human, bool isFirst) {
-    const Ref<GameData> topic = UserData::GetInstance().Get_talkGameData();
+void Speak(Human& human, bool isFirst, int topicIcon) {
     const int firstKind = human.Is_charaType_clerk() ? Human::CF_ID_TALK_CLERK1 : Human::CF_ID_TALK_GUEST1;
     const int replyKind = human.Is_charaType_clerk() ? Human::CF_ID_TALK_CLERK2 : Human::CF_ID_TALK_GUEST2;
-    human.Remove_fukidashiAll();
     human.Regist_charaFukidashi(isFirst ? firstKind : replyKind, Human::GUEST_TALK_TIME2[isFirst ? kFirstLine : kReply],
-                                true, topic ? topic->icon_ : 0);
+                                true, topicIcon);
 }
 
 void QueueTalk(Human& human, const Human& partner, bool isFirst) {
     constexpr auto& timing = Human::GUEST_TALK_TIME2;
     const bool isCoach = Coaches(human, partner);
-    Speak(human, isFirst);
     human.ClearScript();
     human.AddCommandTalkWaitClerk(timing[kTalkEnd], isFirst ? 0 : 1);
     if (!isCoach) {
@@ -131,7 +128,13 @@ void StartTalk(Human& visitor) {
     // A newcomer outside may have been given the uid of a partner who has left.
     if (!host || !host->CheckFlag(Human::FLAG_STORE_IN)) return visitor.Finish_talk();
     host->ChangeStateStep(Human::STATESTEP_TALK_MAIN);
+    visitor.Remove_fukidashiAll();
+    host->Remove_fukidashiAll();
     const bool visitorIsFirst = AppUtil::Random(2) == 1;
+    const Ref<GameData> topic = UserData::GetInstance().Get_talkGameData();
+    const int topicIcon = topic ? topic->icon_ : 0;
+    Speak(visitorIsFirst ? visitor : *host, true, topicIcon);
+    Speak(visitorIsFirst ? *host : visitor, false, topicIcon);
     QueueTalk(visitor, *host, visitorIsFirst);
     QueueTalk(*host, visitor, !visitorIsFirst);
 }

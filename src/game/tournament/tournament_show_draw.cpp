@@ -174,8 +174,8 @@ void DrawScreen(Graphics& g, Point stage, int state, const String& leader) {
         DrawPicture(g, corner, RESTM_IMG_SCREEN_CHAMPION);
         DrawFittedString(g, LT(AppData::GetInstance().GetStoreName()) + "　" + leader, stage.X + kCentre, stage.Y + 119,
                          176, SC_WINDOW_NEW_BLACK, Graphics::ANCHOR_CENTER);
-    } else if (moment >= TMSTATE_GAME_LETS_START && moment <= TMSTATE_CURTAIN_CLOSE1 &&
-               fight.state_ != Fight::STATE_NONE) {
+    } else if (moment >= TMSTATE_GAME_LETS_START && moment <= TMSTATE_CURTAIN_CLOSE1) {
+        // The screen belongs to the fight from the call to start until the curtain, even while it is idle.
         fight.Draw(g, fight.GetBaseDrawY() + stage.Y + kFloorTop);
     } else {
         DrawPicture(g, corner, RESTM_IMG_SCREEN_STANDBY);
@@ -337,7 +337,9 @@ void TournamentShow::DrawPlayers(Graphics& g, Point stage) const {
     }
 
     const bool thanks = state >= TMSTATE_AWARD && GetAwardState() == ANIMESTATE_AWARD_5_THANK;
-    const char* shout = Fight::GetInstance().GetPlayerFukidashi();
+    // A new shout shows from the step after it was made.
+    const Fight& fight = Fight::GetInstance();
+    const char* shout = fight.paramI_[Fight::PARAMI_FUKIDASHI_CNT] > 0 ? fight.GetPlayerFukidashi() : nullptr;
     for (const ShowPlayer& player : playerList_[TEAM_OWN]) {
         const char* line = thanks && player.data == GetLeader() ? "ありがとう" : shout;
         const Point at = stage + player.GetPixel() + Point(0, -38);

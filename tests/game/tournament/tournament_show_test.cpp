@@ -236,6 +236,23 @@ TEST_F(TournamentShowTest, ARivalCannotBeVisitedBeforeItHasArrived) {
     EXPECT_EQ(TopWindow()->rivalData_, newcomer);
 }
 
+TEST_F(TournamentShowTest, AGlideTakesItsPaceFromTheCursor) {
+    Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
+    WorldMapView& view = WorldMapView::GetInstance();
+    view.LookAt(host);
+    const Vector3D goal = view.wm_cameraPos_;
+    // A finger on the store, the camera 40 pixels away: a glide of one step.
+    view.wm_cameraPos_.x_ -= 40;
+    EXPECT_TRUE(view.MoveCameraInRivalWindow(host));
+    EXPECT_EQ(view.wm_cameraPos_.x_, goal.x_);
+    // Cursor and camera 40 pixels away: a step of 7 (40 on the way from 5 to 80, 3 to 13).
+    view.LookAt(Vector3D(goal.x_ - 40, goal.y_, 0));
+    EXPECT_FALSE(view.MoveCameraInRivalWindow(host));
+    EXPECT_NEAR(view.wm_cameraPos_.x_, goal.x_ - 40 + 7.67f, 0.01f);
+    EXPECT_EQ(view.wm_cursorPos_.x_, view.wm_cameraPos_.x_);
+}
+
 TEST_F(TournamentShowTest, ARivalsChallengeIsOnlyDroppedAfterAYes) {
     host->Set_rivalChallengeMatch(1);
     OpenInvitation();

@@ -72,13 +72,15 @@ void WorldMapView::SetCameraRect() {
 
 bool WorldMapView::MoveCameraInRivalWindow(const Ref<RivalData>& store) {
     wm_cursorGoalPos_ = GetStoreCentre(store);
+    // The pace comes from the cursor, which right after a tap lies where the finger was, not under the camera.
+    const float distance = std::hypot(wm_cursorGoalPos_.x_ - wm_cursorPos_.x_, wm_cursorGoalPos_.y_ - wm_cursorPos_.y_);
+    const float step = GameUtil::RateConvert(distance, 5, 80, 3, 13);
     const float dx = wm_cursorGoalPos_.x_ - wm_cameraPos_.x_;
     const float dy = wm_cursorGoalPos_.y_ - wm_cameraPos_.y_;
-    const float distance = std::sqrt(dx * dx + dy * dy);
-    const float step = GameUtil::RateConvert(distance, 5, 80, 3, 13);
-    const bool arrived = distance < step;
+    const float left = std::hypot(dx, dy);
+    const bool arrived = distance < step || left < step;
     LookAt(arrived ? wm_cursorGoalPos_
-                   : Vector3D(wm_cameraPos_.x_ + dx * step / distance, wm_cameraPos_.y_ + dy * step / distance, 0));
+                   : Vector3D(wm_cameraPos_.x_ + dx * step / left, wm_cameraPos_.y_ + dy * step / left, 0));
     return arrived;
 }
 

@@ -29,6 +29,7 @@
 #include "game/windows/widgets/characters.h"
 #include "game/windows/widgets/icons.h"
 #include "game/windows/widgets/marks.h"
+#include "game/windows/widgets/meters.h"
 #include "game/windows/widgets/text_widgets.h"
 #include "game/windows/widgets/translate.h"
 #include "game/windows/widgets/window_input.h"
@@ -298,7 +299,9 @@ void RivalReportWindow::Draw(SubForm& window, Graphics& g) {
                                  frantic ? Human::GAMEPLAY_HANDMOTION_VERYFAST : Human::GAMEPLAY_HANDMOTION_FAST);
     }
     Draw_icon(g, 33, 125, ICON_TM_PLAYER_1P_FRAME, tournament.Get_battleCharaId(0, false));
-    DrawStrength(g, 50, 111, tournament.GetTMLv(0, true), 31);
+    const int strength = tournament.GetTMLv(0, true);
+    Draw_icon(g, 51, 111, ICON_RANK, GuestData::GetTmCharaRankIndex(strength));
+    Draw_tmParamMeter(g, 63, 113, strength, false, 31);
     DrawPicture(g, 103, 110, RESTM_IMG_TRAINING_ARROW);
     DrawFittedString(g, LT("ゲーム猛練習!"), 130, En() ? 109 : 115, 88, SC_WINDOW_BLUE);
 

@@ -22,6 +22,7 @@ void GuestData::Load(const String& line) {
                          execsScript_goodFriend1_, execsScript_goodFriend2_, execsScript_goodFriend3_, appearActGroup_,
                          tmUseChara_, tmJoinCommentId_, clerkData_, xls_clerkInit_popular_, xls_clerkInit_policy_,
                          xls_clerkInit_param_, tmExhibitionName_, flag_);
+    xls_initName_ = name_;
 }
 
 void GuestData::Setting() {
@@ -132,9 +133,12 @@ void GuestData::Serialize(OutputStream& os) const {
 
 void GuestData::Deserialize(InputStream& stream) {
     MakeArraysByTable();
-    name_ = ReadString(stream);
+    const String saved = ReadString(stream);
     for (int* value : {&faceImg_, &faceIndex_, &gender_, &tmUseChara_, &bodyImg_}) *value = ReadShort(stream);
     flag_ = ReadInt(stream);
+    // The save keeps every name in the language it was played in. Only the heroes' names are the player's own; the
+    // others follow the table in the language now chosen.
+    name_ = Check(FLAG_HERO | FLAG_HERO2) || xls_initName_.IsNullOrEmpty() ? saved : xls_initName_;
     ReadState(stream, Counter::Saved);
     ReadCountedInts(stream, gamePlayAddExp_);
     ReadCountedInts(stream, goodFriend_);

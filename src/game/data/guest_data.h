@@ -109,6 +109,7 @@ public:
 
     String tag_;
     String name_;
+    String xls_initName_;  // the table's, in the language chosen
     int faceImg_ = 0;
     int faceIndex_ = 0;
     int bodyImg_ = 0;

@@ -54,6 +54,22 @@ TEST_F(GuestRulesTest, ALevelKeepsTheSurplusAndRaisesParametersAndMoney) {
     EXPECT_EQ(guest->gameLv_, 99);
 }
 
+TEST_F(GuestRulesTest, ALoadedGuestIsNamedInTheLanguageNowChosenButAHeroKeepsTheName) {
+    const auto guest = AddRow(App().guestData_, {{2, "Hina"}});
+    const auto hero = AddRow(App().guestData_, {{2, "Alex"}, {34, "16"}});
+    StartGame();
+    guest->name_ = "ﾋﾅ";
+    hero->name_ = "Ken";
+    for (const auto& row : {guest, hero}) {
+        ByteArrayOutputStream out;
+        row->Serialize(out);
+        ByteArrayInputStream in(out.ToByteArray());
+        row->Deserialize(in);
+    }
+    EXPECT_EQ(guest->name_, "Hina");
+    EXPECT_EQ(hero->name_, "Ken");
+}
+
 TEST_F(GuestRulesTest, AKnownCharacterIsNotNewAndTheSpecialOneIsAnnouncedOnce) {
     App().eventData_ = Array<Ref<EventData>>(EVENT_NEWS_GUEST_VOZIRUZ + 1);
     App().eventNum_ = Array<int>(EVENT_NEWS_GUEST_VOZIRUZ + 1);

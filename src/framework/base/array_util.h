@@ -144,7 +144,7 @@ Array<T> Copy(const Array<T>& array) {
 
 template <class T>
 Array<T> Expand(const Array<T>& array, int newLength) {
-    const Array<T> expanded(newLength);
+    Array<T> expanded(newLength);
     std::copy_n(array.begin(), std::min(array.Length(), newLength), expanded.begin());
     return expanded;
 }
@@ -153,7 +153,7 @@ template <class T>
 Array<T> Remove(const Array<T>& array, int index) {
     if (!array) return nullptr;
     CheckIndex(index, array.Length());
-    const Array<T> shorter = Expand(array, array.Length() - 1);
+    Array<T> shorter = Expand(array, array.Length() - 1);
     std::copy(array.begin() + index + 1, array.end(), shorter.begin() + index);
     return shorter;
 }
@@ -161,7 +161,7 @@ Array<T> Remove(const Array<T>& array, int index) {
 template <class T>
 Array<T> Insert(const Array<T>& array, int index, const std::type_identity_t<T>& item) {
     if (!array) return nullptr;
-    const Array<T> longer = Expand(array, array.Length() + 1);
+    Array<T> longer = Expand(array, array.Length() + 1);
     longer[index] = item;
     std::copy(array.begin() + index, array.end(), longer.begin() + index + 1);
     return longer;

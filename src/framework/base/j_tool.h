@@ -12,7 +12,7 @@ namespace brix::JTool {
 template <class Nested>
 Nested MakeArray(std::span<const int> counts) {
     if (counts.empty()) return nullptr;
-    const Nested array(counts.front());
+    Nested array(counts.front());
     using Element = typename Nested::value_type;
     if constexpr (requires { requires std::is_same_v<Element, Array<typename Element::value_type>>; }) {
         for (Element& row : array) row = MakeArray<Element>(counts.subspan(1));

@@ -74,7 +74,9 @@ public:
     bool operator==(const Text& other) const {
         return Equals(other);
     }
-    bool operator==(const MaskedText& other) const { return Equals(other.Get()); }
+    // Between two texts of the same kind. As a member it would match its left side as the base class and its right as
+    // Self, so that C++20, which tries each comparison both ways round, would find no best match.
+    friend bool operator==(const Self& a, const Self& b) { return a.Equals(b.Get()); }
 
     // Null counts as the empty text.
     template <std::convertible_to<String> Text>

@@ -230,10 +230,12 @@ void MachineInfoWindow::DrawCorners(Graphics& g, int cornerPage) const {
 void MachineInfoWindow::DrawFooter(const SubForm& window, Graphics& g) const {
     const int infoType = window.gameData_->GetInfoType();
     const bool onTop = window.page2_ == PAGE_GAMEMACHINEINFO_P1_TOP;
-    if (window.isConfirm_ || infoType == GameData::INFOTYPE_MAPCHIP_EXPLAIN) {
-        if (onTop) Draw_btmMsg_touch(g, LT(window.isConfirm_ ? "了解" : "閉じる"), 120, kFooterY, 0);
+    if (window.isConfirm_) {
+        if (onTop) Draw_btmMsg_touch(g, LT("了解"), 120, kFooterY, 0);
     } else if (window.page2_ >= PAGE_GAMEMACHINEINFO_P6_SPCOR) {
         DrawCornerTotals(window, g, corners_.Size());
+    } else if (infoType == GameData::INFOTYPE_MAPCHIP_EXPLAIN) {
+        if (onTop) Draw_btmMsg_touch(g, LT("閉じる"), 120, kFooterY, 0);
     } else if (onTop && window.gameMachine_ && infoType == GameData::INFOTYPE_UFO) {
         const Ref<ItemData>& prize = AppData::GetInstance().itemData_[window.gameMachine_->GetUfoItem()];
         DrawCraneButton(window, g, BUTTON_PRIZE, "景品変更", prize.Get());

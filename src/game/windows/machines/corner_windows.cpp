@@ -54,8 +54,8 @@ void RefreshCorners() {
 
 void DrawMembers(Graphics& g, const SpCornerData& corner) {
     constexpr int kGap = 2;
-    // By the number of games. A single one stands in the middle.
-    constexpr Table kWidths = {0, 196, 97, 64, 47};
+    // By the number of games.
+    constexpr Table kWidths = {0, 120, 97, 64, 47};
     const Vector<Ref<GameData>> games = ListMembers(corner);
     const int width = kWidths[games.Size()];
     for (int i = 0; i < games.Size(); ++i) {

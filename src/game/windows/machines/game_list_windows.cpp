@@ -129,7 +129,7 @@ void DrawCatalogueRow(Graphics& g, int y, const GameData& game) {
     const bool isFloor = game.Check(GameData::FLAG_ROAD);
     const int count = isFloor ? game.Get_massNum() : game.Get_inStore_buildNum();
     Draw_icon(g, 27, y + 1, ICON_GENRE, game.icon_);
-    const int nameWidth = DrawFittedString(g, LT(game.name_), 45, y + 3, 78, SC_WINDOW_BLACK, kLeft, 10);
+    const int nameWidth = DrawFittedString(g, LT(game.name_), 45, y + 3, 61, SC_WINDOW_BLACK, kLeft, 10);
     if (count > 0) DrawReputeFace(g, 47 + nameWidth, y + 1, game);
     if (game.Is_playInfo_gameMachine()) {
         Draw_lvAndMeter(g, 145, y + 5, game.Get_lv(), game.Get_expMeterRate(), DRAWPLACEID_LVANDMETER::LV_ONLY);
@@ -239,7 +239,8 @@ void FavouriteGamesWindow::Draw(SubForm& window, Graphics& g) {
         }
         Draw_ptValue(g, 210, y + 4, guest->GetGameFavor(game.id_), RESCOM_SEB_NUMBER08, kRight, 1);
     });
-    DrawFittedString(g, LT("高いほどﾊｲｽｺｱﾁｬﾚﾝｼﾞで高得点!"), 120, kFooterY, 206, SC_WINDOW_BLACK, kCentre);
+    DrawFittedString(g, LT("高いほどﾊｲｽｺｱﾁｬﾚﾝｼﾞで高得点!"), 120, kFooterY, 206, SC_WINDOW_BLACK, kCentre,
+                     En() ? 7 : kWindowFontSize);
 }
 
 }  // namespace brix::game

@@ -36,7 +36,7 @@ public:
     virtual int* FindTouchValue(int /*type*/) { return nullptr; }
 };
 
-// From the table in window_table.cpp. A window of a kind that is not listed there closes at its first update.
+// From the table in window_table.cpp. A window of a kind that is not listed there draws nothing and stays open.
 std::unique_ptr<WindowBehaviour> MakeWindowBehaviour(int type);
 bool HasWindowBehaviour(int type);
 

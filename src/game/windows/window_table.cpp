@@ -196,12 +196,10 @@ const Row* FindRow(int type) {
     return nullptr;
 }
 
+// The kinds that only have their soft keys: they show nothing and wait until something closes them.
 class EmptyWindow final : public WindowBehaviour {
 public:
-    bool Update(SubForm& window) override {
-        window.Pop();
-        return true;
-    }
+    bool Update(SubForm& /*window*/) override { return true; }
 };
 
 }  // namespace

@@ -45,6 +45,17 @@ TEST_F(WindowFrame, AWaitingWindowRunsItsOwnStepOnlyWhenItsWaitIsOver) {
     EXPECT_EQ(wait->loopCounter_, 1);
 }
 
+// A kind that has only its soft keys shows nothing and stays until something closes it.
+TEST_F(WindowFrame, AKindWithoutStepsStaysOpenUntilClosed) {
+    Boot();
+    const Ref<SubForm> window = Open(MakeRef<SubForm>(TYPE_GAME_MENU));
+    driver.Step(10);
+    EXPECT_TRUE(IsOpen(window));
+    window->Pop();
+    driver.Step();
+    EXPECT_FALSE(IsOpen(window));
+}
+
 TEST_F(WindowFrame, RecyclingTakesAConfirmForEachStageAndThenClearsTheFloorOfTheGame) {
     StartNewGame();
     const Vector<Ref<GameMachine>>& machines = UserData::GetInstance().gameMachineList_;

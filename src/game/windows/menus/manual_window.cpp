@@ -27,8 +27,9 @@ namespace {
 // The first and the last.
 constexpr Table MANUAL_HINT_PAGE = {ROW_MANUAL_FIRST_FIGHT_HINT, ROW_MANUAL_LAST_FIGHT_HINT};
 
-// Two pairs that face each other.
-constexpr Table kGuestX = {78, 102, 138, 162};
+// The first two chat in the middle; the others stand outside them, turned inwards as well.
+constexpr Table kGuestX = {102, 138, 78, 162};
+constexpr Table kGuestFacing = {FACING_RIGHT, FACING_LEFT, FACING_RIGHT, FACING_LEFT};
 constexpr Table kChatter = {"わいわい", "がやがや"};
 
 int GetAboutPage() {
@@ -84,8 +85,8 @@ void ManualWindow::DrawAboutPage(const SubForm& window, Graphics& g) const {
     g.DrawRect(43, 101, 153, 55, Color(43, 116, 190));
 
     for (int i = 0; i < Min(guests_.Size(), kGuestX.Length()); ++i) {
-        SetDispPlayerData(Human::SEB_H_WALK, guests_[i], LoopPicture(window.frame_, 2, 6),
-                          i % 2 == 0 ? FACING_RIGHT : FACING_LEFT, 0);
+        SetDispPlayerData(Human::SEB_H_CHEER, guests_[i], LoopPicture(window.frame_, 2, 6), kGuestFacing[i],
+                          window.frame2_);
         DrawDispPlayer(g, kGuestX[i], 154);
     }
     const int speaker = GetChattingSpeaker(window.frame_);

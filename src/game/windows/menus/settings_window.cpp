@@ -8,6 +8,7 @@
 #include "game/screens/game_view.h"
 #include "game/state/user_data.h"
 #include "game/windows/sub_form.h"
+#include "game/windows/widgets/paging.h"
 #include "game/windows/widgets/text_widgets.h"
 #include "game/windows/widgets/translate.h"
 #include "game/windows/widgets/window_input.h"
@@ -127,6 +128,7 @@ void DrawHelp(Graphics& g, int row, int x, int y) {
 }  // namespace
 
 bool SettingsWindow::Update(SubForm& window) {
+    HurryPageArrows(window);
     CycleUpDown(window.select_, ROW_COUNT);
     const int row = window.select_;
     int option = GetOption(window, row);

@@ -58,30 +58,37 @@ bool ValueHolds(const AppData& app, const ScriptLine& term) {
     }
 }
 
+// The kinds that answer for themselves and ignore the negation. Each takes a first argument, even where it compares
+// none, and fails without it.
 bool Holds(const AppData& app, const ScriptLine& term) {
+    const int kind = term[KIND];
+    if (kind < EventData::TERM_HOUR || kind > EventData::TERM_TUTORIAL_USEITEMNUM) {
+        return ValueHolds(app, term) != (term[NEGATE] == 1);
+    }
+    const int least = term[ARG1];
     const UserData& store = UserData::GetInstance();
-    switch (term[KIND]) {
-        case EventData::TERM_HOUR: return GameForm::GetInstance().GetTimeDayDispHour() >= term[ARG1];
-        case EventData::TERM_STOREPOPULAR: return UserData::save_storePopular_ >= term[ARG1];
-        case EventData::TERM_ACTIVITYLV: return store.actMeter_[ACTM_LV] >= term[ARG1];
-        case EventData::TERM_STORERANK: return store.nowRank_ >= term[ARG1];
+    switch (kind) {
+        case EventData::TERM_HOUR: return GameForm::GetInstance().GetTimeDayDispHour() >= least;
+        case EventData::TERM_STOREPOPULAR: return UserData::save_storePopular_ >= least;
+        case EventData::TERM_ACTIVITYLV: return store.actMeter_[ACTM_LV] >= least;
+        case EventData::TERM_STORERANK: return store.nowRank_ >= least;
         case EventData::TERM_RIVAL_WINNUM:
-        case EventData::TERM_TM_WINNUM: return HasWon(app.tournamentData_[term[ARG1]]);
-        case EventData::TERM_TM_WINNUM_RANK: return store.tmTotalData_[TTD_WINNUM_RANK_F + term[ARG1]] >= term[ARG2];
-        case EventData::TERM_TM_RANK: return store.tmTotalData_[TTD_DATA_RANK] >= term[ARG1];
-        case EventData::TERM_TM_POINT: return store.tmTotalData_[TTD_DATA_POINT] >= term[ARG1];
+        case EventData::TERM_TM_WINNUM: return HasWon(app.tournamentData_[least]);
+        case EventData::TERM_TM_WINNUM_RANK: return store.tmTotalData_[TTD_WINNUM_RANK_F + least] >= term[ARG2];
+        case EventData::TERM_TM_RANK: return store.tmTotalData_[TTD_DATA_RANK] >= least;
+        case EventData::TERM_TM_POINT: return store.tmTotalData_[TTD_DATA_POINT] >= least;
         case EventData::TERM_TM_WIN_ALL_EXCEPTINGBOSS: return std::ranges::all_of(app.tournamentData_, IsWonOrHidden);
-        case EventData::TERM_TM_JOINNUM: return store.tmTotalData_[TTD_NUM_JOIN] >= term[ARG1];
+        case EventData::TERM_TM_JOINNUM: return store.tmTotalData_[TTD_NUM_JOIN] >= least;
         case EventData::TERM_EXIST_AURACHARA: return std::ranges::any_of(app.humans_.List(), HasAuraInStore);
-        case EventData::TERM_GAMESETTING_LVMIN: return store.isExistGameSettingLvInfo[term[ARG1]][EASIEST];
-        case EventData::TERM_GAMESETTING_LVMAX: return store.isExistGameSettingLvInfo[term[ARG1]][HARDEST];
-        case EventData::TERM_GAMEDATA: return IsInstalled(store, term[ARG1]);
-        case EventData::TERM_GAME_BUILDNUM: return store.paramI_[PARAMI_GAME_BUILDNUM] >= term[ARG1];
-        case EventData::TERM_EVENT_EXECUTE: return app.CheckAlreadyEvent(term[ARG1]);
-        case EventData::TERM_GAMEEVENT_NUM: return store.grNum_ >= term[ARG1];
-        case EventData::TERM_PRIZE_SETNUM: return store.paramI_[PARAMI_SETPRIZENUM] >= term[ARG1];
-        case EventData::TERM_TUTORIAL_USEITEMNUM: return store.paramI_[PARAMI_TUTORIAL_USEITEMNUM] >= term[ARG1];
-        default: return ValueHolds(app, term) != (term[NEGATE] == 1);
+        case EventData::TERM_GAMESETTING_LVMIN: return store.isExistGameSettingLvInfo[least][EASIEST];
+        case EventData::TERM_GAMESETTING_LVMAX: return store.isExistGameSettingLvInfo[least][HARDEST];
+        case EventData::TERM_GAMEDATA: return IsInstalled(store, least);
+        case EventData::TERM_GAME_BUILDNUM: return store.paramI_[PARAMI_GAME_BUILDNUM] >= least;
+        case EventData::TERM_EVENT_EXECUTE: return app.CheckAlreadyEvent(least);
+        case EventData::TERM_GAMEEVENT_NUM: return store.grNum_ >= least;
+        case EventData::TERM_PRIZE_SETNUM: return store.paramI_[PARAMI_SETPRIZENUM] >= least;
+        case EventData::TERM_TUTORIAL_USEITEMNUM: return store.paramI_[PARAMI_TUTORIAL_USEITEMNUM] >= least;
+        default: return false;
     }
 }
 

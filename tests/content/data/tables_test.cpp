@@ -94,6 +94,11 @@ news pinned as=second title="二","Two" "文" "Text"
     EXPECT_EQ(English(catalogue, "news"), "0\tTitle\tBody|0\tTwo\tText");
 }
 
+TEST(Tables, TermsWithoutAnArgumentGetTheOneTheGameReads) {
+    const Catalogue catalogue = ReadRows("event crowd do=boom\n  when\n    exist_aurachara\n    week 2");
+    EXPECT_THAT(English(catalogue, "event"), HasSubstr("\t0,17,0&0,5,2\t"));
+}
+
 TEST(Tables, NoMessageGetsTheNumberThatShrinksAllLaterOnes) {
     std::string rows;
     for (const char name : std::string("abcdefg"))

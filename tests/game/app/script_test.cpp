@@ -82,12 +82,16 @@ TEST_F(ScriptTest, Terms) {
         {{1, E::TERM_STORERANK, 2}, true},  // only value terms can be negated
         {{0, E::TERM_TM_WINNUM_RANK, 1, 3}, true},
         {{0, E::TERM_TM_WINNUM_RANK, 0, 1}, false},
+        {{0, E::TERM_EXIST_AURACHARA, 0}, false},
     };
     for (const auto& [term, holds] : cases) {
         EXPECT_EQ(app.CheckTermScript({term}), holds) << testing::PrintToString(test::ElementsOf(term));
     }
     EXPECT_TRUE(app.CheckTermScript(Script(0)));
-    EXPECT_THROW(app.CheckTermScript({ScriptLine{0, E::TERM_STORERANK}}), IndexOutOfRangeException);
+    // Every kind that answers for itself takes a first argument, even one that compares nothing.
+    for (const int kind : {E::TERM_STORERANK, E::TERM_EXIST_AURACHARA}) {
+        EXPECT_THROW(app.CheckTermScript({ScriptLine{0, kind}}), IndexOutOfRangeException) << kind;
+    }
 }
 
 TEST_F(ScriptTest, AWaitingScriptResumesWithItsArguments) {

@@ -10,6 +10,8 @@ namespace {
 
 // The game inverts only the terms up to this one.
 constexpr int LAST_NEGATABLE_TERM = 5;
+// The game reads a first argument for every later term up to this one, also where it compares none.
+constexpr int LAST_ARGUMENT_TERM = 25;
 
 class RowReader {
 public:
@@ -51,6 +53,10 @@ private:
         term.numbers = numbers_.ReadOne("term", term.words);
         if (negated && term.numbers.front() > LAST_NEGATABLE_TERM) {
             Fail(line.where, "the game ignores 'not' before " + Quoted(term.words.front().text));
+        }
+        const int kind = term.numbers.front();
+        if (kind > LAST_NEGATABLE_TERM && kind <= LAST_ARGUMENT_TERM && term.numbers.size() == 1) {
+            term.numbers.push_back(0);
         }
         term.numbers.insert(term.numbers.begin(), negated ? 1 : 0);
         return term;

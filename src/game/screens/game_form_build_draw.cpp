@@ -140,7 +140,9 @@ void GameForm::Draw_buildObj(Graphics& g) {
             if (shown) MapchipData::DrawMapchip(g, at.X, at.Y, GetSelectGame()->mapchipDataId_, 0);
             break;
         case GameData::TBMODE_B_ROAD2:
-            if (shown) DrawRoadPreview(g, GameData::firstSelectAddress, cursor, *GetSelectGame());
+            // The far corner blinks with the stretch of floor that it spans.
+            if (!shown) break;
+            DrawRoadPreview(g, GameData::firstSelectAddress, cursor, *GetSelectGame());
             DrawCursor(g, at, kPlaceCursor);
             break;
         case GameData::TBMODE_D_TENANT:

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "framework/media/resource_manager.h"
 #include "framework/media/text_layout.h"
 #include "game/app/app_data.h"
@@ -10,7 +12,8 @@
 namespace brix::game::BootLoader {
 namespace {
 
-// Name i of a family is its prefix followed by i, and shows frame `firstFrame + i * frameStep`.
+// Name i of a family is its prefix followed by i. It shows frame `firstFrame + i * frameStep`; a family spread over
+// several sprites goes on to the sprite `sebStep` further after every `perSeb` names, and starts its frames again.
 struct Family {
     const char* prefix;
     int count;
@@ -20,6 +23,8 @@ struct Family {
     int margin = 2;
     int firstFrame = 0;
     int frameStep = 1;
+    int perSeb = std::numeric_limits<int>::max();
+    int sebStep = 0;
     Ref<ResourceManager> AppData::*package = &AppData::resCom_;
 };
 
@@ -28,10 +33,19 @@ constexpr Family kFamilies[] = {
     {.prefix = "pic_icon_status", .count = 9, .seb = RESCOM_SEB_ICON_STATUS, .margin = 1},
     {.prefix = "pic_icon_activity", .count = 6, .seb = RESCOM_SEB_ICON_ACTIVITY},
     {.prefix = "pic_icon_gameRoot", .count = 8, .seb = RESCOM_SEB_ICON_GAMEROOT},
+    {.prefix = "pic_tresureIcon", .count = 80, .seb = RESCOM_SEB_TREASUREICON00, .y = 1, .perSeb = 20, .sebStep = 1},
     {.prefix = "pic_icon_season", .count = 4, .seb = RESCOM_SEB_ICON_SEASON, .y = -1},
     {.prefix = "pic_icon_clerkParam", .count = 3, .seb = RESCOM_SEB_ICON_CLERKPARAM, .y = 0},
     {.prefix = "pic_icon_cooperate", .count = 3, .seb = RESCOM_SEB_ICON_COOPERATE, .y = 0},
     {.prefix = "pic_icon_businessAction", .count = 10, .seb = RESCOM_SEB_ICON_NICO0, .firstFrame = 4, .frameStep = 0},
+    {.prefix = "pic_icon_battleChara",
+     .count = 9,
+     .seb = ACT_BASE_SEB[0],
+     .firstFrame = 2,
+     .frameStep = 0,
+     .perSeb = 1,
+     .sebStep = BASEACT_SEB_NUM,
+     .package = &AppData::resVelto_},
     {.prefix = "pic_icon_research", .count = 3, .seb = RESCOM_SEB_ICON_RESEARCH, .y = 0},
     {.prefix = "pic_icon_battleButton", .count = 3, .seb = RESCOM_SEB_ICON_BATTLEBUTTON},
     {.prefix = "pic_icon_area", .count = 11, .seb = RESCOM_SEB_ICON_AREA},
@@ -53,12 +67,6 @@ constexpr Family kFamilies[] = {
     {.prefix = "pic_icon_gp_eventMark", .count = 1, .seb = RESCOM_SEB_GP_EVENTMARK, .x = 3, .margin = 6},
 };
 
-constexpr int kItemIcons = 80;
-constexpr int kItemIconsPerSeb = 20;
-
-constexpr int kFighters = 9;
-constexpr int kFighterFaceFrame = 2;
-
 void Add(const char* prefix, int index, const Ref<Seb>& seb, int frame, int x, int y, int margin) {
     TextLayout::AddPictograph(Concat(prefix, index), seb, frame, 0, x, y, margin);
 }
@@ -69,18 +77,10 @@ void Set_pic() {
     AppData& app = AppData::GetInstance();
     for (const Family& family : kFamilies) {
         for (int i = 0; i < family.count; ++i) {
-            Add(family.prefix, i, (app.*family.package)->GetSeb(family.seb), family.firstFrame + i * family.frameStep,
-                family.x, family.y, family.margin);
+            const int seb = family.seb + i / family.perSeb * family.sebStep;
+            const int frame = family.firstFrame + i % family.perSeb * family.frameStep;
+            Add(family.prefix, i, (app.*family.package)->GetSeb(seb), frame, family.x, family.y, family.margin);
         }
-    }
-    for (int i = 0; i < kItemIcons; ++i) {
-        const Ref<Seb>& sheet = app.resCom_->GetSeb(RESCOM_SEB_TREASUREICON00 + i / kItemIconsPerSeb);
-        Add("pic_tresureIcon", i, sheet, i % kItemIconsPerSeb, 1, 1, 2);
-    }
-    const Array<Ref<Seb>>& fighters = app.resVelto_->seb;
-    for (int i = 0; i < kFighters; ++i) {
-        const int standing = ACT_BASE_SEB[0] + i * BASEACT_SEB_NUM;
-        Add("pic_icon_battleChara", i, fighters[standing], kFighterFaceFrame, 1, -2, 2);
     }
 }
 

@@ -165,7 +165,8 @@ void TitleScene::Draw(Graphics& g, const Ref<ResourceManager>& package, int scre
     g.PushRenderMode(Graphics::OP_ADD, 255, 0);
     DrawImage_halfSize(g, corner.X, corner.Y, package->GetImage(RESTITLE_IMG_LOGO));
     g.PopRenderMode();
-    Draw_light(g, package, corner);
+    Draw_allLight(g, package, corner);
+    if (IsLit()) Draw_light(g, package, corner);
 }
 
 void TitleScene::Draw_titleAnime(Graphics& g, ResourceManager& package, Point corner) const {
@@ -193,12 +194,19 @@ void TitleScene::Draw_titleAnime(Graphics& g, ResourceManager& package, Point co
     }
 }
 
+void TitleScene::Draw_allLight(Graphics& g, const Ref<ResourceManager>& package, Point corner) const {
+    for (int i = 0; i < LIGHT_POINTMAX; ++i) DrawLightPoint(g, package, corner, i, false);
+}
+
+// Odd and even points take turns, over the unlit ones.
 void TitleScene::Draw_light(Graphics& g, const Ref<ResourceManager>& package, Point corner) const {
-    for (int i = 0; i < LIGHT_POINTMAX; ++i) {
-        const Point at = GetLightPos(i);
-        const bool lit = IsLit() && i % 2 == frame_ / kLightStep % 2;
-        DrawSeb(g, corner.X + at.X, corner.Y + at.Y, package, RESTITLE_SEB_OBJ02, RESTITLE_IMG_OBJ02, lit);
-    }
+    const int step = frame_ % (kLightStep * LIGHT_POINTMAX) / kLightStep;
+    for (int i = step % 2; i < LIGHT_POINTMAX; i += 2) DrawLightPoint(g, package, corner, i, true);
+}
+
+void TitleScene::DrawLightPoint(Graphics& g, const Ref<ResourceManager>& package, Point corner, int index, bool lit) {
+    const Point at = GetLightPos(index);
+    DrawSeb(g, corner.X + at.X, corner.Y + at.Y, package, RESTITLE_SEB_OBJ02, RESTITLE_IMG_OBJ02, lit ? 1 : 0);
 }
 
 }  // namespace brix::game

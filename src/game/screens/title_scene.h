@@ -53,7 +53,9 @@ private:
     bool IsWalking(int guestId) const;
     bool IsLit() const;
     void Draw_titleAnime(Graphics& g, ResourceManager& package, Point corner) const;
+    void Draw_allLight(Graphics& g, const Ref<ResourceManager>& package, Point corner) const;
     void Draw_light(Graphics& g, const Ref<ResourceManager>& package, Point corner) const;
+    static void DrawLightPoint(Graphics& g, const Ref<ResourceManager>& package, Point corner, int index, bool lit);
 
     Table<TitleObject, HOBJ_MAX> ta_data{};
     Vector<Ref<GuestData>> titleAppearGuestList;

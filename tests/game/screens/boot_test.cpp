@@ -6,6 +6,9 @@
 #include "framework/graphics/canvas.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
+#include "framework/media/pictograph.h"
+#include "framework/media/resource_manager.h"
+#include "framework/media/text_layout.h"
 #include "game/app/app_data.h"
 #include "game/app/main.h"
 #include "game/app/record_id.h"
@@ -13,7 +16,9 @@
 #include "game/screens/boot_form.h"
 #include "game/screens/boot_loader.h"
 #include "game/screens/my_form_base.h"
+#include "game/tournament/fighter_sheets.h"
 #include "game/windows/sub_form.h"
+#include "ids/common.h"
 #include "support/bytes.h"
 #include "support/game_test.h"
 
@@ -105,6 +110,28 @@ TEST_F(BootTest, CollectionsAreTrimmedPiecesAndABrokenNewsRecordEndsOnlyTheNews)
     EXPECT_EQ(app.newsTitles_[1], "Short");
     EXPECT_TRUE(app.newsTexts_[1].IsNull());
     EXPECT_EQ(app.eventMsgs_.Length(), 1);
+}
+
+// The item icons fill a sprite of twenty frames before the next, and each fighter's face is in a sprite of its own.
+TEST_F(BootTest, PictographsSpreadOverSeveralSpritesFindTheirSpriteAndFrame) {
+    Boot();
+    const AppData& app = AppData::GetInstance();
+    struct Case {
+        const char* name;
+        Ref<Seb> seb;
+        int frame;
+    };
+    for (const Case& c : {
+             Case{"pic_tresureIcon19", app.resCom_->GetSeb(RESCOM_SEB_TREASUREICON00), 19},
+             Case{"pic_tresureIcon47", app.resCom_->GetSeb(RESCOM_SEB_TREASUREICON00 + 2), 7},
+             Case{"pic_icon_battleChara3", app.resVelto_->GetSeb(ACT_BASE_SEB[0] + 3 * BASEACT_SEB_NUM), 2},
+             Case{"pic_icon_businessAction9", app.resCom_->GetSeb(RESCOM_SEB_ICON_NICO0), 4},
+         }) {
+        const Ref<Pictograph> pictograph = TextLayout::GetPictograph(c.name);
+        ASSERT_TRUE(pictograph) << c.name;
+        EXPECT_EQ(pictograph->Seb, c.seb) << c.name;
+        EXPECT_EQ(pictograph->Frame, c.frame) << c.name;
+    }
 }
 
 }  // namespace

@@ -1,15 +1,20 @@
 // What every window shares (its first frames, its touch values, its name in the log), the text fitting of the
 // widgets, the paging of the news and the recycling window's staged confirm.
 
+#include <algorithm>
+#include <vector>
+
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "game/app/app_data.h"
 #include "game/app/clamp.h"
+#include "game/app/draw/effect_ids.h"
 #include "game/app/form_manager.h"
 #include "game/data/game_data.h"
 #include "game/screens/touch_ids.h"
 #include "game/sim/game_machine.h"
 #include "game/state/user_data.h"
+#include "game/windows/machines/development_windows.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/text_widgets.h"
 #include "support/easel_test.h"
@@ -54,6 +59,32 @@ TEST_F(WindowFrame, AKindWithoutStepsStaysOpenUntilClosed) {
     window->Pop();
     driver.Step();
     EXPECT_FALSE(IsOpen(window));
+}
+
+// The item stages of the development show last as long as their items take: one throw every ten frames, and the
+// rise of the gains after it.
+TEST_F(WindowFrame, TheThrownItemsSetTheLengthOfTheirStages) {
+    const auto window = MakeRef<SubForm>(TYPE_DEVEL_NV_ANIME_ITEM);
+    auto& show = window->GetBehaviour<DevelopmentShowWindow>();
+    show.thrownItems_ = {3, 5};
+    show.itemGains_ = {{true, 0, 4}};
+    const auto countEffects = [&](int id) {
+        return std::ranges::count_if(window->effect_.GetEffects(), [&](const WindowEffect& e) { return e.id == id; });
+    };
+    std::vector<int> lengths = {0};
+    for (bool finished = false; !finished;) {
+        ASSERT_LT(lengths.size() + lengths.back(), 500U);
+        const int stage = window->anime_.stage;
+        finished = window->Update_anime(window->type_);
+        ++lengths.back();
+        if (!finished && window->anime_.stage != stage) lengths.push_back(0);
+    }
+    EXPECT_EQ(lengths, (std::vector<int>{10, 32, 10, 34, 10}));
+    EXPECT_EQ(countEffects(EFID_SUBW_PARABOLLA_MOVE), 2);
+    EXPECT_EQ(countEffects(EFID_KIRAN_9), 2);
+    EXPECT_EQ(countEffects(EFID_GETVALUE_ICON_DEVEL), 1);
+    EXPECT_EQ(window->effect_.GetEffects()[0].value, 3);
+    EXPECT_TRUE(window->Update_anime(window->type_));
 }
 
 TEST_F(WindowFrame, RecyclingTakesAConfirmForEachStageAndThenClearsTheFloorOfTheGame) {

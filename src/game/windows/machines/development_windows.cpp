@@ -151,6 +151,29 @@ void DevelopmentShowWindow::Update_devel() {
     });
 }
 
+bool DevelopmentShowWindow::UpdateOpenStage(SubForm& window) {
+    constexpr int kInterval = 10;
+    const int count = window.anime_.count;
+    const bool turn = (count - 1) % kInterval == 0;
+    const int next = (count - 1) / kInterval;
+    if (window.anime_.stage == 1) {
+        if (turn && next < thrownItems_.Size()) {
+            window.effect_.AddEffectMoveParabolla(EFID_SUBW_PARABOLLA_MOVE, 78, 115, 119, 103, 30,
+                                                  ANIME_GAMEDEVEL_ITEMTHROW_TIME, 1, thrownItems_[next], 0);
+            window.effect_.AddEffectAnime(EFID_KIRAN_9, 121, 104, 1, 0);
+        }
+        return count >= ANIME_GAMEDEVEL_ITEMTHROW_TIME + kInterval * thrownItems_.Size();
+    }
+    if (turn && next < itemGains_.Size()) {
+        const ItemGain& gain = itemGains_[next];
+        window.effect_.AddEffectVStop(EFID_GETVALUE_ICON_DEVEL, 120, 120, 0,
+                                      gain.isHeart ? ICON_HEART : ICON_GENERATION, gain.icon, gain.value);
+    }
+    const int riseTime =
+        itemGains_.IsEmpty() ? kInterval : ANIME_GAMEDEVEL_ITEMUP_TIME[1] + kInterval * itemGains_.Size();
+    return count >= riseTime;
+}
+
 bool DevelopmentShowWindow::IsOver() const {
     return devel_.stage == kLastStage && devel_.count >= ANIME_DEVEL[kLastStage];
 }

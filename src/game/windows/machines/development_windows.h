@@ -38,6 +38,16 @@ class DevelopmentShowWindow final : public WindowBehaviour {
 public:
     bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;
+    // The open stages of SubForm::anime_: the items are thrown into the machine one by one, then their gains rise.
+    bool UpdateOpenStage(SubForm& window) override;
+
+    struct ItemGain {
+        bool isHeart;
+        int icon;
+        int value;
+    };
+    Vector<int> thrownItems_;
+    Vector<ItemGain> itemGains_;
 
 private:
     void Update_devel();

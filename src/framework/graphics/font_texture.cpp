@@ -54,9 +54,13 @@ template <typename Make>
 Ref<Image> FindOrMake(const Key& key, Make make) {
     std::list<Entry>& entries = Entries();
     if (const auto hit = std::ranges::find(entries, key, &Entry::key); hit != entries.end()) {
-        hit->LastFrame = IApplication::TotalFrames();
-        entries.splice(entries.begin(), entries, hit);
-        return hit->image;
+        if (!hit->image->IsDisposed()) {
+            hit->LastFrame = IApplication::TotalFrames();
+            entries.splice(entries.begin(), entries, hit);
+            return hit->image;
+        }
+        // Disposed from outside, as every picture is when an application ends: it is made anew.
+        entries.erase(hit);
     }
     if (entries.size() > CROWDED_SIZE) EvictOldest(CROWDED_IDLE_FRAMES_MAX);
     Ref<Image> image = make();

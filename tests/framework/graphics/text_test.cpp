@@ -2,6 +2,7 @@
 
 #include "drawing_test.h"
 #include "engine/text.h"
+#include "framework/app/application_manager.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/media/text_format.h"
 
@@ -112,6 +113,16 @@ TEST_P(Text, AFontTextureLandsWhereTheLabelWouldAndIsMadeOnce) {
     g.DrawString(BLOCKS, 10, 10, Graphics::ANCHOR_DEFAULT, Graphics::RED);
     EXPECT_TRUE(Fills(InkOf(Screenshot()), {30, 30, 102, 66}));
     EXPECT_EQ(engine::Gpu::Get().Counters().texturesCreated, textures);
+}
+
+TEST_P(Text, AFontTextureDisposedWithItsApplicationIsMadeAgain) {
+    g.PushFontTexture(true);
+    g.DrawString(BLOCKS, 10, 10, Graphics::ANCHOR_DEFAULT, Graphics::RED);
+    g.FlushGLRender();
+    ApplicationManager::ReleaseAllResource();
+    NewPaint();
+    g.DrawString(BLOCKS, 10, 10, Graphics::ANCHOR_DEFAULT, Graphics::RED);
+    EXPECT_GT(InkOf(Screenshot()).Width(), 0);
 }
 
 TEST_P(Text, DrawnIntoAnOffscreenTargetIsReplayedAtTheSizeItIsShownAt) {

@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "engine/gpu.h"
+#include "framework/app/application_manager.h"
 #include "framework/app/config.h"
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/offscreen.h"
 #include "framework/media/image.h"
+#include "framework/media/image_atlas_manager.h"
 #include "support/headless_engine.h"
 
 namespace brix::test {
@@ -62,6 +65,12 @@ protected:
     DrawingTest() {
         Config::ENGINE_EDITOR = Config::PRINT = Config::LOCALIZE_FONT_SCALE = false;
         NewPaint();
+    }
+    // What the test loaded goes with its engine, as it goes when an application ends.
+    ~DrawingTest() override {
+        Offscreen::DisposeAll();
+        ApplicationManager::ReleaseAllResource();
+        ImageAtlasManager::GetInstance().Dispose();
     }
 
     // A black screen and a context in its default state.

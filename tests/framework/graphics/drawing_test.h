@@ -13,6 +13,7 @@
 #include "framework/app/application_manager.h"
 #include "framework/app/config.h"
 #include "framework/graphics/graphics.h"
+#include "framework/graphics/material_manager.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/media/image.h"
 #include "framework/media/image_atlas_manager.h"
@@ -66,11 +67,13 @@ protected:
         Config::ENGINE_EDITOR = Config::PRINT = Config::LOCALIZE_FONT_SCALE = false;
         NewPaint();
     }
-    // What the test loaded goes with its engine, as it goes when an application ends.
+    // What the test loaded goes with its engine, as it goes when an application ends, and so do the materials made
+    // for that engine.
     ~DrawingTest() override {
         Offscreen::DisposeAll();
         ApplicationManager::ReleaseAllResource();
         ImageAtlasManager::GetInstance().Dispose();
+        MaterialManager::GetInstance().Clear();
     }
 
     // A black screen and a context in its default state.

@@ -13,6 +13,7 @@
 #include "framework/forms/motion_event.h"
 #include "framework/forms/touch_event.h"
 #include "lab/driver.h"
+#include "support/released_media.h"
 #include "support/temp_folder.h"
 
 namespace brix::test {
@@ -72,6 +73,7 @@ class ApplicationTest : public testing::Test {
 protected:
     // The settings of one test are not the next one's.
     ~ApplicationTest() override {
+        ReleaseMedia();
         TestApplication::configure = nullptr;
         TestApplication::onCreate = nullptr;
     }

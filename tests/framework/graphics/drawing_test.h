@@ -10,14 +10,11 @@
 #include <vector>
 
 #include "engine/gpu.h"
-#include "framework/app/application_manager.h"
 #include "framework/app/config.h"
 #include "framework/graphics/graphics.h"
-#include "framework/graphics/material_manager.h"
-#include "framework/graphics/offscreen.h"
 #include "framework/media/image.h"
-#include "framework/media/image_atlas_manager.h"
 #include "support/headless_engine.h"
+#include "support/released_media.h"
 
 namespace brix::test {
 
@@ -67,14 +64,7 @@ protected:
         Config::ENGINE_EDITOR = Config::PRINT = Config::LOCALIZE_FONT_SCALE = false;
         NewPaint();
     }
-    // What the test loaded goes with its engine, as it goes when an application ends, and so do the materials made
-    // for that engine.
-    ~DrawingTest() override {
-        Offscreen::DisposeAll();
-        ApplicationManager::ReleaseAllResource();
-        ImageAtlasManager::GetInstance().Dispose();
-        MaterialManager::GetInstance().Clear();
-    }
+    ~DrawingTest() override { ReleaseMedia(); }
 
     // A black screen and a context in its default state.
     void NewPaint() {

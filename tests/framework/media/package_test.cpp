@@ -12,6 +12,7 @@
 #include "framework/media/text_table.h"
 #include "seb_builder.h"
 #include "support/headless_engine.h"
+#include "support/released_media.h"
 
 namespace brix::test {
 namespace {
@@ -40,6 +41,8 @@ TEST(ResourceList, APackListNeedsOnlyTheLinesThatItChanges) {
 
 class PackageTest : public testing::Test {
 protected:
+    ~PackageTest() override { ReleaseMedia(); }
+
     void Write(const std::string& name, const std::string& text) { engine::files::WriteText(PathOf(name), text); }
     void Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         engine::files::Write(PathOf(name), bytes);

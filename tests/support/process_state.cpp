@@ -14,6 +14,7 @@
 #include "framework/i18n/language.h"
 #include "framework/io/asset_reader.h"
 #include "framework/io/encrypter.h"
+#include "framework/media/font.h"
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/seb.h"
 #include "framework/platform/clock_time.h"
@@ -56,6 +57,9 @@ class FreshProcessState final : public testing::EmptyTestEventListener {
         engine::OverrideSystemLanguage("");
         JLocale::ForgetDefault();
         Language::InitStaticFields();
+        // As a language pack sets them.
+        Font::SetScale(100);
+        Font::SetOffset(0);
         SetIgnoredExceptionSink(nullptr);
         ResetIgnoredExceptionCount();
         MediaDiagnostics::Reset();

@@ -8,9 +8,11 @@
 #include "engine/system_info.h"
 #include "framework/app/action_replay.h"
 #include "framework/app/config.h"
+#include "framework/app/joystick.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_locale.h"
 #include "framework/base/j_thread.h"
+#include "framework/graphics/canvas.h"
 #include "framework/i18n/language.h"
 #include "framework/io/asset_reader.h"
 #include "framework/io/encrypter.h"
@@ -46,6 +48,8 @@ class FreshProcessState final : public testing::EmptyTestEventListener {
         engine::Settings::Get().Clear();
         config_->Restore();
         ActionReplay::Forget();
+        Joystick::ForgetOnceButtons();
+        if (Canvas* canvas = Canvas::GetInstance(false)) canvas->ForgetInputGuards();
         JThread::abort_ = false;
         ServiceHooks::Install(nullptr);
         VeltoBase::lastCoinTime_ = 0;

@@ -61,9 +61,15 @@ std::vector<OnceButton> LoadOnceButtons() {
     return records;
 }
 
-std::vector<OnceButton>& GetOnceButtons() {
-    static std::vector<OnceButton> onceButtons = LoadOnceButtons();
+std::optional<std::vector<OnceButton>>& OnceButtons() {
+    static std::optional<std::vector<OnceButton>> onceButtons;
     return onceButtons;
+}
+
+std::vector<OnceButton>& GetOnceButtons() {
+    std::optional<std::vector<OnceButton>>& onceButtons = OnceButtons();
+    if (!onceButtons) onceButtons = LoadOnceButtons();
+    return *onceButtons;
 }
 
 // A guide has done its work once its form has closed, or once a main window in play has stopped drawing it.
@@ -157,6 +163,10 @@ void Joystick::SaveOnceButtons() {
     }
     engine::Preferences::Get().SetString(ONCEBUTTON_PREF_KEY, text.ToString().ToUtf8());
     engine::Preferences::Get().Save();
+}
+
+void Joystick::ForgetOnceButtons() {
+    OnceButtons().reset();
 }
 
 void Joystick::ResetOnceButtons() {

@@ -32,6 +32,8 @@ public:
     static void UpdateOnceButtons();
     static void SaveOnceButtons();
     static void ResetOnceButtons();
+    // Reads the guides from the preferences again next time, for a run that follows another in the same process.
+    static void ForgetOnceButtons();
 };
 
 }  // namespace brix

@@ -147,6 +147,8 @@ public:
     // Whenever the form is on top.
     void SetInputGuard(const Ref<FormBase>& form, bool guard);
     bool CheckInputGuard();
+    // Lifts every guard, for a run that follows another in the same process and whose clock may start earlier.
+    void ForgetInputGuards();
 
     // --- Devices, fingers and the mouse ---
 

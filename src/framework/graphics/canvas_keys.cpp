@@ -308,6 +308,12 @@ void Canvas::SetInputGuard(const Ref<FormBase>& form, bool guard) {
     if (guard) inputGuardForms_.emplace_back(form);
 }
 
+void Canvas::ForgetInputGuards() {
+    inputGuardTime_ = 0;
+    inputGuardAnyKey_ = false;
+    inputGuardForms_.clear();
+}
+
 bool Canvas::CheckInputGuard() {
     if (inputGuardAnyKey_ && KInput::anyKey) return true;
     inputGuardAnyKey_ = false;

@@ -16,6 +16,7 @@
 #include "framework/i18n/language.h"
 #include "framework/io/asset_reader.h"
 #include "framework/io/encrypter.h"
+#include "framework/io/http.h"
 #include "framework/media/font.h"
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/seb.h"
@@ -52,6 +53,8 @@ class FreshProcessState final : public testing::EmptyTestEventListener {
         if (Canvas* canvas = Canvas::GetInstance(false)) canvas->ForgetInputGuards();
         JThread::abort_ = false;
         ServiceHooks::Install(nullptr);
+        Http::ForgetThreads();
+        Http::IsRetryEnable = false;
         VeltoBase::lastCoinTime_ = 0;
         ClockTime::Destroy();
         VeltoPlugin::ForgetDevice();

@@ -48,6 +48,11 @@ public:
         return entry == threads_.end() ? threads_.front().http : entry->http;
     }
 
+    void Forget() {
+        const std::lock_guard lock(lock_);
+        threads_.clear();
+    }
+
     void Interrupt() {
         const std::lock_guard lock(lock_);
         for (const HttpThread& entry : threads_) {
@@ -106,6 +111,10 @@ Array<Bytes> Http::Connect(const String& url, const Bytes& send, bool check, boo
 
 void Http::Interrupt() {
     HttpThreads::Get().Interrupt();
+}
+
+void Http::ForgetThreads() {
+    HttpThreads::Get().Forget();
 }
 
 int Http::GetErrorCode() {

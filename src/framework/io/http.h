@@ -17,6 +17,8 @@ public:
     static Array<Bytes> Connect(const String& url, const Bytes& send, bool check, bool split);
     // Ends every running request with an error.
     static void Interrupt();
+    // Forgets the threads that made requests and their errors, for a run that follows another in the same process.
+    static void ForgetThreads();
 
     static int GetErrorCode();
     static String GetErrorText();

@@ -71,7 +71,14 @@ void DrawHeadline(const SubForm& window, Graphics& g) {
     DrawName(g, game, game.buildType_ != GameData::BUILDTYPE_ROAD, withUpkeep ? 124 : 130);
     if (window.gameMachine_) Draw_yearIncome(g, 130, 222, 71, *window.gameMachine_);
     if (withUpkeep) {
-        DrawParamLabel(g, 142, 70, game, GameData::PARAM_UPKEEP, upkeep, 38, kWindowFontSize);
+        // English names the upkeep in small type on the line's foot: smaller still beside the year's result.
+        GameData::Draw_paramIcon(g, 124, 68, GameData::PARAM_UPKEEP);
+        const String name = LT(GameData::Get_paramName(GameData::PARAM_UPKEEP));
+        if (En()) {
+            DrawString2_colorAndFontSize(g, name, 142, 72, SC_WINDOW_BLACK, window.gameMachine_ ? 6 : 8, kLeft);
+        } else {
+            DrawFittedString(g, name, 142, 70, 38);
+        }
         DrawParamValue(g, 216, 71, game, GameData::PARAM_UPKEEP, upkeep);
     }
 }

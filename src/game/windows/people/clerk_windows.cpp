@@ -224,8 +224,6 @@ bool ClerkProfileWindow::Update(SubForm& window) {
     if (IsSelectPressed()) {
         if (page == PAGE_CLERK_P2_GOODFRIEND) {
             window.Open(TYPE_CHARA_INFO_GOODFRIEND_LIST)->guestData_ = window.guestData_;
-        } else if (window.isConfirm_) {
-            window.Pop();
         } else if (window.charaInfoChase_ == CHARAINFO_CHASE_OK) {
             Follow(window.guestData_);
         }
@@ -246,11 +244,7 @@ void ClerkProfileWindow::Draw(SubForm& window, Graphics& g) {
         return;
     }
     DrawCard(g, clerk, window.frame2_);
-    if (window.isConfirm_) {
-        Draw_btmMsg_touch(g, LT("了解"), 120, 199, 0);
-    } else {
-        DrawWorkField(g, *clerk);
-    }
+    DrawWorkField(g, *clerk);
 }
 
 }  // namespace brix::game

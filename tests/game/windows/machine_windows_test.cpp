@@ -1,6 +1,9 @@
 // A machine's windows and the shop, played by their keys in the running game.
 
 #include "framework/graphics/canvas.h"
+#include "framework/media/resource_manager.h"
+#include "framework/media/sound_base.h"
+#include "framework/media/sound_player.h"
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
 #include "game/data/game_data.h"
@@ -14,6 +17,7 @@
 #include "game/windows/store/shop_list.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
+#include "ids/sound.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -293,7 +297,12 @@ TEST_F(MachineWindows, ADealKeepsWithinTheStockAndThePurse) {
     const auto sale = MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT2, ItemData::PRICEMODE_SELL);
     sale->itemData_ = item;
     Open(sale);
-    Press({kRight, kRight, kRight, kSelect});
+    const Ref<SoundBase>& click = App().resSound_->sound[RESSOUND_SND_06DECIDE];
+    Press({kRight, kRight});
+    SoundPlayer::GetInstance().Stop(click);
+    Press({kRight});
+    EXPECT_EQ(click->GetState(), SoundBase::PLAYING) << "the quantity is at its end, and still clicks";
+    Press({kSelect});
     EXPECT_EQ(item->haveNum_, 0);
     EXPECT_EQ(App().GetMoney(), 2 * (item->price_ / 4));
 }

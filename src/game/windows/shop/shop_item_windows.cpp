@@ -207,10 +207,12 @@ void ShopQuantityWindow::Init(SubForm& /*window*/) {
 bool ShopQuantityWindow::Update(SubForm& window) {
     const int stock = window.itemData_->haveNum_;
     const int most = Max(IsSelling(window) ? stock : ItemData::HAVENUM_MAX - stock, 1);
-    const int before = quantity_;
-    if (IsKeyRepeat(Canvas::KEY_LEFT)) quantity_ = Max(quantity_ - 1, 1);
-    if (IsKeyRepeat(Canvas::KEY_RIGHT)) quantity_ = Min(quantity_ + 1, most);
-    if (quantity_ != before) AppData::GetInstance().PlaySe(RESSOUND_SND_06DECIDE);
+    const bool left = IsKeyRepeat(Canvas::KEY_LEFT);
+    const bool right = IsKeyRepeat(Canvas::KEY_RIGHT);
+    if (left) quantity_ = Max(quantity_ - 1, 1);
+    if (right) quantity_ = Min(quantity_ + 1, most);
+    // It clicks at either end too.
+    if (left || right) AppData::GetInstance().PlaySe(RESSOUND_SND_06DECIDE);
 
     if (IsKeyPulse(Canvas::KEY_SELECT)) {
         Deal(window);

@@ -55,6 +55,8 @@ AppData& AppData::GetInstance() {
 }
 
 void AppData::Init() {
+    // A run that follows another in the same process starts without the game that one played.
+    DiscardGame();
     platform_ = Config::GetPlatform();
     Config::Init(IApplication::GetProperty("MIDlet-Jar-URL"));
     if (MyConfig::DEBUG_1DAY_FRAMERATE != -1) Set_daySeconde(MyConfig::DEBUG_1DAY_FRAMERATE * BASE_DAY_SECOND / 100);

@@ -17,6 +17,7 @@
 #include "framework/io/base64.h"
 #include "framework/io/record_store.h"
 #include "framework/io/stream_util.h"
+#include "framework/services/feature_requests.h"
 #include "framework/services/velto_account.h"
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
@@ -131,7 +132,11 @@ protected:
         const std::scoped_lock lock(logLock_);
         return log_;
     }
-    void TearDown() override { engine::console::SetObserver(nullptr); }
+    // A migration begun here is not the next test's.
+    void TearDown() override {
+        engine::console::SetObserver(nullptr);
+        Migration::GetInstance().SetState(FeatureRequests::MIGRATION_NONE);
+    }
 
     ServiceServer server;
 

@@ -23,6 +23,9 @@ constexpr int kAttack = Scene::TOUCHID_BUTTON00, kSpecial = Scene::TOUCHID_BUTTO
 
 class FightTest : public test::EaselTest {
 protected:
+    // A fight started here stands down as a show's end leaves it, and is not the next test's.
+    void TearDown() override { scene().ChangeState(Scene::STATE_NONE); }
+
     static Scene& scene() { return Scene::GetInstance(); }
     static Fighter& fighter(int index) { return *scene().bp_[index]; }
 

@@ -151,14 +151,14 @@ void Load(std::atomic<int>& loadCnt, std::atomic<int>& loadMax) {
 void LoadTexts(JarInflater& archive, std::atomic<int>& loadCnt) {
     // Each file counts once it has been read; a missing one fails the load.
     LoadTables([&](const String& name) {
-        const Array<String> lines = StringUtil::LoadStringArray(archive, name);
+        Array<String> lines = StringUtil::LoadStringArray(archive, name);
         if (!lines.IsNull()) ++loadCnt;
         return lines;
     });
 
     AppData& app = AppData::GetInstance();
     const auto read = [&](const char* name) {
-        const Array<String> pieces = ReadCollection(archive, name);
+        Array<String> pieces = ReadCollection(archive, name);
         ++loadCnt;
         return pieces;
     };

@@ -41,6 +41,7 @@ using game::AppData;
 
 // The handles only: a test that wants other rows puts a new array in place, it does not write into the old one.
 struct Tables {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument names a member, which can't stand in parentheses
 #define BRIX_COPY_TABLE(name) decltype(AppData::name) name = AppData::GetInstance().name;
     BRIX_TABLES(BRIX_COPY_TABLE)
 #undef BRIX_COPY_TABLE

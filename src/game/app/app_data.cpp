@@ -14,6 +14,7 @@
 #include "game/app/form_manager.h"
 #include "game/app/lib.h"
 #include "game/app/my_config.h"
+#include "game/app/random_streams.h"
 #include "game/app/record_id.h"
 #include "game/data/game_data.h"
 #include "game/screens/boot_form.h"
@@ -57,6 +58,7 @@ AppData& AppData::GetInstance() {
 void AppData::Init() {
     // A run that follows another in the same process starts without the game that one played.
     DiscardGame();
+    ReseedRandomStreams();
     platform_ = Config::GetPlatform();
     Config::Init(IApplication::GetProperty("MIDlet-Jar-URL"));
     if (MyConfig::DEBUG_1DAY_FRAMERATE != -1) Set_daySeconde(MyConfig::DEBUG_1DAY_FRAMERATE * BASE_DAY_SECOND / 100);

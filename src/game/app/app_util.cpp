@@ -2,16 +2,15 @@
 
 #include <cstdlib>
 
-#include "framework/base/j_random.h"
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
 #include "game/app/my_config.h"
+#include "game/app/random_streams.h"
 
 namespace brix::game::AppUtil {
 
 int Random(int n) {
-    static JRandom random;
-    return static_cast<int>(std::abs(std::int64_t{random.NextInt(n)}));
+    return static_cast<int>(std::abs(std::int64_t{StreamRandom(RandomStream::Application).NextInt(n)}));
 }
 
 void LogOut(const String& text) {

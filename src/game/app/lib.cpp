@@ -18,6 +18,7 @@
 #include "framework/platform/log.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/lib_arrays.h"
+#include "game/app/random_streams.h"
 #include "ids/common.h"
 
 namespace brix::game::Lib {
@@ -32,8 +33,7 @@ Vector<Lap> calTime_;
 std::int64_t lapStart_ = 0;
 
 JRandom& Generator() {
-    static JRandom random_;
-    return random_;
+    return StreamRandom(RandomStream::Library);
 }
 
 }  // namespace

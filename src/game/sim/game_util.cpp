@@ -8,7 +8,7 @@
 #include "framework/app/keys.h"
 #include "framework/base/arithmetic.h"
 #include "framework/base/fast_math.h"
-#include "framework/base/j_random.h"
+#include "game/app/random_streams.h"
 
 namespace brix::game::GameUtil {
 namespace {
@@ -117,8 +117,7 @@ int RateConvert_countAnime(int x, int c1min, int c1max, int c2min, int c2max, bo
 }
 
 int Random(int n) {
-    static JRandom random;
-    return std::abs(Mod(random.NextInt(), n));
+    return std::abs(Mod(StreamRandom(RandomStream::Simulation).NextInt(), n));
 }
 
 int AddRand(int value, int rand_min, int rand_max, int ret_min, int ret_max) {

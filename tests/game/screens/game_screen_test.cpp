@@ -1,3 +1,5 @@
+#include "framework/forms/touch_component.h"
+#include "framework/forms/touch_event.h"
 #include "framework/graphics/canvas.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
@@ -34,6 +36,33 @@ TEST_F(GameScreenTest, TheMapStaysUnderTheDraggingPointer) {
     EXPECT_EQ(Camera::pos.x_, before) << "a tap may stray by three pixels";
     driver.Drag({702, 360}, {582, 360});
     EXPECT_EQ(Camera::pos.x_, before + 20);
+}
+
+// The pinch runs 40 units past 100 before the scale grows, and tops out at 240 for 200 %.
+TEST_F(GameScreenTest, APinchHoldsAtFullSizeForAWhileAndEndsTheDrag) {
+    const auto camera = MakeRef<TouchComponent>();
+    camera->id = ID_CAMERA;
+    const auto touch = [&](int type, int x, int pinch = 0) {
+        TouchEvent e(type, camera);
+        e.x = x;
+        e.y = 100;
+        e.pinch = pinch;
+        Form().OnTouchEvent(e);
+    };
+    ASSERT_EQ(Form().GetScaleMin(), 75);
+    const struct {
+        int pinch, scale;
+    } pinches[] = {{0, 100}, {21, 101}, {-42, 99}, {141, 200}, {30, 200}, {-1000, 75}, {45, 100}};
+    for (const auto& [pinch, scale] : pinches) {
+        touch(TouchEvent::TYPE_PINCH, 0, pinch);
+        EXPECT_EQ(Form().scale_, scale) << "after " << pinch;
+    }
+
+    touch(TouchEvent::TYPE_DOWN, 100);
+    touch(TouchEvent::TYPE_PINCH, 100, 1);
+    const float before = Camera::pos.x_;
+    touch(TouchEvent::TYPE_GRID_DRAG, 150);
+    EXPECT_EQ(Camera::pos.x_, before);
 }
 
 TEST_F(GameScreenTest, TheQueueRunsWindowsUpToTheFirstOtherCommand) {
@@ -94,6 +123,17 @@ TEST_F(GameScreenTest, APhotoRestoresTheQualityAndEndsInTheSaveWindow) {
     ASSERT_TRUE(driver.StepUntil([] { return SubForm::Is_topForm_subFormAndType(TYPE_SAVE); }, 100));
     EXPECT_EQ(SaveInt(SAVEI_QUALITY), 0);
     EXPECT_FALSE(Form().IsTakingPicture());
+}
+
+TEST_F(GameScreenTest, LeavingThePhotoUntakenRestoresTheQualityAndOpensNothing) {
+    SaveInt(SAVEI_QUALITY) = 0;
+    Form().CaptureMode();
+    driver.Step(2);
+    ClickKey(Canvas::KEY_SOFT2);
+    EXPECT_EQ(Form().state_, GameForm::STATE_MAIN);
+    EXPECT_EQ(SaveInt(SAVEI_QUALITY), 0);
+    driver.Step(80);
+    EXPECT_FALSE(TopWindow());
 }
 
 }  // namespace

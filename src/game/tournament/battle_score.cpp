@@ -16,10 +16,7 @@ constexpr Table kComboBonus = {0, 0, 100, 300, 500};
 constexpr Table kResultWeight = {400, 400, 500, 1000};
 
 int DrawHearts(int performance, int level, int result) {
-    constexpr float kShare = 0.3f;
-    constexpr float kAllShares = kShare + kShare + kShare;
-    const float worth = performance * kShare + (level * kShare + kResultWeight[result] * kShare);
-    const int hearts = GameUtil::RateConvert(static_cast<int>(worth / kAllShares), 0, kFull, 1, 40);
+    const int hearts = GameUtil::RateConvert(BattleScore::GetWorth(performance, level, result), 0, kFull, 1, 40);
     return hearts > 5 ? hearts - 3 * hearts / 20 + GameUtil::Random(3 * hearts / 10) : hearts;
 }
 
@@ -39,6 +36,13 @@ int DrawExperience(const TournamentData& tournament, int match, bool won) {
 }
 
 }  // namespace
+
+int BattleScore::GetWorth(int performance, int level, int result) {
+    constexpr float kShare = 0.3f;
+    constexpr float kAllShares = 0.9f;
+    const float sum = performance * kShare + level * kShare + kResultWeight[result] * kShare;
+    return static_cast<int>(sum / kAllShares);
+}
 
 BattleScore BattleScore::Rate(int result, const TournamentData& tournament, const MatchFigures& figures) {
     BattleScore score;

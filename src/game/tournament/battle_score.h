@@ -36,6 +36,8 @@ struct BattleScore {
 
     // Draws lots for the hearts, the experience and the item.
     static BattleScore Rate(int result, const TournamentData& tournament, const MatchFigures& figures);
+    // The mean of the performance, the level and the result's weight, all rated up to 1000, on which the hearts rest.
+    static int GetWorth(int performance, int level, int result);
 
     Table<int, BONUS_MAX> bonus{};
     int exp = 0;

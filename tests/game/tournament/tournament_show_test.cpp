@@ -355,5 +355,17 @@ TEST_F(TournamentShowTest, ScoreBonusesAreRoundedAndCappedAndOnlyWinsBringItems)
     EXPECT_LT(lost.exp, won.exp);
 }
 
+// Three tenths of each over nine tenths: where the mean is whole, rounding must not take it below.
+TEST(BattleScoreTest, TheWorthOfAMatchIsTheMeanOfItsThreeRatings) {
+    struct Case {
+        int performance, level, result, worth;
+    };
+    for (const Case& c :
+         {Case{0, 4, TMBATTLERESULT_RESULT_WIN1, 168}, Case{0, 8, TMBATTLERESULT_RESULT_WIN2, 336},
+          Case{1000, 1000, TMBATTLERESULT_RESULT_WIN2, 1000}, Case{0, 0, TMBATTLERESULT_RESULT_LOSE1, 133}}) {
+        EXPECT_EQ(BattleScore::GetWorth(c.performance, c.level, c.result), c.worth) << c.performance << ' ' << c.level;
+    }
+}
+
 }  // namespace
 }  // namespace brix::game

@@ -17,6 +17,9 @@ namespace brix::ResourceList {
 namespace {
 
 constexpr int UNNUMBERED = -1;
+// Animation files name pictures by 16-bit ids, and no package holds more of anything. A larger position is damage,
+// and would size the package's arrays.
+constexpr int HIGHEST_POSITION = 0x7FFF;
 
 struct NamedValue {
     const char* option;
@@ -39,7 +42,7 @@ Line SplitLine(const String& line) {
     if (!line.Contains(u'\t')) return {UNNUMBERED, line};
     const Array<String> pieces = StringUtil::Split(line, "\t");
     const int position = JInteger::ParseInt(pieces[0]);
-    if (position < 0) throw FormatException("negative position: " + line);
+    if (position < 0 || position > HIGHEST_POSITION) throw FormatException("position out of range: " + line);
     return {position, pieces[1]};
 }
 

@@ -30,6 +30,7 @@ TEST(ResourceList, UnnumberedLinesFillTheGaps) {
     EXPECT_THAT(PositionsOf({"a.png", "5\tb.png", "", "1\tc.png"}), ElementsAre(0, 5, 2, 1));
     EXPECT_EQ(ResourceList::Number({"5\tb.png"}).size, 6);
     EXPECT_THROW(ResourceList::Number({"x\tb.png"}), FormatException);
+    EXPECT_THROW(ResourceList::Number({"2000000000\tb.png"}), FormatException);
 }
 
 TEST(ResourceList, APackListNeedsOnlyTheLinesThatItChanges) {

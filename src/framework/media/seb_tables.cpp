@@ -177,6 +177,7 @@ Sprite SebTables::Find(int frame, int layer, Flips flips) const {
     CheckIndex(layer, LayerCount());
     const auto first = spriteFrames_.begin() + layerHeads_[layer];
     const auto last = spriteFrames_.begin() + layerHeads_[layer + 1];
+    if (first == last || frame < *first || frame > *(last - 1)) return {};
     const auto next = std::lower_bound(first, last, frame);
     if (next == last) return {};
 
@@ -195,16 +196,21 @@ const Rect& SebTables::FramePixelRect(int frame) const {
     return pixelBoundingRects_.empty() ? frameRect : pixelBoundingRects_[frame];
 }
 
+// Layer by layer, and only over the frames between a layer's first and last key frames, since it shows nothing
+// elsewhere: a file of many empty layers and many frames costs no more than its size.
 void SebTables::MeasureFrames(int frameCount) {
-    boundingRects_.reserve(frameCount);
-    for (int frame = 0; frame < frameCount; ++frame) {
-        BoundingBox box;
-        for (int layer = 0; layer < LayerCount(); ++layer) {
+    std::vector<BoundingBox> boxes(frameCount);
+    for (int layer = 0; layer < LayerCount(); ++layer) {
+        if (layerHeads_[layer] == layerHeads_[layer + 1]) continue;
+        const int firstKey = std::max<int>(spriteFrames_[layerHeads_[layer]], 0);
+        const int lastKey = std::min<int>(spriteFrames_[layerHeads_[layer + 1] - 1], frameCount - 1);
+        for (int frame = firstKey; frame <= lastKey; ++frame) {
             const Sprite sp = Find(frame, layer, {});
-            if (sp && sp.TexId() != TEXID_NONE && !sp.IsDepthMarker()) box.Add(sp.X(), sp.Y(), sp.W(), sp.H());
+            if (sp && sp.TexId() != TEXID_NONE && !sp.IsDepthMarker()) boxes[frame].Add(sp.X(), sp.Y(), sp.W(), sp.H());
         }
-        boundingRects_.push_back(box.ToRect());
     }
+    boundingRects_.reserve(frameCount);
+    for (const BoundingBox& box : boxes) boundingRects_.push_back(box.ToRect());
     boundingRect_ = pixelBoundingRect_ = UnionOf(boundingRects_);
 }
 

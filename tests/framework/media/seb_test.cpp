@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "framework/base/exceptions.h"
 #include "seb_builder.h"
 #include "support/mutations.h"
@@ -66,6 +68,14 @@ TEST(SebFile, DamagedFilesNeitherCrashNorHangNorAskForTooMuch) {
             seb.GetDepthInfo(frame, 1);
         }
     });
+
+    // As many layers and frames as a header can claim, and every layer empty: a small file, so a quick one.
+    std::vector<std::uint8_t> empty{0xFF};
+    PutShorts(empty, {0x7FFF, 0x7FFF});
+    empty.resize(empty.size() + 2 * 0x7FFF);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Seb(Bytes::From(empty)).GetBRect(0x7FFE), Rect(0, 0, 0, 0));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST(SebLookup, InterpolatesBetweenKeyFramesOnly) {

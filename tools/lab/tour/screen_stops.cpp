@@ -1,5 +1,9 @@
 // The title and the floor.
+#include <algorithm>
+#include <cstdlib>
+
 #include "framework/app/config.h"
+#include "framework/base/arithmetic.h"
 #include "framework/media/media_diagnostics.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/screen_effects.h"
@@ -99,6 +103,14 @@ void VisitBuilding(Visit& visit) {
     }
 }
 
+Ref<GameMachine> NearestToView(const Vector<Ref<GameMachine>>& machines) {
+    const auto distance = [](const Ref<GameMachine>& machine) {
+        const Point centre = machine->GetCenterSpos();
+        return std::abs(centre.X - ToInt(Camera::pos.x_)) + std::abs(centre.Y - ToInt(Camera::pos.y_));
+    };
+    return *std::ranges::min_element(machines.List(), {}, distance);
+}
+
 // Two notices risen above the bottom bar, and a machine's takings rising from it.
 void VisitNotices(Visit& visit) {
     const Ref<GameMachine> machine = MachinePlayed(GameData::PLAYHOW_GAMEPLAY);
@@ -108,6 +120,9 @@ void VisitNotices(Visit& visit) {
     AddPopuupMessageLvUp(PUPID_GUEST_LVUP, "", {SomeGuest()->Get_guestData()->id_, 0});
     const Point centre = machine->GetCenterSpos();
     AddEffectVStop(EFID_GETMONEY, centre.X, centre.Y, 0, 1200);
+    // Badges over two machines: a gain of popularity and a new generation.
+    NearestToView(Store().gameMachineList_)->RegistFukidashi(GameMachine::TF_TYPE_UP_POPULAR, 0, 12, 0);
+    MachinePlayed(GameData::PLAYHOW_MEDAL)->RegistFukidashi(GameMachine::TF_TYPE_GENEUP, 0, 4, 0);
     visit.Wait(10);
 }
 

@@ -185,6 +185,12 @@ void VisitNight(Visit& visit) {
     visit.Wait(2);
 }
 
+// The speed-up button while a charge runs: its meter beside it and the charges left on it.
+void VisitSpeedUp(Visit& visit) {
+    Store().speedUp_.Add_speedUpMode(3);
+    visit.Wait(60);
+}
+
 const Family kScreens([] {
     return Stops{
         {"screens/title", VisitTitle, Stop::From::Title},
@@ -198,6 +204,7 @@ const Family kScreens([] {
         {"screens/machine-bar", VisitSelection},
         {"screens/building", VisitBuilding},
         {"screens/notices", VisitNotices},
+        {"screens/speed-up", VisitSpeedUp},
         {"screens/photo", [](Visit&) { GameForm::GetInstance().CaptureMode(); }},
         {"screens/friend-bonus", VisitFriendBonus},
         {"screens/time-bar", VisitTimeBar},

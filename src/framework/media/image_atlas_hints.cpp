@@ -139,9 +139,15 @@ Bytes ImageAtlas::GetPng(bool trim) const {
     }
     if (!trim || used.Width == 0) return EngineUtil::EncodeToPNG(*imgAtlas_->image_);
 
-    const Ref<Image> part = Image::CreateImage(used.Width, used.Height, Image::Format::ARGB32);
-    part->SetPixels(0, 0, used.Width, used.Height, imgAtlas_->GetPixels(0, 0, used.Width, used.Height));
-    return EngineUtil::EncodeToPNG(*part->image_);
+    // The trimmed picture is only a convenience: whatever stops it, the whole atlas is shown instead.
+    try {
+        const Ref<Image> part = Image::CreateImage(used.Width, used.Height, Image::Format::ARGB32);
+        part->SetPixels(0, 0, used.Width, used.Height, imgAtlas_->GetPixels(0, 0, used.Width, used.Height));
+        return EngineUtil::EncodeToPNG(*part->image_);
+    } catch (const std::exception& error) {
+        ReportIgnored(error);
+        return GetPng(false);
+    }
 }
 
 }  // namespace brix

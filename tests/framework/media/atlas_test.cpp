@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/texture.h"
 #include "framework/graphics/drawing_test.h"
 #include "framework/io/storage.h"
 #include "framework/media/image_atlas_manager.h"
@@ -111,6 +112,13 @@ TEST_F(Atlases, AHintKeepsEveryPlaceAndServesAPrebuiltAtlas) {
     manager.LoadImageAtlas(3, Image::Load(png), hint, {"a"});
     EXPECT_EQ(manager.LoadImageFromAtlas("b.png", file)->GetARGBPixel(9, 9), Graphics::BLUE);
     EXPECT_EQ(manager.LoadImageFromAtlas("a.png", EngineUtil::EncodeToPNG(*Block("", 20, 20)->image_)), nullptr);
+}
+
+TEST_F(Atlases, ADumpThatCannotBeTrimmedShowsTheWholeAtlas) {
+    const auto target = MakeRef<Image>(std::make_shared<engine::Texture>(64, 64, engine::Texture::Kind::Target));
+    manager.LoadImageAtlas(0, target, "0\n1\nb.png,0,0,10,10,0");
+    ASSERT_TRUE(manager.LoadImageFromAtlas("b.png", EngineUtil::EncodeToPNG(*Block("b.png", 10, 10)->image_)));
+    EXPECT_EQ(Image::GetAreaSize(manager.GetAtlas(0)->GetPng(true)), Size(64, 64));
 }
 
 }  // namespace

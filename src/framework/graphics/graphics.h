@@ -511,7 +511,8 @@ private:
     void _drawImage(const Ref<Image>& image, Box dst, Box src);
     bool ApplyImageClip(const Image& image, Box& dst, Box& src) const;
     void DrawOptimized(const Ref<Image>& image, const Box& dst, Box src);
-    void _drawBitmap(const Ref<Image>& image, Box dst, Box src);
+    // `weld` is where the quad lies among its neighbours in a fill bracket: by default the destination itself.
+    void _drawBitmap(const Ref<Image>& image, Box dst, Box src, const std::optional<Box>& weld = {});
     void DrawTextureQuad(const Ref<Image>& texture, const Box& dst, const Box& uv, const RectangleF& gravity);
     Ref<Image> GetGrayscale(const Ref<Image>& image, const Image& texture, const Box& src);
     void ReplayQueues(const Image& image, const Box& dst, const Box& src);

@@ -108,8 +108,8 @@ void CountImageDraw(Image& image, int area) {
     image.checkCount_ = Config::checkCount_;
 }
 
-void Graphics::_drawBitmap(const Ref<Image>& image, Box dst, Box src) {
-    const RectangleF gravity = EdgesOf(dst);
+void Graphics::_drawBitmap(const Ref<Image>& image, Box dst, Box src, const std::optional<Box>& weld) {
+    const RectangleF gravity = EdgesOf(weld.value_or(dst));
     auto [texture, offsetX, offsetY] = ResolveTexture(image);
     if (!texture->image_) return;
     src = StandardToPixels(*image, src).Moved(offsetX, offsetY);

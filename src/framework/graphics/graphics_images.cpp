@@ -208,10 +208,11 @@ void Graphics::DrawOptimized(const Ref<Image>& image, const Box& dst, Box src) {
         FitToPiece(Vertical(pieceDst, pieceSrc), piece.srcY, piece.srcH);
 
         if (CheckLocalMatrix()) {
-            // The pieces must turn together about the picture's position, not each about its own.
+            // The pieces must turn together about the picture's position, not each about its own, and in a fill
+            // they meet their neighbours where they lie in the picture.
             PushMatrix(Matrix::Translate(pieceDst.x - dst.x, pieceDst.y - dst.y));
             const ScopeExit pop([this] { PopMatrix(); });
-            _drawBitmap(source, {dst.x, dst.y, pieceDst.width, pieceDst.height}, pieceSrc);
+            _drawBitmap(source, {dst.x, dst.y, pieceDst.width, pieceDst.height}, pieceSrc, pieceDst);
         } else {
             _drawBitmap(source, pieceDst, pieceSrc);
         }

@@ -94,8 +94,12 @@ TEST_P(Pictures, BlocksArePutTogetherFromTheirPieces) {
     g.SetFlipMode(Graphics::FLIP_NONE);
     g.PushMatrix(Matrix::Scale(2, 1));  // About each block's corner, not about each piece's.
     g.DrawImage(image, 0, 3);
+    g.BeginFill();  // The pieces of a block meet where they lie in it.
+    g.DrawImage(image, 0, 4);
+    g.EndFill();
     g.PopMatrix();
-    EXPECT_TRUE(Shows({"RGBB.W..........", "GB..............", "BBGR............", "RRGGBBWW........"}));
+    EXPECT_TRUE(
+        Shows({"RGBB.W..........", "GB..............", "BBGR............", "RRGGBBWW........", "RRGGBBWW........"}));
 }
 
 TEST_P(Pictures, APictureOptimisedBySpriteDrawsOnlyWholeSprites) {

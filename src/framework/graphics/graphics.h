@@ -506,14 +506,16 @@ private:
     template <typename Build>
     void DrawShape(const char* logName, float x, float y, OptionalColor color, Build build);
     std::optional<std::array<PointF, 3>> FindJoint(const PointF& start, const LinePoints& line) const;
-    void WeldCorners(Quad& quad, const RectangleF& logical);
+    // `keys` are the logical places of the corners, in the order of the quad's.
+    void WeldCorners(Quad& quad, const Quad& keys);
 
     void _drawImage(const Ref<Image>& image, Box dst, Box src);
     bool ApplyImageClip(const Image& image, Box& dst, Box& src) const;
-    void DrawOptimized(const Ref<Image>& image, const Box& dst, Box src);
-    // `weld` is where the quad lies among its neighbours in a fill bracket: by default the destination itself.
-    void _drawBitmap(const Ref<Image>& image, Box dst, Box src, const std::optional<Box>& weld = {});
-    void DrawTextureQuad(const Ref<Image>& texture, const Box& dst, const Box& uv, const RectangleF& gravity);
+    void DrawOptimized(const Ref<Image>& image, const Box& dst, Box src, const Matrix& flip);
+    // `weld` holds where the corners lie among their neighbours in a fill bracket: by default those of the
+    // destination itself.
+    void _drawBitmap(const Ref<Image>& image, Box dst, Box src, const std::optional<Quad>& weld = {});
+    void DrawTextureQuad(const Ref<Image>& texture, const Box& dst, const Box& uv, const Quad& weld);
     Ref<Image> GetGrayscale(const Ref<Image>& image, const Image& texture, const Box& src);
     void ReplayQueues(const Image& image, const Box& dst, const Box& src);
 

@@ -108,8 +108,8 @@ void CountImageDraw(Image& image, int area) {
     image.checkCount_ = Config::checkCount_;
 }
 
-void Graphics::_drawBitmap(const Ref<Image>& image, Box dst, Box src, const std::optional<Box>& weld) {
-    const RectangleF gravity = EdgesOf(weld.value_or(dst));
+void Graphics::_drawBitmap(const Ref<Image>& image, Box dst, Box src, const std::optional<Quad>& weld) {
+    const Quad gravity = weld.value_or(CornersOf(EdgesOf(dst)));
     auto [texture, offsetX, offsetY] = ResolveTexture(image);
     if (!texture->image_) return;
     src = StandardToPixels(*image, src).Moved(offsetX, offsetY);
@@ -130,7 +130,7 @@ void Graphics::_drawBitmap(const Ref<Image>& image, Box dst, Box src, const std:
     CountImageDraw(*image, ToInt(texels->Width() * texels->Height()));
 }
 
-void Graphics::DrawTextureQuad(const Ref<Image>& texture, const Box& dst, const Box& uv, const RectangleF& gravity) {
+void Graphics::DrawTextureQuad(const Ref<Image>& texture, const Box& dst, const Box& uv, const Quad& weld) {
     const int alphaType = texture->GetAlphaType();
     const bool plain = IsReplace() && (blend_.mode == BLEND_NONE || blend_.mode == BLEND_GRAYSCALE) &&
                        !renderForceMaterial_ && localMatrixStack_.empty() && !UsesFigureClip();
@@ -144,7 +144,7 @@ void Graphics::DrawTextureQuad(const Ref<Image>& texture, const Box& dst, const 
     }
 
     Quad quad = GetTransRectGL(dst.x, dst.y, dst.width, dst.height);
-    if (beginFillCount_ > 0) WeldCorners(quad, gravity);
+    if (beginFillCount_ > 0) WeldCorners(quad, weld);
     if (renderCache_.Image == texture.Get() && renderCache_.AlphaType == alphaType) {
         for (int pass = 0; pass < renderCache_.Count; ++pass) {
             renderCache_.Meshes[pass]->AddQuad(quad, uv.x, uv.y, uv.width, uv.height, renderCache_.Colors[pass]);

@@ -106,6 +106,18 @@ Matrix FlipMatrix(int flipmode, const engine::Box& src) {
                          py);
 }
 
+// Where the corners of `rect` lie once `flip` has turned them about `at`: a flipped picture meets its neighbours in a
+// fill with the corners that it shows there.
+Quad WeldKeys(const engine::Box& rect, const engine::Box& at, const Matrix& flip) {
+    Quad keys = CornersOf(EdgesOf(rect));
+    for (engine::Vec3& key : keys) {
+        float x = key.x - at.x, y = key.y - at.y;
+        flip.MapPoints(x, y);
+        key = {at.x + x, at.y + y};
+    }
+    return keys;
+}
+
 engine::Box ToBox(int x, int y, int width, int height) {
     return BoxOf(Rectangle(x, y, x + width, y + height));
 }
@@ -162,12 +174,15 @@ void Graphics::_drawImage(const Ref<Image>& image, Box dst, Box src) {
     if (!ApplyImageClip(*image, dst, src)) return;
 
     const bool flipped = flipmode_ != FLIP_NONE;
-    if (flipped) PushMatrix(FlipMatrix(flipmode_, src));
+    const Matrix flip = flipped ? FlipMatrix(flipmode_, src) : Matrix();
+    if (flipped) PushMatrix(flip);
     const ScopeExit unflip([&] {
         if (flipped) PopMatrix();
     });
     if (image->HasOptimize()) {
-        DrawOptimized(image, dst, src);
+        DrawOptimized(image, dst, src, flip);
+    } else if (flipped && beginFillCount_ > 0) {
+        _drawBitmap(image, dst, src, WeldKeys(dst, dst, flip));
     } else {
         _drawBitmap(image, dst, src);
     }
@@ -189,7 +204,7 @@ bool Graphics::ApplyImageClip(const Image& image, Box& dst, Box& src) const {
            ClipAxis(Vertical(dst, src), clip.y, clip.height, flipmode_ & FLIP_VERTICAL);
 }
 
-void Graphics::DrawOptimized(const Ref<Image>& image, const Box& dst, Box src) {
+void Graphics::DrawOptimized(const Ref<Image>& image, const Box& dst, Box src, const Matrix& flip) {
     const std::optional<Point> block = FindPieces(*image, src);
     if (!block || src.width <= 0 || src.height <= 0) return;
     // Its pieces may all come from other pictures.
@@ -212,7 +227,8 @@ void Graphics::DrawOptimized(const Ref<Image>& image, const Box& dst, Box src) {
             // they meet their neighbours where they lie in the picture.
             PushMatrix(Matrix::Translate(pieceDst.x - dst.x, pieceDst.y - dst.y));
             const ScopeExit pop([this] { PopMatrix(); });
-            _drawBitmap(source, {dst.x, dst.y, pieceDst.width, pieceDst.height}, pieceSrc, pieceDst);
+            _drawBitmap(source, {dst.x, dst.y, pieceDst.width, pieceDst.height}, pieceSrc,
+                        WeldKeys(pieceDst, dst, flip));
         } else {
             _drawBitmap(source, pieceDst, pieceSrc);
         }

@@ -263,8 +263,7 @@ const Graphics::GravityPoint* Graphics::GetGravityPoint(float x, float y) const 
 }
 
 // The first corner drawn at a logical place decides where all the others there land.
-void Graphics::WeldCorners(Quad& quad, const RectangleF& logical) {
-    const Quad keys = CornersOf(logical);
+void Graphics::WeldCorners(Quad& quad, const Quad& keys) {
     for (std::size_t i = 0; i < quad.size(); ++i) {
         if (const GravityPoint* gravity = GetGravityPoint(keys[i].x, keys[i].y)) {
             quad[i] = {gravity->To.X, gravity->To.Y};

@@ -159,7 +159,14 @@ TEST_P(Pictures, AFillWeldsTheCornersOfNeighbours) {
     g.SetOrigin(2, 0);
     g.DrawScaledImage(green, 1, 0, 1, 1, 0, 0, 1, 1);
     g.EndFill();
-    EXPECT_TRUE(Shows({"RGGG."}));
+    g.SetOrigin(0, 0);
+    g.BeginFill();  // A flipped picture meets its neighbour with the corner that it shows there.
+    g.SetFlipMode(Graphics::FLIP_HORIZONTAL);
+    g.DrawImage(MakeImage({"RG"}), 0, 1);
+    g.SetFlipMode(Graphics::FLIP_NONE);
+    g.DrawImage(MakeImage({"BW"}), 2, 1);
+    g.EndFill();
+    EXPECT_TRUE(Shows({"RGGG.", "GRBW."}));
 }
 
 TEST_P(Pictures, AForcedMaterialOverridesTheModes) {

@@ -5,6 +5,7 @@
 
 #include "framework/forms/touch_component.h"
 #include "framework/forms/touch_event.h"
+#include "game/app/draw/effect_ids.h"
 #include "game/data/act_chara_data.h"
 #include "game/data/item_data.h"
 #include "game/data/rival_data.h"
@@ -190,6 +191,24 @@ TEST_F(TournamentShowTest, AChallengeCostsTicketsOnlyOnEntryAndALossPaysHearts) 
     EXPECT_LT(Store().Get_storeRepute(), repute);
     EXPECT_EQ(Store().tmTotalData_[TTD_NUM_LOSE_CONTINUE], 1);
     EXPECT_EQ(host->paramI_[RivalData::PARAMI_LOSE_NUM], 1);
+}
+
+TEST_F(TournamentShowTest, TheScoreRevealsItsPrizeWithASparkle) {
+    constexpr int kPrizeStage = 9;
+    EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
+    driver.Step(2);
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+    ASSERT_NO_FATAL_FAILURE(WaitForFight());
+    KnockOut(Fight::SIDE_ENEMY);
+    ASSERT_NO_FATAL_FAILURE(WatchUntil(TMSTATE_CURTAIN_CLOSE1));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_BATTLESCORE));
+    const Ref<SubForm> score = TopWindow();
+    for (int frame = 0; score->page_ < kPrizeStage; ++frame) {
+        ASSERT_LT(frame, 1000);
+        lab::Skim(driver, 1);
+    }
+    ASSERT_FALSE(score->effect_.GetEffects().empty());
+    EXPECT_EQ(score->effect_.GetEffects().back().id, EFID_KIRAN);
 }
 
 TEST_F(TournamentShowTest, TwoWonMatchesEndOnThePodium) {

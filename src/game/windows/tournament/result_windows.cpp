@@ -219,7 +219,7 @@ bool BattleScoreWindow::Update(SubForm& window) {
     if (window.page_ < ANIME_TM_BATTLE_RESULT_99_WAIT) {
         window.frame_ = 0;
         if (++window.page_ == ANIME_TM_BATTLE_RESULT_09_KIRAN) {
-            window.effect_.AddEffectAnime(EFID_KIRAKIRA, 150, 186, 0, 0);
+            window.effect_.AddEffectAnime(EFID_KIRAN, 150, 186, 0, 0);
             AppData::GetInstance().PlaySe(RESSOUND_SND_SE_KIRAN1);
         }
     } else if (IsSelectPressed()) {

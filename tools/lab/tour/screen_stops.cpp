@@ -94,6 +94,12 @@ void VisitSelection(Visit& visit) {
     visit.Wait(20);
 }
 
+// The build cursor blinks: 10 frames on and 10 off.
+void WaitForTheCursor(Visit& visit) {
+    visit.Wait(4);
+    while (GameForm::GetInstance().stateCnt_ % 20 >= 10) visit.Wait(1);
+}
+
 void VisitBuilding(Visit& visit) {
     for (const auto& [name, kind] :
          {std::pair("machine", GameData::data_ufoData), std::pair("floor", GameData::gameData_initBaseRoad)}) {
@@ -101,6 +107,25 @@ void VisitBuilding(Visit& visit) {
         visit.Wait(4);
         visit.Shoot(name);
     }
+    // Another floor's first corner is chosen; the bar counts the tiles up to the cursor.
+    const auto otherFloor = [](const Ref<GameData>& row) {
+        return row->buildType_ == GameData::BUILDTYPE_ROAD && row != GameData::gameData_initBaseRoad;
+    };
+    const Ref<GameData> floor = *std::ranges::find_if(App().gameData_, otherFloor);
+    Proc_changeBuildState(floor, floor->id_);
+    visit.Wait(4);
+    visit.Press({kSelect});
+    const Point start = Camera::Truncate(Camera::pos);
+    GameForm::SetCameraPosition(start.X + 3 * 30, start.Y - 3 * 15);
+    WaitForTheCursor(visit);
+    visit.Shoot("floor-end");
+
+    // The removal tool over a machine names it.
+    GameData::ChangeTBMode(GameData::TBMODE_D_TENANT);
+    const Point machine = MachinePlayed(GameData::PLAYHOW_GAMEPLAY)->GetCenterSpos();
+    GameForm::SetCameraPosition(machine.X, machine.Y);
+    WaitForTheCursor(visit);
+    visit.Shoot("removal");
 }
 
 Ref<GameMachine> NearestToView(const Vector<Ref<GameMachine>>& machines) {

@@ -164,6 +164,21 @@ std::optional<Controller::Stick> Controller::GetJoystickPointer(bool enableAsobi
     return joystickPointer_;
 }
 
+std::optional<int> Controller::GetMappedButton(int button, int code) {
+    const Ref<FormBase> top = FormManagerBase::FindTopForm();
+    return top && top->GetJoystickKeycode(button) == code ? std::optional(button) : std::nullopt;
+}
+
+std::optional<int> Controller::GetConfirmButton() const {
+    return joystickKeyReverse_ ? GetMappedButton(JOYSTICK_INDEX_B, key::BACKSPACE)
+                               : GetMappedButton(JOYSTICK_INDEX_A, key::KEYPAD_ENTER);
+}
+
+std::optional<int> Controller::GetBackButton() const {
+    return joystickKeyReverse_ ? GetMappedButton(JOYSTICK_INDEX_A, key::KEYPAD_ENTER)
+                               : GetMappedButton(JOYSTICK_INDEX_B, key::BACKSPACE);
+}
+
 void Controller::SetJoystickKeyCode(int ZL, int ZR) {
     assignedKeyCodeZL_ = ZL;
     assignedKeyCodeZR_ = ZR;

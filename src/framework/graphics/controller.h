@@ -49,6 +49,10 @@ public:
     void SetJoystickKeyReverse(bool reverse) { joystickKeyReverse_ = reverse; }
     int GetJoystickKeyOK() const { return joystickKeyReverse_ ? JOYSTICK_INDEX_B : JOYSTICK_INDEX_A; }
     int GetJoystickKeyCancel() const { return joystickKeyReverse_ ? JOYSTICK_INDEX_A : JOYSTICK_INDEX_B; }
+    // The buttons that confirm and go back on the top form: A while its A code is keypad enter, B while its B code
+    // is backspace. Reversed keys swap the two, so B then confirms on its own code.
+    std::optional<int> GetConfirmButton() const;
+    std::optional<int> GetBackButton() const;
     // The engine key codes that ZL and ZR also press; 0 for none.
     void SetJoystickKeyCode(int ZL, int ZR);
     int GetJoystick2Keycode(int index) const;
@@ -116,6 +120,8 @@ private:
         int scale;
     };
 
+    // The form numbers its A, B, X and Y buttons as the controller does.
+    static std::optional<int> GetMappedButton(int button, int code);
     int GetControllerType() const;
     bool AcceptsInput();
     bool IsCursorPressed();

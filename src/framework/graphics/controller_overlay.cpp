@@ -119,13 +119,9 @@ void Controller::DrawJoystickButtons(Graphics& g) const {
 }
 
 bool Controller::IsCursorPressed() {
-    const Ref<FormBase> top = FormManagerBase::FindTopForm();
-    const auto holds = [&](int button, int code) {
-        return top && top->GetJoystickKeycode(button) == code && GetJoystickPress(button);
-    };
-    const bool confirms = joystickKeyReverse_ ? holds(JOYSTICK_INDEX_B, engine::key::BACKSPACE)
-                                              : holds(JOYSTICK_INDEX_A, engine::key::KEYPAD_ENTER);
-    return confirms || holds(JOYSTICK_INDEX_Y, engine::key::KEYPAD_ENTER);
+    const std::optional<int> confirm = GetConfirmButton();
+    const std::optional<int> y = GetMappedButton(JOYSTICK_INDEX_Y, engine::key::KEYPAD_ENTER);
+    return (confirm && GetJoystickPress(*confirm)) || (y && GetJoystickPress(*y));
 }
 
 void Controller::DrawScreenCursor(Graphics& g) {

@@ -169,15 +169,14 @@ bool KeyMapper::IsPressedOnController(int code) {
         return canvas_.IsJoystick() && (Canvas::GetJoystickAxis(axis) * sign > Canvas::JOYSTICK_AXIS_ASOBI ||
                                         Canvas::GetJoystickButton(padButton));
     };
+    const auto releases = [this](std::optional<int> button) { return button && canvas_.GetJoystickUp(*button); };
     switch (code) {
-        case key::BACKSPACE:
-            return TopFormMaps(FormBase::JOYIDX_B, code) && canvas_.GetJoystickUp(canvas_.GetJoystickKeyCancel());
+        case key::BACKSPACE: return releases(canvas_.GetBackButton());
         case 'm':
             return !canvas_.IsRemocon() && WasClickedOn(Canvas::JOYSTICK_INDEX_X, code, canvas_.pressedXButtonForm_);
         case key::KEYPAD_ENTER:
-            return canvas_.IsJoystick() &&
-                   ((TopFormMaps(FormBase::JOYIDX_A, code) && canvas_.GetJoystickUp(canvas_.GetJoystickKeyOK())) ||
-                    WasClickedOn(Canvas::JOYSTICK_INDEX_Y, code, canvas_.pressedYButtonForm_));
+            return canvas_.IsJoystick() && (releases(canvas_.GetConfirmButton()) ||
+                                            WasClickedOn(Canvas::JOYSTICK_INDEX_Y, code, canvas_.pressedYButtonForm_));
         case key::UP: return pushed(Canvas::JOYSTICK_INDEX_StickLUp, -1, Canvas::JOYSTICK_INDEX_Up);
         case key::DOWN: return pushed(Canvas::JOYSTICK_INDEX_StickLUp, 1, Canvas::JOYSTICK_INDEX_Down);
         case key::RIGHT: return pushed(Canvas::JOYSTICK_INDEX_StickLLeft, 1, Canvas::JOYSTICK_INDEX_Right);

@@ -3,6 +3,7 @@
 #include "engine/preferences.h"
 #include "framework/app/config.h"
 #include "framework/app/joystick.h"
+#include "framework/base/scope_exit.h"
 #include "framework/forms/ui_component.h"
 #include "framework/graphics/canvas.h"
 #include "support/test_application.h"
@@ -218,6 +219,23 @@ TEST_F(CanvasInput, AControllerButtonRepeatsWhileHeldAndPulsesOnRelease) {
         driver.Send(engine::AxisInput{engine::Axis::LeftX, x});
         driver.Step(2);
         EXPECT_EQ(pressed.size(), x < -0.5F ? 1U : 0U);
+    }
+}
+
+TEST_F(CanvasInput, ReversedButtonsSwapTheRolesThatTheFormsCodesGiveThem) {
+    TestApplication::configure = [] { Config::JOYSTICK_ENABLE = true; };
+    Begin();
+    canvas->SetJoystickKeyReverse(true);
+    const ScopeExit unreverse([this] { canvas->SetJoystickKeyReverse(false); });
+    app->form->SetJoystickKeycode(FormBase::JOYIDX_A, key::NONE);
+    WatchKeys({Keys::Select, Keys::BBack});
+    for (const auto& [button, keys] : std::vector<std::pair<int, std::vector<int>>>{
+             {key::JOYSTICK_BUTTON_0 + 1, {Keys::Select}},  // B confirms, as its own code goes back.
+             {key::JOYSTICK_BUTTON_0, {}},                  // A would go back only while its code confirms.
+         }) {
+        driver.Press(button, 3);
+        driver.Step(2);
+        EXPECT_EQ(std::exchange(pressed, {}), keys) << button;
     }
 }
 

@@ -24,6 +24,12 @@ TEST(Matrix, AppliesPreStepsBeforeAndPostStepsAfter) {
         {"pre rotate", Matrix::Translate(100, 0).PreRotate(90, 1, 0), 2, 0, 101, 1},
         {"pre scale", Matrix::Translate(100, 0).PreScale(2, 2, 1, 1), 2, 2, 103, 3},
         {"pre concat", Matrix::Scale(2, 2).PreConcat(Matrix::Translate(1, 2)), 0, 0, 2, 4},
+        {"set concat onto itself",
+         [] {
+             Matrix matrix = Matrix::Translate(1, 0);
+             return matrix.SetConcat(Matrix::Scale(2, 2), matrix);
+         }(),
+         1, 0, 3, 0},
     };
     for (auto [name, matrix, x, y, mappedX, mappedY] : cases) {
         matrix.MapPoints(x, y);

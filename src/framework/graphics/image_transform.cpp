@@ -38,8 +38,13 @@ void ImageTransform::SetLocalOffset(int offsetX, int offsetY) {
 }
 
 const ImageTransform::Fixed& ImageTransform::GetTransform(bool translateOnly) {
-    float cos = 1, sin = 0;
-    Matrix::Rotate(rotate).MapPoints(cos, sin);
+    if (rotate != cacheRotate_) {
+        cacheRotate_ = rotate;
+        cacheCos_ = 1;
+        cacheSin_ = 0;
+        Matrix::Rotate(rotate).MapPoints(cacheCos_, cacheSin_);
+    }
+    const float cos = cacheCos_, sin = cacheSin_;
     auto fixed = [](float value) { return ToInt(value * ONE); };
 
     const int offsetX = imageTransX_ + localX;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 
 #include "framework/base/point.h"
 
@@ -37,6 +38,9 @@ private:
     int imageTransX_ = 0, imageTransY_ = 0;
     float imageScaleX_ = 1, imageScaleY_ = 1;  // Scales the picture but not the offsets.
     Fixed transform_{};
+    // The turn of the last angle asked for, which seldom changes. NaN at first, so that the first call computes it.
+    float cacheRotate_ = std::numeric_limits<float>::quiet_NaN();
+    float cacheCos_ = 1, cacheSin_ = 0;
 };
 
 }  // namespace brix

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/base/array.h"
@@ -113,6 +114,11 @@ public:
     Ref<Image> GetImage(const ImageArray& imgs, int texId) const;
     int GetPixel(int frame, int layer, int x, int y) const;
     int GetTextureColor(int frame, int layer) const;
+
+    // Animations are never clipped on their own: a clip is the drawing context's.
+    static void SetClip(int /*x*/, int /*y*/, int /*w*/, int /*h*/) {}
+    static void ClearClip() {}
+    static std::optional<Rect> GetClip() { return std::nullopt; }
 
     // Drawing with the owner's pictures. A frame beyond the end wraps, keeping its mirror offset.
     void Draw(Graphics& g, float x, float y);

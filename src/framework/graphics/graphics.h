@@ -493,7 +493,10 @@ private:
     float GetTopGL() const;
     RectangleF MapClip(float x, float y, float w, float h);
     void StoreClip(const Box& clip);
-    void ResetStencil(bool withClipRegion);
+    // Clears depth and stencil, then writes the clip region into the stencil unless `clipLogName` is null; the
+    // write counts under that name in the draw-call log.
+    void ResetStencil(const char* clipLogName);
+    void FillClipRect(float x, float y, float width, float height, const char* logName);
 
     // Sends geometry through every render pass, down the batched or the immediate path.
     void Submit(const Ref<Image>& texture, const Geometry& geometry, RenderCache* cache = nullptr);

@@ -103,13 +103,13 @@ void Graphics::UpdateGLClip() {
     if (UsesFigureClip() || clipRegionGL_ == clipRegion_) return;
     clipRegionGL_ = clipRegion_;
     // Pictures and static layers are rendered long after they are drawn, so no stencil can be kept for them.
-    if (clipEnable_ && (isGUI_ || offscreen_)) ResetStencil(true);
+    if (clipEnable_ && (isGUI_ || offscreen_)) ResetStencil("* UpdateGLClip");
 }
 
-void Graphics::ResetStencil(bool withClipRegion) {
+void Graphics::ResetStencil(const char* clipLogName) {
     FlushBatch();
     GLClear(true, false, true);
-    if (!withClipRegion) return;
+    if (!clipLogName) return;
 
     const Ref<Material> forced = std::exchange(renderForceMaterial_, nullptr);
     setFigureClip_ = true;
@@ -119,18 +119,22 @@ void Graphics::ResetStencil(bool withClipRegion) {
         SetMaterial(forced);
     });
     const Box region = BoxOf(clipRegion_);
-    FillClipRect(region.x, region.y, region.width, region.height);
+    FillClipRect(region.x, region.y, region.width, region.height, clipLogName);
     FlushBatch();
 }
 
 void Graphics::FillClipRect(float x, float y, float width, float height) {
+    FillClipRect(x, y, width, height, "* FillClipRect");
+}
+
+void Graphics::FillClipRect(float x, float y, float width, float height, const char* logName) {
     const auto vertices = ToVertices(GetTransRectGL(x, y, width, height, false));
-    Submit(nullptr, {vertices, QUAD_INDICES, {&WHITE_F, 1}, "* FillClipRect"});
+    Submit(nullptr, {vertices, QUAD_INDICES, {&WHITE_F, 1}, logName});
 }
 
 void Graphics::SetFigureClipBegin(bool clear) {
     if (!CheckClip()) return;
-    ResetStencil(!clear);
+    ResetStencil(clear ? nullptr : "* SetFigureClipBegin");
     setFigureClip_ = true;
     SetFigureClipMode(true);
 }

@@ -1,4 +1,5 @@
 #include "drawing_test.h"
+#include "framework/platform/log.h"
 
 namespace brix::test {
 namespace {
@@ -64,6 +65,21 @@ TEST_P(Clipping, FiguresFormTheClipOrAreCutOutOfIt) {
     g.ClearClip();
     g.FillRect(0, 2, 6, 1, Graphics::BLUE);
     EXPECT_TRUE(Shows({"R.R.R.", ".G.GG.", "BBBBBB"}));
+}
+
+using ClipWrites = DrawingTest;
+
+TEST_F(ClipWrites, CountUnderTheirOwnNamesInTheDrawCallLog) {
+    Log::StartLogDrawCall();
+    g.SetClip(1, 1, 5, 5);
+    g.FillRect(0, 0, 8, 8);
+    g.SetFigureClipBegin(false);
+    g.SetFigureClipEnd();
+    g.ClearFigureClip();
+    const Log::DrawCallLog& log = Log::EndLogDrawCall();
+    EXPECT_EQ(log.at("* UpdateGLClip"), 1);
+    EXPECT_EQ(log.at("* SetFigureClipBegin"), 1);
+    EXPECT_FALSE(log.contains("* FillClipRect"));
 }
 
 using Batching = DrawingTest;

@@ -69,6 +69,20 @@ TEST_F(Surfaces, AListScrollsByItsBarAndBySlidingOffItsEnd) {
     EXPECT_EQ(easel->values[VALUE_SELECT], 0);
 }
 
+// Six steps over a bar 82 wide: the knob stands 16 further right for each.
+TEST_F(Surfaces, ATrackBarIsMovedByItsKnobAndThenFollowsTheFingerAnywhere) {
+    easel->values[VALUE_BGM_VOLUME] = 3;
+    Show([&](Graphics& g) {
+        view.AddTouch(g, ID_TRACKBAR, 100, 100, 82, 20, VALUE_BGM_VOLUME, TouchOption::Drag(100, 100, 82, 20, 6, 1));
+    });
+    driver.Drag(At(110, 110), At(10, 110));
+    EXPECT_EQ(easel->values[VALUE_BGM_VOLUME], 3) << "the bar beside the knob";
+    driver.Drag(At(150, 110), At(300, 10));
+    EXPECT_EQ(easel->values[VALUE_BGM_VOLUME], 5);
+    driver.Drag(At(180, 110), At(134, 230));
+    EXPECT_EQ(easel->values[VALUE_BGM_VOLUME], 2);
+}
+
 TEST_F(Surfaces, SoftKeysWorkOnlyWithALabelAndLeaveABriefEffect) {
     easel->SetSoftLabel("", "戻る");
     driver.Step(2);

@@ -98,8 +98,9 @@ std::optional<Point> FindPieces(const Image& image, engine::Box& src) {
     return Point(column, row);
 }
 
-Matrix FlipMatrix(int flipmode, const engine::Box& src) {
-    const float px = src.width / 2, py = src.height / 2;
+// About the middle of what the picture covers, counted from its top left corner as its local matrices are.
+Matrix FlipMatrix(int flipmode, const engine::Box& dst) {
+    const float px = dst.width / 2, py = dst.height / 2;
     if (flipmode == Graphics::FLIP_ROTATE_LEFT) return Matrix::Rotate(-90, px, py);
     if (flipmode == Graphics::FLIP_ROTATE_RIGHT) return Matrix::Rotate(90, px, py);
     return Matrix::Scale(flipmode & Graphics::FLIP_HORIZONTAL ? -1 : 1, flipmode & Graphics::FLIP_VERTICAL ? -1 : 1, px,
@@ -174,7 +175,7 @@ void Graphics::_drawImage(const Ref<Image>& image, Box dst, Box src) {
     if (!ApplyImageClip(*image, dst, src)) return;
 
     const bool flipped = flipmode_ != FLIP_NONE;
-    const Matrix flip = flipped ? FlipMatrix(flipmode_, src) : Matrix();
+    const Matrix flip = flipped ? FlipMatrix(flipmode_, dst) : Matrix();
     if (flipped) PushMatrix(flip);
     const ScopeExit unflip([&] {
         if (flipped) PopMatrix();

@@ -31,9 +31,14 @@ TEST_P(Pictures, FlipsAndTurnsStayInPlace) {
         g.SetFlipMode(mode);
         g.DrawImage(image, 3 * mode, 0);
     }
+    g.SetFlipMode(Graphics::FLIP_HORIZONTAL);  // Mirrored about the middle of what it covers.
+    g.DrawScaledImage(image, 0, 3, 4, 2, 0, 0, 2, 2);
     EXPECT_TRUE(Shows({
         "RG.GR.BW.WB.GW.BR.",
         "BW.WB.RG.GR.RB.WG.",
+        "..................",
+        "GGRR..............",
+        "WWBB..............",
         "..................",
     }));
 }

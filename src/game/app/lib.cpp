@@ -51,6 +51,7 @@ void Log(std::int64_t value) {
 }
 
 void StartCalTime() {
+    if (!Config::DEBUG) return;
     calTime_.Clear();
     lapStart_ = JSystem::CurrentTimeMillis();
 }

@@ -45,6 +45,9 @@ void ShowCalTime(Graphics& g, int x, int y);
 
 void ShowDialog(const String& text);
 void Gc();
+inline void GC() {
+    Gc();
+}
 
 // --- Hooks that this platform has no use for ---
 

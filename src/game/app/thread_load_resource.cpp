@@ -174,9 +174,9 @@ Bytes BuildAtlases(const Bytes& oldHints, std::atomic<int>& counter, std::atomic
 
 void Init(const Vector<Entry>& list, GetFunc get, SetFunc set) {
     Vector<Entry> checked;
+    for (const Entry& entry : list) checked.Add(WithAdjustedAtlas(entry));
     Vector<int> ids;
     for (const Entry& entry : list) {
-        checked.Add(WithAdjustedAtlas(entry));
         if (ids.Contains(entry.id)) throw ArgumentException(Language::LT("リストの中に同じリソースIDがあります"));
         ids.Add(entry.id);
     }

@@ -1,6 +1,8 @@
 #include "floor_test.h"
 #include "framework/base/exceptions.h"
+#include "framework/graphics/graphics.h"
 #include "framework/io/stream_util.h"
+#include "game/app/draw/z_sort.h"
 #include "game/app/geometry.h"
 #include "game/data/extend_data.h"
 #include "game/data/mapchip_data_rival.h"
@@ -180,6 +182,40 @@ TEST_F(MapTest, TheTownFindsARivalAtAndAroundItsBuilding) {
     EXPECT_EQ(Map::GetRivalWindowAddress(at.X, at.Y), Point(2, 1));
     EXPECT_EQ(Map::Get_makerData_fromAroundAddress(0, 0), rival);
     EXPECT_FALSE(Map::Get_makerData_fromAroundAddress(4, 1));
+}
+
+TEST_F(MapTest, TheTownFilesOnlyTheGroundOfAnAbsentRivalAndNothingPastTheWindow) {
+    const Ref<RivalData> rival = App().rivalData_[1];
+    const auto chip = [](int seb, int ground) {
+        const Ref<MapchipDataRival> row = MakeRef<MapchipDataRival>();
+        row->seb_ = seb;
+        row->groundInfo_ = ground;
+        return row;
+    };
+    const Ref<MapchipDataRival> shop = chip(5, MapchipDataRival::GROUNDINFO_GREEN);
+    shop->posData_ = shop->makerData_ = rival->id_;
+    MapchipDataRival::mapchipDataRival_green = chip(9, MapchipDataRival::GROUNDINFO_NONE);
+    App().mapchipDataRival_ = {shop};
+    // One row of shops running down to the right; from the tenth on they lie right of the window.
+    App().mapchipRival_ = {Array<int>(12, 0)};
+
+    const auto filed = [&](int state) {
+        rival->state_ = state;
+        Graphics g;
+        ClearZSortObjects(ZLIST_TMP);
+        Map::Draw_mapRival(g, Vector3D());
+        std::vector<std::pair<int, int>> sebAndDepth;
+        for (const DrawObject& object : GetDrawObjects(ZLIST_TMP)) sebAndDepth.emplace_back(object.seb, object.depth);
+        ClearZSortObjects(ZLIST_TMP);
+        return sebAndDepth;
+    };
+    std::vector<std::pair<int, int>> ground, both;
+    for (int x = 0; x < 9; ++x) {
+        ground.emplace_back(9, 112 + 7 * x);
+        both.insert(both.end(), {{9, 112 + 7 * x}, {5, 113 + 7 * x}});
+    }
+    EXPECT_EQ(filed(RivalData::STATE_UNFINDED), ground);
+    EXPECT_EQ(filed(RivalData::STATE_FINDED), both);
 }
 
 }  // namespace

@@ -357,7 +357,7 @@ constexpr BuiltInRow kSoftLabels[] = {
     {"履歴", "History"},
     {"投入", "Insert"},
     {"完成", "Finish"},
-    {"解雇", "Dismiss"},
+    {"解雇", "Dismissal"},
     {"ｽｷﾙ", "Skill"},
     {"ﾏｰﾁｬﾝﾄ", "Merchant"},
     {"撤去", "Remove"},

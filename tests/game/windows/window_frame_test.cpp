@@ -1,5 +1,5 @@
 // What every window shares (its first frames, its touch values, its name in the log), the text fitting of the
-// widgets, the paging of the news and the recycling window's staged confirm.
+// widgets and their icons, the paging of the news and the recycling window's staged confirm.
 
 #include <algorithm>
 #include <vector>
@@ -11,11 +11,13 @@
 #include "game/app/draw/effect_ids.h"
 #include "game/app/form_manager.h"
 #include "game/data/game_data.h"
+#include "game/data/item_data.h"
 #include "game/screens/touch_ids.h"
 #include "game/sim/game_machine.h"
 #include "game/state/user_data.h"
 #include "game/windows/machines/development_windows.h"
 #include "game/windows/sub_form.h"
+#include "game/windows/widgets/icons.h"
 #include "game/windows/widgets/text_widgets.h"
 #include "support/easel_test.h"
 
@@ -163,6 +165,37 @@ TEST_F(TextFitting, LowersTheSizeUntilTheTextIsNarrowerThanTheRoomAndRestoresThe
         EXPECT_EQ(g.GetFont().GetSize(), before);
     });
     EXPECT_TRUE(measured);
+}
+
+class Icons : public test::EaselTest {
+protected:
+    // The screen under the 24 x 24 units from (x, 10) of the view.
+    static std::vector<engine::Color> Cell(int x) {
+        const engine::Bitmap screen = lab::Driver::Screenshot();
+        std::vector<engine::Color> cell;
+        for (int y = 10 * kZoom; y < 34 * kZoom; ++y) {
+            for (int column = x * kZoom; column < (x + 24) * kZoom; ++column) cell.push_back(screen.At(column, y));
+        }
+        return cell;
+    }
+};
+
+TEST_F(Icons, AGenderIsAHeartAnUnknownModeIsNothingAndTheItemDataAddItsRank) {
+    int ranked = 0;
+    while (AppData::GetInstance().itemData_[ranked]->Get_rank() < 1) ++ranked;
+    Show([&](Graphics& g) {
+        const std::pair<int, int> icons[] = {
+            {ICON_GENDER, 2},         {ICON_HEART, 2},          {ICON_INSPIRE, 0},        {56, 0},
+            {ICON_ITEM_BACK, ranked}, {ICON_ITEM_DATA, ranked}, {ICON_ITEM_DATA2, ranked}};
+        for (int i = 0; i < std::ssize(icons); ++i) Draw_icon(g, 10 + 30 * i, 10, icons[i].first, icons[i].second);
+    });
+    const std::vector<engine::Color> nothing = Cell(220);
+    EXPECT_EQ(Cell(10), Cell(40));
+    EXPECT_NE(Cell(10), nothing);
+    EXPECT_EQ(Cell(70), nothing);
+    EXPECT_EQ(Cell(100), nothing);
+    EXPECT_EQ(Cell(130), Cell(160));
+    EXPECT_NE(Cell(160), Cell(190)) << "without the rank";
 }
 
 }  // namespace

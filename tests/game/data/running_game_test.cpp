@@ -48,7 +48,7 @@ protected:
     UserData& store = UserData::GetInstance();
 };
 
-TEST_F(RunningGameTest, AFloorIsPricedAndLaidOnlyWhereItDiffers) {
+TEST_F(RunningGameTest, AFloorIsLaidOnlyWhereItDiffersAndRemovedInALine) {
     const Point corner = FindBlock(), opposite = corner + Point(1, -1);
     const int laid = Map::Get_mapchip(corner)->mapchipRoadDataId_;
     const auto floor = FindRow(App().gameData_, [=](const GameData& kind) {
@@ -61,6 +61,11 @@ TEST_F(RunningGameTest, AFloorIsPricedAndLaidOnlyWhereItDiffers) {
     EXPECT_EQ(GameData::BuildRoad(corner, floor, true), 4);
     EXPECT_EQ(GameData::BuildRoad(corner, floor, true), 0);
     EXPECT_EQ(floor->Get_massNum(), 4);
+
+    // Removal runs in a straight line, along the axis on which the end is further away, both ends included.
+    GameData::DestructRoadFirstSelect(corner);
+    EXPECT_EQ(GameData::DestructRoad(corner + Point(3, 1)), 4);
+    EXPECT_EQ(GameData::DestructRoad(corner + Point(1, 3)), 4);
 }
 
 TEST_F(RunningGameTest, TheThirdCraneGameMakesTheNewsOnce) {

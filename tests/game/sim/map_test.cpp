@@ -1,5 +1,6 @@
 #include "floor_test.h"
 #include "framework/base/exceptions.h"
+#include "framework/base/scope_exit.h"
 #include "framework/graphics/graphics.h"
 #include "framework/io/stream_util.h"
 #include "game/app/draw/z_sort.h"
@@ -187,14 +188,14 @@ TEST_F(MapTest, TheTownFindsARivalAtAndAroundItsBuilding) {
 TEST_F(MapTest, TheTownFilesOnlyTheGroundOfAnAbsentRivalAndNothingPastTheWindow) {
     const Ref<RivalData> rival = App().rivalData_[1];
     const auto chip = [](int seb, int ground) {
-        const Ref<MapchipDataRival> row = MakeRef<MapchipDataRival>();
+        Ref<MapchipDataRival> row = MakeRef<MapchipDataRival>();
         row->seb_ = seb;
         row->groundInfo_ = ground;
         return row;
     };
     const Ref<MapchipDataRival> shop = chip(5, MapchipDataRival::GROUNDINFO_GREEN);
     shop->posData_ = shop->makerData_ = rival->id_;
-    MapchipDataRival::mapchipDataRival_green = chip(9, MapchipDataRival::GROUNDINFO_NONE);
+    const ScopedValue green(MapchipDataRival::mapchipDataRival_green, chip(9, MapchipDataRival::GROUNDINFO_NONE));
     App().mapchipDataRival_ = {shop};
     // One row of shops running down to the right; from the tenth on they lie right of the window.
     App().mapchipRival_ = {Array<int>(12, 0)};

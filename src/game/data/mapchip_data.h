@@ -84,9 +84,10 @@ public:
     static constexpr int GetDirectFromMapchipFrame(int frame) { return frame == 1 || frame == 3 ? 4 - frame : frame; }
     int GetAnimeStep(int frameCount) const;
 
-    // `display` is absent where no machine stands.
+    // Draws the kind at once, as it looks with no machine on it.
     static void DrawMapchip(Graphics& g, int x, int y, int id, int frame);
     static void DrawMapchip2(Graphics& g, int centerX, int y, int id, int frame);
+    // `display` is absent where no machine stands.
     static void Draw_mapchip(Graphics& g, int x, int y, int frame, const Ref<MapchipData>& chip,
                              int dispMode = DISPMODE_NOW, std::optional<GameDisplay> display = {}, int depth = 0,
                              bool dark = false);

@@ -12,6 +12,7 @@
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
+#include "game/data/tutorial_data.h"
 #include "game/screens/boot_form.h"
 #include "game/screens/game_form.h"
 #include "game/screens/language_form.h"
@@ -210,6 +211,25 @@ void VisitNight(Visit& visit) {
     visit.Wait(2);
 }
 
+// A hint above the bottom bar, fully up, then done and on its way out. The hints before it are finished, so that it
+// is the one shown.
+void VisitHint(Visit& visit) {
+    const auto& hints = App().tutorialData_;
+    const auto isOpen = [](const TutorialData& hint) {
+        return !hint.Check(TutorialData::FLAG_NOTUSE) && !App().CheckTermScript(hint.termsScript_finish_);
+    };
+    const auto open = std::ranges::find_if(hints, [&](const Ref<TutorialData>& hint) { return isOpen(*hint); });
+    const Ref<TutorialData> hint = open == hints.end() ? hints[0] : *open;
+    for (const auto& each : hints) each->ChangeState(TutorialData::STATE_FINISH);
+
+    hint->ChangeState(TutorialData::STATE_DISP);
+    hint->paramI_[TutorialData::PARAMI_STATECNT] = TutorialData::TUTORIAL_POPUP_MOVETIME;
+    visit.Shoot("shown");
+    hint->ChangeState(TutorialData::STATE_DISAPPEAR);
+    hint->paramI_[TutorialData::PARAMI_STATECNT] = 2;
+    visit.Shoot("leaving");
+}
+
 // The speed-up button while a charge runs: its meter beside it and the charges left on it.
 void VisitSpeedUp(Visit& visit) {
     Store().speedUp_.Add_speedUpMode(3);
@@ -229,6 +249,7 @@ const Family kScreens([] {
         {"screens/machine-bar", VisitSelection},
         {"screens/building", VisitBuilding},
         {"screens/notices", VisitNotices},
+        {"screens/hint", VisitHint},
         {"screens/speed-up", VisitSpeedUp},
         {"screens/photo", [](Visit&) { GameForm::GetInstance().CaptureMode(); }},
         {"screens/friend-bonus", VisitFriendBonus},

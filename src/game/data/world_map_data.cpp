@@ -93,6 +93,12 @@ bool WorldMapData::IsQuestData() const {
     return questData_ != DATA_NONE || (tenant_ >= TENANT_COAT_PRACTICE && tenant_ <= TENANT_COAT_STREN);
 }
 
+int WorldMapData::GetLeagueArchiveValue(int /*mapId*/) {
+    wmList.Clear();
+    achiveParam = {};
+    return 100;
+}
+
 void WorldMapData::RemoveNew() {
     ClearOnEveryRow(&WorldMapData::new_);
 }

@@ -16,6 +16,7 @@ public:
     // The weights of the kinds of achievement.
     static constexpr int AP_LEAGUE = 0, AP_TRESURE = 3;
     static constexpr Table W_AP = {0.2f, 0.15f, 0.15f, 0.5f};
+    static constexpr int APIDX_NUM = 0, APIDX_SUM = 1;
 
     // --- Win bonuses ---
 
@@ -66,7 +67,7 @@ public:
     static void RemoveRevenge();
     static bool IsExistNew() { return false; }
     // In percent. Nothing is counted, so nothing is missing.
-    static int GetLeagueArchiveValue(int /*mapId*/) { return 100; }
+    static int GetLeagueArchiveValue(int mapId);
     static int GetRankId(int mapId) { return mapId; }
 
     void SetNetBattleFriendId(const String& id) { netBattleFriendId_ = id; }
@@ -115,6 +116,11 @@ public:
     bool isFriendDataUpdateAfterDl_ = false;
 
     static inline Vector<Ref<WorldMapData>> friendWorldMapData;
+    // Work areas of the achievement score: the places of the map, and by kind of achievement how many are achieved
+    // out of how many there are, and the score.
+    static inline Vector<Ref<WorldMapData>> wmList;
+    static inline Table<Table<int, 2>, 4> achiveParam{};
+    static inline Table<int, 4> eva_apAry{};
 };
 
 }  // namespace brix::game

@@ -198,8 +198,13 @@ float TextBlockMaker::WidthAt(std::size_t index) const {
     return style_.font_.MeasureAsIs(View(text_).substr(index, IsHighSurrogate(text_[index]) ? 2 : 1));
 }
 
+// A mark without width also joins a letter of its block that is no combining character itself, as an accent does a
+// Latin letter, so that it is neither lost nor split from it.
 bool TextBlockMaker::IsCombining(float width) const {
-    return width == 0 && index_ > 0 && text_[index_] > lastSimpleCharacter_ && text_[index_ - 1] > lastSimpleCharacter_;
+    const char16_t c = text_[index_];
+    if (width != 0 || index_ == 0 || c == u'\n' || c == u'\r') return false;
+    if (!blockPending_ && !blocks.empty() && blocks.back().start_ != -1) return true;
+    return c > lastSimpleCharacter_ && text_[index_ - 1] > lastSimpleCharacter_;
 }
 
 bool TextBlockMaker::Overflows(float width) const {

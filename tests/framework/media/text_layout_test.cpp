@@ -131,6 +131,12 @@ TEST_F(EnglishText, BreaksBetweenWordsUnlessTheFirstIsTooWide) {
     EXPECT_EQ(Shape(), "mmmm/mm m/m");
 }
 
+TEST_F(EnglishText, AnAccentWithoutWidthStaysOnItsLetter) {
+    LayOut(u"Cafe\u0301 <co=FF0000>ole\u0301");
+    EXPECT_EQ(Shape(), String(u"Cafe\u0301 |ole\u0301"));
+    EXPECT_FLOAT_EQ(layout->GetTextWidthF(), Font().StringWidthF("Cafe ole"));
+}
+
 TEST_F(JapaneseText, TagsSetColourSizeAndAlignment) {
     LayOut("<po=cb><co=255,0,0>あ</co><si=24>い</si>う", 100, 50);
     EXPECT_EQ(Block(0).color_, Graphics::RED);

@@ -54,6 +54,8 @@ void ApplicationGui::StartGUI_Input(const String& title, const String& text, int
 }
 
 void ApplicationGui::StartGUI_Dialog(int type, const String& title, const String& msg, const String& cmds) {
+    inputPositive_ = "OK";
+    inputNegative_ = "";
     inputButtons_ = MakeButtons(type, cmds);
     Open(GUI_MODE_DIALOG, title, msg);
 }

@@ -48,14 +48,13 @@ Box WholeScreen() {
     return {0, 0, static_cast<float>(engine::screen::Width()), static_cast<float>(engine::screen::Height())};
 }
 
-// Dims the game and draws a framed panel in the middle of it.
-Box DrawPanel(float width, float height, float scale) {
+// Dims the game and frames a panel in the middle of it, which the caller fills.
+Box DrawFrame(float width, float height, float scale) {
     gui::FillRect(WholeScreen(), SHADE);
     const Box panel = {static_cast<float>(engine::screen::Width() / 2 - ToInt(width * scale) / 2),
                        static_cast<float>(engine::screen::Height() / 2 - ToInt(height * scale) / 2), width * scale,
                        height * scale};
-    gui::FillRect(panel.Inset(-scale), engine::WHITE);
-    gui::FillRect(panel, PANEL);
+    gui::FillRect(panel.Inset(-scale), SHADE);
     return panel;
 }
 
@@ -143,9 +142,13 @@ void ApplicationGui::DrawGUI() {
 }
 
 void ApplicationGui::DrawGUI_Dialog(float scale) {
-    const Box panel = DrawPanel(MESSAGE_BOX_W, MESSAGE_BOX_H, scale);
-    DrawCentred({panel.x, panel.y, panel.width, LABEL_H * scale}, inputTitle_, guiStyles_.label, engine::WHITE);
-    gui::FillRect({panel.x, panel.y + LABEL_H * scale, panel.width, scale}, engine::WHITE);
+    // The title and the body are two boxes, and the frame shows through the line between them.
+    const Box panel = DrawFrame(MESSAGE_BOX_W, MESSAGE_BOX_H, scale);
+    const float bodyTop = (LABEL_H + 1) * scale;
+    gui::FillRect({panel.x, panel.y, panel.width, LABEL_H * scale}, PANEL);
+    gui::FillRect({panel.x, panel.y + bodyTop, panel.width, panel.height - bodyTop}, PANEL);
+    DrawCentred({panel.x, panel.y + OFFSET_FRAME * scale, panel.width, LABEL_H * scale}, inputTitle_, guiStyles_.label,
+                engine::WHITE);
 
     constexpr float MESSAGE_TOP = OFFSET_FRAME + LABEL_H + 1;
     DrawWrapped({panel.x + (MESSAGE_BOX_W - INPUTFIELD_W) / 2 * scale, panel.y + MESSAGE_TOP * scale,
@@ -166,7 +169,8 @@ void ApplicationGui::DrawGUI_Dialog(float scale) {
 }
 
 void ApplicationGui::DrawGUI_InputField(float scale) {
-    const Box panel = DrawPanel(BOX_W, BOX_H, scale);
+    const Box panel = DrawFrame(BOX_W, BOX_H, scale);
+    gui::FillRect(panel, PANEL);
     DrawCentred({panel.x, panel.y + (OFFSET_FRAME + 1) * scale, panel.width, LABEL_H * scale}, inputTitle_,
                 guiStyles_.label, engine::WHITE);
 

@@ -156,6 +156,7 @@ void Joystick::UpdateOnceButtons() {
 }
 
 void Joystick::SaveOnceButtons() {
+    if (!OnceButtons()) return;  // What is stored is still what would be written.
     StringBuilder text;
     for (const OnceButton& record : GetOnceButtons()) {
         if (text.Length() > 0) text.Append("\n");

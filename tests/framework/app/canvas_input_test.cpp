@@ -240,14 +240,17 @@ TEST_F(CanvasInput, ReversedButtonsSwapTheRolesThatTheFormsCodesGiveThem) {
 }
 
 TEST_F(CanvasInput, AGuideIsHiddenForGoodOnceItsFormClosesAndBadLinesAreSkipped) {
-    engine::Preferences::Get().SetString(Joystick::ONCEBUTTON_PREF_KEY, "0,First_a,0\nnonsense\nx,y,1\n1,Last_b,1");
+    const std::string original = "0,First_a,0\nnonsense\nx,y,1\n1,Last_b,1";
+    engine::Preferences::Get().SetString(Joystick::ONCEBUTTON_PREF_KEY, original);
+    const auto stored = [] { return engine::Preferences::Get().GetString(Joystick::ONCEBUTTON_PREF_KEY); };
+    Joystick::SaveOnceButtons();
+    EXPECT_EQ(stored(), original) << "a list that was never read is not written";
     Begin();
     canvas->SetCurrentInputDevice(InputDevices::Joystick);
     const auto window = MakeRef<RecordingForm>();
     window->onDraw = [](Graphics& g) { Joystick::ShowOnceButton(g, Joystick::Buttons::ZL, 10, 10, "page"); };
     app->GetFormManager()->Push(window);
     driver.Step(3);
-    const auto stored = [] { return engine::Preferences::Get().GetString(Joystick::ONCEBUTTON_PREF_KEY); };
     EXPECT_EQ(stored(), "0,First_a,0\n1,Last_b,1\n8,RecordingForm_page,1");
     window->Pop();
     driver.Step();

@@ -85,6 +85,27 @@ TEST_F(Dialogs, TheBuiltInInputTakesTypingClicksAndEscape) {
     EXPECT_TRUE(driver.Prompts().dialogs.empty()) << "the same press must not go on to end the game";
 }
 
+TEST_F(Dialogs, TheBuiltInInputConfirmsUnlessItsNegativeButtonHasTheFocus) {
+    TestApplication::configure = [] { Config::GUI_INPUTPANEL = true; };
+    TestApplication& app = Launch();
+    const std::vector<std::pair<std::vector<int>, int>> cases = {
+        {{}, IApplication::GUI_RESULT_OK},
+        {{key::RIGHT}, IApplication::GUI_RESULT_OK},  // Sideways on the field goes nowhere.
+        {{key::DOWN}, IApplication::GUI_RESULT_CANCEL},
+        {{key::DOWN, key::RIGHT}, IApplication::GUI_RESULT_OK},
+        {{key::DOWN, key::RIGHT, key::LEFT}, IApplication::GUI_RESULT_CANCEL},
+        {{key::DOWN, key::UP}, IApplication::GUI_RESULT_OK},
+    };
+    for (const auto& [moves, result] : cases) {
+        app.StartGUI_Input("Name", "", 0, "OK", "Back");
+        driver.Step();
+        for (const int move : moves) driver.Press(move);
+        driver.Press(key::RETURN);
+        EXPECT_TRUE(app.IsEndGUI());
+        EXPECT_EQ(app.GetGUI_Result(), result) << moves.size();
+    }
+}
+
 TEST_F(Dialogs, TypedTextReachesANamePanelAndItsKeysDoNotReachTheForm) {
     TestApplication& app = Launch();
     app.form->onUpdate = [] { EXPECT_EQ(Canvas::GetInstance().GetKeyState(), 0); };

@@ -325,7 +325,7 @@ void ApplicationManager::RestoreStaticFields(const Assembly* assembly) {
 }
 
 std::any ApplicationManager::CopyValue(const FieldInfo& field, const std::any& value) {
-    return field.plain ? field.plain->copy(value) : value;
+    return field.copy && value.has_value() ? field.copy(value) : value;
 }
 
 }  // namespace brix

@@ -97,7 +97,7 @@ public:
     static bool CheckBackupedStaticFields(const Assembly* assembly);
     static void BackupStaticFields(const Assembly* assembly);
     static void RestoreStaticFields(const Assembly* assembly);
-    // Arrays are copied; objects stay shared.
+    // Arrays are copied at every level; objects stay shared.
     static std::any CopyValue(const FieldInfo& field, const std::any& value);
 
 private:

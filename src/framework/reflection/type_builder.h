@@ -55,6 +55,18 @@ struct Traits<Array<T>> {
 };
 
 template <class T>
+T CopyArrays(const T& value) {
+    return value;
+}
+
+template <class T>
+Array<T> CopyArrays(const Array<T>& value) {
+    Array<T> copy = value.Clone();
+    for (int i = 0; i < copy.Length(); ++i) copy[i] = CopyArrays(copy[i]);
+    return copy;
+}
+
+template <class T>
 struct Traits<Ref<T>> {
     static String Name() { return TypeName(typeid(T)); }
     static constexpr const PlainType* PLAIN = nullptr;
@@ -118,6 +130,7 @@ public:
         field.type = &typeid(Value);
         field.typeName = reflection::Traits<Value>::Name();
         field.plain = reflection::Traits<Value>::PLAIN;
+        field.copy = [](const std::any& value) { return Box(reflection::CopyArrays(Unbox<Value>(value))); };
         field.mark = mark;
         return *this;
     }

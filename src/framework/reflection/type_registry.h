@@ -44,6 +44,8 @@ struct FieldInfo : ValueInfo {
     String typeName;
     bool isPublic = true;
     const PlainType* plain = nullptr;  // Null for every other type.
+    // A copy in which arrays, also nested ones, are new and everything else is shared.
+    std::any (*copy)(const std::any& value) = nullptr;
     std::optional<VeltoFrameworkFieldAttribute> mark;
 };
 

@@ -89,12 +89,14 @@ TEST(Container, KeepsTheFirstKeyOfAGameAndEntersItsFolder) {
 struct Scores {
     static inline Array<int> best = Array<int>{1, 2};
     static inline int plays = 0;
+    static inline Array<Array<int>> rounds = Array<Array<int>>{Array<int>{3}};
 };
 
 TEST(Container, StartsAGameWithTheStaticFieldsItFirstHad) {
     TypeBuilder<Scores>(ApplicationManager::ROOT_ASSEMBLY, "Game.Scores")
         .Field("best", &Scores::best)
-        .Field("plays", &Scores::plays);
+        .Field("plays", &Scores::plays)
+        .Field("rounds", &Scores::rounds);
     EXPECT_FALSE(ApplicationManager::CheckBackupedStaticFields(nullptr));
     ApplicationManager::BackupStaticFields(nullptr);
     EXPECT_TRUE(ApplicationManager::CheckBackupedStaticFields(nullptr));
@@ -105,8 +107,10 @@ TEST(Container, StartsAGameWithTheStaticFieldsItFirstHad) {
     EXPECT_EQ(Scores::plays, 0);
     EXPECT_TRUE(Scores::best.SameElements({1, 2}));
     Scores::best[1] = 8;
+    Scores::rounds[0][0] = 8;
     ApplicationManager::RestoreStaticFields(nullptr);
     EXPECT_EQ(Scores::best[1], 2) << "the backup has an array of its own";
+    EXPECT_EQ(Scores::rounds[0][0], 3) << "and of every array inside it";
 
     EXPECT_TRUE(HasFlag(BootFlags::Default | BootFlags::AdMob, BootFlags::AdMob));
     EXPECT_FALSE(HasFlag(BootFlags::Default, BootFlags::Default | BootFlags::AdMob));

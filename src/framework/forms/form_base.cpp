@@ -72,9 +72,9 @@ void FormBase::SetJoystickKeycode(int index, int keycode) {
 }
 
 void FormBase::SetAutoCancelJoystick(int button) {
-    if (Joystick::AutoDisplayAssign && button >= 0 && button < JOYIDX_END) {
-        joystick_[static_cast<std::size_t>(button)].cancelFrame = IApplication::TotalFrames();
-    }
+    if (!Joystick::AutoDisplayAssign || button < 0 || button >= JOYIDX_END) return;
+    JoystickButton& selected = joystick_[static_cast<std::size_t>(button)];
+    if (!selected.assigned) selected.cancelFrame = IApplication::TotalFrames();
 }
 
 void FormBase::Attach(const Ref<UIComponent>& component, DisplayModes mode, int layer) {

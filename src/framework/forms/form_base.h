@@ -101,7 +101,16 @@ public:
     // --- Joystick buttons, as engine key codes ---
 
     int GetJoystickKeycode(int index) const;
+    // Assigning a key to a button on this form also keeps the automatic cancel off it.
     void SetJoystickKeycode(int index, int keycode);
+    int JoystickAKeycode() const { return GetJoystickKeycode(JOYIDX_A); }
+    int JoystickBKeycode() const { return GetJoystickKeycode(JOYIDX_B); }
+    int JoystickXKeycode() const { return GetJoystickKeycode(JOYIDX_X); }
+    int JoystickYKeycode() const { return GetJoystickKeycode(JOYIDX_Y); }
+    void JoystickAKeycode(int keycode) { SetJoystickKeycode(JOYIDX_A, keycode); }
+    void JoystickBKeycode(int keycode) { SetJoystickKeycode(JOYIDX_B, keycode); }
+    void JoystickXKeycode(int keycode) { SetJoystickKeycode(JOYIDX_X, keycode); }
+    void JoystickYKeycode(int keycode) { SetJoystickKeycode(JOYIDX_Y, keycode); }
     // Maps a button to no key for a few frames, unless the form assigned it itself.
     void SetAutoCancelJoystick(int button);
 

@@ -179,9 +179,9 @@ TEST_F(FormStackTest, AGlyphTakesItsButtonFromAFormForFiveFramesUnlessTheFormMap
     a->SetAutoCancelJoystick(7);
     a->SetAutoCancelJoystick(FormBase::JOYIDX_B);
     EXPECT_EQ(keysOverFrames(), (std::vector<int>{0, 0, 0, 0, 0, engine::key::BACKSPACE}));
-    a->SetJoystickKeycode(FormBase::JOYIDX_B, 'x');
+    a->JoystickBKeycode('x');
     a->SetAutoCancelJoystick(FormBase::JOYIDX_B);
-    EXPECT_EQ(a->GetJoystickKeycode(FormBase::JOYIDX_B), 'x');
+    EXPECT_EQ(a->JoystickBKeycode(), 'x');
     EXPECT_EQ(a->GetJoystickKeycode(FormBase::JOYIDX_A), engine::key::KEYPAD_ENTER);
 }
 

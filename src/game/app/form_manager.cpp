@@ -1,6 +1,7 @@
 #include "game/app/form_manager.h"
 
 #include "framework/base/j_system.h"
+#include "game/app/app_data.h"
 #include "game/app/form_id.h"
 #include "game/app/game_constants.h"
 #include "game/windows/sub_form.h"
@@ -37,6 +38,12 @@ void FormManager::PreUpdate() {
         lastTopFormChara_ = window->humanCharaDataId_;
     }
     lastTopFormId_ = top->GetId();
+}
+
+// The application data exists from the first finished update on, whichever form ran it.
+void FormManager::Updated() {
+    AppData::GetInstance();
+    FormManagerBase::Updated();
 }
 
 }  // namespace brix::game

@@ -13,6 +13,7 @@ private:
     FormManager();
 
     void PreUpdate() override;
+    void Updated() override;
 
     int lastTopFormId_ = -1;
     // Of the last window that was on top.

@@ -85,12 +85,16 @@ TouchValueAccessor& LibraryFormBase::GetTouchValueAccessor() const {
     return *formManager_->GetTopForm();
 }
 
-void LibraryFormBase::Set(int value, const TouchComponent& c) const {
-    c.ApplyValue(GetTouchValueAccessor(), value, TouchValueLow(value));
+void LibraryFormBase::Set(TouchValueAccessor& va, int value, const TouchComponent& c) {
+    Set(va, TouchValueKind(value), TouchValueLow(value), c);
 }
 
-int LibraryFormBase::Get(int type) const {
-    return GetTouchValueAccessor().GetTouchValue(TouchValueKind(type), 0);
+void LibraryFormBase::Set(TouchValueAccessor& va, int type, int value, const TouchComponent& c) {
+    c.ApplyValue(va, type, value);
+}
+
+int LibraryFormBase::Get(TouchValueAccessor& va, int type) {
+    return va.GetTouchValue(TouchValueKind(type), 0);
 }
 
 bool LibraryFormBase::IsPushSoftLabel(const String& softlabel, int key) {

@@ -60,8 +60,13 @@ protected:
 
     // The touch values of the top form.
     TouchValueAccessor& GetTouchValueAccessor() const;
-    void Set(int value, const TouchComponent& c) const;
-    int Get(int type) const;
+    // `value` carries its kind in the upper half; the lower half is the value, signed.
+    void Set(int value, const TouchComponent& c) const { Set(GetTouchValueAccessor(), value, c); }
+    static void Set(TouchValueAccessor& va, int value, const TouchComponent& c);
+    void Set(int type, int value, const TouchComponent& c) const { Set(GetTouchValueAccessor(), type, value, c); }
+    static void Set(TouchValueAccessor& va, int type, int value, const TouchComponent& c);
+    int Get(int type) const { return Get(GetTouchValueAccessor(), type); }
+    static int Get(TouchValueAccessor& va, int type);
 
     // The application's size in logical pixels.
     static Size GetLogicalSize();

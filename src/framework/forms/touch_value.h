@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "framework/base/string.h"
+
 namespace brix {
 
 // The kind of a touch value, left in the upper half.
@@ -30,6 +32,8 @@ struct TouchValue {
 
     constexpr explicit operator bool() const { return Active; }
     constexpr explicit operator int() const { return Value; }
+    // The value in decimal, answer or not.
+    String ToString() const { return Concat(Value); }
 
     static const TouchValue Empty;
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "framework/app/config.h"
 #include "framework/app/dialog.h"
 #include "framework/base/scope_exit.h"
 #include "framework/forms/account_delete_form.h"
@@ -10,11 +11,13 @@
 #include "framework/forms/dialog_form.h"
 #include "framework/forms/gameover_form.h"
 #include "framework/forms/graphics_font_form.h"
+#include "framework/forms/language_select_form.h"
 #include "framework/forms/review_form.h"
 #include "framework/forms/social_form.h"
 #include "framework/forms/splash_form.h"
 #include "framework/forms/surface_base.h"
 #include "framework/forms/trophy_management_form.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/platform/trophy.h"
 #include "framework/services/achievement.h"
 #include "framework/services/leaderboard.h"
@@ -82,6 +85,25 @@ void VisitControllerHelp(Visit& visit) {
     Canvas::GetInstance().SetControllerType(Canvas::CONTROLLER_TYPE_JOYSTICK);
 }
 
+// More than six languages take two columns. A debug build also lists the sheets of the translators' spreadsheet.
+void VisitLanguagePicker(Visit& visit) {
+    const Array<String> titles{"日本語", "English", "Deutsch", "Français", "Español", "ไทย", "हिंदी"};
+    visit.Open(MakeRef<LanguageSelectForm>(titles, 1, nullptr));
+    visit.Press({kDown});
+    visit.Shoot("columns");
+    visit.Press({kSelect});
+
+    const ScopedValue debug(Config::DEBUG, true);
+    const ScopedValue id(Config::CSV_ID, String("translators"));
+    const ScopedValue names(Config::CSV_NAMES, String("de/fr/es"));
+    visit.Open(MakeRef<LanguageSelectForm>(titles, 1, nullptr));
+    Canvas::GetInstance().KeyClick(Canvas::KEY_SOFT3);
+    visit.Wait(2);
+    visit.Shoot("sheets");
+    // Each language is listed under its own name.
+    MediaDiagnostics::Forget(MediaDiagnostics::Fault::Untranslated);
+}
+
 // The platform has no game service, so every command asks the player to sign in first. The board lists and the wait
 // for a ranking are reached only by code.
 void VisitSocial(Visit& visit) {
@@ -128,6 +150,7 @@ const Family kLibrary([] {
         {"library/dialog", VisitDialogs},
         {"library/trophies", VisitTrophies},
         {"library/controller", VisitControllerHelp},
+        {"library/languages", VisitLanguagePicker},
         {"library/social", VisitSocial},
         {"library/lettering", VisitLettering},
         {"library/gameover", [](Visit& visit) { visit.Open(MakeRef<GameoverForm>()); }},

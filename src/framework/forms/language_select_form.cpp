@@ -149,8 +149,8 @@ void LanguageSelectForm::ChooseSheet() {
         return;
     }
     PushMessage("CSV ERROR",
-                "下記の設定を見直してください。\nConfig.CSV_ID = \"" + Config::CSV_ID + "\"\nConfig.CSV_NAMES = \"" +
-                    Config::CSV_NAMES + "\"",
+                LT("下記の設定を見直してください。") + "\nConfig.CSV_ID = \"" + Config::CSV_ID +
+                    "\"\nConfig.CSV_NAMES = \"" + Config::CSV_NAMES + "\"",
                 AfterDialog::Nothing);
 }
 
@@ -169,10 +169,10 @@ void LanguageSelectForm::UpdateImport() {
     if (importing_) {
         if (IsPushSoftLabel(CANCEL_LABEL)) Cancel();
     } else if (receiveBytes.IsNull()) {
-        PushMessage("CSV ERROR", "CSV読込に失敗しました。", AfterDialog::BackToList);
+        PushMessage("CSV ERROR", LT("CSV読込に失敗しました。"), AfterDialog::BackToList);
     } else if (Canvas::GetInstance().CheckKeyPulse(Canvas::KEY_SELECT)) {
         if (Language::SetLanguagePack("CustomCsv", receiveBytes, true)) {
-            PushMessage("CSV OK", "CSV読込が完了しました。", AfterDialog::EndApplication);
+            PushMessage("CSV OK", LT("CSV読込が完了しました。"), AfterDialog::EndApplication);
         }
     } else if (IsPushSoftLabel(BACK_LABEL)) {
         ChangeState(STATE_SELECT);
@@ -211,8 +211,8 @@ void LanguageSelectForm::Run(const String& url) {
     try {
         receiveBytes = FetchSheet(url);
     } catch (const std::exception& e) {
-        ui::Dialog dialog(ui::Dialog::DIALOG_ERROR, "ｴﾗｰ");
-        const String message = "エラーが発生しました。";
+        ui::Dialog dialog(ui::Dialog::DIALOG_ERROR, LT("ｴﾗｰ"));
+        const String message = LT("エラーが発生しました。");
         dialog.SetTextWithoutLink(Config::DEBUG ? message + "\n" + e.what() : message);
         dialog.Show();
     }

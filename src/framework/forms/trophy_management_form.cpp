@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/forms/library_window.h"
+#include "framework/forms/surface_base.h"
 #include "framework/graphics/canvas.h"
 #include "framework/platform/steam_input_manager.h"
 #include "framework/platform/trophy.h"
@@ -54,19 +55,19 @@ String TrophyManagementForm::Toggle(const String& id) {
     const int number = Trophy::GetAchievementIndex(id);
     if (Trophy::IsUnlock(number)) {
         Trophy::Lock(number);
-        return "[" + id + "] をリセットしました";
+        return Replace(LT("[<0>] をリセットしました"), id);
     }
     Trophy::Unlock(number, true);
-    return "[" + id + "] をアンロックしました";
+    return Replace(LT("[<0>] をアンロックしました"), id);
 }
 
 String TrophyManagementForm::Execute(int command) const {
     switch (command) {
         case ALL_UNLOCK:
             for (const String& id : trophyList_) Trophy::Unlock(Trophy::GetAchievementIndex(id), false);
-            return "全ての実績をアンロックしました";
-        case ALL_RESET: Trophy::Clear(); return "全ての実績をリセットしました";
-        default: SteamInputManager::ResetThanks(); return "フラグをリセットしました";
+            return LT("全ての実績をアンロックしました");
+        case ALL_RESET: Trophy::Clear(); return LT("全ての実績をリセットしました");
+        default: SteamInputManager::ResetThanks(); return LT("フラグをリセットしました");
     }
 }
 
@@ -102,7 +103,9 @@ void TrophyManagementForm::Draw(Graphics& g) {
     rule();
     command(THANKS_RESET, "Thanks Reset");
     if (log_.IsNull()) return;
-    g.DrawString(log_, screen.Width / 2, screen.Height - MARGIN, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM,
+    // On a portrait screen the soft keys take a strip below the game view, which would hide the message.
+    const int viewBottom = view_ ? std::min(screen.Height, view_->GetGameHeight()) : screen.Height;
+    g.DrawString(log_, screen.Width / 2, viewBottom - MARGIN, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_BOTTOM,
                  LOG_COLOR);
 }
 

@@ -1,5 +1,10 @@
+#include <algorithm>
+
+#include "engine/keys.h"
+#include "framework/forms/trophy_management_form.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/storage.h"
+#include "framework/platform/trophy.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/scroll_bars.h"
 #include "game/screens/game_pad.h"
@@ -128,6 +133,24 @@ TEST_F(Surfaces, ThePadTakesTheRoomThatTheScreenLeaves) {
     EXPECT_TRUE(pad.GetComponentId(GamePad::ID_PAD_OFF));
     driver.Click({160, 680});
     EXPECT_EQ(easel->presses[Canvas::KEY_LEFT], 1);
+}
+
+// The framework's forms draw over the whole window, but the pad below a portrait view is drawn over them.
+TEST_F(Surfaces, AMessageAlongTheBottomOfAFrameworkFormStaysAboveThePad) {
+    AppData::GetInstance().sysSave_->ints[SYSSAVEI_PADMODE] = GamePad::MODE_FULL;
+    driver.Resize(480, 700);
+    Trophy::StartAchievementSystem({"FIRST_COIN"});
+    FormManagerBase::GetInstance()->Push(MakeRef<TrophyManagementForm>());
+    driver.Step(3);
+    const auto yellow = [] {
+        return std::ranges::count_if(lab::Driver::Screenshot().pixels, [](const engine::Color& pixel) {
+            return pixel.r > 200 && pixel.g > 200 && pixel.b < 80;
+        });
+    };
+    const auto padOnly = yellow();
+    driver.Press(engine::key::RETURN);
+    driver.Step(1);
+    EXPECT_GT(yellow(), padOnly);
 }
 
 TEST_F(Surfaces, WithoutTheirPicturesTheSurfacesStillDrawAndPlay) {

@@ -76,6 +76,8 @@ void VisitDialogs(Visit& visit) {
 void VisitTrophies(Visit& visit) {
     Trophy::StartAchievementSystem({"FIRST_COIN", "FULL_HOUSE", "CHAMPION"});
     visit.Open(MakeRef<TrophyManagementForm>());
+    visit.Press({kSelect});
+    visit.Shoot();
 }
 
 void VisitControllerHelp(Visit& visit) {

@@ -96,8 +96,8 @@ TranslationTable MakeTextTable(const TextRows& rows) {
 TranslationTable MakeSoftLabelTable(const TextRows& rows) {
     TranslationTable table;
     for (const Array<String>& row : rows) {
-        RequireTwoColumns(row);
-        table.emplace(WithYenSigns(row[0]), WithYenSigns(row[1]));
+        // A row without a label of its own, such as the empty line after the file's last line break, gives none.
+        if (row.Length() >= 2) table.emplace(WithYenSigns(row[0]), WithYenSigns(row[1]));
     }
     return table;
 }

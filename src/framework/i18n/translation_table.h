@@ -13,7 +13,7 @@ using TranslationTable = std::unordered_map<String, String>;
 
 // Each key is also entered with its tags closed and decimal colours, and with wave dashes. Throws for a short row.
 TranslationTable MakeTextTable(const TextRows& rows);
-// Keys are entered as they stand, but for backslashes.
+// Keys are entered as they stand, but for backslashes. Rows of one column are passed over.
 TranslationTable MakeSoftLabelTable(const TextRows& rows);
 
 TextRows RowsOf(std::span<const BuiltInRow> table);

@@ -110,6 +110,15 @@ TEST_F(LanguageTest, TheFrameworkSpeaksEnglishOfItsOwn) {
     EXPECT_EQ(LT("情報"), "Info");
 }
 
+TEST_F(LanguageTest, SoftKeyLabelsEndingInALineBreakKeepTheTablesOfTheGame) {
+    PackArchive("xls.dat", {{"English.lproj/softkey.txt", "戻る\tBack\n"}, {"English.lproj/text.txt", "名前\tName"}});
+    engine::OverrideSystemLanguage("ja");
+    Init();
+    ASSERT_TRUE(SetLanguagePack(VELTO_ENGLISH, nullptr, false));
+    EXPECT_EQ(TranslateSoftLabel("戻る"), "Back");
+    EXPECT_EQ(LT("名前"), "Name");
+}
+
 TEST_F(LanguageTest, AKoreanPackTakesTheFrameworksKoreanAndOtherwiseEnglish) {
     Init();
     ASSERT_TRUE(SetLanguagePack("ko.csv", StringEx::GetBytes("@language,ko-kr"), false));

@@ -19,6 +19,7 @@ public:
 
     explicit LanguageForm(Mode mode = Mode::WithTemplates);
 
+    String ToString() const override { return "LanguageForm"; }
     bool Init() override;
     bool Update() override;
     bool CheckMainWindow() const override { return false; }

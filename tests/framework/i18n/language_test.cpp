@@ -187,6 +187,42 @@ TEST_F(LanguageTest, ReferencesAndDerivedTextsResolveAndCyclesStayAsWritten) {
     EXPECT_THAT(records.Find(10)->To, ElementsAre("Hello", "Say \"hi\"", "\"open"));
 }
 
+TEST_F(LanguageTest, ATranslationKeepsThePositionTagsOfItsSource) {
+    Package(ENGLISH_TEMPLATE, "1,none,0-0,<po=2>Name</po>\n2,none,1-0,<po=2>Shop\n3,none,2-0,Plain</po>");
+    Init();
+    ASSERT_TRUE(SetLanguagePack(
+        "tags.csv",
+        StringEx::GetBytes("@language,fr\n#1,Nom\n,<po=2><po=2>Nom</po>\n#2,<po=2><po=2><po=2>Boutique\n#3,Uni"),
+        false));
+    const Template& records = CurrentState()->pack->langPackRecords_;
+    EXPECT_THAT(records.Find(1)->To, ElementsAre("<po=2>Nom</po>", "<po=2>Nom</po>"));
+    EXPECT_THAT(records.Find(2)->To, ElementsAre("<po=2>Boutique"));
+    EXPECT_THAT(records.Find(3)->To, ElementsAre("Uni</po>"));
+}
+
+// Sentences of 60 letters; every second one is translated into 30 letters, the others into `length` letters.
+TEST_F(LanguageTest, AnAutomaticScaleMeasuresSomeTwentySentences) {
+    std::string sentences;
+    for (int i = 0; i < 45; ++i)
+        sentences += Concat(i + 1, ",text,", 100 + i, "-1,", std::string(60, 'a'), "\n").ToUtf8();
+    Package(ENGLISH_TEMPLATE, sentences);
+    Init();
+    const struct {
+        const char* code;
+        const char* scale;
+        int length;
+        int expected;
+    } cases[] = {{"fr", "auto", 75, 80}, {"fr", "auto", 62, 100},   {"fr", "auto", 100, 75},
+                 {"fr", "90%", 75, 90},  {"th-TH", "auto", 75, 68}, {"th-TH", "100", 75, 85}};
+    for (const auto& c : cases) {
+        std::string pack = Concat("@language,", c.code, "\n@scale,", c.scale, "\n").ToUtf8();
+        for (int i = 0; i < 45; ++i)
+            pack += Concat("#", i + 1, ",", std::string(i % 2 ? 30 : c.length, 'a'), "\n").ToUtf8();
+        ASSERT_TRUE(SetLanguagePack("scale.csv", StringEx::GetBytes(pack), false)) << c.code;
+        EXPECT_EQ(Font::requestFontScale_, c.expected) << c.code << " " << c.scale << " " << c.length;
+    }
+}
+
 TEST_F(LanguageTest, FollowsTheDeviceUntilThePlayerChooses) {
     engine::OverrideSystemLanguage("ja");
     Init();

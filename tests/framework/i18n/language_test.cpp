@@ -200,6 +200,16 @@ TEST_F(LanguageTest, ATranslationKeepsThePositionTagsOfItsSource) {
     EXPECT_THAT(records.Find(3)->To, ElementsAre("Uni</po>"));
 }
 
+TEST_F(LanguageTest, OnlyTheTextsThatAPackChangesAreItsOwn) {
+    Init();
+    for (const auto& [translation, own] : {std::pair{"Nom", true}, std::pair{"Name", false}}) {
+        ASSERT_TRUE(SetLanguagePack("fr.csv", StringEx::GetBytes(Concat("@language,fr\n#1,", translation)), false));
+        const auto& defines = *CurrentState()->langPackDefines_;
+        EXPECT_EQ(defines.contains("名前"), own) << translation;
+        EXPECT_EQ(defines.size(), own ? 1u : 0u) << translation;
+    }
+}
+
 // Sentences of 60 letters; every second one is translated into 30 letters, the others into `length` letters.
 TEST_F(LanguageTest, AnAutomaticScaleMeasuresSomeTwentySentences) {
     std::string sentences;

@@ -2,6 +2,7 @@
 
 #include "content/core/archive.h"
 #include "engine/files.h"
+#include "engine/preferences.h"
 #include "engine/system_info.h"
 #include "framework/app/config.h"
 #include "framework/base/exceptions.h"
@@ -351,6 +352,29 @@ TEST_F(LanguageTest, BuiltInPacksAreFoundByCodeOrLanguageAndKeyedBySource) {
                 ElementsAre(testing::Pair("Yes", "是"), testing::Pair("No", "否")));
     EXPECT_THAT(GetBuiltInLanguagePack("pt-BR", true).List(), ElementsAre(testing::Pair("はい", "Claro")));
     EXPECT_TRUE(GetBuiltInLanguagePack("xx-YY", false).IsEmpty());
+}
+
+TEST_F(LanguageTest, TheEditorMakesATemplateForTheLocaleThatItEmulates) {
+    PackArchive("VeltoLibrary.resource.langpack.bytes",
+                {{"ja.csv", "1,はい"}, {"en.csv", "1,Yes"}, {"zh-tw.csv", "1,是"}, {"de.csv", "1,Ja"}});
+    Config::ENGINE_EDITOR = true;
+    Init();
+    const struct {
+        const char* locale;
+        const char* header;
+        const char* file;
+    } cases[] = {{"ZH-tw", "\"@title\",\"繁體字\"\n\"@language\",\"ZH-tw\"", "_tc.csv"},
+                 {"de-DE", "\"@title\",\"ドイツ語\"\n\"@language\",\"de-DE\"", "_de.csv"},
+                 {"nl-NL", "\"@title\",\"日本語\"\n\"@language\",\"nl-NL\"", "_nl.csv"}};
+    for (const auto& c : cases) {
+        engine::Preferences::Get().SetString("LANGUAGE_EMULATION", c.locale);
+        const LanguagePackTemplate made = MakeLangPackTemplate(true, 122);
+        EXPECT_THAT(made.orgData.ToUtf8(), testing::StartsWith(c.header));
+        EXPECT_EQ(made.file, Concat(Config::OUTPUT_CSV_NAME, c.file));
+    }
+    EXPECT_THAT(MakeLangPackTemplate(true, 122).orgData.ToUtf8(), HasSubstr("\"#00004\",\"はい\""));
+    engine::Preferences::Get().SetString("LANGUAGE_EMULATION", "zh-TW");
+    EXPECT_THAT(MakeLangPackTemplate(true, 122).orgData.ToUtf8(), HasSubstr("\"#00004\",\"是\""));
 }
 
 TEST_F(LanguageTest, ATemplateFromALoadedPackIsNamedAfterItsCode) {

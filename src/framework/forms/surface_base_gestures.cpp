@@ -80,6 +80,7 @@ void SurfaceBase::DoBegin() {
     }
     touchEvents_.clear();
     taskBuffer_.clear();
+    pinchTaken_ = false;
     CancelVanishedPoints(startTouchList_);
     CancelVanishedPoints(lastTouchList_);
     TouchComponent::SortByPriority(components_.List());
@@ -184,11 +185,15 @@ void SurfaceBase::HitByRelease(const Ref<TouchComponent>& component, TouchPositi
     }
 }
 
-// The first area that holds both starting points takes the whole change of distance.
+// The first area that holds both starting points takes the change of distance. What is less than a
+// whole unit waits for the next frame, so that a slow pinch still adds up.
 void SurfaceBase::HitByPinch(const Ref<TouchComponent>& component, std::size_t firstEvent) {
-    const int change = ToInt(pinch_.pinchDistance_ / UnitSize());
+    const double units = pinch_.pinchDistance_ / UnitSize();
     const auto inside = [&](TouchPosition p) { return CheckTouchComponent(*component, p.x, p.y); };
-    if (change == 0 || !inside(pinch_.pinchStartPoint_[0]) || !inside(pinch_.pinchStartPoint_[1])) return;
+    if (pinchTaken_ || units == 0 || !inside(pinch_.pinchStartPoint_[0]) || !inside(pinch_.pinchStartPoint_[1])) {
+        return;
+    }
+    const int change = ToInt(units);
 
     TouchEvent event(TouchEvent::TYPE_PINCH_START, component);
     event.pinchPointBegin_ = pinch_.pinchStartPoint_;
@@ -199,7 +204,8 @@ void SurfaceBase::HitByPinch(const Ref<TouchComponent>& component, std::size_t f
     event.type = TouchEvent::TYPE_PINCH;
     event.pinch = change;
     taskBuffer_.insert(place, event);
-    pinch_.pinchDistance_ = 0;
+    pinch_.pinchDistance_ -= ToInt(change * UnitSize());
+    pinchTaken_ = true;
 }
 
 void SurfaceBase::DoEnd() {

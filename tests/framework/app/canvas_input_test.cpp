@@ -4,6 +4,7 @@
 #include "framework/app/config.h"
 #include "framework/app/joystick.h"
 #include "framework/base/scope_exit.h"
+#include "framework/forms/surface_manager_base.h"
 #include "framework/forms/ui_component.h"
 #include "framework/graphics/canvas.h"
 #include "support/test_application.h"
@@ -101,6 +102,50 @@ TEST_F(CanvasInput, FingersBecomeMotionEvents) {
     Fingers({{0, TouchPhase::Began, {100, 100}}});
     Fingers({{0, TouchPhase::Ended, {100, 100}}});
     EXPECT_THAT(TakeActions(), ElementsAre(MotionEvent::ACTION_DOWN, MotionEvent::ACTION_UP));
+}
+
+TEST_F(CanvasInput, AFingerLandsAboveWhereItTouchesAndTheMouseExactlyThere) {
+    Begin();
+    app->TouchOffset = true;
+    const SurfaceBase& view = *canvas->GetSurfaceManager()->GetSurfaceList().ElementAt(0);
+    const int offset = view.GetTouchOffset();
+    ASSERT_LT(offset, -1);
+    constexpr int PIXELS_PER_UNIT = 3;
+    const float belowButton =
+        static_cast<float>((RecordingForm::BUTTON_Y + RecordingForm::BUTTON_SIZE) * PIXELS_PER_UNIT - offset - 1);
+
+    driver.Click({330, belowButton});
+    std::vector<TouchEvent> clicks = TakeTouches(TouchEvent::TYPE_CLICK);
+    ASSERT_EQ(clicks.size(), 1U);
+    EXPECT_EQ(clicks[0].component->id, RecordingForm::BACKGROUND);
+
+    Fingers({{0, TouchPhase::Began, {330, belowButton}}});
+    Fingers({{0, TouchPhase::Ended, {330, belowButton}}});
+    driver.Step();
+    clicks = TakeTouches(TouchEvent::TYPE_CLICK);
+    ASSERT_EQ(clicks.size(), 1U);
+    EXPECT_EQ(clicks[0].component->id, RecordingForm::BUTTON);
+
+    const TouchPosition screen = view.LocalTouchToScreen(107, 64);
+    EXPECT_EQ(screen, (TouchPosition{321, 192 - offset}));
+    EXPECT_EQ(view.ScreenTouchToLocal(screen.x, screen.y), (TouchPosition{107, 64}));
+}
+
+TEST_F(CanvasInput, TheSecondaryButtonPressesOnlyAreasThatAskForIt) {
+    Begin();
+    app->form->onDraw = [](Graphics& /*g*/) {
+        SurfaceBase& view = *SurfaceManagerBase::CurrentSurface();
+        view.AddTouchComponent(7, 10, 10, 20, 20, 0, TouchOption::Create(TouchOption::FLAG_RIGHT_CLICK));
+        view.AddTouchComponent(8, 10, 10, 20, 20);
+    };
+    driver.Step(2);
+    driver.Click({60, 60}, key::MOUSE_RIGHT);
+    ASSERT_FALSE(app->motions.empty()) << "an area that does not ask for it does not hide one that does";
+    EXPECT_TRUE(app->motions.front().IsRightClick());
+
+    app->motions.clear();
+    driver.Click({330, 180}, key::MOUSE_RIGHT);
+    EXPECT_THAT(app->motions, IsEmpty());
 }
 
 TEST_F(CanvasInput, EachPhysicalKeyPressesItsLogicalKeyOnce) {
@@ -236,6 +281,25 @@ TEST_F(CanvasInput, ReversedButtonsSwapTheRolesThatTheFormsCodesGiveThem) {
         driver.Press(button, 3);
         driver.Step(2);
         EXPECT_EQ(std::exchange(pressed, {}), keys) << button;
+    }
+}
+
+TEST_F(CanvasInput, AControllerButtonClicksItsAreasOncePerDraw) {
+    TestApplication::configure = [] { Config::JOYSTICK_ENABLE = true; };
+    const ScopeExit disable([] { Config::JOYSTICK_ENABLE = false; });
+    Begin();
+    int clicks = 0;
+    app->form->onDraw = [&clicks](Graphics& /*g*/) {
+        const Ref<TouchOption> option = TouchOption::Create()->Button(0, 0, 0, 0, 100);
+        option->OnTouchEvent([&clicks](const TouchEvent& e) { clicks += e.type == TouchEvent::TYPE_CLICK; });
+        SurfaceBase& view = *SurfaceManagerBase::CurrentSurface();
+        view.AddTouchComponent(9, 200, 10, 20, 20, 0, option);
+        view.AddTouchComponent(10, 230, 10, 20, 20, 0, option);
+    };
+    for (const int expected : {1, 2}) {
+        driver.Press(key::JOYSTICK_BUTTON_0, 3);
+        driver.Step(2);
+        EXPECT_EQ(clicks, expected);
     }
 }
 

@@ -82,9 +82,13 @@ protected:
     std::string Frame(std::initializer_list<Input> inputs = {}) {
         surfaces.ClearTouchComponent();
         surfaces.BeginTouchRegist(g);
-        surface->OnDraw(g);
+        for (const Ref<SurfaceBase>& each : surfaces.surfaceList_) each->OnDraw(g);
         surfaces.EndTouchRegist(g);
-        for (const Input& input : inputs) surface->OnReceiveTouchEvent({input.action, {At(0, input.x, input.y)}, true});
+        for (const Input& input : inputs) {
+            for (const Ref<SurfaceBase>& each : surfaces.surfaceList_) {
+                each->OnReceiveTouchEvent({input.action, {At(0, input.x, input.y)}, true});
+            }
+        }
         surfaces.DoEvents();
         return std::exchange(surface->log, "");
     }
@@ -148,6 +152,18 @@ TEST_F(GestureTest, PriorityThenLatestRegistrationDecidesAndThroughPassesOn) {
         };
         EXPECT_EQ(Frame({{UP, 5, 5}}), c.events) << c.firstFlag << " under " << c.secondFlag;
     }
+}
+
+TEST_F(GestureTest, TheLaterSurfaceTakesATouchOfEqualPriority) {
+    const auto front = MakeRef<RecordingSurface>();
+    front->SetLocation(100, 50);
+    front->SetSize(480, 480);
+    front->SetScaleRatio(200);
+    surfaces.surfaceList_.AddElement(front);
+    surface->draw = [&] { Area(1, 0, 50); };
+    front->draw = [&] { front->AddTouchComponent(2, 0, 0, 50, 100); };
+    EXPECT_EQ(Frame({{UP, 5, 5}}), "");
+    EXPECT_EQ(front->log, "enter2 up2 leave2");
 }
 
 TEST_F(GestureTest, AnAreaThatVanishesUnderTheTouchIsCancelledWithItsOwnIdentity) {
@@ -291,6 +307,20 @@ TEST_F(GestureTest, AViewThatDoesNotFitShrinksTheDrawingUntilItsEnd) {
         EXPECT_EQ(surface->GetGameHeight(), 240);
     };
     Frame();
+}
+
+TEST(TouchEventTest, PositiveTypesAndNames) {
+    for (int type = -1; type <= 14; ++type) {
+        const bool positive = type == 0 || type == 2 || type == 4 || type == 7 || type == 8 || type == 9;
+        EXPECT_EQ(TouchEvent::IsPositive(type), positive) << type;
+    }
+    const auto area = MakeRef<TouchComponent>();
+    area->id = 3;
+    area->value = SELECTION + 1;
+    EXPECT_EQ(TouchEvent(TouchEvent::TYPE_GRID_DRAG, area).ToString(), "TouchEvent:TYPE_GRID_DRAG (3,131073)");
+    EXPECT_EQ(TouchEvent(TouchEvent::TYPE_PINCH, area).ToString(), "TouchEvent:NONE[12] (3,131073)");
+    EXPECT_EQ(TouchEvent(TouchEvent::TYPE_ON, area).ToString(), "TouchEvent:TYPE_ON (3,131073)");
+    EXPECT_EQ(TouchEvent(TouchEvent::TYPE_DOWN).ToString(), "TouchEvent:component=");
 }
 
 }  // namespace

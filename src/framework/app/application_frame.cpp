@@ -192,7 +192,7 @@ void IApplication::HandleResize() {
 }
 
 void IApplication::HandleGui(engine::GuiEvent event) {
-    if (HasBootError()) return DrawBootError(bootError_);
+    if (HasBootError()) return DrawBootError(bootError_, GetScaleRatio(false));
     if (TerminateCheck()) return;
     UpdateResolution();
     if (SkipPassForResolution()) return;

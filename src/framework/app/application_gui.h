@@ -50,7 +50,8 @@ protected:
     };
 
     virtual void InitGUI(float scale);
-    static void DrawBootError(const String& text);
+    // `scaleRatio` is the application's UI scale in percent.
+    static void DrawBootError(const String& text, float scaleRatio);
 
     GuiStyles guiStyles_;
 

@@ -202,11 +202,10 @@ void ApplicationGui::EditInputText() {
     ApplicationScreen::ImeComposition = !input.GetComposition().empty();
 }
 
-void ApplicationGui::DrawBootError(const String& text) {
+void ApplicationGui::DrawBootError(const String& text, float scaleRatio) {
     const Box screen = WholeScreen();
     gui::FillRect(screen, engine::BLACK);
-    const int size =
-        ToInt(std::min(screen.width, screen.height) * BOOT_ERROR_FONT_SIZE / ApplicationScreen::DESIGN_SIZE);
+    const int size = ToInt(scaleRatio * BOOT_ERROR_FONT_SIZE / 100);
     const auto [x, y] = BOOT_ERROR_CORNER;
     DrawWrapped({x, y, screen.width - 2 * x, screen.height - y}, text, size);
 }

@@ -68,14 +68,14 @@ public:
     static inline bool inputReplayActive_ = false;
 
     // Drawing statistics of the current frame, kept while COUNT_ENABLE is on.
-    static inline int drawImageCount_ = 0;
-    static inline int drawStringCount_ = 0;
-    static inline int drawShapeCount_ = 0;
-    static inline int drawImageArea_ = 0;
-    static inline int drawSourceImageArea_ = 0;
-    static inline int createImageArea_ = 0;
+    static inline int drawImageCount = 0;
+    static inline int drawStringCount = 0;
+    static inline int drawShapeCount = 0;
+    static inline int drawImageArea = 0;
+    static inline int drawSourceImageArea = 0;
+    static inline int createImageArea = 0;
     // The generation of the image expiry check: one more with every painted frame.
-    static inline int checkCount_ = 0;
+    static inline int checkCount = 0;
 
     // Copies the game's values over the keys of the same name. Null leaves the framework's defaults.
     static void Create(const ConfigClass* config, bool isRootApplication = true);

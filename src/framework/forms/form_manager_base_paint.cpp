@@ -36,13 +36,13 @@ constexpr int SPINNER_STEP_DEGREES = 30;
 
 void ResetDrawCounters() {
     if (Config::COUNT_ENABLE) {
-        Config::drawImageCount_ = 0;
-        Config::drawStringCount_ = 0;
-        Config::drawShapeCount_ = 0;
-        Config::drawImageArea_ = 0;
-        Config::drawSourceImageArea_ = 0;
+        Config::drawImageCount = 0;
+        Config::drawStringCount = 0;
+        Config::drawShapeCount = 0;
+        Config::drawImageArea = 0;
+        Config::drawSourceImageArea = 0;
     }
-    Config::checkCount_ = (Config::checkCount_ + 1) % INT_MAX;
+    Config::checkCount = (Config::checkCount + 1) % INT_MAX;
 }
 
 void DrawProfiler(Graphics& g, const SurfaceManagerBase& surfaces) {

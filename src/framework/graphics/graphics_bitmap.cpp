@@ -94,18 +94,18 @@ TextureSource ResolveTexture(const Ref<Image>& image) {
     const AtlasRegion& region = *image->atlasRegion_;
     region.AtlasImage->CheckUse();
     region.AtlasImage->SetAlphaType(image->GetAlphaType());
-    region.AtlasImage->checkCount_ = Config::checkCount_;
+    region.AtlasImage->checkCount_ = Config::checkCount;
     return {region.AtlasImage, region.X, region.Y};
 }
 
 void CountImageDraw(Image& image, int area) {
     if (Config::COUNT_ENABLE) {
-        ++Config::drawImageCount_;
-        Config::drawImageArea_ += area;
-        if (image.checkCount_ != Config::checkCount_)
-            Config::drawSourceImageArea_ += image.GetWidth() * image.GetHeight();
+        ++Config::drawImageCount;
+        Config::drawImageArea += area;
+        if (image.checkCount_ != Config::checkCount)
+            Config::drawSourceImageArea += image.GetWidth() * image.GetHeight();
     }
-    image.checkCount_ = Config::checkCount_;
+    image.checkCount_ = Config::checkCount;
 }
 
 void Graphics::_drawBitmap(const Ref<Image>& image, Box dst, Box src, const std::optional<Quad>& weld) {
@@ -172,7 +172,7 @@ Ref<Image> Graphics::GetGrayscale(const Ref<Image>& image, const Image& texture,
     if (entry == grayscaleImages_.end()) {
         entry = grayscaleImages_.insert(entry, {image, MakeGrayscale(*image, texture, area), area});
     }
-    entry->Image->checkCount_ = Config::checkCount_;
+    entry->Image->checkCount_ = Config::checkCount;
     return entry->Image;
 }
 

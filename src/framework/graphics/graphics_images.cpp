@@ -209,7 +209,7 @@ void Graphics::DrawOptimized(const Ref<Image>& image, const Box& dst, Box src, c
     const std::optional<Point> block = FindPieces(*image, src);
     if (!block || src.width <= 0 || src.height <= 0) return;
     // Its pieces may all come from other pictures.
-    image->checkCount_ = Config::checkCount_;
+    image->checkCount_ = Config::checkCount;
 
     const ImageOptimization& layout = *image->GetOptimization();
     for (int pass = 0; pass < layout.optimizePass_; ++pass) {

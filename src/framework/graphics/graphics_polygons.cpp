@@ -110,7 +110,7 @@ void Graphics::DrawPolygons(const Ref<Image>& image, std::span<const float> vert
     if (textured) {
         CountImageDraw(*image, TexelArea(texCoords, indicies));
     } else if (Config::COUNT_ENABLE) {
-        ++Config::drawShapeCount_;
+        ++Config::drawShapeCount;
     }
 }
 

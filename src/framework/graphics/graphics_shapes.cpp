@@ -102,7 +102,7 @@ void Graphics::DrawShape(const char* logName, float x, float y, OptionalColor co
     build(mesh);
     const ColorF shapeColor = ArgbToColor(color.value_or(color_));
     Submit(nullptr, {mesh.vertices, mesh.indices, {&shapeColor, 1}, logName});
-    if (Config::COUNT_ENABLE) ++Config::drawShapeCount_;
+    if (Config::COUNT_ENABLE) ++Config::drawShapeCount;
 }
 
 void Graphics::FillRect(float x, float y, float width, float height, OptionalColor color) {

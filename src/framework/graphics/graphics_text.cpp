@@ -177,7 +177,7 @@ void Graphics::DrawScreenString(const String& text, float x, float y, int anchor
                            Log::IsLoggingDrawCall};
         glRender_ ? glTextList_.push_back(label) : DrawLabel(label);
     }
-    if (Config::COUNT_ENABLE) ++Config::drawStringCount_;
+    if (Config::COUNT_ENABLE) ++Config::drawStringCount;
 }
 
 void Graphics::DrawLabel(const GLText& label) {

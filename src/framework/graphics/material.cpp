@@ -50,7 +50,7 @@ void Material::Clear(engine::Color color) const {
 
 void Material::MarkUsed() {
     NotAccessFrame = 0;
-    if (image_) image_->checkCount_ = Config::checkCount_;
+    if (image_) image_->checkCount_ = Config::checkCount;
 }
 
 void Material::CountDrawCall() const {

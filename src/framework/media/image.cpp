@@ -114,7 +114,7 @@ void Image::SetTexture(Texture texture) {
 
 void Image::CountArea(int area) {
     if (!Config::COUNT_ENABLE) area = 0;
-    if (area != countedArea_) Config::createImageArea_ += area - std::exchange(countedArea_, area);
+    if (area != countedArea_) Config::createImageArea += area - std::exchange(countedArea_, area);
 }
 
 Ref<Image> Image::CreateImage(int width, int height, int format, int filter) {

@@ -236,7 +236,7 @@ public:
     // The size that the optimisation data's callers take the picture to have; 0 for its real one.
     int standardWidth_ = 0;
     int standardHeight_ = 0;
-    // Config::checkCount_ when last loaded or drawn.
+    // Config::checkCount when last loaded or drawn.
     int checkCount_ = 0;
     int renderQueue_ = 0;
     int imageAtlasId_ = NO_ATLAS;

@@ -10,7 +10,7 @@ namespace brix {
 namespace {
 
 int AgeOf(const Image& image) {
-    return Config::checkCount_ - image.checkCount_;
+    return Config::checkCount - image.checkCount_;
 }
 
 // The highest goes first: a frame of age counts as much as 100,000 pixels saved from being decoded again.
@@ -28,7 +28,7 @@ ImageExpiry& ImageExpiry::GetInstance() {
 void ImageExpiry::Add(Image& image, int pixels) {
     const std::lock_guard lock(mutex_);
     if (std::ranges::find(sourceImageList_, &image, &Entry::key) != sourceImageList_.end()) return;
-    image.checkCount_ = Config::checkCount_;
+    image.checkCount_ = Config::checkCount;
     sourceImageList_.push_back({&image, RefOf(&image), pixels});
 }
 

@@ -224,7 +224,7 @@ void GameForm::DrawDebugNumbers(Graphics& g) const {
     show(SHOW_PROCTIME, calTime, 10, 195);
     show(SHOW_PDTIME, proc_time, 5, 40);
     show(SHOW_PDTIME, draw_time, 5, 55);
-    show(SHOW_DRAWNUM, Config::drawImageCount_, 5, 70);
+    show(SHOW_DRAWNUM, Config::drawImageCount, 5, 70);
 }
 
 }  // namespace brix::game

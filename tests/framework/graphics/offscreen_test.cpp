@@ -90,7 +90,7 @@ TEST_F(Offscreens, ADelegateThatDeclinesKeepsThePictureAndItsImages) {
 
     dynamics = nullptr;
     for (int frame = 0; frame < 5; ++frame) {
-        ++Config::checkCount_;
+        ++Config::checkCount;
         EXPECT_TRUE(NextFrameShows({"RG."}));
         Image::UnuseExpirationImages();
     }

@@ -126,7 +126,7 @@ TEST_P(Pictures, TranslucentTexelsBlendBesideOpaqueOnes) {
 TEST_P(Pictures, GrayscaleKeepsAlphaAndItsCopyLivesWhileItIsDrawn) {
     const Ref<Image> image = MakeImage({"WY "});
     auto paint = [&] {
-        ++Config::checkCount_;
+        ++Config::checkCount;
         NewPaint();
         g.FillRect(0, 0, 2, 1, Graphics::RED);
         g.SetBlendMode(Graphics::BLEND_GRAYSCALE, 0);

@@ -20,7 +20,7 @@ Ref<Image> Lazy(const Art& art) {
 
 void Paint(int frames) {
     for (int i = 0; i < frames; ++i) {
-        ++Config::checkCount_;
+        ++Config::checkCount;
         Image::UnuseExpirationImages();
     }
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <csignal>
 
+#include "engine/engine.h"
 #include "engine/screen.h"
 #include "engine/url_opener.h"
 #include "framework/app/config.h"
@@ -12,7 +13,9 @@
 #include "framework/base/j_thread.h"
 #include "framework/base/scope_exit.h"
 #include "framework/graphics/canvas.h"
+#include "framework/i18n/language.h"
 #include "framework/services/service_hooks.h"
+#include "support/released_media.h"
 #include "support/test_application.h"
 
 namespace brix::test {
@@ -244,6 +247,55 @@ TEST(ApplicationAfterAnother, RunsItsWorkersToTheirEnd) {
         worker.Join();
         driver.Stop();
     }
+}
+
+// The maker's picture comes before the first form only on the desktop type, fades in from its own corner colour, and
+// holds the game back for three seconds.
+TEST(ApplicationSplash, ComesBeforeTheFirstFormOnlyOnTheDesktopType) {
+    const struct {
+        int type;
+        int splash;
+        bool shown;
+    } cases[] = {{Config::APPLITYPE_STEAM, -1, true},
+                 {Config::APPLITYPE_STEAM, 1, true},
+                 {Config::APPLITYPE_STEAM, 0, false},
+                 {Config::APPLITYPE_ANDROID, -1, false},
+                 {Config::APPLITYPE_ANDROID, 1, false}};
+    const ScopeExit forget([] { TestApplication::configure = nullptr; });
+    for (const auto& [type, splash, shown] : cases) {
+        const ScopeExit release(&ReleaseMedia);
+        TestApplication::configure = [=] {
+            Config::APPLI_TYPE = type;
+            Config::SPLASH = splash;
+        };
+        TempFolder folder;
+        lab::Driver driver({.dataFolder = folder.Path()});
+        TestApplication& app = driver.Start<TestApplication>();
+        int updates = 0;
+        app.form->onUpdate = [&] { ++updates; };
+        driver.Step();
+        const std::int64_t start = JSystem::CurrentTimeMillis();
+        const engine::Bitmap first = driver.Screenshot();
+        EXPECT_EQ(updates, shown ? 0 : 1) << type << " " << splash;
+        EXPECT_EQ(first.At(640, 360) == first.At(0, 0) && first.At(0, 0) != BLUE, shown) << type << " " << splash;
+        if (shown) {
+            driver.StepUntil([&] { return JSystem::CurrentTimeMillis() - start >= 1000; });
+            EXPECT_NE(driver.Screenshot().At(640, 360), first.At(0, 0)) << "the picture has faded in";
+            ASSERT_TRUE(driver.StepUntil([] { return engine::Engine::Get().GetVSyncCount() != 0; }, 200));
+            EXPECT_NEAR(JSystem::CurrentTimeMillis() - start, 3000, 50) << "ended and gave the pace back";
+            EXPECT_EQ(updates, 0);
+            driver.Step();
+            EXPECT_EQ(updates, 1);
+        }
+        driver.Stop();
+    }
+}
+
+TEST_F(Application, TranslatesOnlyWhileEnglishIsOffered) {
+    TestApplication::configure = [] { Config::LANG_EN_ENABLE = false; };
+    Launch();
+    EXPECT_TRUE(Config::TRANSLATE);
+    EXPECT_FALSE(Language::TranslateEnable());
 }
 
 TEST_F(Application, ShowsAFailedUpdateOnceWithoutMakingALinkOfItAndEnds) {

@@ -42,7 +42,9 @@ void ReadHeader(const String& key, const String& value, LanguageState& state) {
 String PrepareLine(String line, const String& source) {
     const String prefix = LeadingPositionTag(source);
     const String suffix = source.EndsWith("</po>") ? "</po>" : "";
-    while (!prefix.IsEmpty() && line.StartsWith(prefix)) line = line.Substring(prefix.Length());
+    int start = 0;
+    while (!prefix.IsEmpty() && StringEx::StartsWith(line, prefix, start)) start += prefix.Length();
+    line = line.Substring(start);
     return Concat(prefix, line, line.EndsWith(suffix) ? "" : suffix).Replace("\"\"", "\"");
 }
 

@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::u16string_view kDigits = u"0123456789";
 constexpr std::u16string_view kClosingTag = u"</po>";
+// The longest token that opens a term: "MID".
+constexpr int kLongestOpening = 3;
 
 // The number after the first "#" that has one.
 std::optional<int> NamedRecord(const String& text) {
@@ -51,11 +53,16 @@ String Evaluate(const Template& records, const String& formula) {
     StringBuilder token;
     for (const char16_t unit : formula) {
         if (token.Length() == 0 && (unit == u' ' || unit == u'\u3000')) continue;
-        const String text = token.Append(unit).ToString();
+        token.Append(unit);
+        // The token is looked at only where it can open or close a term, so that a long one costs no more than its
+        // length.
         if (open == Term::None) {
+            if (token.Length() > kLongestOpening) continue;
+            const String text = token.ToString();
             open = text == "&" ? Term::Literal : StringEx::EqualsIgnoreCase(text, "MID") ? Term::Mid : Term::None;
             if (open != Term::None) token.Clear();
-        } else if (text.Length() >= 2 && unit == (open == Term::Literal ? u'\'' : u')')) {
+        } else if (token.Length() >= 2 && unit == (open == Term::Literal ? u'\'' : u')')) {
+            const String text = token.ToString();
             result.Append(open == Term::Literal ? Unwrapped(text) : EvaluateMid(records, text));
             token.Clear();
             open = Term::None;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "content/core/archive.h"
 #include "engine/files.h"
 #include "engine/preferences.h"
@@ -300,6 +302,17 @@ TEST_F(LanguageTest, DamagedPacksNeitherCrashNorHangNorAskForTooMuch) {
         GetLanguagePackInfo(damaged);
         SetLanguagePack("damaged.csv", damaged, false);
     });
+
+    // One line as long as a big pack: repeated tags, or a formula that never closes.
+    Package(ENGLISH_TEMPLATE, "1,none,0-0,<po=2>A");
+    std::string tags;
+    for (int i = 0; i < 200'000; ++i) tags += "<po=2>";
+    for (const std::string& line : {"#1," + tags + "B", "#1,=MID(#1," + std::string(600'000, 'x')}) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(SetLanguagePack("long.csv", StringEx::GetBytes("@language,fr\n" + line), false));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << line.substr(0, 12);
+    }
+    EXPECT_THAT(CurrentState()->pack->langPackRecords_.Find(1)->To, ElementsAre(""));
 }
 
 TEST_F(LanguageTest, APackRewritesOnlyTheFieldsThatTheTemplateLocates) {

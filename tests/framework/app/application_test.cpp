@@ -310,6 +310,21 @@ TEST_F(Application, ShowsAFailedUpdateOnceWithoutMakingALinkOfItAndEnds) {
     EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 1);
 }
 
+// The form manager keeps a form's failed drawing to itself; this is the paint around it.
+class ApplicationThatCannotPaint final : public TestApplication {
+    void OnDraw() override { throw Exception("no paint"); }
+};
+
+TEST_F(Application, ShowsAFailedPaintOnceAndEnds) {
+    driver.Start<ApplicationThatCannotPaint>();
+    driver.Step(5);
+
+    ASSERT_EQ(driver.Prompts().dialogs.size(), 1U);
+    EXPECT_THAT(driver.Prompts().dialogs[0].message, HasSubstr("no paint"));
+    EXPECT_FALSE(driver.IsRunning());
+    EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 1);
+}
+
 TEST_F(Application, ShowsAFailedCreationInADialog) {
     TestApplication::onCreate = [] { throw Exception("no data"); };
     Launch();

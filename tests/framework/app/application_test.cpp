@@ -269,7 +269,7 @@ TEST(ApplicationSplash, ComesBeforeTheFirstFormOnlyOnTheDesktopType) {
             Config::SPLASH = splash;
         };
         TempFolder folder;
-        lab::Driver driver({.dataFolder = folder.Path()});
+        lab::Driver driver({.dataFolder = folder.Path(), .width = 480, .height = 480});
         TestApplication& app = driver.Start<TestApplication>();
         int updates = 0;
         app.form->onUpdate = [&] { ++updates; };
@@ -277,10 +277,10 @@ TEST(ApplicationSplash, ComesBeforeTheFirstFormOnlyOnTheDesktopType) {
         const std::int64_t start = JSystem::CurrentTimeMillis();
         const engine::Bitmap first = driver.Screenshot();
         EXPECT_EQ(updates, shown ? 0 : 1) << type << " " << splash;
-        EXPECT_EQ(first.At(640, 360) == first.At(0, 0) && first.At(0, 0) != BLUE, shown) << type << " " << splash;
+        EXPECT_EQ(first.At(240, 240) == first.At(0, 0) && first.At(0, 0) != BLUE, shown) << type << " " << splash;
         if (shown) {
             driver.StepUntil([&] { return JSystem::CurrentTimeMillis() - start >= 1000; });
-            EXPECT_NE(driver.Screenshot().At(640, 360), first.At(0, 0)) << "the picture has faded in";
+            EXPECT_NE(driver.Screenshot().At(240, 240), first.At(0, 0)) << "the picture has faded in";
             ASSERT_TRUE(driver.StepUntil([] { return engine::Engine::Get().GetVSyncCount() != 0; }, 200));
             EXPECT_NEAR(JSystem::CurrentTimeMillis() - start, 3000, 50) << "ended and gave the pace back";
             EXPECT_EQ(updates, 0);

@@ -4,6 +4,7 @@
 
 #include "framework/app/application.h"
 #include "framework/app/config.h"
+#include "framework/base/j_string.h"
 #include "framework/base/j_system.h"
 #include "framework/base/table.h"
 #include "framework/forms/surface_manager_base.h"
@@ -68,8 +69,20 @@ void GameBanner::DrawPicture(Graphics& g) {
     AddTouchComponent(TOUCH_PICTURE, left, 0, width, GetHeight(), current_);
 }
 
+// The friend banner's invitation is made, but this platform has nothing to hand it to.
 void GameBanner::OnTouchEvent(const TouchEvent& e) {
-    if (e.type == TouchEvent::TYPE_CLICK && e.component->value != FRIEND_BANNER) Canvas::OpenBrowser(Config::URL_SITE);
+    if (e.type != TouchEvent::TYPE_CLICK) return;
+    if (e.component->value == FRIEND_BANNER) {
+        FriendInvitation();
+    } else {
+        Canvas::OpenBrowser(Config::URL_SITE);
+    }
+}
+
+String GameBanner::FriendInvitation() const {
+    const String page =
+        Endpoints::Address(Config::endpoints.portalBase, Concat("/friend/?pz=", Config::PID, "&dl=store"));
+    return Concat(friendBanner_, "\n", page, "\n\n");
 }
 
 void GameBanner::Load() {
@@ -81,6 +94,7 @@ void GameBanner::Load() {
         const Bytes data = Storage::Read(Storage::MEDIA_RESOURCE, false, "banner.dat");
         if (!data) return;
         const JarInflater archive(data);
+        if (const Bytes text = archive.GetData("friend_banner.txt")) friendBanner_ = JString::New(text);
         Vector<int> candidates;
         for (int i = 0; i < FILENAMES.Length(); ++i) {
             const bool inTurn = previous == NO_PICTURE ? i == FRIEND_BANNER : i != previous;

@@ -27,6 +27,10 @@ public:
     // Changes to another picture.
     void Load();
     void Unload();
+    // The invitation to this game that the friend banner stands for.
+    String FriendInvitation() const;
+    // The picture shown now, or -1.
+    int GetCurrent() const { return current_; }
 
 private:
     static constexpr int NO_PICTURE = -1;
@@ -39,6 +43,8 @@ private:
     std::int64_t currentBeginTime_ = 0;
     std::int64_t showBeginTime_;
     JRandom random_;
+    // Read with the pictures.
+    String friendBanner_ = "";
 };
 
 }  // namespace brix::game

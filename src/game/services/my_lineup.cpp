@@ -30,9 +30,9 @@ MyLineup& MyLineup::GetInstance() {
 void MyLineup::Load_advertise(bool firstBoot) {
     adType_ = AdType::None;
     if (firstBoot) return;
-    Load_interStitial(false);
+    if (Load_interStitial(false) == AdType::Interstitial) return ShowInterstitial();
     Start();
-    if (adType_ == AdType::Lineup && CheckShowableLineup()) ShowLineupForm();
+    if (CheckShowableLineup()) ShowLineupForm();
 }
 
 MyLineup::AdType MyLineup::Load_interStitial(bool force) {
@@ -58,7 +58,8 @@ void MyLineup::Load_advertise_interStitial() {
 }
 
 void MyLineup::Start() {
-    adType_ == AdType::Interstitial ? ShowInterstitial() : LineupManager::Start(1);
+    if (interstitial_ && adType_ == AdType::Interstitial) return ShowInterstitial();
+    LineupManager::Start(1);
 }
 
 // One that failed, or is still loading after the load's own wait, is no advert.

@@ -20,7 +20,7 @@ public:
     // Chooses, and loads the interstitial if that is the choice; with `force` it always is.
     AdType Load_interStitial(bool force);
     void Load_advertise_interStitial();
-    // Shows the interstitial that was chosen, or else picks a house advert.
+    // Shows the interstitial that has been loaded, or else picks a house advert.
     void Start();
 
 private:

@@ -8,10 +8,24 @@
 
 namespace brix::game {
 
-Tapjoy::Tapjoy(const String& offerwallName, const String& movieName, bool log) : log_(log) {
+Tapjoy::Tapjoy(const String& key, const String& offerwallName, bool log)
+    : Tapjoy(key, offerwallName, nullptr, nullptr, log) {}
+
+Tapjoy::Tapjoy(const String& key, const String& offerwallName, const String& movieName, const String& freeMovieName,
+               bool log)
+    : key_(key),
+      offerwallName_(offerwallName),
+      movieName_(movieName),
+      freeMovieName_(freeMovieName),
+      movieOnly_(offerwallName.IsNull() && !movieName.IsNull()),
+      log_(log) {
+    instance_ = this;
     const auto shown = [](const String& name) { return name.IsNull() ? "null" : name; };
-    const bool movieOnly = offerwallName.IsNull() && !movieName.IsNull();
-    Print(Concat("[Tapjoy] Create(", shown(offerwallName), ',', shown(movieName), ")    movieOnly_:", movieOnly));
+    Print(Concat("[Tapjoy] Create(", shown(offerwallName), ',', shown(movieName), ")    movieOnly_:", movieOnly_));
+}
+
+Tapjoy::~Tapjoy() {
+    if (instance_ == this) instance_ = nullptr;
 }
 
 void Tapjoy::Init() {
@@ -51,7 +65,8 @@ void Tapjoy::Print(const String& text) const {
 
 MyTapjoy& MyTapjoy::GetInstance() {
     static MyTapjoy offerWall;
-    return offerWall;
+    auto* const made = dynamic_cast<MyTapjoy*>(Tapjoy::GetInstance());
+    return made != nullptr ? *made : offerWall;
 }
 
 }  // namespace brix::game

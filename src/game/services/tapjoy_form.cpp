@@ -33,7 +33,7 @@ bool TapjoyForm::Init() {
     MyTapjoy& offerWall = MyTapjoy::GetInstance();
     if (type_ == TYPE_OFFERWALL) {
         offerWall.ShowOffers();
-    } else if (offerWall.GetBalance() < 1) {
+    } else if ((balance_ = offerWall.GetBalance()) < 1) {
         return Pop();
     } else if (const Bytes package = Storage::Read(Storage::MEDIA_RESOURCE, false, "billing.dat")) {
         resBilling_ = MakeRef<ResourceManager>();

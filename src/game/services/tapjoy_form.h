@@ -30,6 +30,8 @@ private:
     static bool PushOnce(Type type);
 
     Type type_;
+    // What there was to hand out when the form opened.
+    int balance_ = 0;
     Ref<ResourceManager> resBilling_;
 };
 

@@ -1,9 +1,13 @@
 #include "engine/ad_network.h"
+#include "engine/preferences.h"
 #include "framework/base/j_thread.h"
 #include "framework/platform/clock_time.h"
+#include "game/app/form_manager.h"
 #include "game/services/my_coin.h"
 #include "game/services/my_install.h"
 #include "game/services/my_lineup.h"
+#include "game/services/tapjoy.h"
+#include "game/services/tapjoy_form.h"
 #include "game/state/user_data.h"
 #include "support/game_test.h"
 
@@ -41,6 +45,30 @@ TEST_F(RewardsTest, PaidCoinsAreSpentFirstAndFreeOnesAreCapped) {
     wallet.LoadGame(wallet.WriteGame());
     EXPECT_EQ(wallet.GetPayCoin(), 0);
     EXPECT_EQ(wallet.GetFreeCoin(), 9995);
+}
+
+TEST_F(RewardsTest, AnOfferWallKeepsItsBalanceAboveZeroAndHandsOutNothingEmpty) {
+    Boot();
+    struct Wall final : Tapjoy {
+        explicit Wall(const String& offerwallName) : Tapjoy("key", offerwallName, "movie", "free", false) {}
+    };
+    EXPECT_TRUE(Wall(nullptr).IsMovieOnly()) << "a video alone";
+    Wall wall("wall");
+    EXPECT_FALSE(wall.IsMovieOnly());
+    EXPECT_EQ(Tapjoy::GetInstance(), &wall);
+
+    wall.AddBalance(5);
+    wall.SubBalance(8);
+    EXPECT_EQ(wall.GetBalance(), 0);
+    wall.AddBalance(3);
+    EXPECT_EQ(engine::Preferences::Get().GetInt(Tapjoy::PREFS_KEY), 3);
+    Wall reopened("wall");
+    reopened.Init();
+    EXPECT_EQ(reopened.GetBalance(), 3);
+
+    const int forms = FormManager::GetInstance().GetFormsNum();
+    EXPECT_FALSE(TapjoyForm::AcquireBalance()) << "the game's own wall has earned nothing";
+    EXPECT_EQ(FormManager::GetInstance().GetFormsNum(), forms);
 }
 
 struct ScriptedAd final : engine::FullScreenAd {

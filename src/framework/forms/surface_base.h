@@ -266,8 +266,6 @@ private:
     MotionEventRecord last2_;
     bool multiTouchEnable_;
     PinchTracker pinch_;
-    // An area has taken this frame's pinch.
-    bool pinchTaken_ = false;
 
     // What the hit tests produced, and what of it waits for dispatch.
     std::vector<TouchEvent> taskBuffer_;

@@ -80,7 +80,6 @@ void SurfaceBase::DoBegin() {
     }
     touchEvents_.clear();
     taskBuffer_.clear();
-    pinchTaken_ = false;
     CancelVanishedPoints(startTouchList_);
     CancelVanishedPoints(lastTouchList_);
     TouchComponent::SortByPriority(components_.List());
@@ -185,15 +184,18 @@ void SurfaceBase::HitByRelease(const Ref<TouchComponent>& component, TouchPositi
     }
 }
 
-// The first area that holds both starting points takes the change of distance. What is less than a
-// whole unit waits for the next frame, so that a slow pinch still adds up.
+// The first area that holds both starting points takes this frame's change of distance. What was less
+// than a whole unit is carried into the next change, so that a slow pinch still adds up.
 void SurfaceBase::HitByPinch(const Ref<TouchComponent>& component, std::size_t firstEvent) {
-    const double units = pinch_.pinchDistance_ / UnitSize();
     const auto inside = [&](TouchPosition p) { return CheckTouchComponent(*component, p.x, p.y); };
-    if (pinchTaken_ || units == 0 || !inside(pinch_.pinchStartPoint_[0]) || !inside(pinch_.pinchStartPoint_[1])) {
+    if (pinch_.pinchDistance_ / UnitSize() == 0 || !inside(pinch_.pinchStartPoint_[0]) ||
+        !inside(pinch_.pinchStartPoint_[1])) {
         return;
     }
-    const int change = ToInt(units);
+    const int pixels = pinch_.pinchDistance_ + pinch_.pinchCarry_;
+    const int change = ToInt(pixels / UnitSize());
+    pinch_.pinchCarry_ = pixels - ToInt(change * UnitSize());
+    pinch_.pinchDistance_ = 0;
 
     TouchEvent event(TouchEvent::TYPE_PINCH_START, component);
     event.pinchPointBegin_ = pinch_.pinchStartPoint_;
@@ -204,8 +206,6 @@ void SurfaceBase::HitByPinch(const Ref<TouchComponent>& component, std::size_t f
     event.type = TouchEvent::TYPE_PINCH;
     event.pinch = change;
     taskBuffer_.insert(place, event);
-    pinch_.pinchDistance_ -= ToInt(change * UnitSize());
-    pinchTaken_ = true;
 }
 
 void SurfaceBase::DoEnd() {

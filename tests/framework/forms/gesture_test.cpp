@@ -212,7 +212,7 @@ TEST_F(GestureTest, APinchSilencesTheSinglePointerEvents) {
     EXPECT_EQ(Frame(), "leave1 lost1");
 }
 
-TEST_F(GestureTest, ASlowPinchStillSilencesTheFingerAndAddsUp) {
+TEST_F(GestureTest, ASlowPinchSilencesTheFingerAndAddsUp) {
     surface->draw = [&] { Area(1, 0, 200); };
     surface->OnReceiveTouchEvent({DOWN, {At(0, 50, 50)}, true});
     surface->OnReceiveTouchEvent({MotionEvent::ACTION_POINTER_2_DOWN, {At(0, 50, 50), At(1, 80, 50)}, true});
@@ -221,7 +221,9 @@ TEST_F(GestureTest, ASlowPinchStillSilencesTheFingerAndAddsUp) {
     // A pixel is half a unit on this surface.
     surface->OnReceiveTouchEvent({MOVE, {At(0, 50, 50), At(1, 90.5F, 50)}, true});
     EXPECT_EQ(Frame(), "pinch1(0) leave1 lost1 on1");
-    surface->OnReceiveTouchEvent({MOVE, {At(0, 50, 50), At(1, 91, 50)}, true});
+    surface->OnReceiveTouchEvent({MOVE, {At(0, 52, 50), At(1, 92.5F, 50)}, true});
+    EXPECT_EQ(Frame(), "drag1(2,0) on1") << "fingers that move together pan";
+    surface->OnReceiveTouchEvent({MOVE, {At(0, 52, 50), At(1, 93, 50)}, true});
     EXPECT_EQ(Frame(), "pinch1(1) leave1 lost1 on1");
 }
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
+#include "engine/console.h"
 #include "engine/files.h"
 #include "framework/app/config.h"
 #include "framework/base/rect.h"
@@ -106,6 +109,41 @@ TEST_F(Reflection, ASnapshotRestoresPlainValuesAndNullsAgainAndAgain) {
         FieldInitializer::Execute(other);
         EXPECT_EQ(other->volume, 1);
     }
+}
+
+struct Meter : Object {
+    static inline int count = 5;
+    static inline Array<int> cells = {1, 2};
+    static inline float ratio = std::numeric_limits<float>::quiet_NaN();
+};
+
+TEST(FieldInitializer, LogsWhatEachRestoreChanged) {
+    TypeBuilder<Meter>("Tools", "Tools.Meter")
+        .Field("count", &Meter::count)
+        .Field("cells", &Meter::cells)
+        .Field("ratio", &Meter::ratio);
+    std::vector<std::string> console;
+    engine::console::SetObserver([&](auto, std::string_view line) { console.emplace_back(line); });
+    const bool printing = std::exchange(Config::PRINT, true);
+    const ScopeExit unobserve([=] {
+        engine::console::SetObserver(nullptr);
+        Config::PRINT = printing;
+    });
+
+    const TypeInfo& meter = TypeRegistry::Named("Tools.Meter");
+    FieldInitializer::Execute(meter);
+    Meter::count = Meter::cells[0] = 9;
+    FieldInitializer::Execute(meter);
+    FieldInitializer::Execute(meter);
+
+    // A NaN never equals itself, so that field is put back every time.
+    EXPECT_THAT(console, ElementsAre("[RESTORE FIELDS]  Meter (3)\n"
+                                     "int             : count                ( 9 ⇒ 5 )\n"
+                                     "int[]           : cells                ( int[] )\n"
+                                     "float           : ratio                ( NaN ⇒ NaN )",
+                                     "[RESTORE FIELDS]  Meter (1)\n"
+                                     "float           : ratio                ( NaN ⇒ NaN )"));
+    EXPECT_THAT(Meter::cells, ElementsAre(1, 2));
 }
 
 struct VeltoSoundInterface : InterfaceBase<VeltoSoundInterface> {

@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include "engine/engine.h"
+#include "engine/keys.h"
 #include "engine/screen.h"
 #include "engine/url_opener.h"
 #include "framework/app/config.h"
@@ -296,6 +297,39 @@ TEST_F(Application, TranslatesOnlyWhileEnglishIsOffered) {
     Launch();
     EXPECT_TRUE(Config::TRANSLATE);
     EXPECT_FALSE(Language::TranslateEnable());
+}
+
+// Holding the controller's L on the title for more than four seconds, while the left soft key offers the site, opens
+// the support form, once.
+TEST_F(Application, HoldingLOnTheTitleOpensTheSupportForm) {
+    struct Support final : ServiceHooks {
+        Ref<FormBase> CreateSupportForm() override {
+            ++made;
+            return MakeRef<RecordingForm>();
+        }
+        int made = 0;
+    } service;
+    ServiceHooks::Install(&service);
+    const ScopeExit uninstall([] { ServiceHooks::Install(nullptr); });
+    struct Title final : RecordingForm {
+        String GetTypeName() const override { return "TitleForm"; }
+    };
+    TestApplication& app = Launch();
+    const auto title = MakeRef<Title>();
+    app.GetFormManager()->Push(title);
+    driver.Step();
+    constexpr int L_BUTTON = engine::key::JOYSTICK_BUTTON_0 + 4;
+    driver.Press(L_BUTTON, 82);
+    EXPECT_EQ(service.made, 0) << "without the site on offer";
+
+    Canvas::GetInstance().SetSoftLabel("ｻｲﾄ", "");
+    Canvas::GetInstance().UpdateSoftLabel();
+    driver.Press(L_BUTTON, 81);  // 4,000 ms from the first frame that saw it held
+    driver.Press(L_BUTTON, 2);
+    EXPECT_EQ(service.made, 0) << "a release starts the time again";
+    driver.Press(L_BUTTON, 82);
+    EXPECT_EQ(service.made, 1);
+    EXPECT_NE(FormManagerBase::FindTopForm(), title);
 }
 
 TEST_F(Application, ShowsAFailedUpdateOnceWithoutMakingALinkOfItAndEnds) {

@@ -30,10 +30,20 @@ public:
     // For a worker thread. It changes nothing unless the list and all of its banners can be had.
     void GetNewsData();
     bool isNewsActive() const { return active_; }
-    // Not while GetNewsData runs.
-    const Vector<Entry>& GetEntries() const { return entries_; }
+    // One element for each entry, in the server's order. Not while GetNewsData runs.
+    Array<Ref<Image>> GetBnrImgList() const { return Column(&Entry::banner); }
+    Array<String> GetIntroList() const { return Column(&Entry::intro); }
+    Array<String> GetBnrIntroList() const { return Column(&Entry::bnrIntro); }
+    Array<String> GetUrlList() const { return Column(&Entry::url); }
 
 private:
+    template <class T>
+    Array<T> Column(T Entry::*field) const {
+        Array<T> column(entries_.Size());
+        for (int i = 0; i < entries_.Size(); ++i) column[i] = entries_[i].*field;
+        return column;
+    }
+
     Vector<Entry> entries_;
     std::atomic<bool> active_ = false;
 };

@@ -406,8 +406,11 @@ TEST_F(OnlineTest, NewsSkipsUnsafeNamesAndOutlivesTheServer) {
         NewsForm news;
         const JThread worker = JThread::Run([&] { news.GetNewsData(); });
         ASSERT_TRUE(RunUntil([&] { return !worker.IsAlive(); }));
-        ASSERT_EQ(news.GetEntries().Size(), 1);
-        EXPECT_EQ(news.GetEntries()[0].intro, "intro");
+        ASSERT_EQ(news.GetIntroList().Length(), 1);
+        EXPECT_EQ(news.GetIntroList()[0], "intro");
+        EXPECT_EQ(news.GetBnrIntroList()[0], "banner");
+        EXPECT_EQ(news.GetUrlList()[0], "link");
+        EXPECT_TRUE(news.GetBnrImgList()[0]);
         server.Reply("getNews.php", "NG\n2\nclosed");
     }
     ASSERT_EQ(server.Calls("getImgData.php").size(), 1u);

@@ -15,6 +15,7 @@
 #include "game/screens/touch_ids.h"
 #include "game/services/connect_form.h"
 #include "game/services/http_form.h"
+#include "game/services/keyboard_form.h"
 #include "game/services/lineup_form.h"
 #include "game/services/lineup_list_form.h"
 #include "game/windows/narration/dialog_window.h"
@@ -96,6 +97,19 @@ TEST_F(ServiceFormsTest, AConnectingWindowWaitsForAJobThatEndsAfterItsPush) {
     ConnectForm::close_ = true;
     driver.Step(2);
     EXPECT_NE(FormManagerBase::FindTopForm(), form);
+}
+
+TEST_F(ServiceFormsTest, TheKeyboardKeepsItsFirstTextWhenThePlayerBacksOut) {
+    Boot();
+    for (const bool confirmed : {true, false}) {
+        driver.Prompts().textAnswers = {{confirmed, "Bo"}};
+        const Ref<KeyboardForm> form = KeyboardForm::MakeKeyboardForm(7, "Name", "Ann", 8);
+        RunOut(form);
+        EXPECT_EQ(form->inputID_, 7);
+        EXPECT_EQ(form->isChange_, confirmed);
+        // The game's panel marks a typed text as a name, which is never translated.
+        EXPECT_EQ(form->resultText_, String(confirmed ? "Bo\b" : "Ann"));
+    }
 }
 
 // The advert takes no key until its text is out, then goes round its banner and its button, and opens nothing but a

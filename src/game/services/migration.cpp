@@ -44,7 +44,7 @@ void Order(MigrationForm::Mode mode, const String& code) {
 
 }  // namespace
 
-Migration::Migration(int cancelSoftKey) : CANCEL_SOFT_KEY(cancelSoftKey), migSave_(MakeDefaultRecord()) {}
+Migration::Migration() : migSave_(MakeDefaultRecord()) {}
 
 Migration& Migration::GetInstance() {
     static MyMigration instance_;

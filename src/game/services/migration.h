@@ -28,6 +28,9 @@ public:
     static Migration& GetInstance();
     static bool IsMigrationStarted();
 
+    // For a host screen, before its first update.
+    virtual void Init() {}
+
     Bytes Write();
     void Load(const Bytes& data);
 
@@ -48,12 +51,15 @@ public:
     static bool OnTouchEvent(const TouchEvent& e);
 
 protected:
-    explicit Migration(int cancelSoftKey = SOFT_MODORU);
+    Migration();
+    virtual ~Migration() = default;
+
+    // The label of the key that cancels a started migration.
+    int CANCEL_SOFT_KEY = SOFT_MODORU;
 
 private:
     void AskToCancel();
 
-    const int CANCEL_SOFT_KEY;
     Ref<SecureProperty> migSave_;
     Ref<SubForm> dialog_;
     std::int64_t migrationCheckTime_ = 0;
@@ -61,7 +67,7 @@ private:
 
 class MyMigration final : public Migration {
 public:
-    MyMigration() : Migration(SOFT_CANCEL) {}
+    void Init() override { CANCEL_SOFT_KEY = SOFT_CANCEL; }
 };
 
 }  // namespace brix::game

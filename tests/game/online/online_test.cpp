@@ -12,6 +12,7 @@
 #include "engine/files.h"
 #include "engine/url_opener.h"
 #include "framework/app/application.h"
+#include "framework/base/j_system.h"
 #include "framework/base/j_thread.h"
 #include "framework/graphics/canvas.h"
 #include "framework/io/base64.h"
@@ -22,6 +23,7 @@
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
 #include "game/app/save_index.h"
+#include "game/app/soft_label.h"
 #include "game/services/install_form.h"
 #include "game/services/login_form.h"
 #include "game/services/migration.h"
@@ -293,6 +295,34 @@ TEST_F(OnlineTest, AMigrationIsCompleteOnlyOnceTheGameIsWritten) {
     Migrate(MigrationForm::THMODE_MIG_READ);
     EXPECT_TRUE(Slot() == game);
     EXPECT_EQ(server.Calls("migration.php?complete").size(), 1u);
+}
+
+// The game has no screen that hosts a started migration; this one does no more than that.
+struct MigrationHost final : MyFormBase {
+    MigrationHost() : MyFormBase(0) {}
+    bool Update() override {
+        MyFormBase::Update();
+        Migration::GetInstance().Update(*this);
+        return true;
+    }
+};
+
+TEST_F(OnlineTest, AStartedMigrationOffersItsCancelKeyAndAsksForItsStateAfterTenSeconds) {
+    SaveNewGame();
+    server.Reply("migration.php?start", "OK CODE");
+    Migrate(MigrationForm::THMODE_MIG_START);
+    server.Reply("migration.php?state", "OK 1");
+    const std::int64_t begun = JSystem::CurrentTimeMillis();
+    const Ref<MigrationHost> host = Push(MakeRef<MigrationHost>());
+    EXPECT_EQ(host->GetRightSoftLabel(), String(softLabels_[SOFT_MODORU]));
+    Migration::GetInstance().Init();
+    driver.Step(1);
+    EXPECT_EQ(host->GetRightSoftLabel(), String(softLabels_[SOFT_CANCEL])) << "once the game's hooks are ready";
+
+    ASSERT_TRUE(RunUntil([&] { return !server.Calls("migration.php?state").empty(); }));
+    EXPECT_GE(JSystem::CurrentTimeMillis() - begun, 10'000);
+    EXPECT_EQ(server.Calls("migration.php?state")[0]["pw"], "CODE");
+    ASSERT_TRUE(RunUntil([] { return Migration::GetInstance().GetState() == FeatureRequests::MIGRATION_COMPLETE; }));
 }
 
 TEST_F(OnlineTest, AMigrationCarriesAGameToAnotherDataFolder) {

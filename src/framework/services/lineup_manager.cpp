@@ -123,7 +123,7 @@ Bytes LineupManager::Write() const {
 }
 
 void LineupManager::Start(int num) {
-    const Ref<JarInflater> archive = OpenArchive();
+    const Ref<JarInflater> archive = Attempt(OpenArchive);
     if (!archive) return;
     Attempt([&] { RefreshCache(*archive); });
     const Bytes list = ReadNewest(*archive, LIST_FILE);

@@ -232,10 +232,14 @@ TEST_F(FeaturesTest, ShowingsAreCountedUpTo127InTheRecordsLayout) {
     archive.Add("list.bin", TextOf(Compressor::Compress(BytesOf(list))));
     const auto png = engine::EncodePng(engine::Bitmap(4, 4));
     for (const char* name : {"pz-1.png", "pz7.png", "pz32767.png"}) archive.Add(name, {png.begin(), png.end()});
-    engine::files::Write(assets / "Data/lineup.dat", BytesOf(archive.Serialize()).Span());
 
     struct Lineup final : LineupManager {
     } lineup;
+    engine::files::Write(assets / "Data/lineup.dat", BytesOf("not an archive").Span());
+    EXPECT_NO_THROW(lineup.Start(1)) << "a broken archive is no archive";
+    EXPECT_FALSE(lineup.CheckShowableLineup());
+
+    engine::files::Write(assets / "Data/lineup.dat", BytesOf(archive.Serialize()).Span());
     for (int start = 0; start < 200; ++start) lineup.Start(1);
     ASSERT_EQ(lineup.GetShowableLineups().Length(), 1);
     EXPECT_EQ(lineup.GetShowableLineups()[0]->GetGameId(), 7);

@@ -87,7 +87,7 @@ constexpr BuiltInRow kTexts[] = {
     {"<0>は登録できません。", "<0> cannot be entered."},
     {"ｱﾌﾟﾘのﾊﾞｰｼﾞｮﾝｱｯﾌﾟを行います", "Updating the app."},
     {"システムの都合上 <0> は使えません", "Do not use: <0>"},
-    {"<0>を入力して下さい", "Enter the <0>."},
+    {"<0>を入力して下さい", "<0> is required."},
     {"ｱﾌﾟﾘ起動中", "Starting up"},
     {"リソース読込失敗", "Could not load resources"},
     {"スタート", "Start"},

@@ -141,6 +141,9 @@ std::optional<std::string> EncodeCharset(std::u16string_view text, const std::st
 char16_t Cp932ToUnicode(std::uint16_t code) {
     if (code < 0x80) return code;
     if (code == 0x80) return 0;
+    // Two bytes are one code only after a lead byte; iconv would answer the first of two separate characters.
+    const int lead = code >> 8;
+    if (code > 0xFF && !(lead >= 0x81 && lead <= 0x9F) && !(lead >= 0xE0 && lead <= 0xFC)) return 0;
 
     thread_local Converter converter("CP932", kNativeUtf16);
     std::string bytes;

@@ -36,6 +36,9 @@ TEST(Encodings, GuessesUtf8ThenShiftJisAndNeverFails) {
     EXPECT_THROW(JString::New(Bytes{0x82}, "shift_jis"), IndexOutOfRangeException);
     EXPECT_THROW(StringUtil::GetCode(Bytes{0x82}), IndexOutOfRangeException);
     EXPECT_EQ(StringUtil::GetCode(Bytes{0xB1}), "Shift_JIS");
+    // Only a lead byte begins a code of two bytes.
+    for (const int code : {0x4180, 0xB1E0}) EXPECT_EQ(JString::GetUnicode(code), 0) << code;
+    EXPECT_EQ(JString::GetUnicode(0xFC4B), u'\u9ED1');
     EXPECT_THAT(StringEx::GetBytes("あ", "Shift_JIS"), ElementsAre(0x82, 0xA0));
 }
 

@@ -332,6 +332,39 @@ TEST_F(Application, HoldingLOnTheTitleOpensTheSupportForm) {
     EXPECT_NE(FormManagerBase::FindTopForm(), title);
 }
 
+// In a debug build a trigger that has no key of its own is a shortcut once held for more than 400 ms: ZL, with one
+// form open that is not the title, clicks the first key once; ZR skips ahead until it is let go.
+TEST_F(Application, DebugBuildsTakeHeldTriggersAsShortcuts) {
+    TestApplication::configure = [] { Config::DEBUG = true; };
+    TestApplication& app = Launch();
+    Canvas& canvas = Canvas::GetInstance();
+    canvas.SetJoystickKeyCode(engine::key::NONE, engine::key::NONE);
+    int clicks = 0;
+    app.form->onUpdate = [&] { clicks += (canvas.GetKeyState() & Canvas::KEY_0) != 0 ? 1 : 0; };
+    const auto hold = [&](engine::Axis trigger, int frames) {
+        driver.Send(engine::AxisInput{.axis = trigger, .value = 1});
+        driver.Step(frames);
+    };
+    const auto release = [&](engine::Axis trigger) {
+        driver.Send(engine::AxisInput{.axis = trigger, .value = 0});
+        driver.Step();
+    };
+
+    hold(engine::Axis::LeftTrigger, 9);  // 400 ms from the first frame that saw it held
+    EXPECT_EQ(clicks, 0);
+    driver.Step(2);
+    EXPECT_EQ(clicks, 1) << "and the hold starts again";
+    release(engine::Axis::LeftTrigger);
+
+    hold(engine::Axis::RightTrigger, 9);
+    EXPECT_FALSE(canvas.joystickSkip_);
+    driver.Step();
+    EXPECT_TRUE(canvas.joystickSkip_);
+    release(engine::Axis::RightTrigger);
+    EXPECT_FALSE(canvas.joystickSkip_);
+    EXPECT_EQ(canvas.inputGuardJoystickAppFrame_, app.GetTotalFrames() - 1) << "set before the frame was counted";
+}
+
 TEST_F(Application, ShowsAFailedUpdateOnceWithoutMakingALinkOfItAndEnds) {
     TestApplication& app = Launch();
     app.form->onUpdate = [] { throw Exception("broken\thttps://example.test/"); };

@@ -257,6 +257,11 @@ TEST_F(OnlineTest, AFailedSupportTransferSaysSoAndKeepsTheGame) {
         EXPECT_TRUE(form->CheckUsable()) << "the support screen is still open";
         EXPECT_TRUE(Slot() == game);
     }
+    for (const auto& call : server.Calls("save.php")) {
+        if (!call["file"].empty()) {
+            EXPECT_EQ(call["uid"], "player-5150") << "the error report's user goes with each piece";
+        }
+    }
     EXPECT_THAT(Log(), testing::HasSubstr("[URL] "));
     for (const char* secret : {"player-5150", "86420"}) EXPECT_THAT(Log(), testing::Not(testing::HasSubstr(secret)));
 }

@@ -301,6 +301,14 @@ TEST_F(Facilities, DurationsRoundUpAndCalendarsCarry) {
     EXPECT_EQ(TimeUtil::GetTimeTextUnit(3'570'000, true, 1), "1h");
     EXPECT_EQ(TimeUtil::GetTimeText(90'061'000), "1d 1h");
     EXPECT_EQ(TimeUtil::GetTimeText(86'400'000, true), "1d 00:00:00");
+    EXPECT_EQ(TimeUtil::GetTimeDigital(65'000, false, false), "1:05");
+    EXPECT_EQ(TimeUtil::GetTimeDigital(5'000, false, false), "05");
+    EXPECT_EQ(TimeUtil::GetTimeDigital(5'000, true, true), "0:00:05");
+    TimeElements split(TimeElements::HOUR);
+    split.SetMinute(90);
+    EXPECT_THAT((std::array{split.Days(), split.Hour(), split.Minute()}), ElementsAre(0, 2, 30));
+    // The day count has 16 bits.
+    EXPECT_EQ(TimeUtil::GetTimeElements(40'000 * TimeElements::DAY).Days(), -25'536);
     Calendar date(2023, 12, 31, 0, 0, 0, 0);
     date.SetMonth(13);
     EXPECT_THAT((std::array{date.Year(), date.Month(), date.DeyOfWeek()}), ElementsAre(2024, 1, 3));

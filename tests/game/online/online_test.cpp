@@ -14,6 +14,7 @@
 #include "framework/app/application.h"
 #include "framework/base/j_system.h"
 #include "framework/base/j_thread.h"
+#include "framework/forms/touch_event.h"
 #include "framework/graphics/canvas.h"
 #include "framework/io/base64.h"
 #include "framework/io/record_store.h"
@@ -24,6 +25,7 @@
 #include "game/app/form_manager.h"
 #include "game/app/save_index.h"
 #include "game/app/soft_label.h"
+#include "game/screens/touch_ids.h"
 #include "game/services/install_form.h"
 #include "game/services/login_form.h"
 #include "game/services/migration.h"
@@ -412,6 +414,28 @@ TEST_F(OnlineTest, AFailedAccountStepShowsItsCodeAndLogsNoUser) {
     EXPECT_TRUE(engine::OpenedUrls().empty());
     EXPECT_FALSE(LoginForm::flgLogin);
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("secret-user")));
+}
+
+// Only a hold of more than five seconds unlinks, and only once however long it lasts.
+TEST_F(OnlineTest, HoldingTheAccountButtonUnlinksOncePerPress) {
+    Boot();
+    const auto button = MakeRef<TouchComponent>();
+    button->id = ID_DLGSEL;
+    button->value = 1;
+    const auto touch = [&](int type) { return LoginForm::OnTouchEvent(TouchEvent(type, button)); };
+    VeltoAccount::SetUserObjectId("me");
+    EXPECT_TRUE(LoginForm::OnTouchEvent(TouchEvent(TouchEvent::TYPE_DOWN))) << "not the button's";
+
+    EXPECT_FALSE(touch(TouchEvent::TYPE_DOWN));
+    const std::int64_t start = JSystem::CurrentTimeMillis();
+    for (; JSystem::CurrentTimeMillis() - start <= 5000; driver.Step()) EXPECT_FALSE(touch(TouchEvent::TYPE_ON));
+    EXPECT_EQ(LoginForm::GetUsrObjId(), "me");
+    EXPECT_TRUE(touch(TouchEvent::TYPE_ON));
+    EXPECT_EQ(LoginForm::GetUsrObjId(), "");
+    VeltoAccount::SetUserObjectId("me");
+    driver.Step();
+    EXPECT_FALSE(touch(TouchEvent::TYPE_ON));
+    EXPECT_EQ(LoginForm::GetUsrObjId(), "me");
 }
 
 TEST_F(OnlineTest, TheInstallBonusKeepsItsCodeIntactAndGrantsItsItem) {

@@ -20,6 +20,17 @@ String AskIntent(std::optional<std::string> (Plugin::*question)()) {
     return HasIntent() ? AskText(question) : nullptr;
 }
 
+// Pairs as a Bundle reads them: key = "value", joined by " , ". The blank after each closing quote is part of it.
+String ResultText(const Array<Array<String>>& extras) {
+    String text = "";
+    if (extras.IsNull()) return text;
+    for (const Array<String>& extra : extras.Span()) {
+        if (!text.IsEmpty()) text += " , ";
+        text += Concat(extra[0], " = \"", extra[1].Replace("\"", "\\\""), "\" ");
+    }
+    return text;
+}
+
 }  // namespace
 
 bool IsInstalledApplication(const String& packageName) {
@@ -64,11 +75,7 @@ void setEmptyIntent() {
 }
 
 void SetResult(int resultCode, const Array<Array<String>>& extras) {
-    String text = "";
-    for (const Array<String>& extra : extras.Span()) {
-        if (!text.IsEmpty()) text += " , ";
-        text += Concat(extra[0], " = \"", extra[1].Replace("\"", "\\\""), "\" ");
-    }
+    const String text = ResultText(extras);
     Tell([&](Plugin& plugin) { plugin.SetResult(resultCode, text.ToUtf8()); });
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/system_info.h"
+#include "framework/base/exceptions.h"
 #include "framework/base/j_integer.h"
 #include "framework/base/j_system.h"
 #include "framework/platform/log.h"
@@ -33,7 +34,7 @@ void StartPlugin(Plugin& plugin, int language, bool log) {
     try {
         plugin.SetClockReceiverEnabled(Config::CLOCK_RECEIVER_ENABLE);
     } catch (const std::exception& error) {
-        Log::Info(error);
+        ReportIgnored(error);
     }
 }
 

@@ -25,6 +25,7 @@ constexpr int SHORT_TOAST_MILLISECONDS = 2000;
 constexpr int LONG_TOAST_MILLISECONDS = 3500;
 constexpr const char* NOTIFICATION_FILTER_KEY = "plugin.notification_filter";
 constexpr int DEFAULT_NOTIFICATION_FILTER = 3;
+constexpr const char* IDEOGRAPHIC_SPACE = "\u3000";
 
 void AppendBigEndian(NativePlugin::Block& block, std::uint32_t value) {
     for (const int shift : {24, 16, 8, 0}) block.push_back(static_cast<std::uint8_t>(value >> shift));
@@ -208,11 +209,16 @@ int DesktopPlugin::GetNotificationFilter() {
     return Preferences::Get().GetInt(NOTIFICATION_FILTER_KEY, DEFAULT_NOTIFICATION_FILTER);
 }
 
+// The framework cuts the text at blanks and ideographic spaces outside quotes, and keeps an empty quoted word.
 std::string DesktopPlugin::GetLaunchArguments() {
+    const auto needsQuotes = [](const std::string& argument) {
+        return argument.empty() || argument.find(' ') != std::string::npos ||
+               argument.find(IDEOGRAPHIC_SPACE) != std::string::npos;
+    };
     std::string text;
     for (const std::string& argument : Engine::Get().Options().launchArguments) {
         if (!text.empty()) text += ' ';
-        text += argument.find(' ') == std::string::npos ? argument : '"' + argument + '"';
+        text += needsQuotes(argument) ? '"' + argument + '"' : argument;
     }
     return text;
 }

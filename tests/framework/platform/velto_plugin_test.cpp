@@ -9,6 +9,7 @@
 #include "engine/files.h"
 #include "engine/screen.h"
 #include "engine/system_info.h"
+#include "framework/app/application_screen.h"
 #include "framework/app/config.h"
 #include "framework/app/dialog.h"
 #include "framework/base/exceptions.h"
@@ -18,6 +19,7 @@
 #include "framework/platform/async_thread.h"
 #include "framework/platform/display_metrics.h"
 #include "framework/platform/editor_dialog.h"
+#include "framework/platform/velto_plugin_apps.h"
 #include "support/engine_printers.h"
 #include "support/headless_engine.h"
 #include "support/test_application.h"
@@ -44,6 +46,17 @@ struct Phone : engine::DesktopPlugin {
     int GetStatusBarPosition() override { return 1; }
     bool IsTablet() override { return Asked(), true; }
     float GetScaleRatio(int, int, int, int) override { return Asked(), 250; }
+    void SetResult(int code, const std::string& extras) override { result = std::to_string(code) + ":" + extras; }
+    void StartChooser(const engine::Intent& intent) override { chosen = intent; }
+    std::shared_ptr<engine::PluginJob> LaunchBonusFlowAsync(const std::string&, int) override {
+        struct Finished : engine::PluginJob {
+            explicit Finished(std::string answer) : answer(std::move(answer)) {}
+            bool IsRunning() override { return false; }
+            std::optional<std::string> GetResult() override { return answer; }
+            std::string answer;
+        };
+        return std::make_shared<Finished>(bonusAnswer);
+    }
 
     void Asked() {
         EXPECT_TRUE(engine::Engine::Get().IsMainThread());
@@ -54,6 +67,9 @@ struct Phone : engine::DesktopPlugin {
     std::string release = "4.4.2";
     std::string model;
     int questions = 0;
+    std::string result;
+    engine::Intent chosen;
+    std::string bonusAnswer;
 };
 
 class Bridge : public testing::Test {
@@ -88,6 +104,17 @@ TEST_F(Bridge, TheDesktopPassesForARecentPhone) {
     EXPECT_EQ(GetNotificationFilter(), 3);
 }
 
+TEST_F(Bridge, AClockReceiverThatFailsIsCountedAndTheStartGoesOn) {
+    struct Refusing : Phone {
+        void SetClockReceiverEnabled(bool) override { throw InvalidOperationException("no receiver"); }
+    };
+    engine::NativePlugin::Install(std::make_unique<Refusing>());
+    const int ignored = IgnoredExceptionCount();
+    Init(0, false);
+    EXPECT_EQ(IgnoredExceptionCount(), ignored + 1);
+    EXPECT_EQ(GetParam("ENGINE_VERSION"), "6000.0.0");
+}
+
 TEST_F(Bridge, OtherApplicationTypesNeverReachThePlugin) {
     Config::APPLI_TYPE = Config::APPLITYPE_IPHONE;
     engine::NativePlugin::Install(nullptr);
@@ -103,6 +130,7 @@ TEST_F(Bridge, OtherApplicationTypesNeverReachThePlugin) {
     EXPECT_TRUE(HasPermission("camera"));
     EXPECT_EQ(ShowDialog(ui::Dialog::DIALOG_INFO, "", "", ""), -1);
     EXPECT_THAT(ShowFepPanel("", "Ada", 0, "", "", 8), ElementsAre("Ada", "Ada"));
+    EXPECT_THAT(LaunchBonusFlow("", 0), ElementsAre("-2", "", String()));
     EXPECT_FALSE(MakeFontTexture("A", -1, 12));
 }
 
@@ -260,6 +288,25 @@ TEST_F(Bridge, NotificationsAreDueAfterTheirDelayAndCancelledByKind) {
     EXPECT_TRUE(scheduled.empty());
 }
 
+TEST_F(Bridge, WhatGoesToOtherApplicationsIsWrittenInTheirFormats) {
+    Phone& phone = Phone::Install();
+    SetResult(7, {{"said", R"(say "hi")"}, {"n", "2"}});
+    EXPECT_EQ(phone.result, R"(7:said = "say \"hi\""  , n = "2" )");
+    SetResult(7, nullptr);
+    EXPECT_EQ(phone.result, "7:");
+
+    phone.bonusAnswer = R"("0","Welcome","")";
+    EXPECT_THAT(LaunchBonusFlow("data", 3), ElementsAre("0", "Welcome", String()));
+
+    ShowShareChooser("Look", "https://example.com/", "");
+    EXPECT_EQ(phone.chosen.type, "text/plain");
+    EXPECT_EQ(std::get<std::string>(phone.chosen.extras.at(engine::Intent::EXTRA_TEXT)), "Look\thttps://example.com/");
+    ShowShareChooser(nullptr, nullptr, "/shots/a.png");
+    EXPECT_EQ(phone.chosen.type, "image/png");
+    EXPECT_FALSE(phone.chosen.extras.contains(engine::Intent::EXTRA_TEXT));
+    EXPECT_EQ(std::get<std::string>(phone.chosen.extras.at(engine::Intent::EXTRA_STREAM)), "/shots/a.png");
+}
+
 TEST_F(Bridge, APermissionRequestIsGrantedThroughTheWorkflow) {
     struct Workflow : PermissionWorkflow {
         void RequestPermission(const String& name, bool) override { RequestPermission2(name); }
@@ -281,6 +328,16 @@ TEST_F(Bridge, AJobIsPolledToItsEnd) {
     };
     EXPECT_EQ(AsyncThread::CallStatic([](auto&) { return std::make_shared<Job>(); }), "3");
     EXPECT_TRUE(AsyncThread::CallStatic([](auto&) { return nullptr; }).IsNull());
+}
+
+TEST(LaunchArguments, ReachTheFrameworkAsTheyWereGiven) {
+    const std::vector<std::string> given{"--lang", "ja", "My Saves", "遊園　地", ""};
+    const test::HeadlessEngine engine({.launchArguments = given});
+    Config::ENGINE_EDITOR = false;
+    std::vector<std::string> read;
+    for (const String& word : ApplicationScreen::ParseLaunchArguments(GetLaunchArguments()))
+        read.push_back(word.ToUtf8());
+    EXPECT_EQ(read, given);
 }
 
 TEST_F(BridgeInApplication, AWorkersQuestionIsAskedOnTheMainThreadAndOnlyOnce) {

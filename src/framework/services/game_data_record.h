@@ -26,8 +26,10 @@ public:
 
     GameDataRecord() = default;
     // With `insert` the record is new to the server. For `list` see AddList.
+    GameDataRecord(int friendId, int number, bool insert) : GameDataRecord(friendId, number, nullptr, insert) {}
     GameDataRecord(int friendId, int number, const String& list, bool insert);
     // One of this player's own.
+    GameDataRecord(int number, bool insert) : GameDataRecord(number, nullptr, insert) {}
     GameDataRecord(int number, const String& list, bool insert);
 
     // "a,b=1" asks for column a and writes column b.

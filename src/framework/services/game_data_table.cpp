@@ -139,7 +139,7 @@ void ReadAnswer(const Bytes& part, Records& records) {
 
 GameDataRecord ReadFoundRecord(InputStream& in, const String& get, bool ranked) {
     const int friendId = StreamUtil::ReadInt(in);
-    GameDataRecord record(friendId, StreamUtil::ReadInt(in), nullptr, true);
+    GameDataRecord record(friendId, StreamUtil::ReadInt(in), true);
     if (ranked) record.Add("_rank", StreamUtil::ReadInt(in));
     for (const String& name : StringUtil::Split(get, ",")) record.Add(name, StreamUtil::Read(in, true));
     return record;

@@ -175,6 +175,7 @@ public:
     // With `autoLogin` it logs in first, and afterwards sends whatever has been waiting. A null `cgi` does only that.
     static Array<Bytes> Connect(const String& cgi, const Bytes& send, bool split, bool autoLogin = true);
     static Bytes Connect(const String& cgi, const Bytes& send = nullptr);
+    static Array<Bytes> Connect(const String& cgi, bool split) { return Connect(cgi, nullptr, split); }
 
     // Queues a request for at most `count` attempts within `day` days.
     static void ConnectAsync(const String& cgi, const Bytes& send, int count = 2, int day = 1);

@@ -30,4 +30,8 @@ bool ConnectTask::MayRetry(std::int64_t now) const {
            (countMax_ == NO_LIMIT || count_ < countMax_);
 }
 
+bool ConnectTask::IsSameRequest(const ConnectTask& other) const {
+    return time_ == other.time_ && String(url_) == String(other.url_) && send_.SameElements(other.send_);
+}
+
 }  // namespace brix

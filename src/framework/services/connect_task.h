@@ -15,6 +15,8 @@ struct ConnectTask final : ISerializable {
     void Serialize(OutputStream& stream) const override;
     void Deserialize(InputStream& stream) override;
     bool MayRetry(std::int64_t now) const;
+    // The same request, queued at the same time, whatever its attempts.
+    bool IsSameRequest(const ConnectTask& other) const;
 
     SecureString url_;
     Bytes send_;

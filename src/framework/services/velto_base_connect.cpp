@@ -67,12 +67,17 @@ Bytes VeltoBase::Connect(const String& cgi, const Bytes& send) {
 
 void VeltoBase::Connected(const String& /*cgi*/, const Bytes& /*send*/, bool /*split*/) {
     RegisterPushToken();
+    // Neither may fail the request that has just succeeded.
     try {
         ConnectAccessCounter();
     } catch (const std::exception& e) {
         ReportIgnored(e);
     }
-    ExecuteConnectTask();
+    try {
+        ExecuteConnectTask();
+    } catch (const std::exception& e) {
+        ReportIgnored(e);
+    }
 }
 
 // A token that the server did not take is offered again after the next request.
@@ -107,7 +112,11 @@ int VeltoBase::GetAsyncConnectNum() const {
 }
 
 void VeltoBase::ExecuteAsyncConnects() {
-    GetInstance().ExecuteConnectTask();
+    try {
+        GetInstance().ExecuteConnectTask();
+    } catch (const std::exception& e) {
+        ReportIgnored(e);
+    }
 }
 
 void VeltoBase::ExecuteConnectTask() {
@@ -117,9 +126,11 @@ void VeltoBase::ExecuteConnectTask() {
     }
 }
 
-// The task stays queued during its request, so that a save in between keeps it. One that fails goes to the back.
+// The task stays queued during its request, so that a save in between keeps it. One that fails goes to the back. A
+// queue that a record replaced meanwhile is left as it came.
 bool VeltoBase::RunFirstTask() {
     std::unique_lock lock(listLock_);
+    if (connectTaskList_.IsEmpty()) return false;
     ConnectTask task = connectTaskList_[0];
     lock.unlock();
 
@@ -139,6 +150,7 @@ bool VeltoBase::RunFirstTask() {
     }
 
     lock.lock();
+    if (connectTaskList_.IsEmpty() || !connectTaskList_[0].IsSameRequest(task)) return sent;
     connectTaskList_.RemoveElementAt(0);
     if (keep) connectTaskList_.Add(task);
     return sent;

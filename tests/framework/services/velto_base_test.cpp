@@ -301,6 +301,38 @@ TEST_F(OnlineServiceTest, ASaveDuringADeferredRequestNeitherWaitsNorDropsIt) {
     EXPECT_EQ(restarted.GetAsyncConnectNum(), 1) << "the request in flight was saved";
 }
 
+// A record loaded while a deferred request is on its way, as after a migration, holds the queue from then on.
+TEST_F(OnlineServiceTest, AQueueLoadedDuringADeferredRequestKeepsItsOwnTasks) {
+    Boot();
+    const Bytes withoutTasks = service.Write();
+    VeltoBase::ConnectAsync("kept.php", nullptr);
+    const Bytes withATask = service.Write();
+    for (const auto& [record, expected] : {std::pair{withoutTasks, Calls{"x.php", "slow.php"}},
+                                           std::pair{withATask, Calls{"x.php", "slow.php", "kept.php"}}}) {
+        service.Load(withoutTasks);
+        VeltoBase::ConnectAsync("slow.php", nullptr);
+        TakeCalls();
+        std::atomic<bool> done = false;
+        std::atomic<bool> failed = false;
+        std::thread sender([&] {
+            try {
+                VeltoBase::Connect("x.php");
+            } catch (const std::exception&) {
+                failed = true;
+            }
+            done = true;
+        });
+        ASSERT_TRUE(MainThread::Wait([this] { return arrived.try_acquire(); }, 10, 5000));
+        service.Load(record);
+        released.release();
+        EXPECT_TRUE(MainThread::Wait([&] { return done.load(); }, 10, 10000));
+        sender.join();
+        EXPECT_FALSE(failed) << "the request itself went through";
+        EXPECT_EQ(TakeCalls(), expected);
+        EXPECT_EQ(service.GetAsyncConnectNum(), 0);
+    }
+}
+
 TEST_F(OnlineServiceTest, DamagedRepliesNeitherCrashNorHangNorAskForTooMuch) {
     const Bytes login = BytesOf(replies["login.php"]);
     Boot();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <future>
 #include <thread>
+#include <tuple>
 
 #include "engine/engine.h"
 #include "engine/files.h"
@@ -293,6 +294,24 @@ TEST_F(Facilities, TheProfilerCountsNestedTimeOnlyInNormalMode) {
         profiler.SecondUpdate();
         EXPECT_EQ(profiler.GetSampleTime("parent"), parentTime);
     }
+}
+
+TEST_F(Facilities, TheProfilersPatternsGoThroughEachModeRunningAndStopped) {
+    using enum Profiler::Modes;
+    Profiler& profiler = Profiler::GetInstance();
+    profiler.SetVisible(false);
+    profiler.SetEnabled(false);
+    profiler.SetMode(Normal);
+    const std::tuple<bool, Profiler::Modes, bool> patterns[] = {
+        {true, Normal, true}, {true, Normal, false}, {true, Unit, true},     {true, Unit, false},
+        {true, Flat, true},   {true, Flat, false},   {false, Normal, false}, {true, Normal, true},
+    };
+    for (const auto& pattern : patterns) {
+        profiler.ChangePattern();
+        EXPECT_EQ(std::tuple(profiler.IsVisible(), profiler.GetMode(), profiler.IsEnabled()), pattern);
+    }
+    profiler.SetVisible(false);
+    profiler.SetEnabled(false);
 }
 
 TEST_F(Facilities, DurationsRoundUpAndCalendarsCarry) {

@@ -20,6 +20,8 @@
 #include "framework/platform/display_metrics.h"
 #include "framework/platform/editor_dialog.h"
 #include "framework/platform/velto_plugin_apps.h"
+#include "framework/platform/velto_plugin_sql.h"
+#include "framework/services/velto_club.h"
 #include "support/engine_printers.h"
 #include "support/headless_engine.h"
 #include "support/test_application.h"
@@ -48,6 +50,7 @@ struct Phone : engine::DesktopPlugin {
     float GetScaleRatio(int, int, int, int) override { return Asked(), 250; }
     void SetResult(int code, const std::string& extras) override { result = std::to_string(code) + ":" + extras; }
     void StartChooser(const engine::Intent& intent) override { chosen = intent; }
+    bool IsInstalledApplication(const std::string& name) override { return name == installed; }
     std::shared_ptr<engine::PluginJob> LaunchBonusFlowAsync(const std::string&, int) override {
         struct Finished : engine::PluginJob {
             explicit Finished(std::string answer) : answer(std::move(answer)) {}
@@ -70,6 +73,7 @@ struct Phone : engine::DesktopPlugin {
     std::string result;
     engine::Intent chosen;
     std::string bonusAnswer;
+    std::string installed;
 };
 
 class Bridge : public testing::Test {
@@ -305,6 +309,19 @@ TEST_F(Bridge, WhatGoesToOtherApplicationsIsWrittenInTheirFormats) {
     EXPECT_EQ(phone.chosen.type, "image/png");
     EXPECT_FALSE(phone.chosen.extras.contains(engine::Intent::EXTRA_TEXT));
     EXPECT_EQ(std::get<std::string>(phone.chosen.extras.at(engine::Intent::EXTRA_STREAM)), "/shots/a.png");
+}
+
+TEST_F(Bridge, TheCompanionAppsAccountIsTheTextInItsFirstRow) {
+    Phone& phone = Phone::Install();
+    InsertSQL("club_user", {{"id", 1}, {"account", String("ada")}});
+    InsertSQL("club_user", {{"id", 2}, {"account", String("bob")}});
+    EXPECT_TRUE(GetAccount().IsNull());
+    phone.installed = VeltoClub::PACKAGE_NAME;
+    EXPECT_EQ(GetAccount(), "ada");
+    UpdateSQL("club_user", {{"account", 7}}, "id = 1", {});
+    EXPECT_TRUE(GetAccount().IsNull());
+    DeleteSQL("club_user", "", {});
+    EXPECT_TRUE(GetAccount().IsNull());
 }
 
 TEST_F(Bridge, APermissionRequestIsGrantedThroughTheWorkflow) {

@@ -127,6 +127,7 @@ void VeltoBase::Init(int ver, const String& devHost, const String& pubHost, cons
         const std::scoped_lock lock(listLock_);
         accessCounter_.Clear();
         userCounter_.Clear();
+        ++countersReplaced_;
     }
     BuildProcessList();
     LoadAppList();

@@ -307,6 +307,8 @@ private:
     Vector<AccessCount> accessCounter_;
     Vector<AccessCount> userCounter_;
     Vector<ConnectTask> connectTaskList_;
+    // Counts the times that the counter lists were replaced: an upload on its way then leaves the new ones alone.
+    int countersReplaced_ = 0;
     std::atomic<bool> sendingCounters_ = false;
     std::atomic<bool> sendingTasks_ = false;
 

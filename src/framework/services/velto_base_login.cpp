@@ -125,17 +125,21 @@ void VeltoBase::ConnectAccessCounter() {
     UploadCounters(userCounter_, "user_counter.php", "");
 }
 
-// The counts stay in their list until the server has them, so neither a failure nor a save in between loses any.
+// The counts stay in their list until the server has them, so neither a failure nor a save in between loses any. Lists
+// that were replaced meanwhile are left as they came.
 void VeltoBase::UploadCounters(Vector<AccessCount>& counters, const String& script, const String& moreQuery) {
     std::unique_lock lock(listLock_);
     const Vector<AccessCount> sent = counters;
+    const int replaced = countersReplaced_;
     lock.unlock();
     if (sent.IsEmpty()) return;
     HttpConnect(MakeUrl(script + MakeQuery("values", StringUtil::Join(",", sent)) + moreQuery), nullptr, true);
 
     lock.lock();
-    for (int i = 0; i < sent.Size(); ++i) counters[i].value_ -= sent[i].value_;
-    counters.RemoveIf([](const AccessCount& counter) { return counter.value_ == 0; });
+    if (countersReplaced_ == replaced) {
+        for (int i = 0; i < sent.Size(); ++i) counters[i].value_ -= sent[i].value_;
+        counters.RemoveIf([](const AccessCount& counter) { return counter.value_ == 0; });
+    }
     lock.unlock();
     Save();
 }

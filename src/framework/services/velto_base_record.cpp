@@ -74,6 +74,7 @@ void VeltoBase::Load(const Bytes& data) {
     if (version > 0) lastCoinTime_ = StreamUtil::ReadLong(in);
     {
         const std::scoped_lock lock(listLock_);
+        ++countersReplaced_;
         accessCounter_ = ReadCounters(in);
         userCounter_ = ReadCounters(in);
         connectTaskList_.Clear();

@@ -189,7 +189,7 @@ protected:
     void Answer(const httplib::Request& request, httplib::Response& response) {
         const std::string script = request.path.substr(request.path.rfind('/') + 1);
         // Holds its reply until the test lets it go, or for a while at most.
-        if (script == "slow.php") {
+        if (script == "slow.php" || script == slowScript) {
             arrived.release();
             (void)released.try_acquire_for(std::chrono::seconds(5));
         }
@@ -209,6 +209,7 @@ protected:
     std::map<std::string, std::string> replies;
     std::map<std::string, std::string> queries;
     std::vector<std::string> calls;
+    std::string slowScript;
     std::binary_semaphore arrived{0};
     std::binary_semaphore released{0};
     LoopbackServer server{[this](const auto& request, auto& response) { Answer(request, response); }};
@@ -331,6 +332,31 @@ TEST_F(OnlineServiceTest, AQueueLoadedDuringADeferredRequestKeepsItsOwnTasks) {
         EXPECT_EQ(TakeCalls(), expected);
         EXPECT_EQ(service.GetAsyncConnectNum(), 0);
     }
+}
+
+TEST_F(OnlineServiceTest, CountsLoadedDuringAnUploadAreKeptWhole) {
+    Boot();
+    const Bytes withoutCounts = service.Write();
+    service.AccessCounter(VeltoBase::ACCESSCOUNT_COMMON, "kept", 5, false);
+    const Bytes withACount = service.Write();
+    service.Load(withoutCounts);
+    service.AccessCounter(VeltoBase::ACCESSCOUNT_COMMON, "boot", 1, false);
+
+    slowScript = "counter.php";
+    std::atomic<bool> done = false;
+    std::thread uploader([&] {
+        service.ConnectAccessCounter();
+        done = true;
+    });
+    ASSERT_TRUE(MainThread::Wait([this] { return arrived.try_acquire(); }, 10, 5000));
+    service.Load(withACount);
+    released.release();
+    EXPECT_TRUE(MainThread::Wait([&] { return done.load(); }, 10, 10000));
+    uploader.join();
+
+    slowScript.clear();
+    service.ConnectAccessCounter();
+    EXPECT_TRUE(queries["counter.php"].starts_with("values=kept+5&")) << queries["counter.php"];
 }
 
 TEST_F(OnlineServiceTest, DamagedRepliesNeitherCrashNorHangNorAskForTooMuch) {

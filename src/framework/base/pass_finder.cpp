@@ -42,7 +42,7 @@ Array<Location> PassFinder::Search(const Location& start, const Vector<Location>
                                    int* routeCost) {
     if (routeCost != nullptr) *routeCost = -1;
     if (graph_.IsNull()) throw Exception("グラフが設定されていません");
-    ResetNodes();
+    ResetNodes(start, goals);
     for (const Location& goal : goals) NodeAt(goal).Flag |= PassNode::FLAG_GOAL;
     PassNode& first = NodeAt(start);
     first.Cost = first.Hcost = 0;
@@ -62,17 +62,29 @@ Array<Location> PassFinder::Search(const Location& start, const Vector<Location>
     return Array<Location>::From(cells);
 }
 
-void PassFinder::ResetNodes() {
+void PassFinder::ResetNodes(const Location& start, const Vector<Location>& goals) {
     height_ = graph_.Length();
     width_ = graph_[0].Length();
-    route_.clear();
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) route_.emplace_back(x, y);
+    if (route_.empty() || nodeRows_ < height_ || nodeColumns_ < width_) {
+        nodeRows_ = height_ + NODE_MARGIN;
+        nodeColumns_ = width_ + NODE_MARGIN;
+        route_.clear();
+        for (int y = 0; y < nodeRows_; ++y) {
+            for (int x = 0; x < nodeColumns_; ++x) route_.emplace_back(x, y);
+        }
+        return;
     }
+    const auto reset = [](PassNode& node) { node = PassNode(node.Xi, node.Yi); };
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) reset(route_[y * nodeColumns_ + x]);
+    }
+    // A start or goal beyond the grid may still carry the marks of an earlier search.
+    reset(NodeAt(start));
+    for (const Location& goal : goals) reset(NodeAt(goal));
 }
 
 PassNode& PassFinder::NodeAt(const Location& cell) {
-    return route_[CheckIndex(cell.Yi, height_) * width_ + CheckIndex(cell.Xi, width_)];
+    return route_[CheckIndex(cell.Yi, nodeRows_) * nodeColumns_ + CheckIndex(cell.Xi, nodeColumns_)];
 }
 
 bool PassFinder::IsPassable(const Location& cell) const {

@@ -62,7 +62,10 @@ public:
     }
 
 private:
-    void ResetNodes();
+    // The nodes reach this far beyond the grid, so that a start or goal just outside it is no error.
+    static constexpr int NODE_MARGIN = 10;
+
+    void ResetNodes(const Location& start, const Vector<Location>& goals);
     PassNode& NodeAt(const Location& cell);
     bool IsPassable(const Location& cell) const;
     const PassNode* FindBestGoal(const Vector<Location>& goals, int priorityDir);
@@ -72,7 +75,9 @@ private:
     Array<Array<int>> graph_;
     int width_ = 0;
     int height_ = 0;
-    std::vector<PassNode> route_;       // Row by row; kept between searches.
+    int nodeColumns_ = 0;
+    int nodeRows_ = 0;
+    std::vector<PassNode> route_;       // Row by row, nodeColumns_ wide; kept between searches.
     std::deque<PassNode*> routeQueue_;  // By rising Hcost.
 };
 

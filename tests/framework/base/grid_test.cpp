@@ -47,6 +47,15 @@ TEST(PassFinder, EndsAtTheCheapestGoalThatItCanReach) {
     EXPECT_TRUE(finder.Search({0, 0}, Vector<Location>(), Dir::RIGHT).IsNull());
 }
 
+TEST(PassFinder, TakesGoalsJustBeyondTheGridAndForgetsThem) {
+    PassFinder finder;
+    finder.Init(Array<Array<int>>{{0, 0, 0}});
+    EXPECT_EQ(Text(finder.Search(0, 0, Rect(2, 0, 3, 1), PassFinder::NO_DIRECTION)), "00 10 20");
+    // The goal mark left at (4, 0) must not make a start there its own goal.
+    EXPECT_TRUE(finder.Search(4, 0, 0, 0, PassFinder::NO_DIRECTION).IsNull());
+    EXPECT_THROW(finder.Search(0, 0, 13, 0, PassFinder::NO_DIRECTION), IndexOutOfRangeException);
+}
+
 TEST(PassFinder, AWideFrontLosesNoCell) {
     PassFinder finder;
     finder.Init(Grid(220, 5));

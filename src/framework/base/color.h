@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "framework/base/arithmetic.h"
+#include "framework/base/color_f.h"
 #include "framework/base/geometric_value.h"
 
 namespace brix {
@@ -15,6 +17,8 @@ public:
     // Each channel is clamped to 0..255.
     constexpr Color(int r, int g, int b, int a = kFull)
         : color_(Clamped(a) << kAlpha | Clamped(r) << kRed | Clamped(g) << kGreen | Clamped(b) << kBlue) {}
+    // The renderer's colour, each channel rounded to the nearest byte.
+    constexpr Color(const ColorF& color) : Color(ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)) {}
 
     constexpr void Set(int r, int g, int b, int a = kFull) { *this = Color(r, g, b, a); }
 
@@ -29,7 +33,9 @@ public:
     constexpr void SetB(int value) { SetChannel(kBlue, value); }
 
     constexpr int GetArgb() const { return color_; }
+    constexpr ColorF GetColor() const { return {R() / kFullF, G() / kFullF, B() / kFullF, A() / kFullF}; }
     constexpr operator int() const { return color_; }
+    constexpr operator ColorF() const { return GetColor(); }
     constexpr int GetHashCode() const { return color_; }
     String ToString() const { return Concat("ARGB(", A(), ',', R(), ',', G(), ',', B(), ')'); }
 
@@ -39,8 +45,10 @@ public:
 private:
     enum Shift { kBlue = 0, kGreen = 8, kRed = 16, kAlpha = 24 };
     static constexpr int kFull = 255;
+    static constexpr float kFullF = kFull;
 
     static constexpr int Clamped(int value) { return value < 0 ? 0 : value > kFull ? kFull : value; }
+    static constexpr int ToByte(float channel) { return ToInt(channel * kFull + 0.001f); }
     constexpr int Channel(Shift shift) const { return color_ >> shift & kFull; }
     constexpr void SetChannel(Shift shift, int value) {
         color_ = (color_ & ~(kFull << shift)) | (value & kFull) << shift;

@@ -6,6 +6,7 @@
 #include "engine/screen.h"
 #include "framework/app/application.h"
 #include "framework/base/arithmetic.h"
+#include "framework/base/color.h"
 #include "framework/base/exceptions.h"
 #include "framework/graphics/font_texture.h"
 #include "framework/graphics/graphics_internal.h"
@@ -166,13 +167,11 @@ Graphics::ARGB Graphics::GetColorElements(int color) {
 }
 
 ColorF Graphics::ArgbToColor(int argb) {
-    const ARGB c = GetColorElements(argb);
-    return {c.R / 255.f, c.G / 255.f, c.B / 255.f, c.A / 255.f};
+    return Color(argb).GetColor();
 }
 
 int Graphics::ColorToArgb(const ColorF& color) {
-    auto toByte = [](float channel) { return ToInt(channel * 255 + 0.001f); };
-    return GetColorOfRGB(toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
+    return Color(color).GetArgb();
 }
 
 Point Graphics::GetAnchorPosition(int x, int y, int width, int height, int anchor) {

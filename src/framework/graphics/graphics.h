@@ -18,7 +18,7 @@
 #include "framework/base/rect.h"
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
-#include "framework/graphics/color_f.h"
+#include "framework/base/color_f.h"
 #include "framework/graphics/graphics_constants.h"
 #include "framework/graphics/matrix.h"
 #include "framework/graphics/quad.h"

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "framework/graphics/color_f.h"
+#include "framework/base/color_f.h"
 #include "framework/graphics/shader_builder.h"
 
 namespace brix {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/base/ref.h"
-#include "framework/graphics/color_f.h"
+#include "framework/base/color_f.h"
 #include "framework/graphics/shader.h"
 
 namespace brix {

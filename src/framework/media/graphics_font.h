@@ -9,7 +9,7 @@
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
 #include "framework/base/vector.h"
-#include "framework/graphics/color_f.h"
+#include "framework/base/color_f.h"
 
 namespace brix {
 

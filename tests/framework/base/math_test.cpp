@@ -76,6 +76,17 @@ TEST(FixedFloat, CountsHundredths) {
     EXPECT_EQ(FixedFloat(2).CompareTo(2.5f), -1);
 }
 
+TEST(Color, ConvertsToAndFromTheRenderersColour) {
+    const ColorF half{1, 0, 0, 128 / 255.f};
+    Color translucentRed = half;
+    EXPECT_EQ(translucentRed.GetArgb(), static_cast<int>(0x80FF0000));
+    EXPECT_EQ(static_cast<ColorF>(translucentRed), half);
+    EXPECT_EQ(Color(ColorF{1, 0, 0, 0.5f}).A(), 127);
+    EXPECT_EQ(Color(ColorF{2, -1, 0.2f, 1}).ToString(), "ARGB(255,255,0,51)");
+    translucentRed.SetA(256);
+    EXPECT_EQ(translucentRed.GetColor().a, 0);
+}
+
 TEST(ValueTypes, KeepEmptyApartFromZero) {
     EXPECT_TRUE(Point::Null == Point(5, 5, 5, true));
     EXPECT_FALSE(Point::Null == Point());

@@ -31,6 +31,9 @@ struct BasicCircle : GeometricValue<BasicCircle<T>, T> {
     constexpr T X() const { return Position.X; }
     constexpr T Y() const { return Position.Y; }
     constexpr T H() const { return Position.H; }
+    constexpr void SetX(T x) { Position.X = x; }
+    constexpr void SetY(T y) { Position.Y = y; }
+    constexpr void SetH(T h) { Position.H = h; }
 
     String ToString() const { return this->Labelled({{"X", X()}, {"Y", Y()}, {"H", H()}, {"Radius", Radius}}); }
     static constexpr auto Fields(auto& c) { return std::array{&c.Position.X, &c.Position.Y, &c.Position.H, &c.Radius}; }
@@ -66,6 +69,10 @@ struct BasicCylinder : GeometricValue<BasicCylinder<T>, T> {
     constexpr T Y() const { return Circle.Y(); }
     constexpr T H() const { return Circle.H(); }
     constexpr T Radius() const { return Circle.Radius; }
+    constexpr void SetX(T x) { Circle.SetX(x); }
+    constexpr void SetY(T y) { Circle.SetY(y); }
+    constexpr void SetH(T h) { Circle.SetH(h); }
+    constexpr void SetRadius(T radius) { Circle.Radius = radius; }
 
     String ToString() const {
         return this->Labelled({{"X", X()}, {"Y", Y()}, {"H", H()}, {"Height", Height}, {"Radius", Radius()}});

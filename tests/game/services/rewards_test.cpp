@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/ad_network.h"
 #include "engine/preferences.h"
 #include "framework/base/j_thread.h"
@@ -9,6 +11,7 @@
 #include "game/services/tapjoy.h"
 #include "game/services/tapjoy_form.h"
 #include "game/state/user_data.h"
+#include "support/bytes.h"
 #include "support/game_test.h"
 
 namespace brix::test {
@@ -32,6 +35,43 @@ TEST_F(RewardsTest, ABonusIsGrantedOncePerRecordAndDay) {
     EXPECT_EQ(UserData::GetInstance().Get_researchPoint(0), tickets + 3);
     EXPECT_FALSE(bonus.EnableBonusItemData(item));
     EXPECT_FALSE(bonus.EnableTodayBonus());
+}
+
+// The bonus server reads what it is sent field by field, and the grants come back with the system save.
+TEST_F(RewardsTest, TheBonusServerIsToldOfEachGrantWhichTheSaveKeeps) {
+    using testing::EndsWith;
+    using testing::HasSubstr;
+    using testing::StartsWith;
+    StartNewGame();
+    MyInstall& bonus = MyInstall::GetInstance();
+    bonus.Init();
+    // A blank for the unknown user; the two rows of the rate table.
+    const std::string fresh = ToHex(bonus.WriteSendData(nullptr));
+    EXPECT_THAT(fresh, StartsWith(Hex("00000001 20")));
+    EXPECT_THAT(fresh, HasSubstr(Hex("00 00000002 00000002 00000000 000001F4 00000002 00000064 000001F4")));
+    // Not received today, never received, one-a-day layout, 1, no state, at most 9999, no grants, no games.
+    const std::string freshTail = "01 0000000000000000 00000000 01 FFFFFFFF 0000270F 0000 00000000";
+    EXPECT_THAT(fresh, EndsWith(Hex(freshTail)));
+
+    const auto item = MakeRef<InstallManager::BonusItem>();
+    item->bonusValue_ = 2;
+    item->receivedTimeMillis_ = 0x123456789A;
+    item->state_ = InstallManager::STATE_RECEIVE;
+    item->installDataGid_ = 7;
+    item->gameAppliStateList_.Add({4, InstallManager::GameAppliState::FLAG_INSTALL_VCP_RECEIVED});
+    bonus.SetIbBonus(item);
+    bonus.ExecuteApplyBonus(item);
+    const std::string granted =
+        "01 000000123456789A 00000000 01 00000000 0000270F 0001 00000007 000000123456789A "
+        "00000001 00000004 00000001";
+    EXPECT_THAT(ToHex(bonus.WriteSendData("me")), EndsWith(Hex(granted)));
+
+    const Bytes saved = bonus.Write();
+    bonus.Init();
+    EXPECT_THAT(ToHex(bonus.WriteSendData("me")), EndsWith(Hex(freshTail)));
+    bonus.Load(saved);
+    EXPECT_THAT(ToHex(bonus.WriteSendData("me")), EndsWith(Hex(granted)));
+    EXPECT_FALSE(bonus.EnableBonusItemData(item));
 }
 
 TEST_F(RewardsTest, PaidCoinsAreSpentFirstAndFreeOnesAreCapped) {

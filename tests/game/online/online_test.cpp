@@ -393,6 +393,20 @@ TEST_F(OnlineTest, AScoreIsRegisteredAndItsResultShown) {
               server.Url("/retSetRanking.php?keyword=4.first#12,345&_lh=en-US"));
 }
 
+TEST_F(OnlineTest, AnUnlinkedPlayerSeesTheRankingWithoutAUserAndTheOverallRankingIsNotOffered) {
+    Boot();
+    GoOnline();
+    server.Serve("getEncKeyOpenSSL.php", [](const auto& call) { return call["keyword2"] + "." + call["keyword1"]; });
+    for (const int proc : {RankingForm::PROC_TYPE_OPEN_ALL, RankingForm::PROC_TYPE_SET_OPEN_ALL}) {
+        RankingForm::DoProcRanking(proc, "3", "5");
+    }
+    RankingForm::DoProcRanking(RankingForm::PROC_TYPE_OPEN, "3", "0");
+    ASSERT_TRUE(driver.StepUntil([] { return !engine::OpenedUrls().empty(); }));
+    EXPECT_EQ(server.Calls("getEncKeyOpenSSL.php").size(), 1u);
+    EXPECT_EQ(httplib::detail::decode_url(engine::OpenedUrls()[0], true),
+              server.Url("/ranking.php?keyword1=1.90&keyword2=&keyword3=3&_lh=en-US"));
+}
+
 TEST_F(OnlineTest, AFailedAccountStepShowsItsCodeAndLogsNoUser) {
     Boot();
     GoOnline();

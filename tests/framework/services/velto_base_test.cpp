@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <semaphore>
@@ -203,6 +204,26 @@ protected:
 
     std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
 
+    // Runs `request` on a worker, and `meanwhile` here while its slow part is on its way. False when `request` threw.
+    bool RunsThrough(const std::function<void()>& request, const std::function<void()>& meanwhile) {
+        std::atomic<bool> done = false;
+        std::atomic<bool> failed = false;
+        std::thread worker([&] {
+            try {
+                request();
+            } catch (const std::exception&) {
+                failed = true;
+            }
+            done = true;
+        });
+        EXPECT_TRUE(MainThread::Wait([this] { return arrived.try_acquire(); }, 10, 5000));
+        meanwhile();
+        released.release();
+        EXPECT_TRUE(MainThread::Wait([&] { return done.load(); }, 10, 10000));
+        worker.join();
+        return !failed;
+    }
+
     HeadlessEngine engine;
     Service service;
     std::mutex mutex;
@@ -313,22 +334,8 @@ TEST_F(OnlineServiceTest, AQueueLoadedDuringADeferredRequestKeepsItsOwnTasks) {
         service.Load(withoutTasks);
         VeltoBase::ConnectAsync("slow.php", nullptr);
         TakeCalls();
-        std::atomic<bool> done = false;
-        std::atomic<bool> failed = false;
-        std::thread sender([&] {
-            try {
-                VeltoBase::Connect("x.php");
-            } catch (const std::exception&) {
-                failed = true;
-            }
-            done = true;
-        });
-        ASSERT_TRUE(MainThread::Wait([this] { return arrived.try_acquire(); }, 10, 5000));
-        service.Load(record);
-        released.release();
-        EXPECT_TRUE(MainThread::Wait([&] { return done.load(); }, 10, 10000));
-        sender.join();
-        EXPECT_FALSE(failed) << "the request itself went through";
+        EXPECT_TRUE(RunsThrough([] { VeltoBase::Connect("x.php"); }, [&] { service.Load(record); }))
+            << "the request itself went through";
         EXPECT_EQ(TakeCalls(), expected);
         EXPECT_EQ(service.GetAsyncConnectNum(), 0);
     }
@@ -343,16 +350,7 @@ TEST_F(OnlineServiceTest, CountsLoadedDuringAnUploadAreKeptWhole) {
     service.AccessCounter(VeltoBase::ACCESSCOUNT_COMMON, "boot", 1, false);
 
     slowScript = "counter.php";
-    std::atomic<bool> done = false;
-    std::thread uploader([&] {
-        service.ConnectAccessCounter();
-        done = true;
-    });
-    ASSERT_TRUE(MainThread::Wait([this] { return arrived.try_acquire(); }, 10, 5000));
-    service.Load(withACount);
-    released.release();
-    EXPECT_TRUE(MainThread::Wait([&] { return done.load(); }, 10, 10000));
-    uploader.join();
+    EXPECT_TRUE(RunsThrough([this] { service.ConnectAccessCounter(); }, [&] { service.Load(withACount); }));
 
     slowScript.clear();
     service.ConnectAccessCounter();

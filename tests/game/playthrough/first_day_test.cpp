@@ -17,6 +17,7 @@
 #include "game/windows/menus/new_game_window.h"
 #include "game/windows/store/build_list.h"
 #include "game/windows/sub_form.h"
+#include "ids/events.h"
 #include "lab/play/controls.h"
 #include "lab/play/floor_plan.h"
 #include "lab/play/shorthands.h"
@@ -128,6 +129,8 @@ protected:
         ReadOn();
         EXPECT_TRUE(App().GetStoreName().StartsWith("Coin Cove"));
         EXPECT_TRUE(GuestData::GetHeroData(0)->name_.StartsWith("Sam"));
+        // The first corner is the player's own find, and its talk waits for it.
+        EXPECT_FALSE(App().CheckAlreadyEvent(EVENT_INIT_SPCORNER));
     }
 
     void BuildTurnMoveAndRemove() {

@@ -98,9 +98,14 @@ RouteNode* SearchNodes(RouteNode& start, const Mapchip* goal, bool isPasser) {
         if (goal != nullptr && node->address_ == goal->address_) return node;
         for (const PassPoint& link : std::as_const(node->passList_).List()) {
             Mapchip& tile = floor.Tile(link.address_);
+            RouteNode& next = tile.routeNodeAry_[link.passIndex_];
+            // Most links lead to nodes already reached, which cannot get cheaper: their chip need not be read.
+            if (next.IsCurrent()) continue;
             const MapchipData& chip = floor.Chip(tile);
             if (isPasser && chip.Check(MapchipData::FLAG_INSTORE)) continue;
-            open.Offer(tile.routeNodeAry_[link.passIndex_], *node, chip.routeCost_);
+            open.Offer(next, *node, chip.routeCost_);
+            // The node's links are read when it is taken; fetching them now spares the search most of that wait.
+            __builtin_prefetch(std::as_const(next.passList_).List().data());
         }
     }
     return nullptr;

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "framework/base/color_f.h"
 #include "framework/base/point.h"
 #include "framework/base/rect.h"
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
-#include "framework/base/color_f.h"
 #include "framework/graphics/graphics_constants.h"
 #include "framework/graphics/matrix.h"
 #include "framework/graphics/quad.h"

@@ -7,8 +7,8 @@
 #include <variant>
 
 #include "engine/draw_state.h"
-#include "framework/base/ref.h"
 #include "framework/base/color_f.h"
+#include "framework/base/ref.h"
 #include "framework/graphics/shader.h"
 
 namespace brix {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/draw_state.h"
-#include "framework/base/ref.h"
 #include "framework/base/color_f.h"
+#include "framework/base/ref.h"
 #include "framework/graphics/quad.h"
 #include "framework/graphics/rectangle.h"
 

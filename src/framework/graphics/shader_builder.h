@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "framework/base/ref.h"
 #include "framework/base/color_f.h"
+#include "framework/base/ref.h"
 #include "framework/graphics/shader.h"
 
 namespace brix {

@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "framework/base/color_f.h"
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
 #include "framework/base/vector.h"
-#include "framework/base/color_f.h"
 
 namespace brix {
 

@@ -265,7 +265,7 @@ TEST(ApplicationSplash, ComesBeforeTheFirstFormOnlyOnTheDesktopType) {
     const ScopeExit forget([] { TestApplication::configure = nullptr; });
     for (const auto& [type, splash, shown] : cases) {
         const ScopeExit release(&ReleaseMedia);
-        TestApplication::configure = [=] {
+        TestApplication::configure = [type = type, splash = splash] {
             Config::APPLI_TYPE = type;
             Config::SPLASH = splash;
         };

@@ -334,7 +334,7 @@ TEST_F(OnlineServiceTest, AQueueLoadedDuringADeferredRequestKeepsItsOwnTasks) {
         service.Load(withoutTasks);
         VeltoBase::ConnectAsync("slow.php", nullptr);
         TakeCalls();
-        EXPECT_TRUE(RunsThrough([] { VeltoBase::Connect("x.php"); }, [&] { service.Load(record); }))
+        EXPECT_TRUE(RunsThrough([] { VeltoBase::Connect("x.php"); }, [&, &record = record] { service.Load(record); }))
             << "the request itself went through";
         EXPECT_EQ(TakeCalls(), expected);
         EXPECT_EQ(service.GetAsyncConnectNum(), 0);

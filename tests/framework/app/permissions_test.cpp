@@ -6,6 +6,7 @@
 #include "engine/preferences.h"
 #include "engine/system_info.h"
 #include "framework/i18n/language.h"
+#include "support/stand_in_plugin.h"
 #include "support/test_application.h"
 
 namespace brix::test {
@@ -15,14 +16,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // A phone that holds no permission and leaves each answer to the test.
-struct Phone : engine::DesktopPlugin {
-    static Phone& Install() {
-        engine::NativePlugin::Install(std::make_unique<Phone>());
-        return static_cast<Phone&>(Get());
-    }
-
-    Phone() : DesktopPlugin(engine::DataFolder()) {}
-
+struct Phone : StandInPlugin<Phone> {
     bool HasPermission(const std::string& /*name*/) override { return false; }
     bool CheckPermissionConfirmAfter(const std::string& /*name*/) override { return ++declinedQuestions, declined; }
     void RequestPermission(const std::string& name, std::function<void(bool)> answer) override {

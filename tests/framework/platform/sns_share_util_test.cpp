@@ -10,19 +10,14 @@
 #include "engine/files.h"
 #include "engine/system_info.h"
 #include "framework/base/j_system.h"
+#include "support/stand_in_plugin.h"
 #include "support/test_application.h"
 
 namespace brix::test {
 namespace {
 
 // A share sheet that remembers what it was handed.
-struct SharingPhone : engine::DesktopPlugin {
-    static SharingPhone& Install() {
-        engine::NativePlugin::Install(std::make_unique<SharingPhone>());
-        return static_cast<SharingPhone&>(engine::NativePlugin::Get());
-    }
-
-    SharingPhone() : DesktopPlugin(engine::DataFolder()) {}
+struct SharingPhone : StandInPlugin<SharingPhone> {
     void StartChooser(const engine::Intent& intent) override { shared.push_back(intent); }
 
     std::vector<engine::Intent> shared;

@@ -24,6 +24,7 @@
 #include "framework/services/velto_club.h"
 #include "support/engine_printers.h"
 #include "support/headless_engine.h"
+#include "support/stand_in_plugin.h"
 #include "support/test_application.h"
 
 namespace brix::VeltoPlugin {
@@ -33,14 +34,7 @@ namespace files = engine::files;
 using testing::ElementsAre;
 
 // A phone of which each test says what matters to it.
-struct Phone : engine::DesktopPlugin {
-    static Phone& Install() {
-        engine::NativePlugin::Install(std::make_unique<Phone>());
-        return static_cast<Phone&>(Get());
-    }
-
-    Phone() : DesktopPlugin(engine::DataFolder()) {}
-
+struct Phone : test::StandInPlugin<Phone> {
     int GetSdk() override { return sdk; }
     std::string GetRelease() override { return release; }
     std::string GetModel() override { return model; }

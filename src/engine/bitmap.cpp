@@ -1,6 +1,7 @@
 #include "engine/bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <climits>
@@ -26,6 +27,28 @@ Surface Load(std::span<const std::uint8_t> bytes) {
     Surface surface(IMG_isPNG(source) ? IMG_LoadPNG_RW(source) : IMG_isJPG(source) ? IMG_LoadJPG_RW(source) : nullptr);
     SDL_RWclose(source);
     return surface;
+}
+
+// Deflate packs no more than this many bytes into one.
+constexpr std::size_t MOST_INFLATION = 1032;
+
+// The pictures that the game's own tools write, 8-bit RGBA in sRGB, read straight into the bitmap: this spares the
+// codec library's two surfaces and gives the same pixels. Nothing for any other kind of picture, nor for a damaged
+// one, which the codec library then reads as it always has.
+std::optional<Bitmap> DecodeRgbaPng(std::span<const std::uint8_t> bytes) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+    const std::size_t pixelBytes = std::size_t{image.width} * image.height * sizeof(Color);
+    const bool plain = image.format == PNG_FORMAT_RGBA && (image.flags & PNG_IMAGE_FLAG_COLORSPACE_NOT_sRGB) == 0 &&
+                       image.width <= INT_MAX && image.height <= INT_MAX && pixelBytes <= bytes.size() * MOST_INFLATION;
+    if (!plain) {
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
+    return bitmap;
 }
 
 template <typename Save>
@@ -81,6 +104,7 @@ Surface ViewAsSurface(const Bitmap& bitmap) {
 }
 
 std::optional<Bitmap> DecodeImage(std::span<const std::uint8_t> bytes) {
+    if (std::optional<Bitmap> plain = DecodeRgbaPng(bytes)) return plain;
     const Surface loaded = Load(bytes);
     if (!loaded) return std::nullopt;
     const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -8,6 +8,7 @@
 #include "engine/console.h"
 #include "engine/devices.h"
 #include "engine/error.h"
+#include "engine/memory_pool.h"
 #include "engine/scene.h"
 
 namespace brix::engine {
@@ -163,6 +164,7 @@ bool Engine::Exists() {
 
 Engine::Engine(EngineOptions options) {
     if (Exists()) throw Error("an engine is already running");
+    ShareOneMemoryPool();
     devices_ = std::make_unique<Devices>(std::move(options));
     loop_ = std::make_unique<Loop>(*devices_);
     running = this;

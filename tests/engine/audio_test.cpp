@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "content/sound/ogg_encoder.h"
 #include "engine/clock.h"
 #include "engine/error.h"
+#include "engine/ogg_decoding.h"
 #include "support/headless_engine.h"
 
 namespace brix::engine {
@@ -60,6 +63,44 @@ TEST(AudioClip, AMissingFileIsNullAndADamagedOneIsNamed) {
     EXPECT_EQ(AudioClip::Load("no such file.ogg"), nullptr);
     EXPECT_THAT([] { AudioClip(std::vector<std::uint8_t>(100, 'x'), "coin.ogg"); },
                 testing::ThrowsMessage<Error>(testing::HasSubstr("coin.ogg")));
+}
+
+// Twelve seconds of a rising tone with a little noise, so that no two stretches of the stream are alike.
+std::vector<std::uint8_t> VariedClip() {
+    constexpr int RATE = 16000;
+    std::vector<float> samples(12 * RATE);
+    unsigned noise = 1;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const float t = static_cast<float>(i) / RATE;
+        noise = noise * 1664525u + 1013904223u;
+        samples[i] = 0.4f * std::sin(t * (200 + 40 * t)) + 0.05f * static_cast<float>(noise >> 16) / 65536.0f;
+    }
+    const std::string ogg = content::EncodeOgg(samples, RATE);
+    return {ogg.begin(), ogg.end()};
+}
+
+TEST(OggDecoding, PiecesGiveTheSamplesOfOnePassEvenOfADamagedStream) {
+    const std::vector<std::uint8_t> whole = VariedClip();
+    std::vector<std::uint8_t> cutShort(whole.begin(),
+                                       whole.begin() + static_cast<std::ptrdiff_t>(whole.size() * 3 / 5));
+    std::vector<std::uint8_t> scratched = whole;
+    for (std::size_t i = whole.size() / 2; i < whole.size() / 2 + 400; ++i) scratched[i] ^= 0x5A;
+
+    EXPECT_TRUE(IsIntactOgg(whole));
+    EXPECT_FALSE(IsIntactOgg(cutShort));
+    EXPECT_FALSE(IsIntactOgg(scratched));
+
+    for (const auto& [name, ogg] : {std::pair{"whole", whole}, {"cut short", cutShort}, {"scratched", scratched}}) {
+        const OggSamples onePass = DecodeOgg(ogg, name, 1);
+        ASSERT_GT(onePass.bytes.size(), 0u) << name;
+        for (const int pieces : {2, 3, 7}) {
+            const OggSamples inPieces = DecodeOgg(ogg, name, pieces);
+            EXPECT_EQ(inPieces.rate, onePass.rate);
+            EXPECT_EQ(inPieces.channels, onePass.channels);
+            EXPECT_TRUE(inPieces.bytes == onePass.bytes) << name << " in " << pieces << " pieces";
+        }
+    }
+    EXPECT_EQ(DecodeOgg(whole, "whole", 1).bytes.size(), 12u * 16000 * sizeof(std::int16_t));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/gpu.h"
 
 #include <gmock/gmock.h>
+#include <png.h>
 
 #include <thread>
 
@@ -200,6 +201,35 @@ TEST(Codecs, PngIsExactJpegIsCloseAndDamageIsNoPicture) {
     EXPECT_FALSE(DecodeImage(png));
     EXPECT_FALSE(DecodeImage(std::vector<std::uint8_t>(64, 'x')));
     EXPECT_FALSE(DecodeImage({}));
+}
+
+// Our own pictures are 8-bit RGBA and read by a shorter way than the rest: the rest must still read as before.
+TEST(Codecs, PngsWithoutAlphaOrColourStillDecode) {
+    const std::uint8_t rgb[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30};
+    const std::uint8_t grayAlpha[] = {0, 0, 80, 128, 160, 200, 255, 255};
+    struct Case {
+        png_uint_32 format;
+        const std::uint8_t* samples;
+        std::vector<Color> expected;
+    };
+    const Case cases[] = {
+        {PNG_FORMAT_RGB, rgb, {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {10, 20, 30, 255}}},
+        {PNG_FORMAT_GA, grayAlpha, {{0, 0, 0, 0}, {80, 80, 80, 128}, {160, 160, 160, 200}, {255, 255, 255, 255}}},
+    };
+    for (const Case& kind : cases) {
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.format = kind.format;
+        image.width = 2;
+        image.height = 2;
+        png_alloc_size_t size = 0;
+        ASSERT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, kind.samples, 0, nullptr));
+        std::vector<std::uint8_t> png(size);
+        ASSERT_TRUE(png_image_write_to_memory(&image, png.data(), &size, 0, kind.samples, 0, nullptr));
+        const std::optional<Bitmap> decoded = DecodeImage(png);
+        ASSERT_TRUE(decoded) << kind.format;
+        EXPECT_EQ(decoded->pixels, kind.expected) << kind.format;
+    }
 }
 
 }  // namespace

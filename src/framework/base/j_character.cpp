@@ -45,11 +45,14 @@ bool JCharacter::IsWhiteSpace(char16_t unit) {
     return noBreakSpace || iswspace_l(unit, Unicode());
 }
 
+// Names of files and keys are mostly ASCII, whose cases the locale's tables give no differently.
 char16_t JCharacter::ToLowerCase(char16_t unit) {
+    if (unit < 0x80) return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit + (u'a' - u'A')) : unit;
     return static_cast<char16_t>(towlower_l(unit, Unicode()));
 }
 
 char16_t JCharacter::ToUpperCase(char16_t unit) {
+    if (unit < 0x80) return unit >= u'a' && unit <= u'z' ? static_cast<char16_t>(unit - (u'a' - u'A')) : unit;
     return static_cast<char16_t>(towupper_l(unit, Unicode()));
 }
 

@@ -183,16 +183,26 @@ Image::Texture Image::DecodeByteArray(const Bytes& data, int format, int filter)
 Image::Texture Image::DecodeOnce(const Bytes& data, int format, int filter) {
     std::optional<engine::Bitmap> bitmap = engine::DecodeImage(data.Span());
     if (!bitmap) throw IllegalFileException("the bytes are not a picture");
+    return MakeTexture(std::move(*bitmap), format, filter);
+}
+
+Image::Texture Image::MakeTexture(engine::Bitmap bitmap, int format, int filter) {
     if (!IsAlphaFormat(format)) {
-        for (engine::Color& pixel : bitmap->pixels) pixel.a = 0xFF;
+        for (engine::Color& pixel : bitmap.pixels) pixel.a = 0xFF;
     }
-    auto texture = std::make_shared<engine::Texture>(std::move(*bitmap));
+    auto texture = std::make_shared<engine::Texture>(std::move(bitmap));
     texture->SetFilter(ToEngineFilter(filter));
     return texture;
 }
 
 Ref<Image> Image::Load(const Bytes& data, int format, int filter) {
-    auto image = MakeRef<Image>(DecodeByteArray(data, format, filter), format);
+    return Load(data, std::nullopt, format, filter);
+}
+
+Ref<Image> Image::Load(const Bytes& data, std::optional<engine::Bitmap> decoded, int format, int filter) {
+    Texture texture =
+        decoded ? MakeTexture(std::move(*decoded), format, filter) : DecodeByteArray(data, format, filter);
+    auto image = MakeRef<Image>(std::move(texture), format);
     image->alphaType_ = GetAlphaType(data);
     return image;
 }

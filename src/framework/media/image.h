@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/bitmap.h"
 #include "engine/color.h"
 #include "framework/base/array.h"
 #include "framework/base/object.h"
@@ -110,6 +111,8 @@ public:
     static Ref<Image> CreateAsyncImage(CreateAsyncMethod method);
     // These decode at once and throw when they cannot.
     static Ref<Image> Load(const Bytes& data, int format = Format::Default, int filter = Filter::Default);
+    // With the pixels of `data` when they have been decoded already.
+    static Ref<Image> Load(const Bytes& data, std::optional<engine::Bitmap> decoded, int format, int filter);
     static Ref<Image> Load(InputStream& stream, int format = Format::Default, int filter = Filter::Default);
     static Ref<Image> Load(const String& path, int format = Format::Default, int filter = Filter::Default);
     // Tries again when memory runs out, calling CopeOutOfMemory between the tries.
@@ -265,6 +268,7 @@ private:
     Bytes ReadOptionBytes() const;
     void Decode();
     static Texture DecodeOnce(const Bytes& data, int format, int filter);
+    static Texture MakeTexture(engine::Bitmap bitmap, int format, int filter);
     void SetTexture(Texture texture);
     void CountArea(int area);
     String Label() const;

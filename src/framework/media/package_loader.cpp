@@ -5,6 +5,7 @@
 #include "framework/app/config.h"
 #include "framework/app/main_thread.h"
 #include "framework/base/exceptions.h"
+#include "framework/base/scope_exit.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/media/image.h"
 #include "framework/media/image_atlas_manager.h"
@@ -33,6 +34,8 @@ void LogFailure(const char* message, const String& file, Make make) {
 
 void PackageLoader::Run() {
     const std::vector<Job> jobs = package_.loaded_ ? ListedJobs() : NumberLists();
+    pictures_.emplace(PlainPictures(jobs));
+    const ScopeExit forget([this] { pictures_.reset(); });
     RM::StartAsyncTask(RM::YieldTime, [&](int index) {
         if (index >= std::ssize(jobs)) return false;
         Load(jobs[index]);
@@ -70,11 +73,34 @@ std::vector<PackageLoader::Job> PackageLoader::ListedJobs() const {
     return jobs;
 }
 
-void PackageLoader::Load(const Job& job) {
+bool PackageLoader::IsWanted(const Job& job) const {
     const ResourceList::Line& line = job.line;
-    if (line.entry.IsEmpty() || ResourceList::IsForeign(line.entry) != package_.loaded_) return;
+    if (line.entry.IsEmpty() || ResourceList::IsForeign(line.entry) != package_.loaded_) return false;
     // Of two lines with one number, the later wins.
-    if (!package_.loaded_ && numberedLists_[job.kind][line.position] != line.entry) return;
+    return package_.loaded_ || numberedLists_[job.kind][line.position] == line.entry;
+}
+
+// The pictures that MakeImage decodes from the bytes of the archive, read here so that they decode ahead. What
+// cannot be read is left out, for MakeImage to meet and report in its turn.
+std::vector<PicturesAhead::Picture> PackageLoader::PlainPictures(const std::vector<Job>& jobs) const {
+    std::vector<PicturesAhead::Picture> pictures;
+    if (package_.IsFromRecord()) return pictures;
+    for (const Job& job : jobs) {
+        if (job.kind != RM::RES_IMAGE || !IsWanted(job)) continue;
+        try {
+            const ResourceList::ImageEntry entry = ResourceList::ParseImageEntry(job.line.entry);
+            if (entry.readLater || entry.keepBytes || !entry.paletteFile.IsNull() || !jar_.Exist(entry.file)) continue;
+            pictures.push_back({entry.file, ReadFile(entry.file)});
+        } catch (const std::exception&) {
+            continue;
+        }
+    }
+    return pictures;
+}
+
+void PackageLoader::Load(const Job& job) {
+    if (!IsWanted(job)) return;
+    const ResourceList::Line& line = job.line;
 
     switch (job.kind) {
         case RM::RES_IMAGE: return LoadImage(line);
@@ -111,7 +137,7 @@ void PackageLoader::LoadImage(const ResourceList::Line& line) {
     });
 }
 
-Ref<Image> PackageLoader::MakeImage(const ResourceList::ImageEntry& entry) const {
+Ref<Image> PackageLoader::MakeImage(const ResourceList::ImageEntry& entry) {
     if (package_.IsFromRecord()) {
         return MakeRef<Image>(package_.rsId_, package_.rcId_, entry.file, entry.paletteFile, entry.format,
                               entry.filter);
@@ -122,10 +148,15 @@ Ref<Image> PackageLoader::MakeImage(const ResourceList::ImageEntry& entry) const
         return MakeRef<Image>(folder + entry.file, palette, entry.format, entry.filter);
     }
 
-    const Bytes data = ReadFile(entry.file);
+    // A picture with a colour table of its own changes its bytes, which are not those decoded ahead.
+    const bool decodedAhead = !entry.keepBytes && entry.paletteFile.IsNull();
+    const Bytes readAhead = decodedAhead ? pictures_->BytesOf(entry.file) : nullptr;
+    const Bytes data = readAhead ? readAhead : ReadFile(entry.file);
     if (Ref<Image> packed = entry.keepBytes ? nullptr : FindInAtlas(entry.file, data)) return packed;
     if (!entry.paletteFile.IsNull()) Image::OverwritePaletteData(data, jar_.GetData(entry.paletteFile));
-    if (!entry.keepBytes) return Image::Load(data, entry.format, entry.filter);
+    if (!entry.keepBytes) {
+        return Image::Load(data, decodedAhead ? pictures_->Take(entry.file) : std::nullopt, entry.format, entry.filter);
+    }
     if (Image::GetFileFormat(data).IsNull()) throw IllegalFileException("the bytes are not a picture");
     return MakeRef<Image>(data, entry.format, entry.filter);
 }

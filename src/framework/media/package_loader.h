@@ -3,7 +3,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
+#include "framework/media/pictures_ahead.h"
 #include "framework/media/resource_list.h"
 #include "framework/media/resource_manager.h"
 
@@ -23,11 +25,13 @@ private:
 
     std::vector<Job> NumberLists();
     std::vector<Job> ListedJobs() const;
+    bool IsWanted(const Job& job) const;
+    std::vector<PicturesAhead::Picture> PlainPictures(const std::vector<Job>& jobs) const;
     void Load(const Job& job);
     void LoadImage(const ResourceList::Line& line);
     void LoadSeb(const ResourceList::Line& line);
     void LoadSound(const ResourceList::Line& line);
-    Ref<Image> MakeImage(const ResourceList::ImageEntry& entry) const;
+    Ref<Image> MakeImage(const ResourceList::ImageEntry& entry);
     Ref<Image> FindInAtlas(const String& file, const Bytes& data) const;
     Bytes ReadFile(const String& file) const;
     bool RecordsNames(int kind) const;
@@ -38,6 +42,7 @@ private:
     JarInflater& jar_;
     decltype(ResourceManager::list_) numberedLists_;
     std::map<String, Ref<Seb>> sebByFile_;
+    std::optional<PicturesAhead> pictures_;
 };
 
 }  // namespace brix

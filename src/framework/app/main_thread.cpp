@@ -29,9 +29,14 @@ struct MethodTask {
 
 class TaskQueue {
 public:
+    // Wakes the main thread if it rests in Wait.
     void Add(const Ref<MethodTask>& task) {
-        const std::scoped_lock lock(lockUITask_);
-        tasks_.push_back(task);
+        {
+            const std::scoped_lock lock(lockUITask_);
+            tasks_.push_back(task);
+            size_ = tasks_.size();
+        }
+        engine::Clock::Notify();
     }
 
     // Null when the queue is empty.
@@ -40,18 +45,25 @@ public:
         if (tasks_.empty()) return nullptr;
         Ref<MethodTask> task = std::move(tasks_.front());
         tasks_.pop_front();
+        size_ = tasks_.size();
         return task;
     }
 
     // False when the task has already been taken.
     bool Cancel(const Ref<MethodTask>& task) {
         const std::scoped_lock lock(lockUITask_);
-        return std::erase(tasks_, task) > 0;
+        const bool cancelled = std::erase(tasks_, task) > 0;
+        size_ = tasks_.size();
+        return cancelled;
     }
+
+    // Without the lock, so that a wait of the clock may ask it.
+    bool IsEmpty() const { return size_ == 0; }
 
 private:
     std::mutex lockUITask_;
     std::deque<Ref<MethodTask>> tasks_;
+    std::atomic<std::size_t> size_ = 0;
 };
 
 struct State {
@@ -215,7 +227,13 @@ bool MainThread::Wait(const WaitMethod& condition, std::int64_t interval, std::i
             ExecuteUIMethods();
             AdjustSurfaceLayout();
         }
-        JThread::Sleep(interval);
+        if (onMain && !engine::Clock::IsManual()) {
+            // A task that a worker posts ends the rest at once, or each of a worker's turns would cost a rest.
+            // The manual clock keeps its rests whole, so that time in a headless run moves as it always has.
+            JThread::WaitUntil([] { return !GetState().uiMethodTasks.IsEmpty(); }, interval);
+        } else {
+            JThread::Sleep(interval);
+        }
     }
     return true;
 }

@@ -88,7 +88,7 @@ std::vector<PicturesAhead::Picture> PackageLoader::PlainPictures(const std::vect
     for (const Job& job : jobs) {
         if (job.kind != RM::RES_IMAGE || !IsWanted(job)) continue;
         try {
-            const ResourceList::ImageEntry entry = ResourceList::ParseImageEntry(job.line.entry);
+            const ResourceList::ImageEntry entry = ResourceList::ParseImageEntry(job.line.entry, false);
             if (entry.readLater || entry.keepBytes || !entry.paletteFile.IsNull() || !jar_.Exist(entry.file)) continue;
             pictures.push_back({entry.file, ReadFile(entry.file)});
         } catch (const std::exception&) {

@@ -148,12 +148,12 @@ String FileOf(const String& entry) {
     return IsForeign(file) ? file.Substring(std::max(file.LastIndexOf(u'\\'), file.LastIndexOf(u'/')) + 1) : file;
 }
 
-ImageEntry ParseImageEntry(const String& entry) {
+ImageEntry ParseImageEntry(const String& entry, bool tellUnknown) {
     ImageEntry image;
     image.file = FileOf(entry);
     bool understood = true;
     for (const String& option : OptionsOf(entry)) understood &= ParseImageOption(option, image);
-    if (!understood) {
+    if (!understood && tellUnknown) {
         Log::Info("ｲﾒｰｼﾞのｵﾌﾟｼｮﾝが[bin][res][pt][bi][tri][24][32][565][4444][*.pal][q][@]のどれにも当てはまりません:" +
                   entry);
     }

@@ -49,7 +49,9 @@ void Merge(std::vector<String>& lines, const std::vector<String>& beneath);
 
 // These throw on a number that does not parse.
 Numbering Number(const std::vector<String>& lines);
-ImageEntry ParseImageEntry(const String& entry);
+// An option that no rule knows is logged, unless `tellUnknown` is off for a look ahead at an entry that is parsed
+// again in its turn.
+ImageEntry ParseImageEntry(const String& entry, bool tellUnknown = true);
 SebEntry ParseSebEntry(const String& entry);
 
 // An entry that starts with "../" names a file of another package's archive.

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/bitmap.h"
+#include "engine/console.h"
 #include "engine/files.h"
+#include "framework/app/config.h"
 #include "framework/base/exceptions.h"
+#include "framework/base/scope_exit.h"
 #include "framework/base/streams.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/media/image.h"
@@ -91,6 +94,22 @@ TEST_F(PackageTest, LoadsEachEntryToItsPositionAndNamesThoseThatFail) {
     EXPECT_THAT(MediaDiagnostics::Findings(MediaDiagnostics::Fault::MissingResource),
                 ElementsAre(Field(&Finding::subject, testing::Eq("broken.png")),
                             Field(&Finding::subject, testing::Eq("absent.png"))));
+}
+
+TEST_F(PackageTest, AnImageOptionThatNoRuleKnowsIsToldOnce) {
+    Write("shop/img.txt", "now.png,shiny");
+    WritePicture("shop/now.png", 1);
+    std::vector<std::string> lines;
+    const bool printing = std::exchange(Config::PRINT, true);
+    engine::console::SetObserver([&](auto, std::string_view line) { lines.emplace_back(line); });
+    const ScopeExit restore([printing] {
+        engine::console::SetObserver(nullptr);
+        Config::PRINT = printing;
+    });
+    package->Load("shop");
+
+    EXPECT_TRUE(package->img[0]->GetImage());
+    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.ends_with("now.png,shiny"); }), 1);
 }
 
 TEST_F(PackageTest, ASecondLoadAddsOnlyForeignEntriesAndDisposeStartsOver) {

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/error.h"
@@ -32,10 +33,27 @@ Surface Load(std::span<const std::uint8_t> bytes) {
 // Deflate packs no more than this many bytes into one.
 constexpr std::size_t MOST_INFLATION = 1032;
 
+// Whether a gamma chunk comes before the pixels. The simplified reader corrects such a picture towards sRGB, which
+// the codec library never did.
+bool DeclaresGamma(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t SIGNATURE = 8;
+    constexpr std::size_t LENGTH_TYPE_AND_CHECK = 12;
+    for (std::size_t at = SIGNATURE; at + 8 <= bytes.size();) {
+        const std::size_t length = std::size_t{bytes[at]} << 24 | std::size_t{bytes[at + 1]} << 16 |
+                                   std::size_t{bytes[at + 2]} << 8 | bytes[at + 3];
+        const std::string_view type(reinterpret_cast<const char*>(&bytes[at + 4]), 4);
+        if (type == "IDAT") return false;
+        if (type == "gAMA") return true;
+        at += LENGTH_TYPE_AND_CHECK + length;
+    }
+    return false;
+}
+
 // The pictures that the game's own tools write, 8-bit RGBA in sRGB, read straight into the bitmap: this spares the
 // codec library's two surfaces and gives the same pixels. Nothing for any other kind of picture, nor for a damaged
 // one, which the codec library then reads as it always has.
 std::optional<Bitmap> DecodeRgbaPng(std::span<const std::uint8_t> bytes) {
+    if (DeclaresGamma(bytes)) return std::nullopt;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;

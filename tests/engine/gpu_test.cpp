@@ -232,5 +232,31 @@ TEST(Codecs, PngsWithoutAlphaOrColourStillDecode) {
     }
 }
 
+// A picture that declares a gamma of its own gives the samples as stored, with no correction towards the screen's.
+TEST(Codecs, APngWithItsOwnGammaKeepsItsSamples) {
+    const std::vector<Color> samples = {{128, 64, 32, 255}, {10, 200, 90, 128}};
+    std::vector<std::uint8_t> png;
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(writer);
+    png_set_write_fn(
+        writer, &png,
+        [](png_structp self, png_bytep data, std::size_t size) {
+            auto& out = *static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(self));
+            out.insert(out.end(), data, data + size);
+        },
+        nullptr);
+    png_set_IHDR(writer, info, 2, 1, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_gAMA_fixed(writer, info, PNG_GAMMA_LINEAR);
+    png_write_info(writer, info);
+    png_write_row(writer, reinterpret_cast<png_const_bytep>(samples.data()));
+    png_write_end(writer, nullptr);
+    png_destroy_write_struct(&writer, &info);
+
+    const std::optional<Bitmap> decoded = DecodeImage(png);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->pixels, samples);
+}
+
 }  // namespace
 }  // namespace brix::engine

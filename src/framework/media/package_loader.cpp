@@ -7,6 +7,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/base/scope_exit.h"
 #include "framework/io/jar_inflater.h"
+#include "framework/io/stream_util.h"
 #include "framework/media/image.h"
 #include "framework/media/image_atlas_manager.h"
 #include "framework/media/media_diagnostics.h"
@@ -90,7 +91,10 @@ std::vector<PicturesAhead::Picture> PackageLoader::PlainPictures(const std::vect
         try {
             const ResourceList::ImageEntry entry = ResourceList::ParseImageEntry(job.line.entry, false);
             if (entry.readLater || entry.keepBytes || !entry.paletteFile.IsNull() || !jar_.Exist(entry.file)) continue;
-            pictures.push_back({entry.file, ReadFile(entry.file)});
+            // Through a stream, which, unlike GetData, logs nothing for a file that gives no bytes.
+            if (const Ref<InputStream> stream = jar_.GetInputStream(entry.file)) {
+                pictures.push_back({entry.file, StreamUtil::Read(*stream)});
+            }
         } catch (const std::exception&) {
             continue;
         }

@@ -7,6 +7,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/base/scope_exit.h"
 #include "framework/base/streams.h"
+#include "framework/io/asset_reader.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/media/image.h"
 #include "framework/media/media_diagnostics.h"
@@ -96,20 +97,28 @@ TEST_F(PackageTest, LoadsEachEntryToItsPositionAndNamesThoseThatFail) {
                             Field(&Finding::subject, testing::Eq("absent.png"))));
 }
 
-TEST_F(PackageTest, AnImageOptionThatNoRuleKnowsIsToldOnce) {
-    Write("shop/img.txt", "now.png,shiny");
+TEST_F(PackageTest, AnEntryIsToldOfOnceThoughThePicturesAreReadAhead) {
+    // The file list names a picture that the folder has lost.
+    Write("filelist", "shop/img.txt\nshop/now.png\nshop/gone.png");
+    Write("shop/img.txt", "now.png,shiny\ngone.png");
     WritePicture("shop/now.png", 1);
+    AssetReader::ClearFileList();
     std::vector<std::string> lines;
     const bool printing = std::exchange(Config::PRINT, true);
     engine::console::SetObserver([&](auto, std::string_view line) { lines.emplace_back(line); });
     const ScopeExit restore([printing] {
+        AssetReader::ClearFileList();
         engine::console::SetObserver(nullptr);
         Config::PRINT = printing;
     });
     package->Load("shop");
 
     EXPECT_TRUE(package->img[0]->GetImage());
-    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.ends_with("now.png,shiny"); }), 1);
+    const auto told = [&](std::string_view text) {
+        return std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != line.npos; });
+    };
+    EXPECT_EQ(told("now.png,shiny"), 1);
+    EXPECT_EQ(told("[gone.png]"), 1);
 }
 
 TEST_F(PackageTest, ASecondLoadAddsOnlyForeignEntriesAndDisposeStartsOver) {

@@ -21,11 +21,43 @@ void StartCodecs() {
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
+// What the chunks before the pixels of a PNG say.
+struct Preamble {
+    // The simplified reader corrects such a picture towards sRGB, which the codec library never did.
+    bool declaresGamma = false;
+    // A chunk claims more bytes than there are. The codec library takes a short read for a whole one and reads the
+    // same stale bytes again, on some such pictures for good; the simplified reader first makes room for the chunk.
+    bool runsPastTheEnd = false;
+};
+
+Preamble ReadPreamble(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t SIGNATURE = 8;
+    constexpr std::size_t LENGTH_AND_TYPE = 8;
+    constexpr std::size_t CHECK = 4;
+    Preamble preamble;
+    std::size_t at = SIGNATURE;
+    while (at + LENGTH_AND_TYPE <= bytes.size()) {
+        const std::size_t length = std::size_t{bytes[at]} << 24 | std::size_t{bytes[at + 1]} << 16 |
+                                   std::size_t{bytes[at + 2]} << 8 | bytes[at + 3];
+        const std::string_view type(reinterpret_cast<const char*>(&bytes[at + 4]), 4);
+        if (type == "IDAT") return preamble;
+        preamble.declaresGamma |= type == "gAMA";
+        at += LENGTH_AND_TYPE + length + CHECK;
+    }
+    preamble.runsPastTheEnd = at > bytes.size();
+    return preamble;
+}
+
 Surface Load(std::span<const std::uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > INT_MAX) return nullptr;
     StartCodecs();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Surface surface(IMG_isPNG(source) ? IMG_LoadPNG_RW(source) : IMG_isJPG(source) ? IMG_LoadJPG_RW(source) : nullptr);
+    const bool png = IMG_isPNG(source);
+    if (png && ReadPreamble(bytes).runsPastTheEnd) {
+        SDL_RWclose(source);
+        return nullptr;
+    }
+    Surface surface(png ? IMG_LoadPNG_RW(source) : IMG_isJPG(source) ? IMG_LoadJPG_RW(source) : nullptr);
     SDL_RWclose(source);
     return surface;
 }
@@ -33,27 +65,13 @@ Surface Load(std::span<const std::uint8_t> bytes) {
 // Deflate packs no more than this many bytes into one.
 constexpr std::size_t MOST_INFLATION = 1032;
 
-// Whether a gamma chunk comes before the pixels. The simplified reader corrects such a picture towards sRGB, which
-// the codec library never did.
-bool DeclaresGamma(std::span<const std::uint8_t> bytes) {
-    constexpr std::size_t SIGNATURE = 8;
-    constexpr std::size_t LENGTH_TYPE_AND_CHECK = 12;
-    for (std::size_t at = SIGNATURE; at + 8 <= bytes.size();) {
-        const std::size_t length = std::size_t{bytes[at]} << 24 | std::size_t{bytes[at + 1]} << 16 |
-                                   std::size_t{bytes[at + 2]} << 8 | bytes[at + 3];
-        const std::string_view type(reinterpret_cast<const char*>(&bytes[at + 4]), 4);
-        if (type == "IDAT") return false;
-        if (type == "gAMA") return true;
-        at += LENGTH_TYPE_AND_CHECK + length;
-    }
-    return false;
-}
-
 // The pictures that the game's own tools write, 8-bit RGBA in sRGB, read straight into the bitmap: this spares the
 // codec library's two surfaces and gives the same pixels. Nothing for any other kind of picture, nor for a damaged
 // one, which the codec library then reads as it always has.
 std::optional<Bitmap> DecodeRgbaPng(std::span<const std::uint8_t> bytes) {
-    if (DeclaresGamma(bytes)) return std::nullopt;
+    if (const Preamble preamble = ReadPreamble(bytes); preamble.declaresGamma || preamble.runsPastTheEnd) {
+        return std::nullopt;
+    }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;

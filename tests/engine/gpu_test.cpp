@@ -199,6 +199,10 @@ TEST(Codecs, PngIsExactJpegIsCloseAndDamageIsNoPicture) {
 
     png.resize(png.size() / 2);
     EXPECT_FALSE(DecodeImage(png));
+    // The header whole, then a chunk that runs past the end.
+    png.resize(33);
+    png.insert(png.end(), {0, 0, 0, 1, 's', 'R', 'G', 'B'});
+    EXPECT_FALSE(DecodeImage(png));
     EXPECT_FALSE(DecodeImage(std::vector<std::uint8_t>(64, 'x')));
     EXPECT_FALSE(DecodeImage({}));
 }

@@ -87,14 +87,15 @@ private:
     OggVorbis_File file_{};
 };
 
-// Null when the piece's reader could not get to its start.
+// Null when the piece's reader could not get to its start, or failed on the way: this is its thread's root, and
+// the one pass that follows then meets the failure where it is reported.
 std::optional<OggReader::Piece> DecodePiece(std::span<const std::uint8_t> ogg, const std::string& name,
                                             ogg_int64_t start, ogg_int64_t end) {
     try {
         OggReader reader(ogg, name);
         if (!reader.Seek(start)) return std::nullopt;
         return reader.Decode(end);
-    } catch (const Error&) {
+    } catch (const std::exception&) {
         return std::nullopt;
     }
 }

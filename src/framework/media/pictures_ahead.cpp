@@ -37,8 +37,9 @@ void PicturesAhead::Decode(const std::stop_token& stop) {
         std::optional<engine::Bitmap> decoded;
         try {
             decoded = engine::DecodeImage(slot.picture.bytes.Span());
-        } catch (const std::bad_alloc&) {
-            // Left undecoded: the main thread decodes it again, and copes with the memory itself.
+        } catch (const std::exception&) {
+            // Left undecoded, at its thread's root: the main thread decodes it again, and copes with the memory or
+            // reports the failure itself.
         }
         lock.lock();
         slot.decoded = std::move(decoded);

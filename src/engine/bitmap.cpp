@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -75,13 +76,12 @@ std::optional<Bitmap> DecodeRgbaPng(std::span<const std::uint8_t> bytes) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+    // However this ends, even by running out of memory; once the reader has freed itself, this does nothing.
+    const std::unique_ptr<png_image, void (*)(png_imagep)> release(&image, png_image_free);
     const std::size_t pixelBytes = std::size_t{image.width} * image.height * sizeof(Color);
     const bool plain = image.format == PNG_FORMAT_RGBA && (image.flags & PNG_IMAGE_FLAG_COLORSPACE_NOT_sRGB) == 0 &&
                        image.width <= INT_MAX && image.height <= INT_MAX && pixelBytes <= bytes.size() * MOST_INFLATION;
-    if (!plain) {
-        png_image_free(&image);
-        return std::nullopt;
-    }
+    if (!plain) return std::nullopt;
     Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
     if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
     return bitmap;

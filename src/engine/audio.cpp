@@ -36,8 +36,8 @@ unsigned AudioClip::Buffer(const std::shared_ptr<Mixer>& mixer) {
     if (!mixer_) {
         const OggSamples samples = DecodeOgg(ogg_, name_, OggPiecesFor(seconds_));
         alGenBuffers(1, &buffer_);
-        alBufferData(buffer_, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.bytes.data(),
-                     static_cast<ALsizei>(samples.bytes.size()), samples.rate);
+        alBufferData(buffer_, samples.facts.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.bytes.data(),
+                     static_cast<ALsizei>(samples.bytes.size()), samples.facts.rate);
         mixer_ = mixer;
     }
     return buffer_;

@@ -38,8 +38,9 @@ public:
     ~OggReader() { ov_clear(&file_); }
 
     int Channels() { return ov_info(&file_, -1)->channels; }
-    int Rate() { return static_cast<int>(ov_info(&file_, -1)->rate); }
-    float Seconds() { return static_cast<float>(ov_time_total(&file_, -1)); }
+    OggFacts Facts() {
+        return {Channels(), static_cast<int>(ov_info(&file_, -1)->rate), static_cast<float>(ov_time_total(&file_, -1))};
+    }
     // Samples of each channel, or below 0 when the stream does not say.
     ogg_int64_t Frames() { return ov_pcm_total(&file_, -1); }
     // Chained streams may change their channels from one link to the next.
@@ -120,13 +121,12 @@ bool IsIntactOgg(std::span<const std::uint8_t> ogg) {
 }
 
 OggFacts ReadOggFacts(std::span<const std::uint8_t> ogg, const std::string& name) {
-    OggReader reader(ogg, name);
-    return {reader.Channels(), reader.Rate(), reader.Seconds()};
+    return OggReader(ogg, name).Facts();
 }
 
 OggSamples DecodeOgg(std::span<const std::uint8_t> ogg, const std::string& name, int pieces) {
     OggReader first(ogg, name);
-    OggSamples samples{first.Channels(), first.Rate(), {}};
+    OggSamples samples{first.Facts(), {}};
     const ogg_int64_t frames = first.Frames();
     if (pieces <= 1 || frames < pieces || !first.IsOneStream() || !IsIntactOgg(ogg)) {
         samples.bytes = first.Decode().bytes;

@@ -15,8 +15,7 @@ struct OggFacts {
 };
 
 struct OggSamples {
-    int channels = 0;
-    int rate = 0;
+    OggFacts facts;
     // Native byte order, channels interleaved; as far as the stream is sound.
     std::vector<char> bytes;
 };

@@ -95,8 +95,8 @@ TEST(OggDecoding, PiecesGiveTheSamplesOfOnePassEvenOfADamagedStream) {
         ASSERT_GT(onePass.bytes.size(), 0u) << name;
         for (const int pieces : {2, 3, 7}) {
             const OggSamples inPieces = DecodeOgg(ogg, name, pieces);
-            EXPECT_EQ(inPieces.rate, onePass.rate);
-            EXPECT_EQ(inPieces.channels, onePass.channels);
+            EXPECT_EQ(inPieces.facts.rate, onePass.facts.rate);
+            EXPECT_EQ(inPieces.facts.channels, onePass.facts.channels);
             EXPECT_TRUE(inPieces.bytes == onePass.bytes) << name << " in " << pieces << " pieces";
         }
     }

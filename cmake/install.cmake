@@ -9,7 +9,8 @@ file(CREATE_LINK ${from_bin}/brixolade ${PROJECT_BINARY_DIR}/launcher/brixolade 
 install(TARGETS brixolade DESTINATION ${game_folder})
 install(DIRECTORY ${PROJECT_BINARY_DIR}/assets DESTINATION ${game_folder})
 install(DIRECTORY ${PROJECT_BINARY_DIR}/launcher/ TYPE BIN)
-install(FILES packaging/brixolade.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/net.brixolade.Brixolade.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/net.brixolade.Brixolade.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 32 64 128 256)
   set(icon icon_${size})
   if(size EQUAL 128)
@@ -18,3 +19,13 @@ foreach(size 32 64 128 256)
   install(FILES ${PROJECT_BINARY_DIR}/assets/Data/desktop/${icon}.png RENAME brixolade.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+
+# The manual page is made from --help.
+set(man_page ${PROJECT_BINARY_DIR}/brixolade.6)
+add_custom_command(OUTPUT ${man_page}.gz
+                   COMMAND ${CMAKE_COMMAND} -DGAME=$<TARGET_FILE:brixolade> -DVERSION=${PROJECT_VERSION}
+                           -DOUT=${man_page} -P ${PROJECT_SOURCE_DIR}/cmake/man_page.cmake
+                   COMMAND gzip -9nf ${man_page}
+                   DEPENDS brixolade ${PROJECT_SOURCE_DIR}/cmake/man_page.cmake VERBATIM)
+add_custom_target(man_page ALL DEPENDS ${man_page}.gz)
+install(FILES ${man_page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

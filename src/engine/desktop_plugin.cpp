@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
+#include <ctime>
 
 #include "engine/bitmap.h"
 #include "engine/charset.h"
@@ -26,6 +28,7 @@ constexpr int LONG_TOAST_MILLISECONDS = 3500;
 constexpr const char* NOTIFICATION_FILTER_KEY = "plugin.notification_filter";
 constexpr int DEFAULT_NOTIFICATION_FILTER = 3;
 constexpr const char* IDEOGRAPHIC_SPACE = "\u3000";
+constexpr const char* PICTURES_SUBFOLDER = "/Brixolade";
 
 void AppendBigEndian(NativePlugin::Block& block, std::uint32_t value) {
     for (const int shift : {24, 16, 8, 0}) block.push_back(static_cast<std::uint8_t>(value >> shift));
@@ -60,10 +63,51 @@ Bitmap Thicken(const Bitmap& source, int radius) {
     return thick;
 }
 
+std::string TextExtra(const Intent& intent, const char* name) {
+    const auto extra = intent.extras.find(name);
+    if (extra == intent.extras.end()) return "";
+    const auto* text = std::get_if<std::string>(&extra->second);
+    return text ? *text : "";
+}
+
+// The share request puts a tab between the text and its link; pasted, the link reads better on a line of its own.
+std::string AsPasted(std::string text) {
+    const std::size_t tab = text.rfind('\t');
+    if (tab == std::string::npos) return text;
+    const bool onItsOwnLine = tab == 0 || text[tab - 1] == '\n';
+    return text.replace(tab, 1, onItsOwnLine ? "" : "\n");
+}
+
+// Named by the local time, such as brixolade-20260301-154502.png, and never over an earlier picture.
+std::string FreePictureName(const std::string& folder, const std::string& extension) {
+    const std::time_t seconds = Clock::UtcMillis() / 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char stamp[32] = {};
+    std::strftime(stamp, sizeof(stamp), "%Y%m%d-%H%M%S", &local);
+    std::string path = folder + "/brixolade-" + stamp + extension;
+    for (int copy = 2; files::IsFile(path); ++copy) {
+        path = folder + "/brixolade-" + stamp + "-" + std::to_string(copy) + extension;
+    }
+    return path;
+}
+
 }  // namespace
 
-DesktopPlugin::DesktopPlugin(std::string dataFolder)
-    : dataFolder_(std::move(dataFolder)), preferences_(dataFolder_ + "/plugin_preferences") {}
+DesktopPlugin::DesktopPlugin(std::string dataFolder, std::unique_ptr<DesktopServices> services)
+    : dataFolder_(std::move(dataFolder)),
+      services_(services ? std::move(services) : DesktopServices::Make(true, dataFolder_)),
+      preferences_(dataFolder_ + "/plugin_preferences") {}
+
+void DesktopPlugin::OnFrame() {
+    const std::int64_t now = Clock::UtcMillis();
+    for (Notification& entry : notifications_) {
+        if (entry.shown || entry.dueTime > now) continue;
+        entry.shown = true;
+        entry.shownAs = services_->ShowNotification(std::string(PRODUCT_NAME), entry.text);
+    }
+    PlayRumble(Clock::SteadyMillis());
+}
 
 std::string DesktopPlugin::GetParam(const std::string& key) {
     const auto entry = params_.find(key);
@@ -167,6 +211,26 @@ std::optional<TextAnswer> DesktopPlugin::GetInputPanelResult() {
     return Prompts::Get().GetTextAnswer();
 }
 
+// A new pattern replaces the one playing, and stops the motors if that had started them.
+void DesktopPlugin::Vibrator(const std::vector<std::int64_t>& pattern) {
+    const std::int64_t now = Clock::SteadyMillis();
+    const bool hadStarted = rumble_.next >= 2;
+    rumble_ = {pattern, 0, now};
+    if (hadStarted) services_->Rumble(0);
+    PlayRumble(now);
+}
+
+// Starts each run of the motors as its time comes; SDL stops it once its length is over.
+void DesktopPlugin::PlayRumble(std::int64_t now) {
+    while (rumble_.next < rumble_.lengths.size() && rumble_.nextStartsAt <= now) {
+        const std::int64_t length = std::max<std::int64_t>(rumble_.lengths[rumble_.next], 0);
+        if (rumble_.next % 2 == 1 && length > 0)
+            services_->Rumble(static_cast<int>(std::min<std::int64_t>(length, INT_MAX)));
+        rumble_.nextStartsAt += length;
+        ++rumble_.next;
+    }
+}
+
 void DesktopPlugin::ShowToast(const std::string& text, int duration) {
     console::Info("[Toast] " + text);
     Prompts::Get().Toast(text, duration == 0 ? SHORT_TOAST_MILLISECONDS : LONG_TOAST_MILLISECONDS);
@@ -197,7 +261,40 @@ void DesktopPlugin::SendNotification(std::int64_t dueTime, const std::string& te
 
 void DesktopPlugin::CancelNotifications(bool notify, bool alarm) {
     const std::int64_t now = Clock::UtcMillis();
-    std::erase_if(notifications_, [&](const Notification& entry) { return entry.dueTime <= now ? notify : alarm; });
+    std::erase_if(notifications_, [&](const Notification& entry) {
+        const bool cancelled = entry.dueTime <= now ? notify : alarm;
+        if (cancelled && entry.shownAs) services_->CloseNotification(*entry.shownAs);
+        return cancelled;
+    });
+}
+
+ShareReceipt DesktopPlugin::StartChooser(const Intent& intent) {
+    ShareReceipt receipt;
+    if (intent.action != Intent::ACTION_SEND) return receipt;
+    if (const std::string text = TextExtra(intent, Intent::EXTRA_TEXT); !text.empty()) {
+        services_->CopyText(AsPasted(text));
+        receipt.textCopied = true;
+    }
+    if (const std::string picture = TextExtra(intent, Intent::EXTRA_STREAM); !picture.empty()) {
+        receipt.savedPicture = SavePicture(picture);
+    }
+    return receipt;
+}
+
+// Empty when there is nowhere to put it or it cannot be copied.
+std::string DesktopPlugin::SavePicture(const std::string& path) {
+    const std::string folder = services_->PicturesFolder();
+    if (folder.empty()) return "";
+    try {
+        const std::size_t dot = path.rfind('.');
+        const bool hasExtension = dot != std::string::npos && path.find('/', dot) == std::string::npos;
+        const std::string saved = FreePictureName(folder + PICTURES_SUBFOLDER, hasExtension ? path.substr(dot) : "");
+        files::Write(saved, files::Read(path));
+        return saved;
+    } catch (const FileError& error) {
+        console::Warning(error.what());
+        return "";
+    }
 }
 
 void DesktopPlugin::SetNotificationFilter(int level) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
+#include "engine/desktop_services.h"
 #include "engine/native_plugin.h"
 #include "engine/preferences.h"
 #include "engine/sql_store.h"
@@ -16,12 +18,18 @@ public:
         std::int64_t dueTime = 0;
         std::string text;
         std::string option;
+        // Set once the desktop has been asked to show it.
+        bool shown = false;
+        std::optional<std::uint32_t> shownAs;
     };
 
-    explicit DesktopPlugin(std::string dataFolder);
+    // Without services, those of a headless engine.
+    explicit DesktopPlugin(std::string dataFolder, std::unique_ptr<DesktopServices> services = nullptr);
 
     void Init(int /*language*/, bool /*log*/, const std::optional<std::string>& /*appId*/) override {}
     void SetClockReceiverEnabled(bool /*enabled*/) override {}
+    // Shows the notifications that have come due and plays on the controllers' rumble.
+    void OnFrame() override;
     void Finish() override {}
     void SetParam(const std::string& key, const std::string& value) override { params_[key] = value; }
     std::string GetParam(const std::string& key) override;
@@ -68,14 +76,16 @@ public:
     bool IsLanguagePanelFinish() override { return true; }
     LanguageChoice GetLanguagePanelResult() override { return {}; }
     void ShowToast(const std::string& text, int duration) override;
-    void Vibrator(const std::vector<std::int64_t>& /*pattern*/) override {}
+    // Rumbles the connected controllers in the pattern of pauses and runs; without a controller nothing happens.
+    void Vibrator(const std::vector<std::int64_t>& pattern) override;
 
     Block MakeFontTexture(const std::string& text, std::uint32_t argb, int size) override;
     Block MakeFontTextureBold(const std::string& text, std::uint32_t argb, int size, int outlineWidth,
                               int outlineQuality) override;
     Block GetFontTextureSize(const std::string& text, int size) override;
 
-    // Notifications are remembered but never shown, and none ever arrives.
+    // A notification is shown by the desktop's notification service once it is due, while the game runs; without a
+    // service it is only remembered. None ever arrives.
     void SendNotification(std::int64_t dueTime, const std::string& text, const std::string& option) override;
     void CancelNotifications(bool notify, bool alarm) override;
     std::optional<std::string> GetGCMRegistrationId() override { return registrationId_; }
@@ -107,7 +117,7 @@ public:
     void SetResult(int /*resultCode*/, const std::string& /*extras*/) override {}
     std::string GetErrMsg() override { return {}; }
 
-    // There are no other applications, no share sheet and no achievement service.
+    // There are no other applications and no achievement service.
     bool IsInstalledApplication(const std::string& /*packageName*/) override { return false; }
     std::optional<std::string> InstalledApplicationList() override { return std::nullopt; }
     bool LaunchApplication(const std::string& /*packageName*/, const std::string& /*arguments*/) override {
@@ -118,7 +128,8 @@ public:
     }
     bool CloseVeltoClub() override { return false; }
     bool StartActivity(const Intent& /*intent*/) override { return false; }
-    void StartChooser(const Intent& /*intent*/) override {}
+    // In place of a share sheet: the text goes to the clipboard and a picture into the player's pictures folder.
+    ShareReceipt StartChooser(const Intent& intent) override;
     void ResetAllAchievements(std::function<void(bool)> done) override { done(false); }
 
     // In the data folder's "tables.db"; see SqlStore for the conditions that it understands.
@@ -134,9 +145,20 @@ public:
 private:
     static constexpr int API_LEVEL = 30;
 
+    // Pauses and runs of the motors, in milliseconds, from the time it started.
+    struct RumblePattern {
+        std::vector<std::int64_t> lengths;
+        std::size_t next = 0;
+        std::int64_t nextStartsAt = 0;
+    };
+
     SqlStore& Tables();
+    void PlayRumble(std::int64_t now);
+    std::string SavePicture(const std::string& path);
 
     std::string dataFolder_;
+    std::unique_ptr<DesktopServices> services_;
+    RumblePattern rumble_;
     std::map<std::string, std::string> params_;
     Preferences preferences_;
     std::optional<std::int64_t> clockAtSteadyZero_;

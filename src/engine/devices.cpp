@@ -29,7 +29,8 @@ Engine::Devices::Devices(EngineOptions engineOptions)
       windowSize(screenSize.load()),
       headlessWindowSize(screenSize),
       preferences(options.dataFolder + "/preferences"),
-      plugin(std::make_unique<DesktopPlugin>(options.dataFolder)) {
+      plugin(std::make_unique<DesktopPlugin>(options.dataFolder,
+                                             DesktopServices::Make(options.headless, options.dataFolder))) {
     if (options.headless) return;
     GetGpu();
     Poll();
@@ -50,6 +51,7 @@ const std::shared_ptr<Mixer>& Engine::Devices::GetMixer() {
 }
 
 void Engine::Devices::Poll() {
+    plugin->OnFrame();
     PixelSize drawable = headlessWindowSize;
     if (Window* window = VisibleWindow()) {
         window->PumpEvents(input, screenSize);

@@ -61,6 +61,14 @@ struct Intent {
     std::map<std::string, std::variant<int, std::string>> extras;
 };
 
+// What a device without a share sheet did in its place.
+struct ShareReceipt {
+    bool textCopied = false;   // to the clipboard
+    std::string savedPicture;  // where the picture now is; empty when none was saved
+
+    bool operator==(const ShareReceipt&) const = default;
+};
+
 enum class WebViewKind { BrowserTab, Native, Component };
 
 // Work that goes on inside the plug-in and is polled.
@@ -83,6 +91,8 @@ public:
 
     // Life cycle and parameters.
     virtual void Init(int language, bool log, const std::optional<std::string>& appId) = 0;
+    // Once a frame, on the main thread, before the game's update: the plug-in's own timers.
+    virtual void OnFrame() {}
     virtual void SetClockReceiverEnabled(bool enabled) = 0;
     virtual void Finish() = 0;
     virtual void SetParam(const std::string& key, const std::string& value) = 0;
@@ -184,7 +194,7 @@ public:
     // False when no application takes the intent.
     virtual bool StartActivity(const Intent& intent) = 0;
     // Lets the player choose the application that takes it.
-    virtual void StartChooser(const Intent& intent) = 0;
+    virtual ShareReceipt StartChooser(const Intent& intent) = 0;
     virtual void ResetAllAchievements(std::function<void(bool success)> done) = 0;
 
     // Tables. Records and rows are packed (see sql_record.h); an empty text means all columns, or no condition.

@@ -2,6 +2,7 @@
 
 #include "framework/base/j_calendar.h"
 #include "framework/graphics/canvas.h"
+#include "framework/i18n/language.h"
 #include "framework/platform/async_thread.h"
 #include "framework/platform/list_text.h"
 #include "framework/platform/log.h"
@@ -11,6 +12,8 @@ namespace brix::VeltoPlugin {
 namespace {
 
 using engine::Intent;
+
+constexpr int TOAST_LONG = 1;
 
 String AskText(std::optional<std::string> (Plugin::*question)()) {
     return ToString(Ask(question, std::optional<std::string>()));
@@ -29,6 +32,21 @@ String ResultText(const Array<Array<String>>& extras) {
         text += Concat(extra[0], " = \"", extra[1].Replace("\"", "\\\""), "\" ");
     }
     return text;
+}
+
+// A device without a share sheet tells where the text and the picture went in its place. A toast breaks its lines
+// where the text has line feeds.
+String ShareNotice(const engine::ShareReceipt& receipt) {
+    const String picture = receipt.savedPicture;
+    String notice;
+    if (receipt.textCopied && !picture.IsEmpty()) {
+        notice = Language::LT("文をクリップボードにコピーし、画像を保存しました：\n<0>", picture);
+    } else if (receipt.textCopied) {
+        notice = Language::LT("文をクリップボードにコピーしました。");
+    } else if (!picture.IsEmpty()) {
+        notice = Language::LT("画像を保存しました：\n<0>", picture);
+    }
+    return notice.IsNull() ? notice : notice.Replace("<br>", "\n");
 }
 
 }  // namespace
@@ -89,7 +107,8 @@ void ShowShareChooser(const String& text, const String& url, const String& image
         intent.flags = Intent::FLAG_GRANT_READ_URI_PERMISSION;
         intent.extras[Intent::EXTRA_STREAM] = imagePath.ToUtf8();
     }
-    Tell([&](Plugin& plugin) { plugin.StartChooser(intent); });
+    const auto receipt = Ask([&](Plugin& plugin) { return plugin.StartChooser(intent); }, engine::ShareReceipt());
+    if (const String notice = ShareNotice(receipt); !notice.IsNull()) ShowToast(notice, TOAST_LONG);
 }
 
 void Share(const String& /*text*/, const String& /*url*/, const String& /*textureUrl*/) {

@@ -18,7 +18,10 @@ namespace {
 
 // A share sheet that remembers what it was handed.
 struct SharingPhone : StandInPlugin<SharingPhone> {
-    void StartChooser(const engine::Intent& intent) override { shared.push_back(intent); }
+    engine::ShareReceipt StartChooser(const engine::Intent& intent) override {
+        shared.push_back(intent);
+        return {};
+    }
 
     std::vector<engine::Intent> shared;
 };

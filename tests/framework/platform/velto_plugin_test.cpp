@@ -43,7 +43,10 @@ struct Phone : test::StandInPlugin<Phone> {
     bool IsTablet() override { return Asked(), true; }
     float GetScaleRatio(int, int, int, int) override { return Asked(), 250; }
     void SetResult(int code, const std::string& extras) override { result = std::to_string(code) + ":" + extras; }
-    void StartChooser(const engine::Intent& intent) override { chosen = intent; }
+    engine::ShareReceipt StartChooser(const engine::Intent& intent) override {
+        chosen = intent;
+        return {};
+    }
     bool IsInstalledApplication(const std::string& name) override { return name == installed; }
     std::shared_ptr<engine::PluginJob> LaunchBonusFlowAsync(const std::string&, int) override {
         struct Finished : engine::PluginJob {

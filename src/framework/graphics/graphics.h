@@ -277,6 +277,8 @@ public:
     // ---- Shapes. A trailing colour holds for that one call. ----
 
     using OptionalColor = std::optional<int>;
+    // Tells the tools that look at layout that the rectangle is the outline of a window, box or bar.
+    void MarkFrame(float x, float y, float width, float height);
     void FillRect(float x, float y, float width, float height, OptionalColor color = {});
     void FillRectPoint(float left, float top, float right, float bottom, OptionalColor color = {});
     void ClearRect(float x, float y, float width, float height);
@@ -518,6 +520,8 @@ private:
     // `weld` holds where the corners lie among their neighbours in a fill bracket: by default those of the
     // destination itself.
     void _drawBitmap(const Ref<Image>& image, Box dst, Box src, const std::optional<Quad>& weld = {});
+    // For the tools that look at layout; only what reaches the screen.
+    void AddMark(int kind, float x, float y, float width, float height, const String& what);
     void DrawTextureQuad(const Ref<Image>& texture, const Box& dst, const Box& uv, const Quad& weld);
     Ref<Image> GetGrayscale(const Ref<Image>& image, const Image& texture, const Box& src);
     void ReplayQueues(const Image& image, const Box& dst, const Box& src);
@@ -598,6 +602,7 @@ private:
     std::vector<Font> fontStack_;
     std::vector<bool> useFontTextureStack_;
     bool FontTextureBold_ = false;
+    bool drawingText_ = false;  // Its pieces of art are marked as the text.
     bool beginReduceFont_ = false;
 };
 

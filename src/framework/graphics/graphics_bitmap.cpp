@@ -15,6 +15,7 @@
 #include "framework/media/balloon.h"
 #include "framework/media/image.h"
 #include "framework/media/image_optimization.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/platform/log.h"
 
 namespace brix {
@@ -108,6 +109,31 @@ void CountImageDraw(Image& image, int area) {
     image.checkCount_ = Config::checkCount;
 }
 
+void Graphics::AddMark(int kind, float x, float y, float width, float height, const String& what) {
+    if (render_) return;
+    const RectangleF box = GetTransRect(EdgesOf({x, y, width, height}));
+    // A clip at the screen's edge hides nothing that the edge would not cut anyway.
+    RectangleF shown = box;
+    if (clipEnable_) {
+        const auto edge = [](float side, int clip, bool atScreen, auto nearer) {
+            return atScreen ? side : nearer(side, float(clip));
+        };
+        const auto max = [](float a, float b) { return std::max(a, b); };
+        const auto min = [](float a, float b) { return std::min(a, b); };
+        shown = {edge(box.left, clipRegion_.left, clipRegion_.left <= 0, max),
+                 edge(box.top, clipRegion_.top, clipRegion_.top <= 0, max),
+                 edge(box.right, clipRegion_.right, clipRegion_.right >= width_, min),
+                 edge(box.bottom, clipRegion_.bottom, clipRegion_.bottom >= height_, min)};
+    }
+    MediaDiagnostics::AddMark({static_cast<MediaDiagnostics::Mark::Kind>(kind), box, shown, what});
+}
+
+void Graphics::MarkFrame(float x, float y, float width, float height) {
+    if (MediaDiagnostics::KeepsMarks()) {
+        AddMark(static_cast<int>(MediaDiagnostics::Mark::Kind::Frame), x, y, width, height, {});
+    }
+}
+
 void Graphics::_drawBitmap(const Ref<Image>& image, Box dst, Box src, const std::optional<Quad>& weld) {
     const Quad gravity = weld.value_or(CornersOf(EdgesOf(dst)));
     auto [texture, offsetX, offsetY] = ResolveTexture(image);
@@ -122,6 +148,10 @@ void Graphics::_drawBitmap(const Ref<Image>& image, Box dst, Box src, const std:
     const RenderQueueScope queueScope(*this, image->renderQueue_);
     const RenderMatrixScope matrixScope(*this, dst.x, dst.y);
     if (isGUI_) RegisterTouchTasks(*image, dst, src);
+    if (MediaDiagnostics::KeepsMarks() && !drawingText_) {
+        AddMark(static_cast<int>(MediaDiagnostics::Mark::Kind::Art), dst.x, dst.y, dst.width, dst.height,
+                image->ToString());
+    }
     const std::optional<RectangleF> texels = ClampToImage(src, *texture);
     if (!texels) return;
 

@@ -118,6 +118,10 @@ int ShrinkToFit(Font font, const String& text, float width) {
     return size;
 }
 
+bool IsInked(char16_t c) {
+    return c != u' ' && c != u'\u3000';
+}
+
 int BoxAnchor(int anchor) {
     return anchor & (Graphics::ANCHOR_TOP | ANCHORS_BELOW_TOP) ? anchor : anchor | Graphics::ANCHOR_MIDDLE;
 }
@@ -157,6 +161,9 @@ void Graphics::DrawScreenString(const String& text, float x, float y, int anchor
         y += (Div(size * 100, font_.fontScale_) - size) / 2;
     }
     y += line.Centring(size);
+    if (MediaDiagnostics::KeepsMarks() && std::ranges::any_of(text.View(), IsInked)) {
+        AddMark(static_cast<int>(MediaDiagnostics::Mark::Kind::Text), x, y, StringWidthF(text), size, text);
+    }
 
     ColorF color = ArgbToColor(color_);
     const float ratio = std::min(renderMode_.srcRatio, 255) / 255.f;
@@ -204,6 +211,7 @@ void Graphics::DrawFontTexture(const String& text, float x, float y, float scale
     if (!texture) return;
 
     const StateScope state(*this);
+    const ScopedValue textScope(drawingText_, true);
     if (const int alpha = ToInt(color.a * 255); alpha < 255) PushRenderMode(OP_ADD, alpha, 255 - alpha);
     const float margin = FontTextureBold_ ? outlineWidth_ : 0;
     const int width = texture->GetWidth(), height = texture->GetHeight();

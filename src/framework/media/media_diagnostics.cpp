@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <utility>
 
 #include "framework/base/exceptions.h"
 #include "framework/platform/log.h"
@@ -91,6 +92,29 @@ void Forget(Fault fault) {
 void Reset() {
     const std::lock_guard lock(mutex);
     tallies = {};
+}
+
+namespace {
+// Only the main thread draws.
+bool keepsMarks = false;
+std::vector<Mark> marks;
+}  // namespace
+
+void KeepMarks(bool keep) {
+    keepsMarks = keep;
+    marks.clear();
+}
+
+bool KeepsMarks() {
+    return keepsMarks;
+}
+
+void AddMark(Mark mark) {
+    if (keepsMarks) marks.push_back(std::move(mark));
+}
+
+std::vector<Mark> TakeMarks() {
+    return std::exchange(marks, {});
 }
 
 }  // namespace brix::MediaDiagnostics

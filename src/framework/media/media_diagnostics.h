@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/base/string.h"
+#include "framework/graphics/rectangle.h"
 
 namespace brix::MediaDiagnostics {
 
@@ -36,5 +37,24 @@ int Count(Fault fault);
 std::vector<Finding> Findings(Fault fault);
 void Forget(Fault fault);
 void Reset();
+
+// What the screen was given to show, in its own pixels, for tools that look for texts drawn over one another or cut
+// by the edge. Nothing is kept unless asked for.
+struct Mark {
+    enum class Kind {
+        Text,
+        Art,    // a picture or a piece of one
+        Frame,  // the outline of a window, box or bar, drawn by pieces of art
+    };
+    Kind kind;
+    RectangleF box;
+    RectangleF shown;  // the part of the box inside the clip, unless the clip lies on the screen's edge
+    String what;       // the text, or the picture's name
+};
+void KeepMarks(bool keep);
+bool KeepsMarks();
+void AddMark(Mark mark);
+// Those added since the last call.
+std::vector<Mark> TakeMarks();
 
 }  // namespace brix::MediaDiagnostics

@@ -192,10 +192,12 @@ void Seb::DrawVerticalRectLayer(Graphics& g, float x, float y, int width, int he
 }
 
 void Seb::DrawRect(Graphics& g, float x, float y, int width, int height, int head) const {
+    g.MarkFrame(x, y, width, height);
     DrawBox(g, Parts::Frames(*this, head), x, y, width, height);
 }
 
 void Seb::DrawRectLayer(Graphics& g, float x, float y, int width, int height, int frame, int headLayer) const {
+    g.MarkFrame(x, y, width, height);
     DrawBox(g, Parts::Layers(*this, frame, headLayer), x, y, width, height);
 }
 

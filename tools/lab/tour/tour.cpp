@@ -14,6 +14,7 @@
 #include "game/windows/window_behaviour.h"
 #include "lab/commands.h"
 #include "lab/play/fault_log.h"
+#include "lab/play/looks.h"
 #include "lab/play/staged_game.h"
 #include "lab/tour/contact_sheets.h"
 #include "lab/tour/itinerary.h"
@@ -36,6 +37,7 @@ public:
     bool Run() {
         BootToTitle(driver_);
         fault_log::Watch();
+        looks::Begin();
         BeginNewGame(driver_);
         StageGame(driver_);
         App().SaveGame(kStagedSlot.isAuto, true);
@@ -88,14 +90,35 @@ private:
 
     void Shoot(std::string name) {
         ++screens_;
+        std::ranges::replace(name, '/', '-');
+        Look(name);
         if (const Ref<SubForm> window = TopWindow()) kinds_.insert(window->type_);
         if (options_.folder.empty()) return;
-        std::ranges::replace(name, '/', '-');
         if (options_.sheets) {
             sheets_.Add(name, Driver::Screenshot());
         } else {
             Driver::SaveScreenshot(options_.folder + "/" + name + ".png");
         }
+    }
+
+    void Look(const std::string& name) {
+        const looks::Findings findings = looks::InspectPainted();
+        const auto note = [&](const char* label, const std::vector<std::string>& found, std::set<std::string>& stops) {
+            const std::set<std::string> distinct(found.begin(), found.end());
+            for (const std::string& subject : distinct)
+                std::printf("%s: %s: %s\n", name.c_str(), label, subject.c_str());
+            if (!distinct.empty()) stops.insert(name);
+        };
+        note("overlap", findings.overlaps, overlapping_);
+        note("offscreen", findings.offscreen, offscreen_);
+        note("foreign", findings.foreign, foreign_);
+    }
+
+    static std::string Named(const std::set<std::string>& stops) {
+        std::string named = std::to_string(stops.size());
+        const char* separator = "(";
+        for (const std::string& stop : stops) named += std::exchange(separator, ",") + stop;
+        return stops.empty() ? named : named + ")";
     }
 
     void ListUnseenKinds() const {
@@ -112,8 +135,12 @@ private:
         const int missing = fault_log::CountOffenders(Fault::MissingResource);
         const int untranslated = fault_log::CountOffenders(Fault::Untranslated);
         const int overflow = fault_log::CountOffenders(Fault::TextOverflow);
-        std::printf("screens=%d kinds=%zu missing_art=%d untranslated=%d overflow=%d errors=%d\n", screens_,
-                    kinds_.size(), missing, untranslated, overflow, driver_.ErrorCount());
+        std::printf(
+            "screens=%d kinds=%zu missing_art=%d untranslated=%d overflow=%d overlaps=%s foreign=%s offscreen=%s "
+            "errors=%d\n",
+            screens_, kinds_.size(), missing, untranslated, overflow, Named(overlapping_).c_str(),
+            Named(foreign_).c_str(), Named(offscreen_).c_str(), driver_.ErrorCount());
+        // The faults of layout are named but do not fail the run until every picture is free of them.
         return screens_ > 0 && driver_.IsRunning() && missing + untranslated + overflow == 0 &&
                driver_.ErrorCount() == 0;
     }
@@ -124,6 +151,7 @@ private:
     Bytes stagedGame_;
     int screens_ = 0;
     std::set<int> kinds_;
+    std::set<std::string> overlapping_, offscreen_, foreign_;
 };
 
 }  // namespace

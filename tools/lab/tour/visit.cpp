@@ -1,5 +1,6 @@
 #include "lab/tour/visit.h"
 
+#include "framework/media/media_diagnostics.h"
 #include "game/app/form_manager.h"
 #include "game/data/game_data.h"
 #include "game/data/item_data.h"
@@ -52,7 +53,10 @@ void Visit::AdvanceTo(WindowKind kind) {
 
 void Visit::Shoot(const std::string& suffix) {
     hasShot_ = true;
-    driver.Step(2);
+    // The picture's own frame is the one to look at.
+    driver.Step(1);
+    MediaDiagnostics::TakeMarks();
+    driver.Step(1);
     photographer_(suffix);
 }
 

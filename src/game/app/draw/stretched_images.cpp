@@ -88,11 +88,13 @@ void Draw_extendImg_tate(Graphics& g, const Ref<Image>& img, int x, int y, int w
 
 void Draw_extendImg_yoko2(Graphics& g, const Ref<Image>& img, int x, int y, int w, int /*h*/, Slice left, Slice centre,
                           Slice right, float scale) {
+    g.MarkFrame(x, y, w, left.sh * scale);
     Strip{g, img, {x, y}, false, scale}.Draw(w, left, centre, right);
 }
 
 void Draw_extendImg_tate2(Graphics& g, const Ref<Image>& img, int x, int y, int /*w*/, int h, Slice top, Slice centre,
                           Slice bottom, float scale) {
+    g.MarkFrame(x, y, top.sw * scale, h);
     Strip{g, img, {x, y}, true, scale}.Draw(h, top, centre, bottom);
 }
 
@@ -111,6 +113,7 @@ void Draw_extendImg_tate_scale(Graphics& g, const Ref<Image>& img, int x, int y,
 
 void Draw_extendImg_tateYoko(Graphics& g, const Ref<Image>& img, int x, int y, int w, int h, Slice left, Slice centre,
                              Slice right, Slice top, Slice middle, Slice bottom) {
+    g.MarkFrame(x, y, w, h);
     const auto appendRow = [&](int height) {
         left.sh = centre.sh = right.sh = height;
         Draw_extendImg_yoko(g, img, x, y, w, height, left, centre, right);

@@ -61,6 +61,7 @@ void DrawWindow(Graphics& g, int width, int height, int top, const String& title
 
     const int base = top + (height < kTallFrom ? kShortCentre + offsetY : kScreenCentre) - height / 2;
     const int left = kScreenCentre - width / 2;
+    g.MarkFrame(left - 1, base - 2, width + 2, height + 3);
     g.SetColor(37, 40, 68);
     g.DrawRect(left - 1, base - 2, width + 1, height + 2);
     g.SetColor(245, 244, 186);
@@ -79,6 +80,7 @@ void DrawBox(Graphics& g, int x1, int y1, int x2, int y2, int mode) {
     const int bottom = y2 + 7;
     const int right = x2 - kCorner;
     const Rect inside(x1 + kCorner, top + kCorner, right - x1 - kCorner, bottom - top - kCorner);
+    g.MarkFrame(x1, top, right + kCorner - x1, bottom + kCorner - top);
     g.SetColor(251, 251, 255);
     g.FillRect(inside.X, inside.Y, inside.Width, inside.Height);
 
@@ -94,6 +96,7 @@ void DrawBox(Graphics& g, int x1, int y1, int x2, int y2, int mode) {
 }
 
 void DrawBox2(Graphics& g, int x1, int y1, int x2, int y2) {
+    g.MarkFrame(x1, y1, x2 - x1, y2 - y1);
     g.SetColor(kPaleWhite);
     g.FillRect(x1, y1, x2 - x1, y2 - y1);
     g.SetColor(138, 171, 218);

@@ -81,6 +81,7 @@ void MainMenuWindow::DrawPanel(Graphics& g, Point centre) {
     const int left = centre.X - kHalfPanel;
     const int top = centre.Y - 125;
     const int viewWidth = GameView::GetInstance().GetGameWidth();
+    g.MarkFrame(left, top, panel->GetWidth(), panel->GetHeight());
     const auto drawBand = [&](int from, int to) {
         g.FillRect(from, top, to - from, panel->GetHeight(), Color(61, 61, 0, 102));
         for (const int y : {top, top + panel->GetHeight() - 2}) g.FillRect(from, y, to - from, 2, Color(0, 0, 254));

@@ -66,6 +66,7 @@ void DrawCorners(Graphics& g, int left, int top, int right, int bottom, int seb)
 
 void Draw_selectFrame(Graphics& g, int ox, int oy, int w, int h, bool isSelect) {
     constexpr int kBar = 3;
+    g.MarkFrame(ox, oy, w, h);
     const Color outer = isSelect ? Color(196, 196, 2) : Color(196, 203, 206);
     const Color light = isSelect ? Color(255, 255, 112) : Color(219, 226, 231);
     for (const int x : {ox, ox + w - kBar}) {
@@ -92,6 +93,7 @@ void Draw_miniRectWindow(Graphics& g, int ox, int oy, int w, int h, int colorPat
     const bool known = colorPattern == MINIRECT_YELLOW || colorPattern == MINIRECT_BROWN;
     const MiniRectColors colors =
         known ? kMiniRectColors[colorPattern] : MiniRectColors{current, current, current, black, black};
+    g.MarkFrame(ox, oy + 1, w, h);
     DrawCutOutline(g, ox, oy + 1, w, h, colors.outline);
     g.DrawRect(ox + 1, oy + 2, w - 3, h - 3, colors.outerRim);
     g.DrawRect(ox + 2, oy + 3, w - 5, h - 5, colors.innerRim);
@@ -146,6 +148,7 @@ void DrawWindow_talk(Graphics& g, int ox, int oy, int windowW, int windowH) {
     constexpr int kEdge = 8;
     const int right = ox + windowW - kEdge;
     const int bottom = oy + windowH - kEdge;
+    g.MarkFrame(ox, oy, windowW, windowH);
     {
         const ClipScope clip(g, ox, oy, windowW, windowH);
         Draw_extendImg_tateYoko2(g, GetPanelPackage()->GetImage(RESPLAZMORA_IMG_TALK_BACK), ox + 6, oy + 2,
@@ -161,6 +164,7 @@ void DrawWindow_talk(Graphics& g, int ox, int oy, int windowW, int windowH) {
 void DrawBox_talk(Graphics& g, int ox, int oy, int w, int h) {
     const int top = oy + 12;
     const int bottom = top + h;
+    g.MarkFrame(ox, top, w, h);
     Draw_extendImg_yoko(g, GetPanelPackage()->GetImage(RESPLAZMORA_IMG_TALK_BOX_SHADE), ox, bottom - 2, w, 5,
                         {0, 0, 3, 5}, {3, 0, 34, 5}, {37, 0, 3, 5});
     g.FillRect(ox + 2, top + 2, w - 4, h - 4, SC_WINDOW_WHITE);

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "framework/media/image.h"
+#include "framework/media/resource_manager.h"
+#include "game/app/app_data.h"
+#include "game/app/draw/window_drawing.h"
+#include "ids/common.h"
+#include "lab/play/looks.h"
+#include "support/easel_test.h"
+
+namespace brix::game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Looks : public test::EaselTest {
+protected:
+    // What the tour would find on the picture of this drawing.
+    lab::looks::Findings Look(std::function<void(Graphics&)> draw, bool japanese = false) {
+        lab::looks::Begin();
+        easel->draw = std::move(draw);
+        driver.Step(1);
+        MediaDiagnostics::TakeMarks();
+        driver.Step(1);
+        return lab::looks::Inspect(MediaDiagnostics::TakeMarks(), 1280, 720, japanese);
+    }
+
+    // A small picture, drawn at (x, y).
+    static void DrawBadge(Graphics& g, float x, float y, float width = 12, float height = 8) {
+        const Ref<Image> bar = AppData::GetInstance().resCom_->GetImage(RESCOM_IMG_WND_BAR);
+        g.DrawScaledImage(bar, x, y, width, height, 0, 0, bar->GetWidth(), bar->GetHeight());
+    }
+
+    // The findings about what the test drew, leaving those of the game screen below the easel.
+    static std::vector<std::string> Mine(const std::vector<std::string>& findings) {
+        std::vector<std::string> mine;
+        for (const std::string& finding : findings) {
+            if (!finding.starts_with("\"Open the Menu")) mine.push_back(finding);
+        }
+        return mine;
+    }
+};
+
+TEST_F(Looks, ATextOverAnotherOrUnderABadgeIsAnOverlap) {
+    const auto clean = Look([](Graphics& g) {
+        g.DrawString("Name", 20, 20);
+        g.DrawString("Owned", 20, 40);
+        g.DrawStringBold("Outlined", 20, 60, Graphics::WHITE, Graphics::ANCHOR_LEFT);
+        DrawBadge(g, 120, 20);
+    });
+    EXPECT_THAT(Mine(clean.overlaps), IsEmpty());
+
+    const auto texts = Look([](Graphics& g) {
+        g.DrawString("That was", 20, 20);
+        g.DrawString("Drat!", 40, 22);
+    });
+    EXPECT_THAT(Mine(texts.overlaps), ElementsAre("\"That was\" under \"Drat!\""));
+
+    const auto badge = Look([](Graphics& g) {
+        g.DrawString("Castle Quest", 20, 20);
+        DrawBadge(g, 14, 18);
+    });
+    ASSERT_EQ(Mine(badge.overlaps).size(), 1u);
+    EXPECT_THAT(Mine(badge.overlaps)[0], HasSubstr("\"Castle Quest\" under picture"));
+}
+
+TEST_F(Looks, AWindowThatHidesATextWhollyIsNoOverlap) {
+    const auto hidden = Look([](Graphics& g) {
+        g.DrawString("Below", 20, 20);
+        DrawBadge(g, 0, 0, 200, 100);
+        g.DrawString("Above", 22, 22);
+    });
+    EXPECT_THAT(Mine(hidden.overlaps), IsEmpty());
+}
+
+TEST_F(Looks, ATextOrFrameCutByTheEdgeIsOffscreen) {
+    const auto inside = Look([](Graphics& g) {
+        DrawBox2(g, 10, 10, 100, 60);
+        g.DrawString("Inside", 20, 20);
+    });
+    EXPECT_THAT(Mine(inside.offscreen), IsEmpty());
+
+    const auto cut = Look([](Graphics& g) {
+        DrawBox2(g, -10, 10, 100, 60);
+        g.DrawString("1,240,120G", 410, 200);
+    });
+    const std::vector<std::string> mine = Mine(cut.offscreen);
+    ASSERT_EQ(mine.size(), 2u);
+    EXPECT_EQ(mine[0], "\"1,240,120G\"");
+    EXPECT_THAT(mine[1], HasSubstr("frame at -30,30"));
+}
+
+TEST_F(Looks, OnlyTheJapaneseGameCountsLatinWordsThatNobodyWroteThatWay) {
+    const auto draw = [](Graphics& g) {
+        g.DrawString("KAITO", 20, 20);
+        g.DrawString("Select Language", 20, 40);
+        g.DrawString("Lv3 Español", 20, 60);
+    };
+    EXPECT_THAT(Mine(Look(draw).foreign), IsEmpty());
+    EXPECT_THAT(Mine(Look(draw, true).foreign), ElementsAre("KAITO in \"KAITO\""));
+}
+
+}  // namespace
+}  // namespace brix::game

@@ -1,0 +1,207 @@
+#include "lab/play/looks.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/screen.h"
+#include "framework/i18n/language.h"
+
+namespace brix::lab::looks {
+namespace {
+
+using MediaDiagnostics::Mark;
+using Kind = Mark::Kind;
+
+// Glyph boxes are a little wider than their ink, and the rows of a list touch; a meeting counts from this share of
+// the lower text's height, in both directions.
+constexpr float kMeeting = 0.3f;
+// Edges are fractional.
+constexpr float kSlack = 1;
+
+struct Shown {
+    RectangleF box;
+    std::string what;
+    int first, last;  // The order of its first and last copy: outlines and shadows draw a text more than once.
+};
+
+float Width(const RectangleF& r) {
+    return r.right - r.left;
+}
+float Height(const RectangleF& r) {
+    return r.bottom - r.top;
+}
+
+RectangleF Common(const RectangleF& a, const RectangleF& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+bool IsVisible(const RectangleF& r) {
+    return Width(r) > 0 && Height(r) > 0;
+}
+
+bool Meets(const RectangleF& a, const RectangleF& b, float least) {
+    const RectangleF common = Common(a, b);
+    return Width(common) >= least && Height(common) >= least;
+}
+
+bool Contains(const RectangleF& outer, const RectangleF& inner) {
+    return outer.left <= inner.left + kSlack && outer.top <= inner.top + kSlack &&
+           outer.right + kSlack >= inner.right && outer.bottom + kSlack >= inner.bottom;
+}
+
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
+std::string Place(const RectangleF& r) {
+    char place[64];
+    std::snprintf(place, sizeof place, "%.0f,%.0f %.0fx%.0f", r.left, r.top, Width(r), Height(r));
+    return place;
+}
+
+// One entry for a text however many copies of it were drawn on one another.
+std::vector<Shown> Texts(const std::vector<Mark>& marks) {
+    std::vector<Shown> texts;
+    for (int order = 0; order < static_cast<int>(marks.size()); ++order) {
+        const Mark& mark = marks[order];
+        if (mark.kind != Kind::Text || !IsVisible(mark.shown)) continue;
+        const std::string what = mark.what.ToUtf8();
+        const auto copy = std::ranges::find_if(texts, [&](const Shown& text) {
+            return text.what == what && Meets(text.box, mark.shown, Height(mark.shown) / 2);
+        });
+        if (copy == texts.end()) {
+            texts.push_back({mark.shown, what, order, order});
+            continue;
+        }
+        copy->box = {std::min(copy->box.left, mark.shown.left), std::min(copy->box.top, mark.shown.top),
+                     std::max(copy->box.right, mark.shown.right), std::max(copy->box.bottom, mark.shown.bottom)};
+        copy->last = order;
+    }
+    return texts;
+}
+
+bool IsLatin(char16_t c) {
+    const bool accented = c >= u'\u00C0' && c <= u'\u024F' && c != u'\u00D7' && c != u'\u00F7';
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'Ａ' && c <= u'Ｚ') ||
+           (c >= u'ａ' && c <= u'ｚ') || accented;
+}
+
+bool IsDigit(char16_t c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９');
+}
+
+// Full-width letters are looked up as their half-width selves.
+char16_t Plain(char16_t c) {
+    return c >= u'Ａ' && c <= u'ｚ' ? c - u'Ａ' + u'A' : c;
+}
+
+void FindForeign(const Mark& mark, std::vector<std::string>& found) {
+    const std::u16string_view text = mark.what.View();
+    for (std::size_t i = 0; i < text.size();) {
+        if (!IsLatin(text[i])) {
+            ++i;
+            continue;
+        }
+        const std::size_t start = i;
+        std::u16string word;
+        for (; i < text.size() && IsLatin(text[i]); ++i) word += Plain(text[i]);
+        // Letters among digits are a code or a unit: "Lv3", "TOP5".
+        const bool amongDigits = (start > 0 && IsDigit(text[start - 1])) || (i < text.size() && IsDigit(text[i]));
+        const std::string plain = String(word).ToUtf8();
+        if (word.size() > 1 && !amongDigits && !LatinWords().contains(plain)) {
+            found.push_back(plain + " in " + Quoted(mark.what.ToUtf8()));
+        }
+    }
+}
+
+}  // namespace
+
+void Begin() {
+    MediaDiagnostics::KeepMarks(true);
+}
+
+Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool japanese) {
+    Findings findings;
+    const RectangleF screen{0, 0, width, height};
+    const std::vector<Shown> texts = Texts(marks);
+
+    const auto isFramePiece = [&](int piece) {
+        for (int order = piece - 1; order >= 0; --order) {
+            if (marks[order].kind == Kind::Frame && Contains(marks[order].box, marks[piece].box)) return true;
+        }
+        return false;
+    };
+    const auto isHiddenBetween = [&](const Shown& text, int from, int to) {
+        for (int order = from + 1; order < to; ++order) {
+            if (marks[order].kind == Kind::Art && Contains(marks[order].shown, text.box)) return true;
+        }
+        return false;
+    };
+    for (std::size_t lower = 0; lower < texts.size(); ++lower) {
+        const Shown& under = texts[lower];
+        const float least = kMeeting * Height(under.box);
+        for (std::size_t upper = lower + 1; upper < texts.size(); ++upper) {
+            const Shown& over = texts[upper];
+            if (Meets(under.box, over.box, std::min(least, kMeeting * Height(over.box))) &&
+                !isHiddenBetween(under, under.last, over.first)) {
+                findings.overlaps.push_back(Quoted(under.what) + " under " + Quoted(over.what));
+            }
+        }
+        for (int order = under.last + 1; order < static_cast<int>(marks.size()); ++order) {
+            const Mark& art = marks[order];
+            if (art.kind != Kind::Art || !Meets(under.box, art.shown, least)) continue;
+            if (Contains(art.shown, under.box)) break;
+            findings.overlaps.push_back(Quoted(under.what) + " under picture " + art.what.ToUtf8());
+            break;
+        }
+        // Below a text, only its own panel may lie: a picture that is no piece of a frame and too small to hold the
+        // text is a badge, a pointer or an icon.
+        for (int order = 0; order < under.first; ++order) {
+            const Mark& art = marks[order];
+            if (art.kind != Kind::Art || !Meets(under.box, art.shown, least) || Contains(art.shown, under.box) ||
+                Width(art.shown) > 3 * Height(under.box) || Height(art.shown) > 2 * Height(under.box) ||
+                isFramePiece(order)) {
+                continue;
+            }
+            findings.overlaps.push_back(Quoted(under.what) + " over picture " + art.what.ToUtf8());
+            break;
+        }
+    }
+
+    for (const Shown& text : texts) {
+        if (!Contains(screen, text.box)) findings.offscreen.push_back(Quoted(text.what));
+    }
+    for (const Mark& mark : marks) {
+        // Pictures have margins, and backdrops and scenery may run past the edge; frames may not.
+        if (mark.kind == Kind::Frame && IsVisible(Common(mark.shown, screen)) && !Contains(screen, mark.shown)) {
+            findings.offscreen.push_back("frame at " + Place(mark.box));
+        }
+        if (japanese && mark.kind == Kind::Text && IsVisible(Common(mark.shown, screen))) {
+            FindForeign(mark, findings.foreign);
+        }
+    }
+    return findings;
+}
+
+Findings InspectPainted() {
+    return Inspect(MediaDiagnostics::TakeMarks(), static_cast<float>(engine::screen::Width()),
+                   static_cast<float>(engine::screen::Height()), Language::Japanese());
+}
+
+const std::set<std::string>& LatinWords() {
+    static const std::set<std::string> words = {
+        // The texts that stay English in the Japanese game: the stock screens of the platform's services, the
+        // language picker, the transmission notice and the debug settings.
+        "Achievement", "Achievements", "All", "Center", "English", "Game", "Language", "Load", "Log", "Password",
+        "Reset", "Score", "Scores", "Select", "Send", "Show", "Thanks", "Transmission", "Unlock", "debug", "hide",
+        "hittest", "layout", "lose", "skip", "slow", "win", "de", "es", "fr", "ver",
+        // What Japanese itself writes in Latin letters.
+        "BGM", "DOWN", "GET", "LV", "Lv", "Net", "No", "ROM", "SNS", "TOP", "UP",
+        // Names: of the game, of platforms, of languages in their own words, and of keys.
+        "Brixolade", "II", "Android", "iOS", "Deutsch", "Español", "Français", "Enter", "Esc", "Space", "WASD",
+        // The achievements, boards and folder that the tour stages for the services' screens.
+        "BEST", "CHAMPION", "COIN", "FIRST", "FULL", "HOUSE", "MONTH", "translators"};
+    return words;
+}
+
+}  // namespace brix::lab::looks

@@ -1,0 +1,26 @@
+// Faults of layout that a look at a painted frame finds: a text drawn over another text or partly hidden by art, a
+// text or frame cut by the screen's edge, and in the Japanese game a Latin word that nobody wrote that way.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/media/media_diagnostics.h"
+
+namespace brix::lab::looks {
+
+struct Findings {
+    std::vector<std::string> overlaps, offscreen, foreign;
+};
+
+// Starts keeping what the screen is given to show, and forgets what it was given so far.
+void Begin();
+// What the frames since Begin showed on a screen of that size.
+Findings Inspect(const std::vector<MediaDiagnostics::Mark>& marks, float width, float height, bool japanese);
+Findings InspectPainted();
+
+// Latin words that the Japanese game shows as they are: names, and the texts that are English in Japanese too.
+const std::set<std::string>& LatinWords();
+
+}  // namespace brix::lab::looks

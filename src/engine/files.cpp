@@ -49,6 +49,12 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() { close(fd_); }
 
+    bool IsRegular() const {
+        struct stat facts {};
+        Retry([&] { return fstat(fd_, &facts); });
+        return S_ISREG(facts.st_mode);
+    }
+
     std::vector<std::uint8_t> ReadAll() const {
         std::vector<std::uint8_t> bytes;
         std::uint8_t block[1 << 16];
@@ -125,7 +131,10 @@ std::vector<std::string> List(const std::string& folder, fs::file_type type) {
 }  // namespace
 
 FileError::FileError(const std::string& action, const std::string& path, int code)
-    : Error("cannot " + action + " " + path + ": " + std::generic_category().message(code)), reason_(ReasonOf(code)) {}
+    : FileError(action, path, std::generic_category().message(code), ReasonOf(code)) {}
+
+FileError::FileError(const std::string& action, const std::string& path, const std::string& why, Reason reason)
+    : Error("cannot " + action + " " + path + ": " + why), reason_(reason) {}
 
 namespace files {
 
@@ -172,8 +181,11 @@ std::int64_t Size(const std::string& path) {
     return static_cast<std::int64_t>(size);
 }
 
+// Opening a pipe without O_NONBLOCK would wait for a writer; a regular file reads the same either way.
 std::vector<std::uint8_t> Read(const std::string& path) {
-    return Descriptor(path, O_RDONLY, "read", path).ReadAll();
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK, "read", path);
+    if (!file.IsRegular()) throw FileError("read", path, "it is not a regular file", FileError::Reason::NotAFile);
+    return file.ReadAll();
 }
 
 std::string ReadText(const std::string& path) {

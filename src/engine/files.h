@@ -12,10 +12,11 @@ namespace brix::engine {
 
 class FileError : public Error {
 public:
-    enum class Reason { NotFound, AccessDenied, Other };
+    enum class Reason { NotFound, AccessDenied, NotAFile, Other };
 
     // `action` completes "cannot ... <path>"; `code` is an errno value.
     FileError(const std::string& action, const std::string& path, int code);
+    FileError(const std::string& action, const std::string& path, const std::string& why, Reason reason);
 
     Reason GetReason() const { return reason_; }
 
@@ -47,6 +48,8 @@ bool IsFile(const std::string& path);
 bool IsFolder(const std::string& path);
 std::int64_t Size(const std::string& path);
 
+// Only a regular file (or a link to one) is read: a pipe or a device is refused with Reason::NotAFile before it can
+// block or run on for good.
 std::vector<std::uint8_t> Read(const std::string& path);
 std::string ReadText(const std::string& path);
 

@@ -35,9 +35,11 @@ std::string FolderStorage::PathOf(const String& name) const {
 
 Bytes FolderStorage::OnRead(const String& name) const {
     // Only a file that is really absent may read as null: one that cannot be reached would be taken for "no save".
+    // A pipe or a device in its place is a damaged file.
     try {
         return NamesFolder(name) ? nullptr : Bytes::From(files::Read(PathOf(name)));
     } catch (const engine::FileError& e) {
+        if (e.GetReason() == engine::FileError::Reason::NotAFile) throw IllegalFileException(e.what());
         if (e.GetReason() != engine::FileError::Reason::NotFound) throw;
         return nullptr;
     }
@@ -58,6 +60,10 @@ bool FolderStorage::OnExists(const String& name) const {
 
 void FolderStorage::OnDelete(const String& name) {
     if (OnExists(name)) files::Remove(PathOf(name));
+}
+
+void FolderStorage::OnRename(const String& from, const String& to) {
+    if (!Config::inputReplayActive_) files::Rename(PathOf(from), PathOf(to));
 }
 
 int FolderStorage::OnGetSize(const String& name) const {

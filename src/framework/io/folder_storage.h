@@ -22,6 +22,7 @@ private:
     void OnWrite(const String& name, const Bytes& data) override;
     bool OnExists(const String& name) const override;
     void OnDelete(const String& name) override;
+    void OnRename(const String& from, const String& to) override;
     int OnGetSize(const String& name) const override;
     Array<String> OnGetFiles() const override;
 

@@ -187,6 +187,9 @@ int RecordStore::AddRecord(const Bytes& data) {
 
 void RecordStore::WriteRecord(int rcId, const Bytes& data) {
     if (IsResourceStore()) return;
+    // One that could not be read back would be lost; the old one stays.
+    if (!data.IsNull() && data.Length() > CAPACITY)
+        throw IOException(Concat("record ", rcId, " would be larger than a record can be"));
     const Bytes stored = CRC64::Frame(data);
     Scramble(stored);
     Medium().Write(GetFileName(rsId_, rcId), stored);
@@ -204,16 +207,29 @@ Bytes RecordStore::ReadRecord(int rcId) const {
     const String name = GetFileName(rsId_, rcId);
     if (IsResourceStore()) return Storage::Read(Storage::MEDIA_RESOURCE, false, name);
 
+    // Whatever lies in the folder is read no further than a record can reach.
+    if (Medium().GetSize(name) > CAPACITY + CRC_SIZE) {
+        throw IllegalFileException(Concat("record ", name, " is larger than a record can be"));
+    }
     const Bytes stored = Medium().Read(name);
     if (stored.IsNullOrEmpty()) return Bytes(0);
     Scramble(stored);
     Bytes payload = stored.Length() < CRC_SIZE ? nullptr : CRC64::Unframe(stored);
-    if (payload.IsNull()) throw IllegalFileException();
+    if (payload.IsNull()) throw IllegalFileException(Concat("record ", name, " does not match its checksum"));
     return payload;
 }
 
 Bytes RecordStore::ReadRecord(int rsId, int rcId) {
     return OpenRecordStore(rsId)->ReadRecord(rcId);
+}
+
+// The name begins with a letter, so that no store counts it among its records.
+String RecordStore::SetAside(int rcId) {
+    const String name = GetFileName(rsId_, rcId);
+    String aside = "damaged-" + name;
+    for (int copy = 2; Medium().Exists(aside); ++copy) aside = Concat("damaged-", name, "-", copy);
+    Medium().Rename(name, aside);
+    return aside;
 }
 
 void RecordStore::RemoveLastRecord() {

@@ -62,6 +62,9 @@ public:
     // Empty for a record that is missing; throws IllegalFileException for a damaged one.
     Bytes ReadRecord(int rcId) const;
     static Bytes ReadRecord(int rsId, int rcId);
+    // Moves the record's file to a name that no store reads, kept for whoever wants to look into it, and returns that
+    // name. The record is then missing.
+    String SetAside(int rcId);
     void RemoveLastRecord();
     // Clears every store of the same storage, backups included.
     void RemoveAllRecord();

@@ -166,6 +166,16 @@ void Storage::Delete(const String& filename) {
     Access("/Delete:", filename, [this](const String& name) { OnDelete(name); });
 }
 
+void Storage::Rename(const String& from, const String& to) {
+    const String target = Config::ConvertExtension(to);
+    Access("/Rename:", from, [&](const String& name) { OnRename(name, target); });
+}
+
+void Storage::OnRename(const String& from, const String& to) {
+    OnWrite(to, OnRead(from));
+    OnDelete(from);
+}
+
 int Storage::GetSize(const String& filename) const {
     return Access("/GetSize:", filename, [this](const String& name) { return OnGetSize(name); });
 }

@@ -42,6 +42,8 @@ public:
     void Write(const String& filename, const Bytes& data);
     bool Exists(const String& filename) const;
     void Delete(const String& filename);
+    // Gives a file another name, whatever it holds; one of that name is replaced.
+    void Rename(const String& from, const String& to);
     // -1 when the file is absent.
     int GetSize(const String& filename) const;
     // Every file, subfolders included; null for the packaged assets.
@@ -61,6 +63,7 @@ private:
     virtual void OnWrite(const String& name, const Bytes& data) = 0;
     virtual bool OnExists(const String& name) const = 0;
     virtual void OnDelete(const String& name) = 0;
+    virtual void OnRename(const String& from, const String& to);
     virtual int OnGetSize(const String& name) const;
     virtual Array<String> OnGetFiles() const = 0;
 };

@@ -171,6 +171,8 @@ public:
     Ref<GameForm> frmGame_;
 
     Ref<Property> sysSave_;
+    // Set when this start found the system save damaged and began a new one, until the player has been told.
+    bool systemSaveRenewed_ = false;
     // Null until a game has been started or loaded.
     Ref<Property> save_;
     static inline int currentSaveSlot_ = 0;

@@ -45,6 +45,22 @@ void InitApp(AppData& app) {
     app.SaveSystem();
 }
 
+// A damaged system save would stop every start, though the games are in records of their own and the summaries come
+// back from them. It is set aside instead, for a fresh one, and the title screen tells the player so.
+bool LoadOrRenewSystem(AppData& app) {
+    try {
+        return app.LoadSystem();
+    } catch (const IOException& damage) {
+        ReportIgnored(damage);
+        const String aside = RecordStore::OpenRecordStore(RS_SYSTEM)->SetAside(RSSYS_SYSSAVE);
+        Log::Info(Concat("BootForm: the damaged system save is now ", aside));
+        app.InitSystemSaveData();
+        app.SaveSystem();
+        app.systemSaveRenewed_ = true;
+        return true;
+    }
+}
+
 // A game whose summary was lost would never be offered by the title screen.
 bool RepairSummary(const SaveSlot& slot, Property& system) {
     if (system.ints[slot.DateIndex()] != SaveSlot::EMPTY_DATE) return false;
@@ -85,7 +101,7 @@ BootForm::BootForm() : MyFormBase(FORMID_BOOT) {}
 
 bool BootForm::Init() {
     MyFormBase::Init();
-    if (!apdat_->LoadSystem()) InitApp(*apdat_);
+    if (!LoadOrRenewSystem(*apdat_)) InitApp(*apdat_);
     VeltoService::GetInstance().Boot();
     RepairSummaries(*apdat_);
 

@@ -72,6 +72,9 @@ bool TitleForm::Init() {
     app_->ResetOrientation();
     Canvas::SetLinearFilterEnable(false);
     ApplyDevelopmentSwitches();
+    if (std::exchange(apdat_->systemSaveRenewed_, false)) {
+        Push(LT("設定と記録のファイルが壊れていたので、<br>新しく作りました。<br>セーブデータはそのままです。"));
+    }
     return true;
 }
 

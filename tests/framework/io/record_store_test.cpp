@@ -75,6 +75,22 @@ TEST_F(Records, EveryFlippedBitAndEveryCutIsNoticed) {
     }
 }
 
+// A pipe would hold the reader for good, and a link to an endless device would fill the memory.
+TEST_F(Records, OnlyARegularFileWithinTheCapacityIsRead) {
+    files::MakeFolders(Saved("rs"));
+    ASSERT_EQ(mkfifo(Saved("rs/0001").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", Saved("rs/0002").c_str()), 0);
+    files::MakeFolders(Saved("rs/0003"));
+    files::Write(Saved("rs/0004"), std::vector<std::uint8_t>(RecordStore::GetCapacity() + RecordStore::CRC_SIZE + 1));
+    for (int record = 1; record <= 4; ++record) EXPECT_THROW(Text(record), IllegalFileException) << record;
+
+    RecordStore::WriteRecord(0, 5, BytesOf("old"));
+    EXPECT_THROW(RecordStore::WriteRecord(0, 5, Bytes(RecordStore::GetCapacity() + 1)), IOException);
+    RecordStore::WriteRecord(0, 6, Bytes(RecordStore::GetCapacity()));
+    EXPECT_EQ(Text(5), "old");
+    EXPECT_EQ(RecordStore::ReadRecord(0, 6).Length(), RecordStore::GetCapacity());
+}
+
 TEST_F(Records, TheCountIsTheHighestNumberAndBackupsAreApart) {
     EXPECT_EQ(Text(3), "");
     EXPECT_FALSE(RecordStore::Backup(0, 3));

@@ -1,3 +1,8 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "engine/files.h"
 #include "framework/graphics/canvas.h"
 #include "framework/io/record_store.h"
 #include "game/app/app_data.h"
@@ -6,6 +11,7 @@
 #include "game/screens/boot_form.h"
 #include "game/screens/game_form.h"
 #include "game/screens/title_form.h"
+#include "game/windows/narration/dialog_window.h"
 #include "game/windows/sub_form.h"
 #include "support/game_test.h"
 
@@ -100,6 +106,40 @@ TEST_F(TitleTest, TheBootRestoresALostSummaryAndTheGameCanBeContinued) {
     Play(5);
     EXPECT_TRUE(GameForm::GetInstance().IsTopFormMain());
     EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
+// The system save holds no game: a damaged one goes aside for a fresh one, which finds the games again. A pipe in
+// place of a game neither holds the boot nor hides the other games.
+TEST_F(TitleTest, ADamagedSystemSaveIsSetAsideAndTheGamesAreFoundAgain) {
+    SaveAndReturnToTitle();
+    const int date = FirstSlotDate();
+    App().sysSave_->ints[SYSSAVEI_BGM_LEVEL] = 5;
+    App().SaveSystem();
+    const std::string system = folder / "rs/0000";
+    std::vector<std::uint8_t> damaged = engine::files::Read(system);
+    damaged.push_back(0);
+    engine::files::Write(system, damaged);
+    engine::files::Remove(folder / "rs/0002");
+    ASSERT_EQ(mkfifo((folder / "rs/0002").c_str(), 0600), 0);
+
+    FormManager::GetInstance().ChangeCurrentForm(App().frmBoot_);
+    driver.Step(2);
+    ASSERT_TRUE(driver.StepUntil([] { return static_cast<bool>(TopWindow()); }));
+    EXPECT_EQ(FormManager::GetInstance().GetDownForm(), App().frmTitle_);
+    EXPECT_EQ(engine::files::Read(folder / "rs/damaged-0000"), damaged);
+    EXPECT_EQ(FirstSlotDate(), date);
+    EXPECT_EQ(App().sysSave_->ints[SYSSAVEI_BGM_LEVEL], 3);
+    EXPECT_EQ(
+        TopWindow()->GetBehaviour<DialogWindow>().GetText(),
+        MyFormBase::LT("設定と記録のファイルが壊れていたので、<br>新しく作りました。<br>セーブデータはそのままです。"));
+    Answer(DIALOG_YES);
+
+    ChooseFirstSlot();
+    Answer(TitleForm::SAVEMENU_CONTINUE);
+    Play(5);
+    EXPECT_TRUE(GameForm::GetInstance().IsTopFormMain());
+    BootAgain();
+    EXPECT_FALSE(TopWindow()) << "the player is told once";
 }
 
 TEST_F(TitleTest, ADeletedGameStaysDeletedAfterTheNextBoot) {

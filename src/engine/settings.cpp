@@ -1,5 +1,7 @@
 #include "engine/settings.h"
 
+#include <algorithm>
+
 #include <toml++/toml.h>
 
 #include "engine/files.h"
@@ -9,6 +11,60 @@ namespace {
 
 [[noreturn]] void Refuse(const std::string& path, const toml::source_region& where, std::string_view why) {
     throw Error(path + ":" + std::to_string(where.begin.line) + ": " + std::string(why));
+}
+
+// Far beyond what the game's settings need; the parser recurses once per level, and so does Flatten.
+constexpr std::int64_t MAX_FILE_BYTES = 256 * 1024;
+constexpr int MAX_NESTING = 32;
+
+// Refuses a file that no real one could be, before the parser sees it: it counts the levels that the dotted keys and
+// the brackets outside strings and comments open.
+void CheckShape(const std::string& text, const std::string& path) {
+    int line = 1;
+    int brackets = 0;
+    int dots = 0;
+    std::string quote;  // the delimiter of the string that the scan is in
+    bool comment = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n') {
+            ++line;
+            comment = false;
+            dots = 0;
+            if (quote.size() == 1) quote.clear();  // a string of one line ends with it, if only by mistake
+            continue;
+        }
+        if (comment) continue;
+        if (!quote.empty()) {
+            if (c == '\\' && quote[0] == '"') {
+                ++i;
+            } else if (text.compare(i, quote.size(), quote) == 0) {
+                i += quote.size() - 1;
+                quote.clear();
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+            case '\'':
+                quote = text.compare(i, 3, std::string(3, c)) == 0 ? std::string(3, c) : std::string(1, c);
+                i += quote.size() - 1;
+                break;
+            case '#': comment = true; break;
+            case '[':
+            case '{': ++brackets; break;
+            case ']':
+            case '}': brackets = std::max(0, brackets - 1); break;
+            case '.': ++dots; break;
+            case '=':
+            case ',': dots = 0; break;
+            default: break;
+        }
+        if (brackets + dots > MAX_NESTING) {
+            throw Error(path + ":" + std::to_string(line) + ": the settings are nested more than " +
+                        std::to_string(MAX_NESTING) + " levels deep");
+        }
+    }
 }
 
 template <typename T>
@@ -49,8 +105,14 @@ Settings& Settings::Get() {
 
 void Settings::Load(const std::string& path) {
     if (!files::IsFile(path)) return;
+    if (files::Size(path) > MAX_FILE_BYTES) {
+        throw Error(path + ":1: the file is larger than " + std::to_string(MAX_FILE_BYTES / 1024) +
+                    " KiB, which no settings file needs");
+    }
+    const std::string text = files::ReadText(path);
+    CheckShape(text, path);
     try {
-        Flatten(toml::parse(files::ReadText(path)), "", path, *this);
+        Flatten(toml::parse(text), "", path, *this);
     } catch (const toml::parse_error& error) {
         Refuse(path, error.source(), error.description());
     }

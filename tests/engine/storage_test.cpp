@@ -110,6 +110,34 @@ TEST(Settings, ReadsSectionsAndSaysWhatIsWrong) {
     }
 }
 
+// The parser recurses once for each level, and would run out of stack long before the end of such a file.
+TEST(Settings, AFileTooDeepOrTooLargeForAnyRealOneIsRefusedUnread) {
+    const test::TempFolder folder;
+    const std::string path = folder / "settings.toml";
+    std::string keys;
+    for (int level = 0; level < 100'000; ++level) keys += "a.";
+    const std::pair<std::string, std::string> cases[] = {
+        {"[hosts]\n" + keys + "b = 1\n", "settings.toml:2: the settings are nested more than 32 levels deep"},
+        {"x = 1\n[" + keys + "b]\n", "settings.toml:2: the settings"},
+        {"x = " + std::string(100'000, '[') + "\n", "settings.toml:1: the settings"},
+        {"x = " + std::string(100'000, '{') + "\n", "settings.toml:1: the settings"},
+        {"x = 1\n#" + std::string(300 * 1024, 'x') + "\n", "settings.toml:1: the file is larger than 256 KiB"},
+    };
+    for (const auto& [text, reason] : cases) {
+        files::WriteText(path, text);
+        Settings settings;
+        EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr(reason))) << text.substr(0, 12);
+    }
+
+    // Depth that sits in strings and comments is none, and a real file nests a few levels.
+    const std::string dots(40, '.');
+    files::WriteText(path, "# " + dots + "\n[a.b.c]\nd.e = '''\n" + dots + "'\n'''\nf = \"" + dots + "\\\"\"\n");
+    Settings settings;
+    settings.Load(path);
+    EXPECT_EQ(settings.GetString("a.b.c.f"), dots + "\"");
+    EXPECT_EQ(settings.GetString("a.b.c.d.e"), dots + "'\n");
+}
+
 TEST(Digest, MatchesThePublishedVectors) {
     const std::uint8_t abc[] = {'a', 'b', 'c'};
     EXPECT_EQ(HexDigest(DigestKind::Md5, abc), "900150983cd24fb0d6963f7d28e17f72");

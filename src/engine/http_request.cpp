@@ -16,6 +16,9 @@ constexpr long MAX_REDIRECTS = 8;
 constexpr std::size_t MAX_REPLY_BYTES = 64 << 20;
 constexpr int POLL_MILLISECONDS = 1000;
 constexpr int FIRST_ERROR_STATUS = 400;
+// A host that does not answer, or answers and then says nothing, fails in seconds rather than at the caller's limit.
+constexpr long CONNECT_MILLISECONDS = 5000;
+constexpr long STALL_SECONDS = 5;
 
 struct Reply {
     std::string error;
@@ -98,6 +101,9 @@ private:
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, CONNECT_MILLISECONDS);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
         // Cancelling must not wait for a name look-up.
         curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);

@@ -1,5 +1,6 @@
 // One HTTP or HTTPS request, running in the background from construction; destroying it cancels it at once.
-// Peers are verified. An address without a host fails without any look-up. Needs no running engine.
+// Peers are verified. An address without a host fails without any look-up. A connection that takes more than a few
+// seconds, or a reply that stalls that long, fails with a time-out. Needs no running engine.
 #pragma once
 
 #include <cstdint>

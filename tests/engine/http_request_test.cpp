@@ -1,8 +1,11 @@
 #include "engine/http_request.h"
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <latch>
 
@@ -70,6 +73,22 @@ TEST(HttpRequest, ReportsEveryKindOfFailure) {
         ASSERT_TRUE(request.Wait(PATIENCE));
         EXPECT_THAT(request.GetError(), HasSubstr(error)) << url;
     }
+}
+
+// The system takes the connection into the queue of a socket that listens but never accepts, so nothing ever answers.
+TEST(HttpRequest, AHostThatNeverAnswersFailsWithinSeconds) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+
+    const HttpRequest request("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/");
+    constexpr int kFewSeconds = 15'000;
+    EXPECT_TRUE(request.Wait(kFewSeconds));
+    EXPECT_THAT(request.GetError(), HasSubstr("Timeout"));
+    close(listener);
 }
 
 TEST(HttpRequest, AnAddressWithoutAHostHasFailedBeforeItStarts) {

@@ -44,6 +44,13 @@ struct JThread::Thread {
         return roster;
     }
 
+    // Otherwise a worker that ended after the last start would be left to the system unjoined at exit.
+    struct ReapAtExit {
+        ReapAtExit() { TheRoster(); }
+        ~ReapAtExit() { TheRoster().Reap(); }
+    };
+    static inline const ReapAtExit reapAtExit;
+
     static Ref<Thread>& Current() {
         thread_local Ref<Thread> current;
         return current;

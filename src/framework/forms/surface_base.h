@@ -236,6 +236,8 @@ private:
     void HitByMove(const Ref<TouchComponent>& component, TouchPosition at);
     void HitByRelease(const Ref<TouchComponent>& component, TouchPosition at);
     void HitByPinch(const Ref<TouchComponent>& component, std::size_t firstEvent);
+    void NotePress();
+    bool IsStaleRelease(const TouchComponent& component) const;
 
     void EmitLeaveEvents();
     void DropTouches();
@@ -249,6 +251,10 @@ private:
 
     Graphics* graphics_ = nullptr;
     std::vector<WindowScale> windowScales_;
+
+    // What the player saw when the touch went down, until its release: that acts on nothing that came up since.
+    WeakRef<FormBase> pressTopForm_;
+    std::optional<std::vector<std::int64_t>> pressKeys_;
 
     bool registTouch_ = false;
     std::vector<Ref<TouchComponent>> componentBuffer_;

@@ -83,6 +83,7 @@ void SurfaceBase::DoBegin() {
     CancelVanishedPoints(startTouchList_);
     CancelVanishedPoints(lastTouchList_);
     TouchComponent::SortByPriority(components_.List());
+    if (start_.action == MotionEvent::ACTION_DOWN) NotePress();
     if (!last_.IsEmpty()) {
         const TouchPosition at = ToLocal(last_);
         lastTouchX = at.x;
@@ -168,7 +169,23 @@ void SurfaceBase::HitByMove(const Ref<TouchComponent>& component, TouchPosition 
     drag.dy = at.y - from.y;
 }
 
+// The areas of the last frame drawn are those that the player pressed on.
+void SurfaceBase::NotePress() {
+    pressTopForm_ = FormManagerBase::FindTopForm();
+    pressKeys_.emplace();
+    for (const Ref<TouchComponent>& component : components_) pressKeys_->push_back(component->GetKey());
+}
+
+// A window that opened while the button was held, or an area that appeared under the pointer since, was not
+// what the player meant to release on.
+bool SurfaceBase::IsStaleRelease(const TouchComponent& component) const {
+    if (!pressKeys_) return false;
+    if (pressTopForm_.Lock() != FormManagerBase::FindTopForm()) return true;
+    return std::ranges::find(*pressKeys_, component.GetKey()) == pressKeys_->end();
+}
+
 void SurfaceBase::HitByRelease(const Ref<TouchComponent>& component, TouchPosition at) {
+    if (IsStaleRelease(*component) && !WentDownOn(*component)) return;
     if (CheckTouchKey(lastTouchList_, component->GetKey())) {
         if (const auto start = FindPoint(startTouchList_, *component); start != startTouchList_.end()) {
             taskBuffer_.push_back(IsClick(*start, at) ? TouchEvent(TouchEvent::TYPE_CLICK, component)
@@ -229,6 +246,7 @@ void SurfaceBase::DoEnd() {
         touchEvents_.erase(touchEvents_.begin());
         Dispatch(event, hook);
     }
+    if (last_.action == MotionEvent::ACTION_UP) pressKeys_.reset();
     ExpireTouchDownId();
 }
 

@@ -166,6 +166,21 @@ TEST_F(GestureTest, TheLaterSurfaceTakesATouchOfEqualPriority) {
     EXPECT_EQ(front->log, "enter2 up2 leave2");
 }
 
+TEST_F(GestureTest, AReleaseActsOnNothingThatCameUpWhileTheButtonWasHeld) {
+    surface->draw = [&] { Area(1, 0, 50); };
+    Frame({{DOWN, 5, 5}});
+    surface->draw = [&] { Area(2, 0, 50); };
+    EXPECT_EQ(Frame({{UP, 5, 5}}), "cancel1 cancel1") << "an area drawn since the press";
+
+    surface->draw = [&] { Area(1, 0, 50); };
+    Frame({{DOWN, 5, 5}});
+    forms.Push(MakeRef<ListForm>());
+    forms.ExecuteInitAndFinish();
+    EXPECT_EQ(Frame({{UP, 5, 5}}), "leave1 lost1") << "the same area of a window that opened since";
+
+    EXPECT_EQ(Frame({{DOWN, 5, 5}, {UP, 5, 5}}), "down1 click1 up1 leave1 lost1");
+}
+
 TEST_F(GestureTest, AnAreaThatVanishesUnderTheTouchIsCancelledWithItsOwnIdentity) {
     surface->draw = [&] { Area(1, 0, 50); };
     Frame({{DOWN, 5, 5}});

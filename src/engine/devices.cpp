@@ -55,7 +55,7 @@ void Engine::Devices::Poll() {
     PixelSize drawable = headlessWindowSize;
     if (Window* window = VisibleWindow()) {
         window->PumpEvents(input, screenSize);
-        if (window->IsCloseRequested()) quitRequested = true;
+        if (window->IsCloseRequested()) closeRequested = quitRequested = true;
         drawable = window->DrawableSize();
     }
     if (windowSize.exchange(drawable) != drawable) nextScreenSize = drawable;

@@ -41,6 +41,7 @@ struct Engine::Devices {
     const files::FolderLock dataFolderLock{options.dataFolder};
     const std::thread::id mainThread = std::this_thread::get_id();
     std::atomic<bool> quitRequested = false;
+    std::atomic<bool> closeRequested = false;
     int vSyncCount = 1;
 
     std::atomic<PixelSize> screenSize;

@@ -179,7 +179,6 @@ void Engine::Run(FrameListener& listener) {
     Start(listener);
     while (!IsQuitRequested()) RunFrame();
     Stop();
-    quitSignalled = false;
 }
 
 void Engine::Start(FrameListener& listener) {
@@ -198,6 +197,7 @@ void Engine::RunBlindFrame() {
 
 void Engine::Stop() {
     loop_->Stop();
+    quitSignalled = false;
 }
 
 void Engine::RequestQuit() {
@@ -206,6 +206,14 @@ void Engine::RequestQuit() {
 
 bool Engine::IsQuitRequested() const {
     return devices_->quitRequested || quitSignalled;
+}
+
+void Engine::RequestClose() {
+    devices_->closeRequested = devices_->quitRequested = true;
+}
+
+bool Engine::IsCloseRequested() const {
+    return devices_->closeRequested || quitSignalled;
 }
 
 int Engine::GetTargetFrameRate() const {

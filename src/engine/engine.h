@@ -48,6 +48,10 @@ public:
     // From any thread. Closing the window, SIGTERM and SIGINT request it too.
     void RequestQuit();
     bool IsQuitRequested() const;
+    // As closing the window does; drivers stand in for the window with it.
+    void RequestClose();
+    // Whether the end was asked for from outside: the window was closed or the process told to end.
+    bool IsCloseRequested() const;
 
     int GetTargetFrameRate() const;
     void SetTargetFrameRate(int framesPerSecond);

@@ -1,10 +1,13 @@
 #include "engine/window.h"
 
+#include <X11/Xlib.h>
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <atomic>
 #include <string_view>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <dlfcn.h>
 #include <link.h>
 
 #include <vector>
@@ -58,6 +61,32 @@ void KeepLibrariesLoaded() {
 #endif
 }
 
+// A window that someone else destroyed answers every further request with an error, which Xlib's own handler would
+// end the process for. That is taken as the window's close instead.
+constinit std::atomic<bool> windowDestroyed{false};
+constinit XErrorHandler otherErrors = nullptr;
+
+int OnXError(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow || error->error_code == BadDrawable) {
+        windowDestroyed = true;
+        return 0;
+    }
+    return otherErrors ? otherErrors(display, error) : 0;
+}
+
+// SDL loads Xlib by itself, so the handler is set through the library that it loaded.
+void SurviveADestroyedWindow() {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
+    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!xlib) return;
+    using SetHandler = XErrorHandler (*)(XErrorHandler);
+    if (const auto set = reinterpret_cast<SetHandler>(dlsym(xlib, "XSetErrorHandler"))) {
+        const XErrorHandler previous = set(OnXError);
+        if (previous != OnXError) otherErrors = previous;
+    }
+    dlclose(xlib);
+}
+
 }  // namespace
 
 Window::Library::Library(bool headless) {
@@ -107,6 +136,7 @@ Window::Window(const std::string& title, PixelSize size, bool headless) : librar
     KeepLibrariesLoaded();
     if (headless) return;
 
+    SurviveADestroyedWindow();
     SDL_SetWindowMinimumSize(window_.get(), screen::MIN_SIZE, screen::MIN_SIZE);
     SetSwapInterval(1);
     // SDL starts with it on, which would let an input method swallow the game's keys.
@@ -127,6 +157,7 @@ void Window::PumpEvents(Input& input, PixelSize screen) {
         }
         if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);
     }
+    if (windowDestroyed) closeRequested_ = true;
 }
 
 void Window::HandleWindowEvent(int kind) {

@@ -69,6 +69,11 @@ void Driver::Stop() {
     if (std::exchange(started_, false)) engine_.Stop();
 }
 
+void Driver::Close() {
+    engine_.RequestClose();
+    Stop();
+}
+
 bool Driver::IsRunning() const {
     return started_ && !engine_.IsQuitRequested();
 }

@@ -48,8 +48,10 @@ public:
         Adopt(std::move(app));
         return started;
     }
-    // As closing the window does. Returns once every worker has ended.
+    // Ends the application as its own quit does. Returns once every worker has ended.
     void Stop();
+    // As closing the window does.
+    void Close();
     // False once the application has asked to quit; no frames run from then on.
     bool IsRunning() const;
 

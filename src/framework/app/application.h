@@ -132,6 +132,8 @@ protected:
     virtual void OnUpdate() = 0;
     virtual void OnDraw() = 0;
     virtual void OnRender() {}
+    // The window was closed or the process told to end, and the game did not end itself: after the pause.
+    virtual void OnClose() {}
     virtual void OnDestroy() {}
 
 private:
@@ -152,6 +154,7 @@ private:
 
     void Suspend();
     void Resume();
+    void LeaveAsWhenClosed();
 
     static inline IApplication* instance_ = nullptr;
 

@@ -102,6 +102,7 @@ void IApplication::Resume() {
 void IApplication::HandleQuit() {
     const ScopeExit stopWorkers(&JThread::StopAll);
     if (!pluginStarted_) return;
+    if (engine::Engine::Get().IsCloseRequested() && !termination_ && !HasBootError()) LeaveAsWhenClosed();
     EnterBackground();
     FormManagerBase::ProcessEvent(AppEventType::Exit);
     // No worker may still be at work on what is taken down next.
@@ -112,6 +113,13 @@ void IApplication::HandleQuit() {
     VeltoPlugin::Finish();
     if (Config::ENGINE_EDITOR) util::Dialog::EndStrayProcesses();
     ActionReplay::Quit();
+}
+
+// A closed window takes the way of a phone's app that is sent away and then stopped, and may still save.
+void IApplication::LeaveAsWhenClosed() {
+    if (isFocus_) HandleFocus(false);
+    if (!isPause_) HandlePause(true);
+    OnClose();
 }
 
 bool IApplication::TerminateCheck(bool force) {

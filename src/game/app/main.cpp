@@ -15,6 +15,7 @@
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
 #include "game/app/app_plugin.h"
+#include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/game_constants.h"
 #include "game/app/lib.h"
@@ -166,6 +167,21 @@ void Main::OnResume() {
 // The page views that have queued up go out before the application may be stopped.
 void Main::OnSuspend() {
     ServiceHooks::GetInstance().DispatchPageView();
+}
+
+// A game in play is kept in the automatic slot, where the next start offers it, so that closing the window loses
+// nothing. Nothing is saved once the game has ended itself, after an error or at the player's own quit.
+void Main::OnClose() {
+    const FormManager& forms = FormManager::GetInstance();
+    for (int i = 0; i < forms.GetFormsNum(); ++i) {
+        if (forms.GetForm(i)->GetId() != FORMID_GAME) continue;
+        try {
+            AppData::GetInstance().SaveGame(true, true);
+        } catch (const std::exception& e) {
+            ReportIgnored(e);
+        }
+        return;
+    }
 }
 
 void Main::OnDestroy() {

@@ -32,6 +32,7 @@ protected:
     void OnSuspend() override;
     void OnUpdate() override;
     void OnDraw() override;
+    void OnClose() override;
     void OnDestroy() override;
 
 private:

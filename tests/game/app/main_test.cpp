@@ -14,6 +14,7 @@
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/main_panel.h"
+#include "game/app/save_slot.h"
 #include "game/data/event_data.h"
 #include "game/services/sp_form.h"
 #include "game/windows/reward_kind.h"
@@ -60,6 +61,20 @@ TEST_F(MainTest, AnErrorDuringPlayIsLoggedAndPlayGoesOn) {
     const String log = app.sysSave_->strs[SYSSAVES_ERROR];
     EXPECT_EQ(log.Length(), 10'240);
     EXPECT_TRUE(log.Contains("xver122, InvalidOperationException: jammed:") && log.EndsWith("FailsOnce\n"));
+}
+
+TEST_F(MainTest, ClosingTheWindowKeepsTheGameInPlayInTheAutomaticSlot) {
+    const SaveSlot autoSave = {0, true};
+    StartNewGame();
+    Play(40);
+    ASSERT_EQ(app.sysSave_->ints[autoSave.DateIndex()], SaveSlot::EMPTY_DATE);
+    app.save_->strs[SAVES_NAME] = "Closed";
+    driver.Close();
+
+    ASSERT_TRUE(app.LoadSystem());
+    EXPECT_NE(app.sysSave_->ints[autoSave.DateIndex()], SaveSlot::EMPTY_DATE);
+    app.LoadGame(autoSave.slot, true);
+    EXPECT_EQ(app.GetStoreName(), "Closed");
 }
 
 TEST_F(MainTest, SendingTheErrorWithoutAServerOpensTheSupportFormAndKeepsTheLog) {

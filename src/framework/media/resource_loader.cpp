@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/app/main_thread.h"
+#include "framework/base/j_thread.h"
 #include "framework/io/record_store.h"
 #include "framework/media/resource_manager.h"
 
@@ -9,6 +11,17 @@ namespace brix {
 namespace {
 
 constexpr int RESOURCE_STORE = 1;
+constexpr std::int64_t CHECK_MILLIS = 10;
+
+void Run(LoadTask& task) {
+    try {
+        task.Execute();
+        task.state = LoadTask::States::Complete;
+    } catch (const std::exception&) {
+        task.error = std::current_exception();
+        task.state = LoadTask::States::Failure;
+    }
+}
 
 }  // namespace
 
@@ -62,20 +75,23 @@ void ResourceLoader::Add(std::shared_ptr<LoadTask> task) {
 }
 
 void ResourceLoader::StartLoading() {
+    std::vector<std::shared_ptr<LoadTask>> queued;
     for (const auto& task : tasks) {
         if (task->state == LoadTask::States::Complete) continue;
         task->state = LoadTask::States::Loading;
         task->error = nullptr;
-        try {
-            task->Execute();
-            task->state = LoadTask::States::Complete;
-        } catch (const std::exception&) {
-            task->error = std::current_exception();
-            task->state = LoadTask::States::Failure;
-        }
+        queued.push_back(task);
     }
+    // One worker takes the tasks one after another; a task's state is set only once its work is done.
+    if (!queued.empty()) {
+        JThread::Run([queued] {
+            for (const auto& task : queued) Run(*task);
+        });
+    }
+    const auto isLoading = [](const auto& task) { return task->state == LoadTask::States::Loading; };
+    MainThread::Wait([&] { return std::ranges::none_of(tasks, isLoading); }, CHECK_MILLIS);
     for (const auto& task : tasks) {
-        if (task->error) std::rethrow_exception(task->error);
+        if (task->state == LoadTask::States::Failure) std::rethrow_exception(task->error);
     }
 }
 

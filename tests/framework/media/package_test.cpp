@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/bitmap.h"
 #include "engine/console.h"
 #include "engine/files.h"
 #include "framework/app/config.h"
 #include "framework/base/exceptions.h"
+#include "framework/base/j_thread.h"
 #include "framework/base/scope_exit.h"
 #include "framework/base/streams.h"
 #include "framework/io/asset_reader.h"
@@ -170,6 +174,26 @@ TEST_F(PackageTest, TheLoaderRunsEveryTaskAndRetriesOnlyThoseThatFailed) {
     again.Add(field, "nowhere");
     again.StartLoading();  // The field holds its package already.
     EXPECT_EQ(field->img.Length(), 1);
+}
+
+TEST_F(PackageTest, TheLoaderRunsItsTasksOneAtATimeOnAWorkerOfItsOwn) {
+    std::vector<std::pair<String, std::thread::id>> runs;
+    std::atomic<int> running = 0;
+    const auto task = [&](const String& name) {
+        EXPECT_EQ(++running, 1);
+        JThread::Sleep(15);
+        runs.emplace_back(name, std::this_thread::get_id());
+        --running;
+    };
+    ResourceLoader loader;
+    for (const char* name : {"a", "b", "c"}) loader.Add(task, name);
+    loader.StartLoading();
+
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].first + runs[1].first + runs[2].first, "abc");
+    EXPECT_NE(runs[0].second, std::this_thread::get_id());
+    EXPECT_EQ(runs[1].second, runs[0].second);
+    EXPECT_EQ(runs[2].second, runs[0].second);
 }
 
 TEST_F(PackageTest, TheStringTableKeepsItsNumbersThroughClearingAndSaving) {

@@ -43,6 +43,7 @@ struct Engine::Devices {
     std::atomic<bool> quitRequested = false;
     std::atomic<bool> closeRequested = false;
     int vSyncCount = 1;
+    int qualityLevel = 0;
 
     std::atomic<PixelSize> screenSize;
     std::optional<PixelSize> nextScreenSize;

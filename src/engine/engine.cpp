@@ -224,6 +224,14 @@ void Engine::SetTargetFrameRate(int framesPerSecond) {
     loop_->frameRate = framesPerSecond > 0 ? framesPerSecond : DEFAULT_FRAME_RATE;
 }
 
+int Engine::GetQualityLevel() const {
+    return devices_->qualityLevel;
+}
+
+void Engine::SetQualityLevel(int level) {
+    devices_->qualityLevel = std::clamp(level, 0, static_cast<int>(QUALITY_NAMES.size()) - 1);
+}
+
 int Engine::GetVSyncCount() const {
     return devices_->vSyncCount;
 }

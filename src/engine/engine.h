@@ -3,9 +3,11 @@
 // sound card, and opens each device only when it is first used.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/frame_listener.h"
@@ -58,6 +60,13 @@ public:
     // Vertical blanks to wait for at each presented frame; 0 turns vertical sync off.
     int GetVSyncCount() const;
     void SetVSyncCount(int count);
+
+    // Named quality levels, from the plainest up. The renderer draws alike at each, so the level is only remembered;
+    // it starts at 0.
+    static constexpr std::array<std::string_view, 2> QUALITY_NAMES = {"Plain", "Fine"};
+    int GetQualityLevel() const;
+    // Kept within the levels that exist.
+    void SetQualityLevel(int level);
 
     std::int64_t FrameCount() const;
     // How many exceptions have escaped the listener and the cameras.

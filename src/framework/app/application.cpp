@@ -1,6 +1,7 @@
 // The application's creation and start.
 #include "framework/app/application.h"
 
+#include "engine/engine.h"
 #include "engine/files.h"
 #include "engine/input.h"
 #include "engine/screen.h"
@@ -52,6 +53,17 @@ void EnableMultiTouch() {
 
 void LeaveFullscreenUnlessFixed() {
     if (!Config::FULLSCREEN) VeltoPlugin::Fullscreen(false);
+}
+
+// For the developer: a quality above the plainest may slow old devices down.
+void WarnOfHighQuality() {
+    const engine::Engine& engine = engine::Engine::Get();
+    if (!Config::DEBUG || engine.GetQualityLevel() <= 0) return;
+    const auto name = [](std::size_t level) { return String(engine::Engine::QUALITY_NAMES[level]); };
+    VeltoPlugin::ShowToast("Quality Settings が " + name(engine.GetQualityLevel()) +
+                               " の為、古い端末で速度低下の恐れがあります。" + name(0) + ", " + name(1) +
+                               " を推奨します。",
+                           0);
 }
 
 // A game that is booted a second time begins as it did the first.
@@ -160,6 +172,7 @@ void IApplication::HandleStart() {
         Language::Init();
         LeaveFullscreenUnlessFixed();
         if (Config::ENGINE_EDITOR) util::Dialog::EndStrayProcesses();
+        WarnOfHighQuality();
         OnStart();
         ApplyResolutionScaleMax();
         engine::screen::SetKeepAwake(true);

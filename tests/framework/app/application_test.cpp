@@ -3,6 +3,7 @@
 #include <atomic>
 #include <csignal>
 
+#include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/keys.h"
 #include "engine/screen.h"
@@ -330,6 +331,33 @@ TEST_F(Application, HoldingLOnTheTitleOpensTheSupportForm) {
     driver.Press(L_BUTTON, 82);
     EXPECT_EQ(service.made, 1);
     EXPECT_NE(FormManagerBase::FindTopForm(), title);
+}
+
+// The warning is for developers, and only for a quality above the plainest.
+TEST_F(Application, ADebugBuildWarnsOfAQualityThatMaySlowOldDevices) {
+    std::vector<std::string> toasts;
+    engine::console::SetObserver([&](engine::console::Level, std::string_view line) {
+        if (line.starts_with("[Toast] Quality")) toasts.emplace_back(line);
+    });
+    const ScopeExit unobserve([] { engine::console::SetObserver(nullptr); });
+    engine::Engine::Get().SetQualityLevel(1);
+    TestApplication::configure = [] { Config::DEBUG = true; };
+    Launch();
+    EXPECT_THAT(toasts,
+                testing::ElementsAre("[Toast] Quality Settings が Fine の為、古い端末で速度低下の恐れがあります。"
+                                     "Plain, Fine を推奨します。"));
+}
+
+TEST_F(Application, NoQualityWarningAtThePlainestQualityOrOutsideADebugBuild) {
+    std::vector<std::string> toasts;
+    engine::console::SetObserver([&](engine::console::Level, std::string_view line) {
+        if (line.starts_with("[Toast] Quality")) toasts.emplace_back(line);
+    });
+    const ScopeExit unobserve([] { engine::console::SetObserver(nullptr); });
+    engine::Engine::Get().SetQualityLevel(5);
+    EXPECT_EQ(engine::Engine::Get().GetQualityLevel(), 1);
+    Launch();
+    EXPECT_TRUE(toasts.empty());
 }
 
 // In a debug build a trigger that has no key of its own is a shortcut once held for more than 400 ms: ZL, with one

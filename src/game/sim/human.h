@@ -143,6 +143,8 @@ public:
     bool Update();
     // How far the first pass of the current person got; the store's error line shows it.
     static inline int E_LINE = 0;
+    // Four points that the store's setting-up makes zero; no rule reads them.
+    static inline Array<Vector3D> HIT_POS;
     void SetFirstParam();
     // Works out the tile, half tile and screen position from pos_.
     void UpdateAddress();

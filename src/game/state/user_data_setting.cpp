@@ -105,6 +105,7 @@ void UserData::Setting() {
     FindGameRoles(app.gameData_);
     FindChipRoles(app.mapchipData_);
     GuestData::passerData_ = FindRow(app.guestData_, [](const GuestData& row) { return row.Is_charaType_passer(); });
+    Human::HIT_POS = Array<Vector3D>(4);
 
     dispHuman_ = MakeRef<Human>();
     dispHuman_->Init(Human::CHARATYPE_GUEST, DATA_NONE, 0);

@@ -1,5 +1,7 @@
 #include "game/screens/boot_form.h"
 
+#include <tuple>
+
 #include "framework/app/application.h"
 #include "framework/app/dialog.h"
 #include "framework/app/main_thread.h"
@@ -61,13 +63,19 @@ bool LoadOrRenewSystem(AppData& app) {
     }
 }
 
-// A game whose summary was lost would never be offered by the title screen.
+// The title offers each game by its summary. A summary that was lost would hide the game, and one that a stop between
+// the game's save and the system's left behind would show a game older than the one that Continue loads. The game
+// itself is always written first, so it is the one to believe.
 bool RepairSummary(const SaveSlot& slot, Property& system) {
-    if (system.ints[slot.DateIndex()] != SaveSlot::EMPTY_DATE) return false;
     try {
         if (RecordStore::ReadRecord(RS_SYSTEM, slot.Record()).IsNullOrEmpty()) return false;
+        const auto summary = [&] {
+            return std::tuple(system.ints[slot.DateIndex()], system.strs[slot.MoneyIndex()],
+                              system.strs[slot.NameIndex()]);
+        };
+        const auto before = summary();
         slot.Summarize(*slot.Read(), system);
-        return true;
+        return summary() != before;
     } catch (const std::exception& error) {
         ReportIgnored(error);
         return false;

@@ -1,8 +1,28 @@
 #include "engine/settings.h"
 
 #include <algorithm>
+#include <exception>
 
+namespace brix::engine {
+namespace {
+
+// The parser asserts what it takes for granted of its input, and some damaged files break those assumptions (a table
+// header "[[[a]]]", say): such a file is refused like any other, rather than stopping the game.
+struct BrokenAssumption : std::exception {};
+
+}  // namespace
+}  // namespace brix::engine
+
+#define TOML_ASSERT(expr) ((expr) ? void() : throw brix::engine::BrokenAssumption())
+// Where the library asserts inside a function that throws nothing, a broken assumption still ends the program.
+#pragma GCC diagnostic push
+#ifdef __clang__
+#pragma GCC diagnostic ignored "-Wexceptions"
+#else
+#pragma GCC diagnostic ignored "-Wterminate"
+#endif
 #include <toml++/toml.h>
+#pragma GCC diagnostic pop
 
 #include "engine/files.h"
 
@@ -115,6 +135,8 @@ void Settings::Load(const std::string& path) {
         Flatten(toml::parse(text), "", path, *this);
     } catch (const toml::parse_error& error) {
         Refuse(path, error.source(), error.description());
+    } catch (const BrokenAssumption&) {
+        throw Error(path + ": the file is damaged");
     }
 }
 

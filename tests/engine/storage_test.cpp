@@ -108,6 +108,11 @@ TEST(Settings, ReadsSectionsAndSaysWhatIsWrong) {
         files::WriteText(path, text);
         EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr("settings.toml:2: ")));
     }
+    // Headers that the parser took for granted could not be written, and stopped the program.
+    for (const char* text : {"[[[hosts]]]\n", "a = 1\n[=]\n", "[[ {x]]\n"}) {
+        files::WriteText(path, text);
+        EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr("settings.toml"))) << text;
+    }
 }
 
 // The parser recurses once for each level, and would run out of stack long before the end of such a file.

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/engine.h"
 #include "engine/error.h"
 #include "engine/sdl_surface.h"
 
@@ -49,9 +50,20 @@ Preamble ReadPreamble(std::span<const std::uint8_t> bytes) {
     return preamble;
 }
 
+// SDL keeps each thread's last error in storage that it gives back only for the threads that it made itself. Pictures
+// are also decoded on threads of the standard library, which hand that storage back as they end.
+void ReleaseCodecStateAtThreadEnd() {
+    struct Release {
+        ~Release() { SDL_TLSCleanup(); }
+    };
+    if (Engine::Exists() && Engine::Get().IsMainThread()) return;
+    thread_local const Release release;
+}
+
 Surface Load(std::span<const std::uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > INT_MAX) return nullptr;
     StartCodecs();
+    ReleaseCodecStateAtThreadEnd();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     const bool png = IMG_isPNG(source);
     if (png && ReadPreamble(bytes).runsPastTheEnd) {

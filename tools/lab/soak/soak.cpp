@@ -1,6 +1,7 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "framework/base/exceptions.h"
 #include "game/data/game_data.h"
 #include "game/data/rank_up_term.h"
 #include "game/data/rival_data.h"
@@ -24,17 +25,26 @@ using namespace game;
 // Far more than a month takes with a tournament and every ceremony in it.
 constexpr int kMaxTurnsPerMonth = 60'000;
 
+// Every sum that the store booked, to any of its accounts, so that income less expense is the change in money.
 struct Books {
     std::int64_t income = 0;
     std::int64_t expense = 0;
     int monthsInDebt = 0;
 
-    void AddLastMonth() {
-        income += Store().monthDispData_[MDISP_ADD];
-        expense += Store().monthDispData_[MDISP_SUB];
-        monthsInDebt += App().GetMoney() < 0;
-    }
+    void CloseMonth() { monthsInDebt += App().GetMoney() < 0; }
 };
+
+// What the accounts hold for the months of this year so far.
+Books BookedThisYear() {
+    Books booked;
+    for (const auto& month : Store().records_) {
+        for (const auto& account : month) {
+            booked.income += account[RECORD_INCOME];
+            booked.expense += account[RECORD_EXPENSE];
+        }
+    }
+    return booked;
+}
 
 std::unique_ptr<Player> MakePlayer(Driver& driver, const SoakOptions& options) {
     if (options.player == "steady") return MakeSteadyPlayer(driver);
@@ -80,9 +90,15 @@ void PrintStanding(const std::string& when, const Books& books) {
                 DescribeShortfall().c_str());
 }
 
-// FNV-1a of the saved game.
+// FNV-1a of the saved game. A save that the disk refuses is reported as the game reports it, and the game as packed
+// for that save is hashed all the same.
 std::uint64_t HashState() {
-    App().SaveGame(true, true);
+    try {
+        App().SaveGame(true, true);
+    } catch (const std::exception& error) {
+        if (!App().save_) throw;
+        ReportIgnored(error);
+    }
     std::uint64_t hash = 0xcbf29ce484222325;
     for (const auto byte : App().save_->ToByteArray()) hash = (hash ^ static_cast<std::uint8_t>(byte)) * 0x100000001b3;
     return hash;
@@ -92,14 +108,29 @@ std::string Today() {
     return Concat("year=", App().GetYear() + 1, " month=", App().GetMonth() + 1).ToUtf8();
 }
 
-void PlayMonth(Driver& driver, Player& player) {
+// Adds what each turn booked to `books`, and gives up on money that changed without a booking. The accounts are
+// cleared as a year begins, after the last step of the old year and before the first booking of the new one.
+void PlayMonth(Driver& driver, Player& player, Books& books) {
     const std::string today = Today();
     const int month = App().GetMonth();
     for (int turn = 0; App().GetMonth() == month; ++turn) {
         if (turn == kMaxTurnsPerMonth || !driver.IsRunning()) GiveUp("get past " + today);
+        const int year = App().GetYear();
+        const Books before = BookedThisYear();
+        const std::int64_t money = App().GetMoney();
         player.Play();
+        const Books after = BookedThisYear();
+        const bool cleared = App().GetYear() != year;
+        books.income += after.income - (cleared ? 0 : before.income);
+        books.expense += after.expense - (cleared ? 0 : before.expense);
+        const std::int64_t booked = after.income - after.expense - (cleared ? 0 : before.income - before.expense);
+        if (money + booked != App().GetMoney()) {
+            GiveUp(Concat("book every change in money: ", money, " and ", booked, " booked make ", App().GetMoney())
+                       .ToUtf8());
+        }
         fault_log::PrintNew(today);
     }
+    books.CloseMonth();
 }
 
 }  // namespace
@@ -118,13 +149,12 @@ bool RunSoak(Driver& driver, const SoakOptions& options) {
     Books year;
     for (int played = 1; played <= months; ++played) {
         const std::string today = Today();
-        PlayMonth(driver, *player);
-        year.AddLastMonth();
-        if (options.monthly) {
-            Books month;
-            month.AddLastMonth();
-            PrintStanding("  " + today, month);
-        }
+        Books month;
+        PlayMonth(driver, *player, month);
+        year.income += month.income;
+        year.expense += month.expense;
+        year.monthsInDebt += month.monthsInDebt;
+        if (options.monthly) PrintStanding("  " + today, month);
         if (played <= MONTHS_PER_YEAR) firstResident = ResidentMib();
         if (played % MONTHS_PER_YEAR == 0) {
             PrintStanding("year=" + std::to_string(played / MONTHS_PER_YEAR), std::exchange(year, {}));

@@ -23,6 +23,17 @@ if(BRIXOLADE_SANITIZERS)
   add_link_options(-fsanitize=${BRIXOLADE_SANITIZERS})
 endif()
 
+# Coverage for libFuzzer everywhere; only the fuzz targets link its main (see tests/fuzz).
+option(BRIXOLADE_FUZZING "Build the fuzz targets for libFuzzer, which needs clang" OFF)
+if(BRIXOLADE_FUZZING)
+  # Clang 14 cannot emit the function-type checks of a coroutine that also counts coverage.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # Unlike GCC, clang leaves the atomics that are not free of locks to this library.
+  link_libraries(atomic)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

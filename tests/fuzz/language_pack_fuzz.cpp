@@ -3,11 +3,10 @@
 #include <map>
 #include <string>
 
-#include "content/core/archive.h"
-#include "engine/files.h"
 #include "framework/app/config.h"
 #include "framework/i18n/lang_pack.h"
 #include "framework/i18n/language.h"
+#include "framework/i18n/packaged_files.h"
 #include "framework/io/asset_reader.h"
 #include "fuzz.h"
 #include "support/bytes.h"
@@ -40,13 +39,9 @@ public:
     }
 
 private:
-    void Package(const std::string& name, const std::string& bytes) {
-        engine::files::WriteText(assets_.Path() + "/Data/" + name, bytes);
-    }
+    void Package(const std::string& name, const std::string& bytes) { test::PackageFile(assets_.Path(), name, bytes); }
     void PackArchive(const std::string& name, const std::map<std::string, std::string>& entries) {
-        content::Archive archive;
-        for (const auto& [entry, bytes] : entries) archive.Add(entry, bytes);
-        Package(name, archive.Serialize());
+        test::PackageArchive(assets_.Path(), name, entries);
     }
 
     test::TempFolder assets_;

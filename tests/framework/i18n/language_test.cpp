@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "content/core/archive.h"
 #include "engine/files.h"
 #include "engine/preferences.h"
 #include "engine/system_info.h"
@@ -17,6 +16,7 @@
 #include "framework/io/jar_inflater.h"
 #include "framework/io/player_prefs.h"
 #include "framework/media/font.h"
+#include "packaged_files.h"
 #include "support/headless_engine.h"
 #include "support/mutations.h"
 
@@ -52,13 +52,9 @@ protected:
         AssetReader::SetSecurity(nullptr, false);
     }
 
-    void Package(const std::string& name, const std::string& bytes) {
-        engine::files::WriteText(assets_.Path() + "/Data/" + name, bytes);
-    }
+    void Package(const std::string& name, const std::string& bytes) { test::PackageFile(assets_.Path(), name, bytes); }
     void PackArchive(const std::string& name, const std::map<std::string, std::string>& entries) {
-        content::Archive archive;
-        for (const auto& [entry, bytes] : entries) archive.Add(entry, bytes);
-        Package(name, archive.Serialize());
+        test::PackageArchive(assets_.Path(), name, entries);
     }
     static String Shop() { return JString::New(JarInflater(ReadPackaged(TEXT_ARCHIVE)).GetData("shop.txt")); }
 

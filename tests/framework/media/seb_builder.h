@@ -1,6 +1,7 @@
 // Writes small animation files for tests.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -42,6 +43,26 @@ inline std::vector<std::uint8_t> SebFile(int frames, const std::vector<Layer>& l
         }
     }
     return bytes;
+}
+
+// A file with every kind of key frame: textured, blended and flipped, a hidden line, a filled rectangle, nothing.
+inline std::vector<std::uint8_t> VariedSebFile() {
+    return SebFile(6, {{{.frame = 1, .x = -3, .w = 10, .blend = 1, .flips = 3}, {.frame = 4, .x = 10, .w = 30}},
+                       {{.texId = Seb::TEXID_HIDELINE, .w = -2, .u = 6}, {.frame = 2, .texId = Seb::TEXID_FRECT}},
+                       {{.texId = Seb::TEXID_NONE}}});
+}
+
+// Reads a file, then asks of it what drawing it asks, for each of its first frames and their mirror images.
+inline void ReadAndPlay(const Bytes& file) {
+    Seb seb(file);
+    seb.GetBRect();
+    seb.GetPixelRect();
+    for (int frame = 0; frame < std::min(seb.GetMaxFrame(), 64); ++frame) {
+        seb.GetSprites(frame);
+        seb.GetSprites(Seb::GetFlipFrame(frame, 1));
+        seb.GetBRect(frame);
+        seb.GetDepthInfo(frame, 1);
+    }
 }
 
 inline Ref<Seb> MakeSeb(int frames, const std::vector<Layer>& layers) {

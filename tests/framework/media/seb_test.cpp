@@ -53,21 +53,7 @@ TEST(SebFile, PixelRectanglesComeFromTheirChunkAndOthersAreSkipped) {
 }
 
 TEST(SebFile, DamagedFilesNeitherCrashNorHangNorAskForTooMuch) {
-    const Bytes sound = Bytes::From(
-        SebFile(6, {{{.frame = 1, .x = -3, .w = 10, .blend = 1, .flips = 3}, {.frame = 4, .x = 10, .w = 30}},
-                    {{.texId = Seb::TEXID_HIDELINE, .w = -2, .u = 6}, {.frame = 2, .texId = Seb::TEXID_FRECT}},
-                    {{.texId = Seb::TEXID_NONE}}}));
-    FeedMutations(sound, 5000, [](const Bytes& damaged) {
-        Seb seb(damaged);
-        seb.GetBRect();
-        seb.GetPixelRect();
-        for (int frame = 0; frame < std::min(seb.GetMaxFrame(), 64); ++frame) {
-            seb.GetSprites(frame);
-            seb.GetSprites(Seb::GetFlipFrame(frame, 1));
-            seb.GetBRect(frame);
-            seb.GetDepthInfo(frame, 1);
-        }
-    });
+    FeedMutations(Bytes::From(VariedSebFile()), 5000, ReadAndPlay);
 
     // As many layers and frames as a header can claim, and every layer empty: a small file, so a quick one.
     std::vector<std::uint8_t> empty{0xFF};

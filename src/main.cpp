@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #include "engine/console.h"
 #include "engine/engine.h"
@@ -15,6 +16,7 @@
 #include "framework/app/application_manager.h"
 #include "framework/base/j_thread.h"
 #include "game/app/container_plugin.h"
+#include "game/app/game_constants.h"
 #include "game/app/main.h"
 #include "game/app/my_config.h"
 
@@ -22,6 +24,17 @@ namespace brix {
 namespace {
 
 constexpr int EXIT_BAD_USAGE = 2;
+
+// 122 for "1.22": the number that the game shows beside its soft keys.
+constexpr int ShownNumber(std::string_view version) {
+    int number = 0;
+    for (const char c : version) {
+        if (c >= '0' && c <= '9') number = number * 10 + (c - '0');
+    }
+    return number;
+}
+static_assert(ShownNumber(BRIXOLADE_VERSION) == game::APPLI_VERSION,
+              "--version prints the version that the game shows");
 
 struct Options {
     engine::EngineOptions engine;

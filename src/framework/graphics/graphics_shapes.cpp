@@ -10,6 +10,7 @@
 #include "framework/graphics/graphics_internal.h"
 #include "framework/media/balloon.h"
 #include "framework/media/image.h"
+#include "framework/media/media_diagnostics.h"
 
 namespace brix {
 namespace {
@@ -106,6 +107,10 @@ void Graphics::DrawShape(const char* logName, float x, float y, OptionalColor co
 }
 
 void Graphics::FillRect(float x, float y, float width, float height, OptionalColor color) {
+    // An opaque fill hides what it covers, as a picture does.
+    if (MediaDiagnostics::KeepsMarks() && ArgbToColor(color.value_or(color_)).a >= 1) {
+        AddMark(static_cast<int>(MediaDiagnostics::Mark::Kind::Art), x, y, width, height, "fill");
+    }
     DrawShape("* FillRect", x, y, color, [&](ShapeMesh& mesh) {
         mesh.AddCorners(0, 0, width, height);
         mesh.AddQuad(0, 1, 2, 3);

@@ -137,6 +137,7 @@ void DrawAssistGauge(Graphics& g, const Fighter& fighter, int top) {
 }
 
 void DrawCombos(Graphics& g, const Scene& scene, int top) {
+    constexpr int kBelowNames = 29;
     const Ref<Image> label = Pictures().GetImage(RESTM_IMG_COMBO_LABEL);
     bool below = false;
     for (const auto& fighter : scene.bp_) {
@@ -146,7 +147,8 @@ void DrawCombos(Graphics& g, const Scene& scene, int top) {
         const int digits = GetFig(combo) * GetDigitWidth(RESCOM_SEB_NUMBER05);
         const int hop = ToInt(GameUtil::GetParabolaValue(6, 8, fighter->assist_[Fighter::ASSISTIDX_COMBO_CNT]));
         const int x = enemy ? CentreX() + 88 - digits - label->GetWidth() : CentreX() - 87;
-        const int y = top + (enemy ? 19 : 21) + (below ? CHARA2_HEIGHT : 0) - hop;
+        // Below the name logos, which end 28 pixels down.
+        const int y = top + kBelowNames + (below ? CHARA2_HEIGHT : 0) - hop;
         DrawNumImage(g, RESCOM_SEB_NUMBER05, combo, x, y);
         g.DrawImage(label, x + digits, y);
         below = !(enemy && fighter->teamIndex_ == 0);

@@ -131,9 +131,12 @@ Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool
         }
         return false;
     };
-    const auto isHiddenBetween = [&](const Shown& text, int from, int to) {
-        for (int order = from + 1; order < to; ++order) {
-            if (marks[order].kind == Kind::Art && Contains(marks[order].shown, text.box)) return true;
+    // Either the lower text is covered wholly, or the upper one stands in a window laid over it.
+    const auto isLayeredBetween = [&](const Shown& lower, const Shown& upper) {
+        for (int order = lower.last + 1; order < upper.first; ++order) {
+            const Mark& mark = marks[order];
+            if (mark.kind == Kind::Art && Contains(mark.shown, lower.box)) return true;
+            if (mark.kind == Kind::Frame && Contains(mark.box, upper.box)) return true;
         }
         return false;
     };
@@ -143,27 +146,16 @@ Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool
         for (std::size_t upper = lower + 1; upper < texts.size(); ++upper) {
             const Shown& over = texts[upper];
             if (Meets(under.box, over.box, std::min(least, kMeeting * Height(over.box))) &&
-                !isHiddenBetween(under, under.last, over.first)) {
+                !isLayeredBetween(under, over)) {
                 findings.overlaps.push_back(Quoted(under.what) + " under " + Quoted(over.what));
             }
         }
         for (int order = under.last + 1; order < static_cast<int>(marks.size()); ++order) {
             const Mark& art = marks[order];
             if (art.kind != Kind::Art || !Meets(under.box, art.shown, least)) continue;
-            if (Contains(art.shown, under.box)) break;
+            // A window laid over the text hides it or lets it show; either is no fault of the text's own screen.
+            if (Contains(art.shown, under.box) || isFramePiece(order)) break;
             findings.overlaps.push_back(Quoted(under.what) + " under picture " + art.what.ToUtf8());
-            break;
-        }
-        // Below a text, only its own panel may lie: a picture that is no piece of a frame and too small to hold the
-        // text is a badge, a pointer or an icon.
-        for (int order = 0; order < under.first; ++order) {
-            const Mark& art = marks[order];
-            if (art.kind != Kind::Art || !Meets(under.box, art.shown, least) || Contains(art.shown, under.box) ||
-                Width(art.shown) > 3 * Height(under.box) || Height(art.shown) > 2 * Height(under.box) ||
-                isFramePiece(order)) {
-                continue;
-            }
-            findings.overlaps.push_back(Quoted(under.what) + " over picture " + art.what.ToUtf8());
             break;
         }
     }

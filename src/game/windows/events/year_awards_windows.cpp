@@ -228,7 +228,9 @@ void YearAwardsWindow::DrawWinner(Graphics& g, const StagedAnimation& anime) con
     if (y == kFrontY) return DrawPerson(g, x, y, person, FACING_RIGHT);
     DrawFloorMark(g, x, kFrontY);
     DrawFigureInMidAir(g, x, y, person, FACING_RIGHT);
-    Draw_fukidashi(g, LT("やったー!"), x, y - 51);
+    // Not over the winner's name on the plate above.
+    constexpr int kBelowPlate = 96;
+    Draw_fukidashi(g, LT("やったー!"), x, Max(y - 51, kBelowPlate));
 }
 
 void YearAwardsTableWindow::Init(SubForm& window) {

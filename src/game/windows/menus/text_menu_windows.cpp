@@ -59,6 +59,7 @@ void TextMenuWindow::Draw(SubForm& window, Graphics& g) {
     const int spaceBelow = view.GetGameHeight() - view.GetBezellessSafeArea().Bottom - height - g.GetOriginY();
     const int y = spaceBelow < 0 ? spaceBelow - 5 : 0;
 
+    g.MarkFrame(x + 1, y + 3, width, height);
     for (int i = 0; i < menus_.Size(); ++i) DrawRow(window, g, x, y + kRowHeight * i, i);
     if (window.frame_ >= kOpeningFrames) DrawMenuFrame(g, x, y, width, height);
     if (window.IsTop()) DrawHandLeft(g, x + width - 2, y + kRowHeight * window.select_ + kRowHeight / 2);

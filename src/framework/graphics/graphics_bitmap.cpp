@@ -125,7 +125,8 @@ void Graphics::AddMark(int kind, float x, float y, float width, float height, co
                  edge(box.right, clipRegion_.right, clipRegion_.right >= width_, min),
                  edge(box.bottom, clipRegion_.bottom, clipRegion_.bottom >= height_, min)};
     }
-    MediaDiagnostics::AddMark({static_cast<MediaDiagnostics::Mark::Kind>(kind), box, shown, what});
+    MediaDiagnostics::AddMark({static_cast<MediaDiagnostics::Mark::Kind>(kind), box, shown, what,
+                               offscreen_ != nullptr || MediaDiagnostics::DrawsScenery()});
 }
 
 void Graphics::MarkFrame(float x, float y, float width, float height) {

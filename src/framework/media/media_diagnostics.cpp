@@ -97,8 +97,19 @@ void Reset() {
 namespace {
 // Only the main thread draws.
 bool keepsMarks = false;
+bool drawsScenery = false;
 std::vector<Mark> marks;
 }  // namespace
+
+SceneryScope::SceneryScope() : outer_(std::exchange(drawsScenery, true)) {}
+
+SceneryScope::~SceneryScope() {
+    drawsScenery = outer_;
+}
+
+bool DrawsScenery() {
+    return drawsScenery;
+}
 
 void KeepMarks(bool keep) {
     keepsMarks = keep;

@@ -50,7 +50,20 @@ struct Mark {
     RectangleF box;
     RectangleF shown;  // the part of the box inside the clip, unless the clip lies on the screen's edge
     String what;       // the text, or the picture's name
+    bool scenery;      // drawn into the layer of a scene that scrolls under the screen's own parts
 };
+// Marks made while one lives are scenery.
+class SceneryScope {
+public:
+    SceneryScope();
+    ~SceneryScope();
+    SceneryScope(const SceneryScope&) = delete;
+    SceneryScope& operator=(const SceneryScope&) = delete;
+
+private:
+    bool outer_;
+};
+bool DrawsScenery();
 void KeepMarks(bool keep);
 bool KeepsMarks();
 void AddMark(Mark mark);

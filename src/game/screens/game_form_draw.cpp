@@ -5,6 +5,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/media/image.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "framework/platform/log.h"
 #include "game/app/calendar.h"
@@ -156,10 +157,17 @@ void GameForm::Draw(Graphics& g) {
 void GameForm::_draw(Graphics& g) {
     const std::int64_t startTime = JSystem::CurrentTimeMillis();
     Camera::SetDrawCenter(0, 0, GAME_VIEW_W, GAME_VIEW_H);
-    DrawFloor(g, offscreen_->GetImage(), GetGameWidth(), GetGameHeight());
+    {
+        // The texts of the floor are drawn with its picture.
+        const MediaDiagnostics::SceneryScope scenery;
+        DrawFloor(g, offscreen_->GetImage(), GetGameWidth(), GetGameHeight());
+    }
     DrawGauges(g);
     Store().friendBonus_.Draw_friendBonus(g);
-    if (Store().Is_boom()) Draw_confetti(g, 0, 0);
+    if (Store().Is_boom()) {
+        const MediaDiagnostics::SceneryScope scenery;
+        Draw_confetti(g, 0, 0);
+    }
     DrawStateOverlay(g);
 
     draw_time = JSystem::CurrentTimeMillis() - startTime;

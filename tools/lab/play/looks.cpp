@@ -21,6 +21,7 @@ constexpr float kSlack = 1;
 struct Shown {
     RectangleF box;
     std::string what;
+    bool scenery;
     int first, last;  // The order of its first and last copy: outlines and shadows draw a text more than once.
 };
 
@@ -67,10 +68,12 @@ std::vector<Shown> Texts(const std::vector<Mark>& marks) {
         if (mark.kind != Kind::Text || !IsVisible(mark.shown)) continue;
         const std::string what = mark.what.ToUtf8();
         const auto copy = std::ranges::find_if(texts, [&](const Shown& text) {
-            return text.what == what && Meets(text.box, mark.shown, Height(mark.shown) / 2);
+            const RectangleF common = Common(text.box, mark.shown);
+            return text.what == what && Width(common) >= std::min(Width(text.box), Width(mark.shown)) / 2 &&
+                   Height(common) >= Height(mark.shown) / 2;
         });
         if (copy == texts.end()) {
-            texts.push_back({mark.shown, what, order, order});
+            texts.push_back({mark.shown, what, mark.scenery, order, order});
             continue;
         }
         copy->box = {std::min(copy->box.left, mark.shown.left), std::min(copy->box.top, mark.shown.top),
@@ -145,14 +148,16 @@ Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool
         const float least = kMeeting * Height(under.box);
         for (std::size_t upper = lower + 1; upper < texts.size(); ++upper) {
             const Shown& over = texts[upper];
-            if (Meets(under.box, over.box, std::min(least, kMeeting * Height(over.box))) &&
+            // The screen's own parts lie over the scene, which may run under them and past the edge.
+            if (under.scenery == over.scenery &&
+                Meets(under.box, over.box, std::min(least, kMeeting * Height(over.box))) &&
                 !isLayeredBetween(under, over)) {
                 findings.overlaps.push_back(Quoted(under.what) + " under " + Quoted(over.what));
             }
         }
         for (int order = under.last + 1; order < static_cast<int>(marks.size()); ++order) {
             const Mark& art = marks[order];
-            if (art.kind != Kind::Art || !Meets(under.box, art.shown, least)) continue;
+            if (art.kind != Kind::Art || under.scenery != art.scenery || !Meets(under.box, art.shown, least)) continue;
             // A window laid over the text hides it or lets it show; either is no fault of the text's own screen.
             if (Contains(art.shown, under.box) || isFramePiece(order)) break;
             findings.overlaps.push_back(Quoted(under.what) + " under picture " + art.what.ToUtf8());
@@ -161,7 +166,7 @@ Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool
     }
 
     for (const Shown& text : texts) {
-        if (!Contains(screen, text.box)) findings.offscreen.push_back(Quoted(text.what));
+        if (!text.scenery && !Contains(screen, text.box)) findings.offscreen.push_back(Quoted(text.what));
     }
     for (const Mark& mark : marks) {
         // Pictures have margins, and backdrops and scenery may run past the edge; frames may not.

@@ -1,6 +1,6 @@
 # Builds the Debian package and checks what it holds and names: the game, every asset, the menu entry and icons, the
 # manual page and metainfo, the libraries' packages as dependencies, and nothing of the build's own tools.
-# usage: cmake -DBUILD=build-folder -DCPACK=cpack -DSCRATCH=folder -P package.cmake
+# usage: cmake -DBUILD=build-folder -DCPACK=cpack -DVERSION=x.y -DSCRATCH=folder -P package.cmake
 cmake_minimum_required(VERSION 3.25)
 
 function(run)
@@ -57,7 +57,7 @@ endif()
 # The installed game runs from the folder it is unpacked in, through its link in bin.
 run(dpkg-deb --extract ${package} ${SCRATCH}/root)
 run(${SCRATCH}/root/usr/bin/brixolade --version)
-if(NOT out MATCHES "^Brixolade [0-9]+\\.[0-9]+\\.[0-9]+\n$")
+if(NOT out STREQUAL "Brixolade ${VERSION}\n")
   message(SEND_ERROR "the unpacked game says: ${out}")
 endif()
 run(appstreamcli validate --no-net ${SCRATCH}/root/usr/share/metainfo/net.brixolade.Brixolade.metainfo.xml)

@@ -87,13 +87,47 @@ void ShowIcon() {
     if (const auto icon = engine::DecodeImage(engine::files::Read(path))) engine::screen::SetIcon(*icon);
 }
 
+int Run(const Options& options);
+
+// For a player who started the game from the menu and has no terminal to read. The paths and the system's own
+// reasons stay as they are.
+std::string FailureText(const std::exception& error) {
+    const bool japanese = engine::GetSystemLocale().language == "ja";
+    const auto* folder = dynamic_cast<const engine::DataFolderError*>(&error);
+    if (folder && folder->GetCause() == engine::DataFolderError::Cause::Taken) {
+        return japanese ? "ブリクソレードは、このデータフォルダですでに動いています。\n" + folder->Folder() +
+                              "\n\nそちらを閉じるか、別のフォルダ（--data-dir）で起動してください。"
+                        : "Brixolade is already running on this data folder:\n" + folder->Folder() +
+                              "\n\nClose it, or start this one with another folder (--data-dir).";
+    }
+    if (folder) {
+        return japanese ? "このデータフォルダに書き込めないので、ゲームを保存できません。\n" + folder->Folder() +
+                              "\n\n書き込めるようにするか、別のフォルダ（--data-dir）で起動してください。\n(" +
+                              error.what() + ")"
+                        : "The game cannot save, as this data folder cannot be written:\n" + folder->Folder() +
+                              "\n\nMake it writable, or start the game with another folder (--data-dir).\n(" +
+                              error.what() + ")";
+    }
+    return (japanese ? "ブリクソレードを起動できませんでした。\n\n" : "Brixolade could not start.\n\n") +
+           std::string(error.what());
+}
+
 int Play(const Options& options) {
     engine::console::SetVerbose(options.verbose);
     engine::OverrideSystemLanguage(options.language);
-    engine::Settings::Get().Load(engine::DefaultSettingsPath());
-    game::MyConfig::PRINT = options.verbose;
-    Config::endpoints.Load();
+    try {
+        engine::Settings::Get().Load(engine::DefaultSettingsPath());
+        game::MyConfig::PRINT = options.verbose;
+        Config::endpoints.Load();
+        return Run(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "brixolade: %s\n", error.what());
+        engine::ShowFailureBox("Brixolade", FailureText(error));
+        return EXIT_FAILURE;
+    }
+}
 
+int Run(const Options& options) {
     engine::Engine engine(options.engine);
     ShowIcon();
     ApplicationManager::RegisterAssembly({.name = ApplicationManager::ROOT_ASSEMBLY, .createContainerPlugin = [] {

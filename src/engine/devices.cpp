@@ -15,16 +15,31 @@ namespace {
 EngineOptions PrepareFolders(EngineOptions options) {
     if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
     if (options.assetFolder.empty()) options.assetFolder = DefaultAssetFolder();
-    files::MakeFolders(options.dataFolder);
-    files::RequireWritable(options.dataFolder);
+    try {
+        files::MakeFolders(options.dataFolder);
+        files::RequireWritable(options.dataFolder);
+    } catch (const FileError& error) {
+        throw DataFolderError(DataFolderError::Cause::NotWritable, options.dataFolder, error.what());
+    }
     options.dataFolder = files::Resolve(options.dataFolder);
     return options;
+}
+
+files::FolderLock LockFolder(const std::string& folder) {
+    try {
+        return files::FolderLock(folder);
+    } catch (const FileError& error) {
+        throw DataFolderError(DataFolderError::Cause::NotWritable, folder, error.what());
+    } catch (const Error& error) {
+        throw DataFolderError(DataFolderError::Cause::Taken, folder, error.what());
+    }
 }
 
 }  // namespace
 
 Engine::Devices::Devices(EngineOptions engineOptions)
     : options(PrepareFolders(std::move(engineOptions))),
+      dataFolderLock(LockFolder(options.dataFolder)),
       screenSize({options.width, options.height}),
       windowSize(screenSize.load()),
       headlessWindowSize(screenSize),

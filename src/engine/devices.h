@@ -38,7 +38,7 @@ struct Engine::Devices {
     void Present();
 
     const EngineOptions options;
-    const files::FolderLock dataFolderLock{options.dataFolder};
+    const files::FolderLock dataFolderLock;
     const std::thread::id mainThread = std::this_thread::get_id();
     std::atomic<bool> quitRequested = false;
     std::atomic<bool> closeRequested = false;

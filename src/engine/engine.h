@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/error.h"
 #include "engine/frame_listener.h"
 
 namespace brix::engine {
@@ -24,13 +25,34 @@ struct EngineOptions {
     std::vector<std::string> launchArguments{};
 };
 
+// The data folder cannot be written, or another process holds it.
+class DataFolderError : public Error {
+public:
+    enum class Cause { NotWritable, Taken };
+
+    DataFolderError(Cause cause, std::string folder, const std::string& detail)
+        : Error(detail), cause_(cause), folder_(std::move(folder)) {}
+
+    Cause GetCause() const { return cause_; }
+    const std::string& Folder() const { return folder_; }
+
+private:
+    Cause cause_;
+    std::string folder_;
+};
+
+// A message in a window of the system's own, for a failure that leaves the game no window to show it in. Waits until
+// the player closes it; does nothing without a display.
+void ShowFailureBox(const std::string& title, const std::string& message);
+
 class Engine {
 public:
     // Throws Error when there is none.
     static Engine& Get();
     static bool Exists();
 
-    // Throws Error when the data folder cannot be written or the window cannot be opened.
+    // Throws DataFolderError when the data folder cannot be written or is taken, Error when the window cannot be
+    // opened.
     explicit Engine(EngineOptions options);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;

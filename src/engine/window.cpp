@@ -14,6 +14,7 @@
 #endif
 
 #include "engine/console.h"
+#include "engine/engine.h"
 #include "engine/error.h"
 #include "engine/screen.h"
 #include "engine/sdl_surface.h"
@@ -88,6 +89,10 @@ void SurviveADestroyedWindow() {
 }
 
 }  // namespace
+
+void ShowFailureBox(const std::string& title, const std::string& message) {
+    if (NamesADisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
 
 Window::Library::Library(bool headless) {
     SetHints(headless);

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <optional>
+#include <thread>
+
 #include "engine/child_process.h"
 #include "engine/files.h"
 #include "engine/system_info.h"
@@ -8,7 +12,9 @@
 namespace brix {
 namespace {
 
+using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::StartsWith;
 
 class CommandLine : public testing::Test {
 protected:
@@ -47,6 +53,36 @@ TEST_F(CommandLine, EachFailureIsOneLineThatNamesItsCause) {
 
     engine::files::WriteText(home / ".config/brixolade/settings.toml", "\n[hosts\n");
     EXPECT_THAT(Run(""), oneLine("settings.toml:2"));
+}
+
+// Started from the menu, the player has no terminal to read: the failure is also shown in a window of its own.
+TEST_F(CommandLine, AFailureToStartIsShownInAWindowToo) {
+    if (!engine::files::IsFile("/usr/bin/Xvfb") || !engine::files::IsFile("/usr/bin/xwininfo")) {
+        GTEST_SKIP() << "there is no Xvfb to show the window on";
+    }
+    std::optional<engine::ChildProcess> screen(std::in_place, "/usr/bin/Xvfb",
+                                               std::vector<std::string>{"-displayfd", "1", "-nolisten", "tcp"});
+    std::string number;
+    while (!number.ends_with("\n") && !screen->HasExited()) {
+        number += screen->TakeNewOutput();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ASSERT_FALSE(number.empty());
+    const std::string display = ":" + number.substr(0, number.size() - 1);
+
+    engine::files::MakeFolders(home / "taken");
+    const engine::files::FolderLock otherCopy(home / "taken");
+    const std::string game = engine::files::Resolve(engine::DefaultAssetFolder() + "/../brixolade");
+    const std::string script = R"(cd "$0"; exec env -i HOME="$0" DISPLAY="$2" "$1" --data-dir taken 2>&1)";
+    const engine::ChildProcess started("/bin/sh", {"-c", script, home.Path(), game, display});
+    std::string windows;
+    for (int tries = 0; tries < 100 && windows.find("\"Brixolade\"") == std::string::npos; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        windows = engine::ChildProcess("/usr/bin/xwininfo", {"-root", "-children", "-display", display}).GetOutput();
+    }
+    EXPECT_THAT(windows, HasSubstr("\"Brixolade\""));
+    screen.reset();  // which closes the window
+    EXPECT_THAT(started.GetOutput(), StartsWith("brixolade: another copy is already running on "));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace brix::engine {
 namespace {
@@ -47,7 +48,15 @@ public:
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { close(fd_); }
+    ~Descriptor() {
+        if (fd_ >= 0) close(fd_);
+    }
+
+    // Some file systems report a failed write only here.
+    void Close() {
+        const int fd = std::exchange(fd_, -1);
+        if (close(fd) != 0) throw FileError(action_, reportedPath_, errno);
+    }
 
     bool IsRegular() const {
         struct stat facts {};
@@ -199,9 +208,10 @@ void Write(const std::string& path, std::span<const std::uint8_t> bytes) {
     RemoveLeftovers(folder, path);
     const std::string unfinished = UnfinishedPath(path);
     try {
-        const Descriptor file(unfinished, O_WRONLY | O_CREAT | O_TRUNC, "write", path);
+        Descriptor file(unfinished, O_WRONLY | O_CREAT | O_TRUNC, "write", path);
         file.WriteAll(bytes);
         file.Sync();
+        file.Close();
         if (rename(unfinished.c_str(), path.c_str()) != 0) throw FileError("write", path, errno);
     } catch (const FileError&) {
         unlink(unfinished.c_str());

@@ -1,8 +1,10 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +14,31 @@
 #include "engine/preferences.h"
 #include "engine/settings.h"
 #include "support/temp_folder.h"
+
+namespace brix::engine {
+namespace {
+
+// While set, closing a file that is being written fails, as it may where the file system reports a lost write late.
+std::atomic<bool> unfinishedFilesFailToClose = false;
+
+bool IsUnfinished(int fd) {
+    char target[4096] = {};
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    return readlink(link.c_str(), target, sizeof target - 1) > 0 && std::string_view(target).ends_with(".unfinished");
+}
+
+}  // namespace
+}  // namespace brix::engine
+
+extern "C" int close(int fd) {
+    static const auto next = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "close"));
+    if (brix::engine::unfinishedFilesFailToClose && brix::engine::IsUnfinished(fd)) {
+        next(fd);
+        errno = EIO;
+        return -1;
+    }
+    return next(fd);
+}
 
 namespace brix::engine {
 namespace {
@@ -34,6 +61,16 @@ TEST(Files, AWriteThatFailsHalfWayLeavesTheOldFileAndNothingElse) {
 
     EXPECT_EQ(files::ReadText(folder / "rs/save"), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "rs"), {}), 1);
+}
+
+TEST(Files, AWriteWhoseFileFailsToCloseHasFailedAndLeavesTheOldFile) {
+    const test::TempFolder folder;
+    files::WriteText(folder / "save", "old");
+    unfinishedFilesFailToClose = true;
+    EXPECT_THROW(files::WriteText(folder / "save", "new"), FileError);
+    unfinishedFilesFailToClose = false;
+    EXPECT_EQ(files::ReadText(folder / "save"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
 TEST(Files, AWriteClearsAwayWhatKilledWritersOfTheSameFileLeft) {

@@ -1,6 +1,8 @@
 // Starting, saving and loading a game.
+#include <algorithm>
 #include <new>
 
+#include "framework/base/exceptions.h"
 #include "framework/base/j_system.h"
 #include "framework/graphics/canvas.h"
 #include "framework/io/record_store.h"
@@ -34,6 +36,22 @@ Array<int> UnpackEventCounts(const Property& game, int eventCount) {
     if (const Array<int>& stored = game.pros[SAVEP_EVENT_NUM]->ints)
         JSystem::Arraycopy(stored, 0, counts, 0, stored.Length());
     return counts;
+}
+
+// A write can fail after the new record is in place, when the disk does not confirm it. The marker then says so, so
+// that nobody is told that the slot still holds the last save.
+void WriteGameRecord(const SaveSlot& place, const Bytes& record) {
+    try {
+        RecordStore::WriteRecord(RS_SYSTEM, place.Record(), record);
+    } catch (const std::exception&) {
+        try {
+            const Bytes stored = RecordStore::ReadRecord(RS_SYSTEM, place.Record());
+            if (std::ranges::equal(stored.Span(), record.Span())) AppData::GetInstance().saveLine_ = SAVELINE_RECORD;
+        } catch (const std::exception& unreadable) {
+            ReportIgnored(unreadable);
+        }
+        throw;
+    }
 }
 
 void RefreshAfterLoad(const Array<Ref<GameData>>& games) {
@@ -101,7 +119,7 @@ void AppData::_saveGame(bool isAuto) {
     WriteSaveBlocks(*this);
     sysSave_->bins[SYSSAVEB_GUEST_PARAM] = PackGuestStates(guestData_);
 
-    RecordStore::WriteRecord(RS_SYSTEM, place.Record(), save_->ToByteArray());
+    WriteGameRecord(place, save_->ToByteArray());
     saveLine_ = SAVELINE_RECORD;
     place.Summarize(*save_, *sysSave_);
     saveLine_ = SAVELINE_SUMMARY;

@@ -3,6 +3,7 @@
 #include "framework/platform/velto_plugin.h"
 #include "game/app/calendar.h"
 #include "game/app/draw/popup_messages.h"
+#include "game/app/save_blocks.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
@@ -77,7 +78,12 @@ void AutoSave(int addTime) {
         if (!App().save_) throw;  // The game itself was lost, not just its copy.
         ReportIgnored(error);
         constexpr int kLongToast = 1;
-        VeltoPlugin::ShowToast(MyFormBase::LT("オートセーブに失敗しました。前のセーブは残っています。"), kLongToast);
+        // Past the record the slot holds the new save, though the disk or the system save failed it afterwards.
+        VeltoPlugin::ShowToast(
+            App().saveLine_ >= SAVELINE_RECORD
+                ? MyFormBase::LT("オートセーブしましたが、ディスクへの書き込みでエラーが起きました。")
+                : MyFormBase::LT("オートセーブに失敗しました。前のセーブは残っています。"),
+            kLongToast);
     }
     SaveInt(SAVEI_TIME) = time;
 }

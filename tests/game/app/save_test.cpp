@@ -1,6 +1,10 @@
 // The two saves, with the real game.
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -23,6 +27,25 @@
 #include "ids/events.h"
 #include "support/game_test.h"
 #include "support/mutations.h"
+
+namespace brix::game {
+namespace {
+
+// While set, syncing a folder fails as a disk would that lost the rename just made in it.
+std::atomic<bool> foldersFailToSync = false;
+
+}  // namespace
+}  // namespace brix::game
+
+extern "C" int fsync(int fd) {
+    static const auto next = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    struct stat facts {};
+    if (brix::game::foldersFailToSync && fstat(fd, &facts) == 0 && S_ISDIR(facts.st_mode)) {
+        errno = EIO;
+        return -1;
+    }
+    return next(fd);
+}
 
 namespace brix::game {
 namespace {
@@ -121,6 +144,31 @@ TEST_F(SaveTest, PlayGoesOnWhenTheDiskRefusesAManualOrAnAutoSave) {
     EXPECT_EQ(app.GetMonth(), month + 1);
     EXPECT_EQ(app.save_->ints[SAVEI_TIME], 4);
     EXPECT_THAT(lines, testing::Contains("[Toast] Could not save automatically. The last save is kept."));
+}
+
+// Once the new record is in place the slot holds the new game, whatever fails after it.
+TEST_F(SaveTest, AnAutoSaveThatFailsPastItsRecordSaysThatTheGameWasSaved) {
+    StartNewGame();
+    std::vector<std::string> lines;
+    engine::console::SetObserver([&](engine::console::Level, std::string_view line) { lines.emplace_back(line); });
+    const ScopeExit unobserve([] { engine::console::SetObserver(nullptr); });
+    const auto endMonth = [&] {
+        lines.clear();
+        const int month = app.GetMonth();
+        app.save_->ints[SAVEI_WEEK] = WEEKDAY_NUM - 1;
+        app.save_->ints[SAVEI_TIME] = WEEK_SECOND - 1;
+        GameForm::GetInstance().ProgressTime(5);
+        EXPECT_EQ(SaveSlot({0, true}).Read()->ints[SAVEI_MONTH], month) << "the slot holds the new game";
+        EXPECT_THAT(lines, testing::Contains("[Toast] Saved automatically, but the disk reported an error."));
+    };
+
+    foldersFailToSync = true;
+    endMonth();
+    foldersFailToSync = false;
+
+    std::filesystem::remove(PathOf(RSSYS_SYSSAVE));
+    std::filesystem::create_directories(PathOf(RSSYS_SYSSAVE) + "/obstacle");
+    endMonth();
 }
 
 TEST_F(SaveTest, EventsAddedSinceTheSaveHaveNotRun) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio.h"
+#include "engine/error.h"
 #include "engine/system_info.h"
 #include "framework/app/config.h"
 #include "framework/app/main_thread.h"
@@ -34,7 +35,13 @@ float LevelOf(int volume) {
 Ref<SoundOGG> SoundOGG::Load(const String& file) {
     const int dot = file.LastIndexOf(u'.');
     const String path = (dot < 0 ? file : file.Substring(0, dot)) + ".ogg";
-    Clip clip = engine::AudioClip::Load(engine::AssetFolder() + "/" + path.ToUtf8());
+    Clip clip;
+    try {
+        clip = engine::AudioClip::Load(engine::AssetFolder() + "/" + path.ToUtf8());
+    } catch (const engine::Error& damage) {
+        // A damaged sound is as good as a missing one: the game plays on without it.
+        ReportIgnored(damage);
+    }
     if (!clip) MediaDiagnostics::ReportMissing(path);
     return MakeRef<SoundOGG>(std::move(clip), TYPE_SE, LOOP_NONE);
 }

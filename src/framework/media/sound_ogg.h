@@ -13,7 +13,7 @@ class SoundOGG final : public SoundBase {
 public:
     using SoundBase::SoundBase;
 
-    // The extension is ignored. An unknown file gives a sound in state NO_DATA.
+    // The extension is ignored. An unknown or a damaged file gives a sound in state NO_DATA.
     static Ref<SoundOGG> Load(const String& file);
     [[noreturn]] static void Load(InputStream& stream);
     [[noreturn]] static void Load(const Bytes& data);

@@ -1,5 +1,7 @@
 #include "game/screens/boot_loader.h"
 
+#include <algorithm>
+
 #include "framework/app/config.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_integer.h"
@@ -10,9 +12,11 @@
 #include "framework/io/storage.h"
 #include "framework/io/stream_util.h"
 #include "framework/media/image.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_loader.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_base.h"
+#include "framework/media/sound_ogg.h"
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
 #include "game/app/record_id.h"
@@ -99,11 +103,7 @@ void LoadNews(AppData& app, JarInflater& archive) {
 
 void LoadSounds(ResourceManager& package) {
     package.Load(String(RSFILENAMESS[RSRES_SOUND]));
-    for (const int track : BGM) {
-        package.sound[track]->SetSoundType(SoundBase::TYPE_BGM);
-        package.sound[track]->SetLoop(SoundBase::LOOP_INFINITY);
-    }
-    for (const int effect : SE) package.sound[effect]->SetSoundType(SoundBase::TYPE_SE);
+    MarkSounds(package);
 }
 
 void Load_useResourceLoader(std::atomic<int>& loadCnt, std::atomic<int>& loadMax) {
@@ -132,6 +132,30 @@ void Load_useResourceLoader(std::atomic<int>& loadCnt, std::atomic<int>& loadMax
 }
 
 }  // namespace
+
+// A line of the list that could not be read leaves its place empty, or the list short: that sound stays silent, as a
+// missing file does, and the game plays on.
+void MarkSounds(ResourceManager& package) {
+    const int needed = std::max(*std::ranges::max_element(BGM), *std::ranges::max_element(SE)) + 1;
+    if (package.sound.Length() < needed) {
+        const Array<Ref<SoundBase>> grown(needed);
+        std::ranges::copy(package.sound, grown.begin());
+        package.sound = grown;
+    }
+    const auto sound = [&](int index) -> SoundBase& {
+        Ref<SoundBase>& slot = package.sound[index];
+        if (!slot) {
+            MediaDiagnostics::ReportMissing(Concat("sound ", index, " of the sound list"));
+            slot = MakeRef<SoundOGG>(SoundBase::Clip(), SoundBase::TYPE_SE, SoundBase::LOOP_NONE);
+        }
+        return *slot;
+    };
+    for (const int track : BGM) {
+        sound(track).SetSoundType(SoundBase::TYPE_BGM);
+        sound(track).SetLoop(SoundBase::LOOP_INFINITY);
+    }
+    for (const int effect : SE) sound(effect).SetSoundType(SoundBase::TYPE_SE);
+}
 
 void Load(std::atomic<int>& loadCnt, std::atomic<int>& loadMax) {
     loadMax = kSteps;

@@ -8,7 +8,8 @@
 
 namespace brix {
 class JarInflater;
-}
+class ResourceManager;
+}  // namespace brix
 
 namespace brix::game::BootLoader {
 
@@ -16,6 +17,8 @@ namespace brix::game::BootLoader {
 void Load(std::atomic<int>& loadCnt, std::atomic<int>& loadMax);
 // The tables and texts alone, which needs no window.
 void LoadTexts(JarInflater& archive, std::atomic<int>& loadCnt);
+// Makes the sounds of the game's lists music and effects; a sound that the package lacks is left silent.
+void MarkSounds(ResourceManager& package);
 // Lets the classes that depend on the tables prepare themselves, then registers the pictographs.
 void Setting();
 // Registers the pictures that texts place with a "pic" tag.

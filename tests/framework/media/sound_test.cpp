@@ -5,11 +5,15 @@
 
 #include "engine/audio.h"
 #include "engine/clock.h"
+#include "engine/files.h"
+#include "engine/system_info.h"
 #include "framework/app/config.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_ogg.h"
 #include "framework/media/sound_player.h"
 #include "support/headless_engine.h"
+#include "support/temp_folder.h"
 
 namespace brix::test {
 namespace {
@@ -57,6 +61,23 @@ TEST_F(SoundTest, EverySoundOfThePackagePlays) {
     EXPECT_EQ(played, std::ranges::count_if(package->list_[ResourceManager::RES_SOUND],
                                             [](const String& entry) { return !entry.IsEmpty(); }));
     EXPECT_EQ(SoundOGG::Load("Data/sound/unknown.ogg")->GetState(), SoundBase::NO_DATA);
+}
+
+TEST(DamagedSound, IsSilentAsAMissingOneIs) {
+    const TempFolder assets;
+    HeadlessEngine engine({.assetFolder = assets.Path()});
+    const std::vector<std::uint8_t> flipped = [] {
+        std::vector<std::uint8_t> bytes = engine::files::Read(engine::DefaultAssetFolder() + "/Data/sound/se_put.ogg");
+        for (std::size_t i = 0; i < bytes.size(); i += 7) bytes[i] ^= 0x5A;
+        return bytes;
+    }();
+    const std::pair<const char*, std::vector<std::uint8_t>> cases[] = {
+        {"empty", {}}, {"random", std::vector<std::uint8_t>(3000, 0xA7)}, {"flipped", flipped}};
+    for (const auto& [name, bytes] : cases) {
+        engine::files::Write(assets / ("Data/sound/" + std::string(name) + ".ogg"), bytes);
+        EXPECT_EQ(SoundOGG::Load(Concat("Data/sound/", name, ".ogg"))->GetState(), SoundBase::NO_DATA) << name;
+    }
+    EXPECT_EQ(MediaDiagnostics::Count(MediaDiagnostics::Fault::MissingResource), 3);
 }
 
 TEST_F(SoundTest, APortGoesOnlyToASoundAtLeastAsImportant) {

@@ -6,12 +6,15 @@
 #include "framework/graphics/canvas.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/pictograph.h"
 #include "framework/media/resource_manager.h"
+#include "framework/media/sound_ogg.h"
 #include "framework/media/text_layout.h"
 #include "game/app/app_data.h"
 #include "game/app/main.h"
 #include "game/app/record_id.h"
+#include "game/app/sound_lists.h"
 #include "game/data/table_rows.h"
 #include "game/screens/boot_form.h"
 #include "game/screens/boot_loader.h"
@@ -21,6 +24,7 @@
 #include "ids/common.h"
 #include "support/bytes.h"
 #include "support/game_test.h"
+#include "support/headless_engine.h"
 
 namespace brix::game {
 namespace {
@@ -132,6 +136,24 @@ TEST_F(BootTest, PictographsSpreadOverSeveralSpritesFindTheirSpriteAndFrame) {
         EXPECT_EQ(pictograph->Seb, c.seb) << c.name;
         EXPECT_EQ(pictograph->Frame, c.frame) << c.name;
     }
+}
+
+// A line of the sound list that could not be read costs that sound alone.
+TEST(SoundList, ASoundThatTheListLostIsSilentAndTheOthersKeepTheirKinds) {
+    const test::HeadlessEngine engine;
+    const Ref<SoundBase> kept = MakeRef<SoundOGG>(SoundBase::Clip(), SoundBase::TYPE_SE, SoundBase::LOOP_NONE);
+    ResourceManager package;
+    package.sound = Array<Ref<SoundBase>>(BGM[1] + 1);
+    package.sound[BGM[1]] = kept;
+    BootLoader::MarkSounds(package);
+
+    EXPECT_EQ(kept->GetSoundType(), SoundBase::TYPE_BGM);
+    for (const int effect : SE) {
+        ASSERT_TRUE(package.sound[effect]) << effect;
+        EXPECT_EQ(package.sound[effect]->GetSoundType(), SoundBase::TYPE_SE);
+        EXPECT_EQ(package.sound[effect]->GetState(), SoundBase::NO_DATA);
+    }
+    EXPECT_GT(MediaDiagnostics::Count(MediaDiagnostics::Fault::MissingResource), 0);
 }
 
 }  // namespace

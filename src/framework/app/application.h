@@ -85,6 +85,8 @@ public:
     // Tells the player, then terminates.
     void Error(const std::exception& e);
     void BootError(const std::exception& e);
+    // What the player is shown of an error: a damaged file of the installation named in their language.
+    static String DescribeForPlayer(const std::exception& e);
     void Gameover();
     // Makes the next frame start its update accounting afresh. Nothing without an application.
     static void Deactivate();

@@ -13,6 +13,8 @@
 #include "framework/forms/form_manager_base.h"
 #include "framework/forms/gameover_form.h"
 #include "framework/graphics/canvas.h"
+#include "framework/i18n/language.h"
+#include "framework/io/jar_inflater.h"
 #include "framework/media/sound_player.h"
 #include "framework/platform/clock_time.h"
 #include "framework/platform/editor_dialog.h"
@@ -144,10 +146,18 @@ void IApplication::Terminate() {
     ClockTime::Destroy();
 }
 
+// A damaged installation is for the player to mend, in their own language; other errors are for the support.
+String IApplication::DescribeForPlayer(const std::exception& e) {
+    const DamagedFileException* damaged = DamagedFileException::Find(e);
+    return damaged ? Language::LT("ゲームのファイルが壊れています。<br><0><br>ゲームをインストールし直してください。",
+                                  damaged->File())
+                   : Describe(e);
+}
+
 void IApplication::Error(const std::exception& e) {
     ReportFatal(e);
     ui::Dialog dialog(ui::Dialog::DIALOG_ERROR, "ｴﾗｰ");
-    dialog.SetTextWithoutLink(Describe(e));
+    dialog.SetTextWithoutLink(DescribeForPlayer(e));
     if (Config::GUI_DIALOG) return dialog.Show([this](int /*answer*/) { Terminate(); });
     try {
         dialog.ShowSelection();
@@ -161,7 +171,7 @@ void IApplication::BootError(const std::exception& e) {
     // The platform's dialog needs the plug-in; the boot-error screen needs nothing.
     if (pluginStarted_ && !Config::GUI_DIALOG) return Error(e);
     ReportFatal(e);
-    bootError_ = dynamic_cast<const SignInException*>(&e) ? MessageOf(e) : Describe(e);
+    bootError_ = dynamic_cast<const SignInException*>(&e) ? MessageOf(e) : DescribeForPlayer(e).Replace("<br>", "\n");
 }
 
 void IApplication::Gameover() {

@@ -230,6 +230,8 @@ constexpr BuiltInRow kTexts[] = {
     {"認証に失敗しました。", "Verification failed."},
     {"サーバーエラーが発生しました。", "A server error occurred."},
     {"データエラーが発生しました。<br>アプリを再インストールしてください。", "A data error occurred.<br>Please reinstall the app."},
+    {"ゲームのファイルが壊れています。<br><0><br>ゲームをインストールし直してください。",
+     "A file of the game is damaged:<br><0><br>Please install the game again."},
     {"起動失敗 アプリを再起動して下さい", "Could not start. Please restart the app."},
     {"ゲーム開始に失敗しました", "Could not start the game."},
     {"中断ﾃﾞｰﾀ<0>", "Auto Save <0>"},

@@ -212,7 +212,7 @@ String GetTitle(const String& code) {
 
 TextPairs GetBuiltInLanguagePack(const String& code, bool jp) {
     if (!JarInflater::CheckResourceAsStream(kBuiltInPacks)) return {};
-    JarInflater archive(*JarInflater::GetResourceAsStream(kBuiltInPacks));
+    JarInflater archive(*JarInflater::GetResourceAsStream(kBuiltInPacks), kBuiltInPacks);
     const String lower = code.ToLower();
     String entry = (lower == "zh" ? "zh-tw" : lower) + ".csv";
     if (!archive.Exist(entry)) entry = LanguagePart(lower) + ".csv";

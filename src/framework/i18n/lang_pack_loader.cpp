@@ -173,7 +173,7 @@ TextRows ReadThroughPack(JarInflater& archive, const String& name, bool lineBrea
 
 void ReloadTables() {
     const auto defines = MakeRef<std::unordered_set<String>>();
-    JarInflater archive(Required(TEXT_ARCHIVE));
+    JarInflater archive(Required(TEXT_ARCHIVE), TEXT_ARCHIVE);
     if (const TextRows rows = ReadThroughPack(archive, "softkey.txt", false, *defines)) SetSoftLabelTable(rows);
     if (const TextRows rows = ReadThroughPack(archive, "text.txt", true, *defines)) SetTextTable(rows);
     EditState([&](LanguageState& state) { state.langPackDefines_ = defines; });

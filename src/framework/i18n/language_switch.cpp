@@ -78,7 +78,7 @@ void ApplyBuiltIn(const String& file, bool save) {
 void ApplySystemPack(const String& file, Bytes pack, bool save) {
     Bytes beneath;
     if (!pack && !file.IsNullOrEmpty()) {
-        const JarInflater archive(ReadPackaged(LANGUAGE_ARCHIVE));
+        const JarInflater archive(ReadPackaged(LANGUAGE_ARCHIVE), LANGUAGE_ARCHIVE);
         const Array<String> names = file.Split(u',');
         pack = archive.GetData(names[0]);
         if (!pack) throw FileNotFoundException(names[0]);

@@ -34,11 +34,24 @@ Bytes ReadBlock(InputStream& stream) {
 
 }  // namespace
 
-JarInflater::JarInflater(const Bytes& data) {
+const DamagedFileException* DamagedFileException::Find(const std::exception& error) {
+    if (const auto* damaged = dynamic_cast<const DamagedFileException*>(&error)) return damaged;
+    const auto* outer = dynamic_cast<const Exception*>(&error);
+    if (!outer || !outer->InnerException()) return nullptr;
+    try {
+        std::rethrow_exception(outer->InnerException());
+    } catch (const std::exception& inner) {
+        return Find(inner);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+JarInflater::JarInflater(const Bytes& data, const String& file) : file_(file) {
     Load(data);
 }
 
-JarInflater::JarInflater(InputStream& stream) {
+JarInflater::JarInflater(InputStream& stream, const String& file) : file_(file) {
     Load(stream);
 }
 
@@ -47,6 +60,7 @@ JarInflater::JarInflater(const String& directory) : directory_(directory.EndsWit
     const String inside = directory_ + outside.Substring(outside.LastIndexOf(u'/') + 1);
     for (const String& index : {outside, inside}) {
         if (const Bytes data = ReadPackaged(index)) {
+            file_ = index;
             Load(data);
             return;
         }
@@ -64,6 +78,7 @@ JarInflater::JarInflater(std::span<const EmbeddedResource> assembly, const Strin
     }
     const Bytes data = AssetReader::GetData(name);
     if (data.IsNull()) throw Exception("No resource assmbly. \"" + name + "\"");
+    file_ = name;
     Load(data);
 }
 
@@ -73,6 +88,15 @@ void JarInflater::Load(const Bytes& data) {
 }
 
 void JarInflater::Load(InputStream& stream) {
+    try {
+        LoadTable(stream);
+    } catch (const std::exception&) {
+        if (file_.IsNull()) throw;
+        throw DamagedFileException(file_, std::current_exception());
+    }
+}
+
+void JarInflater::LoadTable(InputStream& stream) {
     StreamUtil::ReadInt(stream);  // The writer may put anything here.
     const int dataLength = StreamUtil::ReadInt(stream);
     const int count = StreamUtil::ReadInt(stream);
@@ -151,8 +175,13 @@ Bytes JarInflater::ReadEntry(const FileInfo& entry) const {
     if ((entry.Flag & FLAG_DEFLATE) != 0 && entry.Size > 0) {
         throw Exception("JarInflater.getInputStream() 圧縮には対応していません");
     }
-    ByteArrayInputStream stream(data_, entry.Offset, data_.Length() - entry.Offset);
-    return ReadBlock(stream);
+    try {
+        ByteArrayInputStream stream(data_, entry.Offset, data_.Length() - entry.Offset);
+        return ReadBlock(stream);
+    } catch (const std::exception&) {
+        if (file_.IsNull()) throw;
+        throw DamagedFileException(file_ + "/" + entry.Name, std::current_exception());
+    }
 }
 
 Array<String> JarInflater::GetFiles() const {

@@ -17,6 +17,21 @@ class InputStream;
 
 BRIX_DECLARE_EXCEPTION(JarFormatException, Exception);
 
+// A file that came with the game cannot be read: the installation is damaged.
+class DamagedFileException : public IllegalFileException {
+public:
+    DamagedFileException(String file, std::exception_ptr inner)
+        : IllegalFileException("the installed file " + file + " is damaged", std::move(inner)),
+          file_(std::move(file)) {}
+
+    const String& File() const { return file_; }
+    // The error itself or the first of its inner errors that is one.
+    static const DamagedFileException* Find(const std::exception& error);
+
+private:
+    String file_;
+};
+
 // A file that a hosted game carries inside itself, under a dotted name such as "Game.Data.veltolib.bytes".
 struct EmbeddedResource {
     String name;
@@ -37,8 +52,9 @@ public:
     // Whether entries pass through the active language pack.
     bool UseLanguagePack = true;
 
-    explicit JarInflater(const Bytes& data);
-    explicit JarInflater(InputStream& stream);
+    // With the name of the file, a damaged archive is refused with a DamagedFileException that names it.
+    explicit JarInflater(const Bytes& data, const String& file = nullptr);
+    explicit JarInflater(InputStream& stream, const String& file = nullptr);
     // Directory mode: the packaged files of a folder override the entries of its index archive, if it has one.
     explicit JarInflater(const String& directory);
     // The archive among a game's embedded resources, or else the packaged file of that name.
@@ -65,6 +81,7 @@ public:
 private:
     void Load(const Bytes& data);
     void Load(InputStream& stream);
+    void LoadTable(InputStream& stream);
     const FileInfo* Search(const String& name) const;
     Bytes Read(const String& name) const;
     Bytes ReadFromDirectory(const String& name) const;
@@ -75,6 +92,7 @@ private:
     Bytes data_;
     String directory_;
     String customFolder_;
+    String file_;
 };
 
 }  // namespace brix

@@ -74,14 +74,14 @@ void ResourceManager::Load(const String& folder) {
 }
 
 void ResourceManager::Load(int rsId, int rcId) {
-    JarInflater jar(RecordStore::ReadRecord(rsId, rcId));
+    JarInflater jar(RecordStore::ReadRecord(rsId, rcId), RecordStore::GetFileName(rsId, rcId));
     rsId_ = rsId;
     rcId_ = rcId;
     Load(jar);
 }
 
 void ResourceManager::LoadEmbedded(const String& name) {
-    JarInflater jar({}, name);
+    JarInflater jar(std::span<const EmbeddedResource>(), name);
     Load(jar);
 }
 

@@ -118,7 +118,9 @@ void Main::OnUpdate() {
         EndWithMessage(Language::LT("起動エラーが発生しました。<br>") + Language::LT(e.DisplayMessage()));
     } catch (const std::exception& e) {
         ReportIgnored(e);
-        if (AppData::GetInstance().save_) {
+        if (DamagedFileException::Find(e)) {
+            EndWithMessage(DescribeForPlayer(e));
+        } else if (AppData::GetInstance().save_) {
             RecordError(Describe(e));
             OfferErrorReport(Describe(e));
         } else {

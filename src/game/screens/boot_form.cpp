@@ -11,6 +11,7 @@
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/io/http.h"
+#include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
 #include "framework/platform/log.h"
 #include "framework/services/analytics_tracker.h"
@@ -174,7 +175,7 @@ void BootForm::StartServices() {
 
 void BootForm::Fail(const std::exception& error, const String& text) {
     ReportIgnored(error);
-    error_ = text;
+    error_ = DamagedFileException::Find(error) ? IApplication::DescribeForPlayer(error) : text;
     ChangeState(STATE_ERROR);
 }
 

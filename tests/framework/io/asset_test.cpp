@@ -1,3 +1,4 @@
+#include "framework/app/application.h"
 #include "framework/i18n/language.h"
 #include "framework/io/asset_reader.h"
 #include "framework/io/encrypter.h"
@@ -133,6 +134,29 @@ TEST_F(Assets, DamagedArchivesThrow) {
         damaged[field] = 0x7F;
         const JarInflater jar(damaged);
         EXPECT_THROW(jar.GetData("a"), Exception) << field;
+    }
+}
+
+// A file of the installation that is damaged is named, and the player is asked to install the game again.
+TEST_F(Assets, ADamagedArchiveOfTheInstallationIsRefusedByItsName) {
+    const Bytes whole = Archive({{"a", "content"}});
+    for (const Bytes& damaged : {whole.Slice(0, 7), FromHex("00000000 00000000 FFFFFFFF")}) {
+        EXPECT_THAT([&] { JarInflater(damaged, "xls.dat"); },
+                    ThrowsMessage<DamagedFileException>(HasSubstr("the installed file xls.dat is damaged")));
+    }
+    constexpr int ENTRY_LENGTH_FIELD = 26;
+    const Bytes damaged = whole.Clone();
+    damaged[ENTRY_LENGTH_FIELD] = 0x7F;
+    try {
+        JarInflater(damaged, "xls.dat").GetData("a");
+        ADD_FAILURE() << "a damaged entry was read";
+    } catch (const Exception& refusal) {
+        const DamagedFileException* found = DamagedFileException::Find(refusal);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(found->File(), "xls.dat/a");
+        EXPECT_EQ(IApplication::DescribeForPlayer(refusal),
+                  Language::LT("ゲームのファイルが壊れています。<br><0><br>ゲームをインストールし直してください。",
+                               "xls.dat/a"));
     }
 }
 

@@ -90,7 +90,13 @@ TEST(Engine, SigtermEndsTheRunAndPreferencesAreSaved) {
 TEST(Engine, RefusesADataFolderThatCannotBeMade) {
     const test::TempFolder folder;
     files::WriteText(folder / "file", "");
-    EXPECT_THROW(Engine({.headless = true, .dataFolder = folder / "file/saves"}), FileError);
+    try {
+        Engine({.headless = true, .dataFolder = folder / "file/saves"});
+        ADD_FAILURE() << "the engine took a data folder that cannot be made";
+    } catch (const DataFolderError& refusal) {
+        EXPECT_EQ(refusal.GetCause(), DataFolderError::Cause::NotWritable);
+        EXPECT_EQ(refusal.Folder(), folder / "file/saves");
+    }
     EXPECT_FALSE(Engine::Exists());
 }
 
@@ -98,7 +104,7 @@ TEST(Engine, RefusesADataFolderThatAnotherCopyIsUsing) {
     const test::TempFolder folder;
     std::optional<files::FolderLock> otherCopy(folder.Path());
     EXPECT_THAT([&] { Engine({.headless = true, .dataFolder = folder.Path()}); },
-                testing::ThrowsMessage<Error>(testing::HasSubstr("another copy is already running on")));
+                testing::ThrowsMessage<DataFolderError>(testing::HasSubstr("another copy is already running on")));
     otherCopy.reset();
     const Engine engine({.headless = true, .dataFolder = folder.Path()});
     EXPECT_THROW(files::FolderLock{folder.Path()}, Error) << "until the engine ends";

@@ -23,7 +23,7 @@ void PinchTracker::Track(const MotionEventRecord& event) {
     const bool cancelled = event.action == MotionEvent::ACTION_CANCEL || event.action == MotionEvent::ACTION_OUTSIDE;
     paired_ = !cancelled && event.GetPointerCount() >= 2 && TakesPart(event, 0) && TakesPart(event, 1);
     if (!paired_) {
-        pinchDistance_ = pinchCarry_ = 0;
+        pinchDistance_ = 0;
         return;
     }
 
@@ -37,7 +37,6 @@ void PinchTracker::Track(const MotionEventRecord& event) {
     } else {
         pinchStartPoint_ = pinchPointer_;
         pinchStart_ = true;
-        pinchCarry_ = 0;
     }
 }
 

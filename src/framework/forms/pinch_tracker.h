@@ -18,8 +18,6 @@ public:
     std::array<TouchPosition, 2> pinchStartPoint_{};
     // The change that no area has taken yet.
     int pinchDistance_ = 0;
-    // What an area could not take of the earlier changes, being less than a unit of its surface.
-    int pinchCarry_ = 0;
     // The pair formed since the last frame.
     bool pinchStart_ = false;
 

@@ -201,17 +201,15 @@ void SurfaceBase::HitByRelease(const Ref<TouchComponent>& component, TouchPositi
     }
 }
 
-// The first area that holds both starting points takes this frame's change of distance. What was less
-// than a whole unit is carried into the next change, so that a slow pinch still adds up.
+// The first area that holds both starting points takes this frame's change of distance, in whole units of
+// the surface; what is less than a unit is dropped with it.
 void SurfaceBase::HitByPinch(const Ref<TouchComponent>& component, std::size_t firstEvent) {
     const auto inside = [&](TouchPosition p) { return CheckTouchComponent(*component, p.x, p.y); };
     if (pinch_.pinchDistance_ / UnitSize() == 0 || !inside(pinch_.pinchStartPoint_[0]) ||
         !inside(pinch_.pinchStartPoint_[1])) {
         return;
     }
-    const int pixels = pinch_.pinchDistance_ + pinch_.pinchCarry_;
-    const int change = ToInt(pixels / UnitSize());
-    pinch_.pinchCarry_ = pixels - ToInt(change * UnitSize());
+    const int change = ToInt(pinch_.pinchDistance_ / UnitSize());
     pinch_.pinchDistance_ = 0;
 
     TouchEvent event(TouchEvent::TYPE_PINCH_START, component);

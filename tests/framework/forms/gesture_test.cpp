@@ -227,7 +227,7 @@ TEST_F(GestureTest, APinchSilencesTheSinglePointerEvents) {
     EXPECT_EQ(Frame(), "leave1 lost1");
 }
 
-TEST_F(GestureTest, ASlowPinchSilencesTheFingerAndAddsUp) {
+TEST_F(GestureTest, APinchTakesWholeUnitsAndDropsWhatIsLeft) {
     surface->draw = [&] { Area(1, 0, 200); };
     surface->OnReceiveTouchEvent({DOWN, {At(0, 50, 50)}, true});
     surface->OnReceiveTouchEvent({MotionEvent::ACTION_POINTER_2_DOWN, {At(0, 50, 50), At(1, 80, 50)}, true});
@@ -239,7 +239,7 @@ TEST_F(GestureTest, ASlowPinchSilencesTheFingerAndAddsUp) {
     surface->OnReceiveTouchEvent({MOVE, {At(0, 52, 50), At(1, 92.5F, 50)}, true});
     EXPECT_EQ(Frame(), "drag1(2,0) on1") << "fingers that move together pan";
     surface->OnReceiveTouchEvent({MOVE, {At(0, 52, 50), At(1, 93, 50)}, true});
-    EXPECT_EQ(Frame(), "pinch1(1) leave1 lost1 on1");
+    EXPECT_EQ(Frame(), "pinch1(0) leave1 lost1 on1") << "the half unit before is not carried over";
 }
 
 TEST_F(GestureTest, ClearingLetsGoAndIgnoresTheNextFrame) {

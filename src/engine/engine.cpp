@@ -19,6 +19,7 @@ constexpr int DEFAULT_FRAME_RATE = 20;
 
 constinit std::atomic<Engine*> running{nullptr};
 constinit std::atomic<bool> quitSignalled{false};
+constinit std::atomic<bool> playing{false};
 
 // A second signal finds the default action again, so a stuck process can still be ended.
 void QuitOnSignals() {
@@ -49,6 +50,7 @@ public:
 
     void Start(FrameListener& listener) {
         listener_ = &listener;
+        playing = true;
         size_ = devices_.screenSize;
         Guarded([&] { listener.HandleCreate(); });
         Guarded([&] { listener.HandleStart(); });
@@ -81,6 +83,7 @@ public:
 
     void Stop() {
         if (FrameListener* listener = std::exchange(listener_, nullptr)) Guarded([&] { listener->HandleQuit(); });
+        playing = false;
         Guarded([&] { devices_.preferences.Save(); });
     }
 
@@ -162,6 +165,10 @@ bool Engine::Exists() {
     return running != nullptr;
 }
 
+bool Engine::IsPlaying() {
+    return playing;
+}
+
 Engine::Engine(EngineOptions options) {
     if (Exists()) throw Error("an engine is already running");
     ShareOneMemoryPool();
@@ -172,6 +179,7 @@ Engine::Engine(EngineOptions options) {
 
 Engine::~Engine() {
     running = nullptr;
+    playing = false;
 }
 
 void Engine::Run(FrameListener& listener) {

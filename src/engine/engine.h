@@ -50,6 +50,8 @@ public:
     // Throws Error when there is none.
     static Engine& Get();
     static bool Exists();
+    // Whether an engine runs a listener, from its Start to its Stop. From any thread.
+    static bool IsPlaying();
 
     // Throws DataFolderError when the data folder cannot be written or is taken, Error when the window cannot be
     // opened.

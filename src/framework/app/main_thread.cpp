@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/clock.h"
+#include "engine/engine.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_system.h"
 #include "framework/base/j_thread.h"
@@ -69,6 +70,7 @@ private:
 struct State {
     std::atomic<std::thread::id> uiThread{};
     std::atomic<bool> created = false;
+    std::atomic<bool> inPlay = false;
     std::atomic<bool> isWaiting = false;
     TaskQueue uiMethodTasks;
     // These two belong to the main thread.
@@ -116,6 +118,10 @@ void MainThread::RecordUiThread() {
     GetState().uiThread = std::this_thread::get_id();
 }
 
+void MainThread::SetInPlay(bool inPlay) {
+    GetState().inPlay = inPlay;
+}
+
 void MainThread::MarkCreated() {
     GetState().created = true;
 }
@@ -126,7 +132,8 @@ void MainThread::SetUpdating(bool updating) {
 
 void MainThread::ReleaseUiThread() {
     State& state = GetState();
-    state.uiThread = std::thread::id();
+    // An engine that plays on, as it does while its host changes applications, keeps its main thread.
+    if (!engine::Engine::IsPlaying()) state.uiThread = std::thread::id();
     state.updateMethodTasks.clear();
     while (state.uiMethodTasks.Take()) continue;
 }
@@ -134,7 +141,9 @@ void MainThread::ReleaseUiThread() {
 bool MainThread::CheckUiThread() {
     const State& state = GetState();
     const std::thread::id uiThread = state.uiThread;
-    if (uiThread == std::thread::id()) return true;
+    // Tools and set-up outside play have no main thread but their own. Once an application exists, work handed
+    // over before it has recorded its main thread waits in the queue for the first drain.
+    if (uiThread == std::thread::id() && !state.inPlay) return true;
     if (!state.created) {
         Log::Info("アプリケーションの初期化が完了していません。MyConfigでstatic変数の初期値に関数を指定してませんか？");
     }

@@ -15,7 +15,7 @@ public:
     using Runnable = std::function<void()>;
     using WaitMethod = std::function<bool()>;
 
-    // Also true on every thread while no application runs, as in tools and unit tests.
+    // Also true on every thread while no application exists, as in tools and unit tests.
     static bool CheckUiThread();
 
     // Runs `work` on the main thread, at once when called there. A caller that waits gets its result
@@ -51,10 +51,12 @@ public:
     static bool IsWaiting();
 
 protected:
+    // From the making of an application object to its end.
+    static void SetInPlay(bool inPlay);
     static void RecordUiThread();
     static void MarkCreated();
     static void SetUpdating(bool updating);
-    // Forgets the main thread and whatever is still queued for it.
+    // Forgets whatever is still queued for the main thread, and the thread itself unless an engine plays on.
     static void ReleaseUiThread();
 
 private:

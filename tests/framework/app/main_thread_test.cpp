@@ -10,6 +10,7 @@
 #include "framework/base/j_system.h"
 #include "framework/base/j_thread.h"
 #include "framework/base/scope_exit.h"
+#include "support/headless_engine.h"
 #include "support/loopback_server.h"
 #include "support/test_application.h"
 
@@ -47,6 +48,23 @@ TEST(MainThreadQueue, HandsResultsAndErrorsBackToManyWorkers) {
     JThread::StopAll();
     EXPECT_EQ(sum, 100 * 101 / 2);
     EXPECT_EQ(errors, 4);
+}
+
+// Outside play every thread may do the main thread's work; in play, only the one that the application records.
+TEST(MainThreadOutsidePlay, EveryThreadCountsAsTheMainOneWhileThereIsNoApplication) {
+    HeadlessEngine engine;
+    const auto onWorker = [] {
+        bool answer = false;
+        JThread::Run([&] { answer = MainThread::CheckUiThread(); }).Join();
+        return answer;
+    };
+    EXPECT_TRUE(onWorker());
+    {
+        const TestApplication app;
+        EXPECT_FALSE(onWorker());
+        EXPECT_FALSE(MainThread::CheckUiThread()) << "the application has not recorded its thread yet";
+    }
+    EXPECT_TRUE(onWorker());
 }
 
 TEST_F(MainThreadWork, CountsOnlyTheTasksThatSucceed) {

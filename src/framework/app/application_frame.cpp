@@ -164,7 +164,8 @@ void IApplication::RunFrameWork() {
         RaiseUpdated();
     } catch (const std::exception& e) {
         if (!termination_) return Error(e);
-        // The forms will never leave the stack if the update keeps failing.
+        // Its dialog has been shown. Only the update takes the forms off the stack, and while it fails before
+        // that every frame, the application would never end.
         ReportIgnored(e);
         TerminateCheck(true);
     }
@@ -199,11 +200,12 @@ void IApplication::HandleGui(engine::GuiEvent event) {
     {
         const ScopedValue rendering(rendering_, true);
         if (!splash_) ExecuteUIMethods();
+        // While the built-in GUI is open, every event of the pass paints.
         if (IsEndGUI()) {
             Canvas::GetInstance().EndTouchCancel();
             if (event != engine::GuiEvent::Repaint) Canvas::GetInstance().OnInputUpdate();
+            if (event != engine::GuiEvent::Repaint || termination_) return;
         }
-        if (event != engine::GuiEvent::Repaint || termination_) return;
         Paint();
     }
     if (Config::GUI_INPUTPANEL) DrawGUI();

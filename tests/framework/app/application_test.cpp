@@ -405,6 +405,20 @@ TEST_F(Application, ShowsAFailedUpdateOnceWithoutMakingALinkOfItAndEnds) {
     EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 1);
 }
 
+class ApplicationThatCannotUpdate final : public TestApplication {
+    void OnUpdate() override { throw Exception("no update"); }
+};
+
+// Its forms would never leave the stack, as that is the update's work.
+TEST_F(Application, EndsAnUpdateThatFailsOnAndOnAfterItsErrorHasBeenShown) {
+    driver.Start<ApplicationThatCannotUpdate>();
+    driver.Step(5);
+
+    ASSERT_EQ(driver.Prompts().dialogs.size(), 1U);
+    EXPECT_THAT(driver.Prompts().dialogs[0].message, HasSubstr("no update"));
+    EXPECT_FALSE(driver.IsRunning());
+}
+
 // The form manager keeps a form's failed drawing to itself; this is the paint around it.
 class ApplicationThatCannotPaint final : public TestApplication {
     void OnDraw() override { throw Exception("no paint"); }

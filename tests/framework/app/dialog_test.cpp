@@ -68,6 +68,23 @@ TEST_F(Dialogs, TheBuiltInDialogAnswersForEveryButton) {
     }
 }
 
+TEST_F(Dialogs, TheBuiltInDialogIsPaintedAtEveryEventOfTheFrame) {
+    TestApplication::configure = [] { Config::GUI_INPUTPANEL = true; };
+    TestApplication& app = Launch();
+    int paints = 0;
+    app.form->onDraw = [&](Graphics& /*g*/) { ++paints; };
+    const auto paintsOfAClick = [&] {
+        paints = 0;
+        driver.Click({5, 5});
+        return paints;
+    };
+    const int closed = paintsOfAClick();
+    app.StartGUI_Dialog(Dialog::DIALOG_INFO, "Title", "Message", nullptr);
+    const int open = paintsOfAClick();
+    EXPECT_FALSE(app.IsEndGUI());
+    EXPECT_GT(open, closed) << closed;
+}
+
 TEST_F(Dialogs, TheBuiltInInputTakesTypingClicksAndEscape) {
     TestApplication::configure = [] { Config::GUI_INPUTPANEL = true; };
     TestApplication& app = Launch();

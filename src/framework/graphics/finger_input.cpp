@@ -61,10 +61,9 @@ engine::Vec2 FingerInput::GetCorrectedPosition(const engine::Touch& touch) {
 
 void FingerInput::Update() {
     if (invalidTouch_ || touchCancel_ || IApplication::TotalFrames() < FIRST_TOUCH_FRAME) return;
-    if (Config::DEBUG && GetTouches().size() >= DEBUG_CANCEL_FINGERS) return CancelAll();
-
     std::map<TouchPhase, Pointers> byPhase;
     for (const engine::Touch& touch : GetTouches()) byPhase[touch.phase].push_back(Track(touch));
+    if (Config::DEBUG && GetTouches().size() >= DEBUG_CANCEL_FINGERS) return CancelAll();
     Pointers& began = byPhase[TouchPhase::Began];
     Pointers& ended = byPhase[TouchPhase::Ended];
 

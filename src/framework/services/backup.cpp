@@ -4,6 +4,7 @@
 
 #include "framework/app/application.h"
 #include "framework/app/config.h"
+#include "framework/base/arithmetic.h"
 #include "framework/base/j_random.h"
 #include "framework/base/j_string.h"
 #include "framework/base/j_system.h"
@@ -89,7 +90,9 @@ const String& MasterServer() {
 }  // namespace
 
 void SetBackupMethod(BackupDelegate method) {
-    SetBackupMethod(std::move(method), 3 * DAY + std::abs(JRandom(JSystem::CurrentTimeMillis()).NextInt(4 * DAY)));
+    // From three days up to seven.
+    const int drawn = JRandom(JSystem::CurrentTimeMillis()).NextInt();
+    SetBackupMethod(std::move(method), 3 * DAY + (Mod(drawn, 4 * DAY) + 4 * DAY) % (4 * DAY));
 }
 
 void SetBackupMethod(BackupDelegate method, std::int64_t autoBackupInterval) {

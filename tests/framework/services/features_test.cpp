@@ -2,11 +2,16 @@
 
 #include "content/core/archive.h"
 #include "engine/bitmap.h"
+#include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/url_opener.h"
 #include "framework/app/application.h"
+#include "framework/base/j_random.h"
+#include "framework/base/j_system.h"
+#include "framework/base/scope_exit.h"
 #include "framework/io/compressor.h"
 #include "framework/io/encrypter.h"
+#include "framework/io/player_prefs.h"
 #include "framework/io/storage.h"
 #include "framework/io/stream_util.h"
 #include "framework/services/backup.h"
@@ -163,6 +168,17 @@ TEST_F(FeaturesTest, OfflineTheLineupListIsNotAskedForButItsImagesAre) {
     VeltoBase::SetOfflineMode(false);
     EXPECT_TRUE(server.Calls("lineup.php?list").empty());
     EXPECT_EQ(server.Calls("lineup.php?img").size(), 1u);
+}
+
+// Xorshift draws negative numbers too; the first draw of this time is one.
+TEST_F(FeaturesTest, TheBackupIntervalIsDrawnFromThreeUpToSevenDays) {
+    const ScopeExit restore([] { JRandom::Logic = JRandom::Logics::Default; });
+    JRandom::Logic = JRandom::Logics::Xorshift128;
+    engine::Clock::UseManual(HeadlessEngine::START_TIME);
+    ASSERT_EQ(JRandom(JSystem::CurrentTimeMillis()).NextInt(), -132'474'960);
+    Backup::SetBackupMethod([] { return Bytes(1, 0); });
+    // Three days and (-132,474,960 modulo four days) milliseconds.
+    EXPECT_EQ(PlayerPrefs::GetInt("BACKUP_INTERVAL", 0), 472'325);
 }
 
 TEST_F(FeaturesTest, ABackupArrivesCompressed) {

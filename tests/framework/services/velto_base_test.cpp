@@ -53,6 +53,26 @@ private:
     }
 };
 
+// Sets the flag that announces its block while it writes that block, and reads the block only when announced.
+class AnnouncingService final : public VeltoBase {
+public:
+    AnnouncingService() { Register(); }
+
+    void Save() override {}
+    void SaveAll() override {}
+
+    String block;
+
+private:
+    void OnWrite(OutputStream& stream) override {
+        On(SYSTEM_FLAG);
+        StreamUtil::WriteString(stream, "announced");
+    }
+    void OnLoad(InputStream& stream) override {
+        if (Check(SYSTEM_FLAG)) block = StreamUtil::ReadString(stream);
+    }
+};
+
 class OfflineServiceTest : public testing::Test {
 protected:
     OfflineServiceTest() { VeltoBase::SetOfflineMode(true); }
@@ -93,6 +113,14 @@ TEST_F(OfflineServiceTest, RecordsKeepWhatBelongsToThem) {
     EXPECT_TRUE(second.Check(SYSTEM_FLAG) && second.Check(GAME_FLAG));
     second.NewGame(false);
     EXPECT_TRUE(second.Check(SYSTEM_FLAG) && !second.Check(GAME_FLAG));
+}
+
+TEST_F(OfflineServiceTest, AFlagSetWhileTheBlocksAreWrittenIsSavedWithThem) {
+    AnnouncingService first;
+    first.Init(VERSION, "", "", nullptr, VeltoBase::NETLEVEL_LOW);
+    AnnouncingService second;
+    second.Init(VERSION, "", "", first.Write(), VeltoBase::NETLEVEL_LOW);
+    EXPECT_EQ(second.block, "announced");
 }
 
 TEST_F(OfflineServiceTest, ResetDiscardsTheRecordOnce) {

@@ -58,6 +58,41 @@ TEST(Vector, ChecksIndexesAndChangesDuringEnumeration) {
     EXPECT_THROW(VList<int>().LastElement(), IndexOutOfRangeException);
 }
 
+TEST(Vector, AnUntypedViewSharesTheElementsBothWaysAndEqualsOnlyItsList) {
+    Vector<Ref<Animal>> animals;
+    const auto cat = MakeRef<Cat>();
+    Vector<> view = animals;
+    view.AddElement(Ref<Animal>(cat));
+    animals.AddElement(nullptr);
+    ASSERT_EQ(animals.Size(), 2);
+    EXPECT_EQ(animals[0], cat);
+    EXPECT_EQ(view.Size(), 2);
+    EXPECT_TRUE(view.ElementAt(1).Get<Ref<Animal>>() == nullptr);
+    EXPECT_TRUE(view.Contains(Ref<Animal>(cat)));
+    EXPECT_TRUE(animals == view);
+    EXPECT_TRUE(view == Vector<>(animals)) << "two views of one list";
+
+    EXPECT_THROW(view.AddElement(7), InvalidCastException) << "the list holds animals only";
+    EXPECT_EQ(view.Size(), 2);
+    EXPECT_THROW(for (const Element& element
+                      : view) animals.Add(element.Get<Ref<Animal>>()),
+                 InvalidOperationException);
+
+    view.RemoveAllElements();
+    EXPECT_TRUE(animals.IsEmpty());
+    const Vector<Ref<Animal>> copy = animals;
+    EXPECT_FALSE(copy == view) << "a copy has a list of its own";
+    EXPECT_FALSE(Vector<>() == Vector<>());
+
+    Vector<> untyped;
+    untyped.AddElement(7);
+    untyped.AddElement(String("seven"));
+    EXPECT_EQ(untyped.IndexOf(String("seven")), 1);
+    EXPECT_EQ(untyped.IndexOf(7L), -1) << "a number of another type";
+    EXPECT_THROW(untyped.ElementAt(1).Get<int>(), InvalidCastException);
+    EXPECT_TRUE(untyped.FirstElement() == Element(7));
+}
+
 TEST(FastVector, GrowsByItsIncrementAndTellsEqualFromSame) {
     struct Token {
         bool Equals(const Token&) const { return true; }

@@ -105,7 +105,8 @@ void PlayPointsWindow::Conclude(SubForm& window) const {
     AppData& app = AppData::GetInstance();
     app.PlayBgmMain();
     const bool isRecord = total_ > oldHighScore_;
-    app.ExecEvent(isRecord ? EVENT_HIGHSCORE_1 : EVENT_HIGHSCORE_2, CommaSeparate(total_));
+    // Only a record has its digits grouped.
+    app.ExecEvent(isRecord ? EVENT_HIGHSCORE_1 : EVENT_HIGHSCORE_2, isRecord ? CommaSeparate(total_) : Concat(total_));
     if (isRecord) {
         app.SetHighScore(total_);
         app.sysSave_->strs[SYSSAVES_HIGHSCORE_NAME] = app.GetStoreName();

@@ -135,8 +135,10 @@ bool RankTermsWindow::Update(SubForm& window) {
     CycleUpDown(window.select_, 1 + RankUpTerm::TERM_NUM);
     if (IsSelectPressed()) {
         // An explanation starts within this frame.
-        if (window.select_ != kButton)
-            return !AppData::GetInstance().ExecEvent(GetExplanationEvent(GetTerms().terms_[window.select_ - 1]));
+        if (window.select_ != kButton) {
+            AppData::GetInstance().ExecEvent(GetExplanationEvent(GetTerms().terms_[window.select_ - 1]));
+            return false;
+        }
         PressButton(window);
     } else if (IsBackPressed()) {
         window.Pop();

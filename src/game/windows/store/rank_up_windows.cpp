@@ -109,6 +109,18 @@ void DrawRankLine(Graphics& g, int centreX, int y, int rank, int digits, const c
 }
 
 void RankSceneWindow::Init(SubForm& /*window*/) {
+    Vector<Ref<GuestData>> known;
+    for (const Ref<GuestData>& person : AppData::GetInstance().guestData_) {
+        if (person->state_ == GuestData::STATE_FINDED) known.Add(person);
+    }
+    GameUtil::Shuffle(known);
+    crowd_.Clear();
+    for (int k = 0; k < known.Size() && k < TROLDER2.Length(); ++k) {
+        const Table<int, 5>& place = TORUNRANKUP_POS2[TROLDER2[k]];
+        crowd_.Add({place[TRUIDX_PX], place[TRUIDX_PY], known[k]->id_, 0, place[TRUIDX_DIRECT]});
+    }
+    GameUtil::SortAscending(crowd_, [](const CrowdRow& row) { return row[TRUIDX_PY]; });
+
     guests_ = GetRegisteredPeople(GuestData::CHARATYPE_GUEST);
     GameUtil::Shuffle(guests_);
     clerks_ = GetRegisteredPeople(GuestData::CHARATYPE_CLERK);

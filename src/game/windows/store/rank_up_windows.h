@@ -1,6 +1,8 @@
 // The way to the store's next star: its conditions, the ceremony, and the thanks at five stars.
 #pragma once
 
+#include <array>
+
 #include "framework/base/ref.h"
 #include "framework/base/vector.h"
 #include "game/windows/window_behaviour.h"
@@ -24,12 +26,17 @@ public:
 // The storefront, with a few clerks and guests drawn by lot to look on.
 class RankSceneWindow : public WindowBehaviour {
 public:
+    // One for each of up to 18 known people, indexed by CrowdField, the farthest first.
+    using CrowdRow = std::array<int, 5>;
+
     void Init(SubForm& window) override;
+    const Vector<CrowdRow>& GetCrowd() const { return crowd_; }
 
 protected:
     void DrawScene(const SubForm& window, Graphics& g, bool cheering) const;
 
 private:
+    Vector<CrowdRow> crowd_;
     Vector<Ref<GuestData>> guests_;
     Vector<Ref<GuestData>> clerks_;
 };

@@ -49,6 +49,13 @@ void VisitClerk(Visit& visit) {
     visit.ShootPages(2, kDown);
 }
 
+// As a step of a flow, the profile only acknowledges.
+void VisitConfirmedClerk(Visit& visit) {
+    const Ref<SubForm> window = AboutFriendlyPerson(TYPE_CLERK_INFO2, SomeClerk(), 3);
+    window->isConfirm_ = true;
+    visit.Open(window);
+}
+
 void VisitApplicants(Visit& visit) {
     const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO_RECRUIT);
     window->guestList_ = GuestData::GetClerkList();
@@ -93,6 +100,7 @@ const Family kPeople([] {
         {"people/clerks", Pages(TYPE_CLERK_MANAGE, 2)},
         {"people/guest", VisitGuest},
         {"people/clerk", VisitClerk},
+        {"people/clerk-confirm", VisitConfirmedClerk},
         {"people/applicants", VisitApplicants},
         {"people/hosts", VisitHosts},
         {"people/friends", AboutGuest(TYPE_CHARA_INFO_GOODFRIEND_LIST, 3)},

@@ -202,7 +202,7 @@ void ClerkProfileWindow::Init(SubForm& window) {
     if (window.charaInfoChase_ == CHARAINFO_CHASE_NG) window.ShowSoftKeys(SOFT_NONE, SOFT_MODORU);
     const int entry = window.guestData_->Get_clerkWorkPolicy() - GuestData::WORK_GAME;
     window.value1_ = entry >= 0 && entry < kWorkCount ? entry : 0;
-    window.select_ = kWorkField;
+    if (!window.isConfirm_) window.select_ = kWorkField;
     friends_.Init(*window.guestData_);
 }
 
@@ -224,6 +224,8 @@ bool ClerkProfileWindow::Update(SubForm& window) {
     if (IsSelectPressed()) {
         if (page == PAGE_CLERK_P2_GOODFRIEND) {
             window.Open(TYPE_CHARA_INFO_GOODFRIEND_LIST)->guestData_ = window.guestData_;
+        } else if (window.isConfirm_) {
+            window.Pop();
         } else if (window.charaInfoChase_ == CHARAINFO_CHASE_OK) {
             Follow(window.guestData_);
         }
@@ -244,6 +246,8 @@ void ClerkProfileWindow::Draw(SubForm& window, Graphics& g) {
         return;
     }
     DrawCard(g, clerk, window.frame2_);
+    // Shown as a step of a flow, the profile only acknowledges.
+    if (window.isConfirm_) return Draw_btmMsg_touch(g, LT("了解"), 120, 199, 0);
     DrawWorkField(g, *clerk);
 }
 

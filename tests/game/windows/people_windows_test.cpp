@@ -1,5 +1,8 @@
 // Rewards, hiring, hosts, services, ranks and the yearly score, played in the running game.
 
+#include <algorithm>
+#include <set>
+
 #include "engine/keys.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
@@ -14,11 +17,14 @@
 #include "game/data/sp_corner_data.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/game_event.h"
+#include "game/windows/narration/talk_window.h"
 #include "game/windows/people/event_list_windows.h"
 #include "game/windows/people/person_widgets.h"
 #include "game/windows/reward_kind.h"
+#include "game/windows/store/rank_up_windows.h"
 #include "game/windows/store/service_list.h"
 #include "game/windows/sub_form.h"
+#include "game/windows/tables/store_tables.h"
 #include "ids/events.h"
 #include "support/game_test.h"
 
@@ -357,6 +363,52 @@ TEST_F(PeopleWindows, ThePlayPointsBecomeTheHighScore) {
     SelectUntilClosed(Open(MakeRef<SubForm>(TYPE_CLEARPOINT_NEW)));
     EXPECT_EQ(app.GetHighScore(), expected);
     EXPECT_TRUE(app.CheckAlreadyEvent(EVENT_HIGHSCORE_1));
+}
+
+TEST_F(PeopleWindows, AClerkProfileShownAsAStepOfAFlowClosesOnSelect) {
+    const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO2);
+    window->guestData_ = GuestData::GetHeroData(0);
+    window->isConfirm_ = true;
+    Open(window);
+    EXPECT_EQ(window->select_, 0) << "no field has the focus";
+    ClickKey(kSelect);
+    EXPECT_FALSE(IsOpen(window));
+}
+
+TEST_F(PeopleWindows, TheCelebrationLinesUpEveryKnownPersonUpToEighteenTheFarthestFirst) {
+    std::vector<int> known;
+    for (const Ref<GuestData>& person : app.guestData_) {
+        if (known.size() < 20 && person->charaType_ != GuestData::CHARATYPE_PASSER) {
+            person->state_ = GuestData::STATE_FINDED;
+        }
+        if (person->state_ == GuestData::STATE_FINDED) known.push_back(person->id_);
+    }
+    ASSERT_GE(known.size(), 20u);
+    const Ref<SubForm> window = Open(MakeRef<SubForm>(TYPE_AS_RANKUP_TOWN_ANIME));
+    const Vector<RankSceneWindow::CrowdRow>& crowd = window->GetBehaviour<RankCeremonyWindow>().GetCrowd();
+    ASSERT_EQ(crowd.Size(), 18);
+    std::set<int> ids;
+    for (int i = 0; i < crowd.Size(); ++i) {
+        if (i > 0) {
+            EXPECT_LE(crowd[i - 1][TRUIDX_PY], crowd[i][TRUIDX_PY]);
+        }
+        EXPECT_TRUE(std::ranges::count(known, crowd[i][TRUIDX_DATA]));
+        ids.insert(crowd[i][TRUIDX_DATA]);
+    }
+    EXPECT_EQ(ids.size(), 18u);
+}
+
+TEST_F(PeopleWindows, OnlyARecordHasItsPointsGrouped) {
+    store.Add_storePopularCommon(5000);
+    for (const bool record : {true, false}) {
+        app.SetHighScore(record ? 0 : 1'000'000'000);
+        SelectUntilClosed(Open(MakeRef<SubForm>(TYPE_CLEARPOINT_NEW)));
+        const Ref<SubForm> talk = TopWindow();
+        ASSERT_TRUE(talk);
+        const String text = talk->GetBehaviour<TalkWindow>().GetPage().GetText();
+        EXPECT_EQ(text.Contains(u','), record) << text;
+        while (IsOpen(talk)) ClickKey(kSelect);
+    }
 }
 
 }  // namespace

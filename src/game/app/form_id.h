@@ -20,6 +20,8 @@ inline constexpr int FORMID_TAPJOY = 907;
 inline constexpr int FORMID_LANGUAGE = 908;
 inline constexpr int FORMID_HTTP = 909;
 inline constexpr int FORMID_KEYBOARD = 910;
+inline constexpr int FORMID_RANKING = 912;
+inline constexpr int FORMID_NEWS = 913;
 inline constexpr int FORMID_MIGRATION = 915;
 
 }  // namespace brix::game

@@ -9,21 +9,22 @@
 
 namespace brix::game {
 
-Routine EncipherAll(AccountParameters& parameters) {
+Routine EncipherAll(AccountParameters& parameters, String* shown) {
     for (AccountParameter& parameter : parameters) {
         if (parameter.keyNumber == nullptr) continue;
         co_await VeltoAccount::Encipher(parameter.value, parameter.keyNumber);
         parameter.value = IApplication::GetRetOfSrvProc();
         if (parameter.value.IsNullOrEmpty()) {
-            ReportServerError(parameter.errorCode);
+            const String message = ReportServerError(parameter.errorCode);
+            if (shown) *shown = message;
             parameters.clear();
             co_return;
         }
     }
 }
 
-Routine OpenAccountPage(String url, AccountParameters parameters, std::function<void()> onOpen) {
-    co_await EncipherAll(parameters);
+Routine OpenAccountPage(String url, AccountParameters parameters, std::function<void()> onOpen, String* shown) {
+    co_await EncipherAll(parameters, shown);
     if (parameters.empty()) co_return;
     const char* separator = "?";
     for (const AccountParameter& parameter : parameters) {
@@ -34,8 +35,10 @@ Routine OpenAccountPage(String url, AccountParameters parameters, std::function<
     Canvas::OpenBrowser(url);
 }
 
-void ReportServerError(const char* code) {
-    FormManager::GetInstance().Push(SubForm::MakeDialog(VeltoAccount::ServerErrorText(code)));
+String ReportServerError(const char* code) {
+    const String message = VeltoAccount::ServerErrorText(code);
+    FormManager::GetInstance().Push(SubForm::MakeDialog(message));
+    return message;
 }
 
 }  // namespace brix::game

@@ -18,10 +18,12 @@ struct AccountParameter {
 };
 using AccountParameters = std::vector<AccountParameter>;
 
-// Leaves `parameters` empty after a failure.
-Routine EncipherAll(AccountParameters& parameters);
+// Leaves `parameters` empty after a failure, whose message goes to `shown` too when it is given.
+Routine EncipherAll(AccountParameters& parameters, String* shown = nullptr);
 // In the browser. `onOpen` is called first, unless enciphering failed.
-Routine OpenAccountPage(String url, AccountParameters parameters, std::function<void()> onOpen = {});
-void ReportServerError(const char* code);
+Routine OpenAccountPage(String url, AccountParameters parameters, std::function<void()> onOpen = {},
+                        String* shown = nullptr);
+// Answers the message that it shows.
+String ReportServerError(const char* code);
 
 }  // namespace brix::game

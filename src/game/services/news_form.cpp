@@ -11,6 +11,7 @@
 #include "framework/platform/log.h"
 #include "framework/services/request_util.h"
 #include "framework/services/velto_base.h"
+#include "game/app/form_id.h"
 
 namespace brix::game {
 namespace {
@@ -70,9 +71,25 @@ Vector<NewsForm::Entry> ParseList(const Bytes& list) {
 
 }  // namespace
 
+NewsForm::NewsForm() : MyFormBase(FORMID_NEWS) {}
+
+bool NewsForm::Init() {
+    MyFormBase::Init();
+    return true;
+}
+
+bool NewsForm::Finish() {
+    MyFormBase::Finish();
+    return true;
+}
+
 NewsForm& NewsForm::GetInstance() {
-    static NewsForm news_;
-    return news_;
+    static Ref<NewsForm> news_ = nullptr;
+    if (!news_) {
+        news_ = MakeRef<NewsForm>();
+        news_->Init();
+    }
+    return *news_;
 }
 
 void NewsForm::GetNewsData() {

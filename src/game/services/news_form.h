@@ -1,5 +1,5 @@
 // The maker's news, for a screen to show: fetched from the server with its banners, and kept for when that is out of
-// reach.
+// reach. A form that is never pushed.
 #pragma once
 
 #include <atomic>
@@ -8,6 +8,7 @@
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
 #include "framework/base/vector.h"
+#include "game/screens/my_form_base.h"
 
 namespace brix {
 class Image;
@@ -15,7 +16,7 @@ class Image;
 
 namespace brix::game {
 
-class NewsForm {
+class NewsForm final : public MyFormBase {
 public:
     struct Entry {
         String imgName;
@@ -25,6 +26,12 @@ public:
         Ref<Image> banner = nullptr;
     };
 
+    NewsForm();
+    bool Init() override;
+    bool Finish() override;
+    String ToString() const override { return "NewsForm"; }
+
+    // Made and initialised by the first call, which belongs on the main thread.
     static NewsForm& GetInstance();
 
     // For a worker thread. It changes nothing unless the list and all of its banners can be had.

@@ -6,10 +6,11 @@
 #include "framework/media/veltolib.h"
 #include "framework/platform/log.h"
 #include "framework/services/velto_account.h"
+#include "game/app/form_id.h"
 #include "game/services/account_pages.h"
 #include "game/services/service_drawing.h"
 
-namespace brix::game::RankingForm {
+namespace brix::game {
 namespace {
 
 constexpr LibraryButton BUTTON{20180209};
@@ -28,16 +29,6 @@ constexpr const char* ENC_USRID_ERR_03 = "E213";
 constexpr const char* ENC_RET_ERR_01 = "E221";
 constexpr const char* ENC_RET_ERR_02 = "E222";
 
-// As the button was last drawn.
-struct {
-    int proc = 0;
-    String type;
-    String value;
-} action;
-
-// The server's reply to the last registration.
-String ret;
-
 bool IsScore(const String& value) {
     return !value.IsNullOrEmpty() && value != "0";
 }
@@ -51,74 +42,91 @@ Routine PostScore(const AccountParameters& sender, const String& type, const Str
     return VeltoAccount::Post("ranking/accessRankData.php", {sender[0].value, sender[1].value, type, score});
 }
 
-Routine OpenResultPage(const String& result) {
-    return OpenAccountPage(Config::VELTO_ACOUNT_SERVER + "retSetRanking.php",
-                           {{"keyword", result, ENC_KEY_4, ENC_RET_ERR_02}}, [] { ret = ""; });
-}
-
 }  // namespace
 
-void DrawButton(Graphics& g, int x, int y, int type, const String& value, int proc) {
-    action = {proc, Concat(type), value};
+RankingForm::RankingForm() : FormBase(FORMID_RANKING) {}
+
+void RankingForm::ForgetResult() {
+    ret = "";
+}
+
+bool RankingForm::Init() {
+    FormBase::Init();
+    return true;
+}
+
+bool RankingForm::Finish() {
+    FormBase::Finish();
+    return true;
+}
+
+void RankingForm::DrawButton(Graphics& g, int x, int y, int rankType, const String& score, int action) {
+    value = score;
+    type = Concat(rankType);
+    proc = action;
     BUTTON.Draw(g, Veltolib::Ranking(), x, y);
 }
 
-bool OnTouchEvent(const TouchEvent& e) {
+bool RankingForm::OnTouchEvent(const TouchEvent& e) {
     if (!BUTTON.Owns(e)) return true;
-    if (e.type == TouchEvent::TYPE_UP) DoProcRanking(action.proc, action.type, action.value);
+    if (e.type == TouchEvent::TYPE_UP) DoProcRanking(proc, type, value);
     return false;
 }
 
-void DoProcRanking(int proc, const String& type, const String& value) {
+void RankingForm::DoProcRanking(int action, const String& rankType, const String& score) {
     IApplication& app = IApplication::GetInstance();
     const String pid = Concat(Config::PID);
-    switch (proc) {
-        case PROC_TYPE_OPEN: return app.StartRoutine(OpenRankPage(type, pid));
-        case PROC_TYPE_SET: return app.StartRoutine(SetRankData(value, type, pid));
-        case PROC_TYPE_SET_VIEW: return app.StartRoutine(SetAndViewRankData(value, type, pid));
-        case PROC_TYPE_SET_OPEN: return app.StartRoutine(SetAndOpenRankData(value, type, pid));
+    switch (action) {
+        case PROC_TYPE_OPEN: return app.StartRoutine(OpenRankPage(rankType, pid));
+        case PROC_TYPE_SET: return app.StartRoutine(SetRankData(score, rankType, pid));
+        case PROC_TYPE_SET_VIEW: return app.StartRoutine(SetAndViewRankData(score, rankType, pid));
+        case PROC_TYPE_SET_OPEN: return app.StartRoutine(SetAndOpenRankData(score, rankType, pid));
     }
 }
 
-Routine OpenRankPage(const String& type, const String& pid) {
+Routine RankingForm::OpenRankPage(String rankType, String pid) {
     return OpenAccountPage(
         Config::VELTO_ACOUNT_SERVER + "ranking.php",
-        {{"keyword1", pid, ENC_KEY_1, ENC_PID_ERR_02}, User("keyword2", ENC_USRID_ERR_02), {"keyword3", type}});
+        {{"keyword1", pid, ENC_KEY_1, ENC_PID_ERR_02}, User("keyword2", ENC_USRID_ERR_02), {"keyword3", rankType}}, {},
+        &msg);
 }
 
-Routine OpenAllRankPage() {
-    return OpenAccountPage(Config::VELTO_ACOUNT_SERVER + "scoreRanking.php", {User("keyword", ENC_USRID_ERR_03)});
+Routine RankingForm::OpenAllRankPage() {
+    return OpenAccountPage(Config::VELTO_ACOUNT_SERVER + "scoreRanking.php", {User("keyword", ENC_USRID_ERR_03)}, {},
+                           &msg);
 }
 
-Routine SetRankData(String value, String type, String pid) {
-    if (!VeltoAccount::IsLogined() || !IsScore(value)) {
+Routine RankingForm::SetRankData(String score, String rankType, String pid) {
+    if (!VeltoAccount::IsLogined() || !IsScore(score)) {
         Log::Info(VeltoAccount::IsLogined() ? "登録するランキングデータがありません。"
                                             : "ランキング登録にはヴェルトアカウント連携が必要です。");
         co_return;
     }
     AccountParameters sender = {{"keyword1", pid, ENC_KEY_2, ENC_PID_ERR_01}, User("keyword2", ENC_USRID_ERR_01)};
-    co_await EncipherAll(sender);
+    co_await EncipherAll(sender, &msg);
     if (sender.empty()) co_return;
-    co_await PostScore(sender, type, value.Replace(",", ""));
+    co_await PostScore(sender, rankType, score.Replace(",", ""));
     ret = IApplication::GetRetOfSrvProc();
     Log::Info(ret);
-    if (ret.IsNullOrEmpty()) ReportServerError(ENC_RET_ERR_01);
+    if (ret.IsNullOrEmpty()) msg = ReportServerError(ENC_RET_ERR_01);
 }
 
-Routine SetAndViewRankData(String value, String type, String pid) {
+Routine RankingForm::SetAndViewRankData(String score, String rankType, String pid) {
     if (!VeltoAccount::IsLogined()) co_return;
-    if (IsScore(value)) co_await SetRankData(value, type, pid);
-    if (!ret.IsNullOrEmpty()) co_await OpenResultPage(ret + "#" + value);
+    if (IsScore(score)) co_await SetRankData(score, rankType, pid);
+    if (ret.IsNullOrEmpty()) co_return;
+    AccountParameters result = {{"keyword", ret + "#" + score, ENC_KEY_4, ENC_RET_ERR_02}};
+    co_await OpenAccountPage(Config::VELTO_ACOUNT_SERVER + "retSetRanking.php", std::move(result), ForgetResult, &msg);
 }
 
-Routine SetAndOpenRankData(String value, String type, String pid) {
-    if (VeltoAccount::IsLogined() && IsScore(value))
-        IApplication::GetInstance().StartRoutine(SetRankData(value, type, pid));
-    co_await OpenRankPage(type, pid);
+Routine RankingForm::SetAndOpenRankData(String score, String rankType, String pid) {
+    if (VeltoAccount::IsLogined() && IsScore(score))
+        IApplication::GetInstance().StartRoutine(SetRankData(score, rankType, pid));
+    co_await OpenRankPage(rankType, pid);
 }
 
-Routine SetAndOpenAllRankData() {
+Routine RankingForm::SetAndOpenAllRankData() {
     co_return;
 }
 
-}  // namespace brix::game::RankingForm
+}  // namespace brix::game

@@ -407,6 +407,19 @@ TEST_F(OnlineTest, AnUnlinkedPlayerSeesTheRankingWithoutAUserAndTheOverallRankin
               server.Url("/ranking.php?keyword1=1.90&keyword2=&keyword3=3&_lh=en-US"));
 }
 
+TEST_F(OnlineTest, TheRankingKeepsTheServerErrorItShowed) {
+    Boot();
+    GoOnline();
+    server.Reply("getEncKeyOpenSSL.php", "");
+    EXPECT_EQ(RankingForm::GetMsg(), "");
+    RankingForm::DoProcRanking(RankingForm::PROC_TYPE_OPEN, "3", "0");
+    ASSERT_TRUE(driver.StepUntil([] { return SubForm::From(FormManagerBase::FindTopForm()) != nullptr; }));
+    EXPECT_TRUE(RankingForm::GetMsg().EndsWith("\n(E202)")) << RankingForm::GetMsg();
+    EXPECT_EQ(SubForm::From(FormManagerBase::FindTopForm())->GetBehaviour<DialogWindow>().GetText(),
+              RankingForm::GetMsg());
+    EXPECT_TRUE(engine::OpenedUrls().empty());
+}
+
 TEST_F(OnlineTest, AFailedAccountStepShowsItsCodeAndLogsNoUser) {
     Boot();
     GoOnline();

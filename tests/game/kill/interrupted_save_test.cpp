@@ -101,6 +101,13 @@ enum class Ending { Stopped, Finished };
 
 class InterruptedSave : public test::GameTest {
 protected:
+    void SetUp() override {
+#ifdef __SANITIZE_THREAD__
+        // The race detector's own locks may be held by another thread at the fork, and the child would wait on them.
+        GTEST_SKIP() << "a forked copy of a threaded game cannot run under the race detector";
+#endif
+    }
+
     // Saves in a child whose `call`th file call is stopped.
     static Ending SaveInChild(int call, bool kill) {
         const pid_t child = fork();
@@ -135,7 +142,9 @@ protected:
         ASSERT_TRUE(driver.StepUntil([] { return App().IsTopForm(App().frmTitle_.Get()); }));
     }
 
-    static std::string Store() { return Storage::GetFolder(Storage::MEDIA_RECORDSTORE).ToUtf8(); }
+    static std::string Store() {
+        return Storage::GetFolder(Storage::MEDIA_RECORDSTORE).ToUtf8();
+    }
 
     static void Copy(const std::string& from, const std::string& to) {
         fs::remove_all(to);

@@ -38,7 +38,7 @@ constexpr std::int64_t MAX_FILE_BYTES = 256 * 1024;
 constexpr int MAX_NESTING = 32;
 
 // Refuses a file that no real one could be, before the parser sees it: it counts the levels that the dotted keys and
-// the brackets outside strings and comments open.
+// the brackets outside strings and comments open, and refuses any other letters than ASCII there.
 void CheckShape(const std::string& text, const std::string& path) {
     int line = 1;
     int brackets = 0;
@@ -78,7 +78,13 @@ void CheckShape(const std::string& text, const std::string& path) {
             case '.': ++dots; break;
             case '=':
             case ',': dots = 0; break;
-            default: break;
+            default:
+                // Nothing else is valid there, and the parser's test for spaces breaks on some letters.
+                if (static_cast<unsigned char>(c) >= 0x80) {
+                    throw Error(path + ":" + std::to_string(line) +
+                                ": outside texts in quotes and comments, the settings are plain ASCII");
+                }
+                break;
         }
         if (brackets + dots > MAX_NESTING) {
             throw Error(path + ":" + std::to_string(line) + ": the settings are nested more than " +

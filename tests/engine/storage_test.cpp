@@ -145,11 +145,16 @@ TEST(Settings, ReadsSectionsAndSaysWhatIsWrong) {
         files::WriteText(path, text);
         EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr("settings.toml:2: ")));
     }
-    // Headers that the parser took for granted could not be written, and stopped the program.
-    for (const char* text : {"[[[hosts]]]\n", "a = 1\n[=]\n", "[[ {x]]\n"}) {
+    // Headers that the parser took for granted could not be written, and stopped the program; letters beyond ASCII
+    // where the parser looks for spaces led it astray. Texts and comments may hold any.
+    for (const char* text :
+         {"[[[hosts]]]\n", "a = 1\n[=]\n", "[[ {x]]\n", "a = 1\xC3\xA9\n", "a = [1,\xE3\x81\x82]\n"}) {
         files::WriteText(path, text);
         EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr("settings.toml"))) << text;
     }
+    files::WriteText(path, "# caf\xC3\xA9 \xE3\x81\x82\nname = 'caf\xC3\xA9 \xE3\x81\x82'\n");
+    settings.Load(path);
+    EXPECT_EQ(settings.GetString("name"), "caf\xC3\xA9 \xE3\x81\x82");
 }
 
 // The parser recurses once for each level, and would run out of stack long before the end of such a file.

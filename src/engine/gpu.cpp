@@ -308,6 +308,7 @@ void Gpu::CopyScreenToWindow(int width, int height) {
 
 void Gpu::EndFrame() {
     device_->EndFrame();
+    if (onFrameEnd) onFrameEnd();
 }
 
 std::vector<Color> Gpu::ReadPixels(const Texture& target, PixelRect block) {

@@ -73,6 +73,8 @@ public:
 
     // For measurements: sees the triangles of each draw, three corners each, in the target's pixels.
     std::function<void(std::span<const Vertex> corners)> onDraw;
+    // For measurements: told at the end of each frame, once it has been presented and drawn.
+    std::function<void()> onFrameEnd;
 
 private:
     friend class Texture;

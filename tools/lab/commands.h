@@ -33,5 +33,7 @@ struct SoakOptions {
 bool RunSoak(Driver& driver, const SoakOptions& options);
 
 bool RunBench(Driver& driver);
+// The part of the bench that needs a real window: the driver's must be one.
+bool RunWindowBench(Driver& driver);
 
 }  // namespace brix::lab

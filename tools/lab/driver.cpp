@@ -26,13 +26,18 @@ constexpr int DELIVERY_FRAMES = 2;
 
 engine::EngineOptions Prepare(const DriverOptions& options) {
     if (options.dataFolder.empty()) throw engine::Error("a driven run needs a data folder of its own");
-    engine::Clock::UseManual(options.startTime);
+    if (!options.window) engine::Clock::UseManual(options.startTime);
     engine::Clock::FixSeed(options.seed);
     engine::OverrideSystemLanguage(options.language);
-    return {.width = options.width, .height = options.height, .headless = true, .dataFolder = options.dataFolder};
+    return {.width = options.width,
+            .height = options.height,
+            .headless = !options.window,
+            .dataFolder = options.dataFolder};
 }
 
-std::optional<engine::Vec2> FindArea(int id, std::optional<int> value) {
+}  // namespace
+
+std::optional<engine::Vec2> Driver::FindArea(int id, std::optional<int> value) {
     const SurfaceManagerBase* surfaces = Canvas::GetInstance().GetSurfaceManager();
     if (!surfaces) return std::nullopt;
     for (const Ref<SurfaceBase>& surface : surfaces->GetSurfaceList()) {
@@ -46,8 +51,6 @@ std::optional<engine::Vec2> FindArea(int id, std::optional<int> value) {
     }
     return std::nullopt;
 }
-
-}  // namespace
 
 Driver::Driver(const DriverOptions& options) : engine_(Prepare(options)) {}
 

@@ -29,6 +29,9 @@ struct DriverOptions {
     std::string language = "en";
     std::int64_t seed = 1;
     std::int64_t startTime = 1'705'320'000'000;  // 2024-01-15 12:00 UTC.
+    // A real window on the real clock, for timing what a player sees: the start time is ignored, and each frame
+    // waits for its turn.
+    bool window = false;
 };
 
 class Driver {
@@ -65,6 +68,8 @@ public:
     void Click(Vec2 position, int button = engine::key::MOUSE_LEFT);
     // Clicks the middle of a touch area of the last paint; false when there is none.
     bool ClickArea(int id, std::optional<int> value = {});
+    // The middle of that touch area, in pixels of the screenshot.
+    static std::optional<Vec2> FindArea(int id, std::optional<int> value = {});
     void Drag(Vec2 from, Vec2 to, int frames = 5);
     // Positive is away from the player.
     void Wheel(float notches);

@@ -55,6 +55,9 @@ int Run(int argc, char** argv) {
                    "Paint each window before answering it, and name what is wrong with it");
 
     cli.add_subcommand("bench", "Time the game on a full house");
+    // The bench runs it in a window of its own.
+    CLI::App* windowBench = cli.add_subcommand("window-bench", "Time the start, a new game and clicks in a window");
+    windowBench->group("");
 
     DriverOptions options;
     for (CLI::App* command : cli.get_subcommands({})) AddDriverOptions(*command, options);
@@ -69,8 +72,12 @@ int Run(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     soakOptions.seed = options.seed;
+    options.window = windowBench->parsed();
     Driver driver(options);
-    const bool sound = *tour ? RunTour(driver, tourOptions) : *soak ? RunSoak(driver, soakOptions) : RunBench(driver);
+    const bool sound = *tour          ? RunTour(driver, tourOptions)
+                       : *soak        ? RunSoak(driver, soakOptions)
+                       : *windowBench ? RunWindowBench(driver)
+                                      : RunBench(driver);
     return sound ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/engine.h"
 #include "engine/files.h"
 #include "engine/gpu.h"
 #include "game/data/extend_data.h"
 #include "game/data/rank_up_term.h"
 #include "game/screens/game_form.h"
 #include "game/sim/human.h"
+#include "lab/bench/window_figures.h"
 #include "lab/commands.h"
 #include "lab/play/controls.h"
 #include "lab/play/fault_log.h"
@@ -161,11 +163,24 @@ bool RunBench(Driver& driver) {
     });
 
     fault_log::PrintNew("bench");
+    const int resident = PeakResidentMib();
+    const engine::EngineOptions& engine = engine::Engine::Get().Options();
+    const std::optional<WindowFigures> windows = MeasureWindows(engine.dataFolder, engine.width, engine.height);
     std::printf(
-        "step_ms=%.3f step_worst_ms=%.2f step_scale=%.2f frame_ms=%.1f floor_ms=%.1f draw_calls=%d save_ms=%.1f"
-        " boot_ms=%.0f rss_mib=%d\n",
-        steps.Mean(), steps.worst, fullHouse / fewPeople, frames.frame, frames.floor,
-        static_cast<int>(frames.drawCalls), save, boot, PeakResidentMib());
+        "step_ms=%.3f step_worst_ms=%.2f step_scale=%.2f frame_ms=%.1f floor_ms=%.1f frame_ratio=%.2f draw_calls=%d"
+        " save_ms=%.1f boot_ms=%.0f rss_mib=%d",
+        steps.Mean(), steps.worst, fullHouse / fewPeople, frames.frame, frames.floor, frames.frame / frames.floor,
+        static_cast<int>(frames.drawCalls), save, boot, resident);
+    if (windows) {
+        std::printf(
+            " bare_rss_mib=%d rss_over_bare_mib=%d window_start_ms=%.0f bare_window_ms=%.0f start_ratio=%.2f"
+            " new_game_ms=%.0f click_ms=%.0f",
+            windows->bareResidentMib, resident - windows->bareResidentMib, windows->start, windows->bareStart,
+            windows->start / windows->bareStart, windows->newGame, windows->click);
+    } else {
+        std::fprintf(stderr, "bench: no display and no Xvfb, so the window's figures are left out\n");
+    }
+    std::printf("\n");
     return driver.ErrorCount() == 0;
 }
 

@@ -1,9 +1,9 @@
 #include "lab/play/process_figures.h"
 
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <sstream>
@@ -18,10 +18,15 @@ int ResidentMib() {
     return static_cast<int>(residentPages * sysconf(_SC_PAGESIZE) >> 20);
 }
 
+// The kernel's own high-water mark, which starts afresh with each program, where a spawned program's rusage would
+// start from its parent's.
 int PeakResidentMib() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<int>(usage.ru_maxrss >> 10);
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        long kib = 0;
+        if (std::sscanf(line.c_str(), "VmHWM: %ld kB", &kib) == 1) return static_cast<int>(kib >> 10);
+    }
+    return 0;
 }
 
 double SecondsSinceStart() {

@@ -39,6 +39,31 @@ void Upload(GLuint texture, PixelRect block, const Color* pixels) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.width, block.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
+// A test that every fragment passes costs the renderer a shader where none would do: a stencil that only marks where
+// untextured figures lie needs no fragment at all once the test is gone. White is sampled without a texture, so the
+// alpha is the vertices' own, and it can only fall between theirs.
+AlphaTest NeededAlphaTest(const DrawState& draw, std::span<const Vertex> vertices) {
+    if (draw.alphaTest == AlphaTest::KeepAll || draw.texture) return draw.alphaTest;
+    std::uint8_t least = 255;
+    std::uint8_t most = 255;
+    if (!draw.ignoreVertexColor && !vertices.empty()) {
+        const auto [low, high] = std::ranges::minmax(vertices, {}, [](const Vertex& vertex) { return vertex.color.a; });
+        least = low.color.a;
+        most = high.color.a;
+    }
+    // The shader's bounds are 0.01 and 0.99 of 255, with a margin for the interpolation.
+    constexpr std::uint8_t ABOVE_001 = 3;
+    constexpr std::uint8_t ABOVE_099 = 253;
+    constexpr std::uint8_t BELOW_099 = 252;
+    switch (draw.alphaTest) {
+        case AlphaTest::AtLeast001: return least >= ABOVE_001 ? AlphaTest::KeepAll : draw.alphaTest;
+        case AlphaTest::Above099: return least >= ABOVE_099 ? AlphaTest::KeepAll : draw.alphaTest;
+        case AlphaTest::AtMost099: return most <= BELOW_099 ? AlphaTest::KeepAll : draw.alphaTest;
+        case AlphaTest::KeepAll: break;
+    }
+    return draw.alphaTest;
+}
+
 GlTarget AsTarget(const Texture& texture, GlNames names) {
     return {names.framebuffer, texture.Width(), texture.Height(), texture.GetKind() == Texture::Kind::OpaqueTarget};
 }
@@ -109,7 +134,7 @@ public:
 
     // Adds vertices to a batch of the right state, and answers the index of the first.
     std::uint32_t AddVertices(const DrawState& draw, std::span<const Vertex> vertices, const Matrix4& matrix) {
-        if (const GlState state = Resolve(draw); state != state_) {
+        if (const GlState state = Resolve(draw, vertices); state != state_) {
             Flush();
             state_ = state;
         }
@@ -167,7 +192,7 @@ public:
     int maxTextureSize = 0;
 
 private:
-    GlState Resolve(const DrawState& draw) {
+    GlState Resolve(const DrawState& draw, std::span<const Vertex> vertices) {
         const Texture& texture = draw.texture ? *draw.texture : white_;
         return {.target = AsTarget(Target(), Realise(Target())),
                 .texture = Realise(texture).texture,
@@ -176,7 +201,7 @@ private:
                 .blend = draw.blend,
                 .depth = draw.depth,
                 .stencil = draw.stencil,
-                .alphaTest = draw.alphaTest,
+                .alphaTest = NeededAlphaTest(draw, vertices),
                 .scissor = draw.scissor};
     }
 

@@ -44,6 +44,8 @@ constexpr int kFrameMillis = 50;
 constexpr int kHoldMillis = 90;
 constexpr int kMostFramesToAnswer = 20;
 constexpr int kMostFramesToFloor = 400;
+// For the newcomers to spread out before the clicks.
+constexpr int kSettlingFrames = 50;
 constexpr int kMachines = 200;
 constexpr int kPeople = 260;
 
@@ -164,7 +166,7 @@ bool RunWindowBench(Driver& driver) {
     const double newGame = TimeNewGame(driver, presentedAt);
     StageGame(driver, {RankUpTerm::RANK_MAX, App().extendData_.Length(), kMachines, 0});
     LetGuestsIn(kPeople - App().humans_.Size());
-    driver.Step(kFrameMillis);
+    driver.Step(kSettlingFrames);
 
     XPointer pointer;
     std::mt19937 random(1);

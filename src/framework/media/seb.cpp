@@ -29,16 +29,21 @@ std::shared_ptr<const SebTables> ReadTables(const Bytes& data) {
 
 }  // namespace
 
-Seb::Seb(const Bytes& data) : tables_(ReadTables(data)) {
+Seb::Seb(const Bytes& data) : tables_(ReadTables(data)), bounds_(tables_) {
     maxFrame_ = tables_->FrameCount();
 }
 
-Seb::Seb(InputStream& stream) : tables_(std::make_shared<SebTables>(stream)) {
+Seb::Seb(InputStream& stream) : tables_(std::make_shared<SebTables>(stream)), bounds_(tables_) {
     maxFrame_ = tables_->FrameCount();
 }
 
 Seb::Seb(const Seb& seb)
-    : Object(seb), Resource(seb.Resource), maxFrame_(seb.maxFrame_), name_(seb.name_), tables_(seb.tables_) {}
+    : Object(seb),
+      Resource(seb.Resource),
+      maxFrame_(seb.maxFrame_),
+      name_(seb.name_),
+      tables_(seb.tables_),
+      bounds_(seb.bounds_) {}
 
 Seb::~Seb() = default;
 
@@ -47,6 +52,7 @@ void Seb::Dispose() {
     maxFrame_ = 0;
     cache_.clear();
     depthInfoList_.clear();
+    if (tables_) bounds_ = tables_->Bounds();
     tables_.reset();
 }
 
@@ -123,11 +129,11 @@ Rect Seb::Flipped(Rect rect, bool mirror) const {
 }
 
 Rect Seb::GetBRect() const {
-    return Flipped(Tables().WholeRect(), false);
+    return Flipped(bounds_->WholeRect(), false);
 }
 
 Rect Seb::GetBRect(int frame) const {
-    return Flipped(Tables().FrameRect(GetRemoveFlipFrame(frame)), IsFlipFrame(frame));
+    return Flipped(bounds_->FrameRect(GetRemoveFlipFrame(frame)), IsFlipFrame(frame));
 }
 
 Rect Seb::GetBRect(int frame, int layer) const {
@@ -136,11 +142,11 @@ Rect Seb::GetBRect(int frame, int layer) const {
 }
 
 Rect Seb::GetPixelRect() const {
-    return Flipped(Tables().WholePixelRect(), false);
+    return Flipped(bounds_->WholePixelRect(), false);
 }
 
 Rect Seb::GetPixelRect(int frame) const {
-    return Flipped(Tables().FramePixelRect(GetRemoveFlipFrame(frame)), IsFlipFrame(frame));
+    return Flipped(bounds_->FramePixelRect(GetRemoveFlipFrame(frame)), IsFlipFrame(frame));
 }
 
 PointF Seb::GetAnchorPosition(float x, float y, int frame, int anchor) const {

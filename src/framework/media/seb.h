@@ -183,6 +183,7 @@ private:
 
     String name_ = "";
     std::shared_ptr<const SebTables> tables_;
+    std::shared_ptr<const SebTables> bounds_;  // Outlives the sprites.
     int currentFrame_ = 0;
     bool flipHorizontal_ = false;
     bool flipVertical_ = false;

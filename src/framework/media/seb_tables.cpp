@@ -187,6 +187,14 @@ Sprite SebTables::Find(int frame, int layer, Flips flips) const {
     return Interpolate(Unpack(index - 1, flips), Unpack(index, flips), frame);
 }
 
+std::shared_ptr<const SebTables> SebTables::Bounds() const {
+    auto bounds = std::shared_ptr<SebTables>(new SebTables);
+    bounds->boundingRects_ = boundingRects_;
+    bounds->boundingRect_ = boundingRect_;
+    bounds->pixelBoundingRect_ = pixelBoundingRect_;
+    return bounds;
+}
+
 const Rect& SebTables::FrameRect(int frame) const {
     return boundingRects_[CheckIndex(frame, FrameCount())];
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "framework/base/rect.h"
@@ -23,6 +24,8 @@ public:
     };
 
     explicit SebTables(InputStream& stream);
+    // The rectangles alone, which stay when the sprites are dropped; the pixel rectangles of the frames go too.
+    std::shared_ptr<const SebTables> Bounds() const;
 
     int FrameCount() const { return static_cast<int>(boundingRects_.size()); }
     int LayerCount() const { return static_cast<int>(layerHeads_.size()) - 1; }
@@ -35,6 +38,8 @@ public:
     const Rect& WholePixelRect() const { return pixelBoundingRect_; }
 
 private:
+    SebTables() = default;
+
     struct PackedSprite {
         std::int8_t texId;  // EXTENDED: u, v, w and h hold the index of a WideSprite, low byte first
         std::int8_t x, y;

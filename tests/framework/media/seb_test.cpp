@@ -106,6 +106,20 @@ TEST(SebLookup, ACopyOutlivesItsOriginal) {
     EXPECT_THROW(original->GetSprite(0, 0), InvalidOperationException);
 }
 
+TEST(SebLookup, DisposingDropsTheSpritesButKeepsTheRectangles) {
+    auto file = SebFile(2, {{{.x = 2, .w = 8, .h = 8}, {.frame = 1, .x = 4, .w = 8, .h = 8}}});
+    PutShorts(file, {0, 14, 0x5245, 0x4354, 1, 3, 1, 4, 4});
+    Seb seb(Bytes::From(file));
+    seb.Reverse(true, false);
+    seb.Dispose();
+
+    EXPECT_EQ(seb.GetMaxFrame(), 0);
+    EXPECT_THROW(seb.GetSprite(0, 0), InvalidOperationException);
+    EXPECT_EQ(seb.GetBRect(), Rect(-12, 0, 10, 8));
+    EXPECT_EQ(seb.GetBRect(1), Rect(-12, 0, 8, 8));
+    EXPECT_EQ(seb.GetPixelRect(0), Rect(-10, 0, 8, 8));
+}
+
 TEST(SebLookup, MarkersSplitAFrameIntoDepthGroups) {
     const Ref<Seb> seb = MakeSeb(1, {{{.texId = Seb::TEXID_NONE}},
                                      {{.w = 4, .h = 4}},

@@ -33,9 +33,9 @@ constexpr NamedValue FORMAT_OPTIONS[] = {{"24", Image::Format::RGB24},
                                          {"32", Image::Format::ARGB32},
                                          {"4444", Image::Format::ARGB4444}};
 
+// Trimmed before any merge, so that a line of only spaces or a carriage return is blank there too.
 std::vector<String> ReadLines(JarInflater& jar, const String& file) {
-    const Array<String> lines = StringUtil::LoadStringArray(jar, file);
-    return lines ? std::vector(lines.begin(), lines.end()) : std::vector<String>();
+    return Lines(StringUtil::LoadStringArray(jar, file));
 }
 
 Line SplitLine(const String& line) {
@@ -110,6 +110,20 @@ std::vector<String> Read(JarInflater& jar, const String& file) {
         Merge(lines, ReadLines(jar, file));
     } catch (const std::exception& error) {
         ReportIgnored(error);
+    }
+    return lines;
+}
+
+std::vector<String> Lines(const Array<String>& read) {
+    std::vector<String> lines;
+    if (!read) return lines;
+    lines.reserve(read.Length());
+    for (const String& line : read) {
+        int begin = 0;
+        int end = line.Length();
+        while (begin < end && line[begin] <= u' ') ++begin;
+        while (begin < end && line[end - 1] <= u' ') --end;
+        lines.push_back(line.Substring(begin, end - begin));
     }
     return lines;
 }

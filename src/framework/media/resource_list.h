@@ -44,6 +44,8 @@ struct SebEntry {
 
 // The lines of a list; none if it is missing. A language pack's list needs to hold only the lines that it changes.
 std::vector<String> Read(JarInflater& jar, const String& file);
+// The lines of a list file as read, each stripped of control characters and spaces at its ends.
+std::vector<String> Lines(const Array<String>& read);
 // Appends those lines of `beneath` whose positions `lines` does not hold.
 void Merge(std::vector<String>& lines, const std::vector<String>& beneath);
 

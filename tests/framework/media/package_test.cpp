@@ -46,6 +46,11 @@ TEST(ResourceList, APackListNeedsOnlyTheLinesThatItChanges) {
     ResourceList::Merge(lines, {"a", "b", "c", "logo.png", "e"});
     EXPECT_THAT(lines, ElementsAre("3\tlogo_en.png", "a", "b", "c", "e"));
     EXPECT_THAT(PositionsOf(lines), ElementsAre(3, 0, 1, 2, 4));
+
+    // A pack saved with CR LF and a line of spaces: neither is an entry of its own when the lists are merged.
+    std::vector<String> pack = ResourceList::Lines({"3\tlogo_en.png\r", " \t\r", "\x01"});
+    ResourceList::Merge(pack, ResourceList::Lines({"a\r", "b", "c", "logo.png", "e "}));
+    EXPECT_THAT(pack, ElementsAre("3\tlogo_en.png", "", "", "a", "b", "c", "e"));
 }
 
 class PackageTest : public testing::Test {

@@ -255,7 +255,7 @@ void Balloon::Queue(Graphics& g, float x, float y) const {
 
     const auto copy = MakeRef<Balloon>(*this);
     copy->Scale *= std::min(probe.Width() / PROBE_WIDTH, probe.Height() / PROBE_HEIGHT);
-    copy->WidthMax = 0;  // A replayed balloon keeps its font size.
+    // The copy keeps its width limit: replayed at another scale, the text must still fit the same room.
     if (g.IsClipEnable()) {
         const Rect clip = g.GetClip();
         copy->SetClip(clip.X, clip.Y, clip.Width, clip.Height);

@@ -88,6 +88,17 @@ TEST_F(LibraryPackage, ABalloonDrawnIntoAPictureAppearsAsItWasWhenThatIsDrawn) {
     NewPaint();
     g.DrawImage(picture, 0, 0);
     EXPECT_EQ(Ink().right, 100);
+
+    // A width limit shrinks the replayed text as it does the text drawn at once.
+    balloon.SetText("High score!");
+    balloon.WidthMax = 30;
+    const Rectangle narrow = InkOf(balloon, 100, 100);
+    ASSERT_LT(narrow.Width(), direct.Width());
+    const Ref<Image> limited = Image::CreateImage(200, 200);
+    balloon.Draw(*limited->GetGraphics(), 100, 100);
+    NewPaint();
+    g.DrawImage(limited, 0, 0);
+    EXPECT_EQ(Ink(), narrow);
 }
 
 TEST(BalloonClip, OneCutIsMadeAndAnyOtherOverlapHides) {

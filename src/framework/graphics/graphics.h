@@ -311,8 +311,9 @@ public:
     void MaskBalloon(int x, int y, int width, int height);
 
     // Three floats per vertex, two texels per texture coordinate, one ARGB colour per vertex, three indices per
-    // triangle. The image, the texture coordinates and the colours may be absent.
-    void DrawPolygons(const Ref<Image>& image, std::span<const float> verticies, std::span<const float> texCoords,
+    // triangle. The image, the texture coordinates and the colours may be absent. Under a local transform the x and y
+    // of `verticies` are moved in place to be relative to the pivot, about which the transform turns them.
+    void DrawPolygons(const Ref<Image>& image, std::span<float> verticies, std::span<const float> texCoords,
                       std::span<const int> colors, std::span<const int> indicies, std::optional<PointF> pivot = {});
 
     // ---- Pictures. A null image draws nothing. ----

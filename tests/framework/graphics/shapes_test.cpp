@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "drawing_test.h"
 #include "framework/base/exceptions.h"
 
@@ -96,7 +98,7 @@ TEST_P(Shapes, RenderAndBlendModesActOnShapesAndPicturesAlike) {
 }
 
 TEST_P(Shapes, PolygonsBlendTheirVertexColours) {
-    const float quad[]{0, 0, 0, 10, 0, 0, 10, 101, 0, 0, 101, 0};
+    float quad[]{0, 0, 0, 10, 0, 0, 10, 101, 0, 0, 101, 0};
     const int gradient[]{Graphics::RED, Graphics::RED, Graphics::BLUE, Graphics::BLUE};
     g.DrawPolygons(nullptr, quad, {}, gradient, QUAD_INDICES);
     EXPECT_TRUE(IsColor(PixelAt(5, 50), 0x800080));
@@ -111,6 +113,21 @@ TEST_P(Shapes, PolygonsBlendTheirVertexColours) {
 
     const int beyond[]{0, 1, 4};
     EXPECT_THROW(g.DrawPolygons(nullptr, quad, {}, {}, beyond), ArgumentException);
+}
+
+TEST_P(Shapes, UnderALocalTransformAPolygonsVerticesBecomeRelativeToItsPivot) {
+    const float half = Graphics::GetImageExpand() / 2;
+    float square[]{2, 1, 0, 4, 1, 0, 4, 3, 0, 2, 3, 0};
+    g.DrawPolygons(nullptr, square, {}, {}, QUAD_INDICES);
+    EXPECT_EQ(square[0], 2);
+
+    NewPaint();
+    g.PushMatrix();
+    g.SetColor(Graphics::RED);
+    g.DrawPolygons(nullptr, square, {}, {}, QUAD_INDICES);
+    const float relative[]{-half, -half, 0, 2 - half, -half, 0, 2 - half, 2 - half, 0, -half, 2 - half, 0};
+    EXPECT_THAT(square, testing::Pointwise(testing::FloatNear(1e-5f), relative));
+    EXPECT_TRUE(Shows({".....", "..RR.", "..RR.", "....."}));
 }
 
 TEST_P(Shapes, ConsecutiveDrawsOfEqualStateAreOneCall) {

@@ -130,7 +130,7 @@ void Draw_blackBack2(Graphics& g, int ox, int oy, int w, int h) {
 
 void Draw_gradationQuad(Graphics& g, int leftX, int rightX, int topY, int btmY, Color top, Color bottom) {
     const float left = leftX, right = rightX, upper = topY, lower = btmY;
-    const float corners[] = {left, upper, 0, right, upper, 0, right, lower, 0, left, lower, 0};
+    float corners[] = {left, upper, 0, right, upper, 0, right, lower, 0, left, lower, 0};
     const int colors[] = {top, top, bottom, bottom};
     constexpr int kTriangles[] = {0, 2, 3, 0, 1, 2};
     g.DrawPolygons(nullptr, corners, {}, colors, kTriangles);

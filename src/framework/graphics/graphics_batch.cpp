@@ -109,6 +109,7 @@ void Graphics::BeginGLRender(bool clipEnable) {
     }
     ++glRenderCount_;
     glMatrix_ = {};
+    ResetRenderCache();
     PushClipEnable(clipEnable);
 }
 

@@ -147,9 +147,10 @@ void TextBlockMaker::CaptureRubyBase(char16_t c, bool combining) {
 void TextBlockMaker::AddCharacter() {
     const char16_t c = text_[index_];
     const bool isSpace = c == u' ';
-    float width = c == u'\n' || c == u'\r' ? 0 : WidthAt(index_);
-    const bool combining = IsCombining(width);
-    const bool overflows = !combining && Overflows(width);
+    const Combining combining = CombiningAt(index_);
+    float width = c == u'\n' || c == u'\r' || combining != Combining::None ? 0 : GrowthBy(index_);
+    const bool joins = combining != Combining::None || JoinsItsLetter(width);
+    const bool overflows = !joins && Overflows(width);
     const bool hangs = overflows && layout_.format_ && (c == u'、' || c == u'。');
     const bool wraps = !isSpace && WrapsBeforeWord(index_, 0);
 
@@ -158,14 +159,16 @@ void TextBlockMaker::AddCharacter() {
         if (isSpace && breaksAtSpaces_) width = 0;
     }
     if (isSpace && breaksAtSpaces_) atWordStart_ = true;
-    if (width <= 0 && !combining) return;
+    if (width <= 0 && !joins) return;
 
     TextBlock& block = CurrentBlock();
     if (block.start_ == -1) block.start_ = static_cast<int>(index_);
-    block.length_ = static_cast<int>(index_) - block.start_ + 1;
     block.text_ += c;
+    CaptureRubyBase(c, joins);
+    // The third of a double combination goes with the other two, and the scan passes over it.
+    if (combining == Combining::Double) block.text_ += text_[++index_];
+    block.length_ = static_cast<int>(index_) - block.start_ + 1;
     Advance(hangs ? 0 : width);
-    CaptureRubyBase(c, combining);
 }
 
 void TextBlockMaker::AddPicture(const TextTag& tag, float width) {
@@ -191,20 +194,41 @@ void TextBlockMaker::Advance(float width) {
     textWidth = std::max(textWidth, lineX_);
 }
 
-// Advances are never kerned, so a character measures the same alone as in its word. A surrogate pair's whole width
-// goes to its first half.
+// A surrogate pair's whole width goes to its first half.
 float TextBlockMaker::WidthAt(std::size_t index) const {
     if (IsLowSurrogate(text_[index])) return 0;
     return style_.font_.MeasureAsIs(View(text_).substr(index, IsHighSurrogate(text_[index]) ? 2 : 1));
 }
 
-// A mark without width also joins a letter of its block that is no combining character itself, as an accent does a
-// Latin letter, so that it is neither lost nor split from it.
-bool TextBlockMaker::IsCombining(float width) const {
+// How much wider the current block grows by the character at `index`. A new block, or one after a tag that may
+// have changed the font, starts from the character alone.
+float TextBlockMaker::GrowthBy(std::size_t index) const {
+    if (blockPending_ || blocks.empty() || IsLowSurrogate(text_[index])) return WidthAt(index);
+    const TextBlock& block = blocks.back();
+    const String grown = block.text_ + String(View(text_).substr(index, IsHighSurrogate(text_[index]) ? 2 : 1));
+    return style_.font_.MeasureAsIs(grown) - block.width_;
+}
+
+// Beyond the simple characters, one that adds nothing to the width of the one before it combines with it; so may
+// the character after it.
+TextBlockMaker::Combining TextBlockMaker::CombiningAt(std::size_t index) const {
+    const auto beyond = [this](std::size_t k) { return k < text_.size() && text_[k] > lastSimpleCharacter_; };
+    if (index == 0 || !beyond(index - 1) || !beyond(index)) return Combining::None;
+    if (IsLowSurrogate(text_[index]) && IsHighSurrogate(text_[index - 1])) return Combining::Single;
+    const auto widthFrom = [&](std::size_t count) {
+        return style_.font_.MeasureAsIs(View(text_).substr(index - 1, count));
+    };
+    const float alone = widthFrom(1);
+    if (widthFrom(2) != alone) return Combining::None;
+    return beyond(index + 1) && widthFrom(3) == alone ? Combining::Double : Combining::Single;
+}
+
+// A mark of no width after a letter of its block, as an accent after a Latin letter, stays with the letter: left
+// out, it would be lost from the end of its block.
+bool TextBlockMaker::JoinsItsLetter(float width) const {
     const char16_t c = text_[index_];
     if (width != 0 || index_ == 0 || c == u'\n' || c == u'\r') return false;
-    if (!blockPending_ && !blocks.empty() && blocks.back().start_ != -1) return true;
-    return c > lastSimpleCharacter_ && text_[index_ - 1] > lastSimpleCharacter_;
+    return !blockPending_ && !blocks.empty() && blocks.back().start_ != -1;
 }
 
 bool TextBlockMaker::Overflows(float width) const {

@@ -34,8 +34,12 @@ private:
     void CaptureRubyBase(char16_t c, bool combining);
     TextBlock& CurrentBlock();
 
+    enum class Combining { None, Single, Double };
+
     float WidthAt(std::size_t index) const;
-    bool IsCombining(float width) const;
+    float GrowthBy(std::size_t index) const;
+    Combining CombiningAt(std::size_t index) const;
+    bool JoinsItsLetter(float width) const;
     bool Overflows(float width) const;
     bool WrapsBeforeWord(std::size_t start, float pictureWidth);
     float WordWidth(std::size_t start, std::size_t end, float pictureWidth) const;

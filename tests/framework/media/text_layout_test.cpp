@@ -137,6 +137,16 @@ TEST_F(EnglishText, AnAccentWithoutWidthStaysOnItsLetter) {
     EXPECT_FLOAT_EQ(layout->GetTextWidthF(), Font().StringWidthF("Cafe ole"));
 }
 
+TEST_F(EnglishText, MarksBeyondTheSimpleCharactersCombineWithTheOneBefore) {
+    // Two marks that add nothing to the width of a letter beyond the simple characters: both go with it.
+    const Font font;
+    ASSERT_EQ(font.StringWidthF(u"\u0101\u0301\u0308"), font.StringWidthF(u"\u0101"));
+    LayOut(u"\u0101\u0301\u0308\u0101", font.StringWidthF(u"\u0101") + 1);
+    EXPECT_EQ(Shape(), String(u"\u0101\u0301\u0308/\u0101"));
+    EXPECT_EQ(Block(0).length_, 3);
+    EXPECT_FLOAT_EQ(Block(0).width_, font.StringWidthF(u"\u0101"));
+}
+
 TEST_F(JapaneseText, TagsSetColourSizeAndAlignment) {
     LayOut("<po=cb><co=255,0,0>あ</co><si=24>い</si>う", 100, 50);
     EXPECT_EQ(Block(0).color_, Graphics::RED);

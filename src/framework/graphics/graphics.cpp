@@ -104,6 +104,17 @@ void Graphics::ResetRender() {
     fontScaleOffsetEnable_ = true;
     font_.Init();
 
+    // The screen's typeface settles how labels sit on their lines before the style is taken.
+    if (isGUI_) Font::GetDefaultGUIFont();
+    if (!defaultGuiStyle_) {
+        defaultGuiStyle_.emplace();
+        ResetDefaultGUIStyleAlignment();
+    }
+    guiStyle_.font = defaultGuiStyle_->font;
+    guiStyle_.fontSize = defaultGuiStyle_->fontSize;
+    guiStyle_.fontStyle = defaultGuiStyle_->fontStyle;
+    guiStyle_.alignment = defaultGuiStyle_->alignment;
+
     InitGUIGroup();
     SetClipEnable(isGUI_);
     setFigureClip_ = useFigureClip_ = false;
@@ -114,7 +125,7 @@ void Graphics::ResetRender() {
     ClearImageClip();
     ClearCulling();
     flipmode_ = FLIP_NONE;
-    color_ = BLACK;
+    SetColor(BLACK);
     SetRenderMode();
     SetBlendMode(BLEND_NONE, 0);
     renderQueue_ = 0;
@@ -160,6 +171,11 @@ void Graphics::EndState() {
     while (imageClipStack_.size() > state->ImageClip) PopImageClip();
     while (cullingStack_.size() > state->Culling) PopCulling();
     while (imageExpandStack_.size() > state->ImageExpand) PopImageExpand();
+}
+
+void Graphics::SetColor(int color) {
+    color_ = color;
+    guiStyle_.textColor = engine::Color::FromArgb(static_cast<std::uint32_t>(color));
 }
 
 Graphics::ARGB Graphics::GetColorElements(int color) {

@@ -24,6 +24,7 @@
 #include "framework/graphics/quad.h"
 #include "framework/graphics/rectangle.h"
 #include "framework/media/font.h"
+#include "framework/media/gui_style.h"
 
 namespace brix {
 
@@ -90,7 +91,8 @@ public:
 
     // ---- Colour and anchors ----
 
-    void SetColor(int color) { color_ = color; }
+    // The labels' style keeps the same colour.
+    void SetColor(int color);
     void SetColor(int r, int g, int b, int a = 255) { SetColor(GetColorOfRGB(r, g, b, a)); }
     int GetColor() const { return color_; }
     static int GetColorOfName(int name) { return name; }
@@ -418,6 +420,10 @@ public:
     static bool PeekAutoTextLayout();
     // While on, a label is centred on its line instead of hanging from its top.
     static void SetEnableFontOffsetEngine6(bool enable);
+    // The style that every context's labels start from at each reset.
+    static const GUIStyle* GetDefaultGUIStyle() { return defaultGuiStyle_ ? &*defaultGuiStyle_ : nullptr; }
+    static void ResetDefaultGUIStyleAlignment();
+    const GUIStyle& GetGUIStyle() const { return guiStyle_; }
 
     // ---- Kept for the phone-style interface; they change nothing. ----
 
@@ -541,6 +547,7 @@ private:
     static inline float imageExpand_ = DefaultImageExpand;
     static inline std::atomic<bool> enableFontOffsetEngine6_ = false;  // Fonts set it from any thread.
     static inline std::optional<Rectangle> guiGroupRect_;
+    static inline std::optional<GUIStyle> defaultGuiStyle_;
     static inline std::optional<StretchArea> stretchArea_;
 
     bool isGUI_ = false;
@@ -600,6 +607,7 @@ private:
     std::vector<GrayscaleImage> grayscaleImages_;
 
     Font font_;
+    GUIStyle guiStyle_;
     std::vector<Font> fontStack_;
     std::vector<bool> useFontTextureStack_;
     bool FontTextureBold_ = false;

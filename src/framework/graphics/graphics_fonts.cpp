@@ -105,9 +105,16 @@ void Graphics::ClearAutoTextLayout() {
 
 void Graphics::SetEnableFontOffsetEngine6(bool enable) {
     enable = enable && EngineUtil::CheckEngineVersion("6000.0.0");
-    if (enableFontOffsetEngine6_.exchange(enable) != enable && enable && Config::PRINT) {
-        Log::Info("enableFontOffsetEngine6=true");
-    }
+    if (enableFontOffsetEngine6_.exchange(enable) == enable) return;
+    if (enable && Config::PRINT) Log::Info("enableFontOffsetEngine6=true");
+    ResetDefaultGUIStyleAlignment();
+}
+
+// A label centred on its line sits in the middle of its box.
+void Graphics::ResetDefaultGUIStyleAlignment() {
+    if (!defaultGuiStyle_) return;
+    defaultGuiStyle_->alignment =
+        enableFontOffsetEngine6_ ? GUIStyle::Alignment::MiddleLeft : GUIStyle::Alignment::UpperLeft;
 }
 
 }  // namespace brix

@@ -20,10 +20,9 @@ struct Geometry {
 
 // A label. In batched GL mode it waits for the flush, and so appears above the meshes.
 struct GLText {
-    engine::Vec2 Position;  // Its top left, counted from the corner of the clip.
+    engine::Box Position;  // The box that the style places it in, counted from the corner of the clip.
     String Text;
-    engine::TextStyle Style;
-    engine::Color Color;
+    GUIStyle Style;
     Rectangle Clip;
     bool Log;
 };

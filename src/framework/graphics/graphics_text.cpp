@@ -174,15 +174,17 @@ void Graphics::DrawScreenString(const String& text, float x, float y, int anchor
     if (font_.useFontTexture_) {
         DrawFontTexture(shown, x, y, line.scale, line.deviceSize, color);
     } else {
+        // The box is twice the line high; centred in it, a label would drop by half a line, so the box starts half a
+        // line higher.
         const PointF position = GetTransPointGUI(x, y);
-        const float centring = enableFontOffsetEngine6_ ? (line.height - line.deviceSize) / 2 : 0;
-        const GLText label{{position.X, position.Y + centring},
-                           shown,
-                           {font_.GetFont(), line.deviceSize, font_.GetFontStyle()},
-                           color.ToBytes(),
-                           clipRegion_,
-                           Log::IsLoggingDrawCall};
-        glRender_ ? glTextList_.push_back(label) : DrawLabel(label);
+        const bool centred = static_cast<int>(guiStyle_.alignment) / 3 == 1;
+        const float top = centred ? position.Y - line.height / 2 : position.Y;
+        guiStyle_.font = font_.GetFont();
+        guiStyle_.fontSize = line.deviceSize;
+        guiStyle_.fontStyle = font_.GetFontStyle();
+        GLText label{{position.X, top, 1, 2 * line.height}, shown, guiStyle_, clipRegion_, Log::IsLoggingDrawCall};
+        label.Style.textColor = color.ToBytes();
+        glRender_ ? glTextList_.push_back(std::move(label)) : DrawLabel(label);
     }
     if (Config::COUNT_ENABLE) ++Config::drawStringCount;
 }
@@ -190,9 +192,9 @@ void Graphics::DrawScreenString(const String& text, float x, float y, int anchor
 void Graphics::DrawLabel(const GLText& label) {
     const ScopedValue clipScope(clipRegion_, label.Clip);
     UpdateGUIGroup();
-    const engine::Vec2 topLeft{label.Clip.left + label.Position.x, label.Clip.top + label.Position.y};
-    engine::gui::DrawLabel(topLeft, label.Text.View(), label.Style, label.Color,
-                           BoxOf(guiGroupRect_.value_or(label.Clip)));
+    const engine::Box& box = label.Position;
+    label.Style.DrawLabel({label.Clip.left + box.x, label.Clip.top + box.y, box.width, box.height}, label.Text.View(),
+                          BoxOf(guiGroupRect_.value_or(label.Clip)));
     if (label.Log) Log::AddLogDrawCall("* DrawString", 1);
 }
 

@@ -1,5 +1,9 @@
 #include "framework/media/font.h"
 
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/system_info.h"
@@ -9,6 +13,7 @@
 #include "framework/base/arithmetic.h"
 #include "framework/i18n/language.h"
 #include "framework/media/draw_scopes.h"
+#include "framework/media/gui_style.h"
 #include "framework/media/screen_scale.h"
 #include "framework/media/text_format.h"
 #include "framework/media/text_layout.h"
@@ -29,6 +34,31 @@ constexpr int EDITOR_FONT_TEXTURE_SCALE = 75;
 
 Font::Typeface defaultTypeface = nullptr;
 String defaultTypefaceLanguage;
+bool typefaceLoaded = false;
+
+// The styles and the typefaces of languages left behind. Measuring may run on any thread.
+std::mutex styleLock;
+std::vector<std::unique_ptr<GUIStyle>> guiStyleTable;
+std::vector<String> invalidFontNames;
+std::unordered_map<Font::Typeface, bool> invalidFontCache;
+
+int FindOrAddStyle(Font::Typeface typeface) {
+    const auto found = std::ranges::find(guiStyleTable, typeface, [](const auto& style) { return style->font; });
+    if (found != guiStyleTable.end()) return static_cast<int>(found - guiStyleTable.begin());
+    guiStyleTable.push_back(std::make_unique<GUIStyle>(typeface));
+    return static_cast<int>(guiStyleTable.size()) - 1;
+}
+
+bool IsNamedInvalid(Font::Typeface typeface) {
+    return std::ranges::find(invalidFontNames, Font::GetFontKey(typeface)) != invalidFontNames.end();
+}
+
+bool IsInvalid(Font::Typeface typeface) {
+    if (!typeface) return IsNamedInvalid(nullptr);
+    const auto [cached, added] = invalidFontCache.try_emplace(typeface, false);
+    if (added) cached->second = IsNamedInvalid(typeface);
+    return cached->second;
+}
 
 bool localizeSettingLock = false;
 std::vector<bool> localizeSettingStack;
@@ -65,15 +95,16 @@ Font Font::Like(const Font& font) {
     return copy;
 }
 
+// The style is settled at first use rather than here, so that setting a font up never waits for the main thread.
 void Font::Init() {
-    disposed_ = false;
+    guiStyleId_ = UNASSIGNED;
     face_ = FACE_PROPORTIONAL;
     SetSize(SIZE_SMALL);
     SetStyle(STYLE_PLAIN);
 }
 
 void Font::Set(const Font& font) {
-    disposed_ = false;
+    guiStyleId_ = font.guiStyleId_ == DISPOSED ? UNASSIGNED : font.guiStyleId_;
     useFontTexture_ = font.useFontTexture_;
     SetSize(font.size_, font.usePreset_);
     SetStyle(font.style_);
@@ -113,21 +144,71 @@ void Font::UpdateFontScale() {
     SetSize(size_);
 }
 
-Font::Typeface Font::GetFont() const {
-    return FONT_CANCEL ? nullptr : GetDefaultGUIFont();
+Font::Typeface Font::UpdateGUIFont() const {
+    if (FONT_CANCEL) return nullptr;
+    const Typeface current = GetDefaultGUIFont();
+    const std::scoped_lock lock(styleLock);
+    if (guiStyleId_ < 0) {
+        if (guiStyleId_ == DISPOSED) return current;
+        guiStyleId_ = FindOrAddStyle(current);
+    }
+    Typeface typeface = guiStyleTable.at(guiStyleId_)->font;
+    if (IsInvalid(typeface)) {
+        guiStyleId_ = FindOrAddStyle(current);
+        typeface = current;
+    }
+    return typeface;
 }
 
 Font::Typeface Font::GetDefaultGUIFont() {
     return MainThread::RunOnUiThread([] {
         const String code = Language::GetLanguageCode();
-        if (code != defaultTypefaceLanguage) {
-            Graphics::SetEnableFontOffsetEngine6(true);
-            defaultTypeface = LoadTypeface(code);
-            defaultTypefaceLanguage = code;
-            TextLayout::ClearCache();
+        if (typefaceLoaded && code == defaultTypefaceLanguage) return defaultTypeface;
+        if (typefaceLoaded) {
+            const std::scoped_lock lock(styleLock);
+            invalidFontNames.push_back(GetFontKey(defaultTypeface));
+            invalidFontCache.clear();
         }
+        Graphics::SetEnableFontOffsetEngine6(true);
+        defaultTypeface = LoadTypeface(code);
+        defaultTypefaceLanguage = code;
+        typefaceLoaded = true;
+        {
+            const std::scoped_lock lock(styleLock);
+            if (const auto again = std::ranges::find(invalidFontNames, GetFontKey(defaultTypeface));
+                again != invalidFontNames.end()) {
+                invalidFontNames.erase(again);
+            }
+            invalidFontCache.clear();
+        }
+        TextLayout::ClearCache();
         return defaultTypeface;
     });
+}
+
+int Font::GetGUIStyleId(Typeface typeface) {
+    const std::scoped_lock lock(styleLock);
+    return FindOrAddStyle(typeface);
+}
+
+GUIStyle* Font::GetGUIStyle() const {
+    if (guiStyleId_ == DISPOSED) return nullptr;
+    if (guiStyleId_ == UNASSIGNED) UpdateGUIFont();
+    return GetGUIStyle(guiStyleId_);
+}
+
+GUIStyle& Font::GetGUIStyle(Typeface typeface) {
+    const std::scoped_lock lock(styleLock);
+    return *guiStyleTable[FindOrAddStyle(typeface)];
+}
+
+GUIStyle* Font::GetGUIStyle(int id) {
+    const std::scoped_lock lock(styleLock);
+    return id >= 0 && id < std::ssize(guiStyleTable) ? guiStyleTable[id].get() : nullptr;
+}
+
+String Font::GetFontKey(Typeface typeface) {
+    return typeface ? String(engine::GetFontName(*typeface)) : String("*");
 }
 
 int Font::GetFontTextureScale() {
@@ -150,7 +231,7 @@ int Font::StringWidth2(const TextFormat* format, const String& text) const {
 }
 
 float Font::StringWidthF(const TextFormat* format, const String& text) const {
-    if (text.IsNull() || disposed_) return 0;
+    if (text.IsNull() || guiStyleId_ == DISPOSED) return 0;
     return MainThread::RunOnUiThread([&] {
         const String translated = Language::TranslateText(text, true);
         if (GoesToTextLayout(translated)) return StringWidthF2(format, translated);
@@ -159,7 +240,7 @@ float Font::StringWidthF(const TextFormat* format, const String& text) const {
 }
 
 float Font::StringWidthF2(const TextFormat* format, const String& text) const {
-    if (text.IsNull() || disposed_) return 0;
+    if (text.IsNull() || guiStyleId_ == DISPOSED) return 0;
     return MainThread::RunOnUiThread([&] { return TextLayout::StringWidthF(format, *this, text); });
 }
 
@@ -172,7 +253,11 @@ float Font::MeasureAsIs(const String& text) const {
         return VeltoPlugin::GetFontTextureSize(text, deviceSize * GetFontTextureScale() / 100).Width * 100 / ratio;
     }
     const String measured = text.Contains(u' ') ? text.Replace(u' ', u'.') : text;
-    return engine::MeasureWidth(measured.View(), {GetFont(), deviceSize, GetFontStyle()}) * 100 / ratio;
+    // The shared style is only read: the size and style of this font go on a copy.
+    GUIStyle style(UpdateGUIFont());
+    style.fontSize = deviceSize;
+    style.fontStyle = GetFontStyle();
+    return style.CalcSize(measured.View()).x * 100 / ratio;
 }
 
 Font Font::ForText(const TextFormat* format) const {

@@ -11,6 +11,7 @@ enum class FontStyle;
 
 namespace brix {
 
+class GUIStyle;
 class Graphics;
 class TextFormat;
 
@@ -34,12 +35,13 @@ public:
     // A new font of the other's size and style, under the font scale requested now.
     static Font Like(const Font& font);
 
+    // Takes the style of the current language's typeface.
     void Init();
     // Takes size and style, keeping this font's own scale and face.
     void Set(const Font& font);
     void Copy(const Font& font) { *this = font; }
-    // A disposed font measures nothing.
-    void Dispose() { disposed_ = true; }
+    // A disposed font measures nothing; its style stays shared by the others.
+    void Dispose() { guiStyleId_ = DISPOSED; }
     bool Equals(const Font& font) const;
 
     // With usePreset, sizes 0 to 2 are SIZE_SMALL to SIZE_LARGE; any other is a height in pixels.
@@ -58,9 +60,18 @@ public:
     static void SetScale(int percent) { requestFontScale_ = percent; }
     static void SetOffset(float offset) { requestFontOffset_ = offset; }
 
-    // The typeface to draw with; null stands for the engine's built-in one.
-    Typeface GetFont() const;
+    // The typeface to draw with; null stands for the engine's built-in one. A font set up under another language
+    // moves to the typeface of the current one as it is next used.
+    Typeface GetFont() const { return UpdateGUIFont(); }
+    Typeface UpdateGUIFont() const;
     static Typeface GetDefaultGUIFont();
+    // Fonts of one typeface share one style, found by its place in a table that never shrinks.
+    static int GetGUIStyleId(Typeface typeface);
+    GUIStyle* GetGUIStyle() const;
+    static GUIStyle& GetGUIStyle(Typeface typeface);
+    static GUIStyle* GetGUIStyle(int id);
+    // The typeface's name, or "*" for the built-in one.
+    static String GetFontKey(Typeface typeface);
     static int GetFontTextureScale();
     void Draw(Graphics& g, const String& text, float x, float y) const;
 
@@ -102,8 +113,11 @@ public:
     bool useFontTexture_ = false;
 
 private:
+    static constexpr int DISPOSED = -1;
+    static constexpr int UNASSIGNED = -2;  // The current language's style, taken at first use.
+
     int face_ = FACE_PROPORTIONAL;
-    bool disposed_ = false;
+    mutable int guiStyleId_ = UNASSIGNED;
 };
 
 }  // namespace brix

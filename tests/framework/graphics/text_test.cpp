@@ -4,6 +4,8 @@
 #include "engine/text.h"
 #include "framework/app/application_manager.h"
 #include "framework/graphics/offscreen.h"
+#include "framework/i18n/language.h"
+#include "framework/media/gui_style.h"
 #include "framework/media/text_format.h"
 
 namespace brix::test {
@@ -170,6 +172,65 @@ TEST_F(TextFitting, AFormatMovesAndResizesOneCall) {
     g.DrawString(&format, BLOCKS, 10, 10, Graphics::ANCHOR_DEFAULT, Graphics::RED);
     EXPECT_TRUE(Fills(InkOf(Screenshot()), {110, 60, 158, 84}));
     EXPECT_EQ(g.GetFont().GetHeight(), 12);
+}
+
+TEST(GUIStyle, PlacesTheFirstLineByItsAlignment) {
+    using enum GUIStyle::Alignment;
+    GUIStyle style;
+    style.fontSize = 10;
+    const engine::Box box{100, 200, 60, 40};
+    const float w = engine::MeasureWidth(u"ab", style.TextStyle());
+    const struct {
+        GUIStyle::Alignment alignment;
+        engine::Vec2 topLeft;
+    } cases[]{
+        {UpperLeft, {100, 200}},           {MiddleLeft, {100, 215}},
+        {LowerRight, {160 - w, 230}},      {MiddleCenter, {130 - w / 2, 215}},
+        {UpperCenter, {130 - w / 2, 200}},
+    };
+    for (const auto& [alignment, topLeft] : cases) {
+        style.alignment = alignment;
+        EXPECT_EQ(style.Place(box, u"ab\nab"), topLeft) << static_cast<int>(alignment);
+    }
+}
+
+TEST_F(TextFitting, EachResetTakesTheDefaultStyleAndTheColourFollows) {
+    EXPECT_EQ(g.GetGUIStyle().alignment, GUIStyle::Alignment::MiddleLeft);
+    g.SetColor(Graphics::RED);
+    EXPECT_EQ(g.GetGUIStyle().textColor, engine::Color::FromArgb(Graphics::RED));
+
+    Graphics::SetEnableFontOffsetEngine6(false);
+    EXPECT_EQ(Graphics::GetDefaultGUIStyle()->alignment, GUIStyle::Alignment::UpperLeft);
+    EXPECT_EQ(g.GetGUIStyle().alignment, GUIStyle::Alignment::MiddleLeft);
+    g.ResetRender();
+    EXPECT_EQ(g.GetGUIStyle().alignment, GUIStyle::Alignment::UpperLeft);
+    EXPECT_EQ(g.GetGUIStyle().textColor, engine::BLACK);
+    Graphics::SetEnableFontOffsetEngine6(true);
+}
+
+TEST_F(TextFitting, FontsOfOneTypefaceShareAStyleAndMoveOnWithTheLanguage) {
+    Language::SetLanguagePack(Language::VELTO_JAPANESE, nullptr, false);
+    Font first, second;
+    const Font::Typeface japanese = first.GetFont();
+    EXPECT_EQ(japanese, Font::GetDefaultGUIFont());
+    ASSERT_NE(first.GetGUIStyle(), nullptr);
+    EXPECT_EQ(first.GetGUIStyle(), second.GetGUIStyle());
+    EXPECT_EQ(first.GetGUIStyle(), &Font::GetGUIStyle(japanese));
+    EXPECT_EQ(Font::GetGUIStyle(Font::GetGUIStyleId(japanese)), first.GetGUIStyle());
+    EXPECT_EQ(Font::GetGUIStyle(1000), nullptr);
+
+    Language::SetLanguagePack(Language::VELTO_ENGLISH, nullptr, false);
+    const Font::Typeface english = Font::GetDefaultGUIFont();
+    ASSERT_NE(english, japanese);
+    EXPECT_EQ(first.GetFont(), english);
+    EXPECT_EQ(first.GetGUIStyle()->font, english);
+    EXPECT_EQ(Font::GetFontKey(nullptr), "*");
+
+    second.Dispose();
+    EXPECT_EQ(second.GetGUIStyle(), nullptr);
+    EXPECT_EQ(second.StringWidth("ab"), 0);
+    Language::SetLanguagePack(Language::VELTO_JAPANESE, nullptr, false);
+    EXPECT_EQ(first.GetFont(), japanese);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "framework/base/array.h"
 #include "framework/base/string.h"
+#include "framework/media/gui_style.h"
 
 namespace brix {
 
@@ -41,12 +42,12 @@ public:
     static Array<String> GetGUI_ResultTexts() { return nullptr; }
 
 protected:
-    // Font sizes in pixels.
+    // The text field, the buttons, the title and the message.
     struct GuiStyles {
-        int input = 0;
-        int button = 0;
-        int label = 0;
-        int message = 0;
+        GUIStyle input;
+        GUIStyle button;
+        GUIStyle label;
+        GUIStyle message;
     };
 
     virtual void InitGUI(float scale);

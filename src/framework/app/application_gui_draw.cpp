@@ -40,8 +40,12 @@ constexpr Color PANEL = Color::FromFloats(0.1F, 0.1F, 0.12F, 1);
 constexpr Color CONTROL = Color::FromFloats(0.22F, 0.22F, 0.26F, 1);
 constexpr Color BUTTON_TEXT = Color::FromFloats(0.7F, 0.7F, 0.7F, 1);
 
-engine::TextStyle Style(int size) {
-    return {.size = size};
+GUIStyle Style(int size, Color color = engine::WHITE, GUIStyle::Alignment alignment = GUIStyle::Alignment::UpperLeft) {
+    GUIStyle style;
+    style.fontSize = size;
+    style.textColor = color;
+    style.alignment = alignment;
+    return style;
 }
 
 Box WholeScreen() {
@@ -58,26 +62,27 @@ Box DrawFrame(float width, float height, float scale) {
     return panel;
 }
 
-void DrawCentred(const Box& box, const String& text, int size, Color color) {
+// The whole text, all its lines, in the middle of the box.
+void DrawCentred(const Box& box, const String& text, const GUIStyle& style, Color color) {
     const std::u16string_view units = text.ViewOrEmpty();
-    gui::DrawLabel({box.x + (box.width - engine::MeasureWidth(units, Style(size))) / 2,
-                    box.y + (box.height - engine::MeasureHeight(units, Style(size))) / 2},
-                   units, Style(size), color, box);
+    const engine::Vec2 size = style.CalcSize(units);
+    gui::DrawLabel({box.x + (box.width - size.x) / 2, box.y + (box.height - size.y) / 2}, units, style.TextStyle(),
+                   color, box);
 }
 
-void DrawWrapped(const Box& box, const String& text, int size) {
+void DrawWrapped(const Box& box, const String& text, const GUIStyle& style) {
     std::u16string lines;
     std::size_t lineStart = 0;
     for (const char16_t c : text.ViewOrEmpty()) {
         lines += c;
         if (c == u'\n') lineStart = lines.size();
-        if (engine::MeasureWidth(std::u16string_view(lines).substr(lineStart), Style(size)) <= box.width) continue;
+        if (style.CalcSize(std::u16string_view(lines).substr(lineStart)).x <= box.width) continue;
         const std::size_t space = lines.rfind(u' ');
         const std::size_t cut = space != std::u16string::npos && space >= lineStart ? space + 1 : lines.size() - 1;
         lines.insert(cut, 1, u'\n');
         lineStart = cut + 1;
     }
-    gui::DrawLabel({box.x, box.y}, lines, Style(size), engine::WHITE, box);
+    style.DrawLabel(box, lines, box);
 }
 
 bool IsClicked(const Box& box) {
@@ -96,7 +101,7 @@ void DrawControl(const Box& box, bool focused, float scale) {
 
 // Draws a centred row of buttons along the bottom of the panel, and answers the one that was clicked.
 std::optional<int> DrawButtons(const Box& panel, const std::vector<String>& texts, float wantedWidth, int focus,
-                               int fontSize, float scale) {
+                               const GUIStyle& style, float scale) {
     const float gap = OFFSET_FRAME * scale;
     const auto count = static_cast<float>(texts.size());
     const float width = std::min(wantedWidth, (panel.width - gap) / count - gap);
@@ -105,7 +110,7 @@ std::optional<int> DrawButtons(const Box& panel, const std::vector<String>& text
     std::optional<int> clicked;
     for (int i = 0; i < std::ssize(texts); ++i, box.x += width + gap) {
         DrawControl(box, i == focus, scale);
-        DrawCentred(box, texts[i], fontSize, i == focus ? engine::WHITE : BUTTON_TEXT);
+        DrawCentred(box, texts[i], style, i == focus ? engine::WHITE : style.textColor);
         if (IsClicked(box)) clicked = i;
     }
     return clicked;
@@ -123,10 +128,11 @@ String WithoutLastCharacter(const String& text) {
 
 void ApplicationGui::InitGUI(float scale) {
     const int size = ToInt(scale * FONT_SIZE);
-    guiStyles_ = {.input = size,
-                  .button = size,
-                  .label = ToInt(scale * static_cast<float>(guiFontSizeLabel_)),
-                  .message = ToInt(scale * MESSAGE_FONT_SIZE)};
+    guiStyles_ = {.input = Style(size),
+                  .button = Style(size, BUTTON_TEXT),
+                  .label = Style(ToInt(scale * static_cast<float>(guiFontSizeLabel_)), engine::WHITE,
+                                 GUIStyle::Alignment::MiddleCenter),
+                  .message = Style(ToInt(scale * MESSAGE_FONT_SIZE))};
 }
 
 void ApplicationGui::DrawGUI() {
@@ -159,7 +165,7 @@ void ApplicationGui::DrawGUI_Dialog(float scale) {
     float width = BUTTON_W * scale;
     for (const Button& button : inputButtons_) {
         texts.push_back(button.text);
-        width = std::max(width, engine::MeasureWidth(button.text.ViewOrEmpty(), Style(guiStyles_.button)));
+        width = std::max(width, guiStyles_.button.CalcSize(button.text.ViewOrEmpty()).x);
     }
     width = std::min(width, BUTTON_MAX_W * scale);
     if (const std::optional<int> clicked = DrawButtons(panel, texts, width, guiSelect_, guiStyles_.button, scale)) {
@@ -185,8 +191,8 @@ void ApplicationGui::DrawGUI_InputField(float scale) {
     const String shown =
         Concat(inputText_, engine::Input::Get().GetComposition(), guiSelect_ == SELECT_FIELD ? "|" : "");
     const Box line = field.Inset((INPUTFIELD_H - FONT_SIZE) / 2 * scale);
-    const float overflow = std::max(engine::MeasureWidth(shown.View(), Style(guiStyles_.input)) - line.width, 0.0F);
-    gui::DrawLabel({line.x - overflow, line.y}, shown.View(), Style(guiStyles_.input), engine::WHITE, field);
+    const float overflow = std::max(guiStyles_.input.CalcSize(shown.View()).x - line.width, 0.0F);
+    guiStyles_.input.DrawLabel({line.x - overflow, line.y, line.width, line.height}, shown.View(), field);
 
     const std::optional<int> clicked = DrawButtons(panel, {inputNegative_, inputPositive_}, BUTTON_MAX_W * scale,
                                                    guiSelect_ - SELECT_NEGATIVE, guiStyles_.button, scale);
@@ -207,7 +213,7 @@ void ApplicationGui::DrawBootError(const String& text, float scaleRatio) {
     gui::FillRect(screen, engine::BLACK);
     const int size = ToInt(scaleRatio * BOOT_ERROR_FONT_SIZE / 100);
     const auto [x, y] = BOOT_ERROR_CORNER;
-    DrawWrapped({x, y, screen.width - 2 * x, screen.height - y}, text, size);
+    DrawWrapped({x, y, screen.width - 2 * x, screen.height - y}, text, Style(size));
 }
 
 }  // namespace brix

@@ -227,6 +227,8 @@ PointF Graphics::GetTransPointGUI(float x, float y) const {
 }
 
 // A static layer hangs below y = 0 and is lifted when it is placed, so that it survives a resize of its target.
+// The height of what the context's camera draws into: its target picture (an offscreen target's camera draws into
+// its own), or else the screen, which the main camera draws.
 float Graphics::GetTopGL() const {
     if (!meshManList_[meshId_]->IsDynamic()) return 0;
     return render_ ? render_->GetHeight() : engine::screen::Height();

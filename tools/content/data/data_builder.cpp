@@ -1,6 +1,7 @@
 #include "content/data/data_builder.h"
 
 #include "content/core/archive.h"
+#include "content/data/language_templates.h"
 #include "content/data/maps.h"
 #include "content/data/table_rules.h"
 #include "content/data/table_writer.h"
@@ -49,15 +50,18 @@ Outputs BuildData(const Project& project) {
 
     Archive maps;
     for (const auto& [name, bytes] : CompileMaps(MAPS.Read(project), catalogue)) maps.Add(name + ".gmap", bytes);
-    return {{"xls.dat", TextArchive(catalogue, CompileTranslations(TEXTS.Read(project), reader)).Serialize()},
-            {"map.dat", maps.Serialize()}};
+    const Translations translations = CompileTranslations(TEXTS.Read(project), reader);
+    const LanguageTemplates templates = WriteLanguageTemplates(catalogue, translations);
+    return {{"xls.dat", TextArchive(catalogue, translations).Serialize()},
+            {"map.dat", maps.Serialize()},
+            {"language_pack_template_en.txt", templates.english},
+            {"language_pack_template_ja.txt", templates.japanese},
+            {"language_pack_format.txt", templates.formats}};
 }
 
 // There are no language packs, but the game offers and remembers a choice of language only where these exist.
 Outputs BuildLanguageFiles() {
-    return {{"language.dat", Archive().Serialize()},
-            {"VeltoLibrary.resource.langpack.bytes", Archive().Serialize()},
-            {"language_pack_format.txt", "text,10,9"}};
+    return {{"language.dat", Archive().Serialize()}, {"VeltoLibrary.resource.langpack.bytes", Archive().Serialize()}};
 }
 
 }  // namespace

@@ -62,7 +62,48 @@ Cells ColumnCells(const Row& row, const Column& column, const TableSchema& table
     return cells;
 }
 
+// A cell that holds the separator itself, such as a list in a table whose fields are parted by "&", is as many fields
+// to the game.
+Cells Fields(const std::string& cell, char separator) {
+    Cells fields;
+    std::size_t start = 0;
+    for (std::size_t at = cell.find(separator); at != std::string::npos; at = cell.find(separator, start)) {
+        fields.push_back(cell.substr(start, at - start));
+        start = at + 1;
+    }
+    fields.push_back(cell.substr(start));
+    return fields;
+}
+
 }  // namespace
+
+std::vector<TextPlace> PlaceTexts(const DataTable& table) {
+    const TableSchema& schema = table.schema;
+    const bool carriesIds = schema.columns.front().kind == Column::Kind::Id;
+    const char separator = schema.cellSeparator.at(0);
+    std::vector<TextPlace> places;
+    int line = 0;
+    for (const Row& row : table.rows) {
+        if (!carriesIds) line = row.number;
+        int segment = 0;
+        for (const Column& column : schema.columns) {
+            const Cells japanese = ColumnCells(row, column, schema, &BilingualText::japanese);
+            const bool isText = column.kind == Column::Kind::Text;
+            const Cells english = isText ? ColumnCells(row, column, schema, &BilingualText::english) : Cells();
+            for (std::size_t i = 0; i < japanese.size(); ++i) {
+                const Cells japaneseFields = Fields(japanese[i], separator);
+                const Cells englishFields = isText ? Fields(english.at(i), separator) : Cells();
+                for (std::size_t k = 0; isText && k < japaneseFields.size() && k < englishFields.size(); ++k) {
+                    if (japaneseFields[k].empty()) continue;
+                    places.push_back({line, segment + static_cast<int>(k), japaneseFields[k], englishFields[k]});
+                }
+                segment += static_cast<int>(japaneseFields.size());
+            }
+        }
+        ++line;
+    }
+    return places;
+}
 
 std::string WriteTable(const DataTable& table, Language language) {
     const TableSchema& schema = table.schema;

@@ -97,6 +97,7 @@ TEST_F(LanguageTemplatesTest, EveryEnglishTextStandsAtEachPlaceThatItsRecordName
     std::set<std::string> files;
     for (const auto& [id, line] : english) {
         files.insert(line.file);
+        if (line.file == "lib.language") continue;  // the framework's own texts, in no file
         ASSERT_TRUE(separators_.contains(line.file)) << line.file << " is not in the list of formats";
         const auto [lineCode, fieldCode] = separators_.at(line.file);
         const std::vector<std::string> lines = Split(EnglishFile(line.file), lineCode);
@@ -107,7 +108,8 @@ TEST_F(LanguageTemplatesTest, EveryEnglishTextStandsAtEachPlaceThatItsRecordName
                 << "#" << id << " " << line.file << " " << position;
         }
     }
-    EXPECT_THAT(files, testing::IsSupersetOf({"text", "softkey", "tenantdata", "evtmsgs", "talk", "manual"}));
+    EXPECT_THAT(files,
+                testing::IsSupersetOf({"text", "softkey", "tenantdata", "evtmsgs", "talk", "manual", "lib.language"}));
 }
 
 TEST_F(LanguageTemplatesTest, TheJapaneseTemplateHasTheSameRecordsWithTheJapaneseTexts) {

@@ -41,11 +41,14 @@ TEST_F(LanguagePackTest, APackTranslatesTheTextsOfCodeAndTablesByTheShippedTempl
     const std::string japanese = Template("ja");
     const std::string error = RecordOf(japanese, "text", "ｴﾗｰ");
     const std::string machine = RecordOf(english, "tenantdata", "Brick Bounce");
+    const std::string message = RecordOf(japanese, "lib.language", "申請してみる");
     EXPECT_THAT(english, testing::HasSubstr("\n" + error + ",text,"));
 
-    const std::string pack = "@language,fr-FR\n#" + error + ",Erreur\n#" + machine + ",Casse-briques";
+    const std::string pack =
+        "@language,fr-FR\n#" + error + ",Erreur\n#" + machine + ",Casse-briques\n#" + message + ",Demander";
     ASSERT_TRUE(Language::SetLanguagePack("fr.csv", StringEx::GetBytes(String(pack)), false));
     EXPECT_EQ(Language::LT("ｴﾗｰ"), "Erreur");
+    EXPECT_EQ(Language::LT("申請してみる"), "Demander");
     const JarInflater tables(Storage::Read(Storage::MEDIA_RESOURCE, false, "xls.dat"));
     const std::string machines = JString::New(tables.GetData("English.lproj/tenantData.txt")).ToUtf8();
     EXPECT_THAT(machines, testing::StartsWith("0\t"));

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "content/data/table_writer.h"
+#include "framework/i18n/builtin_tables.h"
 
 namespace brix::content {
 namespace {
@@ -68,6 +69,24 @@ void AddTranslations(Records& records, const std::string& file, const std::strin
     }
 }
 
+std::string WithBreakTags(std::string text) {
+    return ReplaceAll(ReplaceAll(text, "\r\n", "<br>"), "\n", "<br>");
+}
+
+// The framework's own texts, which a pack translates by their record; each row of its tables that carries a text is a
+// place of it, counted through both tables.
+void AddBuiltInTexts(Records& records) {
+    int line = 0;
+    for (const auto table : {Language::BUILTIN_TRANSLATE_TABLE, Language::BUILTIN_SOFTLABEL_TABLE}) {
+        for (const Language::BuiltInRow& row : table) {
+            if (row.source != nullptr && row.translation != nullptr && row.source[0] != '\0') {
+                records.Add("lib.language", {line, 1, WithBreakTags(row.source), WithBreakTags(row.translation)});
+            }
+            ++line;
+        }
+    }
+}
+
 }  // namespace
 
 LanguageTemplates WriteLanguageTemplates(const Catalogue& catalogue, const Translations& translations) {
@@ -82,6 +101,7 @@ LanguageTemplates WriteLanguageTemplates(const Catalogue& catalogue, const Trans
         for (const TextPlace& place : PlaceTexts(table)) records.Add(file, place);
         formats.push_back(Format(file, table.schema.rowSeparator, table.schema.cellSeparator));
     }
+    AddBuiltInTexts(records);
     return {records.Write(&Record::english), records.Write(&Record::japanese), Join(formats, "\n")};
 }
 

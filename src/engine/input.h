@@ -24,7 +24,9 @@ struct Touch {
 
 class Input {
 public:
-    static constexpr float WHEEL_PER_NOTCH = 0.1f;
+    // The wheel's zoom spreads a pinch by 200 screen pixels per unit, so that a notch leaves full size, where a
+    // pinch holds for a while, on windows up to twice the reference width.
+    static constexpr float WHEEL_PER_NOTCH = 0.6f;
 
     static Input& Get();
 

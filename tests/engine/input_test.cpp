@@ -70,7 +70,7 @@ TEST_F(InputTest, TheWheelAddsUpAndADpadTapLastsAFrame) {
     input.Post(AxisInput{Axis::DpadX, -1});
     input.Post(AxisInput{Axis::DpadX, 0});
     Frame();
-    EXPECT_FLOAT_EQ(input.GetWheel(), 0.3f);
+    EXPECT_FLOAT_EQ(input.GetWheel(), 3 * Input::WHEEL_PER_NOTCH);
     EXPECT_EQ(input.GetAxis(Axis::DpadX), -1);
     Frame();
     EXPECT_EQ(input.GetWheel(), 0);

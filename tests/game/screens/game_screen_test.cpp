@@ -25,6 +25,18 @@ TEST_F(GameScreenTest, TheWheelZoomsWhileTheSideMenuIsOpen) {
     EXPECT_FALSE(TopWindow());
 }
 
+// From full size, one notch leaves the hold that a pinch keeps there.
+TEST_F(GameScreenTest, EachNotchOfTheWheelIsAStepOfTheZoom) {
+    int scale = Form().scale_;
+    for (const float notch : {1.0f, 1.0f, -1.0f, -1.0f, -1.0f}) {
+        driver.Wheel(notch);
+        driver.Step(2);
+        EXPECT_EQ(Form().scale_ > scale, notch > 0) << "from " << scale;
+        EXPECT_NE(Form().scale_, scale);
+        scale = Form().scale_;
+    }
+}
+
 TEST_F(GameScreenTest, TheMapStaysUnderTheDraggingPointer) {
     Form().CaptureMode();  // No event interrupts it, and the camera does not glide on.
     Form().SetScale(500);

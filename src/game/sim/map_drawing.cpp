@@ -23,6 +23,7 @@
 #include "game/sim/mapchip.h"
 #include "game/state/user_data.h"
 #include "ids/common.h"
+#include "ids/plazmora.h"
 
 namespace brix::game {
 namespace {
@@ -47,6 +48,7 @@ constexpr Picture kBuildMark = {GOBJTYPE_COM_SEB, RESCOM_IMG_BUILD_SP_EFF00, RES
 constexpr Picture kDoorFrame = {GOBJTYPE_COM_SEB, RESCOM_IMG_AUTODOOR, RESCOM_SEB_AUTODOOR};
 constexpr Picture kDoorGlass = {GOBJTYPE_AUTODOOR, RESCOM_IMG_AUTODOOR, RESCOM_SEB_AUTODOOR};
 constexpr Picture kWindow = {GOBJTYPE_WALLWINDOW, RESCOM_IMG_WALLWINDOW, RESCOM_SEB_WALLWINDOW};
+constexpr Picture kConstruction = {GOBJTYPE_PLAZMORA, RESPLAZMORA_IMG_EFFECT_BUILD, RESPLAZMORA_SEB_EFFECT_BUILD};
 
 // Where a chip goes. Its extras are filed relative to it.
 struct Placement {
@@ -206,9 +208,14 @@ private:
 
     void DrawMovingParts(const Mapchip& tile, Point at) const {
         if (!IsInView(tile, at) || IsFurtherTileOfMachine(tile)) return;
-        if (tile.gameMachine_ && tile.gameMachine_->state_ == GameMachine::STATE_BUILD) return;
         const Ref<MapchipData> chip = tile.GetMapchipData();
         const Placement place = {at, DepthOf(*chip, StaticY(tile.address_)) + 1, !IsLit(*chip)};
+        // The machine itself shows once it is built; until then its tile is a building site, with the dust that
+        // the end of the building blows away.
+        if (tile.gameMachine_ && tile.gameMachine_->state_ == GameMachine::STATE_BUILD) {
+            constexpr int kDustFrames = 7;
+            return place.Add(kConstruction, tile.gameMachine_->stateCnt_ / 2 % kDustFrames, 30, -29, 0);
+        }
         DrawChip(chip, tile.mapchipFrame_, place, DisplayOf(tile));
         if (chip->autoDoorInfo_ < 0) return;
         if (const AutoDoor* door = store_.doors_.GetAutoDoorData(tile))

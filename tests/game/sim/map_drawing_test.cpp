@@ -5,6 +5,7 @@
 #include "game/app/draw/z_sort.h"
 #include "game/sim/camera.h"
 #include "game/state/store_params.h"
+#include "ids/plazmora.h"
 #include "support/easel_test.h"
 
 namespace brix::game {
@@ -18,7 +19,7 @@ protected:
         driver.Step(10);
     }
 
-    // What the floor's still layer asks to be drawn, and where the given tile lies in it.
+    // What the floor's still layer (or its moving one) asks to be drawn, and where the given tile lies in it.
     struct Layer {
         std::vector<DrawObject> objects;
         Point tile;
@@ -28,11 +29,11 @@ protected:
         }
     };
 
-    Layer StaticLayer(Point address) {
+    Layer StaticLayer(Point address, bool still = true) {
         Layer layer;
         easel->draw = [&](Graphics& g) {
             ClearZSortObjects(ZLIST_TMP);
-            Map::Draw(g, true);
+            Map::Draw(g, still);
             const std::span<const DrawObject> filed = GetDrawObjects(ZLIST_TMP);
             layer.objects.assign(filed.begin(), filed.end());
             layer.tile = Camera::ConvertScreenToCamera(Map::GetScreenPos(address));
@@ -73,6 +74,22 @@ TEST_F(MapDrawing, AMachineUnderConstructionShowsOnlyTheFloorBeneathIt) {
     const long standing = StaticLayer(address).CountAtTile();
     EXPECT_GT(building, 0);
     EXPECT_GT(standing, building);
+}
+
+TEST_F(MapDrawing, ABuildingSiteRaisesDustUntilTheMachineStands) {
+    const Point address = Inside(2, 3);
+    const Ref<GameMachine> machine = GameData::Build(address, Row("star_shooter"), 0, false);
+    const auto dust = [&] {
+        const Layer moving = StaticLayer(address, false);
+        return std::ranges::count_if(moving.objects, [&](const DrawObject& o) {
+            return o.type == GOBJTYPE_PLAZMORA && o.img == RESPLAZMORA_IMG_EFFECT_BUILD && o.x == moving.tile.X + 30 &&
+                   o.y == moving.tile.Y - 29;
+        });
+    };
+    machine->ChangeState(GameMachine::STATE_BUILD);
+    EXPECT_EQ(dust(), 1);
+    machine->ChangeState(GameMachine::STATE_NORMAL);
+    EXPECT_EQ(dust(), 0);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "game/data/rival_data.h"
 #include "game/data/sp_corner_data.h"
 #include "game/screens/game_form.h"
+#include "game/screens/game_pad.h"
+#include "game/screens/touch_ids.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/sim/map.h"
@@ -24,6 +26,7 @@
 #include "game/state/store_rows.h"
 #include "game/state/user_data.h"
 #include "game/windows/sub_form.h"
+#include "game/windows/window_kind.h"
 #include "ids/events.h"
 #include "ids/rows.h"
 #include "support/game_test.h"
@@ -231,6 +234,23 @@ TEST_F(StoreTest, TapsSkipToThePagesMarks) {
     user.monthEnd_.ChangeEndMonthState(ENDMONTHSTATE_RIVAL3);
     for (int frame = 0; frame < 9; ++frame) tapped(false);
     for (const int count : {37, 69, 118}) EXPECT_EQ(tapped(true), count);
+}
+
+TEST_F(StoreTest, TheReportsDetailsShowTheMachinesAndTheReportGoesOnAfterThem) {
+    user.monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
+    driver.Step(12);
+    ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, KEYID_1));
+    driver.Step(5);
+    ASSERT_EQ(TopKind(), TYPE_INFO_GAMEMACHINE_NEW);
+    EXPECT_EQ(user.paramI_[PARAMI_ENDMONTH_STATE], ENDMONTHSTATE_INCOME);
+    const int count = user.paramI_[PARAMI_ENDMONTH_STATECNT];
+    ASSERT_TRUE(driver.ClickArea(GamePad::ID_SOFT2, Canvas::KEY_SOFT2));
+    driver.Step(5);
+    EXPECT_EQ(TopKind(), -1);
+    EXPECT_EQ(user.paramI_[PARAMI_ENDMONTH_STATE], ENDMONTHSTATE_INCOME);
+    EXPECT_LT(user.paramI_[PARAMI_ENDMONTH_STATECNT], count + 10) << "the click on Back was no tap on the report";
+    EXPECT_TRUE(
+        driver.StepUntil([&] { return user.paramI_[PARAMI_ENDMONTH_STATE] == ENDMONTHSTATE_CUSTOMERNUM; }, 400));
 }
 
 TEST_F(StoreTest, TheStatisticsMarkABenchmarkRivalThatTheTableLacks) {

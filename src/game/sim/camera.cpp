@@ -285,18 +285,21 @@ void Camera::SetDrawCenter(int viewX, int viewY, int viewW, int viewH) {
     DRAW_CENTER_Y = (viewY + viewH) / 2;
 }
 
+// While building, the cannot-place mark and its reason in the help line stay as long as the cursor rests on a tile
+// that takes nothing, after the pointer itself has faded.
 void Camera::Draw_cameraPos(Graphics& g) const {
     GameForm& screen = GameForm::GetInstance();
-    if (!IsCursorShown() || state_ != STATE_NORMAL) return;
+    const bool building = screen.state_ == GameForm::STATE_BUILD;
+    if (!flg_disp || (!IsCursorShown() && !building) || state_ != STATE_NORMAL) return;
     if (!screen.IsTopFormMain() || !IsGameScreen(FormManager::FindTopForm())) return;
     const Point unscaled = ConvertScreenToCamera_staticRender(Truncate(cursor_pos - pos));
     const int x = unscaled.X * screen.scale_ / kPercent;
     const int y = unscaled.Y * screen.scale_ / kPercent;
-    if (screen.state_ == GameForm::STATE_BUILD && !screen.ChBuild(camera_address.X, camera_address.Y)) {
+    if (building && !screen.ChBuild(camera_address.X, camera_address.Y)) {
         constexpr int kCrossRadius = 10;
         DrawCommonImage(g, x - kCrossRadius, y - kCrossRadius, RESCOM_IMG_CURSOR_NO2);
     }
-    DrawCommonImage(g, x, y, RESCOM_IMG_CURSOR);
+    if (IsCursorShown()) DrawCommonImage(g, x, y, RESCOM_IMG_CURSOR);
 }
 
 void Camera::Serialize(OutputStream& out) const {

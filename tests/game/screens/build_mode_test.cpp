@@ -87,6 +87,16 @@ TEST_F(BuildModeTest, AMachineIsTurnedPlacedMovedAndRemoved) {
     EXPECT_EQ(driver.ErrorCount(), 0);
 }
 
+TEST_F(BuildModeTest, ACursorRestingOnATakenTileKeepsTheReasonInTheHelpLine) {
+    Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+    const Point taken = Store().gameMachineList_[0]->baseAddress_;
+    const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(taken));
+    GameForm::SetCameraPosition(centre.X, centre.Y);
+    driver.Step(200);
+    ASSERT_EQ(Camera::camera_address, taken);
+    EXPECT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_NOTSELECT);
+}
+
 TEST_F(BuildModeTest, TicketsPayForWhatTheMoneyCannot) {
     Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
     const int tickets = Form().Get_buildCost(true);

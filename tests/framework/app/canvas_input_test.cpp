@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/input.h"
 #include "engine/preferences.h"
 #include "framework/app/config.h"
 #include "framework/app/joystick.h"
@@ -234,7 +235,8 @@ TEST_F(CanvasInput, TheWheelAndTheKeysPinchAZoomingView) {
     Begin();
     app->wheelMode = Canvas::WHEEL_MODE_ZOOM;
     driver.Wheel(2);
-    EXPECT_FLOAT_EQ(app->motions.back().GetX(1), 860);
+    // The second finger starts 500 pixels right of the first and moves 200 for each unit of the wheel.
+    EXPECT_FLOAT_EQ(app->motions.back().GetX(1), 820 + 2 * engine::Input::WHEEL_PER_NOTCH * 200);
     driver.Step(10);
     EXPECT_THAT(TakeActions(), ElementsAre(MotionEvent::ACTION_DOWN, MotionEvent::ACTION_POINTER_2_DOWN,
                                            MotionEvent::ACTION_MOVE, MotionEvent::ACTION_POINTER_2_UP));

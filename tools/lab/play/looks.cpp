@@ -15,6 +15,8 @@ using Kind = Mark::Kind;
 // Glyph boxes are a little wider than their ink, and the rows of a list touch; a meeting counts from this share of
 // the lower text's height, in both directions.
 constexpr float kMeeting = 0.3f;
+// The game's view is this many of its pixels across at its narrowest.
+constexpr float kViewHeight = 240;
 // Edges are fractional.
 constexpr float kSlack = 1;
 
@@ -168,9 +170,12 @@ Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool
     for (const Shown& text : texts) {
         if (!text.scenery && !Contains(screen, text.box)) findings.offscreen.push_back(Quoted(text.what));
     }
+    // A frame's outline may lie in the last pixel of the view, which the screen shows in part.
+    const float viewPixel = std::min(width, height) / kViewHeight;
+    const RectangleF outlined{-viewPixel, -viewPixel, width + viewPixel, height + viewPixel};
     for (const Mark& mark : marks) {
         // Pictures have margins, and backdrops and scenery may run past the edge; frames may not.
-        if (mark.kind == Kind::Frame && IsVisible(Common(mark.shown, screen)) && !Contains(screen, mark.shown)) {
+        if (mark.kind == Kind::Frame && IsVisible(Common(mark.shown, screen)) && !Contains(outlined, mark.shown)) {
             findings.offscreen.push_back("frame at " + Place(mark.box));
         }
         if (japanese && mark.kind == Kind::Text && IsVisible(Common(mark.shown, screen))) {

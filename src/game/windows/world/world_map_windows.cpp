@@ -6,6 +6,7 @@
 #include "framework/base/scope_exit.h"
 #include "framework/forms/touch_component.h"
 #include "framework/media/draw_scopes.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/number_drawing.h"
@@ -90,6 +91,8 @@ Ref<RivalData> GetCentreStore() {
 
 // The town, and over it whatever `drawOverlay` adds.
 void Draw_worldMap(Graphics& g, const auto& drawOverlay) {
+    // The town scrolls under the window, and its labels with it.
+    const MediaDiagnostics::SceneryScope scenery;
     View().Draw(g);
     const ClipScope clip(g, 0, 0, SubForm::BOX_SIZE, SubForm::BOX_SIZE);
     drawOverlay();

@@ -83,8 +83,7 @@ void DrawBalloon(Graphics& g, int ox, int oy, const HumanEffect& balloon) {
 }
 
 void DrawHeart(Graphics& g, int ox, int oy, const HumanEffect& heart) {
-    static const Array<float> EFPY_HEART = GameUtil::SetMoveData1(10, EFTIME_HEART[0]);
-    DrawCommonSeb(g, ox, oy - 24 - ToInt(EFPY_HEART[heart.count]), RESCOM_SEB_HEART01, RESCOM_IMG_HEART01, heart.value);
+    DrawCommonSeb(g, ox, oy - 24 - GetHeartRise(heart.count), RESCOM_SEB_HEART01, RESCOM_IMG_HEART01, heart.value);
 }
 
 void DrawValueIcon(Graphics& g, int ox, int oy, const HumanEffect& effect) {

@@ -64,11 +64,6 @@ bool Advance(WindowEffect& effect) {
     return ++effect.count < kind.end;
 }
 
-int GetHeartRise(int count) {
-    static const Array<float> EFPY_HEART = GameUtil::SetMoveData1(10, EFTIME_HEART[0]);
-    return static_cast<int>(EFPY_HEART[count]);
-}
-
 // An icon and a number side by side reach this far from their middle.
 int HalfPairWidth(int value) {
     return GetFig(std::abs(value)) * kFixedDigitWidth / 2 + 14;

@@ -114,6 +114,11 @@ int GetEffectA(int id) {
     return effectA_[id];
 }
 
+int GetHeartRise(int count) {
+    static const Array<float> EFPY_HEART = GameUtil::SetMoveData1(10, EFTIME_HEART[EFTIME_HEART.Length() - 1]);
+    return ToInt(EFPY_HEART[count]);
+}
+
 int GetEffectFrame(int id, int count) {
     return id == EFID_SUBW_DEVELSAT ? TimingStep(EFTIME_DEVELSAT, count, 0) : 0;
 }

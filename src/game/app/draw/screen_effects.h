@@ -86,6 +86,8 @@ void SetEffectData();
 int GetEffectV0(int id);
 int GetEffectA(int id);
 int GetEffectFrame(int id, int count);
+// How far a heart has risen, in pixels, `count` frames after it appeared; shared by the floor and the windows.
+int GetHeartRise(int count);
 
 // The first step of a timing table that has not ended at `count`, else `pastEnd`.
 template <int N>

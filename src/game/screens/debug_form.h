@@ -11,6 +11,11 @@ public:
     DebugForm() : MyFormBase(FORMID_DEBUG) {}
 
     static inline bool debugEx = false;
+
+    // A development menu of the form's own would set these; nothing reads them in this build.
+    bool ch_ex = false;
+    bool debugLoca = false;  // with debugLocaC, a location test's score to force
+    int debugLocaC = 0;
 };
 
 }  // namespace brix::game

@@ -69,8 +69,8 @@ public:
     bool Is_lvUpAble() const;
     // With the machine that the player touched, the level-up is also celebrated on the floor.
     void Proc_lvUp(const Ref<GameMachine>& touched = nullptr);
-    int Get_expMeterRate() const { return Get_expMeterRate(Get_exp()); }
-    int Get_expMeterRate(int exp) const;
+    int Get_expMeterRate() const { return Get_expMeterRate_2(Get_exp()); }
+    int Get_expMeterRate_2(int exp) const;
 
     int Get_generationPopular(int generation) const;
     int Get_genderPopular(int gender) const;

@@ -105,7 +105,7 @@ void GameData::CelebrateLvUp(GameMachine& touched) const {
     store.Add_storePopularCommon(ADD_STOREPOPULAR_LVUP_GAMEMACHINE, ADD_STOREPOPULAR_LVUP_WAIT);
 }
 
-int GameData::Get_expMeterRate(int exp) const {
+int GameData::Get_expMeterRate_2(int exp) const {
     return GameUtil::RateConvert(exp, 0, Get_needLvUpExp(), 0, 100);
 }
 

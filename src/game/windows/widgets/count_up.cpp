@@ -23,11 +23,17 @@ constexpr int kLongCount = 45;
 constexpr int kLastStageFrames = 5;
 constexpr int kRight = Graphics::ANCHOR_RIGHT;
 
-struct Layout {
-    int x, y, pitch, valueOffset, gainOffset;
-};
-constexpr Layout kItemLayout{52, 158, 18, 99, 148};
-constexpr Layout kEventLayout{43, 176, 19, 116, 153};
+// Where each kind's table stands: its corner, its row pitch, the offsets of a value and of its gain, and where a meter
+// would go with the row that has one (none of the kinds has a meter).
+enum { EFFVP_OX, EFFVP_OY, EFFVP_LINEH, EFFVP_OX_NOW, EFFVP_OX_ADD, EFFVP_METER_OX, EFFVP_METER_INDEX, EFFVP_MAX };
+constexpr int EFFV_POS_ITEM = 1;
+constexpr int EFFV_POS_GAMEEVENT = 3;
+constexpr Table<Table<int, EFFVP_MAX>, 4> EFFV_POS = {{
+    {0, 0, 0, 0, 0, 0, -1},
+    {52, 158, 18, 99, 148, 62, -1},
+    {52, 94, 21, 83, 142, 62, -1},
+    {43, 176, 19, 116, 153, 66, -1},
+}};
 
 int ValueAt(const CountUp::Row& row, int frame) {
     const int distance = std::abs(row.goal - row.start);
@@ -40,7 +46,7 @@ int ValueAt(const CountUp::Row& row, int frame) {
 
 void DrawEventLabel(Graphics& g, int x, int y, int index, int value, const GameData& game) {
     if (index == 0) {
-        Draw_lvAndMeter(g, x, y + 3, game.Get_lv(), game.Get_expMeterRate(value),
+        Draw_lvAndMeter(g, x, y + 3, game.Get_lv(), game.Get_expMeterRate_2(value),
                         DRAWPLACEID_LVANDMETER::GAMEROOM_SELECT);
     } else {
         const int width = DrawFittedString(g, LT("評判"), x, y, 66);
@@ -82,18 +88,19 @@ bool CountUp::Count(bool tapped) {
 
 void CountUp::Draw_effValue(Graphics& g, int type, const GameData& game) const {
     const bool isItem = type == TYPE_TENANT_ITEM_ANIME;
-    const Layout& layout = isItem ? kItemLayout : kEventLayout;
+    const auto& pos = EFFV_POS[isItem ? EFFV_POS_ITEM : EFFV_POS_GAMEEVENT];
+    const int x = pos[EFFVP_OX];
     if (!isItem) DrawCentredGameName(g, 155, game, LT(game.name_), SC_WINDOW_BLACK);
     for (int index = 0; index < effValue_.Size(); ++index) {
-        const int y = layout.y + index * layout.pitch;
+        const int y = pos[EFFVP_OY] + index * pos[EFFVP_LINEH];
         const int value = effValue_[index].shown;
         if (isItem) {
-            DrawParamLabel(g, layout.x, y, game, kRaisedParams[index], value, 51, kWindowFontSize);
+            DrawParamLabel(g, x, y, game, kRaisedParams[index], value, 51, kWindowFontSize);
         } else {
-            DrawEventLabel(g, layout.x, y, index, value, game);
+            DrawEventLabel(g, x, y, index, value, game);
         }
 
-        const int valueX = layout.x + layout.valueOffset;
+        const int valueX = x + pos[EFFVP_OX_NOW];
         if (isItem && index == 0) {
             Draw_money(g, valueX, y + 1, value, RESCOM_SEB_NUMBER08);
         } else if (value < 0) {
@@ -101,7 +108,7 @@ void CountUp::Draw_effValue(Graphics& g, int type, const GameData& game) const {
         } else {
             DrawNumImage(g, RESCOM_SEB_NUMBER08, value, valueX, y + 1, 0, kRight);
         }
-        DrawGain(g, layout.x + layout.gainOffset, y + 1, index);
+        DrawGain(g, x + pos[EFFVP_OX_ADD], y + 1, index);
     }
 }
 

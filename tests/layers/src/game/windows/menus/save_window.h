@@ -1,0 +1,3 @@
+// A window may include a row.
+#pragma once
+#include "game/data/row.h"

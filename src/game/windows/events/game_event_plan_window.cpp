@@ -11,7 +11,6 @@
 #include "game/app/draw/text_util.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/draw/window_drawing.h"
-#include "game/app/soft_label.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/high_score_ranking_data.h"
@@ -22,7 +21,6 @@
 #include "game/state/activity_panel.h"
 #include "game/state/popup_ids.h"
 #include "game/state/user_data.h"
-#include "game/tournament/event_hosts.h"
 #include "game/windows/events/event_widgets.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/characters.h"
@@ -200,11 +198,7 @@ bool GameEventPlanWindow::Update(SubForm& window) {
     oldSelect_ = window.select_;
 
     if (IsSelectPressed()) return Confirm(window);
-    if (IsBackPressed()) {
-        window.Pop();
-    } else if (IsPushSoftLabel(SOFT_SHUFFLE)) {
-        Proc_activityCapListSuffle();
-    }
+    if (IsBackPressed()) window.Pop();
     return true;
 }
 

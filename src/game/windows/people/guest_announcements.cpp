@@ -6,7 +6,6 @@
 #include "game/app/draw/speech_balloons.h"
 #include "game/data/guest_data.h"
 #include "game/sim/game_util.h"
-#include "game/sim/human_tables.h"
 #include "game/windows/events/event_widgets.h"
 #include "game/windows/people/person_widgets.h"
 #include "game/windows/sub_form.h"
@@ -64,7 +63,8 @@ void DrawFriends(Graphics& g, const Vector<Ref<GuestData>>& friends, std::span<c
 
 // Thanks the left side and the right side by turns.
 void DrawCelebrant(Graphics& g, const Ref<GuestData>& person, int frame) {
-    constexpr int kTurnFrames = 5 * HumanTables::HUMAN_ANIME[HumanTables::SEB_H_CHEER].Last();
+    // Each side is thanked for five rounds of a 16-frame cheer.
+    constexpr int kTurnFrames = 80;
     constexpr int kThanksFrames = 30;
     const int time = frame % kTurnFrames;
     DrawFloorMark(g, 120, 139);

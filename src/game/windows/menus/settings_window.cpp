@@ -29,6 +29,9 @@ struct Setting {
     int type;
     // A volume has none.
     Table<const char*, 2> options;
+    // The first option stands for the stored 1.
+    bool reverse;
+    int valueMax;
     Table<const char*, 2> help;
     int japaneseNameWidth;
 
@@ -37,22 +40,34 @@ struct Setting {
 
 constexpr Table<const char*, 2> kVolumeHelp = {"ゲーム中のボリュームを", "設定します"};
 constexpr Table<Setting, SettingsWindow::ROW_COUNT> kSettings = {{
-    {"画面", VALUE_QUALITY, {"描画優先", "速度優先"}, {"速度優先にすると一部の演出や", "表示が削除されます"}, 38},
-    {"ｽﾋﾟｰﾄﾞ", VALUE_GAMESPEED, {"高速", "普通"}, {"ゲームの動作速度を変更します", ""}, 38},
-    {"BGM", VALUE_BGM_VOLUME, {}, kVolumeHelp, 56},
-    {"効果音", VALUE_SE_VOLUME, {}, kVolumeHelp, 56},
-    {"画面回転", VALUE_ORIENTATION, {"自動", "固定"}, {"本体の向きに合わせて", "画面を回転するか設定します"}, 50},
+    {"画面",
+     VALUE_QUALITY,
+     {"描画優先", "速度優先"},
+     true,
+     2,
+     {"速度優先にすると一部の演出や", "表示が削除されます"},
+     38},
+    {"ｽﾋﾟｰﾄﾞ", VALUE_GAMESPEED, {"高速", "普通"}, false, 2, {"ゲームの動作速度を変更します", ""}, 38},
+    {"BGM", VALUE_BGM_VOLUME, {}, false, kVolumeSteps, kVolumeHelp, 56},
+    {"効果音", VALUE_SE_VOLUME, {}, false, kVolumeSteps, kVolumeHelp, 56},
+    {"画面回転",
+     VALUE_ORIENTATION,
+     {"自動", "固定"},
+     false,
+     2,
+     {"本体の向きに合わせて", "画面を回転するか設定します"},
+     50},
 }};
 
 int GetOption(SubForm& window, int row) {
     const int stored = window.GetTouchValue(kSettings[row].type, 0);
     if (row == CONFIG_ORIENTATION) return stored == kFreeRotation ? 0 : 1;
-    return row == CONFIG_QUALITY ? (stored + 1) % 2 : stored;
+    return kSettings[row].reverse ? (stored + 1) % 2 : stored;
 }
 
 int ToStoredValue(int row, int option) {
     if (row == CONFIG_ORIENTATION) return option == 0 ? kFreeRotation : IApplication::GetOrientation();
-    return row == CONFIG_QUALITY ? (option + 1) % 2 : option;
+    return kSettings[row].reverse ? (option + 1) % 2 : option;
 }
 
 bool IsLocked(int row) {
@@ -90,7 +105,7 @@ struct RowView {
         const int barX = left + 100;
         const int barWidth = right - 40 - barX;
         AddTouch(ID_TRACKBAR, barX, barWidth, kSettings[row].type,
-                 TouchOption::Drag(barX, y - 6, barWidth, kRowHeight, kVolumeSteps, 1));
+                 TouchOption::Drag(barX, y - 6, barWidth, kRowHeight, kSettings[row].valueMax, 1));
     }
 
     void DrawOptions() const {
@@ -132,7 +147,7 @@ bool SettingsWindow::Update(SubForm& window) {
     CycleUpDown(window.select_, ROW_COUNT);
     const int row = window.select_;
     int option = GetOption(window, row);
-    if (!IsLocked(row) && CycleLeftRight(option, kSettings[row].IsVolume() ? kVolumeSteps : 2)) {
+    if (!IsLocked(row) && CycleLeftRight(option, kSettings[row].valueMax)) {
         window.SetTouchValue(kSettings[row].type, ToStoredValue(row, option));
     }
     if (IsBackPressed()) {

@@ -291,13 +291,29 @@ TEST_F(PeopleWindows, HiringAndDismissingFinishWhenTheirTalksAreMissing) {
     EXPECT_FALSE(store.employClerkDataList_.Contains(clerk));
 }
 
-TEST_F(PeopleWindows, AClerksMainWorkChangesAtOnceAndWraps) {
-    const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO2);
-    window->guestData_ = GuestData::GetHeroData(0);
-    window->guestData_->paramI_[GuestData::PARAMI_CLERK_POLICY] = GuestData::WORK_MAINTENANCE;
-    Open(window);
-    ClickKey(kRight);
-    EXPECT_EQ(window->guestData_->Get_clerkWorkPolicy(), GuestData::WORK_GAME);
+TEST_F(PeopleWindows, AClerksMainWorkStartsAtItsPolicyAndChangesAtOnceAndWraps) {
+    const Ref<GuestData> clerk = GuestData::GetHeroData(0);
+    // A uniform unlike the work, so that the cursor cannot follow the uniform by chance.
+    clerk->uniform_ = 0;
+    const struct {
+        int policy;
+        int key;
+        int expected;
+    } cases[] = {
+        {GuestData::WORK_SERVICE, kRight, GuestData::WORK_MAINTENANCE},
+        {GuestData::WORK_SERVICE, kLeft, GuestData::WORK_GAME},
+        {GuestData::WORK_MAINTENANCE, kRight, GuestData::WORK_GAME},
+        {GuestData::WORK_GAME, kLeft, GuestData::WORK_MAINTENANCE},
+    };
+    for (const auto& c : cases) {
+        clerk->paramI_[GuestData::PARAMI_CLERK_POLICY] = c.policy;
+        const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO2);
+        window->guestData_ = clerk;
+        Open(window);
+        ClickKey(c.key);
+        EXPECT_EQ(clerk->Get_clerkWorkPolicy(), c.expected) << "from " << c.policy;
+        DismissWindows();
+    }
 }
 
 TEST_F(PeopleWindows, AnAddedHostAppearsAboveTheCursorAndCanBeRemoved) {

@@ -87,13 +87,13 @@ IApplication::IApplication() : handler_(std::make_unique<Handler>()), commonCont
 IApplication::~IApplication() {
     if (instance_ != this) return;
     instance_ = nullptr;
-    SetInPlay(false);
+    SetApplicationExists(false);
     ReleaseUiThread();
 }
 
 void IApplication::Init(IApplication* app) {
     instance_ = app;
-    SetInPlay(app != nullptr);
+    SetApplicationExists(app != nullptr);
 }
 
 IApplication& IApplication::GetInstance() {

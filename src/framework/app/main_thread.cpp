@@ -70,7 +70,7 @@ private:
 struct State {
     std::atomic<std::thread::id> uiThread{};
     std::atomic<bool> created = false;
-    std::atomic<bool> inPlay = false;
+    std::atomic<bool> applicationExists = false;
     std::atomic<bool> isWaiting = false;
     TaskQueue uiMethodTasks;
     // These two belong to the main thread.
@@ -118,8 +118,8 @@ void MainThread::RecordUiThread() {
     GetState().uiThread = std::this_thread::get_id();
 }
 
-void MainThread::SetInPlay(bool inPlay) {
-    GetState().inPlay = inPlay;
+void MainThread::SetApplicationExists(bool exists) {
+    GetState().applicationExists = exists;
 }
 
 void MainThread::MarkCreated() {
@@ -141,9 +141,10 @@ void MainThread::ReleaseUiThread() {
 bool MainThread::CheckUiThread() {
     const State& state = GetState();
     const std::thread::id uiThread = state.uiThread;
-    // Tools and set-up outside play have no main thread but their own. Once an application exists, work handed
-    // over before it has recorded its main thread waits in the queue for the first drain.
-    if (uiThread == std::thread::id() && !state.inPlay) return true;
+    // Tools and set-up outside play have no main thread but their own. Once an engine plays an application, work
+    // handed over before it has recorded its main thread waits in the queue for the first drain. An engine that
+    // plays without an application has nobody to drain the queue, so there too every thread is the main one.
+    if (uiThread == std::thread::id() && !(state.applicationExists && engine::Engine::IsPlaying())) return true;
     if (!state.created) {
         Log::Info("アプリケーションの初期化が完了していません。MyConfigでstatic変数の初期値に関数を指定してませんか？");
     }

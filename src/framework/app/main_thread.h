@@ -15,7 +15,8 @@ public:
     using Runnable = std::function<void()>;
     using WaitMethod = std::function<bool()>;
 
-    // Also true on every thread while no application exists, as in tools and unit tests.
+    // Also true on every thread until an application that an engine plays has recorded its main thread, as in
+    // tools and unit tests.
     static bool CheckUiThread();
 
     // Runs `work` on the main thread, at once when called there. A caller that waits gets its result
@@ -52,7 +53,7 @@ public:
 
 protected:
     // From the making of an application object to its end.
-    static void SetInPlay(bool inPlay);
+    static void SetApplicationExists(bool exists);
     static void RecordUiThread();
     static void MarkCreated();
     static void SetUpdating(bool updating);

@@ -3,6 +3,7 @@
 #include <latch>
 
 #include "engine/clock.h"
+#include "engine/frame_listener.h"
 #include "framework/app/config.h"
 #include "framework/app/handler.h"
 #include "framework/app/routine.h"
@@ -51,18 +52,25 @@ TEST(MainThreadQueue, HandsResultsAndErrorsBackToManyWorkers) {
 }
 
 // Outside play every thread may do the main thread's work; in play, only the one that the application records.
-TEST(MainThreadOutsidePlay, EveryThreadCountsAsTheMainOneWhileThereIsNoApplication) {
+TEST(MainThreadOutsidePlay, EveryThreadCountsAsTheMainOneUntilAPlayedApplicationRecordsItsOwn) {
     HeadlessEngine engine;
     const auto onWorker = [] {
         bool answer = false;
         JThread::Run([&] { answer = MainThread::CheckUiThread(); }).Join();
         return answer;
     };
+    engine::FrameListener idle;
     EXPECT_TRUE(onWorker());
+    engine->Start(idle);
+    EXPECT_TRUE(onWorker()) << "an engine that plays without an application has nobody to drain the queue";
+    engine->Stop();
     {
         const TestApplication app;
+        EXPECT_TRUE(onWorker()) << "the engine is not playing";
+        engine->Start(idle);
         EXPECT_FALSE(onWorker());
         EXPECT_FALSE(MainThread::CheckUiThread()) << "the application has not recorded its thread yet";
+        engine->Stop();
     }
     EXPECT_TRUE(onWorker());
 }

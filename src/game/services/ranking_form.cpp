@@ -115,6 +115,8 @@ Routine RankingForm::SetAndViewRankData(String score, String rankType, String pi
     if (!VeltoAccount::IsLogined()) co_return;
     if (IsScore(score)) co_await SetRankData(score, rankType, pid);
     if (ret.IsNullOrEmpty()) co_return;
+    // The held reply stays as the server sent it: were the score joined onto it, a result page that failed to open
+    // would be asked for again with the score twice.
     AccountParameters result = {{"keyword", ret + "#" + score, ENC_KEY_4, ENC_RET_ERR_02}};
     co_await OpenAccountPage(Config::VELTO_ACOUNT_SERVER + "retSetRanking.php", std::move(result), ForgetResult, &msg);
 }

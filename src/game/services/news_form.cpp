@@ -1,6 +1,7 @@
 #include "game/services/news_form.h"
 
 #include "framework/app/config.h"
+#include "framework/app/main_thread.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_string.h"
 #include "framework/base/string_util.h"
@@ -84,6 +85,8 @@ bool NewsForm::Finish() {
 }
 
 NewsForm& NewsForm::GetInstance() {
+    // Setting a form up clears the view's touch effects, which belong to the main thread.
+    if (!MainThread::CheckUiThread()) return *MainThread::RunOnUiThread([] { return &GetInstance(); });
     static Ref<NewsForm> news_ = nullptr;
     if (!news_) {
         news_ = MakeRef<NewsForm>();

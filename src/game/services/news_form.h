@@ -31,7 +31,7 @@ public:
     bool Finish() override;
     String ToString() const override { return "NewsForm"; }
 
-    // Made and initialised by the first call, which belongs on the main thread.
+    // Made and set up by the first call, on the main thread whichever thread asks.
     static NewsForm& GetInstance();
 
     // For a worker thread. It changes nothing unless the list and all of its banners can be had.

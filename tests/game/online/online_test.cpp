@@ -503,5 +503,21 @@ TEST_F(OnlineTest, NewsSkipsUnsafeNamesAndOutlivesTheServer) {
     EXPECT_EQ(server.Calls("getImgData.php")[0]["img"], "a&b.png");
 }
 
+TEST_F(OnlineTest, TheNewsThatAWorkerAsksForFirstIsSetUpOnTheMainThread) {
+    Boot();
+    GoOnline();
+    server.Reply("getNews.php", "OK a.png#intro#banner#link");
+    const auto png = engine::EncodePng(driver.Screenshot());
+    server.Reply("getImgData.php", std::string(png.begin(), png.end()));
+    NewsForm* asked = nullptr;
+    const JThread worker = JThread::Run([&] {
+        asked = &NewsForm::GetInstance();
+        asked->GetNewsData();
+    });
+    ASSERT_TRUE(RunUntil([&] { return !worker.IsAlive(); }));
+    EXPECT_EQ(asked, &NewsForm::GetInstance());
+    EXPECT_TRUE(NewsForm::GetInstance().isNewsActive());
+}
+
 }  // namespace
 }  // namespace brix::test

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/app/main_thread.h"
-#include "framework/base/j_thread.h"
+#include "framework/app/thread_pool.h"
 #include "framework/io/record_store.h"
 #include "framework/media/resource_manager.h"
 
@@ -82,12 +82,10 @@ void ResourceLoader::StartLoading() {
         task->error = nullptr;
         queued.push_back(task);
     }
-    // One worker takes the tasks one after another; a task's state is set only once its work is done.
-    if (!queued.empty()) {
-        JThread::Run([queued] {
-            for (const auto& task : queued) Run(*task);
-        });
-    }
+    // The shared pool keeps to one worker from now on, which takes the tasks one after another; a task's state is
+    // set only once its work is done.
+    ThreadPool::SetThreadMin();
+    for (const auto& task : queued) ThreadPool::QueueThread([task] { Run(*task); });
     const auto isLoading = [](const auto& task) { return task->state == LoadTask::States::Loading; };
     MainThread::Wait([&] { return std::ranges::none_of(tasks, isLoading); }, CHECK_MILLIS);
     for (const auto& task : tasks) {

@@ -1,4 +1,5 @@
-// Loads a batch of resource packages one after another, on a worker of its own, and stores each where the caller says.
+// Loads a batch of resource packages one after another, on the shared pool's one worker, and stores each where the
+// caller says.
 #pragma once
 
 #include <atomic>
@@ -48,9 +49,9 @@ public:
     void Add(Ref<ResourceManager>& field, const String& resName);
     void Add(LoadTask::TaskMethod method, const String& name);
 
-    // Runs every task that has not completed on one worker, waits for them all, then throws the first failure in the
-    // order of the list. Call it on a worker, as a task may wait for the main thread; Progress may be read from any
-    // thread.
+    // Runs every task that has not completed on the shared pool, which it leaves limited to one worker, waits for them
+    // all, then throws the first failure in the order of the list. Call it on a worker, as a task may wait for the
+    // main thread; Progress may be read from any thread.
     void StartLoading();
     // Percent of the tasks completed.
     int Progress() const;

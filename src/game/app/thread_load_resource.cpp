@@ -4,6 +4,7 @@
 #include <bit>
 #include <map>
 
+#include "framework/app/thread_pool.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_thread.h"
 #include "framework/base/scope_exit.h"
@@ -16,7 +17,6 @@
 #include "game/app/image_atlas_util.h"
 #include "game/app/lib_arrays.h"
 #include "game/app/record_id.h"
-#include "game/app/thread_pool.h"
 
 namespace brix::game::ThreadLoadResource {
 namespace {

@@ -7,6 +7,8 @@
 #include "engine/console.h"
 #include "engine/files.h"
 #include "framework/app/config.h"
+#include "framework/app/main_thread.h"
+#include "framework/app/thread_pool.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_thread.h"
 #include "framework/base/scope_exit.h"
@@ -181,15 +183,17 @@ TEST_F(PackageTest, TheLoaderRunsEveryTaskAndRetriesOnlyThoseThatFailed) {
     EXPECT_EQ(field->img.Length(), 1);
 }
 
-TEST_F(PackageTest, TheLoaderRunsItsTasksOneAtATimeOnAWorkerOfItsOwn) {
+TEST_F(PackageTest, TheLoaderRunsItsTasksOneAtATimeAndLeavesThePoolWithOneWorker) {
     std::vector<std::pair<String, std::thread::id>> runs;
     std::atomic<int> running = 0;
+    std::atomic<bool> overlapped = false;
     const auto task = [&](const String& name) {
-        EXPECT_EQ(++running, 1);
+        if (++running > 1) overlapped = true;
         JThread::Sleep(15);
         runs.emplace_back(name, std::this_thread::get_id());
         --running;
     };
+    ThreadPool::SetThreadCount(4);
     ResourceLoader loader;
     for (const char* name : {"a", "b", "c"}) loader.Add(task, name);
     loader.StartLoading();
@@ -199,6 +203,11 @@ TEST_F(PackageTest, TheLoaderRunsItsTasksOneAtATimeOnAWorkerOfItsOwn) {
     EXPECT_NE(runs[0].second, std::this_thread::get_id());
     EXPECT_EQ(runs[1].second, runs[0].second);
     EXPECT_EQ(runs[2].second, runs[0].second);
+
+    for (const char* name : {"d", "e"}) ThreadPool::QueueThread([&task, name] { task(name); });
+    EXPECT_TRUE(MainThread::Wait([] { return !ThreadPool::IsWork(); }, 1));
+    EXPECT_EQ(runs.size(), 5u);
+    EXPECT_FALSE(overlapped) << "work queued after the loading still runs on one worker";
 }
 
 TEST_F(PackageTest, TheStringTableKeepsItsNumbersThroughClearingAndSaving) {

@@ -1,4 +1,4 @@
-#include "game/app/thread_pool.h"
+#include "framework/app/thread_pool.h"
 
 #include <algorithm>
 #include <atomic>
@@ -10,7 +10,7 @@
 #include "framework/base/j_thread.h"
 #include "framework/platform/log.h"
 
-namespace brix::game::ThreadPool {
+namespace brix::ThreadPool {
 namespace {
 
 std::mutex lock_;
@@ -87,4 +87,4 @@ bool IsWork() {
     return false;
 }
 
-}  // namespace brix::game::ThreadPool
+}  // namespace brix::ThreadPool

@@ -1,9 +1,9 @@
-// The resource loader's pool of worker threads. Work starts in the order in which it was queued.
+// The loaders' shared pool of worker threads. Work starts in the order in which it was queued.
 #pragma once
 
 #include <functional>
 
-namespace brix::game::ThreadPool {
+namespace brix::ThreadPool {
 
 // The most workers that run at once; one to begin with.
 void SetThreadCount(int count);
@@ -17,4 +17,4 @@ int GetWorkCount();
 // Once all work has ended, this throws the first failure among it, and forgets the others.
 bool IsWork();
 
-}  // namespace brix::game::ThreadPool
+}  // namespace brix::ThreadPool

@@ -66,6 +66,7 @@ void NotifyManager::SendText(std::int64_t delay, const String& text, const Strin
 }
 
 void NotifyManager::SendPushString(const String& friendId, const String& text, const String& customField, int id) {
+    if (!VeltoBase::Exists()) return;
     const String message =
         Concat("@id ", id, "@text ", text, HasLevelTag(customField) ? " " : " @level 1 ", customField);
     FeatureRequests::ConnectNotificationSend(friendId, message, id == -1 ? nullptr : Concat(id));
@@ -86,7 +87,7 @@ void NotifyManager::RegistFcmToken() {
 }
 
 void NotifyManager::DoNotify() {
-    if (!VeltoBase::GetInstance().IsGamePlaying()) return;
+    if (!VeltoBase::Exists() || !VeltoBase::GetInstance().IsGamePlaying()) return;
     VeltoPlugin::CancelNotifications(false, true);
     OnNotify();
 }
@@ -96,6 +97,7 @@ void NotifyManager::DoCancel() {
 }
 
 void NotifyManager::UpdateValues() {
+    if (!VeltoBase::Exists()) return;
     try {
         const Array<String> received = VeltoPlugin::GetNotificationData();
         if (received.IsNullOrEmpty()) return;

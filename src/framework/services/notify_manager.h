@@ -27,7 +27,8 @@ public:
     // `customField` holds the plug-in's options, such as "@level 2". SendText lets the text wrap.
     static void SendString(std::int64_t delay, const String& text, const String& customField, int id = 0);
     static void SendText(std::int64_t delay, const String& text, const String& customField, int id = 0);
-    // To another player, through the server; these block. An id of -1 gives the message no key.
+    // To another player, through the server; these block, and send nothing until the game's service exists. An id
+    // of -1 gives the message no key.
     static void SendPushString(const String& friendId, const String& text, const String& customField, int id = PUSH_ID);
     static void SendPushText(const String& friendId, const String& text, const String& customField, int id = PUSH_ID);
     // Tells the notification server of this device's push token, in the background.

@@ -46,6 +46,8 @@ public:
 
     // The game's service, or until that exists a placeholder that saves nothing.
     static VeltoBase& GetInstance();
+    // Whether the game's service has been made.
+    static bool Exists() { return instance_ != nullptr; }
 
     // --- Life cycle ---
 

@@ -40,6 +40,11 @@ TEST_F(NotifyManagerTest, ALocalNotificationGetsItsIdAndALevelUnlessItHasOne) {
                                                    "@id 0 @level 0 @id 5 @multiline on y"}));
 }
 
+TEST_F(NotifyManagerTest, APushMessageWaitsForTheGamesService) {
+    EXPECT_NO_THROW(NotifyManager::SendPushString("friend", "x", "y"));
+    EXPECT_NO_THROW(NotifyManager::SendPushText("friend", "x", "y"));
+}
+
 TEST_F(NotifyManagerTest, StoredValuesSkipEmptyLinesAndLoseOnlyTheIndicesThatExist) {
     engine::Preferences::Get().SetString(NotifyManager::NOTIFY_DATA_PREFS, "a\n\nb\nc");
     Notifications notifications;

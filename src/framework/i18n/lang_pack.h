@@ -95,8 +95,9 @@ TextPairs ScanPack(const String& text);
 std::optional<int> RecordNumber(const String& key);
 // "#00012"
 String RecordName(int id);
-// A record as a pack holds it, each line after a line feed. No id makes every line a continuation.
-String WriteRecord(std::optional<int> id, const Vector<String>& lines);
+// A record as a pack holds it, each line after a line feed. No id makes every line a continuation; an id that is not
+// padded is written as "#12".
+String WriteRecord(std::optional<int> id, const Vector<String>& lines, bool padded = true);
 // The translations alone, for want of a template.
 RecordsById ReadLangPackRecords(const String& text);
 LangPackFormats ReadLangPackFormats(const Bytes& bytes);

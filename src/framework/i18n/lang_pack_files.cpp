@@ -131,11 +131,14 @@ String RecordName(int id) {
     return "#" + StringUtil::Format(id, kRecordDigits, u'0');
 }
 
-String WriteRecord(std::optional<int> id, const Vector<String>& lines) {
+String WriteRecord(std::optional<int> id, const Vector<String>& lines, bool padded) {
     StringBuilder text;
     for (const String& line : lines) {
         text.Append('\n');
-        if (id) text.Append('"').Append(RecordName(*std::exchange(id, std::nullopt))).Append('"');
+        if (id) {
+            const int number = *std::exchange(id, std::nullopt);
+            text.Append('"').Append(padded ? RecordName(number) : Concat('#', number)).Append('"');
+        }
         text.Append(",\"").Append(line).Append('"');
     }
     return text.ToString();

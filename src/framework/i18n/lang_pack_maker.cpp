@@ -75,7 +75,8 @@ struct RecordWriter {
         if (!record || record->To.IsEmpty()) return false;
         Vector<String> lines;
         for (const String& line : record->To) lines.Add(WithDoubledQuotes(line.Replace("\"\"", "\"")));
-        text.Append(WriteRecord(id, lines));
+        // A pack's own lines keep their record number as it is; only the source texts are padded.
+        text.Append(WriteRecord(id, lines, false));
         return usedLoadedPack = true;
     }
 

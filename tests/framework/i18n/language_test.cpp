@@ -15,6 +15,7 @@
 #include "framework/io/asset_reader.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/player_prefs.h"
+#include "framework/io/storage.h"
 #include "framework/media/font.h"
 #include "packaged_files.h"
 #include "support/headless_engine.h"
@@ -393,6 +394,9 @@ TEST_F(LanguageTest, ATemplateFromALoadedPackIsNamedAfterItsCode) {
     const LanguagePackTemplate english = MakeLangPackTemplate(false, 122);
     EXPECT_THAT(english.orgData.ToUtf8(), HasSubstr("\"@language\",\"pt-BR\""));
     EXPECT_THAT(english.orgData.ToUtf8(), HasSubstr("\"#00001\",\"Nome\""));
+    // Before the optimiser pads every record, only the source texts are padded.
+    const std::string skeleton = JString::New(Storage::Read(Storage::MEDIA_DATAFOLDER, false, "text.txt")).ToUtf8();
+    EXPECT_THAT(skeleton, HasSubstr("\n\"#1\",\"Nome\"\n\"#00002\",\"Kart2\""));
     EXPECT_EQ(english.file, Concat(Config::OUTPUT_CSV_NAME, "_pt_BR.csv"));
     EXPECT_EQ(MakeLangPackTemplate(true, 122).file, Concat(Config::OUTPUT_CSV_NAME, "_ja.csv"));
 }

@@ -141,6 +141,8 @@ Rect Seb::GetBRect(int frame, int layer) const {
     return Rect(sp.X(), sp.Y(), sp.W(), sp.H());
 }
 
+// The union is measured once, at load; it is flipped at each call, so that it follows a later Reverse and a copy's
+// own flip flags.
 Rect Seb::GetPixelRect() const {
     return Flipped(bounds_->WholePixelRect(), false);
 }

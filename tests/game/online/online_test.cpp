@@ -69,6 +69,15 @@ protected:
         return Slot();
     }
 
+    // Online, with a news list and a banner for every name.
+    void ServeNews(const std::string& list) {
+        Boot();
+        GoOnline();
+        server.Reply("getNews.php", list);
+        const auto png = engine::EncodePng(driver.Screenshot());
+        server.Reply("getImgData.php", std::string(png.begin(), png.end()));
+    }
+
     static std::string Slot() { return TextOf(RecordStore::ReadRecord(RS_SYSTEM, RSSYS_SAVE1)); }
     static void EraseSlot() { RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SAVE1, Bytes(0)); }
 
@@ -483,11 +492,7 @@ TEST_F(OnlineTest, TheInstallBonusKeepsItsCodeIntactAndGrantsItsItem) {
 }
 
 TEST_F(OnlineTest, NewsSkipsUnsafeNamesAndOutlivesTheServer) {
-    Boot();
-    GoOnline();
-    server.Reply("getNews.php", "OK ../up.png#a#b#c|a&b.png#intro#banner#link|short#entry");
-    const auto png = engine::EncodePng(driver.Screenshot());
-    server.Reply("getImgData.php", std::string(png.begin(), png.end()));
+    ServeNews("OK ../up.png#a#b#c|a&b.png#intro#banner#link|short#entry");
     for (int visit = 0; visit < 2; ++visit) {
         NewsForm news;
         const JThread worker = JThread::Run([&] { news.GetNewsData(); });
@@ -504,11 +509,7 @@ TEST_F(OnlineTest, NewsSkipsUnsafeNamesAndOutlivesTheServer) {
 }
 
 TEST_F(OnlineTest, TheNewsThatAWorkerAsksForFirstIsSetUpOnTheMainThread) {
-    Boot();
-    GoOnline();
-    server.Reply("getNews.php", "OK a.png#intro#banner#link");
-    const auto png = engine::EncodePng(driver.Screenshot());
-    server.Reply("getImgData.php", std::string(png.begin(), png.end()));
+    ServeNews("OK a.png#intro#banner#link");
     NewsForm* asked = nullptr;
     const JThread worker = JThread::Run([&] {
         asked = &NewsForm::GetInstance();

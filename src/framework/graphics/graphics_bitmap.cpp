@@ -126,7 +126,8 @@ void Graphics::AddMark(int kind, float x, float y, float width, float height, co
                  edge(box.bottom, clipRegion_.bottom, clipRegion_.bottom >= height_, min)};
     }
     MediaDiagnostics::AddMark({static_cast<MediaDiagnostics::Mark::Kind>(kind), box, shown, what,
-                               offscreen_ != nullptr || MediaDiagnostics::DrawsScenery()});
+                               offscreen_ != nullptr || MediaDiagnostics::DrawsScenery(),
+                               MediaDiagnostics::DrawsPassing()});
 }
 
 void Graphics::MarkFrame(float x, float y, float width, float height) {
@@ -228,9 +229,27 @@ void Graphics::ReplayQueues(const Image& image, const Box& dst, const Box& src) 
         PopFont();
     }
     if (!withBalloons) return;
-    for (const Image::BalloonRenderTask& task : image.balloonRenderTasks_) {
+    // The scene queues its balloons from the back forwards. Where two would run into each other, the nearer one
+    // speaks and the one behind it waits, rather than both being drawn into one muddle.
+    const std::vector<Image::BalloonRenderTask>& tasks = image.balloonRenderTasks_;
+    std::vector<bool> shown(tasks.size());
+    std::vector<RectangleF> taken;
+    for (std::size_t i = tasks.size(); i-- > 0;) {
+        const Image::BalloonRenderTask& task = tasks[i];
         const ScopedValue scaled(task.Balloon->scale2_, task.Balloon->scale2_ * scale);
-        task.Balloon->Draw(*this, placeX(task.X), placeY(task.Y), BalloonMatrix(task.Offscreen));
+        const RectangleF body =
+            task.Balloon->Body(*this, placeX(task.X), placeY(task.Y), BalloonMatrix(task.Offscreen));
+        const auto meets = [&](const RectangleF& other) {
+            return std::min(body.right, other.right) - std::max(body.left, other.left) > scale &&
+                   std::min(body.bottom, other.bottom) - std::max(body.top, other.top) > scale;
+        };
+        shown[i] = std::ranges::none_of(taken, meets);
+        if (shown[i]) taken.push_back(body);
+    }
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+        if (!shown[i]) continue;
+        const ScopedValue scaled(tasks[i].Balloon->scale2_, tasks[i].Balloon->scale2_ * scale);
+        tasks[i].Balloon->Draw(*this, placeX(tasks[i].X), placeY(tasks[i].Y), BalloonMatrix(tasks[i].Offscreen));
     }
 }
 

@@ -46,6 +46,28 @@ public:
         : g_(g), balloon_(balloon), body_(balloon.Seb.Get()), matrix_(matrix), anchorX_(x), anchorY_(y) {}
 
     void Draw() {
+        Placed([&] {
+            const BalloonClip clip = MakeClip();
+            if (clip.IsHidden()) return;
+            const RectangleF& area = clip.Area();
+            const float s = balloon_.Scale;
+            const ClipScope clipped(g_, area.left * s, area.top * s, area.Width() * s, area.Height() * s);
+            DrawBody();
+            DrawText();
+            DrawSides();
+        });
+    }
+
+    RectangleF Body() {
+        RectangleF body;
+        Placed([&] { body = g_.GetTransRect(left_, top_, static_cast<float>(width_), static_cast<float>(height_)); });
+        return body;
+    }
+
+private:
+    // Runs `then` in the balloon's own units, measured and kept inside the borders.
+    template <typename Then>
+    void Placed(Then then) {
         const float scale = balloon_.Scale * balloon_.scale2_;
         float x = anchorX_;
         float y = anchorY_;
@@ -55,18 +77,9 @@ public:
         const FontScope font(g_, fontSize_);
         Measure();
         KeepInsideBorders();
-
-        const BalloonClip clip = MakeClip();
-        if (clip.IsHidden()) return;
-        const RectangleF& area = clip.Area();
-        const float s = balloon_.Scale;
-        const ClipScope clipped(g_, area.left * s, area.top * s, area.Width() * s, area.Height() * s);
-        DrawBody();
-        DrawText();
-        DrawSides();
+        then();
     }
 
-private:
     int FittingFontSize(float scale) const {
         int size = balloon_.FontSize;
         if (balloon_.WidthMax <= 0) return size;
@@ -246,6 +259,11 @@ void Balloon::Draw(Graphics& g, float x, float y, const Matrix& matrix) {
         return;
     }
     ++Frame;
+}
+
+RectangleF Balloon::Body(Graphics& g, float x, float y, const Matrix& matrix) {
+    SetText(text_);
+    return BalloonPainter(g, *this, x, y, matrix).Body();
 }
 
 void Balloon::Queue(Graphics& g, float x, float y) const {

@@ -98,6 +98,7 @@ namespace {
 // Only the main thread draws.
 bool keepsMarks = false;
 bool drawsScenery = false;
+bool drawsPassing = false;
 std::vector<Mark> marks;
 }  // namespace
 
@@ -109,6 +110,16 @@ SceneryScope::~SceneryScope() {
 
 bool DrawsScenery() {
     return drawsScenery;
+}
+
+PassingScope::PassingScope() : outer_(std::exchange(drawsPassing, true)) {}
+
+PassingScope::~PassingScope() {
+    drawsPassing = outer_;
+}
+
+bool DrawsPassing() {
+    return drawsPassing;
 }
 
 void KeepMarks(bool keep) {

@@ -51,6 +51,7 @@ struct Mark {
     RectangleF shown;  // the part of the box inside the clip, unless the clip lies on the screen's edge
     String what;       // the text, or the picture's name
     bool scenery;      // drawn into the layer of a scene that scrolls under the screen's own parts
+    bool passing;      // a figure that moves about its scene, in front of whatever lies there
 };
 // Marks made while one lives are scenery.
 class SceneryScope {
@@ -64,6 +65,18 @@ private:
     bool outer_;
 };
 bool DrawsScenery();
+// Pictures drawn while one lives pass in front of their scene: people on a stage, the numbers that fly up from a hit.
+class PassingScope {
+public:
+    PassingScope();
+    ~PassingScope();
+    PassingScope(const PassingScope&) = delete;
+    PassingScope& operator=(const PassingScope&) = delete;
+
+private:
+    bool outer_;
+};
+bool DrawsPassing();
 void KeepMarks(bool keep);
 bool KeepsMarks();
 void AddMark(Mark mark);

@@ -4,6 +4,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
 #include "framework/media/image.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/loop_picture.h"
@@ -67,6 +68,7 @@ void DrawAura(Graphics& g, const Scene& scene, const Fighter& fighter, Point fee
 
 void DrawDamage(Graphics& g, const Fighter& fighter, Point feet) {
     if (fighter.hit_[Fighter::HIT_STATE] != Fighter::HITSTATE_EFF) return;
+    const MediaDiagnostics::PassingScope flying;
     const int riseFrames = Fighter::HITDATA[1];
     const float rise = GameUtil::GetParabolaValue(Fighter::HITDATA[0], 2 * riseFrames,
                                                   Min(fighter.hit_[Fighter::HIT_CNT], riseFrames));

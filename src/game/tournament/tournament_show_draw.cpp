@@ -1,7 +1,10 @@
 // The picture of the show. `stage` is the top left corner of its 240 x 240 square on the screen.
+#include <optional>
+
 #include "framework/app/application.h"
 #include "framework/base/scope_exit.h"
 #include "framework/media/draw_scopes.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/loop_picture.h"
@@ -332,6 +335,7 @@ void TournamentShow::DrawPlayers(Graphics& g, Point stage) const {
     {
         // Whoever waits in the wings is out of sight, however wide the screen.
         const ClipScope clip(g, stage.X, stage.Y, kStageSize, kStageSize);
+        const MediaDiagnostics::PassingScope inFront;
         if (!onPodium) DrawMachines(g, stage, state);
         DrawZSortList(g, stage + Point(0, kFloorTop), zsortList);
     }
@@ -351,6 +355,7 @@ void TournamentShow::DrawCeremony(Graphics& g, Point stage) const {
     const int award = GetState() >= TMSTATE_AWARD ? GetAwardState() : ANIMESTATE_AWARD_0_WAIT;
     const int count = UserData::GetInstance().animeData_[ANIME_STATECNT];
     const Point centre = stage + Point(kCentre, 0);
+    std::optional<MediaDiagnostics::PassingScope> inFront(std::in_place);
 
     const bool cheering = GetState() == TMSTATE_AWARD && award > ANIMESTATE_AWARD_4_WAIT;
     const int hostMotion = cheering ? EVENTCHARA_SEB_CHEER : EVENTCHARA_SEB_MOVE;
@@ -372,6 +377,7 @@ void TournamentShow::DrawCeremony(Graphics& g, Point stage) const {
                         glad ? EVENTCHARA_SEB_APPLAUSE : EVENTCHARA_SEB_MOVE, FACING_LEFT, glad ? count : 0);
     }
     if (award <= ANIMESTATE_AWARD_3_CONGRATULATION) DrawTrophy(g, centre + Point(11, 172));
+    inFront.reset();
     if (award == ANIMESTATE_AWARD_3_CONGRATULATION) Draw_fukidashi(g, LT("おめでとう"), presenter.X, stage.Y + 129);
 }
 

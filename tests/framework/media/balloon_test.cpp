@@ -101,6 +101,29 @@ TEST_F(LibraryPackage, ABalloonDrawnIntoAPictureAppearsAsItWasWhenThatIsDrawn) {
     EXPECT_EQ(Ink(), narrow);
 }
 
+TEST_F(LibraryPackage, OfTwoBalloonsOfAPictureThatWouldRunTogetherOnlyTheNearerShows) {
+    Balloon back("That was fun!", Balloon::COLOR_BLUE);
+    Balloon front("Drat!", Balloon::COLOR_BLUE);
+    const Rectangle nearer = InkOf(front, 110, 100);
+    const Rectangle apart = InkOf(back, 100, 160);
+
+    // The scene draws from the back forwards.
+    const Ref<Image> picture = Image::CreateImage(200, 200);
+    back.Draw(*picture->GetGraphics(), 100, 100);
+    front.Draw(*picture->GetGraphics(), 110, 100);
+    NewPaint();
+    g.DrawImage(picture, 0, 0);
+    EXPECT_EQ(Ink(), nearer);
+
+    // Balloons that keep clear of each other both show.
+    picture->balloonRenderTasks_.at(0).Y = 160;
+    NewPaint();
+    g.DrawImage(picture, 0, 0);
+    const Rectangle both = Ink();
+    EXPECT_EQ(both.top, nearer.top);
+    EXPECT_EQ(both.bottom, apart.bottom);
+}
+
 TEST(BalloonClip, OneCutIsMadeAndAnyOtherOverlapHides) {
     const struct {
         RectangleF mask;

@@ -66,6 +66,26 @@ TEST_F(Looks, ATextOverAnotherOrUnderABadgeIsAnOverlap) {
     EXPECT_THAT(Mine(badge.overlaps)[0], HasSubstr("\"Castle Quest\" under picture"));
 }
 
+TEST_F(Looks, AFigureThatPassesInFrontOfASignIsNoOverlapButABalloonOverItIs) {
+    const auto figure = Look([](Graphics& g) {
+        g.DrawString("Pocket Cup", 20, 20);
+        const MediaDiagnostics::PassingScope inFront;
+        DrawBadge(g, 30, 24);
+    });
+    EXPECT_THAT(Mine(figure.overlaps), IsEmpty());
+
+    const auto balloon = Look([](Graphics& g) {
+        g.DrawString("Pocket Cup", 20, 20);
+        {
+            const MediaDiagnostics::PassingScope inFront;
+            DrawBadge(g, 30, 24);
+        }
+        DrawBadge(g, 60, 24);
+    });
+    ASSERT_EQ(Mine(balloon.overlaps).size(), 1u);
+    EXPECT_THAT(Mine(balloon.overlaps)[0], HasSubstr("\"Pocket Cup\" under picture"));
+}
+
 TEST_F(Looks, AWindowThatHidesATextWhollyIsNoOverlap) {
     const auto hidden = Look([](Graphics& g) {
         g.DrawString("Below", 20, 20);

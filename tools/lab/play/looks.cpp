@@ -159,7 +159,11 @@ Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool
         }
         for (int order = under.last + 1; order < static_cast<int>(marks.size()); ++order) {
             const Mark& art = marks[order];
-            if (art.kind != Kind::Art || under.scenery != art.scenery || !Meets(under.box, art.shown, least)) continue;
+            // A figure walking in front of a sign is the scene's depth, not a fault of its layout.
+            if (art.kind != Kind::Art || art.passing || under.scenery != art.scenery ||
+                !Meets(under.box, art.shown, least)) {
+                continue;
+            }
             // A window laid over the text hides it or lets it show; either is no fault of the text's own screen.
             if (Contains(art.shown, under.box) || isFramePiece(order)) break;
             findings.overlaps.push_back(Quoted(under.what) + " under picture " + art.what.ToUtf8());

@@ -22,6 +22,7 @@
 #include "framework/services/achievement.h"
 #include "framework/services/leaderboard.h"
 #include "game/app/form_manager.h"
+#include "game/screens/game_pad.h"
 #include "lab/tour/itinerary.h"
 
 namespace brix::lab {
@@ -87,7 +88,8 @@ void VisitControllerHelp(Visit& visit) {
     Canvas::GetInstance().SetControllerType(Canvas::CONTROLLER_TYPE_JOYSTICK);
 }
 
-// More than six languages take two columns. A debug build also lists the sheets of the translators' spreadsheet.
+// More than six languages take two columns. A debug build also lists the sheets of the translators' spreadsheet; the
+// developer row is put away with its own "hide" button, since in portrait it lies where the version is written.
 void VisitLanguagePicker(Visit& visit) {
     const Array<String> titles{"日本語", "English", "Deutsch", "Français", "Español", "ไทย", "हिंदी"};
     visit.Open(MakeRef<LanguageSelectForm>(titles, 1, nullptr));
@@ -98,6 +100,7 @@ void VisitLanguagePicker(Visit& visit) {
     const ScopedValue debug(Config::DEBUG, true);
     const ScopedValue id(Config::CSV_ID, String("translators"));
     const ScopedValue names(Config::CSV_NAMES, String("de/fr/es"));
+    const ScopedValue hidden(game::GamePad::GetInstance().hide_, true);
     visit.Open(MakeRef<LanguageSelectForm>(titles, 1, nullptr));
     Canvas::GetInstance().KeyClick(Canvas::KEY_SOFT3);
     visit.Wait(2);

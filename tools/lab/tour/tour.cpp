@@ -140,9 +140,8 @@ private:
             "errors=%d\n",
             screens_, kinds_.size(), missing, untranslated, overflow, Named(overlapping_).c_str(),
             Named(foreign_).c_str(), Named(offscreen_).c_str(), driver_.ErrorCount());
-        // The faults of layout are named but do not fail the run until every picture is free of them.
-        return screens_ > 0 && driver_.IsRunning() && missing + untranslated + overflow == 0 &&
-               driver_.ErrorCount() == 0;
+        return screens_ > 0 && driver_.IsRunning() && missing + untranslated + overflow == 0 && overlapping_.empty() &&
+               foreign_.empty() && offscreen_.empty() && driver_.ErrorCount() == 0;
     }
 
     Driver& driver_;

@@ -39,8 +39,9 @@ void ListCursor::Draw(SubForm& window, Graphics& g, int count,
         option->margin = touchMargin;
         GameView::GetInstance().AddTouch(g, count > visibleRows ? ID_SLIST : ID_LIST, left, y, width, height,
                                          VALUE_SELECT | index, option);
-        drawRow(index, y);
+        // Under the row, so that a mark at the row's edge stays whole.
         if (chosen) DrawHandRight(g, left + handX, y + handY);
+        drawRow(index, y);
     }
     if (barHeight > 0) DrawVerticalScroll2(g, barX, barTop, kBarWidth, barHeight, first, count - 1, visibleRows);
 }

@@ -335,8 +335,8 @@ void TournamentShow::DrawPlayers(Graphics& g, Point stage) const {
     {
         // Whoever waits in the wings is out of sight, however wide the screen.
         const ClipScope clip(g, stage.X, stage.Y, kStageSize, kStageSize);
-        const MediaDiagnostics::PassingScope inFront;
         if (!onPodium) DrawMachines(g, stage, state);
+        const MediaDiagnostics::PassingScope inFront;
         DrawZSortList(g, stage + Point(0, kFloorTop), zsortList);
     }
 

@@ -124,7 +124,12 @@ void GameForm::ChangeState(int state) {
 
     if (state == STATE_EXTENSION) ChangeExtensionState(EXTENSIONSTATE_1_WAIT);
     if (state == STATE_USER) Set_userPlayerMode();
-    if (state == STATE_BUILD) SetAllDraw();
+    if (state == STATE_BUILD) {
+        // The build cursor is the player's own: it stops where the followed person stood, and no longer walks on.
+        TheCamera().subPlayer_ = nullptr;
+        if (TheCamera().state_ == Camera::STATE_CHASE) TheCamera().ChangeState(Camera::STATE_NORMAL);
+        SetAllDraw();
+    }
 }
 
 bool GameForm::IsTopFormMain() const {

@@ -3,7 +3,9 @@
 #include "game/data/mapchip_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
+#include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
+#include "game/sim/human.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
 #include "support/game_test.h"
@@ -95,6 +97,26 @@ TEST_F(BuildModeTest, ACursorRestingOnATakenTileKeepsTheReasonInTheHelpLine) {
     driver.Step(200);
     ASSERT_EQ(Camera::camera_address, taken);
     EXPECT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_NOTSELECT);
+}
+
+TEST_F(BuildModeTest, TheCursorNoLongerFollowsAPersonOnceBuildingStarts) {
+    const Ref<Human> person = App().humans_.Get(0);
+    const auto standAt = [&](Point tile) {
+        person->pos_ = person->shadowPos_ = Map::GetGlobalPosFromAddressCenter(tile);
+    };
+    Camera& camera = Camera::GetInstance();
+    camera.subPlayer_ = person;
+    camera.ChangeState(Camera::STATE_CHASE);
+    Form().ChangeState(GameForm::STATE_CHASE_CHARA);
+    driver.Step(60);
+
+    Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+    const Point cursor = Camera::camera_address;
+    const Point elsewhere = FreeTile();
+    ASSERT_NE(elsewhere, cursor);
+    standAt(elsewhere);
+    driver.Step(30);
+    EXPECT_EQ(Camera::camera_address, cursor);
 }
 
 TEST_F(BuildModeTest, TicketsPayForWhatTheMoneyCannot) {

@@ -170,7 +170,7 @@ void GamePickWindow::Draw(SubForm& window, Graphics& g) {
         DrawLabel(g, "好みのお客", 212, kHeadingY, SC_WINDOW_BLACK, kRight);
     } else {
         DrawLabel(g, "開催", 147, kHeadingY, SC_WINDOW_BLACK, kRight);
-        DrawFittedString(g, LT("店内"), 184, kHeadingY, 35, SC_WINDOW_BLACK, kRight);
+        DrawFittedString(g, LT("店内"), 190, kHeadingY, 41, SC_WINDOW_BLACK, kRight);
         Draw_icon(g, 196, kHeadingY - 2, kHeartIcon.sheet, kHeartIcon.index);
     }
     kMarkedTallList.Draw(window, g, games_.Size(), [&](int index, int y) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "engine/error.h"
 #include "engine/gl_pipeline.h"
@@ -161,6 +162,7 @@ public:
 
     void Flush() {
         if (!indices_.empty()) {
+            ClearAhead();
             pipeline_.Draw(state_, vertices_, indices_);
             ++counters.drawCalls;
             counters.triangles += std::ssize(indices_) / 3;
@@ -169,9 +171,22 @@ public:
         indices_.clear();
     }
 
+    // Colour is cleared at once; depth and stencil wait for the first draw that needs them, so that a layer that
+    // draws nothing deep costs no clear and clears in a row make one.
+    void Clear(const GlTarget& target, const ClearOptions& options) {
+        unsigned& waiting = waitingClears_[target.framebuffer];
+        waiting |= (options.depth ? GL_DEPTH_BUFFER_BIT : 0U) | (options.stencil ? GL_STENCIL_BUFFER_BIT : 0U);
+        if (!options.color) return;
+        ClearFramebuffer(target, {.color = options.color,
+                                  .depth = (waiting & GL_DEPTH_BUFFER_BIT) != 0,
+                                  .stencil = (waiting & GL_STENCIL_BUFFER_BIT) != 0});
+        waiting = 0;
+    }
+
     void BuryDeadTextures() {
         Flush();
         for (const GlNames& names : graveyard_->TakeAll()) {
+            waitingClears_.erase(names.framebuffer);
             glDeleteFramebuffers(1, &names.framebuffer);
             glDeleteRenderbuffers(1, &names.depthStencil);
             glDeleteTextures(1, &names.texture);
@@ -205,6 +220,18 @@ private:
                 .scissor = draw.scissor};
     }
 
+    // What the batch tests or writes is cleared first, and whatever else waits goes along in the same pass.
+    void ClearAhead() {
+        const auto found = waitingClears_.find(state_.target.framebuffer);
+        if (found == waitingClears_.end()) return;
+        const unsigned needed = (state_.depth != Depth::Off ? GL_DEPTH_BUFFER_BIT : 0U) |
+                                (state_.stencil != Stencil::Off ? GL_STENCIL_BUFFER_BIT : 0U);
+        if ((found->second & needed) == 0) return;
+        ClearFramebuffer(state_.target, {.depth = (found->second & GL_DEPTH_BUFFER_BIT) != 0,
+                                         .stencil = (found->second & GL_STENCIL_BUFFER_BIT) != 0});
+        found->second = 0;
+    }
+
     void Create(const Texture& texture) {
         texture.resident_ = std::make_unique<Texture::Resident>(graveyard_, texture);
         Texture::Resident& resident = *texture.resident_;
@@ -234,6 +261,8 @@ private:
     std::vector<GlVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     GLuint pictureReader_ = 0;
+    // By framebuffer: the buffers whose clear waits for a draw that needs them.
+    std::unordered_map<unsigned, unsigned> waitingClears_;
 };
 
 Gpu::Gpu(int screenWidth, int screenHeight) : device_(std::make_unique<Device>(screenWidth, screenHeight)) {}
@@ -260,7 +289,7 @@ int Gpu::TargetHeight() const {
 void Gpu::Clear(const ClearOptions& options) {
     Flush();
     const Texture& target = device_->Target();
-    ClearFramebuffer(AsTarget(target, device_->Realise(target)), options);
+    device_->Clear(AsTarget(target, device_->Realise(target)), options);
 }
 
 void Gpu::Draw(const DrawState& state, std::span<const Vertex> vertices, std::span<const int> indices,

@@ -103,6 +103,28 @@ TEST_F(GpuTest, StencilAndScissorClip) {
     EXPECT_EQ(target.GetPixel(7, 7), BLUE) << "a clear ignores the last scissor";
 }
 
+TEST_F(GpuTest, ClearedDepthAndStencilHoldThoughTheirClearWaitsForADrawThatNeedsThem) {
+    const DrawState deep{.depth = Depth::TestWrite};
+    Fill(deep, RED, {0, 0, 8, 8}, 0.2f);
+    Fill({.stencil = Stencil::Write1}, WHITE, {0, 0, 4, 8});
+    gpu.Clear({.depth = true, .stencil = true});
+    Fill({}, GREEN, {0, 0, 8, 1});
+    {
+        Texture other(8, 8, Texture::Kind::Target);
+        const TargetScope elsewhere(&other);
+        gpu.Clear({.depth = true});
+        Fill(deep, RED, {0, 0, 8, 8}, 0.1f);
+    }
+    Fill(deep, BLUE, {0, 0, 8, 8}, 0.5f);
+    Fill({.stencil = Stencil::Test}, RED);
+    EXPECT_EQ(target.GetPixel(1, 3), BLUE) << "the depth is far again and the stencil empty";
+
+    gpu.Clear({.depth = true});
+    gpu.Clear({.color = CLEAR});
+    Fill(deep, GREEN, {0, 0, 8, 8}, 0.9f);
+    EXPECT_EQ(target.GetPixel(6, 6), GREEN) << "a waiting clear goes along with a clear of the colour";
+}
+
 TEST_F(GpuTest, APictureStaysUprightThroughATargetToTheScreenshot) {
     Bitmap picture(2, 2, BLUE);
     picture.At(0, 0) = RED;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <utility>
 
 #include "engine/devices.h"
@@ -32,9 +33,26 @@ AudioClip::~AudioClip() {
     if (mixer_) alDeleteBuffers(1, &buffer_);
 }
 
+void AudioClip::DecodeAhead() {
+    const std::scoped_lock lock(aheadMutex_);
+    if (buffered_ || ahead_.valid()) return;
+    ahead_ = std::async(std::launch::async, [this] { return Decode(); });
+}
+
+OggSamples AudioClip::Decode() {
+    return DecodeOgg(ogg_, name_, OggPiecesFor(seconds_));
+}
+
 unsigned AudioClip::Buffer(const std::shared_ptr<Mixer>& mixer) {
     if (!mixer_) {
-        const OggSamples samples = DecodeOgg(ogg_, name_, OggPiecesFor(seconds_));
+        std::future<OggSamples> ahead;
+        {
+            const std::scoped_lock lock(aheadMutex_);
+            buffered_ = true;
+            ahead = std::move(ahead_);
+        }
+        // A failure ahead comes out here, as it would have in decoding here.
+        const OggSamples samples = ahead.valid() ? ahead.get() : Decode();
         alGenBuffers(1, &buffer_);
         alBufferData(buffer_, samples.facts.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.bytes.data(),
                      static_cast<ALsizei>(samples.bytes.size()), samples.facts.rate);

@@ -3,9 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
+
+#include "engine/ogg_decoding.h"
 
 namespace brix::engine {
 
@@ -25,9 +29,14 @@ public:
     const std::string& GetName() const { return name_; }
     float GetSeconds() const { return seconds_; }
 
+    // Decodes on a thread of its own, from any thread, so that the first play need not wait for the samples.
+    // Nothing once the clip has been played.
+    void DecodeAhead();
+
 private:
     friend class AudioSource;
 
+    OggSamples Decode();
     unsigned Buffer(const std::shared_ptr<Mixer>& mixer);
 
     std::vector<std::uint8_t> ogg_;
@@ -35,6 +44,10 @@ private:
     float seconds_ = 0;
     std::shared_ptr<Mixer> mixer_;
     unsigned buffer_ = 0;
+    std::mutex aheadMutex_;
+    bool buffered_ = false;
+    // Last, so that it waits for its thread before the bytes that the thread reads go.
+    std::future<OggSamples> ahead_;
 };
 
 class AudioSource {

@@ -15,6 +15,8 @@ namespace {
 
 constexpr float TOLERANCE = 0.02f;
 
+std::vector<std::uint8_t> VariedClip();
+
 class AudioTest : public testing::Test {
 protected:
     AudioTest() {
@@ -57,6 +59,23 @@ TEST_F(AudioTest, LoopsAndSeeksBeforeAndWhilePlaying) {
     source.SetClip(nullptr);
     source.Play();
     EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, AClipDecodedAheadPlaysWholeAndOneLeftUnplayedGoesQuietly) {
+    source.GetClip()->DecodeAhead();
+    source.GetClip()->DecodeAhead();
+    source.Play();
+    Clock::Advance(1900);
+    EXPECT_NEAR(source.GetTime(), 1.9f, TOLERANCE);
+    Clock::Advance(200);
+    EXPECT_FALSE(source.IsPlaying());
+    source.GetClip()->DecodeAhead();
+    source.Play();
+    Clock::Advance(1900);
+    EXPECT_TRUE(source.IsPlaying());
+
+    const std::vector<std::uint8_t> ogg = VariedClip();
+    AudioClip(ogg, "left unplayed").DecodeAhead();
 }
 
 TEST(AudioClip, AMissingFileIsNullAndADamagedOneIsNamed) {

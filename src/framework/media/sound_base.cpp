@@ -12,6 +12,10 @@ engine::AudioSource* SoundBase::Track() const {
     return SoundPlayer::GetInstance().GetPortSource(*this);
 }
 
+void SoundBase::DecodeAhead() const {
+    if (const Clip clip = data_) clip->DecodeAhead();
+}
+
 void SoundBase::Dispose() {
     MainThread::RunOnUiThread([this] { data_.reset(); });
     type_ = TYPE_BGM;

@@ -50,6 +50,8 @@ public:
     void SetBaseVolume(int volume);
     int GetPriority() const { return priority_; }
     const Clip& GetData() const { return data_; }
+    // From any thread: gets the samples ready meanwhile, for a start without the wait.
+    void DecodeAhead() const;
 
     // The play position in seconds; none while the sound holds no port.
     std::optional<float> GetTime() const;

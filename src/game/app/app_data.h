@@ -140,6 +140,8 @@ public:
     // Playing no track starts nothing and leaves nothing for ResumeBgm.
     static constexpr int BGM_NONE = -1;
     void PlayBgm(int track);
+    // Gets a tune ready meanwhile, for the PlayBgm that will soon come.
+    void DecodeBgmAhead(int track) const;
     void PlayBgmMain();
     void ResumeBgm();
     void StopBgm();

@@ -44,6 +44,11 @@ void AppData::PlayBgm(int track) {
     SoundPlayer::GetInstance().Play(music);
 }
 
+void AppData::DecodeBgmAhead(int track) const {
+    if (IsSilent() || !resSound_) return;
+    if (const Ref<SoundBase> music = FindSound(resSound_, track)) music->DecodeAhead();
+}
+
 void AppData::PlayBgmMain() {
     PlayBgm(UserData::GetInstance().Is_boom() ? RESSOUND_SND_BGM_MAIN_UPPER1 : RESSOUND_SND_BGM_MAIN);
 }

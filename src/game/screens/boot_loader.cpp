@@ -129,6 +129,8 @@ void Load_useResourceLoader(std::atomic<int>& loadCnt, std::atomic<int>& loadMax
     Log::Info(Concat("BootLoader: the atlas hints take ", atlas ? atlas.Length() : 0, " bytes"));
     app.sysSave_->bins[SYSSAVEB_IMG_ATLAS] = atlas;
     app.SaveSystem();
+    // The title starts with its tune.
+    app.DecodeBgmAhead(RESSOUND_SND_BGM_TITLE);
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "game/windows/widgets/window_input.h"
 #include "ids/common.h"
 #include "ids/event.h"
+#include "ids/sound.h"
 
 namespace brix::game {
 namespace {
@@ -152,6 +153,8 @@ void NewGameWindow::Confirm(SubForm& window) {
     if (window.select_ == START) {
         window.page_ = WELCOME;
         window.frame_ = 0;
+        // The floor starts with the tune of a new store, which the welcome leaves time to decode.
+        AppData::GetInstance().DecodeBgmAhead(RESSOUND_SND_BGM_MAIN);
     } else if (window.select_ == STORE_NAME) {
         enterName(kStoreNameLength, GetTitle().newGameName_, OnFinishMethod_SetNewGameName);
     } else if (window.select_ == MANAGER_NAME) {

@@ -146,6 +146,22 @@ TEST_F(SaveTest, PlayGoesOnWhenTheDiskRefusesAManualOrAnAutoSave) {
     EXPECT_THAT(lines, testing::Contains("[Toast] Could not save automatically. The last save is kept."));
 }
 
+TEST_F(SaveTest, ATicketPurchaseWhoseSaveIsRefusedKeepsTheTicketsAndPlaysOn) {
+    StartNewGame();
+    const std::string path = PathOf(SaveSlot{0, false}.Record());
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(path + "/obstacle");
+    app.AddMoney(10000, RECORD_ID_SHOP);
+    const int tickets = Store().Get_researchPoint(RESEARCHPOINT_TICKET);
+
+    Open(MakeRef<SubForm>(TYPE_TICKET_SHOP));
+    Press({kSelect});
+    EXPECT_EQ(TopKind(), TYPE_DIALOG);
+    EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), tickets + 1);
+    Press({kSelect});
+    EXPECT_EQ(TopKind(), TYPE_GET_INSTALL_BONUS);
+}
+
 // Once the new record is in place the slot holds the new game, whatever fails after it.
 TEST_F(SaveTest, AnAutoSaveThatFailsPastItsRecordSaysThatTheGameWasSaved) {
     StartNewGame();

@@ -58,17 +58,21 @@ public:
         if (close(fd) != 0) throw FileError(action_, reportedPath_, errno);
     }
 
-    bool IsRegular() const {
+    struct stat Facts() const {
         struct stat facts {};
         Retry([&] { return fstat(fd_, &facts); });
-        return S_ISREG(facts.st_mode);
+        return facts;
     }
 
-    std::vector<std::uint8_t> ReadAll() const {
+    // Reads one byte past `limit` at most, so that a longer file is told from one of just that length.
+    std::vector<std::uint8_t> ReadAll(std::int64_t limit) const {
         std::vector<std::uint8_t> bytes;
         std::uint8_t block[1 << 16];
-        while (const ssize_t count = Retry([&] { return read(fd_, block, sizeof block); })) {
+        const auto room = [&] { return static_cast<std::uint64_t>(limit) + 1 - bytes.size(); };
+        while (const ssize_t count =
+                   Retry([&] { return read(fd_, block, std::min<std::uint64_t>(sizeof block, room())); })) {
             bytes.insert(bytes.end(), block, block + count);
+            if (room() == 0) break;
         }
         return bytes;
     }
@@ -191,10 +195,18 @@ std::int64_t Size(const std::string& path) {
 }
 
 // Opening a pipe without O_NONBLOCK would wait for a writer; a regular file reads the same either way.
-std::vector<std::uint8_t> Read(const std::string& path) {
+// The size is taken from the open file, not from the path, which may name another file by then.
+std::vector<std::uint8_t> Read(const std::string& path, std::int64_t limit) {
     const Descriptor file(path, O_RDONLY | O_NONBLOCK, "read", path);
-    if (!file.IsRegular()) throw FileError("read", path, "it is not a regular file", FileError::Reason::NotAFile);
-    return file.ReadAll();
+    const struct stat facts = file.Facts();
+    if (!S_ISREG(facts.st_mode)) throw FileError("read", path, "it is not a regular file", FileError::Reason::NotAFile);
+    const auto tooLarge = [&] {
+        return FileError("read", path, "it is larger than it can be", FileError::Reason::TooLarge);
+    };
+    if (facts.st_size > limit) throw tooLarge();
+    std::vector<std::uint8_t> bytes = file.ReadAll(limit);
+    if (static_cast<std::int64_t>(bytes.size()) > limit) throw tooLarge();
+    return bytes;
 }
 
 std::string ReadText(const std::string& path) {

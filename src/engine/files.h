@@ -12,7 +12,7 @@ namespace brix::engine {
 
 class FileError : public Error {
 public:
-    enum class Reason { NotFound, AccessDenied, NotAFile, Other };
+    enum class Reason { NotFound, AccessDenied, NotAFile, TooLarge, Other };
 
     // `action` completes "cannot ... <path>"; `code` is an errno value.
     FileError(const std::string& action, const std::string& path, int code);
@@ -49,8 +49,9 @@ bool IsFolder(const std::string& path);
 std::int64_t Size(const std::string& path);
 
 // Only a regular file (or a link to one) is read: a pipe or a device is refused with Reason::NotAFile before it can
-// block or run on for good.
-std::vector<std::uint8_t> Read(const std::string& path);
+// block or run on for good. One longer than `limit` bytes is refused with Reason::TooLarge, and no more than that is
+// read even if it grows meanwhile.
+std::vector<std::uint8_t> Read(const std::string& path, std::int64_t limit = INT64_MAX);
 std::string ReadText(const std::string& path);
 
 // Atomic and durable: after a failure or a crash the old file is still whole. Makes missing folders.

@@ -1,5 +1,7 @@
 #include "framework/io/folder_storage.h"
 
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "engine/files.h"
@@ -34,13 +36,19 @@ std::string FolderStorage::PathOf(const String& name) const {
 }
 
 Bytes FolderStorage::OnRead(const String& name) const {
+    return OnReadAtMost(name, INT_MAX);
+}
+
+Bytes FolderStorage::OnReadAtMost(const String& name, int limit) const {
     // Only a file that is really absent may read as null: one that cannot be reached would be taken for "no save".
-    // A pipe or a device in its place is a damaged file.
+    // A pipe or a device in its place, or a file longer than it may be, is a damaged file.
     try {
-        return NamesFolder(name) ? nullptr : Bytes::From(files::Read(PathOf(name)));
+        return NamesFolder(name) ? nullptr : Bytes::From(files::Read(PathOf(name), limit));
     } catch (const engine::FileError& e) {
-        if (e.GetReason() == engine::FileError::Reason::NotAFile) throw IllegalFileException(e.what());
-        if (e.GetReason() != engine::FileError::Reason::NotFound) throw;
+        using Reason = engine::FileError::Reason;
+        if (e.GetReason() == Reason::NotAFile || e.GetReason() == Reason::TooLarge)
+            throw IllegalFileException(e.what());
+        if (e.GetReason() != Reason::NotFound) throw;
         return nullptr;
     }
 }
@@ -68,7 +76,7 @@ void FolderStorage::OnRename(const String& from, const String& to) {
 
 int FolderStorage::OnGetSize(const String& name) const {
     const std::string path = PathOf(name);
-    return files::IsFile(path) ? static_cast<int>(files::Size(path)) : -1;
+    return files::IsFile(path) ? static_cast<int>(std::min<std::int64_t>(files::Size(path), INT_MAX)) : -1;
 }
 
 Array<String> FolderStorage::OnGetFiles() const {

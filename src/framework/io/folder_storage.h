@@ -19,6 +19,7 @@ public:
 
 private:
     Bytes OnRead(const String& name) const override;
+    Bytes OnReadAtMost(const String& name, int limit) const override;
     void OnWrite(const String& name, const Bytes& data) override;
     bool OnExists(const String& name) const override;
     void OnDelete(const String& name) override;

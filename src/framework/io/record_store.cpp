@@ -208,10 +208,7 @@ Bytes RecordStore::ReadRecord(int rcId) const {
     if (IsResourceStore()) return Storage::Read(Storage::MEDIA_RESOURCE, false, name);
 
     // Whatever lies in the folder is read no further than a record can reach.
-    if (Medium().GetSize(name) > CAPACITY + CRC_SIZE) {
-        throw IllegalFileException(Concat("record ", name, " is larger than a record can be"));
-    }
-    const Bytes stored = Medium().Read(name);
+    const Bytes stored = Medium().Read(name, CAPACITY + CRC_SIZE);
     if (stored.IsNullOrEmpty()) return Bytes(0);
     Scramble(stored);
     Bytes payload = stored.Length() < CRC_SIZE ? nullptr : CRC64::Unframe(stored);

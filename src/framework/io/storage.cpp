@@ -154,6 +154,16 @@ Bytes Storage::Read(const String& filename) const {
     return Access("/Read:", filename, [this](const String& name) { return OnRead(name); });
 }
 
+Bytes Storage::Read(const String& filename, int limit) const {
+    return Access("/Read:", filename, [&](const String& name) { return OnReadAtMost(name, limit); });
+}
+
+Bytes Storage::OnReadAtMost(const String& name, int limit) const {
+    Bytes data = OnRead(name);
+    if (!data.IsNull() && data.Length() > limit) throw IllegalFileException(Concat(name, " is larger than it can be"));
+    return data;
+}
+
 void Storage::Write(const String& filename, const Bytes& data) {
     Access("/Write:", filename, [&](const String& name) { OnWrite(name, data); });
 }

@@ -38,6 +38,8 @@ public:
 
     // Null when the file is absent.
     Bytes Read(const String& filename) const;
+    // The same, but a file longer than `limit` bytes is refused with IllegalFileException, and no more is read.
+    Bytes Read(const String& filename, int limit) const;
     // Replaces the file in one step: a failure leaves the old one whole.
     void Write(const String& filename, const Bytes& data);
     bool Exists(const String& filename) const;
@@ -60,6 +62,7 @@ public:
 
 private:
     virtual Bytes OnRead(const String& name) const = 0;
+    virtual Bytes OnReadAtMost(const String& name, int limit) const;
     virtual void OnWrite(const String& name, const Bytes& data) = 0;
     virtual bool OnExists(const String& name) const = 0;
     virtual void OnDelete(const String& name) = 0;

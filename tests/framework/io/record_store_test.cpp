@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "engine/prompts.h"
 #include "framework/base/exceptions.h"
 #include "framework/io/encrypter.h"
@@ -83,6 +85,20 @@ TEST_F(Records, OnlyARegularFileWithinTheCapacityIsRead) {
     files::MakeFolders(Saved("rs/0003"));
     files::Write(Saved("rs/0004"), std::vector<std::uint8_t>(RecordStore::GetCapacity() + RecordStore::CRC_SIZE + 1));
     for (int record = 1; record <= 4; ++record) EXPECT_THROW(Text(record), IllegalFileException) << record;
+
+    // Sparse files whose sizes do not fit an int: one that would wrap to a negative size, one to a tiny one.
+    for (const std::int64_t size : {std::int64_t{3} << 30, (std::int64_t{1} << 32) + 1}) {
+        std::filesystem::remove(Saved("rs/0001"));
+        files::Write(Saved("rs/0001"), std::vector<std::uint8_t>());
+        std::filesystem::resize_file(Saved("rs/0001"), size);
+        EXPECT_GT(RecordStore::OpenRecordStore(0)->GetRecordSize(1), RecordStore::GetCapacity()) << size;
+        try {
+            Text(1);
+            ADD_FAILURE() << size;
+        } catch (const IllegalFileException& e) {
+            EXPECT_THAT(e.what(), testing::HasSubstr("larger than")) << size;
+        }
+    }
 
     RecordStore::WriteRecord(0, 5, BytesOf("old"));
     EXPECT_THROW(RecordStore::WriteRecord(0, 5, Bytes(RecordStore::GetCapacity() + 1)), IOException);

@@ -151,6 +151,9 @@ protected:
         fs::copy(from, to, fs::copy_options::recursive);
     }
 
+    // Far more than a save makes, so that a save that never ends is told from one that ends late.
+    static constexpr int kMostCalls = 400;
+
     // Cuts the save at each call in turn, until one save runs through; answers how many calls it made.
     int CutEverywhere(bool kill) {
         StartNewGame();
@@ -161,8 +164,11 @@ protected:
         const std::string before = folder / "before";
         Copy(Store(), before);
 
-        int calls = 0;
-        for (; calls < 400; ++calls) {
+        for (int calls = 0;; ++calls) {
+            if (calls == kMostCalls) {
+                ADD_FAILURE() << "no save ran to its end within " << kMostCalls << " file calls";
+                return calls;
+            }
             const Ending ending = SaveInChild(calls, kill);
             StartAgain();
             const Property& system = *App().sysSave_;
@@ -176,13 +182,12 @@ protected:
             EXPECT_EQ(date,
                       App().GetYear() * SaveSlot::DATE_YEAR + App().GetMonth() * SaveSlot::DATE_MONTH + App().GetWeek())
                 << "call " << calls;
-            if (ending == Ending::Finished) break;
+            if (ending == Ending::Finished) return calls;
 
             Copy(before, Store());
             App().LoadGame(0);
             App().save_->lngs[SAVEL_MONEY] = old + 4321;
         }
-        return calls;
     }
 };
 

@@ -103,6 +103,10 @@ private:
     int fd_ = -1;
 };
 
+std::string FolderOf(const std::string& path) {
+    return fs::path(path).has_parent_path() ? fs::path(path).parent_path().string() : std::string(".");
+}
+
 std::string UnfinishedPath(const std::string& path) {
     static std::atomic<unsigned> serial;
     return path + "." + std::to_string(getpid()) + "-" + std::to_string(serial++) + std::string(UNFINISHED_SUFFIX);
@@ -215,7 +219,7 @@ std::string ReadText(const std::string& path) {
 }
 
 void Write(const std::string& path, std::span<const std::uint8_t> bytes) {
-    const std::string folder = fs::path(path).has_parent_path() ? fs::path(path).parent_path() : ".";
+    const std::string folder = FolderOf(path);
     MakeFolders(folder);
     RemoveLeftovers(folder, path);
     const std::string unfinished = UnfinishedPath(path);
@@ -253,10 +257,15 @@ bool Remove(const std::string& path) {
     return count > 0;
 }
 
+// Synced like a write, so that a crash cannot bring back the old name.
 void Rename(const std::string& from, const std::string& to) {
     std::error_code error;
     fs::rename(from, to, error);
     Check(error, "rename", from);
+    const std::string source = FolderOf(from);
+    const std::string target = FolderOf(to);
+    Descriptor(target, O_RDONLY | O_DIRECTORY, "rename", from).Sync();
+    if (source != target) Descriptor(source, O_RDONLY | O_DIRECTORY, "rename", from).Sync();
 }
 
 std::vector<std::string> ListFiles(const std::string& folder) {

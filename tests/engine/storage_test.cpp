@@ -1,6 +1,7 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,8 +28,18 @@ bool IsUnfinished(int fd) {
     return readlink(link.c_str(), target, sizeof target - 1) > 0 && std::string_view(target).ends_with(".unfinished");
 }
 
+// Counts the folders synced, which is what makes a rename last through a crash.
+std::atomic<int> foldersSynced = 0;
+
 }  // namespace
 }  // namespace brix::engine
+
+extern "C" int fsync(int fd) {
+    static const auto next = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    struct stat facts {};
+    if (fstat(fd, &facts) == 0 && S_ISDIR(facts.st_mode)) ++brix::engine::foldersSynced;
+    return next(fd);
+}
 
 extern "C" int close(int fd) {
     static const auto next = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "close"));
@@ -88,6 +99,18 @@ TEST(Files, AWriteClearsAwayWhatKilledWritersOfTheSameFileLeft) {
     EXPECT_TRUE(std::filesystem::exists(live)) << "a live writer may still finish";
     EXPECT_TRUE(std::filesystem::exists(other)) << "another file's leftovers wait for its own next write";
     EXPECT_EQ(files::ReadText(folder / "save"), "new");
+}
+
+TEST(Files, ARenameSyncsEachFolderThatItChanges) {
+    const test::TempFolder folder;
+    files::WriteText(folder / "a/save", "old");
+    files::MakeFolders(folder / "b");
+    for (const auto& [to, folders] : {std::pair{"a/aside", 1}, std::pair{"b/aside", 2}}) {
+        const int before = foldersSynced;
+        files::Rename(folder / (folders == 1 ? "a/save" : "a/aside"), folder / to);
+        EXPECT_EQ(foldersSynced - before, folders) << to;
+    }
+    EXPECT_EQ(files::ReadText(folder / "b/aside"), "old");
 }
 
 TEST(Files, IsWithinSeesThroughLinksAndDots) {

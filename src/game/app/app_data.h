@@ -70,6 +70,8 @@ public:
     void InitSystemSaveData();
     // False when there is none yet.
     bool LoadSystem();
+    // Sets a damaged system save aside and starts a fresh one, which systemRenewal_ then describes.
+    void RenewSystem();
     // Keeps the log's last `maxLength` characters.
     void AppendErrorLog(const String& entry, int maxLength);
     void ResourceReDownload();
@@ -173,8 +175,9 @@ public:
     Ref<GameForm> frmGame_;
 
     Ref<Property> sysSave_;
-    // Set when this start found the system save damaged and began a new one, until the player has been told.
-    bool systemSaveRenewed_ = false;
+    // Set when this start found the system save damaged, until the player has been told.
+    enum class SystemRenewal { None, Made, NotWritten };
+    SystemRenewal systemRenewal_ = SystemRenewal::None;
     // Null until a game has been started or loaded.
     Ref<Property> save_;
     static inline int currentSaveSlot_ = 0;

@@ -5,6 +5,7 @@
 #include "framework/base/scope_exit.h"
 #include "framework/io/bit_util.h"
 #include "framework/io/record_store.h"
+#include "framework/platform/log.h"
 #include "framework/services/velto_base.h"
 #include "game/app/app_data.h"
 #include "game/app/lib.h"
@@ -26,6 +27,21 @@ bool AppData::LoadSystem() {
     if (!data.IsNullOrEmpty()) sysSave_->Load(data);
     if (Config::MUTE_SE) sysSave_->ints[SYSSAVEI_SE_LEVEL] = 0;
     return true;
+}
+
+// The games are in records of their own and their summaries come back from them, so nothing of theirs is lost. Until
+// a fresh file is written, the next start finds none and begins from the defaults again.
+void AppData::RenewSystem() {
+    InitSystemSaveData();
+    try {
+        const String aside = RecordStore::OpenRecordStore(RS_SYSTEM)->SetAside(RSSYS_SYSSAVE);
+        Log::Info(Concat("AppData: the damaged system save is now ", aside));
+        _SaveSystem();
+        systemRenewal_ = SystemRenewal::Made;
+    } catch (const std::exception& failure) {
+        ReportIgnored(failure);
+        systemRenewal_ = SystemRenewal::NotWritten;
+    }
 }
 
 // The record keeps its content, so whatever is not written now is written with the next save.

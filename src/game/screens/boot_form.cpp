@@ -55,11 +55,7 @@ bool LoadOrRenewSystem(AppData& app) {
         return app.LoadSystem();
     } catch (const IOException& damage) {
         ReportIgnored(damage);
-        const String aside = RecordStore::OpenRecordStore(RS_SYSTEM)->SetAside(RSSYS_SYSSAVE);
-        Log::Info(Concat("BootForm: the damaged system save is now ", aside));
-        app.InitSystemSaveData();
-        app.SaveSystem();
-        app.systemSaveRenewed_ = true;
+        app.RenewSystem();
         return true;
     }
 }

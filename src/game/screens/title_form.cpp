@@ -72,8 +72,16 @@ bool TitleForm::Init() {
     app_->ResetOrientation();
     Canvas::SetLinearFilterEnable(false);
     ApplyDevelopmentSwitches();
-    if (std::exchange(apdat_->systemSaveRenewed_, false)) {
-        Push(LT("設定と記録のファイルが壊れていたので、<br>新しく作りました。<br>セーブデータはそのままです。"));
+    switch (std::exchange(apdat_->systemRenewal_, AppData::SystemRenewal::None)) {
+        case AppData::SystemRenewal::None: break;
+        case AppData::SystemRenewal::Made:
+            Push(LT("設定と記録のファイルが壊れていたので、<br>新しく作りました。<br>セーブデータはそのままです。"));
+            break;
+        case AppData::SystemRenewal::NotWritten:
+            Push(
+                LT("設定と記録のファイルが壊れていましたが、<br>新しいファイルを書き込めませんでした。<br>"
+                   "セーブデータはそのままです。"));
+            break;
     }
     return true;
 }

@@ -1,5 +1,8 @@
+#include <dlfcn.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
 
 #include "engine/files.h"
@@ -14,6 +17,25 @@
 #include "game/windows/narration/dialog_window.h"
 #include "game/windows/sub_form.h"
 #include "support/game_test.h"
+
+namespace brix::game {
+namespace {
+
+// While set, every file written fails to reach the disk, as on a full one.
+std::atomic<bool> filesFailToSync = false;
+
+}  // namespace
+}  // namespace brix::game
+
+extern "C" int fsync(int fd) {
+    static const auto next = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+    struct stat facts {};
+    if (brix::game::filesFailToSync && fstat(fd, &facts) == 0 && S_ISREG(facts.st_mode)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return next(fd);
+}
 
 namespace brix::game {
 namespace {
@@ -140,6 +162,27 @@ TEST_F(TitleTest, ADamagedSystemSaveIsSetAsideAndTheGamesAreFoundAgain) {
     EXPECT_TRUE(GameForm::GetInstance().IsTopFormMain());
     BootAgain();
     EXPECT_FALSE(TopWindow()) << "the player is told once";
+}
+
+TEST_F(TitleTest, ADamagedSystemSaveWhoseFreshOneCannotBeWrittenIsNotCalledRenewed) {
+    SaveAndReturnToTitle();
+    const int date = FirstSlotDate();
+    engine::files::Write(folder / "rs/0000", std::vector<std::uint8_t>(20, 7));
+
+    filesFailToSync = true;
+    FormManager::GetInstance().ChangeCurrentForm(App().frmBoot_);
+    driver.Step(2);
+    ASSERT_TRUE(driver.StepUntil([] { return static_cast<bool>(TopWindow()); }));
+    filesFailToSync = false;
+    EXPECT_EQ(TopWindow()->GetBehaviour<DialogWindow>().GetText(),
+              MyFormBase::LT("設定と記録のファイルが壊れていましたが、<br>新しいファイルを書き込めませんでした。<br>"
+                             "セーブデータはそのままです。"));
+    EXPECT_EQ(FirstSlotDate(), date);
+    Answer(DIALOG_YES);
+
+    BootAgain();
+    EXPECT_FALSE(TopWindow()) << "with no file, the next start begins from the defaults without a word";
+    EXPECT_EQ(FirstSlotDate(), date);
 }
 
 TEST_F(TitleTest, ADeletedGameStaysDeletedAfterTheNextBoot) {

@@ -23,6 +23,7 @@
 #include "game/screens/game_form.h"
 #include "game/screens/title_form.h"
 #include "game/state/user_data.h"
+#include "game/windows/narration/dialog_window.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
 #include "support/game_test.h"
@@ -163,6 +164,28 @@ TEST_F(SaveTest, ATicketPurchaseWhoseSaveIsRefusedKeepsTheTicketsAndPlaysOn) {
 }
 
 // Once the new record is in place the slot holds the new game, whatever fails after it.
+TEST_F(SaveTest, AManualSaveThatFailsPastItsRecordSaysThatTheGameWasSaved) {
+    StartNewGame();
+    const auto save = [&] {
+        app.save_->lngs[SAVEL_MONEY] += 1;
+        Open(MakeRef<SubForm>(TYPE_SAVE));
+        driver.Step(3);
+        EXPECT_EQ(SaveSlot{}.Read()->lngs[SAVEL_MONEY], app.save_->lngs[SAVEL_MONEY]) << "the slot holds the new game";
+        ASSERT_TRUE(TopWindow());
+        EXPECT_EQ(TopWindow()->GetBehaviour<DialogWindow>().GetText(),
+                  MyFormBase::LT("ゲームをセーブしましたが、ディスクへの書き込みでエラーが起きました。"));
+        DismissWindows();
+    };
+
+    foldersFailToSync = true;
+    save();
+    foldersFailToSync = false;
+
+    std::filesystem::remove(PathOf(RSSYS_SYSSAVE));
+    std::filesystem::create_directories(PathOf(RSSYS_SYSSAVE) + "/obstacle");
+    save();
+}
+
 TEST_F(SaveTest, AnAutoSaveThatFailsPastItsRecordSaysThatTheGameWasSaved) {
     StartNewGame();
     std::vector<std::string> lines;

@@ -87,6 +87,9 @@ public:
     void BootError(const std::exception& e);
     // What the player is shown of an error: a damaged file of the installation named in their language.
     static String DescribeForPlayer(const std::exception& e);
+    // Where the error is a damaged file of the installation that the game survives, tells the player so, once for
+    // each file, and answers true.
+    static bool TellDamagedInstallation(const std::exception& e);
     void Gameover();
     // Makes the next frame start its update accounting afresh. Nothing without an application.
     static void Deactivate();

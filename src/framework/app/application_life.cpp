@@ -1,4 +1,7 @@
 // Focus, pause and quit, and the ways in which the application ends.
+#include <mutex>
+#include <set>
+
 #include "engine/console.h"
 #include "engine/engine.h"
 #include "framework/app/action_replay.h"
@@ -152,6 +155,21 @@ String IApplication::DescribeForPlayer(const std::exception& e) {
     return damaged ? Language::LT("ゲームのファイルが壊れています。<br><0><br>ゲームをインストールし直してください。",
                                   damaged->File())
                    : Describe(e);
+}
+
+bool IApplication::TellDamagedInstallation(const std::exception& e) {
+    static std::mutex mutex;
+    static std::set<String> told;
+    const DamagedFileException* damaged = DamagedFileException::Find(e);
+    if (!damaged) return false;
+    {
+        const std::lock_guard lock(mutex);
+        if (!told.insert(damaged->File()).second) return true;
+    }
+    ui::Dialog dialog(ui::Dialog::DIALOG_ERROR, "ｴﾗｰ");
+    dialog.SetTextWithoutLink(DescribeForPlayer(e));
+    dialog.Show([](int /*answer*/) {});
+    return true;
 }
 
 void IApplication::Error(const std::exception& e) {

@@ -80,7 +80,8 @@ void StartForceTranslation() {
     if (const Bytes archive = Japanese() ? nullptr : ReadPackaged("xls.bytes")) {
         EditState([&](LanguageState& state) {
             auto table = state.textTable_ ? MakeRef<TranslationTable>(*state.textTable_) : MakeRef<TranslationTable>();
-            table->merge(CollectPairs(JarInflater(archive)));
+            table->merge(DamagedFileException::Guard("xls.bytes",
+                                                     [&] { return CollectPairs(JarInflater(archive, "xls.bytes")); }));
             state.textTable_ = table;
         });
     }

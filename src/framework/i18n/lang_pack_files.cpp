@@ -222,8 +222,12 @@ TextPairs GetBuiltInLanguagePack(const String& code, bool jp) {
     if (!archive.Exist(entry)) return {};
 
     TextPairs pairs;
-    const std::map<int, String> translations = ReadNumberedLines(archive, entry);
-    for (const auto& row : ReadNumberedLines(archive, jp ? "ja.csv" : "en.csv")) {
+    const auto read = [&](const String& name) {
+        return DamagedFileException::Guard(kBuiltInPacks + ("/" + name),
+                                           [&] { return ReadNumberedLines(archive, name); });
+    };
+    const std::map<int, String> translations = read(entry);
+    for (const auto& row : read(jp ? "ja.csv" : "en.csv")) {
         if (!translations.contains(row.first)) continue;
         pairs.RemoveIf([&](const auto& earlier) { return earlier.first == row.second; });
         pairs.Add({row.second, translations.at(row.first)});

@@ -93,10 +93,12 @@ class BuiltInTranslator {
 public:
     explicit BuiltInTranslator(const Vector<Ref<LangPackRecord>>& records) {
         for (const Ref<LangPackRecord>& record : records) unused_.Add({record, record->Positions.Size()});
-        for (const TemplateLine& line : ReadTemplateLines(DecodeLines(Required(JAPANESE_TEMPLATE)))) {
-            if (line.file.ToLower() != LIBRARY_FILE || line.id.IsEmpty()) continue;
-            idsByJapanese_[line.text].Add(JInteger::ParseInt(line.id));
-        }
+        DamagedFileException::Guard(JAPANESE_TEMPLATE, [&] {
+            for (const TemplateLine& line : ReadTemplateLines(DecodeLines(Required(JAPANESE_TEMPLATE)))) {
+                if (line.file.ToLower() != LIBRARY_FILE || line.id.IsEmpty()) continue;
+                idsByJapanese_[line.text].Add(JInteger::ParseInt(line.id));
+            }
+        });
     }
 
     TextRows Translate(std::span<const BuiltInRow> table) {
@@ -139,7 +141,8 @@ private:
 
 Ref<LangPack> BuildPack(const Bytes& array, const Bytes& partialData, LanguageState& state) {
     auto pack = MakeRef<LangPack>();
-    const Template& records = pack->langPackRecords_ = ReadTemplate(DecodeLines(Required(ENGLISH_TEMPLATE)));
+    const Template& records = pack->langPackRecords_ = DamagedFileException::Guard(
+        ENGLISH_TEMPLATE, [] { return ReadTemplate(DecodeLines(Required(ENGLISH_TEMPLATE))); });
     if (partialData) ReadPack(partialData, records, state);
     ReadPack(array, records, state);
     ResolveReferences(records);

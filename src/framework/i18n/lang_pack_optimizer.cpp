@@ -163,7 +163,10 @@ private:
 OptimizedPack OptimizeLanguagePack(const String& skeleton, const String& templateText, bool separate) {
     Optimizer optimizer(skeleton, templateText);
     optimizer.DeriveRepeatedNames();
-    if (const Bytes archive = ReadPackaged(LANGUAGE_ARCHIVE)) optimizer.TakeOverShippedPacks(JarInflater(archive));
+    if (const Bytes archive = ReadPackaged(LANGUAGE_ARCHIVE)) {
+        DamagedFileException::Guard(LANGUAGE_ARCHIVE,
+                                    [&] { optimizer.TakeOverShippedPacks(JarInflater(archive, LANGUAGE_ARCHIVE)); });
+    }
     return optimizer.Write(separate);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "framework/app/application.h"
 #include "framework/app/dialog.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/string_util.h"
@@ -83,8 +84,10 @@ void ApplySystemPack(const String& file, Bytes pack, bool save) {
         pack = archive.GetData(names[0]);
         if (!pack) throw FileNotFoundException(names[0]);
         if (names.Length() > 1) beneath = archive.GetData(names[1]);
+        DamagedFileException::Guard(String(LANGUAGE_ARCHIVE) + "/" + file, [&] { LoadLanguagePack(pack, beneath); });
+    } else {
+        LoadLanguagePack(pack, beneath);
     }
-    LoadLanguagePack(pack, beneath);
     EditState([&](LanguageState& state) {
         if (const String title = GetTitle(state.langPackCode_); !title.IsNull()) state.langPackTitle_ = title;
         state.langPackAuthor_ = PACK_AUTHOR;
@@ -136,7 +139,7 @@ bool SwitchPack(const String& file, const Bytes& data, bool save) {
         Font::SetScale(fontScaleBefore);
         ClearCache();
         ReportIgnored(error);
-        if (custom) ShowFailure(error);
+        if (!IApplication::TellDamagedInstallation(error) && custom) ShowFailure(error);
         return false;
     }
 }
@@ -163,10 +166,12 @@ void LoadTranslateTable() {
     try {
         const Bytes data = ReadPackaged(TEXT_ARCHIVE);
         if (!data) return;
-        JarInflater archive(data);
-        if (const auto lines = StringUtil::LoadStringArray(archive, "softkey.txt"))
-            SetSoftLabelTable(RowsOf(lines, false));
-        if (const auto lines = StringUtil::LoadStringArray(archive, "text.txt")) SetTextTable(RowsOf(lines, true));
+        JarInflater archive(data, TEXT_ARCHIVE);
+        DamagedFileException::Guard(TEXT_ARCHIVE, [&] {
+            if (const auto lines = StringUtil::LoadStringArray(archive, "softkey.txt"))
+                SetSoftLabelTable(RowsOf(lines, false));
+            if (const auto lines = StringUtil::LoadStringArray(archive, "text.txt")) SetTextTable(RowsOf(lines, true));
+        });
     } catch (const std::exception& error) {
         ReportIgnored(error);
     }

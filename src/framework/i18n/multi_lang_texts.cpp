@@ -66,7 +66,7 @@ void ReadConsoleFile(int column, TranslationTable& table) {
 // Lines read `en: "source" => "variant"`.
 void ReadConsoleArchive(int column, TranslationTable& table) {
     const Bytes archive = ReadPackaged(LANGUAGE_ARCHIVE);
-    const Bytes file = archive ? JarInflater(archive).GetData("cstext.txt") : nullptr;
+    const Bytes file = archive ? JarInflater(archive, LANGUAGE_ARCHIVE).GetData("cstext.txt") : nullptr;
     if (!file) return;
     const auto cleaned = [](const String& side) { return WithoutPositionTags(TrimUnits(side.Trim(), u"\"").Trim()); };
     for (const String& line : JString::New(file).Split(u'\n')) {

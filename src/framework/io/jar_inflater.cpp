@@ -72,6 +72,7 @@ JarInflater::JarInflater(std::span<const EmbeddedResource> assembly, const Strin
         return resource.name.EndsWith("." + name) || resource.name.Contains("." + name + ".bytes");
     });
     if (embedded != assembly.end()) {
+        file_ = embedded->name;
         Load(embedded->data);
         customFolder_ = "lib\\" + WithoutExtension(name);
         return;
@@ -171,11 +172,12 @@ Bytes JarInflater::ReadFromCustomFolder(const String& name) const {
     return customFolder_.IsNull() ? nullptr : AssetReader::GetCustomResource(customFolder_, ConvertExtension(name));
 }
 
+// The writer stores every entry as it is, so a compressed one is a damaged flag.
 Bytes JarInflater::ReadEntry(const FileInfo& entry) const {
-    if ((entry.Flag & FLAG_DEFLATE) != 0 && entry.Size > 0) {
-        throw Exception("JarInflater.getInputStream() 圧縮には対応していません");
-    }
     try {
+        if ((entry.Flag & FLAG_DEFLATE) != 0 && entry.Size > 0) {
+            throw Exception("JarInflater.getInputStream() 圧縮には対応していません");
+        }
         ByteArrayInputStream stream(data_, entry.Offset, data_.Length() - entry.Offset);
         return ReadBlock(stream);
     } catch (const std::exception&) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <new>
 #include <span>
 
 #include "framework/base/array.h"
@@ -27,6 +28,20 @@ public:
     const String& File() const { return file_; }
     // The error itself or the first of its inner errors that is one.
     static const DamagedFileException* Find(const std::exception& error);
+
+    // Runs the reading of an installed file, where any failure but a lack of memory means that the file is damaged.
+    template <class Read>
+    static auto Guard(const String& file, Read read) -> decltype(read()) {
+        try {
+            return read();
+        } catch (const DamagedFileException&) {
+            throw;
+        } catch (const std::bad_alloc&) {
+            throw;
+        } catch (const std::exception&) {
+            throw DamagedFileException(file, std::current_exception());
+        }
+    }
 
 private:
     String file_;

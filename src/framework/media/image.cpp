@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/texture.h"
+#include "framework/app/application.h"
 #include "framework/app/config.h"
 #include "framework/app/main_thread.h"
 #include "framework/base/exceptions.h"
@@ -15,6 +16,7 @@
 #include "framework/forms/touch_component.h"
 #include "framework/graphics/graphics.h"
 #include "framework/io/jar_inflater.h"
+#include "framework/io/record_store.h"
 #include "framework/io/storage.h"
 #include "framework/io/stream_util.h"
 #include "framework/media/image_atlas_manager.h"
@@ -241,7 +243,12 @@ void Image::Decode() {
         MediaDiagnostics::ReportMissing(Label());
         return;
     }
-    Texture texture = DecodeByteArray(picture, Format::Default, Filter::Default);
+    // A picture of the installation that cannot be decoded is a damaged file, named with its archive.
+    const String source = rsId_ == -1 ? file_ : RecordStore::GetFileName(rsId_, rcId_) + "/" + file_;
+    Texture texture = src_ || file_.IsNull() ? DecodeByteArray(picture, Format::Default, Filter::Default)
+                                             : DamagedFileException::Guard(source, [&] {
+                                                   return DecodeByteArray(picture, Format::Default, Filter::Default);
+                                               });
     LoadOptimize(ReadOptionBytes(), nullptr);
     SetTexture(std::move(texture));
     format_ = DEFAULT_FORMAT;
@@ -267,6 +274,7 @@ void Image::CheckUse() {
         Log::Info("imageCheckUse " + Label(), error);
         MediaDiagnostics::ReportMissing(Label());
         ReportIgnored(error);
+        IApplication::TellDamagedInstallation(error);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/files.h"
 #include "engine/preferences.h"
+#include "engine/prompts.h"
 #include "engine/system_info.h"
 #include "framework/app/config.h"
 #include "framework/base/exceptions.h"
@@ -262,6 +263,15 @@ TEST_F(LanguageTest, APackRewritesTablesAndAFailedSwitchChangesNothing) {
         EXPECT_EQ(Font::requestFontScale_, 85);
         EXPECT_EQ(PlayerPrefs::GetString(PREF_LANG_PACK), "fr.csv");
     }
+}
+
+TEST_F(LanguageTest, AnInstalledPackThatCannotBeReadIsNamedToThePlayerOnce) {
+    Init();
+    for (int attempt = 0; attempt < 2; ++attempt) EXPECT_FALSE(SetLanguagePack("bad.csv", nullptr, true));
+    const std::vector<engine::DialogRequest>& dialogs = engine::Prompts::Get().GetScript().dialogs;
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_THAT(dialogs[0].message, HasSubstr("language.dat/bad.csv"));
+    EXPECT_THAT(dialogs[0].message, HasSubstr("install the game again"));
 }
 
 TEST_F(LanguageTest, AJapaneseDeviceStaysJapaneseWhenAPackFailsOrHasGone) {

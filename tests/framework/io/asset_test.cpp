@@ -1,3 +1,7 @@
+#include <functional>
+
+#include "engine/bitmap.h"
+#include "engine/prompts.h"
 #include "framework/app/application.h"
 #include "framework/i18n/language.h"
 #include "framework/io/asset_reader.h"
@@ -5,6 +9,7 @@
 #include "framework/io/io_fixture.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/stream_util.h"
+#include "framework/media/image.h"
 #include "framework/platform/display_metrics.h"
 #include "support/mutations.h"
 
@@ -145,19 +150,41 @@ TEST_F(Assets, ADamagedArchiveOfTheInstallationIsRefusedByItsName) {
                     ThrowsMessage<DamagedFileException>(HasSubstr("the installed file xls.dat is damaged")));
     }
     constexpr int ENTRY_LENGTH_FIELD = 26;
-    const Bytes damaged = whole.Clone();
-    damaged[ENTRY_LENGTH_FIELD] = 0x7F;
-    try {
-        JarInflater(damaged, "xls.dat").GetData("a");
-        ADD_FAILURE() << "a damaged entry was read";
-    } catch (const Exception& refusal) {
-        const DamagedFileException* found = DamagedFileException::Find(refusal);
-        ASSERT_TRUE(found);
-        EXPECT_EQ(found->File(), "xls.dat/a");
-        EXPECT_EQ(IApplication::DescribeForPlayer(refusal),
-                  Language::LT("ゲームのファイルが壊れています。<br><0><br>ゲームをインストールし直してください。",
-                               "xls.dat/a"));
+    const Bytes longEntry = whole.Clone();
+    longEntry[ENTRY_LENGTH_FIELD] = 0x7F;
+    const Bytes compressed = Archive({{"a", "content", JarInflater::FLAG_DEFLATE}});
+    const EmbeddedResource embedded{"Game.xls.dat", whole.Slice(0, 7)};
+    const std::vector<std::pair<std::function<void()>, String>> cases = {
+        {[&] { JarInflater(longEntry, "xls.dat").GetData("a"); }, "xls.dat/a"},
+        {[&] { JarInflater(compressed, "xls.dat").GetData("a"); }, "xls.dat/a"},
+        {[&] { JarInflater(std::span(&embedded, 1), "xls.dat"); }, "Game.xls.dat"},
+    };
+    for (const auto& [read, file] : cases) {
+        try {
+            read();
+            ADD_FAILURE() << "a damaged entry was read: " << file;
+        } catch (const Exception& refusal) {
+            const DamagedFileException* found = DamagedFileException::Find(refusal);
+            ASSERT_TRUE(found) << file;
+            EXPECT_EQ(found->File(), file);
+            EXPECT_EQ(IApplication::DescribeForPlayer(refusal),
+                      Language::LT("ゲームのファイルが壊れています。<br><0><br>ゲームをインストールし直してください。",
+                                   file));
+        }
     }
+}
+
+// The game goes on without the picture, and the player hears of the damage once.
+TEST_F(Assets, AnInstalledPictureDamagedMidFileIsNamedToThePlayerOnce) {
+    const Bytes picture = Bytes::From(engine::EncodePng(engine::Bitmap(4, 4)));
+    Package("sign.png", picture.Slice(0, picture.Length() / 2));
+    const auto image = MakeRef<Image>("sign.png", -1, -1);
+    for (int attempt = 0; attempt < 2; ++attempt) image->CheckUse();
+    EXPECT_FALSE(image->GetImage());
+    const std::vector<engine::DialogRequest>& dialogs = engine::Prompts::Get().GetScript().dialogs;
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_THAT(dialogs[0].message, HasSubstr("sign.png"));
+    EXPECT_THAT(dialogs[0].message, HasSubstr("install the game again"));
 }
 
 TEST_F(Assets, SavedStringsPassThroughTheTranslationTable) {

@@ -17,8 +17,9 @@ constexpr std::size_t MAX_REPLY_BYTES = 64 << 20;
 constexpr int POLL_MILLISECONDS = 1000;
 constexpr int FIRST_ERROR_STATUS = 400;
 // A host that does not answer, or answers and then says nothing, fails in seconds rather than at the caller's limit.
+// A server procedure is given ten seconds to answer, so a reply may keep silent that long.
 constexpr long CONNECT_MILLISECONDS = 5000;
-constexpr long STALL_SECONDS = 5;
+constexpr long STALL_SECONDS = 10;
 
 struct Reply {
     std::string error;

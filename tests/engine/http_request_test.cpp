@@ -7,7 +7,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <latch>
+#include <thread>
 
 #include "support/loopback_server.h"
 
@@ -85,10 +87,21 @@ TEST(HttpRequest, AHostThatNeverAnswersFailsWithinSeconds) {
     ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
 
     const HttpRequest request("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/");
-    constexpr int kFewSeconds = 15'000;
+    constexpr int kFewSeconds = 20'000;
     EXPECT_TRUE(request.Wait(kFewSeconds));
     EXPECT_THAT(request.GetError(), HasSubstr("Timeout"));
     close(listener);
+}
+
+// A server procedure has ten seconds to answer: a reply that keeps silent for most of them still arrives.
+TEST(HttpRequest, AReplyThatKeepsSilentForSevenSecondsArrives) {
+    const test::LoopbackServer server([](const httplib::Request&, httplib::Response& response) {
+        std::this_thread::sleep_for(std::chrono::seconds(7));
+        response.set_content("late", "text/plain");
+    });
+    const HttpRequest request(server.Url("/late"));
+    EXPECT_EQ(ReplyOf(request), "late");
+    EXPECT_EQ(request.GetError(), "");
 }
 
 TEST(HttpRequest, AnAddressWithoutAHostHasFailedBeforeItStarts) {

@@ -57,7 +57,11 @@ void CheckShape(const std::string& text, const std::string& path) {
         if (comment) continue;
         if (!quote.empty()) {
             if (c == '\\' && quote[0] == '"') {
-                ++i;
+                // The escape takes the next character, even the end of a line, which still counts as one.
+                if (++i < text.size() && text[i] == '\n') {
+                    ++line;
+                    if (quote.size() == 1) quote.clear();
+                }
             } else if (text.compare(i, quote.size(), quote) == 0) {
                 i += quote.size() - 1;
                 quote.clear();

@@ -175,6 +175,9 @@ TEST(Settings, ReadsSectionsAndSaysWhatIsWrong) {
         files::WriteText(path, text);
         EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr("settings.toml"))) << text;
     }
+    // A line's end that a backslash escapes inside a text still counts.
+    files::WriteText(path, "a = \"\"\"one\\\n  two\"\"\"\nb = 1\xC3\xA9\n");
+    EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr("settings.toml:3: ")));
     files::WriteText(path, "# caf\xC3\xA9 \xE3\x81\x82\nname = 'caf\xC3\xA9 \xE3\x81\x82'\n");
     settings.Load(path);
     EXPECT_EQ(settings.GetString("name"), "caf\xC3\xA9 \xE3\x81\x82");

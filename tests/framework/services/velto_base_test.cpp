@@ -10,6 +10,7 @@
 #include <semaphore>
 #include <thread>
 
+#include "engine/clock.h"
 #include "framework/app/application.h"
 #include "framework/app/config.h"
 #include "framework/app/main_thread.h"
@@ -220,7 +221,7 @@ protected:
         // Holds its reply until the test lets it go, or for a while at most.
         if (script == "slow.php" || script == slowScript) {
             arrived.release();
-            (void)released.try_acquire_for(std::chrono::seconds(5));
+            (void)released.try_acquire_for(std::chrono::seconds(60));
         }
         const std::scoped_lock lock(mutex);
         const Bytes query = Base64::Decode(String(request.get_param_value("_1")));
@@ -230,13 +231,26 @@ protected:
         response.body = replies.contains(script) ? replies[script] : "OK";
     }
 
-    std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
+    std::vector<std::string> TakeCalls() {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(calls, {});
+    }
+
+    // Starts `work` on a thread that keeps step with the manual clock, as the game's own threads do: time moves only
+    // while it waits, so that the requests' time-outs run at the pace of its polls and not of this thread's waits.
+    static std::thread StartWorker(std::function<void()> work) {
+        return std::thread([ticket = engine::Clock::ExpectWorker(), work = std::move(work)] {
+            const engine::Clock::WorkerScope scope(ticket);
+            work();
+        });
+    }
 
     // Runs `request` on a worker, and `meanwhile` here while its slow part is on its way. False when `request` threw.
+    // The waits need no bound of their own: the request ends by its own time-out.
     bool RunsThrough(const std::function<void()>& request, const std::function<void()>& meanwhile) {
         std::atomic<bool> done = false;
         std::atomic<bool> failed = false;
-        std::thread worker([&] {
+        std::thread worker = StartWorker([&] {
             try {
                 request();
             } catch (const std::exception&) {
@@ -244,10 +258,12 @@ protected:
             }
             done = true;
         });
-        EXPECT_TRUE(MainThread::Wait([this] { return arrived.try_acquire(); }, 10, 5000));
+        bool slowPartArrived = false;
+        MainThread::Wait([&] { return (slowPartArrived = slowPartArrived || arrived.try_acquire()) || done; }, 10, 0);
+        EXPECT_TRUE(slowPartArrived);
         meanwhile();
         released.release();
-        EXPECT_TRUE(MainThread::Wait([&] { return done.load(); }, 10, 10000));
+        MainThread::Wait([&] { return done.load(); }, 10, 0);
         worker.join();
         return !failed;
     }
@@ -329,11 +345,13 @@ TEST_F(OnlineServiceTest, ASaveDuringADeferredRequestNeitherWaitsNorDropsIt) {
     VeltoBase::ConnectAsync("slow.php", nullptr);
     // The request waits on the main thread, so this one keeps serving it while it waits.
     std::atomic<bool> done = false;
-    std::thread sender([&] {
+    std::thread sender = StartWorker([&] {
         service.ExecuteConnectTask();
         done = true;
     });
-    ASSERT_TRUE(MainThread::Wait([this] { return arrived.try_acquire(); }, 10, 5000));
+    bool slowPartArrived = false;
+    MainThread::Wait([&] { return (slowPartArrived = slowPartArrived || arrived.try_acquire()) || done; }, 10, 0);
+    EXPECT_TRUE(slowPartArrived);
 
     const auto start = std::chrono::steady_clock::now();
     const Bytes record = service.Write();
@@ -341,7 +359,7 @@ TEST_F(OnlineServiceTest, ASaveDuringADeferredRequestNeitherWaitsNorDropsIt) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     service.ExecuteConnectTask();
     released.release();
-    EXPECT_TRUE(MainThread::Wait([&] { return done.load(); }, 10, 10000));
+    MainThread::Wait([&] { return done.load(); }, 10, 0);
     sender.join();
     EXPECT_EQ(service.GetAsyncConnectNum(), 0);
     EXPECT_EQ(TakeCalls().back(), "slow.php");

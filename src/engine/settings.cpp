@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string_view>
 
 namespace brix::engine {
 namespace {
@@ -56,11 +57,25 @@ void CheckShape(const std::string& text, const std::string& path) {
         }
         if (comment) continue;
         if (!quote.empty()) {
-            if (c == '\\' && quote[0] == '"') {
+            if (c == '\\' && quote == "\"\"\"") {
+                // In a text of many lines the parser puts what follows a backslash to its test for spaces, and after
+                // a backslash that joins lines, the first letter past the spaces and lines that it skips: a letter
+                // beyond ASCII there would break that test.
+                std::size_t next = i + 1;
+                while (next < text.size() && std::string_view(" \t\r\n").find(text[next]) != std::string_view::npos) {
+                    line += text[next++] == '\n' ? 1 : 0;
+                }
+                if (next < text.size() && static_cast<unsigned char>(text[next]) >= 0x80) {
+                    throw Error(path + ":" + std::to_string(line) +
+                                ": after a backslash, a text in quotes goes on with plain ASCII");
+                }
+                // An escaped letter is taken with the backslash; what follows skipped spaces is scanned as usual.
+                i = next == i + 1 ? next : next - 1;
+            } else if (c == '\\' && quote[0] == '"') {
                 // The escape takes the next character, even the end of a line, which still counts as one.
                 if (++i < text.size() && text[i] == '\n') {
                     ++line;
-                    if (quote.size() == 1) quote.clear();
+                    quote.clear();
                 }
             } else if (text.compare(i, quote.size(), quote) == 0) {
                 i += quote.size() - 1;

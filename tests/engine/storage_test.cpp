@@ -175,9 +175,20 @@ TEST(Settings, ReadsSectionsAndSaysWhatIsWrong) {
         files::WriteText(path, text);
         EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr("settings.toml"))) << text;
     }
-    // A line's end that a backslash escapes inside a text still counts.
-    files::WriteText(path, "a = \"\"\"one\\\n  two\"\"\"\nb = 1\xC3\xA9\n");
-    EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr("settings.toml:3: ")));
+    // A line's end that a backslash escapes inside a text still counts. After a backslash in a text of many lines, the
+    // parser's test for spaces sees the next letter, or the first past the lines that it joins.
+    const std::pair<const char*, const char*> escapes[] = {
+        {"a = \"\"\"one\\\n  two\"\"\"\nb = 1\xC3\xA9\n", "settings.toml:3: outside texts"},
+        {"a = \"\"\"one\\\n\n  \xC3\xA9\"\"\"\n", "settings.toml:3: after a backslash"},
+        {"a = \"\"\"\\\xE3\x81\x82\"\"\"\n", "settings.toml:1: after a backslash"},
+    };
+    for (const auto& [text, reason] : escapes) {
+        files::WriteText(path, text);
+        EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr(reason))) << text;
+    }
+    files::WriteText(path, "a = \"\"\"one \\\n   two \\\"\"\"\"\nb = 1\n");
+    settings.Load(path);
+    EXPECT_EQ(settings.GetString("a"), "one two \"");
     files::WriteText(path, "# caf\xC3\xA9 \xE3\x81\x82\nname = 'caf\xC3\xA9 \xE3\x81\x82'\n");
     settings.Load(path);
     EXPECT_EQ(settings.GetString("name"), "caf\xC3\xA9 \xE3\x81\x82");

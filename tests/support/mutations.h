@@ -12,6 +12,7 @@
 #include "framework/base/array.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/scope_exit.h"
+#include "support/time_limits.h"
 
 namespace brix::test {
 
@@ -38,7 +39,7 @@ inline constexpr std::size_t kMostBytesPerRead = std::size_t{64} << 20;
 template <typename Read>
 void FeedMutations(const Bytes& sound, int count, Read read) {
     using Clock = std::chrono::steady_clock;
-    constexpr auto kLongest = std::chrono::seconds(5);
+    constexpr auto kLongest = std::chrono::seconds(5) * kSlowdown;
     SetIgnoredExceptionSink([](const std::exception&) {});
     const ScopeExit printAgain([] { SetIgnoredExceptionSink(nullptr); });
     for (int index = 0; index < count; ++index) {

@@ -21,6 +21,7 @@
 #include "packaged_files.h"
 #include "support/headless_engine.h"
 #include "support/mutations.h"
+#include "support/time_limits.h"
 
 namespace brix::Language {
 namespace {
@@ -317,7 +318,8 @@ TEST_F(LanguageTest, DamagedPacksNeitherCrashNorHangNorAskForTooMuch) {
     for (const std::string& line : {"#1," + tags + "B", "#1,=MID(#1," + std::string(600'000, 'x')}) {
         const auto start = std::chrono::steady_clock::now();
         EXPECT_TRUE(SetLanguagePack("long.csv", StringEx::GetBytes("@language,fr\n" + line), false));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << line.substr(0, 12);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2) * test::kSlowdown)
+            << line.substr(0, 12);
     }
     EXPECT_THAT(CurrentState()->pack->langPackRecords_.Find(1)->To, ElementsAre(""));
 }

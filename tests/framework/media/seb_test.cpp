@@ -5,6 +5,7 @@
 #include "framework/base/exceptions.h"
 #include "seb_builder.h"
 #include "support/mutations.h"
+#include "support/time_limits.h"
 
 namespace brix::test {
 namespace {
@@ -61,7 +62,7 @@ TEST(SebFile, DamagedFilesNeitherCrashNorHangNorAskForTooMuch) {
     empty.resize(empty.size() + 2 * 0x7FFF);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(Seb(Bytes::From(empty)).GetBRect(0x7FFE), Rect(0, 0, 0, 0));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1) * test::kSlowdown);
 }
 
 TEST(SebLookup, InterpolatesBetweenKeyFramesOnly) {

@@ -25,6 +25,7 @@
 #include "support/headless_engine.h"
 #include "support/loopback_server.h"
 #include "support/mutations.h"
+#include "support/time_limits.h"
 
 namespace brix::test {
 namespace {
@@ -356,7 +357,7 @@ TEST_F(OnlineServiceTest, ASaveDuringADeferredRequestNeitherWaitsNorDropsIt) {
     const auto start = std::chrono::steady_clock::now();
     const Bytes record = service.Write();
     EXPECT_EQ(service.GetAsyncConnectNum(), 1);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2) * test::kSlowdown);
     service.ExecuteConnectTask();
     released.release();
     MainThread::Wait([&] { return done.load(); }, 10, 0);

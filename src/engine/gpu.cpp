@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 #include <unordered_map>
 
@@ -65,6 +67,53 @@ AlphaTest NeededAlphaTest(const DrawState& draw, std::span<const Vertex> vertice
     return draw.alphaTest;
 }
 
+std::optional<PixelRect> Overlap(const std::optional<PixelRect>& first, const PixelRect& second) {
+    if (!first) return second.width > 0 && second.height > 0 ? std::optional(second) : std::nullopt;
+    const int left = std::max(first->x, second.x);
+    const int bottom = std::max(first->y, second.y);
+    const int right = std::min(first->x + first->width, second.x + second.width);
+    const int top = std::min(first->y + first->height, second.y + second.height);
+    if (right <= left || top <= bottom) return std::nullopt;
+    return PixelRect{left, bottom, right - left, top - bottom};
+}
+
+// Whether two triangles make exactly the rectangle with whole-pixel corners that their corners span, within the
+// target: such a rectangle covers the same pixels as a scissor of it.
+std::optional<PixelRect> WholePixelRectangle(std::span<const GlVertex> vertices, std::span<const std::uint32_t> indices,
+                                             const GlTarget& target) {
+    if (indices.size() != 6) return std::nullopt;
+    std::array<const GlVertex*, 6> corners{};
+    for (std::size_t i = 0; i < indices.size(); ++i) corners.at(i) = &vertices[indices[i]];
+    const auto [left, right] = std::ranges::minmax(corners, {}, &GlVertex::x);
+    const auto [bottom, top] = std::ranges::minmax(corners, {}, &GlVertex::y);
+    const float x0 = left->x;
+    const float x1 = right->x;
+    const float y0 = bottom->y;
+    const float y1 = top->y;
+    const auto whole = [](float edge) { return edge == std::floor(edge) && std::abs(edge) < 1e7f; };
+    if (!whole(x0) || !whole(x1) || !whole(y0) || !whole(y1) || x0 == x1 || y0 == y1) return std::nullopt;
+    // Every corner is one of the rectangle's four, each triangle has three of them, and the two share a diagonal.
+    const auto corner = [&](const GlVertex* v) { return (v->x == x1 ? 1 : 0) + (v->y == y1 ? 2 : 0); };
+    for (const GlVertex* v : corners) {
+        if ((v->x != x0 && v->x != x1) || (v->y != y0 && v->y != y1)) return std::nullopt;
+    }
+    std::array<int, 4> uses{};
+    for (const GlVertex* v : corners) ++uses.at(corner(v));
+    const bool diagonal03 = uses[0] == 2 && uses[3] == 2 && uses[1] == 1 && uses[2] == 1;
+    const bool diagonal12 = uses[1] == 2 && uses[2] == 2 && uses[0] == 1 && uses[3] == 1;
+    for (const std::size_t first : {0U, 3U}) {
+        std::array<int, 4> own{};
+        for (std::size_t i = first; i < first + 3; ++i) ++own.at(corner(corners.at(i)));
+        if (std::ranges::count(own, 1) != 3) return std::nullopt;
+    }
+    if (!diagonal03 && !diagonal12) return std::nullopt;
+    const int from = std::max(static_cast<int>(x0), 0);
+    const int to = std::min(static_cast<int>(x1), target.width);
+    const int low = std::max(static_cast<int>(y0), 0);
+    const int high = std::min(static_cast<int>(y1), target.height);
+    return PixelRect{from, low, std::max(to - from, 0), std::max(high - low, 0)};
+}
+
 GlTarget AsTarget(const Texture& texture, GlNames names) {
     return {names.framebuffer, texture.Width(), texture.Height(), texture.GetKind() == Texture::Kind::OpaqueTarget};
 }
@@ -72,8 +121,15 @@ GlTarget AsTarget(const Texture& texture, GlNames names) {
 }  // namespace
 
 class Gpu::Device {
+    struct StencilShape {
+        // The stencil is 0 everywhere, once its waiting clear is done, but for what is marked.
+        bool empty = false;
+        std::optional<PixelRect> marked;
+    };
+
 public:
-    Device(int screenWidth, int screenHeight) : screen(screenWidth, screenHeight, Texture::Kind::OpaqueTarget) {
+    Device(int screenWidth, int screenHeight, const decltype(Gpu::onDraw)& onDraw)
+        : screen(screenWidth, screenHeight, Texture::Kind::OpaqueTarget), onDraw_(onDraw) {
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
     }
     Device(const Device&) = delete;
@@ -138,6 +194,7 @@ public:
         if (const GlState state = Resolve(draw, vertices); state != state_) {
             Flush();
             state_ = state;
+            stateTarget_ = bound;
         }
         const auto first = static_cast<std::uint32_t>(vertices_.size());
         for (const Vertex& vertex : vertices) {
@@ -151,22 +208,8 @@ public:
 
     void AddIndex(std::uint32_t index) { indices_.push_back(index); }
 
-    std::vector<Vertex> LastCorners(std::size_t count) const {
-        std::vector<Vertex> corners;
-        for (const std::uint32_t index : std::span(indices_).last(count)) {
-            const auto& corner = vertices_[index];
-            corners.push_back({corner.x, corner.y, 0, corner.u, corner.v, corner.color});
-        }
-        return corners;
-    }
-
     void Flush() {
-        if (!indices_.empty()) {
-            ClearAhead();
-            pipeline_.Draw(state_, vertices_, indices_);
-            ++counters.drawCalls;
-            counters.triangles += std::ssize(indices_) / 3;
-        }
+        if (!indices_.empty()) Send();
         vertices_.clear();
         indices_.clear();
     }
@@ -174,6 +217,7 @@ public:
     // Colour is cleared at once; depth and stencil wait for the first draw that needs them, so that a layer that
     // draws nothing deep costs no clear and clears in a row make one.
     void Clear(const GlTarget& target, const ClearOptions& options) {
+        if (options.stencil) stencils_[target.framebuffer] = {.empty = true};
         unsigned& waiting = waitingClears_[target.framebuffer];
         waiting |= (options.depth ? GL_DEPTH_BUFFER_BIT : 0U) | (options.stencil ? GL_STENCIL_BUFFER_BIT : 0U);
         if (!options.color) return;
@@ -187,6 +231,7 @@ public:
         Flush();
         for (const GlNames& names : graveyard_->TakeAll()) {
             waitingClears_.erase(names.framebuffer);
+            stencils_.erase(names.framebuffer);
             glDeleteFramebuffers(1, &names.framebuffer);
             glDeleteRenderbuffers(1, &names.depthStencil);
             glDeleteTextures(1, &names.texture);
@@ -220,16 +265,76 @@ private:
                 .scissor = draw.scissor};
     }
 
+    void Send() {
+        const std::optional<GlState> state = ThroughStencilShape(state_);
+        if (!state) return;
+        ClearAhead(*state);
+        DrawNow(*state, vertices_, indices_);
+    }
+
+    void DrawNow(const GlState& state, std::span<const GlVertex> vertices, std::span<const std::uint32_t> indices) {
+        pipeline_.Draw(state, vertices, indices);
+        ++counters.drawCalls;
+        counters.triangles += std::ssize(indices) / 3;
+        if (!onDraw_) return;
+        std::vector<Vertex> corners;
+        for (const std::uint32_t index : indices) {
+            const GlVertex& corner = vertices[index];
+            corners.push_back({corner.x, corner.y, 0, corner.u, corner.v, corner.color});
+        }
+        onDraw_(stateTarget_, corners);
+    }
+
     // What the batch tests or writes is cleared first, and whatever else waits goes along in the same pass.
-    void ClearAhead() {
-        const auto found = waitingClears_.find(state_.target.framebuffer);
+    void ClearAhead(const GlState& state) {
+        const auto found = waitingClears_.find(state.target.framebuffer);
         if (found == waitingClears_.end()) return;
-        const unsigned needed = (state_.depth != Depth::Off ? GL_DEPTH_BUFFER_BIT : 0U) |
-                                (state_.stencil != Stencil::Off ? GL_STENCIL_BUFFER_BIT : 0U);
+        const unsigned needed = (state.depth != Depth::Off ? GL_DEPTH_BUFFER_BIT : 0U) |
+                                (state.stencil != Stencil::Off ? GL_STENCIL_BUFFER_BIT : 0U);
         if ((found->second & needed) == 0) return;
-        ClearFramebuffer(state_.target, {.depth = (found->second & GL_DEPTH_BUFFER_BIT) != 0,
-                                         .stencil = (found->second & GL_STENCIL_BUFFER_BIT) != 0});
+        ClearFramebuffer(state.target, {.depth = (found->second & GL_DEPTH_BUFFER_BIT) != 0,
+                                        .stencil = (found->second & GL_STENCIL_BUFFER_BIT) != 0});
         found->second = 0;
+    }
+
+    // A clip marks one rectangle on an empty stencil, and the draws that it clips test for it. Such a rectangle is
+    // only remembered, and those draws are scissored to it, so the renderer neither writes the stencil nor tests
+    // it. Answers the state to draw the batch with, or nothing when the batch leaves every pixel as it was.
+    std::optional<GlState> ThroughStencilShape(GlState state) {
+        if (state.stencil == Stencil::Off) return state;
+        StencilShape& shape = stencils_[state.target.framebuffer];
+        if (state.stencil == Stencil::Test && shape.marked) {
+            state.stencil = Stencil::Off;
+            state.scissor = Overlap(state.scissor, *shape.marked);
+            if (!state.scissor) return std::nullopt;
+            return state;
+        }
+        if (shape.empty && !shape.marked && state.stencil != Stencil::Write1) return std::nullopt;
+        if (shape.empty && !shape.marked && !state.scissor && state.depth == Depth::Off &&
+            state.alphaTest == AlphaTest::KeepAll) {
+            shape.marked = WholePixelRectangle(vertices_, indices_, state.target);
+            if (shape.marked) return std::nullopt;
+        }
+        WriteMarked(state.target, shape);
+        shape.empty = false;
+        return state;
+    }
+
+    // Gives the stencil the rectangle that it was spared, before a draw that needs the real one.
+    void WriteMarked(const GlTarget& target, StencilShape& shape) {
+        if (!shape.marked) return;
+        const PixelRect rect = *std::exchange(shape.marked, std::nullopt);
+        const auto corner = [&](int x, int y) {
+            return GlVertex{static_cast<float>(x), static_cast<float>(y), 0, 0, 0, WHITE, CLEAR};
+        };
+        const GlVertex quad[] = {corner(rect.x, rect.y), corner(rect.x + rect.width, rect.y),
+                                 corner(rect.x + rect.width, rect.y + rect.height),
+                                 corner(rect.x, rect.y + rect.height)};
+        const std::uint32_t corners[] = {0, 1, 2, 0, 2, 3};
+        const GlState write{
+            .target = target, .texture = Realise(white_).texture, .blend = Blend::Off, .stencil = Stencil::Write1};
+        ClearAhead(write);
+        DrawNow(write, quad, corners);
     }
 
     void Create(const Texture& texture) {
@@ -258,14 +363,17 @@ private:
     std::shared_ptr<Graveyard> graveyard_ = std::make_shared<Graveyard>();
     Texture white_{Bitmap(1, 1, WHITE)};
     GlState state_;
+    Texture* stateTarget_ = nullptr;
+    const decltype(Gpu::onDraw)& onDraw_;
     std::vector<GlVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     GLuint pictureReader_ = 0;
     // By framebuffer: the buffers whose clear waits for a draw that needs them.
     std::unordered_map<unsigned, unsigned> waitingClears_;
+    std::unordered_map<unsigned, StencilShape> stencils_;
 };
 
-Gpu::Gpu(int screenWidth, int screenHeight) : device_(std::make_unique<Device>(screenWidth, screenHeight)) {}
+Gpu::Gpu(int screenWidth, int screenHeight) : device_(std::make_unique<Device>(screenWidth, screenHeight, onDraw)) {}
 
 Gpu::~Gpu() = default;
 
@@ -301,7 +409,6 @@ void Gpu::Draw(const DrawState& state, std::span<const Vertex> vertices, std::sp
     }
     const std::uint32_t first = device_->AddVertices(state, vertices, matrix);
     for (const int index : indices) device_->AddIndex(first + index);
-    if (onDraw) onDraw(device_->LastCorners(indices.size()));
 }
 
 void Gpu::DrawQuads(const DrawState& state, std::span<const Vertex> vertices, const Matrix4& matrix) {
@@ -310,7 +417,6 @@ void Gpu::DrawQuads(const DrawState& state, std::span<const Vertex> vertices, co
     for (std::uint32_t quad = 0; quad + 4 <= vertices.size(); quad += 4) {
         for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) device_->AddIndex(first + quad + corner);
     }
-    if (onDraw) onDraw(device_->LastCorners(vertices.size() / 4 * 6));
 }
 
 void Gpu::DrawFullTarget(const DrawState& state, Color color, Vec2 offset) {

@@ -71,8 +71,9 @@ public:
     void CopyScreenToWindow(int width, int height);
     void EndFrame();
 
-    // For measurements: sees the triangles of each draw, three corners each, in the target's pixels.
-    std::function<void(std::span<const Vertex> corners)> onDraw;
+    // For measurements: sees the triangles that each call to the driver draws, three corners each, in the pixels of
+    // its target (null: the screen).
+    std::function<void(Texture* target, std::span<const Vertex> corners)> onDraw;
     // For measurements: told at the end of each frame, once it has been presented and drawn.
     std::function<void()> onFrameEnd;
 

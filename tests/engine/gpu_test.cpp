@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <png.h>
 
+#include <functional>
 #include <thread>
 
 #include "engine/error.h"
@@ -123,6 +124,61 @@ TEST_F(GpuTest, ClearedDepthAndStencilHoldThoughTheirClearWaitsForADrawThatNeeds
     gpu.Clear({.color = CLEAR});
     Fill(deep, GREEN, {0, 0, 8, 8}, 0.9f);
     EXPECT_EQ(target.GetPixel(6, 6), GREEN) << "a waiting clear goes along with a clear of the colour";
+}
+
+TEST_F(GpuTest, AClipOfRectanglesClipsAsItsStencilWould) {
+    const DrawState mark{.stencil = Stencil::Write1};
+    const DrawState unmark{.stencil = Stencil::Write0};
+    const struct {
+        const char* name;
+        std::function<void()> marks;
+        std::function<bool(int, int)> inside;
+        // A rectangle on an empty stencil is no draw, and what it clips is scissored to it.
+        std::int64_t drawCalls;
+    } cases[] = {
+        {"one rectangle",
+         [&] {
+             Fill(mark, WHITE, {2, 1, 4, 5});
+         },
+         [](int x, int y) { return x >= 2 && x < 6 && y >= 1 && y < 6; }, 1},
+        {"one partly outside",
+         [&] {
+             Fill(mark, WHITE, {-3, 5, 6, 9});
+         },
+         [](int x, int y) { return x < 3 && y >= 5; }, 1},
+        {"one cut by another",
+         [&] {
+             Fill(mark, WHITE, {2, 1, 4, 5});
+             Fill(unmark, WHITE, {0, 0, 4, 8});
+         },
+         [](int x, int y) { return x >= 4 && x < 6 && y >= 1 && y < 6; }, 3},
+        {"two apart",
+         [&] {
+             Fill(mark, WHITE, {0, 0, 2, 2});
+             Fill(mark, WHITE, {6, 6, 2, 2});
+         },
+         [](int x, int y) { return (x < 2 && y < 2) || (x >= 6 && y >= 6); }, 2},
+        {"a rectangle cleared away",
+         [&] {
+             Fill(mark, WHITE, {2, 1, 4, 5});
+             gpu.Clear({.stencil = true});
+         },
+         [](int, int) { return false; }, 0},
+        {"nothing", [] {}, [](int, int) { return false; }, 0},
+    };
+    for (const auto& [name, marks, inside, drawCalls] : cases) {
+        gpu.Clear({.color = CLEAR, .stencil = true});
+        const std::int64_t callsBefore = gpu.Counters().drawCalls;
+        marks();
+        Fill({.stencil = Stencil::Test, .scissor = PixelRect{0, 0, 8, 7}}, RED);
+        gpu.Flush();
+        EXPECT_EQ(gpu.Counters().drawCalls - callsBefore, drawCalls) << name;
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) {
+                EXPECT_EQ(target.GetPixel(x, y), inside(x, y) && y < 7 ? RED : CLEAR) << name << " " << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(GpuTest, APictureStaysUprightThroughATargetToTheScreenshot) {

@@ -77,12 +77,13 @@ double TimeStepWith(Driver& driver, int people) {
 class FrameRecording {
 public:
     explicit FrameRecording(Driver& driver) {
-        Gpu::Get().onDraw = [this](std::span<const engine::Vertex> corners) {
-            auto& batch = batches_[Gpu::Get().GetTarget()];
+        Gpu::Get().onDraw = [this](engine::Texture* target, std::span<const engine::Vertex> corners) {
+            auto& batch = batches_[target];
             batch.corners.insert(batch.corners.end(), corners.begin(), corners.end());
             while (batch.indices.size() < batch.corners.size()) batch.indices.push_back(std::ssize(batch.indices));
         };
         driver.Step();
+        Gpu::Get().Flush();
         Gpu::Get().onDraw = nullptr;
     }
 

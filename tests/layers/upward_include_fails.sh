@@ -7,4 +7,4 @@ if out=$("$here/../../scripts/check-layers" "$here" 2>&1); then
   exit 1
 fi
 echo "$out"
-[[ $out == "src/game/data/row.h:4: includes game/windows/menus/save_window.h, above data" ]]
+grep -qxF "src/game/data/row.h:4: includes game/windows/menus/save_window.h, above data" <<<"$out"

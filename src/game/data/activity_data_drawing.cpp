@@ -2,14 +2,14 @@
 
 #include "framework/graphics/graphics.h"
 #include "framework/i18n/language.h"
+#include "game/app/draw/icons.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/text_util.h"
 #include "game/app/draw/value_drawing.h"
+#include "game/app/draw/window_colors.h"
 #include "game/data/explain_line.h"
 #include "game/data/guest_data.h"
-#include "game/windows/widgets/icons.h"
-#include "game/windows/window_colors.h"
 #include "ids/common.h"
 
 namespace brix::game {

@@ -1,8 +1,8 @@
 #include "game/data/explain_line.h"
 
 #include "framework/graphics/graphics.h"
-#include "game/windows/widgets/icons.h"
-#include "game/windows/widgets/text_widgets.h"
+#include "game/app/draw/icons.h"
+#include "game/app/draw/text_widgets.h"
 
 namespace brix::game {
 namespace {

@@ -3,6 +3,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/i18n/language.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/icons.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/data/explain_line.h"
@@ -12,7 +13,6 @@
 #include "game/data/row_queries.h"
 #include "game/sim/game_machine.h"
 #include "game/windows/store/shop_list.h"
-#include "game/windows/widgets/icons.h"
 #include "ids/common.h"
 
 namespace brix::game {

@@ -1,7 +1,7 @@
 // An icon by its sheet and its place in the sheet, and the icons that several tables show.
 #pragma once
 
-#include "game/windows/widgets/icons.h"
+#include "game/app/draw/icons.h"
 
 namespace brix::game {
 

@@ -4,6 +4,7 @@
 
 #include "framework/base/arithmetic.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/icons.h"
 #include "game/data/act_chara_data.h"
 #include "game/data/row_queries.h"
 #include "game/data/row_reader.h"
@@ -11,7 +12,6 @@
 #include "game/data/sp_corner_data.h"
 #include "game/sim/game_util.h"
 #include "game/state/user_data.h"
-#include "game/windows/widgets/icons.h"
 
 namespace brix::game {
 

@@ -2,14 +2,14 @@
 
 #include "framework/graphics/graphics.h"
 #include "framework/i18n/language.h"
+#include "game/app/draw/icons.h"
 #include "game/app/draw/sprite_drawing.h"
+#include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/data/explain_line.h"
 #include "game/data/game_data.h"
 #include "game/state/speed_up_mode.h"
 #include "game/state/store_accounts.h"
-#include "game/windows/widgets/icons.h"
-#include "game/windows/widgets/text_widgets.h"
 #include "ids/common.h"
 
 namespace brix::game {

@@ -7,6 +7,8 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
+#include "game/app/draw/icons.h"
+#include "game/app/draw/marks.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/stretched_images.h"
 #include "game/app/draw/value_drawing.h"
@@ -15,8 +17,6 @@
 #include "game/screens/game_view.h"
 #include "game/sim/game_util.h"
 #include "game/windows/menus/menu_id.h"
-#include "game/windows/widgets/icons.h"
-#include "game/windows/widgets/marks.h"
 #include "ids/common.h"
 #include "ids/plazmora.h"
 

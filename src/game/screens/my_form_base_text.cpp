@@ -3,6 +3,7 @@
 #include "framework/i18n/language.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/number_drawing.h"
+#include "game/app/translate.h"
 #include "game/screens/my_form_base.h"
 
 namespace brix::game {
@@ -37,15 +38,15 @@ String ManInDollars(std::int64_t man, bool comma) {
 }  // namespace
 
 String MyFormBase::LT(const String& text) {
-    return Language::TranslateText(text, true);
+    return game::LT(text);
 }
 
 String MyFormBase::LT(const String& text, const String& arg) {
-    return Replace(LT(text), arg);
+    return game::LT(text, arg);
 }
 
 String MyFormBase::LT(const String& text, std::int64_t arg) {
-    return Replace(LT(text), "<0>", Concat(arg));
+    return game::LT(text, arg);
 }
 
 String MyFormBase::Replace(const String& text, const String& arg) {

@@ -9,7 +9,9 @@
 #include "game/app/app_data.h"
 #include "game/app/build_info.h"
 #include "game/app/clamp.h"
+#include "game/app/draw/characters.h"
 #include "game/app/draw/loop_picture.h"
+#include "game/app/draw/window_colors.h"
 #include "game/app/draw/window_drawing.h"
 #include "game/app/form_manager.h"
 #include "game/app/save_slot.h"
@@ -17,8 +19,6 @@
 #include "game/screens/game_view.h"
 #include "game/screens/language_form.h"
 #include "game/screens/title_form.h"
-#include "game/windows/widgets/characters.h"
-#include "game/windows/window_colors.h"
 #include "ids/common.h"
 #include "ids/title.h"
 

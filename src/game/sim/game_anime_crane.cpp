@@ -3,6 +3,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/icons.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/my_config.h"
@@ -14,7 +15,6 @@
 #include "game/sim/game_util.h"
 #include "game/sim/human.h"
 #include "game/state/user_data.h"
-#include "game/windows/widgets/icons.h"
 #include "ids/common.h"
 #include "ids/gameAnime.h"
 

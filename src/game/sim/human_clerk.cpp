@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "game/app/app_data.h"
+#include "game/app/draw/icons.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
@@ -13,7 +14,6 @@
 #include "game/sim/human_util.h"
 #include "game/sim/mapchip.h"
 #include "game/state/user_data.h"
-#include "game/windows/widgets/icons.h"
 
 namespace brix::game {
 namespace {

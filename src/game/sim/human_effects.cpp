@@ -1,13 +1,13 @@
 // The list of what floats over a person's head.
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/icons.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/sim/balloon_lines.h"
 #include "game/sim/game_util.h"
 #include "game/sim/human.h"
 #include "game/sim/human_util.h"
 #include "game/state/user_data.h"
-#include "game/windows/widgets/icons.h"
 #include "ids/common.h"
 #include "ids/sound.h"
 

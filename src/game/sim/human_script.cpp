@@ -1,6 +1,7 @@
 // The interpreter of a person's queue of commands.
 #include "framework/base/scope_exit.h"
 #include "game/app/draw/effect_ids.h"
+#include "game/app/draw/icons.h"
 #include "game/data/guest_data.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
@@ -9,7 +10,6 @@
 #include "game/sim/human.h"
 #include "game/sim/human_util.h"
 #include "game/state/user_data.h"
-#include "game/windows/widgets/icons.h"
 #include "ids/sound.h"
 
 namespace brix::game {

@@ -2,6 +2,7 @@
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
 #include "game/app/app_util.h"
+#include "game/app/draw/icons.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/screens/game_form.h"
@@ -11,7 +12,6 @@
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
 #include "game/state/user_data.h"
-#include "game/windows/widgets/icons.h"
 #include "ids/common.h"
 
 namespace brix::game {

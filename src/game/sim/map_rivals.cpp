@@ -4,6 +4,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/frames.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/z_sort.h"
 #include "game/app/game_constants.h"
@@ -12,7 +13,6 @@
 #include "game/screens/game_view.h"
 #include "game/sim/camera.h"
 #include "game/sim/map.h"
-#include "game/windows/widgets/frames.h"
 
 namespace brix::game {
 namespace {

@@ -1,15 +1,15 @@
 // The report's two graphs of the last six months: income and customers.
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
+#include "game/app/draw/icons.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/text_util.h"
+#include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
+#include "game/app/translate.h"
 #include "game/sim/game_util.h"
 #include "game/state/month_end_pages.h"
 #include "game/state/user_data.h"
-#include "game/windows/widgets/icons.h"
-#include "game/windows/widgets/text_widgets.h"
-#include "game/windows/widgets/translate.h"
 #include "ids/common.h"
 
 namespace brix::game {

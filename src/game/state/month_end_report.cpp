@@ -6,6 +6,7 @@
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/popup_messages.h"
+#include "game/app/translate.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
 #include "game/data/high_score_ranking_data.h"
@@ -17,7 +18,6 @@
 #include "game/state/popup_ids.h"
 #include "game/state/user_data.h"
 #include "game/windows/sub_form.h"
-#include "game/windows/widgets/translate.h"
 #include "ids/events.h"
 
 namespace brix::game {

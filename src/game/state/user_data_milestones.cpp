@@ -1,10 +1,10 @@
 // What happens once in a game: the request for a review, the bonus for a photo, and the final score.
 #include "framework/base/arithmetic.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/icons.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/my_config.h"
 #include "game/state/user_data.h"
-#include "game/windows/widgets/icons.h"
 #include "ids/common.h"
 #include "ids/events.h"
 

@@ -2,12 +2,12 @@
 #include "framework/base/arithmetic.h"
 #include "game/app/clamp.h"
 #include "game/app/draw/number_drawing.h"
+#include "game/app/translate.h"
 #include "game/data/game_data.h"
 #include "game/data/high_score_ranking_data.h"
 #include "game/data/rival_data.h"
 #include "game/state/store_rows.h"
 #include "game/state/user_data.h"
-#include "game/windows/widgets/translate.h"
 #include "ids/rows.h"
 
 namespace brix::game {

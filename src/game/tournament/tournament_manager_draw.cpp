@@ -7,6 +7,7 @@
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/icons.h"
 #include "game/app/draw/loop_picture.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/screen_effects.h"
@@ -15,7 +16,6 @@
 #include "game/sim/game_util.h"
 #include "game/tournament/tournament_manager.h"
 #include "game/tournament/tournament_player.h"
-#include "game/windows/widgets/icons.h"
 #include "ids/common.h"
 #include "ids/tournament.h"
 

@@ -4,6 +4,7 @@
 
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/characters.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/mapchip_data.h"
@@ -18,7 +19,6 @@
 #include "game/tournament/tournament_manager.h"
 #include "game/tournament/tournament_player.h"
 #include "game/windows/sub_form.h"
-#include "game/windows/widgets/characters.h"
 #include "game/windows/widgets/window_input.h"
 #include "ids/sound.h"
 

@@ -6,13 +6,13 @@
 #include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/icons.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/data/item_data.h"
 #include "game/sim/game_util.h"
-#include "game/windows/widgets/icons.h"
 #include "ids/effect.h"
 
 namespace brix::game {

@@ -2,7 +2,9 @@
 
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/characters.h"
 #include "game/app/draw/popup_messages.h"
+#include "game/app/translate.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
@@ -12,8 +14,6 @@
 #include "game/state/user_data.h"
 #include "game/windows/events/game_event.h"
 #include "game/windows/sub_form.h"
-#include "game/windows/widgets/characters.h"
-#include "game/windows/widgets/translate.h"
 #include "lab/play/controls.h"
 #include "lab/play/staged_game.h"
 #include "support/game_test.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/app/draw/characters.h"
+#include "game/app/draw/meters.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/windows/narration/news_window.h"
-#include "game/windows/widgets/characters.h"
-#include "game/windows/widgets/meters.h"
 #include "game/windows/widgets/staged_animation.h"
 #include "game/windows/widgets/staged_reveal.h"
 #include "game/windows/window_effects.h"

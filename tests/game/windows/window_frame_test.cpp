@@ -9,6 +9,8 @@
 #include "game/app/app_data.h"
 #include "game/app/clamp.h"
 #include "game/app/draw/effect_ids.h"
+#include "game/app/draw/icons.h"
+#include "game/app/draw/text_widgets.h"
 #include "game/app/form_manager.h"
 #include "game/data/game_data.h"
 #include "game/data/item_data.h"
@@ -17,8 +19,6 @@
 #include "game/state/user_data.h"
 #include "game/windows/machines/development_windows.h"
 #include "game/windows/sub_form.h"
-#include "game/windows/widgets/icons.h"
-#include "game/windows/widgets/text_widgets.h"
 #include "support/easel_test.h"
 
 namespace brix::game {

@@ -1,4 +1,5 @@
 // Game events, a service, the high-score contests and the yearly awards.
+#include "game/app/draw/characters.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
@@ -8,7 +9,6 @@
 #include "game/sim/human.h"
 #include "game/tournament/event_hosts.h"
 #include "game/windows/events/game_event.h"
-#include "game/windows/widgets/characters.h"
 #include "lab/tour/itinerary.h"
 
 namespace brix::lab {

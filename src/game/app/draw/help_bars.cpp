@@ -4,10 +4,13 @@
 #include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/icons.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/stretched_images.h"
 #include "game/app/draw/text_util.h"
+#include "game/app/draw/text_widgets.h"
 #include "game/app/geometry.h"
+#include "game/app/translate.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/screens/game_form.h"
@@ -20,9 +23,6 @@
 #include "game/state/display_figure.h"
 #include "game/state/popup_ids.h"
 #include "game/state/user_data.h"
-#include "game/windows/widgets/icons.h"
-#include "game/windows/widgets/text_widgets.h"
-#include "game/windows/widgets/translate.h"
 #include "ids/common.h"
 
 namespace brix::game {

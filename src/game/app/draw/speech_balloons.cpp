@@ -6,14 +6,14 @@
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/colors.h"
+#include "game/app/draw/icons.h"
+#include "game/app/draw/marks.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/stretched_images.h"
+#include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
+#include "game/app/translate.h"
 #include "game/data/item_data.h"
-#include "game/windows/widgets/icons.h"
-#include "game/windows/widgets/marks.h"
-#include "game/windows/widgets/text_widgets.h"
-#include "game/windows/widgets/translate.h"
 #include "ids/common.h"
 
 namespace brix::game {

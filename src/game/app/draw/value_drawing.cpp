@@ -5,9 +5,9 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/icons.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/text_util.h"
-#include "game/windows/widgets/icons.h"
 #include "ids/common.h"
 #include "ids/plazmora.h"
 

@@ -2,10 +2,13 @@
 
 #include "framework/graphics/graphics.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/icons.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/sprite_drawing.h"
+#include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
+#include "game/app/translate.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
@@ -15,9 +18,6 @@
 #include "game/windows/events/event_widgets.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/tables/event_tables.h"
-#include "game/windows/widgets/icons.h"
-#include "game/windows/widgets/text_widgets.h"
-#include "game/windows/widgets/translate.h"
 #include "ids/common.h"
 #include "ids/events.h"
 

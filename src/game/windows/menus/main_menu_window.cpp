@@ -6,6 +6,7 @@
 #include "game/app/clamp.h"
 #include "game/app/form_manager.h"
 #include "game/app/soft_label.h"
+#include "game/app/translate.h"
 #include "game/data/activity_data.h"
 #include "game/data/item_data.h"
 #include "game/screens/rank_form.h"
@@ -13,7 +14,6 @@
 #include "game/windows/store/service_list.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/list_cursor.h"
-#include "game/windows/widgets/translate.h"
 #include "game/windows/widgets/window_input.h"
 #include "ids/events.h"
 

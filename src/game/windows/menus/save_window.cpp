@@ -5,8 +5,8 @@
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
 #include "game/app/save_blocks.h"
+#include "game/app/translate.h"
 #include "game/windows/sub_form.h"
-#include "game/windows/widgets/translate.h"
 #include "game/windows/widgets/window_input.h"
 
 namespace brix::game {

@@ -5,12 +5,12 @@
 #include "framework/graphics/graphics.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/text_util.h"
+#include "game/app/draw/text_widgets.h"
+#include "game/app/translate.h"
 #include "game/screens/game_view.h"
 #include "game/state/user_data.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/paging.h"
-#include "game/windows/widgets/text_widgets.h"
-#include "game/windows/widgets/translate.h"
 #include "game/windows/widgets/window_input.h"
 
 namespace brix::game {

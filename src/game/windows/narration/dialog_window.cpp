@@ -5,12 +5,12 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/text_layout.h"
 #include "game/app/clamp.h"
+#include "game/app/draw/window_colors.h"
 #include "game/app/draw/window_drawing.h"
+#include "game/app/translate.h"
 #include "game/screens/game_view.h"
 #include "game/windows/sub_form.h"
-#include "game/windows/widgets/translate.h"
 #include "game/windows/widgets/window_input.h"
-#include "game/windows/window_colors.h"
 
 namespace brix::game {
 namespace {

@@ -6,10 +6,10 @@
 #include "game/app/clamp.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/text_util.h"
+#include "game/app/draw/text_widgets.h"
 #include "game/app/draw/window_drawing.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/paging.h"
-#include "game/windows/widgets/text_widgets.h"
 #include "game/windows/widgets/window_input.h"
 #include "ids/common.h"
 

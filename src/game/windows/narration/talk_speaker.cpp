@@ -5,13 +5,13 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/characters.h"
+#include "game/app/draw/text_widgets.h"
 #include "game/data/act_chara_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/rival_data.h"
 #include "game/data/tournament_data.h"
 #include "game/windows/sub_form.h"
-#include "game/windows/widgets/characters.h"
-#include "game/windows/widgets/text_widgets.h"
 
 namespace brix::game {
 namespace {

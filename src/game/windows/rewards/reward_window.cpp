@@ -2,6 +2,7 @@
 
 #include "game/app/app_data.h"
 #include "game/app/draw/popup_messages.h"
+#include "game/app/translate.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
@@ -12,7 +13,6 @@
 #include "game/windows/store/service_list.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/announcement.h"
-#include "game/windows/widgets/translate.h"
 #include "ids/sound.h"
 
 namespace brix::game {

@@ -1,6 +1,7 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/text_util.h"
+#include "game/app/translate.h"
 #include "game/data/act_chara_data.h"
 #include "game/data/activity_data.h"
 #include "game/data/explain_line.h"
@@ -14,7 +15,6 @@
 #include "game/windows/rewards/reward_window.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/announcement.h"
-#include "game/windows/widgets/translate.h"
 
 namespace brix::game {
 namespace {

@@ -1,8 +1,8 @@
 // What the windows of the shop have in common.
 #pragma once
 
+#include "game/app/draw/characters.h"
 #include "game/state/user_data.h"
-#include "game/windows/widgets/characters.h"
 #include "ids/common.h"
 
 namespace brix::game {

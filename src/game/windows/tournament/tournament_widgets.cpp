@@ -2,9 +2,14 @@
 
 #include "framework/media/draw_scopes.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/characters.h"
+#include "game/app/draw/frames.h"
+#include "game/app/draw/icons.h"
 #include "game/app/draw/loop_picture.h"
+#include "game/app/draw/meters.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/sprite_drawing.h"
+#include "game/app/translate.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
@@ -19,11 +24,6 @@
 #include "game/state/popup_ids.h"
 #include "game/state/user_data.h"
 #include "game/windows/sub_form.h"
-#include "game/windows/widgets/characters.h"
-#include "game/windows/widgets/frames.h"
-#include "game/windows/widgets/icons.h"
-#include "game/windows/widgets/meters.h"
-#include "game/windows/widgets/translate.h"
 #include "ids/effect.h"
 
 namespace brix::game {

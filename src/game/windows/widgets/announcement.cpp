@@ -3,11 +3,11 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/text_widgets.h"
+#include "game/app/draw/window_colors.h"
 #include "game/app/draw/window_drawing.h"
+#include "game/app/translate.h"
 #include "game/windows/sub_form.h"
-#include "game/windows/widgets/text_widgets.h"
-#include "game/windows/widgets/translate.h"
-#include "game/windows/window_colors.h"
 
 namespace brix::game {
 

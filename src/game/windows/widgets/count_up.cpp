@@ -3,14 +3,14 @@
 #include <cstdlib>
 
 #include "framework/graphics/graphics.h"
+#include "game/app/draw/icons.h"
+#include "game/app/draw/meters.h"
+#include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
+#include "game/app/translate.h"
 #include "game/data/game_data.h"
 #include "game/sim/game_util.h"
-#include "game/windows/widgets/icons.h"
 #include "game/windows/widgets/machine_figures.h"
-#include "game/windows/widgets/meters.h"
-#include "game/windows/widgets/text_widgets.h"
-#include "game/windows/widgets/translate.h"
 #include "game/windows/window_kind.h"
 #include "ids/common.h"
 

@@ -2,10 +2,10 @@
 
 #include "framework/graphics/graphics.h"
 #include "game/app/clamp.h"
+#include "game/app/draw/marks.h"
 #include "game/app/draw/scroll_bars.h"
 #include "game/screens/game_view.h"
 #include "game/windows/sub_form.h"
-#include "game/windows/widgets/marks.h"
 #include "game/windows/widgets/window_input.h"
 
 namespace brix::game {

@@ -3,10 +3,10 @@
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/loop_picture.h"
+#include "game/app/translate.h"
 #include "game/screens/game_view.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/list_cursor.h"
-#include "game/windows/widgets/translate.h"
 #include "game/windows/widgets/window_input.h"
 #include "ids/common.h"
 

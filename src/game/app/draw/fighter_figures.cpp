@@ -1,4 +1,4 @@
-#include "game/windows/widgets/fighter_figures.h"
+#include "game/app/draw/fighter_figures.h"
 
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"

@@ -1,8 +1,9 @@
-#include "game/windows/widgets/characters.h"
+#include "game/app/draw/characters.h"
 
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/fighter_figures.h"
 #include "game/app/draw/loop_picture.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/app/draw/sprite_drawing.h"
@@ -11,7 +12,6 @@
 #include "game/sim/game_util.h"
 #include "game/sim/human.h"
 #include "game/state/display_figure.h"
-#include "game/windows/widgets/fighter_figures.h"
 #include "ids/common.h"
 
 namespace brix::game {

@@ -1,4 +1,4 @@
-#include "game/windows/widgets/icons.h"
+#include "game/app/draw/icons.h"
 
 #include <optional>
 
@@ -6,12 +6,12 @@
 #include "framework/media/draw_scopes.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/characters.h"
+#include "game/app/draw/fighter_figures.h"
+#include "game/app/draw/marks.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
-#include "game/windows/widgets/characters.h"
-#include "game/windows/widgets/fighter_figures.h"
-#include "game/windows/widgets/marks.h"
 #include "ids/common.h"
 #include "ids/plazmora.h"
 

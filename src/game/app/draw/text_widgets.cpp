@@ -1,4 +1,4 @@
-#include "game/windows/widgets/text_widgets.h"
+#include "game/app/draw/text_widgets.h"
 
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
@@ -7,7 +7,7 @@
 #include "framework/media/text_layout.h"
 #include "game/app/draw/text_util.h"
 #include "game/app/draw/window_drawing.h"
-#include "game/windows/widgets/translate.h"
+#include "game/app/translate.h"
 
 namespace brix::game {
 namespace {

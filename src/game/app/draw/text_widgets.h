@@ -3,7 +3,7 @@
 
 #include "framework/base/string.h"
 #include "framework/graphics/graphics_constants.h"
-#include "game/windows/window_colors.h"
+#include "game/app/draw/window_colors.h"
 
 namespace brix {
 class Graphics;

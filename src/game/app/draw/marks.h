@@ -4,7 +4,7 @@
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
 #include "framework/graphics/graphics_constants.h"
-#include "game/windows/window_colors.h"
+#include "game/app/draw/window_colors.h"
 
 namespace brix {
 class Graphics;
@@ -14,12 +14,10 @@ class TouchOption;
 namespace brix::game {
 
 class ItemData;
-class SubForm;
 
 // The blinking next mark. `frame` is usually the window's `frame_`; the short forms have their own places.
 void Draw_btmCursor(Graphics& g, int dx, int dy, int frame);
 void Draw_btmCursor(Graphics& g, int frame);
-void Draw_btmCursor(Graphics& g, const SubForm& window);
 void Draw_btmCursor2(Graphics& g, int frame);
 inline void Draw_btmCursor_new(Graphics& g, int dx, int dy, int frame) {
     Draw_btmCursor(g, dx, dy, frame);

@@ -1,4 +1,4 @@
-#include "game/windows/widgets/frames.h"
+#include "game/app/draw/frames.h"
 
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
@@ -6,9 +6,9 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/stretched_images.h"
+#include "game/app/draw/window_colors.h"
 #include "game/app/my_config.h"
 #include "game/sim/game_util.h"
-#include "game/windows/window_colors.h"
 #include "ids/common.h"
 #include "ids/plazmora.h"
 

@@ -1,4 +1,4 @@
-#include "game/windows/widgets/marks.h"
+#include "game/app/draw/marks.h"
 
 #include <cstdlib>
 
@@ -13,12 +13,12 @@
 #include "game/app/draw/speech_balloons.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/text_util.h"
+#include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/my_config.h"
 #include "game/data/item_data.h"
 #include "game/screens/game_view.h"
-#include "game/windows/sub_form.h"
-#include "game/windows/widgets/text_widgets.h"
+#include "game/screens/my_form_base.h"
 #include "ids/common.h"
 #include "ids/plazmora.h"
 
@@ -54,10 +54,6 @@ void Draw_btmCursor(Graphics& g, int dx, int dy, int frame) {
 
 void Draw_btmCursor(Graphics& g, int frame) {
     Draw_btmCursor(g, 212, 204, frame);
-}
-
-void Draw_btmCursor(Graphics& g, const SubForm& window) {
-    Draw_btmCursor(g, 212, 206, window.frame_);
 }
 
 void Draw_btmCursor2(Graphics& g, int frame) {

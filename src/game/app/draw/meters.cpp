@@ -1,20 +1,20 @@
-#include "game/windows/widgets/meters.h"
+#include "game/app/draw/meters.h"
 
 #include <optional>
 
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/icons.h"
+#include "game/app/draw/marks.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/text_util.h"
+#include "game/app/draw/text_widgets.h"
 #include "game/app/my_config.h"
 #include "game/data/guest_data.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/game_util.h"
-#include "game/windows/widgets/icons.h"
-#include "game/windows/widgets/marks.h"
-#include "game/windows/widgets/text_widgets.h"
 #include "ids/common.h"
 
 namespace brix::game {

@@ -4,12 +4,12 @@
 
 #include "framework/graphics/graphics.h"
 #include "game/app/app_data.h"
+#include "game/app/game_util.h"
 #include "game/data/mapchip_data.h"
 #include "game/data/row_queries.h"
 #include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
-#include "game/sim/game_util.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
 #include "game/state/user_data.h"

@@ -2,11 +2,11 @@
 
 #include "framework/base/arithmetic.h"
 #include "framework/i18n/language.h"
+#include "game/app/game_util.h"
 #include "game/data/guest_data.h"
 #include "game/data/high_score_ranking_data.h"
 #include "game/data/row_queries.h"
 #include "game/sim/game_machine.h"
-#include "game/sim/game_util.h"
 
 namespace brix::game {
 

@@ -2,10 +2,10 @@
 
 #include "game/app/app_data.h"
 #include "game/app/app_util.h"
+#include "game/app/game_util.h"
 #include "game/data/rival_data.h"
 #include "game/data/row_queries.h"
 #include "game/data/tournament_data.h"
-#include "game/sim/game_util.h"
 #include "game/state/user_data.h"
 
 namespace brix::game {

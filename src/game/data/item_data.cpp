@@ -5,12 +5,12 @@
 #include "framework/base/arithmetic.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/icons.h"
+#include "game/app/game_util.h"
 #include "game/data/act_chara_data.h"
 #include "game/data/row_queries.h"
 #include "game/data/row_reader.h"
 #include "game/data/save_block.h"
 #include "game/data/sp_corner_data.h"
-#include "game/sim/game_util.h"
 #include "game/state/user_data.h"
 
 namespace brix::game {

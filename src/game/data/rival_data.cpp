@@ -2,6 +2,7 @@
 
 #include "framework/i18n/language.h"
 #include "game/app/app_data.h"
+#include "game/app/game_util.h"
 #include "game/data/act_chara_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
@@ -9,7 +10,6 @@
 #include "game/data/row_reader.h"
 #include "game/data/save_block.h"
 #include "game/data/tournament_data.h"
-#include "game/sim/game_util.h"
 #include "game/state/user_data.h"
 #include "ids/events.h"
 

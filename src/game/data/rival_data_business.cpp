@@ -4,9 +4,9 @@
 
 #include "framework/base/arithmetic.h"
 #include "game/app/app_data.h"
+#include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/row_queries.h"
-#include "game/sim/game_util.h"
 #include "game/state/user_data.h"
 
 namespace brix::game {

@@ -1,11 +1,11 @@
 #include "game/data/tournament_data.h"
 
 #include "game/app/app_data.h"
+#include "game/app/game_util.h"
 #include "game/data/rival_data.h"
 #include "game/data/row_queries.h"
 #include "game/data/row_reader.h"
 #include "game/data/save_block.h"
-#include "game/sim/game_util.h"
 #include "game/state/user_data.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"

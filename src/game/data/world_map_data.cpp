@@ -6,10 +6,10 @@
 #include "framework/graphics/graphics.h"
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
+#include "game/app/game_util.h"
 #include "game/data/item_data.h"
 #include "game/data/row_reader.h"
 #include "game/data/save_block.h"
-#include "game/sim/game_util.h"
 
 namespace brix::game {
 

@@ -3,6 +3,7 @@
 #include "framework/platform/velto_plugin.h"
 #include "game/app/calendar.h"
 #include "game/app/draw/popup_messages.h"
+#include "game/app/game_util.h"
 #include "game/app/save_blocks.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
@@ -12,7 +13,6 @@
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
 #include "game/sim/game_machine.h"
-#include "game/sim/game_util.h"
 #include "game/state/popup_ids.h"
 
 namespace brix::game {

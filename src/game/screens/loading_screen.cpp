@@ -11,7 +11,7 @@
 #include "game/app/draw/loop_picture.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/text_util.h"
-#include "game/sim/game_util.h"
+#include "game/app/game_util.h"
 #include "ids/load.h"
 
 namespace brix::game {

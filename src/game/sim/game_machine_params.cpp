@@ -4,12 +4,12 @@
 #include "framework/base/graph.h"
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
+#include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/data/sp_corner_data.h"
 #include "game/sim/game_machine.h"
-#include "game/sim/game_util.h"
 #include "game/sim/human.h"
 
 namespace brix::game {

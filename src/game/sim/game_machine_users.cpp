@@ -3,11 +3,11 @@
 
 #include "game/app/app_data.h"
 #include "game/app/game_constants.h"
+#include "game/app/game_util.h"
 #include "game/app/my_config.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/sim/game_machine.h"
-#include "game/sim/game_util.h"
 #include "game/sim/group.h"
 #include "game/sim/human.h"
 #include "game/sim/map.h"

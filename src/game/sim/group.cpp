@@ -4,7 +4,7 @@
 
 #include "framework/io/stream_util.h"
 #include "game/app/app_data.h"
-#include "game/sim/game_util.h"
+#include "game/app/game_util.h"
 #include "game/sim/human.h"
 
 namespace brix::game {

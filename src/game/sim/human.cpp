@@ -2,10 +2,10 @@
 #include "game/sim/human.h"
 
 #include "game/app/app_data.h"
+#include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/sim/game_machine.h"
-#include "game/sim/game_util.h"
 #include "game/sim/group.h"
 #include "game/sim/human_util.h"
 #include "game/sim/map.h"

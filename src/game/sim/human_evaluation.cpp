@@ -1,11 +1,11 @@
 // How well and how long a person plays, and the fire (enthusiasm) that playing kindles.
 #include <cstdlib>
 
+#include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/generation_data.h"
 #include "game/data/guest_data.h"
 #include "game/sim/game_machine.h"
-#include "game/sim/game_util.h"
 #include "game/sim/human.h"
 #include "game/sim/human_util.h"
 

@@ -1,10 +1,10 @@
 // Waiting in line, for a machine or at the store's door.
+#include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
-#include "game/sim/game_util.h"
 #include "game/sim/human.h"
 #include "game/sim/human_util.h"
 #include "game/sim/map.h"

@@ -13,10 +13,10 @@
 #include "game/app/draw/speech_balloons.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/window_colors.h"
+#include "game/app/game_util.h"
 #include "game/data/guest_data.h"
 #include "game/screens/game_form.h"
 #include "game/sim/balloon_lines.h"
-#include "game/sim/game_util.h"
 #include "game/sim/human.h"
 #include "ids/common.h"
 

@@ -1,11 +1,11 @@
 // A guest's play at a video, medal or crane game, and the end of any use of a machine.
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
+#include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/sim/game_machine.h"
-#include "game/sim/game_util.h"
 #include "game/sim/group.h"
 #include "game/sim/human.h"
 #include "game/sim/human_util.h"

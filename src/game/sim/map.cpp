@@ -4,12 +4,12 @@
 
 #include "game/app/app_data.h"
 #include "game/app/game_constants.h"
+#include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/data/sp_corner_data.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
-#include "game/sim/game_util.h"
 #include "game/sim/mapchip.h"
 #include "game/state/user_data.h"
 #include "ids/events.h"

@@ -1,9 +1,9 @@
 #include "game/state/route_links.h"
 
 #include "game/app/app_data.h"
+#include "game/app/game_util.h"
 #include "game/app/my_config.h"
 #include "game/data/mapchip_data.h"
-#include "game/sim/game_util.h"
 #include "game/sim/human_tables.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"

@@ -1,7 +1,7 @@
 #include "game/state/speed_up_mode.h"
 
+#include "game/app/game_util.h"
 #include "game/screens/my_form_base.h"
-#include "game/sim/game_util.h"
 #include "game/state/month_clock.h"
 #include "ids/plazmora.h"
 

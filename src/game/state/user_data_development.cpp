@@ -2,12 +2,12 @@
 #include "framework/base/arithmetic.h"
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
+#include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/generation_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/screens/my_form_base.h"
-#include "game/sim/game_util.h"
 #include "game/state/user_data.h"
 #include "game/windows/tables/location_test_tables.h"
 

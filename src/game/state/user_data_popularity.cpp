@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "game/app/app_data.h"
+#include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/data/popular_bonus_data.h"
 #include "game/sim/game_machine.h"
-#include "game/sim/game_util.h"
 #include "game/sim/mapchip.h"
 #include "game/state/icon_tag.h"
 #include "game/state/user_data.h"

@@ -1,9 +1,9 @@
 // The rivals' challenges, cups and bonus items, and the player's standing in tournaments.
 #include "framework/platform/log.h"
+#include "game/app/game_util.h"
 #include "game/app/my_config.h"
 #include "game/data/item_data.h"
 #include "game/data/rival_data.h"
-#include "game/sim/game_util.h"
 #include "game/state/icon_tag.h"
 #include "game/state/store_rows.h"
 #include "game/state/user_data.h"

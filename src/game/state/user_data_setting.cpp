@@ -3,6 +3,7 @@
 
 #include "game/app/app_data.h"
 #include "game/app/draw/screen_effects.h"
+#include "game/app/game_util.h"
 #include "game/data/act_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
@@ -10,7 +11,6 @@
 #include "game/data/mapchip_data.h"
 #include "game/data/row_queries.h"
 #include "game/sim/game_machine.h"
-#include "game/sim/game_util.h"
 #include "game/sim/human.h"
 #include "game/state/user_data.h"
 #include "game/tournament/fighter_sheets.h"

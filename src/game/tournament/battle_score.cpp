@@ -1,10 +1,10 @@
 #include "game/tournament/battle_score.h"
 
 #include "framework/base/graph.h"
+#include "game/app/game_util.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/data/tournament_data.h"
-#include "game/sim/game_util.h"
 #include "game/state/user_data.h"
 
 namespace brix::game {

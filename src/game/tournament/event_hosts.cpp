@@ -1,9 +1,9 @@
 #include "game/tournament/event_hosts.h"
 
 #include "game/app/app_data.h"
+#include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
-#include "game/sim/game_util.h"
 #include "game/state/user_data.h"
 
 namespace brix::game {

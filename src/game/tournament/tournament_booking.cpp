@@ -2,12 +2,12 @@
 
 #include "game/app/app_data.h"
 #include "game/app/draw/popup_messages.h"
+#include "game/app/game_util.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/data/rival_data.h"
 #include "game/data/tournament_data.h"
 #include "game/screens/game_form.h"
-#include "game/sim/game_util.h"
 #include "game/state/popup_ids.h"
 #include "game/state/user_data.h"
 #include "game/tournament/tournament_manager.h"

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "framework/base/arithmetic.h"
+#include "game/app/game_util.h"
 #include "game/data/act_chara_data.h"
 #include "game/data/act_data.h"
 #include "game/data/attack_data.h"
 #include "game/data/tournament_data.h"
-#include "game/sim/game_util.h"
 #include "game/tournament/tournament_manager.h"
 
 namespace brix::game {

@@ -1,7 +1,7 @@
 // The user's commands to a fighter and the gauge that pays for them; guarding, combos and shouts.
+#include "game/app/game_util.h"
 #include "game/data/act_chara_data.h"
 #include "game/data/act_data.h"
-#include "game/sim/game_util.h"
 #include "game/tournament/tournament_manager.h"
 #include "game/tournament/tournament_player.h"
 

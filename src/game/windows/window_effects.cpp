@@ -11,8 +11,8 @@
 #include "game/app/draw/screen_effects.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/value_drawing.h"
+#include "game/app/game_util.h"
 #include "game/data/item_data.h"
-#include "game/sim/game_util.h"
 #include "ids/effect.h"
 
 namespace brix::game {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/app/app_data.h"
+#include "game/app/game_util.h"
 #include "game/data/act_chara_data.h"
 #include "game/data/activity_data.h"
 #include "game/data/extend_data.h"
@@ -16,7 +17,6 @@
 #include "game/data/tutorial_data.h"
 #include "game/screens/game_form.h"
 #include "game/sim/game_machine.h"
-#include "game/sim/game_util.h"
 #include "game/sim/group.h"
 #include "game/sim/human.h"
 #include "game/sim/map.h"

@@ -7,8 +7,8 @@
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/stretched_images.h"
 #include "game/app/draw/window_colors.h"
+#include "game/app/game_util.h"
 #include "game/app/my_config.h"
-#include "game/sim/game_util.h"
 #include "ids/common.h"
 #include "ids/plazmora.h"
 

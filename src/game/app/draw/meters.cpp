@@ -11,10 +11,10 @@
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/text_util.h"
 #include "game/app/draw/text_widgets.h"
+#include "game/app/game_util.h"
 #include "game/app/my_config.h"
 #include "game/data/guest_data.h"
 #include "game/sim/game_machine.h"
-#include "game/sim/game_util.h"
 #include "ids/common.h"
 
 namespace brix::game {

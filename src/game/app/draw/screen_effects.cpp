@@ -2,8 +2,8 @@
 
 #include "framework/base/arithmetic.h"
 #include "game/app/app_data.h"
+#include "game/app/game_util.h"
 #include "game/screens/game_form.h"
-#include "game/sim/game_util.h"
 #include "game/sim/human.h"
 #include "ids/sound.h"
 

@@ -8,7 +8,7 @@
 #include "framework/media/resource_manager.h"
 #include "framework/platform/velto_plugin.h"
 #include "game/app/app_data.h"
-#include "game/sim/game_util.h"
+#include "game/app/game_util.h"
 #include "ids/plazmora.h"
 
 namespace brix::game {

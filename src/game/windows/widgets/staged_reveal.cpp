@@ -1,7 +1,7 @@
 #include "game/windows/widgets/staged_reveal.h"
 
 #include "game/app/draw/marks.h"
-#include "game/sim/game_util.h"
+#include "game/app/game_util.h"
 #include "game/windows/widgets/window_input.h"
 
 namespace brix::game {

@@ -1,4 +1,4 @@
-#include "game/sim/game_util.h"
+#include "game/app/game_util.h"
 
 #include <gtest/gtest.h>
 

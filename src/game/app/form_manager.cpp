@@ -4,8 +4,8 @@
 #include "game/app/app_data.h"
 #include "game/app/form_id.h"
 #include "game/app/game_constants.h"
+#include "game/app/window_kind.h"
 #include "game/windows/sub_form.h"
-#include "game/windows/window_kind.h"
 
 namespace brix::game {
 namespace {

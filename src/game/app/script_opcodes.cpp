@@ -8,6 +8,9 @@
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/lib.h"
+#include "game/app/popup_ids.h"
+#include "game/app/reward_kind.h"
+#include "game/app/window_kind.h"
 #include "game/data/activity_data.h"
 #include "game/data/event_data.h"
 #include "game/data/guest_data.h"
@@ -15,13 +18,10 @@
 #include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/human.h"
-#include "game/state/popup_ids.h"
 #include "game/state/user_data.h"
 #include "game/windows/menus/menu_id.h"
-#include "game/windows/reward_kind.h"
 #include "game/windows/store/service_list.h"
 #include "game/windows/sub_form.h"
-#include "game/windows/window_kind.h"
 
 namespace brix::game {
 namespace {

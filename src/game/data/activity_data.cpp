@@ -7,13 +7,13 @@
 #include "game/app/calendar.h"
 #include "game/app/clamp.h"
 #include "game/app/draw/popup_messages.h"
+#include "game/app/popup_ids.h"
 #include "game/data/extend_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/data/row_reader.h"
 #include "game/data/save_block.h"
 #include "game/screens/my_form_base.h"
-#include "game/state/popup_ids.h"
 #include "game/state/user_data.h"
 
 namespace brix::game {

@@ -6,11 +6,11 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/game_util.h"
+#include "game/app/popup_ids.h"
 #include "game/data/guest_data.h"
 #include "game/data/hsc_data.h"
 #include "game/data/row_queries.h"
 #include "game/sim/game_machine.h"
-#include "game/state/popup_ids.h"
 #include "game/state/user_data.h"
 #include "ids/sound.h"
 

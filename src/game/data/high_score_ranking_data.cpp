@@ -5,6 +5,7 @@
 #include "game/app/calendar.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/game_util.h"
+#include "game/app/reward_kind.h"
 #include "game/data/event_data.h"
 #include "game/data/game_data.h"
 #include "game/data/rank_up_term.h"
@@ -12,7 +13,6 @@
 #include "game/data/row_queries.h"
 #include "game/data/save_block.h"
 #include "game/state/user_data.h"
-#include "game/windows/reward_kind.h"
 #include "ids/common.h"
 
 namespace brix::game {

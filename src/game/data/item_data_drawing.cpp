@@ -8,8 +8,8 @@
 #include "game/app/draw/value_drawing.h"
 #include "game/data/explain_line.h"
 #include "game/data/game_data.h"
+#include "game/data/store_accounts.h"
 #include "game/state/speed_up_mode.h"
-#include "game/state/store_accounts.h"
 #include "ids/common.h"
 
 namespace brix::game {

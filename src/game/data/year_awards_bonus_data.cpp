@@ -3,9 +3,9 @@
 #include "framework/base/exceptions.h"
 #include "game/app/app_data.h"
 #include "game/app/game_util.h"
+#include "game/app/reward_kind.h"
 #include "game/data/row_reader.h"
 #include "game/state/user_data.h"
-#include "game/windows/reward_kind.h"
 #include "game/windows/sub_form.h"
 
 namespace brix::game {

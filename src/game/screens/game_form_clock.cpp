@@ -4,6 +4,7 @@
 #include "game/app/calendar.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/game_util.h"
+#include "game/app/popup_ids.h"
 #include "game/app/save_blocks.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
@@ -13,7 +14,6 @@
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
 #include "game/sim/game_machine.h"
-#include "game/state/popup_ids.h"
 
 namespace brix::game {
 

@@ -4,6 +4,8 @@
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/game_util.h"
+#include "game/app/popup_ids.h"
+#include "game/app/reward_kind.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
@@ -14,8 +16,6 @@
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
 #include "game/sim/game_machine.h"
-#include "game/state/popup_ids.h"
-#include "game/windows/reward_kind.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
 

@@ -8,8 +8,8 @@
 #include "framework/forms/surface_base.h"
 #include "framework/forms/touch_value.h"
 #include "framework/media/font.h"
+#include "game/app/touch_ids.h"
 #include "game/screens/touch_effect.h"
-#include "game/screens/touch_ids.h"
 
 namespace brix {
 class JarInflater;

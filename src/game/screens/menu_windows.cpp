@@ -1,8 +1,8 @@
 #include "game/screens/menu_windows.h"
 
 #include "framework/forms/form_manager_base.h"
+#include "game/app/window_kind.h"
 #include "game/windows/sub_form.h"
-#include "game/windows/window_kind.h"
 
 namespace brix::game {
 

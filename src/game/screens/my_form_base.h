@@ -12,7 +12,7 @@
 #include "framework/forms/touch_value.h"
 #include "framework/graphics/graphics_constants.h"
 #include "framework/media/text_format.h"
-#include "game/screens/touch_ids.h"
+#include "game/app/touch_ids.h"
 
 namespace brix {
 class Canvas;

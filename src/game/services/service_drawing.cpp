@@ -3,8 +3,8 @@
 #include "framework/forms/touch_event.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/seb.h"
+#include "game/app/touch_ids.h"
 #include "game/screens/game_view.h"
-#include "game/screens/touch_ids.h"
 
 namespace brix::game {
 

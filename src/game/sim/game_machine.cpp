@@ -9,6 +9,8 @@
 #include "game/app/game_util.h"
 #include "game/app/geometry.h"
 #include "game/app/my_config.h"
+#include "game/app/popup_ids.h"
+#include "game/app/window_kind.h"
 #include "game/data/game_data.h"
 #include "game/data/generation_data.h"
 #include "game/data/item_data.h"
@@ -17,10 +19,8 @@
 #include "game/screens/game_form.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
-#include "game/state/popup_ids.h"
 #include "game/state/user_data.h"
 #include "game/windows/sub_form.h"
-#include "game/windows/window_kind.h"
 #include "ids/events.h"
 
 namespace brix::game {

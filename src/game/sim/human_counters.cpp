@@ -5,9 +5,9 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/game_util.h"
+#include "game/app/popup_ids.h"
 #include "game/data/guest_data.h"
 #include "game/sim/human.h"
-#include "game/state/popup_ids.h"
 #include "ids/events.h"
 
 namespace brix::game {

@@ -4,11 +4,11 @@
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/mapchip_data.h"
+#include "game/data/store_accounts.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/group.h"
 #include "game/sim/human.h"
 #include "game/sim/human_util.h"
-#include "game/state/store_accounts.h"
 
 namespace brix::game {
 namespace {

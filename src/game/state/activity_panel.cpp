@@ -12,10 +12,10 @@
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/game_util.h"
+#include "game/app/window_kind.h"
 #include "game/data/activity_data.h"
 #include "game/screens/game_view.h"
 #include "game/state/user_data.h"
-#include "game/windows/window_kind.h"
 #include "ids/common.h"
 
 namespace brix::game {

@@ -18,12 +18,12 @@
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/tutorial_data.h"
+#include "game/data/uniforms.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
-#include "game/state/uniforms.h"
 #include "ids/common.h"
 
 namespace brix::game {

@@ -5,9 +5,9 @@
 #include "game/app/draw/z_sort.h"
 #include "game/app/game_util.h"
 #include "game/data/guest_data.h"
+#include "game/data/uniforms.h"
 #include "game/sim/camera.h"
 #include "game/sim/human.h"
-#include "game/state/uniforms.h"
 #include "game/state/user_data.h"
 
 namespace brix::game {

@@ -11,10 +11,10 @@
 #include <memory>
 
 #include "framework/base/vector.h"
+#include "game/app/window_kind.h"
 #include "game/screens/my_form_base.h"
 #include "game/windows/widgets/staged_animation.h"
 #include "game/windows/window_effects.h"
-#include "game/windows/window_kind.h"
 
 namespace brix {
 class Offscreen;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/app/soft_label.h"
-#include "game/windows/window_kind.h"
+#include "game/app/window_kind.h"
 
 namespace brix::game {
 namespace {

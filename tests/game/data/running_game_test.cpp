@@ -1,6 +1,7 @@
 // The rules that need the real floor and calendar.
 #include "game/app/calendar.h"
 #include "game/app/draw/popup_messages.h"
+#include "game/app/popup_ids.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
@@ -12,7 +13,6 @@
 #include "game/sim/game_machine.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
-#include "game/state/popup_ids.h"
 #include "game/state/user_data.h"
 #include "ids/events.h"
 #include "support/game_test.h"

@@ -25,7 +25,7 @@
 #include "game/app/form_manager.h"
 #include "game/app/save_index.h"
 #include "game/app/soft_label.h"
-#include "game/screens/touch_ids.h"
+#include "game/app/touch_ids.h"
 #include "game/services/install_form.h"
 #include "game/services/login_form.h"
 #include "game/services/migration.h"

@@ -12,7 +12,7 @@
 #include "framework/io/jar_inflater.h"
 #include "framework/services/lineup_data.h"
 #include "game/app/form_manager.h"
-#include "game/screens/touch_ids.h"
+#include "game/app/touch_ids.h"
 #include "game/services/connect_form.h"
 #include "game/services/http_form.h"
 #include "game/services/keyboard_form.h"

@@ -11,9 +11,9 @@
 #include "game/data/rival_data.h"
 #include "game/data/tournament_bonus_data.h"
 
+#include "game/app/touch_ids.h"
 #include "game/data/tournament_data.h"
 #include "game/screens/game_view.h"
-#include "game/screens/touch_ids.h"
 #include "game/sim/map.h"
 #include "game/tournament/battle_score.h"
 #include "game/tournament/tournament_booking.h"

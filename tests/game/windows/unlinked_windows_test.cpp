@@ -2,14 +2,14 @@
 
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
+#include "game/app/reward_kind.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/rival_data.h"
+#include "game/data/store_accounts.h"
 #include "game/sim/game_machine.h"
-#include "game/state/store_accounts.h"
 #include "game/state/store_indexes.h"
 #include "game/state/user_data.h"
-#include "game/windows/reward_kind.h"
 #include "game/windows/sub_form.h"
 #include "support/game_test.h"
 

@@ -1,11 +1,11 @@
 // The store's information, services, rank and score, and every kind of reward.
+#include "game/app/reward_kind.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/row_queries.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
-#include "game/windows/reward_kind.h"
 #include "lab/tour/itinerary.h"
 
 namespace brix::lab {

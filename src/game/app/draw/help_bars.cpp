@@ -10,6 +10,7 @@
 #include "game/app/draw/text_util.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/geometry.h"
+#include "game/app/popup_ids.h"
 #include "game/app/translate.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
@@ -21,7 +22,6 @@
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
 #include "game/state/display_figure.h"
-#include "game/state/popup_ids.h"
 #include "game/state/user_data.h"
 #include "ids/common.h"
 

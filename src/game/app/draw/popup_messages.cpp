@@ -7,10 +7,10 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/help_bars.h"
 #include "game/app/draw/text_util.h"
+#include "game/app/popup_ids.h"
 #include "game/data/guest_data.h"
 #include "game/screens/game_view.h"
 #include "game/screens/my_form_base.h"
-#include "game/state/popup_ids.h"
 #include "ids/sound.h"
 
 namespace brix::game {

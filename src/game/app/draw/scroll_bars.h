@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/screens/touch_ids.h"
+#include "game/app/touch_ids.h"
 
 namespace brix {
 class Graphics;

@@ -4,7 +4,7 @@
 
 #include "framework/forms/touch_option.h"
 #include "game/app/draw/slip_camera.h"
-#include "game/screens/touch_ids.h"
+#include "game/app/touch_ids.h"
 
 namespace brix::game {
 

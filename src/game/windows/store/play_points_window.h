@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include "game/state/store_accounts.h"
+#include "game/data/store_accounts.h"
 #include "game/windows/window_behaviour.h"
 
 namespace brix::game {

@@ -2,9 +2,9 @@
 
 #include "game/app/app_data.h"
 #include "game/app/draw/popup_messages.h"
+#include "game/app/popup_ids.h"
 #include "game/data/activity_data.h"
 #include "game/data/guest_data.h"
-#include "game/state/popup_ids.h"
 #include "game/state/user_data.h"
 
 namespace brix::game {

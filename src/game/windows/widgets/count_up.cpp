@@ -9,9 +9,9 @@
 #include "game/app/draw/value_drawing.h"
 #include "game/app/game_util.h"
 #include "game/app/translate.h"
+#include "game/app/window_kind.h"
 #include "game/data/game_data.h"
 #include "game/windows/widgets/machine_figures.h"
-#include "game/windows/window_kind.h"
 #include "ids/common.h"
 
 namespace brix::game {

@@ -11,12 +11,12 @@
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/translate.h"
+#include "game/app/window_kind.h"
 #include "game/data/game_data.h"
 #include "game/data/item_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/sim/game_machine.h"
 #include "game/state/user_data.h"
-#include "game/windows/window_kind.h"
 #include "ids/common.h"
 
 namespace brix::game {

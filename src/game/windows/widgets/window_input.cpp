@@ -4,8 +4,8 @@
 #include "framework/forms/touch_option.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/soft_label.h"
+#include "game/app/touch_ids.h"
 #include "game/screens/game_view.h"
-#include "game/screens/touch_ids.h"
 
 namespace brix::game {
 namespace {

@@ -9,7 +9,7 @@
 #include "game/app/draw/stretched_images.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/draw/window_drawing.h"
-#include "game/state/popup_ids.h"
+#include "game/app/popup_ids.h"
 #include "ids/common.h"
 #include "support/easel_test.h"
 

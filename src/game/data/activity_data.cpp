@@ -8,12 +8,12 @@
 #include "game/app/clamp.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/popup_ids.h"
+#include "game/app/translate.h"
 #include "game/data/extend_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/data/row_reader.h"
 #include "game/data/save_block.h"
-#include "game/screens/my_form_base.h"
 #include "game/state/user_data.h"
 
 namespace brix::game {
@@ -129,8 +129,7 @@ void ActivityData::Proc_updateSeasonService(int season) {
         offered = true;
     }
     if (!offered) return;
-    AddPopupMessage(PUPID_GET_ACTIVITY_SEASON,
-                    Concat("<pic=pic_icon_season", season, ">", MyFormBase::LT(SEASON_NAME[season])));
+    AddPopupMessage(PUPID_GET_ACTIVITY_SEASON, Concat("<pic=pic_icon_season", season, ">", LT(SEASON_NAME[season])));
 }
 
 void ActivityData::Proc_updateSeasonService_updateMonth(int season) {

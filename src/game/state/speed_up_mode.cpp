@@ -1,7 +1,7 @@
 #include "game/state/speed_up_mode.h"
 
 #include "game/app/game_util.h"
-#include "game/screens/my_form_base.h"
+#include "game/app/translate.h"
 #include "game/state/month_clock.h"
 #include "ids/plazmora.h"
 
@@ -44,7 +44,7 @@ int SpeedUpMode::Get_speedUp_rate() const {
 }
 
 String SpeedUpMode::Get_ableMonthStr() {
-    return MyFormBase::LT("<0>ヵ月", SPEEDUP_TIME / kMinutesPerMonth);
+    return LT("<0>ヵ月", SPEEDUP_TIME / kMinutesPerMonth);
 }
 
 }  // namespace brix::game

@@ -1,5 +1,6 @@
 // The game under development, and what guests make of it in its location test.
 #include "framework/base/arithmetic.h"
+#include "framework/base/string_util.h"
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
 #include "game/app/game_util.h"
@@ -7,7 +8,6 @@
 #include "game/data/generation_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
-#include "game/screens/my_form_base.h"
 #include "game/state/user_data.h"
 #include "game/windows/tables/location_test_tables.h"
 
@@ -38,7 +38,7 @@ void LogImpression(const GuestData& guest, const LocationTestParam& impression) 
     const String subject = status ? GameData::Get_paramName(impression.aspect)
                                   : AppData::GetInstance().generationData_[guest.generation_]->name_;
     Log::Info(guest.name_ + ": " + GetLocationTestComments(impression.aspect, impression.grade)[impression.comment]);
-    Log::Info(MyFormBase::Replace(status ? "ｽﾃｰﾀｽ上昇:<0>, <1>" : "世代人気上昇:<0>, <1>",
+    Log::Info(StringUtil::Replace(status ? "ｽﾃｰﾀｽ上昇:<0>, <1>" : "世代人気上昇:<0>, <1>",
                                   subject + "\t" + impression.upIconValue));
 }
 

@@ -8,9 +8,9 @@
 #include "game/app/draw/help_bars.h"
 #include "game/app/draw/text_util.h"
 #include "game/app/popup_ids.h"
+#include "game/app/translate.h"
 #include "game/data/guest_data.h"
 #include "game/screens/game_view.h"
-#include "game/screens/my_form_base.h"
 #include "ids/sound.h"
 
 namespace brix::game {
@@ -27,7 +27,7 @@ String Closed(const String& text) {
 }
 
 void AddWithParam(int id, const String& args, const Array<int>& param) {
-    const String text = StringUtil::Replace(MyFormBase::LT(PUP_STR[id]), args);
+    const String text = StringUtil::Replace(LT(PUP_STR[id]), args);
     popupMessages_.Add({Closed(text), id, 1, POPUP_BASETIME, param});
 }
 
@@ -71,7 +71,7 @@ void AddPopupMessage(int id, const String& args) {
 }
 
 void AddPopupMessage(int id, const String& args, int wait) {
-    AddPopupMessage(id, Closed(MyFormBase::LT(PUP_STR[id], args)), -wait, POPUP_BASETIME);
+    AddPopupMessage(id, Closed(LT(PUP_STR[id], args)), -wait, POPUP_BASETIME);
 }
 
 void AddPopupMessage(int id, const String& message, int counter, int time) {

@@ -19,8 +19,13 @@
 namespace brix::engine {
 namespace {
 
-// While set, closing a file that is being written fails, as it may where the file system reports a lost write late.
-std::atomic<bool> unfinishedFilesFailToClose = false;
+// While set, closing a file that is being written fails, as it may where the file system reports a lost write late. A
+// plain flag, read with the compiler's own atomics, so that close() below calls into no race detector.
+bool unfinishedFilesFailToClose = false;
+
+void FailClosingUnfinishedFiles(bool fail) {
+    __atomic_store_n(&unfinishedFilesFailToClose, fail, __ATOMIC_SEQ_CST);
+}
 
 bool IsUnfinished(int fd) {
     char target[4096] = {};
@@ -41,9 +46,12 @@ extern "C" int fsync(int fd) {
     return next(fd);
 }
 
-extern "C" int close(int fd) {
+// The race detector closes files through here while it writes a report, holding its own locks: were this watched in
+// turn, the detector would wait on itself for good.
+extern "C" __attribute__((no_sanitize("thread"))) int close(int fd) {
     static const auto next = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "close"));
-    if (brix::engine::unfinishedFilesFailToClose && brix::engine::IsUnfinished(fd)) {
+    if (__atomic_load_n(&brix::engine::unfinishedFilesFailToClose, __ATOMIC_SEQ_CST) &&
+        brix::engine::IsUnfinished(fd)) {
         next(fd);
         errno = EIO;
         return -1;
@@ -77,9 +85,9 @@ TEST(Files, AWriteThatFailsHalfWayLeavesTheOldFileAndNothingElse) {
 TEST(Files, AWriteWhoseFileFailsToCloseHasFailedAndLeavesTheOldFile) {
     const test::TempFolder folder;
     files::WriteText(folder / "save", "old");
-    unfinishedFilesFailToClose = true;
+    FailClosingUnfinishedFiles(true);
     EXPECT_THROW(files::WriteText(folder / "save", "new"), FileError);
-    unfinishedFilesFailToClose = false;
+    FailClosingUnfinishedFiles(false);
     EXPECT_EQ(files::ReadText(folder / "save"), "old");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }

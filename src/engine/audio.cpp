@@ -57,6 +57,8 @@ unsigned AudioClip::Buffer(const std::shared_ptr<Mixer>& mixer) {
         alBufferData(buffer_, samples.facts.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.bytes.data(),
                      static_cast<ALsizei>(samples.bytes.size()), samples.facts.rate);
         mixer_ = mixer;
+        // The buffer lasts as long as the clip, so the stream is not read again.
+        std::vector<std::uint8_t>().swap(ogg_);
     }
     return buffer_;
 }

@@ -122,14 +122,15 @@ void DrawPickFooter(Graphics& g, const GameData& game) {
 }
 
 void DrawCatalogueRow(Graphics& g, int y, const GameData& game) {
+    constexpr int kNameRoom = 72;  // the longest name at full size, short of the level
     if (!IsFound(game)) {
-        DrawFittedString(g, LT(kUnknownName), 27, y + 3, 61, SC_WINDOW_GRAY, kLeft, 10);
+        DrawFittedString(g, LT(kUnknownName), 27, y + 3, kNameRoom, SC_WINDOW_GRAY, kLeft, 10);
         return;
     }
     const bool isFloor = game.Check(GameData::FLAG_ROAD);
     const int count = isFloor ? game.Get_massNum() : game.Get_inStore_buildNum();
     Draw_icon(g, 27, y + 1, ICON_GENRE, game.icon_);
-    const int nameWidth = DrawFittedString(g, LT(game.name_), 45, y + 3, 61, SC_WINDOW_BLACK, kLeft, 10);
+    const int nameWidth = DrawFittedString(g, LT(game.name_), 45, y + 3, kNameRoom, SC_WINDOW_BLACK, kLeft, 10);
     if (count > 0) DrawReputeFace(g, 47 + nameWidth, y + 1, game);
     if (game.Is_playInfo_gameMachine()) {
         Draw_lvAndMeter(g, 145, y + 5, game.Get_lv(), game.Get_expMeterRate(), DRAWPLACEID_LVANDMETER::LV_ONLY);

@@ -83,10 +83,11 @@ void DrawResult(Graphics& g, int x, int y, const GameMachine& machine, int page)
 
 void DrawMachine(Graphics& g, int y, const GameMachine& machine, int page) {
     constexpr int kNameX = 44;
+    constexpr int kNameRoom = 72;  // the longest name at full size, short of the setting
     const Ref<GameData> game = machine.Get_gameData();
     Draw_icon(g, 26, y, ICON_GENRE, game->icon_);
     const int nameWidth =
-        DrawFittedString(g, LT(game->name_), kNameX, y + 2, 61, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, 10);
+        DrawFittedString(g, LT(game->name_), kNameX, y + 2, kNameRoom, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, 10);
     if (game->Is_playInfo_gameMachine())
         Draw_icon(g, kNameX + nameWidth + 2, y, ICON_NICO, GameData::Get_reputeIconIndex(game->Get_repute()));
     DrawNumImage(g, RESCOM_SEB_NUMBER16, machine.difficultSetting_ + 1, 141, y + 3, 0, kRight);

@@ -23,6 +23,7 @@ namespace brix::game {
 namespace {
 
 constexpr int kIconWidth = 18;
+constexpr int kRankRoom = 13;  // the rank icon and the pixel before it
 constexpr int kRight = Graphics::ANCHOR_RIGHT;
 
 constexpr int kGenerations = STOREPOPULAR_GENE05 - STOREPOPULAR_GENE00 + 1;
@@ -87,8 +88,12 @@ void DrawParamLabel(Graphics& g, int x, int y, const GameData& game, int param, 
     const bool isTended = param == GameData::PARAM_UPKEEP && game.Check(GameData::FLAG_TENANT_PLANT);
     const String name = LT(isTended ? "管理費" : GameData::Get_paramName(param, isMedal));
     GameData::Draw_paramIcon(g, x - kIconWidth, y - 2, param);
+    if (param == GameData::PARAM_ENDURANCE || param == GameData::PARAM_UPKEEP) {
+        // No rank follows these names, so they may take its room as well.
+        DrawFittedString(g, name, x, y, width + kRankRoom, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, fontSize);
+        return;
+    }
     const int nameWidth = DrawFittedString(g, name, x, y, width, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, fontSize);
-    if (param == GameData::PARAM_ENDURANCE || param == GameData::PARAM_UPKEEP) return;
     const int rank = GameData::Get_paramRank(param, value, isMedal);
     if (rank != DATA_NONE) Draw_icon(g, x + nameWidth + 1, y, ICON_RANK, rank);
 }

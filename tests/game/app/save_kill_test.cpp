@@ -82,6 +82,10 @@ int CountLeftovers(const std::string& folder) {
 }
 
 TEST(SaveKill, AGameKilledWhileSavingRestartsWithTheOldOrTheNewSave) {
+#ifdef __SANITIZE_THREAD__
+    // There a game saves once in a few seconds, and its rounds of up to forty saves would take most of an hour.
+    GTEST_SKIP() << "a game under the race detector saves too slowly for the rounds of kills";
+#endif
     if (const char* folder = std::getenv(kChildFolder)) SaveUntilKilled(folder);
 
     using Clock = std::chrono::steady_clock;

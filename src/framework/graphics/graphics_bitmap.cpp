@@ -229,16 +229,19 @@ void Graphics::ReplayQueues(const Image& image, const Box& dst, const Box& src) 
         PopFont();
     }
     if (!withBalloons) return;
-    // The scene queues its balloons from the back forwards. Where two would run into each other, the nearer one
-    // speaks and the one behind it waits, rather than both being drawn into one muddle.
+    // A balloon queued later is nearer: the scene draws from the back forwards. Where two would run into each other,
+    // the nearer one speaks and the one behind it waits, rather than both being drawn into one muddle. Only what
+    // would show takes room: a balloon outside the picture or hidden by its clip leaves the one behind it alone.
     const std::vector<Image::BalloonRenderTask>& tasks = image.balloonRenderTasks_;
+    const RectangleF drawn = GetTransRect(dst.x, dst.y, dst.width, dst.height);
     std::vector<bool> shown(tasks.size());
     std::vector<RectangleF> taken;
     for (std::size_t i = tasks.size(); i-- > 0;) {
         const Image::BalloonRenderTask& task = tasks[i];
         const ScopedValue scaled(task.Balloon->scale2_, task.Balloon->scale2_ * scale);
-        const RectangleF body =
-            task.Balloon->Body(*this, placeX(task.X), placeY(task.Y), BalloonMatrix(task.Offscreen));
+        RectangleF body = task.Balloon->Body(*this, placeX(task.X), placeY(task.Y), BalloonMatrix(task.Offscreen));
+        body = {std::max(body.left, drawn.left), std::max(body.top, drawn.top), std::min(body.right, drawn.right),
+                std::min(body.bottom, drawn.bottom)};
         const auto meets = [&](const RectangleF& other) {
             return std::min(body.right, other.right) - std::max(body.left, other.left) > scale &&
                    std::min(body.bottom, other.bottom) - std::max(body.top, other.top) > scale;

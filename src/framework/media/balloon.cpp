@@ -60,7 +60,10 @@ public:
 
     RectangleF Body() {
         RectangleF body;
-        Placed([&] { body = g_.GetTransRect(left_, top_, static_cast<float>(width_), static_cast<float>(height_)); });
+        Placed([&] {
+            if (MakeClip().IsHidden()) return;
+            body = g_.GetTransRect(left_, top_, static_cast<float>(width_), static_cast<float>(height_));
+        });
         return body;
     }
 

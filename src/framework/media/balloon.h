@@ -52,7 +52,7 @@ public:
     // The body is centred on x and ends just above y. The matrix maps borders, clip and masks.
     void Draw(Graphics& g, float x, float y);
     void Draw(Graphics& g, float x, float y, const Matrix& matrix);
-    // Where Draw would put the body on the screen, before clips and masks.
+    // Where Draw would put the body on the screen, before a partial clip or mask; empty when it would be hidden.
     RectangleF Body(Graphics& g, float x, float y, const Matrix& matrix);
 
     // The template holds the common small bodies ready drawn, so that each is a single quad.

@@ -124,6 +124,26 @@ TEST_F(LibraryPackage, OfTwoBalloonsOfAPictureThatWouldRunTogetherOnlyTheNearerS
     EXPECT_EQ(both.bottom, apart.bottom);
 }
 
+TEST_F(LibraryPackage, ABalloonOutsideItsPictureLeavesTheOneBehindItAlone) {
+    Balloon back("That was fun!", Balloon::COLOR_BLUE);
+    Balloon front("Drat!", Balloon::COLOR_BLUE);
+    // The one behind reaches past the picture's right edge at 200; the nearer one starts just beyond that edge and
+    // would overlap it out there, where nothing of either shows.
+    const Rectangle backInk = InkOf(back, 200, 100);
+    const float backX = 200 + (206 - backInk.right);
+    const float frontX = 200 + (201 - InkOf(front, 200, 100).left);
+    ASSERT_LT(InkOf(front, frontX, 100).left, InkOf(back, backX, 100).right - 1);
+
+    const Ref<Image> picture = Image::CreateImage(200, 200);
+    back.Draw(*picture->GetGraphics(), backX, 100);
+    front.Draw(*picture->GetGraphics(), frontX, 100);
+    NewPaint();
+    g.DrawImage(picture, 0, 0);
+    const Rectangle shown = Ink();
+    EXPECT_EQ(shown.right, 200);
+    EXPECT_EQ(shown.left, backInk.left + static_cast<int>(backX) - 200);
+}
+
 TEST(BalloonClip, OneCutIsMadeAndAnyOtherOverlapHides) {
     const struct {
         RectangleF mask;

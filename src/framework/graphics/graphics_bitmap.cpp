@@ -230,13 +230,14 @@ void Graphics::ReplayQueues(const Image& image, const Box& dst, const Box& src) 
     }
     if (!withBalloons) return;
     // A balloon queued later is nearer: the scene draws from the back forwards. Where two would run into each other,
-    // the nearer one speaks and the one behind it waits, rather than both being drawn into one muddle. Only what
-    // would show takes room: a balloon outside the picture or hidden by its clip leaves the one behind it alone.
+    // the nearer one speaks and the one behind it waits, rather than both being drawn into one muddle; warnings,
+    // which never wait, take their room first. Only what would show takes room: a balloon outside the picture or
+    // hidden by its clip leaves the one behind it alone.
     const std::vector<Image::BalloonRenderTask>& tasks = image.balloonRenderTasks_;
     const RectangleF drawn = GetTransRect(dst.x, dst.y, dst.width, dst.height);
     std::vector<bool> shown(tasks.size());
     std::vector<RectangleF> taken;
-    for (std::size_t i = tasks.size(); i-- > 0;) {
+    const auto claim = [&](std::size_t i) {
         const Image::BalloonRenderTask& task = tasks[i];
         const ScopedValue scaled(task.Balloon->scale2_, task.Balloon->scale2_ * scale);
         RectangleF body = task.Balloon->Body(*this, placeX(task.X), placeY(task.Y), BalloonMatrix(task.Offscreen));
@@ -246,8 +247,14 @@ void Graphics::ReplayQueues(const Image& image, const Box& dst, const Box& src) 
             return std::min(body.right, other.right) - std::max(body.left, other.left) > scale &&
                    std::min(body.bottom, other.bottom) - std::max(body.top, other.top) > scale;
         };
-        shown[i] = std::ranges::none_of(taken, meets);
+        shown[i] = !task.Balloon->GivesWay || std::ranges::none_of(taken, meets);
         if (shown[i]) taken.push_back(body);
+    };
+    for (std::size_t i = tasks.size(); i-- > 0;) {
+        if (!tasks[i].Balloon->GivesWay) claim(i);
+    }
+    for (std::size_t i = tasks.size(); i-- > 0;) {
+        if (tasks[i].Balloon->GivesWay) claim(i);
     }
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         if (!shown[i]) continue;

@@ -73,6 +73,9 @@ public:
     int Frame = 0;
     // Multiplied by the drawing context while it replays a queued balloon.
     float scale2_ = 1;
+    // Of two queued balloons of one picture that would run into each other, one that gives way waits for the nearer
+    // one. A warning that the player must act on stands, whatever lies in front of it.
+    bool GivesWay = true;
 
 private:
     friend class BalloonPainter;

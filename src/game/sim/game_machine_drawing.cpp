@@ -136,7 +136,7 @@ void GameMachine::Draw_gameAnime(Graphics& g, bool isTournament, int ox, int oy)
 void GameMachine::DrawStatus(Graphics& g, int cx, int cy) const {
     const int y = cy - kBalloonRise;
     if (IsUnreachable() || Is_breakDown()) {
-        Draw_fukidashi(g, Language::LT(IsUnreachable() ? "利用できない" : "故障中"), cx, y, COLOR_FUKIDASHI_RED);
+        DrawWarningBalloon(g, Language::LT(IsUnreachable() ? "利用できない" : "故障中"), cx, y);
     } else if (Get_gameData()->Is_lvUpAble()) {
         constexpr int kHopHeight = 4;
         DrawSeb(g, cx, y - HopHeight(EFFJUMP_ANIME, 0, kHopHeight, stateCnt_), AppData::GetInstance().resPlazMora_,

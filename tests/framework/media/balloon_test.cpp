@@ -122,6 +122,13 @@ TEST_F(LibraryPackage, OfTwoBalloonsOfAPictureThatWouldRunTogetherOnlyTheNearerS
     const Rectangle both = Ink();
     EXPECT_EQ(both.top, nearer.top);
     EXPECT_EQ(both.bottom, apart.bottom);
+
+    // A warning behind stands, and the nearer balloon gives way to it.
+    picture->balloonRenderTasks_.at(0).Y = 100;
+    picture->balloonRenderTasks_.at(0).Balloon->GivesWay = false;
+    NewPaint();
+    g.DrawImage(picture, 0, 0);
+    EXPECT_EQ(Ink(), InkOf(back, 100, 100));
 }
 
 TEST_F(LibraryPackage, ABalloonOutsideItsPictureLeavesTheOneBehindItAlone) {

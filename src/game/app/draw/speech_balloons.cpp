@@ -1,5 +1,6 @@
 #include "game/app/draw/speech_balloons.h"
 
+#include "framework/base/scope_exit.h"
 #include "framework/base/table.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/balloon.h"
@@ -128,6 +129,11 @@ void Draw_fukidashi(Graphics& g, const String& text, int x, int y, int color) {
     balloon.SetShadow(true, COLOR_FUKIDASHI2);
     balloon.SetSpace(0, 0, 0, 0);
     balloon.Draw(g, x, y + kTextBalloonHeight);
+}
+
+void DrawWarningBalloon(Graphics& g, const String& text, int x, int y) {
+    const ScopedValue standing(SharedBalloon().GivesWay, false);
+    Draw_fukidashi(g, text, x, y, COLOR_FUKIDASHI_RED);
 }
 
 void Draw_fukidashi_itemIcon(Graphics& g, int x, int y, int itemDataId) {

@@ -21,6 +21,8 @@ inline constexpr Color COLOR_FUKIDASHI_RED(255, 0, 0);
 
 // These are centred on x.
 void Draw_fukidashi(Graphics& g, const String& text, int x, int y, int color = COLOR_FUKIDASHI1);
+// In red, and never hidden by a nearer balloon.
+void DrawWarningBalloon(Graphics& g, const String& text, int x, int y);
 void Draw_fukidashi_itemIcon(Graphics& g, int x, int y, int itemDataId);
 void Draw_fukidashiBack(Graphics& g, int x, int y, int len, bool isLongSize);
 void Draw_fukidashiAddPopular(Graphics& g, int x, int y, int value);

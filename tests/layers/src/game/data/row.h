@@ -1,4 +1,6 @@
-// A row that reaches up into a window, which check-layers must name.
+// A row that reaches up into a window and a form, which check-layers must name, however the include is written.
 #pragma once
 #include "game/app/lib.h"
 #include "game/windows/menus/save_window.h"
+#include <game/screens/title_form.h>
+#include "../windows/menus/save_window.h"

@@ -11,6 +11,7 @@
 #include "game/app/translate.h"
 #include "game/app/window_kind.h"
 #include "game/data/game_data.h"
+#include "game/windows/tables/event_tables.h"
 #include "game/windows/widgets/machine_figures.h"
 #include "ids/common.h"
 
@@ -28,12 +29,7 @@ constexpr int kRight = Graphics::ANCHOR_RIGHT;
 enum { EFFVP_OX, EFFVP_OY, EFFVP_LINEH, EFFVP_OX_NOW, EFFVP_OX_ADD, EFFVP_METER_OX, EFFVP_METER_INDEX, EFFVP_MAX };
 constexpr int EFFV_POS_ITEM = 1;
 constexpr int EFFV_POS_GAMEEVENT = 3;
-constexpr Table<Table<int, EFFVP_MAX>, 4> EFFV_POS = {{
-    {0, 0, 0, 0, 0, 0, -1},
-    {52, 158, 18, 99, 148, 62, -1},
-    {52, 94, 21, 83, 142, 62, -1},
-    {43, 176, 19, 116, 153, 66, -1},
-}};
+static_assert(EFFV_POS[0].Length() == EFFVP_MAX);
 
 int ValueAt(const CountUp::Row& row, int frame) {
     const int distance = std::abs(row.goal - row.start);

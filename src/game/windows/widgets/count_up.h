@@ -26,7 +26,6 @@ public:
     };
 
     enum Stage { BEGIN, STAND, SHOW_GAINS, PAUSE, COUNT, REST, DONE };
-    static constexpr Table EFFVALUE_ANIME = {0, 15, StagedAnimation::OPEN, 12, StagedAnimation::OPEN, 12, 0};
 
     void Init_effValue(std::initializer_list<Row> rows);
     // True from the sixth step of the last stage on.

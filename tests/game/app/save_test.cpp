@@ -58,6 +58,18 @@ protected:
             .ToUtf8();
     }
 
+    // Runs `save` once with the folder's sync failing after the rename, and once with the system save refused.
+    static void FailPastTheRecord(const std::function<void()>& save) {
+        {
+            foldersFailToSync = true;
+            const ScopeExit restore([] { foldersFailToSync = false; });
+            save();
+        }
+        std::filesystem::remove(PathOf(RSSYS_SYSSAVE));
+        std::filesystem::create_directories(PathOf(RSSYS_SYSSAVE) + "/obstacle");
+        save();
+    }
+
     static Bytes FileOf(int record) {
         return Storage::Read(Storage::MEDIA_RECORDSTORE, false, RecordStore::GetFileName(RS_SYSTEM, record));
     }
@@ -176,14 +188,7 @@ TEST_F(SaveTest, AManualSaveThatFailsPastItsRecordSaysThatTheGameWasSaved) {
                   MyFormBase::LT("ゲームをセーブしましたが、ディスクへの書き込みでエラーが起きました。"));
         DismissWindows();
     };
-
-    foldersFailToSync = true;
-    save();
-    foldersFailToSync = false;
-
-    std::filesystem::remove(PathOf(RSSYS_SYSSAVE));
-    std::filesystem::create_directories(PathOf(RSSYS_SYSSAVE) + "/obstacle");
-    save();
+    FailPastTheRecord(save);
 }
 
 TEST_F(SaveTest, AnAutoSaveThatFailsPastItsRecordSaysThatTheGameWasSaved) {
@@ -200,14 +205,7 @@ TEST_F(SaveTest, AnAutoSaveThatFailsPastItsRecordSaysThatTheGameWasSaved) {
         EXPECT_EQ(SaveSlot({0, true}).Read()->ints[SAVEI_MONTH], month) << "the slot holds the new game";
         EXPECT_THAT(lines, testing::Contains("[Toast] Saved automatically, but the disk reported an error."));
     };
-
-    foldersFailToSync = true;
-    endMonth();
-    foldersFailToSync = false;
-
-    std::filesystem::remove(PathOf(RSSYS_SYSSAVE));
-    std::filesystem::create_directories(PathOf(RSSYS_SYSSAVE) + "/obstacle");
-    endMonth();
+    FailPastTheRecord(endMonth);
 }
 
 TEST_F(SaveTest, EventsAddedSinceTheSaveHaveNotRun) {

@@ -11,8 +11,8 @@ status=0
 while read -r expected; do
   grep -qxF "$expected" <<<"$out" || { echo "missing: $expected" >&2; status=1; }
 done <<'LINES'
-src/game/data/row.h:4: includes game/windows/menus/save_window.h, above data
-src/game/data/row.h:5: includes game/screens/title_form.h, above data
-src/game/data/row.h:6: includes ../windows/menus/save_window.h by a relative path; name it from game/
+src/game/data/row.h:5: includes game/windows/menus/save_window.h, above data
+src/game/data/row.h:6: includes game/screens/title_form.h, above data
+src/game/data/row.h:7: includes ../windows/menus/save_window.h by a relative path; name it from game/
 LINES
 exit $status

@@ -309,7 +309,11 @@ private:
             if (!state.scissor) return std::nullopt;
             return state;
         }
-        if (shape.empty && !shape.marked && state.stencil != Stencil::Write1) return std::nullopt;
+        // On an empty stencil a test passes nowhere, and clearing leaves it as it is: unless the clearing writes depth.
+        if (shape.empty && !shape.marked &&
+            (state.stencil == Stencil::Test || (state.stencil == Stencil::Write0 && state.depth != Depth::TestWrite))) {
+            return std::nullopt;
+        }
         if (shape.empty && !shape.marked && !state.scissor && state.depth == Depth::Off &&
             state.alphaTest == AlphaTest::KeepAll) {
             shape.marked = WholePixelRectangle(vertices_, indices_, state.target);

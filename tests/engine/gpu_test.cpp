@@ -124,6 +124,11 @@ TEST_F(GpuTest, ClearedDepthAndStencilHoldThoughTheirClearWaitsForADrawThatNeeds
     gpu.Clear({.color = CLEAR});
     Fill(deep, GREEN, {0, 0, 8, 8}, 0.9f);
     EXPECT_EQ(target.GetPixel(6, 6), GREEN) << "a waiting clear goes along with a clear of the colour";
+
+    gpu.Clear({.depth = true, .stencil = true});
+    Fill({.depth = Depth::TestWrite, .stencil = Stencil::Write0}, WHITE, {0, 0, 8, 8}, 0.2f);
+    Fill(deep, BLUE, {0, 0, 8, 8}, 0.5f);
+    EXPECT_EQ(target.GetPixel(6, 6), GREEN) << "a stencil's clearing that writes depth is drawn on an empty stencil";
 }
 
 TEST_F(GpuTest, AClipOfRectanglesClipsAsItsStencilWould) {
@@ -165,6 +170,47 @@ TEST_F(GpuTest, AClipOfRectanglesClipsAsItsStencilWould) {
          },
          [](int, int) { return false; }, 0},
         {"nothing", [] {}, [](int, int) { return false; }, 0},
+        {"one inside another",
+         [&] {
+             Fill(mark, WHITE, {1, 1, 6, 6});
+             Fill(mark, WHITE, {2, 2, 2, 2});
+         },
+         [](int x, int y) { return x >= 1 && x < 7 && y >= 1 && y < 7; }, 2},
+        {"one between whole pixels",
+         [&] {
+             Fill(mark, WHITE, {1.25f, 1, 3.5f, 5});
+         },
+         [](int x, int y) { return x >= 1 && x < 5 && y >= 1 && y < 6; }, 2},
+        {"a slanted one",
+         [&] {
+             const Vertex slant[] = {
+                 {0, 0, 0, 0, 0, WHITE}, {4, 0, 0, 0, 0, WHITE}, {6, 4, 0, 0, 0, WHITE}, {2, 4, 0, 0, 0, WHITE}};
+             gpu.DrawQuads(mark, slant);
+         },
+         [](int x, int y) { return y < 4 && 2 * x + 1 > y + 0.5 && 2 * x + 1 < 8 + y + 0.5; }, 2},
+        {"two halves that make no rectangle",
+         [&] {
+             const Vertex halves[] = {
+                 {0, 0, 0, 0, 0, WHITE}, {6, 0, 0, 0, 0, WHITE}, {0, 4, 0, 0, 0, WHITE}, {6, 4, 0, 0, 0, WHITE}};
+             gpu.DrawQuads(mark, halves);
+         },
+         [](int x, int y) {
+             const double cx = x + 0.5;
+             const double cy = y + 0.5;
+             return cy < 4 && cx < 6 && (2 * cx + 3 * cy < 12 || 3 * cy > 2 * cx);
+         },
+         2},
+        {"another target's clip between",
+         [&] {
+             Fill(mark, WHITE, {2, 1, 4, 5});
+             Texture other(8, 8, Texture::Kind::Target);
+             const TargetScope elsewhere(&other);
+             gpu.Clear({.stencil = true});
+             Fill(mark, WHITE, {0, 0, 8, 8});
+             Fill({.stencil = Stencil::Test}, GREEN);
+             gpu.Flush();
+         },
+         [](int x, int y) { return x >= 2 && x < 6 && y >= 1 && y < 6; }, 2},
     };
     for (const auto& [name, marks, inside, drawCalls] : cases) {
         gpu.Clear({.color = CLEAR, .stencil = true});

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <thread>
 
 #include "content/sound/ogg_encoder.h"
 #include "engine/clock.h"
@@ -76,6 +77,19 @@ TEST_F(AudioTest, AClipDecodedAheadPlaysWholeAndOneLeftUnplayedGoesQuietly) {
 
     const std::vector<std::uint8_t> ogg = VariedClip();
     AudioClip(ogg, "left unplayed").DecodeAhead();
+}
+
+TEST_F(AudioTest, AClipAskedAheadFromAnotherThreadAsItStartsPlaysWhole) {
+    const std::shared_ptr<AudioClip> clip = source.GetClip();
+    std::thread loader([clip] { clip->DecodeAhead(); });
+    source.Play();
+    loader.join();
+    clip->DecodeAhead();
+    Clock::Advance(1900);
+    EXPECT_NEAR(source.GetTime(), 1.9f, TOLERANCE);
+    source.Play();
+    Clock::Advance(1000);
+    EXPECT_NEAR(source.GetTime(), 1, TOLERANCE);
 }
 
 TEST(AudioClip, AMissingFileIsNullAndADamagedOneIsNamed) {

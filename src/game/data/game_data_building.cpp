@@ -4,10 +4,10 @@
 
 #include "framework/graphics/graphics.h"
 #include "game/app/app_data.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/data/mapchip_data.h"
 #include "game/data/row_queries.h"
-#include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/map.h"
@@ -143,7 +143,7 @@ void GameData::DestructTenant(Point address, bool withEffect) {
     for (const auto& tile : machine->mapchips_) tile->DestructGameMachine(withEffect);
     UserData::GetInstance().gameMachineList_.RemoveElement(machine);
     machine->Get_gameData()->Add_repute(ADDREPUTE::BUILD_DESTRUCT);
-    GameForm::GetInstance().SetAllDraw();
+    GameScreen::Get().SetAllDraw();
 }
 
 void GameData::CopyGameMachine(const Ref<GameMachine>& source, const Ref<GameMachine>& target) {

@@ -10,11 +10,11 @@
 #include "game/app/draw/text_util.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/form_manager.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/data/row_queries.h"
 #include "game/data/row_reader.h"
 #include "game/data/save_block.h"
-#include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/state/user_data.h"
 #include "ids/effect.h"
@@ -110,7 +110,7 @@ bool TutorialData::IsExist_tutorial() {
 }
 
 void TutorialData::Draw_tutorialAll(Graphics& g) {
-    if (GameForm::GetInstance().state_ == GameForm::STATE_BUILD || FormManager::GetInstance().IsPause()) return;
+    if (GameScreen::Get().GetState() == GameScreen::STATE_BUILD || FormManager::GetInstance().IsPause()) return;
     if (const Ref<TutorialData> hint = FindActive()) hint->Draw_tutorial(g);
 }
 

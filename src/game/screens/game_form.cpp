@@ -81,6 +81,14 @@ GameForm& GameForm::GetInstance() {
     return *form;
 }
 
+GameScreen& GameScreen::Get() {
+    return GameForm::GetInstance();
+}
+
+void GameScreen::MakeCurrent() {
+    FormManager::GetInstance().ChangeCurrentForm(App().frmGame_);
+}
+
 void GameForm::Setting() {
     apdat_ = &App();
 }

@@ -8,6 +8,7 @@
 #include "framework/base/point.h"
 #include "framework/base/vector.h"
 #include "framework/base/vector3d.h"
+#include "game/app/game_screen.h"
 #include "game/screens/my_form_base.h"
 
 namespace brix {
@@ -20,36 +21,8 @@ class GameData;
 class GameMachine;
 class Human;
 
-class GameForm final : public MyFormBase {
+class GameForm final : public MyFormBase, public GameScreen {
 public:
-    enum State {
-        STATE_MAIN,
-        STATE_BUILD,
-        STATE_USER,          // the developers' walk
-        STATE_CHASE_CHARA,   // the camera glides to a person
-        STATE_CHASE_TENANT,  // or to a machine
-        STATE_EXTENSION,
-        STATE_APPLI_QUIT,
-        STATE_CAPTURE,
-        STATE_END,
-    };
-
-    // Questions about the displayed day. Those that end in JUST, and ENTRANCE_CLOSE, hold for one step only.
-    enum TimeJudge {
-        TIMEJUDGE_SHUTTER_OPEN,
-        TIMEJUDGE_SHUTTER_OPEN_JUST,
-        TIMEJUDGE_SHUTTER_CLOSE_JUST,
-        TIMEJUDGE_SELECTABLE_PLAY,
-        TIMEJUDGE_SELECTABLE_PLAY_JUST,
-        TIMEJUDGE_PLAY,
-        TIMEJUDGE_APPEAR,
-        TIMEJUDGE_APPEAR_GAMESTART,
-        TIMEJUDGE_ENTRANCE_CLOSE_AFTER,
-        TIMEJUDGE_ENTRANCE_CLOSE,
-        TIMEJUDGE_REGIST_PAYSEAT,
-        TIMEJUDGE_BOOM_APPEARFAST,
-    };
-
     enum DayTimeId {
         DAYTIMEID_PRI_MORNING,
         DAYTIMEID_MORNING,
@@ -88,8 +61,6 @@ public:
     // By state.
     static const Table<SoftLabelPair, STATE_END> softLabels_;
 
-    static constexpr int TIME_STORE_OPEN = 9;
-    static constexpr int TIME_STORE_CLOSE = 22;
     static constexpr int DLGID_TEST_SPEEDUP = 106;
     static constexpr int MANYAPPEARHUMAN_TIME = 500;
 
@@ -107,13 +78,16 @@ public:
     bool OnTouchEvent(const TouchEvent& e) override;
     String ToString() const override;
 
-    void ChangeState(int state);
+    int GetState() const override { return state_; }
+    int GetStateCount() const override { return stateCnt_; }
+    bool IsDraggingBuild() const override { return touchBuildDrag_; }
+    void ChangeState(int state) override;
     // Has the map's static layer rendered anew.
-    void SetAllDraw();
+    void SetAllDraw() override;
     // One game step. True when the frame must not run another.
     bool _update();
-    bool IsTopFormMain() const;
-    bool Is_existInStore() const;
+    bool IsTopFormMain() const override;
+    bool Is_existInStore() const override;
 
     // --- The clock: a month passes as one displayed day, each week a quarter of it ---
 
@@ -122,22 +96,22 @@ public:
     // May write the auto save, which reloads the whole game.
     void ProgressTime(int addTime);
     void UpdateTimeDay(int addTime);
-    void Set_initTime(int hour);
-    int GetTimeDayMinute() const;
+    void Set_initTime(int hour) override;
+    int GetTimeDayMinute() const override;
     int GetTimeDayOldMinute() const;
-    int GetTimeDayDispHour() const;
+    int GetTimeDayDispHour() const override;
     int GetTimeDayDispMinute() const;
     // These three go by the calendar itself.
     int Get_dataTimeIndex() const;
     int Get_timeProgress() const;
     int GetTimeDayId() const;
-    bool Is_timeJudge(int timeJudgeId) const;
+    bool Is_timeJudge(int timeJudgeId) const override;
     int GetSeason(int month) const;
 
     void Update_lightAlpha();
     bool Is_tenantLight() const;
     // The brightness of the floor; 255 is full daylight.
-    int GetWeatherAlpha() const;
+    int GetWeatherAlpha() const override;
 
     // --- Hours and months ---
 
@@ -147,8 +121,8 @@ public:
     void Proc_updateMonth(int oldMonth);
     void ChActLvUp();
     void StartManyAppearHuman();
-    void Start_chProcTime();
-    void End_chProcTime();
+    void Start_chProcTime() override;
+    void End_chProcTime() override;
     static void Logout_script(const Human& human);
 
     // --- Commands for the next main step ---
@@ -165,11 +139,11 @@ public:
     // --- Build mode ---
 
     // Null while the machine to move is being picked.
-    Ref<GameData> GetSelectGame() const;
+    Ref<GameData> GetSelectGame() const override;
     // In the current mode; the reason for a refusal goes to the help line.
-    bool ChBuild(int ax, int ay);
+    bool ChBuild(int ax, int ay) override;
     bool ChBuild(int ax, int ay, int buildMode, bool updateHelpMsg);
-    int Get_buildCost(bool isPayTicket) const;
+    int Get_buildCost(bool isPayTicket) const override;
     void ProcBuild(Point address, int mapchipFrame, bool isPayTicket);
     void Destruct_gameMachine(Point address, const Ref<GameData>& gameData, bool isGameForm);
     void Update_buildable();
@@ -193,6 +167,7 @@ public:
     int GetScaleMax() const;
     std::pair<int, int> GetScaleRange() const { return {GetScaleMin(), GetScaleMax()}; }
     void SetScale(int scale);
+    int GetScale() const override { return scale_; }
     // The map pixels in view.
     int GetGameWidth() const;
     int GetGameHeight() const;
@@ -202,17 +177,8 @@ public:
     // --- Taking a picture of the store ---
 
     void CaptureMode();
-    bool Is_captureState() const { return state_ == STATE_CAPTURE; }
+    bool Is_captureState() const override { return state_ == STATE_CAPTURE; }
     bool IsTakingPicture() const { return Is_captureState() || captured_; }
-
-    // The view in screen pixels, and the part of the map that it shows.
-    static inline int VIEW_W = 240;
-    static inline int VIEW_H = 240;
-    static inline int GAME_VIEW_W = 240;
-    static inline int GAME_VIEW_H = 240;
-    // The corner tiles of the store's interior.
-    static inline Point inStoreLeftTopAddress;
-    static inline Point inStoreRightBtmAddress;
 
     // Developers' displays.
     static inline bool SHOW_FPS = false;
@@ -231,6 +197,7 @@ public:
     int frame_ = 0;
     // The steps left of a rush of guests.
     int manyAppearHumanCnt_ = 0;
+    int& ManyAppearHumanCount() override { return manyAppearHumanCnt_; }
     // In percent.
     int scale_ = 100;
     Ref<SubForm> menu_;
@@ -241,6 +208,8 @@ public:
     // The glide after a drag, which the camera applies: x and z in map pixels a step, and the fractions left over.
     Vector3D touchCameraSpeed_;
     Vector3D touchCameraDecimal_;
+    Vector3D& TouchCameraSpeed() override { return touchCameraSpeed_; }
+    Vector3D& TouchCameraDecimal() override { return touchCameraDecimal_; }
 
 private:
     enum ErrorPlace { ERRFUNC_NONE = -1, ERRFUNC_UPDATE = 1, ERRFUNC_DRAW = 2 };

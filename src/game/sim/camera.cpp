@@ -9,10 +9,10 @@
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/app/my_config.h"
 #include "game/app/touch_ids.h"
-#include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
@@ -44,8 +44,8 @@ Arrows HeldArrows() {
 }
 
 bool IsDraggingBuild() {
-    const GameForm& screen = GameForm::GetInstance();
-    return screen.state_ == GameForm::STATE_BUILD && screen.touchBuildDrag_ &&
+    const GameScreen& screen = GameScreen::Get();
+    return screen.GetState() == GameScreen::STATE_BUILD && screen.IsDraggingBuild() &&
            GameView::GetInstance().CheckFirstTouch(ID_CAMERA);
 }
 
@@ -55,9 +55,9 @@ void AddEdgeArrows(Arrows& arrows) {
     constexpr int kBottomEdge = 46;
     const GameView& view = GameView::GetInstance();
     arrows.up |= view.lastTouchY < kEdge;
-    arrows.down |= view.lastTouchY > GameForm::VIEW_H - kBottomEdge;
+    arrows.down |= view.lastTouchY > GameScreen::VIEW_H - kBottomEdge;
     arrows.left |= view.lastTouchX < kEdge;
-    arrows.right |= view.lastTouchX > GameForm::VIEW_W - kEdge;
+    arrows.right |= view.lastTouchX > GameScreen::VIEW_W - kEdge;
 }
 
 // The cursor speeds up twice while a key is held. A diagonal step follows the tiles.
@@ -220,9 +220,9 @@ void Camera::Update_normal() {
 void Camera::UpdateFlick() {
     constexpr float kFriction = 1.75f;
     constexpr float kSlowest = 0.5f;
-    GameForm& screen = GameForm::GetInstance();
-    Vector3D& speed = screen.touchCameraSpeed_;
-    Vector3D& fraction = screen.touchCameraDecimal_;
+    GameScreen& screen = GameScreen::Get();
+    Vector3D& speed = screen.TouchCameraSpeed();
+    Vector3D& fraction = screen.TouchCameraDecimal();
     const auto isMoving = [&] { return speed.x_ != 0 || speed.z_ != 0; };
     if (!isMoving()) return;
 
@@ -238,7 +238,7 @@ void Camera::UpdateFlick() {
     ++cursorPressCnt_;
     if (!isMoving()) {
         cursorCnt_ = 0;
-    } else if (screen.state_ == GameForm::STATE_MAIN) {
+    } else if (screen.GetState() == GameScreen::STATE_MAIN) {
         cursorCnt_ = CURSOR_MAX;
     }
 }
@@ -250,7 +250,7 @@ void Camera::SetCameraRect() {
     Confine(pos.y_, CAMERA_RECT.bottom + kMargin, CAMERA_RECT.top - kMargin);
 
     const GameView& view = GameView::GetInstance();
-    const int scale = GameForm::GetInstance().scale_;
+    const int scale = GameScreen::Get().GetScale();
     const int halfWidth = Div(view.GetGameWidth() / 2 * kPercent, scale);
     const int halfHeight = Div(view.GetGameHeight() / 2 * kPercent, scale);
     Confine(cursor_pos.x_, pos.x_ - halfWidth, pos.x_ + halfWidth);
@@ -258,7 +258,7 @@ void Camera::SetCameraRect() {
 }
 
 void Camera::UpdateCameraRect() {
-    const Point back = GameForm::inStoreLeftTopAddress;
+    const Point back = GameScreen::inStoreLeftTopAddress;
     const int lastColumn = Map::MAPCHIP_WNUM - 1;
     CAMERA_RECT = {.left = Map::GetScreenPos({back.X, 0}).X + 250,
                    .top = Map::GetScreenPos(back).Y + 100,
@@ -269,7 +269,7 @@ void Camera::UpdateCameraRect() {
 void Camera::Collision(int sx, int sy) {
     DropSelection();
     if (cursorCnt_ >= CURSOR_MAX || !IsGameScreen(FormManager::GetInstance().GetCurrentForm())) return;
-    if (GameForm::GetInstance().state_ != GameForm::STATE_MAIN) return;
+    if (GameScreen::Get().GetState() != GameScreen::STATE_MAIN) return;
     subPlayer_ = FindPersonAt({sx, sy});
     if (subPlayer_) return;
     subGameMachine_ = Map::GetMachineAt(ConvertScreenToAddress({sx, sy}));
@@ -288,13 +288,13 @@ void Camera::SetDrawCenter(int viewX, int viewY, int viewW, int viewH) {
 // While building, the cannot-place mark and its reason in the help line stay as long as the cursor rests on a tile
 // that takes nothing, after the pointer itself has faded.
 void Camera::Draw_cameraPos(Graphics& g) const {
-    GameForm& screen = GameForm::GetInstance();
-    const bool building = screen.state_ == GameForm::STATE_BUILD;
+    GameScreen& screen = GameScreen::Get();
+    const bool building = screen.GetState() == GameScreen::STATE_BUILD;
     if (!flg_disp || (!IsCursorShown() && !building) || state_ != STATE_NORMAL) return;
     if (!screen.IsTopFormMain() || !IsGameScreen(FormManager::FindTopForm())) return;
     const Point unscaled = ConvertScreenToCamera_staticRender(Truncate(cursor_pos - pos));
-    const int x = unscaled.X * screen.scale_ / kPercent;
-    const int y = unscaled.Y * screen.scale_ / kPercent;
+    const int x = unscaled.X * screen.GetScale() / kPercent;
+    const int y = unscaled.Y * screen.GetScale() / kPercent;
     if (building && !screen.ChBuild(camera_address.X, camera_address.Y)) {
         constexpr int kCrossRadius = 10;
         DrawCommonImage(g, x - kCrossRadius, y - kCrossRadius, RESCOM_IMG_CURSOR_NO2);

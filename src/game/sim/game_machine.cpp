@@ -6,6 +6,7 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/screen_effects.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/app/geometry.h"
 #include "game/app/my_config.h"
@@ -16,7 +17,6 @@
 #include "game/data/item_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/data/sp_corner_data.h"
-#include "game/screens/game_form.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
 #include "game/state/user_data.h"
@@ -145,7 +145,7 @@ void GameMachine::BuildFinish() {
     const Ref<GameData> row = Get_gameData();
     if (!row->IsLocationTestGameData()) AnnounceOpening();
     ChangeState(STATE_NORMAL);
-    GameForm::GetInstance().SetAllDraw();
+    GameScreen::Get().SetAllDraw();
     ++row->buildNum_;
     ++UserData::GetInstance().buildNum_;
 

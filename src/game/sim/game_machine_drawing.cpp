@@ -8,6 +8,7 @@
 #include "game/app/draw/text_util.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/draw/z_sort.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/app/my_config.h"
 #include "game/data/game_data.h"
@@ -15,7 +16,6 @@
 #include "game/data/hsc_data.h"
 #include "game/data/item_data.h"
 #include "game/data/mapchip_data.h"
-#include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/map.h"
@@ -120,7 +120,7 @@ void GameMachine::Draw_afterZSort(Graphics& g) const {
     constexpr int kHalfHeight = 40;
     const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
     if (!GameUtil::ChRectHitRect(centre.X - kHalfWidth, centre.Y - kHalfHeight, 2 * kHalfWidth, 2 * kHalfHeight, 0, 0,
-                                 GameForm::GAME_VIEW_W, GameForm::GAME_VIEW_H, false)) {
+                                 GameScreen::GAME_VIEW_W, GameScreen::GAME_VIEW_H, false)) {
         return;
     }
     Draw_gameAnime(g, false, centre.X, centre.Y);

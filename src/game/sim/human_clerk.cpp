@@ -4,10 +4,10 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/screen_effects.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
-#include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
@@ -192,10 +192,10 @@ bool Human::Proc_clerkWorkShutter(int& cnt, bool isOpen) {
 
     if (++cnt > turnTime)
         people::KeepSequence(*this, cnt >= workStart && cnt < workEnd ? SEB_H_CLERK_WORK : SEB_H_WALK);
-    if (cnt == workStart && !isOpen && GameForm::GetInstance().Is_existInStore()) --cnt;
+    if (cnt == workStart && !isOpen && GameScreen::Get().Is_existInStore()) --cnt;
     if (cnt == workEnd - 1) {
         store.Change_storeOpenState(isOpen ? STORE_OPENSTATE_OPEN : STORE_OPENSTATE_CLOSE);
-        GameForm::GetInstance().SetAllDraw();
+        GameScreen::Get().SetAllDraw();
     }
     return cnt >= endTime;
 }

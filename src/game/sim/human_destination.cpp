@@ -2,12 +2,12 @@
 #include "framework/base/exceptions.h"
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/app/my_config.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/mapchip_data.h"
-#include "game/screens/game_form.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/group.h"
 #include "game/sim/human.h"
@@ -171,14 +171,14 @@ int Human::Proc_updateGoMode(int goMode) {
 }
 
 bool Human::IsReturn() const {
-    if (Is_charaType_guest() && !people::IsTime(GameForm::TIMEJUDGE_SELECTABLE_PLAY)) return true;
+    if (Is_charaType_guest() && !people::IsTime(GameScreen::TIMEJUDGE_SELECTABLE_PLAY)) return true;
     if (cntUseTenant_ == 0 || Is_charaType_clerk()) return false;
     return Chance(GetReturnChance(GetParam(GuestData::PARAM_FIRE))) || cntUseTenant_ > kMostPlacesInAVisit ||
            Get_haveMoney() <= 0;
 }
 
 bool Human::SetGoTenant2(int& goMode) {
-    GameForm::GetInstance().Start_chProcTime();
+    GameScreen::Get().Start_chProcTime();
     RouteNode& startNode = GetStartTile(*this)->Get_nearRouteNode(pos_);
     Ref<Mapchip> goal = DecideNextPoint(goMode);
     if (!goal && Is_charaType_clerk()) {
@@ -188,7 +188,7 @@ bool Human::SetGoTenant2(int& goMode) {
     if (!goal) return false;
 
     const RouteNode* goalNode = RouteSearch::GetInstance().RouteSearchMain2_pass(*this, *goal, startNode);
-    GameForm::GetInstance().End_chProcTime();
+    GameScreen::Get().End_chProcTime();
     if (goalNode == nullptr) {
         LogNoRoute(*this, *goal);
         if (Is_charaType_clerk()) people::OpenWayOutAfterHours();

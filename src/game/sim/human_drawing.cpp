@@ -3,12 +3,12 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/z_sort.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/data/uniforms.h"
-#include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
@@ -103,7 +103,7 @@ int GetFaceFrame(const Human& human, int seb, int frame) {
 }
 
 bool IsInShade(const Human& human) {
-    const bool isLate = GameForm::GetInstance().GetTimeDayDispHour() >= GameForm::TIME_STORE_CLOSE;
+    const bool isLate = GameScreen::Get().GetTimeDayDispHour() >= GameScreen::TIME_STORE_CLOSE;
     return !human.Is_inStore() || (human.Is_charaType_clerk() && isLate);
 }
 
@@ -219,7 +219,7 @@ void Human::Draw(Graphics& /*g*/, int index) {
     if (CheckFlag(FLAG_NOTDISP)) return;
     camera_pos = Camera::ConvertGlobalToCamera(pos_);
     if (!GameUtil::ChRectHitRect(camera_pos.X - IMG_W / 2, camera_pos.Y - IMG_H, IMG_W, IMG_H, 0, 0,
-                                 GameForm::GAME_VIEW_W, GameForm::GAME_VIEW_H, false)) {
+                                 GameScreen::GAME_VIEW_W, GameScreen::GAME_VIEW_H, false)) {
         return;
     }
     shadowPos_.Set(pos_.x_, 0, pos_.z_);

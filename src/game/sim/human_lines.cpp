@@ -1,8 +1,8 @@
 // Waiting in line, for a machine or at the store's door.
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
-#include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
@@ -23,7 +23,7 @@ bool IsWorthWaitingFor(const Ref<Human>& human, const GameMachine& machine) {
     const int others = machine.orderHumanList_.Size() - 1;
     if (!machine.orderHumanList_.Contains(human) || others >= kLongestLine || machine.IsCreanGameLackPrize())
         return false;
-    return human->Is_charaType_clerk() || (people::IsTime(GameForm::TIMEJUDGE_PLAY) && !machine.Is_breakDown());
+    return human->Is_charaType_clerk() || (people::IsTime(GameScreen::TIMEJUDGE_PLAY) && !machine.Is_breakDown());
 }
 
 // The first in the line of a talk corner joins whoever is waiting there.
@@ -99,7 +99,7 @@ bool Human::Proc_orderEntrance() {
     const int x = paramI_[PARAMI_ORDER_ADDRESS_X];
     const int y = paramI_[PARAMI_ORDER_ADDRESS_Y];
     QueuePoint* door = store.doors_.Get_orderObj(x, y);
-    if (door == nullptr || !people::IsTime(GameForm::TIMEJUDGE_SELECTABLE_PLAY)) {
+    if (door == nullptr || !people::IsTime(GameScreen::TIMEJUDGE_SELECTABLE_PLAY)) {
         GoHome();
         return false;
     }
@@ -112,7 +112,7 @@ bool Human::Proc_orderEntrance() {
         OffFlag(FLAG_ANIME);
     }
     Regist_charaFukidashi(CF_ID_LINEUP_ENTRANCE);
-    if (place > 0 || !hasArrived || !people::IsStoreOpen() || !people::IsTime(GameForm::TIMEJUDGE_SHUTTER_OPEN))
+    if (place > 0 || !hasArrived || !people::IsStoreOpen() || !people::IsTime(GameScreen::TIMEJUDGE_SHUTTER_OPEN))
         return false;
 
     AddCommandGoTenant(GOMODE_FREE);

@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "game/app/app_data.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
-#include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/group.h"
@@ -160,8 +160,8 @@ bool Human::MoveGameMachinePos(const Ref<GameMachine>& gameMachine) {
 }
 
 void Human::Proc_moveInStore() {
-    const Point leftTop = GameForm::inStoreLeftTopAddress;
-    const Point rightBottom = GameForm::inStoreRightBtmAddress;
+    const Point leftTop = GameScreen::inStoreLeftTopAddress;
+    const Point rightBottom = GameScreen::inStoreRightBtmAddress;
     const Point from = address_;
     address_ = {Clamp(from.X, leftTop.X, rightBottom.X - 1), Clamp(from.Y, rightBottom.Y + 1, leftTop.Y)};
     const Vector3D corner = Map::GetGlobalPosFromAddress(address_);

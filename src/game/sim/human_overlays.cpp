@@ -13,9 +13,9 @@
 #include "game/app/draw/speech_balloons.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/window_colors.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/data/guest_data.h"
-#include "game/screens/game_form.h"
 #include "game/sim/balloon_lines.h"
 #include "game/sim/human.h"
 #include "ids/common.h"
@@ -133,7 +133,7 @@ void Draw_medal(Graphics& g, int ox, int oy, const Human& human) {
 
 void DrawEffect(Graphics& g, int ox, int oy, const Human& human) {
     const bool showsBalloons =
-        GameForm::GetInstance().state_ == GameForm::STATE_MAIN && !human.Check_effStop(Human::EFFSTOP_FUKIDASHI);
+        GameScreen::Get().GetState() == GameScreen::STATE_MAIN && !human.Check_effStop(Human::EFFSTOP_FUKIDASHI);
     for (const HumanEffect& effect : human.effect_) {
         if (effect.count < 0) continue;
         switch (effect.id) {

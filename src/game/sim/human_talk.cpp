@@ -3,10 +3,10 @@
 #include "game/app/app_data.h"
 #include "game/app/app_util.h"
 #include "game/app/draw/icons.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
-#include "game/screens/game_form.h"
 #include "game/sim/human.h"
 #include "game/sim/human_util.h"
 #include "game/sim/map.h"
@@ -85,7 +85,7 @@ void WaitForPartner(Human& human) {
         human.Proc_setTalkAction(goMode, true);
         if (goMode == Human::GOMODE_TALKMAPCHIP_ADDRESS) human.AddCommandGoTenant(goMode);
     }
-    if (human.stateStepCnt_ >= Human::TALK_WAIT || !people::IsTime(GameForm::TIMEJUDGE_PLAY)) human.Finish_talk();
+    if (human.stateStepCnt_ >= Human::TALK_WAIT || !people::IsTime(GameScreen::TIMEJUDGE_PLAY)) human.Finish_talk();
 }
 
 // A clerk who specialises in games teaches a guest instead of chatting.

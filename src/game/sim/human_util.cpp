@@ -1,10 +1,10 @@
 #include "game/sim/human_util.h"
 
 #include "game/app/draw/screen_effects.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
-#include "game/screens/game_form.h"
 #include "game/sim/human.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
@@ -26,7 +26,7 @@ bool IsStoreOpen() {
 }
 
 bool IsTime(int timeJudgeId) {
-    return GameForm::GetInstance().Is_timeJudge(timeJudgeId);
+    return GameScreen::Get().Is_timeJudge(timeJudgeId);
 }
 
 bool Chance(int percent) {

@@ -10,13 +10,13 @@
 #include "game/app/draw/screen_effects.h"
 #include "game/app/draw/z_sort.h"
 #include "game/app/game_constants.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/app/geometry.h"
 #include "game/app/my_config.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/data/sp_corner_data.h"
-#include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/map.h"
@@ -197,13 +197,13 @@ private:
 
     bool IsInView(const Mapchip& tile, Point at) const {
         const int bottom = at.Y + SIZE_H;
-        if (at.X < -SIZE_W || at.X > GameForm::GAME_VIEW_W || bottom < 0) return false;
-        if (bottom <= GameForm::GAME_VIEW_H) return true;
+        if (at.X < -SIZE_W || at.X > GameScreen::GAME_VIEW_W || bottom < 0) return false;
+        if (bottom <= GameScreen::GAME_VIEW_H) return true;
         const Ref<MapchipData> chip = tile.GetMapchipData();
         const ResourceManager& chips = *app_.resMapChip_;
         const int img =
             chip->img_ != DATA_NONE ? chip->img_ : chips.GetSeb(chip->seb_)->GetSprite(tile.mapchipFrame_, 0).TexId();
-        return bottom - chips.GetImage(img)->GetHeight() <= GameForm::GAME_VIEW_H;
+        return bottom - chips.GetImage(img)->GetHeight() <= GameScreen::GAME_VIEW_H;
     }
 
     void DrawMovingParts(const Mapchip& tile, Point at) const {
@@ -252,7 +252,7 @@ void DrawCursorHighlight() {
 }
 
 // The tiles of the special corner and of the pair that building here would make.
-Vector<Point> FindBonusTiles(GameForm& screen, const Ref<GameData>& row, Point cursor) {
+Vector<Point> FindBonusTiles(GameScreen& screen, const Ref<GameData>& row, Point cursor) {
     Vector<Point> tiles;
     const int corner = SpCornerData::IsEstablish_spConner(row, cursor.X, cursor.Y);
     if (corner != DATA_NONE && screen.ChBuild(cursor.X, cursor.Y)) {
@@ -264,15 +264,15 @@ Vector<Point> FindBonusTiles(GameForm& screen, const Ref<GameData>& row, Point c
 }
 
 void DrawBuildPreview() {
-    GameForm& screen = GameForm::GetInstance();
+    GameScreen& screen = GameScreen::Get();
     const int mode = GameData::buildMode;
-    if (screen.state_ != GameForm::STATE_BUILD) return;
+    if (screen.GetState() != GameScreen::STATE_BUILD) return;
     if (mode != GameData::TBMODE_B_TENANT && mode != GameData::TBMODE_M_TENANT2) return;
     const Ref<GameData> row = screen.GetSelectGame();
     if (!row || !Map::InMap(Camera::camera_address)) return;
 
     constexpr Table kBlink = {8, 12, 16};
-    const int frame = TimingStep(kBlink, screen.stateCnt_ % kBlink[2]);
+    const int frame = TimingStep(kBlink, screen.GetStateCount() % kBlink[2]);
     for (Point address : FindBonusTiles(screen, row, Camera::camera_address)) MarkGround(address, kBuildMark, frame, 3);
 }
 

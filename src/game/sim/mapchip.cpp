@@ -11,10 +11,10 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/app/game_constants.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
-#include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/map.h"
@@ -88,7 +88,7 @@ void Mapchip::BuildRoad(const Ref<GameData>& road) {
     if (gameMachine_ || mapchipDataId_ == mapchipRoadDataId_) return;
     if (!Carries(GetMapchipData(), MapchipData::FLAG_ROAD)) return;
     Set_mapchipDataId(mapchipRoadDataId_);
-    GameForm::GetInstance().SetAllDraw();
+    GameScreen::Get().SetAllDraw();
 }
 
 void Mapchip::BuildGameMachine(const Ref<GameMachine>& machine, int gameDataId, int frame) {

@@ -6,8 +6,8 @@
 #include "framework/io/stream_util.h"
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
-#include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/human.h"
 #include "game/sim/map.h"
@@ -78,7 +78,7 @@ void AutoDoors::AddDoor(int x, int y, int info) {
 
 void AutoDoors::Update_autoDoor() {
     const bool open = UserData::GetInstance().Is_storeOpenState(STORE_OPENSTATE_OPEN);
-    const bool guestsCount = GameForm::GetInstance().Is_timeJudge(GameForm::TIMEJUDGE_SHUTTER_OPEN);
+    const bool guestsCount = GameScreen::Get().Is_timeJudge(GameScreen::TIMEJUDGE_SHUTTER_OPEN);
     for (AutoDoor& door : autoDoorList_) {
         if (!open) door.openWait = 0;
         if (open && IsAnyoneNear(door, guestsCount)) {

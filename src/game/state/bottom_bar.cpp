@@ -13,13 +13,13 @@
 #include "game/app/draw/text_util.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/app/translate.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/tutorial_data.h"
 #include "game/data/uniforms.h"
-#include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
@@ -118,9 +118,9 @@ void BottomBar::SetDispBtmBar(bool isStart) {
 
 int BottomBar::GetOyBtmBar(int type) const {
     constexpr int kRiseSteps = 6;
-    const GameForm& screen = GameForm::GetInstance();
+    const GameScreen& screen = GameScreen::Get();
     int y = GetViewBottom();
-    if (isDispBtmBar && !screen.Is_captureState() && screen.state_ != GameForm::STATE_BUILD) {
+    if (isDispBtmBar && !screen.Is_captureState() && screen.GetState() != GameScreen::STATE_BUILD) {
         y -= GameUtil::RateConvert(cntDispBtmBar, 0, kRiseSteps, 0, HEIGHT);
     }
     return type == BTMBAR_OY_BAR ? y : y - TutorialData::Get_tutorialHeight();
@@ -154,7 +154,7 @@ Layout BottomBar::Draw_btmBar(Graphics& g, int oy, int btmBarId) {
 }
 
 void BottomBar::Draw_btmBarMsg(Graphics& g) const {
-    if (GameForm::GetInstance().Is_captureState()) return;
+    if (GameScreen::Get().Is_captureState()) return;
     const Camera& camera = Camera::GetInstance();
     const ClipScope clip(g, 0, GetViewBottom() - HEIGHT, GameView::GetInstance().GetGameWidth(), HEIGHT);
     const int y = GetOyBtmBar(BTMBAR_OY_BAR);

@@ -5,8 +5,8 @@
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/number_drawing.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
-#include "game/screens/game_form.h"
 #include "game/state/user_data.h"
 #include "ids/common.h"
 #include "ids/plazmora.h"
@@ -62,12 +62,12 @@ void UserData::Update_popularAllAnime() {
 
 void UserData::Draw_popularAll(Graphics& g, int ox, int oy) const {
     constexpr int kWidth = 64;
-    if (GameForm::GetInstance().state_ == GameForm::STATE_BUILD) return;
+    if (GameScreen::Get().GetState() == GameScreen::STATE_BUILD) return;
     const int x = ox - kWidth;
     const int right = ox - 1;
     const int shown = paramI_[PARAMI_POPULARALL_DISPVALUE];
 
-    const ClipScope clip(g, x, 0, kWidth, GameForm::VIEW_H);
+    const ClipScope clip(g, x, 0, kWidth, GameScreen::VIEW_H);
     g.DrawImage(AppData::GetInstance().resPlazMora_->GetImage(RESPLAZMORA_IMG_BTMBAR_POPULAR00), x, oy - 41);
     DrawPopularityLabel(g, x + 12, oy - 33);
     DrawNumImage(g, RESCOM_SEB_NUMBER11, shown, right, oy - 18, 0, Graphics::ANCHOR_RIGHT);

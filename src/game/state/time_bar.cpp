@@ -11,6 +11,7 @@
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/text_widgets.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/app/popup_ids.h"
 #include "game/app/translate.h"
@@ -19,7 +20,6 @@
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/high_score_ranking_data.h"
-#include "game/screens/game_form.h"
 #include "game/state/icon_tag.h"
 #include "game/state/month_clock.h"
 #include "game/state/user_data.h"
@@ -32,7 +32,7 @@ namespace {
 
 // The clock minutes until an hour of a later month.
 int MinutesUntil(int monthsAhead, int hour) {
-    return monthsAhead * kMinutesPerMonth + hour * kClockMinutesPerHour - GameForm::GetInstance().GetTimeDayMinute();
+    return monthsAhead * kMinutesPerMonth + hour * kClockMinutesPerHour - GameScreen::Get().GetTimeDayMinute();
 }
 
 void StartExtension() {
@@ -42,7 +42,7 @@ void StartExtension() {
     app.ExecEvent(EVENT_ACTIVITY_EXTEND_FINISH);
     UserData::ch_extension_direct = app.extendData_[user.extendNum_]->directInfo_;
     UserData::ch_extension_dis = app.extendData_[user.extendNum_]->extendW_;
-    GameForm::GetInstance().ChangeState(GameForm::STATE_EXTENSION);
+    GameScreen::Get().ChangeState(GameScreen::STATE_EXTENSION);
     ++user.extendNum_;
 }
 

@@ -7,12 +7,11 @@
 #include "framework/base/exceptions.h"
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
-#include "game/app/form_manager.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/tutorial_data.h"
-#include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/group.h"
@@ -159,7 +158,7 @@ void UserData::Draw_afterZSort(Graphics& g) {
 
 void UserData::PlaySeMain(int se, const Point& cpos) {
     if (GameUtil::ChRectHitRect(cpos.X - Human::IMG_W / 2, cpos.Y - Human::IMG_H, Human::IMG_W, Human::IMG_H, 0, 0,
-                                GameForm::VIEW_W, GameForm::VIEW_H, false)) {
+                                GameScreen::VIEW_W, GameScreen::VIEW_H, false)) {
         AppData::GetInstance().PlaySe(se);
     }
 }
@@ -180,8 +179,8 @@ Ref<Human> UserData::GetCharaInTownFromCharaInfoWindow(const Ref<GuestData>& cha
 bool UserData::ProcChaseCommandFromInfoWindow(const Ref<GuestData>& chara) {
     const Ref<Human> human = GetCharaInTownFromCharaInfoWindow(chara);
     if (!human) return false;
-    FormManager::GetInstance().ChangeCurrentForm(AppData::GetInstance().frmGame_);
-    GameForm::GetInstance().ChangeState(GameForm::STATE_CHASE_CHARA);
+    GameScreen::MakeCurrent();
+    GameScreen::Get().ChangeState(GameScreen::STATE_CHASE_CHARA);
     Camera::GetInstance().ChangeState(Camera::STATE_CHASE);
     Camera::GetInstance().subPlayer_ = human;
     return true;

@@ -4,9 +4,9 @@
 #include "framework/base/arithmetic.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/graph.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/data/rival_data.h"
-#include "game/screens/game_form.h"
 #include "game/sim/group.h"
 #include "game/sim/human.h"
 #include "game/sim/map.h"
@@ -125,7 +125,7 @@ int UserData::Get_appearMax(int appearEva) {
 }
 
 int UserData::Get_humanAppearRate() {
-    const int hour = GameForm::GetInstance().GetTimeDayDispHour();
+    const int hour = GameScreen::Get().GetTimeDayDispHour();
     return HUMAN_APPEARRATE_DATA[Clamp(hour - 1, 0, HUMAN_APPEARRATE_DATA.Length() - 1)];
 }
 
@@ -143,17 +143,17 @@ int UserData::GetNextAppearWait(int appearEva, int guests, int guestMax) {
 }
 
 void UserData::Update_appear() {
-    GameForm& screen = GameForm::GetInstance();
-    if (screen.state_ == GameForm::STATE_USER) return;
-    if (screen.manyAppearHumanCnt_ > 0) --screen.manyAppearHumanCnt_;
+    GameScreen& screen = GameScreen::Get();
+    if (screen.GetState() == GameScreen::STATE_USER) return;
+    if (screen.ManyAppearHumanCount() > 0) --screen.ManyAppearHumanCount();
     if (Is_storeOpenState(STORE_OPENSTATE_OPEN) && AppData::GetInstance().humans_.IsEmpty()) {
         // Somebody has to come and close.
         paramI_[PARAMI_STORE_CLOSE_CLERKUID] = DATA_NONE;
-    } else if (!screen.Is_timeJudge(GameForm::TIMEJUDGE_APPEAR)) {
+    } else if (!screen.Is_timeJudge(GameScreen::TIMEJUDGE_APPEAR)) {
         return;
     }
 
-    const bool rush = Is_boom() && screen.Is_timeJudge(GameForm::TIMEJUDGE_BOOM_APPEARFAST);
+    const bool rush = Is_boom() && screen.Is_timeJudge(GameScreen::TIMEJUDGE_BOOM_APPEARFAST);
     if (appear_rate_ > 0) appear_rate_ -= rush ? 1 + kBoomExtraCountdown : 1;
     if (appear_rate_ > 0) return;
 

@@ -4,6 +4,7 @@
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/app/reward_kind.h"
 #include "game/app/sound_lists.h"
@@ -11,7 +12,6 @@
 #include "game/data/game_data_constants.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
-#include "game/screens/game_form.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/state/user_data.h"
@@ -207,7 +207,7 @@ void UserData::Proc_payTicket_check(CHECKPAYTICKET fromId, int ticketValue) {
 bool UserData::Proc_payTicket_update(CHECKPAYTICKET fromId) {
     if (fromId != CHECKPAYTICKET::BUILD || !checkPay_subForm_) return false;
     if (std::exchange(checkPay_subForm_, nullptr)->result_ != DIALOG_YES) return false;
-    const GameForm& screen = GameForm::GetInstance();
+    const GameScreen& screen = GameScreen::Get();
     if (!screen.GetSelectGame()) return true;
     const int tickets = screen.Get_buildCost(true);
     if (CheckPay_costType_value(COSTTYPE_RP_TICKET, tickets, true, true, RECORD_ID_ELSE)) return true;

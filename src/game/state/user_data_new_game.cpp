@@ -2,6 +2,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/io/stream_util.h"
 #include "game/app/app_data.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/data/act_chara_data.h"
 #include "game/data/act_data.h"
@@ -19,7 +20,6 @@
 #include "game/data/tournament_bonus_data.h"
 #include "game/data/tournament_data.h"
 #include "game/data/tutorial_data.h"
-#include "game/screens/game_form.h"
 #include "game/screens/title_form.h"
 #include "game/sim/game_machine.h"
 #include "game/state/new_marks.h"
@@ -130,7 +130,7 @@ void UserData::NewGame() {
     const Ref<GuestData> hero = GuestData::GetHeroData(0);
     ChooseFighters(*this, *hero);
     paramI_[PARAMI_YEARAWARDS_PRI_RIVALDATAID] = DATA_NONE;
-    GameForm::GetInstance().Set_initTime(kStartHour);
+    GameScreen::Get().Set_initTime(kStartHour);
     paramI_[PARAMI_STORE_OPEN_CLERKUID] = DATA_NONE;
     paramI_[PARAMI_STORE_CLOSE_CLERKUID] = DATA_NONE;
 

@@ -9,12 +9,12 @@
 #include "game/app/draw/stretched_images.h"
 #include "game/app/draw/text_util.h"
 #include "game/app/draw/text_widgets.h"
+#include "game/app/game_screen.h"
 #include "game/app/geometry.h"
 #include "game/app/popup_ids.h"
 #include "game/app/translate.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
-#include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
@@ -51,7 +51,7 @@ void DrawSizedText(Graphics& g, const String& text, int x, int y, int size) {
 
 void DrawRoadHelp(Graphics& g, int y) {
     const String prompt = LT("終点を選択");
-    const int cells = GameData::BuildRoad(Camera::camera_address, GameForm::GetInstance().GetSelectGame(), false);
+    const int cells = GameData::BuildRoad(Camera::camera_address, GameScreen::Get().GetSelectGame(), false);
     DrawPlainText(g, prompt, BarLeft() + kTextInset, y + 5);
     DrawPlainText(g, LT("<co=0065FF><0></co>ﾏｽ", cells), BarLeft() + 61 + Get_strLen(g, prompt, kWindowFontSize), y + 5,
                   Graphics::ANCHOR_RIGHT);
@@ -136,7 +136,7 @@ void Draw_popupBack(Graphics& g, int y) {
 
 void Draw_helpMessage(Graphics& g, const String& text, int y, bool /*isPayTicket*/) {
     Draw_popupBack(g, y);
-    if (GameForm::GetInstance().state_ == GameForm::STATE_BUILD) return DrawBuildHelp(g, text, y);
+    if (GameScreen::Get().GetState() == GameScreen::STATE_BUILD) return DrawBuildHelp(g, text, y);
     const int size = Get_strFitLen_fontSize_pic(g, text, kWindowFontSize, BarWidth() - 44, kMinFitFontSize);
     DrawSizedText(g, text, BarLeft() + kTextInset, y + 5, size);
 }

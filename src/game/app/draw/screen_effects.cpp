@@ -2,8 +2,8 @@
 
 #include "framework/base/arithmetic.h"
 #include "game/app/app_data.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
-#include "game/screens/game_form.h"
 #include "game/sim/human.h"
 #include "ids/sound.h"
 
@@ -165,7 +165,7 @@ void AddEffectCoinAround(int id, int sx, int sy, int wait, int /*value*/) {
 }
 
 void UpdateEffect() {
-    if (GameForm::GetInstance().Is_captureState()) return;
+    if (GameScreen::Get().Is_captureState()) return;
     for (Effect& effect : effect_) {
         Move(effect);
         if (effect.id == EFFID_CONTINUECOIN && effect.count == CONTINUECOIN_ANIME_TIME[0]) {

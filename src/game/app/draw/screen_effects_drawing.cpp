@@ -8,8 +8,8 @@
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/app/draw/sprite_drawing.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
-#include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "ids/common.h"
@@ -31,7 +31,7 @@ constexpr Rect kHeartBounds(-10, -10, 20, 20);
 
 bool InView(Point at, const Rect& bounds) {
     return GameUtil::ChRectHitRect(at.X + bounds.X, at.Y + bounds.Y, bounds.Width, bounds.Height, 0, 0,
-                                   GameForm::VIEW_W, GameForm::VIEW_H, false);
+                                   GameScreen::VIEW_W, GameScreen::VIEW_H, false);
 }
 
 class EffectPainter {

@@ -12,8 +12,8 @@
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/sprite_drawing.h"
+#include "game/app/game_screen.h"
 #include "game/data/mapchip_data.h"
-#include "game/screens/game_form.h"
 #include "game/sim/human.h"
 #include "game/state/user_data.h"
 #include "ids/clerk.h"
@@ -135,7 +135,7 @@ void Zsort(int list) {
 
 void DrawZSortObjects(Graphics& g, int list, unsigned typeBits) {
     MeshManager& meshes = g.GetMeshManager();
-    const int shade = Is_drawQualityHigh() ? GameForm::GetInstance().GetWeatherAlpha() : kNoShade;
+    const int shade = Is_drawQualityHigh() ? GameScreen::Get().GetWeatherAlpha() : kNoShade;
     // Drawing a person may file further requests, which belong to no pass.
     const std::size_t count = drawObjects_[list].size();
     for (std::size_t i = 0; i < count; ++i) {

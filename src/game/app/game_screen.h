@@ -1,0 +1,102 @@
+// What the rest of the game asks of the screen on which the arcade is played: its state, its clock, its view and the
+// store's corners. The play screen implements it; the folders below the screens reach it only through this header.
+#pragma once
+
+#include "framework/base/point.h"
+#include "framework/base/ref.h"
+#include "framework/base/vector3d.h"
+
+namespace brix::game {
+
+class GameData;
+
+class GameScreen {
+public:
+    enum State {
+        STATE_MAIN,
+        STATE_BUILD,
+        STATE_USER,          // the developers' walk
+        STATE_CHASE_CHARA,   // the camera glides to a person
+        STATE_CHASE_TENANT,  // or to a machine
+        STATE_EXTENSION,
+        STATE_APPLI_QUIT,
+        STATE_CAPTURE,
+        STATE_END,
+    };
+
+    // Questions about the displayed day. Those that end in JUST, and ENTRANCE_CLOSE, hold for one step only.
+    enum TimeJudge {
+        TIMEJUDGE_SHUTTER_OPEN,
+        TIMEJUDGE_SHUTTER_OPEN_JUST,
+        TIMEJUDGE_SHUTTER_CLOSE_JUST,
+        TIMEJUDGE_SELECTABLE_PLAY,
+        TIMEJUDGE_SELECTABLE_PLAY_JUST,
+        TIMEJUDGE_PLAY,
+        TIMEJUDGE_APPEAR,
+        TIMEJUDGE_APPEAR_GAMESTART,
+        TIMEJUDGE_ENTRANCE_CLOSE_AFTER,
+        TIMEJUDGE_ENTRANCE_CLOSE,
+        TIMEJUDGE_REGIST_PAYSEAT,
+        TIMEJUDGE_BOOM_APPEARFAST,
+    };
+
+    static constexpr int TIME_STORE_OPEN = 9;
+    static constexpr int TIME_STORE_CLOSE = 22;
+
+    // The view in screen pixels, and the part of the map that it shows.
+    static inline int VIEW_W = 240;
+    static inline int VIEW_H = 240;
+    static inline int GAME_VIEW_W = 240;
+    static inline int GAME_VIEW_H = 240;
+    // The corner tiles of the store's interior.
+    static inline Point inStoreLeftTopAddress;
+    static inline Point inStoreRightBtmAddress;
+
+    // The play screen; it is made on first use if the application has not started.
+    static GameScreen& Get();
+    // Puts the play screen on top of the form stack.
+    static void MakeCurrent();
+
+    virtual int GetState() const = 0;
+    // The steps since the state began.
+    virtual int GetStateCount() const = 0;
+    virtual void ChangeState(int state) = 0;
+    // Has the map's static layer rendered anew.
+    virtual void SetAllDraw() = 0;
+    virtual bool Is_existInStore() const = 0;
+    virtual bool Is_captureState() const = 0;
+    // The current touch drags the build cursor.
+    virtual bool IsDraggingBuild() const = 0;
+    // In percent.
+    virtual int GetScale() const = 0;
+    // No window stands over the screen.
+    virtual bool IsTopFormMain() const = 0;
+    // The glide after a drag, which the camera applies: x and z in map pixels a step, and the fractions left over.
+    virtual Vector3D& TouchCameraSpeed() = 0;
+    virtual Vector3D& TouchCameraDecimal() = 0;
+
+    virtual bool Is_timeJudge(int timeJudgeId) const = 0;
+    virtual int GetTimeDayMinute() const = 0;
+    virtual int GetTimeDayDispHour() const = 0;
+    virtual void Set_initTime(int hour) = 0;
+    // The brightness of the floor; 255 is full daylight.
+    virtual int GetWeatherAlpha() const = 0;
+    // The steps left of a rush of guests.
+    virtual int& ManyAppearHumanCount() = 0;
+    virtual void Start_chProcTime() = 0;
+    virtual void End_chProcTime() = 0;
+
+    // Null while the machine to move is being picked.
+    virtual Ref<GameData> GetSelectGame() const = 0;
+    virtual int Get_buildCost(bool isPayTicket) const = 0;
+    // In the current mode; the reason for a refusal goes to the help line.
+    virtual bool ChBuild(int ax, int ay) = 0;
+
+protected:
+    GameScreen() = default;
+    GameScreen(const GameScreen&) = default;
+    GameScreen& operator=(const GameScreen&) = default;
+    ~GameScreen() = default;
+};
+
+}  // namespace brix::game

@@ -62,9 +62,6 @@ public:
         devices_.Poll();
         ReportWindowChanges();
         const std::optional<GuiEvent> pointerEvent = ReadInput();
-        // The GUI pass hears of fingers and buttons as soon as they are read, so that the update that follows
-        // answers them and this very frame shows the answer. It is the last event of the pass of the frame before.
-        if (paints && pointerEvent) Guarded([&] { listener_->HandleGui(*pointerEvent); });
 
         Guarded([] { Scene::Get().StartNewComponents(); });
         Guarded([&] { listener_->HandleUpdate(); });
@@ -72,7 +69,7 @@ public:
         if (paints) {
             RunCameras(&Camera::Turn::lateUpdate);
             RunCameras(&Camera::Turn::render);
-            Paint();
+            Paint(pointerEvent);
         }
         ++frameCount;
     }
@@ -137,11 +134,12 @@ private:
         }
     }
 
-    void Paint() {
+    void Paint(std::optional<GuiEvent> pointerEvent) {
         Gpu& gpu = devices_.GetGpu();
         gpu.Bind(nullptr);
         gpu.Clear({.color = BLACK, .depth = true, .stencil = true});
         Guarded([&] { listener_->HandlePreRender(); });
+        if (pointerEvent) Guarded([&] { listener_->HandleGui(*pointerEvent); });
         Guarded([&] { listener_->HandleGui(GuiEvent::Repaint); });
         gpu.Bind(nullptr);
         devices_.prompts.Paint();

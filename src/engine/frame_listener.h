@@ -1,12 +1,11 @@
 // What the engine calls, always on the main thread. A frame is: input and window events, HandleUpdate,
-// HandleLateUpdate, the cameras, HandlePreRender on a cleared screen, then the GUI pass's repaint. The pass's pointer
-// event comes when the input is read, right before the update that answers it. An exception that escapes one of
-// these is logged and counted, and the frame goes on.
+// HandleLateUpdate, the cameras, HandlePreRender on a cleared screen, then the GUI pass. An exception that escapes
+// one of these is logged and counted, and the frame goes on.
 #pragma once
 
 namespace brix::engine {
 
-// A frame has at most one pointer event, when fingers or mouse buttons did something, and then the repaint.
+// The GUI pass has at most one pointer event, when fingers or mouse buttons did something, and then the repaint.
 enum class GuiEvent { PointerDown, PointerDrag, PointerUp, Repaint };
 
 class FrameListener {

@@ -54,7 +54,7 @@ TEST(Engine, AFrameRunsItsStepsInOrderEvenWhenOneThrows) {
     engine->RunFrame();
     engine->Stop();
 
-    EXPECT_EQ(game.log, "create start resize pointer update late layout first second pre paint quit");
+    EXPECT_EQ(game.log, "create start resize update late layout first second pre pointer paint quit");
     EXPECT_EQ(engine->UncaughtErrors(), 1);
     EXPECT_EQ(Gpu::Get().Screenshot().height, 720);
     EXPECT_EQ(screen::GetOrientation(), Orientation::Portrait);

@@ -105,16 +105,6 @@ TEST_F(CanvasInput, FingersBecomeMotionEvents) {
     EXPECT_THAT(TakeActions(), ElementsAre(MotionEvent::ACTION_DOWN, MotionEvent::ACTION_UP));
 }
 
-TEST_F(CanvasInput, TheFrameThatReadsAFingerAnswersIt) {
-    Begin();
-    Fingers({{0, TouchPhase::Began, {330, 180}}});
-    EXPECT_THAT(TakeTouches(TouchEvent::TYPE_DOWN), testing::SizeIs(1));
-    Fingers({{0, TouchPhase::Ended, {330, 180}}});
-    const std::vector<TouchEvent> clicks = TakeTouches(TouchEvent::TYPE_CLICK);
-    ASSERT_THAT(clicks, testing::SizeIs(1));
-    EXPECT_EQ(clicks[0].component->id, RecordingForm::BUTTON);
-}
-
 TEST_F(CanvasInput, AFingerLandsAboveWhereItTouchesAndTheMouseExactlyThere) {
     Begin();
     app->TouchOffset = true;

@@ -1,4 +1,4 @@
-// The tournament fighters as windows show them, outside a fight. The second player faces left, in other colours.
+// The tournament fighters outside a fight, wherever they are shown. The second player faces left, in other colours.
 #pragma once
 
 namespace brix {

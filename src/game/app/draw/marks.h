@@ -1,4 +1,4 @@
-// The small signs of windows: cursors, buttons, new marks, hearts, gains and picture labels.
+// Small signs for windows, the floor and its bars: cursors, buttons, new marks, hearts, gains, picture labels.
 #pragma once
 
 #include "framework/base/ref.h"

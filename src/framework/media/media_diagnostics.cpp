@@ -102,20 +102,24 @@ bool drawsPassing = false;
 std::vector<Mark> marks;
 }  // namespace
 
-SceneryScope::SceneryScope() : outer_(std::exchange(drawsScenery, true)) {}
-
-SceneryScope::~SceneryScope() {
-    drawsScenery = outer_;
+template <Layer kind>
+bool& LayerFlag() {
+    return kind == Layer::Scenery ? drawsScenery : drawsPassing;
 }
+
+template <Layer kind>
+LayerScope<kind>::LayerScope() : outer_(std::exchange(LayerFlag<kind>(), true)) {}
+
+template <Layer kind>
+LayerScope<kind>::~LayerScope() {
+    LayerFlag<kind>() = outer_;
+}
+
+template class LayerScope<Layer::Scenery>;
+template class LayerScope<Layer::Passing>;
 
 bool DrawsScenery() {
     return drawsScenery;
-}
-
-PassingScope::PassingScope() : outer_(std::exchange(drawsPassing, true)) {}
-
-PassingScope::~PassingScope() {
-    drawsPassing = outer_;
 }
 
 bool DrawsPassing() {

@@ -53,29 +53,23 @@ struct Mark {
     bool scenery;      // drawn into the layer of a scene that scrolls under the screen's own parts
     bool passing;      // a figure that moves about its scene, in front of whatever lies there
 };
-// Marks made while one lives are scenery.
-class SceneryScope {
+// What the marks made while a scope of the kind lives are: scenery, or pictures that pass in front of their scene
+// (people on a stage, the numbers that fly up from a hit).
+enum class Layer { Scenery, Passing };
+template <Layer kind>
+class LayerScope {
 public:
-    SceneryScope();
-    ~SceneryScope();
-    SceneryScope(const SceneryScope&) = delete;
-    SceneryScope& operator=(const SceneryScope&) = delete;
+    LayerScope();
+    ~LayerScope();
+    LayerScope(const LayerScope&) = delete;
+    LayerScope& operator=(const LayerScope&) = delete;
 
 private:
     bool outer_;
 };
+using SceneryScope = LayerScope<Layer::Scenery>;
+using PassingScope = LayerScope<Layer::Passing>;
 bool DrawsScenery();
-// Pictures drawn while one lives pass in front of their scene: people on a stage, the numbers that fly up from a hit.
-class PassingScope {
-public:
-    PassingScope();
-    ~PassingScope();
-    PassingScope(const PassingScope&) = delete;
-    PassingScope& operator=(const PassingScope&) = delete;
-
-private:
-    bool outer_;
-};
 bool DrawsPassing();
 void KeepMarks(bool keep);
 bool KeepsMarks();

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <functional>
 
 #include "engine/files.h"
 #include "engine/preferences.h"
 #include "engine/prompts.h"
 #include "engine/system_info.h"
+#include "framework/app/application.h"
 #include "framework/app/config.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_string.h"
@@ -273,6 +275,53 @@ TEST_F(LanguageTest, AnInstalledPackThatCannotBeReadIsNamedToThePlayerOnce) {
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_THAT(dialogs[0].message, HasSubstr("language.dat/bad.csv"));
     EXPECT_THAT(dialogs[0].message, HasSubstr("install the game again"));
+}
+
+// Each reader of an installed language file tells a damaged one by its name, so that the player learns to
+// install the game again rather than meeting a bare parse error.
+TEST_F(LanguageTest, EachReaderOfTheInstallationNamesTheFileThatIsDamaged) {
+    const auto switchToFrench = [] { EXPECT_FALSE(SetLanguagePack("fr.csv", nullptr, true)); };
+    const struct {
+        const char* damaged;
+        std::function<void()> damage;
+        std::function<void()> read;
+    } cases[] = {
+        {ENGLISH_TEMPLATE, [this] { Package(ENGLISH_TEMPLATE, "x,text,0-1,Name"); }, switchToFrench},
+        {JAPANESE_TEMPLATE, [this] { Package(JAPANESE_TEMPLATE, "x,lib.language,0-0,はい"); }, switchToFrench},
+        {"xls.bytes", [this] { Package("xls.bytes", "PK\x03\x04 no archive"); }, [] { StartForceTranslation(); }},
+        {"VeltoLibrary.resource.langpack.bytes/zh-tw.csv",
+         [this] {
+             PackArchive("VeltoLibrary.resource.langpack.bytes",
+                         {{"ja.csv", "1,はい"}, {"en.csv", "1,Yes"}, {"zh-tw.csv", "one,是"}});
+         },
+         [] { GetBuiltInLanguagePack("zh", false); }},
+        {"language.dat",
+         [this] {
+             PackArchive("language.dat", {{"old/pack_en.csv", "@language,en"}});
+         },
+         [] {
+             Config::DEBUG = true;  // else the editor's tools go on without the shipped packs
+             MakeLangPackTemplate(false, 105);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damaged);
+        SetUp();
+        c.damage();
+        Init();
+        std::vector<engine::DialogRequest>& dialogs = engine::Prompts::Get().GetScript().dialogs;
+        dialogs.clear();
+        std::string told;
+        try {
+            c.read();
+            ASSERT_EQ(dialogs.size(), 1u);
+            told = dialogs[0].message;
+        } catch (const std::exception& error) {
+            told = IApplication::DescribeForPlayer(error).ToUtf8();
+        }
+        EXPECT_THAT(told, HasSubstr(c.damaged));
+        EXPECT_THAT(told, HasSubstr("install the game again"));
+    }
 }
 
 TEST_F(LanguageTest, AJapaneseDeviceStaysJapaneseWhenAPackFailsOrHasGone) {

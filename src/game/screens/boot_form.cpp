@@ -182,7 +182,11 @@ bool BootForm::Update() {
         ShowError();
         return true;
     }
-    if (state == STATE_FINISH) formMan_->ChangeCurrentForm(apdat_->frmTitle_);
+    if (state == STATE_FINISH) {
+        formMan_->ChangeCurrentForm(apdat_->frmTitle_);
+        MainThread::Sleep(kIdleMillis);
+        return true;
+    }
     // Once the worker has ended there is nobody left to rest for.
     MainThread::Wait([this] { return state_ == STATE_FINISH || state_ == STATE_ERROR; }, 1, kIdleMillis);
     return true;

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "content/core/archive.h"
+#include "framework/base/j_system.h"
 #include "framework/graphics/canvas.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
@@ -19,6 +20,7 @@
 #include "game/screens/boot_form.h"
 #include "game/screens/boot_loader.h"
 #include "game/screens/my_form_base.h"
+#include "game/screens/title_form.h"
 #include "game/tournament/fighter_sheets.h"
 #include "game/windows/sub_form.h"
 #include "ids/common.h"
@@ -67,6 +69,21 @@ TEST_F(BootTest, APackageThatCannotBeReadStopsTheBootAtTheGamesDialog) {
     Canvas::GetInstance().KeyClick(Canvas::KEY_SELECT);
     for (int frame = 0; frame < 100 && driver.IsRunning(); ++frame) driver.Step();
     EXPECT_FALSE(driver.IsRunning());
+}
+
+// Once the loading has ended the main thread still rests for one update while the title takes over.
+TEST_F(BootTest, TheFinishedBootRestsItsLastUpdateWhileTheTitleTakesOver) {
+    driver.Start<Main>();
+    AppData& app = AppData::GetInstance();
+    ASSERT_TRUE(driver.StepUntil([&] { return app.frmBoot_->state_ == BootForm::STATE_FINISH; }));
+    ASSERT_TRUE(app.IsTopForm(app.frmBoot_.Get()));
+    const std::int64_t start = JSystem::CurrentTimeMillis();
+    driver.Step();
+    const std::int64_t finishing = JSystem::CurrentTimeMillis() - start;
+    ASSERT_TRUE(app.IsTopForm(app.frmTitle_.Get()));
+    const std::int64_t next = JSystem::CurrentTimeMillis();
+    driver.Step();
+    EXPECT_GE(finishing - (JSystem::CurrentTimeMillis() - next), 50);
 }
 
 // The fewest table rows that fit together, with the texts under test.

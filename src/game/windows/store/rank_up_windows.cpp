@@ -131,8 +131,8 @@ void RankSceneWindow::DrawScene(const SubForm& window, Graphics& g, bool cheerin
     const Pose pose = cheering ? Pose::Cheer : Pose::Walk;
     const int frame = cheering ? window.frame2_ : 0;
     DrawAnnouncementWindow(g, RESEVENT_IMG_BACK_STOREFRONT, 67, "お店のランクアップ");
-    Draw_eventChara(g, 68, 137, EVENTCHARA_ID_HISHO, cheering ? EVENTCHARA_SEB_CHEER : EVENTCHARA_SEB_MOVE,
-                    FACING_RIGHT, frame);
+    // The secretary walks on the spot while the crowd cheers.
+    Draw_eventChara(g, 68, 137, EVENTCHARA_ID_HISHO, EVENTCHARA_SEB_MOVE, FACING_RIGHT, frame);
     for (int i = Min(clerks_.Size(), 2) - 1; i >= 0; --i)
         DrawPerson(g, 42 + 13 * i, 145 - 4 * i, clerks_[i], FACING_RIGHT, pose, frame);
     for (int i = 0; i < Min(guests_.Size(), 3); ++i)

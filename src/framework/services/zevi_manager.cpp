@@ -31,7 +31,12 @@ Bytes ZeviManager::WriteSendData(int type, int number) const {
 
 void ZeviManager::Open(int type, int number) const {
     if (!IsEnabled()) return;
-    VeltoBase::GetInstance().SaveAll();
+    try {
+        VeltoBase::GetInstance().SaveAll();
+    } catch (const std::exception& e) {
+        // A refused disk keeps the game as it is in memory for the next save; the pages open all the same.
+        ReportIgnored(e);
+    }
     const String data = IntentUtil::PackSendData(WriteSendData(type, number));
     try {
         VeltoPlugin::LaunchZevi(data, type, number);

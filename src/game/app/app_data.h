@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "framework/base/array.h"
 #include "framework/base/ref.h"
@@ -90,6 +91,9 @@ public:
     // Both throw on failure, and then leave no game loaded.
     void NewGame(int slot, const String& name);
     void LoadGame(int slot, bool isAuto = false);
+    // Runs a save that an action of the player brings about, such as a purchase. A refused disk costs the save, not
+    // the action, nor the game: answers the text that tells the player so, or null once it is written.
+    String SaveForAction(const std::function<void()>& save);
 
     // Year, month and week count from 0.
     int GetYear() const { return save_->ints[SAVEI_YEAR]; }

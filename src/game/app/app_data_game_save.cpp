@@ -12,6 +12,7 @@
 #include "game/app/lib.h"
 #include "game/app/save_blocks.h"
 #include "game/app/save_slot.h"
+#include "game/app/translate.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/screens/game_form.h"
@@ -98,6 +99,18 @@ void AppData::NewGame(int slot, const String& name) {
     }
     SaveSystem();
     Canvas::SetLinearFilterEnable(false);
+}
+
+String AppData::SaveForAction(const std::function<void()>& save) {
+    try {
+        save();
+        return nullptr;
+    } catch (const std::exception& error) {
+        // Without a game nothing of the disk failed; the next save keeps what the action changed.
+        if (!save_) throw;
+        ReportIgnored(error);
+        return LT("セーブに失敗しました【<0>】<1>", Concat(saveLine_, '\t', Describe(error)));
+    }
 }
 
 void AppData::OnSaveGame(bool isAuto) {

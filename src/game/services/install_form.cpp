@@ -15,6 +15,7 @@
 #include "framework/services/request_util.h"
 #include "framework/services/velto_base.h"
 #include "framework/services/velto_club.h"
+#include "game/app/app_data.h"
 #include "game/app/colors.h"
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
@@ -112,7 +113,7 @@ void InstallForm::RunStep() {
     }
     switch (processStep_++) {
         case STEP_SAVE:
-            if (type_ == TYPE_INSTALL_BONUS) VeltoBase::GetInstance().SaveAll();
+            if (type_ == TYPE_INSTALL_BONUS) SaveAll();
             break;
         case STEP_SHOW: type_ == TYPE_INSTALL_BONUS ? AskForCode() : ShowPage(); break;
         default:
@@ -142,9 +143,15 @@ void InstallForm::ShowPage() {
 
 // Each form is pushed directly above this one, so the page comes first.
 void InstallForm::OnWorkDone() {
-    if (type_ == TYPE_BOOT_WAIT) return VeltoBase::GetInstance().SaveAll();
+    if (type_ == TYPE_BOOT_WAIT) return SaveAll();
     Push(CreateWeb(WithCode("installList.php", arg_)));
     if (MyInstall::GetInstance().EnableTodayBonus()) Push(MakeInstallBootWait(arg_));
+}
+
+// A refused disk is told over the form, which goes on; the next save keeps the game.
+void InstallForm::SaveAll() {
+    const String failure = AppData::GetInstance().SaveForAction([] { VeltoBase::GetInstance().SaveAll(); });
+    if (!failure.IsNull()) Push(failure);
 }
 
 void InstallForm::Draw(Graphics& g) {

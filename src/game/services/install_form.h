@@ -43,6 +43,7 @@ private:
     void AskForCode();
     void ShowPage();
     void OnWorkDone();
+    void SaveAll();
 
     Type type_;
     int processStep_ = STEP_SAVE;

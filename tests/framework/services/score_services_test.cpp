@@ -7,6 +7,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/services/achievement.h"
 #include "framework/services/leaderboard.h"
+#include "framework/services/velto_base.h"
 #include "framework/services/zevi_manager.h"
 #include "support/bytes.h"
 #include "support/headless_engine.h"
@@ -80,6 +81,21 @@ TEST_F(ScoreServicesTest, TheCompanionsPagesAreForJapanUnlessTheGameSaysOtherwis
     EXPECT_EQ(ToHex(companion.WriteSendData(ZeviManager::TYPE_CHAT, 3)), Hex("00000019 0000000000000003"));
     EXPECT_EQ(ToHex(companion.WriteSendData(ZeviManager::TYPE_RANKING, 3)),
               Hex("00000019 0000000000000003 00000002 00000002 0000000000000001 0000000000000002 00000000"));
+}
+
+struct RefusedDisk final : VeltoBase {
+    RefusedDisk() { Register(); }
+    void Save() override {}
+    void SaveAll() override { throw IOException("No space left on device"); }
+};
+
+TEST_F(ScoreServicesTest, TheCompanionsPagesOpenWhenTheDiskRefusesTheSaveBeforeThem) {
+    Config::endpoints.portalBase = "https://portal.example";
+    const RefusedDisk service;
+    Companion companion;
+    companion.global = true;
+    EXPECT_NO_THROW(companion.Open(ZeviManager::TYPE_CHAT, 1));
+    EXPECT_THAT(TakeLog(), testing::HasSubstr("[OpenURL]"));
 }
 
 }  // namespace

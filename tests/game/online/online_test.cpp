@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <optional>
 
@@ -18,12 +19,15 @@
 #include "framework/graphics/canvas.h"
 #include "framework/io/base64.h"
 #include "framework/io/record_store.h"
+#include "framework/io/storage.h"
 #include "framework/io/stream_util.h"
 #include "framework/services/feature_requests.h"
 #include "framework/services/velto_account.h"
 #include "game/app/app_data.h"
+#include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/save_index.h"
+#include "game/app/save_slot.h"
 #include "game/app/soft_label.h"
 #include "game/app/touch_ids.h"
 #include "game/services/install_form.h"
@@ -489,6 +493,42 @@ TEST_F(OnlineTest, TheInstallBonusKeepsItsCodeIntactAndGrantsItsItem) {
     EXPECT_EQ(UserData::GetInstance().Get_researchPoint(0), tickets + 5);
     ASSERT_EQ(server.Calls("getBonus.php").size(), 1u);
     EXPECT_EQ(server.Calls("getBonus.php")[0]["code"], "a&b#c");
+}
+
+// A full disk costs the saves before and after the bonus, not the bonus nor the game.
+TEST_F(OnlineTest, AnInstallBonusWhoseSavesAreRefusedIsStillGrantedAndPlayGoesOn) {
+    StartNewGame();
+    GoOnline();
+    VeltoAccount::SetUserObjectId("me");
+    for (const bool isAuto : {true, false}) {
+        const String file = RecordStore::GetFileName(RS_SYSTEM, SaveSlot{0, isAuto}.Record());
+        const std::string path = (Storage::GetFolder(Storage::MEDIA_RECORDSTORE) + "/" + file).ToUtf8();
+        std::filesystem::remove(path);
+        std::filesystem::create_directories(path + "/obstacle");
+    }
+    server.Reply("oneTimePassword.php", "OK code");
+    const Bytes item = FromHex("00000001 00000005 0000000000000001 FFFFFFFF 00000007 00000000");
+    server.Reply("getBonus.php", "OK 0|fine|" + Base64::Encode(item).ToUtf8());
+    const int tickets = Store().Get_researchPoint(0);
+    FormManager::GetInstance().Push(MakeRef<InstallForm>());
+
+    // The refusal is told before the code is asked for.
+    ASSERT_TRUE(RunUntil([] { return TopKind() == TYPE_DIALOG; }));
+    EXPECT_TRUE(server.Calls("oneTimePassword.php").empty());
+    Press({kSelect});
+    ASSERT_TRUE(RunUntil([&] { return Store().Get_researchPoint(0) != tickets; }));
+    EXPECT_EQ(Store().Get_researchPoint(0), tickets + 5);
+    Press({kSelect});
+    const auto installing = [] {
+        const FormManager& forms = FormManager::GetInstance();
+        for (int i = 0; i < forms.GetFormsNum(); ++i) {
+            if (forms.GetForm(i)->GetId() == FORMID_INSTALL_BONUS) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(RunUntil([&] { return !installing(); }));
+    EXPECT_FALSE(IApplication::GetCurrentApp()->IsTermination());
+    EXPECT_EQ(TopKind(), TYPE_DIALOG);
 }
 
 TEST_F(OnlineTest, NewsSkipsUnsafeNamesAndOutlivesTheServer) {

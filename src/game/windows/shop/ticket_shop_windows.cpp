@@ -1,7 +1,6 @@
 #include "game/windows/shop/ticket_shop_windows.h"
 
 #include "framework/app/main_thread.h"
-#include "framework/base/exceptions.h"
 #include "framework/base/graph.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/offscreen.h"
@@ -55,15 +54,7 @@ void BuyPack(SubForm& window, int pack) {
     if (!PayMoney(Get_ticketBuyPrice(pack))) return;
     store.Add_researchPoint(RESEARCHPOINT_TICKET, TICKET_SHOP_NUMS[pack]);
     AppData& app = AppData::GetInstance();
-    String failure;
-    try {
-        app.SaveGame(false, true);
-    } catch (const std::exception& error) {
-        // A refused disk costs the save, not the purchase: the tickets stay, and the next save keeps them.
-        if (!app.save_) throw;
-        ReportIgnored(error);
-        failure = LT("セーブに失敗しました【<0>】<1>", Concat(app.saveLine_, '\t', Describe(error)));
-    }
+    const String failure = app.SaveForAction([&] { app.SaveGame(false, true); });
     const Ref<SubForm> banner = CreateGetInstallBonus(TICKET_SHOP_NUMS[pack]);
     window.Push(banner);
     if (!failure.IsNull()) banner->Push(SubForm::MakeDialog(failure));

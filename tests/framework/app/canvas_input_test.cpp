@@ -269,6 +269,62 @@ TEST_F(CanvasInput, AControllerButtonRepeatsWhileHeldAndPulsesOnRelease) {
     }
 }
 
+TEST_F(CanvasInput, AControllerSaysNothingWhileSwitchedOffOrHeldOffByItsGuard) {
+    constexpr int A = Canvas::JOYSTICK_INDEX_A;
+    const auto hold = [this](bool down) {
+        driver.Send(engine::KeyInput{.code = key::JOYSTICK_BUTTON_0, .down = down});
+        driver.Step();
+    };
+    Begin();
+    hold(true);
+    driver.Step(2);
+    EXPECT_FALSE(canvas->GetJoystickPress(A) || canvas->GetJoystickDown(A));
+    EXPECT_EQ(canvas->GetJoystickPressCount(A), 0) << "switched off, the counters stay still";
+    hold(false);
+    EXPECT_FALSE(canvas->GetJoystickUp(A));
+
+    Config::JOYSTICK_ENABLE = true;
+    const ScopeExit disable([] { Config::JOYSTICK_ENABLE = false; });
+    driver.Step(2);
+    EXPECT_TRUE(canvas->GetJoystickHoldDown(A, 0)) << "no frames are held by any button";
+    hold(true);
+    EXPECT_TRUE(canvas->GetJoystickPress(A) && canvas->GetJoystickDown(A));
+    canvas->SetInputGuardJoystick();
+    driver.Step(5);
+    EXPECT_FALSE(canvas->GetJoystickPress(A)) << "guarded while the button is held";
+    EXPECT_EQ(canvas->GetJoystickPressCount(A), 6) << "the guard hides the button but does not stop its count";
+    hold(false);
+    EXPECT_FALSE(canvas->GetJoystickHoldDown(A, 0)) << "and for two frames after the release";
+    driver.Step(2);
+    EXPECT_TRUE(canvas->GetJoystickHoldDown(A, 0));
+}
+
+TEST_F(CanvasInput, TheScreenCursorStaysInsideTheCanvasInTheOnlyModesThereAre) {
+    Begin();
+    ASSERT_TRUE(canvas->IsJoystick());
+    EXPECT_FALSE(canvas->GetScreenCursor());
+    canvas->SetControllerType(Canvas::CONTROLLER_TYPE_REMOTECONTROLLER);
+    EXPECT_TRUE(canvas->IsJoystick()) << "a type that the table lacks changes nothing";
+
+    canvas->SetControllerType(Canvas::CONTROLLER_TYPE_SCREENCURSOR);
+    ASSERT_TRUE(canvas->IsScreenCursor() && canvas->IsPointingMode());
+    const float right = static_cast<float>(canvas->GetWidth() - Canvas::SIDE_LIMIT);
+    const float bottom = static_cast<float>(canvas->GetHeight() - Canvas::SIDE_LIMIT);
+    const std::pair<Controller::Cursor, Controller::Cursor> cases[] = {
+        {{-5, 3}, {Canvas::SIDE_LIMIT, Canvas::SIDE_LIMIT}},
+        {{100, 50}, {100, 50}},
+        {{right, bottom + 0.5f}, {right, bottom}},
+        {{100000, 100000}, {right, bottom}},
+    };
+    for (const auto& [given, kept] : cases) {
+        canvas->SetScreenCursor(given.x, given.y);
+        EXPECT_FLOAT_EQ(canvas->GetScreenCursor()->x, kept.x) << given.x;
+        EXPECT_FLOAT_EQ(canvas->GetScreenCursor()->y, kept.y) << given.y;
+    }
+    canvas->ChangeControllerType();
+    EXPECT_TRUE(canvas->IsJoystick()) << "the two modes take turns";
+}
+
 TEST_F(CanvasInput, ReversedButtonsSwapTheRolesThatTheFormsCodesGiveThem) {
     TestApplication::configure = [] { Config::JOYSTICK_ENABLE = true; };
     Begin();

@@ -45,6 +45,7 @@ bool EvictOldest(int idleFramesMax) {
     return true;
 }
 
+// Made opaque: the drawing fades a texture by the text's alpha, so one texture serves every alpha.
 Key MakeKey(const String& text, int size, int rgb, bool bold) {
     return {text.IsNull() ? "null" : text, size * Font::GetFontTextureScale() / 100, rgb | GraphicsConstants::BLACK,
             bold};

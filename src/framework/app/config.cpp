@@ -123,11 +123,7 @@ void Config::Create(const ConfigClass* config, bool isRootApplication) {
         EmulateBuild();
         if (appliType != nullptr) Override(*appliType);
     }
-    if (DEBUG) {
-        OfferAllLanguages();
-    } else {
-        DEBUG_FAST = DEBUG_SLOW = false;
-    }
+    if (DEBUG) OfferAllLanguages();
 }
 
 void Config::Init(const String& sourceUrl) {

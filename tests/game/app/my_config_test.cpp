@@ -29,7 +29,9 @@ TEST_F(GameConfig, WithoutSettingsTheReleaseIsQuietAndOffline) {
     MyConfig::Apply();
     Config::Init(nullptr);
     EXPECT_EQ(Config::PID, 90);
-    EXPECT_FALSE(Config::DEBUG || Config::PRINT || Config::ENGINE_EDITOR || Config::DEBUG_FAST || Config::DEBUG_SLOW);
+    EXPECT_FALSE(Config::DEBUG || Config::PRINT || Config::ENGINE_EDITOR);
+    // The held keys for fast and slow motion are the framework's, and stay on in a release.
+    EXPECT_TRUE(Config::DEBUG_FAST && Config::DEBUG_SLOW);
     EXPECT_FALSE(Config::INTERNET || Config::ADMOB_ENABLE || Config::LANG_HK_ENABLE);
     for (const String& address :
          {Config::URL_SITE, Config::URL_SP, Config::URL_REVIEW, Config::NUMB_SERVER, MyConfig::SHARE_URL}) {

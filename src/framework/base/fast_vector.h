@@ -8,11 +8,13 @@
 #include <utility>
 
 #include "framework/base/array.h"
+#include "framework/base/object.h"
 #include "framework/base/string.h"
 
 namespace brix {
 
-template <class T>
+// `FastVector<>` is the untyped form, whose elements are objects of any class.
+template <class T = Ref<Object>>
 class FastVector {
 public:
     using value_type = T;

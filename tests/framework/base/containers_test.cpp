@@ -119,6 +119,16 @@ TEST(FastVector, GrowsByItsIncrementAndTellsEqualFromSame) {
     EXPECT_FALSE(slots[2]);
 }
 
+TEST(FastVector, TheUntypedFormHoldsObjectsOfAnyClass) {
+    struct Named : Object {};
+    const Ref<Object> named = MakeRef<Named>();
+    FastVector<> any;
+    any.Add(MakeRef<Object>());
+    any.Add(named);
+    EXPECT_EQ(any.IndexOfFast(named), 1);
+    EXPECT_EQ(any.Capacity(), 2);
+}
+
 TEST(ArrayUtil, SortsLeaveTiesInTheirDefinedOrder) {
     const auto byTens = [](int x, int y) { return x / 10 - y / 10; };
     const Array<int> stable = {11, 0, 12, 1, 20};

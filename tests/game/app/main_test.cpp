@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/engine.h"
+#include "engine/keys.h"
 #include "engine/prompts.h"
 #include "engine/url_opener.h"
 #include "framework/base/exceptions.h"
@@ -175,6 +177,22 @@ TEST_F(MainTest, ANewsLineOpensItsSheetWithAnAnnouncement) {
     const Ref<SubForm> announcement = SubForm::From(forms.GetForm(index == before ? index + 1 : index - 1));
     ASSERT_TRUE(announcement);
     EXPECT_EQ(announcement->type_, TYPE_DIALOG);
+}
+
+TEST_F(MainTest, HoldingFourOrStarOnTheKeypadRunsTheGameFastOrSlow) {
+    StartNewGame();
+    const auto rateWhileHeld = [&](int key) {
+        driver.Send(engine::KeyInput{.code = key, .down = true});
+        driver.Step(2);
+        const int held = engine::Engine::Get().GetTargetFrameRate();
+        driver.Send(engine::KeyInput{.code = key, .down = false});
+        driver.Step(2);
+        return held;
+    };
+    const int normal = engine::Engine::Get().GetTargetFrameRate();
+    EXPECT_EQ(rateWhileHeld(engine::key::KEYPAD_0 + 4), 400);
+    EXPECT_EQ(rateWhileHeld(engine::key::KEYPAD_MULTIPLY), 2);
+    EXPECT_EQ(engine::Engine::Get().GetTargetFrameRate(), normal);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/screens/language_form.h"
 
+#include <cstdint>
+
 #include "framework/app/config.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_integer.h"
@@ -60,18 +62,11 @@ std::optional<Language::LanguagePackEntry> StoredCustomPack() {
     }
 }
 
-// The server compares this across runs and devices, so it cannot be std::hash.
-int StableHash(const String& text) {
-    int hash = 0;
-    for (const char16_t unit : text) hash = hash * 31 + unit;
-    return hash;
-}
-
 void UploadTemplate(bool japanese, HttpForm::ResultData& result) {
     const Language::LanguagePackTemplate made = Language::MakeLangPackTemplate(japanese, kTemplateVersion, true);
     const auto upload = [&](const char* key, const String& name, const String& text) {
         VeltoBase& service = VeltoBase::GetInstance();
-        const int hash = StableHash(text);
+        const int hash = LanguageForm::TemplateHash(text);
         if (service.ConnectLangPackCheck(name, kTemplateVersion, hash)) {
             service.ConnectLangPackSet(name, kTemplateVersion, hash, text);
         }
@@ -192,6 +187,14 @@ Bytes LanguageForm::DownloadPack(const String& url) {
     Bytes pack = Http::Connect(url, nullptr, false);
     if (pack.Length() > LARGEST_PACK_BYTES) throw IOException(LT("ファイルが大きすぎます"));
     return pack;
+}
+
+// The server compares this across runs and devices, so it cannot be std::hash. It wraps at 32 bits, which a sum in
+// int would overflow into undefined behaviour.
+int LanguageForm::TemplateHash(const String& text) {
+    std::uint32_t hash = 0;
+    for (const char16_t unit : text) hash = hash * 31 + unit;
+    return static_cast<std::int32_t>(hash);
 }
 
 bool LanguageForm::OnButtonTouch(const TouchEvent& e) {

@@ -31,6 +31,8 @@ public:
     static bool OnButtonTouch(const TouchEvent& e);
     // The custom pack at an address the player typed: only over HTTP or HTTPS, and refused when it is too large.
     static Bytes DownloadPack(const String& url);
+    // The hash that the pack service is sent with a template: the same for the same text on every run and device.
+    static int TemplateHash(const String& text);
 
 private:
     void OpenPanel();

@@ -43,6 +43,13 @@ TEST_F(LanguageFormTest, ACustomPackComesOnlyOverTheWebAndOnlyWhenItIsSmall) {
                 ThrowsMessage<IOException>(testing::StrEq("The file is too large.")));
 }
 
+TEST(LanguageFormHash, ATemplatesHashWrapsAtThirtyTwoBits) {
+    String record;
+    for (int i = 0; i < 40; ++i) record += u"1,\"ショップ\",\"\"\n";
+    const std::pair<String, int> cases[] = {{"", 0}, {"a", 97}, {"@language,ja-JP", 628032136}, {record, -2071969208}};
+    for (const auto& [text, hash] : cases) EXPECT_EQ(LanguageForm::TemplateHash(text), hash) << text;
+}
+
 TEST_F(LanguageFormTest, ChoosingThePackInUseOnlyClosesThePanel) {
     const String pack = Language::GetLanguagePackFile();
     lab::Skim(driver, 12);

@@ -18,6 +18,7 @@ namespace brix::Language {
 namespace {
 
 constexpr int kFullScale = 100;
+// A pack may come from anywhere; a scale beyond this would ask the font for glyphs too large to draw.
 constexpr int kLargestScale = 200;
 
 Bytes Required(const String& name) {

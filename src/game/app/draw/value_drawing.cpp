@@ -236,7 +236,7 @@ void Draw_minus(Graphics& g, int x, int y, int num, int set, int anchor) {
 }
 
 void Draw_star(Graphics& g, int x, int y, int starNum, int starMax, int anchor) {
-    constexpr int step = 12;
+    const int step = CommonSeb(RESCOM_SEB_ICON_STAR00)->GetSprite(0, 0).W();
     x -= AnchorShift(starMax * step, anchor);
     for (int i = 0; i < starMax; ++i) {
         DrawCommonSeb(g, x + i * step, y, RESCOM_SEB_ICON_STAR00, RESCOM_IMG_ICON_STAR00, i < starNum ? 0 : 1);

@@ -55,6 +55,9 @@ void VisitCatalogue(Visit& visit) {
     visit.Shoot("list");
     visit.Press({kSelect});
     visit.Shoot("page");
+    // The last page counts the row's special corners: a row that is not built is in none.
+    visit.Press({kUp});
+    visit.Shoot("corners");
 }
 
 void VisitItemUse(Visit& visit) {

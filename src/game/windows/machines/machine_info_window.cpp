@@ -237,17 +237,20 @@ void MachineInfoWindow::DrawCorners(Graphics& g, int cornerPage) const {
 void MachineInfoWindow::DrawFooter(const SubForm& window, Graphics& g) const {
     const int infoType = window.gameData_->GetInfoType();
     const bool onTop = window.page2_ == PAGE_GAMEMACHINEINFO_P1_TOP;
-    if (window.isConfirm_) {
-        if (onTop) Draw_btmMsg_touch(g, LT("了解"), 120, kFooterY, 0);
-    } else if (window.page2_ >= PAGE_GAMEMACHINEINFO_P6_SPCOR) {
+    // The corner pages count a catalogue row's corners too: none.
+    if (window.page2_ >= PAGE_GAMEMACHINEINFO_P6_SPCOR) {
         DrawCornerTotals(window, g, corners_.Size());
+    } else if (!onTop) {
+        return;
+    } else if (window.isConfirm_) {
+        Draw_btmMsg_touch(g, LT("了解"), 120, kFooterY, 0);
     } else if (infoType == GameData::INFOTYPE_MAPCHIP_EXPLAIN) {
-        if (onTop) Draw_btmMsg_touch(g, LT("閉じる"), 120, kFooterY, 0);
-    } else if (onTop && window.gameMachine_ && infoType == GameData::INFOTYPE_UFO) {
+        Draw_btmMsg_touch(g, LT("閉じる"), 120, kFooterY, 0);
+    } else if (window.gameMachine_ && infoType == GameData::INFOTYPE_UFO) {
         const Ref<ItemData>& prize = AppData::GetInstance().itemData_[window.gameMachine_->GetUfoItem()];
         DrawCraneButton(window, g, BUTTON_PRIZE, "景品変更", prize.Get());
         DrawCraneButton(window, g, BUTTON_ITEM, "ｱｲﾃﾑを使う", nullptr);
-    } else if (onTop && window.gameMachine_) {
+    } else if (window.gameMachine_) {
         Draw_btmMsg_touch(g, LT("アイテムを使う"), 120, kFooterY, 0);
     }
 }

@@ -42,6 +42,7 @@ void AddArchivePacks(const JarInflater& archive, PackList& packs) {
     for (const String& name : archive.GetFiles()) {
         if (name.Contains(u'/') || !name.ToLower().EndsWith(".csv")) continue;
         const LanguagePackInfo info = GetLanguagePackInfo(archive.GetData(name));
+        // A pack that names no language has no settings to look up, and would stop every start-up.
         if (info.Code.IsNull()) continue;
         const auto [known, isNew] =
             positions.try_emplace(Concat(info.Title, '.', info.Code, '.', info.Author), packs.Size());

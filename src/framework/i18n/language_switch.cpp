@@ -144,6 +144,7 @@ bool SwitchPack(const String& file, const Bytes& data, bool save) {
     }
 }
 
+// Start-up switches through SwitchPack, so only the player's switches reach here. One that failed chose nothing.
 bool SetLanguagePack(const String& file, const Bytes& data, bool save) {
     if (!SwitchPack(file, data, save)) return false;
     if (!file.IsNull()) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/forms/form_manager_base.h"
+#include "game/app/window_request.h"
 
 namespace brix::game {
 
@@ -15,10 +16,7 @@ private:
     void PreUpdate() override;
     void Updated() override;
 
-    int lastTopFormId_ = -1;
-    // Of the last window that was on top.
-    int lastTopFormType_ = -1;
-    int lastTopFormChara_ = 0;
+    TopFormSeen lastTop_;
 };
 
 }  // namespace brix::game

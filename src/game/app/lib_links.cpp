@@ -7,8 +7,8 @@
 #include "framework/io/http_object.h"
 #include "framework/services/lineup_manager.h"
 #include "game/app/lib.h"
+#include "game/app/window_request.h"
 #include "game/services/velto_text.h"
-#include "game/windows/sub_form.h"
 
 namespace brix::game::Lib {
 namespace {
@@ -47,8 +47,7 @@ String GetNotesUrl() {
 }
 
 void OpenNotesPage(const Ref<FormBase>& form) {
-    if (!Canvas::OpenBrowser(GetNotesUrl()) && form)
-        form->Push(SubForm::MakeDialog(VeltoText::LT("通信に失敗しました")));
+    if (!Canvas::OpenBrowser(GetNotesUrl()) && form) form->Push(MakeDialogWindow(VeltoText::LT("通信に失敗しました")));
 }
 
 String GetStoreUrl(const String& packageName, const String& referrerContent) {

@@ -10,7 +10,6 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/lib.h"
-#include "game/windows/sub_form.h"
 
 namespace brix::game::Lib {
 namespace {
@@ -47,10 +46,6 @@ String CommaMoney(std::int64_t value) {
 
 String GetYesNoStr(int flag) {
     return flag == YES ? "YES" : "NO";
-}
-
-Ref<SubForm> CreateTutorial(const String& text) {
-    return SubForm::MakeDialog("※チュートリアル<br>" + text);
 }
 
 void SetFontSize(Graphics& g, int size) {

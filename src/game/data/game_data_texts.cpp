@@ -11,8 +11,8 @@
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/data/row_queries.h"
+#include "game/data/shop_list.h"
 #include "game/sim/game_machine.h"
-#include "game/windows/store/shop_list.h"
 #include "ids/common.h"
 
 namespace brix::game {

@@ -6,12 +6,12 @@
 #include "game/app/draw/text_util.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/game_util.h"
+#include "game/app/window_request.h"
 #include "game/data/game_data.h"
 #include "game/data/generation_data.h"
 #include "game/data/row_queries.h"
 #include "game/sim/human.h"
 #include "game/state/user_data.h"
-#include "game/windows/sub_form.h"
 #include "ids/common.h"
 
 namespace brix::game {
@@ -37,11 +37,7 @@ bool HasWonOver(const GuestData& suitor, const GuestData& other) {
 
 void RewardFriendCount(const Ref<GuestData>& guest, int friends) {
     AppData& app = AppData::GetInstance();
-    const auto congratulate = [&](int windowKind) {
-        const auto window = MakeRef<SubForm>(windowKind);
-        window->guestData_ = guest;
-        app.Push(window);
-    };
+    const auto congratulate = [&](int windowKind) { OpenWindow({.type = windowKind, .guestData = guest}); };
     if (friends == 1) {
         app.ExecuteScript(guest->execsScript_goodFriend1_, app.GetStoreName());
     } else if (friends == 5) {

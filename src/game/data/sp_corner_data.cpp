@@ -4,6 +4,7 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/popup_ids.h"
+#include "game/app/window_request.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/data/row_queries.h"
@@ -12,7 +13,6 @@
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
 #include "game/state/user_data.h"
-#include "game/windows/sub_form.h"
 #include "ids/events.h"
 #include "ids/sound.h"
 
@@ -107,9 +107,7 @@ void SpCornerData::Establish(const Machines& area) {
     ChangeState(STATE_FINDED);
     app.ExecEventOnce(EVENT_INIT_SPCORNER);
     if (isDiscovery) {
-        const auto window = MakeRef<SubForm>(TYPE_INFO_SPCORNER_DISCOVER);
-        window->spCornerData_ = RefOf(this);
-        app.Push(window);
+        OpenWindow({.type = TYPE_INFO_SPCORNER_DISCOVER, .spCornerData = RefOf(this)});
         AddPopupMessage(PUPID_FIND_SPCORNER, name_);
     }
 

@@ -1,10 +1,10 @@
 #include "game/data/tournament_bonus_data.h"
 
 #include "game/app/app_data.h"
+#include "game/app/window_request.h"
 #include "game/data/act_chara_data.h"
 #include "game/data/row_queries.h"
 #include "game/data/row_reader.h"
-#include "game/windows/sub_form.h"
 
 namespace brix::game {
 
@@ -27,9 +27,7 @@ void TournamentBonusData::ChTMBonus() {
         return bonus.state_ != STATE_ACHIVE && !bonus.Check(FLAG_NOTUSE) && bonus.ChArchive();
     });
     if (!due) return;
-    const auto window = MakeRef<SubForm>(TYPE_TM_BONUS_ACHIVE);
-    window->tmBonusData_ = due;
-    app.Push(window);
+    OpenWindow({.type = TYPE_TM_BONUS_ACHIVE, .tmBonusData = due});
 }
 
 }  // namespace brix::game

@@ -2,12 +2,12 @@
 
 #include "game/app/app_data.h"
 #include "game/app/game_util.h"
+#include "game/app/window_request.h"
 #include "game/data/rival_data.h"
 #include "game/data/row_queries.h"
 #include "game/data/row_reader.h"
 #include "game/data/save_block.h"
 #include "game/state/user_data.h"
-#include "game/windows/sub_form.h"
 #include "ids/events.h"
 
 namespace brix::game {
@@ -97,10 +97,7 @@ void TournamentData::Proc_revengeAndLvUp() {
 
     AppData& app = AppData::GetInstance();
     app.ExecEvent(EVENT_INIT_REVENGE, nullptr, nullptr, SPEAKER_RIVAL, host->id_, SPPROCTYPE_CHEER);
-    const auto report = MakeRef<SubForm>(TYPE_REPORT);
-    report->tmData_ = RefOf(this);
-    report->rivalData_ = host;
-    app.Push(report);
+    OpenWindow({.type = TYPE_REPORT, .tmData = RefOf(this), .rivalData = host});
 }
 
 }  // namespace brix::game

@@ -4,9 +4,9 @@
 #include "game/app/app_data.h"
 #include "game/app/game_util.h"
 #include "game/app/reward_kind.h"
+#include "game/app/window_request.h"
 #include "game/data/row_reader.h"
 #include "game/state/user_data.h"
-#include "game/windows/sub_form.h"
 
 namespace brix::game {
 namespace {
@@ -14,10 +14,7 @@ namespace {
 constexpr int kLeastPrize = 1000;
 
 void PresentAward(int kind, int value) {
-    const auto window = MakeRef<SubForm>(TYPE_GET_OBJ_FROM_AWARD);
-    window->getObjType_ = kind;
-    window->getObjValue_ = value;
-    AppData::GetInstance().Push(window);
+    OpenWindow({.type = TYPE_GET_OBJ_FROM_AWARD, .getObjType = kind, .getObjValue = value});
 }
 
 }  // namespace

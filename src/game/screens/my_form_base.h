@@ -1,5 +1,5 @@
-// The base of every screen and window of the game: translated text and money, dialogs, the settings' touch values,
-// centred windows, and buttons that register their own touch area.
+// The base of every screen and window of the game: translated text and money (FormText), dialogs, the settings' touch
+// values, centred windows, and buttons that register their own touch area.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "framework/forms/touch_value.h"
 #include "framework/graphics/graphics_constants.h"
 #include "framework/media/text_format.h"
+#include "game/app/form_text.h"
 #include "game/app/touch_ids.h"
 
 namespace brix {
@@ -51,7 +52,7 @@ struct ButtonArgs {
     int image = 0;
 };
 
-class MyFormBase : public FormBase {
+class MyFormBase : public FormBase, public FormText {
 public:
     static constexpr int WNDFLAG_LEFT_ARW = 1;
     static constexpr int WNDFLAG_RIGHT_ARW = 2;
@@ -120,41 +121,6 @@ public:
     void SetTouchValue(int type, int value) override;
     // False keeps the event from the game view.
     virtual bool OnTouchEvent(const TouchEvent& /*e*/) { return true; }
-
-    // --- Text. Placeholders "<0>", "<1>"... are filled from the tab-separated `arg`. ---
-
-    static String LT(const String& text);
-    static String LT(const String& text, const String& arg);
-    static String LT(const String& text, std::int64_t arg);
-    static String Replace(const String& text, const String& arg);
-    static String Replace(const String& text, const String& oldStr, const String& newStr);
-    static TextFormat LF(const String& format);
-    // Padded on the left to `len` bytes.
-    static String Format(const String& str, int len, char16_t padding = u' ');
-    static String Format(std::int64_t v, int len, char16_t padding = u' ');
-
-    static bool Jp();
-    static bool En();
-    static bool Korea();
-    static bool Zh();
-    static bool Zh_CN();
-
-    // One size is saved, not a stack of them.
-    static void PushFontSize(Graphics& g, int size);
-    static void BackFontSize(Graphics& g);
-
-    // --- Numbers and money. `cs` and `comma` group the digits. ---
-
-    static String Unit(std::int64_t value, bool cs);
-    static String Comma(std::int64_t value) { return Unit(value, true); }
-    static String Yen(std::int64_t value, bool cs = true);
-    static String Manyen(std::int64_t value, bool /*omit*/ = false) { return Yen(value); }
-    static String Manyen(std::int64_t value, bool omit, bool cs);
-    // An amount in the unit `text`, shown in the currency of the settings.
-    static String YEN(const String& text, std::int64_t value, bool comma = true);
-    static String GetStrMoney(std::int64_t money);
-    // A count whose unit only Japanese spells out.
-    static String UNI(const String& text, std::int64_t value, bool comma = true);
 
     // --- Forms ---
 

@@ -12,6 +12,7 @@
 #include "game/app/my_config.h"
 #include "game/app/popup_ids.h"
 #include "game/app/window_kind.h"
+#include "game/app/window_request.h"
 #include "game/data/game_data.h"
 #include "game/data/generation_data.h"
 #include "game/data/item_data.h"
@@ -20,7 +21,6 @@
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
 #include "game/state/user_data.h"
-#include "game/windows/sub_form.h"
 #include "ids/events.h"
 
 namespace brix::game {
@@ -48,12 +48,10 @@ void ShowGenerationMilestones() {
         if (next >= GenerationData::EVENTOCCUR_DATA.Length()) continue;
         const int needed = GenerationData::EVENTOCCUR_DATA[next][GenerationData::EVENTOCCURIDX_TERMVALUE];
         if (UserData::storePopularData_[STOREPOPULAR_GENE00 + generation->id_] < needed) continue;
-        const Ref<SubForm> window = MakeRef<SubForm>(TYPE_GENERATION_BONUSUP, generation->id_);
-        window->value2_ = next++;
-        app.Push(window);
+        OpenWindow({.type = TYPE_GENERATION_BONUSUP, .value1 = generation->id_, .value2 = next++});
         anyShown = true;
     }
-    if (anyShown) app.Push(MakeRef<SubForm>(TYPE_GENERATION_ALLINFO));
+    if (anyShown) OpenWindow({.type = TYPE_GENERATION_ALLINFO});
 }
 
 void WarnWhenFloorIsFull() {

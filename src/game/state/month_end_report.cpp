@@ -9,6 +9,7 @@
 #include "game/app/game_util.h"
 #include "game/app/popup_ids.h"
 #include "game/app/translate.h"
+#include "game/app/window_request.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
 #include "game/data/high_score_ranking_data.h"
@@ -17,7 +18,6 @@
 #include "game/state/icon_tag.h"
 #include "game/state/month_end_pages.h"
 #include "game/state/user_data.h"
-#include "game/windows/sub_form.h"
 #include "ids/events.h"
 
 namespace brix::game {
@@ -98,7 +98,7 @@ void BeginSeason(int season) {
         const String icon = IconTag("season", season);
         app.ExecEvent(first ? EVENT_INIT_HIGHSCORECHALLENGE_START : EVENT_HIGHSCORECHALLENGE_START,
                       icon + LT(SEASON_NAME[season]) + "\t" + icon);
-        app.Push(MakeRef<SubForm>(TYPE_HIGHSCORE_CHALLENGE_TOP, season));
+        OpenWindow({.type = TYPE_HIGHSCORE_CHALLENGE_TOP, .value1 = season});
     }
     ActivityData::Proc_updateSeasonService(season);
 }
@@ -210,7 +210,7 @@ void MonthEndReport::Update_endMonth() {
     Canvas& canvas = Canvas::GetInstance();
     if (count >= kTakesTapsFrom && canvas.CheckKeyPulse(Canvas::KEY_SELECT)) count = GetCountAfterTap(state, count);
     if (state == ENDMONTHSTATE_INCOME && canvas.CheckKeyPulse(Canvas::KEY_1)) {
-        AppData::GetInstance().Push(MakeRef<SubForm>(TYPE_INFO_GAMEMACHINE_NEW));
+        OpenWindow({.type = TYPE_INFO_GAMEMACHINE_NEW});
     }
     if (count < ENMONTH_ANIME[state]) return;
 

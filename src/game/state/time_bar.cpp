@@ -11,10 +11,12 @@
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/text_widgets.h"
+#include "game/app/form_text.h"
 #include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/app/popup_ids.h"
 #include "game/app/translate.h"
+#include "game/app/window_request.h"
 #include "game/data/activity_data.h"
 #include "game/data/extend_data.h"
 #include "game/data/game_data.h"
@@ -23,7 +25,6 @@
 #include "game/state/icon_tag.h"
 #include "game/state/month_clock.h"
 #include "game/state/user_data.h"
-#include "game/windows/sub_form.h"
 #include "ids/events.h"
 #include "ids/plazmora.h"
 
@@ -53,17 +54,13 @@ void PresentApplicants() {
         return;
     }
     AppData::GetInstance().ExecEvent(EVENT_ACTIVITY_CLERKRECRUIT_FINISH, String("") + applicants.Size());
-    const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO_RECRUIT);
-    window->guestList_ = applicants;
-    AppData::GetInstance().Push(window);
+    OpenWindow({.type = TYPE_CLERK_INFO_RECRUIT, .guestList = applicants});
 }
 
 void PresentService(const Ref<ActivityData>& plan) {
     AppData& app = AppData::GetInstance();
     app.ExecEvent(EVENT_ACTIVITY_PRIPARE_FINISH, IconTag("activity", plan->Get_iconIndex()) + plan->name_);
-    const auto window = MakeRef<SubForm>(TYPE_APLAN_TOP_FINISH);
-    window->activityData_ = plan;
-    app.Push(window);
+    OpenWindow({.type = TYPE_APLAN_TOP_FINISH, .activityData = plan});
     app.ExecEventOnce(EVENT_INIT_ACTIVITY_AFTER);
 }
 
@@ -169,7 +166,7 @@ void TimeBar::EndBoom() const {
     const int income = std::exchange(UserData::GetInstance().paramI_[PARAMI_BOOM_INCOME], 0);
     AppData::GetInstance().PlayBgmMain();
     AddPopupMessage(PUPID_FINISH_BOOM, "");
-    AddPopupMessage(PUPID_FINISH_BOOM2, MyFormBase::GetStrMoney(income));
+    AddPopupMessage(PUPID_FINISH_BOOM2, FormText::GetStrMoney(income));
 }
 
 void TimeBar::Draw_businessActionMeter(Graphics& g, int ox, int oy) const {
@@ -235,13 +232,13 @@ int TimeBar::Get_gameEvent_holdMonth() {
 
 String TimeBar::Get_gameEvent_baseHoldTimeStr() {
     const String hour = LT("<0>時", GAMEEVENT_BASE_HOLDTIME - 12);
-    return MyFormBase::En() ? hour + LT("午後") : LT("午後") + hour;
+    return FormText::En() ? hour + LT("午後") : LT("午後") + hour;
 }
 
 void TimeBar::Proc_gameEventHold(int joinNum) {
     AppData& app = AppData::GetInstance();
     app.ExecEvent(joinNum > 0 ? EVENT_START_GAMEEVENT : EVENT_ABORT_GAMEEVENT, String("") + joinNum);
-    if (joinNum > 0) app.Push(MakeRef<SubForm>(TYPE_GAMEROOM2_FINISH));
+    if (joinNum > 0) OpenWindow({.type = TYPE_GAMEROOM2_FINISH});
 }
 
 void TimeBar::Proc_highScoreChallenge_timeBar(const Ref<HighScoreRankingData>& ranking) {

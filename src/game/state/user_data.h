@@ -25,12 +25,15 @@
 #include "game/state/test_log.h"
 #include "game/state/time_bar.h"
 
+namespace brix {
+class FormBase;
+}
+
 namespace brix::game {
 
 class GameData;
 class GameMachine;
 class ItemData;
-class SubForm;
 
 class UserData {
 public:
@@ -341,7 +344,8 @@ private:
     bool BringBackMissingClerk();
     void Arrive(int charaType, int charaDataId);
 
-    Ref<SubForm> checkPay_subForm_;
+    // The dialog that asks whether to pay in tickets.
+    Ref<FormBase> checkPay_subForm_;
 };
 
 }  // namespace brix::game

@@ -8,8 +8,8 @@
 #include "game/data/generation_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
+#include "game/data/location_test_tables.h"
 #include "game/state/user_data.h"
-#include "game/windows/tables/location_test_tables.h"
 
 namespace brix::game {
 namespace {

@@ -4,19 +4,20 @@
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
+#include "game/app/form_text.h"
 #include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/app/reward_kind.h"
 #include "game/app/sound_lists.h"
+#include "game/app/window_request.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data_constants.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
+#include "game/state/shop_help_line.h"
 #include "game/state/user_data.h"
-#include "game/windows/store/shop_help_line.h"
-#include "game/windows/sub_form.h"
 #include "ids/events.h"
 
 namespace brix::game {
@@ -34,10 +35,7 @@ void ThankForDeal(const ItemData& item, int unitPrice, int num) {
 }
 
 void ShowAcquisition(int objectType, int value) {
-    const auto window = MakeRef<SubForm>(TYPE_GET_OBJ);
-    window->getObjType_ = objectType;
-    window->getObjValue_ = value;
-    AppData::GetInstance().Push(window);
+    OpenWindow({.type = TYPE_GET_OBJ, .getObjType = objectType, .getObjValue = value});
 }
 
 void HandOverUniqueItem(ItemData& item) {
@@ -199,14 +197,14 @@ int UserData::Get_enConvertTicket(int value) {
 
 void UserData::Proc_payTicket_check(CHECKPAYTICKET fromId, int ticketValue) {
     if (fromId != CHECKPAYTICKET::BUILD) return;
-    const String question = MyFormBase::LT("<pic=pic_icon_research2><0>枚を<br>代わりに使用しますか？ ", ticketValue);
-    checkPay_subForm_ = SubForm::MakeDialog(question, MyFormBase::LT(BUTTONSTR_HAI_IIE));
+    const String question = FormText::LT("<pic=pic_icon_research2><0>枚を<br>代わりに使用しますか？ ", ticketValue);
+    checkPay_subForm_ = MakeDialogWindow(question, FormText::LT(BUTTONSTR_HAI_IIE));
     AppData::GetInstance().Push(checkPay_subForm_);
 }
 
 bool UserData::Proc_payTicket_update(CHECKPAYTICKET fromId) {
     if (fromId != CHECKPAYTICKET::BUILD || !checkPay_subForm_) return false;
-    if (std::exchange(checkPay_subForm_, nullptr)->result_ != DIALOG_YES) return false;
+    if (GetDialogResult(*std::exchange(checkPay_subForm_, nullptr)) != DIALOG_YES) return false;
     const GameScreen& screen = GameScreen::Get();
     if (!screen.GetSelectGame()) return true;
     const int tickets = screen.Get_buildCost(true);

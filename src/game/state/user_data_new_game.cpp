@@ -22,10 +22,10 @@
 #include "game/data/tutorial_data.h"
 #include "game/screens/title_form.h"
 #include "game/sim/game_machine.h"
+#include "game/state/build_list.h"
 #include "game/state/new_marks.h"
 #include "game/state/store_rows.h"
 #include "game/state/user_data.h"
-#include "game/windows/store/build_list.h"
 #include "ids/rows.h"
 
 namespace brix::game {

@@ -2,13 +2,13 @@
 #include "framework/platform/log.h"
 #include "game/app/game_util.h"
 #include "game/app/my_config.h"
+#include "game/app/window_request.h"
 #include "game/data/item_data.h"
 #include "game/data/rival_data.h"
 #include "game/state/icon_tag.h"
 #include "game/state/store_rows.h"
 #include "game/state/user_data.h"
 #include "game/tournament/tournament_show.h"
-#include "game/windows/sub_form.h"
 #include "ids/events.h"
 #include "ids/rows.h"
 
@@ -60,13 +60,9 @@ void IssueChallenge(const Ref<RivalData>& rival) {
     app.ExecEvent(EVENT_RIVAL_CHALLENGE0);
     const String args = IconTag("area", rival->id_) + rival->Get_name() + "\t" + app.GetStoreName();
     if (const Ref<SubForm> talk = app.ExecEvent(EVENT_RIVAL_CHALLENGE, args)) {
-        talk->humanCharaType_ = SPEAKER_RIVAL;
-        talk->humanCharaDataId_ = rival->id_;
+        SetTalkSpeaker(*talk, SPEAKER_RIVAL, rival->id_);
     }
-    const auto window = MakeRef<SubForm>(TYPE_TM_P2_RIVAL);
-    window->rivalData_ = rival;
-    window->tmData_ = rival->Get_tournamentData();
-    app.Push(window);
+    OpenWindow({.type = TYPE_TM_P2_RIVAL, .tmData = rival->Get_tournamentData(), .rivalData = rival});
 }
 
 }  // namespace
@@ -183,9 +179,7 @@ void UserData::Proc_testBattle(int /*mode*/) {
     tHoldList_ = {GameUtil::RandomElement(clerks)};
     tHold_[THOLD_TM_MAKER] = ROW_TOURNAMENT_DEBUG;
     TournamentShow::GetInstance().Init_tm();
-    const auto window = MakeRef<SubForm>(TYPE_TM);
-    window->tmData_ = app.tournamentData_[ROW_TOURNAMENT_DEBUG];
-    app.Push(window);
+    OpenWindow({.type = TYPE_TM, .tmData = app.tournamentData_[ROW_TOURNAMENT_DEBUG]});
 }
 
 }  // namespace brix::game

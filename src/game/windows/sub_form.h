@@ -12,6 +12,7 @@
 
 #include "framework/base/vector.h"
 #include "game/app/window_kind.h"
+#include "game/app/window_request.h"
 #include "game/screens/my_form_base.h"
 #include "game/windows/widgets/staged_animation.h"
 #include "game/windows/window_effects.h"
@@ -36,38 +37,6 @@ class TournamentBonusData;
 class TournamentData;
 class WindowBehaviour;
 struct GameEventRecord;
-
-// How the speaker of a talk moves.
-inline constexpr int SPPROCTYPE_WALK = 1;
-inline constexpr int SPPROCTYPE_APPLAUSE = 2;
-inline constexpr int SPPROCTYPE_CHEER = 4;
-inline constexpr int SPPROCTYPE_SAD = 8;
-inline constexpr int SPPROCTYPE_GLAD = 16;
-inline constexpr int SPPROCTYPE_ASSIST = 32;
-inline constexpr int SPPROCTYPE_GOOD = 64;
-
-// The table that the index of a talk's speaker points into.
-enum SpeakerType : int {
-    SPEAKER_EVENTCHARA,  // a FixedSpeaker
-    SPEAKER_GUEST,
-    SPEAKER_ENTRANT,     // of a tournament
-    SPEAKER_TOURNAMENT,  // its entrant, or the association if that holds it
-    SPEAKER_RIVAL,
-    SPEAKER_FIGHTER,
-    SPEAKER_RIVAL_ON_MAP,
-};
-
-enum FixedSpeaker : int {
-    FIXED_SPEAKER_SECRETARY = -1,
-    FIXED_SPEAKER_MERCHANT = 2,
-    FIXED_SPEAKER_ASSOCIATION = 3,
-    FIXED_SPEAKER_MASCOT = 4,
-};
-
-// The buttons of a yes-or-no dialog, and its results.
-inline constexpr const char* BUTTONSTR_HAI_IIE = "はい\tいいえ";
-inline constexpr int DIALOG_YES = 0;
-inline constexpr int DIALOG_NO = 1;
 
 class SubForm final : public MyFormBase {
 public:

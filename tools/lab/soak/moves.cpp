@@ -4,12 +4,12 @@
 #include "game/data/game_data.h"
 #include "game/data/item_data.h"
 #include "game/data/rival_data.h"
+#include "game/data/shop_list.h"
 #include "game/screens/game_form.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/map.h"
 #include "game/state/store_rows.h"
 #include "game/windows/store/service_list.h"
-#include "game/windows/store/shop_list.h"
 #include "lab/play/shorthands.h"
 
 namespace brix::lab {

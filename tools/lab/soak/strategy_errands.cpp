@@ -8,12 +8,12 @@
 #include "game/data/item_data.h"
 #include "game/data/rank_up_term.h"
 #include "game/data/rival_data.h"
+#include "game/data/shop_list.h"
 #include "game/data/tournament_data.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/map.h"
 #include "game/state/store_rows.h"
 #include "game/windows/store/service_list.h"
-#include "game/windows/store/shop_list.h"
 #include "lab/soak/budget.h"
 #include "lab/soak/strategy.h"
 

@@ -24,7 +24,7 @@
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/state/user_data.h"
-#include "game/windows/store/build_list.h"
+#include "game/windows/store/build_window.h"
 #include "lab/tour/itinerary.h"
 
 namespace brix::lab {

@@ -15,10 +15,10 @@
 #include "game/app/draw/text_util.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
+#include "game/app/form_text.h"
 #include "game/app/my_config.h"
 #include "game/data/item_data.h"
 #include "game/screens/game_view.h"
-#include "game/screens/my_form_base.h"
 #include "ids/common.h"
 #include "ids/plazmora.h"
 
@@ -144,7 +144,7 @@ void Draw_multiParam(Graphics& g, int seb, int dx, int dy, int cnt, int anchor) 
 }
 
 void Draw_img_btmBarStr(Graphics& g, int ox, int oy, int imgId) {
-    if (imgId == RESCOM_IMG_BTMBARSTR02 && MyFormBase::Zh()) {
+    if (imgId == RESCOM_IMG_BTMBARSTR02 && FormText::Zh()) {
         DrawImage_halfSize(g, ox, oy, GetCommonImage(imgId));
     } else if (imgId == RESCOM_IMG_BTMBARSTR01 || imgId == RESCOM_IMG_BTMBARSTR02) {
         DrawCommonImage(g, ox, oy, imgId);
@@ -153,7 +153,7 @@ void Draw_img_btmBarStr(Graphics& g, int ox, int oy, int imgId) {
 
 void Draw_img_rtStr02(Graphics& g, int ox, int oy) {
     const Ref<Image> label = GetCommonImage(RESCOM_IMG_RT_STR02);
-    if (MyFormBase::Korea()) {
+    if (FormText::Korea()) {
         g.DrawScaledImage(label, ox, oy, 20, 10, 0, 0, 40, 20);
     } else {
         g.DrawImage(label, En() ? ox - 3 : ox, oy);
@@ -172,7 +172,7 @@ void Draw_storePopularStr(Graphics& g, int x, int y, int anchor) {
 }
 
 void DrawAutoStockTag(Graphics& g, int x, int y, bool on) {
-    if (MyFormBase::Zh_CN() && !MyConfig::DEBUG_NOTUSE_OLD_TRANSLATE_CH) {
+    if (FormText::Zh_CN() && !MyConfig::DEBUG_NOTUSE_OLD_TRANSLATE_CH) {
         DrawStringBold_colorAndFontSize(g, on ? "开启" : "关闭", x - 1, y - 4,
                                         on ? Color(250, 2, 2) : Color(2, 143, 250), SC_WINDOW_WHITE, 6, kLeft);
     } else {

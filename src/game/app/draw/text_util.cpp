@@ -5,7 +5,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/i18n/language.h"
 #include "framework/media/draw_scopes.h"
-#include "game/screens/my_form_base.h"
+#include "game/app/form_text.h"
 
 namespace brix::game {
 namespace {
@@ -70,11 +70,11 @@ int GetLimitFontSize(Graphics& g, const String& text, int limitW, int initFontSi
 }
 
 void PushFontSize(Graphics& g, int size) {
-    MyFormBase::PushFontSize(g, size);
+    FormText::PushFontSize(g, size);
 }
 
 void BackFontSize(Graphics& g) {
-    MyFormBase::BackFontSize(g);
+    FormText::BackFontSize(g);
 }
 
 }  // namespace brix::game

@@ -25,7 +25,7 @@
 #include "game/state/user_data.h"
 #include "game/windows/events/event_widgets.h"
 #include "game/windows/rewards/reward_window.h"
-#include "game/windows/store/build_list.h"
+#include "game/windows/store/build_window.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/tables/development_tables.h"
 #include "game/windows/widgets/announcement.h"

@@ -11,8 +11,8 @@
 #include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/screens/touch_effect.h"
+#include "game/state/build_list.h"
 #include "game/state/new_marks.h"
-#include "game/windows/store/build_list.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/transition_windows.h"
 #include "game/windows/widgets/list_cursor.h"
@@ -127,6 +127,20 @@ bool BuildWindow::OnTouchEvent(SubForm& window, const TouchEvent& e) {
     const bool lands = e.type == TouchEvent::TYPE_UP || e.type == TouchEvent::TYPE_ENTER;
     if (lands && tab != window.page_) MoveTabByTouch(window, tab - window.page_);
     return false;
+}
+
+void Proc_changeBuildState(const Ref<GameData>& gameData, int gameDataId) {
+    GameData::buildGameDataId = gameDataId;
+    GameData::buildGameData = gameData;
+    GameData::buildMapchipFrame = 0;
+    GameData::ChangeTBMode(gameData->buildType_ == GameData::BUILDTYPE_ROAD ? GameData::TBMODE_B_ROAD1
+                                                                            : GameData::TBMODE_B_TENANT);
+
+    GameForm& screen = GameForm::GetInstance();
+    screen.Update_buildable();
+    screen.Update_rotateInfo();
+    screen.ChangeState(GameForm::STATE_BUILD);
+    AppData::GetInstance().Push(MakeRef<SubForm>(TYPE_CHANGE_MAINFORM));
 }
 
 }  // namespace brix::game

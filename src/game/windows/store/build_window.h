@@ -2,9 +2,15 @@
 // is the tab and `select_` the cell.
 #pragma once
 
+#include "framework/base/ref.h"
 #include "game/windows/window_behaviour.h"
 
 namespace brix::game {
+
+class GameData;
+
+// Puts the game screen into its build state with this row in hand, and closes all windows.
+void Proc_changeBuildState(const Ref<GameData>& gameData, int gameDataId);
 
 class BuildWindow final : public WindowBehaviour {
 public:

@@ -42,7 +42,6 @@ inline constexpr Table CLEARPOINT_ANIME = {15, -1, 15};
 // The popularity that a window last showed. A new game resets it.
 inline int PUPULARVALUE_NOW = 0;
 
-inline constexpr Table SHOPMODE_HELPMSGS = {"何を買いますか", "何を売りますか"};
 // The ticket packs, and the price of each in money.
 inline constexpr Table TICKET_SHOP_NUMS = {1, 5, 10, 50, 100, 500};
 inline constexpr Table TICKET_SHOP_PRICES_MONEY = {5000, 25000, 50000, 250000, 500000, 2500000};

@@ -1,4 +1,4 @@
-// What the build window offers, and the step from choosing a row to placing it.
+// What the build window offers.
 #pragma once
 
 #include "framework/base/ref.h"
@@ -21,8 +21,5 @@ inline Table<Vector<int>, BUILD_TAB_COUNT> buildList_;
 
 // Rebuilds `buildList_`, and counts the installed machines of every row anew.
 void CreateBuldList();
-
-// Puts the game screen into its build state with this row in hand, and closes all windows.
-void Proc_changeBuildState(const Ref<GameData>& gameData, int gameDataId);
 
 }  // namespace brix::game

@@ -1,9 +1,15 @@
-#include "game/windows/store/shop_help_line.h"
+#include "game/state/shop_help_line.h"
 
+#include "framework/base/table.h"
 #include "game/app/form_manager.h"
-#include "game/windows/tables/store_tables.h"
 
 namespace brix::game {
+namespace {
+
+// Untranslated, by the shop's mode.
+constexpr Table SHOPMODE_HELPMSGS = {"何を買いますか", "何を売りますか"};
+
+}  // namespace
 
 void ShopHelpLine::SetHelpMsgInit(int index) {
     shopMode_helpMsg = SHOPMODE_HELPMSGS[index];

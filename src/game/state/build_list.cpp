@@ -1,12 +1,10 @@
-#include "game/windows/store/build_list.h"
+#include "game/state/build_list.h"
 
 #include "game/app/app_data.h"
 #include "game/app/clamp.h"
 #include "game/data/game_data.h"
-#include "game/screens/game_form.h"
 #include "game/sim/game_machine.h"
 #include "game/state/user_data.h"
-#include "game/windows/sub_form.h"
 
 namespace brix::game {
 
@@ -32,20 +30,6 @@ void CreateBuldList() {
         while (tab.Size() % BUILD_COLUMNS != 0 || tab.Size() < BUILD_COLUMNS * BUILD_VISIBLE_ROWS)
             tab.Add(TENANTID_EMPTY);
     }
-}
-
-void Proc_changeBuildState(const Ref<GameData>& gameData, int gameDataId) {
-    GameData::buildGameDataId = gameDataId;
-    GameData::buildGameData = gameData;
-    GameData::buildMapchipFrame = 0;
-    GameData::ChangeTBMode(gameData->buildType_ == GameData::BUILDTYPE_ROAD ? GameData::TBMODE_B_ROAD1
-                                                                            : GameData::TBMODE_B_TENANT);
-
-    GameForm& screen = GameForm::GetInstance();
-    screen.Update_buildable();
-    screen.Update_rotateInfo();
-    screen.ChangeState(GameForm::STATE_BUILD);
-    AppData::GetInstance().Push(MakeRef<SubForm>(TYPE_CHANGE_MAINFORM));
 }
 
 }  // namespace brix::game

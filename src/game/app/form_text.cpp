@@ -1,10 +1,11 @@
+#include "game/app/form_text.h"
+
 #include "framework/base/string_util.h"
 #include "framework/graphics/graphics.h"
 #include "framework/i18n/language.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/translate.h"
-#include "game/screens/my_form_base.h"
 
 namespace brix::game {
 namespace {
@@ -32,85 +33,85 @@ String ManInDollars(std::int64_t man, bool comma) {
     const std::int64_t thousands = man / kThousandsPerMan;
     const std::int64_t tenths = man % kThousandsPerMan;
     const char* signOfZero = thousands == 0 && tenths < 0 ? "-" : "";
-    return Concat("$", signOfZero, MyFormBase::Unit(thousands, comma), ".", tenths < 0 ? -tenths : tenths, "K");
+    return Concat("$", signOfZero, FormText::Unit(thousands, comma), ".", tenths < 0 ? -tenths : tenths, "K");
 }
 
 }  // namespace
 
-String MyFormBase::LT(const String& text) {
+String FormText::LT(const String& text) {
     return game::LT(text);
 }
 
-String MyFormBase::LT(const String& text, const String& arg) {
+String FormText::LT(const String& text, const String& arg) {
     return game::LT(text, arg);
 }
 
-String MyFormBase::LT(const String& text, std::int64_t arg) {
+String FormText::LT(const String& text, std::int64_t arg) {
     return game::LT(text, arg);
 }
 
-String MyFormBase::Replace(const String& text, const String& arg) {
+String FormText::Replace(const String& text, const String& arg) {
     return StringUtil::Replace(text, arg);
 }
 
-String MyFormBase::Replace(const String& text, const String& oldStr, const String& newStr) {
+String FormText::Replace(const String& text, const String& oldStr, const String& newStr) {
     return StringUtil::Replace(text, oldStr, newStr);
 }
 
-TextFormat MyFormBase::LF(const String& format) {
+TextFormat FormText::LF(const String& format) {
     return TextFormat(format);
 }
 
-String MyFormBase::Format(const String& str, int len, char16_t padding) {
+String FormText::Format(const String& str, int len, char16_t padding) {
     return StringUtil::FormatString(str, len, padding);
 }
 
-String MyFormBase::Format(std::int64_t v, int len, char16_t padding) {
+String FormText::Format(std::int64_t v, int len, char16_t padding) {
     return StringUtil::FormatString(v, len, padding);
 }
 
-bool MyFormBase::Jp() {
+bool FormText::Jp() {
     return Language::Japanese();
 }
 
-bool MyFormBase::En() {
+bool FormText::En() {
     return Language::GetLanguageCode() == "en-US";
 }
 
-bool MyFormBase::Korea() {
+bool FormText::Korea() {
     return Language::GetLanguageCode() == "ko";
 }
 
-bool MyFormBase::Zh() {
+bool FormText::Zh() {
     return Language::GetLanguageCode() == "zh";
 }
 
-bool MyFormBase::Zh_CN() {
+bool FormText::Zh_CN() {
     return Language::GetLanguageCode() == "zh-CN";
 }
 
-void MyFormBase::PushFontSize(Graphics& g, int size) {
+void FormText::PushFontSize(Graphics& g, int size) {
     fontSize_ = g.GetFont().GetSize();
     SetFontSize(g, size);
 }
 
-void MyFormBase::BackFontSize(Graphics& g) {
+void FormText::BackFontSize(Graphics& g) {
     SetFontSize(g, fontSize_);
 }
 
-String MyFormBase::Unit(std::int64_t value, bool cs) {
+String FormText::Unit(std::int64_t value, bool cs) {
     return cs ? CommaSeparate(value) : Concat(value);
 }
 
-String MyFormBase::Yen(std::int64_t value, bool cs) {
+String FormText::Yen(std::int64_t value, bool cs) {
     return LT("<0>円", Unit(value, cs));
 }
 
-String MyFormBase::Manyen(std::int64_t value, bool omit, bool cs) {
+String FormText::Manyen(std::int64_t value, bool omit, bool cs) {
     return LT(omit ? "<0>万" : "<0>万円", Unit(value, cs));
 }
 
-String MyFormBase::YEN(const String& text, std::int64_t value, bool comma) {
+String FormText::YEN(const String& text, std::int64_t value, bool comma) {
     const String amount = Unit(value, comma);
     if (text == LT("Ｇ") || text == "G") return amount + text;
 
@@ -129,11 +130,11 @@ String MyFormBase::YEN(const String& text, std::int64_t value, bool comma) {
     return isSign ? text + amount : amount + text;
 }
 
-String MyFormBase::GetStrMoney(std::int64_t money) {
+String FormText::GetStrMoney(std::int64_t money) {
     return YEN(Jp() ? "円" : "G", money);
 }
 
-String MyFormBase::UNI(const String& text, std::int64_t value, bool comma) {
+String FormText::UNI(const String& text, std::int64_t value, bool comma) {
     if (Jp()) return Unit(value, comma) + text;
     return text.Contains(LT("万")) ? Unit(value * kThousandsPerMan, comma) + "k" : Unit(value, comma);
 }

@@ -1,4 +1,4 @@
-#include "game/windows/store/shop_list.h"
+#include "game/data/shop_list.h"
 
 #include "game/app/app_data.h"
 #include "game/data/game_data.h"

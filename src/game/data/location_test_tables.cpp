@@ -1,4 +1,4 @@
-#include "game/windows/tables/location_test_tables.h"
+#include "game/data/location_test_tables.h"
 
 namespace brix::game {
 

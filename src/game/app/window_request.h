@@ -1,0 +1,99 @@
+// A window that the floor, the tables, the clock or the month's end open over the game: its kind (window_kind.h) and
+// the values that its opener sets. The windows implement what is declared here; the folders below them reach a window
+// only through this header.
+//
+//     OpenWindow({.type = TYPE_TM_BONUS_ACHIVE, .tmBonusData = bonus});
+#pragma once
+
+#include "framework/base/ref.h"
+#include "framework/base/string.h"
+#include "framework/base/vector.h"
+#include "game/app/window_kind.h"
+
+namespace brix {
+class FormBase;
+}
+
+namespace brix::game {
+
+class ActivityData;
+class GuestData;
+class RivalData;
+class SpCornerData;
+class SubForm;
+class TournamentBonusData;
+class TournamentData;
+
+// How the speaker of a talk moves.
+inline constexpr int SPPROCTYPE_WALK = 1;
+inline constexpr int SPPROCTYPE_APPLAUSE = 2;
+inline constexpr int SPPROCTYPE_CHEER = 4;
+inline constexpr int SPPROCTYPE_SAD = 8;
+inline constexpr int SPPROCTYPE_GLAD = 16;
+inline constexpr int SPPROCTYPE_ASSIST = 32;
+inline constexpr int SPPROCTYPE_GOOD = 64;
+
+// The table that the index of a talk's speaker points into.
+enum SpeakerType : int {
+    SPEAKER_EVENTCHARA,  // a FixedSpeaker
+    SPEAKER_GUEST,
+    SPEAKER_ENTRANT,     // of a tournament
+    SPEAKER_TOURNAMENT,  // its entrant, or the association if that holds it
+    SPEAKER_RIVAL,
+    SPEAKER_FIGHTER,
+    SPEAKER_RIVAL_ON_MAP,
+};
+
+enum FixedSpeaker : int {
+    FIXED_SPEAKER_SECRETARY = -1,
+    FIXED_SPEAKER_MERCHANT = 2,
+    FIXED_SPEAKER_ASSOCIATION = 3,
+    FIXED_SPEAKER_MASCOT = 4,
+};
+
+// The buttons of a yes-or-no dialog, and its results.
+inline constexpr const char* BUTTONSTR_HAI_IIE = "はい\tいいえ";
+inline constexpr int DIALOG_YES = 0;
+inline constexpr int DIALOG_NO = 1;
+
+// Each value goes to the window's field of the same name.
+struct WindowRequest {
+    int type = 0;
+    int value1 = 0;
+    int value2 = 0;
+    // What a reward window hands out.
+    int getObjType = 0;
+    int getObjValue = 0;
+    Ref<GuestData> guestData;
+    Ref<ActivityData> activityData;
+    Ref<TournamentData> tmData;
+    Ref<TournamentBonusData> tmBonusData;
+    Ref<SpCornerData> spCornerData;
+    Ref<RivalData> rivalData;
+    Vector<Ref<GuestData>> guestList;
+};
+
+// Pushes the window onto the form stack.
+void OpenWindow(const WindowRequest& request);
+
+// A dialog, not yet pushed. `buttons` is a tab-separated list; without one there is a single OK. The caller
+// translates both texts.
+Ref<FormBase> MakeDialogWindow(const String& text, const String& buttons = "");
+// The button that closed a dialog, DIALOG_YES or DIALOG_NO; -1 while it is open, or when it was left by the back key.
+int GetDialogResult(const FormBase& dialog);
+
+// Gives a talk that an event has opened its speaker, a row of the table that `type` names.
+void SetTalkSpeaker(SubForm& talk, int type, int index);
+
+// What the form manager saw on top of the stack at the last update.
+struct TopFormSeen {
+    int id = -1;
+    // Of the last window that was on top.
+    int windowType = -1;
+    int speaker = 0;
+};
+// Called before each update with the form on top, and remembers it in `last`: a talk that interrupts play does not
+// take the click that was meant for the floor, and one that follows the talk of another speaker waits a moment.
+void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last);
+
+}  // namespace brix::game

@@ -1,0 +1,63 @@
+// The windows' side of what the folders below them ask of a window.
+#include "game/app/window_request.h"
+
+#include "framework/base/j_system.h"
+#include "game/app/app_data.h"
+#include "game/app/form_id.h"
+#include "game/app/lib.h"
+#include "game/windows/sub_form.h"
+
+namespace brix::game {
+namespace {
+
+// How long a talk waits when its speaker is not the last talk's.
+constexpr int SPEAKER_CHANGE_FRAMES = 5;
+
+}  // namespace
+
+void OpenWindow(const WindowRequest& request) {
+    const auto window = MakeRef<SubForm>(request.type, request.value1);
+    window->value2_ = request.value2;
+    window->getObjType_ = request.getObjType;
+    window->getObjValue_ = request.getObjValue;
+    window->guestData_ = request.guestData;
+    window->activityData_ = request.activityData;
+    window->tmData_ = request.tmData;
+    window->tmBonusData_ = request.tmBonusData;
+    window->spCornerData_ = request.spCornerData;
+    window->rivalData_ = request.rivalData;
+    window->guestList_ = request.guestList;
+    AppData::GetInstance().Push(window);
+}
+
+Ref<FormBase> MakeDialogWindow(const String& text, const String& buttons) {
+    return SubForm::MakeDialog(text, buttons);
+}
+
+int GetDialogResult(const FormBase& dialog) {
+    return dynamic_cast<const SubForm&>(dialog).result_;
+}
+
+void SetTalkSpeaker(SubForm& talk, int type, int index) {
+    talk.humanCharaType_ = type;
+    talk.humanCharaDataId_ = index;
+}
+
+void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
+    if (const Ref<SubForm> window = SubForm::From(top)) {
+        if (window->type_ == TYPE_TALK) {
+            if (last.id == FORMID_GAME) window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
+            const bool followsTalk = last.id == FORMID_SUB && last.windowType == TYPE_TALK;
+            if (followsTalk && window->humanCharaDataId_ != last.speaker) window->wait_ = SPEAKER_CHANGE_FRAMES;
+        }
+        last.windowType = window->type_;
+        last.speaker = window->humanCharaDataId_;
+    }
+    last.id = top->GetId();
+}
+
+Ref<SubForm> CreateTutorial(const String& text) {
+    return SubForm::MakeDialog("※チュートリアル<br>" + text);
+}
+
+}  // namespace brix::game

@@ -4,8 +4,8 @@
 #include "framework/base/arithmetic.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/seb.h"
+#include "game/app/game_surface.h"
 #include "game/app/lib.h"
-#include "game/screens/game_view.h"
 
 namespace brix::game::Lib {
 
@@ -26,12 +26,12 @@ void SetOffsetPos(Graphics& g, int x, int y) {
 }
 
 Point SetOffsetPosCenter(Graphics& g, int object_w, int object_h, int offSet_y) {
-    return SetOffsetPosCenter(g, object_w, object_h, offSet_y, GameView::GetInstance().GetGameHeight());
+    return SetOffsetPosCenter(g, object_w, object_h, offSet_y, GetGameSurface().GetGameHeight());
 }
 
 Point SetOffsetPosCenter(Graphics& g, int object_w, int object_h, int offSet_y, int drawArea_h) {
     constexpr int RAISE = 30;
-    const Point origin = GetAnchorPos(object_w, object_h, 0, offSet_y - RAISE, GameView::GetInstance().GetGameWidth(),
+    const Point origin = GetAnchorPos(object_w, object_h, 0, offSet_y - RAISE, GetGameSurface().GetGameWidth(),
                                       drawArea_h, Graphics::ANCHOR_CENTER);
     SetOffsetPos(g, origin.X, origin.Y);
     return origin;

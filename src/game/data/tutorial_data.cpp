@@ -11,11 +11,11 @@
 #include "game/app/draw/text_widgets.h"
 #include "game/app/form_manager.h"
 #include "game/app/game_screen.h"
+#include "game/app/game_surface.h"
 #include "game/app/game_util.h"
 #include "game/data/row_queries.h"
 #include "game/data/row_reader.h"
 #include "game/data/save_block.h"
-#include "game/screens/game_view.h"
 #include "game/state/user_data.h"
 #include "ids/effect.h"
 #include "ids/plazmora.h"
@@ -46,7 +46,7 @@ void TutorialData::Deserialize(InputStream& stream) {
 }
 
 void TutorialData::Update_tutorial() {
-    const int left = GameView::GetInstance().GetSideSoftWidth();
+    const int left = GetGameSurface().GetSideSoftWidth();
     const int baseLine = UserData::GetInstance().btmBar_.GetOyBtmBar(BTMBAR_OY_BAR);
     for (const auto& hint : AppData::GetInstance().tutorialData_) {
         if (hint->Check(FLAG_NOTUSE)) continue;
@@ -116,7 +116,7 @@ void TutorialData::Draw_tutorialAll(Graphics& g) {
 
 void TutorialData::Draw_tutorial(Graphics& g) const {
     constexpr int kHeight = TUTORIAL_POPUP_HEIGHT;
-    const GameView& view = GameView::GetInstance();
+    const SurfaceBase& view = GetGameSurface();
     const int width = view.GetGameWidth() - 2 * view.GetSideSoftWidth();
     Draw_extendImg_yoko(g, AppData::GetInstance().resPlazMora_->GetImage(RESPLAZMORA_IMG_TUTORIAL_BAR),
                         paramI_[PARAMI_PX], paramI_[PARAMI_PY], width, kHeight, {0, 0, 20, kHeight},

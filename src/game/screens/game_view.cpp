@@ -5,6 +5,7 @@
 #include "framework/base/scope_exit.h"
 #include "framework/forms/form_manager_base.h"
 #include "framework/media/draw_scopes.h"
+#include "game/app/game_surface.h"
 #include "game/screens/game_pad.h"
 
 namespace brix::game {
@@ -83,6 +84,19 @@ void GameView::DrawDebugOverlay(Graphics& g) const {
         DrawReadout(g, Concat(FormManagerBase::GetInstance()->GetFps()), x_, y_, kRateWidth);
         DrawReadout(g, memory, x_ + kRateWidth + 1, y_, g.StringWidth(memory) + 2);
     }
+}
+
+SurfaceBase& GetGameSurface() {
+    return GameView::GetInstance();
+}
+
+Ref<TouchComponent> AddGameTouch(int kind, int value) {
+    return GameView::GetInstance().AddTouch(kind, value);
+}
+
+Ref<TouchComponent> AddGameTouch(Graphics& g, int kind, int x, int y, int w, int h, int value,
+                                 const Ref<TouchOption>& option) {
+    return GameView::GetInstance().AddTouch(g, kind, x, y, w, h, value, option);
 }
 
 }  // namespace brix::game

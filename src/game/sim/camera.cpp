@@ -10,10 +10,10 @@
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/game_screen.h"
+#include "game/app/game_surface.h"
 #include "game/app/game_util.h"
 #include "game/app/my_config.h"
 #include "game/app/touch_ids.h"
-#include "game/screens/game_view.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/sim/map.h"
@@ -46,14 +46,14 @@ Arrows HeldArrows() {
 bool IsDraggingBuild() {
     const GameScreen& screen = GameScreen::Get();
     return screen.GetState() == GameScreen::STATE_BUILD && screen.IsDraggingBuild() &&
-           GameView::GetInstance().CheckFirstTouch(ID_CAMERA);
+           GetGameSurface().CheckFirstTouch(ID_CAMERA);
 }
 
 // A build that is dragged to an edge of the view presses that arrow.
 void AddEdgeArrows(Arrows& arrows) {
     constexpr int kEdge = 24;
     constexpr int kBottomEdge = 46;
-    const GameView& view = GameView::GetInstance();
+    const SurfaceBase& view = GetGameSurface();
     arrows.up |= view.lastTouchY < kEdge;
     arrows.down |= view.lastTouchY > GameScreen::VIEW_H - kBottomEdge;
     arrows.left |= view.lastTouchX < kEdge;
@@ -249,7 +249,7 @@ void Camera::SetCameraRect() {
     Confine(pos.x_, CAMERA_RECT.left + kMargin, CAMERA_RECT.right - kMargin);
     Confine(pos.y_, CAMERA_RECT.bottom + kMargin, CAMERA_RECT.top - kMargin);
 
-    const GameView& view = GameView::GetInstance();
+    const SurfaceBase& view = GetGameSurface();
     const int scale = GameScreen::Get().GetScale();
     const int halfWidth = Div(view.GetGameWidth() / 2 * kPercent, scale);
     const int halfHeight = Div(view.GetGameHeight() / 2 * kPercent, scale);

@@ -8,9 +8,9 @@
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/z_sort.h"
 #include "game/app/game_constants.h"
+#include "game/app/game_surface.h"
 #include "game/data/mapchip_data_rival.h"
 #include "game/data/rival_data.h"
-#include "game/screens/game_view.h"
 #include "game/sim/camera.h"
 #include "game/sim/map.h"
 
@@ -129,7 +129,7 @@ Ref<RivalData> Map::Get_makerData_fromAroundAddress(int x, int y) {
 }
 
 void Map::Draw_mapRival(Graphics& g, const Vector3D& cameraPos) {
-    const GameView& view = GameView::GetInstance();
+    const SurfaceBase& view = GetGameSurface();
     Draw_gradationBack(g, 0, view.GetGameWidth() - 1, 0, view.GetGameHeight(), kSkyTop, kSkyBottom);
     const Point size = TownSize();
     try {

@@ -11,10 +11,10 @@
 #include "game/app/draw/text_util.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
+#include "game/app/game_surface.h"
 #include "game/app/game_util.h"
 #include "game/app/window_kind.h"
 #include "game/data/activity_data.h"
-#include "game/screens/game_view.h"
 #include "game/state/user_data.h"
 #include "ids/common.h"
 
@@ -24,7 +24,7 @@ namespace {
 void DrawPreparations(Graphics& g, int y) {
     constexpr int kRowWidth = 92;
     constexpr int kRowHeight = 22;
-    const int right = GameView::GetInstance().GetGameWidth();
+    const int right = GetGameSurface().GetGameWidth();
     for (const Ref<ActivityData>& plan : AppData::GetInstance().activityData_) {
         if (plan->paramI_[ActivityData::PARAMI_ACTSTATE] != ActivityData::ACTSTATE_PRIPARE) continue;
         Draw_btmBar03_back(g, right - kRowWidth, y, kRowWidth);

@@ -14,13 +14,13 @@
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/game_screen.h"
+#include "game/app/game_surface.h"
 #include "game/app/game_util.h"
 #include "game/app/translate.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/tutorial_data.h"
 #include "game/data/uniforms.h"
-#include "game/screens/game_view.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
@@ -39,7 +39,7 @@ constexpr int kMessageFrames = 60;
 constexpr int kQueuedMessageFrames = 20;
 
 int GetViewBottom() {
-    const GameView& view = GameView::GetInstance();
+    const SurfaceBase& view = GetGameSurface();
     return view.GetGameHeight() - view.GetBezellessSafeArea().Bottom;
 }
 
@@ -139,7 +139,7 @@ Layout BottomBar::LayOut(int x, int width) {
 }
 
 Layout BottomBar::Draw_btmBar(Graphics& g, int oy, int btmBarId) {
-    const GameView& view = GameView::GetInstance();
+    const SurfaceBase& view = GetGameSurface();
     const bool person = btmBarId == BTMBARID_GUEST;
     const auto image = AppData::GetInstance().resCom_->GetImage(person ? RESCOM_IMG_BTMBAR01 : RESCOM_IMG_BTMBAR00);
     const Layout bar = LayOut(view.GetSideSoftWidth(), view.GetGameWidth() - 2 * view.GetSideSoftWidth());
@@ -156,7 +156,7 @@ Layout BottomBar::Draw_btmBar(Graphics& g, int oy, int btmBarId) {
 void BottomBar::Draw_btmBarMsg(Graphics& g) const {
     if (GameScreen::Get().Is_captureState()) return;
     const Camera& camera = Camera::GetInstance();
-    const ClipScope clip(g, 0, GetViewBottom() - HEIGHT, GameView::GetInstance().GetGameWidth(), HEIGHT);
+    const ClipScope clip(g, 0, GetViewBottom() - HEIGHT, GetGameSurface().GetGameWidth(), HEIGHT);
     const int y = GetOyBtmBar(BTMBAR_OY_BAR);
     if (camera.subPlayer_) {
         DrawPerson(g, y, *camera.subPlayer_);

@@ -9,6 +9,7 @@
 #include "game/app/draw/stretched_images.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
+#include "game/app/game_surface.h"
 #include "game/app/game_util.h"
 #include "game/app/touch_ids.h"
 #include "game/app/translate.h"
@@ -18,7 +19,6 @@
 #include "game/data/hsc_data.h"
 #include "game/data/rival_data.h"
 #include "game/screens/game_form.h"
-#include "game/screens/game_view.h"
 #include "game/state/icon_tag.h"
 #include "game/state/month_end_pages.h"
 #include "game/state/popularity_gauge.h"
@@ -138,7 +138,7 @@ void DrawSales(Graphics& g, int right, int y, const MonthEndReport::RivalSale& s
 void MonthEndReport::Draw_endMonth(Graphics& g) const {
     const int state = UserData::GetInstance().paramI_[PARAMI_ENDMONTH_STATE];
     if (state == ENDMONTHSTATE_NONE) return;
-    GameView& view = GameView::GetInstance();
+    const SurfaceBase& view = GetGameSurface();
     const int cx = view.GetGameWidth() / 2;
     const int cy = view.GetGameHeight() / 2;
     const int ox = cx - kWindowWidth / 2;
@@ -161,7 +161,7 @@ void MonthEndReport::Draw_endMonth(Graphics& g) const {
         }
         DrawOrnaments(g, cx, cy, GetTitle(state));
     }
-    view.AddTouch(ID_DLGCMD);
+    AddGameTouch(ID_DLGCMD);
     if (state == ENDMONTHSTATE_INCOME) DrawDetailsButton(g, cx - 39, cy + 70);
 }
 

@@ -10,12 +10,12 @@
 #include "game/app/draw/text_util.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/game_screen.h"
+#include "game/app/game_surface.h"
 #include "game/app/geometry.h"
 #include "game/app/popup_ids.h"
 #include "game/app/translate.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
-#include "game/screens/game_view.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
@@ -32,11 +32,11 @@ constexpr int kTextInset = 12;
 
 // The bars lie between the soft keys.
 int BarLeft() {
-    return GameView::GetInstance().GetSideSoftWidth();
+    return GetGameSurface().GetSideSoftWidth();
 }
 
 int BarWidth() {
-    return GameView::GetInstance().GetGameWidth() - 2 * BarLeft();
+    return GetGameSurface().GetGameWidth() - 2 * BarLeft();
 }
 
 void DrawPlainText(Graphics& g, const String& text, int x, int y, int anchor = Graphics::ANCHOR_LEFT) {

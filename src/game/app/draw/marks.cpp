@@ -16,9 +16,9 @@
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/form_text.h"
+#include "game/app/game_surface.h"
 #include "game/app/my_config.h"
 #include "game/data/item_data.h"
-#include "game/screens/game_view.h"
 #include "ids/common.h"
 #include "ids/plazmora.h"
 
@@ -74,8 +74,8 @@ void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, bool flgS
     const int width = Get_strLen_pic(g, str, kWindowFontSize) + 16;
     const int left = dx - width / 2;
     if (flgSelect) g.FillRect(left, dy, width, kHeight, SC_WINDOW_SELECT);
-    GameView::GetInstance().AddTouch(g, ID_DLGSEL, left, dy, width, kHeight, VALUE_SELECT | touchSelectIndex,
-                                     tp ? tp : TouchOption::Create()->Margin(30, 30, 30, 30));
+    AddGameTouch(g, ID_DLGSEL, left, dy, width, kHeight, VALUE_SELECT | touchSelectIndex,
+                 tp ? tp : TouchOption::Create()->Margin(30, 30, 30, 30));
     g.DrawString2(str, dx, dy + 2, kCentre, color);
     if (flgCursor) DrawHandRight(g, left - 4, dy + 9);
 }

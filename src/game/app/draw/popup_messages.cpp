@@ -7,10 +7,10 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/help_bars.h"
 #include "game/app/draw/text_util.h"
+#include "game/app/game_surface.h"
 #include "game/app/popup_ids.h"
 #include "game/app/translate.h"
 #include "game/data/guest_data.h"
-#include "game/screens/game_view.h"
 #include "ids/sound.h"
 
 namespace brix::game {
@@ -131,7 +131,7 @@ int GetPopupMessageTopY(int bottom) {
 void DrawPopupMessage(Graphics& g, int bottom) {
     int y = GetPopupMessageTopY(bottom);
     if (y == bottom) return;
-    const GameView& view = GameView::GetInstance();
+    const SurfaceBase& view = GetGameSurface();
     const int side = view.GetSideSoftWidth();
     const ClipScope clip(g, side, 0, view.GetGameWidth() - 2 * side, bottom);
     for (int place = LastShownPlace(); place >= 0; --place) {

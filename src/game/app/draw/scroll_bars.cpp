@@ -1,17 +1,17 @@
 #include "game/app/draw/scroll_bars.h"
+#include "game/app/game_surface.h"
 
 #include <algorithm>
 
 #include "framework/base/color.h"
 #include "framework/graphics/graphics.h"
-#include "game/screens/game_view.h"
 
 namespace brix::game {
 namespace {
 
 void AddBar(Graphics& g, int kind, const Rect& bar, int rows, int page, int selectionType) {
-    GameView::GetInstance().AddTouch(g, kind, bar.X, bar.Y, bar.Width - 1, bar.Height, VALUE_SCROLL,
-                                     TouchOption::Create({rows, page, selectionType}));
+    AddGameTouch(g, kind, bar.X, bar.Y, bar.Width - 1, bar.Height, VALUE_SCROLL,
+                 TouchOption::Create({rows, page, selectionType}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game/app/draw/scroll_list2.h"
+#include "game/app/game_surface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +8,6 @@
 #include "framework/base/graph.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
-#include "game/screens/game_view.h"
 
 namespace brix::game {
 namespace {
@@ -25,8 +25,8 @@ Span CutToView(Span element, int viewStart, int limit) {
 }
 
 void AddElement(Graphics& g, int id, Span across, Span down, int value, int flag) {
-    GameView::GetInstance().AddTouch(g, id, across.start, down.start, across.length, down.length, value,
-                                     TouchOption::Create(flag)->Margin(0, 0, 0, 0));
+    AddGameTouch(g, id, across.start, down.start, across.length, down.length, value,
+                 TouchOption::Create(flag)->Margin(0, 0, 0, 0));
 }
 
 }  // namespace
@@ -195,7 +195,7 @@ void ScrollList2::OnTouchList(int type, int /*value*/, const TouchEvent& e) {
 
 int ScrollList2::GetTouchingElementIndex(int /*tx*/, int /*ty*/) const {
     for (int index = 0; index < elementsNum_; ++index) {
-        if (GameView::GetInstance().CheckTouch(ID_LIST, index | valueType_)) return index;
+        if (GetGameSurface().CheckTouch(ID_LIST, index | valueType_)) return index;
     }
     return -1;
 }

@@ -1,10 +1,9 @@
 #include "game/app/draw/slip_camera.h"
+#include "game/app/game_surface.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
-
-#include "game/screens/game_view.h"
 
 namespace brix::game {
 
@@ -49,11 +48,11 @@ void SlipCamera::ForceUpdateSlipScroll() {
 
 void SlipCamera::AddDragArea(Graphics& g, const Rect& area, int value, int flag) {
     constexpr Rect kEverywhere(-1000, -1000, 2000, 2000);
-    GameView& view = GameView::GetInstance();
+    const SurfaceBase& view = GetGameSurface();
     const bool pressed = view.CheckFirstTouch(ID_CAMERA);
     const Rect& covered = pressed ? kEverywhere : area;
-    view.AddTouch(g, ID_CAMERA, covered.X, covered.Y, covered.Width, covered.Height, value,
-                  TouchOption::Drag(1, 1, pressed ? TouchOption::FLAG_CANCEL_SCREEN_LIMIT : flag));
+    AddGameTouch(g, ID_CAMERA, covered.X, covered.Y, covered.Width, covered.Height, value,
+                 TouchOption::Drag(1, 1, pressed ? TouchOption::FLAG_CANCEL_SCREEN_LIMIT : flag));
 }
 
 void SlipCamera::BeginDrag() {

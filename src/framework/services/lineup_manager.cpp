@@ -219,6 +219,7 @@ Vector<Ref<LineupData>> LineupManager::CollectColumn(const Array<String>& lines,
             entry->Load(gameId, cells[i]);
             const bool safe = gameId >= 0 && gameId <= MAX_GAME_ID && IsPlainFileName(entry->GetFileName());
             if (i - 1 != language || !safe || entry->GetRatio() < 1) continue;
+            // A secure page is a page too: made into a store link it would name a package that does not exist.
             if (!entry->url_.Contains("http://") && !entry->url_.Contains("https://")) {
                 entry->url_ = MakeStoreLink(entry->url_, AnalyticsTracker::GetApplicationName() + "_title");
             }

@@ -6,6 +6,7 @@
 #include "framework/app/main_thread.h"
 #include "framework/base/arithmetic.h"
 #include "framework/base/exceptions.h"
+#include "framework/base/scope_exit.h"
 #include "framework/forms/form_manager_base.h"
 #include "framework/graphics/finger_input.h"
 #include "framework/graphics/graphics.h"
@@ -13,6 +14,7 @@
 #include "framework/graphics/mouse_input.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/media/font.h"
+#include "framework/media/image.h"
 #include "framework/platform/velto_plugin.h"
 
 namespace brix {
@@ -20,14 +22,46 @@ namespace {
 
 constexpr int FULL_DEPTH_BITS = 24;
 constexpr int LOW_DEPTH_BITS = 16;
+constexpr int PROBE_SIZE = 32;
+constexpr int PROBE_COLORS[] = {Graphics::RED, Graphics::LIME};
 
-// The plug-in reads the depth buffer's size from the GL context, so no test picture is needed.
-void ChooseDepthBits() {
-    const bool full = VeltoPlugin::SupportsDepth24() && !Config::LOWDEPTH_TEST;
-    Graphics::DepthBits = Offscreen::DepthBits = full ? FULL_DEPTH_BITS : LOW_DEPTH_BITS;
+void SetDepthBits(int bits) {
+    Graphics::DepthBits = Offscreen::DepthBits = bits;
 }
 
 }  // namespace
+
+void Canvas::ProbeDepthBits() {
+    if (!VeltoPlugin::SupportsDepth24() || Config::LOWDEPTH_TEST) return SetDepthBits(LOW_DEPTH_BITS);
+    SetDepthBits(FULL_DEPTH_BITS);
+
+    const Ref<Image> probe = Image::CreateImage(PROBE_SIZE, PROBE_SIZE, Image::Format::RGB24);
+    std::vector<Ref<Image>> rows;
+    const ScopeExit dispose([&] {
+        for (const Ref<Image>& image : rows) image->Dispose();
+        probe->Dispose();
+    });
+    for (const int color : PROBE_COLORS) {
+        const std::vector<int> pixels(PROBE_SIZE * PROBE_SIZE, color);
+        rows.push_back(Image::CreateImage(pixels, PROBE_SIZE, PROBE_SIZE, Image::Format::RGB24, Image::Filter::Point));
+    }
+    // Each picture covers the rows below the top of the one before it.
+    Offscreen::Render(probe, [&](Graphics& g, Offscreen&) {
+        g.GLClear(false, true);
+        for (int row = 0; row < PROBE_SIZE; ++row) g.DrawImage(rows[row % rows.size()], 0, static_cast<float>(row));
+        return true;
+    });
+    if (!ProbeRowsStayApart(*probe)) SetDepthBits(LOW_DEPTH_BITS);
+}
+
+bool Canvas::ProbeRowsStayApart(const Image& probe) {
+    constexpr int RGB = 0xFFFFFF;
+    const int x = probe.GetWidth() / 2;
+    for (int row = 1; row < probe.GetHeight(); ++row) {
+        if ((probe.GetRGBPixel(x, row) & RGB) == (probe.GetRGBPixel(x, row - 1) & RGB)) return false;
+    }
+    return true;
+}
 
 Canvas& Canvas::GetInstance() {
     return *GetInstance(true);
@@ -59,7 +93,7 @@ void Canvas::Init() {
     SetScreenPointer(static_cast<float>(engine::screen::Width() / 2), static_cast<float>(engine::screen::Height() / 2));
     keyStateSelectToAButton_ = Config::USE_FORMEDITOR || Config::FRAMEWORK;
     UpdateAdMobView();
-    MainThread::RunOnUpdate(ChooseDepthBits);
+    MainThread::RunOnUpdate(ProbeDepthBits);
 }
 
 Graphics* Canvas::BeginPaint(Graphics* g, int meshId) {

@@ -25,6 +25,7 @@ class Font;
 class FormBase;
 class Graphics;
 class IApplication;
+class Image;
 class KeyEvent;
 class KeyMapper;
 class MotionEvent;
@@ -52,6 +53,15 @@ public:
     Graphics* BeginAlterStaticRender(Graphics* g, int meshId);
     void EndAlterStaticRender(Graphics* g, int meshId);
     Graphics* GetGraphicsInstance() const { return graphics_; }
+
+    // --- The depth of render targets ---
+
+    // Sets the depth bits of contexts and offscreen targets: 24, unless the device lacks them or a picture drawn
+    // in rows over one another shows that its depth buffer cannot keep neighbouring draws apart. The canvas asks
+    // once, at the first update after it is made.
+    static void ProbeDepthBits();
+    // Whether, down the middle column of the probe's picture, no row has the colour of the row above it.
+    static bool ProbeRowsStayApart(const Image& probe);
 
     // --- The screen ---
 

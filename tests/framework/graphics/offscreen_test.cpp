@@ -7,6 +7,7 @@
 #include "drawing_test.h"
 #include "engine/console.h"
 #include "framework/base/scope_exit.h"
+#include "framework/graphics/canvas.h"
 #include "framework/graphics/mesh_manager.h"
 #include "framework/graphics/mesh_record.h"
 
@@ -231,6 +232,30 @@ TEST_F(Offscreens, RendersOnceIntoAnOrdinaryImageButNotWhileRendering) {
     g.DrawImage(image, 0, 0);
     g.DrawImage(refused, 0, 2);
     EXPECT_TRUE(Shows({"BRR", "BBB", "W"}));
+}
+
+// The renderer keeps neighbouring draws apart, so the probe must find the full depth, and leave no picture behind.
+TEST_F(Offscreens, TheDepthProbeFindsFullDepthAndReleasesItsPictures) {
+    const ScopeExit restore([] { Graphics::DepthBits = Offscreen::DepthBits = 24; });
+    Graphics::DepthBits = Offscreen::DepthBits = 16;
+    const auto alive = engine::Gpu::Get().Counters().texturesAlive;
+    Canvas::ProbeDepthBits();
+    engine->RunFrame();
+    EXPECT_EQ(Graphics::DepthBits, 24);
+    EXPECT_EQ(Offscreen::DepthBits, 24);
+    EXPECT_EQ(engine::Gpu::Get().Counters().texturesAlive, alive);
+}
+
+TEST_F(Offscreens, TheDepthProbeReadsTheMiddleColumnAndFailsWhereARowRepeatsTheOneAbove) {
+    const std::pair<Art, bool> cases[] = {
+        {{"RRR", "GGG", "RRR", "GGG"}, true},
+        {{".R.", ".G.", ".R."}, true},
+        {{"RRR", "GGG", "GGG", "RRR"}, false},
+        {{"R.R", "G.G"}, false},
+    };
+    for (const auto& [art, apart] : cases) {
+        EXPECT_EQ(Canvas::ProbeRowsStayApart(*MakeImage(art)), apart) << art.front() << "/" << art[1];
+    }
 }
 
 }  // namespace

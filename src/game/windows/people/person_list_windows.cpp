@@ -174,7 +174,7 @@ void ClerkListWindow::DrawRow(const SubForm& window, Graphics& g, int index, int
 FriendListWindow::FriendListWindow() : PersonListWindow("仲良しﾘｽﾄ") {
     list_.left = 31;
     list_.width = 183;
-    list_.handX = -12;
+    list_.handX = -11;
     list_.highlight = false;
     list_.touchFlags = 0;
 }

@@ -65,7 +65,7 @@ void DrawPortrait(Graphics& g, const Ref<GuestData>& person, int personX, int sc
 }
 
 void DrawHeartedLabel(Graphics& g, int x, int y, int heart) {
-    const int width = DrawFittedString(g, LT("仲良し"), x, y, 40);
+    const int width = DrawFittedString(g, LT("仲良し"), x, y, 44);
     Draw_icon(g, x + width, y - 2, ICON_HEART, heart);
 }
 

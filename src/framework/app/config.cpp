@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <regex>
 
 #include "engine/files.h"
 #include "engine/system_info.h"
@@ -98,12 +99,6 @@ String Site(const String& packageFolder) {
                               Concat("?", Config::CGI_COMMON_QUERY, "&from=pz", Config::PID));
 }
 
-bool IsAsciiWord(const String& text) {
-    return !text.IsEmpty() && std::all_of(text.begin(), text.end(), [](char16_t c) {
-        return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-    });
-}
-
 }  // namespace
 
 void Config::Create(const ConfigClass* config, bool isRootApplication) {
@@ -156,12 +151,15 @@ String Config::GetConfigValue(const String& key) {
     const std::string path = settings.substr(0, settings.rfind('/') + 1) + "config.inf";
     if (!engine::files::IsFile(path)) return nullptr;
 
-    for (const String& line : String(engine::files::ReadText(path)).Split(u'\n')) {
-        const int equals = line.LastIndexOf(u'=');
-        if (equals < 0 || line.Substring(0, equals).Trim() != key) continue;
-        if (String value = line.Substring(equals + 1).Trim(); IsAsciiWord(value)) return value;
-    }
-    return nullptr;
+    // The key is part of the pattern, so a developer may match a family of keys with one.
+    constexpr const char* BLANKS = "[^\\S\\n]*";
+    const std::regex pattern(
+        std::string("^") + BLANKS + key.ToUtf8() + BLANKS + "=" + BLANKS + "([A-Za-z0-9]+)" + BLANKS + "$",
+        std::regex::ECMAScript | std::regex::multiline);
+    const std::string text = engine::files::ReadText(path);
+    std::smatch match;
+    if (!std::regex_search(text, match, pattern)) return nullptr;
+    return String(match[1].str());
 }
 
 String Config::ConvertExtension(const String& fileName) {

@@ -136,12 +136,14 @@ TEST_F(GameConfig, OutsideTheEditorTheTypeIsNotTheGamesToChoose) {
     EXPECT_EQ(Config::APPLI_TYPE, Config::APPLITYPE_ANDROID);
 }
 
-TEST_F(GameConfig, DeveloperValuesAreFoundByTheirLiteralKey) {
+TEST_F(GameConfig, ADeveloperValueIsTheFirstWordAfterAKeyThatIsAPattern) {
     const test::TempFolder home;
     setenv("XDG_CONFIG_HOME", home.Path().c_str(), 1);
     EXPECT_TRUE(Config::GetConfigValue("a.b").IsNull());
-    engine::files::WriteText(home / "brixolade/config.inf", "axb=1\na.b = two words\n  a.b = 3 \r\n");
-    EXPECT_EQ(Config::GetConfigValue("a.b"), "3");
+    engine::files::WriteText(home / "brixolade/config.inf", "a.b = two words\n  axb = 1 \r\nlevel=7\n");
+    EXPECT_EQ(Config::GetConfigValue("a.b"), "1");
+    EXPECT_EQ(Config::GetConfigValue("lev[a-z]+"), "7");
+    EXPECT_TRUE(Config::GetConfigValue("evel").IsNull());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/base/array.h"
+#include "framework/base/exceptions.h"
 #include "framework/base/j_random.h"
 #include "framework/base/rect.h"
 
@@ -22,7 +23,19 @@ namespace brix::ArrayUtil {
 using ChangeMethod = std::function<void(int x, int y)>;
 // Whether a cell is empty and may be trimmed away.
 using CheckTrimMethod = std::function<bool(int xi, int yi)>;
-using NaturalOrder = std::compare_three_way;
+
+// The elements' own order. Elements that have none can only be sorted with a comparison of the caller's.
+struct NaturalOrder {
+    template <class X, class Y>
+    auto operator()(const X& x, const Y& y) const {
+        if constexpr (std::three_way_comparable_with<X, Y>) {
+            return x <=> y;
+        } else {
+            throw Exception("比較メソッドを指定してください。");
+            return 0;
+        }
+    }
+};
 
 template <class List>
 int Count(const List& list) {
@@ -41,6 +54,15 @@ int RangeEnd(const List& list, int index, int length) {
     return index + length;
 }
 
+// A sort without a comparison of its own needs elements with an order, whatever the range holds.
+template <class Compare, class List>
+void CheckOrder(const List& list) {
+    using Element = std::remove_cvref_t<decltype(list[0])>;
+    if constexpr (std::is_same_v<Compare, NaturalOrder> && !std::three_way_comparable<Element>) {
+        if (Count(list) > 0) throw Exception("比較メソッドを指定してください。");
+    }
+}
+
 template <class List>
 void Change(List&& list, int index1, int index2) {
     using std::swap;
@@ -54,6 +76,7 @@ void Change(List&& list, int index1, int index2) {
 template <class List, class Compare = NaturalOrder>
 void Sort(List&& list, int index, int length, Compare compare = {}, const ChangeMethod& change = nullptr) {
     const int last = RangeEnd(list, index, length) - 1;
+    if (last >= index) CheckOrder<Compare>(list);
     for (int i = index; i < last; ++i) {
         for (int j = last; j > i; --j) {
             if (compare(list[j - 1], list[j]) > 0) change ? change(j - 1, j) : Change(list, j - 1, j);
@@ -71,6 +94,7 @@ requires(!std::is_integral_v<Compare>) void Sort(List&& list, Compare compare = 
 template <class List, class Compare = NaturalOrder>
 void QuickSort(List&& list, int index, int length, Compare compare = {}, const ChangeMethod& change = nullptr) {
     std::vector<std::pair<int, int>> ranges = {{index, RangeEnd(list, index, length) - 1}};
+    if (ranges.front().second >= index) CheckOrder<Compare>(list);
     while (!ranges.empty()) {
         const auto [low, high] = ranges.back();
         ranges.pop_back();

@@ -144,6 +144,26 @@ TEST(ArrayUtil, SortsLeaveTiesInTheirDefinedOrder) {
     EXPECT_EQ(ArrayUtil::Search(stable, 15, byTens), 2);
 }
 
+TEST(ArrayUtil, ElementsWithNoOrderOfTheirOwnAskForAComparisonAsSoonAsTheRangeHoldsOne) {
+    struct Plain {
+        int value;
+    };
+    Array<Plain> plain = {{2}, {1}};
+    const auto asksForComparison = [](const auto& sort) {
+        try {
+            sort();
+        } catch (const Exception& e) {
+            return e.Message() == "比較メソッドを指定してください。";
+        }
+        return false;
+    };
+    EXPECT_TRUE(asksForComparison([&] { ArrayUtil::Sort(plain, 1, 1); }));
+    EXPECT_TRUE(asksForComparison([&] { ArrayUtil::QuickSort(plain); }));
+    ArrayUtil::Sort(plain, 0, 0);
+    ArrayUtil::QuickSort(plain, [](const Plain& x, const Plain& y) { return x.value - y.value; });
+    EXPECT_EQ(plain[0].value, 1);
+}
+
 TEST(ArrayUtil, ResizesAndMeasures) {
     EXPECT_THAT(ArrayUtil::Insert<int>({1, 3}, 1, 2), ElementsAre(1, 2, 3));
     EXPECT_THAT(ArrayUtil::Remove<int>({1, 2, 3}, 0), ElementsAre(2, 3));

@@ -4,7 +4,12 @@
 
 #include "framework/base/point.h"
 #include "framework/base/ref.h"
+#include "framework/base/string.h"
 #include "framework/base/vector3d.h"
+
+namespace brix {
+class Graphics;
+}
 
 namespace brix::game {
 
@@ -85,6 +90,10 @@ public:
     virtual int& ManyAppearHumanCount() = 0;
     virtual void Start_chProcTime() = 0;
     virtual void End_chProcTime() = 0;
+
+    // Draws the screen's own button with a label, which a click on it presses as the key `keyId` (KEYID_).
+    virtual void DrawLabelSystemButton(Graphics& g, int x, int y, int keyId, const String& label, int width,
+                                       int image) = 0;
 
     // Null while the machine to move is being picked.
     virtual Ref<GameData> GetSelectGame() const = 0;

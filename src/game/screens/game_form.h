@@ -144,6 +144,8 @@ public:
     bool ChBuild(int ax, int ay) override;
     bool ChBuild(int ax, int ay, int buildMode, bool updateHelpMsg);
     int Get_buildCost(bool isPayTicket) const override;
+    void DrawLabelSystemButton(Graphics& g, int x, int y, int keyId, const String& label, int width,
+                               int image) override;
     void ProcBuild(Point address, int mapchipFrame, bool isPayTicket);
     void Destruct_gameMachine(Point address, const Ref<GameData>& gameData, bool isGameForm);
     void Update_buildable();

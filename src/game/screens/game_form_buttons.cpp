@@ -104,6 +104,11 @@ void GameForm::Init_systemButton() {
     systemButton_.SetRender(DrawSystemButton);
 }
 
+void GameForm::DrawLabelSystemButton(Graphics& g, int x, int y, int keyId, const String& label, int width, int image) {
+    systemButton_.Draw(g, x, y, GetTouchCommand_click(keyId),
+                       {.kind = BUTTON_LABEL, .label = label, .width = width, .image = image});
+}
+
 void GameForm::CaptureMode() {
     captured_ = false;
     captureBackupQuality_ = std::exchange(SaveInt(SAVEI_QUALITY), kHighQuality);

@@ -276,4 +276,8 @@ void TitleForm::FailToStart(const std::exception& error, const String& message) 
     Push(message);
 }
 
+NewGameChoices& GetNewGameChoices() {
+    return *AppData::GetInstance().frmTitle_;
+}
+
 }  // namespace brix::game

@@ -1,6 +1,7 @@
 // The screen between the boot and the game: the arcade's front, the start and ranking entries, and the save slots.
 #pragma once
 
+#include "game/app/new_game_choices.h"
 #include "game/screens/my_form_base.h"
 #include "game/screens/title_scene.h"
 
@@ -12,7 +13,8 @@ namespace brix::game {
 
 struct SaveSlot;
 
-class TitleForm final : public MyFormBase {
+// Holds the choices for a new game.
+class TitleForm final : public MyFormBase, public NewGameChoices {
 public:
     enum State { STATE_MENU, STATE_SAVESLOT };
     enum Menu { MENU_START, MENU_RANKING, MENU_END };
@@ -45,11 +47,6 @@ public:
     void ContinueGame();
 
     int state_ = STATE_MENU;
-
-    // The choices for a new game.
-    String newGameName_ = "ひだまり店";
-    int newGame_uniform_ = 0;
-    bool isContinueData_ = false;
 
 private:
     SaveSlot SelectedSave() const;

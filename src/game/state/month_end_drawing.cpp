@@ -9,6 +9,7 @@
 #include "game/app/draw/stretched_images.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_surface.h"
 #include "game/app/game_util.h"
 #include "game/app/touch_ids.h"
@@ -18,7 +19,6 @@
 #include "game/data/high_score_ranking_data.h"
 #include "game/data/hsc_data.h"
 #include "game/data/rival_data.h"
-#include "game/screens/game_form.h"
 #include "game/state/icon_tag.h"
 #include "game/state/month_end_pages.h"
 #include "game/state/popularity_gauge.h"
@@ -73,9 +73,7 @@ void DrawOrnaments(Graphics& g, int cx, int cy, const String& title) {
 }
 
 void DrawDetailsButton(Graphics& g, int x, int y) {
-    GameForm::GetInstance().systemButton_.Draw(
-        g, x, y, MyFormBase::GetTouchCommand_click(KEYID_1),
-        {.kind = GameForm::BUTTON_LABEL, .label = LT("詳細情報"), .width = 78, .image = RESPLAZMORA_IMG_BUTTON00});
+    GameScreen::Get().DrawLabelSystemButton(g, x, y, KEYID_1, LT("詳細情報"), 78, RESPLAZMORA_IMG_BUTTON00);
 }
 
 // A ranking's place, icon and name; answers the x after the name.

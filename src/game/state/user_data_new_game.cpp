@@ -4,6 +4,7 @@
 #include "game/app/app_data.h"
 #include "game/app/game_screen.h"
 #include "game/app/game_util.h"
+#include "game/app/new_game_choices.h"
 #include "game/data/act_chara_data.h"
 #include "game/data/act_data.h"
 #include "game/data/activity_data.h"
@@ -20,7 +21,6 @@
 #include "game/data/tournament_bonus_data.h"
 #include "game/data/tournament_data.h"
 #include "game/data/tutorial_data.h"
-#include "game/screens/title_form.h"
 #include "game/sim/game_machine.h"
 #include "game/state/build_list.h"
 #include "game/state/new_marks.h"
@@ -109,7 +109,7 @@ void UserData::NewGame() {
                 app.activityData_, app.generationData_, app.rankUpTerm_, app.hscData_, app.actData_, app.actCharaData_,
                 app.spCornerData_, app.extendData_, app.rivalData_, app.popularBonusData_, app.tutorialData_);
     try {
-        if (app.frmTitle_->isContinueData_) ReflectContinueGameData();
+        if (GetNewGameChoices().isContinueData_) ReflectContinueGameData();
     } catch (const std::exception& e) {
         ReportIgnored(e);
     }
@@ -121,7 +121,7 @@ void UserData::NewGame() {
     }
     for (const Ref<GameData>& game : app.gameData_) game->paramI_[GameData::PARAMI_REPUTE] = 0;
 
-    HandOutUniforms(app.frmTitle_->newGame_uniform_);
+    HandOutUniforms(GetNewGameChoices().newGame_uniform_);
     for (const Ref<GuestData>& person : app.guestData_) {
         if (person->Is_charaType_clerk() && person->Check(GuestData::FLAG_INIT_APPEARCLERK)) AppearClerk(person, true);
     }

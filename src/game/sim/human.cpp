@@ -10,8 +10,8 @@
 #include "game/sim/human_util.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
+#include "game/state/event_hosts.h"
 #include "game/state/user_data.h"
-#include "game/tournament/event_hosts.h"
 
 namespace brix::game {
 namespace {

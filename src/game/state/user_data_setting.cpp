@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "game/app/app_data.h"
+#include "game/app/draw/fighter_sheets.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/app/game_util.h"
 #include "game/data/act_data.h"
@@ -13,7 +14,6 @@
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/state/user_data.h"
-#include "game/tournament/fighter_sheets.h"
 #include "ids/rows.h"
 
 namespace brix::game {

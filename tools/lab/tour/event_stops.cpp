@@ -7,7 +7,7 @@
 #include "game/data/rival_data.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
-#include "game/tournament/event_hosts.h"
+#include "game/state/event_hosts.h"
 #include "game/windows/events/game_event.h"
 #include "lab/tour/itinerary.h"
 

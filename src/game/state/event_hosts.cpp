@@ -1,4 +1,4 @@
-#include "game/tournament/event_hosts.h"
+#include "game/state/event_hosts.h"
 
 #include "game/app/app_data.h"
 #include "game/app/game_util.h"

@@ -148,7 +148,10 @@ public:
 
     // Makes the texture's GL objects on first use, and sends the rows or blocks that have changed.
     GlNames Realise(const Texture& texture) {
-        if (!texture.resident_ || texture.resident_->graveyard != graveyard_) Create(texture);
+        if (!texture.resident_ || texture.resident_->graveyard != graveyard_) {
+            texture.Remake();
+            Create(texture);
+        }
         Texture::Resident& resident = *texture.resident_;
         if (resident.staleBegin != resident.staleEnd) {
             if (state_.texture == resident.names.texture) Flush();
@@ -244,6 +247,7 @@ public:
     void EndFrame() {
         BuryDeadTextures();
         glFinish();
+        Texture::LetUnusedPixelsGo();
     }
 
     Texture screen;

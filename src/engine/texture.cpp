@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <string>
+#include <unordered_set>
 
 #include "engine/engine.h"
 #include "engine/error.h"
@@ -22,6 +24,26 @@ int Fold(int coordinate, int size, Wrap wrap) {
     return wrap == Wrap::Clamp ? std::clamp(coordinate, 0, size - 1) : (coordinate % size + size) % size;
 }
 
+// The pictures that can make their pixels again, still hold them, and have not been used since they were made.
+// A picture leaves the list under its lock before it touches its pixels, so the main thread may let the pixels of
+// those on it go while their owners work on other threads.
+struct Unused {
+    std::mutex mutex;
+    std::unordered_set<const Texture*> pictures;
+};
+
+// Never destroyed, for pictures may outlive everything else.
+Unused& TheUnused() {
+    static auto* const unused = new Unused;
+    return *unused;
+}
+
+void LeaveUnused(const Texture* picture) {
+    Unused& unused = TheUnused();
+    const std::scoped_lock lock(unused.mutex);
+    unused.pictures.erase(picture);
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, Kind kind) : kind_(kind) {
@@ -32,7 +54,16 @@ Texture::Texture(Bitmap bitmap) {
     Assign(std::move(bitmap));
 }
 
-Texture::~Texture() = default;
+Texture::Texture(Bitmap bitmap, std::function<Bitmap()> remake) : Texture(std::move(bitmap)) {
+    remake_ = std::move(remake);
+    Unused& unused = TheUnused();
+    const std::scoped_lock lock(unused.mutex);
+    unused.pictures.insert(this);
+}
+
+Texture::~Texture() {
+    StopRemaking();
+}
 
 Color Texture::GetPixel(int x, int y) const {
     x = Fold(x, width_, wrap_);
@@ -84,6 +115,7 @@ void Texture::SetPixels(PixelRect block, std::span<const Color> pixels) {
     const std::size_t count = static_cast<std::size_t>(block.width) * block.height;
     if (pixels.size() < count) throw Error("too few pixels for the block");
     if (IsTarget()) return Gpu::Get().WritePixels(*this, block, pixels.first(count));
+    Remake();
     if (IsOnGpuAlone()) {
         RequireMainThread();
         // Writes that would hold more than the picture itself bring its pixels back instead.
@@ -105,6 +137,7 @@ void Texture::SetPixels(PixelRect block, std::span<const Color> pixels) {
 
 void Texture::Resize(int width, int height) {
     CheckSize(width, height);
+    StopRemaking();
     width_ = width;
     height_ = height;
     resident_.reset();
@@ -116,6 +149,7 @@ void Texture::Assign(Bitmap bitmap) {
     if (bitmap.pixels.size() != static_cast<std::size_t>(bitmap.width) * bitmap.height) {
         throw Error("the picture's pixels do not match its size");
     }
+    StopRemaking();
     bitmap.FlipRows();
     width_ = bitmap.width;
     height_ = bitmap.height;
@@ -157,12 +191,41 @@ void Texture::RequireMainThread() const {
 }
 
 void Texture::TakePixelsBack() const {
+    Remake();
     if (!IsOnGpuAlone()) return;
     RequireMainThread();
     pixels_ = Gpu::Get().ReadPixels(*this, {0, 0, width_, height_});
     resident_->soleCopy = false;
     resident_->graveyard->Release(*this);
     keepsPixels_ = true;
+}
+
+void Texture::StopRemaking() const {
+    if (!remake_) return;
+    LeaveUnused(this);
+    remake_ = nullptr;
+}
+
+void Texture::Remake() const {
+    if (!remake_) return;
+    LeaveUnused(this);
+    if (pixels_.empty()) {
+        Bitmap bitmap = remake_();
+        if (bitmap.width != width_ || bitmap.height != height_ ||
+            bitmap.pixels.size() != static_cast<std::size_t>(width_) * height_) {
+            throw Error("a picture came back other than it was");
+        }
+        bitmap.FlipRows();
+        pixels_ = std::move(bitmap.pixels);
+    }
+    remake_ = nullptr;
+}
+
+void Texture::LetUnusedPixelsGo() {
+    Unused& unused = TheUnused();
+    const std::scoped_lock lock(unused.mutex);
+    for (const Texture* picture : unused.pictures) std::vector<Color>().swap(picture->pixels_);
+    unused.pictures.clear();
 }
 
 void Texture::MarkStale(int firstRow, int rowCount) {

@@ -5,8 +5,12 @@
 // until it is read: that brings its pixels back to memory for good. So a picture may be created, filled, read and
 // destroyed on any thread (one at a time) until it is drawn; from then on read and write it on the main thread, as
 // a render target, whose pixels live on the GPU alone.
+//
+// A picture whose pixels can be made again, as a decoded file's can, lets them go at the end of the frame in which
+// it was made unless it has been drawn, read or written by then, and makes them again when it is.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -33,6 +37,8 @@ public:
     // Transparent black. Throws Error for a size that is not valid.
     Texture(int width, int height, Kind kind = Kind::Picture);
     explicit Texture(Bitmap bitmap);
+    // A picture that can make its pixels again with `remake`, which gives what the bitmap held.
+    Texture(Bitmap bitmap, std::function<Bitmap()> remake);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -74,6 +80,12 @@ private:
     bool IsOnGpuAlone() const;
     void RequireMainThread() const;
     void TakePixelsBack() const;
+    // Brings back pixels that were let go, and from then on keeps them as any picture does.
+    void Remake() const;
+    // The pixels are replaced.
+    void StopRemaking() const;
+    // At the end of each frame, on the main thread.
+    static void LetUnusedPixelsGo();
 
     int width_ = 0;
     int height_ = 0;
@@ -83,6 +95,8 @@ private:
     mutable std::vector<Color> pixels_;
     // Once the pixels of a picture have been read back, they stay in memory.
     mutable bool keepsPixels_ = false;
+    // Until the picture is first used.
+    mutable std::function<Bitmap()> remake_;
     mutable std::unique_ptr<Resident> resident_;
 };
 

@@ -286,6 +286,53 @@ TEST_F(GpuTest, ADrawnPictureOnTheGpuAloneStillReadsAndWrites) {
     EXPECT_EQ(picture->ToBitmap().At(1, 0), BLUE);
 }
 
+TEST_F(GpuTest, APictureThatCanMakeItsPixelsAgainLetsThemGoAtTheEndOfAFrameUntilItIsUsed) {
+    Bitmap bitmap(2, 1, RED);
+    bitmap.At(1, 0) = BLUE;
+    int remakes = 0;
+    const auto remakable = [&] {
+        return std::make_unique<Texture>(bitmap, [&] {
+            ++remakes;
+            return bitmap;
+        });
+    };
+    const auto drawn = remakable();
+    Fill({.texture = drawn.get()}, WHITE, {0, 0, 2, 1});
+    const auto replaced = remakable();
+    replaced->Assign(Bitmap(2, 1, GREEN));
+    const auto waiting = remakable();
+    gpu.EndFrame();
+    EXPECT_EQ(remakes, 0);
+    EXPECT_EQ(target.GetPixel(1, 0), BLUE);
+    EXPECT_EQ(replaced->GetPixel(0, 0), GREEN) << "a picture given other pixels keeps them";
+    EXPECT_EQ(remakes, 0);
+
+    const std::pair<const char*, std::function<void(Texture&)>> uses[] = {
+        {"drawn",
+         [&](Texture& picture) {
+             Fill({.texture = &picture}, WHITE, {0, 1, 2, 1});
+         }},
+        {"read on another thread",
+         [&](Texture& picture) { std::thread([&] { EXPECT_EQ(picture.GetPixel(1, 0), BLUE); }).join(); }},
+        {"written", [&](Texture& picture) { picture.SetPixel(0, 0, GREEN); }},
+    };
+    for (const auto& [use, apply] : uses) {
+        remakes = 0;
+        const auto picture = remakable();
+        gpu.EndFrame();
+        apply(*picture);
+        apply(*picture);
+        gpu.EndFrame();
+        EXPECT_EQ(remakes, 1) << use;
+        EXPECT_EQ(picture->ToBitmap().At(1, 0), BLUE) << use;
+    }
+    EXPECT_EQ(target.GetPixel(0, 1), RED);
+    EXPECT_EQ(target.GetPixel(1, 1), BLUE);
+    remakes = 0;
+    EXPECT_EQ(waiting->GetPixel(0, 0), RED);
+    EXPECT_EQ(remakes, 1);
+}
+
 TEST(GpuDevices, APictureOutlivesTheDeviceThatDrewItWithItsPixels) {
     Bitmap bitmap(1, 2, RED);
     bitmap.At(0, 1) = GREEN;

@@ -188,11 +188,28 @@ Image::Texture Image::DecodeOnce(const Bytes& data, int format, int filter) {
     return MakeTexture(std::move(*bitmap), format, filter);
 }
 
-Image::Texture Image::MakeTexture(engine::Bitmap bitmap, int format, int filter) {
+void Image::FitToFormat(engine::Bitmap& bitmap, int format) {
     if (!IsAlphaFormat(format)) {
         for (engine::Color& pixel : bitmap.pixels) pixel.a = 0xFF;
     }
+}
+
+Image::Texture Image::MakeTexture(engine::Bitmap bitmap, int format, int filter) {
+    FitToFormat(bitmap, format);
     auto texture = std::make_shared<engine::Texture>(std::move(bitmap));
+    texture->SetFilter(ToEngineFilter(filter));
+    return texture;
+}
+
+// The bytes stay the package's own, so the pixels can be decoded from them again while they are not needed.
+Image::Texture Image::MakeRemakableTexture(engine::Bitmap bitmap, const Bytes& data, int format, int filter) {
+    FitToFormat(bitmap, format);
+    auto texture = std::make_shared<engine::Texture>(std::move(bitmap), [data, format] {
+        std::optional<engine::Bitmap> again = engine::DecodeImage(data.Span());
+        if (!again) throw IllegalFileException("the bytes are not a picture");
+        FitToFormat(*again, format);
+        return std::move(*again);
+    });
     texture->SetFilter(ToEngineFilter(filter));
     return texture;
 }
@@ -202,8 +219,8 @@ Ref<Image> Image::Load(const Bytes& data, int format, int filter) {
 }
 
 Ref<Image> Image::Load(const Bytes& data, std::optional<engine::Bitmap> decoded, int format, int filter) {
-    Texture texture =
-        decoded ? MakeTexture(std::move(*decoded), format, filter) : DecodeByteArray(data, format, filter);
+    Texture texture = decoded ? MakeRemakableTexture(std::move(*decoded), data, format, filter)
+                              : DecodeByteArray(data, format, filter);
     auto image = MakeRef<Image>(std::move(texture), format);
     image->alphaType_ = GetAlphaType(data);
     return image;

@@ -111,7 +111,8 @@ public:
     static Ref<Image> CreateAsyncImage(CreateAsyncMethod method);
     // These decode at once and throw when they cannot.
     static Ref<Image> Load(const Bytes& data, int format = Format::Default, int filter = Filter::Default);
-    // With the pixels of `data` when they have been decoded already.
+    // With the pixels of `data` when they have been decoded already. Such a picture decodes `data` again if it has
+    // let its pixels go before they are needed, so the bytes must not change.
     static Ref<Image> Load(const Bytes& data, std::optional<engine::Bitmap> decoded, int format, int filter);
     static Ref<Image> Load(InputStream& stream, int format = Format::Default, int filter = Filter::Default);
     static Ref<Image> Load(const String& path, int format = Format::Default, int filter = Filter::Default);
@@ -269,6 +270,8 @@ private:
     void Decode();
     static Texture DecodeOnce(const Bytes& data, int format, int filter);
     static Texture MakeTexture(engine::Bitmap bitmap, int format, int filter);
+    static Texture MakeRemakableTexture(engine::Bitmap bitmap, const Bytes& data, int format, int filter);
+    static void FitToFormat(engine::Bitmap& bitmap, int format);
     void SetTexture(Texture texture);
     void CountArea(int area);
     String Label() const;

@@ -1,4 +1,5 @@
 #include "engine/clock.h"
+#include "engine/gpu.h"
 #include "engine/texture.h"
 #include "framework/base/exceptions.h"
 #include "framework/graphics/drawing_test.h"
@@ -54,6 +55,17 @@ TEST_F(ImageTest, ExpiryDisposesWhatCannotComeBackAndSparesWhatIsLocked) {
     EXPECT_TRUE(locked->GetImage());
     EXPECT_TRUE(created->IsDisposed());
     EXPECT_TRUE(loaded->IsDisposed());
+}
+
+TEST_F(ImageTest, APictureDecodedAheadDecodesTheSamePixelsAgainAfterLettingThemGo) {
+    const Bytes png = Png({"R "});
+    const std::pair<int, int> alphaOfClearPixel[] = {{Image::Format::ARGB32, 0}, {Image::Format::RGB24, 0xFF}};
+    for (const auto& [format, alpha] : alphaOfClearPixel) {
+        const Ref<Image> image = Image::Load(png, engine::DecodeImage(png.Span()), format, Image::Filter::Default);
+        engine::Gpu::Get().EndFrame();
+        EXPECT_EQ(image->GetARGBPixel(0, 0), Graphics::RED) << format;
+        EXPECT_EQ(image->GetPixel(1, 0).a, alpha) << format;
+    }
 }
 
 TEST_F(ImageTest, ALimitEvictsTheOldestButNeverTheNewest) {

@@ -56,7 +56,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     last.id = top->GetId();
 }
 
-Ref<SubForm> CreateTutorial(const String& text) {
+Ref<SubForm> Lib::CreateTutorial(const String& text) {
     return SubForm::MakeDialog("※チュートリアル<br>" + text);
 }
 

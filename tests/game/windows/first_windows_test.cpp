@@ -3,6 +3,7 @@
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
+#include "game/app/lib.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
@@ -12,6 +13,7 @@
 #include "game/windows/menus/manual_window.h"
 #include "game/windows/menus/new_game_window.h"
 #include "game/windows/menus/text_menu_windows.h"
+#include "game/windows/narration/dialog_window.h"
 #include "game/windows/narration/news_window.h"
 #include "game/windows/narration/talk_window.h"
 #include "game/windows/store/machine_list_window.h"
@@ -39,6 +41,13 @@ TEST_F(Windows, ADialogWrapsItsCursorAndAnswersOnlyToSelect) {
     Press({kBack});
     EXPECT_FALSE(IsOpen(left));
     EXPECT_EQ(left->result_, -1);
+}
+
+TEST_F(Windows, ATutorialIsADialogThatSaysSo) {
+    Boot();
+    const Ref<SubForm> tutorial = Lib::CreateTutorial("build");
+    EXPECT_EQ(tutorial->type_, TYPE_DIALOG);
+    EXPECT_EQ(tutorial->GetBehaviour<DialogWindow>().GetText(), "※チュートリアル<br>build");
 }
 
 TEST_F(Windows, ATalkCompletesAPageBeforeItTurnsAndRunsOnIntoItsSequel) {

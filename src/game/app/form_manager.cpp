@@ -5,6 +5,7 @@
 #include "game/app/window_request.h"
 
 namespace brix::game {
+
 FormManager& FormManager::GetInstance() {
     // Never released, like the application data whose forms it holds.
     static FormManager* const manager = new FormManager;

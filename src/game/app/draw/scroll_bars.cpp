@@ -1,10 +1,10 @@
 #include "game/app/draw/scroll_bars.h"
-#include "game/app/game_surface.h"
 
 #include <algorithm>
 
 #include "framework/base/color.h"
 #include "framework/graphics/graphics.h"
+#include "game/app/game_surface.h"
 
 namespace brix::game {
 namespace {

@@ -1,5 +1,4 @@
 #include "game/app/draw/scroll_list2.h"
-#include "game/app/game_surface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +7,7 @@
 #include "framework/base/graph.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
+#include "game/app/game_surface.h"
 
 namespace brix::game {
 namespace {

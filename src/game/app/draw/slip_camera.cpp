@@ -1,9 +1,10 @@
 #include "game/app/draw/slip_camera.h"
-#include "game/app/game_surface.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include "game/app/game_surface.h"
 
 namespace brix::game {
 

@@ -4,6 +4,7 @@
 
 #include "framework/app/application.h"
 #include "framework/app/config.h"
+#include "framework/app/main_thread.h"
 #include "framework/base/j_calendar.h"
 #include "framework/base/j_integer.h"
 #include "framework/base/j_string.h"
@@ -27,6 +28,9 @@
 
 namespace brix::game {
 namespace {
+
+// The main thread rests this long in each of the first draws of a worker, which then has the processor.
+constexpr int kWorkerHeadStartMillis = 50;
 
 enum ReplyField { FIELD_RESULT, FIELD_MESSAGE, FIELD_ITEM };
 
@@ -89,8 +93,11 @@ bool InstallForm::Init() {
 bool InstallForm::Update() {
     MyFormBase::Update();
     switch (job_.TakeState()) {
-        case FormJob::THSTATE_NONE: RunStep(); break;
-        case FormJob::THSTATE_RUN: break;
+        case FormJob::THSTATE_NONE:
+            threadFrame_ = 0;
+            RunStep();
+            break;
+        case FormJob::THSTATE_RUN: ++threadFrame_; break;
         case FormJob::THSTATE_SUCCESS: OnWorkDone(); [[fallthrough]];
         case FormJob::THSTATE_FAILURE: Pop(); break;
     }
@@ -158,7 +165,9 @@ void InstallForm::Draw(Graphics& g) {
     constexpr int SHADE_ALPHA = 128;
     MyFormBase::Draw(g);
     if (!Active() || !job_.IsRunning()) return;
-    formMan_->DrawAllForms();
+    // The forms below are drawn again once, under the overlay, when the worker has had its first update.
+    if (threadFrame_ == 1) formMan_->DrawAllForms();
+    if (threadFrame_ <= 1) MainThread::Sleep(kWorkerHeadStartMillis);
     formMan_->DrawLoading(g, SHADE_ALPHA, Color(0, 0, 0), "Loading");
 }
 

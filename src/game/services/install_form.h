@@ -48,6 +48,8 @@ private:
     Type type_;
     int processStep_ = STEP_SAVE;
     FormJob job_;
+    // The updates seen while the worker runs.
+    int threadFrame_ = 0;
     // The one-time code.
     String arg_;
     String url_;

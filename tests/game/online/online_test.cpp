@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -493,6 +494,24 @@ TEST_F(OnlineTest, TheInstallBonusKeepsItsCodeIntactAndGrantsItsItem) {
     EXPECT_EQ(UserData::GetInstance().Get_researchPoint(0), tickets + 5);
     ASSERT_EQ(server.Calls("getBonus.php").size(), 1u);
     EXPECT_EQ(server.Calls("getBonus.php")[0]["code"], "a&b#c");
+}
+
+// The main thread gives a starting worker the processor for its first two draws, and then draws at its own pace.
+TEST_F(OnlineTest, TheInstallBonusRestsTheFirstTwoDrawsOfItsWorker) {
+    StartNewGame();
+    GoOnline();
+    VeltoAccount::SetUserObjectId("me");
+    server.Stall("oneTimePassword.php");
+    FormManager::GetInstance().Push(MakeRef<InstallForm>());
+    std::vector<std::int64_t> frames;
+    for (int frame = 0; frame < 8; ++frame) {
+        const std::int64_t start = JSystem::CurrentTimeMillis();
+        driver.Step();
+        frames.push_back(JSystem::CurrentTimeMillis() - start);
+    }
+    // Frames differ only by the rests, and the last one is a later draw of the worker.
+    EXPECT_EQ(std::ranges::count_if(frames, [&](std::int64_t took) { return took >= frames.back() + 50; }), 2);
+    EXPECT_EQ(FormManager::GetInstance().GetTopForm()->GetId(), FORMID_INSTALL_BONUS);
 }
 
 // A full disk costs the saves before and after the bonus, not the bonus nor the game.

@@ -185,11 +185,11 @@ void Draw_rivalInfo(Graphics& g, const RivalData& store, int frame) {
         Draw_fukidashi(g, LT(store.Is_tournamentHold() ? "かかってこい!" : "初めまして"), 39, y + 178);
     }
     Draw_orderValue(g, 40, y + 227, store.Get_storeSaleOrder(), kDigits, Graphics::ANCHOR_CENTER, 0);
-    Draw_icon(g, 79, y + 184, ICON_AREA, store.id_);
+    Draw_icon(g, 79, y + 185, ICON_AREA, store.id_);
     DrawFittedString(g, store.Get_name(), 79 + kIconWidth, y + 185, 128 - kIconWidth, SC_WINDOW_WHITE);
     Draw_icon(g, 93, y + 206, ICON_STOREPOPULAR, 0);
-    DrawNumImageComma(g, kDigits, store.Get_storePopular(), kValueRight, y + 207, 0, 2, Graphics::ANCHOR_RIGHT);
-    DrawLabel(g, "売上", 93, y + 223);
+    DrawNumImageComma(g, kDigits, store.Get_storePopular(), kValueRight, y + 206, 0, 2, Graphics::ANCHOR_RIGHT);
+    DrawLabel(g, "売上", 93, y + 224);
     Draw_money(g, kValueRight, y + 224, store.Get_storeSaleYear(), kDigits);
 }
 

@@ -1,5 +1,8 @@
 // The shell and the narration, menu and build windows, played in the running game.
 
+#include <algorithm>
+
+#include "engine/screen.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
@@ -8,6 +11,7 @@
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/screens/game_form.h"
+#include "game/screens/game_view.h"
 #include "game/state/build_list.h"
 #include "game/state/user_data.h"
 #include "game/windows/menus/manual_window.h"
@@ -20,6 +24,7 @@
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
 #include "ids/rows.h"
+#include "lab/play/looks.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -108,6 +113,33 @@ TEST_F(Windows, TheSaveMenuDeletesOnlyAfterAYes) {
     driver.Step(2);
     EXPECT_FALSE(IsOpen(menu));
     EXPECT_EQ(menu->result_, SaveMenuWindow::DELETE);
+}
+
+// A text menu opened near the view's right edge keeps its outline in view, and its pointing hand moves to the left
+// of it rather than off the screen.
+TEST_F(Windows, ATextMenuAtTheRightEdgeStaysInViewWithItsHand) {
+    Boot();
+    const int viewWidth = GameView::GetInstance().GetGameWidth();
+    Open(MakeRef<SubForm>(TYPE_SAVE_MENU, viewWidth - 60, 100));
+    driver.Step(4);
+    lab::looks::Begin();
+    driver.Step(1);
+    MediaDiagnostics::TakeMarks();
+    driver.Step(1);
+    const std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
+    const float width = static_cast<float>(engine::screen::Width());
+    EXPECT_EQ(lab::looks::Inspect(marks, width, static_cast<float>(engine::screen::Height()), false).offscreen,
+              std::vector<std::string>{});
+    const auto menu = std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) {
+        return mark.kind == MediaDiagnostics::Mark::Kind::Frame && mark.box.right > width * 0.75f;
+    });
+    ASSERT_NE(menu, marks.end());
+    EXPECT_LE(menu->box.right, width + 1);
+    for (auto mark = menu; mark != marks.end(); ++mark) {
+        if (mark->kind == MediaDiagnostics::Mark::Kind::Art) {
+            EXPECT_LE(mark->box.right, width + 1) << mark->what.ToUtf8();
+        }
+    }
 }
 
 TEST_F(Windows, TheManagersNameFollowsTheFaceUntilOneIsTyped) {

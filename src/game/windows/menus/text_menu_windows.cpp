@@ -50,19 +50,29 @@ bool TextMenuWindow::Update(SubForm& window) {
     return true;
 }
 
-// The menu moves left and up as far as it must to stay in view.
+// The menu moves left and up as far as it must to stay in view, its outline included. The pointing hand stands at
+// the menu's right edge, or left of the menu when the view has no room for it there.
 void TextMenuWindow::Draw(SubForm& window, Graphics& g) {
+    constexpr int kOutlineRight = 2;
     const GameView& view = GameView::GetInstance();
     const int width = GetMenuWidth();
     const int height = menus_.Size() * kRowHeight;
-    const int x = Min(0, view.GetGameWidth() - width - g.GetOriginX());
+    const int x = Min(0, view.GetGameWidth() - width - kOutlineRight - g.GetOriginX());
     const int spaceBelow = view.GetGameHeight() - view.GetBezellessSafeArea().Bottom - height - g.GetOriginY();
     const int y = spaceBelow < 0 ? spaceBelow - 5 : 0;
 
-    g.MarkFrame(x + 1, y + 3, width, height);
+    g.MarkFrame(x + 1, y + 1, width + 1, height + 4);
     for (int i = 0; i < menus_.Size(); ++i) DrawRow(window, g, x, y + kRowHeight * i, i);
     if (window.frame_ >= kOpeningFrames) DrawMenuFrame(g, x, y, width, height);
-    if (window.IsTop()) DrawHandLeft(g, x + width - 2, y + kRowHeight * window.select_ + kRowHeight / 2);
+    if (window.IsTop()) {
+        const int handY = y + kRowHeight * window.select_ + kRowHeight / 2;
+        const int handWidth = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_FINGER_L)->GetSprite(0, 0).W();
+        if (g.GetOriginX() + x + width - 2 + handWidth <= view.GetGameWidth()) {
+            DrawHandLeft(g, x + width - 2, handY);
+        } else {
+            DrawHandRight(g, x - 10, handY);
+        }
+    }
     AddTapToGoBack();
 }
 

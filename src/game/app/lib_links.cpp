@@ -7,8 +7,8 @@
 #include "framework/io/http_object.h"
 #include "framework/services/lineup_manager.h"
 #include "game/app/lib.h"
+#include "game/app/velto_text.h"
 #include "game/app/window_request.h"
-#include "game/services/velto_text.h"
 
 namespace brix::game::Lib {
 namespace {

@@ -75,6 +75,8 @@ struct WindowRequest {
 
 // Pushes the window onto the form stack.
 void OpenWindow(const WindowRequest& request);
+// Starts the tournament show, then opens its window over the floor.
+void OpenTournamentShow(const Ref<TournamentData>& tournament);
 
 // A dialog, not yet pushed. `buttons` is a tab-separated list; without one there is a single OK. The caller
 // translates both texts.

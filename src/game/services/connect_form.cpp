@@ -6,8 +6,8 @@
 #include "framework/media/text_format.h"
 #include "game/app/form_id.h"
 #include "game/app/soft_label.h"
+#include "game/app/velto_text.h"
 #include "game/services/service_drawing.h"
-#include "game/services/velto_text.h"
 
 namespace brix::game {
 

@@ -21,10 +21,10 @@
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/soft_label.h"
+#include "game/app/velto_text.h"
 #include "game/screens/game_view.h"
 #include "game/services/login_form.h"
 #include "game/services/my_install.h"
-#include "game/services/velto_text.h"
 
 namespace brix::game {
 namespace {

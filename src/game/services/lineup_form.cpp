@@ -17,9 +17,9 @@
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/soft_label.h"
+#include "game/app/velto_text.h"
 #include "game/screens/game_view.h"
 #include "game/services/service_drawing.h"
-#include "game/services/velto_text.h"
 #include "ids/lineup_layout.h"
 
 namespace brix::game {

@@ -20,6 +20,7 @@
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/lib.h"
+#include "game/app/velto_text.h"
 #include "game/screens/boot_form.h"
 #include "game/screens/game_view.h"
 #include "game/services/input_panel.h"
@@ -28,7 +29,6 @@
 #include "game/services/service_drawing.h"
 #include "game/services/support_package.h"
 #include "game/services/velto_account_connect.h"
-#include "game/services/velto_text.h"
 #include "game/windows/sub_form.h"
 
 namespace brix::game {

@@ -18,8 +18,8 @@
 #include "game/app/game_constants.h"
 #include "game/app/lib.h"
 #include "game/app/soft_label.h"
+#include "game/app/velto_text.h"
 #include "game/services/input_panel.h"
-#include "game/services/velto_text.h"
 #include "game/windows/sub_form.h"
 
 namespace brix::game {

@@ -9,11 +9,11 @@
 #include "game/app/form_manager.h"
 #include "game/app/game_constants.h"
 #include "game/app/lib.h"
+#include "game/app/velto_text.h"
 #include "game/services/my_coin.h"
 #include "game/services/my_install.h"
 #include "game/services/my_lineup.h"
 #include "game/services/my_notify.h"
-#include "game/services/velto_text.h"
 #include "game/windows/sub_form.h"
 
 namespace brix::game {

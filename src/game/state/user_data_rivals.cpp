@@ -8,7 +8,6 @@
 #include "game/state/icon_tag.h"
 #include "game/state/store_rows.h"
 #include "game/state/user_data.h"
-#include "game/tournament/tournament_show.h"
 #include "ids/events.h"
 #include "ids/rows.h"
 
@@ -178,8 +177,7 @@ void UserData::Proc_testBattle(int /*mode*/) {
     const auto clerks = SelectRows(app.guestData_, [](const GuestData& row) { return row.Is_charaType_clerk(); });
     tHoldList_ = {GameUtil::RandomElement(clerks)};
     tHold_[THOLD_TM_MAKER] = ROW_TOURNAMENT_DEBUG;
-    TournamentShow::GetInstance().Init_tm();
-    OpenWindow({.type = TYPE_TM, .tmData = app.tournamentData_[ROW_TOURNAMENT_DEBUG]});
+    OpenTournamentShow(app.tournamentData_[ROW_TOURNAMENT_DEBUG]);
 }
 
 }  // namespace brix::game

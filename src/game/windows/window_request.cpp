@@ -5,6 +5,7 @@
 #include "game/app/app_data.h"
 #include "game/app/form_id.h"
 #include "game/app/lib.h"
+#include "game/tournament/tournament_show.h"
 #include "game/windows/sub_form.h"
 
 namespace brix::game {
@@ -28,6 +29,11 @@ void OpenWindow(const WindowRequest& request) {
     window->rivalData_ = request.rivalData;
     window->guestList_ = request.guestList;
     AppData::GetInstance().Push(window);
+}
+
+void OpenTournamentShow(const Ref<TournamentData>& tournament) {
+    TournamentShow::GetInstance().Init_tm();
+    OpenWindow({.type = TYPE_TM, .tmData = tournament});
 }
 
 Ref<FormBase> MakeDialogWindow(const String& text, const String& buttons) {

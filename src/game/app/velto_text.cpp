@@ -1,4 +1,4 @@
-#include "game/services/velto_text.h"
+#include "game/app/velto_text.h"
 
 #include "framework/base/string_util.h"
 #include "framework/i18n/language.h"

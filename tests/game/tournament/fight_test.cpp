@@ -172,6 +172,86 @@ TEST_F(FightTest, TheChargeSwingsWithTheButtonsHoldsAndThenFades) {
     EXPECT_EQ(charge, 2);
 }
 
+TEST_F(FightTest, AMissedJabChainsOnlyByCommandAndACommandWaitsForItsMoment) {
+    Start(0, 0);
+    Fighter& user = fighter(0);
+    user.ChangeAct(ACT_ATTACK1);
+    const ActData& jab = *user.GetAct();
+    const ActData& next = *user.GetAct(ACT_ATTACK2);
+    const AttackData& blow = *jab.GetAttackData();
+    const int commandFrom = blow.atk_start_ + blow.atk_continue_ * 6 / 10;
+    const int blowEnds = blow.atk_start_ + blow.atk_continue_;
+
+    user.actCnt_ = commandFrom - 1;
+    EXPECT_FALSE(user.IsAbleCancel_Assist(jab, next));
+    user.actCnt_ = commandFrom;
+    EXPECT_TRUE(user.IsAbleCancel_Assist(jab, next));
+    user.actCnt_ = blowEnds;
+    EXPECT_FALSE(user.IsAbleCancel(jab, next));  // It never landed.
+    user.actAttackHitNum_ = 1;
+    EXPECT_TRUE(user.IsAbleCancel(jab, next));
+
+    // Ordered too early, the command starts on the first frame that allows it.
+    user.ChangeAct(ACT_ATTACK1);
+    scene().Proc_touchButton(kAttack);
+    EXPECT_EQ(user.assist_[Fighter::ASSISTIDX_INPUT_ACTID], ACT_ATTACK2);
+    while (user.actCnt_ < commandFrom - 1) {
+        Step();
+        ASSERT_EQ(user.actId_, ACT_ATTACK1);
+    }
+    Step();
+    EXPECT_EQ(user.actId_, ACT_ATTACK2);
+    EXPECT_FALSE(user.HasAssistInput());
+
+    // A hit takes it away.
+    scene().Proc_touchButton(kAttack);
+    EXPECT_TRUE(user.HasAssistInput());
+    user.ChangeAct(ACT_YARARE);
+    EXPECT_FALSE(user.HasAssistInput());
+}
+
+TEST_F(FightTest, TheGaugeRunsOutForThirtyFramesAndAHeldGuardDrainsItButNotWhileItRecoils) {
+    Start(0, 0);
+    Fighter& user = fighter(0);
+    int& power = user.assist_[Fighter::ASSISTIDX_GAGE_POWER];
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) user.Update_AssistGage();
+    };
+    power = 2;
+    user.SetAssistGageTouch(kGuard);
+    frames(29);
+    EXPECT_TRUE(user.IsAssistStateGage0());
+    user.SetAssistGageTouch(kGuard);  // Paying again starts the thirty frames anew.
+    frames(29);
+    EXPECT_TRUE(user.IsAssistStateGage0());
+    frames(2);
+    EXPECT_FALSE(user.IsAssistStateGage0());
+    EXPECT_EQ(power, 7);
+
+    power = 100;
+    user.ChangeAct(ACT_TATI);
+    user.Update_guardButton(true);
+    EXPECT_EQ(user.actId_, ACT_GUARD);
+    user.Update_guardButton(true);
+    EXPECT_EQ(power, 96);
+    user.ChangeActAtkGuard(ACT_ATTACK1);
+    user.Update_guardButton(true);
+    EXPECT_EQ(power, 96);
+}
+
+TEST_F(FightTest, OnlyTheBlowThatEndsAFighterMakesItCryOut) {
+    Start(0, 0);
+    Fighter& hit = fighter(2);
+    const int& shout = hit.assist_[Fighter::ASSISTIDX_FUKIDASHIID];
+    hit.AddDamage(hit.GetPowerMax() - 1);
+    EXPECT_EQ(shout, Fighter::kNone);
+    hit.AddDamage(50);
+    EXPECT_EQ(shout, Fighter::ASSIST_STRID_DOWN);
+    hit.SetAssistFukidashi(Fighter::kNone, 0);
+    hit.AddDamage(50);
+    EXPECT_EQ(shout, Fighter::kNone);
+}
+
 TEST_F(FightTest, TheSecondFighterTakesOverAndATieAtTimeUpGoesToTheUser) {
     Start(0, 0);
     for (const int first : {0, 2}) fighter(first).AddDamage(fighter(first).GetPowerMax());

@@ -1,4 +1,5 @@
 #include "drawing_test.h"
+#include "framework/graphics/mesh_manager.h"
 
 namespace brix::test {
 namespace {
@@ -88,6 +89,45 @@ TEST(Graphics, PacksColoursAndPlacesAnchoredBoxes) {
               Point(85, 79));
     EXPECT_EQ(Graphics::GetAnchorPositionF(100, 100, 31, 21, Graphics::ANCHOR_RIGHT | Graphics::ANCHOR_MIDDLE),
               PointF(69, 90));
+}
+
+TEST_F(Transforms, RenderModesAreStoredNormalised) {
+    struct Case {
+        int op, srcRatio, dstRatio, storedDst;
+    };
+    constexpr int kHalfOfTheRest = -1;  // The two-argument form.
+    for (const Case& c : {Case{Graphics::OP_ADD, 128, kHalfOfTheRest, 127},
+                          Case{Graphics::OP_SUB, 128, kHalfOfTheRest, 255}, Case{Graphics::OP_ADD, 255, 1, 0},
+                          Case{Graphics::OP_ADD, 100, 156, 155}, Case{Graphics::OP_REPL, 200, 56, 56}}) {
+        if (c.dstRatio == kHalfOfTheRest) {
+            g.SetRenderMode(c.op, c.srcRatio);
+        } else {
+            g.SetRenderMode(c.op, c.srcRatio, c.dstRatio);
+        }
+        EXPECT_EQ(g.GetRenderModeOperator(), c.op);
+        EXPECT_EQ(g.GetRenderModeSrcRatio(), c.srcRatio);
+        EXPECT_EQ(g.GetRenderModeDstRatio(), c.storedDst) << c.op << ' ' << c.srcRatio << ' ' << c.dstRatio;
+    }
+}
+
+TEST_F(Transforms, APoppedDepthOffsetWaitsForTheNextDepthAndOutlivesAStateScope) {
+    const MeshManager& layer = g.GetMeshManager();
+    g.SetDepthOffset(2);
+    const float atTwo = layer.CurrentDepth;
+    g.PushDepthOffset(3);
+    const float atFive = layer.CurrentDepth;
+    EXPECT_NE(atFive, atTwo);
+    g.PopDepthOffset();
+    EXPECT_EQ(g.GetDepthOffset(), 2);
+    EXPECT_EQ(layer.CurrentDepth, atFive);
+    g.SetDepth(0);
+    EXPECT_EQ(layer.CurrentDepth, atTwo);
+
+    {
+        const Graphics::StateScope scope(g);
+        g.PushDepthOffset(3);
+    }
+    EXPECT_EQ(g.GetDepthOffset(), 5);
 }
 
 TEST_F(Transforms, ScreenDimsTheTargetAndCentresTheRectangleButKeepsTheColour) {

@@ -101,10 +101,15 @@ void MainMenuWindow::DrawRepute(Graphics& g, Point centre, int frame) {
     g.DrawRect(left, top, width, 19, Color(92, 101, 255));
     if (frame < kOpeningFrames) return;
 
+    constexpr int kIconX = 72, kIconWidth = 17, kGap = 3;
     const int repute = UserData::GetInstance().GetReputeIcon();
-    DrawFittedString(g, LT("お店の評判"), left + 5, top + 4, 66, SC_WINDOW_WHITE);
-    Draw_icon(g, left + 72, top + 2, ICON_NICO, repute);
-    DrawFittedString(g, LT(GameData::REPUTE_NAME[repute]), left + 89, top + 4, 29, SC_WINDOW_WHITE);
+    const int labelWidth = DrawFittedString(g, LT("お店の評判"), left + 5, top + 4, 66, SC_WINDOW_WHITE);
+    // A translated label is shorter than the Japanese one; the face and the word follow it, so that a longer word
+    // such as "Normal" keeps the label's size.
+    const int iconX = left + (Jp() ? kIconX : Min(kIconX, 5 + labelWidth + kGap));
+    Draw_icon(g, iconX, top + 2, ICON_NICO, repute);
+    const int nameX = iconX + kIconWidth;
+    DrawFittedString(g, LT(GameData::REPUTE_NAME[repute]), nameX, top + 4, left + 118 - nameX, SC_WINDOW_WHITE);
 }
 
 void MainMenuWindow::DrawCategory(const SubForm& window, Graphics& g, Point centre, int index) const {

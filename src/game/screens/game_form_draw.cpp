@@ -16,16 +16,20 @@
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/z_sort.h"
 #include "game/app/form_manager.h"
+#include "game/app/window_kind.h"
 #include "game/data/mapchip_data.h"
 #include "game/data/tutorial_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
 #include "game/screens/game_view.h"
+#include "game/screens/menu_windows.h"
 #include "game/sim/human.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
 #include "game/sim/route_search.h"
+#include "game/state/bottom_bar.h"
 #include "game/state/display_figure.h"
+#include "game/windows/store/build_window.h"
 #include "ids/common.h"
 #include "ids/plazmora.h"
 
@@ -68,6 +72,12 @@ void DrawTileInfo(Graphics& g) {
     g.SetColor(Graphics::BLACK);
     g.DrawStringBold(chip->name_, 170, 55, Graphics::WHITE);
     g.DrawStringBold(Concat(chip->depth_), 170, 40, Graphics::WHITE);
+}
+
+// The hint stands above the bottom bar. In a view too short for it below the build list's frame, as a wide window
+// is, it waits under the list, whose own bar stands in for the bottom bar meanwhile, rather than show half covered.
+bool IsHintUnderBuildList(const BottomBar& bar, int gameHeight) {
+    return FindWindow(TYPE_BUILD) && bar.GetOyBtmBar(BTMBAR_OY_TUTORIAL) <= gameHeight / 2 + BuildWindow::FRAME_BOTTOM;
 }
 
 }  // namespace
@@ -173,7 +183,7 @@ void GameForm::_draw(Graphics& g) {
     draw_time = JSystem::CurrentTimeMillis() - startTime;
     if (Config::DEBUG_CMD) DrawDebugNumbers(g);
     g.ClearClip();
-    TutorialData::Draw_tutorialAll(g);
+    if (!IsHintUnderBuildList(Store().btmBar_, GetGameHeight())) TutorialData::Draw_tutorialAll(g);
     Store().btmBar_.Draw_btmBarMsg(g);
     AddCameraTouch(g);
 }

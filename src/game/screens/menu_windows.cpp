@@ -12,10 +12,14 @@ bool IsMenuWindow(const Ref<FormBase>& form) {
 }
 
 Ref<FormBase> FindMainMenuWindow() {
+    return FindWindow(TYPE_MAIN_MENU);
+}
+
+Ref<FormBase> FindWindow(int type) {
     const FormManagerBase& forms = *FormManagerBase::GetInstance();
     for (int i = 0; i < forms.GetFormsNum(); ++i) {
         const Ref<SubForm> window = forms.GetForm(i).As<SubForm>();
-        if (window && window->type_ == TYPE_MAIN_MENU) return window;
+        if (window && window->type_ == type) return window;
     }
     return nullptr;
 }

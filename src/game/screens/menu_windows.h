@@ -9,5 +9,7 @@ namespace brix::game {
 bool IsMenuWindow(const Ref<FormBase>& form);
 // The lowest one on the stack, or null.
 Ref<FormBase> FindMainMenuWindow();
+// The lowest window of that kind on the stack, or null.
+Ref<FormBase> FindWindow(int type);
 
 }  // namespace brix::game

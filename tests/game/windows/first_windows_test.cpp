@@ -1,6 +1,7 @@
 // The shell and the narration, menu and build windows, played in the running game.
 
 #include <algorithm>
+#include <string>
 
 #include "engine/screen.h"
 #include "framework/graphics/canvas.h"
@@ -10,8 +11,11 @@
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
+#include "game/data/tutorial_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
+#include "game/sim/camera.h"
+#include "game/sim/human.h"
 #include "game/state/build_list.h"
 #include "game/state/user_data.h"
 #include "game/windows/menus/manual_window.h"
@@ -314,6 +318,51 @@ TEST_F(Windows, EmptyListsAreHarmless) {
     Press({kRight, kRight, kDown, kUp, kSelect, Canvas::KEY_SOFT1});
     EXPECT_EQ(TopWindow(), machines);
 }
+
+// A hint above the risen bottom bar. The build list of a wide view reaches down to it, so it waits under the list
+// there and comes back once the list closes; a tall view has room for both.
+struct HintView {
+    int width, height;
+    bool shownWithTheList;
+};
+
+class HintAndBuildList : public test::GameTest, public testing::WithParamInterface<HintView> {
+protected:
+    HintAndBuildList() : GameTest({.dataFolder = "", .width = GetParam().width, .height = GetParam().height}) {}
+
+    bool HintShown() {
+        lab::looks::Begin();
+        driver.Step(1);
+        MediaDiagnostics::TakeMarks();
+        driver.Step(1);
+        return std::ranges::any_of(MediaDiagnostics::TakeMarks(), [](const MediaDiagnostics::Mark& mark) {
+            return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == "Wait for it";
+        });
+    }
+};
+
+TEST_P(HintAndBuildList, TheHintWaitsUnderTheListOnlyWhereTheListWouldCoverIt) {
+    StartNewGame();
+    AppData::GetInstance().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+    AppData::GetInstance().tutorialData_ = {MakeRef<TutorialData>("0\tWait for it\t\t0,9,99\t0\t0\t0")};
+    ASSERT_FALSE(App().humans_.IsEmpty());
+    Camera& camera = Camera::GetInstance();
+    camera.subPlayer_ = App().humans_.Get(0);
+    camera.ChangeState(Camera::STATE_CHASE);
+    GameForm::GetInstance().ChangeState(GameForm::STATE_CHASE_CHARA);
+    driver.Step(20);
+    ASSERT_TRUE(Store().btmBar_.isDispBtmBar);
+    ASSERT_TRUE(HintShown());
+    Open(MakeRef<SubForm>(TYPE_BUILD));
+    EXPECT_EQ(HintShown(), GetParam().shownWithTheList);
+    Press({kBack});
+    EXPECT_TRUE(HintShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, HintAndBuildList, testing::Values(HintView{1280, 720, false}, HintView{480, 720, true}),
+                         [](const testing::TestParamInfo<HintView>& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace brix::game

@@ -14,6 +14,9 @@ void Proc_changeBuildState(const Ref<GameData>& gameData, int gameDataId);
 
 class BuildWindow final : public WindowBehaviour {
 public:
+    // The lowest row of the window's frame, below the middle of the view.
+    static constexpr int FRAME_BOTTOM = 87;
+
     void Init(SubForm& window) override;
     bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;

@@ -46,10 +46,13 @@ Ref<GameData> FindRow(int entry) {
     return entry >= 0 ? AppData::GetInstance().gameData_[entry] : nullptr;
 }
 
+constexpr int kFrameTop = -104;
+
 void DrawFrame(Graphics& g, int x, int y) {
-    g.FillRect(x, y, 175, 191, Color(116, 120, 167));
-    g.DrawRect(x, y, 175, 191, Color(0, 31, 42));
-    g.DrawRect(x + 1, y + 1, 173, 189, Color(210, 210, 210));
+    constexpr int kHeight = BuildWindow::FRAME_BOTTOM - kFrameTop;
+    g.FillRect(x, y, 175, kHeight, Color(116, 120, 167));
+    g.DrawRect(x, y, 175, kHeight, Color(0, 31, 42));
+    g.DrawRect(x + 1, y + 1, 173, kHeight - 2, Color(210, 210, 210));
     g.FillRect(x + 2, y + 2, 172, 20, SC_WINDOW_WHITE);
 }
 
@@ -187,7 +190,7 @@ void BuildWindow::Draw(SubForm& window, Graphics& g) {
     const GameView& view = GameView::GetInstance();
     const int cx = view.GetGameWidth() / 2;
     const int cy = view.GetGameHeight() / 2;
-    DrawFrame(g, cx - 87, cy - 104);
+    DrawFrame(g, cx - 87, cy + kFrameTop);
     for (int tab = 0; tab < BUILD_TAB_COUNT; ++tab) DrawTab(window, g, cx - 82 + 57 * tab, cy - 102, tab);
 
     const int rows = buildList_[window.page_].Size() / BUILD_COLUMNS;

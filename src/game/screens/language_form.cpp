@@ -184,9 +184,7 @@ Bytes LanguageForm::DownloadPack(const String& url) {
     if (!scheme.StartsWith("http://") && !scheme.StartsWith("https://")) {
         throw ArgumentException(LT("httpかhttpsのアドレスを入力してください"));
     }
-    Bytes pack = Http::Connect(url, nullptr, false);
-    if (pack.Length() > LARGEST_PACK_BYTES) throw IOException(LT("ファイルが大きすぎます"));
-    return pack;
+    return Http::Connect(url, nullptr, false);
 }
 
 // The server compares this across runs and devices, so it cannot be std::hash. It wraps at 32 bits, which a sum in

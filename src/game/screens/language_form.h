@@ -13,7 +13,6 @@ class LanguageForm final : public MyFormBase {
 public:
     static constexpr int BUTTON_ID = 3;
     static constexpr int BUTTON_VALUE = 20160614;
-    static constexpr int LARGEST_PACK_BYTES = 8 << 20;
 
     enum class Mode { WithTemplates = 0, AfterFailedDownload = 1, WithoutTemplates = 2 };
 

@@ -23,7 +23,7 @@ protected:
     void SetUp() override { Boot(); }
 };
 
-TEST_F(LanguageFormTest, ACustomPackComesOnlyOverTheWebAndOnlyWhenItIsSmall) {
+TEST_F(LanguageFormTest, ACustomPackComesOnlyOverTheWebWhateverItsSize) {
     for (const char* typed : {"file:///etc/hosts", "ftp://127.0.0.1/pack.csv", "dict://127.0.0.1:11211/", "pack.csv"}) {
         EXPECT_THAT([&] { LanguageForm::DownloadPack(typed); },
                     ThrowsMessage<ArgumentException>(testing::StrEq("Enter an http or https address.")))
@@ -38,9 +38,8 @@ TEST_F(LanguageFormTest, ACustomPackComesOnlyOverTheWebAndOnlyWhenItIsSmall) {
         [&](const httplib::Request&, httplib::Response& reply) { reply.set_content(body, "text/csv"); });
     EXPECT_EQ(LanguageForm::DownloadPack(String("HTTP://") + server.Host() + "/pack.csv").Length(), body.size());
 
-    body.assign(LanguageForm::LARGEST_PACK_BYTES + 1, 'x');
-    EXPECT_THAT([&] { LanguageForm::DownloadPack(server.Url("/pack.csv")); },
-                ThrowsMessage<IOException>(testing::StrEq("The file is too large.")));
+    body.assign(9 << 20, 'x');
+    EXPECT_EQ(LanguageForm::DownloadPack(server.Url("/pack.csv")).Length(), body.size());
 }
 
 TEST(LanguageFormHash, ATemplatesHashWrapsAtThirtyTwoBits) {

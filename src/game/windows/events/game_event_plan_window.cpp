@@ -141,7 +141,7 @@ void DrawHostRow(const SubForm& window, Graphics& g) {
     for (int i = 0; i < hosts.Size(); ++i) {
         const int x = 98 + pitch * i;
         DrawPerson(g, x, kFeetY, hosts[i], FACING_LEFT, Pose::Walk, window.select_ == HOSTS ? window.frame_ : 0);
-        if (!hosts[i]->isJoinGameRoom_) Draw_newMark(g, x - 8, kTop - 2, window.frame2_);
+        if (!hosts[i]->isJoinGameRoom_) Draw_newMark(g, x - 8, kTop, window.frame2_);
         Draw_heartNumMini(g, x, kFeetY - 1, hosts[i]->Get_gameRoomCost(), Graphics::ANCHOR_CENTER);
     }
 }

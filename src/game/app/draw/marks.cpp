@@ -182,7 +182,8 @@ void DrawAutoStockTag(Graphics& g, int x, int y, bool on) {
 
 void Draw_ufoItemInfo(Graphics& g, int x, int y, const Ref<ItemData>& item) {
     const int stock = item->haveNum_;
-    const int width = (En() ? 18 : 26) + GetFig(stock) * kFixedDigitWidth;
+    // In English too: our count ends in a piece mark as wide as the Japanese one.
+    const int width = 26 + GetFig(stock) * kFixedDigitWidth;
     Draw_fukidashiBack(g, x + width / 2, y - 3, width, true);
     item->Draw_icon(g, x, y);
     DrawAutoStockTag(g, x, y, item->isAutoStock_);

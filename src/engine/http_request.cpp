@@ -1,6 +1,7 @@
 #include "engine/http_request.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <chrono>
 #include <future>
@@ -27,8 +28,70 @@ struct Reply {
     std::vector<std::uint8_t> bytes;
 };
 
+// The HTTP library is loaded at the first request, with the TLS libraries that it brings: most games make none, and
+// linking it would cost every start some milliseconds and a few megabytes.
+struct Curl {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    decltype(&curl_multi_init) multiInit = nullptr;
+    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
+    decltype(&curl_multi_perform) multiPerform = nullptr;
+    decltype(&curl_multi_poll) multiPoll = nullptr;
+    decltype(&curl_multi_wakeup) multiWakeup = nullptr;
+    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+    decltype(&curl_slist_append) slistAppend = nullptr;
+    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+};
+
+// Null when the library cannot be found or started. It stays loaded for good.
+const Curl* LoadCurl() {
+    static Curl curl;
+    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return nullptr;
+    bool complete = true;
+    const auto find = [&]<typename Function>(Function*& function, const char* name) {
+        function = reinterpret_cast<Function*>(dlsym(library, name));
+        complete = complete && function;
+    };
+    find(curl.globalInit, "curl_global_init");
+    find(curl.easyInit, "curl_easy_init");
+    find(curl.easyCleanup, "curl_easy_cleanup");
+    find(curl.easySetopt, "curl_easy_setopt");
+    find(curl.easyGetinfo, "curl_easy_getinfo");
+    find(curl.easyStrerror, "curl_easy_strerror");
+    find(curl.multiInit, "curl_multi_init");
+    find(curl.multiCleanup, "curl_multi_cleanup");
+    find(curl.multiAddHandle, "curl_multi_add_handle");
+    find(curl.multiRemoveHandle, "curl_multi_remove_handle");
+    find(curl.multiPerform, "curl_multi_perform");
+    find(curl.multiPoll, "curl_multi_poll");
+    find(curl.multiWakeup, "curl_multi_wakeup");
+    find(curl.multiInfoRead, "curl_multi_info_read");
+    find(curl.slistAppend, "curl_slist_append");
+    find(curl.slistFreeAll, "curl_slist_free_all");
+    if (!complete || curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
+    return &curl;
+}
+
+const Curl& TheCurl() {
+    static const Curl* const curl = LoadCurl();
+    if (!curl) throw Error("cannot start the HTTP library");
+    return *curl;
+}
+
 struct CurlDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(CURL* easy) const { TheCurl().easyCleanup(easy); }
+    void operator()(curl_slist* list) const { TheCurl().slistFreeAll(list); }
+};
+
+struct MultiDeleter {
+    void operator()(CURLM* multi) const { TheCurl().multiCleanup(multi); }
 };
 
 std::size_t Receive(char* data, std::size_t, std::size_t count, void* sink) {
@@ -39,8 +102,7 @@ std::size_t Receive(char* data, std::size_t, std::size_t count, void* sink) {
 }
 
 CURLM* NewMultiHandle() {
-    static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-    CURLM* multi = started == CURLE_OK ? curl_multi_init() : nullptr;
+    CURLM* multi = TheCurl().multiInit();
     if (!multi) throw Error("cannot start the HTTP library");
     return multi;
 }
@@ -69,18 +131,19 @@ private:
     Reply Perform(const std::stop_token& stop) {
         Reply reply;
         const std::unique_ptr<curl_slist, CurlDeleter> headers(HeaderList());
-        const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy(curl_easy_init(), curl_easy_cleanup);
+        const Curl& curl = TheCurl();
+        const std::unique_ptr<CURL, CurlDeleter> easy(curl.easyInit());
         Configure(easy.get(), headers.get(), reply);
 
-        curl_multi_add_handle(multi_.get(), easy.get());
+        curl.multiAddHandle(multi_.get(), easy.get());
         const CURLcode result = Drive(stop);
         long status = 0;
-        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
-        curl_multi_remove_handle(multi_.get(), easy.get());
+        curl.easyGetinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl.multiRemoveHandle(multi_.get(), easy.get());
 
         reply.status = static_cast<int>(status);
         if (result != CURLE_OK) {
-            reply.error = curl_easy_strerror(result);
+            reply.error = curl.easyStrerror(result);
             reply.bytes.clear();
         } else if (status >= FIRST_ERROR_STATUS) {
             reply.error = "HTTP status " + std::to_string(status);
@@ -90,38 +153,41 @@ private:
 
     curl_slist* HeaderList() const {
         // Otherwise a long body waits a second for a go-ahead that few servers give.
-        curl_slist* list = curl_slist_append(nullptr, "Expect:");
-        for (const std::string& header : headers_) list = curl_slist_append(list, header.c_str());
+        const auto append = TheCurl().slistAppend;
+        curl_slist* list = append(nullptr, "Expect:");
+        for (const std::string& header : headers_) list = append(list, header.c_str());
         return list;
     }
 
     void Configure(CURL* easy, curl_slist* headers, Reply& reply) const {
-        curl_easy_setopt(easy, CURLOPT_URL, url_.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, url_.starts_with("http:") ? "http,https" : "https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, CONNECT_MILLISECONDS);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
+        const auto set = TheCurl().easySetopt;
+        set(easy, CURLOPT_URL, url_.c_str());
+        set(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        set(easy, CURLOPT_REDIR_PROTOCOLS_STR, url_.starts_with("http:") ? "http,https" : "https");
+        set(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        set(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+        set(easy, CURLOPT_NOSIGNAL, 1L);
+        set(easy, CURLOPT_CONNECTTIMEOUT_MS, CONNECT_MILLISECONDS);
+        set(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        set(easy, CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
         // Cancelling must not wait for a name look-up.
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply.bytes);
+        set(easy, CURLOPT_QUICK_EXIT, 1L);
+        set(easy, CURLOPT_HTTPHEADER, headers);
+        set(easy, CURLOPT_WRITEFUNCTION, Receive);
+        set(easy, CURLOPT_WRITEDATA, &reply.bytes);
         if (body_) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body_->size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, body_->empty() ? static_cast<const void*>("") : body_->data());
+            set(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body_->size()));
+            set(easy, CURLOPT_POSTFIELDS, body_->empty() ? static_cast<const void*>("") : body_->data());
         }
     }
 
     CURLcode Drive(const std::stop_token& stop) const {
-        const std::stop_callback wake(stop, [this] { curl_multi_wakeup(multi_.get()); });
+        const Curl& curl = TheCurl();
+        const std::stop_callback wake(stop, [&] { curl.multiWakeup(multi_.get()); });
         int count = 0;
-        while (!stop.stop_requested() && curl_multi_perform(multi_.get(), &count) == CURLM_OK) {
-            if (const CURLMsg* done = curl_multi_info_read(multi_.get(), &count)) return done->data.result;
-            curl_multi_poll(multi_.get(), nullptr, 0, POLL_MILLISECONDS, nullptr);
+        while (!stop.stop_requested() && curl.multiPerform(multi_.get(), &count) == CURLM_OK) {
+            if (const CURLMsg* done = curl.multiInfoRead(multi_.get(), &count)) return done->data.result;
+            curl.multiPoll(multi_.get(), nullptr, 0, POLL_MILLISECONDS, nullptr);
         }
         return CURLE_ABORTED_BY_CALLBACK;
     }
@@ -129,7 +195,7 @@ private:
     std::string url_;
     std::optional<std::vector<std::uint8_t>> body_;
     std::vector<std::string> headers_;
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{nullptr, curl_multi_cleanup};
+    std::unique_ptr<CURLM, MultiDeleter> multi_;
     const Reply nothingYet_;
     std::promise<Reply> promise_;
     std::shared_future<Reply> reply_ = promise_.get_future();

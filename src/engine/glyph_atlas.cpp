@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <deque>
 #include <unordered_map>
@@ -11,9 +12,13 @@
 namespace brix::engine {
 namespace {
 
-constexpr int PAGE_SIZE = 1024;
-// Resizing the window asks for ever new sizes. When this many pages are full, the atlas starts over.
-constexpr std::size_t MAX_PAGES = 8;
+// A glyph may be this large. Pages are as wide, and a quarter as high, so that the few glyphs of a game in English
+// hold a megabyte rather than four; a taller glyph starts a page tall enough for it.
+constexpr int MAX_GLYPH_SIZE = 1024;
+constexpr int PAGE_WIDTH = MAX_GLYPH_SIZE;
+constexpr int PAGE_HEIGHT = MAX_GLYPH_SIZE / 4;
+// Resizing the window asks for ever new sizes. When the pages would hold more pixels than this, the atlas starts over.
+constexpr int MAX_PIXELS = 8 * MAX_GLYPH_SIZE * MAX_GLYPH_SIZE;
 constexpr int GAP = 1;
 
 struct GlyphKey {
@@ -55,7 +60,7 @@ public:
 
 private:
     Glyph Store(const GlyphPicture& picture) {
-        if (picture.coverage.empty() || picture.width > PAGE_SIZE || picture.height > PAGE_SIZE) return {};
+        if (picture.coverage.empty() || picture.width > MAX_GLYPH_SIZE || picture.height > MAX_GLYPH_SIZE) return {};
         const PixelRect cell = Reserve(picture.width, picture.height);
         std::vector<Color> pixels;
         pixels.reserve(picture.coverage.size());
@@ -65,24 +70,29 @@ private:
     }
 
     PixelRect Reserve(int width, int height) {
-        if (shelf_.width + width > PAGE_SIZE) shelf_ = {0, shelf_.y + shelf_.height + GAP, 0, 0};
-        if (pages_.empty() || shelf_.y + height > PAGE_SIZE) AddPage();
+        if (shelf_.width + width > PAGE_WIDTH) shelf_ = {0, shelf_.y + shelf_.height + GAP, 0, 0};
+        if (pages_.empty() || shelf_.y + height > pages_.back().Height()) AddPage(height);
         const PixelRect cell{shelf_.width, shelf_.y, width, height};
         shelf_.width += width + GAP;
         shelf_.height = std::max(shelf_.height, height);
         return cell;
     }
 
-    void AddPage() {
-        if (pages_.size() == MAX_PAGES) {
+    void AddPage(int glyphHeight) {
+        // Heights of powers of two keep the texture coordinates exact.
+        const int height = std::max(PAGE_HEIGHT, static_cast<int>(std::bit_ceil(static_cast<unsigned>(glyphHeight))));
+        if (pixels_ + PAGE_WIDTH * height > MAX_PIXELS) {
             pages_.clear();
             glyphs_.clear();
+            pixels_ = 0;
         }
-        pages_.emplace_back(PAGE_SIZE, PAGE_SIZE);
+        pages_.emplace_back(PAGE_WIDTH, height);
+        pixels_ += PAGE_WIDTH * height;
         shelf_ = {};
     }
 
     std::deque<Texture> pages_;
+    int pixels_ = 0;   // Those of all the pages.
     PixelRect shelf_;  // The filled part of the shelf in use.
     std::unordered_map<GlyphKey, Glyph, GlyphKeyHash> glyphs_;
 };
@@ -105,8 +115,8 @@ void GlyphAtlas::Draw(std::u16string_view text, const TextStyle& style, Vec2 top
         const auto corner = [&](int x, int y) {
             return Vertex{.x = origin.x + std::round(pen.x) + static_cast<float>(glyph.left + x),
                           .y = origin.y - pen.y - static_cast<float>(glyph.top + y),
-                          .u = static_cast<float>(glyph.cell.x + x) / PAGE_SIZE,
-                          .v = static_cast<float>(glyph.cell.y + y) / PAGE_SIZE,
+                          .u = static_cast<float>(glyph.cell.x + x) / PAGE_WIDTH,
+                          .v = static_cast<float>(glyph.cell.y + y) / static_cast<float>(glyph.page->Height()),
                           .color = color};
         };
         const Vertex quad[] = {corner(0, 0), corner(glyph.cell.width, 0), corner(glyph.cell.width, glyph.cell.height),

@@ -46,6 +46,38 @@ TEST(Text, TheAtlasDrawsWhatFreeTypeRendersAndASecondFrameCostsNothingNew) {
     EXPECT_EQ(gpu.Counters().drawCalls, before.drawCalls + 1);
 }
 
+// Wherever the atlas keeps a glyph, on its first page, on one started when that was full, or on one started for a
+// glyph taller than a page, it draws as FreeType renders it.
+TEST(Text, GlyphsOnEveryPageOfTheAtlasDrawAsFreeTypeRendersThem) {
+    const test::HeadlessEngine engine(480, 480);
+    Gpu& gpu = Gpu::Get();
+    const auto expectAsRendered = [&](std::u16string_view text, int size) {
+        SCOPED_TRACE(size);
+        gpu.Clear({.color = BLACK});
+        gui::DrawLabel({4, 4}, text, {.size = size}, WHITE);
+        const Bitmap shot = gpu.Screenshot();
+        const Bitmap expected = RenderText(text, {.size = size});
+        int ink = 0;
+        for (int y = 0; y < expected.height; ++y) {
+            for (int x = 0; x < expected.width; ++x) {
+                ASSERT_NEAR(shot.At(4 + x, 4 + y).r, expected.At(x, y).a, 1) << x << "," << y;
+                ink += expected.At(x, y).a > 128;
+            }
+        }
+        EXPECT_GT(ink, size);
+    };
+    const std::u16string filling =
+        u"日本語文字園地台國際電話番号会社員学校先生大小中山川田人口目耳手足力女子月火水木金土";
+    const int pagesBefore = static_cast<int>(gpu.Counters().texturesCreated);
+
+    expectAsRendered(u"F", 24);
+    for (const char16_t character : filling) gui::DrawLabel({0, 0}, {&character, 1}, {.size = 100}, WHITE);
+    expectAsRendered(u"遊", 100);
+    expectAsRendered(u"遊", 400);
+    gpu.EndFrame();
+    EXPECT_GE(gpu.Counters().texturesCreated - pagesBefore, 3);
+}
+
 TEST(Text, EverNewSizesRecycleTheAtlasWithoutSpoilingAGlyph) {
     const test::HeadlessEngine engine(40, 40);
     Gpu& gpu = Gpu::Get();

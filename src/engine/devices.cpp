@@ -81,13 +81,16 @@ void Engine::Devices::Poll() {
     screenSize = size;
 }
 
-void Engine::Devices::Present() {
-    Gpu& gpu = GetGpu();
+void Engine::Devices::Show() {
     if (Window* window = VisibleWindow()) {
-        gpu.CopyScreenToWindow(windowSize.load().width, windowSize.load().height);
+        GetGpu().CopyScreenToWindow(windowSize.load().width, windowSize.load().height);
         window->Swap();
     }
-    gpu.EndFrame();
+}
+
+void Engine::Devices::Present() {
+    Show();
+    GetGpu().EndFrame();
 }
 
 Gpu& Gpu::Get() {

@@ -35,6 +35,8 @@ struct Engine::Devices {
     // Takes the window's events and follows its size.
     void Poll();
     // Shows the screen in the window.
+    void Show();
+    // Shows it and ends the frame.
     void Present();
 
     const EngineOptions options;

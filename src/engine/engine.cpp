@@ -46,7 +46,7 @@ std::optional<GuiEvent> PointerEventOf(const Input& input, bool mouseMoved) {
 
 class Engine::Loop {
 public:
-    explicit Loop(Devices& devices) : devices_(devices) {}
+    Loop(Devices& devices, const std::function<void()>& onShown) : devices_(devices), onShown_(onShown) {}
 
     void Start(FrameListener& listener) {
         listener_ = &listener;
@@ -79,6 +79,16 @@ public:
         const std::int64_t now = Clock::SteadyMicros();
         frameDue_ = std::max(frameDue_ + MICROS_PER_SECOND / frameRate, now);
         Clock::SleepMicros(frameDue_ - now);
+    }
+
+    // Once a frame, from its repaint on. The engine's own prompts go over the picture; what the listener draws
+    // after this is not shown.
+    void Show() {
+        if (!std::exchange(showable_, false)) return;
+        devices_.GetGpu().Bind(nullptr);
+        devices_.prompts.Paint();
+        devices_.Show();
+        if (onShown_) onShown_();
     }
 
     void Stop() {
@@ -140,13 +150,14 @@ private:
         gpu.Clear({.color = BLACK, .depth = true, .stencil = true});
         Guarded([&] { listener_->HandlePreRender(); });
         if (pointerEvent) Guarded([&] { listener_->HandleGui(*pointerEvent); });
+        showable_ = true;
         Guarded([&] { listener_->HandleGui(GuiEvent::Repaint); });
-        gpu.Bind(nullptr);
-        devices_.prompts.Paint();
-        devices_.Present();
+        Show();
+        gpu.EndFrame();
     }
 
     Devices& devices_;
+    const std::function<void()>& onShown_;
     FrameListener* listener_ = nullptr;
     std::int64_t frameDue_ = 0;
     std::int64_t lastFrameAt_ = 0;
@@ -154,6 +165,8 @@ private:
     PixelSize size_;
     bool focused_ = true;
     bool paused_ = false;
+    // From the repaint until the picture is shown.
+    bool showable_ = false;
 };
 
 Engine& Engine::Get() {
@@ -173,7 +186,7 @@ Engine::Engine(EngineOptions options) {
     if (Exists()) throw Error("an engine is already running");
     ShareOneMemoryPool();
     devices_ = std::make_unique<Devices>(std::move(options));
-    loop_ = std::make_unique<Loop>(*devices_);
+    loop_ = std::make_unique<Loop>(*devices_, onFrameShown);
     running = this;
 }
 
@@ -201,6 +214,10 @@ void Engine::RunFrame() {
 void Engine::RunBlindFrame() {
     loop_->RunFrame(false);
     loop_->WaitForNextFrame();
+}
+
+void Engine::ShowFrame() {
+    loop_->Show();
 }
 
 void Engine::Stop() {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,6 +71,12 @@ public:
     // Only the input and the updates: the cameras and the paint, which cost far more, are left out.
     void RunBlindFrame();
     void Stop();
+
+    // From the repaint: puts the frame's picture in the window now, for a listener that has drawn all of it and
+    // still has idle work to do. Once a frame; a frame that does not call it is shown when its GUI pass ends.
+    void ShowFrame();
+    // For measurements: told once a frame's picture is in the window (headless: where it would have been).
+    std::function<void()> onFrameShown;
 
     // From any thread. Closing the window, SIGTERM and SIGINT request it too.
     void RequestQuit();

@@ -1,6 +1,7 @@
 // What the engine calls, always on the main thread. A frame is: input and window events, HandleUpdate,
-// HandleLateUpdate, the cameras, HandlePreRender on a cleared screen, then the GUI pass. An exception that escapes
-// one of these is logged and counted, and the frame goes on.
+// HandleLateUpdate, the cameras, HandlePreRender on a cleared screen, then the GUI pass, after whose repaint the
+// picture is shown unless the repaint has shown it already (Engine::ShowFrame). An exception that escapes one of
+// these is logged and counted, and the frame goes on.
 #pragma once
 
 namespace brix::engine {

@@ -476,7 +476,6 @@ void Gpu::CopyScreenToWindow(int width, int height) {
 
 void Gpu::EndFrame() {
     device_->EndFrame();
-    if (onFrameEnd) onFrameEnd();
 }
 
 std::vector<Color> Gpu::ReadPixels(const Texture& target, PixelRect block) {

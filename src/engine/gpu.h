@@ -74,8 +74,6 @@ public:
     // For measurements: sees the triangles that each call to the driver draws, three corners each, in the pixels of
     // its target (null: the screen).
     std::function<void(Texture* target, std::span<const Vertex> corners)> onDraw;
-    // For measurements: told at the end of each frame, once it has been presented and drawn.
-    std::function<void()> onFrameEnd;
 
 private:
     friend class Texture;

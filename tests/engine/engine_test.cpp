@@ -74,6 +74,35 @@ TEST(Engine, FramesKeepTheirDeadlinesAndDoNotRushAfterASlowOne) {
     EXPECT_THAT(starts, testing::ElementsAre(0, 50, 100, 280, 330, 430));
 }
 
+// A repaint may show its picture before it has done, once; anywhere else the call does nothing, and a frame whose
+// repaint does not call it is shown when the repaint ends.
+TEST(Engine, ARepaintShowsItsPictureOnceWhenItAsksAndAtItsEndOtherwise) {
+    test::HeadlessEngine engine(32, 32);
+    struct Painter : Recorder {
+        void HandleGui(GuiEvent event) override {
+            Recorder::HandleGui(event);
+            if (event == GuiEvent::Repaint && !asks) return;
+            Engine::Get().ShowFrame();
+            Engine::Get().ShowFrame();
+            log += "rest ";
+        }
+        bool asks = false;
+    } game;
+    game.onUpdate = [] { Engine::Get().ShowFrame(); };
+    engine->onFrameShown = [&] { game.log += "shown "; };
+    engine->Start(game);
+
+    Input::Get().PostClick({4, 4});
+    engine->RunFrame();
+    game.asks = true;
+    engine->RunFrame();
+    engine->Stop();
+
+    EXPECT_EQ(game.log,
+              "create start update late pre pointer rest paint shown "
+              "update late pre pointer rest paint shown rest quit");
+}
+
 TEST(Engine, SigtermEndsTheRunAndPreferencesAreSaved) {
     test::HeadlessEngine engine(32, 32);
     Recorder game;

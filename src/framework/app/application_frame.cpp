@@ -211,6 +211,8 @@ void IApplication::HandleGui(engine::GuiEvent event) {
     if (Config::GUI_INPUTPANEL) DrawGUI();
     renderTime_ = CurrentTimeMillis() - renderBeginTime_;
     WriteDrawLogs();
+    // The picture is whole, and the player need not wait for the idle rest of the frame to see it.
+    if (event == engine::GuiEvent::Repaint) engine::Engine::Get().ShowFrame();
     if (Config::FAST_LOADER) ServeWorkers();
 }
 

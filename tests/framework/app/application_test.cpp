@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <string>
+#include <vector>
 
 #include "engine/console.h"
 #include "engine/engine.h"
@@ -190,6 +192,24 @@ TEST_F(Application, GivesABrowserThreeUpdatesToOpenBeforeItQuits) {
     EXPECT_TRUE(driver.IsRunning());
     driver.Step();
     EXPECT_FALSE(driver.IsRunning());
+}
+
+// The fast loader serves workers in the idle rest of a frame, which the player need not wait for.
+TEST_F(Application, ShowsTheFrameBeforeServingWorkersInTheRestOfIt) {
+    TestApplication& app = Launch();
+    std::vector<std::string> order;
+    JThread worker;
+    app.form->onDraw = [&](Graphics&) {
+        if (worker.IsAlive()) return;
+        order.emplace_back("drawn");
+        worker = JThread::Run([&] { app.RunOnUiThread([&] { order.emplace_back("served"); }); });
+    };
+    engine::Engine::Get().onFrameShown = [&] { order.emplace_back("shown"); };
+    driver.StepUntil([&] { return !order.empty() && order.back() == "served"; }, 3);
+    engine::Engine::Get().onFrameShown = nullptr;
+    worker.Join();
+
+    EXPECT_THAT(order, ElementsAre("drawn", "shown", "served"));
 }
 
 TEST_F(Application, StopsOnASignalWhileAWorkerWaitsForTheMainThread) {

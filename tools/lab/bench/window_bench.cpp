@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/gpu.h"
+#include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/screen.h"
 #include "framework/base/scope_exit.h"
@@ -156,8 +156,8 @@ double TimeNewGame(Driver& driver, const double& presentedAt) {
 bool RunWindowBench(Driver& driver) {
     double presentedAt = 0;
     driver.Start<Main>();
-    engine::Gpu::Get().onFrameEnd = [&] { presentedAt = WallSeconds(); };
-    const ScopeExit unhook([] { engine::Gpu::Get().onFrameEnd = nullptr; });
+    engine::Engine::Get().onFrameShown = [&] { presentedAt = WallSeconds(); };
+    const ScopeExit unhook([] { engine::Engine::Get().onFrameShown = nullptr; });
     if (!driver.StepUntil([] { return IsOnTop(FORMID_TITLE); })) GiveUp("reach the title");
     const double titleShownAt = presentedAt;
     fault_log::Watch();

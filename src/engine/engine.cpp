@@ -262,8 +262,9 @@ int Engine::GetVSyncCount() const {
 }
 
 void Engine::SetVSyncCount(int count) {
-    devices_->vSyncCount = std::max(count, 0);
-    if (Window* window = devices_->VisibleWindow()) window->SetSwapInterval(devices_->vSyncCount);
+    const int wanted = std::max(count, 0);
+    if (std::exchange(devices_->vSyncCount, wanted) == wanted) return;
+    if (Window* window = devices_->VisibleWindow()) window->SetSwapInterval(wanted);
 }
 
 std::int64_t Engine::FrameCount() const {

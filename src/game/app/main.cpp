@@ -62,7 +62,10 @@ void ApplyFrameRate(FormManager& forms) {
     if (Config::FPS_UNLIMITED) forms.SetTargetFps(UNLIMITED_FPS);
     if (Config::DEBUG_FAST && canvas.CheckKeyState(Canvas::KEY_4)) forms.SetTargetFps(FAST_FORWARD_FPS);
     if (Config::DEBUG_SLOW && canvas.CheckKeyState(Canvas::KEY_ASTERISK)) forms.SetTargetFps(SLOW_MOTION_FPS);
-    engine::Engine::Get().SetTargetFrameRate(forms.GetTargetFps());
+    engine::Engine& engine = engine::Engine::Get();
+    // The game paces its frames itself, and a frame that waited for the screen would answer the player later.
+    engine.SetVSyncCount(0);
+    engine.SetTargetFrameRate(forms.GetTargetFps());
 }
 
 void RecordError(const String& error) {

@@ -179,6 +179,13 @@ TEST_F(MainTest, ANewsLineOpensItsSheetWithAnAnnouncement) {
     EXPECT_EQ(announcement->type_, TYPE_DIALOG);
 }
 
+TEST_F(MainTest, PacesItsFramesWithoutWaitingForTheScreen) {
+    Boot();
+    engine::Engine::Get().SetVSyncCount(1);
+    driver.Step();
+    EXPECT_EQ(engine::Engine::Get().GetVSyncCount(), 0);
+}
+
 TEST_F(MainTest, HoldingFourOrStarOnTheKeypadRunsTheGameFastOrSlow) {
     StartNewGame();
     const auto rateWhileHeld = [&](int key) {

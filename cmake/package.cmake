@@ -16,9 +16,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://brixolade.net/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL loads the window's GL context by name (GL, GLX, EGL and Mesa's drivers), and the game its HTTP library; the
-# text is drawn in VL Gothic; the peers' certificates and the calendar's time zones are read as files; links open
-# through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libglx-mesa0, libegl1, libegl-mesa0, libgl1-mesa-dri, libcurl4, fonts-vlgothic, ca-certificates, tzdata")
+# SDL loads the window's GL context by name (GL, GLX, EGL and Mesa's drivers), and the game its HTTP and digest
+# libraries; the text is drawn in VL Gothic; the peers' certificates and the calendar's time zones are read as files;
+# links open through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libglx-mesa0, libegl1, libegl-mesa0, libgl1-mesa-dri, libcurl4, libssl3, fonts-vlgothic, ca-certificates, tzdata")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 include(CPack)

@@ -1,13 +1,13 @@
 #include "engine/http_request.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <chrono>
 #include <future>
 #include <thread>
 
 #include "engine/error.h"
+#include "engine/library_on_demand.h"
 #include "engine/url_opener.h"
 
 namespace brix::engine {
@@ -28,8 +28,7 @@ struct Reply {
     std::vector<std::uint8_t> bytes;
 };
 
-// The HTTP library is loaded at the first request, with the TLS libraries that it brings: most games make none, and
-// linking it would cost every start some milliseconds and a few megabytes.
+// The HTTP library is loaded at the first request, with the TLS libraries that it brings.
 struct Curl {
     decltype(&curl_global_init) globalInit = nullptr;
     decltype(&curl_easy_init) easyInit = nullptr;
@@ -49,33 +48,27 @@ struct Curl {
     decltype(&curl_slist_free_all) slistFreeAll = nullptr;
 };
 
-// Null when the library cannot be found or started. It stays loaded for good.
+// Null when the library cannot be found or started.
 const Curl* LoadCurl() {
     static Curl curl;
-    void* library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-    if (!library) return nullptr;
-    bool complete = true;
-    const auto find = [&]<typename Function>(Function*& function, const char* name) {
-        function = reinterpret_cast<Function*>(dlsym(library, name));
-        complete = complete && function;
-    };
-    find(curl.globalInit, "curl_global_init");
-    find(curl.easyInit, "curl_easy_init");
-    find(curl.easyCleanup, "curl_easy_cleanup");
-    find(curl.easySetopt, "curl_easy_setopt");
-    find(curl.easyGetinfo, "curl_easy_getinfo");
-    find(curl.easyStrerror, "curl_easy_strerror");
-    find(curl.multiInit, "curl_multi_init");
-    find(curl.multiCleanup, "curl_multi_cleanup");
-    find(curl.multiAddHandle, "curl_multi_add_handle");
-    find(curl.multiRemoveHandle, "curl_multi_remove_handle");
-    find(curl.multiPerform, "curl_multi_perform");
-    find(curl.multiPoll, "curl_multi_poll");
-    find(curl.multiWakeup, "curl_multi_wakeup");
-    find(curl.multiInfoRead, "curl_multi_info_read");
-    find(curl.slistAppend, "curl_slist_append");
-    find(curl.slistFreeAll, "curl_slist_free_all");
-    if (!complete || curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
+    LibraryOnDemand library("libcurl.so.4");
+    library.Find(curl.globalInit, "curl_global_init");
+    library.Find(curl.easyInit, "curl_easy_init");
+    library.Find(curl.easyCleanup, "curl_easy_cleanup");
+    library.Find(curl.easySetopt, "curl_easy_setopt");
+    library.Find(curl.easyGetinfo, "curl_easy_getinfo");
+    library.Find(curl.easyStrerror, "curl_easy_strerror");
+    library.Find(curl.multiInit, "curl_multi_init");
+    library.Find(curl.multiCleanup, "curl_multi_cleanup");
+    library.Find(curl.multiAddHandle, "curl_multi_add_handle");
+    library.Find(curl.multiRemoveHandle, "curl_multi_remove_handle");
+    library.Find(curl.multiPerform, "curl_multi_perform");
+    library.Find(curl.multiPoll, "curl_multi_poll");
+    library.Find(curl.multiWakeup, "curl_multi_wakeup");
+    library.Find(curl.multiInfoRead, "curl_multi_info_read");
+    library.Find(curl.slistAppend, "curl_slist_append");
+    library.Find(curl.slistFreeAll, "curl_slist_free_all");
+    if (!library.IsComplete() || curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
     return &curl;
 }
 

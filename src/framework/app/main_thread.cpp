@@ -207,17 +207,22 @@ int MainThread::ExecuteUpdateMethods() {
     return count;
 }
 
+// Timed in microseconds on the steady clock. A slice of the real clock always lasts a little more than its 50 ms, so
+// a wait of 50 ms has had more than its time after one slice; whole milliseconds would mostly read exactly 50 and
+// take a second slice. The steady clock never goes back, so no jump of the wall clock cuts a wait short either.
 void MainThread::Sleep(int ms) {
-    const std::int64_t start = JSystem::CurrentTimeMillis();
-    for (std::int64_t slice = start; slice >= start && slice - start <= ms; slice = JSystem::CurrentTimeMillis()) {
+    constexpr std::int64_t SLICE_MICROS = SLEEP_SLICE_MS * 1000;
+    const std::int64_t start = engine::Clock::SteadyMicros();
+    for (std::int64_t slice = start; slice - start <= std::int64_t{ms} * 1000; slice = engine::Clock::SteadyMicros()) {
         try {
             // The layout belongs to the main thread, which keeps it current anyway while a worker sleeps.
             if (CheckUiThread()) AdjustSurfaceLayout();
         } catch (const std::exception& e) {
             ReportIgnored(e);
         }
-        JThread::Sleep(
-            std::clamp<std::int64_t>(slice + SLEEP_SLICE_MS - JSystem::CurrentTimeMillis(), 0, SLEEP_SLICE_MS));
+        const std::int64_t rest =
+            std::clamp<std::int64_t>(slice + SLICE_MICROS - engine::Clock::SteadyMicros(), 0, SLICE_MICROS);
+        JThread::Sleep((rest + 999) / 1000);
     }
 }
 

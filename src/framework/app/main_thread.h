@@ -44,7 +44,7 @@ public:
     // Unlike ExecuteUIMethods, stops at a failing task and passes its exception on.
     static int ExecuteUpdateMethods();
 
-    // Waits in slices of 50 ms, keeping the surfaces laid out.
+    // Waits in slices of 50 ms until more than `ms` have passed, keeping the surfaces laid out.
     static void Sleep(int ms);
     // Answers the condition's last result; a timeout below 1 means none. On the main thread it goes
     // on serving workers, so the condition may depend on them.

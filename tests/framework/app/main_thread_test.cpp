@@ -132,6 +132,17 @@ TEST_F(MainThreadWork, SleepsInWholeSlices) {
     }
 }
 
+// On the real clock a slice always runs a little past its 50 ms, so a wait of whole slices takes no slice more.
+TEST(MainThreadSleep, OnTheRealClockAWaitOfWholeSlicesEndsWithItsLastSlice) {
+    for (const auto& [asked, slices] : {std::pair{50, 1}, {100, 2}}) {
+        const std::int64_t start = engine::Clock::SteadyMillis();
+        MainThread::Sleep(asked);
+        const std::int64_t slept = engine::Clock::SteadyMillis() - start;
+        EXPECT_GE(slept, 50 * slices);
+        EXPECT_LT(slept, 50 * (slices + 1)) << "a wait of " << asked << " ms took a slice more";
+    }
+}
+
 TEST_F(MainThreadWork, AShortDelayOvertakesThePostThatTheHandlerSleepsOn) {
     TestApplication& app = Launch();
     std::vector<int> frames;

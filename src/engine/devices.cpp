@@ -48,6 +48,8 @@ Engine::Devices::Devices(EngineOptions engineOptions)
                                              DesktopServices::Make(options.headless, options.dataFolder))) {
     if (options.headless) return;
     GetGpu();
+    // Once the window stands, so that a game that cannot show one says only that.
+    mixerOpening_ = std::async(std::launch::async, [] { return std::make_shared<Mixer>(false); });
     Poll();
 }
 
@@ -61,7 +63,7 @@ Gpu& Engine::Devices::GetGpu() {
 }
 
 const std::shared_ptr<Mixer>& Engine::Devices::GetMixer() {
-    if (!mixer_) mixer_ = std::make_shared<Mixer>(options.headless);
+    if (!mixer_) mixer_ = mixerOpening_.valid() ? mixerOpening_.get() : std::make_shared<Mixer>(options.headless);
     return mixer_;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <future>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -66,6 +67,8 @@ struct Engine::Devices {
 private:
     std::optional<Window> window_;
     std::optional<Gpu> gpu_;
+    // A window's sound card opens on a thread of its own while the game starts, for the title's first tune.
+    std::future<std::shared_ptr<Mixer>> mixerOpening_;
     std::shared_ptr<Mixer> mixer_;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <unordered_map>
 
@@ -15,9 +16,16 @@
 namespace brix::engine {
 namespace {
 
-void ClearFramebuffer(const GlTarget& target, const ClearOptions& options) {
+// Over the whole target unless `region` says otherwise.
+void ClearFramebuffer(const GlTarget& target, const ClearOptions& options,
+                      const std::optional<PixelRect>& region = std::nullopt) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glDisable(GL_SCISSOR_TEST);
+    if (region) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(region->x, region->y, region->width, region->height);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     const Color color = options.color.value_or(CLEAR);
@@ -67,6 +75,15 @@ AlphaTest NeededAlphaTest(const DrawState& draw, std::span<const Vertex> vertice
     return draw.alphaTest;
 }
 
+std::optional<PixelRect> Bounds(const std::optional<PixelRect>& first, const std::optional<PixelRect>& second) {
+    if (!first || !second) return first ? first : second;
+    const int left = std::min(first->x, second->x);
+    const int bottom = std::min(first->y, second->y);
+    const int right = std::max(first->x + first->width, second->x + second->width);
+    const int top = std::max(first->y + first->height, second->y + second->height);
+    return PixelRect{left, bottom, right - left, top - bottom};
+}
+
 std::optional<PixelRect> Overlap(const std::optional<PixelRect>& first, const PixelRect& second) {
     if (!first) return second.width > 0 && second.height > 0 ? std::optional(second) : std::nullopt;
     const int left = std::max(first->x, second.x);
@@ -75,6 +92,36 @@ std::optional<PixelRect> Overlap(const std::optional<PixelRect>& first, const Pi
     const int top = std::min(first->y + first->height, second.y + second.height);
     if (right <= left || top <= bottom) return std::nullopt;
     return PixelRect{left, bottom, right - left, top - bottom};
+}
+
+// The pixels that a batch can touch: its corners' bounds, a pixel wider on each side for the rasteriser's rounding,
+// within the target and the scissor.
+std::optional<PixelRect> TouchedPixels(const GlState& state, std::span<const GlVertex> vertices,
+                                       std::span<const std::uint32_t> indices) {
+    const PixelRect whole{0, 0, state.target.width, state.target.height};
+    constexpr float FAR = std::numeric_limits<float>::infinity();
+    float left = FAR;
+    float right = -FAR;
+    float bottom = FAR;
+    float top = -FAR;
+    for (const std::uint32_t index : indices) {
+        const GlVertex& corner = vertices[index];
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    std::optional<PixelRect> touched = whole;
+    // Corners far outside, or not numbers, leave the whole target.
+    if (std::isfinite(left) && std::isfinite(right) && std::isfinite(bottom) && std::isfinite(top) &&
+        std::max({-left, right, -bottom, top}) < 1e7f) {
+        const int x = static_cast<int>(std::floor(left)) - 1;
+        const int y = static_cast<int>(std::floor(bottom)) - 1;
+        touched = Overlap(
+            PixelRect{x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(top)) + 1 - y},
+            whole);
+    }
+    return state.scissor && touched ? Overlap(touched, *state.scissor) : touched;
 }
 
 // Whether two triangles make exactly the rectangle with whole-pixel corners that their corners span, within the
@@ -121,6 +168,15 @@ GlTarget AsTarget(const Texture& texture, GlNames names) {
 }  // namespace
 
 class Gpu::Device {
+    // A target's depth and stencil. A clear waits for the first draw that needs it, so that a layer that draws
+    // nothing deep costs no clear and clears in a row make one, and it covers only what was written since the last.
+    struct DepthStencil {
+        unsigned waitingClears = 0;
+        // Where each may differ from its cleared value.
+        std::optional<PixelRect> depthWritten;
+        std::optional<PixelRect> stencilWritten;
+    };
+
     struct StencilShape {
         // The stencil is 0 everywhere, once its waiting clear is done, but for what is marked.
         bool empty = false;
@@ -217,23 +273,25 @@ public:
         indices_.clear();
     }
 
-    // Colour is cleared at once; depth and stencil wait for the first draw that needs them, so that a layer that
-    // draws nothing deep costs no clear and clears in a row make one.
+    // Colour is cleared at once, and whatever clear of depth and stencil waits goes along.
     void Clear(const GlTarget& target, const ClearOptions& options) {
         if (options.stencil) stencils_[target.framebuffer] = {.empty = true};
-        unsigned& waiting = waitingClears_[target.framebuffer];
-        waiting |= (options.depth ? GL_DEPTH_BUFFER_BIT : 0U) | (options.stencil ? GL_STENCIL_BUFFER_BIT : 0U);
+        DepthStencil& buffers = depthStencils_[target.framebuffer];
+        buffers.waitingClears |=
+            (options.depth ? GL_DEPTH_BUFFER_BIT : 0U) | (options.stencil ? GL_STENCIL_BUFFER_BIT : 0U);
         if (!options.color) return;
+        const unsigned waiting = std::exchange(buffers.waitingClears, 0);
+        if ((waiting & GL_DEPTH_BUFFER_BIT) != 0) buffers.depthWritten.reset();
+        if ((waiting & GL_STENCIL_BUFFER_BIT) != 0) buffers.stencilWritten.reset();
         ClearFramebuffer(target, {.color = options.color,
                                   .depth = (waiting & GL_DEPTH_BUFFER_BIT) != 0,
                                   .stencil = (waiting & GL_STENCIL_BUFFER_BIT) != 0});
-        waiting = 0;
     }
 
     void BuryDeadTextures() {
         Flush();
         for (const GlNames& names : graveyard_->TakeAll()) {
-            waitingClears_.erase(names.framebuffer);
+            depthStencils_.erase(names.framebuffer);
             stencils_.erase(names.framebuffer);
             glDeleteFramebuffers(1, &names.framebuffer);
             glDeleteRenderbuffers(1, &names.depthStencil);
@@ -270,6 +328,8 @@ private:
     }
 
     void Send() {
+        // An empty scissor leaves every pixel as it was.
+        if (state_.scissor && (state_.scissor->width <= 0 || state_.scissor->height <= 0)) return;
         const std::optional<GlState> state = ThroughStencilShape(state_);
         if (!state) return;
         ClearAhead(*state);
@@ -277,6 +337,14 @@ private:
     }
 
     void DrawNow(const GlState& state, std::span<const GlVertex> vertices, std::span<const std::uint32_t> indices) {
+        const bool writesDepth = state.depth == Depth::TestWrite;
+        const bool writesStencil = state.stencil == Stencil::Write0 || state.stencil == Stencil::Write1;
+        if (writesDepth || writesStencil) {
+            const std::optional<PixelRect> touched = TouchedPixels(state, vertices, indices);
+            DepthStencil& buffers = depthStencils_[state.target.framebuffer];
+            if (writesDepth) buffers.depthWritten = Bounds(buffers.depthWritten, touched);
+            if (writesStencil) buffers.stencilWritten = Bounds(buffers.stencilWritten, touched);
+        }
         pipeline_.Draw(state, vertices, indices);
         ++counters.drawCalls;
         counters.triangles += std::ssize(indices) / 3;
@@ -289,16 +357,25 @@ private:
         onDraw_(stateTarget_, corners);
     }
 
-    // What the batch tests or writes is cleared first, and whatever else waits goes along in the same pass.
+    // What the batch tests or writes is cleared first, and whatever else waits goes along in the same pass. Only
+    // what was written since the last clear is cleared again: a buffer that holds nothing needs no clear.
     void ClearAhead(const GlState& state) {
-        const auto found = waitingClears_.find(state.target.framebuffer);
-        if (found == waitingClears_.end()) return;
+        const auto found = depthStencils_.find(state.target.framebuffer);
+        if (found == depthStencils_.end()) return;
+        DepthStencil& buffers = found->second;
         const unsigned needed = (state.depth != Depth::Off ? GL_DEPTH_BUFFER_BIT : 0U) |
                                 (state.stencil != Stencil::Off ? GL_STENCIL_BUFFER_BIT : 0U);
-        if ((found->second & needed) == 0) return;
-        ClearFramebuffer(state.target, {.depth = (found->second & GL_DEPTH_BUFFER_BIT) != 0,
-                                        .stencil = (found->second & GL_STENCIL_BUFFER_BIT) != 0});
-        found->second = 0;
+        if ((buffers.waitingClears & needed) == 0) return;
+        const unsigned waiting = std::exchange(buffers.waitingClears, 0);
+        const std::optional<PixelRect> depth =
+            (waiting & GL_DEPTH_BUFFER_BIT) != 0 ? std::exchange(buffers.depthWritten, std::nullopt) : std::nullopt;
+        const std::optional<PixelRect> stencil =
+            (waiting & GL_STENCIL_BUFFER_BIT) != 0 ? std::exchange(buffers.stencilWritten, std::nullopt) : std::nullopt;
+        const std::optional<PixelRect> region = Bounds(depth, stencil);
+        if (!region) return;
+        const bool whole = *region == PixelRect{0, 0, state.target.width, state.target.height};
+        ClearFramebuffer(state.target, {.depth = depth.has_value(), .stencil = stencil.has_value()},
+                         whole ? std::nullopt : region);
     }
 
     // A clip marks one rectangle on an empty stencil, and the draws that it clips test for it. Such a rectangle is
@@ -376,8 +453,7 @@ private:
     std::vector<GlVertex> vertices_;
     std::vector<std::uint32_t> indices_;
     GLuint pictureReader_ = 0;
-    // By framebuffer: the buffers whose clear waits for a draw that needs them.
-    std::unordered_map<unsigned, unsigned> waitingClears_;
+    std::unordered_map<unsigned, DepthStencil> depthStencils_;  // By framebuffer.
     std::unordered_map<unsigned, StencilShape> stencils_;
 };
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <png.h>
 
+#include <array>
 #include <functional>
 #include <thread>
 
@@ -129,6 +130,42 @@ TEST_F(GpuTest, ClearedDepthAndStencilHoldThoughTheirClearWaitsForADrawThatNeeds
     Fill({.depth = Depth::TestWrite, .stencil = Stencil::Write0}, WHITE, {0, 0, 8, 8}, 0.2f);
     Fill(deep, BLUE, {0, 0, 8, 8}, 0.5f);
     EXPECT_EQ(target.GetPixel(6, 6), GREEN) << "a stencil's clearing that writes depth is drawn on an empty stencil";
+}
+
+TEST_F(GpuTest, AClearOfDepthAndStencilReachesAllThatWasWrittenSinceTheLastOne) {
+    Texture large(32, 32, Texture::Kind::Target);
+    const TargetScope into(&large);
+    const DrawState deep{.depth = Depth::TestWrite};
+    // Far depth passes everywhere, and the stencil holds only a corner marked now.
+    const auto expectAllCleared = [&](const char* after) {
+        Fill(deep, BLUE, {0, 0, 32, 32}, 0.5f);
+        const Vertex corner[] = {{0, 0, 0, 0, 0, WHITE}, {3, 0, 0, 0, 0, WHITE}, {0, 3, 0, 0, 0, WHITE}};
+        gpu.Draw({.stencil = Stencil::Write1}, corner, std::array{0, 1, 2});
+        Fill({.stencil = Stencil::Test}, RED, {0, 0, 32, 32});
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                ASSERT_EQ(large.GetPixel(x, y), x + y < 2 ? RED : BLUE) << after << " " << x << "," << y;
+            }
+        }
+    };
+    const Vertex slant[] = {
+        {22, 20, 0, 0, 0, WHITE}, {30, 20, 0, 0, 0, WHITE}, {31, 29, 0, 0, 0, WHITE}, {23, 29, 0, 0, 0, WHITE}};
+
+    gpu.Clear({.color = CLEAR, .depth = true, .stencil = true});
+    Fill(deep, RED, {2, 3, 5, 4}, 0.2f);
+    Fill({.depth = Depth::TestWrite, .scissor = PixelRect{10, 0, 4, 32}}, RED, {0, 10, 32, 4}, 0.2f);
+    Fill({.stencil = Stencil::Write1}, WHITE, {28, 28, 1, 1});
+    gpu.DrawQuads({.stencil = Stencil::Write1}, slant);
+    Fill(deep, RED, {24.5f, 1.25f, 3.5f, 2.25f}, 0.2f);
+    gpu.Clear({.depth = true, .stencil = true});
+    expectAllCleared("apart, scissored, slanted and between pixels");
+
+    gpu.Clear({.depth = true});
+    Fill(deep, RED, {0, 28, 32, 4}, 0.2f);
+    gpu.Clear({.depth = true});
+    Fill(deep, RED, {28, 0, 4, 32}, 0.2f);
+    gpu.Clear({.depth = true, .stencil = true});
+    expectAllCleared("clears in turn");
 }
 
 TEST_F(GpuTest, AClipOfRectanglesClipsAsItsStencilWould) {

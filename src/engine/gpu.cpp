@@ -254,6 +254,7 @@ public:
             Flush();
             state_ = state;
             stateTarget_ = bound;
+            stateTexture_ = draw.texture;
         }
         const auto first = static_cast<std::uint32_t>(vertices_.size());
         for (const Vertex& vertex : vertices) {
@@ -333,10 +334,12 @@ private:
         const std::optional<GlState> state = ThroughStencilShape(state_);
         if (!state) return;
         ClearAhead(*state);
-        DrawNow(*state, vertices_, indices_);
+        DrawNow(*state, stateTexture_, vertices_, indices_);
     }
 
-    void DrawNow(const GlState& state, std::span<const GlVertex> vertices, std::span<const std::uint32_t> indices) {
+    // The texture, for measurements (null: white).
+    void DrawNow(const GlState& state, const Texture* texture, std::span<const GlVertex> vertices,
+                 std::span<const std::uint32_t> indices) {
         const bool writesDepth = state.depth == Depth::TestWrite;
         const bool writesStencil = state.stencil == Stencil::Write0 || state.stencil == Stencil::Write1;
         if (writesDepth || writesStencil) {
@@ -354,7 +357,7 @@ private:
             const GlVertex& corner = vertices[index];
             corners.push_back({corner.x, corner.y, 0, corner.u, corner.v, corner.color});
         }
-        onDraw_(stateTarget_, corners);
+        onDraw_({stateTarget_, texture, state.blend, corners});
     }
 
     // What the batch tests or writes is cleared first, and whatever else waits goes along in the same pass. Only
@@ -419,7 +422,7 @@ private:
         const GlState write{
             .target = target, .texture = Realise(white_).texture, .blend = Blend::Off, .stencil = Stencil::Write1};
         ClearAhead(write);
-        DrawNow(write, quad, corners);
+        DrawNow(write, nullptr, quad, corners);
     }
 
     void Create(const Texture& texture) {
@@ -449,6 +452,7 @@ private:
     Texture white_{Bitmap(1, 1, WHITE)};
     GlState state_;
     Texture* stateTarget_ = nullptr;
+    const Texture* stateTexture_ = nullptr;  // Null for white.
     const decltype(Gpu::onDraw)& onDraw_;
     std::vector<GlVertex> vertices_;
     std::vector<std::uint32_t> indices_;

@@ -21,6 +21,15 @@ struct ClearOptions {
     bool stencil = false;
 };
 
+// What one call to the driver drew: three corners a triangle, in the pixels of the target (null: the screen), with the
+// texture (null: none) and the blending.
+struct DrawnTriangles {
+    Texture* target;
+    const Texture* texture;
+    Blend blend;
+    std::span<const Vertex> corners;
+};
+
 // Totals since the start.
 struct GpuCounters {
     std::int64_t drawCalls = 0;
@@ -71,9 +80,8 @@ public:
     void CopyScreenToWindow(int width, int height);
     void EndFrame();
 
-    // For measurements: sees the triangles that each call to the driver draws, three corners each, in the pixels of
-    // its target (null: the screen).
-    std::function<void(Texture* target, std::span<const Vertex> corners)> onDraw;
+    // For measurements: sees the triangles that each call to the driver draws.
+    std::function<void(const DrawnTriangles& drawn)> onDraw;
 
 private:
     friend class Texture;

@@ -1,11 +1,12 @@
 // Times the game on a full house. Only the figures of an optimised build mean anything.
 #include <algorithm>
 #include <cstdio>
-#include <map>
 
 #include "engine/engine.h"
+#include "engine/error.h"
 #include "engine/files.h"
 #include "engine/gpu.h"
+#include "engine/texture.h"
 #include "game/data/extend_data.h"
 #include "game/data/rank_up_term.h"
 #include "game/screens/game_form.h"
@@ -73,34 +74,65 @@ double TimeStepWith(Driver& driver, int people) {
     return TimeSteps(driver, isSampled).Mean();
 }
 
-// The triangles of one frame by render target, to be drawn again without the game and in one call each.
+// The triangles of one frame as the driver drew them, with their textures and blending, to be drawn again without
+// the game. A bare renderer binds those textures and switches those blend modes too, and switches between the same
+// targets, so the floor draws each target's triangles in their order, with one call wherever the texture and the
+// blending stay the same, the targets one after another in the order in which the frame first drew them. It leaves
+// out what the game adds of its own: clears, depth, stencil, alpha tests, scissors and mix colours.
 class FrameRecording {
 public:
     explicit FrameRecording(Driver& driver) {
-        Gpu::Get().onDraw = [this](engine::Texture* target, std::span<const engine::Vertex> corners) {
-            auto& batch = batches_[target];
-            batch.corners.insert(batch.corners.end(), corners.begin(), corners.end());
-            while (batch.indices.size() < batch.corners.size()) batch.indices.push_back(std::ssize(batch.indices));
-        };
-        driver.Step();
-        Gpu::Get().Flush();
-        Gpu::Get().onDraw = nullptr;
+        Gpu& gpu = Gpu::Get();
+        // A texture that comes or goes within the frame could not be drawn again.
+        for (int tries = 0; tries < kSampleFrames; ++tries) {
+            targets_.clear();
+            const engine::GpuCounters before = gpu.Counters();
+            gpu.onDraw = [this](const engine::DrawnTriangles& drawn) { Add(drawn); };
+            driver.Step();
+            gpu.Flush();
+            gpu.onDraw = nullptr;
+            DiscardWindows(driver);
+            const engine::GpuCounters& after = gpu.Counters();
+            if (after.texturesCreated == before.texturesCreated && after.texturesAlive == before.texturesAlive) return;
+        }
+        throw engine::Error("bench: textures came and went in every frame, so none can be drawn again");
     }
 
     void Replay() const {
-        for (const auto& [target, batch] : batches_) {
-            const engine::TargetScope scope(target);
-            Gpu::Get().Draw({}, batch.corners, batch.indices);
+        for (const Target& target : targets_) {
+            const engine::TargetScope scope(target.target);
+            for (const Run& run : target.runs) {
+                Gpu::Get().Draw({.texture = run.texture, .blend = run.blend}, run.corners,
+                                std::span(indices_).first(run.corners.size()));
+            }
         }
     }
 
 private:
-    struct Batch {
+    struct Run {
+        const engine::Texture* texture;
+        engine::Blend blend;
         std::vector<engine::Vertex> corners;
-        std::vector<int> indices;
+    };
+    struct Target {
+        engine::Texture* target;
+        std::vector<Run> runs;
     };
 
-    std::map<engine::Texture*, Batch> batches_;
+    void Add(const engine::DrawnTriangles& drawn) {
+        auto target = std::ranges::find(targets_, drawn.target, &Target::target);
+        if (target == targets_.end()) target = targets_.insert(target, {drawn.target, {}});
+        std::vector<Run>& runs = target->runs;
+        if (runs.empty() || runs.back().texture != drawn.texture || runs.back().blend != drawn.blend) {
+            runs.push_back({drawn.texture, drawn.blend, {}});
+        }
+        std::vector<engine::Vertex>& corners = runs.back().corners;
+        corners.insert(corners.end(), drawn.corners.begin(), drawn.corners.end());
+        while (indices_.size() < corners.size()) indices_.push_back(std::ssize(indices_));
+    }
+
+    std::vector<Target> targets_;
+    std::vector<int> indices_;
 };
 
 struct FrameTimes {

@@ -125,7 +125,7 @@ std::optional<PixelRect> TouchedPixels(const GlState& state, std::span<const GlV
 }
 
 // Whether two triangles make exactly the rectangle with whole-pixel corners that their corners span, within the
-// target: such a rectangle covers the same pixels as a scissor of it.
+// target: such a rectangle covers the same pixels as a scissor of it. Flat ones make an empty rectangle.
 std::optional<PixelRect> WholePixelRectangle(std::span<const GlVertex> vertices, std::span<const std::uint32_t> indices,
                                              const GlTarget& target) {
     if (indices.size() != 6) return std::nullopt;
@@ -137,8 +137,10 @@ std::optional<PixelRect> WholePixelRectangle(std::span<const GlVertex> vertices,
     const float x1 = right->x;
     const float y0 = bottom->y;
     const float y1 = top->y;
+    // Triangles whose corners all lie on one line cover no pixel.
+    if (x0 == x1 || y0 == y1) return PixelRect{};
     const auto whole = [](float edge) { return edge == std::floor(edge) && std::abs(edge) < 1e7f; };
-    if (!whole(x0) || !whole(x1) || !whole(y0) || !whole(y1) || x0 == x1 || y0 == y1) return std::nullopt;
+    if (!whole(x0) || !whole(x1) || !whole(y0) || !whole(y1)) return std::nullopt;
     // Every corner is one of the rectangle's four, each triangle has three of them, and the two share a diagonal.
     const auto corner = [&](const GlVertex* v) { return (v->x == x1 ? 1 : 0) + (v->y == y1 ? 2 : 0); };
     for (const GlVertex* v : corners) {
@@ -329,8 +331,8 @@ private:
     }
 
     void Send() {
-        // An empty scissor leaves every pixel as it was.
-        if (state_.scissor && (state_.scissor->width <= 0 || state_.scissor->height <= 0)) return;
+        // A batch outside its target or its scissor leaves every pixel as it was.
+        if (!TouchedPixels(state_, vertices_, indices_)) return;
         const std::optional<GlState> state = ThroughStencilShape(state_);
         if (!state) return;
         ClearAhead(*state);
@@ -412,6 +414,7 @@ private:
     void WriteMarked(const GlTarget& target, StencilShape& shape) {
         if (!shape.marked) return;
         const PixelRect rect = *std::exchange(shape.marked, std::nullopt);
+        if (rect.width == 0 || rect.height == 0) return;
         const auto corner = [&](int x, int y) {
             return GlVertex{static_cast<float>(x), static_cast<float>(y), 0, 0, 0, WHITE, CLEAR};
         };

@@ -207,6 +207,11 @@ TEST_F(GpuTest, AClipOfRectanglesClipsAsItsStencilWould) {
          },
          [](int, int) { return false; }, 0},
         {"nothing", [] {}, [](int, int) { return false; }, 0},
+        {"a flat one",
+         [&] {
+             Fill(mark, WHITE, {2, 1, 0, 5});
+         },
+         [](int, int) { return false; }, 0},
         {"one inside another",
          [&] {
              Fill(mark, WHITE, {1, 1, 6, 6});
@@ -292,6 +297,21 @@ TEST_F(GpuTest, DrawsOfEqualStateAreOneCallWhateverTheirMatrixAndMix) {
     EXPECT_EQ(target.GetPixel(6, 1), RED);
     EXPECT_EQ(target.GetPixel(7, 0), (Color{0, 255, 255, 255}));
     EXPECT_EQ(target.GetPixel(7, 2), CLEAR);
+}
+
+TEST_F(GpuTest, ABatchThatMissesItsTargetOrItsScissorIsNoCall) {
+    Fill({}, RED, {10, 0, 4, 8});
+    Fill({.blend = Blend::Add}, RED, {-5, -5, 2, 2});
+    Fill({.blend = Blend::Off, .scissor = PixelRect{0, 0, 2, 2}}, RED, {5, 5, 3, 3});
+    Fill({.blend = Blend::Off, .scissor = PixelRect{3, 3, 0, 4}}, RED);
+    gpu.Flush();
+    EXPECT_EQ(gpu.Counters().drawCalls, 0);
+    Fill({.blend = Blend::Off, .scissor = PixelRect{7, 7, 1, 1}}, GREEN, {6, 6, 4, 4});
+    gpu.Flush();
+    EXPECT_EQ(gpu.Counters().drawCalls, 1);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(target.GetPixel(x, y), x == 7 && y == 7 ? GREEN : CLEAR) << x << "," << y;
+    }
 }
 
 TEST_F(GpuTest, AWaitingDrawKeepsThePixelsOfATextureThatChangesOrDies) {

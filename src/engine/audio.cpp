@@ -27,10 +27,21 @@ AudioClip::AudioClip(std::vector<std::uint8_t> ogg, std::string name) : ogg_(std
     const OggFacts facts = ReadOggFacts(ogg_, name_);
     if (facts.channels > 2) throw Error("the sound " + name_ + " has more than two channels");
     seconds_ = facts.seconds;
+    const double sampleBytes = double{facts.seconds} * facts.rate * facts.channels * sizeof(std::int16_t);
+    keepsStream_ = sampleBytes > MOST_KEPT_SAMPLE_BYTES;
 }
 
 AudioClip::~AudioClip() {
     if (mixer_) alDeleteBuffers(1, &buffer_);
+}
+
+void AudioClip::LetGo() {
+    if (--voices_ > 0 || !keepsStream_ || !mixer_) return;
+    alDeleteBuffers(1, &buffer_);
+    buffer_ = 0;
+    mixer_ = nullptr;
+    const std::scoped_lock lock(aheadMutex_);
+    buffered_ = false;
 }
 
 void AudioClip::DecodeAhead() {
@@ -57,8 +68,8 @@ unsigned AudioClip::Buffer(const std::shared_ptr<Mixer>& mixer) {
         alBufferData(buffer_, samples.facts.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.bytes.data(),
                      static_cast<ALsizei>(samples.bytes.size()), samples.facts.rate);
         mixer_ = mixer;
-        // The buffer lasts as long as the clip, so the stream is not read again.
-        std::vector<std::uint8_t>().swap(ogg_);
+        // Unless they can go again, the samples last as long as the clip, so the stream is not read again.
+        if (!keepsStream_) std::vector<std::uint8_t>().swap(ogg_);
     }
     return buffer_;
 }
@@ -71,11 +82,13 @@ AudioSource::AudioSource() : mixer_(Engine::Devices::Get().GetMixer()) {
 
 AudioSource::~AudioSource() {
     alDeleteSources(1, &source_);
+    if (holdsClip_) clip_->LetGo();
 }
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
     Stop();
     alSourcei(source_, AL_BUFFER, AL_NONE);
+    if (std::exchange(holdsClip_, false)) clip_->LetGo();
     clip_ = std::move(clip);
 }
 
@@ -84,6 +97,7 @@ void AudioSource::Play() {
     const float start = startTime_;
     Stop();
     alSourcei(source_, AL_BUFFER, static_cast<ALint>(clip_->Buffer(mixer_)));
+    if (!std::exchange(holdsClip_, true)) ++clip_->voices_;
     alSourcef(source_, AL_SEC_OFFSET, start);
     alSourcePlay(source_);
 }

@@ -2,6 +2,7 @@
 // the engine's clock, so sounds still end on time. Clips load on any thread; sources belong to the main thread.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -30,18 +31,26 @@ public:
     float GetSeconds() const { return seconds_; }
 
     // Decodes on a thread of its own, from any thread, so that the first play need not wait for the samples.
-    // Nothing once the clip has been played.
+    // Nothing while the samples are in the mixer.
     void DecodeAhead();
+
+    // Samples of more bytes than this leave the mixer when no voice holds the clip, and are decoded again when it
+    // plays again; those of a shorter clip stay, and its stream goes instead.
+    static constexpr std::size_t MOST_KEPT_SAMPLE_BYTES = 1 << 20;
 
 private:
     friend class AudioSource;
 
     OggSamples Decode();
     unsigned Buffer(const std::shared_ptr<Mixer>& mixer);
+    // A voice has let the clip go.
+    void LetGo();
 
     std::vector<std::uint8_t> ogg_;
     std::string name_;
     float seconds_ = 0;
+    bool keepsStream_ = false;
+    int voices_ = 0;
     std::shared_ptr<Mixer> mixer_;
     unsigned buffer_ = 0;
     std::mutex aheadMutex_;
@@ -80,6 +89,8 @@ public:
 private:
     std::shared_ptr<Mixer> mixer_;
     std::shared_ptr<AudioClip> clip_;
+    // The clip's samples are in the source.
+    bool holdsClip_ = false;
     unsigned source_ = 0;
     float startTime_ = 0;
     bool loop_ = false;

@@ -3,6 +3,7 @@
 
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <algorithm>
 #include <array>
@@ -20,9 +21,18 @@ constexpr int LOOPBACK_RATE = 8000;
 // Longer than any clip, so a greater leap of the clock changes nothing but the place in a loop.
 constexpr std::int64_t LONGEST_CATCH_UP = LOOPBACK_RATE * 600;
 
-constexpr ALCint CARD_ATTRIBUTES[] = {ALC_HRTF_SOFT, ALC_FALSE, 0};
-constexpr ALCint LOOPBACK_ATTRIBUTES[] = {
-    ALC_FREQUENCY, LOOPBACK_RATE, ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, 0};
+// No sound goes through effects, and each voice would otherwise keep room for sending to them: most of a
+// megabyte in all.
+constexpr ALCint CARD_ATTRIBUTES[] = {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
+constexpr ALCint LOOPBACK_ATTRIBUTES[] = {ALC_FREQUENCY,
+                                          LOOPBACK_RATE,
+                                          ALC_FORMAT_CHANNELS_SOFT,
+                                          ALC_MONO_SOFT,
+                                          ALC_FORMAT_TYPE_SOFT,
+                                          ALC_SHORT_SOFT,
+                                          ALC_MAX_AUXILIARY_SENDS,
+                                          0,
+                                          0};
 
 std::int64_t SamplesDue() {
     return Clock::SteadyMillis() * LOOPBACK_RATE / 1000;

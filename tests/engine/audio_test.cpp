@@ -92,6 +92,35 @@ TEST_F(AudioTest, AClipAskedAheadFromAnotherThreadAsItStartsPlaysWhole) {
     EXPECT_NEAR(source.GetTime(), 1, TOLERANCE);
 }
 
+TEST_F(AudioTest, ALongClipThatNoVoiceHoldsPlaysWholeAgain) {
+    constexpr int RATE = 22050;
+    constexpr int SECONDS = 25;
+    static_assert(SECONDS * RATE * 2 > AudioClip::MOST_KEPT_SAMPLE_BYTES);
+    const std::string ogg = content::EncodeOgg(std::vector<float>(SECONDS * RATE, 0.1f), RATE);
+    const auto clip = std::make_shared<AudioClip>(std::vector<std::uint8_t>(ogg.begin(), ogg.end()), "long");
+    AudioSource other;
+    for (AudioSource* voice : {&source, &other}) {
+        voice->SetClip(clip);
+        voice->Play();
+    }
+    source.SetClip(nullptr);
+    Clock::Advance(1000);
+    EXPECT_NEAR(other.GetTime(), 1, TOLERANCE) << "a voice still holds it";
+
+    other.SetClip(nullptr);
+    clip->DecodeAhead();
+    for (int round = 0; round < 2; ++round) {
+        source.SetClip(clip);
+        source.SetTime(SECONDS - 2);
+        source.Play();
+        Clock::Advance(1900);
+        EXPECT_TRUE(source.IsPlaying()) << round;
+        Clock::Advance(200);
+        EXPECT_FALSE(source.IsPlaying()) << round;
+        source.SetClip(nullptr);
+    }
+}
+
 TEST(AudioClip, AMissingFileIsNullAndADamagedOneIsNamed) {
     EXPECT_EQ(AudioClip::Load("no such file.ogg"), nullptr);
     EXPECT_THAT([] { AudioClip(std::vector<std::uint8_t>(100, 'x'), "coin.ogg"); },

@@ -25,8 +25,8 @@ int Fold(int coordinate, int size, Wrap wrap) {
 }
 
 // The pictures that can make their pixels again, still hold them, and have not been used since they were made.
-// A picture leaves the list under its lock before it touches its pixels, so the main thread may let the pixels of
-// those on it go while their owners work on other threads.
+// A picture leaves the list under its lock before it touches its pixels, so any thread may let the pixels of those
+// on it go while their owners work on other threads.
 struct Unused {
     std::mutex mutex;
     std::unordered_set<const Texture*> pictures;

@@ -71,6 +71,11 @@ public:
     void Assign(Bitmap bitmap);
     Bitmap ToBitmap() const;
 
+    // Lets the pixels of those pictures go that can make them again and have not been used since they were made,
+    // from any thread. The GPU does so at the end of each frame; a loader that makes many pictures in one frame may
+    // do so sooner.
+    static void LetUnusedPixelsGo();
+
 private:
     friend class Gpu;
     struct Resident;
@@ -84,8 +89,6 @@ private:
     void Remake() const;
     // The pixels are replaced.
     void StopRemaking() const;
-    // At the end of each frame, on the main thread.
-    static void LetUnusedPixelsGo();
 
     int width_ = 0;
     int height_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/texture.h"
 #include "framework/app/config.h"
 #include "framework/app/main_thread.h"
 #include "framework/base/exceptions.h"
@@ -46,6 +47,8 @@ void PackageLoader::Run() {
     if (!package_.loaded_) package_.list_ = std::move(numberedLists_);
     ApplyOptionFiles();
     PackAtlasGroups();
+    // A start loads many packages within one frame, and what they hold undrawn would add up till its end.
+    engine::Texture::LetUnusedPixelsGo();
     package_.loaded_ = true;
 }
 

@@ -20,7 +20,11 @@ constexpr float LOWEST_PITCH = 0.01f;
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-    return files::IsFile(path) ? std::make_shared<AudioClip>(files::Read(path), path) : nullptr;
+    if (!files::IsFile(path)) return nullptr;
+    auto clip = std::make_shared<AudioClip>(files::Read(path), path);
+    clip->path_ = path;
+    std::vector<std::uint8_t>().swap(clip->ogg_);
+    return clip;
 }
 
 AudioClip::AudioClip(std::vector<std::uint8_t> ogg, std::string name) : ogg_(std::move(ogg)), name_(std::move(name)) {
@@ -50,8 +54,9 @@ void AudioClip::DecodeAhead() {
     ahead_ = std::async(std::launch::async, [this] { return Decode(); });
 }
 
-OggSamples AudioClip::Decode() {
-    return DecodeOgg(ogg_, name_, OggPiecesFor(seconds_));
+OggSamples AudioClip::Decode() const {
+    if (path_.empty()) return DecodeOgg(ogg_, name_, OggPiecesFor(seconds_));
+    return DecodeOgg(files::Read(path_), name_, OggPiecesFor(seconds_));
 }
 
 unsigned AudioClip::Buffer(const std::shared_ptr<Mixer>& mixer) {

@@ -18,7 +18,8 @@ class Mixer;
 
 class AudioClip {
 public:
-    // Null when there is no such file.
+    // Null when there is no such file. The clip keeps the file's name rather than its stream, and reads it again
+    // whenever it decodes.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
 
     // Throws Error, with `name`, unless the bytes are mono or stereo Ogg Vorbis. Decodes when first played.
@@ -41,13 +42,15 @@ public:
 private:
     friend class AudioSource;
 
-    OggSamples Decode();
+    OggSamples Decode() const;
     unsigned Buffer(const std::shared_ptr<Mixer>& mixer);
     // A voice has let the clip go.
     void LetGo();
 
     std::vector<std::uint8_t> ogg_;
     std::string name_;
+    // Of the clip's file, when it came from one.
+    std::string path_;
     float seconds_ = 0;
     bool keepsStream_ = false;
     int voices_ = 0;

@@ -8,8 +8,10 @@
 #include "content/sound/ogg_encoder.h"
 #include "engine/clock.h"
 #include "engine/error.h"
+#include "engine/files.h"
 #include "engine/ogg_decoding.h"
 #include "support/headless_engine.h"
+#include "support/temp_folder.h"
 
 namespace brix::engine {
 namespace {
@@ -119,6 +121,34 @@ TEST_F(AudioTest, ALongClipThatNoVoiceHoldsPlaysWholeAgain) {
         EXPECT_FALSE(source.IsPlaying()) << round;
         source.SetClip(nullptr);
     }
+}
+
+TEST_F(AudioTest, AClipOfAFileReadsItWheneverItDecodes) {
+    constexpr int RATE = 22050;
+    constexpr int SECONDS = 25;
+    const test::TempFolder folder;
+    const std::string path = folder / "tune.ogg";
+    const std::string ogg = content::EncodeOgg(std::vector<float>(SECONDS * RATE, 0.1f), RATE);
+    files::Write(path, {reinterpret_cast<const std::uint8_t*>(ogg.data()), ogg.size()});
+    const std::shared_ptr<AudioClip> clip = AudioClip::Load(path);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(clip->GetSeconds(), SECONDS, TOLERANCE);
+
+    // Long enough to leave the mixer between the two plays, so each decodes.
+    for (int round = 0; round < 2; ++round) {
+        source.SetClip(clip);
+        source.SetTime(SECONDS - 2);
+        source.Play();
+        Clock::Advance(1900);
+        EXPECT_TRUE(source.IsPlaying()) << round;
+        Clock::Advance(200);
+        EXPECT_FALSE(source.IsPlaying()) << round;
+        source.SetClip(nullptr);
+    }
+    files::Remove(path);
+    source.SetClip(clip);
+    EXPECT_THAT([&] { source.Play(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("tune.ogg")));
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 TEST(AudioClip, AMissingFileIsNullAndADamagedOneIsNamed) {

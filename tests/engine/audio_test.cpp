@@ -28,6 +28,29 @@ protected:
         source.SetClip(std::make_shared<AudioClip>(std::vector<std::uint8_t>(ogg.begin(), ogg.end()), "two seconds"));
     }
 
+    static constexpr int LONG_TUNE_SECONDS = 25;
+
+    // Longer than the mixer keeps while no voice holds the clip.
+    static std::string LongTune() {
+        constexpr int RATE = 22050;
+        static_assert(LONG_TUNE_SECONDS * RATE * 2 > AudioClip::MOST_KEPT_SAMPLE_BYTES);
+        return content::EncodeOgg(std::vector<float>(LONG_TUNE_SECONDS * RATE, 0.1f), RATE);
+    }
+
+    // Twice, the last two seconds end on time, and the source lets the clip go.
+    void ExpectTheEndToPlayTwice(const std::shared_ptr<AudioClip>& clip) {
+        for (int round = 0; round < 2; ++round) {
+            source.SetClip(clip);
+            source.SetTime(clip->GetSeconds() - 2);
+            source.Play();
+            Clock::Advance(1900);
+            EXPECT_TRUE(source.IsPlaying()) << round;
+            Clock::Advance(200);
+            EXPECT_FALSE(source.IsPlaying()) << round;
+            source.SetClip(nullptr);
+        }
+    }
+
     test::HeadlessEngine engine;
     AudioSource source;
 };
@@ -95,10 +118,7 @@ TEST_F(AudioTest, AClipAskedAheadFromAnotherThreadAsItStartsPlaysWhole) {
 }
 
 TEST_F(AudioTest, ALongClipThatNoVoiceHoldsPlaysWholeAgain) {
-    constexpr int RATE = 22050;
-    constexpr int SECONDS = 25;
-    static_assert(SECONDS * RATE * 2 > AudioClip::MOST_KEPT_SAMPLE_BYTES);
-    const std::string ogg = content::EncodeOgg(std::vector<float>(SECONDS * RATE, 0.1f), RATE);
+    const std::string ogg = LongTune();
     const auto clip = std::make_shared<AudioClip>(std::vector<std::uint8_t>(ogg.begin(), ogg.end()), "long");
     AudioSource other;
     for (AudioSource* voice : {&source, &other}) {
@@ -111,40 +131,19 @@ TEST_F(AudioTest, ALongClipThatNoVoiceHoldsPlaysWholeAgain) {
 
     other.SetClip(nullptr);
     clip->DecodeAhead();
-    for (int round = 0; round < 2; ++round) {
-        source.SetClip(clip);
-        source.SetTime(SECONDS - 2);
-        source.Play();
-        Clock::Advance(1900);
-        EXPECT_TRUE(source.IsPlaying()) << round;
-        Clock::Advance(200);
-        EXPECT_FALSE(source.IsPlaying()) << round;
-        source.SetClip(nullptr);
-    }
+    ExpectTheEndToPlayTwice(clip);
 }
 
 TEST_F(AudioTest, AClipOfAFileReadsItWheneverItDecodes) {
-    constexpr int RATE = 22050;
-    constexpr int SECONDS = 25;
     const test::TempFolder folder;
     const std::string path = folder / "tune.ogg";
-    const std::string ogg = content::EncodeOgg(std::vector<float>(SECONDS * RATE, 0.1f), RATE);
+    const std::string ogg = LongTune();
     files::Write(path, {reinterpret_cast<const std::uint8_t*>(ogg.data()), ogg.size()});
     const std::shared_ptr<AudioClip> clip = AudioClip::Load(path);
     ASSERT_NE(clip, nullptr);
-    EXPECT_NEAR(clip->GetSeconds(), SECONDS, TOLERANCE);
-
+    EXPECT_NEAR(clip->GetSeconds(), LONG_TUNE_SECONDS, TOLERANCE);
     // Long enough to leave the mixer between the two plays, so each decodes.
-    for (int round = 0; round < 2; ++round) {
-        source.SetClip(clip);
-        source.SetTime(SECONDS - 2);
-        source.Play();
-        Clock::Advance(1900);
-        EXPECT_TRUE(source.IsPlaying()) << round;
-        Clock::Advance(200);
-        EXPECT_FALSE(source.IsPlaying()) << round;
-        source.SetClip(nullptr);
-    }
+    ExpectTheEndToPlayTwice(clip);
     files::Remove(path);
     source.SetClip(clip);
     EXPECT_THAT([&] { source.Play(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("tune.ogg")));

@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/input.h"
+#include "engine/input_event.h"
+#include "engine/keys.h"
 #include "engine/screen.h"
 #include "framework/base/scope_exit.h"
 #include "game/app/app_data.h"
@@ -136,7 +137,8 @@ double TimeClick(Driver& driver, XPointer& pointer, std::mt19937& random, const 
     return millis;
 }
 
-// From the click on "Start the Game" to the end of the floor's first frame.
+// From the release that confirms "Start the Game", which is when a button acts, to the end of the floor's first
+// frame. The press comes a frame ahead, as a finger's would, and the release as a frame begins.
 double TimeNewGame(Driver& driver, const double& presentedAt) {
     AppData::GetInstance().frmTitle_->Proc_gameStartSetting(false);
     if (!driver.StepUntil([] { return TopWindow() != nullptr; })) GiveUp("open the new game's window");
@@ -145,7 +147,10 @@ double TimeNewGame(Driver& driver, const double& presentedAt) {
     const auto start = Driver::FindArea(ID_SLIST, VALUE_SELECT | NewGameWindow::START);
     if (!start) GiveUp("find the start button");
     driver.Click(*start);
-    engine::Input::Get().PostClick(*start, engine::key::MOUSE_LEFT);
+    driver.Send(engine::MouseMoveInput{*start});
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+    driver.Step();
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
     const double confirmedAt = WallSeconds();
     if (!driver.StepUntil([] { return IsOnTop(FORMID_GAME); }, kMostFramesToFloor)) GiveUp("reach the floor");
     return 1000 * (presentedAt - confirmedAt);

@@ -137,7 +137,6 @@ private:
 
 struct FrameTimes {
     double frame;
-    double floor;
     std::int64_t drawCalls;
 };
 
@@ -156,13 +155,24 @@ FrameTimes TimeFrames(Driver& driver) {
         drawCalls += gpu.Counters().drawCalls - callsBefore;
         DiscardWindows(driver);
     }
+    return {frameSum / kSampleFrames, drawCalls / kSampleFrames};
+}
 
-    const FrameRecording recording(driver);
-    const double floor = MeanMillis(kSampleFrames, [&] {
-        recording.Replay();
-        gpu.Finish();
-    });
-    return {frameSum / kSampleFrames, floor, drawCalls / kSampleFrames};
+// The same triangles drawn with bare GL. The recording and its replay, every triangle of a target in one draw, are
+// the bench's own, so the peak memory leaves them out: it is read before them, and the kernel's mark starts afresh
+// after them.
+double TimeFloor(Driver& driver, int& peakResident) {
+    peakResident = PeakResidentMib();
+    double floor = 0;
+    {
+        const FrameRecording recording(driver);
+        floor = MeanMillis(kSampleFrames, [&] {
+            recording.Replay();
+            Gpu::Get().Finish();
+        });
+    }
+    ForgetPeakResident();
+    return floor;
 }
 
 // Saving and loading again, the disk's sync aside.
@@ -185,6 +195,8 @@ bool RunBench(Driver& driver) {
     const double fullHouse = TimeStepWith(driver, kPeople);
     std::printf("machines=%d people=%d\n", Store().gameMachineList_.Size(), App().humans_.Size());
     const FrameTimes frames = TimeFrames(driver);
+    int peakBeforeFloor = 0;
+    const double floor = TimeFloor(driver, peakBeforeFloor);
     double saveSum = 0;
     for (int i = 0; i < kSampleSaves; ++i) saveSum += TimeSave();
     const double save = saveSum / kSampleSaves;
@@ -196,13 +208,13 @@ bool RunBench(Driver& driver) {
     });
 
     fault_log::PrintNew("bench");
-    const int resident = PeakResidentMib();
+    const int resident = std::max(peakBeforeFloor, PeakResidentMib());
     const engine::EngineOptions& engine = engine::Engine::Get().Options();
     const std::optional<WindowFigures> windows = MeasureWindows(engine.dataFolder, engine.width, engine.height);
     std::printf(
         "step_ms=%.3f step_worst_ms=%.2f step_scale=%.2f frame_ms=%.1f floor_ms=%.1f frame_ratio=%.2f draw_calls=%d"
         " save_ms=%.1f boot_ms=%.0f rss_mib=%d",
-        steps.Mean(), steps.worst, fullHouse / fewPeople, frames.frame, frames.floor, frames.frame / frames.floor,
+        steps.Mean(), steps.worst, fullHouse / fewPeople, frames.frame, floor, frames.frame / floor,
         static_cast<int>(frames.drawCalls), save, boot, resident);
     if (windows) {
         std::printf(

@@ -29,6 +29,12 @@ int PeakResidentMib() {
     return 0;
 }
 
+void ForgetPeakResident() {
+    // Of the numbers that this file takes, 5 sets the high-water mark to what is resident now.
+    constexpr char RESET_PEAK = '5';
+    std::ofstream("/proc/self/clear_refs") << RESET_PEAK;
+}
+
 double SecondsSinceStart() {
     // The start is the 22nd field, in clock ticks since the machine booted, after a name that may hold anything.
     constexpr int kFieldsBeforeStart = 19;

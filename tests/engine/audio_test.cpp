@@ -1,5 +1,6 @@
 #include "engine/audio.h"
 
+#include <AL/al.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -125,7 +126,10 @@ TEST_F(AudioTest, ALongClipThatNoVoiceHoldsPlaysWholeAgain) {
         voice->SetClip(clip);
         voice->Play();
     }
+    // The mixer refuses to delete samples that a voice still plays, and they would then stay for good.
+    alGetError();
     source.SetClip(nullptr);
+    EXPECT_EQ(alGetError(), AL_NO_ERROR) << "the samples were let go while a voice held them";
     Clock::Advance(1000);
     EXPECT_NEAR(other.GetTime(), 1, TOLERANCE) << "a voice still holds it";
 

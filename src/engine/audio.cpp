@@ -32,7 +32,7 @@ AudioClip::AudioClip(std::vector<std::uint8_t> ogg, std::string name) : ogg_(std
     if (facts.channels > 2) throw Error("the sound " + name_ + " has more than two channels");
     seconds_ = facts.seconds;
     const double sampleBytes = double{facts.seconds} * facts.rate * facts.channels * sizeof(std::int16_t);
-    keepsStream_ = sampleBytes > MOST_KEPT_SAMPLE_BYTES;
+    samplesLeave_ = sampleBytes > MOST_KEPT_SAMPLE_BYTES;
 }
 
 AudioClip::~AudioClip() {
@@ -40,7 +40,7 @@ AudioClip::~AudioClip() {
 }
 
 void AudioClip::LetGo() {
-    if (--voices_ > 0 || !keepsStream_ || !mixer_) return;
+    if (--voices_ > 0 || !samplesLeave_ || !mixer_) return;
     alDeleteBuffers(1, &buffer_);
     buffer_ = 0;
     mixer_ = nullptr;
@@ -74,7 +74,7 @@ unsigned AudioClip::Buffer(const std::shared_ptr<Mixer>& mixer) {
                      static_cast<ALsizei>(samples.bytes.size()), samples.facts.rate);
         mixer_ = mixer;
         // Unless they can go again, the samples last as long as the clip, so the stream is not read again.
-        if (!keepsStream_) std::vector<std::uint8_t>().swap(ogg_);
+        if (!samplesLeave_) std::vector<std::uint8_t>().swap(ogg_);
     }
     return buffer_;
 }

@@ -52,7 +52,8 @@ private:
     // Of the clip's file, when it came from one.
     std::string path_;
     float seconds_ = 0;
-    bool keepsStream_ = false;
+    // Too long to stay in the mixer while no voice holds the clip: it decodes again, from its stream or its file.
+    bool samplesLeave_ = false;
     int voices_ = 0;
     std::shared_ptr<Mixer> mixer_;
     unsigned buffer_ = 0;

@@ -158,9 +158,8 @@ FrameTimes TimeFrames(Driver& driver) {
     return {frameSum / kSampleFrames, drawCalls / kSampleFrames};
 }
 
-// The same triangles drawn with bare GL. The recording and its replay, every triangle of a target in one draw, are
-// the bench's own, so the peak memory leaves them out: it is read before them, and the kernel's mark starts afresh
-// after them.
+// The same triangles drawn with bare GL. The recording and its replay are the bench's own, so the peak memory leaves
+// them out: it is read before them, and the kernel's mark starts afresh after them.
 double TimeFloor(Driver& driver, int& peakResident) {
     peakResident = PeakResidentMib();
     double floor = 0;

@@ -166,6 +166,17 @@ TEST_F(GpuTest, AClearOfDepthAndStencilReachesAllThatWasWrittenSinceTheLastOne) 
     Fill(deep, RED, {28, 0, 4, 32}, 0.2f);
     gpu.Clear({.depth = true, .stencil = true});
     expectAllCleared("clears in turn");
+
+    gpu.Clear({.depth = true, .stencil = true});
+    Fill({.depth = Depth::TestWrite, .stencil = Stencil::Write1}, WHITE, {20, 20, 6, 6}, 0.2f);
+    {
+        // Each batch is sent while the other target is bound.
+        const TargetScope away(&target);
+        gpu.Clear({.color = CLEAR, .depth = true, .stencil = true});
+        Fill(deep, GREEN, {0, 0, 2, 2}, 0.1f);
+    }
+    gpu.Clear({.depth = true, .stencil = true});
+    expectAllCleared("another target between");
 }
 
 TEST_F(GpuTest, AClipOfRectanglesClipsAsItsStencilWould) {
@@ -306,7 +317,9 @@ TEST_F(GpuTest, ABatchThatMissesItsTargetOrItsScissorIsNoCall) {
     Fill({.blend = Blend::Off, .scissor = PixelRect{3, 3, 0, 4}}, RED);
     gpu.Flush();
     EXPECT_EQ(gpu.Counters().drawCalls, 0);
-    Fill({.blend = Blend::Off, .scissor = PixelRect{7, 7, 1, 1}}, GREEN, {6, 6, 4, 4});
+    // Where the matrix puts it.
+    Fill({.blend = Blend::Off, .scissor = PixelRect{7, 7, 1, 1}}, GREEN, {-14, -14, 4, 4}, 0,
+         Matrix4::Translation(20, 20, 0));
     gpu.Flush();
     EXPECT_EQ(gpu.Counters().drawCalls, 1);
     for (int y = 0; y < 8; ++y) {

@@ -222,7 +222,10 @@ void MainThread::Sleep(int ms) {
         }
         const std::int64_t rest =
             std::clamp<std::int64_t>(slice + SLICE_MICROS - engine::Clock::SteadyMicros(), 0, SLICE_MICROS);
+        // An abort ends a worker here, as at any other wait of its own: were it swallowed, the worker would spin
+        // through the rest of the wait, and for good on a clock that only moves when somebody sleeps.
         JThread::Sleep((rest + 999) / 1000);
+        JThread::Yield();
     }
 }
 

@@ -31,11 +31,27 @@ int ReleaseAsNumber() {
 }  // namespace
 
 void DisplayMetrics::Update() {
-    Current() = Measure();
+    Keep(Measure());
 }
 
 void DisplayMetrics::UpdateFrom(const engine::DisplayInfo& display) {
-    Current() = ValuesOf(display);
+    Keep(ValuesOf(display));
+}
+
+// Only what changed is written: the loaders read the density on their threads while the main thread measures the
+// display again every second, and a desktop's density never changes.
+void DisplayMetrics::Keep(const Values& measured) {
+    Values& values = Current();
+    const auto keep = [](auto& value, auto next) {
+        if (value != next) value = next;
+    };
+    keep(values.density, measured.density);
+    keep(values.densityDpi, measured.densityDpi);
+    keep(values.heightPixels, measured.heightPixels);
+    keep(values.widthPixels, measured.widthPixels);
+    keep(values.scaledDensity, measured.scaledDensity);
+    keep(values.xdpi, measured.xdpi);
+    keep(values.ydpi, measured.ydpi);
 }
 
 DisplayMetrics::Values& DisplayMetrics::Current() {

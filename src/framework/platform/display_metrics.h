@@ -1,4 +1,5 @@
-// The display's density and size. They are read on first use and again by Update, on the main thread.
+// The display's density and size. They are read on first use and again by Update, on the main thread; the loaders
+// read the density on their own threads.
 #pragma once
 
 namespace brix {
@@ -33,6 +34,7 @@ private:
     };
 
     static Values& Current();
+    static void Keep(const Values& measured);
     static Values Measure();
     static Values ValuesOf(const engine::DisplayInfo& display);
 };

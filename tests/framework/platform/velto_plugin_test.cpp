@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include "engine/clock.h"
 #include "engine/desktop_plugin.h"
@@ -188,6 +190,19 @@ TEST_F(Bridge, DisplayMetricsUseTheRealSizeOnlyInFullScreen) {
     Fullscreen(true);
     DisplayMetrics::UpdateFrom(display);
     EXPECT_EQ(DisplayMetrics::WidthPixels(), 1400);
+}
+
+// The thread sanitizer's build sees the race that writing the unchanged density again would be.
+TEST_F(Bridge, MeasuringTheDisplayAgainLeavesTheDensityThatALoaderReadsAlone) {
+    DisplayMetrics::Update();
+    const float density = DisplayMetrics::Density();
+    std::atomic<bool> done = false;
+    std::thread loader([&] {
+        while (!done) EXPECT_FLOAT_EQ(DisplayMetrics::Density(), density);
+    });
+    for (int i = 0; i < 100; ++i) DisplayMetrics::Update();
+    done = true;
+    loader.join();
 }
 
 TEST_F(Bridge, PreferencesAreStoredAtOnceUnderTheRootFolder) {

@@ -19,19 +19,15 @@ struct Crypto {
 };
 
 const Crypto& TheCrypto() {
-    static const Crypto* const crypto = []() -> const Crypto* {
-        static Crypto functions;
-        LibraryOnDemand library("libcrypto.so.3");
-        library.Find(functions.md5, "EVP_md5");
-        library.Find(functions.sha1, "EVP_sha1");
-        library.Find(functions.sha256, "EVP_sha256");
-        library.Find(functions.size, "EVP_MD_get_size");
-        library.Find(functions.name, "EVP_MD_get0_name");
-        library.Find(functions.digest, "EVP_Digest");
-        return library.IsComplete() ? &functions : nullptr;
-    }();
-    if (!crypto) throw Error("cannot load the digest library");
-    return *crypto;
+    return FunctionsOnDemand<Crypto>("libcrypto.so.3", "cannot load the digest library",
+                                     [](LibraryOnDemand& library, Crypto& functions) {
+                                         library.Find(functions.md5, "EVP_md5");
+                                         library.Find(functions.sha1, "EVP_sha1");
+                                         library.Find(functions.sha256, "EVP_sha256");
+                                         library.Find(functions.size, "EVP_MD_get_size");
+                                         library.Find(functions.name, "EVP_MD_get0_name");
+                                         library.Find(functions.digest, "EVP_Digest");
+                                     });
 }
 
 }  // namespace

@@ -48,34 +48,28 @@ struct Curl {
     decltype(&curl_slist_free_all) slistFreeAll = nullptr;
 };
 
-// Null when the library cannot be found or started.
-const Curl* LoadCurl() {
-    static Curl curl;
-    LibraryOnDemand library("libcurl.so.4");
-    library.Find(curl.globalInit, "curl_global_init");
-    library.Find(curl.easyInit, "curl_easy_init");
-    library.Find(curl.easyCleanup, "curl_easy_cleanup");
-    library.Find(curl.easySetopt, "curl_easy_setopt");
-    library.Find(curl.easyGetinfo, "curl_easy_getinfo");
-    library.Find(curl.easyStrerror, "curl_easy_strerror");
-    library.Find(curl.multiInit, "curl_multi_init");
-    library.Find(curl.multiCleanup, "curl_multi_cleanup");
-    library.Find(curl.multiAddHandle, "curl_multi_add_handle");
-    library.Find(curl.multiRemoveHandle, "curl_multi_remove_handle");
-    library.Find(curl.multiPerform, "curl_multi_perform");
-    library.Find(curl.multiPoll, "curl_multi_poll");
-    library.Find(curl.multiWakeup, "curl_multi_wakeup");
-    library.Find(curl.multiInfoRead, "curl_multi_info_read");
-    library.Find(curl.slistAppend, "curl_slist_append");
-    library.Find(curl.slistFreeAll, "curl_slist_free_all");
-    if (!library.IsComplete() || curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
-    return &curl;
-}
-
 const Curl& TheCurl() {
-    static const Curl* const curl = LoadCurl();
-    if (!curl) throw Error("cannot start the HTTP library");
-    return *curl;
+    return FunctionsOnDemand<Curl>(
+        "libcurl.so.4", "cannot start the HTTP library",
+        [](LibraryOnDemand& library, Curl& curl) {
+            library.Find(curl.globalInit, "curl_global_init");
+            library.Find(curl.easyInit, "curl_easy_init");
+            library.Find(curl.easyCleanup, "curl_easy_cleanup");
+            library.Find(curl.easySetopt, "curl_easy_setopt");
+            library.Find(curl.easyGetinfo, "curl_easy_getinfo");
+            library.Find(curl.easyStrerror, "curl_easy_strerror");
+            library.Find(curl.multiInit, "curl_multi_init");
+            library.Find(curl.multiCleanup, "curl_multi_cleanup");
+            library.Find(curl.multiAddHandle, "curl_multi_add_handle");
+            library.Find(curl.multiRemoveHandle, "curl_multi_remove_handle");
+            library.Find(curl.multiPerform, "curl_multi_perform");
+            library.Find(curl.multiPoll, "curl_multi_poll");
+            library.Find(curl.multiWakeup, "curl_multi_wakeup");
+            library.Find(curl.multiInfoRead, "curl_multi_info_read");
+            library.Find(curl.slistAppend, "curl_slist_append");
+            library.Find(curl.slistFreeAll, "curl_slist_free_all");
+        },
+        [](const Curl& curl) { return curl.globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
 }
 
 struct CurlDeleter {

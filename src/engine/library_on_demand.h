@@ -4,6 +4,8 @@
 
 #include <dlfcn.h>
 
+#include "engine/error.h"
+
 namespace brix::engine {
 
 class LibraryOnDemand {
@@ -24,5 +26,22 @@ private:
     void* handle_;
     bool complete_ = true;
 };
+
+// The functions of a library, found by `find` (one `Find` for each) and made ready by `start` the first time they are
+// asked for. Throws `failure` each time they are asked for when the library is missing, lacks one of them or does not
+// start.
+template <typename Functions>
+const Functions& FunctionsOnDemand(const char* library, const char* failure, void (*find)(LibraryOnDemand&, Functions&),
+                                   bool (*start)(const Functions&) = nullptr) {
+    static const Functions* const loaded = [&]() -> const Functions* {
+        static Functions functions;
+        LibraryOnDemand found(library);
+        find(found, functions);
+        if (!found.IsComplete() || (start && !start(functions))) return nullptr;
+        return &functions;
+    }();
+    if (!loaded) throw Error(failure);
+    return *loaded;
+}
 
 }  // namespace brix::engine

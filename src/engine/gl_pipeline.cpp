@@ -177,7 +177,40 @@ void GlPipeline::Draw(const GlState& state, std::span<const GlVertex> vertices,
     glDepthMask(state.depth == Depth::TestWrite);
     ApplyStencil(state.stencil, state.target.opaque);
     ApplyScissor(state.scissor);
+    DrawTriangles(vertices, indices);
+}
 
+void GlPipeline::ClearDepthStencil(const GlTarget& target, unsigned texture, PixelRect region, bool depth,
+                                   bool stencil) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.width, target.height);
+    UseProgram({.target = target});
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindSampler(0, samplers_[static_cast<int>(Filter::Point)][static_cast<int>(Wrap::Clamp)]);
+    Switch(GL_BLEND, false);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    // Depth is written only where its test is on; far is 1, which the clear of a whole target writes too.
+    Switch(GL_DEPTH_TEST, depth);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(depth);
+    Switch(GL_STENCIL_TEST, stencil);
+    glStencilFunc(GL_ALWAYS, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    ApplyScissor(std::nullopt);
+
+    // Whole-pixel corners cover exactly the pixels of the rectangle.
+    const auto corner = [](int x, int y) {
+        return GlVertex{static_cast<float>(x), static_cast<float>(y), 1, 0, 0, WHITE, CLEAR};
+    };
+    const GlVertex quad[] = {corner(region.x, region.y), corner(region.x + region.width, region.y),
+                             corner(region.x + region.width, region.y + region.height),
+                             corner(region.x, region.y + region.height)};
+    const std::uint32_t corners[] = {0, 1, 2, 0, 2, 3};
+    DrawTriangles(quad, corners);
+    glDepthFunc(GL_LEQUAL);
+}
+
+void GlPipeline::DrawTriangles(std::span<const GlVertex> vertices, std::span<const std::uint32_t> indices) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
                  GL_STREAM_DRAW);

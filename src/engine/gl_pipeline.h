@@ -48,6 +48,10 @@ public:
     GlPipeline();
 
     void Draw(const GlState& state, std::span<const GlVertex> vertices, std::span<const std::uint32_t> indices);
+    // Sets the depth to far and the stencil to 0 within `region` and leaves the colour alone, by drawing a rectangle
+    // that passes every test with `texture`. A clear of part of a target would make the renderer compile a program
+    // of its own, while this rectangle shares the one program.
+    void ClearDepthStencil(const GlTarget& target, unsigned texture, PixelRect region, bool depth, bool stencil);
 
 private:
     struct Program {
@@ -58,6 +62,7 @@ private:
 
     static Program Link(bool alphaTest);
     void UseProgram(const GlState& state) const;
+    static void DrawTriangles(std::span<const GlVertex> vertices, std::span<const std::uint32_t> indices);
 
     // A shader that may discard turns the early depth test off, so draws that keep everything have their own.
     Program plain_;

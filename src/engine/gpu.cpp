@@ -16,16 +16,10 @@
 namespace brix::engine {
 namespace {
 
-// Over the whole target unless `region` says otherwise.
-void ClearFramebuffer(const GlTarget& target, const ClearOptions& options,
-                      const std::optional<PixelRect>& region = std::nullopt) {
+// Over the whole target.
+void ClearFramebuffer(const GlTarget& target, const ClearOptions& options) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    if (region) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(region->x, region->y, region->width, region->height);
-    } else {
-        glDisable(GL_SCISSOR_TEST);
-    }
+    glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     const Color color = options.color.value_or(CLEAR);
@@ -378,9 +372,12 @@ private:
             (waiting & GL_STENCIL_BUFFER_BIT) != 0 ? std::exchange(buffers.stencilWritten, std::nullopt) : std::nullopt;
         const std::optional<PixelRect> region = Bounds(depth, stencil);
         if (!region) return;
-        const bool whole = *region == PixelRect{0, 0, state.target.width, state.target.height};
-        ClearFramebuffer(state.target, {.depth = depth.has_value(), .stencil = stencil.has_value()},
-                         whole ? std::nullopt : region);
+        if (*region == PixelRect{0, 0, state.target.width, state.target.height}) {
+            ClearFramebuffer(state.target, {.depth = depth.has_value(), .stencil = stencil.has_value()});
+        } else {
+            pipeline_.ClearDepthStencil(state.target, Realise(white_).texture, *region, depth.has_value(),
+                                        stencil.has_value());
+        }
     }
 
     // A clip marks one rectangle on an empty stencil, and the draws that it clips test for it. Such a rectangle is

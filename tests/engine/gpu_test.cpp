@@ -179,6 +179,25 @@ TEST_F(GpuTest, AClearOfDepthAndStencilReachesAllThatWasWrittenSinceTheLastOne) 
     expectAllCleared("another target between");
 }
 
+TEST_F(GpuTest, AClearOfPartOfTheDepthLeavesTheColourAndTheDepthTestAsTheyWere) {
+    Texture large(32, 32, Texture::Kind::Target);
+    const TargetScope into(&large);
+    const DrawState deep{.depth = Depth::TestWrite};
+    gpu.Clear({.color = CLEAR, .depth = true, .stencil = true});
+    Fill(deep, RED, {20, 20, 4, 4}, 0.2f);
+    gpu.Clear({.depth = true});
+    // The clear reaches around the red square, which no later draw covers.
+    Fill(deep, GREEN, {0, 0, 8, 8}, 0.5f);
+    Fill(deep, BLUE, {0, 0, 8, 8}, 0.7f);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const bool green = x < 8 && y < 8;
+            const bool red = x >= 20 && x < 24 && y >= 20 && y < 24;
+            ASSERT_EQ(large.GetPixel(x, y), green ? GREEN : red ? RED : CLEAR) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(GpuTest, AClipOfRectanglesClipsAsItsStencilWould) {
     const DrawState mark{.stencil = Stencil::Write1};
     const DrawState unmark{.stencil = Stencil::Write0};

@@ -197,16 +197,8 @@ void GlPipeline::ClearDepthStencil(const GlTarget& target, unsigned texture, Pix
     glStencilFunc(GL_ALWAYS, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     ApplyScissor(std::nullopt);
-
-    // Whole-pixel corners cover exactly the pixels of the rectangle.
-    const auto corner = [](int x, int y) {
-        return GlVertex{static_cast<float>(x), static_cast<float>(y), 1, 0, 0, WHITE, CLEAR};
-    };
-    const GlVertex quad[] = {corner(region.x, region.y), corner(region.x + region.width, region.y),
-                             corner(region.x + region.width, region.y + region.height),
-                             corner(region.x, region.y + region.height)};
-    const std::uint32_t corners[] = {0, 1, 2, 0, 2, 3};
-    DrawTriangles(quad, corners);
+    const GlRectangle far(region, 1);
+    DrawTriangles(far.corners, GlRectangle::INDICES);
     glDepthFunc(GL_LEQUAL);
 }
 

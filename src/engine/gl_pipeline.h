@@ -27,6 +27,20 @@ struct GlTarget {
     bool operator==(const GlTarget&) const = default;
 };
 
+// A rectangle of whole pixels at one depth, as two triangles that cover exactly its pixels.
+struct GlRectangle {
+    std::array<GlVertex, 4> corners;
+    static constexpr std::array<std::uint32_t, 6> INDICES{0, 1, 2, 0, 2, 3};
+
+    GlRectangle(PixelRect rect, float depth) {
+        const auto corner = [&](int x, int y) {
+            return GlVertex{static_cast<float>(x), static_cast<float>(y), depth, 0, 0, WHITE, CLEAR};
+        };
+        corners = {corner(rect.x, rect.y), corner(rect.x + rect.width, rect.y),
+                   corner(rect.x + rect.width, rect.y + rect.height), corner(rect.x, rect.y + rect.height)};
+    }
+};
+
 // What cannot.
 struct GlState {
     GlTarget target;

@@ -412,17 +412,11 @@ private:
         if (!shape.marked) return;
         const PixelRect rect = *std::exchange(shape.marked, std::nullopt);
         if (rect.width == 0 || rect.height == 0) return;
-        const auto corner = [&](int x, int y) {
-            return GlVertex{static_cast<float>(x), static_cast<float>(y), 0, 0, 0, WHITE, CLEAR};
-        };
-        const GlVertex quad[] = {corner(rect.x, rect.y), corner(rect.x + rect.width, rect.y),
-                                 corner(rect.x + rect.width, rect.y + rect.height),
-                                 corner(rect.x, rect.y + rect.height)};
-        const std::uint32_t corners[] = {0, 1, 2, 0, 2, 3};
+        const GlRectangle marked(rect, 0);
         const GlState write{
             .target = target, .texture = Realise(white_).texture, .blend = Blend::Off, .stencil = Stencil::Write1};
         ClearAhead(write);
-        DrawNow(write, nullptr, quad, corners);
+        DrawNow(write, nullptr, marked.corners, GlRectangle::INDICES);
     }
 
     void Create(const Texture& texture) {

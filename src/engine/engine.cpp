@@ -185,6 +185,7 @@ bool Engine::IsPlaying() {
 Engine::Engine(EngineOptions options) {
     if (Exists()) throw Error("an engine is already running");
     ShareOneMemoryPool();
+    KeepFreedMemoryForTheNextFrame();
     devices_ = std::make_unique<Devices>(std::move(options));
     loop_ = std::make_unique<Loop>(*devices_, onFrameShown);
     running = this;

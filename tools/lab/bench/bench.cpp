@@ -1,6 +1,9 @@
 // Times the game on a full house. Only the figures of an optimised build mean anything.
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <new>
 
 #include "engine/engine.h"
 #include "engine/error.h"
@@ -74,6 +77,26 @@ double TimeStepWith(Driver& driver, int people) {
     return TimeSteps(driver, isSampled).Mean();
 }
 
+// Memory straight from the system and back to it. The game's heap would keep what the bench freed, resident, and
+// count it in the game's peak.
+template <typename T>
+struct OwnMapping {
+    using value_type = T;
+
+    OwnMapping() = default;
+    template <typename U>
+    explicit OwnMapping(const OwnMapping<U>& /*other*/) {}
+
+    T* allocate(std::size_t count) {
+        void* memory = mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) throw std::bad_alloc();
+        return static_cast<T*>(memory);
+    }
+    void deallocate(T* memory, std::size_t count) { munmap(memory, count * sizeof(T)); }
+
+    bool operator==(const OwnMapping& /*other*/) const { return true; }
+};
+
 // The triangles of one frame as the driver drew them, with their textures and blending, to be drawn again without
 // the game. A bare renderer binds those textures and switches those blend modes too, and switches between the same
 // targets, so the floor draws each target's triangles in their order, with one call wherever the texture and the
@@ -112,7 +135,7 @@ private:
     struct Run {
         const engine::Texture* texture;
         engine::Blend blend;
-        std::vector<engine::Vertex> corners;
+        std::vector<engine::Vertex, OwnMapping<engine::Vertex>> corners;
     };
     struct Target {
         engine::Texture* target;
@@ -126,13 +149,13 @@ private:
         if (runs.empty() || runs.back().texture != drawn.texture || runs.back().blend != drawn.blend) {
             runs.push_back({drawn.texture, drawn.blend, {}});
         }
-        std::vector<engine::Vertex>& corners = runs.back().corners;
+        auto& corners = runs.back().corners;
         corners.insert(corners.end(), drawn.corners.begin(), drawn.corners.end());
         while (indices_.size() < corners.size()) indices_.push_back(std::ssize(indices_));
     }
 
     std::vector<Target> targets_;
-    std::vector<int> indices_;
+    std::vector<int, OwnMapping<int>> indices_;
 };
 
 struct FrameTimes {
@@ -159,7 +182,8 @@ FrameTimes TimeFrames(Driver& driver) {
 }
 
 // The same triangles drawn with bare GL. The recording and its replay are the bench's own, so the peak memory leaves
-// them out: it is read before them, and the kernel's mark starts afresh after them.
+// them out: it is read before them, and the kernel's mark starts afresh after them, once the recording has given its
+// memory back.
 double TimeFloor(Driver& driver, int& peakResident) {
     peakResident = PeakResidentMib();
     double floor = 0;

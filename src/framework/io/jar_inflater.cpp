@@ -27,6 +27,11 @@ Bytes ReadPackaged(const String& file) {
     return name.IsNull() ? nullptr : AssetReader::GetData(name);
 }
 
+// What follows the last folder of a path.
+String FileNameOf(const String& path) {
+    return path.Substring(path.LastIndexOf(u'/') + 1);
+}
+
 // Lengths in an archive have no null form.
 Bytes ReadBlock(InputStream& stream) {
     return StreamUtil::Read(stream, CheckSize(StreamUtil::ReadInt(stream)));
@@ -111,7 +116,11 @@ void JarInflater::LoadTable(InputStream& stream) {
     for (FileInfo& entry : entries) entry.Size = StreamUtil::ReadInt(stream);
     for (FileInfo& entry : entries) entry.Flag = StreamUtil::ReadUnsignedByte(stream);
     data_ = StreamUtil::Read(stream, dataLength);
-    for (const FileInfo& entry : entries) files_[entry.Name.ToLower()] = entry;
+    for (const FileInfo& entry : entries) {
+        const String name = entry.Name.ToLower();
+        files_[name] = entry;
+        fileNames_.insert(FileNameOf(name));
+    }
 }
 
 String JarInflater::ConvertExtension(const String& name) const {
@@ -124,7 +133,11 @@ String JarInflater::ConvertExtension(const String& name) const {
 
 const JarInflater::FileInfo* JarInflater::Search(const String& name) const {
     if (name.IsNull() || files_.empty()) return nullptr;
-    for (const String& candidate : AssetReader::GetAccessFilesList(ConvertExtension(name.Trim()).ToLower())) {
+    const String wanted = ConvertExtension(name.Trim()).ToLower();
+    // Every place where the file may lie ends in its own name, so a name that no entry has is nowhere: most of the
+    // names that a package asks after, such as its pictures' option files, are not there.
+    if (!fileNames_.contains(FileNameOf(Config::ConvertExtension(wanted)).ToLower())) return nullptr;
+    for (const String& candidate : AssetReader::GetAccessFilesList(wanted)) {
         if (const auto found = files_.find(candidate.ToLower()); found != files_.end()) return &found->second;
     }
     return nullptr;
@@ -204,6 +217,7 @@ bool JarInflater::CheckResourceAsStream(const String& file) {
 
 void JarInflater::Close() {
     files_.clear();
+    fileNames_.clear();
     data_ = nullptr;
     directory_ = nullptr;
 }

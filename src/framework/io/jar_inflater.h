@@ -6,6 +6,7 @@
 #include <map>
 #include <new>
 #include <span>
+#include <unordered_set>
 
 #include "framework/base/array.h"
 #include "framework/base/exceptions.h"
@@ -104,6 +105,8 @@ private:
     Bytes ReadEntry(const FileInfo& entry) const;
 
     std::map<String, FileInfo> files_;
+    // The last piece of each entry's path, in lower case, to know at once that a file is missing.
+    std::unordered_set<String> fileNames_;
     Bytes data_;
     String directory_;
     String customFolder_;

@@ -93,6 +93,15 @@ TEST_F(Assets, AnArchiveFindsEntriesInAnyCaseAndLanguage) {
     EXPECT_THAT([&] { jar.GetData("z"); }, ThrowsMessage<Exception>(HasSubstr("圧縮には対応していません")));
     EXPECT_EQ(TextOf(jar.GetData("e")), "");
 
+    // A name is looked for in each of its places, whatever the case of the entry's own name.
+    DisplayMetrics::Density() = 1.5f;
+    const JarInflater pictures(Archive({{"Image/drawable-hdpi/B.PNG", "sharp"}, {"c.png", "plain"}}));
+    EXPECT_EQ(TextOf(pictures.GetData("image/b.gif")), "sharp");
+    EXPECT_TRUE(pictures.Exist("IMAGE/B.png"));
+    EXPECT_FALSE(pictures.Exist("b.png"));
+    EXPECT_FALSE(pictures.Exist("image/c.png"));
+    EXPECT_FALSE(pictures.Exist("image/d.png"));
+
     jar.Close();
     EXPECT_FALSE(jar.Exist("a.png"));
     EXPECT_EQ(jar.GetSize("a.png"), -1);

@@ -1,12 +1,15 @@
 // brixolade-bare-window: the least a window of the game's could do, for the bench to measure the game against. It
-// opens the engine's window and GPU alone, of the size asked, clears the screen, presents that one frame, and prints
-// when it was done, by the clock that every process shares, and its peak memory.
+// opens the engine's window and GPU alone, of the size asked, clears the screen, draws one picture over it as the game
+// draws its pictures (so that the renderer has made its drawing code ready, as any frame of a game needs), presents
+// that one frame, and prints when it was done, by the clock that every process shares, and its peak memory.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 
+#include "engine/bitmap.h"
 #include "engine/gpu.h"
+#include "engine/texture.h"
 #include "engine/window.h"
 #include "lab/play/process_figures.h"
 
@@ -27,6 +30,8 @@ int main(int argc, char** argv) {
         engine::Gpu gpu(size.width, size.height);
         gpu.Bind(nullptr);
         gpu.Clear({.color = engine::BLACK, .depth = true, .stencil = true});
+        const engine::Texture picture(engine::Bitmap(16, 16, engine::Color{255, 255, 255, 128}));
+        gpu.DrawFullTarget({.texture = &picture});
         if (!headless) {
             const engine::PixelSize drawable = window.DrawableSize();
             gpu.CopyScreenToWindow(drawable.width, drawable.height);

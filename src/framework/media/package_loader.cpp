@@ -36,7 +36,7 @@ void LogFailure(const char* message, const String& file, Make make) {
 
 void PackageLoader::Run() {
     const std::vector<Job> jobs = package_.loaded_ ? ListedJobs() : NumberLists();
-    pictures_.emplace(PlainPictures(jobs));
+    pictures_.emplace(PlainFiles(jobs, RM::RES_IMAGE), PlainFiles(jobs, RM::RES_SEB));
     const ScopeExit forget([this] { pictures_.reset(); });
     RM::StartAsyncTask(RM::YieldTime, [&](int index) {
         if (index >= std::ssize(jobs)) return false;
@@ -84,25 +84,32 @@ bool PackageLoader::IsWanted(const Job& job) const {
     return package_.loaded_ || numberedLists_[job.kind][line.position] == line.entry;
 }
 
-// The pictures that MakeImage decodes from the bytes of the archive, read here so that they decode ahead. What
-// cannot be read is left out, for MakeImage to meet and report in its turn.
-std::vector<PicturesAhead::Picture> PackageLoader::PlainPictures(const std::vector<Job>& jobs) const {
-    std::vector<PicturesAhead::Picture> pictures;
-    if (package_.IsFromRecord()) return pictures;
+// The pictures that MakeImage decodes from the bytes of the archive, or the animations that LoadSeb reads, read here
+// so that they decode ahead. What cannot be read is left out, for the main thread to meet and report in its turn.
+std::vector<PicturesAhead::Picture> PackageLoader::PlainFiles(const std::vector<Job>& jobs, int kind) const {
+    std::vector<PicturesAhead::Picture> files;
+    // An archive in a folder reads each file on the main thread, where the animation is read in its turn anyway.
+    if (package_.IsFromRecord() || (kind == RM::RES_SEB && !jar_.GetDirectory().IsNull())) return files;
     for (const Job& job : jobs) {
-        if (job.kind != RM::RES_IMAGE || !IsWanted(job)) continue;
+        if (job.kind != kind || !IsWanted(job)) continue;
         try {
-            const ResourceList::ImageEntry entry = ResourceList::ParseImageEntry(job.line.entry, false);
-            if (entry.readLater || entry.keepBytes || !entry.paletteFile.IsNull() || !jar_.Exist(entry.file)) continue;
-            // Through a stream, which, unlike GetData, logs nothing for a file that gives no bytes.
-            if (const Ref<InputStream> stream = jar_.GetInputStream(entry.file)) {
-                pictures.push_back({entry.file, StreamUtil::Read(*stream)});
+            String file;
+            if (kind == RM::RES_SEB) {
+                file = ResourceList::ParseSebEntry(job.line.entry).file;
+            } else {
+                const ResourceList::ImageEntry entry = ResourceList::ParseImageEntry(job.line.entry, false);
+                if (entry.readLater || entry.keepBytes || !entry.paletteFile.IsNull()) continue;
+                file = entry.file;
             }
+            if (!jar_.Exist(file)) continue;
+            // Through a stream, which, unlike GetData, logs nothing for a file that gives no bytes.
+            if (const Ref<InputStream> stream = jar_.GetInputStream(file))
+                files.push_back({file, StreamUtil::Read(*stream)});
         } catch (const std::exception&) {
             continue;
         }
     }
-    return pictures;
+    return files;
 }
 
 void PackageLoader::Load(const Job& job) {
@@ -179,7 +186,11 @@ void PackageLoader::LoadSeb(const ResourceList::Line& line) {
     const ResourceList::SebEntry entry = ResourceList::ParseSebEntry(line.entry);
     LogFailure("loadSebに失敗:", entry.file, [&] {
         Ref<Seb>& first = sebByFile_[entry.file];
-        const Ref<Seb> seb = first ? MakeRef<Seb>(*first) : first = RM::LoadSeb(ReadFile(entry.file));
+        const auto read = [&] {
+            std::shared_ptr<const SebTables> tables = pictures_->TakeAnimation(entry.file);
+            return tables ? MakeRef<Seb>(std::move(tables)) : RM::LoadSeb(ReadFile(entry.file));
+        };
+        const Ref<Seb> seb = first ? MakeRef<Seb>(*first) : first = read();
         seb->Resource = RefOf(&package_);
         if (RecordsNames(RM::RES_SEB)) seb->SetName(entry.file);
         seb->Reverse(entry.flipHorizontal, entry.flipVertical);

@@ -26,7 +26,7 @@ private:
     std::vector<Job> NumberLists();
     std::vector<Job> ListedJobs() const;
     bool IsWanted(const Job& job) const;
-    std::vector<PicturesAhead::Picture> PlainPictures(const std::vector<Job>& jobs) const;
+    std::vector<PicturesAhead::Picture> PlainFiles(const std::vector<Job>& jobs, int kind) const;
     void Load(const Job& job);
     void LoadImage(const ResourceList::Line& line);
     void LoadSeb(const ResourceList::Line& line);

@@ -29,7 +29,9 @@ std::shared_ptr<const SebTables> ReadTables(const Bytes& data) {
 
 }  // namespace
 
-Seb::Seb(const Bytes& data) : tables_(ReadTables(data)), bounds_(tables_) {
+Seb::Seb(const Bytes& data) : Seb(ReadTables(data)) {}
+
+Seb::Seb(std::shared_ptr<const SebTables> tables) : tables_(std::move(tables)), bounds_(tables_) {
     maxFrame_ = tables_->FrameCount();
 }
 

@@ -45,6 +45,8 @@ public:
     };
 
     explicit Seb(const Bytes& data);
+    // Frame data read already, which the animation shares.
+    explicit Seb(std::shared_ptr<const SebTables> tables);
     explicit Seb(InputStream& stream);
     // Shares the other's frame data, but has its own clock, flips and cache.
     explicit Seb(const Seb& seb);

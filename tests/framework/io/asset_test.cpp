@@ -11,6 +11,7 @@
 #include "framework/io/stream_util.h"
 #include "framework/media/image.h"
 #include "framework/platform/display_metrics.h"
+#include "support/archive.h"
 #include "support/mutations.h"
 
 namespace brix::test {
@@ -20,30 +21,6 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 using Assets = IoTest;
-
-struct Entry {
-    String name;
-    std::string content;
-    int flag = 0;
-};
-
-Bytes Archive(const std::vector<Entry>& entries) {
-    ByteArrayOutputStream data;
-    ByteArrayOutputStream table;
-    for (const Entry& entry : entries) StreamUtil::WriteString(table, entry.name);
-    for (const Entry& entry : entries) {
-        StreamUtil::WriteInt(table, data.Size());
-        StreamUtil::Write(data, BytesOf(entry.content), true);
-    }
-    for (const Entry& entry : entries) StreamUtil::WriteInt(table, static_cast<int>(entry.content.size()));
-    for (const Entry& entry : entries) table.Write(entry.flag);
-
-    ByteArrayOutputStream archive;
-    for (const int number : {0, data.Size(), static_cast<int>(entries.size())}) StreamUtil::WriteInt(archive, number);
-    archive.Write(table.ToByteArray());
-    archive.Write(data.ToByteArray());
-    return archive.ToByteArray();
-}
 
 TEST_F(Assets, VariantsGoFromTheBestFitToThePlainName) {
     DisplayMetrics::Density() = 1.5f;

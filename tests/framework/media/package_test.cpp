@@ -21,6 +21,7 @@
 #include "framework/media/resource_loader.h"
 #include "framework/media/text_table.h"
 #include "seb_builder.h"
+#include "support/archive.h"
 #include "support/headless_engine.h"
 #include "support/released_media.h"
 
@@ -130,6 +131,33 @@ TEST_F(PackageTest, AnEntryIsToldOfOnceThoughThePicturesAreReadAhead) {
     };
     EXPECT_EQ(told("now.png,shiny"), 1);
     EXPECT_EQ(told("[gone.png]"), 1);
+}
+
+// An archive's animations are read while its pictures are made, and come out as reading each in its turn would.
+TEST_F(PackageTest, AnArchivesAnimationsReadAheadAreThoseReadInTurn) {
+    const auto text = [](const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); };
+    package->Load(Archive({{"img.inf", "now.png"},
+                           {"seb.inf", "walk.seb\nwalk.seb,u\nbroken.seb\nabsent.seb\nvaried.seb"},
+                           {"now.png", text(engine::EncodePng(engine::Bitmap(1, 1)))},
+                           {"walk.seb", text(SebFile(1, {{{.x = 4, .w = 2}}}))},
+                           {"broken.seb", "no animation"},
+                           {"varied.seb", text(VariedSebFile())}}));
+
+    ASSERT_EQ(package->seb.Length(), 5);
+    EXPECT_TRUE(package->img[0]->GetImage());
+    EXPECT_EQ(package->seb[0]->GetSprite(0, 0).X(), 4);
+    EXPECT_EQ(package->seb[1]->GetSprite(0, 0).X(), -6);
+    EXPECT_FALSE(package->seb[2]);
+    EXPECT_FALSE(package->seb[3]);
+    const Seb inTurn(BytesOf(text(VariedSebFile())));
+    ASSERT_EQ(package->seb[4]->GetMaxFrame(), inTurn.GetMaxFrame());
+    for (int frame = 0; frame < inTurn.GetMaxFrame(); ++frame) {
+        EXPECT_EQ(package->seb[4]->GetSprites(frame), inTurn.GetSprites(frame)) << frame;
+    }
+    using MediaDiagnostics::Finding;
+    EXPECT_THAT(MediaDiagnostics::Findings(MediaDiagnostics::Fault::MissingResource),
+                ElementsAre(Field(&Finding::subject, testing::Eq("broken.seb")),
+                            Field(&Finding::subject, testing::Eq("absent.seb"))));
 }
 
 TEST_F(PackageTest, ASecondLoadAddsOnlyForeignEntriesAndDisposeStartsOver) {

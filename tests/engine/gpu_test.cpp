@@ -198,6 +198,41 @@ TEST_F(GpuTest, AClearOfPartOfTheDepthLeavesTheColourAndTheDepthTestAsTheyWere) 
     }
 }
 
+TEST_F(GpuTest, AClearOfPartOfTheDepthOrTheStencilLeavesTheOtherAndEachLaterDrawItsOwnState) {
+    Texture large(32, 32, Texture::Kind::Target);
+    const TargetScope into(&large);
+    const DrawState deep{.depth = Depth::TestWrite};
+    // A triangle is written into the stencil itself, where a rectangle would only be remembered.
+    const Vertex triangle[] = {{0, 0, 0, 0, 0, WHITE}, {16, 0, 0, 0, 0, WHITE}, {0, 16, 0, 0, 0, WHITE}};
+    const auto mark = [&] { gpu.Draw({.stencil = Stencil::Write1}, triangle, std::array{0, 1, 2}); };
+    const Color halfGreen = GREEN.WithAlpha(128);
+    const Color greenOverRed{127, 128, 0, 255};
+    const Color greenOverNothing{0, 128, 0, 128};
+    const struct {
+        const char* cleared;
+        ClearOptions clear;
+        Color square;
+    } cases[] = {{"depth", {.depth = true}, greenOverRed}, {"stencil", {.stencil = true}, RED}};
+    for (const auto& [cleared, clear, square] : cases) {
+        gpu.Clear({.color = CLEAR, .depth = true, .stencil = true});
+        Fill(deep, RED, {4, 4, 8, 8}, 0.2f);
+        mark();
+        gpu.Clear(clear);
+        // Each draw needs what was cleared, which only reaches around the square and the triangle.
+        mark();
+        Fill(deep, halfGreen, {0, 0, 32, 32}, 0.5f);
+        Fill({.blend = Blend::Off, .stencil = Stencil::Test}, BLUE, {0, 0, 32, 32});
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 32; ++x) {
+                if (x + y == 15) continue;  // On the triangle's long edge.
+                const bool inSquare = x >= 4 && x < 12 && y >= 4 && y < 12;
+                const Color expected = x + y < 15 ? BLUE : inSquare ? square : greenOverNothing;
+                ASSERT_THAT(large.GetPixel(x, y), IsNear(expected)) << cleared << " " << x << "," << y;
+            }
+        }
+    }
+}
+
 TEST_F(GpuTest, AClipOfRectanglesClipsAsItsStencilWould) {
     const DrawState mark{.stencil = Stencil::Write1};
     const DrawState unmark{.stencil = Stencil::Write0};

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "engine/error.h"
@@ -55,15 +56,15 @@ void AttachShader(GLuint program, GLenum type, const char* defines, const char* 
     glDeleteShader(shader);
 }
 
-void SetUpVertexLayout() {
+GLuint MakeVertexLayout() {
     GLuint layout = 0;
     glGenVertexArrays(1, &layout);
     glBindVertexArray(layout);
-    GLuint buffers[2] = {};
-    glGenBuffers(2, buffers);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+    return layout;
+}
 
+// Reads the vertices from the buffer bound to GL_ARRAY_BUFFER.
+void SetUpAttributes() {
     const auto attribute = [](GLuint location, int count, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(location);
         // GL takes the offset into the bound buffer in the place of a pointer.
@@ -124,8 +125,17 @@ void ApplyScissor(const std::optional<PixelRect>& scissor) {
 
 }  // namespace
 
-GlPipeline::GlPipeline() : plain_(Link(false)), alphaTested_(Link(true)) {
-    SetUpVertexLayout();
+// A full house draws about 300 KB of vertices and 65 KB of indices a frame.
+constexpr std::size_t VERTEX_BYTES = 512 * 1024;
+constexpr std::size_t INDEX_BYTES = 128 * 1024;
+
+GlPipeline::GlPipeline()
+    : plain_(Link(false)),
+      alphaTested_(Link(true)),
+      vertexLayout_(MakeVertexLayout()),
+      vertices_(GL_ARRAY_BUFFER, VERTEX_BYTES),
+      indices_(GL_ELEMENT_ARRAY_BUFFER, INDEX_BYTES) {
+    SetUpAttributes();
     for (const Filter filter : {Filter::Point, Filter::Linear}) {
         for (const Wrap wrap : {Wrap::Clamp, Wrap::Repeat}) {
             samplers_[static_cast<int>(filter)][static_cast<int>(wrap)] = MakeSampler(filter, wrap);
@@ -133,6 +143,29 @@ GlPipeline::GlPipeline() : plain_(Link(false)), alphaTested_(Link(true)) {
     }
     glDisable(GL_DITHER);
     glDepthFunc(GL_LEQUAL);
+}
+
+// The vertex layout holds the binding of the indices' buffer, and the vertices' stays bound: nothing else binds one.
+GlPipeline::Stream::Stream(unsigned target, std::size_t capacity) : target_(target), capacity_(capacity) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(target_, buffer);
+    glBufferData(target_, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+}
+
+void* GlPipeline::Stream::Map(std::size_t bytes, std::size_t& offset) {
+    if (used_ + bytes > capacity_) {
+        capacity_ = std::max(2 * capacity_, bytes);
+        glBufferData(target_, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+        used_ = 0;
+    }
+    offset = used_;
+    used_ += bytes;
+    // What was written before stays as the draws that read it left it, so GL need not wait for them.
+    void* room = glMapBufferRange(target_, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(bytes),
+                                  GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (!room) throw Error("the graphics driver could not map its vertex buffer");
+    return room;
 }
 
 GlPipeline::Program GlPipeline::Link(bool alphaTest) {
@@ -151,11 +184,15 @@ GlPipeline::Program GlPipeline::Link(bool alphaTest) {
     return {program, glGetUniformLocation(program, "targetSize"), glGetUniformLocation(program, "keptAlphas")};
 }
 
-void GlPipeline::UseProgram(const GlState& state) const {
-    const Program& program = state.alphaTest == AlphaTest::KeepAll ? plain_ : alphaTested_;
-    glUseProgram(program.name);
-    glUniform2f(program.targetSize, static_cast<float>(state.target.width), static_cast<float>(state.target.height));
-
+void GlPipeline::UseProgram(const GlState& state, bool switched) {
+    Program& program = state.alphaTest == AlphaTest::KeepAll ? plain_ : alphaTested_;
+    if (switched) glUseProgram(program.name);
+    if (const std::pair size(state.target.width, state.target.height); size != program.sentSize) {
+        glUniform2f(program.targetSize, static_cast<float>(size.first), static_cast<float>(size.second));
+        program.sentSize = size;
+    }
+    if (state.alphaTest == program.sentAlphaTest) return;
+    program.sentAlphaTest = state.alphaTest;
     constexpr float NO_LIMIT = 2;
     switch (state.alphaTest) {
         case AlphaTest::KeepAll: break;
@@ -165,18 +202,36 @@ void GlPipeline::UseProgram(const GlState& state) const {
     }
 }
 
+void GlPipeline::Send(const GlState& state) {
+    const GlState* held = held_ ? &*held_ : nullptr;
+    const GlTarget* target = held ? &held->target : nullptr;
+    if (!target || target->framebuffer != state.target.framebuffer) {
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, state.target.framebuffer);
+    }
+    if (!target || target->width != state.target.width || target->height != state.target.height) {
+        glViewport(0, 0, state.target.width, state.target.height);
+    }
+    const auto plain = [](const GlState& s) { return s.alphaTest == AlphaTest::KeepAll; };
+    UseProgram(state, !held || plain(*held) != plain(state));
+    if (!held || held->texture != state.texture) glBindTexture(GL_TEXTURE_2D, state.texture);
+    if (!held || held->filter != state.filter || held->wrap != state.wrap) {
+        glBindSampler(0, samplers_[static_cast<int>(state.filter)][static_cast<int>(state.wrap)]);
+    }
+    if (!held || held->blend != state.blend) ApplyBlend(state.blend);
+    if (!held || held->depth != state.depth) {
+        Switch(GL_DEPTH_TEST, state.depth != Depth::Off);
+        glDepthMask(state.depth == Depth::TestWrite);
+    }
+    if (!held || held->stencil != state.stencil || target->opaque != state.target.opaque) {
+        ApplyStencil(state.stencil, state.target.opaque);
+    }
+    if (!held || held->scissor != state.scissor) ApplyScissor(state.scissor);
+    held_ = state;
+}
+
 void GlPipeline::Draw(const GlState& state, std::span<const GlVertex> vertices,
                       std::span<const std::uint32_t> indices) {
-    glBindFramebuffer(GL_FRAMEBUFFER, state.target.framebuffer);
-    glViewport(0, 0, state.target.width, state.target.height);
-    UseProgram(state);
-    glBindTexture(GL_TEXTURE_2D, state.texture);
-    glBindSampler(0, samplers_[static_cast<int>(state.filter)][static_cast<int>(state.wrap)]);
-    ApplyBlend(state.blend);
-    Switch(GL_DEPTH_TEST, state.depth != Depth::Off);
-    glDepthMask(state.depth == Depth::TestWrite);
-    ApplyStencil(state.stencil, state.target.opaque);
-    ApplyScissor(state.scissor);
+    Send(state);
     DrawTriangles(vertices, indices);
 }
 
@@ -184,7 +239,7 @@ void GlPipeline::ClearDepthStencil(const GlTarget& target, unsigned texture, Pix
                                    bool stencil) {
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.width, target.height);
-    UseProgram({.target = target});
+    UseProgram({.target = target}, true);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindSampler(0, samplers_[static_cast<int>(Filter::Point)][static_cast<int>(Wrap::Clamp)]);
     Switch(GL_BLEND, false);
@@ -200,13 +255,31 @@ void GlPipeline::ClearDepthStencil(const GlTarget& target, unsigned texture, Pix
     const GlRectangle far(region, 1);
     DrawTriangles(far.corners, GlRectangle::INDICES);
     glDepthFunc(GL_LEQUAL);
+    Forget();
 }
 
 void GlPipeline::DrawTriangles(std::span<const GlVertex> vertices, std::span<const std::uint32_t> indices) {
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    std::size_t vertexOffset = 0;
+    std::memcpy(vertices_.Map(vertices.size_bytes(), vertexOffset), vertices.data(), vertices.size_bytes());
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+    // Every vertex lies whole in the buffer, so the indices count from its start.
+    const auto first = static_cast<std::uint32_t>(vertexOffset / sizeof(GlVertex));
+    std::size_t indexOffset = 0;
+    auto* const written = static_cast<std::uint32_t*>(indices_.Map(indices.size_bytes(), indexOffset));
+    for (std::size_t i = 0; i < indices.size(); ++i) written[i] = first + indices[i];
+    glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(indexOffset));  // NOLINT(performance-no-int-to-ptr)
+}
+
+void GlPipeline::Finish() {
+    glFinish();
+    vertices_.Rewind();
+    indices_.Rewind();
+}
+
+void GlPipeline::Forget() {
+    held_.reset();
 }
 
 }  // namespace brix::engine

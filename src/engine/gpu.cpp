@@ -39,7 +39,7 @@ void AttachBuffers(GlNames& names, int width, int height) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, names.depthStencil);
 }
 
-void Upload(GLuint texture, PixelRect block, const Color* pixels) {
+void UploadPixels(GLuint texture, PixelRect block, const Color* pixels) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.width, block.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
@@ -283,6 +283,28 @@ public:
         ClearFramebuffer(target, {.color = options.color,
                                   .depth = (waiting & GL_DEPTH_BUFFER_BIT) != 0,
                                   .stencil = (waiting & GL_STENCIL_BUFFER_BIT) != 0});
+        pipeline_.Forget();
+    }
+
+    void Upload(GLuint texture, PixelRect block, const Color* pixels) {
+        UploadPixels(texture, block, pixels);
+        pipeline_.Forget();
+    }
+
+    // Stretches the screen over the window's drawable.
+    void CopyScreenToWindow(int width, int height) {
+        Flush();
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, Realise(screen).framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glBlitFramebuffer(0, 0, screen.Width(), screen.Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        pipeline_.Forget();
+    }
+
+    void Finish() {
+        Flush();
+        pipeline_.Finish();
     }
 
     void BuryDeadTextures() {
@@ -294,6 +316,8 @@ public:
             glDeleteRenderbuffers(1, &names.depthStencil);
             glDeleteTextures(1, &names.texture);
             --counters.texturesAlive;
+            // GL binds nothing in the place of what it deletes, and a new texture may take a name again.
+            pipeline_.Forget();
         }
     }
 
@@ -301,7 +325,7 @@ public:
     // without a window, and keep each one's memory until it has drawn it.
     void EndFrame() {
         BuryDeadTextures();
-        glFinish();
+        pipeline_.Finish();
         Texture::LetUnusedPixelsGo();
     }
 
@@ -374,6 +398,7 @@ private:
         if (!region) return;
         if (*region == PixelRect{0, 0, state.target.width, state.target.height}) {
             ClearFramebuffer(state.target, {.depth = depth.has_value(), .stencil = stencil.has_value()});
+            pipeline_.Forget();
         } else {
             pipeline_.ClearDepthStencil(state.target, Realise(white_).texture, *region, depth.has_value(),
                                         stencil.has_value());
@@ -434,6 +459,7 @@ private:
         } else {
             resident.staleEnd = texture.Height();
         }
+        pipeline_.Forget();
         if (glGetError() != GL_NO_ERROR) {
             texture.resident_.reset();
             throw Error("the graphics driver refused a texture of " + std::to_string(texture.Width()) + " x " +
@@ -519,8 +545,7 @@ void Gpu::Flush() {
 }
 
 void Gpu::Finish() {
-    Flush();
-    glFinish();
+    device_->Finish();
 }
 
 Texture& Gpu::Screen() {
@@ -540,12 +565,7 @@ const GpuCounters& Gpu::Counters() const {
 }
 
 void Gpu::CopyScreenToWindow(int width, int height) {
-    Flush();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, device_->Realise(Screen()).framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glBlitFramebuffer(0, 0, Screen().Width(), Screen().Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    device_->CopyScreenToWindow(width, height);
 }
 
 void Gpu::EndFrame() {
@@ -562,7 +582,7 @@ void Gpu::WritePixels(const Texture& target, PixelRect block, std::span<const Co
     if (target.GetKind() == Texture::Kind::OpaqueTarget) {
         for (Color& pixel : written) pixel.a = 255;
     }
-    Upload(device_->Realise(target).texture, block, written.data());
+    device_->Upload(device_->Realise(target).texture, block, written.data());
 }
 
 }  // namespace brix::engine

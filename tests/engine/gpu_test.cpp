@@ -364,6 +364,39 @@ TEST_F(GpuTest, DrawsOfEqualStateAreOneCallWhateverTheirMatrixAndMix) {
     EXPECT_EQ(target.GetPixel(7, 2), CLEAR);
 }
 
+// Clears, uploads, read-backs, new targets and the copy to the window change GL's state between draws: a draw after
+// one still sends whatever of its own state they changed, though it equals the last draw's.
+TEST_F(GpuTest, ADrawAfterAnotherUseOfGlStillSendsItsState) {
+    const Texture red(Bitmap(1, 1, RED));
+    Texture other(8, 8, Texture::Kind::Target);
+    const struct {
+        const char* between;
+        std::function<void()> work;
+    } cases[] = {
+        {"a clear of another target",
+         [&] {
+             const TargetScope there(&other);
+             gpu.Clear({.color = GREEN});
+         }},
+        {"a waiting clear of depth, done by the draw", [&] { gpu.Clear({.depth = true}); }},
+        {"a write into another target", [&] { other.SetPixel(0, 0, GREEN); }},
+        {"a read-back of another target", [&] { EXPECT_EQ(other.GetPixel(0, 0), GREEN); }},
+        {"a new target", [&] { EXPECT_EQ(Texture(2, 2, Texture::Kind::Target).GetPixel(0, 0), CLEAR); }},
+        {"the copy to the window", [&] { gpu.CopyScreenToWindow(16, 12); }},
+    };
+    // The first draw writes depth to a corner only, so that a clear of it is scissored there.
+    const DrawState state{.texture = &red, .blend = Blend::Off, .depth = Depth::TestWrite};
+    for (const auto& [between, work] : cases) {
+        gpu.Clear({.color = BLUE, .depth = true});
+        Fill(state, WHITE, {0, 0, 2, 2});
+        gpu.Flush();
+        work();
+        Fill(state, Color{128, 128, 128, 255});
+        EXPECT_EQ(target.GetPixel(1, 1), (Color{128, 0, 0, 255})) << between;
+        EXPECT_EQ(target.GetPixel(6, 6), (Color{128, 0, 0, 255})) << between;
+    }
+}
+
 TEST_F(GpuTest, ABatchThatMissesItsTargetOrItsScissorIsNoCall) {
     Fill({}, RED, {10, 0, 4, 8});
     Fill({.blend = Blend::Add}, RED, {-5, -5, 2, 2});

@@ -88,11 +88,11 @@ std::optional<PixelRect> Overlap(const std::optional<PixelRect>& first, const Pi
     return PixelRect{left, bottom, right - left, top - bottom};
 }
 
-// The pixels that a batch can touch: its corners' bounds, a pixel wider on each side for the rasteriser's rounding,
-// within the target and the scissor.
-std::optional<PixelRect> TouchedPixels(const GlState& state, std::span<const GlVertex> vertices,
-                                       std::span<const std::uint32_t> indices) {
-    const PixelRect whole{0, 0, state.target.width, state.target.height};
+// The pixels that a batch's corners can reach: their bounds, a pixel wider on each side for the rasteriser's rounding,
+// within the target.
+std::optional<PixelRect> CornerPixels(const GlTarget& target, std::span<const GlVertex> vertices,
+                                      std::span<const std::uint32_t> indices) {
+    const PixelRect whole{0, 0, target.width, target.height};
     constexpr float FAR = std::numeric_limits<float>::infinity();
     float left = FAR;
     float right = -FAR;
@@ -115,7 +115,12 @@ std::optional<PixelRect> TouchedPixels(const GlState& state, std::span<const GlV
             PixelRect{x, y, static_cast<int>(std::ceil(right)) + 1 - x, static_cast<int>(std::ceil(top)) + 1 - y},
             whole);
     }
-    return state.scissor && touched ? Overlap(touched, *state.scissor) : touched;
+    return touched;
+}
+
+// Those of them that the batch's scissor lets it touch.
+std::optional<PixelRect> TouchedPixels(const GlState& state, const std::optional<PixelRect>& corners) {
+    return state.scissor && corners ? Overlap(corners, *state.scissor) : corners;
 }
 
 // Whether two triangles make exactly the rectangle with whole-pixel corners that their corners span, within the
@@ -350,20 +355,20 @@ private:
 
     void Send() {
         // A batch outside its target or its scissor leaves every pixel as it was.
-        if (!TouchedPixels(state_, vertices_, indices_)) return;
-        const std::optional<GlState> state = ThroughStencilShape(state_);
+        const std::optional<PixelRect> corners = CornerPixels(state_.target, vertices_, indices_);
+        if (!TouchedPixels(state_, corners)) return;
+        const std::optional<GlState> state = ThroughStencilShape(state_, corners);
         if (!state) return;
         ClearAhead(*state);
-        DrawNow(*state, stateTexture_, vertices_, indices_);
+        DrawNow(*state, stateTexture_, vertices_, indices_, TouchedPixels(*state, corners));
     }
 
     // The texture, for measurements (null: white).
     void DrawNow(const GlState& state, const Texture* texture, std::span<const GlVertex> vertices,
-                 std::span<const std::uint32_t> indices) {
+                 std::span<const std::uint32_t> indices, const std::optional<PixelRect>& touched) {
         const bool writesDepth = state.depth == Depth::TestWrite;
         const bool writesStencil = state.stencil == Stencil::Write0 || state.stencil == Stencil::Write1;
         if (writesDepth || writesStencil) {
-            const std::optional<PixelRect> touched = TouchedPixels(state, vertices, indices);
             DepthStencil& buffers = depthStencils_[state.target.framebuffer];
             if (writesDepth) buffers.depthWritten = Bounds(buffers.depthWritten, touched);
             if (writesStencil) buffers.stencilWritten = Bounds(buffers.stencilWritten, touched);
@@ -408,13 +413,14 @@ private:
     // A clip marks one rectangle on an empty stencil, and the draws that it clips test for it. Such a rectangle is
     // only remembered, and those draws are scissored to it, so the renderer neither writes the stencil nor tests
     // it. Answers the state to draw the batch with, or nothing when the batch leaves every pixel as it was.
-    std::optional<GlState> ThroughStencilShape(GlState state) {
+    std::optional<GlState> ThroughStencilShape(GlState state, const std::optional<PixelRect>& corners) {
         if (state.stencil == Stencil::Off) return state;
         StencilShape& shape = stencils_[state.target.framebuffer];
         if (state.stencil == Stencil::Test && shape.marked) {
             state.stencil = Stencil::Off;
             state.scissor = Overlap(state.scissor, *shape.marked);
-            if (!state.scissor) return std::nullopt;
+            // The batch may lie within its own scissor and still miss the rectangle.
+            if (!state.scissor || !TouchedPixels(state, corners)) return std::nullopt;
             return state;
         }
         // On an empty stencil a test passes nowhere, and clearing leaves it as it is: unless the clearing writes depth.
@@ -441,7 +447,8 @@ private:
         const GlState write{
             .target = target, .texture = Realise(white_).texture, .blend = Blend::Off, .stencil = Stencil::Write1};
         ClearAhead(write);
-        DrawNow(write, nullptr, marked.corners, GlRectangle::INDICES);
+        DrawNow(write, nullptr, marked.corners, GlRectangle::INDICES,
+                CornerPixels(target, marked.corners, GlRectangle::INDICES));
     }
 
     void Create(const Texture& texture) {

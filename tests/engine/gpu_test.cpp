@@ -402,6 +402,10 @@ TEST_F(GpuTest, ABatchThatMissesItsTargetOrItsScissorIsNoCall) {
     Fill({.blend = Blend::Add}, RED, {-5, -5, 2, 2});
     Fill({.blend = Blend::Off, .scissor = PixelRect{0, 0, 2, 2}}, RED, {5, 5, 3, 3});
     Fill({.blend = Blend::Off, .scissor = PixelRect{3, 3, 0, 4}}, RED);
+    // Clipped by a rectangle of the stencil that it misses.
+    gpu.Clear({.stencil = true});
+    Fill({.stencil = Stencil::Write1}, WHITE, {0, 0, 2, 2});
+    Fill({.stencil = Stencil::Test}, RED, {5, 5, 3, 3});
     gpu.Flush();
     EXPECT_EQ(gpu.Counters().drawCalls, 0);
     // Where the matrix puts it.

@@ -384,8 +384,12 @@ TEST_F(GpuTest, ADrawAfterAnotherUseOfGlStillSendsItsState) {
         {"a new target", [&] { EXPECT_EQ(Texture(2, 2, Texture::Kind::Target).GetPixel(0, 0), CLEAR); }},
         {"the copy to the window", [&] { gpu.CopyScreenToWindow(16, 12); }},
     };
-    // The first draw writes depth to a corner only, so that a clear of it is scissored there.
-    const DrawState state{.texture = &red, .blend = Blend::Off, .depth = Depth::TestWrite};
+    // The first draw writes depth to a corner only, so that a clear of it is scissored there. Making a target sends
+    // everything again, so both are made first, where it hides nothing.
+    const DrawState state{
+        .texture = &red, .blend = Blend::Off, .depth = Depth::TestWrite, .scissor = PixelRect{0, 0, 8, 7}};
+    EXPECT_EQ(other.GetPixel(0, 0), CLEAR);
+    EXPECT_EQ(gpu.Screenshot().At(0, 0), BLACK);
     for (const auto& [between, work] : cases) {
         gpu.Clear({.color = BLUE, .depth = true});
         Fill(state, WHITE, {0, 0, 2, 2});
@@ -394,6 +398,7 @@ TEST_F(GpuTest, ADrawAfterAnotherUseOfGlStillSendsItsState) {
         Fill(state, Color{128, 128, 128, 255});
         EXPECT_EQ(target.GetPixel(1, 1), (Color{128, 0, 0, 255})) << between;
         EXPECT_EQ(target.GetPixel(6, 6), (Color{128, 0, 0, 255})) << between;
+        EXPECT_EQ(target.GetPixel(6, 7), BLUE) << between;
     }
 }
 

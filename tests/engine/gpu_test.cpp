@@ -402,6 +402,17 @@ TEST_F(GpuTest, ADrawAfterAnotherUseOfGlStillSendsItsState) {
     }
 }
 
+TEST_F(GpuTest, AClearOfTheWholeDepthThatADrawWaitsForLeavesItsStencilWriteColourless) {
+    Fill({.depth = Depth::TestWrite}, RED);
+    gpu.Clear({.depth = true});
+    const Vertex triangle[] = {{0, 0, 0, 0, 0, WHITE}, {8, 0, 0, 0, 0, WHITE}, {0, 8, 0, 0, 0, WHITE}};
+    gpu.Draw({.stencil = Stencil::Write1}, triangle, std::array{0, 1, 2});
+    // The same stencil's write, which now needs the clear of the depth first.
+    gpu.Draw({.depth = Depth::TestWrite, .stencil = Stencil::Write1}, triangle, std::array{0, 1, 2});
+    gpu.Flush();
+    EXPECT_EQ(target.GetPixel(1, 1), RED);
+}
+
 TEST_F(GpuTest, ABatchThatMissesItsTargetOrItsScissorIsNoCall) {
     Fill({}, RED, {10, 0, 4, 8});
     Fill({.blend = Blend::Add}, RED, {-5, -5, 2, 2});

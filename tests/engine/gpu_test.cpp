@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "engine/error.h"
 #include "engine/gui.h"
@@ -411,6 +412,30 @@ TEST_F(GpuTest, AClearOfTheWholeDepthThatADrawWaitsForLeavesItsStencilWriteColou
     gpu.Draw({.depth = Depth::TestWrite, .stencil = Stencil::Write1}, triangle, std::array{0, 1, 2});
     gpu.Flush();
     EXPECT_EQ(target.GetPixel(1, 1), RED);
+}
+
+// Batches of a frame that outgrow the buffer that their vertices and indices go through: each one alone is larger
+// than the buffer is at first, and later ones land after earlier ones in a buffer that has grown. Each batch covers the
+// whole target in its own colour and is scissored to its own pixel, so one that read another's vertices would show it.
+TEST_F(GpuTest, BatchesLargerThanTheirBufferStillDrawTheirOwnTriangles) {
+    constexpr int QUADS = 6000;
+    const auto colour = [](int batch) {
+        return Color{static_cast<std::uint8_t>(30 * batch), static_cast<std::uint8_t>(255 - 30 * batch), 7, 255};
+    };
+    std::vector<Vertex> quads;
+    for (int batch = 0; batch < 8; ++batch) {
+        const Color color = colour(batch);
+        quads.clear();
+        for (int quad = 0; quad < QUADS; ++quad) {
+            quads.insert(
+                quads.end(),
+                {{0, 0, 0, 0, 0, color}, {8, 0, 0, 1, 0, color}, {8, 8, 0, 1, 1, color}, {0, 8, 0, 0, 1, color}});
+        }
+        gpu.DrawQuads({.blend = Blend::Off, .scissor = PixelRect{batch, 0, 1, 1}}, quads);
+    }
+    gpu.EndFrame();
+    for (int batch = 0; batch < 8; ++batch) EXPECT_EQ(target.GetPixel(batch, 0), colour(batch)) << batch;
+    EXPECT_EQ(target.GetPixel(0, 1), CLEAR);
 }
 
 TEST_F(GpuTest, ABatchThatMissesItsTargetOrItsScissorIsNoCall) {

@@ -94,7 +94,11 @@ struct OwnMapping {
     }
     void deallocate(T* memory, std::size_t count) { munmap(memory, count * sizeof(T)); }
 
-    bool operator==(const OwnMapping& /*other*/) const { return true; }
+    // Any of them frees what another took, whatever it holds.
+    template <typename U>
+    bool operator==(const OwnMapping<U>& /*other*/) const {
+        return true;
+    }
 };
 
 // The triangles of one frame as the driver drew them, with their textures and blending, to be drawn again without

@@ -160,6 +160,22 @@ TEST_F(PackageTest, AnArchivesAnimationsReadAheadAreThoseReadInTurn) {
                             Field(&Finding::subject, testing::Eq("absent.seb"))));
 }
 
+// A line that ends the load does so while the animations after it are still being read: the error reaches the
+// caller, and the reading stops with the loader and touches nothing of it afterwards.
+TEST_F(PackageTest, ALoadThatFailsWhileAnimationsAreReadAheadLeavesNothingRunning) {
+    const auto text = [](const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); };
+    std::vector<ArchiveEntry> entries{{"seb.inf", "walk.seb\nwalk.seb,cX"}, {"walk.seb", text(VariedSebFile())}};
+    for (int i = 0; i < 256; ++i) {
+        entries[0].content += "\nmore" + std::to_string(i) + ".seb";
+        entries.push_back({"more" + std::to_string(i) + ".seb", text(VariedSebFile())});
+    }
+    EXPECT_THROW(package->Load(Archive(entries)), FormatException);
+
+    ASSERT_EQ(package->seb.Length(), 258);
+    EXPECT_TRUE(package->seb[0]);
+    EXPECT_FALSE(package->seb[2]);
+}
+
 TEST_F(PackageTest, ASecondLoadAddsOnlyForeignEntriesAndDisposeStartsOver) {
     Write("shop/img.txt", "own.png\n../shared/guest.png");
     WritePicture("shop/own.png", 1);

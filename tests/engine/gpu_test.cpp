@@ -403,6 +403,49 @@ TEST_F(GpuTest, ADrawAfterAnotherUseOfGlStillSendsItsState) {
     }
 }
 
+// A draw that differs from the one before only in its picture's filter, or only in its target's height or kind,
+// still sends that: it leaves what it leaves as the first draw after a clear, which makes a draw send all of its
+// state. An opaque target never takes a drawn alpha, and another target always does.
+TEST_F(GpuTest, ADrawSendsItsFilterAndItsTargetsSizeAndKindThoughTheRestIsAsBefore) {
+    Bitmap corners(2, 2, RED);
+    corners.At(1, 0) = BLUE;
+    corners.At(0, 1) = GREEN;
+    const Texture point(corners);
+    Texture linear(corners);
+    linear.SetFilter(Filter::Linear);
+    Texture low(8, 4, Texture::Kind::Target);
+    Texture opaque(8, 8, Texture::Kind::OpaqueTarget);
+    const struct {
+        const char* change;
+        const Texture& before;
+        Texture& beforeInto;
+        const Texture& after;
+        Texture& afterInto;
+    } cases[] = {
+        {"from point to linear", point, target, linear, target},
+        {"from linear to point", linear, target, point, target},
+        {"to a target of another height", point, target, point, low},
+        {"to an opaque target", point, target, point, opaque},
+        {"from an opaque target", point, opaque, point, target},
+    };
+    const auto draw = [&](const Texture& picture, Texture& into) {
+        const TargetScope there(&into);
+        Fill({.texture = &picture, .blend = Blend::Off}, WHITE.WithAlpha(100),
+             {0, 0, 8, static_cast<float>(into.Height())});
+    };
+    for (const auto& [change, before, beforeInto, after, afterInto] : cases) {
+        gpu.Clear({.color = BLACK});
+        draw(after, afterInto);
+        const std::vector<Color> alone = afterInto.ToBitmap().pixels;
+        gpu.Clear({.color = BLACK});
+        draw(before, beforeInto);
+        draw(after, afterInto);
+        EXPECT_EQ(afterInto.ToBitmap().pixels, alone) << change;
+    }
+    EXPECT_EQ(opaque.GetPixel(0, 0), GREEN);
+    EXPECT_EQ(target.GetPixel(0, 0), GREEN.WithAlpha(100));
+}
+
 TEST_F(GpuTest, AClearOfTheWholeDepthThatADrawWaitsForLeavesItsStencilWriteColourless) {
     Fill({.depth = Depth::TestWrite}, RED);
     gpu.Clear({.depth = true});

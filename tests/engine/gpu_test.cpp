@@ -502,6 +502,55 @@ TEST_F(GpuTest, ABatchThatMissesItsTargetOrItsScissorIsNoCall) {
     }
 }
 
+// A batch clipped by a rectangle of the stencil is drawn through a scissor of it, or not at all when it seems to
+// miss it: either way it must leave the pixels that the scissor alone would, however close it comes.
+TEST_F(GpuTest, ABatchAtTheEdgeOfAClipsRectangleDrawsAsTheRectanglesScissorWould) {
+    const PixelRect clip{2, 1, 4, 5};
+    const auto pixels = [&] {
+        std::vector<Color> all;
+        for (int y = 0; y < 8; ++y) {
+            for (int x = 0; x < 8; ++x) all.push_back(target.GetPixel(x, y));
+        }
+        return all;
+    };
+    const Matrix4 mirror = Matrix4::Scale(-1, 1, 1);
+    // A square of 1.5 turned by an eighth, with its lowest corner at (x, y): a diamond 1.06 from its middle to each
+    // corner, the middle at (x, y + 1.06).
+    const auto turned = [](float x, float y) {
+        const float turn = std::sqrt(0.5f);
+        return Matrix4{{{{turn, -turn, 0, x}, {turn, turn, 0, y}, {0, 0, 1, 0}, {0, 0, 0, 1}}}};
+    };
+    const struct {
+        const char* name;
+        Box box;
+        Matrix4 matrix;
+        bool drawsSomething;
+    } cases[] = {
+        {"right of it, a corner on its edge", {6, 0, 2, 8}, {}, false},
+        {"right of it, more than a pixel away", {7.5f, 0, 0.5f, 8}, {}, false},
+        {"below it, a corner on its edge", {0, -3, 8, 4}, {}, false},
+        {"over its last column's centres", {5.4f, 0, 2, 8}, {}, true},
+        {"short of its last column's centres", {5.6f, 0, 2, 8}, {}, false},
+        {"left of it, short of its first column's centres", {0, 0, 2.4f, 8}, {}, false},
+        {"mirrored into its last column", {-8, 2, 3, 3}, mirror, true},
+        {"mirrored beside it", {-8, 2, 2, 3}, mirror, false},
+        {"turned, a corner over a centre of its last column", {0, 0, 1.5f, 1.5f}, turned(6.4f, 2.44f), true},
+        {"turned, a corner short of it", {0, 0, 1.5f, 1.5f}, turned(6.6f, 2.44f), false},
+    };
+    for (const auto& [name, box, matrix, drawsSomething] : cases) {
+        gpu.Clear({.color = CLEAR, .stencil = true});
+        Fill({.stencil = Stencil::Write1}, WHITE, {2, 1, 4, 5});
+        Fill({.stencil = Stencil::Test}, RED, box, 0, matrix);
+        gpu.Flush();
+        const std::vector<Color> clipped = pixels();
+        gpu.Clear({.color = CLEAR});
+        Fill({.scissor = clip}, RED, box, 0, matrix);
+        const std::vector<Color> scissored = pixels();
+        EXPECT_EQ(clipped, scissored) << name;
+        EXPECT_EQ(std::ranges::count(scissored, RED) > 0, drawsSomething) << name;
+    }
+}
+
 TEST_F(GpuTest, AWaitingDrawKeepsThePixelsOfATextureThatChangesOrDies) {
     auto texture = std::make_unique<Texture>(Bitmap(1, 1, RED));
     Fill({.texture = texture.get()}, WHITE, {0, 0, 1, 1});

@@ -12,9 +12,9 @@ void KeepFreedMemoryForTheNextFrame() {
     // Well above a frame's worth.
     constexpr int KEPT_AT_THE_TOP = 16 * 1024 * 1024;
     mallopt(M_TRIM_THRESHOLD, KEPT_AT_THE_TOP);
-    // Setting that stops the allocator from raising by itself, as such blocks are freed, the size above which a block
-    // gets a mapping of its own, from 128 KiB up to this. Left at 128 KiB, every larger block, such as a decoded
-    // picture, would be mapped and faulted in afresh.
+    // Fixing the top also stops the allocator from raising by itself, each time it unmaps a freed block, the size from
+    // which a block gets a mapping of its own: 128 KiB at first, up to this at most. Left at 128 KiB, every larger
+    // block, such as a decoded picture, would be mapped and faulted in afresh.
     constexpr int LARGEST_FROM_THE_HEAP = 32 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, LARGEST_FROM_THE_HEAP);
 }

@@ -9,25 +9,19 @@ namespace brix::engine {
 namespace {
 
 // The library is loaded at the first digest: only requests to servers need one.
+// clang-format off
+#define BRIX_CRYPTO_FUNCTIONS(X)                                                                                 \
+    X(md5, EVP_md5) X(sha1, EVP_sha1) X(sha256, EVP_sha256)                                                      \
+    X(size, EVP_MD_get_size) X(name, EVP_MD_get0_name) X(digest, EVP_Digest)
+// clang-format on
+
 struct Crypto {
-    decltype(&EVP_md5) md5 = nullptr;
-    decltype(&EVP_sha1) sha1 = nullptr;
-    decltype(&EVP_sha256) sha256 = nullptr;
-    decltype(&EVP_MD_get_size) size = nullptr;
-    decltype(&EVP_MD_get0_name) name = nullptr;
-    decltype(&EVP_Digest) digest = nullptr;
+    BRIX_CRYPTO_FUNCTIONS(BRIX_DECLARE_ON_DEMAND)
+    void FindIn(LibraryOnDemand& library) { BRIX_CRYPTO_FUNCTIONS(BRIX_FIND_ON_DEMAND) }
 };
 
 const Crypto& TheCrypto() {
-    return FunctionsOnDemand<Crypto>("libcrypto.so.3", "cannot load the digest library",
-                                     [](LibraryOnDemand& library, Crypto& functions) {
-                                         library.Find(functions.md5, "EVP_md5");
-                                         library.Find(functions.sha1, "EVP_sha1");
-                                         library.Find(functions.sha256, "EVP_sha256");
-                                         library.Find(functions.size, "EVP_MD_get_size");
-                                         library.Find(functions.name, "EVP_MD_get0_name");
-                                         library.Find(functions.digest, "EVP_Digest");
-                                     });
+    return FunctionsOnDemand<Crypto>("libcrypto.so.3", "cannot load the digest library");
 }
 
 }  // namespace

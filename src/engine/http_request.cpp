@@ -29,47 +29,25 @@ struct Reply {
 };
 
 // The HTTP library is loaded at the first request, with the TLS libraries that it brings.
+// clang-format off
+#define BRIX_CURL_FUNCTIONS(X)                                                                                   \
+    X(globalInit, curl_global_init)                                                                              \
+    X(easyInit, curl_easy_init) X(easyCleanup, curl_easy_cleanup) X(easySetopt, curl_easy_setopt)                \
+    X(easyGetinfo, curl_easy_getinfo) X(easyStrerror, curl_easy_strerror)                                        \
+    X(multiInit, curl_multi_init) X(multiCleanup, curl_multi_cleanup) X(multiAddHandle, curl_multi_add_handle)   \
+    X(multiRemoveHandle, curl_multi_remove_handle) X(multiPerform, curl_multi_perform)                           \
+    X(multiPoll, curl_multi_poll) X(multiWakeup, curl_multi_wakeup) X(multiInfoRead, curl_multi_info_read)       \
+    X(slistAppend, curl_slist_append) X(slistFreeAll, curl_slist_free_all)
+// clang-format on
+
 struct Curl {
-    decltype(&curl_global_init) globalInit = nullptr;
-    decltype(&curl_easy_init) easyInit = nullptr;
-    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
-    decltype(&curl_easy_setopt) easySetopt = nullptr;
-    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
-    decltype(&curl_easy_strerror) easyStrerror = nullptr;
-    decltype(&curl_multi_init) multiInit = nullptr;
-    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
-    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
-    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
-    decltype(&curl_multi_perform) multiPerform = nullptr;
-    decltype(&curl_multi_poll) multiPoll = nullptr;
-    decltype(&curl_multi_wakeup) multiWakeup = nullptr;
-    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
-    decltype(&curl_slist_append) slistAppend = nullptr;
-    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+    BRIX_CURL_FUNCTIONS(BRIX_DECLARE_ON_DEMAND)
+    void FindIn(LibraryOnDemand& library) { BRIX_CURL_FUNCTIONS(BRIX_FIND_ON_DEMAND) }
 };
 
 const Curl& TheCurl() {
-    return FunctionsOnDemand<Curl>(
-        "libcurl.so.4", "cannot start the HTTP library",
-        [](LibraryOnDemand& library, Curl& curl) {
-            library.Find(curl.globalInit, "curl_global_init");
-            library.Find(curl.easyInit, "curl_easy_init");
-            library.Find(curl.easyCleanup, "curl_easy_cleanup");
-            library.Find(curl.easySetopt, "curl_easy_setopt");
-            library.Find(curl.easyGetinfo, "curl_easy_getinfo");
-            library.Find(curl.easyStrerror, "curl_easy_strerror");
-            library.Find(curl.multiInit, "curl_multi_init");
-            library.Find(curl.multiCleanup, "curl_multi_cleanup");
-            library.Find(curl.multiAddHandle, "curl_multi_add_handle");
-            library.Find(curl.multiRemoveHandle, "curl_multi_remove_handle");
-            library.Find(curl.multiPerform, "curl_multi_perform");
-            library.Find(curl.multiPoll, "curl_multi_poll");
-            library.Find(curl.multiWakeup, "curl_multi_wakeup");
-            library.Find(curl.multiInfoRead, "curl_multi_info_read");
-            library.Find(curl.slistAppend, "curl_slist_append");
-            library.Find(curl.slistFreeAll, "curl_slist_free_all");
-        },
-        [](const Curl& curl) { return curl.globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
+    return FunctionsOnDemand<Curl>("libcurl.so.4", "cannot start the HTTP library",
+                                   [](const Curl& curl) { return curl.globalInit(CURL_GLOBAL_DEFAULT) == CURLE_OK; });
 }
 
 struct CurlDeleter {

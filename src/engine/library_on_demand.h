@@ -27,16 +27,24 @@ private:
     bool complete_ = true;
 };
 
-// The functions of a library, found by `find` (one `Find` for each) and made ready by `start` the first time they are
-// asked for. Throws `failure` each time they are asked for when the library is missing, lacks one of them or does not
-// start.
+// The functions of a library, each named once in a list of (member, symbol) pairs that declares them and finds them:
+//     #define SOME_FUNCTIONS(X) X(open, some_open) X(close, some_close)
+//     struct Some {
+//         SOME_FUNCTIONS(BRIX_DECLARE_ON_DEMAND)
+//         void FindIn(LibraryOnDemand& library) { SOME_FUNCTIONS(BRIX_FIND_ON_DEMAND) }
+//     };
+#define BRIX_DECLARE_ON_DEMAND(member, symbol) decltype(&::symbol) member = nullptr;
+#define BRIX_FIND_ON_DEMAND(member, symbol) library.Find(member, #symbol);
+
+// The functions of a library, found by their `FindIn` and made ready by `start` the first time they are asked for.
+// Throws `failure` each time they are asked for when the library is missing, lacks one of them or does not start.
 template <typename Functions>
-const Functions& FunctionsOnDemand(const char* library, const char* failure, void (*find)(LibraryOnDemand&, Functions&),
+const Functions& FunctionsOnDemand(const char* library, const char* failure,
                                    bool (*start)(const Functions&) = nullptr) {
     static const Functions* const loaded = [&]() -> const Functions* {
         static Functions functions;
         LibraryOnDemand found(library);
-        find(found, functions);
+        functions.FindIn(found);
         if (!found.IsComplete() || (start && !start(functions))) return nullptr;
         return &functions;
     }();

@@ -1,11 +1,13 @@
 // A save cut short at each of its file calls, by a kill or by a failure of that call, in a child copy of the game. The
-// next start must load the game as it was before the save or after it, and the title must show that same game.
+// next start must load the game as it was before the save or after it, and the title must show that same game. A
+// switch to a downloaded language pack is cut short the same way.
 // This executable puts itself between the game and the C library's file calls, so that a child can be stopped there.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -14,6 +16,10 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/preferences.h"
+#include "framework/base/string_ex.h"
+#include "framework/i18n/language.h"
+#include "framework/i18n/language_preferences.h"
 #include "framework/io/storage.h"
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
@@ -110,12 +116,18 @@ protected:
 
     // Saves in a child whose `call`th file call is stopped.
     static Ending SaveInChild(int call, bool kill) {
+        return InChild(call, kill, [] { App().SaveGame(false, true); });
+    }
+
+    // Does the work in a child whose `call`th file call is stopped.
+    template <typename Work>
+    static Ending InChild(int call, bool kill, Work work) {
         const pid_t child = fork();
         if (child == 0) {
             killing = kill;
             callsToGo = call;
             try {
-                App().SaveGame(false, true);
+                work();
             } catch (const std::exception&) {
             }
             const bool reached = callsToGo.load() < 0;
@@ -128,7 +140,7 @@ protected:
             if (std::chrono::steady_clock::now() > giveUp) {
                 ::kill(child, SIGKILL);
                 waitpid(child, &status, 0);
-                ADD_FAILURE() << "the save hung after call " << call;
+                ADD_FAILURE() << "the child hung after call " << call;
                 return Ending::Stopped;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -199,6 +211,47 @@ TEST_F(InterruptedSave, AKillAtAnyFileCallLeavesTheOldGameOrTheNewAndItsSummary)
 
 TEST_F(InterruptedSave, AFailureOfAnyFileCallLeavesTheOldGameOrTheNewAndItsSummary) {
     EXPECT_GT(CutEverywhere(false), 8);
+}
+
+// A switch to a pack that the player downloaded, cut short at each of its file calls: the next start must find the
+// choice before it or after it, in preferences that it can read, and a whole pack where the choice is a download.
+TEST_F(InterruptedSave, AKillAtAnyFileCallOfALanguageSwitchLeavesTheChoiceBeforeOrAfterWithAWholePack) {
+    Boot();
+    const String oldPlace = "https://example.invalid/old.csv";
+    const String newPlace = "https://example.invalid/new.csv";
+    const Bytes oldPack = StringEx::GetBytes("@language,fr-FR\n\"@title\",\"Ancien\"\n");
+    const Bytes newPack = StringEx::GetBytes("@language,de-DE\n\"@title\",\"Neu\"\n");
+    ASSERT_TRUE(Language::SetLanguagePack(oldPlace, oldPack, true));
+    const std::string data = Storage::GetFolder(Storage::MEDIA_DATAFOLDER).ToUtf8();
+    const std::string preferences = folder / "preferences";
+    const std::string pack = data + "/" + Language::CUSTOM_LANG_FILE;
+    const std::string kept = folder / "kept";
+    fs::create_directories(kept);
+    fs::copy(preferences, kept + "/preferences");
+    fs::copy(pack, kept + "/pack");
+
+    for (int calls = 0;; ++calls) {
+        ASSERT_LT(calls, kMostCalls) << "no switch ran to its end";
+        const Ending ending = InChild(calls, true, [&] { Language::SetLanguagePack(newPlace, newPack, true); });
+        EXPECT_FALSE(fs::exists(preferences + ".damaged")) << "call " << calls;
+        const engine::Preferences stored(preferences);
+        const String choice(stored.GetString(Language::PREF_LANG_PACK));
+        EXPECT_TRUE(choice == oldPlace || choice == newPlace) << "call " << calls << ": " << choice;
+        const Bytes found = Storage::Read(Storage::MEDIA_DATAFOLDER, false, Language::CUSTOM_LANG_FILE);
+        const auto holds = [&](const Bytes& bytes) { return std::ranges::equal(found.Span(), bytes.Span()); };
+        EXPECT_TRUE(holds(oldPack) || holds(newPack)) << "call " << calls;
+        if (choice == newPlace) {
+            EXPECT_TRUE(holds(newPack)) << "call " << calls;
+        }
+        if (ending == Ending::Finished) {
+            EXPECT_EQ(choice, newPlace);
+            EXPECT_GT(calls, 8) << "a switch writes and renames the pack and the preferences";
+            RecordProperty("calls", calls);
+            break;
+        }
+        fs::copy(kept + "/preferences", preferences, fs::copy_options::overwrite_existing);
+        fs::copy(kept + "/pack", pack, fs::copy_options::overwrite_existing);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "framework/forms/language_select_form.h"
 #include "framework/forms/library_window.h"
 #include "framework/i18n/language.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/text_layout.h"
 #include "framework/media/veltolib.h"
 
@@ -107,6 +108,7 @@ void LanguageSelectForm::DrawLanguageTitle(Graphics& g, const String& title, int
     if (title != "ไทย" && title != HINDI_TITLE) {
         // The bar lies at the same height in a shorter cell, and so must the text.
         const int fontOffset = (ROW_H - height) / 2;
+        const MediaDiagnostics::OwnScriptScope ownScript;
         LibraryWindow::DrawCenteredText(g, title, x + 20, y + 4 + fontOffset, width - 40, height - 8, highlighted);
         return;
     }

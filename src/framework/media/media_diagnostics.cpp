@@ -26,6 +26,8 @@ struct Tally {
 
 std::mutex mutex;
 std::array<Tally, std::size(DESCRIPTIONS)> tallies;
+// Only the main thread draws.
+bool drawsOwnScript = false;
 
 Tally& TallyOf(Fault fault) {
     return tallies[static_cast<int>(fault)];
@@ -71,7 +73,13 @@ void CheckTextFits(const String& text, float textWidth, float boxWidth) {
 }
 
 void CheckTranslated(const String& text) {
-    if (std::ranges::any_of(text.View(), IsJapanese)) Report(Fault::Untranslated, text);
+    if (!drawsOwnScript && std::ranges::any_of(text.View(), IsJapanese)) Report(Fault::Untranslated, text);
+}
+
+OwnScriptScope::OwnScriptScope() : outer_(std::exchange(drawsOwnScript, true)) {}
+
+OwnScriptScope::~OwnScriptScope() {
+    drawsOwnScript = outer_;
 }
 
 int Count(Fault fault) {

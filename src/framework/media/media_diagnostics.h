@@ -32,6 +32,18 @@ inline void ReportMissing(const String& subject) {
 void CheckTextFits(const String& text, float textWidth, float boxWidth);
 // For a text that is about to be drawn in English.
 void CheckTranslated(const String& text);
+// While one lives, the texts drawn are names in their own script, such as the languages in a list of languages, and
+// none of them is untranslated.
+class OwnScriptScope {
+public:
+    OwnScriptScope();
+    ~OwnScriptScope();
+    OwnScriptScope(const OwnScriptScope&) = delete;
+    OwnScriptScope& operator=(const OwnScriptScope&) = delete;
+
+private:
+    bool outer_;
+};
 
 int Count(Fault fault);
 std::vector<Finding> Findings(Fault fault);

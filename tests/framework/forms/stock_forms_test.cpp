@@ -20,6 +20,7 @@
 #include "framework/graphics/canvas.h"
 #include "framework/i18n/language.h"
 #include "framework/io/player_prefs.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/platform/steam_input_manager.h"
 #include "framework/platform/trophy.h"
 #include "framework/services/achievement.h"
@@ -141,6 +142,20 @@ TEST_F(StockFormsTest, TheLanguagePickerWrapsInTwoColumnsAndAnswersTheIndex) {
               "6");
     EXPECT_EQ(pick([&] { ClickEntry(4); }), "4");
     EXPECT_TRUE(pick([&] { PressRightSoftKey(); }).IsNull());
+}
+
+// Each language is listed under its own name, which the English game does not take for a text it failed to translate.
+TEST_F(StockFormsTest, TheLanguagePickerInEnglishReportsNoJapaneseName) {
+    using MediaDiagnostics::Fault;
+    ASSERT_TRUE(Language::SetLanguagePack(Language::VELTO_ENGLISH, nullptr, false));
+    MediaDiagnostics::Forget(Fault::Untranslated);
+    Open(MakeRef<LanguageSelectForm>(Array<String>{"日本語", "English"}, 1, nullptr));
+    driver.Step(2);
+    EXPECT_EQ(MediaDiagnostics::Count(Fault::Untranslated), 0);
+
+    Open(MakeRef<DialogForm>(Dialog::DIALOG_INFO, "Title", "日本語"));
+    driver.Step(2);
+    EXPECT_GT(MediaDiagnostics::Count(Fault::Untranslated), 0) << "a message in Japanese is still reported";
 }
 
 TEST_F(StockFormsTest, AFailedSheetImportReportsAndReturnsToTheList) {

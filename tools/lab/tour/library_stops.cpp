@@ -17,7 +17,6 @@
 #include "framework/forms/splash_form.h"
 #include "framework/forms/surface_base.h"
 #include "framework/forms/trophy_management_form.h"
-#include "framework/media/media_diagnostics.h"
 #include "framework/platform/trophy.h"
 #include "framework/services/achievement.h"
 #include "framework/services/leaderboard.h"
@@ -105,8 +104,6 @@ void VisitLanguagePicker(Visit& visit) {
     Canvas::GetInstance().KeyClick(Canvas::KEY_SOFT3);
     visit.Wait(2);
     visit.Shoot("sheets");
-    // Each language is listed under its own name.
-    MediaDiagnostics::Forget(MediaDiagnostics::Fault::Untranslated);
 }
 
 // The platform has no game service, so every command asks the player to sign in first. The board lists and the wait

@@ -4,7 +4,6 @@
 
 #include "framework/app/config.h"
 #include "framework/base/arithmetic.h"
-#include "framework/media/media_diagnostics.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/app/form_id.h"
@@ -54,11 +53,9 @@ void VisitStatusBar(Visit& visit) {
     Config::SHOW_FPS = Config::SHOW_MEM = Config::COUNT_ENABLE = false;
 }
 
-// Each language is listed under its own name.
 void VisitLanguages(Visit& visit) {
     visit.Open(MakeRef<LanguageForm>());
     visit.Shoot();
-    MediaDiagnostics::Forget(MediaDiagnostics::Fault::Untranslated);
 }
 
 void VisitBoot(Visit& visit) {

@@ -41,7 +41,10 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # The compiler moves code that seldom runs (errors, throws) and code that runs once at start into sections of
+  # their own. Without this option mold spreads them through the rest, and since the kernel maps an executable's
+  # pages in blocks around each page that runs, the cold code took 0.6 MiB of resident memory beside the hot.
+  add_link_options(-fuse-ld=mold LINKER:-z,keep-text-section-prefix)
 endif()
 
 # Thin archives only point at their object files, which makes relinking after a small change quick.

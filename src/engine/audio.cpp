@@ -7,6 +7,7 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/audio_stream.h"
 #include "engine/devices.h"
 #include "engine/files.h"
 #include "engine/mixer.h"
@@ -33,6 +34,7 @@ AudioClip::AudioClip(std::vector<std::uint8_t> ogg, std::string name) : ogg_(std
     seconds_ = facts.seconds;
     const double sampleBytes = double{facts.seconds} * facts.rate * facts.channels * sizeof(std::int16_t);
     samplesLeave_ = sampleBytes > MOST_KEPT_SAMPLE_BYTES;
+    streams_ = samplesLeave_ && facts.seconds > 0 && IsIntactOgg(ogg_);
 }
 
 AudioClip::~AudioClip() {
@@ -49,6 +51,7 @@ void AudioClip::LetGo() {
 }
 
 void AudioClip::DecodeAhead() {
+    if (streams_) return;
     const std::scoped_lock lock(aheadMutex_);
     if (buffered_ || ahead_.valid()) return;
     ahead_ = std::async(std::launch::async, [this] { return Decode(); });
@@ -57,6 +60,14 @@ void AudioClip::DecodeAhead() {
 OggSamples AudioClip::Decode() const {
     if (path_.empty()) return DecodeOgg(ogg_, name_, OggPiecesFor(seconds_));
     return DecodeOgg(files::Read(path_), name_, OggPiecesFor(seconds_));
+}
+
+std::unique_ptr<OggStream> AudioClip::OpenStream() const {
+    if (path_.empty()) return std::make_unique<OggStream>(std::span(ogg_), name_);
+    // Read as it plays. A file that cannot be opened fails as reading it whole would.
+    if (std::FILE* file = std::fopen(path_.c_str(), "rb")) return std::make_unique<OggStream>(file, name_);
+    files::Read(path_);
+    throw Error("cannot read the sound " + path_);
 }
 
 unsigned AudioClip::Buffer(const std::shared_ptr<Mixer>& mixer) {
@@ -86,6 +97,7 @@ AudioSource::AudioSource() : mixer_(Engine::Devices::Get().GetMixer()) {
 }
 
 AudioSource::~AudioSource() {
+    EndStream();
     alDeleteSources(1, &source_);
     if (holdsClip_) clip_->LetGo();
 }
@@ -101,6 +113,17 @@ void AudioSource::Play() {
     if (!clip_) return;
     const float start = startTime_;
     Stop();
+    if (clip_->streams_) {
+        // The stream loops by itself, where the voice would loop what is queued.
+        alSourcei(source_, AL_LOOPING, AL_FALSE);
+        auto stream = std::make_unique<AudioStream>(source_, clip_->OpenStream(), mixer_->IsHeard(), loop_, start);
+        const auto lock = mixer_->LockStreams();
+        stream_ = std::move(stream);
+        mixer_->Add(*stream_);
+        alSourcePlay(source_);
+        return;
+    }
+    alSourcei(source_, AL_LOOPING, loop_);
     alSourcei(source_, AL_BUFFER, static_cast<ALint>(clip_->Buffer(mixer_)));
     if (!std::exchange(holdsClip_, true)) ++clip_->voices_;
     alSourcef(source_, AL_SEC_OFFSET, start);
@@ -111,6 +134,14 @@ void AudioSource::Stop() {
     mixer_->CatchUp();
     alSourceStop(source_);
     startTime_ = 0;
+    EndStream();
+}
+
+void AudioSource::EndStream() {
+    const auto lock = mixer_->LockStreams();
+    if (!stream_) return;
+    mixer_->Remove(*stream_);
+    stream_.reset();
 }
 
 bool AudioSource::IsPlaying() const {
@@ -122,14 +153,22 @@ bool AudioSource::IsPlaying() const {
 
 float AudioSource::GetTime() const {
     float seconds = startTime_;
-    if (IsPlaying()) alGetSourcef(source_, AL_SEC_OFFSET, &seconds);
+    if (!IsPlaying()) return seconds;
+    const auto lock = mixer_->LockStreams();
+    if (stream_) return stream_->Time();
+    alGetSourcef(source_, AL_SEC_OFFSET, &seconds);
     return seconds;
 }
 
 void AudioSource::SetTime(float seconds) {
     if (!(clip_ && seconds > 0 && seconds < clip_->GetSeconds())) seconds = 0;
     if (IsPlaying()) {
-        alSourcef(source_, AL_SEC_OFFSET, seconds);
+        const auto lock = mixer_->LockStreams();
+        if (stream_) {
+            stream_->Seek(seconds);
+        } else {
+            alSourcef(source_, AL_SEC_OFFSET, seconds);
+        }
     } else {
         startTime_ = seconds;
     }
@@ -138,7 +177,12 @@ void AudioSource::SetTime(float seconds) {
 void AudioSource::SetLoop(bool loop) {
     mixer_->CatchUp();
     loop_ = loop;
-    alSourcei(source_, AL_LOOPING, loop);
+    const auto lock = mixer_->LockStreams();
+    if (stream_) {
+        stream_->SetLoop(loop);
+    } else {
+        alSourcei(source_, AL_LOOPING, loop);
+    }
 }
 
 void AudioSource::SetVolume(float volume) {

@@ -14,6 +14,7 @@
 
 namespace brix::engine {
 
+class AudioStream;
 class Mixer;
 
 class AudioClip {
@@ -32,17 +33,19 @@ public:
     float GetSeconds() const { return seconds_; }
 
     // Decodes on a thread of its own, from any thread, so that the first play need not wait for the samples.
-    // Nothing while the samples are in the mixer.
+    // Nothing while the samples are in the mixer, nor for a clip that streams, whose start decodes little.
     void DecodeAhead();
 
-    // Samples of more bytes than this leave the mixer when no voice holds the clip, and are decoded again when it
-    // plays again; those of a shorter clip stay, and its stream goes instead.
+    // Samples of more bytes than this never sit in the mixer whole: a voice streams them as it plays them. Those of
+    // a shorter clip stay in the mixer, and its stream goes instead. A long stream that is damaged cannot be read in
+    // places, and is decoded whole again each time that it plays.
     static constexpr std::size_t MOST_KEPT_SAMPLE_BYTES = 1 << 20;
 
 private:
     friend class AudioSource;
 
     OggSamples Decode() const;
+    std::unique_ptr<OggStream> OpenStream() const;
     unsigned Buffer(const std::shared_ptr<Mixer>& mixer);
     // A voice has let the clip go.
     void LetGo();
@@ -54,6 +57,7 @@ private:
     float seconds_ = 0;
     // Too long to stay in the mixer while no voice holds the clip: it decodes again, from its stream or its file.
     bool samplesLeave_ = false;
+    bool streams_ = false;
     int voices_ = 0;
     std::shared_ptr<Mixer> mixer_;
     unsigned buffer_ = 0;
@@ -91,10 +95,14 @@ public:
     void SetPitch(float pitch);
 
 private:
+    void EndStream();
+
     std::shared_ptr<Mixer> mixer_;
     std::shared_ptr<AudioClip> clip_;
     // The clip's samples are in the source.
     bool holdsClip_ = false;
+    // Or stream through it.
+    std::unique_ptr<AudioStream> stream_;
     unsigned source_ = 0;
     float startTime_ = 0;
     bool loop_ = false;

@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <utility>
 
+#include "engine/audio_stream.h"
 #include "engine/clock.h"
 #include "engine/console.h"
 #include "engine/error.h"
@@ -20,6 +22,8 @@ namespace {
 constexpr int LOOPBACK_RATE = 8000;
 // Longer than any clip, so a greater leap of the clock changes nothing but the place in a loop.
 constexpr std::int64_t LONGEST_CATCH_UP = LOOPBACK_RATE * 600;
+// Well within the time that a stream's queue lasts.
+constexpr auto FEEDING_PERIOD = std::chrono::milliseconds(100);
 
 // No sound goes through effects, and each voice would otherwise keep room for sending to them: most of a
 // megabyte in all.
@@ -70,11 +74,36 @@ bool Mixer::Open(ALCdevice* device, const ALCint* attributes) {
 
 void Mixer::CatchUp() {
     if (!loopback_) return;
+    const std::scoped_lock lock(streamsMutex_);
     const std::int64_t due = SamplesDue();
     std::array<ALshort, 1024> discarded;
-    for (auto left = std::min(due - std::exchange(samplesMixed_, due), LONGEST_CATCH_UP); left > 0;
-         left -= std::ssize(discarded)) {
-        alcRenderSamplesSOFT(device_, discarded.data(), static_cast<ALCsizei>(std::min(left, std::ssize(discarded))));
+    for (auto left = std::min(due - std::exchange(samplesMixed_, due), LONGEST_CATCH_UP); left > 0;) {
+        // No further than every stream has queued, and topped up after.
+        std::int64_t count = std::min(left, std::ssize(discarded));
+        for (const AudioStream* stream : streams_) count = std::min(count, stream->SamplesAhead(LOOPBACK_RATE));
+        alcRenderSamplesSOFT(device_, discarded.data(), static_cast<ALCsizei>(count));
+        left -= count;
+        for (AudioStream* stream : streams_) stream->TopUp();
+    }
+}
+
+void Mixer::Add(AudioStream& stream) {
+    streams_.push_back(&stream);
+    if (!loopback_ && !feeder_.joinable()) feeder_ = std::jthread([this](const std::stop_token& stop) { Feed(stop); });
+    // Its first moments are queued: the rest at once.
+    newStream_ = true;
+    fed_.notify_one();
+}
+
+void Mixer::Remove(const AudioStream& stream) {
+    std::erase(streams_, &stream);
+}
+
+void Mixer::Feed(const std::stop_token& stop) {
+    std::unique_lock lock(streamsMutex_);
+    while (!stop.stop_requested()) {
+        for (AudioStream* stream : streams_) stream->TopUp();
+        fed_.wait_for(lock, stop, FEEDING_PERIOD, [this] { return std::exchange(newStream_, false); });
     }
 }
 

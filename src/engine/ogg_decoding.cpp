@@ -23,11 +23,17 @@ constexpr int MOST_PIECES = 8;
 constexpr std::size_t BLOCK_BYTES = 1 << 14;
 constexpr ogg_int64_t TO_THE_END = -1;
 
+}  // namespace
+
 class OggReader {
 public:
-    OggReader(std::span<const std::uint8_t> bytes, const std::string& name) : encodedSize_(bytes.size()) {
-        // On success the stream belongs to file_, which closes it.
-        FILE* stream = bytes.empty() ? nullptr : fmemopen(const_cast<std::uint8_t*>(bytes.data()), bytes.size(), "r");
+    OggReader(std::span<const std::uint8_t> bytes, const std::string& name)
+        : OggReader(bytes.empty() ? nullptr : fmemopen(const_cast<std::uint8_t*>(bytes.data()), bytes.size(), "r"),
+                    name, bytes.size()) {}
+
+    // On success the stream belongs to file_, which closes it. What Decode reserves is bounded by `encodedSize`, the
+    // stream's bytes.
+    OggReader(FILE* stream, const std::string& name, std::size_t encodedSize) : encodedSize_(encodedSize) {
         if (!stream || ov_open(stream, &file_, nullptr, 0) != 0) {
             if (stream) std::fclose(stream);
             throw Error("the sound " + name + " is not Ogg Vorbis");
@@ -47,6 +53,22 @@ public:
     bool IsOneStream() { return ov_streams(&file_) == 1; }
 
     bool Seek(ogg_int64_t frame) { return ov_pcm_seek(&file_, frame) == 0; }
+
+    // Whole frames into `out`, as far as the stream goes.
+    std::size_t Read(std::span<char> out) {
+        const std::size_t frameBytes = static_cast<std::size_t>(Channels()) * sizeof(std::int16_t);
+        const std::size_t wanted = out.size() / frameBytes * frameBytes;
+        std::size_t done = 0;
+        while (done < wanted) {
+            const long count =
+                ov_read(&file_, out.data() + done, static_cast<int>(std::min(wanted - done, BLOCK_BYTES)),
+                        std::endian::native == std::endian::big, 2, 1, nullptr);
+            if (count == OV_HOLE) continue;
+            if (count <= 0) break;
+            done += static_cast<std::size_t>(count);
+        }
+        return done;
+    }
 
     struct Piece {
         std::vector<char> bytes;
@@ -87,6 +109,8 @@ private:
     std::size_t encodedSize_;
     OggVorbis_File file_{};
 };
+
+namespace {
 
 // Null when the piece's reader could not get to its start, or failed on the way: this is its thread's root, and
 // the one pass that follows then meets the failure where it is reported.
@@ -156,6 +180,29 @@ OggSamples DecodeOgg(std::span<const std::uint8_t> ogg, const std::string& name,
         if (piece->cut) break;
     }
     return samples;
+}
+
+OggStream::OggStream(std::FILE* file, const std::string& name) : reader_(std::make_unique<OggReader>(file, name, 0)) {}
+
+OggStream::OggStream(std::span<const std::uint8_t> ogg, const std::string& name)
+    : reader_(std::make_unique<OggReader>(ogg, name)) {}
+
+OggStream::~OggStream() = default;
+
+OggFacts OggStream::Facts() const {
+    return reader_->Facts();
+}
+
+std::int64_t OggStream::Frames() const {
+    return reader_->Frames();
+}
+
+bool OggStream::Seek(std::int64_t frame) {
+    return reader_->Seek(frame);
+}
+
+std::size_t OggStream::Read(std::span<char> out) {
+    return reader_->Read(out);
 }
 
 int OggPiecesFor(float seconds) {

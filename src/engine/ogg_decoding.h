@@ -1,7 +1,9 @@
-// Ogg Vorbis to 16-bit samples. A long sound is decoded in pieces at once, one thread each.
+// Ogg Vorbis to 16-bit samples: all at once, a long sound in pieces, one thread each, or a block at a time as it plays.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -33,5 +35,30 @@ OggSamples DecodeOgg(std::span<const std::uint8_t> ogg, const std::string& name,
 
 // As many pieces as pay for their threads on this machine.
 int OggPiecesFor(float seconds);
+
+class OggReader;
+
+// A stream decoded a block at a time, as it plays. Its samples are those of one pass, and on an intact stream a seek
+// lands where one pass would have been.
+class OggStream {
+public:
+    // The stream owns `file` and reads it as it goes. Throws Error, with `name`, unless it is Ogg Vorbis.
+    OggStream(std::FILE* file, const std::string& name);
+    // Reads `ogg`, which must outlast the stream.
+    OggStream(std::span<const std::uint8_t> ogg, const std::string& name);
+    OggStream(const OggStream&) = delete;
+    OggStream& operator=(const OggStream&) = delete;
+    ~OggStream();
+
+    OggFacts Facts() const;
+    // Samples of each channel, or below 0 when the stream does not say.
+    std::int64_t Frames() const;
+    bool Seek(std::int64_t frame);
+    // Fills `out` with whole frames as far as the stream goes: fewer bytes only at its end or where it is damaged.
+    std::size_t Read(std::span<char> out);
+
+private:
+    std::unique_ptr<OggReader> reader_;
+};
 
 }  // namespace brix::engine

@@ -3,7 +3,9 @@
 #include <AL/al.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 #include "content/sound/ogg_encoder.h"
@@ -31,7 +33,7 @@ protected:
 
     static constexpr int LONG_TUNE_SECONDS = 25;
 
-    // Longer than the mixer keeps while no voice holds the clip.
+    // Longer than the mixer keeps whole: it streams.
     static std::string LongTune() {
         constexpr int RATE = 22050;
         static_assert(LONG_TUNE_SECONDS * RATE * 2 > AudioClip::MOST_KEPT_SAMPLE_BYTES);
@@ -119,7 +121,8 @@ TEST_F(AudioTest, AClipAskedAheadFromAnotherThreadAsItStartsPlaysWhole) {
 }
 
 TEST_F(AudioTest, ALongClipThatNoVoiceHoldsPlaysWholeAgain) {
-    const std::string ogg = LongTune();
+    // Bytes after its last page, so that it cannot be read in places: it is decoded whole, and leaves the mixer.
+    const std::string ogg = LongTune() + "trailing";
     const auto clip = std::make_shared<AudioClip>(std::vector<std::uint8_t>(ogg.begin(), ogg.end()), "long");
     AudioSource other;
     for (AudioSource* voice : {&source, &other}) {
@@ -151,6 +154,115 @@ TEST_F(AudioTest, AClipOfAFileReadsItWheneverItDecodes) {
     files::Remove(path);
     source.SetClip(clip);
     EXPECT_THAT([&] { source.Play(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("tune.ogg")));
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+// A voice that holds the whole clip in one buffer, as the mixer holds a short one, to set beside a voice that streams.
+class WholeClipVoice {
+public:
+    WholeClipVoice(const std::string& ogg, bool loop) {
+        const OggSamples samples = DecodeOgg({reinterpret_cast<const std::uint8_t*>(ogg.data()), ogg.size()}, "", 1);
+        alGenBuffers(1, &buffer_);
+        alBufferData(buffer_, AL_FORMAT_MONO16, samples.bytes.data(), static_cast<ALsizei>(samples.bytes.size()),
+                     samples.facts.rate);
+        alGenSources(1, &source_);
+        alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer_));
+        alSourcei(source_, AL_LOOPING, loop);
+    }
+    WholeClipVoice(const WholeClipVoice&) = delete;
+    WholeClipVoice& operator=(const WholeClipVoice&) = delete;
+    ~WholeClipVoice() {
+        alDeleteSources(1, &source_);
+        alDeleteBuffers(1, &buffer_);
+    }
+
+    void Play(float seconds) {
+        alSourcef(source_, AL_SEC_OFFSET, seconds);
+        alSourcePlay(source_);
+    }
+    void Seek(float seconds) { alSourcef(source_, AL_SEC_OFFSET, seconds); }
+    bool IsPlaying() const {
+        ALint state = AL_STOPPED;
+        alGetSourcei(source_, AL_SOURCE_STATE, &state);
+        return state == AL_PLAYING;
+    }
+    float Time() const {
+        float seconds = 0;
+        alGetSourcef(source_, AL_SEC_OFFSET, &seconds);
+        return seconds;
+    }
+
+private:
+    unsigned buffer_ = 0;
+    unsigned source_ = 0;
+};
+
+TEST_F(AudioTest, AStreamingVoiceStandsAndEndsExactlyWhereAVoiceOfTheWholeClipWould) {
+    const std::string ogg = LongTune();
+    const auto clip = std::make_shared<AudioClip>(std::vector<std::uint8_t>(ogg.begin(), ogg.end()), "long");
+    // Each step: a seek first when it is set, then the time that passes.
+    struct Step {
+        std::optional<float> seek;
+        int millis;
+    };
+    const std::vector<Step> steps = {
+        {{}, 600},       // over the end of the first buffers that the start queued
+        {{}, 1300},      // over the clip's end
+        {{}, 2400},      // the start that follows it, or nothing
+        {5.3f, 0},       // a seek, onto frames that are not queued
+        {{}, 3700},      // past the seek's first buffers
+        {24.95f, 30},    // close to the end, queued behind what plays
+        {{}, 100},       // over the end again
+        {0, 25000 * 2},  // round and round
+    };
+    for (const bool loop : {false, true}) {
+        WholeClipVoice whole(ogg, loop);
+        source.SetClip(clip);
+        source.SetLoop(loop);
+        source.SetTime(23.7f);
+        source.Play();
+        whole.Play(23.7f);
+        for (std::size_t index = 0; index < steps.size(); ++index) {
+            if (const std::optional<float> seek = steps[index].seek; seek && source.IsPlaying()) {
+                source.SetTime(*seek);
+                whole.Seek(*seek);
+            }
+            Clock::Advance(steps[index].millis);
+            // Asked first, since asking the streaming voice catches the mixer up.
+            const bool streaming = source.IsPlaying();
+            ASSERT_EQ(streaming, whole.IsPlaying()) << "loop " << loop << ", step " << index;
+            if (streaming) {
+                const float time = source.GetTime();
+                EXPECT_EQ(time, whole.Time()) << "loop " << loop << ", step " << index;
+            }
+        }
+        EXPECT_EQ(source.IsPlaying(), loop);
+        source.SetClip(nullptr);
+    }
+}
+
+TEST_F(AudioTest, AVoiceSwitchedFromAStreamWhileItsBuffersAreQueuedPlaysTheNextClipAsNew) {
+    const std::shared_ptr<AudioClip> twoSeconds = source.GetClip();
+    const std::string ogg = LongTune();
+    const auto tune = std::make_shared<AudioClip>(std::vector<std::uint8_t>(ogg.begin(), ogg.end()), "long");
+    source.SetLoop(true);
+    for (int round = 0; round < 2; ++round) {
+        source.SetClip(tune);
+        source.Play();
+        Clock::Advance(1000);
+        ASSERT_TRUE(source.IsPlaying());
+        alGetError();
+        source.SetClip(twoSeconds);
+        source.Play();
+        EXPECT_EQ(alGetError(), AL_NO_ERROR);
+        // It loops on its own buffer, as the voice was told before the stream came.
+        Clock::Advance(2500);
+        EXPECT_TRUE(source.IsPlaying()) << round;
+        EXPECT_NEAR(source.GetTime(), 0.5f, TOLERANCE) << round;
+    }
+    source.SetLoop(false);
+    source.Play();
+    Clock::Advance(2100);
     EXPECT_FALSE(source.IsPlaying());
 }
 
@@ -196,6 +308,28 @@ TEST(OggDecoding, PiecesGiveTheSamplesOfOnePassEvenOfADamagedStream) {
         }
     }
     EXPECT_EQ(DecodeOgg(whole, "whole", 1).bytes.size(), 12u * 16000 * sizeof(std::int16_t));
+}
+
+TEST(OggDecoding, AStreamReadInBlocksGivesTheSamplesOfOnePassFromAnyFrame) {
+    const std::vector<std::uint8_t> ogg = VariedClip();
+    const std::vector<char> onePass = DecodeOgg(ogg, "whole", 1).bytes;
+    OggStream stream(ogg, "whole");
+    const std::int64_t frames = stream.Frames();
+    ASSERT_EQ(static_cast<std::size_t>(frames) * sizeof(std::int16_t), onePass.size());
+
+    // An odd block, so that no block ends where a packet of the stream does.
+    std::vector<char> block(3001 * sizeof(std::int16_t) + 1);
+    for (const std::int64_t frame :
+         {std::int64_t{0}, std::int64_t{1}, std::int64_t{40'000}, frames - 1, std::int64_t{0}}) {
+        ASSERT_TRUE(stream.Seek(frame)) << frame;
+        std::vector<char> read;
+        while (const std::size_t count = stream.Read(block)) {
+            EXPECT_EQ(count % sizeof(std::int16_t), 0u);
+            read.insert(read.end(), block.begin(), block.begin() + static_cast<std::ptrdiff_t>(count));
+        }
+        EXPECT_TRUE(std::equal(read.begin(), read.end(), onePass.begin() + frame * sizeof(std::int16_t), onePass.end()))
+            << "from frame " << frame;
+    }
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 #include "engine/preferences.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/console.h"
 #include "engine/files.h"
@@ -66,10 +69,26 @@ T Find(const Map& values, const std::string& key, const T& fallback) {
     return value ? *value : fallback;
 }
 
+// Far more than the game ever keeps here. A larger file is damage, and reading it whole would take memory by the
+// gigabyte before the game could start.
+constexpr std::int64_t kMostBytes = 16 << 20;
+
+// The file's text, or nothing when it is too large to be one.
+std::optional<std::string> ReadAtMost(const std::string& path) {
+    try {
+        const std::vector<std::uint8_t> bytes = files::Read(path, kMostBytes);
+        return std::string(bytes.begin(), bytes.end());
+    } catch (const FileError& error) {
+        if (error.GetReason() != FileError::Reason::TooLarge) throw;
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 Preferences::Preferences(std::string path) : path_(std::move(path)) {
-    if (!files::IsFile(path_) || Parse(files::ReadText(path_))) return;
+    if (!files::IsFile(path_)) return;
+    if (const std::optional<std::string> text = ReadAtMost(path_); text && Parse(*text)) return;
     values_.clear();
     files::Rename(path_, path_ + ".damaged");
     console::Warning(path_ + " is damaged and has been set aside");

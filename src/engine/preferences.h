@@ -15,7 +15,7 @@ public:
     // The running engine's store.
     static Preferences& Get();
 
-    // A damaged file is set aside as "<path>.damaged", and the store starts empty.
+    // A damaged file, or one far larger than any store, is set aside as "<path>.damaged", and the store starts empty.
     explicit Preferences(std::string path);
 
     bool HasKey(const std::string& key) const;

@@ -157,6 +157,11 @@ TEST(Preferences, ADamagedFileIsSetAside) {
         EXPECT_TRUE(Preferences(folder / "prefs").Keys().empty()) << text;
         EXPECT_EQ(files::ReadText(folder / "prefs.damaged"), text);
     }
+    // Read whole, a file of gigabytes took twice its size in memory before the game could start.
+    const std::string huge = "s a " + std::string(17 << 20, 'x') + "\n";
+    files::WriteText(folder / "prefs", huge);
+    EXPECT_TRUE(Preferences(folder / "prefs").Keys().empty());
+    EXPECT_EQ(std::filesystem::file_size(folder / "prefs.damaged"), huge.size());
 }
 
 TEST(Settings, ReadsSectionsAndSaysWhatIsWrong) {

@@ -98,13 +98,20 @@ void WaitForTheCursor(Visit& visit) {
     while (GameForm::GetInstance().stateCnt_ % 20 >= 10) visit.Wait(1);
 }
 
+// The machine being placed blinks too: 8 steps on and 8 off. The shot is painted one frame, one or two steps, later.
+void WaitForThePreview(Visit& visit) {
+    visit.Wait(4);
+    while (GameForm::GetInstance().stateCnt_ % 16 >= 2) visit.Wait(1);
+}
+
 void VisitBuilding(Visit& visit) {
-    for (const auto& [name, kind] :
-         {std::pair("machine", GameData::data_ufoData), std::pair("floor", GameData::gameData_initBaseRoad)}) {
-        Proc_changeBuildState(kind, kind->id_);
-        visit.Wait(4);
-        visit.Shoot(name);
-    }
+    Proc_changeBuildState(GameData::data_ufoData, GameData::data_ufoData->id_);
+    WaitForThePreview(visit);
+    visit.Shoot("machine");
+    Proc_changeBuildState(GameData::gameData_initBaseRoad, GameData::gameData_initBaseRoad->id_);
+    visit.Wait(4);
+    visit.Shoot("floor");
+
     // Another floor's first corner is chosen; the bar counts the tiles up to the cursor.
     const auto otherFloor = [](const Ref<GameData>& row) {
         return row->buildType_ == GameData::BUILDTYPE_ROAD && row != GameData::gameData_initBaseRoad;

@@ -146,6 +146,13 @@ void Clock::UseManual(std::int64_t utcMillis) {
     state.manual = true;
 }
 
+void Clock::UseReal() {
+    State& state = TheState();
+    const std::scoped_lock lock(state.mutex);
+    state.manual = false;
+    state.changed.notify_all();
+}
+
 bool Clock::IsManual() {
     return TheState().manual;
 }

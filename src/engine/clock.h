@@ -31,6 +31,8 @@ public:
 
     // Stops time at `utcMillis`; from now on the calling thread drives it.
     static void UseManual(std::int64_t utcMillis);
+    // Lets time run on its own again, for a run that follows a headless one in the same process.
+    static void UseReal();
     static bool IsManual();
     // Manual clock only: lets the workers come to rest, moves time on, and lets them come to rest again.
     static void Advance(std::int64_t millis) { SleepMicros(millis * 1000); }

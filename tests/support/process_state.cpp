@@ -4,15 +4,19 @@
 
 #include <optional>
 
+#include "engine/clock.h"
 #include "engine/settings.h"
 #include "engine/system_info.h"
 #include "framework/app/action_replay.h"
+#include "framework/app/application.h"
+#include "framework/app/application_screen.h"
 #include "framework/app/config.h"
 #include "framework/app/joystick.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_locale.h"
 #include "framework/base/j_thread.h"
 #include "framework/graphics/canvas.h"
+#include "framework/i18n/forced_translation.h"
 #include "framework/i18n/language.h"
 #include "framework/io/asset_reader.h"
 #include "framework/io/encrypter.h"
@@ -46,9 +50,11 @@ struct ConfigValues {
 class FreshProcessState final : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo& /*test*/) override {
         if (!config_) config_.emplace();
+        engine::Clock::UseReal();
         engine::Settings::Get().Clear();
         config_->Restore();
         ActionReplay::Forget();
+        IApplication::screenLimit_ = false;
         Joystick::ForgetOnceButtons();
         if (Canvas* canvas = Canvas::GetInstance(false)) canvas->ForgetInputGuards();
         JThread::abort_ = false;
@@ -56,6 +62,7 @@ class FreshProcessState final : public testing::EmptyTestEventListener {
         Http::ForgetThreads();
         Http::IsRetryEnable = false;
         VeltoBase::lastCoinTime_ = 0;
+        VeltoBase::SetOfflineMode(false);
         ClockTime::Destroy();
         VeltoPlugin::ForgetDevice();
         Encrypter::SetEncryptionKey(Bytes(1));
@@ -64,6 +71,8 @@ class FreshProcessState final : public testing::EmptyTestEventListener {
         engine::OverrideSystemLanguage("");
         JLocale::ForgetDefault();
         Language::InitStaticFields();
+        Language::ForgetForceTranslation();
+        IApplication::ForgetToldDamage();
         // As a language pack sets them.
         Font::SetScale(100);
         Font::SetOffset(0);

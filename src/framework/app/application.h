@@ -90,6 +90,8 @@ public:
     // Where the error is a damaged file of the installation that the game survives, tells the player so, once for
     // each file, and answers true.
     static bool TellDamagedInstallation(const std::exception& e);
+    // Forgets which files it has told of, for a run that follows another in the same process.
+    static void ForgetToldDamage();
     void Gameover();
     // Makes the next frame start its update accounting afresh. Nothing without an application.
     static void Deactivate();

@@ -157,19 +157,39 @@ String IApplication::DescribeForPlayer(const std::exception& e) {
                    : Describe(e);
 }
 
+namespace {
+
+// The damaged files that the player has been told of.
+struct ToldDamage {
+    std::mutex mutex;
+    std::set<String> files;
+};
+
+ToldDamage& TheToldDamage() {
+    static ToldDamage told;
+    return told;
+}
+
+}  // namespace
+
 bool IApplication::TellDamagedInstallation(const std::exception& e) {
-    static std::mutex mutex;
-    static std::set<String> told;
     const DamagedFileException* damaged = DamagedFileException::Find(e);
     if (!damaged) return false;
     {
-        const std::lock_guard lock(mutex);
-        if (!told.insert(damaged->File()).second) return true;
+        ToldDamage& told = TheToldDamage();
+        const std::lock_guard lock(told.mutex);
+        if (!told.files.insert(damaged->File()).second) return true;
     }
     ui::Dialog dialog(ui::Dialog::DIALOG_ERROR, "ｴﾗｰ");
     dialog.SetTextWithoutLink(DescribeForPlayer(e));
     dialog.Show([](int /*answer*/) {});
     return true;
+}
+
+void IApplication::ForgetToldDamage() {
+    ToldDamage& told = TheToldDamage();
+    const std::lock_guard lock(told.mutex);
+    told.files.clear();
 }
 
 void IApplication::Error(const std::exception& e) {

@@ -94,6 +94,11 @@ bool IsTranslationForced() {
     return forceTranslateEnable_;
 }
 
+void ForgetForceTranslation() {
+    forceTranslateEnable_ = false;
+    forceTranslateTable_().clear();
+}
+
 String ApplyForcedRules(const String& text, String (*translate)(const String& replacement)) {
     std::wstring result = Widened(text);
     for (const Rule& rule : forceTranslateTable_()) {

@@ -6,6 +6,8 @@
 namespace brix::Language {
 
 bool IsTranslationForced();
+// Turns it off and drops its rules, for a run that follows another in the same process. No worker may translate.
+void ForgetForceTranslation();
 // Runs every rule over the text; `translate` is given each replacement before it is used.
 String ApplyForcedRules(const String& text, String (*translate)(const String& replacement));
 

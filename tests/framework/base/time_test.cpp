@@ -79,6 +79,7 @@ TEST(JThread, IsInterruptedAndAbortedInItsWaits) {
     EXPECT_FALSE(ranOn);
     EXPECT_FALSE(worker.IsAlive());
     EXPECT_NO_THROW(JThread::Sleep(1));
+    JThread::abort_ = false;  // Workers of the tests that follow run on.
 }
 
 }  // namespace

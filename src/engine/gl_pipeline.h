@@ -112,6 +112,8 @@ private:
     Program plain_;
     Program alphaTested_;
     std::array<std::array<unsigned, 2>, 2> samplers_{};  // By filter, then wrap.
+    // Never read again, but made before the streams, so that it is bound when they bind the indices' buffer, which it
+    // keeps. It goes with the context.
     unsigned vertexLayout_;
     Stream vertices_;
     Stream indices_;

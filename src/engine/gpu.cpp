@@ -170,7 +170,8 @@ GlTarget AsTarget(const Texture& texture, GlNames names) {
 
 class Gpu::Device {
     // A target's depth and stencil. A clear waits for the first draw that needs it, so that a layer that draws
-    // nothing deep costs no clear and clears in a row make one, and it covers only what was written since the last.
+    // nothing deep costs no clear and clears in a row make one, and it covers only what was written since the last,
+    // unless that is most of the target.
     struct DepthStencil {
         unsigned waitingClears = 0;
         // Where each may differ from its cleared value.
@@ -401,7 +402,11 @@ private:
             (waiting & GL_STENCIL_BUFFER_BIT) != 0 ? std::exchange(buffers.stencilWritten, std::nullopt) : std::nullopt;
         const std::optional<PixelRect> region = Bounds(depth, stencil);
         if (!region) return;
-        if (*region == PixelRect{0, 0, state.target.width, state.target.height}) {
+        // Beyond what was written, the buffers hold their cleared values already, so clearing the whole target
+        // leaves what clearing the region would. The renderer clears a whole target far faster than it fills a
+        // rectangle through the program, so a large region is cleared whole.
+        const auto area = [](const PixelRect& rect) { return rect.width * rect.height; };
+        if (2 * area(*region) >= state.target.width * state.target.height) {
             ClearFramebuffer(state.target, {.depth = depth.has_value(), .stencil = stencil.has_value()});
             pipeline_.Forget();
         } else {

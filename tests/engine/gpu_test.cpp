@@ -209,14 +209,19 @@ TEST_F(GpuTest, AClearOfPartOfTheDepthOrTheStencilLeavesTheOtherAndEachLaterDraw
     const Color halfGreen = GREEN.WithAlpha(128);
     const Color greenOverRed{127, 128, 0, 255};
     const Color greenOverNothing{0, 128, 0, 128};
+    // What was written reaches around a small square, or around most of the target, which is cleared whole.
     const struct {
         const char* cleared;
         ClearOptions clear;
+        int side;
         Color square;
-    } cases[] = {{"depth", {.depth = true}, greenOverRed}, {"stencil", {.stencil = true}, RED}};
-    for (const auto& [cleared, clear, square] : cases) {
+    } cases[] = {{"depth", {.depth = true}, 8, greenOverRed},
+                 {"stencil", {.stencil = true}, 8, RED},
+                 {"most of the depth", {.depth = true}, 26, greenOverRed},
+                 {"most of the stencil", {.stencil = true}, 26, RED}};
+    for (const auto& [cleared, clear, side, square] : cases) {
         gpu.Clear({.color = CLEAR, .depth = true, .stencil = true});
-        Fill(deep, RED, {4, 4, 8, 8}, 0.2f);
+        Fill(deep, RED, {4, 4, static_cast<float>(side), static_cast<float>(side)}, 0.2f);
         mark();
         gpu.Clear(clear);
         // Each draw needs what was cleared, which only reaches around the square and the triangle.
@@ -226,7 +231,7 @@ TEST_F(GpuTest, AClearOfPartOfTheDepthOrTheStencilLeavesTheOtherAndEachLaterDraw
         for (int y = 0; y < 32; ++y) {
             for (int x = 0; x < 32; ++x) {
                 if (x + y == 15) continue;  // On the triangle's long edge.
-                const bool inSquare = x >= 4 && x < 12 && y >= 4 && y < 12;
+                const bool inSquare = x >= 4 && x < 4 + side && y >= 4 && y < 4 + side;
                 const Color expected = x + y < 15 ? BLUE : inSquare ? square : greenOverNothing;
                 ASSERT_THAT(large.GetPixel(x, y), IsNear(expected)) << cleared << " " << x << "," << y;
             }

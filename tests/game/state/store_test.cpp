@@ -218,6 +218,18 @@ TEST_F(StoreTest, TheReportShowsThePagesThatApply) {
     EXPECT_TRUE(ChExistPopup(PUPID_YEARAWARDS));
 }
 
+// The store pays a month's upkeep when the next month begins, yet the report that closes the month shows it.
+TEST_F(StoreTest, TheFirstReportShowsTheUpkeepOfTheMonthThatItCloses) {
+    int upkeep = 0;
+    for (const Ref<GameMachine>& machine : user.gameMachineList_)
+        upkeep += machine->GetParam(GameDataConstants::PARAM_UPKEEP);
+    ASSERT_GT(upkeep, 0) << "a new store has machines";
+    ASSERT_EQ(user.records_[0][RECORD_ID_GAMEMACHINE][RECORD_EXPENSE], 0) << "nothing was paid in the first month";
+
+    RunReport(0);
+    EXPECT_EQ(user.monthEnd_.endMonthIncomeRecordList_.LastElement().upkeep, upkeep);
+}
+
 TEST_F(StoreTest, TapsSkipToThePagesMarks) {
     const auto tapped = [&](bool tap) {
         if (tap) Canvas::GetInstance().KeyClickImmediate(Canvas::KEY_SELECT);

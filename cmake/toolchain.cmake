@@ -39,6 +39,12 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
 
+# Each function and each piece of data in a section of its own, so that the linker leaves out of the game what
+# nothing in it reaches (0.9 MiB of code and tables, which the kernel would otherwise map in beside what runs). The
+# checked builds keep everything.
+string(PREPEND CMAKE_CXX_FLAGS_RELEASE "-ffunction-sections -fdata-sections ")
+add_link_options($<$<CONFIG:Release>:LINKER:--gc-sections>)
+
 find_program(MOLD mold)
 if(MOLD)
   # The compiler moves code that seldom runs (errors, throws) and code that runs once at start into sections of

@@ -2,6 +2,7 @@
 #include "engine/gpu.h"
 #include "engine/texture.h"
 #include "framework/base/exceptions.h"
+#include "framework/base/scope_exit.h"
 #include "framework/graphics/drawing_test.h"
 #include "framework/media/media_diagnostics.h"
 
@@ -70,6 +71,8 @@ TEST_F(ImageTest, APictureDecodedAheadDecodesTheSamePixelsAgainAfterLettingThemG
 
 TEST_F(ImageTest, ALimitEvictsTheOldestButNeverTheNewest) {
     const Ref<Image> images[] = {Lazy({"R"}), Lazy({"G"}), Lazy({"B"}), Lazy({"WWW"})};
+    // The limit outlives the test, and would let go of the pictures of the tests that follow it in this process.
+    const ScopeExit unlimited([] { Image::SetSourceImageMaxPixels(0); });
     Image::SetSourceImageMaxPixels(2);
     for (int i = 0; i < 3; ++i, Paint(1)) images[i]->Use();
     EXPECT_FALSE(images[0]->GetImage());

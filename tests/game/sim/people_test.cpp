@@ -252,7 +252,8 @@ TEST_F(People, GuestGoesHomeWhenTheMachineWasReplacedOnTheWay) {
     ClearFloor();
     Build("star_shooter");
     const Ref<Human> guest = Add();
-    while (guest->GetDestination() != kFreeSpot) {
+    for (int tries = 0; guest->GetDestination() != kFreeSpot; ++tries) {
+        ASSERT_LT(tries, 1000) << "the guest never chose the free spot";
         guest->AddCommandGoTenant(Human::GOMODE_FREE);
         guest->Script();
     }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "floor_test.h"
+#include "framework/base/scope_exit.h"
 #include "game/app/my_config.h"
 #include "game/sim/human.h"
 #include "game/state/store_params.h"
@@ -108,7 +109,7 @@ TEST_F(RouteSearchTest, AWalledInMachineIsMarkedUntilAWayOpens) {
 }
 
 TEST_F(RouteSearchTest, TheTileFormNeverStepsFromMachineToMachine) {
-    MyConfig::DEBUG_ROUTESEARCH = false;
+    const ScopedValue tileForm(MyConfig::DEBUG_ROUTESEARCH, false);
     Place("star_shooter", Inside(2, 3));
     Place("star_shooter", Inside(3, 3));
     const Ref<Human> person = MakeRef<Human>();

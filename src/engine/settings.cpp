@@ -38,6 +38,12 @@ namespace {
 constexpr std::int64_t MAX_FILE_BYTES = 256 * 1024;
 constexpr int MAX_NESTING = 32;
 
+// Whether a bare word that begins with this letter is a number or a date to the parser, which reads such a word on
+// through a quote and tests each letter after it for a space.
+bool BeginsANumber(char first) {
+    return (first >= '0' && first <= '9') || first == '+' || first == '-';
+}
+
 // Refuses a file that no real one could be, before the parser sees it: it counts the levels that the dotted keys and
 // the brackets outside strings and comments open, and refuses any other letters than ASCII there.
 void CheckShape(const std::string& text, const std::string& path) {
@@ -46,12 +52,14 @@ void CheckShape(const std::string& text, const std::string& path) {
     int dots = 0;
     std::string quote;  // the delimiter of the string that the scan is in
     bool comment = false;
+    char wordStart = 0;  // the first letter of the bare word that the scan is in, or 0 between words
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\n') {
             ++line;
             comment = false;
             dots = 0;
+            wordStart = 0;
             if (quote.size() == 1) quote.clear();  // a string of one line ends with it, if only by mistake
             continue;
         }
@@ -83,9 +91,16 @@ void CheckShape(const std::string& text, const std::string& path) {
             }
             continue;
         }
+        if (std::string_view(" \t\r#[]{}=,").find(c) != std::string_view::npos) {
+            wordStart = 0;
+        } else if (wordStart == 0 && c != '"' && c != '\'') {
+            wordStart = c;
+        }
         switch (c) {
             case '"':
             case '\'':
+                // A quote inside a number opens no string: what follows it is outside texts.
+                if (BeginsANumber(wordStart)) break;
                 quote = text.compare(i, 3, std::string(3, c)) == 0 ? std::string(3, c) : std::string(1, c);
                 i += quote.size() - 1;
                 break;

@@ -182,9 +182,10 @@ TEST(Settings, ReadsSectionsAndSaysWhatIsWrong) {
         EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr("settings.toml:2: ")));
     }
     // Headers that the parser took for granted could not be written, and stopped the program; letters beyond ASCII
-    // where the parser looks for spaces led it astray. Texts and comments may hold any.
-    for (const char* text :
-         {"[[[hosts]]]\n", "a = 1\n[=]\n", "[[ {x]]\n", "a = 1\xC3\xA9\n", "a = [1,\xE3\x81\x82]\n"}) {
+    // where the parser looks for spaces led it astray, also past a quote inside a number, which the parser reads on
+    // through. Texts and comments may hold any.
+    for (const char* text : {"[[[hosts]]]\n", "a = 1\n[=]\n", "[[ {x]]\n", "a = 1\xC3\xA9\n", "a = [1,\xE3\x81\x82]\n",
+                             "a = 1\"\xEF\xBB\xB7\n", "a = [2.'\xC3\xA9']\n", "a = { b = -\"\xC3\xA9\" }\n"}) {
         files::WriteText(path, text);
         EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr("settings.toml"))) << text;
     }

@@ -122,10 +122,9 @@ void MonthEndReport::Start_endMonth(int state) {
 void MonthEndReport::Add_incomeRecord() {
     const AppData& app = AppData::GetInstance();
     UserData& user = UserData::GetInstance();
-    const int sales = user.records_[app.GetMonth()][RECORD_ID_GAMEMACHINE][RECORD_INCOME];
-    // The machines' upkeep of this month, which they have just booked. The store pays it as the next month begins,
-    // so its own books would show each month the bill of the one before, and the first report none at all.
-    AddMonth(endMonthIncomeRecordList_, {sales, user.upKeep_[UPKEEPIDX_GAMEMACHINE]});
+    const auto& books = user.records_[app.GetMonth()][RECORD_ID_GAMEMACHINE];
+    const int sales = books[RECORD_INCOME];
+    AddMonth(endMonthIncomeRecordList_, {sales, books[RECORD_EXPENSE]});
     RaiseParam(PARAMI_1DAYSALE_TOP, sales);
     user.Add_userStoreSaleInfo(user.Get_storePopular(), sales);
     for (const Ref<RivalData>& rival : app.rivalData_) rival->Proc_updateMonth();

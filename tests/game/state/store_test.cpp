@@ -218,16 +218,22 @@ TEST_F(StoreTest, TheReportShowsThePagesThatApply) {
     EXPECT_TRUE(ChExistPopup(PUPID_YEARAWARDS));
 }
 
-// The store pays a month's upkeep when the next month begins, yet the report that closes the month shows it.
-TEST_F(StoreTest, TheFirstReportShowsTheUpkeepOfTheMonthThatItCloses) {
-    int upkeep = 0;
-    for (const Ref<GameMachine>& machine : user.gameMachineList_)
-        upkeep += machine->GetParam(GameDataConstants::PARAM_UPKEEP);
-    ASSERT_GT(upkeep, 0) << "a new store has machines";
-    ASSERT_EQ(user.records_[0][RECORD_ID_GAMEMACHINE][RECORD_EXPENSE], 0) << "nothing was paid in the first month";
+// The report shows what the machines' account booked in the month that it closes, as the money records do: the
+// upkeep paid as the month began (the bill of the month before) and the prizes restocked then, not this month's bill.
+TEST_F(StoreTest, TheReportShowsTheMachinesBooksOfTheMonth) {
+    const int month = 4;
+    app.save_->ints[SAVEI_MONTH] = month;
+    app.AddMoney(5000, RECORD_ID_GAMEMACHINE);
+    app.SubMoney(700, RECORD_ID_GAMEMACHINE);
+    app.SubMoney(150, RECORD_ID_GAMEMACHINE);
+    app.SubMoney(900, RECORD_ID_CLERK);
+    app.AddMoney(300, RECORD_ID_SHOP);
 
-    RunReport(0);
-    EXPECT_EQ(user.monthEnd_.endMonthIncomeRecordList_.LastElement().upkeep, upkeep);
+    RunReport(month);
+    ASSERT_GT(user.upKeep_[UPKEEPIDX_GAMEMACHINE], 0) << "the machines booked this month's bill, paid next month";
+    const auto& latest = user.monthEnd_.endMonthIncomeRecordList_.LastElement();
+    EXPECT_EQ(latest.sales, 5000);
+    EXPECT_EQ(latest.upkeep, 850);
 }
 
 TEST_F(StoreTest, TapsSkipToThePagesMarks) {

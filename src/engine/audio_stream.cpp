@@ -28,9 +28,9 @@ AudioStream::AudioStream(unsigned source, std::unique_ptr<OggStream> ogg, bool h
     frames_ = ogg_->Frames();
     bufferFrames_ = std::max(1, rate_ / BUFFERS_PER_SECOND);
     samples_.resize(static_cast<std::size_t>(bufferFrames_) * channels_ * sizeof(std::int16_t));
-    const double fraction = GoTo(seconds);
+    const double skipped = GoTo(seconds);
     Queue(FIRST_BUFFERS);
-    alSourcef(source_, AL_SAMPLE_OFFSET, static_cast<float>(fraction));
+    alSourcef(source_, AL_SAMPLE_OFFSET, static_cast<float>(skipped));
 }
 
 AudioStream::~AudioStream() {
@@ -41,9 +41,10 @@ AudioStream::~AudioStream() {
 }
 
 double AudioStream::GoTo(float seconds) {
-    // As the mixer turns a position in seconds into a frame and a fraction.
+    // As the mixer turns a position in seconds into a frame and a fraction. A voice that starts past its buffer's
+    // first frame fades in, as one of the whole clip does from any later frame: the stream goes on a frame early.
     const double exact = double{seconds} * rate_;
-    next_ = std::clamp(static_cast<std::int64_t>(exact), std::int64_t{0}, frames_ - 1);
+    next_ = std::clamp(static_cast<std::int64_t>(exact) - 1, std::int64_t{0}, frames_ - 1);
     ended_ = false;
     ogg_->Seek(next_);
     return exact - static_cast<double>(next_);
@@ -141,10 +142,12 @@ void AudioStream::Seek(float seconds) {
     // What is queued stays until the voice has left it: the clip from `seconds` goes behind it, and the voice jumps
     // there as it would inside one buffer, resampling on from what it mixed last.
     const double before = static_cast<double>(QueuedFrames());
-    const double fraction = GoTo(seconds);
+    const double skipped = GoTo(seconds);
     // The mixer takes a position as a float. Where that would round the fraction of a frame that far into the queue,
-    // the voice starts again on a queue of its own, where the fraction is all there is.
-    const double into = before + fraction;
+    // the voice starts again on a queue of its own, where the fraction is all there is. It then fades in over the
+    // mixer's first update, where a voice of the whole clip would not: unheard as music comes back from a jingle,
+    // which it does silent.
+    const double into = before + skipped;
     const bool jumps = static_cast<double>(static_cast<float>(into)) == into;
     if (!jumps) {
         alSourceStop(source_);
@@ -153,7 +156,7 @@ void AudioStream::Seek(float seconds) {
         queued_.clear();
     }
     Queue(FIRST_BUFFERS);
-    alSourcef(source_, AL_SAMPLE_OFFSET, static_cast<float>(jumps ? into : fraction));
+    alSourcef(source_, AL_SAMPLE_OFFSET, static_cast<float>(jumps ? into : skipped));
     if (!jumps) alSourcePlay(source_);
 }
 

@@ -44,7 +44,8 @@ private:
         std::int64_t frames;
     };
 
-    // Goes on at the frame where `seconds` start, and gives the fraction of a frame beyond it that the voice skips.
+    // Goes on at a frame before the one where `seconds` start, or at the first, and gives the frames and the fraction
+    // of a frame beyond it that the voice skips.
     double GoTo(float seconds);
     void Queue(std::size_t count);
     std::int64_t QueuedFrames() const;

@@ -1,14 +1,19 @@
+#define AL_ALEXT_PROTOTYPES
 #include "engine/audio.h"
 
 #include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <thread>
 
 #include "content/sound/ogg_encoder.h"
+#include "engine/audio_stream.h"
 #include "engine/clock.h"
 #include "engine/error.h"
 #include "engine/files.h"
@@ -329,6 +334,187 @@ TEST(OggDecoding, AStreamReadInBlocksGivesTheSamplesOfOnePassFromAnyFrame) {
         }
         EXPECT_TRUE(std::equal(read.begin(), read.end(), onePass.begin() + frame * sizeof(std::int16_t), onePass.end()))
             << "from frame " << frame;
+    }
+}
+
+// At a sound card's rate, in floats, without the limiter: what a voice mixes reaches the output as it is.
+constexpr int CARD_RATE = 48000;
+
+// A mixer of its own with one voice, current while it lives.
+class Loopback {
+public:
+    Loopback() : device_(alcLoopbackOpenDeviceSOFT(nullptr)), previous_(alcGetCurrentContext()) {
+        const ALCint attributes[] = {ALC_FREQUENCY,
+                                     CARD_RATE,
+                                     ALC_FORMAT_CHANNELS_SOFT,
+                                     ALC_STEREO_SOFT,
+                                     ALC_FORMAT_TYPE_SOFT,
+                                     ALC_FLOAT_SOFT,
+                                     ALC_OUTPUT_LIMITER_SOFT,
+                                     ALC_FALSE,
+                                     ALC_HRTF_SOFT,
+                                     ALC_FALSE,
+                                     0};
+        context_ = alcCreateContext(device_, attributes);
+        alcMakeContextCurrent(context_);
+        alGenSources(1, &source);
+    }
+    Loopback(const Loopback&) = delete;
+    Loopback& operator=(const Loopback&) = delete;
+    ~Loopback() {
+        alDeleteSources(1, &source);
+        alcMakeContextCurrent(previous_);
+        alcDestroyContext(context_);
+        alcCloseDevice(device_);
+    }
+
+    // In updates of a sound card's length, as its mixer would: a voice that starts or changes fades over one.
+    void Render(
+        int millis, std::vector<float>& out, const std::function<void()>& afterUpdate = [] {}) {
+        for (std::int64_t left = std::int64_t{millis} * CARD_RATE / 1000; left > 0; left -= UPDATE) {
+            const std::size_t start = out.size();
+            const std::int64_t frames = std::min(left, UPDATE);
+            out.resize(start + static_cast<std::size_t>(frames) * 2);
+            alcRenderSamplesSOFT(device_, out.data() + start, static_cast<ALCsizei>(frames));
+            afterUpdate();
+        }
+    }
+
+    static constexpr std::int64_t UPDATE = 1024;
+
+    ALuint source = 0;
+
+private:
+    ALCdevice* device_;
+    ALCcontext* previous_;
+    ALCcontext* context_ = nullptr;
+};
+
+bool IsPlaying(ALuint source) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+// What a voice does in each step, before the mixer plays on for `millis`.
+struct Step {
+    std::optional<float> seek;
+    std::optional<bool> loop;
+    std::optional<float> pitch;
+    std::optional<float> gain;
+    int millis;
+};
+
+struct Heard {
+    std::vector<float> samples;
+    // Where the voice stood after each step, or nothing once it had stopped.
+    std::vector<std::optional<float>> times;
+};
+
+// The voice holds the whole clip in one buffer, as it does a short clip.
+Heard PlayWhole(const std::vector<std::uint8_t>& ogg, bool loop, float start, const std::vector<Step>& steps) {
+    const OggSamples decoded = DecodeOgg(ogg, "whole", 1);
+    Loopback mixer;
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, decoded.bytes.data(), static_cast<ALsizei>(decoded.bytes.size()),
+                 decoded.facts.rate);
+    alSourcei(mixer.source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(mixer.source, AL_LOOPING, loop);
+    alSourcef(mixer.source, AL_SEC_OFFSET, start);
+    alSourcePlay(mixer.source);
+    Heard heard;
+    for (const Step& step : steps) {
+        if (IsPlaying(mixer.source)) {
+            if (step.seek) alSourcef(mixer.source, AL_SEC_OFFSET, *step.seek);
+            if (step.loop) alSourcei(mixer.source, AL_LOOPING, *step.loop);
+        }
+        if (step.pitch) alSourcef(mixer.source, AL_PITCH, *step.pitch);
+        if (step.gain) alSourcef(mixer.source, AL_GAIN, *step.gain);
+        mixer.Render(step.millis, heard.samples);
+        float time = 0;
+        alGetSourcef(mixer.source, AL_SEC_OFFSET, &time);
+        heard.times.push_back(IsPlaying(mixer.source) ? std::optional(time) : std::nullopt);
+    }
+    alSourceStop(mixer.source);
+    alSourcei(mixer.source, AL_BUFFER, AL_NONE);
+    alDeleteBuffers(1, &buffer);
+    return heard;
+}
+
+// The voice streams the clip, topped up as a sound card's feeder does it, every `feedUpdates` of the mixer.
+Heard PlayStreamed(const std::vector<std::uint8_t>& ogg, bool loop, float start, const std::vector<Step>& steps,
+                   int feedUpdates) {
+    Loopback mixer;
+    Heard heard;
+    int updates = 0;
+    {
+        AudioStream stream(mixer.source, std::make_unique<OggStream>(std::span(ogg), "streamed"), true, loop, start);
+        alSourcePlay(mixer.source);
+        for (const Step& step : steps) {
+            if (IsPlaying(mixer.source)) {
+                if (step.seek) stream.Seek(*step.seek);
+                if (step.loop) stream.SetLoop(*step.loop);
+            }
+            if (step.pitch) alSourcef(mixer.source, AL_PITCH, *step.pitch);
+            if (step.gain) alSourcef(mixer.source, AL_GAIN, *step.gain);
+            mixer.Render(step.millis, heard.samples, [&] {
+                if (++updates % feedUpdates == 0) stream.TopUp();
+                // The voice never runs short, so nothing is heard that the mixer did not have.
+                EXPECT_GE(stream.SamplesAhead(CARD_RATE), feedUpdates * Loopback::UPDATE);
+            });
+            heard.times.push_back(IsPlaying(mixer.source) ? std::optional(stream.Time()) : std::nullopt);
+        }
+    }
+    return heard;
+}
+
+std::string FirstDifference(const Heard& whole, const Heard& streamed) {
+    if (whole.samples.size() != streamed.samples.size()) return "lengths differ";
+    const auto [at, _] = std::ranges::mismatch(whole.samples, streamed.samples);
+    if (at == whole.samples.end()) return "";
+    const auto index = at - whole.samples.begin();
+    return "first at " + std::to_string(static_cast<double>(index / 2) / CARD_RATE) + " s";
+}
+
+TEST(AudioStream, MixesExactlyTheSamplesOfTheWholeClipWhateverTheVoiceDoes) {
+    const std::vector<std::uint8_t> ogg = VariedClip();
+    struct Case {
+        const char* name;
+        bool loop;
+        float start;
+        std::vector<Step> steps;
+    };
+    const std::vector<Case> cases = {
+        {"over its buffers to the end", false, 0, {{.millis = 600}, {.millis = 6000}, {.millis = 6000}}},
+        {"round its end twice", true, 11.9f, {{.millis = 1500}, {.millis = 8000}}},
+        {"a seek onto a whole frame, ahead and back",
+         true,
+         1,
+         {{.millis = 700}, {.seek = 8.0f, .millis = 900}, {.seek = 0.0f, .millis = 2600}}},
+        // As music comes back after a jingle, heard again as it seeks.
+        {"a seek between two frames, ahead and back",
+         false,
+         0,
+         {{.gain = 0, .millis = 1300},
+          {.seek = 9.30017f, .gain = 1, .millis = 500},
+          {.gain = 0, .millis = 100},
+          {.seek = 2.7713f, .gain = 1, .millis = 6000}}},
+        {"a seek close to the end of a tune that loops",
+         true,
+         3,
+         {{.gain = 0, .millis = 400}, {.seek = 11.93f, .gain = 0.5f, .millis = 3000}}},
+        {"a faster voice", true, 9, {{.pitch = 1.7f, .millis = 3000}, {.pitch = 0.6f, .millis = 2000}}},
+        {"a loop that begins while it plays", false, 10, {{.millis = 500}, {.loop = true, .millis = 4000}}},
+        {"a loop that ends far from the end", true, 1, {{.millis = 500}, {.loop = false, .millis = 12000}}},
+    };
+    for (const Case& tune : cases) {
+        const Heard whole = PlayWhole(ogg, tune.loop, tune.start, tune.steps);
+        for (const int feedUpdates : {1, 5}) {
+            const Heard streamed = PlayStreamed(ogg, tune.loop, tune.start, tune.steps, feedUpdates);
+            EXPECT_EQ(FirstDifference(whole, streamed), "") << tune.name << ", fed every " << feedUpdates;
+            EXPECT_EQ(whole.times, streamed.times) << tune.name << ", fed every " << feedUpdates;
+        }
     }
 }
 

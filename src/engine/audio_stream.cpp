@@ -92,6 +92,11 @@ std::int64_t AudioStream::QueuedFrames() const {
 }
 
 void AudioStream::TopUp() {
+    // A voice that the mixer stopped, as it stops them all when the sound card goes, takes nothing more: what it
+    // queued would count as played at once, round and round.
+    ALint state = AL_STOPPED;
+    alGetSourcei(source_, AL_SOURCE_STATE, &state);
+    if (state == AL_STOPPED) return;
     ALint played = 0;
     alGetSourcei(source_, AL_BUFFERS_PROCESSED, &played);
     for (; played > 0 && !queued_.empty(); --played) {

@@ -24,7 +24,7 @@ public:
     // Stops the voice and takes the buffers off it.
     ~AudioStream();
 
-    // Takes the buffers that the voice has played and queues them again with what follows.
+    // Takes the buffers that the voice has played and queues them again with what follows, unless it has stopped.
     void TopUp();
     // How many samples a mixer at `rate` can mix before the voice would need more than is queued.
     std::int64_t SamplesAhead(int rate) const;

@@ -518,5 +518,19 @@ TEST(AudioStream, MixesExactlyTheSamplesOfTheWholeClipWhateverTheVoiceDoes) {
     }
 }
 
+TEST(AudioStream, AVoiceThatTheMixerStoppedReadsNoFurther) {
+    const std::vector<std::uint8_t> ogg = VariedClip();
+    Loopback mixer;
+    AudioStream stream(mixer.source, std::make_unique<OggStream>(std::span(ogg), "stopped"), true, true, 0);
+    alSourcePlay(mixer.source);
+    std::vector<float> heard;
+    mixer.Render(300, heard, [&] { stream.TopUp(); });
+    // As every voice stops when the sound card goes.
+    alSourceStop(mixer.source);
+    const float time = stream.Time();
+    for (int feed = 0; feed < 3; ++feed) stream.TopUp();
+    EXPECT_EQ(stream.Time(), time);
+}
+
 }  // namespace
 }  // namespace brix::engine

@@ -33,8 +33,8 @@ public:
     float Time() const;
     // Moves the playing voice to `seconds`, which lie inside the clip, as a voice of one buffer would move.
     void Seek(float seconds);
-    // Reaches what the stream has not queued yet: a voice that no longer loops plays on into the start that is
-    // queued, up to the queue's length.
+    // Reaches what the stream has not queued yet. Once the start is queued behind the end, a voice that no longer
+    // loops plays on into it and to the clip's end again, where a voice of the whole clip would stop at the end.
     void SetLoop(bool loop);
 
 private:

@@ -507,6 +507,8 @@ TEST(AudioStream, MixesExactlyTheSamplesOfTheWholeClipWhateverTheVoiceDoes) {
         {"a faster voice", true, 9, {{.pitch = 1.7f, .millis = 3000}, {.pitch = 0.6f, .millis = 2000}}},
         {"a loop that begins while it plays", false, 10, {{.millis = 500}, {.loop = true, .millis = 4000}}},
         {"a loop that ends far from the end", true, 1, {{.millis = 500}, {.loop = false, .millis = 12000}}},
+        // Frame 191875 of 192000 is a whole frame in seconds: its first buffer is short, and the start follows it.
+        {"from a whole frame in its last buffer round to its start", true, 11.9921875f, {{.millis = 1500}}},
     };
     for (const Case& tune : cases) {
         const Heard whole = PlayWhole(ogg, tune.loop, tune.start, tune.steps);

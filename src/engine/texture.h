@@ -64,9 +64,6 @@ public:
 
     // All of a picture's pixels without a copy; empty for a target.
     std::span<const Color> Pixels() const;
-    // A picture that can make its pixels again and has not been read, written or drawn since it was made: its
-    // pixels are still those it was made with.
-    bool IsAsMade() const { return remake_ != nullptr; }
 
     // New dimensions, and transparent black again.
     void Resize(int width, int height);

@@ -108,7 +108,6 @@ void Image::All(const std::function<void(const Image&)>& visit) {
 
 void Image::SetTexture(Texture texture) {
     image_ = std::move(texture);
-    madeAlphaType_ = ALPHATYPE_UNKNOWN;
     if (!image_) return;
     width_ = image_->Width();
     height_ = image_->Height();
@@ -219,18 +218,11 @@ Ref<Image> Image::Load(const Bytes& data, int format, int filter) {
     return Load(data, std::nullopt, format, filter);
 }
 
-Image::Decoded Image::Scanned(engine::Bitmap bitmap) {
-    const int alphaType = ScanAlphaType(bitmap.pixels);
-    return {std::move(bitmap), alphaType};
-}
-
-Ref<Image> Image::Load(const Bytes& data, std::optional<Decoded> decoded, int format, int filter) {
-    Texture texture = decoded ? MakeRemakableTexture(std::move(decoded->bitmap), data, format, filter)
+Ref<Image> Image::Load(const Bytes& data, std::optional<engine::Bitmap> decoded, int format, int filter) {
+    Texture texture = decoded ? MakeRemakableTexture(std::move(*decoded), data, format, filter)
                               : DecodeByteArray(data, format, filter);
     auto image = MakeRef<Image>(std::move(texture), format);
     image->alphaType_ = GetAlphaType(data);
-    // A format without alpha makes every pixel opaque.
-    if (decoded) image->madeAlphaType_ = IsAlphaFormat(format) ? decoded->alphaType : ALPHATYPE_OPAQUE;
     return image;
 }
 

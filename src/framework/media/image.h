@@ -111,15 +111,9 @@ public:
     static Ref<Image> CreateAsyncImage(CreateAsyncMethod method);
     // These decode at once and throw when they cannot.
     static Ref<Image> Load(const Bytes& data, int format = Format::Default, int filter = Filter::Default);
-    // Pixels decoded on another thread, and what the alpha scan of them found there.
-    struct Decoded {
-        engine::Bitmap bitmap;
-        int alphaType;
-    };
-    static Decoded Scanned(engine::Bitmap bitmap);
     // With the pixels of `data` when they have been decoded already. Such a picture decodes `data` again if it has
     // let its pixels go before they are needed, so the bytes must not change.
-    static Ref<Image> Load(const Bytes& data, std::optional<Decoded> decoded, int format, int filter);
+    static Ref<Image> Load(const Bytes& data, std::optional<engine::Bitmap> decoded, int format, int filter);
     static Ref<Image> Load(InputStream& stream, int format = Format::Default, int filter = Filter::Default);
     static Ref<Image> Load(const String& path, int format = Format::Default, int filter = Filter::Default);
     // Tries again when memory runs out, calling CopeOutOfMemory between the tries.
@@ -285,7 +279,6 @@ private:
     const engine::Texture* PixelSource(int& x, int& y) const;
     void LeaveAtlas();
     int ScanAlphaType() const;
-    static int ScanAlphaType(std::span<const engine::Color> pixels);
     void TakeOver(Image& other);
 
     int format_ = DEFAULT_FORMAT;
@@ -301,8 +294,6 @@ private:
     int countedArea_ = 0;
     int alpha_ = 255;
     int alphaType_ = ALPHATYPE_UNKNOWN;
-    // The scan's answer for the texture's pixels as it was made; it holds only while the texture is as made.
-    int madeAlphaType_ = ALPHATYPE_UNKNOWN;
 };
 
 }  // namespace brix

@@ -184,18 +184,11 @@ int Image::GetAlphaType() {
     return alphaType_ = MainThread::RunOnUiThread([this] { return ScanAlphaType(); });
 }
 
-// A picture decoded on another thread was scanned there, and while its pixels are untouched that answer holds:
-// the scan need not make pixels that it has let go again before the picture is drawn.
 int Image::ScanAlphaType() const {
-    if (madeAlphaType_ != ALPHATYPE_UNKNOWN && image_->IsAsMade()) return madeAlphaType_;
-    return ScanAlphaType(image_->Pixels());
-}
-
-int Image::ScanAlphaType(std::span<const Color> pixels) {
     bool clear = false;
     bool partial = false;
     bool opaque = false;
-    for (const Color pixel : pixels) {
+    for (const Color pixel : image_->Pixels()) {
         (pixel.a == OPAQUE ? opaque : pixel.a <= MAX_CLEAR_ALPHA ? clear : partial) = true;
     }
     if (partial) return opaque ? ALPHATYPE_OPATRANS : ALPHATYPE_TRANSPARENT;

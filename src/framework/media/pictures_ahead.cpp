@@ -43,15 +43,14 @@ void PicturesAhead::Decode(const std::stop_token& stop) {
         if (next_ == slots_.size()) return;
         Slot& slot = slots_[next_++];
         lock.unlock();
-        std::optional<Image::Decoded> decoded;
+        std::optional<engine::Bitmap> decoded;
         std::shared_ptr<const SebTables> tables;
         try {
             if (slot.isAnimation) {
                 ByteArrayInputStream stream(slot.picture.bytes);
                 tables = std::make_shared<const SebTables>(stream);
             } else {
-                if (auto bitmap = engine::DecodeImage(slot.picture.bytes.Span()))
-                    decoded = Image::Scanned(*std::move(bitmap));
+                decoded = engine::DecodeImage(slot.picture.bytes.Span());
             }
         } catch (const std::exception&) {
             // Left undone, at its thread's root: the main thread reads it again, and copes with the memory or
@@ -85,7 +84,7 @@ Bytes PicturesAhead::BytesOf(const String& file) {
     return slot ? slot->picture.bytes : nullptr;
 }
 
-std::optional<Image::Decoded> PicturesAhead::Take(const String& file) {
+std::optional<engine::Bitmap> PicturesAhead::Take(const String& file) {
     Slot* slot = Claim(file, false);
     return slot ? std::exchange(slot->decoded, std::nullopt) : std::nullopt;
 }

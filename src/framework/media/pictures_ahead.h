@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "engine/bitmap.h"
 #include "framework/base/array.h"
 #include "framework/base/string.h"
-#include "framework/media/image.h"
 
 namespace brix {
 
@@ -34,9 +34,9 @@ public:
 
     // The bytes given for the picture's file, or null. Of two pictures of one file, the first is kept.
     Bytes BytesOf(const String& file);
-    // Once only, waiting for it: the picture decoded from the bytes given for the file, with its alpha scanned.
-    // Nothing when the file was not given, has been taken already, or is not a picture.
-    std::optional<Image::Decoded> Take(const String& file);
+    // Once only, waiting for it: the picture decoded from the bytes given for the file. Nothing when the file
+    // was not given, has been taken already, or is not a picture.
+    std::optional<engine::Bitmap> Take(const String& file);
     // The same for an animation's frame data: null when the file was not given, has been taken already, or cannot
     // be read.
     std::shared_ptr<const SebTables> TakeAnimation(const String& file);
@@ -45,7 +45,7 @@ private:
     struct Slot {
         Picture picture;
         bool isAnimation = false;
-        std::optional<Image::Decoded> decoded;
+        std::optional<engine::Bitmap> decoded;
         std::shared_ptr<const SebTables> tables;
         bool done = false;
         bool taken = false;

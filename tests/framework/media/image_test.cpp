@@ -62,8 +62,7 @@ TEST_F(ImageTest, APictureDecodedAheadDecodesTheSamePixelsAgainAfterLettingThemG
     const Bytes png = Png({"R "});
     const std::pair<int, int> alphaOfClearPixel[] = {{Image::Format::ARGB32, 0}, {Image::Format::RGB24, 0xFF}};
     for (const auto& [format, alpha] : alphaOfClearPixel) {
-        const Ref<Image> image =
-            Image::Load(png, Image::Scanned(*engine::DecodeImage(png.Span())), format, Image::Filter::Default);
+        const Ref<Image> image = Image::Load(png, engine::DecodeImage(png.Span()), format, Image::Filter::Default);
         engine::Gpu::Get().EndFrame();
         EXPECT_EQ(image->GetARGBPixel(0, 0), Graphics::RED) << format;
         EXPECT_EQ(image->GetPixel(1, 0).a, alpha) << format;
@@ -106,27 +105,6 @@ TEST_F(ImageTest, TellsItsAlphaTypeFromItsPixels) {
         image->Use();
         EXPECT_EQ(image->GetAlphaType(), type) << row;
     }
-}
-
-// The alpha type found where the picture was decoded holds only for the pixels as decoded.
-TEST_F(ImageTest, APictureDecodedAheadTellsTheAlphaTypeOfThePixelsItHasNow) {
-    const auto ahead = [](const std::string& row, int format) {
-        const Bytes png = Png({row});
-        const Ref<Image> image =
-            Image::Load(png, Image::Scanned(*engine::DecodeImage(png.Span())), format, Image::Filter::Default);
-        engine::Gpu::Get().EndFrame();  // Lets the pixels go.
-        return image;
-    };
-    for (const std::string row : {"RG", "R ", "r ", "rR"}) {
-        const Ref<Image> lazy = Lazy({row});
-        lazy->Use();
-        EXPECT_EQ(ahead(row, Image::Format::ARGB32)->GetAlphaType(), lazy->GetAlphaType()) << row;
-        EXPECT_EQ(ahead(row, Image::Format::RGB24)->GetAlphaType(), Image::ALPHATYPE_OPAQUE) << row;
-    }
-
-    const Ref<Image> written = ahead("R ", Image::Format::ARGB32);
-    written->SetPixel(1, 0, engine::Color{0xFF, 0, 0, 0x80});
-    EXPECT_EQ(written->GetAlphaType(), Image::ALPHATYPE_OPATRANS);
 }
 
 TEST_F(ImageTest, ReadsRowsFromTheTopAlsoThroughAnAtlas) {

@@ -76,12 +76,6 @@ void CheckTranslated(const String& text) {
     if (!drawsOwnScript && std::ranges::any_of(text.View(), IsJapanese)) Report(Fault::Untranslated, text);
 }
 
-OwnScriptScope::OwnScriptScope() : outer_(std::exchange(drawsOwnScript, true)) {}
-
-OwnScriptScope::~OwnScriptScope() {
-    drawsOwnScript = outer_;
-}
-
 int Count(Fault fault) {
     const std::lock_guard lock(mutex);
     return TallyOf(fault).count;
@@ -110,21 +104,26 @@ bool drawsPassing = false;
 std::vector<Mark> marks;
 }  // namespace
 
-template <Layer kind>
-bool& LayerFlag() {
-    return kind == Layer::Scenery ? drawsScenery : drawsPassing;
+template <Drawing kind>
+bool& Draws() {
+    switch (kind) {
+        case Drawing::OwnScript: return drawsOwnScript;
+        case Drawing::Scenery: return drawsScenery;
+        case Drawing::Passing: return drawsPassing;
+    }
 }
 
-template <Layer kind>
-LayerScope<kind>::LayerScope() : outer_(std::exchange(LayerFlag<kind>(), true)) {}
+template <Drawing kind>
+DrawingScope<kind>::DrawingScope() : outer_(std::exchange(Draws<kind>(), true)) {}
 
-template <Layer kind>
-LayerScope<kind>::~LayerScope() {
-    LayerFlag<kind>() = outer_;
+template <Drawing kind>
+DrawingScope<kind>::~DrawingScope() {
+    Draws<kind>() = outer_;
 }
 
-template class LayerScope<Layer::Scenery>;
-template class LayerScope<Layer::Passing>;
+template class DrawingScope<Drawing::OwnScript>;
+template class DrawingScope<Drawing::Scenery>;
+template class DrawingScope<Drawing::Passing>;
 
 bool DrawsScenery() {
     return drawsScenery;

@@ -32,18 +32,24 @@ inline void ReportMissing(const String& subject) {
 void CheckTextFits(const String& text, float textWidth, float boxWidth);
 // For a text that is about to be drawn in English.
 void CheckTranslated(const String& text);
-// While one lives, the texts drawn are names in their own script, such as the languages in a list of languages, and
-// none of them is untranslated.
-class OwnScriptScope {
+// What is being drawn while a scope of the kind lives: names in their own script, such as the languages in a list of
+// languages, none of which is untranslated; or, for the marks made, scenery, or pictures that pass in front of their
+// scene (people on a stage, the numbers that fly up from a hit). Scopes of a kind nest.
+enum class Drawing { OwnScript, Scenery, Passing };
+template <Drawing kind>
+class DrawingScope {
 public:
-    OwnScriptScope();
-    ~OwnScriptScope();
-    OwnScriptScope(const OwnScriptScope&) = delete;
-    OwnScriptScope& operator=(const OwnScriptScope&) = delete;
+    DrawingScope();
+    ~DrawingScope();
+    DrawingScope(const DrawingScope&) = delete;
+    DrawingScope& operator=(const DrawingScope&) = delete;
 
 private:
     bool outer_;
 };
+using OwnScriptScope = DrawingScope<Drawing::OwnScript>;
+using SceneryScope = DrawingScope<Drawing::Scenery>;
+using PassingScope = DrawingScope<Drawing::Passing>;
 
 int Count(Fault fault);
 std::vector<Finding> Findings(Fault fault);
@@ -65,22 +71,6 @@ struct Mark {
     bool scenery;      // drawn into the layer of a scene that scrolls under the screen's own parts
     bool passing;      // a figure that moves about its scene, in front of whatever lies there
 };
-// What the marks made while a scope of the kind lives are: scenery, or pictures that pass in front of their scene
-// (people on a stage, the numbers that fly up from a hit).
-enum class Layer { Scenery, Passing };
-template <Layer kind>
-class LayerScope {
-public:
-    LayerScope();
-    ~LayerScope();
-    LayerScope(const LayerScope&) = delete;
-    LayerScope& operator=(const LayerScope&) = delete;
-
-private:
-    bool outer_;
-};
-using SceneryScope = LayerScope<Layer::Scenery>;
-using PassingScope = LayerScope<Layer::Passing>;
 bool DrawsScenery();
 bool DrawsPassing();
 void KeepMarks(bool keep);

@@ -18,7 +18,7 @@
 #include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/map.h"
-#include "game/state/route_links.h"
+#include "game/sim/route_links.h"
 #include "game/state/user_data.h"
 #include "game/windows/tables/store_tables.h"
 

@@ -14,7 +14,8 @@
 #include "game/data/item_data.h"
 #include "game/data/row_reader.h"
 #include "game/data/save_block.h"
-#include "game/state/user_data.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
 
 namespace brix::game {
 
@@ -70,12 +71,12 @@ int ActivityData::GetActivityProcessRate() const {
 int ActivityData::GetCost() const {
     if (type_ != TYPE_SHOP_EXTENSION) return cost_;
     const Array<Ref<ExtendData>>& steps = AppData::GetInstance().extendData_;
-    return steps[Clamp(UserData::GetInstance().extendNum_, 0, steps.Length() - 1)]->cost_;
+    return steps[Clamp(store::ExtendNum(), 0, steps.Length() - 1)]->cost_;
 }
 
 void ActivityData::SetDataAfterSetUp() const {
     if (effect_[EFFECTIDX_ROOT] != EFFECTROOT_SET_GAMEROOM) return;
-    UserData::GetInstance().OnEventFlg(EVENTFLG_MENU_GAMEROOM | EVENTFLG_MENU_GAMEROOM_NEW);
+    store::OnEventFlg(EVENTFLG_MENU_GAMEROOM | EVENTFLG_MENU_GAMEROOM_NEW);
     AddPopupMessage(PUPID_ADD_MENU, Language::LT("ゲーム教室"));
 }
 
@@ -84,7 +85,6 @@ void ActivityData::RegistDiscoverItem(const Ref<ItemData>& itemData) {
 }
 
 void ActivityData::AddBonusValue(int vacationEffect, int value, const Ref<GuestData>& guestData) {
-    UserData& store = UserData::GetInstance();
     switch (vacationEffect) {
         case VAEFF_GUEST_P_GAME: guestData->AddParam(GuestData::PARAM_GAME, value); break;
         case VAEFF_GUEST_P_BRAIN: guestData->AddParam(GuestData::PARAM_BRAIN, value); break;
@@ -92,9 +92,9 @@ void ActivityData::AddBonusValue(int vacationEffect, int value, const Ref<GuestD
         case VAEFF_GUEST_P_LUCK: guestData->AddParam(GuestData::PARAM_LUCK, value); break;
         case VAEFF_GUEST_GFRIEND: guestData->addGoodFriendPoint_ = value; break;
         case VAEFF_STORE_POPULAR:
-        case VAEFF_STORE_STOREPOPULAR: store.Add_storePopularCommon(value); break;
-        case VAEFF_STORE_ACTIVITY: store.AddActivityMeter(0, value); break;
-        case VAEFF_STORE_HEART: store.Add_researchPoint(RESEARCHPOINT_HEART, value); break;
+        case VAEFF_STORE_STOREPOPULAR: store::Add_storePopularCommon(value); break;
+        case VAEFF_STORE_ACTIVITY: store::AddActivityMeter(0, value); break;
+        case VAEFF_STORE_HEART: store::Add_researchPoint(RESEARCHPOINT_HEART, value); break;
         default: break;
     }
 }
@@ -123,7 +123,7 @@ void ActivityData::Proc_updateSeasonService(int season) {
     bool offered = false;
     for (const auto& plan : app.activityData_) {
         if (plan->seasonInfo_[SEASONINFO_SEASON] != season) continue;
-        if (plan->seasonInfo_[SEASONINFO_RANK] > UserData::GetInstance().nowRank_) continue;
+        if (plan->seasonInfo_[SEASONINFO_RANK] > store::NowRank()) continue;
         plan->ChangeState(STATE_FINDED);
         plan->ChangeActState(ACTSTATE_YET);
         offered = true;

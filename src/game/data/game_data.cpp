@@ -6,8 +6,8 @@
 #include "game/data/row_queries.h"
 #include "game/data/row_reader.h"
 #include "game/data/save_block.h"
-#include "game/sim/game_machine.h"
-#include "game/state/user_data.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
 
 namespace brix::game {
 
@@ -123,12 +123,7 @@ Ref<MapchipData> GameData::GetMapchipData() const {
 }
 
 int GameData::Get_buildCost(bool inTickets) const {
-    return inTickets ? UserData::Get_enConvertTicket(xls_buildCost_[0]) : xls_buildCost_[0];
-}
-
-int GameData::Get_inStore_buildNum() const {
-    return CountRows(UserData::GetInstance().gameMachineList_,
-                     [this](const GameMachine& machine) { return machine.gameDataId_ == id_; });
+    return inTickets ? store::Get_enConvertTicket(xls_buildCost_[0]) : xls_buildCost_[0];
 }
 
 }  // namespace brix::game

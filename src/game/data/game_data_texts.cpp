@@ -12,7 +12,6 @@
 #include "game/data/item_data.h"
 #include "game/data/row_queries.h"
 #include "game/data/shop_list.h"
-#include "game/sim/game_machine.h"
 #include "ids/common.h"
 
 namespace brix::game {

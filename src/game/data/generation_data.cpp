@@ -3,7 +3,7 @@
 #include "game/app/clamp.h"
 #include "game/data/row_reader.h"
 #include "game/data/save_block.h"
-#include "game/state/user_data.h"
+#include "game/data/store.h"
 
 namespace brix::game {
 
@@ -31,11 +31,11 @@ void GenerationData::Deserialize(InputStream& stream) {
 }
 
 int GenerationData::GetGenerationEva(int generationId) {
-    return Min(UserData::storePopularData_[STOREPOPULAR_GENE00 + generationId], EVA_MAX);
+    return Min(store::StorePopularData()[STOREPOPULAR_GENE00 + generationId], EVA_MAX);
 }
 
 int GenerationData::GetGenerationGenderEva(int gender) {
-    return Min(UserData::storePopularData_[STOREPOPULAR_GENDER00 + gender], EVA_MAX);
+    return Min(store::StorePopularData()[STOREPOPULAR_GENDER00 + gender], EVA_MAX);
 }
 
 int GenerationData::GetUpPriceBonus() const {

@@ -1,5 +1,6 @@
 // A row of "guestData.txt": one named character, a guest, a clerk or a passer-by, with all that the game remembers of
 // them between visits. The people who walk the floor point back to their row.
+// Its rules that reach the people on the floor are defined with them, in sim/guest_data_rules.cpp.
 #pragma once
 
 #include "game/data/base_data.h"

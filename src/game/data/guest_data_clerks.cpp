@@ -5,8 +5,9 @@
 #include "game/app/game_util.h"
 #include "game/data/rival_data.h"
 #include "game/data/row_queries.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
 #include "game/data/tournament_data.h"
-#include "game/state/user_data.h"
 
 namespace brix::game {
 namespace {
@@ -26,12 +27,11 @@ int RollAmount(int skill) {
 }
 
 Vector<Ref<GuestData>> GetCandidates() {
-    const UserData& store = UserData::GetInstance();
     Vector<Ref<GuestData>> candidates;
     for (const auto& row : AppData::GetInstance().guestData_) {
-        if (!row->Is_charaType_clerk() || store.employClerkDataList_.Contains(row)) continue;
+        if (!row->Is_charaType_clerk() || store::EmployClerkDataList().Contains(row)) continue;
         const int rank = row->GetClerkData(GuestData::CLERKDATA_APPEARRANK);
-        if (rank != DATA_NONE && rank <= store.nowRank_) candidates.Add(row);
+        if (rank != DATA_NONE && rank <= store::NowRank()) candidates.Add(row);
     }
     return candidates;
 }

@@ -12,7 +12,8 @@
 #include "game/data/rival_data.h"
 #include "game/data/row_queries.h"
 #include "game/data/save_block.h"
-#include "game/state/user_data.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
 #include "ids/common.h"
 
 namespace brix::game {
@@ -33,7 +34,7 @@ constexpr int kPrizeAmount = 2;
 
 // Those that the player has or could buy, shuffled.
 Vector<Ref<GameData>> DrawMachines() {
-    const int storeRank = UserData::GetInstance().nowRank_;
+    const int storeRank = store::NowRank();
     Vector<Ref<GameData>> machines;
     for (const auto& kind : AppData::GetInstance().gameData_) {
         if (!kind->Is_playInfo_gameMachine() || !kind->IsPlayed()) continue;
@@ -67,7 +68,7 @@ Vector<HighScoreRankingData::Entrant> DrawEntrants() {
     GameUtil::Shuffle(rivalIds);
 
     const auto& weights = HighScoreRankingData::HIGHSCORERANKING_RIVALNUM;
-    const int storeRank = Clamp(UserData::GetInstance().nowRank_, 0, weights.Length() - 1);
+    const int storeRank = Clamp(store::NowRank(), 0, weights.Length() - 1);
     const int count = Min(kLeastEntrants + GameUtil::GetAryRateIndex2(weights[storeRank]), rivalIds.Size());
     Vector<HighScoreRankingData::Entrant> entrants;
     for (int i = 0; i < count; ++i) entrants.Add({rivalIds[i], 0});
@@ -124,7 +125,7 @@ void HighScoreRankingData::Deserialize(InputStream& stream) {
 }
 
 void HighScoreRankingData::Create_highScoreRankingData(int nowSeason) {
-    auto& rankings = UserData::GetInstance().highScoreRankingDataList_;
+    auto& rankings = store::HighScoreRankingDataList();
     const int lastSeason = (nowSeason + kSeasons - 1) % kSeasons;
     rankings.RemoveIf([=](const auto& ranking) { return ranking->Get_season() == lastSeason; });
 
@@ -146,13 +147,13 @@ void HighScoreRankingData::Create_highScoreRankingData(int nowSeason) {
 }
 
 Ref<HighScoreRankingData> HighScoreRankingData::Get_challenge_highScoreRankingData() {
-    return FindRow(UserData::GetInstance().highScoreRankingDataList_, [](const HighScoreRankingData& ranking) {
+    return FindRow(store::HighScoreRankingDataList(), [](const HighScoreRankingData& ranking) {
         return ranking.paramI_[PARAMI_ACTSTATE] == ACTSTATE_ACT;
     });
 }
 
 void HighScoreRankingData::Reset_challenge_highScoreRankingData() {
-    for (const auto& ranking : UserData::GetInstance().highScoreRankingDataList_) {
+    for (const auto& ranking : store::HighScoreRankingDataList()) {
         ranking->paramI_[PARAMI_ACTSTATE] = ACTSTATE_NONE;
     }
 }

@@ -11,7 +11,8 @@
 #include "game/data/row_reader.h"
 #include "game/data/save_block.h"
 #include "game/data/sp_corner_data.h"
-#include "game/state/user_data.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
 
 namespace brix::game {
 
@@ -73,7 +74,7 @@ void ItemData::TakeEffect() const {
         corner->ChangeState(STATE_FINDED);
     } else if (category_ == CATEGORY_UNIFORM) {
         constexpr int kFlagBitMask = 31;
-        UserData::GetInstance().uniformFlag_ |= 1 << ((icon_ - ICON_FIRST_UNIFORM) & kFlagBitMask);
+        store::UniformFlag() |= 1 << ((icon_ - ICON_FIRST_UNIFORM) & kFlagBitMask);
     }
 }
 
@@ -102,7 +103,7 @@ void ItemData::SubItem(int num) {
 }
 
 bool ItemData::IsSoldByRank() const {
-    return rankShop_ != DATA_NONE && rankShop_ <= UserData::GetInstance().nowRank_;
+    return rankShop_ != DATA_NONE && rankShop_ <= store::NowRank();
 }
 
 bool ItemData::IsAutoStockChangeAble() const {
@@ -117,7 +118,7 @@ bool ItemData::IsOnSale() const {
     const AppData& app = AppData::GetInstance();
     if (category_ == CATEGORY_ACTCHARA) {
         const Ref<ActCharaData> fighter = FindFighter(actCharaDataId_);
-        if (!UserData::GetInstance().ChEventFlg(EVENTFLG_MENU_RIVAL)) return false;
+        if (!store::ChEventFlg(EVENTFLG_MENU_RIVAL)) return false;
         if (!fighter || fighter->state_ == STATE_FINDED) return false;
     }
     if (category_ == CATEGORY_SPCORNER && app.spCornerData_[spCorner_]->state_ == STATE_FINDED) return false;

@@ -8,8 +8,8 @@
 #include "game/app/draw/value_drawing.h"
 #include "game/data/explain_line.h"
 #include "game/data/game_data.h"
+#include "game/data/store.h"
 #include "game/data/store_accounts.h"
-#include "game/state/speed_up_mode.h"
 #include "ids/common.h"
 
 namespace brix::game {
@@ -38,7 +38,7 @@ String DescribeSpecialItem(int category) {
         case ItemData::CATEGORY_UNIFORM: return LT("店員の服装を変更できます");
         case ItemData::CATEGORY_SPCORNER: return LT("専門ｺｰﾅｰを発見!");
         case ItemData::CATEGORY_ACTCHARA: return LT("<0>の選択可能ｷｬﾗが増えます", GameData::Get_battleStr());
-        case ItemData::CATEGORY_GAMESPEEDUP: return LT("<0>間高速ﾓｰﾄﾞを使えます", SpeedUpMode::Get_ableMonthStr());
+        case ItemData::CATEGORY_GAMESPEEDUP: return LT("<0>間高速ﾓｰﾄﾞを使えます", store::Get_ableMonthStr());
         default: return nullptr;
     }
 }

@@ -6,7 +6,6 @@
 #include "game/data/game_data.h"
 #include "game/data/row_queries.h"
 #include "game/data/row_reader.h"
-#include "game/sim/camera.h"
 #include "ids/common.h"
 
 namespace brix::game {
@@ -39,16 +38,6 @@ void MapchipData::Setting() {
             decltype(isPassInfo_) open{};
             for (int node : ROUTENOTDIRECT_PASSDATA[side]) open[node] = chip->isPassInfo_[node];
             chip->isPassInfo_ = open;
-        }
-    }
-}
-
-void MapchipData::Setting_mapchipDataOffGPos() {
-    const Vector3D centre = Camera::ConvertScreenToGlobal({STEP_X, -STEP_Y});
-    for (const auto& chip : AppData::GetInstance().mapchipData_) {
-        for (int i = 0; i < chip->offPos_.Length(); ++i) {
-            const Vector3D anchor = Camera::ConvertScreenToGlobal({chip->offPos_[i].X, -chip->offPos_[i].Y});
-            chip->offGPos[i] = {anchor.x_ - centre.x_, anchor.y_, anchor.z_ - centre.z_};
         }
     }
 }

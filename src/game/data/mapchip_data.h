@@ -6,7 +6,7 @@
 #include "framework/base/point.h"
 #include "framework/base/vector3d.h"
 #include "game/data/base_data.h"
-#include "game/sim/game_display.h"
+#include "game/data/game_display.h"
 
 namespace brix::game {
 
@@ -76,6 +76,7 @@ public:
     void Load(const String& line);
     // Work out every row's pass nodes, and its anchor points in the world.
     static void Setting();
+    // Defined with the camera that it projects through, in sim/mapchip_data_offsets.cpp.
     static void Setting_mapchipDataOffGPos();
 
     Ref<GameData> Get_gameData() const;

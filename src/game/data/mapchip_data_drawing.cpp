@@ -5,7 +5,8 @@
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/z_sort.h"
 #include "game/app/geometry.h"
-#include "game/state/user_data.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
 #include "ids/image.h"
 
 namespace brix::game {
@@ -27,7 +28,7 @@ struct ChipPicture {
     int Frame(int part) const { return turn + kTurns * part; }
     int CoverFrame(int part) const { return part == 0 ? turn : Frame(part - 1) + chip.coverDrawFrameOff_; }
     int CoverY(int part) const { return part > 0 && IsMoving() ? y - display->value : y; }
-    int AnimeStep() const { return chip.GetAnimeStep(UserData::GetInstance().frame_); }
+    int AnimeStep() const { return chip.GetAnimeStep(store::Frame()); }
 
     bool IsMoving() const {
         return chip.Check(MapchipData::FLAG_GM_UPDOWN) && display && (display->typeFlags & GAMEDISPLAYTYPE_UPDOWN);
@@ -65,15 +66,14 @@ struct ChipPicture {
     // A lamp that is lit, a wall that is decked out for a boom, or the chip as it is.
     DrawObject StillRequest(int depth, bool dark) const {
         const AppData& app = AppData::GetInstance();
-        const UserData& store = UserData::GetInstance();
         DrawObject request = Request(turn, depth, dark);
         const bool isLeft = chip.boomChangeType_ == MapchipData::BOOMCHANGETYPE_WALL_LEFTBTM;
         const bool isRight = chip.boomChangeType_ == MapchipData::BOOMCHANGETYPE_WALL_RIGHTBTM;
         if (chip.nightImg_ != DATA_NONE && dark && app.GetWeek() >= kEveningWeek &&
-            store.Is_storeOpenState(STORE_OPENSTATE_OPEN)) {
+            store::Is_storeOpenState(STORE_OPENSTATE_OPEN)) {
             request.img = chip.nightImg_;
             request.dark = false;
-        } else if ((isLeft || isRight) && store.Is_boom()) {
+        } else if ((isLeft || isRight) && store::Is_boom()) {
             request.img =
                 (isLeft ? RESMAPCHIP_IMG_BOOM_WALL_LEFTBTM_0 : RESMAPCHIP_IMG_BOOM_WALL_RIGHTBTM_0) + app.Get_season();
             request.seb = isLeft ? RESMAPCHIP_SEB_BOOM_WALL_LEFTBTM : RESMAPCHIP_SEB_BOOM_WALL_RIGHTBTM;

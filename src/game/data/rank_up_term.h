@@ -1,4 +1,5 @@
 // A row of "rankUpTerm.txt": the four conditions for leaving one store rank.
+// ChRankUpTerm and UpRank measure and change the store, so they are defined with it, in state/rank_up_term_checks.cpp.
 #pragma once
 
 #include "game/data/base_data.h"

@@ -9,8 +9,9 @@
 #include "game/data/row_queries.h"
 #include "game/data/row_reader.h"
 #include "game/data/save_block.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
 #include "game/data/tournament_data.h"
-#include "game/state/user_data.h"
 #include "ids/events.h"
 
 namespace brix::game {
@@ -97,7 +98,7 @@ String RivalData::Get_name() const {
 }
 
 bool RivalData::Is_existNew() {
-    if (!UserData::GetInstance().ChEventFlg(EVENTFLG_MENU_RIVAL)) return false;
+    if (!store::ChEventFlg(EVENTFLG_MENU_RIVAL)) return false;
     return FindRow(Rivals(), [](const RivalData& rival) { return rival.state_ == STATE_FINDED && rival.new_; }) !=
            nullptr;
 }
@@ -190,7 +191,7 @@ void RivalData::Set_result(int isUserWin) {
     matchResultList_.Add(isUserWin);
     if (matchResultList_.Size() > kMatchResultsKept) matchResultList_.RemoveElementAt(0);
     if (isUserWin == YES && Get_topGuestData()->uniform_ == kCostumeUniform) {
-        UserData::GetInstance().OnGameFlag(GAMEFLAG_SPUNIFORM);
+        store::OnGameFlag(GAMEFLAG_SPUNIFORM);
     }
 }
 

@@ -4,10 +4,12 @@
 
 #include "framework/base/arithmetic.h"
 #include "game/app/app_data.h"
+#include "game/app/calendar.h"
 #include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/row_queries.h"
-#include "game/state/user_data.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
 
 namespace brix::game {
 namespace {
@@ -23,22 +25,22 @@ int Saturate(std::int64_t sales) {
 }  // namespace
 
 int RivalData::Get_storePopular() const {
-    return Is_userStoreData() ? UserData::GetInstance().Get_storePopular() : paramI_[PARAMI_STOREPOPULAR];
+    return Is_userStoreData() ? store::Get_storePopular() : paramI_[PARAMI_STOREPOPULAR];
 }
 
 int RivalData::Get_storeRepute() const {
-    if (Is_userStoreData()) return UserData::GetInstance().Get_storeRepute();
+    if (Is_userStoreData()) return store::Get_storeRepute();
     const int base = GameUtil::RateConvert(paramI_[PARAMI_STOREREPUTE_BASEVALUE], 0, EVA_MAX, GameData::REPUTE_MIN,
                                            GameData::REPUTE_MAX);
     return GameData::ClampRepute(base + paramI_[PARAMI_STOREREPUTE_RANGE]);
 }
 
 int RivalData::Get_storeSaleMonth() const {
-    return Is_userStoreData() ? Saturate(UserData::GetInstance().Get_monthSales()) : paramI_[PARAMI_STORESALE_MONTH];
+    return Is_userStoreData() ? Saturate(store::Get_monthSales()) : paramI_[PARAMI_STORESALE_MONTH];
 }
 
 int RivalData::Get_storeSaleYear() const {
-    return Is_userStoreData() ? Saturate(UserData::GetInstance().Get_yearSales()) : paramI_[PARAMI_STORESALE_YEAR];
+    return Is_userStoreData() ? Saturate(store::Get_yearSales()) : paramI_[PARAMI_STORESALE_YEAR];
 }
 
 int RivalData::Get_storeSaleOrder() const {
@@ -52,7 +54,7 @@ int RivalData::Get_storeSaleOrder() const {
 
 void RivalData::Add_reputeElse(int add) {
     if (Is_userStoreData()) {
-        UserData::GetInstance().Add_reputeElse(add);
+        store::Add_reputeElse(add);
     } else {
         Proc_storeRepute_addRange(add);
     }
@@ -60,7 +62,7 @@ void RivalData::Add_reputeElse(int add) {
 
 void RivalData::Progress_month_reputeElse() {
     if (Is_userStoreData()) {
-        UserData::GetInstance().Progress_month_reputeElse();
+        store::Progress_month_reputeElse();
     } else {
         Proc_storeRepute_rangeAverage();
     }
@@ -103,7 +105,7 @@ void RivalData::Proc_storeRepute_processPhase(int processValue) {
 void RivalData::Proc_updatePopular() {
     const int month = AppData::GetInstance().GetMonth();
     const int yearly = popularInfo_[POPULARINFO_YEARGROW];
-    const int players = UserData::GetInstance().Get_storePopular();
+    const int players = store::Get_storePopular();
     int& popular = paramI_[PARAMI_STOREPOPULAR];
 
     int growth = yearly * (month + 1) / MONTHS_PER_YEAR - yearly * month / MONTHS_PER_YEAR;
@@ -131,7 +133,7 @@ void RivalData::Proc_updateMonth() {
 void RivalData::Proc_decideMonthSale() {
     constexpr int kAbsentPercent = 40;
 
-    const int usual = UserData::GetInstance().Get_saleValue_fromUserStoreSaleInfo(Get_storePopular());
+    const int usual = store::Get_saleValue_fromUserStoreSaleInfo(Get_storePopular());
     const float byRepute = 0.7f + 0.5f * static_cast<float>(Get_storeRepute() + 100) / 200;
     int sale = ToInt(byRepute * static_cast<float>(usual));
     if (state_ == STATE_UNFINDED) sale = sale * kAbsentPercent / 100;

@@ -1,5 +1,6 @@
 // A row of "spCornerData.txt": a combination of machine kinds that earns a bonus when they share a block of 2 x 2
 // tiles.
+// How the corners form among the machines on the floor is defined with it, in sim/sp_corner_data_floor.cpp.
 #pragma once
 
 #include "game/data/base_data.h"

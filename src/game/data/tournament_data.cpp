@@ -7,7 +7,8 @@
 #include "game/data/row_queries.h"
 #include "game/data/row_reader.h"
 #include "game/data/save_block.h"
-#include "game/state/user_data.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
 #include "ids/events.h"
 
 namespace brix::game {
@@ -55,7 +56,7 @@ Ref<RivalData> TournamentData::Get_rivalData() const {
 int TournamentData::Get_battleCharaLv(int charaIndex) const {
     const Ref<RivalData> host = Get_rivalData();
     if (!host) return ntmLv_[charaIndex];
-    if (host->Is_userStoreData()) return UserData::GetInstance().GetTmCharaEva();
+    if (host->Is_userStoreData()) return store::GetTmCharaEva();
     return host->paramI_[RivalData::PARAMI_TOURNAMENT_BATTLECHARA_LV] + tm_[TM_LVUP_ADD_SUM];
 }
 

@@ -16,7 +16,8 @@
 #include "game/data/row_queries.h"
 #include "game/data/row_reader.h"
 #include "game/data/save_block.h"
-#include "game/state/user_data.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
 #include "ids/effect.h"
 #include "ids/plazmora.h"
 #include "ids/sound.h"
@@ -47,7 +48,7 @@ void TutorialData::Deserialize(InputStream& stream) {
 
 void TutorialData::Update_tutorial() {
     const int left = GetGameSurface().GetSideSoftWidth();
-    const int baseLine = UserData::GetInstance().btmBar_.GetOyBtmBar(BTMBAR_OY_BAR);
+    const int baseLine = store::GetOyBtmBar(BTMBAR_OY_BAR);
     for (const auto& hint : AppData::GetInstance().tutorialData_) {
         if (hint->Check(FLAG_NOTUSE)) continue;
         hint->Update(left, baseLine);

@@ -6,7 +6,7 @@
 #include "game/app/reward_kind.h"
 #include "game/app/window_request.h"
 #include "game/data/row_reader.h"
-#include "game/state/user_data.h"
+#include "game/data/store.h"
 
 namespace brix::game {
 namespace {
@@ -31,7 +31,7 @@ int YearAwardsBonusData::GetPrizeMoney(int order) const {
 
 void YearAwardsBonusData::Proc_exeYearAwardsBonus(int order) {
     const auto& rows = AppData::GetInstance().yearAwardsBonusData_;
-    const YearAwardsBonusData& row = *rows[Clamp(UserData::GetInstance().nowRank_, 0, rows.Length() - 1)];
+    const YearAwardsBonusData& row = *rows[Clamp(store::NowRank(), 0, rows.Length() - 1)];
     PresentAward(ITEMGETTYPE_MONEY, row.GetPrizeMoney(order));
     if (order == 1) PresentAward(ITEMGETTYPE_ITEM, GameUtil::RandomElement(row.prizeItem_));
 }

@@ -9,7 +9,7 @@
 #include "game/sim/game_machine.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
-#include "game/state/route_links.h"
+#include "game/sim/route_links.h"
 #include "ids/events.h"
 #include "ids/sound.h"
 

@@ -15,7 +15,7 @@
 #include "game/sim/human.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
-#include "game/state/route_links.h"
+#include "game/sim/route_links.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
 #include "ids/sound.h"

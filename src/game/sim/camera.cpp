@@ -14,10 +14,10 @@
 #include "game/app/game_util.h"
 #include "game/app/my_config.h"
 #include "game/app/touch_ids.h"
+#include "game/data/store.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/sim/map.h"
-#include "game/state/user_data.h"
 #include "ids/common.h"
 
 namespace brix::game {
@@ -148,7 +148,7 @@ void Camera::Update_pos() {
     camera_spos = Truncate(cursor_pos);
     camera_gpos = ConvertScreenToGlobal(camera_spos);
     camera_address = ConvertGlobalToAddress(camera_gpos);
-    UserData::GetInstance().btmBar_.SetDispBtmBar(subPlayer_ || subGameMachine_);
+    store::SetDispBtmBar(subPlayer_ || subGameMachine_);
 }
 
 void Camera::UpdateClock() {
@@ -273,7 +273,7 @@ void Camera::Collision(int sx, int sy) {
     subPlayer_ = FindPersonAt({sx, sy});
     if (subPlayer_) return;
     subGameMachine_ = Map::GetMachineAt(ConvertScreenToAddress({sx, sy}));
-    UserData::GetInstance().Proc_updateTouchLvUpTenant(sx, sy, subGameMachine_);
+    store::Proc_updateTouchLvUpTenant(sx, sy, subGameMachine_);
 }
 
 void Camera::SetDrawCenter(int viewX, int viewY, int viewW, int viewH) {

@@ -7,13 +7,14 @@
 #include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
 #include "game/sim/balloon_lines.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/group.h"
 #include "game/sim/human.h"
 #include "game/sim/map.h"
 #include "game/sim/sim_records.h"
-#include "game/state/user_data.h"
 #include "ids/common.h"
 
 namespace brix::game {
@@ -256,7 +257,7 @@ void GameAnime::UpdateTurn() {
 
 bool GameAnime::Is_baseGame_roop() const {
     if (game_[COMMON_GAME_ROOP] >= game_[COMMON_GAME_ROOPNUM] || Get_gameData()->IsLocationTestGameData()) return false;
-    if (UserData::GetInstance().CheckGameFlag(GAMEFLAG_CLOSE_WAIT)) return false;
+    if (store::CheckGameFlag(GAMEFLAG_CLOSE_WAIT)) return false;
     const Ref<Human> player = gameMachine_.GetTopHuman();
     const bool needsMedals = Is_gameAnime_medal() && game_[COMMON_GAME_ROOP] > 0;
     if (needsMedals && (!player || player->Get_guestData()->medal_[GuestData::MEDAL_NUM] <= 0)) return false;

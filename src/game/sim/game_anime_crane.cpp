@@ -11,10 +11,10 @@
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
+#include "game/data/store.h"
 #include "game/sim/game_anime.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
-#include "game/state/user_data.h"
 #include "ids/common.h"
 #include "ids/gameAnime.h"
 
@@ -358,7 +358,7 @@ void GameAnime::ChangePrizeState(int phase) {
     if (prize->haveNum_ > 0) {
         prize->SubItem();
     } else if (prize->isAutoStock_) {
-        UserData::GetInstance().creanItemAutoStockList_.AddElement(prize);
+        store::CreanItemAutoStockList().AddElement(prize);
     }
 }
 
@@ -373,7 +373,7 @@ void GameAnime::GivePrizeEffect(const Ref<Human>& winner) {
         case ItemData::UFOITEMGETTYPE_GUEST_FIRE: ufo_[UFO_ENDTIME] = StokeFire(*winner, amount); break;
         case ItemData::UFOITEMGETTYPE_HEART:
             ufo_[UFO_ENDTIME] = ShowGain(*winner, ICON_STATUS, 0, amount);
-            UserData::GetInstance().Add_researchPoint(RESEARCHPOINT_HEART, amount);
+            store::Add_researchPoint(RESEARCHPOINT_HEART, amount);
             break;
         case ItemData::UFOITEMGETTYPE_GUESTPARAM_GAME: raise(GuestData::PARAM_GAME); break;
         case ItemData::UFOITEMGETTYPE_GUESTPARAM_BRAIN: raise(GuestData::PARAM_BRAIN); break;

@@ -18,16 +18,17 @@
 #include "game/data/item_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/data/sp_corner_data.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
-#include "game/state/user_data.h"
 #include "ids/events.h"
 
 namespace brix::game {
 namespace {
 
 const std::vector<Ref<GameMachine>>& Machines() {
-    return std::as_const(UserData::GetInstance().gameMachineList_).List();
+    return std::as_const(store::GameMachineList()).List();
 }
 
 // The smallest number that no machine holds.
@@ -47,7 +48,7 @@ void ShowGenerationMilestones() {
         int& next = generation->eventOccurIndex_;
         if (next >= GenerationData::EVENTOCCUR_DATA.Length()) continue;
         const int needed = GenerationData::EVENTOCCUR_DATA[next][GenerationData::EVENTOCCURIDX_TERMVALUE];
-        if (UserData::storePopularData_[STOREPOPULAR_GENE00 + generation->id_] < needed) continue;
+        if (store::StorePopularData()[STOREPOPULAR_GENE00 + generation->id_] < needed) continue;
         OpenWindow({.type = TYPE_GENERATION_BONUSUP, .value1 = generation->id_, .value2 = next++});
         anyShown = true;
     }
@@ -56,7 +57,7 @@ void ShowGenerationMilestones() {
 
 void WarnWhenFloorIsFull() {
     AppData& app = AppData::GetInstance();
-    if (UserData::GetInstance().nowRank_ != 0 || app.CheckAlreadyEvent(EVENT_BUILDSPACE_NONE)) return;
+    if (store::NowRank() != 0 || app.CheckAlreadyEvent(EVENT_BUILDSPACE_NONE)) return;
     bool hasRoom = false;
     Map::ForEachTile([&](const Ref<Mapchip>& tile) {
         hasRoom |= !tile->gameMachine_ && tile->GetMapchipData()->buildAreaInfo_ == MapchipData::BUILDAREAINFO_BASE;
@@ -145,7 +146,7 @@ void GameMachine::BuildFinish() {
     ChangeState(STATE_NORMAL);
     GameScreen::Get().SetAllDraw();
     ++row->buildNum_;
-    ++UserData::GetInstance().buildNum_;
+    ++store::BuildNum();
 
     if (row->playHow_ == GameData::PLAYHOW_UFO) app.ExecEventOnce(EVENT_INIT_SET_UFO, row->Get_iconAndName());
     SpCornerData::Update_spCorner(Map::Get_mapchip(baseAddress_));

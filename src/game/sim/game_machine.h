@@ -10,8 +10,8 @@
 #include "framework/base/point.h"
 #include "framework/base/table.h"
 #include "framework/base/vector.h"
+#include "game/data/game_display.h"
 #include "game/sim/game_anime.h"
-#include "game/sim/game_display.h"
 
 namespace brix::game {
 

@@ -5,13 +5,13 @@
 #include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/group.h"
 #include "game/sim/human_util.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
-#include "game/state/event_hosts.h"
-#include "game/state/user_data.h"
 
 namespace brix::game {
 namespace {
@@ -81,7 +81,6 @@ void Human::GoHome() {
 
 void Human::DeleteChara() {
     AppData& app = AppData::GetInstance();
-    UserData& store = UserData::GetInstance();
     const Ref<Human> self = RefOf(this);
     const Ref<GuestData> row = Get_guestData();
     GoHome();
@@ -91,9 +90,9 @@ void Human::DeleteChara() {
     }
     app.humans_.RemoveElement(self);
     row->ChangeState(GuestData::STATE_DISMISSAL);
-    store.employClerkDataList_.RemoveElement(row);
+    store::EmployClerkDataList().RemoveElement(row);
     // Last, so that the dismissed clerk is not drawn again.
-    if (store.activityCapList_.RemoveElement(row) && store.activityCapList_.IsEmpty()) Proc_activityCapListSuffle();
+    if (store::ActivityCapList().RemoveElement(row) && store::ActivityCapList().IsEmpty()) Proc_activityCapListSuffle();
 }
 
 void Human::ChangeState(int next_state) {
@@ -149,7 +148,7 @@ bool Human::Is_inStore() const {
 }
 
 bool Human::Is_gameEventClerk() const {
-    for (const Ref<GuestData>& host : UserData::GetInstance().activityCapList_) {
+    for (const Ref<GuestData>& host : store::ActivityCapList()) {
         if (host->id_ == charaDataId_) return true;
     }
     return false;

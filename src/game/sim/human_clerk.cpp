@@ -8,12 +8,14 @@
 #include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
+#include "game/sim/auto_doors.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/sim/human_util.h"
 #include "game/sim/mapchip.h"
-#include "game/state/user_data.h"
 
 namespace brix::game {
 namespace {
@@ -32,7 +34,7 @@ constexpr int kDifficultyIcon = 5;
 constexpr int kQualityIcon = 6;
 
 bool HasGameToMaintain() {
-    for (const Ref<GameMachine>& machine : UserData::GetInstance().gameMachineList_) {
+    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
         if (machine->Get_gameData()->IsPlayed()) return true;
     }
     return false;
@@ -53,7 +55,7 @@ int ChooseWork(const Human& clerk) {
     if (!HasGameToMaintain()) weights[Human::CLERKWORK_MAINTENANCE] = 0;
     weights[Human::CLERKWORK_TALK] += GetExtraTalkWeight(policy);
     const int work = GameUtil::GetAryRateIndex2(weights);
-    const bool isHost = UserData::GetInstance().timeBar_.Is_pripareGameEvent() && clerk.Is_gameEventClerk();
+    const bool isHost = store::Is_pripareGameEvent() && clerk.Is_gameEventClerk();
     return isHost ? Human::CLERKWORK_ADVERTISE : work;
 }
 
@@ -92,7 +94,7 @@ Ref<Human> FindGuestNextTo(const Human& clerk) {
 }
 
 int GetEventIcon() {
-    return UserData::GetInstance().GetGameRoomGameData()->icon_;
+    return store::GetGameRoomGameData()->icon_;
 }
 
 void Greet(Human& clerk, Human& guest) {
@@ -129,7 +131,7 @@ void Human::Decide_clerkWork() {
     const int work = ChooseWork(*this);
     clerkParam_[CLERKPARAM_WORKID] = work;
 
-    const int closerUid = UserData::GetInstance().paramI_[PARAMI_STORE_CLOSE_CLERKUID];
+    const int closerUid = store::ParamI(PARAMI_STORE_CLOSE_CLERKUID);
     if (closerUid == people::kNone) {
         int goMode = work == CLERKWORK_MAINTENANCE ? GOMODE_FREE : GOMODE_MOVEONLY;
         if (work == CLERKWORK_TALK) Proc_setTalkAction(goMode, false);
@@ -179,14 +181,13 @@ void Human::Proc_registJoin_gameEvent() {
     if (CheckFlag(FLAG_GAMEEVENT_JOIN)) return;
     OnFlag(FLAG_GAMEEVENT_JOIN);
     Regist_charaFukidashi(CF_ID_ROGER_ADVERTISE, kSignUpBalloonWait, true, GetEventIcon());
-    UserData::GetInstance().timeBar_.Add_pripareGameEvent_joinNum(Get_guestData());
+    store::Add_pripareGameEvent_joinNum(Get_guestData());
 }
 
 bool Human::Proc_clerkWorkShutter(int& cnt, bool isOpen) {
     constexpr Vector3D kHandle(0, 0, 80);
     const auto [turnTime, workStart, workEnd, endTime] = CLERKWORK_SHUTTER_ANIME.elements;
-    UserData& store = UserData::GetInstance();
-    const Vector3D place = Camera::ConvertAddressToGlobal(store.doors_.Get_shutterWorkMapchip()->address_) + kHandle;
+    const Vector3D place = Camera::ConvertAddressToGlobal(store::Doors().Get_shutterWorkMapchip()->address_) + kHandle;
     if (!Proc_move(place, kRunRating)) return false;
     ChangeDirect(FACING_PLUS_Z);
 
@@ -194,7 +195,7 @@ bool Human::Proc_clerkWorkShutter(int& cnt, bool isOpen) {
         people::KeepSequence(*this, cnt >= workStart && cnt < workEnd ? SEB_H_CLERK_WORK : SEB_H_WALK);
     if (cnt == workStart && !isOpen && GameScreen::Get().Is_existInStore()) --cnt;
     if (cnt == workEnd - 1) {
-        store.Change_storeOpenState(isOpen ? STORE_OPENSTATE_OPEN : STORE_OPENSTATE_CLOSE);
+        store::Change_storeOpenState(isOpen ? STORE_OPENSTATE_OPEN : STORE_OPENSTATE_CLOSE);
         GameScreen::Get().SetAllDraw();
     }
     return cnt >= endTime;
@@ -202,8 +203,7 @@ bool Human::Proc_clerkWorkShutter(int& cnt, bool isOpen) {
 
 bool Human::Proc_clerkWorkMoveShutterPos() {
     constexpr float kStepIn = 20;
-    if (const AutoDoor* door =
-            UserData::GetInstance().doors_.Get_shutterPosMapchip_autoDoorInfo(address_.X, address_.Y)) {
+    if (const AutoDoor* door = store::Doors().Get_shutterPosMapchip_autoDoorInfo(address_.X, address_.Y)) {
         const bool isAlongX = door->info == AutoDoor::ALONG_X;
         const Vector3D corner = Camera::ConvertAddressToGlobal({door->x + 1, door->y + (isAlongX ? -1 : 1)});
         if (!Proc_move(corner + (isAlongX ? Vector3D(0, 0, kStepIn) : Vector3D(kStepIn, 0, 0)), kRunRating))

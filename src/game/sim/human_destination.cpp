@@ -8,6 +8,10 @@
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/mapchip_data.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
+#include "game/data/store_records.h"
+#include "game/sim/auto_doors.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/group.h"
 #include "game/sim/human.h"
@@ -16,7 +20,6 @@
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
 #include "game/sim/route_search.h"
-#include "game/state/user_data.h"
 
 namespace brix::game {
 namespace {
@@ -148,7 +151,7 @@ void FaceFirstPoint(Human& human) {
 
 int GetTalkChance() {
     if (MyConfig::DEBUG_WORK_TALKRATE != -1) return MyConfig::DEBUG_WORK_TALKRATE;
-    return GameUtil::RateConvert(UserData::GetInstance().Get_appearEva(), 0, 1000, 20, 10);
+    return GameUtil::RateConvert(store::Get_appearEva(), 0, 1000, 20, 10);
 }
 
 int GetReturnChance(int fire) {
@@ -203,8 +206,8 @@ bool Human::SetGoTenant2(int& goMode) {
 Ref<Mapchip> Human::DecideNextPoint(int goMode) {
     switch (goMode) {
         case GOMODE_MOVEONLY: return PickTile(FindFreeTiles([](const Mapchip&) { return true; }));
-        case GOMODE_SHUTTER_WORK: return UserData::GetInstance().doors_.Get_shutterWorkMapchip();
-        case GOMODE_SHUTTER_POS: return UserData::GetInstance().doors_.Get_shutterPosMapchip();
+        case GOMODE_SHUTTER_WORK: return store::Doors().Get_shutterWorkMapchip();
+        case GOMODE_SHUTTER_POS: return store::Doors().Get_shutterPosMapchip();
         case GOMODE_AUTODOOR_ORDER:
             return Map::Get_mapchip(paramI_[PARAMI_ORDER_ADDRESS_X], paramI_[PARAMI_ORDER_ADDRESS_Y]);
         case GOMODE_TALKMAPCHIP: return PickTalkSpot(*this);
@@ -246,7 +249,7 @@ bool Human::IsUseObj() const {
 
 const BenchTask* Human::IsSpBenchTerm() const {
     if (!IsAlone()) return nullptr;
-    for (const BenchTask& task : UserData::GetInstance().benchTask_) {
+    for (const BenchTask& task : store::BenchTaskList()) {
         if (task.num == 1) return &task;
     }
     return nullptr;

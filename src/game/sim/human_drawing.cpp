@@ -15,7 +15,6 @@
 #include "game/sim/human_overlays.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
-#include "game/state/display_figure.h"
 #include "ids/clerk.h"
 #include "ids/common.h"
 #include "ids/effect.h"

@@ -4,10 +4,10 @@
 #include "game/app/draw/icons.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/app/game_util.h"
+#include "game/data/store.h"
 #include "game/sim/balloon_lines.h"
 #include "game/sim/human.h"
 #include "game/sim/human_util.h"
-#include "game/state/user_data.h"
 #include "ids/common.h"
 #include "ids/sound.h"
 
@@ -83,7 +83,7 @@ void Human::AddEffectVStop(int id, int sx, int sy, int wait, int value, int valu
 
 void Human::GiveHearts(int hearts) {
     AddEffectVStop(EFID_GETVALUE_ICON_HUMAN, 0, 0, 0, ICON_STATUS, people::kHeartIcon, hearts, RESCOM_SEB_NUMBER05);
-    UserData::GetInstance().Add_researchPoint(RESEARCHPOINT_HEART, hearts);
+    store::Add_researchPoint(RESEARCHPOINT_HEART, hearts);
 }
 
 bool Human::IsExist_fukidashi() const {

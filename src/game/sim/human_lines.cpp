@@ -3,13 +3,15 @@
 #include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
+#include "game/sim/auto_doors.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/sim/human_util.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
-#include "game/state/user_data.h"
 
 namespace brix::game {
 namespace {
@@ -95,10 +97,9 @@ bool Human::Proc_order() {
 }
 
 bool Human::Proc_orderEntrance() {
-    UserData& store = UserData::GetInstance();
     const int x = paramI_[PARAMI_ORDER_ADDRESS_X];
     const int y = paramI_[PARAMI_ORDER_ADDRESS_Y];
-    QueuePoint* door = store.doors_.Get_orderObj(x, y);
+    QueuePoint* door = store::Doors().Get_orderObj(x, y);
     if (door == nullptr || !people::IsTime(GameScreen::TIMEJUDGE_SELECTABLE_PLAY)) {
         GoHome();
         return false;
@@ -106,9 +107,9 @@ bool Human::Proc_orderEntrance() {
     const Ref<Human> self = RefOf(this);
     if (!door->humanList.Contains(self)) door->humanList.AddElement(self);
     const int place = door->humanList.IndexOf(self);
-    const bool hasArrived = Proc_move(store.doors_.Get_orderPos(place, x, y).value());
+    const bool hasArrived = Proc_move(store::Doors().Get_orderPos(place, x, y).value());
     if (hasArrived) {
-        ChangeDirect(store.doors_.Get_orderDirect(x, y));
+        ChangeDirect(store::Doors().Get_orderDirect(x, y));
         OffFlag(FLAG_ANIME);
     }
     Regist_charaFukidashi(CF_ID_LINEUP_ENTRANCE);
@@ -117,14 +118,14 @@ bool Human::Proc_orderEntrance() {
 
     AddCommandGoTenant(GOMODE_FREE);
     LeaveDoorLines();
-    store.Count_guestNumAll(1);
+    store::Count_guestNumAll(1);
     OnFlag(FLAG_ANIME);
     return true;
 }
 
 void Human::LeaveDoorLines() {
     const Ref<Human> self = RefOf(this);
-    for (QueuePoint& door : UserData::GetInstance().doors_.autoDoorOrderList_) door.humanList.RemoveElement(self);
+    for (QueuePoint& door : store::Doors().autoDoorOrderList_) door.humanList.RemoveElement(self);
 }
 
 }  // namespace brix::game

@@ -6,6 +6,9 @@
 #include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
+#include "game/sim/auto_doors.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/group.h"
@@ -13,7 +16,6 @@
 #include "game/sim/human_util.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
-#include "game/state/user_data.h"
 
 namespace brix::game {
 namespace {
@@ -38,7 +40,7 @@ int GetRouteRating(const Human& human) {
 
 bool IsNearEndOfDoorLine(const Human& human) {
     if (human.paramI_[Human::PARAMI_GOMODE] != Human::GOMODE_AUTODOOR_ORDER) return false;
-    AutoDoors& doors = UserData::GetInstance().doors_;
+    AutoDoors& doors = store::Doors();
     const int x = human.paramI_[Human::PARAMI_ORDER_ADDRESS_X];
     const int y = human.paramI_[Human::PARAMI_ORDER_ADDRESS_Y];
     const QueuePoint* line = doors.Get_orderObj(x, y);

@@ -1,11 +1,18 @@
 // The balloons, plates and gauges that are drawn over a person.
 #pragma once
 
+#include "game/app/draw/loop_picture.h"
+
 namespace brix {
 class Graphics;
 }
 
 namespace brix::game {
+
+// 0 and 1 by turns, three frames each.
+constexpr int GetAuraFrame(int frame) {
+    return LoopPicture(frame, 2, 3);
+}
 
 class Human;
 

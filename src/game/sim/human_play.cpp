@@ -5,11 +5,11 @@
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
+#include "game/data/store.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/group.h"
 #include "game/sim/human.h"
 #include "game/sim/human_util.h"
-#include "game/state/user_data.h"
 
 namespace brix::game {
 namespace {
@@ -110,7 +110,7 @@ void CreditTitle(GameData& title, const Ref<GuestData>& guest) {
         title.AddGuestFavorPoint(1);
         title.AddDataParam(GameData::DATA_GENREP, 1);
     }
-    if (title.IsLocationTestGameData()) UserData::GetInstance().Regist_locationTestParam(guest);
+    if (title.IsLocationTestGameData()) store::Regist_locationTestParam(guest);
     title.Add_exp(1);
 }
 

@@ -4,12 +4,13 @@
 #include "game/app/draw/icons.h"
 #include "game/app/game_util.h"
 #include "game/data/guest_data.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/group.h"
 #include "game/sim/human.h"
 #include "game/sim/human_util.h"
-#include "game/state/user_data.h"
 #include "ids/sound.h"
 
 namespace brix::game {
@@ -91,7 +92,7 @@ void JumpForJoy(Human& human) {
 void Proc_effect_getValueIcon(Human& human, int iconId, int iconIndex, int value, int numberSeb) {
     human.AddEffectVStop(EFID_GETVALUE_ICON_HUMAN, 0, 0, 0, iconId, iconIndex, value, numberSeb);
     if (iconId == ICON_STATUS && iconIndex == people::kHeartIcon) {
-        UserData::GetInstance().Add_researchPoint(RESEARCHPOINT_HEART, value);
+        store::Add_researchPoint(RESEARCHPOINT_HEART, value);
     }
     if (iconId == ICON_GUESTPARAM) human.Get_guestData()->AddParam(iconIndex, value);
 }
@@ -121,8 +122,7 @@ bool RunInstant(Human& human, const Command& command) {
         case Human::SCR_FINISHTENANTUSE: human.Proc_finishGameMachineUse(); break;
         case Human::SCR_JAMPGLADVY: JumpForJoy(human); break;
         case Human::SCR_ITEMOPEN:
-            UserData::GetInstance().PlaySeMain(RESSOUND_SND_SE_KIRAN1,
-                                               Camera::ConvertScreenToCamera(human.screen_pos_));
+            store::PlaySeMain(RESSOUND_SND_SE_KIRAN1, Camera::ConvertScreenToCamera(human.screen_pos_));
             break;
         case Human::SCR_EFFECT_GETVALUEICON:
             Proc_effect_getValueIcon(human, command[1], command[2], command[3], command[4]);
@@ -148,7 +148,7 @@ Outcome Run(Human& human, const Command& command) {
             return Until(--command[1] <= 0);
         case Human::SCR_GOTENANT: return StartWalk(human, command[1]);
         case Human::SCR_RETURN_TOWN:
-            UserData::GetInstance().btmBar_.Regist_btmBarMsg(BTMBARMSG_MODE_DEPART, human.charaDataId_);
+            store::Regist_btmBarMsg(BTMBARMSG_MODE_DEPART, human.charaDataId_);
             return Outcome::kLeaves;
         case Human::SCR_USEOBJ: return Until(human.Proc_useObj());
         case Human::SCR_BENCH2: return Until(human.Proc_bench2());

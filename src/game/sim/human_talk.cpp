@@ -7,11 +7,12 @@
 #include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
 #include "game/sim/human.h"
 #include "game/sim/human_util.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
-#include "game/state/user_data.h"
 #include "ids/common.h"
 
 namespace brix::game {
@@ -131,7 +132,7 @@ void StartTalk(Human& visitor) {
     visitor.Remove_fukidashiAll();
     host->Remove_fukidashiAll();
     const bool visitorIsFirst = AppUtil::Random(2) == 1;
-    const Ref<GameData> topic = UserData::GetInstance().Get_talkGameData();
+    const Ref<GameData> topic = store::Get_talkGameData();
     const int topicIcon = topic ? topic->icon_ : 0;
     Speak(visitorIsFirst ? visitor : *host, true, topicIcon);
     Speak(visitorIsFirst ? *host : visitor, false, topicIcon);

@@ -7,11 +7,12 @@
 #include "game/app/my_config.h"
 #include "game/data/guest_data.h"
 #include "game/data/mapchip_data.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
 #include "game/sim/camera.h"
 #include "game/sim/human.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
-#include "game/state/user_data.h"
 #include "ids/events.h"
 
 namespace brix::game {
@@ -46,7 +47,7 @@ void TrackPosition(Human& human) {
     human.UpdateAddress();
     if (human.address_ == oldAddress || human.CheckFlag(Human::FLAG_STORE_IN) || !human.Is_inStore()) return;
     human.OnFlag(Human::FLAG_STORE_IN);
-    ++UserData::GetInstance().paramI_[PARAMI_CUSTOMERNUM];
+    ++store::ParamI(PARAMI_CUSTOMERNUM);
 }
 
 }  // namespace

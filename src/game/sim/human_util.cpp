@@ -5,24 +5,25 @@
 #include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
 #include "game/sim/human.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
-#include "game/state/route_links.h"
-#include "game/state/user_data.h"
+#include "game/sim/route_links.h"
 
 namespace brix::game::people {
 
 bool IsStoreClosing() {
-    return UserData::GetInstance().CheckGameFlag(GAMEFLAG_CLOSE_WAIT);
+    return store::CheckGameFlag(GAMEFLAG_CLOSE_WAIT);
 }
 
 bool IsLockingUp() {
-    return IsStoreClosing() && UserData::GetInstance().paramI_[PARAMI_STORE_CLOSE_CLERKUID] != kNone;
+    return IsStoreClosing() && store::ParamI(PARAMI_STORE_CLOSE_CLERKUID) != kNone;
 }
 
 bool IsStoreOpen() {
-    return UserData::GetInstance().Is_storeOpenState(STORE_OPENSTATE_OPEN);
+    return store::Is_storeOpenState(STORE_OPENSTATE_OPEN);
 }
 
 bool IsTime(int timeJudgeId) {
@@ -39,7 +40,7 @@ int GetMaxFire() {
 
 void OpenWayOutAfterHours() {
     if (IsStoreOpen() && !IsStoreClosing()) return;
-    UserData::GetInstance().paramI_[PARAMI_ROUTESEARCH_GAMEMACHINE_OK] = 1;
+    store::ParamI(PARAMI_ROUTESEARCH_GAMEMACHINE_OK) = 1;
     Update_isNotRoute();
 }
 

@@ -4,11 +4,12 @@
 #include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/group.h"
 #include "game/sim/human.h"
 #include "game/sim/human_util.h"
-#include "game/state/user_data.h"
 
 namespace brix::game {
 namespace {
@@ -34,7 +35,7 @@ Ref<GameMachine> DrawByWeight(const Vector<Ref<GameMachine>>& machines) {
 }  // namespace
 
 MachineChoice::MachineChoice(Human& human) : human_(human) {
-    for (const Ref<GameMachine>& machine : UserData::GetInstance().gameMachineList_) {
+    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
         if (machine->state_ == GameMachine::STATE_BUILD || machine->baseAddress_ == human.address_) continue;
         if (machine->IsCreanGameLackPrize() || (human.Is_charaType_guest() && machine->Is_breakDown())) continue;
         nextUseList.AddElement(machine);

@@ -8,10 +8,10 @@
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/data/sp_corner_data.h"
+#include "game/data/store.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/mapchip.h"
-#include "game/state/user_data.h"
 #include "ids/events.h"
 #include "ids/sound.h"
 
@@ -126,7 +126,7 @@ int Map::Get_build_cooperateInfo(const Ref<GameData>& gameData, Point address, i
 
 void Map::Proc_cooperateInfo() {
     // A copy, as a new pair runs an event.
-    const Vector<Ref<GameMachine>> machines = UserData::GetInstance().gameMachineList_;
+    const Vector<Ref<GameMachine>> machines = store::GameMachineList();
     for (const Ref<GameMachine>& machine : machines) {
         machine->Backup_cooperateList();
         machine->cooperateList_ = FindPartners(*machine->Get_gameData(), machine->baseAddress_, machine->Get_direct());

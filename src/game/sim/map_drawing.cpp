@@ -17,11 +17,13 @@
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/data/sp_corner_data.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
+#include "game/sim/auto_doors.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
-#include "game/state/user_data.h"
 #include "ids/common.h"
 #include "ids/plazmora.h"
 
@@ -155,7 +157,7 @@ private:
         Ref<MapchipData> chip = tile.GetMapchipData();
         int frame = tile.mapchipFrame_;
         if (chip->Check(MapchipData::FLAG_BASE_BUILDAREA)) {
-            chip = MapchipData::buildAreaMapchipData[store_.mapchipFloorId_];
+            chip = MapchipData::buildAreaMapchipData[store::MapchipFloorId()];
         } else if (!chip->Check(MapchipData::FLAG_GROUND)) {
             if (!chip->GetRoadGameData() && !tile.gameMachine_) return;
             chip = tile.GetRoadMapchipData();
@@ -218,21 +220,20 @@ private:
         }
         DrawChip(chip, tile.mapchipFrame_, place, DisplayOf(tile));
         if (chip->autoDoorInfo_ < 0) return;
-        if (const AutoDoor* door = store_.doors_.GetAutoDoorData(tile))
+        if (const AutoDoor* door = store::Doors().GetAutoDoorData(tile))
             AddDoorLeaf(chip->autoDoorInfo_, door->doorCnt, place);
     }
 
     Graphics& g_;
     const bool isStatic_;
     const AppData& app_ = AppData::GetInstance();
-    UserData& store_ = UserData::GetInstance();
     const int season_ = app_.Get_season();
-    const bool isOpen_ = store_.Is_storeOpenState(STORE_OPENSTATE_OPEN);
+    const bool isOpen_ = store::Is_storeOpenState(STORE_OPENSTATE_OPEN);
 };
 
 // A talking corner looks the same however it was turned.
 void StraightenTalkSpots() {
-    for (const Ref<GameMachine>& machine : UserData::GetInstance().gameMachineList_) {
+    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
         if (machine->Get_gameData()->playHow_ != GameData::PLAYHOW_TALK) continue;
         Map::Get_mapchip(machine->baseAddress_)->mapchipFrame_ = 0;
     }
@@ -291,7 +292,7 @@ void Map::Draw(Graphics& g, bool isStaticRender) {
 
     DrawCursorHighlight();
     DrawBuildPreview();
-    for (const Ref<GameMachine>& machine : UserData::GetInstance().gameMachineList_) {
+    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
         machine->Draw_insert_buildAroundBonusEff();
     }
     if (MyConfig::DEBUG_ROUTESEARCH_TESTDISP) Draw_searchRoutePass();

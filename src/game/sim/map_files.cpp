@@ -9,12 +9,12 @@
 #include "game/app/record_id.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
+#include "game/data/store.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
+#include "game/sim/route_links.h"
 #include "game/sim/sim_records.h"
-#include "game/state/route_links.h"
-#include "game/state/user_data.h"
 
 namespace brix::game {
 namespace {
@@ -114,7 +114,7 @@ void Map::CreateMap() {
 }
 
 void Map::LoadMap(const Bytes& plan) {
-    UserData::GetInstance().gameMachineList_.Clear();
+    store::GameMachineList().Clear();
     ByteArrayInputStream in(plan);
     const int width = StreamUtil::ReadShort(in);
     const int height = StreamUtil::ReadShort(in);

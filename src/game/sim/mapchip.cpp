@@ -15,11 +15,13 @@
 #include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
+#include "game/sim/auto_doors.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/map.h"
 #include "game/sim/sim_records.h"
-#include "game/state/user_data.h"
 
 namespace brix::game {
 namespace {
@@ -110,7 +112,7 @@ void Mapchip::DestructGameMachine(bool effect) {
 void Mapchip::BuildObj_loadMap() {
     const int piece = GetMapchipData()->autoDoorInfo_;
     if (piece < 0) return;
-    UserData::GetInstance().doors_.AddDoor(address_.X, address_.Y, piece);
+    store::Doors().AddDoor(address_.X, address_.Y, piece);
     AppData::GetInstance().map_->entranceAddressList_.AddElement(EntranceBehind(address_, piece));
 }
 
@@ -130,7 +132,7 @@ bool Mapchip::Is_inStore() const {
 bool Mapchip::Is_passIndexAble(int passIndex) const {
     if (!gameMachine_) return AppData::GetInstance().mapchipData_[mapchipDataId_]->isPassInfo_[passIndex];
     if (gameMachine_->Get_gameData()->useDirectInfo_ == GameData::USEDIRECTINFO_ALL ||
-        UserData::GetInstance().paramI_[PARAMI_ROUTESEARCH_GAMEMACHINE_OK] == 1) {
+        store::ParamI(PARAMI_ROUTESEARCH_GAMEMACHINE_OK) == 1) {
         return passIndex != kCentrePassPoint;
     }
     return std::ranges::count(PASSABLE_DIRECT_DATA[mapchipFrame_], passIndex) > 0;
@@ -187,7 +189,7 @@ void Mapchip::Draw_afterZSort(Graphics& g) const {
 }
 
 void Mapchip::Serialize(OutputStream& out) const {
-    const int machine = gameMachine_ ? UserData::GetInstance().gameMachineList_.IndexOf(gameMachine_) : DATA_NONE;
+    const int machine = gameMachine_ ? store::GameMachineList().IndexOf(gameMachine_) : DATA_NONE;
     for (int value : {machine, mapchipDataId_, mapchipRoadDataId_, mapchipFrame_}) StreamUtil::WriteShort(out, value);
     for (bool barred : isNotRoute_) StreamUtil::WriteBoolean(out, barred);
     for (bool open : movableBlockInfo_) StreamUtil::WriteBoolean(out, open);
@@ -210,7 +212,7 @@ void Mapchip::Deserialize(InputStream& in) {
 
 void Mapchip::DeserializeFinal() {
     const int machine = deserialize_gameMachine_;
-    gameMachine_ = machine == DATA_NONE ? nullptr : UserData::GetInstance().gameMachineList_.ElementAt(machine);
+    gameMachine_ = machine == DATA_NONE ? nullptr : store::GameMachineList().ElementAt(machine);
     for (const RouteNode& node : routeNodeAry_) node.DeserializeFinal();
 }
 

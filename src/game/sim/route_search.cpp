@@ -11,11 +11,11 @@
 #include "game/app/my_config.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
+#include "game/data/store.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
-#include "game/state/user_data.h"
 #include "ids/events.h"
 
 namespace brix::game {
@@ -241,7 +241,7 @@ void RouteSearch::Set_notRouteFlag() {
     }
 
     bool anyUnreachable = false;
-    for (const Ref<GameMachine>& machine : UserData::GetInstance().gameMachineList_) {
+    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
         machine->flag_ &= ~GameMachine::FLAG_NOT_ROUTE;
         if (std::ranges::any_of(machine->mapchips_, WasReached)) continue;
         machine->flag_ |= GameMachine::FLAG_NOT_ROUTE;

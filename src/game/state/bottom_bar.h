@@ -3,6 +3,7 @@
 
 #include "framework/base/table.h"
 #include "framework/base/vector.h"
+#include "game/data/store.h"
 
 namespace brix {
 class Graphics;
@@ -12,13 +13,6 @@ namespace brix::game {
 
 inline constexpr int BTMBARID_GAMEMACHINE = 0;
 inline constexpr int BTMBARID_GUEST = 1;
-
-inline constexpr int BTMBARMSG_MODE_ARRIVE = 0;
-inline constexpr int BTMBARMSG_MODE_DEPART = 1;
-
-// What GetOyBtmBar answers the top of.
-inline constexpr int BTMBAR_OY_BAR = 1;
-inline constexpr int BTMBAR_OY_TUTORIAL = 2;
 
 class BottomBar {
 public:

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/base/ref.h"
-#include "game/app/draw/loop_picture.h"
+#include "game/sim/human_overlays.h"
 
 namespace brix {
 class Graphics;
@@ -41,10 +41,5 @@ inline constexpr int COLLISIONID_MAX = 2;
 HitBox GetCollisionData(int retIndex, int collisionId);
 // Half a box further along the way the person faces.
 HitBox GetCollisionDataWeapon(int retIndex, int collisionId, const Human& human);
-
-// 0 and 1 by turns, three frames each.
-constexpr int GetAuraFrame(int frame) {
-    return LoopPicture(frame, 2, 3);
-}
 
 }  // namespace brix::game

@@ -1,4 +1,5 @@
-#include "game/state/event_hosts.h"
+// The clerks who host a game event (declared with the store, in data/store.h).
+#include "game/data/store.h"
 
 #include "game/app/app_data.h"
 #include "game/app/game_util.h"

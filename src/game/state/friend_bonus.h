@@ -2,15 +2,13 @@
 #pragma once
 
 #include "framework/base/vector.h"
+#include "game/data/store.h"
 
 namespace brix {
 class Graphics;
 }
 
 namespace brix::game {
-
-inline constexpr int FRIENDBONUSTYPE_BEFRIEND = 0;
-inline constexpr int FRIENDBONUSTYPE_REQUESTOK = 1;
 
 class FriendBonus {
 public:

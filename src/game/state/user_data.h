@@ -1,6 +1,7 @@
 // The state of the player's arcade that neither a table row nor an object on the floor holds, and the rules that
 // change it. Topics with state of their own are members (doors_, timeBar_, monthEnd_...); those with none are free
-// functions in route_links.h, new_marks.h, display_figure.h and activity_panel.h.
+// functions in new_marks.h, display_figure.h and activity_panel.h. The floor and the table rows below reach it only
+// through data/store.h.
 #pragma once
 
 #include <cstdint>
@@ -14,15 +15,15 @@
 #include "game/app/calendar.h"
 #include "game/app/game_constants.h"
 #include "game/data/store_accounts.h"
-#include "game/state/auto_doors.h"
+#include "game/data/store_params.h"
+#include "game/data/store_records.h"
+#include "game/data/test_log.h"
+#include "game/sim/auto_doors.h"
 #include "game/state/bottom_bar.h"
 #include "game/state/friend_bonus.h"
 #include "game/state/month_end_report.h"
 #include "game/state/speed_up_mode.h"
 #include "game/state/store_indexes.h"
-#include "game/state/store_params.h"
-#include "game/state/store_records.h"
-#include "game/state/test_log.h"
 #include "game/state/time_bar.h"
 
 namespace brix {

@@ -7,8 +7,8 @@
 #include "game/data/high_score_ranking_data.h"
 #include "game/data/item_data.h"
 #include "game/data/mapchip_data.h"
+#include "game/data/store_streams.h"
 #include "game/state/popularity_gauge.h"
-#include "game/state/store_streams.h"
 #include "game/state/user_data.h"
 
 namespace brix::game {

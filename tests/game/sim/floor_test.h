@@ -8,7 +8,7 @@
 #include "game/sim/game_machine.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
-#include "game/state/route_links.h"
+#include "game/sim/route_links.h"
 #include "game/state/user_data.h"
 #include "support/game_test.h"
 

@@ -3,8 +3,8 @@
 
 #include "floor_test.h"
 #include "game/app/draw/z_sort.h"
+#include "game/data/store_params.h"
 #include "game/sim/camera.h"
-#include "game/state/store_params.h"
 #include "ids/plazmora.h"
 #include "support/easel_test.h"
 

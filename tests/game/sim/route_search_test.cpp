@@ -6,8 +6,8 @@
 #include "floor_test.h"
 #include "framework/base/scope_exit.h"
 #include "game/app/my_config.h"
+#include "game/data/store_params.h"
 #include "game/sim/human.h"
-#include "game/state/store_params.h"
 
 namespace brix::game {
 namespace {

@@ -23,7 +23,7 @@
 #include "game/sim/human.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
-#include "game/state/route_links.h"
+#include "game/sim/route_links.h"
 #include "game/state/store_rows.h"
 #include "game/state/user_data.h"
 #include "game/windows/sub_form.h"

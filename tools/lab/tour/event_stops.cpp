@@ -5,9 +5,9 @@
 #include "game/data/guest_data.h"
 #include "game/data/high_score_ranking_data.h"
 #include "game/data/rival_data.h"
+#include "game/data/store.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
-#include "game/state/event_hosts.h"
 #include "game/windows/events/game_event.h"
 #include "lab/tour/itinerary.h"
 

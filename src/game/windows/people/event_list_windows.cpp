@@ -14,7 +14,7 @@
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/high_score_ranking_data.h"
-#include "game/state/event_hosts.h"
+#include "game/data/store.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/game_event.h"
 #include "game/windows/people/person_widgets.h"

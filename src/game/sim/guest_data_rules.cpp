@@ -10,8 +10,9 @@
 #include "game/data/game_data.h"
 #include "game/data/generation_data.h"
 #include "game/data/row_queries.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
 #include "game/sim/human.h"
-#include "game/state/user_data.h"
 #include "ids/common.h"
 
 namespace brix::game {
@@ -96,7 +97,7 @@ void GuestData::LvUp() {
     exp_[EXP_VALUE_NOW] = Max(exp_[EXP_VALUE_NOW] - need, 0);
     ForEachVisitor(*this, [=](Human& person) { person.exp_.points = Max(person.exp_.points - need, 0); });
     gameLv_ = Min(gameLv_ + 1, GAMELV_MAX);
-    UserData::GetInstance().Add_storePopularCommon(ADD_STOREPOPULAR_LVUP_GUEST, ADD_STOREPOPULAR_LVUP_WAIT);
+    store::Add_storePopularCommon(ADD_STOREPOPULAR_LVUP_GUEST, ADD_STOREPOPULAR_LVUP_WAIT);
     UpdateParam();
 }
 
@@ -116,8 +117,8 @@ void GuestData::Proc_goodFriendEvent(const Ref<GuestData>& a, const Ref<GuestDat
     const int money = a->gender_ == b->gender_ ? kFriendMoneySameGender : kFriendMoneyOtherGender;
     a->Add_playMoney(money, ADDPLAYMONEY_TYPE_GOODFRIEND);
     b->Add_playMoney(money, ADDPLAYMONEY_TYPE_GOODFRIEND);
-    UserData::GetInstance().friendBonus_.Regist_friendBonus(FRIENDBONUSTYPE_BEFRIEND, a->id_, b->id_,
-                                                            a->GetGoodFriendNum(), b->GetGoodFriendNum(), money);
+    store::Regist_friendBonus(FRIENDBONUSTYPE_BEFRIEND, a->id_, b->id_, a->GetGoodFriendNum(), b->GetGoodFriendNum(),
+                              money);
 }
 
 void GuestData::Proc_goodFriend_event(const Ref<GuestData>& a, int friendsOfA, const Ref<GuestData>& b,

@@ -10,8 +10,9 @@
 #include "game/data/guest_data.h"
 #include "game/data/hsc_data.h"
 #include "game/data/row_queries.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
 #include "game/sim/game_machine.h"
-#include "game/state/user_data.h"
 #include "ids/sound.h"
 
 namespace brix::game {
@@ -95,14 +96,13 @@ int GameData::RollLvUpGain(int index, int oldLevel) const {
 }
 
 void GameData::CelebrateLvUp(GameMachine& touched) const {
-    UserData& store = UserData::GetInstance();
     touched.RegistFukidashi(GameMachine::TF_TYPE_LVUP, GameMachine::kLastInQueue, 0, 0);
     AppData::GetInstance().PlaySe(RESSOUND_SND_SE_LVUP);
-    for (const auto& machine : store.gameMachineList_) {
+    for (const auto& machine : store::GameMachineList()) {
         if (machine->gameDataId_ == id_) machine->Start_buildAroundBonusEff();
     }
     AddPopuupMessage_tenantLvUp(PUPID_TENANT_LVUP, "", Array<int>(1, id_));
-    store.Add_storePopularCommon(ADD_STOREPOPULAR_LVUP_GAMEMACHINE, ADD_STOREPOPULAR_LVUP_WAIT);
+    store::Add_storePopularCommon(ADD_STOREPOPULAR_LVUP_GAMEMACHINE, ADD_STOREPOPULAR_LVUP_WAIT);
 }
 
 int GameData::Get_expMeterRate_2(int exp) const {
@@ -157,17 +157,16 @@ void GameData::Progress_month_repute() {
 }
 
 void GameData::Set_createStoreRepute() {
-    UserData& store = UserData::GetInstance();
     Vector<int> counted;
     int sum = 0;
-    for (const auto& machine : store.gameMachineList_) {
+    for (const auto& machine : store::GameMachineList()) {
         if (counted.Contains(machine->gameDataId_)) continue;
         const Ref<GameData> kind = machine->Get_gameData();
         if (!kind->Is_playInfo_gameMachine()) continue;
         counted.Add(kind->id_);
         sum += kind->Get_repute();
     }
-    store.paramI_[PARAMI_REPUTE_STORE] = Div(sum, counted.Size());
+    store::ParamI(PARAMI_REPUTE_STORE) = Div(sum, counted.Size());
 }
 
 int GameData::Get_reputeIconIndex(int value) {

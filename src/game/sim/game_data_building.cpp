@@ -8,11 +8,12 @@
 #include "game/app/game_util.h"
 #include "game/data/mapchip_data.h"
 #include "game/data/row_queries.h"
+#include "game/data/store.h"
+#include "game/data/test_log.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
-#include "game/state/user_data.h"
 #include "ids/events.h"
 
 namespace brix::game {
@@ -92,10 +93,9 @@ Ref<GameMachine> GameData::Build(Point address, const Ref<GameData>& kind, int f
     }
     for (const auto& tile : machine->mapchips_) tile->BuildGameMachine(machine, kind->id_, frame);
 
-    UserData& store = UserData::GetInstance();
-    store.gameMachineList_.Add(machine);
+    store::GameMachineList().Add(machine);
     RunBuildNews(kind);
-    store.Count_testLogParam(TESTLOG_30_BUILD_NUM, 1);
+    store::Count_testLogParam(TESTLOG_30_BUILD_NUM, 1);
     return machine;
 }
 
@@ -141,7 +141,7 @@ void GameData::DestructTenant(Point address, bool withEffect) {
     const Ref<GameMachine> machine = picked ? picked->GetGameMachine() : nullptr;
     if (!machine) return;
     for (const auto& tile : machine->mapchips_) tile->DestructGameMachine(withEffect);
-    UserData::GetInstance().gameMachineList_.RemoveElement(machine);
+    store::GameMachineList().RemoveElement(machine);
     machine->Get_gameData()->Add_repute(ADDREPUTE::BUILD_DESTRUCT);
     GameScreen::Get().SetAllDraw();
 }
@@ -214,6 +214,11 @@ void GameData::SetHelpMsg(const String& text) {
 
 void GameData::UpdateHelpMsg() {
     if (tbmode_helpMsgCnt > 0 && --tbmode_helpMsgCnt == 0) SetHelpMsgInit();
+}
+
+int GameData::Get_inStore_buildNum() const {
+    return CountRows(store::GameMachineList(),
+                     [this](const GameMachine& machine) { return machine.gameDataId_ == id_; });
 }
 
 }  // namespace brix::game

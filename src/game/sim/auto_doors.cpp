@@ -1,4 +1,4 @@
-#include "game/state/auto_doors.h"
+#include "game/sim/auto_doors.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,12 +8,13 @@
 #include "game/app/app_data.h"
 #include "game/app/game_screen.h"
 #include "game/app/game_util.h"
+#include "game/data/store.h"
+#include "game/data/store_params.h"
+#include "game/data/store_streams.h"
 #include "game/sim/camera.h"
 #include "game/sim/human.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
-#include "game/state/store_streams.h"
-#include "game/state/user_data.h"
 
 namespace brix::game {
 namespace {
@@ -77,7 +78,7 @@ void AutoDoors::AddDoor(int x, int y, int info) {
 }
 
 void AutoDoors::Update_autoDoor() {
-    const bool open = UserData::GetInstance().Is_storeOpenState(STORE_OPENSTATE_OPEN);
+    const bool open = store::Is_storeOpenState(STORE_OPENSTATE_OPEN);
     const bool guestsCount = GameScreen::Get().Is_timeJudge(GameScreen::TIMEJUDGE_SHUTTER_OPEN);
     for (AutoDoor& door : autoDoorList_) {
         if (!open) door.openWait = 0;

@@ -1,4 +1,4 @@
-#include "game/state/route_links.h"
+#include "game/sim/route_links.h"
 
 #include "game/app/app_data.h"
 #include "game/app/game_util.h"

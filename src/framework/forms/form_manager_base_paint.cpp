@@ -17,6 +17,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/font.h"
 #include "framework/media/image.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/veltolib.h"
 #include "framework/services/service_hooks.h"
@@ -212,6 +213,7 @@ void FormManagerBase::DrawForm(Graphics& g, const Ref<FormBase>& form, const Fon
     if (!form->IsAlive()) return;
     const bool batched = SurfaceManagerBase::IsAutoGLRender();
     currentForm_ = form;
+    MediaDiagnostics::BeginForm();
     if (batched) g.BeginGLRender(true);
     const ScopeExit leave([&] {
         if (batched) g.EndGLRender(false);

@@ -101,6 +101,7 @@ namespace {
 bool keepsMarks = false;
 bool drawsScenery = false;
 bool drawsPassing = false;
+int formsPainted = 0;
 std::vector<Mark> marks;
 }  // namespace
 
@@ -143,7 +144,13 @@ bool KeepsMarks() {
 }
 
 void AddMark(Mark mark) {
-    if (keepsMarks) marks.push_back(std::move(mark));
+    if (!keepsMarks) return;
+    mark.form = formsPainted;
+    marks.push_back(std::move(mark));
+}
+
+void BeginForm() {
+    ++formsPainted;
 }
 
 std::vector<Mark> TakeMarks() {

@@ -70,12 +70,15 @@ struct Mark {
     String what;       // the text, or the picture's name
     bool scenery;      // drawn into the layer of a scene that scrolls under the screen's own parts
     bool passing;      // a figure that moves about its scene, in front of whatever lies there
+    int form = 0;      // counts the forms painted: a mark of a later one lies in a form laid over the earlier
 };
 bool DrawsScenery();
 bool DrawsPassing();
 void KeepMarks(bool keep);
 bool KeepsMarks();
 void AddMark(Mark mark);
+// The marks from here on belong to the next form that is painted.
+void BeginForm();
 // Those added since the last call.
 std::vector<Mark> TakeMarks();
 

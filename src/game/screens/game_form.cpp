@@ -29,6 +29,7 @@
 #include "game/sim/mapchip.h"
 #include "game/sim/route_links.h"
 #include "game/state/display_figure.h"
+#include "game/state/month_end_report.h"
 #include "game/tournament/tournament_manager.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
@@ -145,6 +146,12 @@ bool GameForm::IsTopFormMain() const {
     return top && top->GetId() == FORMID_GAME;
 }
 
+// In the phone's view the two bars of notices rise below the report's details button; in a view less tall they would
+// run under the report and its button, and a notice could end there half read.
+bool GameForm::AreNoticesHeld() {
+    return MonthEndReport::IsShownBelow(Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL) - POPMEG_H2 - POPMEG_H1);
+}
+
 bool GameForm::Is_existInStore() const {
     return std::ranges::any_of(App().humans_, [](const Ref<Human>& human) { return human->Is_inStore(); });
 }
@@ -222,7 +229,7 @@ bool GameForm::_update() {
     UpdateEffect();
     if (const Step step = UpdateState(); step != Step::Continue) return step == Step::EndFrame;
 
-    UpdatePopupMessage();
+    if (!AreNoticesHeld()) UpdatePopupMessage();
     Store().btmBar_.Update_effectBtmBar();
     if (IsPushSoftLabel(SOFT_MENU)) {
         Push(menu_);

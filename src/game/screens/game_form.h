@@ -88,6 +88,8 @@ public:
     bool _update();
     bool IsTopFormMain() const override;
     bool Is_existInStore() const override;
+    // While the month's report covers the place of the notices, they wait, unaged and unseen, for it to close.
+    static bool AreNoticesHeld();
 
     // --- The clock: a month passes as one displayed day, each week a quarter of it ---
 

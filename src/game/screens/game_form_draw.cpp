@@ -204,7 +204,8 @@ void GameForm::DrawStateOverlay(Graphics& g) {
     switch (state_) {
         case STATE_MAIN:
             TheCamera().Draw_cameraPos(g);
-            if (IsTopFormMain()) DrawPopupMessage(g, Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL));
+            if (IsTopFormMain() && !AreNoticesHeld())
+                DrawPopupMessage(g, Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL));
             Store().monthEnd_.Draw_endMonth(g);
             break;
         case STATE_BUILD:

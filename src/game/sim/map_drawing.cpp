@@ -213,10 +213,11 @@ private:
         const Ref<MapchipData> chip = tile.GetMapchipData();
         const Placement place = {at, DepthOf(*chip, StaticY(tile.address_)) + 1, !IsLit(*chip)};
         // The machine itself shows once it is built; until then its tile is a building site, with the dust that
-        // the end of the building blows away.
+        // the end of the building blows away. The site churns the cloud's full frames: the last two are the puff
+        // thinning away, and looped they would leave the tile empty for a moment.
         if (tile.gameMachine_ && tile.gameMachine_->state_ == GameMachine::STATE_BUILD) {
-            constexpr int kDustFrames = 7;
-            return place.Add(kConstruction, tile.gameMachine_->stateCnt_ / 2 % kDustFrames, 30, -29, 0);
+            constexpr int kFullDustFrames = 5;
+            return place.Add(kConstruction, tile.gameMachine_->stateCnt_ / 2 % kFullDustFrames, 30, -29, 0);
         }
         DrawChip(chip, tile.mapchipFrame_, place, DisplayOf(tile));
         if (chip->autoDoorInfo_ < 0) return;

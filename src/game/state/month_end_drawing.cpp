@@ -72,6 +72,10 @@ void DrawOrnaments(Graphics& g, int cx, int cy, const String& title) {
                                  Graphics::ANCHOR_CENTER);
 }
 
+// Below the window's middle.
+constexpr int kDetailsTop = 70;
+constexpr int kDetailsHeight = 22;
+
 void DrawDetailsButton(Graphics& g, int x, int y) {
     GameScreen::Get().DrawLabelSystemButton(g, x, y, KEYID_1, LT("詳細情報"), 78, RESPLAZMORA_IMG_BUTTON00);
 }
@@ -160,7 +164,12 @@ void MonthEndReport::Draw_endMonth(Graphics& g) const {
         DrawOrnaments(g, cx, cy, GetTitle(state));
     }
     AddGameTouch(ID_DLGCMD);
-    if (state == ENDMONTHSTATE_INCOME) DrawDetailsButton(g, cx - 39, cy + 70);
+    if (state == ENDMONTHSTATE_INCOME) DrawDetailsButton(g, cx - 39, cy + kDetailsTop);
+}
+
+bool MonthEndReport::IsShownBelow(int y) {
+    const int state = UserData::GetInstance().paramI_[PARAMI_ENDMONTH_STATE];
+    return state != ENDMONTHSTATE_NONE && GetGameSurface().GetGameHeight() / 2 + kDetailsTop + kDetailsHeight > y;
 }
 
 void MonthEndReport::Draw_endMonth_popularGame(Graphics& g, int ox, int oy) const {

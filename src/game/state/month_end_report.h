@@ -57,6 +57,8 @@ public:
     static void ChangeEndMonthState(int state);
     static void Finish_endMonth();
     static void End_endMonth() {}
+    // Whether the report is up and reaches, with its details button, below the line y.
+    static bool IsShownBelow(int y);
 
     // The smallest multiple of a power of ten, from `least` up and with one leading digit, that is above `value`.
     static int GetScaleTop(int value, int least);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "content/art/art_builder.h"
@@ -180,6 +182,26 @@ TEST_F(ArtTest, RefusesMistakesWithTheirLine) {
         // Bound by name: the clang that scripts/tidy runs can't capture a structured binding.
         const auto build = [this, &art = art] { Build(art); };
         EXPECT_THAT(build, ThrowsMessage<ContentError>(HasSubstr(message)));
+    }
+}
+
+// The windows draw an age group's label two pixels into its cell, and the cell's meter 30 pixels in: the label's ink
+// must leave three pixels or more before the meter's outline.
+TEST(GameArt, AnAgeGroupsLabelEndsBeforeTheMeterBesideIt) {
+    constexpr int kRoom = 25;
+    const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
+    Sheets sheets(library, BRIXOLADE_LETTERING_FONT, "common");
+    const Sheet& labels = sheets.Get("generation_category", {});
+    ASSERT_TRUE(labels.englishImage);
+    for (const Picture* image : {&labels.image, &*labels.englishImage}) {
+        for (int frame = 0; frame < labels.frameCount; ++frame) {
+            const Area source = labels.Source(frame);
+            int width = 0;
+            source.ForEach([&](int x, int y) {
+                if (image->Has(x, y)) width = std::max(width, x - source.x + 1);
+            });
+            EXPECT_LE(width, kRoom) << "frame " << frame << (image == &labels.image ? " in Japanese" : " in English");
+        }
     }
 }
 

@@ -1,8 +1,13 @@
+#include <tuple>
+
 #include "framework/forms/touch_component.h"
 #include "framework/forms/touch_event.h"
 #include "framework/graphics/canvas.h"
+#include "game/app/draw/popup_messages.h"
+#include "game/app/popup_ids.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
+#include "game/state/month_end_report.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
 #include "support/game_test.h"
@@ -108,6 +113,24 @@ TEST_F(GameScreenTest, AStepThatOpensAWindowEndsTheFramesSteps) {
     ASSERT_TRUE(TopWindow());
     EXPECT_EQ(TopWindow()->type_, TYPE_SAVE);
     EXPECT_EQ((Form().stateCnt_ - before) % 2, 1);
+}
+
+// In a landscape window the notices would rise under the report's lower edge and its details button.
+TEST_F(GameScreenTest, NoticesWaitForTheMonthsReportWhereItWouldCoverThem) {
+    for (const auto& [width, height, held] : {std::tuple{1280, 720, true}, std::tuple{480, 720, false}}) {
+        driver.Resize(width, height);
+        driver.Step(2);
+        ClearPopupMessages();
+        Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_FADEIN);
+        AddPopupMessage(PUPID_STORE_CLOSE, "", 0);
+        Play(20);
+        ASSERT_EQ(GetPopupMessages().Size(), 1) << width;
+        EXPECT_EQ(GetPopupMessages()[0].counter == 0, held) << width;
+
+        MonthEndReport::Finish_endMonth();
+        Play(2);
+        EXPECT_GT(GetPopupMessages()[0].counter, 0) << width;
+    }
 }
 
 TEST_F(GameScreenTest, TheSideMenuOpensTheMainMenu) {

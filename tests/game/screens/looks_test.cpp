@@ -95,6 +95,22 @@ TEST_F(Looks, AWindowThatHidesATextWhollyIsNoOverlap) {
     EXPECT_THAT(Mine(hidden.overlaps), IsEmpty());
 }
 
+// A window laid over a screen may cover part of a text of that screen; a button or a box of the screen itself may not.
+TEST_F(Looks, AFrameOverATextOfItsOwnFormIsAnOverlapAndOneOfAFormAboveIsNot) {
+    const auto draw = [](bool formAbove) {
+        return [formAbove](Graphics& g) {
+            g.DrawString("The yearly awards are coming up", 20, 40);
+            if (formAbove) MediaDiagnostics::BeginForm();
+            DrawBox2(g, 60, 30, 120, 70);
+            g.DrawString("Details", 66, 44);
+        };
+    };
+    EXPECT_THAT(Mine(Look(draw(false)).overlaps),
+                ElementsAre("\"The yearly awards are coming up\" under \"Details\"",
+                            "\"The yearly awards are coming up\" under picture fill"));
+    EXPECT_THAT(Mine(Look(draw(true)).overlaps), IsEmpty());
+}
+
 TEST_F(Looks, ATextOrFrameCutByTheEdgeIsOffscreen) {
     const auto inside = Look([](Graphics& g) {
         DrawBox2(g, 10, 10, 100, 60);

@@ -81,15 +81,27 @@ TEST_F(MapDrawing, ABuildingSiteRaisesDustUntilTheMachineStands) {
     const Ref<GameMachine> machine = GameData::Build(address, Row("star_shooter"), 0, false);
     const auto dust = [&] {
         const Layer moving = StaticLayer(address, false);
-        return std::ranges::count_if(moving.objects, [&](const DrawObject& o) {
-            return o.type == GOBJTYPE_PLAZMORA && o.img == RESPLAZMORA_IMG_EFFECT_BUILD && o.x == moving.tile.X + 30 &&
-                   o.y == moving.tile.Y - 29;
-        });
+        std::vector<int> frames;
+        for (const DrawObject& o : moving.objects) {
+            if (o.type == GOBJTYPE_PLAZMORA && o.img == RESPLAZMORA_IMG_EFFECT_BUILD && o.x == moving.tile.X + 30 &&
+                o.y == moving.tile.Y - 29) {
+                frames.push_back(o.frame);
+            }
+        }
+        return frames;
     };
+    // The cloud's last two frames are the puff thinning away, which would leave the site all but empty between
+    // loops; they belong to the end of the building.
+    constexpr int kThinning = 5;
     machine->ChangeState(GameMachine::STATE_BUILD);
-    EXPECT_EQ(dust(), 1);
+    for (int step = 0; step < 30; ++step) {
+        machine->stateCnt_ = step;
+        const std::vector<int> frames = dust();
+        ASSERT_EQ(frames.size(), 1u) << step;
+        EXPECT_LT(frames[0], kThinning) << step;
+    }
     machine->ChangeState(GameMachine::STATE_NORMAL);
-    EXPECT_EQ(dust(), 0);
+    EXPECT_TRUE(dust().empty());
 }
 
 }  // namespace

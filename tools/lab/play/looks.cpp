@@ -24,6 +24,7 @@ struct Shown {
     RectangleF box;
     std::string what;
     bool scenery;
+    int form;
     int first, last;  // The order of its first and last copy: outlines and shadows draw a text more than once.
 };
 
@@ -75,7 +76,7 @@ std::vector<Shown> Texts(const std::vector<Mark>& marks) {
                    Height(common) >= Height(mark.shown) / 2;
         });
         if (copy == texts.end()) {
-            texts.push_back({mark.shown, what, mark.scenery, order, order});
+            texts.push_back({mark.shown, what, mark.scenery, mark.form, order, order});
             continue;
         }
         copy->box = {std::min(copy->box.left, mark.shown.left), std::min(copy->box.top, mark.shown.top),
@@ -130,18 +131,22 @@ Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool
     const RectangleF screen{0, 0, width, height};
     const std::vector<Shown> texts = Texts(marks);
 
-    const auto isFramePiece = [&](int piece) {
+    // A piece of a frame that another form than the text's draws.
+    const auto isFramePiece = [&](int piece, const Shown& text) {
         for (int order = piece - 1; order >= 0; --order) {
-            if (marks[order].kind == Kind::Frame && Contains(marks[order].box, marks[piece].box)) return true;
+            if (marks[order].kind == Kind::Frame && Contains(marks[order].box, marks[piece].box)) {
+                return marks[order].form != text.form;
+            }
         }
         return false;
     };
-    // Either the lower text is covered wholly, or the upper one stands in a window laid over it.
+    // Either the lower text is covered wholly, or the upper one stands in a window laid over it. A frame that the
+    // lower text's own form draws is no such window: a button or a box of the screen over a text of that screen is.
     const auto isLayeredBetween = [&](const Shown& lower, const Shown& upper) {
         for (int order = lower.last + 1; order < upper.first; ++order) {
             const Mark& mark = marks[order];
             if (mark.kind == Kind::Art && Contains(mark.shown, lower.box)) return true;
-            if (mark.kind == Kind::Frame && Contains(mark.box, upper.box)) return true;
+            if (mark.kind == Kind::Frame && mark.form != lower.form && Contains(mark.box, upper.box)) return true;
         }
         return false;
     };
@@ -165,7 +170,7 @@ Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool
                 continue;
             }
             // A window laid over the text hides it or lets it show; either is no fault of the text's own screen.
-            if (Contains(art.shown, under.box) || isFramePiece(order)) break;
+            if (Contains(art.shown, under.box) || isFramePiece(order, under)) break;
             findings.overlaps.push_back(Quoted(under.what) + " under picture " + art.what.ToUtf8());
             break;
         }

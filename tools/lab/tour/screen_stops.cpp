@@ -203,6 +203,22 @@ void VisitMonthEnd(Visit& visit) {
     }
 }
 
+// November's report, which the year's ranking and awards follow, with the store's notices of the evening.
+void VisitYearEnd(Visit& visit) {
+    constexpr int kNovember = 10;
+    App().save_->ints[SAVEI_MONTH] = kNovember;
+    GameForm::GetInstance().Set_initTime(GameForm::TIME_STORE_CLOSE - 1);
+    while (Store().paramI_[PARAMI_ENDMONTH_STATE] != ENDMONTHSTATE_INCOME ||
+           Store().paramI_[PARAMI_ENDMONTH_STATECNT] <= 30) {
+        visit.Wait(1);
+        DiscardWindows(visit.driver);
+    }
+    AddPopupMessage(PUPID_STORE_CLOSE, "", 0);
+    AddPopupMessage(PUPID_YEARAWARDS, "", 0);
+    visit.Wait(12);
+    visit.Shoot("income");
+}
+
 // The whole store after dark, zoomed out: the street dimmed and its lamps and windows lit.
 void VisitNight(Visit& visit) {
     GameForm& screen = GameForm::GetInstance();
@@ -259,6 +275,7 @@ const Family kScreens([] {
         {"screens/friend-bonus", VisitFriendBonus},
         {"screens/time-bar", VisitTimeBar},
         {"screens/month-end", VisitMonthEnd},
+        {"screens/year-end", VisitYearEnd},
         {"screens/night", VisitNight},
     };
 });

@@ -1,6 +1,7 @@
 #include "game/windows/machines/difficulty_windows.h"
 
 #include "framework/graphics/graphics.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/icons.h"
@@ -189,6 +190,8 @@ void DifficultyListWindow::Draw(SubForm& window, Graphics& g) {
         if (index != window.select_) return;
         DrawRowArrows(window, g, y + 8);
         if (game->playHow_ == GameData::PLAYHOW_UFO) {
+            // The prize's badge rides above the chosen row, over whatever lies there: the heading, for the first row.
+            const MediaDiagnostics::PassingScope inFront;
             Draw_ufoItemInfo(g, 13, y - 21, AppData::GetInstance().itemData_[chosen.GetUfoItem()]);
         }
     });

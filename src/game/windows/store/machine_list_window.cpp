@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "framework/graphics/graphics.h"
+#include "framework/media/media_diagnostics.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/marks.h"
@@ -141,6 +142,8 @@ void MachineListWindow::Draw(SubForm& window, Graphics& g) {
         const GameMachine& machine = *machines[index];
         DrawMachine(g, y, machine, page);
         if (index == window.select_ && machine.Get_gameData()->playHow_ == GameData::PLAYHOW_UFO) {
+            // The prize's badge rides above the chosen row, over whatever lies there: the headings, for the first row.
+            const MediaDiagnostics::PassingScope inFront;
             Draw_ufoItemInfo(g, 13, y - 21, AppData::GetInstance().itemData_[machine.GetUfoItem()]);
         }
     });

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <utility>
 
 namespace brix::engine {
@@ -131,14 +132,23 @@ void RemoveLeftovers(const std::string& folder, const std::string& path) {
     }
 }
 
-std::vector<std::string> List(const std::string& folder, fs::file_type type) {
+// A link is listed as a file when it leads to one. A link to a folder is not listed as a folder: a walk that went
+// through it could go round a loop of links for good, or out of the folder across a whole disk.
+bool IsOfType(const fs::directory_entry& entry, std::optional<fs::file_type> type) {
+    if (!type) return true;
+    std::error_code vanished;
+    if (*type == fs::file_type::directory) return entry.symlink_status(vanished).type() == *type;
+    return entry.status(vanished).type() == *type;
+}
+
+// Without a type, every name: nothing is looked up, so a link or a device costs no more than a file.
+std::vector<std::string> List(const std::string& folder, std::optional<fs::file_type> type) {
     std::vector<std::string> names;
     if (!files::IsFolder(folder)) return names;
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        std::error_code vanished;
         std::string name = entry->path().filename();
-        if (entry->status(vanished).type() == type && !name.ends_with(UNFINISHED_SUFFIX)) names.push_back(name);
+        if (IsOfType(*entry, type) && !name.ends_with(UNFINISHED_SUFFIX)) names.push_back(name);
     }
     Check(error, "list", folder);
     std::ranges::sort(names);
@@ -274,6 +284,10 @@ std::vector<std::string> ListFiles(const std::string& folder) {
 
 std::vector<std::string> ListFolders(const std::string& folder) {
     return List(folder, fs::file_type::directory);
+}
+
+std::vector<std::string> ListNames(const std::string& folder) {
+    return List(folder, std::nullopt);
 }
 
 void RequireWritable(const std::string& folder) {

@@ -66,8 +66,11 @@ bool Remove(const std::string& path);
 void Rename(const std::string& from, const std::string& to);
 
 // Plain names, sorted; none for a missing folder. Leftovers of interrupted writes are not listed.
+// A link to a file counts as a file; a link to a folder is no folder of this one.
 std::vector<std::string> ListFiles(const std::string& folder);
 std::vector<std::string> ListFolders(const std::string& folder);
+// Whatever stands directly in the folder, of any kind, as it stands: no link is followed.
+std::vector<std::string> ListNames(const std::string& folder);
 
 void RequireWritable(const std::string& folder);
 

@@ -85,4 +85,8 @@ Array<String> FolderStorage::OnGetFiles() const {
     return Array<String>::From(found);
 }
 
+Array<String> FolderStorage::OnGetNames() const {
+    return Array<String>::From(files::ListNames(PathOf("")));
+}
+
 }  // namespace brix

@@ -26,6 +26,7 @@ private:
     void OnRename(const String& from, const String& to) override;
     int OnGetSize(const String& name) const override;
     Array<String> OnGetFiles() const override;
+    Array<String> OnGetNames() const override;
 
     std::string PathOf(const String& name) const;
 

@@ -52,7 +52,7 @@ void MoveRecord(Storage& source, Storage& target, const String& name, int number
 }
 
 void MoveRecords(Storage& source, Storage& target) {
-    for (const String& name : source.GetFiles()) {
+    for (const String& name : source.GetNames()) {
         const std::optional<int> number = JInteger::TryParse(name);
         if (name.Length() <= RECORD_DIGITS || number.value_or(-1) < 0) continue;
         try {
@@ -157,8 +157,9 @@ void RecordStore::Scramble(const Bytes& data) const {
 
 int RecordStore::GetNumRecords() const {
     if (IsResourceStore()) return 0;
+    // By name alone and at one level, so that nothing else in the folder, nor a link in it, costs a look.
     int count = 0;
-    for (const String& name : Medium().GetFiles()) {
+    for (const String& name : Medium().GetNames()) {
         if (name.IsEmpty() || name[0] != u'0' + rsId_) continue;
         if (const std::optional<int> number = JInteger::TryParse(WithoutExtension(name))) {
             count = std::max(count, *number % RECORDS_PER_STORE + 1);

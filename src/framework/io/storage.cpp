@@ -194,6 +194,10 @@ Array<String> Storage::GetFiles() const {
     return Access("/GetFiles", "", [this](const String& /*name*/) { return OnGetFiles(); });
 }
 
+Array<String> Storage::GetNames() const {
+    return Access("/GetNames", "", [this](const String& /*name*/) { return OnGetNames(); });
+}
+
 int Storage::OnGetSize(const String& name) const {
     const Bytes data = OnRead(name);
     return data.IsNull() ? -1 : data.Length();

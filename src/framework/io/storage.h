@@ -48,8 +48,10 @@ public:
     void Rename(const String& from, const String& to);
     // -1 when the file is absent.
     int GetSize(const String& filename) const;
-    // Every file, subfolders included; null for the packaged assets.
+    // Every file, subfolders included; null for the packaged assets. A link to a folder is not walked.
     Array<String> GetFiles() const;
+    // The names directly in the medium, of whatever they stand for, none followed; null for the packaged assets.
+    Array<String> GetNames() const;
     virtual void Close() {}
 
     static Bytes Read(int media, bool security, const String& filename);
@@ -69,6 +71,8 @@ private:
     virtual void OnRename(const String& from, const String& to);
     virtual int OnGetSize(const String& name) const;
     virtual Array<String> OnGetFiles() const = 0;
+    // For a medium without folders, its files.
+    virtual Array<String> OnGetNames() const { return OnGetFiles(); }
 };
 
 }  // namespace brix

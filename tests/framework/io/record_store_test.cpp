@@ -123,6 +123,29 @@ TEST_F(Records, TheCountIsTheHighestNumberAndBackupsAreApart) {
     EXPECT_EQ(Count(), 4);
 }
 
+// A loop of links would hold the start for good, a link to a large tree for a minute, and clearing the store would
+// delete what the link leads to.
+TEST_F(Records, NoLinkLeadsTheStoreOutOfItsFolder) {
+    RecordStore::WriteRecord(0, 0, BytesOf("system"));
+    RecordStore::WriteRecord(0, 1, BytesOf("game"));
+    files::WriteText(Saved("rs/sub/0002"), "the store's own subfolder");
+    files::WriteText(Saved("elsewhere/0009"), "not the game's");
+    ASSERT_EQ(symlink(".", Saved("rs/loop").c_str()), 0);
+    ASSERT_EQ(symlink(Saved("elsewhere").c_str(), Saved("rs/out").c_str()), 0);
+    ASSERT_EQ(symlink("0005", Saved("rs/0005").c_str()), 0);
+
+    const Ref<Storage> folder = Storage::Open(Storage::MEDIA_RECORDSTORE, true);
+    EXPECT_THAT(ElementsOf(folder->GetFiles()), ElementsAre("0000", "0001", "sub/0002"));
+    EXPECT_THAT(ElementsOf(folder->GetNames()), ElementsAre("0000", "0001", "0005", "loop", "out", "sub"));
+    // Counted by its name, the looping record is one that cannot be read, not a free number.
+    EXPECT_EQ(Count(), 6);
+    EXPECT_THROW(Text(5), std::exception);
+
+    RecordStore::OpenRecordStore(0)->RemoveAllRecord();
+    EXPECT_EQ(files::ReadText(Saved("elsewhere/0009")), "not the game's");
+    EXPECT_FALSE(files::IsFile(Saved("rs/0001")));
+}
+
 TEST_F(Records, TheResourceStoreReadsPackagedArchives) {
     Package("map.dat", BytesOf("tiles"));
     RecordStore::RegistResource(5, "map");

@@ -2,9 +2,14 @@
 
 #include <X11/Xlib.h>
 #include <dlfcn.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
+#include <cstdlib>
 #include <string_view>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -88,10 +93,29 @@ void SurviveADestroyedWindow() {
     dlclose(xlib);
 }
 
+// SDL shows its box from a process of its own. Without this, a game that was ended meanwhile would leave that
+// process behind, and the box on the screen.
+constinit std::atomic<pid_t> boxOwner{0};
+
+void EndWithTheBoxOwner() {
+    const pid_t owner = boxOwner;
+    if (owner == 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != owner) _exit(EXIT_FAILURE);
+}
+
 }  // namespace
 
+// A signal ends the game at once here: it has already failed, and the box only says why.
 void ShowFailureBox(const std::string& title, const std::string& message) {
-    if (NamesADisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    if (!NamesADisplay()) return;
+    static const bool watched = pthread_atfork(nullptr, nullptr, EndWithTheBoxOwner) == 0;
+    if (!watched) console::Warning("the failure box could outlive the game");
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+    boxOwner = getpid();
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    boxOwner = 0;
 }
 
 Window::Library::Library(bool headless) {

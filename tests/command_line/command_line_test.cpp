@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <signal.h>
+
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -73,14 +75,29 @@ TEST_F(CommandLine, AFailureToStartIsShownInAWindowToo) {
     engine::files::MakeFolders(home / "taken");
     const engine::files::FolderLock otherCopy(home / "taken");
     const std::string game = engine::files::Resolve(engine::DefaultAssetFolder() + "/../brixolade");
+    const auto shown = [&] {
+        const std::string windows =
+            engine::ChildProcess("/usr/bin/xwininfo", {"-root", "-children", "-display", display}).GetOutput();
+        return windows.find("\"Brixolade\"") != std::string::npos;
+    };
+    const auto waitUntil = [](const auto& done) {
+        for (int tries = 0; tries < 100 && !done(); ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return done();
+    };
+
+    // A box whose game is ended goes with it.
+    const std::string background =
+        R"(cd "$0"; env -i HOME="$0" DISPLAY="$2" "$1" --data-dir taken >/dev/null 2>&1 & echo "$!")";
+    const int id =
+        std::stoi(engine::ChildProcess("/bin/sh", {"-c", background, home.Path(), game, display}).GetOutput());
+    ASSERT_TRUE(waitUntil(shown));
+    kill(id, SIGTERM);
+    EXPECT_TRUE(waitUntil([&] { return !shown(); })) << "the box outlived its game";
+
     const std::string script = R"(cd "$0"; exec env -i HOME="$0" DISPLAY="$2" "$1" --data-dir taken 2>&1)";
     const engine::ChildProcess started("/bin/sh", {"-c", script, home.Path(), game, display});
-    std::string windows;
-    for (int tries = 0; tries < 100 && windows.find("\"Brixolade\"") == std::string::npos; ++tries) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        windows = engine::ChildProcess("/usr/bin/xwininfo", {"-root", "-children", "-display", display}).GetOutput();
-    }
-    EXPECT_THAT(windows, HasSubstr("\"Brixolade\""));
+    EXPECT_TRUE(waitUntil(shown));
     screen.reset();  // which closes the window
     EXPECT_THAT(started.GetOutput(), StartsWith("brixolade: another copy is already running on "));
 }

@@ -62,16 +62,20 @@ bool LoadOrRenewSystem(AppData& app) {
 
 // The title offers each game by its summary. A summary that was lost would hide the game, and one that a stop between
 // the game's save and the system's left behind would show a game older than the one that Continue loads. The game
-// itself is always written first, so it is the one to believe.
+// itself is always written first, so it is the one to believe. A slot whose record holds no game (cut to nothing, or
+// missing beside a system save brought from elsewhere) is offered as empty, not as a game that cannot be loaded.
 bool RepairSummary(const SaveSlot& slot, Property& system) {
     try {
-        if (RecordStore::ReadRecord(RS_SYSTEM, slot.Record()).IsNullOrEmpty()) return false;
         const auto summary = [&] {
             return std::tuple(system.ints[slot.DateIndex()], system.strs[slot.MoneyIndex()],
                               system.strs[slot.NameIndex()]);
         };
         const auto before = summary();
-        slot.Summarize(*slot.Read(), system);
+        if (RecordStore::ReadRecord(RS_SYSTEM, slot.Record()).IsNullOrEmpty()) {
+            system.ints[slot.DateIndex()] = SaveSlot::EMPTY_DATE;
+        } else {
+            slot.Summarize(*slot.Read(), system);
+        }
         return summary() != before;
     } catch (const std::exception& error) {
         ReportIgnored(error);

@@ -193,6 +193,19 @@ TEST_F(TitleTest, ADeletedGameStaysDeletedAfterTheNextBoot) {
     EXPECT_EQ(FirstSlotDate(), SaveSlot::EMPTY_DATE);
 }
 
+// A game cut to nothing, or a system save from elsewhere that lists games which are not here, must not be offered to
+// Continue, which cannot load them.
+TEST_F(TitleTest, ASlotWhoseRecordHoldsNoGameIsListedEmpty) {
+    SaveAndReturnToTitle();
+    engine::files::Write(folder / "rs/0001", {});
+    App().sysSave_->ints[SYSSAVEI_AUTO2_DATE] = 1203;
+    engine::files::Remove(folder / "rs/0004");
+    App().SaveSystem();
+    BootAgain();
+    EXPECT_EQ(FirstSlotDate(), SaveSlot::EMPTY_DATE);
+    EXPECT_EQ(App().sysSave_->ints[SYSSAVEI_AUTO2_DATE], SaveSlot::EMPTY_DATE);
+}
+
 TEST_F(TitleTest, AGuestBlockShorterThanTheTableStillGivesWalkers) {
     Boot();
     App().sysSave_->bins[SYSSAVEB_GUEST_PARAM] = Bytes(3);

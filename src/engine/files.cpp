@@ -158,10 +158,12 @@ std::vector<std::string> List(const std::string& folder, std::optional<fs::file_
 }  // namespace
 
 FileError::FileError(const std::string& action, const std::string& path, int code)
-    : FileError(action, path, std::generic_category().message(code), ReasonOf(code)) {}
+    : FileError(action, path, std::generic_category().message(code), ReasonOf(code)) {
+    code_ = code;
+}
 
 FileError::FileError(const std::string& action, const std::string& path, const std::string& why, Reason reason)
-    : Error("cannot " + action + " " + path + ": " + why), reason_(reason) {}
+    : Error("cannot " + action + " " + path + ": " + why), path_(path), reason_(reason) {}
 
 namespace files {
 
@@ -292,6 +294,14 @@ std::vector<std::string> ListNames(const std::string& folder) {
 
 void RequireWritable(const std::string& folder) {
     if (access(folder.c_str(), W_OK | X_OK) != 0) throw FileError("write to", folder, errno);
+}
+
+std::string FindFileInTheWay(const std::string& path) {
+    for (fs::path place = path; !place.empty() && place != place.root_path(); place = place.parent_path()) {
+        std::error_code missing;
+        if (fs::exists(fs::symlink_status(place, missing)) && !fs::is_directory(place, missing)) return place;
+    }
+    return "";
 }
 
 std::string Resolve(const std::string& path) {

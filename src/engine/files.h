@@ -19,8 +19,13 @@ public:
     FileError(const std::string& action, const std::string& path, const std::string& why, Reason reason);
 
     Reason GetReason() const { return reason_; }
+    const std::string& GetPath() const { return path_; }
+    // The errno value; 0 when the failure was none of the system's.
+    int GetCode() const { return code_; }
 
 private:
+    std::string path_;
+    int code_ = 0;
     Reason reason_;
 };
 
@@ -73,6 +78,9 @@ std::vector<std::string> ListFolders(const std::string& folder);
 std::vector<std::string> ListNames(const std::string& folder);
 
 void RequireWritable(const std::string& folder);
+
+// What stands, not a folder, where `path` or a folder on the way to it should be a folder; empty when nothing does.
+std::string FindFileInTheWay(const std::string& path);
 
 // The absolute path without links, ".." or a trailing slash. It need not exist.
 std::string Resolve(const std::string& path);

@@ -47,7 +47,7 @@ Bytes FolderStorage::OnReadAtMost(const String& name, int limit) const {
     } catch (const engine::FileError& e) {
         using Reason = engine::FileError::Reason;
         if (e.GetReason() == Reason::NotAFile || e.GetReason() == Reason::TooLarge)
-            throw IllegalFileException(e.what());
+            throw IllegalFileException(e.what(), std::current_exception());
         if (e.GetReason() != Reason::NotFound) throw;
         return nullptr;
     }

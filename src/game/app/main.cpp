@@ -1,6 +1,8 @@
 #include "game/app/main.h"
 
+#include "engine/console.h"
 #include "engine/engine.h"
+#include "engine/system_info.h"
 #include "framework/app/application_manager.h"
 #include "framework/app/dialog.h"
 #include "framework/app/routine.h"
@@ -8,6 +10,7 @@
 #include "framework/base/string_util.h"
 #include "framework/graphics/canvas.h"
 #include "framework/i18n/language.h"
+#include "framework/io/file_failure.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
 #include "framework/media/resource_manager.h"
@@ -68,6 +71,13 @@ void ApplyFrameRate(FormManager& forms) {
     engine.SetTargetFrameRate(forms.GetTargetFps());
 }
 
+// A phone gets the platform's own advice. On the desktop the player is told what was refused, and where.
+String RefusalForPlayer(const NotPermitException& e) {
+    const String file = FileFailure::DescribeForPlayer(e);
+    if (engine::PLATFORM == engine::Platform::Android || file.IsNull()) return Language::LT(e.DisplayMessage());
+    return file + "<br>" + Language::LT("権限を直してから、ゲームを再起動してください。");
+}
+
 void RecordError(const String& error) {
     const FormManager& forms = FormManager::GetInstance();
     String entry = Concat("ver", APPLI_VERSION, ", ", error, ":");
@@ -118,7 +128,8 @@ void Main::OnUpdate() {
         UpdateJingle();
         ApplyFrameRate(forms);
     } catch (const NotPermitException& e) {
-        EndWithMessage(Language::LT("起動エラーが発生しました。<br>") + Language::LT(e.DisplayMessage()));
+        engine::console::Error(Describe(e).ToUtf8());
+        EndWithMessage(Language::LT("起動エラーが発生しました。<br>") + RefusalForPlayer(e));
     } catch (const std::exception& e) {
         ReportIgnored(e);
         if (DamagedFileException::Find(e)) {
@@ -127,8 +138,10 @@ void Main::OnUpdate() {
             RecordError(Describe(e));
             OfferErrorReport(Describe(e));
         } else {
+            engine::console::Error(Describe(e).ToUtf8());
+            const String file = FileFailure::DescribeForPlayer(e);
             EndWithMessage(Language::LT("エラーが発生しました。\nアプリを消さずサポートに\nご連絡をお願い致します。") +
-                           (Config::DEBUG ? "\n" + Describe(e) : ""));
+                           (file.IsNull() ? "" : "<br><br>" + file) + (Config::DEBUG ? "\n" + Describe(e) : ""));
         }
     }
 }

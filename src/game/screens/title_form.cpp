@@ -4,7 +4,9 @@
 #include "framework/base/exceptions.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics_constants.h"
+#include "framework/io/file_failure.h"
 #include "framework/io/record_store.h"
+#include "framework/io/storage.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_player.h"
 #include "framework/services/service_hooks.h"
@@ -39,6 +41,15 @@ int& DateOf(const SaveSlot& save) {
 
 bool IsEmpty(const SaveSlot& save) {
     return DateOf(save) == SaveSlot::EMPTY_DATE;
+}
+
+// What is wrong with the file of a game that could not be loaded, and where it is.
+String WhyNotLoaded(const std::exception& error, const SaveSlot& save) {
+    if (const String file = FileFailure::DescribeForPlayer(error); !file.IsNull()) return "<br>" + file;
+    if (!dynamic_cast<const IOException*>(&error)) return "";
+    const String path = Storage::GetFolder(Storage::MEDIA_RECORDSTORE) + "/" +
+                        RecordStore::GetFileName(RS_SYSTEM, save.Record());
+    return "<br>" + MyFormBase::LT("このセーブデータは壊れています。<br><0>", path);
 }
 
 bool RepeatsEither(Canvas& canvas, int key, int other) {
@@ -266,7 +277,7 @@ void TitleForm::ContinueGame() {
         apdat_->LoadGame(save.slot, save.isAuto);
         formMan_->ChangeCurrentForm(apdat_->frmGame_);
     } catch (const std::exception& error) {
-        FailToStart(error, LT("ロードに失敗しました"));
+        FailToStart(error, LT("ロードに失敗しました") + WhyNotLoaded(error, save));
     }
 }
 

@@ -2,13 +2,16 @@
 #include "game/app/main.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/engine.h"
+#include "engine/files.h"
 #include "engine/keys.h"
 #include "engine/prompts.h"
 #include "engine/url_opener.h"
 #include "framework/base/exceptions.h"
 #include "framework/graphics/canvas.h"
+#include "framework/i18n/language.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_player.h"
 #include "game/app/app_data.h"
@@ -27,6 +30,8 @@
 
 namespace brix::game {
 namespace {
+
+using testing::HasSubstr;
 
 class FailsOnce final : public FormBase {
 public:
@@ -95,6 +100,35 @@ TEST_F(MainTest, AnErrorOnTheTitleEndsTheApplication) {
     Boot();
     FailAFrame();
     EXPECT_TRUE(Main::GetInstance().IsTermination());
+}
+
+// The player can mend what is wrong with the save folder, once told what it is and where.
+class UnusableSaveFolderTest : public MainTest {
+protected:
+    std::string BootMessage() {
+        driver.Start<Main>();
+        for (int frame = 0; frame < 100 && driver.IsRunning(); ++frame) driver.Step();
+        const auto& dialogs = engine::Prompts::Get().GetScript().dialogs;
+        return dialogs.size() == 1 ? dialogs[0].message : "no single dialog";
+    }
+
+    // In the language that the game chose.
+    std::string Told(const char* text, const std::string& path) const {
+        return Language::LT(text, String(folder / path)).Replace("<br>", "\n").ToUtf8();
+    }
+};
+
+TEST_F(UnusableSaveFolderTest, ALoopOfLinksForTheSystemSave) {
+    engine::files::WriteText(folder / "rs/0001", "");
+    ASSERT_EQ(symlink("0000", (folder / "rs/0000").c_str()), 0);
+    const std::string message = BootMessage();
+    EXPECT_THAT(message, HasSubstr(Told("リンクが輪になっていて、どこにも行き着きません。<br><0>", "rs/0000")));
+}
+
+TEST_F(UnusableSaveFolderTest, AFileWhereTheFolderShouldBe) {
+    engine::files::WriteText(folder / "rs", "");
+    const std::string message = BootMessage();
+    EXPECT_THAT(message, HasSubstr(Told("フォルダがあるはずの所に、ファイルがあります。<br><0>", "rs")));
 }
 
 TEST_F(MainTest, TheMailerGetsTheWholeTextAndNoRecipient) {

@@ -1,9 +1,11 @@
 #include <dlfcn.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include "engine/files.h"
 #include "framework/graphics/canvas.h"
@@ -204,6 +206,34 @@ TEST_F(TitleTest, ASlotWhoseRecordHoldsNoGameIsListedEmpty) {
     BootAgain();
     EXPECT_EQ(FirstSlotDate(), SaveSlot::EMPTY_DATE);
     EXPECT_EQ(App().sysSave_->ints[SYSSAVEI_AUTO2_DATE], SaveSlot::EMPTY_DATE);
+}
+
+// The player is told what is wrong with the game's file, and where it is, beside the failure itself.
+TEST_F(TitleTest, AGameThatCannotBeReadIsNamedWithWhatIsWrong) {
+    SaveAndReturnToTitle();
+    const std::string game = folder / "rs/0001";
+    struct Case {
+        std::function<void()> make;
+        const char* told;
+    };
+    for (const Case& c : {
+             Case{[&] { ASSERT_EQ(symlink("0001", game.c_str()), 0); },
+                  "リンクが輪になっていて、どこにも行き着きません。<br><0>"},
+             Case{[&] { engine::files::MakeFolders(game); },
+                  "ファイルがあるはずの所に、ファイルでないものがあります。<br><0>"},
+             Case{[&] { engine::files::Write(game, std::vector<std::uint8_t>(20, 7)); },
+                  "このセーブデータは壊れています。<br><0>"},
+         }) {
+        engine::files::Remove(game);
+        c.make();
+        BootAgain();
+        ChooseFirstSlot();
+        Answer(TitleForm::SAVEMENU_CONTINUE);
+        ASSERT_TRUE(TopWindow()) << c.told;
+        EXPECT_EQ(TopWindow()->GetBehaviour<DialogWindow>().GetText(),
+                  MyFormBase::LT("ロードに失敗しました") + "<br>" + MyFormBase::LT(c.told, String(game)));
+        Answer(DIALOG_YES);
+    }
 }
 
 TEST_F(TitleTest, AGuestBlockShorterThanTheTableStillGivesWalkers) {

@@ -1,0 +1,54 @@
+#include "framework/io/file_failure.h"
+
+#include <cerrno>
+
+#include "engine/files.h"
+#include "framework/base/exceptions.h"
+#include "framework/i18n/language.h"
+
+namespace brix::FileFailure {
+namespace {
+
+using Reason = engine::FileError::Reason;
+
+// The error itself, or the one that it was made from.
+const engine::FileError* FindFileError(const std::exception& error) {
+    if (const auto* file = dynamic_cast<const engine::FileError*>(&error)) return file;
+    const auto* ours = dynamic_cast<const Exception*>(&error);
+    if (!ours || !ours->InnerException()) return nullptr;
+    try {
+        std::rethrow_exception(ours->InnerException());
+    } catch (const std::exception& inner) {
+        // The inner error lives on in the outer one, which the caller holds.
+        return FindFileError(inner);
+    }
+}
+
+}  // namespace
+
+String DescribeForPlayer(const std::exception& error) {
+    const engine::FileError* file = FindFileError(error);
+    if (!file) return nullptr;
+    const String path = String(file->GetPath());
+    if (file->GetReason() == Reason::NotAFile) {
+        return Language::LT("ファイルがあるはずの所に、ファイルでないものがあります。<br><0>", path);
+    }
+    if (file->GetReason() == Reason::AccessDenied) {
+        return Language::LT("ゲームには、ここを読み書きする権限がありません。<br><0>", path);
+    }
+    switch (file->GetCode()) {
+        case ELOOP: return Language::LT("リンクが輪になっていて、どこにも行き着きません。<br><0>", path);
+        case ENOTDIR:
+        case EEXIST:
+            if (const std::string inTheWay = engine::files::FindFileInTheWay(file->GetPath()); !inTheWay.empty()) {
+                return Language::LT("フォルダがあるはずの所に、ファイルがあります。<br><0>", String(inTheWay));
+            }
+            break;
+        case ENOSPC:
+        case EDQUOT: return Language::LT("ディスクがいっぱいです。<br><0>", path);
+        default: break;
+    }
+    return Language::LT("ここを読み書きできませんでした。<br><0>", path);
+}
+
+}  // namespace brix::FileFailure

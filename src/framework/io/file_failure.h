@@ -1,0 +1,13 @@
+// What went wrong with a file or folder on the disk, said to the player in their language, with its path.
+#pragma once
+
+#include <exception>
+
+#include "framework/base/string.h"
+
+namespace brix::FileFailure {
+
+// One or more lines, the last of them the path; null when the error, and those inside it, came from no file.
+String DescribeForPlayer(const std::exception& error);
+
+}  // namespace brix::FileFailure

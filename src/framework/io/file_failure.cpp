@@ -31,24 +31,24 @@ String DescribeForPlayer(const std::exception& error) {
     if (!file) return nullptr;
     const String path = String(file->GetPath());
     if (file->GetReason() == Reason::NotAFile) {
-        return Language::LT("ファイルがあるはずの所に、ファイルでないものがあります。<br><0>", path);
+        return Language::LT("ファイルではありません。<br><0>", path);
     }
     if (file->GetReason() == Reason::AccessDenied) {
-        return Language::LT("ゲームには、ここを読み書きする権限がありません。<br><0>", path);
+        return Language::LT("読み書きする権限がありません。<br><0>", path);
     }
     switch (file->GetCode()) {
-        case ELOOP: return Language::LT("リンクが輪になっていて、どこにも行き着きません。<br><0>", path);
+        case ELOOP: return Language::LT("リンクが輪になっています。<br><0>", path);
         case ENOTDIR:
         case EEXIST:
             if (const std::string inTheWay = engine::files::FindFileInTheWay(file->GetPath()); !inTheWay.empty()) {
-                return Language::LT("フォルダがあるはずの所に、ファイルがあります。<br><0>", String(inTheWay));
+                return Language::LT("フォルダではなくファイルになっています。<br><0>", String(inTheWay));
             }
             break;
         case ENOSPC:
         case EDQUOT: return Language::LT("ディスクがいっぱいです。<br><0>", path);
         default: break;
     }
-    return Language::LT("ここを読み書きできませんでした。<br><0>", path);
+    return Language::LT("読み書きできませんでした。<br><0>", path);
 }
 
 }  // namespace brix::FileFailure

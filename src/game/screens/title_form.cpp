@@ -47,9 +47,9 @@ bool IsEmpty(const SaveSlot& save) {
 String WhyNotLoaded(const std::exception& error, const SaveSlot& save) {
     if (const String file = FileFailure::DescribeForPlayer(error); !file.IsNull()) return "<br>" + file;
     if (!dynamic_cast<const IOException*>(&error)) return "";
-    const String path = Storage::GetFolder(Storage::MEDIA_RECORDSTORE) + "/" +
-                        RecordStore::GetFileName(RS_SYSTEM, save.Record());
-    return "<br>" + MyFormBase::LT("このセーブデータは壊れています。<br><0>", path);
+    const String path =
+        Storage::GetFolder(Storage::MEDIA_RECORDSTORE) + "/" + RecordStore::GetFileName(RS_SYSTEM, save.Record());
+    return "<br>" + MyFormBase::LT("セーブデータが壊れています。<br><0>", path);
 }
 
 bool RepeatsEither(Canvas& canvas, int key, int other) {

@@ -122,13 +122,13 @@ TEST_F(UnusableSaveFolderTest, ALoopOfLinksForTheSystemSave) {
     engine::files::WriteText(folder / "rs/0001", "");
     ASSERT_EQ(symlink("0000", (folder / "rs/0000").c_str()), 0);
     const std::string message = BootMessage();
-    EXPECT_THAT(message, HasSubstr(Told("リンクが輪になっていて、どこにも行き着きません。<br><0>", "rs/0000")));
+    EXPECT_THAT(message, HasSubstr(Told("リンクが輪になっています。<br><0>", "rs/0000")));
 }
 
 TEST_F(UnusableSaveFolderTest, AFileWhereTheFolderShouldBe) {
     engine::files::WriteText(folder / "rs", "");
     const std::string message = BootMessage();
-    EXPECT_THAT(message, HasSubstr(Told("フォルダがあるはずの所に、ファイルがあります。<br><0>", "rs")));
+    EXPECT_THAT(message, HasSubstr(Told("フォルダではなくファイルになっています。<br><0>", "rs")));
 }
 
 TEST_F(MainTest, TheMailerGetsTheWholeTextAndNoRecipient) {

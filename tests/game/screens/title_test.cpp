@@ -217,12 +217,10 @@ TEST_F(TitleTest, AGameThatCannotBeReadIsNamedWithWhatIsWrong) {
         const char* told;
     };
     for (const Case& c : {
-             Case{[&] { ASSERT_EQ(symlink("0001", game.c_str()), 0); },
-                  "リンクが輪になっていて、どこにも行き着きません。<br><0>"},
-             Case{[&] { engine::files::MakeFolders(game); },
-                  "ファイルがあるはずの所に、ファイルでないものがあります。<br><0>"},
+             Case{[&] { ASSERT_EQ(symlink("0001", game.c_str()), 0); }, "リンクが輪になっています。<br><0>"},
+             Case{[&] { engine::files::MakeFolders(game); }, "ファイルではありません。<br><0>"},
              Case{[&] { engine::files::Write(game, std::vector<std::uint8_t>(20, 7)); },
-                  "このセーブデータは壊れています。<br><0>"},
+                  "セーブデータが壊れています。<br><0>"},
          }) {
         engine::files::Remove(game);
         c.make();

@@ -4,12 +4,14 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/files.h"
 #include "engine/keys.h"
 #include "engine/prompts.h"
 #include "engine/url_opener.h"
 #include "framework/base/exceptions.h"
+#include "framework/base/scope_exit.h"
 #include "framework/graphics/canvas.h"
 #include "framework/i18n/language.h"
 #include "framework/media/resource_manager.h"
@@ -105,9 +107,16 @@ TEST_F(MainTest, AnErrorOnTheTitleEndsTheApplication) {
 // The player can mend what is wrong with the save folder, once told what it is and where.
 class UnusableSaveFolderTest : public MainTest {
 protected:
-    std::string BootMessage() {
+    // Also checks that standard error says it, for whoever started the game from a terminal.
+    std::string BootMessage(const std::string& path) {
+        std::vector<std::string> errors;
+        engine::console::SetObserver([&](engine::console::Level level, std::string_view line) {
+            if (level == engine::console::Level::Error) errors.emplace_back(line);
+        });
+        const ScopeExit unobserve([] { engine::console::SetObserver(nullptr); });
         driver.Start<Main>();
         for (int frame = 0; frame < 100 && driver.IsRunning(); ++frame) driver.Step();
+        EXPECT_THAT(errors, testing::Contains(HasSubstr(folder / path)));
         const auto& dialogs = engine::Prompts::Get().GetScript().dialogs;
         return dialogs.size() == 1 ? dialogs[0].message : "no single dialog";
     }
@@ -121,13 +130,13 @@ protected:
 TEST_F(UnusableSaveFolderTest, ALoopOfLinksForTheSystemSave) {
     engine::files::WriteText(folder / "rs/0001", "");
     ASSERT_EQ(symlink("0000", (folder / "rs/0000").c_str()), 0);
-    const std::string message = BootMessage();
+    const std::string message = BootMessage("rs/0000");
     EXPECT_THAT(message, HasSubstr(Told("リンクが輪になっています。<br><0>", "rs/0000")));
 }
 
 TEST_F(UnusableSaveFolderTest, AFileWhereTheFolderShouldBe) {
     engine::files::WriteText(folder / "rs", "");
-    const std::string message = BootMessage();
+    const std::string message = BootMessage("rs");
     EXPECT_THAT(message, HasSubstr(Told("フォルダではなくファイルになっています。<br><0>", "rs")));
 }
 

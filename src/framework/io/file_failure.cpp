@@ -1,6 +1,7 @@
 #include "framework/io/file_failure.h"
 
 #include <cerrno>
+#include <filesystem>
 
 #include "engine/files.h"
 #include "framework/base/exceptions.h"
@@ -41,7 +42,11 @@ String DescribeForPlayer(const std::exception& error) {
         case ENOTDIR:
         case EEXIST:
             if (const std::string inTheWay = engine::files::FindFileInTheWay(file->GetPath()); !inTheWay.empty()) {
-                return Language::LT("フォルダではなくファイルになっています。<br><0>", String(inTheWay));
+                std::error_code gone;
+                return Language::LT(std::filesystem::is_symlink(inTheWay, gone)
+                                        ? "リンクの先がありません。<br><0>"
+                                        : "フォルダではなくファイルになっています。<br><0>",
+                                    String(inTheWay));
             }
             break;
         case ENOSPC:

@@ -140,6 +140,12 @@ TEST_F(UnusableSaveFolderTest, AFileWhereTheFolderShouldBe) {
     EXPECT_THAT(message, HasSubstr(Told("フォルダではなくファイルになっています。<br><0>", "rs")));
 }
 
+TEST_F(UnusableSaveFolderTest, ALinkToNothingWhereTheFolderShouldBe) {
+    ASSERT_EQ(symlink("nowhere", (folder / "rs").c_str()), 0);
+    const std::string message = BootMessage("rs");
+    EXPECT_THAT(message, HasSubstr(Told("リンクの先がありません。<br><0>", "rs")));
+}
+
 TEST_F(MainTest, TheMailerGetsTheWholeTextAndNoRecipient) {
     AppPlugin::LaunchMailer("Hi there", "a&b\ncc=x@y.z?bcc=ö");
     EXPECT_THAT(engine::OpenedUrls(),

@@ -87,6 +87,22 @@ private:
     PermissionType type_;
 };
 
+// The error itself when it is a T, else the first T among the errors that it was made from; null when none is. The
+// inner errors live on in the outer one, so the answer does as long as `error`.
+template <class T>
+const T* FindCause(const std::exception& error) {
+    if (const auto* found = dynamic_cast<const T*>(&error)) return found;
+    const auto* outer = dynamic_cast<const Exception*>(&error);
+    if (!outer || !outer->InnerException()) return nullptr;
+    try {
+        std::rethrow_exception(outer->InnerException());
+    } catch (const std::exception& inner) {
+        return FindCause<T>(inner);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
 // The same three questions for any error, whether or not it is one of ours.
 String TypeNameOf(const std::exception& error);
 String MessageOf(const std::exception& error);

@@ -8,27 +8,11 @@
 #include "framework/i18n/language.h"
 
 namespace brix::FileFailure {
-namespace {
 
 using Reason = engine::FileError::Reason;
 
-// The error itself, or the one that it was made from.
-const engine::FileError* FindFileError(const std::exception& error) {
-    if (const auto* file = dynamic_cast<const engine::FileError*>(&error)) return file;
-    const auto* ours = dynamic_cast<const Exception*>(&error);
-    if (!ours || !ours->InnerException()) return nullptr;
-    try {
-        std::rethrow_exception(ours->InnerException());
-    } catch (const std::exception& inner) {
-        // The inner error lives on in the outer one, which the caller holds.
-        return FindFileError(inner);
-    }
-}
-
-}  // namespace
-
 String DescribeForPlayer(const std::exception& error) {
-    const engine::FileError* file = FindFileError(error);
+    const auto* file = FindCause<engine::FileError>(error);
     if (!file) return nullptr;
     const String path = String(file->GetPath());
     if (file->GetReason() == Reason::NotAFile) {

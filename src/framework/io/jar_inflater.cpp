@@ -40,16 +40,7 @@ Bytes ReadBlock(InputStream& stream) {
 }  // namespace
 
 const DamagedFileException* DamagedFileException::Find(const std::exception& error) {
-    if (const auto* damaged = dynamic_cast<const DamagedFileException*>(&error)) return damaged;
-    const auto* outer = dynamic_cast<const Exception*>(&error);
-    if (!outer || !outer->InnerException()) return nullptr;
-    try {
-        std::rethrow_exception(outer->InnerException());
-    } catch (const std::exception& inner) {
-        return Find(inner);
-    } catch (...) {
-        return nullptr;
-    }
+    return FindCause<DamagedFileException>(error);
 }
 
 JarInflater::JarInflater(const Bytes& data, const String& file) : file_(file) {

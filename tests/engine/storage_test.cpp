@@ -9,9 +9,11 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/digest.h"
 #include "engine/files.h"
+#include "engine/installation.h"
 #include "engine/preferences.h"
 #include "engine/settings.h"
 #include "support/temp_folder.h"
@@ -302,6 +304,77 @@ TEST(Settings, AFileTooDeepOrTooLargeForAnyRealOneIsRefusedUnread) {
     settings.Load(path);
     EXPECT_EQ(settings.GetString("a.b.c.f"), dots + "\"");
     EXPECT_EQ(settings.GetString("a.b.c.d.e"), dots + "'\n");
+}
+
+// Each way in which an installed file can go wrong is named with the file, before the game trips over it.
+TEST(Installation, AFileThatIsMissingOrNotWhatTheBuildWroteIsNamed) {
+    using Cause = InstallationError::Cause;
+    const test::TempFolder folder;
+    const std::string data = folder / "Data";
+    const auto at = [&](const std::string& name) { return data + "/" + name; };
+    const auto install = [&] {
+        std::filesystem::remove_all(data);
+        files::WriteText(at("common.dat"), "common pictures");
+        files::WriteText(at("sound/title.ogg"), "a tune");
+        files::WriteText(at("image.dat"), "floor pictures");
+        files::WriteText(at(INSTALLED_FILES), InstalledFileLine("common.dat", "common pictures") +
+                                                  InstalledFileLine("sound/title.ogg", "a tune") +
+                                                  InstalledFileLine("image.dat", "floor pictures"));
+    };
+    install();
+    CheckInstallation(data);
+
+    const struct {
+        std::function<void()> damage;
+        Cause cause;
+        std::string file;
+    } cases[] = {
+        {[&] { std::filesystem::remove(at("sound/title.ogg")); }, Cause::Missing, "sound/title.ogg"},
+        {[&] { files::WriteText(at("image.dat"), "floor pictureS"); }, Cause::Damaged, "image.dat"},
+        {[&] { files::WriteText(at("image.dat"), "floor"); }, Cause::Damaged, "image.dat"},
+        {[&] {
+             std::filesystem::rename(at("image.dat"), at("swap"));
+             std::filesystem::rename(at("common.dat"), at("image.dat"));
+             std::filesystem::rename(at("swap"), at("common.dat"));
+         },
+         Cause::Damaged, "common.dat"},
+        {[&] {
+             std::filesystem::remove(at("common.dat"));
+             files::MakeFolders(at("common.dat"));
+         },
+         Cause::Damaged, "common.dat"},
+        {[&] {
+             std::filesystem::remove(at("common.dat"));
+             ASSERT_EQ(mkfifo((at("common.dat")).c_str(), 0600), 0);
+         },
+         Cause::Damaged, "common.dat"},
+        {[&] {
+             std::filesystem::remove(at("common.dat"));
+             std::filesystem::create_symlink("common.dat", at("common.dat"));
+         },
+         Cause::Damaged, "common.dat"},
+        {[&] {
+             std::filesystem::remove(at("common.dat"));
+             std::filesystem::create_symlink("/dev/zero", at("common.dat"));
+         },
+         Cause::Damaged, "common.dat"},
+        {[&] { std::filesystem::remove(at(INSTALLED_FILES)); }, Cause::Missing, INSTALLED_FILES},
+        {[&] { files::WriteText(at(INSTALLED_FILES), "common.dat\n"); }, Cause::Damaged, INSTALLED_FILES},
+        {[&] { files::WriteText(at(INSTALLED_FILES), InstalledFileLine("../outside", "")); }, Cause::Damaged,
+         INSTALLED_FILES},
+        {[&] { std::filesystem::remove_all(data); }, Cause::Missing, ""},
+    };
+    for (const auto& [damage, cause, file] : cases) {
+        install();
+        damage();
+        try {
+            CheckInstallation(data);
+            ADD_FAILURE() << "nothing wrong with " << file;
+        } catch (const InstallationError& error) {
+            EXPECT_EQ(error.GetCause(), cause) << error.what();
+            EXPECT_EQ(error.File(), at(file)) << error.what();
+        }
+    }
 }
 
 TEST(Digest, MatchesThePublishedVectors) {

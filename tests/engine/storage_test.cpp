@@ -197,6 +197,9 @@ TEST(Settings, ReadsSectionsAndSaysWhatIsWrong) {
         {"a = \"\"\"\\\xE3\x81\x82\"\"\"\n", "settings.toml:1: a backslash in a text begins no escape here"},
         {"a = 'x'\nb\xC2\xA0= 1\n", "settings.toml:2: the character U+00A0 stands outside"},
         {"a = 1\n\xEF\xBB\xBF", "settings.toml:2: the character U+FEFF stands outside"},
+        // Four quotes end a text of many lines with one of them, and what follows is outside again.
+        {"a = \"\"\"x\\\n y\"\"\"\" \xC3\xA9\n", "settings.toml:2: the character U+00E9 stands outside"},
+        {"a = '''x'''' \xC3\xA9\n", "settings.toml:1: the character U+00E9 stands outside"},
         {"a = 'caf\xC3'\n", "settings.toml:1: the file is not UTF-8 text"},
         {"a = '\xED\xA0\x80'\n", "settings.toml:1: the file is not UTF-8 text"},
         {"\xFF\xFE"

@@ -8,6 +8,7 @@
 #include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/files.h"
+#include "engine/installation.h"
 #include "engine/screen.h"
 #include "engine/settings.h"
 #include "engine/system_info.h"
@@ -108,6 +109,13 @@ std::string FailureText(const std::exception& error) {
                               "\n\nMake it writable, or start the game with another folder (--data-dir).\n(" +
                               error.what() + ")";
     }
+    if (const auto* installed = dynamic_cast<const engine::InstallationError*>(&error)) {
+        const bool missing = installed->GetCause() == engine::InstallationError::Cause::Missing;
+        return japanese ? (missing ? "ゲームのファイルがありません。\n" : "ゲームのファイルが壊れています。\n") +
+                              installed->File() + "\n\nゲームをインストールし直してください。"
+                        : (missing ? "A file of the game is missing:\n" : "A file of the game is damaged:\n") +
+                              installed->File() + "\n\nPlease install the game again.";
+    }
     return (japanese ? "ブリクソレードを起動できませんでした。\n\n" : "Brixolade could not start.\n\n") +
            std::string(error.what());
 }
@@ -116,6 +124,9 @@ int Play(const Options& options) {
     engine::console::SetVerbose(options.verbose);
     engine::OverrideSystemLanguage(options.language);
     try {
+        const std::string assets =
+            options.engine.assetFolder.empty() ? engine::DefaultAssetFolder() : options.engine.assetFolder;
+        engine::CheckInstallation(assets + "/Data");
         engine::Settings::Get().Load(engine::DefaultSettingsPath());
         game::MyConfig::PRINT = options.verbose;
         Config::endpoints.Load();

@@ -1,8 +1,12 @@
 #include "engine/settings.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace brix::engine {
 namespace {
@@ -30,8 +34,12 @@ struct BrokenAssumption : std::exception {};
 namespace brix::engine {
 namespace {
 
-[[noreturn]] void Refuse(const std::string& path, const toml::source_region& where, std::string_view why) {
-    throw Error(path + ":" + std::to_string(where.begin.line) + ": " + std::string(why));
+[[noreturn]] void RefuseAt(const std::string& path, std::uint32_t line, std::string_view why) {
+    throw Error(path + ":" + std::to_string(line) + ": " + std::string(why));
+}
+
+[[noreturn]] void RefuseAtSource(const std::string& path, const toml::source_region& where, std::string_view why) {
+    RefuseAt(path, where.begin.line, why);
 }
 
 // Far beyond what the game's settings need; the parser recurses once per level, and so does Flatten.
@@ -44,52 +52,125 @@ bool BeginsANumber(char first) {
     return (first >= '0' && first <= '9') || first == '+' || first == '-';
 }
 
-// Refuses a file that no real one could be, before the parser sees it: it counts the levels that the dotted keys and
-// the brackets outside strings and comments open, and refuses any other letters than ASCII there.
-void CheckShape(const std::string& text, const std::string& path) {
-    int line = 1;
+// The code point of the UTF-8 sequence at `at`, and its length; nothing for bytes that are not UTF-8.
+std::optional<std::pair<char32_t, std::size_t>> DecodeUtf8(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                             : 0;
+    if (length == 0 || at + length > text.size()) return std::nullopt;
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xC0) != 0x80) return std::nullopt;
+        point = point << 6 | (next & 0x3F);
+    }
+    constexpr char32_t LEAST[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (point < LEAST[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return std::nullopt;
+    return std::pair(point, length);
+}
+
+std::string CodePointName(char32_t point) {
+    char name[16];
+    std::snprintf(name, sizeof(name), "U+%04X", static_cast<unsigned>(point));
+    return name;
+}
+
+// A character beyond ASCII as an escape, which a text in double quotes reads back as the same character.
+std::string Escaped(char32_t point) {
+    char escape[16];
+    std::snprintf(escape, sizeof(escape), point <= 0xFFFF ? "\\u%04X" : "\\U%08X", static_cast<unsigned>(point));
+    return escape;
+}
+
+// The parser's test for spaces goes astray on some letters beyond ASCII (undefined behaviour in its tables), so it is
+// given the file in plain ASCII: a letter beyond it becomes an escape in a text, becomes a space in a comment, and is
+// refused elsewhere, where the settings are plain ASCII anyway. A text in single quotes, which has no escapes, becomes
+// the same text in double quotes. Every line stays where it was, so that the parser's lines are the file's. A leading
+// byte-order mark, which editors write and nobody sees, is dropped. The scan also counts the levels that the dotted
+// keys and the brackets open, and refuses a file nested deeper than any real one.
+std::string InPlainAscii(std::string_view text, const std::string& path) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    enum class In { Settings, Comment, Text, Texts, Literal, Literals } in = In::Settings;
+    std::uint32_t line = 1;
     int brackets = 0;
     int dots = 0;
-    std::string quote;  // the delimiter of the string that the scan is in
-    bool comment = false;
     char wordStart = 0;  // the first letter of the bare word that the scan is in, or 0 between words
+    std::string plain;
+    plain.reserve(text.size());
+    // The number of quotes from `at` on, up to the five that may end a text of many lines.
+    const auto quotes = [&](std::size_t at, char quote) {
+        std::size_t count = 0;
+        while (count < 5 && at + count < text.size() && text[at + count] == quote) ++count;
+        return count;
+    };
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\n') {
             ++line;
-            comment = false;
             dots = 0;
             wordStart = 0;
-            if (quote.size() == 1) quote.clear();  // a string of one line ends with it, if only by mistake
+            // A comment, and a text of one line, end with it; the latter only by mistake.
+            if (in == In::Comment || in == In::Text || in == In::Literal) in = In::Settings;
+            plain += c;
             continue;
         }
-        if (comment) continue;
-        if (!quote.empty()) {
-            if (c == '\\' && quote == "\"\"\"") {
-                // In a text of many lines the parser puts what follows a backslash to its test for spaces, and after
-                // a backslash that joins lines, the first letter past the spaces and lines that it skips: a letter
-                // beyond ASCII there would break that test.
-                std::size_t next = i + 1;
-                while (next < text.size() && std::string_view(" \t\r\n").find(text[next]) != std::string_view::npos) {
-                    line += text[next++] == '\n' ? 1 : 0;
-                }
-                if (next < text.size() && static_cast<unsigned char>(text[next]) >= 0x80) {
-                    throw Error(path + ":" + std::to_string(line) +
-                                ": after a backslash, a text in quotes goes on with plain ASCII");
-                }
-                // An escaped letter is taken with the backslash; what follows skipped spaces is scanned as usual.
-                i = next == i + 1 ? next : next - 1;
-            } else if (c == '\\' && quote[0] == '"') {
-                // The escape takes the next character, even the end of a line, which still counts as one.
-                if (++i < text.size() && text[i] == '\n') {
-                    ++line;
-                    quote.clear();
-                }
-            } else if (text.compare(i, quote.size(), quote) == 0) {
-                i += quote.size() - 1;
-                quote.clear();
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const auto decoded = DecodeUtf8(text, i);
+            if (!decoded) RefuseAt(path, line, "the file is not UTF-8 text");
+            const auto [point, length] = *decoded;
+            if (in == In::Settings) {
+                RefuseAt(path, line,
+                         "the character " + CodePointName(point) +
+                             " stands outside texts in quotes and comments, where the settings are plain ASCII");
             }
+            plain += in == In::Comment ? " " : Escaped(point);
+            i += length - 1;
             continue;
+        }
+        switch (in) {
+            case In::Comment: plain += c; continue;
+            case In::Text:
+            case In::Texts:
+                plain += c;
+                if (c == '\\' && i + 1 < text.size()) {
+                    // The escape takes the next character, even the end of a line, which still counts as one. No
+                    // escape begins with a letter beyond ASCII.
+                    const char next = text[++i];
+                    if (static_cast<unsigned char>(next) >= 0x80)
+                        RefuseAt(path, line, "a backslash in a text begins no escape here");
+                    plain += next;
+                    if (next == '\n') {
+                        ++line;
+                        if (in == In::Text) in = In::Settings;
+                    }
+                } else if (c == '"' && in == In::Text) {
+                    in = In::Settings;
+                } else if (c == '"' && quotes(i, '"') >= 3) {
+                    const std::size_t count = quotes(i, '"');
+                    plain.append(count - 1, '"');
+                    i += count - 1;
+                    in = In::Settings;
+                }
+                continue;
+            case In::Literal:
+            case In::Literals:
+                if (c == '\'' && in == In::Literal) {
+                    plain += '"';
+                    in = In::Settings;
+                } else if (c == '\'' && quotes(i, '\'') >= 3) {
+                    const std::size_t count = quotes(i, '\'');
+                    plain.append(count - 3, '\'');
+                    plain += "\"\"\"";
+                    i += count - 1;
+                    in = In::Settings;
+                } else {
+                    plain += c == '\\' ? "\\\\" : c == '"' ? "\\\"" : std::string(1, c);
+                }
+                continue;
+            case In::Settings: break;
         }
         if (std::string_view(" \t\r#[]{}=,").find(c) != std::string_view::npos) {
             wordStart = 0;
@@ -99,12 +180,18 @@ void CheckShape(const std::string& text, const std::string& path) {
         switch (c) {
             case '"':
             case '\'':
-                // A quote inside a number opens no string: what follows it is outside texts.
+                // A quote inside a number opens no text: what follows it is outside texts.
                 if (BeginsANumber(wordStart)) break;
-                quote = text.compare(i, 3, std::string(3, c)) == 0 ? std::string(3, c) : std::string(1, c);
-                i += quote.size() - 1;
-                break;
-            case '#': comment = true; break;
+                if (quotes(i, c) >= 3) {
+                    in = c == '"' ? In::Texts : In::Literals;
+                    plain += "\"\"";
+                    i += 2;
+                } else {
+                    in = c == '"' ? In::Text : In::Literal;
+                }
+                plain += '"';
+                continue;
+            case '#': in = In::Comment; break;
             case '[':
             case '{': ++brackets; break;
             case ']':
@@ -112,19 +199,14 @@ void CheckShape(const std::string& text, const std::string& path) {
             case '.': ++dots; break;
             case '=':
             case ',': dots = 0; break;
-            default:
-                // Nothing else is valid there, and the parser's test for spaces breaks on some letters.
-                if (static_cast<unsigned char>(c) >= 0x80) {
-                    throw Error(path + ":" + std::to_string(line) +
-                                ": outside texts in quotes and comments, the settings are plain ASCII");
-                }
-                break;
+            default: break;
         }
+        plain += c;
         if (brackets + dots > MAX_NESTING) {
-            throw Error(path + ":" + std::to_string(line) + ": the settings are nested more than " +
-                        std::to_string(MAX_NESTING) + " levels deep");
+            RefuseAt(path, line, "the settings are nested more than " + std::to_string(MAX_NESTING) + " levels deep");
         }
     }
+    return plain;
 }
 
 template <typename T>
@@ -142,16 +224,44 @@ Settings::Value ToValue(const toml::node& node, const std::string& key, const st
         if (array->is_homogeneous<std::int64_t>()) return ToList<std::int64_t>(*array);
         if (array->empty() || array->is_homogeneous<std::string>()) return ToList<std::string>(*array);
     }
-    Refuse(path, node.source(), key + " must be true or false, a whole number, a text, or a list of numbers or texts");
+    RefuseAtSource(path, node.source(),
+                   key + " must be true or false, a whole number, a text, or a list of numbers or texts");
 }
 
-void Flatten(const toml::table& table, const std::string& prefix, const std::string& path, Settings& settings) {
+// Each value with its place, "settings.toml:3".
+struct Flattened {
+    std::map<std::string, Settings::Value> values;
+    std::map<std::string, std::string> places;
+};
+
+void Flatten(const toml::table& table, const std::string& prefix, const std::string& path, Flattened& settings) {
     for (const auto& [name, node] : table) {
         const std::string key = prefix + std::string(name.str());
         if (const auto* section = node.as_table()) {
             Flatten(*section, key + ".", path, settings);
         } else {
-            settings.Set(key, ToValue(node, key, path));
+            settings.values[key] = ToValue(node, key, path);
+            settings.places[key] = path + ":" + std::to_string(node.source().begin.line);
+        }
+    }
+}
+
+std::string ReadSettingsFile(const std::string& path) {
+    try {
+        const std::vector<std::uint8_t> bytes = files::Read(path, MAX_FILE_BYTES);
+        return {bytes.begin(), bytes.end()};
+    } catch (const FileError& error) {
+        switch (error.GetReason()) {
+            case FileError::Reason::NotFound: {
+                // A link that leads nowhere was meant to be read.
+                std::error_code ignored;
+                if (!std::filesystem::is_symlink(path, ignored)) return {};
+                throw Error(path + ": the file is a link to nothing");
+            }
+            case FileError::Reason::TooLarge:
+                throw Error(path + ":1: the file is larger than " + std::to_string(MAX_FILE_BYTES / 1024) +
+                            " KiB, which no settings file needs");
+            default: throw;
         }
     }
 }
@@ -164,24 +274,28 @@ Settings& Settings::Get() {
 }
 
 void Settings::Load(const std::string& path) {
-    if (!files::IsFile(path)) return;
-    if (files::Size(path) > MAX_FILE_BYTES) {
-        throw Error(path + ":1: the file is larger than " + std::to_string(MAX_FILE_BYTES / 1024) +
-                    " KiB, which no settings file needs");
-    }
-    const std::string text = files::ReadText(path);
-    CheckShape(text, path);
+    if (path.empty()) return;
+    const std::string plain = InPlainAscii(ReadSettingsFile(path), path);
+    Flattened read;
     try {
-        Flatten(toml::parse(text), "", path, *this);
+        Flatten(toml::parse(plain), "", path, read);
     } catch (const toml::parse_error& error) {
-        Refuse(path, error.source(), error.description());
+        RefuseAtSource(path, error.source(), error.description());
     } catch (const BrokenAssumption&) {
         throw Error(path + ": the file is damaged");
     }
+    for (auto& [key, value] : read.values) Set(key, std::move(value));
+    places_.merge(read.places);
 }
 
 void Settings::Set(const std::string& key, Value value) {
     values_[key] = std::move(value);
+    places_.erase(key);
+}
+
+void Settings::Refuse(const std::string& key, const std::string& why) const {
+    const auto place = places_.find(key);
+    throw Error((place == places_.end() ? "" : place->second + ": ") + "the setting " + key + " " + why);
 }
 
 template <typename T>
@@ -189,7 +303,7 @@ T Settings::Find(const std::string& key, const T& fallback, const char* expected
     const auto entry = values_.find(key);
     if (entry == values_.end()) return fallback;
     if (const T* value = std::get_if<T>(&entry->second)) return *value;
-    throw Error("the setting " + key + " must be " + expected);
+    Refuse(key, std::string("must be ") + expected);
 }
 
 bool Settings::GetBool(const std::string& key, bool fallback) const {

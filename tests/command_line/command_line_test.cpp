@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <thread>
 
@@ -55,6 +56,30 @@ TEST_F(CommandLine, EachFailureIsOneLineThatNamesItsCause) {
 
     engine::files::WriteText(home / ".config/brixolade/settings.toml", "\n[hosts\n");
     EXPECT_THAT(Run(""), oneLine("settings.toml:2"));
+}
+
+// A copy of the game with one installed file damaged, and then another missing, stops at once and names the file.
+TEST_F(CommandLine, ADamagedInstallationNamesTheFile) {
+    const std::string build = engine::files::Resolve(engine::DefaultAssetFolder() + "/..");
+    const std::string game = home / "game";
+    std::filesystem::create_directories(game);
+    std::filesystem::copy_file(build + "/brixolade", game + "/brixolade");
+    std::filesystem::copy(build + "/assets", game + "/assets", std::filesystem::copy_options::recursive);
+    std::filesystem::permissions(game + "/brixolade", std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    const auto runCopy = [&] {
+        const std::string script = R"(cd "$0"; env -i HOME="$0" "$1" 2>&1; printf $?)";
+        return engine::ChildProcess("/bin/sh", {"-c", script, home.Path(), game + "/brixolade"}).GetOutput();
+    };
+    std::vector<std::uint8_t> floor = engine::files::Read(game + "/assets/Data/image.dat");
+    floor[floor.size() / 2] ^= 1;
+    engine::files::Write(game + "/assets/Data/image.dat", floor);
+    EXPECT_THAT(runCopy(),
+                MatchesRegex("brixolade: the installed file [^\n]*/game/assets/Data/image.dat is damaged\n1"));
+    floor[floor.size() / 2] ^= 1;
+    engine::files::Write(game + "/assets/Data/image.dat", floor);
+    std::filesystem::remove(game + "/assets/Data/xls.dat");
+    EXPECT_THAT(runCopy(), MatchesRegex("brixolade: the installed file [^\n]*/game/assets/Data/xls.dat is missing\n1"));
 }
 
 // Started from the menu, the player has no terminal to read: the failure is also shown in a window of its own.

@@ -9,9 +9,11 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/digest.h"
 #include "engine/files.h"
+#include "engine/installation.h"
 #include "engine/preferences.h"
 #include "engine/settings.h"
 #include "support/temp_folder.h"
@@ -189,14 +191,22 @@ TEST(Settings, ReadsSectionsAndSaysWhatIsWrong) {
         files::WriteText(path, text);
         EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr("settings.toml"))) << text;
     }
-    // A line's end that a backslash escapes inside a text still counts. After a backslash in a text of many lines, the
-    // parser's test for spaces sees the next letter, or the first past the lines that it joins.
-    const std::pair<const char*, const char*> escapes[] = {
-        {"a = \"\"\"one\\\n  two\"\"\"\nb = 1\xC3\xA9\n", "settings.toml:3: outside texts"},
-        {"a = \"\"\"one\\\n\n  \xC3\xA9\"\"\"\n", "settings.toml:3: after a backslash"},
-        {"a = \"\"\"\\\xE3\x81\x82\"\"\"\n", "settings.toml:1: after a backslash"},
+    // A line's end that a backslash escapes inside a text still counts. No escape begins with a letter beyond ASCII.
+    const std::pair<const char*, const char*> refusals[] = {
+        {"a = \"\"\"one\\\n  two\"\"\"\nb = 1\xC3\xA9\n", "settings.toml:3: the character U+00E9 stands outside texts"},
+        {"a = \"\"\"\\\xE3\x81\x82\"\"\"\n", "settings.toml:1: a backslash in a text begins no escape here"},
+        {"a = 'x'\nb\xC2\xA0= 1\n", "settings.toml:2: the character U+00A0 stands outside"},
+        {"a = 1\n\xEF\xBB\xBF", "settings.toml:2: the character U+FEFF stands outside"},
+        // Four quotes end a text of many lines with one of them, and what follows is outside again.
+        {"a = \"\"\"x\\\n y\"\"\"\" \xC3\xA9\n", "settings.toml:2: the character U+00E9 stands outside"},
+        {"a = '''x'''' \xC3\xA9\n", "settings.toml:1: the character U+00E9 stands outside"},
+        {"a = 'caf\xC3'\n", "settings.toml:1: the file is not UTF-8 text"},
+        {"a = '\xED\xA0\x80'\n", "settings.toml:1: the file is not UTF-8 text"},
+        {"\xFF\xFE"
+         "a\0 \0",
+         "settings.toml:1: the file is not UTF-8 text"},
     };
-    for (const auto& [text, reason] : escapes) {
+    for (const auto& [text, reason] : refusals) {
         files::WriteText(path, text);
         EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr(reason))) << text;
     }
@@ -206,6 +216,69 @@ TEST(Settings, ReadsSectionsAndSaysWhatIsWrong) {
     files::WriteText(path, "# caf\xC3\xA9 \xE3\x81\x82\nname = 'caf\xC3\xA9 \xE3\x81\x82'\n");
     settings.Load(path);
     EXPECT_EQ(settings.GetString("name"), "caf\xC3\xA9 \xE3\x81\x82");
+}
+
+// The parser mishandles letters beyond ASCII where it looks for spaces, so it is given the file with each of them
+// escaped: every kind of text must read back what the file says.
+TEST(Settings, EveryKindOfTextReadsBackAsWritten) {
+    const test::TempFolder folder;
+    const std::string path = folder / "settings.toml";
+    const struct {
+        const char* text;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"\xEF\xBB\xBFservice = 'https://example.org'\n", "service", "https://example.org"},
+        {"\xEF\xBB\xBF\r\n[hosts]\r\nservice = \"x\"\r\n", "hosts.service", "x"},
+        {"a = \"\xC3\xA9\\t\\u00E9\xF0\x9F\x8E\xAE\"\n", "a", "\xC3\xA9\t\xC3\xA9\xF0\x9F\x8E\xAE"},
+        {"a = \"\"\"\none \\\n\n   \xE3\x81\x82 \\\n\t\xC3\xA9\"\"\"\n", "a", "one \xE3\x81\x82 \xC3\xA9"},
+        {"a = \"\"\"\xC3\xA9\"\"\"\"\"\n", "a", "\xC3\xA9\"\""},
+        {"a = '\\d+ \"\xC3\xA9\"'\n", "a", "\\d+ \"\xC3\xA9\""},
+        {"a = '''\n\\\n\"\"\" \xC3\xA9'''''\n", "a", "\\\n\"\"\" \xC3\xA9''"},
+        {"\"caf\xC3\xA9\" = 1\n'\xC3\xA9\\' = 'x'\n", "\xC3\xA9\\", "x"},
+        {"a = 'x' # \xC3\xA9 \\ ''' \"\n", "a", "x"},
+    };
+    for (const auto& [text, key, value] : cases) {
+        files::WriteText(path, text);
+        Settings settings;
+        settings.Load(path);
+        EXPECT_EQ(settings.GetString(key), value) << text;
+    }
+}
+
+// A file that is there but is no file cannot be what the player meant, and is named; one that is not there is none.
+TEST(Settings, SomethingElseWhereTheFileBelongsIsRefused) {
+    const test::TempFolder folder;
+    const std::string path = folder / "settings.toml";
+    Settings settings;
+    settings.Load(path);
+    settings.Load("");
+
+    files::MakeFolders(path);
+    EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr(path)));
+    std::filesystem::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr(path)));
+    std::filesystem::remove(path);
+    for (const char* target : {"/dev/zero", "settings.toml", "nothing.toml"}) {
+        std::filesystem::create_symlink(target, path);
+        EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr(path))) << target;
+        std::filesystem::remove(path);
+    }
+}
+
+// A value of the wrong kind is named with its line, as the parser's own refusals are.
+TEST(Settings, ARefusedValueIsNamedWithItsLine) {
+    const test::TempFolder folder;
+    const std::string path = folder / "settings.toml";
+    files::WriteText(path, "# hosts\n\n[hosts]\nservice = 1\n");
+    Settings settings;
+    settings.Load(path);
+    EXPECT_THAT([&] { settings.GetString("hosts.service"); },
+                ThrowsMessage<Error>(HasSubstr("settings.toml:4: the setting hosts.service must be a text in quotes")));
+    settings.Set("hosts.service", true);
+    EXPECT_THAT([&] { settings.GetString("hosts.service"); },
+                ThrowsMessage<Error>(testing::StartsWith("the setting hosts.service must be")));
 }
 
 // The parser recurses once for each level, and would run out of stack long before the end of such a file.
@@ -234,6 +307,77 @@ TEST(Settings, AFileTooDeepOrTooLargeForAnyRealOneIsRefusedUnread) {
     settings.Load(path);
     EXPECT_EQ(settings.GetString("a.b.c.f"), dots + "\"");
     EXPECT_EQ(settings.GetString("a.b.c.d.e"), dots + "'\n");
+}
+
+// Each way in which an installed file can go wrong is named with the file, before the game trips over it.
+TEST(Installation, AFileThatIsMissingOrNotWhatTheBuildWroteIsNamed) {
+    using Cause = InstallationError::Cause;
+    const test::TempFolder folder;
+    const std::string data = folder / "Data";
+    const auto at = [&](const std::string& name) { return data + "/" + name; };
+    const auto install = [&] {
+        std::filesystem::remove_all(data);
+        files::WriteText(at("common.dat"), "common pictures");
+        files::WriteText(at("sound/title.ogg"), "a tune");
+        files::WriteText(at("image.dat"), "floor pictures");
+        files::WriteText(at(INSTALLED_FILES), InstalledFileLine("common.dat", "common pictures") +
+                                                  InstalledFileLine("sound/title.ogg", "a tune") +
+                                                  InstalledFileLine("image.dat", "floor pictures"));
+    };
+    install();
+    CheckInstallation(data);
+
+    const struct {
+        std::function<void()> damage;
+        Cause cause;
+        std::string file;
+    } cases[] = {
+        {[&] { std::filesystem::remove(at("sound/title.ogg")); }, Cause::Missing, "sound/title.ogg"},
+        {[&] { files::WriteText(at("image.dat"), "floor pictureS"); }, Cause::Damaged, "image.dat"},
+        {[&] { files::WriteText(at("image.dat"), "floor"); }, Cause::Damaged, "image.dat"},
+        {[&] {
+             std::filesystem::rename(at("image.dat"), at("swap"));
+             std::filesystem::rename(at("common.dat"), at("image.dat"));
+             std::filesystem::rename(at("swap"), at("common.dat"));
+         },
+         Cause::Damaged, "common.dat"},
+        {[&] {
+             std::filesystem::remove(at("common.dat"));
+             files::MakeFolders(at("common.dat"));
+         },
+         Cause::Damaged, "common.dat"},
+        {[&] {
+             std::filesystem::remove(at("common.dat"));
+             ASSERT_EQ(mkfifo((at("common.dat")).c_str(), 0600), 0);
+         },
+         Cause::Damaged, "common.dat"},
+        {[&] {
+             std::filesystem::remove(at("common.dat"));
+             std::filesystem::create_symlink("common.dat", at("common.dat"));
+         },
+         Cause::Damaged, "common.dat"},
+        {[&] {
+             std::filesystem::remove(at("common.dat"));
+             std::filesystem::create_symlink("/dev/zero", at("common.dat"));
+         },
+         Cause::Damaged, "common.dat"},
+        {[&] { std::filesystem::remove(at(INSTALLED_FILES)); }, Cause::Missing, INSTALLED_FILES},
+        {[&] { files::WriteText(at(INSTALLED_FILES), "common.dat\n"); }, Cause::Damaged, INSTALLED_FILES},
+        {[&] { files::WriteText(at(INSTALLED_FILES), InstalledFileLine("../outside", "")); }, Cause::Damaged,
+         INSTALLED_FILES},
+        {[&] { std::filesystem::remove_all(data); }, Cause::Missing, ""},
+    };
+    for (const auto& [damage, cause, file] : cases) {
+        install();
+        damage();
+        try {
+            CheckInstallation(data);
+            ADD_FAILURE() << "nothing wrong with " << file;
+        } catch (const InstallationError& error) {
+            EXPECT_EQ(error.GetCause(), cause) << error.what();
+            EXPECT_EQ(error.File(), at(file)) << error.what();
+        }
+    }
 }
 
 TEST(Digest, MatchesThePublishedVectors) {

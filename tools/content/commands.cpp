@@ -6,6 +6,7 @@
 #include "content/art/contact_sheet.h"
 #include "content/art/png.h"
 #include "content/builders.h"
+#include "engine/installation.h"
 
 namespace brix::content {
 namespace {
@@ -49,7 +50,14 @@ int BuildContent(const Options& options) {
     for (const std::string& error : report.errors) {
         std::fprintf(stderr, "%s\n", error.c_str());
     }
-    return report.errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (!report.errors.empty()) return EXIT_FAILURE;
+    // The game checks its files against this list when it starts.
+    std::string installed;
+    for (const std::string& name : report.outputs) {
+        installed += engine::InstalledFileLine(name, ReadFile(Path(options.output) / name));
+    }
+    WriteFileIfChanged(Path(options.output) / engine::INSTALLED_FILES, installed);
+    return EXIT_SUCCESS;
 }
 
 int ListMissing(const Options& options) {

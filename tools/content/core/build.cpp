@@ -68,7 +68,15 @@ BuildReport RunJobs(const Project& project, const std::vector<Job>& jobs, const 
         }
     }
     std::erase(errors, "");
-    return {jobsRun, errors};
+    std::vector<std::string> outputs;
+    for (const Job& job : jobs) {
+        const Path stampFile = folders.stamps / (job.name + ".stamp");
+        if (!exists(stampFile)) continue;
+        const std::vector<std::string> stamp = Split(ReadFile(stampFile), "\n");
+        outputs.insert(outputs.end(), stamp.begin() + 1, stamp.end());
+    }
+    std::sort(outputs.begin(), outputs.end());
+    return {jobsRun, errors, outputs};
 }
 
 }  // namespace brix::content

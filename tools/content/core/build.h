@@ -48,7 +48,8 @@ struct BuildFolders {
 
 struct BuildReport {
     int jobsRun = 0;
-    std::vector<std::string> errors;  // One for each job that failed; the others still ran.
+    std::vector<std::string> errors;   // One for each job that failed; the others still ran.
+    std::vector<std::string> outputs;  // What the jobs have written, whether now or before, sorted.
 };
 
 // A change of `compilerVersion` runs every job again.

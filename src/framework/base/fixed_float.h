@@ -59,6 +59,8 @@ public:
     }
 
     constexpr explicit operator int() const { return Integer(); }
+    // Explicit, though a float would take it without a cast: implicit, it would let `int n = fixed` or `if (fixed)`
+    // pass through a float without a word.
     constexpr explicit operator float() const { return static_cast<float>(value_) / kUnit; }
 
     constexpr FixedFloat operator+(FixedFloat w) const { return FromValue(value_ + w.value_); }

@@ -43,6 +43,9 @@ void InstallBaseHooks() {
         return Config::SAVEDATA_LOCALIZE ? StreamUtil::ReadTranslate(text) : text;
     };
     BaseHooks::deviceName = [] { return String(engine::DEVICE_MODEL); };
+    BaseHooks::onPluginPlatform = [] {
+        return Config::APPLI_TYPE == Config::APPLITYPE_ANDROID && !Config::ENGINE_EDITOR;
+    };
 }
 
 void EnableMultiTouch() {

@@ -1,11 +1,17 @@
 // Integer operations whose plain C++ forms are undefined for some operands.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <type_traits>
 
 namespace brix {
+
+// A float or double that an integer parameter would take in silently, without its fraction. Types that convert from
+// an integer delete their constructor for such an argument, so that it does not compile.
+template <class From, class To>
+concept LosesFraction = std::floating_point<From> && std::integral<To>;
 
 // Truncating division; a zero divisor gives 0.
 template <class A, class B>

@@ -22,6 +22,8 @@ struct BaseHooks {
 
     // The device's name or model, whichever the platform goes by.
     static inline String (*deviceName)() = [] { return String::Empty(); };
+    // Whether the game runs on the platform of the native plug-in, whose device reports its memory figures.
+    static inline bool (*onPluginPlatform)() = [] { return true; };
     // A locale such as "fr-CA" that the editor pretends the device has; empty for the real one.
     static inline String (*emulatedLocale)() = [] { return String::Empty(); };
 };

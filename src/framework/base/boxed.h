@@ -1,6 +1,7 @@
 // What the Java-style wrappers (JInteger, JFloat and the rest) have in common: one immutable value.
 #pragma once
 
+#include "framework/base/arithmetic.h"
 #include "framework/base/string.h"
 
 namespace brix {
@@ -9,6 +10,8 @@ template <class T>
 class Boxed {
 public:
     constexpr Boxed(T value) : value_(value) {}
+    template <class F>
+    Boxed(F) requires(LosesFraction<F, T>) = delete;
 
     constexpr operator T() const { return value_; }
     constexpr bool Equals(const Boxed& other) const { return value_ == other.value_; }

@@ -6,6 +6,7 @@
 
 #include <compare>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -22,15 +23,19 @@ class FixedFloat {
 public:
     constexpr FixedFloat() = default;
     constexpr FixedFloat(int value) : value_(value * kUnit) {}
-    // Cuts off: 0.53f, which is a little less than that, gives 0.52. FromFloat allows for the float's error.
+    // Cuts off: FixedFloat(0.53f), a little less than 0.53, gives 0.52.
     constexpr explicit FixedFloat(float value) : value_(ToLong(value * kUnit)) {}
+    // The implicit conversion allows for the float's error: `FixedFloat c = 0.53f` holds 0.53. The explicit
+    // constructor above wins wherever both may be chosen, so this is taken only where a float converts implicitly.
+    template <std::same_as<float> F>
+    constexpr FixedFloat(F value) : value_(FromFloat(value).value_) {}
+    // A double would otherwise pass through the int constructor and lose its fraction.
+    template <std::floating_point F>
+    FixedFloat(F) requires(!std::same_as<F, float>) = delete;
     // Negative if either part is.
     constexpr FixedFloat(int whole, int hundredths)
         : value_(Signed(JMath::Abs(whole) * kUnit + JMath::Abs(hundredths) % kUnit, whole < 0 || hundredths < 0)) {}
 
-    static constexpr FixedFloat FromFloat(float value) {
-        return FromValue(Signed(ToLong(JMath::Abs(value) * kUnit + 0.1f), value < 0));
-    }
     static constexpr FixedFloat FromValue(std::int64_t hundredths) {
         FixedFloat result;
         result.value_ = hundredths;
@@ -54,6 +59,8 @@ public:
     }
 
     constexpr explicit operator int() const { return Integer(); }
+    // Explicit, though a float would take it without a cast: implicit, it would let `int n = fixed` or `if (fixed)`
+    // pass through a float without a word.
     constexpr explicit operator float() const { return static_cast<float>(value_) / kUnit; }
 
     constexpr FixedFloat operator+(FixedFloat w) const { return FromValue(value_ + w.value_); }
@@ -92,8 +99,19 @@ public:
     constexpr auto operator<=>(std::integral auto w) const { return value_ <=> w * kUnit; }
     constexpr bool operator==(float w) const { return *this == FixedFloat(w); }
     constexpr auto operator<=>(float w) const { return Hundredths() <=> w * kUnit; }
-    constexpr bool Equals(auto other) const { return *this == other; }
+    // Only an int, a long, a float or a FixedFloat can be equal: a short, whatever its value, is not.
+    template <class Other>
+    constexpr bool Equals(const Other& other) const {
+        if constexpr (std::same_as<Other, int> || std::same_as<Other, std::int64_t> || std::same_as<Other, float> ||
+                      std::same_as<Other, FixedFloat>) {
+            return *this == other;
+        } else {
+            return false;
+        }
+    }
     constexpr int CompareTo(auto other) const { return (*this > other) - (*this < other); }
+    // Nothing is equal to null, and null compares as equal.
+    constexpr int CompareTo(std::nullptr_t) const { return 0; }
 
     constexpr int GetHashCode() const { return static_cast<int>(value_ ^ value_ >> 32); }
     String ToString() const;
@@ -103,6 +121,9 @@ public:
 private:
     static constexpr int kUnit = 100;
 
+    static constexpr FixedFloat FromFloat(float value) {
+        return FromValue(Signed(ToLong(JMath::Abs(value) * kUnit + 0.1f), value < 0));
+    }
     static constexpr std::int64_t Signed(std::int64_t magnitude, bool negative) {
         return negative ? -magnitude : magnitude;
     }

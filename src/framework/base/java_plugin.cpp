@@ -6,6 +6,7 @@
 
 #include "engine/system_info.h"
 #include "engine/time_zone.h"
+#include "framework/base/base_hooks.h"
 
 namespace brix::JavaPlugin {
 namespace {
@@ -55,11 +56,14 @@ int GetUtcOffset(const String& zoneId) {
     return engine::StandardUtcOffsetSeconds(id).value_or(0) * 1000;
 }
 
+// Off the plug-in's platform the engine's managed heap stands in, and it reports 0 for both figures.
 std::int64_t FreeMemory() {
+    if (!BaseHooks::onPluginPlatform()) return 0;
     return static_cast<std::int64_t>(mallinfo2().fordblks);
 }
 
 std::int64_t TotalMemory() {
+    if (!BaseHooks::onPluginPlatform()) return 0;
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<std::int64_t>(heap.arena + heap.hblkhd);
 }

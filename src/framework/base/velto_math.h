@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 
+#include "framework/base/arithmetic.h"
 #include "framework/base/array.h"
 #include "framework/base/circle.h"
 #include "framework/base/rect.h"
@@ -30,6 +31,8 @@ public:
     constexpr Hit() = default;
     // A miss has neither point nor parameter.
     constexpr Hit(bool isHit) : CrossPoint(kNone, kNone, kNone), DeltaTime(isHit ? 1 : kNone), assign_(true) {}
+    template <class F>
+    Hit(F) requires(LosesFraction<F, bool>) = delete;
     constexpr Hit(const PointF& cross, float deltaTime) : CrossPoint(cross), DeltaTime(deltaTime), assign_(true) {}
     constexpr Hit(float x, float y, float h, float deltaTime) : Hit(PointF(x, y, h), deltaTime) {}
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "framework/base/arithmetic.h"
 #include "framework/base/string.h"
 
 namespace brix {
@@ -28,7 +29,10 @@ constexpr int MakeTouchValue(int kind, int value) {
 struct TouchValue {
     constexpr TouchValue() = default;
     constexpr TouchValue(int value) : Value(value), Active(true) {}
-    constexpr explicit TouchValue(bool active) : Active(active) {}
+    // Implicit too, so that `return false` is no answer rather than an answer of 0.
+    constexpr TouchValue(bool active) : Active(active) {}
+    template <class F>
+    TouchValue(F) requires(LosesFraction<F, int>) = delete;
 
     constexpr explicit operator bool() const { return Active; }
     constexpr explicit operator int() const { return Value; }

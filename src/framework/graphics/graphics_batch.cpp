@@ -131,15 +131,14 @@ void Graphics::FlushGLRender(bool meshOnly) {
     constexpr int CAMERA_DEPTH_SPAN = -100;
     const int offset = cameraDepth_ * CAMERA_DEPTH_SPAN / MeshManager::DEPTH_MAX;
     const engine::Matrix4 placement = glMatrix_ * engine::Matrix4::Translation(0, 0, static_cast<float>(offset));
-    bool drewMeshes = false;
     for (const auto& meshes : meshManList_) {
         if (!meshes) continue;
         meshes->EndMesh();
         meshes->RenderMesh(placement);
-        drewMeshes |= !meshes->GetLayerMeshes().empty();
     }
     if (!meshOnly) DrawQueuedLabels();
-    if (drewMeshes) GLClear(true);
+    // Every flush leaves a clean depth buffer, whatever it drew, so that the next batch starts on its own.
+    GLClear(true);
     BeginMeshes(ALL_MESHES);
 }
 

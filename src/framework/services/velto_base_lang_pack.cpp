@@ -15,8 +15,10 @@ String FileQuery(const char* mode, const String& file, int ver, int hash) {
     return WithQuery("", {{"mode", mode}, {"file", file}, {"ver", Concat(ver)}, {"hash", Concat(hash)}});
 }
 
+// The names are the game's own, made of letters, digits, "_", "(", ")" and ".", so nothing in them can change what
+// the address asks for, and the page reads them as they stand: only the blanks are removed.
 String PageName(const String& name) {
-    return EscapeDataString(name.Replace(" ", "").Replace("\u3000", ""));
+    return name.Replace(" ", "").Replace("\u3000", "");
 }
 
 }  // namespace

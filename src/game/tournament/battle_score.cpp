@@ -37,6 +37,10 @@ int DrawExperience(const TournamentData& tournament, int match, bool won) {
 
 }  // namespace
 
+// The mean of the three ratings. Summed the other way round, performance plus the sum of the other two, and divided
+// by the three shares added in floats (0.90000004), a whole mean came out one short about one time in four: three
+// perfect ratings of 1000 gave 999. Added in this order and divided by 0.9f, every whole mean of the game's range
+// comes out whole.
 int BattleScore::GetWorth(int performance, int level, int result) {
     constexpr float kShare = 0.3f;
     constexpr float kAllShares = 0.9f;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 #include "framework/base/color.h"
 #include "framework/base/dir.h"
@@ -9,6 +10,9 @@
 #include "framework/base/fast_math.h"
 #include "framework/base/fixed_float.h"
 #include "framework/base/graph.h"
+#include "framework/base/j_character.h"
+#include "framework/base/j_float.h"
+#include "framework/base/j_integer.h"
 #include "framework/base/j_math.h"
 #include "framework/base/j_random.h"
 #include "framework/base/padding.h"
@@ -66,7 +70,12 @@ TEST(Arithmetic, HasNoUndefinedOperands) {
 
 TEST(FixedFloat, CountsHundredths) {
     EXPECT_EQ(FixedFloat(0.53f).Value(), 52);
-    EXPECT_EQ(FixedFloat::FromFloat(-0.53f).Value(), -53);
+    const FixedFloat implicit = -0.53f;
+    EXPECT_EQ(implicit.Value(), -53);
+    FixedFloat assigned;
+    assigned = 2.9999998f;
+    EXPECT_EQ(assigned.Value(), 300);
+    EXPECT_NE(FixedFloat(0, 53), 0.53f);
     EXPECT_EQ((FixedFloat(3, -5) * FixedFloat(1, 50) + 1).ToString(), "-3.57");
     EXPECT_EQ(7 / FixedFloat(0, 50), 14);
     EXPECT_EQ(7 / FixedFloat(), 0);
@@ -74,7 +83,22 @@ TEST(FixedFloat, CountsHundredths) {
     EXPECT_EQ(FixedFloat::Parse("3.5").ToString(), "3.05");
     EXPECT_FALSE(FixedFloat::TryParse(".5"));
     EXPECT_EQ(FixedFloat(2).CompareTo(2.5f), -1);
+    EXPECT_EQ(FixedFloat(2).CompareTo(nullptr), 0);
 }
+
+TEST(FixedFloat, EqualsOnlyTheTypesItMixesWith) {
+    EXPECT_TRUE(FixedFloat(5).Equals(5));
+    EXPECT_TRUE(FixedFloat(5).Equals(std::int64_t{5}));
+    EXPECT_TRUE(FixedFloat(0, 50).Equals(0.5f));
+    EXPECT_FALSE(FixedFloat(5).Equals(short{5}));
+    EXPECT_FALSE(FixedFloat(5).Equals(nullptr));
+}
+
+// No fraction passes silently through a constructor from an integer.
+static_assert(!std::is_convertible_v<double, FixedFloat> && !std::is_constructible_v<FixedFloat, double>);
+static_assert(!std::is_convertible_v<float, Hit> && std::is_convertible_v<bool, Hit>);
+static_assert(!std::is_constructible_v<JInteger, float> && !std::is_constructible_v<JCharacter, double>);
+static_assert(std::is_constructible_v<JFloat, float>);
 
 TEST(Color, ConvertsToAndFromTheRenderersColour) {
     const ColorF half{1, 0, 0, 128 / 255.f};

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "engine/input.h"
 #include "framework/forms/form_manager_base.h"
 #include "framework/forms/surface_manager_base.h"
+#include "framework/forms/touch_value.h"
 #include "framework/graphics/graphics.h"
 #include "support/headless_engine.h"
 
@@ -100,6 +102,14 @@ protected:
     Ref<ListForm> list = MakeRef<ListForm>();
     FormManagerBase forms;
 };
+
+TEST(TouchValue, AFlagIsAnAnswerOrNoneAndAFractionIsNeither) {
+    const auto answer = [](bool active) -> TouchValue { return active; };
+    EXPECT_FALSE(answer(false));
+    EXPECT_TRUE(answer(true));
+    EXPECT_EQ(static_cast<int>(answer(true)), 0);
+    static_assert(!std::is_convertible_v<float, TouchValue>);
+}
 
 TEST_F(GestureTest, TapsWithinOneFrameAndOverSeveral) {
     surface->draw = [&] { Area(1, 10, 50); };

@@ -84,6 +84,15 @@ TEST_F(ClipWrites, CountUnderTheirOwnNamesInTheDrawCallLog) {
 
 using Batching = DrawingTest;
 
+TEST_F(Batching, EveryFlushEndsWithADepthClearEvenWhenItDrewNothing) {
+    Log::StartLogDrawCall();
+    g.BeginGLRender();
+    g.BeginGLRender();
+    g.EndGLRender();
+    g.EndGLRender();
+    EXPECT_EQ(Log::EndLogDrawCall().at("* GLClear"), 2);
+}
+
 TEST_F(Batching, OnlyTheOutermostEndOrANestedBeginFlushes) {
     auto onScreen = [](int x) { return engine::Gpu::Get().Screenshot().At(x, 0).r != 0; };
     g.SetColor(Graphics::RED);

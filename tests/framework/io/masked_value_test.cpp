@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <thread>
+#include <type_traits>
 
 #include "framework/base/exceptions.h"
 #include "framework/base/j_system.h"
@@ -45,6 +46,24 @@ TEST(MaskedNumber, EqualsNeverCrossesTypes) {
     EXPECT_FALSE(XInt(5).Equals(XShort(5)));
     EXPECT_TRUE(XFloat(NAN).Equals(NAN));
     EXPECT_LT(XFloat(NAN).CompareTo(0), 0);
+}
+
+static_assert(!std::is_convertible_v<float, XInt> && !std::is_convertible_v<double, SecureLong>);
+static_assert(!std::is_convertible_v<XByte, XInt> && !std::is_convertible_v<XLong, XDouble>);
+static_assert(std::is_convertible_v<XShort, XInt> && std::is_convertible_v<XFloat, XDouble>);
+static_assert(std::is_convertible_v<SecureByte, SecureInt> && !std::is_convertible_v<SecureChar, SecureInt>);
+
+TEST(MaskedNumber, AnXValueComparesOnlyWithItsOwnTypeAndAboveNull) {
+    EXPECT_EQ(XInt(5).CompareTo(XInt(5)), 0);
+    EXPECT_LT(XInt(5).CompareTo(short{6}), 0);
+    EXPECT_GT(XDouble(2.5).CompareTo(2), 0);
+    EXPECT_THROW(XInt(5).CompareTo(XShort(5)), ArgumentException);
+    EXPECT_THROW(XInt(5).CompareTo(std::int64_t{5}), ArgumentException);
+    EXPECT_THROW(XInt(5).CompareTo(5.0f), ArgumentException);
+    EXPECT_THROW(XString("abc").CompareTo(XString("abc")), ArgumentException);
+    EXPECT_EQ(XString("abc").CompareTo(String("abc")), 0);
+    EXPECT_EQ(XInt(5).CompareTo(nullptr), 1);
+    EXPECT_EQ(XString("abc").CompareTo(nullptr), 1);
 }
 
 TEST(MaskedNumber, ArraysKeepTheirShape) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "engine/clock.h"
 #include "engine/text.h"
@@ -98,6 +99,22 @@ TEST_F(JapaneseText, BreaksAtAnyCharacterAndReadsOddTagsAsText) {
     }
     LayOut("a<" + String(u'b', 40) + ">");
     EXPECT_EQ(Shape(), "a" + String(u'b', 40) + ">");
+}
+
+TEST_F(JapaneseText, WithTheFormatSwitchACommaOrStopHangsPastTheMarginAndIsKept) {
+    const std::tuple<bool, String, String> cases[] = {
+        {false, "あいう、え", "あいう/、え"},
+        {true, "あいう、え", "あいう、/え"},
+        {true, "あいう。", "あいう。"},
+    };
+    for (const auto& [format, text, shape] : cases) {
+        layout = MakeRef<TextLayout>(false, true);
+        layout->SetTextFormat(format);
+        layout->SetSize(36, -1);
+        layout->SetText(text);
+        EXPECT_EQ(Shape(), shape) << text;
+        EXPECT_EQ(layout->GetTextWidthF(), 36) << text;
+    }
 }
 
 // The units of a text as big-endian pairs of bytes, and back, dropping an odd last byte.

@@ -15,6 +15,7 @@
 #include "framework/app/config.h"
 #include "framework/app/dialog.h"
 #include "framework/base/exceptions.h"
+#include "framework/base/j_system.h"
 #include "framework/base/j_thread.h"
 #include "framework/forms/language_select_form.h"
 #include "framework/media/image.h"
@@ -381,6 +382,18 @@ TEST_F(BridgeInApplication, AWorkersQuestionIsAskedOnTheMainThreadAndOnlyOnce) {
 
     EXPECT_EQ(GetScaleRatio(100, 100) + GetScaleRatio(100, 100), 500);
     EXPECT_EQ(asked(), 1);
+}
+
+TEST_F(BridgeInApplication, OnlyThePluginsPlatformReportsItsMemory) {
+    Launch();
+    const JRuntime& runtime = JRuntime::GetRuntime();
+    EXPECT_GT(runtime.TotalMemory(), 0);
+    for (const auto& [type, editor] : {std::pair{Config::APPLITYPE_STEAM, false}, {Config::APPLITYPE_ANDROID, true}}) {
+        Config::APPLI_TYPE = type;
+        Config::ENGINE_EDITOR = editor;
+        EXPECT_EQ(runtime.TotalMemory(), 0);
+        EXPECT_EQ(runtime.FreeMemory(), 0);
+    }
 }
 
 TEST_F(BridgeInApplication, TheLanguagePanelIsAFormWhoseResultIsReadOnce) {

@@ -144,14 +144,16 @@ TEST_F(FeaturesTest, AMigrationCheckAnswersOnlyAPositiveStamp) {
     EXPECT_EQ(server.Calls("migration.php?check").back()["back_userid"], "7");
 }
 
-TEST_F(FeaturesTest, ALanguagePackPageNamesItsFilesWithoutBlanksOrLooseSigns) {
+TEST_F(FeaturesTest, ALanguagePackPageNamesItsFilesWithoutBlanksAndOtherwiseAsTheyAre) {
     service.ConnectLangPackWeb("My Pack", nullptr);
-    service.ConnectLangPackWeb("a&b#c", "d\u3000e");
+    service.ConnectLangPackWeb("Brixolade_en(org).csv", "Brixolade_en\u3000(cpy).csv");
     const auto& opened = engine::OpenedUrls();
     ASSERT_GE(opened.size(), 2u);
     EXPECT_TRUE(opened[opened.size() - 2].find("com/cgi/langpack.php?file=MyPack&") != std::string::npos)
         << opened[opened.size() - 2];
-    EXPECT_TRUE(opened.back().find("langpack.php?file=a%26b%23c&file2=de&") != std::string::npos) << opened.back();
+    EXPECT_TRUE(opened.back().find("langpack.php?file=Brixolade_en(org).csv&file2=Brixolade_en(cpy).csv&") !=
+                std::string::npos)
+        << opened.back();
 }
 
 TEST_F(FeaturesTest, AUserOperationSendsTheUserIdAloneWhenThereIsNothingElse) {

@@ -8,6 +8,7 @@
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
 #include "game/app/lib.h"
+#include "game/app/new_game_choices.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
@@ -154,10 +155,21 @@ TEST_F(Windows, TheManagersNameFollowsTheFaceUntilOneIsTyped) {
     EXPECT_EQ(manager->name_, GuestData::DEFAULT_HERO_NAME[GuestData::GENDER_WOMAN]);
     EXPECT_EQ(GuestData::GetHeroData(1)->gender_, GuestData::GENDER_MALE);
 
-    setup->GetBehaviour<NewGameWindow>().OnFinishMethod_SetCharaName("Sam");
+    NewGameWindow& names = setup->GetBehaviour<NewGameWindow>();
+    names.OnFinishMethod_SetCharaName("Sam");
+    names.OnFinishMethod_SetCharaName(nullptr);
     Press({kRight});
     EXPECT_EQ(manager->gender_, GuestData::GENDER_MALE);
     EXPECT_EQ(manager->name_, "Sam");
+
+    // A cancelled entry keeps the store's name; an empty one is taken as it is.
+    const String store = GetNewGameChoices().newGameName_;
+    NewGameWindow::OnFinishMethod_SetNewGameName(nullptr);
+    EXPECT_EQ(GetNewGameChoices().newGameName_, store);
+    NewGameWindow::OnFinishMethod_SetNewGameName("");
+    EXPECT_EQ(GetNewGameChoices().newGameName_, "");
+    names.OnFinishMethod_SetCharaName("");
+    EXPECT_EQ(manager->name_, "");
 
     for (int tap = 0; tap < 2; ++tap) ASSERT_TRUE(driver.ClickArea(ID_SLIST, VALUE_SELECT | NewGameWindow::START));
     ASSERT_TRUE(driver.StepUntil([&] { return !IsOpen(setup); }, 70));

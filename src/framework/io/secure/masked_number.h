@@ -4,11 +4,13 @@
 
 #include <atomic>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 
 #include "framework/base/arithmetic.h"
 #include "framework/base/array.h"
+#include "framework/base/exceptions.h"
 #include "framework/base/string.h"
 #include "framework/io/secure/masked_arrays.h"
 
@@ -36,9 +38,11 @@ String FormatPlainNumber(double value, const String& format);
 
 template <class P, class Family>
 class MaskedNumber {
+    // A plain number that stands for this type in a comparison, as the plain type would take it without a cast.
     template <class Q>
-    static constexpr bool WIDENS_FROM = std::is_floating_point_v<P> ? sizeof(Q) <= sizeof(P)
-                                                                    : std::is_integral_v<Q> && sizeof(Q) < sizeof(P);
+    static constexpr bool COMPARES_AS_PLAIN =
+        std::is_same_v<Q, P> || (std::is_integral_v<Q> && (std::is_floating_point_v<P> || sizeof(Q) < sizeof(P))) ||
+        (std::is_floating_point_v<Q> && std::is_floating_point_v<P> && sizeof(Q) <= sizeof(P));
 
 public:
     using Plain = P;
@@ -47,9 +51,13 @@ public:
     MaskedNumber(P value) { Set(value); }
     // A byte takes the low eight bits of any integer.
     MaskedNumber(int value) requires std::is_same_v<P, std::int8_t> { Set(static_cast<P>(value)); }
+    template <class Q>
+    MaskedNumber(Q) requires(LosesFraction<Q, P>) = delete;
     MaskedNumber(const MaskedNumber& other) { Set(other.Get()); }
     template <class Q>
-    requires WIDENS_FROM<Q> MaskedNumber(const MaskedNumber<Q, Family>& other) { Set(static_cast<P>(other.Get())); }
+    requires(Family::template WIDENS<P, Q>) MaskedNumber(const MaskedNumber<Q, Family>& other) {
+        Set(static_cast<P>(other.Get()));
+    }
     // Truncates towards zero, saturating at 32 bits (64 for a long); NaN gives 0.
     template <class Q>
     requires(std::is_integral_v<P>&& std::is_floating_point_v<Q>) explicit MaskedNumber(
@@ -89,6 +97,21 @@ public:
         if (value != value || other != other) return (value == value) - (other == other);
         return (value > other) - (value < other);
     }
+    // In the X family a masked number is compared by its plain value, which must be of this type, and so must a
+    // plain number that the plain type would not take without a cast: any other throws ArgumentException, as ==
+    // would not. Null lies below every number.
+    template <class Q>
+    requires(Family::EQUALS_PLAIN) int CompareTo(const MaskedNumber<Q, Family>& other) const {
+        return CompareTo(PlainOfSameType(other.Get()));
+    }
+    template <class Q>
+    requires(Family::EQUALS_PLAIN&& std::is_arithmetic_v<Q> && !COMPARES_AS_PLAIN<Q>) int CompareTo(Q other) const {
+        return CompareTo(PlainOfSameType(other));
+    }
+    // A template, so that a literal 0 stays a number.
+    template <class Null>
+    requires(Family::EQUALS_PLAIN&& std::is_same_v<Null, std::nullptr_t>) int CompareTo(Null) const { return 1; }
+
     // Unlike ==, this never converts: a number of another type is not equal, whatever its value.
     template <class Other>
     bool Equals([[maybe_unused]] const Other& other) const {
@@ -130,6 +153,20 @@ public:
     }
 
 private:
+    template <class Q>
+    static P PlainOfSameType(Q value) {
+        if constexpr (std::is_same_v<Q, P>) {
+            return value;
+        } else {
+            throw ArgumentException(Concat("A ", TypeNameOf<P>(), " cannot be compared with a ", TypeNameOf<Q>()));
+        }
+    }
+    template <class Q>
+    static const char* TypeNameOf() {
+        if constexpr (std::is_floating_point_v<Q>) return sizeof(Q) == sizeof(float) ? "float" : "double";
+        return sizeof(Q) == 1 ? "byte" : sizeof(Q) == 2 ? "short" : sizeof(Q) == 4 ? "int" : "long";
+    }
+
     using Bits = std::conditional_t<sizeof(P) == sizeof(std::int64_t), std::int64_t, std::int32_t>;
 
     MaskedWord word_;

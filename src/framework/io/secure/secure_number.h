@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 #include "framework/io/secure/masked_number.h"
 
@@ -10,6 +11,10 @@ namespace brix {
 // What the members of the family share: one generator of masks, safe on any thread.
 struct SecureNumber {
     static constexpr bool EQUALS_PLAIN = false;
+    // A number converts to a wider one without a cast; a character converts to none, nor does any to it.
+    template <class To, class From>
+    static constexpr bool WIDENS =
+        !std::is_same_v<From, char16_t> && !std::is_same_v<To, char16_t> && sizeof(From) < sizeof(To);
 
     static std::int64_t NextMask();
 };

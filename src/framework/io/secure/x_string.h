@@ -1,9 +1,11 @@
 // The text of the X family. It has the operations of a plain string, and the plain text's hash.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <limits>
 
+#include "framework/base/exceptions.h"
 #include "framework/io/secure/masked_text.h"
 #include "framework/io/secure/x_number.h"
 
@@ -18,6 +20,7 @@ public:
     // As a count: as far as the text goes.
     static constexpr int ALL = std::numeric_limits<int>::max();
 
+    using MaskedText::CompareTo;
     using MaskedText::EndsWith;
     using MaskedText::Equals;
     using MaskedText::IndexOf;
@@ -31,6 +34,12 @@ public:
 
     XString() = default;
     XString(char16_t unit, int count) : MaskedText(String(unit, count)) {}
+
+    // Compared as an object, another XString is not a plain string, and null lies below every text.
+    int CompareTo(const XString& /*other*/) const {
+        throw ArgumentException("An XString is compared only with a plain string");
+    }
+    int CompareTo(std::nullptr_t) const { return 1; }
 
     // UTF-8; a byte-order mark stays in the text.
     static XString ValueOf(const Bytes& bytes) { return bytes.IsNull() ? String() : String(AsChars(bytes.Span())); }

@@ -189,8 +189,10 @@ void GameCatalogueWindow::Init(SubForm& /*window*/) {
     games_ = ListGames([](const GameData& game) { return game.Check(GameData::FLAG_BUILDABLE); });
 }
 
+// The catalogue is browsed by touch alone, as on the phone: keys and the wheel leave its cursor where it is. The
+// pointer does everything that they would, a tap on a row choosing it and the list's ends scrolling it.
 bool GameCatalogueWindow::Update(SubForm& window) {
-    kSlimTallList.Move(window, games_.Size());
+    kSlimTallList.Fit(window, games_.Size());
     if (IsSelectPressed()) {
         if (IsFound(*games_[window.select_])) OpenCataloguePage(window, games_[window.select_]);
     } else if (IsBackPressed()) {

@@ -165,12 +165,13 @@ void NewGameWindow::Confirm(SubForm& window) {
     }
 }
 
+// Null is a cancelled entry, which changes nothing; an empty text is a name like any other.
 void NewGameWindow::OnFinishMethod_SetNewGameName(const String& ret) {
-    if (!ret.IsNullOrEmpty()) GetTitle().newGameName_ = ret;
+    if (!ret.IsNull()) GetTitle().newGameName_ = ret;
 }
 
 void NewGameWindow::OnFinishMethod_SetCharaName(const String& ret) {
-    if (ret.IsNullOrEmpty()) return;
+    if (ret.IsNull()) return;
     GetManager()->name_ = ret;
     nameChanged_ = true;
 }

@@ -1,6 +1,7 @@
 #include "engine/settings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <string_view>
 
@@ -145,12 +146,28 @@ Settings::Value ToValue(const toml::node& node, const std::string& key, const st
     Refuse(path, node.source(), key + " must be true or false, a whole number, a text, or a list of numbers or texts");
 }
 
+// Each integer of a scrambling key gives four bytes of it, so a larger one would lose its upper bits unseen.
+void CheckKeyTable(const toml::node& node, const std::string& key, const std::string& path) {
+    if (key != "keys.record" && key != "keys.inter_app") return;
+    const auto* array = node.as_array();
+    if (array == nullptr) return;
+    for (const toml::node& element : *array) {
+        const auto* number = element.as_integer();
+        if (number != nullptr && (number->get() < INT32_MIN || number->get() > UINT32_MAX)) {
+            Refuse(path, element.source(),
+                   key + " holds " + std::to_string(number->get()) +
+                       ", but each of its integers gives four bytes: from -2147483648 to 4294967295");
+        }
+    }
+}
+
 void Flatten(const toml::table& table, const std::string& prefix, const std::string& path, Settings& settings) {
     for (const auto& [name, node] : table) {
         const std::string key = prefix + std::string(name.str());
         if (const auto* section = node.as_table()) {
             Flatten(*section, key + ".", path, settings);
         } else {
+            CheckKeyTable(node, key, path);
             settings.Set(key, ToValue(node, key, path));
         }
     }

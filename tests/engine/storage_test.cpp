@@ -245,6 +245,21 @@ TEST(Settings, ReadsSectionsAndSaysWhatIsWrong) {
     EXPECT_EQ(settings.GetString("name"), "caf\xC3\xA9 \xE3\x81\x82");
 }
 
+// Each integer of a key gives four bytes of it: a larger one lost its upper bits unseen.
+TEST(Settings, AKeyTakesOnlyIntegersOfFourBytes) {
+    const test::TempFolder folder;
+    const std::string path = folder / "settings.toml";
+    Settings settings;
+    files::WriteText(path, "[keys]\nrecord = [-2147483648, 0, 4294967295]\ninter_app = [1]\n");
+    settings.Load(path);
+    EXPECT_THAT(settings.GetInts("keys.record"), ElementsAre(-2147483648, 0, 4294967295));
+    for (const char* text :
+         {"[keys]\nrecord = [\n  1,\n  4294967296,\n]\n", "[keys]\nquery = 'x'\ninter_app = [1,\n -2147483649]\n"}) {
+        files::WriteText(path, text);
+        EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr("settings.toml:4: keys."))) << text;
+    }
+}
+
 // The parser recurses once for each level, and would run out of stack long before the end of such a file.
 TEST(Settings, AFileTooDeepOrTooLargeForAnyRealOneIsRefusedUnread) {
     const test::TempFolder folder;

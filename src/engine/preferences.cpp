@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/console.h"
@@ -160,6 +161,11 @@ bool Preferences::ReadLine(std::string_view line) {
     const auto string = fields[0] == "s" ? Unescape(value) : std::nullopt;
     if (string) values_[*key] = *string;
     return string.has_value();
+}
+
+std::string Preferences::TakeSetAsidePath() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(setAside_, {});
 }
 
 bool Preferences::HasKey(const std::string& key) const {

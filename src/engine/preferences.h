@@ -21,8 +21,8 @@ public:
     // set aside whole.
     explicit Preferences(std::string path);
 
-    // Where lines of the file were set aside when it was read, or empty when nothing was.
-    const std::string& SetAsidePath() const { return setAside_; }
+    // Where lines of the file were set aside when it was read, or empty when nothing was; empty from then on.
+    std::string TakeSetAsidePath();
 
     bool HasKey(const std::string& key) const;
     std::vector<std::string> Keys() const;

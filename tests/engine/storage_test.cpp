@@ -168,11 +168,12 @@ TEST(Preferences, ReadsEveryLineThatItCanAndSetsAsideTheOthers) {
     for (const auto& [text, unread] : cases) {
         std::filesystem::remove(path + ".damaged");
         files::WriteText(path, text);
-        const Preferences read(path);
+        Preferences read(path);
         EXPECT_THAT(read.Keys(), ElementsAre("a", "k")) << text;
         EXPECT_EQ(read.GetInt("a"), 1) << text;
         EXPECT_EQ(read.GetString("k"), "A") << text;
-        EXPECT_EQ(read.SetAsidePath(), *unread ? path + ".damaged" : "") << text;
+        EXPECT_EQ(read.TakeSetAsidePath(), *unread ? path + ".damaged" : "") << text;
+        EXPECT_EQ(read.TakeSetAsidePath(), "");
         if (!*unread) {
             EXPECT_EQ(files::ReadText(path), text) << "a file that was read whole stays as it was";
             continue;
@@ -188,7 +189,7 @@ TEST(Preferences, WhatWasSetAsideBeforeStays) {
     const std::string path = folder / "prefs";
     files::WriteText(path + ".damaged", "earlier");
     files::WriteText(path, "i a x\n");
-    EXPECT_EQ(Preferences(path).SetAsidePath(), path + ".damaged-2");
+    EXPECT_EQ(Preferences(path).TakeSetAsidePath(), path + ".damaged-2");
     EXPECT_EQ(files::ReadText(path + ".damaged"), "earlier");
     EXPECT_EQ(files::ReadText(path + ".damaged-2"), "i a x\n");
     EXPECT_EQ(files::ReadText(path), "");
@@ -196,9 +197,9 @@ TEST(Preferences, WhatWasSetAsideBeforeStays) {
     // Read whole, a file of gigabytes took twice its size in memory before the game could start.
     const std::string huge = "s a " + std::string(17 << 20, 'x') + "\n";
     files::WriteText(path, huge);
-    const Preferences read(path);
+    Preferences read(path);
     EXPECT_TRUE(read.Keys().empty());
-    EXPECT_EQ(std::filesystem::file_size(read.SetAsidePath()), huge.size());
+    EXPECT_EQ(std::filesystem::file_size(read.TakeSetAsidePath()), huge.size());
 }
 
 TEST(Settings, ReadsSectionsAndSaysWhatIsWrong) {

@@ -5,6 +5,7 @@
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics_constants.h"
 #include "framework/io/file_failure.h"
+#include "framework/io/player_prefs.h"
 #include "framework/io/record_store.h"
 #include "framework/io/storage.h"
 #include "framework/media/resource_manager.h"
@@ -34,6 +35,10 @@ constexpr int kSupportHold = 80;
 constexpr int kAskExit = 0;
 constexpr int kAskSite = 1;
 constexpr int kAskCarryOver = 2;
+
+constexpr const char* kOtherKeyText =
+    "セーブデータは別の記録キー（settings.tomlの<br>keys.record）で書かれているので読めません。<br>"
+    "そのまま残してあるので、キーを戻せば遊べます。";
 
 int& DateOf(const SaveSlot& save) {
     return AppData::GetInstance().sysSave_->ints[save.DateIndex()];
@@ -93,6 +98,11 @@ bool TitleForm::Init() {
                 LT("設定と記録のファイルが壊れていましたが、<br>新しいファイルを書き込めませんでした。<br>"
                    "セーブデータはそのままです。"));
             break;
+        case AppData::SystemRenewal::OtherKey: Push(LT(kOtherKeyText)); break;
+    }
+    if (const String aside = PlayerPrefs::TakeSetAsideName(); !aside.IsNull()) {
+        Push(LT("設定ファイルの読めない行を、<br>データフォルダの<0>に移しました。<br>ほかの設定はそのままです。",
+                aside));
     }
     return true;
 }
@@ -257,7 +267,14 @@ void TitleForm::Proc_gameStartSetting(bool chUseContinueData) {
     Push(newGame_form);
 }
 
+// A new game would be saved over the slot's game, which only the key that wrote it can read.
 void TitleForm::NewGame() {
+    const Ref<RecordStore> store = RecordStore::OpenRecordStore(RS_SYSTEM);
+    if (store->IsOfAnotherKey(SaveSlot{selectSave_, false}.Record()) ||
+        store->IsOfAnotherKey(SaveSlot{selectSave_, true}.Record())) {
+        Push(LT(kOtherKeyText));
+        return;
+    }
     try {
         apdat_->NewGame(selectSave_, newGameName_);
         formMan_->ChangeCurrentForm(apdat_->frmGame_);

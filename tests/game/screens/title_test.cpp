@@ -8,7 +8,10 @@
 #include <functional>
 
 #include "engine/files.h"
+#include "framework/app/config.h"
+#include "framework/base/exceptions.h"
 #include "framework/graphics/canvas.h"
+#include "framework/io/encrypter.h"
 #include "framework/io/record_store.h"
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
@@ -164,6 +167,54 @@ TEST_F(TitleTest, ADamagedSystemSaveIsSetAsideAndTheGamesAreFoundAgain) {
     EXPECT_TRUE(GameForm::GetInstance().IsTopFormMain());
     BootAgain();
     EXPECT_FALSE(TopWindow()) << "the player is told once";
+}
+
+// Under another key every save is whole but unreadable: that is said, not that the system save was damaged, and
+// nothing is written over them, not even by a new game in their slot. With the key back every game is as it was.
+TEST_F(TitleTest, SavesOfAnotherKeyAreKeptAsTheyAreUntilTheKeyComesBack) {
+    StartNewGame();
+    App().SaveGame(true, true);
+    App().SaveGame(false, true);
+    const std::int64_t money = App().GetMoney();
+    BootAgain();
+    const auto files = [&] {
+        std::vector<std::vector<std::uint8_t>> stored;
+        for (const char* name : {"rs/0000", "rs/0001", "rs/0003"}) stored.push_back(engine::files::Read(folder / name));
+        return stored;
+    };
+    const auto before = files();
+    const String otherKeyText = MyFormBase::LT(
+        "セーブデータは別の記録キー（settings.tomlの<br>keys.record）で書かれているので読めません。<br>"
+        "そのまま残してあるので、キーを戻せば遊べます。");
+    const Bytes ours = Encrypter::GetEncryptionKey();
+    Endpoints::KeyTable other = Config::endpoints.recordKey;
+    other[4] ^= 0x00123400;
+    Encrypter::SetEncryptionKey(Encrypter::MakeKey(other));
+
+    FormManager::GetInstance().ChangeCurrentForm(App().frmBoot_);
+    driver.Step(2);
+    ASSERT_TRUE(driver.StepUntil([] { return static_cast<bool>(TopWindow()); }));
+    EXPECT_EQ(TopWindow()->GetBehaviour<DialogWindow>().GetText(), otherKeyText);
+    Answer(DIALOG_YES);
+    ChooseFirstSlot();
+    Answer(TitleForm::NEWGAME_START);
+    ASSERT_TRUE(TopWindow());
+    EXPECT_EQ(FormManager::GetInstance().GetDownForm(), App().frmTitle_);
+    EXPECT_EQ(TopWindow()->GetBehaviour<DialogWindow>().GetText(), otherKeyText);
+    Answer(DIALOG_YES);
+    App().NewGame(0, "Another");
+    EXPECT_THROW(App().SaveGame(true, true), OtherKeyException);
+    App().save_ = nullptr;
+    App().SaveSystem();
+    EXPECT_EQ(files(), before);
+    EXPECT_FALSE(std::filesystem::exists(folder / "rs/damaged-0000"));
+
+    Encrypter::SetEncryptionKey(ours);
+    BootAgain();
+    EXPECT_FALSE(TopWindow());
+    ChooseFirstSlot();
+    Answer(TitleForm::SAVEMENU_CONTINUE);
+    EXPECT_EQ(App().GetMoney(), money);
 }
 
 TEST_F(TitleTest, ADamagedSystemSaveWhoseFreshOneCannotBeWrittenIsNotCalledRenewed) {

@@ -36,10 +36,6 @@ constexpr int kAskExit = 0;
 constexpr int kAskSite = 1;
 constexpr int kAskCarryOver = 2;
 
-constexpr const char* kOtherKeyText =
-    "セーブデータは別の記録キー（settings.tomlの<br>keys.record）で書かれているので読めません。<br>"
-    "そのまま残してあるので、キーを戻せば遊べます。";
-
 int& DateOf(const SaveSlot& save) {
     return AppData::GetInstance().sysSave_->ints[save.DateIndex()];
 }
@@ -98,11 +94,10 @@ bool TitleForm::Init() {
                 LT("設定と記録のファイルが壊れていましたが、<br>新しいファイルを書き込めませんでした。<br>"
                    "セーブデータはそのままです。"));
             break;
-        case AppData::SystemRenewal::OtherKey: Push(LT(kOtherKeyText)); break;
+        case AppData::SystemRenewal::OtherKey: Push(LT(OTHER_KEY_TEXT)); break;
     }
     if (const String aside = PlayerPrefs::TakeSetAsideName(); !aside.IsNull()) {
-        Push(LT("設定ファイルの読めない行を、<br>データフォルダの<0>に移しました。<br>ほかの設定はそのままです。",
-                aside));
+        Push(LT(SET_ASIDE_TEXT, aside));
     }
     return true;
 }
@@ -272,7 +267,7 @@ void TitleForm::NewGame() {
     const Ref<RecordStore> store = RecordStore::OpenRecordStore(RS_SYSTEM);
     if (store->IsOfAnotherKey(SaveSlot{selectSave_, false}.Record()) ||
         store->IsOfAnotherKey(SaveSlot{selectSave_, true}.Record())) {
-        Push(LT(kOtherKeyText));
+        Push(LT(OTHER_KEY_TEXT));
         return;
     }
     try {

@@ -12,15 +12,18 @@
 #include "framework/base/exceptions.h"
 #include "framework/graphics/canvas.h"
 #include "framework/io/encrypter.h"
+#include "framework/io/player_prefs.h"
 #include "framework/io/record_store.h"
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
+#include "game/app/main.h"
 #include "game/app/save_slot.h"
 #include "game/screens/boot_form.h"
 #include "game/screens/game_form.h"
 #include "game/screens/title_form.h"
 #include "game/windows/narration/dialog_window.h"
 #include "game/windows/sub_form.h"
+#include "lab/play/controls.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -183,9 +186,7 @@ TEST_F(TitleTest, SavesOfAnotherKeyAreKeptAsTheyAreUntilTheKeyComesBack) {
         return stored;
     };
     const auto before = files();
-    const String otherKeyText = MyFormBase::LT(
-        "セーブデータは別の記録キー（settings.tomlの<br>keys.record）で書かれているので読めません。<br>"
-        "そのまま残してあるので、キーを戻せば遊べます。");
+    const String otherKeyText = MyFormBase::LT(TitleForm::OTHER_KEY_TEXT);
     const Bytes ours = Encrypter::GetEncryptionKey();
     Endpoints::KeyTable other = Config::endpoints.recordKey;
     other[4] ^= 0x00123400;
@@ -215,6 +216,24 @@ TEST_F(TitleTest, SavesOfAnotherKeyAreKeptAsTheyAreUntilTheKeyComesBack) {
     ChooseFirstSlot();
     Answer(TitleForm::SAVEMENU_CONTINUE);
     EXPECT_EQ(App().GetMoney(), money);
+}
+
+// What an editor does to the preferences costs only the line that cannot be read: the account's key stays, and the
+// title says where that line went. The game starts on the file, so this test makes its own start.
+TEST(TitleNotices, AnUnreadLineOfThePreferencesCostsOnlyItselfAndTheTitleSaysWhereItWent) {
+    const test::TempFolder folder;
+    engine::files::WriteText(folder / "preferences",
+                             "\xEF\xBB\xBF# edited\r\ns KEY ddaced99639b\r\n\r\ni\tbroken\t99999999999\r\ni kept 7");
+    lab::Driver driver({.dataFolder = folder.Path()});
+    driver.Start<Main>();
+    ASSERT_TRUE(driver.StepUntil([] { return static_cast<bool>(lab::TopWindow()); }));
+    EXPECT_EQ(PlayerPrefs::GetString("KEY"), "ddaced99639b");
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 7);
+    EXPECT_EQ(engine::files::ReadText(folder / "preferences.damaged"), "i\tbroken\t99999999999\r\n");
+    const Ref<SubForm> window = lab::TopWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->GetBehaviour<DialogWindow>().GetText(),
+              MyFormBase::LT(TitleForm::SET_ASIDE_TEXT, "preferences.damaged"));
 }
 
 TEST_F(TitleTest, ADamagedSystemSaveWhoseFreshOneCannotBeWrittenIsNotCalledRenewed) {

@@ -1,5 +1,6 @@
 // The file has a line for each key: "i" or "s", the key and the value, separated by blanks. Blanks, control
-// characters and "%" inside a key or a value are percent-coded. Lines that begin with "#" and blank lines say nothing.
+// characters and "%" inside a key or a value are percent-coded. Lines end with a line feed, a carriage return or both;
+// lines that begin with "#" and blank lines say nothing.
 #include "engine/preferences.h"
 
 #include <algorithm>
@@ -138,7 +139,7 @@ std::string Preferences::Parse(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     std::string unread;
     while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
         const std::string_view line = text.substr(0, end);
         text.remove_prefix(std::min(end + 1, text.size()));
         if (!ReadLine(line)) unread.append(line).append(1, '\n');

@@ -159,6 +159,7 @@ TEST(Preferences, ReadsEveryLineThatItCanAndSetsAsideTheOthers) {
         const char* unread;
     } cases[] = {
         {"i a 1\r\ns k %41\r\n", ""},
+        {"i a 1\rs k A\r", ""},
         {"\xEF\xBB\xBFi a 1\n\n  \n# a note\ns k A", ""},
         {"i\ta\t1\ns  k  A \n", ""},
         {"i a 1\ni b 4294967296\ns k A\n", "i b 4294967296\n"},

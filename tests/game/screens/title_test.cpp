@@ -229,7 +229,7 @@ TEST(TitleNotices, AnUnreadLineOfThePreferencesCostsOnlyItselfAndTheTitleSaysWhe
     ASSERT_TRUE(driver.StepUntil([] { return static_cast<bool>(lab::TopWindow()); }));
     EXPECT_EQ(PlayerPrefs::GetString("KEY"), "ddaced99639b");
     EXPECT_EQ(PlayerPrefs::GetInt("kept"), 7);
-    EXPECT_EQ(engine::files::ReadText(folder / "preferences.damaged"), "i\tbroken\t99999999999\r\n");
+    EXPECT_EQ(engine::files::ReadText(folder / "preferences.damaged"), "i\tbroken\t99999999999\n");
     const Ref<SubForm> window = lab::TopWindow();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->GetBehaviour<DialogWindow>().GetText(),

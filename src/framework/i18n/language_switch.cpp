@@ -180,14 +180,15 @@ bool SetLanguagePack(const String& file, const Bytes& data, bool save) {
     return true;
 }
 
+// The location is compared as a whole with the line in front of the pack, whatever letters it holds.
 void FinishPackSwitch(const String& choice) {
     try {
         const Bytes pending = Storage::Read(Storage::MEDIA_DATAFOLDER, false, PENDING_PACK_FILE);
         if (!pending) return;
-        const auto head = std::ranges::find(pending, std::uint8_t{'\n'});
-        const String location(std::string(pending.begin(), head));
-        if (head != pending.end() && location == choice) {
-            const int start = static_cast<int>(head - pending.begin()) + 1;
+        const std::string head = choice.ToUtf8() + "\n";
+        const std::string_view stored = AsChars(pending.Span());
+        if (!choice.IsNullOrEmpty() && stored.starts_with(head)) {
+            const int start = static_cast<int>(head.size());
             Storage::Write(Storage::MEDIA_DATAFOLDER, false, CUSTOM_LANG_FILE,
                            pending.Slice(start, pending.Length() - start));
         }

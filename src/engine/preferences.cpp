@@ -1,12 +1,16 @@
 // The file has a line for each key: "i" or "s", the key and the value, separated by blanks. Blanks, control
-// characters and "%" inside a key or a value are percent-coded.
+// characters and "%" inside a key or a value are percent-coded. Lines end with a line feed, a carriage return or both;
+// lines that begin with "#" and blank lines say nothing.
 #include "engine/preferences.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/console.h"
@@ -53,13 +57,33 @@ std::optional<std::string> Unescape(std::string_view escaped) {
     return text;
 }
 
-// Cuts the text up to the next `end` off `rest`.
-std::optional<std::string_view> TakeField(std::string_view& rest, char end) {
-    const std::size_t length = rest.find(end);
-    if (length == std::string_view::npos) return std::nullopt;
-    const std::string_view field = rest.substr(0, length);
-    rest.remove_prefix(length + 1);
-    return field;
+// The fields of a line. What is written escapes every byte up to the blank, so any run of them parts two fields,
+// a carriage return or a tab that an editor put there included.
+std::vector<std::string_view> Fields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    for (auto start = line.begin(); start != line.end();) {
+        if (isBlank(*start)) {
+            ++start;
+            continue;
+        }
+        const auto end = std::find_if(start, line.end(), isBlank);
+        fields.emplace_back(start, end);
+        start = end;
+    }
+    return fields;
+}
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The first of "<path>.damaged", "<path>.damaged-2" and so on that is free, so that what was set aside before stays.
+std::string FreeAsideName(const std::string& path) {
+    std::string name = path + ".damaged";
+    std::error_code unknown;
+    for (int copy = 2; std::filesystem::exists(std::filesystem::symlink_status(name, unknown)); ++copy) {
+        name = path + ".damaged-" + std::to_string(copy);
+    }
+    return name;
 }
 
 template <typename T, typename Map>
@@ -88,29 +112,61 @@ std::optional<std::string> ReadAtMost(const std::string& path) {
 
 Preferences::Preferences(std::string path) : path_(std::move(path)) {
     if (!files::IsFile(path_)) return;
-    if (const std::optional<std::string> text = ReadAtMost(path_); text && Parse(*text)) return;
-    values_.clear();
-    files::Rename(path_, path_ + ".damaged");
-    console::Warning(path_ + " is damaged and has been set aside");
+    const std::optional<std::string> text = ReadAtMost(path_);
+    if (!text) {
+        setAside_ = FreeAsideName(path_);
+        files::Rename(path_, setAside_);
+        console::Warning(path_ + " is far too large to be preferences, and has been set aside as " + setAside_);
+        return;
+    }
+    const std::string unread = Parse(*text);
+    if (unread.empty()) return;
+    // The lines that were read are written back without the others, so that the next start does not set them aside
+    // again. Until then the file stays as it was.
+    try {
+        setAside_ = FreeAsideName(path_);
+        files::WriteText(setAside_, unread);
+        unsaved_ = true;
+        Save();
+        console::Warning("lines of " + path_ + " that could not be read have been set aside in " + setAside_);
+    } catch (const FileError& error) {
+        if (!unsaved_) setAside_.clear();
+        console::Warning("lines of " + path_ + " that could not be read are not set aside: " + error.what());
+    }
 }
 
-bool Preferences::Parse(const std::string& text) {
-    for (std::string_view rest = text; !rest.empty();) {
-        auto line = TakeField(rest, '\n');
-        const auto type = line ? TakeField(*line, ' ') : std::nullopt;
-        const auto escapedKey = type ? TakeField(*line, ' ') : std::nullopt;
-        const auto key = escapedKey ? Unescape(*escapedKey) : std::nullopt;
-        if (!key) return false;
-
-        if (const auto number = ParseWhole<int>(*line, 10); type == "i" && number) {
-            values_[*key] = *number;
-        } else if (const auto string = Unescape(*line); type == "s" && string) {
-            values_[*key] = *string;
-        } else {
-            return false;
-        }
+std::string Preferences::Parse(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    std::string unread;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (!ReadLine(line)) unread.append(line).append(1, '\n');
     }
-    return true;
+    return unread;
+}
+
+bool Preferences::ReadLine(std::string_view line) {
+    const std::vector<std::string_view> fields = Fields(line);
+    if (fields.empty() || fields[0].starts_with('#')) return true;
+    if (fields.size() < 2 || fields.size() > 3) return false;
+    const std::optional<std::string> key = Unescape(fields[1]);
+    const std::string_view value = fields.size() == 3 ? fields[2] : std::string_view();
+    if (!key) return false;
+    if (fields[0] == "i") {
+        const auto number = ParseWhole<int>(value, 10);
+        if (number) values_[*key] = *number;
+        return number.has_value();
+    }
+    const auto string = fields[0] == "s" ? Unescape(value) : std::nullopt;
+    if (string) values_[*key] = *string;
+    return string.has_value();
+}
+
+std::string Preferences::TakeSetAsidePath() {
+    const std::scoped_lock lock(mutex_);
+    return std::exchange(setAside_, {});
 }
 
 bool Preferences::HasKey(const std::string& key) const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -15,8 +16,13 @@ public:
     // The running engine's store.
     static Preferences& Get();
 
-    // A damaged file, or one far larger than any store, is set aside as "<path>.damaged", and the store starts empty.
+    // Reads every line that it can. The lines that it cannot are set aside in "<path>.damaged" (or "-2" and so on
+    // after it, when that is taken) and the file is written again without them; a file far larger than any store is
+    // set aside whole.
     explicit Preferences(std::string path);
+
+    // Where lines of the file were set aside when it was read, or empty when nothing was; empty from then on.
+    std::string TakeSetAsidePath();
 
     bool HasKey(const std::string& key) const;
     std::vector<std::string> Keys() const;
@@ -36,13 +42,16 @@ public:
 private:
     using Value = std::variant<int, std::string>;
 
-    bool Parse(const std::string& text);
+    // Reads the lines that it can and answers the others, each with a line end.
+    std::string Parse(std::string_view text);
+    bool ReadLine(std::string_view line);
     void Set(const std::string& key, Value value);
 
     std::string path_;
     mutable std::mutex mutex_;
     std::map<std::string, Value> values_;
     bool unsaved_ = false;
+    std::string setAside_;
 };
 
 }  // namespace brix::engine

@@ -1,6 +1,7 @@
 #include "engine/settings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -228,6 +229,21 @@ Settings::Value ToValue(const toml::node& node, const std::string& key, const st
                    key + " must be true or false, a whole number, a text, or a list of numbers or texts");
 }
 
+// Each integer of a scrambling key gives four bytes of it, so a larger one would lose its upper bits unseen.
+void CheckKeyTable(const toml::node& node, const std::string& key, const std::string& path) {
+    if (key != "keys.record" && key != "keys.inter_app") return;
+    const auto* array = node.as_array();
+    if (array == nullptr) return;
+    for (const toml::node& element : *array) {
+        const auto* number = element.as_integer();
+        if (number != nullptr && (number->get() < INT32_MIN || number->get() > UINT32_MAX)) {
+            RefuseAtSource(path, element.source(),
+                           key + " holds " + std::to_string(number->get()) +
+                               ", but each of its integers gives four bytes: from -2147483648 to 4294967295");
+        }
+    }
+}
+
 // Each value with its place, "settings.toml:3".
 struct Flattened {
     std::map<std::string, Settings::Value> values;
@@ -240,6 +256,7 @@ void Flatten(const toml::table& table, const std::string& prefix, const std::str
         if (const auto* section = node.as_table()) {
             Flatten(*section, key + ".", path, settings);
         } else {
+            CheckKeyTable(node, key, path);
             settings.values[key] = ToValue(node, key, path);
             settings.places[key] = path + ":" + std::to_string(node.source().begin.line);
         }

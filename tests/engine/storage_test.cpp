@@ -152,18 +152,57 @@ TEST(Preferences, AnyKeyAndValueSurviveARestart) {
     EXPECT_EQ(read.GetInt("digits", 5), 5);
 }
 
-TEST(Preferences, ADamagedFileIsSetAside) {
+// What an editor or a cut-short write leaves in the file costs only the lines that cannot be read, each kept aside.
+TEST(Preferences, ReadsEveryLineThatItCanAndSetsAsideTheOthers) {
     const test::TempFolder folder;
-    for (const char* text : {"i a 1\ni b", "i a x\n", "s a %\n", "q a 1\n"}) {
-        files::WriteText(folder / "prefs", text);
-        EXPECT_TRUE(Preferences(folder / "prefs").Keys().empty()) << text;
-        EXPECT_EQ(files::ReadText(folder / "prefs.damaged"), text);
+    const std::string path = folder / "prefs";
+    const struct {
+        const char* text;
+        const char* unread;
+    } cases[] = {
+        {"i a 1\r\ns k %41\r\n", ""},
+        {"i a 1\rs k A\r", ""},
+        {"\xEF\xBB\xBFi a 1\n\n  \n# a note\ns k A", ""},
+        {"i\ta\t1\ns  k  A \n", ""},
+        {"i a 1\ni b 4294967296\ns k A\n", "i b 4294967296\n"},
+        {"i a 1\ni b\nq c 1\ns d %\ns e A B\ns k A\n", "i b\nq c 1\ns d %\ns e A B\n"},
+        {"\xFF\xFE\x01\ni a 1\ns k A\ni b x", "\xFF\xFE\x01\ni b x\n"},
+    };
+    for (const auto& [text, unread] : cases) {
+        std::filesystem::remove(path + ".damaged");
+        files::WriteText(path, text);
+        Preferences read(path);
+        EXPECT_THAT(read.Keys(), ElementsAre("a", "k")) << text;
+        EXPECT_EQ(read.GetInt("a"), 1) << text;
+        EXPECT_EQ(read.GetString("k"), "A") << text;
+        EXPECT_EQ(read.TakeSetAsidePath(), *unread ? path + ".damaged" : "") << text;
+        EXPECT_EQ(read.TakeSetAsidePath(), "");
+        if (!*unread) {
+            EXPECT_EQ(files::ReadText(path), text) << "a file that was read whole stays as it was";
+            continue;
+        }
+        EXPECT_EQ(files::ReadText(path + ".damaged"), unread) << text;
+        EXPECT_EQ(files::ReadText(path), "i a 1\ns k A\n") << text;
     }
+}
+
+// Each reading that sets lines aside keeps what was set aside before.
+TEST(Preferences, WhatWasSetAsideBeforeStays) {
+    const test::TempFolder folder;
+    const std::string path = folder / "prefs";
+    files::WriteText(path + ".damaged", "earlier");
+    files::WriteText(path, "i a x\n");
+    EXPECT_EQ(Preferences(path).TakeSetAsidePath(), path + ".damaged-2");
+    EXPECT_EQ(files::ReadText(path + ".damaged"), "earlier");
+    EXPECT_EQ(files::ReadText(path + ".damaged-2"), "i a x\n");
+    EXPECT_EQ(files::ReadText(path), "");
+
     // Read whole, a file of gigabytes took twice its size in memory before the game could start.
     const std::string huge = "s a " + std::string(17 << 20, 'x') + "\n";
-    files::WriteText(folder / "prefs", huge);
-    EXPECT_TRUE(Preferences(folder / "prefs").Keys().empty());
-    EXPECT_EQ(std::filesystem::file_size(folder / "prefs.damaged"), huge.size());
+    files::WriteText(path, huge);
+    Preferences read(path);
+    EXPECT_TRUE(read.Keys().empty());
+    EXPECT_EQ(std::filesystem::file_size(read.TakeSetAsidePath()), huge.size());
 }
 
 TEST(Settings, ReadsSectionsAndSaysWhatIsWrong) {
@@ -279,6 +318,21 @@ TEST(Settings, ARefusedValueIsNamedWithItsLine) {
     settings.Set("hosts.service", true);
     EXPECT_THAT([&] { settings.GetString("hosts.service"); },
                 ThrowsMessage<Error>(testing::StartsWith("the setting hosts.service must be")));
+}
+
+// Each integer of a key gives four bytes of it: a larger one lost its upper bits unseen.
+TEST(Settings, AKeyTakesOnlyIntegersOfFourBytes) {
+    const test::TempFolder folder;
+    const std::string path = folder / "settings.toml";
+    Settings settings;
+    files::WriteText(path, "[keys]\nrecord = [-2147483648, 0, 4294967295]\ninter_app = [1]\n");
+    settings.Load(path);
+    EXPECT_THAT(settings.GetInts("keys.record"), ElementsAre(-2147483648, 0, 4294967295));
+    for (const char* text :
+         {"[keys]\nrecord = [\n  1,\n  4294967296,\n]\n", "[keys]\nquery = 'x'\ninter_app = [1,\n -2147483649]\n"}) {
+        files::WriteText(path, text);
+        EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr("settings.toml:4: keys."))) << text;
+    }
 }
 
 // The parser recurses once for each level, and would run out of stack long before the end of such a file.

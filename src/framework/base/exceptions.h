@@ -55,6 +55,8 @@ BRIX_DECLARE_EXCEPTION(EOFException, IOException);
 BRIX_DECLARE_EXCEPTION(FileNotFoundException, IOException);
 // A stored record is not valid.
 BRIX_DECLARE_EXCEPTION(IllegalFileException, IOException);
+// A stored record is whole, but another key scrambled it: only that key can read it.
+BRIX_DECLARE_EXCEPTION(OtherKeyException, IllegalFileException);
 BRIX_DECLARE_EXCEPTION(SignInException, IOException);
 
 // An error that also carries a message meant for the player.

@@ -57,9 +57,38 @@ void OverrideBaseLanguage(const String& file) {
     }
 }
 
-void StoreChoice(const String& file) {
+// The player's own switch is marked in the same write as the choice, so that no stop comes between the two.
+void StoreChoice(const String& file, bool byPlayer) {
     PlayerPrefs::SetString(PREF_LANG_PACK, file.IsNull() ? "" : file);
+    if (byPlayer) PlayerPrefs::SetInt(PREF_USER_CHANGED, 1);
     PlayerPrefs::Save();
+}
+
+// A downloaded pack waits here, after the line of its location, until the choice that names it has been written.
+constexpr const char* PENDING_PACK_FILE = "_custom_lang_pack.pending";
+
+Bytes PendingPack(const String& location, const Bytes& pack) {
+    const std::string head = location.ToUtf8() + "\n";
+    Bytes pending(static_cast<int>(head.size()) + pack.Length());
+    std::copy(head.begin(), head.end(), pending.begin());
+    std::copy(pack.begin(), pack.end(), pending.begin() + static_cast<int>(head.size()));
+    return pending;
+}
+
+// The pack and the choice are two files, and a stop between their writes would leave a choice that names one pack
+// and a file that holds another. So the new pack waits beside the old one until the choice is written, and only then
+// takes its place; the next start finishes a switch that a stop cut short after the choice, and drops one cut short
+// before it.
+void StoreCustomPack(const String& location, const Bytes& pack, bool byPlayer) {
+    Storage::Write(Storage::MEDIA_DATAFOLDER, false, PENDING_PACK_FILE, PendingPack(location, pack));
+    PlayerPrefs::SetString(PREF_CUSTOM_LANG_LOCATION, location);
+    StoreChoice(location, byPlayer);
+    try {
+        Storage::Write(Storage::MEDIA_DATAFOLDER, false, CUSTOM_LANG_FILE, pack);
+        Storage::Delete(Storage::MEDIA_DATAFOLDER, PENDING_PACK_FILE);
+    } catch (const std::exception& unfinished) {
+        ReportIgnored(unfinished);
+    }
 }
 
 void ReportPageView(const Array<String>& path, bool dispatch, const char* occasion) {
@@ -69,14 +98,14 @@ void ReportPageView(const Array<String>& path, bool dispatch, const char* occasi
     ServiceHooks::GetInstance().DispatchPageView();
 }
 
-void ApplyBuiltIn(const String& file, bool save) {
+void ApplyBuiltIn(const String& file, bool save, bool byPlayer) {
     EditState([&](LanguageState& state) { state.langPackFile_ = file; });
     LoadLanguagePack(nullptr, nullptr);
-    if (save) StoreChoice(file);
+    if (save) StoreChoice(file, byPlayer);
     ReportPageView({file}, save, "SetLanguagePack    MultiType");
 }
 
-void ApplySystemPack(const String& file, Bytes pack, bool save) {
+void ApplySystemPack(const String& file, Bytes pack, bool save, bool byPlayer) {
     Bytes beneath;
     if (!pack && !file.IsNullOrEmpty()) {
         const JarInflater archive(ReadPackaged(LANGUAGE_ARCHIVE), LANGUAGE_ARCHIVE);
@@ -93,18 +122,14 @@ void ApplySystemPack(const String& file, Bytes pack, bool save) {
         state.langPackAuthor_ = PACK_AUTHOR;
         state.langPackFile_ = file;
     });
-    if (save) StoreChoice(file);
+    if (save) StoreChoice(file, byPlayer);
     ReportPageView({CurrentState()->langPackCode_}, save, "SetLanguagePack");
 }
 
-void ApplyCustomPack(const String& location, const Bytes& pack, bool save) {
+void ApplyCustomPack(const String& location, const Bytes& pack, bool save, bool byPlayer) {
     LoadLanguagePack(pack, nullptr);
     EditState([&](LanguageState& state) { state.langPackFile_ = location; });
-    if (save) {
-        Storage::Write(Storage::MEDIA_DATAFOLDER, false, CUSTOM_LANG_FILE, pack);
-        PlayerPrefs::SetString(PREF_CUSTOM_LANG_LOCATION, location);
-        StoreChoice(location);
-    }
+    if (save) StoreCustomPack(location, pack, byPlayer);
     const Ref<const LanguageState> state = CurrentState();
     const Array<String> path = {state->langPackCode_, state->langPackAuthor_, URLEncoder::Encode(location)};
     ReportPageView(PlayerPrefs::GetInt(PREF_CUSTOM_LANG_SEND) == 1 ? path : path.Slice(0, 1), save, "SetLanguagePack");
@@ -119,7 +144,7 @@ void ShowFailure(const std::exception& error) {
 
 }  // namespace
 
-bool SwitchPack(const String& file, const Bytes& data, bool save) {
+bool SwitchPack(const String& file, const Bytes& data, bool save, bool byPlayer) {
     Trace(Concat("SetLanguagePack[", file.IsNull() ? "null" : file, "]"));
     const bool builtIn = file == VELTO_JAPANESE || file == VELTO_ENGLISH;
     const bool custom = !builtIn && !IsSystemPack(file);
@@ -129,9 +154,9 @@ bool SwitchPack(const String& file, const Bytes& data, bool save) {
         const Bytes pack = custom && !data ? Storage::Read(Storage::MEDIA_DATAFOLDER, false, CUSTOM_LANG_FILE) : data;
         if (custom && !pack) return false;
         if (!file.IsNull()) OverrideBaseLanguage(file);
-        builtIn  ? ApplyBuiltIn(file, save)
-        : custom ? ApplyCustomPack(file, pack, save)
-                 : ApplySystemPack(file, pack, save);
+        builtIn  ? ApplyBuiltIn(file, save, byPlayer)
+        : custom ? ApplyCustomPack(file, pack, save, byPlayer)
+                 : ApplySystemPack(file, pack, save, byPlayer);
         ClearCache();
         return true;
     } catch (const std::exception& error) {
@@ -146,12 +171,31 @@ bool SwitchPack(const String& file, const Bytes& data, bool save) {
 
 // Start-up switches through SwitchPack, so only the player's switches reach here. One that failed chose nothing.
 bool SetLanguagePack(const String& file, const Bytes& data, bool save) {
-    if (!SwitchPack(file, data, save)) return false;
-    if (!file.IsNull()) {
+    const bool byPlayer = !file.IsNull();
+    if (!SwitchPack(file, data, save, byPlayer)) return false;
+    if (byPlayer && !save) {
         PlayerPrefs::SetInt(PREF_USER_CHANGED, 1);
         PlayerPrefs::Save();
     }
     return true;
+}
+
+// The location is compared as a whole with the line in front of the pack, whatever letters it holds.
+void FinishPackSwitch(const String& choice) {
+    try {
+        const Bytes pending = Storage::Read(Storage::MEDIA_DATAFOLDER, false, PENDING_PACK_FILE);
+        if (!pending) return;
+        const std::string head = choice.ToUtf8() + "\n";
+        const std::string_view stored = AsChars(pending.Span());
+        if (!choice.IsNullOrEmpty() && stored.starts_with(head)) {
+            const int start = static_cast<int>(head.size());
+            Storage::Write(Storage::MEDIA_DATAFOLDER, false, CUSTOM_LANG_FILE,
+                           pending.Slice(start, pending.Length() - start));
+        }
+        Storage::Delete(Storage::MEDIA_DATAFOLDER, PENDING_PACK_FILE);
+    } catch (const std::exception& error) {
+        ReportIgnored(error);
+    }
 }
 
 String GetCustomLanguagePackLocation() {

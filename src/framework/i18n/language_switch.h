@@ -6,7 +6,13 @@
 
 namespace brix::Language {
 
-// SetLanguagePack for start-up, where a switch is not the player's own. One that fails changes nothing.
-bool SwitchPack(const String& file, const Bytes& data, bool save);
+// SetLanguagePack for start-up, where a switch is not the player's own. One that fails changes nothing. A switch
+// `byPlayer` marks the choice as the player's own with it.
+bool SwitchPack(const String& file, const Bytes& data, bool save, bool byPlayer = false);
+
+// Finishes the switch to a downloaded pack that a stop cut short after the choice was written, or drops one cut short
+// before it: afterwards the stored pack is the one that `choice`, the stored choice, names. For the start, before the
+// choice is looked at.
+void FinishPackSwitch(const String& choice);
 
 }  // namespace brix::Language

@@ -53,6 +53,10 @@ void PopEncryptionKey() {
     });
 }
 
+Bytes GetEncryptionKey() {
+    return WithKeys([](const Keys& keys) { return keys.key; });
+}
+
 void BackupKey() {
     WithKeys([](Keys& keys) { keys.storedKey = keys.key; });
 }
@@ -64,7 +68,7 @@ void RestoreKey() {
 }
 
 void Encode(const Bytes& src) {
-    Encode(src, WithKeys([](const Keys& keys) { return keys.key; }));
+    Encode(src, GetEncryptionKey());
 }
 
 void Encode(const Bytes& src, const Bytes& key) {

@@ -15,6 +15,8 @@ Bytes MakeKey(std::span<const std::int32_t> table);
 void SetEncryptionKey(const Bytes& key);
 void PushEncryptionKey(const Bytes& key);
 void PopEncryptionKey();
+// The shared key as it is now.
+Bytes GetEncryptionKey();
 // Remembers the shared key for RestoreKey.
 void BackupKey();
 void RestoreKey();

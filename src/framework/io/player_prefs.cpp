@@ -46,4 +46,9 @@ void Save() {
     engine::Preferences::Get().Save();
 }
 
+String TakeSetAsideName() {
+    const std::string path = engine::Preferences::Get().TakeSetAsidePath();
+    return path.empty() ? String() : String(path.substr(path.rfind('/') + 1));
+}
+
 }  // namespace brix::PlayerPrefs

@@ -15,5 +15,8 @@ void SetString(const String& key, const String& value);
 void DeleteKey(const String& key);
 // Writes the store to disk.
 void Save();
+// The name of the file in the data folder where lines of the store that could not be read were set aside at start,
+// once; null when none were.
+String TakeSetAsideName();
 
 }  // namespace brix::PlayerPrefs

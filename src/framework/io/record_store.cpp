@@ -1,6 +1,7 @@
 #include "framework/io/record_store.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <vector>
 
@@ -89,6 +90,26 @@ void OfferTestData(Storage& target) {
     }
 }
 
+// Records of fewer bytes for each byte of the key tell too little of the key that scrambled them.
+constexpr int kLeastBytesPerKeyByte = 8;
+
+// Whether the stored bytes are a whole record that another key of the same length scrambled. Most bytes of a record
+// are zero, so at each place of the key the commonest stored byte is most likely that key's own; the checksum then
+// decides, so that a damaged record is never taken for one.
+bool GuessesAnotherKey(const Bytes& stored, const Bytes& key) {
+    const int period = key.Length();
+    if (stored.Length() < RecordStore::CRC_SIZE + kLeastBytesPerKeyByte * period) return false;
+    Bytes guess(period);
+    for (int place = 0; place < period; ++place) {
+        std::array<int, 256> counts{};
+        for (int i = place; i < stored.Length(); i += period) ++counts[stored[i]];
+        guess[place] = static_cast<std::uint8_t>(std::ranges::max_element(counts) - counts.begin());
+    }
+    const Bytes plain = stored.Clone();
+    Encrypter::Decode(plain, guess);
+    return !CRC64::Unframe(plain).IsNull();
+}
+
 struct ExportedRecord {
     int number;
     Bytes payload;
@@ -148,11 +169,11 @@ Storage& RecordStore::Medium() const {
 }
 
 void RecordStore::Scramble(const Bytes& data) const {
-    if (encryptionKey_) {
-        Encrypter::Encode(data, encryptionKey_);
-    } else {
-        Encrypter::Encode(data);
-    }
+    Encrypter::Encode(data, Key());
+}
+
+Bytes RecordStore::Key() const {
+    return encryptionKey_ ? encryptionKey_ : Encrypter::GetEncryptionKey();
 }
 
 int RecordStore::GetNumRecords() const {
@@ -191,9 +212,13 @@ void RecordStore::WriteRecord(int rcId, const Bytes& data) {
     // One that could not be read back would be lost; the old one stays.
     if (!data.IsNull() && data.Length() > CAPACITY)
         throw IOException(Concat("record ", rcId, " would be larger than a record can be"));
+    const String name = GetFileName(rsId_, rcId);
+    // Only the key that wrote a game can read it, and that key may come back.
+    if (IsOfAnotherKey(rcId))
+        throw OtherKeyException(Concat("record ", name, " was written with another key, and is kept as it is"));
     const Bytes stored = CRC64::Frame(data);
     Scramble(stored);
-    Medium().Write(GetFileName(rsId_, rcId), stored);
+    Medium().Write(name, stored);
 }
 
 void RecordStore::WriteRecord(int rcId, const Array<Bytes>& blocks) {
@@ -211,10 +236,30 @@ Bytes RecordStore::ReadRecord(int rcId) const {
     // Whatever lies in the folder is read no further than a record can reach.
     const Bytes stored = Medium().Read(name, CAPACITY + CRC_SIZE);
     if (stored.IsNullOrEmpty()) return Bytes(0);
-    Scramble(stored);
-    Bytes payload = stored.Length() < CRC_SIZE ? nullptr : CRC64::Unframe(stored);
-    if (payload.IsNull()) throw IllegalFileException(Concat("record ", name, " does not match its checksum"));
-    return payload;
+    const Bytes plain = stored.Clone();
+    Scramble(plain);
+    Bytes payload = plain.Length() < CRC_SIZE ? nullptr : CRC64::Unframe(plain);
+    if (!payload.IsNull()) return payload;
+    if (GuessesAnotherKey(stored, Key()))
+        throw OtherKeyException(Concat("record ", name, " was written with another key"));
+    throw IllegalFileException(Concat("record ", name, " does not match its checksum"));
+}
+
+// A record that this key reads is this key's, whatever another key would make of it. What cannot be read at all is
+// no record of any key.
+bool RecordStore::IsOfAnotherKey(int rcId) const {
+    if (IsResourceStore()) return false;
+    Bytes stored;
+    try {
+        stored = Medium().Read(GetFileName(rsId_, rcId), CAPACITY + CRC_SIZE);
+    } catch (const std::exception& unreadable) {
+        ReportIgnored(unreadable);
+        return false;
+    }
+    if (stored.IsNull() || stored.Length() < CRC_SIZE) return false;
+    const Bytes plain = stored.Clone();
+    Scramble(plain);
+    return CRC64::Unframe(plain).IsNull() && GuessesAnotherKey(stored, Key());
 }
 
 Bytes RecordStore::ReadRecord(int rsId, int rcId) {

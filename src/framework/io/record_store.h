@@ -59,9 +59,12 @@ public:
     // Takes the first block out of the list and writes it.
     void WriteRecord(int rcId, const Array<Bytes>& blocks);
     static void WriteRecord(int rsId, int rcId, const Bytes& data);
-    // Empty for a record that is missing; throws IllegalFileException for a damaged one.
+    // Empty for a record that is missing; throws IllegalFileException for a damaged one, and OtherKeyException for one
+    // that is whole but was written with another key. Such a record is never written over.
     Bytes ReadRecord(int rcId) const;
     static Bytes ReadRecord(int rsId, int rcId);
+    // Whether the record is whole but was written with another key than this store's.
+    bool IsOfAnotherKey(int rcId) const;
     // Moves the record's file to a name that no store reads, kept for whoever wants to look into it, and returns that
     // name. The record is then missing.
     String SetAside(int rcId);
@@ -107,6 +110,7 @@ private:
     // The store's files, or the preferences in preference mode.
     Storage& Medium() const;
     void Scramble(const Bytes& data) const;
+    Bytes Key() const;
 
     int rsId_;
     Ref<Storage> storage_;

@@ -73,6 +73,8 @@ public:
     bool LoadSystem();
     // Sets a damaged system save aside and starts a fresh one, which systemRenewal_ then describes.
     void RenewSystem();
+    // Starts from the defaults and leaves the stored system save, which another key wrote, as it is: none is written.
+    void KeepSystemOfAnotherKey();
     // Keeps the log's last `maxLength` characters.
     void AppendErrorLog(const String& entry, int maxLength);
     void ResourceReDownload();
@@ -179,9 +181,12 @@ public:
     Ref<GameForm> frmGame_;
 
     Ref<Property> sysSave_;
-    // Set when this start found the system save damaged, until the player has been told.
-    enum class SystemRenewal { None, Made, NotWritten };
+    // Set when this start found the system save damaged, or saves written with another key, until the player has been
+    // told.
+    enum class SystemRenewal { None, Made, NotWritten, OtherKey };
     SystemRenewal systemRenewal_ = SystemRenewal::None;
+    // While set, the stored system save is another key's and stays as it is.
+    bool systemOfAnotherKey_ = false;
     // Null until a game has been started or loaded.
     Ref<Property> save_;
     static inline int currentSaveSlot_ = 0;

@@ -44,6 +44,14 @@ void AppData::RenewSystem() {
     }
 }
 
+// The key that wrote it may come back, and with it the high scores and settings; the games' summaries come back from
+// the games themselves.
+void AppData::KeepSystemOfAnotherKey() {
+    InitSystemSaveData();
+    systemOfAnotherKey_ = true;
+    systemRenewal_ = SystemRenewal::OtherKey;
+}
+
 // The record keeps its content, so whatever is not written now is written with the next save.
 void AppData::OnSaveSystem() {
     try {
@@ -57,6 +65,7 @@ void AppData::OnSaveSystem() {
 }
 
 void AppData::_SaveSystem() {
+    if (systemOfAnotherKey_) return;
     // Until the service has read its stored record it has none of its own to put in its place.
     if (VeltoBase& service = VeltoBase::GetInstance(); service.IsInit()) {
         sysSave_->bins[SYSSAVEB_VELTO_SERVICE] = service.Write();

@@ -49,10 +49,16 @@ void InitApp(AppData& app) {
 }
 
 // A damaged system save would stop every start, though the games are in records of their own and the summaries come
-// back from them. It is set aside instead, for a fresh one, and the title screen tells the player so.
+// back from them. It is set aside instead, for a fresh one, and the title screen tells the player so. One that
+// another key wrote is not damaged, and stays as it is for that key.
 bool LoadOrRenewSystem(AppData& app) {
+    app.systemOfAnotherKey_ = false;
     try {
         return app.LoadSystem();
+    } catch (const OtherKeyException& other) {
+        Log::Info(Concat("BootForm: ", MessageOf(other)));
+        app.KeepSystemOfAnotherKey();
+        return true;
     } catch (const IOException& damage) {
         ReportIgnored(damage);
         app.RenewSystem();
@@ -64,7 +70,8 @@ bool LoadOrRenewSystem(AppData& app) {
 // the game's save and the system's left behind would show a game older than the one that Continue loads. The game
 // itself is always written first, so it is the one to believe. A slot whose record holds no game (cut to nothing, or
 // missing beside a system save brought from elsewhere) is offered as empty, not as a game that cannot be loaded.
-bool RepairSummary(const SaveSlot& slot, Property& system) {
+bool RepairSummary(const SaveSlot& slot, AppData& app) {
+    Property& system = *app.sysSave_;
     try {
         const auto summary = [&] {
             return std::tuple(system.ints[slot.DateIndex()], system.strs[slot.MoneyIndex()],
@@ -77,6 +84,10 @@ bool RepairSummary(const SaveSlot& slot, Property& system) {
             slot.Summarize(*slot.Read(), system);
         }
         return summary() != before;
+    } catch (const OtherKeyException& other) {
+        Log::Info(Concat("BootForm: ", MessageOf(other)));
+        app.systemRenewal_ = AppData::SystemRenewal::OtherKey;
+        return false;
     } catch (const std::exception& error) {
         ReportIgnored(error);
         return false;
@@ -86,7 +97,7 @@ bool RepairSummary(const SaveSlot& slot, Property& system) {
 void RepairSummaries(AppData& app) {
     bool repaired = false;
     for (const bool isAuto : {false, true}) {
-        for (int slot = 0; slot < SaveSlot::COUNT; ++slot) repaired |= RepairSummary({slot, isAuto}, *app.sysSave_);
+        for (int slot = 0; slot < SaveSlot::COUNT; ++slot) repaired |= RepairSummary({slot, isAuto}, app);
     }
     if (repaired) app.SaveSystem();
 }

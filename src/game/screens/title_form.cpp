@@ -5,6 +5,7 @@
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics_constants.h"
 #include "framework/io/file_failure.h"
+#include "framework/io/player_prefs.h"
 #include "framework/io/record_store.h"
 #include "framework/io/storage.h"
 #include "framework/media/resource_manager.h"
@@ -93,6 +94,10 @@ bool TitleForm::Init() {
                 LT("設定と記録のファイルが壊れていましたが、<br>新しいファイルを書き込めませんでした。<br>"
                    "セーブデータはそのままです。"));
             break;
+        case AppData::SystemRenewal::OtherKey: Push(LT(OTHER_KEY_TEXT)); break;
+    }
+    if (const String aside = PlayerPrefs::TakeSetAsideName(); !aside.IsNull()) {
+        Push(LT(SET_ASIDE_TEXT, aside));
     }
     return true;
 }
@@ -257,7 +262,14 @@ void TitleForm::Proc_gameStartSetting(bool chUseContinueData) {
     Push(newGame_form);
 }
 
+// A new game would be saved over the slot's game, which only the key that wrote it can read.
 void TitleForm::NewGame() {
+    const Ref<RecordStore> store = RecordStore::OpenRecordStore(RS_SYSTEM);
+    if (store->IsOfAnotherKey(SaveSlot{selectSave_, false}.Record()) ||
+        store->IsOfAnotherKey(SaveSlot{selectSave_, true}.Record())) {
+        Push(LT(OTHER_KEY_TEXT));
+        return;
+    }
     try {
         apdat_->NewGame(selectSave_, newGameName_);
         formMan_->ChangeCurrentForm(apdat_->frmGame_);

@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "engine/prompts.h"
+#include "framework/app/endpoints.h"
 #include "framework/base/exceptions.h"
+#include "framework/base/j_random.h"
 #include "framework/io/encrypter.h"
 #include "framework/io/io_fixture.h"
 #include "framework/io/player_prefs.h"
@@ -74,6 +77,97 @@ TEST_F(Records, EveryFlippedBitAndEveryCutIsNoticed) {
         if (i == 0) continue;
         files::Write(Saved("rs/0000"), whole.Span(0, i));
         EXPECT_THROW(Text(0), IllegalFileException) << i;
+    }
+}
+
+// Laid out as saves are: mostly small numbers, some texts, and blocks of them.
+Bytes SaveLike() {
+    Array<int> numbers(600);
+    for (int i = 0; i < numbers.Length(); ++i) numbers[i] = i % 13 == 0 ? 100000 + i : i % 7;
+    Bytes block(2000);
+    for (int i = 0; i < block.Length(); i += 9) block[i] = static_cast<std::uint8_t>(i);
+    return Property({MakeRef<Property>()}, numbers, {30000, 0, 20}, {"Hilltop Arcade", "記録がありません"}, {block})
+        .ToByteArray();
+}
+
+Bytes KeyOf(const std::function<void(Endpoints::KeyTable&)>& change) {
+    Endpoints::KeyTable table = Endpoints{}.recordKey;
+    change(table);
+    return Encrypter::MakeKey(table);
+}
+
+// Only the key that wrote a game can read it, and that key may come back: under another key the game is told apart
+// from a damaged one and nothing is written over it. A damaged record is never taken for one of another key.
+TEST_F(Records, ARecordOfAnotherKeyIsToldFromADamagedOneAndKeptAsItIs) {
+    const Bytes ours = KeyOf([](auto&) {});
+    const Bytes payload = SaveLike();
+    const std::vector<std::pair<const char*, Bytes>> others = {
+        {"one integer changed", KeyOf([](auto& table) { table[6] ^= 0x00C0FFEE; })},
+        {"the first integer kept", KeyOf([](auto& table) { std::ranges::fill(table.begin() + 1, table.end(), 77); })},
+        {"every integer changed", KeyOf([](auto& table) {
+             for (std::int32_t& value : table) value = value * 1103515245 + 12345;
+         })},
+    };
+    for (const auto& [name, other] : others) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove(Saved("rs/0003"));
+        Encrypter::SetEncryptionKey(other);
+        RecordStore::WriteRecord(0, 3, payload);
+        const Bytes stored = Stored("0003");
+        Encrypter::SetEncryptionKey(ours);
+        EXPECT_THROW(Text(3), OtherKeyException);
+        EXPECT_TRUE(RecordStore::OpenRecordStore(0)->IsOfAnotherKey(3));
+        EXPECT_THROW(RecordStore::WriteRecord(0, 3, BytesOf("new game")), OtherKeyException);
+        EXPECT_TRUE(Stored("0003").SameElements(stored));
+        Encrypter::SetEncryptionKey(other);
+        EXPECT_TRUE(RecordStore::ReadRecord(0, 3).SameElements(payload));
+    }
+
+    std::filesystem::remove(Saved("rs/0003"));
+    Encrypter::SetEncryptionKey(others[2].second);
+    RecordStore::WriteRecord(0, 3, payload);
+    const Bytes foreign = Stored("0003");
+    RecordStore::WriteRecord(0, 3, Bytes(0));
+    const Bytes foreignEmpty = Stored("0003");
+    Encrypter::SetEncryptionKey(ours);
+    RecordStore::WriteRecord(0, 3, payload);
+    const Bytes sound = Stored("0003");
+    JRandom random(7);
+    const auto noise = [&](int length) {
+        Bytes bytes(length);
+        for (std::uint8_t& byte : bytes) byte = static_cast<std::uint8_t>(random.NextInt());
+        return bytes;
+    };
+    const auto flipped = [](const Bytes& bytes, int at) {
+        const Bytes copy = bytes.Clone();
+        copy[at] ^= 0x10;
+        return copy;
+    };
+    const std::vector<std::pair<const char*, Bytes>> damaged = {
+        {"a bit flipped", flipped(sound, sound.Length() / 2)},
+        {"a bit of the checksum flipped", flipped(sound, 6)},
+        {"cut short", sound.Slice(0, sound.Length() / 2)},
+        {"zeros", Bytes(sound.Length())},
+        {"noise", noise(sound.Length())},
+        {"one byte over and over", KeyOf([](auto& table) { std::ranges::fill(table, 0x41414141); })},
+        {"another key's, a bit flipped", flipped(foreign, foreign.Length() / 3)},
+        {"another key's, cut short", foreign.Slice(0, foreign.Length() - 1)},
+        {"another key's empty record", foreignEmpty},
+        {"the key itself", ours},
+    };
+    for (const auto& [name, bytes] : damaged) {
+        SCOPED_TRACE(name);
+        files::Write(Saved("rs/0003"), bytes.Span());
+        try {
+            Text(3);
+            ADD_FAILURE() << "read";
+        } catch (const OtherKeyException&) {
+            ADD_FAILURE() << "taken for another key's";
+        } catch (const IllegalFileException&) {
+        }
+        EXPECT_FALSE(RecordStore::OpenRecordStore(0)->IsOfAnotherKey(3));
+        RecordStore::WriteRecord(0, 3, BytesOf("new game"));
+        EXPECT_EQ(Text(3), "new game");
     }
 }
 

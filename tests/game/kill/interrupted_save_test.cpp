@@ -20,6 +20,7 @@
 #include "framework/base/string_ex.h"
 #include "framework/i18n/language.h"
 #include "framework/i18n/language_preferences.h"
+#include "framework/i18n/language_switch.h"
 #include "framework/io/storage.h"
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
@@ -214,8 +215,8 @@ TEST_F(InterruptedSave, AFailureOfAnyFileCallLeavesTheOldGameOrTheNewAndItsSumma
 }
 
 // A switch to a pack that the player downloaded, cut short at each of its file calls: the next start must find the
-// choice before it or after it, in preferences that it can read, and a whole pack where the choice is a download.
-TEST_F(InterruptedSave, AKillAtAnyFileCallOfALanguageSwitchLeavesTheChoiceBeforeOrAfterWithAWholePack) {
+// choice before it and the pack before it, or both after it, in preferences that it can read.
+TEST_F(InterruptedSave, AKillAtAnyFileCallOfALanguageSwitchLeavesTheChoiceAndItsPackBeforeOrAfter) {
     Boot();
     const String oldPlace = "https://example.invalid/old.csv";
     const String newPlace = "https://example.invalid/new.csv";
@@ -236,15 +237,15 @@ TEST_F(InterruptedSave, AKillAtAnyFileCallOfALanguageSwitchLeavesTheChoiceBefore
         EXPECT_FALSE(fs::exists(preferences + ".damaged")) << "call " << calls;
         const engine::Preferences stored(preferences);
         const String choice(stored.GetString(Language::PREF_LANG_PACK));
-        EXPECT_TRUE(choice == oldPlace || choice == newPlace) << "call " << calls << ": " << choice;
+        Language::FinishPackSwitch(choice);
         const Bytes found = Storage::Read(Storage::MEDIA_DATAFOLDER, false, Language::CUSTOM_LANG_FILE);
-        const auto holds = [&](const Bytes& bytes) { return std::ranges::equal(found.Span(), bytes.Span()); };
-        EXPECT_TRUE(holds(oldPack) || holds(newPack)) << "call " << calls;
-        if (choice == newPlace) {
-            EXPECT_TRUE(holds(newPack)) << "call " << calls;
-        }
+        const bool switched = choice == newPlace;
+        EXPECT_TRUE(switched || choice == oldPlace) << "call " << calls << ": " << choice;
+        EXPECT_TRUE(std::ranges::equal(found.Span(), (switched ? newPack : oldPack).Span()))
+            << "call " << calls << ": the choice names one pack and the file holds another";
+        EXPECT_EQ(String(stored.GetString(Language::PREF_CUSTOM_LANG_LOCATION)), choice) << "call " << calls;
         if (ending == Ending::Finished) {
-            EXPECT_EQ(choice, newPlace);
+            EXPECT_TRUE(switched);
             EXPECT_GT(calls, 8) << "a switch writes and renames the pack and the preferences";
             RecordProperty("calls", calls);
             break;

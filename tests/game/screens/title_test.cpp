@@ -8,16 +8,22 @@
 #include <functional>
 
 #include "engine/files.h"
+#include "framework/app/config.h"
+#include "framework/base/exceptions.h"
 #include "framework/graphics/canvas.h"
+#include "framework/io/encrypter.h"
+#include "framework/io/player_prefs.h"
 #include "framework/io/record_store.h"
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
+#include "game/app/main.h"
 #include "game/app/save_slot.h"
 #include "game/screens/boot_form.h"
 #include "game/screens/game_form.h"
 #include "game/screens/title_form.h"
 #include "game/windows/narration/dialog_window.h"
 #include "game/windows/sub_form.h"
+#include "lab/play/controls.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -164,6 +170,70 @@ TEST_F(TitleTest, ADamagedSystemSaveIsSetAsideAndTheGamesAreFoundAgain) {
     EXPECT_TRUE(GameForm::GetInstance().IsTopFormMain());
     BootAgain();
     EXPECT_FALSE(TopWindow()) << "the player is told once";
+}
+
+// Under another key every save is whole but unreadable: that is said, not that the system save was damaged, and
+// nothing is written over them, not even by a new game in their slot. With the key back every game is as it was.
+TEST_F(TitleTest, SavesOfAnotherKeyAreKeptAsTheyAreUntilTheKeyComesBack) {
+    StartNewGame();
+    App().SaveGame(true, true);
+    App().SaveGame(false, true);
+    const std::int64_t money = App().GetMoney();
+    BootAgain();
+    const auto files = [&] {
+        std::vector<std::vector<std::uint8_t>> stored;
+        for (const char* name : {"rs/0000", "rs/0001", "rs/0003"}) stored.push_back(engine::files::Read(folder / name));
+        return stored;
+    };
+    const auto before = files();
+    const String otherKeyText = MyFormBase::LT(TitleForm::OTHER_KEY_TEXT);
+    const Bytes ours = Encrypter::GetEncryptionKey();
+    Endpoints::KeyTable other = Config::endpoints.recordKey;
+    other[4] ^= 0x00123400;
+    Encrypter::SetEncryptionKey(Encrypter::MakeKey(other));
+
+    FormManager::GetInstance().ChangeCurrentForm(App().frmBoot_);
+    driver.Step(2);
+    ASSERT_TRUE(driver.StepUntil([] { return static_cast<bool>(TopWindow()); }));
+    EXPECT_EQ(TopWindow()->GetBehaviour<DialogWindow>().GetText(), otherKeyText);
+    Answer(DIALOG_YES);
+    ChooseFirstSlot();
+    Answer(TitleForm::NEWGAME_START);
+    ASSERT_TRUE(TopWindow());
+    EXPECT_EQ(FormManager::GetInstance().GetDownForm(), App().frmTitle_);
+    EXPECT_EQ(TopWindow()->GetBehaviour<DialogWindow>().GetText(), otherKeyText);
+    Answer(DIALOG_YES);
+    App().NewGame(0, "Another");
+    EXPECT_THROW(App().SaveGame(true, true), OtherKeyException);
+    App().save_ = nullptr;
+    App().SaveSystem();
+    EXPECT_EQ(files(), before);
+    EXPECT_FALSE(std::filesystem::exists(folder / "rs/damaged-0000"));
+
+    Encrypter::SetEncryptionKey(ours);
+    BootAgain();
+    EXPECT_FALSE(TopWindow());
+    ChooseFirstSlot();
+    Answer(TitleForm::SAVEMENU_CONTINUE);
+    EXPECT_EQ(App().GetMoney(), money);
+}
+
+// What an editor does to the preferences costs only the line that cannot be read: the account's key stays, and the
+// title says where that line went. The game starts on the file, so this test makes its own start.
+TEST(TitleNotices, AnUnreadLineOfThePreferencesCostsOnlyItselfAndTheTitleSaysWhereItWent) {
+    const test::TempFolder folder;
+    engine::files::WriteText(folder / "preferences",
+                             "\xEF\xBB\xBF# edited\r\ns KEY ddaced99639b\r\n\r\ni\tbroken\t99999999999\r\ni kept 7");
+    lab::Driver driver({.dataFolder = folder.Path()});
+    driver.Start<Main>();
+    ASSERT_TRUE(driver.StepUntil([] { return static_cast<bool>(lab::TopWindow()); }));
+    EXPECT_EQ(PlayerPrefs::GetString("KEY"), "ddaced99639b");
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 7);
+    EXPECT_EQ(engine::files::ReadText(folder / "preferences.damaged"), "i\tbroken\t99999999999\n");
+    const Ref<SubForm> window = lab::TopWindow();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->GetBehaviour<DialogWindow>().GetText(),
+              MyFormBase::LT(TitleForm::SET_ASIDE_TEXT, "preferences.damaged"));
 }
 
 TEST_F(TitleTest, ADamagedSystemSaveWhoseFreshOneCannotBeWrittenIsNotCalledRenewed) {

@@ -101,6 +101,17 @@ char16_t Plain(char16_t c) {
     return c >= u'Ａ' && c <= u'ｚ' ? c - u'Ａ' + u'A' : c;
 }
 
+// A file's or a setting's name, such as settings.toml or keys.record, is the same in every language: a run of letters,
+// digits and "_" with a dot inside it.
+bool IsDottedName(std::u16string_view text, std::size_t start, std::size_t end) {
+    const auto isPart = [](char16_t c) { return IsLatin(c) || IsDigit(c) || c == u'_' || c == u'.'; };
+    while (start > 0 && isPart(text[start - 1])) --start;
+    while (end < text.size() && isPart(text[end])) ++end;
+    while (end > start && text[end - 1] == u'.') --end;
+    const std::u16string_view name = text.substr(start, end - start);
+    return name.find(u'.') != std::u16string_view::npos && name.front() != u'.';
+}
+
 void FindForeign(const Mark& mark, std::vector<std::string>& found) {
     const std::u16string_view text = mark.what.View();
     for (std::size_t i = 0; i < text.size();) {
@@ -114,7 +125,7 @@ void FindForeign(const Mark& mark, std::vector<std::string>& found) {
         // Letters among digits are a code or a unit: "Lv3", "TOP5".
         const bool amongDigits = (start > 0 && IsDigit(text[start - 1])) || (i < text.size() && IsDigit(text[i]));
         const std::string plain = String(word).ToUtf8();
-        if (word.size() > 1 && !amongDigits && !LatinWords().contains(plain)) {
+        if (word.size() > 1 && !amongDigits && !LatinWords().contains(plain) && !IsDottedName(text, start, i)) {
             found.push_back(plain + " in " + Quoted(mark.what.ToUtf8()));
         }
     }

@@ -24,6 +24,7 @@
 #include "game/sim/human.h"
 #include "game/state/user_data.h"
 #include "game/windows/store/build_window.h"
+#include "game/windows/sub_form.h"
 #include "lab/tour/itinerary.h"
 
 namespace brix::lab {
@@ -38,6 +39,17 @@ void VisitTitle(Visit& visit) {
     visit.Shoot("slots");
     visit.Press({kSelect});
     visit.Shoot("save-menu");
+}
+
+// What the title says once at a start: that the saves are another key's, and where unread preferences went.
+void VisitTitleNotices(Visit& visit) {
+    App().systemRenewal_ = AppData::SystemRenewal::OtherKey;
+    FormManager::GetInstance().ChangeCurrentForm(App().frmTitle_);
+    visit.Wait(10);
+    visit.Shoot("other-key");
+    DiscardWindows(visit.driver);
+    visit.Open(SubForm::MakeDialog(MyFormBase::LT(TitleForm::SET_ASIDE_TEXT, "preferences.damaged")));
+    visit.Shoot("preferences");
 }
 
 void VisitRanking(Visit& visit) {
@@ -259,6 +271,7 @@ void VisitSpeedUp(Visit& visit) {
 const Family kScreens([] {
     return Stops{
         {"screens/title", VisitTitle, Stop::From::Title},
+        {"screens/title-notices", VisitTitleNotices, Stop::From::Title},
         {"screens/ranking", VisitRanking, Stop::From::Title},
         {"screens/languages", VisitLanguages, Stop::From::Title},
         {"screens/status-bar", VisitStatusBar, Stop::From::Title},

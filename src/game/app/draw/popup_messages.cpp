@@ -6,8 +6,8 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/text_util.h"
 #include "game/app/popup_ids.h"
+#include "game/app/table_rows.h"
 #include "game/app/translate.h"
-#include "game/data/guest_data.h"
 #include "ids/sound.h"
 
 namespace brix::game {
@@ -33,9 +33,7 @@ bool Repeats(const PopupMessage& queued, int id, const Array<int>& param) {
     const auto same = [&](int place) { return queued.param[place] == param[place]; };
     if (id == PUPID_GUEST_ADDFRIEND) return same(PUP_LVUP_ARY_DATA1) && same(PUP_LVUP_ARY_DATA2);
     if (id != PUPID_GUEST_LVUP) return false;
-    const auto guestOf = [](const Array<int>& rows) {
-        return AppData::GetInstance().guestData_[rows[PUP_LVUP_ARY_DATA1]]->id_;
-    };
+    const auto guestOf = [](const Array<int>& rows) { return GetGuestRowId(rows[PUP_LVUP_ARY_DATA1]); };
     return guestOf(queued.param) == guestOf(param);
 }
 

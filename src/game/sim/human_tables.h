@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/base/table.h"
+#include "game/app/draw/screen_effects.h"
 #include "game/sim/human_constants.h"
 
 namespace brix::game {
@@ -58,7 +59,7 @@ struct HumanTables : HumanConstants {
     // clang-format on
     static constexpr Table TALKEFF_ANIME = {4, 8, 12, 16, 20};
     static constexpr int kChatterTime = TALKEFF_ANIME[4];
-    static constexpr Table FIREBAR_ANIME = {20, 28, 58};
+    static constexpr Table FIREBAR_ANIME = EFTIME_FIREBAR;
 
     // Map units a step at the speed ratings 300 and 1000.
     static constexpr float MOVE_SPEED = 6.7f;

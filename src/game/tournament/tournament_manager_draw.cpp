@@ -13,6 +13,7 @@
 #include "game/app/draw/screen_effects.h"
 #include "game/app/game_util.h"
 #include "game/data/act_chara_data.h"
+#include "game/pictures/screen_effects_drawing.h"
 #include "game/screens/game_form.h"
 #include "game/tournament/tournament_manager.h"
 #include "game/tournament/tournament_player.h"

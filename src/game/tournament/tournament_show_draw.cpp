@@ -18,6 +18,7 @@
 #include "game/app/translate.h"
 #include "game/data/guest_data.h"
 #include "game/data/tournament_data.h"
+#include "game/pictures/portraits.h"
 #include "game/screens/game_view.h"
 #include "game/sim/human.h"
 #include "game/state/display_figure.h"

@@ -2,7 +2,6 @@
 
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
-#include "game/app/draw/characters.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/translate.h"
 #include "game/data/activity_data.h"
@@ -10,6 +9,7 @@
 #include "game/data/guest_data.h"
 #include "game/data/high_score_ranking_data.h"
 #include "game/data/rival_data.h"
+#include "game/pictures/portraits.h"
 #include "game/screens/game_form.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/game_event.h"

@@ -1,11 +1,11 @@
 // Game events, a service, the high-score contests and the yearly awards.
-#include "game/app/draw/characters.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/high_score_ranking_data.h"
 #include "game/data/rival_data.h"
 #include "game/data/store.h"
+#include "game/pictures/portraits.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/windows/events/game_event.h"

@@ -1,6 +1,6 @@
 // Guests, clerks and hosts: their lists, their profiles and their good news.
-#include "game/app/draw/characters.h"
 #include "game/data/guest_data.h"
+#include "game/pictures/portraits.h"
 #include "game/sim/human.h"
 #include "game/windows/events/game_event.h"
 #include "game/windows/people/person_widgets.h"

@@ -1,19 +1,15 @@
-// The figures that stand in windows: the event characters, fighters, and portraits of people.
+// The figures that stand in windows: the event characters and the special characters, and how figures hop and chat.
+// People and fighters are drawn above the store (pictures/portraits.h).
 // Facings 0 and 1 look right, 2 and 3 left; a figure's position is that of its feet.
 #pragma once
 
 #include "framework/base/color.h"
-#include "framework/base/ref.h"
-#include "framework/base/vector.h"
 
 namespace brix {
 class Graphics;
 }
 
 namespace brix::game {
-
-class ActCharaData;
-class GuestData;
 
 inline constexpr int FACING_RIGHT = 1;
 inline constexpr int FACING_LEFT = 2;
@@ -69,36 +65,12 @@ void Draw_spChara(Graphics& g, int dx, int dy, int spCharaId, int sp_seb, int di
 // The special characters have no portraits.
 inline void Draw_spCharaClip(Graphics& /*g*/, int /*dx*/, int /*dy*/, int /*imgId*/, int /*direct*/) {}
 
-// A fighter standing.
-void Draw_actChara(Graphics& g, int ox, int oy, const Ref<ActCharaData>& actCharaData, int direct, bool is2P,
-                   int updateCnt);
-
-// A guest or clerk, animated by a running counter.
-enum class Pose { Walk, Cheer, Sad };
-void DrawPerson(Graphics& g, int x, int y, const Ref<GuestData>& person, int direct, Pose pose = Pose::Walk,
-                int frame = 0);
-
 // How far a guest's or a clerk's feet lie below the top of a portrait.
 inline constexpr int kPortraitFeetY = 21;
 inline constexpr int kPortraitBack = Color(196, 236, 169);
 
-// Portraits, from their top left corners.
-void Draw_charaClip(Graphics& g, int dx, int dy, int faceId, int imgId, int direct, int clipW, int clipH);
+// The back of a portrait, from its top left corner.
 void Draw_charaBackRect(Graphics& g, int dx, int dy, int colorIn = kPortraitBack, int colorOut = Color(204, 204, 204));
-
-// The guests, or the clerks, who have been met; in table order.
-Vector<Ref<GuestData>> GetRegisteredPeople(int charaType);
-
-// Two faces that look at each other.
-class TwoFaces {
-public:
-    // Draws lots among the registered people of a type.
-    void SetTwoFaceChara(int charaType);
-    void Draw_twoFaceCharaIcon(Graphics& g, int dx1, int dx2, int dy, int charaType) const;
-
-    int twoFaceChara1_ = 0;
-    int twoFaceChara2_ = 0;
-};
 
 // The president and the secretary.
 void Draw_twoFaceCharaIcon_president(Graphics& g, int dx1, int dx2, int dy, int eventCharaSeb,

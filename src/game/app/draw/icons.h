@@ -1,4 +1,5 @@
-// The small pictures of windows, bars and balloons, by mode and index.
+// The small pictures of windows, bars and balloons, by mode and index. Some of them show an item, a person or a
+// fighter, so the drawing lives above the store, in pictures/icons.cpp; every floor reaches it through this header.
 #pragma once
 
 namespace brix {

@@ -18,7 +18,6 @@
 #include "game/app/form_text.h"
 #include "game/app/game_surface.h"
 #include "game/app/my_config.h"
-#include "game/data/item_data.h"
 #include "ids/common.h"
 #include "ids/plazmora.h"
 
@@ -178,16 +177,6 @@ void DrawAutoStockTag(Graphics& g, int x, int y, bool on) {
     } else {
         DrawCommonSeb(g, x - 1, y - 4, RESCOM_SEB_WND_ITEMAUTOSTOCK, RESCOM_IMG_WND_ITEMAUTOSTOCK, on ? 0 : 1);
     }
-}
-
-void Draw_ufoItemInfo(Graphics& g, int x, int y, const Ref<ItemData>& item) {
-    const int stock = item->haveNum_;
-    // In English too: our count ends in a piece mark as wide as the Japanese one.
-    const int width = 26 + GetFig(stock) * kFixedDigitWidth;
-    Draw_fukidashiBack(g, x + width / 2, y - 3, width, true);
-    item->Draw_icon(g, x, y);
-    DrawAutoStockTag(g, x, y, item->isAutoStock_);
-    Draw_count_objNum(g, x + 18, y + 3, stock, stock < 1 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER05, kLeft);
 }
 
 }  // namespace brix::game

@@ -13,8 +13,6 @@ class TouchOption;
 
 namespace brix::game {
 
-class ItemData;
-
 // The blinking next mark. `frame` is usually the window's `frame_`; the short forms have their own places.
 void Draw_btmCursor(Graphics& g, int dx, int dy, int frame);
 void Draw_btmCursor(Graphics& g, int frame);
@@ -51,7 +49,5 @@ void Draw_storePopularStr(Graphics& g, int x, int y, int anchor);
 
 // Whether an item is restocked by itself, over its icon at (x, y).
 void DrawAutoStockTag(Graphics& g, int x, int y, bool on);
-// A crane's prize and its stock, in a balloon.
-void Draw_ufoItemInfo(Graphics& g, int x, int y, const Ref<ItemData>& item);
 
 }  // namespace brix::game

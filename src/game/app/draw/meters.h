@@ -1,4 +1,6 @@
-// The meters of windows and bottom bars: popularity, strength, level, difficulty and a clerk's work.
+// The meters of windows and bottom bars: popularity, strength, level, difficulty and a clerk's work. They read the
+// guests' ranks and the machines, so the drawing lives above the store, in pictures/meters.cpp; the bottom bar reaches
+// it through this header.
 #pragma once
 
 #include "framework/base/ref.h"

@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "framework/base/string_util.h"
-#include "framework/media/draw_scopes.h"
 #include "game/app/app_data.h"
-#include "game/app/draw/help_bars.h"
 #include "game/app/draw/text_util.h"
-#include "game/app/game_surface.h"
 #include "game/app/popup_ids.h"
+#include "game/app/table_rows.h"
 #include "game/app/translate.h"
-#include "game/data/guest_data.h"
 #include "ids/sound.h"
 
 namespace brix::game {
@@ -36,32 +33,12 @@ bool Repeats(const PopupMessage& queued, int id, const Array<int>& param) {
     const auto same = [&](int place) { return queued.param[place] == param[place]; };
     if (id == PUPID_GUEST_ADDFRIEND) return same(PUP_LVUP_ARY_DATA1) && same(PUP_LVUP_ARY_DATA2);
     if (id != PUPID_GUEST_LVUP) return false;
-    const auto guestOf = [](const Array<int>& rows) {
-        return AppData::GetInstance().guestData_[rows[PUP_LVUP_ARY_DATA1]]->id_;
-    };
+    const auto guestOf = [](const Array<int>& rows) { return GetGuestRowId(rows[PUP_LVUP_ARY_DATA1]); };
     return guestOf(queued.param) == guestOf(param);
 }
 
 int LastShownPlace() {
-    return std::min(popupMessages_.Size(), kShownAtOnce) - 1;
-}
-
-int BarHeight(int place) {
-    const PopupMessage& message = popupMessages_[place];
-    const int full = place == 0 ? POPMEG_H2 : POPMEG_H1;
-    const int rising = std::clamp(message.counter, 0, kSlideSteps);
-    const int sinking = std::clamp(message.counter - message.time - kSlideSteps, 0, kSlideSteps);
-    return rising * full / kSlideSteps - sinking * full / kSlideSteps;
-}
-
-void DrawBar(Graphics& g, const PopupMessage& message, int y) {
-    switch (message.id) {
-        case PUPID_GUEST_LVUP:
-        case PUPID_EMPLOY: return Draw_helpMessage_guestOne(g, message.text, y, message.param, message.id);
-        case PUPID_GUEST_ADDFRIEND: return Draw_helpMessage_guestAddFriend(g, message.text, y, message.param);
-        case PUPID_TENANT_LVUP: return Draw_helpMessage_tenanetLvUp(g, y, message.param);
-        default: return Draw_helpMessage(g, message.text, y);
-    }
+    return GetShownPopupNum() - 1;
 }
 
 }  // namespace
@@ -123,22 +100,21 @@ void UpdatePopupMessage() {
     }
 }
 
-int GetPopupMessageTopY(int bottom) {
-    for (int place = LastShownPlace(); place >= 0; --place) bottom -= BarHeight(place);
-    return bottom;
+int GetShownPopupNum() {
+    return std::min(popupMessages_.Size(), kShownAtOnce);
 }
 
-void DrawPopupMessage(Graphics& g, int bottom) {
-    int y = GetPopupMessageTopY(bottom);
-    if (y == bottom) return;
-    const SurfaceBase& view = GetGameSurface();
-    const int side = view.GetSideSoftWidth();
-    const ClipScope clip(g, side, 0, view.GetGameWidth() - 2 * side, bottom);
-    for (int place = LastShownPlace(); place >= 0; --place) {
-        const int height = BarHeight(place);
-        if (height > 0) DrawBar(g, popupMessages_[place], y);
-        y += height;
-    }
+int GetPopupBarHeight(int place) {
+    const PopupMessage& message = popupMessages_[place];
+    const int full = place == 0 ? POPMEG_H2 : POPMEG_H1;
+    const int rising = std::clamp(message.counter, 0, kSlideSteps);
+    const int sinking = std::clamp(message.counter - message.time - kSlideSteps, 0, kSlideSteps);
+    return rising * full / kSlideSteps - sinking * full / kSlideSteps;
+}
+
+int GetPopupMessageTopY(int bottom) {
+    for (int place = LastShownPlace(); place >= 0; --place) bottom -= GetPopupBarHeight(place);
+    return bottom;
 }
 
 }  // namespace brix::game

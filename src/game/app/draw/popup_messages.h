@@ -6,10 +6,6 @@
 #include "framework/base/string.h"
 #include "framework/base/vector.h"
 
-namespace brix {
-class Graphics;
-}
-
 namespace brix::game {
 
 inline constexpr int POPUP_BASETIME = 80;
@@ -47,7 +43,9 @@ int GetExistPopupNum(int id);
 const Vector<PopupMessage>& GetPopupMessages();
 
 void UpdatePopupMessage();
-void DrawPopupMessage(Graphics& g, int bottom);
+// The notices on screen are the first of the queue, two at most; each bar's height rises and sinks with its counter.
+int GetShownPopupNum();
+int GetPopupBarHeight(int place);
 int GetPopupMessageTopY(int bottom);
 
 }  // namespace brix::game

@@ -4,7 +4,6 @@
 #include "game/app/app_data.h"
 #include "game/app/game_screen.h"
 #include "game/app/game_util.h"
-#include "game/sim/human.h"
 #include "ids/sound.h"
 
 namespace brix::game {
@@ -90,7 +89,7 @@ constexpr Table<EffectData, EFID_MAX> EFFECT_DATA = {{
     {EFTYPE_ANIME, 0, 0, 6},                               // EFID_TM_HIT
     {EFTYPE_ANIME, 0, 0, 6},                               // EFID_TM_JUMPSMOKE
     {EFTYPE_ANIME, 0, 0, 40},                              // EFID_GET_HEART
-    {EFTYPE_ANIME, 0, 0, EndOf(Human::FIREBAR_ANIME)},     // EFID_DISP_FIREBAR
+    {EFTYPE_ANIME, 0, 0, EndOf(EFTIME_FIREBAR)},           // EFID_DISP_FIREBAR
     {EFTYPE_VSTOP, -10, 5, 10},                            // EFID_TM_DAMAGE
     {EFTYPE_ANIME, 0, 0, EndOf(EFTIME_OPEN)},              // EFFID_OPEN
     {EFTYPE_ANIME, 0, 0, EndOf(CONTINUECOIN_ANIME_TIME)},  // EFFID_CONTINUECOIN

@@ -49,6 +49,8 @@ inline constexpr Table EFF_RECOVER02_SEBF = {0, 1, 2, 1, 2, 3};
 inline constexpr Table CONTINUECOIN_ANIME_TIME = {14, 24};
 inline constexpr int CONTINUECOIN_ANIME_HEIGHT = 29;
 inline constexpr int BUILD_ANIME_TIME = 14;
+// The fire bar over a person: the bar rises, hops, and is gone (Human::FIREBAR_ANIME).
+inline constexpr Table EFTIME_FIREBAR = {20, 28, 58};
 
 extern const Table<EffectData, EFID_MAX> EFFECT_DATA;
 
@@ -76,7 +78,6 @@ void AddEffectHeart(int id, int sx, int sy, int wait, int drift, int direction);
 void AddEffectCoinAround(int id, int sx, int sy, int wait, int value);
 
 void UpdateEffect();
-void DrawEffect(Graphics& g);
 void RemoveeEffect();
 // Oldest first.
 const Vector<Effect>& GetEffects();

@@ -13,8 +13,8 @@
 #include "game/app/draw/stretched_images.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
+#include "game/app/table_rows.h"
 #include "game/app/translate.h"
-#include "game/data/item_data.h"
 #include "ids/common.h"
 
 namespace brix::game {
@@ -137,7 +137,7 @@ void DrawWarningBalloon(Graphics& g, const String& text, int x, int y) {
 }
 
 void Draw_fukidashi_itemIcon(Graphics& g, int x, int y, int itemDataId) {
-    const int rank = AppData::GetInstance().itemData_[itemDataId]->Get_rank();
+    const int rank = GetItemRank(itemDataId);
     Balloon& balloon = SharedBalloon();
     balloon.SetText("");
     balloon.TextColor = 0;

@@ -4,10 +4,6 @@
 
 #include <span>
 
-namespace brix {
-class Graphics;
-}
-
 namespace brix::game {
 
 // The game files everything in ZLIST_TMP.
@@ -61,8 +57,6 @@ std::span<const DrawObject> GetDrawObjects(int list);
 
 // By ascending depth. Not stable, but the order in which it leaves ties is part of how the floor looks.
 void Zsort(int list);
-// Bit t of `typeBits` selects type t.
-void DrawZSortObjects(Graphics& g, int list = ZLIST_TMP, unsigned typeBits = GOBJTYPEBITS_ALL);
 bool Is_drawQualityHigh();
 
 }  // namespace brix::game

@@ -21,6 +21,7 @@
 #include "game/data/high_score_ranking_data.h"
 #include "game/data/hsc_data.h"
 #include "game/data/rival_data.h"
+#include "game/pictures/portraits.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/event_widgets.h"
 #include "game/windows/events/standings.h"

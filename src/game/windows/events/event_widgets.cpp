@@ -11,6 +11,7 @@
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/mapchip_data.h"
+#include "game/pictures/portraits.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/state/display_figure.h"

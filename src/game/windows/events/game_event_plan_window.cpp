@@ -22,6 +22,7 @@
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/high_score_ranking_data.h"
+#include "game/pictures/portraits.h"
 #include "game/screens/game_view.h"
 #include "game/sim/human.h"
 #include "game/state/activity_panel.h"

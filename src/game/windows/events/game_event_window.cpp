@@ -19,6 +19,7 @@
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/store.h"
+#include "game/pictures/portraits.h"
 #include "game/screens/game_view.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/event_widgets.h"

@@ -13,6 +13,7 @@
 #include "game/app/translate.h"
 #include "game/data/activity_data.h"
 #include "game/data/guest_data.h"
+#include "game/pictures/portraits.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/event_widgets.h"
 #include "game/windows/sub_form.h"

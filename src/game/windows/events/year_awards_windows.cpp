@@ -19,6 +19,7 @@
 #include "game/data/guest_data.h"
 #include "game/data/rival_data.h"
 #include "game/data/year_awards_bonus_data.h"
+#include "game/pictures/portraits.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/event_widgets.h"
 #include "game/windows/events/standings.h"

@@ -18,6 +18,7 @@
 #include "game/app/translate.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
+#include "game/pictures/crane_prizes.h"
 #include "game/screens/game_view.h"
 #include "game/screens/touch_effect.h"
 #include "game/sim/game_machine.h"

@@ -13,6 +13,7 @@
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/data/mapchip_data.h"
+#include "game/pictures/portraits.h"
 #include "game/sim/game_machine.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/event_widgets.h"

@@ -13,6 +13,7 @@
 #include "game/app/my_config.h"
 #include "game/app/translate.h"
 #include "game/data/guest_data.h"
+#include "game/pictures/portraits.h"
 #include "game/sim/human.h"
 #include "game/state/display_figure.h"
 #include "game/windows/sub_form.h"

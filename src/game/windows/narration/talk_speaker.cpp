@@ -11,6 +11,7 @@
 #include "game/data/guest_data.h"
 #include "game/data/rival_data.h"
 #include "game/data/tournament_data.h"
+#include "game/pictures/portraits.h"
 #include "game/windows/sub_form.h"
 
 namespace brix::game {

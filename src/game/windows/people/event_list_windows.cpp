@@ -15,6 +15,7 @@
 #include "game/data/guest_data.h"
 #include "game/data/high_score_ranking_data.h"
 #include "game/data/store.h"
+#include "game/pictures/portraits.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/game_event.h"
 #include "game/windows/people/person_widgets.h"

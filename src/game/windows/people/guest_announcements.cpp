@@ -10,6 +10,7 @@
 #include "game/app/game_util.h"
 #include "game/app/translate.h"
 #include "game/data/guest_data.h"
+#include "game/pictures/portraits.h"
 #include "game/windows/events/event_widgets.h"
 #include "game/windows/people/person_widgets.h"
 #include "game/windows/sub_form.h"

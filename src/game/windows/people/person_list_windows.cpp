@@ -13,6 +13,7 @@
 #include "game/app/translate.h"
 #include "game/data/guest_data.h"
 #include "game/data/row_queries.h"
+#include "game/pictures/portraits.h"
 #include "game/state/new_marks.h"
 #include "game/windows/people/person_widgets.h"
 #include "game/windows/sub_form.h"

@@ -14,6 +14,7 @@
 #include "game/app/game_util.h"
 #include "game/app/translate.h"
 #include "game/data/guest_data.h"
+#include "game/pictures/portraits.h"
 #include "game/sim/human.h"
 #include "game/state/display_figure.h"
 #include "game/windows/events/event_widgets.h"

@@ -20,6 +20,7 @@
 #include "game/data/item_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/data/rival_data.h"
+#include "game/pictures/portraits.h"
 #include "game/windows/rewards/reward_window.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/announcement.h"

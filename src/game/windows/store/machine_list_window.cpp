@@ -15,6 +15,7 @@
 #include "game/app/soft_label.h"
 #include "game/app/translate.h"
 #include "game/data/game_data.h"
+#include "game/pictures/crane_prizes.h"
 #include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"

@@ -15,6 +15,7 @@
 #include "game/app/translate.h"
 #include "game/data/generation_data.h"
 #include "game/data/guest_data.h"
+#include "game/pictures/portraits.h"
 #include "game/screens/game_form.h"
 #include "game/state/user_data.h"
 #include "game/windows/sub_form.h"

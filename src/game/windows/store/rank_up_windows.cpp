@@ -18,6 +18,7 @@
 #include "game/app/translate.h"
 #include "game/data/guest_data.h"
 #include "game/data/rank_up_term.h"
+#include "game/pictures/portraits.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/event_widgets.h"
 #include "game/windows/people/person_widgets.h"

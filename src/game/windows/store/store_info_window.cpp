@@ -23,6 +23,7 @@
 #include "game/data/high_score_ranking_data.h"
 #include "game/data/rank_up_term.h"
 #include "game/data/rival_data.h"
+#include "game/pictures/portraits.h"
 #include "game/screens/game_view.h"
 #include "game/state/user_data.h"
 #include "game/windows/sub_form.h"

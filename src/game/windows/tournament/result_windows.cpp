@@ -25,6 +25,7 @@
 #include "game/data/rival_data.h"
 #include "game/data/tournament_bonus_data.h"
 #include "game/data/tournament_data.h"
+#include "game/pictures/portraits.h"
 #include "game/screens/game_view.h"
 #include "game/state/user_data.h"
 #include "game/tournament/tournament_manager.h"

@@ -26,6 +26,7 @@
 #include "game/data/item_data.h"
 #include "game/data/rival_data.h"
 #include "game/data/row_queries.h"
+#include "game/pictures/portraits.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/sim/camera.h"

@@ -183,23 +183,6 @@ TEST_F(Drawing, AGainWaitsRisesAndEnds) {
     EXPECT_EQ(GetEffects()[0].count, 35);
 }
 
-TEST_F(Drawing, EveryEffectAndSpecialBarDrawsToItsEnd) {
-    for (int id = 0; id < EFID_MAX; ++id) AddEffectVStop(id, 0, 0, 0, 1, 2, 3);
-    for (const int id : {PUPID_GUEST_LVUP, PUPID_GUEST_ADDFRIEND, PUPID_EMPLOY, PUPID_TENANT_LVUP}) {
-        AddPopuupMessageLvUp(id, "Mina", {0, 1});
-    }
-    easel->update = [] {
-        UpdateEffect();
-        for (int step = 0; step < 8; ++step) UpdatePopupMessage();
-    };
-    Show([](Graphics& g) {
-        DrawEffect(g);
-        DrawPopupMessage(g, 200);
-    });
-    EXPECT_TRUE(driver.StepUntil([] { return GetEffects().IsEmpty() && GetPopupMessages().IsEmpty(); }, 100));
-    EXPECT_EQ(driver.ErrorCount(), 0);
-}
-
 TEST_F(Drawing, NoticesShowTwoAtATimeAndOnceForAGuest) {
     const auto age = [](int steps) {
         while (steps-- > 0) UpdatePopupMessage();

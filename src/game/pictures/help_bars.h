@@ -1,4 +1,5 @@
-// The one-line bars across the game view that carry notices and the build mode's help. y is the top of the bar.
+// The one-line bars across the game view that carry the queued notices and the build mode's help. y is the top of the
+// bar.
 #pragma once
 
 #include "framework/base/array.h"
@@ -9,6 +10,9 @@ class Graphics;
 }
 
 namespace brix::game {
+
+// The notices on screen, the newer above the older, whose lower edge lies on `bottom`.
+void DrawPopupMessage(Graphics& g, int bottom);
 
 void Draw_popupBack(Graphics& g, int y);
 // While a road is laid or a machine removed, the bar tells about that in place of the text.

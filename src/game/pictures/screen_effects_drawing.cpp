@@ -1,3 +1,5 @@
+#include "game/pictures/screen_effects_drawing.h"
+
 #include <algorithm>
 #include <cstdlib>
 

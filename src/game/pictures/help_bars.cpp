@@ -1,4 +1,4 @@
-#include "game/app/draw/help_bars.h"
+#include "game/pictures/help_bars.h"
 
 #include "framework/media/draw_scopes.h"
 #include "framework/media/image.h"
@@ -126,7 +126,30 @@ Shrinking ShrinkRankText(int width) {
     return width < 360 ? Shrinking{8, 1} : Shrinking{7, 2};
 }
 
+void DrawBar(Graphics& g, const PopupMessage& message, int y) {
+    switch (message.id) {
+        case PUPID_GUEST_LVUP:
+        case PUPID_EMPLOY: return Draw_helpMessage_guestOne(g, message.text, y, message.param, message.id);
+        case PUPID_GUEST_ADDFRIEND: return Draw_helpMessage_guestAddFriend(g, message.text, y, message.param);
+        case PUPID_TENANT_LVUP: return Draw_helpMessage_tenanetLvUp(g, y, message.param);
+        default: return Draw_helpMessage(g, message.text, y);
+    }
+}
+
 }  // namespace
+
+void DrawPopupMessage(Graphics& g, int bottom) {
+    int y = GetPopupMessageTopY(bottom);
+    if (y == bottom) return;
+    const SurfaceBase& view = GetGameSurface();
+    const int side = view.GetSideSoftWidth();
+    const ClipScope clip(g, side, 0, view.GetGameWidth() - 2 * side, bottom);
+    for (int place = GetShownPopupNum() - 1; place >= 0; --place) {
+        const int height = GetPopupBarHeight(place);
+        if (height > 0) DrawBar(g, GetPopupMessages()[place], y);
+        y += height;
+    }
+}
 
 void Draw_popupBack(Graphics& g, int y) {
     const Ref<Image> back = AppData::GetInstance().resCom_->GetImage(RESCOM_IMG_HISHO_TALK);

@@ -12,6 +12,7 @@
 #include "game/app/draw/sprite_drawing.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
+#include "game/pictures/portraits.h"
 #include "ids/common.h"
 #include "ids/plazmora.h"
 

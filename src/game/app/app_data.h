@@ -182,6 +182,8 @@ public:
     // Set when this start found the system save damaged, until the player has been told.
     enum class SystemRenewal { None, Made, NotWritten };
     SystemRenewal systemRenewal_ = SystemRenewal::None;
+    // The boot could not reach the servers, which the title then says.
+    bool servicesUnreachable_ = false;
     // Null until a game has been started or loaded.
     Ref<Property> save_;
     static inline int currentSaveSlot_ = 0;

@@ -94,6 +94,9 @@ bool TitleForm::Init() {
                    "セーブデータはそのままです。"));
             break;
     }
+    if (std::exchange(apdat_->servicesUnreachable_, false)) {
+        Push(LT("サーバーに接続できませんでした。<br>オンラインの機能は、使うときに<br>もう一度接続します。"));
+    }
     return true;
 }
 

@@ -65,13 +65,6 @@ void VisitBoot(Visit& visit) {
     if (!visit.driver.StepUntil([] { return IsOnTop(FORMID_TITLE); })) GiveUp("boot again");
 }
 
-// The title after a boot that could not reach the servers.
-void VisitUnreachable(Visit& visit) {
-    App().servicesUnreachable_ = true;
-    FormManager::GetInstance().ChangeCurrentForm(App().frmTitle_);
-    visit.Wait(30);
-}
-
 // The side menu slides in only on frames that are painted.
 void VisitFloor(Visit& visit) {
     visit.driver.Step(12);
@@ -270,7 +263,6 @@ const Family kScreens([] {
         {"screens/languages", VisitLanguages, Stop::From::Title},
         {"screens/status-bar", VisitStatusBar, Stop::From::Title},
         {"screens/boot", VisitBoot, Stop::From::Title},
-        {"screens/unreachable", VisitUnreachable, Stop::From::Title},
         {"screens/floor", VisitFloor},
         {"screens/zoom", VisitZoom},
         {"screens/following", VisitFollowing},

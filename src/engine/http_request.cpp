@@ -18,9 +18,12 @@ constexpr std::size_t MAX_REPLY_BYTES = 64 << 20;
 constexpr int POLL_MILLISECONDS = 1000;
 constexpr int FIRST_ERROR_STATUS = 400;
 // A host that does not answer, or answers and then says nothing, fails in seconds rather than at the caller's limit.
-// A server procedure is given ten seconds to answer, so a reply may keep silent that long.
+// A server procedure is given ten seconds to answer, so a reply may keep silent that long. A reply that only trickles
+// in is as good as silent: one that brings less than a few hundred bytes a second for that long has stalled. A reply
+// that is still coming at a better pace is bounded only by the caller's own limit on the whole request.
 constexpr long CONNECT_MILLISECONDS = 5000;
 constexpr long STALL_SECONDS = 10;
+constexpr long STALL_BYTES_PER_SECOND = 256;
 
 struct Reply {
     std::string error;
@@ -133,7 +136,7 @@ private:
         set(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         set(easy, CURLOPT_NOSIGNAL, 1L);
         set(easy, CURLOPT_CONNECTTIMEOUT_MS, CONNECT_MILLISECONDS);
-        set(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        set(easy, CURLOPT_LOW_SPEED_LIMIT, STALL_BYTES_PER_SECOND);
         set(easy, CURLOPT_LOW_SPEED_TIME, STALL_SECONDS);
         // Cancelling must not wait for a name look-up.
         set(easy, CURLOPT_QUICK_EXIT, 1L);

@@ -1,7 +1,7 @@
 // One HTTP or HTTPS request, running in the background from construction; destroying it cancels it at once.
 // Peers are verified. An address without a host fails without any look-up. A connection that takes more than five
-// seconds, or a reply that stalls for ten (the time that a server procedure is given), fails with a time-out. Needs no
-// running engine.
+// seconds, or a reply that stalls for ten (the time that a server procedure is given), fails with a time-out; a reply
+// that trickles in at less than 256 bytes a second has stalled too. Needs no running engine.
 #pragma once
 
 #include <cstdint>

@@ -104,6 +104,20 @@ TEST(HttpRequest, AReplyThatKeepsSilentForSevenSecondsArrives) {
     EXPECT_EQ(request.GetError(), "");
 }
 
+// Two bytes a second would keep a request alive until its caller gave up on it; it is a stall like silence.
+TEST(HttpRequest, AReplyThatOnlyTricklesInFailsAsStalled) {
+    const test::LoopbackServer server([](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("text/plain", [](std::size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            return sink.write("x", 1);
+        });
+    });
+    const HttpRequest request(server.Url("/trickle"));
+    constexpr int kWellBeforeAMinute = 30'000;
+    ASSERT_TRUE(request.Wait(kWellBeforeAMinute));
+    EXPECT_THAT(request.GetError(), HasSubstr("Timeout"));
+}
+
 TEST(HttpRequest, AnAddressWithoutAHostHasFailedBeforeItStarts) {
     for (const char* url : {"", "/cgi/login.php", "https:///login.php", "file:///etc/hostname"}) {
         const HttpRequest request(url);

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 
 #include "framework/app/config.h"
 #include "framework/base/string_ex.h"
@@ -52,6 +53,12 @@ public:
             released_.wait(lock, [this] { return closing_; });
             return std::string();
         });
+    }
+
+    // The script's requests get the start of a reply, and then the connection closes.
+    void BreakOff(const std::string& name) {
+        const std::scoped_lock lock(mutex_);
+        brokenOff_.insert(name);
     }
 
     std::vector<Call> Calls(const std::string& name) {
@@ -103,6 +110,9 @@ private:
             const std::scoped_lock lock(mutex_);
             calls_[call.name].push_back(call);
             if (scripts_.contains(call.name)) script = scripts_[call.name];
+            if (brokenOff_.contains(call.name)) {
+                return response.set_chunked_content_provider("text/plain", [](std::size_t, auto&) { return false; });
+            }
         }
         response.body = script(call);
     }
@@ -111,6 +121,7 @@ private:
     std::condition_variable released_;
     bool closing_ = false;
     std::map<std::string, Script> scripts_;
+    std::set<std::string> brokenOff_;
     std::map<std::string, std::vector<Call>> calls_;
     LoopbackServer server_{[this](const auto& request, auto& response) { Answer(request, response); }, MakeServer()};
 };

@@ -1,5 +1,6 @@
 #include "framework/io/http_object.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -26,6 +27,7 @@ namespace {
 constexpr int POST_END_MARK = 1234567890;
 constexpr int POLL_MILLIS = 10;
 constexpr int RETRY_PAUSE_MILLIS = 500;
+constexpr int FIRST_ERROR_STATUS = 400;
 constexpr std::string_view STATUS_OK = "OK";
 // Stands in an address for a user id that is not known yet.
 constexpr const char* UNKNOWN_USER_ID = "NULLGWDOCOMO";
@@ -59,6 +61,13 @@ Bytes WithEndMark(const Bytes& send) {
     StreamUtil::Write(body, send);
     StreamUtil::WriteInt(body, POST_END_MARK);
     return body.ToByteArray();
+}
+
+// The scheme and the authority, which name the server.
+std::string HostOf(const std::string& url) {
+    const std::size_t scheme = url.find("://");
+    const std::size_t start = scheme == std::string::npos ? 0 : scheme + 3;
+    return url.substr(0, url.find_first_of("/?#", start));
 }
 
 Array<Bytes> SplitBlocks(const Bytes& payload) {
@@ -110,23 +119,32 @@ Array<Bytes> HttpObject::Request(const String& url, const Bytes& send, bool chec
 Bytes HttpObject::Transfer(const String& url, const Bytes& body) {
     if (!Config::INTERNET) throw IOException("インターネット通信は無効です！。Config.INTERNETを確認してください。");
     if (url.Contains(UNKNOWN_USER_ID)) throw IOException("the user id is not known yet");
+    if (abandoned_) throw ThreadInterruptedException("interrupted");
+    const std::string address = Http::GetHttpsUrl(url).ToUtf8();
+    const std::string host = HostOf(address);
+    if (IsSilent(host)) throw IOException(host + " gave no answer before");
     std::optional<std::vector<std::uint8_t>> post;
     if (body) post.emplace(body.begin(), body.end());
     Mark(Progress::Prepared);
 
-    const engine::HttpRequest request(Http::GetHttpsUrl(url).ToUtf8(), std::move(post));
+    const engine::HttpRequest request(address, std::move(post));
     connecting_ = true;
     const ScopeExit release([this] { connecting_ = false; });
     Mark(Progress::Sent);
 
     // The wait in real time keeps a manual clock from running out before the network has had its chance.
     const std::int64_t deadline = JSystem::CurrentTimeMillis() + TIMEOUT_MILLIS;
-    while (!interrupted_ && !request.Wait(1) && JSystem::CurrentTimeMillis() < deadline) JThread::Sleep(POLL_MILLIS);
+    while (!interrupted_ && !abandoned_ && !request.Wait(1) && JSystem::CurrentTimeMillis() < deadline) {
+        JThread::Sleep(POLL_MILLIS);
+    }
     Mark(Progress::Over);
 
-    if (interrupted_) throw ThreadInterruptedException("interrupted");
-    const std::string error = request.IsDone() ? request.GetError() : "timeout";
+    if (interrupted_ || abandoned_) throw ThreadInterruptedException("interrupted");
+    const bool done = request.IsDone();
+    const std::string error = done ? request.GetError() : "timeout";
     if (!error.empty()) {
+        // A server that replied with an error status did answer; one that stalled, broke off or never began did not.
+        if (!done || request.GetStatus() < FIRST_ERROR_STATUS) MarkSilent(host);
         askRetry_ = IsRetryEnable;
         throw IOException(error);
     }
@@ -163,6 +181,22 @@ void HttpObject::Interrupt() {
         failure.code = HTTP_NG;
     });
     interrupted_ = true;
+}
+
+void HttpObject::Abandon() {
+    abandoned_ = true;
+    Interrupt();
+}
+
+bool HttpObject::IsSilent(const std::string& host) {
+    const std::lock_guard lock(failureLock_);
+    return std::ranges::find(silentHosts_, host) != silentHosts_.end();
+}
+
+void HttpObject::MarkSilent(const std::string& host) {
+    if (!AsksSilentHostsOnce) return;
+    const std::lock_guard lock(failureLock_);
+    silentHosts_.push_back(host);
 }
 
 HttpObject::Failure HttpObject::GetFailure() const {

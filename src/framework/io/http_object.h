@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cstdint>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "framework/base/array.h"
 #include "framework/base/exceptions.h"
@@ -29,6 +31,9 @@ public:
     bool IsRetryEnable;
     // Off for a server that does not expect the mark that Config::POST_MARK adds to a body.
     bool UsesPostMark = true;
+    // Once a host has given no whole answer (silence, a stall, a broken reply; not an error status), the later requests
+    // to it fail at once: for a run of requests that must not wait for the same silent server twice.
+    bool AsksSilentHostsOnce = false;
 
     explicit HttpObject(bool retryEnable) : IsRetryEnable(retryEnable) {}
     virtual ~HttpObject() = default;
@@ -39,6 +44,8 @@ public:
     Bytes Connect(const String& url, const Bytes& send, bool check) { return Connect(url, send, check, false)[0]; }
     // From any thread.
     void Interrupt();
+    // From any thread. Ends the running request, and every later one fails at once.
+    void Abandon();
     bool IsConnect() const { return connecting_; }
 
     int GetErrorCode() const { return GetFailure().code; }
@@ -70,12 +77,16 @@ private:
     Array<Bytes> Request(const String& url, const Bytes& send, bool check, bool split);
     Bytes Transfer(const String& url, const Bytes& body);
     Bytes CheckReply(const Bytes& reply);
+    bool IsSilent(const std::string& host);
+    void MarkSilent(const std::string& host);
 
     mutable std::mutex failureLock_;
     Failure failure_;
     bool askRetry_ = false;
     std::atomic<bool> connecting_ = false;
     std::atomic<bool> interrupted_ = false;
+    std::atomic<bool> abandoned_ = false;
+    std::vector<std::string> silentHosts_;  // under failureLock_
 };
 
 }  // namespace brix

@@ -265,6 +265,11 @@ int VeltoBase::GetStartProgress() const {
     return Div(done * FULL_PROGRESS, total);
 }
 
+String VeltoBase::GetStartProcessName() const {
+    const int now = processNow_;
+    return now < processList_.Size() ? processList_[now].Name : "";
+}
+
 void VeltoBase::SetSystemStartProgress(int percent) {
     Raise(prgStart_[0], percent);
 }

@@ -33,6 +33,12 @@ public:
 
     static constexpr const char* PREF_RESET = "_qb_reset";
 
+    // The start-up's own steps.
+    static constexpr const char* STEP_LOGIN = "login";
+    static constexpr const char* STEP_APPLIST = "applist";
+    static constexpr const char* STEP_START = "start";
+    static constexpr const char* STEP_END = "end";
+
     // While it lives, its thread's requests go through it and never ask the player to retry.
     class [[nodiscard]] ConnectObject final : public HttpObject {
     public:
@@ -70,6 +76,8 @@ public:
     int GetStartCount() const { return startCount_; }
     // In percent. The setters never lower it.
     int GetStartProgress() const;
+    // The start-up step that runs or runs next, such as "login"; empty once the last has run.
+    String GetStartProcessName() const;
     void SetSystemStartProgress(int percent);
     void SetOnStartProgress(int percent);
 
@@ -245,11 +253,6 @@ private:
 
         String ToString() const { return Concat(name_, value_ >= 0 ? "+" : "", value_); }
     };
-
-    static constexpr const char* STEP_LOGIN = "login";
-    static constexpr const char* STEP_APPLIST = "applist";
-    static constexpr const char* STEP_START = "start";
-    static constexpr const char* STEP_END = "end";
 
     static int IdNumber(const String& id);
     static void WriteCounters(OutputStream& out, const Vector<AccessCount>& counters);

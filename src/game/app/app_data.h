@@ -187,6 +187,8 @@ public:
     SystemRenewal systemRenewal_ = SystemRenewal::None;
     // While set, the stored system save is another key's and stays as it is.
     bool systemOfAnotherKey_ = false;
+    // The boot could not reach the servers, which the title then says.
+    bool servicesUnreachable_ = false;
     // Null until a game has been started or loaded.
     Ref<Property> save_;
     static inline int currentSaveSlot_ = 0;

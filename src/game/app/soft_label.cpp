@@ -70,6 +70,7 @@ constexpr Table<const char*, SOFT_LABEL_COUNT> MakeLabels() {
     labels[SOFT_RIREKI] = "履歴";
     labels[SOFT_INSTALLBONUS] = "GET!!";
     labels[SOFT_TAPJOY] = "TAPJOY";
+    labels[SOFT_SKIP] = "ｽｷｯﾌﾟ";
     return labels;
 }
 

@@ -68,6 +68,7 @@ inline constexpr int SOFT_DIFFICULT = 59;
 inline constexpr int SOFT_RIREKI = 62;
 inline constexpr int SOFT_INSTALLBONUS = 63;
 inline constexpr int SOFT_TAPJOY = 64;
+inline constexpr int SOFT_SKIP = 65;
 inline constexpr int SOFT_LABEL_COUNT = 68;
 
 // The untranslated text of each label.

@@ -7,10 +7,13 @@
 #include "framework/app/main_thread.h"
 #include "framework/base/color.h"
 #include "framework/base/exceptions.h"
+#include "framework/base/j_system.h"
 #include "framework/base/j_thread.h"
+#include "framework/base/scope_exit.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/io/http.h"
+#include "framework/io/http_object.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/record_store.h"
 #include "framework/platform/log.h"
@@ -39,6 +42,12 @@ constexpr int kKeyRepeatFrames = 10;
 constexpr int kKeyDoubleFrames = 4;
 constexpr int kColumnWidth = 240;
 constexpr int kNoHttpError = -1;
+// A server that answers has done so well before this.
+constexpr std::int64_t kPatienceMillis = 2000;
+constexpr int kSceneLeft = 27;
+constexpr int kSceneWidth = 186;
+constexpr int kNoticeRise = 147;
+constexpr int kNoticeHeight = 20;
 
 void InitApp(AppData& app) {
     RecordStore::CreateRecordStore();
@@ -132,6 +141,9 @@ bool BootForm::Init() {
 
     ChangeState(STATE_BOOT);
     error_ = "";
+    skipped_ = false;
+    waitedState_ = STATE_BOOT;
+    waitSince_ = JSystem::CurrentTimeMillis();
     loadMax_ = 0;
     loadCnt_ = 0;
     JThread::Run([form = RefOf(this)] { form->Run(); });
@@ -158,12 +170,34 @@ void BootForm::Run() {
         return Fail(error, LT("読み込みに失敗しました。"));
     }
 
+    RunServices(firstBoot);
+}
+
+// The start asks each server once at most: a server that did not answer is not waited for again, and once the player
+// has chosen to go on, nothing more is asked. The house ads are then left out too.
+void BootForm::RunServices(bool firstBoot) {
+    auto connection = VeltoBase::ReadyConnection();
+    connection.AsksSilentHostsOnce = true;
+    {
+        const std::scoped_lock lock(connectionLock_);
+        connection_ = &connection;
+        if (skipped_) connection.Abandon();
+    }
+    const ScopeExit takeBack([this] {
+        const std::scoped_lock lock(connectionLock_);
+        connection_ = nullptr;
+    });
+
     ChangeState(STATE_LOAD_VELTOSERVICE);
+    VeltoService& service = VeltoService::GetInstance();
+    // A boot after a change of language finds the services started, and asks nothing.
+    const bool asks = !service.IsStart() && !VeltoBase::OfflineMode();
     StartServices();
     if (state_ != STATE_LOAD_ADVERTISE) return;
+    apdat_->servicesUnreachable_ = asks && !service.IsLogin();
 
     try {
-        MyLineup::GetInstance().Load_advertise(firstBoot);
+        if (!skipped_) MyLineup::GetInstance().Load_advertise(firstBoot);
     } catch (const std::exception& error) {
         ReportIgnored(error);  // The game does very well without its house ads.
     }
@@ -180,7 +214,10 @@ void BootForm::StartServices() {
         ChangeState(STATE_LOAD_ADVERTISE);
         Log::Info("BootForm: the services have started");
     } catch (const std::exception& error) {
-        Fail(error, Http::GetErrorText());
+        if (!skipped_) return Fail(error, Http::GetErrorText());
+        // The player went on without the servers, which is no failure of the game's.
+        ReportIgnored(error);
+        ChangeState(STATE_LOAD_ADVERTISE);
     }
 }
 
@@ -202,9 +239,30 @@ bool BootForm::Update() {
         MainThread::Sleep(kIdleMillis);
         return true;
     }
+    WatchTheWait(state);
+    if (OffersToSkip() && IsPushSoftLabel(SOFT_SKIP, Canvas::KEY_SELECT)) Skip();
     // Once the worker has ended there is nobody left to rest for.
     MainThread::Wait([this] { return state_ == STATE_FINISH || state_ == STATE_ERROR; }, 1, kIdleMillis);
     return true;
+}
+
+void BootForm::WatchTheWait(int state) {
+    if (state != std::exchange(waitedState_, state)) waitSince_ = JSystem::CurrentTimeMillis();
+    SetSoftLabels(SOFT_NONE, OffersToSkip() ? SOFT_SKIP : SOFT_NONE);
+}
+
+bool BootForm::OffersToSkip() const {
+    const int state = waitedState_;
+    return (state == STATE_LOAD_VELTOSERVICE || state == STATE_LOAD_ADVERTISE) && !skipped_ &&
+           JSystem::CurrentTimeMillis() - waitSince_ >= kPatienceMillis;
+}
+
+void BootForm::Skip() {
+    Log::Info("BootForm: going on without the servers");
+    skipped_ = true;
+    SetSoftLabels(SOFT_NONE, SOFT_NONE);
+    const std::scoped_lock lock(connectionLock_);
+    if (connection_ != nullptr) connection_->Abandon();
 }
 
 // This form updates only while it is on top, so a dialog that it has pushed is closed by the next call.
@@ -234,8 +292,26 @@ void BootForm::Draw(Graphics& g) {
     const bool showsProgress = state == STATE_LOAD || state == STATE_LOAD_ADVERTISE;
     const Graphics::StateScope restore(g);
     g.PushOrigin((width - kColumnWidth) / 2, 0);
-    screen_->LoadBox(g, height, LT(state == STATE_LOAD_ADVERTISE ? "広告読込中" : "ｱﾌﾟﾘ起動中"), loadCnt_,
-                     showsProgress ? loadMax_.load() : 0);
+    screen_->LoadBox(g, height, WaitLabel(state), loadCnt_, showsProgress ? loadMax_.load() : 0);
+    if (!OffersToSkip()) return;
+
+    // What the wait is for, over the town and under the box.
+    const int top = height - kNoticeRise;
+    g.FillRect(kSceneLeft + 4, top, kSceneWidth - 8, kNoticeHeight, Color(48, 36, 92));
+    g.SetColor(249, 244, 233);
+    g.DrawRect(kSceneLeft + 4, top, kSceneWidth - 9, kNoticeHeight - 1);
+    g.DrawString(LT("サーバーの応答が遅れています"), kColumnWidth / 2, top + kNoticeHeight / 2,
+                 Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+}
+
+// The step of the start that the worker waits for.
+String BootForm::WaitLabel(int state) const {
+    if (state == STATE_LOAD_ADVERTISE) return LT("広告読込中");
+    if (state != STATE_LOAD_VELTOSERVICE) return LT("ｱﾌﾟﾘ起動中");
+    const String step = VeltoService::GetInstance().GetStartProcessName();
+    if (step == VeltoBase::STEP_LOGIN) return LT("ログイン中");
+    if (step == VeltoBase::STEP_APPLIST) return LT("一覧を取得中");
+    return LT("ｱﾌﾟﾘ起動中");
 }
 
 bool BootForm::Finish() {

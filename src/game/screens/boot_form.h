@@ -3,9 +3,15 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+#include <mutex>
 
 #include "game/screens/loading_screen.h"
 #include "game/screens/my_form_base.h"
+
+namespace brix {
+class HttpObject;
+}
 
 namespace brix::game {
 
@@ -31,6 +37,9 @@ public:
     String ToString() const override;
 
     void ChangeState(int state);
+    // Whether the loading screen offers to go on without the servers, and going on.
+    bool OffersToSkip() const;
+    void Skip();
 
     std::atomic<int> state_ = STATE_BOOT;
     std::atomic<int> loadCnt_ = 0;
@@ -39,14 +48,26 @@ public:
 private:
     // The worker.
     void Run();
+    void RunServices(bool firstBoot);
     void StartServices();
     void Fail(const std::exception& error, const String& text);
 
     void ShowError();
+    // Notes when the worker began to wait for what it waits for now.
+    void WatchTheWait(int state);
+    String WaitLabel(int state) const;
 
     std::optional<LoadingScreen> screen_;
     // Belongs to the worker until it has changed to STATE_ERROR.
     String error_;
+    // The player chose to go on without the servers.
+    std::atomic<bool> skipped_ = false;
+    // The state as the main thread last saw it, and since when.
+    int waitedState_ = STATE_BOOT;
+    std::int64_t waitSince_ = 0;
+    // The connection of the worker's requests to the servers, while they run.
+    std::mutex connectionLock_;
+    HttpObject* connection_ = nullptr;
 };
 
 }  // namespace brix::game

@@ -99,6 +99,9 @@ bool TitleForm::Init() {
     if (const String aside = PlayerPrefs::TakeSetAsideName(); !aside.IsNull()) {
         Push(LT(SET_ASIDE_TEXT, aside));
     }
+    if (std::exchange(apdat_->servicesUnreachable_, false)) {
+        Push(LT("サーバーに接続できませんでした。<br>オンラインの機能は、使うときに<br>もう一度接続します。"));
+    }
     return true;
 }
 

@@ -41,11 +41,12 @@ protected:
 
     // Starts a request that gets no answer, lets `disturb` end it, and gives the error's message.
     template <class Disturb>
-    String FailureAfter(Disturb disturb) {
+    String FailureAfter(Disturb disturb, HttpObject* connection = nullptr) {
         String message;
         const JThread worker = JThread::Run([&] {
             try {
-                Http::Connect(base_ + "/silent", nullptr, true);
+                const String url = base_ + "/silent";
+                connection != nullptr ? connection->Connect(url, nullptr, true) : Http::Connect(url, nullptr, true);
             } catch (const Exception& e) {
                 message = e.Message();
             }
@@ -136,6 +137,32 @@ TEST_F(HttpClient, ASilentServerEndsInATimeoutOrAnInterruption) {
     EXPECT_EQ(FailureAfter([] { engine::Clock::Advance(HttpObject::TIMEOUT_MILLIS); }), "timeout");
     EXPECT_EQ(FailureAfter(Http::Interrupt), "interrupted");
     EXPECT_THAT(Http::GetErrorUrl().ToUtf8(), HasSubstr("/silent?_ts=")) << "the main thread sees the worker's error";
+}
+
+// A start-up that waited once for a server that said nothing must not wait for it again; one that said no did answer.
+TEST_F(HttpClient, ASilentHostIsAskedOnceByAConnectionThatSaysSo) {
+    HttpObject connection(false);
+    connection.AsksSilentHostsOnce = true;
+    failures_ = 1;
+    reply_ = "OK\nfine";
+    EXPECT_THROW(connection.Connect(base_ + "/cgi", nullptr, true), IOException);
+    EXPECT_EQ(TextOf(connection.Connect(base_ + "/cgi", nullptr, true)), "fine");
+
+    EXPECT_EQ(FailureAfter([] { engine::Clock::Advance(HttpObject::TIMEOUT_MILLIS); }, &connection), "timeout");
+    EXPECT_THAT([&] { connection.Connect(base_ + "/cgi", nullptr, true); },
+                ThrowsMessage<IOException>(HasSubstr("gave no answer before")));
+    EXPECT_EQ(requests_, 2);
+    EXPECT_EQ(connection.GetErrorCode(), HttpObject::HTTP_NG);
+
+    HttpObject another(false);
+    EXPECT_EQ(TextOf(another.Connect(base_ + "/cgi", nullptr, true)), "fine");
+}
+
+TEST_F(HttpClient, AnAbandonedConnectionEndsItsRequestAndSendsNoOther) {
+    HttpObject connection(false);
+    EXPECT_EQ(FailureAfter([&] { connection.Abandon(); }, &connection), "interrupted");
+    EXPECT_THROW(connection.Connect(base_ + "/cgi", nullptr, true), ThreadInterruptedException);
+    EXPECT_EQ(requests_, 0);
 }
 
 TEST_F(HttpClient, SomeRequestsAreNeverSent) {

@@ -27,10 +27,14 @@
 #include "game/app/app_data.h"
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
+#include "game/app/main.h"
 #include "game/app/save_index.h"
 #include "game/app/save_slot.h"
 #include "game/app/soft_label.h"
 #include "game/app/touch_ids.h"
+#include "game/screens/boot_form.h"
+#include "game/screens/my_form_base.h"
+#include "game/screens/title_form.h"
 #include "game/services/install_form.h"
 #include "game/services/login_form.h"
 #include "game/services/migration.h"
@@ -198,6 +202,65 @@ std::optional<std::pair<std::string, std::string>> FirstDevice() {
     const char* game = std::getenv(kGameVariable);
     if (host == nullptr || game == nullptr) return std::nullopt;
     return std::pair{std::string(host), engine::files::ReadText(game)};
+}
+
+// The first start of the game with this test's server as its hosts, run to the title or to the frame limit, without
+// painting. `skip` says when to press the key that goes on without the servers.
+class OnlineBootTest : public OnlineTest {
+protected:
+    void BootOnline(const std::function<bool(const BootForm&)>& skip = nullptr) {
+        driver.Start<Main>();
+        Config::INTERNET = true;
+        Config::HTTPS = false;
+        Config::endpoints.serviceServer = Config::endpoints.developmentServiceServer = server.Url();
+        Config::endpoints.commonServer = Config::endpoints.developmentCommonServer = server.Url();
+        const BootForm& boot = *App().frmBoot_;
+        ASSERT_TRUE(RunUntil([&] {
+            if (skip && skip(boot)) Canvas::GetInstance().KeyClick(Canvas::KEY_SOFT2);
+            return lab::IsOnTop(FORMID_TITLE) || FormManager::GetInstance().GetDownForm() == App().frmTitle_;
+        }));
+        driver.Step(3);
+    }
+
+    static String Told() { return TopWindow() ? TopWindow()->GetBehaviour<DialogWindow>().GetText() : ""; }
+    static String Unreachable() {
+        return MyFormBase::LT(
+            "サーバーに接続できませんでした。<br>オンラインの機能は、使うときに<br>もう一度接続します。");
+    }
+};
+
+TEST_F(OnlineBootTest, AServerThatAnswersStartsTheServicesAndTellsNothing) {
+    BootOnline();
+    EXPECT_TRUE(VeltoBase::GetInstance().IsLogin());
+    EXPECT_EQ(server.Calls("login.php").size(), 1U);
+    EXPECT_EQ(server.Calls("appli.php?update").size(), 1U);
+    EXPECT_FALSE(TopWindow());
+}
+
+// Each step of the start would otherwise wait for it in turn: the login, the login again before the next request, and
+// the list of games.
+TEST_F(OnlineBootTest, AServerThatBreaksOffIsAskedOnceAndTheTitleSaysItCouldNotBeReached) {
+    server.BreakOff("login.php");
+    BootOnline();
+    EXPECT_EQ(server.Calls("login.php").size(), 1U);
+    EXPECT_TRUE(server.Calls("appli.php?update").empty());
+    EXPECT_FALSE(VeltoBase::GetInstance().IsLogin());
+    EXPECT_EQ(Told(), Unreachable());
+}
+
+TEST_F(OnlineBootTest, ASilentServerHoldsTheBootOnlyUntilThePlayerGoesOn) {
+    server.Stall("login.php");
+    bool offered = false;
+    BootOnline([&](const BootForm& boot) {
+        const bool offers =
+            boot.OffersToSkip() && String(Canvas::GetInstance().GetSoftLabelR()) == softLabels_[SOFT_SKIP];
+        offered |= offers;
+        return offers;
+    });
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(server.Calls("login.php").size(), 1U);
+    EXPECT_TRUE(server.Calls("appli.php?update").empty()) << "nothing is asked once the player has gone on";
+    EXPECT_EQ(Told(), Unreachable());
 }
 
 TEST_F(OnlineTest, SupportRestoresOnlyAGameThatLoads) {

@@ -1,7 +1,8 @@
 // A row of "tenantData.txt": one kind of thing that can be placed, be it a game machine, a counter, a bench or a floor.
 // Level, parameters and repute belong to the kind, so all its placed machines share them.
-// Its rules that build, grow and play the machines on the floor are defined with the floor: sim/game_data_building.cpp,
-// sim/game_data_growth.cpp and sim/game_data_play.cpp.
+// The rules that reach the machines on the floor are defined with the floor, by the groups below: parameters, repute
+// and development in sim/game_data_growth.cpp, play in sim/game_data_play.cpp, and placing, with
+// Get_inStore_buildNum, in sim/game_data_building.cpp.
 #pragma once
 
 #include "game/app/clamp.h"

@@ -1,6 +1,7 @@
 // A row of "spCornerData.txt": a combination of machine kinds that earns a bonus when they share a block of 2 x 2
 // tiles.
-// How the corners form among the machines on the floor is defined with it, in sim/sp_corner_data_floor.cpp.
+// Its rules from Update_spCornerAll on, which read the machines on the floor, are defined with the floor, in
+// sim/sp_corner_data_floor.cpp; the reading of the rows and IsCoveredBy are in sp_corner_data.cpp.
 #pragma once
 
 #include "game/data/base_data.h"

@@ -49,6 +49,8 @@ int& ParamI(int index);
 // What the last Get_storePopular found, by STOREPOPULAR_.
 const Table<int, STOREPOPULAR_MAX>& StorePopularData();
 
+// --- Flags and the opening state ---
+
 bool ChEventFlg(int bits);
 void OnEventFlg(int bits);
 bool CheckGameFlag(int bits);
@@ -57,7 +59,7 @@ bool Is_storeOpenState(int state);
 void Change_storeOpenState(int state);
 bool Is_boom();
 
-// --- Lists ---
+// --- Lists, and the doors ---
 
 // Every machine on the floor, in building order.
 Vector<Ref<GameMachine>>& GameMachineList();
@@ -69,7 +71,7 @@ Vector<Ref<ItemData>>& CreanItemAutoStockList();
 const Vector<BenchTask>& BenchTaskList();
 AutoDoors& Doors();
 
-// --- Questions and rules of the store ---
+// --- Questions ---
 
 int Get_storePopular();
 int Get_storeRepute();
@@ -81,6 +83,10 @@ int GetTmCharaEva();
 int Get_enConvertTicket(int value);
 Ref<GameData> GetGameRoomGameData();
 Ref<GameData> Get_talkGameData();
+// How long a charge of the speed-up mode lasts, as a text.
+String Get_ableMonthStr();
+
+// --- Rules that the rows and the floor set going ---
 
 void Add_storePopularCommon(int amount, int wait = 0);
 void Add_reputeElse(int add);
@@ -96,6 +102,14 @@ void PlaySeMain(int se, const Point& cpos);
 // Replaces `machine` by one whose level-up mark is under the touch.
 void Proc_updateTouchLvUpTenant(float sx, float sy, Ref<GameMachine>& machine);
 
+// --- The time bar and the bottom bar ---
+
+bool Is_pripareGameEvent();
+void Add_pripareGameEvent_joinNum(const Ref<GuestData>& guest);
+void SetDispBtmBar(bool isStart);
+int GetOyBtmBar(int type);
+void Regist_btmBarMsg(int mode, int charaDataId);
+
 }  // namespace brix::game::store
 
 namespace brix::game {
@@ -105,18 +119,3 @@ namespace brix::game {
 void Proc_activityCapListSuffle();
 
 }  // namespace brix::game
-
-namespace brix::game::store {
-
-// How long a charge of the speed-up mode lasts, as a text.
-String Get_ableMonthStr();
-
-// --- The bars ---
-
-bool Is_pripareGameEvent();
-void Add_pripareGameEvent_joinNum(const Ref<GuestData>& guest);
-void SetDispBtmBar(bool isStart);
-int GetOyBtmBar(int type);
-void Regist_btmBarMsg(int mode, int charaDataId);
-
-}  // namespace brix::game::store

@@ -13,6 +13,8 @@ namespace brix::game {
 
 inline constexpr int BTMBARID_GAMEMACHINE = 0;
 inline constexpr int BTMBARID_GUEST = 1;
+// The kinds of message (BTMBARMSG_MODE_) and the tops that GetOyBtmBar answers (BTMBAR_OY_) are in data/store.h, for
+// the floor and the tutorial pass them too.
 
 class BottomBar {
 public:

@@ -1,5 +1,6 @@
 // The one figure, UserData::dispHuman_, that stands in for whoever a window or a show draws: dress it, then draw it.
 // In the developers' walk mode the arrow keys move it over the floor.
+// Its aura steps by GetAuraFrame, as the people's on the floor do (sim/human_overlays.h).
 #pragma once
 
 #include "framework/base/ref.h"

@@ -10,6 +10,7 @@ class Graphics;
 
 namespace brix::game {
 
+// The kinds of notice (FRIENDBONUSTYPE_) are in data/store.h, for the guests' rules on the floor pass them too.
 class FriendBonus {
 public:
     struct Notice {

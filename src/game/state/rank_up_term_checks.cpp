@@ -48,7 +48,7 @@ std::optional<int> Measure(int kind) {
 }
 
 bool IsPlaced(int kindId) {
-    return CountRows(store::GameMachineList(),
+    return CountRows(UserData::GetInstance().gameMachineList_,
                      [=](const GameMachine& machine) { return machine.gameDataId_ == kindId; }) > 0;
 }
 

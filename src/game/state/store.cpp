@@ -140,6 +140,10 @@ Ref<GameData> Get_talkGameData() {
     return Store().Get_talkGameData();
 }
 
+String Get_ableMonthStr() {
+    return SpeedUpMode::Get_ableMonthStr();
+}
+
 void Add_storePopularCommon(int amount, int wait) {
     Store().Add_storePopularCommon(amount, wait);
 }
@@ -182,10 +186,6 @@ void PlaySeMain(int se, const Point& cpos) {
 
 void Proc_updateTouchLvUpTenant(float sx, float sy, Ref<GameMachine>& machine) {
     Store().Proc_updateTouchLvUpTenant(sx, sy, machine);
-}
-
-String Get_ableMonthStr() {
-    return SpeedUpMode::Get_ableMonthStr();
 }
 
 bool Is_pripareGameEvent() {

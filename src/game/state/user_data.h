@@ -1,7 +1,8 @@
 // The state of the player's arcade that neither a table row nor an object on the floor holds, and the rules that
 // change it. Topics with state of their own are members (doors_, timeBar_, monthEnd_...); those with none are free
-// functions in new_marks.h, display_figure.h and activity_panel.h. The floor and the table rows below reach it only
-// through data/store.h.
+// functions in new_marks.h, display_figure.h and activity_panel.h. Those that the floor owns stand with it: the doors
+// (sim/auto_doors.h), the rebuilding of the route links, Update_isNotRoute (sim/route_links.h), and GetAuraFrame
+// (sim/human_overlays.h). The floor and the table rows below reach the store only through data/store.h.
 #pragma once
 
 #include <cstdint>

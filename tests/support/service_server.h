@@ -60,6 +60,10 @@ public:
         const std::scoped_lock lock(mutex_);
         brokenOff_.insert(name);
     }
+    void Mend(const std::string& name) {
+        const std::scoped_lock lock(mutex_);
+        brokenOff_.erase(name);
+    }
 
     std::vector<Call> Calls(const std::string& name) {
         const std::scoped_lock lock(mutex_);

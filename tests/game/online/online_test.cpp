@@ -248,6 +248,26 @@ TEST_F(OnlineBootTest, AServerThatBreaksOffIsAskedOnceAndTheTitleSaysItCouldNotB
     EXPECT_EQ(Told(), Unreachable());
 }
 
+// The title promises that the online features try again: the start's refusal of a server must end with the start.
+TEST_F(OnlineBootTest, AServerThatBrokeOffAtTheStartIsAskedAgainAfterIt) {
+    server.BreakOff("login.php");
+    BootOnline();
+    ASSERT_EQ(Told(), Unreachable());
+    server.Mend("login.php");
+    ServeNews("OK a.png#intro#banner#link");
+
+    bool loggedIn = false;
+    NewsForm news;
+    const JThread worker = JThread::Run([&] {
+        loggedIn = VeltoBase::GetInstance().ConnectLogin(false, false);
+        news.GetNewsData();
+    });
+    ASSERT_TRUE(RunUntil([&] { return !worker.IsAlive(); }));
+    EXPECT_TRUE(loggedIn);
+    EXPECT_EQ(server.Calls("login.php").size(), 2U);
+    EXPECT_EQ(news.GetIntroList().Length(), 1) << "the same host serves the news";
+}
+
 TEST_F(OnlineBootTest, ASilentServerHoldsTheBootOnlyUntilThePlayerGoesOn) {
     server.Stall("login.php");
     bool offered = false;

@@ -205,5 +205,22 @@ TEST(GameArt, AnAgeGroupsLabelEndsBeforeTheMeterBesideIt) {
     }
 }
 
+// A count of friends has its badge 42 pixels to its left in English, 34 in Japanese, and a label such as "Friends"
+// may end just before that place: the English badge starts its ink five pixels in or more.
+TEST(GameArt, TheEnglishFriendBadgeLeavesItsFirstColumnsToTheLabelBeforeIt) {
+    constexpr int kLeftRoom = 5;
+    const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
+    Sheets sheets(library, BRIXOLADE_LETTERING_FONT, "common");
+    const Sheet& badge = sheets.Get("friend_badge", {});
+    ASSERT_TRUE(badge.englishImage);
+    const Area source = badge.Source(0);
+    int left = source.width;
+    source.ForEach([&](int x, int y) {
+        if (badge.englishImage->Has(x, y)) left = std::min(left, x - source.x);
+    });
+    EXPECT_GE(left, kLeftRoom);
+    EXPECT_LT(left, source.width) << "the badge is drawn";
+}
+
 }  // namespace
 }  // namespace brix::content

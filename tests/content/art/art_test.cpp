@@ -205,21 +205,27 @@ TEST(GameArt, AnAgeGroupsLabelEndsBeforeTheMeterBesideIt) {
     }
 }
 
-// A count of friends has its badge 42 pixels to its left in English, 34 in Japanese, and a label such as "Friends"
-// may end just before that place: the English badge starts its ink five pixels in or more.
-TEST(GameArt, TheEnglishFriendBadgeLeavesItsFirstColumnsToTheLabelBeforeIt) {
-    constexpr int kLeftRoom = 5;
+// Some pictures are drawn further left in English than in Japanese, where a longer word would need the room: a count's
+// friend badge eight pixels, past the end of a label such as "Friends", and the setting's label three, past the edge
+// of the segment or box that it labels. Their English ink starts that far in, or nearly.
+TEST(GameArt, PicturesDrawnFurtherLeftInEnglishStartTheirInkFurtherIn) {
+    struct Case {
+        const char* picture;
+        int leftRoom;
+    };
     const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
     Sheets sheets(library, BRIXOLADE_LETTERING_FONT, "common");
-    const Sheet& badge = sheets.Get("friend_badge", {});
-    ASSERT_TRUE(badge.englishImage);
-    const Area source = badge.Source(0);
-    int left = source.width;
-    source.ForEach([&](int x, int y) {
-        if (badge.englishImage->Has(x, y)) left = std::min(left, x - source.x);
-    });
-    EXPECT_GE(left, kLeftRoom);
-    EXPECT_LT(left, source.width) << "the badge is drawn";
+    for (const auto& [picture, leftRoom] : {Case{"friend_badge", 5}, Case{"rt_str02", 3}}) {
+        const Sheet& sheet = sheets.Get(picture, {});
+        ASSERT_TRUE(sheet.englishImage) << picture;
+        const Area source = sheet.Source(0);
+        int left = source.width;
+        source.ForEach([&](int x, int y) {
+            if (sheet.englishImage->Has(x, y)) left = std::min(left, x - source.x);
+        });
+        EXPECT_GE(left, leftRoom) << picture;
+        EXPECT_LT(left, source.width) << picture << " is drawn";
+    }
 }
 
 }  // namespace

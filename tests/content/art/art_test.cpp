@@ -205,5 +205,28 @@ TEST(GameArt, AnAgeGroupsLabelEndsBeforeTheMeterBesideIt) {
     }
 }
 
+// Some pictures are drawn further left in English than in Japanese, where a longer word would need the room: a count's
+// friend badge eight pixels, past the end of a label such as "Friends", and the setting's label three, past the edge
+// of the segment or box that it labels. Their English ink starts that far in, or nearly.
+TEST(GameArt, PicturesDrawnFurtherLeftInEnglishStartTheirInkFurtherIn) {
+    struct Case {
+        const char* picture;
+        int leftRoom;
+    };
+    const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
+    Sheets sheets(library, BRIXOLADE_LETTERING_FONT, "common");
+    for (const auto& [picture, leftRoom] : {Case{"friend_badge", 5}, Case{"rt_str02", 3}}) {
+        const Sheet& sheet = sheets.Get(picture, {});
+        ASSERT_TRUE(sheet.englishImage) << picture;
+        const Area source = sheet.Source(0);
+        int left = source.width;
+        source.ForEach([&](int x, int y) {
+            if (sheet.englishImage->Has(x, y)) left = std::min(left, x - source.x);
+        });
+        EXPECT_GE(left, leftRoom) << picture;
+        EXPECT_LT(left, source.width) << picture << " is drawn";
+    }
+}
+
 }  // namespace
 }  // namespace brix::content

@@ -38,6 +38,19 @@ namespace {
 class Windows : public test::GameTest {
 protected:
     void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
+
+    // What one whole frame painted.
+    std::vector<MediaDiagnostics::Mark> PaintedMarks() {
+        lab::looks::Begin();
+        driver.Step(1);
+        MediaDiagnostics::TakeMarks();
+        driver.Step(1);
+        return MediaDiagnostics::TakeMarks();
+    }
+    lab::looks::Findings Inspect(const std::vector<MediaDiagnostics::Mark>& marks) {
+        return lab::looks::Inspect(marks, static_cast<float>(engine::screen::Width()),
+                                   static_cast<float>(engine::screen::Height()), false);
+    }
 };
 
 TEST_F(Windows, ADialogWrapsItsCursorAndAnswersOnlyToSelect) {
@@ -127,14 +140,9 @@ TEST_F(Windows, ATextMenuAtTheRightEdgeStaysInViewWithItsHand) {
     const int viewWidth = GameView::GetInstance().GetGameWidth();
     Open(MakeRef<SubForm>(TYPE_SAVE_MENU, viewWidth - 60, 100));
     driver.Step(4);
-    lab::looks::Begin();
-    driver.Step(1);
-    MediaDiagnostics::TakeMarks();
-    driver.Step(1);
-    const std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
+    const std::vector<MediaDiagnostics::Mark> marks = PaintedMarks();
     const float width = static_cast<float>(engine::screen::Width());
-    EXPECT_EQ(lab::looks::Inspect(marks, width, static_cast<float>(engine::screen::Height()), false).offscreen,
-              std::vector<std::string>{});
+    EXPECT_EQ(Inspect(marks).offscreen, std::vector<std::string>{});
     const auto menu = std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) {
         return mark.kind == MediaDiagnostics::Mark::Kind::Frame && mark.box.right > width * 0.75f;
     });
@@ -174,6 +182,17 @@ TEST_F(Windows, TheManagersNameFollowsTheFaceUntilOneIsTyped) {
     for (int tap = 0; tap < 2; ++tap) ASSERT_TRUE(driver.ClickArea(ID_SLIST, VALUE_SELECT | NewGameWindow::START));
     ASSERT_TRUE(driver.StepUntil([&] { return !IsOpen(setup); }, 70));
     EXPECT_EQ(setup->result_, NewGameWindow::STARTED);
+}
+
+// The face's code reads as a word and a number, and the widest of them stays clear of the hand at the focused row.
+TEST_F(Windows, TheNewGamesFaceCodePartsItsGenderFromItsNumber) {
+    Boot();
+    Open(MakeRef<SubForm>(TYPE_NEWGAME));
+    Press({kDown, kDown, kLeft});
+    const std::vector<MediaDiagnostics::Mark> marks = PaintedMarks();
+    EXPECT_TRUE(
+        std::ranges::any_of(marks, [](const MediaDiagnostics::Mark& mark) { return mark.what == "Female 03"; }));
+    EXPECT_EQ(Inspect(marks).overlaps, std::vector<std::string>{});
 }
 
 TEST_F(Windows, TheMainMenuRefusesAnEmptyCategoryAndOpensAnEntryInItsPlace) {

@@ -63,10 +63,17 @@ void VisitNameEntry(Visit& visit) {
     visit.Wait(1);
 }
 
+// The face row focused, on the last face, whose code is the widest, between the label and the pointing hand.
+void VisitNewGameFace(Visit& visit) {
+    visit.Open(TYPE_NEWGAME);
+    visit.Press({kDown, kDown, kLeft});
+}
+
 const Family kMenus([] {
     return Stops{
         {"menus/main", VisitMainMenu},
         {"menus/new-game", [](Visit& visit) { visit.Open(TYPE_NEWGAME); }, Stop::From::Title},
+        {"menus/new-game-face", VisitNewGameFace, Stop::From::Title},
         {"menus/name-entry", VisitNameEntry, Stop::From::Title},
         {"menus/settings", [](Visit& visit) { visit.Open(TYPE_CONFIG); }},
         {"menus/manual", VisitManual},

@@ -231,10 +231,15 @@ void NewGameWindow::DrawEntry(const SubForm& window, Graphics& g, int entry) con
 void NewGameWindow::DrawFace(const SubForm& window, Graphics& g, int noteX, int y) const {
     constexpr int kFacesPerGender = GuestData::INIT_SELECT_FACEDATA.Length() / 2;
     const int gender = GuestData::INIT_SELECT_FACEDATA[faceIndex_].gender;
-    const String code = Concat(LT(GuestData::GENDER_STR[gender]), '0', faceIndex_ % kFacesPerGender);
-    DrawString_colorAndFontSize(g, code, En() ? noteX - 7 : noteX, En() ? y + 1 : y,
+    // The face's code: its gender and its number within the gender, "男00". An English word would run into the
+    // digits and read as one name ("Male00"), so there a space parts them, and a size smaller than the nine
+    // that the row's layout gives keeps "Female 03" clear of the hand that points at the row.
+    const String number = Concat('0', faceIndex_ % kFacesPerGender);
+    const String word = LT(GuestData::GENDER_STR[gender]);
+    const String code = En() ? Concat(word, ' ', number) : Concat(word, number);
+    DrawString_colorAndFontSize(g, code, En() ? noteX - 7 : noteX, En() ? y + 2 : y,
                                 gender == GuestData::GENDER_MALE ? SC_WINDOW_BLACK : SC_WINDOW_RED,
-                                EnglishFontSize(g, 9), Graphics::ANCHOR_LEFT);
+                                EnglishFontSize(g, 8), Graphics::ANCHOR_LEFT);
     SetDispPlayerData(Human::SEB_H_WALK, GetManager(), LoopPicture(window.frame_, 4, 4), FACING_LEFT, 0);
     DrawDispPlayer(g, 162, y + 20);
 }

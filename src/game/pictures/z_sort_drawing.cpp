@@ -82,7 +82,7 @@ void DrawZSortObjects(Graphics& g, int list, unsigned typeBits) {
     // Drawing a person may file further requests, which belong to no pass.
     const std::size_t count = GetDrawObjects(list).size();
     for (std::size_t i = 0; i < count; ++i) {
-        const DrawObject object = GetDrawObjects(list)[i];
+        const DrawObject object = GetDrawObjects(list).at(i);
         if (object.type < 0 || object.type > GOBJTYPE_DRAWLINE || !(typeBits >> object.type & 1)) continue;
         meshes.SetDepth(object.depth);
         if (object.dark && shade != kNoShade && TakesShade(object.type)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "framework/base/table.h"
@@ -59,7 +60,7 @@ void InsertDrawObject(int type, int id, int depth, int img, int seb, int frame, 
     InsertDrawObject(ZLIST_TMP, {type, id, depth, img, seb, frame, x, y, 0, layer, dark});
 }
 
-std::span<const DrawObject> GetDrawObjects(int list) {
+const std::vector<DrawObject>& GetDrawObjects(int list) {
     return drawObjects_[list];
 }
 

@@ -2,7 +2,7 @@
 // clears the list, collects them, sorts them and draws them.
 #pragma once
 
-#include <span>
+#include <vector>
 
 namespace brix::game {
 
@@ -53,7 +53,7 @@ void ClearZSortObjects(int list);
 void InsertDrawObject(int list, const DrawObject& object);
 // Into ZLIST_TMP.
 void InsertDrawObject(int type, int id, int depth, int img, int seb, int frame, int x, int y, bool dark, int layer);
-std::span<const DrawObject> GetDrawObjects(int list);
+const std::vector<DrawObject>& GetDrawObjects(int list);
 
 // By ascending depth. Not stable, but the order in which it leaves ties is part of how the floor looks.
 void Zsort(int list);

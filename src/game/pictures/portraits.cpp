@@ -3,7 +3,6 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
 #include "game/app/app_data.h"
-#include "game/app/draw/characters.h"
 #include "game/app/draw/fighter_figures.h"
 #include "game/app/draw/loop_picture.h"
 #include "game/app/game_util.h"

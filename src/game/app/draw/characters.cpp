@@ -2,7 +2,6 @@
 
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
-#include "game/app/app_data.h"
 #include "game/app/draw/loop_picture.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/app/draw/sprite_drawing.h"

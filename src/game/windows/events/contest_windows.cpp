@@ -4,7 +4,6 @@
 #include "framework/graphics/graphics.h"
 #include "game/app/app_data.h"
 #include "game/app/calendar.h"
-#include "game/app/draw/characters.h"
 #include "game/app/draw/frames.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/marks.h"

@@ -4,7 +4,6 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
-#include "game/app/draw/characters.h"
 #include "game/app/draw/marks.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/translate.h"

@@ -5,7 +5,6 @@
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/calendar.h"
-#include "game/app/draw/characters.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/marks.h"
 #include "game/app/draw/number_drawing.h"

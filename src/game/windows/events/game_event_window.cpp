@@ -6,7 +6,6 @@
 #include "framework/media/resource_manager.h"
 #include "framework/media/text_layout.h"
 #include "game/app/app_data.h"
-#include "game/app/draw/characters.h"
 #include "game/app/draw/effect_ids.h"
 #include "game/app/draw/frames.h"
 #include "game/app/draw/marks.h"

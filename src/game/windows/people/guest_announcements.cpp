@@ -3,7 +3,6 @@
 #include <span>
 #include "framework/media/draw_scopes.h"
 #include "game/app/app_data.h"
-#include "game/app/draw/characters.h"
 #include "game/app/draw/marks.h"
 #include "game/app/draw/speech_balloons.h"
 #include "game/app/draw/text_widgets.h"

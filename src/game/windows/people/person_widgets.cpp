@@ -4,7 +4,6 @@
 #include "framework/media/draw_scopes.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
-#include "game/app/draw/characters.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/loop_picture.h"
 #include "game/app/draw/speech_balloons.h"

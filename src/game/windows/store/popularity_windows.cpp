@@ -3,7 +3,6 @@
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
-#include "game/app/draw/characters.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/marks.h"
 #include "game/app/draw/sprite_drawing.h"

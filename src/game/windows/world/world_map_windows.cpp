@@ -9,7 +9,6 @@
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
-#include "game/app/draw/characters.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/marks.h"
 #include "game/app/draw/number_drawing.h"

@@ -1,5 +1,6 @@
 // The queue of short notices that rise above the bottom bar, two at a time. Ids are the store's PUPID_ constants and
-// `args` the tab-separated values of the text's placeholders.
+// `args` the tab-separated values of the text's placeholders. The bars are drawn above the store
+// (pictures/help_bars.h).
 #pragma once
 
 #include "framework/base/array.h"

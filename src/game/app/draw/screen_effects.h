@@ -1,5 +1,6 @@
 // Short animations over the game view: rising gains, smoke, coins, sparkles, hit sparks. Positions are map
 // coordinates of the camera, with y growing upwards, except for the few kinds that belong to a window or a bar.
+// They are drawn above the store (pictures/screen_effects_drawing.h).
 #pragma once
 
 #include "framework/base/table.h"

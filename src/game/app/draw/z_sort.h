@@ -1,5 +1,6 @@
 // The floor is drawn back to front: tiles, machines and people file requests with a depth, and each render pass
-// clears the list, collects them, sorts them and draws them.
+// clears the list, collects them, sorts them and draws them. The drawing is above the store
+// (pictures/z_sort_drawing.h).
 #pragma once
 
 #include <vector>

@@ -57,17 +57,34 @@ std::optional<std::string> Unescape(std::string_view escaped) {
     return text;
 }
 
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+// A line as Save writes it: the type, one blank, the key, one blank and the value. An empty key or value is nothing
+// between its blanks, so this form is read first, as it always was.
+std::optional<std::vector<std::string_view>> WrittenFields(std::string_view line) {
+    if (line.size() < 3 || (line[0] != 'i' && line[0] != 's') || line[1] != ' ') return std::nullopt;
+    const std::string_view rest = line.substr(2);
+    const std::size_t blank = rest.find(' ');
+    if (blank == std::string_view::npos) return std::nullopt;
+    const std::string_view key = rest.substr(0, blank);
+    const std::string_view value = rest.substr(blank + 1);
+    if (std::ranges::any_of(key, IsBlank) || std::ranges::any_of(value, IsBlank)) return std::nullopt;
+    return std::vector{line.substr(0, 1), key, value};
+}
+
 // The fields of a line. What is written escapes every byte up to the blank, so any run of them parts two fields,
 // a carriage return or a tab that an editor put there included.
 std::vector<std::string_view> Fields(std::string_view line) {
+    if (auto written = WrittenFields(line)) return std::move(*written);
     std::vector<std::string_view> fields;
-    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
     for (auto start = line.begin(); start != line.end();) {
-        if (isBlank(*start)) {
+        if (IsBlank(*start)) {
             ++start;
             continue;
         }
-        const auto end = std::find_if(start, line.end(), isBlank);
+        const auto end = std::find_if(start, line.end(), IsBlank);
         fields.emplace_back(start, end);
         start = end;
     }

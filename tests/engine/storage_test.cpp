@@ -139,13 +139,15 @@ TEST(Preferences, AnyKeyAndValueSurviveARestart) {
     written.SetInt("count", -7);
     written.SetString(awkward, awkward);
     written.SetString("empty", "");
+    written.SetString("", "digits");
     written.SetString("digits", "12");
     written.SetInt("gone", 1);
     written.DeleteKey("gone");
     written.Save();
 
     const Preferences read(folder / "prefs");
-    EXPECT_THAT(read.Keys(), ElementsAre(awkward, "count", "digits", "empty"));
+    EXPECT_THAT(read.Keys(), ElementsAre("", awkward, "count", "digits", "empty"));
+    EXPECT_EQ(read.GetString(""), "digits");
     EXPECT_EQ(read.GetInt("count"), -7);
     EXPECT_EQ(read.GetString(awkward), awkward);
     EXPECT_EQ(read.GetString("empty", "fallback"), "");

@@ -93,21 +93,31 @@ void OfferTestData(Storage& target) {
 // Records of fewer bytes for each byte of the key tell too little of the key that scrambled them.
 constexpr int kLeastBytesPerKeyByte = 8;
 
-// Whether the stored bytes are a whole record that another key of the same length scrambled. Most bytes of a record
-// are zero, so at each place of the key the commonest stored byte is most likely that key's own; the checksum then
-// decides, so that a damaged record is never taken for one.
-bool GuessesAnotherKey(const Bytes& stored, const Bytes& key) {
-    const int period = key.Length();
-    if (stored.Length() < RecordStore::CRC_SIZE + kLeastBytesPerKeyByte * period) return false;
+// The key of `period` bytes that most likely scrambled the stored bytes, or null when they are too few to tell. Most
+// bytes of a record are zero, so at each place of the key the commonest stored byte is most likely that key's own.
+Bytes GuessKey(const Bytes& stored, int period) {
+    if (stored.Length() < RecordStore::CRC_SIZE + kLeastBytesPerKeyByte * period) return nullptr;
     Bytes guess(period);
     for (int place = 0; place < period; ++place) {
         std::array<int, 256> counts{};
         for (int i = place; i < stored.Length(); i += period) ++counts[stored[i]];
         guess[place] = static_cast<std::uint8_t>(std::ranges::max_element(counts) - counts.begin());
     }
+    return guess;
+}
+
+// Whether the stored bytes, unscrambled with the key, are a whole record.
+bool IsWholeUnder(const Bytes& stored, const Bytes& key) {
     const Bytes plain = stored.Clone();
-    Encrypter::Decode(plain, guess);
-    return !CRC64::Unframe(plain).IsNull();
+    Encrypter::Decode(plain, key);
+    return plain.Length() >= RecordStore::CRC_SIZE && !CRC64::Unframe(plain).IsNull();
+}
+
+// Whether the stored bytes, which the key cannot read, are a whole record that another key of the same length
+// scrambled. The checksum decides, so that a damaged record is never taken for one.
+bool GuessesAnotherKey(const Bytes& stored, const Bytes& key) {
+    const Bytes guess = GuessKey(stored, key.Length());
+    return !guess.IsNull() && IsWholeUnder(stored, guess);
 }
 
 struct ExportedRecord {
@@ -257,9 +267,12 @@ bool RecordStore::IsOfAnotherKey(int rcId) const {
         return false;
     }
     if (stored.IsNull() || stored.Length() < CRC_SIZE) return false;
-    const Bytes plain = stored.Clone();
-    Scramble(plain);
-    return CRC64::Unframe(plain).IsNull() && GuessesAnotherKey(stored, Key());
+    // When the guess is this key, no other key can read the record, whatever it holds. That is what every save of
+    // this key finds, and it then costs no unscrambling and no checksum.
+    const Bytes key = Key();
+    const Bytes guess = GuessKey(stored, key.Length());
+    if (guess.IsNull() || guess.SameElements(key)) return false;
+    return !IsWholeUnder(stored, key) && IsWholeUnder(stored, guess);
 }
 
 Bytes RecordStore::ReadRecord(int rsId, int rcId) {

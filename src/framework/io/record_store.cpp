@@ -21,6 +21,8 @@ namespace brix {
 namespace {
 
 constexpr int RECORD_DIGITS = 3;
+constexpr const char* DAMAGED_PREFIX = "damaged-";
+constexpr const char* BACKUP_SUFFIX = "_backup";
 
 Ref<Storage> rootStorage;
 bool usePreference = false;
@@ -41,6 +43,19 @@ class PreferenceStorage final : public Storage {
 
 String RecordName(int rsId, int rcId) {
     return rsId + Concat(rcId).PadLeft(RECORD_DIGITS, u'0');
+}
+
+// A file that the stores made: a record, a record's backup or a damaged record set aside. Clearing the stores leaves
+// every other file be, should their folder be shared or lead somewhere else.
+bool IsStoresOwn(const String& path) {
+    String name = path.Substring(path.LastIndexOf(u'/') + 1);
+    if (name.StartsWith(DAMAGED_PREFIX)) {
+        name = name.Substring(String(DAMAGED_PREFIX).Length());
+        if (const int copy = name.LastIndexOf(u'-'); copy > 0) name = name.Substring(0, copy);
+    }
+    if (name.EndsWith(BACKUP_SUFFIX)) name = name.Substring(0, name.Length() - String(BACKUP_SUFFIX).Length());
+    const auto isDigit = [](char16_t unit) { return unit >= u'0' && unit <= u'9'; };
+    return name.Length() > RECORD_DIGITS && std::ranges::all_of(name.ToUtf8(), isDigit);
 }
 
 // A record that the target has already wins over the one being moved.
@@ -282,8 +297,8 @@ Bytes RecordStore::ReadRecord(int rsId, int rcId) {
 // The name begins with a letter, so that no store counts it among its records.
 String RecordStore::SetAside(int rcId) {
     const String name = GetFileName(rsId_, rcId);
-    String aside = "damaged-" + name;
-    for (int copy = 2; Medium().Exists(aside); ++copy) aside = Concat("damaged-", name, "-", copy);
+    String aside = DAMAGED_PREFIX + name;
+    for (int copy = 2; Medium().Exists(aside); ++copy) aside = Concat(DAMAGED_PREFIX, name, "-", copy);
     Medium().Rename(name, aside);
     return aside;
 }
@@ -295,7 +310,9 @@ void RecordStore::RemoveLastRecord() {
 
 void RecordStore::RemoveAllRecord() {
     if (IsResourceStore()) return;
-    for (const String& name : Medium().GetFiles()) Medium().Delete(name);
+    for (const String& name : Medium().GetFiles()) {
+        if (IsStoresOwn(name)) Medium().Delete(name);
+    }
 }
 
 int RecordStore::GetRecordSize(int rcId) const {
@@ -310,7 +327,7 @@ String RecordStore::GetFileName(int rsId, int rcId) {
 
 String RecordStore::GetBackupFileName(int rsId, int rcId) {
     const String name = GetFileName(rsId, rcId);
-    return WithoutExtension(name) + "_backup" + ExtensionOf(name);
+    return WithoutExtension(name) + BACKUP_SUFFIX + ExtensionOf(name);
 }
 
 int RecordStore::CreateResource(const String& file) {

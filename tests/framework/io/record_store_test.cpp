@@ -240,6 +240,24 @@ TEST_F(Records, NoLinkLeadsTheStoreOutOfItsFolder) {
     EXPECT_FALSE(files::IsFile(Saved("rs/0001")));
 }
 
+// The folder may be a link to one that holds more than the game's files: clearing the stores takes only their own.
+TEST_F(Records, ClearingTheStoresLeavesOtherFilesInTheirFolder) {
+    files::WriteText(Saved("shared/notes.txt"), "the player's");
+    files::WriteText(Saved("shared/photos/2024.png"), "the player's");
+    files::WriteText(Saved("shared/v2"), "the player's");
+    ASSERT_EQ(symlink(Saved("shared").c_str(), Saved("rs").c_str()), 0);
+    RecordStore::WriteRecord(0, 1, BytesOf("game"));
+    RecordStore::WriteRecord(1, 7, BytesOf("pack"));
+    RecordStore::OpenRecordStore(0, "guest", nullptr)->WriteRecord(0, BytesOf("guest"));
+    for (const char* own : {"0001_backup", "damaged-0000", "damaged-0000-2"}) {
+        files::WriteText(Saved("shared/") + own, "the game's");
+    }
+
+    RecordStore::OpenRecordStore(0)->RemoveAllRecord();
+    const Ref<Storage> folder = Storage::Open(Storage::MEDIA_RECORDSTORE, true);
+    EXPECT_THAT(ElementsOf(folder->GetFiles()), ElementsAre("notes.txt", "v2", "photos/2024.png"));
+}
+
 TEST_F(Records, TheResourceStoreReadsPackagedArchives) {
     Package("map.dat", BytesOf("tiles"));
     RecordStore::RegistResource(5, "map");

@@ -27,9 +27,10 @@ String DescribeForPlayer(const std::exception& error) {
         case EEXIST:
             if (const std::string inTheWay = engine::files::FindFileInTheWay(file->GetPath()); !inTheWay.empty()) {
                 std::error_code gone;
-                return Language::LT(std::filesystem::is_symlink(inTheWay, gone)
-                                        ? "リンクの先がありません。<br><0>"
-                                        : "フォルダではなくファイルになっています。<br><0>",
+                const bool leadsNowhere =
+                    std::filesystem::is_symlink(inTheWay, gone) && !std::filesystem::exists(inTheWay, gone);
+                return Language::LT(leadsNowhere ? "リンクの先がありません。<br><0>"
+                                                 : "フォルダではなくファイルになっています。<br><0>",
                                     String(inTheWay));
             }
             break;

@@ -146,6 +146,13 @@ TEST_F(UnusableSaveFolderTest, ALinkToNothingWhereTheFolderShouldBe) {
     EXPECT_THAT(message, HasSubstr(Told("リンクの先がありません。<br><0>", "rs")));
 }
 
+// A link that leads to a file, or to a device, is no link to nothing.
+TEST_F(UnusableSaveFolderTest, ALinkToAFileWhereTheFolderShouldBe) {
+    ASSERT_EQ(symlink("/dev/null", (folder / "rs").c_str()), 0);
+    const std::string message = BootMessage("rs");
+    EXPECT_THAT(message, HasSubstr(Told("フォルダではなくファイルになっています。<br><0>", "rs")));
+}
+
 TEST_F(MainTest, TheMailerGetsTheWholeTextAndNoRecipient) {
     AppPlugin::LaunchMailer("Hi there", "a&b\ncc=x@y.z?bcc=ö");
     EXPECT_THAT(engine::OpenedUrls(),

@@ -59,9 +59,10 @@ public:
     }
 
     constexpr explicit operator int() const { return Integer(); }
-    // Explicit, though a float would take it without a cast: implicit, it would let `int n = fixed` or `if (fixed)`
-    // pass through a float without a word.
-    constexpr explicit operator float() const { return static_cast<float>(value_) / kUnit; }
+    constexpr operator float() const { return static_cast<float>(value_) / kUnit; }
+    // Without this, `int n = fixed` or `if (fixed)` would pass through the float without a cast.
+    template <std::integral I>
+    operator I() const = delete;
 
     constexpr FixedFloat operator+(FixedFloat w) const { return FromValue(value_ + w.value_); }
     constexpr FixedFloat operator-(FixedFloat w) const { return FromValue(value_ - w.value_); }

@@ -39,12 +39,15 @@ constexpr FixedZone kFixedZones[] = {
 
 }  // namespace
 
+// Off the plug-in's platform the device is not asked: the game takes itself to be in Japan.
 Array<String> GetDefaultLocale() {
+    if (!BaseHooks::onPluginPlatform()) return {String("ja"), String("JP")};
     const engine::SystemLocale locale = engine::GetSystemLocale();
     return {locale.language, locale.country};
 }
 
 String GetDefaultTimeZone() {
+    if (!BaseHooks::onPluginPlatform()) return "Asia/Tokyo";
     return engine::LocalTimeZoneId();
 }
 

@@ -76,6 +76,8 @@ TEST(FixedFloat, CountsHundredths) {
     assigned = 2.9999998f;
     EXPECT_EQ(assigned.Value(), 300);
     EXPECT_NE(FixedFloat(0, 53), 0.53f);
+    const float asFloat = FixedFloat(-2, 50);
+    EXPECT_EQ(asFloat, -2.5f);
     EXPECT_EQ((FixedFloat(3, -5) * FixedFloat(1, 50) + 1).ToString(), "-3.57");
     EXPECT_EQ(7 / FixedFloat(0, 50), 14);
     EXPECT_EQ(7 / FixedFloat(), 0);
@@ -99,6 +101,9 @@ static_assert(!std::is_convertible_v<double, FixedFloat> && !std::is_constructib
 static_assert(!std::is_convertible_v<float, Hit> && std::is_convertible_v<bool, Hit>);
 static_assert(!std::is_constructible_v<JInteger, float> && !std::is_constructible_v<JCharacter, double>);
 static_assert(std::is_constructible_v<JFloat, float>);
+// A fixed-point number is a float wherever one is wanted, but an integer or a truth value only by a cast.
+static_assert(std::is_convertible_v<FixedFloat, float> && !std::is_convertible_v<FixedFloat, int>);
+static_assert(!std::is_constructible_v<bool, FixedFloat> && std::is_constructible_v<int, FixedFloat>);
 
 TEST(Color, ConvertsToAndFromTheRenderersColour) {
     const ColorF half{1, 0, 0, 128 / 255.f};

@@ -51,6 +51,7 @@ TEST(MaskedNumber, EqualsNeverCrossesTypes) {
 static_assert(!std::is_convertible_v<float, XInt> && !std::is_convertible_v<double, SecureLong>);
 static_assert(!std::is_convertible_v<XByte, XInt> && !std::is_convertible_v<XLong, XDouble>);
 static_assert(std::is_convertible_v<XShort, XInt> && std::is_convertible_v<XFloat, XDouble>);
+static_assert(!std::is_constructible_v<XFloat, double> && std::is_convertible_v<float, XDouble>);
 static_assert(std::is_convertible_v<SecureByte, SecureInt> && !std::is_convertible_v<SecureChar, SecureInt>);
 
 TEST(MaskedNumber, AnXValueComparesOnlyWithItsOwnTypeAndAboveNull) {

@@ -17,6 +17,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/base/j_system.h"
 #include "framework/base/j_thread.h"
+#include "framework/base/java_plugin.h"
 #include "framework/forms/language_select_form.h"
 #include "framework/media/image.h"
 #include "framework/platform/async_thread.h"
@@ -384,7 +385,7 @@ TEST_F(BridgeInApplication, AWorkersQuestionIsAskedOnTheMainThreadAndOnlyOnce) {
     EXPECT_EQ(asked(), 1);
 }
 
-TEST_F(BridgeInApplication, OnlyThePluginsPlatformReportsItsMemory) {
+TEST_F(BridgeInApplication, OnlyThePluginsPlatformIsAskedForMemoryLocaleAndZone) {
     Launch();
     const JRuntime& runtime = JRuntime::GetRuntime();
     EXPECT_GT(runtime.TotalMemory(), 0);
@@ -393,6 +394,11 @@ TEST_F(BridgeInApplication, OnlyThePluginsPlatformReportsItsMemory) {
         Config::ENGINE_EDITOR = editor;
         EXPECT_EQ(runtime.TotalMemory(), 0);
         EXPECT_EQ(runtime.FreeMemory(), 0);
+        const Array<String> locale = JavaPlugin::GetDefaultLocale();
+        ASSERT_EQ(locale.Length(), 2);
+        EXPECT_EQ(locale[0], "ja");
+        EXPECT_EQ(locale[1], "JP");
+        EXPECT_EQ(JavaPlugin::GetDefaultTimeZone(), "Asia/Tokyo");
     }
 }
 

@@ -51,8 +51,10 @@ public:
     MaskedNumber(P value) { Set(value); }
     // A byte takes the low eight bits of any integer.
     MaskedNumber(int value) requires std::is_same_v<P, std::int8_t> { Set(static_cast<P>(value)); }
+    // Neither a fraction nor a double's precision is lost without a cast.
     template <class Q>
-    MaskedNumber(Q) requires(LosesFraction<Q, P>) = delete;
+    MaskedNumber(Q) requires(LosesFraction<Q, P> || (std::is_floating_point_v<Q> && std::is_floating_point_v<P> &&
+                                                     sizeof(P) < sizeof(Q))) = delete;
     MaskedNumber(const MaskedNumber& other) { Set(other.Get()); }
     template <class Q>
     requires(Family::template WIDENS<P, Q>) MaskedNumber(const MaskedNumber<Q, Family>& other) {

@@ -18,10 +18,18 @@ bool IsUrlText(std::string_view text, bool query) {
     });
 }
 
+// Resolvers take an underscore too, as in the names that containers give one another.
 bool IsHostName(std::string_view host) {
     return !host.empty() && std::ranges::all_of(host, [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-';
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_';
     });
+}
+
+// What a folder of a path or an id in a query may hold: nothing that would end it or begin another parameter.
+bool IsPathPart(std::string_view part) {
+    static constexpr std::string_view MARKS = "-._~/";
+    return std::ranges::all_of(
+        part, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || MARKS.find(c) != MARKS.npos; });
 }
 
 // "https://host[:port][/path]", also with "http://", which the requests turn into "https://". A page may have a query
@@ -84,7 +92,7 @@ void LoadPage(const std::string& key, String& page) {
 // A part of the addresses that the game builds: a folder of a path, or an id in a query.
 void LoadPathPart(const std::string& key, String& part) {
     part = LoadChecked(key, part, [](const std::string& name, const std::string& value) {
-        if (!IsUrlText(value, false) || value.find('%') != value.npos) {
+        if (!IsPathPart(value)) {
             engine::Settings::Get().Refuse(name, "may hold only letters, digits and \"-._~/\", not \"" + value + "\"");
         }
     });

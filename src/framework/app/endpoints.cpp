@@ -10,11 +10,12 @@
 namespace brix {
 namespace {
 
-// What a URL may hold past its host unescaped: a path, and with `query` also a query.
+// What a URL may hold past its host unescaped: a path, and with `query` also a query and a fragment, as a page has.
 bool IsUrlText(std::string_view text, bool query) {
     static constexpr std::string_view PATH = "-._~!$&'()*+,;=:@/%";
     return std::ranges::all_of(text, [query](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || PATH.find(c) != PATH.npos || (query && c == '?');
+        return std::isalnum(static_cast<unsigned char>(c)) || PATH.find(c) != PATH.npos ||
+               (query && (c == '?' || c == '#'));
     });
 }
 

@@ -48,8 +48,10 @@ void CheckAddress(const std::string& key, const std::string& address, bool page)
     const std::size_t bracket = host.rfind(']');
     if (const std::size_t colon = host.rfind(':'); colon != host.npos && (bracket == host.npos || colon > bracket)) {
         const std::string_view port = host.substr(colon + 1);
-        if (port.empty() || !std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; })) {
-            engine::Settings::Get().Refuse(key, "has a port that is not a number: \"" + address + "\"");
+        const bool digits =
+            !port.empty() && port.size() <= 5 && std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; });
+        if (!digits || std::stoi(std::string(port)) < 1 || std::stoi(std::string(port)) > 65535) {
+            engine::Settings::Get().Refuse(key, "has a port that is not a number from 1 to 65535: \"" + address + "\"");
         }
         host = host.substr(0, colon);
     }

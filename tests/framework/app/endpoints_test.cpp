@@ -39,6 +39,8 @@ TEST_F(EndpointSettings, ASettingThatCannotWorkIsRefusedWithItsLine) {
         {"[hosts]\nservice = 'https://'\n", "settings.toml:2: the setting hosts.service names no host"},
         {"[hosts]\nservice = 'https://exa mple.org'\n", "settings.toml:2: the setting hosts.service names no host"},
         {"[hosts]\nservice = 'https://example.org:44x'\n", "settings.toml:2: the setting hosts.service has a port"},
+        {"[hosts]\nservice = 'https://example.org:65536'\n", "settings.toml:2: the setting hosts.service has a port"},
+        {"[hosts]\nservice = 'https://example.org:0'\n", "settings.toml:2: the setting hosts.service has a port"},
         {"[hosts]\nservice = 'https://example.org/a b'\n", "settings.toml:2: the setting hosts.service has a char"},
         {"[hosts]\nservice = 'https://example.org/?a=1'\n", "settings.toml:2: the setting hosts.service has a char"},
         {"[hosts]\nservice = 'https://example.org/#a'\n", "settings.toml:2: the setting hosts.service has a char"},
@@ -69,13 +71,13 @@ TEST_F(EndpointSettings, EveryHostIsAnAddressThatCanBeReached) {
     }
     const Endpoints endpoints = Read(
         "[hosts]\nservice = 'HTTPS://Example.org/base/'\ncommon = 'http://127.0.0.1:8080'\naccount = "
-        "'https://[::1]:8443'\nbackup = 'http://game_backup:8080'\nsupport_folder = 'pz-90/up_load~1.x'\n"
+        "'https://[::1]:65535'\nbackup = 'http://game_backup:8080'\nsupport_folder = 'pz-90/up_load~1.x'\n"
         "https = ['plain.example=secure.example']\n[stores]\nandroid = 'https://store.example/details?id='\n"
         "desktop = 'https://store.example/maker?of=90#games'\n"
         "[keys]\nquery = 'abc'\ndebug_text = '\xC3\xA9\xC3\xA9'\n");
     EXPECT_EQ(endpoints.serviceServer, "https://Example.org/base");
     EXPECT_EQ(endpoints.commonServer, "http://127.0.0.1:8080");
-    EXPECT_EQ(endpoints.accountServer, "https://[::1]:8443");
+    EXPECT_EQ(endpoints.accountServer, "https://[::1]:65535");
     EXPECT_EQ(endpoints.backupServer, "http://game_backup:8080");
     EXPECT_EQ(endpoints.supportFolder, "pz-90/up_load~1.x");
     EXPECT_EQ(endpoints.androidStorePage, "https://store.example/details?id=");

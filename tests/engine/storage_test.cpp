@@ -281,6 +281,9 @@ TEST(Settings, EveryKindOfTextReadsBackAsWritten) {
         {"a = '# \xC3\xA9' # \xC3\xA9\n", "a", "# \xC3\xA9"},
         {"a = \"\"\"\n# \xC3\xA9\n\"\"\"\n", "a", "# \xC3\xA9\n"},
         {"a = { b = 1, c = '\xC3\xA9#' }\n", "a.c", "\xC3\xA9#"},
+        // A bare key may begin as a number does, and a quoted one follow it.
+        {"1.\"#\xC3\xA9\" = 'x'\n", "1.#\xC3\xA9", "x"},
+        {"-a.'#\xC3\xA9' = 'x'\n", "-a.#\xC3\xA9", "x"},
         {"[\"\xC3\xA9\".'x\xC3\xA9']\nb = \"\\\\\xC3\xA9\"\n", "\xC3\xA9.x\xC3\xA9.b", "\\\xC3\xA9"},
     };
     for (const auto& [text, key, value] : cases) {

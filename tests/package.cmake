@@ -60,4 +60,11 @@ run(${SCRATCH}/root/usr/bin/brixolade --version)
 if(NOT out STREQUAL "Brixolade ${VERSION}\n")
   message(SEND_ERROR "the unpacked game says: ${out}")
 endif()
+# Without a display it gets as far as opening one, past the check of every installed file against its list.
+file(MAKE_DIRECTORY ${SCRATCH}/home)
+execute_process(COMMAND env -i HOME=${SCRATCH}/home ${SCRATCH}/root/usr/bin/brixolade
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(status EQUAL 0 OR NOT err MATCHES "^brixolade: cannot open the display")
+  message(SEND_ERROR "the unpacked game did not reach the display (${status}): ${out}${err}")
+endif()
 run(appstreamcli validate --no-net ${SCRATCH}/root/usr/share/metainfo/net.brixolade.Brixolade.metainfo.xml)

@@ -47,12 +47,6 @@ namespace {
 constexpr std::int64_t MAX_FILE_BYTES = 256 * 1024;
 constexpr int MAX_NESTING = 32;
 
-// Whether a bare word that begins with this letter is a number or a date to the parser, which reads such a word on
-// through a quote and tests each letter after it for a space.
-bool BeginsANumber(char first) {
-    return (first >= '0' && first <= '9') || first == '+' || first == '-';
-}
-
 // The code point of the UTF-8 sequence at `at`, and its length; nothing for bytes that are not UTF-8.
 std::optional<std::pair<char32_t, std::size_t>> DecodeUtf8(std::string_view text, std::size_t at) {
     const auto lead = static_cast<unsigned char>(text[at]);
@@ -98,7 +92,6 @@ std::string InPlainAscii(std::string_view text, const std::string& path) {
     std::uint32_t line = 1;
     int brackets = 0;
     int dots = 0;
-    char wordStart = 0;  // the first letter of the bare word that the scan is in, or 0 between words
     std::string plain;
     plain.reserve(text.size());
     // The number of quotes from `at` on, up to the five that may end a text of many lines.
@@ -112,7 +105,6 @@ std::string InPlainAscii(std::string_view text, const std::string& path) {
         if (c == '\n') {
             ++line;
             dots = 0;
-            wordStart = 0;
             // A comment, and a text of one line, end with it; the latter only by mistake.
             if (in == In::Comment || in == In::Text || in == In::Literal) in = In::Settings;
             plain += c;
@@ -173,16 +165,11 @@ std::string InPlainAscii(std::string_view text, const std::string& path) {
                 continue;
             case In::Settings: break;
         }
-        if (std::string_view(" \t\r#[]{}=,").find(c) != std::string_view::npos) {
-            wordStart = 0;
-        } else if (wordStart == 0 && c != '"' && c != '\'') {
-            wordStart = c;
-        }
         switch (c) {
             case '"':
             case '\'':
-                // A quote inside a number opens no text: what follows it is outside texts.
-                if (BeginsANumber(wordStart)) break;
+                // Wherever it stands, even after the key 1 of 1."x". Where no quote may stand, as after a number, the
+                // parser refuses the file whatever the scan took the quote for.
                 if (quotes(i, c) >= 3) {
                     in = c == '"' ? In::Texts : In::Literals;
                     plain += "\"\"";

@@ -2,12 +2,14 @@
 
 #include <X11/Xlib.h>
 #include <dlfcn.h>
+#include <langinfo.h>
 #include <pthread.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <string_view>
@@ -104,6 +106,16 @@ void EndWithTheBoxOwner() {
     if (getppid() != owner) _exit(EXIT_FAILURE);
 }
 
+// SDL draws the box in the locale that the environment names. Where that one is not installed or is not UTF-8, a
+// letter beyond ASCII would be left out, and a Japanese message would show nothing but its paths.
+void ChooseALocaleThatDrawsTheMessage(std::string_view message) {
+    if (std::ranges::all_of(message, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) return;
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    const bool utf8 = std::setlocale(LC_ALL, "") != nullptr && std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+    std::setlocale(LC_ALL, before.c_str());
+    if (!utf8) setenv("LC_ALL", "C.UTF-8", 1);
+}
+
 }  // namespace
 
 // A signal ends the game at once here: it has already failed, and the box only says why.
@@ -113,6 +125,7 @@ void ShowFailureBox(const std::string& title, const std::string& message) {
     if (!watched) console::Warning("the failure box could outlive the game");
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
+    ChooseALocaleThatDrawsTheMessage(message);
     boxOwner = getpid();
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
     boxOwner = 0;

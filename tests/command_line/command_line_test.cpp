@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <regex>
 #include <thread>
 
 #include "engine/child_process.h"
@@ -112,13 +113,37 @@ TEST_F(CommandLine, AFailureToStartIsShownInAWindowToo) {
     };
 
     // A box whose game is ended goes with it.
-    const std::string background =
-        R"(cd "$0"; env -i HOME="$0" DISPLAY="$2" "$1" --data-dir taken >/dev/null 2>&1 & echo "$!")";
-    const int id =
-        std::stoi(engine::ChildProcess("/bin/sh", {"-c", background, home.Path(), game, display}).GetOutput());
+    const auto showInBackground = [&](const std::string& environment, const std::string& options) {
+        const std::string background = R"(cd "$0"; env -i HOME="$0" DISPLAY="$2" )" + environment + R"( "$1" )" +
+                                       options + R"( --data-dir taken >/dev/null 2>&1 & echo "$!")";
+        return std::stoi(engine::ChildProcess("/bin/sh", {"-c", background, home.Path(), game, display}).GetOutput());
+    };
+    const int id = showInBackground("", "");
     ASSERT_TRUE(waitUntil(shown));
     kill(id, SIGTERM);
     EXPECT_TRUE(waitUntil([&] { return !shown(); })) << "the box outlived its game";
+
+    // The box is as wide as its longest line. A Japanese one is drawn whole even where the system's locale is not
+    // installed or is not UTF-8, as it is when the letters are drawn at all in a UTF-8 one.
+    const auto widthOfTheBox = [&](const std::string& environment) {
+        const int shower = showInBackground(environment, "--lang ja");
+        int width = 0;
+        const auto measured = [&] {
+            static const std::regex GEOMETRY("\"Brixolade\": \\(\\) +([0-9]+)x");
+            const std::string windows =
+                engine::ChildProcess("/usr/bin/xwininfo", {"-root", "-children", "-display", display}).GetOutput();
+            std::smatch found;
+            if (std::regex_search(windows, found, GEOMETRY)) width = std::stoi(found[1]);
+            return width > 0;
+        };
+        waitUntil(measured);
+        kill(shower, SIGTERM);
+        waitUntil([&] { return !shown(); });
+        return width;
+    };
+    const int inUtf8 = widthOfTheBox("LANG=C.UTF-8");
+    EXPECT_GT(inUtf8, 0);
+    for (const char* locale : {"", "LANG=C", "LANG=xx_XX.UTF-8"}) EXPECT_EQ(widthOfTheBox(locale), inUtf8) << locale;
 
     const std::string script = R"(cd "$0"; exec env -i HOME="$0" DISPLAY="$2" "$1" --data-dir taken 2>&1)";
     const engine::ChildProcess started("/bin/sh", {"-c", script, home.Path(), game, display});

@@ -278,6 +278,15 @@ TEST(Settings, EveryKindOfTextReadsBackAsWritten) {
         {"a = '''\n\\\n\"\"\" \xC3\xA9'''''\n", "a", "\\\n\"\"\" \xC3\xA9''"},
         {"\"caf\xC3\xA9\" = 1\n'\xC3\xA9\\' = 'x'\n", "\xC3\xA9\\", "x"},
         {"a = 'x' # \xC3\xA9 \\ ''' \"\n", "a", "x"},
+        // A comment mark inside a text is part of it, and the letters after it stay letters.
+        {"a = \"# \xC3\xA9\" # \xC3\xA9\n", "a", "# \xC3\xA9"},
+        {"a = '# \xC3\xA9' # \xC3\xA9\n", "a", "# \xC3\xA9"},
+        {"a = \"\"\"\n# \xC3\xA9\n\"\"\"\n", "a", "# \xC3\xA9\n"},
+        {"a = { b = 1, c = '\xC3\xA9#' }\n", "a.c", "\xC3\xA9#"},
+        // A bare key may begin as a number does, and a quoted one follow it.
+        {"1.\"#\xC3\xA9\" = 'x'\n", "1.#\xC3\xA9", "x"},
+        {"-a.'#\xC3\xA9' = 'x'\n", "-a.#\xC3\xA9", "x"},
+        {"[\"\xC3\xA9\".'x\xC3\xA9']\nb = \"\\\\\xC3\xA9\"\n", "\xC3\xA9.x\xC3\xA9.b", "\\\xC3\xA9"},
     };
     for (const auto& [text, key, value] : cases) {
         files::WriteText(path, text);

@@ -10,18 +10,27 @@
 namespace brix {
 namespace {
 
-// What a URL may hold past its host unescaped: a path, and with `query` also a query.
+// What a URL may hold past its host unescaped: a path, and with `query` also a query and a fragment, as a page has.
 bool IsUrlText(std::string_view text, bool query) {
     static constexpr std::string_view PATH = "-._~!$&'()*+,;=:@/%";
     return std::ranges::all_of(text, [query](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || PATH.find(c) != PATH.npos || (query && c == '?');
+        return std::isalnum(static_cast<unsigned char>(c)) || PATH.find(c) != PATH.npos ||
+               (query && (c == '?' || c == '#'));
     });
 }
 
+// Resolvers take an underscore too, as in the names that containers give one another.
 bool IsHostName(std::string_view host) {
     return !host.empty() && std::ranges::all_of(host, [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-';
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_';
     });
+}
+
+// What a folder of a path or an id in a query may hold: nothing that would end it or begin another parameter.
+bool IsPathPart(std::string_view part) {
+    static constexpr std::string_view MARKS = "-._~/";
+    return std::ranges::all_of(
+        part, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || MARKS.find(c) != MARKS.npos; });
 }
 
 // "https://host[:port][/path]", also with "http://", which the requests turn into "https://". A page may have a query
@@ -39,8 +48,10 @@ void CheckAddress(const std::string& key, const std::string& address, bool page)
     const std::size_t bracket = host.rfind(']');
     if (const std::size_t colon = host.rfind(':'); colon != host.npos && (bracket == host.npos || colon > bracket)) {
         const std::string_view port = host.substr(colon + 1);
-        if (port.empty() || !std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; })) {
-            engine::Settings::Get().Refuse(key, "has a port that is not a number: \"" + address + "\"");
+        const bool digits =
+            !port.empty() && port.size() <= 5 && std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; });
+        if (!digits || std::stoi(std::string(port)) < 1 || std::stoi(std::string(port)) > 65535) {
+            engine::Settings::Get().Refuse(key, "has a port that is not a number from 1 to 65535: \"" + address + "\"");
         }
         host = host.substr(0, colon);
     }
@@ -84,7 +95,7 @@ void LoadPage(const std::string& key, String& page) {
 // A part of the addresses that the game builds: a folder of a path, or an id in a query.
 void LoadPathPart(const std::string& key, String& part) {
     part = LoadChecked(key, part, [](const std::string& name, const std::string& value) {
-        if (!IsUrlText(value, false) || value.find('%') != value.npos) {
+        if (!IsPathPart(value)) {
             engine::Settings::Get().Refuse(name, "may hold only letters, digits and \"-._~/\", not \"" + value + "\"");
         }
     });

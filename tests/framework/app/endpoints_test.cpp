@@ -39,13 +39,20 @@ TEST_F(EndpointSettings, ASettingThatCannotWorkIsRefusedWithItsLine) {
         {"[hosts]\nservice = 'https://'\n", "settings.toml:2: the setting hosts.service names no host"},
         {"[hosts]\nservice = 'https://exa mple.org'\n", "settings.toml:2: the setting hosts.service names no host"},
         {"[hosts]\nservice = 'https://example.org:44x'\n", "settings.toml:2: the setting hosts.service has a port"},
+        {"[hosts]\nservice = 'https://example.org:65536'\n", "settings.toml:2: the setting hosts.service has a port"},
+        {"[hosts]\nservice = 'https://example.org:0'\n", "settings.toml:2: the setting hosts.service has a port"},
         {"[hosts]\nservice = 'https://example.org/a b'\n", "settings.toml:2: the setting hosts.service has a char"},
         {"[hosts]\nservice = 'https://example.org/?a=1'\n", "settings.toml:2: the setting hosts.service has a char"},
+        {"[hosts]\nservice = 'https://example.org/#a'\n", "settings.toml:2: the setting hosts.service has a char"},
         {"[hosts]\nportal_path_segment = 'a b'\n", "settings.toml:2: the setting hosts.portal_path_segment may"},
         {"[hosts]\nhttps = ['a.example b.example']\n", "settings.toml:2: the setting hosts.https must list"},
         {"[hosts]\nhttps = ['a.example=b example']\n", "settings.toml:2: the setting hosts.https must list"},
         {"[stores]\nandroid = 'store page'\n", "settings.toml:2: the setting stores.android must begin"},
         {"[campaign]\ndomain = 'example.org/x'\n", "settings.toml:2: the setting campaign.domain must be a domain"},
+        // An id goes into a query, where these would begin another parameter or end the query.
+        {"[campaign]\nid = 'a&from=b'\n", "settings.toml:2: the setting campaign.id may hold only"},
+        {"[campaign]\nstaging_id = 'a=b'\n", "settings.toml:2: the setting campaign.staging_id may hold only"},
+        {"[hosts]\nsupport_folder = 'up;load'\n", "settings.toml:2: the setting hosts.support_folder may hold only"},
         {"[account]\npassword_offset = '7'\n", "settings.toml:2: the setting account.password_offset must be"},
     };
     for (const auto& [text, reason] : cases) {
@@ -64,13 +71,17 @@ TEST_F(EndpointSettings, EveryHostIsAnAddressThatCanBeReached) {
     }
     const Endpoints endpoints = Read(
         "[hosts]\nservice = 'HTTPS://Example.org/base/'\ncommon = 'http://127.0.0.1:8080'\naccount = "
-        "'https://[::1]:8443'\n"
+        "'https://[::1]:65535'\nbackup = 'http://game_backup:8080'\nsupport_folder = 'pz-90/up_load~1.x'\n"
         "https = ['plain.example=secure.example']\n[stores]\nandroid = 'https://store.example/details?id='\n"
+        "desktop = 'https://store.example/maker?of=90#games'\n"
         "[keys]\nquery = 'abc'\ndebug_text = '\xC3\xA9\xC3\xA9'\n");
     EXPECT_EQ(endpoints.serviceServer, "https://Example.org/base");
     EXPECT_EQ(endpoints.commonServer, "http://127.0.0.1:8080");
-    EXPECT_EQ(endpoints.accountServer, "https://[::1]:8443");
+    EXPECT_EQ(endpoints.accountServer, "https://[::1]:65535");
+    EXPECT_EQ(endpoints.backupServer, "http://game_backup:8080");
+    EXPECT_EQ(endpoints.supportFolder, "pz-90/up_load~1.x");
     EXPECT_EQ(endpoints.androidStorePage, "https://store.example/details?id=");
+    EXPECT_EQ(endpoints.desktopStorePage, "https://store.example/maker?of=90#games");
     EXPECT_EQ(endpoints.queryKey, "abc");
 }
 

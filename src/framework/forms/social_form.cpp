@@ -182,6 +182,8 @@ void SocialForm::DrawMenu(Graphics& g, const Size& view) const {
     const int x = (view.Width - MENU_W) / 2;
     const int y = (view.Height - HEIGHT) / 2;
     LibraryWindow::Draw(g, x, y, MENU_W, HEIGHT, "");
+    // The title's box is the menu's own, as wide as the bar between its end marks, so that a long state shrinks to
+    // meet them.
     const String title = Concat(TITLE_SOCIAL_MENU, "(", LT(IsLogin() ? "ログイン済み" : "未ログイン"), ")");
     TextLayout::Draw(g, title, x + 3, y + 4, MENU_W - 6, 13, LibraryWindow::TITLE_COLOR, 0,
                      Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
@@ -195,6 +197,8 @@ void SocialForm::DrawRow(Graphics& g, int index, int x, int y) const {
                            highlighted ? LibraryWindow::Bar::Highlighted : LibraryWindow::Bar::Normal);
     g.PopBlendMode();
     const String key = GetMenuStringID(index);
+    // A command's key goes on a second line in the row's box, which is taller than its bar: the key hangs over the
+    // bar's foot, as the menu lays it out.
     const String caption =
         key.IsNull() ? LT(MENUS[index]) : Concat(LT(MENUS[index]), "<br><si=", KEY_FONT_SIZE, ">(", key, ")");
     TextLayout::Draw(g, caption, x + BAR_X + 4, y, BAR_W - 8, 20,

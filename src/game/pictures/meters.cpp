@@ -88,6 +88,7 @@ void Draw_tmParamMeter(Graphics& g, int ox, int oy, int point, bool isOldVer, in
     const int rank = GuestData::GetTmCharaRankIndex(point);
     const int low = isOldVer || rank == 0 ? 0 : GuestData::RANK_VALUE[rank - 1];
     DrawStrengthBar(g, ox, oy, BAR_W, point, low, isOldVer ? kFullPoints : GuestData::RANK_VALUE[rank]);
+    // The popularity digits are taller than the bar, and the game sets them low on it: they hang below its foot.
     DrawNumImage(g, RESCOM_SEB_NUMBER11, point, ox + BAR_W - (BAR_W + 1) / 6, oy + 3, 0, Graphics::ANCHOR_RIGHT);
 }
 

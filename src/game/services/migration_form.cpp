@@ -40,6 +40,7 @@ constexpr int DLGID_MIG_START = 901;
 // How far the account's time stamp may be from the migration server's.
 constexpr int STAMP_TOLERANCE_SECONDS = 60;
 
+// The menu's own box, centred in the view: a landscape view is 240 high, so its top and foot pass the screen's edges.
 constexpr int BOX_WIDTH = 223;
 constexpr int BOX_HEIGHT = 249;
 constexpr int INK = Color(30, 30, 30);

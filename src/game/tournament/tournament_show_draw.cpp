@@ -379,6 +379,7 @@ void TournamentShow::DrawCeremony(Graphics& g, Point stage) const {
     }
     if (award <= ANIMESTATE_AWARD_3_CONGRATULATION) DrawTrophy(g, centre + Point(11, 172));
     inFront.reset();
+    // The game sets the presenter's balloon on the foot of the big screen, over the top of the cup's name.
     if (award == ANIMESTATE_AWARD_3_CONGRATULATION) Draw_fukidashi(g, LT("おめでとう"), presenter.X, stage.Y + 129);
 }
 

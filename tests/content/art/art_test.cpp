@@ -228,5 +228,37 @@ TEST(GameArt, PicturesDrawnFurtherLeftInEnglishStartTheirInkFurtherIn) {
     }
 }
 
+// The main menu draws an entry's count badge at (93, 7) of the entry and its count, up to two digits, centred at
+// (100, 11). Every pixel of the digits, their outlines too, lies inside the disc's rim, so that no number spills out.
+TEST(GameArt, AMenuEntrysCountStaysInsideTheRimOfItsBadge) {
+    constexpr int kBadgeX = 93, kBadgeY = 7, kCountX = 100, kCountY = 11;
+    constexpr int kStep = 6;  // The set's frames are cropped to it.
+    const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
+    Sheets common(library, BRIXOLADE_LETTERING_FONT, "common");
+    Sheets menus(library, BRIXOLADE_LETTERING_FONT, "plazmora");
+    const Sheet& digits = common.Get("number_badge", {});
+    const Sheet& badge = menus.Get("mainmenu_badge", {});
+    const Area disc = badge.Source(0);
+    const auto onDisc = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < disc.width && y < disc.height && badge.image.Has(disc.x + x, disc.y + y);
+    };
+    const auto insideRim = [&](int x, int y) {
+        return onDisc(x, y) && onDisc(x - 1, y) && onDisc(x + 1, y) && onDisc(x, y - 1) && onDisc(x, y + 1);
+    };
+    for (int digit = 0; digit < 10; ++digit) {
+        const Area glyph = digits.Source(digit);
+        for (int place = 0; place < 2; ++place) {
+            const int left = kCountX - kStep + place * kStep - kBadgeX;
+            glyph.ForEach([&](int x, int y) {
+                if (x - glyph.x >= kStep || !digits.image.Has(x, y)) return;
+                const int onBadgeX = left + x - glyph.x, onBadgeY = kCountY - kBadgeY + y - glyph.y;
+                EXPECT_TRUE(insideRim(onBadgeX, onBadgeY))
+                    << digit << digit << ": the " << (place == 0 ? "first" : "second") << " digit at " << onBadgeX
+                    << "," << onBadgeY;
+            });
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brix::content

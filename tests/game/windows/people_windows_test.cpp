@@ -8,6 +8,7 @@
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
 #include "game/app/reward_kind.h"
+#include "game/app/translate.h"
 #include "game/data/activity_data.h"
 #include "game/data/event_data.h"
 #include "game/data/game_data.h"
@@ -26,6 +27,7 @@
 #include "game/windows/sub_form.h"
 #include "game/windows/tables/store_tables.h"
 #include "ids/events.h"
+#include "support/easel_test.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -424,6 +426,37 @@ TEST_F(PeopleWindows, OnlyARecordHasItsPointsGrouped) {
         const String text = talk->GetBehaviour<TalkWindow>().GetPage().GetText();
         EXPECT_EQ(text.Contains(u','), record) << text;
         while (IsOpen(talk)) ClickKey(kSelect);
+    }
+}
+
+class FriendsRemark : public test::EaselTest {
+protected:
+    // The leftmost column of the view that the balloon paints, over the easel's blue.
+    static int LeftmostPainted() {
+        const engine::Bitmap screen = lab::Driver::Screenshot();
+        const engine::Color blue = screen.At(0, 0);
+        for (int x = 0; x < screen.width; ++x) {
+            for (int y = 100 * kZoom; y < 150 * kZoom; ++y) {
+                if (screen.At(x, y) != blue) return x / kZoom;
+            }
+        }
+        return screen.width;
+    }
+};
+
+// A profile's good friends stand in a row, and the person at its left end says how it feels: however many friends
+// there are, the balloon stays inside the page's box, which begins 17 in.
+TEST_F(FriendsRemark, StaysInsideTheProfilesBoxOverTheLongestRowOfFriends) {
+    constexpr int kBoxLeft = 17;
+    struct Case {
+        const char* remark;
+        int mostFriends;
+    };
+    // A guest's remarks, then a clerk's, each with the most friends that it is said for.
+    for (const auto& [remark, mostFriends] : {Case{"楽しい!", 25}, Case{"楽しい", 9}, Case{"・・・", 0},
+                                              Case{"すごい!", 25}, Case{"ありがとう!", 9}, Case{"よろしく!", 4}}) {
+        Show([&](Graphics& g) { FriendsPage::DrawRemark(g, remark, mostFriends); });
+        EXPECT_GE(LeftmostPainted(), kBoxLeft) << LT(remark);
     }
 }
 

@@ -263,6 +263,7 @@ void DevelopmentGainsWindow::Draw(SubForm& window, Graphics& g) {
             g, LT("ﾛｹｰｼｮﾝﾃｽﾄを実行"), 120, 210, true, true, 3, SC_WINDOW_BLACK,
             TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT | TouchOption::FLAG_MARKER)->Margin(30, 30, 30, 30));
     } else {
+        // The game's own place for the mark: it blinks over the foot of the condition's value, in the last row.
         ANIME_DEVEL_RESULT.DrawNextMark(g, 218, 198, window.frame_);
         AddTapToSelect();
     }

@@ -35,6 +35,11 @@ void DrawHeading(Graphics& g) {
     Draw_icon(g, 120 + half - 16, 68, ICON_HEART, kOtherGenderHeart);
 }
 
+// Half the width of the block of friends, and how far left of the middle the person stands.
+int GetHalfWidth(int friendCount) {
+    return (kFriendPitch * Min(friendCount, kFriendsPerRow) + 13) / 2;
+}
+
 // The second row is set off by half a place, and so is one place shorter.
 Point GetFriendPlace(int index) {
     const int place = index < 2 * kFriendsPerRow - 1 ? index : index + 1;
@@ -98,7 +103,7 @@ void FriendsPage::Draw(Graphics& g, const Ref<GuestData>& person, const char* re
     DrawHeading(g);
     DrawFriendTotals(g, 98, *person, GetCount());
 
-    const int halfWidth = (kFriendPitch * Min(GetCount(), kFriendsPerRow) + 13) / 2;
+    const int halfWidth = GetHalfWidth(GetCount());
     for (int i = GetCount() - 1; i >= 0; --i) {
         const Point place = GetFriendPlace(i);
         const bool clerk = friends_[i]->Is_charaType_clerk();
@@ -115,8 +120,12 @@ void FriendsPage::Draw(Graphics& g, const Ref<GuestData>& person, const char* re
     } else {
         DrawPerson(g, x, kFloorY, person, FACING_RIGHT, Pose::Cheer, frame);
     }
+    DrawRemark(g, remark, GetCount());
+}
+
+void FriendsPage::DrawRemark(Graphics& g, const char* remark, int friendCount) {
     const FontScope font(g, EnglishFontSize(g, 10));
-    Draw_fukidashi(g, LT(remark), x, 138);
+    Draw_fukidashi(g, LT(remark), 120 - GetHalfWidth(friendCount), 138);
 }
 
 }  // namespace brix::game

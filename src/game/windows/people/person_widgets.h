@@ -43,6 +43,8 @@ public:
     int GetCount() const { return friends_.Size(); }
     // The person says `remark`, which is untranslated.
     void Draw(Graphics& g, const Ref<GuestData>& person, const char* remark, int frame) const;
+    // The person's balloon, over the person at the left end of `friendCount` friends.
+    static void DrawRemark(Graphics& g, const char* remark, int friendCount);
 
 private:
     // Closest first.

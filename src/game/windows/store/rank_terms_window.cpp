@@ -97,6 +97,7 @@ void DrawTerm(Graphics& g, int y, int index) {
     const int room = isMachine ? 180 : type == RankUpTerm::TERMTYPE_MONTHSELL ? 56 : 98;
     DrawFittedString(g, label, 22, y + 2, room, SC_WINDOW_BLUE, Graphics::ANCHOR_LEFT, EnglishFontSize(g, englishSize));
     if (!isMachine) {
+        // The values and the slash stand where the game sets them: a sum of six figures reaches the slash.
         DrawTermValue(g, 136, y + 3, type, RankUpTerm::rankUpTerm_value[index],
                       met ? RESCOM_SEB_NUMBER08 : RESCOM_SEB_NUMBER12);
         g.DrawString("/", 140, y + 2, Graphics::ANCHOR_LEFT, SC_WINDOW_BLACK);

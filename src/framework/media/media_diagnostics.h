@@ -2,6 +2,7 @@
 // walk through every screen and demand zero.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "framework/base/string.h"
@@ -71,6 +72,9 @@ struct Mark {
     bool scenery;      // drawn into the layer of a scene that scrolls under the screen's own parts
     bool passing;      // a figure that moves about its scene, in front of whatever lies there
     int form = 0;      // counts the forms painted: a mark of a later one lies in a form laid over the earlier
+    // Of a picture, the part of its box that its pixels of half opacity or more cover, clip or no clip: empty when
+    // they are all clear. None where that is the whole box or cannot be read.
+    std::optional<RectangleF> ink;
 };
 bool DrawsScenery();
 bool DrawsPassing();

@@ -163,7 +163,7 @@ void Graphics::AddMark(int kind, float x, float y, float width, float height, co
     MediaDiagnostics::AddMark({static_cast<MediaDiagnostics::Mark::Kind>(kind), box, shown, what,
                                offscreen_ != nullptr || MediaDiagnostics::DrawsScenery(),
                                MediaDiagnostics::DrawsPassing(), 0,
-                               ink ? std::optional(GetTransRect(*ink)) : std::nullopt});
+                               ink ? std::optional(GetTransRect(*ink)) : std::nullopt, MediaDiagnostics::DrawsFixed()});
 }
 
 void Graphics::MarkFrame(float x, float y, float width, float height) {

@@ -35,8 +35,9 @@ void CheckTextFits(const String& text, float textWidth, float boxWidth);
 void CheckTranslated(const String& text);
 // What is being drawn while a scope of the kind lives: names in their own script, such as the languages in a list of
 // languages, none of which is untranslated; or, for the marks made, scenery, or pictures that pass in front of their
-// scene (people on a stage, the numbers that fly up from a hit). Scopes of a kind nest.
-enum class Drawing { OwnScript, Scenery, Passing };
+// scene (people on a stage, the numbers that fly up from a hit), or numbers that the layout sets over the edge of what
+// lies under them (a count on the last rows of its bar), which are no fault of their art. Scopes of a kind nest.
+enum class Drawing { OwnScript, Scenery, Passing, Fixed };
 template <Drawing kind>
 class DrawingScope {
 public:
@@ -51,6 +52,7 @@ private:
 using OwnScriptScope = DrawingScope<Drawing::OwnScript>;
 using SceneryScope = DrawingScope<Drawing::Scenery>;
 using PassingScope = DrawingScope<Drawing::Passing>;
+using FixedPlaceScope = DrawingScope<Drawing::Fixed>;
 
 int Count(Fault fault);
 std::vector<Finding> Findings(Fault fault);
@@ -75,9 +77,11 @@ struct Mark {
     // Of a picture, the part of its box that its pixels of half opacity or more cover, clip or no clip: empty when
     // they are all clear. None where that is the whole box or cannot be read.
     std::optional<RectangleF> ink;
+    bool fixed = false;  // drawn in a FixedPlaceScope
 };
 bool DrawsScenery();
 bool DrawsPassing();
+bool DrawsFixed();
 void KeepMarks(bool keep);
 bool KeepsMarks();
 void AddMark(Mark mark);

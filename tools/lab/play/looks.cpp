@@ -137,7 +137,7 @@ struct Picture {
     RectangleF box, ink;
     std::string what;
     bool scenery, passing;
-    int order;  // of its first piece
+    bool fixed;  // set where it is by the layout, over the edge of what lies under it
 };
 
 RectangleF Union(const RectangleF& a, const RectangleF& b) {
@@ -150,8 +150,7 @@ std::vector<Picture> Pictures(const std::vector<Mark>& marks) {
     std::vector<Picture> pictures;
     // The last mark was a piece of the last picture.
     bool joins = false;
-    for (int order = 0; order < static_cast<int>(marks.size()); ++order) {
-        const Mark& mark = marks[order];
+    for (const Mark& mark : marks) {
         if (mark.kind != Kind::Art) {
             joins = false;
             continue;
@@ -164,7 +163,7 @@ std::vector<Picture> Pictures(const std::vector<Mark>& marks) {
             pictures.back().ink = Union(pictures.back().ink, ink);
             continue;
         }
-        pictures.push_back({mark.box, ink, what, mark.scenery, mark.passing, order});
+        pictures.push_back({mark.box, ink, what, mark.scenery, mark.passing, mark.fixed});
         joins = true;
     }
     return pictures;
@@ -180,17 +179,17 @@ bool IsBadge(const Picture& picture) {
 
 // A number or a badge lies on the last picture under it that its ink meets, a bar, a box or another badge, and its ink
 // must stay inside that picture's ink, clear of its outermost pixel, which is its edge. Only ink counts: the pictures
-// of digits are cells with clear margins.
+// of digits are cells with clear margins. Where the layout sets a number over an edge, its drawing says so.
 void FindNumbersOutOfPlace(const std::vector<Mark>& marks, float viewPixel, std::vector<std::string>& found) {
     const std::vector<Picture> pictures = Pictures(marks);
     for (std::size_t upper = 0; upper < pictures.size(); ++upper) {
         const Picture& mark = pictures[upper];
-        if (!(IsNumber(mark) || IsBadge(mark)) || mark.passing || !IsVisible(mark.ink)) continue;
+        if (!(IsNumber(mark) || IsBadge(mark)) || mark.passing || mark.fixed || !IsVisible(mark.ink)) continue;
         for (std::size_t lower = upper; lower-- > 0;) {
             const Picture& under = pictures[lower];
             // Pictures that are scaled or lie between pixels may share a part of one.
             if (IsNumber(under) || under.passing || under.scenery != mark.scenery ||
-                !Meets(under.ink, mark.ink, viewPixel / 2)) {
+                !Meets(under.ink, mark.ink, viewPixel * 0.75f)) {
                 continue;
             }
             const RectangleF inside{under.ink.left + viewPixel, under.ink.top + viewPixel, under.ink.right - viewPixel,

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "framework/media/image.h"
@@ -131,11 +133,14 @@ TEST_F(Looks, ATextOrFrameCutByTheEdgeIsOffscreen) {
 
 // The pictures of digits are cells with a clear row under the digits' shadow: a digit whose cell ends on the last row
 // of its bar stays inside it, one whose shadow does touches the bar's edge.
+// A number that the layout sets there says so, and is not counted.
 TEST_F(Looks, ANumberWhoseInkReachesTheEdgeOfItsBarIsOutOfPlaceAndOneWhoseCellDoesIsNot) {
-    const auto numberAt = [&](int y) {
-        return Mine(Look([y](Graphics& g) {
+    const auto numberAt = [&](int y, bool fixed = false) {
+        return Mine(Look([y, fixed](Graphics& g) {
                         const Ref<Image> bar = AppData::GetInstance().resCom_->GetImage(RESCOM_IMG_BTMBAR01);
                         g.DrawImage(bar, 20, 100);
+                        std::optional<MediaDiagnostics::FixedPlaceScope> place;
+                        if (fixed) place.emplace();
                         DrawNumImage(g, RESCOM_SEB_NUMBER05, 3, 200, y);
                     }).overlaps);
     };
@@ -145,6 +150,7 @@ TEST_F(Looks, ANumberWhoseInkReachesTheEdgeOfItsBarIsOutOfPlaceAndOneWhoseCellDo
     ASSERT_EQ(touching.size(), 1u);
     EXPECT_THAT(touching[0], HasSubstr("number [number05"));
     EXPECT_THAT(touching[0], HasSubstr("across the edge of picture [btmbar01"));
+    EXPECT_THAT(numberAt(112, true), IsEmpty());
 }
 
 TEST_F(Looks, OnlyTheJapaneseGameCountsLatinWordsThatNobodyWroteThatWay) {

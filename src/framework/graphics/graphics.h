@@ -528,7 +528,9 @@ private:
     // destination itself.
     void _drawBitmap(const Ref<Image>& image, Box dst, Box src, const std::optional<Quad>& weld = {});
     // For the tools that look at layout; only what reaches the screen.
-    void AddMark(int kind, float x, float y, float width, float height, const String& what);
+    // `ink` is in the same units as the box.
+    void AddMark(int kind, float x, float y, float width, float height, const String& what,
+                 const std::optional<RectangleF>& ink = std::nullopt);
     void DrawTextureQuad(const Ref<Image>& texture, const Box& dst, const Box& uv, const Quad& weld);
     Ref<Image> GetGrayscale(const Ref<Image>& image, const Image& texture, const Box& src);
     void ReplayQueues(const Image& image, const Box& dst, const Box& src);

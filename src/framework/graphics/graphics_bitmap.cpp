@@ -45,6 +45,40 @@ std::optional<RectangleF> ClampToImage(const Box& src, const Image& image) {
     return inside.Width() > 0 && inside.Height() > 0 ? std::optional(inside) : std::nullopt;
 }
 
+// Where the pixels of `texels` that are half opaque or more lie in `dst`, which shows `src`: an empty box when they
+// are all clear, none when that is all of it or the pixels live on the GPU alone.
+std::optional<RectangleF> InkOf(const engine::Texture& texture, const Box& src, const std::optional<RectangleF>& texels,
+                                const Box& dst) {
+    constexpr std::uint8_t kHalfOpaque = 128;
+    const RectangleF nothing(dst.x, dst.y, dst.x, dst.y);
+    if (!texels) return nothing;
+    if (texture.IsTarget() || src.width <= 0 || src.height <= 0) return std::nullopt;
+    const std::span<const engine::Color> pixels = texture.Pixels();
+    const int left = static_cast<int>(std::floor(texels->left)), top = static_cast<int>(std::floor(texels->top));
+    const int right = static_cast<int>(std::ceil(texels->right)), bottom = static_cast<int>(std::ceil(texels->bottom));
+    int inkLeft = right, inkTop = bottom, inkRight = left, inkBottom = top;
+    for (int y = top; y < bottom; ++y) {
+        // Rows run bottom-up.
+        const engine::Color* row = pixels.data() + static_cast<std::size_t>(texture.Height() - 1 - y) * texture.Width();
+        for (int x = left; x < right; ++x) {
+            if (row[x].a < kHalfOpaque) continue;
+            inkLeft = std::min(inkLeft, x);
+            inkRight = std::max(inkRight, x + 1);
+            inkTop = std::min(inkTop, y);
+            inkBottom = std::max(inkBottom, y + 1);
+        }
+    }
+    if (inkLeft >= inkRight) return nothing;
+    if (inkLeft <= src.x && inkTop <= src.y && inkRight >= src.x + src.width && inkBottom >= src.y + src.height) {
+        return std::nullopt;
+    }
+    const auto across = [&](float texel) { return dst.x + (texel - src.x) * dst.width / src.width; };
+    const auto down = [&](float texel) { return dst.y + (texel - src.y) * dst.height / src.height; };
+    return RectangleF(across(std::max<float>(inkLeft, src.x)), down(std::max<float>(inkTop, src.y)),
+                      across(std::min<float>(inkRight, src.x + src.width)),
+                      down(std::min<float>(inkBottom, src.y + src.height)));
+}
+
 Box ToTextureCoordinates(const RectangleF& texels, const engine::Texture& texture) {
     const RectangleF inset(texels.left + NEAR_INSET, texels.top + NEAR_INSET, texels.right - FAR_INSET,
                            texels.bottom - FAR_INSET);
@@ -109,7 +143,8 @@ void CountImageDraw(Image& image, int area) {
     image.checkCount_ = Config::checkCount;
 }
 
-void Graphics::AddMark(int kind, float x, float y, float width, float height, const String& what) {
+void Graphics::AddMark(int kind, float x, float y, float width, float height, const String& what,
+                       const std::optional<RectangleF>& ink) {
     if (render_) return;
     const RectangleF box = GetTransRect(EdgesOf({x, y, width, height}));
     // A clip at the screen's edge hides nothing that the edge would not cut anyway.
@@ -127,7 +162,8 @@ void Graphics::AddMark(int kind, float x, float y, float width, float height, co
     }
     MediaDiagnostics::AddMark({static_cast<MediaDiagnostics::Mark::Kind>(kind), box, shown, what,
                                offscreen_ != nullptr || MediaDiagnostics::DrawsScenery(),
-                               MediaDiagnostics::DrawsPassing()});
+                               MediaDiagnostics::DrawsPassing(), 0,
+                               ink ? std::optional(GetTransRect(*ink)) : std::nullopt, MediaDiagnostics::DrawsFixed()});
 }
 
 void Graphics::MarkFrame(float x, float y, float width, float height) {
@@ -150,11 +186,11 @@ void Graphics::_drawBitmap(const Ref<Image>& image, Box dst, Box src, const std:
     const RenderQueueScope queueScope(*this, image->renderQueue_);
     const RenderMatrixScope matrixScope(*this, dst.x, dst.y);
     if (isGUI_) RegisterTouchTasks(*image, dst, src);
+    const std::optional<RectangleF> texels = ClampToImage(src, *texture);
     if (MediaDiagnostics::KeepsMarks() && !drawingText_) {
         AddMark(static_cast<int>(MediaDiagnostics::Mark::Kind::Art), dst.x, dst.y, dst.width, dst.height,
-                image->ToString());
+                image->ToString(), InkOf(*texture->image_, src, texels, dst));
     }
-    const std::optional<RectangleF> texels = ClampToImage(src, *texture);
     if (!texels) return;
 
     DrawTextureQuad(texture, dst.Inset(-imageExpand_ / 2), ToTextureCoordinates(*texels, *texture->image_), gravity);

@@ -2,6 +2,7 @@
 // walk through every screen and demand zero.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "framework/base/string.h"
@@ -34,8 +35,9 @@ void CheckTextFits(const String& text, float textWidth, float boxWidth);
 void CheckTranslated(const String& text);
 // What is being drawn while a scope of the kind lives: names in their own script, such as the languages in a list of
 // languages, none of which is untranslated; or, for the marks made, scenery, or pictures that pass in front of their
-// scene (people on a stage, the numbers that fly up from a hit). Scopes of a kind nest.
-enum class Drawing { OwnScript, Scenery, Passing };
+// scene (people on a stage, the numbers that fly up from a hit), or numbers that the layout sets over the edge of what
+// lies under them (a count on the last rows of its bar), which are no fault of their art. Scopes of a kind nest.
+enum class Drawing { OwnScript, Scenery, Passing, Fixed };
 template <Drawing kind>
 class DrawingScope {
 public:
@@ -50,6 +52,7 @@ private:
 using OwnScriptScope = DrawingScope<Drawing::OwnScript>;
 using SceneryScope = DrawingScope<Drawing::Scenery>;
 using PassingScope = DrawingScope<Drawing::Passing>;
+using FixedPlaceScope = DrawingScope<Drawing::Fixed>;
 
 int Count(Fault fault);
 std::vector<Finding> Findings(Fault fault);
@@ -71,9 +74,14 @@ struct Mark {
     bool scenery;      // drawn into the layer of a scene that scrolls under the screen's own parts
     bool passing;      // a figure that moves about its scene, in front of whatever lies there
     int form = 0;      // counts the forms painted: a mark of a later one lies in a form laid over the earlier
+    // Of a picture, the part of its box that its pixels of half opacity or more cover, clip or no clip: empty when
+    // they are all clear. None where that is the whole box or cannot be read.
+    std::optional<RectangleF> ink;
+    bool fixed = false;  // drawn in a FixedPlaceScope
 };
 bool DrawsScenery();
 bool DrawsPassing();
+bool DrawsFixed();
 void KeepMarks(bool keep);
 bool KeepsMarks();
 void AddMark(Mark mark);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "framework/graphics/graphics.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/icons.h"
@@ -88,7 +89,9 @@ void Draw_tmParamMeter(Graphics& g, int ox, int oy, int point, bool isOldVer, in
     const int rank = GuestData::GetTmCharaRankIndex(point);
     const int low = isOldVer || rank == 0 ? 0 : GuestData::RANK_VALUE[rank - 1];
     DrawStrengthBar(g, ox, oy, BAR_W, point, low, isOldVer ? kFullPoints : GuestData::RANK_VALUE[rank]);
-    // The popularity digits are taller than the bar, and the game sets them low on it: they hang below its foot.
+    // The meter's layout sets the figure 3 rows into it, right-aligned short of its end: it hangs below the meter, and
+    // from four digits on out of its left end.
+    const MediaDiagnostics::FixedPlaceScope fixed;
     DrawNumImage(g, RESCOM_SEB_NUMBER11, point, ox + BAR_W - (BAR_W + 1) / 6, oy + 3, 0, Graphics::ANCHOR_RIGHT);
 }
 

@@ -1,6 +1,7 @@
 #include "framework/base/color.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/image.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "framework/platform/sns_share_util.h"
 #include "game/app/colors.h"
@@ -85,6 +86,8 @@ void DrawSpeedUpButton(Graphics& g, int x, int y, int seb) {
     const Ref<Image> face = App().resPlazMora_->GetImage(RESPLAZMORA_IMG_SPEEDUP_ACTIVE);
     const int charge = GameUtil::RateConvert(speedUp.Get_speedUp_rate(), 0, kPercent, 0, kChargeMeterHeight - 2);
     DrawMeterTate(g, x + face->GetWidth(), y + 1, kChargeMeterHeight, charge, METERID_TATE_BTMBARPHISICAL);
+    // The button's layout centres the count 8 rows above its foot, where the count's lowest rows lie over its edge.
+    const MediaDiagnostics::FixedPlaceScope fixed;
     Draw_multiValue(g, x + face->GetWidth() / 2, y + face->GetHeight() - 8, speedUp.Get_speedUpModeNum(),
                     RESCOM_SEB_NUMBER32, Graphics::ANCHOR_CENTER, 2, kTimesFrame);
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "framework/media/draw_scopes.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/icons.h"
@@ -52,6 +53,8 @@ void DrawGuest(Graphics& g, const Layout& bar, int y, const Human& guest) {
     DrawString_colorAndFontSize(g, LT("所持金"), bar[1].x + 3, y + 7, Color(102, 0, 51), 10, Graphics::ANCHOR_LEFT);
     Draw_money(g, RightOf(bar[1]) - 3, y + 7, money, money < 1 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER05);
     DrawCommonImage(g, bar[2].x + 2, y + 2, RESCOM_IMG_RB_STR01);
+    // The count's place is the bar's layout: 12 of its 22 rows down, the digits' shadow lies on its last row.
+    const MediaDiagnostics::FixedPlaceScope fixed;
     guest.Get_guestData()->Draw_goodFriendNum(g, RightOf(bar[2]) - 1, y + 12);
 }
 
@@ -102,6 +105,8 @@ void DrawMachine(Graphics& g, int y, const Ref<GameMachine>& machine) {
     DrawTakings(g, bar[1], y, *machine);
     if (game->GetInfoType() == GameData::INFOTYPE_MAPCHIP_EXPLAIN) {
         Draw_storePopularStr(g, bar[2].x + 2, y + 2, Graphics::ANCHOR_LEFT);
+        // As low as the guest's count of friends.
+        const MediaDiagnostics::FixedPlaceScope fixed;
         Draw_plusValue(g, RightOf(bar[2]) - 1, y + 12, machine->GetPopular(), RESCOM_SEB_NUMBER05,
                        Graphics::ANCHOR_RIGHT);
     } else {

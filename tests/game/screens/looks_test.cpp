@@ -1,8 +1,11 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/number_drawing.h"
 #include "game/app/draw/window_drawing.h"
 #include "ids/common.h"
 #include "lab/play/looks.h"
@@ -126,6 +129,28 @@ TEST_F(Looks, ATextOrFrameCutByTheEdgeIsOffscreen) {
     ASSERT_EQ(mine.size(), 2u);
     EXPECT_EQ(mine[0], "\"1,240,120G\"");
     EXPECT_THAT(mine[1], HasSubstr("frame at -30,30"));
+}
+
+// The pictures of digits are cells with a clear row under the digits' shadow: a digit whose cell ends on the last row
+// of its bar stays inside it, one whose shadow does touches the bar's edge.
+// A number that the layout sets there says so, and is not counted.
+TEST_F(Looks, ANumberWhoseInkReachesTheEdgeOfItsBarIsOutOfPlaceAndOneWhoseCellDoesIsNot) {
+    const auto numberAt = [&](int y, bool fixed = false) {
+        return Mine(Look([y, fixed](Graphics& g) {
+                        const Ref<Image> bar = AppData::GetInstance().resCom_->GetImage(RESCOM_IMG_BTMBAR01);
+                        g.DrawImage(bar, 20, 100);
+                        std::optional<MediaDiagnostics::FixedPlaceScope> place;
+                        if (fixed) place.emplace();
+                        DrawNumImage(g, RESCOM_SEB_NUMBER05, 3, 200, y);
+                    }).overlaps);
+    };
+    EXPECT_THAT(numberAt(104), IsEmpty());
+    EXPECT_THAT(numberAt(111), IsEmpty());
+    const std::vector<std::string> touching = numberAt(112);
+    ASSERT_EQ(touching.size(), 1u);
+    EXPECT_THAT(touching[0], HasSubstr("number [number05"));
+    EXPECT_THAT(touching[0], HasSubstr("across the edge of picture [btmbar01"));
+    EXPECT_THAT(numberAt(112, true), IsEmpty());
 }
 
 TEST_F(Looks, OnlyTheJapaneseGameCountsLatinWordsThatNobodyWroteThatWay) {

@@ -131,6 +131,78 @@ void FindForeign(const Mark& mark, std::vector<std::string>& found) {
     }
 }
 
+// A picture as it lies on the screen: the touching pieces that one picture draws one after another are one, so that
+// a number's digits and marks are one number and the slices of a stretched box or the tiles of a ground are one box.
+struct Picture {
+    RectangleF box, ink;
+    std::string what;
+    bool scenery, passing;
+    bool fixed;  // set where it is by the layout, over the edge of what lies under it
+};
+
+RectangleF Union(const RectangleF& a, const RectangleF& b) {
+    if (!IsVisible(a)) return b;
+    if (!IsVisible(b)) return a;
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+std::vector<Picture> Pictures(const std::vector<Mark>& marks) {
+    std::vector<Picture> pictures;
+    // The last mark was a piece of the last picture.
+    bool joins = false;
+    for (const Mark& mark : marks) {
+        if (mark.kind != Kind::Art) {
+            joins = false;
+            continue;
+        }
+        const std::string what = mark.what.ToUtf8();
+        const RectangleF ink = mark.ink.value_or(mark.box);
+        if (joins && pictures.back().what == what && pictures.back().scenery == mark.scenery &&
+            pictures.back().passing == mark.passing && Meets(pictures.back().box, mark.box, -kSlack)) {
+            pictures.back().box = Union(pictures.back().box, mark.box);
+            pictures.back().ink = Union(pictures.back().ink, ink);
+            continue;
+        }
+        pictures.push_back({mark.box, ink, what, mark.scenery, mark.passing, mark.fixed});
+        joins = true;
+    }
+    return pictures;
+}
+
+// The game's numbers are pictures of digits, from the sets named so; a badge is a small picture that marks another.
+bool IsNumber(const Picture& picture) {
+    return picture.what.starts_with("[number");
+}
+bool IsBadge(const Picture& picture) {
+    return picture.what.find("badge") != std::string::npos;
+}
+
+// A number or a badge lies on the last picture under it that its ink meets, a bar, a box or another badge, and its ink
+// must stay inside that picture's ink, clear of its outermost pixel, which is its edge. Only ink counts: the pictures
+// of digits are cells with clear margins. Where the layout sets a number over an edge, its drawing says so.
+void FindNumbersOutOfPlace(const std::vector<Mark>& marks, float viewPixel, std::vector<std::string>& found) {
+    const std::vector<Picture> pictures = Pictures(marks);
+    for (std::size_t upper = 0; upper < pictures.size(); ++upper) {
+        const Picture& mark = pictures[upper];
+        if (!(IsNumber(mark) || IsBadge(mark)) || mark.passing || mark.fixed || !IsVisible(mark.ink)) continue;
+        for (std::size_t lower = upper; lower-- > 0;) {
+            const Picture& under = pictures[lower];
+            // Pictures that are scaled or lie between pixels may share a part of one.
+            if (IsNumber(under) || under.passing || under.scenery != mark.scenery ||
+                !Meets(under.ink, mark.ink, viewPixel * 0.75f)) {
+                continue;
+            }
+            const RectangleF inside{under.ink.left + viewPixel, under.ink.top + viewPixel, under.ink.right - viewPixel,
+                                    under.ink.bottom - viewPixel};
+            if (!Contains(inside, mark.ink)) {
+                found.push_back((IsNumber(mark) ? "number " : "badge ") + mark.what + " at " + Place(mark.ink) +
+                                " across the edge of picture " + under.what + " at " + Place(under.ink));
+            }
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 void Begin() {
@@ -187,11 +259,13 @@ Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool
         }
     }
 
+    // A frame's outline may lie in the last pixel of the view, which the screen shows in part.
+    const float viewPixel = std::min(width, height) / kViewHeight;
+    FindNumbersOutOfPlace(marks, viewPixel, findings.overlaps);
+
     for (const Shown& text : texts) {
         if (!text.scenery && !Contains(screen, text.box)) findings.offscreen.push_back(Quoted(text.what));
     }
-    // A frame's outline may lie in the last pixel of the view, which the screen shows in part.
-    const float viewPixel = std::min(width, height) / kViewHeight;
     const RectangleF outlined{-viewPixel, -viewPixel, width + viewPixel, height + viewPixel};
     for (const Mark& mark : marks) {
         // Pictures have margins, and backdrops and scenery may run past the edge; frames may not.

@@ -1,6 +1,7 @@
 #include "game/windows/machines/machine_info_window.h"
 
 #include "framework/graphics/graphics.h"
+#include "framework/media/media_diagnostics.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/marks.h"
@@ -99,6 +100,8 @@ void DrawGame(const SubForm& window, Graphics& g) {
     const GameData& game = *window.gameData_;
     DrawMachinePanel(g, {30, 88, 80, 74}, game);
     if (const Ref<GameMachine>& machine = window.gameMachine_) {
+        // The setting's row lies where the window's layout puts it, on the foot of the panel above it.
+        const MediaDiagnostics::FixedPlaceScope fixed;
         Draw_settingAndMeter(g, 34, 151, machine->difficultSetting_ + 1, DRAWPLACEID_SETTINGANDMETER::TENANT_INFO,
                              machine);
         if (game.Is_playInfo_gameMachine()) {

@@ -182,7 +182,7 @@ void AddHostWindow::DrawCaptions(const SubForm& window, Graphics& g) const {
     HostTableWindow::DrawCaptions(window, g);
     DrawLabel(g, "給料", 27, kFooterY);
     Draw_money(g, 112, kFooterY + 1, clerk.GetSalary(), RESCOM_SEB_NUMBER05);
-    DrawHeartedLabel(g, 126, kFooterY, kOwnGenderHeart);
+    DrawHeartedLabel(g, 126, kFooterY, kOwnGenderHeart, 211);
     clerk.Draw_goodFriendNum(g, 211, kFooterY + 1);
 }
 

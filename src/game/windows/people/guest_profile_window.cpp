@@ -90,7 +90,7 @@ void DrawTopPage(const SubForm& window, Graphics& g) {
     const GuestData& guest = *window.guestData_;
     Draw_icon(g, 24, 68, ICON_GENERATION, guest.generation_);
     DrawFittedString(g, guest.name_, 42, 70, 92);
-    DrawHeartedLabel(g, 136, 70, 1 - guest.gender_);
+    DrawHeartedLabel(g, 136, 70, 1 - guest.gender_, 217);
     guest.Draw_goodFriendNum(g, 217, 71);
 
     DrawPortrait(g, window.guestData_, 68, 62, 90, window.frame2_);

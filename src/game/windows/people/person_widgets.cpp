@@ -69,8 +69,12 @@ void DrawPortrait(Graphics& g, const Ref<GuestData>& person, int personX, int sc
     DrawWalker(g, personX, 144, person, FACING_RIGHT, frame);
 }
 
-void DrawHeartedLabel(Graphics& g, int x, int y, int heart) {
-    const int width = DrawFittedString(g, LT("仲良し"), x, y, 44);
+void DrawHeartedLabel(Graphics& g, int x, int y, int heart, int countX) {
+    constexpr int kMostWidth = 44;
+    // The badge of five friends starts 34 pixels left of the count in either language; the heart's ink ends 11 pixels
+    // after its place, and a pixel stays clear after it.
+    constexpr int kBadgeLeft = 34, kHeartRoom = 12;
+    const int width = DrawFittedString(g, LT("仲良し"), x, y, Min(kMostWidth, countX - kBadgeLeft - kHeartRoom - x));
     Draw_icon(g, x + width, y - 2, ICON_HEART, heart);
 }
 

@@ -28,8 +28,8 @@ void ExecEventAs(int event, const GuestData& speaker);
 void DrawWalker(Graphics& g, int x, int y, const Ref<GuestData>& person, int direct, int frame);
 // The person, at `personX`, in a strip of the storefront that starts at `sceneX`.
 void DrawPortrait(Graphics& g, const Ref<GuestData>& person, int personX, int sceneX, int width, int frame);
-// "Friends" and a heart.
-void DrawHeartedLabel(Graphics& g, int x, int y, int heart);
+// "Friends" and a heart, clear of the badge that the count of friends right-aligned at `countX` may show.
+void DrawHeartedLabel(Graphics& g, int x, int y, int heart, int countX);
 // The number of good friends, and the spending money that they have brought.
 void DrawFriendTotals(Graphics& g, int y, const GuestData& person, int friendCount);
 

@@ -189,7 +189,7 @@ void DrawFighterCard(Graphics& g, int y, int slot, const Ref<ActCharaData>& figh
         const ClipScope clip(g, 26, y - 13, 53, 42);
         Draw_actChara(g, 52, y - 13 + Max(fighter->height_ + 2, 41), fighter, FACING_RIGHT, false, frame);
     }
-    pictures->DrawSeb(g, 22, y - 5, RESTM_SEB_SLOT_BADGE, slot);
+    pictures->DrawSeb(g, 27, y + 1, RESTM_SEB_SLOT_BADGE, slot);
     pictures->DrawSeb(g, 210, y + 5, RESTM_SEB_NAME_LOGO_RIGHT, fighter->nameLogoIndex_);
     Draw_icon(g, 81, y + 16, ICON_TM_PLAYER_1P_FRAME, fighter->id_);
     DrawFittedString(g, fighter->name_, 100, y + 3, 60);

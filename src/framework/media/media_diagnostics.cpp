@@ -101,6 +101,7 @@ namespace {
 bool keepsMarks = false;
 bool drawsScenery = false;
 bool drawsPassing = false;
+bool drawsSliding = false;
 int formsPainted = 0;
 std::vector<Mark> marks;
 }  // namespace
@@ -111,6 +112,7 @@ bool& Draws() {
         case Drawing::OwnScript: return drawsOwnScript;
         case Drawing::Scenery: return drawsScenery;
         case Drawing::Passing: return drawsPassing;
+        case Drawing::Sliding: return drawsSliding;
     }
 }
 
@@ -125,6 +127,7 @@ DrawingScope<kind>::~DrawingScope() {
 template class DrawingScope<Drawing::OwnScript>;
 template class DrawingScope<Drawing::Scenery>;
 template class DrawingScope<Drawing::Passing>;
+template class DrawingScope<Drawing::Sliding>;
 
 bool DrawsScenery() {
     return drawsScenery;
@@ -132,6 +135,10 @@ bool DrawsScenery() {
 
 bool DrawsPassing() {
     return drawsPassing;
+}
+
+bool DrawsSliding() {
+    return drawsSliding;
 }
 
 void KeepMarks(bool keep) {

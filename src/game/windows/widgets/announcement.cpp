@@ -33,6 +33,8 @@ void DrawCentredLine(Graphics& g, const String& text, int y) {
 }
 
 UnrollingText::UnrollingText(Graphics& g, int frame, int top, int height)
-    : clip_(g, 0, top, SubForm::BOX_SIZE, kAnnouncement.Tween(1, frame, 0, height)) {}
+    : clip_(g, 0, top, SubForm::BOX_SIZE, kAnnouncement.Tween(1, frame, 0, height)) {
+    if (kAnnouncement.Tween(1, frame, 0, height) < height) unrolling_.emplace();
+}
 
 }  // namespace brix::game

@@ -117,7 +117,7 @@ bool& Draws() {
 }
 
 template <Drawing kind>
-DrawingScope<kind>::DrawingScope() : outer_(std::exchange(Draws<kind>(), true)) {}
+DrawingScope<kind>::DrawingScope(bool active) : outer_(active ? std::exchange(Draws<kind>(), true) : Draws<kind>()) {}
 
 template <Drawing kind>
 DrawingScope<kind>::~DrawingScope() {

@@ -36,12 +36,12 @@ void CheckTranslated(const String& text);
 // languages, none of which is untranslated; or, for the marks made, scenery, or pictures that pass in front of their
 // scene (people on a stage, the numbers that fly up from a hit), or texts that slide through the top or bottom of their
 // clip (the rows of a list that scrolls, a bar that rises from under another, a text that unrolls). Scopes of a kind
-// nest.
+// nest, and one made inactive changes nothing.
 enum class Drawing { OwnScript, Scenery, Passing, Sliding };
 template <Drawing kind>
 class DrawingScope {
 public:
-    DrawingScope();
+    explicit DrawingScope(bool active = true);
     ~DrawingScope();
     DrawingScope(const DrawingScope&) = delete;
     DrawingScope& operator=(const DrawingScope&) = delete;

@@ -1,7 +1,5 @@
 #include "game/pictures/help_bars.h"
 
-#include <optional>
-
 #include "framework/media/draw_scopes.h"
 #include "framework/media/image.h"
 #include "framework/media/media_diagnostics.h"
@@ -150,8 +148,7 @@ void DrawPopupMessage(Graphics& g, int bottom) {
     for (int place = GetShownPopupNum() - 1; place >= 0; --place) {
         const int height = GetPopupBarHeight(place);
         // A bar rises from under the bottom edge and sinks again, cut there until it stands at its full height.
-        std::optional<MediaDiagnostics::SlidingScope> sliding;
-        if (height < (place == 0 ? POPMEG_H2 : POPMEG_H1)) sliding.emplace();
+        const MediaDiagnostics::SlidingScope sliding(height < (place == 0 ? POPMEG_H2 : POPMEG_H1));
         if (height > 0) DrawBar(g, GetPopupMessages()[place], y);
         y += height;
     }

@@ -1,7 +1,6 @@
 #include "game/services/lineup_form.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "framework/base/scope_exit.h"
 #include "framework/graphics/canvas.h"
@@ -141,8 +140,7 @@ void LineupForm::DrawExplanation(Graphics& g, int left, int top) {
     g.PushClip(0, top + 10, view_->GetGameWidth(), clip_[std::min(step, clip_.Length() - 1)]);
     {
         // The explanation shows a line more at each step, cut at the clip's bottom until the last.
-        std::optional<MediaDiagnostics::SlidingScope> revealing;
-        if (step < clip_.Length() - 1) revealing.emplace();
+        const MediaDiagnostics::SlidingScope revealing(step < clip_.Length() - 1);
         lay_->Draw(g, left + TEXT_LEFT, top + 10);
     }
     g.PopClip();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "framework/media/draw_scopes.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/icons.h"
@@ -158,6 +159,8 @@ void BottomBar::Draw_btmBarMsg(Graphics& g) const {
     const Camera& camera = Camera::GetInstance();
     const ClipScope clip(g, 0, GetViewBottom() - HEIGHT, GetGameSurface().GetGameWidth(), HEIGHT);
     const int y = GetOyBtmBar(BTMBAR_OY_BAR);
+    // The bar rises from under the strip's bottom, cut there until it has risen.
+    const MediaDiagnostics::SlidingScope rising(y > GetViewBottom() - HEIGHT);
     if (camera.subPlayer_) {
         DrawPerson(g, y, *camera.subPlayer_);
     } else if (camera.subGameMachine_) {

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <optional>
-
 #include "framework/media/draw_scopes.h"
 #include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
@@ -147,8 +145,7 @@ TEST_F(Looks, ATextThatAnInnerClipCutsIsClippedUnlessItSlidesThroughTheTopOrBott
     const auto draw = [](bool sliding) {
         return [sliding](Graphics& g) {
             const ClipScope clip(g, 20, 20, 100, 40);
-            std::optional<MediaDiagnostics::SlidingScope> rows;
-            if (sliding) rows.emplace();
+            const MediaDiagnostics::SlidingScope rows(sliding);
             g.DrawString("Fits", 24, 24);
             g.DrawString("Rhythm Parade Deluxe Edition", 24, 38);
             g.DrawString("Half below", 24, 54);

@@ -1,7 +1,5 @@
 #include "game/windows/narration/event_window.h"
 
-#include <optional>
-
 #include "framework/base/j_integer.h"
 #include "framework/base/string_util.h"
 #include "framework/media/draw_scopes.h"
@@ -83,8 +81,7 @@ void EventWindow::DrawText(Graphics& g, int frame) const {
     const int shown = kReveal.Tween(kUnrolling, frame, 0, kTextHeight);
     const ClipScope clip(g, 0, 157, SubForm::BOX_SIZE, shown + 2);
     // The text unrolls from the top down, cut at the clip's bottom until it has.
-    std::optional<MediaDiagnostics::SlidingScope> unrolling;
-    if (shown < kTextHeight) unrolling.emplace();
+    const MediaDiagnostics::SlidingScope unrolling(shown < kTextHeight);
     const FontScope font(g, AppData::smallFlag ? kSmallFontSize : g.GetFont().GetSize());
     TextLayout::Draw(g, text_, 28, 159, 182, 49, SC_WINDOW_BLACK, kLineSpace, Graphics::ANCHOR_CENTER);
 }

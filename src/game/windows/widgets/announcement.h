@@ -1,8 +1,6 @@
 // The common shape of good news: a scene, and under it a few lines that unroll and then wait for the player.
 #pragma once
 
-#include <optional>
-
 #include "framework/base/string.h"
 #include "framework/media/draw_scopes.h"
 #include "framework/media/media_diagnostics.h"
@@ -33,7 +31,7 @@ public:
 private:
     ClipScope clip_;
     // The lines show from the top down, cut at the clip's bottom until they have unrolled.
-    std::optional<MediaDiagnostics::SlidingScope> unrolling_;
+    MediaDiagnostics::SlidingScope unrolling_;
 };
 
 }  // namespace brix::game

@@ -149,7 +149,9 @@ void Graphics::AddMark(int kind, float x, float y, float width, float height, co
     const RectangleF box = GetTransRect(EdgesOf({x, y, width, height}));
     // A clip at the screen's edge hides nothing that the edge would not cut anyway.
     RectangleF shown = box;
+    RectangleF clip{0, 0, float(width_), float(height_)};
     if (clipEnable_) {
+        clip = {float(clipRegion_.left), float(clipRegion_.top), float(clipRegion_.right), float(clipRegion_.bottom)};
         const auto edge = [](float side, int clip, bool atScreen, auto nearer) {
             return atScreen ? side : nearer(side, float(clip));
         };
@@ -162,7 +164,7 @@ void Graphics::AddMark(int kind, float x, float y, float width, float height, co
     }
     MediaDiagnostics::AddMark({static_cast<MediaDiagnostics::Mark::Kind>(kind), box, shown, what,
                                offscreen_ != nullptr || MediaDiagnostics::DrawsScenery(),
-                               MediaDiagnostics::DrawsPassing(), 0,
+                               MediaDiagnostics::DrawsPassing(), 0, clip, MediaDiagnostics::DrawsSliding(),
                                ink ? std::optional(GetTransRect(*ink)) : std::nullopt, MediaDiagnostics::DrawsFixed()});
 }
 

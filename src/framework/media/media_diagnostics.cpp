@@ -102,6 +102,7 @@ bool keepsMarks = false;
 bool drawsScenery = false;
 bool drawsPassing = false;
 bool drawsFixed = false;
+bool drawsSliding = false;
 int formsPainted = 0;
 std::vector<Mark> marks;
 }  // namespace
@@ -113,11 +114,12 @@ bool& Draws() {
         case Drawing::Scenery: return drawsScenery;
         case Drawing::Passing: return drawsPassing;
         case Drawing::Fixed: return drawsFixed;
+        case Drawing::Sliding: return drawsSliding;
     }
 }
 
 template <Drawing kind>
-DrawingScope<kind>::DrawingScope() : outer_(std::exchange(Draws<kind>(), true)) {}
+DrawingScope<kind>::DrawingScope(bool active) : outer_(active ? std::exchange(Draws<kind>(), true) : Draws<kind>()) {}
 
 template <Drawing kind>
 DrawingScope<kind>::~DrawingScope() {
@@ -128,6 +130,7 @@ template class DrawingScope<Drawing::OwnScript>;
 template class DrawingScope<Drawing::Scenery>;
 template class DrawingScope<Drawing::Passing>;
 template class DrawingScope<Drawing::Fixed>;
+template class DrawingScope<Drawing::Sliding>;
 
 bool DrawsScenery() {
     return drawsScenery;
@@ -139,6 +142,10 @@ bool DrawsPassing() {
 
 bool DrawsFixed() {
     return drawsFixed;
+}
+
+bool DrawsSliding() {
+    return drawsSliding;
 }
 
 void KeepMarks(bool keep) {

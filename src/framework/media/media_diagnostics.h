@@ -35,13 +35,15 @@ void CheckTextFits(const String& text, float textWidth, float boxWidth);
 void CheckTranslated(const String& text);
 // What is being drawn while a scope of the kind lives: names in their own script, such as the languages in a list of
 // languages, none of which is untranslated; or, for the marks made, scenery, or pictures that pass in front of their
-// scene (people on a stage, the numbers that fly up from a hit), or numbers that the layout sets over the edge of what
-// lies under them (a count on the last rows of its bar), which are no fault of their art. Scopes of a kind nest.
-enum class Drawing { OwnScript, Scenery, Passing, Fixed };
+// scene (people on a stage, the numbers that fly up from a hit), numbers that the layout sets over the edge of what
+// lies under them (a count on the last rows of its bar), which are no fault of their art, or texts that slide
+// through the top or bottom of their clip (the rows of a list that scrolls, a bar that rises from under another, a
+// text that unrolls). Scopes of a kind nest, and one made inactive changes nothing.
+enum class Drawing { OwnScript, Scenery, Passing, Fixed, Sliding };
 template <Drawing kind>
 class DrawingScope {
 public:
-    DrawingScope();
+    explicit DrawingScope(bool active = true);
     ~DrawingScope();
     DrawingScope(const DrawingScope&) = delete;
     DrawingScope& operator=(const DrawingScope&) = delete;
@@ -53,6 +55,7 @@ using OwnScriptScope = DrawingScope<Drawing::OwnScript>;
 using SceneryScope = DrawingScope<Drawing::Scenery>;
 using PassingScope = DrawingScope<Drawing::Passing>;
 using FixedPlaceScope = DrawingScope<Drawing::Fixed>;
+using SlidingScope = DrawingScope<Drawing::Sliding>;
 
 int Count(Fault fault);
 std::vector<Finding> Findings(Fault fault);
@@ -69,11 +72,13 @@ struct Mark {
     };
     Kind kind;
     RectangleF box;
-    RectangleF shown;  // the part of the box inside the clip, unless the clip lies on the screen's edge
-    String what;       // the text, or the picture's name
-    bool scenery;      // drawn into the layer of a scene that scrolls under the screen's own parts
-    bool passing;      // a figure that moves about its scene, in front of whatever lies there
-    int form = 0;      // counts the forms painted: a mark of a later one lies in a form laid over the earlier
+    RectangleF shown;      // the part of the box inside the clip, unless the clip lies on the screen's edge
+    String what;           // the text, or the picture's name
+    bool scenery;          // drawn into the layer of a scene that scrolls under the screen's own parts
+    bool passing;          // a figure that moves about its scene, in front of whatever lies there
+    int form = 0;          // counts the forms painted: a mark of a later one lies in a form laid over the earlier
+    RectangleF clip;       // the clip in force, or the whole target when there is none
+    bool sliding = false;  // passes through the top or bottom of the clip on purpose
     // Of a picture, the part of its box that its pixels of half opacity or more cover, clip or no clip: empty when
     // they are all clear. None where that is the whole box or cannot be read.
     std::optional<RectangleF> ink;
@@ -82,6 +87,7 @@ struct Mark {
 bool DrawsScenery();
 bool DrawsPassing();
 bool DrawsFixed();
+bool DrawsSliding();
 void KeepMarks(bool keep);
 bool KeepsMarks();
 void AddMark(Mark mark);

@@ -2,6 +2,7 @@
 
 #include "framework/media/draw_scopes.h"
 #include "framework/media/image.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/icons.h"
@@ -146,6 +147,8 @@ void DrawPopupMessage(Graphics& g, int bottom) {
     const ClipScope clip(g, side, 0, view.GetGameWidth() - 2 * side, bottom);
     for (int place = GetShownPopupNum() - 1; place >= 0; --place) {
         const int height = GetPopupBarHeight(place);
+        // A bar rises from under the bottom edge and sinks again, cut there until it stands at its full height.
+        const MediaDiagnostics::SlidingScope sliding(height < (place == 0 ? POPMEG_H2 : POPMEG_H1));
         if (height > 0) DrawBar(g, GetPopupMessages()[place], y);
         y += height;
     }

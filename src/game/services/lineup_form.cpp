@@ -7,6 +7,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/io/storage.h"
 #include "framework/media/image.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/seb.h"
 #include "framework/media/text_layout.h"
@@ -137,7 +138,11 @@ void LineupForm::DrawExplanation(Graphics& g, int left, int top) {
     const int step = frame_ / STEP_FRAMES - 1;
     if (step < 0) return;
     g.PushClip(0, top + 10, view_->GetGameWidth(), clip_[std::min(step, clip_.Length() - 1)]);
-    lay_->Draw(g, left + TEXT_LEFT, top + 10);
+    {
+        // The explanation shows a line more at each step, cut at the clip's bottom until the last.
+        const MediaDiagnostics::SlidingScope revealing(step < clip_.Length() - 1);
+        lay_->Draw(g, left + TEXT_LEFT, top + 10);
+    }
     g.PopClip();
     if (step >= clip_.Length()) push_ = true;
 }

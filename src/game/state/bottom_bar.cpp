@@ -163,6 +163,8 @@ void BottomBar::Draw_btmBarMsg(Graphics& g) const {
     const Camera& camera = Camera::GetInstance();
     const ClipScope clip(g, 0, GetViewBottom() - HEIGHT, GetGameSurface().GetGameWidth(), HEIGHT);
     const int y = GetOyBtmBar(BTMBAR_OY_BAR);
+    // The bar rises from under the strip's bottom, cut there until it has risen.
+    const MediaDiagnostics::SlidingScope rising(y > GetViewBottom() - HEIGHT);
     if (camera.subPlayer_) {
         DrawPerson(g, y, *camera.subPlayer_);
     } else if (camera.subGameMachine_) {

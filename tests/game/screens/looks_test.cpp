@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "framework/media/draw_scopes.h"
 #include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
@@ -161,6 +162,26 @@ TEST_F(Looks, OnlyTheJapaneseGameCountsLatinWordsThatNobodyWroteThatWay) {
     };
     EXPECT_THAT(Mine(Look(draw).foreign), IsEmpty());
     EXPECT_THAT(Mine(Look(draw, true).foreign), ElementsAre("KAITO in \"KAITO\""));
+}
+
+// A box whose clip is narrower than the screen: a label too wide for it or a line half below it is cut, a line that the
+// clip hides wholly is not; a list's row that slides under the clip's bottom is cut on purpose, but not at its sides.
+TEST_F(Looks, ATextThatAnInnerClipCutsIsClippedUnlessItSlidesThroughTheTopOrBottom) {
+    const auto draw = [](bool sliding) {
+        return [sliding](Graphics& g) {
+            const ClipScope clip(g, 20, 20, 100, 40);
+            const MediaDiagnostics::SlidingScope rows(sliding);
+            g.DrawString("Fits", 24, 24);
+            g.DrawString("Rhythm Parade Deluxe Edition", 24, 38);
+            g.DrawString("Half below", 24, 54);
+            g.DrawString("Wholly below", 24, 70);
+        };
+    };
+    EXPECT_THAT(Mine(Look(draw(false)).clipped),
+                ElementsAre("\"Rhythm Parade Deluxe Edition\" cut by the clip at 60,60 300x120",
+                            "\"Half below\" cut by the clip at 60,60 300x120"));
+    EXPECT_THAT(Mine(Look(draw(true)).clipped),
+                ElementsAre("\"Rhythm Parade Deluxe Edition\" cut by the clip at 60,60 300x120"));
 }
 
 }  // namespace

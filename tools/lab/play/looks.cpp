@@ -203,6 +203,34 @@ void FindNumbersOutOfPlace(const std::vector<Mark>& marks, float viewPixel, std:
     }
 }
 
+// The ink of a glyph lies this share of the text's height inside its box at the top and bottom, and a little inside at
+// the sides; a clip may take that much of the box and cut nothing.
+constexpr float kInkTop = 0.15f, kInkBottom = 0.1f, kInkSide = 0.05f;
+
+// A side of a clip at the screen's edge cuts only what the edge would, which counts as offscreen.
+RectangleF InnerClip(const RectangleF& clip, float width, float height) {
+    const float far = std::max(width, height) * 4;
+    return {clip.left <= 0 ? -far : clip.left, clip.top <= 0 ? -far : clip.top,
+            clip.right >= width ? width + far : clip.right, clip.bottom >= height ? height + far : clip.bottom};
+}
+
+// A text whose ink crosses an edge of the clip that it was drawn in: a label that its window, list or box is too small
+// for. A text that the clip hides wholly shows nothing to judge. One that slides through the clip's top or bottom (a
+// list's rows while it scrolls, a bar rising, a text unrolling) is cut there on purpose, but still not at its sides.
+void FindClipped(const std::vector<Mark>& marks, float width, float height, std::vector<std::string>& found) {
+    for (const Mark& mark : marks) {
+        if (mark.kind != Kind::Text || mark.scenery) continue;
+        const float size = Height(mark.box);
+        const RectangleF ink{mark.box.left + kInkSide * size, mark.box.top + kInkTop * size,
+                             mark.box.right - kInkSide * size, mark.box.bottom - kInkBottom * size};
+        RectangleF clip = InnerClip(mark.clip, width, height);
+        if (!IsVisible(Common(ink, clip))) continue;
+        if (mark.sliding) clip = {clip.left, ink.top, clip.right, ink.bottom};
+        if (!Contains(clip, ink))
+            found.push_back(Quoted(mark.what.ToUtf8()) + " cut by the clip at " + Place(mark.clip));
+    }
+}
+
 }  // namespace
 
 void Begin() {
@@ -276,6 +304,7 @@ Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool
             FindForeign(mark, findings.foreign);
         }
     }
+    FindClipped(marks, width, height, findings.clipped);
     return findings;
 }
 

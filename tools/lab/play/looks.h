@@ -1,5 +1,6 @@
 // Faults of layout that a look at a painted frame finds: a text drawn over another text or partly hidden by art, a
-// text or frame cut by the screen's edge, and in the Japanese game a Latin word that nobody wrote that way.
+// text or frame cut by the screen's edge, a text cut by the clip of a window, list or box that it is drawn in, and in
+// the Japanese game a Latin word that nobody wrote that way.
 #pragma once
 
 #include <set>
@@ -12,6 +13,8 @@ namespace brix::lab::looks {
 
 struct Findings {
     std::vector<std::string> overlaps, offscreen, foreign;
+    // Texts that an inner clip cuts mid-glyph or shows only some glyphs of.
+    std::vector<std::string> clipped;
 };
 
 // Starts keeping what the screen is given to show, and forgets what it was given so far.

@@ -112,6 +112,7 @@ private:
         note("overlap", findings.overlaps, overlapping_);
         note("offscreen", findings.offscreen, offscreen_);
         note("foreign", findings.foreign, foreign_);
+        note("clipped", findings.clipped, clipped_);
     }
 
     static std::string Named(const std::set<std::string>& stops) {
@@ -137,11 +138,11 @@ private:
         const int overflow = fault_log::CountOffenders(Fault::TextOverflow);
         std::printf(
             "screens=%d kinds=%zu missing_art=%d untranslated=%d overflow=%d overlaps=%s foreign=%s offscreen=%s "
-            "errors=%d\n",
+            "clipped=%s errors=%d\n",
             screens_, kinds_.size(), missing, untranslated, overflow, Named(overlapping_).c_str(),
-            Named(foreign_).c_str(), Named(offscreen_).c_str(), driver_.ErrorCount());
+            Named(foreign_).c_str(), Named(offscreen_).c_str(), Named(clipped_).c_str(), driver_.ErrorCount());
         return screens_ > 0 && driver_.IsRunning() && missing + untranslated + overflow == 0 && overlapping_.empty() &&
-               foreign_.empty() && offscreen_.empty() && driver_.ErrorCount() == 0;
+               foreign_.empty() && offscreen_.empty() && clipped_.empty() && driver_.ErrorCount() == 0;
     }
 
     Driver& driver_;
@@ -151,6 +152,7 @@ private:
     int screens_ = 0;
     std::set<int> kinds_;
     std::set<std::string> overlapping_, offscreen_, foreign_;
+    std::set<std::string> clipped_;
 };
 
 }  // namespace

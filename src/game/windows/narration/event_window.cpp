@@ -3,6 +3,7 @@
 #include "framework/base/j_integer.h"
 #include "framework/base/string_util.h"
 #include "framework/media/draw_scopes.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/text_layout.h"
 #include "game/app/app_data.h"
@@ -76,7 +77,11 @@ void EventWindow::Draw(SubForm& window, Graphics& g) {
 void EventWindow::DrawText(Graphics& g, int frame) const {
     constexpr int kSmallFontSize = 11;
     constexpr int kLineSpace = 6;
-    const ClipScope clip(g, 0, 157, SubForm::BOX_SIZE, kReveal.Tween(kUnrolling, frame, 0, 48) + 2);
+    constexpr int kTextHeight = 48;
+    const int shown = kReveal.Tween(kUnrolling, frame, 0, kTextHeight);
+    const ClipScope clip(g, 0, 157, SubForm::BOX_SIZE, shown + 2);
+    // The text unrolls from the top down, cut at the clip's bottom until it has.
+    const MediaDiagnostics::SlidingScope unrolling(shown < kTextHeight);
     const FontScope font(g, AppData::smallFlag ? kSmallFontSize : g.GetFont().GetSize());
     TextLayout::Draw(g, text_, 28, 159, 182, 49, SC_WINDOW_BLACK, kLineSpace, Graphics::ANCHOR_CENTER);
 }

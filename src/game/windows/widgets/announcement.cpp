@@ -33,6 +33,7 @@ void DrawCentredLine(Graphics& g, const String& text, int y) {
 }
 
 UnrollingText::UnrollingText(Graphics& g, int frame, int top, int height)
-    : clip_(g, 0, top, SubForm::BOX_SIZE, kAnnouncement.Tween(1, frame, 0, height)) {}
+    : clip_(g, 0, top, SubForm::BOX_SIZE, kAnnouncement.Tween(1, frame, 0, height)),
+      unrolling_(kAnnouncement.Tween(1, frame, 0, height) < height) {}
 
 }  // namespace brix::game

@@ -3,6 +3,7 @@
 
 #include "framework/base/string.h"
 #include "framework/media/draw_scopes.h"
+#include "framework/media/media_diagnostics.h"
 #include "game/windows/widgets/staged_reveal.h"
 
 namespace brix::game {
@@ -29,6 +30,8 @@ public:
 
 private:
     ClipScope clip_;
+    // The lines show from the top down, cut at the clip's bottom until they have unrolled.
+    MediaDiagnostics::SlidingScope unrolling_;
 };
 
 }  // namespace brix::game

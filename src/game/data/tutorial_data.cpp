@@ -87,6 +87,10 @@ void TutorialData::Update(int left, int baseLine) {
     }
 }
 
+// The banner rises out of its base line and sinks back into it; nothing else moves it. Where the view reaches the
+// screen's lower edge, as a wide window does with its soft keys in the corners, that edge is the base line, so the
+// banner comes up from beyond the screen and leaves the same way, and the notices, which stand on it, go with it. That
+// slide is the rule for hints and is kept; a notice that arrives never pushes a banner that is up.
 int TutorialData::GetSunkDepth() const {
     const int count = paramI_[PARAMI_STATECNT];
     const auto [leaves, gone] = TUTORIAL_POPUP_DISAPPEAR_ANIME.elements;

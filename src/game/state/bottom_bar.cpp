@@ -121,6 +121,8 @@ void BottomBar::SetDispBtmBar(bool isStart) {
     if (std::exchange(isDispBtmBar, isStart) != isStart) cntDispBtmBar = 0;
 }
 
+// The bar rises out of the view's bottom over six steps, as its rule has it; in a wide window that is the screen's
+// lower edge, and the hint and the notices above it rise with it.
 int BottomBar::GetOyBtmBar(int type) const {
     constexpr int kRiseSteps = 6;
     const GameScreen& screen = GameScreen::Get();

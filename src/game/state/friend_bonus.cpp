@@ -31,6 +31,7 @@ constexpr struct {
     int end = 80;
 } FRIENDBONUS_ANIMETIME;
 
+// The panel comes in from beyond the screen's left edge and goes back there, as the rule for it has it.
 int GetSlide(int count) {
     const auto& time = FRIENDBONUS_ANIMETIME;
     return count < time.slideOut ? GameUtil::RateConvert(count, 0, time.slidIn, -FRIENDBONUS_WINDOW_W, 0)

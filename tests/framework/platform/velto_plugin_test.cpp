@@ -388,7 +388,10 @@ TEST_F(BridgeInApplication, AWorkersQuestionIsAskedOnTheMainThreadAndOnlyOnce) {
 TEST_F(BridgeInApplication, OnlyThePluginsPlatformIsAskedForMemoryLocaleAndZone) {
     Launch();
     const JRuntime& runtime = JRuntime::GetRuntime();
+    // The sanitizers' allocators keep their blocks out of the C library's heap, whose figures then stay at 0.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
     EXPECT_GT(runtime.TotalMemory(), 0);
+#endif
     for (const auto& [type, editor] : {std::pair{Config::APPLITYPE_STEAM, false}, {Config::APPLITYPE_ANDROID, true}}) {
         Config::APPLI_TYPE = type;
         Config::ENGINE_EDITOR = editor;

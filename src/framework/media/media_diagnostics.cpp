@@ -109,12 +109,17 @@ std::vector<Mark> marks;
 
 template <Drawing kind>
 bool& Draws() {
-    switch (kind) {
-        case Drawing::OwnScript: return drawsOwnScript;
-        case Drawing::Scenery: return drawsScenery;
-        case Drawing::Passing: return drawsPassing;
-        case Drawing::Fixed: return drawsFixed;
-        case Drawing::Sliding: return drawsSliding;
+    if constexpr (kind == Drawing::OwnScript) {
+        return drawsOwnScript;
+    } else if constexpr (kind == Drawing::Scenery) {
+        return drawsScenery;
+    } else if constexpr (kind == Drawing::Passing) {
+        return drawsPassing;
+    } else if constexpr (kind == Drawing::Fixed) {
+        return drawsFixed;
+    } else {
+        static_assert(kind == Drawing::Sliding);
+        return drawsSliding;
     }
 }
 

@@ -46,10 +46,13 @@ constexpr int PASSWORD_LENGTH = 16;
 
 String Credentials() {
     const auto blue = [](const String& text) { return Concat("<co=0000ff>", text, "</co>"); };
-    String password = "Password:" + blue(AccountDeleteForm::MakePassword());
+    // The password is on the page for the player to read out to the account service, so it is shown as it is; it is
+    // never logged or stored. Without an account there is no password to show.
+    const String made = AccountDeleteForm::MakePassword();
+    String password = made.IsNullOrEmpty() ? String("") : "Password:" + blue(made);
     const std::vector<std::int64_t> products = engine::Settings::Get().GetInts("account.request_id_products");
     if (std::ranges::find(products, Config::PID) == products.end()) return password;
-    return password + "<br>RequestID:" + blue(VeltoBase::GetInstance().GetUserId());
+    return password + (password.IsEmpty() ? "" : "<br>") + "RequestID:" + blue(VeltoBase::GetInstance().GetUserId());
 }
 
 }  // namespace
@@ -92,6 +95,9 @@ void AccountDeleteForm::ChangePage(int next) {
 
 String AccountDeleteForm::MakePassword() {
     const VeltoBase& service = VeltoBase::GetInstance();
+    // Both ids come from the service's login. Before it, the digest would be that of nothing, the same on every
+    // machine, and name no account.
+    if (!service.CheckFriendId() || !service.CheckUserId()) return "";
     const std::string ids = String(service.GetFriendId() + service.GetUserId()).ToUtf8();
     const String digest = engine::HexDigest(Config::DEBUG ? engine::DigestKind::Sha1 : engine::DigestKind::Sha256,
                                             Bytes::From(ids).Span());

@@ -31,7 +31,8 @@ public:
     void ResizeWindow(int width, int height);
     void SetText(const String& message);
     void ChangePage(int next);
-    // What the account service asks for when the deletion is requested outside the game.
+    // What the account service asks for when the deletion is requested outside the game: 16 hex digits, or empty
+    // while the service holds no account.
     static String MakePassword();
 
     bool Init() override;

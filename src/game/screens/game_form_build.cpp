@@ -163,13 +163,18 @@ GameForm::Step GameForm::UpdateBuild() {
     return Step::Continue;
 }
 
-// False when the place or the price stands in the way.
+// False when the place or the price stands in the way. Every tile of the machine's footprint is judged, not only the
+// one under the cursor, so a machine that is larger than a tile is refused on a free tile when a tile beside it is
+// taken; the refusal then stays on the hint line for its while even after the cursor has moved on. The footprint is
+// the one of the machine's turn, as it will be built: judging the unturned one refused free places and let a turned
+// machine onto a taken tile.
 bool GameForm::ConfirmBuild() {
     const Point cursor = Camera::camera_address;
     if (const Ref<GameData> game = GetSelectGame()) {
         const int pattern = game->mapchipPattern_;
+        const auto& footprint = GameData::SETMAPCHIP_ADDRESS[pattern][GameData::buildMapchipFrame % 2];
         for (int i = 0; i < GameData::SETMAPCHIP_SIZE[pattern]; ++i) {
-            const Point offset = GetPlacedGame() ? GameData::SETMAPCHIP_ADDRESS[pattern][0][i] : Point();
+            const Point offset = GetPlacedGame() ? footprint[i] : Point();
             if (!ChBuild(cursor.X + offset.X, cursor.Y + offset.Y)) return false;
         }
     }

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
+#include "framework/base/streams.h"
 #include "framework/forms/dialog_form.h"
 #include "framework/graphics/canvas.h"
 #include "framework/io/record_store.h"
+#include "framework/io/stream_util.h"
+#include "framework/services/velto_base.h"
 #include "support/test_application.h"
 
 namespace brix {
@@ -74,6 +80,36 @@ TEST_F(AccountDeleteFormTest, AnUnsentRequestKeepsTheRecordsAndTheFormIgnoresInp
     ASSERT_TRUE(RetryOffered()) << "no retry was offered";
     EXPECT_EQ(RecordStore::OpenRecordStore(RecordStore::SAVE_STORE)->GetNumRecords(), records);
     EXPECT_NE(form->page, AccountDeleteForm::PAGE_4_EXIT);
+}
+
+// The ids that a login leaves in the service's record.
+void SignIn(const String& userId, const String& friendId) {
+    ByteArrayOutputStream out;
+    StreamUtil::WriteByte(out, 1);
+    StreamUtil::WriteString(out, userId);
+    StreamUtil::WriteString(out, friendId);
+    StreamUtil::WriteByte(out, 0);
+    StreamUtil::WriteInt(out, 0);
+    StreamUtil::WriteLong(out, 0);
+    StreamUtil::WriteInt(out, 0);
+    StreamUtil::WriteLong(out, 0);
+    for (int list = 0; list < 2; ++list) StreamUtil::WriteByte(out, 0);
+    StreamUtil::WriteInt(out, 0);
+    VeltoBase::GetInstance().Load(out.ToByteArray());
+}
+
+// A password made of no ids would be the same on every machine and name no account.
+TEST_F(AccountDeleteFormTest, ThePasswordComesFromTheAccountsIdsAndThereIsNoneWithoutAnAccount) {
+    for (const auto& [user, friendId] : {std::pair{"", ""}, {"42", ""}, {"", "77"}}) {
+        SignIn(user, friendId);
+        EXPECT_EQ(AccountDeleteForm::MakePassword(), "") << "user " << user << ", friend " << friendId;
+    }
+    SignIn("42", "77");
+    const String password = AccountDeleteForm::MakePassword();
+    ASSERT_EQ(password.Length(), 16);
+    EXPECT_TRUE(std::ranges::all_of(password.ToUtf8(), [](char c) { return std::isxdigit(c) && !std::isupper(c); }));
+    SignIn("43", "77");
+    EXPECT_NE(AccountDeleteForm::MakePassword(), password);
 }
 
 }  // namespace

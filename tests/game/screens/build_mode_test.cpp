@@ -89,6 +89,41 @@ TEST_F(BuildModeTest, AMachineIsTurnedPlacedMovedAndRemoved) {
     EXPECT_EQ(driver.ErrorCount(), 0);
 }
 
+// A two-tile machine turned a quarter covers the tile to its left, not the one below it, and is judged by those tiles.
+TEST_F(BuildModeTest, ATurnedMachineIsJudgedByTheTilesThatItWillCover) {
+    Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+    const Ref<GameData> kind = GameData::buildGameData;
+    const int pattern = kind->mapchipPattern_;
+    kind->mapchipPattern_ = 1;
+    GameData::buildMapchipFrame = 1;
+    const auto isFree = [](Point at) { return Form().ChBuild(at.X, at.Y, GameData::TBMODE_B_TENANT, false); };
+    const Point left(-1, 0);
+    const Point below(0, 1);
+    const auto find = [&](bool leftFree) {
+        for (int y = 0; y < Map::MAPCHIP_HNUM; ++y) {
+            for (int x = 0; x < Map::MAPCHIP_WNUM; ++x) {
+                const Point at(x, y);
+                if (isFree(at) && isFree(at + left) == leftFree && isFree(at + below) != leftFree) return at;
+            }
+        }
+        throw std::runtime_error("No such tile");
+    };
+    const struct {
+        bool leftFree;
+        bool built;
+    } cases[] = {{true, true}, {false, false}};
+    for (const auto& c : cases) {
+        const Point at = find(c.leftFree);
+        SelectAt(at);
+        EXPECT_EQ(MachineAt(at) != nullptr, c.built) << "the tile to the left free: " << c.leftFree;
+        if (!c.built) continue;
+        EXPECT_EQ(MachineAt(at + left), MachineAt(at));
+        EXPECT_NE(MachineAt(at + below), MachineAt(at));
+    }
+    kind->mapchipPattern_ = pattern;
+    EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
 TEST_F(BuildModeTest, ACursorRestingOnATakenTileKeepsTheReasonInTheHelpLine) {
     Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
     const Point taken = Store().gameMachineList_[0]->baseAddress_;

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/keys.h"
+#include "framework/app/key_event.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
@@ -20,6 +21,7 @@
 #include "game/state/user_data.h"
 #include "game/windows/events/game_event.h"
 #include "game/windows/narration/talk_window.h"
+#include "game/windows/people/clerk_windows.h"
 #include "game/windows/people/event_list_windows.h"
 #include "game/windows/people/person_widgets.h"
 #include "game/windows/store/rank_up_windows.h"
@@ -267,6 +269,41 @@ TEST_F(PeopleWindows, HiringTheLastApplicantEndsTheRecruitment) {
     DismissWindows();
     EXPECT_TRUE(store.employClerkDataList_.Contains(applicant));
     EXPECT_EQ(applicant->state_, GuestData::STATE_FINDED);
+}
+
+// The keys as the keyboard reports them: Return and z come as the keypad's Enter.
+TEST_F(PeopleWindows, TheApplicantsWindowAsksToHireOnEnterAndToStopOnBackAndDoesWhatItAsked) {
+    const auto press = [this](int code) {
+        Canvas::GetInstance().OnKeyDown(code, KeyEvent(KeyEvent::ACTION_DOWN, code));
+        driver.Step(1);
+        Canvas::GetInstance().OnKeyUp(code, KeyEvent(KeyEvent::ACTION_UP, code));
+        driver.Step(3);
+    };
+    const struct {
+        int ask;
+        int question;
+        bool hires;
+    } cases[] = {
+        {engine::key::KEYPAD_ENTER, RecruitWindow::DIALOGID_CLERKRECRUIT_EMPLOY, true},
+        {engine::key::ESCAPE, RecruitWindow::DIALOGID_CLERKRECRUIT_STOP, false},
+        {engine::key::BACKSPACE, RecruitWindow::DIALOGID_CLERKRECRUIT_STOP, false},
+    };
+    for (const auto& c : cases) {
+        const Vector<Ref<GuestData>> applicants = GuestData::GetClerkList();
+        ASSERT_GE(applicants.Size(), 2);
+        const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO_RECRUIT);
+        window->guestList_ = applicants;
+        Open(window);
+        press(c.ask);
+        ASSERT_TRUE(window->dialog_) << "key " << c.ask;
+        EXPECT_EQ(window->dialog_->dialogId_, c.question) << "key " << c.ask;
+        press(engine::key::KEYPAD_ENTER);
+        // A hire leaves the other applicants waiting below the welcome.
+        EXPECT_EQ(store.employClerkDataList_.Contains(applicants[0]), c.hires) << "key " << c.ask;
+        EXPECT_EQ(IsOpen(window), c.hires) << "key " << c.ask;
+        if (IsOpen(window)) window->Pop();
+        DismissWindows();
+    }
 }
 
 TEST_F(PeopleWindows, ADismissedClerkLeavesTheStaffAndTheWindowsClose) {

@@ -167,6 +167,8 @@ void RecruitWindow::Init(SubForm& window) {
     if (window.guestList_.IsEmpty()) window.Pop();
 }
 
+// Select asks whether to hire the applicant shown and Back (Escape, Backspace) whether to stop hiring; neither acts
+// before the player has said yes. The answer is read by the question that the dialog itself asked.
 bool RecruitWindow::Update(SubForm& window) {
     const int question = window.dialog_ ? window.dialog_->dialogId_ : -1;
     if (window.TakeAnswer() == DIALOG_YES) {

@@ -20,6 +20,7 @@
 #include "game/app/game_constants.h"
 #include "game/app/main.h"
 #include "game/app/my_config.h"
+#include "game/app/start_failure.h"
 
 namespace brix {
 namespace {
@@ -90,36 +91,6 @@ void ShowIcon() {
 
 int Run(const Options& options);
 
-// For a player who started the game from the menu and has no terminal to read. The paths and the system's own
-// reasons stay as they are.
-std::string FailureText(const std::exception& error) {
-    const bool japanese = engine::GetSystemLocale().language == "ja";
-    const auto* folder = dynamic_cast<const engine::DataFolderError*>(&error);
-    if (folder && folder->GetCause() == engine::DataFolderError::Cause::Taken) {
-        return japanese ? "ブリクソレードは、このデータフォルダですでに動いています。\n" + folder->Folder() +
-                              "\n\nそちらを閉じるか、別のフォルダ（--data-dir）で起動してください。"
-                        : "Brixolade is already running on this data folder:\n" + folder->Folder() +
-                              "\n\nClose it, or start this one with another folder (--data-dir).";
-    }
-    if (folder) {
-        return japanese ? "このデータフォルダに書き込めないので、ゲームを保存できません。\n" + folder->Folder() +
-                              "\n\n書き込めるようにするか、別のフォルダ（--data-dir）で起動してください。\n(" +
-                              error.what() + ")"
-                        : "The game cannot save, as this data folder cannot be written:\n" + folder->Folder() +
-                              "\n\nMake it writable, or start the game with another folder (--data-dir).\n(" +
-                              error.what() + ")";
-    }
-    if (const auto* installed = dynamic_cast<const engine::InstallationError*>(&error)) {
-        const bool missing = installed->GetCause() == engine::InstallationError::Cause::Missing;
-        return japanese ? (missing ? "ゲームのファイルがありません。\n" : "ゲームのファイルが壊れています。\n") +
-                              installed->File() + "\n\nゲームをインストールし直してください。"
-                        : (missing ? "A file of the game is missing:\n" : "A file of the game is damaged:\n") +
-                              installed->File() + "\n\nPlease install the game again.";
-    }
-    return (japanese ? "ブリクソレードを起動できませんでした。\n\n" : "Brixolade could not start.\n\n") +
-           std::string(error.what());
-}
-
 int Play(const Options& options) {
     engine::console::SetVerbose(options.verbose);
     engine::OverrideSystemLanguage(options.language);
@@ -133,7 +104,7 @@ int Play(const Options& options) {
         return Run(options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "brixolade: %s\n", error.what());
-        engine::ShowFailureBox("Brixolade", FailureText(error));
+        engine::ShowFailureBox("Brixolade", game::DescribeStartFailure(error));
         return EXIT_FAILURE;
     }
 }

@@ -11,7 +11,8 @@
 namespace brix::engine {
 namespace {
 
-// Finds out now, rather than at the first save, whether the data folder can be written.
+// Finds out now, rather than at the first save, whether the data folder and its cache can be written. What stands in
+// the cache's place is told as it is: the data folder itself is fine.
 EngineOptions PrepareFolders(EngineOptions options) {
     if (options.dataFolder.empty()) options.dataFolder = DefaultDataFolder();
     if (options.assetFolder.empty()) options.assetFolder = DefaultAssetFolder();
@@ -22,6 +23,9 @@ EngineOptions PrepareFolders(EngineOptions options) {
         throw DataFolderError(DataFolderError::Cause::NotWritable, options.dataFolder, error.what());
     }
     options.dataFolder = files::Resolve(options.dataFolder);
+    const std::string cache = CacheFolderIn(options.dataFolder);
+    files::MakeFolders(cache);
+    files::RequireWritable(cache);
     return options;
 }
 
@@ -29,6 +33,11 @@ files::FolderLock LockFolder(const std::string& folder) {
     try {
         return files::FolderLock(folder);
     } catch (const FileError& error) {
+        // A folder or a loop of links where the lock file belongs says nothing of whether the data folder can be
+        // written.
+        using Kind = files::Obstacle::Kind;
+        const Kind kind = files::FindObstacle(error).kind;
+        if (kind != Kind::AccessDenied && kind != Kind::DiskFull && kind != Kind::Other) throw;
         throw DataFolderError(DataFolderError::Cause::NotWritable, folder, error.what());
     } catch (const Error& error) {
         throw DataFolderError(DataFolderError::Cause::Taken, folder, error.what());

@@ -171,11 +171,11 @@ namespace files {
 FolderLock::FolderLock(const std::string& folder) {
     const std::string path = folder + "/lock";
     fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, PRIVATE_FILE);
-    if (fd_ < 0) throw FileError("lock", folder, errno);
+    if (fd_ < 0) throw FileError("lock", path, errno);
     if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
     const int code = errno;
     close(fd_);
-    if (code != EWOULDBLOCK) throw FileError("lock", folder, code);
+    if (code != EWOULDBLOCK) throw FileError("lock", path, code);
     throw Error("another copy is already running on " + folder + ": close it, or give this one another data folder");
 }
 
@@ -302,6 +302,29 @@ std::string FindFileInTheWay(const std::string& path) {
         if (fs::exists(fs::symlink_status(place, missing)) && !fs::is_directory(place, missing)) return place;
     }
     return "";
+}
+
+Obstacle FindObstacle(const FileError& error) {
+    using Kind = Obstacle::Kind;
+    const std::string& path = error.GetPath();
+    if (error.GetReason() == FileError::Reason::NotAFile) return {Kind::NotAFile, path};
+    if (error.GetReason() == FileError::Reason::AccessDenied) return {Kind::AccessDenied, path};
+    switch (error.GetCode()) {
+        case ELOOP: return {Kind::Loop, path};
+        case EISDIR: return {Kind::NotAFile, path};
+        case ENOTDIR:
+        case EEXIST:
+            if (std::string inTheWay = FindFileInTheWay(path); !inTheWay.empty()) {
+                std::error_code gone;
+                const bool leadsNowhere = fs::is_symlink(inTheWay, gone) && !fs::exists(inTheWay, gone);
+                return {leadsNowhere ? Kind::LinkToNothing : Kind::FileForFolder, std::move(inTheWay)};
+            }
+            break;
+        case ENOSPC:
+        case EDQUOT: return {Kind::DiskFull, path};
+        default: break;
+    }
+    return {Kind::Other, path};
 }
 
 std::string Resolve(const std::string& path) {

@@ -82,6 +82,14 @@ void RequireWritable(const std::string& folder);
 // What stands, not a folder, where `path` or a folder on the way to it should be a folder; empty when nothing does.
 std::string FindFileInTheWay(const std::string& path);
 
+// Why a file or folder could not be used, in the terms that its owner can mend, and the path to mend.
+struct Obstacle {
+    enum class Kind { NotAFile, AccessDenied, Loop, LinkToNothing, FileForFolder, DiskFull, Other };
+    Kind kind;
+    std::string path;
+};
+Obstacle FindObstacle(const FileError& error);
+
 // The absolute path without links, ".." or a trailing slash. It need not exist.
 std::string Resolve(const std::string& path);
 // Whether `path` is `folder` or lies below it, once both are resolved.

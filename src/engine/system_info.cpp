@@ -59,8 +59,12 @@ std::string DataFolder() {
     return Engine::Get().Options().dataFolder;
 }
 
+std::string CacheFolderIn(const std::string& dataFolder) {
+    return dataFolder + "/cache";
+}
+
 std::string CacheFolder() {
-    std::string folder = DataFolder() + "/cache";
+    std::string folder = CacheFolderIn(DataFolder());
     files::MakeFolders(folder);
     return folder;
 }

@@ -33,6 +33,8 @@ bool IsNetworkReachable();
 // The running engine's folders, without a trailing slash. The first two exist.
 std::string DataFolder();
 std::string CacheFolder();
+// Where CacheFolder is, for the engine that is not yet running on that data folder.
+std::string CacheFolderIn(const std::string& dataFolder);
 std::string AssetFolder();
 
 // What applies when no option says otherwise.

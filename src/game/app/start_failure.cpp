@@ -1,0 +1,62 @@
+#include "game/app/start_failure.h"
+
+#include "engine/engine.h"
+#include "engine/files.h"
+#include "engine/installation.h"
+#include "engine/system_info.h"
+
+namespace brix::game {
+namespace {
+
+// The same words as the game's own, once its texts are loaded.
+std::string DescribeObstacle(const engine::FileError& error, bool japanese) {
+    using Kind = engine::files::Obstacle::Kind;
+    const auto [kind, path] = engine::files::FindObstacle(error);
+    const auto say = [&](const char* inJapanese, const char* inEnglish) {
+        return std::string(japanese ? inJapanese : inEnglish) + "\n" + path;
+    };
+    switch (kind) {
+        case Kind::NotAFile: return say("ファイルではありません。", "This is not a file:");
+        case Kind::AccessDenied: return say("読み書きする権限がありません。", "The game may not read or write this:");
+        case Kind::Loop: return say("リンクが輪になっています。", "Its links go round in a loop:");
+        case Kind::LinkToNothing: return say("リンクの先がありません。", "This link leads nowhere:");
+        case Kind::FileForFolder:
+            return say("フォルダではなくファイルになっています。", "This should be a folder, but is a file:");
+        case Kind::DiskFull: return say("ディスクがいっぱいです。", "The disk is full:");
+        case Kind::Other: break;
+    }
+    return say("読み書きできませんでした。", "This could not be read or written:") + "\n(" + error.what() + ")";
+}
+
+}  // namespace
+
+std::string DescribeStartFailure(const std::exception& error) {
+    const bool japanese = engine::GetSystemLocale().language == "ja";
+    const auto* folder = dynamic_cast<const engine::DataFolderError*>(&error);
+    if (folder && folder->GetCause() == engine::DataFolderError::Cause::Taken) {
+        return japanese ? "ブリクソレードは、このデータフォルダですでに動いています。\n" + folder->Folder() +
+                              "\n\nそちらを閉じるか、別のフォルダ（--data-dir）で起動してください。"
+                        : "Brixolade is already running on this data folder:\n" + folder->Folder() +
+                              "\n\nClose it, or start this one with another folder (--data-dir).";
+    }
+    if (folder) {
+        return japanese ? "このデータフォルダに書き込めないので、ゲームを保存できません。\n" + folder->Folder() +
+                              "\n\n書き込めるようにするか、別のフォルダ（--data-dir）で起動してください。\n(" +
+                              error.what() + ")"
+                        : "The game cannot save, as this data folder cannot be written:\n" + folder->Folder() +
+                              "\n\nMake it writable, or start the game with another folder (--data-dir).\n(" +
+                              error.what() + ")";
+    }
+    if (const auto* installed = dynamic_cast<const engine::InstallationError*>(&error)) {
+        const bool missing = installed->GetCause() == engine::InstallationError::Cause::Missing;
+        return japanese ? (missing ? "ゲームのファイルがありません。\n" : "ゲームのファイルが壊れています。\n") +
+                              installed->File() + "\n\nゲームをインストールし直してください。"
+                        : (missing ? "A file of the game is missing:\n" : "A file of the game is damaged:\n") +
+                              installed->File() + "\n\nPlease install the game again.";
+    }
+    if (const auto* file = dynamic_cast<const engine::FileError*>(&error)) return DescribeObstacle(*file, japanese);
+    return (japanese ? "ブリクソレードを起動できませんでした。\n\n" : "Brixolade could not start.\n\n") +
+           std::string(error.what());
+}
+
+}  // namespace brix::game

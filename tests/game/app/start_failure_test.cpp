@@ -1,0 +1,89 @@
+#include "game/app/start_failure.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
+#include "engine/engine.h"
+#include "engine/files.h"
+#include "engine/system_info.h"
+#include "support/temp_folder.h"
+
+namespace brix::game {
+namespace {
+
+using testing::HasSubstr;
+
+// What the player reads when the engine cannot start on the folder, in each language.
+struct Told {
+    std::string english;
+    std::string japanese;
+};
+
+Told StartOn(const std::string& folder) {
+    try {
+        engine::EngineOptions options;
+        options.dataFolder = folder;
+        options.headless = true;
+        const engine::Engine engine(options);
+    } catch (const std::exception& error) {
+        Told told;
+        engine::OverrideSystemLanguage("en");
+        told.english = DescribeStartFailure(error);
+        engine::OverrideSystemLanguage("ja");
+        told.japanese = DescribeStartFailure(error);
+        engine::OverrideSystemLanguage("");
+        return told;
+    }
+    return {"it started", "it started"};
+}
+
+// The cache and the lock file are made before the game knows the language chosen in it, so the player hears of what
+// stands in their place from the start itself, in the system's language.
+TEST(StartFailure, WhatStandsWhereTheCacheOrTheLockBelongsIsNamed) {
+    const auto linkTo = [](const char* target) {
+        return [target](const std::string& path) { ASSERT_EQ(symlink(target, path.c_str()), 0); };
+    };
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> put;
+        const char* english;
+        const char* japanese;
+    } cases[] = {
+        {"cache", linkTo("cache"), "Its links go round in a loop:", "リンクが輪になっています。"},
+        {"cache", linkTo("nowhere"), "This link leads nowhere:", "リンクの先がありません。"},
+        {"cache", [](const std::string& path) { engine::files::WriteText(path, ""); },
+         "This should be a folder, but is a file:", "フォルダではなくファイルになっています。"},
+        {"cache", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+         "This should be a folder, but is a file:", "フォルダではなくファイルになっています。"},
+        {"lock", linkTo("lock"), "Its links go round in a loop:", "リンクが輪になっています。"},
+        {"lock", [](const std::string& path) { engine::files::MakeFolders(path); },
+         "This is not a file:", "ファイルではありません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english + std::string(" at ") + c.name);
+        const test::TempFolder data;
+        c.put(data / c.name);
+        const Told told = StartOn(data.Path());
+        EXPECT_EQ(told.english, c.english + ("\n" + data / c.name));
+        EXPECT_EQ(told.japanese, c.japanese + ("\n" + data / c.name));
+    }
+}
+
+// Whoever runs the game as root may write anything, and is not refused.
+TEST(StartFailure, ACacheThatMayNotBeWrittenIsNamed) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write any folder";
+    const test::TempFolder data;
+    engine::files::MakeFolders(data / "cache");
+    ASSERT_EQ(chmod((data / "cache").c_str(), 0), 0);
+    const Told told = StartOn(data.Path());
+    chmod((data / "cache").c_str(), 0700);
+    EXPECT_EQ(told.english, "The game may not read or write this:\n" + data / "cache");
+    EXPECT_THAT(told.japanese, HasSubstr("読み書きする権限がありません。"));
+}
+
+}  // namespace
+}  // namespace brix::game

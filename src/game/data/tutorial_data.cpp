@@ -87,10 +87,12 @@ void TutorialData::Update(int left, int baseLine) {
     }
 }
 
-// The banner rises out of its base line and sinks back into it; nothing else moves it. Where the view reaches the
-// screen's lower edge, as a wide window does with its soft keys in the corners, that edge is the base line, so the
-// banner comes up from beyond the screen and leaves the same way, and the notices, which stand on it, go with it. That
-// slide is the rule for hints and is kept; a notice that arrives never pushes a banner that is up.
+// How far the banner stands below its base line: all of its height while it waits, none after rising for its first
+// ten frames, and all of it again from frames 30 to 40 of leaving. The base line is the bottom bar's top, so the banner
+// rides up with that bar; a notice never moves it, since the notices stand on the banner. With the bar down the base
+// line is the view's bottom, less the safe area's bottom inset. Where a square view leaves no room below it for the
+// pad, as on a landscape screen, the view fills the screen and the soft keys overlap its lower corners, so the banner
+// comes up from beyond the screen's lower edge and leaves the same way; elsewhere it comes out of the pad's top edge.
 int TutorialData::GetSunkDepth() const {
     const int count = paramI_[PARAMI_STATECNT];
     const auto [leaves, gone] = TUTORIAL_POPUP_DISAPPEAR_ANIME.elements;

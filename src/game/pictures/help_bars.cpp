@@ -140,7 +140,7 @@ void DrawBar(Graphics& g, const PopupMessage& message, int y) {
 }  // namespace
 
 // A bar rises out from under `bottom` and sinks back under it, as the notices' rule has it. With no hint or bottom bar
-// up in a wide window, `bottom` is the screen's lower edge, and the bars come up from beyond it.
+// up where the view fills the screen, `bottom` is the screen's lower edge, and the bars come up from beyond it.
 void DrawPopupMessage(Graphics& g, int bottom) {
     int y = GetPopupMessageTopY(bottom);
     if (y == bottom) return;

@@ -121,8 +121,9 @@ void BottomBar::SetDispBtmBar(bool isStart) {
     if (std::exchange(isDispBtmBar, isStart) != isStart) cntDispBtmBar = 0;
 }
 
-// The bar rises out of the view's bottom over six steps, as its rule has it; in a wide window that is the screen's
-// lower edge, and the hint and the notices above it rise with it.
+// The bar rises 22 rows over six steps out of the view's bottom, less the safe area's bottom inset. Where the view
+// fills the screen, with no room below it for the pad, that is the screen's lower edge; the hint and the notices above
+// the bar rise with it.
 int BottomBar::GetOyBtmBar(int type) const {
     constexpr int kRiseSteps = 6;
     const GameScreen& screen = GameScreen::Get();

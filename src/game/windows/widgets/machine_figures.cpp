@@ -62,7 +62,7 @@ void DrawPopularityCell(Graphics& g, int x, int y, int meterMode, int value) {
     g.FillRect(x + kMeterX, y + 5, kFillWidth + 4, 10, SC_WINDOW_WHITE);
     g.DrawRect2(x + kMeterX, y + 5, kFillWidth + 4, 10, SC_WINDOW_GRAY);
     g.FillRect(x + kMeterX + 2, y + 7, GetMeterW(meterMode, value, kFillWidth), 6, SC_WINDOW_SELECT);
-    Draw_plusValue(g, x + kCellWidth, y + 7, value, RESCOM_SEB_NUMBER27, kRight, DIGIT_PLUS, 0);
+    Draw_plusValue(g, x + kCellWidth, y + 7, value, RESCOM_SEB_NUMBER_POPULAR, kRight, DIGIT_PLUS, 0);
 }
 
 }  // namespace

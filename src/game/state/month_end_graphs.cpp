@@ -91,15 +91,13 @@ void DrawGraphPaper(Graphics& g, int ox, int oy, int bandColor, int topLabel, in
     }
 }
 
-// Japanese counts in ten thousands; English writes that unit as 10 and a thousands sign, and sets the currency a
-// little apart, so that "10K G" does not read as a weight.
+// Japanese counts in ten thousands; English writes that unit as 10 and a thousands sign.
 void DrawMoneyUnit(Graphics& g, int ox, int oy, bool tenThousands) {
-    constexpr int kEnglishGap = 2;
     if (tenThousands) {
         if (En()) DrawScaleNumber(g, ox + 30, oy + 24, 10);
         DrawScaleSign(g, ox + 31, oy + 24, kTenThousandSign);
     }
-    DrawScaleSign(g, ox + (tenThousands ? 38 + (En() ? kEnglishGap : 0) : 31), oy + 24, kMoneySign);
+    DrawScaleSign(g, ox + (tenThousands ? 38 : 31), oy + 24, kMoneySign);
 }
 
 void DrawLegend(Graphics& g, int ox, int y, int color, const char* label) {

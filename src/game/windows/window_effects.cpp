@@ -96,10 +96,9 @@ void DrawSignedGain(Graphics& g, const WindowEffect& effect, int x, int y) {
 }
 
 void DrawExperience(Graphics& g, int amount, int x, int y) {
-    constexpr int kBadgePlusFrame = 10;
     const Ref<Image> label = AppData::GetInstance().resCom_->GetImage(RESCOM_IMG_WND_GDAY_OBJ4);
     g.DrawImage(label, x - label->GetWidth() / 2, y - 18);
-    Draw_plusValue(g, x, y - 6, amount, RESCOM_SEB_NUMBER_BADGE, kCentre, kBadgePlusFrame, 1);
+    Draw_plusValue(g, x, y - 6, amount, RESCOM_SEB_NUMBER_BADGE, kCentre, DIGIT_PLUS, 1);
 }
 
 void DrawOne(Graphics& g, const WindowEffect& effect) {

@@ -6,6 +6,7 @@
 #include "framework/media/sound_player.h"
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
+#include "game/app/window_kind.h"
 #include "game/data/game_data.h"
 #include "game/data/item_data.h"
 #include "game/data/shop_list.h"
@@ -16,8 +17,10 @@
 #include "game/state/user_data.h"
 #include "game/windows/machines/item_show_window.h"
 #include "game/windows/sub_form.h"
+#include "game/windows/widgets/machine_figures.h"
 #include "ids/events.h"
 #include "ids/sound.h"
+#include "support/easel_test.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -384,5 +387,40 @@ TEST_F(MachineWindows, TheStartAndCompletionOfADevelopmentCloseOnSelect) {
     EXPECT_EQ(App().GetMoney(), money);
 }
 
+class PopularityTable : public test::EaselTest {
+protected:
+    // Which of the columns from `left` to `right` hold ink over the easel's blue, in the rows from `top` to `bottom`.
+    static std::string InkedColumns(int left, int right, int top, int bottom) {
+        const engine::Bitmap screen = lab::Driver::Screenshot();
+        const engine::Color blue = screen.At(0, 0);
+        std::string columns;
+        for (int x = left; x <= right; ++x) {
+            bool inked = false;
+            for (int y = top; y <= bottom; ++y) inked = inked || screen.At(x * kZoom + 1, y * kZoom + 1) != blue;
+            columns += inked ? 'x' : '.';
+        }
+        return columns;
+    }
+};
+
+// A cell holds its name, a meter that ends 63 units in and its value as "+n" right-aligned before the cell's
+// outline. The value stays a column clear of the meter and of the outline, even with four digits, and its glyphs
+// stand a clear column apart above the foot where a comma may lie.
+TEST_F(PopularityTable, AValueReadsGlyphByGlyphBetweenTheMeterAndTheCellsOutline) {
+    constexpr int kCellLeft = 34, kMeterEnd = kCellLeft + 62, kOutline = kCellLeft + 84;
+    constexpr int kValueTop = 85 + 15 + 7;  // the first cell's value, under the table's header
+    for (const int value : {7, 179, 1000, 9999}) {
+        PopularityValues values{};
+        values.Fill(value);
+        Show([&](Graphics& g) { DrawPopularityTable(g, TYPE_INFO_TOWN, values, false); });
+        const std::string room = InkedColumns(kMeterEnd + 1, kOutline - 1, kValueTop - 1, kValueTop + 6);
+        EXPECT_EQ(room.front(), '.') << value << ": " << room;
+        EXPECT_EQ(room.back(), '.') << value << ": " << room;
+        const std::string glyphs = InkedColumns(kMeterEnd + 1, kOutline - 1, kValueTop, kValueTop + 3);
+        int starts = 0;
+        for (std::size_t i = 0; i < glyphs.size(); ++i) starts += glyphs[i] == 'x' && (i == 0 || glyphs[i - 1] == '.');
+        EXPECT_EQ(starts, static_cast<int>(std::to_string(value).size()) + 1) << value << ": " << glyphs;
+    }
+}
 }  // namespace
 }  // namespace brix::game

@@ -53,7 +53,8 @@ void DrawTableHeader(Graphics& g, int x, int y, const char* title) {
     DrawLabel(g, title, x + kWidth / 2, y + 2, SC_WINDOW_WHITE, Graphics::ANCHOR_CENTER);
 }
 
-// The name, the meter and the value side by side; only the small digits leave the value room beside the meter.
+// The name, the meter and the value side by side. The value's digits, dark on the cell and a column apart, end a
+// column short of the cell's outline, so that a value of four digits still stays clear of the meter.
 void DrawPopularityCell(Graphics& g, int x, int y, int meterMode, int value) {
     constexpr int kMeterX = 29;
     constexpr int kFillWidth = 30;
@@ -61,7 +62,7 @@ void DrawPopularityCell(Graphics& g, int x, int y, int meterMode, int value) {
     g.FillRect(x + kMeterX, y + 5, kFillWidth + 4, 10, SC_WINDOW_WHITE);
     g.DrawRect2(x + kMeterX, y + 5, kFillWidth + 4, 10, SC_WINDOW_GRAY);
     g.FillRect(x + kMeterX + 2, y + 7, GetMeterW(meterMode, value, kFillWidth), 6, SC_WINDOW_SELECT);
-    Draw_plusValue(g, x + kCellWidth - 1, y + 6, value, RESCOM_SEB_NUMBER32, kRight, DIGIT_PLUS, 0);
+    Draw_plusValue(g, x + kCellWidth, y + 7, value, RESCOM_SEB_NUMBER_POPULAR, kRight, DIGIT_PLUS, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/app/draw/scroll_bars.h"
@@ -88,6 +89,26 @@ TEST_F(Drawing, NegativeNumbersShowAMinusSign) {
               Picture(Glyphs({{DIGIT_MINUS, 0}, {2, 8}, {5, 16}})));
     EXPECT_EQ(Picture([](Graphics& g) { Draw_money(g, 24, 0, -5, kSet); }),
               Picture(Glyphs({{DIGIT_MINUS, 0}, {5, 8}, {DIGIT_CURRENCY, 16}})));
+}
+
+// A value of thousands is grouped, and the comma lies at the foot of the gap between two digits: above the foot the
+// value looks as its digits alone do, in every set that draws a "+n", whatever the set holds in its other frames.
+TEST_F(Drawing, AGroupedValuesCommaLiesOnlyAtTheFootOfItsGap) {
+    constexpr int kUpperRows = 4;
+    const auto upper = [](const std::vector<int>& picture) {
+        return std::vector<int>(picture.begin(), picture.begin() + kUpperRows * kWidth);
+    };
+    for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER32, RESCOM_SEB_NUMBER_BADGE,
+                          RESCOM_SEB_NUMBER_POPULAR}) {
+        const std::vector<int> grouped =
+            Picture([set](Graphics& g) { Draw_plusValue(g, 0, 0, 1000, set, Graphics::ANCHOR_LEFT, DIGIT_PLUS, 0); });
+        const std::vector<int> digits = Picture([set](Graphics& g) {
+            DrawCommonFrame(g, 0, 0, set, DIGIT_PLUS);
+            DrawNumImage(g, set, 1000, GetDigitWidth(set), 0);
+        });
+        EXPECT_EQ(upper(grouped), upper(digits)) << set;
+        EXPECT_NE(grouped, digits) << set << ": no comma";
+    }
 }
 
 TEST_F(Drawing, ABarRepeatsItsMiddleAndAlwaysEnds) {

@@ -205,9 +205,9 @@ void FindNumbersOutOfPlace(const std::vector<Mark>& marks, float viewPixel, std:
 
 // Where the ink of a text lies, as shares of its height inside its box. The glyphs of the game's font start about a
 // tenth of the height below the box's top and end a little above its bottom, but a stroke or a bracket rises to a
-// fiftieth of it, a kanji ends a twentieth above the bottom, and a descender hangs a twelfth below: the ink is taken
-// at its widest less about a pixel, so that a clip allowed to take the rest cuts nothing.
-constexpr float kInkTop = 0.02f, kInkBottom = 0.04f, kInkDescender = -0.08f;
+// fiftieth of it, a kanji ends a twentieth above the bottom, and a descender hangs a twelfth below. The ink is taken
+// at that reach less a pixel, so that a clip may take a pixel of it and no more.
+constexpr float kInkTop = 0.02f, kInkBottom = 0.055f, kInkDescender = -0.083f, kInkSlack = 1;
 
 bool Descends(char16_t c) {
     return std::u16string_view(u"gjpqyQ,;()[]{}|_\u00c7\u015e\u00e7\u015f").find(c) != std::u16string_view::npos;
@@ -216,8 +216,8 @@ bool Descends(char16_t c) {
 RectangleF InkOf(const Mark& mark) {
     const float size = Height(mark.box);
     const bool descends = std::ranges::any_of(mark.what.View(), Descends);
-    return {mark.box.left, mark.box.top + kInkTop * size, mark.box.right,
-            mark.box.bottom - (descends ? kInkDescender : kInkBottom) * size};
+    return {mark.box.left + kInkSlack, mark.box.top + kInkTop * size + kInkSlack, mark.box.right - kInkSlack,
+            mark.box.bottom - (descends ? kInkDescender : kInkBottom) * size - kInkSlack};
 }
 
 // A side of a clip at the screen's edge cuts only what the edge would, which counts as offscreen.

@@ -184,5 +184,20 @@ TEST_F(Looks, ATextThatAnInnerClipCutsIsClippedUnlessItSlidesThroughTheTopOrBott
                 ElementsAre("\"Rhythm Parade Deluxe Edition\" cut by the clip at 60,60 300x120"));
 }
 
+// The ink of a line reaches below its box where a letter hangs there: a clip at the foot of the box cuts those letters,
+// and a line without them not, nor a clip that leaves the head of the box its room.
+TEST_F(Looks, AClipAtTheFootOfALinesBoxCutsOnlyTheLettersThatHangBelowIt) {
+    const auto look = [this](const char* text, int clipTop, int clipBottom) {
+        return Mine(Look([=](Graphics& g) {
+                        const ClipScope clip(g, 20, clipTop, 100, clipBottom - clipTop);
+                        const FontScope font(g, 12);
+                        g.DrawString(text, 24, 24);
+                    }).clipped);
+    };
+    EXPECT_THAT(look("Ticket", 24, 36), IsEmpty());
+    EXPECT_THAT(look("Happy", 24, 36), ElementsAre("\"Happy\" cut by the clip at 60,72 300x36"));
+    EXPECT_THAT(look("Ticket", 20, 36), IsEmpty());
+}
+
 }  // namespace
 }  // namespace brix::game

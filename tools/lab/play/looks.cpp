@@ -203,9 +203,22 @@ void FindNumbersOutOfPlace(const std::vector<Mark>& marks, float viewPixel, std:
     }
 }
 
-// The ink of a glyph lies this share of the text's height inside its box at the top and bottom, and a little inside at
-// the sides; a clip may take that much of the box and cut nothing.
-constexpr float kInkTop = 0.15f, kInkBottom = 0.1f, kInkSide = 0.05f;
+// Where the ink of a text lies, as shares of its height inside its box. The glyphs of the game's font start about a
+// tenth of the height below the box's top and end a little above its bottom, but a stroke or a bracket rises to a
+// fiftieth of it, a kanji ends a twentieth above the bottom, and a descender hangs a twelfth below. The ink is taken
+// at that reach less a pixel, so that a clip may take a pixel of it and no more.
+constexpr float kInkTop = 0.02f, kInkBottom = 0.055f, kInkDescender = -0.083f, kInkSlack = 1;
+
+bool Descends(char16_t c) {
+    return std::u16string_view(u"gjpqyQ,;()[]{}|_\u00c7\u015e\u00e7\u015f").find(c) != std::u16string_view::npos;
+}
+
+RectangleF InkOf(const Mark& mark) {
+    const float size = Height(mark.box);
+    const bool descends = std::ranges::any_of(mark.what.View(), Descends);
+    return {mark.box.left + kInkSlack, mark.box.top + kInkTop * size + kInkSlack, mark.box.right - kInkSlack,
+            mark.box.bottom - (descends ? kInkDescender : kInkBottom) * size - kInkSlack};
+}
 
 // A side of a clip at the screen's edge cuts only what the edge would, which counts as offscreen.
 RectangleF InnerClip(const RectangleF& clip, float width, float height) {
@@ -220,9 +233,7 @@ RectangleF InnerClip(const RectangleF& clip, float width, float height) {
 void FindClipped(const std::vector<Mark>& marks, float width, float height, std::vector<std::string>& found) {
     for (const Mark& mark : marks) {
         if (mark.kind != Kind::Text || mark.scenery) continue;
-        const float size = Height(mark.box);
-        const RectangleF ink{mark.box.left + kInkSide * size, mark.box.top + kInkTop * size,
-                             mark.box.right - kInkSide * size, mark.box.bottom - kInkBottom * size};
+        const RectangleF ink = InkOf(mark);
         RectangleF clip = InnerClip(mark.clip, width, height);
         if (!IsVisible(Common(ink, clip))) continue;
         if (mark.sliding) clip = {clip.left, ink.top, clip.right, ink.bottom};

@@ -38,7 +38,10 @@ constexpr Table<Point, 10> kPlacesOfTen = {{{69, 128},
                                             {180, 145}}};
 
 void DrawNews(Graphics& g, int frame, const String& first, const char* second, const char* third) {
-    const UnrollingText unrolling(g, frame, 158, 48);
+    // The three lines fill 48 pixels from the top; the unrolling goes 2 further, so that the English letters that hang
+    // below the last line (the "p" of "people") are not cut once it has unrolled, as in the event window.
+    constexpr int kLinesHeight = 48, kDescent = 2;
+    const UnrollingText unrolling(g, frame, 158, kLinesHeight + kDescent);
     DrawCentredLine(g, first, 158);
     DrawCentredLine(g, LT(second), 176);
     DrawCentredLine(g, LT(third), 194);

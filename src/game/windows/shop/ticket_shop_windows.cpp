@@ -5,7 +5,6 @@
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/media/image.h"
-#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/clamp.h"
@@ -120,14 +119,10 @@ void TicketShopWindow::DrawScrollList(const SubForm& window, Graphics& g, int x,
     scrollList_.DrawScrollBar(g, x, y);
     scrollList_.AddAreaTouch(g, x, y, kRowWidth);
     scrollList_.ClipRect(g, x, y, kRowWidth);
-    {
-        // The list scrolls by the pixel and glides on after a drag, so a row may stop part under its top or bottom.
-        const MediaDiagnostics::SlidingScope scrolling;
-        for (int index = 0; index < kPacks; ++index) {
-            TicketShopListElementRender(g, index, x, rowTop(index));
-            if (std::exchange(scrollList_.addTouchEnabled_, true)) {
-                scrollList_.AddElementTouch(g, x, rowTop(index), kRowWidth, y, index);
-            }
+    for (int index = 0; index < kPacks; ++index) {
+        TicketShopListElementRender(g, index, x, rowTop(index));
+        if (std::exchange(scrollList_.addTouchEnabled_, true)) {
+            scrollList_.AddElementTouch(g, x, rowTop(index), kRowWidth, y, index);
         }
     }
     ScrollList2::PopClip(g);

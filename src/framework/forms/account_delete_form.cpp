@@ -47,12 +47,11 @@ constexpr int PASSWORD_LENGTH = 16;
 String Credentials() {
     const auto blue = [](const String& text) { return Concat("<co=0000ff>", text, "</co>"); };
     // The password is on the page for the player to read out to the account service, so it is shown as it is; it is
-    // never logged or stored. Without an account there is no password to show.
-    const String made = AccountDeleteForm::MakePassword();
-    String password = made.IsNullOrEmpty() ? String("") : "Password:" + blue(made);
+    // never logged or stored.
+    String password = "Password:" + blue(AccountDeleteForm::MakePassword());
     const std::vector<std::int64_t> products = engine::Settings::Get().GetInts("account.request_id_products");
     if (std::ranges::find(products, Config::PID) == products.end()) return password;
-    return password + (password.IsEmpty() ? "" : "<br>") + "RequestID:" + blue(VeltoBase::GetInstance().GetUserId());
+    return password + "<br>RequestID:" + blue(VeltoBase::GetInstance().GetUserId());
 }
 
 }  // namespace
@@ -95,9 +94,6 @@ void AccountDeleteForm::ChangePage(int next) {
 
 String AccountDeleteForm::MakePassword() {
     const VeltoBase& service = VeltoBase::GetInstance();
-    // Both ids come from the service's login. Before it, the digest would be that of nothing, the same on every
-    // machine, and name no account.
-    if (!service.CheckFriendId() || !service.CheckUserId()) return "";
     const std::string ids = String(service.GetFriendId() + service.GetUserId()).ToUtf8();
     const String digest = engine::HexDigest(Config::DEBUG ? engine::DigestKind::Sha1 : engine::DigestKind::Sha256,
                                             Bytes::From(ids).Span());

@@ -31,8 +31,8 @@ public:
     void ResizeWindow(int width, int height);
     void SetText(const String& message);
     void ChangePage(int next);
-    // What the account service asks for when the deletion is requested outside the game: 16 hex digits, or empty
-    // while the service holds no account.
+    // What the account service asks for when the deletion is requested outside the game: 16 lower-case hex digits
+    // made from the service's ids, also before a login has given it any.
     static String MakePassword();
 
     bool Init() override;

@@ -166,8 +166,7 @@ GameForm::Step GameForm::UpdateBuild() {
 // False when the place or the price stands in the way. Every tile of the machine's footprint is judged, not only the
 // one under the cursor, so a machine that is larger than a tile is refused on a free tile when a tile beside it is
 // taken; the refusal then stays on the hint line for its while even after the cursor has moved on. The footprint is
-// the one of the machine's turn, as it will be built: judging the unturned one refused free places and let a turned
-// machine onto a taken tile.
+// that of the machine's turn: the tiles that the build will take.
 bool GameForm::ConfirmBuild() {
     const Point cursor = Camera::camera_address;
     if (const Ref<GameData> game = GetSelectGame()) {

@@ -183,8 +183,13 @@ void Endpoints::Load() {
     LoadKey("keys.inter_app", interAppKey);
     LoadBytes("keys.query", queryKey, 3, "three");
     LoadBytes("keys.debug_text", debugTextKey, 4, "four");
-    // Read where an account is deleted, and taken here for their form.
-    engine::Settings::Get().GetInt("account.password_offset");
+    // Read where an account is deleted, and taken here for their form. The password is sixteen of the 64 hex digits of
+    // a digest, from this offset on.
+    if (const std::int64_t offset = engine::Settings::Get().GetInt("account.password_offset");
+        offset < 0 || offset > 48) {
+        engine::Settings::Get().Refuse("account.password_offset",
+                                       "must be a number from 0 to 48, not " + std::to_string(offset));
+    }
     engine::Settings::Get().GetInts("account.request_id_products");
 }
 

@@ -97,8 +97,9 @@ String AccountDeleteForm::MakePassword() {
     const std::string ids = String(service.GetFriendId() + service.GetUserId()).ToUtf8();
     const String digest = engine::HexDigest(Config::DEBUG ? engine::DigestKind::Sha1 : engine::DigestKind::Sha256,
                                             Bytes::From(ids).Span());
-    return digest.Substring(static_cast<int>(engine::Settings::Get().GetInt("account.password_offset")),
-                            PASSWORD_LENGTH);
+    // The settings allow an offset into the 64 digits of the release digest; the debug build's has 40.
+    const int offset = static_cast<int>(engine::Settings::Get().GetInt("account.password_offset"));
+    return digest.Substring(std::min(offset, digest.Length() - PASSWORD_LENGTH), PASSWORD_LENGTH);
 }
 
 bool AccountDeleteForm::Init() {

@@ -54,6 +54,9 @@ TEST_F(EndpointSettings, ASettingThatCannotWorkIsRefusedWithItsLine) {
         {"[campaign]\nstaging_id = 'a=b'\n", "settings.toml:2: the setting campaign.staging_id may hold only"},
         {"[hosts]\nsupport_folder = 'up;load'\n", "settings.toml:2: the setting hosts.support_folder may hold only"},
         {"[account]\npassword_offset = '7'\n", "settings.toml:2: the setting account.password_offset must be"},
+        // The password is sixteen of a digest's 64 hex digits: an offset past 48 leaves too few to take.
+        {"[account]\npassword_offset = 49\n", "settings.toml:2: the setting account.password_offset must be a number"},
+        {"[account]\npassword_offset = -1\n", "settings.toml:2: the setting account.password_offset must be a number"},
     };
     for (const auto& [text, reason] : cases) {
         EXPECT_THAT([&] { Read(text); }, ThrowsMessage<engine::Error>(HasSubstr(reason))) << text;

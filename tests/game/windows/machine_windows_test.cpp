@@ -1,5 +1,8 @@
 // A machine's windows and the shop, played by their keys in the running game.
 
+#include <cstdlib>
+
+#include "framework/base/point.h"
 #include "framework/graphics/canvas.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_base.h"
@@ -389,14 +392,17 @@ TEST_F(MachineWindows, TheStartAndCompletionOfADevelopmentCloseOnSelect) {
 
 class PopularityTable : public test::EaselTest {
 protected:
-    // Which of the columns from `left` to `right` hold ink over the easel's blue, in the rows from `top` to `bottom`.
-    static std::string InkedColumns(int left, int right, int top, int bottom) {
+    // Which of the columns from `left` to `right` hold ink in any of their screen pixels, in the rows from `top` to
+    // `bottom`, over the colour that stands at `ground` (the easel's blue unless told).
+    static std::string InkedColumns(int left, int right, int top, int bottom, Point ground = {0, 0}) {
         const engine::Bitmap screen = lab::Driver::Screenshot();
-        const engine::Color blue = screen.At(0, 0);
+        const engine::Color blue = screen.At(ground.X * kZoom + 1, ground.Y * kZoom + 1);
         std::string columns;
         for (int x = left; x <= right; ++x) {
             bool inked = false;
-            for (int y = top; y <= bottom; ++y) inked = inked || screen.At(x * kZoom + 1, y * kZoom + 1) != blue;
+            for (int sx = x * kZoom; sx < (x + 1) * kZoom; ++sx) {
+                for (int sy = top * kZoom; sy < (bottom + 1) * kZoom; ++sy) inked = inked || screen.At(sx, sy) != blue;
+            }
             columns += inked ? 'x' : '.';
         }
         return columns;
@@ -422,5 +428,23 @@ TEST_F(PopularityTable, AValueReadsGlyphByGlyphBetweenTheMeterAndTheCellsOutline
         EXPECT_EQ(starts, static_cast<int>(std::to_string(value).size()) + 1) << value << ": " << glyphs;
     }
 }
+
+// Each gender's tag is 27 units wide, two in from its cell, and the meter follows it at once: the name's ink stands in
+// the middle of the tag and leaves two clear columns or more at both of its ends.
+TEST_F(PopularityTable, AGendersNameStaysInTheMiddleOfItsTagClearOfBothEnds) {
+    constexpr int kTagWidth = 27, kTagTop = 85 + 77 + 15 + 3, kTagBottom = kTagTop + 13;
+    Show([&](Graphics& g) { DrawPopularityTable(g, TYPE_INFO_TOWN, PopularityValues{}, false); });
+    for (const int tagLeft : {34 + 2, 34 + 84 + 2}) {
+        const std::string tag =
+            InkedColumns(tagLeft, tagLeft + kTagWidth - 1, kTagTop, kTagBottom, Point(tagLeft, kTagTop));
+        const std::size_t first = tag.find('x'), last = tag.rfind('x');
+        ASSERT_NE(first, std::string::npos) << tagLeft;
+        const int leftRoom = static_cast<int>(first), rightRoom = static_cast<int>(tag.size() - 1 - last);
+        EXPECT_GE(leftRoom, 2) << tag;
+        EXPECT_GE(rightRoom, 2) << tag;
+        EXPECT_LE(std::abs(leftRoom - rightRoom), 1) << tag;
+    }
+}
+
 }  // namespace
 }  // namespace brix::game

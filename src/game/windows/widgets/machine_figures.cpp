@@ -1,5 +1,6 @@
 #include "game/windows/widgets/machine_figures.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "framework/graphics/graphics.h"
@@ -142,6 +143,9 @@ void Draw_gameDevelInfoInBody(Graphics& g, int type, const GameData* gameData) {
 
 void DrawPopularityTable(Graphics& g, int type, const PopularityValues& values, bool ofOneKind) {
     constexpr int kGenderOffset = 77;
+    // Both names stand in the middle of their tags, at the one size that leaves clear columns at both ends of either,
+    // so that a longer word never reaches the meter that follows its tag.
+    constexpr int kTagLeft = 2, kTagWidth = 27, kTagMargin = 2;
     const Point corner = GetTableCorner(type);
 
     DrawTableHeader(g, corner.X, corner.Y, "世代別");
@@ -154,11 +158,17 @@ void DrawPopularityTable(Graphics& g, int type, const PopularityValues& values, 
     }
 
     DrawTableHeader(g, corner.X, corner.Y + kGenderOffset, "性別");
+    int tagFontSize = 10;
+    for (const GenderTag& tag : kGenderTags) {
+        tagFontSize = std::min(
+            tagFontSize, Get_strFitLen_fontSize_pic(g, LT(tag.name), 10, kTagWidth - 2 * kTagMargin, kMinFitFontSize));
+    }
     for (int i = 0; i < kGenderTags.Length(); ++i) {
         const int x = corner.X + i * kCellWidth;
         const int y = corner.Y + kGenderOffset + kHeaderHeight;
-        g.FillRect(x + 2, y + 3, 27, 14, kGenderTags[i].color);
-        DrawFittedString(g, LT(kGenderTags[i].name), x + 16, y + 4, 27, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER, 10);
+        g.FillRect(x + kTagLeft, y + 3, kTagWidth, 14, kGenderTags[i].color);
+        DrawFittedString(g, LT(kGenderTags[i].name), x + kTagLeft + kTagWidth / 2, y + 4, kTagWidth - 2 * kTagMargin,
+                         SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER, tagFontSize);
         DrawPopularityCell(g, x, y, ofOneKind ? METER_W_MODE_GAMEGENDER_ONE : METER_W_MODE_GAMEGENDER,
                            values[kGenerations + i]);
     }

@@ -4,6 +4,7 @@
 #include "engine/preferences.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -128,7 +129,14 @@ std::optional<std::string> ReadAtMost(const std::string& path) {
 }  // namespace
 
 Preferences::Preferences(std::string path) : path_(std::move(path)) {
-    if (!files::IsFile(path_)) return;
+    if (!files::IsFile(path_)) {
+        // Told now, for in its place every change made in the game would be lost when the game stops.
+        std::error_code error;
+        const auto status = std::filesystem::status(path_, error);
+        if (error.value() == ELOOP) throw FileError("read", path_, ELOOP);
+        if (std::filesystem::exists(status)) throw FileError("read", path_, "not a file", FileError::Reason::NotAFile);
+        return;
+    }
     const std::optional<std::string> text = ReadAtMost(path_);
     if (!text) {
         setAside_ = FreeAsideName(path_);

@@ -65,6 +65,9 @@ TEST(StartFailure, WhatStandsWhereTheCacheOrTheLockBelongsIsNamed) {
         {"lock", linkTo("lock"), "Its links go round in a loop:", "リンクが輪になっています。"},
         {"lock", [](const std::string& path) { engine::files::MakeFolders(path); },
          "This is not a file:", "ファイルではありません。"},
+        {"preferences", [](const std::string& path) { engine::files::MakeFolders(path); },
+         "This is not a file:", "ファイルではありません。"},
+        {"preferences", linkTo("preferences"), "Its links go round in a loop:", "リンクが輪になっています。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.english + std::string(" at ") + c.name);

@@ -130,11 +130,12 @@ std::optional<std::string> ReadAtMost(const std::string& path) {
 
 Preferences::Preferences(std::string path) : path_(std::move(path)) {
     if (!files::IsFile(path_)) {
-        // Told now, for in its place every change made in the game would be lost when the game stops.
+        // A folder in its place would lose every change made in the game when the game stops, so it is told now.
+        // A link or a pipe there is replaced by the first save.
         std::error_code error;
-        const auto status = std::filesystem::status(path_, error);
-        if (error.value() == ELOOP) throw FileError("read", path_, ELOOP);
-        if (std::filesystem::exists(status)) throw FileError("read", path_, "not a file", FileError::Reason::NotAFile);
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(path_, error))) {
+            throw FileError("read", path_, EISDIR);
+        }
         return;
     }
     const std::optional<std::string> text = ReadAtMost(path_);

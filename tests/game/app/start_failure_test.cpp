@@ -44,9 +44,9 @@ Told StartOn(const std::string& folder) {
     return {"it started", "it started"};
 }
 
-// The cache and the lock file are made before the game knows the language chosen in it, so the player hears of what
-// stands in their place from the start itself, in the system's language.
-TEST(StartFailure, WhatStandsWhereTheCacheOrTheLockBelongsIsNamed) {
+// The cache, the lock file and the preferences are opened before the game knows the language chosen in it, so the
+// player hears of what stands in their place from the start itself, in the system's language.
+TEST(StartFailure, WhatStandsWhereTheCacheTheLockOrThePreferencesBelongIsNamed) {
     const auto linkTo = [](const char* target) {
         return [target](const std::string& path) { ASSERT_EQ(symlink(target, path.c_str()), 0); };
     };
@@ -67,7 +67,6 @@ TEST(StartFailure, WhatStandsWhereTheCacheOrTheLockBelongsIsNamed) {
          "This is not a file:", "ファイルではありません。"},
         {"preferences", [](const std::string& path) { engine::files::MakeFolders(path); },
          "This is not a file:", "ファイルではありません。"},
-        {"preferences", linkTo("preferences"), "Its links go round in a loop:", "リンクが輪になっています。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.english + std::string(" at ") + c.name);

@@ -4,6 +4,7 @@
 #include "engine/preferences.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -128,7 +129,15 @@ std::optional<std::string> ReadAtMost(const std::string& path) {
 }  // namespace
 
 Preferences::Preferences(std::string path) : path_(std::move(path)) {
-    if (!files::IsFile(path_)) return;
+    if (!files::IsFile(path_)) {
+        // A folder in its place would lose every change made in the game when the game stops, so it is told now.
+        // A link or a pipe there is replaced by the first save.
+        std::error_code error;
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(path_, error))) {
+            throw FileError("read", path_, EISDIR);
+        }
+        return;
+    }
     const std::optional<std::string> text = ReadAtMost(path_);
     if (!text) {
         setAside_ = FreeAsideName(path_);

@@ -6,22 +6,25 @@
 
 namespace brix::FileFailure {
 
-String DescribeForPlayer(const std::exception& error) {
+const char* Wording(engine::files::Obstacle::Kind kind) {
     using Kind = engine::files::Obstacle::Kind;
+    switch (kind) {
+        case Kind::NotAFile: return "ファイルではありません。<br><0>";
+        case Kind::AccessDenied: return "読み書きする権限がありません。<br><0>";
+        case Kind::Loop: return "リンクが輪になっています。<br><0>";
+        case Kind::LinkToNothing: return "リンクの先がありません。<br><0>";
+        case Kind::FileForFolder: return "フォルダではなくファイルになっています。<br><0>";
+        case Kind::DiskFull: return "ディスクがいっぱいです。<br><0>";
+        case Kind::Other: break;
+    }
+    return "読み書きできませんでした。<br><0>";
+}
+
+String DescribeForPlayer(const std::exception& error) {
     const auto* file = FindCause<engine::FileError>(error);
     if (!file) return nullptr;
     const auto [kind, path] = engine::files::FindObstacle(*file);
-    const char* text = "読み書きできませんでした。<br><0>";
-    switch (kind) {
-        case Kind::NotAFile: text = "ファイルではありません。<br><0>"; break;
-        case Kind::AccessDenied: text = "読み書きする権限がありません。<br><0>"; break;
-        case Kind::Loop: text = "リンクが輪になっています。<br><0>"; break;
-        case Kind::LinkToNothing: text = "リンクの先がありません。<br><0>"; break;
-        case Kind::FileForFolder: text = "フォルダではなくファイルになっています。<br><0>"; break;
-        case Kind::DiskFull: text = "ディスクがいっぱいです。<br><0>"; break;
-        case Kind::Other: break;
-    }
-    return Language::LT(text, String(path));
+    return Language::LT(Wording(kind), String(path));
 }
 
 }  // namespace brix::FileFailure

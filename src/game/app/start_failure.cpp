@@ -4,28 +4,32 @@
 #include "engine/files.h"
 #include "engine/installation.h"
 #include "engine/system_info.h"
+#include "framework/io/file_failure.h"
 
 namespace brix::game {
 namespace {
 
-// The same words as the game's own, once its texts are loaded.
+// The game's own words, which its text table translates once it is loaded: the Japanese are the same text, and the
+// English must be kept the same as the table's.
 std::string DescribeObstacle(const engine::FileError& error, bool japanese) {
     using Kind = engine::files::Obstacle::Kind;
     const auto [kind, path] = engine::files::FindObstacle(error);
-    const auto say = [&](const char* inJapanese, const char* inEnglish) {
-        return std::string(japanese ? inJapanese : inEnglish) + "\n" + path;
+    const auto inEnglish = [](Kind of) {
+        switch (of) {
+            case Kind::NotAFile: return "This is not a file:";
+            case Kind::AccessDenied: return "The game may not read or write this:";
+            case Kind::Loop: return "Its links go round in a loop:";
+            case Kind::LinkToNothing: return "This link leads nowhere:";
+            case Kind::FileForFolder: return "This should be a folder, but is a file:";
+            case Kind::DiskFull: return "The disk is full:";
+            case Kind::Other: break;
+        }
+        return "This could not be read or written:";
     };
-    switch (kind) {
-        case Kind::NotAFile: return say("ファイルではありません。", "This is not a file:");
-        case Kind::AccessDenied: return say("読み書きする権限がありません。", "The game may not read or write this:");
-        case Kind::Loop: return say("リンクが輪になっています。", "Its links go round in a loop:");
-        case Kind::LinkToNothing: return say("リンクの先がありません。", "This link leads nowhere:");
-        case Kind::FileForFolder:
-            return say("フォルダではなくファイルになっています。", "This should be a folder, but is a file:");
-        case Kind::DiskFull: return say("ディスクがいっぱいです。", "The disk is full:");
-        case Kind::Other: break;
-    }
-    return say("読み書きできませんでした。", "This could not be read or written:") + "\n(" + error.what() + ")";
+    std::string told = japanese ? FileFailure::Wording(kind) : inEnglish(kind) + std::string("<br><0>");
+    told.replace(told.find("<br><0>"), std::string::npos, "\n" + path);
+    if (kind == Kind::Other) told += "\n(" + std::string(error.what()) + ")";
+    return told;
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <functional>
 
 #include "engine/engine.h"
 #include "engine/files.h"
 #include "engine/system_info.h"
+#include "framework/io/file_failure.h"
+#include "support/game_test.h"
 #include "support/temp_folder.h"
 
 namespace brix::game {
@@ -41,9 +44,9 @@ Told StartOn(const std::string& folder) {
     return {"it started", "it started"};
 }
 
-// The cache and the lock file are made before the game knows the language chosen in it, so the player hears of what
-// stands in their place from the start itself, in the system's language.
-TEST(StartFailure, WhatStandsWhereTheCacheOrTheLockBelongsIsNamed) {
+// The cache, the lock file and the preferences are opened before the game knows the language chosen in it, so the
+// player hears of what stands in their place from the start itself, in the system's language.
+TEST(StartFailure, WhatStandsWhereTheCacheTheLockOrThePreferencesBelongIsNamed) {
     const auto linkTo = [](const char* target) {
         return [target](const std::string& path) { ASSERT_EQ(symlink(target, path.c_str()), 0); };
     };
@@ -61,6 +64,8 @@ TEST(StartFailure, WhatStandsWhereTheCacheOrTheLockBelongsIsNamed) {
          "This should be a folder, but is a file:", "フォルダではなくファイルになっています。"},
         {"lock", linkTo("lock"), "Its links go round in a loop:", "リンクが輪になっています。"},
         {"lock", [](const std::string& path) { engine::files::MakeFolders(path); },
+         "This is not a file:", "ファイルではありません。"},
+        {"preferences", [](const std::string& path) { engine::files::MakeFolders(path); },
          "This is not a file:", "ファイルではありません。"},
     };
     for (const auto& c : cases) {
@@ -83,6 +88,35 @@ TEST(StartFailure, ACacheThatMayNotBeWrittenIsNamed) {
     chmod((data / "cache").c_str(), 0700);
     EXPECT_EQ(told.english, "The game may not read or write this:\n" + data / "cache");
     EXPECT_THAT(told.japanese, HasSubstr("読み書きする権限がありません。"));
+}
+
+// The box says what the game itself says of the same file once its texts are loaded, in both languages.
+class StartFailureWordsTest : public test::GameTest {};
+
+TEST_F(StartFailureWordsTest, AreTheGamesOwn) {
+    Boot();
+    engine::files::WriteText(folder / "file", "");
+    ASSERT_EQ(symlink("nowhere", (folder / "link").c_str()), 0);
+    const engine::FileError errors[] = {
+        {"read", folder / "a", EISDIR},        {"read", folder / "a", EACCES},        {"read", folder / "a", ELOOP},
+        {"write", folder / "link/a", ENOTDIR}, {"write", folder / "file/a", ENOTDIR}, {"write", folder / "a", ENOSPC},
+    };
+    for (const auto& error : errors) {
+        SCOPED_TRACE(error.what());
+        engine::OverrideSystemLanguage("en");
+        const std::string english = DescribeStartFailure(error);
+        engine::OverrideSystemLanguage("ja");
+        const std::string japanese = DescribeStartFailure(error);
+        engine::OverrideSystemLanguage("en");
+        const auto [kind, path] = engine::files::FindObstacle(error);
+        EXPECT_EQ(english, FileFailure::DescribeForPlayer(error).Replace("<br>", "\n").ToUtf8());
+        EXPECT_EQ(japanese,
+                  String(FileFailure::Wording(kind)).Replace("<0>", String(path)).Replace("<br>", "\n").ToUtf8());
+    }
+    // What has no words of its own also gives the system's reason.
+    const engine::FileError odd("read", folder / "a", EIO);
+    EXPECT_EQ(DescribeStartFailure(odd),
+              FileFailure::DescribeForPlayer(odd).Replace("<br>", "\n").ToUtf8() + "\n(" + odd.what() + ")");
 }
 
 }  // namespace

@@ -53,16 +53,6 @@ Function* Next(const char* name) {
 
 extern "C" {
 
-#ifdef __SANITIZE_ADDRESS__
-// The leak checker's last walk of this executable's threads reads a range of dynamic thread storage that is no range
-// (it began at 0x22fe and ended past 96 GiB) and crashes there, after every test has passed; run outside the test
-// runner the same tests end clean. The saves and the switch that these tests cut short are leak checked whole
-// elsewhere.
-const char* __asan_default_options() {
-    return "detect_leaks=0";
-}
-#endif
-
 int open(const char* path, int flags, ...) {
     va_list rest;
     va_start(rest, flags);

@@ -24,7 +24,8 @@ constexpr Color kHeading(60, 100, 200);
 // Over the empty picture, what sets the record: the play points are counted at the start of every business year, and
 // the funds whenever they pass their best.
 void DrawNoRecordYet(Graphics& g, bool funds) {
-    const String text = LT(funds ? "お店の資金が<br>増えると記録されます" : "新しい年度が始まると<br>成果が採点されます");
+    const String text =
+        LT(funds ? "お店の資金が<br>増えると記録されます" : "新しい年度が始まると<br>成果が採点されます");
     const Array<String> lines = text.Split("<br>");
     constexpr int kLineHeight = 16;
     const int top = 113 - kLineHeight * lines.Length() / 2;

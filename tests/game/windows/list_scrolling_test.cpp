@@ -1,25 +1,20 @@
-// The long lists of the windows, scrolled by the wheel and the keys in a staged game.
-
-#include <tuple>
+// The long lists of the windows, moved by the wheel, the keys and clicks, in a staged game.
 
 #include "engine/keys.h"
 #include "game/app/app_data.h"
+#include "game/app/touch_ids.h"
 #include "game/app/window_kind.h"
 #include "game/data/guest_data.h"
+#include "game/screens/game_form.h"
 #include "game/sim/game_machine.h"
 #include "game/state/user_data.h"
+#include "game/windows/store/store_info_window.h"
 #include "game/windows/sub_form.h"
 #include "lab/play/staged_game.h"
 #include "support/game_test.h"
 
 namespace brix::game {
 namespace {
-
-using Position = std::tuple<int, int, int, int, int>;
-
-Position PositionOf(const SubForm& window) {
-    return {window.select_, window.select2_, window.scrollValue_, window.page_, window.page2_};
-}
 
 class ListScrolling : public test::GameTest {
 protected:
@@ -32,66 +27,74 @@ protected:
     Ref<SubForm> OpenList(int kind) {
         const auto window = MakeRef<SubForm>(kind);
         window->gameMachine_ = Store().gameMachineList_[0];
-        window->gameData_ = window->gameMachine_->Get_gameData();
-        window->guestData_ = App().guestData_[0];
         return Open(window);
+    }
+    void Wheel(float notches) {
+        driver.Wheel(notches);
+        driver.Step(3);
+    }
+    void PressKey(int code) {
+        driver.Press(code);
+        driver.Step(3);
     }
 };
 
-TEST_F(ListScrolling, Explore) {
-    for (const int kind : {TYPE_INFO_GAMEMALIST_NEW,
-                           TYPE_TENANT_INFO_NEWVER,
-                           TYPE_INFO_GAMEMACHINE_SETUP,
-                           TYPE_INFO_SPCORNER_TOP,
-                           TYPE_GAMEROOM2_SELE_GAME,
-                           TYPE_CHARA_INFO_FAVORGAME_LIST,
-                           TYPE_SHOPPING_ITEMSELECT,
-                           TYPE_SHOPPING_GAME,
-                           TYPE_HIGHSCORE_CHALLENGE_TOP,
-                           TYPE_INFO_GUESTLIST,
-                           TYPE_CLERK_MANAGE,
-                           TYPE_CHARA_INFO_GOODFRIEND_LIST,
-                           TYPE_GAMEROOM2_SELE_GUEST,
-                           TYPE_APLAN_TOP_NEWVER,
-                           TYPE_INFO_TOWN,
-                           TYPE_BUILD,
-                           TYPE_INFO_ITEM,
-                           TYPE_INFO_GAMEMACHINE_NEW,
-                           TYPE_MAIN_MENU,
-                           TYPE_TENANT_INFO_ITEMSELECT,
-                           TYPE_CHARA_INFO,
-                           TYPE_TENANT_INFO_ITEMSELECT_UFO,
-                           TYPE_CHARA_INFO_ITEMSELECT_UFO,
-                           TYPE_TM_BONUS_LIST}) {
-        while (const Ref<SubForm> top = TopWindow()) {
-            top->Pop();
-            driver.Step(2);
-        }
-        Ref<SubForm> window;
-        try {
-            window = OpenList(kind);
-        } catch (const std::exception& e) {
-            std::printf("kind %d: %s\n", kind, e.what());
-            continue;
-        }
-        driver.Step(3);
-        const Position before = PositionOf(*window);
-        driver.Wheel(-1);
-        driver.Step(3);
-        const Position wheeled = PositionOf(*window);
+TEST_F(ListScrolling, TheWheelTheArrowsAndThePageKeysMoveTheCursorOfEveryLongList) {
+    for (const int kind : {TYPE_INFO_GAMEMALIST_NEW, TYPE_INFO_GUESTLIST, TYPE_INFO_ITEM, TYPE_INFO_GAMEMACHINE_NEW}) {
+        const Ref<SubForm> list = OpenList(kind);
+        Wheel(-1);
+        EXPECT_EQ(list->select_, 1) << kind;
         Press({kDown});
-        const Position keyed = PositionOf(*window);
-        driver.Press(engine::key::PAGE_DOWN);
-        driver.Step(3);
-        const Position paged = PositionOf(*window);
-        const auto show = [](const Position& p) {
-            return std::to_string(std::get<0>(p)) + "," + std::to_string(std::get<1>(p)) + "," +
-                   std::to_string(std::get<2>(p)) + "," + std::to_string(std::get<3>(p)) + "," +
-                   std::to_string(std::get<4>(p));
-        };
-        std::printf("kind %d open=%d top=%d: %s wheel %s key %s page %s\n", kind, IsOpen(window), TopKind(),
-                    show(before).c_str(), show(wheeled).c_str(), show(keyed).c_str(), show(paged).c_str());
+        EXPECT_EQ(list->select_, 2) << kind;
+        PressKey(engine::key::PAGE_DOWN);
+        EXPECT_EQ(list->select_, 7) << kind;
+        EXPECT_EQ(list->scrollValue_, 3) << kind;
+        PressKey(engine::key::PAGE_UP);
+        EXPECT_EQ(list->select_, 2) << kind;
+        Wheel(1);
+        EXPECT_EQ(list->select_, 1) << kind;
+        list->Pop();
+        driver.Step(2);
     }
+}
+
+TEST_F(ListScrolling, TheWheelStopsAtTheEndsWhereTheKeysGoRound) {
+    const Ref<SubForm> machine = OpenList(TYPE_TENANT_INFO_NEWVER);
+    for (int notch = 0; notch < 8; ++notch) Wheel(-1);
+    const int lastPage = machine->page2_;
+    EXPECT_GE(lastPage, 2);
+    EXPECT_EQ(machine->scrollValue_, lastPage);
+    Press({kDown});
+    EXPECT_EQ(machine->page2_, 0);
+    Wheel(1);
+    EXPECT_EQ(machine->page2_, 0);
+}
+
+TEST_F(ListScrolling, TheRankingsOfTheStoreScrollByTheWheelAndTheKeys) {
+    const Ref<SubForm> info = OpenList(TYPE_INFO_TOWN);
+    info->page_ = StoreInfoWindow::INFOTOWN_PAGE_04_YEARRANKING;
+    Wheel(-1);
+    EXPECT_EQ(info->page_, StoreInfoWindow::INFOTOWN_PAGE_04_YEARRANKING);
+    EXPECT_EQ(info->scrollValue_, 1);
+    Press({kDown});
+    EXPECT_EQ(info->scrollValue_, 2);
+    PressKey(engine::key::PAGE_UP);
+    EXPECT_EQ(info->scrollValue_, 0);
+    Press({kRight});
+    EXPECT_EQ(info->page_, StoreInfoWindow::INFOTOWN_PAGE_05_HIGHSCORECHALLENGE);
+}
+
+TEST_F(ListScrolling, AClickOnTheRowDrawnAsChosenConfirmsItAndOnAnotherOnlyChoosesIt) {
+    const Ref<SubForm> build = OpenList(TYPE_BUILD);
+    ASSERT_TRUE(driver.ClickArea(ID_SLIST_2LINE, VALUE_SELECT | 2));
+    driver.Step(3);
+    EXPECT_EQ(build->select_, 2);
+    EXPECT_TRUE(IsOpen(build));
+    Press({kUp, kDown});
+    ASSERT_TRUE(driver.ClickArea(ID_SLIST_2LINE, VALUE_SELECT | 2));
+    driver.Step(3);
+    EXPECT_FALSE(IsOpen(build));
+    EXPECT_EQ(GameForm::GetInstance().GetState(), GameForm::STATE_BUILD);
 }
 
 }  // namespace

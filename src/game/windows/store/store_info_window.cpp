@@ -186,13 +186,15 @@ void StoreInfoWindow::Init(SubForm& /*window*/) {
 }
 
 // On the phone the rankings scroll by their bar and by a finger slid past their end rows alone. On the desktop the
-// wheel and the keys stand for the finger, and scroll them as they do every other list.
+// wheel and the keys stand for the finger, and scroll them as they do every other list. Up and down are asked on
+// every page, so that the wheel never turns the pages instead.
 bool StoreInfoWindow::Update(SubForm& window) {
     TurnListPage(window, INFOTOWN_PAGE_06_MAX);
-    if (window.page_ == INFOTOWN_PAGE_04_YEARRANKING) ScrollView(window.scrollValue_, bySales_.Size(), kRankingRows);
-    if (window.page_ == INFOTOWN_PAGE_05_HIGHSCORECHALLENGE) {
-        ScrollView(window.scrollValue_, byScore_.Size(), kRankingRows);
-    }
+    const int page = window.page_;
+    const int rows = page == INFOTOWN_PAGE_04_YEARRANKING          ? bySales_.Size()
+                     : page == INFOTOWN_PAGE_05_HIGHSCORECHALLENGE ? byScore_.Size()
+                                                                   : 0;
+    ScrollView(window.scrollValue_, rows, kRankingRows);
     if (IsBackPressed()) window.Pop();
     return true;
 }

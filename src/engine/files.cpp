@@ -15,6 +15,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/charset.h"
+
 namespace brix::engine {
 namespace {
 
@@ -304,7 +306,9 @@ std::string FindFileInTheWay(const std::string& path) {
     return "";
 }
 
-Obstacle FindObstacle(const FileError& error) {
+namespace {
+
+Obstacle ObstacleAtItsPath(const FileError& error) {
     using Kind = Obstacle::Kind;
     const std::string& path = error.GetPath();
     if (error.GetReason() == FileError::Reason::NotAFile) return {Kind::NotAFile, path};
@@ -325,6 +329,14 @@ Obstacle FindObstacle(const FileError& error) {
         default: break;
     }
     return {Kind::Other, path};
+}
+
+}  // namespace
+
+Obstacle FindObstacle(const FileError& error) {
+    Obstacle found = ObstacleAtItsPath(error);
+    found.path = ShowableText(found.path);
+    return found;
 }
 
 std::string Resolve(const std::string& path) {

@@ -82,7 +82,8 @@ void RequireWritable(const std::string& folder);
 // What stands, not a folder, where `path` or a folder on the way to it should be a folder; empty when nothing does.
 std::string FindFileInTheWay(const std::string& path);
 
-// Why a file or folder could not be used, in the terms that its owner can mend, and the path to mend.
+// Why a file or folder could not be used, in the terms that its owner can mend, and the path to mend, as text to
+// show (ShowableText).
 struct Obstacle {
     enum class Kind { NotAFile, AccessDenied, Loop, LinkToNothing, FileForFolder, DiskFull, Other };
     Kind kind;

@@ -62,7 +62,7 @@ String WithSlash(const String& folder) {
 
 String DataPath() {
     const IApplication* app = IApplication::GetCurrentApp();
-    return app != nullptr ? app->GetDataPath() : engine::DataFolder();
+    return app != nullptr ? app->GetDataPath() : String::FromPath(engine::DataFolder());
 }
 
 // The application's private folder, found by the package name in its data path.
@@ -77,7 +77,7 @@ String AndroidPackageFolder(const String& dataPath) {
 }
 
 bool ProbeWritable(const String& folder) {
-    const std::string probe = (folder + "storage_test.bin").ToUtf8();
+    const std::string probe = (folder + "storage_test.bin").ToPath();
     try {
         engine::files::Write(probe, {});
         engine::files::Remove(probe);
@@ -98,7 +98,7 @@ String WritableRecordFolder(const String& folder) {
         }
         return PlayerPrefs::GetInt(key) != 0;
     }();
-    return writable ? folder : engine::DataFolder() + folder.Substring(folder.IndexOf("/rs"));
+    return writable ? folder : String::FromPath(engine::DataFolder()) + folder.Substring(folder.IndexOf("/rs"));
 }
 
 Ref<Storage> OpenFolder(int media, const String& assemblyName) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,12 +36,19 @@ namespace files {
 // Throws Error, with a text for the player, when another process holds it.
 class FolderLock {
 public:
+    // By the file "lock" in it.
     explicit FolderLock(const std::string& folder);
+    // By the folder itself, where it really is, whatever link leads there, and without a file in it. Throws FileError
+    // for a folder that cannot be opened, or whose file system locks no folder.
+    static std::unique_ptr<FolderLock> OnTheFolder(const std::string& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
 private:
+    // Locks the file `locked`, opened with `flags`, for `folder`.
+    FolderLock(const std::string& folder, const std::string& locked, int flags);
+
     int fd_ = -1;
 };
 

@@ -147,7 +147,7 @@ Ref<Storage> Storage::Open(int media, bool /*security*/, const String& assemblyN
 String Storage::GetFolder(int media) {
     if (media != MEDIA_DATAFOLDER && media != MEDIA_RECORDSTORE) return nullptr;
     const String base = ON_ANDROID ? AndroidPackageFolder(DataPath()) : DataPath();
-    return WithSlash(base) + (media == MEDIA_RECORDSTORE ? "rs" : "files");
+    return WithSlash(base) + (media == MEDIA_RECORDSTORE ? RECORDSTORE_FOLDER : DATAFOLDER_FOLDER);
 }
 
 Bytes Storage::Read(const String& filename) const {

@@ -164,7 +164,7 @@ TEST_F(MachineWindows, AnItemRaisesAMachineByHowWellItSuitsAndIsUsedUp) {
 }
 
 // A crane's prize raises nothing on a video game, nor does a part that the machine's raises damp to nothing: neither is
-// offered, and one that comes to that while the list is open is not spent.
+// offered, and one that comes to that while the list is open shows that it has no use and is kept.
 TEST_F(MachineWindows, AnItemWithoutAUseOnTheMachineIsNeitherOfferedNorSpent) {
     const Ref<GameMachine> machine = FirstGame();
     ASSERT_NE(machine->Get_gameData()->playHow_, GameData::PLAYHOW_UFO);
@@ -191,10 +191,16 @@ TEST_F(MachineWindows, AnItemWithoutAUseOnTheMachineIsNeitherOfferedNorSpent) {
     ReadOnTo(TYPE_TENANT_INFO_ITEMSELECT);
 
     part->tenantItemUp_ = {0, 0, 0, 0};
+    const auto raised = machine->paramUp_;
     Press({kSelect});
-    EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
+    EXPECT_EQ(TopKind(), TYPE_TENANT_ITEM_ANIME) << "the show tells that it has no use";
+    ReadOnTo(TYPE_TENANT_INFO_ITEMSELECT);
     EXPECT_EQ(part->haveNum_, 1);
+    EXPECT_EQ(machine->paramUp_, raised);
     EXPECT_EQ(prize->haveNum_, 18);
+
+    part->tenantItemUp_ = {0, 5, -5, 0};
+    EXPECT_TRUE(IsItemOfUse(*part, *machine)) << "what it lowers is a use too";
 }
 
 TEST_F(MachineWindows, ACraneOffersWhatItCanStockAndOnlyANewPrizeRestartsTheYearsCount) {

@@ -103,14 +103,17 @@ void UseItemWindow::ReportEmpty(const SubForm& /*window*/) const {
     AppData::GetInstance().ExecEvent(EVENT_ITEM_NONE);
 }
 
-// The list stays open while items are used, and an item that the last one has left without a use here stays in it.
+// The list stays open while items are used, so an item that the last one has left without a use here is still in it:
+// the show says so, and the item is kept.
 void UseItemWindow::Choose(SubForm& window, const Ref<ItemData>& item) {
-    if (item->haveNum_ < 1 || !IsItemOfUse(*item, *window.gameMachine_)) return;
-    item->SubItem();
+    if (item->haveNum_ < 1) return;
+    const bool ofUse = IsItemOfUse(*item, *window.gameMachine_);
+    if (ofUse) item->SubItem();
     const Ref<SubForm> show = window.Open(TYPE_TENANT_ITEM_ANIME);
     show->gameMachine_ = window.gameMachine_;
     show->gameData_ = window.gameData_;
     show->itemData_ = item;
+    if (!ofUse) return;
 
     UserData& store = UserData::GetInstance();
     if (AppData::GetInstance().CheckAlreadyEvent(EVENT_INIT_LETSUSEITEM)) ++store.paramI_[PARAMI_TUTORIAL_USEITEMNUM];

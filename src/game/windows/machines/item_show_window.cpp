@@ -1,5 +1,7 @@
 #include "game/windows/machines/item_show_window.h"
 
+#include <algorithm>
+
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
 #include "game/app/app_data.h"
@@ -61,7 +63,7 @@ int RoundPriceDown(int price) {
 }
 
 bool RaisesSomething(const Table<int, 3>& raises) {
-    return raises[0] + raises[1] + raises[2] != 0;
+    return std::ranges::any_of(raises, [](int raise) { return raise != 0; });
 }
 
 }  // namespace

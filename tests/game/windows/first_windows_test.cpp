@@ -208,6 +208,22 @@ TEST_F(Windows, TheManagersNameFollowsTheFaceUntilOneIsTyped) {
     EXPECT_EQ(setup->result_, NewGameWindow::STARTED);
 }
 
+// A game loaded in the other language gives the manager's name in that language only where the player kept the name
+// offered, which the new game notes among the row's flags; a typed name stays the player's.
+TEST_F(Windows, ANewGameNotesWhetherTheManagerKeptTheNameOffered) {
+    Boot();
+    const Ref<GuestData> manager = GuestData::GetHeroData(0);
+    const int tableFlags = manager->flag_;
+    for (const bool typed : {false, true}) {
+        const Ref<SubForm> setup = Open(MakeRef<SubForm>(TYPE_NEWGAME));
+        if (typed) setup->GetBehaviour<NewGameWindow>().OnFinishMethod_SetCharaName("Sam");
+        for (int tap = 0; tap < 2; ++tap) ASSERT_TRUE(driver.ClickArea(ID_SLIST, VALUE_SELECT | NewGameWindow::START));
+        ASSERT_TRUE(driver.StepUntil([&] { return !IsOpen(setup); }, 70));
+        EXPECT_EQ(manager->Check(GuestData::FLAG_BUILTIN_NAME), !typed) << typed;
+        EXPECT_EQ(manager->flag_ & ~GuestData::FLAG_BUILTIN_NAME, tableFlags) << typed;
+    }
+}
+
 // The face's code reads as a word and a number, and the widest of them stays clear of the hand at the focused row.
 TEST_F(Windows, TheNewGamesFaceCodePartsItsGenderFromItsNumber) {
     Boot();

@@ -134,7 +134,8 @@ void GameForm::Proc_updateMonth(int oldMonth) {
         Store().paramI_[counter] = 0;
     }
 
-    // The month's end has paid its bill; a game saved between the two from before it did so pays it now.
+    // The month's end pays its own bill. A game saved after a month's end by a build that paid the bill as the next
+    // month began still owes it, and pays it here.
     Store().Pay_upKeep();
     Store().Pay_restockedPrizes();
     RenewMachines();

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "game/app/calendar.h"
 #include "game/app/form_manager.h"
 #include "game/app/save_slot.h"
@@ -18,6 +20,21 @@ class GameClockTest : public test::GameTest {
 protected:
     void SetUp() override { StartNewGame(); }
     static GameForm& Form() { return GameForm::GetInstance(); }
+
+    // Runs the game screen, closing what opens on it, until `done` holds or more than a day has passed.
+    bool RunUntil(const std::function<bool()>& done) {
+        for (int steps = 0; steps < 8000; ++steps) {
+            if (done()) return true;
+            Form()._update();
+            if (!Form().IsTopFormMain()) Play(1);
+        }
+        return false;
+    }
+    static int Wages() {
+        int wages = 0;
+        for (const Ref<GuestData>& clerk : Store().employClerkDataList_) wages += clerk->GetSalary();
+        return wages;
+    }
 
     static void SetMinute(int minute) {
         constexpr int kUnitsPerMinute = 300;
@@ -122,14 +139,12 @@ TEST_F(GameClockTest, TheYearsLastStepSavesTheOldMonthThenPaysTheUpkeep) {
 // The month's end pays the month's wages, and the new month begins owing nothing.
 TEST_F(GameClockTest, AWholeDayRunsFromOpeningToTheNextMonth) {
     const int month = App().GetMonth();
-    int wages = 0;
-    for (const Ref<GuestData>& clerk : Store().employClerkDataList_) wages += clerk->GetSalary();
+    const int wages = Wages();
     bool opened = false;
-    for (int steps = 0; steps < 8000 && App().GetMonth() == month; ++steps) {
-        Form()._update();
-        if (!Form().IsTopFormMain()) Play(1);
+    RunUntil([&] {
         opened |= Store().Is_storeOpenState(STORE_OPENSTATE_OPEN);
-    }
+        return App().GetMonth() != month;
+    });
     EXPECT_TRUE(opened);
     EXPECT_EQ(App().GetMonth(), month + 1);
     EXPECT_EQ(Store().records_[month][RECORD_ID_CLERK][RECORD_EXPENSE], wages);
@@ -138,6 +153,26 @@ TEST_F(GameClockTest, AWholeDayRunsFromOpeningToTheNextMonth) {
         EXPECT_EQ(Store().records_[month + 1][account][RECORD_EXPENSE], 0) << account;
     }
     EXPECT_GT(Store().Get_guestNumAll(), 0);
+    EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
+// Every save loads the game again. One saved while the month's report runs has paid the month's bill, and neither the
+// report nor the new month pays it again.
+TEST_F(GameClockTest, AGameSavedDuringTheMonthsReportPaysItsBillOnce) {
+    const int month = App().GetMonth();
+    const int wages = Wages();
+    ASSERT_TRUE(RunUntil([] { return Store().paramI_[PARAMI_ENDMONTH_STATE] != ENDMONTHSTATE_NONE; }));
+    const auto books = Store().records_[month];
+    ASSERT_EQ(books[RECORD_ID_CLERK][RECORD_EXPENSE], wages);
+    const std::int64_t money = App().GetMoney();
+
+    App().SaveGame(false, true);
+    ASSERT_TRUE(RunUntil([&] { return App().GetMonth() != month; }));
+    EXPECT_EQ(Store().records_[month], books);
+    for (const int account : {RECORD_ID_CLERK, RECORD_ID_GAMEMACHINE}) {
+        EXPECT_EQ(Store().records_[month + 1][account][RECORD_EXPENSE], 0) << account;
+    }
+    EXPECT_EQ(App().GetMoney(), money);
     EXPECT_EQ(driver.ErrorCount(), 0);
 }
 

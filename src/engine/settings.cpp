@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace brix::engine {
@@ -35,12 +36,11 @@ struct BrokenAssumption : std::exception {};
 namespace brix::engine {
 namespace {
 
-[[noreturn]] void RefuseAt(const std::string& path, std::uint32_t line, std::string_view why) {
-    throw Error(path + ":" + std::to_string(line) + ": " + std::string(why));
-}
+using Kind = SettingsError::Kind;
 
-[[noreturn]] void RefuseAtSource(const std::string& path, const toml::source_region& where, std::string_view why) {
-    RefuseAt(path, where.begin.line, why);
+[[noreturn]] void RefuseAt(const std::string& path, std::uint32_t line, Kind kind,
+                           std::vector<std::string> details = {}, const std::string& key = {}) {
+    throw SettingsError(kind, path, line, key, std::move(details));
 }
 
 // Far beyond what the game's settings need; the parser recurses once per level, and so does Flatten.
@@ -112,13 +112,9 @@ std::string InPlainAscii(std::string_view text, const std::string& path) {
         }
         if (static_cast<unsigned char>(c) >= 0x80) {
             const auto decoded = DecodeUtf8(text, i);
-            if (!decoded) RefuseAt(path, line, "the file is not UTF-8 text");
+            if (!decoded) RefuseAt(path, line, Kind::NotUtf8);
             const auto [point, length] = *decoded;
-            if (in == In::Settings) {
-                RefuseAt(path, line,
-                         "the character " + CodePointName(point) +
-                             " stands outside texts in quotes and comments, where the settings are plain ASCII");
-            }
+            if (in == In::Settings) RefuseAt(path, line, Kind::NotAscii, {CodePointName(point)});
             plain += in == In::Comment ? " " : Escaped(point);
             i += length - 1;
             continue;
@@ -132,8 +128,7 @@ std::string InPlainAscii(std::string_view text, const std::string& path) {
                     // The escape takes the next character, even the end of a line, which still counts as one. No
                     // escape begins with a letter beyond ASCII.
                     const char next = text[++i];
-                    if (static_cast<unsigned char>(next) >= 0x80)
-                        RefuseAt(path, line, "a backslash in a text begins no escape here");
+                    if (static_cast<unsigned char>(next) >= 0x80) RefuseAt(path, line, Kind::BadEscape);
                     plain += next;
                     if (next == '\n') {
                         ++line;
@@ -190,9 +185,7 @@ std::string InPlainAscii(std::string_view text, const std::string& path) {
             default: break;
         }
         plain += c;
-        if (brackets + dots > MAX_NESTING) {
-            RefuseAt(path, line, "the settings are nested more than " + std::to_string(MAX_NESTING) + " levels deep");
-        }
+        if (brackets + dots > MAX_NESTING) RefuseAt(path, line, Kind::TooDeep, {std::to_string(MAX_NESTING)});
     }
     return plain;
 }
@@ -212,8 +205,7 @@ Settings::Value ToValue(const toml::node& node, const std::string& key, const st
         if (array->is_homogeneous<std::int64_t>()) return ToList<std::int64_t>(*array);
         if (array->empty() || array->is_homogeneous<std::string>()) return ToList<std::string>(*array);
     }
-    RefuseAtSource(path, node.source(),
-                   key + " must be true or false, a whole number, a text, or a list of numbers or texts");
+    RefuseAt(path, node.source().begin.line, Kind::NotAValue, {}, key);
 }
 
 // Each integer of a scrambling key gives four bytes of it, so a larger one would lose its upper bits unseen.
@@ -224,28 +216,28 @@ void CheckKeyTable(const toml::node& node, const std::string& key, const std::st
     for (const toml::node& element : *array) {
         const auto* number = element.as_integer();
         if (number != nullptr && (number->get() < INT32_MIN || number->get() > UINT32_MAX)) {
-            RefuseAtSource(path, element.source(),
-                           key + " holds " + std::to_string(number->get()) +
-                               ", but each of its integers gives four bytes: from -2147483648 to 4294967295");
+            RefuseAt(path, element.source().begin.line, Kind::KeyIntegerTooLarge, {std::to_string(number->get())}, key);
         }
     }
 }
 
-// Each value with its place, "settings.toml:3".
+// Each value with its place, and each table.
 struct Flattened {
     std::map<std::string, Settings::Value> values;
-    std::map<std::string, std::string> places;
+    std::map<std::string, Settings::Place> places;
+    std::map<std::string, Settings::Place> tables;
 };
 
 void Flatten(const toml::table& table, const std::string& prefix, const std::string& path, Flattened& settings) {
     for (const auto& [name, node] : table) {
         const std::string key = prefix + std::string(name.str());
         if (const auto* section = node.as_table()) {
+            settings.tables[key] = {path, section->source().begin.line};
             Flatten(*section, key + ".", path, settings);
         } else {
             CheckKeyTable(node, key, path);
             settings.values[key] = ToValue(node, key, path);
-            settings.places[key] = path + ":" + std::to_string(node.source().begin.line);
+            settings.places[key] = {path, node.source().begin.line};
         }
     }
 }
@@ -260,17 +252,140 @@ std::string ReadSettingsFile(const std::string& path) {
                 // A link that leads nowhere was meant to be read.
                 std::error_code ignored;
                 if (!std::filesystem::is_symlink(path, ignored)) return {};
-                throw Error(path + ": the file is a link to nothing");
+                RefuseAt(path, 0, Kind::LinkToNothing);
             }
             case FileError::Reason::TooLarge:
-                throw Error(path + ":1: the file is larger than " + std::to_string(MAX_FILE_BYTES / 1024) +
-                            " KiB, which no settings file needs");
+                RefuseAt(path, 1, Kind::TooLarge, {std::to_string(MAX_FILE_BYTES / 1024)});
             default: throw;
         }
     }
 }
 
+// Control characters as a text of the file would escape them: a NUL would end the message, others garble a terminal.
+std::string Shown(std::string_view text) {
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        shown += byte < 0x20 || byte == 0x7F ? Escaped(byte) : std::string(1, c);
+    }
+    return shown;
+}
+
+// The edits that turn one name into the other.
+std::size_t Distance(std::string_view from, std::string_view to) {
+    std::vector<std::size_t> row(to.size() + 1);
+    for (std::size_t j = 0; j < row.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= from.size(); ++i) {
+        std::size_t diagonal = std::exchange(row[0], i);
+        for (std::size_t j = 1; j <= to.size(); ++j) {
+            const std::size_t replaced = diagonal + (from[i - 1] == to[j - 1] ? 0 : 1);
+            diagonal = std::exchange(row[j], std::min({replaced, row[j] + 1, row[j - 1] + 1}));
+        }
+    }
+    return row.back();
+}
+
+std::string_view LastPart(std::string_view key) {
+    return key.substr(key.rfind('.') + 1);
+}
+
+std::string_view TableOf(std::string_view key) {
+    const std::size_t dot = key.rfind('.');
+    return dot == key.npos ? std::string_view() : key.substr(0, dot);
+}
+
+// A key without its table, such as "service", is near the key that has it, "hosts.service".
+std::string_view Nearest(std::string_view name, std::span<const std::string_view> known) {
+    const auto distance = [name](std::string_view other) {
+        return std::min(Distance(name, other), Distance(name, LastPart(other)) + 1);
+    };
+    return *std::ranges::min_element(known, {}, distance);
+}
+
+std::vector<std::string> ShownAll(const std::vector<std::string>& texts) {
+    std::vector<std::string> shown;
+    for (const std::string& text : texts) shown.push_back(Shown(text));
+    return shown;
+}
+
+std::string Fill(std::string words, const std::string& key, const std::vector<std::string>& details) {
+    const auto replace = [&words](const std::string& mark, const std::string& by) {
+        for (std::size_t at = words.find(mark); at != words.npos; at = words.find(mark, at + by.size())) {
+            words.replace(at, mark.size(), by);
+        }
+    };
+    replace("<0>", key);
+    for (std::size_t i = 0; i < details.size(); ++i) replace("<" + std::to_string(i + 1) + ">", details[i]);
+    return words;
+}
+
+std::string PlaceOf(const std::string& file, std::uint32_t line) {
+    if (file.empty()) return "";
+    return line == 0 ? file : file + ":" + std::to_string(line);
+}
+
 }  // namespace
+
+SettingsError::SettingsError(Kind kind, std::string file, std::uint32_t line, std::string key,
+                             std::vector<std::string> details)
+    : Error((PlaceOf(file, line).empty() ? "" : PlaceOf(file, line) + ": ") +
+            Fill(Wording(kind), Shown(key), ShownAll(details))),
+      kind_(kind),
+      file_(std::move(file)),
+      line_(line),
+      key_(Shown(key)),
+      details_(ShownAll(details)) {}
+
+std::string SettingsError::Place() const {
+    return PlaceOf(file_, line_);
+}
+
+const char* SettingsError::Wording(Kind kind) {
+    switch (kind) {
+        case Kind::NotUtf8: return "the file is not UTF-8 text";
+        case Kind::NotAscii:
+            return "the character <1> stands outside texts in quotes and comments, where the settings are plain ASCII";
+        case Kind::BadEscape: return "a backslash in a text begins no escape here";
+        case Kind::TooDeep: return "the settings are nested more than <1> levels deep";
+        case Kind::TooLarge: return "the file is larger than <1> KiB, which no settings file needs";
+        case Kind::LinkToNothing: return "the file is a link to nothing";
+        case Kind::Damaged: return "the file is damaged";
+        case Kind::NotToml: return "<1>";
+        case Kind::UnknownKey: return "the game knows no setting <0>; the nearest that it knows is <1>";
+        case Kind::UnknownTable: return "the game knows no table [<0>]; the nearest that it knows is [<1>]";
+        case Kind::NeedsAdNetwork:
+            return "the setting <0> is for the adverts of a phone, and the desktop has no ad network to show them";
+        case Kind::NotAValue:
+            return "the setting <0> must be true or false, a whole number, a text, or a list of numbers or texts";
+        case Kind::KeyIntegerTooLarge:
+            return "<0> holds <1>, but each of its integers gives four bytes: from -2147483648 to 4294967295";
+        case Kind::NotBool: return "the setting <0> must be true or false";
+        case Kind::NotInt: return "the setting <0> must be a whole number";
+        case Kind::NotText: return "the setting <0> must be a text in quotes";
+        case Kind::NotInts: return "the setting <0> must be a list of whole numbers";
+        case Kind::NotTexts: return "the setting <0> must be a list of texts";
+        case Kind::NoScheme: return "the setting <0> must begin with \"https://\", not \"<1>\"";
+        case Kind::UserInfo:
+            return "the setting <0> names a user or a password before its host, which the game never sends: \"<1>\"";
+        case Kind::BadPort: return "the setting <0> has a port that is not a number from 1 to 65535: \"<1>\"";
+        case Kind::NoHost: return "the setting <0> names no host that can be reached: \"<1>\"";
+        case Kind::HasQuery:
+            return "the setting <0> has a query (\"?\"), which a base address cannot have, as paths are added to it: "
+                   "\"<1>\"";
+        case Kind::HasFragment:
+            return "the setting <0> has a fragment (\"#\"), which a base address cannot have, as paths are added to "
+                   "it: \"<1>\"";
+        case Kind::BadCharacter: return "the setting <0> has a character that an address cannot hold, <2>: \"<1>\"";
+        case Kind::BadPathPart: return "the setting <0> may hold only letters, digits and \"-._~/\", not \"<1>\"";
+        case Kind::BadDomain: return "the setting <0> must be a domain such as example.org, not \"<1>\"";
+        case Kind::ByteCount: return "the setting <0> must be <1> bytes, not <2>";
+        case Kind::KeyLength: return "the setting <0> must be a list of eleven integers, not of <1>";
+        case Kind::BadHostPair:
+            return "the setting <0> must list entries that read \"plain host=secure host\", not \"<1>\"";
+        case Kind::OutOfRange: return "the setting <0> must be a number from <1> to <2>, not <3>";
+    }
+    return "<1>";
+}
 
 Settings& Settings::Get() {
     static Settings settings;
@@ -284,12 +399,13 @@ void Settings::Load(const std::string& path) {
     try {
         Flatten(toml::parse(plain), "", path, read);
     } catch (const toml::parse_error& error) {
-        RefuseAtSource(path, error.source(), error.description());
+        RefuseAt(path, error.source().begin.line, Kind::NotToml, {std::string(error.description())});
     } catch (const BrokenAssumption&) {
-        throw Error(path + ": the file is damaged");
+        RefuseAt(path, 0, Kind::Damaged);
     }
     for (auto& [key, value] : read.values) Set(key, std::move(value));
     places_.merge(read.places);
+    tables_.merge(read.tables);
 }
 
 void Settings::Set(const std::string& key, Value value) {
@@ -297,37 +413,80 @@ void Settings::Set(const std::string& key, Value value) {
     places_.erase(key);
 }
 
-void Settings::Refuse(const std::string& key, const std::string& why) const {
+void Settings::Refuse(const std::string& key, SettingsError::Kind kind, std::vector<std::string> details) const {
     const auto place = places_.find(key);
-    throw Error((place == places_.end() ? "" : place->second + ": ") + "the setting " + key + " " + why);
+    const Place where = place == places_.end() ? Place() : place->second;
+    throw SettingsError(kind, where.file, where.line, key, std::move(details));
+}
+
+void Settings::RefuseUnknown(std::span<const std::string_view> known) const {
+    std::vector<std::string_view> knownTables;
+    for (const std::string_view key : known) {
+        for (std::string_view table = TableOf(key); !table.empty(); table = TableOf(table)) {
+            if (std::ranges::find(knownTables, table) == knownTables.end()) knownTables.push_back(table);
+        }
+    }
+    const auto isKnownTable = [&](std::string_view table) {
+        return table.empty() || std::ranges::find(knownTables, table) != knownTables.end();
+    };
+    std::optional<SettingsError> first;
+    const auto consider = [&](Kind kind, const std::string& name, const Place& where, std::string_view nearest) {
+        // A key that the program set has no line, and comes after those of the file.
+        const auto order = [](const SettingsError& error) { return error.Line() == 0 ? UINT32_MAX : error.Line(); };
+        SettingsError error(kind, where.file, where.line, name, {std::string(nearest)});
+        if (!first || order(error) < order(*first)) first = std::move(error);
+    };
+    for (const auto& [key, value] : values_) {
+        if (std::ranges::find(known, key) != known.end()) continue;
+        const auto place = places_.find(key);
+        const Place where = place == places_.end() ? Place() : place->second;
+        const std::string table(TableOf(key));
+        if (isKnownTable(table)) {
+            consider(Kind::UnknownKey, key, where, Nearest(key, known));
+        } else {
+            const auto opened = tables_.find(table);
+            consider(Kind::UnknownTable, table, opened == tables_.end() ? where : opened->second,
+                     Nearest(table, knownTables));
+        }
+    }
+    // A table that holds nothing has no key to show it by.
+    for (const auto& [table, where] : tables_) {
+        if (!isKnownTable(table)) consider(Kind::UnknownTable, table, where, Nearest(table, knownTables));
+    }
+    if (first) throw *first;
 }
 
 template <typename T>
-T Settings::Find(const std::string& key, const T& fallback, const char* expected) const {
+T Settings::Find(const std::string& key, const T& fallback, SettingsError::Kind otherwise) const {
     const auto entry = values_.find(key);
     if (entry == values_.end()) return fallback;
     if (const T* value = std::get_if<T>(&entry->second)) return *value;
-    Refuse(key, std::string("must be ") + expected);
+    // The file cannot say which kind of list holds nothing.
+    if constexpr (std::is_same_v<T, std::vector<std::int64_t>>) {
+        const auto* texts = std::get_if<std::vector<std::string>>(&entry->second);
+        if (texts != nullptr && texts->empty()) return {};
+    }
+    Refuse(key, otherwise);
 }
 
 bool Settings::GetBool(const std::string& key, bool fallback) const {
-    return Find(key, fallback, "true or false");
+    return Find(key, fallback, Kind::NotBool);
 }
 
 std::int64_t Settings::GetInt(const std::string& key, std::int64_t fallback) const {
-    return Find(key, fallback, "a whole number");
+    return Find(key, fallback, Kind::NotInt);
 }
 
 std::string Settings::GetString(const std::string& key, const std::string& fallback) const {
-    return Find(key, fallback, "a text in quotes");
+    return Find(key, fallback, Kind::NotText);
 }
 
 std::vector<std::int64_t> Settings::GetInts(const std::string& key, const std::vector<std::int64_t>& fallback) const {
-    return Find(key, fallback, "a list of whole numbers");
+    return Find(key, fallback, Kind::NotInts);
 }
 
 std::vector<std::string> Settings::GetStrings(const std::string& key) const {
-    return Find<std::vector<std::string>>(key, {}, "a list of texts");
+    return Find<std::vector<std::string>>(key, {}, Kind::NotTexts);
 }
 
 }  // namespace brix::engine

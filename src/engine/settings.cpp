@@ -351,10 +351,9 @@ const char* SettingsError::Wording(Kind kind) {
         case Kind::LinkToNothing: return "the file is a link to nothing";
         case Kind::Damaged: return "the file is damaged";
         case Kind::NotToml: return "<1>";
-        case Kind::UnknownKey: return "the game knows no setting <0>; the nearest that it knows is <1>";
-        case Kind::UnknownTable: return "the game knows no table [<0>]; the nearest that it knows is [<1>]";
-        case Kind::NeedsAdNetwork:
-            return "the setting <0> is for the adverts of a phone, and the desktop has no ad network to show them";
+        case Kind::UnknownKey: return "the game knows no setting <0>; the nearest it knows is <1>";
+        case Kind::UnknownTable: return "the game knows no table [<0>]; the nearest it knows is [<1>]";
+        case Kind::NeedsAdNetwork: return "the setting <0> is for a phone's adverts, which the desktop cannot show";
         case Kind::NotAValue:
             return "the setting <0> must be true or false, a whole number, a text, or a list of numbers or texts";
         case Kind::KeyIntegerTooLarge:
@@ -365,16 +364,12 @@ const char* SettingsError::Wording(Kind kind) {
         case Kind::NotInts: return "the setting <0> must be a list of whole numbers";
         case Kind::NotTexts: return "the setting <0> must be a list of texts";
         case Kind::NoScheme: return "the setting <0> must begin with \"https://\", not \"<1>\"";
-        case Kind::UserInfo:
-            return "the setting <0> names a user or a password before its host, which the game never sends: \"<1>\"";
+        case Kind::UserInfo: return "the setting <0> names a user or a password, which the game never sends: \"<1>\"";
         case Kind::BadPort: return "the setting <0> has a port that is not a number from 1 to 65535: \"<1>\"";
         case Kind::NoHost: return "the setting <0> names no host that can be reached: \"<1>\"";
-        case Kind::HasQuery:
-            return "the setting <0> has a query (\"?\"), which a base address cannot have, as paths are added to it: "
-                   "\"<1>\"";
+        case Kind::HasQuery: return "the setting <0> has a query (\"?\"), which a base address cannot have: \"<1>\"";
         case Kind::HasFragment:
-            return "the setting <0> has a fragment (\"#\"), which a base address cannot have, as paths are added to "
-                   "it: \"<1>\"";
+            return "the setting <0> has a fragment (\"#\"), which a base address cannot have: \"<1>\"";
         case Kind::BadCharacter: return "the setting <0> has a character that an address cannot hold, <2>: \"<1>\"";
         case Kind::BadPathPart: return "the setting <0> may hold only letters, digits and \"-._~/\", not \"<1>\"";
         case Kind::BadDomain: return "the setting <0> must be a domain such as example.org, not \"<1>\"";

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+#include <set>
+#include <sstream>
+
 #include "engine/ad_network.h"
 #include "engine/error.h"
 #include "engine/files.h"
@@ -54,8 +58,8 @@ TEST_F(EndpointSettings, ASettingThatCannotWorkIsRefusedWithItsLine) {
         {"[hosts]\nservice = 'https://x.org/a|b'\n", "cannot hold, \"|\": \"https://x.org/a|b\""},
         // A user and password are not a port, and are not repeated where the reason is shown.
         {"[hosts]\nservice = 'https://user:pw@x.org'\n",
-         "settings.toml:2: the setting hosts.service names a user or a password before its host, which the game "
-         "never sends: \"https://...@x.org\""},
+         "settings.toml:2: the setting hosts.service names a user or a password, which the game never sends: "
+         "\"https://...@x.org\""},
         {"[hosts]\nservice = 'https://x.org?q=1'\n", "settings.toml:2: the setting hosts.service has a query"},
         {"[hosts]\nservice = 'https://x.org#frag'\n", "settings.toml:2: the setting hosts.service has a fragment"},
         {"[hosts]\nservice = 'https://example.org:44x'\n", "settings.toml:2: the setting hosts.service has a port"},
@@ -88,19 +92,19 @@ TEST_F(EndpointSettings, ASettingThatCannotWorkIsRefusedWithItsLine) {
 TEST_F(EndpointSettings, ASettingOrTableThatTheGameDoesNotKnowIsRefusedWithTheNearestThatItKnows) {
     const std::pair<const char*, const char*> cases[] = {
         {"[hosts]\nservce = 'https://x.org'\n",
-         "settings.toml:2: the game knows no setting hosts.servce; the nearest that it knows is hosts.service"},
+         "settings.toml:2: the game knows no setting hosts.servce; the nearest it knows is hosts.service"},
         {"# the servers\n[host]\nservice = 'https://x.org'\n",
-         "settings.toml:2: the game knows no table [host]; the nearest that it knows is [hosts]"},
+         "settings.toml:2: the game knows no table [host]; the nearest it knows is [hosts]"},
         {"service = 'https://x.org'\n",
-         "settings.toml:1: the game knows no setting service; the nearest that it knows is hosts.service"},
+         "settings.toml:1: the game knows no setting service; the nearest it knows is hosts.service"},
         {"host.service = 'https://x.org'\n", "settings.toml:1: the game knows no table [host]"},
         {"[hosts.service]\nurl = 'https://x.org'\n", "settings.toml:1: the game knows no table [hosts.service]"},
         // A table that holds nothing, and the first mistake of the file rather than the first of the alphabet.
         {"[hosts]\ncommon = 'https://x.org'\n\n[stores]\n[adds]\n",
-         "settings.toml:5: the game knows no table [adds]; the nearest that it knows is [ads]"},
+         "settings.toml:5: the game knows no table [adds]; the nearest it knows is [ads]"},
         {"[keys]\nrecrod = [1]\n[host]\nservice = 'x'\n",
          "settings.toml:2: the game knows no setting keys.recrod; "
-         "the nearest that it knows is keys.record"},
+         "the nearest it knows is keys.record"},
         {"\"ho\\u0000sts\" = 1\n", "settings.toml:1: the game knows no setting ho\\u0000sts;"},
     };
     for (const auto& [text, reason] : cases) {
@@ -112,10 +116,9 @@ TEST_F(EndpointSettings, ASettingOrTableThatTheGameDoesNotKnowIsRefusedWithTheNe
 TEST_F(EndpointSettings, AnAdvertUnitIsRefusedWhereNoAdNetworkCanShowIt) {
     for (const char* key : {"unit_id", "interstitial_unit_id"}) {
         const std::string text = std::string("\n[ads]\n") + key + " = 'ca-app-pub-123'\n";
-        EXPECT_THAT([&] { Read(text); },
-                    ThrowsMessage<engine::SettingsError>(
-                        HasSubstr("settings.toml:3: the setting ads." + std::string(key) +
-                                  " is for the adverts of a phone, and the desktop has no ad network to show them")));
+        EXPECT_THAT([&] { Read(text); }, ThrowsMessage<engine::SettingsError>(
+                                             HasSubstr("settings.toml:3: the setting ads." + std::string(key) +
+                                                       " is for a phone's adverts, which the desktop cannot show")));
     }
     struct Network final : engine::AdNetwork {
         std::shared_ptr<engine::BannerAd> CreateAdMobView(int, const std::string&, bool, int) override { return {}; }
@@ -164,6 +167,23 @@ TEST_F(EndpointSettings, EveryHostIsAnAddressThatCanBeReached) {
     EXPECT_EQ(endpoints.androidStorePage, "https://store.example/details?id=");
     EXPECT_EQ(endpoints.desktopStorePage, "https://store.example/maker?of=90#games");
     EXPECT_EQ(endpoints.queryKey, "abc");
+}
+
+// What a player reads of the settings file names every setting that the game reads, and no other.
+TEST(EndpointKeys, AreThoseThatTheDocumentationNames) {
+    const std::string docs = engine::files::ReadText(std::string(BRIXOLADE_DOCS) + "/services.md");
+    std::set<std::string> documented;
+    const std::regex row(R"(^\| (`[^|]*`) \|)");
+    const std::regex key("`([a-z_]+\\.[a-z_]+)`");
+    std::istringstream lines(docs);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch cell;
+        if (!std::regex_search(line, cell, row)) continue;
+        const std::string keys = cell[1];
+        for (std::sregex_iterator it(keys.begin(), keys.end(), key), end; it != end; ++it) documented.insert((*it)[1]);
+    }
+    const std::set<std::string> read(Endpoints::Keys().begin(), Endpoints::Keys().end());
+    EXPECT_EQ(documented, read);
 }
 
 }  // namespace

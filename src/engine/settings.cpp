@@ -262,13 +262,21 @@ std::string ReadSettingsFile(const std::string& path) {
 }
 
 // Control characters as a text of the file would escape them: a NUL would end the message, others garble a terminal.
+// A text longer than any real setting is cut short, at the start of a letter.
 std::string Shown(std::string_view text) {
+    constexpr std::size_t MOST_SHOWN = 160;
+    const bool cut = text.size() > MOST_SHOWN;
+    if (cut) {
+        std::size_t end = MOST_SHOWN;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        text = text.substr(0, end);
+    }
     std::string shown;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         shown += byte < 0x20 || byte == 0x7F ? Escaped(byte) : std::string(1, c);
     }
-    return shown;
+    return cut ? shown + "..." : shown;
 }
 
 // The edits that turn one name into the other.
@@ -294,8 +302,12 @@ std::string_view TableOf(std::string_view key) {
     return dot == key.npos ? std::string_view() : key.substr(0, dot);
 }
 
-// A key without its table, such as "service", is near the key that has it, "hosts.service".
+// A key without its table, such as "service", is near the key that has it, "hosts.service". A name far longer than
+// any known one is as far from each of them whatever its end.
 std::string_view Nearest(std::string_view name, std::span<const std::string_view> known) {
+    constexpr std::size_t MOST_COMPARED = 64;
+    if (known.empty()) return {};
+    name = name.substr(0, MOST_COMPARED);
     const auto distance = [name](std::string_view other) {
         return std::min(Distance(name, other), Distance(name, LastPart(other)) + 1);
     };

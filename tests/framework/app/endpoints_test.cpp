@@ -110,6 +110,9 @@ TEST_F(EndpointSettings, ASettingOrTableThatTheGameDoesNotKnowIsRefusedWithTheNe
     for (const auto& [text, reason] : cases) {
         EXPECT_THAT([&] { Read(text); }, ThrowsMessage<engine::Error>(HasSubstr(reason))) << text;
     }
+    // Longer than any real setting, and shown cut short rather than filling the box.
+    EXPECT_THAT([&] { Read(std::string(100'000, 'x') + " = 1\n"); },
+                ThrowsMessage<engine::Error>(HasSubstr("setting " + std::string(160, 'x') + "...; the nearest")));
 }
 
 // The desktop has no ad network, so a unit only laid the screens out for a banner that never came.

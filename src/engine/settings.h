@@ -16,8 +16,8 @@ namespace brix::engine {
 
 // A settings file that cannot be read, or a setting that cannot work. What() is the whole English line, such as
 // "settings.toml:3: the setting hosts.service must begin with ...". The parts let it be told in another language: the
-// words of the kind, with "<0>" for the key and "<1>", "<2>" ... for the details, which are values, numbers and names
-// but never words.
+// words of the kind, with "<0>" for the key and "<1>", "<2>" ... for the details, which are values, numbers and names,
+// never words, but for the parser's own description of what it could not read.
 class SettingsError : public Error {
 public:
     enum class Kind {
@@ -62,8 +62,9 @@ public:
     Kind GetKind() const { return kind_; }
     const std::string& File() const { return file_; }
     std::uint32_t Line() const { return line_; }
+    // The key and the details are ready to be shown: control characters are escaped as in a text of the file
+    // ("\u0000"), and a text longer than any real setting is cut short.
     const std::string& Key() const { return key_; }
-    // Shown as they stand: control characters in them are escaped as in a text of the file, "\u0000".
     const std::vector<std::string>& Details() const { return details_; }
 
     // The English words of a kind, with their placeholders.

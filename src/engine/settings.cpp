@@ -39,8 +39,13 @@ namespace {
 using Kind = SettingsError::Kind;
 
 [[noreturn]] void RefuseAt(const std::string& path, std::uint32_t line, Kind kind,
-                           std::vector<std::string> details = {}, const std::string& key = {}) {
-    throw SettingsError(kind, path, line, key, std::move(details));
+                           std::vector<std::string> details = {}) {
+    throw SettingsError(kind, path, line, std::move(details));
+}
+
+[[noreturn]] void RefuseAtSource(const std::string& path, const toml::source_region& where, Kind kind,
+                                 std::vector<std::string> details) {
+    RefuseAt(path, where.begin.line, kind, std::move(details));
 }
 
 // Far beyond what the game's settings need; the parser recurses once per level, and so does Flatten.
@@ -114,7 +119,7 @@ std::string InPlainAscii(std::string_view text, const std::string& path) {
             const auto decoded = DecodeUtf8(text, i);
             if (!decoded) RefuseAt(path, line, Kind::NotUtf8);
             const auto [point, length] = *decoded;
-            if (in == In::Settings) RefuseAt(path, line, Kind::NotAscii, {CodePointName(point)});
+            if (in == In::Settings) RefuseAt(path, line, Kind::LetterOutsideTexts, {CodePointName(point)});
             plain += in == In::Comment ? " " : Escaped(point);
             i += length - 1;
             continue;
@@ -128,7 +133,7 @@ std::string InPlainAscii(std::string_view text, const std::string& path) {
                     // The escape takes the next character, even the end of a line, which still counts as one. No
                     // escape begins with a letter beyond ASCII.
                     const char next = text[++i];
-                    if (static_cast<unsigned char>(next) >= 0x80) RefuseAt(path, line, Kind::BadEscape);
+                    if (static_cast<unsigned char>(next) >= 0x80) RefuseAt(path, line, Kind::BackslashBeginsNoEscape);
                     plain += next;
                     if (next == '\n') {
                         ++line;
@@ -185,7 +190,7 @@ std::string InPlainAscii(std::string_view text, const std::string& path) {
             default: break;
         }
         plain += c;
-        if (brackets + dots > MAX_NESTING) RefuseAt(path, line, Kind::TooDeep, {std::to_string(MAX_NESTING)});
+        if (brackets + dots > MAX_NESTING) RefuseAt(path, line, Kind::NestedTooDeep, {std::to_string(MAX_NESTING)});
     }
     return plain;
 }
@@ -205,7 +210,7 @@ Settings::Value ToValue(const toml::node& node, const std::string& key, const st
         if (array->is_homogeneous<std::int64_t>()) return ToList<std::int64_t>(*array);
         if (array->empty() || array->is_homogeneous<std::string>()) return ToList<std::string>(*array);
     }
-    RefuseAt(path, node.source().begin.line, Kind::NotAValue, {}, key);
+    RefuseAtSource(path, node.source(), Kind::NoKindOfValue, {key});
 }
 
 // Each integer of a scrambling key gives four bytes of it, so a larger one would lose its upper bits unseen.
@@ -216,28 +221,28 @@ void CheckKeyTable(const toml::node& node, const std::string& key, const std::st
     for (const toml::node& element : *array) {
         const auto* number = element.as_integer();
         if (number != nullptr && (number->get() < INT32_MIN || number->get() > UINT32_MAX)) {
-            RefuseAt(path, element.source().begin.line, Kind::KeyIntegerTooLarge, {std::to_string(number->get())}, key);
+            RefuseAtSource(path, element.source(), Kind::KeyIntegerTooLarge, {key, std::to_string(number->get())});
         }
     }
 }
 
-// Each value with its place, and each table.
+// Each value with the line that gave it, and the line of each table.
 struct Flattened {
     std::map<std::string, Settings::Value> values;
-    std::map<std::string, Settings::Place> places;
-    std::map<std::string, Settings::Place> tables;
+    std::map<std::string, std::uint32_t> lines;
+    std::map<std::string, std::uint32_t> tables;
 };
 
 void Flatten(const toml::table& table, const std::string& prefix, const std::string& path, Flattened& settings) {
     for (const auto& [name, node] : table) {
         const std::string key = prefix + std::string(name.str());
         if (const auto* section = node.as_table()) {
-            settings.tables[key] = {path, section->source().begin.line};
+            settings.tables[key] = section->source().begin.line;
             Flatten(*section, key + ".", path, settings);
         } else {
             CheckKeyTable(node, key, path);
             settings.values[key] = ToValue(node, key, path);
-            settings.places[key] = {path, node.source().begin.line};
+            settings.lines[key] = node.source().begin.line;
         }
     }
 }
@@ -252,10 +257,10 @@ std::string ReadSettingsFile(const std::string& path) {
                 // A link that leads nowhere was meant to be read.
                 std::error_code ignored;
                 if (!std::filesystem::is_symlink(path, ignored)) return {};
-                RefuseAt(path, 0, Kind::LinkToNothing);
+                throw SettingsError(Kind::LinkToNothing, path, 0, {});
             }
             case FileError::Reason::TooLarge:
-                RefuseAt(path, 1, Kind::TooLarge, {std::to_string(MAX_FILE_BYTES / 1024)});
+                RefuseAt(path, 1, Kind::FileTooLarge, {std::to_string(MAX_FILE_BYTES / 1024)});
             default: throw;
         }
     }
@@ -320,79 +325,88 @@ std::vector<std::string> ShownAll(const std::vector<std::string>& texts) {
     return shown;
 }
 
-std::string Fill(std::string words, const std::string& key, const std::vector<std::string>& details) {
-    const auto replace = [&words](const std::string& mark, const std::string& by) {
-        for (std::size_t at = words.find(mark); at != words.npos; at = words.find(mark, at + by.size())) {
-            words.replace(at, mark.size(), by);
-        }
-    };
-    replace("<0>", key);
-    for (std::size_t i = 0; i < details.size(); ++i) replace("<" + std::to_string(i + 1) + ">", details[i]);
-    return words;
-}
-
-std::string PlaceOf(const std::string& file, std::uint32_t line) {
-    if (file.empty()) return "";
-    return line == 0 ? file : file + ":" + std::to_string(line);
-}
-
 }  // namespace
 
-SettingsError::SettingsError(Kind kind, std::string file, std::uint32_t line, std::string key,
-                             std::vector<std::string> details)
-    : Error((PlaceOf(file, line).empty() ? "" : PlaceOf(file, line) + ": ") +
-            Fill(Wording(kind), Shown(key), ShownAll(details))),
-      kind_(kind),
-      file_(std::move(file)),
-      line_(line),
-      key_(Shown(key)),
-      details_(ShownAll(details)) {}
-
-std::string SettingsError::Place() const {
-    return PlaceOf(file_, line_);
-}
-
-const char* SettingsError::Wording(Kind kind) {
+const char* SettingsError::EnglishWords(Kind kind) {
     switch (kind) {
         case Kind::NotUtf8: return "the file is not UTF-8 text";
-        case Kind::NotAscii:
-            return "the character <1> stands outside texts in quotes and comments, where the settings are plain ASCII";
-        case Kind::BadEscape: return "a backslash in a text begins no escape here";
-        case Kind::TooDeep: return "the settings are nested more than <1> levels deep";
-        case Kind::TooLarge: return "the file is larger than <1> KiB, which no settings file needs";
+        case Kind::LetterOutsideTexts:
+            return "the character <0> stands outside texts in quotes and comments, where the settings are plain ASCII";
+        case Kind::BackslashBeginsNoEscape: return "a backslash in a text begins no escape here";
+        case Kind::NestedTooDeep: return "the settings are nested more than <0> levels deep";
         case Kind::LinkToNothing: return "the file is a link to nothing";
+        case Kind::FileTooLarge: return "the file is larger than <0> KiB, which no settings file needs";
+        case Kind::Unreadable: return "the settings cannot be read from column <0> on";
         case Kind::Damaged: return "the file is damaged";
-        case Kind::NotToml: return "<1>";
-        case Kind::UnknownKey: return "the game knows no setting <0>; the nearest it knows is <1>";
-        case Kind::UnknownTable: return "the game knows no table [<0>]; the nearest it knows is [<1>]";
-        case Kind::NeedsAdNetwork: return "the setting <0> is for a phone's adverts, which the desktop cannot show";
-        case Kind::NotAValue:
-            return "the setting <0> must be true or false, a whole number, a text, or a list of numbers or texts";
+        case Kind::NoKindOfValue:
+            return "<0> must be true or false, a whole number, a text, or a list of numbers or texts";
         case Kind::KeyIntegerTooLarge:
             return "<0> holds <1>, but each of its integers gives four bytes: from -2147483648 to 4294967295";
+        case Kind::UnknownSetting: return "the game knows no setting <0>; the nearest it knows is <1>";
+        case Kind::UnknownTable: return "the game knows no table [<0>]; the nearest it knows is [<1>]";
+        case Kind::NoAdNetwork: return "the setting <0> is for a phone's adverts, which the desktop cannot show";
         case Kind::NotBool: return "the setting <0> must be true or false";
-        case Kind::NotInt: return "the setting <0> must be a whole number";
+        case Kind::NotWholeNumber: return "the setting <0> must be a whole number";
         case Kind::NotText: return "the setting <0> must be a text in quotes";
-        case Kind::NotInts: return "the setting <0> must be a list of whole numbers";
+        case Kind::NotWholeNumbers: return "the setting <0> must be a list of whole numbers";
         case Kind::NotTexts: return "the setting <0> must be a list of texts";
-        case Kind::NoScheme: return "the setting <0> must begin with \"https://\", not \"<1>\"";
-        case Kind::UserInfo: return "the setting <0> names a user or a password, which the game never sends: \"<1>\"";
+        case Kind::NotHttps: return "the setting <0> must begin with \"https://\", not \"<1>\"";
+        case Kind::UserOrPassword:
+            return "the setting <0> names a user or a password, which the game never sends: \"<1>\"";
         case Kind::BadPort: return "the setting <0> has a port that is not a number from 1 to 65535: \"<1>\"";
         case Kind::NoHost: return "the setting <0> names no host that can be reached: \"<1>\"";
         case Kind::HasQuery: return "the setting <0> has a query (\"?\"), which a base address cannot have: \"<1>\"";
         case Kind::HasFragment:
             return "the setting <0> has a fragment (\"#\"), which a base address cannot have: \"<1>\"";
-        case Kind::BadCharacter: return "the setting <0> has a character that an address cannot hold, <2>: \"<1>\"";
-        case Kind::BadPathPart: return "the setting <0> may hold only letters, digits and \"-._~/\", not \"<1>\"";
-        case Kind::BadDomain: return "the setting <0> must be a domain such as example.org, not \"<1>\"";
-        case Kind::ByteCount: return "the setting <0> must be <1> bytes, not <2>";
-        case Kind::KeyLength: return "the setting <0> must be a list of eleven integers, not of <1>";
-        case Kind::BadHostPair:
+        case Kind::NoAddressCharacter:
+            return "the setting <0> has a character that an address cannot hold, <2>: \"<1>\"";
+        case Kind::NotPathPart: return "the setting <0> may hold only letters, digits and \"-._~/\", not \"<1>\"";
+        case Kind::NotDomain: return "the setting <0> must be a domain such as example.org, not \"<1>\"";
+        case Kind::NotThreeBytes: return "the setting <0> must be three bytes, not <1>";
+        case Kind::NotFourBytes: return "the setting <0> must be four bytes, not <1>";
+        case Kind::NotElevenIntegers: return "the setting <0> must be a list of eleven integers, not of <1>";
+        case Kind::NotHostPairs:
             return "the setting <0> must list entries that read \"plain host=secure host\", not \"<1>\"";
-        case Kind::OutOfRange: return "the setting <0> must be a number from <1> to <2>, not <3>";
+        case Kind::OffsetOutOfRange: return "the setting <0> must be a number from 0 to 48, not <1>";
     }
-    return "<1>";
+    return "the settings cannot be used";
 }
+
+std::string SettingsError::Fill(std::string_view words, const std::vector<std::string>& details) {
+    std::string filled;
+    while (!words.empty()) {
+        const std::size_t open = words.find('<');
+        const std::size_t close = words.find('>', open);
+        filled += words.substr(0, open);
+        if (open == words.npos) break;
+        const std::string_view mark = words.substr(open + 1, close == words.npos ? 0 : close - open - 1);
+        const bool digit = mark.size() == 1 && mark[0] >= '0' && mark[0] <= '9';
+        const std::size_t index = digit ? static_cast<std::size_t>(mark[0] - '0') : details.size();
+        filled += index < details.size() ? details[index] : std::string(words.substr(open, close - open + 1));
+        words.remove_prefix(close == words.npos ? words.size() : close + 1);
+    }
+    return filled;
+}
+
+namespace {
+
+std::string InEnglish(SettingsError::Kind kind, const std::string& path, std::uint32_t line,
+                      const std::vector<std::string>& details, const std::string& note) {
+    std::string place = path;
+    if (!path.empty() && line > 0) place += ":" + std::to_string(line);
+    return (place.empty() ? "" : place + ": ") + SettingsError::Fill(SettingsError::EnglishWords(kind), details) +
+           (note.empty() ? "" : " (" + note + ")");
+}
+
+}  // namespace
+
+SettingsError::SettingsError(Kind kind, std::string path, std::uint32_t line, std::vector<std::string> details,
+                             const std::string& note)
+    : Error(InEnglish(kind, path, line, ShownAll(details), Shown(note))),
+      kind_(kind),
+      path_(std::move(path)),
+      line_(line),
+      details_(ShownAll(details)) {}
 
 Settings& Settings::Get() {
     static Settings settings;
@@ -406,13 +420,15 @@ void Settings::Load(const std::string& path) {
     try {
         Flatten(toml::parse(plain), "", path, read);
     } catch (const toml::parse_error& error) {
-        RefuseAt(path, error.source().begin.line, Kind::NotToml, {std::string(error.description())});
+        const toml::source_position where = error.source().begin;
+        throw SettingsError(Kind::Unreadable, path, where.line, {std::to_string(where.column)},
+                            std::string(error.description()));
     } catch (const BrokenAssumption&) {
-        RefuseAt(path, 0, Kind::Damaged);
+        throw SettingsError(Kind::Damaged, path, 0, {});
     }
     for (auto& [key, value] : read.values) Set(key, std::move(value));
-    places_.merge(read.places);
-    tables_.merge(read.tables);
+    for (const auto& [key, line] : read.lines) places_[key] = {path, line};
+    for (const auto& [table, line] : read.tables) tables_[table] = {path, line};
 }
 
 void Settings::Set(const std::string& key, Value value) {
@@ -420,10 +436,12 @@ void Settings::Set(const std::string& key, Value value) {
     places_.erase(key);
 }
 
-void Settings::Refuse(const std::string& key, SettingsError::Kind kind, std::vector<std::string> details) const {
+void Settings::Refuse(const std::string& key, Kind kind, const std::vector<std::string>& details) const {
+    std::vector<std::string> filled{key};
+    filled.insert(filled.end(), details.begin(), details.end());
     const auto place = places_.find(key);
-    const Place where = place == places_.end() ? Place() : place->second;
-    throw SettingsError(kind, where.file, where.line, key, std::move(details));
+    if (place == places_.end()) throw SettingsError(kind, "", 0, std::move(filled));
+    throw SettingsError(kind, place->second.path, place->second.line, std::move(filled));
 }
 
 void Settings::RefuseUnknown(std::span<const std::string_view> known) const {
@@ -440,16 +458,16 @@ void Settings::RefuseUnknown(std::span<const std::string_view> known) const {
     const auto consider = [&](Kind kind, const std::string& name, const Place& where, std::string_view nearest) {
         // A key that the program set has no line, and comes after those of the file.
         const auto order = [](const SettingsError& error) { return error.Line() == 0 ? UINT32_MAX : error.Line(); };
-        SettingsError error(kind, where.file, where.line, name, {std::string(nearest)});
+        SettingsError error(kind, where.path, where.line, {name, std::string(nearest)});
         if (!first || order(error) < order(*first)) first = std::move(error);
     };
     for (const auto& [key, value] : values_) {
         if (std::ranges::find(known, key) != known.end()) continue;
         const auto place = places_.find(key);
-        const Place where = place == places_.end() ? Place() : place->second;
+        const Place where = place == places_.end() ? Place{"", 0} : place->second;
         const std::string table(TableOf(key));
         if (isKnownTable(table)) {
-            consider(Kind::UnknownKey, key, where, Nearest(key, known));
+            consider(Kind::UnknownSetting, key, where, Nearest(key, known));
         } else {
             const auto opened = tables_.find(table);
             consider(Kind::UnknownTable, table, opened == tables_.end() ? where : opened->second,
@@ -464,7 +482,7 @@ void Settings::RefuseUnknown(std::span<const std::string_view> known) const {
 }
 
 template <typename T>
-T Settings::Find(const std::string& key, const T& fallback, SettingsError::Kind otherwise) const {
+T Settings::Find(const std::string& key, const T& fallback, Kind expected) const {
     const auto entry = values_.find(key);
     if (entry == values_.end()) return fallback;
     if (const T* value = std::get_if<T>(&entry->second)) return *value;
@@ -473,7 +491,7 @@ T Settings::Find(const std::string& key, const T& fallback, SettingsError::Kind 
         const auto* texts = std::get_if<std::vector<std::string>>(&entry->second);
         if (texts != nullptr && texts->empty()) return {};
     }
-    Refuse(key, otherwise);
+    Refuse(key, expected);
 }
 
 bool Settings::GetBool(const std::string& key, bool fallback) const {
@@ -481,7 +499,7 @@ bool Settings::GetBool(const std::string& key, bool fallback) const {
 }
 
 std::int64_t Settings::GetInt(const std::string& key, std::int64_t fallback) const {
-    return Find(key, fallback, Kind::NotInt);
+    return Find(key, fallback, Kind::NotWholeNumber);
 }
 
 std::string Settings::GetString(const std::string& key, const std::string& fallback) const {
@@ -489,7 +507,7 @@ std::string Settings::GetString(const std::string& key, const std::string& fallb
 }
 
 std::vector<std::int64_t> Settings::GetInts(const std::string& key, const std::vector<std::int64_t>& fallback) const {
-    return Find(key, fallback, Kind::NotInts);
+    return Find(key, fallback, Kind::NotWholeNumbers);
 }
 
 std::vector<std::string> Settings::GetStrings(const std::string& key) const {

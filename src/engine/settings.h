@@ -14,69 +14,72 @@
 
 namespace brix::engine {
 
-// A settings file that cannot be read, or a setting that cannot work. What() is the whole English line, such as
-// "settings.toml:3: the setting hosts.service must begin with ...". The parts let it be told in another language: the
-// words of the kind, with "<0>" for the key and "<1>", "<2>" ... for the details, which are values, numbers and names,
-// never words, but for the parser's own description of what it could not read.
+// A settings file, or a setting in it, that the game cannot use. Its kind and details let the game tell the player in
+// their own language; what() tells it in English, for standard error: "<path>:<line>: <reason>".
 class SettingsError : public Error {
 public:
     enum class Kind {
-        // Of the file as a whole.
+        // The file as a whole, or a line of it.
         NotUtf8,
-        NotAscii,  // the character
-        BadEscape,
-        TooDeep,   // the levels allowed
-        TooLarge,  // the KiB allowed
+        LetterOutsideTexts,
+        BackslashBeginsNoEscape,
+        NestedTooDeep,
         LinkToNothing,
+        FileTooLarge,
+        Unreadable,
         Damaged,
-        NotToml,  // the parser's own English words
-        // Of one setting.
-        UnknownKey,    // the nearest known key
-        UnknownTable,  // the nearest known table
-        NeedsAdNetwork,
-        NotAValue,
-        KeyIntegerTooLarge,  // the integer
+        NoKindOfValue,
+        KeyIntegerTooLarge,
+        // A setting or table that the game does not know, the nearest that it knows after it; or one that it cannot
+        // use here.
+        UnknownSetting,
+        UnknownTable,
+        NoAdNetwork,
+        // A setting that holds the wrong kind of value.
         NotBool,
-        NotInt,
+        NotWholeNumber,
         NotText,
-        NotInts,
+        NotWholeNumbers,
         NotTexts,
-        NoScheme,      // the value
-        UserInfo,      // the value, its user and password left out
-        BadPort,       // the value
-        NoHost,        // the value
-        HasQuery,      // the value
-        HasFragment,   // the value
-        BadCharacter,  // the value, the character
-        BadPathPart,   // the value
-        BadDomain,     // the value
-        ByteCount,     // the bytes needed, the bytes given
-        KeyLength,     // the integers given
-        BadHostPair,   // the entry
-        OutOfRange,    // the least, the most, the number given
+        // A setting whose value cannot work.
+        NotHttps,
+        UserOrPassword,
+        BadPort,
+        NoHost,
+        HasQuery,
+        HasFragment,
+        NoAddressCharacter,
+        NotPathPart,
+        NotDomain,
+        NotThreeBytes,
+        NotFourBytes,
+        NotElevenIntegers,
+        NotHostPairs,
+        OffsetOutOfRange,
     };
+    static constexpr int KIND_COUNT = static_cast<int>(Kind::OffsetOutOfRange) + 1;
 
-    // An empty file has no place; a line of 0 is none.
-    SettingsError(Kind kind, std::string file, std::uint32_t line, std::string key, std::vector<std::string> details);
+    // `details` stand for "<0>", "<1>"... in the kind's words; a line of 0 is none. `note` is the parser's own
+    // English, which what() adds in brackets. Both are kept as they may be shown: control characters escaped as in a
+    // text of the file ("\u0000"), and a text longer than any real setting cut short.
+    SettingsError(Kind kind, std::string path, std::uint32_t line, std::vector<std::string> details,
+                  const std::string& note = {});
 
     Kind GetKind() const { return kind_; }
-    const std::string& File() const { return file_; }
+    // Empty for a value that no file gave.
+    const std::string& Path() const { return path_; }
     std::uint32_t Line() const { return line_; }
-    // The key and the details are ready to be shown: control characters are escaped as in a text of the file
-    // ("\u0000"), and a text longer than any real setting is cut short.
-    const std::string& Key() const { return key_; }
     const std::vector<std::string>& Details() const { return details_; }
 
-    // The English words of a kind, with their placeholders.
-    static const char* Wording(Kind kind);
-    // "settings.toml:3", "settings.toml", or empty.
-    std::string Place() const;
+    // What each kind says in English, "<0>", "<1>"... standing for its details.
+    static const char* EnglishWords(Kind kind);
+    // The words with their details in place.
+    static std::string Fill(std::string_view words, const std::vector<std::string>& details);
 
 private:
     Kind kind_;
-    std::string file_;
+    std::string path_;
     std::uint32_t line_;
-    std::string key_;
     std::vector<std::string> details_;
 };
 
@@ -87,7 +90,7 @@ public:
     static Settings& Get();
 
     // A missing file changes nothing. Throws SettingsError, naming file and line, for one that cannot be understood,
-    // and Error for one that is no file at all (a folder, a device, a loop of links).
+    // and FileError for one that is no file at all (a folder, a device, a loop of links).
     void Load(const std::string& path);
     void Set(const std::string& key, Value value);
     // Back to empty, for a run that follows another in the same process.
@@ -99,11 +102,12 @@ public:
 
     bool Has(const std::string& key) const { return values_.contains(key); }
 
-    // Throws SettingsError of that kind for the key, with the place where the file gave it.
+    // Throws SettingsError at the place where the file gave the key, which stands for "<0>" in the kind's words and the
+    // details for "<1>" on: "settings.toml:3: the setting hosts.service must begin with...".
     [[noreturn]] void Refuse(const std::string& key, SettingsError::Kind kind,
-                             std::vector<std::string> details = {}) const;
+                             const std::vector<std::string>& details = {}) const;
     // Throws SettingsError for the setting or table that comes first in the file and is none of `known` (dotted keys),
-    // naming the known key or table nearest to it.
+    // naming the known one nearest to it.
     void RefuseUnknown(std::span<const std::string_view> known) const;
 
     // Each throws SettingsError when the key holds another type. An empty list is a list of either kind.
@@ -113,18 +117,18 @@ public:
     std::vector<std::int64_t> GetInts(const std::string& key, const std::vector<std::int64_t>& fallback = {}) const;
     std::vector<std::string> GetStrings(const std::string& key) const;
 
-    struct Place {
-        std::string file;
-        std::uint32_t line = 0;
-    };
-
 private:
     template <typename T>
-    T Find(const std::string& key, const T& fallback, SettingsError::Kind otherwise) const;
+    T Find(const std::string& key, const T& fallback, SettingsError::Kind expected) const;
+
+    struct Place {
+        std::string path;
+        std::uint32_t line;
+    };
 
     std::map<std::string, Value> values_;
-    std::map<std::string, Place> places_;  // of each key read from a file
-    std::map<std::string, Place> tables_;  // of each table that the file opened, by its dotted name
+    std::map<std::string, Place> places_;  // for each key read from a file
+    std::map<std::string, Place> tables_;  // for each table that a file opened, by its dotted name
 };
 
 }  // namespace brix::engine

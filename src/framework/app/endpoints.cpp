@@ -13,8 +13,8 @@ namespace {
 
 using Kind = engine::SettingsError::Kind;
 
-[[noreturn]] void Refuse(const std::string& key, Kind kind, std::vector<std::string> details = {}) {
-    engine::Settings::Get().Refuse(key, kind, std::move(details));
+[[noreturn]] void Refuse(const std::string& key, Kind kind, const std::vector<std::string>& details = {}) {
+    engine::Settings::Get().Refuse(key, kind, details);
 }
 
 constexpr std::string_view PATH_MARKS = "-._~!$&'()*+,;=:@/%";
@@ -64,7 +64,7 @@ std::string CharacterName(char c) {
 
 [[noreturn]] void RefuseCharacter(const std::string& key, const std::string& address, std::string_view part,
                                   bool (*allowed)(char)) {
-    Refuse(key, Kind::BadCharacter, {address, CharacterName(*std::ranges::find_if_not(part, allowed))});
+    Refuse(key, Kind::NoAddressCharacter, {address, CharacterName(*std::ranges::find_if_not(part, allowed))});
 }
 
 // "https://host[:port][/path]", also with "http://", which the requests turn into "https://". A page may have a query
@@ -73,13 +73,13 @@ void CheckAddress(const std::string& key, const std::string& address, bool page)
     if (address.empty()) return;
     const std::size_t scheme = address.find("://");
     const std::string name = scheme == address.npos ? "" : String(address.substr(0, scheme)).ToLower().ToUtf8();
-    if (name != "http" && name != "https") Refuse(key, Kind::NoScheme, {address});
+    if (name != "http" && name != "https") Refuse(key, Kind::NotHttps, {address});
     const std::string_view rest = std::string_view(address).substr(scheme + 3);
     const std::size_t pathStart = std::min(rest.find_first_of("/?#"), rest.size());
     std::string_view host = rest.substr(0, pathStart);
     // The log and the requests would carry the password in the clear.
     if (const std::size_t at = host.rfind('@'); at != host.npos) {
-        Refuse(key, Kind::UserInfo, {address.substr(0, scheme + 3) + "..." + std::string(host.substr(at))});
+        Refuse(key, Kind::UserOrPassword, {address.substr(0, scheme + 3) + "..." + std::string(host.substr(at))});
     }
     const std::size_t bracket = host.rfind(']');
     if (const std::size_t colon = host.rfind(':'); colon != host.npos && (bracket == host.npos || colon > bracket)) {
@@ -127,20 +127,20 @@ String LoadPage(const std::string& key, const String& fallback) {
 // A part of the addresses that the game builds: a folder of a path, or an id in a query.
 String LoadPathPart(const std::string& key, const String& fallback) {
     return LoadChecked(key, fallback, [](const std::string& name, const std::string& value) {
-        if (!IsPathPart(value)) Refuse(name, Kind::BadPathPart, {value});
+        if (!IsPathPart(value)) Refuse(name, Kind::NotPathPart, {value});
     });
 }
 
 String LoadDomain(const std::string& key, const String& fallback) {
     return LoadChecked(key, fallback, [](const std::string& name, const std::string& value) {
-        if (!value.empty() && !IsHostName(value)) Refuse(name, Kind::BadDomain, {value});
+        if (!value.empty() && !IsHostName(value)) Refuse(name, Kind::NotDomain, {value});
     });
 }
 
 // The game has adverts only through an ad network's plug-in, and the desktop has none: such a setting would only lay
 // the screens out for a banner that never comes.
 String LoadAdUnit(const std::string& key, const String& fallback) {
-    if (engine::Settings::Get().Has(key) && engine::AdNetwork::Get() == nullptr) Refuse(key, Kind::NeedsAdNetwork);
+    if (engine::Settings::Get().Has(key) && engine::AdNetwork::Get() == nullptr) Refuse(key, Kind::NoAdNetwork);
     return engine::Settings::Get().GetString(key, fallback.ToUtf8());
 }
 
@@ -151,7 +151,9 @@ String LoadText(const std::string& key, const String& fallback) {
 // The servers share the key, so it has exactly as many bytes as theirs.
 String LoadBytes(const std::string& key, const String& fallback, std::size_t bytes) {
     return LoadChecked(key, fallback, [&](const std::string& name, const std::string& text) {
-        if (text.size() != bytes) Refuse(name, Kind::ByteCount, {std::to_string(bytes), std::to_string(text.size())});
+        if (text.size() != bytes) {
+            Refuse(name, bytes == 3 ? Kind::NotThreeBytes : Kind::NotFourBytes, {std::to_string(text.size())});
+        }
     });
 }
 
@@ -217,7 +219,7 @@ constexpr std::string_view REQUEST_ID_PRODUCTS = "account.request_id_products";
 void LoadKey(const std::string& key, Endpoints::KeyTable& table) {
     if (!engine::Settings::Get().Has(key)) return;
     const std::vector<std::int64_t> values = engine::Settings::Get().GetInts(key);
-    if (values.size() != table.size()) Refuse(key, Kind::KeyLength, {std::to_string(values.size())});
+    if (values.size() != table.size()) Refuse(key, Kind::NotElevenIntegers, {std::to_string(values.size())});
     std::copy(values.begin(), values.end(), table.begin());
 }
 
@@ -227,7 +229,7 @@ std::vector<std::pair<String, String>> LoadHostPairs(const std::string& key) {
         const Array<String> hosts = String(entry).Split(u'=');
         if (hosts.Length() != 2 || hosts[0].Trim().IsEmpty() || hosts[1].Trim().IsEmpty() ||
             !IsUrlText(hosts[0].Trim().ToUtf8(), false) || !IsUrlText(hosts[1].Trim().ToUtf8(), false)) {
-            Refuse(key, Kind::BadHostPair, {entry});
+            Refuse(key, Kind::NotHostPairs, {entry});
         }
         pairs.emplace_back(hosts[0].Trim(), hosts[1].Trim());
     }
@@ -239,7 +241,7 @@ void CheckPasswordOffset() {
     constexpr std::int64_t MOST = 48;
     const std::string key(PASSWORD_OFFSET);
     if (const std::int64_t offset = engine::Settings::Get().GetInt(key); offset < 0 || offset > MOST) {
-        Refuse(key, Kind::OutOfRange, {"0", std::to_string(MOST), std::to_string(offset)});
+        Refuse(key, Kind::OffsetOutOfRange, {std::to_string(offset)});
     }
 }
 

@@ -37,8 +37,8 @@ protected:
 // Each of these was taken without a word and failed later: at every request, or only in the log.
 TEST_F(EndpointSettings, ASettingThatCannotWorkIsRefusedWithItsLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {"[keys]\nquery = ''\n", "settings.toml:2: the setting keys.query must be 3 bytes, not 0"},
-        {"[keys]\ndebug_text = 'abc'\n", "settings.toml:2: the setting keys.debug_text must be 4 bytes, not 3"},
+        {"[keys]\nquery = ''\n", "settings.toml:2: the setting keys.query must be three bytes, not 0"},
+        {"[keys]\ndebug_text = 'abc'\n", "settings.toml:2: the setting keys.debug_text must be four bytes, not 3"},
         {"[keys]\n\nrecord = [1, 2]\n",
          "settings.toml:3: the setting keys.record must be a list of eleven integers, not of 2"},
         // An empty list is a list of numbers as much as of texts.
@@ -139,11 +139,10 @@ TEST_F(EndpointSettings, ARefusalCarriesItsKindPlaceKeyAndDetails) {
         Read("[hosts]\n\nservce = 'https://x.org'\n");
         FAIL() << "taken";
     } catch (const engine::SettingsError& error) {
-        EXPECT_EQ(error.GetKind(), engine::SettingsError::Kind::UnknownKey);
-        EXPECT_EQ(error.File(), path);
+        EXPECT_EQ(error.GetKind(), engine::SettingsError::Kind::UnknownSetting);
+        EXPECT_EQ(error.Path(), path);
         EXPECT_EQ(error.Line(), 3U);
-        EXPECT_EQ(error.Key(), "hosts.servce");
-        EXPECT_THAT(error.Details(), testing::ElementsAre("hosts.service"));
+        EXPECT_THAT(error.Details(), testing::ElementsAre("hosts.servce", "hosts.service"));
     }
 }
 

@@ -24,6 +24,8 @@ public:
     // The window reports these two; a headless engine never does. Minimising pauses.
     virtual void HandleFocus(bool /*focused*/) {}
     virtual void HandlePause(bool /*paused*/) {}
+    // The player asked to close the window. False keeps the game going, as if nothing had been asked.
+    virtual bool HandleCloseRequest() { return true; }
     virtual void HandleQuit() {}
 };
 

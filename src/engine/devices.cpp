@@ -12,8 +12,8 @@
 namespace brix::engine {
 namespace {
 
-// The longest path that the game gives a file below its data folder, such as a damaged save set aside
-// ("rs/damaged-0003_backup-2"), with room to spare.
+// The longest path that the game gives a file below its data folder, such as a damaged system save set aside
+// ("rs/damaged-0000-2") or a record's backup ("rs/0003_backup"), with room to spare.
 constexpr std::size_t LONGEST_NAME_INSIDE = 64;
 
 DataFolderError Unusable(const std::string& folder, const FileError& error) {

@@ -77,6 +77,7 @@ PromptPanel::PromptPanel(const DialogRequest& request)
         std::getline(captions, caption, ',');
         AddButton(caption, answer);
     }
+    if (request.negativeFocused) focus_ = buttons_.size() - 1;
 }
 
 PromptPanel::PromptPanel(const TextRequest& request)

@@ -13,6 +13,8 @@ struct DialogRequest {
     std::string title;
     std::string message;
     std::string buttons;  // Captions joined by commas, in the order yes, no, cancel. Missing ones get the usual words.
+    // Enter gives the negative answer until another is chosen: for a question whose yes loses something.
+    bool negativeFocused = false;
 };
 
 struct TextRequest {

@@ -39,16 +39,19 @@ TEST_F(PromptsTest, KeysChooseAndClosingIsNegative) {
         DialogType type;
         std::initializer_list<int> keys;
         DialogAnswer answer;
+        bool negativeFocused = false;
     } cases[] = {
         {DialogType::YesNoCancel, {key::RETURN}, DialogAnswer::Yes},
         {DialogType::YesNoCancel, {key::RIGHT, key::SPACE}, DialogAnswer::No},
         {DialogType::YesNoCancel, {key::ESCAPE}, DialogAnswer::Cancel},
         {DialogType::YesNo, {}, DialogAnswer::No},
         {DialogType::Error, {key::ESCAPE}, DialogAnswer::Ok},
+        {DialogType::YesNo, {key::RETURN}, DialogAnswer::No, true},
+        {DialogType::YesNo, {key::LEFT, key::RETURN}, DialogAnswer::Yes, true},
     };
-    for (const auto& [type, keys, answer] : cases) {
+    for (const auto& [type, keys, answer, negativeFocused] : cases) {
         Press(keys);
-        EXPECT_EQ(prompts.Ask({.type = type, .message = "Go on?"}), answer);
+        EXPECT_EQ(prompts.Ask({.type = type, .message = "Go on?", .negativeFocused = negativeFocused}), answer);
     }
 }
 

@@ -40,6 +40,8 @@ public:
     void SetButtons(std::vector<String> buttons) { cmds_ = std::move(buttons); }
     void SetFont(const Font& font) { font_ = font; }
     void SetBackground(int color) { background_ = color; }
+    // For a question whose yes loses something: Enter gives the negative answer until the player chooses another.
+    void FocusNegative() { negativeFocused_ = true; }
     void SetSoftLabel(int /*key*/, const String& /*label*/) {}
 
     // From any thread. Answers the button, or NO_ANSWER_YET when the dialog is a form.
@@ -64,6 +66,7 @@ private:
     Font font_;
     int background_;
     OnFinishMethod onFinishMethod_;
+    bool negativeFocused_ = false;
 };
 
 }  // namespace brix::ui

@@ -83,13 +83,13 @@ void OpenLanguagePanel(const Array<String>& languages, int index, const String& 
 
 }  // namespace
 
-int ShowDialog(int type, const String& title, const String& message, const String& buttons) {
+int ShowDialog(int type, const String& title, const String& message, const String& buttons, bool negativeFocused) {
     return MainThread::RunOnUiThread([&] {
         IApplication::Deactivate();
         if (Config::GUI_DIALOG) return NO_DIALOG;
         if (OnAndroid()) {
-            return static_cast<int>(Plugin::Get().ShowDialog(
-                {static_cast<engine::DialogType>(type), title.ToUtf8(), message.ToUtf8(), buttons.ToUtf8()}));
+            return static_cast<int>(Plugin::Get().ShowDialog({static_cast<engine::DialogType>(type), title.ToUtf8(),
+                                                              message.ToUtf8(), buttons.ToUtf8(), negativeFocused}));
         }
         String answer = FirstOf(ShowEditorDialog({"dialog", Concat(type), title, message, buttons}));
         if (answer.IsNull()) answer = FirstOf(ShowEditorDialog({"dialog", Concat(type), title, message}));

@@ -1,5 +1,6 @@
 #include <tuple>
 
+#include "engine/input.h"
 #include "framework/forms/touch_component.h"
 #include "framework/forms/touch_event.h"
 #include "framework/graphics/canvas.h"
@@ -131,6 +132,21 @@ TEST_F(GameScreenTest, NoticesWaitForTheMonthsReportWhereItWouldCoverThem) {
         Play(2);
         EXPECT_GT(GetPopupMessages()[0].counter, 0) << width;
     }
+}
+
+// Back takes the corner of Menu once the menu is open. The second click of a double click on Menu was aimed at Menu:
+// it does not close what the first opened.
+TEST_F(GameScreenTest, TheSecondClickOfADoubleClickIsNoTapOnWhatTheFirstOpened) {
+    constexpr engine::Vec2 kMenuCorner{1200, 680};
+    driver.Click(kMenuCorner);
+    ASSERT_EQ(TopWindow(), Form().menu_);
+    driver.Step(5);
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = 2});
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+    driver.Step(4);
+    EXPECT_EQ(TopWindow(), Form().menu_);
+    driver.Click(kMenuCorner);
+    EXPECT_FALSE(TopWindow()) << "a click of its own is Back";
 }
 
 TEST_F(GameScreenTest, TheSideMenuOpensTheMainMenu) {

@@ -1,6 +1,7 @@
 #include <tuple>
 
 #include "engine/input.h"
+#include "engine/prompts.h"
 #include "framework/forms/touch_component.h"
 #include "framework/forms/touch_event.h"
 #include "framework/graphics/canvas.h"
@@ -147,6 +148,23 @@ TEST_F(GameScreenTest, TheSecondClickOfADoubleClickIsNoTapOnWhatTheFirstOpened) 
     EXPECT_EQ(TopWindow(), Form().menu_);
     driver.Click(kMenuCorner);
     EXPECT_FALSE(TopWindow()) << "a click of its own is Back";
+}
+
+// Quitting from the floor keeps the saves as they were, so Escape and then Enter must not lose the day's play.
+TEST_F(GameScreenTest, EscapeAsksToQuitAndEnterAloneGoesOnPlaying) {
+    const auto answer = [&](std::initializer_list<int> keys) {
+        driver.Prompts().onPainted = [keys] {
+            for (const int key : keys) engine::Input::Get().PostKeyPress(key);
+        };
+        driver.Press(engine::key::ESCAPE);
+        driver.Step(3);
+    };
+    answer({engine::key::RETURN});
+    ASSERT_EQ(driver.Prompts().dialogs.size(), 1);
+    EXPECT_TRUE(driver.IsRunning());
+    EXPECT_TRUE(Form().IsTopFormMain());
+    answer({engine::key::LEFT, engine::key::RETURN});
+    EXPECT_FALSE(driver.IsRunning()) << "Yes quits";
 }
 
 TEST_F(GameScreenTest, TheSideMenuOpensTheMainMenu) {

@@ -139,6 +139,19 @@ TEST_F(TitleTest, TheBootRestoresALostSummaryAndTheGameCanBeContinued) {
     EXPECT_EQ(driver.ErrorCount(), 0);
 }
 
+TEST_F(TitleTest, QuittingFromTheTitleTakesAYes) {
+    Boot();
+    ClickKey(kBack);
+    ASSERT_TRUE(TopWindow());
+    ClickKey(kSelect);
+    EXPECT_TRUE(driver.IsRunning());
+    EXPECT_FALSE(TopWindow());
+    ClickKey(kBack);
+    ClickKey(kLeft);
+    ClickKey(kSelect);
+    EXPECT_FALSE(driver.IsRunning());
+}
+
 // A click on the autosave brings up the floor. A press that comes before the floor has been seen, or that is the
 // second click of a double click on the row, was aimed at the title: it picks nothing on the floor.
 TEST_F(TitleTest, TheClickThatLoadsTheAutosaveIsNoTapOnTheFloor) {

@@ -128,6 +128,7 @@ void GameForm::ChangeState(int state) {
     const SoftLabelPair labels = softLabels_[state];
     state_ = state;
     stateCnt_ = 0;
+    builtTile_.reset();
     SetSoftLabels(labels.left, labels.right);
     TheCamera().subGameMachine_ = nullptr;
 

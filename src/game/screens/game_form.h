@@ -241,6 +241,7 @@ private:
     void UpdateCamera();
     Step UpdateState();
     Step UpdateMain();
+    static bool IsPlayerAsking();
     Step SelectUnderCursor();
     Step SelectPerson(const Ref<Human>& person);
     Step SelectMachine(const Ref<GameMachine>& machine);

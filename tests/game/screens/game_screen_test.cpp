@@ -167,6 +167,20 @@ TEST_F(GameScreenTest, EscapeAsksToQuitAndEnterAloneGoesOnPlaying) {
     EXPECT_FALSE(driver.IsRunning()) << "Yes quits";
 }
 
+// An event that would start by itself waits for the step after the one in which the player asked for the menu, or
+// its talk would take the menu's place and the press would be lost.
+TEST_F(GameScreenTest, TheMenuAskedForAsAnEventIsDueOpensAndTheEventFollows) {
+    App().save_->lngs[SAVEL_MONEY] = -1;
+    ClickKey(kBack);
+    EXPECT_EQ(TopWindow(), Form().menu_);
+    EXPECT_FALSE(App().CheckAlreadyEvent(EVENT_MONEY_MINUS));
+    ClickKey(kBack);
+    driver.Step(2);
+    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_MONEY_MINUS));
+    ASSERT_TRUE(TopWindow());
+    EXPECT_EQ(TopWindow()->type_, TYPE_TALK);
+}
+
 TEST_F(GameScreenTest, TheSideMenuOpensTheMainMenu) {
     ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 3)));
     driver.Step(2);

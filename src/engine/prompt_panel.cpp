@@ -76,8 +76,8 @@ PromptPanel::PromptPanel(const DialogRequest& request)
         std::string caption;
         std::getline(captions, caption, ',');
         AddButton(caption, answer);
+        if (answer == request.focus) focus_ = buttons_.size() - 1;
     }
-    if (request.negativeFocused) focus_ = buttons_.size() - 1;
 }
 
 PromptPanel::PromptPanel(const TextRequest& request)

@@ -1,6 +1,7 @@
 // The questions that the plug-in puts to the player, and the answers.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace brix::engine {
@@ -13,8 +14,8 @@ struct DialogRequest {
     std::string title;
     std::string message;
     std::string buttons;  // Captions joined by commas, in the order yes, no, cancel. Missing ones get the usual words.
-    // Enter gives the negative answer until another is chosen: for a question whose yes loses something.
-    bool negativeFocused = false;
+    // What Enter gives before the player moves; else the first answer.
+    std::optional<DialogAnswer> focus;
 };
 
 struct TextRequest {

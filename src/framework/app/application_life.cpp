@@ -182,7 +182,7 @@ void IApplication::AskToQuitUnsaved(const std::exception_ptr& failure) {
     ui::Dialog question(ui::Dialog::DIALOG_YESNO, "ｴﾗｰ");
     question.SetTextWithoutLink(told + "<br><br>" + Language::LT("セーブせずに終了しますか？"));
     question.SetButtons({Language::LT("セーブせずに終了"), Language::LT("ゲームを続ける")});
-    question.FocusNegative();
+    question.SetFocus(ui::Dialog::BUTTON_NO);
     question.Show([this](int answer) {
         if (answer != ui::Dialog::BUTTON_YES) return;
         closeDealtWith_ = true;

@@ -38,10 +38,10 @@ public:
     // For text from outside the program, which must never choose a link.
     void SetTextWithoutLink(const String& msg);
     void SetButtons(std::vector<String> buttons) { cmds_ = std::move(buttons); }
+    // The button that the platform's dialog shows chosen at first, as BUTTON_NO; 0 leaves that to the platform.
+    void SetFocus(int button) { focus_ = button; }
     void SetFont(const Font& font) { font_ = font; }
     void SetBackground(int color) { background_ = color; }
-    // For a question whose yes loses something: Enter gives the negative answer until the player chooses another.
-    void FocusNegative() { negativeFocused_ = true; }
     void SetSoftLabel(int /*key*/, const String& /*label*/) {}
 
     // From any thread. Answers the button, or NO_ANSWER_YET when the dialog is a form.
@@ -63,10 +63,10 @@ private:
     String msg_ = "";
     std::vector<String> cmds_;
     String url_;
+    int focus_ = 0;
     Font font_;
     int background_;
     OnFinishMethod onFinishMethod_;
-    bool negativeFocused_ = false;
 };
 
 }  // namespace brix::ui

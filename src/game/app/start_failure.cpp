@@ -33,7 +33,6 @@ std::string DescribeObstacle(const engine::FileError& error, bool japanese) {
     return told;
 }
 
-<<<<<<< HEAD
 // Its beginning and its end, for a path too long to be read in a box; standard error has it whole.
 std::string Shortened(const std::string& path) {
     constexpr std::size_t SHOWN = 40;
@@ -45,12 +44,9 @@ std::string Shortened(const std::string& path) {
     return path.substr(0, letterStart(SHOWN)) + "..." + path.substr(letterStart(path.size() - SHOWN));
 }
 
-std::string DescribeInLanguage(const std::exception& error) {
-=======
 }  // namespace
 
 std::string DescribeStartFailure(const std::exception& error) {
->>>>>>> paths2
     const bool japanese = engine::GetSystemLocale().language == "ja";
     // The paths and the reasons are made showable one by one, so that the line breaks of the box stay.
     const std::string what = engine::ShowableText(error.what());
@@ -63,11 +59,11 @@ std::string DescribeStartFailure(const std::exception& error) {
                               "\n\nClose it, or start this one with another folder (--data-dir).";
     }
     if (folder && folder->GetCause() == engine::DataFolderError::Cause::PathTooLong) {
-        return japanese ? "このデータフォルダはパスが長すぎて、ゲームを保存できません。\n" +
-                              Shortened(folder->Folder()) + "\n\nパスの短いフォルダ（--data-dir）で起動してください。"
-                        : "The game cannot save in this data folder, as its path is too long:\n" +
-                              Shortened(folder->Folder()) +
-                              "\n\nStart the game with a folder whose path is shorter (--data-dir).";
+        return japanese
+                   ? "このデータフォルダはパスが長すぎて、ゲームを保存できません。\n" + Shortened(folderShown) +
+                         "\n\nパスの短いフォルダ（--data-dir）で起動してください。"
+                   : "The game cannot save in this data folder, as its path is too long:\n" + Shortened(folderShown) +
+                         "\n\nStart the game with a folder whose path is shorter (--data-dir).";
     }
     if (folder) {
         return japanese

@@ -307,8 +307,12 @@ Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool
     }
     const RectangleF outlined{-viewPixel, -viewPixel, width + viewPixel, height + viewPixel};
     for (const Mark& mark : marks) {
-        // Pictures have margins, and backdrops and scenery may run past the edge; frames may not.
-        if (mark.kind == Kind::Frame && IsVisible(Common(mark.shown, screen)) && !Contains(outlined, mark.shown)) {
+        // Pictures have margins, and backdrops and scenery may run past the edge; frames may not, but for one that
+        // slides through the top or bottom of its clip where that lies on the screen's edge, as a bar that rises from
+        // under it, which is cut there on purpose and still not at its sides.
+        RectangleF frame = mark.shown;
+        if (mark.sliding) frame = {frame.left, std::max(frame.top, 0.0f), frame.right, std::min(frame.bottom, height)};
+        if (mark.kind == Kind::Frame && IsVisible(Common(mark.shown, screen)) && !Contains(outlined, frame)) {
             findings.offscreen.push_back("frame at " + Place(mark.box));
         }
         if (japanese && mark.kind == Kind::Text && IsVisible(Common(mark.shown, screen))) {

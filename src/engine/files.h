@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,12 +36,19 @@ namespace files {
 // Throws Error, with a text for the player, when another process holds it.
 class FolderLock {
 public:
+    // By the file "lock" in it.
     explicit FolderLock(const std::string& folder);
+    // By the folder itself, where it really is, whatever link leads there, and without a file in it. Throws FileError
+    // for a folder that cannot be opened, or whose file system locks no folder.
+    static std::unique_ptr<FolderLock> OnTheFolder(const std::string& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
 private:
+    // Locks the file `locked`, opened with `flags`, for `folder`.
+    FolderLock(const std::string& folder, const std::string& locked, int flags);
+
     int fd_ = -1;
 };
 
@@ -82,7 +90,8 @@ void RequireWritable(const std::string& folder);
 // What stands, not a folder, where `path` or a folder on the way to it should be a folder; empty when nothing does.
 std::string FindFileInTheWay(const std::string& path);
 
-// Why a file or folder could not be used, in the terms that its owner can mend, and the path to mend.
+// Why a file or folder could not be used, in the terms that its owner can mend, and the path to mend, as text to
+// show (ShowableText).
 struct Obstacle {
     enum class Kind { NotAFile, AccessDenied, Loop, LinkToNothing, FileForFolder, DiskFull, Other };
     Kind kind;

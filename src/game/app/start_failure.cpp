@@ -1,5 +1,6 @@
 #include "game/app/start_failure.h"
 
+#include "engine/charset.h"
 #include "engine/engine.h"
 #include "engine/files.h"
 #include "engine/installation.h"
@@ -32,9 +33,7 @@ std::string DescribeObstacle(const engine::FileError& error, bool japanese) {
     return told;
 }
 
-}  // namespace
-
-std::string DescribeStartFailure(const std::exception& error) {
+std::string DescribeInLanguage(const std::exception& error) {
     const bool japanese = engine::GetSystemLocale().language == "ja";
     const auto* folder = dynamic_cast<const engine::DataFolderError*>(&error);
     if (folder && folder->GetCause() == engine::DataFolderError::Cause::Taken) {
@@ -61,6 +60,12 @@ std::string DescribeStartFailure(const std::exception& error) {
     if (const auto* file = dynamic_cast<const engine::FileError*>(&error)) return DescribeObstacle(*file, japanese);
     return (japanese ? "ブリクソレードを起動できませんでした。\n\n" : "Brixolade could not start.\n\n") +
            std::string(error.what());
+}
+
+}  // namespace
+
+std::string DescribeStartFailure(const std::exception& error) {
+    return engine::ShowableText(DescribeInLanguage(error));
 }
 
 }  // namespace brix::game

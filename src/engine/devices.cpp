@@ -20,7 +20,7 @@ EngineOptions PrepareFolders(EngineOptions options) {
         files::MakeFolders(options.dataFolder);
         files::RequireWritable(options.dataFolder);
     } catch (const FileError& error) {
-        throw DataFolderError(DataFolderError::Cause::NotWritable, options.dataFolder, error.what());
+        throw DataFolderError(DataFolderError::Cause::NotWritable, options.dataFolder, error);
     }
     options.dataFolder = files::Resolve(options.dataFolder);
     const std::string cache = CacheFolderIn(options.dataFolder);
@@ -37,8 +37,9 @@ files::FolderLock LockFolder(const std::string& folder) {
         // written.
         using Kind = files::Obstacle::Kind;
         const Kind kind = files::FindObstacle(error).kind;
-        if (kind != Kind::AccessDenied && kind != Kind::DiskFull && kind != Kind::Other) throw;
-        throw DataFolderError(DataFolderError::Cause::NotWritable, folder, error.what());
+        if (kind == Kind::NotAFile || kind == Kind::Loop || kind == Kind::LinkToNothing || kind == Kind::FileForFolder)
+            throw;
+        throw DataFolderError(DataFolderError::Cause::NotWritable, folder, error);
     } catch (const Error& error) {
         throw DataFolderError(DataFolderError::Cause::Taken, folder, error.what());
     }

@@ -35,12 +35,16 @@ struct BrokenAssumption : std::exception {};
 namespace brix::engine {
 namespace {
 
-[[noreturn]] void RefuseAt(const std::string& path, std::uint32_t line, std::string_view why) {
-    throw Error(path + ":" + std::to_string(line) + ": " + std::string(why));
+using Kind = SettingsError::Kind;
+
+[[noreturn]] void RefuseAt(const std::string& path, std::uint32_t line, Kind kind,
+                           std::vector<std::string> details = {}) {
+    throw SettingsError(kind, path, line, std::move(details));
 }
 
-[[noreturn]] void RefuseAtSource(const std::string& path, const toml::source_region& where, std::string_view why) {
-    RefuseAt(path, where.begin.line, why);
+[[noreturn]] void RefuseAtSource(const std::string& path, const toml::source_region& where, Kind kind,
+                                 std::vector<std::string> details) {
+    RefuseAt(path, where.begin.line, kind, std::move(details));
 }
 
 // Far beyond what the game's settings need; the parser recurses once per level, and so does Flatten.
@@ -112,13 +116,9 @@ std::string InPlainAscii(std::string_view text, const std::string& path) {
         }
         if (static_cast<unsigned char>(c) >= 0x80) {
             const auto decoded = DecodeUtf8(text, i);
-            if (!decoded) RefuseAt(path, line, "the file is not UTF-8 text");
+            if (!decoded) RefuseAt(path, line, Kind::NotUtf8);
             const auto [point, length] = *decoded;
-            if (in == In::Settings) {
-                RefuseAt(path, line,
-                         "the character " + CodePointName(point) +
-                             " stands outside texts in quotes and comments, where the settings are plain ASCII");
-            }
+            if (in == In::Settings) RefuseAt(path, line, Kind::LetterOutsideTexts, {CodePointName(point)});
             plain += in == In::Comment ? " " : Escaped(point);
             i += length - 1;
             continue;
@@ -132,8 +132,7 @@ std::string InPlainAscii(std::string_view text, const std::string& path) {
                     // The escape takes the next character, even the end of a line, which still counts as one. No
                     // escape begins with a letter beyond ASCII.
                     const char next = text[++i];
-                    if (static_cast<unsigned char>(next) >= 0x80)
-                        RefuseAt(path, line, "a backslash in a text begins no escape here");
+                    if (static_cast<unsigned char>(next) >= 0x80) RefuseAt(path, line, Kind::BackslashBeginsNoEscape);
                     plain += next;
                     if (next == '\n') {
                         ++line;
@@ -190,9 +189,7 @@ std::string InPlainAscii(std::string_view text, const std::string& path) {
             default: break;
         }
         plain += c;
-        if (brackets + dots > MAX_NESTING) {
-            RefuseAt(path, line, "the settings are nested more than " + std::to_string(MAX_NESTING) + " levels deep");
-        }
+        if (brackets + dots > MAX_NESTING) RefuseAt(path, line, Kind::NestedTooDeep, {std::to_string(MAX_NESTING)});
     }
     return plain;
 }
@@ -212,8 +209,7 @@ Settings::Value ToValue(const toml::node& node, const std::string& key, const st
         if (array->is_homogeneous<std::int64_t>()) return ToList<std::int64_t>(*array);
         if (array->empty() || array->is_homogeneous<std::string>()) return ToList<std::string>(*array);
     }
-    RefuseAtSource(path, node.source(),
-                   key + " must be true or false, a whole number, a text, or a list of numbers or texts");
+    RefuseAtSource(path, node.source(), Kind::NoKindOfValue, {key});
 }
 
 // Each integer of a scrambling key gives four bytes of it, so a larger one would lose its upper bits unseen.
@@ -224,17 +220,15 @@ void CheckKeyTable(const toml::node& node, const std::string& key, const std::st
     for (const toml::node& element : *array) {
         const auto* number = element.as_integer();
         if (number != nullptr && (number->get() < INT32_MIN || number->get() > UINT32_MAX)) {
-            RefuseAtSource(path, element.source(),
-                           key + " holds " + std::to_string(number->get()) +
-                               ", but each of its integers gives four bytes: from -2147483648 to 4294967295");
+            RefuseAtSource(path, element.source(), Kind::KeyIntegerTooLarge, {key, std::to_string(number->get())});
         }
     }
 }
 
-// Each value with its place, "settings.toml:3".
+// Each value with the line that gave it.
 struct Flattened {
     std::map<std::string, Settings::Value> values;
-    std::map<std::string, std::string> places;
+    std::map<std::string, std::uint32_t> lines;
 };
 
 void Flatten(const toml::table& table, const std::string& prefix, const std::string& path, Flattened& settings) {
@@ -245,7 +239,7 @@ void Flatten(const toml::table& table, const std::string& prefix, const std::str
         } else {
             CheckKeyTable(node, key, path);
             settings.values[key] = ToValue(node, key, path);
-            settings.places[key] = path + ":" + std::to_string(node.source().begin.line);
+            settings.lines[key] = node.source().begin.line;
         }
     }
 }
@@ -260,17 +254,89 @@ std::string ReadSettingsFile(const std::string& path) {
                 // A link that leads nowhere was meant to be read.
                 std::error_code ignored;
                 if (!std::filesystem::is_symlink(path, ignored)) return {};
-                throw Error(path + ": the file is a link to nothing");
+                throw SettingsError(Kind::LinkToNothing, path, 0, {});
             }
             case FileError::Reason::TooLarge:
-                throw Error(path + ":1: the file is larger than " + std::to_string(MAX_FILE_BYTES / 1024) +
-                            " KiB, which no settings file needs");
+                RefuseAt(path, 1, Kind::FileTooLarge, {std::to_string(MAX_FILE_BYTES / 1024)});
             default: throw;
         }
     }
 }
 
 }  // namespace
+
+const char* SettingsError::EnglishWords(Kind kind) {
+    switch (kind) {
+        case Kind::NotUtf8: return "the file is not UTF-8 text";
+        case Kind::LetterOutsideTexts:
+            return "the character <0> stands outside texts in quotes and comments, where the settings are plain ASCII";
+        case Kind::BackslashBeginsNoEscape: return "a backslash in a text begins no escape here";
+        case Kind::NestedTooDeep: return "the settings are nested more than <0> levels deep";
+        case Kind::LinkToNothing: return "the file is a link to nothing";
+        case Kind::FileTooLarge: return "the file is larger than <0> KiB, which no settings file needs";
+        case Kind::Unreadable: return "the settings cannot be read from column <0> on";
+        case Kind::Damaged: return "the file is damaged";
+        case Kind::NoKindOfValue:
+            return "<0> must be true or false, a whole number, a text, or a list of numbers or texts";
+        case Kind::KeyIntegerTooLarge:
+            return "<0> holds <1>, but each of its integers gives four bytes: from -2147483648 to 4294967295";
+        case Kind::NotBool: return "the setting <0> must be true or false";
+        case Kind::NotWholeNumber: return "the setting <0> must be a whole number";
+        case Kind::NotText: return "the setting <0> must be a text in quotes";
+        case Kind::NotWholeNumbers: return "the setting <0> must be a list of whole numbers";
+        case Kind::NotTexts: return "the setting <0> must be a list of texts";
+        case Kind::NotHttps: return "the setting <0> must begin with \"https://\", not \"<1>\"";
+        case Kind::BadPort: return "the setting <0> has a port that is not a number from 1 to 65535: \"<1>\"";
+        case Kind::NoHost: return "the setting <0> names no host that can be reached: \"<1>\"";
+        case Kind::NoAddressCharacter:
+            return "the setting <0> has a character that an address cannot hold (a space, say): \"<1>\"";
+        case Kind::NotPathPart: return "the setting <0> may hold only letters, digits and \"-._~/\", not \"<1>\"";
+        case Kind::NotDomain: return "the setting <0> must be a domain such as example.org, not \"<1>\"";
+        case Kind::NotThreeBytes: return "the setting <0> must be three bytes, not <1>";
+        case Kind::NotFourBytes: return "the setting <0> must be four bytes, not <1>";
+        case Kind::NotElevenIntegers: return "the setting <0> must be a list of eleven integers";
+        case Kind::NotHostPairs:
+            return "the setting <0> must list entries that read \"plain host=secure host\", not \"<1>\"";
+        case Kind::OffsetOutOfRange: return "the setting <0> must be a number from 0 to 48, not <1>";
+    }
+    return "the settings cannot be used";
+}
+
+std::string SettingsError::Fill(std::string_view words, const std::vector<std::string>& details) {
+    std::string filled;
+    while (!words.empty()) {
+        const std::size_t open = words.find('<');
+        const std::size_t close = words.find('>', open);
+        filled += words.substr(0, open);
+        if (open == words.npos) break;
+        const std::string_view mark = words.substr(open + 1, close == words.npos ? 0 : close - open - 1);
+        const bool digit = mark.size() == 1 && mark[0] >= '0' && mark[0] <= '9';
+        const std::size_t index = digit ? static_cast<std::size_t>(mark[0] - '0') : details.size();
+        filled += index < details.size() ? details[index] : std::string(words.substr(open, close - open + 1));
+        words.remove_prefix(close == words.npos ? words.size() : close + 1);
+    }
+    return filled;
+}
+
+namespace {
+
+std::string InEnglish(SettingsError::Kind kind, const std::string& path, std::uint32_t line,
+                      const std::vector<std::string>& details, const std::string& note) {
+    std::string place = path;
+    if (!path.empty() && line > 0) place += ":" + std::to_string(line);
+    return (place.empty() ? "" : place + ": ") + SettingsError::Fill(SettingsError::EnglishWords(kind), details) +
+           (note.empty() ? "" : " (" + note + ")");
+}
+
+}  // namespace
+
+SettingsError::SettingsError(Kind kind, std::string path, std::uint32_t line, std::vector<std::string> details,
+                             const std::string& note)
+    : Error(InEnglish(kind, path, line, details, note)),
+      kind_(kind),
+      path_(std::move(path)),
+      line_(line),
+      details_(std::move(details)) {}
 
 Settings& Settings::Get() {
     static Settings settings;
@@ -284,12 +350,14 @@ void Settings::Load(const std::string& path) {
     try {
         Flatten(toml::parse(plain), "", path, read);
     } catch (const toml::parse_error& error) {
-        RefuseAtSource(path, error.source(), error.description());
+        const toml::source_position where = error.source().begin;
+        throw SettingsError(Kind::Unreadable, path, where.line, {std::to_string(where.column)},
+                            std::string(error.description()));
     } catch (const BrokenAssumption&) {
-        throw Error(path + ": the file is damaged");
+        throw SettingsError(Kind::Damaged, path, 0, {});
     }
     for (auto& [key, value] : read.values) Set(key, std::move(value));
-    places_.merge(read.places);
+    for (const auto& [key, line] : read.lines) places_[key] = {path, line};
 }
 
 void Settings::Set(const std::string& key, Value value) {
@@ -297,37 +365,40 @@ void Settings::Set(const std::string& key, Value value) {
     places_.erase(key);
 }
 
-void Settings::Refuse(const std::string& key, const std::string& why) const {
+void Settings::Refuse(const std::string& key, Kind kind, const std::vector<std::string>& details) const {
+    std::vector<std::string> filled{key};
+    filled.insert(filled.end(), details.begin(), details.end());
     const auto place = places_.find(key);
-    throw Error((place == places_.end() ? "" : place->second + ": ") + "the setting " + key + " " + why);
+    if (place == places_.end()) throw SettingsError(kind, "", 0, std::move(filled));
+    throw SettingsError(kind, place->second.path, place->second.line, std::move(filled));
 }
 
 template <typename T>
-T Settings::Find(const std::string& key, const T& fallback, const char* expected) const {
+T Settings::Find(const std::string& key, const T& fallback, Kind expected) const {
     const auto entry = values_.find(key);
     if (entry == values_.end()) return fallback;
     if (const T* value = std::get_if<T>(&entry->second)) return *value;
-    Refuse(key, std::string("must be ") + expected);
+    Refuse(key, expected);
 }
 
 bool Settings::GetBool(const std::string& key, bool fallback) const {
-    return Find(key, fallback, "true or false");
+    return Find(key, fallback, Kind::NotBool);
 }
 
 std::int64_t Settings::GetInt(const std::string& key, std::int64_t fallback) const {
-    return Find(key, fallback, "a whole number");
+    return Find(key, fallback, Kind::NotWholeNumber);
 }
 
 std::string Settings::GetString(const std::string& key, const std::string& fallback) const {
-    return Find(key, fallback, "a text in quotes");
+    return Find(key, fallback, Kind::NotText);
 }
 
 std::vector<std::int64_t> Settings::GetInts(const std::string& key, const std::vector<std::int64_t>& fallback) const {
-    return Find(key, fallback, "a list of whole numbers");
+    return Find(key, fallback, Kind::NotWholeNumbers);
 }
 
 std::vector<std::string> Settings::GetStrings(const std::string& key) const {
-    return Find<std::vector<std::string>>(key, {}, "a list of texts");
+    return Find<std::vector<std::string>>(key, {}, Kind::NotTexts);
 }
 
 }  // namespace brix::engine

@@ -5,10 +5,73 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "engine/error.h"
+
 namespace brix::engine {
+
+// A settings file, or a setting in it, that the game cannot use. Its kind and details let the game tell the player in
+// their own language; what() tells it in English, for standard error: "<path>:<line>: <reason>".
+class SettingsError : public Error {
+public:
+    enum class Kind {
+        // The file as a whole, or a line of it.
+        NotUtf8,
+        LetterOutsideTexts,
+        BackslashBeginsNoEscape,
+        NestedTooDeep,
+        LinkToNothing,
+        FileTooLarge,
+        Unreadable,
+        Damaged,
+        NoKindOfValue,
+        KeyIntegerTooLarge,
+        // A setting that holds the wrong kind of value.
+        NotBool,
+        NotWholeNumber,
+        NotText,
+        NotWholeNumbers,
+        NotTexts,
+        // A setting whose value cannot work.
+        NotHttps,
+        BadPort,
+        NoHost,
+        NoAddressCharacter,
+        NotPathPart,
+        NotDomain,
+        NotThreeBytes,
+        NotFourBytes,
+        NotElevenIntegers,
+        NotHostPairs,
+        OffsetOutOfRange,
+    };
+    static constexpr int KIND_COUNT = static_cast<int>(Kind::OffsetOutOfRange) + 1;
+
+    // `details` stand for "<0>", "<1>"... in the kind's words; a line of 0 is none. `note` is the parser's own
+    // English, which what() adds in brackets.
+    SettingsError(Kind kind, std::string path, std::uint32_t line, std::vector<std::string> details,
+                  const std::string& note = {});
+
+    Kind GetKind() const { return kind_; }
+    // Empty for a value that no file gave.
+    const std::string& Path() const { return path_; }
+    std::uint32_t Line() const { return line_; }
+    const std::vector<std::string>& Details() const { return details_; }
+
+    // What each kind says in English, "<0>", "<1>"... standing for its details.
+    static const char* EnglishWords(Kind kind);
+    // The words with their details in place.
+    static std::string Fill(std::string_view words, const std::vector<std::string>& details);
+
+private:
+    Kind kind_;
+    std::string path_;
+    std::uint32_t line_;
+    std::vector<std::string> details_;
+};
 
 class Settings {
 public:
@@ -16,8 +79,8 @@ public:
 
     static Settings& Get();
 
-    // A missing file changes nothing. Throws Error, naming file and line, for one that cannot be understood or is no
-    // file at all (a folder, a device, a loop of links).
+    // A missing file changes nothing. Throws SettingsError, naming file and line, for one that cannot be understood,
+    // and FileError for one that is no file at all (a folder, a device, a loop of links).
     void Load(const std::string& path);
     void Set(const std::string& key, Value value);
     // Back to empty, for a run that follows another in the same process.
@@ -28,10 +91,12 @@ public:
 
     bool Has(const std::string& key) const { return values_.contains(key); }
 
-    // Throws Error: "settings.toml:3: the setting <key> <why>", with the place where the file gave the key.
-    [[noreturn]] void Refuse(const std::string& key, const std::string& why) const;
+    // Throws SettingsError at the place where the file gave the key, which stands for "<0>" in the kind's words and the
+    // details for "<1>" on: "settings.toml:3: the setting hosts.service must begin with...".
+    [[noreturn]] void Refuse(const std::string& key, SettingsError::Kind kind,
+                             const std::vector<std::string>& details = {}) const;
 
-    // Each throws Error when the key holds another type.
+    // Each throws SettingsError when the key holds another type.
     bool GetBool(const std::string& key, bool fallback = false) const;
     std::int64_t GetInt(const std::string& key, std::int64_t fallback = 0) const;
     std::string GetString(const std::string& key, const std::string& fallback = {}) const;
@@ -40,10 +105,15 @@ public:
 
 private:
     template <typename T>
-    T Find(const std::string& key, const T& fallback, const char* expected) const;
+    T Find(const std::string& key, const T& fallback, SettingsError::Kind expected) const;
+
+    struct Place {
+        std::string path;
+        std::uint32_t line;
+    };
 
     std::map<std::string, Value> values_;
-    std::map<std::string, std::string> places_;  // "settings.toml:3" for each key read from a file
+    std::map<std::string, Place> places_;  // for each key read from a file
 };
 
 }  // namespace brix::engine

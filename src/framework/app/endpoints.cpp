@@ -10,6 +10,8 @@
 namespace brix {
 namespace {
 
+using Kind = engine::SettingsError::Kind;
+
 // What a URL may hold past its host unescaped: a path, and with `query` also a query and a fragment, as a page has.
 bool IsUrlText(std::string_view text, bool query) {
     static constexpr std::string_view PATH = "-._~!$&'()*+,;=:@/%";
@@ -40,7 +42,7 @@ void CheckAddress(const std::string& key, const std::string& address, bool page)
     const std::size_t scheme = address.find("://");
     const std::string name = scheme == address.npos ? "" : String(address.substr(0, scheme)).ToLower().ToUtf8();
     if (name != "http" && name != "https") {
-        engine::Settings::Get().Refuse(key, "must begin with \"https://\", not \"" + address + "\"");
+        engine::Settings::Get().Refuse(key, Kind::NotHttps, {address});
     }
     const std::string rest = address.substr(scheme + 3);
     const std::size_t pathStart = std::min(rest.find('/'), rest.size());
@@ -51,7 +53,7 @@ void CheckAddress(const std::string& key, const std::string& address, bool page)
         const bool digits =
             !port.empty() && port.size() <= 5 && std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; });
         if (!digits || std::stoi(std::string(port)) < 1 || std::stoi(std::string(port)) > 65535) {
-            engine::Settings::Get().Refuse(key, "has a port that is not a number from 1 to 65535: \"" + address + "\"");
+            engine::Settings::Get().Refuse(key, Kind::BadPort, {address});
         }
         host = host.substr(0, colon);
     }
@@ -60,11 +62,10 @@ void CheckAddress(const std::string& key, const std::string& address, bool page)
                                return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.';
                            });
     if (!bracketed && !IsHostName(host)) {
-        engine::Settings::Get().Refuse(key, "names no host that can be reached: \"" + address + "\"");
+        engine::Settings::Get().Refuse(key, Kind::NoHost, {address});
     }
     if (!IsUrlText(std::string_view(rest).substr(pathStart), page)) {
-        engine::Settings::Get().Refuse(
-            key, "has a character that an address cannot hold (a space, say): \"" + address + "\"");
+        engine::Settings::Get().Refuse(key, Kind::NoAddressCharacter, {address});
     }
 }
 
@@ -96,7 +97,7 @@ void LoadPage(const std::string& key, String& page) {
 void LoadPathPart(const std::string& key, String& part) {
     part = LoadChecked(key, part, [](const std::string& name, const std::string& value) {
         if (!IsPathPart(value)) {
-            engine::Settings::Get().Refuse(name, "may hold only letters, digits and \"-._~/\", not \"" + value + "\"");
+            engine::Settings::Get().Refuse(name, Kind::NotPathPart, {value});
         }
     });
 }
@@ -104,17 +105,17 @@ void LoadPathPart(const std::string& key, String& part) {
 void LoadDomain(const std::string& key, String& domain) {
     domain = LoadChecked(key, domain, [](const std::string& name, const std::string& value) {
         if (!value.empty() && !IsHostName(value)) {
-            engine::Settings::Get().Refuse(name, "must be a domain such as example.org, not \"" + value + "\"");
+            engine::Settings::Get().Refuse(name, Kind::NotDomain, {value});
         }
     });
 }
 
 // The servers share the key, so it has exactly as many bytes as theirs.
-void LoadBytes(const std::string& key, String& value, std::size_t bytes, const char* count) {
+void LoadBytes(const std::string& key, String& value, std::size_t bytes) {
     value = LoadChecked(key, value, [&](const std::string& name, const std::string& text) {
         if (text.size() != bytes) {
-            engine::Settings::Get().Refuse(
-                name, std::string("must be ") + count + " bytes, not " + std::to_string(text.size()));
+            engine::Settings::Get().Refuse(name, bytes == 3 ? Kind::NotThreeBytes : Kind::NotFourBytes,
+                                           {std::to_string(text.size())});
         }
     });
 }
@@ -122,7 +123,7 @@ void LoadBytes(const std::string& key, String& value, std::size_t bytes, const c
 void LoadKey(const std::string& key, Endpoints::KeyTable& table) {
     if (!engine::Settings::Get().Has(key)) return;
     const std::vector<std::int64_t> values = engine::Settings::Get().GetInts(key);
-    if (values.size() != table.size()) engine::Settings::Get().Refuse(key, "must be a list of eleven integers");
+    if (values.size() != table.size()) engine::Settings::Get().Refuse(key, Kind::NotElevenIntegers);
     std::copy(values.begin(), values.end(), table.begin());
 }
 
@@ -132,8 +133,7 @@ std::vector<std::pair<String, String>> LoadHostPairs(const std::string& key) {
         const Array<String> hosts = String(entry).Split(u'=');
         if (hosts.Length() != 2 || hosts[0].Trim().IsEmpty() || hosts[1].Trim().IsEmpty() ||
             !IsUrlText(hosts[0].Trim().ToUtf8(), false) || !IsUrlText(hosts[1].Trim().ToUtf8(), false)) {
-            engine::Settings::Get().Refuse(
-                key, "must list entries that read \"plain host=secure host\", not \"" + entry + "\"");
+            engine::Settings::Get().Refuse(key, Kind::NotHostPairs, {entry});
         }
         pairs.emplace_back(hosts[0].Trim(), hosts[1].Trim());
     }
@@ -181,14 +181,13 @@ void Endpoints::Load() {
 
     LoadKey("keys.record", recordKey);
     LoadKey("keys.inter_app", interAppKey);
-    LoadBytes("keys.query", queryKey, 3, "three");
-    LoadBytes("keys.debug_text", debugTextKey, 4, "four");
+    LoadBytes("keys.query", queryKey, 3);
+    LoadBytes("keys.debug_text", debugTextKey, 4);
     // Read where an account is deleted, and taken here for their form. The password is sixteen of the 64 hex digits of
     // a digest, from this offset on.
     if (const std::int64_t offset = engine::Settings::Get().GetInt("account.password_offset");
         offset < 0 || offset > 48) {
-        engine::Settings::Get().Refuse("account.password_offset",
-                                       "must be a number from 0 to 48, not " + std::to_string(offset));
+        engine::Settings::Get().Refuse("account.password_offset", Kind::OffsetOutOfRange, {std::to_string(offset)});
     }
     engine::Settings::Get().GetInts("account.request_id_products");
 }

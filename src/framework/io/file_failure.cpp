@@ -26,7 +26,7 @@ const char* Wording(engine::files::Obstacle::Kind kind) {
 }
 
 String ShownPath(const String& path) {
-    constexpr int kLongest = 48;
+    constexpr int kLongest = 44;
     constexpr int kHead = 16;
     if (path.Length() <= kLongest) return path;
     // Neither cut falls inside a pair of surrogates.

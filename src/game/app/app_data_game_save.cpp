@@ -119,11 +119,11 @@ String AppData::SaveForAction(const std::function<void()>& save) {
 String AppData::DescribeSaveFailure(const std::exception& error, bool isAuto) const {
     const String why = "<br>" + FileFailure::ReasonForPlayer(error);
     if (saveLine_ >= SAVELINE_RECORD) {
-        return (isAuto ? LT("オートセーブしましたが、ディスクへの書き込みでエラーが起きました。")
+        return (isAuto ? LT("オートセーブしましたが、<br>ディスクへの書き込みでエラーが起きました。")
                        : LT("ゲームをセーブしましたが、ディスクへの書き込みでエラーが起きました。")) +
                why;
     }
-    return isAuto ? LT("オートセーブに失敗しました。前のセーブは残っています。") + why
+    return isAuto ? LT("オートセーブに失敗しました。<br>前のセーブは残っています。") + why
                   : LT("セーブに失敗しました【<0>】<1>", Concat(saveLine_, '\t', why));
 }
 

@@ -46,7 +46,7 @@ TEST(FileFailure, APathTooLongForALineKeepsItsStartAndItsEnd) {
               "/home/player/.local/share/brixolade/rs");
     const String path = "/tmp/" + String(std::string(4070, 'a')) + "/brixolade/rs";
     const String shown = FileFailure::ShownPath(path);
-    EXPECT_EQ(shown.Length(), 48);
+    EXPECT_EQ(shown.Length(), 44);
     EXPECT_TRUE(shown.StartsWith("/tmp/aaaaaaaaaaa…"));
     EXPECT_TRUE(shown.EndsWith("aaaa/brixolade/rs"));
     // A letter beyond the first plane is kept whole or left out, never cut in two.

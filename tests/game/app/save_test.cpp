@@ -163,7 +163,7 @@ TEST_F(SaveTest, PlayGoesOnWhenTheDiskRefusesAManualOrAnAutoSave) {
     GameForm::GetInstance().ProgressTime(5);
     EXPECT_EQ(app.GetMonth(), month + 1);
     EXPECT_EQ(app.save_->ints[SAVEI_TIME], 4);
-    EXPECT_THAT(lines, testing::Contains(testing::StartsWith("[Toast] Could not save automatically. The last save is "
+    EXPECT_THAT(lines, testing::Contains(testing::StartsWith("[Toast] Could not save automatically.\nThe last save is "
                                                              "kept.\nThis is not a file:\n")));
 }
 
@@ -205,7 +205,7 @@ TEST_F(SaveTest, ARefusedSaveSaysWhyAndWhereInThePlayersWords) {
         app.save_->ints[SAVEI_TIME] = WEEK_SECOND - 1;
         GameForm::GetInstance().ProgressTime(5);
         const String toast =
-            MyFormBase::LT("オートセーブに失敗しました。前のセーブは残っています。") + "<br>" + reason(RSSYS_AUTO1);
+            MyFormBase::LT("オートセーブに失敗しました。<br>前のセーブは残っています。") + "<br>" + reason(RSSYS_AUTO1);
         EXPECT_THAT(lines, testing::Contains("[Toast] " + toast.Replace("<br>", "\n").ToUtf8()));
     }
 }
@@ -257,7 +257,7 @@ TEST_F(SaveTest, AnAutoSaveThatFailsPastItsRecordSaysThatTheGameWasSaved) {
         app.save_->ints[SAVEI_TIME] = WEEK_SECOND - 1;
         GameForm::GetInstance().ProgressTime(5);
         EXPECT_EQ(SaveSlot({0, true}).Read()->ints[SAVEI_MONTH], month) << "the slot holds the new game";
-        EXPECT_THAT(lines, testing::Contains(testing::StartsWith("[Toast] Saved automatically, but the disk reported "
+        EXPECT_THAT(lines, testing::Contains(testing::StartsWith("[Toast] Saved automatically, but the disk\nreported "
                                                                  "an error.\n")));
     };
     FailPastTheRecord(endMonth);

@@ -16,6 +16,7 @@
 #include "framework/app/application_host.h"
 #include "framework/app/application_manager.h"
 #include "framework/base/j_thread.h"
+#include "framework/io/storage.h"
 #include "game/app/container_plugin.h"
 #include "game/app/game_constants.h"
 #include "game/app/main.h"
@@ -59,6 +60,7 @@ void ParseSize(const std::string& text, engine::EngineOptions& options) {
 std::optional<Options> ParseOptions(int argc, char** argv) {
     Options options;
     options.engine.launchArguments.assign(argv + 1, argv + argc);
+    options.engine.claimedFolders = {Storage::RECORDSTORE_FOLDER, Storage::DATAFOLDER_FOLDER};
 
     CLI::App cli("Build and run the best arcade in town.", "brixolade");
     cli.set_version_flag("--version", "Brixolade " BRIXOLADE_VERSION, "Print the version and exit");

@@ -12,6 +12,8 @@ namespace {
 constexpr char32_t kInvalid = 0xFFFFFFFF;
 constexpr char32_t kFirstSupplementary = 0x10000;
 constexpr const char* kNativeUtf16 = "UTF-16LE";
+// Where a byte of a path that is not UTF-8 is kept, as the unit kKeptByte + byte, from U+DC80 to U+DCFF.
+constexpr char16_t kKeptByte = 0xDC00;
 
 // Reads one character and moves `at` past it, or past the longest prefix of a broken sequence.
 char32_t NextUtf8(std::string_view bytes, std::size_t& at) {
@@ -41,6 +43,33 @@ void AppendUtf8(std::string& out, char32_t code) {
     const int trailing = code < 0x800 ? 1 : code < kFirstSupplementary ? 2 : 3;
     out += static_cast<char>(0xFF80 >> trailing | code >> (6 * trailing));
     for (int i = trailing - 1; i >= 0; --i) out += static_cast<char>(0x80 | (code >> (6 * i) & 0x3F));
+}
+
+void AppendUtf16(std::u16string& out, char32_t code) {
+    if (code < kFirstSupplementary) {
+        out += static_cast<char16_t>(code);
+    } else {
+        out += static_cast<char16_t>(0xD800 | (code - kFirstSupplementary) >> 10);
+        out += static_cast<char16_t>(0xDC00 | (code & 0x3FF));
+    }
+}
+
+// UTF-8, with each unpaired surrogate handed to `unpaired`.
+template <class Unpaired>
+std::string ToBytes(std::u16string_view units, Unpaired unpaired) {
+    std::string out;
+    out.reserve(units.size());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char16_t unit = units[i];
+        if (IsHighSurrogate(unit) && i + 1 < units.size() && IsLowSurrogate(units[i + 1])) {
+            AppendUtf8(out, kFirstSupplementary + ((unit & 0x3FF) << 10 | (units[++i] & 0x3FF)));
+        } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
+            unpaired(out, unit);
+        } else {
+            AppendUtf8(out, unit);
+        }
+    }
+    return out;
 }
 
 class Converter {
@@ -92,27 +121,54 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
     out.reserve(utf8.size());
     for (std::size_t at = 0; at < utf8.size();) {
         const char32_t code = NextUtf8(utf8, at);
-        if (code == kInvalid) {
-            out += kReplacementCharacter;
-        } else if (code < kFirstSupplementary) {
-            out += static_cast<char16_t>(code);
-        } else {
-            out += static_cast<char16_t>(0xD800 | (code - kFirstSupplementary) >> 10);
-            out += static_cast<char16_t>(0xDC00 | (code & 0x3FF));
-        }
+        AppendUtf16(out, code == kInvalid ? kReplacementCharacter : code);
     }
     return out;
 }
 
 std::string Utf16ToUtf8(std::u16string_view utf16) {
-    std::string out;
-    out.reserve(utf16.size());
-    for (std::size_t i = 0; i < utf16.size(); ++i) {
-        const char16_t unit = utf16[i];
-        if (IsHighSurrogate(unit) && i + 1 < utf16.size() && IsLowSurrogate(utf16[i + 1])) {
-            AppendUtf8(out, kFirstSupplementary + ((unit & 0x3FF) << 10 | (utf16[++i] & 0x3FF)));
+    return ToBytes(utf16, [](std::string& out, char16_t /*unpaired*/) { AppendUtf8(out, kReplacementCharacter); });
+}
+
+std::u16string PathToUtf16(std::string_view path) {
+    std::u16string out;
+    out.reserve(path.size());
+    for (std::size_t at = 0; at < path.size();) {
+        const std::size_t start = at;
+        const char32_t code = NextUtf8(path, at);
+        if (code != kInvalid) {
+            AppendUtf16(out, code);
+            continue;
+        }
+        for (const char byte : path.substr(start, at - start))
+            out += static_cast<char16_t>(kKeptByte | static_cast<unsigned char>(byte));
+    }
+    return out;
+}
+
+std::string Utf16ToPath(std::u16string_view units) {
+    return ToBytes(units, [](std::string& out, char16_t unpaired) {
+        if ((unpaired & 0xFF80) == (kKeptByte | 0x80)) {
+            out += static_cast<char>(unpaired & 0xFF);
         } else {
-            AppendUtf8(out, IsHighSurrogate(unit) || IsLowSurrogate(unit) ? kReplacementCharacter : unit);
+            AppendUtf8(out, kReplacementCharacter);
+        }
+    });
+}
+
+std::string ShowableText(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t start = at;
+        if (NextUtf8(bytes, at) != kInvalid) {
+            out.append(bytes.substr(start, at - start));
+            continue;
+        }
+        for (const char byte : bytes.substr(start, at - start)) {
+            constexpr std::string_view DIGITS = "0123456789ABCDEF";
+            const auto value = static_cast<unsigned char>(byte);
+            out.append(1, '%').append(1, DIGITS[value >> 4]).append(1, DIGITS[value & 0xF]);
         }
     }
     return out;

@@ -30,6 +30,15 @@ std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
 bool IsValidUtf8(std::string_view bytes);
 
+// A path of the system need not be UTF-8. Each byte that is not part of a valid sequence becomes the unpaired unit
+// U+DC00 + byte, which no valid sequence gives, so that Utf16ToPath gives back the very bytes.
+std::u16string PathToUtf16(std::string_view path);
+std::string Utf16ToPath(std::u16string_view units);
+// Bytes that may not all be UTF-8, such as a path or a message that holds one, as text to show: each byte that is not
+// part of a valid sequence is written "%NN" in hexadecimal. Not with a backslash, which the game's texts show as a yen
+// sign.
+std::string ShowableText(std::string_view bytes);
+
 // Any encoding that iconv knows; nothing if it does not know the name. What cannot be converted becomes "?".
 std::optional<std::u16string> DecodeCharset(std::string_view bytes, const std::string& charset);
 std::optional<std::string> EncodeCharset(std::u16string_view text, const std::string& charset);

@@ -45,11 +45,32 @@ files::FolderLock LockFolder(const std::string& folder) {
     }
 }
 
+// One that is not there yet is made, so that a copy that starts later finds it claimed. One that cannot be made or
+// opened is the application's to tell of when it uses it, and one on a file system that locks no folder is left
+// unclaimed, as it was before.
+std::vector<std::unique_ptr<files::FolderLock>> ClaimFolders(const EngineOptions& options) {
+    std::vector<std::unique_ptr<files::FolderLock>> locks;
+    for (const std::string& name : options.claimedFolders) {
+        std::string folder = files::Join(options.dataFolder, name);
+        try {
+            files::MakeFolders(folder);
+            folder = files::Resolve(folder);
+            locks.push_back(files::FolderLock::OnTheFolder(folder));
+        } catch (const FileError&) {
+            continue;
+        } catch (const Error& error) {
+            throw DataFolderError(DataFolderError::Cause::Taken, folder, error.what());
+        }
+    }
+    return locks;
+}
+
 }  // namespace
 
 Engine::Devices::Devices(EngineOptions engineOptions)
     : options(PrepareFolders(std::move(engineOptions))),
       dataFolderLock(LockFolder(options.dataFolder)),
+      claimedFolderLocks(ClaimFolders(options)),
       screenSize({options.width, options.height}),
       windowSize(screenSize.load()),
       headlessWindowSize(screenSize),

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "engine/camera.h"
 #include "engine/engine.h"
@@ -42,6 +43,7 @@ struct Engine::Devices {
 
     const EngineOptions options;
     const files::FolderLock dataFolderLock;
+    const std::vector<std::unique_ptr<files::FolderLock>> claimedFolderLocks;
     const std::thread::id mainThread = std::this_thread::get_id();
     std::atomic<bool> quitRequested = false;
     std::atomic<bool> closeRequested = false;

@@ -24,6 +24,9 @@ struct EngineOptions {
     bool headless = false;
     std::string dataFolder{};   // Empty: the user's.
     std::string assetFolder{};  // Empty: beside the executable.
+    // Folders of the data folder that the application writes in, each claimed as the data folder is, but where it
+    // really is: one may be a link to another copy's.
+    std::vector<std::string> claimedFolders{};
     std::vector<std::string> launchArguments{};
 };
 

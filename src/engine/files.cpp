@@ -15,6 +15,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/charset.h"
+
 namespace brix::engine {
 namespace {
 
@@ -168,20 +170,26 @@ FileError::FileError(const std::string& action, const std::string& path, int cod
 }
 
 FileError::FileError(const std::string& action, const std::string& path, const std::string& why, Reason reason)
-    : Error("cannot " + action + " " + path + ": " + why), path_(path), reason_(reason) {}
+    : Error("cannot " + action + " " + ShowableText(path) + ": " + why), path_(path), reason_(reason) {}
 
 namespace files {
 
+FolderLock::FolderLock(const std::string& folder) : FolderLock(folder, folder + "/lock", O_RDWR | O_CREAT) {}
+
+std::unique_ptr<FolderLock> FolderLock::OnTheFolder(const std::string& folder) {
+    return std::unique_ptr<FolderLock>(new FolderLock(folder, folder, O_RDONLY | O_DIRECTORY));
+}
+
 // The lock is the kernel's, on an open file, so that it ends with the process however that ends.
-FolderLock::FolderLock(const std::string& folder) {
-    const std::string path = folder + "/lock";
-    fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, PRIVATE_FILE);
-    if (fd_ < 0) throw FileError("lock", path, errno);
+FolderLock::FolderLock(const std::string& folder, const std::string& locked, int flags)
+    : fd_(open(locked.c_str(), flags | O_CLOEXEC, PRIVATE_FILE)) {
+    if (fd_ < 0) throw FileError("lock", locked, errno);
     if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
     const int code = errno;
     close(fd_);
-    if (code != EWOULDBLOCK) throw FileError("lock", path, code);
-    throw Error("another copy is already running on " + folder + ": close it, or give this one another data folder");
+    if (code != EWOULDBLOCK) throw FileError("lock", locked, code);
+    throw Error("another copy is already running on " + ShowableText(folder) +
+                ": close it, or give this one another data folder");
 }
 
 FolderLock::~FolderLock() {
@@ -333,7 +341,9 @@ std::string FindFileInTheWay(const std::string& path) {
     return "";
 }
 
-Obstacle FindObstacle(const FileError& error) {
+namespace {
+
+Obstacle ObstacleAtItsPath(const FileError& error) {
     using Kind = Obstacle::Kind;
     const std::string& path = error.GetPath();
     if (error.GetReason() == FileError::Reason::NotAFile) return {Kind::NotAFile, path};
@@ -357,6 +367,14 @@ Obstacle FindObstacle(const FileError& error) {
         default: break;
     }
     return {Kind::Other, path};
+}
+
+}  // namespace
+
+Obstacle FindObstacle(const FileError& error) {
+    Obstacle found = ObstacleAtItsPath(error);
+    found.path = ShowableText(found.path);
+    return found;
 }
 
 std::string Resolve(const std::string& path) {

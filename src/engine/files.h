@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,12 +38,19 @@ namespace files {
 // Throws Error, with a text for the player, when another process holds it.
 class FolderLock {
 public:
+    // By the file "lock" in it.
     explicit FolderLock(const std::string& folder);
+    // By the folder itself, where it really is, whatever link leads there, and without a file in it. Throws FileError
+    // for a folder that cannot be opened, or whose file system locks no folder.
+    static std::unique_ptr<FolderLock> OnTheFolder(const std::string& folder);
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
     ~FolderLock();
 
 private:
+    // Locks the file `locked`, opened with `flags`, for `folder`.
+    FolderLock(const std::string& folder, const std::string& locked, int flags);
+
     int fd_ = -1;
 };
 
@@ -89,8 +97,9 @@ std::string NearestFolder(const std::string& path);
 // What stands, not a folder, where `path` or a folder on the way to it should be a folder; empty when nothing does.
 std::string FindFileInTheWay(const std::string& path);
 
-// Why a file or folder could not be used, in the terms that its owner can mend, and the path to mend. Where the whole
-// disk is at fault (full, or only to be read), the path is the nearest folder on the way that is there.
+// Why a file or folder could not be used, in the terms that its owner can mend, and the path to mend, as text to
+// show (ShowableText). Where the whole disk is at fault (full, or only to be read), the path is the nearest folder on
+// the way that is there.
 struct Obstacle {
     enum class Kind {
         NotAFile,

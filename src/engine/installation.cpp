@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/charset.h"
 #include "engine/digest.h"
 #include "engine/files.h"
 
@@ -14,7 +15,8 @@ namespace {
 constexpr std::int64_t MAX_LIST_BYTES = 4 << 20;
 
 std::string Described(InstallationError::Cause cause, const std::string& file, const std::string& why) {
-    return "the installed file " + file + (cause == InstallationError::Cause::Missing ? " is missing" : " is damaged") +
+    return "the installed file " + ShowableText(file) +
+           (cause == InstallationError::Cause::Missing ? " is missing" : " is damaged") +
            (why.empty() ? "" : " (" + why + ")");
 }
 

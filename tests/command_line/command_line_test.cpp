@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -42,8 +43,11 @@ TEST_F(CommandLine, EachFailureIsOneLineThatNamesItsCause) {
         return MatchesRegex("brixolade: [^\n]*" + cause + "[^\n]*\n[12]");
     };
     engine::files::WriteText(home / "file", "");
-    engine::files::MakeFolders(home / "taken");
+    engine::files::MakeFolders(home / "taken/rs");
     const engine::files::FolderLock otherCopy(home / "taken");
+    const auto otherCopysSaves = engine::files::FolderLock::OnTheFolder(home / "taken/rs");
+    engine::files::MakeFolders(home / "linked");
+    ASSERT_EQ(symlink("../taken/rs", (home / "linked/rs").c_str()), 0);
     const std::pair<const char*, const char*> cases[] = {
         {"--fast", "--fast"},
         {"--size 100x100", "--size"},
@@ -52,6 +56,7 @@ TEST_F(CommandLine, EachFailureIsOneLineThatNamesItsCause) {
         {"--size 480x720", "display"},
         {"--data-dir file/saves", "file/saves"},
         {"--data-dir taken", "another copy is already running on .*/taken"},
+        {"--data-dir linked", "another copy is already running on .*/taken/rs"},
     };
     for (const auto& [options, cause] : cases) EXPECT_THAT(Run(options), oneLine(cause));
 

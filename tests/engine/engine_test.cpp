@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <csignal>
+#include <memory>
 #include <optional>
 
 #include "engine/camera.h"
@@ -137,6 +140,36 @@ TEST(Engine, RefusesADataFolderThatAnotherCopyIsUsing) {
     otherCopy.reset();
     const Engine engine({.headless = true, .dataFolder = folder.Path()});
     EXPECT_THROW(files::FolderLock{folder.Path()}, Error) << "until the engine ends";
+}
+
+// A folder of the data folder may be a link to another copy's, and is claimed where it really is. One that cannot be
+// used stops nothing here: the game tells of it when it comes to use it.
+TEST(Engine, ClaimsTheFoldersThatItWritesWhereTheyReallyAre) {
+    const test::TempFolder other;
+    const test::TempFolder mine;
+    files::MakeFolders(other / "rs");
+    std::unique_ptr<files::FolderLock> otherCopy = files::FolderLock::OnTheFolder(other / "rs");
+    ASSERT_EQ(symlink((other / "rs").c_str(), (mine / "rs").c_str()), 0);
+    const EngineOptions options{.headless = true, .dataFolder = mine.Path(), .claimedFolders = {"rs", "files"}};
+    try {
+        Engine{options};
+        ADD_FAILURE() << "two copies ran on one save folder";
+    } catch (const DataFolderError& refusal) {
+        EXPECT_EQ(refusal.GetCause(), DataFolderError::Cause::Taken);
+        EXPECT_EQ(refusal.Folder(), files::Resolve(other / "rs"));
+        EXPECT_THAT(refusal.what(), testing::HasSubstr("another copy is already running on"));
+    }
+    otherCopy.reset();
+    {
+        const Engine engine(options);
+        EXPECT_TRUE(files::IsFolder(mine / "files")) << "made, so that a copy that starts later finds it claimed";
+        EXPECT_THROW(files::FolderLock::OnTheFolder(other / "rs"), Error);
+    }
+    files::Remove(mine / "rs");
+    files::Remove(mine / "files");
+    ASSERT_EQ(symlink("nowhere", (mine / "rs").c_str()), 0);
+    files::WriteText(mine / "files", "");
+    EXPECT_NO_THROW(Engine{options});
 }
 
 TEST(Engine, OpensOnlyWebAddresses) {

@@ -15,7 +15,7 @@ using lab::GiveUp;
 namespace {
 
 lab::DriverOptions InFolder(lab::DriverOptions options, const TempFolder& folder) {
-    options.dataFolder = folder.Path();
+    options.dataFolder = options.dataFolder.empty() ? folder.Path() : folder / options.dataFolder;
     return options;
 }
 

@@ -19,7 +19,7 @@ namespace brix::test {
 // The helpers throw when the game does not get where they lead it.
 class GameTest : public testing::Test {
 protected:
-    // The options' data folder is filled in.
+    // The data folder is `folder`, or the one that the options name inside it.
     explicit GameTest(lab::DriverOptions options = {});
 
     // Starts the application and runs it to the title screen.

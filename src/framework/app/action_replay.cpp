@@ -55,7 +55,7 @@ std::string ReplayFile(const std::string& name = engine::Preferences::Get().GetS
 }
 
 std::string StoreFolder() {
-    return Storage::GetFolder(Storage::MEDIA_RECORDSTORE).ToUtf8();
+    return Storage::GetFolder(Storage::MEDIA_RECORDSTORE).ToPath();
 }
 
 std::string BackupFolder() {

@@ -138,8 +138,8 @@ void IApplication::Configure() {
     XboxManager::Create();
     ActionReplay::Create();
     OnConfigure();
-    dataPath_ =
-        SaveFolder::Choose({engine::PLATFORM, engine::DataFolder(), engine::CacheFolder(), engine::AssetFolder()});
+    dataPath_ = String::FromPath(
+        SaveFolder::Choose({engine::PLATFORM, engine::DataFolder(), engine::CacheFolder(), engine::AssetFolder()}));
     MarkCreated();
     ActionReplay::Restore();  // In case the last run was killed in the middle of a replay.
     if (Config::ENGINE_EDITOR && ActionReplay::Mode() != ActionReplay::Modes::None) JRandom::fix_ = true;
@@ -193,7 +193,7 @@ void IApplication::HandleStart() {
 }
 
 void IApplication::CopyDirectory(const String& src, const String& dst) {
-    SaveFolder::Copy(src.ToUtf8(), dst.ToUtf8());
+    SaveFolder::Copy(src.ToPath(), dst.ToPath());
 }
 
 String IApplication::GetSourceURL() {

@@ -87,10 +87,11 @@ public:
     void BootError(const std::exception& e);
     // What the player is shown of an error: a damaged file of the installation named in their language.
     static String DescribeForPlayer(const std::exception& e);
-    // Where the error is a damaged file of the installation that the game survives, tells the player so, once for
-    // each file, and answers true.
+    // Where the error is a damaged file of the installation that the game survives, tells the player so, naming the
+    // file, and answers true. Only the first is told in a run: the advice is the same for all, and one damaged
+    // archive may hold hundreds.
     static bool TellDamagedInstallation(const std::exception& e);
-    // Forgets which files it has told of, for a run that follows another in the same process.
+    // Forgets that it has told, for a run that follows another in the same process.
     static void ForgetToldDamage();
     void Gameover();
     // Makes the next frame start its update accounting afresh. Nothing without an application.

@@ -1,6 +1,5 @@
 // Focus, pause and quit, and the ways in which the application ends.
-#include <mutex>
-#include <set>
+#include <atomic>
 
 #include "engine/console.h"
 #include "engine/engine.h"
@@ -159,27 +158,17 @@ String IApplication::DescribeForPlayer(const std::exception& e) {
 
 namespace {
 
-// The damaged files that the player has been told of.
-struct ToldDamage {
-    std::mutex mutex;
-    std::set<String> files;
-};
-
-ToldDamage& TheToldDamage() {
-    static ToldDamage told;
+// Whether the player has been told of a damaged file.
+std::atomic<bool>& ToldDamage() {
+    static std::atomic<bool> told = false;
     return told;
 }
 
 }  // namespace
 
 bool IApplication::TellDamagedInstallation(const std::exception& e) {
-    const DamagedFileException* damaged = DamagedFileException::Find(e);
-    if (!damaged) return false;
-    {
-        ToldDamage& told = TheToldDamage();
-        const std::lock_guard lock(told.mutex);
-        if (!told.files.insert(damaged->File()).second) return true;
-    }
+    if (!DamagedFileException::Find(e)) return false;
+    if (ToldDamage().exchange(true)) return true;
     ui::Dialog dialog(ui::Dialog::DIALOG_ERROR, "ｴﾗｰ");
     dialog.SetTextWithoutLink(DescribeForPlayer(e));
     dialog.Show([](int /*answer*/) {});
@@ -187,9 +176,7 @@ bool IApplication::TellDamagedInstallation(const std::exception& e) {
 }
 
 void IApplication::ForgetToldDamage() {
-    ToldDamage& told = TheToldDamage();
-    const std::lock_guard lock(told.mutex);
-    told.files.clear();
+    ToldDamage() = false;
 }
 
 void IApplication::Error(const std::exception& e) {

@@ -247,7 +247,7 @@ std::vector<String> ApplicationScreen::ParseLaunchArguments(const String& text) 
 }
 
 Bytes ApplicationScreen::LoadBytes(const String& path) {
-    return Bytes::From(engine::files::Read(path.ToUtf8()));
+    return Bytes::From(engine::files::Read(path.ToPath()));
 }
 
 Ref<ResourceManager> ApplicationScreen::GetResource() {

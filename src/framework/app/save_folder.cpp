@@ -69,7 +69,7 @@ std::string Migrate(const std::string& from, const std::string& to) {
 std::string ChooseOnIPhone(const PlatformFolders& folders) {
     const std::string cloud =
         Config::LANGUAGE == -1 ? FindMarkedFolder(folders.persistent) : GetProductFolder(folders.persistent);
-    const std::string local = String(folders.cache).Replace("Caches", "Application Support").ToUtf8();
+    const std::string local = String::FromPath(folders.cache).Replace("Caches", "Application Support").ToPath();
     std::string folder = Config::ICLOUD ? Migrate(local, cloud) : Migrate(cloud, local);
     Log::Info("[DataPath] " + folder);
     return folder;

@@ -56,6 +56,18 @@ std::string String::ToUtf8() const {
     return engine::Utf16ToUtf8(ViewOrEmpty());
 }
 
+String String::FromPath(std::string_view bytes) {
+    return engine::PathToUtf16(bytes);
+}
+
+std::string String::ToPath() const {
+    return engine::Utf16ToPath(ViewOrEmpty());
+}
+
+String String::ToShownPath() const {
+    return IsNull() ? nullptr : String(engine::ShowableText(ToPath()));
+}
+
 String String::Substring(int start) const {
     return Substring(start, Length() - start);
 }

@@ -46,6 +46,12 @@ public:
     // Null gives the empty text.
     std::string ToUtf8() const;
 
+    // A path of the system, whose bytes need not be UTF-8: ToPath gives back the very bytes, also after joining and
+    // cutting. Those that are not UTF-8 are kept as units that no text has, which ToShownPath writes as "%NN".
+    static String FromPath(std::string_view bytes);
+    std::string ToPath() const;
+    String ToShownPath() const;
+
     // By start and length; StringEx::SubstringJ goes by start and end.
     String Substring(int start) const;
     String Substring(int start, int length) const;

@@ -39,7 +39,7 @@ constexpr JapaneseBased JAPANESE_BASED[] = {
     {"日本語", "_ja"}, {"中文(简体)", "_SC"}, {"中文(繁體)", "_TC"}, {"한국어", "_ko"}};
 
 void WriteCsv(const String& path, const String& text) {
-    engine::files::WriteText(path.ToUtf8(), StringUtil::Replace(text, "\n", "\r\n").ToUtf8());
+    engine::files::WriteText(path.ToPath(), StringUtil::Replace(text, "\n", "\r\n").ToUtf8());
 }
 
 Bytes FetchSheet(const String& url) {
@@ -229,16 +229,16 @@ void LanguageSelectForm::CreateLangPack() const {
     const int version = today.Get(JCalendar::YEAR) * 100 + today.Get(JCalendar::MONTH);
     const Language::LanguagePackTemplate pack = Language::MakeLangPackTemplate(suffix != nullptr, version, true);
 
-    const String folder = String(std::filesystem::current_path().string()) + "/../../Localize/";
-    engine::files::MakeFolders(folder.ToUtf8());
-    engine::OpenFolder(folder.ToUtf8());
-    Log::Print("outputCSV[" + folder + "]");
+    const String folder = String::FromPath(std::filesystem::current_path().string()) + "/../../Localize/";
+    engine::files::MakeFolders(folder.ToPath());
+    engine::OpenFolder(folder.ToPath());
+    Log::Print("outputCSV[" + folder.ToShownPath() + "]");
     const String file = suffix != nullptr ? StringUtil::Replace(pack.file, "_ja", suffix) : pack.file;
     if (pack.copyData.IsNull()) {
         WriteCsv(folder + file, pack.orgData);
         return;
     }
-    const String stem(std::filesystem::path(file.ToUtf8()).stem().string());
+    const String stem(std::filesystem::path(file.ToPath()).stem().string());
     WriteCsv(folder + stem + "(org).csv", pack.orgData);
     WriteCsv(folder + stem + "(cpy).csv", pack.copyData);
 }

@@ -104,11 +104,11 @@ ScreenCapture::Entry ScreenCapture::Parse(const String& text) {
 
 void ScreenCapture::Take(const Entry& entry) {
     for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
-        const std::string path = Concat(engine::DataFolder(), "/temporary_screenshot", counter_++, ".png").ToUtf8();
+        const std::string path = engine::DataFolder() + "/temporary_screenshot" + std::to_string(counter_++) + ".png";
         AfterRedraw([&] {
             if (entry.target) Canvas::GetInstance().SetAspectRatio(entry.target->Width, entry.target->Height);
         });
-        AfterRedraw([&] { EngineUtil::CaptureScreenshot(path); });
+        AfterRedraw([&] { EngineUtil::CaptureScreenshot(String::FromPath(path)); });
         if (!WaitForFile(path)) continue;
         const bool done = MainThread::RunOnUiThread([&] { return Process(entry, path); });
         stopFrame_ = IApplication::TotalFrames();

@@ -17,6 +17,12 @@ bool NamesFolder(const String& name) {
     return name.EndsWith("/");
 }
 
+Array<String> AsNames(const std::vector<std::string>& names) {
+    Array<String> found(static_cast<int>(names.size()));
+    std::ranges::transform(names, found.begin(), [](const std::string& name) { return String::FromPath(name); });
+    return found;
+}
+
 void CollectFiles(const std::string& root, const std::string& prefix, std::vector<std::string>& found) {
     for (const std::string& file : files::ListFiles(root + prefix)) found.push_back(prefix + file);
     for (const std::string& folder : files::ListFolders(root + prefix))
@@ -32,7 +38,7 @@ bool FolderStorage::StaysInside(const String& path) {
 std::string FolderStorage::PathOf(const String& name) const {
     if (folder_.IsNull()) throw IOException("the storage is closed");
     if (!StaysInside(name)) throw ArgumentException("the name leaves the storage folder: " + name);
-    return (folder_ + name).ToUtf8();
+    return (folder_ + name).ToPath();
 }
 
 Bytes FolderStorage::OnRead(const String& name) const {
@@ -82,11 +88,11 @@ int FolderStorage::OnGetSize(const String& name) const {
 Array<String> FolderStorage::OnGetFiles() const {
     std::vector<std::string> found;
     CollectFiles(PathOf(""), "", found);
-    return Array<String>::From(found);
+    return AsNames(found);
 }
 
 Array<String> FolderStorage::OnGetNames() const {
-    return Array<String>::From(files::ListNames(PathOf("")));
+    return AsNames(files::ListNames(PathOf("")));
 }
 
 }  // namespace brix

@@ -85,6 +85,8 @@ public:
     // The entry names in lower case; null in directory mode.
     Array<String> GetFiles() const;
     const String& GetDirectory() const { return directory_; }
+    // The name of the file that came with the game, as given; null for any other archive.
+    const String& GetFile() const { return file_; }
     String ConvertExtension(const String& name) const;
 
     // The packaged file of that name, with or without ".bytes", or null.

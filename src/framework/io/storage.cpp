@@ -62,7 +62,7 @@ String WithSlash(const String& folder) {
 
 String DataPath() {
     const IApplication* app = IApplication::GetCurrentApp();
-    return app != nullptr ? app->GetDataPath() : engine::DataFolder();
+    return app != nullptr ? app->GetDataPath() : String::FromPath(engine::DataFolder());
 }
 
 // The application's private folder, found by the package name in its data path.
@@ -77,7 +77,7 @@ String AndroidPackageFolder(const String& dataPath) {
 }
 
 bool ProbeWritable(const String& folder) {
-    const std::string probe = (folder + "storage_test.bin").ToUtf8();
+    const std::string probe = (folder + "storage_test.bin").ToPath();
     try {
         engine::files::Write(probe, {});
         engine::files::Remove(probe);
@@ -98,7 +98,7 @@ String WritableRecordFolder(const String& folder) {
         }
         return PlayerPrefs::GetInt(key) != 0;
     }();
-    return writable ? folder : engine::DataFolder() + folder.Substring(folder.IndexOf("/rs"));
+    return writable ? folder : String::FromPath(engine::DataFolder()) + folder.Substring(folder.IndexOf("/rs"));
 }
 
 Ref<Storage> OpenFolder(int media, const String& assemblyName) {
@@ -147,7 +147,7 @@ Ref<Storage> Storage::Open(int media, bool /*security*/, const String& assemblyN
 String Storage::GetFolder(int media) {
     if (media != MEDIA_DATAFOLDER && media != MEDIA_RECORDSTORE) return nullptr;
     const String base = ON_ANDROID ? AndroidPackageFolder(DataPath()) : DataPath();
-    return WithSlash(base) + (media == MEDIA_RECORDSTORE ? "rs" : "files");
+    return WithSlash(base) + (media == MEDIA_RECORDSTORE ? RECORDSTORE_FOLDER : DATAFOLDER_FOLDER);
 }
 
 Bytes Storage::Read(const String& filename) const {

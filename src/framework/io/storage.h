@@ -16,6 +16,9 @@ public:
     static constexpr int MEDIA_HEAP = 2;
     static constexpr int MEDIA_RESOURCE = 3;
     static constexpr int MEDIA_RECORDSTORE = 4;
+    // The folders of MEDIA_RECORDSTORE and MEDIA_DATAFOLDER in the application's data path.
+    static constexpr const char* RECORDSTORE_FOLDER = "rs";
+    static constexpr const char* DATAFOLDER_FOLDER = "files";
 
     static constexpr int ACCESS_UIM = 1;
     static constexpr int ACCESS_PLATFORM = 2;

@@ -45,8 +45,9 @@ public:
             if (text.Length() > 0) text.Append('\n');
             text.Append(key).Append('\t').Append(Find(key));
         }
-        const String path = Concat(engine::DataFolder(), "/Resources/Data/", Config::ROOT_FOLDER, TABLE_FILE);
-        engine::files::WriteText(path.ToUtf8(), text.ToString().ToUtf8());
+        const String path =
+            String::FromPath(engine::DataFolder()) + Concat("/Resources/Data/", Config::ROOT_FOLDER, TABLE_FILE);
+        engine::files::WriteText(path.ToPath(), text.ToString().ToUtf8());
     }
 
 private:

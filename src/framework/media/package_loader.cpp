@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/texture.h"
+#include "framework/app/application.h"
 #include "framework/app/config.h"
 #include "framework/app/main_thread.h"
 #include "framework/base/exceptions.h"
@@ -21,6 +22,7 @@ namespace {
 
 using RM = ResourceManager;
 
+// A damaged file of the installation is also told to the player, who can mend it.
 template <typename Make>
 void LogFailure(const char* message, const String& file, Make make) {
     try {
@@ -29,6 +31,7 @@ void LogFailure(const char* message, const String& file, Make make) {
         Log::Error(message + file, error);
         MediaDiagnostics::ReportMissing(file);
         ReportIgnored(error);
+        IApplication::TellDamagedInstallation(error);
     }
 }
 
@@ -127,6 +130,14 @@ bool PackageLoader::RecordsNames(int kind) const {
     return package_.recordNameBits_ >> kind & 1;
 }
 
+// A folder of the package is one of the installation's, and so is an archive named after the file that it came in.
+template <typename Read>
+auto PackageLoader::ReadInstalled(const String& file, Read read) const -> decltype(read()) {
+    if (!jar_.GetFile().IsNull()) return DamagedFileException::Guard(jar_.GetFile() + "/" + file, read);
+    if (!jar_.GetDirectory().IsNull()) return DamagedFileException::Guard(jar_.GetDirectory() + file, read);
+    return read();
+}
+
 Bytes PackageLoader::ReadFile(const String& file) const {
     Bytes data = jar_.GetData(file);
     if (!data) throw FileNotFoundException(file);
@@ -166,6 +177,10 @@ Ref<Image> PackageLoader::MakeImage(const ResourceList::ImageEntry& entry) {
     const bool decodedAhead = !entry.keepBytes && entry.paletteFile.IsNull();
     const Bytes readAhead = decodedAhead ? pictures_->BytesOf(entry.file) : nullptr;
     const Bytes data = readAhead ? readAhead : ReadFile(entry.file);
+    return ReadInstalled(entry.file, [&] { return MakeImage(entry, data, decodedAhead); });
+}
+
+Ref<Image> PackageLoader::MakeImage(const ResourceList::ImageEntry& entry, const Bytes& data, bool decodedAhead) {
     if (Ref<Image> packed = entry.keepBytes ? nullptr : FindInAtlas(entry.file, data)) return packed;
     if (!entry.paletteFile.IsNull()) Image::OverwritePaletteData(data, jar_.GetData(entry.paletteFile));
     if (!entry.keepBytes) {
@@ -188,7 +203,9 @@ void PackageLoader::LoadSeb(const ResourceList::Line& line) {
         Ref<Seb>& first = sebByFile_[entry.file];
         const auto read = [&] {
             std::shared_ptr<const SebTables> tables = pictures_->TakeAnimation(entry.file);
-            return tables ? MakeRef<Seb>(std::move(tables)) : RM::LoadSeb(ReadFile(entry.file));
+            if (tables) return MakeRef<Seb>(std::move(tables));
+            const Bytes data = ReadFile(entry.file);
+            return ReadInstalled(entry.file, [&] { return RM::LoadSeb(data); });
         };
         const Ref<Seb> seb = first ? MakeRef<Seb>(*first) : first = read();
         seb->Resource = RefOf(&package_);

@@ -32,8 +32,13 @@ private:
     void LoadSeb(const ResourceList::Line& line);
     void LoadSound(const ResourceList::Line& line);
     Ref<Image> MakeImage(const ResourceList::ImageEntry& entry);
+    Ref<Image> MakeImage(const ResourceList::ImageEntry& entry, const Bytes& data, bool decodedAhead);
     Ref<Image> FindInAtlas(const String& file, const Bytes& data) const;
     Bytes ReadFile(const String& file) const;
+    // Runs the reading of a file's bytes, which, in a package that came with the game, must not fail: a failure is
+    // a damaged file of the installation.
+    template <typename Read>
+    auto ReadInstalled(const String& file, Read read) const -> decltype(read());
     bool RecordsNames(int kind) const;
     void ApplyOptionFiles() const;
     void PackAtlasGroups() const;

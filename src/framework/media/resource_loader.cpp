@@ -48,7 +48,8 @@ void LoadTask::Execute() {
     if (ResRecord == -1) {
         package->Load(ResDirectory);
     } else {
-        package->Load(RecordStore::ReadRecord(RESOURCE_STORE, ResRecord));
+        package->Load(RecordStore::ReadRecord(RESOURCE_STORE, ResRecord),
+                      RecordStore::GetFileName(RESOURCE_STORE, ResRecord));
     }
     *Field = package;
 }

@@ -68,6 +68,11 @@ void ResourceManager::Load(const Bytes& archive) {
     Load(jar);
 }
 
+void ResourceManager::Load(const Bytes& archive, const String& installedFile) {
+    JarInflater jar(archive, installedFile);
+    Load(jar);
+}
+
 void ResourceManager::Load(const String& folder) {
     JarInflater jar(BeforeLast(folder, u'.'));
     Load(jar);

@@ -58,6 +58,8 @@ public:
 
     // Loading, from any thread. Loading a loaded package again adds only its "../" entries.
     void Load(const Bytes& archive);
+    // From a file that came with the game: what of it cannot be read is a damaged file of the installation.
+    void Load(const Bytes& archive, const String& installedFile);
     void Load(const String& folder);
     void Load(int rsId, int rcId);
     void Load(JarInflater& jar);

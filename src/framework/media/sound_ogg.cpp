@@ -5,10 +5,12 @@
 #include "engine/audio.h"
 #include "engine/error.h"
 #include "engine/system_info.h"
+#include "framework/app/application.h"
 #include "framework/app/config.h"
 #include "framework/app/main_thread.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/graph.h"
+#include "framework/io/jar_inflater.h"
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/sound_player.h"
 
@@ -39,8 +41,10 @@ Ref<SoundOGG> SoundOGG::Load(const String& file) {
     try {
         clip = engine::AudioClip::Load(engine::AssetFolder() + "/" + path.ToUtf8());
     } catch (const engine::Error& damage) {
-        // A damaged sound is as good as a missing one: the game plays on without it.
+        // A damaged sound is as good as a missing one: the game plays on without it, and the player learns to
+        // install it again.
         ReportIgnored(damage);
+        IApplication::TellDamagedInstallation(DamagedFileException(path, std::current_exception()));
     }
     if (!clip) MediaDiagnostics::ReportMissing(path);
     return MakeRef<SoundOGG>(std::move(clip), TYPE_SE, LOOP_NONE);

@@ -53,7 +53,7 @@ bool CheckEngineVersion(const String& version) {
 void CaptureScreenshot(const String& path) {
     Log::Info("CaptureScreenshot: Gpu::Screenshot");
     const engine::Bitmap picture = MainThread::RunOnUiThread([] { return engine::Gpu::Get().Screenshot(); });
-    engine::files::Write(path.ToUtf8(), engine::EncodePng(picture));
+    engine::files::Write(path.ToPath(), engine::EncodePng(picture));
 }
 
 Bytes EncodeToPNG(const engine::Texture& texture) {

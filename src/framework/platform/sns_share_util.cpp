@@ -22,7 +22,7 @@ String PrepareText(const String& text) {
 Routine ShareWhenSaved(String text, String url, String imagePath) {
     do {
         co_await Routine::NextFrame();
-    } while (!engine::files::IsFile(imagePath.ToUtf8()));
+    } while (!engine::files::IsFile(imagePath.ToPath()));
     co_await Routine::NextFrame();
     VeltoPlugin::ShowShareChooser(text, url, imagePath);
 }
@@ -31,7 +31,7 @@ Routine ShareWhenSaved(String text, String url, String imagePath) {
 String PicturePath(const String& file) {
     const String data = IApplication::GetInstance().GetDataPath();
     const int cut = data.IndexOf("/Android");
-    return cut < 0 ? Concat(engine::DataFolder(), "/screenshots/", file)
+    return cut < 0 ? String::FromPath(engine::DataFolder()) + "/screenshots/" + file
                    : data.Substring(0, cut) + "/quillbrae/" + file;
 }
 

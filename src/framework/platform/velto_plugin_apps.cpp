@@ -105,7 +105,7 @@ void ShowShareChooser(const String& text, const String& url, const String& image
     if (!message.empty()) intent.extras[Intent::EXTRA_TEXT] = message;
     if (!imagePath.IsNullOrEmpty()) {
         intent.flags = Intent::FLAG_GRANT_READ_URI_PERMISSION;
-        intent.extras[Intent::EXTRA_STREAM] = imagePath.ToUtf8();
+        intent.extras[Intent::EXTRA_STREAM] = imagePath.ToPath();
     }
     const auto receipt = Ask([&](Plugin& plugin) { return plugin.StartChooser(intent); }, engine::ShareReceipt());
     if (const String notice = ShareNotice(receipt); !notice.IsNull()) ShowToast(notice, TOAST_LONG);

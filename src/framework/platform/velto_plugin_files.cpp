@@ -36,8 +36,8 @@ String EditorCaptureFolder() {
 }
 
 void WriteAndLog(const String& path, const Bytes& data) {
-    files::Write(path.ToUtf8(), data.Span());
-    Log::Info(path);
+    files::Write(path.ToPath(), data.Span());
+    Log::Info(path.ToShownPath());
 }
 
 void CopyTree(const std::string& src, const std::string& dst) {
@@ -73,13 +73,13 @@ Array<String> GetPreferenceKeys() {
 
 bool FileExists(const String& path) {
     return MainThread::RunOnUiThread(
-        [&] { return OnAndroid() ? Plugin::Get().FileExists(path.ToUtf8()) : files::IsFile(path.ToUtf8()); });
+        [&] { return OnAndroid() ? Plugin::Get().FileExists(path.ToPath()) : files::IsFile(path.ToPath()); });
 }
 
 Bytes ReadFile(const String& path) {
     return MainThread::RunOnUiThread([&]() -> Bytes {
         if (!FileExists(path)) return nullptr;
-        return Bytes::From(OnAndroid() ? Plugin::Get().ReadFile(path.ToUtf8()) : files::Read(path.ToUtf8()));
+        return Bytes::From(OnAndroid() ? Plugin::Get().ReadFile(path.ToPath()) : files::Read(path.ToPath()));
     });
 }
 
@@ -103,7 +103,7 @@ bool SaveToTmpCaptureDirectory(const String& file, const Bytes& data, String* sa
 
 void DeleteTmpCaptureDirectory() {
     MainThread::RunOnUiThread([] {
-        if (Config::ENGINE_EDITOR) files::Remove(EditorCaptureFolder().ToUtf8());
+        if (Config::ENGINE_EDITOR) files::Remove(EditorCaptureFolder().ToPath());
     });
 }
 
@@ -112,11 +112,12 @@ bool ExistsSaveDirectory(const String& name) {
 }
 
 void CopyDirectory(const String& src, const String& dst) {
-    const std::string from = src.ToUtf8();
-    const std::string to = dst.ToUtf8();
+    const std::string from = src.ToPath();
+    const std::string to = dst.ToPath();
     if (!files::IsFolder(from)) return;
     if (files::IsWithin(from, to) || files::IsWithin(to, from)) {
-        throw IOException("Cannot copy " + src + " to " + dst + ": one lies within the other.");
+        throw IOException("Cannot copy " + src.ToShownPath() + " to " + dst.ToShownPath() +
+                          ": one lies within the other.");
     }
     files::Remove(to);
     CopyTree(from, to);

@@ -1,5 +1,6 @@
 #include "game/app/start_failure.h"
 
+#include "engine/charset.h"
 #include "engine/engine.h"
 #include "engine/files.h"
 #include "engine/installation.h"
@@ -54,9 +55,7 @@ std::string DescribeRefusal(const engine::SettingsError& error, bool japanese) {
            engine::SettingsError::Fill(SettingsFailure::Wording(error.GetKind()), error.Details());
 }
 
-}  // namespace
-
-std::string DescribeStartFailure(const std::exception& error) {
+std::string DescribeInLanguage(const std::exception& error) {
     const bool japanese = engine::GetSystemLocale().language == "ja";
     const auto* folder = dynamic_cast<const engine::DataFolderError*>(&error);
     if (folder && folder->GetCause() == engine::DataFolderError::Cause::Taken) {
@@ -83,6 +82,12 @@ std::string DescribeStartFailure(const std::exception& error) {
     const auto* refused = dynamic_cast<const engine::SettingsError*>(&error);
     return (japanese ? "ブリクソレードを起動できませんでした。\n\n" : "Brixolade could not start.\n\n") +
            (refused ? DescribeRefusal(*refused, japanese) : std::string(error.what()));
+}
+
+}  // namespace
+
+std::string DescribeStartFailure(const std::exception& error) {
+    return engine::ShowableText(DescribeInLanguage(error));
 }
 
 }  // namespace brix::game

@@ -49,7 +49,7 @@ void LoadResource(int id) {
     } else if (loadImg_) {
         loadImg_(id, *package);
     } else {
-        package->Load(RecordStore::ReadRecord(RS_RESOURCE, id));
+        package->Load(RecordStore::ReadRecord(RS_RESOURCE, id), RecordStore::GetFileName(RS_RESOURCE, id));
     }
     setRes_(id, package);
 }

@@ -148,6 +148,8 @@ private:
     Font font_;
     std::int64_t markComponentKey_ = kNoMarker;
     int markComponentFrame_ = 0;
+    // Whether the pointer came onto the list entry under it while that entry was the chosen one.
+    bool enteredChosenEntry_ = false;
     std::vector<DelayedMarker> delayPaintBuffer_;
     int loopFrame_ = 0;
     // The rows of a scroll list reach further right after a bar that asks for it.

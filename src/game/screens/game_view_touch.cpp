@@ -254,11 +254,17 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
     }
 }
 
+// A finger marks an entry with its first tap, even the one that the keys have chosen. A click on the entry drawn as
+// chosen confirms it at once, as the mouse does in every list of the desktop; on any other a click marks it first.
 void GameView::OnTouchList(const TouchEvent& event) {
     const Touch touch(event);
-    if (!touch.SetOnArrival()) return;
     const TouchComponent& entry = *event.component;
-    if (entry.Check(TouchOption::FLAG_MARKER) && !CheckMarker(entry.GetKey())) {
+    if (event.type == TouchEvent::TYPE_ENTER) {
+        const bool chosen = TouchValueKind(entry.value) != 0 && Get(entry.value) == TouchValueLow(entry.value);
+        enteredChosenEntry_ = chosen && !Canvas::GetInstance().IsFingerTouch();
+    }
+    if (!touch.SetOnArrival()) return;
+    if (entry.Check(TouchOption::FLAG_MARKER) && !CheckMarker(entry.GetKey()) && !enteredChosenEntry_) {
         markComponentKey_ = entry.GetKey();
     } else {
         touch.ClickSelect();

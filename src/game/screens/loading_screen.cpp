@@ -53,7 +53,7 @@ void TileAcrossScene(Graphics& g, const Ref<Image>& image, int y, int stretch = 
 
 LoadingScreen::LoadingScreen()
     : resLoad_(MakeRef<ResourceManager>()), charaAppearPattern(AppUtil::Random(CHARA_APPEAR_DATA.Length())) {
-    resLoad_->Load(Storage::Read(Storage::MEDIA_RESOURCE, false, "load.dat"));
+    resLoad_->Load(Storage::Read(Storage::MEDIA_RESOURCE, false, "load.dat"), "load.dat");
 }
 
 LoadingScreen::~LoadingScreen() {

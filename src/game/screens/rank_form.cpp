@@ -6,9 +6,11 @@
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/calendar.h"
+#include "game/app/draw/text_widgets.h"
 #include "game/app/draw/window_drawing.h"
 #include "game/app/form_id.h"
 #include "game/app/soft_label.h"
+#include "game/app/translate.h"
 #include "game/screens/game_view.h"
 #include "game/services/ranking_form.h"
 #include "ids/event.h"
@@ -18,6 +20,20 @@ namespace {
 
 constexpr int kBoxSize = 240;
 constexpr Color kHeading(60, 100, 200);
+
+// Over the empty picture, what sets the record: the play points are counted at the start of every business year, and
+// the funds whenever they pass their best.
+void DrawNoRecordYet(Graphics& g, bool funds) {
+    const String text =
+        LT(funds ? "お店の資金が<br>増えると記録されます" : "新しい年度が始まると<br>成果が採点されます");
+    const Array<String> lines = text.Split("<br>");
+    constexpr int kLineHeight = 16;
+    const int top = 113 - kLineHeight * lines.Length() / 2;
+    for (int i = 0; i < lines.Length(); ++i) {
+        DrawStringBold_colorAndFontSize(g, lines[i], kBoxSize / 2, top + kLineHeight * i, Graphics::WHITE,
+                                        Color(150, 70, 20), 12, Graphics::ANCHOR_CENTER);
+    }
+}
 
 }  // namespace
 
@@ -49,6 +65,7 @@ void RankForm::Draw(Graphics& g) {
         showsFunds_ ? YEN(LT(Jp() ? "円" : "G"), apdat_->GetMoneyHighScore()) : UNI("P", apdat_->GetHighScore());
     g.DrawString(heading, kBoxSize / 2, 59, Graphics::ANCHOR_CENTER, kHeading);
     g.DrawImage(apdat_->resEvent_->GetImage(RESEVENT_IMG_BACK_HAPPY), 30, 78);
+    if ((showsFunds_ ? apdat_->GetMoneyHighScore() : apdat_->GetHighScore()) == 0) DrawNoRecordYet(g, showsFunds_);
     g.DrawString(LT(store), kBoxSize / 2, 166, Graphics::ANCHOR_CENTER, Color(0, 0, 60));
     g.DrawString(LT("ﾊｲｽｺｱ"), Jp() ? 58 : 46, 186, Graphics::ANCHOR_LEFT, kHeading);
     g.DrawString(record, Jp() ? 186 : 198, 186, Graphics::ANCHOR_RIGHT, Color(200, 100, 60));

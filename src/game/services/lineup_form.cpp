@@ -41,7 +41,7 @@ LineupForm::LineupForm(int type, LineupManager::Lineups entries)
 bool LineupForm::Init() {
     MyFormBase::Init();
     resLineupLayout_ = MakeRef<ResourceManager>();
-    resLineupLayout_->Load(Storage::Read(Storage::MEDIA_RESOURCE, false, "lineup_layout.dat"));
+    resLineupLayout_->Load(Storage::Read(Storage::MEDIA_RESOURCE, false, "lineup_layout.dat"), "lineup_layout.dat");
     if (!linups_) linups_ = LineupManager::GetInstance()->GetShowableLineups();
     select_ = linups_.Length();
     // This keeps the count of the showing.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/charset.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/extensions.h"
 #include "framework/base/j_float.h"
@@ -22,6 +23,29 @@ TEST(String, CountsUtf16UnitsAndKeepsNullApartFromEmpty) {
     EXPECT_THROW(String().Length(), NullReferenceException);
     EXPECT_EQ(String() + "Lv" + 3 + true + 0.5f, "Lv3True0.5");
     EXPECT_EQ(String("\u3000 Éa\n").Trim().ToLower(), "éa");
+}
+
+// A path of the system keeps its bytes, joined and cut as a text, and shows those that are no UTF-8 escaped.
+TEST(String, APathKeepsEveryByteAndShowsThoseThatAreNoText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/home/\xA5\xBB\xA1\xBC\xA5\xD6", "/home/%A5%BB%A1%BC%A5%D6"},  // EUC-JP
+        {"a\xC3", "a%C3"},                                               // cut short at the end
+        {"\xE3\x81x", "%E3%81x"},                                        // cut short before another character
+        {"\xED\xA0\x80", "%ED%A0%80"},                                   // a surrogate written as UTF-8
+        {"\xC0\xAF", "%C0%AF"},                                          // an overlong slash
+        {"\xEF\xBF\xBD\xFF", "\uFFFD%FF"},                               // a replacement character is a character
+        {"セーブ/😀", "セーブ/😀"},
+    };
+    for (const auto& [bytes, shown] : cases) {
+        SCOPED_TRACE(shown);
+        const String path = String::FromPath(bytes);
+        EXPECT_EQ(path.ToPath(), bytes);
+        EXPECT_EQ((path + "/rs").Substring(0, path.Length()).ToPath(), bytes);
+        EXPECT_EQ(path.ToShownPath().ToUtf8(), shown);
+        EXPECT_EQ(engine::ShowableText(bytes), shown);
+    }
+    EXPECT_EQ(String(u"\xDC80\xD800").ToPath(), "\x80\uFFFD") << "only a kept byte comes back as one";
+    EXPECT_TRUE(String::FromPath("").ToPath().empty());
 }
 
 TEST(Encodings, GuessesUtf8ThenShiftJisAndNeverFails) {

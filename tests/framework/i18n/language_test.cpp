@@ -307,6 +307,7 @@ TEST_F(LanguageTest, EachReaderOfTheInstallationNamesTheFileThatIsDamaged) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.damaged);
         SetUp();
+        IApplication::ForgetToldDamage();  // each is a start of its own
         c.damage();
         Init();
         std::vector<engine::DialogRequest>& dialogs = engine::Prompts::Get().GetScript().dialogs;

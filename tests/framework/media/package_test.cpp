@@ -6,6 +6,8 @@
 #include "engine/bitmap.h"
 #include "engine/console.h"
 #include "engine/files.h"
+#include "engine/prompts.h"
+#include "framework/app/application.h"
 #include "framework/app/config.h"
 #include "framework/app/main_thread.h"
 #include "framework/app/thread_pool.h"
@@ -58,7 +60,11 @@ TEST(ResourceList, APackListNeedsOnlyTheLinesThatItChanges) {
 
 class PackageTest : public testing::Test {
 protected:
+    // The player's dialogs are the desktop's.
+    PackageTest() { Config::ENGINE_EDITOR = false; }
     ~PackageTest() override { ReleaseMedia(); }
+
+    static const std::vector<engine::DialogRequest>& Dialogs() { return engine::Prompts::Get().GetScript().dialogs; }
 
     void Write(const std::string& name, const std::string& text) { engine::files::WriteText(PathOf(name), text); }
     void Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
@@ -107,6 +113,42 @@ TEST_F(PackageTest, LoadsEachEntryToItsPositionAndNamesThoseThatFail) {
     EXPECT_THAT(MediaDiagnostics::Findings(MediaDiagnostics::Fault::MissingResource),
                 ElementsAre(Field(&Finding::subject, testing::Eq("broken.png")),
                             Field(&Finding::subject, testing::Eq("absent.png"))));
+    // A folder of the package came with the game: the player learns to install it again.
+    ASSERT_EQ(Dialogs().size(), 1u);
+    EXPECT_THAT(Dialogs()[0].message, testing::HasSubstr("shop/broken.png"));
+}
+
+// A picture or an animation that came with the game in an archive and cannot be read is a damaged file: the player is
+// told once, of the first, however many there are. One of an archive from elsewhere is only logged.
+TEST_F(PackageTest, AFileOfAnInstalledArchiveThatCannotBeReadIsToldOnce) {
+    const auto text = [](const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); };
+    std::vector<std::uint8_t> widthless = engine::EncodePng(engine::Bitmap(2, 1));
+    std::fill_n(widthless.begin() + 16, 4, 0);  // the width in its header, whose checksum no longer holds
+    const std::string picture = text(engine::EncodePng(engine::Bitmap(1, 1)));
+    const struct {
+        Bytes archive;
+        const char* told;
+    } cases[] = {
+        {Archive({{"img.inf", "now.png\nflat.png\nflatter.png"},
+                  {"now.png", picture},
+                  {"flat.png", text(widthless)},
+                  {"flatter.png", text(widthless)}}),
+         "image.dat/flat.png"},
+        {Archive({{"seb.inf", "walk.seb\nstill.seb"}, {"walk.seb", "no animation"}, {"still.seb", "none either"}}),
+         "image.dat/walk.seb"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        IApplication::ForgetToldDamage();
+        engine::Prompts::Get().GetScript().dialogs.clear();
+        MakeRef<ResourceManager>()->Load(c.archive);
+        EXPECT_TRUE(Dialogs().empty());
+
+        MakeRef<ResourceManager>()->Load(c.archive, "image.dat");
+        ASSERT_EQ(Dialogs().size(), 1u);
+        EXPECT_THAT(Dialogs()[0].message, testing::HasSubstr(c.told));
+        EXPECT_THAT(Dialogs()[0].message, testing::HasSubstr("install the game again"));
+    }
 }
 
 TEST_F(PackageTest, AnEntryIsToldOfOnceThoughThePicturesAreReadAhead) {

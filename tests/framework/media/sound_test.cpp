@@ -1,11 +1,12 @@
 // Plays the game's own compiled sounds on the unheard mixer, which follows the test's clock.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/files.h"
+#include "engine/prompts.h"
 #include "engine/system_info.h"
 #include "framework/app/config.h"
 #include "framework/media/media_diagnostics.h"
@@ -66,6 +67,7 @@ TEST_F(SoundTest, EverySoundOfThePackagePlays) {
 TEST(DamagedSound, IsSilentAsAMissingOneIs) {
     const TempFolder assets;
     HeadlessEngine engine({.assetFolder = assets.Path()});
+    Config::ENGINE_EDITOR = false;
     const std::vector<std::uint8_t> flipped = [] {
         std::vector<std::uint8_t> bytes = engine::files::Read(engine::DefaultAssetFolder() + "/Data/sound/se_put.ogg");
         for (std::size_t i = 0; i < bytes.size(); i += 7) bytes[i] ^= 0x5A;
@@ -78,6 +80,11 @@ TEST(DamagedSound, IsSilentAsAMissingOneIs) {
         EXPECT_EQ(SoundOGG::Load(Concat("Data/sound/", name, ".ogg"))->GetState(), SoundBase::NO_DATA) << name;
     }
     EXPECT_EQ(MediaDiagnostics::Count(MediaDiagnostics::Fault::MissingResource), 3);
+    // It came with the game, which the player is told once to install again.
+    const std::vector<engine::DialogRequest>& dialogs = engine::Prompts::Get().GetScript().dialogs;
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_THAT(dialogs[0].message, testing::HasSubstr("Data/sound/empty.ogg"));
+    EXPECT_THAT(dialogs[0].message, testing::HasSubstr("install the game again"));
 }
 
 TEST_F(SoundTest, APortGoesOnlyToASoundAtLeastAsImportant) {

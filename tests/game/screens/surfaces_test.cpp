@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/input_event.h"
 #include "engine/keys.h"
 #include "framework/forms/trophy_management_form.h"
 #include "framework/io/jar_inflater.h"
@@ -49,18 +50,29 @@ TEST_F(Surfaces, NeighbouringButtonsShareTheGapBetweenThem) {
     EXPECT_EQ(easel->presses[Canvas::KEY_SELECT], 3);
 }
 
-TEST_F(Surfaces, AMarkedListChoosesOnTheSecondTap) {
+// A finger marks even the chosen row first; the mouse confirms the row that is drawn as chosen at once.
+TEST_F(Surfaces, AMarkedListChoosesOnTheSecondTapAndOnAClickOnTheChosenRow) {
     ShowList(4, TouchOption::FLAG_MARKER);
-    driver.Click(At(150, 90));
-    EXPECT_EQ(easel->values[VALUE_SELECT], 1);
-    EXPECT_TRUE(view.CheckMarker(ID_SLIST, VALUE_SELECT | 1));
-    driver.Click(At(350, 20));
-    EXPECT_FALSE(view.CheckMarker(ID_SLIST, VALUE_SELECT | 1));
+    const auto tap = [&](lab::Driver::Vec2 at) {
+        driver.Send(engine::TouchInput{1, engine::TouchPhase::Began, at});
+        driver.Step(2);
+        driver.Send(engine::TouchInput{1, engine::TouchPhase::Ended, at});
+        driver.Step(3);
+    };
+    for (const bool finger : {true, false}) {
+        const auto press = [&](lab::Driver::Vec2 at) { finger ? tap(at) : driver.Click(at); };
+        easel->presses[Canvas::KEY_SELECT] = 0;
+        press(At(150, finger ? 90 : 110));
+        EXPECT_EQ(easel->values[VALUE_SELECT], finger ? 1 : 2);
+        EXPECT_TRUE(view.CheckMarker(ID_SLIST, VALUE_SELECT | (finger ? 1 : 2)));
+        press(At(350, 20));
+        EXPECT_FALSE(view.CheckMarker(ID_SLIST, VALUE_SELECT | (finger ? 1 : 2)));
 
-    driver.Click(At(150, 90));
-    EXPECT_EQ(easel->presses[Canvas::KEY_SELECT], 0);
-    driver.Click(At(150, 90));
-    EXPECT_EQ(easel->presses[Canvas::KEY_SELECT], 1);
+        press(At(150, finger ? 90 : 110));
+        EXPECT_EQ(easel->presses[Canvas::KEY_SELECT], finger ? 0 : 1) << finger;
+        if (finger) press(At(150, 90));
+        EXPECT_EQ(easel->presses[Canvas::KEY_SELECT], 1) << finger;
+    }
 }
 
 TEST_F(Surfaces, AListScrollsByItsBarAndBySlidingOffItsEnd) {

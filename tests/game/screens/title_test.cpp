@@ -1,4 +1,5 @@
 #include <dlfcn.h>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,6 +51,8 @@ namespace {
 
 class TitleTest : public test::GameTest {
 protected:
+    explicit TitleTest(lab::DriverOptions options = {}) : GameTest(std::move(options)) {}
+
     static int& FirstSlotDate() { return App().sysSave_->ints[SYSSAVEI_SAVE1_DATE]; }
 
     void BootAgain() {
@@ -76,6 +79,33 @@ protected:
     void Answer(int result) {
         TopWindow()->Pop(result);
         driver.Step(4);
+    }
+
+    // The player is told what is wrong with the game's file, and where it is, beside the failure itself.
+    void ExpectEachUnreadableGameNamed(const std::string& dataFolder, const std::string& shownFolder) {
+        SaveAndReturnToTitle();
+        const std::string game = dataFolder + "/rs/0001";
+        struct Case {
+            std::function<void()> make;
+            const char* told;
+        };
+        for (const Case& c : {
+                 Case{[&] { ASSERT_EQ(symlink("0001", game.c_str()), 0); }, "リンクが輪になっています。<br><0>"},
+                 Case{[&] { engine::files::MakeFolders(game); }, "ファイルではありません。<br><0>"},
+                 Case{[&] { engine::files::Write(game, std::vector<std::uint8_t>(20, 7)); },
+                      "セーブデータが壊れています。<br><0>"},
+             }) {
+            engine::files::Remove(game);
+            c.make();
+            BootAgain();
+            ChooseFirstSlot();
+            Answer(TitleForm::SAVEMENU_CONTINUE);
+            ASSERT_TRUE(TopWindow()) << c.told;
+            EXPECT_EQ(TopWindow()->GetBehaviour<DialogWindow>().GetText(),
+                      MyFormBase::LT("ロードに失敗しました") + "<br>" +
+                          MyFormBase::LT(c.told, String(shownFolder + "/rs/0001")));
+            Answer(DIALOG_YES);
+        }
     }
 };
 
@@ -278,30 +308,22 @@ TEST_F(TitleTest, ASlotWhoseRecordHoldsNoGameIsListedEmpty) {
     EXPECT_EQ(App().sysSave_->ints[SYSSAVEI_AUTO2_DATE], SaveSlot::EMPTY_DATE);
 }
 
-// The player is told what is wrong with the game's file, and where it is, beside the failure itself.
 TEST_F(TitleTest, AGameThatCannotBeReadIsNamedWithWhatIsWrong) {
-    SaveAndReturnToTitle();
-    const std::string game = folder / "rs/0001";
-    struct Case {
-        std::function<void()> make;
-        const char* told;
-    };
-    for (const Case& c : {
-             Case{[&] { ASSERT_EQ(symlink("0001", game.c_str()), 0); }, "リンクが輪になっています。<br><0>"},
-             Case{[&] { engine::files::MakeFolders(game); }, "ファイルではありません。<br><0>"},
-             Case{[&] { engine::files::Write(game, std::vector<std::uint8_t>(20, 7)); },
-                  "セーブデータが壊れています。<br><0>"},
-         }) {
-        engine::files::Remove(game);
-        c.make();
-        BootAgain();
-        ChooseFirstSlot();
-        Answer(TitleForm::SAVEMENU_CONTINUE);
-        ASSERT_TRUE(TopWindow()) << c.told;
-        EXPECT_EQ(TopWindow()->GetBehaviour<DialogWindow>().GetText(),
-                  MyFormBase::LT("ロードに失敗しました") + "<br>" + MyFormBase::LT(c.told, String(game)));
-        Answer(DIALOG_YES);
-    }
+    ExpectEachUnreadableGameNamed(folder.Path(), folder.Path());
+}
+
+// A data folder named in another encoding than UTF-8, as an older system names one: its games are read and written
+// there and nowhere else, and the player reads its name with the bytes that are no text escaped.
+class TitleInAFolderNamedInEucJp : public TitleTest {
+protected:
+    static constexpr const char* kName = "\xA5\xBB\xA1\xBC\xA5\xD6";
+
+    TitleInAFolderNamedInEucJp() : TitleTest({.dataFolder = kName}) {}
+};
+
+TEST_F(TitleInAFolderNamedInEucJp, KeepsItsGamesInItAndShowsItsName) {
+    ExpectEachUnreadableGameNamed(folder / kName, folder / "%A5%BB%A1%BC%A5%D6");
+    EXPECT_THAT(engine::files::ListNames(folder.Path()), testing::ElementsAre(kName));
 }
 
 TEST_F(TitleTest, AGuestBlockShorterThanTheTableStillGivesWalkers) {

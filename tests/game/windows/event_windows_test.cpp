@@ -1,5 +1,6 @@
 // Game events, services, contests and the yearly awards, played in a staged game.
 
+#include "engine/keys.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/popup_messages.h"
@@ -41,6 +42,11 @@ protected:
             Confirm();
             if (TopKind() != kind) lab::Skim(driver, 15);
         }
+    }
+
+    void ReadTalks() {
+        lab::Skim(driver, 15);
+        for (int i = 0; i < 50 && TopKind() == TYPE_TALK; ++i) Confirm();
     }
 
     static void SignUp(const Vector<Ref<GuestData>>& guests, int count) {
@@ -122,6 +128,24 @@ TEST_F(EventWindows, AnEventWithoutAnyClerkStillRunsAndRewardsItsMachineAndGuest
     EXPECT_EQ(guests[1]->exp_[GuestData::EXP_VALUE_NOW], guestExp + 30);
     EXPECT_GE(game->Get_highScore(), 99'000);
     ConfirmUntil(TYPE_GAMEROOM2_TOP);
+}
+
+TEST_F(EventWindows, TheListsAfterAnEventShowNoBackAndMoveOnByTheKeysThatGoBack) {
+    Store().activityCapList_.Clear();
+    SignUp(GetRegisteredPeople(GuestData::CHARATYPE_GUEST), 2);
+    AnnounceContest(Store().GetGameRoomGameData())->Set_challenge_highScoreRankingData();
+    OpenKind(TYPE_GAMEROOM2_FINISH);
+    ConfirmUntil(TYPE_GAMEROOM2_FINISH_BONUS);
+    EXPECT_TRUE(Canvas::GetInstance().GetSoftLabelR().IsEmpty());
+    for (const auto& [key, next] : {std::pair{engine::key::ESCAPE, TYPE_GAMEROOM2_FINISH_FRIEND},
+                                    {engine::key::BACKSPACE, TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE}}) {
+        driver.Press(key);
+        ReadTalks();
+        EXPECT_EQ(TopKind(), next);
+    }
+    ClickKey(kBack);
+    ReadTalks();
+    EXPECT_EQ(TopKind(), TYPE_GAMEROOM2_FINISH_NEXT);
 }
 
 TEST_F(EventWindows, AServiceIsPaidAndStartedOnlyByItsFirstButton) {

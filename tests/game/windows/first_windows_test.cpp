@@ -15,6 +15,7 @@
 #include "game/data/tutorial_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
+#include "game/screens/rank_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/human.h"
 #include "game/state/build_list.h"
@@ -52,6 +53,29 @@ protected:
                                    static_cast<float>(engine::screen::Height()), false);
     }
 };
+
+// Whether a whole frame painted a text that holds `part`.
+bool Painted(const std::vector<MediaDiagnostics::Mark>& marks, const std::string& part) {
+    return std::ranges::any_of(marks, [&](const MediaDiagnostics::Mark& mark) {
+        return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what.ToUtf8().find(part) != std::string::npos;
+    });
+}
+
+TEST_F(Windows, AnEmptyMenuAndAnEmptyRecordSayWhatFillsThem) {
+    StartNewGame();
+    Open(MakeRef<SubForm>(TYPE_MAIN_MENU));
+    Press({kDown, kDown});
+    EXPECT_TRUE(Painted(PaintedMarks(), "in month 9"));
+    App().eventNum_[EVENT_RIVAL_APPEAR] = 1;
+    EXPECT_TRUE(Painted(PaintedMarks(), "has turned up"));
+    DismissWindows();
+
+    App().Push(MakeRef<RankForm>());
+    driver.Step(4);
+    EXPECT_TRUE(Painted(PaintedMarks(), "business year"));
+    Press({kRight});
+    EXPECT_FALSE(Painted(PaintedMarks(), "business year"));
+}
 
 TEST_F(Windows, ADialogWrapsItsCursorAndAnswersOnlyToSelect) {
     Boot();

@@ -114,12 +114,12 @@ TEST_F(MachineWindows, ArrowsPagesAndRowsAnswerToTheMouse) {
     ClickAt(62, 124);
     EXPECT_EQ(machine->difficultSetting_, 2);
 
-    // The catalogue's cursor follows the pointer alone.
+    // The catalogue's cursor follows the pointer as well as the wheel and the keys that stand for it.
     const Ref<SubForm> catalogue = OpenKind(TYPE_INFO_GAMEMALIST_NEW);
     driver.Wheel(-1);
     driver.Step(3);
     Press({kDown});
-    EXPECT_EQ(catalogue->select_, 0);
+    EXPECT_EQ(catalogue->select_, 2);
     ClickAt(100, 89 + 22 + 9);
     EXPECT_EQ(catalogue->select_, 1);
 

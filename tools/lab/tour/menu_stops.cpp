@@ -2,6 +2,8 @@
 #include "engine/keys.h"
 #include "game/data/game_data.h"
 #include "game/screens/game_form.h"
+#include "game/state/user_data.h"
+#include "ids/events.h"
 #include "lab/tour/itinerary.h"
 
 namespace brix::lab {
@@ -18,6 +20,14 @@ void VisitMainMenu(Visit& visit) {
         visit.Shoot(category);
         visit.Press({kBack, kDown});
     }
+}
+
+// The rivals' category before the story opens it, and the words that stand in its empty pane.
+void VisitLockedMenu(Visit& visit) {
+    Store().OffEventFlg(EVENTFLG_MENU_RIVAL);
+    App().eventNum_[EVENT_RIVAL_APPEAR] = 0;
+    visit.Open(GameForm::GetInstance().menu_);
+    visit.Press({kDown, kDown});
 }
 
 auto Read(auto makeWindow) {
@@ -72,6 +82,7 @@ void VisitNewGameFace(Visit& visit) {
 const Family kMenus([] {
     return Stops{
         {"menus/main", VisitMainMenu},
+        {"menus/main-locked", VisitLockedMenu},
         {"menus/new-game", [](Visit& visit) { visit.Open(TYPE_NEWGAME); }, Stop::From::Title},
         {"menus/new-game-face", VisitNewGameFace, Stop::From::Title},
         {"menus/name-entry", VisitNameEntry, Stop::From::Title},

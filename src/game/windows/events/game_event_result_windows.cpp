@@ -44,9 +44,10 @@ void GameEventScoresWindow::Init(SubForm& window) {
     guests_.RemoveIf([](const Ref<GuestData>& person) { return !person->Is_charaType_guest(); });
 }
 
+// The window shows no Back, for the event has ended; the keys that go back elsewhere move on here, as a confirm does.
 bool GameEventScoresWindow::Update(SubForm& window) {
     ScrollStandings(window, guests_.Size());
-    if (!IsSelectPressed()) return true;
+    if (!IsSelectPressed() && !IsBackKeyPressed()) return true;
     for (const Ref<GuestData>& guest : guests_) window.gameData_->Regist_highScore(guest->tempPoint_, guest->id_);
     Proc_gameEvent_end(window);
     window.Pop();

@@ -14,6 +14,7 @@
 #include "game/data/rival_data.h"
 #include "game/state/user_data.h"
 #include "game/windows/sub_form.h"
+#include "game/windows/widgets/list_cursor.h"
 #include "game/windows/widgets/window_input.h"
 #include "ids/common.h"
 
@@ -38,7 +39,7 @@ int FindPlayerStanding(const Vector<Standing>& standings) {
 }
 
 void ScrollStandings(SubForm& window, int count) {
-    CycleUpDown(window.scrollValue_, Max(count - kVisibleRows, 0) + 1);
+    ScrollView(window.scrollValue_, count, kVisibleRows);
 }
 
 void DrawStandingsTable(const SubForm& window, Graphics& g, const String& title, int count,

@@ -190,10 +190,11 @@ void GameCatalogueWindow::Init(SubForm& /*window*/) {
     games_ = ListGames([](const GameData& game) { return game.Check(GameData::FLAG_BUILDABLE); });
 }
 
-// The catalogue is browsed by touch alone, as on the phone: keys and the wheel leave its cursor where it is. The
-// pointer does everything that they would, a tap on a row choosing it and the list's ends scrolling it.
+// On the phone the catalogue's cursor moves by touch alone: a tap on a row marks it, and a finger slid past the end
+// row scrolls. A desktop has no finger, and there the wheel and the arrow keys stand for it: they move the cursor
+// and the view as in every other list, while a click and a drag still do what a tap and a slide do.
 bool GameCatalogueWindow::Update(SubForm& window) {
-    kSlimTallList.Fit(window, games_.Size());
+    kSlimTallList.Move(window, games_.Size());
     if (IsSelectPressed()) {
         if (IsFound(*games_[window.select_])) OpenCataloguePage(window, games_[window.select_]);
     } else if (IsBackPressed()) {

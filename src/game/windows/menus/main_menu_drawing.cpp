@@ -15,6 +15,7 @@
 #include "game/app/draw/text_widgets.h"
 #include "game/app/game_util.h"
 #include "game/app/translate.h"
+#include "game/data/event_data.h"
 #include "game/data/game_data.h"
 #include "game/screens/game_view.h"
 #include "game/state/user_data.h"
@@ -23,6 +24,7 @@
 #include "game/windows/widgets/list_cursor.h"
 #include "game/windows/widgets/window_input.h"
 #include "ids/common.h"
+#include "ids/events.h"
 #include "ids/plazmora.h"
 
 namespace brix::game {
@@ -61,6 +63,29 @@ void Draw_menuAbleValue(Graphics& g, int x, int y, int menuId) {
     constexpr int kMostShown = 99;
     g.DrawImage(GetMenuPackage()->GetImage(RESPLAZMORA_IMG_MAINMENU_BADGE), x + 93, y + 7);
     DrawNumImage(g, RESCOM_SEB_NUMBER_BADGE, Min(count, kMostShown), x + 100, y + 11, 0, Graphics::ANCHOR_CENTER);
+}
+
+// The month from which the story's first rival may show up, or 0 when it has shown up or its terms name no month.
+int GetRivalsMonth() {
+    const AppData& app = AppData::GetInstance();
+    if (app.CheckAlreadyEvent(EVENT_RIVAL_APPEAR)) return 0;
+    for (const ScriptLine& term : app.eventData_[EVENT_RIVAL_APPEAR]->termsScript_) {
+        if (term.Length() > 2 && term[1] == EventData::TERM_MONTH) return term[2];
+    }
+    return 0;
+}
+
+// In place of the entries of a category that nothing has opened yet. Only the rivals' can be empty.
+void DrawLockedCategory(Graphics& g, int x, int y, MenuId category) {
+    if (category != MENU_RIVAL) return;
+    const int month = GetRivalsMonth();
+    const String text = month > 0 ? LT("<0>月になると<br>ﾗｲﾊﾞﾙ店が<br>現れます", Concat(month))
+                                  : LT("ﾗｲﾊﾞﾙ店は<br>まだ現れて<br>いません");
+    constexpr int kWidth = 114;
+    constexpr int kIconSize = 16;
+    Draw_icon(g, x + (kWidth - kIconSize) / 2, y + 8, ICON_MENU, category);
+    TextLayout::Draw(g, text, x, y + 28, kWidth, 48, SC_WINDOW_WHITE, 0,
+                     Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
 }
 
 }  // namespace
@@ -142,6 +167,7 @@ void MainMenuWindow::DrawEntries(SubForm& window, Graphics& g, Point centre) con
 
     const int first = window.scrollValue_;
     const int x = centre.X - 16;
+    if (count == 0) DrawLockedCategory(g, x, centre.Y - 110, menuList_[window.select_].id);
     for (int index = first; index < Min(count, first + kVisibleEntries); ++index) {
         const MenuId id = entries[index];
         const int y = centre.Y - 110 + kEntryPitch * (index - first);

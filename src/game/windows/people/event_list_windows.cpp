@@ -22,6 +22,7 @@
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/announcement.h"
 #include "game/windows/widgets/list_cursor.h"
+#include "game/windows/widgets/window_input.h"
 #include "ids/common.h"
 #include "ids/events.h"
 
@@ -204,6 +205,14 @@ void TallyEventFriendships(GameEventRecord& event) {
 auto ParticipantListWindow::ListPeople(SubForm& window) -> People {
     if (window.type_ == TYPE_GAMEROOM2_FINISH_FRIEND) TallyEventFriendships(*window.gameEvent_);
     return window.gameEvent_->participants;
+}
+
+// These lists show no Back, for the event has ended and there is nothing behind them to go back to. The keys that go
+// back elsewhere move on here, as a confirm does, so that a desktop player is not held in the window.
+bool ParticipantListWindow::Update(SubForm& window) {
+    if (!IsBackKeyPressed()) return PersonListWindow::Update(window);
+    Choose(window, nullptr);
+    return true;
 }
 
 void ParticipantListWindow::Choose(SubForm& window, const Ref<GuestData>& /*person*/) {

@@ -48,6 +48,7 @@ class ParticipantListWindow final : public PersonListWindow {
 public:
     enum Page { GAINS, STANDING, PAGE_COUNT };
     ParticipantListWindow() : PersonListWindow("参加者一覧 <0>/2", PAGE_COUNT) {}
+    bool Update(SubForm& window) override;
 
 private:
     People ListPeople(SubForm& window) override;

@@ -29,6 +29,7 @@
 #include "game/windows/sub_form.h"
 #include "game/windows/tables/store_tables.h"
 #include "game/windows/widgets/announcement.h"
+#include "game/windows/widgets/list_cursor.h"
 #include "game/windows/widgets/machine_figures.h"
 #include "game/windows/widgets/paging.h"
 #include "game/windows/widgets/window_input.h"
@@ -45,6 +46,7 @@ constexpr int kWidth = 228;
 constexpr int kHeight = 176;
 constexpr int kHeaderY = 67;
 constexpr int kFooterY = 206;
+constexpr int kRankingRows = 5;
 constexpr int kRight = Graphics::ANCHOR_RIGHT;
 constexpr Table kTitles = {"お店情報", "お店情報", "収支情報", "収支情報", "年間売上ﾗﾝｷﾝｸﾞ", "ﾊｲｽｺｱﾁｬﾚﾝｼﾞ"};
 
@@ -144,17 +146,16 @@ void DrawStore(Graphics& g, int y, int place, const Standing& standing) {
 // `drawResult` draws a store's sales or score, ending at x.
 void DrawStandings(const SubForm& window, Graphics& g, const Vector<Standing>& standings,
                    const std::function<void(int x, int y, int result)>& drawResult) {
-    constexpr int kRows = 5;
     const int first = window.scrollValue_;
-    for (int i = first; i < Min(standings.Size(), first + kRows); ++i) {
+    for (int i = first; i < Min(standings.Size(), first + kRankingRows); ++i) {
         const int y = 89 + 22 * (i - first);
         if (standings[i].store->Is_userStoreData()) g.FillRect(16, y, 206, 21, SC_WINDOW_SELECT);
-        GameView::GetInstance().AddTouch(g, standings.Size() > kRows ? ID_SLIST : ID_LIST, 16, y, 206, 21,
+        GameView::GetInstance().AddTouch(g, standings.Size() > kRankingRows ? ID_SLIST : ID_LIST, 16, y, 206, 21,
                                          VALUE_SELECT | i);
         DrawStore(g, y, i + 1, standings[i]);
         drawResult(220, y + 5, standings[i].result);
     }
-    DrawVerticalScroll2(g, 229, 80, 4, 121, first, standings.Size() - 1, kRows);
+    DrawVerticalScroll2(g, 229, 80, 4, 121, first, standings.Size() - 1, kRankingRows);
 }
 
 void DrawNotTakingPart(Graphics& g) {
@@ -184,8 +185,16 @@ void StoreInfoWindow::Init(SubForm& /*window*/) {
     }
 }
 
+// On the phone the rankings scroll by their bar and by a finger slid past their end rows alone. On the desktop the
+// wheel and the keys stand for the finger, and scroll them as they do every other list. Up and down are asked on
+// every page, so that the wheel never turns the pages instead.
 bool StoreInfoWindow::Update(SubForm& window) {
     TurnListPage(window, INFOTOWN_PAGE_06_MAX);
+    const int page = window.page_;
+    const int rows = page == INFOTOWN_PAGE_04_YEARRANKING          ? bySales_.Size()
+                     : page == INFOTOWN_PAGE_05_HIGHSCORECHALLENGE ? byScore_.Size()
+                                                                   : 0;
+    ScrollView(window.scrollValue_, rows, kRankingRows);
     if (IsBackPressed()) window.Pop();
     return true;
 }

@@ -34,6 +34,7 @@
 #include "game/windows/sub_form.h"
 #include "game/windows/tables/event_tables.h"
 #include "game/windows/tournament/tournament_widgets.h"
+#include "game/windows/widgets/list_cursor.h"
 #include "game/windows/widgets/staged_reveal.h"
 #include "game/windows/widgets/window_input.h"
 #include "ids/common.h"
@@ -417,7 +418,7 @@ void BonusListWindow::Init(SubForm& /*window*/) {
 }
 
 bool BonusListWindow::Update(SubForm& window) {
-    CycleUpDown(window.scrollValue_, bonuses_.Size() - kBonusRows + 1);
+    ScrollView(window.scrollValue_, bonuses_.Size(), kBonusRows);
     if (IsSelectPressed() || IsBackPressed()) window.Pop();
     return true;
 }

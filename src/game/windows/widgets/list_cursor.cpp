@@ -11,9 +11,10 @@
 namespace brix::game {
 
 bool ListCursor::Move(SubForm& window, int count) const {
-    const bool moved = CycleUpDown(window.select_, count);
+    const bool stepped = CycleUpDown(window.select_, count);
+    const bool paged = PageUpDown(window.select_, count, visibleRows);
     Fit(window, count);
-    return moved;
+    return stepped || paged;
 }
 
 void ListCursor::Fit(SubForm& window, int count) const {
@@ -44,6 +45,13 @@ void ListCursor::Draw(SubForm& window, Graphics& g, int count,
         drawRow(index, y);
     }
     if (barHeight > 0) DrawVerticalScroll2(g, barX, barTop, kBarWidth, barHeight, first, count - 1, visibleRows);
+}
+
+bool ScrollView(int& firstRow, int count, int visibleRows) {
+    const int positions = Max(count - visibleRows, 0) + 1;
+    const bool stepped = CycleUpDown(firstRow, positions);
+    const bool paged = PageUpDown(firstRow, positions, visibleRows);
+    return stepped || paged;
 }
 
 void DrawRowNewMark(const SubForm& window, Graphics& g, int y) {

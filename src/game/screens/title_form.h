@@ -37,7 +37,7 @@ public:
     static constexpr const char* SET_ASIDE_TEXT =
         "設定ファイルの読めない行を、データフォルダの<br><0>に移しました。<br>ほかの設定はそのままです。";
     static constexpr const char* SET_ASIDE_WHOLE_TEXT =
-        "設定ファイルが大きすぎたので、まるごと<br>データフォルダの<0>に移しました。<br>読めた設定はそのままです。";
+        "設定ファイルが大きすぎたので、<br>データフォルダの<0>に<br>まるごと移しました。<br>読めた設定はそのままです。";
 
     TitleForm();
 

@@ -1,6 +1,8 @@
 #include "framework/io/file_failure.h"
 
 #include <new>
+#include <string>
+#include <utility>
 
 #include "engine/files.h"
 #include "framework/base/exceptions.h"
@@ -25,9 +27,20 @@ const char* Wording(engine::files::Obstacle::Kind kind) {
     return "読み書きできませんでした。<br><0>";
 }
 
-String ShownPath(const String& path) {
+// A control character, such as a tab, would part the placeholders of a text or break its line.
+String ShownPath(const String& text) {
     constexpr int kLongest = 44;
     constexpr int kHead = 16;
+    std::u16string units;
+    for (const char16_t c : text.View()) {
+        constexpr std::u16string_view kDigits = u"0123456789ABCDEF";
+        if (c >= u' ') {
+            units += c;
+        } else {
+            units += {u'%', kDigits[c >> 4], kDigits[c & 0xF]};
+        }
+    }
+    const String path(std::move(units));
     if (path.Length() <= kLongest) return path;
     // Neither cut falls inside a pair of surrogates.
     const auto isTrail = [&](int at) { return path[at] >= 0xDC00 && path[at] <= 0xDFFF; };

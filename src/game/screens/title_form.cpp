@@ -50,7 +50,7 @@ String WhyNotLoaded(const std::exception& error, const SaveSlot& save) {
     if (!dynamic_cast<const IOException*>(&error)) return "";
     const String path =
         Storage::GetFolder(Storage::MEDIA_RECORDSTORE) + "/" + RecordStore::GetFileName(RS_SYSTEM, save.Record());
-    return "<br>" + MyFormBase::LT("セーブデータが壊れています。<br><0>", path.ToShownPath());
+    return "<br>" + MyFormBase::LT("セーブデータが壊れています。<br><0>", FileFailure::ShownPath(path.ToShownPath()));
 }
 
 bool RepeatsEither(Canvas& canvas, int key, int other) {

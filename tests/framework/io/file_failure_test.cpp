@@ -44,6 +44,8 @@ TEST_F(FileFailureTest, APlayerIsToldWhyInTheGamesWordsAndNeverTheErrorsOwn) {
 TEST(FileFailure, APathTooLongForALineKeepsItsStartAndItsEnd) {
     EXPECT_EQ(FileFailure::ShownPath("/home/player/.local/share/brixolade/rs"),
               "/home/player/.local/share/brixolade/rs");
+    // A tab would part the placeholders of the text that shows it.
+    EXPECT_EQ(FileFailure::ShownPath("/tmp/a\tb\nc"), "/tmp/a%09b%0Ac");
     const String path = "/tmp/" + String(std::string(4070, 'a')) + "/brixolade/rs";
     const String shown = FileFailure::ShownPath(path);
     EXPECT_EQ(shown.Length(), 44);

@@ -13,6 +13,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/graphics/canvas.h"
 #include "framework/io/encrypter.h"
+#include "framework/io/file_failure.h"
 #include "framework/io/player_prefs.h"
 #include "framework/io/record_store.h"
 #include "game/app/app_data.h"
@@ -103,7 +104,7 @@ protected:
             ASSERT_TRUE(TopWindow()) << c.told;
             EXPECT_EQ(TopWindow()->GetBehaviour<DialogWindow>().GetText(),
                       MyFormBase::LT("ロードに失敗しました") + "<br>" +
-                          MyFormBase::LT(c.told, String(shownFolder + "/rs/0001")));
+                          MyFormBase::LT(c.told, FileFailure::ShownPath(shownFolder + "/rs/0001")));
             Answer(DIALOG_YES);
         }
     }

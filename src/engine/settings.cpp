@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 namespace brix::engine {
@@ -225,16 +226,18 @@ void CheckKeyTable(const toml::node& node, const std::string& key, const std::st
     }
 }
 
-// Each value with the line that gave it.
+// Each value with the line that gave it, and the line of each table.
 struct Flattened {
     std::map<std::string, Settings::Value> values;
     std::map<std::string, std::uint32_t> lines;
+    std::map<std::string, std::uint32_t> tables;
 };
 
 void Flatten(const toml::table& table, const std::string& prefix, const std::string& path, Flattened& settings) {
     for (const auto& [name, node] : table) {
         const std::string key = prefix + std::string(name.str());
         if (const auto* section = node.as_table()) {
+            settings.tables[key] = section->source().begin.line;
             Flatten(*section, key + ".", path, settings);
         } else {
             CheckKeyTable(node, key, path);
@@ -263,6 +266,65 @@ std::string ReadSettingsFile(const std::string& path) {
     }
 }
 
+// Control characters as a text of the file would escape them: a NUL would end the message, others garble a terminal.
+// A text longer than any real setting is cut short, at the start of a letter.
+std::string Shown(std::string_view text) {
+    constexpr std::size_t MOST_SHOWN = 160;
+    const bool cut = text.size() > MOST_SHOWN;
+    if (cut) {
+        std::size_t end = MOST_SHOWN;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        text = text.substr(0, end);
+    }
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        shown += byte < 0x20 || byte == 0x7F ? Escaped(byte) : std::string(1, c);
+    }
+    return cut ? shown + "..." : shown;
+}
+
+// The edits that turn one name into the other.
+std::size_t Distance(std::string_view from, std::string_view to) {
+    std::vector<std::size_t> row(to.size() + 1);
+    for (std::size_t j = 0; j < row.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= from.size(); ++i) {
+        std::size_t diagonal = std::exchange(row[0], i);
+        for (std::size_t j = 1; j <= to.size(); ++j) {
+            const std::size_t replaced = diagonal + (from[i - 1] == to[j - 1] ? 0 : 1);
+            diagonal = std::exchange(row[j], std::min({replaced, row[j] + 1, row[j - 1] + 1}));
+        }
+    }
+    return row.back();
+}
+
+std::string_view LastPart(std::string_view key) {
+    return key.substr(key.rfind('.') + 1);
+}
+
+std::string_view TableOf(std::string_view key) {
+    const std::size_t dot = key.rfind('.');
+    return dot == key.npos ? std::string_view() : key.substr(0, dot);
+}
+
+// A key without its table, such as "service", is near the key that has it, "hosts.service". A name far longer than
+// any known one is as far from each of them whatever its end.
+std::string_view Nearest(std::string_view name, std::span<const std::string_view> known) {
+    constexpr std::size_t MOST_COMPARED = 64;
+    if (known.empty()) return {};
+    name = name.substr(0, MOST_COMPARED);
+    const auto distance = [name](std::string_view other) {
+        return std::min(Distance(name, other), Distance(name, LastPart(other)) + 1);
+    };
+    return *std::ranges::min_element(known, {}, distance);
+}
+
+std::vector<std::string> ShownAll(const std::vector<std::string>& texts) {
+    std::vector<std::string> shown;
+    for (const std::string& text : texts) shown.push_back(Shown(text));
+    return shown;
+}
+
 }  // namespace
 
 const char* SettingsError::EnglishWords(Kind kind) {
@@ -280,21 +342,29 @@ const char* SettingsError::EnglishWords(Kind kind) {
             return "<0> must be true or false, a whole number, a text, or a list of numbers or texts";
         case Kind::KeyIntegerTooLarge:
             return "<0> holds <1>, but each of its integers gives four bytes: from -2147483648 to 4294967295";
+        case Kind::UnknownSetting: return "the game knows no setting <0>; the nearest it knows is <1>";
+        case Kind::UnknownTable: return "the game knows no table [<0>]; the nearest it knows is [<1>]";
+        case Kind::NoAdNetwork: return "the setting <0> is for a phone's adverts, which the desktop cannot show";
         case Kind::NotBool: return "the setting <0> must be true or false";
         case Kind::NotWholeNumber: return "the setting <0> must be a whole number";
         case Kind::NotText: return "the setting <0> must be a text in quotes";
         case Kind::NotWholeNumbers: return "the setting <0> must be a list of whole numbers";
         case Kind::NotTexts: return "the setting <0> must be a list of texts";
         case Kind::NotHttps: return "the setting <0> must begin with \"https://\", not \"<1>\"";
+        case Kind::UserOrPassword:
+            return "the setting <0> names a user or a password, which the game never sends: \"<1>\"";
         case Kind::BadPort: return "the setting <0> has a port that is not a number from 1 to 65535: \"<1>\"";
         case Kind::NoHost: return "the setting <0> names no host that can be reached: \"<1>\"";
+        case Kind::HasQuery: return "the setting <0> has a query (\"?\"), which a base address cannot have: \"<1>\"";
+        case Kind::HasFragment:
+            return "the setting <0> has a fragment (\"#\"), which a base address cannot have: \"<1>\"";
         case Kind::NoAddressCharacter:
-            return "the setting <0> has a character that an address cannot hold (a space, say): \"<1>\"";
+            return "the setting <0> has a character that an address cannot hold, <2>: \"<1>\"";
         case Kind::NotPathPart: return "the setting <0> may hold only letters, digits and \"-._~/\", not \"<1>\"";
         case Kind::NotDomain: return "the setting <0> must be a domain such as example.org, not \"<1>\"";
         case Kind::NotThreeBytes: return "the setting <0> must be three bytes, not <1>";
         case Kind::NotFourBytes: return "the setting <0> must be four bytes, not <1>";
-        case Kind::NotElevenIntegers: return "the setting <0> must be a list of eleven integers";
+        case Kind::NotElevenIntegers: return "the setting <0> must be a list of eleven integers, not of <1>";
         case Kind::NotHostPairs:
             return "the setting <0> must list entries that read \"plain host=secure host\", not \"<1>\"";
         case Kind::OffsetOutOfRange: return "the setting <0> must be a number from 0 to 48, not <1>";
@@ -332,11 +402,11 @@ std::string InEnglish(SettingsError::Kind kind, const std::string& path, std::ui
 
 SettingsError::SettingsError(Kind kind, std::string path, std::uint32_t line, std::vector<std::string> details,
                              const std::string& note)
-    : Error(InEnglish(kind, path, line, details, note)),
+    : Error(InEnglish(kind, path, line, ShownAll(details), Shown(note))),
       kind_(kind),
       path_(std::move(path)),
       line_(line),
-      details_(std::move(details)) {}
+      details_(ShownAll(details)) {}
 
 Settings& Settings::Get() {
     static Settings settings;
@@ -358,6 +428,7 @@ void Settings::Load(const std::string& path) {
     }
     for (auto& [key, value] : read.values) Set(key, std::move(value));
     for (const auto& [key, line] : read.lines) places_[key] = {path, line};
+    for (const auto& [table, line] : read.tables) tables_[table] = {path, line};
 }
 
 void Settings::Set(const std::string& key, Value value) {
@@ -373,11 +444,53 @@ void Settings::Refuse(const std::string& key, Kind kind, const std::vector<std::
     throw SettingsError(kind, place->second.path, place->second.line, std::move(filled));
 }
 
+void Settings::RefuseUnknown(std::span<const std::string_view> known) const {
+    std::vector<std::string_view> knownTables;
+    for (const std::string_view key : known) {
+        for (std::string_view table = TableOf(key); !table.empty(); table = TableOf(table)) {
+            if (std::ranges::find(knownTables, table) == knownTables.end()) knownTables.push_back(table);
+        }
+    }
+    const auto isKnownTable = [&](std::string_view table) {
+        return table.empty() || std::ranges::find(knownTables, table) != knownTables.end();
+    };
+    std::optional<SettingsError> first;
+    const auto consider = [&](Kind kind, const std::string& name, const Place& where, std::string_view nearest) {
+        // A key that the program set has no line, and comes after those of the file.
+        const auto order = [](const SettingsError& error) { return error.Line() == 0 ? UINT32_MAX : error.Line(); };
+        SettingsError error(kind, where.path, where.line, {name, std::string(nearest)});
+        if (!first || order(error) < order(*first)) first = std::move(error);
+    };
+    for (const auto& [key, value] : values_) {
+        if (std::ranges::find(known, key) != known.end()) continue;
+        const auto place = places_.find(key);
+        const Place where = place == places_.end() ? Place{"", 0} : place->second;
+        const std::string table(TableOf(key));
+        if (isKnownTable(table)) {
+            consider(Kind::UnknownSetting, key, where, Nearest(key, known));
+        } else {
+            const auto opened = tables_.find(table);
+            consider(Kind::UnknownTable, table, opened == tables_.end() ? where : opened->second,
+                     Nearest(table, knownTables));
+        }
+    }
+    // A table that holds nothing has no key to show it by.
+    for (const auto& [table, where] : tables_) {
+        if (!isKnownTable(table)) consider(Kind::UnknownTable, table, where, Nearest(table, knownTables));
+    }
+    if (first) throw *first;
+}
+
 template <typename T>
 T Settings::Find(const std::string& key, const T& fallback, Kind expected) const {
     const auto entry = values_.find(key);
     if (entry == values_.end()) return fallback;
     if (const T* value = std::get_if<T>(&entry->second)) return *value;
+    // The file cannot say which kind of list holds nothing.
+    if constexpr (std::is_same_v<T, std::vector<std::int64_t>>) {
+        const auto* texts = std::get_if<std::vector<std::string>>(&entry->second);
+        if (texts != nullptr && texts->empty()) return {};
+    }
     Refuse(key, expected);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -29,6 +30,11 @@ public:
         Damaged,
         NoKindOfValue,
         KeyIntegerTooLarge,
+        // A setting or table that the game does not know, the nearest that it knows after it; or one that it cannot
+        // use here.
+        UnknownSetting,
+        UnknownTable,
+        NoAdNetwork,
         // A setting that holds the wrong kind of value.
         NotBool,
         NotWholeNumber,
@@ -37,8 +43,11 @@ public:
         NotTexts,
         // A setting whose value cannot work.
         NotHttps,
+        UserOrPassword,
         BadPort,
         NoHost,
+        HasQuery,
+        HasFragment,
         NoAddressCharacter,
         NotPathPart,
         NotDomain,
@@ -51,7 +60,8 @@ public:
     static constexpr int KIND_COUNT = static_cast<int>(Kind::OffsetOutOfRange) + 1;
 
     // `details` stand for "<0>", "<1>"... in the kind's words; a line of 0 is none. `note` is the parser's own
-    // English, which what() adds in brackets.
+    // English, which what() adds in brackets. Both are kept as they may be shown: control characters escaped as in a
+    // text of the file ("\u0000"), and a text longer than any real setting cut short.
     SettingsError(Kind kind, std::string path, std::uint32_t line, std::vector<std::string> details,
                   const std::string& note = {});
 
@@ -87,6 +97,7 @@ public:
     void Clear() {
         values_.clear();
         places_.clear();
+        tables_.clear();
     }
 
     bool Has(const std::string& key) const { return values_.contains(key); }
@@ -95,8 +106,11 @@ public:
     // details for "<1>" on: "settings.toml:3: the setting hosts.service must begin with...".
     [[noreturn]] void Refuse(const std::string& key, SettingsError::Kind kind,
                              const std::vector<std::string>& details = {}) const;
+    // Throws SettingsError for the setting or table that comes first in the file and is none of `known` (dotted keys),
+    // naming the known one nearest to it.
+    void RefuseUnknown(std::span<const std::string_view> known) const;
 
-    // Each throws SettingsError when the key holds another type.
+    // Each throws SettingsError when the key holds another type. An empty list is a list of either kind.
     bool GetBool(const std::string& key, bool fallback = false) const;
     std::int64_t GetInt(const std::string& key, std::int64_t fallback = 0) const;
     std::string GetString(const std::string& key, const std::string& fallback = {}) const;
@@ -114,6 +128,7 @@ private:
 
     std::map<std::string, Value> values_;
     std::map<std::string, Place> places_;  // for each key read from a file
+    std::map<std::string, Place> tables_;  // for each table that a file opened, by its dotted name
 };
 
 }  // namespace brix::engine

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <string_view>
 
-#include "engine/error.h"
+#include "engine/ad_network.h"
 #include "engine/settings.h"
 
 namespace brix {
@@ -12,20 +13,37 @@ namespace {
 
 using Kind = engine::SettingsError::Kind;
 
+[[noreturn]] void Refuse(const std::string& key, Kind kind, const std::vector<std::string>& details = {}) {
+    engine::Settings::Get().Refuse(key, kind, details);
+}
+
+constexpr std::string_view PATH_MARKS = "-._~!$&'()*+,;=:@/%";
+
 // What a URL may hold past its host unescaped: a path, and with `query` also a query and a fragment, as a page has.
+bool IsUrlCharacter(char c, bool query) {
+    return std::isalnum(static_cast<unsigned char>(c)) || PATH_MARKS.find(c) != PATH_MARKS.npos ||
+           (query && (c == '?' || c == '#'));
+}
+
 bool IsUrlText(std::string_view text, bool query) {
-    static constexpr std::string_view PATH = "-._~!$&'()*+,;=:@/%";
-    return std::ranges::all_of(text, [query](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || PATH.find(c) != PATH.npos ||
-               (query && (c == '?' || c == '#'));
-    });
+    return std::ranges::all_of(text, [query](char c) { return IsUrlCharacter(c, query); });
+}
+
+bool IsPathCharacter(char c) {
+    return IsUrlCharacter(c, false);
+}
+
+bool IsPageCharacter(char c) {
+    return IsUrlCharacter(c, true);
 }
 
 // Resolvers take an underscore too, as in the names that containers give one another.
+bool IsHostCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_';
+}
+
 bool IsHostName(std::string_view host) {
-    return !host.empty() && std::ranges::all_of(host, [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_';
-    });
+    return !host.empty() && std::ranges::all_of(host, IsHostCharacter);
 }
 
 // What a folder of a path or an id in a query may hold: nothing that would end it or begin another parameter.
@@ -35,25 +53,41 @@ bool IsPathPart(std::string_view part) {
         part, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || MARKS.find(c) != MARKS.npos; });
 }
 
+// A character that can be seen in quotes, and any other by its number.
+std::string CharacterName(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte > ' ' && byte < 0x7F) return std::string("\"") + c + "\"";
+    char name[8];
+    std::snprintf(name, sizeof(name), "U+%04X", byte);
+    return name;
+}
+
+[[noreturn]] void RefuseCharacter(const std::string& key, const std::string& address, std::string_view part,
+                                  bool (*allowed)(char)) {
+    Refuse(key, Kind::NoAddressCharacter, {address, CharacterName(*std::ranges::find_if_not(part, allowed))});
+}
+
 // "https://host[:port][/path]", also with "http://", which the requests turn into "https://". A page may have a query
-// to which an id is added; a base address has none, for paths are added to it.
+// and a fragment, to which an id is added; a base address has neither, for paths are added to it.
 void CheckAddress(const std::string& key, const std::string& address, bool page) {
     if (address.empty()) return;
     const std::size_t scheme = address.find("://");
     const std::string name = scheme == address.npos ? "" : String(address.substr(0, scheme)).ToLower().ToUtf8();
-    if (name != "http" && name != "https") {
-        engine::Settings::Get().Refuse(key, Kind::NotHttps, {address});
+    if (name != "http" && name != "https") Refuse(key, Kind::NotHttps, {address});
+    const std::string_view rest = std::string_view(address).substr(scheme + 3);
+    const std::size_t pathStart = std::min(rest.find_first_of("/?#"), rest.size());
+    std::string_view host = rest.substr(0, pathStart);
+    // The log and the requests would carry the password in the clear.
+    if (const std::size_t at = host.rfind('@'); at != host.npos) {
+        Refuse(key, Kind::UserOrPassword, {address.substr(0, scheme + 3) + "..." + std::string(host.substr(at))});
     }
-    const std::string rest = address.substr(scheme + 3);
-    const std::size_t pathStart = std::min(rest.find('/'), rest.size());
-    std::string_view host = std::string_view(rest).substr(0, pathStart);
     const std::size_t bracket = host.rfind(']');
     if (const std::size_t colon = host.rfind(':'); colon != host.npos && (bracket == host.npos || colon > bracket)) {
         const std::string_view port = host.substr(colon + 1);
         const bool digits =
             !port.empty() && port.size() <= 5 && std::ranges::all_of(port, [](char c) { return c >= '0' && c <= '9'; });
         if (!digits || std::stoi(std::string(port)) < 1 || std::stoi(std::string(port)) > 65535) {
-            engine::Settings::Get().Refuse(key, Kind::BadPort, {address});
+            Refuse(key, Kind::BadPort, {address});
         }
         host = host.substr(0, colon);
     }
@@ -61,69 +95,131 @@ void CheckAddress(const std::string& key, const std::string& address, bool page)
                            std::ranges::all_of(host.substr(1, host.size() - 2), [](char c) {
                                return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.';
                            });
-    if (!bracketed && !IsHostName(host)) {
-        engine::Settings::Get().Refuse(key, Kind::NoHost, {address});
-    }
-    if (!IsUrlText(std::string_view(rest).substr(pathStart), page)) {
-        engine::Settings::Get().Refuse(key, Kind::NoAddressCharacter, {address});
-    }
+    if (host.empty()) Refuse(key, Kind::NoHost, {address});
+    if (!bracketed && !IsHostName(host)) RefuseCharacter(key, address, host, IsHostCharacter);
+    const std::string_view path = rest.substr(pathStart);
+    if (!page && path.find('?') != path.npos) Refuse(key, Kind::HasQuery, {address});
+    if (!page && path.find('#') != path.npos) Refuse(key, Kind::HasFragment, {address});
+    if (!IsUrlText(path, page)) RefuseCharacter(key, address, path, page ? IsPageCharacter : IsPathCharacter);
 }
 
-String LoadChecked(const std::string& key, const String& fallback, const auto& check) {
+std::string LoadChecked(const std::string& key, const String& fallback, const auto& check) {
     const std::string value = engine::Settings::Get().GetString(key, fallback.ToUtf8());
     check(key, value);
     return value;
 }
 
-void LoadText(const std::string& key, String& value) {
-    value = engine::Settings::Get().GetString(key, value.ToUtf8());
-}
-
-void LoadAddress(const std::string& key, String& address) {
-    address = LoadChecked(key, address,
-                          [](const std::string& name, const std::string& value) { CheckAddress(name, value, false); });
+String LoadAddress(const std::string& key, const String& fallback) {
+    String address = LoadChecked(
+        key, fallback, [](const std::string& name, const std::string& value) { CheckAddress(name, value, false); });
     // The scheme in lower case, as the requests look for it.
     if (const int scheme = address.IndexOf("://"); scheme > 0)
         address = address.Substring(0, scheme).ToLower() + address.Substring(scheme);
     while (address.EndsWith("/")) address = address.Substring(0, address.Length() - 1);
+    return address;
 }
 
-void LoadPage(const std::string& key, String& page) {
-    page = LoadChecked(key, page,
+String LoadPage(const std::string& key, const String& fallback) {
+    return LoadChecked(key, fallback,
                        [](const std::string& name, const std::string& value) { CheckAddress(name, value, true); });
 }
 
 // A part of the addresses that the game builds: a folder of a path, or an id in a query.
-void LoadPathPart(const std::string& key, String& part) {
-    part = LoadChecked(key, part, [](const std::string& name, const std::string& value) {
-        if (!IsPathPart(value)) {
-            engine::Settings::Get().Refuse(name, Kind::NotPathPart, {value});
-        }
+String LoadPathPart(const std::string& key, const String& fallback) {
+    return LoadChecked(key, fallback, [](const std::string& name, const std::string& value) {
+        if (!IsPathPart(value)) Refuse(name, Kind::NotPathPart, {value});
     });
 }
 
-void LoadDomain(const std::string& key, String& domain) {
-    domain = LoadChecked(key, domain, [](const std::string& name, const std::string& value) {
-        if (!value.empty() && !IsHostName(value)) {
-            engine::Settings::Get().Refuse(name, Kind::NotDomain, {value});
-        }
+String LoadDomain(const std::string& key, const String& fallback) {
+    return LoadChecked(key, fallback, [](const std::string& name, const std::string& value) {
+        if (!value.empty() && !IsHostName(value)) Refuse(name, Kind::NotDomain, {value});
     });
+}
+
+// The game has adverts only through an ad network's plug-in, and the desktop has none: such a setting would only lay
+// the screens out for a banner that never comes.
+String LoadAdUnit(const std::string& key, const String& fallback) {
+    if (engine::Settings::Get().Has(key) && engine::AdNetwork::Get() == nullptr) Refuse(key, Kind::NoAdNetwork);
+    return engine::Settings::Get().GetString(key, fallback.ToUtf8());
+}
+
+String LoadText(const std::string& key, const String& fallback) {
+    return engine::Settings::Get().GetString(key, fallback.ToUtf8());
 }
 
 // The servers share the key, so it has exactly as many bytes as theirs.
-void LoadBytes(const std::string& key, String& value, std::size_t bytes) {
-    value = LoadChecked(key, value, [&](const std::string& name, const std::string& text) {
+String LoadBytes(const std::string& key, const String& fallback, std::size_t bytes) {
+    return LoadChecked(key, fallback, [&](const std::string& name, const std::string& text) {
         if (text.size() != bytes) {
-            engine::Settings::Get().Refuse(name, bytes == 3 ? Kind::NotThreeBytes : Kind::NotFourBytes,
-                                           {std::to_string(text.size())});
+            Refuse(name, bytes == 3 ? Kind::NotThreeBytes : Kind::NotFourBytes, {std::to_string(text.size())});
         }
     });
 }
+
+String LoadThreeBytes(const std::string& key, const String& fallback) {
+    return LoadBytes(key, fallback, 3);
+}
+
+String LoadFourBytes(const std::string& key, const String& fallback) {
+    return LoadBytes(key, fallback, 4);
+}
+
+struct TextSetting {
+    std::string_view key;
+    String Endpoints::*field;
+    String (*load)(const std::string& key, const String& fallback);
+};
+
+// Every text that the settings file may give, in the order in which they are checked.
+const TextSetting TEXT_SETTINGS[] = {
+    {"hosts.portal", &Endpoints::portalBase, LoadAddress},
+    {"hosts.portal_path_segment", &Endpoints::portalPathSegment, LoadPathPart},
+    {"hosts.app", &Endpoints::commonAppServer, LoadAddress},
+    {"hosts.account", &Endpoints::accountServer, LoadAddress},
+    {"hosts.development_account", &Endpoints::developmentAccountServer, LoadAddress},
+    {"hosts.notification", &Endpoints::notificationServer, LoadAddress},
+    {"hosts.service", &Endpoints::serviceServer, LoadAddress},
+    {"hosts.development_service", &Endpoints::developmentServiceServer, LoadAddress},
+    {"hosts.common", &Endpoints::commonServer, LoadAddress},
+    {"hosts.development_common", &Endpoints::developmentCommonServer, LoadAddress},
+    {"hosts.ranking", &Endpoints::rankingServer, LoadAddress},
+    {"hosts.data_files", &Endpoints::dataFileServer, LoadAddress},
+    {"hosts.backup", &Endpoints::backupServer, LoadAddress},
+    {"hosts.development_backup", &Endpoints::developmentBackupServer, LoadAddress},
+    {"hosts.coin_log", &Endpoints::coinLogServer, LoadAddress},
+    {"hosts.support", &Endpoints::supportServer, LoadAddress},
+    {"hosts.support_folder", &Endpoints::supportFolder, LoadPathPart},
+    {"hosts.rental_domain", &Endpoints::rentalServerDomain, LoadDomain},
+    {"hosts.spreadsheet", &Endpoints::spreadsheetServer, LoadAddress},
+    {"stores.desktop", &Endpoints::desktopStorePage, LoadPage},
+    {"stores.android", &Endpoints::androidStorePage, LoadPage},
+    {"stores.ios", &Endpoints::iosStorePage, LoadPage},
+    {"stores.ios_japanese", &Endpoints::iosStorePageJapanese, LoadPage},
+    {"stores.console", &Endpoints::consoleStorePage, LoadPage},
+    {"stores.console_maker", &Endpoints::consoleMakerPage, LoadPage},
+    {"campaign.domain", &Endpoints::carrierCampaignDomain, LoadDomain},
+    {"campaign.id", &Endpoints::carrierCampaignId, LoadPathPart},
+    {"campaign.staging_id", &Endpoints::carrierStagingCampaignId, LoadPathPart},
+    {"ads.unit_id", &Endpoints::adUnitId, LoadAdUnit},
+    {"ads.interstitial_unit_id", &Endpoints::interstitialAdUnitId, LoadAdUnit},
+    {"analytics.framework_id", &Endpoints::frameworkTrackingId, LoadText},
+    {"analytics.game_id", &Endpoints::gameTrackingId, LoadText},
+    {"keys.query", &Endpoints::queryKey, LoadThreeBytes},
+    {"keys.debug_text", &Endpoints::debugTextKey, LoadFourBytes},
+};
+
+constexpr std::string_view HTTPS_HOSTS = "hosts.https";
+constexpr std::string_view RECORD_KEY = "keys.record";
+constexpr std::string_view INTER_APP_KEY = "keys.inter_app";
+// Read where an account is deleted, and checked here with the rest.
+constexpr std::string_view PASSWORD_OFFSET = "account.password_offset";
+constexpr std::string_view REQUEST_ID_PRODUCTS = "account.request_id_products";
 
 void LoadKey(const std::string& key, Endpoints::KeyTable& table) {
     if (!engine::Settings::Get().Has(key)) return;
     const std::vector<std::int64_t> values = engine::Settings::Get().GetInts(key);
-    if (values.size() != table.size()) engine::Settings::Get().Refuse(key, Kind::NotElevenIntegers);
+    if (values.size() != table.size()) Refuse(key, Kind::NotElevenIntegers, {std::to_string(values.size())});
     std::copy(values.begin(), values.end(), table.begin());
 }
 
@@ -133,63 +229,44 @@ std::vector<std::pair<String, String>> LoadHostPairs(const std::string& key) {
         const Array<String> hosts = String(entry).Split(u'=');
         if (hosts.Length() != 2 || hosts[0].Trim().IsEmpty() || hosts[1].Trim().IsEmpty() ||
             !IsUrlText(hosts[0].Trim().ToUtf8(), false) || !IsUrlText(hosts[1].Trim().ToUtf8(), false)) {
-            engine::Settings::Get().Refuse(key, Kind::NotHostPairs, {entry});
+            Refuse(key, Kind::NotHostPairs, {entry});
         }
         pairs.emplace_back(hosts[0].Trim(), hosts[1].Trim());
     }
     return pairs;
 }
 
+// The password is sixteen of the 64 hex digits of a digest, from this offset on.
+void CheckPasswordOffset() {
+    constexpr std::int64_t MOST = 48;
+    const std::string key(PASSWORD_OFFSET);
+    if (const std::int64_t offset = engine::Settings::Get().GetInt(key); offset < 0 || offset > MOST) {
+        Refuse(key, Kind::OffsetOutOfRange, {std::to_string(offset)});
+    }
+}
+
 }  // namespace
 
+const std::vector<std::string_view>& Endpoints::Keys() {
+    static const std::vector<std::string_view> keys = [] {
+        std::vector<std::string_view> all;
+        for (const TextSetting& setting : TEXT_SETTINGS) all.push_back(setting.key);
+        all.insert(all.end(), {HTTPS_HOSTS, RECORD_KEY, INTER_APP_KEY, PASSWORD_OFFSET, REQUEST_ID_PRODUCTS});
+        return all;
+    }();
+    return keys;
+}
+
 void Endpoints::Load() {
-    LoadAddress("hosts.portal", portalBase);
-    LoadPathPart("hosts.portal_path_segment", portalPathSegment);
-    LoadAddress("hosts.app", commonAppServer);
-    LoadAddress("hosts.account", accountServer);
-    LoadAddress("hosts.development_account", developmentAccountServer);
-    LoadAddress("hosts.notification", notificationServer);
-    LoadAddress("hosts.service", serviceServer);
-    LoadAddress("hosts.development_service", developmentServiceServer);
-    LoadAddress("hosts.common", commonServer);
-    LoadAddress("hosts.development_common", developmentCommonServer);
-    LoadAddress("hosts.ranking", rankingServer);
-    LoadAddress("hosts.data_files", dataFileServer);
-    LoadAddress("hosts.backup", backupServer);
-    LoadAddress("hosts.development_backup", developmentBackupServer);
-    LoadAddress("hosts.coin_log", coinLogServer);
-    LoadAddress("hosts.support", supportServer);
-    LoadPathPart("hosts.support_folder", supportFolder);
-    LoadDomain("hosts.rental_domain", rentalServerDomain);
-    LoadAddress("hosts.spreadsheet", spreadsheetServer);
-    httpsHosts = LoadHostPairs("hosts.https");
-
-    LoadPage("stores.desktop", desktopStorePage);
-    LoadPage("stores.android", androidStorePage);
-    LoadPage("stores.ios", iosStorePage);
-    LoadPage("stores.ios_japanese", iosStorePageJapanese);
-    LoadPage("stores.console", consoleStorePage);
-    LoadPage("stores.console_maker", consoleMakerPage);
-
-    LoadDomain("campaign.domain", carrierCampaignDomain);
-    LoadPathPart("campaign.id", carrierCampaignId);
-    LoadPathPart("campaign.staging_id", carrierStagingCampaignId);
-    LoadText("ads.unit_id", adUnitId);
-    LoadText("ads.interstitial_unit_id", interstitialAdUnitId);
-    LoadText("analytics.framework_id", frameworkTrackingId);
-    LoadText("analytics.game_id", gameTrackingId);
-
-    LoadKey("keys.record", recordKey);
-    LoadKey("keys.inter_app", interAppKey);
-    LoadBytes("keys.query", queryKey, 3);
-    LoadBytes("keys.debug_text", debugTextKey, 4);
-    // Read where an account is deleted, and taken here for their form. The password is sixteen of the 64 hex digits of
-    // a digest, from this offset on.
-    if (const std::int64_t offset = engine::Settings::Get().GetInt("account.password_offset");
-        offset < 0 || offset > 48) {
-        engine::Settings::Get().Refuse("account.password_offset", Kind::OffsetOutOfRange, {std::to_string(offset)});
+    engine::Settings::Get().RefuseUnknown(Keys());
+    for (const TextSetting& setting : TEXT_SETTINGS) {
+        this->*setting.field = setting.load(std::string(setting.key), this->*setting.field);
     }
-    engine::Settings::Get().GetInts("account.request_id_products");
+    httpsHosts = LoadHostPairs(std::string(HTTPS_HOSTS));
+    LoadKey(std::string(RECORD_KEY), recordKey);
+    LoadKey(std::string(INTER_APP_KEY), interAppKey);
+    CheckPasswordOffset();
+    engine::Settings::Get().GetInts(std::string(REQUEST_ID_PRODUCTS));
 }
 
 bool Endpoints::HasHost() const {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -64,8 +65,11 @@ struct Endpoints {
     String queryKey = "bxq";
     String debugTextKey = "brix";
 
-    // Takes whatever the engine's settings hold. Throws engine::Error for a value of the wrong form.
+    // Takes whatever the engine's settings hold. Throws engine::SettingsError for a setting that it does not know and
+    // for a value of the wrong form.
     void Load();
+    // Every key of the settings file that Load reads, such as "hosts.service".
+    static const std::vector<std::string_view>& Keys();
     // Whether there is any server to talk to.
     bool HasHost() const;
     // The path below a base address; empty while the base is, so that it can never be mistaken for a host.

@@ -123,6 +123,7 @@ Bytes HttpObject::Transfer(const String& url, const Bytes& body) {
     const std::string address = Http::GetHttpsUrl(url).ToUtf8();
     const std::string host = HostOf(address);
     if (IsSilent(host)) throw IOException(host + " gave no answer before");
+    if (silenceLeftMillis_ <= 0) throw IOException("the servers that gave no answer have been waited for long enough");
     std::optional<std::vector<std::uint8_t>> post;
     if (body) post.emplace(body.begin(), body.end());
     Mark(Progress::Prepared);
@@ -133,7 +134,8 @@ Bytes HttpObject::Transfer(const String& url, const Bytes& body) {
     Mark(Progress::Sent);
 
     // The wait in real time keeps a manual clock from running out before the network has had its chance.
-    const std::int64_t deadline = JSystem::CurrentTimeMillis() + TIMEOUT_MILLIS;
+    const std::int64_t started = JSystem::CurrentTimeMillis();
+    const std::int64_t deadline = started + std::min(TIMEOUT_MILLIS, silenceLeftMillis_);
     while (!interrupted_ && !abandoned_ && !request.Wait(1) && JSystem::CurrentTimeMillis() < deadline) {
         JThread::Sleep(POLL_MILLIS);
     }
@@ -144,7 +146,7 @@ Bytes HttpObject::Transfer(const String& url, const Bytes& body) {
     const std::string error = done ? request.GetError() : "timeout";
     if (!error.empty()) {
         // A server that replied with an error status did answer; one that stalled, broke off or never began did not.
-        if (!done || request.GetStatus() < FIRST_ERROR_STATUS) MarkSilent(host);
+        if (!done || request.GetStatus() < FIRST_ERROR_STATUS) MarkSilent(host, JSystem::CurrentTimeMillis() - started);
         askRetry_ = IsRetryEnable;
         throw IOException(error);
     }
@@ -193,8 +195,14 @@ bool HttpObject::IsSilent(const std::string& host) {
     return std::ranges::find(silentHosts_, host) != silentHosts_.end();
 }
 
-void HttpObject::MarkSilent(const std::string& host) {
-    if (!AsksSilentHostsOnce) return;
+void HttpObject::AskSilentHostsOnce(std::int64_t allowanceMillis) {
+    asksSilentHostsOnce_ = true;
+    silenceLeftMillis_ = allowanceMillis;
+}
+
+void HttpObject::MarkSilent(const std::string& host, std::int64_t waitedMillis) {
+    if (!asksSilentHostsOnce_) return;
+    silenceLeftMillis_ -= waitedMillis;
     const std::lock_guard lock(failureLock_);
     silentHosts_.push_back(host);
 }

@@ -31,12 +31,15 @@ public:
     bool IsRetryEnable;
     // Off for a server that does not expect the mark that Config::POST_MARK adds to a body.
     bool UsesPostMark = true;
-    // Once a host has given no whole answer (silence, a stall, a broken reply; not an error status), the later requests
-    // to it fail at once: for a run of requests that must not wait for the same silent server twice.
-    bool AsksSilentHostsOnce = false;
 
     explicit HttpObject(bool retryEnable) : IsRetryEnable(retryEnable) {}
     virtual ~HttpObject() = default;
+
+    // For a run of requests, such as the start, that must not wait for every silent server in turn. Once a host has
+    // given no whole answer (silence, a stall, a broken reply; not an error status), the later requests to it fail at
+    // once; and the waits for hosts that gave none take no more than `allowanceMillis` in all, after which every
+    // request fails at once.
+    void AskSilentHostsOnce(std::int64_t allowanceMillis);
 
     // A POST of `send`, or a GET when that is null. With `check` the reply must begin with "OK", which is taken off.
     // With `split` the payload is a sequence of length-prefixed blocks, else a single block.
@@ -78,7 +81,7 @@ private:
     Bytes Transfer(const String& url, const Bytes& body);
     Bytes CheckReply(const Bytes& reply);
     bool IsSilent(const std::string& host);
-    void MarkSilent(const std::string& host);
+    void MarkSilent(const std::string& host, std::int64_t waitedMillis);
 
     mutable std::mutex failureLock_;
     Failure failure_;
@@ -86,7 +89,9 @@ private:
     std::atomic<bool> connecting_ = false;
     std::atomic<bool> interrupted_ = false;
     std::atomic<bool> abandoned_ = false;
-    std::vector<std::string> silentHosts_;  // under failureLock_
+    bool asksSilentHostsOnce_ = false;
+    std::int64_t silenceLeftMillis_ = TIMEOUT_MILLIS;  // on the requesting thread
+    std::vector<std::string> silentHosts_;             // under failureLock_
 };
 
 }  // namespace brix

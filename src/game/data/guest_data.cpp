@@ -136,9 +136,7 @@ void GuestData::Deserialize(InputStream& stream) {
     const String saved = ReadString(stream);
     for (int* value : {&faceImg_, &faceIndex_, &gender_, &tmUseChara_, &bodyImg_}) *value = ReadShort(stream);
     flag_ = ReadInt(stream);
-    // The save keeps every name in the language it was played in. Only the heroes' names are the player's own; the
-    // others follow the table in the language now chosen.
-    name_ = Check(FLAG_HERO | FLAG_HERO2) || xls_initName_.IsNullOrEmpty() ? saved : xls_initName_;
+    name_ = LoadedName(saved);
     ReadState(stream, Counter::Saved);
     ReadCountedInts(stream, gamePlayAddExp_);
     ReadCountedInts(stream, goodFriend_);
@@ -165,6 +163,19 @@ void GuestData::Deserialize(InputStream& stream) {
     battleRankUpPopupFlag_ = ReadInt(stream);
     ReadCountedInts(stream, paramI_);
     ReadCountedShorts(stream, repute_);
+}
+
+// The save keeps every name in the language it was played in, and only a name that the player typed is the player's
+// own. The others follow the table in the language now chosen: the second hero's and an untyped manager's are the
+// default of the hero's gender, which a new game hands out by gender.
+String GuestData::LoadedName(const String& saved) const {
+    if (Check(FLAG_HERO2) || (Check(FLAG_HERO) && Check(FLAG_BUILTIN_NAME))) return DEFAULT_HERO_NAME[gender_];
+    return Check(FLAG_HERO) || xls_initName_.IsNullOrEmpty() ? saved : xls_initName_;
+}
+
+void GuestData::Note_builtInName() {
+    const bool builtIn = name_ == DEFAULT_HERO_NAME[gender_];
+    flag_ = builtIn ? flag_ | FLAG_BUILTIN_NAME : flag_ & ~FLAG_BUILTIN_NAME;
 }
 
 Ref<GuestData> GuestData::GetHeroData(int heroIndex) {

@@ -35,6 +35,8 @@ public:
     bool Is_charaType_passer() const { return charaType_ == CHARATYPE_PASSER; }
     static Ref<GuestData> GetHeroData(int heroIndex);
     void SetGameInfo(const String& name, int faceImg, int faceIndex, int gender, int fighter);
+    // Marks whether the manager's name is still a hero's default, which a loaded game then gives in its language.
+    void Note_builtInName();
     // What a player may say: while struggling (0), enjoying (1) or losing (2).
     static Array<String> PLAY_FUKIDASHI(int mood);
 
@@ -184,6 +186,7 @@ public:
 
 private:
     void MakeArraysByTable();
+    String LoadedName(const String& saved) const;
 };
 
 }  // namespace brix::game

@@ -11,6 +11,8 @@ struct GuestDataConstants {
 
     static constexpr int FLAG_INIT_APPEARGUEST = 2, FLAG_INIT_APPEARCLERK = 4, FLAG_VOZIRUZ = 8, FLAG_HERO = 16,
                          FLAG_HERO2 = 32, FLAG_PASSER_OK = 64;
+    // Set by a new game, never by the table, on a manager who kept the name offered rather than typing one.
+    static constexpr int FLAG_BUILTIN_NAME = 128;
     static constexpr int STATE_DISMISSAL = 2;
     static constexpr int GENDER_MALE = 0, GENDER_WOMAN = 1;
     static constexpr Table GENDER_STR = {"男", "女"};

@@ -44,6 +44,9 @@ constexpr int kColumnWidth = 240;
 constexpr int kNoHttpError = -1;
 // A server that answers has done so well before this.
 constexpr std::int64_t kPatienceMillis = 2000;
+// The start waits this long in all for servers that give no answer, however many there are: about what one costs, as a
+// connection that says nothing is given up after five seconds.
+constexpr std::int64_t kSilenceAllowanceMillis = 6000;
 constexpr int kSceneLeft = 27;
 constexpr int kSceneWidth = 186;
 constexpr int kNoticeRise = 147;
@@ -177,7 +180,7 @@ void BootForm::Run() {
 // has chosen to go on, nothing more is asked. The house ads are then left out too.
 void BootForm::RunServices(bool firstBoot) {
     auto connection = VeltoBase::ReadyConnection();
-    connection.AsksSilentHostsOnce = true;
+    connection.AskSilentHostsOnce(kSilenceAllowanceMillis);
     {
         const std::scoped_lock lock(connectionLock_);
         connection_ = &connection;

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "game/app/calendar.h"
-#include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/game_util.h"
 #include "game/app/popup_ids.h"
@@ -9,7 +8,6 @@
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
-#include "game/data/item_data.h"
 #include "game/data/rank_up_term.h"
 #include "game/data/rival_data.h"
 #include "game/data/tournament_data.h"
@@ -42,27 +40,6 @@ void Celebrate(int value, std::initializer_list<Milestone> milestones) {
     for (const Milestone& milestone : milestones) {
         if (value >= milestone.value) App().ExecEventOnce(milestone.event);
     }
-}
-
-void PayUpkeep() {
-    const auto upkeep = Store().upKeep_;
-    App().SubMoney(upkeep[UPKEEPIDX_CHARA], RECORD_ID_CLERK);
-    App().SubMoney(upkeep[UPKEEPIDX_GAMEMACHINE], RECORD_ID_GAMEMACHINE);
-    App().SubMoney(upkeep[UPKEEPIDX_ACTIVITY], RECORD_ID_ELSE);
-    int total = 0;
-    for (const int cost : upkeep) total += cost;
-    AddPopupMessage(PUPID_KEEPCOST, MyFormBase::LT("<0>円", CommaSeparate(total)));
-}
-
-void PayForRestockedPrizes() {
-    const auto prizes = std::exchange(Store().creanItemAutoStockList_, {});
-    if (prizes.IsEmpty()) return;
-    int total = 0;
-    for (const Ref<ItemData>& prize : prizes) total += prize->GetPrice(0);
-    App().SubMoney(total, RECORD_ID_GAMEMACHINE);
-    AddPopupMessage(PUPID_AUTOSTOCKCOST,
-                    MyFormBase::LT("<0>\t<1>個\t<2>円",
-                                   Concat("<pic=pic_icon_gameRoot0>\t", prizes.Size(), "\t", CommaSeparate(total))));
 }
 
 void RenewMachines() {
@@ -157,8 +134,9 @@ void GameForm::Proc_updateMonth(int oldMonth) {
         Store().paramI_[counter] = 0;
     }
 
-    PayUpkeep();
-    PayForRestockedPrizes();
+    // The month's end has paid its bill; a game saved between the two from before it did so pays it now.
+    Store().Pay_upKeep();
+    Store().Pay_restockedPrizes();
     RenewMachines();
     AgeRepute();
     UserData::Proc_progressMonth_rivalTournament();

@@ -142,14 +142,16 @@ private:
     void DrawDebugOverlay(Graphics& g) const;
 
     void OnTouchList(const TouchEvent& event);
+    bool IsArrivalOnChosenEntry(const TouchEvent& event);
     void OnTouchUnMarker(const TouchEvent& event);
     bool HasScrollBarEvent(int type) const;
 
     Font font_;
     std::int64_t markComponentKey_ = kNoMarker;
     int markComponentFrame_ = 0;
-    // Whether the pointer came onto the list entry under it while that entry was the chosen one.
-    bool enteredChosenEntry_ = false;
+    // The list entry that the pointer came onto, and whether that entry was the chosen one then.
+    std::int64_t arrivalKey_ = kNoMarker;
+    bool arrivedOnChosenEntry_ = false;
     std::vector<DelayedMarker> delayPaintBuffer_;
     int loopFrame_ = 0;
     // The rows of a scroll list reach further right after a bar that asks for it.

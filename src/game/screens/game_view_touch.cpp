@@ -259,16 +259,31 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
 void GameView::OnTouchList(const TouchEvent& event) {
     const Touch touch(event);
     const TouchComponent& entry = *event.component;
-    if (event.type == TouchEvent::TYPE_ENTER) {
-        const bool chosen = TouchValueKind(entry.value) != 0 && Get(entry.value) == TouchValueLow(entry.value);
-        enteredChosenEntry_ = chosen && !Canvas::GetInstance().IsFingerTouch();
-    }
+    const bool onChosen = IsArrivalOnChosenEntry(event);
     if (!touch.SetOnArrival()) return;
-    if (entry.Check(TouchOption::FLAG_MARKER) && !CheckMarker(entry.GetKey()) && !enteredChosenEntry_) {
+    if (entry.Check(TouchOption::FLAG_MARKER) && !CheckMarker(entry.GetKey()) && !onChosen) {
         markComponentKey_ = entry.GetKey();
     } else {
         touch.ClickSelect();
     }
+}
+
+// At a release on an entry: whether a mouse came onto it while it was already the chosen one. The arrival is noted
+// before it chooses the entry: at the enter, or at the press of a click so quick that the view saw no enter.
+bool GameView::IsArrivalOnChosenEntry(const TouchEvent& event) {
+    const TouchComponent& entry = *event.component;
+    const bool arrives =
+        event.type == TouchEvent::TYPE_ENTER || (event.type == TouchEvent::TYPE_DOWN && arrivalKey_ != entry.GetKey());
+    if (arrives) {
+        arrivalKey_ = entry.GetKey();
+        const bool chosen = TouchValueKind(entry.value) != 0 && Get(entry.value) == TouchValueLow(entry.value);
+        arrivedOnChosenEntry_ = chosen && !Canvas::GetInstance().IsFingerTouch();
+    }
+    const bool ends = event.type == TouchEvent::TYPE_UP || event.type == TouchEvent::TYPE_LEAVE ||
+                      event.type == TouchEvent::TYPE_LOST || event.type == TouchEvent::TYPE_CANCEL;
+    if (!ends || arrivalKey_ != entry.GetKey()) return false;
+    arrivalKey_ = kNoMarker;
+    return event.type == TouchEvent::TYPE_UP && arrivedOnChosenEntry_;
 }
 
 void GameView::OnTouchUnMarker(const TouchEvent& event) {

@@ -134,7 +134,13 @@ public:
     void Add_userStoreSaleInfo(int popular, int monthSale);
     // What a store of that popularity sells in a month, going by this one's history.
     int Get_saleValue_fromUserStoreSaleInfo(int popular) const;
+    // Books the month's bill and pays it, with the prizes restocked this month, before the figures of its report.
     void SetMWData();
+    // The month's bill: the wages of the clerks on the payroll and the upkeep of the machines on the floor.
+    Table<int, 3> Get_monthUpKeep() const;
+    // Each pays what its list holds and empties it, so that a bill is paid once, however it was saved.
+    void Pay_upKeep();
+    void Pay_restockedPrizes();
 
     // Whether the price can be paid. `actEvent` tells the player when it cannot; `pay` takes it when it can.
     bool CheckPay_costType_value(int costType, int value, bool actEvent, bool pay, int recordId);

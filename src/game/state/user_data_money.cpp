@@ -3,10 +3,13 @@
 
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/number_drawing.h"
+#include "game/app/draw/popup_messages.h"
 #include "game/app/form_manager.h"
 #include "game/app/form_text.h"
 #include "game/app/game_screen.h"
 #include "game/app/game_util.h"
+#include "game/app/popup_ids.h"
 #include "game/app/reward_kind.h"
 #include "game/app/sound_lists.h"
 #include "game/app/window_request.h"
@@ -52,15 +55,9 @@ void HandOverUniqueItem(ItemData& item) {
 }
 
 void BookUpkeep(UserData& user) {
-    user.upKeep_ = {};
-    for (const Ref<Human>& human : AppData::GetInstance().humans_) {
-        if (!human->Is_charaType_clerk()) continue;
-        user.upKeep_[UPKEEPIDX_CHARA] += human->Get_guestData()->GetClerkData(GuestData::CLERKDATA_SALARY);
-    }
+    user.upKeep_ = user.Get_monthUpKeep();
     for (const Ref<GameMachine>& machine : user.gameMachineList_) {
-        const int upkeep = machine->GetParam(GameDataConstants::PARAM_UPKEEP);
-        machine->RecordSubValue(upkeep, CurrentMonth());
-        user.upKeep_[UPKEEPIDX_GAMEMACHINE] += upkeep;
+        machine->RecordSubValue(machine->GetParam(GameDataConstants::PARAM_UPKEEP), CurrentMonth());
     }
 }
 
@@ -119,7 +116,11 @@ void UserData::SetMWData() {
     for (int i = 0; i < MDISP_MAX; ++i) {
         if (i != MDISP_POPU_OLD && i != MDISP_POPU_NOW) values[i] = 0;
     }
+    // The month pays its own bill here, at its end, so that its books and its report show it. Paid as the next month
+    // begins, it stood in that month's books, and each report showed the bill of the month before.
     BookUpkeep(*this);
+    Pay_upKeep();
+    Pay_restockedPrizes();
     for (const int recordId : RECORD_MONTH_ID) {
         values[MDISP_ADD] += records_[CurrentMonth()][recordId][RECORD_INCOME];
         values[MDISP_SUB] += records_[CurrentMonth()][recordId][RECORD_EXPENSE];
@@ -135,6 +136,40 @@ void UserData::SetMWData() {
     values[MDISP_POPU_NOW] = Get_storePopular();
     values[MDISP_POPU_ADD] = values[MDISP_POPU_NOW] - values[MDISP_POPU_OLD];
     values[MDISP_POPU_MSGID] = DrawPopularityComment(values[MDISP_POPU_ADD] > 0);
+}
+
+// The payroll rather than the clerks on the floor, who have all gone home by the month's end, and the salary that the
+// clerks' windows show rather than its base alone.
+Table<int, 3> UserData::Get_monthUpKeep() const {
+    Table<int, 3> bill{};
+    for (const Ref<GuestData>& clerk : employClerkDataList_) bill[UPKEEPIDX_CHARA] += clerk->GetSalary();
+    for (const Ref<GameMachine>& machine : gameMachineList_) {
+        bill[UPKEEPIDX_GAMEMACHINE] += machine->GetParam(GameDataConstants::PARAM_UPKEEP);
+    }
+    return bill;
+}
+
+void UserData::Pay_upKeep() {
+    const auto bill = std::exchange(upKeep_, {});
+    if (bill == Table<int, 3>{}) return;
+    AppData& app = AppData::GetInstance();
+    app.SubMoney(bill[UPKEEPIDX_CHARA], RECORD_ID_CLERK);
+    app.SubMoney(bill[UPKEEPIDX_GAMEMACHINE], RECORD_ID_GAMEMACHINE);
+    app.SubMoney(bill[UPKEEPIDX_ACTIVITY], RECORD_ID_ELSE);
+    int total = 0;
+    for (const int cost : bill) total += cost;
+    AddPopupMessage(PUPID_KEEPCOST, FormText::LT("<0>円", CommaSeparate(total)));
+}
+
+void UserData::Pay_restockedPrizes() {
+    const auto prizes = std::exchange(creanItemAutoStockList_, {});
+    if (prizes.IsEmpty()) return;
+    int total = 0;
+    for (const Ref<ItemData>& prize : prizes) total += prize->GetPrice(ItemData::PRICEMODE_BUY);
+    AppData::GetInstance().SubMoney(total, RECORD_ID_GAMEMACHINE);
+    AddPopupMessage(PUPID_AUTOSTOCKCOST,
+                    FormText::LT("<0>\t<1>個\t<2>円",
+                                 Concat("<pic=pic_icon_gameRoot0>\t", prizes.Size(), "\t", CommaSeparate(total))));
 }
 
 bool UserData::CheckPay_costType_value(int costType, int value, bool actEvent, bool pay, int recordId) {

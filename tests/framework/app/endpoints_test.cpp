@@ -2,9 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "engine/ad_network.h"
 #include "engine/error.h"
 #include "engine/files.h"
 #include "engine/settings.h"
+#include "framework/base/scope_exit.h"
 #include "support/temp_folder.h"
 
 namespace brix {
@@ -32,18 +38,36 @@ protected:
 TEST_F(EndpointSettings, ASettingThatCannotWorkIsRefusedWithItsLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"[keys]\nquery = ''\n", "settings.toml:2: the setting keys.query must be three bytes, not 0"},
-        {"[keys]\ndebug_text = 'abc'\n", "settings.toml:2: the setting keys.debug_text must be four bytes"},
-        {"[keys]\n\nrecord = [1, 2]\n", "settings.toml:3: the setting keys.record must be a list of eleven"},
+        {"[keys]\ndebug_text = 'abc'\n", "settings.toml:2: the setting keys.debug_text must be four bytes, not 3"},
+        {"[keys]\n\nrecord = [1, 2]\n",
+         "settings.toml:3: the setting keys.record must be a list of eleven integers, not of 2"},
+        // An empty list is a list of numbers as much as of texts.
+        {"[keys]\nrecord = []\n",
+         "settings.toml:2: the setting keys.record must be a list of eleven integers, not of 0"},
+        {"[keys]\nrecord = ['a']\n", "settings.toml:2: the setting keys.record must be a list of whole numbers"},
         {"[hosts]\nservice = 'ftp://example.org'\n", "settings.toml:2: the setting hosts.service must begin with"},
         {"[hosts]\nservice = 'example.org'\n", "settings.toml:2: the setting hosts.service must begin with"},
         {"[hosts]\nservice = 'https://'\n", "settings.toml:2: the setting hosts.service names no host"},
-        {"[hosts]\nservice = 'https://exa mple.org'\n", "settings.toml:2: the setting hosts.service names no host"},
+        {"[hosts]\nservice = 'https://:443'\n", "settings.toml:2: the setting hosts.service names no host"},
+        {"[hosts]\nservice = 'https://exa mple.org'\n",
+         "settings.toml:2: the setting hosts.service has a character that an address cannot hold, U+0020: "},
+        // A NUL ended the message where the address held it.
+        {"[hosts]\nservice = \"https://x.org\\u0000/a\"\n",
+         "the setting hosts.service has a character that an address cannot hold, U+0000: \"https://x.org\\u0000/a\""},
+        {"[hosts]\nservice = \"https://x.org/a\\u001B[2J\"\n", "U+001B: \"https://x.org/a\\u001B[2J\""},
+        {"[hosts]\nservice = 'https://x.org/a|b'\n", "cannot hold, \"|\": \"https://x.org/a|b\""},
+        // A user and password are not a port, and are not repeated where the reason is shown.
+        {"[hosts]\nservice = 'https://user:pw@x.org'\n",
+         "settings.toml:2: the setting hosts.service names a user or a password, which the game never sends: "
+         "\"https://...@x.org\""},
+        {"[hosts]\nservice = 'https://x.org?q=1'\n", "settings.toml:2: the setting hosts.service has a query"},
+        {"[hosts]\nservice = 'https://x.org#frag'\n", "settings.toml:2: the setting hosts.service has a fragment"},
         {"[hosts]\nservice = 'https://example.org:44x'\n", "settings.toml:2: the setting hosts.service has a port"},
         {"[hosts]\nservice = 'https://example.org:65536'\n", "settings.toml:2: the setting hosts.service has a port"},
         {"[hosts]\nservice = 'https://example.org:0'\n", "settings.toml:2: the setting hosts.service has a port"},
         {"[hosts]\nservice = 'https://example.org/a b'\n", "settings.toml:2: the setting hosts.service has a char"},
-        {"[hosts]\nservice = 'https://example.org/?a=1'\n", "settings.toml:2: the setting hosts.service has a char"},
-        {"[hosts]\nservice = 'https://example.org/#a'\n", "settings.toml:2: the setting hosts.service has a char"},
+        {"[hosts]\nservice = 'https://example.org/?a=1'\n", "settings.toml:2: the setting hosts.service has a query"},
+        {"[hosts]\nservice = 'https://example.org/#a'\n", "settings.toml:2: the setting hosts.service has a fragment"},
         {"[hosts]\nportal_path_segment = 'a b'\n", "settings.toml:2: the setting hosts.portal_path_segment may"},
         {"[hosts]\nhttps = ['a.example b.example']\n", "settings.toml:2: the setting hosts.https must list"},
         {"[hosts]\nhttps = ['a.example=b example']\n", "settings.toml:2: the setting hosts.https must list"},
@@ -55,11 +79,70 @@ TEST_F(EndpointSettings, ASettingThatCannotWorkIsRefusedWithItsLine) {
         {"[hosts]\nsupport_folder = 'up;load'\n", "settings.toml:2: the setting hosts.support_folder may hold only"},
         {"[account]\npassword_offset = '7'\n", "settings.toml:2: the setting account.password_offset must be"},
         // The password is sixteen of a digest's 64 hex digits: an offset past 48 leaves too few to take.
-        {"[account]\npassword_offset = 49\n", "settings.toml:2: the setting account.password_offset must be a number"},
+        {"[account]\npassword_offset = 49\n",
+         "settings.toml:2: the setting account.password_offset must be a number from 0 to 48, not 49"},
         {"[account]\npassword_offset = -1\n", "settings.toml:2: the setting account.password_offset must be a number"},
     };
     for (const auto& [text, reason] : cases) {
         EXPECT_THAT([&] { Read(text); }, ThrowsMessage<engine::Error>(HasSubstr(reason))) << text;
+    }
+}
+
+// Each was taken without a word, and the game went on offline as if no host were set.
+TEST_F(EndpointSettings, ASettingOrTableThatTheGameDoesNotKnowIsRefusedWithTheNearestThatItKnows) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[hosts]\nservce = 'https://x.org'\n",
+         "settings.toml:2: the game knows no setting hosts.servce; the nearest it knows is hosts.service"},
+        {"# the servers\n[host]\nservice = 'https://x.org'\n",
+         "settings.toml:2: the game knows no table [host]; the nearest it knows is [hosts]"},
+        {"service = 'https://x.org'\n",
+         "settings.toml:1: the game knows no setting service; the nearest it knows is hosts.service"},
+        {"host.service = 'https://x.org'\n", "settings.toml:1: the game knows no table [host]"},
+        {"[hosts.service]\nurl = 'https://x.org'\n", "settings.toml:1: the game knows no table [hosts.service]"},
+        // A table that holds nothing, and the first mistake of the file rather than the first of the alphabet.
+        {"[hosts]\ncommon = 'https://x.org'\n\n[stores]\n[adds]\n",
+         "settings.toml:5: the game knows no table [adds]; the nearest it knows is [ads]"},
+        {"[keys]\nrecrod = [1]\n[host]\nservice = 'x'\n",
+         "settings.toml:2: the game knows no setting keys.recrod; "
+         "the nearest it knows is keys.record"},
+        {"\"ho\\u0000sts\" = 1\n", "settings.toml:1: the game knows no setting ho\\u0000sts;"},
+    };
+    for (const auto& [text, reason] : cases) {
+        EXPECT_THAT([&] { Read(text); }, ThrowsMessage<engine::Error>(HasSubstr(reason))) << text;
+    }
+    // Longer than any real setting, and shown cut short rather than filling the box.
+    EXPECT_THAT([&] { Read(std::string(100'000, 'x') + " = 1\n"); },
+                ThrowsMessage<engine::Error>(HasSubstr("setting " + std::string(160, 'x') + "...; the nearest")));
+}
+
+// The desktop has no ad network, so a unit only laid the screens out for a banner that never came.
+TEST_F(EndpointSettings, AnAdvertUnitIsRefusedWhereNoAdNetworkCanShowIt) {
+    for (const char* key : {"unit_id", "interstitial_unit_id"}) {
+        const std::string text = std::string("\n[ads]\n") + key + " = 'ca-app-pub-123'\n";
+        EXPECT_THAT([&] { Read(text); }, ThrowsMessage<engine::SettingsError>(
+                                             HasSubstr("settings.toml:3: the setting ads." + std::string(key) +
+                                                       " is for a phone's adverts, which the desktop cannot show")));
+    }
+    struct Network final : engine::AdNetwork {
+        std::shared_ptr<engine::BannerAd> CreateAdMobView(int, const std::string&, bool, int) override { return {}; }
+        void RemoveAdMobView() override {}
+        std::shared_ptr<engine::FullScreenAd> StartInterstitialAd(const std::string&) override { return {}; }
+    };
+    engine::AdNetwork::Install(std::make_unique<Network>());
+    const ScopeExit uninstall([] { engine::AdNetwork::Install(nullptr); });
+    EXPECT_EQ(Read("[ads]\nunit_id = 'unit'\n").adUnitId, "unit");
+}
+
+// A refusal tells its kind and its parts apart, so that it can be said in the player's language.
+TEST_F(EndpointSettings, ARefusalCarriesItsKindPlaceKeyAndDetails) {
+    try {
+        Read("[hosts]\n\nservce = 'https://x.org'\n");
+        FAIL() << "taken";
+    } catch (const engine::SettingsError& error) {
+        EXPECT_EQ(error.GetKind(), engine::SettingsError::Kind::UnknownSetting);
+        EXPECT_EQ(error.Path(), path);
+        EXPECT_EQ(error.Line(), 3U);
+        EXPECT_THAT(error.Details(), testing::ElementsAre("hosts.servce", "hosts.service"));
     }
 }
 
@@ -86,6 +169,23 @@ TEST_F(EndpointSettings, EveryHostIsAnAddressThatCanBeReached) {
     EXPECT_EQ(endpoints.androidStorePage, "https://store.example/details?id=");
     EXPECT_EQ(endpoints.desktopStorePage, "https://store.example/maker?of=90#games");
     EXPECT_EQ(endpoints.queryKey, "abc");
+}
+
+// What a player reads of the settings file names every setting that the game reads, and no other.
+TEST(EndpointKeys, AreThoseThatTheDocumentationNames) {
+    const std::string docs = engine::files::ReadText(std::string(BRIXOLADE_DOCS) + "/services.md");
+    std::set<std::string> documented;
+    const std::regex row(R"(^\| (`[^|]*`) \|)");
+    const std::regex key("`([a-z_]+\\.[a-z_]+)`");
+    std::istringstream lines(docs);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch cell;
+        if (!std::regex_search(line, cell, row)) continue;
+        const std::string keys = cell[1];
+        for (std::sregex_iterator it(keys.begin(), keys.end(), key), end; it != end; ++it) documented.insert((*it)[1]);
+    }
+    const std::set<std::string> read(Endpoints::Keys().begin(), Endpoints::Keys().end());
+    EXPECT_EQ(documented, read);
 }
 
 }  // namespace

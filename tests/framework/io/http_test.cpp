@@ -142,7 +142,7 @@ TEST_F(HttpClient, ASilentServerEndsInATimeoutOrAnInterruption) {
 // A start-up that waited once for a server that said nothing must not wait for it again; one that said no did answer.
 TEST_F(HttpClient, ASilentHostIsAskedOnceByAConnectionThatSaysSo) {
     HttpObject connection(false);
-    connection.AsksSilentHostsOnce = true;
+    connection.AskSilentHostsOnce(HttpObject::TIMEOUT_MILLIS);
     failures_ = 1;
     reply_ = "OK\nfine";
     EXPECT_THROW(connection.Connect(base_ + "/cgi", nullptr, true), IOException);
@@ -156,6 +156,20 @@ TEST_F(HttpClient, ASilentHostIsAskedOnceByAConnectionThatSaysSo) {
 
     HttpObject another(false);
     EXPECT_EQ(TextOf(another.Connect(base_ + "/cgi", nullptr, true)), "fine");
+}
+
+// Each silent host cost a wait of its own, one after the other.
+TEST_F(HttpClient, TheWaitsForSilentHostsTakeNoMoreThanTheirAllowanceInAll) {
+    HttpObject connection(false);
+    connection.AskSilentHostsOnce(3000);
+    EXPECT_EQ(FailureAfter([] { engine::Clock::Advance(3000); }, &connection), "timeout");
+    const std::string otherHost = base_.ToUtf8().replace(base_.IndexOf("127.0.0.1"), 9, "localhost");
+    EXPECT_THAT([&] { connection.Connect(otherHost + "/cgi", nullptr, true); },
+                ThrowsMessage<IOException>(HasSubstr("waited for long enough")));
+    EXPECT_EQ(requests_, 0);
+    HttpObject another(false);
+    reply_ = "OK\nfine";
+    EXPECT_EQ(TextOf(another.Connect(otherHost + "/cgi", nullptr, true)), "fine");
 }
 
 TEST_F(HttpClient, AnAbandonedConnectionEndsItsRequestAndSendsNoOther) {

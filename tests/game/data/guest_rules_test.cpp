@@ -54,20 +54,40 @@ TEST_F(GuestRulesTest, ALevelKeepsTheSurplusAndRaisesParametersAndMoney) {
     EXPECT_EQ(guest->gameLv_, 99);
 }
 
-TEST_F(GuestRulesTest, ALoadedGuestIsNamedInTheLanguageNowChosenButAHeroKeepsTheName) {
+// A save keeps every name in the language it was played in. A game loaded in the other language names the guests from
+// its table, and the heroes too, by their gender, unless the player typed the manager's name.
+TEST_F(GuestRulesTest, ALoadedGameNamesEveryoneInTheLanguageNowChosenButATypedName) {
     const auto guest = AddRow(App().guestData_, {{2, "Hina"}});
-    const auto hero = AddRow(App().guestData_, {{2, "Alex"}, {34, "16"}});
+    const auto manager = AddRow(App().guestData_, {{2, "Alex"}, {6, "0"}, {34, "16"}});
+    const auto partner = AddRow(App().guestData_, {{2, "Sakura"}, {6, "1"}, {34, "32"}});
+    GuestData::Setting();
     StartGame();
-    guest->name_ = "ﾋﾅ";
-    hero->name_ = "Ken";
-    for (const auto& row : {guest, hero}) {
+    const auto save = [](const Ref<GuestData>& row) {
         ByteArrayOutputStream out;
         row->Serialize(out);
-        ByteArrayInputStream in(out.ToByteArray());
+        return out.ToByteArray();
+    };
+    const auto load = [](const Ref<GuestData>& row, const Bytes& bytes) {
+        ByteArrayInputStream in(bytes);
         row->Deserialize(in);
+        return row->name_;
+    };
+    manager->Note_builtInName();
+    const Bytes untyped = save(manager);
+    manager->name_ = "Ken";
+    manager->Note_builtInName();
+    const Bytes typed = save(manager);
+    const Bytes guestSaved = save(guest);
+    const Bytes partnerSaved = save(partner);
+
+    for (const auto& [row, name] : {std::pair{guest, "ﾋﾅ"}, {manager, "ｱｷﾗ"}, {partner, "ｻｸﾗ"}}) {
+        row->name_ = row->xls_initName_ = name;
     }
-    EXPECT_EQ(guest->name_, "Hina");
-    EXPECT_EQ(hero->name_, "Ken");
+    GuestData::Setting();
+    EXPECT_EQ(load(guest, guestSaved), "ﾋﾅ");
+    EXPECT_EQ(load(partner, partnerSaved), "ｻｸﾗ");
+    EXPECT_EQ(load(manager, untyped), "ｱｷﾗ");
+    EXPECT_EQ(load(manager, typed), "Ken");
 }
 
 TEST_F(GuestRulesTest, AKnownCharacterIsNotNewAndTheSpecialOneIsAnnouncedOnce) {

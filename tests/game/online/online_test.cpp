@@ -208,12 +208,14 @@ std::optional<std::pair<std::string, std::string>> FirstDevice() {
 // painting. `skip` says when to press the key that goes on without the servers.
 class OnlineBootTest : public OnlineTest {
 protected:
-    void BootOnline(const std::function<bool(const BootForm&)>& skip = nullptr) {
+    // The common host is the service's unless another is named.
+    void BootOnline(const std::function<bool(const BootForm&)>& skip = nullptr, std::string commonHost = "") {
+        if (commonHost.empty()) commonHost = server.Url();
         driver.Start<Main>();
         Config::INTERNET = true;
         Config::HTTPS = false;
         Config::endpoints.serviceServer = Config::endpoints.developmentServiceServer = server.Url();
-        Config::endpoints.commonServer = Config::endpoints.developmentCommonServer = server.Url();
+        Config::endpoints.commonServer = Config::endpoints.developmentCommonServer = commonHost;
         const BootForm& boot = *App().frmBoot_;
         ASSERT_TRUE(RunUntil([&] {
             if (skip && skip(boot)) Canvas::GetInstance().KeyClick(Canvas::KEY_SOFT2);
@@ -281,6 +283,30 @@ TEST_F(OnlineBootTest, ASilentServerHoldsTheBootOnlyUntilThePlayerGoesOn) {
     EXPECT_EQ(server.Calls("login.php").size(), 1U);
     EXPECT_TRUE(server.Calls("appli.php?update").empty()) << "nothing is asked once the player has gone on";
     EXPECT_EQ(Told(), Unreachable());
+}
+
+// Each silent server cost its own wait, one after the other: with two, the title came after twice as long.
+TEST_F(OnlineBootTest, TwoSilentServersHoldTheBootNoLongerThanOne) {
+    const auto bootAgainst = [&](ServiceServer& common) {
+        const std::int64_t started = JSystem::CurrentTimeMillis();
+        bool offered = false;
+        BootOnline(
+            [&](const BootForm& boot) {
+                offered |= boot.OffersToSkip();
+                return false;
+            },
+            common.Url());
+        EXPECT_TRUE(offered);
+        EXPECT_EQ(Told(), Unreachable());
+        return JSystem::CurrentTimeMillis() - started;
+    };
+    server.Stall("login.php");
+    ServiceServer common;
+    common.Stall("appli.php?update");
+    const std::int64_t waited = bootAgainst(common);
+    EXPECT_EQ(server.Calls("login.php").size(), 1U);
+    EXPECT_EQ(common.Calls("appli.php?update").size(), 0U) << "the silence of the first used up the start's patience";
+    EXPECT_LT(waited, 8000);
 }
 
 TEST_F(OnlineTest, SupportRestoresOnlyAGameThatLoads) {

@@ -1,6 +1,7 @@
 #include "game/app/calendar.h"
 #include "game/app/form_manager.h"
 #include "game/app/save_slot.h"
+#include "game/data/guest_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
 #include "game/sim/human.h"
@@ -118,8 +119,11 @@ TEST_F(GameClockTest, TheYearsLastStepSavesTheOldMonthThenPaysTheUpkeep) {
     EXPECT_EQ(Store().customerNumRecord_[5], 0);
 }
 
+// The month's end pays the month's wages, and the new month begins owing nothing.
 TEST_F(GameClockTest, AWholeDayRunsFromOpeningToTheNextMonth) {
     const int month = App().GetMonth();
+    int wages = 0;
+    for (const Ref<GuestData>& clerk : Store().employClerkDataList_) wages += clerk->GetSalary();
     bool opened = false;
     for (int steps = 0; steps < 8000 && App().GetMonth() == month; ++steps) {
         Form()._update();
@@ -128,6 +132,11 @@ TEST_F(GameClockTest, AWholeDayRunsFromOpeningToTheNextMonth) {
     }
     EXPECT_TRUE(opened);
     EXPECT_EQ(App().GetMonth(), month + 1);
+    EXPECT_EQ(Store().records_[month][RECORD_ID_CLERK][RECORD_EXPENSE], wages);
+    EXPECT_GT(Store().records_[month][RECORD_ID_GAMEMACHINE][RECORD_EXPENSE], 0);
+    for (const int account : {RECORD_ID_CLERK, RECORD_ID_GAMEMACHINE}) {
+        EXPECT_EQ(Store().records_[month + 1][account][RECORD_EXPENSE], 0) << account;
+    }
     EXPECT_GT(Store().Get_guestNumAll(), 0);
     EXPECT_EQ(driver.ErrorCount(), 0);
 }

@@ -120,8 +120,9 @@ TEST_F(GameScreenTest, NoticesWaitForTheMonthsReportWhereItWouldCoverThem) {
     for (const auto& [width, height, held] : {std::tuple{1280, 720, true}, std::tuple{480, 720, false}}) {
         driver.Resize(width, height);
         driver.Step(2);
-        ClearPopupMessages();
         Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_FADEIN);
+        // The report pays the month's bill and says so; the notice that counts here is the one below.
+        ClearPopupMessages();
         AddPopupMessage(PUPID_STORE_CLOSE, "", 0);
         Play(20);
         ASSERT_EQ(GetPopupMessages().Size(), 1) << width;

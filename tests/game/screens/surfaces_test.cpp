@@ -2,6 +2,7 @@
 
 #include "engine/input_event.h"
 #include "engine/keys.h"
+#include "framework/forms/motion_event.h"
 #include "framework/forms/trophy_management_form.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/storage.h"
@@ -32,6 +33,21 @@ protected:
         });
     }
 
+    void Tap(lab::Driver::Vec2 at) {
+        driver.Send(engine::TouchInput{1, engine::TouchPhase::Began, at});
+        driver.Step(2);
+        driver.Send(engine::TouchInput{1, engine::TouchPhase::Ended, at});
+        driver.Step(3);
+    }
+
+    // The press and the release reach the view before a frame reads either, as from a quick click on a busy game.
+    void ClickWithinOneFrame(lab::Driver::Vec2 at) {
+        for (const int action : {MotionEvent::ACTION_DOWN, MotionEvent::ACTION_UP}) {
+            Canvas::GetInstance().OnTouchEvent(MotionEvent(action, {{0, at.x, at.y}}, true));
+        }
+        driver.Step(3);
+    }
+
     GameView& view = GameView::GetInstance();
     GamePad& pad = GamePad::GetInstance();
 };
@@ -50,29 +66,31 @@ TEST_F(Surfaces, NeighbouringButtonsShareTheGapBetweenThem) {
     EXPECT_EQ(easel->presses[Canvas::KEY_SELECT], 3);
 }
 
-// A finger marks even the chosen row first; the mouse confirms the row that is drawn as chosen at once.
-TEST_F(Surfaces, AMarkedListChoosesOnTheSecondTapAndOnAClickOnTheChosenRow) {
+// A finger marks even the chosen row first. The mouse confirms the row drawn as chosen at once and only marks another,
+// however soon its button comes up.
+TEST_F(Surfaces, AMarkedListConfirmsOnTheSecondTapOrOnAClickOnTheChosenRow) {
     ShowList(4, TouchOption::FLAG_MARKER);
-    const auto tap = [&](lab::Driver::Vec2 at) {
-        driver.Send(engine::TouchInput{1, engine::TouchPhase::Began, at});
-        driver.Step(2);
-        driver.Send(engine::TouchInput{1, engine::TouchPhase::Ended, at});
-        driver.Step(3);
-    };
-    for (const bool finger : {true, false}) {
-        const auto press = [&](lab::Driver::Vec2 at) { finger ? tap(at) : driver.Click(at); };
-        easel->presses[Canvas::KEY_SELECT] = 0;
-        press(At(150, finger ? 90 : 110));
-        EXPECT_EQ(easel->values[VALUE_SELECT], finger ? 1 : 2);
-        EXPECT_TRUE(view.CheckMarker(ID_SLIST, VALUE_SELECT | (finger ? 1 : 2)));
-        press(At(350, 20));
-        EXPECT_FALSE(view.CheckMarker(ID_SLIST, VALUE_SELECT | (finger ? 1 : 2)));
+    const int& confirms = easel->presses[Canvas::KEY_SELECT];
+    Tap(At(150, 90));
+    EXPECT_EQ(easel->values[VALUE_SELECT], 1);
+    EXPECT_TRUE(view.CheckMarker(ID_SLIST, VALUE_SELECT | 1));
+    Tap(At(350, 20));
+    EXPECT_FALSE(view.CheckMarker(ID_SLIST, VALUE_SELECT | 1));
+    Tap(At(150, 90));
+    EXPECT_EQ(confirms, 0);
+    Tap(At(150, 90));
+    EXPECT_EQ(confirms, 1);
 
-        press(At(150, finger ? 90 : 110));
-        EXPECT_EQ(easel->presses[Canvas::KEY_SELECT], finger ? 0 : 1) << finger;
-        if (finger) press(At(150, 90));
-        EXPECT_EQ(easel->presses[Canvas::KEY_SELECT], 1) << finger;
-    }
+    driver.Click(At(350, 20));
+    driver.Click(At(150, 90));
+    EXPECT_EQ(confirms, 2);
+    ClickWithinOneFrame(At(150, 110));
+    EXPECT_EQ(easel->values[VALUE_SELECT], 2);
+    EXPECT_TRUE(view.CheckMarker(ID_SLIST, VALUE_SELECT | 2));
+    EXPECT_EQ(confirms, 2);
+    driver.Click(At(350, 20));
+    ClickWithinOneFrame(At(150, 110));
+    EXPECT_EQ(confirms, 3);
 }
 
 TEST_F(Surfaces, AListScrollsByItsBarAndBySlidingOffItsEnd) {

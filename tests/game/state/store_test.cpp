@@ -12,7 +12,9 @@
 #include "game/app/window_kind.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
+#include "game/data/guest_data.h"
 #include "game/data/high_score_ranking_data.h"
+#include "game/data/item_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/data/popular_bonus_data.h"
 #include "game/data/rival_data.h"
@@ -218,22 +220,39 @@ TEST_F(StoreTest, TheReportShowsThePagesThatApply) {
     EXPECT_TRUE(ChExistPopup(PUPID_YEARAWARDS));
 }
 
-// The report shows what the machines' account booked in the month that it closes, as the money records do: the
-// upkeep paid as the month began (the bill of the month before) and the prizes restocked then, not this month's bill.
-TEST_F(StoreTest, TheReportShowsTheMachinesBooksOfTheMonth) {
+// A month pays its own bill as it ends, and its books and its report show it: the wages of every clerk on the payroll,
+// though all have gone home by then, at the salary that the clerks' windows show, the machines' upkeep and the prizes
+// restocked during the month.
+TEST_F(StoreTest, AMonthPaysItsOwnBillAsItEnds) {
     const int month = 4;
     app.save_->ints[SAVEI_MONTH] = month;
     app.AddMoney(5000, RECORD_ID_GAMEMACHINE);
-    app.SubMoney(700, RECORD_ID_GAMEMACHINE);
     app.SubMoney(150, RECORD_ID_GAMEMACHINE);
-    app.SubMoney(900, RECORD_ID_CLERK);
-    app.AddMoney(300, RECORD_ID_SHOP);
+    const Ref<ItemData> prize = app.itemData_[user.gameMachineList_[0]->GetUfoItem()];
+    user.creanItemAutoStockList_ = {prize, prize};
+    int wages = 0;
+    for (const Ref<GuestData>& clerk : user.employClerkDataList_) wages += clerk->GetSalary();
+    int upkeep = 0;
+    for (const Ref<GameMachine>& machine : user.gameMachineList_)
+        upkeep += machine->GetParam(GameDataConstants::PARAM_UPKEEP);
+    ASSERT_GT(upkeep, 0) << "a new store has machines";
+    ASSERT_GT(user.employClerkDataList_.Size(), 0);
+    ASSERT_GT(wages, 200 * user.employClerkDataList_.Size()) << "the salary is more than its base";
+    app.humans_.Clear();
+    const std::int64_t money = app.GetMoney();
 
     RunReport(month);
-    ASSERT_GT(user.upKeep_[UPKEEPIDX_GAMEMACHINE], 0) << "the machines booked this month's bill, paid next month";
+    const int prizes = 2 * prize->GetPrice();
+    EXPECT_EQ(user.records_[month][RECORD_ID_CLERK][RECORD_EXPENSE], wages);
+    EXPECT_EQ(user.records_[month][RECORD_ID_GAMEMACHINE][RECORD_EXPENSE], 150 + upkeep + prizes);
     const auto& latest = user.monthEnd_.endMonthIncomeRecordList_.LastElement();
     EXPECT_EQ(latest.sales, 5000);
-    EXPECT_EQ(latest.upkeep, 850);
+    EXPECT_EQ(latest.upkeep, 150 + upkeep + prizes);
+    EXPECT_EQ(app.GetMoney(), money - wages - upkeep - prizes);
+    EXPECT_TRUE(ChExistPopup(PUPID_KEEPCOST));
+    EXPECT_TRUE(ChExistPopup(PUPID_AUTOSTOCKCOST));
+    EXPECT_EQ(user.upKeep_, (Table<int, 3>{})) << "nothing is left for the next month to pay";
+    EXPECT_TRUE(user.creanItemAutoStockList_.IsEmpty());
 }
 
 TEST_F(StoreTest, TapsSkipToThePagesMarks) {

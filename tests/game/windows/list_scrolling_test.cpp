@@ -1,10 +1,7 @@
 // The long lists of the windows, moved by the wheel, the keys and clicks, in a staged game.
 
-#include "engine/keys.h"
-#include "game/app/app_data.h"
 #include "game/app/touch_ids.h"
 #include "game/app/window_kind.h"
-#include "game/data/guest_data.h"
 #include "game/screens/game_form.h"
 #include "game/sim/game_machine.h"
 #include "game/state/user_data.h"
@@ -33,55 +30,22 @@ protected:
         driver.Wheel(notches);
         driver.Step(3);
     }
-    void PressKey(int code) {
-        driver.Press(code);
-        driver.Step(3);
-    }
 };
 
-TEST_F(ListScrolling, TheWheelTheArrowsAndThePageKeysMoveTheCursorOfEveryLongList) {
-    for (const int kind : {TYPE_INFO_GAMEMALIST_NEW, TYPE_INFO_GUESTLIST, TYPE_INFO_ITEM, TYPE_INFO_GAMEMACHINE_NEW}) {
-        const Ref<SubForm> list = OpenList(kind);
-        Wheel(-1);
-        EXPECT_EQ(list->select_, 1) << kind;
-        Press({kDown});
-        EXPECT_EQ(list->select_, 2) << kind;
-        PressKey(engine::key::PAGE_DOWN);
-        EXPECT_EQ(list->select_, 7) << kind;
-        EXPECT_EQ(list->scrollValue_, 3) << kind;
-        PressKey(engine::key::PAGE_UP);
-        EXPECT_EQ(list->select_, 2) << kind;
-        Wheel(1);
-        EXPECT_EQ(list->select_, 1) << kind;
-        list->Pop();
-        driver.Step(2);
-    }
-}
-
-TEST_F(ListScrolling, TheWheelStopsAtTheEndsWhereTheKeysGoRound) {
-    const Ref<SubForm> machine = OpenList(TYPE_TENANT_INFO_NEWVER);
-    for (int notch = 0; notch < 8; ++notch) Wheel(-1);
-    const int lastPage = machine->page2_;
-    EXPECT_GE(lastPage, 2);
-    EXPECT_EQ(machine->scrollValue_, lastPage);
-    Press({kDown});
-    EXPECT_EQ(machine->page2_, 0);
-    Wheel(1);
-    EXPECT_EQ(machine->page2_, 0);
-}
-
+// The wheel stands for up and down on every page, so that it scrolls the rankings and never turns the pages.
 TEST_F(ListScrolling, TheRankingsOfTheStoreScrollByTheWheelAndTheKeys) {
     const Ref<SubForm> info = OpenList(TYPE_INFO_TOWN);
+    Wheel(-1);
+    EXPECT_EQ(info->page_, StoreInfoWindow::INFOTOWN_PAGE_00_TOP);
     info->page_ = StoreInfoWindow::INFOTOWN_PAGE_04_YEARRANKING;
     Wheel(-1);
     EXPECT_EQ(info->page_, StoreInfoWindow::INFOTOWN_PAGE_04_YEARRANKING);
     EXPECT_EQ(info->scrollValue_, 1);
-    Press({kDown});
+    Press({kDown, kDown, kUp});
     EXPECT_EQ(info->scrollValue_, 2);
-    PressKey(engine::key::PAGE_UP);
-    EXPECT_EQ(info->scrollValue_, 0);
     Press({kRight});
     EXPECT_EQ(info->page_, StoreInfoWindow::INFOTOWN_PAGE_05_HIGHSCORECHALLENGE);
+    EXPECT_EQ(info->scrollValue_, 0);
 }
 
 TEST_F(ListScrolling, AClickOnTheRowDrawnAsChosenConfirmsItAndOnAnotherOnlyChoosesIt) {

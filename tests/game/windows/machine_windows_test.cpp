@@ -12,6 +12,7 @@
 #include "game/app/window_kind.h"
 #include "game/data/game_data.h"
 #include "game/data/item_data.h"
+#include "game/data/row_queries.h"
 #include "game/data/shop_list.h"
 #include "game/data/sp_corner_data.h"
 #include "game/screens/game_form.h"
@@ -160,6 +161,40 @@ TEST_F(MachineWindows, AnItemRaisesAMachineByHowWellItSuitsAndIsUsedUp) {
     EXPECT_EQ(machine->paramUp_[GameData::PARAM_PRICE], 40);
     EXPECT_EQ(machine->paramUp_[GameData::PARAM_QUALITY], 6);
     EXPECT_EQ(game->paramI_[GameData::PARAMI_REPUTE], repute + 10);
+}
+
+// A crane's prize raises nothing on a video game, nor does a part that the machine's raises damp to nothing: neither is
+// offered, and one that comes to that while the list is open is not spent.
+TEST_F(MachineWindows, AnItemWithoutAUseOnTheMachineIsNeitherOfferedNorSpent) {
+    const Ref<GameMachine> machine = FirstGame();
+    ASSERT_NE(machine->Get_gameData()->playHow_, GameData::PLAYHOW_UFO);
+    for (const Ref<ItemData>& other : App().itemData_) other->haveNum_ = 0;
+    const Ref<ItemData> prize = App().itemData_[machine->GetUfoItem()];
+    prize->haveNum_ = 18;
+    ASSERT_EQ(prize->tenantItemUp_, (Table<int, 4>{}));
+    const auto empty = MakeRef<SubForm>(TYPE_TENANT_INFO_ITEMSELECT);
+    empty->gameMachine_ = machine;
+    empty->gameData_ = machine->Get_gameData();
+    FormManager::GetInstance().Push(empty);
+    driver.Step(5);
+    EXPECT_FALSE(IsOpen(empty)) << "nothing here has a use";
+    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_ITEM_NONE));
+    DismissWindows();
+
+    const Ref<ItemData> part = FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
+    ASSERT_TRUE(part);
+    part->haveNum_ = 2;
+    OpenOn(TYPE_TENANT_INFO_ITEMSELECT, machine);
+    Press({kSelect});
+    ASSERT_EQ(TopKind(), TYPE_TENANT_ITEM_ANIME) << "the first row is the part, not the prize before it";
+    EXPECT_EQ(part->haveNum_, 1);
+    ReadOnTo(TYPE_TENANT_INFO_ITEMSELECT);
+
+    part->tenantItemUp_ = {0, 0, 0, 0};
+    Press({kSelect});
+    EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
+    EXPECT_EQ(part->haveNum_, 1);
+    EXPECT_EQ(prize->haveNum_, 18);
 }
 
 TEST_F(MachineWindows, ACraneOffersWhatItCanStockAndOnlyANewPrizeRestartsTheYearsCount) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/bitmap.h"
 #include "engine/keys.h"
 #include "framework/app/key_event.h"
 #include "framework/graphics/canvas.h"
@@ -18,6 +19,7 @@
 #include "game/data/rank_up_term.h"
 #include "game/data/row_queries.h"
 #include "game/data/sp_corner_data.h"
+#include "game/sim/human.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/game_event.h"
 #include "game/windows/narration/talk_window.h"
@@ -255,6 +257,34 @@ TEST_F(PeopleWindows, AProfilesPageBarFollowsTheKeysAndTurnsThePages) {
     EXPECT_EQ(window->scrollValue_, 2);
     driver.Drag({946, 540}, {946, 260});
     EXPECT_EQ(window->page_, 0);
+}
+
+// The row's sum is what a guest brings on each visit; the profile of a guest on the floor shows what is left of it, as
+// the strip that follows the guest does.
+TEST_F(PeopleWindows, AProfileFromTheFloorShowsWhatTheGuestCarriesNow) {
+    const Ref<GuestData> row =
+        FindRow(app.guestData_, [](const GuestData& guest) { return guest.Is_charaType_guest(); });
+    const Ref<Human> guest = UserData::AppearHuman(Human::CHARATYPE_GUEST, Human::GetHumanUniqueId(), row->id_);
+    ASSERT_EQ(guest->Get_haveMoney(), row->Get_haveMoney());
+    const auto window = MakeRef<SubForm>(TYPE_CHARA_INFO);
+    window->guestData_ = row;
+    window->chara_ = guest;
+    Open(window);
+    // The purse's figures, right-aligned at (115, 156) of the window's square.
+    const auto purse = [&] {
+        driver.Step(2);
+        const engine::Bitmap screen = lab::Driver::Screenshot();
+        std::vector<engine::Color> pixels;
+        for (int y = 3 * 154; y < 3 * 168; ++y) {
+            for (int x = 640 + 3 * (60 - 120); x < 640 + 3 * (125 - 120); ++x) pixels.push_back(screen.At(x, y));
+        }
+        return pixels;
+    };
+    const auto full = purse();
+    guest->Sub_haveMoney(100);
+    EXPECT_TRUE(purse() != full) << "the profile shows the 100 spent";
+    guest->Set_haveMoney(row->Get_haveMoney());
+    EXPECT_TRUE(purse() == full);
 }
 
 TEST_F(PeopleWindows, HiringTheLastApplicantEndsTheRecruitment) {

@@ -5,11 +5,11 @@
 
 namespace brix::lab::strategy {
 
-// The money that is left once the next month's upkeep has been put aside.
+// The money that is left once the bill of the month's end has been put aside.
 inline std::int64_t SpareMoney() {
     constexpr int kPocketMoney = 500;
-    return App().GetMoney() - kPocketMoney - Store().upKeep_[game::UPKEEPIDX_CHARA] -
-           Store().upKeep_[game::UPKEEPIDX_GAMEMACHINE];
+    const auto bill = Store().Get_monthUpKeep();
+    return App().GetMoney() - kPocketMoney - bill[game::UPKEEPIDX_CHARA] - bill[game::UPKEEPIDX_GAMEMACHINE];
 }
 
 // Pays nothing.

@@ -9,6 +9,7 @@
 #include "game/sim/game_machine.h"
 #include "game/sim/map.h"
 #include "game/state/store_rows.h"
+#include "game/windows/machines/item_show_window.h"
 #include "game/windows/store/service_list.h"
 #include "lab/play/shorthands.h"
 
@@ -68,9 +69,11 @@ Errand BuyKind(const Ref<GameData>& kind) {
     return {MakeRef<SubForm>(TYPE_SHOPPING_GAME), rows.IndexOf(kind)};
 }
 
+// The list offers the machine only the items that would raise something on it.
 Errand UseItem(const Ref<ItemData>& item, const Ref<GameMachine>& machine) {
-    const auto rows = SelectRows(App().itemData_, [](const ItemData& row) {
-        return row.haveNum_ > 0 && !row.Check(ItemData::FLAG_BUY_ONCE | ItemData::FLAG_GAMESPEEDUP);
+    const auto rows = SelectRows(App().itemData_, [&](const ItemData& row) {
+        return row.haveNum_ > 0 && !row.Check(ItemData::FLAG_BUY_ONCE | ItemData::FLAG_GAMESPEEDUP) &&
+               game::IsItemOfUse(row, *machine);
     });
     const auto window = MakeRef<SubForm>(TYPE_TENANT_INFO_ITEMSELECT);
     window->gameMachine_ = machine;

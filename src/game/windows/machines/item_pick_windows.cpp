@@ -13,6 +13,7 @@
 #include "game/data/item_data.h"
 #include "game/sim/game_machine.h"
 #include "game/state/user_data.h"
+#include "game/windows/machines/item_show_window.h"
 #include "game/windows/store/item_list_window.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/machine_figures.h"
@@ -94,16 +95,17 @@ bool ItemPickWindow::Update(SubForm& window) {
     return true;
 }
 
-bool UseItemWindow::IsListed(const SubForm& /*window*/, const ItemData& item) const {
-    return item.haveNum_ > 0 && !item.Check(ItemData::FLAG_GAMESPEEDUP);
+bool UseItemWindow::IsListed(const SubForm& window, const ItemData& item) const {
+    return item.haveNum_ > 0 && !item.Check(ItemData::FLAG_GAMESPEEDUP) && IsItemOfUse(item, *window.gameMachine_);
 }
 
 void UseItemWindow::ReportEmpty(const SubForm& /*window*/) const {
     AppData::GetInstance().ExecEvent(EVENT_ITEM_NONE);
 }
 
+// The list stays open while items are used, and an item that the last one has left without a use here stays in it.
 void UseItemWindow::Choose(SubForm& window, const Ref<ItemData>& item) {
-    if (item->haveNum_ < 1) return;
+    if (item->haveNum_ < 1 || !IsItemOfUse(*item, *window.gameMachine_)) return;
     item->SubItem();
     const Ref<SubForm> show = window.Open(TYPE_TENANT_ITEM_ANIME);
     show->gameMachine_ = window.gameMachine_;

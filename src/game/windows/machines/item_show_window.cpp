@@ -32,7 +32,7 @@ constexpr int kMaxClerks = 2;
 constexpr int kFallingStage = 1;
 constexpr int kSparkleFrames = 12;
 
-// Prizes can be used too, and list no strengths.
+// An item that lists no strength for the machine's class suits it as most items do.
 int GetCombination(const ItemData& item, const GameData& game) {
     const int type = game.itemStrenType_;
     return type < item.itemStrenInfo_.Length() ? item.itemStrenInfo_[type] : ItemData::TICOMBI_NORMAL;
@@ -60,6 +60,10 @@ int RoundPriceDown(int price) {
     return price / kPriceStep * kPriceStep;
 }
 
+bool RaisesSomething(const Table<int, 3>& raises) {
+    return raises[0] + raises[1] + raises[2] != 0;
+}
+
 }  // namespace
 
 Table<int, 3> GetItemRaises(const ItemData& item, const GameMachine& machine) {
@@ -72,6 +76,10 @@ Table<int, 3> GetItemRaises(const ItemData& item, const GameMachine& machine) {
     return {RoundPriceDown(price), quality, difficulty};
 }
 
+bool IsItemOfUse(const ItemData& item, const GameMachine& machine) {
+    return RaisesSomething(GetItemRaises(item, machine));
+}
+
 void ItemShowWindow::Init(SubForm& window) {
     const GameMachine& machine = *window.gameMachine_;
     const GameData& game = *window.gameData_;
@@ -82,8 +90,7 @@ void ItemShowWindow::Init(SubForm& window) {
     };
     countUp_.Init_effValue({row(0), row(1), row(2)});
 
-    const bool raisesNothing = raises[0] + raises[1] + raises[2] == 0;
-    combination_ = raisesNothing ? ItemData::TICOMBI_ALL0 : GetCombination(*window.itemData_, game);
+    combination_ = RaisesSomething(raises) ? GetCombination(*window.itemData_, game) : ItemData::TICOMBI_ALL0;
     reputeStart_ = game.Get_repute();
     reputeGoal_ = reputeStart_ + (IsSuccess(combination_) ? GameData::ADDREPUTE_DATA[GameData::ADDREPUTE::USEITEM] : 0);
 

@@ -14,6 +14,9 @@ class ItemData;
 
 // What an item would add to each of kRaisedParams, by how well it suits the machine and what that has had already.
 Table<int, 3> GetItemRaises(const ItemData& item, const GameMachine& machine);
+// Whether those raises come to anything. An item that would raise nothing, a crane's prize on any machine or a part
+// that the machine's own raises damp to nothing, is neither offered nor spent: it would only show that it has no use.
+bool IsItemOfUse(const ItemData& item, const GameMachine& machine);
 
 class ItemShowWindow final : public WindowBehaviour {
 public:

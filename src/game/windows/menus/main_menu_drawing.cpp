@@ -69,8 +69,10 @@ void Draw_menuAbleValue(Graphics& g, int x, int y, int menuId) {
 int GetRivalsMonth() {
     const AppData& app = AppData::GetInstance();
     if (app.CheckAlreadyEvent(EVENT_RIVAL_APPEAR)) return 0;
+    // The elements of a term.
+    enum { NEGATE, CODE, LEAST };
     for (const ScriptLine& term : app.eventData_[EVENT_RIVAL_APPEAR]->termsScript_) {
-        if (term.Length() > 2 && term[1] == EventData::TERM_MONTH) return term[2];
+        if (term.Length() > LEAST && term[NEGATE] == 0 && term[CODE] == EventData::TERM_MONTH) return term[LEAST];
     }
     return 0;
 }

@@ -151,6 +151,7 @@ void NewGameWindow::Confirm(SubForm& window) {
             ->Show(Canvas::GetInstance(), std::move(onFinish));
     };
     if (window.select_ == START) {
+        GetManager()->Note_builtInName();
         window.page_ = WELCOME;
         window.frame_ = 0;
         // The floor starts with the tune of a new store, which the welcome leaves time to decode.

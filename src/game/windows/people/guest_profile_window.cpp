@@ -63,9 +63,11 @@ void DrawLevel(Graphics& g, const GuestData& guest) {
     g.DrawImage(meter, 179, 100, 0, 15, filled, 3);
 }
 
+// A guest on the floor has spent some of what the row brings on each visit: the purse is the person's, as under the
+// strip that follows the guest.
 void DrawPurse(Graphics& g, const GuestData& guest, const Ref<Human>& onFloor) {
     DrawLabel(g, "所持金", 26, 155);
-    Draw_money(g, 115, 156, guest.Get_haveMoney(), RESCOM_SEB_NUMBER05);
+    Draw_money(g, 115, 156, onFloor ? onFloor->Get_haveMoney() : guest.Get_haveMoney(), RESCOM_SEB_NUMBER05);
 
     const int labelWidth = DrawFittedString(g, LT("ﾒﾀﾞﾙ"), 26, 174, 38);
     DrawCommonImage(g, 28 + labelWidth, 175, RESCOM_IMG_MEDAL);

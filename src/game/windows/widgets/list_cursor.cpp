@@ -11,10 +11,9 @@
 namespace brix::game {
 
 bool ListCursor::Move(SubForm& window, int count) const {
-    const bool stepped = CycleUpDown(window.select_, count);
-    const bool paged = PageUpDown(window.select_, count, visibleRows);
+    const bool moved = CycleUpDown(window.select_, count);
     Fit(window, count);
-    return stepped || paged;
+    return moved;
 }
 
 void ListCursor::Fit(SubForm& window, int count) const {
@@ -48,10 +47,7 @@ void ListCursor::Draw(SubForm& window, Graphics& g, int count,
 }
 
 bool ScrollView(int& firstRow, int count, int visibleRows) {
-    const int positions = Max(count - visibleRows, 0) + 1;
-    const bool stepped = CycleUpDown(firstRow, positions);
-    const bool paged = PageUpDown(firstRow, positions, visibleRows);
-    return stepped || paged;
+    return CycleUpDown(firstRow, Max(count - visibleRows, 0) + 1);
 }
 
 void DrawRowNewMark(const SubForm& window, Graphics& g, int y) {

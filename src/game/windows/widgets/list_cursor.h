@@ -25,8 +25,7 @@ constexpr void ScrollIntoView(int& firstRow, int row, int visibleRows) {
 }
 
 struct ListCursor {
-    // Up and down, with wrap-around, and a page at a time by PageUp and PageDown; the view follows. Answers whether
-    // the keys moved the cursor.
+    // Up and down, with wrap-around; the view follows. Answers whether the keys moved the cursor.
     bool Move(SubForm& window, int count) const;
     // After the list has changed: keeps the cursor and the view within it.
     void Fit(SubForm& window, int count) const;
@@ -59,8 +58,8 @@ struct ListCursor {
     int barHeight = 110;
 };
 
-// For a list without a cursor, whose first row is `firstRow`: up and down move the view a row, PageUp and PageDown a
-// page. Answers whether it moved.
+// For a list without a cursor, whose first row is `firstRow`: up and down move the view a row, with wrap-around.
+// Answers whether it moved.
 bool ScrollView(int& firstRow, int count, int visibleRows);
 
 // The blinking new mark beside the row whose top is y.

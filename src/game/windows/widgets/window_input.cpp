@@ -1,11 +1,8 @@
 #include "game/windows/widgets/window_input.h"
 
-#include "engine/keys.h"
 #include "framework/app/config.h"
-#include "framework/app/k_input.h"
 #include "framework/forms/touch_option.h"
 #include "framework/graphics/canvas.h"
-#include "game/app/clamp.h"
 #include "game/app/soft_label.h"
 #include "game/app/touch_ids.h"
 #include "game/screens/game_view.h"
@@ -16,16 +13,9 @@ namespace {
 bool Cycle(int& value, int count, int backKey, int forwardKey) {
     if (count <= 0) return false;
     const int before = value;
-    // The wheel presses these keys too, but a wheel that goes round from the last row to the first loses its place.
-    const bool wraps = KInput::GetMouseWheel() == 0;
-    const auto step = [&](int by) { value = wraps ? (value + count + by) % count : Clamp(value + by, 0, count - 1); };
-    if (IsKeyRepeat(backKey)) step(-1);
-    if (IsKeyRepeat(forwardKey)) step(1);
+    if (IsKeyRepeat(backKey)) value = (value + count - 1) % count;
+    if (IsKeyRepeat(forwardKey)) value = (value + 1) % count;
     return value != before;
-}
-
-bool IsPageKeyDown(int code) {
-    return KInput::GetKeyDown(code) && !Canvas::GetInstance().CheckInputGuard();
 }
 
 }  // namespace
@@ -61,14 +51,6 @@ bool CycleUpDown(int& value, int count) {
 
 bool CycleLeftRight(int& value, int count) {
     return Cycle(value, count, Canvas::KEY_LEFT, Canvas::KEY_RIGHT);
-}
-
-bool PageUpDown(int& value, int count, int step) {
-    if (count <= 0) return false;
-    const int before = value;
-    if (IsPageKeyDown(engine::key::PAGE_UP)) value = Max(value - step, 0);
-    if (IsPageKeyDown(engine::key::PAGE_DOWN)) value = Clamp(value + step, 0, count - 1);
-    return value != before;
 }
 
 void AddTapToSelect() {

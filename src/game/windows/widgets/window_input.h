@@ -15,11 +15,8 @@ bool IsBackPressed();
 bool IsBackKeyPressed();
 
 // Move `value` round 0 to count - 1 by repeating keys, and answer whether it changed. An empty range is left alone.
-// The wheel, which stands for the keys, stops at either end instead.
 bool CycleUpDown(int& value, int count);
 bool CycleLeftRight(int& value, int count);
-// PageUp and PageDown move `value` by `step` within 0 to count - 1. Answers whether it changed.
-bool PageUpDown(int& value, int count, int step);
 
 // A tap that hits nothing else acts as the select key, or as the right soft key. Call them while drawing.
 void AddTapToSelect();

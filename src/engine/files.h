@@ -1,6 +1,7 @@
 // Whole-file access by UTF-8 path, on any thread. Failures throw FileError.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -91,6 +92,9 @@ std::vector<std::string> ListFolders(const std::string& folder);
 std::vector<std::string> ListNames(const std::string& folder);
 
 void RequireWritable(const std::string& folder);
+// Throws FileError, as the system would with ENAMETOOLONG, where a file whose name below the folder is `room` bytes
+// long could not be written there for the length of its path, with the unfinished copy that a write makes.
+void RequireRoomForNames(const std::string& folder, std::size_t room);
 
 // `path` itself when it is a folder, else the nearest folder that holds it; `path` when none does.
 std::string NearestFolder(const std::string& path);

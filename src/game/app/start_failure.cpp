@@ -55,6 +55,17 @@ std::string DescribeRefusal(const engine::SettingsError& error, bool japanese) {
            engine::SettingsError::Fill(SettingsFailure::Wording(error.GetKind()), error.Details());
 }
 
+// Its beginning and its end, for a path too long to be read in a box; standard error has it whole.
+std::string Shortened(const std::string& path) {
+    constexpr std::size_t SHOWN = 40;
+    if (path.size() <= 2 * SHOWN) return path;
+    const auto letterStart = [&](std::size_t at) {
+        while (at > 0 && (static_cast<unsigned char>(path[at]) & 0xC0) == 0x80) --at;
+        return at;
+    };
+    return path.substr(0, letterStart(SHOWN)) + "..." + path.substr(letterStart(path.size() - SHOWN));
+}
+
 std::string DescribeInLanguage(const std::exception& error) {
     const bool japanese = engine::GetSystemLocale().language == "ja";
     const auto* folder = dynamic_cast<const engine::DataFolderError*>(&error);
@@ -63,6 +74,13 @@ std::string DescribeInLanguage(const std::exception& error) {
                               "\n\nそちらを閉じるか、別のフォルダ（--data-dir）で起動してください。"
                         : "Brixolade is already running on this data folder:\n" + folder->Folder() +
                               "\n\nClose it, or start this one with another folder (--data-dir).";
+    }
+    if (folder && folder->GetCause() == engine::DataFolderError::Cause::PathTooLong) {
+        return japanese ? "このデータフォルダはパスが長すぎて、ゲームを保存できません。\n" +
+                              Shortened(folder->Folder()) + "\n\nパスの短いフォルダ（--data-dir）で起動してください。"
+                        : "The game cannot save in this data folder, as its path is too long:\n" +
+                              Shortened(folder->Folder()) +
+                              "\n\nStart the game with a folder whose path is shorter (--data-dir).";
     }
     if (folder) {
         return (japanese ? "このデータフォルダに書き込めないので、ゲームを保存できません。\n" + folder->Folder() +

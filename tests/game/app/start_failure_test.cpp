@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -18,6 +19,10 @@
 #include "framework/app/settings_failure.h"
 #include "framework/i18n/language.h"
 #include "framework/io/file_failure.h"
+#include "game/app/app_data.h"
+#include "game/app/form_id.h"
+#include "game/app/main.h"
+#include "lab/play/controls.h"
 #include "support/game_test.h"
 #include "support/temp_folder.h"
 
@@ -107,6 +112,70 @@ TEST(StartFailure, ADataFolderThatCannotBeWrittenSaysWhyInThePlayersLanguage) {
     engine::OverrideSystemLanguage("");
     EXPECT_THAT(japanese, testing::EndsWith("で起動してください。\n（読み込み専用のディスクで、書き込めません。）"));
     EXPECT_THAT(english, testing::EndsWith("(--data-dir).\n(cannot write to /media/games: Read-only file system)"));
+}
+
+// Below `base`, of folders that no system refuses for their names' length.
+std::string PathOfLength(const std::string& base, std::size_t length) {
+    constexpr std::size_t kLongestFolderName = 200;
+    std::string path = base;
+    while (path.size() < length) {
+        const std::size_t left = length - path.size();
+        path += left == 1 ? "d" : "/" + std::string(std::min(kLongestFolderName, left - 1), 'd');
+    }
+    return path;
+}
+
+// The longest data folder that the game takes still holds every file that it writes, a damaged save set aside
+// included; a longer one is refused at the start, with its path cut short enough to be read in a box.
+TEST(StartFailure, ADataFolderWhosePathLeavesNoRoomForTheSavesIsRefused) {
+    const test::TempFolder base;
+    const auto starts = [&](std::size_t length) {
+        try {
+            const engine::Engine engine({.headless = true, .dataFolder = PathOfLength(base.Path(), length)});
+            return true;
+        } catch (const engine::DataFolderError& refusal) {
+            EXPECT_EQ(refusal.GetCause(), engine::DataFolderError::Cause::PathTooLong);
+            return false;
+        }
+    };
+    std::size_t longest = base.Path().size() + 2;
+    std::size_t refused = PATH_MAX - 1;
+    ASSERT_TRUE(starts(longest));
+    ASSERT_FALSE(starts(refused));
+    while (refused - longest > 1) {
+        const std::size_t middle = (longest + refused) / 2;
+        (starts(middle) ? longest : refused) = middle;
+    }
+    EXPECT_GE(longest, 3000u) << "no real folder is refused";
+
+    const std::string folder = PathOfLength(base.Path(), longest);
+    engine::files::WriteText(folder + "/rs/0000", "damaged");
+    {
+        lab::Driver driver({.dataFolder = folder});
+        driver.Start<Main>();
+        // The title says that the system save was set aside.
+        ASSERT_TRUE(driver.StepUntil([] { return lab::TopWindow() || lab::IsOnTop(FORMID_TITLE); }));
+        lab::DiscardWindows(driver);
+        const int readingTheDamage = driver.ErrorCount();
+        lab::BeginNewGame(driver);
+        AppData::GetInstance().SaveGame(false, true);
+        AppData::GetInstance().SaveGame(true, true);
+        driver.Close();
+        EXPECT_EQ(driver.ErrorCount(), readingTheDamage);
+        EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 0);
+    }
+    EXPECT_THAT(engine::files::ListFiles(folder + "/rs"), testing::Contains(testing::StartsWith("damaged-0000")));
+
+    const Told told = StartOn(PathOfLength(base.Path(), refused));
+    EXPECT_THAT(told.english,
+                testing::StartsWith("The game cannot save in this data folder, as its path is too long:\n" +
+                                    base.Path().substr(0, 30)));
+    EXPECT_THAT(told.japanese, testing::StartsWith("このデータフォルダはパスが長すぎて、ゲームを保存できません。\n" +
+                                                   base.Path().substr(0, 30)));
+    for (const std::string& text : {told.english, told.japanese}) {
+        EXPECT_THAT(text, HasSubstr("--data-dir"));
+        EXPECT_LT(text.size(), 300u);
+    }
 }
 
 // The box says what the game itself says of the same file once its texts are loaded, in both languages.

@@ -89,6 +89,20 @@ TEST(StartFailure, WhatStandsWhereTheCacheTheLockOrThePreferencesBelongIsNamed) 
     }
 }
 
+// A folder named in another encoding than UTF-8, or with a line break in its name, stays on its own line of the box,
+// its bytes that are no text escaped.
+TEST(StartFailure, AFolderWhoseNameIsNoTextIsShownOnItsLine) {
+    const test::TempFolder home;
+    const std::string data = home / "\xA5\xBB\xA1\xBC\nsaves";
+    engine::files::MakeFolders(data);
+    const engine::files::FolderLock otherCopy(data);
+    const Told told = StartOn(data);
+    const std::string shown = engine::files::Resolve(home.Path()) + "/%A5%BB%A1%BC%0Asaves";
+    EXPECT_EQ(told.english, "Brixolade is already running on this data folder:\n" + shown +
+                                "\n\nClose it, or start this one with another folder (--data-dir).");
+    EXPECT_THAT(told.japanese, HasSubstr("\n" + shown + "\n\n"));
+}
+
 // Whoever runs the game as root may write anything, and is not refused.
 TEST(StartFailure, ACacheThatMayNotBeWrittenIsNamed) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write any folder";

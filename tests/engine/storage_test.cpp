@@ -177,8 +177,10 @@ TEST(Preferences, ReadsEveryLineThatItCanAndSetsAsideTheOthers) {
         EXPECT_THAT(read.Keys(), ElementsAre("a", "k")) << text;
         EXPECT_EQ(read.GetInt("a"), 1) << text;
         EXPECT_EQ(read.GetString("k"), "A") << text;
-        EXPECT_EQ(read.TakeSetAsidePath(), *unread ? path + ".damaged" : "") << text;
-        EXPECT_EQ(read.TakeSetAsidePath(), "");
+        const Preferences::SetAside aside = read.TakeSetAside();
+        EXPECT_EQ(aside.path, *unread ? path + ".damaged" : "") << text;
+        EXPECT_FALSE(aside.whole);
+        EXPECT_EQ(read.TakeSetAside().path, "");
         if (!*unread) {
             EXPECT_EQ(files::ReadText(path), text) << "a file that was read whole stays as it was";
             continue;
@@ -194,17 +196,37 @@ TEST(Preferences, WhatWasSetAsideBeforeStays) {
     const std::string path = folder / "prefs";
     files::WriteText(path + ".damaged", "earlier");
     files::WriteText(path, "i a x\n");
-    EXPECT_EQ(Preferences(path).TakeSetAsidePath(), path + ".damaged-2");
+    EXPECT_EQ(Preferences(path).TakeSetAside().path, path + ".damaged-2");
     EXPECT_EQ(files::ReadText(path + ".damaged"), "earlier");
     EXPECT_EQ(files::ReadText(path + ".damaged-2"), "i a x\n");
     EXPECT_EQ(files::ReadText(path), "");
+}
 
-    // Read whole, a file of gigabytes took twice its size in memory before the game could start.
-    const std::string huge = "s a " + std::string(17 << 20, 'x') + "\n";
-    files::WriteText(path, huge);
-    Preferences read(path);
-    EXPECT_TRUE(read.Keys().empty());
-    EXPECT_EQ(std::filesystem::file_size(read.TakeSetAsidePath()), huge.size());
+// Read whole, a file of gigabytes took twice its size in memory before the game could start; set aside whole, it lost
+// the language and the account's key that stood past one long line.
+TEST(Preferences, AFileFarLargerThanAnyStoreIsMovedAsideWholeAndWhatCanBeReadInItKept) {
+    const test::TempFolder folder;
+    const std::string path = folder / "prefs";
+    const std::string longLine(17 << 20, 'x');
+    const struct {
+        std::string text;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"\xEF\xBB\xBFs lang ja\r\n#" + longLine + "\ni key 5\ns end " + longLine + "\ns cut 1",
+         {"cut", "key", "lang"}},
+        {"s a " + longLine + "\n", {}},
+    };
+    for (const auto& [text, kept] : cases) {
+        SCOPED_TRACE(kept.size());
+        files::WriteText(path, text);
+        Preferences read(path);
+        EXPECT_EQ(read.Keys(), kept);
+        const Preferences::SetAside aside = read.TakeSetAside();
+        EXPECT_TRUE(aside.whole);
+        EXPECT_EQ(files::ReadText(aside.path), text);
+        EXPECT_EQ(Preferences(path).Keys(), kept) << "what was kept is written back";
+        std::filesystem::remove(aside.path);
+    }
 }
 
 TEST(Settings, ReadsSectionsAndSaysWhatIsWrong) {

@@ -41,7 +41,8 @@ void VisitTitle(Visit& visit) {
     visit.Shoot("save-menu");
 }
 
-// What the title says once at a start: that the saves are another key's, and where unread preferences went.
+// What the title says once at a start: that the saves are another key's, and where unread preferences went, or the
+// whole of a file of them far too large to be one.
 void VisitTitleNotices(Visit& visit) {
     App().systemRenewal_ = AppData::SystemRenewal::OtherKey;
     FormManager::GetInstance().ChangeCurrentForm(App().frmTitle_);
@@ -50,6 +51,9 @@ void VisitTitleNotices(Visit& visit) {
     DiscardWindows(visit.driver);
     visit.Open(SubForm::MakeDialog(MyFormBase::LT(TitleForm::SET_ASIDE_TEXT, "preferences.damaged")));
     visit.Shoot("preferences");
+    DiscardWindows(visit.driver);
+    visit.Open(SubForm::MakeDialog(MyFormBase::LT(TitleForm::SET_ASIDE_WHOLE_TEXT, "preferences.damaged-2")));
+    visit.Shoot("preferences-whole");
 }
 
 void VisitRanking(Visit& visit) {

@@ -1,5 +1,6 @@
 #include "engine/devices.h"
 
+#include <cerrno>
 #include <utility>
 
 #include "engine/desktop_plugin.h"
@@ -11,6 +12,15 @@
 namespace brix::engine {
 namespace {
 
+// The longest path that the game gives a file below its data folder, such as a damaged system save set aside
+// ("rs/damaged-0000-2") or a record's backup ("rs/0003_backup"), with room to spare.
+constexpr std::size_t LONGEST_NAME_INSIDE = 64;
+
+DataFolderError Unusable(const std::string& folder, const FileError& error) {
+    using Cause = DataFolderError::Cause;
+    return {error.GetCode() == ENAMETOOLONG ? Cause::PathTooLong : Cause::NotWritable, folder, error.what()};
+}
+
 // Finds out now, rather than at the first save, whether the data folder and its cache can be written. What stands in
 // the cache's place is told as it is: the data folder itself is fine.
 EngineOptions PrepareFolders(EngineOptions options) {
@@ -19,10 +29,11 @@ EngineOptions PrepareFolders(EngineOptions options) {
     try {
         files::MakeFolders(options.dataFolder);
         files::RequireWritable(options.dataFolder);
+        options.dataFolder = files::Resolve(options.dataFolder);
+        files::RequireRoomForNames(options.dataFolder, LONGEST_NAME_INSIDE);
     } catch (const FileError& error) {
-        throw DataFolderError(DataFolderError::Cause::NotWritable, options.dataFolder, error.what());
+        throw Unusable(options.dataFolder, error);
     }
-    options.dataFolder = files::Resolve(options.dataFolder);
     const std::string cache = CacheFolderIn(options.dataFolder);
     files::MakeFolders(cache);
     files::RequireWritable(cache);
@@ -38,7 +49,7 @@ files::FolderLock LockFolder(const std::string& folder) {
         using Kind = files::Obstacle::Kind;
         const Kind kind = files::FindObstacle(error).kind;
         if (kind != Kind::AccessDenied && kind != Kind::DiskFull && kind != Kind::Other) throw;
-        throw DataFolderError(DataFolderError::Cause::NotWritable, folder, error.what());
+        throw Unusable(folder, error);
     } catch (const Error& error) {
         throw DataFolderError(DataFolderError::Cause::Taken, folder, error.what());
     }
@@ -102,7 +113,8 @@ void Engine::Devices::Poll() {
     PixelSize drawable = headlessWindowSize;
     if (Window* window = VisibleWindow()) {
         window->PumpEvents(input, screenSize);
-        if (window->IsCloseRequested()) closeRequested = quitRequested = true;
+        if (window->TakeCloseRequest()) closeAsked = true;
+        if (window->IsDestroyed()) closeRequested = quitRequested = true;
         drawable = window->DrawableSize();
     }
     if (windowSize.exchange(drawable) != drawable) nextScreenSize = drawable;

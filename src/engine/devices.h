@@ -47,6 +47,8 @@ struct Engine::Devices {
     const std::thread::id mainThread = std::this_thread::get_id();
     std::atomic<bool> quitRequested = false;
     std::atomic<bool> closeRequested = false;
+    // The player asked to close the window, and the listener has not answered yet.
+    std::atomic<bool> closeAsked = false;
     int vSyncCount = 1;
     int qualityLevel = 0;
 

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <array>
 #include <csignal>
 #include <utility>
 
@@ -21,14 +22,22 @@ constinit std::atomic<Engine*> running{nullptr};
 constinit std::atomic<bool> quitSignalled{false};
 constinit std::atomic<bool> playing{false};
 
+// Those that programs use for their own ends (the alarms, the profilers' and the users' own) are left alone.
+constexpr std::array QUIT_SIGNALS = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGXCPU};
+
 // A second signal finds the default action again, so a stuck process can still be ended.
 void QuitOnSignals() {
     struct sigaction action {};
     action.sa_handler = [](int) { quitSignalled = true; };
     action.sa_flags = SA_RESETHAND | SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
+    for (const int signal : QUIT_SIGNALS) sigaction(signal, &action, nullptr);
+}
+
+// A write to a pipe that nobody reads, or past the limit on the size of a file (ulimit -f), fails as any other write:
+// the writer is told, and the game goes on.
+void SurviveRefusedWrites() {
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 std::optional<GuiEvent> PointerEventOf(const Input& input, bool mouseMoved) {
@@ -43,6 +52,10 @@ std::optional<GuiEvent> PointerEventOf(const Input& input, bool mouseMoved) {
 }
 
 }  // namespace
+
+void EndAtOnceOnQuitSignals() {
+    for (const int signal : QUIT_SIGNALS) std::signal(signal, SIG_DFL);
+}
 
 class Engine::Loop {
 public:
@@ -61,6 +74,7 @@ public:
         if (!listener_) throw Error("the engine has not been started");
         devices_.Poll();
         ReportWindowChanges();
+        AskWhetherToClose();
         const std::optional<GuiEvent> pointerEvent = ReadInput();
 
         Guarded([] { Scene::Get().StartNewComponents(); });
@@ -127,6 +141,15 @@ private:
         }
     }
 
+    // A close asked for again while the listener decided, as by a second click while it asks the player, is the same.
+    void AskWhetherToClose() {
+        if (!devices_.closeAsked.exchange(false)) return;
+        bool ends = true;
+        Guarded([&] { ends = listener_->HandleCloseRequest(); });
+        devices_.closeAsked = false;
+        if (ends) devices_.closeRequested = devices_.quitRequested = true;
+    }
+
     std::optional<GuiEvent> ReadInput() {
         const std::int64_t now = Clock::SteadyMicros();
         const float seconds = static_cast<float>(now - std::exchange(lastFrameAt_, now)) / MICROS_PER_SECOND;
@@ -184,6 +207,7 @@ bool Engine::IsPlaying() {
 
 Engine::Engine(EngineOptions options) {
     if (Exists()) throw Error("an engine is already running");
+    SurviveRefusedWrites();
     ShareOneMemoryPool();
     KeepFreedMemoryForTheNextFrame();
     devices_ = std::make_unique<Devices>(std::move(options));
@@ -232,6 +256,10 @@ void Engine::RequestQuit() {
 
 bool Engine::IsQuitRequested() const {
     return devices_->quitRequested || quitSignalled;
+}
+
+void Engine::AskToClose() {
+    devices_->closeAsked = true;
 }
 
 void Engine::RequestClose() {

@@ -29,10 +29,11 @@ struct EngineOptions {
     std::vector<std::string> launchArguments{};
 };
 
-// The data folder cannot be written, or another process holds it.
+// The data folder cannot be written, its path is too long for the files that the game writes in it, or another process
+// holds it.
 class DataFolderError : public Error {
 public:
-    enum class Cause { NotWritable, Taken };
+    enum class Cause { NotWritable, PathTooLong, Taken };
 
     DataFolderError(Cause cause, std::string folder, const std::string& detail)
         : Error(detail), cause_(cause), folder_(std::move(folder)) {}
@@ -49,6 +50,11 @@ private:
 // the player closes it; does nothing without a display.
 void ShowFailureBox(const std::string& title, const std::string& message);
 
+// The signals that ask a process to end, or tell it that its terminal or its time is gone. While an engine runs, each
+// is a request to quit, after which the game may still save; a second one ends the process at once. This makes the
+// first one end it at once too, for a game that has already failed.
+void EndAtOnceOnQuitSignals();
+
 class Engine {
 public:
     // Throws Error when there is none.
@@ -57,8 +63,8 @@ public:
     // Whether an engine runs a listener, from its Start to its Stop. From any thread.
     static bool IsPlaying();
 
-    // Throws DataFolderError when the data folder cannot be written or is taken, Error when the window cannot be
-    // opened.
+    // Throws DataFolderError when the data folder cannot be written, or its path leaves no room for the game's files,
+    // or it is taken; Error when the window cannot be opened.
     explicit Engine(EngineOptions options);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -81,12 +87,16 @@ public:
     // For measurements: told once a frame's picture is in the window (headless: where it would have been).
     std::function<void()> onFrameShown;
 
-    // From any thread. Closing the window, SIGTERM and SIGINT request it too.
+    // From any thread. A quit signal requests it too, and so does the listener's yes to a close.
     void RequestQuit();
     bool IsQuitRequested() const;
-    // As closing the window does; drivers stand in for the window with it.
+    // As the window's close button does, from any thread: at the start of the next frame the listener is asked whether
+    // the game may end.
+    void AskToClose();
+    // As a quit signal or a destroyed window does, where nobody can be asked: the end comes at once. Drivers stand in
+    // for the window with it.
     void RequestClose();
-    // Whether the end was asked for from outside: the window was closed or the process told to end.
+    // Whether the end was asked for from outside: the window was closed, or the process told to end.
     bool IsCloseRequested() const;
 
     int GetTargetFrameRate() const;

@@ -10,8 +10,10 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -114,6 +116,11 @@ std::string UnfinishedPath(const std::string& path) {
     static std::atomic<unsigned> serial;
     return path + "." + std::to_string(getpid()) + "-" + std::to_string(serial++) + std::string(UNFINISHED_SUFFIX);
 }
+
+// The most that UnfinishedPath adds: a dot, a process id, a dash, a serial number and the suffix.
+constexpr std::size_t MOST_ADDED_FOR_UNFINISHED = 1 + (std::numeric_limits<pid_t>::digits10 + 1) + 1 +
+                                                  (std::numeric_limits<unsigned>::digits10 + 1) +
+                                                  UNFINISHED_SUFFIX.size();
 
 bool IsProcessGone(const std::string& id) {
     char* end = nullptr;
@@ -302,6 +309,11 @@ std::vector<std::string> ListNames(const std::string& folder) {
 
 void RequireWritable(const std::string& folder) {
     if (access(folder.c_str(), W_OK | X_OK) != 0) throw FileError("write to", folder, errno);
+}
+
+void RequireRoomForNames(const std::string& folder, std::size_t room) {
+    if (folder.size() + 1 + room + MOST_ADDED_FOR_UNFINISHED < PATH_MAX) return;
+    throw FileError("write in", folder, ENAMETOOLONG);
 }
 
 std::string FindFileInTheWay(const std::string& path) {

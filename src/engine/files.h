@@ -1,6 +1,7 @@
 // Whole-file access by UTF-8 path, on any thread. Failures throw FileError.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -86,6 +87,9 @@ std::vector<std::string> ListFolders(const std::string& folder);
 std::vector<std::string> ListNames(const std::string& folder);
 
 void RequireWritable(const std::string& folder);
+// Throws FileError, as the system would with ENAMETOOLONG, where a file whose name below the folder is `room` bytes
+// long could not be written there for the length of its path, with the unfinished copy that a write makes.
+void RequireRoomForNames(const std::string& folder, std::size_t room);
 
 // What stands, not a folder, where `path` or a folder on the way to it should be a folder; empty when nothing does.
 std::string FindFileInTheWay(const std::string& path);

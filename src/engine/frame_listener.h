@@ -1,7 +1,7 @@
-// What the engine calls, always on the main thread. A frame is: input and window events, HandleUpdate,
-// HandleLateUpdate, the cameras, HandlePreRender on a cleared screen, then the GUI pass, after whose repaint the
-// picture is shown unless the repaint has shown it already (Engine::ShowFrame). An exception that escapes one of
-// these is logged and counted, and the frame goes on.
+// What the engine calls, always on the main thread. A frame is: input and window events (the question whether a closed
+// window may end the game among them), HandleUpdate, HandleLateUpdate, the cameras, HandlePreRender on a cleared
+// screen, then the GUI pass, after whose repaint the picture is shown unless the repaint has shown it already
+// (Engine::ShowFrame). An exception that escapes one of these is logged and counted, and the frame goes on.
 #pragma once
 
 namespace brix::engine {
@@ -24,6 +24,8 @@ public:
     // The window reports these two; a headless engine never does. Minimising pauses.
     virtual void HandleFocus(bool /*focused*/) {}
     virtual void HandlePause(bool /*paused*/) {}
+    // The player asked to close the window. False keeps the game going, as if nothing had been asked.
+    virtual bool HandleCloseRequest() { return true; }
     virtual void HandleQuit() {}
 };
 

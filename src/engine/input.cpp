@@ -90,6 +90,7 @@ bool Input::Apply(const KeyInput& event) {
         // A drag must be seen before its release, or it would pass for a click at its end.
         if (mouseDragged_) return false;
         mouseButtonChanged_ = true;
+        if (event.down) mouseClicks_ = event.clicks;
     }
     held_[event.code] = event.down;
     changed_[event.code] = true;

@@ -37,6 +37,8 @@ public:
     bool AnyKey() const { return held_.any(); }
 
     Vec2 GetMousePosition() const { return FlipY(mouse_); }
+    // Of the latest press of a mouse button: 2 for the second click of a double click.
+    int GetMouseClicks() const { return mouseClicks_; }
     // This frame's turn of the wheel, positive away from the player.
     float GetWheel() const { return wheel_; }
     const std::vector<Touch>& GetTouches() const { return touches_; }
@@ -82,6 +84,7 @@ private:
     std::bitset<key::COUNT> changed_;
     Vec2 mouse_;
     bool mouseButtonChanged_ = false;
+    int mouseClicks_ = 0;
     bool mouseDragged_ = false;
     float wheel_ = 0;
     std::vector<Touch> touches_;

@@ -19,6 +19,9 @@ struct KeyInput {
     int code = 0;
     bool down = false;
     bool repeat = false;
+    // For a mouse button going down: how many quick clicks on one spot it ends, itself counted, as the system
+    // counts them; 2 for the second click of a double click.
+    int clicks = 1;
 };
 
 struct MouseMoveInput {

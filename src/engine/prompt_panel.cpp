@@ -76,6 +76,7 @@ PromptPanel::PromptPanel(const DialogRequest& request)
         std::string caption;
         std::getline(captions, caption, ',');
         AddButton(caption, answer);
+        if (answer == request.focus) focus_ = buttons_.size() - 1;
     }
 }
 

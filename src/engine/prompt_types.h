@@ -1,6 +1,7 @@
 // The questions that the plug-in puts to the player, and the answers.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace brix::engine {
@@ -13,6 +14,8 @@ struct DialogRequest {
     std::string title;
     std::string message;
     std::string buttons;  // Captions joined by commas, in the order yes, no, cancel. Missing ones get the usual words.
+    // What Enter gives before the player moves; else the first answer.
+    std::optional<DialogAnswer> focus;
 };
 
 struct TextRequest {

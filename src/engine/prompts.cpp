@@ -96,11 +96,12 @@ void Prompts::RunUntilAnswered(PromptPanel& panel) {
         if (script_.onPainted) script_.onPainted();
         GiveInputTo(panel);
     }
-    while (!engine.IsHeadless() && !engine.IsQuitRequested() && !panel.GetAnswer()) {
+    Engine::Devices& devices = engine.GetDevices();
+    while (!engine.IsHeadless() && !engine.IsQuitRequested() && !devices.closeAsked && !panel.GetAnswer()) {
         PaintOver(backdrop, panel);
-        engine.GetDevices().Present();
+        devices.Present();
         Clock::Sleep(PROMPT_FRAME_MILLISECONDS);
-        engine.GetDevices().Poll();
+        devices.Poll();
         GiveInputTo(panel);
     }
     if (!panel.GetAnswer()) panel.Dismiss();

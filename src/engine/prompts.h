@@ -36,7 +36,8 @@ public:
     Prompts();
     ~Prompts();
 
-    // These two keep the window alive but run no frame. Escape and a request to quit give the negative answer.
+    // These two keep the window alive but run no frame. Escape, a request to quit and a click on the window's close
+    // button give the negative answer; the close is then still to be asked about.
     DialogAnswer Ask(const DialogRequest& request);
     TextAnswer AskText(const TextRequest& request);
 

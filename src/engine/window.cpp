@@ -70,7 +70,7 @@ void KeepLibrariesLoaded() {
 }
 
 // A window that someone else destroyed answers every further request with an error, which Xlib's own handler would
-// end the process for. That is taken as the window's close instead.
+// end the process for. That is taken as a close instead, about which nobody can be asked.
 constinit std::atomic<bool> windowDestroyed{false};
 constinit XErrorHandler otherErrors = nullptr;
 
@@ -123,8 +123,7 @@ void ShowFailureBox(const std::string& title, const std::string& message) {
     if (!NamesADisplay()) return;
     static const bool watched = pthread_atfork(nullptr, nullptr, EndWithTheBoxOwner) == 0;
     if (!watched) console::Warning("the failure box could outlive the game");
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
+    EndAtOnceOnQuitSignals();
     ChooseALocaleThatDrawsTheMessage(message);
     boxOwner = getpid();
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
@@ -189,7 +188,7 @@ void Window::PumpEvents(Input& input, PixelSize screen) {
     const Vec2 pixelsPerPoint = ScreenPixelsPerPoint(screen);
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
         switch (event.type) {
-            case SDL_QUIT: closeRequested_ = true; break;
+            case SDL_QUIT: closeAsked_ = true; break;
             case SDL_WINDOWEVENT: HandleWindowEvent(event.window.event); break;
             case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); break;
             case SDL_CONTROLLERDEVICEREMOVED:
@@ -199,7 +198,10 @@ void Window::PumpEvents(Input& input, PixelSize screen) {
         }
         if (event.type == SDL_TEXTEDITING_EXT) SDL_free(event.editExt.text);
     }
-    if (windowDestroyed) closeRequested_ = true;
+}
+
+bool Window::IsDestroyed() const {
+    return windowDestroyed;
 }
 
 void Window::HandleWindowEvent(int kind) {

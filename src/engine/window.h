@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/geometry.h"
 
@@ -34,7 +35,10 @@ public:
 
     PixelSize DrawableSize() const;
     PixelRect Bounds() const;
-    bool IsCloseRequested() const { return closeRequested_; }
+    // Whether the player has asked to close the window since the last call.
+    bool TakeCloseRequest() { return std::exchange(closeAsked_, false); }
+    // Someone else destroyed it, and nobody can be asked anything in it any more.
+    bool IsDestroyed() const;
     bool IsFocused() const { return focused_; }
     bool IsMinimised() const { return minimised_; }
     float Dpi() const;
@@ -60,7 +64,7 @@ private:
     Library library_;
     std::unique_ptr<SDL_Window, Deleter> window_;
     std::unique_ptr<void, Deleter> context_;
-    bool closeRequested_ = false;
+    bool closeAsked_ = false;
     bool focused_ = true;
     bool minimised_ = false;
 };

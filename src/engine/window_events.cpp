@@ -117,7 +117,8 @@ void TranslateEvent(const SDL_Event& event, PixelSize screen, Vec2 pixelsPerPoin
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             moveTo(event.button.x, event.button.y);
-            input.Post(KeyInput{Find(MOUSE_BUTTONS, event.button.button), event.type == SDL_MOUSEBUTTONDOWN});
+            input.Post(KeyInput{Find(MOUSE_BUTTONS, event.button.button), event.type == SDL_MOUSEBUTTONDOWN, false,
+                                event.button.clicks});
             break;
         case SDL_MOUSEWHEEL: input.Post(WheelInput{event.wheel.preciseY}); break;
         case SDL_FINGERDOWN:

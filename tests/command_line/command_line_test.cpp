@@ -60,6 +60,10 @@ TEST_F(CommandLine, EachFailureIsOneLineThatNamesItsCause) {
     };
     for (const auto& [options, cause] : cases) EXPECT_THAT(Run(options), oneLine(cause));
 
+    std::string deep = "deep";
+    while (deep.size() < 4000) deep += "/" + std::string(200, 'd');
+    EXPECT_THAT(Run("--data-dir " + deep), oneLine("File name too long"));
+
     engine::files::WriteText(home / ".config/brixolade/settings.toml", "\n[hosts\n");
     EXPECT_THAT(Run(""), oneLine("settings.toml:2"));
 }

@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -33,10 +35,19 @@ struct Recorder : FrameListener {
     void HandlePreRender() override { log += "pre "; }
     void HandleGui(GuiEvent event) override { log += event == GuiEvent::Repaint ? "paint " : "pointer "; }
     void HandleResize() override { log += "resize "; }
-    void HandleQuit() override { log += "quit"; }
+    bool HandleCloseRequest() override {
+        log += "close? ";
+        return onClose();
+    }
+    void HandleQuit() override {
+        log += "quit";
+        endedFromOutside = Engine::Get().IsCloseRequested();
+    }
 
     std::string log;
+    bool endedFromOutside = false;
     std::function<void()> onUpdate = [] {};
+    std::function<bool()> onClose = [] { return true; };
 };
 
 TEST(Engine, AFrameRunsItsStepsInOrderEvenWhenOneThrows) {
@@ -106,17 +117,60 @@ TEST(Engine, ARepaintShowsItsPictureOnceWhenItAsksAndAtItsEndOtherwise) {
               "update late pre pointer rest paint shown rest quit");
 }
 
-TEST(Engine, SigtermEndsTheRunAndPreferencesAreSaved) {
+// A closed terminal, a kill and a spent time limit all ask the game to end, and it ends as when its window is closed.
+TEST(Engine, EachSignalThatAsksTheGameToEndEndsTheRunAndPreferencesAreSaved) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGXCPU}) {
+        SCOPED_TRACE(strsignal(signal));
+        test::HeadlessEngine engine(32, 32);
+        Recorder game;
+        game.onUpdate = [signal] {
+            Preferences::Get().SetInt("volume", signal);
+            std::raise(signal);
+        };
+        engine->Run(game);
+        EXPECT_EQ(engine->FrameCount(), 1);
+        EXPECT_TRUE(game.endedFromOutside);
+        EXPECT_THAT(game.log, testing::EndsWith("quit"));
+        EXPECT_EQ(Preferences(DataFolder() + "/preferences").GetInt("volume"), signal);
+    }
+}
+
+// A second click while the listener decides, as while it asks the player, is the close that it is answering.
+TEST(Engine, AClosedWindowEndsOnlyWhenTheListenerAgrees) {
     test::HeadlessEngine engine(32, 32);
     Recorder game;
-    game.onUpdate = [] {
-        Preferences::Get().SetInt("volume", 3);
-        std::raise(SIGTERM);
+    game.onClose = [&] {
+        engine->AskToClose();
+        return false;
     };
-    engine->Run(game);
-    EXPECT_EQ(engine->FrameCount(), 1);
-    EXPECT_THAT(game.log, testing::EndsWith("quit"));
-    EXPECT_EQ(Preferences(DataFolder() + "/preferences").GetInt("volume"), 3);
+    engine->Start(game);
+    engine->AskToClose();
+    engine->RunFrame();
+    engine->RunFrame();
+    EXPECT_FALSE(engine->IsQuitRequested());
+    EXPECT_FALSE(engine->IsCloseRequested());
+
+    game.onClose = [] { return true; };
+    engine->AskToClose();
+    engine->RunFrame();
+    EXPECT_TRUE(engine->IsQuitRequested());
+    EXPECT_TRUE(engine->IsCloseRequested());
+    engine->Stop();
+    EXPECT_EQ(game.log,
+              "create start close? update late pre paint update late pre paint close? update late pre paint quit");
+}
+
+// Past the limit of ulimit -f the system would end the process in the middle of the write.
+TEST(Engine, AWritePastTheFileSizeLimitFailsAsAnyOtherAndLeavesNothing) {
+    test::HeadlessEngine engine(32, 32);
+    const std::string path = DataFolder() + "/large";
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{100, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    EXPECT_THROW(files::WriteText(path, std::string(1000, 'n')), FileError);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_THAT(files::ListNames(DataFolder()), testing::Not(testing::Contains(testing::HasSubstr("large"))));
 }
 
 TEST(Engine, RefusesADataFolderThatCannotBeMade) {

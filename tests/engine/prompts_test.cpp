@@ -39,16 +39,19 @@ TEST_F(PromptsTest, KeysChooseAndClosingIsNegative) {
         DialogType type;
         std::initializer_list<int> keys;
         DialogAnswer answer;
+        std::optional<DialogAnswer> focus;
     } cases[] = {
         {DialogType::YesNoCancel, {key::RETURN}, DialogAnswer::Yes},
         {DialogType::YesNoCancel, {key::RIGHT, key::SPACE}, DialogAnswer::No},
         {DialogType::YesNoCancel, {key::ESCAPE}, DialogAnswer::Cancel},
         {DialogType::YesNo, {}, DialogAnswer::No},
         {DialogType::Error, {key::ESCAPE}, DialogAnswer::Ok},
+        {DialogType::YesNo, {key::RETURN}, DialogAnswer::No, DialogAnswer::No},
+        {DialogType::YesNoCancel, {key::LEFT, key::RETURN}, DialogAnswer::Yes, DialogAnswer::No},
     };
-    for (const auto& [type, keys, answer] : cases) {
+    for (const auto& [type, keys, answer, focus] : cases) {
         Press(keys);
-        EXPECT_EQ(prompts.Ask({.type = type, .message = "Go on?"}), answer);
+        EXPECT_EQ(prompts.Ask({.type = type, .message = "Go on?", .focus = focus}), answer);
     }
 }
 

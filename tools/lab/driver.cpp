@@ -77,6 +77,11 @@ void Driver::Close() {
     Stop();
 }
 
+void Driver::AskToClose() {
+    engine_.AskToClose();
+    Step();
+}
+
 bool Driver::IsRunning() const {
     return started_ && !engine_.IsQuitRequested();
 }

@@ -53,8 +53,10 @@ public:
     }
     // Ends the application as its own quit does. Returns once every worker has ended.
     void Stop();
-    // As closing the window does.
+    // As a quit signal, or a window that someone else destroyed: the application ends at once, and is asked nothing.
     void Close();
+    // As the window's close button: the application is asked at the next frame whether it may end.
+    void AskToClose();
     // False once the application has asked to quit; no frames run from then on.
     bool IsRunning() const;
 

@@ -59,6 +59,8 @@ public:
     void HandleResize() final;
     void HandleFocus(bool focused) final;
     void HandlePause(bool paused) final;
+    // Keeps the game as OnClose does; where that fails, asks the player whether to quit all the same.
+    bool HandleCloseRequest() final;
     void HandleQuit() final;
 
     // --- Frames ---
@@ -140,7 +142,8 @@ protected:
     virtual void OnUpdate() = 0;
     virtual void OnDraw() = 0;
     virtual void OnRender() {}
-    // The window was closed or the process told to end, and the game did not end itself: after the pause.
+    // The window was closed or the process told to end, and the game did not end itself: after the pause. Throws when
+    // what had to be kept could not be, and the player is then told why.
     virtual void OnClose() {}
     virtual void OnDestroy() {}
 
@@ -162,7 +165,9 @@ private:
 
     void Suspend();
     void Resume();
-    void LeaveAsWhenClosed();
+    // The failure of OnClose; null when nothing was lost.
+    std::exception_ptr LeaveAsWhenClosed();
+    void AskToQuitUnsaved(const std::exception_ptr& failure);
 
     static inline IApplication* instance_ = nullptr;
 
@@ -177,6 +182,7 @@ private:
     std::atomic<bool> isFocus_ = false;
     bool isPause_ = false;
     int delayQuitFrames_ = 0;
+    bool closeDealtWith_ = false;  // Kept by OnClose, or given up by the player.
     std::atomic<bool> asyncConnectRunning_ = false;
 
     bool rendering_ = false;

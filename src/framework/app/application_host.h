@@ -37,6 +37,7 @@ public:
     void HandleResize() override { app_->HandleResize(); }
     void HandleFocus(bool focused) override { app_->HandleFocus(focused); }
     void HandlePause(bool paused) override { app_->HandlePause(paused); }
+    bool HandleCloseRequest() override { return app_->HandleCloseRequest(); }
     void HandleQuit() override { app_->HandleQuit(); }
 
 private:

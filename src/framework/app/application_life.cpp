@@ -3,6 +3,7 @@
 
 #include "engine/console.h"
 #include "engine/engine.h"
+#include "engine/files.h"
 #include "framework/app/action_replay.h"
 #include "framework/app/app_event.h"
 #include "framework/app/application.h"
@@ -16,6 +17,7 @@
 #include "framework/forms/gameover_form.h"
 #include "framework/graphics/canvas.h"
 #include "framework/i18n/language.h"
+#include "framework/io/file_failure.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/media/sound_player.h"
 #include "framework/platform/clock_time.h"
@@ -49,6 +51,33 @@ void EnterBackground() {
 
 void ReportFatal(const std::exception& e) {
     engine::console::Error(Describe(e).ToUtf8());
+    engine::Engine::Get().SetExitStatus(1);
+}
+
+// A failure to keep the game: in the player's words, null when it came from no file, and in the system's.
+struct Unsaved {
+    String reason;
+    String detail;
+};
+
+Unsaved DescribeUnsaved(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        const auto* file = FindCause<engine::FileError>(e);
+        return {FileFailure::DescribeForPlayer(e), file ? String(file->what()) : MessageOf(e)};
+    }
+}
+
+String WithReason(const String& headline, const Unsaved& unsaved) {
+    return unsaved.reason.IsNull() ? headline : headline + "<br>" + unsaved.reason;
+}
+
+// Once the process is told to end, or its window is gone, nobody can be asked: the reason goes to standard error.
+void TellEndedUnsaved(const std::exception_ptr& failure) {
+    const Unsaved unsaved = DescribeUnsaved(failure);
+    const String told = WithReason(Language::LT("ゲームをセーブできないまま終了しました。"), unsaved);
+    engine::console::Error(Concat(told, "<br>(", unsaved.detail, ")").Replace("<br>", "\n").ToUtf8());
     engine::Engine::Get().SetExitStatus(1);
 }
 
@@ -103,10 +132,26 @@ void IApplication::Resume() {
     ClockTime::UpdateServerTime();
 }
 
+bool IApplication::HandleCloseRequest() {
+    if (!pluginStarted_ || termination_ || HasBootError()) return true;
+    const bool focused = isFocus_;
+    const bool paused = isPause_;
+    const std::exception_ptr failure = LeaveAsWhenClosed();
+    closeDealtWith_ = !failure;
+    if (failure) AskToQuitUnsaved(failure);
+    if (closeDealtWith_) return true;
+    // Back as the player left it.
+    if (!paused) HandlePause(false);
+    if (focused) HandleFocus(true);
+    return false;
+}
+
 void IApplication::HandleQuit() {
     const ScopeExit stopWorkers(&JThread::StopAll);
     if (!pluginStarted_) return;
-    if (engine::Engine::Get().IsCloseRequested() && !termination_ && !HasBootError()) LeaveAsWhenClosed();
+    if (engine::Engine::Get().IsCloseRequested() && !termination_ && !HasBootError() && !closeDealtWith_) {
+        if (const std::exception_ptr failure = LeaveAsWhenClosed()) TellEndedUnsaved(failure);
+    }
     EnterBackground();
     FormManagerBase::ProcessEvent(AppEventType::Exit);
     // No worker may still be at work on what is taken down next.
@@ -120,10 +165,30 @@ void IApplication::HandleQuit() {
 }
 
 // A closed window takes the way of a phone's app that is sent away and then stopped, and may still save.
-void IApplication::LeaveAsWhenClosed() {
+std::exception_ptr IApplication::LeaveAsWhenClosed() {
     if (isFocus_) HandleFocus(false);
     if (!isPause_) HandlePause(true);
-    OnClose();
+    try {
+        OnClose();
+        return nullptr;
+    } catch (const std::exception&) {
+        return std::current_exception();
+    }
+}
+
+// Going on loses nothing, so it is the answer of Enter, of Escape and of a second click on the window's close button.
+void IApplication::AskToQuitUnsaved(const std::exception_ptr& failure) {
+    const String told = WithReason(Language::LT("ゲームをセーブできませんでした。"), DescribeUnsaved(failure));
+    ui::Dialog question(ui::Dialog::DIALOG_YESNO, "ｴﾗｰ");
+    question.SetTextWithoutLink(told + "<br><br>" + Language::LT("セーブせずに終了しますか？"));
+    question.SetButtons({Language::LT("セーブせずに終了"), Language::LT("ゲームを続ける")});
+    question.SetFocus(ui::Dialog::BUTTON_NO);
+    question.Show([this](int answer) {
+        if (answer != ui::Dialog::BUTTON_YES) return;
+        closeDealtWith_ = true;
+        // As a form the question answers after the close was refused.
+        engine::Engine::Get().RequestClose();
+    });
 }
 
 bool IApplication::TerminateCheck(bool force) {

@@ -52,7 +52,7 @@ void Dialog::Show(OnFinishMethod onFinishMethod) {
 }
 
 int Dialog::ShowNative() const {
-    const int answer = VeltoPlugin::ShowDialog(type_, title_, msg_, JoinButtons());
+    const int answer = VeltoPlugin::ShowDialog(type_, title_, msg_, JoinButtons(), focus_);
     OpenLinkIfAccepted(answer);
     Canvas::GetInstance().ClearKeyBuffer();
     return answer;

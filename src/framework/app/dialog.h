@@ -38,6 +38,8 @@ public:
     // For text from outside the program, which must never choose a link.
     void SetTextWithoutLink(const String& msg);
     void SetButtons(std::vector<String> buttons) { cmds_ = std::move(buttons); }
+    // The button that the platform's dialog shows chosen at first, as BUTTON_NO; 0 leaves that to the platform.
+    void SetFocus(int button) { focus_ = button; }
     void SetFont(const Font& font) { font_ = font; }
     void SetBackground(int color) { background_ = color; }
     void SetSoftLabel(int /*key*/, const String& /*label*/) {}
@@ -61,6 +63,7 @@ private:
     String msg_ = "";
     std::vector<String> cmds_;
     String url_;
+    int focus_ = 0;
     Font font_;
     int background_;
     OnFinishMethod onFinishMethod_;

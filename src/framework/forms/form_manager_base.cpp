@@ -162,6 +162,7 @@ void FormManagerBase::MoveToDown(const Ref<FormBase>& form) {
 void FormManagerBase::MoveForm(const Ref<FormBase>& form, bool toTop) {
     if (!formStack_.RemoveElement(form)) return;
     formStack_.InsertElementAt(form, toTop ? formStack_.Size() : 0);
+    ++formChanges_;
     GetTopForm()->ShowSoftLabels();
     drawall_ = true;
     softlabel_ = false;
@@ -248,6 +249,7 @@ void FormManagerBase::CompleteLifeCycleStep(const Ref<FormBase>& form, ProcessMo
         } else {
             formStack_.RemoveElement(form);
         }
+        ++formChanges_;
     }
     currentForm_ = nullptr;
 

@@ -67,6 +67,9 @@ public:
     int GetFormIndex(const Ref<FormBase>& form) const { return formStack_.IndexOf(form); }
     int GetFormsNum() const { return formStack_.Size(); }
     bool CheckUsable(const Ref<FormBase>& form) const { return form->GetProcessMode() != MODE_FINISH; }
+    // Counts the forms that came up, went or moved: each changes what the player sees. 0 without a manager; read
+    // from any thread.
+    static int FindFormChanges() { return instance_ ? instance_->formChanges_.load() : 0; }
 
     // --- Life cycle and events ---
 
@@ -217,6 +220,7 @@ private:
     Vector<Ref<FormBase>> formStack_;
     Ref<FormBase> currentForm_;
     Ref<FormBase> printForm_;
+    std::atomic<int> formChanges_ = 0;
     // For each form that has been made current: whether the service counted it as playing.
     std::vector<std::pair<WeakRef<FormBase>, bool>> formIsGame_;
     bool resume_ = false;

@@ -31,9 +31,11 @@ constexpr int MAX_CATCH_UP_FRAMES = 2;
 // Engines from this version on pace the frames themselves.
 constexpr int SELF_PACING_ENGINE_VERSION = 540;
 
+// Ending keeps the saves as they were, so whatever was played since is lost: Enter alone does not end the game.
 ui::Dialog MakeTerminationDialog() {
     ui::Dialog dialog(ui::Dialog::DIALOG_YESNO, "確認");
     dialog.SetText("ゲームを終了します");
+    dialog.SetFocus(ui::Dialog::BUTTON_NO);
     return dialog;
 }
 

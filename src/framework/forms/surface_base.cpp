@@ -90,6 +90,7 @@ void SurfaceBase::OnDraw(Graphics& g) {
         windowScales_.clear();
     });
     Draw(g);
+    NoteDrawn();
 }
 
 void SurfaceBase::BeginTouchRegist(Graphics& /*g*/) {

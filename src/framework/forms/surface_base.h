@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -237,7 +238,10 @@ private:
     void HitByRelease(const Ref<TouchComponent>& component, TouchPosition at);
     void HitByPinch(const Ref<TouchComponent>& component, std::size_t firstEvent);
     void NotePress();
-    bool IsStaleRelease(const TouchComponent& component) const;
+    bool IsPressCurrent() const;
+    bool IsReleaseMeant(const TouchComponent& component) const;
+    void NoteDrawn();
+    bool IsSeen() const;
 
     void EmitLeaveEvents();
     void DropTouches();
@@ -252,9 +256,20 @@ private:
     Graphics* graphics_ = nullptr;
     std::vector<WindowScale> windowScales_;
 
-    // What the player saw when the touch went down, until its release: that acts on nothing that came up since.
-    WeakRef<FormBase> pressTopForm_;
-    std::optional<std::vector<std::int64_t>> pressKeys_;
+    // What the player saw when the current touch went down. Until its release the touch acts on nothing else.
+    struct Press {
+        // It went down before the forms on top had been on the screen long enough to be seen.
+        bool unseen = false;
+        int formChanges = 0;
+        std::vector<std::int64_t> keys;
+    };
+    std::optional<Press> press_;
+    // A press has come since the last dispatch; under `inputMutex_`.
+    bool pressArrived_ = false;
+    bool pressArrivedUnseen_ = false;
+    // The changes of the forms that this surface last drew, and how often it has drawn them.
+    std::atomic<int> formChangesDrawn_ = 0;
+    std::atomic<int> paintsSinceChange_ = 0;
 
     bool registTouch_ = false;
     std::vector<Ref<TouchComponent>> componentBuffer_;

@@ -17,6 +17,9 @@ namespace {
 // A release nearer than this to where the touch began is a click. In surface units.
 constexpr float CLICK_RADIUS = 15;
 constexpr int IGNORED_FRAMES_AFTER_CLEAR = 2;
+// A press that comes before a surface has shown the forms on top this often was aimed at what it showed before:
+// the second click of a double click whose first changed the screen, say.
+constexpr int PAINTS_TO_BE_SEEN = 2;
 
 TouchList::iterator FindPoint(TouchList& list, const TouchComponent& component) {
     const int index = SurfaceBase::SearchTouchKey(list, component.GetKey());
@@ -56,6 +59,10 @@ void SurfaceBase::OnReceiveTouchEvent(const MotionEvent& event) {
 }
 
 void SurfaceBase::StoreRecord(const MotionEventRecord& record) {
+    if (record.action == MotionEvent::ACTION_DOWN) {
+        pressArrived_ = true;
+        pressArrivedUnseen_ = !IsSeen();
+    }
     if (start_.IsEmpty()) start_ = record;
     last_ = record;
     if (multiTouchEnable_) pinch_.Track(record);
@@ -74,16 +81,18 @@ void SurfaceBase::TouchDown(int componentId) {
 }
 
 void SurfaceBase::DoBegin() {
+    bool pressed = false;
     {
         const std::lock_guard guard(inputMutex_);
         lock_ = true;
+        pressed = std::exchange(pressArrived_, false);
     }
     touchEvents_.clear();
     taskBuffer_.clear();
     CancelVanishedPoints(startTouchList_);
     CancelVanishedPoints(lastTouchList_);
     TouchComponent::SortByPriority(components_.List());
-    if (start_.action == MotionEvent::ACTION_DOWN) NotePress();
+    if (pressed) NotePress();
     if (!last_.IsEmpty()) {
         const TouchPosition at = ToLocal(last_);
         lastTouchX = at.x;
@@ -145,7 +154,7 @@ bool SurfaceBase::WentDownOn(const TouchComponent& component) const {
 }
 
 void SurfaceBase::HitByPress(const Ref<TouchComponent>& component, TouchPosition at) {
-    if (CheckTouchKey(lastTouchList_, component->GetKey())) return;
+    if (CheckTouchKey(lastTouchList_, component->GetKey()) || !IsPressCurrent()) return;
     Emit(component, {TouchEvent::TYPE_ENTER});
     if (!CheckTouchKey(startTouchList_, component->GetKey())) BeginPress(component, at);
 }
@@ -159,6 +168,7 @@ void SurfaceBase::HitByMove(const Ref<TouchComponent>& component, TouchPosition 
         return;
     }
 
+    if (!IsPressCurrent()) return;
     Emit(component, {TouchEvent::TYPE_ENTER});
     if (!WentDownOn(*component)) return;
     if (began) startTouchList_.erase(start);
@@ -171,21 +181,38 @@ void SurfaceBase::HitByMove(const Ref<TouchComponent>& component, TouchPosition 
 
 // The areas of the last frame drawn are those that the player pressed on.
 void SurfaceBase::NotePress() {
-    pressTopForm_ = FormManagerBase::FindTopForm();
-    pressKeys_.emplace();
-    for (const Ref<TouchComponent>& component : components_) pressKeys_->push_back(component->GetKey());
+    press_.emplace();
+    press_->unseen = pressArrivedUnseen_;
+    press_->formChanges = FormManagerBase::FindFormChanges();
+    for (const Ref<TouchComponent>& component : components_) press_->keys.push_back(component->GetKey());
 }
 
-// A window that opened while the button was held, or an area that appeared under the pointer since, was not
-// what the player meant to release on.
-bool SurfaceBase::IsStaleRelease(const TouchComponent& component) const {
-    if (!pressKeys_) return false;
-    if (pressTopForm_.Lock() != FormManagerBase::FindTopForm()) return true;
-    return std::ranges::find(*pressKeys_, component.GetKey()) == pressKeys_->end();
+// A press and its release belong to what the player saw when it went down. A window that opened or closed while
+// the button was held, even one that has gone again, ends what the press may do: the touch slides onto nothing,
+// and its release is no tap.
+bool SurfaceBase::IsPressCurrent() const {
+    return !press_ || (!press_->unseen && press_->formChanges == FormManagerBase::FindFormChanges());
+}
+
+// Nor is a release a tap on an area that appeared under the pointer since the press. A touch may slide onto one,
+// as onto the rows that a list scrolls into view under it.
+bool SurfaceBase::IsReleaseMeant(const TouchComponent& component) const {
+    if (!IsPressCurrent()) return false;
+    return !press_ || std::ranges::find(press_->keys, component.GetKey()) != press_->keys.end();
+}
+
+void SurfaceBase::NoteDrawn() {
+    const int changes = FormManagerBase::FindFormChanges();
+    if (formChangesDrawn_.exchange(changes) != changes) paintsSinceChange_ = 0;
+    ++paintsSinceChange_;
+}
+
+bool SurfaceBase::IsSeen() const {
+    return formChangesDrawn_ == FormManagerBase::FindFormChanges() && paintsSinceChange_ >= PAINTS_TO_BE_SEEN;
 }
 
 void SurfaceBase::HitByRelease(const Ref<TouchComponent>& component, TouchPosition at) {
-    if (IsStaleRelease(*component) && !WentDownOn(*component)) return;
+    if (!IsReleaseMeant(*component)) return;
     if (CheckTouchKey(lastTouchList_, component->GetKey())) {
         if (const auto start = FindPoint(startTouchList_, *component); start != startTouchList_.end()) {
             taskBuffer_.push_back(IsClick(*start, at) ? TouchEvent(TouchEvent::TYPE_CLICK, component)
@@ -244,7 +271,7 @@ void SurfaceBase::DoEnd() {
         touchEvents_.erase(touchEvents_.begin());
         Dispatch(event, hook);
     }
-    if (last_.action == MotionEvent::ACTION_UP) pressKeys_.reset();
+    if (last_.action == MotionEvent::ACTION_UP) press_.reset();
     ExpireTouchDownId();
 }
 

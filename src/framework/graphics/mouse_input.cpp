@@ -13,6 +13,7 @@
 #include "framework/app/key_event.h"
 #include "framework/base/arithmetic.h"
 #include "framework/base/j_system.h"
+#include "framework/forms/form_manager_base.h"
 #include "framework/forms/motion_event.h"
 #include "framework/forms/surface_base.h"
 #include "framework/forms/surface_manager_base.h"
@@ -102,13 +103,27 @@ void MouseInput::MovePointer(const Frame& frame) {
     const int action = !down          ? MotionEvent::ACTION_UP
                        : pointerDown_ ? MotionEvent::ACTION_MOVE
                                       : MotionEvent::ACTION_DOWN;
-    if (action == MotionEvent::ACTION_DOWN) canvas_.AddTouchEffect(x, y);
     pointerDown_ = down;
     onMousePosition_ = frame.position;
+    if (action == MotionEvent::ACTION_DOWN) clickAimedBefore_ = IsSecondClickOfAChange();
+    if (clickAimedBefore_) {
+        clickAimedBefore_ = down;
+        return;
+    }
+    if (action == MotionEvent::ACTION_DOWN) canvas_.AddTouchEffect(x, y);
 
     MotionEvent event(action, {{0, x, y}}, true);
     event.isRightClick = rightClick;
     canvas_.OnTouchEvent(event);
+}
+
+// A player used to rows that take two clicks double-clicks. When the first click changed the screen, the second was
+// aimed at what the first clicked, not at what came up: it and its release reach nothing.
+bool MouseInput::IsSecondClickOfAChange() {
+    const int changes = FormManagerBase::FindFormChanges();
+    const bool repeated = engine::Input::Get().GetMouseClicks() > 1 && changes != clickFormChanges_;
+    clickFormChanges_ = changes;
+    return repeated;
 }
 
 void MouseInput::ReportRightButton(bool held) {

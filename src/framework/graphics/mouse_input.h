@@ -30,6 +30,7 @@ private:
 
     Frame ReadFrame() const;
     void MovePointer(const Frame& frame);
+    bool IsSecondClickOfAChange();
     void ReportRightButton(bool held);
     void ZoomByWheel(float wheel);
 
@@ -41,6 +42,9 @@ private:
 
     Canvas& canvas_;
     bool pointerDown_ = false;
+    // The forms' changes at the latest click, and whether the click under way goes to nothing.
+    int clickFormChanges_ = 0;
+    bool clickAimedBefore_ = false;
     engine::Vec2 onMousePosition_;
     bool onMouseRight_ = false;
     bool onMousePinch_ = false;

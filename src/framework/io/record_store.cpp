@@ -94,6 +94,7 @@ void OfferTestData(Storage& target) {
 
     ui::Dialog dialog(ui::Dialog::DIALOG_YESNO, "確認");
     dialog.SetText("テストデータを使いますか？");
+    dialog.SetFocus(ui::Dialog::BUTTON_NO);
     if (dialog.ShowSelection() != ui::Dialog::BUTTON_YES) return;
 
     ByteArrayInputStream stream(file);

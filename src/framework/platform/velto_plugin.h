@@ -132,7 +132,8 @@ inline constexpr int INPUT_IDOK = 1;
 inline constexpr int INPUT_IDCANCEL = 2;
 
 // Blocks. Types and answers are those of ui::Dialog, captions are joined by commas; -1 when no dialog is shown.
-int ShowDialog(int type, const String& title, const String& message, const String& buttons);
+// `focus`, when not 0, is the answer that the player meets chosen.
+int ShowDialog(int type, const String& title, const String& message, const String& buttons, int focus = 0);
 String ImeOnBlock(const String& text, int displayMode, int inputMode);
 
 // A result is null, or {not null when confirmed, the text}. ShowFepPanel blocks; StartFepPanel is polled.

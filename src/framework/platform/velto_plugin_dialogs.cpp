@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/console.h"
 #include "framework/app/application.h"
 #include "framework/base/exceptions.h"
@@ -83,13 +85,14 @@ void OpenLanguagePanel(const Array<String>& languages, int index, const String& 
 
 }  // namespace
 
-int ShowDialog(int type, const String& title, const String& message, const String& buttons) {
+int ShowDialog(int type, const String& title, const String& message, const String& buttons, int focus) {
     return MainThread::RunOnUiThread([&] {
         IApplication::Deactivate();
         if (Config::GUI_DIALOG) return NO_DIALOG;
         if (OnAndroid()) {
+            const auto chosen = focus != 0 ? std::optional(static_cast<engine::DialogAnswer>(focus)) : std::nullopt;
             return static_cast<int>(Plugin::Get().ShowDialog(
-                {static_cast<engine::DialogType>(type), title.ToUtf8(), message.ToUtf8(), buttons.ToUtf8()}));
+                {static_cast<engine::DialogType>(type), title.ToUtf8(), message.ToUtf8(), buttons.ToUtf8(), chosen}));
         }
         String answer = FirstOf(ShowEditorDialog({"dialog", Concat(type), title, message, buttons}));
         if (answer.IsNull()) answer = FirstOf(ShowEditorDialog({"dialog", Concat(type), title, message}));

@@ -98,8 +98,10 @@ public:
     // Null while the machine to move is being picked.
     virtual Ref<GameData> GetSelectGame() const = 0;
     virtual int Get_buildCost(bool isPayTicket) const = 0;
-    // In the current mode; the reason for a refusal goes to the help line.
+    // In the current mode; the reason for a refusal goes to the help line, but for the tile just built on.
     virtual bool ChBuild(int ax, int ay) = 0;
+    // Whether the cursor still rests on the tile where the last machine was placed.
+    virtual bool IsJustBuilt(Point tile) const = 0;
 
 protected:
     GameScreen() = default;

@@ -24,6 +24,7 @@
 #include "game/app/lib.h"
 #include "game/app/my_config.h"
 #include "game/app/record_id.h"
+#include "game/app/save_blocks.h"
 #include "game/screens/boot_form.h"
 #include "game/services/game_hooks.h"
 #include "game/services/login_form.h"
@@ -193,9 +194,12 @@ void Main::OnClose() {
     const FormManager& forms = FormManager::GetInstance();
     for (int i = 0; i < forms.GetFormsNum(); ++i) {
         if (forms.GetForm(i)->GetId() != FORMID_GAME) continue;
+        AppData& app = AppData::GetInstance();
         try {
-            AppData::GetInstance().SaveGame(true, true);
+            app.SaveGame(true, true);
         } catch (const std::exception& e) {
+            // Past the record the slot holds the game, though the disk or the system save failed it afterwards.
+            if (app.saveLine_ < SAVELINE_RECORD) throw;
             ReportIgnored(e);
         }
         return;

@@ -33,39 +33,54 @@ std::string DescribeObstacle(const engine::FileError& error, bool japanese) {
     return told;
 }
 
-std::string DescribeInLanguage(const std::exception& error) {
-    const bool japanese = engine::GetSystemLocale().language == "ja";
-    const auto* folder = dynamic_cast<const engine::DataFolderError*>(&error);
-    if (folder && folder->GetCause() == engine::DataFolderError::Cause::Taken) {
-        return japanese ? "ブリクソレードは、このデータフォルダですでに動いています。\n" + folder->Folder() +
-                              "\n\nそちらを閉じるか、別のフォルダ（--data-dir）で起動してください。"
-                        : "Brixolade is already running on this data folder:\n" + folder->Folder() +
-                              "\n\nClose it, or start this one with another folder (--data-dir).";
-    }
-    if (folder) {
-        return japanese ? "このデータフォルダに書き込めないので、ゲームを保存できません。\n" + folder->Folder() +
-                              "\n\n書き込めるようにするか、別のフォルダ（--data-dir）で起動してください。\n(" +
-                              error.what() + ")"
-                        : "The game cannot save, as this data folder cannot be written:\n" + folder->Folder() +
-                              "\n\nMake it writable, or start the game with another folder (--data-dir).\n(" +
-                              error.what() + ")";
-    }
-    if (const auto* installed = dynamic_cast<const engine::InstallationError*>(&error)) {
-        const bool missing = installed->GetCause() == engine::InstallationError::Cause::Missing;
-        return japanese ? (missing ? "ゲームのファイルがありません。\n" : "ゲームのファイルが壊れています。\n") +
-                              installed->File() + "\n\nゲームをインストールし直してください。"
-                        : (missing ? "A file of the game is missing:\n" : "A file of the game is damaged:\n") +
-                              installed->File() + "\n\nPlease install the game again.";
-    }
-    if (const auto* file = dynamic_cast<const engine::FileError*>(&error)) return DescribeObstacle(*file, japanese);
-    return (japanese ? "ブリクソレードを起動できませんでした。\n\n" : "Brixolade could not start.\n\n") +
-           std::string(error.what());
+// Its beginning and its end, for a path too long to be read in a box; standard error has it whole.
+std::string Shortened(const std::string& path) {
+    constexpr std::size_t SHOWN = 40;
+    if (path.size() <= 2 * SHOWN) return path;
+    const auto letterStart = [&](std::size_t at) {
+        while (at > 0 && (static_cast<unsigned char>(path[at]) & 0xC0) == 0x80) --at;
+        return at;
+    };
+    return path.substr(0, letterStart(SHOWN)) + "..." + path.substr(letterStart(path.size() - SHOWN));
 }
 
 }  // namespace
 
 std::string DescribeStartFailure(const std::exception& error) {
-    return engine::ShowableText(DescribeInLanguage(error));
+    const bool japanese = engine::GetSystemLocale().language == "ja";
+    // The paths and the reasons are made showable one by one, so that the line breaks of the box stay.
+    const std::string what = engine::ShowableText(error.what());
+    const auto* folder = dynamic_cast<const engine::DataFolderError*>(&error);
+    const std::string folderShown = folder ? engine::ShowableText(folder->Folder()) : "";
+    if (folder && folder->GetCause() == engine::DataFolderError::Cause::Taken) {
+        return japanese ? "ブリクソレードは、このデータフォルダですでに動いています。\n" + folderShown +
+                              "\n\nそちらを閉じるか、別のフォルダ（--data-dir）で起動してください。"
+                        : "Brixolade is already running on this data folder:\n" + folderShown +
+                              "\n\nClose it, or start this one with another folder (--data-dir).";
+    }
+    if (folder && folder->GetCause() == engine::DataFolderError::Cause::PathTooLong) {
+        return japanese
+                   ? "このデータフォルダはパスが長すぎて、ゲームを保存できません。\n" + Shortened(folderShown) +
+                         "\n\nパスの短いフォルダ（--data-dir）で起動してください。"
+                   : "The game cannot save in this data folder, as its path is too long:\n" + Shortened(folderShown) +
+                         "\n\nStart the game with a folder whose path is shorter (--data-dir).";
+    }
+    if (folder) {
+        return japanese
+                   ? "このデータフォルダに書き込めないので、ゲームを保存できません。\n" + folderShown +
+                         "\n\n書き込めるようにするか、別のフォルダ（--data-dir）で起動してください。\n(" + what + ")"
+                   : "The game cannot save, as this data folder cannot be written:\n" + folderShown +
+                         "\n\nMake it writable, or start the game with another folder (--data-dir).\n(" + what + ")";
+    }
+    if (const auto* installed = dynamic_cast<const engine::InstallationError*>(&error)) {
+        const bool missing = installed->GetCause() == engine::InstallationError::Cause::Missing;
+        return japanese ? (missing ? "ゲームのファイルがありません。\n" : "ゲームのファイルが壊れています。\n") +
+                              engine::ShowableText(installed->File()) + "\n\nゲームをインストールし直してください。"
+                        : (missing ? "A file of the game is missing:\n" : "A file of the game is damaged:\n") +
+                              engine::ShowableText(installed->File()) + "\n\nPlease install the game again.";
+    }
+    if (const auto* file = dynamic_cast<const engine::FileError*>(&error)) return DescribeObstacle(*file, japanese);
+    return (japanese ? "ブリクソレードを起動できませんでした。\n\n" : "Brixolade could not start.\n\n") + what;
 }
 
 }  // namespace brix::game

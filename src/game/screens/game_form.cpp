@@ -1,6 +1,7 @@
 #include "game/screens/game_form.h"
 
 #include <algorithm>
+#include <array>
 
 #include <cmath>
 
@@ -128,6 +129,7 @@ void GameForm::ChangeState(int state) {
     const SoftLabelPair labels = softLabels_[state];
     state_ = state;
     stateCnt_ = 0;
+    builtTile_.reset();
     SetSoftLabels(labels.left, labels.right);
     TheCamera().subGameMachine_ = nullptr;
 
@@ -270,10 +272,11 @@ GameForm::Step GameForm::UpdateState() {
 
 GameForm::Step GameForm::UpdateMain() {
     if (weekDrawCnt == 1 || stateCnt_ == 1) SetAllDraw();
-    if (App().GetMoney() < 0) App().ExecEventOnce(EVENT_MONEY_MINUS);
+    const bool asked = IsPlayerAsking();
+    if (!asked && App().GetMoney() < 0) App().ExecEventOnce(EVENT_MONEY_MINUS);
     Script();
     Store().UpdateGameSettingLvInfo();
-    if (App().UpdateEvents()) return Step::End;
+    if (!asked && App().UpdateEvents()) return Step::End;
 
     Update_inStoreLTAddress();
     Update_inStoreRBAddress();
@@ -298,6 +301,15 @@ GameForm::Step GameForm::SelectUnderCursor() {
     if (const Ref<Human> person = TheCamera().subPlayer_) return SelectPerson(person);
     if (const Ref<GameMachine> machine = TheCamera().subGameMachine_) return SelectMachine(machine);
     return Step::Continue;
+}
+
+// A step in which the player has pressed something for the floor lets that go first: an event that would start by
+// itself waits for the next step, or its window would swallow the key or the click that was meant for what lies under
+// it. The keys are only looked at here; the step takes them further on.
+bool GameForm::IsPlayerAsking() {
+    Canvas& canvas = Canvas::GetInstance();
+    return std::ranges::any_of(std::array{Canvas::KEY_SELECT, Canvas::KEY_2, Canvas::KEY_SOFT1, Canvas::KEY_SOFT2},
+                               [&](int key) { return canvas.GetKeyPulse(key); });
 }
 
 // The first press follows a person, the second opens the person's window.

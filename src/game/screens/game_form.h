@@ -142,9 +142,10 @@ public:
 
     // Null while the machine to move is being picked.
     Ref<GameData> GetSelectGame() const override;
-    // In the current mode; the reason for a refusal goes to the help line.
+    // In the current mode; the reason for a refusal goes to the help line, but for the tile just built on.
     bool ChBuild(int ax, int ay) override;
     bool ChBuild(int ax, int ay, int buildMode, bool updateHelpMsg);
+    bool IsJustBuilt(Point tile) const override;
     int Get_buildCost(bool isPayTicket) const override;
     void DrawLabelSystemButton(Graphics& g, int x, int y, int keyId, const String& label, int width,
                                int image) override;
@@ -240,6 +241,7 @@ private:
     void UpdateCamera();
     Step UpdateState();
     Step UpdateMain();
+    static bool IsPlayerAsking();
     Step SelectUnderCursor();
     Step SelectPerson(const Ref<Human>& person);
     Step SelectMachine(const Ref<GameMachine>& machine);
@@ -307,6 +309,9 @@ private:
 
     Vector<Command> script_;
     Extension extension_;
+
+    // Where the last machine went, until the cursor leaves the tile.
+    std::optional<Point> builtTile_;
 
     Ref<Offscreen> offscreen_;
     // The renders that still renew the static layer.

@@ -122,8 +122,15 @@ bool GameForm::CanRotate() const {
     return game && Check(game->flag_, GameData::FLAG_ROTATE);
 }
 
+// The cursor stays on the machine just placed, as placing goes on for the next one: that tile takes nothing now, but
+// it is no refusal of what the player did, and the help line keeps saying that the machine was placed.
 bool GameForm::ChBuild(int ax, int ay) {
-    return ChBuild(ax, ay, GameData::buildMode, true);
+    return ChBuild(ax, ay, GameData::buildMode, !IsJustBuilt({ax, ay}));
+}
+
+bool GameForm::IsJustBuilt(Point tile) const {
+    return builtTile_ == tile && tile == Camera::camera_address && state_ == STATE_BUILD &&
+           GameData::buildMode == GameData::TBMODE_B_TENANT;
 }
 
 bool GameForm::ChBuild(int ax, int ay, int buildMode, bool updateHelpMsg) {
@@ -154,6 +161,7 @@ GameForm::Step GameForm::UpdateBuild() {
         return Step::EndFrame;
     }
 
+    if (builtTile_ != Camera::camera_address) builtTile_.reset();
     GameData::UpdateHelpMsg();
     Update_rotateInfo();
     for (const Ref<GameMachine>& machine : Store().gameMachineList_) machine->Update_fukidashi();
@@ -174,7 +182,10 @@ bool GameForm::ConfirmBuild() {
         const auto& footprint = GameData::SETMAPCHIP_ADDRESS[pattern][GameData::buildMapchipFrame % 2];
         for (int i = 0; i < GameData::SETMAPCHIP_SIZE[pattern]; ++i) {
             const Point offset = GetPlacedGame() ? footprint[i] : Point();
-            if (!ChBuild(cursor.X + offset.X, cursor.Y + offset.Y)) return false;
+            if (!ChBuild(cursor.X + offset.X, cursor.Y + offset.Y, GameData::buildMode, true)) {
+                builtTile_.reset();
+                return false;
+            }
         }
     }
 
@@ -210,7 +221,10 @@ void GameForm::ProcBuild(Point address, int mapchipFrame, bool isPayTicket) {
 
     const Ref<GameMachine> machine = tile->GetGameMachine();
     switch (GameData::buildMode) {
-        case GameData::TBMODE_B_TENANT: PlaceMachine(address, GetSelectGame(), mapchipFrame, isPayTicket); break;
+        case GameData::TBMODE_B_TENANT:
+            PlaceMachine(address, GetSelectGame(), mapchipFrame, isPayTicket);
+            builtTile_ = address;
+            break;
         case GameData::TBMODE_B_ROAD1:
             GameData::BuildRoadFirstSelect(address);
             GameData::ChangeTBMode(GameData::TBMODE_B_ROAD2);

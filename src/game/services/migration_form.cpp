@@ -147,7 +147,8 @@ void MigrationForm::UpdateMenu() {
     if (!canvas_->CheckKeyPulse(Canvas::KEY_SELECT)) {
         if (IsPushSoftLabel(SOFT_MODORU)) Pop();
     } else if (migrationSelect_ == ROW_SEND) {
-        Push(LT("ゲームデータの移行を始めます"), LT("はい\tいいえ"));
+        // The game leaves this copy, so Enter alone does not send it away.
+        Push(LT("ゲームデータの移行を始めます"), LT("はい\tいいえ"), DIALOG_NO);
         dialog_->dialogId_ = DLGID_MIG_START;
     } else {
         account_&& LoginForm::IsLogined() ? OfferAccountData() : AskForCode();
@@ -159,6 +160,8 @@ void MigrationForm::OfferAccountData() {
     const String date = apdat_->GetCalendar(account_->timeStamp * 1000).GetString("[YYYY]/[MM]/[DD] [HH]:[mm]:[ss]");
     Dialog dialog(Dialog::DIALOG_YESNOCANCEL, LT("データ受信"));
     dialog.SetButtons({LT("ｺｰﾄﾞ入力"), LT("いいえ"), LT("はい")});
+    // Restoring replaces the game here.
+    dialog.SetFocus(Dialog::BUTTON_NO);
     dialog.SetText(
         LT("最終更新[<0>]<br>ヴェルトアカウントに紐づいたデータが見つかりました。<br>このデータで復元しますか?", date));
     dialog.Show([self = RefOf(this)](int answer) {

@@ -31,9 +31,11 @@ constexpr int FORMID_SUPPORT = 3;
 constexpr int PIECE_SIZE = 5'120'000;
 constexpr int START_DELAY_MILLIS = 100;
 
-void ShowSystemDialog(int type, const String& title, const String& text, Dialog::OnFinishMethod onFinish) {
+void ShowSystemDialog(int type, const String& title, const String& text, Dialog::OnFinishMethod onFinish,
+                      int focus = 0) {
     Dialog dialog(type, MyFormBase::LT(title));
     dialog.SetText(text);
+    dialog.SetFocus(focus);
     dialog.Show(std::move(onFinish));
 }
 
@@ -288,13 +290,15 @@ void SpForm::EndDownload() {
         return Refuse(Dialog::DIALOG_ERROR, "エラー", "データに互換性がありません");
     }
     if (!package.IsWholeStore()) return Restore(package, false);
-    ShowSystemDialog(Dialog::DIALOG_YESNOCANCEL, "ﾒｯｾｰｼﾞ", LT("システムデータも上書きしますか？"),
-                     [self = RefOf(this), package](int answer) {
-                         if (answer != Dialog::BUTTON_YES && answer != Dialog::BUTTON_NO) {
-                             return self->ChangeState(STATE_MAIN);
-                         }
-                         self->Restore(package, answer == Dialog::BUTTON_YES);
-                     });
+    ShowSystemDialog(
+        Dialog::DIALOG_YESNOCANCEL, "ﾒｯｾｰｼﾞ", LT("システムデータも上書きしますか？"),
+        [self = RefOf(this), package](int answer) {
+            if (answer != Dialog::BUTTON_YES && answer != Dialog::BUTTON_NO) {
+                return self->ChangeState(STATE_MAIN);
+            }
+            self->Restore(package, answer == Dialog::BUTTON_YES);
+        },
+        Dialog::BUTTON_NO);
 }
 
 // A new system record takes effect with the next start, so the application ends.

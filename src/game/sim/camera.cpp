@@ -286,7 +286,7 @@ void Camera::SetDrawCenter(int viewX, int viewY, int viewW, int viewH) {
 }
 
 // While building, the cannot-place mark and its reason in the help line stay as long as the cursor rests on a tile
-// that takes nothing, after the pointer itself has faded.
+// that takes nothing, after the pointer itself has faded; but not on the machine just placed there.
 void Camera::Draw_cameraPos(Graphics& g) const {
     GameScreen& screen = GameScreen::Get();
     const bool building = screen.GetState() == GameScreen::STATE_BUILD;
@@ -295,7 +295,7 @@ void Camera::Draw_cameraPos(Graphics& g) const {
     const Point unscaled = ConvertScreenToCamera_staticRender(Truncate(cursor_pos - pos));
     const int x = unscaled.X * screen.GetScale() / kPercent;
     const int y = unscaled.Y * screen.GetScale() / kPercent;
-    if (building && !screen.ChBuild(camera_address.X, camera_address.Y)) {
+    if (building && !screen.IsJustBuilt(camera_address) && !screen.ChBuild(camera_address.X, camera_address.Y)) {
         constexpr int kCrossRadius = 10;
         DrawCommonImage(g, x - kCrossRadius, y - kCrossRadius, RESCOM_IMG_CURSOR_NO2);
     }

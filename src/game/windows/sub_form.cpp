@@ -18,6 +18,8 @@
 namespace brix::game {
 namespace {
 
+// A talk that comes up by itself over the floor takes no click for this long, so that a click meant for the floor does
+// not skip its first line.
 constexpr int kTouchGuardMillis = 500;
 
 // The lowest window of one of two kinds that has run an update.

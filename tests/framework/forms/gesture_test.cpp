@@ -72,6 +72,13 @@ protected:
         surfaces.surfaceList_.AddElement(surface);
         forms.Push(list);
         forms.ExecuteInitAndFinish();
+        Settle();
+    }
+
+    // Lets the player see what the surface shows now, as the next press would find it.
+    void Settle() {
+        Frame();
+        Frame();
     }
 
     static MotionEvent::Pointer At(int id, float x, float y) { return {id, 100 + 2 * x, 50 + 2 * y}; }
@@ -188,6 +195,42 @@ TEST_F(GestureTest, AReleaseActsOnNothingThatCameUpWhileTheButtonWasHeld) {
     forms.ExecuteInitAndFinish();
     EXPECT_EQ(Frame({{UP, 5, 5}}), "leave1 lost1") << "the same area of a window that opened since";
 
+    EXPECT_EQ(Frame({{DOWN, 5, 5}, {UP, 5, 5}}), "down1 click1 up1 leave1 lost1");
+}
+
+// What was under the touch when it went down is no more its own once a window has come and gone: the release is no
+// tap there either, and the touch slides onto no area of what has come up.
+TEST_F(GestureTest, APressDoesNotOutliveAWindowThatCameAndWent) {
+    surface->draw = [&] {
+        Area(1, 0, 50);
+        Area(2, 50, 50);
+    };
+    const auto window = MakeRef<ListForm>();
+    const auto cameAndWent = [&] {
+        forms.Push(window);
+        forms.ExecuteInitAndFinish();
+        forms.Pop(window);
+        forms.ExecuteInitAndFinish();
+        Settle();
+    };
+    EXPECT_EQ(Frame({{DOWN, 5, 5}}), "enter1 on1 down1");
+    cameAndWent();
+    EXPECT_EQ(Frame({{UP, 5, 5}}), "leave1 lost1");
+
+    Frame({{DOWN, 5, 5}});
+    cameAndWent();
+    EXPECT_EQ(Frame({{MOVE, 55, 5}}), "leave1 lost1");
+    EXPECT_EQ(Frame({{UP, 55, 5}}), "");
+}
+
+// A press that comes before a window has been on the screen for two frames was aimed at what the player saw before
+// it, as the second click of a double click whose first opened it. It and its release go nowhere.
+TEST_F(GestureTest, APressTooSoonAfterAWindowCameUpGoesNowhere) {
+    surface->draw = [&] { Area(1, 0, 50); };
+    forms.Push(MakeRef<ListForm>());
+    forms.ExecuteInitAndFinish();
+    EXPECT_EQ(Frame({{DOWN, 5, 5}}), "");
+    EXPECT_EQ(Frame({{UP, 5, 5}}), "");
     EXPECT_EQ(Frame({{DOWN, 5, 5}, {UP, 5, 5}}), "down1 click1 up1 leave1 lost1");
 }
 

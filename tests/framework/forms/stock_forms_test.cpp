@@ -225,8 +225,11 @@ TEST_F(StockFormsTest, TheSplashAsksAboutDamagedSavesUntilThePlayerAgrees) {
     const auto splash = MakeRef<SplashForm>();
     splash->nextForm_ = MakeRef<test::RecordingForm>();
     Open(splash);
+    // A press counts once the player has had the question in sight.
     const auto asked = [&] {
-        return driver.StepUntil([&] { return forms.GetTopForm()->GetId() == FormBase::FORMID_DIALOG; }, 10);
+        const bool shown = driver.StepUntil([&] { return forms.GetTopForm()->GetId() == FormBase::FORMID_DIALOG; }, 10);
+        driver.Step(2);
+        return shown;
     };
     splash->SetState(SplashForm::STATE_RESTART);
     ASSERT_TRUE(asked());

@@ -1,12 +1,18 @@
 // The application's frame, with the real game: errors, the jingle, and the windows that scripts open.
 #include "game/app/main.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
 
 #include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/files.h"
+#include "engine/input.h"
 #include "engine/keys.h"
 #include "engine/prompts.h"
 #include "engine/url_opener.h"
@@ -14,6 +20,8 @@
 #include "framework/base/scope_exit.h"
 #include "framework/graphics/canvas.h"
 #include "framework/i18n/language.h"
+#include "framework/io/record_store.h"
+#include "framework/io/storage.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_player.h"
 #include "game/app/app_data.h"
@@ -29,6 +37,39 @@
 #include "game/windows/sub_form.h"
 #include "ids/sound.h"
 #include "support/game_test.h"
+
+namespace brix::game {
+namespace {
+
+// While not 0, writing to the unfinished copy of a save fails with this error, as a full, failing or read-only disk
+// under the save folder would refuse it. A plain int read with the compiler's own atomics, so that write() below calls
+// into no race detector.
+int refusedWrites = 0;
+
+void RefuseWrites(int error) {
+    __atomic_store_n(&refusedWrites, error, __ATOMIC_SEQ_CST);
+}
+
+bool IsUnfinishedSave(int fd) {
+    char target[4096] = {};
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    if (readlink(link.c_str(), target, sizeof target - 1) <= 0) return false;
+    const std::string_view path(target);
+    return path.find("/rs/") != std::string_view::npos && path.ends_with(".unfinished");
+}
+
+}  // namespace
+}  // namespace brix::game
+
+extern "C" __attribute__((no_sanitize("thread"))) ssize_t write(int fd, const void* data, size_t size) {
+    static const auto next = reinterpret_cast<ssize_t (*)(int, const void*, size_t)>(dlsym(RTLD_NEXT, "write"));
+    const int refusal = __atomic_load_n(&brix::game::refusedWrites, __ATOMIC_SEQ_CST);
+    if (refusal != 0 && fd > STDERR_FILENO && brix::game::IsUnfinishedSave(fd)) {
+        errno = refusal;
+        return -1;
+    }
+    return next(fd, data, size);
+}
 
 namespace brix::game {
 namespace {
@@ -49,6 +90,8 @@ public:
 
 class MainTest : public test::GameTest {
 protected:
+    explicit MainTest(lab::DriverOptions options = {}) : GameTest(std::move(options)) {}
+
     void FailAFrame() {
         const auto form = MakeRef<FailsOnce>();
         app.Push(form);
@@ -84,6 +127,145 @@ TEST_F(MainTest, ClosingTheWindowKeepsTheGameInPlayInTheAutomaticSlot) {
     EXPECT_NE(app.sysSave_->ints[autoSave.DateIndex()], SaveSlot::EMPTY_DATE);
     app.LoadGame(autoSave.slot, true);
     EXPECT_EQ(app.GetStoreName(), "Closed");
+}
+
+// The automatic save that a close writes, and the one that it must leave as it was when it fails.
+class ClosingOnARefusingDiskTest : public MainTest {
+protected:
+    explicit ClosingOnARefusingDiskTest(lab::DriverOptions options = {}) : MainTest(std::move(options)) {}
+
+    void SetUp() override {
+        StartNewGame();
+        app.SaveGame(true, true);
+        kept = engine::files::Read(AutoSavePath());
+        engine::console::SetObserver([this](engine::console::Level level, std::string_view line) {
+            if (level == engine::console::Level::Error) errors.emplace_back(line);
+        });
+    }
+
+    void TearDown() override {
+        engine::console::SetObserver(nullptr);
+        RefuseWrites(0);
+    }
+
+    static std::string AutoSavePath() {
+        const String name = RecordStore::GetFileName(RS_SYSTEM, SaveSlot{0, true}.Record());
+        return (Storage::GetFolder(Storage::MEDIA_RECORDSTORE) + "/" + name).ToUtf8();
+    }
+
+    // The old save is whole, and no piece of the new one is left beside it.
+    void ExpectTheOldSaveKept() const {
+        EXPECT_EQ(engine::files::Read(AutoSavePath()), kept);
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(AutoSavePath()).parent_path()))
+            EXPECT_FALSE(entry.path().string().ends_with(".unfinished")) << entry.path();
+    }
+
+    static const engine::DialogRequest& LastQuestion() { return engine::Prompts::Get().GetScript().dialogs.back(); }
+
+    // So that what the close would save differs from the save on the disk.
+    void Earn() { app.save_->lngs[SAVEL_MONEY] += 1; }
+
+    std::vector<std::uint8_t> kept;
+    std::vector<std::string> errors;
+};
+
+// Whatever refused the write, the player reads why, in the game's words, and chooses; Enter goes on playing.
+TEST_F(ClosingOnARefusingDiskTest, AsksWhyItCouldNotBeSavedAndPlayGoesOnWhereThePlayerChoosesSo) {
+    const rlimit usual = [] {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        return limit;
+    }();
+    const auto limitFileSizes = [&](rlim_t bytes) {
+        const rlimit limit{bytes, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const struct {
+        const char* reason;
+        std::function<void()> refuse;
+        std::function<void()> mend;
+    } refusals[] = {
+        {"The disk is full:", [] { RefuseWrites(ENOSPC); }, [] { RefuseWrites(0); }},
+        {"The disk is full:", [] { RefuseWrites(EDQUOT); }, [] { RefuseWrites(0); }},
+        {"This could not be read or written:", [] { RefuseWrites(EIO); }, [] { RefuseWrites(0); }},
+        {"The game may not read or write this:", [] { RefuseWrites(EROFS); }, [] { RefuseWrites(0); }},
+        {"This could not be read or written:", [&] { limitFileSizes(1000); }, [&] { limitFileSizes(usual.rlim_cur); }},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.reason);
+        Earn();
+        refusal.refuse();
+        engine::Input::Get().PostKeyPress(engine::key::RETURN);
+        driver.AskToClose();
+        refusal.mend();
+
+        ASSERT_TRUE(driver.IsRunning());
+        EXPECT_EQ(LastQuestion().message, "The game could not be saved.\n" + std::string(refusal.reason) + "\n" +
+                                              AutoSavePath() + "\n\nQuit without saving?");
+        EXPECT_EQ(LastQuestion().buttons, "Quit without saving,Go on playing");
+        ExpectTheOldSaveKept();
+        const int time = app.save_->ints[SAVEI_TIME];
+        Play(5);
+        EXPECT_NE(app.save_->ints[SAVEI_TIME], time) << "the game goes on";
+    }
+
+    app.save_->strs[SAVES_NAME] = "Closed";
+    driver.AskToClose();
+    EXPECT_FALSE(driver.IsRunning());
+    driver.Stop();
+    app.LoadGame(0, true);
+    EXPECT_EQ(app.GetStoreName(), "Closed");
+    EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 0);
+}
+
+TEST_F(ClosingOnARefusingDiskTest, QuittingWithoutSavingKeepsTheOldSaveAndTriesNoMore) {
+    Earn();
+    RefuseWrites(ENOSPC);
+    engine::Prompts::Get().GetScript().dialogAnswers = {engine::DialogAnswer::Yes};
+    driver.AskToClose();
+    EXPECT_FALSE(driver.IsRunning());
+    driver.Stop();
+
+    ExpectTheOldSaveKept();
+    EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 0);
+}
+
+// As a signal, or a window that someone else destroyed, ends the game: there is nobody to ask.
+TEST_F(ClosingOnARefusingDiskTest, AnEndThatNobodyCanBeAskedAboutSaysWhyOnStandardErrorAndFails) {
+    Earn();
+    RefuseWrites(ENOSPC);
+    const std::size_t asked = engine::Prompts::Get().GetScript().dialogs.size();
+    driver.Close();
+
+    ExpectTheOldSaveKept();
+    EXPECT_EQ(engine::Prompts::Get().GetScript().dialogs.size(), asked);
+    EXPECT_THAT(errors,
+                testing::ElementsAre("The game has ended without being saved.\nThe disk is full:\n" + AutoSavePath() +
+                                     "\n(cannot write " + AutoSavePath() + ": No space left on device)"));
+    EXPECT_NE(engine::Engine::Get().GetExitStatus(), 0);
+}
+
+class ClosingOnARefusingDiskInJapaneseTest : public ClosingOnARefusingDiskTest {
+protected:
+    ClosingOnARefusingDiskInJapaneseTest() : ClosingOnARefusingDiskTest({.language = "ja"}) {}
+};
+
+TEST_F(ClosingOnARefusingDiskInJapaneseTest, AsksAndTellsInJapanese) {
+    Earn();
+    RefuseWrites(ENOSPC);
+    driver.AskToClose();
+    ASSERT_TRUE(driver.IsRunning());
+    EXPECT_EQ(LastQuestion().message, "ゲームをセーブできませんでした。\nディスクがいっぱいです。\n" + AutoSavePath() +
+                                          "\n\nセーブせずに終了しますか？");
+    EXPECT_EQ(LastQuestion().buttons, "セーブせずに終了,ゲームを続ける");
+
+    driver.Close();
+    EXPECT_THAT(errors, testing::ElementsAre("ゲームをセーブできないまま終了しました。\nディスクがいっぱいです。\n" +
+                                             AutoSavePath() + "\n(cannot write " + AutoSavePath() +
+                                             ": No space left on device)"));
 }
 
 TEST_F(MainTest, SendingTheErrorWithoutAServerOpensTheSupportFormAndKeepsTheLog) {

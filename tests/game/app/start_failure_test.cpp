@@ -6,12 +6,17 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <functional>
 
 #include "engine/engine.h"
 #include "engine/files.h"
 #include "engine/system_info.h"
 #include "framework/io/file_failure.h"
+#include "game/app/app_data.h"
+#include "game/app/form_id.h"
+#include "game/app/main.h"
+#include "lab/play/controls.h"
 #include "support/game_test.h"
 #include "support/temp_folder.h"
 
@@ -78,6 +83,20 @@ TEST(StartFailure, WhatStandsWhereTheCacheTheLockOrThePreferencesBelongIsNamed) 
     }
 }
 
+// A folder named in another encoding than UTF-8, or with a line break in its name, stays on its own line of the box,
+// its bytes that are no text escaped.
+TEST(StartFailure, AFolderWhoseNameIsNoTextIsShownOnItsLine) {
+    const test::TempFolder home;
+    const std::string data = home / "\xA5\xBB\xA1\xBC\nsaves";
+    engine::files::MakeFolders(data);
+    const engine::files::FolderLock otherCopy(data);
+    const Told told = StartOn(data);
+    const std::string shown = engine::files::Resolve(home.Path()) + "/%A5%BB%A1%BC%0Asaves";
+    EXPECT_EQ(told.english, "Brixolade is already running on this data folder:\n" + shown +
+                                "\n\nClose it, or start this one with another folder (--data-dir).");
+    EXPECT_THAT(told.japanese, HasSubstr("\n" + shown + "\n\n"));
+}
+
 // Whoever runs the game as root may write anything, and is not refused.
 TEST(StartFailure, ACacheThatMayNotBeWrittenIsNamed) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write any folder";
@@ -88,6 +107,70 @@ TEST(StartFailure, ACacheThatMayNotBeWrittenIsNamed) {
     chmod((data / "cache").c_str(), 0700);
     EXPECT_EQ(told.english, "The game may not read or write this:\n" + data / "cache");
     EXPECT_THAT(told.japanese, HasSubstr("読み書きする権限がありません。"));
+}
+
+// Below `base`, of folders that no system refuses for their names' length.
+std::string PathOfLength(const std::string& base, std::size_t length) {
+    constexpr std::size_t kLongestFolderName = 200;
+    std::string path = base;
+    while (path.size() < length) {
+        const std::size_t left = length - path.size();
+        path += left == 1 ? "d" : "/" + std::string(std::min(kLongestFolderName, left - 1), 'd');
+    }
+    return path;
+}
+
+// The longest data folder that the game takes still holds every file that it writes, a damaged save set aside
+// included; a longer one is refused at the start, with its path cut short enough to be read in a box.
+TEST(StartFailure, ADataFolderWhosePathLeavesNoRoomForTheSavesIsRefused) {
+    const test::TempFolder base;
+    const auto starts = [&](std::size_t length) {
+        try {
+            const engine::Engine engine({.headless = true, .dataFolder = PathOfLength(base.Path(), length)});
+            return true;
+        } catch (const engine::DataFolderError& refusal) {
+            EXPECT_EQ(refusal.GetCause(), engine::DataFolderError::Cause::PathTooLong);
+            return false;
+        }
+    };
+    std::size_t longest = base.Path().size() + 2;
+    std::size_t refused = PATH_MAX - 1;
+    ASSERT_TRUE(starts(longest));
+    ASSERT_FALSE(starts(refused));
+    while (refused - longest > 1) {
+        const std::size_t middle = (longest + refused) / 2;
+        (starts(middle) ? longest : refused) = middle;
+    }
+    EXPECT_GE(longest, 3000u) << "no real folder is refused";
+
+    const std::string folder = PathOfLength(base.Path(), longest);
+    engine::files::WriteText(folder + "/rs/0000", "damaged");
+    {
+        lab::Driver driver({.dataFolder = folder});
+        driver.Start<Main>();
+        // The title says that the system save was set aside.
+        ASSERT_TRUE(driver.StepUntil([] { return lab::TopWindow() || lab::IsOnTop(FORMID_TITLE); }));
+        lab::DiscardWindows(driver);
+        const int readingTheDamage = driver.ErrorCount();
+        lab::BeginNewGame(driver);
+        AppData::GetInstance().SaveGame(false, true);
+        AppData::GetInstance().SaveGame(true, true);
+        driver.Close();
+        EXPECT_EQ(driver.ErrorCount(), readingTheDamage);
+        EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 0);
+    }
+    EXPECT_THAT(engine::files::ListFiles(folder + "/rs"), testing::Contains(testing::StartsWith("damaged-0000")));
+
+    const Told told = StartOn(PathOfLength(base.Path(), refused));
+    EXPECT_THAT(told.english,
+                testing::StartsWith("The game cannot save in this data folder, as its path is too long:\n" +
+                                    base.Path().substr(0, 30)));
+    EXPECT_THAT(told.japanese, testing::StartsWith("このデータフォルダはパスが長すぎて、ゲームを保存できません。\n" +
+                                                   base.Path().substr(0, 30)));
+    for (const std::string& text : {told.english, told.japanese}) {
+        EXPECT_THAT(text, HasSubstr("--data-dir"));
+        EXPECT_LT(text.size(), 300u);
+    }
 }
 
 // The box says what the game itself says of the same file once its texts are loaded, in both languages.

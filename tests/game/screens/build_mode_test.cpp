@@ -134,6 +134,30 @@ TEST_F(BuildModeTest, ACursorRestingOnATakenTileKeepsTheReasonInTheHelpLine) {
     EXPECT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_NOTSELECT);
 }
 
+// Placing goes on after OK, so that the next machine can go down at once. The cursor still rests on the machine just
+// placed, and that is no refusal: the help line says that it was placed, until the cursor moves on.
+TEST_F(BuildModeTest, TheTileJustBuiltOnIsNoRefusal) {
+    Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+    const Point first = FreeTile();
+    SelectAt(first);
+    ASSERT_TRUE(MachineAt(first));
+    driver.Step(5);
+    EXPECT_EQ(Form().state_, GameForm::STATE_BUILD);
+    EXPECT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_BUILD);
+    EXPECT_TRUE(Form().IsJustBuilt(first));
+
+    const Point next(first.X + 1, first.Y);
+    const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(next));
+    GameForm::SetCameraPosition(centre.X, centre.Y);
+    driver.Step(2);
+    EXPECT_FALSE(Form().IsJustBuilt(first));
+    const Point back = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(first));
+    GameForm::SetCameraPosition(back.X, back.Y);
+    driver.Step(2);
+    EXPECT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_NOTSELECT)
+        << "a taken tile once the cursor has left it";
+}
+
 TEST_F(BuildModeTest, TheCursorNoLongerFollowsAPersonOnceBuildingStarts) {
     const Ref<Human> person = App().humans_.Get(0);
     const auto standAt = [&](Point tile) {

@@ -1,5 +1,7 @@
 #include <tuple>
 
+#include "engine/input.h"
+#include "engine/prompts.h"
 #include "framework/forms/touch_component.h"
 #include "framework/forms/touch_event.h"
 #include "framework/graphics/canvas.h"
@@ -132,6 +134,52 @@ TEST_F(GameScreenTest, NoticesWaitForTheMonthsReportWhereItWouldCoverThem) {
         Play(2);
         EXPECT_GT(GetPopupMessages()[0].counter, 0) << width;
     }
+}
+
+// Back takes the corner of Menu once the menu is open. The second click of a double click on Menu was aimed at Menu:
+// it does not close what the first opened.
+TEST_F(GameScreenTest, TheSecondClickOfADoubleClickIsNoTapOnWhatTheFirstOpened) {
+    constexpr engine::Vec2 kMenuCorner{1200, 680};
+    driver.Click(kMenuCorner);
+    ASSERT_EQ(TopWindow(), Form().menu_);
+    driver.Step(5);
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = 2});
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+    driver.Step(4);
+    EXPECT_EQ(TopWindow(), Form().menu_);
+    driver.Click(kMenuCorner);
+    EXPECT_FALSE(TopWindow()) << "a click of its own is Back";
+}
+
+// Quitting from the floor keeps the saves as they were, so Escape and then Enter must not lose the day's play.
+TEST_F(GameScreenTest, EscapeAsksToQuitAndEnterAloneGoesOnPlaying) {
+    const auto answer = [&](std::initializer_list<int> keys) {
+        driver.Prompts().onPainted = [keys] {
+            for (const int key : keys) engine::Input::Get().PostKeyPress(key);
+        };
+        driver.Press(engine::key::ESCAPE);
+        driver.Step(3);
+    };
+    answer({engine::key::RETURN});
+    ASSERT_EQ(driver.Prompts().dialogs.size(), 1);
+    EXPECT_TRUE(driver.IsRunning());
+    EXPECT_TRUE(Form().IsTopFormMain());
+    answer({engine::key::LEFT, engine::key::RETURN});
+    EXPECT_FALSE(driver.IsRunning()) << "Yes quits";
+}
+
+// An event that would start by itself waits for the step after the one in which the player asked for the menu, or
+// its talk would take the menu's place and the press would be lost.
+TEST_F(GameScreenTest, TheMenuAskedForAsAnEventIsDueOpensAndTheEventFollows) {
+    App().save_->lngs[SAVEL_MONEY] = -1;
+    ClickKey(kBack);
+    EXPECT_EQ(TopWindow(), Form().menu_);
+    EXPECT_FALSE(App().CheckAlreadyEvent(EVENT_MONEY_MINUS));
+    ClickKey(kBack);
+    driver.Step(2);
+    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_MONEY_MINUS));
+    ASSERT_TRUE(TopWindow());
+    EXPECT_EQ(TopWindow()->type_, TYPE_TALK);
 }
 
 TEST_F(GameScreenTest, TheSideMenuOpensTheMainMenu) {

@@ -22,6 +22,7 @@
 #include "game/screens/boot_form.h"
 #include "game/screens/game_form.h"
 #include "game/screens/title_form.h"
+#include "game/sim/camera.h"
 #include "game/windows/narration/dialog_window.h"
 #include "game/windows/sub_form.h"
 #include "lab/play/controls.h"
@@ -166,6 +167,50 @@ TEST_F(TitleTest, TheBootRestoresALostSummaryAndTheGameCanBeContinued) {
     Play(5);
     EXPECT_TRUE(GameForm::GetInstance().IsTopFormMain());
     EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
+TEST_F(TitleTest, QuittingFromTheTitleTakesAYes) {
+    Boot();
+    ClickKey(kBack);
+    ASSERT_TRUE(TopWindow());
+    ClickKey(kSelect);
+    EXPECT_TRUE(driver.IsRunning());
+    EXPECT_FALSE(TopWindow());
+    ClickKey(kBack);
+    ClickKey(kLeft);
+    ClickKey(kSelect);
+    EXPECT_FALSE(driver.IsRunning());
+}
+
+// A click on the autosave brings up the floor. A press that comes before the floor has been seen, or that is the
+// second click of a double click on the row, was aimed at the title: it picks nothing on the floor.
+TEST_F(TitleTest, TheClickThatLoadsTheAutosaveIsNoTapOnTheFloor) {
+    StartNewGame();
+    App().SaveGame(true, true);
+    const struct {
+        int framesShown;
+        int clicks;
+        bool taps;
+    } cases[] = {{0, 1, false}, {6, 2, false}, {6, 1, true}};
+    for (const auto& c : cases) {
+        BootAgain();
+        ASSERT_TRUE(driver.ClickArea(ID_TITLEMENU, TitleForm::MENU_START));
+        driver.Step(2);
+        const auto row = driver.FindArea(ID_DLGSEL, MyFormBase::Tv(VALUE_SELECT, TitleForm::SAVETYPE_SUSPEND));
+        ASSERT_TRUE(row);
+        const auto press = [&](int clicks) {
+            driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = clicks});
+            driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        };
+        driver.Send(engine::MouseMoveInput{*row});
+        press(1);
+        ASSERT_TRUE(driver.StepUntil([] { return GameForm::GetInstance().IsTopFormMain(); }));
+        driver.Step(c.framesShown);
+        const Vector3D cursor = Camera::cursor_pos;
+        press(c.clicks);
+        driver.Step(4);
+        EXPECT_EQ(Camera::cursor_pos != cursor, c.taps) << c.framesShown << " frames, " << c.clicks << " clicks";
+    }
 }
 
 // The system save holds no game: a damaged one goes aside for a fresh one, which finds the games again. A pipe in

@@ -277,6 +277,7 @@ TEST_F(TournamentShowTest, ARivalsChallengeIsOnlyDroppedAfterAYes) {
     OpenInvitation();
     ClickKey(Canvas::KEY_SOFT2);
     driver.Step(2);
+    EXPECT_EQ(TopWindow()->select_, DIALOG_NO) << "Enter alone keeps the challenge";
     ASSERT_TRUE(driver.ClickArea(ID_DLGSEL, VALUE_SELECT | DIALOG_NO));
     driver.Step(2);
     ASSERT_TRUE(IsOnTop(TYPE_TM_P2_RIVAL));

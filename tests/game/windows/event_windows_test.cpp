@@ -189,6 +189,20 @@ TEST_F(EventWindows, AContestIsEnteredOnlyInItsSeasonAndNeverFromTheMenu) {
     EXPECT_EQ(Store().timeBar_.Count(TIMEBAR_TYPE_HIGHSCORE_CHALLENGE), 1);
 }
 
+// Passing on a contest loses it for the season: Enter alone does not, and a yes does.
+TEST_F(EventWindows, PassingOnTheSeasonsContestTakesAYes) {
+    const Ref<Contest> contest = AnnounceContest(Store().GetGameRoomGameData());
+    const Ref<SubForm> list = OpenKind(TYPE_HIGHSCORE_CHALLENGE_TOP, contest->Get_season());
+    for (const bool yes : {false, true}) {
+        ClickKey(kBack);
+        ASSERT_EQ(TopKind(), TYPE_DIALOG);
+        if (yes) ClickKey(kLeft);
+        Confirm();
+        driver.Step(2);
+        EXPECT_EQ(IsOpen(list), !yes);
+    }
+}
+
 TEST_F(EventWindows, TheStoreNeverCompetesAgainstItself) {
     for (const Ref<RivalData>& store : App().rivalData_) store->state_ = RivalData::STATE_FINDED;
     for (int season = 0; season < 8; ++season) {

@@ -82,6 +82,8 @@ protected:
         Open(window);
         ClickKey(Canvas::KEY_SOFT1);
         ASSERT_TRUE(window->dialog_);
+        EXPECT_EQ(window->dialog_->select_, DIALOG_NO) << "a clerk is kept unless the player says otherwise";
+        ClickKey(kLeft);
         SelectUntilClosed(window);
     }
     int Hearts() const { return store.Get_researchPoint(RESEARCHPOINT_HEART); }
@@ -309,14 +311,16 @@ TEST_F(PeopleWindows, TheApplicantsWindowAsksToHireOnEnterAndToStopOnBackAndDoes
         Canvas::GetInstance().OnKeyUp(code, KeyEvent(KeyEvent::ACTION_UP, code));
         driver.Step(3);
     };
+    // Stopping lets the applicants go, so that question starts on "no" and Enter alone changes nothing.
     const struct {
         int ask;
         int question;
+        int firstChoice;
         bool hires;
     } cases[] = {
-        {engine::key::KEYPAD_ENTER, RecruitWindow::DIALOGID_CLERKRECRUIT_EMPLOY, true},
-        {engine::key::ESCAPE, RecruitWindow::DIALOGID_CLERKRECRUIT_STOP, false},
-        {engine::key::BACKSPACE, RecruitWindow::DIALOGID_CLERKRECRUIT_STOP, false},
+        {engine::key::KEYPAD_ENTER, RecruitWindow::DIALOGID_CLERKRECRUIT_EMPLOY, DIALOG_YES, true},
+        {engine::key::ESCAPE, RecruitWindow::DIALOGID_CLERKRECRUIT_STOP, DIALOG_NO, false},
+        {engine::key::BACKSPACE, RecruitWindow::DIALOGID_CLERKRECRUIT_STOP, DIALOG_NO, false},
     };
     for (const auto& c : cases) {
         const Vector<Ref<GuestData>> applicants = GuestData::GetClerkList();
@@ -327,6 +331,15 @@ TEST_F(PeopleWindows, TheApplicantsWindowAsksToHireOnEnterAndToStopOnBackAndDoes
         press(c.ask);
         ASSERT_TRUE(window->dialog_) << "key " << c.ask;
         EXPECT_EQ(window->dialog_->dialogId_, c.question) << "key " << c.ask;
+        EXPECT_EQ(window->dialog_->select_, c.firstChoice) << "key " << c.ask;
+        if (c.firstChoice == DIALOG_NO) {
+            const Ref<SubForm> question = window->dialog_;
+            press(engine::key::KEYPAD_ENTER);
+            EXPECT_FALSE(IsOpen(question));
+            EXPECT_TRUE(IsOpen(window)) << "key " << c.ask;
+            press(c.ask);
+            press(engine::key::LEFT);
+        }
         press(engine::key::KEYPAD_ENTER);
         // A hire leaves the other applicants waiting below the welcome.
         EXPECT_EQ(store.employClerkDataList_.Contains(applicants[0]), c.hires) << "key " << c.ask;

@@ -112,6 +112,8 @@ TEST_F(WindowFrame, RecyclingTakesAConfirmForEachStageAndThenClearsTheFloorOfThe
         if (calm == 0) ClickKey(Canvas::KEY_SELECT);
         driver.Step();
     }
+    EXPECT_EQ(recycle->select_, DIALOG_NO) << "the game is kept unless the player says otherwise";
+    ClickKey(kLeft);
     ClickKey(Canvas::KEY_SELECT);
     ASSERT_EQ(recycle->page_, 1);
     // Each early confirm only skips to the end of the stage it falls in: the pause, the smoke, the last pause.

@@ -187,8 +187,11 @@ bool ContestListWindow::Update(SubForm& window) {
         if (IsViewOnly(window)) {
             window.Pop();
         } else {
-            AskToConfirm(window, LT("<pic=pic_icon_season<0>><1>の<2>を<br>見送りますか？",
-                                    String("") + season + "\t" + LT(SEASON_NAME[season]) + "\t" + HscData::HSC_NAME()));
+            // The season's contest is lost to a careless Enter.
+            AskToConfirm(window,
+                         LT("<pic=pic_icon_season<0>><1>の<2>を<br>見送りますか？",
+                            String("") + season + "\t" + LT(SEASON_NAME[season]) + "\t" + HscData::HSC_NAME()),
+                         DIALOG_NO);
         }
     }
     return true;

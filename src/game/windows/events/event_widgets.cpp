@@ -30,8 +30,8 @@ String GenreIcon(const GameData& game) {
     return String("<pic=pic_icon_genre") + game.icon_ + ">";
 }
 
-void AskToConfirm(SubForm& window, const String& question) {
-    window.dialog_ = SubForm::MakeDialog(question, LT(BUTTONSTR_HAI_IIE));
+void AskToConfirm(SubForm& window, const String& question, int firstChoice) {
+    window.dialog_ = SubForm::MakeDialog(question, LT(BUTTONSTR_HAI_IIE), firstChoice);
     window.Push(window.dialog_);
 }
 

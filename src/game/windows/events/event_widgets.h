@@ -3,6 +3,7 @@
 
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
+#include "game/app/window_request.h"
 #include "game/windows/window_behaviour.h"
 
 namespace brix::game {
@@ -16,8 +17,8 @@ inline constexpr int kStageCentreX = 120;
 String SeasonIcon(int season);
 String GenreIcon(const GameData& game);
 
-// The question is already translated; the dialog starts on "yes".
-void AskToConfirm(SubForm& window, const String& question);
+// The question is already translated; the dialog starts on "yes" unless told otherwise.
+void AskToConfirm(SubForm& window, const String& question, int firstChoice = DIALOG_YES);
 // One of a row of buttons, highlighted while it is the window's `select_`. The text is untranslated.
 void DrawChoice(const SubForm& window, Graphics& g, const String& text, int x, int y, int index);
 

@@ -46,8 +46,8 @@ constexpr int kPhrasings = 4;
 // The `select_` of the main work's field.
 constexpr int kWorkField = 1;
 
-void Ask(SubForm& window, const String& question, int dialogId = -1) {
-    AskToConfirm(window, question);
+void Ask(SubForm& window, const String& question, int dialogId = -1, int firstChoice = DIALOG_YES) {
+    AskToConfirm(window, question, firstChoice);
     window.dialog_->dialogId_ = dialogId;
 }
 
@@ -77,7 +77,8 @@ void OfferDismissal(SubForm& window) {
     } else if (CountClerksAtWork() < 2) {
         window.Push(LT("現在は解雇できません"));
     } else {
-        Ask(window, LT("<0>さんを<br>解雇しますか", window.guestData_->name_));
+        // A clerk let go is gone, so Enter alone keeps them.
+        Ask(window, LT("<0>さんを<br>解雇しますか", window.guestData_->name_), -1, DIALOG_NO);
     }
 }
 
@@ -186,7 +187,8 @@ bool RecruitWindow::Update(SubForm& window) {
         Ask(window, LT("<0>さんを<br>雇用しますか", window.guestList_[window.page_]->name_),
             DIALOGID_CLERKRECRUIT_EMPLOY);
     } else if (IsBackPressed()) {
-        Ask(window, LT("今回の採用は見送りますか"), DIALOGID_CLERKRECRUIT_STOP);
+        // The applicants go with the window, so Enter alone keeps them.
+        Ask(window, LT("今回の採用は見送りますか"), DIALOGID_CLERKRECRUIT_STOP, DIALOG_NO);
     }
     return true;
 }

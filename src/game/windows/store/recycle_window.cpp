@@ -57,7 +57,9 @@ void DrawMachine(Graphics& g, const GameData& game, int frame) {
 
 }  // namespace
 
+// Recycling takes the game and every machine of it off the floor, so Enter alone keeps them.
 void RecycleWindow::Init(SubForm& window) {
+    window.select_ = DIALOG_NO;
     AppData::GetInstance().ExecEvent(EVENT_RECYCLE_WINDOW, window.gameData_->name_);
 }
 

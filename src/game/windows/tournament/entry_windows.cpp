@@ -62,14 +62,14 @@ void DrawPicture(Graphics& g, int x, int y, int image) {
 
 // --- The invitation ---
 
-void Ask(SubForm& window, int dialogId, const String& question, const String& args) {
+void Ask(SubForm& window, int dialogId, const String& question, const String& args, int firstChoice = DIALOG_YES) {
     window.dialogId_ = dialogId;
-    window.dialog_ = SubForm::MakeDialog(LT(question, args), LT(BUTTONSTR_HAI_IIE));
+    window.dialog_ = SubForm::MakeDialog(LT(question, args), LT(BUTTONSTR_HAI_IIE), firstChoice);
     window.Push(window.dialog_);
 }
 
-void AskAboutHost(SubForm& window, int dialogId, const String& question) {
-    Ask(window, dialogId, question, Concat(window.rivalData_->id_, '\t', window.rivalData_->Get_name()));
+void AskAboutHost(SubForm& window, int dialogId, const String& question, int firstChoice = DIALOG_YES) {
+    Ask(window, dialogId, question, Concat(window.rivalData_->id_, '\t', window.rivalData_->Get_name()), firstChoice);
 }
 
 void LetHostAnswer(const RivalData& host, int firstEvent, int events) {
@@ -98,7 +98,8 @@ void ChooseEnter(SubForm& window) {
 
 void ChooseDecline(SubForm& window) {
     if (window.rivalData_->Is_rivalChallengeMatch()) {
-        AskAboutHost(window, ENTRY_DECLINE_CHALLENGE, "<pic=pic_icon_area<0>><1>の<br>大会を見送りますか？");
+        // A declined challenge is over, so Enter alone does not decline it.
+        AskAboutHost(window, ENTRY_DECLINE_CHALLENGE, "<pic=pic_icon_area<0>><1>の<br>大会を見送りますか？", DIALOG_NO);
     } else {
         window.Pop();
     }

@@ -4,7 +4,9 @@
 #include "engine/engine.h"
 #include "engine/files.h"
 #include "engine/installation.h"
+#include "engine/settings.h"
 #include "engine/system_info.h"
+#include "framework/app/settings_failure.h"
 #include "framework/io/file_failure.h"
 
 namespace brix::game {
@@ -23,14 +25,34 @@ std::string DescribeObstacle(const engine::FileError& error, bool japanese) {
             case Kind::LinkToNothing: return "This link leads nowhere:";
             case Kind::FileForFolder: return "This should be a folder, but is a file:";
             case Kind::DiskFull: return "The disk is full:";
+            case Kind::ReadOnlyDisk: return "The disk can be read but not written:";
+            case Kind::NameTooLong: return "This path is too long:";
+            case Kind::FileTooLarge: return "This file would be larger than the system allows:";
             case Kind::Other: break;
         }
         return "This could not be read or written:";
     };
     std::string told = japanese ? FileFailure::Wording(kind) : inEnglish(kind) + std::string("<br><0>");
     told.replace(told.find("<br><0>"), std::string::npos, "\n" + path);
-    if (kind == Kind::Other) told += "\n(" + std::string(error.what()) + ")";
+    // The system's own reason is in English.
+    if (kind == Kind::Other && !japanese) told += "\n(" + std::string(error.what()) + ")";
     return told;
+}
+
+// Why the data folder cannot be written: in Japanese the game's own words, in English the system's, `what`.
+std::string WhyNotWritable(const engine::DataFolderError& error, const std::string& what, bool japanese) {
+    if (!japanese) return "(" + what + ")";
+    const std::string words = FileFailure::Wording(error.Why());
+    return "（" + words.substr(0, words.find("<br>")) + "）";
+}
+
+// In Japanese the place, then what is wrong there in the game's words; in English the settings' own line, `what`.
+std::string DescribeRefusal(const engine::SettingsError& error, const std::string& what, bool japanese) {
+    if (!japanese) return what;
+    std::string place = engine::ShowableText(error.Path());
+    if (!place.empty() && error.Line() > 0) place += "（" + std::to_string(error.Line()) + " 行目）";
+    return (place.empty() ? "" : place + "\n") +
+           engine::SettingsError::Fill(SettingsFailure::Wording(error.GetKind()), error.Details());
 }
 
 // Its beginning and its end, for a path too long to be read in a box; standard error has it whole.
@@ -66,11 +88,11 @@ std::string DescribeStartFailure(const std::exception& error) {
                          "\n\nStart the game with a folder whose path is shorter (--data-dir).";
     }
     if (folder) {
-        return japanese
-                   ? "このデータフォルダに書き込めないので、ゲームを保存できません。\n" + folderShown +
-                         "\n\n書き込めるようにするか、別のフォルダ（--data-dir）で起動してください。\n(" + what + ")"
-                   : "The game cannot save, as this data folder cannot be written:\n" + folderShown +
-                         "\n\nMake it writable, or start the game with another folder (--data-dir).\n(" + what + ")";
+        return (japanese ? "このデータフォルダに書き込めないので、ゲームを保存できません。\n" + folderShown +
+                               "\n\n書き込めるようにするか、別のフォルダ（--data-dir）で起動してください。\n"
+                         : "The game cannot save, as this data folder cannot be written:\n" + folderShown +
+                               "\n\nMake it writable, or start the game with another folder (--data-dir).\n") +
+               WhyNotWritable(*folder, what, japanese);
     }
     if (const auto* installed = dynamic_cast<const engine::InstallationError*>(&error)) {
         const bool missing = installed->GetCause() == engine::InstallationError::Cause::Missing;
@@ -80,7 +102,9 @@ std::string DescribeStartFailure(const std::exception& error) {
                               engine::ShowableText(installed->File()) + "\n\nPlease install the game again.";
     }
     if (const auto* file = dynamic_cast<const engine::FileError*>(&error)) return DescribeObstacle(*file, japanese);
-    return (japanese ? "ブリクソレードを起動できませんでした。\n\n" : "Brixolade could not start.\n\n") + what;
+    const auto* refused = dynamic_cast<const engine::SettingsError*>(&error);
+    return (japanese ? "ブリクソレードを起動できませんでした。\n\n" : "Brixolade could not start.\n\n") +
+           (refused ? DescribeRefusal(*refused, what, japanese) : what);
 }
 
 }  // namespace brix::game

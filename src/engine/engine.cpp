@@ -152,7 +152,9 @@ private:
     void AskWhetherToClose() {
         if (!devices_.closeAsked.exchange(false)) return;
         bool ends = true;
+        devices_.closeBeingDecided = true;
         Guarded([&] { ends = listener_->HandleCloseRequest(); });
+        devices_.closeBeingDecided = false;
         devices_.closeAsked = false;
         if (ends) devices_.closeRequested = devices_.quitRequested = true;
     }

@@ -161,7 +161,8 @@ std::string ShowableText(std::string_view bytes) {
     out.reserve(bytes.size());
     for (std::size_t at = 0; at < bytes.size();) {
         const std::size_t start = at;
-        if (NextUtf8(bytes, at) != kInvalid) {
+        const char32_t code = NextUtf8(bytes, at);
+        if (code != kInvalid && code >= 0x20 && code != 0x7F) {
             out.append(bytes.substr(start, at - start));
             continue;
         }

@@ -34,9 +34,10 @@ bool IsValidUtf8(std::string_view bytes);
 // U+DC00 + byte, which no valid sequence gives, so that Utf16ToPath gives back the very bytes.
 std::u16string PathToUtf16(std::string_view path);
 std::string Utf16ToPath(std::u16string_view units);
-// Bytes that may not all be UTF-8, such as a path or a message that holds one, as text to show: each byte that is not
-// part of a valid sequence is written "%NN" in hexadecimal. Not with a backslash, which the game's texts show as a yen
-// sign.
+// A path, or a line of text that holds one, as text to show on one line: each byte that is not part of a valid UTF-8
+// sequence, and each control character, such as a line break or a tab in a folder's name, is written "%NN" in
+// hexadecimal. Not with a backslash, which the game's texts show as a yen sign. A "%" stays as it is: the text is for
+// the player to read, and nothing reads a path back from it.
 std::string ShowableText(std::string_view bytes);
 
 // Any encoding that iconv knows; nothing if it does not know the name. What cannot be converted becomes "?".

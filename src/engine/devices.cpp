@@ -20,7 +20,7 @@ constexpr std::size_t LONGEST_NAME_INSIDE = 32;
 
 DataFolderError Unusable(const std::string& folder, const FileError& error) {
     using Cause = DataFolderError::Cause;
-    return {error.GetCode() == ENAMETOOLONG ? Cause::PathTooLong : Cause::NotWritable, folder, error.what()};
+    return {error.GetCode() == ENAMETOOLONG ? Cause::PathTooLong : Cause::NotWritable, folder, error};
 }
 
 // Finds out now, rather than at the first save, whether the data folder and its cache can be written. What stands in
@@ -50,7 +50,8 @@ files::FolderLock LockFolder(const std::string& folder) {
         // written.
         using Kind = files::Obstacle::Kind;
         const Kind kind = files::FindObstacle(error).kind;
-        if (kind != Kind::AccessDenied && kind != Kind::DiskFull && kind != Kind::Other) throw;
+        if (kind == Kind::NotAFile || kind == Kind::Loop || kind == Kind::LinkToNothing || kind == Kind::FileForFolder)
+            throw;
         throw Unusable(folder, error);
     } catch (const Error& error) {
         throw DataFolderError(DataFolderError::Cause::Taken, folder, error.what());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/error.h"
+#include "engine/files.h"
 #include "engine/frame_listener.h"
 
 namespace brix::engine {
@@ -37,13 +38,18 @@ public:
 
     DataFolderError(Cause cause, std::string folder, const std::string& detail)
         : Error(detail), cause_(cause), folder_(std::move(folder)) {}
+    // What the system said of the folder, with why in terms that the player can mend.
+    DataFolderError(Cause cause, std::string folder, const FileError& failure)
+        : Error(failure.what()), cause_(cause), folder_(std::move(folder)), why_(files::FindObstacle(failure).kind) {}
 
     Cause GetCause() const { return cause_; }
     const std::string& Folder() const { return folder_; }
+    files::Obstacle::Kind Why() const { return why_; }
 
 private:
     Cause cause_;
     std::string folder_;
+    files::Obstacle::Kind why_ = files::Obstacle::Kind::Other;
 };
 
 // A message in a window of the system's own, for a failure that leaves the game no window to show it in. Waits until

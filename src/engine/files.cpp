@@ -82,6 +82,11 @@ public:
         return bytes;
     }
 
+    // No more than `size` bytes; none at the end of the file.
+    std::size_t ReadSome(char* into, std::size_t size) const {
+        return static_cast<std::size_t>(Retry([&] { return read(fd_, into, size); }));
+    }
+
     void WriteAll(std::span<const std::uint8_t> bytes) const {
         while (!bytes.empty()) bytes = bytes.subspan(Retry([&] { return write(fd_, bytes.data(), bytes.size()); }));
     }
@@ -245,6 +250,21 @@ std::string ReadText(const std::string& path) {
     return {bytes.begin(), bytes.end()};
 }
 
+bool ReadInBlocks(const std::string& path, std::int64_t limit, const std::function<bool(std::string_view)>& take) {
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK, "read", path);
+    if (!S_ISREG(file.Facts().st_mode))
+        throw FileError("read", path, "it is not a regular file", FileError::Reason::NotAFile);
+    char block[1 << 16];
+    for (std::int64_t left = limit; left > 0;) {
+        const std::size_t count =
+            file.ReadSome(block, static_cast<std::size_t>(std::min<std::int64_t>(sizeof block, left)));
+        if (count == 0) return true;
+        left -= static_cast<std::int64_t>(count);
+        if (!take({block, count})) return false;
+    }
+    return false;
+}
+
 void Write(const std::string& path, std::span<const std::uint8_t> bytes) {
     const std::string folder = FolderOf(path);
     MakeFolders(folder);
@@ -311,6 +331,15 @@ void RequireWritable(const std::string& folder) {
     if (access(folder.c_str(), W_OK | X_OK) != 0) throw FileError("write to", folder, errno);
 }
 
+std::string NearestFolder(const std::string& path) {
+    for (fs::path place = path; !place.empty(); place = place.parent_path()) {
+        std::error_code missing;
+        if (fs::is_directory(place, missing)) return place;
+        if (place == place.root_path()) break;
+    }
+    return path;
+}
+
 void RequireRoomForNames(const std::string& folder, std::size_t room) {
     if (folder.size() + 1 + room + MOST_ADDED_FOR_UNFINISHED < PATH_MAX) return;
     throw FileError("write in", folder, ENAMETOOLONG);
@@ -330,6 +359,7 @@ Obstacle ObstacleAtItsPath(const FileError& error) {
     using Kind = Obstacle::Kind;
     const std::string& path = error.GetPath();
     if (error.GetReason() == FileError::Reason::NotAFile) return {Kind::NotAFile, path};
+    if (error.GetCode() == EROFS) return {Kind::ReadOnlyDisk, NearestFolder(path)};
     if (error.GetReason() == FileError::Reason::AccessDenied) return {Kind::AccessDenied, path};
     switch (error.GetCode()) {
         case ELOOP: return {Kind::Loop, path};
@@ -343,7 +373,9 @@ Obstacle ObstacleAtItsPath(const FileError& error) {
             }
             break;
         case ENOSPC:
-        case EDQUOT: return {Kind::DiskFull, path};
+        case EDQUOT: return {Kind::DiskFull, NearestFolder(path)};
+        case ENAMETOOLONG: return {Kind::NameTooLong, path};
+        case EFBIG: return {Kind::FileTooLarge, path};
         default: break;
     }
     return {Kind::Other, path};

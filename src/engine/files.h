@@ -3,9 +3,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/error.h"
@@ -67,6 +69,9 @@ std::int64_t Size(const std::string& path);
 // read even if it grows meanwhile.
 std::vector<std::uint8_t> Read(const std::string& path, std::int64_t limit = INT64_MAX);
 std::string ReadText(const std::string& path);
+// Hands a regular file to `take` a block at a time, in order, until it answers false or `limit` bytes have been read;
+// answers whether it reached the end of the file.
+bool ReadInBlocks(const std::string& path, std::int64_t limit, const std::function<bool(std::string_view)>& take);
 
 // Atomic and durable: after a failure or a crash the old file is still whole. Makes missing folders.
 void Write(const std::string& path, std::span<const std::uint8_t> bytes);
@@ -91,13 +96,27 @@ void RequireWritable(const std::string& folder);
 // long could not be written there for the length of its path, with the unfinished copy that a write makes.
 void RequireRoomForNames(const std::string& folder, std::size_t room);
 
+// `path` itself when it is a folder, else the nearest folder that holds it; `path` when none does.
+std::string NearestFolder(const std::string& path);
 // What stands, not a folder, where `path` or a folder on the way to it should be a folder; empty when nothing does.
 std::string FindFileInTheWay(const std::string& path);
 
 // Why a file or folder could not be used, in the terms that its owner can mend, and the path to mend, as text to
-// show (ShowableText).
+// show (ShowableText). Where the whole disk is at fault (full, or only to be read), the path is the nearest folder on
+// the way that is there.
 struct Obstacle {
-    enum class Kind { NotAFile, AccessDenied, Loop, LinkToNothing, FileForFolder, DiskFull, Other };
+    enum class Kind {
+        NotAFile,
+        AccessDenied,
+        Loop,
+        LinkToNothing,
+        FileForFolder,
+        DiskFull,
+        ReadOnlyDisk,
+        NameTooLong,
+        FileTooLarge,
+        Other
+    };
     Kind kind;
     std::string path;
 };

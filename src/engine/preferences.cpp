@@ -140,9 +140,7 @@ Preferences::Preferences(std::string path) : path_(std::move(path)) {
     }
     const std::optional<std::string> text = ReadAtMost(path_);
     if (!text) {
-        setAside_ = FreeAsideName(path_);
-        files::Rename(path_, setAside_);
-        console::Warning(path_ + " is far too large to be preferences, and has been set aside as " + setAside_);
+        SetAsideWhole();
         return;
     }
     const std::string unread = Parse(*text);
@@ -150,15 +148,65 @@ Preferences::Preferences(std::string path) : path_(std::move(path)) {
     // The lines that were read are written back without the others, so that the next start does not set them aside
     // again. Until then the file stays as it was.
     try {
-        setAside_ = FreeAsideName(path_);
-        files::WriteText(setAside_, unread);
+        setAside_.path = FreeAsideName(path_);
+        files::WriteText(setAside_.path, unread);
         unsaved_ = true;
         Save();
-        console::Warning("lines of " + path_ + " that could not be read have been set aside in " + setAside_);
+        console::Warning("lines of " + path_ + " that could not be read have been set aside in " + setAside_.path);
     } catch (const FileError& error) {
-        if (!unsaved_) setAside_.clear();
+        if (!unsaved_) setAside_.path.clear();
         console::Warning("lines of " + path_ + " that could not be read are not set aside: " + error.what());
     }
+}
+
+// Moved rather than copied, for it may fill much of the disk; what can be read in it is then written back.
+void Preferences::SetAsideWhole() {
+    setAside_ = {FreeAsideName(path_), true};
+    files::Rename(path_, setAside_.path);
+    console::Warning(path_ + " is far too large to be preferences, and has been set aside as " + setAside_.path);
+    try {
+        ReadLinesOf(setAside_.path);
+        unsaved_ = true;
+        Save();
+    } catch (const FileError& error) {
+        console::Warning("the preferences that could be read in " + setAside_.path + " are not kept: " + error.what());
+    }
+}
+
+void Preferences::ReadLinesOf(const std::string& path) {
+    // A line longer than a whole store is damage, and so is what lies past many stores' worth of the file.
+    constexpr std::size_t kLongest = kMostBytes;
+    constexpr std::int64_t kMostScanned = 16 * kMostBytes;
+    std::string line;
+    bool tooLong = false;
+    bool first = true;
+    std::int64_t kept = 0;
+    const auto endLine = [&] {
+        if (std::exchange(first, false) && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
+        if (!tooLong && ReadLine(line)) kept += static_cast<std::int64_t>(line.size());
+        line.clear();
+        tooLong = false;
+    };
+    const bool whole = files::ReadInBlocks(path, kMostScanned, [&](std::string_view block) {
+        for (;;) {
+            const std::size_t end = block.find_first_of("\r\n");
+            const std::string_view piece = block.substr(0, end);
+            if (!tooLong) {
+                tooLong = line.size() + piece.size() > kLongest;
+                if (tooLong) {
+                    line.clear();
+                } else {
+                    line.append(piece);
+                }
+            }
+            if (end == std::string_view::npos) return true;
+            endLine();
+            if (kept > kMostBytes) return false;
+            block.remove_prefix(end + 1);
+        }
+    });
+    // A line cut short by the end of what was read may say another thing than the file.
+    if (whole) endLine();
 }
 
 std::string Preferences::Parse(std::string_view text) {
@@ -190,7 +238,7 @@ bool Preferences::ReadLine(std::string_view line) {
     return string.has_value();
 }
 
-std::string Preferences::TakeSetAsidePath() {
+Preferences::SetAside Preferences::TakeSetAside() {
     const std::scoped_lock lock(mutex_);
     return std::exchange(setAside_, {});
 }

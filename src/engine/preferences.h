@@ -18,11 +18,16 @@ public:
 
     // Reads every line that it can. The lines that it cannot are set aside in "<path>.damaged" (or "-2" and so on
     // after it, when that is taken) and the file is written again without them; a file far larger than any store is
-    // set aside whole.
+    // set aside whole, and the lines that can be read in it are kept.
     explicit Preferences(std::string path);
 
-    // Where lines of the file were set aside when it was read, or empty when nothing was; empty from then on.
-    std::string TakeSetAsidePath();
+    // What reading the file set aside, if anything.
+    struct SetAside {
+        std::string path;    // empty when nothing was
+        bool whole = false;  // the whole file, rather than the lines that could not be read
+    };
+    // Empty from then on.
+    SetAside TakeSetAside();
 
     bool HasKey(const std::string& key) const;
     std::vector<std::string> Keys() const;
@@ -45,13 +50,16 @@ private:
     // Reads the lines that it can and answers the others, each with a line end.
     std::string Parse(std::string_view text);
     bool ReadLine(std::string_view line);
+    void SetAsideWhole();
+    // The lines that can be read in a file of any size, no more of it than a store could hold.
+    void ReadLinesOf(const std::string& path);
     void Set(const std::string& key, Value value);
 
     std::string path_;
     mutable std::mutex mutex_;
     std::map<std::string, Value> values_;
     bool unsaved_ = false;
-    std::string setAside_;
+    SetAside setAside_;
 };
 
 }  // namespace brix::engine

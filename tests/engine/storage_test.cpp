@@ -177,8 +177,10 @@ TEST(Preferences, ReadsEveryLineThatItCanAndSetsAsideTheOthers) {
         EXPECT_THAT(read.Keys(), ElementsAre("a", "k")) << text;
         EXPECT_EQ(read.GetInt("a"), 1) << text;
         EXPECT_EQ(read.GetString("k"), "A") << text;
-        EXPECT_EQ(read.TakeSetAsidePath(), *unread ? path + ".damaged" : "") << text;
-        EXPECT_EQ(read.TakeSetAsidePath(), "");
+        const Preferences::SetAside aside = read.TakeSetAside();
+        EXPECT_EQ(aside.path, *unread ? path + ".damaged" : "") << text;
+        EXPECT_FALSE(aside.whole);
+        EXPECT_EQ(read.TakeSetAside().path, "");
         if (!*unread) {
             EXPECT_EQ(files::ReadText(path), text) << "a file that was read whole stays as it was";
             continue;
@@ -194,17 +196,37 @@ TEST(Preferences, WhatWasSetAsideBeforeStays) {
     const std::string path = folder / "prefs";
     files::WriteText(path + ".damaged", "earlier");
     files::WriteText(path, "i a x\n");
-    EXPECT_EQ(Preferences(path).TakeSetAsidePath(), path + ".damaged-2");
+    EXPECT_EQ(Preferences(path).TakeSetAside().path, path + ".damaged-2");
     EXPECT_EQ(files::ReadText(path + ".damaged"), "earlier");
     EXPECT_EQ(files::ReadText(path + ".damaged-2"), "i a x\n");
     EXPECT_EQ(files::ReadText(path), "");
+}
 
-    // Read whole, a file of gigabytes took twice its size in memory before the game could start.
-    const std::string huge = "s a " + std::string(17 << 20, 'x') + "\n";
-    files::WriteText(path, huge);
-    Preferences read(path);
-    EXPECT_TRUE(read.Keys().empty());
-    EXPECT_EQ(std::filesystem::file_size(read.TakeSetAsidePath()), huge.size());
+// Read whole, a file of gigabytes took twice its size in memory before the game could start; set aside whole, it lost
+// the language and the account's key that stood past one long line.
+TEST(Preferences, AFileFarLargerThanAnyStoreIsMovedAsideWholeAndWhatCanBeReadInItKept) {
+    const test::TempFolder folder;
+    const std::string path = folder / "prefs";
+    const std::string longLine(17 << 20, 'x');
+    const struct {
+        std::string text;
+        std::vector<std::string> kept;
+    } cases[] = {
+        {"\xEF\xBB\xBFs lang ja\r\n#" + longLine + "\ni key 5\ns end " + longLine + "\ns cut 1",
+         {"cut", "key", "lang"}},
+        {"s a " + longLine + "\n", {}},
+    };
+    for (const auto& [text, kept] : cases) {
+        SCOPED_TRACE(kept.size());
+        files::WriteText(path, text);
+        Preferences read(path);
+        EXPECT_EQ(read.Keys(), kept);
+        const Preferences::SetAside aside = read.TakeSetAside();
+        EXPECT_TRUE(aside.whole);
+        EXPECT_EQ(files::ReadText(aside.path), text);
+        EXPECT_EQ(Preferences(path).Keys(), kept) << "what was kept is written back";
+        std::filesystem::remove(aside.path);
+    }
 }
 
 TEST(Settings, ReadsSectionsAndSaysWhatIsWrong) {
@@ -220,10 +242,17 @@ TEST(Settings, ReadsSectionsAndSaysWhatIsWrong) {
     EXPECT_THAT(settings.GetInts("hosts.key"), ElementsAre(1, -2));
     EXPECT_THAT([&] { settings.GetInt("hosts.service"); }, ThrowsMessage<Error>(HasSubstr("hosts.service")));
 
-    for (const char* text : {"a = 1\nb = \n", "a = 1\nb = [1, 'x']\n"}) {
-        files::WriteText(path, text);
-        EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr("settings.toml:2: ")));
-    }
+    files::WriteText(path, "a = 1\nb = \n");
+    EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr("settings.toml:2: ")));
+    // A value of no type that the game reads is refused where it is read, as one of the wrong type is, so that a
+    // misspelt key is told first.
+    files::WriteText(path, "a = 1\nb = [1, 'x']\nc = 1.5\nd = [{ e = 1 }]\n");
+    settings.Load(path);
+    EXPECT_TRUE(settings.Has("b"));
+    EXPECT_THAT([&] { settings.GetInts("b"); },
+                ThrowsMessage<Error>(HasSubstr("settings.toml:2: the setting b must be a list of whole numbers")));
+    EXPECT_THAT([&] { settings.GetString("c"); }, ThrowsMessage<Error>(HasSubstr(":3: the setting c must be a text")));
+    EXPECT_THAT([&] { settings.GetStrings("d"); }, ThrowsMessage<Error>(HasSubstr(":4: the setting d must be a list")));
     // Headers that the parser took for granted could not be written, and stopped the program; letters beyond ASCII
     // where the parser looks for spaces led it astray, also past a quote inside a number, which the parser reads on
     // through. Texts and comments may hold any.

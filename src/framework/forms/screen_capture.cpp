@@ -13,6 +13,7 @@
 #include "framework/forms/surface_base.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
+#include "framework/io/file_failure.h"
 #include "framework/media/image.h"
 #include "framework/platform/engine_util.h"
 #include "framework/platform/velto_plugin.h"
@@ -64,7 +65,7 @@ void FormManagerBase::Capture2(const Ref<SurfaceBase>& view, const Array<String>
             files = capture->Run(table);
         } catch (const std::exception& e) {
             ReportIgnored(e);
-            VeltoPlugin::ShowToast(Describe(e), 0);
+            VeltoPlugin::ShowToast(FileFailure::ReasonForPlayer(e).Replace("<br>", "\n"), 0);
         }
         MainThread::RunOnUiThread(restore);
         if (files && method) method(files);

@@ -11,6 +11,7 @@
 #include "framework/base/url_encoder.h"
 #include "framework/i18n/language_preferences.h"
 #include "framework/i18n/language_state.h"
+#include "framework/io/file_failure.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/player_prefs.h"
 #include "framework/io/storage.h"
@@ -135,8 +136,11 @@ void ApplyCustomPack(const String& location, const Bytes& pack, bool save, bool 
     ReportPageView(PlayerPrefs::GetInt(PREF_CUSTOM_LANG_SEND) == 1 ? path : path.Slice(0, 1), save, "SetLanguagePack");
 }
 
+// A file that could not be read is told in the game's words; a pack that could not be understood, in the pack
+// reader's.
 void ShowFailure(const std::exception& error) {
-    const String message = MessageOf(error).Trim();
+    const String file = FileFailure::DescribeForPlayer(error);
+    const String message = file.IsNull() ? MessageOf(error).Trim() : file;
     ui::Dialog dialog(ui::Dialog::DIALOG_INFO, "Error");
     dialog.SetTextWithoutLink(message.IsEmpty() ? "An error has occurred." : message);
     dialog.Show();

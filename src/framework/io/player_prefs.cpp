@@ -46,9 +46,9 @@ void Save() {
     engine::Preferences::Get().Save();
 }
 
-String TakeSetAsideName() {
-    const std::string path = engine::Preferences::Get().TakeSetAsidePath();
-    return path.empty() ? String() : String(path.substr(path.rfind('/') + 1));
+SetAside TakeSetAside() {
+    const auto [path, whole] = engine::Preferences::Get().TakeSetAside();
+    return {path.empty() ? String() : String(path.substr(path.rfind('/') + 1)), whole};
 }
 
 }  // namespace brix::PlayerPrefs

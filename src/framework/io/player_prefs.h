@@ -15,8 +15,12 @@ void SetString(const String& key, const String& value);
 void DeleteKey(const String& key);
 // Writes the store to disk.
 void Save();
-// The name of the file in the data folder where lines of the store that could not be read were set aside at start,
-// once; null when none were.
-String TakeSetAsideName();
+// What reading the store set aside at start, once: the name of the file in the data folder, null when nothing was,
+// and whether it is the whole store that was moved there rather than the lines that could not be read.
+struct SetAside {
+    String name;
+    bool whole = false;
+};
+SetAside TakeSetAside();
 
 }  // namespace brix::PlayerPrefs

@@ -161,7 +161,7 @@ void Image::TakeOver(Image& other) {
         return std::tie(i.name_, i.Resource, i.width_, i.height_, i.format_, i.src_, i.optSrc_, i.file_, i.paletteFile_,
                         i.rsId_, i.rcId_, i.useBin_, i.lockExpiration_, i.isCreateImage_, i.isForceExpiration_,
                         i.standardWidth_, i.standardHeight_, i.optimize_, i.checkCount_, i.transparentColor_, i.alpha_,
-                        i.alphaType_, i.renderQueue_, i.imageAtlasId_);
+                        i.alphaType_, i.renderQueue_, i.imageAtlasId_, i.damaged_);
     };
     stateOf(*this) = stateOf(other);
     SetTexture(other.image_);
@@ -279,7 +279,14 @@ void Image::Decode() {
 
 void Image::Use() {
     MainThread::RunOnUiThread([this] {
-        if (!image_ && !IsInAtlas() && HasSource()) Decode();
+        if (image_ || IsInAtlas() || !HasSource() || damaged_) return;
+        try {
+            Decode();
+        } catch (const DamagedFileException&) {
+            // Decoding it again at every drawing would only fail again.
+            damaged_ = true;
+            throw;
+        }
     });
 }
 

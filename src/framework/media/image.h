@@ -291,6 +291,8 @@ private:
     bool isDisposed_ = false;
     bool isCreateImage_ = false;
     bool isForceExpiration_ = false;
+    // Its file came with the game and cannot be decoded, which stays so while the game runs.
+    bool damaged_ = false;
     int countedArea_ = 0;
     int alpha_ = 255;
     int alphaType_ = ALPHATYPE_UNKNOWN;

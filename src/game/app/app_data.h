@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 
 #include "framework/base/array.h"
@@ -96,6 +97,9 @@ public:
     // Runs a save that an action of the player brings about, such as a purchase. A refused disk costs the save, not
     // the action, nor the game: answers the text that tells the player so, or null once it is written.
     String SaveForAction(const std::function<void()>& save);
+    // What the player is told of a save that has just failed: whether the slot still holds the last save, and why, in
+    // their language.
+    String DescribeSaveFailure(const std::exception& error, bool isAuto) const;
 
     // Year, month and week count from 0.
     int GetYear() const { return save_->ints[SAVEI_YEAR]; }

@@ -5,6 +5,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/base/j_system.h"
 #include "framework/graphics/canvas.h"
+#include "framework/io/file_failure.h"
 #include "framework/io/record_store.h"
 #include "framework/io/stream_util.h"
 #include "framework/platform/log.h"
@@ -109,8 +110,21 @@ String AppData::SaveForAction(const std::function<void()>& save) {
         // Without a game nothing of the disk failed; the next save keeps what the action changed.
         if (!save_) throw;
         ReportIgnored(error);
-        return LT("セーブに失敗しました【<0>】<1>", Concat(saveLine_, '\t', Describe(error)));
+        return DescribeSaveFailure(error, false);
     }
+}
+
+// Past the record the slot holds the new save, though the disk or the system save failed it afterwards. The progress
+// line is the save's own marker, which support asks for; the error's own text goes to the log.
+String AppData::DescribeSaveFailure(const std::exception& error, bool isAuto) const {
+    const String why = "<br>" + FileFailure::ReasonForPlayer(error);
+    if (saveLine_ >= SAVELINE_RECORD) {
+        return (isAuto ? LT("オートセーブしましたが、<br>ディスクへの書き込みでエラーが起きました。")
+                       : LT("ゲームをセーブしましたが、ディスクへの書き込みでエラーが起きました。")) +
+               why;
+    }
+    return isAuto ? LT("オートセーブに失敗しました。<br>前のセーブは残っています。") + why
+                  : LT("セーブに失敗しました【<0>】<1>", Concat(saveLine_, '\t', why));
 }
 
 void AppData::OnSaveGame(bool isAuto) {

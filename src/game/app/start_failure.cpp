@@ -4,7 +4,9 @@
 #include "engine/engine.h"
 #include "engine/files.h"
 #include "engine/installation.h"
+#include "engine/settings.h"
 #include "engine/system_info.h"
+#include "framework/app/settings_failure.h"
 #include "framework/io/file_failure.h"
 
 namespace brix::game {
@@ -23,14 +25,34 @@ std::string DescribeObstacle(const engine::FileError& error, bool japanese) {
             case Kind::LinkToNothing: return "This link leads nowhere:";
             case Kind::FileForFolder: return "This should be a folder, but is a file:";
             case Kind::DiskFull: return "The disk is full:";
+            case Kind::ReadOnlyDisk: return "The disk can be read but not written:";
+            case Kind::NameTooLong: return "This path is too long:";
+            case Kind::FileTooLarge: return "This file would be larger than the system allows:";
             case Kind::Other: break;
         }
         return "This could not be read or written:";
     };
     std::string told = japanese ? FileFailure::Wording(kind) : inEnglish(kind) + std::string("<br><0>");
     told.replace(told.find("<br><0>"), std::string::npos, "\n" + path);
-    if (kind == Kind::Other) told += "\n(" + std::string(error.what()) + ")";
+    // The system's own reason is in English.
+    if (kind == Kind::Other && !japanese) told += "\n(" + std::string(error.what()) + ")";
     return told;
+}
+
+// Why the data folder cannot be written: in Japanese the game's own words, in English the system's, `what`.
+std::string WhyNotWritable(const engine::DataFolderError& error, const std::string& what, bool japanese) {
+    if (!japanese) return "(" + what + ")";
+    const std::string words = FileFailure::Wording(error.Why());
+    return "（" + words.substr(0, words.find("<br>")) + "）";
+}
+
+// In Japanese the place, then what is wrong there in the game's words; in English the settings' own line, `what`.
+std::string DescribeRefusal(const engine::SettingsError& error, const std::string& what, bool japanese) {
+    if (!japanese) return what;
+    std::string place = engine::ShowableText(error.Path());
+    if (!place.empty() && error.Line() > 0) place += "（" + std::to_string(error.Line()) + " 行目）";
+    return (place.empty() ? "" : place + "\n") +
+           engine::SettingsError::Fill(SettingsFailure::Wording(error.GetKind()), error.Details());
 }
 
 // Its beginning and its end, for a path too long to be read in a box; standard error has it whole.
@@ -44,46 +66,45 @@ std::string Shortened(const std::string& path) {
     return path.substr(0, letterStart(SHOWN)) + "..." + path.substr(letterStart(path.size() - SHOWN));
 }
 
-std::string DescribeInLanguage(const std::exception& error) {
+}  // namespace
+
+std::string DescribeStartFailure(const std::exception& error) {
     const bool japanese = engine::GetSystemLocale().language == "ja";
+    // The paths and the reasons are made showable one by one, so that the line breaks of the box stay.
+    const std::string what = engine::ShowableText(error.what());
     const auto* folder = dynamic_cast<const engine::DataFolderError*>(&error);
+    const std::string folderShown = folder ? engine::ShowableText(folder->Folder()) : "";
     if (folder && folder->GetCause() == engine::DataFolderError::Cause::Taken) {
-        return japanese ? "ブリクソレードは、このデータフォルダですでに動いています。\n" + folder->Folder() +
+        return japanese ? "ブリクソレードは、このデータフォルダですでに動いています。\n" + folderShown +
                               "\n\nそちらを閉じるか、別のフォルダ（--data-dir）で起動してください。"
-                        : "Brixolade is already running on this data folder:\n" + folder->Folder() +
+                        : "Brixolade is already running on this data folder:\n" + folderShown +
                               "\n\nClose it, or start this one with another folder (--data-dir).";
     }
     if (folder && folder->GetCause() == engine::DataFolderError::Cause::PathTooLong) {
-        return japanese ? "このデータフォルダはパスが長すぎて、ゲームを保存できません。\n" +
-                              Shortened(folder->Folder()) + "\n\nパスの短いフォルダ（--data-dir）で起動してください。"
-                        : "The game cannot save in this data folder, as its path is too long:\n" +
-                              Shortened(folder->Folder()) +
-                              "\n\nStart the game with a folder whose path is shorter (--data-dir).";
+        return japanese
+                   ? "このデータフォルダはパスが長すぎて、ゲームを保存できません。\n" + Shortened(folderShown) +
+                         "\n\nパスの短いフォルダ（--data-dir）で起動してください。"
+                   : "The game cannot save in this data folder, as its path is too long:\n" + Shortened(folderShown) +
+                         "\n\nStart the game with a folder whose path is shorter (--data-dir).";
     }
     if (folder) {
-        return japanese ? "このデータフォルダに書き込めないので、ゲームを保存できません。\n" + folder->Folder() +
-                              "\n\n書き込めるようにするか、別のフォルダ（--data-dir）で起動してください。\n(" +
-                              error.what() + ")"
-                        : "The game cannot save, as this data folder cannot be written:\n" + folder->Folder() +
-                              "\n\nMake it writable, or start the game with another folder (--data-dir).\n(" +
-                              error.what() + ")";
+        return (japanese ? "このデータフォルダに書き込めないので、ゲームを保存できません。\n" + folderShown +
+                               "\n\n書き込めるようにするか、別のフォルダ（--data-dir）で起動してください。\n"
+                         : "The game cannot save, as this data folder cannot be written:\n" + folderShown +
+                               "\n\nMake it writable, or start the game with another folder (--data-dir).\n") +
+               WhyNotWritable(*folder, what, japanese);
     }
     if (const auto* installed = dynamic_cast<const engine::InstallationError*>(&error)) {
         const bool missing = installed->GetCause() == engine::InstallationError::Cause::Missing;
         return japanese ? (missing ? "ゲームのファイルがありません。\n" : "ゲームのファイルが壊れています。\n") +
-                              installed->File() + "\n\nゲームをインストールし直してください。"
+                              engine::ShowableText(installed->File()) + "\n\nゲームをインストールし直してください。"
                         : (missing ? "A file of the game is missing:\n" : "A file of the game is damaged:\n") +
-                              installed->File() + "\n\nPlease install the game again.";
+                              engine::ShowableText(installed->File()) + "\n\nPlease install the game again.";
     }
     if (const auto* file = dynamic_cast<const engine::FileError*>(&error)) return DescribeObstacle(*file, japanese);
+    const auto* refused = dynamic_cast<const engine::SettingsError*>(&error);
     return (japanese ? "ブリクソレードを起動できませんでした。\n\n" : "Brixolade could not start.\n\n") +
-           std::string(error.what());
-}
-
-}  // namespace
-
-std::string DescribeStartFailure(const std::exception& error) {
-    return engine::ShowableText(DescribeInLanguage(error));
+           (refused ? DescribeRefusal(*refused, what, japanese) : what);
 }
 
 }  // namespace brix::game

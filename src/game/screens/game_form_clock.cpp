@@ -5,7 +5,6 @@
 #include "game/app/draw/popup_messages.h"
 #include "game/app/game_util.h"
 #include "game/app/popup_ids.h"
-#include "game/app/save_blocks.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
@@ -78,12 +77,7 @@ void AutoSave(int addTime) {
         if (!App().save_) throw;  // The game itself was lost, not just its copy.
         ReportIgnored(error);
         constexpr int kLongToast = 1;
-        // Past the record the slot holds the new save, though the disk or the system save failed it afterwards.
-        VeltoPlugin::ShowToast(
-            App().saveLine_ >= SAVELINE_RECORD
-                ? MyFormBase::LT("オートセーブしましたが、ディスクへの書き込みでエラーが起きました。")
-                : MyFormBase::LT("オートセーブに失敗しました。前のセーブは残っています。"),
-            kLongToast);
+        VeltoPlugin::ShowToast(App().DescribeSaveFailure(error, true).Replace("<br>", "\n"), kLongToast);
     }
     SaveInt(SAVEI_TIME) = time;
 }

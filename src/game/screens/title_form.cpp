@@ -50,7 +50,7 @@ String WhyNotLoaded(const std::exception& error, const SaveSlot& save) {
     if (!dynamic_cast<const IOException*>(&error)) return "";
     const String path =
         Storage::GetFolder(Storage::MEDIA_RECORDSTORE) + "/" + RecordStore::GetFileName(RS_SYSTEM, save.Record());
-    return "<br>" + MyFormBase::LT("セーブデータが壊れています。<br><0>", path.ToShownPath());
+    return "<br>" + MyFormBase::LT("セーブデータが壊れています。<br><0>", FileFailure::ShownPath(path.ToShownPath()));
 }
 
 bool RepeatsEither(Canvas& canvas, int key, int other) {
@@ -96,8 +96,8 @@ bool TitleForm::Init() {
             break;
         case AppData::SystemRenewal::OtherKey: Push(LT(OTHER_KEY_TEXT)); break;
     }
-    if (const String aside = PlayerPrefs::TakeSetAsideName(); !aside.IsNull()) {
-        Push(LT(SET_ASIDE_TEXT, aside));
+    if (const auto [aside, whole] = PlayerPrefs::TakeSetAside(); !aside.IsNull()) {
+        Push(LT(whole ? SET_ASIDE_WHOLE_TEXT : SET_ASIDE_TEXT, aside));
     }
     if (std::exchange(apdat_->servicesUnreachable_, false)) {
         Push(LT("サーバーに接続できませんでした。<br>オンラインの機能は、使うときに<br>もう一度接続します。"));

@@ -25,7 +25,8 @@ TEST(String, CountsUtf16UnitsAndKeepsNullApartFromEmpty) {
     EXPECT_EQ(String("\u3000 Éa\n").Trim().ToLower(), "éa");
 }
 
-// A path of the system keeps its bytes, joined and cut as a text, and shows those that are no UTF-8 escaped.
+// A path of the system keeps its bytes, joined and cut as a text, and shows those that are no UTF-8, and its control
+// characters, escaped.
 TEST(String, APathKeepsEveryByteAndShowsThoseThatAreNoText) {
     const std::pair<std::string, std::string> cases[] = {
         {"/home/\xA5\xBB\xA1\xBC\xA5\xD6", "/home/%A5%BB%A1%BC%A5%D6"},  // EUC-JP
@@ -34,6 +35,7 @@ TEST(String, APathKeepsEveryByteAndShowsThoseThatAreNoText) {
         {"\xED\xA0\x80", "%ED%A0%80"},                                   // a surrogate written as UTF-8
         {"\xC0\xAF", "%C0%AF"},                                          // an overlong slash
         {"\xEF\xBF\xBD\xFF", "\uFFFD%FF"},                               // a replacement character is a character
+        {"new\nline\tand\x7F", "new%0Aline%09and%7F"},                   // control characters stay on one line
         {"セーブ/😀", "セーブ/😀"},
     };
     for (const auto& [bytes, shown] : cases) {

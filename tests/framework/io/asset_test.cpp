@@ -3,6 +3,7 @@
 #include "engine/bitmap.h"
 #include "engine/prompts.h"
 #include "framework/app/application.h"
+#include "framework/base/exceptions.h"
 #include "framework/i18n/language.h"
 #include "framework/io/asset_reader.h"
 #include "framework/io/encrypter.h"
@@ -160,13 +161,16 @@ TEST_F(Assets, ADamagedArchiveOfTheInstallationIsRefusedByItsName) {
     }
 }
 
-// The game goes on without the picture, and the player hears of the damage once.
+// The game goes on without the picture, and the player hears of the damage once. The picture is not decoded again at
+// every drawing, which would only fail again, many times a second.
 TEST_F(Assets, AnInstalledPictureDamagedMidFileIsNamedToThePlayerOnce) {
     const Bytes picture = Bytes::From(engine::EncodePng(engine::Bitmap(4, 4)));
     Package("sign.png", picture.Slice(0, picture.Length() / 2));
     const auto image = MakeRef<Image>("sign.png", -1, -1);
-    for (int attempt = 0; attempt < 2; ++attempt) image->CheckUse();
+    const int ignoredBefore = IgnoredExceptionCount();
+    for (int drawing = 0; drawing < 3; ++drawing) image->CheckUse();
     EXPECT_FALSE(image->GetImage());
+    EXPECT_EQ(IgnoredExceptionCount() - ignoredBefore, 1) << "decoded once";
     const std::vector<engine::DialogRequest>& dialogs = engine::Prompts::Get().GetScript().dialogs;
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_THAT(dialogs[0].message, HasSubstr("sign.png"));

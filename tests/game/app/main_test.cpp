@@ -153,6 +153,9 @@ protected:
         return (Storage::GetFolder(Storage::MEDIA_RECORDSTORE) + "/" + name).ToUtf8();
     }
 
+    // Where a full or read-only disk is told to be: the folder that holds the save.
+    static std::string AutoSaveFolder() { return std::filesystem::path(AutoSavePath()).parent_path(); }
+
     // The old save is whole, and no piece of the new one is left beside it.
     void ExpectTheOldSaveKept() const {
         EXPECT_EQ(engine::files::Read(AutoSavePath()), kept);
@@ -183,14 +186,17 @@ TEST_F(ClosingOnARefusingDiskTest, AsksWhyItCouldNotBeSavedAndPlayGoesOnWhereThe
     };
     const struct {
         const char* reason;
+        std::string where;
         std::function<void()> refuse;
         std::function<void()> mend;
     } refusals[] = {
-        {"The disk is full:", [] { RefuseWrites(ENOSPC); }, [] { RefuseWrites(0); }},
-        {"The disk is full:", [] { RefuseWrites(EDQUOT); }, [] { RefuseWrites(0); }},
-        {"This could not be read or written:", [] { RefuseWrites(EIO); }, [] { RefuseWrites(0); }},
-        {"The game may not read or write this:", [] { RefuseWrites(EROFS); }, [] { RefuseWrites(0); }},
-        {"This could not be read or written:", [&] { limitFileSizes(1000); }, [&] { limitFileSizes(usual.rlim_cur); }},
+        {"The disk is full:", AutoSaveFolder(), [] { RefuseWrites(ENOSPC); }, [] { RefuseWrites(0); }},
+        {"The disk is full:", AutoSaveFolder(), [] { RefuseWrites(EDQUOT); }, [] { RefuseWrites(0); }},
+        {"This could not be read or written:", AutoSavePath(), [] { RefuseWrites(EIO); }, [] { RefuseWrites(0); }},
+        {"The disk can be read but not written:", AutoSaveFolder(), [] { RefuseWrites(EROFS); },
+         [] { RefuseWrites(0); }},
+        {"This file would be larger than the system allows:", AutoSavePath(), [&] { limitFileSizes(1000); },
+         [&] { limitFileSizes(usual.rlim_cur); }},
     };
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.reason);
@@ -202,7 +208,7 @@ TEST_F(ClosingOnARefusingDiskTest, AsksWhyItCouldNotBeSavedAndPlayGoesOnWhereThe
 
         ASSERT_TRUE(driver.IsRunning());
         EXPECT_EQ(LastQuestion().message, "The game could not be saved.\n" + std::string(refusal.reason) + "\n" +
-                                              AutoSavePath() + "\n\nQuit without saving?");
+                                              refusal.where + "\n\nQuit without saving?");
         EXPECT_EQ(LastQuestion().buttons, "Quit without saving,Go on playing");
         ExpectTheOldSaveKept();
         const int time = app.save_->ints[SAVEI_TIME];
@@ -245,7 +251,7 @@ TEST_F(ClosingOnARefusingDiskTest, AnEndThatNobodyCanBeAskedAboutSaysWhyOnStanda
     ExpectTheOldSaveKept();
     EXPECT_EQ(engine::Prompts::Get().GetScript().dialogs.size(), asked);
     EXPECT_THAT(errors,
-                testing::ElementsAre("The game has ended without being saved.\nThe disk is full:\n" + AutoSavePath() +
+                testing::ElementsAre("The game has ended without being saved.\nThe disk is full:\n" + AutoSaveFolder() +
                                      "\n(cannot write " + AutoSavePath() + ": No space left on device)"));
     EXPECT_NE(engine::Engine::Get().GetExitStatus(), 0);
 }
@@ -260,13 +266,13 @@ TEST_F(ClosingOnARefusingDiskInJapaneseTest, AsksAndTellsInJapanese) {
     RefuseWrites(ENOSPC);
     driver.AskToClose();
     ASSERT_TRUE(driver.IsRunning());
-    EXPECT_EQ(LastQuestion().message, "ゲームをセーブできませんでした。\nディスクがいっぱいです。\n" + AutoSavePath() +
-                                          "\n\nセーブせずに終了しますか？");
+    EXPECT_EQ(LastQuestion().message, "ゲームをセーブできませんでした。\nディスクがいっぱいです。\n" +
+                                          AutoSaveFolder() + "\n\nセーブせずに終了しますか？");
     EXPECT_EQ(LastQuestion().buttons, "セーブせずに終了,ゲームを続ける");
 
     driver.Close();
     EXPECT_THAT(errors, testing::ElementsAre("ゲームをセーブできないまま終了しました。\nディスクがいっぱいです。\n" +
-                                             AutoSavePath() + "\n(cannot write " + AutoSavePath() +
+                                             AutoSaveFolder() + "\n(cannot write " + AutoSavePath() +
                                              ": No space left on device)"));
 }
 

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -34,6 +35,8 @@ namespace {
 
 // While set, syncing a folder fails as a disk would that lost the rename just made in it.
 std::atomic<bool> foldersFailToSync = false;
+// While not 0, syncing a file fails with this number, as a full disk tells of blocks that it could not place.
+std::atomic<int> filesFailToSync = 0;
 
 }  // namespace
 }  // namespace brix::game
@@ -43,6 +46,10 @@ extern "C" int fsync(int fd) {
     struct stat facts {};
     if (brix::game::foldersFailToSync && fstat(fd, &facts) == 0 && S_ISDIR(facts.st_mode)) {
         errno = EIO;
+        return -1;
+    }
+    if (brix::game::filesFailToSync != 0 && fstat(fd, &facts) == 0 && S_ISREG(facts.st_mode)) {
+        errno = brix::game::filesFailToSync;
         return -1;
     }
     return next(fd);
@@ -156,7 +163,51 @@ TEST_F(SaveTest, PlayGoesOnWhenTheDiskRefusesAManualOrAnAutoSave) {
     GameForm::GetInstance().ProgressTime(5);
     EXPECT_EQ(app.GetMonth(), month + 1);
     EXPECT_EQ(app.save_->ints[SAVEI_TIME], 4);
-    EXPECT_THAT(lines, testing::Contains("[Toast] Could not save automatically. The last save is kept."));
+    EXPECT_THAT(lines, testing::Contains(testing::StartsWith("[Toast] Could not save automatically.\nThe last save is "
+                                                             "kept.\nThis is not a file:\n")));
+}
+
+// The player reads why the disk refused the save, and where, in the game's own words: neither the class of the error
+// nor the system's English reaches the window or the hint line.
+TEST_F(SaveTest, ARefusedSaveSaysWhyAndWhereInThePlayersWords) {
+    StartNewGame();
+    const String folder = Storage::GetFolder(Storage::MEDIA_RECORDSTORE);
+    const auto inTheFolder = [&](const char* words) {
+        return [&, words](int) { return MyFormBase::LT(words, folder); };
+    };
+    const struct {
+        int code;
+        std::function<String(int record)> reason;
+    } cases[] = {
+        {ENOSPC, inTheFolder("ディスクがいっぱいです。<br><0>")},
+        {EROFS, inTheFolder("読み込み専用のディスクで、書き込めません。<br><0>")},
+        {EIO, [](int record) { return MyFormBase::LT("読み書きできませんでした。<br><0>", String(PathOf(record))); }},
+    };
+    std::vector<std::string> lines;
+    engine::console::SetObserver([&](engine::console::Level, std::string_view line) { lines.emplace_back(line); });
+    const ScopeExit unobserve([] { engine::console::SetObserver(nullptr); });
+    for (const auto& [code, reason] : cases) {
+        SCOPED_TRACE(std::strerror(code));
+        filesFailToSync = code;
+        const ScopeExit restore([] { filesFailToSync = 0; });
+        Open(MakeRef<SubForm>(TYPE_SAVE));
+        driver.Step(3);
+        ASSERT_TRUE(TopWindow());
+        const String told = TopWindow()->GetBehaviour<DialogWindow>().GetText();
+        EXPECT_EQ(told, MyFormBase::LT("セーブに失敗しました【<0>】<1>",
+                                       Concat(app.saveLine_, '\t', "<br>" + reason(RSSYS_SAVE1))));
+        EXPECT_THAT(told.ToUtf8(), testing::Not(testing::HasSubstr("Error")));
+        EXPECT_THAT(told.ToUtf8(), testing::Not(testing::HasSubstr(std::strerror(code))));
+        DismissWindows();
+
+        lines.clear();
+        app.save_->ints[SAVEI_WEEK] = WEEKDAY_NUM - 1;
+        app.save_->ints[SAVEI_TIME] = WEEK_SECOND - 1;
+        GameForm::GetInstance().ProgressTime(5);
+        const String toast =
+            MyFormBase::LT("オートセーブに失敗しました。<br>前のセーブは残っています。") + "<br>" + reason(RSSYS_AUTO1);
+        EXPECT_THAT(lines, testing::Contains("[Toast] " + toast.Replace("<br>", "\n").ToUtf8()));
+    }
 }
 
 TEST_F(SaveTest, ATicketPurchaseWhoseSaveIsRefusedKeepsTheTicketsAndPlaysOn) {
@@ -184,8 +235,11 @@ TEST_F(SaveTest, AManualSaveThatFailsPastItsRecordSaysThatTheGameWasSaved) {
         driver.Step(3);
         EXPECT_EQ(SaveSlot{}.Read()->lngs[SAVEL_MONEY], app.save_->lngs[SAVEL_MONEY]) << "the slot holds the new game";
         ASSERT_TRUE(TopWindow());
-        EXPECT_EQ(TopWindow()->GetBehaviour<DialogWindow>().GetText(),
-                  MyFormBase::LT("ゲームをセーブしましたが、ディスクへの書き込みでエラーが起きました。"));
+        EXPECT_THAT(
+            TopWindow()->GetBehaviour<DialogWindow>().GetText().ToUtf8(),
+            testing::StartsWith(
+                MyFormBase::LT("ゲームをセーブしましたが、ディスクへの書き込みでエラーが起きました。").ToUtf8() +
+                "<br>"));
         DismissWindows();
     };
     FailPastTheRecord(save);
@@ -203,7 +257,8 @@ TEST_F(SaveTest, AnAutoSaveThatFailsPastItsRecordSaysThatTheGameWasSaved) {
         app.save_->ints[SAVEI_TIME] = WEEK_SECOND - 1;
         GameForm::GetInstance().ProgressTime(5);
         EXPECT_EQ(SaveSlot({0, true}).Read()->ints[SAVEI_MONTH], month) << "the slot holds the new game";
-        EXPECT_THAT(lines, testing::Contains("[Toast] Saved automatically, but the disk reported an error."));
+        EXPECT_THAT(lines, testing::Contains(testing::StartsWith("[Toast] Saved automatically, but the disk\nreported "
+                                                                 "an error.\n")));
     };
     FailPastTheRecord(endMonth);
 }

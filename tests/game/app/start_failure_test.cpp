@@ -8,11 +8,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "engine/engine.h"
 #include "engine/files.h"
+#include "engine/settings.h"
 #include "engine/system_info.h"
+#include "framework/app/endpoints.h"
+#include "framework/app/settings_failure.h"
 #include "framework/base/string_ex.h"
 #include "framework/i18n/language.h"
 #include "framework/io/file_failure.h"
@@ -87,6 +92,20 @@ TEST(StartFailure, WhatStandsWhereTheCacheTheLockOrThePreferencesBelongIsNamed) 
     }
 }
 
+// A folder named in another encoding than UTF-8, or with a line break in its name, stays on its own line of the box,
+// its bytes that are no text escaped.
+TEST(StartFailure, AFolderWhoseNameIsNoTextIsShownOnItsLine) {
+    const test::TempFolder home;
+    const std::string data = home / "\xA5\xBB\xA1\xBC\nsaves";
+    engine::files::MakeFolders(data);
+    const engine::files::FolderLock otherCopy(data);
+    const Told told = StartOn(data);
+    const std::string shown = engine::files::Resolve(home.Path()) + "/%A5%BB%A1%BC%0Asaves";
+    EXPECT_EQ(told.english, "Brixolade is already running on this data folder:\n" + shown +
+                                "\n\nClose it, or start this one with another folder (--data-dir).");
+    EXPECT_THAT(told.japanese, HasSubstr("\n" + shown + "\n\n"));
+}
+
 // Whoever runs the game as root may write anything, and is not refused.
 TEST(StartFailure, ACacheThatMayNotBeWrittenIsNamed) {
     if (geteuid() == 0) GTEST_SKIP() << "root may write any folder";
@@ -97,6 +116,19 @@ TEST(StartFailure, ACacheThatMayNotBeWrittenIsNamed) {
     chmod((data / "cache").c_str(), 0700);
     EXPECT_EQ(told.english, "The game may not read or write this:\n" + data / "cache");
     EXPECT_THAT(told.japanese, HasSubstr("読み書きする権限がありません。"));
+}
+
+// The system's reason for a data folder that cannot be written is English; the Japanese box has the game's words.
+TEST(StartFailure, ADataFolderThatCannotBeWrittenSaysWhyInThePlayersLanguage) {
+    const engine::DataFolderError error(engine::DataFolderError::Cause::NotWritable, "/media/games",
+                                        engine::FileError("write to", "/media/games", EROFS));
+    engine::OverrideSystemLanguage("ja");
+    const std::string japanese = DescribeStartFailure(error);
+    engine::OverrideSystemLanguage("en");
+    const std::string english = DescribeStartFailure(error);
+    engine::OverrideSystemLanguage("");
+    EXPECT_THAT(japanese, testing::EndsWith("で起動してください。\n（読み込み専用のディスクで、書き込めません。）"));
+    EXPECT_THAT(english, testing::EndsWith("(--data-dir).\n(cannot write to /media/games: Read-only file system)"));
 }
 
 // Below `base`, of folders that no system refuses for their names' length.
@@ -180,6 +212,7 @@ TEST_F(StartFailureWordsTest, AreTheGamesOwn) {
     const engine::FileError errors[] = {
         {"read", folder / "a", EISDIR},        {"read", folder / "a", EACCES},        {"read", folder / "a", ELOOP},
         {"write", folder / "link/a", ENOTDIR}, {"write", folder / "file/a", ENOTDIR}, {"write", folder / "a", ENOSPC},
+        {"write", folder / "a", EROFS},        {"write", folder / "a", ENAMETOOLONG}, {"write", folder / "a", EFBIG},
     };
     for (const auto& error : errors) {
         SCOPED_TRACE(error.what());
@@ -193,10 +226,75 @@ TEST_F(StartFailureWordsTest, AreTheGamesOwn) {
         EXPECT_EQ(japanese,
                   String(FileFailure::Wording(kind)).Replace("<0>", String(path)).Replace("<br>", "\n").ToUtf8());
     }
-    // What has no words of its own also gives the system's reason.
+    // What has no words of its own also gives the system's reason, which is English.
     const engine::FileError odd("read", folder / "a", EIO);
     EXPECT_EQ(DescribeStartFailure(odd),
               FileFailure::DescribeForPlayer(odd).Replace("<br>", "\n").ToUtf8() + "\n(" + odd.what() + ")");
+    engine::OverrideSystemLanguage("ja");
+    EXPECT_EQ(DescribeStartFailure(odd), "読み書きできませんでした。\n" + folder / "a");
+    engine::OverrideSystemLanguage("");
+}
+
+// What the start says of a settings file that it refuses, in each language: in Japanese the game's words for what is
+// wrong, with the file and its line; in English the settings' own line, as standard error has it.
+TEST(StartFailure, ARefusedSettingIsToldInThePlayersLanguage) {
+    const test::TempFolder folder;
+    const std::string path = folder / "settings.toml";
+    // Without a text, the file stays as it is.
+    const auto refusal = [&](const std::optional<std::string>& text) -> Told {
+        try {
+            if (text) engine::files::WriteText(path, *text);
+            engine::Settings::Get().Clear();
+            engine::Settings::Get().Load(path);
+            Endpoints().Load();
+        } catch (const std::exception& error) {
+            engine::Settings::Get().Clear();
+            engine::OverrideSystemLanguage("ja");
+            const std::string japanese = DescribeStartFailure(error);
+            engine::OverrideSystemLanguage("en");
+            const std::string english = DescribeStartFailure(error);
+            engine::OverrideSystemLanguage("");
+            return {english, japanese};
+        }
+        return {"read", "read"};
+    };
+    const std::string refused = "ブリクソレードを起動できませんでした。\n\n" + path;
+    const struct {
+        std::string text;
+        std::string english;
+        std::string japanese;
+    } cases[] = {
+        {"\n[hosts]\nservice = 'ftp://x.org'\n",
+         path + ":3: the setting hosts.service must begin with \"https://\", not \"ftp://x.org\"",
+         refused + "（3 行目）\n設定 hosts.service は「https://」で始めてください。今は「ftp://x.org」です。"},
+        {"[keys]\nquery = 'ab'\n", path + ":2: the setting keys.query must be three bytes, not 2",
+         refused + "（2 行目）\n設定 keys.query は 3 バイトにしてください。今は 2 バイトです。"},
+        {"a = 1\nb = \xC3\xA9\n", path + ":2: the character U+00E9 stands outside texts in quotes and comments",
+         refused + "（2 行目）\n引用符の中とコメントのほかは ASCII で書きますが、U+00E9 の文字があります。"},
+        {"a = = 1\n", path + ":1: the settings cannot be read from column 5 on (",
+         refused + "（1 行目）\nこの行の 5 文字目から先が、設定として読めません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Told told = refusal(c.text);
+        EXPECT_THAT(told.english, HasSubstr("Brixolade could not start.\n\n" + c.english));
+        EXPECT_EQ(told.japanese, c.japanese);
+    }
+    std::filesystem::remove(path);
+    ASSERT_EQ(symlink("nowhere", path.c_str()), 0);
+    EXPECT_EQ(refusal(std::nullopt).japanese, refused + "\nファイルがリンクで、その先がありません。");
+}
+
+// The Japanese of every refusal of the settings is the key of the game's own translation, whose English is the
+// settings' own.
+TEST_F(StartFailureWordsTest, TheSettingsRefusalsAreTheGamesOwnWords) {
+    Boot();
+    using Kind = engine::SettingsError::Kind;
+    for (int kind = 0; kind < engine::SettingsError::KIND_COUNT; ++kind) {
+        SCOPED_TRACE(kind);
+        EXPECT_EQ(Language::LT(SettingsFailure::Wording(Kind(kind))).ToUtf8(),
+                  engine::SettingsError::EnglishWords(Kind(kind)));
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/graphics/canvas.h"
 #include "framework/io/encrypter.h"
+#include "framework/io/file_failure.h"
 #include "framework/io/player_prefs.h"
 #include "framework/io/record_store.h"
 #include "game/app/app_data.h"
@@ -104,7 +105,7 @@ protected:
             ASSERT_TRUE(TopWindow()) << c.told;
             EXPECT_EQ(TopWindow()->GetBehaviour<DialogWindow>().GetText(),
                       MyFormBase::LT("ロードに失敗しました") + "<br>" +
-                          MyFormBase::LT(c.told, String(shownFolder + "/rs/0001")));
+                          MyFormBase::LT(c.told, FileFailure::ShownPath(shownFolder + "/rs/0001")));
             Answer(DIALOG_YES);
         }
     }
@@ -294,21 +295,33 @@ TEST_F(TitleTest, SavesOfAnotherKeyAreKeptAsTheyAreUntilTheKeyComesBack) {
 }
 
 // What an editor does to the preferences costs only the line that cannot be read: the account's key stays, and the
-// title says where that line went. The game starts on the file, so this test makes its own start.
-TEST(TitleNotices, AnUnreadLineOfThePreferencesCostsOnlyItselfAndTheTitleSaysWhereItWent) {
-    const test::TempFolder folder;
-    engine::files::WriteText(folder / "preferences",
-                             "\xEF\xBB\xBF# edited\r\ns KEY ddaced99639b\r\n\r\ni\tbroken\t99999999999\r\ni kept 7");
-    lab::Driver driver({.dataFolder = folder.Path()});
-    driver.Start<Main>();
-    ASSERT_TRUE(driver.StepUntil([] { return static_cast<bool>(lab::TopWindow()); }));
-    EXPECT_EQ(PlayerPrefs::GetString("KEY"), "ddaced99639b");
-    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 7);
-    EXPECT_EQ(engine::files::ReadText(folder / "preferences.damaged"), "i\tbroken\t99999999999\n");
-    const Ref<SubForm> window = lab::TopWindow();
-    ASSERT_TRUE(window);
-    EXPECT_EQ(window->GetBehaviour<DialogWindow>().GetText(),
-              MyFormBase::LT(TitleForm::SET_ASIDE_TEXT, "preferences.damaged"));
+// title says where that line went. A file far too large to be preferences is set aside whole, and the title says so
+// rather than that the rest was kept where it was; what can be read in it stays. The game starts on the file, so this
+// test makes its own starts.
+TEST(TitleNotices, UnreadPreferencesCostOnlyThemselvesAndTheTitleSaysWhereTheyWent) {
+    const struct {
+        std::string text;
+        const char* notice;
+        std::string setAside;
+    } cases[] = {
+        {"\xEF\xBB\xBF# edited\r\ns KEY ddaced99639b\r\n\r\ni\tbroken\t99999999999\r\ni kept 7",
+         TitleForm::SET_ASIDE_TEXT, "i\tbroken\t99999999999\n"},
+        {"# " + std::string(17 << 20, 'x') + "\ns KEY ddaced99639b\ni kept 7\n", TitleForm::SET_ASIDE_WHOLE_TEXT, ""},
+    };
+    for (const auto& [text, notice, setAside] : cases) {
+        SCOPED_TRACE(notice);
+        const test::TempFolder folder;
+        engine::files::WriteText(folder / "preferences", text);
+        lab::Driver driver({.dataFolder = folder.Path()});
+        driver.Start<Main>();
+        ASSERT_TRUE(driver.StepUntil([] { return static_cast<bool>(lab::TopWindow()); }));
+        EXPECT_EQ(PlayerPrefs::GetString("KEY"), "ddaced99639b");
+        EXPECT_EQ(PlayerPrefs::GetInt("kept"), 7);
+        EXPECT_EQ(engine::files::ReadText(folder / "preferences.damaged"), setAside.empty() ? text : setAside);
+        const Ref<SubForm> window = lab::TopWindow();
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->GetBehaviour<DialogWindow>().GetText(), MyFormBase::LT(notice, "preferences.damaged"));
+    }
 }
 
 TEST_F(TitleTest, ADamagedSystemSaveWhoseFreshOneCannotBeWrittenIsNotCalledRenewed) {

@@ -41,7 +41,8 @@ void VisitTitle(Visit& visit) {
     visit.Shoot("save-menu");
 }
 
-// What the title says once at a start: that the saves are another key's, and where unread preferences went.
+// What the title says once at a start: that the saves are another key's, and where unread preferences went, or the
+// whole of a file of them far too large to be one.
 void VisitTitleNotices(Visit& visit) {
     App().systemRenewal_ = AppData::SystemRenewal::OtherKey;
     FormManager::GetInstance().ChangeCurrentForm(App().frmTitle_);
@@ -50,6 +51,9 @@ void VisitTitleNotices(Visit& visit) {
     DiscardWindows(visit.driver);
     visit.Open(SubForm::MakeDialog(MyFormBase::LT(TitleForm::SET_ASIDE_TEXT, "preferences.damaged")));
     visit.Shoot("preferences");
+    DiscardWindows(visit.driver);
+    visit.Open(SubForm::MakeDialog(MyFormBase::LT(TitleForm::SET_ASIDE_WHOLE_TEXT, "preferences.damaged-2")));
+    visit.Shoot("preferences-whole");
 }
 
 void VisitRanking(Visit& visit) {
@@ -257,6 +261,21 @@ void VisitHint(Visit& visit) {
     hint->ChangeState(TutorialData::STATE_DISP);
     hint->paramI_[TutorialData::PARAMI_STATECNT] = TutorialData::TUTORIAL_POPUP_MOVETIME;
     visit.Shoot("shown");
+
+    // Above a picked machine's bar, and behind a window as tall as the view.
+    const Ref<GameMachine> machine = MachinePlayed(GameData::PLAYHOW_GAMEPLAY);
+    GameForm::GetInstance().ChangeState(GameForm::STATE_CHASE_TENANT);
+    Camera::GetInstance().subGameMachine_ = machine;
+    visit.Wait(60);
+    // Picked, as by a click on its tile, with no cursor about to pick what lies under it instead.
+    Camera::GetInstance().flg_disp = false;
+    Camera::GetInstance().subGameMachine_ = machine;
+    visit.Wait(10);
+    visit.Shoot("over-bar");
+    visit.Open(TYPE_INFO_GAMEMACHINE_SETUP);
+    visit.Shoot("under-window");
+    DiscardWindows(visit.driver);
+
     hint->ChangeState(TutorialData::STATE_DISAPPEAR);
     hint->paramI_[TutorialData::PARAMI_STATECNT] = 2;
     visit.Shoot("leaving");

@@ -4,7 +4,6 @@
 #include "framework/base/exceptions.h"
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
-#include "game/app/save_blocks.h"
 #include "game/app/translate.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/window_input.h"
@@ -35,10 +34,7 @@ void SaveWindow::Save() {
         text_ = LT("ゲームセーブ完了");
     } catch (const std::exception& error) {
         if (Config::PRINT) Log::Info(error);
-        // Past the record the slot holds the new save, though the disk or the system save failed it afterwards.
-        text_ = app.saveLine_ >= SAVELINE_RECORD
-                    ? LT("ゲームをセーブしましたが、ディスクへの書き込みでエラーが起きました。")
-                    : LT("セーブに失敗しました【<0>】<1>", Concat(app.saveLine_, '\t', Describe(error)));
+        text_ = app.DescribeSaveFailure(error, false);
         app.AppendErrorLog(Describe(error) + ":" + text_, kErrorLogLength);
         app.SaveSystem();
     }

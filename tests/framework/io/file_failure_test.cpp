@@ -1,0 +1,60 @@
+#include "framework/io/file_failure.h"
+
+#include <gmock/gmock.h>
+
+#include <cerrno>
+#include <exception>
+#include <new>
+#include <stdexcept>
+
+#include "engine/files.h"
+#include "framework/base/exceptions.h"
+#include "framework/io/io_fixture.h"
+
+namespace brix {
+namespace {
+
+// Without the game's tables the words are their Japanese keys, which is enough to tell them apart.
+class FileFailureTest : public test::IoTest {};
+
+TEST_F(FileFailureTest, APlayerIsToldWhyInTheGamesWordsAndNeverTheErrorsOwn) {
+    const auto full = std::make_exception_ptr(engine::FileError("write", "/no/such/place/rs/0001", ENOSPC));
+    const struct {
+        std::exception_ptr error;
+        String told;
+    } cases[] = {
+        {full, "ディスクがいっぱいです。<br>/"},
+        {std::make_exception_ptr(IllegalFileException("the record could not be written", full)),
+         "ディスクがいっぱいです。<br>/"},
+        {std::make_exception_ptr(std::bad_alloc()), "メモリが足りません。"},
+        {std::make_exception_ptr(NullReferenceException("a null Ref")), "ゲームの中でエラーが起きました。"},
+        {std::make_exception_ptr(std::runtime_error("cannot")), "ゲームの中でエラーが起きました。"},
+    };
+    for (const auto& [error, told] : cases) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& thrown) {
+            SCOPED_TRACE(thrown.what());
+            EXPECT_EQ(FileFailure::ReasonForPlayer(thrown), told);
+        }
+    }
+    EXPECT_TRUE(FileFailure::DescribeForPlayer(std::bad_alloc()).IsNull());
+}
+
+TEST(FileFailure, APathTooLongForALineKeepsItsStartAndItsEnd) {
+    EXPECT_EQ(FileFailure::ShownPath("/home/player/.local/share/brixolade/rs"),
+              "/home/player/.local/share/brixolade/rs");
+    // A tab would part the placeholders of the text that shows it.
+    EXPECT_EQ(FileFailure::ShownPath("/tmp/a\tb\nc"), "/tmp/a%09b%0Ac");
+    const String path = "/tmp/" + String(std::string(4070, 'a')) + "/brixolade/rs";
+    const String shown = FileFailure::ShownPath(path);
+    EXPECT_EQ(shown.Length(), 44);
+    EXPECT_TRUE(shown.StartsWith("/tmp/aaaaaaaaaaa…"));
+    EXPECT_TRUE(shown.EndsWith("aaaa/brixolade/rs"));
+    // A letter beyond the first plane is kept whole or left out, never cut in two.
+    const String wide = String(std::string(15, 'a') + "\xF0\x9F\x8E\xAE" + std::string(60, 'b'));
+    EXPECT_EQ(FileFailure::ShownPath(wide).Substring(0, 16), String(std::string(15, 'a') + "…"));
+}
+
+}  // namespace
+}  // namespace brix

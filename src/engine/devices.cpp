@@ -12,9 +12,11 @@
 namespace brix::engine {
 namespace {
 
-// The longest path that the game gives a file below its data folder, such as a damaged system save set aside
-// ("rs/damaged-0000-2") or a record's backup ("rs/0003_backup"), with room to spare.
-constexpr std::size_t LONGEST_NAME_INSIDE = 64;
+// The longest path that the game gives a file below its data folder: a language pack on its way in
+// ("files/_custom_lang_pack.pending"), or preferences set aside for the ten-thousandth time
+// ("plugin_preferences.damaged-10000"). The saves' are shorter ("rs/0003_backup", "rs/damaged-0003_backup-2"). The
+// pictures that the servers name are left out: one that cannot be kept is fetched again.
+constexpr std::size_t LONGEST_NAME_INSIDE = 32;
 
 DataFolderError Unusable(const std::string& folder, const FileError& error) {
     using Cause = DataFolderError::Cause;

@@ -49,6 +49,9 @@ struct Engine::Devices {
     std::atomic<bool> closeRequested = false;
     // The player asked to close the window, and the listener has not answered yet.
     std::atomic<bool> closeAsked = false;
+    // While the listener decides whether a close may end the game, as by asking the player: a click on the close
+    // button then is the same close, and leaves the question to its answer.
+    bool closeBeingDecided = false;
     int vSyncCount = 1;
     int qualityLevel = 0;
 

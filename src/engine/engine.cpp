@@ -24,13 +24,20 @@ constinit std::atomic<bool> playing{false};
 
 // Those that programs use for their own ends (the alarms, the profilers' and the users' own) are left alone.
 constexpr std::array QUIT_SIGNALS = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGXCPU};
+// A closed terminal sends its hangup twice, from the shell and from the system, and a spent time limit comes again
+// every second until the hard limit ends the process: a repeat of these asks for the same end.
+constexpr std::array REPEATED_SIGNALS = {SIGHUP, SIGXCPU};
 
-// A second signal finds the default action again, so a stuck process can still be ended.
+// A second signal of the others finds the default action again, so a stuck process can still be ended.
 void QuitOnSignals() {
-    struct sigaction action {};
-    action.sa_handler = [](int) { quitSignalled = true; };
-    action.sa_flags = SA_RESETHAND | SA_RESTART;
-    for (const int signal : QUIT_SIGNALS) sigaction(signal, &action, nullptr);
+    static_assert(decltype(quitSignalled)::is_always_lock_free, "a signal handler may only set a lock-free flag");
+    for (const int signal : QUIT_SIGNALS) {
+        struct sigaction action {};
+        action.sa_handler = [](int) { quitSignalled = true; };
+        action.sa_flags = std::ranges::find(REPEATED_SIGNALS, signal) == REPEATED_SIGNALS.end() ? SA_RESETHAND : 0;
+        action.sa_flags |= SA_RESTART;
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 // A write to a pipe that nobody reads, or past the limit on the size of a file (ulimit -f), fails as any other write:
@@ -145,7 +152,9 @@ private:
     void AskWhetherToClose() {
         if (!devices_.closeAsked.exchange(false)) return;
         bool ends = true;
+        devices_.closeBeingDecided = true;
         Guarded([&] { ends = listener_->HandleCloseRequest(); });
+        devices_.closeBeingDecided = false;
         devices_.closeAsked = false;
         if (ends) devices_.closeRequested = devices_.quitRequested = true;
     }

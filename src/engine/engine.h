@@ -57,7 +57,8 @@ private:
 void ShowFailureBox(const std::string& title, const std::string& message);
 
 // The signals that ask a process to end, or tell it that its terminal or its time is gone. While an engine runs, each
-// is a request to quit, after which the game may still save; a second one ends the process at once. This makes the
+// is a request to quit, after which the game may still save; a second SIGTERM, SIGINT or SIGQUIT ends the process at
+// once, while a hangup or a spent time limit, which come more than once by themselves, only ask again. This makes the
 // first one end it at once too, for a game that has already failed.
 void EndAtOnceOnQuitSignals();
 

@@ -97,7 +97,8 @@ void Prompts::RunUntilAnswered(PromptPanel& panel) {
         GiveInputTo(panel);
     }
     Engine::Devices& devices = engine.GetDevices();
-    while (!engine.IsHeadless() && !engine.IsQuitRequested() && !devices.closeAsked && !panel.GetAnswer()) {
+    const auto closeWaits = [&] { return devices.closeAsked && !devices.closeBeingDecided; };
+    while (!engine.IsHeadless() && !engine.IsQuitRequested() && !closeWaits() && !panel.GetAnswer()) {
         PaintOver(backdrop, panel);
         devices.Present();
         Clock::Sleep(PROMPT_FRAME_MILLISECONDS);

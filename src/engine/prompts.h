@@ -37,7 +37,8 @@ public:
     ~Prompts();
 
     // These two keep the window alive but run no frame. Escape, a request to quit and a click on the window's close
-    // button give the negative answer; the close is then still to be asked about.
+    // button give the negative answer; the close is then still to be asked about. A click on the close button while
+    // the question is whether the window may close leaves it open: a double click must not answer it unread.
     DialogAnswer Ask(const DialogRequest& request);
     TextAnswer AskText(const TextRequest& request);
 

@@ -146,12 +146,14 @@ Window::Library::Library(bool headless) {
     }
 }
 
+// A window that someone else destroyed is left as it is: destroying it again would fail once SDL has handed the errors
+// back to Xlib, which ends the process for them.
 Window::Library::~Library() {
-    SDL_Quit();
+    if (!windowDestroyed) SDL_Quit();
 }
 
 void Window::Deleter::operator()(SDL_Window* window) const {
-    SDL_DestroyWindow(window);
+    if (!windowDestroyed) SDL_DestroyWindow(window);
 }
 
 void Window::Deleter::operator()(void* context) const {
@@ -215,8 +217,9 @@ void Window::HandleWindowEvent(int kind) {
     }
 }
 
+// The software renderer would copy the picture into a window that is gone, by the size that it can no longer read.
 void Window::Swap() {
-    SDL_GL_SwapWindow(window_.get());
+    if (!windowDestroyed) SDL_GL_SwapWindow(window_.get());
 }
 
 void Window::SetSwapInterval(int count) {

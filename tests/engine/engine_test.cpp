@@ -42,11 +42,13 @@ struct Recorder : FrameListener {
     void HandleQuit() override {
         log += "quit";
         endedFromOutside = Engine::Get().IsCloseRequested();
+        onQuit();
     }
 
     std::string log;
     bool endedFromOutside = false;
     std::function<void()> onUpdate = [] {};
+    std::function<void()> onQuit = [] {};
     std::function<bool()> onClose = [] { return true; };
 };
 
@@ -118,8 +120,14 @@ TEST(Engine, ARepaintShowsItsPictureOnceWhenItAsksAndAtItsEndOtherwise) {
 }
 
 // A closed terminal, a kill and a spent time limit all ask the game to end, and it ends as when its window is closed.
+// A hangup and a spent time limit come again by themselves, as from the shell and then the system, or a second later;
+// the repeat, while the game still saves, is the same request.
 TEST(Engine, EachSignalThatAsksTheGameToEndEndsTheRunAndPreferencesAreSaved) {
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGXCPU}) {
+    const struct {
+        int signal;
+        bool repeats;
+    } cases[] = {{SIGTERM, false}, {SIGINT, false}, {SIGHUP, true}, {SIGQUIT, false}, {SIGXCPU, true}};
+    for (const auto& [signal, repeats] : cases) {
         SCOPED_TRACE(strsignal(signal));
         test::HeadlessEngine engine(32, 32);
         Recorder game;
@@ -127,6 +135,7 @@ TEST(Engine, EachSignalThatAsksTheGameToEndEndsTheRunAndPreferencesAreSaved) {
             Preferences::Get().SetInt("volume", signal);
             std::raise(signal);
         };
+        if (repeats) game.onQuit = [signal] { std::raise(signal); };
         engine->Run(game);
         EXPECT_EQ(engine->FrameCount(), 1);
         EXPECT_TRUE(game.endedFromOutside);

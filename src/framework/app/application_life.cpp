@@ -176,7 +176,8 @@ std::exception_ptr IApplication::LeaveAsWhenClosed() {
     }
 }
 
-// Going on loses nothing, so it is the answer of Enter, of Escape and of a second click on the window's close button.
+// Going on loses nothing, so it is the answer of Enter and of Escape. A further click on the window's close button, as
+// the second of a double click, leaves the question up.
 void IApplication::AskToQuitUnsaved(const std::exception_ptr& failure) {
     const String told = WithReason(Language::LT("ゲームをセーブできませんでした。"), DescribeUnsaved(failure));
     ui::Dialog question(ui::Dialog::DIALOG_YESNO, "ｴﾗｰ");

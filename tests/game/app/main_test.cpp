@@ -229,8 +229,10 @@ TEST_F(ClosingOnARefusingDiskTest, AsksWhyItCouldNotBeSavedAndPlayGoesOnWhereThe
 TEST_F(ClosingOnARefusingDiskTest, QuittingWithoutSavingKeepsTheOldSaveAndTriesNoMore) {
     Earn();
     RefuseWrites(ENOSPC);
+    const std::size_t asked = engine::Prompts::Get().GetScript().dialogs.size();
     engine::Prompts::Get().GetScript().dialogAnswers = {engine::DialogAnswer::Yes};
     driver.AskToClose();
+    EXPECT_EQ(engine::Prompts::Get().GetScript().dialogs.size(), asked + 1);
     EXPECT_FALSE(driver.IsRunning());
     driver.Stop();
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <filesystem>
@@ -17,8 +18,10 @@
 #include "engine/system_info.h"
 #include "framework/app/endpoints.h"
 #include "framework/app/settings_failure.h"
+#include "framework/base/string_ex.h"
 #include "framework/i18n/language.h"
 #include "framework/io/file_failure.h"
+#include "framework/io/storage.h"
 #include "game/app/app_data.h"
 #include "game/app/form_id.h"
 #include "game/app/main.h"
@@ -139,8 +142,9 @@ std::string PathOfLength(const std::string& base, std::size_t length) {
     return path;
 }
 
-// The longest data folder that the game takes still holds every file that it writes, a damaged save set aside
-// included; a longer one is refused at the start, with its path cut short enough to be read in a box.
+// The longest data folder that the game takes still holds every file that it writes, a damaged save and damaged
+// preferences set aside and a language pack on its way in included; a longer one is refused at the start, with its
+// path cut short enough to be read in a box.
 TEST(StartFailure, ADataFolderWhosePathLeavesNoRoomForTheSavesIsRefused) {
     const test::TempFolder base;
     const auto starts = [&](std::size_t length) {
@@ -164,6 +168,7 @@ TEST(StartFailure, ADataFolderWhosePathLeavesNoRoomForTheSavesIsRefused) {
 
     const std::string folder = PathOfLength(base.Path(), longest);
     engine::files::WriteText(folder + "/rs/0000", "damaged");
+    engine::files::WriteText(folder + "/plugin_preferences", "no tab on this line");
     {
         lab::Driver driver({.dataFolder = folder});
         driver.Start<Main>();
@@ -174,11 +179,16 @@ TEST(StartFailure, ADataFolderWhosePathLeavesNoRoomForTheSavesIsRefused) {
         lab::BeginNewGame(driver);
         AppData::GetInstance().SaveGame(false, true);
         AppData::GetInstance().SaveGame(true, true);
+        const Bytes pack = StringEx::GetBytes(String("@language,fr-FR\n"));
+        EXPECT_TRUE(Language::SetLanguagePack("downloads/fr.csv", pack, true));
+        const Bytes stored = Storage::Read(Storage::MEDIA_DATAFOLDER, false, Language::CUSTOM_LANG_FILE);
+        EXPECT_TRUE(stored && std::ranges::equal(stored.Span(), pack.Span()));
         driver.Close();
         EXPECT_EQ(driver.ErrorCount(), readingTheDamage);
         EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 0);
     }
     EXPECT_THAT(engine::files::ListFiles(folder + "/rs"), testing::Contains(testing::StartsWith("damaged-0000")));
+    EXPECT_THAT(engine::files::ListFiles(folder), testing::Contains("plugin_preferences.damaged"));
 
     const Told told = StartOn(PathOfLength(base.Path(), refused));
     EXPECT_THAT(told.english,

@@ -41,6 +41,8 @@ public:
 
 class EaselTest : public GameTest {
 protected:
+    using GameTest::GameTest;
+
     // Screen pixels to a unit of the game view, at the driver's default size.
     static constexpr int kZoom = 3;
 

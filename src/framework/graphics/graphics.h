@@ -281,6 +281,10 @@ public:
     using OptionalColor = std::optional<int>;
     // Tells the tools that look at layout that the rectangle is the outline of a window, box or bar.
     void MarkFrame(float x, float y, float width, float height);
+    // The outlines marked on the screen since the last ForgetFrames, in its pixels: a screen that forgets them at the
+    // end of its own drawing learns at its next what the forms laid over it covered. A few hundred are kept at most.
+    const std::vector<RectangleF>& GetMarkedFrames() const { return markedFrames_; }
+    void ForgetFrames() { markedFrames_.clear(); }
     void FillRect(float x, float y, float width, float height, OptionalColor color = {});
     void FillRectPoint(float left, float top, float right, float bottom, OptionalColor color = {});
     void ClearRect(float x, float y, float width, float height);
@@ -556,6 +560,7 @@ private:
     int width_ = 0, height_ = 0;
     int color_ = BLACK;
     std::vector<StackState> stackState_;
+    std::vector<RectangleF> markedFrames_;
 
     RenderMode renderMode_;
     BlendMode blend_;

@@ -100,6 +100,12 @@ int TutorialData::GetSunkDepth() const {
                        : GameUtil::RateConvert(count, 0, TUTORIAL_POPUP_MOVETIME, TUTORIAL_POPUP_HEIGHT, 0);
 }
 
+// Between the soft keys.
+int TutorialData::BannerWidth() {
+    const SurfaceBase& view = GetGameSurface();
+    return view.GetGameWidth() - 2 * view.GetSideSoftWidth();
+}
+
 Ref<TutorialData> TutorialData::FindActive() {
     return FindRow(AppData::GetInstance().tutorialData_, [](const TutorialData& hint) { return hint.IsActive(); });
 }
@@ -116,6 +122,12 @@ bool TutorialData::IsExist_tutorial() {
     return FindRow(AppData::GetInstance().tutorialData_, isShowing) != nullptr;
 }
 
+std::optional<Rect> TutorialData::GetShownBanner() {
+    const Ref<TutorialData> hint = FindActive();
+    if (!hint) return std::nullopt;
+    return Rect(hint->paramI_[PARAMI_PX], hint->paramI_[PARAMI_PY], BannerWidth(), TUTORIAL_POPUP_HEIGHT);
+}
+
 void TutorialData::Draw_tutorialAll(Graphics& g) {
     if (GameScreen::Get().GetState() == GameScreen::STATE_BUILD || FormManager::GetInstance().IsPause()) return;
     if (const Ref<TutorialData> hint = FindActive()) hint->Draw_tutorial(g);
@@ -123,8 +135,7 @@ void TutorialData::Draw_tutorialAll(Graphics& g) {
 
 void TutorialData::Draw_tutorial(Graphics& g) const {
     constexpr int kHeight = TUTORIAL_POPUP_HEIGHT;
-    const SurfaceBase& view = GetGameSurface();
-    const int width = view.GetGameWidth() - 2 * view.GetSideSoftWidth();
+    const int width = BannerWidth();
     Draw_extendImg_yoko(g, AppData::GetInstance().resPlazMora_->GetImage(RESPLAZMORA_IMG_TUTORIAL_BAR),
                         paramI_[PARAMI_PX], paramI_[PARAMI_PY], width, kHeight, {0, 0, 20, kHeight},
                         {20, 0, 214, kHeight}, {234, 0, 6, kHeight});

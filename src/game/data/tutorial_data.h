@@ -2,6 +2,9 @@
 // player has done what it says. Earlier rows come first, and one is shown at a time.
 #pragma once
 
+#include <optional>
+
+#include "framework/base/rect.h"
 #include "game/data/base_data.h"
 
 namespace brix::game {
@@ -31,6 +34,8 @@ public:
     static void Update_tutorial();
     // One frame of this hint, whose banner rises from `baseLine`.
     void Update(int left, int baseLine);
+    // The place of the banner that Draw_tutorialAll draws, in the game view, if any hint is up or leaving.
+    static std::optional<Rect> GetShownBanner();
     static void Draw_tutorialAll(Graphics& g);
     void Draw_tutorial(Graphics& g) const;
     // How far the banner has risen.
@@ -47,6 +52,7 @@ public:
 
 private:
     static Ref<TutorialData> FindActive();
+    static int BannerWidth();
     bool IsLeaving() const { return paramI_[PARAMI_STATE] == STATE_DISAPPEAR; }
     bool IsActive() const { return paramI_[PARAMI_STATE] == STATE_DISP || IsLeaving(); }
     // How far the banner is below its full height.

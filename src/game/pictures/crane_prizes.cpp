@@ -5,6 +5,7 @@
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/speech_balloons.h"
 #include "game/app/draw/value_drawing.h"
+#include "game/app/translate.h"
 #include "game/data/item_data.h"
 #include "ids/common.h"
 
@@ -19,6 +20,12 @@ void Draw_ufoItemInfo(Graphics& g, int x, int y, const Ref<ItemData>& item) {
     DrawAutoStockTag(g, x, y, item->isAutoStock_);
     Draw_count_objNum(g, x + 18, y + 3, stock, stock < 1 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER05,
                       Graphics::ANCHOR_LEFT);
+}
+
+void Draw_chosenCranePrize(Graphics& g, int x, int y, const Ref<ItemData>& item) {
+    // The balloon's cap and a little room.
+    constexpr int kGap = 10;
+    Draw_ufoItemInfo(g, x + g.StringWidth(LT("名前")) + kGap, y - 1, item);
 }
 
 }  // namespace brix::game

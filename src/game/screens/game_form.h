@@ -6,6 +6,7 @@
 
 #include "framework/base/array.h"
 #include "framework/base/point.h"
+#include "framework/base/rect.h"
 #include "framework/base/vector.h"
 #include "framework/base/vector3d.h"
 #include "game/app/game_screen.h"
@@ -275,6 +276,8 @@ private:
     bool StaticRender(Graphics& g, Offscreen& offscreen);
     bool DynamicRender(Graphics& g, Offscreen& offscreen);
     void _draw(Graphics& g);
+    bool IsUnderWindow(const Graphics& g, const Rect& part) const;
+    bool ShowsNotices() const;
     void DrawGauges(Graphics& g);
     void DrawStateOverlay(Graphics& g);
     void DrawBuildOverlay(Graphics& g);

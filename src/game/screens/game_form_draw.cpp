@@ -1,9 +1,12 @@
+#include <algorithm>
+
 #include "framework/app/config.h"
 #include "framework/base/color.h"
 #include "framework/base/j_system.h"
 #include "framework/base/scope_exit.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/offscreen.h"
+#include "framework/graphics/rectangle.h"
 #include "framework/media/image.h"
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
@@ -166,8 +169,27 @@ void GameForm::Draw(Graphics& g) {
     Store().isDrawBackAlpha = false;
 }
 
+// The hint and the bottom bar lie under the windows laid over the floor. A view as short as the windows' square, as a
+// wide one is, leaves a tall window no room above them, and its frame would cut their words in half: each waits under
+// such a window until it closes. The frames are those that the windows marked at the last paint.
+bool GameForm::IsUnderWindow(const Graphics& g, const Rect& part) const {
+    if (IsTopFormMain()) return false;
+    const RectangleF strip = g.GetTransRect(static_cast<float>(part.X), static_cast<float>(part.Y),
+                                            static_cast<float>(part.Width), static_cast<float>(part.Height));
+    // Frames beside it, such as the soft keys', may share a pixel of its edge.
+    const float pixel = (strip.bottom - strip.top) / static_cast<float>(part.Height);
+    return std::ranges::any_of(g.GetMarkedFrames(), [&](const RectangleF& frame) {
+        return std::min(frame.right, strip.right) - std::max(frame.left, strip.left) > pixel &&
+               std::min(frame.bottom, strip.bottom) - std::max(frame.top, strip.top) > pixel;
+    });
+}
+
 void GameForm::_draw(Graphics& g) {
     const std::int64_t startTime = JSystem::CurrentTimeMillis();
+    const std::optional<Rect> hint = TutorialData::GetShownBanner();
+    const bool hintUnderWindow = hint && IsUnderWindow(g, *hint);
+    const bool barUnderWindow =
+        IsUnderWindow(g, Rect(0, Store().btmBar_.GetOyBtmBar(BTMBAR_OY_BAR), VIEW_W, BottomBar::HEIGHT));
     Camera::SetDrawCenter(0, 0, GAME_VIEW_W, GAME_VIEW_H);
     {
         // The texts of the floor are drawn with its picture.
@@ -185,9 +207,15 @@ void GameForm::_draw(Graphics& g) {
     draw_time = JSystem::CurrentTimeMillis() - startTime;
     if (Config::DEBUG_CMD) DrawDebugNumbers(g);
     g.ClearClip();
-    if (!IsHintUnderBuildList(Store().btmBar_, GetGameHeight())) TutorialData::Draw_tutorialAll(g);
-    Store().btmBar_.Draw_btmBarMsg(g);
+    if (!hintUnderWindow && !IsHintUnderBuildList(Store().btmBar_, GetGameHeight())) TutorialData::Draw_tutorialAll(g);
+    if (!barUnderWindow) Store().btmBar_.Draw_btmBarMsg(g);
     AddCameraTouch(g);
+    // What is marked from here on is the forms' above.
+    g.ForgetFrames();
+}
+
+bool GameForm::ShowsNotices() const {
+    return state_ == STATE_MAIN && IsTopFormMain() && !AreNoticesHeld();
 }
 
 void GameForm::DrawGauges(Graphics& g) {
@@ -195,8 +223,11 @@ void GameForm::DrawGauges(Graphics& g) {
     const ScopeExit endBatch([&] { g.EndGLRender(); });
     Draw_topBar(g);
     const int softKeys = view_->GetSideSoftWidth();
+    // The gauge's rule sets it on the line where the notices rise, and they would hide it wholly while they show: it
+    // stands on the notices instead, and rises and sinks with them.
+    const int bottom = Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL);
     Store().Draw_popularAll(g, VIEW_W - (softKeys > 0 ? softKeys + 2 : 0),
-                            Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL));
+                            ShowsNotices() ? GetPopupMessageTopY(bottom) : bottom);
     if (Is_captureState()) return;
     systemButton_.Draw(g, 0, 0, GetTouchCommand_click(KEYID_2),
                        {.kind = BUTTON_SPEED_UP, .value = Store().speedUp_.Get_speedUp_drawSebId()});
@@ -206,8 +237,7 @@ void GameForm::DrawStateOverlay(Graphics& g) {
     switch (state_) {
         case STATE_MAIN:
             TheCamera().Draw_cameraPos(g);
-            if (IsTopFormMain() && !AreNoticesHeld())
-                DrawPopupMessage(g, Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL));
+            if (ShowsNotices()) DrawPopupMessage(g, Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL));
             Store().monthEnd_.Draw_endMonth(g);
             break;
         case STATE_BUILD:

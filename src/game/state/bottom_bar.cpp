@@ -86,6 +86,8 @@ void DrawTakings(Graphics& g, const BottomBar::Segment& segment, int y, const Ga
         Draw_img_btmBarStr(g, segment.x + 2, y + 2, medals ? RESCOM_IMG_BTMBARSTR02 : RESCOM_IMG_BTMBARSTR01);
     }
     const int digits = takings < 0 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER05;
+    // The takings' place is the bar's layout, two rows lower in English: there a comma's tail lies on its last row.
+    const MediaDiagnostics::FixedPlaceScope fixed(En());
     const int top = y + (En() ? 10 : 8);
     if (medals) {
         Draw_medalValue(g, RightOf(segment) - 2, top, amount, digits, Graphics::ANCHOR_RIGHT);

@@ -141,6 +141,7 @@ void DrawAssistGauge(Graphics& g, const Fighter& fighter, int top) {
 
 void DrawCombos(Graphics& g, const Scene& scene, int top) {
     constexpr int kBelowNames = 29;
+    constexpr int kHop = 6;
     const Ref<Image> label = Pictures().GetImage(RESTM_IMG_COMBO_LABEL);
     bool below = false;
     for (const auto& fighter : scene.bp_) {
@@ -148,10 +149,11 @@ void DrawCombos(Graphics& g, const Scene& scene, int top) {
         if (combo < 2) continue;
         const bool enemy = fighter->Is_enemyTeam();
         const int digits = GetFig(combo) * GetDigitWidth(RESCOM_SEB_NUMBER05);
-        const int hop = ToInt(GameUtil::GetParabolaValue(6, 8, fighter->assist_[Fighter::ASSISTIDX_COMBO_CNT]));
+        const int hop = ToInt(GameUtil::GetParabolaValue(kHop, 8, fighter->assist_[Fighter::ASSISTIDX_COMBO_CNT]));
         const int x = enemy ? CentreX() + 88 - digits - label->GetWidth() : CentreX() - 87;
-        // Below the name logos, which end 28 pixels down.
-        const int y = top + kBelowNames + (below ? CHARA2_HEIGHT : 0) - hop;
+        // Below the name logos, which end 28 pixels down, even at the top of its hop: where it rested there, it rose
+        // into the logo above it.
+        const int y = top + kBelowNames + kHop + (below ? CHARA2_HEIGHT : 0) - hop;
         DrawNumImage(g, RESCOM_SEB_NUMBER05, combo, x, y);
         g.DrawImage(label, x + digits, y);
         below = !(enemy && fighter->teamIndex_ == 0);

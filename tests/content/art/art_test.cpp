@@ -228,6 +228,25 @@ TEST(GameArt, PicturesDrawnFurtherLeftInEnglishStartTheirInkFurtherIn) {
     }
 }
 
+// The labels of the bottom bar and of the setting are set two pixels into the bar or box that they label, whose edge
+// is three pixels deep: their Japanese words leave the picture's top row clear.
+TEST(GameArt, ALabelsJapaneseWordStartsBelowTheEdgeOfWhatItLabels) {
+    const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
+    Sheets sheets(library, BRIXOLADE_LETTERING_FONT, "common");
+    for (const char* picture : {"btmbarstr01", "btmbarstr02", "rt_str02"}) {
+        const Sheet& sheet = sheets.Get(picture, {});
+        const Area source = sheet.Source(0);
+        int top = source.height, bottom = -1;
+        source.ForEach([&](int x, int y) {
+            if (!sheet.image.Has(x, y)) return;
+            top = std::min(top, y - source.y);
+            bottom = std::max(bottom, y - source.y);
+        });
+        EXPECT_GE(top, 1) << picture;
+        EXPECT_GE(bottom, top) << picture << " is drawn";
+    }
+}
+
 // The main menu draws an entry's count badge at (93, 7) of the entry and its count, up to two digits, centred at
 // (100, 11). Every pixel of the digits, their outlines too, lies inside the disc's rim, so that no number spills out.
 TEST(GameArt, AMenuEntrysCountStaysInsideTheRimOfItsBadge) {

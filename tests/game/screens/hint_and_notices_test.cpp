@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -5,9 +6,14 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/popup_ids.h"
+#include "game/app/window_kind.h"
 #include "game/data/tutorial_data.h"
 #include "game/screens/game_form.h"
+#include "game/sim/camera.h"
+#include "game/sim/game_machine.h"
 #include "game/state/user_data.h"
+#include "game/windows/sub_form.h"
+#include "ids/events.h"
 #include "lab/play/looks.h"
 #include "support/game_test.h"
 
@@ -27,6 +33,29 @@ protected:
             if (hint->paramI_[TutorialData::PARAMI_STATE] == TutorialData::STATE_DISP) return hint;
         }
         return nullptr;
+    }
+    // The boxes of the pictures of that name that one whole frame painted.
+    std::vector<RectangleF> Painted(const std::string& picture) {
+        lab::looks::Begin();
+        driver.Step(1);
+        MediaDiagnostics::TakeMarks();
+        driver.Step(1);
+        std::vector<RectangleF> boxes;
+        for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().find(picture) != std::string::npos)
+                boxes.push_back(mark.box);
+        }
+        return boxes;
+    }
+    static float Top(const std::vector<RectangleF>& boxes) {
+        float top = 1e9f;
+        for (const RectangleF& box : boxes) top = std::min(top, box.top);
+        return top;
+    }
+    static float Bottom(const std::vector<RectangleF>& boxes) {
+        float bottom = -1e9f;
+        for (const RectangleF& box : boxes) bottom = std::max(bottom, box.bottom);
+        return bottom;
     }
     static std::string Joined(const std::vector<std::string>& findings) {
         std::string all;
@@ -57,6 +86,48 @@ TEST_P(HintAndNoticesTest, ANoticeRisesOnTopOfAHintThatStaysWholeOnTheScreen) {
         EXPECT_EQ(Joined(found.offscreen) + Joined(found.overlaps), "") << "frame " << frame;
     }
     EXPECT_EQ(GetPopupBarHeight(0), POPMEG_H2);
+}
+
+// Two notices up hid the popularity gauge wholly: it stands on them while they show, and goes back down after.
+TEST_P(HintAndNoticesTest, ThePopularityGaugeStandsOnTheNoticesWhileTheyShow) {
+    StartNewGame();
+    Play(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
+    ClearPopupMessages();
+    const float alone = Bottom(Painted("btmbar_popular00"));
+    AddPopupMessage(PUPID_STORE_OPEN, "", 0);
+    AddPopupMessage(PUPID_STORE_CLOSE, "", 0);
+    driver.Step(20);
+    ASSERT_EQ(GetPopupBarHeight(1), POPMEG_H1);
+    const float gauge = Bottom(Painted("btmbar_popular00"));
+    EXPECT_LE(gauge, Top(Painted("hisho_talk")) + 1);
+    EXPECT_LT(gauge, alone);
+    ClearPopupMessages();
+    EXPECT_EQ(Bottom(Painted("btmbar_popular00")), alone);
+}
+
+// A window as tall as a wide view reaches the strip of the hint and of a picked machine's bar, which wait under it
+// rather than show their words cut; in an upright view the same window leaves them room, and so does a short one.
+TEST_P(HintAndNoticesTest, TheHintAndTheBarWaitUnderAWindowThatReachesThem) {
+    const bool wide = GetParam().width > GetParam().height;
+    StartNewGame();
+    Play(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
+    ClearPopupMessages();
+    ASSERT_TRUE(ShownHint());
+    Camera::GetInstance().flg_disp = false;
+    Camera::GetInstance().subGameMachine_ = Store().gameMachineList_[0];
+    driver.Step(10);
+    ASSERT_FALSE(Painted("tutorial_bar").empty());
+    ASSERT_FALSE(Painted("btmbar00").empty());
+
+    App().ExecEvent(EVENT_INIT_GAME_SETUP);  // The talk that opens with the window, once.
+    DismissWindows();
+    Open(MakeRef<SubForm>(TYPE_INFO_GAMEMACHINE_SETUP));
+    ASSERT_EQ(TopKind(), TYPE_INFO_GAMEMACHINE_SETUP);
+    EXPECT_EQ(Painted("tutorial_bar").empty(), wide);
+    EXPECT_EQ(Painted("btmbar00").empty(), wide);
+    Open(SubForm::MakeDialog("?"));
+    EXPECT_FALSE(Painted("tutorial_bar").empty());
+    EXPECT_FALSE(Painted("btmbar00").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HintAndNoticesTest, testing::Values(Shape{1280, 720}, Shape{480, 720}),

@@ -132,6 +132,22 @@ TEST_F(Looks, ATextOrFrameCutByTheEdgeIsOffscreen) {
     EXPECT_THAT(mine[1], HasSubstr("frame at -30,30"));
 }
 
+// A notice's bar and its words rise from under the screen's lower edge: cut there on purpose, but not at their sides.
+TEST_F(Looks, WhatSlidesThroughTheScreensLowerEdgeIsOffscreenOnlyPastASide) {
+    const auto bar = [](bool sliding, int left) {
+        return [=](Graphics& g) {
+            const MediaDiagnostics::SlidingScope rising(sliding);
+            DrawBox2(g, left, 228, 200, 246);
+            g.DrawString("Hina is now Lv2!", left + 4, 234);
+        };
+    };
+    EXPECT_THAT(Mine(Look(bar(true, 40)).offscreen), IsEmpty());
+    EXPECT_THAT(Mine(Look(bar(false, 40)).offscreen),
+                ElementsAre("\"Hina is now Lv2!\"", HasSubstr("frame at 120,684")));
+    EXPECT_THAT(Mine(Look(bar(true, -10)).offscreen),
+                ElementsAre("\"Hina is now Lv2!\"", HasSubstr("frame at -30,684")));
+}
+
 // The pictures of digits are cells with a clear row under the digits' shadow: a digit whose cell ends on the last row
 // of its bar stays inside it, one whose shadow does touches the bar's edge.
 // A number that the layout sets there says so, and is not counted.

@@ -10,6 +10,7 @@
 #include "game/state/user_data.h"
 #include "game/tournament/tournament_manager.h"
 #include "game/tournament/tournament_player.h"
+#include "lab/play/looks.h"
 #include "support/easel_test.h"
 
 namespace brix::game {
@@ -282,6 +283,40 @@ TEST_F(FightTest, EveryActionOfEveryFighterHasItsPictureOnBothSides) {
     });
     EXPECT_EQ(driver.ErrorCount(), 0);
 }
+
+// The opponents' hit count hops up under their first fighter's name, which is taller in Japanese, and stays clear of
+// it all the way.
+class FightLooks : public test::EaselTest, public testing::WithParamInterface<const char*> {
+protected:
+    FightLooks() : EaselTest({.language = GetParam()}) {}
+    void TearDown() override { Scene::GetInstance().ChangeState(Scene::STATE_NONE); }
+};
+
+TEST_P(FightLooks, TheOpponentsHitCountHopsClearOfTheirName) {
+    constexpr int kTop = 60;
+    Scene& scene = Scene::GetInstance();
+    scene.ChangeState(Scene::STATE_START);
+    scene.ChangeState(Scene::STATE_FIGHT);
+    const auto opponent = std::ranges::find_if(
+        scene.bp_, [](const Ref<Fighter>& fighter) { return fighter->Is_enemyTeam() && fighter->teamIndex_ == 0; });
+    ASSERT_NE(opponent, scene.bp_.end());
+    (*opponent)->assist_[Fighter::ASSISTIDX_COMBO_NUM] = 13;
+    easel->draw = [&](Graphics& g) { scene.Draw(g, kTop); };
+    for (int count = 0; count <= 8; ++count) {
+        (*opponent)->assist_[Fighter::ASSISTIDX_COMBO_CNT] = count;
+        lab::looks::Begin();
+        driver.Step(1);
+        MediaDiagnostics::TakeMarks();
+        driver.Step(1);
+        const lab::looks::Findings found =
+            lab::looks::Inspect(MediaDiagnostics::TakeMarks(), 1280, 720, std::string(GetParam()) == "ja");
+        for (const std::string& overlap : found.overlaps) {
+            EXPECT_EQ(overlap.find("name_logo"), std::string::npos) << "hop " << count << ": " << overlap;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FightLooks, testing::Values("en", "ja"));
 
 }  // namespace
 }  // namespace brix::game

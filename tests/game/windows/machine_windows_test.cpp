@@ -24,6 +24,8 @@
 #include "game/windows/widgets/machine_figures.h"
 #include "ids/events.h"
 #include "ids/sound.h"
+#include "lab/play/looks.h"
+#include "lab/play/staged_game.h"
 #include "support/easel_test.h"
 #include "support/game_test.h"
 
@@ -478,6 +480,62 @@ TEST_F(PopularityTable, AGendersNameStaysInTheMiddleOfItsTagClearOfBothEnds) {
         EXPECT_GE(leftRoom, 2) << tag;
         EXPECT_GE(rightRoom, 2) << tag;
         EXPECT_LE(std::abs(leftRoom - rightRoom), 1) << tag;
+    }
+}
+
+// A chosen crane shows its prize in a balloon, which covered the start of the row above, or the names' heading over
+// the first row.
+class CranePrizeLooks : public test::GameTest {
+protected:
+    void SetUp() override {
+        StartNewGame();
+        lab::StageGame(driver, {.guests = 0});
+        App().ExecEventOnce(EVENT_INIT_GAME_SETUP);  // The talk that the settings open with, once.
+        DismissWindows();
+    }
+
+    // The words under the balloon of one whole frame.
+    std::vector<std::string> WordsUnderTheBalloon(bool& shown) {
+        lab::looks::Begin();
+        driver.Step(1);
+        MediaDiagnostics::TakeMarks();
+        driver.Step(1);
+        const std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
+        std::vector<std::string> covered;
+        shown = false;
+        for (const auto& balloon : marks) {
+            if (balloon.what.ToUtf8().find("fukidashi_back") == std::string::npos) continue;
+            shown = true;
+            for (const auto& text : marks) {
+                const RectangleF& a = balloon.box;
+                const RectangleF& b = text.box;
+                if (text.kind == MediaDiagnostics::Mark::Kind::Text &&
+                    std::min(a.right, b.right) > std::max(a.left, b.left) &&
+                    std::min(a.bottom, b.bottom) > std::max(a.top, b.top)) {
+                    covered.push_back(text.what.ToUtf8());
+                }
+            }
+        }
+        return covered;
+    }
+};
+
+TEST_F(CranePrizeLooks, TheChosenCranesPrizeHidesNoWordOfEitherList) {
+    for (const int kind : {TYPE_INFO_GAMEMACHINE_SETUP, TYPE_INFO_GAMEMACHINE_NEW}) {
+        const Ref<SubForm> list = Open(MakeRef<SubForm>(kind));
+        if (kind == TYPE_INFO_GAMEMACHINE_NEW) Press({kRight, kRight, kRight});
+        int balloons = 0;
+        for (int row = 0; row < 60 && balloons < 3; ++row) {
+            bool shown = false;
+            std::string covered;
+            for (const std::string& word : WordsUnderTheBalloon(shown)) covered += word + "; ";
+            EXPECT_EQ(covered, "") << kind << ", row " << list->select_;
+            balloons += shown;
+            Press({kDown});
+        }
+        EXPECT_EQ(balloons, 3) << kind;
+        list->Pop();
+        driver.Step(3);
     }
 }
 

@@ -26,6 +26,7 @@ struct Shown {
     bool scenery;
     int form;
     int first, last;  // The order of its first and last copy: outlines and shadows draw a text more than once.
+    bool sliding;     // Every copy slides through the top or bottom of its clip.
 };
 
 float Width(const RectangleF& r) {
@@ -76,12 +77,13 @@ std::vector<Shown> Texts(const std::vector<Mark>& marks) {
                    Height(common) >= Height(mark.shown) / 2;
         });
         if (copy == texts.end()) {
-            texts.push_back({mark.shown, what, mark.scenery, mark.form, order, order});
+            texts.push_back({mark.shown, what, mark.scenery, mark.form, order, order, mark.sliding});
             continue;
         }
         copy->box = {std::min(copy->box.left, mark.shown.left), std::min(copy->box.top, mark.shown.top),
                      std::max(copy->box.right, mark.shown.right), std::max(copy->box.bottom, mark.shown.bottom)};
         copy->last = order;
+        copy->sliding = copy->sliding && mark.sliding;
     }
     return texts;
 }
@@ -302,13 +304,20 @@ Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool
     const float viewPixel = std::min(width, height) / kViewHeight;
     FindNumbersOutOfPlace(marks, viewPixel, findings.overlaps);
 
+    // What slides through the top or bottom of its clip where that lies on the screen's edge, as a bar that rises
+    // from under it, is cut there on purpose, but still not at its sides.
+    const auto unlessSliding = [&](RectangleF box, bool sliding) {
+        return sliding ? RectangleF{box.left, std::max(box.top, 0.0f), box.right, std::min(box.bottom, height)} : box;
+    };
     for (const Shown& text : texts) {
-        if (!text.scenery && !Contains(screen, text.box)) findings.offscreen.push_back(Quoted(text.what));
+        if (!text.scenery && !Contains(screen, unlessSliding(text.box, text.sliding)))
+            findings.offscreen.push_back(Quoted(text.what));
     }
     const RectangleF outlined{-viewPixel, -viewPixel, width + viewPixel, height + viewPixel};
     for (const Mark& mark : marks) {
         // Pictures have margins, and backdrops and scenery may run past the edge; frames may not.
-        if (mark.kind == Kind::Frame && IsVisible(Common(mark.shown, screen)) && !Contains(outlined, mark.shown)) {
+        if (mark.kind == Kind::Frame && IsVisible(Common(mark.shown, screen)) &&
+            !Contains(outlined, unlessSliding(mark.shown, mark.sliding))) {
             findings.offscreen.push_back("frame at " + Place(mark.box));
         }
         if (japanese && mark.kind == Kind::Text && IsVisible(Common(mark.shown, screen))) {

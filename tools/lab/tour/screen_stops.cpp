@@ -261,6 +261,21 @@ void VisitHint(Visit& visit) {
     hint->ChangeState(TutorialData::STATE_DISP);
     hint->paramI_[TutorialData::PARAMI_STATECNT] = TutorialData::TUTORIAL_POPUP_MOVETIME;
     visit.Shoot("shown");
+
+    // Above a picked machine's bar, and behind a window as tall as the view.
+    const Ref<GameMachine> machine = MachinePlayed(GameData::PLAYHOW_GAMEPLAY);
+    GameForm::GetInstance().ChangeState(GameForm::STATE_CHASE_TENANT);
+    Camera::GetInstance().subGameMachine_ = machine;
+    visit.Wait(60);
+    // Picked, as by a click on its tile, with no cursor about to pick what lies under it instead.
+    Camera::GetInstance().flg_disp = false;
+    Camera::GetInstance().subGameMachine_ = machine;
+    visit.Wait(10);
+    visit.Shoot("over-bar");
+    visit.Open(TYPE_INFO_GAMEMACHINE_SETUP);
+    visit.Shoot("under-window");
+    DiscardWindows(visit.driver);
+
     hint->ChangeState(TutorialData::STATE_DISAPPEAR);
     hint->paramI_[TutorialData::PARAMI_STATECNT] = 2;
     visit.Shoot("leaving");

@@ -1,7 +1,7 @@
 #include "game/windows/machines/difficulty_windows.h"
 
+#include "framework/base/point.h"
 #include "framework/graphics/graphics.h"
-#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/icons.h"
@@ -38,6 +38,7 @@ constexpr int kSettings = GameMachine::kDifficultySettings;
 constexpr int kCentre = Graphics::ANCHOR_CENTER;
 constexpr int kRight = Graphics::ANCHOR_RIGHT;
 constexpr ListCursor kList{.top = 85, .barTop = 75, .barHeight = 131};
+constexpr Point kNameHeading(30, 60);
 // The class icons of video, medal and crane games.
 constexpr Table kTypeIcons = {1, 4, 0};
 
@@ -184,16 +185,15 @@ void DifficultyListWindow::Draw(SubForm& window, Graphics& g) {
     const Ref<GameData> game = chosen.Get_gameData();
     DrawWindow(g, 220, 189, 0, LT("設定の変更"));
     DrawBox(g, 17, 64, 219, 195);
-    DrawLabel(g, "名前", 30, 60);
+    DrawLabel(g, "名前", kNameHeading.X, kNameHeading.Y);
     Draw_img_rtStr02(g, 161, 61);
     kList.Draw(window, g, machines_.Size(), [&](int index, int y) {
         DrawMachineRow(g, y, *machines_[index]);
         if (index != window.select_) return;
         DrawRowArrows(window, g, y + 8);
         if (game->playHow_ == GameData::PLAYHOW_UFO) {
-            // The prize's badge rides above the chosen row, over whatever lies there: the heading, for the first row.
-            const MediaDiagnostics::PassingScope inFront;
-            Draw_ufoItemInfo(g, 13, y - 21, AppData::GetInstance().itemData_[chosen.GetUfoItem()]);
+            Draw_chosenCranePrize(g, kNameHeading.X, kNameHeading.Y,
+                                  AppData::GetInstance().itemData_[chosen.GetUfoItem()]);
         }
     });
     g.DrawLine(20, 182, 215, 182, 1, Color(245, 244, 186));

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "framework/graphics/graphics.h"
-#include "framework/media/media_diagnostics.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/marks.h"
@@ -44,6 +43,8 @@ struct PageInfo {
 };
 
 constexpr int kAnyGame = -1;
+// Of the names' heading.
+constexpr int kNameX = 26, kHeadingY = 70;
 // Named in full: clang-tidy's parser takes a name from `using enum` here for a function.
 constexpr Table<PageInfo, MachineListWindow::PAGE_COUNT> kPages = {{
     {kAnyGame, "ｹﾞｰﾑ機一覧 <0>/<1>", ""},
@@ -60,8 +61,8 @@ void ShowOnFloor(const Ref<GameMachine>& machine) {
 }
 
 void DrawHeadings(Graphics& g, int page) {
-    constexpr int kY = 70;
-    DrawLabel(g, "名前", 26, kY);
+    constexpr int kY = kHeadingY;
+    DrawLabel(g, "名前", kNameX, kY);
     Draw_img_rtStr02(g, 130, kY + 1);
     if (page == MEDAL) {
         DrawLabel(g, "払い出し", 172, kY);
@@ -143,9 +144,7 @@ void MachineListWindow::Draw(SubForm& window, Graphics& g) {
         const GameMachine& machine = *machines[index];
         DrawMachine(g, y, machine, page);
         if (index == window.select_ && machine.Get_gameData()->playHow_ == GameData::PLAYHOW_UFO) {
-            // The prize's badge rides above the chosen row, over whatever lies there: the headings, for the first row.
-            const MediaDiagnostics::PassingScope inFront;
-            Draw_ufoItemInfo(g, 13, y - 21, AppData::GetInstance().itemData_[machine.GetUfoItem()]);
+            Draw_chosenCranePrize(g, kNameX, kHeadingY, AppData::GetInstance().itemData_[machine.GetUfoItem()]);
         }
     });
     if (machines.IsEmpty()) DrawLabel(g, kPages[page].whenEmpty, 120, 97, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);

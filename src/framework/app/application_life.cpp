@@ -213,13 +213,12 @@ void IApplication::Terminate() {
     ClockTime::Destroy();
 }
 
-// A damaged installation is for the player to mend, in their own language; of other errors the player reads the
-// game's words, and the support the error's own in the log.
+// A damaged installation is for the player to mend, in their own language; other errors are for the support.
 String IApplication::DescribeForPlayer(const std::exception& e) {
     const DamagedFileException* damaged = DamagedFileException::Find(e);
     return damaged ? Language::LT("ゲームのファイルが壊れています。<br><0><br>ゲームをインストールし直してください。",
                                   damaged->File())
-                   : FileFailure::ReasonForPlayer(e);
+                   : Describe(e);
 }
 
 namespace {

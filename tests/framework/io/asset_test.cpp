@@ -1,15 +1,12 @@
-#include <cerrno>
 #include <functional>
 
 #include "engine/bitmap.h"
-#include "engine/files.h"
 #include "engine/prompts.h"
 #include "framework/app/application.h"
 #include "framework/base/exceptions.h"
 #include "framework/i18n/language.h"
 #include "framework/io/asset_reader.h"
 #include "framework/io/encrypter.h"
-#include "framework/io/file_failure.h"
 #include "framework/io/io_fixture.h"
 #include "framework/io/jar_inflater.h"
 #include "framework/io/stream_util.h"
@@ -162,14 +159,6 @@ TEST_F(Assets, ADamagedArchiveOfTheInstallationIsRefusedByItsName) {
                                    file));
         }
     }
-}
-
-// Any other error reaches the player's box in the game's words, never with its class or its own English.
-TEST_F(Assets, AnErrorOfNoDamagedFileIsToldInTheGamesWords) {
-    const engine::FileError full("write", "/no/such/place/rs/0001", ENOSPC);
-    EXPECT_EQ(IApplication::DescribeForPlayer(full), FileFailure::ReasonForPlayer(full));
-    EXPECT_EQ(IApplication::DescribeForPlayer(NullReferenceException("a null Ref")),
-              Language::LT("ゲームの中でエラーが起きました。"));
 }
 
 // The game goes on without the picture, and the player hears of the damage once. The picture is not decoded again at

@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -202,7 +203,8 @@ std::vector<T> ToList(const toml::array& array) {
     return list;
 }
 
-Settings::Value ToValue(const toml::node& node, const std::string& key, const std::string& path) {
+// Nothing for a value of no type that the game reads: a fraction, a date, a list of mixed or other values.
+std::optional<Settings::Value> ToValue(const toml::node& node) {
     if (const auto* flag = node.as_boolean()) return flag->get();
     if (const auto* number = node.as_integer()) return number->get();
     if (const auto* text = node.as_string()) return text->get();
@@ -210,7 +212,7 @@ Settings::Value ToValue(const toml::node& node, const std::string& key, const st
         if (array->is_homogeneous<std::int64_t>()) return ToList<std::int64_t>(*array);
         if (array->empty() || array->is_homogeneous<std::string>()) return ToList<std::string>(*array);
     }
-    RefuseAtSource(path, node.source(), Kind::NoKindOfValue, {key});
+    return std::nullopt;
 }
 
 // Each integer of a scrambling key gives four bytes of it, so a larger one would lose its upper bits unseen.
@@ -226,23 +228,35 @@ void CheckKeyTable(const toml::node& node, const std::string& key, const std::st
     }
 }
 
-// Each value with the line that gave it, and the line of each table.
+// Each value with the line that gave it, and the line of each table and list of tables.
 struct Flattened {
     std::map<std::string, Settings::Value> values;
+    std::set<std::string> unusable;
     std::map<std::string, std::uint32_t> lines;
     std::map<std::string, std::uint32_t> tables;
+    std::map<std::string, std::uint32_t> lists;
 };
 
+// A list of tables is a value that the game cannot read, and what it holds is not looked at.
 void Flatten(const toml::table& table, const std::string& prefix, const std::string& path, Flattened& settings) {
     for (const auto& [name, node] : table) {
         const std::string key = prefix + std::string(name.str());
+        const std::uint32_t line = node.source().begin.line;
         if (const auto* section = node.as_table()) {
-            settings.tables[key] = section->source().begin.line;
+            settings.tables[key] = line;
             Flatten(*section, key + ".", path, settings);
+        } else if (node.is_array_of_tables()) {
+            settings.lists[key] = line;
+            settings.unusable.insert(key);
+            settings.lines[key] = line;
         } else {
             CheckKeyTable(node, key, path);
-            settings.values[key] = ToValue(node, key, path);
-            settings.lines[key] = node.source().begin.line;
+            if (auto value = ToValue(node)) {
+                settings.values[key] = std::move(*value);
+            } else {
+                settings.unusable.insert(key);
+            }
+            settings.lines[key] = line;
         }
     }
 }
@@ -267,21 +281,17 @@ std::string ReadSettingsFile(const std::string& path) {
 }
 
 // Control characters as a text of the file would escape them: a NUL would end the message, others garble a terminal.
-// A text longer than any real setting is cut short, at the start of a letter.
+// A text longer than any real setting is cut short, at the start of a letter, however many escapes it took.
 std::string Shown(std::string_view text) {
     constexpr std::size_t MOST_SHOWN = 160;
-    const bool cut = text.size() > MOST_SHOWN;
-    if (cut) {
-        std::size_t end = MOST_SHOWN;
-        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-        text = text.substr(0, end);
-    }
     std::string shown;
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
+        const bool beginsLetter = (byte & 0xC0) != 0x80;
+        if (beginsLetter && shown.size() >= MOST_SHOWN) return shown + "...";
         shown += byte < 0x20 || byte == 0x7F ? Escaped(byte) : std::string(1, c);
     }
-    return cut ? shown + "..." : shown;
+    return shown;
 }
 
 // The edits that turn one name into the other.
@@ -309,15 +319,53 @@ std::string_view TableOf(std::string_view key) {
 
 // A key without its table, such as "service", is near the key that has it, "hosts.service". A name far longer than
 // any known one is as far from each of them whatever its end.
-std::string_view Nearest(std::string_view name, std::span<const std::string_view> known) {
+std::size_t Remoteness(std::string_view name, std::string_view known) {
     constexpr std::size_t MOST_COMPARED = 64;
-    if (known.empty()) return {};
     name = name.substr(0, MOST_COMPARED);
-    const auto distance = [name](std::string_view other) {
-        return std::min(Distance(name, other), Distance(name, LastPart(other)) + 1);
-    };
-    return *std::ranges::min_element(known, {}, distance);
+    return std::min(Distance(name, known), Distance(name, LastPart(known)) + 1);
 }
+
+std::string_view Nearest(std::string_view name, std::span<const std::string_view> known) {
+    if (known.empty()) return {};
+    return *std::ranges::min_element(known, {}, [name](std::string_view other) { return Remoteness(name, other); });
+}
+
+// The settings that the game reads, and the tables that hold them.
+class KnownNames {
+public:
+    explicit KnownNames(std::span<const std::string_view> keys) : keys_(keys) {
+        // The tables that hold a known one are known already.
+        for (const std::string_view key : keys) {
+            for (std::string_view table = TableOf(key); !IsTable(table); table = TableOf(table)) {
+                tables_.push_back(table);
+            }
+        }
+    }
+
+    bool IsKey(std::string_view name) const { return std::ranges::find(keys_, name) != keys_.end(); }
+    // The top level is a table too.
+    bool IsTable(std::string_view name) const {
+        return name.empty() || std::ranges::find(tables_, name) != tables_.end();
+    }
+    // The outermost table of `table` that the game does not know: "host" of "host.a.b". Empty when it knows them all.
+    std::string_view FirstUnknownTable(std::string_view table) const {
+        std::string_view unknown;
+        for (; !IsTable(table); table = TableOf(table)) unknown = table;
+        return unknown;
+    }
+    // The known setting nearest to `name`, or the table, in brackets, when one is nearer: "hostz" is near "[hosts]".
+    std::string NearestSetting(std::string_view name) const {
+        const std::string_view key = Nearest(name, keys_);
+        const std::string_view table = Nearest(name, tables_);
+        if (table.empty() || Remoteness(name, key) <= Remoteness(name, table)) return std::string(key);
+        return "[" + std::string(table) + "]";
+    }
+    std::string NearestTable(std::string_view name) const { return std::string(Nearest(name, tables_)); }
+
+private:
+    std::span<const std::string_view> keys_;
+    std::vector<std::string_view> tables_;
+};
 
 std::vector<std::string> ShownAll(const std::vector<std::string>& texts) {
     std::vector<std::string> shown;
@@ -338,12 +386,13 @@ const char* SettingsError::EnglishWords(Kind kind) {
         case Kind::FileTooLarge: return "the file is larger than <0> KiB, which no settings file needs";
         case Kind::Unreadable: return "the settings cannot be read from column <0> on";
         case Kind::Damaged: return "the file is damaged";
-        case Kind::NoKindOfValue:
-            return "<0> must be true or false, a whole number, a text, or a list of numbers or texts";
         case Kind::KeyIntegerTooLarge:
             return "<0> holds <1>, but each of its integers gives four bytes: from -2147483648 to 4294967295";
         case Kind::UnknownSetting: return "the game knows no setting <0>; the nearest it knows is <1>";
         case Kind::UnknownTable: return "the game knows no table [<0>]; the nearest it knows is [<1>]";
+        case Kind::TableNotSetting: return "<0> is a table, not a setting: its settings go below a line [<0>]";
+        case Kind::SettingNotTable: return "<0> is a setting, not a table: it holds one value, not settings of its own";
+        case Kind::ListOfTables: return "<0> is a list of tables, where the game reads one table, [<0>]";
         case Kind::NoAdNetwork: return "the setting <0> is for a phone's adverts, which the desktop cannot show";
         case Kind::NotBool: return "the setting <0> must be true or false";
         case Kind::NotWholeNumber: return "the setting <0> must be a whole number";
@@ -427,12 +476,18 @@ void Settings::Load(const std::string& path) {
         throw SettingsError(Kind::Damaged, path, 0, {});
     }
     for (auto& [key, value] : read.values) Set(key, std::move(value));
+    for (const std::string& key : read.unusable) {
+        values_.erase(key);
+        unusable_.insert(key);
+    }
     for (const auto& [key, line] : read.lines) places_[key] = {path, line};
     for (const auto& [table, line] : read.tables) tables_[table] = {path, line};
+    for (const auto& [table, line] : read.lists) lists_[table] = {path, line};
 }
 
 void Settings::Set(const std::string& key, Value value) {
     values_[key] = std::move(value);
+    unusable_.erase(key);
     places_.erase(key);
 }
 
@@ -445,44 +500,57 @@ void Settings::Refuse(const std::string& key, Kind kind, const std::vector<std::
 }
 
 void Settings::RefuseUnknown(std::span<const std::string_view> known) const {
-    std::vector<std::string_view> knownTables;
-    for (const std::string_view key : known) {
-        for (std::string_view table = TableOf(key); !table.empty(); table = TableOf(table)) {
-            if (std::ranges::find(knownTables, table) == knownTables.end()) knownTables.push_back(table);
-        }
-    }
-    const auto isKnownTable = [&](std::string_view table) {
-        return table.empty() || std::ranges::find(knownTables, table) != knownTables.end();
-    };
+    const KnownNames names(known);
     std::optional<SettingsError> first;
-    const auto consider = [&](Kind kind, const std::string& name, const Place& where, std::string_view nearest) {
+    const auto consider = [&](Kind kind, std::string_view name, const Place& where,
+                              std::vector<std::string> more = {}) {
         // A key that the program set has no line, and comes after those of the file.
         const auto order = [](const SettingsError& error) { return error.Line() == 0 ? UINT32_MAX : error.Line(); };
-        SettingsError error(kind, where.path, where.line, {name, std::string(nearest)});
+        more.insert(more.begin(), std::string(name));
+        SettingsError error(kind, where.path, where.line, std::move(more));
         if (!first || order(error) < order(*first)) first = std::move(error);
     };
-    for (const auto& [key, value] : values_) {
-        if (std::ranges::find(known, key) != known.end()) continue;
-        const auto place = places_.find(key);
-        const Place where = place == places_.end() ? Place{"", 0} : place->second;
-        const std::string table(TableOf(key));
-        if (isKnownTable(table)) {
-            consider(Kind::UnknownSetting, key, where, Nearest(key, known));
+    const auto placeOf = [](const std::map<std::string, Place>& places, std::string_view name, const Place& otherwise) {
+        const auto place = places.find(std::string(name));
+        return place == places.end() ? otherwise : place->second;
+    };
+    // Answers whether the name is in, or is itself, a table that the game does not know.
+    const auto considerTable = [&](std::string_view table, const Place& where) {
+        const std::string_view unknown = names.FirstUnknownTable(table);
+        if (unknown.empty()) return false;
+        const Place opened = placeOf(tables_, unknown, placeOf(lists_, unknown, where));
+        if (names.IsKey(unknown)) {
+            consider(Kind::SettingNotTable, unknown, opened);
         } else {
-            const auto opened = tables_.find(table);
-            consider(Kind::UnknownTable, table, opened == tables_.end() ? where : opened->second,
-                     Nearest(table, knownTables));
+            consider(Kind::UnknownTable, unknown, opened, {names.NearestTable(unknown)});
         }
+        return true;
+    };
+    const auto considerSetting = [&](const std::string& key) {
+        const Place where = placeOf(places_, key, {"", 0});
+        if (names.IsKey(key) || considerTable(TableOf(key), where)) return;
+        if (names.IsTable(key)) {
+            consider(Kind::TableNotSetting, key, where);
+        } else {
+            consider(Kind::UnknownSetting, key, where, {names.NearestSetting(key)});
+        }
+    };
+    for (const auto& [key, value] : values_) considerSetting(key);
+    for (const std::string& key : unusable_) {
+        if (!lists_.contains(key)) considerSetting(key);
     }
-    // A table that holds nothing has no key to show it by.
-    for (const auto& [table, where] : tables_) {
-        if (!isKnownTable(table)) consider(Kind::UnknownTable, table, where, Nearest(table, knownTables));
+    // A table that holds nothing has no key to show it by. A list of tables in place of a setting is refused when the
+    // setting is read, as any value of the wrong type.
+    for (const auto& [table, where] : tables_) considerTable(table, where);
+    for (const auto& [list, where] : lists_) {
+        if (!names.IsKey(list) && !considerTable(list, where)) consider(Kind::ListOfTables, list, where);
     }
     if (first) throw *first;
 }
 
 template <typename T>
 T Settings::Find(const std::string& key, const T& fallback, Kind expected) const {
+    if (unusable_.contains(key)) Refuse(key, expected);
     const auto entry = values_.find(key);
     if (entry == values_.end()) return fallback;
     if (const T* value = std::get_if<T>(&entry->second)) return *value;

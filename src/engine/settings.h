@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,12 +29,15 @@ public:
         FileTooLarge,
         Unreadable,
         Damaged,
-        NoKindOfValue,
         KeyIntegerTooLarge,
-        // A setting or table that the game does not know, the nearest that it knows after it; or one that it cannot
-        // use here.
+        // A setting or table that the game does not know, the nearest that it knows after it; a table where a setting
+        // belongs, or the other way round; a list of tables where the game reads one; or a setting that it cannot use
+        // here.
         UnknownSetting,
         UnknownTable,
+        TableNotSetting,
+        SettingNotTable,
+        ListOfTables,
         NoAdNetwork,
         // A setting that holds the wrong kind of value.
         NotBool,
@@ -96,21 +100,25 @@ public:
     // Back to empty, for a run that follows another in the same process.
     void Clear() {
         values_.clear();
+        unusable_.clear();
         places_.clear();
         tables_.clear();
+        lists_.clear();
     }
 
-    bool Has(const std::string& key) const { return values_.contains(key); }
+    bool Has(const std::string& key) const { return values_.contains(key) || unusable_.contains(key); }
 
     // Throws SettingsError at the place where the file gave the key, which stands for "<0>" in the kind's words and the
     // details for "<1>" on: "settings.toml:3: the setting hosts.service must begin with...".
     [[noreturn]] void Refuse(const std::string& key, SettingsError::Kind kind,
                              const std::vector<std::string>& details = {}) const;
-    // Throws SettingsError for the setting or table that comes first in the file and is none of `known` (dotted keys),
-    // naming the known one nearest to it.
+    // Throws SettingsError for the setting or table that comes first in the file and is none of `known` (dotted keys)
+    // or of their tables, naming the known one nearest to it; or that is a table of `known` where a setting stands, or
+    // the other way round.
     void RefuseUnknown(std::span<const std::string_view> known) const;
 
-    // Each throws SettingsError when the key holds another type. An empty list is a list of either kind.
+    // Each throws SettingsError when the key holds another type, or one of none of the types above (a fraction, a
+    // date, a list of tables). An empty list is a list of either kind.
     bool GetBool(const std::string& key, bool fallback = false) const;
     std::int64_t GetInt(const std::string& key, std::int64_t fallback = 0) const;
     std::string GetString(const std::string& key, const std::string& fallback = {}) const;
@@ -127,8 +135,10 @@ private:
     };
 
     std::map<std::string, Value> values_;
+    std::set<std::string> unusable_;       // keys that a file gave a value of no type above
     std::map<std::string, Place> places_;  // for each key read from a file
     std::map<std::string, Place> tables_;  // for each table that a file opened, by its dotted name
+    std::map<std::string, Place> lists_;   // for each list of tables, [[name]], which is also unusable
 };
 
 }  // namespace brix::engine

@@ -242,10 +242,17 @@ TEST(Settings, ReadsSectionsAndSaysWhatIsWrong) {
     EXPECT_THAT(settings.GetInts("hosts.key"), ElementsAre(1, -2));
     EXPECT_THAT([&] { settings.GetInt("hosts.service"); }, ThrowsMessage<Error>(HasSubstr("hosts.service")));
 
-    for (const char* text : {"a = 1\nb = \n", "a = 1\nb = [1, 'x']\n"}) {
-        files::WriteText(path, text);
-        EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr("settings.toml:2: ")));
-    }
+    files::WriteText(path, "a = 1\nb = \n");
+    EXPECT_THAT([&] { settings.Load(path); }, ThrowsMessage<Error>(HasSubstr("settings.toml:2: ")));
+    // A value of no type that the game reads is refused where it is read, as one of the wrong type is, so that a
+    // misspelt key is told first.
+    files::WriteText(path, "a = 1\nb = [1, 'x']\nc = 1.5\nd = [{ e = 1 }]\n");
+    settings.Load(path);
+    EXPECT_TRUE(settings.Has("b"));
+    EXPECT_THAT([&] { settings.GetInts("b"); },
+                ThrowsMessage<Error>(HasSubstr("settings.toml:2: the setting b must be a list of whole numbers")));
+    EXPECT_THAT([&] { settings.GetString("c"); }, ThrowsMessage<Error>(HasSubstr(":3: the setting c must be a text")));
+    EXPECT_THAT([&] { settings.GetStrings("d"); }, ThrowsMessage<Error>(HasSubstr(":4: the setting d must be a list")));
     // Headers that the parser took for granted could not be written, and stopped the program; letters beyond ASCII
     // where the parser looks for spaces led it astray, also past a quote inside a number, which the parser reads on
     // through. Texts and comments may hold any.

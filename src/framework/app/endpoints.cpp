@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/ad_network.h"
+#include "engine/charset.h"
 #include "engine/settings.h"
 
 namespace brix {
@@ -53,18 +54,21 @@ bool IsPathPart(std::string_view part) {
         part, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || MARKS.find(c) != MARKS.npos; });
 }
 
-// A character that can be seen in quotes, and any other by its number.
-std::string CharacterName(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte > ' ' && byte < 0x7F) return std::string("\"") + c + "\"";
-    char name[8];
-    std::snprintf(name, sizeof(name), "U+%04X", byte);
+// The character that begins `text`: in quotes when it can be seen, else by its number.
+std::string CharacterName(std::string_view text) {
+    const auto byte = static_cast<unsigned char>(text[0]);
+    if (byte > ' ' && byte < 0x7F) return std::string("\"") + text[0] + "\"";
+    const std::u16string units = engine::Utf8ToUtf16(text.substr(0, 4));
+    std::u16string_view rest = units;
+    char name[16];
+    std::snprintf(name, sizeof(name), "U+%04X", static_cast<unsigned>(engine::TakeCodePoint(rest)));
     return name;
 }
 
 [[noreturn]] void RefuseCharacter(const std::string& key, const std::string& address, std::string_view part,
                                   bool (*allowed)(char)) {
-    Refuse(key, Kind::NoAddressCharacter, {address, CharacterName(*std::ranges::find_if_not(part, allowed))});
+    const auto wrong = std::ranges::find_if_not(part, allowed);
+    Refuse(key, Kind::NoAddressCharacter, {address, CharacterName(part.substr(wrong - part.begin()))});
 }
 
 // "https://host[:port][/path]", also with "http://", which the requests turn into "https://". A page may have a query

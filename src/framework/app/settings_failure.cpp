@@ -13,13 +13,16 @@ const char* Wording(engine::SettingsError::Kind kind) {
         case Kind::FileTooLarge: return "ファイルが <0> KiB より大きく、設定ファイルにしては大きすぎます。";
         case Kind::Unreadable: return "この行の <0> 文字目から先が、設定として読めません。";
         case Kind::Damaged: return "ファイルが壊れています。";
-        case Kind::NoKindOfValue:
-            return "<0> は true か false、整数、テキスト、数かテキストのリストのどれかにしてください。";
         case Kind::KeyIntegerTooLarge:
             return "<0> に <1> がありますが、整数はどれも 4 バイトになるので、-2147483648 から 4294967295 "
                    "までにしてください。";
         case Kind::UnknownSetting: return "設定 <0> はありません。いちばん近いのは <1> です。";
         case Kind::UnknownTable: return "テーブル [<0>] はありません。いちばん近いのは [<1>] です。";
+        case Kind::TableNotSetting:
+            return "<0> はテーブルで、設定ではありません。その設定は [<0>] の行の下に書きます。";
+        case Kind::SettingNotTable: return "<0> は設定で、テーブルではありません。値を一つだけ持ちます。";
+        case Kind::ListOfTables:
+            return "<0> がテーブルのリストになっていますが、ゲームが読むのはテーブル [<0>] 一つです。";
         case Kind::NoAdNetwork:
             return "設定 <0> はスマートフォンの広告のためのもので、デスクトップでは表示できません。";
         case Kind::NotBool: return "設定 <0> は true か false にしてください。";

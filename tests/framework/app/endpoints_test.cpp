@@ -16,7 +16,10 @@
 namespace brix {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Lt;
+using testing::SizeIs;
 
 class EndpointSettings : public testing::Test {
 protected:
@@ -45,6 +48,9 @@ TEST_F(EndpointSettings, ASettingThatCannotWorkIsRefusedWithItsLine) {
         {"[keys]\nrecord = []\n",
          "settings.toml:2: the setting keys.record must be a list of eleven integers, not of 0"},
         {"[keys]\nrecord = ['a']\n", "settings.toml:2: the setting keys.record must be a list of whole numbers"},
+        {"[keys]\nrecord = [1, 'a']\n", "settings.toml:2: the setting keys.record must be a list of whole numbers"},
+        {"[hosts]\nservice = 1.5\n", "settings.toml:2: the setting hosts.service must be a text in quotes"},
+        {"[hosts]\nhttps = [{ a = 1 }]\n", "settings.toml:2: the setting hosts.https must be a list of texts"},
         {"[hosts]\nservice = 'ftp://example.org'\n", "settings.toml:2: the setting hosts.service must begin with"},
         {"[hosts]\nservice = 'example.org'\n", "settings.toml:2: the setting hosts.service must begin with"},
         {"[hosts]\nservice = 'https://'\n", "settings.toml:2: the setting hosts.service names no host"},
@@ -56,6 +62,8 @@ TEST_F(EndpointSettings, ASettingThatCannotWorkIsRefusedWithItsLine) {
          "the setting hosts.service has a character that an address cannot hold, U+0000: \"https://x.org\\u0000/a\""},
         {"[hosts]\nservice = \"https://x.org/a\\u001B[2J\"\n", "U+001B: \"https://x.org/a\\u001B[2J\""},
         {"[hosts]\nservice = 'https://x.org/a|b'\n", "cannot hold, \"|\": \"https://x.org/a|b\""},
+        // A letter beyond ASCII was named by its first byte.
+        {"[hosts]\nservice = 'https://ex\xC3\xA4mple.org'\n", "cannot hold, U+00E4: \"https://ex\xC3\xA4mple.org\""},
         // A user and password are not a port, and are not repeated where the reason is shown.
         {"[hosts]\nservice = 'https://user:pw@x.org'\n",
          "settings.toml:2: the setting hosts.service names a user or a password, which the game never sends: "
@@ -98,7 +106,18 @@ TEST_F(EndpointSettings, ASettingOrTableThatTheGameDoesNotKnowIsRefusedWithTheNe
         {"service = 'https://x.org'\n",
          "settings.toml:1: the game knows no setting service; the nearest it knows is hosts.service"},
         {"host.service = 'https://x.org'\n", "settings.toml:1: the game knows no table [host]"},
-        {"[hosts.service]\nurl = 'https://x.org'\n", "settings.toml:1: the game knows no table [hosts.service]"},
+        // A bare table's name is nearest to the table, and a table's or a setting's name in the other's place is named
+        // for what it is. A list of tables is not a setting that holds the wrong kind of value.
+        {"hostz = 1\n", "settings.toml:1: the game knows no setting hostz; the nearest it knows is [hosts]"},
+        {"hosts = 'https://x.org'\n",
+         "settings.toml:1: hosts is a table, not a setting: its settings go below a line [hosts]"},
+        {"[hosts.service]\nurl = 'https://x.org'\n", "settings.toml:1: hosts.service is a setting, not a table"},
+        {"[hosts]\nservice = { url = 'https://x.org' }\n", "settings.toml:2: hosts.service is a setting, not a table"},
+        {"\n[[hosts]]\nservice = 'https://x.org'\n[[hosts]]\n",
+         "settings.toml:2: hosts is a list of tables, where the game reads one table, [hosts]"},
+        {"[[hostz]]\n", "settings.toml:1: the game knows no table [hostz]; the nearest it knows is [hosts]"},
+        // Told before the value, which no setting could hold anyway.
+        {"[hosts]\nservce = 1.5\n", "settings.toml:2: the game knows no setting hosts.servce; the nearest"},
         // A table that holds nothing, and the first mistake of the file rather than the first of the alphabet.
         {"[hosts]\ncommon = 'https://x.org'\n\n[stores]\n[adds]\n",
          "settings.toml:5: the game knows no table [adds]; the nearest it knows is [ads]"},
@@ -113,6 +132,10 @@ TEST_F(EndpointSettings, ASettingOrTableThatTheGameDoesNotKnowIsRefusedWithTheNe
     // Longer than any real setting, and shown cut short rather than filling the box.
     EXPECT_THAT([&] { Read(std::string(100'000, 'x') + " = 1\n"); },
                 ThrowsMessage<engine::Error>(HasSubstr("setting " + std::string(160, 'x') + "...; the nearest")));
+    std::string escapes;
+    for (int i = 0; i < 1000; ++i) escapes += "\\u0001";
+    EXPECT_THAT([&] { Read("[hosts]\nservice = \"https://x.org/" + escapes + "\"\n"); },
+                ThrowsMessage<engine::Error>(AllOf(HasSubstr("\\u0001...\""), SizeIs(Lt(400)))));
 }
 
 // The desktop has no ad network, so a unit only laid the screens out for a banner that never came.

@@ -3,7 +3,9 @@
 #include <new>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/charset.h"
 #include "engine/files.h"
 #include "framework/base/exceptions.h"
 #include "framework/i18n/language.h"
@@ -27,26 +29,38 @@ const char* Wording(engine::files::Obstacle::Kind kind) {
     return "読み書きできませんでした。<br><0>";
 }
 
-// A control character, such as a tab, would part the placeholders of a text or break its line.
+// A control character, such as a tab, would part the placeholders of a text or break its line, and a "<" would begin
+// a tag of the text that shows the path: each is written as %NN.
 String ShownPath(const String& text) {
     constexpr int kLongest = 44;
     constexpr int kHead = 16;
+    const std::u16string_view given = text.View();
+    const auto isHex = [](char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'); };
     std::u16string units;
-    for (const char16_t c : text.View()) {
+    std::vector<bool> cuttable;  // Whether "…" may stand before each unit: not inside a %NN nor a pair of surrogates.
+    for (std::size_t at = 0; at < given.size(); ++at) {
         constexpr std::u16string_view kDigits = u"0123456789ABCDEF";
-        if (c >= u' ') {
-            units += c;
-        } else {
+        const char16_t c = given[at];
+        const bool escaped = c < u' ' || c == u'<';
+        if (escaped) {
             units += {u'%', kDigits[c >> 4], kDigits[c & 0xF]};
+        } else {
+            units += c;
+        }
+        cuttable.push_back(!(c >= 0xDC00 && c <= 0xDFFF));
+        const bool givenEscape = c == u'%' && at + 2 < given.size() && isHex(given[at + 1]) && isHex(given[at + 2]);
+        if (escaped || givenEscape) cuttable.insert(cuttable.end(), 2, false);
+        if (givenEscape) {
+            units += given.substr(at + 1, 2);
+            at += 2;
         }
     }
     const String path(std::move(units));
     if (path.Length() <= kLongest) return path;
-    // Neither cut falls inside a pair of surrogates.
-    const auto isTrail = [&](int at) { return path[at] >= 0xDC00 && path[at] <= 0xDFFF; };
-    const int head = isTrail(kHead) ? kHead - 1 : kHead;
+    int head = kHead;
+    while (head > 0 && !cuttable[head]) --head;
     int tail = path.Length() - (kLongest - kHead - 1);
-    if (isTrail(tail)) ++tail;
+    while (tail < path.Length() && !cuttable[tail]) ++tail;
     return path.Substring(0, head) + "…" + path.Substring(tail);
 }
 
@@ -54,7 +68,8 @@ String DescribeForPlayer(const std::exception& error) {
     const auto* file = FindCause<engine::FileError>(error);
     if (!file) return nullptr;
     const auto [kind, path] = engine::files::FindObstacle(*file);
-    return Language::LT(Wording(kind), ShownPath(String(path)));
+    // The bytes of a path that are no text are shown as %NN.
+    return Language::LT(Wording(kind), ShownPath(String(engine::ShowableText(path))));
 }
 
 String ReasonForPlayer(const std::exception& error) {

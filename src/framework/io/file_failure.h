@@ -18,8 +18,8 @@ String ReasonForPlayer(const std::exception& error);
 // The words for each kind, in Japanese, the key of their translation: one line, then "<br><0>" for the path.
 const char* Wording(engine::files::Obstacle::Kind kind);
 
-// A path short enough for a line of a window: a longer one keeps its start and its end, with "…" between. A control
-// character in it is written "%NN".
+// A path short enough for a line of a window, with its control characters and "<" as %NN: a longer one keeps its
+// start and its end, with "…" between, never inside a %NN.
 String ShownPath(const String& path);
 
 }  // namespace brix::FileFailure

@@ -46,6 +46,8 @@ TEST(FileFailure, APathTooLongForALineKeepsItsStartAndItsEnd) {
               "/home/player/.local/share/brixolade/rs");
     // A tab would part the placeholders of the text that shows it.
     EXPECT_EQ(FileFailure::ShownPath("/tmp/a\tb\nc"), "/tmp/a%09b%0Ac");
+    // Nor may a folder's name begin a tag of the window's text.
+    EXPECT_EQ(FileFailure::ShownPath("/tmp/<br><co=FF0000>rs"), "/tmp/%3Cbr>%3Cco=FF0000>rs");
     const String path = "/tmp/" + String(std::string(4070, 'a')) + "/brixolade/rs";
     const String shown = FileFailure::ShownPath(path);
     EXPECT_EQ(shown.Length(), 44);
@@ -54,6 +56,13 @@ TEST(FileFailure, APathTooLongForALineKeepsItsStartAndItsEnd) {
     // A letter beyond the first plane is kept whole or left out, never cut in two.
     const String wide = String(std::string(15, 'a') + "\xF0\x9F\x8E\xAE" + std::string(60, 'b'));
     EXPECT_EQ(FileFailure::ShownPath(wide).Substring(0, 16), String(std::string(15, 'a') + "…"));
+    // Nor is a byte written as %NN, by the system's path or here, cut in two.
+    for (const String& escaped : {String("\x1F"), String("%1F")}) {
+        const String around = String(std::string(14, 'a')) + escaped + String(std::string(60, 'b')) + escaped + "c";
+        const String cut = FileFailure::ShownPath(around);
+        EXPECT_TRUE(cut.StartsWith(String(std::string(14, 'a') + "…"))) << cut.ToUtf8();
+        EXPECT_TRUE(cut.EndsWith("%1Fc")) << cut.ToUtf8();
+    }
 }
 
 }  // namespace

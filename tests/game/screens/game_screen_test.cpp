@@ -11,6 +11,7 @@
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
 #include "game/state/month_end_report.h"
+#include "game/state/time_bar.h"
 #include "game/windows/menus/menu_id.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
@@ -215,6 +216,24 @@ TEST_F(GameScreenTest, TheSideMenusNewBadgesStayWholeOnTheScreen) {
     MediaDiagnostics::KeepMarks(false);
     ASSERT_FALSE(lefts.empty());
     for (const float left : lefts) EXPECT_GE(left, 0);
+}
+
+// A boom's confetti falls in front of the floor and its guests' balloons: no part of the floor's layout lies under it.
+TEST_F(GameScreenTest, TheConfettiOfABoomFallsInFrontOfTheFloor) {
+    Store().timeBar_.Proc_startStorePopularUp_timeBar(TIMEBAR_STOREPOPULARUP_TYPE_RANKUP);
+    ASSERT_TRUE(Store().Is_boom());
+    MediaDiagnostics::KeepMarks(true);
+    driver.Step(1);
+    MediaDiagnostics::TakeMarks();
+    driver.Step(1);
+    int pieces = 0;
+    for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+        if (mark.what.ToUtf8().find("confetti") == std::string::npos) continue;
+        ++pieces;
+        EXPECT_TRUE(mark.passing);
+    }
+    MediaDiagnostics::KeepMarks(false);
+    EXPECT_GT(pieces, 0);
 }
 
 TEST_F(GameScreenTest, APhotoRestoresTheQualityAndEndsInTheSaveWindow) {

@@ -117,9 +117,9 @@ TEST(PromptStyle, LinesBreakAtBlanksAndNeverBeforeAFullStop) {
                 testing::ElementsAre(u"aa ", u"bbbb ", u"cccccc", u"cc", u"", u"あい", u"う。"));
 }
 
-// A paragraph's last line of a character or two gets the words after the line's last comma or blank, or else enough
-// characters to stand; a line break of the text itself is kept.
-TEST(PromptStyle, NoParagraphEndsInALineOfACharacterOrTwo) {
+// A paragraph's last line of a word or a character or two gets the words after the line's last comma or blank, or
+// else enough characters to stand; a line break of the text itself is kept.
+TEST(PromptStyle, NoParagraphEndsInALineOfAWordOrACharacterOrTwo) {
     const TextStyle mono{GetBuiltInFont(BuiltInFont::Monospaced), 10};
     const struct {
         std::u16string text;
@@ -133,6 +133,9 @@ TEST(PromptStyle, NoParagraphEndsInALineOfACharacterOrTwo) {
          u"権限を直してからゲームを再起動してくだ",
          {u"権限を直してからゲームを再起動してく", u"ださい。"}},
         {u"Put it right, then restart it.", u"Put it right, then restart ", {u"Put it right, then ", u"restart it."}},
+        {u"Make the disk writable, then restart the game.",
+         u"Make the disk writable, then restart the ",
+         {u"Make the disk writable, then restart ", u"the game."}},
         {u"読み込み専用です。\nん。", u"読み込み専用です。", {u"読み込み専用です。", u"ん。"}},
     };
     for (const auto& c : cases) {

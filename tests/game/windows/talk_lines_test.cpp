@@ -38,8 +38,7 @@ TEST_F(JapaneseTalk, EveryPageBreaksOnlyWhereItsTextSays) {
         const Array<String> fields = StringUtil::Split(StringUtil::Replace(AppData::talks_[record], names), "\t");
         for (int field = 1; field < fields.Length(); ++field) {
             const String& page = fields[field];
-            const int written =
-                1 + static_cast<int>(page.ToUtf8().size() - page.Replace("<br>", "").ToUtf8().size()) / 4;
+            const int written = static_cast<int>(StringUtil::Split(page, "<br>", false, false, false).Length());
             EXPECT_EQ(LinesLaidOut(page), written) << "talk " << record << ": " << page.ToUtf8();
             EXPECT_LE(written, 3) << "the window holds three lines; talk " << record << ": " << page.ToUtf8();
         }

@@ -2,9 +2,8 @@
 // events and the clock; under a window it only draws. Each of its topics has a source file of its own.
 #pragma once
 
-#include <functional>
-
 #include <cstdint>
+#include <functional>
 
 #include "framework/base/array.h"
 #include "framework/base/point.h"

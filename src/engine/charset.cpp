@@ -108,6 +108,19 @@ private:
     iconv_t handle_;
 };
 
+// Walks UTF-8 text: each well-formed character goes to `onCharacter` with its bytes, which may refuse it; each byte of
+// a broken sequence, or of a refused character, goes to `onByte`.
+template <typename OnCharacter, typename OnByte>
+void WalkUtf8(std::string_view bytes, OnCharacter onCharacter, OnByte onByte) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t start = at;
+        const char32_t code = NextUtf8(bytes, at);
+        const std::string_view whole = bytes.substr(start, at - start);
+        if (code != kInvalid && onCharacter(code, whole)) continue;
+        for (const char byte : whole) onByte(static_cast<unsigned char>(byte));
+    }
+}
+
 std::u16string AsUnits(const std::string& bytes) {
     std::u16string units(bytes.size() / sizeof(char16_t), u'\0');
     std::memcpy(units.data(), bytes.data(), units.size() * sizeof(char16_t));
@@ -133,16 +146,13 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
 std::u16string PathToUtf16(std::string_view path) {
     std::u16string out;
     out.reserve(path.size());
-    for (std::size_t at = 0; at < path.size();) {
-        const std::size_t start = at;
-        const char32_t code = NextUtf8(path, at);
-        if (code != kInvalid) {
+    WalkUtf8(
+        path,
+        [&](char32_t code, std::string_view) {
             AppendUtf16(out, code);
-            continue;
-        }
-        for (const char byte : path.substr(start, at - start))
-            out += static_cast<char16_t>(kKeptByte | static_cast<unsigned char>(byte));
-    }
+            return true;
+        },
+        [&](unsigned char byte) { out += static_cast<char16_t>(kKeptByte | byte); });
     return out;
 }
 
@@ -159,19 +169,17 @@ std::string Utf16ToPath(std::u16string_view units) {
 std::string ShowableText(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t start = at;
-        const char32_t code = NextUtf8(bytes, at);
-        if (code != kInvalid && code >= 0x20 && code != 0x7F) {
-            out.append(bytes.substr(start, at - start));
-            continue;
-        }
-        for (const char byte : bytes.substr(start, at - start)) {
+    WalkUtf8(
+        bytes,
+        [&](char32_t code, std::string_view whole) {
+            if (code < 0x20 || code == 0x7F) return false;
+            out.append(whole);
+            return true;
+        },
+        [&](unsigned char byte) {
             constexpr std::string_view DIGITS = "0123456789ABCDEF";
-            const auto value = static_cast<unsigned char>(byte);
-            out.append(1, '%').append(1, DIGITS[value >> 4]).append(1, DIGITS[value & 0xF]);
-        }
-    }
+            out.append(1, '%').append(1, DIGITS[byte >> 4]).append(1, DIGITS[byte & 0xF]);
+        });
     return out;
 }
 

@@ -199,7 +199,9 @@ void GameForm::_draw(Graphics& g) {
     DrawGauges(g);
     Store().friendBonus_.Draw_friendBonus(g);
     if (Store().Is_boom()) {
+        // The confetti falls in front of whatever the floor shows, its guests' balloons too.
         const MediaDiagnostics::SceneryScope scenery;
+        const MediaDiagnostics::PassingScope inFront;
         Draw_confetti(g, 0, 0);
     }
     DrawStateOverlay(g);

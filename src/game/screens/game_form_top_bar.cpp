@@ -109,7 +109,9 @@ void DrawMiniMenuButton(Graphics& g, int x, int y, int entry, int frame) {
         Draw_extendImg_yoko(g, button, 0, y, x, kMiniMenuButton, kEdge, kEdge, kEdge);
     }
     Draw_icon(g, x + 5, y + 7, ICON_MENU, entry);
-    if (Is_menuNewMark(entry)) Draw_newMark(g, x + 1, y + 18, frame);
+    // One pixel in from the button, the badge's outline would hang two pixels past the screen's edge on the shown
+    // panel, which stands three pixels out; it starts at the edge there instead and slides with the button.
+    if (Is_menuNewMark(entry)) Draw_newMark(g, x - kMiniMenuShownX, y + 18, frame);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A fighter's picture: shadow, body, sweat, the user's marks, balloons and the spark of a blocked hit.
 #include "framework/base/scope_exit.h"
 #include "framework/graphics/graphics.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/clamp.h"
@@ -132,7 +133,12 @@ void TournamentPlayer::Draw(Graphics& g, int x, int y, int floorY) const {
     if (IsBeingIntroduced(*this, kHopFrames)) {
         y += Get_jumpAnimeAy(JUMPANIME::BATTLESTART, Scene::GetInstance().stateCnt_ - kIntroductionStart);
     }
-    DrawBody(g, *this, x + draw_param[DRAW_BODY_OX], y + draw_param[DRAW_BODY_OY]);
+    {
+        // The fighters are drawn one after another, each with its shout: one that jumps or dashes passes in front of
+        // what those before it showed, as a figure on the floor passes in front of a sign.
+        const MediaDiagnostics::PassingScope inFront;
+        DrawBody(g, *this, x + draw_param[DRAW_BODY_OX], y + draw_param[DRAW_BODY_OY]);
+    }
     if (!Is_powerP_0() && IsAssistStateGage0()) DrawSweat(g, *this, x, y);
     if (marked) {
         const int bob = updateCnt_ % 6 < 3 ? 2 : 0;

@@ -5,11 +5,14 @@
 #include "framework/forms/touch_component.h"
 #include "framework/forms/touch_event.h"
 #include "framework/graphics/canvas.h"
+#include "framework/media/media_diagnostics.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/popup_ids.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
 #include "game/state/month_end_report.h"
+#include "game/state/time_bar.h"
+#include "game/windows/menus/menu_id.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
 #include "support/game_test.h"
@@ -195,6 +198,42 @@ TEST_F(GameScreenTest, TheSideMenusTabLeavesTheSpeedUpButtonItsWholeFace) {
     driver.Step(2);
     EXPECT_EQ(Store().miniMenu_[MINIMENU_STATE], sideMenu);
     EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_SELL_SPEEDUPMODE));
+}
+
+// The side menu's buttons run off the screen's left edge; their new badges stay whole on it, and slide with them.
+TEST_F(GameScreenTest, TheSideMenusNewBadgesStayWholeOnTheScreen) {
+    ASSERT_TRUE(Is_menuNewMark(MENU_GAMEMACHINE));
+    driver.Step(10);
+    MediaDiagnostics::KeepMarks(true);
+    driver.Step(1);
+    MediaDiagnostics::TakeMarks();
+    driver.Step(1);
+    std::vector<float> lefts;
+    for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+        if (mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().find("wnd_new") != std::string::npos)
+            lefts.push_back(mark.box.left);
+    }
+    MediaDiagnostics::KeepMarks(false);
+    ASSERT_FALSE(lefts.empty());
+    for (const float left : lefts) EXPECT_GE(left, 0);
+}
+
+// A boom's confetti falls in front of the floor and its guests' balloons: no part of the floor's layout lies under it.
+TEST_F(GameScreenTest, TheConfettiOfABoomFallsInFrontOfTheFloor) {
+    Store().timeBar_.Proc_startStorePopularUp_timeBar(TIMEBAR_STOREPOPULARUP_TYPE_RANKUP);
+    ASSERT_TRUE(Store().Is_boom());
+    MediaDiagnostics::KeepMarks(true);
+    driver.Step(1);
+    MediaDiagnostics::TakeMarks();
+    driver.Step(1);
+    int pieces = 0;
+    for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+        if (mark.what.ToUtf8().find("confetti") == std::string::npos) continue;
+        ++pieces;
+        EXPECT_TRUE(mark.passing);
+    }
+    MediaDiagnostics::KeepMarks(false);
+    EXPECT_GT(pieces, 0);
 }
 
 TEST_F(GameScreenTest, APhotoRestoresTheQualityAndEndsInTheSaveWindow) {

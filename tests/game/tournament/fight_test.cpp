@@ -4,6 +4,7 @@
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/geometry.h"
+#include "game/app/translate.h"
 #include "game/data/act_chara_data.h"
 #include "game/data/act_data.h"
 #include "game/data/attack_data.h"
@@ -313,6 +314,31 @@ TEST_P(FightLooks, TheOpponentsHitCountHopsClearOfTheirName) {
         for (const std::string& overlap : found.overlaps) {
             EXPECT_EQ(overlap.find("name_logo"), std::string::npos) << "hop " << count << ": " << overlap;
         }
+    }
+}
+
+// A fighter drawn after another passes in front of its shout, as the fight's depth has it, and that is no overlap.
+TEST_P(FightLooks, AFighterThatJumpsInFrontOfAnothersShoutIsNoOverlap) {
+    Scene& scene = Scene::GetInstance();
+    scene.ChangeState(Scene::STATE_START);
+    scene.ChangeState(Scene::STATE_FIGHT);
+    Fighter& shouting = *scene.bp_[0];
+    Fighter& jumping = *scene.bp_[1];
+    shouting.SetAssistFukidashi(Fighter::ASSIST_STRID_ATK1, 0);
+    jumping.pos_ = shouting.pos_;
+    jumping.pos_.x_ -= 20;
+    jumping.pos_.y_ = static_cast<float>(shouting.GetChara()->height_ + 12);
+    easel->draw = [&](Graphics& g) { scene.Draw(g, 60); };
+    lab::looks::Begin();
+    driver.Step(1);
+    MediaDiagnostics::TakeMarks();
+    driver.Step(1);
+    const std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
+    const String shout = LT(shouting.GetChara()->assistFukidashi_[Fighter::ASSIST_STRID_ATK1]);
+    ASSERT_TRUE(std::ranges::any_of(marks, [&](const MediaDiagnostics::Mark& mark) { return mark.what == shout; }));
+    const lab::looks::Findings found = lab::looks::Inspect(marks, 1280, 720, std::string(GetParam()) == "ja");
+    for (const std::string& overlap : found.overlaps) {
+        EXPECT_EQ(overlap.find(shout.ToUtf8()), std::string::npos) << overlap;
     }
 }
 

@@ -1,6 +1,7 @@
 // A machine's windows and the shop, played by their keys in the running game.
 
 #include <cstdlib>
+#include <optional>
 
 #include "framework/base/point.h"
 #include "framework/graphics/canvas.h"
@@ -358,6 +359,36 @@ TEST_F(MachineWindows, ADealKeepsWithinTheStockAndThePurse) {
     Press({kSelect});
     EXPECT_EQ(item->haveNum_, 0);
     EXPECT_EQ(App().GetMoney(), 2 * (item->price_ / 4));
+}
+
+// The new badges of the shop's rows stand at the window's left edge, inside its frame and not over the floor.
+TEST_F(MachineWindows, TheShopsNewBadgesStayInsideTheWindowsFrame) {
+    for (const Ref<ItemData>& item : ItemData::GetShopItemList()) item->new_ = true;
+    OpenKind(TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_BUY);
+    lab::looks::Begin();
+    driver.Step(1);
+    MediaDiagnostics::TakeMarks();
+    driver.Step(1);
+    const std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
+    int badges = 0;
+    for (const MediaDiagnostics::Mark& badge : marks) {
+        if (badge.what.ToUtf8().find("wnd_new") == std::string::npos) continue;
+        ++badges;
+        // The widest frame beside the badge is the window's.
+        std::optional<RectangleF> window;
+        for (const MediaDiagnostics::Mark& frame : marks) {
+            const RectangleF& box = frame.box;
+            if (frame.kind != MediaDiagnostics::Mark::Kind::Frame || box.top > badge.box.top ||
+                box.bottom < badge.box.bottom || (window && box.right - box.left <= window->right - window->left)) {
+                continue;
+            }
+            window = box;
+        }
+        ASSERT_TRUE(window);
+        EXPECT_GE(badge.box.left, window->left);
+        EXPECT_LE(badge.box.right, window->right);
+    }
+    EXPECT_EQ(badges, 5);
 }
 
 TEST_F(MachineWindows, BuyingTheLastMachineClosesTheList) {

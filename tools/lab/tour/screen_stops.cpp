@@ -100,12 +100,19 @@ void VisitFollowing(Visit& visit) {
     visit.Wait(40);
 }
 
-void VisitSelection(Visit& visit) {
+// The camera glides to the machine; then it is picked, as by a click on its tile, with no cursor about to pick what
+// lies under it instead.
+void PickMachine(Visit& visit, const Ref<GameMachine>& machine) {
     GameForm::GetInstance().ChangeState(GameForm::STATE_CHASE_TENANT);
-    Camera::GetInstance().subGameMachine_ = MachinePlayed(GameData::PLAYHOW_GAMEPLAY);
+    Camera::GetInstance().subGameMachine_ = machine;
     visit.Wait(60);
-    visit.driver.ClickArea(ID_CAMERA);
-    visit.Wait(20);
+    Camera::GetInstance().flg_disp = false;
+    Camera::GetInstance().subGameMachine_ = machine;
+    visit.Wait(10);
+}
+
+void VisitSelection(Visit& visit) {
+    PickMachine(visit, MachinePlayed(GameData::PLAYHOW_GAMEPLAY));
 }
 
 // The build cursor blinks: 10 frames on and 10 off.
@@ -263,14 +270,7 @@ void VisitHint(Visit& visit) {
     visit.Shoot("shown");
 
     // Above a picked machine's bar, and behind a window as tall as the view.
-    const Ref<GameMachine> machine = MachinePlayed(GameData::PLAYHOW_GAMEPLAY);
-    GameForm::GetInstance().ChangeState(GameForm::STATE_CHASE_TENANT);
-    Camera::GetInstance().subGameMachine_ = machine;
-    visit.Wait(60);
-    // Picked, as by a click on its tile, with no cursor about to pick what lies under it instead.
-    Camera::GetInstance().flg_disp = false;
-    Camera::GetInstance().subGameMachine_ = machine;
-    visit.Wait(10);
+    PickMachine(visit, MachinePlayed(GameData::PLAYHOW_GAMEPLAY));
     visit.Shoot("over-bar");
     visit.Open(TYPE_INFO_GAMEMACHINE_SETUP);
     visit.Shoot("under-window");

@@ -50,6 +50,8 @@ bool ScrollView(int& firstRow, int count, int visibleRows) {
     return CycleUpDown(firstRow, Max(count - visibleRows, 0) + 1);
 }
 
+// The place that the lists' layout gives the badge: at x 10 it starts where a 220-wide window's fill begins, just
+// inside the outline at 9, and lies across the left edge of the list's box at 17, in either language and shape.
 void DrawRowNewMark(const SubForm& window, Graphics& g, int y) {
     Draw_newMark(g, 10, y + 4, window.frame2_);
 }

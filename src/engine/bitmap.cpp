@@ -78,25 +78,35 @@ Surface Load(std::span<const std::uint8_t> bytes) {
 // Deflate packs no more than this many bytes into one.
 constexpr std::size_t MOST_INFLATION = 1032;
 
+bool IsPng(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t SIGNATURE = 8;
+    return bytes.size() >= SIGNATURE && png_sig_cmp(bytes.data(), 0, SIGNATURE) == 0;
+}
+
+// What the simplified reader made of a picture: its bitmap, or none for a damaged one, which the codec library would
+// refuse as well, and would tell of with a line on standard error. Not read at all when the picture is of another
+// kind, for the codec library to read as it always has.
+struct Plain {
+    bool read = false;
+    std::optional<Bitmap> bitmap;
+};
+
 // The pictures that the game's own tools write, 8-bit RGBA in sRGB, read straight into the bitmap: this spares the
-// codec library's two surfaces and gives the same pixels. Nothing for any other kind of picture, nor for a damaged
-// one, which the codec library then reads as it always has.
-std::optional<Bitmap> DecodeRgbaPng(std::span<const std::uint8_t> bytes) {
-    if (const Preamble preamble = ReadPreamble(bytes); preamble.declaresGamma || preamble.runsPastTheEnd) {
-        return std::nullopt;
-    }
+// codec library's two surfaces and gives the same pixels.
+Plain DecodeRgbaPng(std::span<const std::uint8_t> bytes) {
+    if (const Preamble preamble = ReadPreamble(bytes); preamble.declaresGamma || preamble.runsPastTheEnd) return {};
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return std::nullopt;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return {.read = IsPng(bytes)};
     // However this ends, even by running out of memory; once the reader has freed itself, this does nothing.
     const std::unique_ptr<png_image, void (*)(png_imagep)> release(&image, png_image_free);
     const std::size_t pixelBytes = std::size_t{image.width} * image.height * sizeof(Color);
     const bool plain = image.format == PNG_FORMAT_RGBA && (image.flags & PNG_IMAGE_FLAG_COLORSPACE_NOT_sRGB) == 0 &&
                        image.width <= INT_MAX && image.height <= INT_MAX && pixelBytes <= bytes.size() * MOST_INFLATION;
-    if (!plain) return std::nullopt;
+    if (!plain) return {};
     Bitmap bitmap(static_cast<int>(image.width), static_cast<int>(image.height));
-    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return std::nullopt;
-    return bitmap;
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) return {.read = true};
+    return {.read = true, .bitmap = std::move(bitmap)};
 }
 
 template <typename Save>
@@ -152,7 +162,7 @@ Surface ViewAsSurface(const Bitmap& bitmap) {
 }
 
 std::optional<Bitmap> DecodeImage(std::span<const std::uint8_t> bytes) {
-    if (std::optional<Bitmap> plain = DecodeRgbaPng(bytes)) return plain;
+    if (Plain plain = DecodeRgbaPng(bytes); plain.read) return std::move(plain.bitmap);
     const Surface loaded = Load(bytes);
     if (!loaded) return std::nullopt;
     const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));

@@ -359,6 +359,7 @@ Obstacle ObstacleAtItsPath(const FileError& error) {
     using Kind = Obstacle::Kind;
     const std::string& path = error.GetPath();
     if (error.GetReason() == FileError::Reason::NotAFile) return {Kind::NotAFile, path};
+    if (error.GetReason() == FileError::Reason::TooLarge) return {Kind::TooLargeToRead, path};
     if (error.GetCode() == EROFS) return {Kind::ReadOnlyDisk, NearestFolder(path)};
     if (error.GetReason() == FileError::Reason::AccessDenied) return {Kind::AccessDenied, path};
     switch (error.GetCode()) {

@@ -115,6 +115,8 @@ struct Obstacle {
         ReadOnlyDisk,
         NameTooLong,
         FileTooLarge,
+        // Larger than the game reads of such a file.
+        TooLargeToRead,
         Other
     };
     Kind kind;

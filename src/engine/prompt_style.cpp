@@ -28,12 +28,36 @@ std::size_t FirstLineLength(std::u16string_view paragraph, const TextStyle& styl
     return paragraph.size();
 }
 
+// A paragraph's last line narrower than a fifth of the box reads as a stray ("ん。", "game."). The line before gives it
+// the words after its last comma or blank in its second half, or else as many characters as make it wide enough; a
+// paragraph that cannot be so broken stays as it was.
+std::size_t WithoutAStrayLastLine(std::u16string_view paragraph, std::size_t length, const TextStyle& style,
+                                  float width) {
+    constexpr float SHORTEST_SHARE = 0.2f;
+    constexpr std::u16string_view BREAKS_AFTER = u"、，, ";
+    const auto standsAlone = [&](std::size_t from) {
+        return MeasureWidth(paragraph.substr(from), style) >= SHORTEST_SHARE * width;
+    };
+    if (length == paragraph.size() || standsAlone(length)) return length;
+    std::size_t enough = 0;
+    for (std::size_t at = length - 1; at > length / 2; --at) {
+        const bool insidePair = paragraph[at] >= 0xDC00 && paragraph[at] <= 0xDFFF;
+        if (insidePair || !MayBreakBefore(paragraph, at)) continue;
+        if (MeasureWidth(paragraph.substr(at), style) > width) break;
+        if (BREAKS_AFTER.find(paragraph[at - 1]) != std::u16string_view::npos) return at;
+        if (enough == 0 && standsAlone(at)) enough = at;
+    }
+    return enough > 0 ? enough : length;
+}
+
 }  // namespace
 
 std::vector<std::u16string> BreakLines(std::u16string_view text, const TextStyle& style, float width) {
     std::vector<std::u16string> lines;
     while (!text.empty()) {
-        const std::size_t length = FirstLineLength(text.substr(0, text.find(u'\n')), style, width);
+        const std::u16string_view paragraph = text.substr(0, text.find(u'\n'));
+        const std::size_t length =
+            WithoutAStrayLastLine(paragraph, FirstLineLength(paragraph, style, width), style, width);
         lines.emplace_back(text.substr(0, length));
         text.remove_prefix(length);
         if (text.starts_with(u'\n')) text.remove_prefix(1);

@@ -34,7 +34,8 @@ inline TextStyle Lettering(float units, FontStyle style = FontStyle::Plain) {
     return {.size = static_cast<int>(Pixels(units)), .style = style};
 }
 
-// Breaks at line feeds, and at blanks or between full-width characters where a line would exceed `width`.
+// Breaks at line feeds, and at blanks or between full-width characters where a line would exceed `width`. The last
+// line of a paragraph is no stray of a word or a character or two where an earlier break can spare it.
 std::vector<std::u16string> BreakLines(std::u16string_view text, const TextStyle& style, float width);
 
 // A rounded box with an ink outline.

@@ -115,8 +115,9 @@ TEST_F(CommandLine, AFailureToStartIsShownInAWindowToo) {
             engine::ChildProcess("/usr/bin/xwininfo", {"-root", "-children", "-display", display}).GetOutput();
         return windows.find("\"Brixolade\"") != std::string::npos;
     };
+    // Generous: a game built with the thread checker on a busy machine takes many seconds to show its box.
     const auto waitUntil = [](const auto& done) {
-        for (int tries = 0; tries < 100 && !done(); ++tries)
+        for (int tries = 0; tries < 400 && !done(); ++tries)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         return done();
     };

@@ -677,6 +677,29 @@ TEST(Codecs, PngIsExactJpegIsCloseAndDamageIsNoPicture) {
     EXPECT_FALSE(DecodeImage({}));
 }
 
+// A damaged picture of ours is refused once, by the reader that finds the damage: no second reader tries it again and
+// writes its complaint on standard error.
+TEST(Codecs, ADamagedPngIsNoPictureWithoutAWord) {
+    const std::vector<std::uint8_t> whole = EncodePng(Bitmap(9, 5, {200, 100, 50, 255}));
+    const auto withoutWidth = [&] {
+        std::vector<std::uint8_t> png = whole;
+        std::fill_n(png.begin() + 16, 4, 0);
+        return png;
+    };
+    const auto cutShort = [&] { return std::vector<std::uint8_t>(whole.begin(), whole.end() - 20); };
+    const auto pixelsChanged = [&] {
+        std::vector<std::uint8_t> png = whole;
+        png[png.size() - 20] ^= 0xFF;
+        return png;
+    };
+    for (const std::vector<std::uint8_t>& png : {withoutWidth(), cutShort(), pixelsChanged()}) {
+        testing::internal::CaptureStderr();
+        const bool decoded = DecodeImage(png).has_value();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_FALSE(decoded);
+    }
+}
+
 // Our own pictures are 8-bit RGBA and read by a shorter way than the rest: the rest must still read as before.
 TEST(Codecs, PngsWithoutAlphaOrColourStillDecode) {
     const std::uint8_t rgb[] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30};

@@ -117,5 +117,31 @@ TEST(PromptStyle, LinesBreakAtBlanksAndNeverBeforeAFullStop) {
                 testing::ElementsAre(u"aa ", u"bbbb ", u"cccccc", u"cc", u"", u"あい", u"う。"));
 }
 
+// A paragraph's last line of a word or a character or two gets the words after the line's last comma or blank, or
+// else enough characters to stand; a line break of the text itself is kept.
+TEST(PromptStyle, NoParagraphEndsInALineOfAWordOrACharacterOrTwo) {
+    const TextStyle mono{GetBuiltInFont(BuiltInFont::Monospaced), 10};
+    const struct {
+        std::u16string text;
+        std::u16string fullLine;
+        std::vector<std::u16string> lines;
+    } cases[] = {
+        {u"読み込み専用のディスクで、書き込めません。",
+         u"読み込み専用のディスクで、書き込めませ",
+         {u"読み込み専用のディスクで、", u"書き込めません。"}},
+        {u"権限を直してからゲームを再起動してください。",
+         u"権限を直してからゲームを再起動してくだ",
+         {u"権限を直してからゲームを再起動してく", u"ださい。"}},
+        {u"Put it right, then restart it.", u"Put it right, then restart ", {u"Put it right, then ", u"restart it."}},
+        {u"Make the disk writable, then restart the game.",
+         u"Make the disk writable, then restart the ",
+         {u"Make the disk writable, then restart ", u"the game."}},
+        {u"読み込み専用です。\nん。", u"読み込み専用です。", {u"読み込み専用です。", u"ん。"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(prompt_style::BreakLines(c.text, mono, MeasureWidth(c.fullLine, mono)), c.lines);
+    }
+}
+
 }  // namespace
 }  // namespace brix::engine

@@ -214,12 +214,14 @@ void IApplication::Terminate() {
     ClockTime::Destroy();
 }
 
-// A damaged installation is for the player to mend, in their own language; other errors are for the support.
+// A damaged installation is for the player to mend, in their own language. Of any other error the player reads what
+// the game can say of it in their words; its own text, with its class, is English and for the support, who find it
+// on standard error (ReportFatal), where the error dialog and the boot-error screen once showed it.
 String IApplication::DescribeForPlayer(const std::exception& e) {
     const DamagedFileException* damaged = DamagedFileException::Find(e);
     return damaged ? Language::LT("ゲームのファイルが壊れています。<br><0><br>ゲームをインストールし直してください。",
                                   damaged->File())
-                   : Describe(e);
+                   : FileFailure::ReasonForPlayer(e);
 }
 
 namespace {

@@ -103,6 +103,8 @@ void AutoSaver::Run() {
         } catch (const std::exception& e) {
             failed = true;
             ReportIgnored(e);
+            // The notice comes only with the statistics that a developer asks for by `log`, which the game never
+            // does, and as the rule for the saves has it, it is the error's own text, for that developer.
             if (job_.log)
                 MainThread::RunOnUiThread([text = Describe(e)] { VeltoPlugin::ShowToast(text, TOAST_SHORT); }, false);
         } catch (const ThreadAbort&) {

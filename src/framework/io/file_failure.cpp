@@ -23,7 +23,8 @@ const char* Wording(engine::files::Obstacle::Kind kind) {
         case Kind::DiskFull: return "ディスクがいっぱいです。<br><0>";
         case Kind::ReadOnlyDisk: return "読み込み専用のディスクで、書き込めません。<br><0>";
         case Kind::NameTooLong: return "パスが長すぎます。<br><0>";
-        case Kind::FileTooLarge: return "ファイルが、システムの決めた大きさを超えます。<br><0>";
+        case Kind::FileTooLarge: return "システムの上限を超えるため、書き込めません。<br><0>";
+        case Kind::TooLargeToRead: return "ファイルが大きすぎて、読み込めません。<br><0>";
         case Kind::Other: break;
     }
     return "読み書きできませんでした。<br><0>";

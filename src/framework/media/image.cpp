@@ -261,11 +261,12 @@ void Image::Decode() {
         return;
     }
     // A picture of the installation that cannot be decoded is a damaged file, named with its archive.
-    const String source = rsId_ == -1 ? file_ : RecordStore::GetFileName(rsId_, rcId_) + "/" + file_;
-    Texture texture = src_ || file_.IsNull() ? DecodeByteArray(picture, Format::Default, Filter::Default)
-                                             : DamagedFileException::Guard(source, [&] {
-                                                   return DecodeByteArray(picture, Format::Default, Filter::Default);
-                                               });
+    const auto decode = [&] { return DecodeByteArray(picture, Format::Default, Filter::Default); };
+    const bool ownFile = !src_ && !file_.IsNull();
+    const String source = !ownFile      ? installedFile_
+                          : rsId_ == -1 ? file_
+                                        : RecordStore::GetFileName(rsId_, rcId_) + "/" + file_;
+    Texture texture = source.IsNull() ? decode() : DamagedFileException::Guard(source, decode);
     LoadOptimize(ReadOptionBytes(), nullptr);
     SetTexture(std::move(texture));
     format_ = DEFAULT_FORMAT;

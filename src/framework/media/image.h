@@ -251,6 +251,9 @@ public:
     String file_;
     String paletteFile_;
     bool useBin_ = false;
+    // The file of the installation that the kept bytes came from, named when they cannot be decoded; null for bytes
+    // that came from elsewhere.
+    String installedFile_;
 
     std::vector<TextRenderTask> textRenderTasks_;
     std::vector<BalloonRenderTask> balloonRenderTasks_;

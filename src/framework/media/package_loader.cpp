@@ -131,11 +131,16 @@ bool PackageLoader::RecordsNames(int kind) const {
 }
 
 // A folder of the package is one of the installation's, and so is an archive named after the file that it came in.
+String PackageLoader::InstalledName(const String& file) const {
+    if (!jar_.GetFile().IsNull()) return jar_.GetFile() + "/" + file;
+    if (!jar_.GetDirectory().IsNull()) return jar_.GetDirectory() + file;
+    return nullptr;
+}
+
 template <typename Read>
 auto PackageLoader::ReadInstalled(const String& file, Read read) const -> decltype(read()) {
-    if (!jar_.GetFile().IsNull()) return DamagedFileException::Guard(jar_.GetFile() + "/" + file, read);
-    if (!jar_.GetDirectory().IsNull()) return DamagedFileException::Guard(jar_.GetDirectory() + file, read);
-    return read();
+    const String installed = InstalledName(file);
+    return installed.IsNull() ? read() : DamagedFileException::Guard(installed, read);
 }
 
 Bytes PackageLoader::ReadFile(const String& file) const {
@@ -155,6 +160,7 @@ void PackageLoader::LoadImage(const ResourceList::Line& line) {
         image->Resource = RefOf(&package_);
         image->SetStandardResolution(entry.standardWidth, entry.standardHeight);
         image->useBin_ = entry.keepBytes;
+        if (entry.keepBytes) image->installedFile_ = InstalledName(entry.file);
         image->renderQueue_ = entry.renderQueue;
         if (!image->atlasRegion_) image->imageAtlasId_ = entry.atlasGroup;
         if (RecordsNames(RM::RES_IMAGE)) image->SetName(entry.file);

@@ -35,6 +35,8 @@ private:
     Ref<Image> MakeImage(const ResourceList::ImageEntry& entry, const Bytes& data, bool decodedAhead);
     Ref<Image> FindInAtlas(const String& file, const Bytes& data) const;
     Bytes ReadFile(const String& file) const;
+    // The name that a damaged file of the package is told by; null for a package that did not come with the game.
+    String InstalledName(const String& file) const;
     // Runs the reading of a file's bytes, which, in a package that came with the game, must not fail: a failure is
     // a damaged file of the installation.
     template <typename Read>

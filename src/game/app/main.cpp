@@ -2,6 +2,7 @@
 
 #include "engine/console.h"
 #include "engine/engine.h"
+#include "engine/files.h"
 #include "engine/system_info.h"
 #include "framework/app/application_manager.h"
 #include "framework/app/dialog.h"
@@ -72,11 +73,16 @@ void ApplyFrameRate(FormManager& forms) {
     engine.SetTargetFrameRate(forms.GetTargetFps());
 }
 
-// A phone gets the platform's own advice. On the desktop the player is told what was refused, and where.
+// A phone gets the platform's own advice. On the desktop the player is told what was refused, and where, and what
+// to mend: a disk that is only to be read has no permission to put right.
 String RefusalForPlayer(const NotPermitException& e) {
     const String file = FileFailure::DescribeForPlayer(e);
     if (engine::PLATFORM == engine::Platform::Android || file.IsNull()) return Language::LT(e.DisplayMessage());
-    return file + "<br>" + Language::LT("権限を直してから、ゲームを再起動してください。");
+    const auto* refused = FindCause<engine::FileError>(e);
+    const bool readOnly = engine::files::FindObstacle(*refused).kind == engine::files::Obstacle::Kind::ReadOnlyDisk;
+    return file + "<br>" +
+           Language::LT(readOnly ? "ディスクを書き込めるようにしてから、ゲームを再起動してください。"
+                                 : "権限を直してから、ゲームを再起動してください。");
 }
 
 void RecordError(const String& error) {

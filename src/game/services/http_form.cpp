@@ -6,6 +6,7 @@
 #include "framework/base/j_thread.h"
 #include "framework/base/scope_exit.h"
 #include "framework/graphics/graphics.h"
+#include "framework/io/file_failure.h"
 #include "framework/io/http.h"
 #include "framework/media/font.h"
 #include "framework/media/seb.h"
@@ -64,8 +65,8 @@ void HttpForm::Run() {
     } catch (const std::exception& error) {
         Log::Info(Describe(error));
         resultData_.Error = Http::PopErrorText();
-        // A failure that was not the connection's would otherwise show as an empty dialog.
-        if (resultData_.Error.IsNullOrEmpty()) resultData_.Error = MessageOf(error);
+        // A failure that was not the connection's would otherwise show as an empty dialog; its own text is the log's.
+        if (resultData_.Error.IsNullOrEmpty()) resultData_.Error = FileFailure::ReasonForPlayer(error);
         resultData_.Exception = std::current_exception();
     }
     threadState_ = resultData_.Succeed ? THSTATE_SUCCESS : THSTATE_FAILURE;

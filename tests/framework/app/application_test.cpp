@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
+#include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "engine/console.h"
 #include "engine/engine.h"
+#include "engine/files.h"
 #include "engine/keys.h"
 #include "engine/screen.h"
 #include "engine/url_opener.h"
@@ -413,13 +417,35 @@ TEST_F(Application, DebugBuildsTakeHeldTriggersAsShortcuts) {
     EXPECT_EQ(canvas.inputGuardJoystickAppFrame_, app.GetTotalFrames() - 1) << "set before the frame was counted";
 }
 
+// Lines of standard error while it lives, where the support reads the error's own text.
+class StandardError {
+public:
+    StandardError() {
+        engine::console::SetObserver(
+            [this](engine::console::Level, std::string_view line) { lines.emplace_back(line); });
+    }
+    ~StandardError() { engine::console::SetObserver(nullptr); }
+    StandardError(const StandardError&) = delete;
+    StandardError& operator=(const StandardError&) = delete;
+
+    std::vector<std::string> lines;
+};
+
+// The one dialog shown, which says what the game can say in the player's words: no class and no English of the
+// error's own. Its text is on standard error.
+void ExpectToldInThePlayersWords(const lab::Driver& driver, const StandardError& standardError, const char* error) {
+    ASSERT_EQ(driver.Prompts().dialogs.size(), 1U);
+    EXPECT_EQ(driver.Prompts().dialogs[0].message, "Something went wrong inside the game.");
+    EXPECT_THAT(standardError.lines, testing::Contains(HasSubstr(error)));
+}
+
 TEST_F(Application, ShowsAFailedUpdateOnceWithoutMakingALinkOfItAndEnds) {
+    const StandardError standardError;
     TestApplication& app = Launch();
     app.form->onUpdate = [] { throw Exception("broken\thttps://example.test/"); };
     driver.Step(5);
 
-    ASSERT_EQ(driver.Prompts().dialogs.size(), 1U);
-    EXPECT_THAT(driver.Prompts().dialogs[0].message, HasSubstr("broken"));
+    ExpectToldInThePlayersWords(driver, standardError, "Exception: broken\thttps://example.test/");
     EXPECT_THAT(engine::OpenedUrls(), IsEmpty());
     EXPECT_FALSE(driver.IsRunning());
     EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 1);
@@ -431,11 +457,11 @@ class ApplicationThatCannotUpdate final : public TestApplication {
 
 // Its forms would never leave the stack, as that is the update's work.
 TEST_F(Application, EndsAnUpdateThatFailsOnAndOnAfterItsErrorHasBeenShown) {
+    const StandardError standardError;
     driver.Start<ApplicationThatCannotUpdate>();
     driver.Step(5);
 
-    ASSERT_EQ(driver.Prompts().dialogs.size(), 1U);
-    EXPECT_THAT(driver.Prompts().dialogs[0].message, HasSubstr("no update"));
+    ExpectToldInThePlayersWords(driver, standardError, "no update");
     EXPECT_FALSE(driver.IsRunning());
 }
 
@@ -445,21 +471,48 @@ class ApplicationThatCannotPaint final : public TestApplication {
 };
 
 TEST_F(Application, ShowsAFailedPaintOnceAndEnds) {
+    const StandardError standardError;
     driver.Start<ApplicationThatCannotPaint>();
     driver.Step(5);
 
-    ASSERT_EQ(driver.Prompts().dialogs.size(), 1U);
-    EXPECT_THAT(driver.Prompts().dialogs[0].message, HasSubstr("no paint"));
+    ExpectToldInThePlayersWords(driver, standardError, "no paint");
     EXPECT_FALSE(driver.IsRunning());
     EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 1);
 }
 
+// A file that the system refused is named with what is wrong, in the player's language.
 TEST_F(Application, ShowsAFailedCreationInADialog) {
-    TestApplication::onCreate = [] { throw Exception("no data"); };
-    Launch();
-    ASSERT_EQ(driver.Prompts().dialogs.size(), 1U);
-    EXPECT_THAT(driver.Prompts().dialogs[0].message, HasSubstr("no data"));
-    EXPECT_FALSE(driver.IsRunning());
+    const struct {
+        std::function<void()> fail;
+        const char* pack;
+        std::string told;
+        const char* error;
+    } cases[] = {
+        {[] { throw Exception("no data"); }, Language::VELTO_ENGLISH, "Something went wrong inside the game.",
+         "no data"},
+        {[] { throw Exception("no data"); }, Language::VELTO_JAPANESE, "ゲームの中でエラーが起きました。", "no data"},
+        {[] { throw engine::FileError("write", "/media/saves/a", EROFS); }, Language::VELTO_ENGLISH,
+         "The disk can be read but not written:\n/", "Read-only file system"},
+        {[] { throw engine::FileError("write", "/media/saves/a", ENOSPC); }, Language::VELTO_JAPANESE,
+         "ディスクがいっぱいです。\n/", "No space left on device"},
+        {[] { throw std::bad_alloc(); }, Language::VELTO_JAPANESE, "メモリが足りません。", "bad_alloc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.told);
+        const StandardError standardError;
+        const std::size_t shown = driver.Prompts().dialogs.size();
+        TestApplication::onCreate = [&] {
+            Language::SetLanguagePack(c.pack, nullptr, false);
+            c.fail();
+        };
+        Launch();
+        ASSERT_EQ(driver.Prompts().dialogs.size(), shown + 1);
+        EXPECT_THAT(driver.Prompts().dialogs.back().message,
+                    testing::AllOf(testing::StartsWith(c.told), testing::Not(HasSubstr(c.error))));
+        EXPECT_THAT(standardError.lines, testing::Contains(HasSubstr(c.error)));
+        EXPECT_FALSE(driver.IsRunning());
+        driver.Stop();
+    }
 }
 
 TEST_F(Application, PaintsAFailureThatCameBeforeThePluginForThreeSeconds) {

@@ -14,7 +14,7 @@
 namespace brix {
 namespace {
 
-// Without the game's tables the words are their Japanese keys, which is enough to tell them apart.
+// The words are the framework's own, which it has in English without the game's tables.
 class FileFailureTest : public test::IoTest {};
 
 TEST_F(FileFailureTest, APlayerIsToldWhyInTheGamesWordsAndNeverTheErrorsOwn) {
@@ -23,12 +23,15 @@ TEST_F(FileFailureTest, APlayerIsToldWhyInTheGamesWordsAndNeverTheErrorsOwn) {
         std::exception_ptr error;
         String told;
     } cases[] = {
-        {full, "ディスクがいっぱいです。<br>/"},
+        {full, "The disk is full:<br>/"},
         {std::make_exception_ptr(IllegalFileException("the record could not be written", full)),
-         "ディスクがいっぱいです。<br>/"},
-        {std::make_exception_ptr(std::bad_alloc()), "メモリが足りません。"},
-        {std::make_exception_ptr(NullReferenceException("a null Ref")), "ゲームの中でエラーが起きました。"},
-        {std::make_exception_ptr(std::runtime_error("cannot")), "ゲームの中でエラーが起きました。"},
+         "The disk is full:<br>/"},
+        {std::make_exception_ptr(engine::FileError("read", "/saves/rs/0001", "it is larger than it can be",
+                                                   engine::FileError::Reason::TooLarge)),
+         "This file is too large to be read:<br>/saves/rs/0001"},
+        {std::make_exception_ptr(std::bad_alloc()), "There is not enough memory."},
+        {std::make_exception_ptr(NullReferenceException("a null Ref")), "Something went wrong inside the game."},
+        {std::make_exception_ptr(std::runtime_error("cannot")), "Something went wrong inside the game."},
     };
     for (const auto& [error, told] : cases) {
         try {

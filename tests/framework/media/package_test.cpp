@@ -151,6 +151,27 @@ TEST_F(PackageTest, AFileOfAnInstalledArchiveThatCannotBeReadIsToldOnce) {
     }
 }
 
+// A picture whose bytes are kept, and decoded only when it is first drawn, is told of then, by its archive's name.
+TEST_F(PackageTest, AKeptPictureOfAnInstalledArchiveThatCannotBeDecodedIsToldAtItsFirstUse) {
+    std::vector<std::uint8_t> widthless = engine::EncodePng(engine::Bitmap(2, 1));
+    std::fill_n(widthless.begin() + 16, 4, 0);
+    const Bytes archive = Archive({{"img.inf", "kept.png,bin"}, {"kept.png", {widthless.begin(), widthless.end()}}});
+    IApplication::ForgetToldDamage();
+    const Ref<ResourceManager> elsewhere = MakeRef<ResourceManager>();
+    elsewhere->Load(archive);
+    elsewhere->img[0]->CheckUse();
+    EXPECT_TRUE(Dialogs().empty());
+
+    const Ref<ResourceManager> installed = MakeRef<ResourceManager>();
+    installed->Load(archive, "image.dat");
+    EXPECT_TRUE(Dialogs().empty()) << "not before it is drawn";
+    installed->img[0]->CheckUse();
+    installed->img[0]->CheckUse();
+    ASSERT_EQ(Dialogs().size(), 1u);
+    EXPECT_THAT(Dialogs()[0].message, testing::HasSubstr("image.dat/kept.png"));
+    EXPECT_FALSE(installed->img[0]->GetImage());
+}
+
 TEST_F(PackageTest, AnEntryIsToldOfOnceThoughThePicturesAreReadAhead) {
     // The file list names a picture that the folder has lost.
     Write("filelist", "shop/img.txt\nshop/now.png\nshop/gone.png");

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include "engine/console.h"
 #include "engine/engine.h"
@@ -78,22 +79,25 @@ using testing::HasSubstr;
 
 class FailsOnce final : public FormBase {
 public:
-    FailsOnce() : FormBase(FORMID_TEST) {}
+    explicit FailsOnce(std::function<void()> fail) : FormBase(FORMID_TEST), fail_(std::move(fail)) {}
 
     bool Update() override {
-        if (!std::exchange(failed, true)) throw InvalidOperationException("jammed");
+        if (!std::exchange(failed, true)) fail_();
         return true;
     }
 
     bool failed = false;
+
+private:
+    std::function<void()> fail_;
 };
 
 class MainTest : public test::GameTest {
 protected:
     explicit MainTest(lab::DriverOptions options = {}) : GameTest(std::move(options)) {}
 
-    void FailAFrame() {
-        const auto form = MakeRef<FailsOnce>();
+    void FailAFrame(std::function<void()> fail = [] { throw InvalidOperationException("jammed"); }) {
+        const auto form = MakeRef<FailsOnce>(std::move(fail));
         app.Push(form);
         driver.StepUntil([&] { return form->failed; }, 10);
         driver.Step(10);
@@ -341,6 +345,31 @@ TEST_F(UnusableSaveFolderTest, ALinkToAFileWhereTheFolderShouldBe) {
     ASSERT_EQ(symlink("/dev/null", (folder / "rs").c_str()), 0);
     const std::string message = BootMessage("rs");
     EXPECT_THAT(message, HasSubstr(Told("フォルダではなくファイルになっています。<br><0>", "rs")));
+}
+
+// A refused file ends the game with what is wrong with it and what to mend: a disk that is only to be read has no
+// permission to put right.
+TEST_F(MainTest, ARefusedFileIsToldWithWhatToMend) {
+    Boot();
+    const String file = Storage::GetFolder(Storage::MEDIA_RECORDSTORE) + "/0001";
+    FailAFrame([&] {
+        throw NotPermitException(NotPermitException::PermissionType::Storage, "refused",
+                                 std::make_exception_ptr(engine::FileError("write", file.ToUtf8(), EROFS)));
+    });
+    const std::string told = engine::Prompts::Get().GetScript().dialogs.back().message;
+    EXPECT_THAT(told, testing::StartsWith("The game could not start.\nThe disk can be read but not written:\n"));
+    EXPECT_THAT(told, testing::EndsWith("\nMake the disk writable, then restart the game."));
+}
+
+TEST_F(MainTest, AFileThatMayNotBeWrittenIsToldToHaveItsPermissionsPutRight) {
+    Boot();
+    FailAFrame([] {
+        throw NotPermitException(NotPermitException::PermissionType::Storage, "refused",
+                                 std::make_exception_ptr(engine::FileError("write", "/saves/rs/0001", EACCES)));
+    });
+    EXPECT_EQ(engine::Prompts::Get().GetScript().dialogs.back().message,
+              "The game could not start.\nThe game may not read or write this:\n/saves/rs/0001\nPut its permissions "
+              "right, then restart the game.");
 }
 
 TEST_F(MainTest, TheMailerGetsTheWholeTextAndNoRecipient) {

@@ -118,17 +118,30 @@ TEST(StartFailure, ACacheThatMayNotBeWrittenIsNamed) {
     EXPECT_THAT(told.japanese, HasSubstr("読み書きする権限がありません。"));
 }
 
-// The system's reason for a data folder that cannot be written is English; the Japanese box has the game's words.
+// Both boxes say why in the game's words; only where the game has none does the English one give the system's.
 TEST(StartFailure, ADataFolderThatCannotBeWrittenSaysWhyInThePlayersLanguage) {
-    const engine::DataFolderError error(engine::DataFolderError::Cause::NotWritable, "/media/games",
-                                        engine::FileError("write to", "/media/games", EROFS));
-    engine::OverrideSystemLanguage("ja");
-    const std::string japanese = DescribeStartFailure(error);
-    engine::OverrideSystemLanguage("en");
-    const std::string english = DescribeStartFailure(error);
-    engine::OverrideSystemLanguage("");
-    EXPECT_THAT(japanese, testing::EndsWith("で起動してください。\n（読み込み専用のディスクで、書き込めません。）"));
-    EXPECT_THAT(english, testing::EndsWith("(--data-dir).\n(cannot write to /media/games: Read-only file system)"));
+    const struct {
+        int code;
+        const char* english;
+        const char* japanese;
+    } cases[] = {
+        {EROFS, "(--data-dir).\n(The disk can be read but not written)",
+         "で起動してください。\n（読み込み専用のディスクで、書き込めません。）"},
+        {EACCES, "(--data-dir).\n(The game may not read or write this)", "（読み書きする権限がありません。）"},
+        {EIO, "(--data-dir).\n(cannot write to /media/games: Input/output error)", "（読み書きできませんでした。）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english);
+        const engine::DataFolderError error(engine::DataFolderError::Cause::NotWritable, "/media/games",
+                                            engine::FileError("write to", "/media/games", c.code));
+        engine::OverrideSystemLanguage("ja");
+        const std::string japanese = DescribeStartFailure(error);
+        engine::OverrideSystemLanguage("en");
+        const std::string english = DescribeStartFailure(error);
+        engine::OverrideSystemLanguage("");
+        EXPECT_THAT(japanese, testing::EndsWith(c.japanese));
+        EXPECT_THAT(english, testing::EndsWith(c.english));
+    }
 }
 
 // Below `base`, of folders that no system refuses for their names' length.
@@ -210,9 +223,16 @@ TEST_F(StartFailureWordsTest, AreTheGamesOwn) {
     engine::files::WriteText(folder / "file", "");
     ASSERT_EQ(symlink("nowhere", (folder / "link").c_str()), 0);
     const engine::FileError errors[] = {
-        {"read", folder / "a", EISDIR},        {"read", folder / "a", EACCES},        {"read", folder / "a", ELOOP},
-        {"write", folder / "link/a", ENOTDIR}, {"write", folder / "file/a", ENOTDIR}, {"write", folder / "a", ENOSPC},
-        {"write", folder / "a", EROFS},        {"write", folder / "a", ENAMETOOLONG}, {"write", folder / "a", EFBIG},
+        {"read", folder / "a", EISDIR},
+        {"read", folder / "a", EACCES},
+        {"read", folder / "a", ELOOP},
+        {"write", folder / "link/a", ENOTDIR},
+        {"write", folder / "file/a", ENOTDIR},
+        {"write", folder / "a", ENOSPC},
+        {"write", folder / "a", EROFS},
+        {"write", folder / "a", ENAMETOOLONG},
+        {"write", folder / "a", EFBIG},
+        {"read", folder / "a", "it is larger than it can be", engine::FileError::Reason::TooLarge},
     };
     for (const auto& error : errors) {
         SCOPED_TRACE(error.what());

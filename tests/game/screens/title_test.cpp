@@ -96,6 +96,8 @@ protected:
                  Case{[&] { engine::files::MakeFolders(game); }, "ファイルではありません。<br><0>"},
                  Case{[&] { engine::files::Write(game, std::vector<std::uint8_t>(20, 7)); },
                       "セーブデータが壊れています。<br><0>"},
+                 Case{[&] { engine::files::Write(game, std::vector<std::uint8_t>(2 << 20, 7)); },
+                      "ファイルが大きすぎて、読み込めません。<br><0>"},
              }) {
             engine::files::Remove(game);
             c.make();

@@ -76,7 +76,8 @@ TEST_F(ServiceFormsTest, AnHttpFormReportsHowItsWorkEnded) {
         const Ref<SubForm> dialog = SubForm::From(FormManagerBase::FindTopForm());
         if (!seen) {
             ASSERT_NE(dialog, nullptr) << "the form shows the failure itself";
-            EXPECT_FALSE(dialog->GetBehaviour<DialogWindow>().GetText().IsNullOrEmpty());
+            EXPECT_EQ(dialog->GetBehaviour<DialogWindow>().GetText(), "Something went wrong inside the game.")
+                << "in the player's words, not the error's own";
             FormManager::GetInstance().Pop(dialog);
             continue;
         }

@@ -1,11 +1,11 @@
 #include "framework/io/file_failure.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
-
-#include <algorithm>
 
 #include "engine/charset.h"
 #include "engine/files.h"
@@ -38,6 +38,7 @@ const char* WordingInEnglish(engine::files::Obstacle::Kind kind) {
     const auto& table = Language::BUILTIN_TRANSLATE_TABLE;
     const auto row = std::ranges::find_if(table, [&](const Language::BuiltInRow& it) { return key == it.source; });
     if (row != table.end()) return row->translation;
+    // A kind that the table has no row for reads as any other failure does.
     return kind == engine::files::Obstacle::Kind::Other ? Wording(kind)
                                                         : WordingInEnglish(engine::files::Obstacle::Kind::Other);
 }

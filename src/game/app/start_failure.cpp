@@ -39,24 +39,37 @@ std::string WhyNotWritable(const engine::DataFolderError& error, const std::stri
     return "(" + words + ")";
 }
 
-// In Japanese the place, then what is wrong there in the game's words; in English the settings' own line, `what`.
-std::string DescribeRefusal(const engine::SettingsError& error, const std::string& what, bool japanese) {
-    if (!japanese) return what;
-    std::string place = engine::ShowableText(error.Path());
-    if (!place.empty() && error.Line() > 0) place += "（" + std::to_string(error.Line()) + " 行目）";
-    return (place.empty() ? "" : place + "\n") +
-           engine::SettingsError::Fill(SettingsFailure::Wording(error.GetKind()), error.Details());
-}
-
-// Its beginning and its end, for a path too long to be read in a box; standard error has it whole.
-std::string Shortened(const std::string& path) {
-    constexpr std::size_t SHOWN = 40;
-    if (path.size() <= 2 * SHOWN) return path;
+// Its beginning and its end, `shown` bytes of each, for a path or a value too long to be read in a box; standard
+// error has it whole.
+std::string Shortened(const std::string& path, std::size_t shown = 40) {
+    if (path.size() <= 2 * shown) return path;
     const auto letterStart = [&](std::size_t at) {
         while (at > 0 && (static_cast<unsigned char>(path[at]) & 0xC0) == 0x80) --at;
         return at;
     };
-    return path.substr(0, letterStart(SHOWN)) + "..." + path.substr(letterStart(path.size() - SHOWN));
+    return path.substr(0, letterStart(shown)) + "..." + path.substr(letterStart(path.size() - shown));
+}
+
+// The file and its line on a line of their own, then what is wrong there in the player's language, each value
+// shortened to fit the box, which does not wrap; standard error has the settings' own line whole, with the reader's own
+// words.
+std::string DescribeRefusal(const engine::SettingsError& error, bool japanese) {
+    std::string place = Shortened(engine::ShowableText(error.Path()));
+    if (!place.empty() && error.Line() > 0) {
+        const std::string line = std::to_string(error.Line());
+        place += japanese ? "（" + line + " 行目）" : ", line " + line + ":";
+    }
+    // A value follows a sentence on its line, which leaves it half of a path's room.
+    std::vector<std::string> details;
+    for (const std::string& detail : error.Details()) details.push_back(Shortened(detail, 20));
+    const auto kind = error.GetKind();
+    std::string words = engine::SettingsError::Fill(
+        japanese ? SettingsFailure::Wording(kind) : engine::SettingsError::EnglishWords(kind), details);
+    if (!japanese && !words.empty() && words[0] >= 'a' && words[0] <= 'z') {
+        words[0] = static_cast<char>(words[0] - 'a' + 'A');
+        words += ".";
+    }
+    return (place.empty() ? "" : place + "\n") + words;
 }
 
 }  // namespace
@@ -97,7 +110,7 @@ std::string DescribeStartFailure(const std::exception& error) {
     if (const auto* file = dynamic_cast<const engine::FileError*>(&error)) return DescribeObstacle(*file, japanese);
     const auto* refused = dynamic_cast<const engine::SettingsError*>(&error);
     return (japanese ? "ブリクソレードを起動できませんでした。\n\n" : "Brixolade could not start.\n\n") +
-           (refused ? DescribeRefusal(*refused, what, japanese) : what);
+           (refused ? DescribeRefusal(*refused, japanese) : what);
 }
 
 }  // namespace brix::game

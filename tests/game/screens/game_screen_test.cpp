@@ -185,6 +185,59 @@ TEST_F(GameScreenTest, TheMenuAskedForAsAnEventIsDueOpensAndTheEventFollows) {
     EXPECT_EQ(TopWindow()->type_, TYPE_TALK);
 }
 
+// On a busy machine the second click of a double click on Menu can be read before the menu that the first opened is
+// up, or in the frame that brings it up. It was aimed at Menu, and leaves the menu open.
+TEST_F(GameScreenTest, ASecondClickReadBeforeTheMenuIsUpLeavesItOpen) {
+    constexpr engine::Vec2 kMenuCorner{1200, 680};
+    const auto click = [&](int clicks) {
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = clicks});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+    };
+    driver.Send(engine::MouseMoveInput{kMenuCorner});
+    for (const int framesBetween : {0, 1, 2}) {
+        click(1);
+        driver.Step(framesBetween);
+        click(2);
+        driver.Step(10);
+        EXPECT_EQ(TopWindow(), Form().menu_) << framesBetween << " frames between the clicks";
+        driver.Click(kMenuCorner);
+        driver.Step(5);
+        ASSERT_FALSE(TopWindow());
+    }
+}
+
+// A talk that starts by itself can come up just as the player presses a key for the floor. A key pressed before the
+// talk can have been seen is the floor's: Escape asks whether to quit, the right soft key opens the menu over the
+// talk; the talk follows. Once the talk has been seen it takes the keys, and has no use for these.
+TEST_F(GameScreenTest, AKeyPressedAsATalkComesUpByItselfIsTheFloors) {
+    driver.Prompts().onPainted = [] { engine::Input::Get().PostKeyPress(engine::key::RETURN); };
+    const struct {
+        int key, framesSeen;
+        std::size_t questions;
+        bool menu;
+    } cases[] = {{engine::key::ESCAPE, 0, 1, false},
+                 {engine::key::RIGHT_SHIFT, 0, 0, true},
+                 {engine::key::ESCAPE, 5, 0, false},
+                 {engine::key::RIGHT_SHIFT, 5, 0, false}};
+    for (const auto& c : cases) {
+        driver.Prompts().dialogs.clear();
+        App().eventNum_[EVENT_MONEY_MINUS] = 0;
+        App().save_->lngs[SAVEL_MONEY] = -1;
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
+        const Ref<SubForm> talk = TopWindow();
+        driver.Step(c.framesSeen);
+        driver.Press(c.key);
+        driver.Step(4);
+        const auto at = testing::Message() << c.key << " after " << c.framesSeen << " frames";
+        EXPECT_EQ(driver.Prompts().dialogs.size(), c.questions) << at;
+        EXPECT_EQ(TopWindow() == Form().menu_, c.menu) << at;
+        if (c.menu) ClickKey(kBack);
+        EXPECT_EQ(TopWindow(), talk) << at;
+        App().save_->lngs[SAVEL_MONEY] = 1000;
+        DismissWindows();
+    }
+}
+
 TEST_F(GameScreenTest, TheSideMenuOpensTheMainMenu) {
     ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 3)));
     driver.Step(2);

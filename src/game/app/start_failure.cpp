@@ -27,7 +27,7 @@ const char* InEnglish(engine::files::Obstacle::Kind kind) {
         case Kind::DiskFull: return "The disk is full:";
         case Kind::ReadOnlyDisk: return "The disk can be read but not written:";
         case Kind::NameTooLong: return "This path is too long:";
-        case Kind::FileTooLarge: return "This file would be larger than the system allows:";
+        case Kind::FileTooLarge: return "The system allows no file this large:";
         case Kind::TooLargeToRead: return "This file is too large to be read:";
         case Kind::Other: break;
     }

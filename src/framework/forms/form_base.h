@@ -137,6 +137,9 @@ protected:
 private:
     friend class FormManagerBase;
 
+    // The count of the forms' changes once this form had come up; none while it has not.
+    int cameAt_ = INT_MAX;
+
     struct JoystickButton {
         int keycode;
         int cancelFrame = 0;

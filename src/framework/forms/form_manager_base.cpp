@@ -244,12 +244,13 @@ void FormManagerBase::CompleteLifeCycleStep(const Ref<FormBase>& form, ProcessMo
     if (!done) {
         WarnFalseResult(*form, mode == MODE_INIT ? "Init" : "Finish");
     } else if (form->GetProcessMode() == mode) {
+        ++formChanges_;
         if (mode == MODE_INIT) {
             form->SetProcessMode(MODE_PREUPDATE);
+            form->cameAt_ = formChanges_;
         } else {
             formStack_.RemoveElement(form);
         }
-        ++formChanges_;
     }
     currentForm_ = nullptr;
 
@@ -313,9 +314,21 @@ void FormManagerBase::ProcessEvent(const AppEvent& event) {
     OfferTopDown(formStack_, [&](FormBase& form) { return form.ProcessEvent(event); });
 }
 
+void FormManagerBase::NoteFormsSeen(int changes) {
+    if (instance_) instance_->formChangesSeen_ = changes;
+}
+
+bool FormManagerBase::IsSeen(const FormBase& form) const {
+    const int seen = formChangesSeen_;
+    return seen < 0 || form.cameAt_ <= seen;
+}
+
+// The back key goes to what the player saw when it was pressed: a window that has come up since, such as a talk that
+// starts by itself, is passed over, and the form under it answers the key.
 void FormManagerBase::ProcessBackKey(bool terminate) {
     if (FormHooks::webBoxBack && FormHooks::webBoxBack()) return;
-    const bool consumed = OfferTopDown(formStack_, [](FormBase& form) { return form.ProcessBackKey(); });
+    const bool consumed =
+        OfferTopDown(formStack_, [this](FormBase& form) { return IsSeen(form) && form.ProcessBackKey(); });
     if (!consumed && terminate) ShowTerminationDialog();
 }
 

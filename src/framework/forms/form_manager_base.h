@@ -70,6 +70,10 @@ public:
     // Counts the forms that came up, went or moved: each changes what the player sees. 0 without a manager; read
     // from any thread.
     static int FindFormChanges() { return instance_ ? instance_->formChanges_.load() : 0; }
+    // A surface has shown the forms as they stood after `changes` long enough for the player to see them.
+    static void NoteFormsSeen(int changes);
+    // Whether the player can have seen the form: true for every form until a surface has told what it showed.
+    bool IsSeen(const FormBase& form) const;
 
     // --- Life cycle and events ---
 
@@ -221,6 +225,7 @@ private:
     Ref<FormBase> currentForm_;
     Ref<FormBase> printForm_;
     std::atomic<int> formChanges_ = 0;
+    std::atomic<int> formChangesSeen_ = -1;
     // For each form that has been made current: whether the service counted it as playing.
     std::vector<std::pair<WeakRef<FormBase>, bool>> formIsGame_;
     bool resume_ = false;

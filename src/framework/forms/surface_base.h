@@ -267,6 +267,7 @@ private:
     // A press has come since the last dispatch; under `inputMutex_`.
     bool pressArrived_ = false;
     bool pressArrivedUnseen_ = false;
+    int pressArrivedChanges_ = 0;
     // The changes of the forms that this surface last drew, and how often it has drawn them.
     std::atomic<int> formChangesDrawn_ = 0;
     std::atomic<int> paintsSinceChange_ = 0;

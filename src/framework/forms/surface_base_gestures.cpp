@@ -62,6 +62,7 @@ void SurfaceBase::StoreRecord(const MotionEventRecord& record) {
     if (record.action == MotionEvent::ACTION_DOWN) {
         pressArrived_ = true;
         pressArrivedUnseen_ = !IsSeen();
+        pressArrivedChanges_ = FormManagerBase::FindFormChanges();
     }
     if (start_.IsEmpty()) start_ = record;
     last_ = record;
@@ -179,11 +180,12 @@ void SurfaceBase::HitByMove(const Ref<TouchComponent>& component, TouchPosition 
     drag.dy = at.y - from.y;
 }
 
-// The areas of the last frame drawn are those that the player pressed on.
+// The areas of the last frame drawn are those that the player pressed on. The forms are those up when the press
+// arrived: a window that the frame's update opens after it, before the touches are dispatched, came too late.
 void SurfaceBase::NotePress() {
     press_.emplace();
     press_->unseen = pressArrivedUnseen_;
-    press_->formChanges = FormManagerBase::FindFormChanges();
+    press_->formChanges = pressArrivedChanges_;
     for (const Ref<TouchComponent>& component : components_) press_->keys.push_back(component->GetKey());
 }
 
@@ -204,7 +206,7 @@ bool SurfaceBase::IsReleaseMeant(const TouchComponent& component) const {
 void SurfaceBase::NoteDrawn() {
     const int changes = FormManagerBase::FindFormChanges();
     if (formChangesDrawn_.exchange(changes) != changes) paintsSinceChange_ = 0;
-    ++paintsSinceChange_;
+    if (++paintsSinceChange_ == PAINTS_TO_BE_SEEN) FormManagerBase::NoteFormsSeen(changes);
 }
 
 bool SurfaceBase::IsSeen() const {

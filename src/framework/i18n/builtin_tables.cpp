@@ -46,6 +46,8 @@ constexpr BuiltInRow kTexts[] = {
     {"検索はこちら", "Search here"},
     {"ここに入力", "Type here"},
     {"検索", "Search"},
+    // The title of the yes/no questions of ours, the quit question on the floor among them. Its English is
+    // "Message" in this table and "Check" among the soft keys.
     {"確認", "Message"},
     {"承認まで時間がかかります", "Approval can take a while."},
     {"申請する", "Send request"},

@@ -14,31 +14,15 @@
 namespace brix::game {
 namespace {
 
-// The game's own words, which the table of built-in texts translates once the language is known: the English must be
-// kept the same as that table's. Each ends in ":" for the path that follows.
-const char* InEnglish(engine::files::Obstacle::Kind kind) {
-    using Kind = engine::files::Obstacle::Kind;
-    switch (kind) {
-        case Kind::NotAFile: return "This is not a file:";
-        case Kind::AccessDenied: return "The game may not read or write this:";
-        case Kind::Loop: return "Its links go round in a loop:";
-        case Kind::LinkToNothing: return "This link leads nowhere:";
-        case Kind::FileForFolder: return "This should be a folder, but is a file:";
-        case Kind::DiskFull: return "The disk is full:";
-        case Kind::ReadOnlyDisk: return "The disk can be read but not written:";
-        case Kind::NameTooLong: return "This path is too long:";
-        case Kind::FileTooLarge: return "The system allows no file this large:";
-        case Kind::TooLargeToRead: return "This file is too large to be read:";
-        case Kind::Other: break;
-    }
-    return "This could not be read or written:";
+// The game's own words, as the framework's table of its texts has them in each language.
+std::string WordsFor(engine::files::Obstacle::Kind kind, bool japanese) {
+    return japanese ? FileFailure::Wording(kind) : FileFailure::WordingInEnglish(kind);
 }
 
-// The Japanese are the same text as the table's keys.
 std::string DescribeObstacle(const engine::FileError& error, bool japanese) {
     using Kind = engine::files::Obstacle::Kind;
     const auto [kind, path] = engine::files::FindObstacle(error);
-    std::string told = japanese ? FileFailure::Wording(kind) : InEnglish(kind) + std::string("<br><0>");
+    std::string told = WordsFor(kind, japanese);
     told.replace(told.find("<br><0>"), std::string::npos, "\n" + path);
     // The system's own reason is in English, and where the game has no words of its own it is the only clue.
     if (kind == Kind::Other && !japanese) told += "\n(" + std::string(error.what()) + ")";
@@ -48,14 +32,13 @@ std::string DescribeObstacle(const engine::FileError& error, bool japanese) {
 // Why the data folder cannot be written, in the game's words, as for any file; the system's own, `what`, only where
 // the game has none and the player reads English.
 std::string WhyNotWritable(const engine::DataFolderError& error, const std::string& what, bool japanese) {
-    using Kind = engine::files::Obstacle::Kind;
-    if (!japanese) {
-        if (error.Why() == Kind::Other) return "(" + what + ")";
-        const std::string words = InEnglish(error.Why());
-        return "(" + words.substr(0, words.size() - 1) + ")";
-    }
-    const std::string words = FileFailure::Wording(error.Why());
-    return "（" + words.substr(0, words.find("<br>")) + "）";
+    if (!japanese && error.Why() == engine::files::Obstacle::Kind::Other) return "(" + what + ")";
+    std::string words = WordsFor(error.Why(), japanese);
+    words = words.substr(0, words.find("<br>"));
+    if (japanese) return "（" + words + "）";
+    // The English line ends in ":" for the path, which is not repeated here.
+    if (words.ends_with(':')) words.pop_back();
+    return "(" + words + ")";
 }
 
 // How many bytes the escape that begins at `at` takes: a "%NN" of a shown path, or the backslash escape that a settings

@@ -283,17 +283,32 @@ GameForm::Step GameForm::UpdateMain() {
     TheCamera().UpdateCameraRect();
     Store().Update_main();
 
+    return AnswerKeys([](int label) { return IsPushSoftLabel(label); });
+}
+
+GameForm::Step GameForm::AnswerKeys(const std::function<bool(int)>& pushed) {
     if (Pressed(Canvas::KEY_SELECT)) return SelectUnderCursor();
     if (Pressed(Canvas::KEY_2)) {
         PressSpeedUp();
-    } else if (IsPushSoftLabel(SOFT_MENU)) {
-        Push(menu_);
+    } else if (pushed(SOFT_MENU)) {
+        formMan_->Push(menu_);
         return Step::EndFrame;
-    } else if (IsPushSoftLabel(SOFT_SAVE)) {
-        Push(MakeRef<SubForm>(TYPE_SAVE));
+    } else if (pushed(SOFT_SAVE)) {
+        formMan_->Push(MakeRef<SubForm>(TYPE_SAVE));
         return Step::EndFrame;
     }
     return Step::Continue;
+}
+
+// What they open comes up over the window, which follows once it is closed. The window shows soft keys of its own,
+// so the floor's are told by their places.
+void GameForm::TakeKeysMeantForTheFloor() {
+    if (state_ != STATE_MAIN) return;
+    const SoftLabelPair labels = softLabels_[STATE_MAIN];
+    AnswerKeys([&](int label) {
+        return (labels.left == label && canvas_->CheckKeyPulse(Canvas::KEY_SOFT1)) ||
+               (labels.right == label && canvas_->CheckKeyPulse(Canvas::KEY_SOFT2));
+    });
 }
 
 GameForm::Step GameForm::SelectUnderCursor() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "framework/base/array.h"
 #include "framework/base/point.h"
@@ -69,6 +70,9 @@ public:
     // The form that AppData holds; it is made on first use if the application has not started.
     static GameForm& GetInstance();
     static void Setting();
+    // Answers the keys of the frame as the floor would have: they were pressed for it before a window that came up
+    // over it by itself could be seen.
+    void TakeKeysMeantForTheFloor();
 
     bool Init() override;
     bool Update() override;
@@ -243,6 +247,8 @@ private:
     Step UpdateState();
     Step UpdateMain();
     static bool IsPlayerAsking();
+    // `pushed` tells whether the soft key that shows a label has been pressed.
+    Step AnswerKeys(const std::function<bool(int)>& pushed);
     Step SelectUnderCursor();
     Step SelectPerson(const Ref<Human>& person);
     Step SelectMachine(const Ref<GameMachine>& machine);

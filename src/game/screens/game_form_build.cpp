@@ -123,7 +123,8 @@ bool GameForm::CanRotate() const {
 }
 
 // The cursor stays on the machine just placed, as placing goes on for the next one: that tile takes nothing now, but
-// it is no refusal of what the player did, and the help line keeps saying that the machine was placed.
+// it is no refusal of what the player did, so the help line names no reason. "Placed" shows for its usual twenty
+// steps, as every temporary help message does, and then the mode's prompt returns.
 bool GameForm::ChBuild(int ax, int ay) {
     return ChBuild(ax, ay, GameData::buildMode, !IsJustBuilt({ax, ay}));
 }

@@ -19,6 +19,8 @@
 namespace brix::game {
 namespace {
 
+// Every message holds the help line for this many steps, a refusal too, so that each can be read: it still shows for
+// a moment after the cursor has moved on to a cell where the machine can go.
 constexpr int kHelpMsgUpdates = 20;
 constexpr int kCranesForNews = 3;
 

@@ -10,6 +10,7 @@
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/soft_label.h"
+#include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/windows/window_behaviour.h"
 #include "game/windows/window_soft_keys.h"
@@ -96,6 +97,7 @@ bool SubForm::Update() {
         apdat_->resCom_->GetSeb(hand)->Frame();
     }
 
+    if (IsUnseenTalkOverTheFloor()) GameForm::GetInstance().TakeKeysMeantForTheFloor();
     const bool done = behaviour_->Update(*this);
     err_method = "_update()_end";
     return done;
@@ -139,6 +141,15 @@ void SubForm::DrawBackdrops(Graphics& g, bool withTournament) {
     g.PushOrigin(0, 0, false);
     const ScopeExit restore([&] { g.PopOrigin(); });
     backdrop->behaviour_->DrawBehind(*backdrop, *this, g);
+}
+
+// A talk that has come up by itself over the floor, and that the player cannot have seen yet.
+bool SubForm::IsUnseenTalkOverTheFloor() const {
+    if (type_ != TYPE_TALK || formMan_->IsSeen(*this)) return false;
+    for (int i = 1; i < formMan_->GetFormsNum(); ++i) {
+        if (formMan_->GetForm(i).Get() == this) return formMan_->GetForm(i - 1)->GetId() == FORMID_GAME;
+    }
+    return false;
 }
 
 bool SubForm::IsCentred() const {

@@ -189,6 +189,7 @@ public:
 
 private:
     bool IsCentred() const;
+    bool IsUnseenTalkOverTheFloor() const;
     bool IsVisible() const;
     void DrawContent(Graphics& g);
     void DrawBackdrops(Graphics& g, bool withTournament);

@@ -251,6 +251,7 @@ TEST_F(FormStackTest, TheSaveLockIsReleasedOnEveryWayOutOfAFrame) {
 
 TEST_F(FormStackTest, AnUnconsumedBackKeyAsksBeforeEndingTheGame) {
     Open({a, b});
+    Frames();
     forms.ProcessBackKey();
     EXPECT_FALSE(forms.CheckShowTerminationDialog()) << "a window consumes the key";
 
@@ -263,6 +264,21 @@ TEST_F(FormStackTest, AnUnconsumedBackKeyAsksBeforeEndingTheGame) {
     forms.Push(c);
     EXPECT_EQ(Frames(), "A.finish");
     EXPECT_EQ(forms.GetFormsNum(), 0);
+}
+
+// The back key goes to what the player saw when it was pressed: a window that has not been on the screen for two
+// paints yet passes it to the form under it.
+TEST_F(FormStackTest, AWindowNotYetSeenPassesTheBackKeyOn) {
+    Open({a});
+    Frames(2);
+    forms.Push(b);
+    forms.ProcessBackKey();
+    EXPECT_TRUE(forms.CheckShowTerminationDialog()) << "before it came up";
+    driver.Prompts().dialogAnswers = {engine::DialogAnswer::No};
+    Frames(2);
+    EXPECT_EQ(forms.GetTopForm(), b);
+    forms.ProcessBackKey();
+    EXPECT_FALSE(forms.CheckShowTerminationDialog()) << "once it has been seen";
 }
 
 TEST_F(FormStackTest, AnotherThreadHoldsTheFrameStepBetweenUpdates) {

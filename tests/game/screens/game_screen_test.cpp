@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <tuple>
 
 #include "engine/input.h"
@@ -10,11 +11,14 @@
 #include "game/app/popup_ids.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
+#include "game/sim/camera.h"
+#include "game/sim/human.h"
 #include "game/state/month_end_report.h"
 #include "game/state/time_bar.h"
 #include "game/windows/menus/menu_id.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
+#include "lab/play/looks.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -185,6 +189,59 @@ TEST_F(GameScreenTest, TheMenuAskedForAsAnEventIsDueOpensAndTheEventFollows) {
     EXPECT_EQ(TopWindow()->type_, TYPE_TALK);
 }
 
+// On a busy machine the second click of a double click on Menu can be read before the menu that the first opened is
+// up, or in the frame that brings it up. It was aimed at Menu, and leaves the menu open.
+TEST_F(GameScreenTest, ASecondClickReadBeforeTheMenuIsUpLeavesItOpen) {
+    constexpr engine::Vec2 kMenuCorner{1200, 680};
+    const auto click = [&](int clicks) {
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = clicks});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+    };
+    driver.Send(engine::MouseMoveInput{kMenuCorner});
+    for (const int framesBetween : {0, 1, 2}) {
+        click(1);
+        driver.Step(framesBetween);
+        click(2);
+        driver.Step(10);
+        EXPECT_EQ(TopWindow(), Form().menu_) << framesBetween << " frames between the clicks";
+        driver.Click(kMenuCorner);
+        driver.Step(5);
+        ASSERT_FALSE(TopWindow());
+    }
+}
+
+// A talk that starts by itself can come up just as the player presses a key for the floor. A key pressed before the
+// talk can have been seen is the floor's: Escape asks whether to quit, the right soft key opens the menu over the
+// talk; the talk follows. Once the talk has been seen it takes the keys, and has no use for these.
+TEST_F(GameScreenTest, AKeyPressedAsATalkComesUpByItselfIsTheFloors) {
+    driver.Prompts().onPainted = [] { engine::Input::Get().PostKeyPress(engine::key::RETURN); };
+    const struct {
+        int key, framesSeen;
+        std::size_t questions;
+        bool menu;
+    } cases[] = {{engine::key::ESCAPE, 0, 1, false},
+                 {engine::key::RIGHT_SHIFT, 0, 0, true},
+                 {engine::key::ESCAPE, 5, 0, false},
+                 {engine::key::RIGHT_SHIFT, 5, 0, false}};
+    for (const auto& c : cases) {
+        driver.Prompts().dialogs.clear();
+        App().eventNum_[EVENT_MONEY_MINUS] = 0;
+        App().save_->lngs[SAVEL_MONEY] = -1;
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
+        const Ref<SubForm> talk = TopWindow();
+        driver.Step(c.framesSeen);
+        driver.Press(c.key);
+        driver.Step(4);
+        const auto at = testing::Message() << c.key << " after " << c.framesSeen << " frames";
+        EXPECT_EQ(driver.Prompts().dialogs.size(), c.questions) << at;
+        EXPECT_EQ(TopWindow() == Form().menu_, c.menu) << at;
+        if (c.menu) ClickKey(kBack);
+        EXPECT_EQ(TopWindow(), talk) << at;
+        App().save_->lngs[SAVEL_MONEY] = 1000;
+        DismissWindows();
+    }
+}
+
 TEST_F(GameScreenTest, TheSideMenuOpensTheMainMenu) {
     ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 3)));
     driver.Step(2);
@@ -218,22 +275,38 @@ TEST_F(GameScreenTest, TheSideMenusNewBadgesStayWholeOnTheScreen) {
     for (const float left : lefts) EXPECT_GE(left, 0);
 }
 
-// A boom's confetti falls in front of the floor and its guests' balloons: no part of the floor's layout lies under it.
+// A boom's confetti falls in front of the floor: a guest's balloon under it is the scene's depth, no overlap, even
+// where it lies across two pieces of the confetti.
 TEST_F(GameScreenTest, TheConfettiOfABoomFallsInFrontOfTheFloor) {
+    using MediaDiagnostics::Mark;
     Store().timeBar_.Proc_startStorePopularUp_timeBar(TIMEBAR_STOREPOPULARUP_TYPE_RANKUP);
     ASSERT_TRUE(Store().Is_boom());
-    MediaDiagnostics::KeepMarks(true);
-    driver.Step(1);
-    MediaDiagnostics::TakeMarks();
-    driver.Step(1);
-    int pieces = 0;
-    for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
-        if (mark.what.ToUtf8().find("confetti") == std::string::npos) continue;
-        ++pieces;
-        EXPECT_TRUE(mark.passing);
+    ASSERT_FALSE(App().humans_.IsEmpty());
+    for (const Ref<Human>& human : App().humans_) human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
+    const auto acrossPieces = [](const std::vector<Mark>& marks, const Mark& text) {
+        int pieces = 0;
+        for (const Mark& piece : marks) {
+            pieces += piece.what.ToUtf8().find("confetti") != std::string::npos && text.box.left < piece.box.right &&
+                      piece.box.left < text.box.right && text.box.top < piece.box.bottom &&
+                      piece.box.top < text.box.bottom;
+        }
+        return text.kind == Mark::Kind::Text && text.scenery && pieces > 1;
+    };
+    lab::looks::Begin();
+    std::vector<Mark> marks;
+    // The camera moves the floor under the confetti until a balloon lies across a seam of it.
+    for (int shift = 0; shift < 12; ++shift) {
+        Camera::pos.x_ += 10;
+        driver.Step(1);
+        MediaDiagnostics::TakeMarks();
+        driver.Step(1);
+        marks = MediaDiagnostics::TakeMarks();
+        if (std::ranges::any_of(marks, [&](const Mark& text) { return acrossPieces(marks, text); })) break;
     }
-    MediaDiagnostics::KeepMarks(false);
-    EXPECT_GT(pieces, 0);
+    ASSERT_TRUE(std::ranges::any_of(marks, [&](const Mark& text) { return acrossPieces(marks, text); }));
+    for (const std::string& overlap : lab::looks::Inspect(marks, 1280, 720, false).overlaps) {
+        EXPECT_EQ(overlap.find("confetti"), std::string::npos) << overlap;
+    }
 }
 
 TEST_F(GameScreenTest, APhotoRestoresTheQualityAndEndsInTheSaveWindow) {

@@ -32,6 +32,8 @@ void Skim(Driver& driver, int frames) {
         // The next update waits for a paint, if only a skipped one.
         forms.DrawSkip();
         forms.OnDraw();
+        // Keys go to what the player has seen; the lab reads the forms themselves rather than the picture.
+        FormManagerBase::NoteFormsSeen(FormManagerBase::FindFormChanges());
     }
     forms.DrawAllForms();
 }

@@ -219,10 +219,8 @@ TEST_F(GameScreenTest, AKeyPressedAsATalkComesUpByItselfIsTheFloors) {
         int key, framesSeen;
         std::size_t questions;
         bool menu;
-    } cases[] = {{engine::key::ESCAPE, 0, 1, false},
-                 {engine::key::RIGHT_SHIFT, 0, 0, true},
-                 {engine::key::ESCAPE, 5, 0, false},
-                 {engine::key::RIGHT_SHIFT, 5, 0, false}};
+    } cases[] = {{engine::key::ESCAPE, 0, 1, false}, {engine::key::RIGHT_SHIFT, 0, 0, true},  {'m', 0, 0, true},
+                 {engine::key::ESCAPE, 5, 0, false}, {engine::key::RIGHT_SHIFT, 5, 0, false}, {'m', 5, 0, false}};
     for (const auto& c : cases) {
         driver.Prompts().dialogs.clear();
         App().eventNum_[EVENT_MONEY_MINUS] = 0;

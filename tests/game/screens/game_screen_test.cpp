@@ -30,6 +30,14 @@ class GameScreenTest : public test::GameTest {
 protected:
     void SetUp() override { StartNewGame(); }
     static GameForm& Form() { return GameForm::GetInstance(); }
+
+    // The money runs out, and the talk about it comes up by itself over the floor; no question has been asked yet.
+    bool StartTheTalkOfDebt() {
+        driver.Prompts().dialogs.clear();
+        App().eventNum_[EVENT_MONEY_MINUS] = 0;
+        App().save_->lngs[SAVEL_MONEY] = -1;
+        return driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10);
+    }
 };
 
 TEST_F(GameScreenTest, TheWheelZoomsWhileTheSideMenuIsOpen) {
@@ -222,10 +230,7 @@ TEST_F(GameScreenTest, AKeyPressedAsATalkComesUpByItselfIsTheFloors) {
     } cases[] = {{engine::key::ESCAPE, 0, 1, false}, {engine::key::RIGHT_SHIFT, 0, 0, true},  {'m', 0, 0, true},
                  {engine::key::ESCAPE, 5, 0, false}, {engine::key::RIGHT_SHIFT, 5, 0, false}, {'m', 5, 0, false}};
     for (const auto& c : cases) {
-        driver.Prompts().dialogs.clear();
-        App().eventNum_[EVENT_MONEY_MINUS] = 0;
-        App().save_->lngs[SAVEL_MONEY] = -1;
-        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
+        ASSERT_TRUE(StartTheTalkOfDebt());
         const Ref<SubForm> talk = TopWindow();
         driver.Step(c.framesSeen);
         driver.Press(c.key);
@@ -255,10 +260,7 @@ TEST_F(GameScreenTest, AKeyPressedAsATalkClosesIsNotTheFloors) {
         bool acts;
     } cases[] = {{engine::key::ESCAPE, 0, false}, {'m', 0, false}, {engine::key::ESCAPE, 3, true}, {'m', 3, true}};
     for (const auto& c : cases) {
-        driver.Prompts().dialogs.clear();
-        App().eventNum_[EVENT_MONEY_MINUS] = 0;
-        App().save_->lngs[SAVEL_MONEY] = -1;
-        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
+        ASSERT_TRUE(StartTheTalkOfDebt());
         const Ref<SubForm> talk = TopWindow();
         driver.Step(5);
         App().save_->lngs[SAVEL_MONEY] = 1000;

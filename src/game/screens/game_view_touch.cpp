@@ -254,8 +254,10 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
     }
 }
 
-// A finger marks an entry with its first tap, even the one that the keys have chosen. A click on the entry drawn as
-// chosen confirms it at once, as the mouse does in every list of the desktop; on any other a click marks it first.
+// A finger marks an entry with its first tap, even the one that the keys have chosen: the marker's two taps are the
+// game's own for a finger. A click on the entry drawn as chosen confirms it at once, as the mouse does in every list
+// of the desktop; on any other a click marks it first. A lone button (one that blinks as it is touched) is drawn as
+// chosen as soon as the mouse is on it, so a click on it confirms it too.
 void GameView::OnTouchList(const TouchEvent& event) {
     const Touch touch(event);
     const TouchComponent& entry = *event.component;
@@ -276,7 +278,9 @@ bool GameView::IsArrivalOnChosenEntry(const TouchEvent& event) {
         event.type == TouchEvent::TYPE_ENTER || (event.type == TouchEvent::TYPE_DOWN && arrivalKey_ != entry.GetKey());
     if (arrives) {
         arrivalKey_ = entry.GetKey();
-        const bool chosen = TouchValueKind(entry.value) != 0 && Get(entry.value) == TouchValueLow(entry.value);
+        const bool button = entry.Check(TouchOption::FLAG_TOUCH_F_RECT);
+        const bool chosen =
+            button || (TouchValueKind(entry.value) != 0 && Get(entry.value) == TouchValueLow(entry.value));
         arrivedOnChosenEntry_ = chosen && !Canvas::GetInstance().IsFingerTouch();
     }
     const bool ends = event.type == TouchEvent::TYPE_UP || event.type == TouchEvent::TYPE_LEAVE ||

@@ -93,6 +93,30 @@ TEST_F(Surfaces, AMarkedListConfirmsOnTheSecondTapOrOnAClickOnTheChosenRow) {
     EXPECT_EQ(confirms, 3);
 }
 
+// A lone marked button that the keys do not reach: the mouse on it draws it as chosen, so one click confirms it,
+// however quick; a finger still marks it first.
+TEST_F(Surfaces, AClickConfirmsAMarkedButtonAtOnceAndAFingerMarksItFirst) {
+    Show([&](Graphics& g) {
+        view.AddTouch(g, ID_SLIST, 100, 150, 80, 16, VALUE_SELECT | 4,
+                      TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT | TouchOption::FLAG_MARKER));
+    });
+    const int& confirms = easel->presses[Canvas::KEY_SELECT];
+    driver.Click(At(140, 158));
+    EXPECT_EQ(confirms, 1);
+    easel->values[VALUE_SELECT] = 0;
+    driver.Click(At(350, 20));
+    ClickWithinOneFrame(At(140, 158));
+    EXPECT_EQ(confirms, 2);
+
+    easel->values[VALUE_SELECT] = 0;
+    Tap(At(140, 158));
+    EXPECT_EQ(easel->values[VALUE_SELECT], 4);
+    EXPECT_TRUE(view.CheckMarker(ID_SLIST, VALUE_SELECT | 4));
+    EXPECT_EQ(confirms, 2);
+    Tap(At(140, 158));
+    EXPECT_EQ(confirms, 3);
+}
+
 TEST_F(Surfaces, AListScrollsByItsBarAndBySlidingOffItsEnd) {
     ShowList(10);
     driver.Drag(At(222, 70), At(222, 200));

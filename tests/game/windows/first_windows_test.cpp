@@ -203,7 +203,7 @@ TEST_F(Windows, TheManagersNameFollowsTheFaceUntilOneIsTyped) {
     names.OnFinishMethod_SetCharaName("");
     EXPECT_EQ(manager->name_, "");
 
-    for (int tap = 0; tap < 2; ++tap) ASSERT_TRUE(driver.ClickArea(ID_SLIST, VALUE_SELECT | NewGameWindow::START));
+    ASSERT_TRUE(driver.ClickArea(ID_SLIST, VALUE_SELECT | NewGameWindow::START));
     ASSERT_TRUE(driver.StepUntil([&] { return !IsOpen(setup); }, 70));
     EXPECT_EQ(setup->result_, NewGameWindow::STARTED);
 }
@@ -217,7 +217,7 @@ TEST_F(Windows, ANewGameNotesWhetherTheManagerKeptTheNameOffered) {
     for (const bool typed : {false, true}) {
         const Ref<SubForm> setup = Open(MakeRef<SubForm>(TYPE_NEWGAME));
         if (typed) setup->GetBehaviour<NewGameWindow>().OnFinishMethod_SetCharaName("Sam");
-        for (int tap = 0; tap < 2; ++tap) ASSERT_TRUE(driver.ClickArea(ID_SLIST, VALUE_SELECT | NewGameWindow::START));
+        ASSERT_TRUE(driver.ClickArea(ID_SLIST, VALUE_SELECT | NewGameWindow::START));
         ASSERT_TRUE(driver.StepUntil([&] { return !IsOpen(setup); }, 70));
         EXPECT_EQ(manager->Check(GuestData::FLAG_BUILTIN_NAME), !typed) << typed;
         EXPECT_EQ(manager->flag_ & ~GuestData::FLAG_BUILTIN_NAME, tableFlags) << typed;

@@ -323,12 +323,9 @@ bool FormManagerBase::IsSeen(const FormBase& form) const {
     return seen < 0 || form.cameAt_ <= seen;
 }
 
-// The back key goes to what the player saw when it was pressed: a window that has come up since, such as a talk that
-// starts by itself, is passed over, and the form under it answers the key.
 void FormManagerBase::ProcessBackKey(bool terminate) {
     if (FormHooks::webBoxBack && FormHooks::webBoxBack()) return;
-    const bool consumed =
-        OfferTopDown(formStack_, [this](FormBase& form) { return IsSeen(form) && form.ProcessBackKey(); });
+    const bool consumed = OfferTopDown(formStack_, [](FormBase& form) { return form.ProcessBackKey(); });
     if (!consumed && terminate) ShowTerminationDialog();
 }
 

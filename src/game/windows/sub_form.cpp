@@ -75,6 +75,13 @@ bool SubForm::Init() {
     frame_ = 0;
     const SoftKeys keys = GetSoftKeys(type_);
     SetSoftLabels(keys.left, keys.right);
+    // Until the player can have seen a talk that came up by itself, the keys mean what they meant on the floor: m
+    // finds the floor's Menu among the labels shown.
+    if (IsTalkOverTheFloor()) {
+        const GameForm& floor = GameForm::GetInstance();
+        SetSoftLabel(floor.GetLeftSoftLabel(), floor.GetRightSoftLabel());
+        showsFloorLabels_ = true;
+    }
     behaviour_->Init(*this);
     return true;
 }
@@ -97,7 +104,11 @@ bool SubForm::Update() {
         apdat_->resCom_->GetSeb(hand)->Frame();
     }
 
-    if (IsUnseenTalkOverTheFloor()) GameForm::GetInstance().TakeKeysMeantForTheFloor();
+    if (IsUnseenTalkOverTheFloor()) {
+        GameForm::GetInstance().TakeKeysMeantForTheFloor();
+    } else {
+        ShowOwnSoftLabelsOnceSeen();
+    }
     const bool done = behaviour_->Update(*this);
     err_method = "_update()_end";
     return done;
@@ -143,13 +154,30 @@ void SubForm::DrawBackdrops(Graphics& g, bool withTournament) {
     backdrop->behaviour_->DrawBehind(*backdrop, *this, g);
 }
 
-// A talk that has come up by itself over the floor, and that the player cannot have seen yet.
-bool SubForm::IsUnseenTalkOverTheFloor() const {
-    if (type_ != TYPE_TALK || formMan_->IsSeen(*this)) return false;
+// The back key goes to what the player saw when it was pressed: a talk that has come up by itself since is passed
+// over, and the floor answers the key. A window that the player opened, as the menu by m, takes it at once.
+bool SubForm::ProcessBackKey() {
+    return !IsUnseenTalkOverTheFloor() && MyFormBase::ProcessBackKey();
+}
+
+// Talks over the floor come up by themselves: the secretary's, and the events'.
+bool SubForm::IsTalkOverTheFloor() const {
+    if (type_ != TYPE_TALK) return false;
     for (int i = 1; i < formMan_->GetFormsNum(); ++i) {
         if (formMan_->GetForm(i).Get() == this) return formMan_->GetForm(i - 1)->GetId() == FORMID_GAME;
     }
     return false;
+}
+
+// A talk over the floor that the player cannot have seen yet.
+bool SubForm::IsUnseenTalkOverTheFloor() const {
+    return type_ == TYPE_TALK && !formMan_->IsSeen(*this) && IsTalkOverTheFloor();
+}
+
+void SubForm::ShowOwnSoftLabelsOnceSeen() {
+    if (!std::exchange(showsFloorLabels_, false)) return;
+    const SoftKeys keys = GetSoftKeys(type_);
+    SetSoftLabels(keys.left, keys.right);
 }
 
 bool SubForm::IsCentred() const {

@@ -73,6 +73,7 @@ public:
     void Draw(Graphics& g) override;
     bool Finish() override;
     bool CheckMainWindow() const override { return false; }
+    bool ProcessBackKey() override;
     int GetTouchValue(int type, int index) override;
     void SetTouchValue(int type, int value) override;
     bool OnTouchEvent(const TouchEvent& e) override;
@@ -189,7 +190,9 @@ public:
 
 private:
     bool IsCentred() const;
+    bool IsTalkOverTheFloor() const;
     bool IsUnseenTalkOverTheFloor() const;
+    void ShowOwnSoftLabelsOnceSeen();
     bool IsVisible() const;
     void DrawContent(Graphics& g);
     void DrawBackdrops(Graphics& g, bool withTournament);
@@ -197,6 +200,8 @@ private:
 
     std::unique_ptr<WindowBehaviour> behaviour_;
     bool untilActiveHide_ = true;
+    // The window shows the floor's soft labels rather than its own.
+    bool showsFloorLabels_ = false;
 };
 
 }  // namespace brix::game

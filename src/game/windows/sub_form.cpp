@@ -155,12 +155,13 @@ void SubForm::DrawBackdrops(Graphics& g, bool withTournament) {
 }
 
 // The back key goes to what the player saw when it was pressed: a talk that has come up by itself since is passed
-// over, and the floor answers the key. A window that the player opened, as the menu by m, takes it at once.
+// over, and the floor answers the key. Every other window takes it as soon as it is up, as a window opened by a key
+// is meant for the key after it.
 bool SubForm::ProcessBackKey() {
     return !IsUnseenTalkOverTheFloor() && MyFormBase::ProcessBackKey();
 }
 
-// Talks over the floor come up by themselves: the secretary's, and the events'.
+// A talk over the floor comes up by itself, from the floor's events, as the guard against its first taps takes it.
 bool SubForm::IsTalkOverTheFloor() const {
     if (type_ != TYPE_TALK) return false;
     for (int i = 1; i < formMan_->GetFormsNum(); ++i) {
@@ -187,6 +188,8 @@ bool SubForm::IsCentred() const {
 }
 
 // Menus stay in sight under one another, and under screens that are no windows.
+// Only the top window is drawn, but for the tournament's show and the menus: a question hides the window it asks
+// about, as "Stop hiring for now?" the applicants, and what lies under that window shows behind the question.
 bool SubForm::IsVisible() const {
     if (IsDrawWindow() || IsTop()) return true;
     const Ref<SubForm> top = From(formMan_->GetTopForm());

@@ -133,6 +133,13 @@ TextureSource ResolveTexture(const Ref<Image>& image) {
     return {region.AtlasImage, region.X, region.Y};
 }
 
+// A mirrored drawing maps its edges the other way round; a mark keeps its left edge left of its right and its top
+// above its bottom, as the tools that compare marks take them.
+RectangleF Upright(const RectangleF& box) {
+    return {std::min(box.left, box.right), std::min(box.top, box.bottom), std::max(box.left, box.right),
+            std::max(box.top, box.bottom)};
+}
+
 void CountImageDraw(Image& image, int area) {
     if (Config::COUNT_ENABLE) {
         ++Config::drawImageCount;
@@ -146,7 +153,7 @@ void CountImageDraw(Image& image, int area) {
 void Graphics::AddMark(int kind, float x, float y, float width, float height, const String& what,
                        const std::optional<RectangleF>& ink) {
     if (render_) return;
-    const RectangleF box = GetTransRect(EdgesOf({x, y, width, height}));
+    const RectangleF box = Upright(GetTransRect(EdgesOf({x, y, width, height})));
     // A clip at the screen's edge hides nothing that the edge would not cut anyway.
     RectangleF shown = box;
     RectangleF clip{0, 0, float(width_), float(height_)};
@@ -165,7 +172,8 @@ void Graphics::AddMark(int kind, float x, float y, float width, float height, co
     MediaDiagnostics::AddMark({static_cast<MediaDiagnostics::Mark::Kind>(kind), box, shown, what,
                                offscreen_ != nullptr || MediaDiagnostics::DrawsScenery(),
                                MediaDiagnostics::DrawsPassing(), 0, clip, MediaDiagnostics::DrawsSliding(),
-                               ink ? std::optional(GetTransRect(*ink)) : std::nullopt, MediaDiagnostics::DrawsFixed()});
+                               ink ? std::optional(Upright(GetTransRect(*ink))) : std::nullopt,
+                               MediaDiagnostics::DrawsFixed()});
 }
 
 void Graphics::MarkFrame(float x, float y, float width, float height) {

@@ -1,13 +1,16 @@
 #include "framework/io/file_failure.h"
 
+#include <algorithm>
 #include <new>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/charset.h"
 #include "engine/files.h"
 #include "framework/base/exceptions.h"
+#include "framework/i18n/builtin_tables.h"
 #include "framework/i18n/language.h"
 
 namespace brix::FileFailure {
@@ -28,6 +31,16 @@ const char* Wording(engine::files::Obstacle::Kind kind) {
         case Kind::Other: break;
     }
     return "読み書きできませんでした。<br><0>";
+}
+
+const char* WordingInEnglish(engine::files::Obstacle::Kind kind) {
+    const std::string_view key = Wording(kind);
+    const auto& table = Language::BUILTIN_TRANSLATE_TABLE;
+    const auto row = std::ranges::find_if(table, [&](const Language::BuiltInRow& it) { return key == it.source; });
+    if (row != table.end()) return row->translation;
+    // A kind that the table has no row for reads as any other failure does.
+    return kind == engine::files::Obstacle::Kind::Other ? Wording(kind)
+                                                        : WordingInEnglish(engine::files::Obstacle::Kind::Other);
 }
 
 // A control character, such as a tab, would part the placeholders of a text or break its line, and a "<" would begin

@@ -17,6 +17,9 @@ String ReasonForPlayer(const std::exception& error);
 
 // The words for each kind, in Japanese, the key of their translation: one line, then "<br><0>" for the path.
 const char* Wording(engine::files::Obstacle::Kind kind);
+// The same words in English, as the framework's table of its own texts has them, for a box shown before any language
+// is set.
+const char* WordingInEnglish(engine::files::Obstacle::Kind kind);
 
 // A path short enough for a line of a window, with its control characters and "<" as %NN: a longer one keeps its
 // start and its end, with "…" between, never inside a %NN.

@@ -122,6 +122,7 @@ bool AppData::RemoveAllMenuForms() {
 
 bool AppData::ShowNews(int id, const String& arg) {
     Push(SubForm::MakeNews(id, arg));
+    // The paper's name stands alone on the first line, the verb on the second, in every language.
     return Push(SubForm::MakeDialog(Language::LT("<0>\nが発行されました", newsName)));
 }
 

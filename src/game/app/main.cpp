@@ -153,7 +153,9 @@ void Main::OnUpdate() {
     }
 }
 
+// Every message that ends the game tells of an error, and so does the status that whoever started it gets.
 void Main::EndWithMessage(const String& text) {
+    engine::Engine::Get().SetExitStatus(1);
     Lib::ShowDialog(text);
     FormManager& forms = FormManager::GetInstance();
     forms.RemoveAllForms();

@@ -12,31 +12,15 @@
 namespace brix::game {
 namespace {
 
-// The game's own words, which the table of built-in texts translates once the language is known: the English must be
-// kept the same as that table's. Each ends in ":" for the path that follows.
-const char* InEnglish(engine::files::Obstacle::Kind kind) {
-    using Kind = engine::files::Obstacle::Kind;
-    switch (kind) {
-        case Kind::NotAFile: return "This is not a file:";
-        case Kind::AccessDenied: return "The game may not read or write this:";
-        case Kind::Loop: return "Its links go round in a loop:";
-        case Kind::LinkToNothing: return "This link leads nowhere:";
-        case Kind::FileForFolder: return "This should be a folder, but is a file:";
-        case Kind::DiskFull: return "The disk is full:";
-        case Kind::ReadOnlyDisk: return "The disk can be read but not written:";
-        case Kind::NameTooLong: return "This path is too long:";
-        case Kind::FileTooLarge: return "This file would be larger than the system allows:";
-        case Kind::TooLargeToRead: return "This file is too large to be read:";
-        case Kind::Other: break;
-    }
-    return "This could not be read or written:";
+// The game's own words, as the framework's table of its texts has them in each language.
+std::string WordsFor(engine::files::Obstacle::Kind kind, bool japanese) {
+    return japanese ? FileFailure::Wording(kind) : FileFailure::WordingInEnglish(kind);
 }
 
-// The Japanese are the same text as the table's keys.
 std::string DescribeObstacle(const engine::FileError& error, bool japanese) {
     using Kind = engine::files::Obstacle::Kind;
     const auto [kind, path] = engine::files::FindObstacle(error);
-    std::string told = japanese ? FileFailure::Wording(kind) : InEnglish(kind) + std::string("<br><0>");
+    std::string told = WordsFor(kind, japanese);
     told.replace(told.find("<br><0>"), std::string::npos, "\n" + path);
     // The system's own reason is in English, and where the game has no words of its own it is the only clue.
     if (kind == Kind::Other && !japanese) told += "\n(" + std::string(error.what()) + ")";
@@ -46,34 +30,46 @@ std::string DescribeObstacle(const engine::FileError& error, bool japanese) {
 // Why the data folder cannot be written, in the game's words, as for any file; the system's own, `what`, only where
 // the game has none and the player reads English.
 std::string WhyNotWritable(const engine::DataFolderError& error, const std::string& what, bool japanese) {
-    using Kind = engine::files::Obstacle::Kind;
-    if (!japanese) {
-        if (error.Why() == Kind::Other) return "(" + what + ")";
-        const std::string words = InEnglish(error.Why());
-        return "(" + words.substr(0, words.size() - 1) + ")";
-    }
-    const std::string words = FileFailure::Wording(error.Why());
-    return "（" + words.substr(0, words.find("<br>")) + "）";
+    if (!japanese && error.Why() == engine::files::Obstacle::Kind::Other) return "(" + what + ")";
+    std::string words = WordsFor(error.Why(), japanese);
+    words = words.substr(0, words.find("<br>"));
+    if (japanese) return "（" + words + "）";
+    // The English line ends in ":" for the path, which is not repeated here.
+    if (words.ends_with(':')) words.pop_back();
+    return "(" + words + ")";
 }
 
-// In Japanese the place, then what is wrong there in the game's words; in English the settings' own line, `what`.
-std::string DescribeRefusal(const engine::SettingsError& error, const std::string& what, bool japanese) {
-    if (!japanese) return what;
-    std::string place = engine::ShowableText(error.Path());
-    if (!place.empty() && error.Line() > 0) place += "（" + std::to_string(error.Line()) + " 行目）";
-    return (place.empty() ? "" : place + "\n") +
-           engine::SettingsError::Fill(SettingsFailure::Wording(error.GetKind()), error.Details());
-}
-
-// Its beginning and its end, for a path too long to be read in a box; standard error has it whole.
-std::string Shortened(const std::string& path) {
-    constexpr std::size_t SHOWN = 40;
-    if (path.size() <= 2 * SHOWN) return path;
+// Its beginning and its end, `shown` bytes of each, for a path or a value too long to be read in a box; standard
+// error has it whole.
+std::string Shortened(const std::string& path, std::size_t shown = 40) {
+    if (path.size() <= 2 * shown) return path;
     const auto letterStart = [&](std::size_t at) {
         while (at > 0 && (static_cast<unsigned char>(path[at]) & 0xC0) == 0x80) --at;
         return at;
     };
-    return path.substr(0, letterStart(SHOWN)) + "..." + path.substr(letterStart(path.size() - SHOWN));
+    return path.substr(0, letterStart(shown)) + "..." + path.substr(letterStart(path.size() - shown));
+}
+
+// The file and its line on a line of their own, then what is wrong there in the player's language, each value
+// shortened to fit the box, which does not wrap; standard error has the settings' own line whole, with the reader's own
+// words.
+std::string DescribeRefusal(const engine::SettingsError& error, bool japanese) {
+    std::string place = Shortened(engine::ShowableText(error.Path()));
+    if (!place.empty() && error.Line() > 0) {
+        const std::string line = std::to_string(error.Line());
+        place += japanese ? "（" + line + " 行目）" : ", line " + line + ":";
+    }
+    // A value follows a sentence on its line, which leaves it half of a path's room.
+    std::vector<std::string> details;
+    for (const std::string& detail : error.Details()) details.push_back(Shortened(detail, 20));
+    const auto kind = error.GetKind();
+    std::string words = engine::SettingsError::Fill(
+        japanese ? SettingsFailure::Wording(kind) : engine::SettingsError::EnglishWords(kind), details);
+    if (!japanese && !words.empty() && words[0] >= 'a' && words[0] <= 'z') {
+        words[0] = static_cast<char>(words[0] - 'a' + 'A');
+        words += ".";
+    }
+    return (place.empty() ? "" : place + "\n") + words;
 }
 
 }  // namespace
@@ -114,7 +110,7 @@ std::string DescribeStartFailure(const std::exception& error) {
     if (const auto* file = dynamic_cast<const engine::FileError*>(&error)) return DescribeObstacle(*file, japanese);
     const auto* refused = dynamic_cast<const engine::SettingsError*>(&error);
     return (japanese ? "ブリクソレードを起動できませんでした。\n\n" : "Brixolade could not start.\n\n") +
-           (refused ? DescribeRefusal(*refused, what, japanese) : what);
+           (refused ? DescribeRefusal(*refused, japanese) : what);
 }
 
 }  // namespace brix::game

@@ -36,6 +36,8 @@ struct Series {
     int digits;
     int MonthEndReport::Income::*value;
 };
+// The report charts the machines alone: their takings and their running costs. The month's whole bill, wages
+// included, is what the notice of the payment gives, so that the two amounts differ as soon as a clerk is paid.
 constexpr Table<Series, 2> kIncomeSeries = {{
     {"売り上げ", Color(128, 183, 219), Color(0, 133, 222), RESCOM_SEB_NUMBER08, &MonthEndReport::Income::sales},
     {"維持費", Color(244, 183, 207), Color(255, 107, 165), RESCOM_SEB_NUMBER12, &MonthEndReport::Income::upkeep},

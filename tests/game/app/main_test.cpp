@@ -296,12 +296,13 @@ TEST_F(MainTest, AnErrorOnTheTitleEndsTheApplication) {
     Boot();
     FailAFrame();
     EXPECT_TRUE(Main::GetInstance().IsTermination());
+    EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 1);
 }
 
 // The player can mend what is wrong with the save folder, once told what it is and where.
 class UnusableSaveFolderTest : public MainTest {
 protected:
-    // Also checks that standard error says it, for whoever started the game from a terminal.
+    // Also checks that standard error and the exit status say it, for whoever started the game from a terminal.
     std::string BootMessage(const std::string& path) {
         std::vector<std::string> errors;
         engine::console::SetObserver([&](engine::console::Level level, std::string_view line) {
@@ -311,6 +312,7 @@ protected:
         driver.Start<Main>();
         for (int frame = 0; frame < 100 && driver.IsRunning(); ++frame) driver.Step();
         EXPECT_THAT(errors, testing::Contains(HasSubstr(folder / path)));
+        EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 1);
         const auto& dialogs = engine::Prompts::Get().GetScript().dialogs;
         return dialogs.size() == 1 ? dialogs[0].message : "no single dialog";
     }

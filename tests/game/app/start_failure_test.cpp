@@ -255,8 +255,9 @@ TEST_F(StartFailureWordsTest, AreTheGamesOwn) {
     engine::OverrideSystemLanguage("");
 }
 
-// What the start says of a settings file that it refuses, in each language: in Japanese the game's words for what is
-// wrong, with the file and its line; in English the settings' own line, as standard error has it.
+// What the start says of a settings file that it refuses, in each language: the file and its line on a line of their
+// own, for the box does not wrap, then the game's words for what is wrong there, with no words of the reader's own and
+// a long value shortened.
 TEST(StartFailure, ARefusedSettingIsToldInThePlayersLanguage) {
     const test::TempFolder folder;
     const std::string path = folder / "settings.toml";
@@ -279,25 +280,37 @@ TEST(StartFailure, ARefusedSettingIsToldInThePlayersLanguage) {
         return {"read", "read"};
     };
     const std::string refused = "ブリクソレードを起動できませんでした。\n\n" + path;
+    const std::string english = "Brixolade could not start.\n\n" + path;
+    const std::string longHost = "https://" + std::string(100, 'a') + ".org?q=1";
+    const std::string longShown = "https://" + std::string(12, 'a') + "..." + std::string(12, 'a') + ".org?q=1";
     const struct {
         std::string text;
         std::string english;
         std::string japanese;
     } cases[] = {
         {"\n[hosts]\nservice = 'ftp://x.org'\n",
-         path + ":3: the setting hosts.service must begin with \"https://\", not \"ftp://x.org\"",
+         english + ", line 3:\nThe setting hosts.service must begin with \"https://\", not \"ftp://x.org\".",
          refused + "（3 行目）\n設定 hosts.service は「https://」で始めてください。今は「ftp://x.org」です。"},
-        {"[keys]\nquery = 'ab'\n", path + ":2: the setting keys.query must be three bytes, not 2",
+        {"[keys]\nquery = 'ab'\n", english + ", line 2:\nThe setting keys.query must be three bytes, not 2.",
          refused + "（2 行目）\n設定 keys.query は 3 バイトにしてください。今は 2 バイトです。"},
-        {"a = 1\nb = \xC3\xA9\n", path + ":2: the character U+00E9 stands outside texts in quotes and comments",
+        {"a = 1\nb = \xC3\xA9\n",
+         english +
+             ", line 2:\nThe character U+00E9 stands outside texts in quotes and comments, where the settings are "
+             "plain ASCII.",
          refused + "（2 行目）\n引用符の中とコメントのほかは ASCII で書きますが、U+00E9 の文字があります。"},
-        {"a = = 1\n", path + ":1: the settings cannot be read from column 5 on (",
+        {"a = = 1\n", english + ", line 1:\nThe settings cannot be read from column 5 on.",
          refused + "（1 行目）\nこの行の 5 文字目から先が、設定として読めません。"},
+        {"[hosts]\nservice = '" + longHost + "'\n",
+         english + ", line 2:\nThe setting hosts.service has a query (\"?\"), which a base address cannot have: \"" +
+             longShown + "\".",
+         refused +
+             "（2 行目）\n設定 hosts.service にクエリ（「?」）がありますが、ベースのアドレスには付けられません：「" +
+             longShown + "」"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const Told told = refusal(c.text);
-        EXPECT_THAT(told.english, HasSubstr("Brixolade could not start.\n\n" + c.english));
+        EXPECT_EQ(told.english, c.english);
         EXPECT_EQ(told.japanese, c.japanese);
     }
     std::filesystem::remove(path);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <tuple>
 
 #include "engine/input.h"
@@ -10,11 +11,14 @@
 #include "game/app/popup_ids.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
+#include "game/sim/camera.h"
+#include "game/sim/human.h"
 #include "game/state/month_end_report.h"
 #include "game/state/time_bar.h"
 #include "game/windows/menus/menu_id.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
+#include "lab/play/looks.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -269,22 +273,38 @@ TEST_F(GameScreenTest, TheSideMenusNewBadgesStayWholeOnTheScreen) {
     for (const float left : lefts) EXPECT_GE(left, 0);
 }
 
-// A boom's confetti falls in front of the floor and its guests' balloons: no part of the floor's layout lies under it.
+// A boom's confetti falls in front of the floor: a guest's balloon under it is the scene's depth, no overlap, even
+// where it lies across two pieces of the confetti.
 TEST_F(GameScreenTest, TheConfettiOfABoomFallsInFrontOfTheFloor) {
+    using MediaDiagnostics::Mark;
     Store().timeBar_.Proc_startStorePopularUp_timeBar(TIMEBAR_STOREPOPULARUP_TYPE_RANKUP);
     ASSERT_TRUE(Store().Is_boom());
-    MediaDiagnostics::KeepMarks(true);
-    driver.Step(1);
-    MediaDiagnostics::TakeMarks();
-    driver.Step(1);
-    int pieces = 0;
-    for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
-        if (mark.what.ToUtf8().find("confetti") == std::string::npos) continue;
-        ++pieces;
-        EXPECT_TRUE(mark.passing);
+    ASSERT_FALSE(App().humans_.IsEmpty());
+    for (const Ref<Human>& human : App().humans_) human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
+    const auto acrossPieces = [](const std::vector<Mark>& marks, const Mark& text) {
+        int pieces = 0;
+        for (const Mark& piece : marks) {
+            pieces += piece.what.ToUtf8().find("confetti") != std::string::npos && text.box.left < piece.box.right &&
+                      piece.box.left < text.box.right && text.box.top < piece.box.bottom &&
+                      piece.box.top < text.box.bottom;
+        }
+        return text.kind == Mark::Kind::Text && text.scenery && pieces > 1;
+    };
+    lab::looks::Begin();
+    std::vector<Mark> marks;
+    // The camera moves the floor under the confetti until a balloon lies across a seam of it.
+    for (int shift = 0; shift < 12; ++shift) {
+        Camera::pos.x_ += 10;
+        driver.Step(1);
+        MediaDiagnostics::TakeMarks();
+        driver.Step(1);
+        marks = MediaDiagnostics::TakeMarks();
+        if (std::ranges::any_of(marks, [&](const Mark& text) { return acrossPieces(marks, text); })) break;
     }
-    MediaDiagnostics::KeepMarks(false);
-    EXPECT_GT(pieces, 0);
+    ASSERT_TRUE(std::ranges::any_of(marks, [&](const Mark& text) { return acrossPieces(marks, text); }));
+    for (const std::string& overlap : lab::looks::Inspect(marks, 1280, 720, false).overlaps) {
+        EXPECT_EQ(overlap.find("confetti"), std::string::npos) << overlap;
+    }
 }
 
 TEST_F(GameScreenTest, APhotoRestoresTheQualityAndEndsInTheSaveWindow) {

@@ -62,12 +62,17 @@ TEST_F(Looks, ATextOverAnotherOrUnderABadgeIsAnOverlap) {
     });
     EXPECT_THAT(Mine(texts.overlaps), ElementsAre("\"That was\" under \"Drat!\""));
 
-    const auto badge = Look([](Graphics& g) {
-        g.DrawString("Castle Quest", 20, 20);
-        DrawBadge(g, 14, 18);
-    });
-    ASSERT_EQ(Mine(badge.overlaps).size(), 1u);
-    EXPECT_THAT(Mine(badge.overlaps)[0], HasSubstr("\"Castle Quest\" under picture"));
+    // A picture drawn mirrored covers the text as much as one drawn the right way round.
+    for (const int flip : {Graphics::FLIP_NONE, Graphics::FLIP_HORIZONTAL}) {
+        const auto badge = Look([flip](Graphics& g) {
+            g.DrawString("Castle Quest", 20, 20);
+            g.SetFlipMode(flip);
+            DrawBadge(g, 14, 18);
+            g.SetFlipMode(Graphics::FLIP_NONE);
+        });
+        ASSERT_EQ(Mine(badge.overlaps).size(), 1u) << "flip " << flip;
+        EXPECT_THAT(Mine(badge.overlaps)[0], HasSubstr("\"Castle Quest\" under picture"));
+    }
 }
 
 TEST_F(Looks, AFigureThatPassesInFrontOfASignIsNoOverlapButABalloonOverItIs) {

@@ -2,6 +2,7 @@
 
 #include "framework/forms/touch_option.h"
 #include "framework/graphics/graphics.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/calendar.h"
@@ -142,6 +143,8 @@ void DrawHostRow(const SubForm& window, Graphics& g) {
         const int x = 98 + pitch * i;
         DrawPerson(g, x, kFeetY, hosts[i], FACING_LEFT, Pose::Walk, window.select_ == HOSTS ? window.frame_ : 0);
         if (!hosts[i]->isJoinGameRoom_) Draw_newMark(g, x - 8, kTop, window.frame2_);
+        // Each host's cost stands at their feet, on the figure, where the row's layout has room for it.
+        const MediaDiagnostics::FixedPlaceScope fixed;
         Draw_heartNumMini(g, x, kFeetY - 1, hosts[i]->Get_gameRoomCost(), Graphics::ANCHOR_CENTER);
     }
 }

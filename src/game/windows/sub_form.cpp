@@ -77,8 +77,8 @@ bool SubForm::Init() {
     SetSoftLabels(keys.left, keys.right);
     // Until the player can have seen a talk that came up by itself, the keys mean what they meant on the floor: m
     // finds the floor's Menu among the labels shown.
-    if (IsTalkOverTheFloor()) {
-        const GameForm& floor = GameForm::GetInstance();
+    const GameForm& floor = GameForm::GetInstance();
+    if (IsTalkOverTheFloor() && floor.GetState() == GameForm::STATE_MAIN) {
         SetSoftLabel(floor.GetLeftSoftLabel(), floor.GetRightSoftLabel());
         showsFloorLabels_ = true;
     }

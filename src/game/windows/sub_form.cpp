@@ -77,10 +77,10 @@ bool SubForm::Init() {
     SetSoftLabels(keys.left, keys.right);
     // Until the player can have seen a talk that came up by itself, the keys mean what they meant on the floor: m
     // finds the floor's Menu among the labels shown.
-    const GameForm& floor = GameForm::GetInstance();
-    if (IsTalkOverTheFloor() && floor.GetState() == GameForm::STATE_MAIN) {
-        SetSoftLabel(floor.GetLeftSoftLabel(), floor.GetRightSoftLabel());
-        showsFloorLabels_ = true;
+    if (IsTalkOverTheFloor()) {
+        const GameForm& floor = GameForm::GetInstance();
+        showsFloorLabels_ = floor.GetState() == GameForm::STATE_MAIN;
+        if (showsFloorLabels_) SetSoftLabel(floor.GetLeftSoftLabel(), floor.GetRightSoftLabel());
     }
     behaviour_->Init(*this);
     return true;
@@ -187,9 +187,9 @@ bool SubForm::IsCentred() const {
     return !IsMenu() && !IsDrawWindow();
 }
 
-// Menus stay in sight under one another, and under screens that are no windows.
-// Only the top window is drawn, but for the tournament's show and the menus: a question hides the window it asks
-// about, as "Stop hiring for now?" the applicants, and what lies under that window shows behind the question.
+// Menus stay in sight under one another, and under screens that are no windows. Any other window but the tournament's
+// show is drawn only while it is on top: a question hides the window it asks about, as "Stop hiring for now?" the
+// applicants, and what lies under that window shows behind the question.
 bool SubForm::IsVisible() const {
     if (IsDrawWindow() || IsTop()) return true;
     const Ref<SubForm> top = From(formMan_->GetTopForm());

@@ -242,7 +242,7 @@ constexpr BuiltInRow kTexts[] = {
     {"ディスクがいっぱいです。<br><0>", "The disk is full:<br><0>"},
     {"読み込み専用のディスクで、書き込めません。<br><0>", "The disk can be read but not written:<br><0>"},
     {"パスが長すぎます。<br><0>", "This path is too long:<br><0>"},
-    {"システムの上限を超えるため、書き込めません。<br><0>", "This file would be larger than the system allows:<br><0>"},
+    {"システムの上限を超えるため、書き込めません。<br><0>", "The system allows no file this large:<br><0>"},
     {"ファイルが大きすぎて、読み込めません。<br><0>", "This file is too large to be read:<br><0>"},
     {"読み書きできませんでした。<br><0>", "This could not be read or written:<br><0>"},
     {"メモリが足りません。", "There is not enough memory."},

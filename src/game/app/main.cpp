@@ -146,6 +146,8 @@ void Main::OnUpdate() {
             OfferErrorReport(Describe(e));
         } else {
             engine::console::Error(Describe(e).ToUtf8());
+            // The words for an error before any game is loaded stay as they are, even over a fault of the folder that
+            // the player can mend, which the lines after them name.
             const String file = FileFailure::DescribeForPlayer(e);
             EndWithMessage(Language::LT("エラーが発生しました。\nアプリを消さずサポートに\nご連絡をお願い致します。") +
                            (file.IsNull() ? "" : "<br><br>" + file) + (Config::DEBUG ? "\n" + Describe(e) : ""));

@@ -1,5 +1,7 @@
 #include "game/app/start_failure.h"
 
+#include <algorithm>
+
 #include "engine/charset.h"
 #include "engine/engine.h"
 #include "engine/files.h"
@@ -39,12 +41,23 @@ std::string WhyNotWritable(const engine::DataFolderError& error, const std::stri
     return "(" + words + ")";
 }
 
+// How many bytes the escape that begins at `at` takes: a "%NN" of a shown path, or the backslash escape that a settings
+// value has for a control character; 0 where none begins.
+std::size_t EscapeLength(const std::string& text, std::size_t at) {
+    if (text[at] == '%') return 3;
+    if (text[at] != '\\' || at + 1 == text.size()) return 0;
+    return text[at + 1] == 'u' ? 6 : text[at + 1] == 'U' ? 10 : 0;
+}
+
 // Its beginning and its end, `shown` bytes of each, for a path or a value too long to be read in a box; standard
-// error has it whole.
+// error has it whole. A cut falls between letters, never inside an escape.
 std::string Shortened(const std::string& path, std::size_t shown = 40) {
     if (path.size() <= 2 * shown) return path;
     const auto letterStart = [&](std::size_t at) {
         while (at > 0 && (static_cast<unsigned char>(path[at]) & 0xC0) == 0x80) --at;
+        for (std::size_t begin = at - std::min<std::size_t>(at, 9); begin < at; ++begin) {
+            if (begin + EscapeLength(path, begin) > at) return begin;
+        }
         return at;
     };
     return path.substr(0, letterStart(shown)) + "..." + path.substr(letterStart(path.size() - shown));
@@ -63,13 +76,10 @@ std::string DescribeRefusal(const engine::SettingsError& error, bool japanese) {
     std::vector<std::string> details;
     for (const std::string& detail : error.Details()) details.push_back(Shortened(detail, 20));
     const auto kind = error.GetKind();
-    std::string words = engine::SettingsError::Fill(
-        japanese ? SettingsFailure::Wording(kind) : engine::SettingsError::EnglishWords(kind), details);
-    if (!japanese && !words.empty() && words[0] >= 'a' && words[0] <= 'z') {
-        words[0] = static_cast<char>(words[0] - 'a' + 'A');
-        words += ".";
-    }
-    return (place.empty() ? "" : place + "\n") + words;
+    std::string words = japanese ? SettingsFailure::Wording(kind) : engine::SettingsError::EnglishWords(kind);
+    // In English a sentence of its own; one that begins with a setting's name keeps it as the file must spell it.
+    if (!japanese && words[0] >= 'a' && words[0] <= 'z') words[0] = static_cast<char>(words[0] - 'a' + 'A');
+    return (place.empty() ? "" : place + "\n") + engine::SettingsError::Fill(words, details) + (japanese ? "" : ".");
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ TEST_F(ClosingOnARefusingDiskTest, AsksWhyItCouldNotBeSavedAndPlayGoesOnWhereThe
         {"This could not be read or written:", AutoSavePath(), [] { RefuseWrites(EIO); }, [] { RefuseWrites(0); }},
         {"The disk can be read but not written:", AutoSaveFolder(), [] { RefuseWrites(EROFS); },
          [] { RefuseWrites(0); }},
-        {"This file would be larger than the system allows:", AutoSavePath(), [&] { limitFileSizes(1000); },
+        {"The system allows no file this large:", AutoSavePath(), [&] { limitFileSizes(1000); },
          [&] { limitFileSizes(usual.rlim_cur); }},
     };
     for (const auto& refusal : refusals) {

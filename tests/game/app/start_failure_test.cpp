@@ -283,11 +283,22 @@ TEST(StartFailure, ARefusedSettingIsToldInThePlayersLanguage) {
     const std::string english = "Brixolade could not start.\n\n" + path;
     const std::string longHost = "https://" + std::string(100, 'a') + ".org?q=1";
     const std::string longShown = "https://" + std::string(12, 'a') + "..." + std::string(12, 'a') + ".org?q=1";
+    // A control character is shown as its escape, which a shortening keeps whole.
+    const std::string controlHost = "https://" + std::string(10, 'a') + "\\u0001" + std::string(40, 'b') + ".org";
+    const std::string controlShown = "https://" + std::string(10, 'a') + "..." + std::string(16, 'b') + ".org";
     const struct {
         std::string text;
         std::string english;
         std::string japanese;
     } cases[] = {
+        {"hosts = 'x.org'\n",
+         english + ", line 1:\nhosts is a table, not a setting: its settings go below a line [hosts].",
+         refused + "（1 行目）\nhosts はテーブルで、設定ではありません。その設定は [hosts] の行の下に書きます。"},
+        {"[hosts]\nservice = \"" + controlHost + "\"\n",
+         english + ", line 2:\nThe setting hosts.service has a character that an address cannot hold, U+0001: \"" +
+             controlShown + "\".",
+         refused + "（2 行目）\n設定 hosts.service に、アドレスに使えない文字 U+0001 があります：「" + controlShown +
+             "」"},
         {"\n[hosts]\nservice = 'ftp://x.org'\n",
          english + ", line 3:\nThe setting hosts.service must begin with \"https://\", not \"ftp://x.org\".",
          refused + "（3 行目）\n設定 hosts.service は「https://」で始めてください。今は「ftp://x.org」です。"},

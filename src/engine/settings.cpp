@@ -32,6 +32,7 @@ struct BrokenAssumption : std::exception {};
 #include <toml++/toml.h>
 #pragma GCC diagnostic pop
 
+#include "engine/charset.h"
 #include "engine/files.h"
 
 namespace brix::engine {
@@ -441,7 +442,8 @@ namespace {
 
 std::string InEnglish(SettingsError::Kind kind, const std::string& path, std::uint32_t line,
                       const std::vector<std::string>& details, const std::string& note) {
-    std::string place = path;
+    // The line goes to a terminal too: the path's control characters and broken bytes are written as %NN.
+    std::string place = ShowableText(path);
     if (!path.empty() && line > 0) place += ":" + std::to_string(line);
     return (place.empty() ? "" : place + ": ") + SettingsError::Fill(SettingsError::EnglishWords(kind), details) +
            (note.empty() ? "" : " (" + note + ")");

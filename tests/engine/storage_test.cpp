@@ -358,6 +358,14 @@ TEST(Settings, ARefusedValueIsNamedWithItsLine) {
     settings.Set("hosts.service", true);
     EXPECT_THAT([&] { settings.GetString("hosts.service"); },
                 ThrowsMessage<Error>(testing::StartsWith("the setting hosts.service must be")));
+
+    // The line reaches a terminal: a path that would move its cursor, or that is no text, is written escaped.
+    const std::string odd = folder / "\x1b[2J\xff";
+    files::MakeFolders(odd);
+    files::WriteText(odd + "/settings.toml", "[hosts]\nservice = 1\n");
+    settings.Load(odd + "/settings.toml");
+    EXPECT_THAT([&] { settings.GetString("hosts.service"); },
+                ThrowsMessage<Error>(HasSubstr("/%1B[2J%FF/settings.toml:2: the setting")));
 }
 
 // Each integer of a key gives four bytes of it: a larger one lost its upper bits unseen.

@@ -92,6 +92,8 @@ void TalkWindow::LoadNextRecord() {
     ShowPage(0);
 }
 
+// A conversation has no back action and no soft keys, by design: Escape and Backspace leave it showing, and only
+// select or a tap turns its pages. The README says so.
 bool TalkWindow::Update(SubForm& window) {
     textLay_->Frame();
     if (!IsSelectPressed()) return true;

@@ -350,6 +350,8 @@ bool FighterChoiceWindow::Update(SubForm& window) {
         TurnFighter(select);
     }
     oldSelect_ = select;
+    // The keys only ever move between the two fighters, and select on a fighter does nothing: the decide button is
+    // reached by touch alone, which the mouse stands for on the desktop. The README says to click OK.
     if (IsKeyRepeat(Canvas::KEY_UP) || IsKeyRepeat(Canvas::KEY_DOWN)) select = (select + 1) % kSlots;
 
     if (select == DECIDE && IsSelectPressed()) {

@@ -75,13 +75,6 @@ bool SubForm::Init() {
     frame_ = 0;
     const SoftKeys keys = GetSoftKeys(type_);
     SetSoftLabels(keys.left, keys.right);
-    // Until the player can have seen a talk that came up by itself, the keys mean what they meant on the floor: m
-    // finds the floor's Menu among the labels shown.
-    if (IsTalkOverTheFloor()) {
-        const GameForm& floor = GameForm::GetInstance();
-        showsFloorLabels_ = floor.GetState() == GameForm::STATE_MAIN;
-        if (showsFloorLabels_) SetSoftLabel(floor.GetLeftSoftLabel(), floor.GetRightSoftLabel());
-    }
     behaviour_->Init(*this);
     return true;
 }
@@ -104,11 +97,7 @@ bool SubForm::Update() {
         apdat_->resCom_->GetSeb(hand)->Frame();
     }
 
-    if (IsUnseenTalkOverTheFloor()) {
-        GameForm::GetInstance().TakeKeysMeantForTheFloor();
-    } else {
-        ShowOwnSoftLabelsOnceSeen();
-    }
+    if (IsUnseenTalkOverTheFloor()) GameForm::GetInstance().TakeKeysMeantForTheFloor();
     const bool done = behaviour_->Update(*this);
     err_method = "_update()_end";
     return done;
@@ -173,12 +162,6 @@ bool SubForm::IsTalkOverTheFloor() const {
 // A talk over the floor that the player cannot have seen yet.
 bool SubForm::IsUnseenTalkOverTheFloor() const {
     return type_ == TYPE_TALK && !formMan_->IsSeen(*this) && IsTalkOverTheFloor();
-}
-
-void SubForm::ShowOwnSoftLabelsOnceSeen() {
-    if (!std::exchange(showsFloorLabels_, false)) return;
-    const SoftKeys keys = GetSoftKeys(type_);
-    SetSoftLabels(keys.left, keys.right);
 }
 
 bool SubForm::IsCentred() const {

@@ -192,7 +192,6 @@ private:
     bool IsCentred() const;
     bool IsTalkOverTheFloor() const;
     bool IsUnseenTalkOverTheFloor() const;
-    void ShowOwnSoftLabelsOnceSeen();
     bool IsVisible() const;
     void DrawContent(Graphics& g);
     void DrawBackdrops(Graphics& g, bool withTournament);
@@ -200,8 +199,6 @@ private:
 
     std::unique_ptr<WindowBehaviour> behaviour_;
     bool untilActiveHide_ = true;
-    // The window shows the floor's soft labels rather than its own.
-    bool showsFloorLabels_ = false;
 };
 
 }  // namespace brix::game

@@ -330,7 +330,7 @@ bool FormManagerBase::HasSeenTopGone() {
     return seen >= 0 && instance_->seenTopGoneAt_ > seen;
 }
 
-// Whether no form above this one has been seen.
+// Whether the form is the one that the player saw on top: seen, with no form above it that has been seen.
 bool FormManagerBase::IsSeenTop(const FormBase& form) const {
     for (int i = formStack_.Size() - 1; i >= 0; --i) {
         const Ref<FormBase> above = formStack_.ElementAt(i);

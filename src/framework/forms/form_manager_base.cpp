@@ -330,7 +330,7 @@ bool FormManagerBase::HasSeenTopGone() {
     return seen >= 0 && instance_->seenTopGoneAt_ > seen;
 }
 
-// Whether no form above this one has been seen.
+// Whether the form is the one that the player saw on top: seen, with no form above it that has been seen.
 bool FormManagerBase::IsSeenTop(const FormBase& form) const {
     for (int i = formStack_.Size() - 1; i >= 0; --i) {
         const Ref<FormBase> above = formStack_.ElementAt(i);
@@ -340,12 +340,9 @@ bool FormManagerBase::IsSeenTop(const FormBase& form) const {
     return false;
 }
 
-// The back key goes to what the player saw when it was pressed: a window that has come up since, such as a talk that
-// starts by itself, is passed over, and the form under it answers the key.
 void FormManagerBase::ProcessBackKey(bool terminate) {
     if (FormHooks::webBoxBack && FormHooks::webBoxBack()) return;
-    const bool consumed =
-        OfferTopDown(formStack_, [this](FormBase& form) { return IsSeen(form) && form.ProcessBackKey(); });
+    const bool consumed = OfferTopDown(formStack_, [](FormBase& form) { return form.ProcessBackKey(); });
     if (!consumed && terminate) ShowTerminationDialog();
 }
 

@@ -34,7 +34,7 @@ public:
     static constexpr const char* OTHER_KEY_TEXT =
         "記録キーが違い、セーブを読めません。<br>settings.tomlのkeys.recordを戻せば<br>残してあるセーブで遊べます。";
     static constexpr const char* SET_ASIDE_TEXT =
-        "設定ファイルの読めない行を、<br>データフォルダの<0>に<br>移しました。ほかの設定は残ります。";
+        "読めない設定の行を、データフォルダの<br><0>に移しました。<br>ほかの設定は残ります。";
     static constexpr const char* SET_ASIDE_WHOLE_TEXT =
         "読めた設定は残して、大きすぎた<br>設定ファイルをデータフォルダの<br><0>に移しました。";
 

@@ -207,6 +207,8 @@ void MonthEndReport::Update_endMonth() {
     int& count = ++Param(PARAMI_ENDMONTH_STATECNT);
     if (state == ENDMONTHSTATE_FORECAST || state == ENDMONTHSTATE_FADEOUT) return;
 
+    // The report is the floor's, and takes only a tap and the details key: the back key stays the floor's, which asks
+    // whether to quit, and the report goes on after No.
     Canvas& canvas = Canvas::GetInstance();
     if (count >= kTakesTapsFrom && canvas.CheckKeyPulse(Canvas::KEY_SELECT)) count = GetCountAfterTap(state, count);
     if (state == ENDMONTHSTATE_INCOME && canvas.CheckKeyPulse(Canvas::KEY_1)) {

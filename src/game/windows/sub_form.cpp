@@ -143,13 +143,25 @@ void SubForm::DrawBackdrops(Graphics& g, bool withTournament) {
     backdrop->behaviour_->DrawBehind(*backdrop, *this, g);
 }
 
-// A talk that has come up by itself over the floor, and that the player cannot have seen yet.
-bool SubForm::IsUnseenTalkOverTheFloor() const {
-    if (type_ != TYPE_TALK || formMan_->IsSeen(*this)) return false;
+// The back key goes to what the player saw when it was pressed: a talk that has come up by itself since is passed
+// over, and the floor answers the key. Every other window takes it as soon as it is up, as a window opened by a key
+// is meant for the key after it.
+bool SubForm::ProcessBackKey() {
+    return !IsUnseenTalkOverTheFloor() && MyFormBase::ProcessBackKey();
+}
+
+// A talk over the floor comes up by itself, from the floor's events, as the guard against its first taps takes it.
+bool SubForm::IsTalkOverTheFloor() const {
+    if (type_ != TYPE_TALK) return false;
     for (int i = 1; i < formMan_->GetFormsNum(); ++i) {
         if (formMan_->GetForm(i).Get() == this) return formMan_->GetForm(i - 1)->GetId() == FORMID_GAME;
     }
     return false;
+}
+
+// A talk over the floor that the player cannot have seen yet.
+bool SubForm::IsUnseenTalkOverTheFloor() const {
+    return type_ == TYPE_TALK && !formMan_->IsSeen(*this) && IsTalkOverTheFloor();
 }
 
 bool SubForm::IsCentred() const {
@@ -158,7 +170,9 @@ bool SubForm::IsCentred() const {
     return !IsMenu() && !IsDrawWindow();
 }
 
-// Menus stay in sight under one another, and under screens that are no windows.
+// Menus stay in sight under one another, and under screens that are no windows. Any other window but the tournament's
+// show is drawn only while it is on top: a question hides the window it asks about, as "Stop hiring for now?" the
+// applicants, and what lies under that window shows behind the question.
 bool SubForm::IsVisible() const {
     if (IsDrawWindow() || IsTop()) return true;
     const Ref<SubForm> top = From(formMan_->GetTopForm());

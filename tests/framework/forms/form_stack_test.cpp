@@ -251,7 +251,6 @@ TEST_F(FormStackTest, TheSaveLockIsReleasedOnEveryWayOutOfAFrame) {
 
 TEST_F(FormStackTest, AnUnconsumedBackKeyAsksBeforeEndingTheGame) {
     Open({a, b});
-    Frames();
     forms.ProcessBackKey();
     EXPECT_FALSE(forms.CheckShowTerminationDialog()) << "a window consumes the key";
 
@@ -266,19 +265,19 @@ TEST_F(FormStackTest, AnUnconsumedBackKeyAsksBeforeEndingTheGame) {
     EXPECT_EQ(forms.GetFormsNum(), 0);
 }
 
-// The back key goes to what the player saw when it was pressed: a window that has not been on the screen for two
-// paints yet passes it to the form under it.
-TEST_F(FormStackTest, AWindowNotYetSeenPassesTheBackKeyOn) {
+// A window counts as seen once the screen has shown it for two paints; the forms under it were seen before.
+TEST_F(FormStackTest, AWindowIsSeenOnceItHasBeenShownForTwoPaints) {
     Open({a});
     Frames(2);
     forms.Push(b);
+    EXPECT_FALSE(forms.IsSeen(*b)) << "before it came up";
+    Frames();
+    EXPECT_FALSE(forms.IsSeen(*b)) << "after one paint";
+    EXPECT_TRUE(forms.IsSeen(*a));
+    Frames();
+    EXPECT_TRUE(forms.IsSeen(*b));
     forms.ProcessBackKey();
-    EXPECT_TRUE(forms.CheckShowTerminationDialog()) << "before it came up";
-    driver.Prompts().dialogAnswers = {engine::DialogAnswer::No};
-    Frames(2);
-    EXPECT_EQ(forms.GetTopForm(), b);
-    forms.ProcessBackKey();
-    EXPECT_FALSE(forms.CheckShowTerminationDialog()) << "once it has been seen";
+    EXPECT_FALSE(forms.CheckShowTerminationDialog()) << "the window takes the back key";
 }
 
 TEST_F(FormStackTest, AnotherThreadHoldsTheFrameStepBetweenUpdates) {

@@ -219,8 +219,8 @@ TEST_F(GameScreenTest, ASecondClickReadBeforeTheMenuIsUpLeavesItOpen) {
 }
 
 // A talk that starts by itself can come up just as the player presses a key for the floor. A key pressed before the
-// talk can have been seen is the floor's: Escape asks whether to quit, the right soft key opens the menu over the
-// talk; the talk follows. Once the talk has been seen it takes the keys, and has no use for these.
+// talk can have been seen is the floor's: Escape asks whether to quit, the right soft key and m open the menu over
+// the talk; the talk follows. Once the talk has been seen it takes the keys, and has no use for these.
 TEST_F(GameScreenTest, AKeyPressedAsATalkComesUpByItselfIsTheFloors) {
     driver.Prompts().onPainted = [] { engine::Input::Get().PostKeyPress(engine::key::RETURN); };
     const struct {

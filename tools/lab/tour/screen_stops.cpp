@@ -49,10 +49,10 @@ void VisitTitleNotices(Visit& visit) {
     visit.Wait(10);
     visit.Shoot("other-key");
     DiscardWindows(visit.driver);
-    visit.Open(SubForm::MakeDialog(MyFormBase::LT(TitleForm::SET_ASIDE_TEXT, "preferences.damaged")));
+    visit.Open(SubForm::MakeDialog(MyFormBase::LT(TitleForm::SET_ASIDE_TEXT, "plugin_preferences.damaged")));
     visit.Shoot("preferences");
     DiscardWindows(visit.driver);
-    visit.Open(SubForm::MakeDialog(MyFormBase::LT(TitleForm::SET_ASIDE_WHOLE_TEXT, "preferences.damaged-2")));
+    visit.Open(SubForm::MakeDialog(MyFormBase::LT(TitleForm::SET_ASIDE_WHOLE_TEXT, "plugin_preferences.damaged-2")));
     visit.Shoot("preferences-whole");
 }
 

@@ -91,6 +91,7 @@ void NewGuestsWindow::Init(SubForm& window) {
     if (guests_.IsEmpty()) window.Pop();
 }
 
+// Until the newcomers have walked in, a tap or Enter does not close the window; held, it walks them in twice as fast.
 bool NewGuestsWindow::Update(SubForm& window) {
     for (int steps = IsSelectHeld() ? 2 : 1; steps > 0; --steps) {
         if (window.anime_.stage == kOffStage && window.anime_.count == 1) {

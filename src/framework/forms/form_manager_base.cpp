@@ -249,6 +249,7 @@ void FormManagerBase::CompleteLifeCycleStep(const Ref<FormBase>& form, ProcessMo
             form->SetProcessMode(MODE_PREUPDATE);
             form->cameAt_ = formChanges_;
         } else {
+            if (IsSeenTop(*form)) seenTopGoneAt_ = formChanges_.load();
             formStack_.RemoveElement(form);
         }
     }
@@ -321,6 +322,22 @@ void FormManagerBase::NoteFormsSeen(int changes) {
 bool FormManagerBase::IsSeen(const FormBase& form) const {
     const int seen = formChangesSeen_;
     return seen < 0 || form.cameAt_ <= seen;
+}
+
+bool FormManagerBase::HasSeenTopGone() {
+    if (!instance_) return false;
+    const int seen = instance_->formChangesSeen_;
+    return seen >= 0 && instance_->seenTopGoneAt_ > seen;
+}
+
+// Whether no form above this one has been seen.
+bool FormManagerBase::IsSeenTop(const FormBase& form) const {
+    for (int i = formStack_.Size() - 1; i >= 0; --i) {
+        const Ref<FormBase> above = formStack_.ElementAt(i);
+        if (above.Get() == &form) return IsSeen(form);
+        if (IsSeen(*above)) return false;
+    }
+    return false;
 }
 
 // The back key goes to what the player saw when it was pressed: a window that has come up since, such as a talk that

@@ -74,6 +74,9 @@ public:
     static void NoteFormsSeen(int changes);
     // Whether the player can have seen the form: true for every form until a surface has told what it showed.
     bool IsSeen(const FormBase& form) const;
+    // Whether the window that the player saw on top has gone, and what it left has not yet been seen. A key pressed
+    // then was meant for the window that went.
+    static bool HasSeenTopGone();
 
     // --- Life cycle and events ---
 
@@ -188,6 +191,7 @@ private:
     void RunLifeCycleStep(ProcessMode mode);
     Ref<FormBase> PickLifeCycleForm(ProcessMode mode, const Vector<Ref<FormBase>>& asked);
     void CompleteLifeCycleStep(const Ref<FormBase>& form, ProcessMode mode, bool done);
+    bool IsSeenTop(const FormBase& form) const;
     void StartAsyncChange();
     void CollectAsyncChange();
     void WarnFalseResult(const FormBase& form, const char* method);
@@ -226,6 +230,7 @@ private:
     Ref<FormBase> printForm_;
     std::atomic<int> formChanges_ = 0;
     std::atomic<int> formChangesSeen_ = -1;
+    std::atomic<int> seenTopGoneAt_ = -1;
     // For each form that has been made current: whether the service counted it as playing.
     std::vector<std::pair<WeakRef<FormBase>, bool>> formIsGame_;
     bool resume_ = false;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "framework/app/keypad.h"
@@ -113,6 +114,8 @@ public:
     int GetKeyState() { return CurrentKeypad().GetKeyState(); }
     int GetKeypadState() { return CurrentKeypad().GetKeypadState(); }
     bool CheckPhysicalKey() { return CurrentKeypad().physicalInput_; }
+    // Whether the menu key went down in this frame while no soft key showed a menu label; a second call answers false.
+    bool TakeUnlabelledMenuKey() { return std::exchange(unlabelledMenuKey_, false); }
     void SetKeyRepeatInterval(int frames) { defaultKeyRepeatInterval_ = frames; }
     int GetKeyRepeatInterval() const { return defaultKeyRepeatInterval_; }
     void SetKeyDoubleInterval(int frames) { defaultKeyDoubleInterval_ = frames; }
@@ -281,6 +284,7 @@ private:
     int disableKeyBits_ = 0;
     int checkUpDownKeyCount_ = 0;
     bool hasKeyboard_ = false;
+    bool unlabelledMenuKey_ = false;
     bool keyStateSelectToAButton_ = false;
     bool beginPhysicalInput_ = false;
 

@@ -93,6 +93,7 @@ void Canvas::DecideKeyState() {
 
 void Canvas::DecideKeysOnMainThread() {
     Keypad::InvalidKeyRepeat = false;
+    unlabelledMenuKey_ = false;
     fingerInput_->AcceptOnceReleased();
     Keypad& focus = GetFocusKeypad();
     keyMapper_->ReportKeys(focus);
@@ -185,7 +186,11 @@ bool Canvas::OnKeyDown(int code, const KeyEvent& evt, Keypad* keypad) {
     const IApplication* app = IApplication::GetCurrentApp();
     if (app && app->IsTermination()) return true;
     if (code == key::BACKSPACE || code == key::ESCAPE) PressBack(code == key::ESCAPE);
-    if (code == 'm') PressSoftKey(FindSoftKey(menuSoftLabels_, SOFT_KEY_4));
+    if (code == 'm') {
+        const int softKey = FindSoftKey(menuSoftLabels_, SOFT_KEY_4);
+        PressSoftKey(softKey);
+        unlabelledMenuKey_ = softKey == Keys::None;
+    }
     return true;
 }
 

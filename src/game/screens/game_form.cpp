@@ -301,13 +301,14 @@ GameForm::Step GameForm::AnswerKeys(const std::function<bool(int)>& pushed) {
 }
 
 // What they open comes up over the window, which follows once it is closed. The window shows soft keys of its own,
-// so the floor's are told by their places.
+// so the floor's are told by their places, and the menu key, which finds no menu label on the window, by its own.
 void GameForm::TakeKeysMeantForTheFloor() {
     if (state_ != STATE_MAIN) return;
     const SoftLabelPair labels = softLabels_[STATE_MAIN];
     AnswerKeys([&](int label) {
         return (labels.left == label && canvas_->CheckKeyPulse(Canvas::KEY_SOFT1)) ||
-               (labels.right == label && canvas_->CheckKeyPulse(Canvas::KEY_SOFT2));
+               (labels.right == label && canvas_->CheckKeyPulse(Canvas::KEY_SOFT2)) ||
+               (label == SOFT_MENU && canvas_->TakeUnlabelledMenuKey());
     });
 }
 

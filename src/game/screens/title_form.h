@@ -32,12 +32,11 @@ public:
     // What the title says of saves that another key wrote, and of lines of the preferences, or the whole of a file far
     // too large to be one, that were set aside in the file <0>.
     static constexpr const char* OTHER_KEY_TEXT =
-        "セーブデータは別の記録キー（settings.tomlの<br>keys.record）で書かれているので読めません。<br>"
-        "そのまま残してあるので、キーを戻せば遊べます。";
+        "記録キーが違い、セーブを読めません。<br>settings.tomlのkeys.recordを戻せば<br>残してあるセーブで遊べます。";
     static constexpr const char* SET_ASIDE_TEXT =
-        "設定ファイルの読めない行を、データフォルダの<br><0>に移しました。<br>ほかの設定はそのままです。";
+        "設定ファイルの読めない行を、<br>データフォルダの<0>に<br>移しました。ほかの設定は残ります。";
     static constexpr const char* SET_ASIDE_WHOLE_TEXT =
-        "設定ファイルが大きすぎたので、<br>データフォルダの<0>に<br>まるごと移しました。<br>読めた設定はそのままです。";
+        "読めた設定は残して、大きすぎた<br>設定ファイルをデータフォルダの<br><0>に移しました。";
 
     TitleForm();
 

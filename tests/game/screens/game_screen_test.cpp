@@ -30,6 +30,14 @@ class GameScreenTest : public test::GameTest {
 protected:
     void SetUp() override { StartNewGame(); }
     static GameForm& Form() { return GameForm::GetInstance(); }
+
+    // The money runs out, and the talk about it comes up by itself over the floor; no question has been asked yet.
+    bool StartTheTalkOfDebt() {
+        driver.Prompts().dialogs.clear();
+        App().eventNum_[EVENT_MONEY_MINUS] = 0;
+        App().save_->lngs[SAVEL_MONEY] = -1;
+        return driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10);
+    }
 };
 
 TEST_F(GameScreenTest, TheWheelZoomsWhileTheSideMenuIsOpen) {
@@ -219,15 +227,10 @@ TEST_F(GameScreenTest, AKeyPressedAsATalkComesUpByItselfIsTheFloors) {
         int key, framesSeen;
         std::size_t questions;
         bool menu;
-    } cases[] = {{engine::key::ESCAPE, 0, 1, false},
-                 {engine::key::RIGHT_SHIFT, 0, 0, true},
-                 {engine::key::ESCAPE, 5, 0, false},
-                 {engine::key::RIGHT_SHIFT, 5, 0, false}};
+    } cases[] = {{engine::key::ESCAPE, 0, 1, false}, {engine::key::RIGHT_SHIFT, 0, 0, true},  {'m', 0, 0, true},
+                 {engine::key::ESCAPE, 5, 0, false}, {engine::key::RIGHT_SHIFT, 5, 0, false}, {'m', 5, 0, false}};
     for (const auto& c : cases) {
-        driver.Prompts().dialogs.clear();
-        App().eventNum_[EVENT_MONEY_MINUS] = 0;
-        App().save_->lngs[SAVEL_MONEY] = -1;
-        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
+        ASSERT_TRUE(StartTheTalkOfDebt());
         const Ref<SubForm> talk = TopWindow();
         driver.Step(c.framesSeen);
         driver.Press(c.key);
@@ -238,6 +241,41 @@ TEST_F(GameScreenTest, AKeyPressedAsATalkComesUpByItselfIsTheFloors) {
         if (c.menu) ClickKey(kBack);
         EXPECT_EQ(TopWindow(), talk) << at;
         App().save_->lngs[SAVEL_MONEY] = 1000;
+        DismissWindows();
+        driver.Step(3);  // the floor is seen again before the next talk comes up
+    }
+}
+
+// A player reading through a talk presses Enter again and again. A key that goes down as the talk closes, before
+// the floor under it can have been seen, was meant for the talk: Escape does not ask to quit, `m` opens no menu. A
+// key pressed once the floor has been seen again is the floor's.
+TEST_F(GameScreenTest, AKeyPressedAsATalkClosesIsNotTheFloors) {
+    driver.Prompts().onPainted = [] { engine::Input::Get().PostKeyPress(engine::key::RETURN); };
+    const auto tap = [&](int key) {
+        driver.Send(engine::KeyInput{.code = key, .down = true});
+        driver.Send(engine::KeyInput{.code = key, .down = false});
+    };
+    const struct {
+        int key, framesAfter;
+        bool acts;
+    } cases[] = {{engine::key::ESCAPE, 0, false}, {'m', 0, false}, {engine::key::ESCAPE, 3, true}, {'m', 3, true}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(StartTheTalkOfDebt());
+        const Ref<SubForm> talk = TopWindow();
+        driver.Step(5);
+        App().save_->lngs[SAVEL_MONEY] = 1000;
+        for (int i = 0; i < 40 && IsOpen(talk); ++i) {
+            tap(engine::key::RETURN);
+            driver.Step();
+            if (IsOpen(talk)) driver.Step(2);
+        }
+        ASSERT_FALSE(IsOpen(talk));
+        ASSERT_FALSE(TopWindow());
+        driver.Step(c.framesAfter);
+        tap(c.key);
+        driver.Step(4);
+        const auto at = testing::Message() << c.key << " " << c.framesAfter << " frames after the talk closed";
+        EXPECT_EQ(!driver.Prompts().dialogs.empty() || TopWindow() == Form().menu_, c.acts) << at;
         DismissWindows();
     }
 }

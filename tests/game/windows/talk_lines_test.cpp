@@ -1,11 +1,16 @@
 // The secretary's and the guests' lines as the Japanese game lays them out in the talk window.
 
+#include <set>
 #include <string>
 
 #include "framework/base/string_util.h"
+#include "framework/graphics/canvas.h"
 #include "framework/media/text_block.h"
 #include "game/app/app_data.h"
+#include "game/app/save_index.h"
 #include "game/windows/narration/talk_window.h"
+#include "game/windows/sub_form.h"
+#include "ids/events.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -17,14 +22,21 @@ protected:
 };
 
 // Lines laid out, counted by the rows that their blocks start on.
-int LinesLaidOut(const String& page) {
-    const TalkWindow talk({page});
+int LinesLaidOut(const TextLayout& layout) {
     int lines = 0;
-    for (const TextBlock* previous = nullptr; const TextBlock& block : talk.GetPage().GetBlocks()) {
+    for (const TextBlock* previous = nullptr; const TextBlock& block : layout.GetBlocks()) {
         if (!previous || block.y_ > previous->y_) ++lines;
         previous = &block;
     }
     return lines;
+}
+
+int LinesLaidOut(const String& page) {
+    return LinesLaidOut(TalkWindow({page}).GetPage());
+}
+
+int LinesWritten(const String& page) {
+    return static_cast<int>(StringUtil::Split(page, "<br>", false, false, false).Length());
 }
 
 // Japanese breaks a line between any two letters, so a line that the window has to break leaves a word or its last
@@ -38,10 +50,51 @@ TEST_F(JapaneseTalk, EveryPageBreaksOnlyWhereItsTextSays) {
         const Array<String> fields = StringUtil::Split(StringUtil::Replace(AppData::talks_[record], names), "\t");
         for (int field = 1; field < fields.Length(); ++field) {
             const String& page = fields[field];
-            const int written = static_cast<int>(StringUtil::Split(page, "<br>", false, false, false).Length());
+            const int written = LinesWritten(page);
             EXPECT_EQ(LinesLaidOut(page), written) << "talk " << record << ": " << page.ToUtf8();
             EXPECT_LE(written, 3) << "the window holds three lines; talk " << record << ": " << page.ToUtf8();
         }
+    }
+}
+
+// The new-game window takes a store's name of seven full-width letters and a manager's of six: the talks that carry
+// them leave room for them.
+TEST_F(JapaneseTalk, TheLongestNamesStillBreakOnlyWhereTheTextSays) {
+    const String store = "ひだまり駅前店";
+    const String manager = "やまだはなこ";
+    StartNewGame();
+    App().save_->strs[SAVES_NAME] = store;
+    const struct {
+        int event;
+        String args;
+    } cases[] = {
+        {EVENT_INTRODUCTION, nullptr},
+        {EVENT_RANKUP_AFTER_ACHIEVE_AWARD1, Concat(store, "\t1")},
+        {EVENT_RANKUP_AFTER_ACHIEVE_AWARD2, Concat(store, "\t2")},
+        {EVENT_RANKUP_AFTER_ACHIEVE_AWARD3, Concat(store, "\t3")},
+        {EVENT_RANKUP_AFTER_ACHIEVE_AWARD4, Concat(store, "\t4")},
+        {EVENT_RANKUP_AFTER_ACHIEVE_AWARD_LAST, Concat(store, "\t5")},
+        {EVENT_ED_1, nullptr},
+        {EVENT_NOTDISMISSAL_HERO, manager},
+    };
+    for (const auto& [event, args] : cases) {
+        App().ExecEvent(event, args);
+        std::set<std::string> pages;
+        for (int frame = 0; frame < 600 && (pages.empty() || TopWindow()); ++frame) {
+            if (TopKind() == TYPE_TALK) {
+                const TextLayout& layout = TopWindow()->GetBehaviour<TalkWindow>().GetPage();
+                const String& page = layout.GetText();
+                if (pages.insert(page.ToUtf8()).second) {
+                    EXPECT_EQ(LinesLaidOut(layout), LinesWritten(page)) << "event " << event << ": " << page.ToUtf8();
+                }
+            }
+            if (TopWindow()) {
+                Canvas::GetInstance().KeyClick(Canvas::KEY_SELECT);
+                driver.Step();
+            }
+            driver.Step();
+        }
+        EXPECT_FALSE(pages.empty()) << "event " << event << " showed no talk";
     }
 }
 

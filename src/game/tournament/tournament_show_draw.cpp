@@ -345,10 +345,14 @@ void TournamentShow::DrawPlayers(Graphics& g, Point stage) const {
     // A new shout shows from the step after it was made.
     const Fight& fight = Fight::GetInstance();
     const char* shout = fight.paramI_[Fight::PARAMI_FUKIDASHI_CNT] > 0 ? fight.GetPlayerFukidashi() : nullptr;
+    const GameView& view = GameView::GetInstance();
+    const int screenLeft = -g.GetOriginX();
     for (const ShowPlayer& player : playerList_[TEAM_OWN]) {
         const char* line = thanks && player.data == GetLeader() ? "ありがとう" : shout;
         const Point at = stage + player.GetPixel() + Point(0, -38);
-        if (line) Draw_fukidashi(g, LT(line), at.X, at.Y);
+        // The balloon stands over the fighter; where that would cut it at the screen's edge, as by the outer
+        // cabinets on an upright screen, it slides in just far enough to show whole.
+        if (line) Draw_fukidashiWithin(g, LT(line), at.X, at.Y, screenLeft, screenLeft + view.GetGameWidth());
     }
 }
 

@@ -99,6 +99,14 @@ void VisitShow(Visit& visit) {
     visit.Shoot("champion");
 }
 
+// The user's shout over every member of the team, the one by the outermost cabinet too.
+void ShootShout(Visit& visit) {
+    constexpr int kTakeThat = TournamentManager::PARAMFUKIDASHIID_03_ATKSP;
+    TournamentManager::GetInstance().SetPlayerFukidashi(0, kTakeThat);
+    visit.Wait(1);
+    visit.Shoot("shout");
+}
+
 // A match left to the computer, pictured at even steps from the first blow to the banner.
 void VisitFight(Visit& visit) {
     constexpr int kShots = 8, kFramesApart = 30;
@@ -111,6 +119,7 @@ void VisitFight(Visit& visit) {
     for (int shot = 0; shot < kShots && fight.state_ != TournamentManager::STATE_NONE; ++shot) {
         visit.Wait(kFramesApart);
         visit.Shoot(std::to_string(shot));
+        if (shot == 0) ShootShout(visit);
     }
 }
 

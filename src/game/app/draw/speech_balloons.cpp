@@ -1,5 +1,7 @@
 #include "game/app/draw/speech_balloons.h"
 
+#include <cmath>
+
 #include "framework/base/scope_exit.h"
 #include "framework/base/table.h"
 #include "framework/graphics/graphics.h"
@@ -129,6 +131,12 @@ void Draw_fukidashi(Graphics& g, const String& text, int x, int y, int color) {
     balloon.SetShadow(true, COLOR_FUKIDASHI2);
     balloon.SetSpace(0, 0, 0, 0);
     balloon.Draw(g, x, y + kTextBalloonHeight);
+}
+
+void Draw_fukidashiWithin(Graphics& g, const String& text, int x, int y, int left, int right) {
+    Balloon::SetBorder(static_cast<float>(left), static_cast<float>(right), NAN, NAN);
+    const ScopeExit open([] { Balloon::SetBorder(NAN, NAN, NAN, NAN); });
+    Draw_fukidashi(g, text, x, y);
 }
 
 void DrawWarningBalloon(Graphics& g, const String& text, int x, int y) {

@@ -151,6 +151,12 @@ bool FormManagerBase::RemoveAllDialogs() {
     return true;
 }
 
+void FormManagerBase::BeginApplication() {
+    termination_ = false;
+    notifiedExitEvent_ = false;
+    showTerminationDialog_ = false;
+}
+
 void FormManagerBase::MoveToTop(const Ref<FormBase>& form) {
     MoveForm(form, true);
 }

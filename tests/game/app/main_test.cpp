@@ -37,6 +37,7 @@
 #include "game/services/sp_form.h"
 #include "game/windows/sub_form.h"
 #include "ids/sound.h"
+#include "lab/play/controls.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -131,6 +132,20 @@ TEST_F(MainTest, ClosingTheWindowKeepsTheGameInPlayInTheAutomaticSlot) {
     EXPECT_NE(app.sysSave_->ints[autoSave.DateIndex()], SaveSlot::EMPTY_DATE);
     app.LoadGame(autoSave.slot, true);
     EXPECT_EQ(app.GetStoreName(), "Closed");
+}
+
+// The game's forms outlive an application that the player quits, as they do when its host starts the game again in the
+// same process: the next start still brings up the title.
+TEST(MainAfterAQuit, TheNextStartReachesTheTitle) {
+    for (int run = 1; run <= 2; ++run) {
+        test::TempFolder folder;
+        lab::Driver driver({.dataFolder = folder.Path()});
+        ASSERT_NO_THROW(lab::BootToTitle(driver)) << "start " << run;
+        engine::Prompts::Get().GetScript().dialogAnswers = {engine::DialogAnswer::Yes};
+        FormManager::GetInstance().ShowTerminationDialog();
+        driver.Step(3);
+        EXPECT_FALSE(driver.IsRunning()) << "Yes quits";
+    }
 }
 
 // The automatic save that a close writes, and the one that it must leave as it was when it fails.

@@ -152,6 +152,7 @@ bool FormManagerBase::RemoveAllDialogs() {
 }
 
 void FormManagerBase::BeginApplication() {
+    instance_ = this;
     termination_ = false;
     notifiedExitEvent_ = false;
     showTerminationDialog_ = false;

@@ -53,7 +53,8 @@ public:
     bool RemoveAllForms();
     // Pops every form above the highest main window.
     bool RemoveAllDialogs();
-    // A manager that outlives its application takes the forms of the next one: the end of the last is not theirs.
+    // A manager that outlives its application takes the forms of the next one: it is the manager again, though another
+    // application's came and went meanwhile, and the end of the last is not theirs.
     void BeginApplication();
     void MoveToTop(const Ref<FormBase>& form);
     void MoveToDown(const Ref<FormBase>& form);

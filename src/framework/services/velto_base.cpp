@@ -324,6 +324,7 @@ void VeltoBase::ForgetSession() {
     service.isPlaying_ = false;
     service.userId_ = service.friendId_ = service.netUserId_ = "";
     service.flag_ = 0;
+    service.startCount_ = 0;
     service.processNow_ = 0;
     for (std::atomic<int>& progress : service.prgStart_) progress = 0;
 }

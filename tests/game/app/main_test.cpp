@@ -39,6 +39,7 @@
 #include "ids/sound.h"
 #include "lab/play/controls.h"
 #include "support/game_test.h"
+#include "support/test_application.h"
 
 namespace brix::game {
 namespace {
@@ -134,18 +135,28 @@ TEST_F(MainTest, ClosingTheWindowKeepsTheGameInPlayInTheAutomaticSlot) {
     EXPECT_EQ(app.GetStoreName(), "Closed");
 }
 
-// The game's forms outlive an application that the player quits, as they do when its host starts the game again in the
-// same process: the next start still brings up the title.
-TEST(MainAfterAQuit, TheNextStartReachesTheTitle) {
-    for (int run = 1; run <= 2; ++run) {
+// The game's forms outlive its application, as they do when a host starts the game again in the same process: the
+// next start still brings up the title, after a quit and after another application with forms of its own.
+TEST(MainAfterAnother, TheNextStartReachesTheTitle) {
+    const auto startMain = [](bool quit) {
         test::TempFolder folder;
         lab::Driver driver({.dataFolder = folder.Path()});
-        ASSERT_NO_THROW(lab::BootToTitle(driver)) << "start " << run;
+        lab::BootToTitle(driver);
+        if (!quit) return;
         engine::Prompts::Get().GetScript().dialogAnswers = {engine::DialogAnswer::Yes};
         FormManager::GetInstance().ShowTerminationDialog();
         driver.Step(3);
         EXPECT_FALSE(driver.IsRunning()) << "Yes quits";
+    };
+    startMain(true);
+    EXPECT_NO_THROW(startMain(false)) << "after a quit";
+    {
+        test::TempFolder folder;
+        lab::Driver driver({.dataFolder = folder.Path()});
+        driver.Start<test::TestApplication>();
+        driver.Step(2);
     }
+    EXPECT_NO_THROW(startMain(false)) << "after another application";
 }
 
 // The automatic save that a close writes, and the one that it must leave as it was when it fails.

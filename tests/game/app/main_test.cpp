@@ -137,7 +137,9 @@ TEST_F(MainTest, ClosingTheWindowKeepsTheGameInPlayInTheAutomaticSlot) {
 }
 
 // The game's forms outlive its application, as they do when a host starts the game again in the same process: the
-// next start still brings up the title, after a quit and after another application with forms of its own.
+// next start still brings up the title, after a quit and after another application with forms of its own. That one
+// runs in a process of its own, for the pictures that the other application released are not the game's to load
+// again.
 TEST(MainAfterAnother, TheNextStartReachesTheTitle) {
     const auto startMain = [](bool quit) {
         test::TempFolder folder;
@@ -151,13 +153,16 @@ TEST(MainAfterAnother, TheNextStartReachesTheTitle) {
     };
     startMain(true);
     EXPECT_NO_THROW(startMain(false)) << "after a quit";
-    {
-        test::TempFolder folder;
-        lab::Driver driver({.dataFolder = folder.Path()});
-        driver.Start<test::TestApplication>();
-        driver.Step(2);
-    }
-    EXPECT_NO_THROW(startMain(false)) << "after another application";
+    const auto afterAnother = [&] {
+        {
+            test::TempFolder folder;
+            lab::Driver driver({.dataFolder = folder.Path()});
+            driver.Start<test::TestApplication>();
+            driver.Step(2);
+        }
+        EXPECT_NO_THROW(startMain(false)) << "after another application";
+    };
+    EXPECT_EXIT((afterAnother(), _exit(testing::Test::HasFailure())), testing::ExitedWithCode(0), "");
 }
 
 // The automatic save that a close writes, and the one that it must leave as it was when it fails.

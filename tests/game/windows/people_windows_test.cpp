@@ -114,6 +114,21 @@ TEST_F(PeopleWindows, ARewardIsGrantedByTheSecondPressAndDependsOnItsGiver) {
     EXPECT_EQ(app.itemData_[0]->haveNum_, items + 1 + 3);
 }
 
+// Escape finishes the text as a first confirm does, and Backspace then takes the reward as a second one.
+TEST_F(PeopleWindows, GoodNewsShowsNoBackAndMovesOnByTheKeysThatGoBack) {
+    const std::int64_t money = app.GetMoney();
+    const Ref<SubForm> reward = OpenReward(TYPE_GET_OBJ, ITEMGETTYPE_MONEY, 700);
+    EXPECT_TRUE(Canvas::GetInstance().GetSoftLabelR().IsEmpty());
+    driver.Press(engine::key::ESCAPE);
+    driver.Step(2);
+    ASSERT_TRUE(IsOpen(reward));
+    EXPECT_EQ(app.GetMoney(), money);
+    driver.Press(engine::key::BACKSPACE);
+    driver.Step(2);
+    EXPECT_FALSE(IsOpen(reward));
+    EXPECT_EQ(app.GetMoney(), money + 700);
+}
+
 TEST_F(PeopleWindows, PointsServicesCornersAndTheMoveToolAreGranted) {
     const int hearts = Hearts();
     const int tickets = store.Get_researchPoint(RESEARCHPOINT_TICKET);

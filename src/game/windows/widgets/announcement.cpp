@@ -8,12 +8,15 @@
 #include "game/app/draw/window_drawing.h"
 #include "game/app/translate.h"
 #include "game/windows/sub_form.h"
+#include "game/windows/widgets/window_input.h"
 
 namespace brix::game {
 
 bool UpdateAnnouncement(SubForm& window, int jingle) {
     if (window.frame_ == 1) AppData::GetInstance().PlayJingle(jingle);
-    return kAnnouncement.Confirm(window.frame_);
+    // Good news shows no Back, and on the phone only a tap moves it on. On the desktop the keys that go back elsewhere
+    // move it on as a confirm does, and grant what it tells of, so that Escape never holds the player in the window.
+    return kAnnouncement.Confirm(IsSelectPressed() || IsBackKeyPressed(), window.frame_);
 }
 
 void DrawEventImage(Graphics& g, int x, int y, int image) {

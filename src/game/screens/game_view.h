@@ -142,16 +142,18 @@ private:
     void DrawDebugOverlay(Graphics& g) const;
 
     void OnTouchList(const TouchEvent& event);
-    bool IsArrivalOnChosenEntry(const TouchEvent& event);
+    bool IsClickOnChosenEntry(const TouchEvent& event);
     void OnTouchUnMarker(const TouchEvent& event);
     bool HasScrollBarEvent(int type) const;
 
     Font font_;
     std::int64_t markComponentKey_ = kNoMarker;
     int markComponentFrame_ = 0;
-    // The list entry that the pointer came onto, and whether that entry was the chosen one then.
+    // The list entry that the pointer came onto, whether that entry was the chosen one then, and whether the press
+    // went down on it there rather than sliding on.
     std::int64_t arrivalKey_ = kNoMarker;
     bool arrivedOnChosenEntry_ = false;
+    bool pressedOnArrival_ = false;
     std::vector<DelayedMarker> delayPaintBuffer_;
     int loopFrame_ = 0;
     // The rows of a scroll list reach further right after a bar that asks for it.

@@ -256,12 +256,12 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
 
 // A finger marks an entry with its first tap, even the one that the keys have chosen: the marker's two taps are the
 // game's own for a finger. A click on the entry drawn as chosen confirms it at once, as the mouse does in every list
-// of the desktop; on any other a click marks it first. A lone button (one that blinks as it is touched) is drawn as
-// chosen as soon as the mouse is on it, so a click on it confirms it too.
+// of the desktop; on any other a click marks it first. A lone button (one that pulses until it is chosen) is chosen by
+// the press that lands on it, so a click on it confirms it too. A press that began elsewhere and slid on only marks.
 void GameView::OnTouchList(const TouchEvent& event) {
     const Touch touch(event);
     const TouchComponent& entry = *event.component;
-    const bool onChosen = IsArrivalOnChosenEntry(event);
+    const bool onChosen = IsClickOnChosenEntry(event);
     if (!touch.SetOnArrival()) return;
     if (entry.Check(TouchOption::FLAG_MARKER) && !CheckMarker(entry.GetKey()) && !onChosen) {
         markComponentKey_ = entry.GetKey();
@@ -270,9 +270,9 @@ void GameView::OnTouchList(const TouchEvent& event) {
     }
 }
 
-// At a release on an entry: whether a mouse came onto it while it was already the chosen one. The arrival is noted
-// before it chooses the entry: at the enter, or at the press of a click so quick that the view saw no enter.
-bool GameView::IsArrivalOnChosenEntry(const TouchEvent& event) {
+// At a release on an entry: whether a mouse went down on it while it was already the chosen one. The arrival is
+// noted before it chooses the entry: at the enter, or at the press of a click so quick that the view saw no enter.
+bool GameView::IsClickOnChosenEntry(const TouchEvent& event) {
     const TouchComponent& entry = *event.component;
     const bool arrives =
         event.type == TouchEvent::TYPE_ENTER || (event.type == TouchEvent::TYPE_DOWN && arrivalKey_ != entry.GetKey());
@@ -282,12 +282,14 @@ bool GameView::IsArrivalOnChosenEntry(const TouchEvent& event) {
         const bool chosen =
             button || (TouchValueKind(entry.value) != 0 && Get(entry.value) == TouchValueLow(entry.value));
         arrivedOnChosenEntry_ = chosen && !Canvas::GetInstance().IsFingerTouch();
+        pressedOnArrival_ = false;
     }
+    if (event.type == TouchEvent::TYPE_DOWN && arrivalKey_ == entry.GetKey()) pressedOnArrival_ = true;
     const bool ends = event.type == TouchEvent::TYPE_UP || event.type == TouchEvent::TYPE_LEAVE ||
                       event.type == TouchEvent::TYPE_LOST || event.type == TouchEvent::TYPE_CANCEL;
     if (!ends || arrivalKey_ != entry.GetKey()) return false;
     arrivalKey_ = kNoMarker;
-    return event.type == TouchEvent::TYPE_UP && arrivedOnChosenEntry_;
+    return event.type == TouchEvent::TYPE_UP && arrivedOnChosenEntry_ && pressedOnArrival_;
 }
 
 void GameView::OnTouchUnMarker(const TouchEvent& event) {

@@ -93,8 +93,8 @@ TEST_F(Surfaces, AMarkedListConfirmsOnTheSecondTapOrOnAClickOnTheChosenRow) {
     EXPECT_EQ(confirms, 3);
 }
 
-// A lone marked button that the keys do not reach: the mouse on it draws it as chosen, so one click confirms it,
-// however quick; a finger still marks it first.
+// A lone marked button that the keys do not reach: the press on it draws it as chosen, so one click confirms it,
+// however quick; a press that slides onto it from elsewhere, and a finger, still mark it first.
 TEST_F(Surfaces, AClickConfirmsAMarkedButtonAtOnceAndAFingerMarksItFirst) {
     Show([&](Graphics& g) {
         view.AddTouch(g, ID_SLIST, 100, 150, 80, 16, VALUE_SELECT | 4,
@@ -109,6 +109,13 @@ TEST_F(Surfaces, AClickConfirmsAMarkedButtonAtOnceAndAFingerMarksItFirst) {
     EXPECT_EQ(confirms, 2);
 
     easel->values[VALUE_SELECT] = 0;
+    driver.Click(At(350, 20));
+    driver.Drag(At(140, 100), At(140, 158));
+    EXPECT_TRUE(view.CheckMarker(ID_SLIST, VALUE_SELECT | 4));
+    EXPECT_EQ(confirms, 2);
+
+    easel->values[VALUE_SELECT] = 0;
+    driver.Click(At(350, 20));
     Tap(At(140, 158));
     EXPECT_EQ(easel->values[VALUE_SELECT], 4);
     EXPECT_TRUE(view.CheckMarker(ID_SLIST, VALUE_SELECT | 4));

@@ -14,9 +14,8 @@ namespace brix::game {
 
 bool UpdateAnnouncement(SubForm& window, int jingle) {
     if (window.frame_ == 1) AppData::GetInstance().PlayJingle(jingle);
-    // Good news shows no Back, and on the phone only a tap moves it on. On the desktop the keys that go back elsewhere
-    // move it on as a confirm does, and grant what it tells of, so that Escape never holds the player in the window.
-    return kAnnouncement.Confirm(IsSelectPressed() || IsBackKeyPressed(), window.frame_);
+    // On the phone only a tap moves good news on; the keys of Back grant what it tells of as that tap does.
+    return kAnnouncement.Confirm(IsMoveOnPressed(), window.frame_);
 }
 
 void DrawEventImage(Graphics& g, int x, int y, int image) {

@@ -164,11 +164,13 @@ void Main::EndWithMessage(const String& text) {
     if (forms.GetFormsNum() == 0) Terminate();
 }
 
-// Declining leaves the game as it is.
+// Declining leaves the game as it is. Sending takes every form away, and the play since the last save with them, so
+// Enter alone declines.
 void Main::OfferErrorReport(const String& error) {
     ui::Dialog question(ui::Dialog::DIALOG_YESNO, Language::LT("ｴﾗｰ"));
     question.SetText(Language::LT(
         "エラーが発生しました。\n問題解決の為にエラー情報を送信して頂けませんか？\n（※個人情報は送信されません）"));
+    question.SetFocus(ui::Dialog::BUTTON_NO);
     question.Show([this, error](int answer) {
         if (answer != ui::Dialog::BUTTON_YES) return;
         const char* platform = MyConfig::Is_androidAppli() ? "and" : MyConfig::Is_iOSAppli() ? "ios" : "";

@@ -209,9 +209,12 @@ Rect GameView::Surround(Request& request) const {
     return area;
 }
 
+// A tap that takes only what hits nothing else, as a window's tap anywhere to confirm, is no button to keep clear of:
+// cut at it, the room past a list's end would shrink to nothing and the list would not scroll by a slide past its end.
 void GameView::KeepClearOfButtons(Rect& area, bool downward) const {
     for (const Ref<TouchComponent>& button : components_) {
         if (button->id != ID_DLGCMD && button->id != ID_DLGSEL) continue;
+        if (button->Check(TouchOption::FLAG_MIN_PRIORITY)) continue;
         if (!CheckHitRect(area.X, area.Y, area.Width, area.Height, button->x, button->y, button->width,
                           button->height)) {
             continue;

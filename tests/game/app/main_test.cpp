@@ -111,7 +111,8 @@ TEST_F(MainTest, AnErrorDuringPlayIsLoggedAndPlayGoesOn) {
     app.sysSave_->strs[SYSSAVES_ERROR] = String(u'x', 10'240);
     FailAFrame();
 
-    EXPECT_EQ(engine::Prompts::Get().GetScript().dialogs.size(), 1u);
+    ASSERT_EQ(engine::Prompts::Get().GetScript().dialogs.size(), 1u);
+    EXPECT_EQ(engine::Prompts::Get().GetScript().dialogs[0].focus, engine::DialogAnswer::No);
     EXPECT_TRUE(driver.IsRunning());
     ASSERT_TRUE(app.LoadSystem());
     const String log = app.sysSave_->strs[SYSSAVES_ERROR];

@@ -1,5 +1,7 @@
 // The long lists of the windows, moved by the wheel, the keys and clicks, in a staged game.
 
+#include "engine/input_event.h"
+#include "engine/keys.h"
 #include "game/app/touch_ids.h"
 #include "game/app/window_kind.h"
 #include "game/screens/game_form.h"
@@ -30,6 +32,19 @@ protected:
         driver.Wheel(notches);
         driver.Step(3);
     }
+    // Presses on the point, slides the pointer down by `by` screen pixels and holds it there a while.
+    void SlideDownAndHold(engine::Vec2 from, float by) {
+        driver.Send(engine::MouseMoveInput{from});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        constexpr int kSteps = 10;
+        for (int step = 1; step <= kSteps; ++step) {
+            driver.Step();
+            driver.Send(engine::MouseMoveInput{{from.x, from.y + by * static_cast<float>(step) / kSteps}});
+        }
+        driver.Step(30);
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        driver.Step(3);
+    }
 };
 
 // The wheel stands for up and down on every page, so that it scrolls the rankings and never turns the pages.
@@ -46,6 +61,19 @@ TEST_F(ListScrolling, TheRankingsOfTheStoreScrollByTheWheelAndTheKeys) {
     Press({kRight});
     EXPECT_EQ(info->page_, StoreInfoWindow::INFOTOWN_PAGE_05_HIGHSCORECHALLENGE);
     EXPECT_EQ(info->scrollValue_, 0);
+}
+
+// The item list also takes a tap anywhere as select; that is no button, and the room past its last row stays.
+TEST_F(ListScrolling, ASlideFromTheLastRowPastTheListsEndScrollsIt) {
+    for (const int kind : {TYPE_INFO_ITEM, TYPE_INFO_GAMEMALIST_NEW}) {
+        DismissWindows();
+        const Ref<SubForm> list = OpenList(kind);
+        const std::optional<engine::Vec2> lastRow = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT | 4);
+        ASSERT_TRUE(lastRow) << "kind " << kind;
+        SlideDownAndHold(*lastRow, 120);
+        EXPECT_GT(list->scrollValue_, 0) << "kind " << kind;
+        EXPECT_EQ(list->select_, list->scrollValue_ + 4) << "kind " << kind;
+    }
 }
 
 TEST_F(ListScrolling, AClickOnTheRowDrawnAsChosenConfirmsItAndOnAnotherOnlyChoosesIt) {

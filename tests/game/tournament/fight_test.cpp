@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "framework/base/scope_exit.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/screen_effects.h"
@@ -294,7 +295,7 @@ TEST_F(FightTest, TheFightStaysMidScreenHoweverTheFloorIsZoomed) {
     Start(0, 1);
     easel->draw = [](Graphics& g) { scene().Draw(g, 60); };
     GameForm& floor = GameForm::GetInstance();
-    const int scale = floor.GetScale();
+    const ScopeExit unzoom([&floor, scale = floor.GetScale()] { floor.SetScale(scale); });
     for (const int zoom : {floor.GetScaleMin(), floor.GetScaleMax()}) {
         floor.SetScale(zoom);
         lab::looks::Begin();
@@ -327,7 +328,6 @@ TEST_F(FightTest, TheFightStaysMidScreenHoweverTheFloorIsZoomed) {
         }
         EXPECT_TRUE(sparked) << "at zoom " << zoom;
     }
-    floor.SetScale(scale);
 }
 
 // The opponents' hit count hops up under their first fighter's name, which is taller in Japanese, and stays clear of

@@ -25,6 +25,16 @@ constexpr char32_t TakeCodePoint(std::u16string_view& text) {
     return character;
 }
 
+// A half-width character (printable ASCII or half-width katakana) counts one towards a name's length, any other two.
+constexpr bool IsHalfWidth(char16_t unit) {
+    return (unit >= u' ' && unit <= u'~') || (unit >= u'\uFF61' && unit <= u'\uFF9F');
+}
+constexpr std::size_t HalfWidthLength(std::u16string_view text) {
+    std::size_t length = 0;
+    for (const char16_t unit : text) length += IsHalfWidth(unit) ? 1 : 2;
+    return length;
+}
+
 // Each invalid sequence, and each unpaired surrogate, becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);

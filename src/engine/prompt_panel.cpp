@@ -83,7 +83,7 @@ PromptPanel::PromptPanel(const DialogRequest& request)
 PromptPanel::PromptPanel(const TextRequest& request)
     : accent_(BLUE),
       title_(TitleOr(request.title)),
-      field_(std::in_place, request.text, request.maxLength),
+      field_(std::in_place, request.text, request.maxLength, request.wideCountsTwo),
       pointer_(Input::Get().GetPointer()) {
     AddButton(request.positive, DialogAnswer::Ok);
     AddButton(request.negative, DialogAnswer::Cancel);

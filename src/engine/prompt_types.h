@@ -25,6 +25,8 @@ struct TextRequest {
     std::string positive;
     std::string negative;
     int maxLength = 0;  // In UTF-16 units; below 1 there is no limit.
+    // A name's rule counts a wide letter as two half-width ones: then so do the limit and its counter.
+    bool wideCountsTwo = false;
 };
 
 struct TextAnswer {

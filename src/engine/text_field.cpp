@@ -18,8 +18,8 @@ constexpr float PADDING = 7;
 
 }  // namespace
 
-TextField::TextField(const std::string& text, int maxLength)
-    : maxLength_(maxLength > 0 ? maxLength : std::u16string::npos) {
+TextField::TextField(const std::string& text, int maxLength, bool wideCountsTwo)
+    : maxLength_(maxLength > 0 ? maxLength : std::u16string::npos), wideCountsTwo_(wideCountsTwo) {
     Insert(Utf8ToUtf16(text));
     allSelected_ = !text_.empty();
 }
@@ -64,11 +64,12 @@ void TextField::Paint(Box box, const TextStyle& style) {
     PaintPlate(box, Pixels(4), WHITE);
     Box inner{box.x + Pixels(PADDING), box.y + Pixels(4), box.width - 2 * Pixels(PADDING), box.height - 2 * Pixels(4)};
     if (maxLength_ != std::u16string::npos) {
-        const std::u16string count = Utf8ToUtf16(std::to_string(text_.size()) + "/" + std::to_string(maxLength_));
+        const std::size_t length = Length(text_);
+        const std::u16string count = Utf8ToUtf16(std::to_string(length) + "/" + std::to_string(maxLength_));
         const float width = Pixels(30);
         inner.width -= width;
         PaintCentred({inner.x + inner.width + Pixels(3), inner.y, width, inner.height}, count, Lettering(9),
-                     text_.size() == maxLength_ ? RED : LILAC_SHADE);
+                     length >= maxLength_ ? RED : LILAC_SHADE);
     }
 
     const std::u16string shown = text_.substr(0, caret_) + composition_ + text_.substr(caret_);
@@ -94,7 +95,7 @@ void TextField::Insert(std::u16string_view text) {
         const std::u16string_view before = text;
         if (TakeCodePoint(text) < U' ') continue;
         const std::size_t units = before.size() - text.size();
-        if (text_.size() + units > maxLength_) return;
+        if (Length(text_) + Length(before.substr(0, units)) > maxLength_) return;
         text_.insert(caret_, before.substr(0, units));
         caret_ += units;
     }
@@ -117,6 +118,10 @@ void TextField::MoveCaret(std::size_t to) {
 std::size_t TextField::Before(std::size_t position) const {
     if (position == 0) return 0;
     return position - (position > 1 && IsLowSurrogate(text_[position - 1]) ? 2 : 1);
+}
+
+std::size_t TextField::Length(std::u16string_view text) const {
+    return wideCountsTwo_ ? HalfWidthLength(text) : text.size();
 }
 
 std::size_t TextField::After(std::size_t position) const {

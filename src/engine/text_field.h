@@ -10,8 +10,9 @@ namespace brix::engine {
 
 class TextField {
 public:
-    // The text starts out selected, so that typing replaces it. A `maxLength` below 1 is no limit.
-    TextField(const std::string& text, int maxLength);
+    // The text starts out selected, so that typing replaces it. A `maxLength` below 1 is no limit; it counts UTF-16
+    // units, or half-width places when `wideCountsTwo`.
+    TextField(const std::string& text, int maxLength, bool wideCountsTwo = false);
 
     std::string GetText() const;
     // While it composes, the input method owns the keyboard.
@@ -29,10 +30,12 @@ private:
     void MoveCaret(std::size_t to);
     std::size_t Before(std::size_t position) const;
     std::size_t After(std::size_t position) const;
+    std::size_t Length(std::u16string_view text) const;
 
     std::u16string text_;
     std::u16string composition_;
     std::size_t maxLength_;
+    bool wideCountsTwo_;
     std::size_t caret_ = 0;
     bool allSelected_ = false;
     float scroll_ = 0;

@@ -83,6 +83,23 @@ TEST_F(PromptsTest, TextIsEditedByWholeCharactersUpToItsLimit) {
     EXPECT_EQ(prompts.AskText({}).text, "twolines");
 }
 
+// A name's rule lets in seven wide letters or fourteen narrow ones: the entry stops where the rule would refuse.
+TEST_F(PromptsTest, AWideLetterTakesTwoPlacesOfANamesLimit) {
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"ひだまり駅前店です", "ひだまり駅前店"},
+        {"abアーケード横丁", "abアーケード横"},
+        {"ｱｰｹｰﾄﾞｹﾞｰﾑｾﾝﾀｰ横", "ｱｰｹｰﾄﾞｹﾞｰﾑｾﾝﾀｰ"},
+    };
+    for (const auto& [typed, kept] : cases) {
+        input.Post(TextInput{typed});
+        Press({key::RETURN});
+        EXPECT_EQ(prompts.AskText({.maxLength = 14, .wideCountsTwo = true}).text, kept) << typed;
+    }
+}
+
 TEST_F(PromptsTest, PolledTextEntryKeepsInputFromTheGameUntilItCloses) {
     engine->Start(idle);
     input.Post(KeyInput{key::UP, true});

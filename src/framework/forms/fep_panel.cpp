@@ -1,5 +1,6 @@
 #include "framework/forms/fep_panel.h"
 
+#include "engine/charset.h"
 #include "framework/app/config.h"
 #include "framework/base/string_util.h"
 #include "framework/i18n/language.h"
@@ -63,13 +64,11 @@ void FepPanel::TakeAnswer(const Array<String>& answer) {
 }
 
 int FepPanel::GetStringLength(const String& text) {
-    int length = 0;
-    for (const char16_t c : text) length += IsSimpleChara(c) ? 1 : 2;
-    return length;
+    return static_cast<int>(engine::HalfWidthLength(text.View()));
 }
 
 bool FepPanel::IsSimpleChara(char16_t c) {
-    return (c >= u' ' && c <= u'~') || (c >= u'｡' && c <= u'ﾟ');
+    return engine::IsHalfWidth(c);
 }
 
 }  // namespace brix

@@ -90,6 +90,8 @@ public:
     void SetComponentListener(const FepPanel* /*listener*/) {}
     void SetSoftLabel(int /*key*/, const String& /*label*/) {}
 
+    // Up to this maximum, characters are counted whatever their width.
+    static constexpr int MAX_COUNTED_LENGTH = 3;
     // The length in half-width characters.
     static int GetStringLength(const String& text);
     static bool IsSimpleChara(char16_t c);

@@ -22,8 +22,6 @@ namespace {
 constexpr std::u16string_view END_MARK = u"\b";
 constexpr const char* FORBIDDEN_PAIR = "';";
 constexpr const char* NOT_ALLOWED = "システムの都合上 <0> は使えません";
-// Up to this maximum, characters are counted whatever their width.
-constexpr int MAX_COUNTED_LENGTH = 3;
 constexpr float WIDTH_ALLOWANCE = 1.3f;
 constexpr int BACK_GUARD_MILLIS = 100;
 

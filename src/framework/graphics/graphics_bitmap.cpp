@@ -179,7 +179,7 @@ void Graphics::AddMark(int kind, float x, float y, float width, float height, co
 void Graphics::MarkFrame(float x, float y, float width, float height) {
     constexpr std::size_t kMostFrames = 256;
     if (!render_ && markedFrames_.size() < kMostFrames) {
-        markedFrames_.push_back(GetTransRect(EdgesOf({x, y, width, height})));
+        markedFrames_.push_back(Upright(GetTransRect(EdgesOf({x, y, width, height}))));
     }
     if (MediaDiagnostics::KeepsMarks()) {
         AddMark(static_cast<int>(MediaDiagnostics::Mark::Kind::Frame), x, y, width, height, {});

@@ -4,6 +4,7 @@
 #include "framework/app/application.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_integer.h"
+#include "framework/forms/fep_panel.h"
 #include "framework/forms/form_manager_base.h"
 #include "framework/forms/language_select_form.h"
 #include "framework/i18n/language.h"
@@ -26,9 +27,15 @@ struct FepRequest {
     String fepNegative_;
     int fepMaxLength_ = 0;
 
+    // The entry counts as the name's rule does, so that its counter never shows room that the rule refuses.
     engine::TextRequest ForPlugin() const {
-        return {fepTitle_.ToUtf8(),    fepText_.ToUtf8(),     fepMode_,
-                fepPositive_.ToUtf8(), fepNegative_.ToUtf8(), fepMaxLength_};
+        return {fepTitle_.ToUtf8(),
+                fepText_.ToUtf8(),
+                fepMode_,
+                fepPositive_.ToUtf8(),
+                fepNegative_.ToUtf8(),
+                fepMaxLength_,
+                fepMaxLength_ > FepPanel::MAX_COUNTED_LENGTH};
     }
 
     Array<String> AskEditor() const {

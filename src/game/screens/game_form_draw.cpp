@@ -240,7 +240,9 @@ void GameForm::DrawStateOverlay(Graphics& g) {
         case STATE_MAIN:
             TheCamera().Draw_cameraPos(g);
             if (ShowsNotices()) DrawPopupMessage(g, Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL));
-            Store().monthEnd_.Draw_endMonth(g);
+            // A talk during the report lies over the report's middle, and the report's title ribbon above it would
+            // read as the talk's own title: the report waits under such a window, as the hint does.
+            Store().monthEnd_.Draw_endMonth(g, IsUnderWindow(g, MonthEndReport::GetReportRect()));
             break;
         case STATE_BUILD:
             TheCamera().Draw_cameraPos(g);

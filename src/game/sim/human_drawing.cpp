@@ -252,6 +252,8 @@ void Human::Draw_human(Graphics& g, int x, int y, int /*layer*/, bool isSubForm)
         DrawSeb(g, x, y, app.resHuman_->GetSeb(draw_param[DRAW_BODY_SEB]), sheets->GetImage(draw_param[DRAW_BODY_IMG]),
                 draw_param[DRAW_BODY_F]);
     }
+    // Each person's plates and balloons are drawn with its body, in the floor's order from back to front, as the
+    // game's rule has it: in a crowd, the balloon of a guest in front may cover the level-up mark of one behind.
     if (!isSubForm) {
         Draw_exp(g, x, y, *this);
         Draw_medal(g, x, y, *this);

@@ -1,5 +1,6 @@
 // The report's window, its rankings and its season page.
 #include "framework/media/draw_scopes.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/colors.h"
@@ -36,6 +37,8 @@ constexpr int kWindowWidth = 180;
 constexpr int kWindowHeight = 132;
 constexpr Table DRAW_ENDMONTH_TALKBOX = {154, 110};
 constexpr int kTextSize = 10;
+// The top of the title ribbon, from the middle of the view.
+constexpr int kRibbonY = -70;
 // The right edge of a ranking's values.
 constexpr int kValueX = 164;
 
@@ -66,7 +69,7 @@ void DrawOrnaments(Graphics& g, int cx, int cy, const String& title) {
     Draw_eventCharaFrame(g, cx - 81, cy + 65, EVENTCHARA_ID_HISHO, EVENTCHARA_SEB_MOVE, FACING_RIGHT, 0);
     Draw_flowerDecoration(g, cx + 50, cy + 47, 0, 0);
     const auto ribbon = AppData::GetInstance().resPlazMora_->GetImage(RESPLAZMORA_IMG_CONTESTINFO_RIBBON);
-    Draw_extendImg_yoko(g, ribbon, cx - 51, cy - 70, 104, 25, {0, 0, 15, 25}, {15, 0, 74, 25}, {89, 0, 15, 25});
+    Draw_extendImg_yoko(g, ribbon, cx - 51, cy + kRibbonY, 104, 25, {0, 0, 15, 25}, {15, 0, 74, 25}, {89, 0, 15, 25});
     const int size = Get_strFitLen_fontSize_pic(g, title, kTextSize, 84, kMinFitFontSize);
     DrawString2_colorAndFontSize(g, title, cx + 1, cy - 66 + (kTextSize - size) / 2, COLOR_WHITE, size,
                                  Graphics::ANCHOR_CENTER);
@@ -82,7 +85,11 @@ void DrawDetailsButton(Graphics& g, int x, int y) {
 
 // A ranking's place, icon and name; answers the x after the name.
 int DrawRankedName(Graphics& g, int ox, int y, int row, int iconMode, int icon, const String& name, int nameWidth) {
-    Draw_orderValue(g, ox + 17, y, row + 1, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_LEFT, 0);
+    {
+        // The layout starts the place at the left edge of the rankings' place plate.
+        const MediaDiagnostics::FixedPlaceScope fixed;
+        Draw_orderValue(g, ox + 17, y, row + 1, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_LEFT, 0);
+    }
     Draw_icon(g, ox + 39, y - 3, iconMode, icon);
     const int size = Get_strFitLen_fontSize(g, name, kTextSize, nameWidth, kMinFitFontSize);
     DrawString_colorAndFontSize(g, name, ox + 57, y, COLOR_BLACK, size, Graphics::ANCHOR_LEFT);
@@ -112,7 +119,12 @@ void DrawTopStores(Graphics& g, int ox, int oy, const auto& ranking, const auto&
         const RivalData& store = *app.rivalData_[ranking[row].rivalDataId];
         const int y = oy + 21 + 36 * row;
         DrawStoreRow(g, ox, y, row, store, ranking[row].repute);
-        drawValue(ranking[row], ox + kValueX, y + 15);
+        {
+            // The page's layout sets the value on the bottom edge of the player's band, and the year's sales scroll
+            // in through a clip that hides them where they would cross the row's face.
+            const MediaDiagnostics::FixedPlaceScope fixed;
+            drawValue(ranking[row], ox + kValueX, y + 15);
+        }
         ranked = ranked || store.Is_userStoreData();
     }
     if (ranked) return;
@@ -137,9 +149,21 @@ void DrawSales(Graphics& g, int right, int y, const MonthEndReport::RivalSale& s
 
 }  // namespace
 
-void MonthEndReport::Draw_endMonth(Graphics& g) const {
+Rect MonthEndReport::GetReportRect() {
+    const SurfaceBase& view = GetGameSurface();
+    const int cx = view.GetGameWidth() / 2;
+    const int cy = view.GetGameHeight() / 2;
+    const int top = cy + kRibbonY;
+    return {cx - kWindowWidth / 2, top, kWindowWidth, cy - kWindowHeight / 2 + kWindowHeight - top};
+}
+
+void MonthEndReport::Draw_endMonth(Graphics& g, bool hidden) const {
     const int state = UserData::GetInstance().paramI_[PARAMI_ENDMONTH_STATE];
     if (state == ENDMONTHSTATE_NONE) return;
+    if (hidden) {
+        AddGameTouch(ID_DLGCMD);
+        return;
+    }
     const SurfaceBase& view = GetGameSurface();
     const int cx = view.GetGameWidth() / 2;
     const int cy = view.GetGameHeight() / 2;

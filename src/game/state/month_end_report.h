@@ -2,6 +2,7 @@
 // running floor. Its page and counter are among the store's parameter words.
 #pragma once
 
+#include "framework/base/rect.h"
 #include "framework/base/streams.h"
 #include "framework/base/vector.h"
 
@@ -53,7 +54,10 @@ public:
     // Closes the month's books and gathers the pages.
     void Start_endMonth(int state);
     void Update_endMonth();
-    void Draw_endMonth(Graphics& g) const;
+    // `hidden` while a window laid over the floor covers the report: only its touch area stays.
+    void Draw_endMonth(Graphics& g, bool hidden = false) const;
+    // The report's window with its title ribbon, which stands above it.
+    static Rect GetReportRect();
     static void ChangeEndMonthState(int state);
     static void Finish_endMonth();
     static void End_endMonth() {}

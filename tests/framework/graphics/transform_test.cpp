@@ -141,5 +141,20 @@ TEST_F(Transforms, ScreenDimsTheTargetAndCentresTheRectangleButKeepsTheColour) {
     EXPECT_TRUE(IsColor(PixelAt(12, 7), Graphics::RED));
 }
 
+// The floor asks whether a window's frame lies over its hint line; a frame kept inside out would overlap nothing.
+TEST_F(Transforms, AFrameMarkedMirroredOrWithANegativeSizeIsKeptTheRightWayRound) {
+    g.MarkFrame(2, 1, 4, 3);
+    const RectangleF upright = g.GetMarkedFrames().back();
+    ASSERT_GT(upright.Width(), 0);
+    g.MarkFrame(6, 4, -4, -3);
+    EXPECT_EQ(g.GetMarkedFrames().back(), upright);
+    g.PushMatrix(Matrix::Scale(-1, 1));
+    g.MarkFrame(2, 1, 4, 3);
+    g.PopMatrix();
+    const RectangleF mirrored = g.GetMarkedFrames().back();
+    EXPECT_EQ(mirrored.Width(), upright.Width());
+    EXPECT_EQ(mirrored.Height(), upright.Height());
+}
+
 }  // namespace
 }  // namespace brix::test

@@ -11,6 +11,7 @@
 #include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
+#include "game/state/month_end_report.h"
 #include "game/state/user_data.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
@@ -128,6 +129,19 @@ TEST_P(HintAndNoticesTest, TheHintAndTheBarWaitUnderAWindowThatReachesThem) {
     Open(SubForm::MakeDialog("?"));
     EXPECT_FALSE(Painted("tutorial_bar").empty());
     EXPECT_FALSE(Painted("btmbar00").empty());
+}
+
+// A talk during the month's report covered its middle and left its title ribbon standing over the talk's own title.
+TEST_P(HintAndNoticesTest, TheMonthsReportWaitsUnderATalk) {
+    StartNewGame();
+    Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
+    ASSERT_FALSE(Painted("contestinfo_ribbon").empty());
+    App().ExecEvent(EVENT_GAMEROOM_NONE_GAME);
+    for (int i = 0; i < 60 && TopKind() != TYPE_TALK; ++i) driver.Step(1);
+    ASSERT_EQ(TopKind(), TYPE_TALK);
+    EXPECT_TRUE(Painted("contestinfo_ribbon").empty());
+    DismissWindows();
+    EXPECT_FALSE(Painted("contestinfo_ribbon").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HintAndNoticesTest, testing::Values(Shape{1280, 720}, Shape{480, 720}),

@@ -16,6 +16,7 @@
 #include "game/windows/events/game_event.h"
 #include "game/windows/sub_form.h"
 #include "lab/play/controls.h"
+#include "lab/play/looks.h"
 #include "lab/play/staged_game.h"
 #include "support/game_test.h"
 
@@ -265,6 +266,43 @@ TEST_F(EventWindows, AStoreLeftOutOfTheAwardsGetsNoPrize) {
     DismissWindows();
     EXPECT_EQ(App().GetMoney(), money);
 }
+
+// The plan shows the chosen game's machine beside its name, under the title bar; the tallest, upright in Japanese,
+// reached over the end of the title.
+struct PlanShape {
+    int width;
+    int height;
+    const char* language;
+};
+
+class EventPlanLooks : public test::GameTest, public testing::WithParamInterface<PlanShape> {
+protected:
+    EventPlanLooks()
+        : GameTest({.width = GetParam().width, .height = GetParam().height, .language = GetParam().language}) {}
+};
+
+TEST_P(EventPlanLooks, NoMachineOfTheEventCoversAWordOfThePlan) {
+    StartNewGame();
+    lab::StageGame(driver, {.guests = 0});
+    int shown = 0;
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (!game->Is_playInfo_gameMachine()) continue;
+        Store().grData_[GRDATA_GAMEDATAID] = game->id_;
+        const Ref<SubForm> plan = Open(MakeRef<SubForm>(TYPE_GAMEROOM2_TOP));
+        lab::looks::Begin();
+        driver.Step(2);
+        std::string overlaps;
+        for (const std::string& overlap : lab::looks::InspectPainted().overlaps) overlaps += overlap + "; ";
+        EXPECT_EQ(overlaps, "") << game->name_.ToUtf8();
+        ++shown;
+        plan->Pop();
+        driver.Step(3);
+    }
+    EXPECT_GT(shown, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EventPlanLooks, testing::Values(PlanShape{480, 720, "ja"}, PlanShape{1280, 720, "en"}),
+                         [](const auto& shape) { return std::string(shape.param.language); });
 
 }  // namespace
 }  // namespace brix::game

@@ -9,6 +9,7 @@
 #include "framework/media/sound_base.h"
 #include "framework/media/sound_player.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/window_colors.h"
 #include "game/app/form_manager.h"
 #include "game/app/window_kind.h"
 #include "game/data/game_data.h"
@@ -389,6 +390,41 @@ TEST_F(MachineWindows, TheShopsNewBadgesStayInsideTheWindowsFrame) {
         EXPECT_LE(badge.box.right, window->right);
     }
     EXPECT_EQ(badges, 5);
+}
+
+// The grey of a game not found yet is the list's; on the highlight of the chosen row it would all but vanish.
+TEST_F(MachineWindows, AChosenUnknownGameReadsOnTheHighlight) {
+    const Ref<SubForm> list = OpenKind(TYPE_INFO_GAMEMALIST_NEW);
+    const auto pixelsOf = [](const engine::Bitmap& shot, const RectangleF& box, int rgb) {
+        const engine::Color colour = engine::Color::FromArgb(0xFF000000u | static_cast<std::uint32_t>(rgb));
+        int count = 0;
+        for (int y = static_cast<int>(box.top); y < static_cast<int>(box.bottom); ++y) {
+            for (int x = static_cast<int>(box.left); x < static_cast<int>(box.right); ++x) {
+                const engine::Color pixel = shot.At(x, y);
+                count += pixel.r == colour.r && pixel.g == colour.g && pixel.b == colour.b;
+            }
+        }
+        return count;
+    };
+    int checked = 0;
+    for (int press = 0; press < 60 && checked < 2; ++press, ClickKey(kDown)) {
+        lab::looks::Begin();
+        driver.Step(1);
+        MediaDiagnostics::TakeMarks();
+        driver.Step(1);
+        const engine::Bitmap shot = lab::Driver::Screenshot();
+        const float bandTop = At(0, 89 + 22 * (list->select_ - list->scrollValue_)).y;
+        for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+            if (mark.kind != MediaDiagnostics::Mark::Kind::Text || mark.what.ToUtf8().find("??") == std::string::npos)
+                continue;
+            const float middle = (mark.box.top + mark.box.bottom) / 2;
+            const bool chosen = middle > bandTop && middle < bandTop + 3 * 17;
+            if (chosen) ++checked;
+            EXPECT_EQ(pixelsOf(shot, mark.box, SC_WINDOW_GRAY) > 0, !chosen) << "row " << list->select_;
+            EXPECT_EQ(pixelsOf(shot, mark.box, SC_WINDOW_GRAY_CHOSEN) > 0, chosen) << "row " << list->select_;
+        }
+    }
+    EXPECT_EQ(checked, 2);
 }
 
 TEST_F(MachineWindows, BuyingTheLastMachineClosesTheList) {

@@ -25,6 +25,13 @@ inline constexpr int SC_WINDOW_NEW_BLACK = Color(0, 0, 0);
 inline constexpr int SC_WINDOW_NEW_RED = Color(255, 70, 0);
 inline constexpr int SC_WINDOW_NEW_BLUE = Color(0, 70, 255);
 
+// An entry not found yet or not to be had is greyed, and that grey all but vanishes into the highlight of a chosen
+// row: there it is shaded deeper, still fainter than the body text.
+inline constexpr int SC_WINDOW_GRAY_CHOSEN = Color(80, 58, 76);
+constexpr int GreyedColor(bool chosen) {
+    return chosen ? SC_WINDOW_GRAY_CHOSEN : SC_WINDOW_GRAY;
+}
+
 // The text of the settings, the manual and small print.
 inline constexpr int SC_WINDOW_CHARCOAL = Color(30, 30, 30);
 

@@ -53,21 +53,27 @@ Rect DrawCaption(Graphics& g, const String& text, const Rect& caption, int left,
 
 }  // namespace
 
-void DrawWindow(Graphics& g, int width, int height, int top, const String& title, int offsetY) {
+Rect GetWindowTitleBar(int width, int height, int top, int offsetY) {
     constexpr int kTallFrom = 217;
     constexpr int kShortCentre = 132;
     constexpr int kBarHeight = 19;
+    const int base = top + (height < kTallFrom ? kShortCentre + offsetY : kScreenCentre) - height / 2;
+    return {kScreenCentre - width / 2, base - 1, width, kBarHeight};
+}
+
+void DrawWindow(Graphics& g, int width, int height, int top, const String& title, int offsetY) {
     constexpr int kTitleInset = 60;
 
-    const int base = top + (height < kTallFrom ? kShortCentre + offsetY : kScreenCentre) - height / 2;
-    const int left = kScreenCentre - width / 2;
+    const Rect bar = GetWindowTitleBar(width, height, top, offsetY);
+    const int base = bar.Y + 1;
+    const int left = bar.X;
     g.MarkFrame(left - 1, base - 2, width + 2, height + 3);
     g.SetColor(37, 40, 68);
     g.DrawRect(left - 1, base - 2, width + 1, height + 2);
     g.SetColor(245, 244, 186);
     g.FillRect(left, base - 1, width, height + 1);
-    const Ref<Image> bar = AppData::GetInstance().resCom_->GetImage(RESCOM_IMG_WND_BAR);
-    g.DrawImage(bar, left, base - 1, left + 1, 1, width, kBarHeight);
+    g.DrawImage(AppData::GetInstance().resCom_->GetImage(RESCOM_IMG_WND_BAR), left, bar.Y, left + 1, 1, width,
+                bar.Height);
     if (title.IsNull()) return;
 
     const int titleWidth = width - kTitleInset;

@@ -100,12 +100,13 @@ void Proc_highScoreChallenge_decide(SubForm& window) {
     window.Open(TYPE_CHANGE_MAINFORM);
 }
 
-void DrawScoreColumns(Graphics& g, int x, int y, const GameData& game) {
+void DrawScoreColumns(Graphics& g, int x, int y, const GameData& game, bool chosen) {
     const bool installed = game.Get_inStore_buildNum() > 0;
-    x += DrawFittedString(g, LT(game.name_), x, y + 4, 61, installed ? SC_WINDOW_BLACK : SC_WINDOW_GRAY,
+    x += DrawFittedString(g, LT(game.name_), x, y + 4, 61, installed ? SC_WINDOW_BLACK : GreyedColor(chosen),
                           Graphics::ANCHOR_LEFT, 10);
     if (!installed)
-        return DrawString_colorAndFontSize(g, LT(" <未設置>"), x, y + 5, SC_WINDOW_GRAY, 10, Graphics::ANCHOR_LEFT);
+        return DrawString_colorAndFontSize(g, LT(" <未設置>"), x, y + 5, GreyedColor(chosen), 10,
+                                           Graphics::ANCHOR_LEFT);
     if (game.Is_playInfo_gameMachine())
         Draw_icon(g, x + 2, y + 2, ICON_NICO, GameData::Get_reputeIconIndex(game.Get_repute()));
     game.Draw_scoreValue(g, kScoreX, y + 5, game.Get_highScore_ufoMedalPriData(), RESCOM_SEB_NUMBER05, kRight);
@@ -217,7 +218,11 @@ void ContestListWindow::Draw(SubForm& window, Graphics& g) {
             g.FillRect(kList.left, y, kList.width, kList.height, Color(224, 224, 224));
         Draw_icon(g, 25, y + 2, ICON_SEASON, contest.Get_season());
         Draw_icon(g, 42, y + 2, ICON_GENRE, game->icon_);
-        (showsScores ? DrawScoreColumns : DrawRecordColumns)(g, 60, y, *game);
+        if (showsScores) {
+            DrawScoreColumns(g, 60, y, *game, kList.Highlights(window, index));
+        } else {
+            DrawRecordColumns(g, 60, y, *game);
+        }
     });
     DrawLabel(g, "挑戦するゲームを選択してください", 120, 207, SC_WINDOW_BLACK, kCentre);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/forms/touch_option.h"
 #include "framework/graphics/graphics.h"
+#include "framework/media/draw_scopes.h"
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
@@ -40,6 +41,8 @@ namespace {
 
 using enum GameEventPlanWindow::Choice;
 
+constexpr int kWidth = 220;
+constexpr int kHeight = 196;
 constexpr int kRowX = 24;
 constexpr int kRowWidth = 191;
 constexpr int kRowHeight = 38;
@@ -120,12 +123,21 @@ void DrawRowPanel(const SubForm& window, Graphics& g, int row) {
 void DrawGameRow(const SubForm& window, Graphics& g, const Ref<GameData>& game) {
     constexpr int kTop = kRowY[GAME];
     constexpr int kSecondLine = kTop + 22;
-    DrawPlayingMachine(g, 164, 69, game, window.select_ == GAME ? window.frame_ : 0);
+    {
+        // A tall machine, such as a big crane, would reach over the title: it stands behind the title bar.
+        const Rect bar = GetWindowTitleBar(kWidth, kHeight);
+        const ClipScope belowTitle(g, 0, bar.Y + bar.Height, SubForm::BOX_SIZE, SubForm::BOX_SIZE);
+        DrawPlayingMachine(g, 164, 69, game, window.select_ == GAME ? window.frame_ : 0);
+    }
     DrawFittedString(g, game->Get_gameEventName(), 35, kTop + 5, 150);
     DrawFittedString(g, LT("評判"), 30, kSecondLine, 25);
     Draw_icon(g, 56, kSecondLine - 2, ICON_NICO, GameData::Get_reputeIconIndex(game->Get_repute()));
     DrawFittedString(g, LT("店内") + " " + LT("<0>台", game->Get_inStore_buildNum()), 75, kSecondLine, 57);
-    Draw_heartNum(g, 135, kSecondLine + 1, game->Get_gameRoomCost(), RESCOM_SEB_NUMBER05, Graphics::ANCHOR_LEFT);
+    {
+        // The widest machines, of four tiles, reach back from their place over the cost's last digit.
+        const MediaDiagnostics::FixedPlaceScope fixed;
+        Draw_heartNum(g, 135, kSecondLine + 1, game->Get_gameRoomCost(), RESCOM_SEB_NUMBER05, Graphics::ANCHOR_LEFT);
+    }
     if (game->Is_highScoreChallengeData()) Draw_icon(g, 198, kTop + 21, ICON_TROPHY, 0);
 }
 
@@ -207,7 +219,7 @@ bool GameEventPlanWindow::Update(SubForm& window) {
 
 void GameEventPlanWindow::Draw(SubForm& window, Graphics& g) {
     constexpr int kButtonY = 207;
-    DrawWindow(g, 220, 196, 0, LT("<0>計画書", LT(GameData::GAMEROOM_STR)));
+    DrawWindow(g, kWidth, kHeight, 0, LT("<0>計画書", LT(GameData::GAMEROOM_STR)));
     DrawBox(g, 17, 47, 223, 190);
     DrawRowPanel(window, g, GAME);
     DrawRowPanel(window, g, HOSTS);

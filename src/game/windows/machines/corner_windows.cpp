@@ -110,7 +110,8 @@ void CornerListWindow::Draw(SubForm& window, Graphics& g) {
     DrawLabel(g, "ｹﾞｰﾑ機", 189, 64, SC_WINDOW_BLACK, kCentre);
     kTallList.Draw(window, g, corners_.Size(), [&](int index, int y) {
         const SpCornerData& corner = *corners_[index];
-        DrawFittedString(g, LT(corner.name_), 30, y + 3, 98, corner.isBuildable_ ? SC_WINDOW_BLACK : SC_WINDOW_GRAY);
+        DrawFittedString(g, LT(corner.name_), 30, y + 3, 98,
+                         corner.isBuildable_ ? SC_WINDOW_BLACK : GreyedColor(kTallList.Highlights(window, index)));
         Draw_icon(g, 130, y + 3, ICON_OKNG, corner.isExist_ ? 0 : 1);
         const Vector<Ref<GameData>> games = ListMembers(corner);
         // Four icons would run out of the row from the usual place.

@@ -94,14 +94,14 @@ void DrawFans(Graphics& g, int y, const GameData& game, bool cheering, int frame
     }
 }
 
-void DrawPickName(Graphics& g, int y, const Ref<GameData>& game, int page) {
+void DrawPickName(Graphics& g, int y, const Ref<GameData>& game, int page, bool chosen) {
     const Ref<HighScoreRankingData> challenge = HighScoreRankingData::Get_challenge_highScoreRankingData();
     if (challenge && challenge->Get_gameData() == game) {
         DrawImage_halfSize(g, 4, y, AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_CHALLENGE_BADGE));
     }
     Draw_icon(g, 30, y + 1, ICON_GENRE, game->icon_);
     if (page != PAGE_FANS) return;
-    const int color = game->Get_inStore_buildNum() > 0 ? SC_WINDOW_BLACK : SC_WINDOW_GRAY;
+    const int color = game->Get_inStore_buildNum() > 0 ? SC_WINDOW_BLACK : GreyedColor(chosen);
     DrawReputeFace(g, 52 + DrawFittedString(g, LT(game->name_), 50, y + 3, 76, color), y + 1, *game);
 }
 
@@ -122,10 +122,10 @@ void DrawPickFooter(Graphics& g, const GameData& game) {
     }
 }
 
-void DrawCatalogueRow(Graphics& g, int y, const GameData& game) {
+void DrawCatalogueRow(Graphics& g, int y, const GameData& game, bool chosen) {
     constexpr int kNameRoom = 72;  // the longest name at full size, short of the level
     if (!IsFound(game)) {
-        DrawFittedString(g, LT(kUnknownName), 27, y + 3, kNameRoom, SC_WINDOW_GRAY, kLeft, 10);
+        DrawFittedString(g, LT(kUnknownName), 27, y + 3, kNameRoom, GreyedColor(chosen), kLeft, 10);
         return;
     }
     const bool isFloor = game.Check(GameData::FLAG_ROAD);
@@ -176,7 +176,7 @@ void GamePickWindow::Draw(SubForm& window, Graphics& g) {
         Draw_icon(g, 196, kHeadingY - 2, kHeartIcon.sheet, kHeartIcon.index);
     }
     kMarkedTallList.Draw(window, g, games_.Size(), [&](int index, int y) {
-        DrawPickName(g, y, games_[index], window.page_);
+        DrawPickName(g, y, games_[index], window.page_, kMarkedTallList.Highlights(window, index));
         if (window.page_ == PAGE_FANS) {
             DrawFans(g, y, *games_[index], index == window.select_, window.frame_);
         } else {
@@ -208,7 +208,9 @@ void GameCatalogueWindow::Draw(SubForm& window, Graphics& g) {
     DrawLabel(g, "ゲーム", 54, kHeadingY, SC_WINDOW_BLACK, kCentre);
     DrawLabel(g, "Lv", 160, kHeadingY, SC_WINDOW_BLACK, kCentre);
     DrawLabel(g, "店内", 196, kHeadingY, SC_WINDOW_BLACK, kCentre);
-    kSlimTallList.Draw(window, g, games_.Size(), [&](int index, int y) { DrawCatalogueRow(g, y, *games_[index]); });
+    kSlimTallList.Draw(window, g, games_.Size(), [&](int index, int y) {
+        DrawCatalogueRow(g, y, *games_[index], kSlimTallList.Highlights(window, index));
+    });
 
     int found = 0;
     for (const Ref<GameData>& game : games_) found += IsFound(*game);

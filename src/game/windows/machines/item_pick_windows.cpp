@@ -127,7 +127,8 @@ void UseItemWindow::Draw(SubForm& window, Graphics& g) {
     kMarkedTallList.Draw(window, g, items_.Size(), [&](int index, int y) {
         const ItemData& item = *items_[index];
         item.Draw_icon(g, 30, y + 1);
-        DrawLabel(g, item.name_, 50, y + 3, item.haveNum_ < 1 ? SC_WINDOW_GRAY : SC_WINDOW_BLACK);
+        DrawLabel(g, item.name_, 50, y + 3,
+                  item.haveNum_ < 1 ? GreyedColor(kMarkedTallList.Highlights(window, index)) : SC_WINDOW_BLACK);
         DrawStock(g, 210, y + 4, item);
     });
     items_[window.select_]->Draw_winBtmExplain(g, 120, kFooterY, Graphics::ANCHOR_CENTER);
@@ -204,7 +205,7 @@ void PrizesWonWindow::Draw(SubForm& window, Graphics& g) {
             DrawLabel(g, item.name_, 50, y + 3);
             Draw_icon(g, 179, y + 1, ICON_CHECK, 0);
         } else {
-            DrawLabel(g, kUnknownName, 30, y + 3, SC_WINDOW_GRAY);
+            DrawLabel(g, kUnknownName, 30, y + 3, GreyedColor(kTallList.Highlights(window, index)));
         }
     });
     const auto [kinds, money] = guest.GetUfoGetParam().elements;

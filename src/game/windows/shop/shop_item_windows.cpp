@@ -119,11 +119,11 @@ void DrawPrizeBonus(Graphics& g, int y, const ItemData& item) {
                    kRight);
 }
 
-void DrawItemRow(const SubForm& window, Graphics& g, int y, const ItemData& item) {
+void DrawItemRow(const SubForm& window, Graphics& g, int y, const ItemData& item, bool chosen) {
     const bool unavailable = IsOnlyCopyHeld(item) || (IsSelling(window) && item.haveNum_ < 1);
     if (item.new_) DrawRowNewMark(window, g, y);
     DrawItemWithTag(g, 30, y, item);
-    DrawFittedString(g, LT(item.name_), 50, y + 2, 76, unavailable ? SC_WINDOW_GRAY : SC_WINDOW_BLACK, kLeft,
+    DrawFittedString(g, LT(item.name_), 50, y + 2, 76, unavailable ? GreyedColor(chosen) : SC_WINDOW_BLACK, kLeft,
                      En() ? 10 : kWindowFontSize);
     if (window.page_ == PAGE_PRIZE_BONUS) {
         DrawPrizeBonus(g, y, item);
@@ -192,7 +192,8 @@ void ShopItemsWindow::Draw(SubForm& window, Graphics& g) {
     } else {
         DrawLabel(g, "景品GETﾎﾞｰﾅｽ", 139, 70);
     }
-    kList.Draw(window, g, items_.Size(), [&](int index, int y) { DrawItemRow(window, g, y, *items_[index]); });
+    kList.Draw(window, g, items_.Size(),
+               [&](int index, int y) { DrawItemRow(window, g, y, *items_[index], kList.Highlights(window, index)); });
     if (shopHelpLine.IsThanking()) {
         DrawThanks(window, g);
     } else {

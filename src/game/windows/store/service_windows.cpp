@@ -70,7 +70,7 @@ void DrawCost(Graphics& g, int y, const ActivityData& service) {
     }
 }
 
-void DrawService(Graphics& g, int y, const ActivityData& service) {
+void DrawService(Graphics& g, int y, const ActivityData& service, bool chosen) {
     const UserData& store = UserData::GetInstance();
     const int extensions =
         GetEffect(service) == ActivityData::EFFECTROOT_EXTENSION ? store.extendAbleNum_ - store.extendNum_ : 0;
@@ -82,8 +82,9 @@ void DrawService(Graphics& g, int y, const ActivityData& service) {
     const int nameRight = extensions > 1 ? 118 : 148;
     const bool unavailable =
         (IsFinished(service) && service.paramI_[ActivityData::PARAMI_ISACT] == OFF) || RecruitsForFullStaff(service);
-    DrawFittedString(g, service.name_, nameX, y + 2, nameRight - nameX, unavailable ? SC_WINDOW_GRAY : SC_WINDOW_BLACK,
-                     Graphics::ANCHOR_LEFT, season == DATA_NONE ? kWindowFontSize : EnglishFontSize(g, 9));
+    DrawFittedString(g, service.name_, nameX, y + 2, nameRight - nameX,
+                     unavailable ? GreyedColor(chosen) : SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT,
+                     season == DATA_NONE ? kWindowFontSize : EnglishFontSize(g, 9));
     if (extensions > 1) Draw_multiValue(g, 134, y + 3, extensions, RESCOM_SEB_NUMBER05, kRight, 0, DIGIT_TIMES);
     DrawCost(g, y + 2, service);
 }
@@ -184,7 +185,7 @@ void ServiceListWindow::Draw(SubForm& window, Graphics& g) {
     DrawLabel(g, "名前", 30, 65);
     DrawLabel(g, "費用", 188, 65, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);
     kSlimTallList.Draw(window, g, services_.Size(), [&](int index, int y) {
-        DrawService(g, y, *services_[index]);
+        DrawService(g, y, *services_[index], kSlimTallList.Highlights(window, index));
         if (services_[index]->new_) DrawRowNewMark(window, g, y);
     });
     services_[window.select_]->Draw_topWinExplain(g, 120, 207);

@@ -34,7 +34,7 @@ void ListCursor::Draw(SubForm& window, Graphics& g, int count,
     for (int index = first; index < Min(count, first + visibleRows); ++index) {
         const int y = top + pitch * (index - first);
         const bool chosen = index == window.select_;
-        if (chosen && highlight) g.FillRect(left, y, width, highlightHeight, SC_WINDOW_SELECT);
+        if (Highlights(window, index)) g.FillRect(left, y, width, highlightHeight, SC_WINDOW_SELECT);
         const Ref<TouchOption> option = TouchOption::Create(touchFlags);
         option->margin = touchMargin;
         GameView::GetInstance().AddTouch(g, count > visibleRows ? ID_SLIST : ID_LIST, left, y, width, height,
@@ -44,6 +44,10 @@ void ListCursor::Draw(SubForm& window, Graphics& g, int count,
         drawRow(index, y);
     }
     if (barHeight > 0) DrawVerticalScroll2(g, barX, barTop, kBarWidth, barHeight, first, count - 1, visibleRows);
+}
+
+bool ListCursor::Highlights(const SubForm& window, int index) const {
+    return highlight && index == window.select_;
 }
 
 bool ScrollView(int& firstRow, int count, int visibleRows) {

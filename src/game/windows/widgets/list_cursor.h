@@ -34,6 +34,8 @@ struct ListCursor {
     // Highlight and touch area of each visible row, its content by `drawRow` (y is the row's top), the pointing hand
     // and the scroll bar.
     void Draw(SubForm& window, Graphics& g, int count, const std::function<void(int index, int y)>& drawRow) const;
+    // Whether the row is drawn on the highlight of the chosen one.
+    bool Highlights(const SubForm& window, int index) const;
 
     int visibleRows = 5;
     // The first row's band, and the distance to the next.

@@ -25,6 +25,11 @@ public:
 
     void DecideKeyState();
     void ClearKeyBuffer();
+    // Forgets this frame's presses and the back flag; what is held stays held.
+    void DropPulses() {
+        keyPulse_ = 0;
+        keyBack_ = false;
+    }
 
     int GetKeyState() const { return keyState_; }
     int GetKeypadState() const { return keyStateWork_; }

@@ -65,6 +65,9 @@ public:
     // Both return whether the form consumed it.
     virtual bool ProcessEvent(const AppEvent& /*event*/) { return false; }
     virtual bool ProcessBackKey() { return !CheckMainWindow(); }
+    // Answers the keys of the frame as this form would have while it was the one on top: a form that came up over
+    // it by itself, and that the player cannot have seen yet, takes none of them.
+    virtual void AnswerKeysMeantForIt() {}
 
     virtual bool CheckMainWindow() const;
     virtual bool IsFilledScreen() const { return CheckMainWindow(); }
@@ -139,6 +142,8 @@ private:
 
     // The count of the forms' changes once this form had come up; none while it has not.
     int cameAt_ = INT_MAX;
+    // No input of the player's came in the frame in which the form was pushed, nor in the one before.
+    bool cameByItself_ = false;
 
     struct JoystickButton {
         int keycode;

@@ -77,6 +77,9 @@ bool FormManagerBase::Push(const Ref<FormBase>& position, const Ref<FormBase>& f
 
 void FormManagerBase::InsertForm(const Ref<FormBase>& position, const Ref<FormBase>& form, bool before) {
     if (!formStack_.RemoveElement(form)) form->SetProcessMode(MODE_INIT);
+    // A form pushed in answer to the player's press comes up in that frame, or in the next when the press was
+    // dispatched as a key.
+    form->cameByItself_ = IApplication::TotalFrames() - lastInputFrame_ > 1;
     const int anchor = position && position->IsAlive() ? formStack_.IndexOf(position) : -1;
     if (before) {
         formStack_.InsertElementAt(form, std::max(anchor, 0));
@@ -340,9 +343,34 @@ bool FormManagerBase::IsSeenTop(const FormBase& form) const {
     return false;
 }
 
+void FormManagerBase::NoteInput() {
+    if (instance_) instance_->lastInputFrame_ = IApplication::TotalFrames();
+}
+
+// A form that the player asked for takes the keys pressed after the asking at once, as they were meant for it.
+bool FormManagerBase::IsUnseenAndByItself(const FormBase& form) const {
+    return form.cameByItself_ && !IsSeen(form);
+}
+
+Ref<FormBase> FormManagerBase::FindFormKeysAreMeantFor() const {
+    for (int i = formStack_.Size() - 1; i >= 0; --i) {
+        const Ref<FormBase> form = formStack_.ElementAt(i);
+        if (form->IsAlive() && !IsUnseenAndByItself(*form)) return form;
+    }
+    return nullptr;
+}
+
+bool FormManagerBase::PassesKeysOn() const {
+    const Ref<FormBase> meantFor = FindFormKeysAreMeantFor();
+    return meantFor && meantFor != GetTopForm();
+}
+
+// The back key goes to what the player saw when it was pressed: a form that has come up by itself since is passed
+// over.
 void FormManagerBase::ProcessBackKey(bool terminate) {
     if (FormHooks::webBoxBack && FormHooks::webBoxBack()) return;
-    const bool consumed = OfferTopDown(formStack_, [](FormBase& form) { return form.ProcessBackKey(); });
+    const bool consumed = OfferTopDown(
+        formStack_, [this](FormBase& form) { return !IsUnseenAndByItself(form) && form.ProcessBackKey(); });
     if (!consumed && terminate) ShowTerminationDialog();
 }
 

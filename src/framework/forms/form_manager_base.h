@@ -77,6 +77,11 @@ public:
     // Whether the window that the player saw on top has gone, and what it left has not yet been seen. A key pressed
     // then was meant for the window that went.
     static bool HasSeenTopGone();
+    // The player pressed or released something: a key, a button or a finger. Read from any thread.
+    static void NoteInput();
+    // Whether the top form came up by itself and the player cannot have seen it yet. The keys of the frame are then
+    // meant for the form that they saw under it, which answers them; the top form takes none.
+    bool PassesKeysOn() const;
 
     // --- Life cycle and events ---
 
@@ -192,6 +197,8 @@ private:
     Ref<FormBase> PickLifeCycleForm(ProcessMode mode, const Vector<Ref<FormBase>>& asked);
     void CompleteLifeCycleStep(const Ref<FormBase>& form, ProcessMode mode, bool done);
     bool IsSeenTop(const FormBase& form) const;
+    bool IsUnseenAndByItself(const FormBase& form) const;
+    Ref<FormBase> FindFormKeysAreMeantFor() const;
     void StartAsyncChange();
     void CollectAsyncChange();
     void WarnFalseResult(const FormBase& form, const char* method);
@@ -231,6 +238,8 @@ private:
     std::atomic<int> formChanges_ = 0;
     std::atomic<int> formChangesSeen_ = -1;
     std::atomic<int> seenTopGoneAt_ = -1;
+    // The frame in which the player's last input came.
+    std::atomic<int> lastInputFrame_ = -2;
     // For each form that has been made current: whether the service counted it as playing.
     std::vector<std::pair<WeakRef<FormBase>, bool>> formIsGame_;
     bool resume_ = false;

@@ -257,6 +257,10 @@ int FormManagerBase::CountOwnRateUpdates(int fps, int rate) {
 }
 
 void FormManagerBase::RunUpdates(const Ref<FormBase>& form, int count) {
+    if (const Ref<FormBase> meantFor = FindFormKeysAreMeantFor(); meantFor && meantFor != form) {
+        meantFor->AnswerKeysMeantForIt();
+        Canvas::GetInstance().DropKeyPulses();
+    }
     currentForm_ = form;
     const ScopeExit leave([this] {
         frameSkipped_ = false;

@@ -59,6 +59,9 @@ void SurfaceBase::OnReceiveTouchEvent(const MotionEvent& event) {
 }
 
 void SurfaceBase::StoreRecord(const MotionEventRecord& record) {
+    if (record.action == MotionEvent::ACTION_DOWN || record.action == MotionEvent::ACTION_UP) {
+        FormManagerBase::NoteInput();
+    }
     if (record.action == MotionEvent::ACTION_DOWN) {
         pressArrived_ = true;
         pressArrivedUnseen_ = !IsSeen();

@@ -116,6 +116,11 @@ public:
     bool CheckPhysicalKey() { return CurrentKeypad().physicalInput_; }
     // Whether the menu key went down in this frame while no soft key showed a menu label; a second call answers false.
     bool TakeUnlabelledMenuKey() { return std::exchange(unlabelledMenuKey_, false); }
+    // Forgets the presses of this frame, once another form than the top one has answered them.
+    void DropKeyPulses() {
+        CurrentKeypad().DropPulses();
+        unlabelledMenuKey_ = false;
+    }
     void SetKeyRepeatInterval(int frames) { defaultKeyRepeatInterval_ = frames; }
     int GetKeyRepeatInterval() const { return defaultKeyRepeatInterval_; }
     void SetKeyDoubleInterval(int frames) { defaultKeyDoubleInterval_ = frames; }
@@ -263,6 +268,7 @@ private:
     void PressSoftKey(int softKey);
     void AnnounceClick(int key);
     int FindSoftKey(const std::vector<String>& labels, int lastSoftKey) const;
+    int FindShownSoftKey(const std::vector<String>& labels) const;
     bool AdmitQuery(int key);
     void TakeRequestedCapture();
     bool HasAdMobViewStaleLayout() const;

@@ -187,7 +187,7 @@ bool Canvas::OnKeyDown(int code, const KeyEvent& evt, Keypad* keypad) {
     if (app && app->IsTermination()) return true;
     if (code == key::BACKSPACE || code == key::ESCAPE) PressBack(code == key::ESCAPE);
     if (code == 'm') {
-        const int softKey = FindSoftKey(menuSoftLabels_, SOFT_KEY_4);
+        const int softKey = FindShownSoftKey(menuSoftLabels_);
         PressSoftKey(softKey);
         unlabelledMenuKey_ = softKey == Keys::None;
     }
@@ -206,7 +206,7 @@ bool Canvas::OnKeyUp(int code, const KeyEvent& evt, Keypad* keypad) {
 
 void Canvas::PressBack(bool mayEndGame) {
     GetFocusKeypad().keyBackWork_ = true;
-    const int softKey = FindSoftKey(backSoftLabels_, SOFT_KEY_4);
+    const int softKey = FindShownSoftKey(backSoftLabels_);
     FormManagerBase* forms = FormManagerBase::GetInstance();
     if (softKey != Keys::None) {
         PressSoftKey(softKey);
@@ -373,6 +373,13 @@ int Canvas::GetShowBackSoftKey() const {
 
 int Canvas::GetShowMenuSoftKey() const {
     return FindSoftKey(menuSoftLabels_, SOFT_KEY_2);
+}
+
+// The labels of a form that came up by itself are not yet those that the player saw: the key means what it meant
+// under the form below, which answers it.
+int Canvas::FindShownSoftKey(const std::vector<String>& labels) const {
+    const FormManagerBase* forms = FormManagerBase::GetInstance();
+    return forms && forms->PassesKeysOn() ? Keys::None : FindSoftKey(labels, SOFT_KEY_4);
 }
 
 int Canvas::FindSoftKey(const std::vector<String>& labels, int lastSoftKey) const {

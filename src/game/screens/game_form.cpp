@@ -283,11 +283,11 @@ GameForm::Step GameForm::UpdateMain() {
     TheCamera().UpdateCameraRect();
     Store().Update_main();
 
+    if (Pressed(Canvas::KEY_SELECT)) return SelectUnderCursor();
     return AnswerKeys([](int label) { return IsPushSoftLabel(label); });
 }
 
 GameForm::Step GameForm::AnswerKeys(const std::function<bool(int)>& pushed) {
-    if (Pressed(Canvas::KEY_SELECT)) return SelectUnderCursor();
     if (Pressed(Canvas::KEY_2)) {
         PressSpeedUp();
     } else if (pushed(SOFT_MENU)) {
@@ -301,8 +301,10 @@ GameForm::Step GameForm::AnswerKeys(const std::function<bool(int)>& pushed) {
 }
 
 // What they open comes up over the window, which follows once it is closed. The window shows soft keys of its own,
-// so the floor's are told by their places, and the menu key, which finds no menu label on the window, by its own.
-void GameForm::TakeKeysMeantForTheFloor() {
+// which the player has not seen: the floor's are told by their places, and the menu key by its own.
+// Enter is left alone: it is the key that pages through the secretary's talks, and under the cursor it would follow
+// a guest or open a machine's window that the player did not look for.
+void GameForm::AnswerKeysMeantForIt() {
     if (state_ != STATE_MAIN) return;
     const SoftLabelPair labels = softLabels_[STATE_MAIN];
     AnswerKeys([&](int label) {
@@ -310,6 +312,22 @@ void GameForm::TakeKeysMeantForTheFloor() {
                (labels.right == label && canvas_->CheckKeyPulse(Canvas::KEY_SOFT2)) ||
                (label == SOFT_MENU && canvas_->TakeUnlabelledMenuKey());
     });
+}
+
+// Back lets go of the guest followed or the machine picked first, as it leaves the build mode, and asks whether to
+// quit only from the bare floor.
+bool GameForm::ProcessBackKey() {
+    Camera& camera = TheCamera();
+    const bool holds = camera.subPlayer_ || camera.subGameMachine_;
+    if (!holds || (state_ != STATE_MAIN && state_ != STATE_CHASE_CHARA && state_ != STATE_CHASE_TENANT)) {
+        return MyFormBase::ProcessBackKey();
+    }
+    camera.subPlayer_ = nullptr;
+    camera.subGameMachine_ = nullptr;
+    // The cursor hides, as it does by itself a moment after it stops, so that it picks nothing again where it rests.
+    camera.cursorCnt_ = Camera::CURSOR_MAX;
+    if (camera.state_ == Camera::STATE_CHASE) camera.ChangeState(Camera::STATE_NORMAL);
+    return true;
 }
 
 GameForm::Step GameForm::SelectUnderCursor() {

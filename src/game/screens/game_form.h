@@ -70,9 +70,6 @@ public:
     // The form that AppData holds; it is made on first use if the application has not started.
     static GameForm& GetInstance();
     static void Setting();
-    // Answers the keys of the frame as the floor would have: they were pressed for it before a window that came up
-    // over it by itself could be seen.
-    void TakeKeysMeantForTheFloor();
 
     bool Init() override;
     bool Update() override;
@@ -81,6 +78,8 @@ public:
     int GetTouchValue(int type, int index) override;
     void SetTouchValue(int type, int value) override;
     bool OnTouchEvent(const TouchEvent& e) override;
+    void AnswerKeysMeantForIt() override;
+    bool ProcessBackKey() override;
     String ToString() const override;
 
     int GetState() const override { return state_; }

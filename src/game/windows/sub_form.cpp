@@ -10,7 +10,6 @@
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/soft_label.h"
-#include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/windows/window_behaviour.h"
 #include "game/windows/window_soft_keys.h"
@@ -97,7 +96,6 @@ bool SubForm::Update() {
         apdat_->resCom_->GetSeb(hand)->Frame();
     }
 
-    if (IsUnseenTalkOverTheFloor()) GameForm::GetInstance().TakeKeysMeantForTheFloor();
     const bool done = behaviour_->Update(*this);
     err_method = "_update()_end";
     return done;
@@ -141,27 +139,6 @@ void SubForm::DrawBackdrops(Graphics& g, bool withTournament) {
     g.PushOrigin(0, 0, false);
     const ScopeExit restore([&] { g.PopOrigin(); });
     backdrop->behaviour_->DrawBehind(*backdrop, *this, g);
-}
-
-// The back key goes to what the player saw when it was pressed: a talk that has come up by itself since is passed
-// over, and the floor answers the key. Every other window takes it as soon as it is up, as a window opened by a key
-// is meant for the key after it.
-bool SubForm::ProcessBackKey() {
-    return !IsUnseenTalkOverTheFloor() && MyFormBase::ProcessBackKey();
-}
-
-// A talk over the floor comes up by itself, from the floor's events, as the guard against its first taps takes it.
-bool SubForm::IsTalkOverTheFloor() const {
-    if (type_ != TYPE_TALK) return false;
-    for (int i = 1; i < formMan_->GetFormsNum(); ++i) {
-        if (formMan_->GetForm(i).Get() == this) return formMan_->GetForm(i - 1)->GetId() == FORMID_GAME;
-    }
-    return false;
-}
-
-// A talk over the floor that the player cannot have seen yet.
-bool SubForm::IsUnseenTalkOverTheFloor() const {
-    return type_ == TYPE_TALK && !formMan_->IsSeen(*this) && IsTalkOverTheFloor();
 }
 
 bool SubForm::IsCentred() const {

@@ -73,7 +73,6 @@ public:
     void Draw(Graphics& g) override;
     bool Finish() override;
     bool CheckMainWindow() const override { return false; }
-    bool ProcessBackKey() override;
     int GetTouchValue(int type, int index) override;
     void SetTouchValue(int type, int value) override;
     bool OnTouchEvent(const TouchEvent& e) override;
@@ -190,8 +189,6 @@ public:
 
 private:
     bool IsCentred() const;
-    bool IsTalkOverTheFloor() const;
-    bool IsUnseenTalkOverTheFloor() const;
     bool IsVisible() const;
     void DrawContent(Graphics& g);
     void DrawBackdrops(Graphics& g, bool withTournament);

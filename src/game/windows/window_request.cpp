@@ -11,7 +11,9 @@
 namespace brix::game {
 namespace {
 
-// How long a talk waits when its speaker is not the last talk's.
+// How long a talk waits when its speaker is not the last talk's. The wait is the talk's own and takes no key: a key
+// pressed in it comes within a tenth of a second of the last talk's close, too soon to be aimed at the floor that
+// shows meanwhile, and was meant for the conversation.
 constexpr int SPEAKER_CHANGE_FRAMES = 5;
 
 }  // namespace

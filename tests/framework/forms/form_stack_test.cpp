@@ -37,6 +37,7 @@ public:
     }
     bool Finish() override { return Note("finish"); }
     bool ProcessEvent(const AppEvent& event) override { return event.Type == AppEventType::Exit && !Note("exit"); }
+    void AnswerKeysMeantForIt() override { Note("keys"); }
     bool CheckMainWindow() const override { return main_; }
     bool IsShowLowerForm() const override { return showsLower; }
 
@@ -251,6 +252,7 @@ TEST_F(FormStackTest, TheSaveLockIsReleasedOnEveryWayOutOfAFrame) {
 
 TEST_F(FormStackTest, AnUnconsumedBackKeyAsksBeforeEndingTheGame) {
     Open({a, b});
+    Frames(2);  // the window has been seen
     forms.ProcessBackKey();
     EXPECT_FALSE(forms.CheckShowTerminationDialog()) << "a window consumes the key";
 
@@ -278,6 +280,28 @@ TEST_F(FormStackTest, AWindowIsSeenOnceItHasBeenShownForTwoPaints) {
     EXPECT_TRUE(forms.IsSeen(*b));
     forms.ProcessBackKey();
     EXPECT_FALSE(forms.CheckShowTerminationDialog()) << "the window takes the back key";
+}
+
+// A window that comes up by itself takes no key before the player can have seen it: the frame's keys and the back key
+// go to the form that they saw under it. A window that comes up in answer to a press takes the keys at once.
+TEST_F(FormStackTest, AWindowThatComesUpByItselfLeavesTheKeysToTheFormSeenUnderIt) {
+    Open({a});
+    Frames(2);
+    driver.Prompts().dialogAnswers = {engine::DialogAnswer::No};
+    for (const bool asked : {false, true}) {
+        if (asked) FormManagerBase::NoteInput();
+        forms.Push(b);
+        const std::string frame = Frames();
+        EXPECT_EQ(frame.find("A.keys") != std::string::npos, !asked) << frame;
+        forms.ProcessBackKey();
+        EXPECT_EQ(forms.CheckShowTerminationDialog(), !asked) << "asked for: " << asked;
+        Frames(2);
+        EXPECT_EQ(Frames().find("A.keys"), std::string::npos) << "once seen, the window takes the keys";
+        forms.ProcessBackKey();
+        EXPECT_FALSE(forms.CheckShowTerminationDialog()) << "asked for: " << asked;
+        b->Pop();
+        Frames(2);
+    }
 }
 
 TEST_F(FormStackTest, AnotherThreadHoldsTheFrameStepBetweenUpdates) {

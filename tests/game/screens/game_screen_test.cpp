@@ -12,6 +12,7 @@
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
 #include "game/sim/camera.h"
+#include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/state/month_end_report.h"
 #include "game/state/time_bar.h"
@@ -183,6 +184,38 @@ TEST_F(GameScreenTest, EscapeAsksToQuitAndEnterAloneGoesOnPlaying) {
     EXPECT_FALSE(driver.IsRunning()) << "Yes quits";
 }
 
+// Back lets go of the guest followed or the machine picked, whose strip shows at the foot of the floor, and asks
+// whether to quit only from the bare floor.
+TEST_F(GameScreenTest, EscapeLetsGoOfWhatIsFollowedOrPickedBeforeItAsksToQuit) {
+    driver.Prompts().onPainted = [] { engine::Input::Get().PostKeyPress(engine::key::RETURN); };
+    Camera& camera = Camera::GetInstance();
+    const auto guest =
+        std::ranges::find_if(App().humans_, [](const Ref<Human>& h) { return !h->Is_charaType_passer(); });
+    ASSERT_NE(guest, App().humans_.end());
+    ASSERT_FALSE(Store().gameMachineList_.IsEmpty());
+    for (const bool follows : {true, false}) {
+        if (follows) {
+            camera.subPlayer_ = *guest;
+            camera.ChangeState(Camera::STATE_CHASE);
+        } else {
+            const Point centre = Store().gameMachineList_[0]->GetCenterSpos();
+            Camera::cursor_pos = Camera::pos = Vector3D(static_cast<float>(centre.X), static_cast<float>(centre.Y), 0);
+            camera.cursorCnt_ = 0;
+        }
+        driver.Step(2);
+        ASSERT_TRUE(camera.subPlayer_ || camera.subGameMachine_) << "follows: " << follows;
+        driver.Press(engine::key::ESCAPE);
+        driver.Step(3);
+        EXPECT_TRUE(driver.Prompts().dialogs.empty()) << "follows: " << follows;
+        EXPECT_FALSE(camera.subPlayer_ || camera.subGameMachine_) << "follows: " << follows;
+        EXPECT_NE(camera.state_, Camera::STATE_CHASE);
+        driver.Press(engine::key::ESCAPE);
+        driver.Step(3);
+        EXPECT_EQ(driver.Prompts().dialogs.size(), 1) << "follows: " << follows;
+        driver.Prompts().dialogs.clear();
+    }
+}
+
 // An event that would start by itself waits for the step after the one in which the player asked for the menu, or
 // its talk would take the menu's place and the press would be lost.
 TEST_F(GameScreenTest, TheMenuAskedForAsAnEventIsDueOpensAndTheEventFollows) {
@@ -218,31 +251,62 @@ TEST_F(GameScreenTest, ASecondClickReadBeforeTheMenuIsUpLeavesItOpen) {
     }
 }
 
-// A talk that starts by itself can come up just as the player presses a key for the floor. A key pressed before the
-// talk can have been seen is the floor's: Escape asks whether to quit, the right soft key and m open the menu over
-// the talk; the talk follows. Once the talk has been seen it takes the keys, and has no use for these.
-TEST_F(GameScreenTest, AKeyPressedAsATalkComesUpByItselfIsTheFloors) {
+// A window that opens by itself, as a talk, an event or the news, can come up just as the player presses a key for
+// the floor. A key pressed before the window can have been seen is the floor's: Escape asks whether to quit, the right
+// soft key and m open the menu over the window, which follows; the window's own Back is not pressed. Enter is
+// dropped: it would open the window of the guest followed, or follow the one under the cursor, unseen. Once seen,
+// the window takes the keys.
+TEST_F(GameScreenTest, AKeyPressedAsAWindowComesUpByItselfIsTheFloors) {
     driver.Prompts().onPainted = [] { engine::Input::Get().PostKeyPress(engine::key::RETURN); };
+    const auto open = [&](int kind) {
+        if (kind == TYPE_TALK) return StartTheTalkOfDebt();
+        driver.Prompts().dialogs.clear();
+        Form().AddCommandSubForm(kind);
+        return driver.StepUntil([kind] { return TopKind() == kind; }, 10);
+    };
     const struct {
-        int key, framesSeen;
+        int kind, key, framesSeen;
         std::size_t questions;
         bool menu;
-    } cases[] = {{engine::key::ESCAPE, 0, 1, false}, {engine::key::RIGHT_SHIFT, 0, 0, true},  {'m', 0, 0, true},
-                 {engine::key::ESCAPE, 5, 0, false}, {engine::key::RIGHT_SHIFT, 5, 0, false}, {'m', 5, 0, false}};
+    } cases[] = {{TYPE_TALK, engine::key::ESCAPE, 0, 1, false},
+                 {TYPE_TALK, engine::key::RIGHT_SHIFT, 0, 0, true},
+                 {TYPE_TALK, 'm', 0, 0, true},
+                 {TYPE_TALK, engine::key::RETURN, 0, 0, false},
+                 {TYPE_MANYAPPEAHUMAN, engine::key::ESCAPE, 0, 1, false},
+                 {TYPE_MANYAPPEAHUMAN, 'm', 0, 0, true},
+                 {TYPE_MANYAPPEAHUMAN, engine::key::RETURN, 0, 0, false},
+                 {TYPE_DIALOG, engine::key::ESCAPE, 0, 1, false},
+                 {TYPE_DIALOG, engine::key::RIGHT_SHIFT, 0, 0, true},
+                 {TYPE_DIALOG, 'm', 0, 0, true},
+                 {TYPE_TALK, engine::key::ESCAPE, 5, 0, false},
+                 {TYPE_TALK, engine::key::RIGHT_SHIFT, 5, 0, false},
+                 {TYPE_TALK, 'm', 5, 0, false}};
+    Camera& camera = Camera::GetInstance();
+    const auto guest =
+        std::ranges::find_if(App().humans_, [](const Ref<Human>& h) { return !h->Is_charaType_passer(); });
+    ASSERT_NE(guest, App().humans_.end());
     for (const auto& c : cases) {
-        ASSERT_TRUE(StartTheTalkOfDebt());
-        const Ref<SubForm> talk = TopWindow();
+        camera.cursorCnt_ = Camera::CURSOR_MAX;  // nothing is picked
+        if (c.key == engine::key::RETURN) {      // a guest is followed, whose window Enter would open
+            camera.subPlayer_ = *guest;
+            camera.ChangeState(Camera::STATE_CHASE);
+        }
+        ASSERT_TRUE(open(c.kind)) << c.kind;
+        const Ref<SubForm> window = TopWindow();
         driver.Step(c.framesSeen);
         driver.Press(c.key);
         driver.Step(4);
-        const auto at = testing::Message() << c.key << " after " << c.framesSeen << " frames";
+        const auto at = testing::Message() << c.kind << ": " << c.key << " after " << c.framesSeen << " frames";
         EXPECT_EQ(driver.Prompts().dialogs.size(), c.questions) << at;
         EXPECT_EQ(TopWindow() == Form().menu_, c.menu) << at;
         if (c.menu) ClickKey(kBack);
-        EXPECT_EQ(TopWindow(), talk) << at;
+        EXPECT_EQ(TopWindow(), window) << at;
+        EXPECT_EQ(Form().GetState(), GameForm::STATE_MAIN) << at;
+        camera.subPlayer_ = nullptr;
         App().save_->lngs[SAVEL_MONEY] = 1000;
+        if (c.kind == TYPE_MANYAPPEAHUMAN) window->Pop();  // it waits for a crowd that never comes here
         DismissWindows();
-        driver.Step(3);  // the floor is seen again before the next talk comes up
+        driver.Step(3);  // the floor is seen again before the next window comes up
     }
 }
 

@@ -197,6 +197,8 @@ void DifficultyListWindow::Draw(SubForm& window, Graphics& g) {
         }
     });
     g.DrawLine(20, 182, 215, 182, 1, Color(245, 244, 186));
+    // The line under the list leads with the icon of the chosen machine's type, not its own genre icon: every video
+    // game shows the video games' emblem there, as the window's layout sets.
     DrawSettingMeaning(g, 185, game->GetInfoTypeIndex(), chosen.difficultSetting_);
     DrawFittedString(g, LT("設置場所(<0>,<1>)", Concat(chosen.baseAddress_.X, '\t', chosen.baseAddress_.Y)), 26, 211,
                      102);

@@ -22,11 +22,11 @@ protected:
     using Draw = std::function<void(Graphics&)>;
 
     // The colours of the view's units in a strip across its top.
-    std::vector<int> Picture(Draw draw) {
+    std::vector<int> Picture(Draw draw, int height = kHeight) {
         Show(std::move(draw));
         const engine::Bitmap shot = lab::Driver::Screenshot();
         std::vector<int> pixels;
-        for (int i = 0; i < kWidth * kHeight; ++i) {
+        for (int i = 0; i < kWidth * height; ++i) {
             const engine::Color pixel = shot.At(i % kWidth * kZoom + 1, i / kWidth * kZoom + 1);
             pixels.push_back(Graphics::GetColorOfRGB(pixel.r, pixel.g, pixel.b));
         }
@@ -108,6 +108,37 @@ TEST_F(Drawing, AGroupedValuesCommaLiesOnlyAtTheFootOfItsGap) {
         });
         EXPECT_EQ(upper(grouped), upper(digits)) << set;
         EXPECT_NE(grouped, digits) << set << ": no comma";
+    }
+}
+
+// The layout gives a comma no room, so the comma makes its own: on the digits' lowest row of face, in the columns
+// around the cell's edge where the layout sets it, a run of the digits' face with their outline on either side.
+TEST_F(Drawing, ACommaIsFaceRingedByOutlineOnTheDigitsLowestRow) {
+    constexpr int kRows = 16;
+    for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER09, RESCOM_SEB_NUMBER11,
+                          RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL,
+                          RESCOM_SEB_NUMBER_REPORT, RESCOM_SEB_NUMBER01, RESCOM_SEB_NUMBER_LARGE,
+                          RESCOM_SEB_NUMBER_SMALL_PLAIN, RESCOM_SEB_NUMBER_SMALL_RED, RESCOM_SEB_NUMBER_BADGE}) {
+        const int w = GetDigitWidth(set);
+        const std::vector<int> digits = Picture([set](Graphics& g) { DrawNumImage(g, set, 1000, 0, 0); }, kRows);
+        const std::vector<int> grouped =
+            Picture([set](Graphics& g) { DrawNumImageComma(g, set, 1000, 0, 0, 0, 0, Graphics::ANCHOR_LEFT); }, kRows);
+        const auto at = [](const std::vector<int>& picture, int x, int y) { return picture[y * kWidth + x]; };
+        // The outline is the first ink of the 0 from the left of its cell.
+        int edge = Graphics::BLUE;
+        for (int x = w; edge == Graphics::BLUE && x < 2 * w; ++x) edge = at(digits, x, 4);
+        const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };
+        int lowest = 0;
+        for (int i = 0; i < kWidth * kRows; ++i) {
+            if (isFace(digits[i])) lowest = i / kWidth;
+        }
+        bool ringed = false;
+        for (int left = w - 2; left <= w + 1; ++left) {
+            int right = left;
+            while (right <= w + 1 && isFace(at(grouped, right, lowest))) ++right;
+            ringed |= right > left && at(grouped, left - 1, lowest) == edge && at(grouped, right, lowest) == edge;
+        }
+        EXPECT_TRUE(ringed) << set;
     }
 }
 

@@ -485,6 +485,17 @@ TEST_F(MachineWindows, TicketsAreSoldUpToAStockOfFiveHundred) {
     EXPECT_EQ(App().GetMoney(), 5000);
 }
 
+// With 500 held the pack of 500 is still sold at its full price, and the stock stops at its cap.
+TEST_F(MachineWindows, APackPastTheTicketCapCostsItsFullPrice) {
+    SetMoney(2'500'000);
+    Store().researchPoint_[RESEARCHPOINT_TICKET] = 500;
+    OpenKind(TYPE_TICKET_SHOP);
+    Press({kDown, kDown, kDown, kDown, kDown, kSelect});
+    EXPECT_EQ(TopKind(), TYPE_GET_INSTALL_BONUS);
+    EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 999);
+    EXPECT_EQ(App().GetMoney(), 0);
+}
+
 TEST_F(MachineWindows, ADevelopmentsGainsAreAppliedOnce) {
     const Ref<GameData> game = FirstGame()->Get_gameData();
     const int quality = game->GetParam(GameData::PARAM_QUALITY);

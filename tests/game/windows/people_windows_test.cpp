@@ -134,6 +134,13 @@ TEST_F(PeopleWindows, NewsThatShowsNoBackMovesOnByTheKeysThatGoBack) {
     driver.Press(engine::key::ESCAPE);
     driver.Step(2);
     EXPECT_FALSE(IsOpen(news));
+
+    const Ref<SubForm> celebration = Open(MakeRef<SubForm>(TYPE_AS_RANKUP_TOWN_ANIME));
+    driver.Step(300);
+    ASSERT_TRUE(IsOpen(celebration));
+    driver.Press(engine::key::BACKSPACE);
+    driver.Step(2);
+    EXPECT_FALSE(IsOpen(celebration));
 }
 
 TEST_F(PeopleWindows, PointsServicesCornersAndTheMoveToolAreGranted) {

@@ -14,7 +14,7 @@
 #include "game/app/game_util.h"
 #include "game/data/act_chara_data.h"
 #include "game/pictures/screen_effects_drawing.h"
-#include "game/screens/game_form.h"
+#include "game/screens/game_view.h"
 #include "game/tournament/tournament_manager.h"
 #include "game/tournament/tournament_player.h"
 #include "ids/common.h"
@@ -35,8 +35,9 @@ constexpr int CHARA2_HEIGHT = 6;
 constexpr Color kBarFrame(246, 246, 246), kBarWell(39, 53, 74), kPower(245, 255, 89), kLostPower(255, 59, 112);
 constexpr Color kGaugeWell(47, 47, 47), kGaugePower(51, 255, 255);
 
+// Of the screen, not of the floor: the floor's zoom widens the floor's own view, and the fight stands on the screen.
 int CentreX() {
-    return GameForm::GetInstance().GetGameWidth() / 2;
+    return GameView::GetInstance().GetGameWidth() / 2;
 }
 
 ResourceManager& Pictures() {
@@ -172,8 +173,8 @@ int TournamentManager::GetBaseDrawY() const {
 }
 
 Point TournamentManager::GetStageOrigin() {
-    const GameForm& form = GameForm::GetInstance();
-    return {(form.GetGameWidth() - kStageSize) / 2, (form.GetGameHeight() - kStageSize) / 2 + kStageTop};
+    const GameView& view = GameView::GetInstance();
+    return {(view.GetGameWidth() - kStageSize) / 2, (view.GetGameHeight() - kStageSize) / 2 + kStageTop};
 }
 
 void TournamentManager::Draw(Graphics& g, int top, bool debug) const {

@@ -8,6 +8,7 @@
 #include "game/data/act_chara_data.h"
 #include "game/data/act_data.h"
 #include "game/data/attack_data.h"
+#include "game/screens/game_form.h"
 #include "game/state/user_data.h"
 #include "game/tournament/tournament_manager.h"
 #include "game/tournament/tournament_player.h"
@@ -283,6 +284,34 @@ TEST_F(FightTest, EveryActionOfEveryFighterHasItsPictureOnBothSides) {
         scene().Draw(g, 0);
     });
     EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
+// The fight is drawn on the middle of the screen, wherever the floor behind the show was zoomed to.
+TEST_F(FightTest, TheFightStaysMidScreenHoweverTheFloorIsZoomed) {
+    constexpr float kCentre = 640, kReach = 100 * kZoom;
+    Start(0, 1);
+    easel->draw = [](Graphics& g) { scene().Draw(g, 60); };
+    GameForm& floor = GameForm::GetInstance();
+    const int scale = floor.GetScale();
+    for (const int zoom : {floor.GetScaleMin(), floor.GetScaleMax()}) {
+        floor.SetScale(zoom);
+        lab::looks::Begin();
+        driver.Step(1);
+        MediaDiagnostics::TakeMarks();
+        driver.Step(1);
+        const std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
+        // The floor under the show is painted first. The fight is on the top form, over the easel's own fill and
+        // layers, which are pictures of no file.
+        int top = 0;
+        for (const MediaDiagnostics::Mark& mark : marks) top = std::max(top, mark.form);
+        ASSERT_FALSE(marks.empty());
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            if (mark.form != top || mark.what == "fill" || mark.what.ToUtf8().starts_with("[]")) continue;
+            EXPECT_GE(mark.box.left, kCentre - kReach) << mark.what.ToUtf8() << " at zoom " << zoom;
+            EXPECT_LE(mark.box.right, kCentre + kReach) << mark.what.ToUtf8() << " at zoom " << zoom;
+        }
+    }
+    floor.SetScale(scale);
 }
 
 // The opponents' hit count hops up under their first fighter's name, which is taller in Japanese, and stays clear of

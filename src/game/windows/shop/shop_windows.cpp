@@ -38,7 +38,8 @@ namespace {
 constexpr int kCentre = Graphics::ANCHOR_CENTER;
 
 enum Door { DOOR_BUY, DOOR_SELL, DOOR_GAMES, DOOR_TICKETS, DOOR_COUNT };
-// The keys reach only the doors before this one.
+// Up and down switch between the doors before this one, as the game has it; the others are reached by touch, which
+// the mouse stands for on the desktop. The README says so.
 constexpr int kKeyDoors = DOOR_GAMES;
 
 struct DoorTexts {

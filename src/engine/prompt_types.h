@@ -24,8 +24,9 @@ struct TextRequest {
     int mode = 0;
     std::string positive;
     std::string negative;
-    int maxLength = 0;  // In UTF-16 units; below 1 there is no limit.
-    // A name's rule counts a wide letter as two half-width ones: then so do the limit and its counter.
+    // In UTF-16 units, or in half-width places when `wideCountsTwo` (a wide letter takes two); below 1 there is no
+    // limit.
+    int maxLength = 0;
     bool wideCountsTwo = false;
 };
 

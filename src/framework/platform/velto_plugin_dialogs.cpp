@@ -27,7 +27,9 @@ struct FepRequest {
     String fepNegative_;
     int fepMaxLength_ = 0;
 
-    // The entry counts as the name's rule does, so that its counter never shows room that the rule refuses.
+    // Above three, the name's rule counts a wide letter as two half-width ones; the entry counts so too, so that its
+    // counter never shows room that the rule refuses. In other languages the rule measures the width in the default
+    // font, which gives every narrow letter one width and a wide one twice that: half-width places keep within it too.
     engine::TextRequest ForPlugin() const {
         return {fepTitle_.ToUtf8(),
                 fepText_.ToUtf8(),

@@ -164,6 +164,7 @@ TEST(Tables, RowsThatBreakARuleOfTheGameAreRefused) {
         {"item doll like=thing", "item doll like=thing currency=hearts", "enum item_currency, not 'hearts'"},
         {"do talk \"勝負\" \"Fight me\"", "do boom", "must end in a talk"},
         {"role=clerk flags=hero,hero2", "role=clerk flags=hero,hero2 clerk=0,0,0,0,-2", "the rank to apply at"},
+        {"guest mina like=person", "guest mina like=person name=\"ミナさん\",\"Mina\"", "without さん"},
     };
     ASSERT_EQ(ErrorOf([] { CheckRules(ReadRows(SampleGame())); }), "no error");
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/desktop_plugin.h"
+#include "engine/input.h"
 #include "engine/keys.h"
 #include "engine/system_info.h"
 #include "framework/app/config.h"
@@ -345,6 +346,33 @@ TEST_F(TextEntryTest, ARefusedTextWarnsAndAsksAgainExactlyOnce) {
         ASSERT_EQ(driver.Prompts().textRequests.size(), 2);
         EXPECT_EQ(driver.Prompts().textRequests[1].text, text);
         EXPECT_FALSE(FepPanel::Current());
+    }
+}
+
+// The box stops typing where the name's rule would refuse: above a limit of three a wide letter takes two places,
+// up to three every character takes one.
+TEST_F(TextEntryTest, TheBoxStopsWhereTheNamesRuleWould) {
+    const struct {
+        int maxLength;
+        const char* typed;
+        const char* result;
+    } cases[] = {
+        {14, "ひだまり駅前店です", "ひだまり駅前店\b"},
+        {3, "あいうえ", "あいう\b"},
+    };
+    for (const auto& c : cases) {
+        driver.Prompts() = {};
+        // Should the rule refuse what was kept, the box opens again: then it backs out.
+        bool typed = false;
+        driver.Prompts().onPainted = [&] {
+            if (!typed) engine::Input::Get().Post(engine::TextInput{c.typed});
+            engine::Input::Get().PostKeyPress(typed ? key::ESCAPE : key::RETURN);
+            typed = true;
+        };
+        EXPECT_EQ(MakeRef<MainPanel>("Name", "Ann", c.maxLength, FepPanel::TextBox::KANA)->Show(Canvas::GetInstance()),
+                  String(c.result))
+            << c.typed;
+        EXPECT_TRUE(driver.Prompts().dialogs.empty()) << c.typed;
     }
 }
 

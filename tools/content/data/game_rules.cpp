@@ -119,6 +119,9 @@ void CheckGuests(const Rows& guests) {
         // A recruitment draws applicants weighted by this rank plus one.
         const Value& clerk = guest["clerk"];
         Require(clerk.numbers.back() >= NONE, clerk.where, "the rank to apply at is 0 or more, or none");
+        // The Japanese windows put さん after every name ("<0>さんのﾌﾟﾛﾌｨｰﾙ"), so a name may not carry it.
+        for (const BilingualText& name : guest["name"].texts)
+            Require(!name.japanese.ends_with("さん"), name.where, "a name without さん, which the windows add");
     }
 }
 

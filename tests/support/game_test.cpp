@@ -1,6 +1,7 @@
 #include "support/game_test.h"
 
 #include "framework/graphics/canvas.h"
+#include "game/app/draw/popup_messages.h"
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/main.h"
@@ -21,7 +22,10 @@ lab::DriverOptions InFolder(lab::DriverOptions options, const TempFolder& folder
 
 }  // namespace
 
-GameTest::GameTest(lab::DriverOptions options) : driver(InFolder(std::move(options), folder)) {}
+// The notices are the game's for as long as the process lives; a process of its own starts with none queued.
+GameTest::GameTest(lab::DriverOptions options) : driver(InFolder(std::move(options), folder)) {
+    ClearPopupMessages();
+}
 
 void GameTest::Boot() {
     lab::BootToTitle(driver);

@@ -12,6 +12,7 @@
 #include "framework/app/application_screen.h"
 #include "framework/app/config.h"
 #include "framework/app/joystick.h"
+#include "framework/base/base_hooks.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_locale.h"
 #include "framework/base/j_thread.h"
@@ -47,9 +48,27 @@ struct ConfigValues {
     }
 };
 
+// The hooks that an application fills in as it starts, as they were before any did. The language's own hooks are
+// filled in once for the process.
+struct ApplicationHooks {
+    decltype(BaseHooks::onWriteText) onWriteText = BaseHooks::onWriteText;
+    BaseHooks::TextMapping onReadText = BaseHooks::onReadText;
+    decltype(BaseHooks::deviceName) deviceName = BaseHooks::deviceName;
+    decltype(BaseHooks::onPluginPlatform) onPluginPlatform = BaseHooks::onPluginPlatform;
+
+    void Restore() const {
+        BaseHooks::onWriteText = onWriteText;
+        BaseHooks::onReadText = onReadText;
+        BaseHooks::deviceName = deviceName;
+        BaseHooks::onPluginPlatform = onPluginPlatform;
+    }
+};
+
 class FreshProcessState final : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo& /*test*/) override {
         if (!config_) config_.emplace();
+        if (!hooks_) hooks_.emplace();
+        hooks_->Restore();
         engine::Clock::UseReal();
         engine::Settings::Get().Clear();
         config_->Restore();
@@ -63,6 +82,7 @@ class FreshProcessState final : public testing::EmptyTestEventListener {
         Http::IsRetryEnable = false;
         VeltoBase::lastCoinTime_ = 0;
         VeltoBase::SetOfflineMode(false);
+        VeltoBase::ForgetSession();
         ClockTime::Destroy();
         VeltoPlugin::ForgetDevice();
         Encrypter::SetEncryptionKey(Bytes(1));
@@ -84,6 +104,7 @@ class FreshProcessState final : public testing::EmptyTestEventListener {
     }
 
     std::optional<ConfigValues> config_;
+    std::optional<ApplicationHooks> hooks_;
 };
 
 const bool installed = [] {

@@ -154,6 +154,13 @@ bool FormManagerBase::RemoveAllDialogs() {
     return true;
 }
 
+void FormManagerBase::BeginApplication() {
+    instance_ = this;
+    termination_ = false;
+    notifiedExitEvent_ = false;
+    showTerminationDialog_ = false;
+}
+
 void FormManagerBase::MoveToTop(const Ref<FormBase>& form) {
     MoveForm(form, true);
 }

@@ -53,6 +53,9 @@ public:
     bool RemoveAllForms();
     // Pops every form above the highest main window.
     bool RemoveAllDialogs();
+    // A manager that outlives its application takes the forms of the next one: it is the manager again, though another
+    // application's came and went meanwhile, and the end of the last is not theirs.
+    void BeginApplication();
     void MoveToTop(const Ref<FormBase>& form);
     void MoveToDown(const Ref<FormBase>& form);
     // A form outside the stack that is drawn over all surfaces.

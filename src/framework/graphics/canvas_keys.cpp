@@ -317,6 +317,7 @@ void Canvas::ForgetInputGuards() {
     inputGuardTime_ = 0;
     inputGuardAnyKey_ = false;
     inputGuardForms_.clear();
+    ForgetInputGuardJoystick();
 }
 
 bool Canvas::CheckInputGuard() {

@@ -59,6 +59,11 @@ public:
 
     // Holds the controller off until its buttons are released, and for two frames more.
     void SetInputGuardJoystick() { inputGuardJoystick_ = true; }
+    // The frame that a guard's release was counted at is an earlier application's.
+    void ForgetInputGuardJoystick() {
+        inputGuardJoystick_ = false;
+        inputGuardJoystickAppFrame_ = 0;
+    }
     bool CheckJoystickGuard();
 
     // Mode and screen cursor.

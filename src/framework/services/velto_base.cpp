@@ -317,6 +317,18 @@ void VeltoBase::SetOfflineMode(bool offline) {
     IsUpdateAppList = IsUpdateLineup = !offline;
 }
 
+void VeltoBase::ForgetSession() {
+    if (!instance_) return;
+    VeltoBase& service = *instance_;
+    service.init_ = service.start_ = service.login_ = false;
+    service.isPlaying_ = false;
+    service.userId_ = service.friendId_ = service.netUserId_ = "";
+    service.flag_ = 0;
+    service.startCount_ = 0;
+    service.processNow_ = 0;
+    for (std::atomic<int>& progress : service.prgStart_) progress = 0;
+}
+
 bool VeltoBase::CheckNetwork() {
     return engine::IsNetworkReachable();
 }

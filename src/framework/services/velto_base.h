@@ -87,6 +87,8 @@ public:
     static bool OfflineMode() { return offlineMode_; }
     // Also switches the app-list and lineup requests.
     static void SetOfflineMode(bool offline);
+    // For a run that follows another in the same process: its start signs in anew rather than keep the last one's.
+    static void ForgetSession();
     static bool CheckNetwork();
     static bool IsDevelopmentMode();
     static inline bool offlineMode_ = false;

@@ -139,7 +139,8 @@ void UserData::SetMWData() {
 }
 
 // The payroll rather than the clerks on the floor, who have all gone home by the month's end, and the salary that the
-// clerks' windows show rather than its base alone.
+// clerks' windows show rather than its base alone. A salary is a month's and is paid whole to each clerk on the staff
+// as the month ends, however late in it they were hired: the rules charge wages then, and never by the day.
 Table<int, 3> UserData::Get_monthUpKeep() const {
     Table<int, 3> bill{};
     for (const Ref<GuestData>& clerk : employClerkDataList_) bill[UPKEEPIDX_CHARA] += clerk->GetSalary();

@@ -29,6 +29,7 @@ TEST(MainThreadQueue, HandsResultsAndErrorsBackToManyWorkers) {
             RecordUiThread();
             MarkCreated();
         }
+        ~Owner() { ReleaseUiThread(); }
     } owner;
     int counter = 0;
     std::atomic<int> sum = 0;

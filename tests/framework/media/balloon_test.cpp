@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "framework/base/exceptions.h"
+#include "framework/base/scope_exit.h"
 #include "framework/graphics/drawing_test.h"
 #include "framework/media/balloon.h"
 #include "framework/media/balloon_clip.h"
@@ -70,6 +71,7 @@ TEST_F(LibraryPackage, ABalloonStandsOnItsAnchorWithOrWithoutTheTemplate) {
     balloon.WidthMax = 30;
     EXPECT_LT(InkOf(balloon, 100, 100).Width(), parts.Width());
     Balloon::SetBorder(95, NAN, NAN, NAN);
+    const ScopeExit unbounded([] { Balloon::SetBorder(NAN, NAN, NAN, NAN); });
     EXPECT_EQ(InkOf(balloon, 100, 100).left, 95);
 }
 

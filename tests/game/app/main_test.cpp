@@ -37,7 +37,9 @@
 #include "game/services/sp_form.h"
 #include "game/windows/sub_form.h"
 #include "ids/sound.h"
+#include "lab/play/controls.h"
 #include "support/game_test.h"
+#include "support/test_application.h"
 
 namespace brix::game {
 namespace {
@@ -132,6 +134,35 @@ TEST_F(MainTest, ClosingTheWindowKeepsTheGameInPlayInTheAutomaticSlot) {
     EXPECT_NE(app.sysSave_->ints[autoSave.DateIndex()], SaveSlot::EMPTY_DATE);
     app.LoadGame(autoSave.slot, true);
     EXPECT_EQ(app.GetStoreName(), "Closed");
+}
+
+// The game's forms outlive its application, as they do when a host starts the game again in the same process: the
+// next start still brings up the title, after a quit and after another application with forms of its own. That one
+// runs in a process of its own, for the pictures that the other application released are not the game's to load
+// again.
+TEST(MainAfterAnother, TheNextStartReachesTheTitle) {
+    const auto startMain = [](bool quit) {
+        test::TempFolder folder;
+        lab::Driver driver({.dataFolder = folder.Path()});
+        lab::BootToTitle(driver);
+        if (!quit) return;
+        engine::Prompts::Get().GetScript().dialogAnswers = {engine::DialogAnswer::Yes};
+        FormManager::GetInstance().ShowTerminationDialog();
+        driver.Step(3);
+        EXPECT_FALSE(driver.IsRunning()) << "Yes quits";
+    };
+    startMain(true);
+    EXPECT_NO_THROW(startMain(false)) << "after a quit";
+    const auto afterAnother = [&] {
+        {
+            test::TempFolder folder;
+            lab::Driver driver({.dataFolder = folder.Path()});
+            driver.Start<test::TestApplication>();
+            driver.Step(2);
+        }
+        EXPECT_NO_THROW(startMain(false)) << "after another application";
+    };
+    EXPECT_EXIT((afterAnother(), _exit(testing::Test::HasFailure())), testing::ExitedWithCode(0), "");
 }
 
 // The automatic save that a close writes, and the one that it must leave as it was when it fails.

@@ -40,6 +40,8 @@ namespace brix::game {
 namespace {
 
 void BootAndCheck(const std::string& dataFolder, int startCount) {
+    // The tests before this one in the same program may have used the network.
+    const int callsBefore = networkCalls;
     lab::Driver driver({.dataFolder = dataFolder});
     driver.Start<Main>();
     ASSERT_TRUE(driver.StepUntil([] {
@@ -55,7 +57,7 @@ void BootAndCheck(const std::string& dataFolder, int startCount) {
     EXPECT_TRUE(service.Write().SameElements(AppData::GetInstance().sysSave_->bins[SYSSAVEB_VELTO_SERVICE]));
     driver.Stop();
     EXPECT_EQ(IgnoredExceptionCount(), 0);
-    EXPECT_EQ(networkCalls, 0);
+    EXPECT_EQ(networkCalls, callsBefore);
 }
 
 TEST(OfflineBootTest, TwoBootsOnOneDataFolderOpenNoSocket) {

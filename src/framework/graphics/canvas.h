@@ -33,6 +33,7 @@ class MotionEvent;
 class MouseInput;
 class SurfaceBase;
 class SurfaceManagerBase;
+class TouchComponent;
 
 class Canvas : public KeyConstants, public Controller {
 public:
@@ -183,6 +184,8 @@ public:
     bool OnTouchEvent(const MotionEvent& evt);
     bool OnTrackballEvent(const MotionEvent& evt);
     int GetMouseWheelMode() const;
+    // The touch area that the mouse pointer rests on, the front one where areas overlap, else null.
+    Ref<TouchComponent> FindTouchUnderMouse() const;
     bool CheckInGameView(float x, float y) const;
     bool IsFingerTouch() const;
     bool IsAnyInput() const;

@@ -8,12 +8,15 @@
 #include "framework/app/application.h"
 #include "framework/app/config.h"
 #include "framework/app/k_input.h"
+#include "framework/base/arithmetic.h"
 #include "framework/forms/form_manager_base.h"
 #include "framework/forms/surface_base.h"
 #include "framework/forms/surface_manager_base.h"
+#include "framework/forms/touch_component.h"
 #include "framework/forms/ui_component.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/finger_input.h"
+#include "framework/graphics/mouse_input.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/platform/log.h"
 
@@ -101,6 +104,18 @@ int Canvas::GetMouseWheelMode() const {
         if (mode == WHEEL_MODE_SCROLL || mode == WHEEL_MODE_ZOOM) return mode;
     }
     return ShowsZoomableWorld() ? WHEEL_MODE_ZOOM : WHEEL_MODE_SCROLL;
+}
+
+Ref<TouchComponent> Canvas::FindTouchUnderMouse() const {
+    const engine::Vec2 at = mouseInput_->GetPosition();
+    Ref<TouchComponent> found;
+    ForEachSurfaceFromFront(surfaceManager_, [&](const SurfaceBase& surface) {
+        for (int i = surface.GetComponentLength() - 1; i >= 0 && !found; --i) {
+            const Ref<TouchComponent> area = surface.GetComponent(i);
+            if (surface.CheckTouchComponent(*area, ToInt(at.x), ToInt(at.y))) found = area;
+        }
+    });
+    return found;
 }
 
 bool Canvas::CheckInGameView(float x, float y) const {

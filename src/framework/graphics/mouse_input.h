@@ -18,6 +18,8 @@ public:
 
     void Update();
     void ZoomByKeys();
+    // Where the pointer is, pressed or not, in screen pixels from the top left.
+    engine::Vec2 GetPosition() const { return ReadFrame().position; }
 
 private:
     // The mouse in one frame; the position counts down from the top left.

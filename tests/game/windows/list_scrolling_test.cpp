@@ -7,6 +7,7 @@
 #include "game/screens/game_form.h"
 #include "game/sim/game_machine.h"
 #include "game/state/user_data.h"
+#include "game/windows/menus/main_menu_window.h"
 #include "game/windows/store/store_info_window.h"
 #include "game/windows/sub_form.h"
 #include "lab/play/staged_game.h"
@@ -87,6 +88,31 @@ TEST_F(ListScrolling, AClickOnTheRowDrawnAsChosenConfirmsItAndOnAnotherOnlyChoos
     driver.Step(3);
     EXPECT_FALSE(IsOpen(build));
     EXPECT_EQ(GameForm::GetInstance().GetState(), GameForm::STATE_BUILD);
+}
+
+// The wheel moves the column under the pointer, as a finger slid there would; the keys keep to the focused one.
+TEST_F(ListScrolling, TheWheelOverAColumnOfTheMainMenuMovesThatColumn) {
+    constexpr int kInfo = 3;
+    const Ref<SubForm> menu = Open(MakeRef<SubForm>(TYPE_MAIN_MENU));
+    Press({kDown, kDown, kDown});
+    ASSERT_EQ(menu->select_, kInfo);
+    const std::optional<engine::Vec2> entry = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT2 | 1);
+    ASSERT_TRUE(entry);
+    driver.Send(engine::MouseMoveInput{*entry});
+    for (int notch = 0; notch < 5; ++notch) Wheel(-1);
+    EXPECT_EQ(menu->select_, kInfo);
+    EXPECT_EQ(menu->page_, MainMenuWindow::ENTRIES);
+    EXPECT_EQ(menu->select2_, 5);
+    EXPECT_GT(menu->scrollValue_, 0);
+
+    const std::optional<engine::Vec2> category = lab::Driver::FindArea(ID_MAINMENU, VALUE_SELECT | kInfo);
+    ASSERT_TRUE(category);
+    driver.Send(engine::MouseMoveInput{*category});
+    Press({kUp});
+    EXPECT_EQ(menu->select2_, 4);
+    Wheel(1);
+    EXPECT_EQ(menu->page_, MainMenuWindow::CATEGORIES);
+    EXPECT_EQ(menu->select_, kInfo - 1);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "game/windows/menus/main_menu_window.h"
 
 #include "framework/app/config.h"
+#include "framework/app/k_input.h"
+#include "framework/forms/touch_component.h"
+#include "framework/forms/touch_value.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
 #include "game/app/clamp.h"
 #include "game/app/form_manager.h"
 #include "game/app/soft_label.h"
+#include "game/app/touch_ids.h"
 #include "game/app/translate.h"
 #include "game/data/activity_data.h"
 #include "game/data/item_data.h"
@@ -150,6 +154,7 @@ bool MainMenuWindow::Update(SubForm& window) {
     window.frame_ = Min(window.frame_, kOpeningFrames);
     FormManager::GetInstance().DrawAllForms();
 
+    FollowWheel(window);
     if (window.page_ == CATEGORIES) {
         UpdateCategories(window);
     } else if (UpdateEntries(window)) {
@@ -159,6 +164,19 @@ bool MainMenuWindow::Update(SubForm& window) {
     const bool inSystem = window.page_ == ENTRIES && menuList_[window.select_].id == MENU_SYSTEM;
     if (window.CheckUsable()) window.ShowSoftKeys(inSystem ? SOFT_SITE : SOFT_SAVE, SOFT_MODORU);
     return true;
+}
+
+// A finger slid on a column moves that column, whichever has the focus. On the desktop the wheel stands for the slide:
+// it moves the column under the pointer, and the keys keep to the column that has the focus.
+void MainMenuWindow::FollowWheel(SubForm& window) const {
+    if (KInput::GetMouseWheel() == 0) return;
+    const Ref<TouchComponent> under = Canvas::GetInstance().FindTouchUnderMouse();
+    if (!under) return;
+    if (under->id == ID_MAINMENU) {
+        window.page_ = CATEGORIES;
+    } else if (TouchValueKind(under->value) == VALUE_SELECT2 && !menuList_[window.select_].entries.IsEmpty()) {
+        window.page_ = ENTRIES;
+    }
 }
 
 void MainMenuWindow::UpdateCategories(SubForm& window) const {

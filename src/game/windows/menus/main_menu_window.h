@@ -29,6 +29,7 @@ private:
     // The frames in which the menu grows in.
     static constexpr int kOpeningFrames = 3;
 
+    void FollowWheel(SubForm& window) const;
     void UpdateCategories(SubForm& window) const;
     // True once an entry has been opened.
     bool UpdateEntries(SubForm& window) const;

@@ -154,7 +154,7 @@ bool FormManagerBase::RemoveAllDialogs() {
     return true;
 }
 
-void FormManagerBase::BeginApplication() {
+void FormManagerBase::ForgetLastRun() {
     instance_ = this;
     termination_ = false;
     notifiedExitEvent_ = false;

@@ -159,6 +159,8 @@ void FormManagerBase::ForgetLastRun() {
     termination_ = false;
     notifiedExitEvent_ = false;
     showTerminationDialog_ = false;
+    // The new run counts its frames from 0 again.
+    lastInputFrame_ = -2;
 }
 
 void FormManagerBase::MoveToTop(const Ref<FormBase>& form) {

@@ -314,22 +314,6 @@ void GameForm::AnswerKeysMeantForIt() {
     });
 }
 
-// Back lets go of the guest followed or the machine picked first, as it leaves the build mode, and asks whether to
-// quit only from the bare floor.
-bool GameForm::ProcessBackKey() {
-    Camera& camera = TheCamera();
-    const bool holds = camera.subPlayer_ || camera.subGameMachine_;
-    if (!holds || (state_ != STATE_MAIN && state_ != STATE_CHASE_CHARA && state_ != STATE_CHASE_TENANT)) {
-        return MyFormBase::ProcessBackKey();
-    }
-    camera.subPlayer_ = nullptr;
-    camera.subGameMachine_ = nullptr;
-    // The cursor hides, as it does by itself a moment after it stops, so that it picks nothing again where it rests.
-    camera.cursorCnt_ = Camera::CURSOR_MAX;
-    if (camera.state_ == Camera::STATE_CHASE) camera.ChangeState(Camera::STATE_NORMAL);
-    return true;
-}
-
 GameForm::Step GameForm::SelectUnderCursor() {
     if (!Map::Get_mapchip(Camera::camera_address)) return Step::End;
     if (const Ref<Human> person = TheCamera().subPlayer_) return SelectPerson(person);

@@ -79,7 +79,6 @@ public:
     void SetTouchValue(int type, int value) override;
     bool OnTouchEvent(const TouchEvent& e) override;
     void AnswerKeysMeantForIt() override;
-    bool ProcessBackKey() override;
     String ToString() const override;
 
     int GetState() const override { return state_; }

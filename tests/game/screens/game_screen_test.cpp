@@ -12,7 +12,6 @@
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
 #include "game/sim/camera.h"
-#include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/state/month_end_report.h"
 #include "game/state/time_bar.h"
@@ -183,38 +182,6 @@ TEST_F(GameScreenTest, EscapeAsksToQuitAndEnterAloneGoesOnPlaying) {
     EXPECT_TRUE(Form().IsTopFormMain());
     answer({engine::key::LEFT, engine::key::RETURN});
     EXPECT_FALSE(driver.IsRunning()) << "Yes quits";
-}
-
-// Back lets go of the guest followed or the machine picked, whose strip shows at the foot of the floor, and asks
-// whether to quit only from the bare floor.
-TEST_F(GameScreenTest, EscapeLetsGoOfWhatIsFollowedOrPickedBeforeItAsksToQuit) {
-    driver.Prompts().onPainted = [] { engine::Input::Get().PostKeyPress(engine::key::RETURN); };
-    Camera& camera = Camera::GetInstance();
-    const auto guest =
-        std::ranges::find_if(App().humans_, [](const Ref<Human>& h) { return !h->Is_charaType_passer(); });
-    ASSERT_NE(guest, App().humans_.end());
-    ASSERT_FALSE(Store().gameMachineList_.IsEmpty());
-    for (const bool follows : {true, false}) {
-        if (follows) {
-            camera.subPlayer_ = *guest;
-            camera.ChangeState(Camera::STATE_CHASE);
-        } else {
-            const Point centre = Store().gameMachineList_[0]->GetCenterSpos();
-            Camera::cursor_pos = Camera::pos = Vector3D(static_cast<float>(centre.X), static_cast<float>(centre.Y), 0);
-            camera.cursorCnt_ = 0;
-        }
-        driver.Step(2);
-        ASSERT_TRUE(camera.subPlayer_ || camera.subGameMachine_) << "follows: " << follows;
-        driver.Press(engine::key::ESCAPE);
-        driver.Step(3);
-        EXPECT_TRUE(driver.Prompts().dialogs.empty()) << "follows: " << follows;
-        EXPECT_FALSE(camera.subPlayer_ || camera.subGameMachine_) << "follows: " << follows;
-        EXPECT_NE(camera.state_, Camera::STATE_CHASE);
-        driver.Press(engine::key::ESCAPE);
-        driver.Step(3);
-        EXPECT_EQ(driver.Prompts().dialogs.size(), 1) << "follows: " << follows;
-        driver.Prompts().dialogs.clear();
-    }
 }
 
 // An event that would start by itself waits for the step after the one in which the player asked for the menu, or

@@ -1,14 +1,17 @@
 #include <algorithm>
 #include <functional>
 
+#include "framework/base/scope_exit.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/screen_effects.h"
 #include "game/app/geometry.h"
 #include "game/app/translate.h"
 #include "game/data/act_chara_data.h"
 #include "game/data/act_data.h"
 #include "game/data/attack_data.h"
 #include "game/screens/game_form.h"
+#include "game/screens/game_view.h"
 #include "game/state/user_data.h"
 #include "game/tournament/tournament_manager.h"
 #include "game/tournament/tournament_player.h"
@@ -292,7 +295,7 @@ TEST_F(FightTest, TheFightStaysMidScreenHoweverTheFloorIsZoomed) {
     Start(0, 1);
     easel->draw = [](Graphics& g) { scene().Draw(g, 60); };
     GameForm& floor = GameForm::GetInstance();
-    const int scale = floor.GetScale();
+    const ScopeExit unzoom([&floor, scale = floor.GetScale()] { floor.SetScale(scale); });
     for (const int zoom : {floor.GetScaleMin(), floor.GetScaleMax()}) {
         floor.SetScale(zoom);
         lab::looks::Begin();
@@ -310,8 +313,21 @@ TEST_F(FightTest, TheFightStaysMidScreenHoweverTheFloorIsZoomed) {
             EXPECT_GE(mark.box.left, kCentre - kReach) << mark.what.ToUtf8() << " at zoom " << zoom;
             EXPECT_LE(mark.box.right, kCentre + kReach) << mark.what.ToUtf8() << " at zoom " << zoom;
         }
+        // So are the sparks of its blows and the dust of its jumps, which the screen's effects draw.
+        RemoveeEffect();
+        const int centre = GameView::GetInstance().GetGameWidth() / 2;
+        bool sparked = false;
+        for (int frame = 0; frame < 3000 && !sparked && scene().state_ == Scene::STATE_FIGHT; ++frame) {
+            PressNowAndThen();
+            Step();
+            for (const Effect& effect : GetEffects()) {
+                if (effect.id != EFID_TM_HIT && effect.id != EFID_TM_JUMPSMOKE) continue;
+                sparked = true;
+                EXPECT_NEAR(effect.x, centre, 100) << "effect " << effect.id << " at zoom " << zoom;
+            }
+        }
+        EXPECT_TRUE(sparked) << "at zoom " << zoom;
     }
-    floor.SetScale(scale);
 }
 
 // The opponents' hit count hops up under their first fighter's name, which is taller in Japanese, and stays clear of

@@ -131,12 +131,16 @@ TEST_F(EventWindows, AnEventWithoutAnyClerkStillRunsAndRewardsItsMachineAndGuest
     ConfirmUntil(TYPE_GAMEROOM2_TOP);
 }
 
-TEST_F(EventWindows, TheListsAfterAnEventShowNoBackAndMoveOnByTheKeysThatGoBack) {
+TEST_F(EventWindows, TheShowAndTheListsAfterItShowNoBackAndMoveOnByTheKeysThatGoBack) {
     Store().activityCapList_.Clear();
     SignUp(GetRegisteredPeople(GuestData::CHARATYPE_GUEST), 2);
     AnnounceContest(Store().GetGameRoomGameData())->Set_challenge_highScoreRankingData();
     OpenKind(TYPE_GAMEROOM2_FINISH);
-    ConfirmUntil(TYPE_GAMEROOM2_FINISH_BONUS);
+    for (int presses = 0; presses < 60 && TopKind() != TYPE_GAMEROOM2_FINISH_BONUS; ++presses) {
+        driver.Press(engine::key::ESCAPE);
+        lab::Skim(driver, 15);
+    }
+    ASSERT_EQ(TopKind(), TYPE_GAMEROOM2_FINISH_BONUS);
     EXPECT_TRUE(Canvas::GetInstance().GetSoftLabelR().IsEmpty());
     for (const auto& [key, next] : {std::pair{engine::key::ESCAPE, TYPE_GAMEROOM2_FINISH_FRIEND},
                                     {engine::key::BACKSPACE, TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE}}) {

@@ -13,6 +13,7 @@
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/data/tutorial_data.h"
+#include "game/pictures/portraits.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/screens/rank_form.h"
@@ -434,6 +435,36 @@ INSTANTIATE_TEST_SUITE_P(Views, HintAndBuildList, testing::Values(HintView{1280,
                          [](const testing::TestParamInfo<HintView>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// A list's new mark and its pointing hand share the row's left edge: the hand, which says where the keys act, is
+// drawn over the mark of the chosen row.
+TEST_F(Windows, TheHandOfTheChosenRowLiesOverItsNewMark) {
+    StartNewGame();
+    // A clerk who has not yet hosted an event carries the mark.
+    Store().AppearClerk(GuestData::GetClerkList()[0], true);
+    for (const Ref<GuestData>& clerk : GetRegisteredPeople(GuestData::CHARATYPE_CLERK)) clerk->isJoinGameRoom_ = false;
+    Store().activityCapList_.Clear();
+    const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_GAMEROOM2_SELE_GUESTADD));
+    const auto art = [](const MediaDiagnostics::Mark& mark, const char* name) {
+        return mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().starts_with(name);
+    };
+    const auto crosses = [](const RectangleF& a, const RectangleF& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    bool met = false;
+    for (int row = 0; row < 3; ++row, Press({kDown})) {
+        const std::vector<MediaDiagnostics::Mark> marks = PaintedMarks();
+        const auto hand = std::ranges::find_if(marks, [&](const auto& mark) { return art(mark, "[finger"); });
+        ASSERT_NE(hand, marks.end());
+        for (auto mark = hand; mark != marks.end(); ++mark) {
+            EXPECT_FALSE(art(*mark, "[wnd_new") && crosses(mark->box, hand->box)) << "row " << list->select_;
+        }
+        met = met || std::ranges::any_of(marks, [&](const auto& mark) {
+                  return art(mark, "[wnd_new") && crosses(mark.box, hand->box);
+              });
+    }
+    EXPECT_TRUE(met) << "no chosen row carried a new mark";
+}
 
 }  // namespace
 }  // namespace brix::game

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/input.h"
 #include "framework/base/point.h"
 #include "framework/graphics/canvas.h"
 #include "framework/media/resource_manager.h"
@@ -440,6 +441,37 @@ TEST_F(MachineWindows, BuyingTheLastMachineClosesTheList) {
     EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_SHOP_NONE));
 }
 
+// The list under the announcement of a bought machine buys at a single key, and a player may press on to get past the
+// announcement. A key that goes down as it closes, before the list can have been seen again, was meant for the
+// announcement and buys nothing; one pressed once the list shows is the list's. A click closes it here: a second Enter
+// reaches the game only once the first has come up, by when the list has been painted.
+TEST_F(MachineWindows, AKeyPressedAsTheAnnouncementOfABoughtMachineClosesBuysNoOther) {
+    const auto tap = [&](int key) {
+        driver.Send(engine::KeyInput{.code = key, .down = true});
+        driver.Send(engine::KeyInput{.code = key, .down = false});
+    };
+    const struct {
+        int framesAfter;
+        bool buys;
+    } cases[] = {{0, false}, {3, true}};
+    SetMoney(100000);
+    OpenKind(TYPE_SHOPPING_GAME);
+    for (const auto& c : cases) {
+        tap(engine::key::RETURN);
+        driver.Step(60);
+        ASSERT_EQ(TopKind(), TYPE_GET_OBJ);
+        const auto money = App().GetMoney();
+        tap(engine::key::MOUSE_LEFT);
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_SHOPPING_GAME; }, 5));
+        driver.Step(c.framesAfter);
+        tap(engine::key::RETURN);
+        driver.Step(4);
+        EXPECT_EQ(App().GetMoney() < money, c.buys) << c.framesAfter << " frames after the announcement closed";
+        EXPECT_EQ(TopKind() == TYPE_GET_OBJ, c.buys) << c.framesAfter << " frames after the announcement closed";
+        if (c.buys) ReadOnTo(TYPE_SHOPPING_GAME);
+    }
+}
+
 TEST_F(MachineWindows, TicketsAreSoldUpToAStockOfFiveHundred) {
     SetMoney(10000);
     Store().researchPoint_[RESEARCHPOINT_TICKET] = 500;
@@ -451,6 +483,17 @@ TEST_F(MachineWindows, TicketsAreSoldUpToAStockOfFiveHundred) {
     EXPECT_EQ(TopKind(), TYPE_DIALOG);
     EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 501);
     EXPECT_EQ(App().GetMoney(), 5000);
+}
+
+// With 500 held the pack of 500 is still sold at its full price, and the stock stops at its cap.
+TEST_F(MachineWindows, APackPastTheTicketCapCostsItsFullPrice) {
+    SetMoney(2'500'000);
+    Store().researchPoint_[RESEARCHPOINT_TICKET] = 500;
+    OpenKind(TYPE_TICKET_SHOP);
+    Press({kDown, kDown, kDown, kDown, kDown, kSelect});
+    EXPECT_EQ(TopKind(), TYPE_GET_INSTALL_BONUS);
+    EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 999);
+    EXPECT_EQ(App().GetMoney(), 0);
 }
 
 TEST_F(MachineWindows, ADevelopmentsGainsAreAppliedOnce) {

@@ -114,6 +114,23 @@ TEST_F(PeopleWindows, ARewardIsGrantedByTheSecondPressAndDependsOnItsGiver) {
     EXPECT_EQ(app.itemData_[0]->haveNum_, items + 1 + 3);
 }
 
+// Escape finishes the text as a first confirm does, and Backspace then closes the window as a second one.
+TEST_F(PeopleWindows, NewsThatShowsNoBackMovesOnByTheKeysThatGoBack) {
+    const auto escapeThenBackspace = [&](const Ref<SubForm>& window) {
+        EXPECT_TRUE(Canvas::GetInstance().GetSoftLabelR().IsEmpty());
+        driver.Press(engine::key::ESCAPE);
+        driver.Step(2);
+        EXPECT_TRUE(IsOpen(window));
+        driver.Press(engine::key::BACKSPACE);
+        driver.Step(2);
+        EXPECT_FALSE(IsOpen(window));
+    };
+    const std::int64_t money = app.GetMoney();
+    escapeThenBackspace(OpenReward(TYPE_GET_OBJ, ITEMGETTYPE_MONEY, 700));
+    EXPECT_EQ(app.GetMoney(), money + 700);
+    escapeThenBackspace(Open(SubForm::MakeEvent("0&Popular!", "")));
+}
+
 TEST_F(PeopleWindows, PointsServicesCornersAndTheMoveToolAreGranted) {
     const int hearts = Hearts();
     const int tickets = store.Get_researchPoint(RESEARCHPOINT_TICKET);

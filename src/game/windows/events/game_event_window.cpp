@@ -119,7 +119,7 @@ void UpdateShow(SubForm& window) {
         if (passes(kExpFrame)) PopUpExp(window, x, bonus.exp);
     }
 
-    if (before >= kShowTimeout || (IsSelectPressed() && window.frame_ >= kShowFrames)) {
+    if (before >= kShowTimeout || (IsMoveOnPressed() && window.frame_ >= kShowFrames)) {
         TurnTo(window, PAGE_GAMEROOM_P02_ACTIVITY);
         for (int i = 0; i < onStage; ++i)
             event.participants[i]->AddParam(GuestData::PARAM_FIRE, event.bonuses[i].fireUp);
@@ -239,24 +239,25 @@ void GameEventWindow::Init_gameEvent_gallery(const SubForm& window) {
     GameUtil::SortAscending(gallery_, [](const Spectator& spectator) { return spectator.y; });
 }
 
+// The show has no Back, and on the phone only a tap moves it on; the keys of Back move it on as that tap does.
 bool GameEventWindow::Update(SubForm& window) {
     switch (window.page_) {
         case PAGE_GAMEROOM_P00_START:
             if (window.frame_ == 1 && window.type_ == TYPE_GAMEROOM2_FINISH)
                 AppData::GetInstance().PlayBgm(RESSOUND_SND_BGM_EVENT1);
             opening_->Frame();
-            if (IsSelectPressed() && window.frame_ >= kTextFrames) TurnTo(window, PAGE_GAMEROOM_P01_METER);
+            if (IsMoveOnPressed() && window.frame_ >= kTextFrames) TurnTo(window, PAGE_GAMEROOM_P01_METER);
             break;
         case PAGE_GAMEROOM_P01_METER: UpdateShow(window); break;
         case PAGE_GAMEROOM_P02_ACTIVITY: {
             if (window.frame_ == 1) AppData::GetInstance().PlayJingle(RESSOUND_SND_SE_DISCOVER);
-            const bool tapped = IsSelectPressed();
+            const bool tapped = IsMoveOnPressed();
             if (gains_.Update_effValue(tapped) && tapped) TurnTo(window, PAGE_GAMEROOM_P03_TEXT);
             break;
         }
         default:
             closing_->Frame();
-            if (!IsSelectPressed()) break;
+            if (!IsMoveOnPressed()) break;
             if (closing_->IsEnd()) {
                 ApplyResults(window);
                 window.Pop();

@@ -302,7 +302,7 @@ void DevelopmentCompleteWindow::Init(SubForm& window) {
 
 bool DevelopmentCompleteWindow::Update(SubForm& window) {
     if (window.frame_ == 1) AppData::GetInstance().PlayJingle(RESSOUND_SND_SE_YOROKOBI);
-    if (kAnnouncement.Confirm(window.frame_)) window.Pop();
+    if (kAnnouncement.Confirm(IsMoveOnPressed(), window.frame_)) window.Pop();
     return true;
 }
 

@@ -19,6 +19,9 @@ public:
     bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;
 
+    // The text page shown; the closing page leaves the last text page in it.
+    const TextLayout& GetPage() const { return *textLay_; }
+
 private:
     void LayOutPage(int page);
     void DrawAboutPage(const SubForm& window, Graphics& g) const;

@@ -58,7 +58,8 @@ bool EventWindow::Update(SubForm& window) {
     if (window.frame_ == 1 && (mood_ == HAPPY || mood_ == SAD)) {
         AppData::GetInstance().PlayJingle(mood_ == HAPPY ? RESSOUND_SND_SE_YOROKOBI : RESSOUND_SND_SE_KANASHIMI);
     }
-    if (kReveal.Confirm(window.frame_) || IsBackPressed()) window.Pop();
+    // The window shows no Back, so the phone's back key never reaches it; the keys of Back move it on as select does.
+    if (kReveal.Confirm(IsMoveOnPressed(), window.frame_) || IsBackPressed()) window.Pop();
     return true;
 }
 

@@ -45,6 +45,8 @@ int Get_ticketBuyPrice(int pack) {
     return TICKET_SHOP_PRICES_MONEY[pack];
 }
 
+// The shop sells while 500 or fewer are held, and a pack always costs its full price: with exactly 500 held the pack of
+// 500 leaves 999, the stock's cap, and its last ticket is lost. That is the shop's own rule, kept as it stands.
 void BuyPack(SubForm& window, int pack) {
     UserData& store = UserData::GetInstance();
     if (store.Get_researchPoint(RESEARCHPOINT_TICKET) > kMostTicketsHeld) {

@@ -102,7 +102,7 @@ void GenerationBonusWindow::Init(SubForm& window) {
 bool GenerationBonusWindow::Update(SubForm& window) {
     AppData& app = AppData::GetInstance();
     if (window.page_ == BONUS && window.frame_ == kAnnouncement.End() + 1) app.PlaySe(RESSOUND_SND_SE_KIRAN1);
-    if (!kAnnouncement.Confirm(window.frame_)) return true;
+    if (!kAnnouncement.Confirm(IsMoveOnPressed(), window.frame_)) return true;
     if (window.page_ == MILESTONE) {
         window.page_ = BONUS;
         window.frame_ = 0;

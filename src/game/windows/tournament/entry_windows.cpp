@@ -227,6 +227,7 @@ void DrawSlot(const SubForm& window, Graphics& g, int slot) {
         DrawFighterCard(g, y, slot, AppData::GetInstance().actCharaData_[ChosenFighter(slot)], window.frame_);
     }
     if (window.select_ != slot) return;
+    // The hand stands where the layout sets it, on the window's left frame, pointing into the chosen slot.
     DrawHandRight(g, 11, y + 17);
     DrawSlotArrows(g, y + kHeight / 2, window.frame_);
 }

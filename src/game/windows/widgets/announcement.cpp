@@ -8,12 +8,14 @@
 #include "game/app/draw/window_drawing.h"
 #include "game/app/translate.h"
 #include "game/windows/sub_form.h"
+#include "game/windows/widgets/window_input.h"
 
 namespace brix::game {
 
 bool UpdateAnnouncement(SubForm& window, int jingle) {
     if (window.frame_ == 1) AppData::GetInstance().PlayJingle(jingle);
-    return kAnnouncement.Confirm(window.frame_);
+    // On the phone only a tap moves good news on; the keys of Back grant what it tells of as that tap does.
+    return kAnnouncement.Confirm(IsMoveOnPressed(), window.frame_);
 }
 
 void DrawEventImage(Graphics& g, int x, int y, int image) {

@@ -39,9 +39,10 @@ void ListCursor::Draw(SubForm& window, Graphics& g, int count,
         option->margin = touchMargin;
         GameView::GetInstance().AddTouch(g, count > visibleRows ? ID_SLIST : ID_LIST, left, y, width, height,
                                          VALUE_SELECT | index, option);
-        // Under the row, so that a mark at the row's edge stays whole.
-        if (chosen) DrawHandRight(g, left + handX, y + handY);
         drawRow(index, y);
+        // The layout puts the hand and a row's new mark on the same edge: the hand, which says where the keys act,
+        // lies over the mark.
+        if (chosen) DrawHandRight(g, left + handX, y + handY);
     }
     if (barHeight > 0) DrawVerticalScroll2(g, barX, barTop, kBarWidth, barHeight, first, count - 1, visibleRows);
 }

@@ -11,7 +11,11 @@ int StagedReveal::Tween(int stage, int frame, int from, int to) const {
 }
 
 bool StagedReveal::Confirm(int& frame, Skip skip) const {
-    if (!IsSelectPressed()) return false;
+    return Confirm(IsSelectPressed(), frame, skip);
+}
+
+bool StagedReveal::Confirm(bool pressed, int& frame, Skip skip) const {
+    if (!pressed) return false;
     if (IsDone(frame)) return true;
     if (skip == Skip::ToEnd) frame = End();
     if (skip == Skip::ToNextStage) frame = End(StageAt(frame));

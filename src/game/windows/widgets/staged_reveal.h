@@ -48,6 +48,8 @@ public:
     int Tween(int stage, int frame, int from, int to) const;
     // Reads the select key. A press skips ahead while the reveal runs; only one after its end answers true.
     bool Confirm(int& frame, Skip skip = Skip::ToEnd) const;
+    // The same for a press that the caller has read.
+    bool Confirm(bool pressed, int& frame, Skip skip = Skip::ToEnd) const;
     // The blinking next mark, from the end on.
     void DrawNextMark(Graphics& g, int x, int y, int frame) const;
 

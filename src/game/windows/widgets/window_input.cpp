@@ -45,6 +45,10 @@ bool IsBackKeyPressed() {
     return canvas.CheckKeyPulse(Canvas::KEY_BACK) || canvas.CheckKeyPulse(Canvas::KEY_SOFT2);
 }
 
+bool IsMoveOnPressed() {
+    return IsSelectPressed() || IsBackKeyPressed();
+}
+
 bool CycleUpDown(int& value, int count) {
     return Cycle(value, count, Canvas::KEY_UP, Canvas::KEY_DOWN);
 }

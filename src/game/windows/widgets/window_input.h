@@ -13,6 +13,9 @@ bool IsSelectHeld();
 bool IsBackPressed();
 // Escape, Backspace or the right soft key, in a window whose corner shows no Back.
 bool IsBackKeyPressed();
+// The select key, or one of those. A window of news that shows no Back moves on by them, as a confirm does, so that on
+// the desktop the keys that go back elsewhere never hold the player in it.
+bool IsMoveOnPressed();
 
 // Move `value` round 0 to count - 1 by repeating keys, and answer whether it changed. An empty range is left alone.
 bool CycleUpDown(int& value, int count);

@@ -20,10 +20,12 @@ public:
         const char* label;
         const char* unit;
     };
+    // The count of people counts the clerks among the guests met, so its label names both: the store's own page counts
+    // guests alone under "お客数", and one label for two counts read as a fault.
     static constexpr Table<TermName, TERMTYPE_MAX> TERM_NAME = {{
         {"月間収入", "円"},
         {"ゲーム機の数", ""},
-        {"お客数", ""},
+        {"お客と店員", ""},
         {"<0>を設置", ""},
         {"お店の人気", ""},
         {"お店の活動", ""},

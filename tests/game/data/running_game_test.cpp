@@ -2,8 +2,10 @@
 #include "game/app/calendar.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/popup_ids.h"
+#include "game/app/translate.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
+#include "game/data/guest_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/data/rank_up_term.h"
 #include "game/data/rival_data.h"
@@ -14,6 +16,7 @@
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
 #include "game/state/user_data.h"
+#include "game/windows/tables/store_tables.h"
 #include "ids/events.h"
 #include "support/game_test.h"
 #include "table_rows.h"
@@ -134,6 +137,26 @@ TEST_F(RunningGameTest, ARankNeedsAllFourConditions) {
     for (int i = 0; i < 5; ++i) RankUpTerm::UpRank();
     EXPECT_EQ(store.nowRank_, RankUpTerm::RANK_MAX);
     EXPECT_FALSE(RankUpTerm::ChRankUpTerm(store.nowRank_));
+}
+
+// The store's page counts guests alone under "Guests"; the rank's count of people takes the clerks too, so it must
+// not read as the same figure.
+TEST_F(RunningGameTest, TheRanksCountOfPeopleTakesTheClerksAndSaysSo) {
+    for (const Ref<GuestData>& row : App().guestData_) row->state_ = GuestData::STATE_UNFINDED;
+    for (const int type : {GuestData::CHARATYPE_GUEST, GuestData::CHARATYPE_CLERK}) {
+        for (const Ref<GuestData>& row : App().guestData_) {
+            if (row->charaType_ != type) continue;
+            row->state_ = GuestData::STATE_FINDED;
+            break;
+        }
+    }
+    App().rankUpTerm_[0] = MakeRef<RankUpTerm>("0\t\t2&2&2&2\t2&2&2&3\t1");
+    EXPECT_FALSE(RankUpTerm::ChRankUpTerm(0));
+    EXPECT_EQ(RankUpTerm::rankUpTerm_value, (Table{2, 2, 2, 2}));
+    EXPECT_EQ(RankUpTerm::rankUpTerm_ch, (Table{true, true, true, false}));
+    const String label = LT(RankUpTerm::TERM_NAME[RankUpTerm::TERMTYPE_CHARANUM].label);
+    EXPECT_NE(label, LT(INFOTOWN_STR_FRONT[0]));
+    EXPECT_NE(label.IndexOf("clerks"), -1) << label;
 }
 
 TEST_F(RunningGameTest, RivalsSlowDownWhenAheadAndCatchUpWhenBehind) {

@@ -114,21 +114,33 @@ TEST_F(PeopleWindows, ARewardIsGrantedByTheSecondPressAndDependsOnItsGiver) {
     EXPECT_EQ(app.itemData_[0]->haveNum_, items + 1 + 3);
 }
 
-// Escape finishes the text as a first confirm does, and Backspace then closes the window as a second one.
+// Escape finishes the text as a first confirm does, and Backspace then takes the reward as a second one.
 TEST_F(PeopleWindows, NewsThatShowsNoBackMovesOnByTheKeysThatGoBack) {
-    const auto escapeThenBackspace = [&](const Ref<SubForm>& window) {
-        EXPECT_TRUE(Canvas::GetInstance().GetSoftLabelR().IsEmpty());
-        driver.Press(engine::key::ESCAPE);
-        driver.Step(2);
-        EXPECT_TRUE(IsOpen(window));
-        driver.Press(engine::key::BACKSPACE);
-        driver.Step(2);
-        EXPECT_FALSE(IsOpen(window));
-    };
     const std::int64_t money = app.GetMoney();
-    escapeThenBackspace(OpenReward(TYPE_GET_OBJ, ITEMGETTYPE_MONEY, 700));
+    const Ref<SubForm> reward = OpenReward(TYPE_GET_OBJ, ITEMGETTYPE_MONEY, 700);
+    EXPECT_TRUE(Canvas::GetInstance().GetSoftLabelR().IsEmpty());
+    driver.Press(engine::key::ESCAPE);
+    driver.Step(2);
+    ASSERT_TRUE(IsOpen(reward));
+    EXPECT_EQ(app.GetMoney(), money);
+    driver.Press(engine::key::BACKSPACE);
+    driver.Step(2);
+    EXPECT_FALSE(IsOpen(reward));
     EXPECT_EQ(app.GetMoney(), money + 700);
-    escapeThenBackspace(Open(SubForm::MakeEvent("0&Popular!", "")));
+
+    // The talk of the town closes by a back press at once, before its text is whole.
+    const Ref<SubForm> news = Open(SubForm::MakeEvent("0&Popular!", ""));
+    EXPECT_TRUE(Canvas::GetInstance().GetSoftLabelR().IsEmpty());
+    driver.Press(engine::key::ESCAPE);
+    driver.Step(2);
+    EXPECT_FALSE(IsOpen(news));
+
+    const Ref<SubForm> celebration = Open(MakeRef<SubForm>(TYPE_AS_RANKUP_TOWN_ANIME));
+    driver.Step(300);
+    ASSERT_TRUE(IsOpen(celebration));
+    driver.Press(engine::key::BACKSPACE);
+    driver.Step(2);
+    EXPECT_FALSE(IsOpen(celebration));
 }
 
 TEST_F(PeopleWindows, PointsServicesCornersAndTheMoveToolAreGranted) {

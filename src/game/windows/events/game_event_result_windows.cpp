@@ -47,7 +47,7 @@ void GameEventScoresWindow::Init(SubForm& window) {
 // The window shows no Back, for the event has ended; the keys that go back elsewhere move on here, as a confirm does.
 bool GameEventScoresWindow::Update(SubForm& window) {
     ScrollStandings(window, guests_.Size());
-    if (!IsSelectPressed() && !IsBackKeyPressed()) return true;
+    if (!IsMoveOnPressed()) return true;
     for (const Ref<GuestData>& guest : guests_) window.gameData_->Regist_highScore(guest->tempPoint_, guest->id_);
     Proc_gameEvent_end(window);
     window.Pop();

@@ -58,8 +58,9 @@ bool EventWindow::Update(SubForm& window) {
     if (window.frame_ == 1 && (mood_ == HAPPY || mood_ == SAD)) {
         AppData::GetInstance().PlayJingle(mood_ == HAPPY ? RESSOUND_SND_SE_YOROKOBI : RESSOUND_SND_SE_KANASHIMI);
     }
-    // The window shows no Back, so the phone's back key never reaches it; the keys of Back move it on as select does.
-    if (kReveal.Confirm(IsMoveOnPressed(), window.frame_) || IsBackPressed()) window.Pop();
+    // A back press closes the window at once, before its text is whole too. The window shows no Back, so on the desktop
+    // the keys that go back elsewhere are that press.
+    if (kReveal.Confirm(window.frame_) || IsBackPressed() || IsBackKeyPressed()) window.Pop();
     return true;
 }
 

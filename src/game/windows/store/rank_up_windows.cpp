@@ -150,7 +150,8 @@ bool RankCeremonyWindow::Update(SubForm& window) {
             ++window.page_;
             window.frame_ = 0;
         }
-    } else if (window.frame_ >= kRejoicingFrames && IsSelectPressed()) {
+    } else if (window.frame_ >= kRejoicingFrames && IsMoveOnPressed()) {
+        // The celebration shows no Back: the keys that go back elsewhere end it as a confirm does.
         app.PlayBgmMain();
         AddPopupMessage(PUPID_SHOP_NEWGAME, "");
         window.Pop();

@@ -10,6 +10,7 @@
 #include "framework/app/application.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_thread.h"
+#include "framework/forms/form_manager_base.h"
 #include "framework/forms/surface_base.h"
 #include "framework/forms/surface_manager_base.h"
 #include "framework/graphics/canvas.h"
@@ -59,11 +60,12 @@ Driver::~Driver() {
 }
 
 void Driver::Adopt(std::unique_ptr<IApplication> app) {
-    // Every worker of an application that ran before has ended; this one needs its own. Its window may have had
-    // another size.
+    // Every worker of an application that ran before has ended; this one needs its own, and a forms manager that
+    // outlived it must not keep its end. Its window may have had another size.
     JThread::abort_ = false;
     VeltoPlugin::ResetResolution();
     app_ = std::move(app);
+    if (FormManagerBase* forms = app_->GetFormManager()) forms->ForgetLastRun();
     started_ = true;
     engine_.Start(*app_);
 }

@@ -116,7 +116,6 @@ void IApplication::HandleCreate() {
     try {
         // Every worker of an application that ran before has ended; this one's workers must not inherit its end.
         JThread::abort_ = false;
-        if (FormManagerBase* forms = GetFormManager()) forms->BeginApplication();
         RecordUiThread();
         InstallBaseHooks();
         EnableMultiTouch();

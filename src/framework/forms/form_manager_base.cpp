@@ -154,11 +154,13 @@ bool FormManagerBase::RemoveAllDialogs() {
     return true;
 }
 
-void FormManagerBase::BeginApplication() {
+void FormManagerBase::ForgetLastRun() {
     instance_ = this;
     termination_ = false;
     notifiedExitEvent_ = false;
     showTerminationDialog_ = false;
+    // The new run counts its frames from 0 again.
+    lastInputFrame_ = -2;
 }
 
 void FormManagerBase::MoveToTop(const Ref<FormBase>& form) {

@@ -53,9 +53,9 @@ public:
     bool RemoveAllForms();
     // Pops every form above the highest main window.
     bool RemoveAllDialogs();
-    // A manager that outlives its application takes the forms of the next one: it is the manager again, though another
-    // application's came and went meanwhile, and the end of the last is not theirs.
-    void BeginApplication();
+    // For a run that follows another in the same process: this manager is the manager again, though another run's
+    // came and went meanwhile, and the end of the last run is not this one's. A run of its own never clears its end.
+    void ForgetLastRun();
     void MoveToTop(const Ref<FormBase>& form);
     void MoveToDown(const Ref<FormBase>& form);
     // A form outside the stack that is drawn over all surfaces.

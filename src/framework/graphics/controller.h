@@ -59,11 +59,6 @@ public:
 
     // Holds the controller off until its buttons are released, and for two frames more.
     void SetInputGuardJoystick() { inputGuardJoystick_ = true; }
-    // The frame that a guard's release was counted at is an earlier application's.
-    void ForgetInputGuardJoystick() {
-        inputGuardJoystick_ = false;
-        inputGuardJoystickAppFrame_ = 0;
-    }
     bool CheckJoystickGuard();
 
     // Mode and screen cursor.
@@ -104,6 +99,11 @@ protected:
     };
 
     Controller();
+    // For a run that follows another in the same process, whose frames count from 0 again.
+    void ForgetInputGuardJoystick() {
+        inputGuardJoystick_ = false;
+        inputGuardJoystickAppFrame_ = 0;
+    }
 
     const ButtonState& GetButton(int index) const;
     void AdvanceButtons(int repeatInterval);

@@ -97,6 +97,7 @@ TEST_F(GameScreenTest, APinchHoldsAtFullSizeForAWhileAndEndsTheDrag) {
     const float before = Camera::pos.x_;
     touch(TouchEvent::TYPE_GRID_DRAG, 150);
     EXPECT_EQ(Camera::pos.x_, before);
+    touch(TouchEvent::TYPE_UP, 150);
 }
 
 TEST_F(GameScreenTest, TheQueueRunsWindowsUpToTheFirstOtherCommand) {

@@ -172,6 +172,8 @@ bool DifficultyListWindow::Update(SubForm& window) {
         UserData::GetInstance().Count_testLogParam(TESTLOG_37_DIFFICULTCHANGE_ONE, 1);
     }
     if (IsSelectPressed()) return true;
+    // Each change is made as the arrows turn it, so Back keeps the level last chosen and asks nothing, as the game
+    // has it; only Set All, which changes every machine at once, asks before leaving unchanged.
     if (IsBackPressed()) {
         window.Pop();
     } else if (IsPushSoftLabel(SOFT_ALLCHANGE)) {

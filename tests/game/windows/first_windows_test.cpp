@@ -466,5 +466,31 @@ TEST_F(Windows, TheHandOfTheChosenRowLiesOverItsNewMark) {
     EXPECT_TRUE(met) << "no chosen row carried a new mark";
 }
 
+// On the list of clerks to host an event, a clerk carries the new mark when new or when never yet a host, and once
+// even when both.
+TEST_F(Windows, AClerkListRowIsMarkedWhenNewOrNeverYetAHost) {
+    StartNewGame();
+    Store().AppearClerk(GuestData::GetClerkList()[0], true);
+    Store().activityCapList_.Clear();
+    const Vector<Ref<GuestData>> clerks = GetRegisteredPeople(GuestData::CHARATYPE_CLERK);
+    ASSERT_FALSE(clerks.IsEmpty());
+    const struct {
+        bool isNew, hosted;
+        int marks;
+    } cases[] = {{false, true, 0}, {true, true, 1}, {false, false, 1}, {true, false, 1}};
+    for (const auto& c : cases) {
+        for (const Ref<GuestData>& clerk : clerks) clerk->new_ = false, clerk->isJoinGameRoom_ = true;
+        clerks[0]->new_ = c.isNew;
+        clerks[0]->isJoinGameRoom_ = c.hosted;
+        const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_GAMEROOM2_SELE_GUESTADD));
+        const std::vector<MediaDiagnostics::Mark> marks = PaintedMarks();
+        const auto count = std::ranges::count_if(marks, [](const MediaDiagnostics::Mark& mark) {
+            return mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().starts_with("[wnd_new");
+        });
+        EXPECT_EQ(count, c.marks) << "new " << c.isNew << ", hosted " << c.hosted;
+        list->Pop(0);
+    }
+}
+
 }  // namespace
 }  // namespace brix::game

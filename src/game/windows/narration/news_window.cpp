@@ -20,6 +20,12 @@ constexpr int kLineHeight = 18;
 constexpr int kLinesPerPage = 6;
 constexpr int kEnglishFontSize = 10;
 
+bool FitsOnOneLine(const String& text) {
+    const Ref<TextLayout> layout = NewsWindow::LayOutArticle(text);
+    const auto& blocks = layout->GetBlocks();
+    return blocks.empty() || blocks.front().y_ == blocks.back().y_;
+}
+
 }  // namespace
 
 // The store's name runs through the articles, so no wording can keep a Japanese comma or full stop from falling at
@@ -36,9 +42,27 @@ Ref<TextLayout> NewsWindow::LayOutArticle(const String& text) {
     return layout;
 }
 
+// Japanese sets no spaces, so a space in an article's Japanese marks where a line may break. A line breaks only
+// there, and between two letters only where one phrase is wider than the box. The arguments fill each phrase alone,
+// so a store's name stays on one line with its particle and no character of a name is ever taken for a mark.
+String NewsWindow::BreakArticle(const String& article, const String& args) {
+    if (!Jp()) return StringUtil::Replace(article, args);
+    String text = "";
+    String line = "";
+    for (const String& mark : StringUtil::Split(article, " ", false, true, false)) {
+        const String phrase = StringUtil::Replace(mark, args);
+        if (!line.IsEmpty() && !FitsOnOneLine(line + phrase)) {
+            text += line + "<br>";
+            line = "";
+        }
+        line += phrase;
+    }
+    return text + line;
+}
+
 Ref<SubForm> SubForm::MakeNews(int id, const String& arg) {
     const AppData& app = AppData::GetInstance();
-    const String text = StringUtil::Replace(app.newsTexts_[id], arg.IsNull() ? app.GetStoreName() : arg);
+    const String text = NewsWindow::BreakArticle(app.newsTexts_[id], arg.IsNull() ? app.GetStoreName() : arg);
     return MakeRef<SubForm>(TYPE_NEWS, std::make_unique<NewsWindow>(app.newsTitles_[id], text));
 }
 

@@ -15,6 +15,7 @@ public:
     bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;
 
+    static String BreakArticle(const String& article, const String& args);
     static Ref<TextLayout> LayOutArticle(const String& text);
     static int CountPages(int textHeight);
 

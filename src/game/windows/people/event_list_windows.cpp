@@ -95,6 +95,7 @@ void HostTableWindow::DrawCaptions(const SubForm& /*window*/, Graphics& g) const
 void HostTableWindow::DrawRow(const SubForm& window, Graphics& g, int index, int y) const {
     const GuestData& clerk = *rows_[index];
     DrawName(window, g, clerk, y, 75);
+    // The name already carries the mark of a new person; a clerk who has never hosted an event gets it too.
     if (!clerk.new_ && !clerk.isJoinGameRoom_) DrawRowNewMark(window, g, y);
     const auto [rank, meter] = clerk.Get_clerkWorkNum_rankAndMeter(GuestData::WORK_GAME);
     const bool gifted = clerk.paramI_[GuestData::PARAMI_CLERK_POLICY_XLSVALUE] == GuestData::WORK_GAME;

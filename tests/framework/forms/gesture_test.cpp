@@ -183,6 +183,29 @@ TEST_F(GestureTest, TheLaterSurfaceTakesATouchOfEqualPriority) {
     EXPECT_EQ(front->log, "enter2 up2 leave2");
 }
 
+// The wheel asks which area lies under the pointer: it must be the one that a press there reaches, though a
+// surface in front offers an area of a lower priority over it.
+TEST_F(GestureTest, TheAreaFoundAtAPointIsTheOneAPressThereReaches) {
+    const auto front = MakeRef<RecordingSurface>();
+    front->SetLocation(100, 50);
+    front->SetSize(480, 480);
+    front->SetScaleRatio(200);
+    surfaces.surfaceList_.AddElement(front);
+    surface->draw = [&] { Area(1, 0, 50); };
+    front->draw = [&] {
+        front->AddTouchComponent(2, 0, 0, 200, 100, 0, TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
+    };
+    EXPECT_EQ(Frame({{UP, 5, 5}}), "enter1 up1 leave1");
+    const auto foundAt = [&](float x, float y) {
+        const MotionEvent::Pointer at = At(0, x, y);
+        const Ref<TouchComponent> found = surfaces.FindComponentAt(static_cast<int>(at.x), static_cast<int>(at.y));
+        return found ? found->id : -1;
+    };
+    EXPECT_EQ(foundAt(5, 5), 1);
+    EXPECT_EQ(foundAt(150, 5), 2);
+    EXPECT_EQ(foundAt(5, 150), -1);
+}
+
 TEST_F(GestureTest, AReleaseActsOnNothingThatCameUpWhileTheButtonWasHeld) {
     surface->draw = [&] { Area(1, 0, 50); };
     Frame({{DOWN, 5, 5}});

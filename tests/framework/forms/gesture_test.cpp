@@ -81,6 +81,16 @@ protected:
         Frame();
     }
 
+    // A second surface over the first, in the same place.
+    Ref<RecordingSurface> AddFrontSurface() {
+        const auto front = MakeRef<RecordingSurface>();
+        front->SetLocation(100, 50);
+        front->SetSize(480, 480);
+        front->SetScaleRatio(200);
+        surfaces.surfaceList_.AddElement(front);
+        return front;
+    }
+
     static MotionEvent::Pointer At(int id, float x, float y) { return {id, 100 + 2 * x, 50 + 2 * y}; }
 
     void Area(int id, int x, int width, const Ref<TouchOption>& option = nullptr) {
@@ -172,11 +182,7 @@ TEST_F(GestureTest, PriorityThenLatestRegistrationDecidesAndThroughPassesOn) {
 }
 
 TEST_F(GestureTest, TheLaterSurfaceTakesATouchOfEqualPriority) {
-    const auto front = MakeRef<RecordingSurface>();
-    front->SetLocation(100, 50);
-    front->SetSize(480, 480);
-    front->SetScaleRatio(200);
-    surfaces.surfaceList_.AddElement(front);
+    const Ref<RecordingSurface> front = AddFrontSurface();
     surface->draw = [&] { Area(1, 0, 50); };
     front->draw = [&] { front->AddTouchComponent(2, 0, 0, 50, 100); };
     EXPECT_EQ(Frame({{UP, 5, 5}}), "");
@@ -186,11 +192,7 @@ TEST_F(GestureTest, TheLaterSurfaceTakesATouchOfEqualPriority) {
 // The wheel asks which area lies under the pointer: it must be the one that a press there reaches, though a
 // surface in front offers an area of a lower priority over it.
 TEST_F(GestureTest, TheAreaFoundAtAPointIsTheOneAPressThereReaches) {
-    const auto front = MakeRef<RecordingSurface>();
-    front->SetLocation(100, 50);
-    front->SetSize(480, 480);
-    front->SetScaleRatio(200);
-    surfaces.surfaceList_.AddElement(front);
+    const Ref<RecordingSurface> front = AddFrontSurface();
     surface->draw = [&] { Area(1, 0, 50); };
     front->draw = [&] {
         front->AddTouchComponent(2, 0, 0, 200, 100, 0, TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));

@@ -87,6 +87,18 @@ protected:
         SelectUntilClosed(window);
     }
     int Hearts() const { return store.Get_researchPoint(RESEARCHPOINT_HEART); }
+    // No store of ours reaches a new activity level, so two guests are made to wait for one.
+    Vector<Ref<GuestData>> AwaitNewcomers(int level) {
+        Vector<Ref<GuestData>> newcomers;
+        for (const Ref<GuestData>& guest : app.guestData_) {
+            if (guest->Is_charaType_guest() && newcomers.Size() < 2) newcomers.Add(guest);
+        }
+        for (const Ref<GuestData>& guest : newcomers) {
+            guest->state_ = GuestData::STATE_UNFINDED;
+            guest->appearActGroup_[GuestData::APPEARACTGROUP_LV] = level;
+        }
+        return newcomers;
+    }
 
     AppData& app = AppData::GetInstance();
     UserData& store = UserData::GetInstance();
@@ -155,14 +167,7 @@ TEST_F(PeopleWindows, ResultsAndArrivalsThatShowNoBackMoveOnByTheKeysThatGoBack)
         DismissWindows();
     };
     constexpr int level = 3;
-    Vector<Ref<GuestData>> newcomers;
-    for (const Ref<GuestData>& guest : app.guestData_) {
-        if (guest->Is_charaType_guest() && newcomers.Size() < 2) newcomers.Add(guest);
-    }
-    for (const Ref<GuestData>& guest : newcomers) {
-        guest->state_ = GuestData::STATE_UNFINDED;
-        guest->appearActGroup_[GuestData::APPEARACTGROUP_LV] = level;
-    }
+    const Vector<Ref<GuestData>> newcomers = AwaitNewcomers(level);
     moveOn(Open(MakeRef<SubForm>(TYPE_GETGUEST_CAP_FINISH, level)), engine::key::ESCAPE);
     for (const Ref<GuestData>& guest : newcomers) EXPECT_EQ(guest->state_, GuestData::STATE_FINDED) << guest->id_;
 
@@ -283,16 +288,8 @@ TEST_F(PeopleWindows, NewGuestsWalkInTwiceAsFastWhileSelectIsHeldAndAppearOnTheN
     driver.Step(3);
     EXPECT_FALSE(IsOpen(nobody));
 
-    // No store of ours reaches a new activity level, so two guests are made to wait for one.
     constexpr int level = 3;
-    Vector<Ref<GuestData>> newcomers;
-    for (const Ref<GuestData>& guest : app.guestData_) {
-        if (guest->Is_charaType_guest() && newcomers.Size() < 2) newcomers.Add(guest);
-    }
-    for (const Ref<GuestData>& guest : newcomers) {
-        guest->state_ = GuestData::STATE_UNFINDED;
-        guest->appearActGroup_[GuestData::APPEARACTGROUP_LV] = level;
-    }
+    const Vector<Ref<GuestData>> newcomers = AwaitNewcomers(level);
     const auto window = Open(MakeRef<SubForm>(TYPE_GETGUEST_CAP_FINISH, level));
     // The walk lasts 75 frames.
     driver.Press(engine::key::RETURN, 40);

@@ -33,6 +33,7 @@
 #include "game/windows/sub_form.h"
 #include "game/windows/tables/store_tables.h"
 #include "ids/events.h"
+#include "lab/play/looks.h"
 #include "support/easel_test.h"
 #include "support/game_test.h"
 
@@ -220,7 +221,19 @@ TEST_F(PeopleWindows, AFinishedServiceBringsHeartsPopularityOrEnthusiasm) {
     // Near the cap, the result and its notice tell the hearts that were added, not the service's amount.
     store.Add_researchPoint(RESEARCHPOINT_HEART, RESEARCHPOINT_NUM_MAX[RESEARCHPOINT_HEART] - Hearts() - 9);
     ClearPopupMessages();
-    FinishService(ActivityData::EFFECTROOT_HEART, 20);
+    const auto result = MakeRef<SubForm>(TYPE_APLAN_TOP_FINISH);
+    result->activityData_ = app.activityData_[0];
+    result->activityData_->effect_ = {ActivityData::EFFECTROOT_HEART, 20};
+    Open(result);
+    lab::looks::Begin();
+    driver.Step(45);
+    std::string shown;
+    for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+        if (mark.kind == MediaDiagnostics::Mark::Kind::Text) shown += mark.what.ToUtf8() + "|";
+    }
+    EXPECT_NE(shown.find("|9|"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("20"), std::string::npos) << shown;
+    SelectUntilClosed(result);
     EXPECT_EQ(Hearts(), RESEARCHPOINT_NUM_MAX[RESEARCHPOINT_HEART]);
     ASSERT_FALSE(GetPopupMessages().IsEmpty());
     EXPECT_EQ(GetPopupMessages()[0].text.ToUtf8().find("20"), std::string::npos) << GetPopupMessages()[0].text.ToUtf8();

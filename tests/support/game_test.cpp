@@ -7,6 +7,7 @@
 #include "game/app/main.h"
 #include "game/windows/sub_form.h"
 #include "lab/play/controls.h"
+#include "lab/play/looks.h"
 
 namespace brix::test {
 
@@ -87,6 +88,14 @@ void GameTest::ClickKey(int key) {
 
 void GameTest::Press(std::initializer_list<int> keys) {
     for (const int key : keys) ClickKey(key);
+}
+
+std::vector<MediaDiagnostics::Mark> GameTest::SettledFrameMarks() {
+    lab::looks::Begin();
+    driver.Step(1);
+    MediaDiagnostics::TakeMarks();
+    driver.Step(1);
+    return MediaDiagnostics::TakeMarks();
 }
 
 }  // namespace brix::test

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "framework/base/ref.h"
+#include "framework/media/media_diagnostics.h"
 #include "lab/driver.h"
 #include "lab/play/shorthands.h"
 #include "support/temp_folder.h"
@@ -45,6 +47,9 @@ protected:
     // Clicks one of Canvas's keys, and steps until the top form has seen it.
     void ClickKey(int key);
     void Press(std::initializer_list<int> keys);
+    // Starts keeping the marks, and returns those of the frame after the next, by which the screen shows what the test
+    // just set.
+    std::vector<MediaDiagnostics::Mark> SettledFrameMarks();
 
     // The lab's names of the keys, for the tests of windows.
     static constexpr int kUp = lab::kUp;

@@ -92,12 +92,8 @@ void SurfaceManagerBase::EndTouchRegist(Graphics& g) {
 void SurfaceManagerBase::DoEvents() {
     for (const Ref<SurfaceBase>& surface : surfaceList_) surface->DoBegin();
 
-    components_.clear();
-    for (const Ref<SurfaceBase>& surface : surfaceList_) {
-        components_.insert(components_.end(), surface->components_.begin(), surface->components_.end());
-        surface->ProcessTouchDown();
-    }
-    TouchComponent::SortByPriority(components_);
+    components_ = CollectByPriority();
+    for (const Ref<SurfaceBase>& surface : surfaceList_) surface->ProcessTouchDown();
     for (auto next = components_.rbegin(); next != components_.rend(); ++next) {
         const Ref<TouchComponent> component = *next;
         if (component->surface_->DoEvent(component) || ClickByButton(component)) break;
@@ -105,6 +101,23 @@ void SurfaceManagerBase::DoEvents() {
 
     ForEachLastFirst(surfaceList_, [](SurfaceBase& surface) { surface.DoEnd(); });
     if (!surfaceList_.IsEmpty()) editorOverlay_->Update(*surfaceList_.FirstElement());
+}
+
+std::vector<Ref<TouchComponent>> SurfaceManagerBase::CollectByPriority() const {
+    std::vector<Ref<TouchComponent>> components;
+    for (const Ref<SurfaceBase>& surface : surfaceList_) {
+        components.insert(components.end(), surface->components_.begin(), surface->components_.end());
+    }
+    TouchComponent::SortByPriority(components);
+    return components;
+}
+
+Ref<TouchComponent> SurfaceManagerBase::FindComponentAt(int screenX, int screenY) const {
+    const std::vector<Ref<TouchComponent>> components = CollectByPriority();
+    const auto found = std::find_if(components.rbegin(), components.rend(), [&](const Ref<TouchComponent>& component) {
+        return component->surface_->CheckTouchComponent(*component, screenX, screenY);
+    });
+    return found == components.rend() ? Ref<TouchComponent>{} : *found;
 }
 
 bool SurfaceManagerBase::CheckTouchRightComponent(int screenX, int screenY) const {

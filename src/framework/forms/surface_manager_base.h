@@ -38,6 +38,8 @@ public:
 
     void DoEvents();
     bool CheckTouchRightComponent(int screenX, int screenY) const;
+    // The area that a press at the point would reach, the one that DoEvents offers it to first, else null.
+    Ref<TouchComponent> FindComponentAt(int screenX, int screenY) const;
     void OnKeyDown(int key);
     void OnKeyDown(int keyCode, const KeyEvent& keyEvent);
     void OnKeyUp(int /*key*/) {}
@@ -64,6 +66,8 @@ public:
 
 private:
     void DrawSurface(SurfaceBase& surface, Graphics& g);
+    // The areas of every surface, in ascending priority: the pointer is offered to them from the back.
+    std::vector<Ref<TouchComponent>> CollectByPriority() const;
 
     static SurfaceBase* currentSurface_;
     static bool autoGLRender_;

@@ -184,7 +184,7 @@ public:
     bool OnTouchEvent(const MotionEvent& evt);
     bool OnTrackballEvent(const MotionEvent& evt);
     int GetMouseWheelMode() const;
-    // The touch area that the mouse pointer rests on, the front one where areas overlap, else null.
+    // The touch area that a press at the mouse pointer would reach, else null.
     Ref<TouchComponent> FindTouchUnderMouse() const;
     bool CheckInGameView(float x, float y) const;
     bool IsFingerTouch() const;

@@ -107,15 +107,9 @@ int Canvas::GetMouseWheelMode() const {
 }
 
 Ref<TouchComponent> Canvas::FindTouchUnderMouse() const {
+    if (!surfaceManager_) return {};
     const engine::Vec2 at = mouseInput_->GetPosition();
-    Ref<TouchComponent> found;
-    ForEachSurfaceFromFront(surfaceManager_, [&](const SurfaceBase& surface) {
-        for (int i = surface.GetComponentLength() - 1; i >= 0 && !found; --i) {
-            const Ref<TouchComponent> area = surface.GetComponent(i);
-            if (surface.CheckTouchComponent(*area, ToInt(at.x), ToInt(at.y))) found = area;
-        }
-    });
-    return found;
+    return surfaceManager_->FindComponentAt(ToInt(at.x), ToInt(at.y));
 }
 
 bool Canvas::CheckInGameView(float x, float y) const {

@@ -81,6 +81,16 @@ protected:
         Frame();
     }
 
+    // A second surface over the first, in the same place.
+    Ref<RecordingSurface> AddFrontSurface() {
+        const auto front = MakeRef<RecordingSurface>();
+        front->SetLocation(100, 50);
+        front->SetSize(480, 480);
+        front->SetScaleRatio(200);
+        surfaces.surfaceList_.AddElement(front);
+        return front;
+    }
+
     static MotionEvent::Pointer At(int id, float x, float y) { return {id, 100 + 2 * x, 50 + 2 * y}; }
 
     void Area(int id, int x, int width, const Ref<TouchOption>& option = nullptr) {
@@ -172,15 +182,30 @@ TEST_F(GestureTest, PriorityThenLatestRegistrationDecidesAndThroughPassesOn) {
 }
 
 TEST_F(GestureTest, TheLaterSurfaceTakesATouchOfEqualPriority) {
-    const auto front = MakeRef<RecordingSurface>();
-    front->SetLocation(100, 50);
-    front->SetSize(480, 480);
-    front->SetScaleRatio(200);
-    surfaces.surfaceList_.AddElement(front);
+    const Ref<RecordingSurface> front = AddFrontSurface();
     surface->draw = [&] { Area(1, 0, 50); };
     front->draw = [&] { front->AddTouchComponent(2, 0, 0, 50, 100); };
     EXPECT_EQ(Frame({{UP, 5, 5}}), "");
     EXPECT_EQ(front->log, "enter2 up2 leave2");
+}
+
+// The wheel asks which area lies under the pointer: it must be the one that a press there reaches, though a
+// surface in front offers an area of a lower priority over it.
+TEST_F(GestureTest, TheAreaFoundAtAPointIsTheOneAPressThereReaches) {
+    const Ref<RecordingSurface> front = AddFrontSurface();
+    surface->draw = [&] { Area(1, 0, 50); };
+    front->draw = [&] {
+        front->AddTouchComponent(2, 0, 0, 200, 100, 0, TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
+    };
+    EXPECT_EQ(Frame({{UP, 5, 5}}), "enter1 up1 leave1");
+    const auto foundAt = [&](float x, float y) {
+        const MotionEvent::Pointer at = At(0, x, y);
+        const Ref<TouchComponent> found = surfaces.FindComponentAt(static_cast<int>(at.x), static_cast<int>(at.y));
+        return found ? found->id : -1;
+    };
+    EXPECT_EQ(foundAt(5, 5), 1);
+    EXPECT_EQ(foundAt(150, 5), 2);
+    EXPECT_EQ(foundAt(5, 150), -1);
 }
 
 TEST_F(GestureTest, AReleaseActsOnNothingThatCameUpWhileTheButtonWasHeld) {

@@ -331,12 +331,8 @@ TEST_F(GameScreenTest, TheSideMenusTabLeavesTheSpeedUpButtonItsWholeFace) {
 TEST_F(GameScreenTest, TheSideMenusNewBadgesStayWholeOnTheScreen) {
     ASSERT_TRUE(Is_menuNewMark(MENU_GAMEMACHINE));
     driver.Step(10);
-    MediaDiagnostics::KeepMarks(true);
-    driver.Step(1);
-    MediaDiagnostics::TakeMarks();
-    driver.Step(1);
     std::vector<float> lefts;
-    for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+    for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
         if (mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().find("wnd_new") != std::string::npos)
             lefts.push_back(mark.box.left);
     }
@@ -362,15 +358,11 @@ TEST_F(GameScreenTest, TheConfettiOfABoomFallsInFrontOfTheFloor) {
         }
         return text.kind == Mark::Kind::Text && text.scenery && pieces > 1;
     };
-    lab::looks::Begin();
     std::vector<Mark> marks;
     // The camera moves the floor under the confetti until a balloon lies across a seam of it.
     for (int shift = 0; shift < 12; ++shift) {
         Camera::pos.x_ += 10;
-        driver.Step(1);
-        MediaDiagnostics::TakeMarks();
-        driver.Step(1);
-        marks = MediaDiagnostics::TakeMarks();
+        marks = SettledFrameMarks();
         if (std::ranges::any_of(marks, [&](const Mark& text) { return acrossPieces(marks, text); })) break;
     }
     ASSERT_TRUE(std::ranges::any_of(marks, [&](const Mark& text) { return acrossPieces(marks, text); }));

@@ -37,12 +37,8 @@ protected:
     }
     // The boxes of the pictures of that name that one whole frame painted.
     std::vector<RectangleF> Painted(const std::string& picture) {
-        lab::looks::Begin();
-        driver.Step(1);
-        MediaDiagnostics::TakeMarks();
-        driver.Step(1);
         std::vector<RectangleF> boxes;
-        for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
             if (mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().find(picture) != std::string::npos)
                 boxes.push_back(mark.box);
         }

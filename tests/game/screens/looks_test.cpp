@@ -24,12 +24,8 @@ class Looks : public test::EaselTest {
 protected:
     // What the tour would find on the picture of this drawing.
     lab::looks::Findings Look(std::function<void(Graphics&)> draw, bool japanese = false) {
-        lab::looks::Begin();
         easel->draw = std::move(draw);
-        driver.Step(1);
-        MediaDiagnostics::TakeMarks();
-        driver.Step(1);
-        return lab::looks::Inspect(MediaDiagnostics::TakeMarks(), 1280, 720, japanese);
+        return lab::looks::Inspect(SettledFrameMarks(), 1280, 720, japanese);
     }
 
     // A small picture, drawn at (x, y).

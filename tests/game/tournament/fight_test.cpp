@@ -298,11 +298,7 @@ TEST_F(FightTest, TheFightStaysMidScreenHoweverTheFloorIsZoomed) {
     const ScopeExit unzoom([&floor, scale = floor.GetScale()] { floor.SetScale(scale); });
     for (const int zoom : {floor.GetScaleMin(), floor.GetScaleMax()}) {
         floor.SetScale(zoom);
-        lab::looks::Begin();
-        driver.Step(1);
-        MediaDiagnostics::TakeMarks();
-        driver.Step(1);
-        const std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
         // The floor under the show is painted first. The fight is on the top form, over the easel's own fill and
         // layers, which are pictures of no file.
         int top = 0;
@@ -350,12 +346,8 @@ TEST_P(FightLooks, TheOpponentsHitCountHopsClearOfTheirName) {
     easel->draw = [&](Graphics& g) { scene.Draw(g, kTop); };
     for (int count = 0; count <= 8; ++count) {
         (*opponent)->assist_[Fighter::ASSISTIDX_COMBO_CNT] = count;
-        lab::looks::Begin();
-        driver.Step(1);
-        MediaDiagnostics::TakeMarks();
-        driver.Step(1);
         const lab::looks::Findings found =
-            lab::looks::Inspect(MediaDiagnostics::TakeMarks(), 1280, 720, std::string(GetParam()) == "ja");
+            lab::looks::Inspect(SettledFrameMarks(), 1280, 720, std::string(GetParam()) == "ja");
         for (const std::string& overlap : found.overlaps) {
             EXPECT_EQ(overlap.find("name_logo"), std::string::npos) << "hop " << count << ": " << overlap;
         }
@@ -374,11 +366,7 @@ TEST_P(FightLooks, AFighterThatJumpsInFrontOfAnothersShoutIsNoOverlap) {
     jumping.pos_.x_ -= 20;
     jumping.pos_.y_ = static_cast<float>(shouting.GetChara()->height_ + 12);
     easel->draw = [&](Graphics& g) { scene.Draw(g, 60); };
-    lab::looks::Begin();
-    driver.Step(1);
-    MediaDiagnostics::TakeMarks();
-    driver.Step(1);
-    const std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
     const String shout = LT(shouting.GetChara()->assistFukidashi_[Fighter::ASSIST_STRID_ATK1]);
     ASSERT_TRUE(std::ranges::any_of(marks, [&](const MediaDiagnostics::Mark& mark) { return mark.what == shout; }));
     const lab::looks::Findings found = lab::looks::Inspect(marks, 1280, 720, std::string(GetParam()) == "ja");

@@ -41,14 +41,6 @@ class Windows : public test::GameTest {
 protected:
     void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
 
-    // What one whole frame painted.
-    std::vector<MediaDiagnostics::Mark> PaintedMarks() {
-        lab::looks::Begin();
-        driver.Step(1);
-        MediaDiagnostics::TakeMarks();
-        driver.Step(1);
-        return MediaDiagnostics::TakeMarks();
-    }
     lab::looks::Findings Inspect(const std::vector<MediaDiagnostics::Mark>& marks) {
         return lab::looks::Inspect(marks, static_cast<float>(engine::screen::Width()),
                                    static_cast<float>(engine::screen::Height()), false);
@@ -66,16 +58,16 @@ TEST_F(Windows, AnEmptyMenuAndAnEmptyRecordSayWhatFillsThem) {
     StartNewGame();
     Open(MakeRef<SubForm>(TYPE_MAIN_MENU));
     Press({kDown, kDown});
-    EXPECT_TRUE(Painted(PaintedMarks(), "in month 9"));
+    EXPECT_TRUE(Painted(SettledFrameMarks(), "in month 9"));
     App().eventNum_[EVENT_RIVAL_APPEAR] = 1;
-    EXPECT_TRUE(Painted(PaintedMarks(), "has turned up"));
+    EXPECT_TRUE(Painted(SettledFrameMarks(), "has turned up"));
     DismissWindows();
 
     App().Push(MakeRef<RankForm>());
     driver.Step(4);
-    EXPECT_TRUE(Painted(PaintedMarks(), "business year"));
+    EXPECT_TRUE(Painted(SettledFrameMarks(), "business year"));
     Press({kRight});
-    EXPECT_FALSE(Painted(PaintedMarks(), "business year"));
+    EXPECT_FALSE(Painted(SettledFrameMarks(), "business year"));
 }
 
 TEST_F(Windows, ADialogWrapsItsCursorAndAnswersOnlyToSelect) {
@@ -165,7 +157,7 @@ TEST_F(Windows, ATextMenuAtTheRightEdgeStaysInViewWithItsHand) {
     const int viewWidth = GameView::GetInstance().GetGameWidth();
     Open(MakeRef<SubForm>(TYPE_SAVE_MENU, viewWidth - 60, 100));
     driver.Step(4);
-    const std::vector<MediaDiagnostics::Mark> marks = PaintedMarks();
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
     const float width = static_cast<float>(engine::screen::Width());
     EXPECT_EQ(Inspect(marks).offscreen, std::vector<std::string>{});
     const auto menu = std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) {
@@ -230,7 +222,7 @@ TEST_F(Windows, TheNewGamesFaceCodePartsItsGenderFromItsNumber) {
     Boot();
     Open(MakeRef<SubForm>(TYPE_NEWGAME));
     Press({kDown, kDown, kLeft});
-    const std::vector<MediaDiagnostics::Mark> marks = PaintedMarks();
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
     EXPECT_TRUE(
         std::ranges::any_of(marks, [](const MediaDiagnostics::Mark& mark) { return mark.what == "Female 03"; }));
     EXPECT_EQ(Inspect(marks).overlaps, std::vector<std::string>{});
@@ -403,11 +395,7 @@ protected:
     HintAndBuildList() : GameTest({.dataFolder = "", .width = GetParam().width, .height = GetParam().height}) {}
 
     bool HintShown() {
-        lab::looks::Begin();
-        driver.Step(1);
-        MediaDiagnostics::TakeMarks();
-        driver.Step(1);
-        return std::ranges::any_of(MediaDiagnostics::TakeMarks(), [](const MediaDiagnostics::Mark& mark) {
+        return std::ranges::any_of(SettledFrameMarks(), [](const MediaDiagnostics::Mark& mark) {
             return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == "Wait for it";
         });
     }
@@ -453,7 +441,7 @@ TEST_F(Windows, TheHandOfTheChosenRowLiesOverItsNewMark) {
     };
     bool met = false;
     for (int row = 0; row < 3; ++row, Press({kDown})) {
-        const std::vector<MediaDiagnostics::Mark> marks = PaintedMarks();
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
         const auto hand = std::ranges::find_if(marks, [&](const auto& mark) { return art(mark, "[finger"); });
         ASSERT_NE(hand, marks.end());
         for (auto mark = hand; mark != marks.end(); ++mark) {
@@ -483,7 +471,7 @@ TEST_F(Windows, AClerkListRowIsMarkedWhenNewOrNeverYetAHost) {
         clerks[0]->new_ = c.isNew;
         clerks[0]->isJoinGameRoom_ = c.hosted;
         const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_GAMEROOM2_SELE_GUESTADD));
-        const std::vector<MediaDiagnostics::Mark> marks = PaintedMarks();
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
         const auto count = std::ranges::count_if(marks, [](const MediaDiagnostics::Mark& mark) {
             return mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().starts_with("[wnd_new");
         });

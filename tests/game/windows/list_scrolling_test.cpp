@@ -113,6 +113,15 @@ TEST_F(ListScrolling, TheWheelOverAColumnOfTheMainMenuMovesThatColumn) {
     Wheel(1);
     EXPECT_EQ(menu->page_, MainMenuWindow::CATEGORIES);
     EXPECT_EQ(menu->select_, kInfo - 1);
+
+    Wheel(-1);
+    const std::optional<engine::Vec2> bar = lab::Driver::FindArea(ID_VSCROLLBAR);
+    ASSERT_TRUE(bar);
+    driver.Send(engine::MouseMoveInput{*bar});
+    Wheel(-1);
+    EXPECT_EQ(menu->select_, kInfo);
+    EXPECT_EQ(menu->page_, MainMenuWindow::ENTRIES);
+    EXPECT_EQ(menu->select2_, 1);
 }
 
 }  // namespace

@@ -27,7 +27,6 @@
 #include "game/windows/widgets/machine_figures.h"
 #include "ids/events.h"
 #include "ids/sound.h"
-#include "lab/play/looks.h"
 #include "lab/play/staged_game.h"
 #include "support/easel_test.h"
 #include "support/game_test.h"
@@ -367,11 +366,7 @@ TEST_F(MachineWindows, ADealKeepsWithinTheStockAndThePurse) {
 TEST_F(MachineWindows, TheShopsNewBadgesStayInsideTheWindowsFrame) {
     for (const Ref<ItemData>& item : ItemData::GetShopItemList()) item->new_ = true;
     OpenKind(TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_BUY);
-    lab::looks::Begin();
-    driver.Step(1);
-    MediaDiagnostics::TakeMarks();
-    driver.Step(1);
-    const std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
     int badges = 0;
     for (const MediaDiagnostics::Mark& badge : marks) {
         if (badge.what.ToUtf8().find("wnd_new") == std::string::npos) continue;
@@ -409,13 +404,10 @@ TEST_F(MachineWindows, AChosenUnknownGameReadsOnTheHighlight) {
     };
     int checked = 0;
     for (int press = 0; press < 60 && checked < 2; ++press, ClickKey(kDown)) {
-        lab::looks::Begin();
-        driver.Step(1);
-        MediaDiagnostics::TakeMarks();
-        driver.Step(1);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
         const engine::Bitmap shot = lab::Driver::Screenshot();
         const float bandTop = At(0, 89 + 22 * (list->select_ - list->scrollValue_)).y;
-        for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+        for (const MediaDiagnostics::Mark& mark : marks) {
             if (mark.kind != MediaDiagnostics::Mark::Kind::Text || mark.what.ToUtf8().find("??") == std::string::npos)
                 continue;
             const float middle = (mark.box.top + mark.box.bottom) / 2;
@@ -612,11 +604,7 @@ protected:
 
     // The words under the balloon of one whole frame.
     std::vector<std::string> WordsUnderTheBalloon(bool& shown) {
-        lab::looks::Begin();
-        driver.Step(1);
-        MediaDiagnostics::TakeMarks();
-        driver.Step(1);
-        const std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
         std::vector<std::string> covered;
         shown = false;
         for (const auto& balloon : marks) {

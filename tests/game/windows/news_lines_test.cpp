@@ -1,6 +1,6 @@
 // The newsletter's articles as the Japanese game lays them out in their window.
 
-#include <set>
+#include <map>
 #include <vector>
 
 #include "framework/base/string_util.h"
@@ -28,25 +28,29 @@ std::vector<String> LinesLaidOut(const TextLayout& layout) {
 }
 
 // Breaking between any two letters leaves half a word on the next line; the store's name, of any length the player
-// may give it, must not push a break inside a phrase.
+// may give it, must not push a break inside a phrase, nor a phrase down that still fits the line above.
 TEST_F(JapaneseNews, EveryArticleBreaksOnlyBetweenItsPhrases) {
     Boot();
     int brokenArticles = 0;
-    for (const String& name : {String("ｱ"), String("ﾐﾗｸﾙｹﾞｰﾑｾﾝﾀｰ14")}) {
+    for (const String& name : {String("ｱ"), String("ﾐﾗｸﾙｹﾞｰﾑｾﾝﾀｰ14"), String("ひだまりげーむ")}) {
         for (const String& article : AppData::GetInstance().newsTexts_) {
             if (article.IsNullOrEmpty()) continue;
-            std::set<int> phraseEnds;
+            std::map<int, String> phraseAfter;
             int length = 0;
             for (const String& mark : StringUtil::Split(article, " ", false, true, false)) {
-                length += StringUtil::Replace(mark, name).Length();
-                phraseEnds.insert(length);
+                const String phrase = StringUtil::Replace(mark, name);
+                phraseAfter[length] = phrase;
+                length += phrase.Length();
             }
             const std::vector<String> lines =
                 LinesLaidOut(*NewsWindow::LayOutArticle(NewsWindow::BreakArticle(article, name)));
             int at = 0;
             for (const String& line : lines) {
                 at += line.Length();
-                EXPECT_TRUE(phraseEnds.contains(at)) << line.ToUtf8() << "\nin " << article.ToUtf8();
+                if (at >= length) continue;
+                ASSERT_TRUE(phraseAfter.contains(at)) << line.ToUtf8() << "\nin " << article.ToUtf8();
+                EXPECT_GT(LinesLaidOut(*NewsWindow::LayOutArticle(line + phraseAfter[at])).size(), 1u)
+                    << line.ToUtf8() << " has room for " << phraseAfter[at].ToUtf8();
             }
             EXPECT_EQ(at, length) << "every letter but the marks is drawn: " << article.ToUtf8();
             if (lines.size() > 1) ++brokenArticles;

@@ -167,14 +167,16 @@ bool MainMenuWindow::Update(SubForm& window) {
 }
 
 // A finger slid on a column moves that column, whichever has the focus. On the desktop the wheel stands for the slide:
-// it moves the column under the pointer, and the keys keep to the column that has the focus.
+// it moves the column under the pointer (the list's scroll bar belongs to the list), and the keys keep to the column
+// that has the focus.
 void MainMenuWindow::FollowWheel(SubForm& window) const {
     if (KInput::GetMouseWheel() == 0) return;
     const Ref<TouchComponent> under = Canvas::GetInstance().FindTouchUnderMouse();
     if (!under) return;
+    const bool onEntries = TouchValueKind(under->value) == VALUE_SELECT2 || under->id == ID_VSCROLLBAR;
     if (under->id == ID_MAINMENU) {
         window.page_ = CATEGORIES;
-    } else if (TouchValueKind(under->value) == VALUE_SELECT2 && !menuList_[window.select_].entries.IsEmpty()) {
+    } else if (onEntries && !menuList_[window.select_].entries.IsEmpty()) {
         window.page_ = ENTRIES;
     }
 }

@@ -33,7 +33,6 @@
 #include "game/windows/sub_form.h"
 #include "game/windows/tables/store_tables.h"
 #include "ids/events.h"
-#include "lab/play/looks.h"
 #include "support/easel_test.h"
 #include "support/game_test.h"
 
@@ -225,10 +224,9 @@ TEST_F(PeopleWindows, AFinishedServiceBringsHeartsPopularityOrEnthusiasm) {
     result->activityData_ = app.activityData_[0];
     result->activityData_->effect_ = {ActivityData::EFFECTROOT_HEART, 20};
     Open(result);
-    lab::looks::Begin();
-    driver.Step(45);
+    driver.Step(42);
     std::string shown;
-    for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+    for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
         if (mark.kind == MediaDiagnostics::Mark::Kind::Text) shown += mark.what.ToUtf8() + "|";
     }
     EXPECT_NE(shown.find("|9|"), std::string::npos) << shown;

@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "engine/keys.h"
 #include "framework/forms/touch_component.h"
 #include "framework/forms/touch_event.h"
 #include "game/app/draw/effect_ids.h"
@@ -209,6 +210,48 @@ TEST_F(TournamentShowTest, TheScoreRevealsItsPrizeWithASparkle) {
     }
     ASSERT_FALSE(score->effect_.GetEffects().empty());
     EXPECT_EQ(score->effect_.GetEffects().back().id, EFID_KIRAN);
+}
+
+// The score, the result and a bonus show no Back (the bonus's corner shows one): Escape and Backspace move each on as a
+// confirm does, and each grants what it tells of.
+TEST_F(TournamentShowTest, TheScoreTheResultAndTheBonusesMoveOnByTheKeysThatGoBack) {
+    const auto moveOn = [&](int kind, int key) {
+        const Ref<SubForm> window = TopWindow();
+        ASSERT_TRUE(IsOnTop(kind));
+        for (int presses = 0; presses < 200 && IsOpen(window); ++presses) {
+            driver.Press(key);
+            lab::Skim(driver, 3);
+        }
+        EXPECT_FALSE(IsOpen(window)) << kind;
+    };
+    EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
+    driver.Step(2);
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+    ASSERT_NO_FATAL_FAILURE(WaitForFight());
+    KnockOut(Fight::SIDE_USER);
+    ASSERT_NO_FATAL_FAILURE(WatchUntil(TMSTATE_CURTAIN_CLOSE1));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_BATTLESCORE));
+    const int hearts = Store().Get_researchPoint(RESEARCHPOINT_HEART);
+    const int repute = Store().Get_storeRepute();
+    ASSERT_NO_FATAL_FAILURE(moveOn(TYPE_TM_BATTLESCORE, engine::key::ESCAPE));
+    EXPECT_GT(Store().Get_researchPoint(RESEARCHPOINT_HEART), hearts);
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_RESULT));
+    ASSERT_NO_FATAL_FAILURE(moveOn(TYPE_TM_RESULT, engine::key::BACKSPACE));
+    EXPECT_LT(Store().Get_storeRepute(), repute);
+    DismissWindows();
+
+    const auto& bonuses = App().tournamentBonusData_;
+    App().actCharaData_[bonuses[0]->actChara_]->winNum_ = std::max(bonuses[0]->term_value_, bonuses[1]->term_value_);
+    TournamentBonusData::ChTMBonus();
+    driver.Step(2);
+    for (const int key : {engine::key::ESCAPE, engine::key::BACKSPACE}) {
+        const Ref<SubForm> bonus = TopWindow();
+        ASSERT_NO_FATAL_FAILURE(moveOn(TYPE_TM_BONUS_ACHIVE, key));
+        EXPECT_EQ(bonus->tmBonusData_->state_, TournamentBonusData::STATE_ACHIVE);
+        if (key == engine::key::ESCAPE) {
+            ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_BONUS_ACHIVE)) << "the next bonus follows";
+        }
+    }
 }
 
 TEST_F(TournamentShowTest, TwoWonMatchesEndOnThePodium) {

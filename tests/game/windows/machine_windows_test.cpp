@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/input.h"
+#include "engine/keys.h"
 #include "framework/base/point.h"
 #include "framework/graphics/canvas.h"
 #include "framework/media/resource_manager.h"
@@ -165,6 +166,43 @@ TEST_F(MachineWindows, AnItemRaisesAMachineByHowWellItSuitsAndIsUsedUp) {
     EXPECT_EQ(machine->paramUp_[GameData::PARAM_PRICE], 40);
     EXPECT_EQ(machine->paramUp_[GameData::PARAM_QUALITY], 6);
     EXPECT_EQ(game->paramI_[GameData::PARAMI_REPUTE], repute + 10);
+}
+
+// The show of an item used and the popup of tickets bought show no Back. Escape and Backspace move them on as a confirm
+// does, and no further: the list under the show and the shop under the popup stay open.
+TEST_F(MachineWindows, TheShowOfAnItemUsedAndTheTicketsBoughtMoveOnByTheKeysThatGoBack) {
+    const auto moveOn = [&](int kind, int key) {
+        for (int presses = 0; presses < 60 && TopKind() == kind; ++presses) {
+            driver.Press(key);
+            driver.Step(3);
+        }
+    };
+    const Ref<GameMachine> machine = FirstGame();
+    for (const Ref<ItemData>& other : App().itemData_) other->haveNum_ = 0;
+    const Ref<ItemData> part = FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
+    ASSERT_TRUE(part);
+    part->haveNum_ = 2;
+    const auto raised = machine->paramUp_;
+    OpenOn(TYPE_TENANT_INFO_ITEMSELECT, machine);
+    Press({kSelect});
+    ASSERT_EQ(TopKind(), TYPE_TENANT_ITEM_ANIME);
+    moveOn(TYPE_TENANT_ITEM_ANIME, engine::key::ESCAPE);
+    EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
+    EXPECT_NE(machine->paramUp_, raised) << "moving on grants the rise";
+    EXPECT_EQ(part->haveNum_, 1);
+    driver.Press(engine::key::ESCAPE);
+    driver.Step(3);
+    EXPECT_EQ(TopKind(), -1) << "the list has a Back";
+    EXPECT_EQ(part->haveNum_, 1);
+
+    SetMoney(10000);
+    OpenKind(TYPE_TICKET_SHOP);
+    Press({kSelect});
+    ASSERT_EQ(TopKind(), TYPE_GET_INSTALL_BONUS);
+    const int tickets = Store().Get_researchPoint(RESEARCHPOINT_TICKET);
+    moveOn(TYPE_GET_INSTALL_BONUS, engine::key::BACKSPACE);
+    EXPECT_EQ(TopKind(), TYPE_TICKET_SHOP);
+    EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), tickets) << "nothing more is bought";
 }
 
 // A crane's prize raises nothing on a video game, nor does a part that the machine's raises damp to nothing: neither is

@@ -89,6 +89,18 @@ protected:
         SelectUntilClosed(window);
     }
     int Hearts() const { return store.Get_researchPoint(RESEARCHPOINT_HEART); }
+    // No store of ours reaches a new activity level, so two guests are made to wait for one.
+    Vector<Ref<GuestData>> AwaitNewcomers(int level) {
+        Vector<Ref<GuestData>> newcomers;
+        for (const Ref<GuestData>& guest : app.guestData_) {
+            if (guest->Is_charaType_guest() && newcomers.Size() < 2) newcomers.Add(guest);
+        }
+        for (const Ref<GuestData>& guest : newcomers) {
+            guest->state_ = GuestData::STATE_UNFINDED;
+            guest->appearActGroup_[GuestData::APPEARACTGROUP_LV] = level;
+        }
+        return newcomers;
+    }
 
     AppData& app = AppData::GetInstance();
     UserData& store = UserData::GetInstance();
@@ -143,6 +155,33 @@ TEST_F(PeopleWindows, NewsThatShowsNoBackMovesOnByTheKeysThatGoBack) {
     driver.Press(engine::key::BACKSPACE);
     driver.Step(2);
     EXPECT_FALSE(IsOpen(celebration));
+}
+
+// Results and arrivals that show no Back move on by Escape or Backspace as by a confirm, and do what a confirm does.
+TEST_F(PeopleWindows, ResultsAndArrivalsThatShowNoBackMoveOnByTheKeysThatGoBack) {
+    const auto moveOn = [&](const Ref<SubForm>& window, int key) {
+        EXPECT_TRUE(Canvas::GetInstance().GetSoftLabelR().IsEmpty()) << window->type_;
+        for (int presses = 0; presses < 200 && IsOpen(window); ++presses) {
+            driver.Press(key);
+            driver.Step(3);
+        }
+        EXPECT_FALSE(IsOpen(window)) << window->type_;
+        DismissWindows();
+    };
+    constexpr int level = 3;
+    const Vector<Ref<GuestData>> newcomers = AwaitNewcomers(level);
+    moveOn(Open(MakeRef<SubForm>(TYPE_GETGUEST_CAP_FINISH, level)), engine::key::ESCAPE);
+    for (const Ref<GuestData>& guest : newcomers) EXPECT_EQ(guest->state_, GuestData::STATE_FINDED) << guest->id_;
+
+    store.paramI_[PARAMI_HIGHSCORECHALLENGE_NO1_NUM] = 1;
+    const int points = store.Get_storePopular() / 2 + 100;
+    moveOn(Open(MakeRef<SubForm>(TYPE_CLEARPOINT_NEW)), engine::key::BACKSPACE);
+    EXPECT_EQ(app.GetHighScore(), points);
+
+    moveOn(Open(MakeRef<SubForm>(TYPE_GENERATION_ALLINFO)), engine::key::ESCAPE);
+    store.paramI_[PARAMI_YEARAWARDS_PRI_RIVALDATAID] = -1;
+    moveOn(Open(MakeRef<SubForm>(TYPE_YEAR_AWARDS)), engine::key::BACKSPACE);
+    EXPECT_NE(store.paramI_[PARAMI_YEARAWARDS_PRI_RIVALDATAID], -1) << "the awards were given";
 }
 
 TEST_F(PeopleWindows, PointsServicesCornersAndTheMoveToolAreGranted) {
@@ -280,16 +319,8 @@ TEST_F(PeopleWindows, NewGuestsWalkInTwiceAsFastWhileSelectIsHeldAndAppearOnTheN
     driver.Step(3);
     EXPECT_FALSE(IsOpen(nobody));
 
-    // No store of ours reaches a new activity level, so two guests are made to wait for one.
     constexpr int level = 3;
-    Vector<Ref<GuestData>> newcomers;
-    for (const Ref<GuestData>& guest : app.guestData_) {
-        if (guest->Is_charaType_guest() && newcomers.Size() < 2) newcomers.Add(guest);
-    }
-    for (const Ref<GuestData>& guest : newcomers) {
-        guest->state_ = GuestData::STATE_UNFINDED;
-        guest->appearActGroup_[GuestData::APPEARACTGROUP_LV] = level;
-    }
+    const Vector<Ref<GuestData>> newcomers = AwaitNewcomers(level);
     const auto window = Open(MakeRef<SubForm>(TYPE_GETGUEST_CAP_FINISH, level));
     // The walk lasts 75 frames.
     driver.Press(engine::key::RETURN, 40);

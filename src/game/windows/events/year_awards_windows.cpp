@@ -131,6 +131,7 @@ YearAwardsWindow::Candidate YearAwardsWindow::Get_yearAwards_topRivalData() cons
     return top;
 }
 
+// The show has no Back; the keys that go back elsewhere act as its tap, and it skips and waits as it does for a tap.
 bool YearAwardsWindow::Update(SubForm& window) {
     StagedAnimation& anime = window.anime_;
     if (window.frame_ == 1) AppData::GetInstance().PlayBgm(RESSOUND_SND_BGM_TITLE);
@@ -138,7 +139,7 @@ bool YearAwardsWindow::Update(SubForm& window) {
     if (anime.stage >= YEARAWARDS_ANIME_IDX_05_STR3) ++cheerFrame_;
     if (anime.stage == YEARAWARDS_ANIME_IDX_04_STR2) AnnounceWinner(window);
 
-    const bool tapped = IsSelectPressed();
+    const bool tapped = IsMoveOnPressed();
     const int length = YEARAWARDS_ANIME[anime.stage];
     if (anime.count < length) {
         if (tapped && IsSkippable(anime.stage)) anime.count = length;

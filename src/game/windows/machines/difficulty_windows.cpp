@@ -255,6 +255,8 @@ bool DifficultyForAllWindow::Update(SubForm& window) {
         Apply();
         window.Pop();
     } else if (IsBackPressed()) {
+        // Back asks each time, as the window's rule has it, even when the dial was not turned: it opens on Normal
+        // whatever the machines are set to, so leaving on Normal unapplied may be a change forgotten too.
         window.AskYesNo("変更は反映されませんが<br>よろしいですか？");
     }
     return true;

@@ -101,8 +101,10 @@ void ItemShowWindow::Init(SubForm& window) {
     window.Init_anime();
 }
 
+// The show has no Back: the item was spent as it opened, and only moving on grants its rise. The keys that go back
+// elsewhere move it on here, as a confirm does, so that Escape never holds the player in it.
 bool ItemShowWindow::Update(SubForm& window) {
-    const bool tapped = IsSelectPressed();
+    const bool tapped = IsMoveOnPressed();
     if (window.page_ == PAGE_TENANTITEM_ITEM) {
         if (window.Update_anime(window.type_) || tapped) {
             window.page_ = PAGE_TENANTITEM_PUP;

@@ -92,6 +92,7 @@ void NewGuestsWindow::Init(SubForm& window) {
 }
 
 // Until the newcomers have walked in, a tap or Enter does not close the window; held, it walks them in twice as fast.
+// Good news with no Back: the keys that go back elsewhere move it on as a confirm does, and the guests are met.
 bool NewGuestsWindow::Update(SubForm& window) {
     for (int steps = IsSelectHeld() ? 2 : 1; steps > 0; --steps) {
         if (window.anime_.stage == kOffStage && window.anime_.count == 1) {
@@ -99,7 +100,7 @@ bool NewGuestsWindow::Update(SubForm& window) {
         }
         window.Update_anime(window.type_);
     }
-    if (window.anime_.IsFinished() && IsSelectPressed()) {
+    if (window.anime_.IsFinished() && IsMoveOnPressed()) {
         for (const Ref<GuestData>& guest : guests_) guest->ChangeState(GuestData::STATE_FINDED);
         window.Pop();
     }

@@ -142,10 +142,11 @@ void TicketBannerWindow::Init(SubForm& window) {
         [&] { window.offscreen_ = Offscreen::CreateOffscreen(render, nullptr, layout, 0, kBannerDensity); });
 }
 
+// The popup closes on confirm or back, yet shows no soft key to press: the keys that go back elsewhere are its back.
 bool TicketBannerWindow::Update(SubForm& window) {
     wipeRatio_ = Graph::Easing(0, 100, kWipeFrames, wipeFrame_, -100);
     wipeFrame_ = Min(wipeFrame_ + 1, kWipeFrames);
-    if (wipeFrame_ == kWipeFrames && (IsBackPressed() || IsSelectPressed())) window.Pop();
+    if (wipeFrame_ == kWipeFrames && IsMoveOnPressed()) window.Pop();
     return true;
 }
 

@@ -68,11 +68,12 @@ bool PlayPointsWindow::Update(SubForm& window) {
     return true;
 }
 
+// The result shows no Back; the keys that go back elsewhere move it on as a confirm does, and its end saves as ever.
 void PlayPointsWindow::Tick(SubForm& window) {
     ++stageTicks_;
     if (stage_ == kCounting) {
         row_ < CP_MAX ? CountRow() : CountTotal(window);
-    } else if (AwaitsPlayer() && IsSelectPressed()) {
+    } else if (AwaitsPlayer() && IsMoveOnPressed()) {
         stage_ == kIntroduction ? Enter(kCounting) : Conclude(window);
     }
 }

@@ -128,9 +128,10 @@ void GenerationBonusWindow::Draw(SubForm& window, Graphics& g) {
     AddTapToSelect();
 }
 
+// It shows only OK, and no Back: the keys that go back elsewhere close it as OK does.
 bool StorePopularityWindow::Update(SubForm& window) {
     TurnPage(window, 2);
-    if (IsSelectPressed()) window.Pop();
+    if (IsMoveOnPressed()) window.Pop();
     return true;
 }
 

@@ -216,6 +216,8 @@ bool BattleScoreWindow::StepStage(SubForm& window) {
     return count(uncounted_[stage - ANIME_TM_BATTLE_RESULT_01_ADD1], total_, kPointsPerFrame);
 }
 
+// The scores and the result show no Back, and grant what they tell of only as they close: the keys that go back
+// elsewhere move them on as a confirm does.
 bool BattleScoreWindow::Update(SubForm& window) {
     if (!StepStage(window)) return true;
     if (window.page_ < ANIME_TM_BATTLE_RESULT_99_WAIT) {
@@ -224,7 +226,7 @@ bool BattleScoreWindow::Update(SubForm& window) {
             window.effect_.AddEffectAnime(EFID_KIRAN, 150, 186, 0, 0);
             AppData::GetInstance().PlaySe(RESSOUND_SND_SE_KIRAN1);
         }
-    } else if (IsSelectPressed()) {
+    } else if (IsMoveOnPressed()) {
         Grant(IsWonResult(window.value1_));
         window.Pop();
     }
@@ -339,7 +341,7 @@ bool TournamentResultWindow::Update(SubForm& window) {
     PlayFrame(window.frame_);
     if (TM_RESULT_ANIME.StageAt(window.frame_) == TMRESULTANIME_IDX_01_REPUTE && IsSelectHeld())
         PlayFrame(++window.frame_);
-    if (!TM_RESULT_ANIME.IsDone(window.frame_) || !IsSelectPressed()) return true;
+    if (!TM_RESULT_ANIME.IsDone(window.frame_) || !IsMoveOnPressed()) return true;
 
     for (const int side : {kOwnSide, kRivalSide}) GetStore(window, side).Add_reputeElse(GetGain(side));
     if (winner_ == kOwnSide) {
@@ -442,8 +444,10 @@ void BonusAchievedWindow::Init(SubForm& window) {
 bool BonusAchievedWindow::Update(SubForm& window) {
     // The first skip stops short of the reveal, so that its sound is heard.
     constexpr StagedReveal kSkips{ANIME_TMBONUS[0] - 1, ANIME_TMBONUS[2]};
+    // The corner shows Back, but the bonus is paid, and the next one shown, only as the window closes at its end.
+    // Back closing it unpaid would hold the bonus back and stop the chain, so Back moves on as the confirm does.
     if (window.frame_ == ANIME_TMBONUS[0]) AppData::GetInstance().PlaySe(RESSOUND_SND_SE_KIRAN1);
-    if (!IsKeyRepeat(Canvas::KEY_SELECT)) return true;
+    if (!IsKeyRepeat(Canvas::KEY_SELECT) && !IsBackKeyPressed()) return true;
     if (!kSkips.IsDone(window.frame_)) {
         window.frame_ = kSkips.End(kSkips.StageAt(window.frame_));
         return true;

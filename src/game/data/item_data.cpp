@@ -114,6 +114,8 @@ bool ItemData::IsLackPrize() const {
     return IsRepeatablePrize() && haveNum_ <= 0 && !isAutoStock_;
 }
 
+// The offer asks only for the item's terms or rank, so prizes are sold to an arcade with no crane yet: a new game
+// starts with prizes in stock before its first crane, and those bought keep until a crane can use them.
 bool ItemData::IsOnSale() const {
     const AppData& app = AppData::GetInstance();
     if (category_ == CATEGORY_ACTCHARA) {

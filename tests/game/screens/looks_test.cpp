@@ -7,6 +7,7 @@
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/number_drawing.h"
+#include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/window_drawing.h"
 #include "ids/common.h"
 #include "lab/play/looks.h"
@@ -169,6 +170,23 @@ TEST_F(Looks, ANumberWhoseInkReachesTheEdgeOfItsBarIsOutOfPlaceAndOneWhoseCellDo
     EXPECT_THAT(touching[0], HasSubstr("number [number05"));
     EXPECT_THAT(touching[0], HasSubstr("across the edge of picture [btmbar01"));
     EXPECT_THAT(numberAt(112, true), IsEmpty());
+}
+
+// A unit drawn where the count ends keeps its first column clear, for the digits' outline fills their cells; one drawn
+// a pixel further in meets the digits, unless the layout sets it there.
+TEST_F(Looks, ANumberWhoseInkMeetsAPictureBesideItTouchesIt) {
+    const auto unitAt = [&](int x, bool fixed = false) {
+        return Mine(Look([x, fixed](Graphics& g) {
+                        DrawNumImage(g, RESCOM_SEB_NUMBER05, 0, 105, 175, 0, Graphics::ANCHOR_RIGHT);
+                        std::optional<MediaDiagnostics::FixedPlaceScope> place;
+                        if (fixed) place.emplace();
+                        DrawCommonSeb(g, x, 175, RESCOM_SEB_MEDAL_STR, RESCOM_IMG_MEDAL_STR, 0);
+                    }).overlaps);
+    };
+    EXPECT_THAT(unitAt(105), IsEmpty());
+    EXPECT_THAT(unitAt(110), IsEmpty());
+    EXPECT_THAT(unitAt(104), ElementsAre(HasSubstr("touches picture [medal_str")));
+    EXPECT_THAT(unitAt(104, true), IsEmpty());
 }
 
 TEST_F(Looks, OnlyTheJapaneseGameCountsLatinWordsThatNobodyWroteThatWay) {

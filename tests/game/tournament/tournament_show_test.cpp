@@ -83,6 +83,15 @@ protected:
         for (const auto& fighter : Fight::GetInstance().GetTeam(side)) fighter->AddDamage(fighter->GetPowerMax());
     }
 
+    void OpenTownAtItsMiddle() {
+        Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+        ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
+        const Array<Array<int>>& town = App().mapchipRival_;
+        const Point middle = Map::GetRivalWindowSPos(town[0].Length() / 2, town.Length() / 2);
+        WorldMapView::GetInstance().LookAt(Vector3D(middle.X, middle.Y, 0));
+        driver.Step();
+    }
+
     void OpenInvitation() {
         const auto window = MakeRef<SubForm>(TYPE_TM_P2_RIVAL);
         window->rivalData_ = host;
@@ -375,14 +384,25 @@ TEST_F(TournamentShowTest, TheTownFollowsADragButNeverLeavesTheView) {
     EXPECT_EQ(camera.x_, -2);
 }
 
-TEST_F(TournamentShowTest, AFlungTownSlowsDownAndStops) {
-    Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
-    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
+// The wheel slides the town as a finger would, and leaves the store that the map opens on as it was.
+TEST_F(TournamentShowTest, TheWheelSlidesTheTownUpAndDown) {
+    ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
     WorldMapView& view = WorldMapView::GetInstance();
-    const Array<Array<int>>& town = App().mapchipRival_;
-    const Point middle = Map::GetRivalWindowSPos(town[0].Length() / 2, town.Length() / 2);
-    view.LookAt(Vector3D(middle.X, middle.Y, 0));
-    driver.Step();
+    const Vector3D start = view.wm_cameraPos_;
+    const auto opensOn = view.LASTSELECT_MAKERID;
+    driver.Wheel(-1);
+    driver.Step(2);
+    EXPECT_LT(view.wm_cameraPos_.y_, start.y_);
+    EXPECT_EQ(view.wm_cameraPos_.x_, start.x_);
+    driver.Wheel(1);
+    driver.Step(2);
+    EXPECT_EQ(view.wm_cameraPos_.y_, start.y_);
+    EXPECT_EQ(view.LASTSELECT_MAKERID, opensOn);
+}
+
+TEST_F(TournamentShowTest, AFlungTownSlowsDownAndStops) {
+    ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
+    WorldMapView& view = WorldMapView::GetInstance();
 
     auto& map = TopWindow()->GetBehaviour<WorldMapWindow>();
     const auto touch = [&](int type, int dx) {

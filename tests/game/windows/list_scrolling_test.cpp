@@ -2,8 +2,10 @@
 
 #include "engine/input_event.h"
 #include "engine/keys.h"
+#include "game/app/app_data.h"
 #include "game/app/touch_ids.h"
 #include "game/app/window_kind.h"
+#include "game/data/tournament_bonus_data.h"
 #include "game/screens/game_form.h"
 #include "game/sim/game_machine.h"
 #include "game/state/user_data.h"
@@ -62,6 +64,22 @@ TEST_F(ListScrolling, TheRankingsOfTheStoreScrollByTheWheelAndTheKeys) {
     Press({kRight});
     EXPECT_EQ(info->page_, StoreInfoWindow::INFOTOWN_PAGE_05_HIGHSCORECHALLENGE);
     EXPECT_EQ(info->scrollValue_, 0);
+}
+
+// The window of a bonus just achieved shows the bonuses found so far, with a scroll bar beside them.
+TEST_F(ListScrolling, TheListOfAnAchievedBonusScrollsByTheWheelAndTheKeys) {
+    const Array<Ref<TournamentBonusData>>& bonuses = AppData::GetInstance().tournamentBonusData_;
+    ASSERT_GT(bonuses.Length(), 6);
+    for (const Ref<TournamentBonusData>& bonus : bonuses) bonus->ChangeState(1);
+    const auto window = MakeRef<SubForm>(TYPE_TM_BONUS_ACHIVE);
+    window->tmBonusData_ = bonuses[0];
+    Open(window);
+    ASSERT_EQ(window->scrollValue_, 0);
+    Wheel(-1);
+    EXPECT_EQ(window->scrollValue_, 1);
+    Press({kDown, kDown, kUp});
+    EXPECT_EQ(window->scrollValue_, 2);
+    EXPECT_TRUE(IsOpen(window));
 }
 
 // The item list also takes a tap anywhere as select; that is no button, and the room past its last row stays.

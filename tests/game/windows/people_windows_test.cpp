@@ -8,6 +8,7 @@
 #include "framework/app/key_event.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/popup_messages.h"
 #include "game/app/form_manager.h"
 #include "game/app/reward_kind.h"
 #include "game/app/translate.h"
@@ -19,6 +20,7 @@
 #include "game/data/rank_up_term.h"
 #include "game/data/row_queries.h"
 #include "game/data/sp_corner_data.h"
+#include "game/data/store_accounts.h"
 #include "game/sim/human.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/game_event.h"
@@ -233,6 +235,16 @@ TEST_F(PeopleWindows, AServiceStartsOnlyWhenItCanBePaidAndThereIsRoomForIt) {
     EXPECT_EQ(Hearts(), first.cost_);
 
     store.employClerkDataList_.SetSize(1);
+    first.effect_ = {ActivityData::EFFECTROOT_HEART, 20};
+    first.costType_ = COSTTYPE_MONEY;
+    const std::int64_t money = app.GetMoney();
+    store.Add_researchPoint(RESEARCHPOINT_HEART, RESEARCHPOINT_NUM_MAX[RESEARCHPOINT_HEART]);
+    EXPECT_TRUE(SelectRuns(list, EVENT_HEART_FULL)) << "hearts past the cap would be paid for and lost";
+    EXPECT_EQ(app.GetMoney(), money);
+
+    store.Sub_researchPoint(RESEARCHPOINT_HEART, RESEARCHPOINT_NUM_MAX[RESEARCHPOINT_HEART] - first.cost_);
+    first.effect_ = {ActivityData::EFFECTROOT_POPULAR, 1};
+    first.costType_ = COSTTYPE_RP_HEART;
     ClickKey(kSelect);
     SelectUntil([&] { return list->IsTop(); });
     driver.Step(2);
@@ -244,6 +256,25 @@ TEST_F(PeopleWindows, AFinishedServiceBringsHeartsPopularityOrEnthusiasm) {
     const int hearts = Hearts();
     FinishService(ActivityData::EFFECTROOT_HEART, 6);
     EXPECT_EQ(Hearts(), hearts + 6);
+    // Near the cap, the result and its notice tell the hearts that were added, not the service's amount.
+    store.Add_researchPoint(RESEARCHPOINT_HEART, RESEARCHPOINT_NUM_MAX[RESEARCHPOINT_HEART] - Hearts() - 9);
+    ClearPopupMessages();
+    const auto result = MakeRef<SubForm>(TYPE_APLAN_TOP_FINISH);
+    result->activityData_ = app.activityData_[0];
+    result->activityData_->effect_ = {ActivityData::EFFECTROOT_HEART, 20};
+    Open(result);
+    driver.Step(42);
+    std::string shown;
+    for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+        if (mark.kind == MediaDiagnostics::Mark::Kind::Text) shown += mark.what.ToUtf8() + "|";
+    }
+    EXPECT_NE(shown.find("|9|"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("20"), std::string::npos) << shown;
+    SelectUntilClosed(result);
+    EXPECT_EQ(Hearts(), RESEARCHPOINT_NUM_MAX[RESEARCHPOINT_HEART]);
+    ASSERT_FALSE(GetPopupMessages().IsEmpty());
+    EXPECT_EQ(GetPopupMessages()[0].text.ToUtf8().find("20"), std::string::npos) << GetPopupMessages()[0].text.ToUtf8();
+    EXPECT_NE(GetPopupMessages()[0].text.ToUtf8().find("9"), std::string::npos) << GetPopupMessages()[0].text.ToUtf8();
 
     const int popularity = store.Get_storePopular();
     FinishService(ActivityData::EFFECTROOT_POPULAR, 20);

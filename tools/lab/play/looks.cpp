@@ -139,7 +139,8 @@ struct Picture {
     RectangleF box, ink;
     std::string what;
     bool scenery, passing;
-    bool fixed;  // set where it is by the layout, over the edge of what lies under it
+    bool fixed;  // set where it is by the layout, over the edge of what lies under it or against what lies beside it
+    int form;
 };
 
 RectangleF Union(const RectangleF& a, const RectangleF& b) {
@@ -165,7 +166,7 @@ std::vector<Picture> Pictures(const std::vector<Mark>& marks) {
             pictures.back().ink = Union(pictures.back().ink, ink);
             continue;
         }
-        pictures.push_back({mark.box, ink, what, mark.scenery, mark.passing, mark.fixed});
+        pictures.push_back({mark.box, ink, what, mark.scenery, mark.passing, mark.fixed, mark.form});
         joins = true;
     }
     return pictures;
@@ -201,6 +202,30 @@ void FindNumbersOutOfPlace(const std::vector<Mark>& marks, float viewPixel, std:
                                 " across the edge of picture " + under.what + " at " + Place(under.ink));
             }
             break;
+        }
+    }
+}
+
+// A number reads as one only with clear space beside it: the ink of a picture next to it in its own form, a unit or an
+// icon, may not meet the number's ink side by side. A picture under it is the business of the check above, and a
+// window's edge beside a number of the screen under the window is no fault of either.
+void FindNumbersTouching(const std::vector<Mark>& marks, float viewPixel, std::vector<std::string>& found) {
+    const std::vector<Picture> pictures = Pictures(marks);
+    for (const Picture& number : pictures) {
+        if (!IsNumber(number) || number.passing || number.fixed || !IsVisible(number.ink)) continue;
+        for (const Picture& beside : pictures) {
+            if (&beside == &number || IsNumber(beside) || beside.passing || beside.fixed ||
+                beside.form != number.form || beside.scenery != number.scenery || !IsVisible(beside.ink) ||
+                Contains(beside.ink, number.ink) || Contains(number.ink, beside.ink)) {
+                continue;
+            }
+            const RectangleF common = Common(number.ink, beside.ink);
+            const bool level = Height(common) >= std::min(Height(number.ink), Height(beside.ink)) / 2;
+            // Within half a pixel of the view either way: side by side with no pixel between, or one pixel over.
+            if (level && Width(common) > -viewPixel / 2 && Width(common) < viewPixel * 1.5f) {
+                found.push_back("number " + number.what + " at " + Place(number.ink) + " touches picture " +
+                                beside.what + " at " + Place(beside.ink));
+            }
         }
     }
 }
@@ -303,6 +328,7 @@ Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool
     // A frame's outline may lie in the last pixel of the view, which the screen shows in part.
     const float viewPixel = std::min(width, height) / kViewHeight;
     FindNumbersOutOfPlace(marks, viewPixel, findings.overlaps);
+    FindNumbersTouching(marks, viewPixel, findings.overlaps);
 
     // What slides through the top or bottom of its clip where that lies on the screen's edge, as a bar that rises
     // from under it, is cut there on purpose, but still not at its sides.

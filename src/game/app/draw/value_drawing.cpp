@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "framework/graphics/graphics.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/icons.h"
@@ -169,6 +170,8 @@ void Draw_orderValue(Graphics& g, int x, int y, std::int64_t value, int set, int
     x -= AnchorShift(digits + orderPadding + kWordWidth, anchor);
     const bool wordFirst = En();
     DigitsFrom(g, wordFirst ? x + kWordWidth + orderPadding : x, y, value, set);
+    // The word's white outline is the room between it and the digits.
+    const MediaDiagnostics::FixedPlaceScope fixed;
     DrawWord(g, wordFirst ? x : x + digits + orderPadding, y - 1, RESPLAZMORA_IMG_COMMON_STR00);
 }
 

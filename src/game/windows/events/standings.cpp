@@ -1,6 +1,7 @@
 #include "game/windows/events/standings.h"
 
 #include "framework/graphics/graphics.h"
+#include "framework/media/media_diagnostics.h"
 #include "game/app/draw/characters.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/marks.h"
@@ -58,7 +59,11 @@ void DrawStoreStandings(const SubForm& window, Graphics& g, const String& title,
     DrawStandingsTable(window, g, title, standings.Size(), [&](int index, int y) {
         const RivalData& store = *standings[index].store;
         if (store.Is_userStoreData()) g.FillRect(21, y - 5, 193, 21, SC_WINDOW_SELECT);
-        Draw_orderValue(g, 43, y + 1, index + 1, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT, 0);
+        {
+            // The layout sets the place and the face two pixels apart, which the place's outline fills.
+            const MediaDiagnostics::FixedPlaceScope fixed;
+            Draw_orderValue(g, 43, y + 1, index + 1, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT, 0);
+        }
         Draw_icon(g, 45, y - 3, ICON_CHARA, store.Get_topGuestData()->id_);
         const int nameWidth = DrawFittedString(g, store.Get_name(), kNameX, y, style.nameWidth, SC_WINDOW_BLACK,
                                                Graphics::ANCHOR_LEFT, style.nameFontSize);

@@ -83,6 +83,8 @@ int BuildWindow::GetChosenEntry(const SubForm& window) {
     return window.select_ < tab.Size() ? tab[window.select_] : TENANTID_EMPTY;
 }
 
+// The list opens on its first tab, the furnishings with the floor tools, as the window's rule sets, though the first
+// thing a player is asked to build is a game: the explanation at the first opening says which tabs hold the games.
 void BuildWindow::Init(SubForm& /*window*/) {
     AppData::GetInstance().ExecEventOnce(EVENT_INIT_BUILD_WINDOW);
     CreateBuldList();

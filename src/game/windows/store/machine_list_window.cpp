@@ -94,7 +94,8 @@ void DrawMachine(Graphics& g, int y, const GameMachine& machine, int page) {
     if (game->Is_playInfo_gameMachine())
         Draw_icon(g, kNameX + nameWidth + 2, y, ICON_NICO, GameData::Get_reputeIconIndex(game->Get_repute()));
     DrawNumImage(g, RESCOM_SEB_NUMBER16, machine.difficultSetting_ + 1, 141, y + 3, 0, kRight);
-    Draw_icon(g, 141, y + 3, ICON_DIFFICULT_SMALL, machine.Get_difficultIconIndex());
+    // A pixel clear of the setting, whose outline reaches the end of its digit's cell.
+    Draw_icon(g, 142, y + 3, ICON_DIFFICULT_SMALL, machine.Get_difficultIconIndex());
     DrawResult(g, 210, y + 3, machine, page);
 }
 

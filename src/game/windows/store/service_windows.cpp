@@ -2,6 +2,7 @@
 
 #include "framework/graphics/graphics.h"
 #include "game/app/app_data.h"
+#include "game/app/clamp.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
@@ -15,6 +16,7 @@
 #include "game/data/guest_data.h"
 #include "game/data/icon_ref.h"
 #include "game/data/row_queries.h"
+#include "game/data/store_accounts.h"
 #include "game/sim/human.h"
 #include "game/state/new_marks.h"
 #include "game/state/user_data.h"
@@ -51,6 +53,18 @@ bool RecruitsForFullStaff(const ActivityData& service) {
     return GetEffect(service) == ActivityData::EFFECTROOT_CLERKRECRUIT && !UserData::GetInstance().IsAbleClerkRecruit();
 }
 
+// Hearts stop at their cap; a service is paid for, so its result tells what it really adds.
+int HeartsThatFit(int amount) {
+    const int held = UserData::GetInstance().Get_researchPoint(RESEARCHPOINT_HEART);
+    return Clamp(amount, 0, ClampMin(RESEARCHPOINT_NUM_MAX[RESEARCHPOINT_HEART] - held, 0));
+}
+
+// Paying for hearts that the store has no room for would buy nothing.
+bool BringsHeartsToAFullStore(const ActivityData& service) {
+    return GetEffect(service) == ActivityData::EFFECTROOT_HEART &&
+           HeartsThatFit(service.effect_[ActivityData::EFFECTIDX_VALUE]) == 0;
+}
+
 bool CanPay(const ActivityData& service, bool tellIfNot) {
     return UserData::GetInstance().CheckPay_costType_value(service.costType_, service.GetCost(), tellIfNot, false,
                                                            RECORD_ID_ELSE);
@@ -80,8 +94,8 @@ void DrawService(Graphics& g, int y, const ActivityData& service, bool chosen) {
 
     const int nameX = season == DATA_NONE ? 50 : 68;
     const int nameRight = extensions > 1 ? 118 : 148;
-    const bool unavailable =
-        (IsFinished(service) && service.paramI_[ActivityData::PARAMI_ISACT] == OFF) || RecruitsForFullStaff(service);
+    const bool unavailable = (IsFinished(service) && service.paramI_[ActivityData::PARAMI_ISACT] == OFF) ||
+                             RecruitsForFullStaff(service) || BringsHeartsToAFullStore(service);
     DrawFittedString(g, service.name_, nameX, y + 2, nameRight - nameX,
                      unavailable ? GreyedColor(chosen) : SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT,
                      season == DATA_NONE ? kWindowFontSize : EnglishFontSize(g, 9));
@@ -104,10 +118,12 @@ void GrantEffect(const ActivityData& service) {
     const int amount = service.effect_[ActivityData::EFFECTIDX_VALUE];
     switch (GetEffect(service)) {
         case ActivityData::EFFECTROOT_FIRE: FireUpGuests(amount); break;
-        case ActivityData::EFFECTROOT_HEART:
-            UserData::GetInstance().Add_researchPoint(RESEARCHPOINT_HEART, amount);
-            AddPopupMessage(PUPID_SERVICE, Concat(LT("満足ﾎﾟｲﾝﾄ"), '\t', amount));
+        case ActivityData::EFFECTROOT_HEART: {
+            const int hearts = HeartsThatFit(amount);
+            UserData::GetInstance().Add_researchPoint(RESEARCHPOINT_HEART, hearts);
+            AddPopupMessage(PUPID_SERVICE, Concat(LT("満足ﾎﾟｲﾝﾄ"), '\t', hearts));
             break;
+        }
         case ActivityData::EFFECTROOT_POPULAR:
             UserData::GetInstance().Add_storePopularCommon(amount);
             AddPopupMessage(PUPID_SERVICE, Concat(LT("お店の人気"), '\t', amount));
@@ -131,7 +147,7 @@ void DrawEffect(Graphics& g, const ActivityData& service, int frame) {
             DrawCentredLine(g, cause, 160);
             ExplainLine()
                 .Icon(kHeartIcon)
-                .Text(LT("<0>を", LT("満足ﾎﾟｲﾝﾄ")) + Highlight(Concat(amount), "0065FF"))
+                .Text(LT("<0>を", LT("満足ﾎﾟｲﾝﾄ")) + Highlight(Concat(HeartsThatFit(amount)), "0065FF"))
                 .Draw(g, ExplainLine::kWindowCenterX, 177);
             DrawCentredLine(g, LT("入手しました。"), 194);
             break;
@@ -175,6 +191,8 @@ void ServiceListWindow::Choose(SubForm& window, const Ref<ActivityData>& service
         return;
     } else if (RecruitsForFullStaff(*service)) {
         app.ExecEvent(EVENT_CLERKRECRUIT_NOT);
+    } else if (BringsHeartsToAFullStore(*service)) {
+        app.ExecEvent(EVENT_HEART_FULL);
     } else if (CanPay(*service, true)) {
         window.Open(TYPE_APLAN_TOP_NEWVER_P2)->activityData_ = service;
     }

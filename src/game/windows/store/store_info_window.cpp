@@ -136,7 +136,8 @@ void DrawStore(Graphics& g, int y, int place, const Standing& standing) {
     constexpr int kNameX = 64;
     const RivalData& store = *standing.store;
     Draw_orderValue(g, 44, y + 5, place, RESCOM_SEB_NUMBER05, kRight, 0);
-    Draw_icon(g, 46, y + 2, ICON_CHARA, store.Get_topGuestData()->id_);
+    // A pixel clear of the place, whose outline reaches the end of its digits' cells.
+    Draw_icon(g, 47, y + 2, ICON_CHARA, store.Get_topGuestData()->id_);
     const int nameWidth =
         DrawFittedString(g, store.Get_name(), kNameX, y + 4, 76, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, 10);
     const bool booming = store.Is_userStoreData() && UserData::GetInstance().Is_boom();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/input.h"
+#include "framework/app/k_input.h"
 #include "framework/base/scope_exit.h"
 #include "framework/forms/touch_component.h"
 #include "framework/media/draw_scopes.h"
@@ -237,7 +238,9 @@ bool WorldMapWindow::Update(SubForm& window) {
     if (window.frame_ == 1) Greet();
     ++cursorCnt_;
     Fling();
-    if (CycleLeftRight(window.select_, stores_.Size())) View().LASTSELECT_MAKERID = stores_[window.select_]->id_;
+    if (!FollowWheel() && CycleLeftRight(window.select_, stores_.Size())) {
+        View().LASTSELECT_MAKERID = stores_[window.select_]->id_;
+    }
     View().SetCameraRect();
     if (glideGoal_ && View().MoveCameraInRivalWindow(glideGoal_)) glideGoal_ = nullptr;
     View().Repaint();
@@ -249,6 +252,20 @@ bool WorldMapWindow::Update(SubForm& window) {
         window.Pop();
         AppData::GetInstance().PlayBgmMain();
     }
+    return true;
+}
+
+// A finger slid on the town moves the town. On the desktop the wheel stands for that slide and moves it up or down.
+// Left and right only step the store that the map opens on next time, which nothing shows, so the turn the framework
+// hands on as a sideways key is not taken for them.
+bool WorldMapWindow::FollowWheel() {
+    constexpr float kNotch = 2 * Map::RIVAL_MAPCHIP_H;
+    const float wheel = KInput::GetMouseWheel();
+    if (wheel == 0) return false;
+    touchCameraSpeed_ = {};
+    Vector3D position = View().wm_cameraPos_;
+    position.y_ += wheel * kNotch;
+    View().LookAt(position);
     return true;
 }
 

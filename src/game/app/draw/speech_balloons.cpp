@@ -59,9 +59,9 @@ struct BalloonBack {
     }
 
     // The pointer lies under the caps.
-    void DrawCentred(Graphics& g, int x, int y, int length) const {
+    void DrawCentred(Graphics& g, int x, int y, int length, bool pointing = true) const {
         DrawBody(g, x - length / 2, y, length);
-        DrawPointer(g, x - kPointerWidth / 2, y);
+        if (pointing) DrawPointer(g, x - kPointerWidth / 2, y);
         DrawCaps(g, x - length / 2, x + length / 2, y);
     }
 
@@ -158,6 +158,10 @@ void Draw_fukidashi_itemIcon(Graphics& g, int x, int y, int itemDataId) {
 
 void Draw_fukidashiBack(Graphics& g, int x, int y, int len, bool isLongSize) {
     (isLongSize ? kLongBack : kNormalBack).DrawCentred(g, x, y, len);
+}
+
+void Draw_fukidashiPlainBack(Graphics& g, int x, int y, int len, bool isLongSize) {
+    (isLongSize ? kLongBack : kNormalBack).DrawCentred(g, x, y, len, false);
 }
 
 void Draw_fukidashiAddPopular(Graphics& g, int x, int y, int value) {

@@ -419,6 +419,33 @@ TEST_P(HintAndBuildList, TheHintWaitsUnderTheListOnlyWhereTheListWouldCoverIt) {
     EXPECT_TRUE(HintShown());
 }
 
+// The price balloon of a vending machine stands out of the list's bar over the line where the hint lies: the hint
+// waits under it as under the list, and shows again beside a row that has no balloon.
+TEST_P(HintAndBuildList, TheHintWaitsUnderTheBalloonOverTheListsBar) {
+    StartNewGame();
+    AppData::GetInstance().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+    AppData::GetInstance().tutorialData_ = {MakeRef<TutorialData>("0\tWait for it\t\t0,9,99\t0\t0\t0")};
+    Camera& camera = Camera::GetInstance();
+    camera.subPlayer_ = App().humans_.Get(0);
+    camera.ChangeState(Camera::STATE_CHASE);
+    GameForm::GetInstance().ChangeState(GameForm::STATE_CHASE_CHARA);
+    driver.Step(20);
+    const auto vending = std::ranges::find_if(App().gameData_, [](const Ref<GameData>& row) {
+        return row->playHow_ == GameData::PLAYHOW_OBJ && row->buildType_ != GameData::BUILDTYPE_ROAD;
+    });
+    ASSERT_NE(vending, App().gameData_.end());
+    const Ref<SubForm> build = Open(MakeRef<SubForm>(TYPE_BUILD));
+    buildList_[0].Clear();
+    buildList_[0].Add(GameData::TENANTID_DESTRUCT);
+    buildList_[0].Add((*vending)->id_);
+    while (buildList_[0].Size() < BUILD_COLUMNS * BUILD_VISIBLE_ROWS) buildList_[0].Add(TENANTID_EMPTY);
+    build->page_ = 0;
+    build->select_ = 0;
+    EXPECT_EQ(HintShown(), GetParam().shownWithTheList);
+    build->select_ = 1;
+    EXPECT_FALSE(HintShown());
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, HintAndBuildList, testing::Values(HintView{1280, 720, false}, HintView{480, 720, true}),
                          [](const testing::TestParamInfo<HintView>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);

@@ -186,8 +186,12 @@ void Draw_fukidashiGeneration(Graphics& g, int x, int y, int generation, int mod
 
 void Draw_fukidashi_fromLeftBtm(Graphics& g, int x, int y, int type, const BuildBalloonContent& content) {
     const int width = ContentWidth(g, type, content);
-    (type == BUILD_LB_FUKIDASI_TYPE_STR ? kNormalBack : kLongBack).DrawFromLeft(g, x, y, width);
+    const BalloonBack& back = type == BUILD_LB_FUKIDASI_TYPE_STR ? kNormalBack : kLongBack;
+    back.DrawFromLeft(g, x, y, width);
     DrawContent(g, x, y, width, type, content);
+    // The balloon stands out of the build window over the floor's hint line, which waits under it as under the
+    // window's own frame.
+    g.MarkFrame(x - BalloonBack::kCapWidth, y, width + 2 * BalloonBack::kCapWidth, back.height);
 }
 
 }  // namespace brix::game

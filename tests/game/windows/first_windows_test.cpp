@@ -17,6 +17,7 @@
 #include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/screens/rank_form.h"
+#include "game/screens/title_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/human.h"
 #include "game/state/build_list.h"
@@ -272,6 +273,12 @@ TEST_F(Windows, TheManualWrapsBothWaysAndSelectOnlyCloses) {
 class JapaneseWindows : public test::GameTest {
 protected:
     JapaneseWindows() : GameTest({.dataFolder = "", .language = "ja"}) {}
+
+    void ExpectClickNotTouch(const char* where) {
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        EXPECT_TRUE(Painted(marks, "クリックで")) << where;
+        EXPECT_FALSE(Painted(marks, "タッチ")) << where;
+    }
 };
 
 TEST_F(JapaneseWindows, AnArticleHangsItsCommasAndFullStopsRatherThanStartALineWithOne) {
@@ -450,6 +457,17 @@ INSTANTIATE_TEST_SUITE_P(Views, HintAndBuildList, testing::Values(HintView{1280,
                          [](const testing::TestParamInfo<HintView>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// A desktop player clicks: the Japanese game says so where the English does, and not touch.
+TEST_F(JapaneseWindows, TheSaveSlotsAndTheClerkListSayClick) {
+    Boot();
+    ASSERT_TRUE(driver.ClickArea(ID_TITLEMENU, TitleForm::MENU_START));
+    driver.Step(2);
+    ExpectClickNotTouch("the save slots");
+    StartNewGame();
+    Open(MakeRef<SubForm>(TYPE_CLERK_MANAGE));
+    ExpectClickNotTouch("the clerk list");
+}
 
 // A list's new mark and its pointing hand share the row's left edge: the hand, which says where the keys act, is
 // drawn over the mark of the chosen row.

@@ -55,6 +55,8 @@ constexpr Table<DoorTexts, DOOR_COUNT> kDoors = {{
 
 constexpr int kPictureX = 22;
 constexpr int kPictureWidth = 89;
+// The list always has its scroll bar for three rows, as the window's layout sets: a shorter list shows it with the
+// thumb over the whole track, drawn as one that does not move.
 constexpr ListCursor kGameList{.visibleRows = 3,
                                .left = kPictureX + kPictureWidth,
                                .top = 91,

@@ -176,14 +176,11 @@ bool ShopGamesWindow::Update(SubForm& window) {
     shopHelpLine.UpdateHelpMsg(ItemData::PRICEMODE_BUY);
     const bool chosen = window.select_ != kNoRow;
     if (chosen) kGameList.Move(window, games_.Size());
-    if (IsSelectPressed()) {
-        if (!chosen) {
-            window.select_ = 0;
-        } else if (!shopHelpLine.Dismiss(ItemData::PRICEMODE_BUY)) {
-            Buy(window, games_[window.select_]);
-        }
-    } else if (!chosen && (IsKeyRepeat(Canvas::KEY_UP) || IsKeyRepeat(Canvas::KEY_DOWN))) {
+    if (!chosen && (IsSelectPressed() || IsKeyRepeat(Canvas::KEY_UP) || IsKeyRepeat(Canvas::KEY_DOWN))) {
         window.select_ = 0;
+        kGameList.Fit(window, games_.Size());
+    } else if (IsSelectPressed()) {
+        if (!shopHelpLine.Dismiss(ItemData::PRICEMODE_BUY)) Buy(window, games_[window.select_]);
     } else if (IsBackPressed()) {
         for (const Ref<GameData>& game : games_) {
             game->paramI_[GameData::PARAMI_GAMEFLAG] |= GameData::GAMEFLAG_SHOPSEE;

@@ -1,5 +1,6 @@
 // The windows that no menu of the game leads to, opened by hand, answered by their keys and closed.
 
+#include "engine/keys.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
 #include "game/app/reward_kind.h"
@@ -55,6 +56,32 @@ TEST_F(UnlinkedWindows, TheChosenDeveloperIsKeptAndTheShowRollsEveryGain) {
     EXPECT_TRUE(IsOpen(show));
     SelectOnTo(TYPE_DEVEL_NV_PARAMUP2);
     for (const int gain : Store().ary_develAdd_) EXPECT_GT(gain, 0);
+}
+
+// The development's notice and shows have no Back: Escape and Backspace move them on as a confirm does, up to the
+// finished gains, whose button starts placing the machine.
+TEST_F(UnlinkedWindows, TheDevelopmentsShowsMoveOnByTheKeysThatGoBack) {
+    const auto pressUntil = [&](int key, const auto& done) {
+        for (int presses = 0; presses < 100 && !done(); ++presses) {
+            driver.Press(key);
+            driver.Step(3);
+        }
+    };
+    const Ref<SubForm> start = OpenKind(TYPE_DEVEL_NV_DEVELSTART);
+    pressUntil(engine::key::ESCAPE, [&] { return !IsOpen(start); });
+    EXPECT_FALSE(IsOpen(start));
+
+    Store().develParam_[DEVELPARAM_GAMEDATAID] = PlacedGame()->id_;
+    Store().ary_develAdd_ = {};
+    const Ref<SubForm> show = OpenKind(TYPE_DEVEL_NV_ANIME_ITEM);
+    pressUntil(engine::key::ESCAPE, [&] { return TopKind() == TYPE_DEVEL_NV_PARAMUP2; });
+    ASSERT_EQ(TopKind(), TYPE_DEVEL_NV_PARAMUP2);
+    EXPECT_FALSE(IsOpen(show));
+    int& state = Store().develParam_[DEVELPARAM_STATE];
+    pressUntil(engine::key::BACKSPACE, [&] { return state == DEVELPARAMSTATE_DEVELPARAUP_FINISH; });
+    EXPECT_EQ(state, DEVELPARAMSTATE_DEVELPARAUP_FINISH) << "the gains were applied";
+    pressUntil(engine::key::ESCAPE, [] { return TopKind() != TYPE_DEVEL_NV_PARAMUP2; });
+    EXPECT_EQ(TopKind(), TYPE_DEVEL_NV_PARAMUP2);
 }
 
 TEST_F(UnlinkedWindows, ACompanionsGiftComesWithTheSecondPress) {

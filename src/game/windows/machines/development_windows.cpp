@@ -121,12 +121,13 @@ void DeveloperPickWindow::DrawRow(const SubForm& window, Graphics& g, int index,
     DrawNumImage(g, RESCOM_SEB_NUMBER08, developer.GetParam(GuestData::PARAM_GAME), 210, y + 4, 0, kRight);
 }
 
+// The development's shows and notices have no Back: the keys that go back elsewhere move them on, as a confirm does.
 bool DevelopmentStartWindow::Update(SubForm& window) {
     if (window.frame_ % 4 == 1) {
         const int x = 106 + GameUtil::Random(29);
         window.effect_.AddEffectAnime(EFID_SUBW_DEVELSAT, x, 126 + GameUtil::Random(15), 0, 0);
     }
-    if (IsSelectPressed()) {
+    if (IsMoveOnPressed()) {
         AddPopupMessage(PUPID_GAMEDEVEL_START, "");
         window.Pop();
     }
@@ -182,7 +183,7 @@ bool DevelopmentShowWindow::IsOver() const {
 bool DevelopmentShowWindow::Update(SubForm& window) {
     Update_devel();
     if (Canvas::GetInstance().CheckKeyState(Canvas::KEY_SELECT)) Update_devel();
-    if (IsOver() && IsSelectPressed()) {
+    if (IsOver() && IsMoveOnPressed()) {
         window.Open(TYPE_DEVEL_NV_PARAMUP2);
         AppData::GetInstance().PlayBgmMain();
         window.Pop();
@@ -217,6 +218,7 @@ void DevelopmentGainsWindow::Init(SubForm& /*window*/) {
 
 bool DevelopmentGainsWindow::Update(SubForm& window) {
     if (finished_) {
+        // Moving on from here starts placing the new machine, so only Enter or its button does it.
         TurnPage(window, 2);
         if (IsSelectPressed()) {
             const Ref<GameData> game = Store().GetGameDevelGameData();
@@ -225,7 +227,7 @@ bool DevelopmentGainsWindow::Update(SubForm& window) {
         return true;
     }
     if (window.frame_ == 1) AppData::GetInstance().PlaySe(RESSOUND_SND_SE_KIRAN1);
-    if (ANIME_DEVEL_RESULT.Confirm(window.frame_, StagedReveal::Skip::ToNextStage)) {
+    if (ANIME_DEVEL_RESULT.Confirm(IsMoveOnPressed(), window.frame_, StagedReveal::Skip::ToNextStage)) {
         finished_ = window.page_ == 1;
         if (finished_) ApplyGains();
         window.page_ = finished_ ? 0 : 1;

@@ -444,12 +444,12 @@ void BonusAchievedWindow::Init(SubForm& window) {
 bool BonusAchievedWindow::Update(SubForm& window) {
     // The first skip stops short of the reveal, so that its sound is heard.
     constexpr StagedReveal kSkips{ANIME_TMBONUS[0] - 1, ANIME_TMBONUS[2]};
-    // The corner shows Back, but the bonus is paid, and the next one shown, only as the window closes at its end.
-    // Back closing it unpaid would hold the bonus back and stop the chain, so Back moves on as the confirm does.
     if (window.frame_ == ANIME_TMBONUS[0]) AppData::GetInstance().PlaySe(RESSOUND_SND_SE_KIRAN1);
     // The list shows a scroll bar that a finger drags; on the desktop the wheel and the arrows stand for the finger,
     // and scroll it as they do the bonus list.
     ScrollView(window.scrollValue_, bonuses_.Size(), kBonusRows);
+    // The corner shows Back, but the bonus is paid, and the next one shown, only as the window closes at its end.
+    // Back closing it unpaid would hold the bonus back and stop the chain, so Back moves on as the confirm does.
     if (!IsKeyRepeat(Canvas::KEY_SELECT) && !IsBackKeyPressed()) return true;
     if (!kSkips.IsDone(window.frame_)) {
         window.frame_ = kSkips.End(kSkips.StageAt(window.frame_));

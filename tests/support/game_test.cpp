@@ -5,6 +5,9 @@
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/main.h"
+#include "game/screens/touch_effect_manager.h"
+#include "game/services/migration.h"
+#include "game/services/ranking_form.h"
 #include "game/windows/sub_form.h"
 #include "lab/play/controls.h"
 #include "lab/play/looks.h"
@@ -23,9 +26,13 @@ lab::DriverOptions InFolder(lab::DriverOptions options, const TempFolder& folder
 
 }  // namespace
 
-// The notices are the game's for as long as the process lives; a process of its own starts with none queued.
+// The notices, the touch effects, the migration under way and the ranking's last error are the game's for as long as
+// the process lives; a process of its own starts with none of them.
 GameTest::GameTest(lab::DriverOptions options) : driver(InFolder(std::move(options), folder)) {
     ClearPopupMessages();
+    Migration::Forget();
+    RankingForm::Forget();
+    TouchEffectManager::GetInstance().Clear();
 }
 
 void GameTest::Boot() {

@@ -75,7 +75,11 @@ class FreshProcessState final : public testing::EmptyTestEventListener {
         ActionReplay::Forget();
         IApplication::screenLimit_ = false;
         Joystick::ForgetOnceButtons();
-        if (Canvas* canvas = Canvas::GetInstance(false)) canvas->ForgetInputGuards();
+        if (Canvas* canvas = Canvas::GetInstance(false)) {
+            canvas->ForgetInputGuards();
+            canvas->ForgetSeenDevices();
+        }
+        Canvas::lastOpenBrowserFrame_ = -1;
         JThread::abort_ = false;
         ServiceHooks::Install(nullptr);
         Http::ForgetThreads();

@@ -177,6 +177,11 @@ public:
     // Notes a press by `device`; one outside the game view is on the on-screen keys.
     void NotePointerAt(InputDevices device, float x, float y);
     bool IsPointingDevice() const;
+    // Forgets that a keyboard or a controller has been seen, for a run that follows another in the same process.
+    void ForgetSeenDevices() {
+        hasKeyboard_ = false;
+        hasJoystick_ = false;
+    }
 
     // Sends the engine's touches to the surfaces.
     void OnInputUpdate();

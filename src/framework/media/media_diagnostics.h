@@ -37,9 +37,8 @@ void CheckTranslated(const String& text);
 // languages, none of which is untranslated; or, for the marks made, scenery, or pictures that pass in front of their
 // scene (people on a stage, the numbers that fly up from a hit), numbers that the layout sets over the edge of what
 // lies under them (a count on the last rows of its bar) or against a picture beside them, which are no fault of their
-// art, or texts that slide
-// through the top or bottom of their clip (the rows of a list that scrolls, a bar that rises from under another, a
-// text that unrolls). Scopes of a kind nest, and one made inactive changes nothing.
+// art, or texts that slide through the top or bottom of their clip (the rows of a list that scrolls, a bar that rises
+// from under another, a text that unrolls). Scopes of a kind nest, and one made inactive changes nothing.
 enum class Drawing { OwnScript, Scenery, Passing, Fixed, Sliding };
 template <Drawing kind>
 class DrawingScope {

@@ -51,6 +51,14 @@ Migration& Migration::GetInstance() {
     return instance_;
 }
 
+void Migration::Forget() {
+    Migration& migration = GetInstance();
+    migration.migSave_ = MakeDefaultRecord();
+    migration.dialog_ = nullptr;
+    migration.migrationCheckTime_ = 0;
+    migration.CANCEL_SOFT_KEY = SOFT_MODORU;
+}
+
 bool Migration::IsMigrationStarted() {
     const int state = GetInstance().GetState();
     return state == MIGRATION_START || state == MIGRATION_COMPLETE;

@@ -27,6 +27,9 @@ public:
 
     static Migration& GetInstance();
     static bool IsMigrationStarted();
+    // Back to the record and the cancel key of a process that has read no saves, for a run that follows another in
+    // the same process.
+    static void Forget();
 
     // For a host screen, before its first update.
     virtual void Init() {}

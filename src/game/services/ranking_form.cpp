@@ -50,6 +50,11 @@ void RankingForm::ForgetResult() {
     ret = "";
 }
 
+void RankingForm::Forget() {
+    value = type = msg = ret = "";
+    proc = 0;
+}
+
 bool RankingForm::Init() {
     FormBase::Init();
     return true;

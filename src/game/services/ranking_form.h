@@ -45,6 +45,8 @@ public:
 
     // The server error last shown to the player, empty until there is one.
     static const String& GetMsg() { return msg; }
+    // Back to none shown and no button drawn, for a run that follows another in the same process.
+    static void Forget();
 
 private:
     static void ForgetResult();

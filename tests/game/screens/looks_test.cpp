@@ -173,7 +173,7 @@ TEST_F(Looks, ANumberWhoseInkReachesTheEdgeOfItsBarIsOutOfPlaceAndOneWhoseCellDo
 }
 
 // A unit drawn where the count ends keeps its first column clear, for the digits' outline fills their cells; one drawn
-// a pixel further in meets the digits, unless the layout sets it there.
+// a pixel further in meets the digits, and one further still covers them, unless the layout sets it there.
 TEST_F(Looks, ANumberWhoseInkMeetsAPictureBesideItTouchesIt) {
     const auto unitAt = [&](int x, bool fixed = false) {
         return Mine(Look([x, fixed](Graphics& g) {
@@ -186,6 +186,7 @@ TEST_F(Looks, ANumberWhoseInkMeetsAPictureBesideItTouchesIt) {
     EXPECT_THAT(unitAt(105), IsEmpty());
     EXPECT_THAT(unitAt(110), IsEmpty());
     EXPECT_THAT(unitAt(104), ElementsAre(HasSubstr("touches picture [medal_str")));
+    EXPECT_THAT(unitAt(102), ElementsAre(HasSubstr("touches picture [medal_str")));
     EXPECT_THAT(unitAt(104, true), IsEmpty());
 }
 

@@ -384,7 +384,8 @@ TEST_F(TournamentShowTest, TheTownFollowsADragButNeverLeavesTheView) {
     EXPECT_EQ(camera.x_, -2);
 }
 
-// The wheel slides the town as a finger would, and leaves the store that the map opens on as it was.
+// The wheel slides the town as a finger would, stops where a drag stops, and leaves the store that the map opens on
+// as it was.
 TEST_F(TournamentShowTest, TheWheelSlidesTheTownUpAndDown) {
     ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
     WorldMapView& view = WorldMapView::GetInstance();
@@ -394,10 +395,16 @@ TEST_F(TournamentShowTest, TheWheelSlidesTheTownUpAndDown) {
     driver.Step(2);
     EXPECT_LT(view.wm_cameraPos_.y_, start.y_);
     EXPECT_EQ(view.wm_cameraPos_.x_, start.x_);
+    EXPECT_EQ(view.LASTSELECT_MAKERID, opensOn);
     driver.Wheel(1);
     driver.Step(2);
     EXPECT_EQ(view.wm_cameraPos_.y_, start.y_);
-    EXPECT_EQ(view.LASTSELECT_MAKERID, opensOn);
+
+    // The lowest corner of the town is as far down as the camera goes.
+    const int lastColumn = App().mapchipRival_[0].Length() - 1;
+    driver.Wheel(-100);
+    driver.Step();
+    EXPECT_EQ(view.wm_cameraPos_.y_, Map::GetRivalWindowSPos(lastColumn, 0).Y);
 }
 
 TEST_F(TournamentShowTest, AFlungTownSlowsDownAndStops) {

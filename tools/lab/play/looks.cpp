@@ -207,22 +207,27 @@ void FindNumbersOutOfPlace(const std::vector<Mark>& marks, float viewPixel, std:
 }
 
 // A number reads as one only with clear space beside it: the ink of a picture next to it in its own form, a unit or an
-// icon, may not meet the number's ink side by side. A picture under it is the business of the check above, and a
-// window's edge beside a number of the screen under the window is no fault of either.
+// icon, may not meet the number's ink side by side, nor, drawn after it, cover a part of it. A picture under it is the
+// business of the check above, and a window's edge beside a number of the screen under the window is no fault of
+// either.
 void FindNumbersTouching(const std::vector<Mark>& marks, float viewPixel, std::vector<std::string>& found) {
     const std::vector<Picture> pictures = Pictures(marks);
-    for (const Picture& number : pictures) {
+    for (std::size_t at = 0; at < pictures.size(); ++at) {
+        const Picture& number = pictures[at];
         if (!IsNumber(number) || number.passing || number.fixed || !IsVisible(number.ink)) continue;
-        for (const Picture& beside : pictures) {
-            if (&beside == &number || IsNumber(beside) || beside.passing || beside.fixed ||
-                beside.form != number.form || beside.scenery != number.scenery || !IsVisible(beside.ink) ||
-                Contains(beside.ink, number.ink) || Contains(number.ink, beside.ink)) {
+        for (std::size_t other = 0; other < pictures.size(); ++other) {
+            const Picture& beside = pictures[other];
+            if (other == at || IsNumber(beside) || beside.passing || beside.fixed || beside.form != number.form ||
+                beside.scenery != number.scenery || !IsVisible(beside.ink) || Contains(beside.ink, number.ink) ||
+                Contains(number.ink, beside.ink)) {
                 continue;
             }
             const RectangleF common = Common(number.ink, beside.ink);
             const bool level = Height(common) >= std::min(Height(number.ink), Height(beside.ink)) / 2;
-            // Within half a pixel of the view either way: side by side with no pixel between, or one pixel over.
-            if (level && Width(common) > -viewPixel / 2 && Width(common) < viewPixel * 1.5f) {
+            // Side by side within half a pixel of the view, or one pixel over. A picture drawn after the number
+            // covers all that the two share; one drawn before may lie further under it, beneath what it stands on.
+            const bool meets = Width(common) > -viewPixel / 2 && (other > at || Width(common) < viewPixel * 1.5f);
+            if (level && meets) {
                 found.push_back("number " + number.what + " at " + Place(number.ink) + " touches picture " +
                                 beside.what + " at " + Place(beside.ink));
             }

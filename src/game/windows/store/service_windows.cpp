@@ -53,16 +53,19 @@ bool RecruitsForFullStaff(const ActivityData& service) {
     return GetEffect(service) == ActivityData::EFFECTROOT_CLERKRECRUIT && !UserData::GetInstance().IsAbleClerkRecruit();
 }
 
+int RoomForHearts() {
+    const int held = UserData::GetInstance().Get_researchPoint(RESEARCHPOINT_HEART);
+    return ClampMin(RESEARCHPOINT_NUM_MAX[RESEARCHPOINT_HEART] - held, 0);
+}
+
 // Hearts stop at their cap; a service is paid for, so its result tells what it really adds.
 int HeartsThatFit(int amount) {
-    const int held = UserData::GetInstance().Get_researchPoint(RESEARCHPOINT_HEART);
-    return Clamp(amount, 0, ClampMin(RESEARCHPOINT_NUM_MAX[RESEARCHPOINT_HEART] - held, 0));
+    return Clamp(amount, 0, RoomForHearts());
 }
 
 // Paying for hearts that the store has no room for would buy nothing.
 bool BringsHeartsToAFullStore(const ActivityData& service) {
-    return GetEffect(service) == ActivityData::EFFECTROOT_HEART &&
-           HeartsThatFit(service.effect_[ActivityData::EFFECTIDX_VALUE]) == 0;
+    return GetEffect(service) == ActivityData::EFFECTROOT_HEART && RoomForHearts() == 0;
 }
 
 bool CanPay(const ActivityData& service, bool tellIfNot) {

@@ -256,8 +256,8 @@ bool WorldMapWindow::Update(SubForm& window) {
 }
 
 // A finger slid on the town moves the town. On the desktop the wheel stands for that slide and moves it up or down.
-// Left and right only step the store that the map opens on next time, which nothing shows, so the turn the framework
-// hands on as a sideways key is not taken for them.
+// The framework also hands a turn on as a sideways key, and left and right only step the store that the map opens on
+// next time, which nothing shows: in a frame of the wheel they are not taken. The keys themselves keep that rule.
 bool WorldMapWindow::FollowWheel() {
     constexpr float kNotch = 2 * Map::RIVAL_MAPCHIP_H;
     const float wheel = KInput::GetMouseWheel();

@@ -157,8 +157,8 @@ bool KeyMapper::IsPressedByWheel(int code) {
     if (code != (wheel < 0 ? forward : backward)) return false;
 
     // Only a form that looked at the keys without asking for up or down shows that it moves sideways. One that looked
-    // at none, as in the frame that a click opens it or in which it took the click, gets the sideways keys for that
-    // frame but no lock: a lock would outlast the frame and leave its list deaf to the wheel until a key was pressed.
+    // at none, as a list in the frame that a click opens it, gets the sideways keys for that frame but no lock: a lock
+    // would outlast the frame and leave the list deaf to the wheel until a key was pressed.
     if (!vertical && !sideways && canvas_.checkKeyCount_ > 0) {
         verticalWheelScrollLock_ = true;
         verticalWheelScrollDialog_ = FormManagerBase::FindTopForm();

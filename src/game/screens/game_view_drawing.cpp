@@ -164,7 +164,9 @@ void GameView::PaintMarkers(Graphics& g) {
     }
 }
 
-// A frame at rest, and a second one that pulses outward as both fade.
+// A frame at rest, and a second one that pulses outward as both fade. Both are painted after every button of the
+// frame and the pulse reaches up to eight pixels past the entry, as the view's layout sets, so that an entry beside
+// tabs or a scroll bar glows over their edge for a moment.
 void GameView::PaintMarker(Graphics& g, Rect area) {
     constexpr Table kStrength = {255, 224, 192, 160, 128, 96};
     constexpr int kLargeFrom = 31;

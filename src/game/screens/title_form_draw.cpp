@@ -136,7 +136,8 @@ void TitleForm::DrawSaveSlots(Graphics& g) {
     const char* caption = selectSaveType_ == SAVETYPE_MANUAL ? "セーブデータを読込" : "中断データから再開";
     g.DrawString(LT(caption), centre, top + 69, Graphics::ANCHOR_CENTER, Color(60, 100, 200));
     for (int row = 0; row < SAVETYPE_END; ++row) DrawSaveRow(g, row, centre, top + row * kRowPitch);
-    g.DrawString(LT("タッチでゲームスタート"), centre, top + 176, Graphics::ANCHOR_CENTER, Color(125, 158, 116));
+    // A desktop player clicks a slot, so both languages say click where the phone's text says touch.
+    g.DrawString(LT("クリックでゲームスタート"), centre, top + 176, Graphics::ANCHOR_CENTER, Color(125, 158, 116));
 }
 
 void TitleForm::DrawSaveRow(Graphics& g, int row, int centre, int top) {

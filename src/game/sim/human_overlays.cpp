@@ -111,7 +111,8 @@ void Draw_exp(Graphics& g, int ox, int oy, const Human& human) {
     const int bar = level >= GuestData::GAMELV_MAX
                         ? kBarWidth
                         : GameUtil::RateConvert(exp.points, 0, GuestData::GetNextLvUpExp(level), 0, kBarWidth);
-    // The plate and the count stand where the game sets them: a count of two digits runs on past the plate's end.
+    // The plate and the count stand where the game sets them: a count of two digits runs on past the plate's end,
+    // and on a full stage, whose places the show's layout sets, up to the next person's plate.
     DrawRegion(g, RESCOM_IMG_WND_EXP, ox - 18, oy - 42, 0, 0, 31, 15);
     Draw_plusValue(g, ox, oy - 43, exp.stock, RESCOM_SEB_NUMBER05);
     DrawRegion(g, RESCOM_IMG_WND_EXP, ox - 15, oy - 33, 0, 15, bar, 3);

@@ -306,6 +306,8 @@ void TournamentShow::_Draw_tm(Graphics& g) {
     DrawHall(g, stage, state);
     DrawButtons(g, stage);
 
+    // The stage is centred on the screen, as the show's layout sets: upright its bar lies over the lowest row of the
+    // veiled top bar, whose places its own layout sets.
     DrawPicture(g, stage + Point(0, 5), RESTM_IMG_TOP_BAR);
     if (state >= TMSTATE_AWARD) {
         DrawPicture(g, stage + Point(kCentre - 72, 12), RESTM_IMG_AWARD_BANNER);

@@ -17,6 +17,7 @@
 #include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/screens/rank_form.h"
+#include "game/screens/title_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/human.h"
 #include "game/state/build_list.h"
@@ -272,6 +273,12 @@ TEST_F(Windows, TheManualWrapsBothWaysAndSelectOnlyCloses) {
 class JapaneseWindows : public test::GameTest {
 protected:
     JapaneseWindows() : GameTest({.dataFolder = "", .language = "ja"}) {}
+
+    void ExpectClickNotTouch(const char* where) {
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        EXPECT_TRUE(Painted(marks, "クリックで")) << where;
+        EXPECT_FALSE(Painted(marks, "タッチ")) << where;
+    }
 };
 
 TEST_F(JapaneseWindows, AnArticleHangsItsCommasAndFullStopsRatherThanStartALineWithOne) {
@@ -419,10 +426,48 @@ TEST_P(HintAndBuildList, TheHintWaitsUnderTheListOnlyWhereTheListWouldCoverIt) {
     EXPECT_TRUE(HintShown());
 }
 
+// The price balloon of a vending machine stands out of the list's bar over the line where the hint lies: the hint
+// waits under it as under the list, and shows again beside a row that has no balloon.
+TEST_P(HintAndBuildList, TheHintWaitsUnderTheBalloonOverTheListsBar) {
+    StartNewGame();
+    AppData::GetInstance().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+    AppData::GetInstance().tutorialData_ = {MakeRef<TutorialData>("0\tWait for it\t\t0,9,99\t0\t0\t0")};
+    Camera& camera = Camera::GetInstance();
+    camera.subPlayer_ = App().humans_.Get(0);
+    camera.ChangeState(Camera::STATE_CHASE);
+    GameForm::GetInstance().ChangeState(GameForm::STATE_CHASE_CHARA);
+    driver.Step(20);
+    const auto vending = std::ranges::find_if(App().gameData_, [](const Ref<GameData>& row) {
+        return row->playHow_ == GameData::PLAYHOW_OBJ && row->buildType_ != GameData::BUILDTYPE_ROAD;
+    });
+    ASSERT_NE(vending, App().gameData_.end());
+    const Ref<SubForm> build = Open(MakeRef<SubForm>(TYPE_BUILD));
+    buildList_[0].Clear();
+    buildList_[0].Add(GameData::TENANTID_DESTRUCT);
+    buildList_[0].Add((*vending)->id_);
+    while (buildList_[0].Size() < BUILD_COLUMNS * BUILD_VISIBLE_ROWS) buildList_[0].Add(TENANTID_EMPTY);
+    build->page_ = 0;
+    build->select_ = 0;
+    EXPECT_EQ(HintShown(), GetParam().shownWithTheList);
+    build->select_ = 1;
+    EXPECT_FALSE(HintShown());
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, HintAndBuildList, testing::Values(HintView{1280, 720, false}, HintView{480, 720, true}),
                          [](const testing::TestParamInfo<HintView>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+// A desktop player clicks: the Japanese game says so where the English does, and not touch.
+TEST_F(JapaneseWindows, TheSaveSlotsAndTheClerkListSayClick) {
+    Boot();
+    ASSERT_TRUE(driver.ClickArea(ID_TITLEMENU, TitleForm::MENU_START));
+    driver.Step(2);
+    ExpectClickNotTouch("the save slots");
+    StartNewGame();
+    Open(MakeRef<SubForm>(TYPE_CLERK_MANAGE));
+    ExpectClickNotTouch("the clerk list");
+}
 
 // A list's new mark and its pointing hand share the row's left edge: the hand, which says where the keys act, is
 // drawn over the mark of the chosen row.

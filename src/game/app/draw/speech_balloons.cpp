@@ -59,9 +59,9 @@ struct BalloonBack {
     }
 
     // The pointer lies under the caps.
-    void DrawCentred(Graphics& g, int x, int y, int length) const {
+    void DrawCentred(Graphics& g, int x, int y, int length, bool pointing = true) const {
         DrawBody(g, x - length / 2, y, length);
-        DrawPointer(g, x - kPointerWidth / 2, y);
+        if (pointing) DrawPointer(g, x - kPointerWidth / 2, y);
         DrawCaps(g, x - length / 2, x + length / 2, y);
     }
 
@@ -160,6 +160,10 @@ void Draw_fukidashiBack(Graphics& g, int x, int y, int len, bool isLongSize) {
     (isLongSize ? kLongBack : kNormalBack).DrawCentred(g, x, y, len);
 }
 
+void Draw_fukidashiPlainBack(Graphics& g, int x, int y, int len, bool isLongSize) {
+    (isLongSize ? kLongBack : kNormalBack).DrawCentred(g, x, y, len, false);
+}
+
 void Draw_fukidashiAddPopular(Graphics& g, int x, int y, int value) {
     const int length = 46 + kFixedDigitWidth * GetFig(value);
     kNormalBack.DrawBadge(g, x, y, length);
@@ -182,8 +186,12 @@ void Draw_fukidashiGeneration(Graphics& g, int x, int y, int generation, int mod
 
 void Draw_fukidashi_fromLeftBtm(Graphics& g, int x, int y, int type, const BuildBalloonContent& content) {
     const int width = ContentWidth(g, type, content);
-    (type == BUILD_LB_FUKIDASI_TYPE_STR ? kNormalBack : kLongBack).DrawFromLeft(g, x, y, width);
+    const BalloonBack& back = type == BUILD_LB_FUKIDASI_TYPE_STR ? kNormalBack : kLongBack;
+    back.DrawFromLeft(g, x, y, width);
     DrawContent(g, x, y, width, type, content);
+    // The balloon stands out of the build window over the floor's hint line, which waits under it as under the
+    // window's own frame.
+    g.MarkFrame(x - BalloonBack::kCapWidth, y, width + 2 * BalloonBack::kCapWidth, back.height);
 }
 
 }  // namespace brix::game

@@ -27,6 +27,8 @@ void Draw_fukidashiWithin(Graphics& g, const String& text, int x, int y, int lef
 void DrawWarningBalloon(Graphics& g, const String& text, int x, int y);
 void Draw_fukidashi_itemIcon(Graphics& g, int x, int y, int itemDataId);
 void Draw_fukidashiBack(Graphics& g, int x, int y, int len, bool isLongSize);
+// The same back with no pointer, for a badge that stands beside what it tells of rather than above it.
+void Draw_fukidashiPlainBack(Graphics& g, int x, int y, int len, bool isLongSize);
 void Draw_fukidashiAddPopular(Graphics& g, int x, int y, int value);
 // Mode 0 marks the generation as rising, 1 as falling.
 void Draw_fukidashiGeneration(Graphics& g, int x, int y, int generation, int mode);

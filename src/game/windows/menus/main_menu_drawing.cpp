@@ -150,7 +150,9 @@ void MainMenuWindow::DrawCategory(const SubForm& window, Graphics& g, Point cent
                                      TouchOption::Create()->ExtendValues(VALUE_PAGE | CATEGORIES));
     Draw_icon(g, x + 4, y + 5, ICON_MENU, category.id);
     if (window.frame_ >= kOpeningFrames) DrawCategoryLabel(g, x + 23, y + 5, category);
-    if (Is_menuNewMark(category.id)) Draw_newMark(g, x, y + 16, window.frame2_);
+    // Upright the panel starts at the screen's edge, where the badge's outline would be lost against it.
+    constexpr int kEdgeRoom = 2;
+    if (Is_menuNewMark(category.id)) Draw_newMark(g, Max(x, kEdgeRoom), y + 16, window.frame2_);
 
     if (chosen) {
         DrawHandLeft(g, x + 72, y + 15, window.page_ == ENTRIES);
@@ -177,10 +179,12 @@ void MainMenuWindow::DrawEntries(SubForm& window, Graphics& g, Point centre) con
         DrawButton(g, x, y, RESPLAZMORA_SEB_MAINMENU_ENTRY, chosen);
         DrawFittedString(g, LT(MENU_STR[id]), x + 57, y + 8, 96, chosen ? int{Color(173, 0, 0)} : SC_WINDOW_WHITE,
                          Graphics::ANCHOR_CENTER);
+        // No marker: one tap on an entry opens it, highlighted or not, unlike the lists that mark a row first.
         GameView::GetInstance().AddTouch(
             g, count > kVisibleEntries ? ID_SLIST : ID_LIST, x, y, 114, kEntryPitch, VALUE_SELECT2 | index,
             TouchOption::Create()->Margin(0, 30, 7, 7)->ExtendValues(VALUE_PAGE | ENTRIES));
-        if (Is_menuNewMark(id)) Draw_newMark(g, Jp() ? x + 2 : x - 10, y + 1, window.frame2_);
+        // The Japanese badge sits inside the button, high enough to clear the tall kana of a name that fills it.
+        if (Is_menuNewMark(id)) Draw_newMark(g, Jp() ? x + 2 : x - 10, Jp() ? y - 1 : y + 1, window.frame2_);
         Draw_menuAbleValue(g, x, y, id);
         if (chosen) DrawHandLeft(g, x + 116, y + 15);
     }

@@ -51,7 +51,8 @@ bool TextMenuWindow::Update(SubForm& window) {
 }
 
 // The menu moves left and up as far as it must to stay in view, its outline included. The pointing hand stands at
-// the menu's right edge, or left of the menu when the view has no room for it there.
+// the menu's right edge, half outside it, pointing in at the chosen row as the layout has it; left of the menu when
+// the view has no room for it there.
 void TextMenuWindow::Draw(SubForm& window, Graphics& g) {
     constexpr int kOutlineRight = 2;
     const GameView& view = GameView::GetInstance();

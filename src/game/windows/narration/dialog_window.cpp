@@ -67,7 +67,10 @@ void DialogWindow::DrawMessage(Graphics& g) const {
                      Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
 }
 
-// The touch areas are so large that any tap near the row finds its nearest button.
+// The touch areas are so large that any tap near the row finds its nearest button, and answers it at once: a finger
+// on a small phone seldom lands on a label. They reach past the window's frame, well below it and down to the bottom
+// bar, so a click there is an answer too. The question that Escape asks on the floor is the system's own, and
+// only its buttons answer it.
 void DialogWindow::DrawButtons(SubForm& window, Graphics& g) const {
     constexpr int kPitch = 72;
     constexpr int kTop = 164;

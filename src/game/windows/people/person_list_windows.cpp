@@ -150,7 +150,8 @@ void ClerkListWindow::Choose(SubForm& window, const Ref<GuestData>& person) {
 }
 
 void ClerkListWindow::DrawCaptions(const SubForm& window, Graphics& g) const {
-    DrawCentredLine(g, LT("タッチで詳細"), kFooterY);
+    // A desktop player clicks a row, so both languages say click where the phone's text says touch.
+    DrawCentredLine(g, LT("クリックで詳細"), kFooterY);
     if (window.page_ == MAIN_WORK) return DrawFriendsHeading(g, "仕事");
     for (int i = 0; i < kWorkX.Length(); ++i) {
         DrawFittedString(g, GetWorkName(GuestData::WORK_GAME + i), kWorkX[i] + 5, kHeaderY, 58, SC_WINDOW_BLACK,

@@ -347,6 +347,8 @@ GameForm::Step GameForm::SelectPerson(const Ref<Human>& person) {
     return Step::EndFrame;
 }
 
+// A tap presses the select key on a machine only when it went down on the machine already picked (OnCameraClick), so
+// the key is not asked here whether a tap picked it: Enter opens the machine under the cursor, as it follows a guest.
 GameForm::Step GameForm::SelectMachine(const Ref<GameMachine>& machine) {
     if (machine->state_ == GameMachine::STATE_BUILD) return Step::Continue;
     const Ref<GameData> game = machine->Get_gameData();
@@ -354,7 +356,6 @@ GameForm::Step GameForm::SelectMachine(const Ref<GameMachine>& machine) {
         game->Proc_lvUp(machine);
         return Step::Continue;
     }
-    if (!TheCamera().subTenant_touchOk_) return Step::Continue;
 
     if (game->playHow_ != GameData::PLAYHOW_UFO) {
         App().ExecEventOnce(EVENT_INIT_WIN_SETUP);

@@ -33,6 +33,8 @@ bool SwitchedPerson(const Camera& camera) {
     return camera.old_subPlayer_ && camera.subPlayer_ && camera.old_subPlayer_ != camera.subPlayer_;
 }
 
+// The point picks as the cursor does, a person standing in front before the machine behind, and the pick that a second
+// click must find fades with the cursor: a click on that person, or after the pick has faded, picks anew.
 void SelectAt(Point at, const TouchEvent& e) {
     Camera& camera = TheCamera();
     GameForm::SetCursorPosition(at.X, at.Y);

@@ -247,6 +247,34 @@ TEST(GameArt, ALabelsJapaneseWordStartsBelowTheEdgeOfWhatItLabels) {
     }
 }
 
+// The loading screen's plate names the game in yellow over a word of waiting in blue. The kana stand taller than the
+// small font, and in either language the two words keep a clear row between them.
+TEST(GameArt, TheLoadingPlatesTwoWordsKeepARowApart) {
+    const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
+    Sheets sheets(library, BRIXOLADE_LETTERING_FONT, "load");
+    const Sheet& logo = sheets.Get("logo", {});
+    ASSERT_TRUE(logo.englishImage);
+    for (const Picture* image : {&logo.image, &*logo.englishImage}) {
+        const Area source = logo.Source(0);
+        int nameBottom = -1, wordTop = source.height, wordBottom = -1;
+        source.ForEach([&](int x, int y) {
+            if (!image->Has(x, y)) return;
+            const Colour ink = image->At(x, y);
+            const int row = y - source.y;
+            if (ink.r > ink.b) {
+                nameBottom = std::max(nameBottom, row);
+            } else {
+                wordTop = std::min(wordTop, row);
+                wordBottom = std::max(wordBottom, row);
+            }
+        });
+        const char* language = image == &logo.image ? "Japanese" : "English";
+        EXPECT_GE(nameBottom, 0) << language;
+        EXPECT_GE(wordBottom, wordTop) << language;
+        EXPECT_GT(wordTop, nameBottom + 1) << language;
+    }
+}
+
 // The main menu draws an entry's count badge at (93, 7) of the entry and its count, up to two digits, centred at
 // (100, 11). Every pixel of the digits, their outlines too, lies inside the disc's rim, so that no number spills out.
 TEST(GameArt, AMenuEntrysCountStaysInsideTheRimOfItsBadge) {

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/files.h"
+#include "engine/url_opener.h"
 #include "framework/app/config.h"
 #include "framework/base/exceptions.h"
 #include "framework/graphics/canvas.h"
@@ -16,6 +17,7 @@
 #include "framework/io/file_failure.h"
 #include "framework/io/player_prefs.h"
 #include "framework/io/record_store.h"
+#include "framework/media/media_diagnostics.h"
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
 #include "game/app/main.h"
@@ -393,6 +395,99 @@ TEST_F(TitleTest, AGuestBlockShorterThanTheTableStillGivesWalkers) {
     scene.Init();
     EXPECT_FALSE(scene.GetAppearGuests().IsEmpty());
 }
+
+// Each button of the title answers a click on any row of its picture: its top, its middle and its bottom, whichever
+// surface it is drawn on, in either shape and language.
+class TitleButtons : public TitleTest, public testing::WithParamInterface<std::tuple<int, int, const char*>> {
+protected:
+    TitleButtons()
+        : TitleTest({.width = std::get<0>(GetParam()),
+                     .height = std::get<1>(GetParam()),
+                     .language = std::get<2>(GetParam())}) {}
+
+    using Mark = MediaDiagnostics::Mark;
+
+    static RectangleF Drawn(const Mark& mark) { return mark.ink.value_or(mark.box); }
+
+    // The picture of the n-th from the left of those whose name holds `name`.
+    static RectangleF Picture(const std::vector<Mark>& marks, std::string_view name, int n = 0) {
+        std::vector<RectangleF> found;
+        for (const Mark& mark : marks) {
+            if (mark.kind == Mark::Kind::Art && mark.what.ToUtf8().find(name) != std::string::npos) {
+                found.push_back(Drawn(mark));
+            }
+        }
+        std::ranges::sort(found, {}, &RectangleF::left);
+        EXPECT_GT(found.size(), static_cast<std::size_t>(n)) << name;
+        return found.size() > static_cast<std::size_t>(n) ? found[n] : RectangleF{};
+    }
+
+    // The smallest plate drawn under the soft key's label.
+    static RectangleF SoftKey(const std::vector<Mark>& marks, const String& label) {
+        const auto text = std::ranges::find_if(marks, [&](const Mark& m) { return m.what == label; });
+        if (text == marks.end()) {
+            ADD_FAILURE() << label.ToUtf8();
+            return {};
+        }
+        const float x = (text->box.left + text->box.right) / 2, y = (text->box.top + text->box.bottom) / 2;
+        std::optional<RectangleF> plate;
+        for (const Mark& mark : marks) {
+            const RectangleF box = Drawn(mark);
+            const bool under = box.left < x && x < box.right && box.top < y && y < box.bottom;
+            if (mark.kind == Mark::Kind::Art && under && box.Width() > text->box.Width() &&
+                (!plate || box.Width() < plate->Width())) {
+                plate = box;
+            }
+        }
+        EXPECT_TRUE(plate) << label.ToUtf8();
+        return plate.value_or(RectangleF{});
+    }
+
+    // What a click changed: the title's state, the form on top, the addresses opened.
+    std::string Outcome() const {
+        return Concat(FormManager::FindTopForm()->ToString(), " ", engine::OpenedUrls().size()).ToUtf8();
+    }
+
+    void Reset() {
+        lab::DiscardWindows(driver);
+        App().frmTitle_->ChangeState(TitleForm::STATE_MENU);
+        driver.Step(3);
+    }
+};
+
+TEST_P(TitleButtons, TakeAClickOnEveryRowOfTheirPicture) {
+    Boot();
+    driver.Step(3);
+    const std::vector<Mark> marks = SettledFrameMarks();
+    const struct {
+        const char* button;
+        RectangleF drawn;
+    } buttons[] = {
+        {"Start", Picture(marks, "obj_selectback", TitleForm::MENU_START)},
+        {"High Scores", Picture(marks, "obj_selectback", TitleForm::MENU_RANKING)},
+        {"language", Picture(marks, "button_language")},
+        {"Site", SoftKey(marks, MyFormBase::LT("ｻｲﾄ"))},
+        {"Quit", SoftKey(marks, MyFormBase::LT("終了"))},
+    };
+    const std::string still = Outcome();
+    for (const auto& [button, drawn] : buttons) {
+        ASSERT_GT(drawn.Height(), 4) << button;
+        std::string first;
+        for (const float row : {drawn.top + 1, (drawn.top + drawn.bottom) / 2, drawn.bottom - 2}) {
+            driver.Click({(drawn.left + drawn.right) / 2, row});
+            driver.Step(3);
+            const std::string outcome = Outcome();
+            EXPECT_NE(outcome, still) << button << " at row " << row;
+            if (first.empty()) first = outcome;
+            EXPECT_EQ(outcome, first) << button << " at row " << row;
+            Reset();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TitleButtons,
+                         testing::Combine(testing::Values(1280, 480), testing::Values(720),
+                                          testing::Values("en", "ja")));
 
 }  // namespace
 }  // namespace brix::game

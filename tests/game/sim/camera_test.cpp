@@ -2,6 +2,7 @@
 
 #include "floor_test.h"
 #include "framework/graphics/canvas.h"
+#include "game/app/window_kind.h"
 #include "game/sim/human.h"
 
 namespace brix::game {
@@ -72,6 +73,55 @@ TEST_F(CameraTest, AFirstTapOnAMachineThatCanGrowLevelsItUp) {
     driver.Click({640, 360});
     driver.Step(2);
     EXPECT_EQ(kind->Get_lv(), 2);
+}
+
+// A first click on a machine picks it and slides the view to centre it; while it stays picked, a second click where
+// it then stands opens it, and so does Enter, whether a click or the cursor keys picked it.
+TEST_F(CameraTest, ASecondClickOrEnterOpensThePickedMachine) {
+    enum class Pick { Click, Cursor };
+    enum class Then { Nothing, Click, Enter };
+    const struct {
+        const char* what;
+        Pick pick;
+        int wait;
+        Then then;
+        bool opens;
+    } cases[] = {
+        {"a first click", Pick::Click, 10, Then::Nothing, false},
+        {"a second click where it then stands", Pick::Click, 10, Then::Click, true},
+        {"Enter after a click", Pick::Click, 10, Then::Enter, true},
+        {"Enter on the cursor", Pick::Cursor, 2, Then::Enter, true},
+        {"Enter once the pick has faded", Pick::Click, 50, Then::Enter, false},
+    };
+    const Ref<GameMachine> crane = Place("plush_crane", Inside(2, 3));
+    DismissWindows();
+    const Point at = crane->GetCenterSpos();
+    const auto mapToView = [](int mapPixels, int shown, int viewPixels) {
+        return static_cast<float>(mapPixels * viewPixels / shown);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        App().humans_.Clear();
+        Camera& camera = Camera::GetInstance();
+        if (c.pick == Pick::Click) {
+            GameForm::SetCameraPosition(at.X + 40, at.Y + 20);
+            camera.cursorCnt_ = Camera::CURSOR_MAX;
+            driver.Step(2);
+            const GameForm& form = GameForm::GetInstance();
+            driver.Click(
+                {640 - mapToView(40, form.GetGameWidth(), 1280), 360 + mapToView(20, form.GetGameHeight(), 720)});
+        } else {
+            GameForm::SetCameraPosition(at.X, at.Y);
+            camera.cursorCnt_ = 0;
+        }
+        driver.Step(c.wait);
+        ASSERT_FALSE(TopWindow());
+        if (c.then == Then::Click) driver.Click({640, 360});
+        if (c.then == Then::Enter) ClickKey(kSelect);
+        driver.Step(2);
+        EXPECT_EQ(TopKind() == TYPE_TENANT_INFO_NEWVER, c.opens);
+        while (TopWindow()) ClickKey(kBack);
+    }
 }
 
 }  // namespace

@@ -301,6 +301,9 @@ private:
     int checkKeyCount_ = 0;
     bool hasKeyboard_ = false;
     bool unlabelledMenuKey_ = false;
+    // The frame in which the unlabelled menu key went down: a form that starts in that frame decides the keys once
+    // more before the frame's updates, which must still see it.
+    int unlabelledMenuKeyFrame_ = -1;
     bool keyStateSelectToAButton_ = false;
     bool beginPhysicalInput_ = false;
 

@@ -94,7 +94,7 @@ void Canvas::DecideKeyState() {
 
 void Canvas::DecideKeysOnMainThread() {
     Keypad::InvalidKeyRepeat = false;
-    unlabelledMenuKey_ = false;
+    if (unlabelledMenuKeyFrame_ != IApplication::TotalFrames()) unlabelledMenuKey_ = false;
     fingerInput_->AcceptOnceReleased();
     Keypad& focus = GetFocusKeypad();
     keyMapper_->ReportKeys(focus);
@@ -191,6 +191,7 @@ bool Canvas::OnKeyDown(int code, const KeyEvent& evt, Keypad* keypad) {
         const int softKey = FindShownSoftKey(menuSoftLabels_);
         PressSoftKey(softKey);
         unlabelledMenuKey_ = softKey == Keys::None;
+        unlabelledMenuKeyFrame_ = IApplication::TotalFrames();
     }
     return true;
 }

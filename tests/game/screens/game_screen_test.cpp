@@ -353,6 +353,21 @@ TEST_F(GameScreenTest, AWindowThatComesUpByItselfJustAfterAClickLeavesTheNextKey
     }
 }
 
+// The talk's first frame decides the keys once more as it starts; an m read there is still the floor's.
+TEST_F(GameScreenTest, MPressedAsATalkStartsOpensTheMenu) {
+    for (const int wait : {0, 1}) {
+        const Ref<SubForm> talk = App().ExecEvent(EVENT_MONEY_MINUS);
+        driver.Step(wait);
+        driver.Press('m');
+        driver.Step(4);
+        EXPECT_EQ(TopWindow(), Form().menu_) << wait;
+        ClickKey(kBack);
+        EXPECT_EQ(TopWindow(), talk) << wait;
+        DismissWindows();
+        driver.Step(3);
+    }
+}
+
 TEST_F(GameScreenTest, TheSideMenuOpensTheMainMenu) {
     ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 3)));
     driver.Step(2);

@@ -78,8 +78,8 @@ bool FormManagerBase::Push(const Ref<FormBase>& position, const Ref<FormBase>& f
 void FormManagerBase::InsertForm(const Ref<FormBase>& position, const Ref<FormBase>& form, bool before) {
     if (!formStack_.RemoveElement(form)) form->SetProcessMode(MODE_INIT);
     // A form pushed in answer to the player's press comes up in that frame, or in the next when the press was
-    // dispatched as a key.
-    form->cameByItself_ = IApplication::TotalFrames() - lastInputFrame_ > 1;
+    // dispatched as a key. What runs by itself pushes none in answer, whatever came in the frame.
+    form->cameByItself_ = runningByItself_ > 0 || IApplication::TotalFrames() - lastInputFrame_ > 1;
     const int anchor = position && position->IsAlive() ? formStack_.IndexOf(position) : -1;
     if (before) {
         formStack_.InsertElementAt(form, std::max(anchor, 0));
@@ -354,6 +354,14 @@ bool FormManagerBase::IsSeenTop(const FormBase& form) const {
 
 void FormManagerBase::NoteInput() {
     if (instance_) instance_->lastInputFrame_ = IApplication::TotalFrames();
+}
+
+void FormManagerBase::RunByItself(const std::function<void()>& run) {
+    FormManagerBase* const forms = instance_;
+    if (!forms) return run();
+    ++forms->runningByItself_;
+    const ScopeExit leave([forms] { --forms->runningByItself_; });
+    run();
 }
 
 // A form that the player asked for takes the keys pressed after the asking at once, as they were meant for it.

@@ -82,6 +82,9 @@ public:
     static bool HasSeenTopGone();
     // The player pressed or released something: a key, a button or a finger. Read from any thread.
     static void NoteInput();
+    // Runs what the top form does of its own accord, such as a game's clock, events and people: the forms that it
+    // pushes come up by themselves even in a frame in which the player pressed something, which was not meant for them.
+    static void RunByItself(const std::function<void()>& run);
     // Whether the top form came up by itself and the player cannot have seen it yet. The keys of the frame are then
     // meant for the form that they saw under it, which answers them; the top form takes none.
     bool PassesKeysOn() const;
@@ -243,6 +246,7 @@ private:
     std::atomic<int> seenTopGoneAt_ = -1;
     // The frame in which the player's last input came.
     std::atomic<int> lastInputFrame_ = -2;
+    int runningByItself_ = 0;
     // For each form that has been made current: whether the service counted it as playing.
     std::vector<std::pair<WeakRef<FormBase>, bool>> formIsGame_;
     bool resume_ = false;

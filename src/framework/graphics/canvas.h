@@ -297,6 +297,8 @@ private:
     int defaultKeyDoubleInterval_ = 4;
     int disableKeyBits_ = 0;
     int checkUpDownKeyCount_ = 0;
+    // Key queries of any kind since the last key decision: none means that the form did not look at the keys.
+    int checkKeyCount_ = 0;
     bool hasKeyboard_ = false;
     bool unlabelledMenuKey_ = false;
     bool keyStateSelectToAButton_ = false;

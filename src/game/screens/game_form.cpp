@@ -238,13 +238,15 @@ bool GameForm::_update() {
         return true;
     }
 
-    if (state_ == STATE_MAIN) {
-        const int addTime = Proc_hourUpdate(GetProgressTime());
-        Store().paramI_[PARAMI_MONTHCNT_OLD] = Store().paramI_[PARAMI_MONTHCNT];
-        Store().paramI_[PARAMI_MONTHCNT] += addTime / FRAME_TIME1;
-        ProgressTime(addTime);
-    }
+    if (state_ == STATE_MAIN) FormManagerBase::RunByItself([this] { AdvanceClock(); });
     return false;
+}
+
+void GameForm::AdvanceClock() {
+    const int addTime = Proc_hourUpdate(GetProgressTime());
+    Store().paramI_[PARAMI_MONTHCNT_OLD] = Store().paramI_[PARAMI_MONTHCNT];
+    Store().paramI_[PARAMI_MONTHCNT] += addTime / FRAME_TIME1;
+    ProgressTime(addTime);
 }
 
 GameForm::Step GameForm::UpdateState() {
@@ -273,15 +275,20 @@ GameForm::Step GameForm::UpdateState() {
 GameForm::Step GameForm::UpdateMain() {
     if (weekDrawCnt == 1 || stateCnt_ == 1) SetAllDraw();
     const bool asked = IsPlayerAsking();
-    if (!asked && App().GetMoney() < 0) App().ExecEventOnce(EVENT_MONEY_MINUS);
-    Script();
-    Store().UpdateGameSettingLvInfo();
-    if (!asked && App().UpdateEvents()) return Step::End;
-
-    Update_inStoreLTAddress();
-    Update_inStoreRBAddress();
-    TheCamera().UpdateCameraRect();
-    Store().Update_main();
+    bool started = false;
+    // The shop runs by itself up to the player's keys: its script, its events, its people and machines.
+    FormManagerBase::RunByItself([&] {
+        if (!asked && App().GetMoney() < 0) App().ExecEventOnce(EVENT_MONEY_MINUS);
+        Script();
+        Store().UpdateGameSettingLvInfo();
+        started = !asked && App().UpdateEvents();
+        if (started) return;
+        Update_inStoreLTAddress();
+        Update_inStoreRBAddress();
+        TheCamera().UpdateCameraRect();
+        Store().Update_main();
+    });
+    if (started) return Step::End;
 
     if (Pressed(Canvas::KEY_SELECT)) return SelectUnderCursor();
     return AnswerKeys([](int label) { return IsPushSoftLabel(label); });

@@ -243,6 +243,7 @@ private:
     int CountSteps();
     void UpdateCamera();
     Step UpdateState();
+    void AdvanceClock();
     Step UpdateMain();
     static bool IsPlayerAsking();
     // `pushed` tells whether the soft key that shows a label has been pressed.

@@ -54,6 +54,9 @@ void SetTalkSpeaker(SubForm& talk, int type, int index) {
 void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     if (const Ref<SubForm> window = SubForm::From(top)) {
         if (window->type_ == TYPE_TALK) {
+            // A talk over the floor takes no touch for its first half second, as its rule sets: a click on the floor's
+            // buttons as it comes up, the side menu or Menu, is lost with it; a key is the floor's until it can be
+            // seen.
             if (last.id == FORMID_GAME) window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
             const bool followsTalk = last.id == FORMID_SUB && last.windowType == TYPE_TALK;
             if (followsTalk && window->humanCharaDataId_ != last.speaker) window->wait_ = SPEAKER_CHANGE_FRAMES;

@@ -231,6 +231,29 @@ TEST_F(CanvasInput, TheWheelScrollsTheWayThatTheFormAsksAbout) {
     EXPECT_THAT(pressed, ElementsAre(Keys::Down, Keys::Up, Keys::Right));
 }
 
+// A form that looked at no key in a frame, as one just opened by a click, gets that frame's notch sideways but keeps
+// the wheel for its list afterwards; one that asked for sideways keys alone keeps the wheel sideways until a key.
+TEST_F(CanvasInput, OnlyAFormThatAskedForSidewaysKeysHoldsTheWheelSideways) {
+    Begin();
+    const std::vector<int> all = {Keys::Up, Keys::Down, Keys::Left, Keys::Right};
+    WatchKeys({});
+    driver.Step();
+    WatchKeys(all);
+    driver.Wheel(-1);
+    driver.Wheel(-1);
+    EXPECT_THAT(pressed, ElementsAre(Keys::Right, Keys::Down));
+
+    pressed.clear();
+    WatchKeys({Keys::Left, Keys::Right});
+    driver.Step();
+    WatchKeys(all);
+    driver.Wheel(-1);
+    driver.Wheel(-1);
+    driver.Press(key::DOWN);
+    driver.Wheel(-1);
+    EXPECT_THAT(pressed, ElementsAre(Keys::Right, Keys::Right, Keys::Down, Keys::Down));
+}
+
 TEST_F(CanvasInput, TheWheelAndTheKeysPinchAZoomingView) {
     Begin();
     app->wheelMode = Canvas::WHEEL_MODE_ZOOM;

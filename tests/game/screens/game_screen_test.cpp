@@ -3,6 +3,7 @@
 
 #include "engine/input.h"
 #include "engine/prompts.h"
+#include "framework/forms/form_manager_base.h"
 #include "framework/forms/touch_component.h"
 #include "framework/forms/touch_event.h"
 #include "framework/graphics/canvas.h"
@@ -309,6 +310,46 @@ TEST_F(GameScreenTest, AKeyPressedAsATalkClosesIsNotTheFloors) {
         const auto at = testing::Message() << c.key << " " << c.framesAfter << " frames after the talk closed";
         EXPECT_EQ(!driver.Prompts().dialogs.empty() || TopWindow() == Form().menu_, c.acts) << at;
         DismissWindows();
+    }
+}
+
+// The shop brings a window up by itself in the frame after the player clicked the floor, and the player's next key,
+// pressed before the window can have been seen, is still the floor's: m and the right soft key open the menu over
+// the window, Escape asks whether to quit. The click came before the window and did not ask for it.
+TEST_F(GameScreenTest, AWindowThatComesUpByItselfJustAfterAClickLeavesTheNextKeyToTheFloor) {
+    const struct {
+        int kind, key;
+        bool menu;
+    } cases[] = {{TYPE_TALK, 'm', true},
+                 {TYPE_TALK, engine::key::RIGHT_SHIFT, true},
+                 {TYPE_TALK, engine::key::ESCAPE, false},
+                 {TYPE_MANYAPPEAHUMAN, 'm', true},
+                 {TYPE_MANYAPPEAHUMAN, engine::key::ESCAPE, false}};
+    driver.Send(engine::MouseMoveInput{{640, 110}});  // the grass behind the shop
+    for (const auto& c : cases) {
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        driver.Step();
+        if (c.kind == TYPE_TALK) {
+            App().eventNum_[EVENT_INIT_LVUP] = 0;
+            Form().AddCommandEvent(EVENT_INIT_LVUP);
+        } else {
+            Form().AddCommandSubForm(c.kind);
+        }
+        driver.Step();
+        ASSERT_EQ(TopKind(), c.kind);
+        const Ref<SubForm> window = TopWindow();
+        driver.Press(c.key);
+        driver.Step(4);
+        const auto at = testing::Message() << c.kind << ": " << c.key;
+        EXPECT_EQ(TopWindow() == Form().menu_, c.menu) << at;
+        EXPECT_EQ(driver.Prompts().dialogs.size(), c.menu ? 0u : 1u) << at;
+        if (c.menu) ClickKey(kBack);
+        EXPECT_EQ(TopWindow(), window) << at;
+        driver.Prompts().dialogs.clear();
+        if (c.kind == TYPE_MANYAPPEAHUMAN) window->Pop();  // it waits for a crowd that never comes here
+        DismissWindows();
+        driver.Step(3);
     }
 }
 

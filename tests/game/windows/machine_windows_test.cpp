@@ -471,34 +471,41 @@ TEST_F(MachineWindows, BuyingTheLastMachineClosesTheList) {
     EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_SHOP_NONE));
 }
 
-// The list under the announcement of a bought machine buys at a single key, and a player may press on to get past the
-// announcement. A key that goes down as it closes, before the list can have been seen again, was meant for the
-// announcement and buys nothing; one pressed once the list shows is the list's. A click closes it here: a second Enter
-// reaches the game only once the first has come up, by when the list has been painted.
-TEST_F(MachineWindows, AKeyPressedAsTheAnnouncementOfABoughtMachineClosesBuysNoOther) {
-    const auto tap = [&](int key) {
-        driver.Send(engine::KeyInput{.code = key, .down = true});
-        driver.Send(engine::KeyInput{.code = key, .down = false});
-    };
+// A machine is bought at a single press, and players press on, by keys or by clicks at one spot, to get past its
+// announcement and once more: a quick hand's three presses (the first shows the whole text, the second closes), a
+// slow hand's two (the first closes), buy nothing more. The list comes back with no row chosen, that last press only
+// chooses the top row, and the next one buys it.
+TEST_F(MachineWindows, PressesToGetPastTheAnnouncementOfABoughtMachineBuyNoOther) {
+    constexpr int kTopRowX = 161;
+    constexpr int kTopRowY = 107;
     const struct {
-        int framesAfter;
-        bool buys;
-    } cases[] = {{0, false}, {3, true}};
-    SetMoney(100000);
-    OpenKind(TYPE_SHOPPING_GAME);
+        bool click;
+        int framesApart;
+        int presses;
+    } cases[] = {{false, 20, 3}, {false, 72, 2}, {true, 20, 3}, {true, 72, 2}};
     for (const auto& c : cases) {
-        tap(engine::key::RETURN);
-        driver.Step(60);
+        SCOPED_TRACE(testing::Message() << (c.click ? "clicks " : "Enters ") << c.framesApart << " frames apart");
+        const auto press = [&] {
+            if (c.click) {
+                driver.Click(At(kTopRowX, kTopRowY));
+            } else {
+                driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+                driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+            }
+            driver.Step(c.framesApart);
+        };
+        StartNewGame();
+        SetMoney(100000);
+        const Ref<SubForm> list = OpenKind(TYPE_SHOPPING_GAME);
+        press();
         ASSERT_EQ(TopKind(), TYPE_GET_OBJ);
         const auto money = App().GetMoney();
-        tap(engine::key::MOUSE_LEFT);
-        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_SHOPPING_GAME; }, 5));
-        driver.Step(c.framesAfter);
-        tap(engine::key::RETURN);
-        driver.Step(4);
-        EXPECT_EQ(App().GetMoney() < money, c.buys) << c.framesAfter << " frames after the announcement closed";
-        EXPECT_EQ(TopKind() == TYPE_GET_OBJ, c.buys) << c.framesAfter << " frames after the announcement closed";
-        if (c.buys) ReadOnTo(TYPE_SHOPPING_GAME);
+        for (int i = 0; i < c.presses; ++i) press();
+        EXPECT_EQ(App().GetMoney(), money);
+        EXPECT_EQ(TopKind(), TYPE_SHOPPING_GAME);
+        EXPECT_EQ(list->select_, 0);
+        press();
+        EXPECT_LT(App().GetMoney(), money);
     }
 }
 

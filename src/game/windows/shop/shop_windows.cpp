@@ -53,6 +53,9 @@ constexpr Table<DoorTexts, DOOR_COUNT> kDoors = {{
     {"ﾁｹｯﾄ<br>ｼｮｯﾌﾟ", "チケットを購入します"},
 }};
 
+// The machine list's cursor after a purchase: on no row.
+constexpr int kNoRow = -1;
+
 constexpr int kPictureX = 22;
 constexpr int kPictureWidth = 89;
 // The list always has its scroll bar for three rows, as the window's layout sets: a shorter list shows it with the
@@ -166,10 +169,19 @@ bool ShopGamesWindow::Update(SubForm& window) {
         Init(window);
         // The last machine has been sold, and the window has closed.
         if (games_.IsEmpty()) return true;
+        // A machine is bought at a single press, with no question, and the announcement of the one just bought takes
+        // two; a player who presses on to get past it, or clicks again at the spot, would buy the machine that has
+        // moved up under the cursor. So the list comes back at its top with no row chosen, and the first press or
+        // click on it only chooses.
+        window.select_ = kNoRow;
     }
     shopHelpLine.UpdateHelpMsg(ItemData::PRICEMODE_BUY);
-    kGameList.Move(window, games_.Size());
-    if (IsSelectPressed()) {
+    const bool chosen = window.select_ != kNoRow;
+    if (chosen) kGameList.Move(window, games_.Size());
+    if (!chosen && (IsSelectPressed() || IsKeyRepeat(Canvas::KEY_UP) || IsKeyRepeat(Canvas::KEY_DOWN))) {
+        window.select_ = 0;
+        kGameList.Fit(window, games_.Size());
+    } else if (IsSelectPressed()) {
         if (!shopHelpLine.Dismiss(ItemData::PRICEMODE_BUY)) Buy(window, games_[window.select_]);
     } else if (IsBackPressed()) {
         for (const Ref<GameData>& game : games_) {

@@ -354,8 +354,9 @@ GameForm::Step GameForm::SelectPerson(const Ref<Human>& person) {
     return Step::EndFrame;
 }
 
-// A tap presses the select key on a machine only when it went down on the machine already picked (OnCameraClick), so
-// the key is not asked here whether a tap picked it: Enter opens the machine under the cursor, as it follows a guest.
+// A tap on the floor presses select on a machine only when it went down on the machine already picked, or on one that
+// can grow (OnCameraClick holds that gate). Select is therefore not asked here whether a tap picked the machine: on the
+// desktop Enter stands for that second tap and opens the machine under the cursor, as it follows a guest.
 GameForm::Step GameForm::SelectMachine(const Ref<GameMachine>& machine) {
     if (machine->state_ == GameMachine::STATE_BUILD) return Step::Continue;
     const Ref<GameData> game = machine->Get_gameData();

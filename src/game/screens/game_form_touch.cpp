@@ -33,8 +33,9 @@ bool SwitchedPerson(const Camera& camera) {
     return camera.old_subPlayer_ && camera.subPlayer_ && camera.old_subPlayer_ != camera.subPlayer_;
 }
 
-// The point picks as the cursor does, a person standing in front before the machine behind, and the pick that a second
-// click must find fades with the cursor: a click on that person, or after the pick has faded, picks anew.
+// The point picks as the cursor's hit test does, and that is kept: a person standing in front before the machine
+// behind, and nothing is left picked once the cursor has faded (40 steps, 2 s). So a second click opens the machine
+// only while it is still picked and where no person stands over it; otherwise it picks anew and the view slides again.
 void SelectAt(Point at, const TouchEvent& e) {
     Camera& camera = TheCamera();
     GameForm::SetCursorPosition(at.X, at.Y);

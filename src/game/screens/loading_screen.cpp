@@ -63,6 +63,8 @@ LoadingScreen::~LoadingScreen() {
 void LoadingScreen::LoadBox(Graphics& g, int height, const String& label, int count, int maximum) {
     const Ref<Image> display = resLoad_->GetImage(RESLOAD_IMG_BACK_DISPLAY);
     g.DrawImage(display, 0, height - display->GetHeight());
+    // The name plate stands where the screen's layout sets it; the taller Japanese words make their room within the
+    // picture, not by moving it.
     g.DrawImage(resLoad_->GetImage(RESLOAD_IMG_LOGO), En() ? 94 : 95, height - 52);
     DrawTown(g, height);
     DrawWalkers(g, height);

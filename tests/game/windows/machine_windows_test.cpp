@@ -509,6 +509,37 @@ TEST_F(MachineWindows, PressesToGetPastTheAnnouncementOfABoughtMachineBuyNoOther
     }
 }
 
+// On the list that comes back from a purchase, either arrow chooses the top row, in view, as the first press of select
+// does; and a click on another row only highlights that one, the next click on it buying it.
+TEST_F(MachineWindows, AfterAPurchaseAnArrowOrAClickOnlyChoosesARow) {
+    constexpr int kRowX = 161;
+    constexpr int kSecondRowY = 140;
+    for (const int key : {kUp, kDown}) {
+        SCOPED_TRACE(key == kUp ? "Up" : "Down");
+        StartNewGame();
+        SetMoney(100000);
+        const Ref<SubForm> list = OpenKind(TYPE_SHOPPING_GAME);
+        const auto buyTheChosen = [&] {
+            ClickKey(kSelect);
+            ASSERT_EQ(TopKind(), TYPE_GET_OBJ);
+            ReadOnTo(TYPE_SHOPPING_GAME);
+        };
+        buyTheChosen();
+        auto money = App().GetMoney();
+        ClickKey(key);
+        EXPECT_EQ(list->select_, 0);
+        EXPECT_EQ(list->scrollValue_, 0);
+        EXPECT_EQ(App().GetMoney(), money);
+        buyTheChosen();
+        money = App().GetMoney();
+        ClickAt(kRowX, kSecondRowY);
+        EXPECT_EQ(list->select_, 1);
+        EXPECT_EQ(App().GetMoney(), money);
+        ClickAt(kRowX, kSecondRowY);
+        EXPECT_LT(App().GetMoney(), money);
+    }
+}
+
 TEST_F(MachineWindows, TicketsAreSoldUpToAStockOfFiveHundred) {
     SetMoney(10000);
     Store().researchPoint_[RESEARCHPOINT_TICKET] = 500;

@@ -83,6 +83,17 @@ protected:
         for (const auto& fighter : Fight::GetInstance().GetTeam(side)) fighter->AddDamage(fighter->GetPowerMax());
     }
 
+    // Enters the held cup and plays its one match until the score comes up, with `loser`'s team knocked out.
+    void PlayTheCupToItsScore(int loser) {
+        EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
+        driver.Step(2);
+        ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+        ASSERT_NO_FATAL_FAILURE(WaitForFight());
+        KnockOut(loser);
+        ASSERT_NO_FATAL_FAILURE(WatchUntil(TMSTATE_CURTAIN_CLOSE1));
+        ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_BATTLESCORE));
+    }
+
     void OpenTownAtItsMiddle() {
         Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
         ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
@@ -205,13 +216,7 @@ TEST_F(TournamentShowTest, AChallengeCostsTicketsOnlyOnEntryAndALossPaysHearts) 
 
 TEST_F(TournamentShowTest, TheScoreRevealsItsPrizeWithASparkle) {
     constexpr int kPrizeStage = 9;
-    EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
-    driver.Step(2);
-    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
-    ASSERT_NO_FATAL_FAILURE(WaitForFight());
-    KnockOut(Fight::SIDE_ENEMY);
-    ASSERT_NO_FATAL_FAILURE(WatchUntil(TMSTATE_CURTAIN_CLOSE1));
-    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_BATTLESCORE));
+    ASSERT_NO_FATAL_FAILURE(PlayTheCupToItsScore(Fight::SIDE_ENEMY));
     const Ref<SubForm> score = TopWindow();
     for (int frame = 0; score->page_ < kPrizeStage; ++frame) {
         ASSERT_LT(frame, 1000);
@@ -233,13 +238,7 @@ TEST_F(TournamentShowTest, TheScoreTheResultAndTheBonusesMoveOnByTheKeysThatGoBa
         }
         EXPECT_FALSE(IsOpen(window)) << kind;
     };
-    EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
-    driver.Step(2);
-    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
-    ASSERT_NO_FATAL_FAILURE(WaitForFight());
-    KnockOut(Fight::SIDE_USER);
-    ASSERT_NO_FATAL_FAILURE(WatchUntil(TMSTATE_CURTAIN_CLOSE1));
-    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_BATTLESCORE));
+    ASSERT_NO_FATAL_FAILURE(PlayTheCupToItsScore(Fight::SIDE_USER));
     const int hearts = Store().Get_researchPoint(RESEARCHPOINT_HEART);
     const int repute = Store().Get_storeRepute();
     ASSERT_NO_FATAL_FAILURE(moveOn(TYPE_TM_BATTLESCORE, engine::key::ESCAPE));

@@ -142,6 +142,10 @@ void DrawBar(Graphics& g, const PopupMessage& message, int y) {
 
 // A bar rises out from under `bottom` and sinks back under it, as the notices' rule has it. With no hint or bottom bar
 // up where the view fills the screen, `bottom` is the screen's lower edge, and the bars come up from beyond it.
+// The newer bar stands on the older one, and the rule draws the older one last: a second notice that comes while the
+// first stands ("Paid ... in upkeep" over "We're closed for today") rises out from behind the first, its words hidden
+// below the first bar's top for the eight steps of its rise, and stands whole after them. That is the rule's order,
+// kept; a third notice waits until one of the two is gone.
 void DrawPopupMessage(Graphics& g, int bottom) {
     int y = GetPopupMessageTopY(bottom);
     if (y == bottom) return;

@@ -78,6 +78,16 @@ protected:
         driver.Click(At(x, y));
         driver.Step(3);
     }
+    // One press of Enter, or a click at the point, and the frames until the next.
+    void PressOrClick(bool click, lab::Driver::Vec2 at, int framesApart) {
+        if (click) {
+            driver.Click(at);
+        } else {
+            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        }
+        driver.Step(framesApart);
+    }
     // Presses select until a window of that kind, or with -1 none, is on top.
     void ReadOnTo(int kind) {
         for (int i = 0; i < 100 && TopKind() != kind; ++i) ClickKey(kSelect);
@@ -485,15 +495,7 @@ TEST_F(MachineWindows, PressesToGetPastTheAnnouncementOfABoughtMachineBuyNoOther
     } cases[] = {{false, 20, 3}, {false, 72, 2}, {true, 20, 3}, {true, 72, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.click ? "clicks " : "Enters ") << c.framesApart << " frames apart");
-        const auto press = [&] {
-            if (c.click) {
-                driver.Click(At(kTopRowX, kTopRowY));
-            } else {
-                driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
-                driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
-            }
-            driver.Step(c.framesApart);
-        };
+        const auto press = [&] { PressOrClick(c.click, At(kTopRowX, kTopRowY), c.framesApart); };
         StartNewGame();
         SetMoney(100000);
         const Ref<SubForm> list = OpenKind(TYPE_SHOPPING_GAME);
@@ -578,15 +580,7 @@ TEST_F(MachineWindows, PressesToGetPastTheTicketsPopupBuyNoMore) {
     } cases[] = {{false, 4}, {false, 30}, {true, 4}, {true, 30}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.click ? "clicks " : "Enters ") << c.framesApart << " frames apart");
-        const auto press = [&] {
-            if (c.click) {
-                driver.Click(At(kTenPackX, kTenPackY));
-            } else {
-                driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
-                driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
-            }
-            driver.Step(c.framesApart);
-        };
+        const auto press = [&] { PressOrClick(c.click, At(kTenPackX, kTenPackY), c.framesApart); };
         StartNewGame();
         SetMoney(1'000'000);
         Store().researchPoint_[RESEARCHPOINT_TICKET] = 0;

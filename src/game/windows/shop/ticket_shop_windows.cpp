@@ -120,8 +120,13 @@ bool TicketShopWindow::Update(SubForm& window) {
 
 void TicketShopWindow::Draw(SubForm& window, Graphics& g) {
     DrawWindow(g, 228, 218, 0, LT("チケットショップ"), -12);
-    DrawLabel(g, "購入数", 74, 33, SC_WINDOW_BLUE, kCentre);
-    DrawLabel(g, "価格", 187, 33, SC_WINDOW_BLUE, kCentre);
+    // While no pack is chosen the line of headers says how to choose one.
+    if (afterPurchase_.IsNoneChosen()) {
+        DrawFittedString(g, LT(RowAfterPurchase::kHowToChoose), 120, 33, 208, SC_WINDOW_BLUE, kCentre, kWindowFontSize);
+    } else {
+        DrawLabel(g, "購入数", 74, 33, SC_WINDOW_BLUE, kCentre);
+        DrawLabel(g, "価格", 187, 33, SC_WINDOW_BLUE, kCentre);
+    }
     DrawScrollList(window, g, 10, 50);
 }
 

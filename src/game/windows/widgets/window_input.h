@@ -34,6 +34,8 @@ public:
     // answers whether it chose it in this frame.
     bool Choose(int& select, int row);
     bool IsNoneChosen() const { return noneChosen_; }
+    // What the list says while none is chosen.
+    static constexpr const char* kHowToChoose = "矢印キーかホイールで選んでね";
 
 private:
     bool noneChosen_ = false;

@@ -89,6 +89,15 @@ protected:
         }
         driver.Step(framesApart);
     }
+    // The plain step that chooses a row on a list that came back from a purchase: an arrow, or for the mouse the wheel.
+    void ChooseARow(bool mouse) {
+        if (mouse) {
+            driver.Wheel(-1);
+            driver.Step(3);
+        } else {
+            ClickKey(kDown);
+        }
+    }
     // Presses select until a window of that kind, or with -1 none, is on top.
     void ReadOnTo(int kind) {
         for (int i = 0; i < 100 && TopKind() != kind; ++i) ClickKey(kSelect);
@@ -509,12 +518,7 @@ TEST_F(MachineWindows, PressesToGetPastTheAnnouncementOfABoughtMachineBuyNoOther
         }
         EXPECT_EQ(TopKind(), TYPE_SHOPPING_GAME);
         EXPECT_EQ(list->select_, kNoRow);
-        if (c.click) {
-            driver.Wheel(-1);
-        } else {
-            ClickKey(kDown);
-        }
-        driver.Step(3);
+        ChooseARow(c.click);
         EXPECT_EQ(list->select_, 0);
         EXPECT_EQ(App().GetMoney(), money);
         press();
@@ -604,12 +608,7 @@ TEST_F(MachineWindows, PressesToGetPastTheTicketsPopupBuyNoMore) {
         }
         EXPECT_EQ(TopKind(), TYPE_TICKET_SHOP);
         EXPECT_EQ(shop->select_, kNoRow);
-        if (c.click) {
-            driver.Wheel(-1);
-        } else {
-            ClickKey(kDown);
-        }
-        driver.Step(3);
+        ChooseARow(c.click);
         EXPECT_EQ(shop->select_, 2);
         press();
         EXPECT_EQ(App().GetMoney(), money - 50'000);

@@ -24,8 +24,9 @@ bool CycleLeftRight(int& value, int count);
 // A list on which one press buys comes back from a purchase with no row chosen. However many presses of select a
 // player makes to get past what the purchase showed, by Enter or by clicks at one spot, they choose nothing on it: no
 // press can tell one who presses on from one who means to buy again, and any press that chose a row would leave the
-// next one to buy. Only an arrow or the wheel chooses, a step that a player takes on purpose and sees; a click on a
-// row chooses that row once one is chosen, as on every list.
+// next one to buy. Only an arrow chooses, or the wheel, which turns into the arrows: a step that a player takes on
+// purpose and sees. Once a row is chosen, a click on another chooses that one, as on every list. (The lists' own rule
+// brings them back with the first row chosen, which let the presses past the message buy it.)
 constexpr int kNoRow = -1;
 class RowAfterPurchase {
 public:

@@ -96,21 +96,6 @@ void VisitGamesOnSale(Visit& visit) {
     visit.Open(TYPE_SHOPPING_GAME);
 }
 
-// The list as it comes back from a purchase, with no row chosen.
-void VisitGamesBought(Visit& visit) {
-    VisitGamesOnSale(visit);
-    App().AddMoney(1'000'000, RECORD_ID_SHOP);
-    visit.Press({kSelect});
-    visit.AdvanceTo(TYPE_SHOPPING_GAME);
-}
-
-void VisitTicketsBought(Visit& visit) {
-    App().AddMoney(1'000'000, RECORD_ID_SHOP);
-    visit.Open(TYPE_TICKET_SHOP);
-    visit.Press({kSelect});
-    visit.AdvanceTo(TYPE_TICKET_SHOP);
-}
-
 void VisitTicketBanner(Visit& visit) {
     visit.Open(TYPE_GET_INSTALL_BONUS, 50);
     visit.Wait(12);
@@ -166,9 +151,7 @@ const Family kMachines([] {
         {"shop/purchase", VisitPurchase},
         {"shop/speed-up", VisitSpeedUpPurchase},
         {"shop/games", VisitGamesOnSale},
-        {"shop/games-bought", VisitGamesBought},
         {"shop/tickets", Pages(TYPE_TICKET_SHOP, 1)},
-        {"shop/tickets-bought", VisitTicketsBought},
         {"shop/ticket-banner", VisitTicketBanner},
     };
 });

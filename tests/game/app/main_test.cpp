@@ -17,6 +17,7 @@
 #include "engine/keys.h"
 #include "engine/prompts.h"
 #include "engine/url_opener.h"
+#include "framework/app/application_manager.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/scope_exit.h"
 #include "framework/graphics/canvas.h"
@@ -153,6 +154,9 @@ TEST(MainAfterAnother, TheNextStartReachesTheTitle) {
     };
     startMain(true);
     EXPECT_NO_THROW(startMain(false)) << "after a quit";
+    // As a switch between applications does once the one before has ended.
+    ApplicationManager::ReleaseAllResource();
+    EXPECT_NO_THROW(startMain(false)) << "after its pictures were released";
     const auto afterAnother = [&] {
         {
             test::TempFolder folder;

@@ -35,6 +35,7 @@
 #include "game/app/save_slot.h"
 #include "game/app/window_kind.h"
 #include "game/data/event_data.h"
+#include "game/screens/surface_manager.h"
 #include "game/services/sp_form.h"
 #include "game/windows/sub_form.h"
 #include "ids/sound.h"
@@ -165,6 +166,8 @@ TEST(MainAfterAnother, TheNextStartReachesTheTitle) {
             driver.Step(2);
         }
         EXPECT_NO_THROW(startMain(false)) << "after another application";
+        EXPECT_EQ(Canvas::GetInstance().GetSurfaceManager(), &SurfaceManager::GetInstance())
+            << "the game's surfaces take the input back";
     };
     EXPECT_EXIT((afterAnother(), _exit(testing::Test::HasFailure())), testing::ExitedWithCode(0), "");
 }

@@ -1,13 +1,18 @@
 // The long lists of the windows, moved by the wheel, the keys and clicks, in a staged game.
 
+#include <functional>
+
 #include "engine/input_event.h"
 #include "engine/keys.h"
 #include "game/app/app_data.h"
 #include "game/app/touch_ids.h"
 #include "game/app/window_kind.h"
+#include "game/data/guest_data.h"
+#include "game/data/row_queries.h"
 #include "game/data/tournament_bonus_data.h"
 #include "game/screens/game_form.h"
 #include "game/sim/game_machine.h"
+#include "game/state/build_list.h"
 #include "game/state/user_data.h"
 #include "game/windows/menus/main_menu_window.h"
 #include "game/windows/store/store_info_window.h"
@@ -64,6 +69,56 @@ TEST_F(ListScrolling, TheRankingsOfTheStoreScrollByTheWheelAndTheKeys) {
     Press({kRight});
     EXPECT_EQ(info->page_, StoreInfoWindow::INFOTOWN_PAGE_05_HIGHSCORECHALLENGE);
     EXPECT_EQ(info->scrollValue_, 0);
+}
+
+// A notch slides a short list or a few pages as a finger on their scroll bar would, and stops at the last entry, which
+// the keys reach from the first by going round. Going round by the wheel too, three notches over three pages or rows
+// would show the window just as it opened. The first notch comes while the build list still waits to take its keys.
+TEST_F(ListScrolling, TheWheelStopsAtTheLastEntryThatTheKeysGoRoundTo) {
+    struct Case {
+        const char* window;
+        std::function<Ref<SubForm>()> open;
+        std::function<int(const SubForm&)> position;
+    };
+    const auto profile = [] {
+        const auto window = MakeRef<SubForm>(TYPE_CHARA_INFO);
+        window->guestData_ =
+            FindRow(AppData::GetInstance().guestData_, [](const GuestData& row) { return row.Is_charaType_guest(); });
+        return window;
+    };
+    const Case cases[] = {
+        {"build list", [&] { return OpenList(TYPE_BUILD); },
+         [](const SubForm& window) { return window.select_ / BUILD_COLUMNS; }},
+        {"profile", [&] { return Open(profile()); }, [](const SubForm& window) { return window.page_; }},
+        {"machine", [&] { return OpenList(TYPE_TENANT_INFO_NEWVER); },
+         [](const SubForm& window) { return window.page2_; }},
+    };
+    const auto close = [&](const Ref<SubForm>& window) {
+        for (int press = 0; press < 5 && IsOpen(window); ++press) Press({kBack});
+        ASSERT_FALSE(IsOpen(window));
+    };
+    for (const Case& c : cases) {
+        Ref<SubForm> window = c.open();
+        const int first = c.position(*window);
+        Press({kUp});
+        const int last = c.position(*window);
+        ASSERT_NE(last, first) << c.window;
+        close(window);
+
+        window = c.open();
+        for (int notch = 0; notch < 30 && c.position(*window) != last; ++notch) {
+            const int before = c.position(*window);
+            Wheel(-1);
+            ASSERT_GE(c.position(*window), before) << c.window << ", notch " << notch;
+        }
+        Wheel(-1);
+        EXPECT_EQ(c.position(*window), last) << c.window;
+        Press({kDown});
+        EXPECT_EQ(c.position(*window), first) << c.window;
+        Wheel(1);
+        EXPECT_EQ(c.position(*window), first) << c.window;
+        close(window);
+    }
 }
 
 // The window of a bonus just achieved shows the bonuses found so far, with a scroll bar beside them.

@@ -1,6 +1,8 @@
 // The long lists of the windows, moved by the wheel, the keys and clicks, in a staged game.
 
 #include <functional>
+#include <tuple>
+#include <utility>
 
 #include "engine/input_event.h"
 #include "engine/keys.h"
@@ -17,6 +19,7 @@
 #include "game/windows/menus/main_menu_window.h"
 #include "game/windows/store/store_info_window.h"
 #include "game/windows/sub_form.h"
+#include "lab/play/controls.h"
 #include "lab/play/staged_game.h"
 #include "support/game_test.h"
 
@@ -35,6 +38,11 @@ protected:
         const auto window = MakeRef<SubForm>(kind);
         window->gameMachine_ = Store().gameMachineList_[0];
         return Open(window);
+    }
+    // Puts the floor back on top for the next window, with nothing of the last one left to take a key.
+    void Close() {
+        lab::DiscardWindows(driver);
+        driver.Step(3);
     }
     void Wheel(float notches) {
         driver.Wheel(notches);
@@ -93,17 +101,13 @@ TEST_F(ListScrolling, TheWheelStopsAtTheLastEntryThatTheKeysGoRoundTo) {
         {"machine", [&] { return OpenList(TYPE_TENANT_INFO_NEWVER); },
          [](const SubForm& window) { return window.page2_; }},
     };
-    const auto close = [&](const Ref<SubForm>& window) {
-        for (int press = 0; press < 5 && IsOpen(window); ++press) Press({kBack});
-        ASSERT_FALSE(IsOpen(window));
-    };
     for (const Case& c : cases) {
         Ref<SubForm> window = c.open();
         const int first = c.position(*window);
         Press({kUp});
         const int last = c.position(*window);
         ASSERT_NE(last, first) << c.window;
-        close(window);
+        Close();
 
         window = c.open();
         for (int notch = 0; notch < 30 && c.position(*window) != last; ++notch) {
@@ -117,7 +121,47 @@ TEST_F(ListScrolling, TheWheelStopsAtTheLastEntryThatTheKeysGoRoundTo) {
         EXPECT_EQ(c.position(*window), first) << c.window;
         Wheel(1);
         EXPECT_EQ(c.position(*window), first) << c.window;
-        close(window);
+        Close();
+    }
+}
+
+// Every window of the menu that the Down key moves is moved by the wheel too, from the notches that come with its
+// first frames, and three notches do not bring it back where it opened, in either shape of the screen.
+TEST_F(ListScrolling, EachWindowOfTheMenuThatDownMovesAnswersTheFirstNotchesOfTheWheel) {
+    constexpr int kKinds[] = {TYPE_BUILD,
+                              TYPE_GAMEROOM2_TOP,
+                              TYPE_HIGHSCORE_CHALLENGE_TOP,
+                              TYPE_INFO_GAMEMACHINE_SETUP,
+                              TYPE_INFO_GAMEMACHINE_NEW,
+                              TYPE_APLAN_TOP_NEWVER,
+                              TYPE_SHOPPING_TOP,
+                              TYPE_AS_RANKUP_TOWN,
+                              TYPE_INFO_TOWN,
+                              TYPE_INFO_GUESTLIST,
+                              TYPE_CLERK_MANAGE,
+                              TYPE_INFO_GAMEMALIST_NEW,
+                              TYPE_INFO_ITEM,
+                              TYPE_INFO_SPCORNER_TOP,
+                              TYPE_CONFIG,
+                              TYPE_MANUAL};
+    const auto state = [](const SubForm& window) {
+        return std::tuple(window.select_, window.select2_, window.page_, window.page2_, window.scrollValue_);
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        for (const int kind : kKinds) {
+            Ref<SubForm> window = OpenList(kind);
+            const auto opened = state(*window);
+            Press({kDown});
+            const bool downMoves = state(*window) != opened;
+            Close();
+            if (!downMoves) continue;
+
+            window = OpenList(kind);
+            for (int notch = 0; notch < 3; ++notch) Wheel(-1);
+            EXPECT_NE(state(*window), opened) << "kind " << kind << ", " << width << "x" << height;
+            Close();
+        }
     }
 }
 

@@ -121,6 +121,7 @@ public:
     void DropKeyPulses() {
         CurrentKeypad().DropPulses();
         unlabelledMenuKey_ = false;
+        clearedPulses_ = 0;
     }
     void SetKeyRepeatInterval(int frames) { defaultKeyRepeatInterval_ = frames; }
     int GetKeyRepeatInterval() const { return defaultKeyRepeatInterval_; }
@@ -277,6 +278,7 @@ private:
     void AnnounceClick(int key);
     int FindSoftKey(const std::vector<String>& labels, int lastSoftKey) const;
     int FindShownSoftKey(const std::vector<String>& labels) const;
+    void KeepPulsesOverClearing();
     bool AdmitQuery(int key);
     void TakeRequestedCapture();
     bool HasAdMobViewStaleLayout() const;
@@ -302,9 +304,10 @@ private:
     int checkSideKeyCount_ = 0;
     bool hasKeyboard_ = false;
     bool unlabelledMenuKey_ = false;
-    // The frame in which the unlabelled menu key went down: a form that starts in that frame decides the keys once
-    // more before the frame's updates, which must still see it.
-    int unlabelledMenuKeyFrame_ = -1;
+    // The frame of the last key decision. A form that starts decides the keys once more before the frame's updates.
+    int lastDecisionFrame_ = -1;
+    // The presses of this frame that a clearing of the keys took while they were meant for a form under the top.
+    int clearedPulses_ = 0;
     bool keyStateSelectToAButton_ = false;
     bool beginPhysicalInput_ = false;
 

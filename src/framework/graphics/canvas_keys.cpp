@@ -1,6 +1,7 @@
 // The canvas's keys: the frame's decision, the routing of key edges, the queries, the guards and the soft labels.
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "engine/keys.h"
 #include "framework/app/application.h"
@@ -76,6 +77,12 @@ bool IsPhoneKey(int code) {
            code == key::KEYPAD_DIVIDE || code == key::KEYPAD_MULTIPLY;
 }
 
+// Whether the top form came up by itself unseen, and the keys are meant for the one under it.
+bool KeysArePassedOn() {
+    const FormManagerBase* forms = FormManagerBase::GetInstance();
+    return forms && forms->PassesKeysOn();
+}
+
 void AddOnce(std::vector<String>& labels, const String& label) {
     if (std::ranges::find(labels, label) == labels.end()) labels.push_back(label);
 }
@@ -92,9 +99,16 @@ void Canvas::DecideKeyState() {
     });
 }
 
+// A form that comes up by itself decides the keys once more as it starts, and its start clears them, before the
+// frame's updates. The presses that the frame's first decision read were made before it could be seen, and stay
+// for the form under it to answer.
 void Canvas::DecideKeysOnMainThread() {
     Keypad::InvalidKeyRepeat = false;
-    if (unlabelledMenuKeyFrame_ != IApplication::TotalFrames()) unlabelledMenuKey_ = false;
+    const int frame = IApplication::TotalFrames();
+    const bool keepPresses = std::exchange(lastDecisionFrame_, frame) == frame && KeysArePassedOn();
+    const int keptPulses = keepPresses ? CurrentKeypad().keyPulse_ | clearedPulses_ : 0;
+    clearedPulses_ = 0;
+    if (!keepPresses) unlabelledMenuKey_ = false;
     fingerInput_->AcceptOnceReleased();
     Keypad& focus = GetFocusKeypad();
     keyMapper_->ReportKeys(focus);
@@ -105,6 +119,7 @@ void Canvas::DecideKeysOnMainThread() {
         mouseInput_->Update();
     }
     CurrentKeypad().DecideKeyState();
+    CurrentKeypad().keyPulse_ |= keptPulses;
     if (KInput::anyKeyboard || KInput::anyJoystick || IsFingerTouch()) IApplication::SetMouseCursor(Point::Null);
 }
 
@@ -191,7 +206,6 @@ bool Canvas::OnKeyDown(int code, const KeyEvent& evt, Keypad* keypad) {
         const int softKey = FindShownSoftKey(menuSoftLabels_);
         PressSoftKey(softKey);
         unlabelledMenuKey_ = softKey == Keys::None;
-        unlabelledMenuKeyFrame_ = IApplication::TotalFrames();
     }
     return true;
 }
@@ -380,11 +394,18 @@ int Canvas::GetShowMenuSoftKey() const {
     return FindSoftKey(menuSoftLabels_, SOFT_KEY_2);
 }
 
+// A form's start clears the keys, so that it starts from none; the presses meant for the form under it are kept
+// until the frame's decision.
+void Canvas::KeepPulsesOverClearing() {
+    if (lastDecisionFrame_ == IApplication::TotalFrames() && KeysArePassedOn()) {
+        clearedPulses_ |= CurrentKeypad().keyPulse_;
+    }
+}
+
 // The labels of a form that came up by itself are not yet those that the player saw: the key means what it meant
 // under the form below, which answers it.
 int Canvas::FindShownSoftKey(const std::vector<String>& labels) const {
-    const FormManagerBase* forms = FormManagerBase::GetInstance();
-    return forms && forms->PassesKeysOn() ? Keys::None : FindSoftKey(labels, SOFT_KEY_4);
+    return KeysArePassedOn() ? Keys::None : FindSoftKey(labels, SOFT_KEY_4);
 }
 
 int Canvas::FindSoftKey(const std::vector<String>& labels, int lastSoftKey) const {

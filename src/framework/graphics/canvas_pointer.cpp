@@ -82,6 +82,7 @@ bool Canvas::OnTrackballEvent(const MotionEvent& evt) {
 
 void Canvas::ClearKeyBuffer() {
     MainThread::RunOnUiThread([this] {
+        KeepPulsesOverClearing();
         CurrentKeypad().ClearKeyBuffer();
         if (surfaceManager_) {
             for (const Ref<SurfaceBase>& surface : surfaceManager_->GetSurfaceList()) {

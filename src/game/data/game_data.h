@@ -72,6 +72,8 @@ public:
     bool Is_lvUpAble() const;
     // With the machine that the player touched, the level-up is also celebrated on the floor.
     void Proc_lvUp(const Ref<GameMachine>& touched = nullptr);
+    // The parameter list of the notice of the last level-up: this row, its level and what that level-up added.
+    Array<int> Get_lvUpNoticeParam() const;
     int Get_expMeterRate() const { return Get_expMeterRate_2(Get_exp()); }
     int Get_expMeterRate_2(int exp) const;
 

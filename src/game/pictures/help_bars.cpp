@@ -105,10 +105,11 @@ struct Gain {
     int Width(Graphics& g, int fontSize) const { return kIconRoom + Get_strLen(g, text, fontSize); }
 };
 
-std::vector<Gain> GainsOf(const GameData& game) {
+std::vector<Gain> GainsOf(const Array<int>& param) {
     std::vector<Gain> gains;
-    const auto add = [&](int param, IconMode iconMode, int icon) {
-        if (game.saveParamUp_[param] > 0) gains.push_back({iconMode, icon, Concat("+", game.saveParamUp_[param])});
+    const auto add = [&](int index, IconMode iconMode, int icon) {
+        const int gain = param[PUP_TENANTLVUP_GAIN + index];
+        if (gain > 0) gains.push_back({iconMode, icon, Concat("+", gain)});
     };
     add(GameData::PARAM_PRICE, ICON_MONEY, 0);
     add(GameData::PARAM_QUALITY, ICON_STATUS, 6);
@@ -141,6 +142,10 @@ void DrawBar(Graphics& g, const PopupMessage& message, int y) {
 
 // A bar rises out from under `bottom` and sinks back under it, as the notices' rule has it. With no hint or bottom bar
 // up where the view fills the screen, `bottom` is the screen's lower edge, and the bars come up from beyond it.
+// The newer bar stands on the older one, and the rule draws the older one last: a second notice that comes while the
+// first stands ("Paid ... in upkeep" over "We're closed for today") rises out from behind the first, its words hidden
+// below the first bar's top for the eight steps of its rise, and stands whole after them. That is the rule's order,
+// kept; a third notice waits until one of the two is gone.
 void DrawPopupMessage(Graphics& g, int bottom) {
     int y = GetPopupMessageTopY(bottom);
     if (y == bottom) return;
@@ -196,8 +201,8 @@ void Draw_helpMessage_tenanetLvUp(Graphics& g, int y, const Array<int>& param) {
     if (param.IsNullOrEmpty()) return;
 
     const GameData& game = *AppData::GetInstance().gameData_[param[PUP_LVUP_ARY_DATA1]];
-    const std::vector<Gain> gains = GainsOf(game);
-    const String args = Concat(game.Get_name(), '\t', game.Get_lv());
+    const std::vector<Gain> gains = GainsOf(param);
+    const String args = Concat(game.Get_name(), '\t', param[PUP_TENANTLVUP_LV]);
     const String plain = LT("<0> Lv<1>にｱｯﾌﾟ", args);
     const auto widthAt = [&](int fontSize) {
         int width = Get_strLen(g, plain, fontSize);

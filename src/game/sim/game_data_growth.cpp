@@ -101,8 +101,16 @@ void GameData::CelebrateLvUp(GameMachine& touched) const {
     for (const auto& machine : store::GameMachineList()) {
         if (machine->gameDataId_ == id_) machine->Start_buildAroundBonusEff();
     }
-    AddPopuupMessage_tenantLvUp(PUPID_TENANT_LVUP, "", Array<int>(1, id_));
+    AddPopuupMessage_tenantLvUp(PUPID_TENANT_LVUP, "", Get_lvUpNoticeParam());
     store::Add_storePopularCommon(ADD_STOREPOPULAR_LVUP_GAMEMACHINE, ADD_STOREPOPULAR_LVUP_WAIT);
+}
+
+Array<int> GameData::Get_lvUpNoticeParam() const {
+    Array<int> param(PUP_TENANTLVUP_GAIN + PARAM_MAX);
+    param[PUP_LVUP_ARY_DATA1] = id_;
+    param[PUP_TENANTLVUP_LV] = Get_lv();
+    for (int i = 0; i < PARAM_MAX; ++i) param[PUP_TENANTLVUP_GAIN + i] = saveParamUp_[i];
+    return param;
 }
 
 int GameData::Get_expMeterRate_2(int exp) const {

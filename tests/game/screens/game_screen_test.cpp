@@ -353,18 +353,22 @@ TEST_F(GameScreenTest, AWindowThatComesUpByItselfJustAfterAClickLeavesTheNextKey
     }
 }
 
-// The talk's first frame decides the keys once more as it starts; an m read there is still the floor's.
-TEST_F(GameScreenTest, MPressedAsATalkStartsOpensTheMenu) {
-    for (const int wait : {0, 1}) {
-        const Ref<SubForm> talk = App().ExecEvent(EVENT_MONEY_MINUS);
-        driver.Step(wait);
-        driver.Press('m');
-        driver.Step(4);
-        EXPECT_EQ(TopWindow(), Form().menu_) << wait;
-        ClickKey(kBack);
-        EXPECT_EQ(TopWindow(), talk) << wait;
-        DismissWindows();
-        driver.Step(3);
+// The talk's first frame decides the keys once more as it starts; a key read there is still the floor's, and opens
+// the menu once.
+TEST_F(GameScreenTest, AKeyPressedAsATalkStartsOpensTheMenu) {
+    for (const int key : {int{'m'}, engine::key::RIGHT_SHIFT}) {
+        for (const int wait : {0, 1}) {
+            const Ref<SubForm> talk = App().ExecEvent(EVENT_MONEY_MINUS);
+            driver.Step(wait);
+            driver.Press(key);
+            driver.Step(4);
+            const auto at = testing::Message() << key << " after " << wait << " frames";
+            EXPECT_EQ(TopWindow(), Form().menu_) << at;
+            ClickKey(kBack);
+            EXPECT_EQ(TopWindow(), talk) << at;
+            DismissWindows();
+            driver.Step(3);
+        }
     }
 }
 

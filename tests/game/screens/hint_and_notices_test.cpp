@@ -7,6 +7,7 @@
 #include "game/app/draw/popup_messages.h"
 #include "game/app/popup_ids.h"
 #include "game/app/window_kind.h"
+#include "game/data/game_data.h"
 #include "game/data/tutorial_data.h"
 #include "game/screens/game_form.h"
 #include "game/sim/camera.h"
@@ -100,6 +101,32 @@ TEST_P(HintAndNoticesTest, ThePopularityGaugeStandsOnTheNoticesWhileTheyShow) {
     EXPECT_LT(gauge, alone);
     ClearPopupMessages();
     EXPECT_EQ(Bottom(Painted("btmbar_popular00")), alone);
+}
+
+// A second level-up while the first one's notice still showed made both notices tell of the second level and its
+// gains: each keeps the level that it was queued for and what that level-up added.
+TEST_P(HintAndNoticesTest, EachLevelUpNoticeTellsOfTheLevelItWasQueuedFor) {
+    StartNewGame();
+    Play(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
+    ClearPopupMessages();
+    const Ref<GameMachine> machine = Store().gameMachineList_[0];
+    const Ref<GameData> kind = machine->Get_gameData();
+    std::vector<std::string> told;
+    for (int i = 0; i < 2; ++i) {
+        kind->Add_exp(kind->Get_needLvUpExp());
+        kind->Proc_lvUp(machine);
+        std::string line = "Lv" + std::to_string(kind->Get_lv()) + "|!|";
+        for (const int param : {GameData::PARAM_PRICE, GameData::PARAM_QUALITY, GameData::PARAM_DIFFICULT}) {
+            if (kind->saveParamUp_[param] > 0) line += "+" + std::to_string(kind->saveParamUp_[param]) + "|";
+        }
+        told.push_back(line);
+    }
+    driver.Step(10);
+    std::string drawn;
+    for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+        if (mark.kind == MediaDiagnostics::Mark::Kind::Text) drawn += mark.what.ToUtf8() + "|";
+    }
+    for (const std::string& line : told) EXPECT_NE(drawn.find(line), std::string::npos) << line << " in " << drawn;
 }
 
 // A window as tall as a wide view reaches the strip of the hint and of a picked machine's bar, which wait under it

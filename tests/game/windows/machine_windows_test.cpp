@@ -78,6 +78,16 @@ protected:
         driver.Click(At(x, y));
         driver.Step(3);
     }
+    // One press of Enter, or a click at the point, and the frames until the next.
+    void PressOrClick(bool click, lab::Driver::Vec2 at, int framesApart) {
+        if (click) {
+            driver.Click(at);
+        } else {
+            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        }
+        driver.Step(framesApart);
+    }
     // Presses select until a window of that kind, or with -1 none, is on top.
     void ReadOnTo(int kind) {
         for (int i = 0; i < 100 && TopKind() != kind; ++i) ClickKey(kSelect);
@@ -485,15 +495,7 @@ TEST_F(MachineWindows, PressesToGetPastTheAnnouncementOfABoughtMachineBuyNoOther
     } cases[] = {{false, 20, 3}, {false, 72, 2}, {true, 20, 3}, {true, 72, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.click ? "clicks " : "Enters ") << c.framesApart << " frames apart");
-        const auto press = [&] {
-            if (c.click) {
-                driver.Click(At(kTopRowX, kTopRowY));
-            } else {
-                driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
-                driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
-            }
-            driver.Step(c.framesApart);
-        };
+        const auto press = [&] { PressOrClick(c.click, At(kTopRowX, kTopRowY), c.framesApart); };
         StartNewGame();
         SetMoney(100000);
         const Ref<SubForm> list = OpenKind(TYPE_SHOPPING_GAME);
@@ -547,7 +549,8 @@ TEST_F(MachineWindows, TicketsAreSoldUpToAStockOfFiveHundred) {
     Press({kSelect});
     EXPECT_EQ(TopKind(), TYPE_GET_INSTALL_BONUS);
     ReadOnTo(TYPE_TICKET_SHOP);
-    Press({kSelect});
+    // The first press after a purchase chooses the pack again, the second buys it.
+    Press({kSelect, kSelect});
     EXPECT_EQ(TopKind(), TYPE_DIALOG);
     EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 501);
     EXPECT_EQ(App().GetMoney(), 5000);
@@ -562,6 +565,39 @@ TEST_F(MachineWindows, APackPastTheTicketCapCostsItsFullPrice) {
     EXPECT_EQ(TopKind(), TYPE_GET_INSTALL_BONUS);
     EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 999);
     EXPECT_EQ(App().GetMoney(), 0);
+}
+
+// A pack is bought at a single press, and players press on, by keys or by clicks at one spot, to get past its popup,
+// which takes no press until it has opened: a quick hand's presses and a slow hand's one buy nothing more. The shop
+// comes back with no pack chosen, the press after the one that closed the popup only chooses the pack just bought, and
+// the next one buys it.
+TEST_F(MachineWindows, PressesToGetPastTheTicketsPopupBuyNoMore) {
+    constexpr int kTenPackX = 120;
+    constexpr int kTenPackY = 123;
+    const struct {
+        bool click;
+        int framesApart;
+    } cases[] = {{false, 4}, {false, 30}, {true, 4}, {true, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.click ? "clicks " : "Enters ") << c.framesApart << " frames apart");
+        const auto press = [&] { PressOrClick(c.click, At(kTenPackX, kTenPackY), c.framesApart); };
+        StartNewGame();
+        SetMoney(1'000'000);
+        Store().researchPoint_[RESEARCHPOINT_TICKET] = 0;
+        const Ref<SubForm> shop = OpenKind(TYPE_TICKET_SHOP);
+        Press({kDown, kDown});
+        press();
+        ASSERT_EQ(TopKind(), TYPE_GET_INSTALL_BONUS);
+        const auto money = App().GetMoney();
+        for (int presses = 0; presses < 20 && TopKind() == TYPE_GET_INSTALL_BONUS; ++presses) press();
+        press();
+        EXPECT_EQ(App().GetMoney(), money);
+        EXPECT_EQ(TopKind(), TYPE_TICKET_SHOP);
+        EXPECT_EQ(shop->select_, 2);
+        press();
+        EXPECT_EQ(App().GetMoney(), money - 50'000);
+        EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 20);
+    }
 }
 
 TEST_F(MachineWindows, ADevelopmentsGainsAreAppliedOnce) {

@@ -169,7 +169,7 @@ void VisitNotices(Visit& visit) {
     const Ref<GameMachine> machine = MachinePlayed(GameData::PLAYHOW_GAMEPLAY);
     // What the last level-up added, so that the machine's bar shows all three gains.
     machine->Get_gameData()->saveParamUp_ = {3, 1, 0, 10, 0};
-    AddPopuupMessage_tenantLvUp(PUPID_TENANT_LVUP, "", Array<int>(1, machine->Get_gameData()->id_));
+    AddPopuupMessage_tenantLvUp(PUPID_TENANT_LVUP, "", machine->Get_gameData()->Get_lvUpNoticeParam());
     AddPopuupMessageLvUp(PUPID_GUEST_LVUP, "", {SomeGuest()->Get_guestData()->id_, 0});
     const Point centre = machine->GetCenterSpos();
     AddEffectVStop(EFID_GETMONEY, centre.X, centre.Y, 0, 1200);

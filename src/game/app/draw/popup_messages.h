@@ -15,6 +15,9 @@ inline constexpr int POPMEG_H2 = 20;
 inline constexpr int POPMEG_H1 = 18;
 // The places of a level-up parameter list.
 enum { PUP_LVUP_ARY_DATA1, PUP_LVUP_ARY_DATA2, PUP_LVUP_ARY_MAX };
+// A machine's notice holds, after its row, the level it tells of and that level-up's gains by parameter, taken as it is
+// queued: a second level-up while the first notice shows must not change what the first one says.
+enum { PUP_TENANTLVUP_LV = PUP_LVUP_ARY_DATA2, PUP_TENANTLVUP_GAIN };
 
 struct PopupMessage {
     String text;

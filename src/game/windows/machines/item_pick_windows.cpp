@@ -105,6 +105,9 @@ void UseItemWindow::ReportEmpty(const SubForm& /*window*/) const {
 
 // The list stays open while items are used, so an item that the last one has left without a use here is still in it:
 // the show says so, and the item is kept.
+// The list opens on its first item and one press uses the item chosen, with no question, as the list's rule sets. It
+// comes up in answer to the press on the machine's window, so it takes the keys pressed after that one at once, as any
+// window that the player asked for does: only a press within a frame of that one reaches it before it has been shown.
 void UseItemWindow::Choose(SubForm& window, const Ref<ItemData>& item) {
     if (item->haveNum_ < 1) return;
     const bool ofUse = IsItemOfUse(*item, *window.gameMachine_);

@@ -45,6 +45,10 @@ int GetShownParam(const SubForm& window, int param) {
     return window.gameMachine_ ? window.gameMachine_->GetParam(param) : window.gameData_->GetParam(param);
 }
 
+// On a machine's top page select opens its item list at once, and its one button, "Use an Item", is chosen from the
+// start (a crane's keys start on its prize), as the window's rule sets. The talk at its first opening shows before the
+// window does; the window takes no key until it has been painted twice after the talk has gone, and a press then is
+// the player's.
 void Choose(SubForm& window) {
     const Ref<GameData>& game = window.gameData_;
     if (window.isConfirm_ || game->GetInfoType() == GameData::INFOTYPE_MAPCHIP_EXPLAIN || !window.gameMachine_ ||

@@ -53,9 +53,6 @@ constexpr Table<DoorTexts, DOOR_COUNT> kDoors = {{
     {"ﾁｹｯﾄ<br>ｼｮｯﾌﾟ", "チケットを購入します"},
 }};
 
-// The machine list's cursor after a purchase: on no row.
-constexpr int kNoRow = -1;
-
 constexpr int kPictureX = 22;
 constexpr int kPictureWidth = 89;
 // The list always has its scroll bar for three rows, as the window's layout sets: a shorter list shows it with the
@@ -176,10 +173,8 @@ bool ShopGamesWindow::Update(SubForm& window) {
         window.select_ = kNoRow;
     }
     shopHelpLine.UpdateHelpMsg(ItemData::PRICEMODE_BUY);
-    const bool chosen = window.select_ != kNoRow;
-    if (chosen) kGameList.Move(window, games_.Size());
-    if (!chosen && (IsSelectPressed() || IsKeyRepeat(Canvas::KEY_UP) || IsKeyRepeat(Canvas::KEY_DOWN))) {
-        window.select_ = 0;
+    if (window.select_ != kNoRow) kGameList.Move(window, games_.Size());
+    if (ChooseRowOnFirstPress(window.select_, 0)) {
         kGameList.Fit(window, games_.Size());
     } else if (IsSelectPressed()) {
         if (!shopHelpLine.Dismiss(ItemData::PRICEMODE_BUY)) Buy(window, games_[window.select_]);

@@ -58,6 +58,7 @@ void BuyPack(SubForm& window, int pack) {
     AppData& app = AppData::GetInstance();
     const String failure = app.SaveForAction([&] { app.SaveGame(false, true); });
     const Ref<SubForm> banner = CreateGetInstallBonus(TICKET_SHOP_NUMS[pack]);
+    window.subForm_ = banner;
     window.Push(banner);
     if (!failure.IsNull()) banner->Push(SubForm::MakeDialog(failure));
 }
@@ -100,7 +101,15 @@ TicketShopWindow::TicketShopWindow()
 }
 
 bool TicketShopWindow::Update(SubForm& window) {
-    CycleUpDown(window.select_, kPacks);
+    // A pack is bought at a single press, and its popup takes no press until it has opened; a player who presses on to
+    // get past it, or clicks again at the spot, would buy the same pack again. So the shop comes back with no row
+    // chosen, and the first press or click on it only chooses: select or an arrow the pack just bought.
+    if (std::exchange(window.subForm_, nullptr)) {
+        boughtPack_ = window.select_;
+        window.select_ = kNoRow;
+    }
+    if (window.select_ != kNoRow) CycleUpDown(window.select_, kPacks);
+    if (ChooseRowOnFirstPress(window.select_, boughtPack_)) return true;
     if (IsSelectPressed()) {
         BuyPack(window, window.select_);
     } else if (IsBackPressed()) {
@@ -128,7 +137,7 @@ void TicketShopWindow::DrawScrollList(const SubForm& window, Graphics& g, int x,
         }
     }
     ScrollList2::PopClip(g);
-    DrawHandRight(g, x + 52, rowTop(window.select_) + 13);
+    if (window.select_ != kNoRow) DrawHandRight(g, x + 52, rowTop(window.select_) + 13);
 }
 
 void TicketBannerWindow::Init(SubForm& window) {

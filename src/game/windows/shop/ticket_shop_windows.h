@@ -20,6 +20,7 @@ private:
     void DrawScrollList(const SubForm& window, Graphics& g, int x, int y);
 
     ScrollList2 scrollList_;
+    int boughtPack_ = 0;
 };
 
 // `value1_` is the number of tickets.

@@ -22,7 +22,11 @@
 namespace brix::game {
 namespace {
 
-// So that the press which opened the window chooses nothing.
+// So that the press which opened the window chooses nothing. This wait is the window's own, and the only one its rule
+// sets: after it one select takes the chosen entry into placement, where one more places it and pays, with no
+// question. The explanation at the first opening shows before the list does, and what it reveals takes no key until it
+// has been painted twice; every window of that chain comes up in answer to a press, so a press after that is the
+// player's, and one who presses on past the explanation builds the first entry.
 constexpr int kFirstInputFrame = 3;
 
 void MoveTab(SubForm& window, int step) {

@@ -64,6 +64,13 @@ bool CycleLeftRight(int& value, int count) {
     return Cycle(value, count, Canvas::KEY_LEFT, Canvas::KEY_RIGHT);
 }
 
+bool ChooseRowOnFirstPress(int& select, int row) {
+    if (select != kNoRow) return false;
+    if (!IsSelectPressed() && !IsKeyRepeat(Canvas::KEY_UP) && !IsKeyRepeat(Canvas::KEY_DOWN)) return false;
+    select = row;
+    return true;
+}
+
 void AddTapToSelect() {
     GameView::GetInstance().AddTouch(ID_DLGCMD, TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
 }

@@ -21,6 +21,12 @@ bool IsMoveOnPressed();
 bool CycleUpDown(int& value, int count);
 bool CycleLeftRight(int& value, int count);
 
+// A list on which one press buys comes back from a purchase with no row chosen, so that the presses that got the player
+// past what the purchase showed buy nothing more. While none is chosen, select or an arrow only chooses `row`; answers
+// whether it took the press.
+constexpr int kNoRow = -1;
+bool ChooseRowOnFirstPress(int& select, int row);
+
 // A tap that hits nothing else acts as the select key, or as the right soft key. Call them while drawing.
 void AddTapToSelect();
 void AddTapToGoBack();

@@ -141,7 +141,8 @@ struct Picture {
     bool scenery, passing;
     bool fixed;  // set where it is by the layout, over the edge of what lies under it or against what lies beside it
     int form;
-    int order;  // of its first piece among the marks
+    int order;         // of its first piece among the marks
+    RectangleF shown;  // the part of its box inside its clip
 };
 
 RectangleF Union(const RectangleF& a, const RectangleF& b) {
@@ -166,9 +167,10 @@ std::vector<Picture> Pictures(const std::vector<Mark>& marks) {
             pictures.back().passing == mark.passing && Meets(pictures.back().box, mark.box, -kSlack)) {
             pictures.back().box = Union(pictures.back().box, mark.box);
             pictures.back().ink = Union(pictures.back().ink, ink);
+            pictures.back().shown = Union(pictures.back().shown, mark.shown);
             continue;
         }
-        pictures.push_back({mark.box, ink, what, mark.scenery, mark.passing, mark.fixed, mark.form, order});
+        pictures.push_back({mark.box, ink, what, mark.scenery, mark.passing, mark.fixed, mark.form, order, mark.shown});
         joins = true;
     }
     return pictures;
@@ -292,7 +294,10 @@ void FindTextsTouching(const std::vector<Mark>& marks, float viewPixel, std::vec
         if (text.kind != Kind::Text || text.scenery || !IsVisible(text.shown)) continue;
         const RectangleF ink = InkOf(text);
         const std::u16string_view letters = text.what.View();
-        for (const Picture& beside : pictures) {
+        for (const Picture& picture : pictures) {
+            // What its clip hides lies nowhere beside the word.
+            Picture beside = picture;
+            beside.ink = Common(picture.ink, picture.shown);
             const bool after = beside.ink.left >= (ink.left + ink.right) / 2;
             if (!InksItsBox(after ? letters.back() : letters.front()) || beside.what == "fill" ||
                 beside.order < order || beside.passing || beside.fixed || beside.form != text.form || beside.scenery ||

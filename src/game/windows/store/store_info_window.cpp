@@ -80,7 +80,10 @@ void DrawProfile(Graphics& g) {
     DrawFittedString(g, LT("評判"), 24, 178, 36);
     const int repute = store.GetReputeIcon();
     const int nameWidth = DrawFittedString(g, LT(GameData::REPUTE_NAME[repute]), 112, 178, 36, SC_WINDOW_BLACK, kRight);
-    Draw_icon(g, 112 - nameWidth - 17, 176, ICON_NICO, repute);
+    // The face stands two pixels before the name: at one, its outline meets the name's first letter at half scale.
+    constexpr int kFaceGap = 2;
+    constexpr int kFaceWidth = 16;
+    Draw_icon(g, 112 - nameWidth - kFaceGap - kFaceWidth, 176, ICON_NICO, repute);
 
     DrawCentredLine(g, LT("プレイ年数 <0>年目", AppData::GetInstance().GetYear() + 1), kFooterY);
     const ClipScope clip(g, 0, 200, SubForm::BOX_SIZE, 20);

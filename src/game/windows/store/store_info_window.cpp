@@ -144,7 +144,8 @@ void DrawStore(Graphics& g, int y, int place, const Standing& standing) {
     const int nameWidth =
         DrawFittedString(g, store.Get_name(), kNameX, y + 4, 76, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, 10);
     const bool booming = store.Is_userStoreData() && UserData::GetInstance().Is_boom();
-    Draw_icon(g, kNameX + nameWidth + 1, y + 2, ICON_NICO,
+    // Two pixels after the name, as the other lists set a face after a name: at one, the name's last letter meets it.
+    Draw_icon(g, kNameX + nameWidth + 2, y + 2, ICON_NICO,
               booming ? UserData::GetInstance().GetReputeIcon() : GameData::Get_reputeIconIndex(standing.repute));
 }
 

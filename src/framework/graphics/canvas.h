@@ -299,8 +299,9 @@ private:
     int defaultKeyDoubleInterval_ = 4;
     int disableKeyBits_ = 0;
     int checkUpDownKeyCount_ = 0;
-    // Key queries of any kind since the last key decision: none means that the form did not look at the keys.
-    int checkKeyCount_ = 0;
+    // Queries of left or right since the last key decision: a form that asked for them but not for up or down moves
+    // sideways, and the wheel stays sideways for it.
+    int checkSideKeyCount_ = 0;
     bool hasKeyboard_ = false;
     bool unlabelledMenuKey_ = false;
     // The frame of the last key decision. A form that starts decides the keys once more before the frame's updates.

@@ -95,7 +95,7 @@ void Canvas::DecideKeyState() {
         lastInputDevice_ = lastInputDeviceWork_;
         DecideKeysOnMainThread();
         checkUpDownKeyCount_ = 0;
-        checkKeyCount_ = 0;
+        checkSideKeyCount_ = 0;
     });
 }
 
@@ -281,7 +281,7 @@ void Canvas::AnnounceClick(int key) {
 }
 
 bool Canvas::CheckKeyState(int key) {
-    ++checkKeyCount_;
+    if (key == KEY_LEFT || key == KEY_RIGHT) ++checkSideKeyCount_;
     if (CheckInputGuard()) return false;
     if (key == KEY_SELECT && keyStateSelectToAButton_ && GetJoystickPress(GetJoystickKeyOK())) return true;
     return Ask(
@@ -314,7 +314,7 @@ bool Canvas::CheckKeyDouble(int key, int interval) {
 // A form that asks about up or down is taken to scroll vertically, and the wheel follows suit.
 bool Canvas::AdmitQuery(int key) {
     if (key == KEY_UP || key == KEY_DOWN) ++checkUpDownKeyCount_;
-    ++checkKeyCount_;
+    if (key == KEY_LEFT || key == KEY_RIGHT) ++checkSideKeyCount_;
     return !CheckInputGuard();
 }
 

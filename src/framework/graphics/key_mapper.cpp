@@ -156,10 +156,11 @@ bool KeyMapper::IsPressedByWheel(int code) {
     const int forward = vertical ? key::DOWN : key::RIGHT;
     if (code != (wheel < 0 ? forward : backward)) return false;
 
-    // Only a form that looked at the keys without asking for up or down shows that it moves sideways. One that looked
-    // at none, as a list in the frame that a click opens it, gets the sideways keys for that frame but no lock: a lock
-    // would outlast the frame and leave the list deaf to the wheel until a key was pressed.
-    if (!vertical && !sideways && canvas_.checkKeyCount_ > 0) {
+    // Only a form that asked for left or right without asking for up or down shows that it moves sideways. One that
+    // asked for neither, as a talk that waits for confirm or a list in the frames before it takes its keys, gets the
+    // sideways keys for that frame but no lock: a lock would outlast the frame and leave the list that it goes on to
+    // show deaf to the wheel until a key was pressed.
+    if (!vertical && !sideways && canvas_.checkSideKeyCount_ > 0) {
         verticalWheelScrollLock_ = true;
         verticalWheelScrollDialog_ = FormManagerBase::FindTopForm();
     }

@@ -231,17 +231,21 @@ TEST_F(CanvasInput, TheWheelScrollsTheWayThatTheFormAsksAbout) {
     EXPECT_THAT(pressed, ElementsAre(Keys::Down, Keys::Up, Keys::Right));
 }
 
-// A form that looked at no key in a frame, as one just opened by a click, gets that frame's notch sideways but keeps
-// the wheel for its list afterwards; one that asked for sideways keys alone keeps the wheel sideways until a key.
+// A form that asked for no direction in a frame, as one just opened by a click or a talk that waits for confirm, gets
+// that frame's notch sideways but keeps the wheel for its list afterwards; one that asked for sideways keys alone keeps
+// the wheel sideways until a key.
 TEST_F(CanvasInput, OnlyAFormThatAskedForSidewaysKeysHoldsTheWheelSideways) {
     Begin();
     const std::vector<int> all = {Keys::Up, Keys::Down, Keys::Left, Keys::Right};
-    WatchKeys({});
-    driver.Step();
-    WatchKeys(all);
-    driver.Wheel(-1);
-    driver.Wheel(-1);
-    EXPECT_THAT(pressed, ElementsAre(Keys::Right, Keys::Down));
+    for (const std::vector<int>& first : {std::vector<int>{}, std::vector<int>{Keys::Select, Keys::Soft2}}) {
+        pressed.clear();
+        WatchKeys(first);
+        driver.Step();
+        WatchKeys(all);
+        driver.Wheel(-1);
+        driver.Wheel(-1);
+        EXPECT_THAT(pressed, ElementsAre(Keys::Right, Keys::Down)) << first.size() << " keys watched first";
+    }
 
     pressed.clear();
     WatchKeys({Keys::Left, Keys::Right});

@@ -1,17 +1,25 @@
 // The long lists of the windows, moved by the wheel, the keys and clicks, in a staged game.
 
+#include <functional>
+#include <tuple>
+#include <utility>
+
 #include "engine/input_event.h"
 #include "engine/keys.h"
 #include "game/app/app_data.h"
 #include "game/app/touch_ids.h"
 #include "game/app/window_kind.h"
+#include "game/data/guest_data.h"
+#include "game/data/row_queries.h"
 #include "game/data/tournament_bonus_data.h"
 #include "game/screens/game_form.h"
 #include "game/sim/game_machine.h"
+#include "game/state/build_list.h"
 #include "game/state/user_data.h"
 #include "game/windows/menus/main_menu_window.h"
 #include "game/windows/store/store_info_window.h"
 #include "game/windows/sub_form.h"
+#include "lab/play/controls.h"
 #include "lab/play/staged_game.h"
 #include "support/game_test.h"
 
@@ -30,6 +38,11 @@ protected:
         const auto window = MakeRef<SubForm>(kind);
         window->gameMachine_ = Store().gameMachineList_[0];
         return Open(window);
+    }
+    // Puts the floor back on top for the next window, with nothing of the last one left to take a key.
+    void Close() {
+        lab::DiscardWindows(driver);
+        driver.Step(3);
     }
     void Wheel(float notches) {
         driver.Wheel(notches);
@@ -64,6 +77,92 @@ TEST_F(ListScrolling, TheRankingsOfTheStoreScrollByTheWheelAndTheKeys) {
     Press({kRight});
     EXPECT_EQ(info->page_, StoreInfoWindow::INFOTOWN_PAGE_05_HIGHSCORECHALLENGE);
     EXPECT_EQ(info->scrollValue_, 0);
+}
+
+// A notch slides a short list or a few pages as a finger on their scroll bar would, and stops at the last entry, which
+// the keys reach from the first by going round. Going round by the wheel too, three notches over three pages or rows
+// would show the window just as it opened. The first notch comes while the build list still waits to take its keys.
+TEST_F(ListScrolling, TheWheelStopsAtTheLastEntryThatTheKeysGoRoundTo) {
+    struct Case {
+        const char* window;
+        std::function<Ref<SubForm>()> open;
+        std::function<int(const SubForm&)> position;
+    };
+    const auto profile = [] {
+        const auto window = MakeRef<SubForm>(TYPE_CHARA_INFO);
+        window->guestData_ =
+            FindRow(AppData::GetInstance().guestData_, [](const GuestData& row) { return row.Is_charaType_guest(); });
+        return window;
+    };
+    const Case cases[] = {
+        {"build list", [&] { return OpenList(TYPE_BUILD); },
+         [](const SubForm& window) { return window.select_ / BUILD_COLUMNS; }},
+        {"profile", [&] { return Open(profile()); }, [](const SubForm& window) { return window.page_; }},
+        {"machine", [&] { return OpenList(TYPE_TENANT_INFO_NEWVER); },
+         [](const SubForm& window) { return window.page2_; }},
+    };
+    for (const Case& c : cases) {
+        Ref<SubForm> window = c.open();
+        const int first = c.position(*window);
+        Press({kUp});
+        const int last = c.position(*window);
+        ASSERT_NE(last, first) << c.window;
+        Close();
+
+        window = c.open();
+        for (int notch = 0; notch < 30 && c.position(*window) != last; ++notch) {
+            const int before = c.position(*window);
+            Wheel(-1);
+            ASSERT_GE(c.position(*window), before) << c.window << ", notch " << notch;
+        }
+        Wheel(-1);
+        EXPECT_EQ(c.position(*window), last) << c.window;
+        Press({kDown});
+        EXPECT_EQ(c.position(*window), first) << c.window;
+        Wheel(1);
+        EXPECT_EQ(c.position(*window), first) << c.window;
+        Close();
+    }
+}
+
+// Every window of the menu that the Down key moves is moved by the wheel too, from the notches that come with its
+// first frames, and three notches do not bring it back where it opened, in either shape of the screen.
+TEST_F(ListScrolling, EachWindowOfTheMenuThatDownMovesAnswersTheFirstNotchesOfTheWheel) {
+    constexpr int kKinds[] = {TYPE_BUILD,
+                              TYPE_GAMEROOM2_TOP,
+                              TYPE_HIGHSCORE_CHALLENGE_TOP,
+                              TYPE_INFO_GAMEMACHINE_SETUP,
+                              TYPE_INFO_GAMEMACHINE_NEW,
+                              TYPE_APLAN_TOP_NEWVER,
+                              TYPE_SHOPPING_TOP,
+                              TYPE_AS_RANKUP_TOWN,
+                              TYPE_INFO_TOWN,
+                              TYPE_INFO_GUESTLIST,
+                              TYPE_CLERK_MANAGE,
+                              TYPE_INFO_GAMEMALIST_NEW,
+                              TYPE_INFO_ITEM,
+                              TYPE_INFO_SPCORNER_TOP,
+                              TYPE_CONFIG,
+                              TYPE_MANUAL};
+    const auto state = [](const SubForm& window) {
+        return std::tuple(window.select_, window.select2_, window.page_, window.page2_, window.scrollValue_);
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        for (const int kind : kKinds) {
+            Ref<SubForm> window = OpenList(kind);
+            const auto opened = state(*window);
+            Press({kDown});
+            const bool downMoves = state(*window) != opened;
+            Close();
+            if (!downMoves) continue;
+
+            window = OpenList(kind);
+            for (int notch = 0; notch < 3; ++notch) Wheel(-1);
+            EXPECT_NE(state(*window), opened) << "kind " << kind << ", " << width << "x" << height;
+            Close();
+        }
+    }
 }
 
 // The window of a bonus just achieved shows the bonuses found so far, with a scroll bar beside them.

@@ -1,6 +1,7 @@
 #include "game/windows/widgets/window_input.h"
 
 #include "framework/app/config.h"
+#include "framework/app/keypad.h"
 #include "framework/forms/touch_option.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/soft_label.h"
@@ -10,11 +11,17 @@
 namespace brix::game {
 namespace {
 
+// The keys go round from the last entry to the first, as the windows' rules say. A wheel notch stands for a finger
+// sliding the list or its scroll bar, which stops at the ends: going round there, a few notches over a short list or
+// three pages could bring it back where it was, and the window would look deaf to the wheel.
 bool Cycle(int& value, int count, int backKey, int forwardKey) {
     if (count <= 0) return false;
     const int before = value;
-    if (IsKeyRepeat(backKey)) value = (value + count - 1) % count;
-    if (IsKeyRepeat(forwardKey)) value = (value + 1) % count;
+    const bool back = IsKeyRepeat(backKey);
+    const bool forward = IsKeyRepeat(forwardKey);
+    const bool byWheel = Keypad::InvalidKeyRepeat;
+    if (back && !(byWheel && value == 0)) value = (value + count - 1) % count;
+    if (forward && !(byWheel && value == count - 1)) value = (value + 1) % count;
     return value != before;
 }
 

@@ -8,6 +8,7 @@
 #include "game/screens/touch_effect_manager.h"
 #include "game/services/migration.h"
 #include "game/services/ranking_form.h"
+#include "game/sim/camera.h"
 #include "game/windows/sub_form.h"
 #include "lab/play/controls.h"
 #include "lab/play/looks.h"
@@ -26,13 +27,14 @@ lab::DriverOptions InFolder(lab::DriverOptions options, const TempFolder& folder
 
 }  // namespace
 
-// The notices, the touch effects, the migration under way and the ranking's last error are the game's for as long as
-// the process lives; a process of its own starts with none of them.
+// The notices, the touch effects, the migration under way, the ranking's last error and the camera's cursor are the
+// game's for as long as the process lives; a process of its own starts with none of them.
 GameTest::GameTest(lab::DriverOptions options) : driver(InFolder(std::move(options), folder)) {
     ClearPopupMessages();
     Migration::Forget();
     RankingForm::Forget();
     TouchEffectManager::GetInstance().Clear();
+    Camera::Forget();
 }
 
 void GameTest::Boot() {

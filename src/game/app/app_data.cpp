@@ -18,6 +18,7 @@
 #include "game/app/record_id.h"
 #include "game/data/game_data.h"
 #include "game/screens/boot_form.h"
+#include "game/screens/boot_loader.h"
 #include "game/screens/game_form.h"
 #include "game/screens/surface_manager.h"
 #include "game/screens/title_form.h"
@@ -58,6 +59,7 @@ AppData& AppData::GetInstance() {
 void AppData::Init() {
     // A run that follows another in the same process starts without the game that one played.
     DiscardGame();
+    BootLoader::ForgetPackages();
     ReseedRandomStreams();
     platform_ = Config::GetPlatform();
     Config::Init(IApplication::GetProperty("MIDlet-Jar-URL"));

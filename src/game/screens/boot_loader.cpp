@@ -74,11 +74,15 @@ Ref<ResourceManager>* FindPackageField(int record) {
     return nullptr;
 }
 
+void Release(Ref<ResourceManager>& field) {
+    if (const Ref<ResourceManager> package = std::exchange(field, nullptr)) package->Dispose();
+}
+
 // These have pictures with words in them, which a change of language must replace.
 void Reset_useResource() {
     for (const int record :
          {RSRES_COM, RSRES_PLAZMORA, RSRES_EVENT, RSRES_GAMEANIME, RSRES_MAPCHIP, RSRES_TOURNAMENT}) {
-        if (const Ref<ResourceManager> package = std::exchange(*FindPackageField(record), nullptr)) package->Dispose();
+        Release(*FindPackageField(record));
     }
 }
 
@@ -134,6 +138,12 @@ void Load_useResourceLoader(std::atomic<int>& loadCnt, std::atomic<int>& loadMax
 }
 
 }  // namespace
+
+// A boot that follows a change of language keeps the packages without words; a new run must not, for the end of the
+// application before it may have released their pictures.
+void ForgetPackages() {
+    for (const Package& package : kPackages) Release(AppData::GetInstance().*package.field);
+}
 
 // A line of the list that could not be read leaves its place empty, or the list short: that sound stays silent, as a
 // missing file does, and the game plays on.

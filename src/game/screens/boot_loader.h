@@ -13,6 +13,8 @@ class ResourceManager;
 
 namespace brix::game::BootLoader {
 
+// Drops the packages of an earlier run in this process, so that the next load reads every one afresh.
+void ForgetPackages();
 // Everything, counting its steps in `loadCnt` up to `loadMax`. Throws if any part but the news fails.
 void Load(std::atomic<int>& loadCnt, std::atomic<int>& loadMax);
 // The tables and texts alone, which needs no window.

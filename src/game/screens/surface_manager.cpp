@@ -104,13 +104,17 @@ SurfaceManager::SurfaceManager() {
     wide_ = IApplication::IsSide() ? width < height : height < width;
 }
 
+// A run that follows another application in the same process takes the canvas back from it, and reads the pictures
+// again, since the end of that application released them.
 void SurfaceManager::Setup() {
-    if (instance_) return;
-    instance_ = MakeRef<SurfaceManager>();
+    const bool first = !instance_;
+    if (first) instance_ = MakeRef<SurfaceManager>();
     Canvas::GetInstance().SetSurfaceManager(&*instance_);
     LoadPictures();
-    instance_->surfaceList_ = {RefOf(&GameView::GetInstance()), RefOf(&GamePad::GetInstance()),
-                               GameBanner::GetInstance()};
+    if (first) {
+        instance_->surfaceList_ = {RefOf(&GameView::GetInstance()), RefOf(&GamePad::GetInstance()),
+                                   GameBanner::GetInstance()};
+    }
 }
 
 SurfaceManager& SurfaceManager::GetInstance() {

@@ -118,6 +118,10 @@ Camera& Camera::GetInstance() {
     return instance;
 }
 
+void Camera::Forget() {
+    GetInstance() = Camera();
+}
+
 void Camera::Init() {
     pos = cursor_pos = kStartPosition;
     old_pos = staticRender_cameraPos_ = camera_gpos = camera_movePos = v = {};

@@ -44,7 +44,10 @@ public:
     };
 
     static Camera& GetInstance();
+    // Forgets the cursor, its selection and its touch, for a run that follows another in the same process.
+    static void Forget();
     void Init();
+    // Only the view's positions start again; the cursor's state is the camera's own and carries on.
     void NewGame() { Init(); }
     void ChangeState(int state) { state_ = state; }
     void ChangeMode(int mode) { mode_ = mode; }

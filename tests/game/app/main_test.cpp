@@ -17,6 +17,7 @@
 #include "engine/keys.h"
 #include "engine/prompts.h"
 #include "engine/url_opener.h"
+#include "framework/app/application_manager.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/scope_exit.h"
 #include "framework/graphics/canvas.h"
@@ -34,6 +35,7 @@
 #include "game/app/save_slot.h"
 #include "game/app/window_kind.h"
 #include "game/data/event_data.h"
+#include "game/screens/surface_manager.h"
 #include "game/services/sp_form.h"
 #include "game/windows/sub_form.h"
 #include "ids/sound.h"
@@ -153,6 +155,9 @@ TEST(MainAfterAnother, TheNextStartReachesTheTitle) {
     };
     startMain(true);
     EXPECT_NO_THROW(startMain(false)) << "after a quit";
+    // As a switch between applications does once the one before has ended.
+    ApplicationManager::ReleaseAllResource();
+    EXPECT_NO_THROW(startMain(false)) << "after its pictures were released";
     const auto afterAnother = [&] {
         {
             test::TempFolder folder;
@@ -161,6 +166,8 @@ TEST(MainAfterAnother, TheNextStartReachesTheTitle) {
             driver.Step(2);
         }
         EXPECT_NO_THROW(startMain(false)) << "after another application";
+        EXPECT_EQ(Canvas::GetInstance().GetSurfaceManager(), &SurfaceManager::GetInstance())
+            << "the game's surfaces take the input back";
     };
     EXPECT_EXIT((afterAnother(), _exit(testing::Test::HasFailure())), testing::ExitedWithCode(0), "");
 }

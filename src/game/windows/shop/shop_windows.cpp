@@ -66,6 +66,20 @@ constexpr ListCursor kGameList{.visibleRows = 3,
                                .handY = 17,
                                .touchFlags = TouchOption::FLAG_MARKER};
 
+// The doors' labels share one size, at which the widest line keeps clear of the hand at a plate's left edge; their two
+// lines end above the new mark at the plate's foot.
+int FitDoorLabels(Graphics& g) {
+    constexpr int kLineRoom = 41 - 2 * 5;  // the hand reaches 4 pixels into the plate
+    int size = EnglishFontSize(g, 10);
+    // The default font reports its preset, not its height.
+    if (size == Font::SIZE_SMALL) size = kWindowFontSize;
+    for (const DoorTexts& door : kDoors) {
+        for (const String& line : LT(door.label).Split("<br>"))
+            size = Get_strFitLen_fontSize(g, line, size, kLineRoom, kMinFitFontSize);
+    }
+    return size;
+}
+
 void DrawDoor(const SubForm& window, Graphics& g, int door) {
     constexpr int kTop = 125;
     constexpr int kWidth = 41;
@@ -78,8 +92,8 @@ void DrawDoor(const SubForm& window, Graphics& g, int door) {
     GameView::GetInstance().AddTouch(g, ID_LIST, x, kTop, kWidth, 52, VALUE_SELECT | door,
                                      TouchOption::Create()->Margin(10, 10, 20, 20));
     {
-        const FontScope font(g, EnglishFontSize(g, 10));
-        TextLayout::Draw(g, LT(kDoors[door].label), x, 139, kWidth, 32, SC_WINDOW_BLACK, 2,
+        const FontScope font(g, FitDoorLabels(g));
+        TextLayout::Draw(g, LT(kDoors[door].label), x, 139, kWidth, 25, SC_WINDOW_BLACK, 1,
                          kCentre | Graphics::ANCHOR_MIDDLE);
     }
     if ((door == DOOR_BUY && IsExistNew_item()) || (door == DOOR_GAMES && GameData::IsExistShopGameNew())) {
@@ -169,17 +183,21 @@ bool ShopGamesWindow::Update(SubForm& window) {
         // The last machine has been sold, and the window has closed.
         if (games_.IsEmpty()) return true;
         // A machine is bought at a single press, with no question, and the announcement of the one just bought takes
-        // two; a player who presses on to get past it, or clicks again at the spot, would buy the machine that has
-        // moved up under the cursor. So the list comes back at its top with no row chosen, and the first press or
-        // click on it only chooses.
-        window.select_ = kNoRow;
+        // one or two; a player who presses on to get past it would buy the machine that has moved up under the
+        // cursor. So the list comes back at its top with no row chosen, where no press buys until an arrow has
+        // chosen one.
+        afterPurchase_.Forget(window.select_);
     }
     shopHelpLine.UpdateHelpMsg(ItemData::PRICEMODE_BUY);
-    if (window.select_ != kNoRow) kGameList.Move(window, games_.Size());
-    if (ChooseRowOnFirstPress(window.select_, 0)) {
+    if (afterPurchase_.Choose(window.select_, 0)) {
         kGameList.Fit(window, games_.Size());
-    } else if (IsSelectPressed()) {
-        if (!shopHelpLine.Dismiss(ItemData::PRICEMODE_BUY)) Buy(window, games_[window.select_]);
+        return true;
+    }
+    if (window.select_ != kNoRow) kGameList.Move(window, games_.Size());
+    if (IsSelectPressed()) {
+        if (!shopHelpLine.Dismiss(ItemData::PRICEMODE_BUY) && window.select_ != kNoRow) {
+            Buy(window, games_[window.select_]);
+        }
     } else if (IsBackPressed()) {
         for (const Ref<GameData>& game : games_) {
             game->paramI_[GameData::PARAMI_GAMEFLAG] |= GameData::GAMEFLAG_SHOPSEE;
@@ -197,8 +215,10 @@ void ShopGamesWindow::Draw(SubForm& window, Graphics& g) {
     DrawLabel(g, "価格", 191, 70, SC_WINDOW_BLACK, kCentre);
     kGameList.Draw(window, g, games_.Size(), [&](int index, int y) { DrawGameOffer(window, g, y, *games_[index]); });
     DrawMerchantFace(g, 20, 197);
-    DrawFittedString(g, LT("人気ゲームをたくさん揃えました!"), 42, 202, 184, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT,
-                     11);
+    // While no row is chosen the merchant says how to choose one.
+    const char* line =
+        afterPurchase_.IsNoneChosen() ? RowAfterPurchase::kHowToChoose : "人気ゲームをたくさん揃えました!";
+    DrawFittedString(g, LT(line), 42, 202, 184, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, 11);
 }
 
 }  // namespace brix::game

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <optional>
 
 #include "engine/bitmap.h"
 #include "engine/error.h"
@@ -49,6 +51,31 @@ float MeasureWidth(std::u16string_view text, const TextStyle& style) {
 
 float MeasureHeight(std::u16string_view text, const TextStyle& style) {
     return static_cast<float>(style.size + std::ranges::count(text, u'\n') * LinePitch(style));
+}
+
+InkSpan MeasureInk(std::u16string_view line, const TextStyle& style) {
+    // The first glyph holds the line's left end and the last its right, so only they are drawn.
+    std::optional<std::pair<char32_t, Vec2>> first, last;
+    WalkText(line, style, [&](char32_t character, Vec2 pen) {
+        if (!first) first.emplace(character, pen);
+        last.emplace(character, pen);
+    });
+    if (!first) return {};
+    constexpr std::uint8_t kHalf = 128;
+    InkSpan ink{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+    for (const auto& [character, pen] : {*first, *last}) {
+        const GlyphPicture glyph = FontFace::Of(style).Rasterise(character, style.size, style.style);
+        for (int x = 0; x < glyph.width; ++x) {
+            for (int y = 0; y < glyph.height; ++y) {
+                if (glyph.coverage[y * glyph.width + x] < kHalf) continue;
+                const float column = std::round(pen.x) + static_cast<float>(glyph.left + x);
+                ink.left = std::min(ink.left, column);
+                ink.right = std::max(ink.right, column + 1);
+                break;
+            }
+        }
+    }
+    return ink.left < ink.right ? ink : InkSpan{};
 }
 
 int LinePitch(const TextStyle& style) {

@@ -37,6 +37,12 @@ bool HasGlyph(const FontFace* face, char32_t character);
 float MeasureWidth(std::u16string_view text, const TextStyle& style);
 float MeasureHeight(std::u16string_view text, const TextStyle& style);
 int LinePitch(const TextStyle& style);
+// The span of a line that its glyphs' half-covered pixels fill, from the pen's start: empty (left not below right)
+// when nothing there leaves such a pixel.
+struct InkSpan {
+    float left = 0, right = 0;
+};
+InkSpan MeasureInk(std::u16string_view line, const TextStyle& style);
 
 // The text in white on a transparent bitmap of its measured size, for callers that keep their own textures.
 struct Bitmap;

@@ -93,6 +93,17 @@ struct LineScale {
     int deviceSize;
 };
 
+// Where the glyphs of a line drawn by the screen's font leave their ink across it, as the pictures' ink is known from
+// their pixels; the box's own height stands for its rows.
+std::optional<RectangleF> TextInk(const Font& font, const String& text, float x, float y, int size,
+                                  const LineScale& line) {
+    if (font.useFontTexture_ || text.Contains(u'\n')) return std::nullopt;
+    const engine::TextStyle style{font.GetFont(), line.deviceSize, font.GetFontStyle()};
+    const engine::InkSpan ink = engine::MeasureInk(Language::UnicodeToChanakya(text).View(), style);
+    if (ink.left >= ink.right) return std::nullopt;
+    return RectangleF{x + ink.left / line.scale, y, x + ink.right / line.scale, y + static_cast<float>(size)};
+}
+
 template <typename Draw>
 void ForEachCopy(std::span<const engine::Vec2> directions, int quality, Draw draw) {
     const int rings = quality + 1;
@@ -162,7 +173,8 @@ void Graphics::DrawScreenString(const String& text, float x, float y, int anchor
     }
     y += line.Centring(size);
     if (MediaDiagnostics::KeepsMarks() && std::ranges::any_of(text.View(), IsInked)) {
-        AddMark(static_cast<int>(MediaDiagnostics::Mark::Kind::Text), x, y, StringWidthF(text), size, text);
+        AddMark(static_cast<int>(MediaDiagnostics::Mark::Kind::Text), x, y, StringWidthF(text), size, text,
+                TextInk(font_, text, x, y, size, line));
     }
 
     ColorF color = ArgbToColor(color_);

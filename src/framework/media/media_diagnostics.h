@@ -80,7 +80,8 @@ struct Mark {
     RectangleF clip;       // the clip in force, or the whole target when there is none
     bool sliding = false;  // passes through the top or bottom of the clip on purpose
     // Of a picture, the part of its box that its pixels of half opacity or more cover, clip or no clip: empty when
-    // they are all clear. None where that is the whole box or cannot be read.
+    // they are all clear. Of a text, the span across its line that its glyphs' half-covered pixels fill, its box's
+    // height high. None where that is the whole box or cannot be read.
     std::optional<RectangleF> ink;
     bool fixed = false;  // drawn in a FixedPlaceScope
 };

@@ -191,8 +191,8 @@ TEST_F(Looks, ANumberWhoseInkMeetsAPictureBesideItTouchesIt) {
 }
 
 // A word whose last letter meets the icon or badge drawn after it touches it, and a little room keeps them apart; a
-// picture drawn before the word may be what it is written on, a mark such as ":" has room in its box, and a badge that
-// the layout sets there says so.
+// picture drawn before the word may be what it is written on, a mark such as ":" has room in its box, a narrow figure
+// such as "1" leaves room in its own, and a badge that the layout sets there says so.
 TEST_F(Looks, AWordWhoseInkMeetsAPictureDrawnAfterItTouchesIt) {
     struct Case {
         const char* word;
@@ -202,7 +202,7 @@ TEST_F(Looks, AWordWhoseInkMeetsAPictureDrawnAfterItTouchesIt) {
     };
     for (const Case& c : {Case{"Tough", 0, false, false, true}, Case{"Tough", 3, false, false, false},
                           Case{"Tough", 0, true, false, false}, Case{"Time:", 0, false, false, false},
-                          Case{"Tough", 0, false, true, false}}) {
+                          Case{"Tough", 0, false, true, false}, Case{"Lv 1", 0, false, false, false}}) {
         const auto found = Mine(Look([c](Graphics& g) {
                                     const int end = 20 + g.StringWidth(c.word);
                                     if (c.before) DrawBadge(g, end + c.gap, 20, 12, 12);

@@ -252,7 +252,10 @@ bool Descends(char16_t c) {
 RectangleF InkOf(const Mark& mark) {
     const float size = Height(mark.box);
     const bool descends = std::ranges::any_of(mark.what.View(), Descends);
-    return {mark.box.left + kInkSlack, mark.box.top + kInkTop * size + kInkSlack, mark.box.right - kInkSlack,
+    // Across the line, its glyphs' own ink where the font gave it.
+    const float left = mark.ink ? mark.ink->left : mark.box.left + kInkSlack;
+    const float right = mark.ink ? mark.ink->right : mark.box.right - kInkSlack;
+    return {left, mark.box.top + kInkTop * size + kInkSlack, right,
             mark.box.bottom - (descends ? kInkDescender : kInkBottom) * size - kInkSlack};
 }
 
@@ -306,8 +309,9 @@ void FindTextsTouching(const std::vector<Mark>& marks, float viewPixel, std::vec
             }
             const RectangleF common = Common(ink, beside.ink);
             const bool level = Height(common) >= std::min(Height(ink), Height(beside.ink)) / 2;
-            // Side by side within half a pixel of the view, and over by less than one and a half.
-            if (level && Width(common) > -viewPixel / 2 && Width(common) < viewPixel * 1.5f) {
+            // Less than a pixel of the view clear of it, which at the view's scale is no space at all, and over by
+            // less than one and a half.
+            if (level && Width(common) > -viewPixel && Width(common) < viewPixel * 1.5f) {
                 found.push_back(Quoted(text.what.ToUtf8()) + " at " + Place(ink) + " touches picture " + beside.what +
                                 " at " + Place(beside.ink));
             }

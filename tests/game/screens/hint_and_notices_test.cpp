@@ -37,23 +37,19 @@ protected:
         }
         return nullptr;
     }
-    // The boxes of the pictures of that name that one whole frame painted.
-    std::vector<RectangleF> Painted(const std::string& picture) {
+    // The boxes of the marks of that kind holding `what` that one whole frame painted.
+    std::vector<RectangleF> Marked(MediaDiagnostics::Mark::Kind kind, const std::string& what) {
         std::vector<RectangleF> boxes;
         for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
-            if (mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().find(picture) != std::string::npos)
-                boxes.push_back(mark.box);
+            if (mark.kind == kind && mark.what.ToUtf8().find(what) != std::string::npos) boxes.push_back(mark.box);
         }
         return boxes;
     }
-    // The boxes of the texts that hold `words`.
+    std::vector<RectangleF> Painted(const std::string& picture) {
+        return Marked(MediaDiagnostics::Mark::Kind::Art, picture);
+    }
     std::vector<RectangleF> Written(const std::string& words) {
-        std::vector<RectangleF> boxes;
-        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
-            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what.ToUtf8().find(words) != std::string::npos)
-                boxes.push_back(mark.box);
-        }
-        return boxes;
+        return Marked(MediaDiagnostics::Mark::Kind::Text, words);
     }
     static float Top(const std::vector<RectangleF>& boxes) {
         float top = 1e9f;

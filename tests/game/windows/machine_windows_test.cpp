@@ -26,6 +26,7 @@
 #include "game/windows/machines/item_show_window.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/machine_figures.h"
+#include "game/windows/widgets/window_input.h"
 #include "ids/events.h"
 #include "ids/sound.h"
 #include "lab/play/staged_game.h"
@@ -87,6 +88,15 @@ protected:
             driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
         }
         driver.Step(framesApart);
+    }
+    // The plain step that chooses a row on a list that came back from a purchase: an arrow, or for the mouse the wheel.
+    void ChooseARow(bool mouse) {
+        if (mouse) {
+            driver.Wheel(-1);
+            driver.Step(3);
+        } else {
+            ClickKey(kDown);
+        }
     }
     // Presses select until a window of that kind, or with -1 none, is on top.
     void ReadOnTo(int kind) {
@@ -482,17 +492,17 @@ TEST_F(MachineWindows, BuyingTheLastMachineClosesTheList) {
 }
 
 // A machine is bought at a single press, and players press on, by keys or by clicks at one spot, to get past its
-// announcement and once more: a quick hand's three presses (the first shows the whole text, the second closes), a
-// slow hand's two (the first closes), buy nothing more. The list comes back with no row chosen, that last press only
-// chooses the top row, and the next one buys it.
+// announcement and on: a quick hand's presses (the first shows the whole text, the second closes) and a slow hand's
+// (the first closes), however many, buy nothing more. The list comes back with no row chosen; the plain step of an
+// arrow, or for the mouse the wheel, chooses the top row, and the next press buys it.
 TEST_F(MachineWindows, PressesToGetPastTheAnnouncementOfABoughtMachineBuyNoOther) {
     constexpr int kTopRowX = 161;
     constexpr int kTopRowY = 107;
+    constexpr int kPresses = 5;
     const struct {
         bool click;
         int framesApart;
-        int presses;
-    } cases[] = {{false, 20, 3}, {false, 72, 2}, {true, 20, 3}, {true, 72, 2}};
+    } cases[] = {{false, 20}, {false, 72}, {true, 20}, {true, 72}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.click ? "clicks " : "Enters ") << c.framesApart << " frames apart");
         const auto press = [&] { PressOrClick(c.click, At(kTopRowX, kTopRowY), c.framesApart); };
@@ -502,18 +512,23 @@ TEST_F(MachineWindows, PressesToGetPastTheAnnouncementOfABoughtMachineBuyNoOther
         press();
         ASSERT_EQ(TopKind(), TYPE_GET_OBJ);
         const auto money = App().GetMoney();
-        for (int i = 0; i < c.presses; ++i) press();
-        EXPECT_EQ(App().GetMoney(), money);
+        for (int i = 1; i <= kPresses; ++i) {
+            press();
+            EXPECT_EQ(App().GetMoney(), money) << i << " presses";
+        }
         EXPECT_EQ(TopKind(), TYPE_SHOPPING_GAME);
+        EXPECT_EQ(list->select_, kNoRow);
+        ChooseARow(c.click);
         EXPECT_EQ(list->select_, 0);
+        EXPECT_EQ(App().GetMoney(), money);
         press();
         EXPECT_LT(App().GetMoney(), money);
     }
 }
 
-// On the list that comes back from a purchase, either arrow chooses the top row, in view, as the first press of select
-// does; and a click on another row only highlights that one, the next click on it buying it.
-TEST_F(MachineWindows, AfterAPurchaseAnArrowOrAClickOnlyChoosesARow) {
+// On the list that comes back from a purchase, a click on a row chooses nothing; either arrow chooses the top row, in
+// view. Once a row is chosen a click on another only highlights that one, and the next click on it buys it.
+TEST_F(MachineWindows, AfterAPurchaseOnlyAnArrowChoosesARowAndThenAClickDoes) {
     constexpr int kRowX = 161;
     constexpr int kSecondRowY = 140;
     for (const int key : {kUp, kDown}) {
@@ -521,19 +536,16 @@ TEST_F(MachineWindows, AfterAPurchaseAnArrowOrAClickOnlyChoosesARow) {
         StartNewGame();
         SetMoney(100000);
         const Ref<SubForm> list = OpenKind(TYPE_SHOPPING_GAME);
-        const auto buyTheChosen = [&] {
-            ClickKey(kSelect);
-            ASSERT_EQ(TopKind(), TYPE_GET_OBJ);
-            ReadOnTo(TYPE_SHOPPING_GAME);
-        };
-        buyTheChosen();
-        auto money = App().GetMoney();
+        ClickKey(kSelect);
+        ASSERT_EQ(TopKind(), TYPE_GET_OBJ);
+        ReadOnTo(TYPE_SHOPPING_GAME);
+        const auto money = App().GetMoney();
+        ClickAt(kRowX, kSecondRowY);
+        ClickAt(kRowX, kSecondRowY);
+        EXPECT_EQ(list->select_, kNoRow);
         ClickKey(key);
         EXPECT_EQ(list->select_, 0);
         EXPECT_EQ(list->scrollValue_, 0);
-        EXPECT_EQ(App().GetMoney(), money);
-        buyTheChosen();
-        money = App().GetMoney();
         ClickAt(kRowX, kSecondRowY);
         EXPECT_EQ(list->select_, 1);
         EXPECT_EQ(App().GetMoney(), money);
@@ -549,8 +561,8 @@ TEST_F(MachineWindows, TicketsAreSoldUpToAStockOfFiveHundred) {
     Press({kSelect});
     EXPECT_EQ(TopKind(), TYPE_GET_INSTALL_BONUS);
     ReadOnTo(TYPE_TICKET_SHOP);
-    // The first press after a purchase chooses the pack again, the second buys it.
-    Press({kSelect, kSelect});
+    // After a purchase select chooses nothing; an arrow chooses the pack again, and select buys it.
+    Press({kSelect, kDown, kSelect});
     EXPECT_EQ(TopKind(), TYPE_DIALOG);
     EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 501);
     EXPECT_EQ(App().GetMoney(), 5000);
@@ -568,12 +580,12 @@ TEST_F(MachineWindows, APackPastTheTicketCapCostsItsFullPrice) {
 }
 
 // A pack is bought at a single press, and players press on, by keys or by clicks at one spot, to get past its popup,
-// which takes no press until it has opened: a quick hand's presses and a slow hand's one buy nothing more. The shop
-// comes back with no pack chosen, the press after the one that closed the popup only chooses the pack just bought, and
-// the next one buys it.
+// which takes no press until it has opened: however many presses, quick or slow, buy nothing more. The shop comes back
+// with no pack chosen; an arrow, or for the mouse the wheel, chooses the pack just bought, and the next press buys it.
 TEST_F(MachineWindows, PressesToGetPastTheTicketsPopupBuyNoMore) {
     constexpr int kTenPackX = 120;
     constexpr int kTenPackY = 123;
+    constexpr int kPresses = 5;
     const struct {
         bool click;
         int framesApart;
@@ -590,9 +602,13 @@ TEST_F(MachineWindows, PressesToGetPastTheTicketsPopupBuyNoMore) {
         ASSERT_EQ(TopKind(), TYPE_GET_INSTALL_BONUS);
         const auto money = App().GetMoney();
         for (int presses = 0; presses < 20 && TopKind() == TYPE_GET_INSTALL_BONUS; ++presses) press();
-        press();
-        EXPECT_EQ(App().GetMoney(), money);
+        for (int i = 1; i <= kPresses; ++i) {
+            press();
+            EXPECT_EQ(App().GetMoney(), money) << i << " presses";
+        }
         EXPECT_EQ(TopKind(), TYPE_TICKET_SHOP);
+        EXPECT_EQ(shop->select_, kNoRow);
+        ChooseARow(c.click);
         EXPECT_EQ(shop->select_, 2);
         press();
         EXPECT_EQ(App().GetMoney(), money - 50'000);

@@ -8,6 +8,8 @@
 #include "framework/media/text_block.h"
 #include "game/app/app_data.h"
 #include "game/app/save_index.h"
+#include "game/data/game_data.h"
+#include "game/state/time_bar.h"
 #include "game/windows/narration/talk_window.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
@@ -33,6 +35,10 @@ int LinesLaidOut(const TextLayout& layout) {
 
 int LinesLaidOut(const String& page) {
     return LinesLaidOut(TalkWindow({page}).GetPage());
+}
+
+float WidthOf(const String& text) {
+    return TalkWindow({text}).GetPage().GetTextWidthF();
 }
 
 int LinesWritten(const String& page) {
@@ -64,6 +70,13 @@ TEST_F(JapaneseTalk, TheLongestNamesStillBreakOnlyWhereTheTextSays) {
     const String manager = "やまだはなこ";
     StartNewGame();
     App().save_->strs[SAVES_NAME] = store;
+    // A game event's name carries its number, its machine's genre icon and the machine's name: the tenth event of the
+    // machine whose name is widest.
+    String event;
+    for (const Ref<GameData>& game : App().gameData_) {
+        game->paramI_[GameData::PARAMI_GAMEEVENTNUM] = 9;
+        if (WidthOf(game->Get_gameEventName()) > WidthOf(event)) event = game->Get_gameEventName();
+    }
     const struct {
         int event;
         String args;
@@ -76,6 +89,8 @@ TEST_F(JapaneseTalk, TheLongestNamesStillBreakOnlyWhereTheTextSays) {
         {EVENT_RANKUP_AFTER_ACHIEVE_AWARD_LAST, Concat(store, "\t5")},
         {EVENT_ED_1, nullptr},
         {EVENT_NOTDISMISSAL_HERO, manager},
+        {EVENT_START_GAMEEVENT_PRIPARE, Concat(event, "\t", TimeBar::Get_gameEvent_baseHoldTimeStr())},
+        {EVENT_PRIPARE_GAMEEVENT, event},
     };
     for (const auto& [event, args] : cases) {
         App().ExecEvent(event, args);

@@ -167,17 +167,21 @@ bool ShopGamesWindow::Update(SubForm& window) {
         // The last machine has been sold, and the window has closed.
         if (games_.IsEmpty()) return true;
         // A machine is bought at a single press, with no question, and the announcement of the one just bought takes
-        // two; a player who presses on to get past it, or clicks again at the spot, would buy the machine that has
-        // moved up under the cursor. So the list comes back at its top with no row chosen, and the first press or
-        // click on it only chooses.
-        window.select_ = kNoRow;
+        // one or two; a player who presses on to get past it would buy the machine that has moved up under the
+        // cursor. So the list comes back at its top with no row chosen, where no press buys until an arrow has
+        // chosen one.
+        afterPurchase_.Forget(window.select_);
     }
     shopHelpLine.UpdateHelpMsg(ItemData::PRICEMODE_BUY);
-    if (window.select_ != kNoRow) kGameList.Move(window, games_.Size());
-    if (ChooseRowOnFirstPress(window.select_, 0)) {
+    if (afterPurchase_.Choose(window.select_, 0)) {
         kGameList.Fit(window, games_.Size());
-    } else if (IsSelectPressed()) {
-        if (!shopHelpLine.Dismiss(ItemData::PRICEMODE_BUY)) Buy(window, games_[window.select_]);
+        return true;
+    }
+    if (window.select_ != kNoRow) kGameList.Move(window, games_.Size());
+    if (IsSelectPressed()) {
+        if (!shopHelpLine.Dismiss(ItemData::PRICEMODE_BUY) && window.select_ != kNoRow) {
+            Buy(window, games_[window.select_]);
+        }
     } else if (IsBackPressed()) {
         for (const Ref<GameData>& game : games_) {
             game->paramI_[GameData::PARAMI_GAMEFLAG] |= GameData::GAMEFLAG_SHOPSEE;
@@ -195,8 +199,10 @@ void ShopGamesWindow::Draw(SubForm& window, Graphics& g) {
     DrawLabel(g, "価格", 191, 70, SC_WINDOW_BLACK, kCentre);
     kGameList.Draw(window, g, games_.Size(), [&](int index, int y) { DrawGameOffer(window, g, y, *games_[index]); });
     DrawMerchantFace(g, 20, 197);
-    DrawFittedString(g, LT("人気ゲームをたくさん揃えました!"), 42, 202, 184, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT,
-                     11);
+    // While no row is chosen the merchant says how to choose one.
+    const char* line =
+        afterPurchase_.IsNoneChosen() ? RowAfterPurchase::kHowToChoose : "人気ゲームをたくさん揃えました!";
+    DrawFittedString(g, LT(line), 42, 202, 184, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, 11);
 }
 
 }  // namespace brix::game

@@ -3,6 +3,7 @@
 
 #include "framework/base/ref.h"
 #include "framework/base/vector.h"
+#include "game/windows/widgets/window_input.h"
 #include "game/windows/window_behaviour.h"
 
 namespace brix::game {
@@ -51,6 +52,7 @@ public:
 
 private:
     Vector<Ref<GameData>> games_;
+    RowAfterPurchase afterPurchase_;
 };
 
 }  // namespace brix::game

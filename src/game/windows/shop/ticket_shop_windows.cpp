@@ -103,15 +103,15 @@ TicketShopWindow::TicketShopWindow()
 bool TicketShopWindow::Update(SubForm& window) {
     // A pack is bought at a single press, and its popup takes no press until it has opened; a player who presses on to
     // get past it, or clicks again at the spot, would buy the same pack again. So the shop comes back with no row
-    // chosen, and the first press or click on it only chooses: select or an arrow the pack just bought.
+    // chosen, where no press buys until an arrow has chosen one: the pack just bought.
     if (std::exchange(window.subForm_, nullptr)) {
         boughtPack_ = window.select_;
-        window.select_ = kNoRow;
+        afterPurchase_.Forget(window.select_);
     }
+    if (afterPurchase_.Choose(window.select_, boughtPack_)) return true;
     if (window.select_ != kNoRow) CycleUpDown(window.select_, kPacks);
-    if (ChooseRowOnFirstPress(window.select_, boughtPack_)) return true;
     if (IsSelectPressed()) {
-        BuyPack(window, window.select_);
+        if (window.select_ != kNoRow) BuyPack(window, window.select_);
     } else if (IsBackPressed()) {
         window.Pop();
     }
@@ -120,8 +120,13 @@ bool TicketShopWindow::Update(SubForm& window) {
 
 void TicketShopWindow::Draw(SubForm& window, Graphics& g) {
     DrawWindow(g, 228, 218, 0, LT("チケットショップ"), -12);
-    DrawLabel(g, "購入数", 74, 33, SC_WINDOW_BLUE, kCentre);
-    DrawLabel(g, "価格", 187, 33, SC_WINDOW_BLUE, kCentre);
+    // While no pack is chosen the line of headers says how to choose one.
+    if (afterPurchase_.IsNoneChosen()) {
+        DrawFittedString(g, LT(RowAfterPurchase::kHowToChoose), 120, 33, 208, SC_WINDOW_BLUE, kCentre, kWindowFontSize);
+    } else {
+        DrawLabel(g, "購入数", 74, 33, SC_WINDOW_BLUE, kCentre);
+        DrawLabel(g, "価格", 187, 33, SC_WINDOW_BLUE, kCentre);
+    }
     DrawScrollList(window, g, 10, 50);
 }
 

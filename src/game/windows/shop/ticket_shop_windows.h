@@ -3,6 +3,7 @@
 
 #include "framework/base/ref.h"
 #include "game/app/draw/scroll_list2.h"
+#include "game/windows/widgets/window_input.h"
 #include "game/windows/window_behaviour.h"
 
 namespace brix::game {
@@ -21,6 +22,7 @@ private:
 
     ScrollList2 scrollList_;
     int boughtPack_ = 0;
+    RowAfterPurchase afterPurchase_;
 };
 
 // `value1_` is the number of tickets.

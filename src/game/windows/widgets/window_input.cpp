@@ -64,10 +64,20 @@ bool CycleLeftRight(int& value, int count) {
     return Cycle(value, count, Canvas::KEY_LEFT, Canvas::KEY_RIGHT);
 }
 
-bool ChooseRowOnFirstPress(int& select, int row) {
-    if (select != kNoRow) return false;
-    if (!IsSelectPressed() && !IsKeyRepeat(Canvas::KEY_UP) && !IsKeyRepeat(Canvas::KEY_DOWN)) return false;
+void RowAfterPurchase::Forget(int& select) {
+    select = kNoRow;
+    noneChosen_ = true;
+}
+
+bool RowAfterPurchase::Choose(int& select, int row) {
+    if (!noneChosen_) return false;
+    if (select != kNoRow) {
+        select = kNoRow;
+        GameView::ClearMarker();
+    }
+    if (!IsKeyRepeat(Canvas::KEY_UP) && !IsKeyRepeat(Canvas::KEY_DOWN)) return false;
     select = row;
+    noneChosen_ = false;
     return true;
 }
 

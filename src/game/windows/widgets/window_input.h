@@ -21,11 +21,26 @@ bool IsMoveOnPressed();
 bool CycleUpDown(int& value, int count);
 bool CycleLeftRight(int& value, int count);
 
-// A list on which one press buys comes back from a purchase with no row chosen, so that the presses that got the player
-// past what the purchase showed buy nothing more. While none is chosen, select or an arrow only chooses `row`; answers
-// whether it took the press.
+// A list on which one press buys comes back from a purchase with no row chosen. However many presses of select a
+// player makes to get past what the purchase showed, by Enter or by clicks at one spot, they choose nothing on it: no
+// press can tell one who presses on from one who means to buy again, and any press that chose a row would leave the
+// next one to buy. Only an arrow chooses, or the wheel, which turns into the arrows: a step that a player takes on
+// purpose and sees. Once a row is chosen, a click on another chooses that one, as on every list. (The lists' own rule
+// brings them back with the first row chosen, which let the presses past the message buy it.)
 constexpr int kNoRow = -1;
-bool ChooseRowOnFirstPress(int& select, int row);
+class RowAfterPurchase {
+public:
+    void Forget(int& select);
+    // While none is chosen: keeps `select` at kNoRow, undoing what a touch wrote there, until an arrow chooses `row`;
+    // answers whether it chose it in this frame.
+    bool Choose(int& select, int row);
+    bool IsNoneChosen() const { return noneChosen_; }
+    // What the list says while none is chosen.
+    static constexpr const char* kHowToChoose = "矢印キーかホイールで選んでね";
+
+private:
+    bool noneChosen_ = false;
+};
 
 // A tap that hits nothing else acts as the select key, or as the right soft key. Call them while drawing.
 void AddTapToSelect();

@@ -87,6 +87,8 @@ void DrawDoor(const SubForm& window, Graphics& g, int door) {
     DrawSeb(g, x, kTop, AppData::GetInstance().resPlazMora_, RESPLAZMORA_SEB_SHOPSELECTBACK,
             RESPLAZMORA_IMG_SHOPSELECTBACK, door == window.select_ ? 0 : 1);
     DrawCommonSeb(g, x + 12, 120, RESCOM_SEB_ICON_SHOP00, RESCOM_IMG_ICON_SHOP00, door);
+    // A door opens at one touch: its area carries select with the door and no highlight-first marker, as the front's
+    // layout sets.
     GameView::GetInstance().AddTouch(g, ID_LIST, x, kTop, kWidth, 52, VALUE_SELECT | door,
                                      TouchOption::Create()->Margin(10, 10, 20, 20));
     {

@@ -2,6 +2,7 @@
 #include "framework/forms/form_manager_base.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "framework/app/action_replay.h"
 #include "framework/app/app_event.h"
@@ -340,6 +341,19 @@ bool FormManagerBase::HasSeenTopGone() {
     if (!instance_) return false;
     const int seen = instance_->formChangesSeen_;
     return seen >= 0 && instance_->seenTopGoneAt_ > seen;
+}
+
+bool FormManagerBase::HasOnlyUnseenArrivalsSince(int changes) {
+    if (!instance_) return false;
+    int arrivals = 0;
+    for (int i = 0; i < instance_->formStack_.Size(); ++i) {
+        const Ref<FormBase> form = instance_->formStack_.ElementAt(i);
+        if (form->cameAt_ == INT_MAX || form->cameAt_ <= changes) continue;
+        if (!instance_->IsUnseenAndByItself(*form)) return false;
+        ++arrivals;
+    }
+    // Each form that came or went counts one change, so any other change leaves the count short.
+    return instance_->formChanges_ - changes == arrivals;
 }
 
 // Whether the form is the one that the player saw on top: seen, with no form above it that has been seen.

@@ -80,6 +80,9 @@ public:
     // Whether the window that the player saw on top has gone, and what it left has not yet been seen. A key pressed
     // then was meant for the window that went.
     static bool HasSeenTopGone();
+    // Whether the forms have changed since `changes` only by forms that came up by themselves and have not been seen
+    // yet: the player still sees what stood then.
+    static bool HasOnlyUnseenArrivalsSince(int changes);
     // The player pressed or released something: a key, a button or a finger. Read from any thread.
     static void NoteInput();
     // Runs what the top form does of its own accord, such as a game's clock, events and people: the forms that it

@@ -194,9 +194,13 @@ void SurfaceBase::NotePress() {
 
 // A press and its release belong to what the player saw when it went down. A window that opened or closed while
 // the button was held, even one that has gone again, ends what the press may do: the touch slides onto nothing,
-// and its release is no tap.
+// and its release is no tap. A window that comes up by itself and has not been seen yet changes nothing the player
+// saw, and the release is still the tap they aimed at what stood under it, as a key pressed then is.
 bool SurfaceBase::IsPressCurrent() const {
-    return !press_ || (!press_->unseen && press_->formChanges == FormManagerBase::FindFormChanges());
+    if (!press_) return true;
+    if (press_->unseen) return false;
+    return press_->formChanges == FormManagerBase::FindFormChanges() ||
+           FormManagerBase::HasOnlyUnseenArrivalsSince(press_->formChanges);
 }
 
 // Nor is a release a tap on an area that appeared under the pointer since the press. A touch may slide onto one,

@@ -2,6 +2,7 @@
 
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/characters.h"
@@ -164,6 +165,8 @@ void TutorialData::DrawGuide(Graphics& g) const {
     const int x = paramI_[PARAMI_PX];
     const int y = paramI_[PARAMI_PY];
     {
+        // The layout clips the guide to a band that reaches past the text's start, so her face meets its first letter.
+        const MediaDiagnostics::FixedPlaceScope fixed;
         const ClipScope clip(g, x + 11, y + 2, 40, 17);
         if (IsLeaving()) {
             Draw_eventChara(g, x + 29, y + 30, EVENTCHARA_ID_HISHO, EVENTCHARA_SEB_CHEER, FACING_RIGHT, kCheerFrame);

@@ -8,6 +8,7 @@
 #include "framework/forms/touch_event.h"
 #include "framework/graphics/canvas.h"
 #include "framework/media/media_diagnostics.h"
+#include "game/app/calendar.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/popup_ids.h"
 #include "game/screens/game_form.h"
@@ -351,6 +352,27 @@ TEST_F(GameScreenTest, AWindowThatComesUpByItselfJustAfterAClickLeavesTheNextKey
         DismissWindows();
         driver.Step(3);
     }
+}
+
+// The merchant's first talk comes up by itself as the clock strikes ten. A click on Menu in the frame before, read by
+// the frame of the talk's arrival, was aimed at the floor's Menu: the menu opens over the talk, which follows.
+TEST_F(GameScreenTest, AClickOnMenuAsATalkComesUpByItselfOpensTheMenu) {
+    constexpr int kTen = 10 * kMinutesPerHour;
+    const int ticks = (kTen - 2) * (WEEKDAY_NUM * WEEK_SECOND) / (kHoursPerDay * kMinutesPerHour);
+    App().save_->ints[SAVEI_MONTH] = 4;
+    App().save_->ints[SAVEI_WEEK] = ticks / WEEK_SECOND;
+    App().save_->ints[SAVEI_TIME] = ticks % WEEK_SECOND;
+    App().eventNum_[EVENT_INIT_MERCHANT] = 0;
+    ASSERT_TRUE(driver.StepUntil([] { return CalendarMinute(Form().GetProgressTime()) >= kTen; }, 100));
+    ASSERT_FALSE(TopWindow());
+    driver.Send(engine::MouseMoveInput{{1185, 670}});
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+    driver.Step(4);
+    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_MERCHANT));
+    ASSERT_EQ(TopWindow(), Form().menu_);
+    ClickKey(kBack);
+    EXPECT_EQ(TopKind(), TYPE_TALK);
 }
 
 // The talk's first frame decides the keys once more as it starts; a key read there is still the floor's, and opens

@@ -190,6 +190,37 @@ TEST_F(Looks, ANumberWhoseInkMeetsAPictureBesideItTouchesIt) {
     EXPECT_THAT(unitAt(104, true), IsEmpty());
 }
 
+// A word whose last letter meets the icon or badge drawn after it touches it, and a little room keeps them apart; a
+// picture drawn before the word may be what it is written on, a mark such as ":" has room in its box, and a badge that
+// the layout sets there says so.
+TEST_F(Looks, AWordWhoseInkMeetsAPictureDrawnAfterItTouchesIt) {
+    struct Case {
+        const char* word;
+        int gap;
+        bool before, fixed;
+        bool touches;
+    };
+    for (const Case& c : {Case{"Tough", 0, false, false, true}, Case{"Tough", 3, false, false, false},
+                          Case{"Tough", 0, true, false, false}, Case{"Time:", 0, false, false, false},
+                          Case{"Tough", 0, false, true, false}}) {
+        const auto found = Mine(Look([c](Graphics& g) {
+                                    const int end = 20 + g.StringWidth(c.word);
+                                    if (c.before) DrawBadge(g, end + c.gap, 20, 12, 12);
+                                    g.DrawString(c.word, 20, 20);
+                                    std::optional<MediaDiagnostics::FixedPlaceScope> place;
+                                    if (c.fixed) place.emplace();
+                                    if (!c.before) DrawBadge(g, end + c.gap, 20, 12, 12);
+                                }).overlaps);
+        SCOPED_TRACE(testing::Message() << c.word << " gap " << c.gap << (c.before ? " before" : "")
+                                        << (c.fixed ? " fixed" : ""));
+        if (c.touches) {
+            EXPECT_THAT(found, ElementsAre(HasSubstr("touches picture")));
+        } else {
+            EXPECT_THAT(found, IsEmpty());
+        }
+    }
+}
+
 TEST_F(Looks, OnlyTheJapaneseGameCountsLatinWordsThatNobodyWroteThatWay) {
     const auto draw = [](Graphics& g) {
         g.DrawString("KAITO", 20, 20);

@@ -564,6 +564,30 @@ TEST_F(MachineWindows, AfterAPurchaseOnlyAnArrowChoosesARowAndThenAClickDoes) {
     }
 }
 
+// A door of the merchant's front opens at one click, as its layout sets. A player who double-clicks it aimed both
+// clicks at the door: the second, however soon the list behind it comes up, highlights nothing there.
+TEST_F(MachineWindows, TheSecondClickOfADoubleClickOnADoorLeavesTheListBehindItAlone) {
+    constexpr int kDoorY = 151;  // over the second row of either list
+    const struct { int door, kind; } doors[] = {{0, TYPE_SHOPPING_ITEMSELECT}, {2, TYPE_SHOPPING_GAME}};
+    for (const auto& [door, kind] : doors) {
+        for (const int framesBetween : {0, 1, 2, 4}) {
+            const auto at = testing::Message() << "door " << door << ", " << framesBetween << " frames between";
+            const Ref<SubForm> front = OpenKind(TYPE_SHOPPING_TOP, 1);
+            driver.Send(engine::MouseMoveInput{At(55 + 43 * door, kDoorY)});
+            for (const int clicks : {1, 2}) {
+                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = clicks});
+                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+                driver.Step(clicks == 1 ? framesBetween : 6);
+            }
+            ASSERT_EQ(TopKind(), kind) << at;
+            EXPECT_EQ(TopWindow()->select_, 0) << at;
+            TopWindow()->Pop();
+            front->Pop();
+            driver.Step(3);
+        }
+    }
+}
+
 TEST_F(MachineWindows, TicketsAreSoldUpToAStockOfFiveHundred) {
     SetMoney(10000);
     Store().researchPoint_[RESEARCHPOINT_TICKET] = 500;

@@ -141,6 +141,8 @@ struct Picture {
     bool scenery, passing;
     bool fixed;  // set where it is by the layout, over the edge of what lies under it or against what lies beside it
     int form;
+    int order;         // of its first piece among the marks
+    RectangleF shown;  // the part of its box inside its clip
 };
 
 RectangleF Union(const RectangleF& a, const RectangleF& b) {
@@ -153,7 +155,8 @@ std::vector<Picture> Pictures(const std::vector<Mark>& marks) {
     std::vector<Picture> pictures;
     // The last mark was a piece of the last picture.
     bool joins = false;
-    for (const Mark& mark : marks) {
+    for (int order = 0; order < static_cast<int>(marks.size()); ++order) {
+        const Mark& mark = marks[order];
         if (mark.kind != Kind::Art) {
             joins = false;
             continue;
@@ -164,9 +167,10 @@ std::vector<Picture> Pictures(const std::vector<Mark>& marks) {
             pictures.back().passing == mark.passing && Meets(pictures.back().box, mark.box, -kSlack)) {
             pictures.back().box = Union(pictures.back().box, mark.box);
             pictures.back().ink = Union(pictures.back().ink, ink);
+            pictures.back().shown = Union(pictures.back().shown, mark.shown);
             continue;
         }
-        pictures.push_back({mark.box, ink, what, mark.scenery, mark.passing, mark.fixed, mark.form});
+        pictures.push_back({mark.box, ink, what, mark.scenery, mark.passing, mark.fixed, mark.form, order, mark.shown});
         joins = true;
     }
     return pictures;
@@ -274,6 +278,43 @@ void FindClipped(const std::vector<Mark>& marks, float width, float height, std:
     }
 }
 
+// A word reads as one only with clear space after it and before it: the ink of a picture that its own form draws
+// after it, an icon or badge that follows it or the icon of the next heading, may not meet the ink of its first or
+// last letter side by side. A picture drawn before the word may be the plate, button or scene that the word is written
+// on, whose edge is no fault of the word; a picture over the word is the business of the checks above.
+// A space or a mark such as ":" or "/" has room inside its box, so a box that ends in one shows nothing of its ink.
+bool InksItsBox(char16_t c) {
+    return c >= 0x80 ? c != u'\u3000' : IsLatin(c) || IsDigit(c);
+}
+
+void FindTextsTouching(const std::vector<Mark>& marks, float viewPixel, std::vector<std::string>& found) {
+    const std::vector<Picture> pictures = Pictures(marks);
+    for (int order = 0; order < static_cast<int>(marks.size()); ++order) {
+        const Mark& text = marks[order];
+        if (text.kind != Kind::Text || text.scenery || !IsVisible(text.shown)) continue;
+        const RectangleF ink = InkOf(text);
+        const std::u16string_view letters = text.what.View();
+        for (const Picture& picture : pictures) {
+            // What its clip hides lies nowhere beside the word.
+            Picture beside = picture;
+            beside.ink = Common(picture.ink, picture.shown);
+            const bool after = beside.ink.left >= (ink.left + ink.right) / 2;
+            if (!InksItsBox(after ? letters.back() : letters.front()) || beside.what == "fill" ||
+                beside.order < order || beside.passing || beside.fixed || beside.form != text.form || beside.scenery ||
+                !IsVisible(beside.ink) || Contains(beside.ink, ink) || Contains(ink, beside.ink)) {
+                continue;
+            }
+            const RectangleF common = Common(ink, beside.ink);
+            const bool level = Height(common) >= std::min(Height(ink), Height(beside.ink)) / 2;
+            // Side by side within half a pixel of the view, and over by less than one and a half.
+            if (level && Width(common) > -viewPixel / 2 && Width(common) < viewPixel * 1.5f) {
+                found.push_back(Quoted(text.what.ToUtf8()) + " at " + Place(ink) + " touches picture " + beside.what +
+                                " at " + Place(beside.ink));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void Begin() {
@@ -334,6 +375,7 @@ Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool
     const float viewPixel = std::min(width, height) / kViewHeight;
     FindNumbersOutOfPlace(marks, viewPixel, findings.overlaps);
     FindNumbersTouching(marks, viewPixel, findings.overlaps);
+    FindTextsTouching(marks, viewPixel, findings.overlaps);
 
     // What slides through the top or bottom of its clip where that lies on the screen's edge, as a bar that rises
     // from under it, is cut there on purpose, but still not at its sides.

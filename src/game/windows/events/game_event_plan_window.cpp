@@ -129,7 +129,9 @@ void DrawGameRow(const SubForm& window, Graphics& g, const Ref<GameData>& game) 
         const ClipScope belowTitle(g, 0, bar.Y + bar.Height, SubForm::BOX_SIZE, SubForm::BOX_SIZE);
         DrawPlayingMachine(g, 164, 69, game, window.select_ == GAME ? window.frame_ : 0);
     }
-    DrawFittedString(g, game->Get_gameEventName(), 35, kTop + 5, 150);
+    // Level with the second line, so that most names end clear of the machine; the longest, fitted to the width the
+    // layout gives them, still reach under it.
+    DrawFittedString(g, game->Get_gameEventName(), 30, kTop + 5, 150);
     DrawFittedString(g, LT("評判"), 30, kSecondLine, 25);
     Draw_icon(g, 56, kSecondLine - 2, ICON_NICO, GameData::Get_reputeIconIndex(game->Get_repute()));
     DrawFittedString(g, LT("店内") + " " + LT("<0>台", game->Get_inStore_buildNum()), 75, kSecondLine, 57);

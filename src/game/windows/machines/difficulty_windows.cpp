@@ -119,6 +119,7 @@ void DrawChosenSetting(Graphics& g, int x, int y, int setting) {
 void DrawGaugeRow(Graphics& g, int y, const GameMachine& machine, int param) {
     const int value = machine.GetParam(param);
     const int setting = machine.difficultSetting_;
+    // The layout sets the rank one pixel after the name.
     DrawParamLabel(g, 87, y + 2, *machine.Get_gameData(), param, value, 36, 10);
     DrawNumImage(g, RESCOM_SEB_NUMBER08, value, GetFig(value) < 3 ? 153 : 155, y + 3, 0, kRight);
     if (param == GameData::PARAM_QUALITY) {

@@ -116,7 +116,9 @@ void DrawGame(const SubForm& window, Graphics& g) {
     for (const int param : {GameData::PARAM_PRICE, GameData::PARAM_QUALITY, GameData::PARAM_DIFFICULT,
                             GameData::PARAM_ENDURANCE, GameData::PARAM_UPKEEP}) {
         const int value = GetShownParam(window, param);
-        DrawParamLabel(g, 134, y - 1, game, param, value, param == GameData::PARAM_UPKEEP ? 45 : 36, 10);
+        // The rank stands two pixels after the name: at one, a name's last letter meets it.
+        constexpr int kRankGap = 2;
+        DrawParamLabel(g, 134, y - 1, game, param, value, param == GameData::PARAM_UPKEEP ? 45 : 36, 10, kRankGap);
         DrawParamValue(g, 212, y, game, param, value);
         y += 19;
     }

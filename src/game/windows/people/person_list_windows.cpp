@@ -30,6 +30,8 @@ constexpr int kRight = Graphics::ANCHOR_RIGHT;
 
 // The right ends of a guest's four parameters and three records, and the rank icons of a clerk's three works.
 constexpr Table kParamX = {78, 122, 166, 210};
+// A heading over a column of figures leaves this much before the next heading's icon.
+constexpr int kHeadingGap = 4;
 constexpr Table kRecordX = {88, 149, 210};
 constexpr Table kWorkX = {66, 124, 185};
 constexpr Table kRecordNames = {"<pic=pic_icon_gameRoot1>ｹﾞｰﾑLV", "<pic=pic_icon_gameRoot4>ﾒﾀﾞﾙ数",
@@ -116,7 +118,8 @@ void GuestListWindow::DrawCaptions(const SubForm& window, Graphics& g) const {
     } else if (window.page_ == PARAMETERS) {
         for (int param = 0; param < GuestData::PARAM_MAX; ++param) {
             const String name = Concat("<pic=pic_icon_guestParam", param, '>', LT(GuestData::PARAM_NAME[param]));
-            DrawFittedString(g, name, kParamX[param] + 4, kHeaderY, 43, SC_WINDOW_BLACK, kRight);
+            DrawFittedString(g, name, kParamX[param] + 4, kHeaderY, kParamX[1] - kParamX[0] - kHeadingGap,
+                             SC_WINDOW_BLACK, kRight);
         }
     } else {
         for (int i = 0; i < kRecordNames.Length(); ++i)
@@ -154,8 +157,8 @@ void ClerkListWindow::DrawCaptions(const SubForm& window, Graphics& g) const {
     DrawCentredLine(g, LT("クリックで詳細"), kFooterY);
     if (window.page_ == MAIN_WORK) return DrawFriendsHeading(g, "仕事");
     for (int i = 0; i < kWorkX.Length(); ++i) {
-        DrawFittedString(g, GetWorkName(GuestData::WORK_GAME + i), kWorkX[i] + 5, kHeaderY, 58, SC_WINDOW_BLACK,
-                         kCentre);
+        DrawFittedString(g, GetWorkName(GuestData::WORK_GAME + i), kWorkX[i] + 5, kHeaderY,
+                         kWorkX[1] - kWorkX[0] - kHeadingGap, SC_WINDOW_BLACK, kCentre);
     }
 }
 

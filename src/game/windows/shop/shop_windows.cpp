@@ -66,6 +66,20 @@ constexpr ListCursor kGameList{.visibleRows = 3,
                                .handY = 17,
                                .touchFlags = TouchOption::FLAG_MARKER};
 
+// The doors' labels share one size, at which the widest line keeps clear of the hand at a plate's left edge; their two
+// lines end above the new mark at the plate's foot.
+int FitDoorLabels(Graphics& g) {
+    constexpr int kLineRoom = 41 - 2 * 5;  // the hand reaches 4 pixels into the plate
+    int size = EnglishFontSize(g, 10);
+    // The default font reports its preset, not its height.
+    if (size == Font::SIZE_SMALL) size = kWindowFontSize;
+    for (const DoorTexts& door : kDoors) {
+        for (const String& line : LT(door.label).Split("<br>"))
+            size = Get_strFitLen_fontSize(g, line, size, kLineRoom, kMinFitFontSize);
+    }
+    return size;
+}
+
 void DrawDoor(const SubForm& window, Graphics& g, int door) {
     constexpr int kTop = 125;
     constexpr int kWidth = 41;
@@ -73,11 +87,13 @@ void DrawDoor(const SubForm& window, Graphics& g, int door) {
     DrawSeb(g, x, kTop, AppData::GetInstance().resPlazMora_, RESPLAZMORA_SEB_SHOPSELECTBACK,
             RESPLAZMORA_IMG_SHOPSELECTBACK, door == window.select_ ? 0 : 1);
     DrawCommonSeb(g, x + 12, 120, RESCOM_SEB_ICON_SHOP00, RESCOM_IMG_ICON_SHOP00, door);
+    // A door opens at one touch: its area carries select with the door and no highlight-first marker, as the front's
+    // layout sets.
     GameView::GetInstance().AddTouch(g, ID_LIST, x, kTop, kWidth, 52, VALUE_SELECT | door,
                                      TouchOption::Create()->Margin(10, 10, 20, 20));
     {
-        const FontScope font(g, EnglishFontSize(g, 10));
-        TextLayout::Draw(g, LT(kDoors[door].label), x, 139, kWidth, 32, SC_WINDOW_BLACK, 2,
+        const FontScope font(g, FitDoorLabels(g));
+        TextLayout::Draw(g, LT(kDoors[door].label), x, 139, kWidth, 25, SC_WINDOW_BLACK, 1,
                          kCentre | Graphics::ANCHOR_MIDDLE);
     }
     if ((door == DOOR_BUY && IsExistNew_item()) || (door == DOOR_GAMES && GameData::IsExistShopGameNew())) {

@@ -91,7 +91,9 @@ void CountUp::Draw_effValue(Graphics& g, int type, const GameData& game) const {
         const int y = pos[EFFVP_OY] + index * pos[EFFVP_LINEH];
         const int value = effValue_[index].shown;
         if (isItem) {
-            DrawParamLabel(g, x, y, game, kRaisedParams[index], value, 51, kWindowFontSize);
+            // At the window's full size a name's last letter reaches the end of its width: the rank stands clear.
+            constexpr int kRankGap = 3;
+            DrawParamLabel(g, x, y, game, kRaisedParams[index], value, 51, kWindowFontSize, kRankGap);
         } else {
             DrawEventLabel(g, x, y, index, value, game);
         }

@@ -86,7 +86,8 @@ void DrawItemWithTag(Graphics& g, int x, int y, const ItemData& item) {
     if (item.IsAutoStockChangeAble()) DrawAutoStockTag(g, x, y, item.isAutoStock_);
 }
 
-void DrawParamLabel(Graphics& g, int x, int y, const GameData& game, int param, int value, int width, int fontSize) {
+void DrawParamLabel(Graphics& g, int x, int y, const GameData& game, int param, int value, int width, int fontSize,
+                    int rankGap) {
     const bool isMedal = game.playHow_ == GameData::PLAYHOW_MEDAL;
     const bool isTended = param == GameData::PARAM_UPKEEP && game.Check(GameData::FLAG_TENANT_PLANT);
     const String name = LT(isTended ? "管理費" : GameData::Get_paramName(param, isMedal));
@@ -98,7 +99,7 @@ void DrawParamLabel(Graphics& g, int x, int y, const GameData& game, int param, 
     }
     const int nameWidth = DrawFittedString(g, name, x, y, width, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, fontSize);
     const int rank = GameData::Get_paramRank(param, value, isMedal);
-    if (rank != DATA_NONE) Draw_icon(g, x + nameWidth + 1, y, ICON_RANK, rank);
+    if (rank != DATA_NONE) Draw_icon(g, x + nameWidth + rankGap, y, ICON_RANK, rank);
 }
 
 void DrawParamValue(Graphics& g, int x, int y, const GameData& game, int param, int value) {

@@ -27,8 +27,10 @@ void DrawMachinePanel(Graphics& g, const Rect& panel, const GameData& game);
 // An item's icon, with the restock tag if it has that switch.
 void DrawItemWithTag(Graphics& g, int x, int y, const ItemData& item);
 
-// A parameter's name at x, fitted into `width`, between its icon and the rank of `value`.
-void DrawParamLabel(Graphics& g, int x, int y, const GameData& game, int param, int value, int width, int fontSize);
+// A parameter's name at x, fitted into `width`, between its icon and the rank of `value`, which stands `rankGap`
+// pixels after the name.
+void DrawParamLabel(Graphics& g, int x, int y, const GameData& game, int param, int value, int width, int fontSize,
+                    int rankGap = 1);
 // Ends at x. A medal game's price is in medals.
 void DrawParamValue(Graphics& g, int x, int y, const GameData& game, int param, int value);
 

@@ -51,8 +51,10 @@ void Dialog::Show(OnFinishMethod onFinishMethod) {
     if (onFinishMethod_) onFinishMethod_(answer);
 }
 
+// The platform's own captions would speak the device's language, which need not be the game's.
 int Dialog::ShowNative() const {
-    const int answer = VeltoPlugin::ShowDialog(type_, title_, msg_, JoinButtons(), focus_);
+    const String buttons = cmds_.empty() ? StringUtil::Join(",", DialogForm::StockButtonTexts(type_)) : JoinButtons();
+    const int answer = VeltoPlugin::ShowDialog(type_, title_, msg_, buttons, focus_);
     OpenLinkIfAccepted(answer);
     Canvas::GetInstance().ClearKeyBuffer();
     return answer;

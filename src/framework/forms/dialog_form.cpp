@@ -71,16 +71,20 @@ DialogForm::DialogForm(int type, const String& title, const String& message, con
     ResizeWindow(DEFAULT_WINDOW_W, height);
 }
 
-void DialogForm::MakeButtons(int type, const String& commands) {
+Array<String> DialogForm::StockButtonTexts(int type) {
     using Language::LT;
+    if (type == Dialog::DIALOG_YESNO) return {LT("はい"), LT("いいえ")};
+    if (type == Dialog::DIALOG_YESNOCANCEL) return {LT("はい"), LT("いいえ"), LT("中止")};
+    return {LT("了解")};
+}
+
+void DialogForm::MakeButtons(int type, const String& commands) {
+    buttonTexts_ = StockButtonTexts(type);
     if (type == Dialog::DIALOG_YESNO) {
-        buttonTexts_ = {LT("はい"), LT("いいえ")};
         buttonResults_ = {Dialog::BUTTON_YES, Dialog::BUTTON_NO};
     } else if (type == Dialog::DIALOG_YESNOCANCEL) {
-        buttonTexts_ = {LT("はい"), LT("いいえ"), LT("中止")};
         buttonResults_ = {Dialog::BUTTON_YES, Dialog::BUTTON_NO, Dialog::BUTTON_CANCEL};
     } else {
-        buttonTexts_ = {LT("了解")};
         buttonResults_ = {Dialog::BUTTON_OK};
     }
 

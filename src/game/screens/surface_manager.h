@@ -10,7 +10,7 @@ namespace brix::game {
 class SurfaceManager final : public SurfaceManagerBase {
 public:
     SurfaceManager();
-    // Creates the manager and hands it to the canvas; later calls do nothing.
+    // Creates the manager once. Every call hands it to the canvas and reads the surfaces' pictures again.
     static void Setup();
     static SurfaceManager& GetInstance();
 

@@ -153,7 +153,8 @@ void DrawCombos(Graphics& g, const Scene& scene, int top) {
         const int hop = ToInt(GameUtil::GetParabolaValue(kHop, 8, fighter->assist_[Fighter::ASSISTIDX_COMBO_CNT]));
         const int x = enemy ? CentreX() + 88 - digits - label->GetWidth() : CentreX() - 87;
         // Below the name logos, which end 28 pixels down, even at the top of its hop: where it rested there, it rose
-        // into the logo above it. The game sets a second count of a side one step lower, close under the first, and
+        // into the logo above it. The game sets a second count of a side one step (6 pixels) lower, so that its
+        // digits, taller than the step, lie partly over the first count's while both fighters keep a combo; and it
         // lets a damage number that rises from a fighter by the wall fly over both for a moment.
         const int y = top + kBelowNames + kHop + (below ? CHARA2_HEIGHT : 0) - hop;
         DrawNumImage(g, RESCOM_SEB_NUMBER05, combo, x, y);

@@ -16,6 +16,7 @@
 #include "framework/forms/ui_component.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/offscreen.h"
+#include "framework/i18n/language.h"
 #include "framework/io/save_recorder.h"
 #include "support/test_application.h"
 
@@ -265,6 +266,23 @@ TEST_F(FormStackTest, AnUnconsumedBackKeyAsksBeforeEndingTheGame) {
     forms.Push(c);
     EXPECT_EQ(Frames(), "A.finish");
     EXPECT_EQ(forms.GetFormsNum(), 0);
+}
+
+// The device speaks English here: the question must still answer in the game's language.
+TEST_F(FormStackTest, TheQuitQuestionsButtonsSpeakTheGamesLanguage) {
+    Open({a});
+    Frames(2);
+    Language::SetTranslateEnable(true);
+    for (const auto& [language, buttons] :
+         {std::pair{Language::JAPANESE, "はい,いいえ"}, {Language::ENGLISH, "Yes,No"}}) {
+        Config::LANGUAGE = language;
+        Language::InitStaticFields();
+        driver.Prompts().dialogAnswers = {engine::DialogAnswer::No};
+        forms.ProcessBackKey();
+        Frames();
+        ASSERT_FALSE(driver.Prompts().dialogs.empty());
+        EXPECT_EQ(driver.Prompts().dialogs.back().buttons, buttons);
+    }
 }
 
 // A window counts as seen once the screen has shown it for two paints; the forms under it were seen before.

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "framework/i18n/language.h"
 #include "framework/io/record_store.h"
 #include "framework/io/storage.h"
+#include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_player.h"
 #include "game/app/app_data.h"
@@ -35,6 +37,7 @@
 #include "game/app/save_slot.h"
 #include "game/app/window_kind.h"
 #include "game/data/event_data.h"
+#include "game/screens/game_pad_textures.h"
 #include "game/screens/surface_manager.h"
 #include "game/services/sp_form.h"
 #include "game/windows/sub_form.h"
@@ -158,6 +161,10 @@ TEST(MainAfterAnother, TheNextStartReachesTheTitle) {
     // As a switch between applications does once the one before has ended.
     ApplicationManager::ReleaseAllResource();
     EXPECT_NO_THROW(startMain(false)) << "after its pictures were released";
+    const std::vector<TextureSheets::Sheet>& padPictures = pad::Sheets().sheets_;
+    EXPECT_TRUE(std::ranges::all_of(padPictures, [](const auto& sheet) {
+        return sheet.image && !sheet.image->IsDisposed();
+    })) << "the pad's pictures are read again";
     const auto afterAnother = [&] {
         {
             test::TempFolder folder;

@@ -141,7 +141,10 @@ void DrawBar(Graphics& g, const PopupMessage& message, int y) {
 }  // namespace
 
 // A bar rises out from under `bottom` and sinks back under it, as the notices' rule has it. With no hint or bottom bar
-// up where the view fills the screen, `bottom` is the screen's lower edge, and the bars come up from beyond it.
+// up where the view fills the screen, `bottom` is the screen's lower edge, and the bars come up from beyond it. While
+// the bar of a picked machine or a followed guest is up, `bottom` is that bar's top: standing notices are whole above
+// it, and one whose time is over sinks behind it for eight steps, its words cut at the bar's top as at the screen's
+// edge. That is the rule's place for the notices, kept.
 // The newer bar stands on the older one, and the rule draws the older one last: a second notice that comes while the
 // first stands ("Paid ... in upkeep" over "We're closed for today") rises out from behind the first, its words hidden
 // below the first bar's top for the eight steps of its rise, and stands whole after them. That is the rule's order,

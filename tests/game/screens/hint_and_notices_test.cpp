@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/base/string.h"
@@ -36,14 +37,19 @@ protected:
         }
         return nullptr;
     }
-    // The boxes of the pictures of that name that one whole frame painted.
-    std::vector<RectangleF> Painted(const std::string& picture) {
+    // The boxes of the marks of that kind holding `what` that one whole frame painted.
+    std::vector<RectangleF> Marked(MediaDiagnostics::Mark::Kind kind, const std::string& what) {
         std::vector<RectangleF> boxes;
         for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
-            if (mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().find(picture) != std::string::npos)
-                boxes.push_back(mark.box);
+            if (mark.kind == kind && mark.what.ToUtf8().find(what) != std::string::npos) boxes.push_back(mark.box);
         }
         return boxes;
+    }
+    std::vector<RectangleF> Painted(const std::string& picture) {
+        return Marked(MediaDiagnostics::Mark::Kind::Art, picture);
+    }
+    std::vector<RectangleF> Written(const std::string& words) {
+        return Marked(MediaDiagnostics::Mark::Kind::Text, words);
     }
     static float Top(const std::vector<RectangleF>& boxes) {
         float top = 1e9f;
@@ -101,6 +107,44 @@ TEST_P(HintAndNoticesTest, ThePopularityGaugeStandsOnTheNoticesWhileTheyShow) {
     EXPECT_LT(gauge, alone);
     ClearPopupMessages();
     EXPECT_EQ(Bottom(Painted("btmbar_popular00")), alone);
+}
+
+// Two notices standing while a picked machine or a followed guest shows its bar stand whole on the bar's top, their
+// words clear of it; the bar goes, and they go back down to the bottom edge.
+TEST_P(HintAndNoticesTest, StandingNoticesStandOnTheBarOfWhatTheCameraFollows) {
+    StartNewGame();
+    Play(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
+    ShownHint()->paramI_[TutorialData::PARAMI_STATE] = TutorialData::STATE_FINISH;
+    Camera& camera = Camera::GetInstance();
+    camera.flg_disp = false;
+    const auto follow = [&](const Ref<GameMachine>& machine, const Ref<Human>& person) {
+        camera.subGameMachine_ = machine;
+        camera.subPlayer_ = person;
+    };
+    const auto standTwoNotices = [&] {
+        ClearPopupMessages();
+        AddPopupMessage(PUPID_STORE_OPEN, "", 0);
+        AddPopupMessage(PUPID_STORE_CLOSE, "", 0);
+        driver.Step(8);
+        lab::looks::Begin();
+        driver.Step(1);
+        ASSERT_EQ(GetPopupBarHeight(0), POPMEG_H2);
+        ASSERT_EQ(GetPopupBarHeight(1), POPMEG_H1);
+    };
+    standTwoNotices();
+    const float alone = Bottom(Painted("hisho_talk"));
+    for (const auto& [bar, machine, person] : {std::tuple{"btmbar00", Store().gameMachineList_[0], Ref<Human>()},
+                                               std::tuple{"btmbar01", Ref<GameMachine>(), App().humans_.Get(0)}}) {
+        follow(machine, person);
+        driver.Step(20);
+        standTwoNotices();
+        EXPECT_EQ(Joined(lab::looks::InspectPainted().overlaps), "") << bar;
+        EXPECT_LE(Bottom(Written("We're open!")), Top(Painted(bar))) << bar;
+        EXPECT_LT(Bottom(Painted("hisho_talk")), alone) << bar;
+        follow(nullptr, nullptr);
+        driver.Step(1);
+        EXPECT_EQ(Bottom(Painted("hisho_talk")), alone) << bar;
+    }
 }
 
 // A second level-up while the first one's notice still showed made both notices tell of the second level and its

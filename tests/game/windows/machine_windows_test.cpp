@@ -13,6 +13,7 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/window_colors.h"
 #include "game/app/form_manager.h"
+#include "game/app/translate.h"
 #include "game/app/window_kind.h"
 #include "game/data/game_data.h"
 #include "game/data/item_data.h"
@@ -88,6 +89,13 @@ protected:
             driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
         }
         driver.Step(framesApart);
+    }
+    // Whether the settled frame draws this text whole.
+    bool Shows(const String& text) {
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == text) return true;
+        }
+        return false;
     }
     // The plain step that chooses a row on a list that came back from a purchase: an arrow, or for the mouse the wheel.
     void ChooseARow(bool mouse) {
@@ -543,9 +551,11 @@ TEST_F(MachineWindows, AfterAPurchaseOnlyAnArrowChoosesARowAndThenAClickDoes) {
         ClickAt(kRowX, kSecondRowY);
         ClickAt(kRowX, kSecondRowY);
         EXPECT_EQ(list->select_, kNoRow);
+        EXPECT_TRUE(Shows(LT(RowAfterPurchase::kHowToChoose)));
         ClickKey(key);
         EXPECT_EQ(list->select_, 0);
         EXPECT_EQ(list->scrollValue_, 0);
+        EXPECT_FALSE(Shows(LT(RowAfterPurchase::kHowToChoose)));
         ClickAt(kRowX, kSecondRowY);
         EXPECT_EQ(list->select_, 1);
         EXPECT_EQ(App().GetMoney(), money);
@@ -632,8 +642,13 @@ TEST_F(MachineWindows, PressesToGetPastTheTicketsPopupBuyNoMore) {
         }
         EXPECT_EQ(TopKind(), TYPE_TICKET_SHOP);
         EXPECT_EQ(shop->select_, kNoRow);
+        // The line of headers says how to choose while none is chosen, and is itself again once one is.
+        EXPECT_TRUE(Shows(LT(RowAfterPurchase::kHowToChoose)));
+        EXPECT_FALSE(Shows(LT("購入数")));
         ChooseARow(c.click);
         EXPECT_EQ(shop->select_, 2);
+        EXPECT_FALSE(Shows(LT(RowAfterPurchase::kHowToChoose)));
+        EXPECT_TRUE(Shows(LT("購入数")));
         press();
         EXPECT_EQ(App().GetMoney(), money - 50'000);
         EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 20);

@@ -120,7 +120,8 @@ bool TicketShopWindow::Update(SubForm& window) {
 
 void TicketShopWindow::Draw(SubForm& window, Graphics& g) {
     DrawWindow(g, 228, 218, 0, LT("チケットショップ"), -12);
-    // While no pack is chosen the line of headers says how to choose one.
+    // While no pack is chosen the line of headers says how to choose one: the window has no other line free, and each
+    // row shows its pack's count and price without them.
     if (afterPurchase_.IsNoneChosen()) {
         DrawFittedString(g, LT(RowAfterPurchase::kHowToChoose), 120, 33, 208, SC_WINDOW_BLUE, kCentre, kWindowFontSize);
     } else {

@@ -28,11 +28,7 @@ bool BackPressed() {
 }  // namespace
 
 std::vector<ApplicationGui::Button> ApplicationGui::MakeButtons(int type, const String& cmds) {
-    std::vector<Button> defaults = {{Language::LT("了解"), Dialog::BUTTON_OK}};
-    if (type == Dialog::DIALOG_YESNO || type == Dialog::DIALOG_YESNOCANCEL) {
-        defaults = {{Language::LT("はい"), Dialog::BUTTON_YES}, {Language::LT("いいえ"), Dialog::BUTTON_NO}};
-    }
-    if (type == Dialog::DIALOG_YESNOCANCEL) defaults.push_back({Language::LT("中止"), Dialog::BUTTON_CANCEL});
+    const std::vector<Button> defaults = Dialog::StockButtons(type);
 
     // Buttons beyond those of a known type answer as its last one does; any other type answers by position.
     const bool known = type >= Dialog::DIALOG_INFO && type <= Dialog::DIALOG_YESNOCANCEL;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "framework/app/dialog.h"
 #include "framework/base/array.h"
 #include "framework/base/string.h"
 #include "framework/media/gui_style.h"
@@ -62,10 +63,7 @@ private:
     static constexpr int SELECT_POSITIVE = 2;
     static constexpr int FONT_SIZE = 20;
 
-    struct Button {
-        String text;
-        int result;
-    };
+    using Button = ui::Dialog::Button;
 
     static std::vector<Button> MakeButtons(int type, const String& cmds);
     void Open(int mode, const String& title, const String& text);

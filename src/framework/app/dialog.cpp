@@ -1,5 +1,7 @@
 #include "framework/app/dialog.h"
 
+#include <ranges>
+
 #include "framework/app/config.h"
 #include "framework/app/main_thread.h"
 #include "framework/base/string_util.h"
@@ -21,6 +23,14 @@ Ref<Dialog>& CurrentDialog() {
 
 Dialog::Dialog(int type, const String& title)
     : type_(type), title_(Language::TranslateText(title)), background_(GraphicsConstants::BLACK) {}
+
+std::vector<Dialog::Button> Dialog::StockButtons(int type) {
+    using Language::LT;
+    if (type == DIALOG_YESNO) return {{LT("はい"), BUTTON_YES}, {LT("いいえ"), BUTTON_NO}};
+    if (type == DIALOG_YESNOCANCEL)
+        return {{LT("はい"), BUTTON_YES}, {LT("いいえ"), BUTTON_NO}, {LT("中止"), BUTTON_CANCEL}};
+    return {{LT("了解"), BUTTON_OK}};
+}
 
 Ref<Dialog> Dialog::Current() {
     return CurrentDialog();
@@ -53,7 +63,9 @@ void Dialog::Show(OnFinishMethod onFinishMethod) {
 
 // The platform's own captions would speak the device's language, which need not be the game's.
 int Dialog::ShowNative() const {
-    const String buttons = cmds_.empty() ? StringUtil::Join(",", DialogForm::StockButtonTexts(type_)) : JoinButtons();
+    const String buttons = cmds_.empty()
+                               ? StringUtil::Join(",", std::views::transform(StockButtons(type_), &Button::text))
+                               : JoinButtons();
     const int answer = VeltoPlugin::ShowDialog(type_, title_, msg_, buttons, focus_);
     OpenLinkIfAccepted(answer);
     Canvas::GetInstance().ClearKeyBuffer();

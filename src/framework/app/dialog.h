@@ -28,6 +28,14 @@ public:
 
     using OnFinishMethod = std::function<void(int result)>;
 
+    struct Button {
+        String text;
+        int result;
+    };
+
+    // The buttons of a dialog that names none, in the game's language.
+    static std::vector<Button> StockButtons(int type);
+
     Dialog(int type, const String& title);
 
     // The form-based dialog that is open, or null.

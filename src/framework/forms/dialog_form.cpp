@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <ranges>
 
 #include "framework/app/application.h"
 #include "framework/app/config.h"
@@ -71,22 +72,11 @@ DialogForm::DialogForm(int type, const String& title, const String& message, con
     ResizeWindow(DEFAULT_WINDOW_W, height);
 }
 
-Array<String> DialogForm::StockButtonTexts(int type) {
-    using Language::LT;
-    if (type == Dialog::DIALOG_YESNO) return {LT("はい"), LT("いいえ")};
-    if (type == Dialog::DIALOG_YESNOCANCEL) return {LT("はい"), LT("いいえ"), LT("中止")};
-    return {LT("了解")};
-}
-
 void DialogForm::MakeButtons(int type, const String& commands) {
-    buttonTexts_ = StockButtonTexts(type);
-    if (type == Dialog::DIALOG_YESNO) {
-        buttonResults_ = {Dialog::BUTTON_YES, Dialog::BUTTON_NO};
-    } else if (type == Dialog::DIALOG_YESNOCANCEL) {
-        buttonResults_ = {Dialog::BUTTON_YES, Dialog::BUTTON_NO, Dialog::BUTTON_CANCEL};
-    } else {
-        buttonResults_ = {Dialog::BUTTON_OK};
-    }
+    const std::vector<Dialog::Button> stock = Dialog::StockButtons(type);
+    buttonTexts_ = Array<String>::From(std::views::transform(stock, &Dialog::Button::text));
+    const auto results = std::views::transform(stock, &Dialog::Button::result);
+    buttonResults_.assign(results.begin(), results.end());
 
     const Array<String> labels = StringUtil::Split(commands, ",");
     if (labels.Length() == 0) return;

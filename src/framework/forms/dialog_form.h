@@ -22,8 +22,6 @@ public:
 
     static void Start(int type, const String& title, const String& message, const String& commands = nullptr);
     static bool IsEnd();
-    // The buttons of a dialog that names none, in the game's language.
-    static Array<String> StockButtonTexts(int type);
     // One of Dialog's buttons; for a type of the caller's own, the index of the command.
     static int GetResult() { return dialogResult_; }
 

@@ -153,9 +153,10 @@ void DrawCombos(Graphics& g, const Scene& scene, int top) {
         const int hop = ToInt(GameUtil::GetParabolaValue(kHop, 8, fighter->assist_[Fighter::ASSISTIDX_COMBO_CNT]));
         const int x = enemy ? CentreX() + 88 - digits - label->GetWidth() : CentreX() - 87;
         // Below the name logos, which end 28 pixels down, even at the top of its hop: where it rested there, it rose
-        // into the logo above it. The game sets a second count of a side one step (6 pixels) lower, so that its
-        // digits, taller than the step, lie partly over the first count's while both fighters keep a combo; and it
-        // lets a damage number that rises from a fighter by the wall fly over both for a moment.
+        // into the logo above it. The game sets a count one step (6 pixels) lower when one was drawn before it in
+        // this pass, and the opponents' first fighter's count forgets that for the last one: so counts that show at
+        // once lie partly over each other (the digits are taller than the step), the opponents' two even at one
+        // height when the player's side has none; and a damage number that rises by the wall flies over them.
         const int y = top + kBelowNames + kHop + (below ? CHARA2_HEIGHT : 0) - hop;
         DrawNumImage(g, RESCOM_SEB_NUMBER05, combo, x, y);
         g.DrawImage(label, x + digits, y);

@@ -106,6 +106,28 @@ protected:
             ClickKey(kDown);
         }
     }
+    // The ways a player presses on past a purchase's message, by Enter or by clicks at one spot, at a quick and at a
+    // slow hand's pace: each is run on a fresh game, with the press that the pace makes at the point.
+    template <typename Body>
+    void ForEachWayToPressOn(lab::Driver::Vec2 at, int quick, int slow, Body body) {
+        for (const bool click : {false, true}) {
+            for (const int framesApart : {quick, slow}) {
+                SCOPED_TRACE(testing::Message() << (click ? "clicks " : "Enters ") << framesApart << " frames apart");
+                StartNewGame();
+                body(click, [&, click, framesApart] { PressOrClick(click, at, framesApart); });
+            }
+        }
+    }
+    // Presses on that must buy nothing more, however many.
+    template <typename Press>
+    void ExpectPressesBuyNothing(const Press& press) {
+        constexpr int kPresses = 5;
+        const auto money = App().GetMoney();
+        for (int i = 1; i <= kPresses; ++i) {
+            press();
+            EXPECT_EQ(App().GetMoney(), money) << i << " presses";
+        }
+    }
     // Presses select until a window of that kind, or with -1 none, is on top.
     void ReadOnTo(int kind) {
         for (int i = 0; i < 100 && TopKind() != kind; ++i) ClickKey(kSelect);
@@ -506,32 +528,21 @@ TEST_F(MachineWindows, BuyingTheLastMachineClosesTheList) {
 TEST_F(MachineWindows, PressesToGetPastTheAnnouncementOfABoughtMachineBuyNoOther) {
     constexpr int kTopRowX = 161;
     constexpr int kTopRowY = 107;
-    constexpr int kPresses = 5;
-    const struct {
-        bool click;
-        int framesApart;
-    } cases[] = {{false, 20}, {false, 72}, {true, 20}, {true, 72}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.click ? "clicks " : "Enters ") << c.framesApart << " frames apart");
-        const auto press = [&] { PressOrClick(c.click, At(kTopRowX, kTopRowY), c.framesApart); };
-        StartNewGame();
+    ForEachWayToPressOn(At(kTopRowX, kTopRowY), 20, 72, [&](bool click, const auto& press) {
         SetMoney(100000);
         const Ref<SubForm> list = OpenKind(TYPE_SHOPPING_GAME);
         press();
         ASSERT_EQ(TopKind(), TYPE_GET_OBJ);
         const auto money = App().GetMoney();
-        for (int i = 1; i <= kPresses; ++i) {
-            press();
-            EXPECT_EQ(App().GetMoney(), money) << i << " presses";
-        }
+        ExpectPressesBuyNothing(press);
         EXPECT_EQ(TopKind(), TYPE_SHOPPING_GAME);
         EXPECT_EQ(list->select_, kNoRow);
-        ChooseARow(c.click);
+        ChooseARow(click);
         EXPECT_EQ(list->select_, 0);
         EXPECT_EQ(App().GetMoney(), money);
         press();
         EXPECT_LT(App().GetMoney(), money);
-    }
+    });
 }
 
 // On the list that comes back from a purchase, a click on a row chooses nothing; either arrow chooses the top row, in
@@ -619,15 +630,7 @@ TEST_F(MachineWindows, APackPastTheTicketCapCostsItsFullPrice) {
 TEST_F(MachineWindows, PressesToGetPastTheTicketsPopupBuyNoMore) {
     constexpr int kTenPackX = 120;
     constexpr int kTenPackY = 123;
-    constexpr int kPresses = 5;
-    const struct {
-        bool click;
-        int framesApart;
-    } cases[] = {{false, 4}, {false, 30}, {true, 4}, {true, 30}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.click ? "clicks " : "Enters ") << c.framesApart << " frames apart");
-        const auto press = [&] { PressOrClick(c.click, At(kTenPackX, kTenPackY), c.framesApart); };
-        StartNewGame();
+    ForEachWayToPressOn(At(kTenPackX, kTenPackY), 4, 30, [&](bool click, const auto& press) {
         SetMoney(1'000'000);
         Store().researchPoint_[RESEARCHPOINT_TICKET] = 0;
         const Ref<SubForm> shop = OpenKind(TYPE_TICKET_SHOP);
@@ -636,23 +639,20 @@ TEST_F(MachineWindows, PressesToGetPastTheTicketsPopupBuyNoMore) {
         ASSERT_EQ(TopKind(), TYPE_GET_INSTALL_BONUS);
         const auto money = App().GetMoney();
         for (int presses = 0; presses < 20 && TopKind() == TYPE_GET_INSTALL_BONUS; ++presses) press();
-        for (int i = 1; i <= kPresses; ++i) {
-            press();
-            EXPECT_EQ(App().GetMoney(), money) << i << " presses";
-        }
+        ExpectPressesBuyNothing(press);
         EXPECT_EQ(TopKind(), TYPE_TICKET_SHOP);
         EXPECT_EQ(shop->select_, kNoRow);
         // The line of headers says how to choose while none is chosen, and is itself again once one is.
         EXPECT_TRUE(Shows(LT(RowAfterPurchase::kHowToChoose)));
         EXPECT_FALSE(Shows(LT("購入数")));
-        ChooseARow(c.click);
+        ChooseARow(click);
         EXPECT_EQ(shop->select_, 2);
         EXPECT_FALSE(Shows(LT(RowAfterPurchase::kHowToChoose)));
         EXPECT_TRUE(Shows(LT("購入数")));
         press();
         EXPECT_EQ(App().GetMoney(), money - 50'000);
         EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 20);
-    }
+    });
 }
 
 TEST_F(MachineWindows, ADevelopmentsGainsAreAppliedOnce) {

@@ -1,6 +1,7 @@
 // The shell and the narration, menu and build windows, played in the running game.
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/screen.h"
@@ -12,6 +13,8 @@
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
+#include "game/data/row_queries.h"
+#include "game/data/sp_corner_data.h"
 #include "game/data/tutorial_data.h"
 #include "game/pictures/portraits.h"
 #include "game/screens/game_form.h"
@@ -21,6 +24,7 @@
 #include "game/sim/camera.h"
 #include "game/sim/human.h"
 #include "game/state/build_list.h"
+#include "game/state/new_marks.h"
 #include "game/state/user_data.h"
 #include "game/windows/menus/manual_window.h"
 #include "game/windows/menus/new_game_window.h"
@@ -467,6 +471,63 @@ TEST_F(JapaneseWindows, TheSaveSlotsAndTheClerkListSayClick) {
     StartNewGame();
     Open(MakeRef<SubForm>(TYPE_CLERK_MANAGE));
     ExpectClickNotTouch("the clerk list");
+}
+
+// The menu shows four entries of a category at a time. An entry out of view that has news is pointed at from the
+// list's edge beyond which it lies, so the category's mark always leads to a mark on the screen; seeing the news
+// takes both away.
+TEST_F(Windows, NewsInAnEntryOutOfViewIsPointedAtFromTheEdgeOfTheList) {
+    StartNewGame();
+    RefreshNewGuest();
+    RefreshNew_spCornerData();
+    const auto corner = FindRow(App().spCornerData_, [](const SpCornerData& row) { return row.state_ == 0; });
+    ASSERT_NE(corner, nullptr);
+    corner->ChangeState(SpCornerData::STATE_FINDED);
+    const Ref<SubForm> menu = Open(GameForm::GetInstance().menu_);
+    Press({kDown, kDown, kDown});
+    ASSERT_TRUE(Is_menuNewMark(MENU_INFO));
+
+    using MediaDiagnostics::Mark;
+    const auto art = [](const Mark& mark, const char* name) {
+        return mark.kind == Mark::Kind::Art && mark.what.ToUtf8().starts_with(name);
+    };
+    // The new marks above every entry, beside one, and below every entry.
+    const auto newMarks = [&] {
+        const std::vector<Mark> marks = SettledFrameMarks();
+        float top = 1e9F, bottom = -1e9F, left = 1e9F;
+        for (const Mark& mark : marks) {
+            if (!art(mark, "[mainmenu_entry")) continue;
+            top = std::min(top, mark.box.top);
+            bottom = std::max(bottom, mark.box.bottom);
+            left = std::min(left, mark.box.left);
+        }
+        std::array<int, 3> counts{};
+        for (const Mark& mark : marks) {
+            if (!art(mark, "[wnd_new") || mark.box.right < left) continue;
+            ++counts[mark.box.bottom <= top ? 0 : mark.box.top >= bottom ? 2 : 1];
+        }
+        return counts;
+    };
+    EXPECT_EQ(newMarks(), (std::array{0, 0, 1})) << "the corner guide is the sixth entry";
+    Press({kSelect, kUp});
+    EXPECT_EQ(menu->scrollValue_, 2);
+    EXPECT_EQ(newMarks(), (std::array{0, 1, 0}));
+
+    // A guest met while the list is scrolled down is news above it.
+    const auto guest =
+        FindRow(App().guestData_, [](const GuestData& row) { return row.state_ == 0 && row.Is_charaType_guest(); });
+    ASSERT_NE(guest, nullptr);
+    guest->ChangeState(GuestData::STATE_FINDED);
+    ASSERT_TRUE(Is_menuNewMark(MENU_INFO_GUESTLIST));
+    EXPECT_EQ(newMarks(), (std::array{1, 1, 0}));
+
+    Press({kSelect});
+    ASSERT_TRUE(SubForm::Is_topForm_subFormAndType(TYPE_INFO_SPCORNER_TOP));
+    Press({kBack});
+    EXPECT_FALSE(Is_menuNewMark(MENU_INFO_SPCORNER));
+    Open(GameForm::GetInstance().menu_);
+    Press({kDown, kDown, kDown});
+    EXPECT_EQ(newMarks(), (std::array{0, 1, 0})) << "only the guest list's own mark is left";
 }
 
 // A list's new mark and its pointing hand share the row's left edge: the hand, which says where the keys act, is

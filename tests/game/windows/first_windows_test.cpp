@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/screen.h"
@@ -25,6 +26,7 @@
 #include "game/sim/human.h"
 #include "game/state/build_list.h"
 #include "game/state/new_marks.h"
+#include "game/state/store_rows.h"
 #include "game/state/user_data.h"
 #include "game/windows/menus/manual_window.h"
 #include "game/windows/menus/new_game_window.h"
@@ -528,6 +530,53 @@ TEST_F(Windows, NewsInAnEntryOutOfViewIsPointedAtFromTheEdgeOfTheList) {
     Open(GameForm::GetInstance().menu_);
     Press({kDown, kDown, kDown});
     EXPECT_EQ(newMarks(), (std::array{0, 1, 0})) << "only the guest list's own mark is left";
+}
+
+// A list of five rows at a time points at a new row scrolled out of view from the edge beyond which it lies, in the
+// rows' column of new marks; the row brought into view shows its own mark instead.
+TEST_F(Windows, ListsPointAtANewRowOutOfView) {
+    StartNewGame();
+    for (const Ref<GuestData>& guest : App().guestData_) {
+        if (guest->Is_charaType_guest()) guest->ChangeState(GuestData::STATE_FINDED);
+    }
+    // The rows that each list shows, in its order.
+    const auto asRows = [](const auto& table) {
+        std::vector<BaseData*> rows;
+        for (const auto& row : table) rows.push_back(row.Get());
+        return rows;
+    };
+    const struct {
+        WindowKind kind;
+        int value1;
+        std::function<std::vector<BaseData*>()> rows;
+    } lists[] = {
+        {TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_BUY, [&] { return asRows(ItemData::GetShopItemList()); }},
+        {TYPE_INFO_GUESTLIST, 0, [&] { return asRows(GetFoundGuests()); }},
+    };
+    // The new marks of the list's window, the form painted last: the side menu's under it carry marks of their own.
+    const auto countMarks = [&] {
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const int top = std::ranges::max(marks, {}, &MediaDiagnostics::Mark::form).form;
+        return std::ranges::count_if(marks, [&](const MediaDiagnostics::Mark& mark) {
+            return mark.form == top && mark.kind == MediaDiagnostics::Mark::Kind::Art &&
+                   mark.what.ToUtf8().starts_with("[wnd_new");
+        });
+    };
+    for (const auto& list : lists) {
+        const Ref<SubForm> window = Open(MakeRef<SubForm>(list.kind, list.value1));
+        RefreshNewGuest();
+        RefreshNewItem();
+        const std::vector<BaseData*> rows = list.rows();
+        ASSERT_GT(rows.size(), 5U) << list.kind;
+        rows.back()->new_ = true;
+        EXPECT_EQ(countMarks(), 1) << list.kind << ": the last row is out of view";
+        Press({kUp});
+        EXPECT_EQ(window->select_, static_cast<int>(rows.size()) - 1) << list.kind;
+        EXPECT_EQ(countMarks(), 1) << list.kind << ": the row's own mark alone";
+        rows.front()->new_ = true;
+        EXPECT_EQ(countMarks(), 2) << list.kind << ": the first row is out of view above";
+        window->Pop(0);
+    }
 }
 
 // A list's new mark and its pointing hand share the row's left edge: the hand, which says where the keys act, is

@@ -98,18 +98,6 @@ bool AnyNews(const Vector<MenuId>& entries, int from, int to) {
     return false;
 }
 
-// The new mark with an arrow beside it, centred on x, pointing up or down to entries scrolled out of view.
-void DrawNewsBeyond(Graphics& g, int x, int y, bool up, int frame) {
-    constexpr int kMarkWidth = 18, kArrowWidth = 9, kArrowHeight = 5, kGap = 2, kMarkHeight = 9;
-    const int left = x - (kMarkWidth + kGap + kArrowWidth) / 2;
-    Draw_newMark(g, left, y, frame);
-    const int arrowX = left + kMarkWidth + kGap;
-    const int top = y + (kMarkHeight - kArrowHeight) / 2;
-    const int tipY = up ? top : top + kArrowHeight;
-    const int baseY = up ? top + kArrowHeight : top;
-    g.FillTriangle(arrowX, baseY, arrowX + kArrowWidth, baseY, arrowX + kArrowWidth / 2.0F, tipY, Color(255, 158, 61));
-}
-
 }  // namespace
 
 void MainMenuWindow::Draw(SubForm& window, Graphics& g) {
@@ -212,9 +200,9 @@ void MainMenuWindow::DrawEntries(SubForm& window, Graphics& g, Point centre) con
     // Four entries show at a time: news in one scrolled out of view is pointed at from the list's edge beyond which
     // it lies, in the gaps between the rows and the panel's rims, so that a category's mark always leads to a mark
     // on the screen.
-    const int middle = x + 57;
-    if (AnyNews(entries, 0, first)) DrawNewsBeyond(g, middle, centre.Y - 122, true, window.frame2_);
-    if (AnyNews(entries, last, count)) DrawNewsBeyond(g, middle, centre.Y + 49, false, window.frame2_);
+    const int signX = x + 57 - NEW_MARK_BEYOND_WIDTH / 2;
+    if (AnyNews(entries, 0, first)) Draw_newMarkBeyond(g, signX, centre.Y - 122, true, window.frame2_);
+    if (AnyNews(entries, last, count)) Draw_newMarkBeyond(g, signX, centre.Y + 49, false, window.frame2_);
     DrawVerticalScroll(g, centre.X + 112, centre.Y - 122, 3, 182, first, count - 1, kVisibleEntries, VALUE_SELECT2);
 }
 

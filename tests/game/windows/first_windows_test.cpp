@@ -381,6 +381,36 @@ TEST_F(Windows, TheBuildScrollBarReachesTheLastRow) {
     EXPECT_EQ(window->scrollValue_, 1);
 }
 
+// A tab's new row below the cells in view is pointed at from the frame's foot until it is scrolled into view.
+TEST_F(Windows, TheBuildListPointsAtANewRowBelowItsCells) {
+    StartNewGame();
+    AppData::GetInstance().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+    const Ref<SubForm> window = Open(MakeRef<SubForm>(TYPE_BUILD));
+    RefreshNewGameData();
+    const Ref<GameData> row = App().gameData_[0];
+    row->new_ = true;
+    buildList_[0].Clear();
+    for (int cell = 0; cell < (BUILD_VISIBLE_ROWS + 1) * BUILD_COLUMNS - 1; ++cell) buildList_[0].Add(TENANTID_EMPTY);
+    buildList_[0].Add(row->id_);
+    // The new marks whose foot lies below every cell's.
+    const auto marksBelow = [&] {
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto art = [](const MediaDiagnostics::Mark& mark, const char* name) {
+            return mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().starts_with(name);
+        };
+        float cellsBottom = 0;
+        for (const auto& mark : marks) {
+            if (art(mark, "[build_cell")) cellsBottom = std::max(cellsBottom, mark.box.bottom);
+        }
+        return std::ranges::count_if(
+            marks, [&](const auto& mark) { return art(mark, "[wnd_new") && mark.box.bottom > cellsBottom; });
+    };
+    EXPECT_EQ(marksBelow(), 1);
+    Press({kDown, kDown, kDown});
+    ASSERT_EQ(window->scrollValue_, 1);
+    EXPECT_EQ(marksBelow(), 0);
+}
+
 TEST_F(Windows, EmptyListsAreHarmless) {
     StartNewGame();
     for (const Ref<ItemData>& item : AppData::GetInstance().itemData_) item->haveNum_ = 0;

@@ -98,6 +98,10 @@ void Draw_newMarkBeyond(Graphics& g, int ox, int oy, bool up, int cnt) {
     const int top = oy + (NEW_MARK_HEIGHT - kArrowHeight) / 2;
     const int tipY = up ? top : top + kArrowHeight;
     const int baseY = up ? top + kArrowHeight : top;
+    // Outlined like the mark, so that it reads over the floor too.
+    const int out = up ? 1 : -1;
+    g.FillTriangle(x - 2, baseY + out, x + kArrowWidth + 2, baseY + out, x + kArrowWidth / 2.0F, tipY - 2 * out,
+                   Color(25, 25, 51));
     g.FillTriangle(x, baseY, x + kArrowWidth, baseY, x + kArrowWidth / 2.0F, tipY, Color(255, 158, 61));
 }
 

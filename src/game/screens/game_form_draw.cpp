@@ -184,10 +184,17 @@ bool GameForm::IsUnderWindow(const Graphics& g, const Rect& part) const {
     });
 }
 
+// A window over the floor stops it, and with it the hint's slide in or out: caught part way, the hint would stand cut
+// by the bar's top or the view's bottom edge for as long as the window stays. It waits under the window, and slides on
+// from where it was once the floor runs again; its place and its slide are the hint's own.
+bool GameForm::IsHintCaughtSliding() const {
+    return !IsTopFormMain() && TutorialData::Get_tutorialHeight() < TutorialData::TUTORIAL_POPUP_HEIGHT;
+}
+
 void GameForm::_draw(Graphics& g) {
     const std::int64_t startTime = JSystem::CurrentTimeMillis();
     const std::optional<Rect> hint = TutorialData::GetShownBanner();
-    const bool hintUnderWindow = hint && IsUnderWindow(g, *hint);
+    const bool hintUnderWindow = hint && (IsHintCaughtSliding() || IsUnderWindow(g, *hint));
     const bool barUnderWindow =
         IsUnderWindow(g, Rect(0, Store().btmBar_.GetOyBtmBar(BTMBAR_OY_BAR), VIEW_W, BottomBar::HEIGHT));
     Camera::SetDrawCenter(0, 0, GAME_VIEW_W, GAME_VIEW_H);

@@ -198,6 +198,35 @@ TEST_P(HintAndNoticesTest, TheHintAndTheBarWaitUnderAWindowThatReachesThem) {
     EXPECT_FALSE(Painted("btmbar00").empty());
 }
 
+// A window that came up while the hint slid in or out stopped the floor, and with it the slide: the hint stood half
+// hidden behind a picked machine's bar until the window closed. A hint caught sliding waits under the window, and
+// slides on once the floor runs again.
+TEST_P(HintAndNoticesTest, AHintCaughtSlidingByAWindowWaitsUnderIt) {
+    StartNewGame();
+    Play(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
+    ClearPopupMessages();
+    const Ref<TutorialData> hint = ShownHint();
+    ASSERT_TRUE(hint);
+    Camera::GetInstance().flg_disp = false;
+    Camera::GetInstance().subGameMachine_ = Store().gameMachineList_[0];
+    driver.Step(10);
+    for (const auto& [state, count] : {std::pair{TutorialData::STATE_DISAPPEAR, 33}, {TutorialData::STATE_DISP, 4}}) {
+        hint->ChangeState(state);
+        hint->paramI_[TutorialData::PARAMI_STATECNT] = count;
+        driver.Step(1);
+        const int height = TutorialData::Get_tutorialHeight();
+        ASSERT_GT(height, 0) << state;
+        ASSERT_LT(height, TutorialData::TUTORIAL_POPUP_HEIGHT) << state;
+
+        Open(SubForm::MakeDialog("?"));
+        EXPECT_TRUE(Painted("tutorial_bar").empty()) << state;
+        EXPECT_EQ(TutorialData::Get_tutorialHeight(), height) << state;
+        DismissWindows();
+        driver.Step(2);
+        EXPECT_NE(TutorialData::Get_tutorialHeight(), height) << state;
+    }
+}
+
 // A talk during the month's report covered its middle and left its title ribbon standing over the talk's own title.
 TEST_P(HintAndNoticesTest, TheMonthsReportWaitsUnderATalk) {
     StartNewGame();

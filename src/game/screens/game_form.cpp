@@ -362,6 +362,9 @@ GameForm::Step GameForm::SelectMachine(const Ref<GameMachine>& machine) {
     const Ref<GameData> game = machine->Get_gameData();
     if (game->Is_lvUpAble()) {
         game->Proc_lvUp(machine);
+        // The mark is gone: the cursor ends with it, or the guest who stood behind the mark would be picked in the
+        // next step, and the one press would have done two things.
+        TheCamera().EndCursor();
         return Step::Continue;
     }
 

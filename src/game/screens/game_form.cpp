@@ -64,6 +64,8 @@ void ReceiveReviewGift() {
 
 }  // namespace
 
+// While the view glides to a person or a machine, as it does by itself to the game's very first guest, the floor shows
+// no soft keys and takes none: the menu key opens nothing until the glide has arrived. That is the floor's rule, kept.
 const Table<GameForm::SoftLabelPair, GameForm::STATE_END> GameForm::softLabels_ = {{
     {SOFT_SAVE, SOFT_MENU},
     {SOFT_NONE, SOFT_MODORU},

@@ -473,7 +473,8 @@ TEST_F(MachineWindows, TheShopsNewBadgesStayInsideTheWindowsFrame) {
         EXPECT_GE(badge.box.left, window->left);
         EXPECT_LE(badge.box.right, window->right);
     }
-    EXPECT_EQ(badges, 5);
+    // Five rows' and the one that points at the new rows below them.
+    EXPECT_EQ(badges, 6);
 }
 
 // The grey of a game not found yet is the list's; on the highlight of the chosen row it would all but vanish.

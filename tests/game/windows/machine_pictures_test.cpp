@@ -7,6 +7,7 @@
 #include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/reward_kind.h"
 #include "game/app/translate.h"
 #include "game/app/window_kind.h"
 #include "game/data/game_data.h"
@@ -94,21 +95,25 @@ TEST_F(MachinePictures, EveryMachineStaysWholeInItsBuildCell) {
     }
 }
 
-TEST_F(MachinePictures, EveryMachineStaysWholeInItsSettingBox) {
-    const Point address = GameForm::inStoreLeftTopAddress;
+// The windows that show one machine: its setting, its own window and the present of a new one.
+TEST_F(MachinePictures, EveryMachineStaysWholeInTheWindowsAboutIt) {
+    const Point address(GameForm::inStoreLeftTopAddress.X + 2, GameForm::inStoreRightBtmAddress.Y + 4);
     for (const Ref<GameData>& game : Machines()) {
         if (!game->Is_playInfo_gameMachine()) continue;
-        const Ref<GameMachine> machine =
-            GameData::Build({address.X + 2, GameForm::inStoreRightBtmAddress.Y + 4}, game, 0, false);
+        const Ref<GameMachine> machine = GameData::Build(address, game, 0, false);
         ASSERT_TRUE(machine) << LT(game->name_).ToUtf8();
-        const auto window = MakeRef<SubForm>(TYPE_TENANT_SETUP_CHANGE);
-        window->gameMachine_ = machine;
-        window->gameData_ = game;
-        Open(window);
-        EXPECT_THAT(CutPictures({game}), testing::IsEmpty()) << LT(game->name_).ToUtf8();
-        window->Pop();
-        driver.Step(3);
-        GameData::DestructTenant({address.X + 2, GameForm::inStoreRightBtmAddress.Y + 4}, false);
+        for (const int kind : {TYPE_TENANT_SETUP_CHANGE, TYPE_TENANT_INFO_NEWVER, TYPE_GET_OBJ}) {
+            const auto window = MakeRef<SubForm>(kind);
+            window->gameMachine_ = machine;
+            window->gameData_ = game;
+            window->getObjType_ = ITEMGETTYPE_GAMEMACHINE;
+            window->getObjValue_ = game->id_;
+            Open(window);
+            EXPECT_THAT(CutPictures({game}), testing::IsEmpty()) << LT(game->name_).ToUtf8() << " in " << kind;
+            window->Pop();
+            driver.Step(3);
+        }
+        GameData::DestructTenant(address, false);
     }
 }
 

@@ -100,9 +100,9 @@ void GameForm::RefreshGameView() {
     GAME_VIEW_H = GetGameHeight();
 }
 
-// In building the floor answers while the view glides to the last tile clicked too: a press there stops the glide
-// (below), so a drag never fights it, and a click that came within the glide, half a second or more, is not lost with
-// the cursor standing still.
+// In building the floor answers while the view glides to the last tile clicked too (about half a second, longer on
+// a slow machine): a press there stops the glide (below), so that a drag never fights it, and a click within the glide
+// moves the cursor rather than being lost while the cursor stands still.
 void GameForm::AddCameraTouch(Graphics& g) {
     if (state_ == STATE_CHASE_CHARA || state_ == STATE_EXTENSION) return;
 

@@ -121,6 +121,7 @@ void DrawGameOffer(const SubForm& window, Graphics& g, int y, const GameData& ga
     constexpr int kFloorLift = 13;
     constexpr Color kOutline(0, 255, 128);
     {
+        // The offer shows a slice of the machine, centred and cut to its short cell, as the list is laid out.
         const ClipScope clip(g, kPictureX, y, kPictureWidth, kGameList.height);
         const int lift = game.buildType_ == GameData::BUILDTYPE_ROAD ? kFloorLift : 0;
         MapchipData::DrawMapchip2(g, kPictureX + kPictureWidth / 2, y + 26 - lift, game.mapchipDataId_, 0);

@@ -71,9 +71,11 @@ void DrawTab(const SubForm& window, Graphics& g, int x, int y, int tab) {
 void DrawRow(Graphics& g, int x, int y, const GameData& row) {
     const Ref<MapchipData> chip = row.GetMapchipData();
     {
-        const ClipScope clip(g, x + 6, y + 2, 68, 52);
+        // Placed by its layout; a picture taller or wider than the cell is shrunk into it rather than cut.
+        const Rect cell(x + 6, y + 2, 68, 52);
+        const ClipScope clip(g, cell.X, cell.Y, cell.Width, cell.Height);
         const Point offset = kChipOffsets[chip->buildLayoutPattern_];
-        MapchipData::DrawMapchip(g, x + 6 + offset.X, y + offset.Y, chip->id_, 0);
+        MapchipData::DrawMapchipWithin(g, cell, x + 6 + offset.X, y + offset.Y, chip->id_, 0);
     }
     Draw_icon(g, x + 3, y + 3, ICON_GENRE, row.icon_);
     if (row.GetInfoTypeIndex() > 0)

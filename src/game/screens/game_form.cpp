@@ -64,6 +64,8 @@ void ReceiveReviewGift() {
 
 }  // namespace
 
+// While the view glides to a person or a machine, as it does by itself to the game's very first guest, the floor shows
+// no soft keys and takes none: the menu key opens nothing until the glide has arrived. That is the floor's rule, kept.
 const Table<GameForm::SoftLabelPair, GameForm::STATE_END> GameForm::softLabels_ = {{
     {SOFT_SAVE, SOFT_MENU},
     {SOFT_NONE, SOFT_MODORU},
@@ -362,6 +364,9 @@ GameForm::Step GameForm::SelectMachine(const Ref<GameMachine>& machine) {
     const Ref<GameData> game = machine->Get_gameData();
     if (game->Is_lvUpAble()) {
         game->Proc_lvUp(machine);
+        // The mark is gone: the cursor ends with it, or the guest who stood behind the mark would be picked in the
+        // next step, and the one press would have done two things.
+        TheCamera().EndCursor();
         return Step::Continue;
     }
 

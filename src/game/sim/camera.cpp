@@ -167,6 +167,11 @@ void Camera::DropSelection() {
     subGameMachine_ = nullptr;
 }
 
+void Camera::EndCursor() {
+    DropSelection();
+    cursorCnt_ = CURSOR_MAX;
+}
+
 void Camera::UpdateGlide() {
     const Vector3D goal = ToVector(camera_gopos);
     const float dx = goal.x_ - camera_movePos.x_;
@@ -274,10 +279,12 @@ void Camera::Collision(int sx, int sy) {
     DropSelection();
     if (cursorCnt_ >= CURSOR_MAX || !IsGameScreen(FormManager::GetInstance().GetCurrentForm())) return;
     if (GameScreen::Get().GetState() != GameScreen::STATE_MAIN) return;
-    subPlayer_ = FindPersonAt({sx, sy});
-    if (subPlayer_) return;
-    subGameMachine_ = Map::GetMachineAt(ConvertScreenToAddress({sx, sy}));
+    // The level-up mark is drawn over the people walking behind it, so it takes the point before them: a tap on the
+    // mark levels its machine up and does not follow a guest hidden under it.
     store::Proc_updateTouchLvUpTenant(sx, sy, subGameMachine_);
+    if (subGameMachine_) return;
+    subPlayer_ = FindPersonAt({sx, sy});
+    if (!subPlayer_) subGameMachine_ = Map::GetMachineAt(ConvertScreenToAddress({sx, sy}));
 }
 
 void Camera::SetDrawCenter(int viewX, int viewY, int viewW, int viewH) {

@@ -61,6 +61,8 @@ public:
     // Selects the person, else the machine, at a screen position.
     void Collision(int sx, int sy);
     bool IsCursorShown() const { return flg_disp && cursorCnt_ < CURSOR_MAX; }
+    // Hides the cursor as its time running out would, so that what lies under it is not picked until it moves again.
+    void EndCursor();
     // Of a glide that has so far to go.
     static float GetGlideSpeed(float distance);
 

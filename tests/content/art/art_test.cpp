@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "content/art/art_builder.h"
+#include "content/art/lettering.h"
 #include "content/art/png.h"
 #include "content/art/sheet.h"
 #include "framework/io/jar_inflater.h"
@@ -342,6 +343,26 @@ TEST(GameArt, AMenuEntrysCountStaysInsideTheRimOfItsBadge) {
                     << "," << onBadgeY;
             });
         }
+    }
+}
+
+// A count in the heavy lettering, such as a guest's experience on its plate, is read at a glance: no digit passes for
+// the lettering's question mark, which reads as a count that is unknown. Each differs from it in a sixth of its cells.
+TEST(GameArt, NoDigitOfTheHeavyLetteringPassesForAQuestionMark) {
+    const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
+    Edition edition{library, BRIXOLADE_LETTERING_FONT};
+    const Scope scope(edition, "common");
+    const auto glyph = [&](const std::string& text) {
+        return SetText(scope, text, TextStyle{.font = "heavy"}, Location{"test"}).AtTopLeft();
+    };
+    const Picture question = glyph("?");
+    for (const char digit : std::string("0123456789")) {
+        const Picture picture = glyph(std::string(1, digit));
+        const Area cells{0, 0, std::max(picture.Bounds().width, question.Bounds().width),
+                         std::max(picture.Bounds().height, question.Bounds().height)};
+        int differing = 0;
+        cells.ForEach([&](int x, int y) { differing += picture.Has(x, y) != question.Has(x, y); });
+        EXPECT_GE(differing * 6, cells.width * cells.height) << digit << ": " << differing << " cells differ";
     }
 }
 

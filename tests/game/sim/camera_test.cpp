@@ -75,6 +75,46 @@ TEST_F(CameraTest, AFirstTapOnAMachineThatCanGrowLevelsItUp) {
     EXPECT_EQ(kind->Get_lv(), 2);
 }
 
+// The level-up mark is drawn over whoever walks behind it: a tap on it levels the machine up and does nothing else,
+// neither at once nor while the cursor still rests where the mark stood.
+TEST_F(CameraTest, ATapOnTheLevelUpMarkLevelsTheMachineAndPicksNoOneUnderIt) {
+    const struct {
+        const char* what;
+        bool thereAtTheTap;
+    } cases[] = {{"standing behind the mark as it is tapped", true}, {"stepping in where the mark stood", false}};
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
+    const Ref<GameData> kind = machine->Get_gameData();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int level = kind->Get_lv();
+        kind->Add_exp(kind->Get_needLvUpExp());
+        Play(2);
+        DismissWindows();
+        App().humans_.Clear();
+        const Point mark = Map::GetScreenPos(machine->baseAddress_) + Point(30, 40);
+        GameForm::SetCameraPosition(mark.X, mark.Y);
+        driver.Step(2);
+        ASSERT_FALSE(TopWindow());
+        ASSERT_EQ(Camera::Truncate(Camera::pos), mark);
+        Camera& camera = Camera::GetInstance();
+        camera.cursorCnt_ = Camera::CURSOR_MAX;
+        // A clerk: a guest would bring on the secretary's talk about the first guest.
+        const Ref<Human> clerk = MakeRef<Human>();
+        clerk->charaType_ = Human::CHARATYPE_CLERK;
+        clerk->pos_ = Camera::ConvertScreenToGlobal(mark - Point(0, Human::IMG_W / 2));
+        if (c.thereAtTheTap) App().humans_.Add(clerk);
+
+        driver.Click({640, 360});
+        for (int frame = 0; frame < 20; ++frame) {
+            driver.Step(1);
+            ASSERT_FALSE(camera.subPlayer_) << frame;
+            if (kind->Get_lv() > level && !App().humans_.Contains(clerk)) App().humans_.Add(clerk);
+        }
+        EXPECT_EQ(kind->Get_lv(), level + 1);
+        EXPECT_EQ(GameForm::GetInstance().state_, GameForm::STATE_MAIN);
+    }
+}
+
 // A first click on a machine picks it and slides the view to centre it; while it stays picked, a second click where
 // it then stands opens it, and so does Enter, whether a click or the cursor keys picked it.
 TEST_F(CameraTest, ASecondClickOrEnterOpensThePickedMachine) {

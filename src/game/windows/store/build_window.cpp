@@ -64,6 +64,8 @@ void Choose(int entry) {
         app.ExecEvent(EVENT_NONE_MONEY);
         return;
     }
+    // Taking anything from the list counts every row as seen, on every tab, as leaving it does: a new machine on a
+    // tab that was never opened loses its mark too. The list keeps no note of which rows were shown.
     RefreshNewGameData();
     if (entry >= 0) {
         Proc_changeBuildState(app.gameData_[entry], entry);
@@ -105,7 +107,7 @@ bool BuildWindow::Update(SubForm& window) {
     if (IsKeyPulse(Canvas::KEY_SELECT) && entry != TENANTID_EMPTY) {
         Choose(entry);
     } else if (IsBackPressed()) {
-        RefreshNewGameData();
+        RefreshNewGameData();  // every tab's rows, as when a row is taken
         window.Pop();
     } else if (IsPushSoftLabel(SOFT_INFO) && entry >= 0) {
         const Ref<SubForm> info = window.Open(TYPE_TENANT_INFO_NEWVER);

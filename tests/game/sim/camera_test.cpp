@@ -115,6 +115,31 @@ TEST_F(CameraTest, ATapOnTheLevelUpMarkLevelsTheMachineAndPicksNoOneUnderIt) {
     }
 }
 
+// With experience for two levels the mark stays after the first press, and so does the cursor on it: Enter levels the
+// machine up again.
+TEST_F(CameraTest, EnterOnAMarkThatStaysLevelsTheMachineUpAgain) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
+    const Ref<GameData> kind = machine->Get_gameData();
+    kind->Add_exp(kind->Get_needLvUpExp() * 3);
+    Play(2);
+    DismissWindows();
+    App().humans_.Clear();
+    const Point mark = Map::GetScreenPos(machine->baseAddress_) + Point(30, 40);
+    GameForm::SetCameraPosition(mark.X, mark.Y);
+    Camera::GetInstance().cursorCnt_ = 0;
+    driver.Step(2);
+    ASSERT_FALSE(TopWindow());
+
+    ClickKey(kSelect);
+    driver.Step(2);
+    ASSERT_EQ(kind->Get_lv(), 2);
+    ASSERT_TRUE(kind->Is_lvUpAble());
+    ClickKey(kSelect);
+    driver.Step(2);
+    EXPECT_EQ(kind->Get_lv(), 3);
+    EXPECT_FALSE(TopWindow());
+}
+
 // A first click on a machine picks it and slides the view to centre it; while it stays picked, a second click where
 // it then stands opens it, and so does Enter, whether a click or the cursor keys picked it.
 TEST_F(CameraTest, ASecondClickOrEnterOpensThePickedMachine) {

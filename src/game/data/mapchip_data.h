@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "framework/base/point.h"
+#include "framework/base/rect.h"
 #include "framework/base/vector3d.h"
 #include "game/data/base_data.h"
 #include "game/data/game_display.h"
@@ -88,6 +89,10 @@ public:
     // Draws the kind at once, as it looks with no machine on it.
     static void DrawMapchip(Graphics& g, int x, int y, int id, int frame);
     static void DrawMapchip2(Graphics& g, int centerX, int y, int id, int frame);
+    // The same, moved the least, and shrunk where it is larger than the box, so that its picture lies whole in it.
+    static void DrawMapchipWithin(Graphics& g, const Rect& box, int x, int y, int id, int frame);
+    // What the kind's picture in this turn, every part and step of it, covers when drawn at (0, 0).
+    Rect GetPictureRect(int frame) const;
     // `display` is absent where no machine stands.
     static void Draw_mapchip(Graphics& g, int x, int y, int frame, const Ref<MapchipData>& chip,
                              int dispMode = DISPMODE_NOW, std::optional<GameDisplay> display = {}, int depth = 0,

@@ -1,6 +1,10 @@
 #include "game/data/mapchip_data.h"
 
+#include <algorithm>
+
+#include "framework/media/draw_scopes.h"
 #include "framework/media/resource_manager.h"
+#include "framework/media/seb.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/z_sort.h"
@@ -123,6 +127,56 @@ void MapchipData::DrawMapchip(Graphics& g, int x, int y, int id, int frame) {
 
 void MapchipData::DrawMapchip2(Graphics& g, int centerX, int y, int id, int frame) {
     DrawMapchip(g, centerX - STEP_X, y, id, frame);
+}
+
+Rect MapchipData::GetPictureRect(int frame) const {
+    const Ref<Seb>& seb = AppData::GetInstance().resMapChip_->GetSeb(seb_);
+    Rect whole;
+    const auto add = [&](int f) {
+        const Rect part = seb->GetPixelRect(f);
+        if (part.Width <= 0 || part.Height <= 0) return;
+        if (whole.Width <= 0) {
+            whole = part;
+            return;
+        }
+        const int right = std::max(whole.Right(), part.Right());
+        const int bottom = std::max(whole.Bottom(), part.Bottom());
+        whole.X = std::min(whole.X, part.X);
+        whole.Y = std::min(whole.Y, part.Y);
+        whole.SetRight(right);
+        whole.SetBottom(bottom);
+    };
+    for (int f = frame % kTurns; f < seb->GetMaxFrame(); f += kTurns) add(f);
+    if (Check(FLAG_GM_COVERDRAW)) {
+        const ChipPicture picture = {*this, 0, 0, frame, std::nullopt};
+        for (int part = 0; part <= coverDrawNum_; ++part) add(picture.CoverFrame(part));
+    }
+    return whole;
+}
+
+void MapchipData::DrawMapchipWithin(Graphics& g, const Rect& box, int x, int y, int id, int frame) {
+    const Rect picture = AppData::GetInstance().mapchipData_[id]->GetPictureRect(frame);
+    if (picture.Width <= 0 || picture.Height <= 0) {
+        DrawMapchip(g, x, y, id, frame);
+        return;
+    }
+    const float scale = std::min({1.0f, static_cast<float>(box.Width) / static_cast<float>(picture.Width),
+                                  static_cast<float>(box.Height) / static_cast<float>(picture.Height)});
+    // The picture's corner, scaled about its middle, then moved back inside the box.
+    const auto place = [scale](int at, int length, int low, int room) {
+        const float shown = static_cast<float>(length) * scale;
+        const float corner = static_cast<float>(at) + (static_cast<float>(length) - shown) / 2;
+        return std::clamp(corner, static_cast<float>(low), static_cast<float>(low + room) - shown);
+    };
+    float left = place(x + picture.X, picture.Width, box.X, box.Width);
+    float top = place(y + picture.Y, picture.Height, box.Y, box.Height);
+    if (scale == 1.0f) {
+        DrawMapchip(g, static_cast<int>(left) - picture.X, static_cast<int>(top) - picture.Y, id, frame);
+        return;
+    }
+    const MatrixScope shrink(g, Matrix::Scale(scale, scale));
+    const LocalCoordinateScope atCorner(g, left, top);
+    DrawMapchip(g, -picture.X, -picture.Y, id, frame);
 }
 
 void MapchipData::Draw_mapchip(Graphics& g, int x, int y, int frame, const Ref<MapchipData>& chip, int dispMode,

@@ -282,6 +282,7 @@ private:
     bool DynamicRender(Graphics& g, Offscreen& offscreen);
     void _draw(Graphics& g);
     bool IsUnderWindow(const Graphics& g, const Rect& part) const;
+    bool IsCaughtSliding(bool sliding) const;
     bool ShowsNotices() const;
     void DrawGauges(Graphics& g);
     void DrawStateOverlay(Graphics& g);

@@ -184,12 +184,22 @@ bool GameForm::IsUnderWindow(const Graphics& g, const Rect& part) const {
     });
 }
 
+// A window over the floor stops it, and with it the hint's slide in or out and the bottom bar's rise: caught part way,
+// either would stand cut by the bar's top or the view's bottom edge for as long as the window stays. Each waits under
+// the window, and moves on from where it was once the floor runs again; their places and their slides are their own.
+bool GameForm::IsCaughtSliding(bool sliding) const {
+    return sliding && !IsTopFormMain();
+}
+
 void GameForm::_draw(Graphics& g) {
     const std::int64_t startTime = JSystem::CurrentTimeMillis();
     const std::optional<Rect> hint = TutorialData::GetShownBanner();
-    const bool hintUnderWindow = hint && IsUnderWindow(g, *hint);
-    const bool barUnderWindow =
-        IsUnderWindow(g, Rect(0, Store().btmBar_.GetOyBtmBar(BTMBAR_OY_BAR), VIEW_W, BottomBar::HEIGHT));
+    const bool hintUnderWindow =
+        hint && (IsCaughtSliding(TutorialData::Get_tutorialHeight() < TutorialData::TUTORIAL_POPUP_HEIGHT) ||
+                 IsUnderWindow(g, *hint));
+    const BottomBar& bar = Store().btmBar_;
+    const bool barUnderWindow = IsCaughtSliding(bar.IsBelowItsPlace()) ||
+                                IsUnderWindow(g, Rect(0, bar.GetOyBtmBar(BTMBAR_OY_BAR), VIEW_W, BottomBar::HEIGHT));
     Camera::SetDrawCenter(0, 0, GAME_VIEW_W, GAME_VIEW_H);
     {
         // The texts of the floor are drawn with its picture.
@@ -212,7 +222,7 @@ void GameForm::_draw(Graphics& g) {
     if (Config::DEBUG_CMD) DrawDebugNumbers(g);
     g.ClearClip();
     if (!hintUnderWindow && !IsHintUnderBuildList(Store().btmBar_, GetGameHeight())) TutorialData::Draw_tutorialAll(g);
-    if (!barUnderWindow) Store().btmBar_.Draw_btmBarMsg(g);
+    if (!barUnderWindow) bar.Draw_btmBarMsg(g);
     AddCameraTouch(g);
     // What is marked from here on is the forms' above.
     g.ForgetFrames();

@@ -100,9 +100,11 @@ void GameForm::RefreshGameView() {
     GAME_VIEW_H = GetGameHeight();
 }
 
+// In building the floor answers while the view glides to the last tile clicked too (about half a second, longer on
+// a slow machine): a press there stops the glide (below), so that a drag never fights it, and a click within the glide
+// moves the cursor rather than being lost while the cursor stands still.
 void GameForm::AddCameraTouch(Graphics& g) {
-    const bool gliding = state_ == STATE_BUILD && TheCamera().state_ == Camera::STATE_MOVE;
-    if (gliding || state_ == STATE_CHASE_CHARA || state_ == STATE_EXTENSION) return;
+    if (state_ == STATE_CHASE_CHARA || state_ == STATE_EXTENSION) return;
 
     const bool dragging = view_->CheckFirstTouch(ID_CAMERA);
     const Rect area = dragging ? kEverywhere : Rect(0, 0, VIEW_W, VIEW_H);
@@ -133,6 +135,8 @@ Point GameForm::TouchedMapPoint(const TouchEvent& e) const {
 }
 
 void GameForm::OnCameraDown(const TouchEvent& e) {
+    if (state_ == STATE_BUILD && TheCamera().state_ == Camera::STATE_MOVE)
+        TheCamera().ChangeState(Camera::STATE_NORMAL);
     touchCameraPoint_.reset();
     touchCameraSpeed_ = {};
     buildDown_ = {e.x, e.y};

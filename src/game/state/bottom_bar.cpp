@@ -136,6 +136,10 @@ int BottomBar::GetOyBtmBar(int type) const {
     return type == BTMBAR_OY_BAR ? y : y - TutorialData::Get_tutorialHeight();
 }
 
+bool BottomBar::IsBelowItsPlace() const {
+    return GetOyBtmBar(BTMBAR_OY_BAR) > GetViewBottom() - HEIGHT;
+}
+
 Layout BottomBar::LayOut(int x, int width) {
     width = ClampMin(width, kPictureWidth);
     Layout bar;
@@ -169,7 +173,7 @@ void BottomBar::Draw_btmBarMsg(Graphics& g) const {
     const ClipScope clip(g, 0, GetViewBottom() - HEIGHT, GetGameSurface().GetGameWidth(), HEIGHT);
     const int y = GetOyBtmBar(BTMBAR_OY_BAR);
     // The bar rises from under the strip's bottom, cut there until it has risen.
-    const MediaDiagnostics::SlidingScope rising(y > GetViewBottom() - HEIGHT);
+    const MediaDiagnostics::SlidingScope rising(IsBelowItsPlace());
     if (camera.subPlayer_) {
         DrawPerson(g, y, *camera.subPlayer_);
     } else if (camera.subGameMachine_) {

@@ -28,6 +28,8 @@ public:
 
     void SetDispBtmBar(bool isStart);
     int GetOyBtmBar(int type) const;
+    // Still below its place at the view's foot, cut by the strip's bottom: rising, or hidden.
+    bool IsBelowItsPlace() const;
     void Draw_btmBarMsg(Graphics& g) const;
 
     // Draws the empty bar across the view.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "content/art/art_builder.h"
+#include "content/art/lettering.h"
 #include "content/art/png.h"
 #include "content/art/sheet.h"
 #include "framework/io/jar_inflater.h"
@@ -228,8 +229,8 @@ TEST(GameArt, PicturesDrawnFurtherLeftInEnglishStartTheirInkFurtherIn) {
     }
 }
 
-// The labels of the bottom bar and of the setting are set two pixels into the bar or box that they label, whose edge
-// is three pixels deep: their Japanese words leave the picture's top row clear.
+// The labels of the bottom bar and of the setting are set two pixels into the bar or box that they label: their
+// Japanese words leave the picture's top row clear.
 TEST(GameArt, ALabelsJapaneseWordStartsBelowTheEdgeOfWhatItLabels) {
     const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
     Sheets sheets(library, BRIXOLADE_LETTERING_FONT, "common");
@@ -244,6 +245,37 @@ TEST(GameArt, ALabelsJapaneseWordStartsBelowTheEdgeOfWhatItLabels) {
         });
         EXPECT_GE(top, 1) << picture;
         EXPECT_GE(bottom, top) << picture << " is drawn";
+    }
+}
+
+// The bottom bar draws the labels of its takings and its setting two pixels into it. A word whose flat top stroke met
+// the bar's top edge read as cut: in either language the words stand a clear row below that edge.
+TEST(GameArt, TheBottomBarsLabelsStandAClearRowBelowItsTopEdge) {
+    constexpr int kLabelTop = 2;
+    const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
+    Sheets sheets(library, BRIXOLADE_LETTERING_FONT, "common");
+    for (const char* bar : {"btmbar00", "btmbar01"}) {
+        const Sheet& strip = sheets.Get(bar, {});
+        const Area area = strip.Source(0);
+        // The edge runs across the segments; below it the first and the second have papers of their own.
+        int edge = 0;
+        while (edge < area.height &&
+               strip.image.At(area.x + 50, area.y + edge) == strip.image.At(area.x + 150, area.y + edge)) {
+            ++edge;
+        }
+        ASSERT_LT(edge, area.height) << bar;
+        for (const char* label : {"btmbarstr01", "btmbarstr02", "rt_str02"}) {
+            const Sheet& sheet = sheets.Get(label, {});
+            ASSERT_TRUE(sheet.englishImage) << label;
+            for (const Picture* image : {&sheet.image, &*sheet.englishImage}) {
+                const Area source = sheet.Source(0);
+                int top = source.height;
+                source.ForEach([&](int x, int y) {
+                    if (image->Has(x, y)) top = std::min(top, y - source.y);
+                });
+                EXPECT_GT(kLabelTop + top, edge) << bar << " " << label << (image == &sheet.image ? " Japanese" : "");
+            }
+        }
     }
 }
 
@@ -304,6 +336,26 @@ TEST(GameArt, AMenuEntrysCountStaysInsideTheRimOfItsBadge) {
                     << "," << onBadgeY;
             });
         }
+    }
+}
+
+// A count in the heavy lettering, such as a guest's experience on its plate, is read at a glance: no digit passes for
+// the lettering's question mark, which reads as a count that is unknown. Each differs from it in a sixth of its cells.
+TEST(GameArt, NoDigitOfTheHeavyLetteringPassesForAQuestionMark) {
+    const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
+    Edition edition{library, BRIXOLADE_LETTERING_FONT};
+    const Scope scope(edition, "common");
+    const auto glyph = [&](const std::string& text) {
+        return SetText(scope, text, TextStyle{.font = "heavy"}, Location{"test"}).AtTopLeft();
+    };
+    const Picture question = glyph("?");
+    for (const char digit : std::string("0123456789")) {
+        const Picture picture = glyph(std::string(1, digit));
+        const Area cells{0, 0, std::max(picture.Bounds().width, question.Bounds().width),
+                         std::max(picture.Bounds().height, question.Bounds().height)};
+        int differing = 0;
+        cells.ForEach([&](int x, int y) { differing += picture.Has(x, y) != question.Has(x, y); });
+        EXPECT_GE(differing * 6, cells.width * cells.height) << digit << ": " << differing << " cells differ";
     }
 }
 

@@ -229,5 +229,23 @@ TEST_F(BuildModeTest, AllExtensionsTogetherGiveTheFullStoreItsWalls) {
     }
 }
 
+// A click on another tile slides the view there; a click that comes while it still slides moves the cursor again
+// rather than being lost.
+TEST_F(BuildModeTest, AClickWhileTheViewSlidesToTheLastMovesTheCursorAgain) {
+    Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+    const Point start = Camera::camera_address;
+    driver.Click({300, 250});
+    const Point first = Camera::camera_address;
+    ASSERT_NE(first, start);
+    ASSERT_EQ(Camera::GetInstance().state_, Camera::STATE_MOVE);
+    driver.Step();
+    driver.Click({1000, 500});
+    const Point second = Camera::camera_address;
+    EXPECT_NE(second, first);
+    driver.Step(30);
+    EXPECT_EQ(Camera::GetInstance().state_, Camera::STATE_NORMAL);
+    EXPECT_EQ(Camera::camera_address, second);
+}
+
 }  // namespace
 }  // namespace brix::game

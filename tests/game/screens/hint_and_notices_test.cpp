@@ -13,6 +13,7 @@
 #include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
+#include "game/state/bottom_bar.h"
 #include "game/state/month_end_report.h"
 #include "game/state/user_data.h"
 #include "game/windows/sub_form.h"
@@ -196,6 +197,57 @@ TEST_P(HintAndNoticesTest, TheHintAndTheBarWaitUnderAWindowThatReachesThem) {
     Open(SubForm::MakeDialog("?"));
     EXPECT_FALSE(Painted("tutorial_bar").empty());
     EXPECT_FALSE(Painted("btmbar00").empty());
+}
+
+// A window that came up while the hint slid in or out stopped the floor, and with it the slide: the hint stood half
+// hidden behind a picked machine's bar until the window closed. A hint caught sliding waits under the window, and
+// slides on once the floor runs again.
+TEST_P(HintAndNoticesTest, AHintCaughtSlidingByAWindowWaitsUnderIt) {
+    StartNewGame();
+    Play(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
+    ClearPopupMessages();
+    const Ref<TutorialData> hint = ShownHint();
+    ASSERT_TRUE(hint);
+    Camera::GetInstance().flg_disp = false;
+    Camera::GetInstance().subGameMachine_ = Store().gameMachineList_[0];
+    driver.Step(10);
+    for (const auto& [state, count] : {std::pair{TutorialData::STATE_DISAPPEAR, 33}, {TutorialData::STATE_DISP, 4}}) {
+        hint->ChangeState(state);
+        hint->paramI_[TutorialData::PARAMI_STATECNT] = count;
+        driver.Step(1);
+        const int height = TutorialData::Get_tutorialHeight();
+        ASSERT_GT(height, 0) << state;
+        ASSERT_LT(height, TutorialData::TUTORIAL_POPUP_HEIGHT) << state;
+
+        Open(SubForm::MakeDialog("?"));
+        EXPECT_TRUE(Painted("tutorial_bar").empty()) << state;
+        EXPECT_EQ(TutorialData::Get_tutorialHeight(), height) << state;
+        DismissWindows();
+        driver.Step(2);
+        EXPECT_NE(TutorialData::Get_tutorialHeight(), height) << state;
+    }
+}
+
+// A window that came up while a picked machine's bar still rose stopped the rise, and the bar's words stood cut by the
+// screen's bottom until the window closed: the bar waits under the window, and rises on once it has closed.
+TEST_P(HintAndNoticesTest, ABarCaughtRisingByAWindowWaitsUnderIt) {
+    StartNewGame();
+    Play(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
+    ClearPopupMessages();
+    Camera::GetInstance().flg_disp = false;
+    Camera::GetInstance().subGameMachine_ = Store().gameMachineList_[0];
+    driver.Step(1);
+    const int settled = GameForm::GetInstance().GetGameHeight() - BottomBar::HEIGHT;
+    const int rising = Store().btmBar_.GetOyBtmBar(BTMBAR_OY_BAR);
+    ASSERT_GT(rising, settled);
+
+    Open(SubForm::MakeDialog("?"));
+    EXPECT_TRUE(Painted("btmbar00").empty());
+    EXPECT_EQ(Store().btmBar_.GetOyBtmBar(BTMBAR_OY_BAR), rising);
+    DismissWindows();
+    driver.Step(10);
+    EXPECT_FALSE(Painted("btmbar00").empty());
+    EXPECT_EQ(Store().btmBar_.GetOyBtmBar(BTMBAR_OY_BAR), settled);
 }
 
 // A talk during the month's report covered its middle and left its title ribbon standing over the talk's own title.

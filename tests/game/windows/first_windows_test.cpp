@@ -1,6 +1,8 @@
 // The shell and the narration, menu and build windows, played in the running game.
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <string>
 
 #include "engine/screen.h"
@@ -12,6 +14,8 @@
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
+#include "game/data/row_queries.h"
+#include "game/data/sp_corner_data.h"
 #include "game/data/tutorial_data.h"
 #include "game/pictures/portraits.h"
 #include "game/screens/game_form.h"
@@ -21,6 +25,8 @@
 #include "game/sim/camera.h"
 #include "game/sim/human.h"
 #include "game/state/build_list.h"
+#include "game/state/new_marks.h"
+#include "game/state/store_rows.h"
 #include "game/state/user_data.h"
 #include "game/windows/menus/manual_window.h"
 #include "game/windows/menus/new_game_window.h"
@@ -375,6 +381,36 @@ TEST_F(Windows, TheBuildScrollBarReachesTheLastRow) {
     EXPECT_EQ(window->scrollValue_, 1);
 }
 
+// A tab's new row below the cells in view is pointed at from the frame's foot until it is scrolled into view.
+TEST_F(Windows, TheBuildListPointsAtANewRowBelowItsCells) {
+    StartNewGame();
+    AppData::GetInstance().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+    const Ref<SubForm> window = Open(MakeRef<SubForm>(TYPE_BUILD));
+    RefreshNewGameData();
+    const Ref<GameData> row = App().gameData_[0];
+    row->new_ = true;
+    buildList_[0].Clear();
+    for (int cell = 0; cell < (BUILD_VISIBLE_ROWS + 1) * BUILD_COLUMNS - 1; ++cell) buildList_[0].Add(TENANTID_EMPTY);
+    buildList_[0].Add(row->id_);
+    // The new marks whose foot lies below every cell's.
+    const auto marksBelow = [&] {
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto art = [](const MediaDiagnostics::Mark& mark, const char* name) {
+            return mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().starts_with(name);
+        };
+        float cellsBottom = 0;
+        for (const auto& mark : marks) {
+            if (art(mark, "[build_cell")) cellsBottom = std::max(cellsBottom, mark.box.bottom);
+        }
+        return std::ranges::count_if(
+            marks, [&](const auto& mark) { return art(mark, "[wnd_new") && mark.box.bottom > cellsBottom; });
+    };
+    EXPECT_EQ(marksBelow(), 1);
+    Press({kDown, kDown, kDown});
+    ASSERT_EQ(window->scrollValue_, 1);
+    EXPECT_EQ(marksBelow(), 0);
+}
+
 TEST_F(Windows, EmptyListsAreHarmless) {
     StartNewGame();
     for (const Ref<ItemData>& item : AppData::GetInstance().itemData_) item->haveNum_ = 0;
@@ -467,6 +503,110 @@ TEST_F(JapaneseWindows, TheSaveSlotsAndTheClerkListSayClick) {
     StartNewGame();
     Open(MakeRef<SubForm>(TYPE_CLERK_MANAGE));
     ExpectClickNotTouch("the clerk list");
+}
+
+// The menu shows four entries of a category at a time. An entry out of view that has news is pointed at from the
+// list's edge beyond which it lies, so the category's mark always leads to a mark on the screen; seeing the news
+// takes both away.
+TEST_F(Windows, NewsInAnEntryOutOfViewIsPointedAtFromTheEdgeOfTheList) {
+    StartNewGame();
+    RefreshNewGuest();
+    RefreshNew_spCornerData();
+    const auto corner = FindRow(App().spCornerData_, [](const SpCornerData& row) { return row.state_ == 0; });
+    ASSERT_NE(corner, nullptr);
+    corner->ChangeState(SpCornerData::STATE_FINDED);
+    const Ref<SubForm> menu = Open(GameForm::GetInstance().menu_);
+    Press({kDown, kDown, kDown});
+    ASSERT_TRUE(Is_menuNewMark(MENU_INFO));
+
+    using MediaDiagnostics::Mark;
+    const auto art = [](const Mark& mark, const char* name) {
+        return mark.kind == Mark::Kind::Art && mark.what.ToUtf8().starts_with(name);
+    };
+    // The new marks above every entry, beside one, and below every entry.
+    const auto newMarks = [&] {
+        const std::vector<Mark> marks = SettledFrameMarks();
+        float top = 1e9F, bottom = -1e9F, left = 1e9F;
+        for (const Mark& mark : marks) {
+            if (!art(mark, "[mainmenu_entry")) continue;
+            top = std::min(top, mark.box.top);
+            bottom = std::max(bottom, mark.box.bottom);
+            left = std::min(left, mark.box.left);
+        }
+        std::array<int, 3> counts{};
+        for (const Mark& mark : marks) {
+            if (!art(mark, "[wnd_new") || mark.box.right < left) continue;
+            ++counts[mark.box.bottom <= top ? 0 : mark.box.top >= bottom ? 2 : 1];
+        }
+        return counts;
+    };
+    EXPECT_EQ(newMarks(), (std::array{0, 0, 1})) << "the corner guide is the sixth entry";
+    Press({kSelect, kUp});
+    EXPECT_EQ(menu->scrollValue_, 2);
+    EXPECT_EQ(newMarks(), (std::array{0, 1, 0}));
+
+    // A guest met while the list is scrolled down is news above it.
+    const auto guest =
+        FindRow(App().guestData_, [](const GuestData& row) { return row.state_ == 0 && row.Is_charaType_guest(); });
+    ASSERT_NE(guest, nullptr);
+    guest->ChangeState(GuestData::STATE_FINDED);
+    ASSERT_TRUE(Is_menuNewMark(MENU_INFO_GUESTLIST));
+    EXPECT_EQ(newMarks(), (std::array{1, 1, 0}));
+
+    Press({kSelect});
+    ASSERT_TRUE(SubForm::Is_topForm_subFormAndType(TYPE_INFO_SPCORNER_TOP));
+    Press({kBack});
+    EXPECT_FALSE(Is_menuNewMark(MENU_INFO_SPCORNER));
+    Open(GameForm::GetInstance().menu_);
+    Press({kDown, kDown, kDown});
+    EXPECT_EQ(newMarks(), (std::array{0, 1, 0})) << "only the guest list's own mark is left";
+}
+
+// A list of five rows at a time points at a new row scrolled out of view from the edge beyond which it lies, in the
+// rows' column of new marks; the row brought into view shows its own mark instead.
+TEST_F(Windows, ListsPointAtANewRowOutOfView) {
+    StartNewGame();
+    for (const Ref<GuestData>& guest : App().guestData_) {
+        if (guest->Is_charaType_guest()) guest->ChangeState(GuestData::STATE_FINDED);
+    }
+    // The rows that each list shows, in its order.
+    const auto asRows = [](const auto& table) {
+        std::vector<BaseData*> rows;
+        for (const auto& row : table) rows.push_back(row.Get());
+        return rows;
+    };
+    const struct {
+        WindowKind kind;
+        int value1;
+        std::function<std::vector<BaseData*>()> rows;
+    } lists[] = {
+        {TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_BUY, [&] { return asRows(ItemData::GetShopItemList()); }},
+        {TYPE_INFO_GUESTLIST, 0, [&] { return asRows(GetFoundGuests()); }},
+    };
+    // The new marks of the list's window, the form painted last: the side menu's under it carry marks of their own.
+    const auto countMarks = [&] {
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const int top = std::ranges::max(marks, {}, &MediaDiagnostics::Mark::form).form;
+        return std::ranges::count_if(marks, [&](const MediaDiagnostics::Mark& mark) {
+            return mark.form == top && mark.kind == MediaDiagnostics::Mark::Kind::Art &&
+                   mark.what.ToUtf8().starts_with("[wnd_new");
+        });
+    };
+    for (const auto& list : lists) {
+        const Ref<SubForm> window = Open(MakeRef<SubForm>(list.kind, list.value1));
+        RefreshNewGuest();
+        RefreshNewItem();
+        const std::vector<BaseData*> rows = list.rows();
+        ASSERT_GT(rows.size(), 5U) << list.kind;
+        rows.back()->new_ = true;
+        EXPECT_EQ(countMarks(), 1) << list.kind << ": the last row is out of view";
+        Press({kUp});
+        EXPECT_EQ(window->select_, static_cast<int>(rows.size()) - 1) << list.kind;
+        EXPECT_EQ(countMarks(), 1) << list.kind << ": the row's own mark alone";
+        rows.front()->new_ = true;
+        EXPECT_EQ(countMarks(), 2) << list.kind << ": the first row is out of view above";
+        window->Pop(0);
+    }
 }
 
 // A list's new mark and its pointing hand share the row's left edge: the hand, which says where the keys act, is

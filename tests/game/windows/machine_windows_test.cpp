@@ -473,7 +473,8 @@ TEST_F(MachineWindows, TheShopsNewBadgesStayInsideTheWindowsFrame) {
         EXPECT_GE(badge.box.left, window->left);
         EXPECT_LE(badge.box.right, window->right);
     }
-    EXPECT_EQ(badges, 5);
+    // Five rows' and the one that points at the new rows below them.
+    EXPECT_EQ(badges, 6);
 }
 
 // The grey of a game not found yet is the list's; on the highlight of the chosen row it would all but vanish.
@@ -808,6 +809,38 @@ TEST_F(CranePrizeLooks, TheChosenCranesPrizeHidesNoWordOfEitherList) {
         list->Pop();
         driver.Step(3);
     }
+}
+
+// A machine's repute face follows its name 2 units after it, and its setting is right-aligned at x 141: with the
+// longest name, the crane's in Japanese, the face keeps 2 clear units before the setting's digit too.
+class MachineListLooks : public test::GameTest {
+protected:
+    MachineListLooks() : GameTest({.language = "ja"}) {}
+
+    static constexpr float kZoom = 3;  // Screen pixels to a unit, at the driver's default size.
+};
+
+TEST_F(MachineListLooks, TheReputeFaceAfterTheLongestNameStandsClearOfTheSetting) {
+    StartNewGame();
+    lab::StageGame(driver, {.guests = 0});
+    DismissWindows();
+    Open(MakeRef<SubForm>(TYPE_INFO_GAMEMACHINE_NEW));
+    Press({kRight, kRight, kRight});
+    int rows = 0;
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    for (const auto& face : marks) {
+        if (face.what.ToUtf8().find("icon_nico") == std::string::npos) continue;
+        for (const auto& digit : marks) {
+            if (digit.what.ToUtf8().find("number16") == std::string::npos || digit.box.top < face.box.top ||
+                digit.box.top > face.box.bottom) {
+                continue;
+            }
+            ++rows;
+            const RectangleF faceInk = face.ink.value_or(face.box), digitInk = digit.ink.value_or(digit.box);
+            EXPECT_GE(digitInk.left - faceInk.right, 2 * kZoom) << "row at " << face.box.top;
+        }
+    }
+    EXPECT_GT(rows, 0);
 }
 
 }  // namespace

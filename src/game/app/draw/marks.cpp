@@ -27,6 +27,10 @@ namespace {
 constexpr int kLeft = Graphics::ANCHOR_LEFT;
 constexpr int kCentre = Graphics::ANCHOR_CENTER;
 constexpr int kRight = Graphics::ANCHOR_RIGHT;
+// The arrow that follows a new mark pointing beyond a list's edge.
+constexpr int kArrowGap = 2;
+constexpr int kArrowWidth = NEW_MARK_BEYOND_WIDTH - NEW_MARK_WIDTH - kArrowGap;
+constexpr int kArrowHeight = 5;
 
 Ref<Image> GetCommonImage(int image) {
     return AppData::GetInstance().resCom_->GetImage(image);
@@ -86,6 +90,19 @@ void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, int touch
 void Draw_newMark(Graphics& g, int ox, int oy, int cnt) {
     DrawSeb(g, ox, oy, AppData::GetInstance().resPlazMora_, RESPLAZMORA_SEB_WND_NEW, RESPLAZMORA_IMG_WND_NEW,
             LoopPicture(cnt, 2, 6));
+}
+
+void Draw_newMarkBeyond(Graphics& g, int ox, int oy, bool up, int cnt) {
+    Draw_newMark(g, ox, oy, cnt);
+    const int x = ox + NEW_MARK_WIDTH + kArrowGap;
+    const int top = oy + (NEW_MARK_HEIGHT - kArrowHeight) / 2;
+    const int tipY = up ? top : top + kArrowHeight;
+    const int baseY = up ? top + kArrowHeight : top;
+    // Outlined like the mark, so that it reads over the floor too.
+    const int out = up ? 1 : -1;
+    g.FillTriangle(x - 2, baseY + out, x + kArrowWidth + 2, baseY + out, x + kArrowWidth / 2.0F, tipY - 2 * out,
+                   Color(25, 25, 51));
+    g.FillTriangle(x, baseY, x + kArrowWidth, baseY, x + kArrowWidth / 2.0F, tipY, Color(255, 158, 61));
 }
 
 void Draw_gSetUpStar(Graphics& g, int ox, int oy, int starNum, int anchor) {

@@ -33,6 +33,11 @@ void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, int touch
 
 // Windows pass their `frame2_`.
 void Draw_newMark(Graphics& g, int ox, int oy, int cnt);
+inline constexpr int NEW_MARK_WIDTH = 18;
+inline constexpr int NEW_MARK_HEIGHT = 9;
+// The new mark with an arrow after it, which points up or down at news scrolled out of view.
+void Draw_newMarkBeyond(Graphics& g, int ox, int oy, bool up, int cnt);
+inline constexpr int NEW_MARK_BEYOND_WIDTH = NEW_MARK_WIDTH + 2 + 9;
 void Draw_gSetUpStar(Graphics& g, int ox, int oy, int starNum, int anchor);
 // Two points to a heart, and five hearts at most.
 void Draw_heart(Graphics& g, int x, int y, int heart_param, bool green = false);

@@ -119,6 +119,7 @@ void CornerListWindow::Draw(SubForm& window, Graphics& g) {
         for (int i = 0; i < games.Size(); ++i) Draw_icon(g, left + 16 * i, y + 1, ICON_GENRE, games[i]->icon_);
         if (corner.new_) DrawRowNewMark(window, g, y + 1);
     });
+    kTallList.DrawNewsBeyond(window, g, corners_.Size(), [&](int index) { return corners_[index]->new_; });
     int present = 0;
     for (const Ref<SpCornerData>& corner : corners_) present += corner->isExist_;
     g.DrawString2(LT("店内の専門ｺｰﾅｰ <co=0064FF><0></co>種", Concat(present)), 120, 207, kCentre, SC_WINDOW_BLACK);

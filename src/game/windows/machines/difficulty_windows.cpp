@@ -316,7 +316,9 @@ void MachineSettingWindow::Draw(SubForm& window, Graphics& g) {
     DrawSettingMarks(g, 83, 118, setting);
     DrawSettingNumber(g, 129, 119, setting);
 
-    MapchipData::Draw_mapchip(g, 5, 166, 0, game->GetMapchipData());
+    // Inside the box, left of the two gauge rows and under the level's arrows.
+    constexpr Rect kPictureRoom(23, 126, 45, 53);
+    MapchipData::DrawMapchipWithin(g, kPictureRoom, 5, 166, game->mapchipDataId_, 0);
     DrawTradeOff(g, machine);
 }
 

@@ -90,6 +90,14 @@ void DrawLockedCategory(Graphics& g, int x, int y, MenuId category) {
                      Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
 }
 
+// Whether an entry in [from, to) has news.
+bool AnyNews(const Vector<MenuId>& entries, int from, int to) {
+    for (int index = from; index < to; ++index) {
+        if (Is_menuNewMark(entries[index])) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void MainMenuWindow::Draw(SubForm& window, Graphics& g) {
@@ -170,9 +178,10 @@ void MainMenuWindow::DrawEntries(SubForm& window, Graphics& g, Point centre) con
     ScrollIntoView(window.scrollValue_, window.select2_, kVisibleEntries);
 
     const int first = window.scrollValue_;
+    const int last = Min(count, first + kVisibleEntries);
     const int x = centre.X - 16;
     if (count == 0) DrawLockedCategory(g, x, centre.Y - 110, menuList_[window.select_].id);
-    for (int index = first; index < Min(count, first + kVisibleEntries); ++index) {
+    for (int index = first; index < last; ++index) {
         const MenuId id = entries[index];
         const int y = centre.Y - 110 + kEntryPitch * (index - first);
         const bool chosen = window.page_ == ENTRIES && index == window.select2_;
@@ -188,6 +197,12 @@ void MainMenuWindow::DrawEntries(SubForm& window, Graphics& g, Point centre) con
         Draw_menuAbleValue(g, x, y, id);
         if (chosen) DrawHandLeft(g, x + 116, y + 15);
     }
+    // Four entries show at a time: news in one scrolled out of view is pointed at from the list's edge beyond which
+    // it lies, in the gaps between the rows and the panel's rims, so that a category's mark always leads to a mark
+    // on the screen.
+    const int signX = x + 57 - NEW_MARK_BEYOND_WIDTH / 2;
+    if (AnyNews(entries, 0, first)) Draw_newMarkBeyond(g, signX, centre.Y - 122, true, window.frame2_);
+    if (AnyNews(entries, last, count)) Draw_newMarkBeyond(g, signX, centre.Y + 49, false, window.frame2_);
     DrawVerticalScroll(g, centre.X + 112, centre.Y - 122, 3, 182, first, count - 1, kVisibleEntries, VALUE_SELECT2);
 }
 

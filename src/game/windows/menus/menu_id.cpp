@@ -31,6 +31,7 @@ bool Is_menuNewMark(int menuId) {
         case MENU_GAMEMACHINE_HIGHSCORE: return flagged(EVENTFLG_MENU_HIGHSCORE_NEW);
         case MENU_ACTION_GAMEEVENT: return flagged(EVENTFLG_MENU_GAMEROOM_NEW);
 
+        // A rival store found before the story opens the category marks it all the same, over its empty pane.
         case MENU_RIVAL:
         case MENU_RIVAL_TOURNAMENT: return flagged(EVENTFLG_MENU_RIVAL_NEW) || RivalData::Is_existNew();
 

@@ -80,6 +80,7 @@ void PersonListWindow::Draw(SubForm& window, Graphics& g) {
     if (pageCount_ > 1) Draw_titleBarArrow(window, g, kTallListWidth, kTallListHeight);
     DrawCaptions(window, g);
     list_.Draw(window, g, rows_.Size(), [&](int index, int y) { DrawRow(window, g, index, y); });
+    list_.DrawNewsBeyond(window, g, rows_.Size(), [&](int index) { return rows_[index]->new_; });
 }
 
 void PersonListWindow::DrawName(const SubForm& window, Graphics& g, const GuestData& person, int y, int width) {

@@ -11,6 +11,7 @@
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/game_util.h"
+#include "game/app/geometry.h"
 #include "game/app/reward_kind.h"
 #include "game/app/translate.h"
 #include "game/data/activity_data.h"
@@ -57,8 +58,10 @@ void DrawMachine(Graphics& g, const GameData& game) {
         if (chip->buildLayoutPattern_ == MapchipData::BUILDLAYOUTPATTERN_NORMAL) place.X = 113;
         if (chip->buildLayoutPattern_ == MapchipData::BUILDLAYOUTPATTERN_BIG) place.X = 121;
     }
-    const ClipScope clip(g, 80, 74, 80, 64);
-    MapchipData::DrawMapchip2(g, place.X, place.Y, game.mapchipDataId_, 0);
+    // A picture taller than the frame is shrunk into it rather than cut.
+    constexpr Rect kFrame(80, 74, 80, 64);
+    const ClipScope clip(g, kFrame.X, kFrame.Y, kFrame.Width, kFrame.Height);
+    MapchipData::DrawMapchipWithin(g, kFrame, place.X - STEP_X, place.Y, game.mapchipDataId_, 0);
 }
 
 void DrawItem(const SubForm& window, Graphics& g) {

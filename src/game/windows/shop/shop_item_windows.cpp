@@ -194,6 +194,7 @@ void ShopItemsWindow::Draw(SubForm& window, Graphics& g) {
     }
     kList.Draw(window, g, items_.Size(),
                [&](int index, int y) { DrawItemRow(window, g, y, *items_[index], kList.Highlights(window, index)); });
+    kList.DrawNewsBeyond(window, g, items_.Size(), [&](int index) { return items_[index]->new_; });
     if (shopHelpLine.IsThanking()) {
         DrawThanks(window, g);
     } else {

@@ -113,19 +113,22 @@ void Buy(SubForm& window, const Ref<GameData>& game) {
     UserData::GetInstance().Count_testLogParam(TESTLOG_35_SHOPBUY_GAME_NUM, 1);
 }
 
+bool IsUnseen(const GameData& game) {
+    return (game.paramI_[GameData::PARAMI_GAMEFLAG] & GameData::GAMEFLAG_SHOPSEE) == 0;
+}
+
 void DrawGameOffer(const SubForm& window, Graphics& g, int y, const GameData& game) {
     constexpr int kFloorLift = 13;
     constexpr Color kOutline(0, 255, 128);
     {
+        // The offer shows a slice of the machine, centred and cut to its short cell, as the list is laid out.
         const ClipScope clip(g, kPictureX, y, kPictureWidth, kGameList.height);
         const int lift = game.buildType_ == GameData::BUILDTYPE_ROAD ? kFloorLift : 0;
         MapchipData::DrawMapchip2(g, kPictureX + kPictureWidth / 2, y + 26 - lift, game.mapchipDataId_, 0);
     }
     g.DrawRect(kPictureX, y, kPictureWidth, kGameList.height, kOutline);
     g.DrawRect(kGameList.left, y, kGameList.width, kGameList.height, kOutline);
-    if ((game.paramI_[GameData::PARAMI_GAMEFLAG] & GameData::GAMEFLAG_SHOPSEE) == 0) {
-        Draw_newMark(g, kPictureX + 2, y + 3, window.frame2_);
-    }
+    if (IsUnseen(game)) Draw_newMark(g, kPictureX + 2, y + 3, window.frame2_);
     Draw_icon(g, 114, y + 2, ICON_GENRE, game.icon_);
     DrawFittedString(g, LT(game.name_), 132, y + 4, 79);
     Draw_money(g, 210, y + 20, game.buyCost_, GetPriceDigits(COSTTYPE_MONEY, game.buyCost_));
@@ -214,6 +217,7 @@ void ShopGamesWindow::Draw(SubForm& window, Graphics& g) {
     DrawLabel(g, "ゲーム", 67, 70, SC_WINDOW_BLACK, kCentre);
     DrawLabel(g, "価格", 191, 70, SC_WINDOW_BLACK, kCentre);
     kGameList.Draw(window, g, games_.Size(), [&](int index, int y) { DrawGameOffer(window, g, y, *games_[index]); });
+    kGameList.DrawNewsBeyond(window, g, games_.Size(), [&](int index) { return IsUnseen(*games_[index]); });
     DrawMerchantFace(g, 20, 197);
     // While no row is chosen the merchant says how to choose one.
     const char* line =

@@ -71,9 +71,11 @@ void DrawTab(const SubForm& window, Graphics& g, int x, int y, int tab) {
 void DrawRow(Graphics& g, int x, int y, const GameData& row) {
     const Ref<MapchipData> chip = row.GetMapchipData();
     {
-        const ClipScope clip(g, x + 6, y + 2, 68, 52);
+        // Placed by its layout; a picture taller or wider than the cell is shrunk into it rather than cut.
+        const Rect cell(x + 6, y + 2, 68, 52);
+        const ClipScope clip(g, cell.X, cell.Y, cell.Width, cell.Height);
         const Point offset = kChipOffsets[chip->buildLayoutPattern_];
-        MapchipData::DrawMapchip(g, x + 6 + offset.X, y + offset.Y, chip->id_, 0);
+        MapchipData::DrawMapchipWithin(g, cell, x + 6 + offset.X, y + offset.Y, chip->id_, 0);
     }
     Draw_icon(g, x + 3, y + 3, ICON_GENRE, row.icon_);
     if (row.GetInfoTypeIndex() > 0)
@@ -85,6 +87,12 @@ void DrawRow(Graphics& g, int x, int y, const GameData& row) {
     }
 }
 
+// Whether the entry carries the new mark: a new row, or the move tool while it is new.
+bool IsNewEntry(int entry) {
+    if (const Ref<GameData> row = FindRow(entry)) return row->new_;
+    return entry == GameData::TENANTID_MOVE && UserData::GetInstance().ChEventFlg(EVENTFLG_MOVETENANT_NEW);
+}
+
 void DrawCell(const SubForm& window, Graphics& g, int x, int y, int index) {
     const int entry = buildList_[window.page_][index];
     const Ref<GameData> row = FindRow(entry);
@@ -93,16 +101,13 @@ void DrawCell(const SubForm& window, Graphics& g, int x, int y, int index) {
     g.FillRect(x, y, kCellWidth, kCellHeight, chosen ? kChosenCellColor : kCellColors[kind]);
     DrawPart(g, x, y, RESPLAZMORA_SEB_BUILD_CELL, chosen ? kChosenCellFrame : kind);
 
-    bool isNew = false;
     if (row) {
         DrawRow(g, x, y, *row);
-        isNew = row->new_;
     } else if (entry != TENANTID_EMPTY) {
         const bool moves = entry == GameData::TENANTID_MOVE;
         DrawPart(g, x + kCellWidth / 2, y + kCellHeight / 2, RESPLAZMORA_SEB_BUILD_TOOL, moves ? 1 : 0);
-        isNew = moves && UserData::GetInstance().ChEventFlg(EVENTFLG_MOVETENANT_NEW);
     }
-    if (isNew) Draw_newMark(g, x + 56, y + 4, window.frame2_);
+    if (IsNewEntry(entry)) Draw_newMark(g, x + 56, y + 4, window.frame2_);
     if (chosen) {
         g.DrawRect2(x, y, kCellWidth, kCellHeight, Color(255, 158, 61));
         g.DrawRect2(x + 1, y + 1, kCellWidth - 2, kCellHeight - 2, Color(255, 79, 19));
@@ -198,6 +203,15 @@ void BuildWindow::Draw(SubForm& window, Graphics& g) {
     for (int cell = 0; cell < BUILD_COLUMNS * BUILD_VISIBLE_ROWS; ++cell) {
         DrawCell(window, g, cx - 84 + (kCellWidth + 1) * (cell % BUILD_COLUMNS),
                  cy - 82 + (kCellHeight + 1) * (cell / BUILD_COLUMNS), firstRow * BUILD_COLUMNS + cell);
+    }
+    // A tab's mark may stand for a new row below the cells in view: a mark across the frame's foot, between the
+    // columns, points down at it. Rows above the view have been scrolled past, and the tabs leave no room above.
+    const Vector<int>& entries = buildList_[window.page_];
+    for (int index = (firstRow + BUILD_VISIBLE_ROWS) * BUILD_COLUMNS; index < entries.Size(); ++index) {
+        if (!IsNewEntry(entries[index])) continue;
+        Draw_newMarkBeyond(g, cx - 2 - NEW_MARK_BEYOND_WIDTH / 2, cy + BuildWindow::FRAME_BOTTOM - 4, false,
+                           window.frame2_);
+        break;
     }
     DrawVerticalScroll_2line(g, cx + 81, cy - 82, 4, 167, firstRow, rows, BUILD_VISIBLE_ROWS, VALUE_SELECT);
     DrawBottomBar(g, GetChosenEntry(window), window.page_ == 0);

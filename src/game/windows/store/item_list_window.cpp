@@ -69,6 +69,7 @@ void ItemListWindow::Draw(SubForm& window, Graphics& g) {
         Draw_count_objNum(g, 210, y + 3, item.haveNum_, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT);
         if (item.new_) DrawRowNewMark(window, g, y);
     });
+    kList.DrawNewsBeyond(window, g, items_.Size(), [&](int index) { return items_[index]->new_; });
     items_[window.select_]->Draw_winBtmExplain2(g, 120, 200);
     AddTapToSelect();
 }

@@ -86,7 +86,9 @@ void DrawResult(Graphics& g, int x, int y, const GameMachine& machine, int page)
 
 void DrawMachine(Graphics& g, int y, const GameMachine& machine, int page) {
     constexpr int kNameX = 44;
-    constexpr int kNameRoom = 72;  // the longest name at full size, short of the setting
+    // Every game of these lists has a repute face, 2 pixels after its name: the name leaves it room to stand 2 clear
+    // of the setting's digit, as it stands from the name. The longest name drops a size for it.
+    constexpr int kNameRoom = 69;
     const Ref<GameData> game = machine.Get_gameData();
     Draw_icon(g, 26, y, ICON_GENRE, game->icon_);
     const int nameWidth =

@@ -209,6 +209,7 @@ void ServiceListWindow::Draw(SubForm& window, Graphics& g) {
         DrawService(g, y, *services_[index], kSlimTallList.Highlights(window, index));
         if (services_[index]->new_) DrawRowNewMark(window, g, y);
     });
+    kSlimTallList.DrawNewsBeyond(window, g, services_.Size(), [&](int index) { return services_[index]->new_; });
     services_[window.select_]->Draw_topWinExplain(g, 120, 207);
 }
 

@@ -9,6 +9,11 @@
 #include "game/windows/widgets/window_input.h"
 
 namespace brix::game {
+namespace {
+
+constexpr int kRowNewMarkX = 10;
+
+}  // namespace
 
 bool ListCursor::Move(SubForm& window, int count) const {
     const bool moved = CycleUpDown(window.select_, count);
@@ -47,6 +52,21 @@ void ListCursor::Draw(SubForm& window, Graphics& g, int count,
     if (barHeight > 0) DrawVerticalScroll2(g, barX, barTop, kBarWidth, barHeight, first, count - 1, visibleRows);
 }
 
+void ListCursor::DrawNewsBeyond(const SubForm& window, Graphics& g, int count,
+                                const std::function<bool(int index)>& isNew) const {
+    const auto anyNew = [&](int from, int to) {
+        for (int index = from; index < to; ++index) {
+            if (isNew(index)) return true;
+        }
+        return false;
+    };
+    const int first = window.scrollValue_;
+    const int end = Min(count, first + visibleRows);
+    const int bottom = top + pitch * (visibleRows - 1) + height;
+    if (anyNew(0, first)) Draw_newMarkBeyond(g, kRowNewMarkX, top - NEW_MARK_HEIGHT - 1, true, window.frame2_);
+    if (anyNew(end, count)) Draw_newMarkBeyond(g, kRowNewMarkX, bottom - 1, false, window.frame2_);
+}
+
 bool ListCursor::Highlights(const SubForm& window, int index) const {
     return highlight && index == window.select_;
 }
@@ -58,7 +78,7 @@ bool ScrollView(int& firstRow, int count, int visibleRows) {
 // The place that the lists' layout gives the badge: at x 10 it starts where a 220-wide window's fill begins, just
 // inside the outline at 9, and lies across the left edge of the list's box at 17, in either language and shape.
 void DrawRowNewMark(const SubForm& window, Graphics& g, int y) {
-    Draw_newMark(g, 10, y + 4, window.frame2_);
+    Draw_newMark(g, kRowNewMarkX, y + 4, window.frame2_);
 }
 
 }  // namespace brix::game

@@ -34,6 +34,10 @@ struct ListCursor {
     // Highlight and touch area of each visible row, its content by `drawRow` (y is the row's top), the pointing hand
     // and the scroll bar.
     void Draw(SubForm& window, Graphics& g, int count, const std::function<void(int index, int y)>& drawRow) const;
+    // A new mark with an arrow in the rows' mark column, above the first visible row when a row scrolled out of view
+    // above is new, and below the last when one below is.
+    void DrawNewsBeyond(const SubForm& window, Graphics& g, int count,
+                        const std::function<bool(int index)>& isNew) const;
     // Whether the row is drawn on the highlight of the chosen one.
     bool Highlights(const SubForm& window, int index) const;
 

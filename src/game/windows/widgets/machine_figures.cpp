@@ -11,6 +11,7 @@
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
+#include "game/app/geometry.h"
 #include "game/app/translate.h"
 #include "game/app/window_kind.h"
 #include "game/data/game_data.h"
@@ -78,7 +79,10 @@ void DrawMachinePanel(Graphics& g, const Rect& panel, const GameData& game) {
     g.FillRect(panel.X, panel.Y, panel.Width, panel.Height, Color(219, 249, 207));
     g.DrawRect2(panel.X, panel.Y, panel.Width, panel.Height, Color(181, 219, 166));
     const ClipScope clip(g, panel.X, panel.Y, panel.Width, panel.Height);
-    MapchipData::DrawMapchip2(g, panel.X + panel.Width / 2, panel.Y + panel.Height / 2, game.mapchipDataId_, 0);
+    // Within the panel's outline; a picture taller than the panel is shrunk into it rather than cut.
+    const Rect inside(panel.X + 2, panel.Y + 2, panel.Width - 4, panel.Height - 4);
+    MapchipData::DrawMapchipWithin(g, inside, panel.X + panel.Width / 2 - STEP_X, panel.Y + panel.Height / 2,
+                                   game.mapchipDataId_, 0);
 }
 
 void DrawItemWithTag(Graphics& g, int x, int y, const ItemData& item) {

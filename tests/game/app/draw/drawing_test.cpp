@@ -2,6 +2,7 @@
 #include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/marks.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/screen_effects.h"
@@ -252,6 +253,31 @@ TEST_F(Drawing, NoticesShowTwoAtATimeAndOnceForAGuest) {
     EXPECT_EQ(age(6), 0);
     EXPECT_FALSE(ChExistPopup(PUPID_GUEST_LVUP));
     EXPECT_EQ(age(8), POPMEG_H2);
+}
+
+// The quantity window's title sets an item's icon at y 71, just under the window's top rim, and its restock mark 4 rows
+// above the icon: nothing of the mark, on or off, stands above the rim over what lies behind the window.
+TEST_F(Drawing, TheRestockMarkOnTheQuantityWindowsTitleStaysInsideTheWindow) {
+    constexpr int kRows = 80, kIconX = 100, kIconY = 71;
+    const auto window = [](Graphics& g) { DrawWindow(g, 200, 123, 0, nullptr); };
+    const std::vector<int> blank = Picture([](Graphics&) {}, kRows);
+    const std::vector<int> bare = Picture(window, kRows);
+    int top = 0;
+    while (top < kRows &&
+           std::equal(bare.begin() + top * kWidth, bare.begin() + (top + 1) * kWidth, blank.begin() + top * kWidth)) {
+        ++top;
+    }
+    ASSERT_LT(top, kIconY);
+    for (const bool on : {true, false}) {
+        const std::vector<int> marked = Picture(
+            [&](Graphics& g) {
+                window(g);
+                DrawAutoStockTag(g, kIconX, kIconY, on);
+            },
+            kRows);
+        EXPECT_TRUE(std::equal(bare.begin(), bare.begin() + top * kWidth, marked.begin())) << on;
+        EXPECT_NE(bare, marked) << on << ": no mark";
+    }
 }
 
 }  // namespace

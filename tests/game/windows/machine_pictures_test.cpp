@@ -1,0 +1,121 @@
+// The pictures of the machines in the windows that show them: each whole inside its cell, panel or box.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/media/image.h"
+#include "framework/media/resource_manager.h"
+#include "game/app/app_data.h"
+#include "game/app/reward_kind.h"
+#include "game/app/translate.h"
+#include "game/app/window_kind.h"
+#include "game/data/game_data.h"
+#include "game/data/mapchip_data.h"
+#include "game/screens/game_form.h"
+#include "game/sim/game_machine.h"
+#include "game/state/build_list.h"
+#include "game/windows/sub_form.h"
+#include "ids/events.h"
+#include "support/game_test.h"
+
+#include <gmock/gmock.h>
+
+namespace brix::game {
+namespace {
+
+// The width of a box's border on the usual screen, which shows the game three times the size.
+constexpr float kBoxBorder = 6;
+
+class MachinePictures : public test::GameTest {
+protected:
+    void SetUp() override { StartNewGame(); }
+    void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
+
+    static std::vector<Ref<GameData>> Machines() {
+        std::vector<Ref<GameData>> machines;
+        for (const Ref<GameData>& row : App().gameData_) {
+            if (row->buildType_ != GameData::BUILDTYPE_ROAD && row->GetMapchipData()) machines.push_back(row);
+        }
+        return machines;
+    }
+
+    // The settled frame's pictures of these machines that their clip cuts or that cross the border of a box around
+    // them, each with where its ink lies.
+    std::vector<std::string> CutPictures(const std::vector<Ref<GameData>>& rows) {
+        std::vector<String> names;
+        for (const Ref<GameData>& row : rows) {
+            const Ref<MapchipData> chip = row->GetMapchipData();
+            names.push_back(App().resMapChip_->GetImage(chip->img_)->ToString());
+        }
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        std::vector<std::string> cut;
+        for (const MediaDiagnostics::Mark& picture : marks) {
+            if (picture.kind != MediaDiagnostics::Mark::Kind::Art ||
+                std::ranges::find(names, picture.what) == names.end())
+                continue;
+            const RectangleF ink = picture.ink.value_or(picture.box);
+            RectangleF room = picture.clip;
+            for (const MediaDiagnostics::Mark& box : marks) {
+                const RectangleF& b = box.box;
+                const float x = (ink.left + ink.right) / 2, y = (ink.top + ink.bottom) / 2;
+                if (box.kind != MediaDiagnostics::Mark::Kind::Frame || x < b.left || x > b.right || y < b.top ||
+                    y > b.bottom) {
+                    continue;
+                }
+                room = RectangleF(std::max(room.left, b.left + kBoxBorder), std::max(room.top, b.top + kBoxBorder),
+                                  std::min(room.right, b.right - kBoxBorder),
+                                  std::min(room.bottom, b.bottom - kBoxBorder));
+            }
+            constexpr float kSlack = 0.5f;
+            if (ink.left < room.left - kSlack || ink.top < room.top - kSlack || ink.right > room.right + kSlack ||
+                ink.bottom > room.bottom + kSlack) {
+                cut.push_back(picture.what.ToUtf8() + " ink " + std::to_string(ink.left) + "," +
+                              std::to_string(ink.top) + " to " + std::to_string(ink.right) + "," +
+                              std::to_string(ink.bottom));
+            }
+        }
+        return cut;
+    }
+};
+
+TEST_F(MachinePictures, EveryMachineStaysWholeInItsBuildCell) {
+    AppData::GetInstance().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+    const Ref<SubForm> build = Open(MakeRef<SubForm>(TYPE_BUILD));
+    const std::vector<Ref<GameData>> machines = Machines();
+    constexpr int kCells = BUILD_COLUMNS * BUILD_VISIBLE_ROWS;
+    for (std::size_t first = 0; first < machines.size(); first += kCells) {
+        buildList_[0].Clear();
+        for (std::size_t i = first; i < first + kCells; ++i) {
+            buildList_[0].Add(i < machines.size() ? machines[i]->id_ : TENANTID_EMPTY);
+        }
+        build->page_ = 0;
+        build->scrollValue_ = 0;
+        EXPECT_THAT(CutPictures(machines), testing::IsEmpty()) << "from row " << first;
+    }
+}
+
+// The windows that show one machine: its setting, its own window and the present of a new one.
+TEST_F(MachinePictures, EveryMachineStaysWholeInTheWindowsAboutIt) {
+    const Point address(GameForm::inStoreLeftTopAddress.X + 2, GameForm::inStoreRightBtmAddress.Y + 4);
+    for (const Ref<GameData>& game : Machines()) {
+        if (!game->Is_playInfo_gameMachine()) continue;
+        const Ref<GameMachine> machine = GameData::Build(address, game, 0, false);
+        ASSERT_TRUE(machine) << LT(game->name_).ToUtf8();
+        for (const int kind : {TYPE_TENANT_SETUP_CHANGE, TYPE_TENANT_INFO_NEWVER, TYPE_GET_OBJ}) {
+            const auto window = MakeRef<SubForm>(kind);
+            window->gameMachine_ = machine;
+            window->gameData_ = game;
+            window->getObjType_ = ITEMGETTYPE_GAMEMACHINE;
+            window->getObjValue_ = game->id_;
+            Open(window);
+            EXPECT_THAT(CutPictures({game}), testing::IsEmpty()) << LT(game->name_).ToUtf8() << " in " << kind;
+            window->Pop();
+            driver.Step(3);
+        }
+        GameData::DestructTenant(address, false);
+    }
+}
+
+}  // namespace
+}  // namespace brix::game

@@ -665,5 +665,35 @@ TEST_F(Windows, AClerkListRowIsMarkedWhenNewOrNeverYetAHost) {
     }
 }
 
+// The lists of an event's hosts mark a clerk also when never yet a host, and the list of hosts ends in two rows
+// without a person: what lies out of view is pointed at as the rows' own marks would mark it.
+TEST_F(Windows, TheHostListsPointAtWhatTheirRowsMarkOutOfView) {
+    StartNewGame();
+    for (const Ref<GuestData>& person : App().guestData_) {
+        if (person->Is_charaType_clerk()) person->ChangeState(GuestData::STATE_FINDED);
+    }
+    const Vector<Ref<GuestData>> clerks = GetRegisteredPeople(GuestData::CHARATYPE_CLERK);
+    ASSERT_GT(clerks.Size(), 5);
+    const auto countMarks = [&] {
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const int top = std::ranges::max(marks, {}, &MediaDiagnostics::Mark::form).form;
+        return std::ranges::count_if(marks, [&](const MediaDiagnostics::Mark& mark) {
+            return mark.form == top && mark.kind == MediaDiagnostics::Mark::Kind::Art &&
+                   mark.what.ToUtf8().starts_with("[wnd_new");
+        });
+    };
+    for (const Ref<GuestData>& clerk : clerks) clerk->new_ = false, clerk->isJoinGameRoom_ = false;
+    Store().activityCapList_.Clear();
+    const Ref<SubForm> candidates = Open(MakeRef<SubForm>(TYPE_GAMEROOM2_SELE_GUESTADD));
+    EXPECT_EQ(countMarks(), 5 + 1) << "five rows in view, and more below";
+    candidates->Pop(0);
+
+    for (const Ref<GuestData>& clerk : clerks) clerk->isJoinGameRoom_ = true;
+    Store().activityCapList_ = {clerks[0], clerks[1], clerks[2], clerks[3]};
+    const Ref<SubForm> hosts = Open(MakeRef<SubForm>(TYPE_GAMEROOM2_SELE_GUEST));
+    EXPECT_EQ(countMarks(), 0) << "the rows that add a host and draw lots are no news";
+    hosts->Pop(0);
+}
+
 }  // namespace
 }  // namespace brix::game

@@ -92,11 +92,15 @@ void HostTableWindow::DrawCaptions(const SubForm& /*window*/, Graphics& g) const
     Draw_clerkWorkInfo(g, 160, kHeaderY, GuestData::WORK_GAME, false, 0, 0, DRAW_CLERKWORKINFO::GAMEEVENT_GUEST_TOP);
 }
 
+bool HostTableWindow::IsMarked(const GuestData& clerk) const {
+    return clerk.new_ || !clerk.isJoinGameRoom_;
+}
+
 void HostTableWindow::DrawRow(const SubForm& window, Graphics& g, int index, int y) const {
     const GuestData& clerk = *rows_[index];
     DrawName(window, g, clerk, y, 75);
-    // The name already carries the mark of a new person; a clerk who has never hosted an event gets it too.
-    if (!clerk.new_ && !clerk.isJoinGameRoom_) DrawRowNewMark(window, g, y);
+    // The name already carries the mark of a new person.
+    if (!clerk.new_ && IsMarked(clerk)) DrawRowNewMark(window, g, y);
     const auto [rank, meter] = clerk.Get_clerkWorkNum_rankAndMeter(GuestData::WORK_GAME);
     const bool gifted = clerk.paramI_[GuestData::PARAMI_CLERK_POLICY_XLSVALUE] == GuestData::WORK_GAME;
     Draw_clerkWorkInfo(g, kSkillX, y + 3, GuestData::WORK_GAME, gifted, rank, meter,

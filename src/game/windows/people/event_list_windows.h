@@ -13,6 +13,8 @@ protected:
     HostTableWindow() : PersonListWindow("店員を選択してください") {}
     void DrawCaptions(const SubForm& window, Graphics& g) const override;
     void DrawRow(const SubForm& window, Graphics& g, int index, int y) const override;
+    // A clerk who has never hosted an event is marked too.
+    bool IsMarked(const GuestData& clerk) const override;
 };
 
 // Edits UserData::activityCapList_. Two rows without a person follow the hosts: one adds a clerk, one draws lots.

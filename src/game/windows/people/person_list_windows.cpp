@@ -80,7 +80,12 @@ void PersonListWindow::Draw(SubForm& window, Graphics& g) {
     if (pageCount_ > 1) Draw_titleBarArrow(window, g, kTallListWidth, kTallListHeight);
     DrawCaptions(window, g);
     list_.Draw(window, g, rows_.Size(), [&](int index, int y) { DrawRow(window, g, index, y); });
-    list_.DrawNewsBeyond(window, g, rows_.Size(), [&](int index) { return rows_[index]->new_; });
+    // Some lists end in rows without a person, which are no news.
+    list_.DrawNewsBeyond(window, g, rows_.Size(), [&](int index) { return rows_[index] && IsMarked(*rows_[index]); });
+}
+
+bool PersonListWindow::IsMarked(const GuestData& person) const {
+    return person.new_;
 }
 
 void PersonListWindow::DrawName(const SubForm& window, Graphics& g, const GuestData& person, int y, int width) {

@@ -32,6 +32,8 @@ protected:
     // Above and below the list.
     virtual void DrawCaptions(const SubForm& window, Graphics& g) const = 0;
     virtual void DrawRow(const SubForm& window, Graphics& g, int index, int y) const = 0;
+    // Whether the person's row carries the new mark.
+    virtual bool IsMarked(const GuestData& person) const;
 
     // The face, the name fitted into `width`, and the new mark.
     static void DrawName(const SubForm& window, Graphics& g, const GuestData& person, int y, int width);

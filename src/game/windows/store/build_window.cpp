@@ -64,6 +64,8 @@ void Choose(int entry) {
         app.ExecEvent(EVENT_NONE_MONEY);
         return;
     }
+    // Taking anything from the list counts every row as seen, on every tab, as leaving it does: a new machine on a
+    // tab that was never opened loses its mark too. The list keeps no note of which rows were shown.
     RefreshNewGameData();
     if (entry >= 0) {
         Proc_changeBuildState(app.gameData_[entry], entry);
@@ -105,7 +107,7 @@ bool BuildWindow::Update(SubForm& window) {
     if (IsKeyPulse(Canvas::KEY_SELECT) && entry != TENANTID_EMPTY) {
         Choose(entry);
     } else if (IsBackPressed()) {
-        RefreshNewGameData();
+        RefreshNewGameData();  // every tab's rows, as when a row is taken
         window.Pop();
     } else if (IsPushSoftLabel(SOFT_INFO) && entry >= 0) {
         const Ref<SubForm> info = window.Open(TYPE_TENANT_INFO_NEWVER);
@@ -135,9 +137,10 @@ bool BuildWindow::OnTouchEvent(SubForm& window, const TouchEvent& e) {
     return false;
 }
 
-// Placing starts where the view's cursor already is, in the middle of the floor, for entering it moves no view; and
-// the hint line names the reason of a tile that cannot take the machine while the cursor rests on it. So when a
-// machine stands there, "It can't go there" shows at once: it answers where the cursor is, not a failed build, and
+// Placing starts where the view's cursor already is, for entering it moves neither the view nor the cursor: mostly the
+// middle of the view, but where the view is held at the floor's edge the cursor may stand off the middle, even on a
+// wall. The hint line names the reason of a tile that cannot take the machine while the cursor rests on it. So on
+// such a tile "It can't go there" shows at once: it answers where the cursor is, not a failed build, and
 // once the cursor rests on a free tile the question where the machine goes comes back.
 void Proc_changeBuildState(const Ref<GameData>& gameData, int gameDataId) {
     GameData::buildGameDataId = gameDataId;

@@ -63,6 +63,16 @@ protected:
         for (const RectangleF& box : boxes) bottom = std::max(bottom, box.bottom);
         return bottom;
     }
+    // A new game's first hint up, no notice, and the first machine picked, its strip risen.
+    void PickAMachineUnderTheFirstHint() {
+        StartNewGame();
+        Play(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
+        ClearPopupMessages();
+        ASSERT_TRUE(ShownHint());
+        Camera::GetInstance().flg_disp = false;
+        Camera::GetInstance().subGameMachine_ = Store().gameMachineList_[0];
+        driver.Step(10);
+    }
     static std::string Joined(const std::vector<std::string>& findings) {
         std::string all;
         for (const std::string& finding : findings) all += finding + "; ";
@@ -179,13 +189,7 @@ TEST_P(HintAndNoticesTest, EachLevelUpNoticeTellsOfTheLevelItWasQueuedFor) {
 // rather than show their words cut; in an upright view the same window leaves them room, and so does a short one.
 TEST_P(HintAndNoticesTest, TheHintAndTheBarWaitUnderAWindowThatReachesThem) {
     const bool wide = GetParam().width > GetParam().height;
-    StartNewGame();
-    Play(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
-    ClearPopupMessages();
-    ASSERT_TRUE(ShownHint());
-    Camera::GetInstance().flg_disp = false;
-    Camera::GetInstance().subGameMachine_ = Store().gameMachineList_[0];
-    driver.Step(10);
+    ASSERT_NO_FATAL_FAILURE(PickAMachineUnderTheFirstHint());
     ASSERT_FALSE(Painted("tutorial_bar").empty());
     ASSERT_FALSE(Painted("btmbar00").empty());
 
@@ -267,13 +271,7 @@ TEST_P(HintAndNoticesTest, TheMonthsReportWaitsUnderATalk) {
 // With a machine picked and the hint up, the strip and the hint, drawn after the report, hid all but the top of the
 // income page's details button in a landscape view: the report rises until the button stands clear above them.
 TEST_P(HintAndNoticesTest, TheReportsDetailsButtonStandsClearOfTheStripAndTheHint) {
-    StartNewGame();
-    Play(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
-    ClearPopupMessages();
-    ASSERT_TRUE(ShownHint());
-    Camera::GetInstance().flg_disp = false;
-    Camera::GetInstance().subGameMachine_ = Store().gameMachineList_[0];
-    driver.Step(10);
+    ASSERT_NO_FATAL_FAILURE(PickAMachineUnderTheFirstHint());
     Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
     driver.Step(2);
 

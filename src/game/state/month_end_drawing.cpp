@@ -64,8 +64,9 @@ String GetTitle(int state) {
     return IconTag("season", ranking->Get_season()) + HscData::HSC_NAME() + LT("TOP3");
 }
 
-// (cx, cy) is the middle of the view. The report stands there and its ribbon above it, as its layout sets; upright, a
-// second meter under the top bar, whose rows the bar's layout sets, reaches down to the ribbon, which lies over it.
+// (cx, cy) is the report's middle, the view's unless the report rises clear of the strip. The ribbon stands above it,
+// as its layout sets; upright, a second meter under the top bar, whose rows the bar's layout sets, reaches down to the
+// ribbon, which lies over it.
 void DrawOrnaments(Graphics& g, int cx, int cy, const String& title) {
     Draw_eventCharaFrame(g, cx - 81, cy + 65, EVENTCHARA_ID_HISHO, EVENTCHARA_SEB_MOVE, FACING_RIGHT, 0);
     Draw_flowerDecoration(g, cx + 50, cy + 47, 0, 0);

@@ -76,12 +76,16 @@ TEST_F(CameraTest, AFirstTapOnAMachineThatCanGrowLevelsItUp) {
 }
 
 // The level-up mark is drawn over whoever walks behind it: a tap on it levels the machine up and does nothing else,
-// neither at once nor while the cursor still rests where the mark stood.
+// neither at once nor while the cursor still rests where the mark stood: it picks no person, nor its machine.
 TEST_F(CameraTest, ATapOnTheLevelUpMarkLevelsTheMachineAndPicksNoOneUnderIt) {
+    enum Person { NONE, AT_THE_TAP, AFTER_THE_TAP };
     const struct {
         const char* what;
-        bool thereAtTheTap;
-    } cases[] = {{"standing behind the mark as it is tapped", true}, {"stepping in where the mark stood", false}};
+        Point onMark;
+        Person person;
+    } cases[] = {{"the foot of the mark, over its machine", {48, 30}, NONE},
+                 {"a person standing behind the mark as it is tapped", {30, 40}, AT_THE_TAP},
+                 {"a person stepping in where the mark stood", {30, 40}, AFTER_THE_TAP}};
     const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
     const Ref<GameData> kind = machine->Get_gameData();
     for (const auto& c : cases) {
@@ -91,7 +95,7 @@ TEST_F(CameraTest, ATapOnTheLevelUpMarkLevelsTheMachineAndPicksNoOneUnderIt) {
         Play(2);
         DismissWindows();
         App().humans_.Clear();
-        const Point mark = Map::GetScreenPos(machine->baseAddress_) + Point(30, 40);
+        const Point mark = Map::GetScreenPos(machine->baseAddress_) + c.onMark;
         GameForm::SetCameraPosition(mark.X, mark.Y);
         driver.Step(2);
         ASSERT_FALSE(TopWindow());
@@ -102,13 +106,14 @@ TEST_F(CameraTest, ATapOnTheLevelUpMarkLevelsTheMachineAndPicksNoOneUnderIt) {
         const Ref<Human> clerk = MakeRef<Human>();
         clerk->charaType_ = Human::CHARATYPE_CLERK;
         clerk->pos_ = Camera::ConvertScreenToGlobal(mark - Point(0, Human::IMG_W / 2));
-        if (c.thereAtTheTap) App().humans_.Add(clerk);
+        if (c.person == AT_THE_TAP) App().humans_.Add(clerk);
 
         driver.Click({640, 360});
         for (int frame = 0; frame < 20; ++frame) {
             driver.Step(1);
             ASSERT_FALSE(camera.subPlayer_) << frame;
-            if (kind->Get_lv() > level && !App().humans_.Contains(clerk)) App().humans_.Add(clerk);
+            EXPECT_FALSE(kind->Get_lv() > level && camera.subGameMachine_) << frame;
+            if (c.person != NONE && kind->Get_lv() > level && !App().humans_.Contains(clerk)) App().humans_.Add(clerk);
         }
         EXPECT_EQ(kind->Get_lv(), level + 1);
         EXPECT_EQ(GameForm::GetInstance().state_, GameForm::STATE_MAIN);

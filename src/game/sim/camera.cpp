@@ -317,6 +317,9 @@ void Camera::Serialize(OutputStream& out) const {
     for (const Vector3D& position : {pos, old_pos, cursor_pos}) StreamUtil::WriteVector3D(out, position);
 }
 
+// A loaded game's cursor stands where it rested when the game was saved, and on the floor's first frames it shows
+// there for its while, as after an arrow key, naming what lies under it at the foot of the view: the save keeps the
+// cursor's place and the counter that hides it starts afresh. The pointer has no part in it.
 void Camera::Deserialize(InputStream& in) {
     for (Vector3D* position : {&pos, &old_pos, &cursor_pos}) *position = StreamUtil::ReadVector3D(in);
 }

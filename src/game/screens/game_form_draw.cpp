@@ -224,7 +224,7 @@ void GameForm::_draw(Graphics& g) {
     draw_time = JSystem::CurrentTimeMillis() - startTime;
     if (Config::DEBUG_CMD) DrawDebugNumbers(g);
     g.ClearClip();
-    if (!hintUnderWindow && !IsHintUnderBuildList(Store().btmBar_, GetGameHeight())) TutorialData::Draw_tutorialAll(g);
+    if (!hintUnderWindow && !IsHintUnderBuildList(bar, GetGameHeight())) TutorialData::Draw_tutorialAll(g);
     if (!barUnderWindow) bar.Draw_btmBarMsg(g);
     AddCameraTouch(g);
     // What is marked from here on is the forms' above.

@@ -100,11 +100,12 @@ void GameForm::RefreshGameView() {
     GAME_VIEW_H = GetGameHeight();
 }
 
-// In building the floor answers while the view glides to the last tile clicked too (about half a second, longer on
-// a slow machine): a press there stops the glide (below), so that a drag never fights it, and a click within the glide
-// moves the cursor rather than being lost while the cursor stands still.
+// In building the floor takes no touch while the view glides to the last tile clicked, as the screen's rule sets: the
+// glide moves the map under the pointer and the cursor with it, so a press then would start from a cell that is still
+// moving. The glide is short (about half a second from the view's edge), and the README says so.
 void GameForm::AddCameraTouch(Graphics& g) {
-    if (state_ == STATE_CHASE_CHARA || state_ == STATE_EXTENSION) return;
+    const bool gliding = state_ == STATE_BUILD && TheCamera().state_ == Camera::STATE_MOVE;
+    if (gliding || state_ == STATE_CHASE_CHARA || state_ == STATE_EXTENSION) return;
 
     const bool dragging = view_->CheckFirstTouch(ID_CAMERA);
     const Rect area = dragging ? kEverywhere : Rect(0, 0, VIEW_W, VIEW_H);
@@ -135,8 +136,6 @@ Point GameForm::TouchedMapPoint(const TouchEvent& e) const {
 }
 
 void GameForm::OnCameraDown(const TouchEvent& e) {
-    if (state_ == STATE_BUILD && TheCamera().state_ == Camera::STATE_MOVE)
-        TheCamera().ChangeState(Camera::STATE_NORMAL);
     touchCameraPoint_.reset();
     touchCameraSpeed_ = {};
     buildDown_ = {e.x, e.y};

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -248,13 +250,18 @@ TEST(GameArt, ALabelsJapaneseWordStartsBelowTheEdgeOfWhatItLabels) {
     }
 }
 
-// The bottom bar draws the labels of its takings and its setting two pixels into it. A word whose flat top stroke met
-// the bar's top edge read as cut: in either language the words stand a clear row below that edge.
+// The bottom bar draws the labels of a machine's takings and setting, and a guest's badge of friends, two pixels into
+// it. A word whose flat top stroke met the bar's top edge read as cut: in either language each stands a clear row
+// below that edge.
 TEST(GameArt, TheBottomBarsLabelsStandAClearRowBelowItsTopEdge) {
     constexpr int kLabelTop = 2;
     const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
     Sheets sheets(library, BRIXOLADE_LETTERING_FONT, "common");
-    for (const char* bar : {"btmbar00", "btmbar01"}) {
+    const std::pair<const char*, std::vector<const char*>> bars[] = {
+        {"btmbar00", {"btmbarstr01", "btmbarstr02", "rt_str02"}},
+        {"btmbar01", {"rb_str01"}},
+    };
+    for (const auto& [bar, labels] : bars) {
         const Sheet& strip = sheets.Get(bar, {});
         const Area area = strip.Source(0);
         // The edge runs across the segments; below it the first and the second have papers of their own.
@@ -264,7 +271,7 @@ TEST(GameArt, TheBottomBarsLabelsStandAClearRowBelowItsTopEdge) {
             ++edge;
         }
         ASSERT_LT(edge, area.height) << bar;
-        for (const char* label : {"btmbarstr01", "btmbarstr02", "rt_str02"}) {
+        for (const char* label : labels) {
             const Sheet& sheet = sheets.Get(label, {});
             ASSERT_TRUE(sheet.englishImage) << label;
             for (const Picture* image : {&sheet.image, &*sheet.englishImage}) {

@@ -229,9 +229,9 @@ TEST_F(BuildModeTest, AllExtensionsTogetherGiveTheFullStoreItsWalls) {
     }
 }
 
-// A click on another tile slides the view there; a click that comes while it still slides moves the cursor again
-// rather than being lost.
-TEST_F(BuildModeTest, AClickWhileTheViewSlidesToTheLastMovesTheCursorAgain) {
+// A click on another tile slides the view there; the floor takes no click until the view stands, then the next one
+// moves the cursor again.
+TEST_F(BuildModeTest, TheFloorWaitsForTheViewToStandBeforeTheNextClick) {
     Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
     const Point start = Camera::camera_address;
     driver.Click({300, 250});
@@ -240,11 +240,16 @@ TEST_F(BuildModeTest, AClickWhileTheViewSlidesToTheLastMovesTheCursorAgain) {
     ASSERT_EQ(Camera::GetInstance().state_, Camera::STATE_MOVE);
     driver.Step();
     driver.Click({1000, 500});
-    const Point second = Camera::camera_address;
-    EXPECT_NE(second, first);
-    driver.Step(30);
-    EXPECT_EQ(Camera::GetInstance().state_, Camera::STATE_NORMAL);
-    EXPECT_EQ(Camera::camera_address, second);
+    EXPECT_EQ(Camera::camera_address, first);
+    int steps = 0;
+    while (Camera::GetInstance().state_ == Camera::STATE_MOVE && steps < 100) {
+        driver.Step();
+        ++steps;
+    }
+    EXPECT_LT(steps, 20);
+    EXPECT_EQ(Camera::camera_address, first);
+    driver.Click({1000, 500});
+    EXPECT_NE(Camera::camera_address, first);
 }
 
 }  // namespace

@@ -364,9 +364,10 @@ GameForm::Step GameForm::SelectMachine(const Ref<GameMachine>& machine) {
     const Ref<GameData> game = machine->Get_gameData();
     if (game->Is_lvUpAble()) {
         game->Proc_lvUp(machine);
-        // The mark is gone: the cursor ends with it, or the guest who stood behind the mark would be picked in the
-        // next step, and the one press would have done two things.
-        TheCamera().EndCursor();
+        // Once the mark is gone the cursor ends with it, or the guest who stood behind the mark would be picked in the
+        // next step, and the one press would have done two things. Experience for a further level keeps the mark, and
+        // the cursor with it, for the next press.
+        if (!game->Is_lvUpAble()) TheCamera().EndCursor();
         return Step::Continue;
     }
 

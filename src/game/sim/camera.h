@@ -58,7 +58,7 @@ public:
     void SetCameraRect();
     // Sets the limits from the store's size.
     void UpdateCameraRect();
-    // Selects the person, else the machine, at a screen position.
+    // Selects the machine whose level-up mark is at a screen position, else the person there, else the machine.
     void Collision(int sx, int sy);
     bool IsCursorShown() const { return flg_disp && cursorCnt_ < CURSOR_MAX; }
     // Hides the cursor as its time running out would, so that what lies under it is not picked until it moves again.

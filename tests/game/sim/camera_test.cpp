@@ -76,27 +76,44 @@ TEST_F(CameraTest, AFirstTapOnAMachineThatCanGrowLevelsItUp) {
     EXPECT_EQ(kind->Get_lv(), 2);
 }
 
-// The level-up mark is drawn over whoever walks behind it: a tap on it levels the machine up and does nothing else,
-// neither at once nor while the cursor still rests where the mark stood.
-TEST_F(CameraTest, ATapOnTheLevelUpMarkLevelsTheMachineAndPicksNoOneUnderIt) {
-    const struct {
-        const char* what;
-        bool thereAtTheTap;
-    } cases[] = {{"standing behind the mark as it is tapped", true}, {"stepping in where the mark stood", false}};
-    const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
-    const Ref<GameData> kind = machine->Get_gameData();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const int level = kind->Get_lv();
-        kind->Add_exp(kind->Get_needLvUpExp());
+// A star shooter with its level-up mark at the centre of the view and no one about.
+class LevelUpMarkTest : public FloorTest {
+protected:
+    void SetUp() override {
+        FloorTest::SetUp();
+        machine = Place("star_shooter", Inside(2, 3));
+    }
+
+    // With experience for so many times what the next level needs.
+    Point CentreOnTheMark(int needs) {
+        const Ref<GameData> kind = machine->Get_gameData();
+        kind->Add_exp(kind->Get_needLvUpExp() * needs);
         Play(2);
         DismissWindows();
         App().humans_.Clear();
         const Point mark = Map::GetScreenPos(machine->baseAddress_) + Point(30, 40);
         GameForm::SetCameraPosition(mark.X, mark.Y);
         driver.Step(2);
-        ASSERT_FALSE(TopWindow());
-        ASSERT_EQ(Camera::Truncate(Camera::pos), mark);
+        EXPECT_FALSE(TopWindow());
+        EXPECT_EQ(Camera::Truncate(Camera::pos), mark);
+        return mark;
+    }
+
+    Ref<GameMachine> machine;
+};
+
+// The level-up mark is drawn over whoever walks behind it: a tap on it levels the machine up and does nothing else,
+// neither at once nor while the cursor still rests where the mark stood.
+TEST_F(LevelUpMarkTest, ATapOnTheMarkLevelsTheMachineAndPicksNoOneUnderIt) {
+    const struct {
+        const char* what;
+        bool thereAtTheTap;
+    } cases[] = {{"standing behind the mark as it is tapped", true}, {"stepping in where the mark stood", false}};
+    const Ref<GameData> kind = machine->Get_gameData();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int level = kind->Get_lv();
+        const Point mark = CentreOnTheMark(1);
         Camera& camera = Camera::GetInstance();
         camera.cursorCnt_ = Camera::CURSOR_MAX;
         // A clerk: a guest would bring on the secretary's talk about the first guest.
@@ -114,6 +131,23 @@ TEST_F(CameraTest, ATapOnTheLevelUpMarkLevelsTheMachineAndPicksNoOneUnderIt) {
         EXPECT_EQ(kind->Get_lv(), level + 1);
         EXPECT_EQ(GameForm::GetInstance().state_, GameForm::STATE_MAIN);
     }
+}
+
+// With experience for two levels the mark stays after the first press, and so does the cursor on it: Enter levels the
+// machine up again.
+TEST_F(LevelUpMarkTest, EnterOnAMarkThatStaysLevelsTheMachineUpAgain) {
+    const Ref<GameData> kind = machine->Get_gameData();
+    CentreOnTheMark(3);
+    Camera::GetInstance().cursorCnt_ = 0;
+
+    ClickKey(kSelect);
+    driver.Step(2);
+    ASSERT_EQ(kind->Get_lv(), 2);
+    ASSERT_TRUE(kind->Is_lvUpAble());
+    ClickKey(kSelect);
+    driver.Step(2);
+    EXPECT_EQ(kind->Get_lv(), 3);
+    EXPECT_FALSE(TopWindow());
 }
 
 // A first click on a machine picks it and slides the view to centre it; while it stays picked, a second click where

@@ -182,6 +182,29 @@ TEST_F(TournamentShowTest, ClicksLeadFromTheMapThroughAWonFightToItsPay) {
     EXPECT_FALSE(host->Is_tournamentHold());
 }
 
+TEST_F(TournamentShowTest, TheChosenSlotsArrowsStandOutsideItAndAClickRightOfItTurnsItOn) {
+    Store().researchPoint_[RESEARCHPOINT_TICKET] = kChallengeTickets;
+    OpenInvitation();
+    ClickKey(Canvas::KEY_SELECT);
+    ASSERT_NO_FATAL_FAILURE(AnswerYes());
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
+    const engine::Bitmap screen = driver.Screenshot();
+    const float halfSlot = 189 / 2.0f * std::min(screen.width, screen.height) / 240.0f;
+    const auto slot = driver.FindArea(ID_DLGSEL, VALUE_SELECT | 0);
+    const auto left = driver.FindArea(ID_ARROW, KEYID_LEFT);
+    const auto right = driver.FindArea(ID_ARROW, KEYID_RIGHT);
+    ASSERT_TRUE(slot && left && right);
+    EXPECT_LT(left->x, slot->x - halfSlot);
+    EXPECT_GT(right->x, slot->x + halfSlot);
+
+    const int firstFighter = Store().paramI_[PARAMI_BATTLECHARA1];
+    driver.ClickArea(ID_ARROW, KEYID_LEFT);
+    const int before = Store().paramI_[PARAMI_BATTLECHARA1];
+    EXPECT_NE(before, firstFighter);
+    driver.Click({slot->x + halfSlot * 1.4f, slot->y});
+    EXPECT_EQ(Store().paramI_[PARAMI_BATTLECHARA1], firstFighter);
+}
+
 TEST_F(TournamentShowTest, AChallengeCostsTicketsOnlyOnEntryAndALossPaysHearts) {
     int& tickets = Store().researchPoint_[RESEARCHPOINT_TICKET];
     tickets = kChallengeTickets - 1;

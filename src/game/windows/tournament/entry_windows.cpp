@@ -203,14 +203,14 @@ void DrawFighterCard(Graphics& g, int y, int slot, const Ref<ActCharaData>& figh
 
 void DrawSlotArrows(Graphics& g, int y, int frame) {
     const int bounce = static_cast<int>(GameUtil::GetParabolaValue(3, 16, frame % 16));
-    const Ref<Seb> arrows = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_ARROW02);
+    // The view paints an arrow button itself, and takes its side from the small arrows' frames: 0 left, 1 right.
+    const Ref<Seb> arrows = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_ARROW00);
     const auto draw = [&](int x, int picture, int key) {
-        DrawCommonFrame(g, x, y, RESCOM_SEB_ARROW02, picture);
         GameView::GetInstance().AddTouch(g, ID_ARROW, x, y, arrows, picture, key,
                                          TouchOption::Create()->Margin(10, 10, 10, 10));
     };
-    draw(22 - bounce, 3, KEYID_LEFT);
-    draw(217 + bounce, 0, KEYID_RIGHT);
+    draw(22 - bounce, 0, KEYID_LEFT);
+    draw(217 + bounce, 1, KEYID_RIGHT);
 }
 
 void DrawSlot(const SubForm& window, Graphics& g, int slot) {

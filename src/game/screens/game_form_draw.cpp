@@ -35,6 +35,7 @@
 #include "game/sim/route_search.h"
 #include "game/state/bottom_bar.h"
 #include "game/state/display_figure.h"
+#include "game/state/popularity_gauge.h"
 #include "game/windows/menus/main_menu_window.h"
 #include "game/windows/store/build_window.h"
 #include "game/windows/sub_form.h"
@@ -252,10 +253,11 @@ void GameForm::DrawGauges(Graphics& g) {
     // The gauge's rule sets it on the line where the notices rise, and they would hide it wholly while they show: it
     // stands on the notices instead, and rises and sinks with them.
     const int bottom = Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL);
-    {
-        const ClipScope belowBand(g, 0, bandBottom, VIEW_W, VIEW_H - bandBottom);
-        Store().Draw_popularAll(g, VIEW_W - (softKeys > 0 ? softKeys + 2 : 0),
-                                ShowsNotices() ? GetPopupMessageTopY(bottom) : bottom);
+    const int gaugeFoot = ShowsNotices() ? GetPopupMessageTopY(bottom) : bottom;
+    // The popularity gauge is one picture: where the band crosses any of its rows it hides it whole, for a clip at
+    // the band's foot would cut its label in half as the panel's edge did.
+    if (!banded || gaugeFoot - kPopularityGaugeHeight >= bandBottom || gaugeFoot <= bandTop) {
+        Store().Draw_popularAll(g, VIEW_W - (softKeys > 0 ? softKeys + 2 : 0), gaugeFoot);
     }
     if (Is_captureState()) return;
     systemButton_.Draw(g, 0, 0, GetTouchCommand_click(KEYID_2),

@@ -433,6 +433,10 @@ TEST_F(GameScreenTest, TheMenusPanelCutsNoPictureOfTheGaugesInHalf) {
         const bool within =
             edge.left <= seen.left && seen.right <= edge.right && edge.top <= seen.top && seen.bottom <= edge.bottom;
         EXPECT_TRUE(apart || within) << mark.what.ToUtf8() << " at " << seen.left << ", " << seen.top;
+        // Nor does the band's foot, which runs on beside the panel, cut one: the popularity gauge shows whole or not.
+        const RectangleF& drawn = mark.box;
+        EXPECT_FALSE(drawn.top < edge.bottom && edge.bottom < drawn.bottom)
+            << mark.what.ToUtf8() << " crosses the band's foot at " << drawn.left << ", " << drawn.top;
     }
 }
 

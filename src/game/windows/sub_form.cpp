@@ -123,7 +123,7 @@ void SubForm::Draw(Graphics& g) {
 void SubForm::DrawContent(Graphics& g) {
     if (wait_ > 0) {
         DrawBackdrops(g, false);
-    } else if (!untilActiveHide_ && IsVisible()) {
+    } else if (ShowsContent()) {
         DrawBackdrops(g, true);
         behaviour_->Draw(*this, g);
     }
@@ -150,6 +150,10 @@ bool SubForm::IsCentred() const {
 // Menus stay in sight under one another, and under screens that are no windows. Any other window but the tournament's
 // show is drawn only while it is on top: a question hides the window it asks about, as "Stop hiring for now?" the
 // applicants, and what lies under that window shows behind the question.
+bool SubForm::ShowsContent() const {
+    return wait_ <= 0 && !untilActiveHide_ && IsVisible();
+}
+
 bool SubForm::IsVisible() const {
     if (IsDrawWindow() || IsTop()) return true;
     const Ref<SubForm> top = From(formMan_->GetTopForm());

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <set>
+#include <string>
 #include <tuple>
 
 #include "engine/input.h"
@@ -438,6 +440,27 @@ TEST_F(GameScreenTest, TheMenusPanelCutsNoPictureOfTheGaugesInHalf) {
         EXPECT_FALSE(drawn.top < edge.bottom && edge.bottom < drawn.bottom)
             << mark.what.ToUtf8() << " crosses the band's foot at " << drawn.left << ", " << drawn.top;
     }
+}
+
+// A question over the menu hides the menu, band and all: the top bar and the popularity gauge show whole again.
+TEST_F(GameScreenTest, AQuestionOverTheMenuLeavesTheGaugesWhole) {
+    using MediaDiagnostics::Mark;
+    ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 1)));
+    driver.Step(10);
+    Open(SubForm::MakeDialog("?"));
+    const std::vector<Mark> marks = SettledFrameMarks();
+    MediaDiagnostics::KeepMarks(false);
+    std::set<std::string> whole;
+    for (const Mark& mark : marks) {
+        const std::string name = mark.what.ToUtf8();
+        if (name.find("top_bar") == std::string::npos && name.find("btmbar_popular") == std::string::npos) continue;
+        const RectangleF &drawn = mark.box, &seen = mark.shown;
+        EXPECT_TRUE(seen.left == drawn.left && seen.top == drawn.top && seen.right == drawn.right &&
+                    seen.bottom == drawn.bottom)
+            << name << " at " << drawn.left << ", " << drawn.top;
+        whole.insert(name);
+    }
+    EXPECT_EQ(whole.size(), 3u);
 }
 
 // The side menu's buttons run off the screen's left edge; their new badges stay whole on it, and slide with them.

@@ -227,7 +227,9 @@ void DrawSlot(const SubForm& window, Graphics& g, int slot) {
         DrawFighterCard(g, y, slot, AppData::GetInstance().actCharaData_[ChosenFighter(slot)], window.frame_);
     }
     if (window.select_ != slot) return;
-    // The hand stands where the layout sets it, on the window's left frame, pointing into the chosen slot.
+    // The hand stands where the layout sets it, its fingertip on the window's left frame, pointing into the chosen
+    // slot past its left arrow. Between the frame and the arrow there is no room for the hand, so its wrist stands
+    // out over the floor; in the narrowest view it still ends inside the screen.
     DrawHandRight(g, 11, y + 17);
     DrawSlotArrows(g, y + kHeight / 2, window.frame_);
 }

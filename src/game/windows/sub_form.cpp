@@ -147,13 +147,13 @@ bool SubForm::IsCentred() const {
     return !IsMenu() && !IsDrawWindow();
 }
 
-// Menus stay in sight under one another, and under screens that are no windows. Any other window but the tournament's
-// show is drawn only while it is on top: a question hides the window it asks about, as "Stop hiring for now?" the
-// applicants, and what lies under that window shows behind the question.
 bool SubForm::ShowsContent() const {
     return wait_ <= 0 && !untilActiveHide_ && IsVisible();
 }
 
+// Menus stay in sight under one another, and under screens that are no windows. Any other window but the tournament's
+// show is drawn only while it is on top: a question hides the window it asks about, as "Stop hiring for now?" the
+// applicants, and what lies under that window shows behind the question.
 bool SubForm::IsVisible() const {
     if (IsDrawWindow() || IsTop()) return true;
     const Ref<SubForm> top = From(formMan_->GetTopForm());

@@ -275,6 +275,9 @@ void Camera::UpdateCameraRect() {
                    .bottom = Map::GetScreenPos({lastColumn, 0}).Y + 220};
 }
 
+// The hit test's rule: a person whose body lies under the point comes before the machine, and a machine is found by
+// the tile it stands on, not by its picture, so a click on a tall cabinet's top finds the tile behind it. While the
+// cursor has faded, or another form is up, nothing is picked: opening a window drops the pick.
 void Camera::Collision(int sx, int sy) {
     DropSelection();
     if (cursorCnt_ >= CURSOR_MAX || !IsGameScreen(FormManager::GetInstance().GetCurrentForm())) return;

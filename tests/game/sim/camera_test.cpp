@@ -3,6 +3,7 @@
 #include "floor_test.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/window_kind.h"
+#include "game/screens/game_form_support.h"
 #include "game/sim/human.h"
 
 namespace brix::game {
@@ -200,6 +201,46 @@ TEST_F(CameraTest, ASecondClickOrEnterOpensThePickedMachine) {
         driver.Step(2);
         EXPECT_EQ(TopKind() == TYPE_TENANT_INFO_NEWVER, c.opens);
         while (TopWindow()) ClickKey(kBack);
+    }
+}
+
+// With the clock running, a click on a machine's tile picks it however quick the click, at either speed, and a second
+// one where it then stands opens it. A mouse's press and release may come in one frame or over several; in one
+// frame, the floor answers them a frame later.
+TEST_F(CameraTest, AClickPicksAMachineAtEitherSpeedHoweverQuickTheClick) {
+    const Ref<GameMachine> crane = Place("plush_crane", Inside(2, 3));
+    DismissWindows();
+    Play(400);
+    DismissWindows();
+    Camera& camera = Camera::GetInstance();
+    const Point centre = crane->GetCenterSpos();
+    const auto click = [&](int heldFrames) {
+        const GameForm& form = GameForm::GetInstance();
+        const engine::Vec2 at = {640 + (centre.X - Camera::pos.x_) * 1280 / form.GetGameWidth(),
+                                 360 - (centre.Y - Camera::pos.y_) * 720 / form.GetGameHeight()};
+        driver.Send(engine::MouseMoveInput{at});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        driver.Step(heldFrames);
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        driver.Step(3);
+    };
+    for (const int speed : {0, 1}) {
+        for (const int heldFrames : {0, 1, 3}) {
+            SCOPED_TRACE(testing::Message() << "speed " << speed << ", held " << heldFrames << " frames");
+            screen::SaveInt(SAVEI_GAME_SPEED) = speed;
+            // A guest who walks over the tile would take the pick, as the hit test's rule sets.
+            App().humans_.Clear();
+            GameForm::SetCameraPosition(centre.X + 50, centre.Y + 30);
+            camera.cursorCnt_ = Camera::CURSOR_MAX;
+            driver.Step(2);
+            click(heldFrames);
+            driver.Step(8);
+            EXPECT_EQ(camera.subGameMachine_, crane);
+            EXPECT_FALSE(TopWindow());
+            click(heldFrames);
+            EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_NEWVER);
+            while (TopWindow()) ClickKey(kBack);
+        }
     }
 }
 

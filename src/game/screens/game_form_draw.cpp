@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "framework/app/config.h"
 #include "framework/base/color.h"
@@ -35,6 +36,7 @@
 #include "game/sim/route_search.h"
 #include "game/state/bottom_bar.h"
 #include "game/state/display_figure.h"
+#include "game/state/popularity_gauge.h"
 #include "game/windows/menus/main_menu_window.h"
 #include "game/windows/store/build_window.h"
 #include "game/windows/sub_form.h"
@@ -86,6 +88,14 @@ void DrawTileInfo(Graphics& g) {
 // is, it waits under the list, whose own bar stands in for the bottom bar meanwhile, rather than show half covered.
 bool IsHintUnderBuildList(const BottomBar& bar, int gameHeight) {
     return FindWindow(TYPE_BUILD) && bar.GetOyBtmBar(BTMBAR_OY_TUTORIAL) <= gameHeight / 2 + BuildWindow::FRAME_BOTTOM;
+}
+
+// The screen's rows under the main menu's band; none where it draws no band, as under a window that hides it.
+MainMenuWindow::Rows FindMenuBand() {
+    const Ref<SubForm> menu = FindMainMenuWindow().As<SubForm>();
+    if (!menu || !menu->ShowsContent()) return {};
+    const MainMenuWindow::Rows band = MainMenuWindow::GetBandRows();
+    return {menu->y_ + band.top, menu->y_ + band.bottom};
 }
 
 }  // namespace
@@ -240,22 +250,23 @@ void GameForm::DrawGauges(Graphics& g) {
     const ScopeExit endBatch([&] { g.EndGLRender(); });
     // On a wide view the main menu's band runs across the gauges. It hides what lies in its rows, as the panel alone
     // does on a narrow view, so that the panel's edge cuts no gauge's picture in half.
-    const MainMenuWindow::Rows band = FindMainMenuWindow() ? MainMenuWindow::GetBandRows() : MainMenuWindow::Rows{};
+    const MainMenuWindow::Rows band = FindMenuBand();
     const bool banded = band.top < band.bottom;
-    const int bandTop = banded ? menu_->y_ + band.top : VIEW_H;
-    const int bandBottom = banded ? menu_->y_ + band.bottom : 0;
     {
-        const ClipScope aboveBand(g, 0, 0, VIEW_W, bandTop);
+        // Its rows alone: the top bar runs on to the screen's edge, past the last whole unit of the view's width.
+        std::optional<ClipScope> aboveBand;
+        if (banded) aboveBand.emplace(g, 0, 0, VIEW_W + 1, band.top);
         Draw_topBar(g);
     }
     const int softKeys = view_->GetSideSoftWidth();
     // The gauge's rule sets it on the line where the notices rise, and they would hide it wholly while they show: it
     // stands on the notices instead, and rises and sinks with them.
     const int bottom = Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL);
-    {
-        const ClipScope belowBand(g, 0, bandBottom, VIEW_W, VIEW_H - bandBottom);
-        Store().Draw_popularAll(g, VIEW_W - (softKeys > 0 ? softKeys + 2 : 0),
-                                ShowsNotices() ? GetPopupMessageTopY(bottom) : bottom);
+    const int gaugeFoot = ShowsNotices() ? GetPopupMessageTopY(bottom) : bottom;
+    // The popularity gauge is one picture: where the band crosses any of its rows it hides it whole, for a clip at
+    // the band's foot would cut its label in half as the panel's edge did.
+    if (!banded || gaugeFoot - kPopularityGaugeHeight >= band.bottom || gaugeFoot <= band.top) {
+        Store().Draw_popularAll(g, VIEW_W - (softKeys > 0 ? softKeys + 2 : 0), gaugeFoot);
     }
     if (Is_captureState()) return;
     systemButton_.Draw(g, 0, 0, GetTouchCommand_click(KEYID_2),

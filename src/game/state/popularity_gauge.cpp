@@ -70,7 +70,8 @@ void UserData::Draw_popularAll(Graphics& g, int ox, int oy) const {
     // The number and the rise end one pixel inside ox, as the gauge's layout sets; upright, with no side keys, ox is
     // the screen's edge and their outlines reach it, whole.
     const ClipScope clip(g, x, 0, kWidth, GameScreen::VIEW_H);
-    g.DrawImage(AppData::GetInstance().resPlazMora_->GetImage(RESPLAZMORA_IMG_BTMBAR_POPULAR00), x, oy - 41);
+    g.DrawImage(AppData::GetInstance().resPlazMora_->GetImage(RESPLAZMORA_IMG_BTMBAR_POPULAR00), x,
+                oy - kPopularityGaugeHeight);
     DrawPopularityLabel(g, x + 12, oy - 33);
     DrawNumImage(g, RESCOM_SEB_NUMBER11, shown, right, oy - 18, 0, Graphics::ANCHOR_RIGHT);
     DrawPopularityBar(g, x + 12, oy - 8, shown, paramI_[PARAMI_POPULARALL_METERLOCK] == 1);

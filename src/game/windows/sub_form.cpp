@@ -123,7 +123,7 @@ void SubForm::Draw(Graphics& g) {
 void SubForm::DrawContent(Graphics& g) {
     if (wait_ > 0) {
         DrawBackdrops(g, false);
-    } else if (!untilActiveHide_ && IsVisible()) {
+    } else if (ShowsContent()) {
         DrawBackdrops(g, true);
         behaviour_->Draw(*this, g);
     }
@@ -145,6 +145,10 @@ bool SubForm::IsCentred() const {
     if (view_->GetGameWidth() <= BOX_SIZE && view_->GetGameHeight() <= BOX_SIZE) return false;
     if (type_ == TYPE_MAIN_MENU || type_ == TYPE_BUILD) return formMan_->GetForm(0)->GetId() != FORMID_GAME;
     return !IsMenu() && !IsDrawWindow();
+}
+
+bool SubForm::ShowsContent() const {
+    return wait_ <= 0 && !untilActiveHide_ && IsVisible();
 }
 
 // Menus stay in sight under one another, and under screens that are no windows. Any other window but the tournament's

@@ -77,6 +77,8 @@ public:
     void SetTouchValue(int type, int value) override;
     bool OnTouchEvent(const TouchEvent& e) override;
     String ToString() const override;
+    // Whether a draw paints the window's own content, not only the backdrops or nothing.
+    bool ShowsContent() const;
 
     // --- Queries ---
 

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <set>
+#include <string>
 #include <tuple>
 
 #include "engine/input.h"
@@ -20,6 +22,7 @@
 #include "game/windows/menus/menu_id.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
+#include "lab/play/controls.h"
 #include "lab/play/looks.h"
 #include "support/game_test.h"
 
@@ -218,6 +221,34 @@ TEST_F(GameScreenTest, ASecondClickReadBeforeTheMenuIsUpLeavesItOpen) {
         driver.Click(kMenuCorner);
         driver.Step(5);
         ASSERT_FALSE(TopWindow());
+    }
+}
+
+// A paged window's right arrow takes a click on the right half of its title bar, which the store window opens over
+// the menu's row that opens it. The second click of a double click on that row was aimed at the row, however late it
+// comes, and leaves the window on its first page; a click of its own, once the window is up, turns the page.
+TEST_F(GameScreenTest, TheSecondClickOfADoubleClickOnARowTurnsNoPageOfTheWindowItOpened) {
+    constexpr engine::Vec2 kStoreRow{760, 172};
+    const auto click = [&](int clicks) {
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = clicks});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+    };
+    const struct {
+        int framesBetween, secondClicks, page;
+    } cases[] = {{0, 2, 0}, {2, 2, 0}, {5, 2, 0}, {12, 2, 0}, {12, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.framesBetween << " frames, " << c.secondClicks << " clicks");
+        driver.Click({1200, 680});
+        driver.Click({400, 473});  // Info
+        driver.Send(engine::MouseMoveInput{kStoreRow});
+        click(1);
+        driver.Step(c.framesBetween);
+        click(c.secondClicks);
+        driver.Step(10);
+        ASSERT_EQ(TopKind(), TYPE_INFO_TOWN);
+        EXPECT_EQ(TopWindow()->page_, c.page);
+        lab::DiscardWindows(driver);
+        driver.Step(5);
     }
 }
 
@@ -433,7 +464,32 @@ TEST_F(GameScreenTest, TheMenusPanelCutsNoPictureOfTheGaugesInHalf) {
         const bool within =
             edge.left <= seen.left && seen.right <= edge.right && edge.top <= seen.top && seen.bottom <= edge.bottom;
         EXPECT_TRUE(apart || within) << mark.what.ToUtf8() << " at " << seen.left << ", " << seen.top;
+        // Nor does the band's foot, which runs on beside the panel, cut one: the popularity gauge shows whole or not.
+        const RectangleF& drawn = mark.box;
+        EXPECT_FALSE(drawn.top < edge.bottom && edge.bottom < drawn.bottom)
+            << mark.what.ToUtf8() << " crosses the band's foot at " << drawn.left << ", " << drawn.top;
     }
+}
+
+// A question over the menu hides the menu, band and all: the top bar and the popularity gauge show whole again.
+TEST_F(GameScreenTest, AQuestionOverTheMenuLeavesTheGaugesWhole) {
+    using MediaDiagnostics::Mark;
+    ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 1)));
+    driver.Step(10);
+    Open(SubForm::MakeDialog("?"));
+    const std::vector<Mark> marks = SettledFrameMarks();
+    MediaDiagnostics::KeepMarks(false);
+    std::set<std::string> whole;
+    for (const Mark& mark : marks) {
+        const std::string name = mark.what.ToUtf8();
+        if (name.find("top_bar") == std::string::npos && name.find("btmbar_popular") == std::string::npos) continue;
+        const RectangleF &drawn = mark.box, &seen = mark.shown;
+        EXPECT_TRUE(seen.left == drawn.left && seen.top == drawn.top && seen.right == drawn.right &&
+                    seen.bottom == drawn.bottom)
+            << name << " at " << drawn.left << ", " << drawn.top;
+        whole.insert(name);
+    }
+    EXPECT_EQ(whole.size(), 3u);
 }
 
 // The side menu's buttons run off the screen's left edge; their new badges stay whole on it, and slide with them.

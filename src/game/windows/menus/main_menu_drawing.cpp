@@ -138,7 +138,8 @@ void MainMenuWindow::DrawPanel(Graphics& g, Point centre) {
     };
     if (HasBand(viewWidth)) {
         drawBand(0, left);
-        drawBand(left + panel->GetWidth(), viewWidth);
+        // One more unit: the screen's edge lies past the last whole unit of the view's width.
+        drawBand(left + panel->GetWidth(), viewWidth + 1);
     }
     g.DrawImage(panel, left, top);
 }

@@ -52,6 +52,16 @@ protected:
         return lab::looks::Inspect(marks, static_cast<float>(engine::screen::Width()),
                                    static_cast<float>(engine::screen::Height()), false);
     }
+
+    // The new marks of the window painted last: the side menu's under it carry marks of their own.
+    long CountNewMarksOfTheTopWindow() {
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const int top = std::ranges::max(marks, {}, &MediaDiagnostics::Mark::form).form;
+        return std::ranges::count_if(marks, [&](const MediaDiagnostics::Mark& mark) {
+            return mark.form == top && mark.kind == MediaDiagnostics::Mark::Kind::Art &&
+                   mark.what.ToUtf8().starts_with("[wnd_new");
+        });
+    }
 };
 
 // Whether a whole frame painted a text that holds `part`.
@@ -583,15 +593,6 @@ TEST_F(Windows, ListsPointAtANewRowOutOfView) {
         {TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_BUY, [&] { return asRows(ItemData::GetShopItemList()); }},
         {TYPE_INFO_GUESTLIST, 0, [&] { return asRows(GetFoundGuests()); }},
     };
-    // The new marks of the list's window, the form painted last: the side menu's under it carry marks of their own.
-    const auto countMarks = [&] {
-        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
-        const int top = std::ranges::max(marks, {}, &MediaDiagnostics::Mark::form).form;
-        return std::ranges::count_if(marks, [&](const MediaDiagnostics::Mark& mark) {
-            return mark.form == top && mark.kind == MediaDiagnostics::Mark::Kind::Art &&
-                   mark.what.ToUtf8().starts_with("[wnd_new");
-        });
-    };
     for (const auto& list : lists) {
         const Ref<SubForm> window = Open(MakeRef<SubForm>(list.kind, list.value1));
         RefreshNewGuest();
@@ -599,12 +600,12 @@ TEST_F(Windows, ListsPointAtANewRowOutOfView) {
         const std::vector<BaseData*> rows = list.rows();
         ASSERT_GT(rows.size(), 5U) << list.kind;
         rows.back()->new_ = true;
-        EXPECT_EQ(countMarks(), 1) << list.kind << ": the last row is out of view";
+        EXPECT_EQ(CountNewMarksOfTheTopWindow(), 1) << list.kind << ": the last row is out of view";
         Press({kUp});
         EXPECT_EQ(window->select_, static_cast<int>(rows.size()) - 1) << list.kind;
-        EXPECT_EQ(countMarks(), 1) << list.kind << ": the row's own mark alone";
+        EXPECT_EQ(CountNewMarksOfTheTopWindow(), 1) << list.kind << ": the row's own mark alone";
         rows.front()->new_ = true;
-        EXPECT_EQ(countMarks(), 2) << list.kind << ": the first row is out of view above";
+        EXPECT_EQ(CountNewMarksOfTheTopWindow(), 2) << list.kind << ": the first row is out of view above";
         window->Pop(0);
     }
 }
@@ -674,24 +675,16 @@ TEST_F(Windows, TheHostListsPointAtWhatTheirRowsMarkOutOfView) {
     }
     const Vector<Ref<GuestData>> clerks = GetRegisteredPeople(GuestData::CHARATYPE_CLERK);
     ASSERT_GT(clerks.Size(), 5);
-    const auto countMarks = [&] {
-        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
-        const int top = std::ranges::max(marks, {}, &MediaDiagnostics::Mark::form).form;
-        return std::ranges::count_if(marks, [&](const MediaDiagnostics::Mark& mark) {
-            return mark.form == top && mark.kind == MediaDiagnostics::Mark::Kind::Art &&
-                   mark.what.ToUtf8().starts_with("[wnd_new");
-        });
-    };
     for (const Ref<GuestData>& clerk : clerks) clerk->new_ = false, clerk->isJoinGameRoom_ = false;
     Store().activityCapList_.Clear();
     const Ref<SubForm> candidates = Open(MakeRef<SubForm>(TYPE_GAMEROOM2_SELE_GUESTADD));
-    EXPECT_EQ(countMarks(), 5 + 1) << "five rows in view, and more below";
+    EXPECT_EQ(CountNewMarksOfTheTopWindow(), 5 + 1) << "five rows in view, and more below";
     candidates->Pop(0);
 
     for (const Ref<GuestData>& clerk : clerks) clerk->isJoinGameRoom_ = true;
     Store().activityCapList_ = {clerks[0], clerks[1], clerks[2], clerks[3]};
     const Ref<SubForm> hosts = Open(MakeRef<SubForm>(TYPE_GAMEROOM2_SELE_GUEST));
-    EXPECT_EQ(countMarks(), 0) << "the rows that add a host and draw lots are no news";
+    EXPECT_EQ(CountNewMarksOfTheTopWindow(), 0) << "the rows that add a host and draw lots are no news";
     hosts->Pop(0);
 }
 

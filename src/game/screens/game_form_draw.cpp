@@ -7,6 +7,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/graphics/rectangle.h"
+#include "framework/media/draw_scopes.h"
 #include "framework/media/image.h"
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
@@ -34,7 +35,9 @@
 #include "game/sim/route_search.h"
 #include "game/state/bottom_bar.h"
 #include "game/state/display_figure.h"
+#include "game/windows/menus/main_menu_window.h"
 #include "game/windows/store/build_window.h"
+#include "game/windows/sub_form.h"
 #include "ids/common.h"
 #include "ids/plazmora.h"
 
@@ -235,13 +238,25 @@ bool GameForm::ShowsNotices() const {
 void GameForm::DrawGauges(Graphics& g) {
     g.BeginGLRender();
     const ScopeExit endBatch([&] { g.EndGLRender(); });
-    Draw_topBar(g);
+    // On a wide view the main menu's band runs across the gauges. It hides what lies in its rows, as the panel alone
+    // does on a narrow view, so that the panel's edge cuts no gauge's picture in half.
+    const MainMenuWindow::Rows band = FindMainMenuWindow() ? MainMenuWindow::GetBandRows() : MainMenuWindow::Rows{};
+    const bool banded = band.top < band.bottom;
+    const int bandTop = banded ? menu_->y_ + band.top : VIEW_H;
+    const int bandBottom = banded ? menu_->y_ + band.bottom : 0;
+    {
+        const ClipScope aboveBand(g, 0, 0, VIEW_W, bandTop);
+        Draw_topBar(g);
+    }
     const int softKeys = view_->GetSideSoftWidth();
     // The gauge's rule sets it on the line where the notices rise, and they would hide it wholly while they show: it
     // stands on the notices instead, and rises and sinks with them.
     const int bottom = Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL);
-    Store().Draw_popularAll(g, VIEW_W - (softKeys > 0 ? softKeys + 2 : 0),
-                            ShowsNotices() ? GetPopupMessageTopY(bottom) : bottom);
+    {
+        const ClipScope belowBand(g, 0, bandBottom, VIEW_W, VIEW_H - bandBottom);
+        Store().Draw_popularAll(g, VIEW_W - (softKeys > 0 ? softKeys + 2 : 0),
+                                ShowsNotices() ? GetPopupMessageTopY(bottom) : bottom);
+    }
     if (Is_captureState()) return;
     systemButton_.Draw(g, 0, 0, GetTouchCommand_click(KEYID_2),
                        {.kind = BUTTON_SPEED_UP, .value = Store().speedUp_.Get_speedUp_drawSebId()});

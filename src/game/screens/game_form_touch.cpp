@@ -103,6 +103,7 @@ void GameForm::RefreshGameView() {
 // In building the floor takes no touch while the view glides to the last tile clicked, as the screen's rule sets: the
 // glide moves the map under the pointer and the cursor with it, so a press then would start from a cell that is still
 // moving. The glide is short (about half a second from the view's edge), and the README says so.
+// Nor does it while the view glides to a guest to follow, which the same rule sets; the glide ends on reaching them.
 void GameForm::AddCameraTouch(Graphics& g) {
     const bool gliding = state_ == STATE_BUILD && TheCamera().state_ == Camera::STATE_MOVE;
     if (gliding || state_ == STATE_CHASE_CHARA || state_ == STATE_EXTENSION) return;

@@ -133,6 +133,8 @@ void GamePad::DrawOverlap(Graphics& g, int width, int height) {
     const int rightKeyX = width - 76;
     DrawImage(g, 0, height - frame.h, pad::TEX_SOFT1_FRAME);
     DrawImage(g, width - frame.w, height - frame.h, pad::TEX_SOFT2_FRAME);
+    // The maker's notice stands where the layout sets it, over the view just above the left plate: one pad unit
+    // clears the plate's top.
     DrawSoftKeys(g, 3, rightKeyX, height - 39, {13, height - 59});
     if (Config::DEBUG && !IsTakingScreenshot()) AddTouch(g, rightKeyX, height - 69, ID_SKIP, kSkipKey);
     if (IsMenuWindow(FormManagerBase::FindTopForm())) {

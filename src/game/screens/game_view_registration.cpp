@@ -107,6 +107,7 @@ Ref<TouchComponent> GameView::AddTouch(Graphics& g, int kind, int x, int y, cons
     } else if (kind == ID_ARROW_UD) {
         DrawImage(g, x, y, UprightArrow(frame == 0, touched));
     } else if (kind == ID_ARROW || kind == ID_ARROWPRESS_L || kind == ID_ARROWPRESS_R || kind == ID_ARROWPRESS2) {
+        // Frame 0 points left too: arrow buttons come from the small arrows' set, 0 left and 1 right.
         const bool left = frame == kLeftArrowFrame || frame == 0;
         const int texture = SideArrow(left, touched);
         const RectF arrow = GetImageRect(texture);

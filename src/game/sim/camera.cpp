@@ -275,6 +275,9 @@ void Camera::UpdateCameraRect() {
                    .bottom = Map::GetScreenPos({lastColumn, 0}).Y + 220};
 }
 
+// The hit test's rule: a person whose body lies under the point comes before the machine, and a machine is found by
+// the tile it stands on, not by its picture, so a click on a tall cabinet's top finds the tile behind it. While the
+// cursor has faded, or another form is up, nothing is picked: opening a window drops the pick.
 void Camera::Collision(int sx, int sy) {
     DropSelection();
     if (cursorCnt_ >= CURSOR_MAX || !IsGameScreen(FormManager::GetInstance().GetCurrentForm())) return;
@@ -317,6 +320,9 @@ void Camera::Serialize(OutputStream& out) const {
     for (const Vector3D& position : {pos, old_pos, cursor_pos}) StreamUtil::WriteVector3D(out, position);
 }
 
+// A loaded game's cursor stands where it rested when the game was saved, and on the floor's first frames it shows
+// there for its while, as after an arrow key, naming what lies under it at the foot of the view: the save keeps the
+// cursor's place and the counter that hides it starts afresh. The pointer has no part in it.
 void Camera::Deserialize(InputStream& in) {
     for (Vector3D* position : {&pos, &old_pos, &cursor_pos}) *position = StreamUtil::ReadVector3D(in);
 }

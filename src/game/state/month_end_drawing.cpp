@@ -78,7 +78,8 @@ void DrawOrnaments(Graphics& g, int cx, int cy, const String& title) {
 
 // Below the window's middle.
 constexpr int kDetailsTop = 70;
-constexpr int kDetailsHeight = 22;
+// The button's picture, shown at half its size.
+constexpr int kDetailsHeight = 26;
 
 void DrawDetailsButton(Graphics& g, int x, int y) {
     GameScreen::Get().DrawLabelSystemButton(g, x, y, KEYID_1, LT("詳細情報"), 78, RESPLAZMORA_IMG_BUTTON00);
@@ -150,10 +151,18 @@ void DrawSales(Graphics& g, int right, int y, const MonthEndReport::RivalSale& s
 
 }  // namespace
 
+// The report stands in the middle of the view, but where the picked thing's strip and the hint leave it too little
+// room, as in a landscape view, it rises until its details button stands clear above them: drawn after the report,
+// they would hide the button the income page offers.
+int MonthEndReport::GetCentreY() {
+    const int middle = GetGameSurface().GetGameHeight() / 2;
+    const int clear = UserData::GetInstance().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL) - kDetailsTop - kDetailsHeight;
+    return Max(Min(middle, clear), -kRibbonY);
+}
+
 Rect MonthEndReport::GetReportRect() {
-    const SurfaceBase& view = GetGameSurface();
-    const int cx = view.GetGameWidth() / 2;
-    const int cy = view.GetGameHeight() / 2;
+    const int cx = GetGameSurface().GetGameWidth() / 2;
+    const int cy = GetCentreY();
     const int top = cy + kRibbonY;
     return {cx - kWindowWidth / 2, top, kWindowWidth, cy - kWindowHeight / 2 + kWindowHeight - top};
 }
@@ -165,9 +174,8 @@ void MonthEndReport::Draw_endMonth(Graphics& g, bool hidden) const {
         AddGameTouch(ID_DLGCMD);
         return;
     }
-    const SurfaceBase& view = GetGameSurface();
-    const int cx = view.GetGameWidth() / 2;
-    const int cy = view.GetGameHeight() / 2;
+    const int cx = GetGameSurface().GetGameWidth() / 2;
+    const int cy = GetCentreY();
     const int ox = cx - kWindowWidth / 2;
     const int oy = cy - kWindowHeight / 2;
 
@@ -194,7 +202,7 @@ void MonthEndReport::Draw_endMonth(Graphics& g, bool hidden) const {
 
 bool MonthEndReport::IsShownBelow(int y) {
     const int state = UserData::GetInstance().paramI_[PARAMI_ENDMONTH_STATE];
-    return state != ENDMONTHSTATE_NONE && GetGameSurface().GetGameHeight() / 2 + kDetailsTop + kDetailsHeight > y;
+    return state != ENDMONTHSTATE_NONE && GetCentreY() + kDetailsTop + kDetailsHeight > y;
 }
 
 void MonthEndReport::Draw_endMonth_popularGame(Graphics& g, int ox, int oy) const {

@@ -58,6 +58,8 @@ public:
     void Draw_endMonth(Graphics& g, bool hidden = false) const;
     // The report's window with its title ribbon, which stands above it.
     static Rect GetReportRect();
+    // The y of the report's middle, which everything on it is placed from.
+    static int GetCentreY();
     static void ChangeEndMonthState(int state);
     static void Finish_endMonth();
     static void End_endMonth() {}

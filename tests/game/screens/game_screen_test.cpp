@@ -409,6 +409,33 @@ TEST_F(GameScreenTest, TheSideMenusTabLeavesTheSpeedUpButtonItsWholeFace) {
     EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_SELL_SPEEDUPMODE));
 }
 
+// On a wide view the menu's panel stands over the top bar's lower rows and the popularity meters: a picture of theirs
+// lies wholly on one side of the panel's edge, never half under it.
+TEST_F(GameScreenTest, TheMenusPanelCutsNoPictureOfTheGaugesInHalf) {
+    using MediaDiagnostics::Mark;
+    ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 1)));
+    driver.Step(10);
+    ASSERT_EQ(TopWindow(), Form().menu_);
+    const std::vector<Mark> marks = SettledFrameMarks();
+    MediaDiagnostics::KeepMarks(false);
+    const auto area = [](const RectangleF& r) { return (r.right - r.left) * (r.bottom - r.top); };
+    const Mark* panel = nullptr;
+    for (const Mark& mark : marks) {
+        if (mark.kind == Mark::Kind::Frame && (!panel || area(mark.box) > area(panel->box))) panel = &mark;
+    }
+    ASSERT_NE(panel, nullptr);
+    const RectangleF& edge = panel->box;
+    for (const Mark& mark : marks) {
+        const RectangleF& seen = mark.shown;
+        if (mark.kind != Mark::Kind::Art || mark.scenery || mark.form >= panel->form || area(seen) <= 0) continue;
+        const bool apart =
+            seen.right <= edge.left || edge.right <= seen.left || seen.bottom <= edge.top || edge.bottom <= seen.top;
+        const bool within =
+            edge.left <= seen.left && seen.right <= edge.right && edge.top <= seen.top && seen.bottom <= edge.bottom;
+        EXPECT_TRUE(apart || within) << mark.what.ToUtf8() << " at " << seen.left << ", " << seen.top;
+    }
+}
+
 // The side menu's buttons run off the screen's left edge; their new badges stay whole on it, and slide with them.
 TEST_F(GameScreenTest, TheSideMenusNewBadgesStayWholeOnTheScreen) {
     ASSERT_TRUE(Is_menuNewMark(MENU_GAMEMACHINE));

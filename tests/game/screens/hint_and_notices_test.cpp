@@ -7,6 +7,7 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/popup_ids.h"
+#include "game/app/translate.h"
 #include "game/app/window_kind.h"
 #include "game/data/game_data.h"
 #include "game/data/tutorial_data.h"
@@ -61,6 +62,16 @@ protected:
         float bottom = -1e9f;
         for (const RectangleF& box : boxes) bottom = std::max(bottom, box.bottom);
         return bottom;
+    }
+    // A new game's first hint up, no notice, and the first machine picked, its strip risen.
+    void PickAMachineUnderTheFirstHint() {
+        StartNewGame();
+        Play(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
+        ClearPopupMessages();
+        ASSERT_TRUE(ShownHint());
+        Camera::GetInstance().flg_disp = false;
+        Camera::GetInstance().subGameMachine_ = Store().gameMachineList_[0];
+        driver.Step(10);
     }
     static std::string Joined(const std::vector<std::string>& findings) {
         std::string all;
@@ -178,13 +189,7 @@ TEST_P(HintAndNoticesTest, EachLevelUpNoticeTellsOfTheLevelItWasQueuedFor) {
 // rather than show their words cut; in an upright view the same window leaves them room, and so does a short one.
 TEST_P(HintAndNoticesTest, TheHintAndTheBarWaitUnderAWindowThatReachesThem) {
     const bool wide = GetParam().width > GetParam().height;
-    StartNewGame();
-    Play(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
-    ClearPopupMessages();
-    ASSERT_TRUE(ShownHint());
-    Camera::GetInstance().flg_disp = false;
-    Camera::GetInstance().subGameMachine_ = Store().gameMachineList_[0];
-    driver.Step(10);
+    ASSERT_NO_FATAL_FAILURE(PickAMachineUnderTheFirstHint());
     ASSERT_FALSE(Painted("tutorial_bar").empty());
     ASSERT_FALSE(Painted("btmbar00").empty());
 
@@ -261,6 +266,27 @@ TEST_P(HintAndNoticesTest, TheMonthsReportWaitsUnderATalk) {
     EXPECT_TRUE(Painted("contestinfo_ribbon").empty());
     DismissWindows();
     EXPECT_FALSE(Painted("contestinfo_ribbon").empty());
+}
+
+// With a machine picked and the hint up, the strip and the hint, drawn after the report, hid all but the top of the
+// income page's details button in a landscape view: the report rises until the button stands clear above them.
+TEST_P(HintAndNoticesTest, TheReportsDetailsButtonStandsClearOfTheStripAndTheHint) {
+    ASSERT_NO_FATAL_FAILURE(PickAMachineUnderTheFirstHint());
+    Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
+    driver.Step(2);
+
+    const std::vector<RectangleF> label = Written(LT("詳細情報").ToUtf8());
+    ASSERT_FALSE(label.empty());
+    float buttonBottom = Bottom(label);
+    for (const RectangleF& box : Painted("button00")) {
+        if (box.left <= label[0].left && box.right >= label[0].right && box.top <= Top(label))
+            buttonBottom = std::max(buttonBottom, box.bottom);
+    }
+    const float hint = Top(Painted("tutorial_bar"));
+    const float strip = Top(Painted("btmbar00"));
+    ASSERT_LT(strip, 1e9f);
+    EXPECT_LE(buttonBottom, std::min(hint, strip));
+    EXPECT_GE(Top(Painted("contestinfo_ribbon")), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HintAndNoticesTest, testing::Values(Shape{1280, 720}, Shape{480, 720}),

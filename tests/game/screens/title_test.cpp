@@ -26,9 +26,12 @@
 #include "game/screens/game_form.h"
 #include "game/screens/title_form.h"
 #include "game/sim/camera.h"
+#include "game/sim/game_machine.h"
+#include "game/sim/map.h"
 #include "game/windows/narration/dialog_window.h"
 #include "game/windows/sub_form.h"
 #include "lab/play/controls.h"
+#include "lab/play/staged_game.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -216,6 +219,49 @@ TEST_F(TitleTest, TheClickThatLoadsTheAutosaveIsNoTapOnTheFloor) {
         driver.Step(4);
         EXPECT_EQ(Camera::cursor_pos != cursor, c.taps) << c.framesShown << " frames, " << c.clicks << " clicks";
     }
+}
+
+// The floor's cursor keeps its place in the save, and a loaded game shows it there for its while, as after an arrow
+// key: the machine under it is named at the foot of the view as long as the cursor shows, and no longer. The pointer
+// resting elsewhere with its button up neither moves the cursor nor picks anything, and nothing opens.
+TEST_F(TitleTest, ALoadedGameShowsItsCursorWhereItRestedAndThePointerPicksNothing) {
+    StartNewGame();
+    lab::StageGame(driver);
+    const Point base = Map::GetScreenPos(lab::Store().gameMachineList_[0]->baseAddress_);
+    const auto machineAt = [](Point at) {
+        const Point tile = Camera::ConvertScreenToAddress(at);
+        return Map::IsInMap(tile.X, tile.Y) ? Map::GetMachineAt(tile) : nullptr;
+    };
+    Point onMachine = base;
+    for (int step = 0; step < 1600 && !machineAt(onMachine); ++step) {
+        onMachine = base + Point(step % 40 * 3 - 30, step / 40 * 3);
+    }
+    const Ref<GameMachine> machine = machineAt(onMachine);
+    ASSERT_TRUE(machine);
+    const auto uid = machine->uid_;
+    GameForm::SetCameraPosition(onMachine.X, onMachine.Y);
+    App().SaveGame(true, true);
+
+    Camera::Forget();  // as the game started again would have it
+    BootAgain();
+    driver.Send(engine::MouseMoveInput{{300, 200}});
+    ClickKey(kSelect);
+    driver.Step(2);
+    ClickKey(kUp);
+    ClickKey(kSelect);
+    ASSERT_TRUE(driver.StepUntil([] { return GameForm::GetInstance().IsTopFormMain(); }));
+    Camera& camera = Camera::GetInstance();
+    EXPECT_EQ(Camera::Truncate(Camera::cursor_pos), onMachine);
+    EXPECT_TRUE(camera.IsCursorShown());
+    ASSERT_TRUE(camera.subGameMachine_);
+    EXPECT_EQ(camera.subGameMachine_->uid_, uid);
+    for (int frame = 0; frame < 60 && camera.IsCursorShown(); ++frame) driver.Step();
+    driver.Step(2);
+    EXPECT_FALSE(camera.IsCursorShown());
+    EXPECT_FALSE(camera.subGameMachine_);
+    EXPECT_FALSE(camera.subPlayer_);
+    EXPECT_EQ(Camera::Truncate(Camera::cursor_pos), onMachine);
+    EXPECT_TRUE(GameForm::GetInstance().IsTopFormMain());
 }
 
 // The system save holds no game: a damaged one goes aside for a fresh one, which finds the games again. A pipe in

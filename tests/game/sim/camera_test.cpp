@@ -3,6 +3,7 @@
 #include "floor_test.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/window_kind.h"
+#include "game/screens/game_form_support.h"
 #include "game/sim/human.h"
 
 namespace brix::game {
@@ -83,14 +84,14 @@ protected:
         machine = Place("star_shooter", Inside(2, 3));
     }
 
-    // With experience for so many times what the next level needs.
-    Point CentreOnTheMark(int needs) {
+    // With experience for so many times what the next level needs; the view centres on that point of the mark.
+    Point CentreOnTheMark(int needs, Point onMark = {30, 40}) {
         const Ref<GameData> kind = machine->Get_gameData();
         kind->Add_exp(kind->Get_needLvUpExp() * needs);
         Play(2);
         DismissWindows();
         App().humans_.Clear();
-        const Point mark = Map::GetScreenPos(machine->baseAddress_) + Point(30, 40);
+        const Point mark = Map::GetScreenPos(machine->baseAddress_) + onMark;
         GameForm::SetCameraPosition(mark.X, mark.Y);
         driver.Step(2);
         EXPECT_FALSE(TopWindow());
@@ -102,30 +103,35 @@ protected:
 };
 
 // The level-up mark is drawn over whoever walks behind it: a tap on it levels the machine up and does nothing else,
-// neither at once nor while the cursor still rests where the mark stood.
+// neither at once nor while the cursor still rests where the mark stood: it picks no person and no machine.
 TEST_F(LevelUpMarkTest, ATapOnTheMarkLevelsTheMachineAndPicksNoOneUnderIt) {
+    enum Person { NONE, AT_THE_TAP, AFTER_THE_TAP };
     const struct {
         const char* what;
-        bool thereAtTheTap;
-    } cases[] = {{"standing behind the mark as it is tapped", true}, {"stepping in where the mark stood", false}};
+        Point onMark;
+        Person person;
+    } cases[] = {{"the foot of the mark, over a machine", {48, 30}, NONE},
+                 {"a person standing behind the mark as it is tapped", {30, 40}, AT_THE_TAP},
+                 {"a person stepping in where the mark stood", {30, 40}, AFTER_THE_TAP}};
     const Ref<GameData> kind = machine->Get_gameData();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const int level = kind->Get_lv();
-        const Point mark = CentreOnTheMark(1);
+        const Point mark = CentreOnTheMark(1, c.onMark);
         Camera& camera = Camera::GetInstance();
         camera.cursorCnt_ = Camera::CURSOR_MAX;
         // A clerk: a guest would bring on the secretary's talk about the first guest.
         const Ref<Human> clerk = MakeRef<Human>();
         clerk->charaType_ = Human::CHARATYPE_CLERK;
         clerk->pos_ = Camera::ConvertScreenToGlobal(mark - Point(0, Human::IMG_W / 2));
-        if (c.thereAtTheTap) App().humans_.Add(clerk);
+        if (c.person == AT_THE_TAP) App().humans_.Add(clerk);
 
         driver.Click({640, 360});
         for (int frame = 0; frame < 20; ++frame) {
             driver.Step(1);
             ASSERT_FALSE(camera.subPlayer_) << frame;
-            if (kind->Get_lv() > level && !App().humans_.Contains(clerk)) App().humans_.Add(clerk);
+            EXPECT_FALSE(kind->Get_lv() > level && camera.subGameMachine_) << frame;
+            if (c.person != NONE && kind->Get_lv() > level && !App().humans_.Contains(clerk)) App().humans_.Add(clerk);
         }
         EXPECT_EQ(kind->Get_lv(), level + 1);
         EXPECT_EQ(GameForm::GetInstance().state_, GameForm::STATE_MAIN);
@@ -195,6 +201,46 @@ TEST_F(CameraTest, ASecondClickOrEnterOpensThePickedMachine) {
         driver.Step(2);
         EXPECT_EQ(TopKind() == TYPE_TENANT_INFO_NEWVER, c.opens);
         while (TopWindow()) ClickKey(kBack);
+    }
+}
+
+// With the clock running, a click on a machine's tile picks it however quick the click, at either speed, and a second
+// one where it then stands opens it. A mouse's press and release may come in one frame or over several; in one
+// frame, the floor answers them a frame later.
+TEST_F(CameraTest, AClickPicksAMachineAtEitherSpeedHoweverQuickTheClick) {
+    const Ref<GameMachine> crane = Place("plush_crane", Inside(2, 3));
+    DismissWindows();
+    Play(400);
+    DismissWindows();
+    Camera& camera = Camera::GetInstance();
+    const Point centre = crane->GetCenterSpos();
+    const auto click = [&](int heldFrames) {
+        const GameForm& form = GameForm::GetInstance();
+        const engine::Vec2 at = {640 + (centre.X - Camera::pos.x_) * 1280 / form.GetGameWidth(),
+                                 360 - (centre.Y - Camera::pos.y_) * 720 / form.GetGameHeight()};
+        driver.Send(engine::MouseMoveInput{at});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        driver.Step(heldFrames);
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        driver.Step(3);
+    };
+    for (const int speed : {0, 1}) {
+        for (const int heldFrames : {0, 1, 3}) {
+            SCOPED_TRACE(testing::Message() << "speed " << speed << ", held " << heldFrames << " frames");
+            screen::SaveInt(SAVEI_GAME_SPEED) = speed;
+            // A guest who walks over the tile would take the pick, as the hit test's rule sets.
+            App().humans_.Clear();
+            GameForm::SetCameraPosition(centre.X + 50, centre.Y + 30);
+            camera.cursorCnt_ = Camera::CURSOR_MAX;
+            driver.Step(2);
+            click(heldFrames);
+            driver.Step(8);
+            EXPECT_EQ(camera.subGameMachine_, crane);
+            EXPECT_FALSE(TopWindow());
+            click(heldFrames);
+            EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_NEWVER);
+            while (TopWindow()) ClickKey(kBack);
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "game/tournament/tournament_show.h"
 
 #include <set>
+#include <tuple>
 
 #include "engine/keys.h"
 #include "framework/forms/touch_component.h"
@@ -37,6 +38,7 @@ using Fight = TournamentManager;
 
 class TournamentShowTest : public test::GameTest {
 protected:
+    explicit TournamentShowTest(lab::DriverOptions options = {}) : GameTest(options) {}
     void SetUp() override {
         StartNewGame();
         host = RivalData::data_firstTournament;
@@ -180,6 +182,29 @@ TEST_F(TournamentShowTest, ClicksLeadFromTheMapThroughAWonFightToItsPay) {
     EXPECT_FALSE(host->Is_tournamentHold());
 }
 
+TEST_F(TournamentShowTest, TheChosenSlotsArrowsStandOutsideItAndAClickRightOfItTurnsItOn) {
+    Store().researchPoint_[RESEARCHPOINT_TICKET] = kChallengeTickets;
+    OpenInvitation();
+    ClickKey(Canvas::KEY_SELECT);
+    ASSERT_NO_FATAL_FAILURE(AnswerYes());
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
+    const engine::Bitmap screen = driver.Screenshot();
+    const float halfSlot = 189 / 2.0f * std::min(screen.width, screen.height) / 240.0f;
+    const auto slot = driver.FindArea(ID_DLGSEL, VALUE_SELECT | 0);
+    const auto left = driver.FindArea(ID_ARROW, KEYID_LEFT);
+    const auto right = driver.FindArea(ID_ARROW, KEYID_RIGHT);
+    ASSERT_TRUE(slot && left && right);
+    EXPECT_LT(left->x, slot->x - halfSlot);
+    EXPECT_GT(right->x, slot->x + halfSlot);
+
+    const int firstFighter = Store().paramI_[PARAMI_BATTLECHARA1];
+    driver.ClickArea(ID_ARROW, KEYID_LEFT);
+    const int before = Store().paramI_[PARAMI_BATTLECHARA1];
+    EXPECT_NE(before, firstFighter);
+    driver.Click({slot->x + halfSlot * 1.4f, slot->y});
+    EXPECT_EQ(Store().paramI_[PARAMI_BATTLECHARA1], firstFighter);
+}
+
 TEST_F(TournamentShowTest, AChallengeCostsTicketsOnlyOnEntryAndALossPaysHearts) {
     int& tickets = Store().researchPoint_[RESEARCHPOINT_TICKET];
     tickets = kChallengeTickets - 1;
@@ -305,6 +330,31 @@ TEST_F(TournamentShowTest, ARivalCannotBeVisitedBeforeItHasArrived) {
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P2_RIVAL));
     EXPECT_EQ(TopWindow()->rivalData_, newcomer);
 }
+
+// Two taps on a store glide to it. A player's two quick clicks are a double click to the system, and the second
+// is taken for a tap as well, in either shape and after either pause.
+class TownClicksTest : public TournamentShowTest, public testing::WithParamInterface<std::tuple<int, int>> {
+protected:
+    TownClicksTest() : TournamentShowTest({.width = std::get<0>(GetParam()), .height = 720}) {}
+};
+
+TEST_P(TownClicksTest, ADoubleClickOnAStoreGlidesToIt) {
+    ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
+    const engine::Bitmap screen = driver.Screenshot();
+    const float scale = std::min(screen.width, screen.height) / 240.0f;
+    const Point offset = WorldMapView::GetInstance().ToWindow(Map::GetRivalMakerPos(host)) + Point(14 - 120, -7 - 120);
+    const float middleY = GameView::GetInstance().GetGameHeight() / 2.0f * scale;
+    driver.Click({screen.width / 2 + offset.X * scale, middleY + offset.Y * scale});
+    driver.Step(std::get<1>(GetParam()));
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = 2});
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+    driver.Step(40);
+    ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, KEYID_SELECT));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P2_RIVAL));
+    EXPECT_EQ(TopWindow()->rivalData_, host);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TownClicksTest, testing::Combine(testing::Values(1280, 480), testing::Values(3, 50)));
 
 TEST_F(TournamentShowTest, AGlideTakesItsPaceFromTheCursor) {
     Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));

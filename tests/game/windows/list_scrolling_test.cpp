@@ -63,12 +63,23 @@ protected:
     }
 };
 
-// The wheel stands for up and down on every page, so that it scrolls the rankings and never turns the pages.
+// On a page with no list the wheel turns the pages, stopping at the first; on a ranking longer than the window it
+// scrolls the ranking, and the keys turn the pages.
 TEST_F(ListScrolling, TheRankingsOfTheStoreScrollByTheWheelAndTheKeys) {
     const Ref<SubForm> info = OpenList(TYPE_INFO_TOWN);
     Wheel(-1);
+    EXPECT_EQ(info->page_, StoreInfoWindow::INFOTOWN_PAGE_01_POPULAR);
+    Wheel(1);
+    Wheel(1);
     EXPECT_EQ(info->page_, StoreInfoWindow::INFOTOWN_PAGE_00_TOP);
-    info->page_ = StoreInfoWindow::INFOTOWN_PAGE_04_YEARRANKING;
+    // A key from the keyboard, which ends the wheel's turning of the pages.
+    for (int page = 0; page < 4; ++page) {
+        driver.Send(engine::KeyInput{.code = engine::key::RIGHT, .down = true});
+        driver.Step();
+        driver.Send(engine::KeyInput{.code = engine::key::RIGHT, .down = false});
+        driver.Step(2);
+    }
+    ASSERT_EQ(info->page_, StoreInfoWindow::INFOTOWN_PAGE_04_YEARRANKING);
     Wheel(-1);
     EXPECT_EQ(info->page_, StoreInfoWindow::INFOTOWN_PAGE_04_YEARRANKING);
     EXPECT_EQ(info->scrollValue_, 1);
@@ -125,9 +136,9 @@ TEST_F(ListScrolling, TheWheelStopsAtTheLastEntryThatTheKeysGoRoundTo) {
     }
 }
 
-// Every window of the menu that the Down key moves is moved by the wheel too, from the notches that come with its
-// first frames, and three notches do not bring it back where it opened, in either shape of the screen.
-TEST_F(ListScrolling, EachWindowOfTheMenuThatDownMovesAnswersTheFirstNotchesOfTheWheel) {
+// Every window of the menu that the Down key or the Right key moves is moved by the wheel too, from the notches that
+// come with its first frames, and three notches do not bring it back where it opened, in either shape of the screen.
+TEST_F(ListScrolling, EachWindowOfTheMenuThatDownOrRightMovesAnswersTheFirstNotchesOfTheWheel) {
     constexpr int kKinds[] = {TYPE_BUILD,
                               TYPE_GAMEROOM2_TOP,
                               TYPE_HIGHSCORE_CHALLENGE_TOP,
@@ -143,24 +154,28 @@ TEST_F(ListScrolling, EachWindowOfTheMenuThatDownMovesAnswersTheFirstNotchesOfTh
                               TYPE_INFO_ITEM,
                               TYPE_INFO_SPCORNER_TOP,
                               TYPE_CONFIG,
-                              TYPE_MANUAL};
+                              TYPE_MANUAL,
+                              TYPE_INFO_SPCORNER_DICTIONARY,
+                              TYPE_TENANT_INFO_NEWVER};
     const auto state = [](const SubForm& window) {
         return std::tuple(window.select_, window.select2_, window.page_, window.page2_, window.scrollValue_);
     };
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
         driver.Resize(width, height);
         for (const int kind : kKinds) {
-            Ref<SubForm> window = OpenList(kind);
-            const auto opened = state(*window);
-            Press({kDown});
-            const bool downMoves = state(*window) != opened;
-            Close();
-            if (!downMoves) continue;
+            for (const auto key : {kDown, kRight}) {
+                Ref<SubForm> window = OpenList(kind);
+                const auto opened = state(*window);
+                Press({key});
+                const bool keyMoves = state(*window) != opened;
+                Close();
+                if (!keyMoves) continue;
 
-            window = OpenList(kind);
-            for (int notch = 0; notch < 3; ++notch) Wheel(-1);
-            EXPECT_NE(state(*window), opened) << "kind " << kind << ", " << width << "x" << height;
-            Close();
+                window = OpenList(kind);
+                for (int notch = 0; notch < 3; ++notch) Wheel(-1);
+                EXPECT_NE(state(*window), opened) << "kind " << kind << ", " << width << "x" << height;
+                Close();
+            }
         }
     }
 }

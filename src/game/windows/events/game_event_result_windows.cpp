@@ -104,6 +104,8 @@ void GameEventFarewellWindow::Init(SubForm& window) {
     crowd_.SetSize(Min(crowd_.Size(), kMostShown));
 }
 
+// The question starts on "hold", the window's first answer by its rule. Holding spends nothing here: it opens the
+// planner, which opens on its machine row; the hearts go only on its own "hold" and a yes to its question.
 bool GameEventFarewellWindow::Update(SubForm& window) {
     CycleLeftRight(window.select_, kChoiceCount);
     const bool confirmed = IsSelectPressed();

@@ -98,6 +98,14 @@ bool AnyNews(const Vector<MenuId>& entries, int from, int to) {
     return false;
 }
 
+bool HasBand(int viewWidth) {
+    return viewWidth > SubForm::BOX_SIZE + 1;
+}
+
+int GetPanelTop(int viewHeight) {
+    return viewHeight / 2 - 125;
+}
+
 }  // namespace
 
 void MainMenuWindow::Draw(SubForm& window, Graphics& g) {
@@ -110,18 +118,25 @@ void MainMenuWindow::Draw(SubForm& window, Graphics& g) {
     AddTapToGoBack();
 }
 
+MainMenuWindow::Rows MainMenuWindow::GetBandRows() {
+    const GameView& view = GameView::GetInstance();
+    if (!HasBand(view.GetGameWidth())) return {};
+    const int top = GetPanelTop(view.GetGameHeight());
+    return {top, top + GetMenuPackage()->GetImage(RESPLAZMORA_IMG_MAINMENU_PANEL)->GetHeight()};
+}
+
 // On a wide view a dark band carries the panel on to both edges.
 void MainMenuWindow::DrawPanel(Graphics& g, Point centre) {
     const Ref<Image> panel = GetMenuPackage()->GetImage(RESPLAZMORA_IMG_MAINMENU_PANEL);
     const int left = centre.X - kHalfPanel;
-    const int top = centre.Y - 125;
+    const int top = GetPanelTop(GameView::GetInstance().GetGameHeight());
     const int viewWidth = GameView::GetInstance().GetGameWidth();
     g.MarkFrame(left, top, panel->GetWidth(), panel->GetHeight());
     const auto drawBand = [&](int from, int to) {
         g.FillRect(from, top, to - from, panel->GetHeight(), Color(61, 61, 0, 102));
         for (const int y : {top, top + panel->GetHeight() - 2}) g.FillRect(from, y, to - from, 2, Color(0, 0, 254));
     };
-    if (viewWidth > SubForm::BOX_SIZE + 1) {
+    if (HasBand(viewWidth)) {
         drawBand(0, left);
         drawBand(left + panel->GetWidth(), viewWidth);
     }

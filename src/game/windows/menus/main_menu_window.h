@@ -23,6 +23,12 @@ public:
     void Draw(SubForm& window, Graphics& g) override;
 
     const Vector<Category>& GetCategories() const { return menuList_; }
+    struct Rows {
+        int top = 0, bottom = 0;
+    };
+    // The rows of the window that the panel stands on, and its band with it on a view wider than the panel, which
+    // carries it on to both edges. Empty where there is no band.
+    static Rows GetBandRows();
 
 private:
     static constexpr int kVisibleEntries = 4;

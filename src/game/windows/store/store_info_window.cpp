@@ -192,15 +192,15 @@ void StoreInfoWindow::Init(SubForm& /*window*/) {
 }
 
 // On the phone the rankings scroll by their bar and by a finger slid past their end rows alone. On the desktop the
-// wheel and the keys stand for the finger, and scroll them as they do every other list. Up and down are asked on
-// every page, so that the wheel never turns the pages instead.
+// wheel and the keys stand for the finger, and scroll them as they do every other list. Up and down are asked only on
+// a page whose list is longer than the window, so that on every other page the wheel turns the pages.
 bool StoreInfoWindow::Update(SubForm& window) {
     TurnListPage(window, INFOTOWN_PAGE_06_MAX);
     const int page = window.page_;
     const int rows = page == INFOTOWN_PAGE_04_YEARRANKING          ? bySales_.Size()
                      : page == INFOTOWN_PAGE_05_HIGHSCORECHALLENGE ? byScore_.Size()
                                                                    : 0;
-    ScrollView(window.scrollValue_, rows, kRankingRows);
+    if (rows > kRankingRows) ScrollView(window.scrollValue_, rows, kRankingRows);
     if (IsBackPressed()) window.Pop();
     return true;
 }

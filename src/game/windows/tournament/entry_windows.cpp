@@ -203,14 +203,14 @@ void DrawFighterCard(Graphics& g, int y, int slot, const Ref<ActCharaData>& figh
 
 void DrawSlotArrows(Graphics& g, int y, int frame) {
     const int bounce = static_cast<int>(GameUtil::GetParabolaValue(3, 16, frame % 16));
-    const Ref<Seb> arrows = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_ARROW02);
+    // The view paints an arrow button itself, and takes its side from the small arrows' frames: 0 left, 1 right.
+    const Ref<Seb> arrows = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_ARROW00);
     const auto draw = [&](int x, int picture, int key) {
-        DrawCommonFrame(g, x, y, RESCOM_SEB_ARROW02, picture);
         GameView::GetInstance().AddTouch(g, ID_ARROW, x, y, arrows, picture, key,
                                          TouchOption::Create()->Margin(10, 10, 10, 10));
     };
-    draw(22 - bounce, 3, KEYID_LEFT);
-    draw(217 + bounce, 0, KEYID_RIGHT);
+    draw(22 - bounce, 0, KEYID_LEFT);
+    draw(217 + bounce, 1, KEYID_RIGHT);
 }
 
 void DrawSlot(const SubForm& window, Graphics& g, int slot) {
@@ -227,7 +227,9 @@ void DrawSlot(const SubForm& window, Graphics& g, int slot) {
         DrawFighterCard(g, y, slot, AppData::GetInstance().actCharaData_[ChosenFighter(slot)], window.frame_);
     }
     if (window.select_ != slot) return;
-    // The hand stands where the layout sets it, on the window's left frame, pointing into the chosen slot.
+    // The hand stands where the layout sets it, its fingertip on the window's left frame, pointing into the chosen
+    // slot past its left arrow. Between the frame and the arrow there is no room for the hand, so its wrist stands
+    // out over the floor; in the narrowest view it still ends inside the screen.
     DrawHandRight(g, 11, y + 17);
     DrawSlotArrows(g, y + kHeight / 2, window.frame_);
 }

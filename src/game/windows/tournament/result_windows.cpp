@@ -180,6 +180,8 @@ void BattleScoreWindow::Init(SubForm& window) {
     const int averagePower = fight.GetPowerSum(TournamentManager::SIDE_USER) / team.Length();
     score_ = BattleScore::Rate(window.value1_, *tournament, {averagePower, fight.GetDispCnt(), bestCombo_});
     uncounted_ = score_.bonus;
+    // The total starts from the fight's own points, which have no row, and the three bonuses are counted onto it:
+    // the rows add up to the total less those points, as the score window's rule has it.
     total_ = store.tm_[TM_GAMEPLAY_SCORE_1P];
     shownExp_ = store.GetTmCharaEva();
     uncountedExp_ = score_.exp;

@@ -20,6 +20,7 @@
 #include "game/windows/menus/menu_id.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
+#include "lab/play/controls.h"
 #include "lab/play/looks.h"
 #include "support/game_test.h"
 
@@ -218,6 +219,34 @@ TEST_F(GameScreenTest, ASecondClickReadBeforeTheMenuIsUpLeavesItOpen) {
         driver.Click(kMenuCorner);
         driver.Step(5);
         ASSERT_FALSE(TopWindow());
+    }
+}
+
+// A paged window's right arrow takes a click on the right half of its title bar, which the store window opens over
+// the menu's row that opens it. The second click of a double click on that row was aimed at the row, however late it
+// comes, and leaves the window on its first page; a click of its own, once the window is up, turns the page.
+TEST_F(GameScreenTest, TheSecondClickOfADoubleClickOnARowTurnsNoPageOfTheWindowItOpened) {
+    constexpr engine::Vec2 kStoreRow{760, 172};
+    const auto click = [&](int clicks) {
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = clicks});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+    };
+    const struct {
+        int framesBetween, secondClicks, page;
+    } cases[] = {{0, 2, 0}, {2, 2, 0}, {5, 2, 0}, {12, 2, 0}, {12, 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.framesBetween << " frames, " << c.secondClicks << " clicks");
+        driver.Click({1200, 680});
+        driver.Click({400, 473});  // Info
+        driver.Send(engine::MouseMoveInput{kStoreRow});
+        click(1);
+        driver.Step(c.framesBetween);
+        click(c.secondClicks);
+        driver.Step(10);
+        ASSERT_EQ(TopKind(), TYPE_INFO_TOWN);
+        EXPECT_EQ(TopWindow()->page_, c.page);
+        lab::DiscardWindows(driver);
+        driver.Step(5);
     }
 }
 

@@ -34,8 +34,9 @@ bool SwitchedPerson(const Camera& camera) {
 }
 
 // The point picks as the cursor's hit test does, and that is kept: a person standing in front before the machine
-// behind, and nothing is left picked once the cursor has faded (40 steps, 2 s). So a second click opens the machine
-// only while it is still picked and where no person stands over it; otherwise it picks anew and the view slides again.
+// behind, and nothing is left picked once the cursor has faded (40 steps, 2 s from the click's release, the slide's
+// steps among them; the strip at the foot of the view goes with the pick). So a second click opens the machine only
+// while it is still picked and where no person stands over it; otherwise it picks anew and the view slides again.
 void SelectAt(Point at, const TouchEvent& e) {
     Camera& camera = TheCamera();
     GameForm::SetCursorPosition(at.X, at.Y);

@@ -108,9 +108,9 @@ void DrawLegend(Graphics& g, int ox, int y, int color, const char* label) {
     DrawString_colorAndFontSize(g, LT(label), ox + 41, y, Color(102, 115, 121), 9, Graphics::ANCHOR_LEFT);
 }
 
-// The newest month's height while its page opens.
-int Grown(int height) {
-    return RateConvert(Param(PARAMI_ENDMONTH_STATECNT), kGraphGrowsFrom, kGraphGrownAt, 0, height);
+// The newest month's height while its page opens, from the height of nothing.
+int Grown(int height, int least) {
+    return RateConvert(Param(PARAMI_ENDMONTH_STATECNT), kGraphGrowsFrom, kGraphGrownAt, least, height);
 }
 
 // In 64 bits: a month's sales times the graph's height can pass 32.
@@ -133,7 +133,7 @@ void MonthEndReport::Draw_endMonth_income(Graphics& g, int ox, int oy) const {
         for (int i = 0; i < history.Size(); ++i) {
             const bool latest = i == history.Size() - 1;
             const int full = ToHeight(history[i].*series.value, top, 0);
-            const int height = latest ? Grown(full) : full;
+            const int height = latest ? Grown(full, 0) : full;
             g.SetColor(latest ? series.latestColor : series.olderColor);
             g.FillRect(ox + kFirstMonthX + i * kMonthStep + row * kBarWidth, oy + kBaseLineY - height, kBarWidth,
                        height);
@@ -147,6 +147,8 @@ void MonthEndReport::Draw_endMonth_income(Graphics& g, int ox, int oy) const {
 void MonthEndReport::Draw_endMonth_customerNum(Graphics& g, int ox, int oy) const {
     constexpr int kDotSize = 4;
     constexpr float kDotCentre = 1.5f;
+    // A month without customers sits this high, on the axis; a rising point starts there and not under it.
+    constexpr int kLeastHeight = 3;
     const auto& history = endMonthCustomerNumRecordList_;
     const int top = Param(PARAMI_ENDMONTH_SET_TOPVALUE_CUSTOMERNUM);
     DrawGraphPaper(g, ox, oy, Color(236, 255, 203), top, history.Size());
@@ -154,8 +156,8 @@ void MonthEndReport::Draw_endMonth_customerNum(Graphics& g, int ox, int oy) cons
     Vector<Point> dots;
     for (int i = 0; i < history.Size(); ++i) {
         const int x = ox + kFirstMonthX + i * kMonthStep + 4;
-        const int full = ToHeight(history[i].num, top, 3);
-        dots.AddElement({x, oy + kBaseLineY - (i == history.Size() - 1 ? Grown(full) : full)});
+        const int full = ToHeight(history[i].num, top, kLeastHeight);
+        dots.AddElement({x, oy + kBaseLineY - (i == history.Size() - 1 ? Grown(full, kLeastHeight) : full)});
         DrawHalfIcon(g, x, oy + 87, ICON_NICO, history[i].reputeIcon);
     }
     const int joined = Param(PARAMI_ENDMONTH_STATECNT) >= kGraphGrownAt ? dots.Size() : dots.Size() - 1;

@@ -156,7 +156,8 @@ TEST_F(LevelUpMarkTest, EnterOnAMarkThatStaysLevelsTheMachineUpAgain) {
 }
 
 // A first click on a machine picks it and slides the view to centre it; while it stays picked, a second click where
-// it then stands opens it, and so does Enter, whether a click or the cursor keys picked it.
+// it then stands opens it, and so does Enter, whether a click or the cursor keys picked it. The pick lasts as long as
+// the cursor, two seconds from the click, and the strip at the foot of the view names it for just that long.
 TEST_F(CameraTest, ASecondClickOrEnterOpensThePickedMachine) {
     enum class Pick { Click, Cursor };
     enum class Then { Nothing, Click, Enter };
@@ -172,6 +173,7 @@ TEST_F(CameraTest, ASecondClickOrEnterOpensThePickedMachine) {
         {"Enter after a click", Pick::Click, 10, Then::Enter, true},
         {"Enter on the cursor", Pick::Cursor, 2, Then::Enter, true},
         {"Enter once the pick has faded", Pick::Click, 50, Then::Enter, false},
+        {"a second click once the pick has faded", Pick::Click, 50, Then::Click, false},
     };
     const Ref<GameMachine> crane = Place("plush_crane", Inside(2, 3));
     DismissWindows();
@@ -196,6 +198,8 @@ TEST_F(CameraTest, ASecondClickOrEnterOpensThePickedMachine) {
         }
         driver.Step(c.wait);
         ASSERT_FALSE(TopWindow());
+        EXPECT_EQ(screen::Store().btmBar_.isDispBtmBar, c.wait < Camera::CURSOR_MAX / 2);
+        EXPECT_EQ(camera.subGameMachine_ == crane, c.wait < Camera::CURSOR_MAX / 2);
         if (c.then == Then::Click) driver.Click({640, 360});
         if (c.then == Then::Enter) ClickKey(kSelect);
         driver.Step(2);

@@ -477,6 +477,49 @@ TEST_F(MachineWindows, TheShopsNewBadgesStayInsideTheWindowsFrame) {
     EXPECT_EQ(badges, 6);
 }
 
+// The marks that point at new games out of view, above and below, stand clear of every frame and of the rows' marks.
+TEST_F(MachineWindows, TheMerchantsMarksBeyondTheListCrossNoFrameAndNoOtherMark) {
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (game->IsSoldAtRank(UserData::GetInstance().nowRank_)) game->state_ = GameData::STATE_UNFINDED;
+    }
+    const Ref<SubForm> list = OpenKind(TYPE_SHOPPING_GAME);
+    const auto meets = [](const RectangleF& a, const RectangleF& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    const auto within = [](const RectangleF& inner, const RectangleF& outer) {
+        return inner.left > outer.left && inner.right < outer.right && inner.top > outer.top &&
+               inner.bottom < outer.bottom;
+    };
+    const auto check = [&](const char* view) {
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        std::vector<RectangleF> badges;
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            if (mark.what.ToUtf8().find("wnd_new") != std::string::npos) badges.push_back(mark.box);
+        }
+        EXPECT_EQ(badges.size(), 4u) << view << ": three rows' and the one beyond";
+        for (const RectangleF& badge : badges) {
+            for (const MediaDiagnostics::Mark& mark : marks) {
+                if (mark.kind == MediaDiagnostics::Mark::Kind::Frame) {
+                    EXPECT_TRUE(within(badge, mark.box) || !meets(badge, mark.box)) << view << " " << badge.top;
+                } else if (mark.kind == MediaDiagnostics::Mark::Kind::Text) {
+                    EXPECT_FALSE(meets(badge, mark.box)) << view << " " << badge.top << " " << mark.what.ToUtf8();
+                }
+            }
+            for (const RectangleF& other : badges) {
+                if (&other != &badge) {
+                    EXPECT_FALSE(meets(badge, other)) << view << " " << badge.top;
+                }
+            }
+        }
+    };
+    check("top");
+    Press({kDown});
+    Press({kDown});
+    Press({kDown});
+    ASSERT_EQ(list->scrollValue_, 1) << "the merchant offers a row more than fit";
+    check("scrolled");
+}
+
 // The grey of a game not found yet is the list's; on the highlight of the chosen row it would all but vanish.
 TEST_F(MachineWindows, AChosenUnknownGameReadsOnTheHighlight) {
     const Ref<SubForm> list = OpenKind(TYPE_INFO_GAMEMALIST_NEW);

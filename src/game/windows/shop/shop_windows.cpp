@@ -64,6 +64,11 @@ constexpr ListCursor kGameList{.visibleRows = 3,
                                .height = 33,
                                .pitch = 33,
                                .handY = 17,
+                               // In the header between the two labels, and in the last price cell's empty lower left,
+                               // where they meet no frame and no row's own mark.
+                               .newsBeyondX = kPictureX + kPictureWidth + 3,
+                               .newsAboveY = -16,
+                               .newsBelowY = -12,
                                .touchFlags = TouchOption::FLAG_MARKER};
 
 // The doors' labels share one size, at which the widest line keeps clear of the hand at a plate's left edge; their two

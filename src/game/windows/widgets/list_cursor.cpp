@@ -9,12 +9,6 @@
 #include "game/windows/widgets/window_input.h"
 
 namespace brix::game {
-namespace {
-
-constexpr int kRowNewMarkX = 10;
-
-}  // namespace
-
 bool ListCursor::Move(SubForm& window, int count) const {
     const bool moved = CycleUpDown(window.select_, count);
     Fit(window, count);
@@ -63,8 +57,8 @@ void ListCursor::DrawNewsBeyond(const SubForm& window, Graphics& g, int count,
     const int first = window.scrollValue_;
     const int end = Min(count, first + visibleRows);
     const int bottom = top + pitch * (visibleRows - 1) + height;
-    if (anyNew(0, first)) Draw_newMarkBeyond(g, kRowNewMarkX, top - NEW_MARK_HEIGHT - 1, true, window.frame2_);
-    if (anyNew(end, count)) Draw_newMarkBeyond(g, kRowNewMarkX, bottom - 1, false, window.frame2_);
+    if (anyNew(0, first)) Draw_newMarkBeyond(g, newsBeyondX, top + newsAboveY, true, window.frame2_);
+    if (anyNew(end, count)) Draw_newMarkBeyond(g, newsBeyondX, bottom + newsBelowY, false, window.frame2_);
 }
 
 bool ListCursor::Highlights(const SubForm& window, int index) const {

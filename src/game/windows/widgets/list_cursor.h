@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "framework/forms/touch_option.h"
+#include "game/app/draw/marks.h"
 
 namespace brix {
 class Graphics;
@@ -23,6 +24,9 @@ constexpr void ScrollIntoView(int& firstRow, int row, int visibleRows) {
     if (row < firstRow) firstRow = row;
     if (row >= firstRow + visibleRows) firstRow = row - visibleRows + 1;
 }
+
+// The column of the rows' new marks.
+inline constexpr int kRowNewMarkX = 10;
 
 struct ListCursor {
     // Up and down, with wrap-around; the view follows. Answers whether the keys moved the cursor.
@@ -54,6 +58,12 @@ struct ListCursor {
     // The hand's tip, from the top left corner of the band.
     int handX = -2;
     int handY = 10;
+
+    // Where the marks that point beyond the edges stand: the left of both, the top of the one above from the first
+    // row's top, the top of the one below from the last row's foot.
+    int newsBeyondX = kRowNewMarkX;
+    int newsAboveY = -NEW_MARK_HEIGHT - 1;
+    int newsBelowY = -1;
 
     int touchFlags = 0;
     TouchMargin touchMargin{20, 20, 10, 10};

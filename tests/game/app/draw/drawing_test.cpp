@@ -11,7 +11,10 @@
 #include "game/app/draw/stretched_images.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/draw/window_drawing.h"
+#include "game/app/game_surface.h"
 #include "game/app/popup_ids.h"
+#include "game/state/month_end_report.h"
+#include "game/state/user_data.h"
 #include "ids/common.h"
 #include "support/easel_test.h"
 
@@ -277,6 +280,45 @@ TEST_F(Drawing, TheRestockMarkOnTheQuantityWindowsTitleStaysInsideTheWindow) {
             kRows);
         EXPECT_TRUE(std::equal(bare.begin(), bare.begin() + top * kWidth, marked.begin())) << on;
         EXPECT_NE(bare, marked) << on << ": no mark";
+    }
+}
+
+// The month report's newest customer point rises while its page opens, from where a month of nobody sits, never under
+// the axis, and settles where a month of as many customers does.
+TEST_F(Drawing, TheReportsNewestCustomerPointRisesAboveTheAxisAndSettlesByItsFigure) {
+    UserData& user = UserData::GetInstance();
+    user.monthEnd_.endMonthCustomerNumRecordList_ = {{10, 0}, {8, 0}, {10, 0}};
+    user.paramI_[PARAMI_ENDMONTH_SET_TOPVALUE_CUSTOMERNUM] = 20;
+    user.paramI_[PARAMI_ENDMONTH_STATE] = ENDMONTHSTATE_CUSTOMERNUM;
+    const SurfaceBase& view = GetGameSurface();
+    const int ox = view.GetGameWidth() / 2 - 90, oy = view.GetGameHeight() / 2 - 66;
+    const int axis = oy + 81;
+    // The top and bottom rows of the point drawn at the month's x.
+    const auto point = [&](int count, int month) {
+        Show([&, count](Graphics& g) {
+            user.paramI_[PARAMI_ENDMONTH_STATECNT] = count;
+            user.monthEnd_.Draw_endMonth(g);
+        });
+        const engine::Bitmap shot = lab::Driver::Screenshot();
+        std::pair<int, int> rows{-1, -1};
+        for (int y = oy; y < oy + 100; ++y) {
+            const engine::Color pixel = shot.At((ox + 46 + 18 * month) * kZoom + 1, y * kZoom + 1);
+            if (pixel.r != 0 || pixel.g != 228 || pixel.b != 0) continue;
+            if (rows.first < 0) rows.first = y;
+            rows.second = y;
+        }
+        return rows;
+    };
+    const auto [settledTop, settledBottom] = point(30, 0);
+    ASSERT_GE(settledTop, 0);
+    EXPECT_EQ(point(20, 2).first, settledTop);
+    int last = axis;
+    for (const int count : {0, 8, 14, 19}) {
+        const auto [top, bottom] = point(count, 2);
+        EXPECT_LE(bottom, axis) << count;
+        EXPECT_LE(top, last) << count;
+        EXPECT_GT(top, settledTop) << count;
+        last = top;
     }
 }
 

@@ -33,9 +33,11 @@ constexpr Table<Formations, 6> INIT_DIS = {{
 }};
 // clang-format on
 
-Ref<Human> FindPerson(int index) {
+// The person at this index of the people if its record names the group, else null.
+Ref<Human> FindPerson(int index, const Group& group) {
     const auto& humans = AppData::GetInstance().humans_;
-    return index >= 0 && index < humans.Size() ? humans[index] : nullptr;
+    if (index < 0 || index >= humans.Size()) return nullptr;
+    return humans[index]->group_.Get() == &group ? humans[index] : nullptr;
 }
 
 }  // namespace
@@ -129,17 +131,18 @@ void Group::Deserialize(InputStream& stream) {
     state_ = StreamUtil::ReadShort(stream);
 }
 
-// A person that the save does not hold is left out, and logged, rather than refusing the whole game. A group
-// whose leader is missing is closed, as when its leader leaves: the load drops it, and its followers leave.
+// A person that the save does not hold, or whose own record names another group, is left out and logged rather
+// than refusing the whole game. A group whose leader is missing is closed, as when its leader leaves: the load
+// drops it, and its followers leave.
 void Group::DeserializeFinal() {
-    leader_ = FindPerson(deserialize_leader_);
+    leader_ = FindPerson(deserialize_leader_, *this);
     if (!leader_) {
         Log::Info(String("■Group DeserializeFinal() leader missing, index = ") + deserialize_leader_);
         state_ = STATE_FINISH;
     }
     Vector<Ref<Human>> members;
     for (const int index : deserialize_sub_) {
-        const Ref<Human> member = FindPerson(index);
+        const Ref<Human> member = FindPerson(index, *this);
         if (member && !members.Contains(member)) {
             members.AddElement(member);
         } else {

@@ -34,7 +34,8 @@ public:
 
     void Serialize(OutputStream& os) const;
     void Deserialize(InputStream& stream);
-    // Once the people have been read. Leaves out whom the people do not hold; without its leader the group closes.
+    // Once the people have been linked to their groups. Leaves out whom the people do not hold as this group's;
+    // without its leader the group closes.
     void DeserializeFinal();
 
     WeakRef<Human> leader_;

@@ -122,6 +122,16 @@ TEST(Groups, FollowerSettlesAtItsPlaceTurnedWithTheLeader) {
     EXPECT_NEAR(follower->pos_.z_, 120, 0.01f);
 }
 
+// A group read from a record, as a load reads it once the people, given by their indexes, name it as theirs.
+Ref<Group> LoadGroup(const Bytes& record, std::initializer_list<int> ownPeople) {
+    ByteArrayInputStream in(record);
+    auto group = MakeRef<Group>();
+    group->Deserialize(in);
+    for (const int index : ownPeople) AppData::GetInstance().humans_[index]->group_ = group;
+    group->DeserializeFinal();
+    return group;
+}
+
 TEST(Groups, RecordRelinksItsPeople) {
     auto& humans = AppData::GetInstance().humans_;
     const auto leader = MakeRef<Human>();
@@ -131,7 +141,7 @@ TEST(Groups, RecordRelinksItsPeople) {
     const Bytes record = test::Save(*group);
     // Leader, one member, formation, size, speed, a trail of one position, state.
     EXPECT_EQ(record.Length(), 2 + 2 + 2 + 2 + 2 + 4 + 4 + 12 + 2);
-    const Ref<Group> loaded = test::Load<Group>(record);
+    const Ref<Group> loaded = LoadGroup(record, {1});
     EXPECT_TRUE(loaded->leader_ == leader);
     ASSERT_EQ(loaded->GetMembers().Size(), 1);
     EXPECT_TRUE(loaded->GetMembers()[0] == leader);
@@ -154,19 +164,21 @@ Bytes PairRecord(int leader, std::initializer_list<int> members) {
     return out.ToByteArray();
 }
 
-TEST(Groups, ADamagedRecordLeavesOutWhomThePeopleDoNotHold) {
+TEST(Groups, ADamagedRecordLeavesOutWhomThePeopleDoNotHoldAsItsOwn) {
     auto& humans = AppData::GetInstance().humans_;
-    for (int i = 0; i < 2; ++i) humans.AddElement(MakeRef<Human>());
+    for (int i = 0; i < 3; ++i) humans.AddElement(MakeRef<Human>());
+    // Persons 0 and 1 name the group as theirs; person 2 names another.
+    humans[2]->group_ = MakeRef<Group>();
     const struct {
         int leader;
         std::initializer_list<int> members;
         std::vector<int> kept;
     } cases[] = {
-        {0, {0, 1}, {0, 1}},   {0, {0, -1}, {0}},         {0, {0, 2}, {0}},     {0, {0, 32767}, {0}},
-        {0, {-32768, 1}, {1}}, {0, {0, 0, 1, 1}, {0, 1}}, {-1, {0, 1}, {0, 1}}, {5, {}, {}},
+        {0, {0, 1}, {0, 1}},       {0, {0, -1}, {0}}, {0, {0, 3}, {0}},     {0, {0, 32767}, {0}}, {0, {-32768, 1}, {1}},
+        {0, {0, 0, 1, 1}, {0, 1}}, {0, {0, 2}, {0}},  {-1, {0, 1}, {0, 1}}, {2, {0, 1}, {0, 1}},  {5, {}, {}},
     };
     for (const auto& [leader, members, kept] : cases) {
-        const Ref<Group> loaded = test::Load<Group>(PairRecord(leader, members));
+        const Ref<Group> loaded = LoadGroup(PairRecord(leader, members), {0, 1});
         std::vector<int> found;
         for (const Ref<Human>& member : loaded->GetMembers()) found.push_back(humans.IndexOf(member));
         EXPECT_EQ(found, kept) << leader;

@@ -103,9 +103,12 @@ void KeyMapper::ReportControllerExtras(Keypad& keypad) {
     }
 }
 
+// The lock also goes once its form asks for up or down: a window whose pages the wheel turned shows a list on a later
+// page, and the wheel then scrolls that list instead of turning on past it until a key.
 void KeyMapper::ReleaseWheelLock() {
     if (!verticalWheelScrollLock_) return;
-    if (KInput::anyKey || KInput::anyJoystick || verticalWheelScrollDialog_.Lock() != FormManagerBase::FindTopForm()) {
+    if (KInput::anyKey || KInput::anyJoystick || canvas_.checkUpDownKeyCount_ > 0 ||
+        verticalWheelScrollDialog_.Lock() != FormManagerBase::FindTopForm()) {
         verticalWheelScrollLock_ = false;
     }
 }

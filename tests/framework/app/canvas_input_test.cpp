@@ -232,9 +232,10 @@ TEST_F(CanvasInput, TheWheelScrollsTheWayThatTheFormAsksAbout) {
 }
 
 // A form that asked for no direction in a frame, as one just opened by a click or a talk that waits for confirm, gets
-// that frame's notch sideways but keeps the wheel for its list afterwards; one that asked for sideways keys alone keeps
-// the wheel sideways until a key.
-TEST_F(CanvasInput, OnlyAFormThatAskedForSidewaysKeysHoldsTheWheelSideways) {
+// that frame's notch sideways but keeps the wheel for its list afterwards; one that asked for sideways keys alone turns
+// sideways too, and so does not hold the wheel once it asks for up or down, as a paged window does on a page with a
+// list.
+TEST_F(CanvasInput, TheWheelGoesSidewaysOnlyWhileTheFormAsksForNoUpOrDown) {
     Begin();
     const std::vector<int> all = {Keys::Up, Keys::Down, Keys::Left, Keys::Right};
     for (const std::vector<int>& first : {std::vector<int>{}, std::vector<int>{Keys::Select, Keys::Soft2}}) {
@@ -253,9 +254,7 @@ TEST_F(CanvasInput, OnlyAFormThatAskedForSidewaysKeysHoldsTheWheelSideways) {
     WatchKeys(all);
     driver.Wheel(-1);
     driver.Wheel(-1);
-    driver.Press(key::DOWN);
-    driver.Wheel(-1);
-    EXPECT_THAT(pressed, ElementsAre(Keys::Right, Keys::Right, Keys::Down, Keys::Down));
+    EXPECT_THAT(pressed, ElementsAre(Keys::Right, Keys::Down));
 }
 
 TEST_F(CanvasInput, TheWheelAndTheKeysPinchAZoomingView) {

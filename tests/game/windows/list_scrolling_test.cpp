@@ -64,7 +64,7 @@ protected:
 };
 
 // On a page with no list the wheel turns the pages, stopping at the first; on a ranking longer than the window it
-// scrolls the ranking, and the keys turn the pages.
+// scrolls the ranking, also when the wheel itself turned the pages to it, and the keys turn the pages.
 TEST_F(ListScrolling, TheRankingsOfTheStoreScrollByTheWheelAndTheKeys) {
     const Ref<SubForm> info = OpenList(TYPE_INFO_TOWN);
     Wheel(-1);
@@ -72,13 +72,7 @@ TEST_F(ListScrolling, TheRankingsOfTheStoreScrollByTheWheelAndTheKeys) {
     Wheel(1);
     Wheel(1);
     EXPECT_EQ(info->page_, StoreInfoWindow::INFOTOWN_PAGE_00_TOP);
-    // A key from the keyboard, which ends the wheel's turning of the pages.
-    for (int page = 0; page < 4; ++page) {
-        driver.Send(engine::KeyInput{.code = engine::key::RIGHT, .down = true});
-        driver.Step();
-        driver.Send(engine::KeyInput{.code = engine::key::RIGHT, .down = false});
-        driver.Step(2);
-    }
+    for (int page = 0; page < 4; ++page) Wheel(-1);
     ASSERT_EQ(info->page_, StoreInfoWindow::INFOTOWN_PAGE_04_YEARRANKING);
     Wheel(-1);
     EXPECT_EQ(info->page_, StoreInfoWindow::INFOTOWN_PAGE_04_YEARRANKING);

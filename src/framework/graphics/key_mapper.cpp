@@ -7,10 +7,12 @@
 #include "framework/app/config.h"
 #include "framework/app/k_input.h"
 #include "framework/app/key_event.h"
+#include "framework/base/j_system.h"
 #include "framework/base/scope_exit.h"
 #include "framework/forms/form_manager_base.h"
 #include "framework/forms/surface_base.h"
 #include "framework/graphics/canvas.h"
+#include "framework/graphics/mouse_input.h"
 
 namespace brix {
 namespace {
@@ -103,11 +105,16 @@ void KeyMapper::ReportControllerExtras(Keypad& keypad) {
     }
 }
 
-// The lock also goes once its form asks for up or down: a window whose pages the wheel turned shows a list on a later
-// page, and the wheel then scrolls that list instead of turning on past it until a key.
+// The lock also goes once the wheel has rested as long as it takes to end a turn of it. It keeps a spin that turns a
+// window's pages from scrolling, mid-spin, a list that one of them shows; the next turn of the wheel scrolls the list.
+// With only a key or another form to end it, a player who turned the pages by the wheel could not scroll that list by
+// it at all.
 void KeyMapper::ReleaseWheelLock() {
     if (!verticalWheelScrollLock_) return;
-    if (KInput::anyKey || KInput::anyJoystick || canvas_.checkUpDownKeyCount_ > 0 ||
+    const std::int64_t now = JSystem::CurrentTimeMillis();
+    const bool rested = now - verticalWheelScrollTime_ >= MouseInput::WHEEL_PAUSE_MS;
+    if (KInput::GetMouseWheel() != 0) verticalWheelScrollTime_ = now;
+    if (KInput::anyKey || KInput::anyJoystick || rested ||
         verticalWheelScrollDialog_.Lock() != FormManagerBase::FindTopForm()) {
         verticalWheelScrollLock_ = false;
     }
@@ -166,6 +173,7 @@ bool KeyMapper::IsPressedByWheel(int code) {
     if (!vertical && !sideways && canvas_.checkSideKeyCount_ > 0) {
         verticalWheelScrollLock_ = true;
         verticalWheelScrollDialog_ = FormManagerBase::FindTopForm();
+        verticalWheelScrollTime_ = JSystem::CurrentTimeMillis();
     }
     Keypad::InvalidKeyRepeat = true;
     return true;

@@ -169,7 +169,7 @@ bool KeyMapper::IsPressedByWheel(int code) {
     // Only a form that asked for left or right without asking for up or down shows that it moves sideways. One that
     // asked for neither, as a talk that waits for confirm or a list in the frames before it takes its keys, gets the
     // sideways keys for that frame but no lock: a lock would outlast the frame and leave the list that it goes on to
-    // show deaf to the wheel until a key was pressed.
+    // show deaf to the rest of that turn of the wheel.
     if (!vertical && !sideways && canvas_.checkSideKeyCount_ > 0) {
         verticalWheelScrollLock_ = true;
         verticalWheelScrollDialog_ = FormManagerBase::FindTopForm();

@@ -11,6 +11,7 @@ class ResourceManager;
 
 namespace brix::game {
 
+class GameView;
 struct SaveSlot;
 
 // Holds the choices for a new game.
@@ -48,6 +49,9 @@ public:
     void SetTouchValue(int type, int value) override;
     bool OnTouchEvent(const TouchEvent& e) override;
     String ToString() const override;
+
+    // The top of the start and ranking buttons at the foot of the screen.
+    static int MenuTop(const GameView& view);
 
     void ChangeState(int state);
     // Asks about the carry-over data, if there is any and the flag is set; else opens the new-game window.

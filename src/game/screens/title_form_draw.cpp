@@ -98,8 +98,12 @@ void TitleForm::Draw(Graphics& g) {
     LanguageForm::DrawButton(g, reboot, Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT);
 }
 
+int TitleForm::MenuTop(const GameView& view) {
+    return view.GetGameHeight() - view.GetBezellessSafeArea().Bottom - 35;
+}
+
 void TitleForm::DrawMenu(Graphics& g) {
-    const int bottom = view_->GetGameHeight() - view_->GetBezellessSafeArea().Bottom;
+    const int bottom = MenuTop(*view_) + 35;
     const auto draw = [&](int image, int x, int y) { g.DrawImage(resTitle_->GetImage(image), x, y); };
     for (int entry = 0; entry < MENU_END; ++entry) {
         const bool selected = entry == selMenu_;

@@ -12,6 +12,7 @@
 #include "game/app/window_kind.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
+#include "game/data/sp_corner_data.h"
 #include "game/screens/game_form.h"
 #include "game/sim/game_machine.h"
 #include "game/state/build_list.h"
@@ -142,6 +143,22 @@ TEST_F(MachinePictures, EveryMachineStaysWholeInTheEventPlansRow) {
             EXPECT_THAT(CutPictures({game}, rows), testing::IsEmpty()) << LT(game->name_).ToUtf8() << " " << frames;
         }
         plan->Pop();
+        driver.Step(3);
+    }
+}
+
+// The corner guide's page, which stands the corner's games in a row in its box.
+TEST_F(MachinePictures, EveryCornersGamesStayWholeInTheGuidesBox) {
+    for (const Ref<SpCornerData>& corner : App().spCornerData_) {
+        std::vector<Ref<GameData>> games;
+        for (const int id : corner->tenantList_) {
+            if (id != DATA_NONE) games.push_back(App().gameData_[id]);
+        }
+        const auto page = MakeRef<SubForm>(TYPE_INFO_SPCORNER_DISCOVER);
+        page->spCornerData_ = corner;
+        Open(page);
+        EXPECT_THAT(CutPictures(games), testing::IsEmpty()) << LT(corner->name_).ToUtf8();
+        page->Pop();
         driver.Step(3);
     }
 }

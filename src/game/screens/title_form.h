@@ -74,6 +74,7 @@ private:
     void DeleteSave();
     void FailToStart(const std::exception& error, const String& message);
 
+    Point SaveMenuPlace() const;
     void DrawMenu(Graphics& g);
     void DrawSaveSlots(Graphics& g);
     void DrawSaveRow(Graphics& g, int row, int centre, int top);

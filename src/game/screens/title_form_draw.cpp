@@ -144,6 +144,26 @@ void TitleForm::DrawSaveSlots(Graphics& g) {
     g.DrawString(LT("クリックでゲームスタート"), centre, top + 176, Graphics::ANCHOR_CENTER, Color(125, 158, 116));
 }
 
+// The save menu opens at the foot, right of the centre, under the slots' window. A screen too short for it there (the
+// landscape window) would have it over the slot's money and the line under the window, so there it opens left of the
+// window, level with the chosen row, where the screen is wide enough.
+Point TitleForm::SaveMenuPlace() const {
+    constexpr int kMenuRows = 3;
+    constexpr int kMenuRowHeight = 26;
+    constexpr int kMenuMargin = 5;
+    constexpr int kWindowFoot = 190;
+    constexpr int kWindowHalfWidth = 99;
+    constexpr int kGap = 4;
+    const int width = view_->GetGameWidth();
+    const int height = view_->GetGameHeight();
+    const int top = (height - kWindowAreaHeight) / 2;
+    const int menuTop = height - view_->GetBezellessSafeArea().Bottom - kMenuRows * kMenuRowHeight - kMenuMargin;
+    const int left = width / 2 - kWindowHalfWidth - kGap - (Jp() ? 84 : 90);
+    if (menuTop >= top + kWindowFoot || left < 0) return {width / 2 + 16, height};
+    const int rowMiddle = top + selectSaveType_ * kRowPitch + 105;
+    return {left, rowMiddle - kMenuRows * kMenuRowHeight / 2};
+}
+
 void TitleForm::DrawSaveRow(Graphics& g, int row, int centre, int top) {
     const SaveSlot save = {selectSave_, row == SAVETYPE_SUSPEND};
     const bool empty = apdat_->sysSave_->ints[save.DateIndex()] == SaveSlot::EMPTY_DATE;

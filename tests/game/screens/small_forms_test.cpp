@@ -1,6 +1,8 @@
 // The ranking form and the two developers' forms, over the title screen.
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include "engine/bitmap.h"
 #include "framework/app/config.h"
 #include "framework/graphics/canvas.h"
@@ -65,24 +67,7 @@ TEST_F(SmallForms, TheRankingTurnsBetweenItsTwoPagesAndClosesWithBack) {
 // wholly in front of the window's frame or wholly under it, never cut by its edge.
 TEST_F(SmallForms, TheRankingCutsNoWordOfTheTitleUnderIt) {
     Open(MakeRef<RankForm>());
-    const auto marks = SettledFrameMarks();
-    const auto partly = [](const RectangleF& text, const RectangleF& frame) {
-        const bool meets =
-            text.left < frame.right && frame.left < text.right && text.top < frame.bottom && frame.top < text.bottom;
-        const bool inside = frame.left <= text.left && text.right <= frame.right && frame.top <= text.top &&
-                            text.bottom <= frame.bottom;
-        return meets && !inside;
-    };
-    int titleWords = 0;
-    for (const MediaDiagnostics::Mark& text : marks) {
-        if (text.kind != MediaDiagnostics::Mark::Kind::Text) continue;
-        for (const MediaDiagnostics::Mark& frame : marks) {
-            if (frame.kind != MediaDiagnostics::Mark::Kind::Frame || frame.form <= text.form) continue;
-            ++titleWords;
-            EXPECT_FALSE(partly(text.box, frame.box)) << text.what.ToUtf8() << " cut by the ranking's frame";
-        }
-    }
-    EXPECT_GT(titleWords, 0);
+    EXPECT_THAT(TextsCutByLaterFrames(SettledFrameMarks()), testing::IsEmpty());
 }
 
 // Neither answers a key: they leave when the code that pushed them pops them.

@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/screen.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/marks.h"
 #include "game/app/form_manager.h"
 #include "game/app/lib.h"
 #include "game/app/new_game_choices.h"
+#include "game/data/activity_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
@@ -391,7 +394,8 @@ TEST_F(Windows, TheBuildScrollBarReachesTheLastRow) {
     EXPECT_EQ(window->scrollValue_, 1);
 }
 
-// A tab's new row below the cells in view is pointed at from the frame's foot until it is scrolled into view.
+// A tab's new row below the cells in view is pointed at from inside the cells, which fill the frame, until it is
+// scrolled into view and shows its own mark at the top of its cell.
 TEST_F(Windows, TheBuildListPointsAtANewRowBelowItsCells) {
     StartNewGame();
     AppData::GetInstance().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
@@ -402,23 +406,31 @@ TEST_F(Windows, TheBuildListPointsAtANewRowBelowItsCells) {
     buildList_[0].Clear();
     for (int cell = 0; cell < (BUILD_VISIBLE_ROWS + 1) * BUILD_COLUMNS - 1; ++cell) buildList_[0].Add(TENANTID_EMPTY);
     buildList_[0].Add(row->id_);
-    // The new marks whose foot lies below every cell's.
-    const auto marksBelow = [&] {
+    // The new marks inside the cells, in the lower half of their last row.
+    const auto marksAtTheFoot = [&] {
         const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
         const auto art = [](const MediaDiagnostics::Mark& mark, const char* name) {
             return mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().starts_with(name);
         };
-        float cellsBottom = 0;
+        std::optional<RectangleF> cells;
         for (const auto& mark : marks) {
-            if (art(mark, "[build_cell")) cellsBottom = std::max(cellsBottom, mark.box.bottom);
+            if (!art(mark, "[build_cell")) continue;
+            if (!cells) cells = mark.box;
+            cells = RectangleF{std::min(cells->left, mark.box.left), std::min(cells->top, mark.box.top),
+                               std::max(cells->right, mark.box.right), std::max(cells->bottom, mark.box.bottom)};
         }
-        return std::ranges::count_if(
-            marks, [&](const auto& mark) { return art(mark, "[wnd_new") && mark.box.bottom > cellsBottom; });
+        if (!cells) return -1L;
+        const float lastRowMiddle = cells->bottom - (cells->bottom - cells->top) / BUILD_VISIBLE_ROWS / 2;
+        return std::ranges::count_if(marks, [&](const auto& mark) {
+            const RectangleF& box = mark.box;
+            return art(mark, "[wnd_new") && box.left >= cells->left && box.right <= cells->right &&
+                   box.top > lastRowMiddle && box.bottom <= cells->bottom;
+        });
     };
-    EXPECT_EQ(marksBelow(), 1);
+    EXPECT_EQ(marksAtTheFoot(), 1);
     Press({kDown, kDown, kDown});
     ASSERT_EQ(window->scrollValue_, 1);
-    EXPECT_EQ(marksBelow(), 0);
+    EXPECT_EQ(marksAtTheFoot(), 0);
 }
 
 TEST_F(Windows, EmptyListsAreHarmless) {
@@ -572,8 +584,8 @@ TEST_F(Windows, NewsInAnEntryOutOfViewIsPointedAtFromTheEdgeOfTheList) {
     EXPECT_EQ(newMarks(), (std::array{0, 1, 0})) << "only the guest list's own mark is left";
 }
 
-// A list of five rows at a time points at a new row scrolled out of view from the edge beyond which it lies, in the
-// rows' column of new marks; the row brought into view shows its own mark instead.
+// A list of five rows at a time points at a new row scrolled out of view from the edge beyond which it lies; the row
+// brought into view shows its own mark instead.
 TEST_F(Windows, ListsPointAtANewRowOutOfView) {
     StartNewGame();
     for (const Ref<GuestData>& guest : App().guestData_) {
@@ -606,6 +618,84 @@ TEST_F(Windows, ListsPointAtANewRowOutOfView) {
         EXPECT_EQ(CountNewMarksOfTheTopWindow(), 1) << list.kind << ": the row's own mark alone";
         rows.front()->new_ = true;
         EXPECT_EQ(CountNewMarksOfTheTopWindow(), 2) << list.kind << ": the first row is out of view above";
+        window->Pop(0);
+    }
+}
+
+// With new rows beyond both edges of the view, each of the two marks that point at them lies with its arrow inside
+// the list's box, clear of its frame, of every text and of the rows' own marks. The rows' marks cross the box's left
+// edge, as the lists' layout sets.
+TEST_F(Windows, TheMarksBeyondAListStandInsideItsBox) {
+    StartNewGame();
+    for (const Ref<ItemData>& item : App().itemData_) item->haveNum_ = 1;
+    for (const Ref<GuestData>& person : App().guestData_) {
+        if (person->Is_charaType_guest() || person->Is_charaType_clerk()) person->ChangeState(GuestData::STATE_FINDED);
+        person->isJoinGameRoom_ = false;
+    }
+    for (const Ref<ActivityData>& service : App().activityData_) service->ChangeState(1);
+    for (const Ref<SpCornerData>& corner : App().spCornerData_) corner->ChangeState(1);
+    Store().activityCapList_.Clear();
+    const auto markEverything = [] {
+        const auto mark = [](const auto& table) {
+            for (const auto& row : table) row->new_ = true;
+        };
+        mark(App().itemData_), mark(App().guestData_), mark(App().activityData_), mark(App().spCornerData_);
+    };
+    const auto meets = [](const RectangleF& a, const RectangleF& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    const auto within = [](const RectangleF& inner, const RectangleF& outer) {
+        return inner.left > outer.left && inner.right < outer.right && inner.top > outer.top &&
+               inner.bottom < outer.bottom;
+    };
+    const struct {
+        WindowKind kind;
+        int value1;
+    } lists[] = {{TYPE_INFO_ITEM, 0},
+                 {TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_BUY},
+                 {TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_SELL},
+                 {TYPE_INFO_GUESTLIST, 0},
+                 {TYPE_CLERK_MANAGE, 0},
+                 {TYPE_APLAN_TOP_NEWVER, 0},
+                 {TYPE_INFO_SPCORNER_TOP, 0},
+                 {TYPE_GAMEROOM2_SELE_GUESTADD, 0}};
+    for (const auto& list : lists) {
+        const Ref<SubForm> window = Open(MakeRef<SubForm>(list.kind, list.value1));
+        markEverything();
+        Press({kDown, kDown, kDown, kDown, kDown});
+        ASSERT_EQ(window->scrollValue_, 1) << list.kind << " " << list.value1 << ": rows beyond both edges";
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const int top = std::ranges::max(marks, {}, &MediaDiagnostics::Mark::form).form;
+        std::vector<RectangleF> rowMarks, beyond;
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            if (mark.form != top || !mark.what.ToUtf8().starts_with("[wnd_new")) continue;
+            // With the arrow beside it, whose outline reaches two pixels beyond it.
+            const float pixel = (mark.box.right - mark.box.left) / NEW_MARK_WIDTH;
+            const RectangleF withArrow{mark.box.left, mark.box.top, mark.box.left + (NEW_MARK_BEYOND_WIDTH + 2) * pixel,
+                                       mark.box.bottom};
+            const auto frames = std::ranges::count_if(marks, [&](const MediaDiagnostics::Mark& frame) {
+                return frame.form == top && frame.kind == MediaDiagnostics::Mark::Kind::Frame &&
+                       within(withArrow, frame.box);
+            });
+            (frames >= 2 ? beyond.push_back(withArrow) : rowMarks.push_back(mark.box));
+        }
+        EXPECT_EQ(beyond.size(), 2U) << list.kind << " " << list.value1 << ": inside the window and the box";
+        for (const RectangleF& mark : beyond) {
+            for (const MediaDiagnostics::Mark& other : marks) {
+                if (other.form != top) continue;
+                // The rows' pictures, not the pieces of the frames nor the marks.
+                const std::string what = other.what.ToUtf8();
+                const bool picture = other.kind == MediaDiagnostics::Mark::Kind::Art && what.starts_with("[") &&
+                                     !what.starts_with("[wnd_");
+                const bool crosses =
+                    other.kind == MediaDiagnostics::Mark::Kind::Frame
+                        ? !within(mark, other.box) && meets(mark, other.box)
+                        : (other.kind == MediaDiagnostics::Mark::Kind::Text || picture) && meets(mark, other.box);
+                EXPECT_FALSE(crosses) << list.kind << " " << list.value1 << " at " << mark.top << ": "
+                                      << other.what.ToUtf8() << " ";
+            }
+            for (const RectangleF& row : rowMarks) EXPECT_FALSE(meets(mark, row)) << list.kind << " " << mark.top;
+        }
         window->Pop(0);
     }
 }

@@ -30,6 +30,14 @@ constexpr int kCentre = Graphics::ANCHOR_CENTER;
 constexpr const char* kTitle = "<pic=pic_icon_secret0>専門ｺｰﾅｰ辞典";
 // The page's box, by its two corners (10, 74) and (230, 184).
 constexpr Rect kBox(10, 74, 220, 110);
+// The machines' genre icons stand at the right end of a row from its second pixel, where the other lists' marks
+// beyond the view would cross them: these lie in the middle, over the names' ends and the column that says whether a
+// corner is in the arcade, which start three pixels down.
+constexpr ListCursor kCornerList = [] {
+    ListCursor list = kTallList;
+    list.newsBeyondX = 104;
+    return list;
+}();
 
 Vector<Ref<SpCornerData>> ListDiscovered() {
     Vector<Ref<SpCornerData>> corners;
@@ -100,7 +108,7 @@ void CornerListWindow::Init(SubForm& window) {
 }
 
 bool CornerListWindow::Update(SubForm& window) {
-    kTallList.Move(window, corners_.Size());
+    kCornerList.Move(window, corners_.Size());
     if (IsSelectPressed()) {
         window.Open(TYPE_INFO_SPCORNER_DICTIONARY)->spCornerData_ = corners_[window.select_];
     } else if (IsBackPressed()) {
@@ -115,10 +123,10 @@ void CornerListWindow::Draw(SubForm& window, Graphics& g) {
     DrawLabel(g, "名前", 30, 64);
     DrawFittedString(g, LT("店内"), 136, 64, 40, SC_WINDOW_BLACK, kCentre);
     DrawLabel(g, "ｹﾞｰﾑ機", 189, 64, SC_WINDOW_BLACK, kCentre);
-    kTallList.Draw(window, g, corners_.Size(), [&](int index, int y) {
+    kCornerList.Draw(window, g, corners_.Size(), [&](int index, int y) {
         const SpCornerData& corner = *corners_[index];
         DrawFittedString(g, LT(corner.name_), 30, y + 3, 98,
-                         corner.isBuildable_ ? SC_WINDOW_BLACK : GreyedColor(kTallList.Highlights(window, index)));
+                         corner.isBuildable_ ? SC_WINDOW_BLACK : GreyedColor(kCornerList.Highlights(window, index)));
         Draw_icon(g, 130, y + 3, ICON_OKNG, corner.isExist_ ? 0 : 1);
         const Vector<Ref<GameData>> games = ListMembers(corner);
         // Four icons would run out of the row from the usual place.
@@ -126,7 +134,7 @@ void CornerListWindow::Draw(SubForm& window, Graphics& g) {
         for (int i = 0; i < games.Size(); ++i) Draw_icon(g, left + 16 * i, y + 1, ICON_GENRE, games[i]->icon_);
         if (corner.new_) DrawRowNewMark(window, g, y + 1);
     });
-    kTallList.DrawNewsBeyond(window, g, corners_.Size(), [&](int index) { return corners_[index]->new_; });
+    kCornerList.DrawNewsBeyond(window, g, corners_.Size(), [&](int index) { return corners_[index]->new_; });
     int present = 0;
     for (const Ref<SpCornerData>& corner : corners_) present += corner->isExist_;
     g.DrawString2(LT("店内の専門ｺｰﾅｰ <co=0064FF><0></co>種", Concat(present)), 120, 207, kCentre, SC_WINDOW_BLACK);

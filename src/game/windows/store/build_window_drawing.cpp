@@ -200,17 +200,23 @@ void BuildWindow::Draw(SubForm& window, Graphics& g) {
 
     const int rows = buildList_[window.page_].Size() / BUILD_COLUMNS;
     const int firstRow = Clamp(window.scrollValue_, 0, rows - BUILD_VISIBLE_ROWS);
+    const auto cellAt = [&](int cell) {
+        return Point(cx - 84 + (kCellWidth + 1) * (cell % BUILD_COLUMNS),
+                     cy - 82 + (kCellHeight + 1) * (cell / BUILD_COLUMNS));
+    };
     for (int cell = 0; cell < BUILD_COLUMNS * BUILD_VISIBLE_ROWS; ++cell) {
-        DrawCell(window, g, cx - 84 + (kCellWidth + 1) * (cell % BUILD_COLUMNS),
-                 cy - 82 + (kCellHeight + 1) * (cell / BUILD_COLUMNS), firstRow * BUILD_COLUMNS + cell);
+        const Point at = cellAt(cell);
+        DrawCell(window, g, at.X, at.Y, firstRow * BUILD_COLUMNS + cell);
     }
-    // A tab's mark may stand for a new row below the cells in view: a mark across the frame's foot, between the
-    // columns, points down at it. Rows above the view have been scrolled past, and the tabs leave no room above.
+    // A tab's mark may stand for a new row below the cells in view: a mark points down at it from the lower left of
+    // the last cell in view. The cells fill the frame to its foot, so it lies over that cell, where a picture's foot
+    // may reach and a row's own mark never stands. Rows above the view have been scrolled past, and the tabs leave no
+    // room above.
     const Vector<int>& entries = buildList_[window.page_];
     for (int index = (firstRow + BUILD_VISIBLE_ROWS) * BUILD_COLUMNS; index < entries.Size(); ++index) {
         if (!IsNewEntry(entries[index])) continue;
-        Draw_newMarkBeyond(g, cx - 2 - NEW_MARK_BEYOND_WIDTH / 2, cy + BuildWindow::FRAME_BOTTOM - 4, false,
-                           window.frame2_);
+        const Point last = cellAt(BUILD_COLUMNS * BUILD_VISIBLE_ROWS - 1);
+        Draw_newMarkBeyond(g, last.X + 3, last.Y + kCellHeight - NEW_MARK_HEIGHT - 1, false, window.frame2_);
         break;
     }
     DrawVerticalScroll_2line(g, cx + 81, cy - 82, 4, 167, firstRow, rows, BUILD_VISIBLE_ROWS, VALUE_SELECT);

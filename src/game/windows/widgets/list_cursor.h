@@ -38,8 +38,8 @@ struct ListCursor {
     // Highlight and touch area of each visible row, its content by `drawRow` (y is the row's top), the pointing hand
     // and the scroll bar.
     void Draw(SubForm& window, Graphics& g, int count, const std::function<void(int index, int y)>& drawRow) const;
-    // A new mark with an arrow in the rows' mark column, above the first visible row when a row scrolled out of view
-    // above is new, and below the last when one below is.
+    // A new mark with an arrow at the top of the list's box when a row scrolled out of view above is new, and at its
+    // foot when one below is.
     void DrawNewsBeyond(const SubForm& window, Graphics& g, int count,
                         const std::function<bool(int index)>& isNew) const;
     // Whether the row is drawn on the highlight of the chosen one.
@@ -60,9 +60,12 @@ struct ListCursor {
     int handY = 10;
 
     // Where the marks that point beyond the edges stand: the left of both, the top of the one above from the first
-    // row's top, the top of the one below from the last row's foot.
-    int newsBeyondX = kRowNewMarkX;
-    int newsAboveY = -NEW_MARK_HEIGHT - 1;
+    // row's top, the top of the one below from the last row's foot. The lists' boxes leave six to eight clear rows
+    // beyond their rows, fewer than the mark's nine, so it lies inside the box over the edge of the first or last row,
+    // at the band's right end, beside the scroll bar: there the rows' figures start three rows down and end at the
+    // foot, clear of it. Its arrow's outline reaches two pixels right of the mark's width.
+    int newsBeyondX = left + width - NEW_MARK_BEYOND_WIDTH - 2;
+    int newsAboveY = -6;
     int newsBelowY = -1;
 
     int touchFlags = 0;

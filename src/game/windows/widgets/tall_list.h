@@ -16,6 +16,7 @@ constexpr ListCursor MakeTallList(int touchFlags, bool highlight = true, int hig
             .highlight = highlight,
             .highlightHeight = highlightHeight,
             .handY = 11,
+            .newsBelowY = -3,
             .touchFlags = touchFlags,
             .barTop = 79,
             .barHeight = 123};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "framework/io/stream_util.h"
+#include "framework/platform/log.h"
 #include "game/app/app_data.h"
 #include "game/app/game_util.h"
 #include "game/sim/human.h"
@@ -31,6 +32,13 @@ constexpr Table<Formations, 6> INIT_DIS = {{
     {1, {{{{{-16, -24}, {16, -24}, {-32, -48}, {32, -48}, {0, -12}}}}}},
 }};
 // clang-format on
+
+// The person at this index of the people if its record names the group, else null.
+Ref<Human> FindPerson(int index, const Group& group) {
+    const auto& humans = AppData::GetInstance().humans_;
+    if (index < 0 || index >= humans.Size()) return nullptr;
+    return humans[index]->group_.Get() == &group ? humans[index] : nullptr;
+}
 
 }  // namespace
 
@@ -123,11 +131,26 @@ void Group::Deserialize(InputStream& stream) {
     state_ = StreamUtil::ReadShort(stream);
 }
 
+// A person that the save does not hold, or whose own record names another group, is left out and logged rather
+// than refusing the whole game. A group whose leader is missing is closed, as when its leader leaves: the load
+// drops it, and its followers leave.
 void Group::DeserializeFinal() {
-    const auto& humans = AppData::GetInstance().humans_;
-    leader_ = humans[deserialize_leader_];
+    leader_ = FindPerson(deserialize_leader_, *this);
+    if (!leader_) {
+        Log::Info(String("■Group DeserializeFinal() leader missing, index = ") + deserialize_leader_);
+        state_ = STATE_FINISH;
+    }
+    Vector<Ref<Human>> members;
+    for (const int index : deserialize_sub_) {
+        const Ref<Human> member = FindPerson(index, *this);
+        if (member && !members.Contains(member)) {
+            members.AddElement(member);
+        } else {
+            Log::Info(String("■Group DeserializeFinal() member dropped, index = ") + index);
+        }
+    }
     sub_.Clear();
-    for (const int index : deserialize_sub_) sub_.AddElement(humans[index]);
+    for (const Ref<Human>& member : members) sub_.AddElement(member);
 }
 
 }  // namespace brix::game

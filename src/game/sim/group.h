@@ -34,7 +34,8 @@ public:
 
     void Serialize(OutputStream& os) const;
     void Deserialize(InputStream& stream);
-    // Once the people have been read.
+    // Once the people have been linked to their groups. Leaves out whom the people do not hold as this group's;
+    // without its leader the group closes.
     void DeserializeFinal();
 
     WeakRef<Human> leader_;

@@ -23,6 +23,8 @@
 #include "game/app/save_slot.h"
 #include "game/screens/game_form.h"
 #include "game/screens/title_form.h"
+#include "game/sim/group.h"
+#include "game/sim/human.h"
 #include "game/state/user_data.h"
 #include "game/windows/narration/dialog_window.h"
 #include "game/windows/sub_form.h"
@@ -113,6 +115,37 @@ TEST_F(SaveTest, ABusyStoreSavesToTheSameBytesAfterItsReload) {
         EXPECT_TRUE(first->bins[block].SameElements(second->bins[block])) << "block " << block;
     }
     EXPECT_TRUE(FileOf(RSSYS_SAVE1).SameElements(firstFile));
+}
+
+// People taken off the floor behind their groups' backs: the reload keeps the others, and every group is led again.
+TEST_F(SaveTest, AGroupWhosePeopleAreGoneReloadsWithoutThem) {
+    StartNewGame();
+    for (int i = 0; i < 1500; ++i) GameForm::GetInstance().Update();
+    ASSERT_GE(app.humans_.Size(), 5);
+    const int people = app.humans_.Size();
+    app.humans_.Remove(0);
+    app.humans_.Remove(people - 2);
+    ASSERT_EQ(app.groups_.Size(), people);
+
+    ASSERT_NO_THROW(app.SaveGame(false, true));
+    ASSERT_EQ(app.humans_.Size(), people - 2);
+    EXPECT_EQ(app.groups_.Size(), people - 2);
+    for (const Ref<Human>& human : app.humans_) {
+        ASSERT_TRUE(app.groups_.Contains(human->group_));
+        EXPECT_TRUE(human->IsLeader());
+    }
+    // The first save still held the lost groups; the next two agree.
+    app.SaveGame(false, true);
+    const Ref<Property> second = SaveSlot{}.Read();
+    app.SaveGame(false, true);
+    for (const int block : {SAVEB_HUMAN, SAVEB_GROUP}) {
+        EXPECT_TRUE(second->bins[block].SameElements(SaveSlot{}.Read()->bins[block])) << "block " << block;
+    }
+
+    app.humans_.Clear();
+    ASSERT_NO_THROW(app.SaveGame(false, true));
+    EXPECT_TRUE(app.groups_.IsEmpty());
+    Play(60);
 }
 
 TEST_F(SaveTest, AnAutoSaveStampsOnlyItsOwnSlot) {

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <vector>
 
 #include "framework/base/exceptions.h"
 #include "framework/base/streams.h"
+#include "framework/io/stream_util.h"
 #include "game/app/app_data.h"
 #include "game/sim/group.h"
 #include "support/records.h"
@@ -120,7 +122,17 @@ TEST(Groups, FollowerSettlesAtItsPlaceTurnedWithTheLeader) {
     EXPECT_NEAR(follower->pos_.z_, 120, 0.01f);
 }
 
-TEST(Groups, RecordRelinksItsPeopleAndRefusesAMissingOne) {
+// A group read from a record, as a load reads it once the people, given by their indexes, name it as theirs.
+Ref<Group> LoadGroup(const Bytes& record, std::initializer_list<int> ownPeople) {
+    ByteArrayInputStream in(record);
+    auto group = MakeRef<Group>();
+    group->Deserialize(in);
+    for (const int index : ownPeople) AppData::GetInstance().humans_[index]->group_ = group;
+    group->DeserializeFinal();
+    return group;
+}
+
+TEST(Groups, RecordRelinksItsPeople) {
     auto& humans = AppData::GetInstance().humans_;
     const auto leader = MakeRef<Human>();
     humans.AddElement(MakeRef<Human>());
@@ -129,16 +141,52 @@ TEST(Groups, RecordRelinksItsPeopleAndRefusesAMissingOne) {
     const Bytes record = test::Save(*group);
     // Leader, one member, formation, size, speed, a trail of one position, state.
     EXPECT_EQ(record.Length(), 2 + 2 + 2 + 2 + 2 + 4 + 4 + 12 + 2);
-    const Ref<Group> loaded = test::Load<Group>(record);
+    const Ref<Group> loaded = LoadGroup(record, {1});
     EXPECT_TRUE(loaded->leader_ == leader);
     ASSERT_EQ(loaded->GetMembers().Size(), 1);
     EXPECT_TRUE(loaded->GetMembers()[0] == leader);
     EXPECT_EQ(loaded->pos_v_.Size(), 1);
-
-    humans.RemoveElement(leader);
-    EXPECT_THROW(test::Load<Group>(record), IndexOutOfRangeException);
+    EXPECT_EQ(loaded->state_, Group::STATE_NORMAL);
     humans.Clear();
     AppData::GetInstance().groups_.Clear();
+}
+
+// A pair's record with the given people-list indexes.
+Bytes PairRecord(int leader, std::initializer_list<int> members) {
+    ByteArrayOutputStream out;
+    StreamUtil::WriteShort(out, leader);
+    StreamUtil::WriteShort(out, static_cast<int>(members.size()));
+    for (const int member : members) StreamUtil::WriteShort(out, member);
+    for (const int field : {0, 1}) StreamUtil::WriteShort(out, field);  // formation, size
+    StreamUtil::WriteFloat(out, 1);
+    StreamUtil::WriteInt(out, 0);
+    StreamUtil::WriteShort(out, Group::STATE_NORMAL);
+    return out.ToByteArray();
+}
+
+TEST(Groups, ADamagedRecordLeavesOutWhomThePeopleDoNotHoldAsItsOwn) {
+    auto& humans = AppData::GetInstance().humans_;
+    for (int i = 0; i < 3; ++i) humans.AddElement(MakeRef<Human>());
+    // Persons 0 and 1 name the group as theirs; person 2 names another.
+    humans[2]->group_ = MakeRef<Group>();
+    const struct {
+        int leader;
+        std::initializer_list<int> members;
+        std::vector<int> kept;
+    } cases[] = {
+        {0, {0, 1}, {0, 1}},       {0, {0, -1}, {0}}, {0, {0, 3}, {0}},     {0, {0, 32767}, {0}}, {0, {-32768, 1}, {1}},
+        {0, {0, 0, 1, 1}, {0, 1}}, {0, {0, 2}, {0}},  {-1, {0, 1}, {0, 1}}, {2, {0, 1}, {0, 1}},  {5, {}, {}},
+    };
+    for (const auto& [leader, members, kept] : cases) {
+        const Ref<Group> loaded = LoadGroup(PairRecord(leader, members), {0, 1});
+        std::vector<int> found;
+        for (const Ref<Human>& member : loaded->GetMembers()) found.push_back(humans.IndexOf(member));
+        EXPECT_EQ(found, kept) << leader;
+        const bool hasLeader = leader == 0;
+        EXPECT_EQ(loaded->leader_ == humans[0], hasLeader) << leader;
+        EXPECT_EQ(loaded->state_, hasLeader ? Group::STATE_NORMAL : Group::STATE_FINISH) << leader;
+    }
+    humans.Clear();
 }
 
 }  // namespace

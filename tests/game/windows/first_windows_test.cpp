@@ -79,6 +79,14 @@ TEST_F(Windows, AnEmptyMenuAndAnEmptyRecordSayWhatFillsThem) {
     Open(MakeRef<SubForm>(TYPE_MAIN_MENU));
     Press({kDown, kDown});
     EXPECT_TRUE(Painted(SettledFrameMarks(), "in month 9"));
+    // On September's first day the rivals come at 10:00.
+    App().save_->ints[SAVEI_MONTH] = 8;
+    for (const auto& [hour, words] : {std::pair{9, "today at 10:00"}, {10, "any moment now"}}) {
+        UserData::GetInstance().timeDay_[TIMEDAY_NOW][TIMEDAY2_DISP_HOUR] = hour;
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        EXPECT_TRUE(Painted(marks, words)) << hour;
+        EXPECT_FALSE(Painted(marks, "in month")) << hour;
+    }
     App().eventNum_[EVENT_RIVAL_APPEAR] = 1;
     EXPECT_TRUE(Painted(SettledFrameMarks(), "has turned up"));
     DismissWindows();

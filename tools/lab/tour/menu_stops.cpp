@@ -12,6 +12,9 @@ namespace {
 using namespace game;
 
 constexpr int kReadingFrames = 60;
+// When the story's first rival comes: the month counted from 0, and the hour.
+constexpr int kSeptember = 8;
+constexpr int kRivalsHour = 10;
 
 void VisitMainMenu(Visit& visit) {
     visit.Open(GameForm::GetInstance().menu_);
@@ -22,12 +25,20 @@ void VisitMainMenu(Visit& visit) {
     }
 }
 
-// The rivals' category before the story opens it, and the words that stand in its empty pane.
+// The rivals' category before the story opens it, and the words that stand in its empty pane: before their month,
+// and on its first day before and after their hour.
 void VisitLockedMenu(Visit& visit) {
     Store().OffEventFlg(EVENTFLG_MENU_RIVAL);
     App().eventNum_[EVENT_RIVAL_APPEAR] = 0;
     visit.Open(GameForm::GetInstance().menu_);
     visit.Press({kDown, kDown});
+    visit.Shoot("month");
+    App().save_->ints[SAVEI_MONTH] = kSeptember;
+    for (const int hour : {kRivalsHour - 1, kRivalsHour}) {
+        GameForm::GetInstance().Set_initTime(hour);
+        GameForm::GetInstance().UpdateTimeDay(0);
+        visit.Shoot(hour < kRivalsHour ? "day" : "hour");
+    }
 }
 
 auto Read(auto makeWindow) {

@@ -65,24 +65,36 @@ void Draw_menuAbleValue(Graphics& g, int x, int y, int menuId) {
     DrawNumImage(g, RESCOM_SEB_NUMBER_BADGE, Min(count, kMostShown), x + 100, y + 11, 0, Graphics::ANCHOR_CENTER);
 }
 
-// The month from which the story's first rival may show up, or 0 when it has shown up or its terms name no month.
-int GetRivalsMonth() {
+// The story's first rival comes by its event's terms: from a month, and on that day from an hour. The pane tells
+// which of the two is still to come, so that it never names a month that has already begun.
+String GetRivalsComing() {
     const AppData& app = AppData::GetInstance();
-    if (app.CheckAlreadyEvent(EVENT_RIVAL_APPEAR)) return 0;
+    const String notYet = LT("ﾗｲﾊﾞﾙ店は<br>まだ現れて<br>いません");
+    if (app.CheckAlreadyEvent(EVENT_RIVAL_APPEAR)) return notYet;
     // The elements of a term.
     enum { NEGATE, CODE, LEAST };
-    for (const ScriptLine& term : app.eventData_[EVENT_RIVAL_APPEAR]->termsScript_) {
-        if (term.Length() > LEAST && term[NEGATE] == 0 && term[CODE] == EventData::TERM_MONTH) return term[LEAST];
+    const auto findTerm = [&](int code) -> ScriptLine {
+        for (const ScriptLine& term : app.eventData_[EVENT_RIVAL_APPEAR]->termsScript_) {
+            if (term.Length() > LEAST && term[NEGATE] == 0 && term[CODE] == code) return term;
+        }
+        return nullptr;
+    };
+    const ScriptLine month = findTerm(EventData::TERM_MONTH);
+    if (!month) return notYet;
+    if (!app.CheckTermScript(Script{month})) {
+        return LT("<0>月になると<br>ﾗｲﾊﾞﾙ店が<br>現れます", Concat(month[LEAST]));
     }
-    return 0;
+    const ScriptLine hour = findTerm(EventData::TERM_HOUR);
+    if (hour && !app.CheckTermScript(Script{hour})) {
+        return LT("今日の<0>時に<br>ﾗｲﾊﾞﾙ店が<br>現れます", Concat(hour[LEAST]));
+    }
+    return LT("もうすぐ<br>ﾗｲﾊﾞﾙ店が<br>現れます");
 }
 
 // In place of the entries of a category that nothing has opened yet. Only the rivals' can be empty.
 void DrawLockedCategory(Graphics& g, int x, int y, MenuId category) {
     if (category != MENU_RIVAL) return;
-    const int month = GetRivalsMonth();
-    const String text = month > 0 ? LT("<0>月になると<br>ﾗｲﾊﾞﾙ店が<br>現れます", Concat(month))
-                                  : LT("ﾗｲﾊﾞﾙ店は<br>まだ現れて<br>いません");
+    const String text = GetRivalsComing();
     constexpr int kWidth = 114;
     constexpr int kIconSize = 16;
     Draw_icon(g, x + (kWidth - kIconSize) / 2, y + 8, ICON_MENU, category);

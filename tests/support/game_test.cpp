@@ -1,5 +1,8 @@
 #include "support/game_test.h"
 
+#include <algorithm>
+#include <string>
+
 #include "framework/graphics/canvas.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/form_id.h"
@@ -105,6 +108,35 @@ std::vector<MediaDiagnostics::Mark> GameTest::SettledFrameMarks() {
     MediaDiagnostics::TakeMarks();
     driver.Step(1);
     return MediaDiagnostics::TakeMarks();
+}
+
+void GameTest::ExpectGaugesWholeOrHidden(const std::vector<MediaDiagnostics::Mark>& marks) {
+    using MediaDiagnostics::Mark;
+    const auto area = [](const RectangleF& r) {
+        return std::max(r.right - r.left, 0.0f) * std::max(r.bottom - r.top, 0.0f);
+    };
+    const auto same = [](const RectangleF& a, const RectangleF& b) {
+        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+    };
+    for (const Mark& piece : marks) {
+        const std::string name = piece.what.ToUtf8();
+        // The floor is painted first; the show's stage has a top bar of its own.
+        if (piece.form != marks.front().form) continue;
+        if (name.find("top_bar") == std::string::npos && name.find("btmbar_popular") == std::string::npos) continue;
+        EXPECT_TRUE(same(piece.shown, piece.box)) << name << " clipped at " << piece.box.left << ", " << piece.box.top;
+        for (const Mark& over : marks) {
+            if (over.form <= piece.form || over.kind == Mark::Kind::Text || area(over.shown) <= 0) continue;
+            const RectangleF& edge = over.shown;
+            const RectangleF& seen = piece.box;
+            const bool apart = seen.right <= edge.left || edge.right <= seen.left || seen.bottom <= edge.top ||
+                               edge.bottom <= seen.top;
+            const bool under = edge.left <= seen.left && seen.right <= edge.right && edge.top <= seen.top &&
+                               seen.bottom <= edge.bottom;
+            EXPECT_TRUE(apart || under) << name << " at " << seen.left << ", " << seen.top << " partly under "
+                                        << over.what.ToUtf8() << " at " << edge.left << ", " << edge.top << " to "
+                                        << edge.right << ", " << edge.bottom;
+        }
+    }
 }
 
 }  // namespace brix::test

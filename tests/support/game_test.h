@@ -50,6 +50,9 @@ protected:
     // Starts keeping the marks, and returns those of the frame after the next, by which the screen shows what the test
     // just set.
     std::vector<MediaDiagnostics::Mark> SettledFrameMarks();
+    // Each picture of the floor's top bar and popularity gauge in these marks shows whole, neither clipped nor partly
+    // under a picture or frame of a form laid over the floor; a piece wholly under one, or not drawn, is no fault.
+    static void ExpectGaugesWholeOrHidden(const std::vector<MediaDiagnostics::Mark>& marks);
 
     // The lab's names of the keys, for the tests of windows.
     static constexpr int kUp = lab::kUp;

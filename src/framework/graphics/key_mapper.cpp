@@ -7,10 +7,12 @@
 #include "framework/app/config.h"
 #include "framework/app/k_input.h"
 #include "framework/app/key_event.h"
+#include "framework/base/j_system.h"
 #include "framework/base/scope_exit.h"
 #include "framework/forms/form_manager_base.h"
 #include "framework/forms/surface_base.h"
 #include "framework/graphics/canvas.h"
+#include "framework/graphics/mouse_input.h"
 
 namespace brix {
 namespace {
@@ -103,9 +105,17 @@ void KeyMapper::ReportControllerExtras(Keypad& keypad) {
     }
 }
 
+// The lock also goes once the wheel has rested as long as it takes to end a turn of it. It keeps a spin that turns a
+// window's pages from scrolling, mid-spin, a list that one of them shows; the next turn of the wheel scrolls the list.
+// With only a key or another form to end it, a player who turned the pages by the wheel could not scroll that list by
+// it at all.
 void KeyMapper::ReleaseWheelLock() {
     if (!verticalWheelScrollLock_) return;
-    if (KInput::anyKey || KInput::anyJoystick || verticalWheelScrollDialog_.Lock() != FormManagerBase::FindTopForm()) {
+    const std::int64_t now = JSystem::CurrentTimeMillis();
+    const bool rested = now - verticalWheelScrollTime_ >= MouseInput::WHEEL_PAUSE_MS;
+    if (KInput::GetMouseWheel() != 0) verticalWheelScrollTime_ = now;
+    if (KInput::anyKey || KInput::anyJoystick || rested ||
+        verticalWheelScrollDialog_.Lock() != FormManagerBase::FindTopForm()) {
         verticalWheelScrollLock_ = false;
     }
 }
@@ -159,10 +169,11 @@ bool KeyMapper::IsPressedByWheel(int code) {
     // Only a form that asked for left or right without asking for up or down shows that it moves sideways. One that
     // asked for neither, as a talk that waits for confirm or a list in the frames before it takes its keys, gets the
     // sideways keys for that frame but no lock: a lock would outlast the frame and leave the list that it goes on to
-    // show deaf to the wheel until a key was pressed.
+    // show deaf to the rest of that turn of the wheel.
     if (!vertical && !sideways && canvas_.checkSideKeyCount_ > 0) {
         verticalWheelScrollLock_ = true;
         verticalWheelScrollDialog_ = FormManagerBase::FindTopForm();
+        verticalWheelScrollTime_ = JSystem::CurrentTimeMillis();
     }
     Keypad::InvalidKeyRepeat = true;
     return true;

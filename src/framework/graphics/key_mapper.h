@@ -49,9 +49,11 @@ private:
     EditorPad editorPad_;
     const bool BOOT_FIRST_DEBUG;
     std::int64_t pressKeyboardCount_ = 0;
-    // Once the wheel has scrolled a form sideways it keeps doing so.
+    // Once the wheel has scrolled a form sideways it keeps doing so for the rest of that turn of the wheel.
     bool verticalWheelScrollLock_ = false;
     WeakRef<FormBase> verticalWheelScrollDialog_;
+    // The wheel's last step while the lock holds.
+    std::int64_t verticalWheelScrollTime_ = 0;
 };
 
 }  // namespace brix

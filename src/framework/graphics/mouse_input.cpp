@@ -26,7 +26,6 @@ namespace {
 namespace key = engine::key;
 
 constexpr int RIGHT_BUTTON_KEY = key::KEYPAD_0 + 4;
-constexpr std::int64_t PINCH_PAUSE_MS = 500;
 
 // In pixels; the keys' values are for a screen of the reference width and are scaled to the real one.
 constexpr int PINCH_SPAN = 500;
@@ -175,7 +174,7 @@ void MouseInput::SpreadPinch(float by) {
 }
 
 void MouseInput::EndPinchAfterPause() {
-    if (!onMousePinch_ || JSystem::CurrentTimeMillis() - onMousePinchTime_ < PINCH_PAUSE_MS) return;
+    if (!onMousePinch_ || JSystem::CurrentTimeMillis() - onMousePinchTime_ < WHEEL_PAUSE_MS) return;
     SendPinch(MotionEvent::ACTION_POINTER_2_UP);
     onMousePinch_ = false;
 }

@@ -11,6 +11,9 @@ class Canvas;
 
 class MouseInput {
 public:
+    // How long the wheel rests before a turn of it is over: the pinch that it makes lifts its fingers then.
+    static constexpr std::int64_t WHEEL_PAUSE_MS = 500;
+
     explicit MouseInput(Canvas& canvas) : canvas_(canvas) {}
 
     // False on phones and tablets.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "framework/base/array.h"
 #include "framework/base/point.h"
@@ -180,6 +181,8 @@ public:
     int GetGameWidth() const;
     int GetGameHeight() const;
     void Draw_topBar(Graphics& g);
+    // What the top bar covers: its rows, which step in to the right as they go down, and the closed sign under it.
+    std::vector<Rect> GetTopBarOutline() const;
     void Draw_confetti(Graphics& g, int ox, int oy) const;
 
     // --- Taking a picture of the store ---
@@ -282,6 +285,7 @@ private:
     bool DynamicRender(Graphics& g, Offscreen& offscreen);
     void _draw(Graphics& g);
     bool IsUnderWindow(const Graphics& g, const Rect& part) const;
+    bool IsCovered(const Graphics& g, const std::vector<Rect>& outline) const;
     bool IsCaughtSliding(bool sliding) const;
     bool ShowsNotices() const;
     void DrawGauges(Graphics& g);

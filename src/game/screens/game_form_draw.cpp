@@ -95,6 +95,7 @@ MainMenuWindow::Rows FindMenuBand() {
     const Ref<SubForm> menu = FindMainMenuWindow().As<SubForm>();
     if (!menu || !menu->ShowsContent()) return {};
     const MainMenuWindow::Rows band = MainMenuWindow::GetBandRows();
+    if (band.top >= band.bottom) return {};
     return {menu->y_ + band.top, menu->y_ + band.bottom};
 }
 
@@ -245,29 +246,31 @@ bool GameForm::ShowsNotices() const {
     return state_ == STATE_MAIN && IsTopFormMain() && !AreNoticesHeld();
 }
 
+// A window whose frame reaches a part of the outline, or the main menu's band across its rows, hides that whole: an
+// edge through it would cut its numbers and pictures in half, as the wide view's windows cut the top bar's clock to
+// "1:50", and where only the rows under the band waited the floor showed in place of the rest of the bar.
+bool GameForm::IsCovered(const Graphics& g, const std::vector<Rect>& outline) const {
+    const MainMenuWindow::Rows band = FindMenuBand();
+    return std::ranges::any_of(outline, [&](const Rect& part) {
+        return IsUnderWindow(g, part) || (part.Y < band.bottom && band.top < part.Y + part.Height);
+    });
+}
+
 void GameForm::DrawGauges(Graphics& g) {
     g.BeginGLRender();
     const ScopeExit endBatch([&] { g.EndGLRender(); });
-    // On a wide view the main menu's band runs across the gauges. It hides what lies in its rows, as the panel alone
-    // does on a narrow view, so that the panel's edge cuts no gauge's picture in half.
-    const MainMenuWindow::Rows band = FindMenuBand();
-    const bool banded = band.top < band.bottom;
-    {
-        // Its rows alone: the top bar runs on to the screen's edge, past the last whole unit of the view's width.
-        std::optional<ClipScope> aboveBand;
-        if (banded) aboveBand.emplace(g, 0, 0, VIEW_W + 1, band.top);
-        Draw_topBar(g);
-    }
+    // The screen's layout puts the bar and the gauge under the windows, and on a wide view a window centred on the
+    // screen reaches the bar's left end and the gauge's: each waits whole under such a window, as the hint does.
+    if (!IsCovered(g, GetTopBarOutline())) Draw_topBar(g);
     const int softKeys = view_->GetSideSoftWidth();
     // The gauge's rule sets it on the line where the notices rise, and they would hide it wholly while they show: it
     // stands on the notices instead, and rises and sinks with them.
     const int bottom = Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL);
     const int gaugeFoot = ShowsNotices() ? GetPopupMessageTopY(bottom) : bottom;
-    // The popularity gauge is one picture: where the band crosses any of its rows it hides it whole, for a clip at
-    // the band's foot would cut its label in half as the panel's edge did.
-    if (!banded || gaugeFoot - kPopularityGaugeHeight >= band.bottom || gaugeFoot <= band.top) {
-        Store().Draw_popularAll(g, VIEW_W - (softKeys > 0 ? softKeys + 2 : 0), gaugeFoot);
-    }
+    const int gaugeRight = VIEW_W - (softKeys > 0 ? softKeys + 2 : 0);
+    const Rect gauge(gaugeRight - kPopularityGaugeWidth, gaugeFoot - kPopularityGaugeHeight, kPopularityGaugeWidth,
+                     kPopularityGaugeHeight);
+    if (!IsCovered(g, {gauge})) Store().Draw_popularAll(g, gaugeRight, gaugeFoot);
     if (Is_captureState()) return;
     systemButton_.Draw(g, 0, 0, GetTouchCommand_click(KEYID_2),
                        {.kind = BUTTON_SPEED_UP, .value = Store().speedUp_.Get_speedUp_drawSebId()});

@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -35,6 +36,9 @@ constexpr int kColonFrame = 10;
 
 constexpr int kFirstMonth = 3;
 constexpr int kSignSlideSteps = 6;
+// The closed sign's place, left of the bar's right end; the meters of what the store has under way stand left of it.
+constexpr int kStatusLeft = 53;
+constexpr int kMetersLeft = kStatusLeft + 32;
 
 constexpr Table kMiniMenuEntries = {MENU_GAMEMACHINE, MENU_ACTION, MENU_RIVAL, MENU_INFO, MENU_SYSTEM};
 constexpr int kMiniMenuButton = 34;
@@ -89,16 +93,22 @@ void DrawFunds(Graphics& g, int right) {
 }
 
 // A new game is not greeted by a closed sign.
-void DrawStoreStatus(Graphics& g, int right) {
+bool ShowsClosedSign() {
     const bool firstMorning = App().GetYear() == 0 && App().GetMonth() == kFirstMonth && App().GetWeek() <= 1;
-    const bool closed = Store().Is_storeOpenState(STORE_OPENSTATE_CLOSE) && !firstMorning;
-    const int x = right - 53;
+    return Store().Is_storeOpenState(STORE_OPENSTATE_CLOSE) && !firstMorning;
+}
+
+int GetClosedSignX(int right) {
+    const int x = right - kStatusLeft;
+    return GameUtil::RateConvert(Store().paramI_[PARAMI_STORE_OPENSTATECNT], 0, kSignSlideSteps, x + 60, x);
+}
+
+void DrawStoreStatus(Graphics& g, int right) {
+    const bool closed = ShowsClosedSign();
     if (closed) {
-        const int slid =
-            GameUtil::RateConvert(Store().paramI_[PARAMI_STORE_OPENSTATECNT], 0, kSignSlideSteps, x + 60, x);
-        g.DrawImage(App().resPlazMora_->GetImage(RESPLAZMORA_IMG_GAME_CLOSE), slid, kBarHeight);
+        g.DrawImage(App().resPlazMora_->GetImage(RESPLAZMORA_IMG_GAME_CLOSE), GetClosedSignX(right), kBarHeight);
     }
-    Store().timeBar_.Draw_businessActionMeter(g, x - 32, kBarHeight + 15 + (closed ? 17 : 0));
+    Store().timeBar_.Draw_businessActionMeter(g, right - kMetersLeft, kBarHeight + 15 + (closed ? 17 : 0));
 }
 
 void DrawMiniMenuButton(Graphics& g, int x, int y, int entry, int frame) {
@@ -123,6 +133,27 @@ void GameForm::Draw_topBar(Graphics& g) {
     DrawFunds(g, VIEW_W);
     DrawStoreStatus(g, VIEW_W - view_->GetBezellessSafeArea().Right);
     if (IsTopFormMain() && state_ == STATE_MAIN) DrawMiniMenu(g);
+}
+
+std::vector<Rect> GameForm::GetTopBarOutline() const {
+    // As the bar's picture steps them: from its left, the clock and the date, then the money, then tickets and hearts.
+    struct Row {
+        int left, top, bottom;
+    };
+    constexpr std::array kRows = {Row{1, 0, kDateRowHeight}, Row{13, 10, 30}, Row{19, 26, kBarHeight}};
+    std::vector<Rect> outline;
+    for (const auto& row : kRows) {
+        // On a screen with cut-outs the top row alone stands further left.
+        const int shift = row.top == 0 && view_->IsBezelless() ? kCutOutShift : 0;
+        const int left = VIEW_W - kBarWidth + row.left - shift;
+        outline.emplace_back(left, row.top, VIEW_W - left, row.bottom - row.top);
+    }
+    if (ShowsClosedSign()) {
+        const Ref<Image> sign = App().resPlazMora_->GetImage(RESPLAZMORA_IMG_GAME_CLOSE);
+        outline.emplace_back(GetClosedSignX(VIEW_W - view_->GetBezellessSafeArea().Right), kBarHeight, sign->GetWidth(),
+                             sign->GetHeight());
+    }
+    return outline;
 }
 
 void GameForm::DrawMiniMenu(Graphics& g) {

@@ -8,6 +8,7 @@
 #include "framework/base/array.h"
 #include "framework/base/object.h"
 #include "framework/base/point.h"
+#include "framework/base/rect.h"
 #include "framework/base/table.h"
 #include "framework/base/vector.h"
 #include "game/data/game_display.h"
@@ -230,6 +231,9 @@ public:
     // --- Drawing ---
 
     Point GetCenterSpos() const;
+    // Where the level-up mark is drawn, in screen units with y upward: the rectangle's top left corner, and its size.
+    // It takes the mark's hops in too.
+    Rect GetLvUpMarkRect() const;
     // What lies over the floor: the play's marks, then a balloon or the status marks.
     void Draw_afterZSort(Graphics& g) const;
     void Draw_gameAnime(Graphics& g, bool isTournament, int ox, int oy) const;

@@ -1,5 +1,7 @@
 // What a machine shows beyond its chip: marks and balloons above it, its screen's step and the glow of a bonus.
 #include "framework/i18n/language.h"
+#include "framework/media/resource_manager.h"
+#include "framework/media/seb.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/screen_effects.h"
@@ -32,6 +34,7 @@ constexpr int kBalloonRise = 60;
 constexpr int kOpeningRise = 43;
 constexpr int kSignRise = 42;
 constexpr int kCornerRise = 36;
+constexpr int kLvUpHopHeight = 4;
 
 // Timing tables: the count at which each step of a cycle ends.
 constexpr Table EFFJUMP_ANIME = {8, 14, 22, 28, 108};
@@ -133,13 +136,18 @@ void GameMachine::Draw_gameAnime(Graphics& g, bool isTournament, int ox, int oy)
     if (MyConfig::DEBUG_WORK_GAMEMACHINE_ANIME) gameAnime_->Draw_main(g, isTournament, ox, oy);
 }
 
+Rect GameMachine::GetLvUpMarkRect() const {
+    const Rect mark = AppData::GetInstance().resPlazMora_->GetSeb(RESPLAZMORA_SEB_TENANT_LVUP)->GetPixelRect(0);
+    const Point anchor = GetCenterSpos() + Point(0, kBalloonRise);
+    return Rect(anchor.X + mark.X, anchor.Y - mark.Y + kLvUpHopHeight, mark.Width, mark.Height + kLvUpHopHeight);
+}
+
 void GameMachine::DrawStatus(Graphics& g, int cx, int cy) const {
     const int y = cy - kBalloonRise;
     if (IsUnreachable() || Is_breakDown()) {
         DrawWarningBalloon(g, Language::LT(IsUnreachable() ? "利用できない" : "故障中"), cx, y);
     } else if (Get_gameData()->Is_lvUpAble()) {
-        constexpr int kHopHeight = 4;
-        DrawSeb(g, cx, y - HopHeight(EFFJUMP_ANIME, 0, kHopHeight, stateCnt_), AppData::GetInstance().resPlazMora_,
+        DrawSeb(g, cx, y - HopHeight(EFFJUMP_ANIME, 0, kLvUpHopHeight, stateCnt_), AppData::GetInstance().resPlazMora_,
                 RESPLAZMORA_SEB_TENANT_LVUP, RESPLAZMORA_IMG_TENANT_LVUP, 0);
     }
     if (Is_breakDown()) DrawBreakdownSmoke(g, cx, cy, stateCnt_);

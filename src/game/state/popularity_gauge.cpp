@@ -61,15 +61,14 @@ void UserData::Update_popularAllAnime() {
 }
 
 void UserData::Draw_popularAll(Graphics& g, int ox, int oy) const {
-    constexpr int kWidth = 64;
     if (GameScreen::Get().GetState() == GameScreen::STATE_BUILD) return;
-    const int x = ox - kWidth;
+    const int x = ox - kPopularityGaugeWidth;
     const int right = ox - 1;
     const int shown = paramI_[PARAMI_POPULARALL_DISPVALUE];
 
     // The number and the rise end one pixel inside ox, as the gauge's layout sets; upright, with no side keys, ox is
     // the screen's edge and their outlines reach it, whole.
-    const ClipScope clip(g, x, 0, kWidth, GameScreen::VIEW_H);
+    const ClipScope clip(g, x, 0, kPopularityGaugeWidth, GameScreen::VIEW_H);
     g.DrawImage(AppData::GetInstance().resPlazMora_->GetImage(RESPLAZMORA_IMG_BTMBAR_POPULAR00), x,
                 oy - kPopularityGaugeHeight);
     DrawPopularityLabel(g, x + 12, oy - 33);

@@ -20,8 +20,9 @@ inline constexpr int kGaugeForever = -2;
 inline constexpr int kGaugeUntilCaughtUp = -1;
 inline constexpr Table POPULARALL_ANIME = {kGaugeForever, 5, 20, kGaugeUntilCaughtUp, 20};
 
-// The gauge's frame stands this many rows above the line it is drawn on.
+// The gauge's frame stands this many rows above the line it is drawn on, and this many columns left of its end.
 inline constexpr int kPopularityGaugeHeight = 41;
+inline constexpr int kPopularityGaugeWidth = 64;
 
 // Two pieces of the gauge, which the month's report also shows. The bar runs from one hundred to the next.
 void DrawPopularityLabel(Graphics& g, int x, int y);

@@ -204,12 +204,15 @@ Ref<GameData> UserData::Get_talkGameData() const {
     return topics.IsEmpty() ? nullptr : GameUtil::RandomElement(topics);
 }
 
+// The mark is found where it is drawn. A wider box about the machine's tile, 74 by 36, reached well past the mark on
+// every side, so a click beside it or above it, meant for a guest or the floor, levelled the machine up.
 void UserData::Proc_updateTouchLvUpTenant(float sx, float sy, Ref<GameMachine>& machine) const {
     constexpr int kTouchSize = 8;
     for (const Ref<GameMachine>& candidate : gameMachineList_) {
-        const Point tile = Map::GetScreenPos(candidate->baseAddress_);
-        if (CanLevelUp(candidate) && GameUtil::ChRectHitRect(tile.X - 7, tile.Y + 58, 74, 36, sx - kTouchSize / 2,
-                                                             sy + kTouchSize / 2, kTouchSize, kTouchSize, true)) {
+        if (!CanLevelUp(candidate)) continue;
+        const Rect mark = candidate->GetLvUpMarkRect();
+        if (GameUtil::ChRectHitRect(mark.X, mark.Y, mark.Width, mark.Height, sx - kTouchSize / 2, sy + kTouchSize / 2,
+                                    kTouchSize, kTouchSize, true)) {
             machine = candidate;
             return;
         }

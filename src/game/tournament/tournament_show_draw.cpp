@@ -306,8 +306,9 @@ void TournamentShow::_Draw_tm(Graphics& g) {
     DrawHall(g, stage, state);
     DrawButtons(g, stage);
 
-    // The stage is centred on the screen, as the show's layout sets: upright its bar lies over the lowest row of the
-    // veiled top bar, whose places its own layout sets.
+    // The stage is centred on the screen, as the show's layout sets, and reaches the floor's top bar from its own
+    // bar down: its outline tells the floor to keep the top bar under it whole.
+    g.MarkFrame(static_cast<float>(stage.X), static_cast<float>(stage.Y + 5), kStageSize, kStageSize - 5);
     DrawPicture(g, stage + Point(0, 5), RESTM_IMG_TOP_BAR);
     if (state >= TMSTATE_AWARD) {
         DrawPicture(g, stage + Point(kCentre - 72, 12), RESTM_IMG_AWARD_BANNER);

@@ -233,7 +233,7 @@ TEST_F(CanvasInput, TheWheelScrollsTheWayThatTheFormAsksAbout) {
 
 // A form that asked for no direction in a frame, as one just opened by a click or a talk that waits for confirm, gets
 // that frame's notch sideways but keeps the wheel for its list afterwards; one that asked for sideways keys alone keeps
-// the wheel sideways until a key.
+// the wheel sideways for the rest of that turn of the wheel: until a key, or until the wheel has rested.
 TEST_F(CanvasInput, OnlyAFormThatAskedForSidewaysKeysHoldsTheWheelSideways) {
     Begin();
     const std::vector<int> all = {Keys::Up, Keys::Down, Keys::Left, Keys::Right};
@@ -247,15 +247,23 @@ TEST_F(CanvasInput, OnlyAFormThatAskedForSidewaysKeysHoldsTheWheelSideways) {
         EXPECT_THAT(pressed, ElementsAre(Keys::Right, Keys::Down)) << first.size() << " keys watched first";
     }
 
-    pressed.clear();
-    WatchKeys({Keys::Left, Keys::Right});
-    driver.Step();
-    WatchKeys(all);
-    driver.Wheel(-1);
-    driver.Wheel(-1);
+    const auto turnSideways = [&] {
+        pressed.clear();
+        WatchKeys({Keys::Left, Keys::Right});
+        driver.Step();
+        WatchKeys(all);
+        driver.Wheel(-1);
+        driver.Wheel(-1);
+    };
+    turnSideways();
     driver.Press(key::DOWN);
     driver.Wheel(-1);
     EXPECT_THAT(pressed, ElementsAre(Keys::Right, Keys::Right, Keys::Down, Keys::Down));
+
+    turnSideways();
+    driver.Step(10);  // half a second
+    driver.Wheel(-1);
+    EXPECT_THAT(pressed, ElementsAre(Keys::Right, Keys::Right, Keys::Down));
 }
 
 TEST_F(CanvasInput, TheWheelAndTheKeysPinchAZoomingView) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -12,6 +13,7 @@
 #include "framework/media/media_diagnostics.h"
 #include "game/app/calendar.h"
 #include "game/app/draw/popup_messages.h"
+#include "game/app/form_manager.h"
 #include "game/app/popup_ids.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
@@ -490,6 +492,53 @@ TEST_F(GameScreenTest, AQuestionOverTheMenuLeavesTheGaugesWhole) {
         whole.insert(name);
     }
     EXPECT_EQ(whole.size(), 3u);
+}
+
+// A window centred on a wide view reaches the left ends of the top bar and of the popularity gauge, and upright the
+// town map reaches the bar's last row: the clock read "1:50" at 11:50 beside the map. Each piece of the two shows
+// whole, or waits whole under the window; where nothing reaches the bar, it stays.
+TEST_F(GameScreenTest, WindowsOverTheFloorCutNoPieceOfTheTopBarOrTheGauge) {
+    const auto town = [this] {
+        Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+        driver.Step(10);
+    };
+    const auto storeOverTown = [&] {
+        town();
+        Open(MakeRef<SubForm>(TYPE_INFO_TOWN));
+    };
+    const auto store = [this] { Open(MakeRef<SubForm>(TYPE_INFO_TOWN)); };
+    const auto tickets = [this] { Open(MakeRef<SubForm>(TYPE_TICKET_SHOP)); };
+    const auto menu = [this] {
+        ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 1)));
+        driver.Step(10);
+    };
+    const auto nothing = [] {};
+    const std::tuple<int, const char*, std::function<void()>, bool> cases[] = {
+        {1280, "the floor", nothing, true},
+        {1280, "the town", town, false},
+        {1280, "the store over the town", storeOverTown, false},
+        {1280, "the store", store, false},
+        {1280, "the ticket shop", tickets, false},
+        {1280, "the menu", menu, false},
+        {480, "the town", town, false},
+        {480, "the store", store, true},
+        {480, "the menu", menu, true},
+    };
+    for (const auto& [width, what, open, keepsBar] : cases) {
+        SCOPED_TRACE(testing::Message() << what << " at " << width);
+        driver.Resize(width, 720);
+        driver.Step(2);
+        open();
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        MediaDiagnostics::KeepMarks(false);
+        ExpectGaugesWholeOrHidden(marks);
+        if (keepsBar) {
+            EXPECT_TRUE(std::ranges::any_of(
+                marks, [](const auto& mark) { return mark.what.ToUtf8().starts_with("[top_bar.png]"); }));
+        }
+        FormManager::GetInstance().Push(MakeRef<SubForm>(TYPE_CHANGE_MAINFORM));
+        ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 100));
+    }
 }
 
 // The side menu's buttons run off the screen's left edge; their new badges stay whole on it, and slide with them.

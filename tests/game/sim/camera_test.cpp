@@ -138,6 +138,35 @@ TEST_F(LevelUpMarkTest, ATapOnTheMarkLevelsTheMachineAndPicksNoOneUnderIt) {
     }
 }
 
+// The mark takes a tap where it is drawn, and a tap a little beside or above it is the floor's: it levels nothing up.
+TEST_F(LevelUpMarkTest, OnlyATapOnTheDrawnMarkLevelsTheMachineUp) {
+    const Ref<GameData> kind = machine->Get_gameData();
+    const Rect mark = machine->GetLvUpMarkRect();
+    const Point tile = Map::GetScreenPos(machine->baseAddress_);
+    const Point middle(mark.X + mark.Width / 2, mark.Y - mark.Height / 2);
+    constexpr int kClear = 6;  // past the mark by more than half the finger's box
+    const struct {
+        const char* what;
+        Point at;
+        bool levels;
+    } cases[] = {{"its middle", middle, true},
+                 {"just above it", {middle.X, mark.Y + kClear}, false},
+                 {"just left of it", {mark.X - kClear, middle.Y}, false},
+                 {"just right of it", {mark.X + mark.Width + kClear, middle.Y}, false}};
+    const GameForm& form = GameForm::GetInstance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int level = kind->Get_lv();
+        CentreOnTheMark(1, middle - tile);
+        Camera::GetInstance().cursorCnt_ = Camera::CURSOR_MAX;
+        driver.Click({640.0f + (c.at.X - middle.X) * 1280 / form.GetGameWidth(),
+                      360.0f - (c.at.Y - middle.Y) * 720 / form.GetGameHeight()});
+        driver.Step(3);
+        EXPECT_EQ(kind->Get_lv(), c.levels ? level + 1 : level);
+        DismissWindows();
+    }
+}
+
 // With experience for two levels the mark stays after the first press, and so does the cursor on it: Enter levels the
 // machine up again.
 TEST_F(LevelUpMarkTest, EnterOnAMarkThatStaysLevelsTheMachineUpAgain) {

@@ -251,6 +251,28 @@ TEST_F(TournamentShowTest, TheScoreRevealsItsPrizeWithASparkle) {
     EXPECT_EQ(score->effect_.GetEffects().back().id, EFID_KIRAN);
 }
 
+// The stage, centred on the screen as its layout sets, reaches the floor's top bar in both shapes: upright its own bar
+// lay over the tickets and hearts, cut in half. The floor's bar and gauge wait whole under the show, and under the
+// score.
+TEST_F(TournamentShowTest, TheStageCutsNoPieceOfTheFloorsTopBar) {
+    for (const int width : {480, 1280}) {
+        SCOPED_TRACE(width);
+        driver.Resize(width, 720);
+        driver.Step(2);
+        EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
+        driver.Step(2);
+        ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+        ASSERT_NO_FATAL_FAILURE(WaitForFight());
+        ExpectGaugesWholeOrHidden(SettledFrameMarks());
+        KnockOut(Fight::SIDE_ENEMY);
+        ASSERT_NO_FATAL_FAILURE(WatchUntil(TMSTATE_CURTAIN_CLOSE1));
+        ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_BATTLESCORE));
+        ExpectGaugesWholeOrHidden(SettledFrameMarks());
+        MediaDiagnostics::KeepMarks(false);
+        DismissWindows();
+    }
+}
+
 // The score, the result and a bonus show no Back (the bonus's corner shows one): Escape and Backspace move each on as a
 // confirm does, and each grants what it tells of.
 TEST_F(TournamentShowTest, TheScoreTheResultAndTheBonusesMoveOnByTheKeysThatGoBack) {

@@ -1,9 +1,11 @@
 // The long lists of the windows, moved by the wheel, the keys and clicks, in a staged game.
 
+#include <cstdint>
 #include <functional>
 #include <tuple>
 #include <utility>
 
+#include "engine/clock.h"
 #include "engine/input_event.h"
 #include "engine/keys.h"
 #include "game/app/app_data.h"
@@ -48,6 +50,11 @@ protected:
         driver.Wheel(notches);
         driver.Step(3);
     }
+    // Leaves the wheel still for half a second, which ends a turn of it.
+    void RestTheWheel() {
+        const std::int64_t from = engine::Clock::UtcMillis();
+        driver.StepUntil([from] { return engine::Clock::UtcMillis() - from >= 500; });
+    }
     // Presses on the point, slides the pointer down by `by` screen pixels and holds it there a while.
     void SlideDownAndHold(engine::Vec2 from, float by) {
         driver.Send(engine::MouseMoveInput{from});
@@ -64,7 +71,7 @@ protected:
 };
 
 // On a page with no list the wheel turns the pages, stopping at the first; on a ranking longer than the window it
-// scrolls the ranking, and the keys turn the pages.
+// scrolls the ranking, also when the wheel turned the pages to it and then rested, and the keys turn the pages.
 TEST_F(ListScrolling, TheRankingsOfTheStoreScrollByTheWheelAndTheKeys) {
     const Ref<SubForm> info = OpenList(TYPE_INFO_TOWN);
     Wheel(-1);
@@ -72,14 +79,9 @@ TEST_F(ListScrolling, TheRankingsOfTheStoreScrollByTheWheelAndTheKeys) {
     Wheel(1);
     Wheel(1);
     EXPECT_EQ(info->page_, StoreInfoWindow::INFOTOWN_PAGE_00_TOP);
-    // A key from the keyboard, which ends the wheel's turning of the pages.
-    for (int page = 0; page < 4; ++page) {
-        driver.Send(engine::KeyInput{.code = engine::key::RIGHT, .down = true});
-        driver.Step();
-        driver.Send(engine::KeyInput{.code = engine::key::RIGHT, .down = false});
-        driver.Step(2);
-    }
+    for (int page = 0; page < 4; ++page) Wheel(-1);
     ASSERT_EQ(info->page_, StoreInfoWindow::INFOTOWN_PAGE_04_YEARRANKING);
+    RestTheWheel();
     Wheel(-1);
     EXPECT_EQ(info->page_, StoreInfoWindow::INFOTOWN_PAGE_04_YEARRANKING);
     EXPECT_EQ(info->scrollValue_, 1);

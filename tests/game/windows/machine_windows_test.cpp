@@ -448,6 +448,21 @@ TEST_F(MachineWindows, ADealKeepsWithinTheStockAndThePurse) {
     Press({kSelect});
     EXPECT_EQ(item->haveNum_, 0);
     EXPECT_EQ(App().GetMoney(), 2 * (item->price_ / 4));
+
+    // The speed-up button opens the shoes' window without the list's test of the price: with no ticket, Buy tells of
+    // the shortage and the window stays.
+    const Ref<ItemData> shoes = ItemData::data_gameSpeedUp;
+    ASSERT_EQ(shoes->costType_, COSTTYPE_RP_TICKET);
+    Store().researchPoint_[RESEARCHPOINT_TICKET] = 0;
+    const int owned = shoes->haveNum_;
+    const auto speedUp = MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT2);
+    speedUp->itemData_ = shoes;
+    speedUp->dialogId_ = GameForm::DLGID_TEST_SPEEDUP;
+    Open(speedUp);
+    Press({kSelect});
+    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_NONE_TICKET));
+    EXPECT_EQ(shoes->haveNum_, owned);
+    EXPECT_TRUE(IsOpen(speedUp));
 }
 
 // The new badges of the shop's rows stand at the window's left edge, inside its frame and not over the floor.

@@ -236,6 +236,9 @@ void DrawSlot(const SubForm& window, Graphics& g, int slot) {
 
 }  // namespace
 
+// The window starts with Enter chosen, as its layout sets, also when the presses that page a lost cup's ends open it
+// again from the town's map and entering now costs tickets: that Enter only asks about the tickets, which are paid only
+// once the fighters are confirmed.
 void RivalEntryWindow::Init(SubForm& window) {
     if (!window.tmData_) window.Pop();
 }

@@ -130,9 +130,10 @@ bool WorldMapView::_Draw_worldMap(Graphics& g, Offscreen& offscreen) {
 
 void WorldMapView::Draw(Graphics& g) const {
     FillScreen(g, kVeil);
-    // The panel keeps the middle of the game area, where the layout sets it: in a landscape view it lies over the
-    // left end of the floor's top bar, which the veil has faded, so that the bar's clock shows only its last digits.
+    // The panel keeps the middle of the game area, where the layout sets it, and reaches the floor's top bar: its
+    // outline, the map's, tells the floor to keep the bar under it whole.
     g.FillRect(0, -2, kSize, kSize + 4, Color(148, 120, 86));
+    g.MarkFrame(0, 0, kSize, kSize);
     if (offscreen_subWindowBack_ && !offscreen_subWindowBack_->IsEmpty()) {
         g.DrawImage(offscreen_subWindowBack_->GetImage(), 0, 0, 0, 0, kSize, kSize);
     }

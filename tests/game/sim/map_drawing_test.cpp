@@ -5,6 +5,7 @@
 #include "floor_test.h"
 #include "game/app/draw/z_sort.h"
 #include "game/data/store_params.h"
+#include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "ids/plazmora.h"
 #include "support/easel_test.h"
@@ -78,7 +79,8 @@ TEST_F(MapDrawing, AMachineUnderConstructionShowsOnlyTheFloorBeneathIt) {
 }
 
 // The machine stands on its site from the moment it is paid for, in the moving layer under the dust, for the still
-// layer leaves it out until it is built; once built, the still layer has it and the moving one no longer does.
+// layer leaves it out until it is built; once built, the still layer has it and the moving one no longer does. While
+// the player places more, the floor stands still, and the machine stands without its dust.
 TEST_F(MapDrawing, ABuildingSiteRaisesDustOverTheMachineUntilItStands) {
     const Point address = Inside(2, 3);
     const Ref<GameMachine> machine = GameData::Build(address, Row("star_shooter"), 0, false);
@@ -123,6 +125,16 @@ TEST_F(MapDrawing, ABuildingSiteRaisesDustOverTheMachineUntilItStands) {
         ASSERT_NE(onSite, moving.end()) << "the machine stands under the dust";
         EXPECT_LT(onSite->depth, dustAt->depth);
     }
+
+    // While the player goes on placing, the floor stands still and so would the dust: the machine stands alone.
+    GameForm::GetInstance().state_ = GameForm::STATE_BUILD;
+    EXPECT_TRUE(dust().empty()) << "no still cloud while placing";
+    const std::vector<DrawObject> whilePlacing = pictures(false);
+    for (const DrawObject& part : standing) {
+        EXPECT_NE(std::ranges::find(whilePlacing, part.img, &DrawObject::img), whilePlacing.end())
+            << "the machine stands while placing";
+    }
+    GameForm::GetInstance().state_ = GameForm::STATE_MAIN;
 
     for (int step = 0; step < 30; ++step) {
         machine->stateCnt_ = step;

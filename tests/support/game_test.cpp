@@ -110,6 +110,27 @@ std::vector<MediaDiagnostics::Mark> GameTest::SettledFrameMarks() {
     return MediaDiagnostics::TakeMarks();
 }
 
+std::vector<std::string> GameTest::TextsCutByLaterFrames(const std::vector<MediaDiagnostics::Mark>& marks) {
+    const auto partly = [](const RectangleF& text, const RectangleF& frame) {
+        const bool meets =
+            text.left < frame.right && frame.left < text.right && text.top < frame.bottom && frame.top < text.bottom;
+        const bool inside = frame.left <= text.left && text.right <= frame.right && frame.top <= text.top &&
+                            text.bottom <= frame.bottom;
+        return meets && !inside;
+    };
+    std::vector<std::string> cut;
+    for (const MediaDiagnostics::Mark& text : marks) {
+        if (text.kind != MediaDiagnostics::Mark::Kind::Text) continue;
+        for (const MediaDiagnostics::Mark& frame : marks) {
+            if (frame.kind == MediaDiagnostics::Mark::Kind::Frame && frame.form > text.form &&
+                partly(text.box, frame.box)) {
+                cut.push_back(text.what.ToUtf8());
+            }
+        }
+    }
+    return cut;
+}
+
 void GameTest::ExpectGaugesWholeOrHidden(const std::vector<MediaDiagnostics::Mark>& marks) {
     using MediaDiagnostics::Mark;
     const auto area = [](const RectangleF& r) {

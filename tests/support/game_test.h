@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,8 @@ protected:
     // Starts keeping the marks, and returns those of the frame after the next, by which the screen shows what the test
     // just set.
     std::vector<MediaDiagnostics::Mark> SettledFrameMarks();
+    // The texts among the marks that the frame of a window or menu of a form laid over theirs covers in part.
+    static std::vector<std::string> TextsCutByLaterFrames(const std::vector<MediaDiagnostics::Mark>& marks);
     // Each picture of the floor's top bar and popularity gauge in these marks shows whole, neither clipped nor partly
     // under a picture or frame of a form laid over the floor; a piece wholly under one, or not drawn, is no fault.
     static void ExpectGaugesWholeOrHidden(const std::vector<MediaDiagnostics::Mark>& marks);

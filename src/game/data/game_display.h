@@ -14,6 +14,9 @@ struct GameDisplay {
     int mode = DANIME_OFF;
     int value = 0;  // The screen's step, or the seat's height.
 
+    // How high a moving seat rises over its place.
+    static constexpr int SEAT_HIGHEST = 2;
+
     bool operator==(const GameDisplay&) const = default;
 };
 

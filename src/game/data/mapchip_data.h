@@ -90,7 +90,8 @@ public:
     static void DrawMapchip(Graphics& g, int x, int y, int id, int frame);
     static void DrawMapchip2(Graphics& g, int centerX, int y, int id, int frame);
     // The same, moved the least, and shrunk where it is larger than the box, so that its picture lies whole in it.
-    static void DrawMapchipWithin(Graphics& g, const Rect& box, int x, int y, int id, int frame);
+    static void DrawMapchipWithin(Graphics& g, const Rect& box, int x, int y, int id, int frame,
+                                  std::optional<GameDisplay> display = {});
     // What the kind's picture in this turn, every part and step of it, covers when drawn at (0, 0).
     Rect GetPictureRect(int frame) const;
     // `display` is absent where no machine stands.

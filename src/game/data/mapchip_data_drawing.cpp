@@ -154,10 +154,18 @@ Rect MapchipData::GetPictureRect(int frame) const {
     return whole;
 }
 
-void MapchipData::DrawMapchipWithin(Graphics& g, const Rect& box, int x, int y, int id, int frame) {
-    const Rect picture = AppData::GetInstance().mapchipData_[id]->GetPictureRect(frame);
+void MapchipData::DrawMapchipWithin(Graphics& g, const Rect& box, int x, int y, int id, int frame,
+                                    std::optional<GameDisplay> display) {
+    const Ref<MapchipData>& chip = AppData::GetInstance().mapchipData_[id];
+    Rect picture = chip->GetPictureRect(frame);
+    if (ChipPicture{*chip, 0, 0, frame, display}.IsMoving()) {
+        // Room for the seat at its highest, so that the picture stays put while the seat rides.
+        picture.Y -= GameDisplay::SEAT_HIGHEST;
+        picture.Height += GameDisplay::SEAT_HIGHEST;
+    }
+    const auto draw = [&](int atX, int atY) { Draw_mapchip(g, atX, atY, frame, chip, DISPMODE_NOW, display); };
     if (picture.Width <= 0 || picture.Height <= 0) {
-        DrawMapchip(g, x, y, id, frame);
+        draw(x, y);
         return;
     }
     const float scale = std::min({1.0f, static_cast<float>(box.Width) / static_cast<float>(picture.Width),
@@ -171,12 +179,12 @@ void MapchipData::DrawMapchipWithin(Graphics& g, const Rect& box, int x, int y, 
     float left = place(x + picture.X, picture.Width, box.X, box.Width);
     float top = place(y + picture.Y, picture.Height, box.Y, box.Height);
     if (scale == 1.0f) {
-        DrawMapchip(g, static_cast<int>(left) - picture.X, static_cast<int>(top) - picture.Y, id, frame);
+        draw(static_cast<int>(left) - picture.X, static_cast<int>(top) - picture.Y);
         return;
     }
     const MatrixScope shrink(g, Matrix::Scale(scale, scale));
     const LocalCoordinateScope atCorner(g, left, top);
-    DrawMapchip(g, -picture.X, -picture.Y, id, frame);
+    draw(-picture.X, -picture.Y);
 }
 
 void MapchipData::Draw_mapchip(Graphics& g, int x, int y, int frame, const Ref<MapchipData>& chip, int dispMode,

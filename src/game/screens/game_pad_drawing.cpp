@@ -147,6 +147,8 @@ void GamePad::DrawSoftKeys(Graphics& g, int leftX, int rightX, int y, Point noti
     const Canvas& canvas = Canvas::GetInstance();
     const bool web = IsWebLabel(canvas.GetSoftLabelL());
     AddTouch(g, leftX, y, web ? ID_WEB : ID_SOFT1, Canvas::KEY_SOFT1, !canvas.GetSoftLabelL().IsNullOrEmpty());
+    // The rights notice goes with the web key, not with the title: any form whose left label names the site shows
+    // it, the menu's System column as much as the title.
     if (web) DrawImage(g, notice.X, notice.Y, Jp() ? pad::TEX_COPYLIGHT : pad::TEX_COPYLIGHT_EN);
     AddTouch(g, rightX, y, ID_SOFT2, Canvas::KEY_SOFT2, !canvas.GetSoftLabelR().IsNullOrEmpty());
 }

@@ -12,6 +12,7 @@
 #include "game/app/soft_label.h"
 #include "game/app/translate.h"
 #include "game/screens/game_view.h"
+#include "game/screens/title_form.h"
 #include "game/services/ranking_form.h"
 #include "ids/event.h"
 
@@ -19,7 +20,21 @@ namespace brix::game {
 namespace {
 
 constexpr int kBoxSize = 240;
+constexpr int kWindowWidth = 200;
+constexpr int kWindowHeight = 170;
+constexpr int kTitleOffset = -12;
 constexpr Color kHeading(60, 100, 200);
+
+// The top of the box. In a screen too short for the window and the title's start and ranking buttons under it (the
+// landscape window), it rises to stand centred above them, so that its foot cuts no button's word.
+int BoxTop(const GameView& view) {
+    const int centred = (view.GetGameHeight() - kBoxSize) / 2 + 13;
+    const int frameTop = GetWindowTitleBar(kWindowWidth, kWindowHeight, 0, kTitleOffset).Y - 1;
+    const int frameHeight = kWindowHeight + 3;
+    const int buttons = TitleForm::MenuTop(view);
+    if (centred + frameTop + frameHeight < buttons) return centred;
+    return (buttons - frameHeight) / 2 - frameTop;
+}
 
 // Over the empty picture, what sets the record: the play points are counted at the start of every business year, and
 // the funds whenever they pass their best.
@@ -56,8 +71,8 @@ bool RankForm::Update() {
 
 void RankForm::Draw(Graphics& g) {
     const Graphics::StateScope restore(g);
-    g.PushOrigin((view_->GetGameWidth() - kBoxSize) / 2, (view_->GetGameHeight() - kBoxSize) / 2 + 13);
-    game::DrawWindow(g, 200, 170, 0, LT("Netﾗﾝｷﾝｸﾞ"), -12);
+    g.PushOrigin((view_->GetGameWidth() - kBoxSize) / 2, BoxTop(*view_));
+    game::DrawWindow(g, kWindowWidth, kWindowHeight, 0, LT("Netﾗﾝｷﾝｸﾞ"), kTitleOffset);
 
     const String heading = showsFunds_ ? LT("<0>年までの最高資金", ENDING_YEAR) : LT("最高プレイポイント");
     const String store = apdat_->sysSave_->strs[showsFunds_ ? SYSSAVES_MONEY_HIGHSCORE_NAME : SYSSAVES_HIGHSCORE_NAME];

@@ -248,7 +248,8 @@ void TitleForm::UpdateSaveSlots() {
 void TitleForm::ChooseSave() {
     if (IsEmpty(SelectedSave())) return Proc_gameStartSetting();
     if (selectSaveType_ == SAVETYPE_SUSPEND) return ContinueGame();
-    dialog_ = MakeRef<SubForm>(TYPE_SAVE_MENU, view_->GetGameWidth() / 2 + 16, view_->GetGameHeight());
+    const Point place = SaveMenuPlace();
+    dialog_ = MakeRef<SubForm>(TYPE_SAVE_MENU, place.X, place.Y);
     dialog_->dialogId_ = DIALOG_SAVEMENU;
     dialog_->value1_ = selectSave_;
     Push(dialog_);

@@ -11,6 +11,7 @@ class ResourceManager;
 
 namespace brix::game {
 
+class GameView;
 struct SaveSlot;
 
 // Holds the choices for a new game.
@@ -49,6 +50,9 @@ public:
     bool OnTouchEvent(const TouchEvent& e) override;
     String ToString() const override;
 
+    // The top of the start and ranking buttons at the foot of the screen.
+    static int MenuTop(const GameView& view);
+
     void ChangeState(int state);
     // Asks about the carry-over data, if there is any and the flag is set; else opens the new-game window.
     void Proc_gameStartSetting(bool chUseContinueData = true);
@@ -70,6 +74,7 @@ private:
     void DeleteSave();
     void FailToStart(const std::exception& error, const String& message);
 
+    Point SaveMenuPlace() const;
     void DrawMenu(Graphics& g);
     void DrawSaveSlots(Graphics& g);
     void DrawSaveRow(Graphics& g, int row, int centre, int top);

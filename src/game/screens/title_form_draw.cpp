@@ -98,8 +98,12 @@ void TitleForm::Draw(Graphics& g) {
     LanguageForm::DrawButton(g, reboot, Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT);
 }
 
+int TitleForm::MenuTop(const GameView& view) {
+    return view.GetGameHeight() - view.GetBezellessSafeArea().Bottom - 35;
+}
+
 void TitleForm::DrawMenu(Graphics& g) {
-    const int bottom = view_->GetGameHeight() - view_->GetBezellessSafeArea().Bottom;
+    const int bottom = MenuTop(*view_) + 35;
     const auto draw = [&](int image, int x, int y) { g.DrawImage(resTitle_->GetImage(image), x, y); };
     for (int entry = 0; entry < MENU_END; ++entry) {
         const bool selected = entry == selMenu_;
@@ -138,6 +142,26 @@ void TitleForm::DrawSaveSlots(Graphics& g) {
     for (int row = 0; row < SAVETYPE_END; ++row) DrawSaveRow(g, row, centre, top + row * kRowPitch);
     // A desktop player clicks a slot, so both languages say click where the phone's text says touch.
     g.DrawString(LT("クリックでゲームスタート"), centre, top + 176, Graphics::ANCHOR_CENTER, Color(125, 158, 116));
+}
+
+// The save menu opens at the foot, right of the centre, under the slots' window. A screen too short for it there (the
+// landscape window) would have it over the slot's money and the line under the window, so there it opens left of the
+// window, level with the chosen row, where the screen is wide enough.
+Point TitleForm::SaveMenuPlace() const {
+    constexpr int kMenuRows = 3;
+    constexpr int kMenuRowHeight = 26;
+    constexpr int kMenuMargin = 5;
+    constexpr int kWindowFoot = 190;
+    constexpr int kWindowHalfWidth = 99;
+    constexpr int kGap = 4;
+    const int width = view_->GetGameWidth();
+    const int height = view_->GetGameHeight();
+    const int top = (height - kWindowAreaHeight) / 2;
+    const int menuTop = height - view_->GetBezellessSafeArea().Bottom - kMenuRows * kMenuRowHeight - kMenuMargin;
+    const int left = width / 2 - kWindowHalfWidth - kGap - (Jp() ? 84 : 90);
+    if (menuTop >= top + kWindowFoot || left < 0) return {width / 2 + 16, height};
+    const int rowMiddle = top + selectSaveType_ * kRowPitch + 105;
+    return {left, rowMiddle - kMenuRows * kMenuRowHeight / 2};
 }
 
 void TitleForm::DrawSaveRow(Graphics& g, int row, int centre, int top) {

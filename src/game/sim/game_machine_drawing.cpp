@@ -93,7 +93,7 @@ String TextOf(const GameMachine::Fukidashi& balloon) {
 std::optional<GameDisplay> DisplayOf(const GameData& row, int mode, int count) {
     constexpr int kScreenStepTime = 6;
     constexpr int kSeatStepTime = 8;
-    constexpr Table kSeatHeights = {0, 1, 2, 1};
+    constexpr Table kSeatHeights = {0, 1, GameDisplay::SEAT_HIGHEST, 1};
     const int restValue = mode == DANIME_STOP ? 1 : 0;
     const bool moves = mode == DANIME_UPDATE;
     switch (row.GetMapchipData()->mapchipAnimeType_) {

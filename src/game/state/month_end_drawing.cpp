@@ -86,7 +86,8 @@ void DrawDetailsButton(Graphics& g, int x, int y) {
     GameScreen::Get().DrawLabelSystemButton(g, x, y, KEYID_1, LT("詳細情報"), 78, RESPLAZMORA_IMG_BUTTON00);
 }
 
-// A ranking's place, icon and name; answers the x after the name.
+// A ranking's place, icon and name; answers the x after the name, two pixels past its advance, where the rows' face
+// stands as in every list of games.
 int DrawRankedName(Graphics& g, int ox, int y, int row, int iconMode, int icon, const String& name, int nameWidth) {
     {
         // The layout starts the place at the left edge of the rankings' place plate.

@@ -1,6 +1,8 @@
 // The ranking form and the two developers' forms, over the title screen.
 #include <vector>
 
+#include <gmock/gmock.h>
+
 #include "engine/bitmap.h"
 #include "framework/app/config.h"
 #include "framework/graphics/canvas.h"
@@ -59,6 +61,13 @@ TEST_F(SmallForms, TheRankingTurnsBetweenItsTwoPagesAndClosesWithBack) {
     ClickKey(Canvas::KEY_SOFT2);
     driver.Step(2);
     EXPECT_EQ(Forms().GetFormsNum(), formsAtTitle);
+}
+
+// The title's start and ranking buttons stand under the window at the landscape window's foot: a word of theirs lies
+// wholly in front of the window's frame or wholly under it, never cut by its edge.
+TEST_F(SmallForms, TheRankingCutsNoWordOfTheTitleUnderIt) {
+    Open(MakeRef<RankForm>());
+    EXPECT_THAT(TextsCutByLaterFrames(SettledFrameMarks()), testing::IsEmpty());
 }
 
 // Neither answers a key: they leave when the code that pushed them pops them.

@@ -395,6 +395,14 @@ TEST_F(TitleTest, ADamagedSystemSaveWhoseFreshOneCannotBeWrittenIsNotCalledRenew
     EXPECT_EQ(FirstSlotDate(), date);
 }
 
+// In the landscape window the save menu has no room at the foot under the slots' window, and opens beside it.
+TEST_F(TitleTest, TheSaveMenuCutsNoWordOfTheSlotUnderIt) {
+    SaveAndReturnToTitle();
+    ChooseFirstSlot();
+    driver.Step(4);
+    EXPECT_THAT(TextsCutByLaterFrames(SettledFrameMarks()), testing::IsEmpty());
+}
+
 TEST_F(TitleTest, ADeletedGameStaysDeletedAfterTheNextBoot) {
     SaveAndReturnToTitle();
     ChooseFirstSlot();

@@ -12,11 +12,15 @@
 #include "game/app/window_kind.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
+#include "game/data/sp_corner_data.h"
 #include "game/screens/game_form.h"
 #include "game/sim/game_machine.h"
 #include "game/state/build_list.h"
+#include "game/state/store_indexes.h"
+#include "game/state/user_data.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
+#include "ids/plazmora.h"
 #include "support/game_test.h"
 
 #include <gmock/gmock.h>
@@ -26,6 +30,7 @@ namespace {
 
 // The width of a box's border on the usual screen, which shows the game three times the size.
 constexpr float kBoxBorder = 6;
+constexpr float kPanelBorder = 3;
 
 class MachinePictures : public test::GameTest {
 protected:
@@ -41,8 +46,10 @@ protected:
     }
 
     // The settled frame's pictures of these machines that their clip cuts or that cross the border of a box around
-    // them, each with where its ink lies.
-    std::vector<std::string> CutPictures(const std::vector<Ref<GameData>>& rows) {
+    // them, or of a panel among `panels` (pictures with a border of one pixel at the game's size), each with where its
+    // ink lies.
+    std::vector<std::string> CutPictures(const std::vector<Ref<GameData>>& rows,
+                                         const std::vector<String>& panels = {}) {
         std::vector<String> names;
         for (const Ref<GameData>& row : rows) {
             const Ref<MapchipData> chip = row->GetMapchipData();
@@ -59,20 +66,24 @@ protected:
             for (const MediaDiagnostics::Mark& box : marks) {
                 const RectangleF& b = box.box;
                 const float x = (ink.left + ink.right) / 2, y = (ink.top + ink.bottom) / 2;
-                if (box.kind != MediaDiagnostics::Mark::Kind::Frame || x < b.left || x > b.right || y < b.top ||
-                    y > b.bottom) {
+                const bool panel = box.kind == MediaDiagnostics::Mark::Kind::Art &&
+                                   std::ranges::find(panels, box.what) != panels.end();
+                if ((box.kind != MediaDiagnostics::Mark::Kind::Frame && !panel) || x < b.left || x > b.right ||
+                    y < b.top || y > b.bottom) {
                     continue;
                 }
-                room = RectangleF(std::max(room.left, b.left + kBoxBorder), std::max(room.top, b.top + kBoxBorder),
-                                  std::min(room.right, b.right - kBoxBorder),
-                                  std::min(room.bottom, b.bottom - kBoxBorder));
+                const float border = panel ? kPanelBorder : kBoxBorder;
+                room = RectangleF(std::max(room.left, b.left + border), std::max(room.top, b.top + border),
+                                  std::min(room.right, b.right - border), std::min(room.bottom, b.bottom - border));
             }
             constexpr float kSlack = 0.5f;
             if (ink.left < room.left - kSlack || ink.top < room.top - kSlack || ink.right > room.right + kSlack ||
                 ink.bottom > room.bottom + kSlack) {
                 cut.push_back(picture.what.ToUtf8() + " ink " + std::to_string(ink.left) + "," +
                               std::to_string(ink.top) + " to " + std::to_string(ink.right) + "," +
-                              std::to_string(ink.bottom));
+                              std::to_string(ink.bottom) + " in " + std::to_string(room.left) + "," +
+                              std::to_string(room.top) + " to " + std::to_string(room.right) + "," +
+                              std::to_string(room.bottom));
             }
         }
         return cut;
@@ -114,6 +125,41 @@ TEST_F(MachinePictures, EveryMachineStaysWholeInTheWindowsAboutIt) {
             driver.Step(3);
         }
         GameData::DestructTenant(address, false);
+    }
+}
+
+// The event plan's game row, with the machine chosen and its screen playing.
+TEST_F(MachinePictures, EveryMachineStaysWholeInTheEventPlansRow) {
+    const std::vector<String> rows = {
+        App().resPlazMora_->GetImage(RESPLAZMORA_IMG_PLAN_ROW_SELECTED)->ToString(),
+        App().resPlazMora_->GetImage(RESPLAZMORA_IMG_PLAN_ROW_PLAIN)->ToString(),
+    };
+    for (const Ref<GameData>& game : Machines()) {
+        if (!game->Is_playInfo_gameMachine()) continue;
+        Store().grData_[GRDATA_GAMEDATAID] = game->id_;
+        const Ref<SubForm> plan = Open(MakeRef<SubForm>(TYPE_GAMEROOM2_TOP));
+        for (const int frames : {0, 7, 23}) {
+            driver.Step(frames);
+            EXPECT_THAT(CutPictures({game}, rows), testing::IsEmpty()) << LT(game->name_).ToUtf8() << " " << frames;
+        }
+        plan->Pop();
+        driver.Step(3);
+    }
+}
+
+// The corner guide's page, which stands the corner's games in a row in its box.
+TEST_F(MachinePictures, EveryCornersGamesStayWholeInTheGuidesBox) {
+    for (const Ref<SpCornerData>& corner : App().spCornerData_) {
+        std::vector<Ref<GameData>> games;
+        for (const int id : corner->tenantList_) {
+            if (id != DATA_NONE) games.push_back(App().gameData_[id]);
+        }
+        const auto page = MakeRef<SubForm>(TYPE_INFO_SPCORNER_DISCOVER);
+        page->spCornerData_ = corner;
+        Open(page);
+        EXPECT_THAT(CutPictures(games), testing::IsEmpty()) << LT(corner->name_).ToUtf8();
+        page->Pop();
+        driver.Step(3);
     }
 }
 

@@ -81,6 +81,13 @@ void DrawWindow(Graphics& g, int width, int height, int top, const String& title
     g.DrawText(title, kScreenCentre - titleWidth / 2, base + 2, titleWidth, Graphics::ANCHOR_CENTER);
 }
 
+Rect GetBoxInside(int x1, int y1, int x2, int y2) {
+    constexpr int kBorder = 3;
+    const int top = y1 + 12;
+    const int bottom = y2 + 7 + kCorner;
+    return {x1 + kBorder, top + kBorder, x2 - x1 - 2 * kBorder, bottom - top - 2 * kBorder};
+}
+
 void DrawBox(Graphics& g, int x1, int y1, int x2, int y2, int mode) {
     const int top = y1 + 12;
     const int bottom = y2 + 7;

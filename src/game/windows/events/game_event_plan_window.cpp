@@ -23,8 +23,10 @@
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/high_score_ranking_data.h"
+#include "game/data/mapchip_data.h"
 #include "game/pictures/portraits.h"
 #include "game/screens/game_view.h"
+#include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/state/activity_panel.h"
 #include "game/state/user_data.h"
@@ -124,10 +126,13 @@ void DrawGameRow(const SubForm& window, Graphics& g, const Ref<GameData>& game) 
     constexpr int kTop = kRowY[GAME];
     constexpr int kSecondLine = kTop + 22;
     {
-        // A tall machine, such as a big crane, would reach over the title: it stands behind the title bar.
-        const Rect bar = GetWindowTitleBar(kWidth, kHeight);
-        const ClipScope belowTitle(g, 0, bar.Y + bar.Height, SubForm::BOX_SIZE, SubForm::BOX_SIZE);
-        DrawPlayingMachine(g, 164, 69, game, window.select_ == GAME ? window.frame_ : 0);
+        // Inside the row's border: a machine taller than the row, such as a big crane, is moved down and shrunk into
+        // it rather than drawn over the row's and the box's top edges.
+        constexpr int kBorder = 1;
+        const Rect inside(kRowX + kBorder, kTop + kBorder, kRowWidth - 2 * kBorder, kRowHeight - 2 * kBorder);
+        const int frame = window.select_ == GAME ? window.frame_ : 0;
+        MapchipData::DrawMapchipWithin(g, inside, 164, 69, game->GetMapchipData()->id_, 0,
+                                       GameMachine::GetGameDisplayModeUpdate(game, frame));
     }
     // The layout sets the name's place and width, so the longest names, fitted to it, reach over the machine's tile.
     DrawFittedString(g, game->Get_gameEventName(), 35, kTop + 5, 150);

@@ -28,6 +28,8 @@ namespace {
 
 constexpr int kCentre = Graphics::ANCHOR_CENTER;
 constexpr const char* kTitle = "<pic=pic_icon_secret0>専門ｺｰﾅｰ辞典";
+// The page's box, by its two corners (10, 74) and (230, 184).
+constexpr Rect kBox(10, 74, 220, 110);
 // The machines' genre icons stand at the right end of a row from its second pixel, where the other lists' marks
 // beyond the view would cross them: these lie in the middle, over the names' ends and the column that says whether a
 // corner is in the arcade, which start three pixels down.
@@ -62,16 +64,21 @@ void RefreshCorners() {
 
 void DrawMembers(Graphics& g, const SpCornerData& corner) {
     constexpr int kGap = 2;
+    constexpr int kNameY = 158;
     // By the number of games.
     constexpr Table kWidths = {0, 120, 97, 64, 47};
+    // Inside the box's border and above the names: a machine taller than its place, such as one with an antenna or
+    // a star on top, is moved down into the box rather than drawn over its top edge.
+    const Rect inside = GetBoxInside(kBox.X, kBox.Y, kBox.Right(), kBox.Bottom());
+    const Rect room(inside.X, inside.Y, inside.Width, kNameY - inside.Y);
     const Vector<Ref<GameData>> games = ListMembers(corner);
     const int width = kWidths[games.Size()];
     for (int i = 0; i < games.Size(); ++i) {
         const GameData& game = *games[i];
         const int x = 22 + width / 2 + i * (width + kGap);
-        MapchipData::Draw_mapchip(g, x - 30, 118, 0, game.GetMapchipData());
+        MapchipData::DrawMapchipWithin(g, room, x - 30, 118, game.mapchipDataId_, 0);
         Draw_icon(g, x - 30, 132, ICON_GENRE, game.icon_);
-        DrawFittedString(g, LT(game.name_), x, 158, width + kGap,
+        DrawFittedString(g, LT(game.name_), x, kNameY, width + kGap,
                          game.state_ == GameData::STATE_FINDED ? SC_WINDOW_BLUE : SC_WINDOW_GRAY, kCentre,
                          En() ? 9 : 10);
     }
@@ -167,7 +174,7 @@ void CornerPageWindow::Draw(SubForm& window, Graphics& g) {
                window.type_ == TYPE_INFO_SPCORNER_DICTIONARY
                    ? FillPageTitle("<pic=pic_icon_secret0>専門ｺｰﾅｰ辞典 <0>/<1>", window.page_, corners_.Size())
                    : LT(kTitle));
-    DrawBox(g, 10, 74, 230, 184);
+    DrawBox(g, kBox.X, kBox.Y, kBox.Right(), kBox.Bottom());
     if (corners_.Size() > 1) Draw_titleBarArrow(window, g, kWidth, kHeight);
     g.DrawString(name, 120, 70, kCentre, SC_WINDOW_BLACK);
     DrawMembers(g, corner);

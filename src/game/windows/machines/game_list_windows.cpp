@@ -73,6 +73,8 @@ void Pick(SubForm& window, const GameData& game) {
     window.Pop();
 }
 
+// The face stands two pixels past the name's advance, as in every list of games; a name ending in a round letter
+// such as "e" then comes close to the face's dark rim, which is the layout's spacing and not a fault.
 void DrawReputeFace(Graphics& g, int x, int y, const GameData& game) {
     if (game.Is_playInfo_gameMachine()) Draw_icon(g, x, y, ICON_NICO, GameData::Get_reputeIconIndex(game.Get_repute()));
 }

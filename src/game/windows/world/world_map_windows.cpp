@@ -160,6 +160,8 @@ void DrawBalloon(Graphics& g, const Ref<RivalData>& store, bool isCentre, int fr
     } else if (store->Is_revenge()) {
         Draw_fukidashi(g, IconTag("gp_eventMark", 0), at.X, hopY);
     } else if (isCentre) {
+        // The face follows the name as a pictograph, with the pictograph's own offset of one pixel: close after a
+        // round letter, as the layout has it.
         Draw_fukidashi(g, LT(store->Get_name()) + IconTag("nico", face), at.X, at.Y);
     }
 }

@@ -262,12 +262,11 @@ void GameForm::DrawGauges(Graphics& g) {
     // The screen's layout puts the bar and the gauge under the windows, and on a wide view a window centred on the
     // screen reaches the bar's left end and the gauge's: each waits whole under such a window, as the hint does.
     if (!IsCovered(g, GetTopBarOutline())) Draw_topBar(g);
-    const int softKeys = view_->GetSideSoftWidth();
     // The gauge's rule sets it on the line where the notices rise, and they would hide it wholly while they show: it
     // stands on the notices instead, and rises and sinks with them.
     const int bottom = Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL);
     const int gaugeFoot = ShowsNotices() ? GetPopupMessageTopY(bottom) : bottom;
-    const int gaugeRight = VIEW_W - (softKeys > 0 ? softKeys + 2 : 0);
+    const int gaugeRight = GetPopularityGaugeRight(VIEW_W, view_->GetSideSoftWidth());
     const Rect gauge(gaugeRight - kPopularityGaugeWidth, gaugeFoot - kPopularityGaugeHeight, kPopularityGaugeWidth,
                      kPopularityGaugeHeight);
     if (!IsCovered(g, {gauge})) Store().Draw_popularAll(g, gaugeRight, gaugeFoot);

@@ -24,6 +24,11 @@ inline constexpr Table POPULARALL_ANIME = {kGaugeForever, 5, 20, kGaugeUntilCaug
 inline constexpr int kPopularityGaugeHeight = 41;
 inline constexpr int kPopularityGaugeWidth = 64;
 
+// The gauge's end: the view's right edge, or just left of the soft keys where they stand at the view's side.
+constexpr int GetPopularityGaugeRight(int viewWidth, int sideSoftKeys) {
+    return viewWidth - (sideSoftKeys > 0 ? sideSoftKeys + 2 : 0);
+}
+
 // Two pieces of the gauge, which the month's report also shows. The bar runs from one hundred to the next.
 void DrawPopularityLabel(Graphics& g, int x, int y);
 void DrawPopularityBar(Graphics& g, int x, int y, int popular, bool locked);

@@ -1,16 +1,20 @@
 #include "game/windows/sub_form.h"
 
+#include <algorithm>
+
 #include "framework/base/j_system.h"
 #include "framework/base/scope_exit.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/offscreen.h"
+#include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/soft_label.h"
 #include "game/screens/game_view.h"
+#include "game/state/popularity_gauge.h"
 #include "game/windows/window_behaviour.h"
 #include "game/windows/window_soft_keys.h"
 #include "ids/common.h"
@@ -105,7 +109,7 @@ void SubForm::Draw(Graphics& g) {
     err_method = "_draw()_start";
     Point origin(x_, y_);
     if (IsCentred()) {
-        origin.X += (view_->GetGameWidth() - BOX_SIZE) / 2;
+        origin.X += GetBoxLeft();
         origin.Y += (view_->GetGameHeight() - BOX_SIZE) / 2;
     }
     g.SetOrigin(origin.X, origin.Y);
@@ -139,6 +143,19 @@ void SubForm::DrawBackdrops(Graphics& g, bool withTournament) {
     g.PushOrigin(0, 0, false);
     const ScopeExit restore([&] { g.PopOrigin(); });
     backdrop->behaviour_->DrawBehind(*backdrop, *this, g);
+}
+
+// Centred on a wide view, the square reaches the floor's top bar and its popularity gauge, which then wait whole under
+// the window: the Ticket Shop, which spends the money and adds tickets, would hide both while the player buys. Where
+// the view has room left of the two, as a landscape one has, the square stands there instead; upright it stays centred.
+int SubForm::GetBoxLeft() const {
+    const int width = view_->GetGameWidth();
+    const int centred = (width - BOX_SIZE) / 2;
+    if (formMan_->GetForm(0)->GetId() != FORMID_GAME) return centred;
+    const int barLeft = width - apdat_->resCom_->GetImage(RESCOM_IMG_TOP_BAR)->GetWidth();
+    const int gaugeLeft = GetPopularityGaugeRight(width, view_->GetSideSoftWidth()) - kPopularityGaugeWidth;
+    const int right = std::min(barLeft, gaugeLeft);
+    return right >= BOX_SIZE ? std::min(centred, right - BOX_SIZE) : centred;
 }
 
 bool SubForm::IsCentred() const {

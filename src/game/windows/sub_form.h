@@ -89,6 +89,8 @@ public:
     bool IsMenu() const;
     bool IsDrawWindow() const { return type_ == TYPE_TM; }
     bool IsTop() const;
+    // Where a centred window's square stands from the view's left.
+    int GetBoxLeft() const;
     bool IsSpProc(int spProcType) const { return (spProcType_ & spProcType) != 0; }
     // Throws if the behaviour is of another class.
     template <class Behaviour>

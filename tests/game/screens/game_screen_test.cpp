@@ -497,7 +497,8 @@ TEST_F(GameScreenTest, AQuestionOverTheMenuLeavesTheGaugesWhole) {
 // A window centred on a wide view reaches the left ends of the top bar and of the popularity gauge, and upright the
 // town map reaches the bar's last row: the clock read "1:50" at 11:50 beside the map. Each piece of the two shows
 // whole, or waits whole under the window; where nothing reaches the bar, or only its rim as the upright Ticket Shop's
-// top edge does, it stays, with the money and tickets that the shop spends and adds to.
+// top edge does, it stays, with the money and tickets that the shop spends and adds to. On the wide view the shop
+// stands left of the bar and the gauge, and both stay.
 TEST_F(GameScreenTest, WindowsOverTheFloorCutNoPieceOfTheTopBarOrTheGauge) {
     const auto town = [this] {
         Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
@@ -519,7 +520,7 @@ TEST_F(GameScreenTest, WindowsOverTheFloorCutNoPieceOfTheTopBarOrTheGauge) {
         {1280, "the town", town, false},
         {1280, "the store over the town", storeOverTown, false},
         {1280, "the store", store, false},
-        {1280, "the ticket shop", tickets, false},
+        {1280, "the ticket shop", tickets, true},
         {1280, "the menu", menu, false},
         {480, "the town", town, false},
         {480, "the store", store, true},

@@ -215,7 +215,7 @@ bool SettingDial::Update(SubForm& window, int& setting) const {
 
     GameView& view = GameView::GetInstance();
     const DialArrow& arrow = setting == lower ? kLeftArrow : kRightArrow;
-    const int x = (view.GetGameWidth() - SubForm::BOX_SIZE) / 2 + arrow.x + kArrowSize / 2;
+    const int x = window.GetBoxLeft() + arrow.x + kArrowSize / 2;
     view.AddEffect(TouchEffect::ID_COM_IMG, 0, 0, GameView::TEX_NONE, nullptr)->arg_ =
         TouchEffect::CommonSprite{x, arrowY_, arrow.image, arrow.seb, 0};
     AppData::GetInstance().PlaySe(RESSOUND_SND_06DECIDE);

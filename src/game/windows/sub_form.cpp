@@ -145,13 +145,32 @@ void SubForm::DrawBackdrops(Graphics& g, bool withTournament) {
     backdrop->behaviour_->DrawBehind(*backdrop, *this, g);
 }
 
+namespace {
+
+// Whether the town or the tournament's show is open: each fills the view around its centred square, and the windows
+// over it keep to that square.
+bool IsSceneOpen() {
+    const FormManager& forms = FormManager::GetInstance();
+    for (int i = 0; i < forms.GetFormsNum(); ++i) {
+        const Ref<SubForm> window = SubForm::From(forms.GetForm(i));
+        if (!window) continue;
+        const int type = window->type_;
+        if (type == TYPE_WORLDMAP_NEWVER || type == TYPE_WORLDMAP_RIVALAPPEAR || type == TYPE_WORLDMAP_RIVALDAMAGE ||
+            type == TYPE_TM)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 // Centred on a wide view, the square reaches the floor's top bar and its popularity gauge, which then wait whole under
 // the window: the Ticket Shop, which spends the money and adds tickets, would hide both while the player buys. Where
 // the view has room left of the two, as a landscape one has, the square stands there instead; upright it stays centred.
 int SubForm::GetBoxLeft() const {
     const int width = view_->GetGameWidth();
     const int centred = (width - BOX_SIZE) / 2;
-    if (formMan_->GetForm(0)->GetId() != FORMID_GAME) return centred;
+    if (formMan_->GetForm(0)->GetId() != FORMID_GAME || IsSceneOpen()) return centred;
     const int barLeft = width - apdat_->resCom_->GetImage(RESCOM_IMG_TOP_BAR)->GetWidth();
     const int gaugeLeft = GetPopularityGaugeRight(width, view_->GetSideSoftWidth()) - kPopularityGaugeWidth;
     const int right = std::min(barLeft, gaugeLeft);

@@ -38,7 +38,9 @@ constexpr int kColonFrame = 10;
 
 constexpr int kFirstMonth = 3;
 constexpr int kSignSlideSteps = 6;
-// The closed sign's place, left of the bar's right end; the meters of what the store has under way stand left of it.
+// The closed sign's place, left of the bar's right end; the meters of what the store has under way stand left of it,
+// as set, so that their 85-pixel strips end on the bar's right end: on an upright screen that is its very edge, and
+// the strip's cap is its last column.
 constexpr int kStatusLeft = 53;
 constexpr int kMetersLeft = kStatusLeft + 32;
 

@@ -74,8 +74,13 @@ protected:
         window->gameData_ = machine->Get_gameData();
         return Open(window);
     }
-    // A point of the window's own square, which the usual screen shows at three times the size.
-    static lab::Driver::Vec2 At(int x, int y) { return {640 + 3.0f * (x - SubForm::BOX_SIZE / 2), 3.0f * y}; }
+    // A point of the top window's own square, which the usual screen shows at three times the size; with no window on
+    // top, of the square centred on the screen, where a popup stands.
+    static lab::Driver::Vec2 At(int x, int y) {
+        const Ref<SubForm> top = TopWindow();
+        if (!top) return {640 + 3.0f * (x - SubForm::BOX_SIZE / 2), 3.0f * y};
+        return {3.0f * (top->GetBoxLeft() + x), 3.0f * y};
+    }
     void ClickAt(int x, int y) {
         driver.Click(At(x, y));
         driver.Step(3);

@@ -369,7 +369,8 @@ TEST_F(PeopleWindows, AProfileFromTheFloorShowsWhatTheGuestCarriesNow) {
         const engine::Bitmap screen = lab::Driver::Screenshot();
         std::vector<engine::Color> pixels;
         for (int y = 3 * 154; y < 3 * 168; ++y) {
-            for (int x = 640 + 3 * (60 - 120); x < 640 + 3 * (125 - 120); ++x) pixels.push_back(screen.At(x, y));
+            for (int x = 3 * (window->GetBoxLeft() + 60); x < 3 * (window->GetBoxLeft() + 125); ++x)
+                pixels.push_back(screen.At(x, y));
         }
         return pixels;
     };

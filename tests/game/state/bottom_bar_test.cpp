@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/app/app_data.h"
+#include "game/data/game_data.h"
+#include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
@@ -29,6 +31,18 @@ protected:
         }
         return nullptr;
     }
+
+    // A facility's strip shows the shop's popularity where a guest's shows the friends.
+    static Ref<GameMachine> ABench() {
+        for (const Ref<GameData>& row : App().gameData_) {
+            if (row->tag_ != "bench") continue;
+            const Point address = {GameForm::inStoreLeftTopAddress.X + 2, GameForm::inStoreRightBtmAddress.Y + 4};
+            Ref<GameMachine> bench = GameData::Build(address, row, 0, false);
+            bench->ChangeState(GameMachine::STATE_NORMAL);
+            return bench;
+        }
+        return nullptr;
+    }
 };
 
 // The strip's own pictures keep their ink off its lower edge, which is the screen's foot where the view fills the
@@ -36,13 +50,16 @@ protected:
 // did at the rows that the layout first gave them.
 TEST_P(BottomBarTest, WhatTheStripShowsStandsClearOfItsFoot) {
     StartNewGame();
+    const Ref<GameMachine> bench = ABench();
+    ASSERT_TRUE(bench);
     Play(600);
     Camera& camera = Camera::GetInstance();
     camera.flg_disp = false;
     const Ref<Human> guest = AGuest();
     ASSERT_TRUE(guest);
-    for (const auto& [machine, person, bar] : {std::tuple{Store().gameMachineList_[0], Ref<Human>(), "btmbar00"},
-                                               std::tuple{Ref<GameMachine>(), guest, "btmbar01"}}) {
+    for (const auto& [machine, person, bar] :
+         {std::tuple{Store().gameMachineList_[0], Ref<Human>(), "btmbar00"},
+          std::tuple{bench, Ref<Human>(), "btmbar00"}, std::tuple{Ref<GameMachine>(), guest, "btmbar01"}}) {
         camera.subGameMachine_ = machine;
         camera.subPlayer_ = person;
         driver.Step(20);

@@ -47,8 +47,8 @@ protected:
 
 // The strip's own pictures keep their ink off its lower edge, which is the screen's foot where the view fills the
 // screen: there a figure whose outline lies on the last row reads as cut, as the friends' count and its counting word
-// did at the rows that the layout first gave them.
-TEST_P(BottomBarTest, WhatTheStripShowsStandsClearOfItsFoot) {
+// did at the rows that the layout first gave them, and off the button that stands over its right end in landscape.
+TEST_P(BottomBarTest, WhatTheStripShowsStandsClearOfItsFootAndTheCornerButton) {
     StartNewGame();
     const Ref<GameMachine> bench = ABench();
     ASSERT_TRUE(bench);
@@ -69,7 +69,8 @@ TEST_P(BottomBarTest, WhatTheStripShowsStandsClearOfItsFoot) {
         ASSERT_NE(strip, marks.end()) << bar;
         const float pixel = (strip->box.bottom - strip->box.top) / BottomBar::HEIGHT;
         int inStrip = 0;
-        for (const MediaDiagnostics::Mark& mark : marks) {
+        for (auto it = marks.begin(); it != marks.end(); ++it) {
+            const MediaDiagnostics::Mark& mark = *it;
             if (mark.kind != MediaDiagnostics::Mark::Kind::Art ||
                 mark.what.ToUtf8().find("btmbar") != std::string::npos)
                 continue;
@@ -79,6 +80,14 @@ TEST_P(BottomBarTest, WhatTheStripShowsStandsClearOfItsFoot) {
                 continue;
             ++inStrip;
             EXPECT_LE(ink.bottom, strip->box.bottom - pixel) << mark.what.ToUtf8() << " on " << bar;
+            // Nor does a picture that reaches over the strip from above, such as a corner's button, cover that ink.
+            for (auto later = std::next(it); later != marks.end(); ++later) {
+                const bool fromAbove = later->kind == MediaDiagnostics::Mark::Kind::Art &&
+                                       later->shown.top < strip->box.top && later->shown.bottom > strip->box.top;
+                EXPECT_FALSE(fromAbove && later->shown.left < ink.right && later->shown.right > ink.left &&
+                             later->shown.top < ink.bottom)
+                    << mark.what.ToUtf8() << " on " << bar << " under a picture from x " << later->shown.left;
+            }
         }
         EXPECT_GT(inStrip, 4) << bar;
     }

@@ -2,6 +2,7 @@
 
 #include "floor_test.h"
 #include "framework/graphics/canvas.h"
+#include "framework/base/streams.h"
 #include "game/app/window_kind.h"
 #include "game/screens/game_form_support.h"
 #include "game/sim/human.h"
@@ -235,6 +236,31 @@ TEST_F(CameraTest, ASecondClickOrEnterOpensThePickedMachine) {
         EXPECT_EQ(TopKind() == TYPE_TENANT_INFO_NEWVER, c.opens);
         while (TopWindow()) ClickKey(kBack);
     }
+}
+
+// A loaded game's cursor names the machine under it, but the player has not clicked it: the first click on it picks
+// it and opens nothing, the second opens it.
+TEST_F(CameraTest, TheCursorOfALoadedGameIsNoFirstClick) {
+    const Ref<GameMachine> crane = Place("plush_crane", Inside(2, 3));
+    DismissWindows();
+    App().humans_.Clear();
+    const Point at = crane->GetCenterSpos();
+    GameForm::SetCameraPosition(at.X, at.Y);
+    Camera& camera = Camera::GetInstance();
+    ByteArrayOutputStream out;
+    camera.Serialize(out);
+    ByteArrayInputStream in(out.ToByteArray());
+    camera.Deserialize(in);
+    camera.cursorCnt_ = 0;
+    driver.Step(2);
+    ASSERT_EQ(camera.subGameMachine_, crane);
+
+    driver.Click({640, 360});
+    driver.Step(2);
+    EXPECT_FALSE(TopWindow());
+    driver.Click({640, 360});
+    driver.Step(2);
+    EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_NEWVER);
 }
 
 // With the clock running, a click on a machine's tile picks it however quick the click, at either speed, and a second

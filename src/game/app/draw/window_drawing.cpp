@@ -14,6 +14,8 @@ constexpr int kScreenCentre = 120;
 constexpr Color kPaleWhite(247, 253, 247);
 
 constexpr int kCorner = 6;
+constexpr int kBoxTop = 12;
+constexpr int kBoxBottom = 7;  // Of the bottom corners, under y2.
 // The edge tiles in a box's picture.
 constexpr struct {
     Slice top, left, bottom, right;
@@ -83,14 +85,14 @@ void DrawWindow(Graphics& g, int width, int height, int top, const String& title
 
 Rect GetBoxInside(int x1, int y1, int x2, int y2) {
     constexpr int kBorder = 3;
-    const int top = y1 + 12;
-    const int bottom = y2 + 7 + kCorner;
+    const int top = y1 + kBoxTop;
+    const int bottom = y2 + kBoxBottom + kCorner;
     return {x1 + kBorder, top + kBorder, x2 - x1 - 2 * kBorder, bottom - top - 2 * kBorder};
 }
 
 void DrawBox(Graphics& g, int x1, int y1, int x2, int y2, int mode) {
-    const int top = y1 + 12;
-    const int bottom = y2 + 7;
+    const int top = y1 + kBoxTop;
+    const int bottom = y2 + kBoxBottom;
     const int right = x2 - kCorner;
     const Rect inside(x1 + kCorner, top + kCorner, right - x1 - kCorner, bottom - top - kCorner);
     g.MarkFrame(x1, top, right + kCorner - x1, bottom + kCorner - top);

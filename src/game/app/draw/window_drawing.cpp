@@ -63,13 +63,19 @@ Rect GetWindowTitleBar(int width, int height, int top, int offsetY) {
     return {kScreenCentre - width / 2, base - 1, width, kBarHeight};
 }
 
+Rect GetWindowFrame(int width, int height, int top, int offsetY) {
+    const Rect bar = GetWindowTitleBar(width, height, top, offsetY);
+    return {bar.X - 1, bar.Y - 1, width + 2, height + 3};
+}
+
 void DrawWindow(Graphics& g, int width, int height, int top, const String& title, int offsetY) {
     constexpr int kTitleInset = 60;
 
     const Rect bar = GetWindowTitleBar(width, height, top, offsetY);
     const int base = bar.Y + 1;
     const int left = bar.X;
-    g.MarkFrame(left - 1, base - 2, width + 2, height + 3);
+    const Rect frame = GetWindowFrame(width, height, top, offsetY);
+    g.MarkFrame(frame.X, frame.Y, frame.Width, frame.Height);
     g.SetColor(37, 40, 68);
     g.DrawRect(left - 1, base - 2, width + 1, height + 2);
     g.SetColor(245, 244, 186);

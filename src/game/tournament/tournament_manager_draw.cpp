@@ -69,8 +69,9 @@ void DrawAura(Graphics& g, const Scene& scene, const Fighter& fighter, Point fee
 }
 
 // The fight draws the damage numbers after every fighter with its shout, so a number rising from the fighter hit can
-// lie for a moment over the balloon of the one who hit it, whose shout ("Bull Rush!") stands just above its head. On
-// the show's stage the balloon's words, drawn after the pictures, still read over the number.
+// lie for a moment over the balloon of the one who hit it, whose shout ("Bull Rush!") stands just above its head. The
+// show draws its stage as one batch, which draws its texts only once all its pictures are down: there the number
+// covers the balloon's body but not its words.
 void DrawDamage(Graphics& g, const Fighter& fighter, Point feet) {
     if (fighter.hit_[Fighter::HIT_STATE] != Fighter::HITSTATE_EFF) return;
     const MediaDiagnostics::PassingScope flying;

@@ -60,10 +60,10 @@ struct ListCursor {
     int handY = 10;
 
     // Where the marks that point beyond the edges stand: the left of both, the top of the one above from the first
-    // row's top, the top of the one below from the last row's foot. The lists' boxes leave six to eight clear rows
+    // row's top, the top of the one below from the last row's foot. The lists' boxes leave six to eight clear pixels
     // beyond their rows, fewer than the mark's nine, so it lies inside the box over the edge of the first or last row,
-    // at the band's right end, beside the scroll bar: there the rows' figures start three rows down and end at the
-    // foot, clear of it. Its arrow's outline reaches two pixels right of the mark's width.
+    // at the band's right end, beside the scroll bar: there the rows' figures start three pixels or more below the
+    // row's top and end above the mark below. Its arrow's outline reaches two pixels right of the mark's width.
     int newsBeyondX = left + width - NEW_MARK_BEYOND_WIDTH - 2;
     int newsAboveY = -6;
     int newsBelowY = -1;

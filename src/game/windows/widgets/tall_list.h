@@ -16,6 +16,7 @@ constexpr ListCursor MakeTallList(int touchFlags, bool highlight = true, int hig
             .highlight = highlight,
             .highlightHeight = highlightHeight,
             .handY = 11,
+            // The box ends nearer the last row's foot than the other lists' do.
             .newsBelowY = -3,
             .touchFlags = touchFlags,
             .barTop = 79,

@@ -212,11 +212,16 @@ private:
         if (!IsInView(tile, at) || IsFurtherTileOfMachine(tile)) return;
         const Ref<MapchipData> chip = tile.GetMapchipData();
         const Placement place = {at, DepthOf(*chip, StaticY(tile.address_)) + 1, !IsLit(*chip)};
-        // The machine itself shows once it is built; until then its tile is a building site, with the dust that
-        // the end of the building blows away. The site churns the cloud's full frames: the last two are the puff
-        // thinning away, and looped they would leave the tile empty for a moment.
+        // The still layer leaves out a machine being built. The machine that was paid for stands in this layer
+        // instead, under the dust that the end of the building blows away. The floor does not step while the player
+        // places more, so the building waits for as long: meanwhile the machine stands without its dust, which would
+        // hang there still and hide it. The site churns the cloud's full frames: the last two are the puff thinning
+        // away, and looped they would leave the tile empty for a moment.
         if (tile.gameMachine_ && tile.gameMachine_->state_ == GameMachine::STATE_BUILD) {
             constexpr int kFullDustFrames = 5;
+            MapchipData::Draw_mapchip2(g_, at.X, at.Y, tile.mapchipFrame_, chip, MapchipData::DISPMODE_INSERT,
+                                       DisplayOf(tile), place.depth - 2, place.dark, true);
+            if (GameScreen::Get().GetState() == GameScreen::STATE_BUILD) return;
             return place.Add(kConstruction, tile.gameMachine_->stateCnt_ / 2 % kFullDustFrames, 30, -29, 0);
         }
         DrawChip(chip, tile.mapchipFrame_, place, DisplayOf(tile));

@@ -38,6 +38,8 @@ constexpr int kPictureWidth = 240;
 // How many frames the first message stays, alone or with others waiting behind it.
 constexpr int kMessageFrames = 60;
 constexpr int kQueuedMessageFrames = 20;
+// The top of the counts in the last segment, the guest's friends and the shop's popularity.
+constexpr int kCountTop = 11;
 
 int GetViewBottom() {
     const SurfaceBase& view = GetGameSurface();
@@ -53,9 +55,10 @@ void DrawGuest(Graphics& g, const Layout& bar, int y, const Human& guest) {
     DrawString_colorAndFontSize(g, LT("所持金"), bar[1].x + 3, y + 7, Color(102, 0, 51), 10, Graphics::ANCHOR_LEFT);
     Draw_money(g, RightOf(bar[1]) - 3, y + 7, money, money < 1 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER05);
     DrawCommonImage(g, bar[2].x + 2, y + 2, RESCOM_IMG_RB_STR01);
-    // The count's place is the bar's layout: 12 of its 22 rows down, the digits' shadow lies on its last row.
+    // The count stands one row above the 12 down that the bar's layout gives it: there our digits' outline, and that of
+    // the counting word after them, lay on the bar's last row, which is the screen's foot, and read as cut by it.
     const MediaDiagnostics::FixedPlaceScope fixed;
-    guest.Get_guestData()->Draw_goodFriendNum(g, RightOf(bar[2]) - 1, y + 12);
+    guest.Get_guestData()->Draw_goodFriendNum(g, RightOf(bar[2]) - 1, y + kCountTop);
 }
 
 void DrawClerk(Graphics& g, const Layout& bar, int y, const GuestData& clerk) {
@@ -109,7 +112,7 @@ void DrawMachine(Graphics& g, int y, const Ref<GameMachine>& machine) {
         Draw_storePopularStr(g, bar[2].x + 2, y + 2, Graphics::ANCHOR_LEFT);
         // As low as the guest's count of friends.
         const MediaDiagnostics::FixedPlaceScope fixed;
-        Draw_plusValue(g, RightOf(bar[2]) - 1, y + 12, machine->GetPopular(), RESCOM_SEB_NUMBER05,
+        Draw_plusValue(g, RightOf(bar[2]) - 1, y + kCountTop, machine->GetPopular(), RESCOM_SEB_NUMBER05,
                        Graphics::ANCHOR_RIGHT);
     } else {
         Draw_settingAndMeter(g, bar[2].x + 2, y + 2, machine->difficultSetting_ + 1,

@@ -5,6 +5,7 @@
 #include "floor_test.h"
 #include "game/app/draw/z_sort.h"
 #include "game/data/store_params.h"
+#include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "ids/plazmora.h"
 #include "support/easel_test.h"
@@ -77,9 +78,21 @@ TEST_F(MapDrawing, AMachineUnderConstructionShowsOnlyTheFloorBeneathIt) {
     EXPECT_GT(standing, building);
 }
 
-TEST_F(MapDrawing, ABuildingSiteRaisesDustUntilTheMachineStands) {
+// The machine stands on its site from the moment it is paid for, in the moving layer under the dust, for the still
+// layer leaves it out until it is built; once built, the still layer has it and the moving one no longer does. While
+// the player places more, the floor stands still, and the machine stands without its dust.
+TEST_F(MapDrawing, ABuildingSiteRaisesDustOverTheMachineUntilItStands) {
     const Point address = Inside(2, 3);
     const Ref<GameMachine> machine = GameData::Build(address, Row("star_shooter"), 0, false);
+    // The pictures at the tile that the given layer draws, by picture.
+    const auto pictures = [&](bool still) {
+        const Layer layer = StaticLayer(address, still);
+        std::vector<DrawObject> found;
+        for (const DrawObject& o : layer.objects) {
+            if (o.x == layer.tile.X && o.y == layer.tile.Y) found.push_back(o);
+        }
+        return found;
+    };
     const auto dust = [&] {
         const Layer moving = StaticLayer(address, false);
         std::vector<int> frames;
@@ -95,6 +108,34 @@ TEST_F(MapDrawing, ABuildingSiteRaisesDustUntilTheMachineStands) {
     // loops; they belong to the end of the building.
     constexpr int kThinning = 5;
     machine->ChangeState(GameMachine::STATE_BUILD);
+    const std::vector<DrawObject> site = pictures(true);
+    machine->ChangeState(GameMachine::STATE_NORMAL);
+    std::vector<DrawObject> standing;
+    for (const DrawObject& o : pictures(true)) {
+        if (std::ranges::none_of(site, [&](const DrawObject& s) { return s.img == o.img; })) standing.push_back(o);
+    }
+    ASSERT_FALSE(standing.empty()) << "the built machine's own pictures";
+    machine->ChangeState(GameMachine::STATE_BUILD);
+    const std::vector<DrawObject> moving = pictures(false);
+    const Layer wholeMoving = StaticLayer(address, false);
+    const auto dustAt = std::ranges::find(wholeMoving.objects, RESPLAZMORA_IMG_EFFECT_BUILD, &DrawObject::img);
+    ASSERT_NE(dustAt, wholeMoving.objects.end());
+    for (const DrawObject& part : standing) {
+        const auto onSite = std::ranges::find(moving, part.img, &DrawObject::img);
+        ASSERT_NE(onSite, moving.end()) << "the machine stands under the dust";
+        EXPECT_LT(onSite->depth, dustAt->depth);
+    }
+
+    // While the player goes on placing, the floor stands still and so would the dust: the machine stands alone.
+    GameForm::GetInstance().state_ = GameForm::STATE_BUILD;
+    EXPECT_TRUE(dust().empty()) << "no still cloud while placing";
+    const std::vector<DrawObject> whilePlacing = pictures(false);
+    for (const DrawObject& part : standing) {
+        EXPECT_NE(std::ranges::find(whilePlacing, part.img, &DrawObject::img), whilePlacing.end())
+            << "the machine stands while placing";
+    }
+    GameForm::GetInstance().state_ = GameForm::STATE_MAIN;
+
     for (int step = 0; step < 30; ++step) {
         machine->stateCnt_ = step;
         const std::vector<int> frames = dust();
@@ -103,6 +144,10 @@ TEST_F(MapDrawing, ABuildingSiteRaisesDustUntilTheMachineStands) {
     }
     machine->ChangeState(GameMachine::STATE_NORMAL);
     EXPECT_TRUE(dust().empty());
+    for (const DrawObject& part : pictures(false)) {
+        EXPECT_TRUE(std::ranges::none_of(standing, [&](const DrawObject& s) { return s.img == part.img; }))
+            << "a built machine stands in the still layer alone";
+    }
 }
 
 }  // namespace

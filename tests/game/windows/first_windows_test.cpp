@@ -708,9 +708,9 @@ TEST_F(Windows, TheMarksBeyondAListStandInsideItsBox) {
     }
 }
 
-// A list's new mark and its pointing hand share the row's left edge: the hand, which says where the keys act, is
-// drawn over the mark of the chosen row.
-TEST_F(Windows, TheHandOfTheChosenRowLiesOverItsNewMark) {
+// A list's new mark and its pointing hand share the row's left edge: the mark of the chosen row is drawn over the
+// hand, which would hide it, while the highlight too says where the keys act.
+TEST_F(Windows, TheNewMarkOfTheChosenRowLiesOverItsHand) {
     StartNewGame();
     // A clerk who has not yet hosted an event carries the mark.
     Store().AppearClerk(GuestData::GetClerkList()[0], true);
@@ -728,7 +728,7 @@ TEST_F(Windows, TheHandOfTheChosenRowLiesOverItsNewMark) {
         const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
         const auto hand = std::ranges::find_if(marks, [&](const auto& mark) { return art(mark, "[finger"); });
         ASSERT_NE(hand, marks.end());
-        for (auto mark = hand; mark != marks.end(); ++mark) {
+        for (auto mark = marks.begin(); mark != hand; ++mark) {
             EXPECT_FALSE(art(*mark, "[wnd_new") && crosses(mark->box, hand->box)) << "row " << list->select_;
         }
         met = met || std::ranges::any_of(marks, [&](const auto& mark) {

@@ -781,7 +781,8 @@ protected:
 };
 
 // A cell holds its name, a meter that ends 63 units in and its value as "+n" right-aligned before the cell's
-// outline. The value stays a column clear of the meter and of the outline, even with four digits, and its glyphs
+// outline. The value stays a column clear of the meter and of the outline, even with four digits, two clear of the
+// outline with fewer, and its glyphs
 // stand a clear column apart above the foot where a comma may lie.
 TEST_F(PopularityTable, AValueReadsGlyphByGlyphBetweenTheMeterAndTheCellsOutline) {
     constexpr int kCellLeft = 34, kMeterEnd = kCellLeft + 62, kOutline = kCellLeft + 84;
@@ -793,6 +794,10 @@ TEST_F(PopularityTable, AValueReadsGlyphByGlyphBetweenTheMeterAndTheCellsOutline
         const std::string room = InkedColumns(kMeterEnd + 1, kOutline - 1, kValueTop - 1, kValueTop + 6);
         EXPECT_EQ(room.front(), '.') << value << ": " << room;
         EXPECT_EQ(room.back(), '.') << value << ": " << room;
+        // Up to three digits, two clear columns before the outline, which one alone seemed to touch.
+        if (value < 1000) {
+            EXPECT_EQ(room.substr(room.size() - 2), "..") << value << ": " << room;
+        }
         const std::string glyphs = InkedColumns(kMeterEnd + 1, kOutline - 1, kValueTop, kValueTop + 3);
         int starts = 0;
         for (std::size_t i = 0; i < glyphs.size(); ++i) starts += glyphs[i] == 'x' && (i == 0 || glyphs[i - 1] == '.');

@@ -90,6 +90,8 @@ void DrawParameters(Graphics& g, const GuestData& guest, const Ref<Human>& onFlo
 
 void DrawTopPage(const SubForm& window, Graphics& g) {
     const GuestData& guest = *window.guestData_;
+    // Before the name stands the face of the guest's age group, as in the applicants' window and the age reports, not
+    // the guest's own: that is the portrait below.
     Draw_icon(g, 24, 68, ICON_GENERATION, guest.generation_);
     DrawFittedString(g, guest.name_, 42, 70, 92);
     DrawHeartedLabel(g, 136, 70, 1 - guest.gender_, 217);

@@ -38,10 +38,11 @@ void ListCursor::Draw(SubForm& window, Graphics& g, int count,
         option->margin = touchMargin;
         GameView::GetInstance().AddTouch(g, count > visibleRows ? ID_SLIST : ID_LIST, left, y, width, height,
                                          VALUE_SELECT | index, option);
-        drawRow(index, y);
-        // The layout puts the hand and a row's new mark on the same edge: the hand, which says where the keys act,
-        // lies over the mark.
+        // The layout puts the hand and a row's new mark on the same edge. The hand lies under the row, so that the
+        // chosen row's mark stays readable: the highlight says as well which row the keys act on, and the hand shows
+        // below and beside the mark.
         if (chosen) DrawHandRight(g, left + handX, y + handY);
+        drawRow(index, y);
     }
     if (barHeight > 0) DrawVerticalScroll2(g, barX, barTop, kBarWidth, barHeight, first, count - 1, visibleRows);
 }

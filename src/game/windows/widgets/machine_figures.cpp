@@ -8,6 +8,7 @@
 #include "game/app/draw/frames.h"
 #include "game/app/draw/marks.h"
 #include "game/app/draw/meters.h"
+#include "game/app/draw/number_drawing.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
@@ -55,16 +56,19 @@ void DrawTableHeader(Graphics& g, int x, int y, const char* title) {
     DrawLabel(g, title, x + kWidth / 2, y + 2, SC_WINDOW_WHITE, Graphics::ANCHOR_CENTER);
 }
 
-// The name, the meter and the value side by side. The value's digits, dark on the cell and a column apart, end a
-// column short of the cell's outline, so that a value of four digits still stays clear of the meter.
+// The name, the meter and the value side by side. The value's digits, dark on the cell and a column apart, end two
+// columns short of the cell's outline, which one column alone left reading as laid against it; a value of four
+// digits, which needs the room up to the meter, ends a column short.
 void DrawPopularityCell(Graphics& g, int x, int y, int meterMode, int value) {
     constexpr int kMeterX = 29;
     constexpr int kFillWidth = 30;
+    constexpr int kLongestWithRoom = 3;
     g.DrawRect(x, y, kCellWidth, kCellHeight, Color(196, 203, 206));
     g.FillRect(x + kMeterX, y + 5, kFillWidth + 4, 10, SC_WINDOW_WHITE);
     g.DrawRect2(x + kMeterX, y + 5, kFillWidth + 4, 10, SC_WINDOW_GRAY);
     g.FillRect(x + kMeterX + 2, y + 7, GetMeterW(meterMode, value, kFillWidth), 6, SC_WINDOW_SELECT);
-    Draw_plusValue(g, x + kCellWidth, y + 7, value, RESCOM_SEB_NUMBER_POPULAR, kRight, DIGIT_PLUS, 0);
+    const int right = x + kCellWidth - (GetFig(value) <= kLongestWithRoom ? 1 : 0);
+    Draw_plusValue(g, right, y + 7, value, RESCOM_SEB_NUMBER_POPULAR, kRight, DIGIT_PLUS, 0);
 }
 
 }  // namespace

@@ -138,16 +138,28 @@ void GameTest::ExpectGaugesWholeOrHidden(const std::vector<MediaDiagnostics::Mar
     const auto area = [](const RectangleF& r) {
         return std::max(r.right - r.left, 0.0f) * std::max(r.bottom - r.top, 0.0f);
     };
+    // The floor is painted first; the show's stage has a top bar of its own.
+    const auto isBar = [&](const Mark& piece) {
+        return piece.form == marks.front().form && piece.what.ToUtf8().find("top_bar") != std::string::npos;
+    };
+    // The bar's picture is 46 rows high, and its last two are its plain fill and rim: a window's edge may lie on them.
+    float barTop = 1e9f, barFoot = -1e9f;
+    for (const Mark& piece : marks) {
+        if (!isBar(piece)) continue;
+        barTop = std::min(barTop, piece.box.top);
+        barFoot = std::max(barFoot, piece.box.bottom);
+    }
+    const float rimTop = barFoot - (barFoot - barTop) * 2 / 46;
     for (const Mark& piece : marks) {
         const std::string name = piece.what.ToUtf8();
-        // The floor is painted first; the show's stage has a top bar of its own.
         if (piece.form != marks.front().form) continue;
-        if (name.find("top_bar") == std::string::npos && name.find("btmbar_popular") == std::string::npos) continue;
+        if (!isBar(piece) && name.find("btmbar_popular") == std::string::npos) continue;
         EXPECT_TRUE(piece.shown == piece.box) << name << " clipped at " << piece.box.left << ", " << piece.box.top;
+        RectangleF seen = piece.box;
+        if (isBar(piece)) seen.bottom = std::min(seen.bottom, rimTop);
         for (const Mark& over : marks) {
             if (over.form <= piece.form || over.kind == Mark::Kind::Text || area(over.shown) <= 0) continue;
             const RectangleF& edge = over.shown;
-            const RectangleF& seen = piece.box;
             EXPECT_FALSE(CutsAcross(edge, seen))
                 << name << " at " << seen.left << ", " << seen.top << " partly under " << over.what.ToUtf8() << " at "
                 << edge.left << ", " << edge.top << " to " << edge.right << ", " << edge.bottom;

@@ -137,8 +137,9 @@ static_assert(std::size(BLOCKS) == SAVEB_END);
 void Relink(AppData& app) {
     for (const Ref<Human>& human : app.humans_) human->DeserializeFinal();
     for (const Ref<Group>& group : app.groups_) group->DeserializeFinal();
-    // The game lists no closed group; one read closed has lost its leader, and its people keep it until they leave.
-    app.groups_.RemoveIf([](const Ref<Group>& group) { return group->state_ == Group::STATE_FINISH; });
+    // A group read without its leader leaves the list, as when its leader leaves; its people keep it until they
+    // follow. Any other group stays listed, whatever its state: its leader's own record still names it.
+    app.groups_.RemoveIf([](const Ref<Group>& group) { return !group->leader_; });
     for (const auto& row : app.mapchip_) {
         for (const Ref<Mapchip>& tile : row) tile->DeserializeFinal();
     }

@@ -96,6 +96,8 @@ void TitleForm::Draw(Graphics& g) {
         g.DrawString("DEBUG MODE", width / 2, 0, Graphics::ANCHOR_CENTER, Graphics::RED);
         g.DrawString(BuildInfo::BUILD_TIMESTAMP, width, 0, Graphics::ANCHOR_RIGHT, Graphics::WHITE);
     }
+    // The button stands 20 pixels in from the top right corner and its NEW badge 16 below it, as set; the title's
+    // picture stands on the screen's bottom, so on an upright screen the logo board's frame rises to meet the badge.
     const auto reboot = [] { FormManager::GetInstance().ChangeCurrentForm(AppData::GetInstance().frmBoot_); };
     LanguageForm::DrawButton(g, reboot, Graphics::ANCHOR_TOP | Graphics::ANCHOR_RIGHT);
 }

@@ -118,6 +118,7 @@ TEST_F(SaveTest, ABusyStoreSavesToTheSameBytesAfterItsReload) {
 }
 
 // People taken off the floor behind their groups' backs: the reload keeps the others, and every group is led again.
+// A group that reads as closed while its leader is there stays its leader's.
 TEST_F(SaveTest, AGroupWhosePeopleAreGoneReloadsWithoutThem) {
     StartNewGame();
     for (int i = 0; i < 1500; ++i) GameForm::GetInstance().Update();
@@ -126,6 +127,7 @@ TEST_F(SaveTest, AGroupWhosePeopleAreGoneReloadsWithoutThem) {
     app.humans_.Remove(0);
     app.humans_.Remove(people - 2);
     ASSERT_EQ(app.groups_.Size(), people);
+    app.humans_[0]->group_->ChangeState(Group::STATE_FINISH);
 
     ASSERT_NO_THROW(app.SaveGame(false, true));
     ASSERT_EQ(app.humans_.Size(), people - 2);

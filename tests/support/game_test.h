@@ -54,7 +54,8 @@ protected:
     // The texts among the marks that the frame of a window or menu of a form laid over theirs covers in part.
     static std::vector<std::string> TextsCutByLaterFrames(const std::vector<MediaDiagnostics::Mark>& marks);
     // Each picture of the floor's top bar and popularity gauge in these marks shows whole, neither clipped nor partly
-    // under a picture or frame of a form laid over the floor; a piece wholly under one, or not drawn, is no fault.
+    // under a picture or frame of a form laid over the floor; a piece wholly under one, or not drawn, is no fault, nor
+    // the top bar's rim under a window's edge.
     static void ExpectGaugesWholeOrHidden(const std::vector<MediaDiagnostics::Mark>& marks);
 
     // The lab's names of the keys, for the tests of windows.

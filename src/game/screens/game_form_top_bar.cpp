@@ -32,11 +32,15 @@ constexpr int kBarHeight = 46;
 // On a screen with cut-outs the row of the clock and the date keeps this far from the corner.
 constexpr int kCutOutShift = 10;
 constexpr int kDateRowHeight = 15;
+// The bar's last rows, under the tickets and the hearts, are its plain fill and its rim: nothing it reads stands there.
+constexpr int kBarRim = 2;
 constexpr int kColonFrame = 10;
 
 constexpr int kFirstMonth = 3;
 constexpr int kSignSlideSteps = 6;
-// The closed sign's place, left of the bar's right end; the meters of what the store has under way stand left of it.
+// The closed sign's place, left of the bar's right end; the meters of what the store has under way stand left of it,
+// as set, so that their 85-pixel strips end on the bar's right end: on an upright screen that is its very edge, and
+// the strip's cap is its last column.
 constexpr int kStatusLeft = 53;
 constexpr int kMetersLeft = kStatusLeft + 32;
 
@@ -137,10 +141,12 @@ void GameForm::Draw_topBar(Graphics& g) {
 
 std::vector<Rect> GameForm::GetTopBarOutline() const {
     // As the bar's picture steps them: from its left, the clock and the date, then the money, then tickets and hearts.
+    // A window whose edge lies only over the rim cuts none of them, as upright the Ticket Shop's top edge does: the bar
+    // stays, for its money and tickets are what that window spends from and adds to.
     struct Row {
         int left, top, bottom;
     };
-    constexpr std::array kRows = {Row{1, 0, kDateRowHeight}, Row{13, 10, 30}, Row{19, 26, kBarHeight}};
+    constexpr std::array kRows = {Row{1, 0, kDateRowHeight}, Row{13, 10, 30}, Row{19, 26, kBarHeight - kBarRim}};
     std::vector<Rect> outline;
     for (const auto& row : kRows) {
         // On a screen with cut-outs the top row alone stands further left.

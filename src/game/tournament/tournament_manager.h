@@ -127,6 +127,9 @@ public:
 
     // The floor line, below the top of the scene.
     static constexpr int kFloorY = 73;
+    // The big screen that the fight is seen on, and its left edge.
+    static constexpr int kWindowWidth = 178, kWindowHeight = 79;
+    static int GetWindowLeft();
 
     // The top of the scene, below the top of the stage.
     int GetBaseDrawY() const;

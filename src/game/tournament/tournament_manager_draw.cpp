@@ -28,7 +28,6 @@ using Fighter = TournamentPlayer;
 
 constexpr int kStageSize = 240;
 constexpr int kStageTop = 12;
-constexpr int kWindowWidth = 178, kWindowHeight = 79;
 // How much lower everything of a side's second fighter lies.
 constexpr int CHARA2_HEIGHT = 6;
 
@@ -45,7 +44,7 @@ ResourceManager& Pictures() {
 }
 
 ClipScope ClipToWindow(Graphics& g, int top) {
-    return ClipScope(g, CentreX() - kWindowWidth / 2, top + 1, kWindowWidth, kWindowHeight);
+    return ClipScope(g, Scene::GetWindowLeft(), top + 1, Scene::kWindowWidth, Scene::kWindowHeight);
 }
 
 // Of a fighter's feet.
@@ -176,6 +175,10 @@ int TournamentManager::GetBaseDrawY() const {
         case STARTFORM_GAMEFORM: return 47;
         default: return 0;
     }
+}
+
+int TournamentManager::GetWindowLeft() {
+    return CentreX() - kWindowWidth / 2;
 }
 
 Point TournamentManager::GetStageOrigin() {

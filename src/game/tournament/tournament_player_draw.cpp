@@ -81,11 +81,16 @@ void DrawBalloon(Graphics& g, const Fighter& fighter, int x, int y) {
     const int id = fighter.assist_[Fighter::ASSISTIDX_FUKIDASHIID];
     const Ref<ActCharaData> chara = fighter.GetChara();
     const int top = y - chara->height_ - 24;
+    // The balloon stands over the fighter's head, as set; near a side of the big screen, which cuts what lies past
+    // it, it slides in just far enough to be read whole.
+    const int left = TournamentManager::GetWindowLeft();
+    const auto draw = [&](const String& line) {
+        Draw_fukidashiWithin(g, line, x, top, left, left + TournamentManager::kWindowWidth);
+    };
     if (id == Fighter::ASSIST_STRID_DOWN) {
-        Draw_fukidashi(g, LT(Fighter::ASSIST_FUKIDASHI_DOWN[fighter.assist_[Fighter::ASSISTIDX_FUKIDASHIINDEX]]), x,
-                       top);
+        draw(LT(Fighter::ASSIST_FUKIDASHI_DOWN[fighter.assist_[Fighter::ASSISTIDX_FUKIDASHIINDEX]]));
     } else if (id != Fighter::kNone && !fighter.Is_powerP_0()) {
-        Draw_fukidashi(g, chara->assistFukidashi_[id], x, top);
+        draw(chara->assistFukidashi_[id]);
     }
 }
 

@@ -496,7 +496,8 @@ TEST_F(GameScreenTest, AQuestionOverTheMenuLeavesTheGaugesWhole) {
 
 // A window centred on a wide view reaches the left ends of the top bar and of the popularity gauge, and upright the
 // town map reaches the bar's last row: the clock read "1:50" at 11:50 beside the map. Each piece of the two shows
-// whole, or waits whole under the window; where nothing reaches the bar, it stays.
+// whole, or waits whole under the window; where nothing reaches the bar, or only its rim as the upright Ticket Shop's
+// top edge does, it stays, with the money and tickets that the shop spends and adds to.
 TEST_F(GameScreenTest, WindowsOverTheFloorCutNoPieceOfTheTopBarOrTheGauge) {
     const auto town = [this] {
         Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
@@ -523,6 +524,7 @@ TEST_F(GameScreenTest, WindowsOverTheFloorCutNoPieceOfTheTopBarOrTheGauge) {
         {480, "the town", town, false},
         {480, "the store", store, true},
         {480, "the menu", menu, true},
+        {480, "the ticket shop", tickets, true},
     };
     for (const auto& [width, what, open, keepsBar] : cases) {
         SCOPED_TRACE(testing::Message() << what << " at " << width);

@@ -375,6 +375,30 @@ TEST_P(FightLooks, AFighterThatJumpsInFrontOfAnothersShoutIsNoOverlap) {
     }
 }
 
+// The big screen cuts what lies past its sides; a fighter at either side still shows its shout whole.
+TEST_P(FightLooks, AShoutAtEitherSideOfTheScreenStandsWholeInsideIt) {
+    constexpr int kTop = 60;
+    Scene& scene = Scene::GetInstance();
+    scene.ChangeState(Scene::STATE_START);
+    scene.ChangeState(Scene::STATE_FIGHT);
+    const int left = Scene::GetWindowLeft(), right = left + Scene::kWindowWidth;
+    const int stageLeft = GameView::GetInstance().GetGameWidth() / 2 - 120;
+    const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
+    easel->draw = [&](Graphics& g) { scene.Draw(g, kTop); };
+    for (const auto& [index, feetX] : {std::pair{0, left + 4}, std::pair{2, right - 4}}) {
+        Fighter& shouting = *scene.bp_[index];
+        shouting.SetAssistFukidashi(Fighter::ASSIST_STRID_ATK1, 0);
+        shouting.pos_.x_ = static_cast<float>(feetX - stageLeft - arenaOffset);
+        const String shout = LT(shouting.GetChara()->assistFukidashi_[Fighter::ASSIST_STRID_ATK1]);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto text = std::ranges::find_if(marks, [&](const auto& mark) { return mark.what == shout; });
+        ASSERT_NE(text, marks.end()) << "fighter " << index;
+        EXPECT_GE(text->box.left, left * kZoom) << "fighter " << index << ": " << shout.ToUtf8();
+        EXPECT_LE(text->box.right, right * kZoom) << "fighter " << index << ": " << shout.ToUtf8();
+        shouting.SetAssistFukidashi(Fighter::kNone, 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, FightLooks, testing::Values("en", "ja"));
 
 }  // namespace

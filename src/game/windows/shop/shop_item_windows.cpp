@@ -243,6 +243,8 @@ void ShopQuantityWindow::Draw(SubForm& window, Graphics& g) {
     DrawWindow(g, 200, 123, 0, nullptr);
     DrawBox(g, 27, 96, 209, 161);
     const int left = 120 - (g.StringWidth(LT(item.name_)) + kIconWidth) / 2;
+    // The icon stands at y 71, as set: one below the top of the 19-high title bar, so that the icon, the grade discs
+    // at its corners among them, fills the bar from its top border to its foot line.
     DrawItemWithTag(g, left, 71, item);
     DrawLabel(g, item.name_, left + kIconWidth, 73, SC_WINDOW_WHITE);
 

@@ -28,6 +28,15 @@ lab::DriverOptions InFolder(lab::DriverOptions options, const TempFolder& folder
     return options;
 }
 
+// Whether `cover` lies over a part of `piece` and not over the whole of it, so that its edge crosses the piece.
+bool CutsAcross(const RectangleF& cover, const RectangleF& piece) {
+    const bool apart = piece.right <= cover.left || cover.right <= piece.left || piece.bottom <= cover.top ||
+                       cover.bottom <= piece.top;
+    const bool whole = cover.left <= piece.left && piece.right <= cover.right && cover.top <= piece.top &&
+                       piece.bottom <= cover.bottom;
+    return !apart && !whole;
+}
+
 }  // namespace
 
 // The notices, the touch effects, the migration under way, the ranking's last error and the camera's cursor are the
@@ -111,19 +120,12 @@ std::vector<MediaDiagnostics::Mark> GameTest::SettledFrameMarks() {
 }
 
 std::vector<std::string> GameTest::TextsCutByLaterFrames(const std::vector<MediaDiagnostics::Mark>& marks) {
-    const auto partly = [](const RectangleF& text, const RectangleF& frame) {
-        const bool meets =
-            text.left < frame.right && frame.left < text.right && text.top < frame.bottom && frame.top < text.bottom;
-        const bool inside = frame.left <= text.left && text.right <= frame.right && frame.top <= text.top &&
-                            text.bottom <= frame.bottom;
-        return meets && !inside;
-    };
     std::vector<std::string> cut;
     for (const MediaDiagnostics::Mark& text : marks) {
         if (text.kind != MediaDiagnostics::Mark::Kind::Text) continue;
         for (const MediaDiagnostics::Mark& frame : marks) {
             if (frame.kind == MediaDiagnostics::Mark::Kind::Frame && frame.form > text.form &&
-                partly(text.box, frame.box)) {
+                CutsAcross(frame.box, text.box)) {
                 cut.push_back(text.what.ToUtf8());
             }
         }
@@ -135,9 +137,6 @@ void GameTest::ExpectGaugesWholeOrHidden(const std::vector<MediaDiagnostics::Mar
     using MediaDiagnostics::Mark;
     const auto area = [](const RectangleF& r) {
         return std::max(r.right - r.left, 0.0f) * std::max(r.bottom - r.top, 0.0f);
-    };
-    const auto same = [](const RectangleF& a, const RectangleF& b) {
-        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
     };
     // The floor is painted first; the show's stage has a top bar of its own.
     const auto isBar = [&](const Mark& piece) {
@@ -155,19 +154,15 @@ void GameTest::ExpectGaugesWholeOrHidden(const std::vector<MediaDiagnostics::Mar
         const std::string name = piece.what.ToUtf8();
         if (piece.form != marks.front().form) continue;
         if (!isBar(piece) && name.find("btmbar_popular") == std::string::npos) continue;
-        EXPECT_TRUE(same(piece.shown, piece.box)) << name << " clipped at " << piece.box.left << ", " << piece.box.top;
+        EXPECT_TRUE(piece.shown == piece.box) << name << " clipped at " << piece.box.left << ", " << piece.box.top;
         RectangleF seen = piece.box;
         if (isBar(piece)) seen.bottom = std::min(seen.bottom, rimTop);
         for (const Mark& over : marks) {
             if (over.form <= piece.form || over.kind == Mark::Kind::Text || area(over.shown) <= 0) continue;
             const RectangleF& edge = over.shown;
-            const bool apart = seen.right <= edge.left || edge.right <= seen.left || seen.bottom <= edge.top ||
-                               edge.bottom <= seen.top;
-            const bool under = edge.left <= seen.left && seen.right <= edge.right && edge.top <= seen.top &&
-                               seen.bottom <= edge.bottom;
-            EXPECT_TRUE(apart || under) << name << " at " << seen.left << ", " << seen.top << " partly under "
-                                        << over.what.ToUtf8() << " at " << edge.left << ", " << edge.top << " to "
-                                        << edge.right << ", " << edge.bottom;
+            EXPECT_FALSE(CutsAcross(edge, seen))
+                << name << " at " << seen.left << ", " << seen.top << " partly under " << over.what.ToUtf8() << " at "
+                << edge.left << ", " << edge.top << " to " << edge.right << ", " << edge.bottom;
         }
     }
 }

@@ -292,7 +292,9 @@ GameForm::Step GameForm::UpdateMain() {
     });
     if (started) return Step::End;
 
-    if (Pressed(Canvas::KEY_SELECT)) return SelectUnderCursor();
+    // While the month's report is up, a click anywhere and Enter are its own, even as it opens and takes no tap yet:
+    // they open nothing under it.
+    if (Pressed(Canvas::KEY_SELECT) && !MonthEndReport::IsShown()) return SelectUnderCursor();
     return AnswerKeys([](int label) { return IsPushSoftLabel(label); });
 }
 

@@ -41,7 +41,8 @@ void SelectAt(Point at, const TouchEvent& e) {
     Camera& camera = TheCamera();
     GameForm::SetCursorPosition(at.X, at.Y);
     camera.old_subPlayer_ = camera.subPlayer_;
-    camera.old_subGameMachine_ = camera.subGameMachine_;
+    camera.old_subGameMachine_ = camera.cursorRestored_ ? nullptr : camera.subGameMachine_;
+    camera.cursorRestored_ = false;
     camera.Collision(at.X, at.Y);
     camera.subTenant_touchOk_ = camera.old_subGameMachine_ && camera.subGameMachine_ &&
                                 camera.old_subGameMachine_->uid_ == camera.subGameMachine_->uid_;

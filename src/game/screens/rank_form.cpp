@@ -26,14 +26,14 @@ constexpr int kTitleOffset = -12;
 constexpr Color kHeading(60, 100, 200);
 
 // The top of the box. In a screen too short for the window and the title's start and ranking buttons under it (the
-// landscape window), it rises to stand centred above them, so that its foot cuts no button's word.
+// landscape window), it rises to stand centred above them, so that its foot cuts no button's word; opened from the
+// menu over the game, it stands as high.
 int BoxTop(const GameView& view) {
     const int centred = (view.GetGameHeight() - kBoxSize) / 2 + 13;
-    const int frameTop = GetWindowTitleBar(kWindowWidth, kWindowHeight, 0, kTitleOffset).Y - 1;
-    const int frameHeight = kWindowHeight + 3;
+    const Rect frame = GetWindowFrame(kWindowWidth, kWindowHeight, 0, kTitleOffset);
     const int buttons = TitleForm::MenuTop(view);
-    if (centred + frameTop + frameHeight < buttons) return centred;
-    return (buttons - frameHeight) / 2 - frameTop;
+    if (centred + frame.Bottom() < buttons) return centred;
+    return (buttons - frame.Height) / 2 - frame.Y;
 }
 
 // Over the empty picture, what sets the record: the play points are counted at the start of every business year, and

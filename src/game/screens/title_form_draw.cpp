@@ -19,6 +19,7 @@
 #include "game/screens/game_view.h"
 #include "game/screens/language_form.h"
 #include "game/screens/title_form.h"
+#include "game/windows/menus/text_menu_windows.h"
 #include "ids/common.h"
 #include "ids/title.h"
 
@@ -31,6 +32,7 @@ constexpr int kButtonHeight = 28;
 
 constexpr int kHalfWidth = TitleScene::WIDTH / 2;
 constexpr int kWindowAreaHeight = 240;
+constexpr int kSlotsWidth = 198;
 constexpr int kRowPitch = 47;
 constexpr int kRightArrowFrame = 0;
 constexpr int kLeftArrowFrame = 3;
@@ -125,7 +127,7 @@ void TitleForm::DrawSaveSlots(Graphics& g) {
     const int centre = view_->GetGameWidth() / 2;
     const int top = (view_->GetGameHeight() - kWindowAreaHeight) / 2;
     g.PushOrigin(centre - kHalfWidth, 0);
-    game::DrawWindow(g, 198, 146, top, LT("セーブスロット <0>/2", selectSave_ + 1), -12);
+    game::DrawWindow(g, kSlotsWidth, 146, top, LT("セーブスロット <0>/2", selectSave_ + 1), -12);
     g.PopOrigin();
 
     if (Active()) {
@@ -150,20 +152,16 @@ void TitleForm::DrawSaveSlots(Graphics& g) {
 // landscape window) would have it over the slot's money and the line under the window, so there it opens left of the
 // window, level with the chosen row, where the screen is wide enough.
 Point TitleForm::SaveMenuPlace() const {
-    constexpr int kMenuRows = 3;
-    constexpr int kMenuRowHeight = 26;
-    constexpr int kMenuMargin = 5;
-    constexpr int kWindowFoot = 190;
-    constexpr int kWindowHalfWidth = 99;
+    constexpr int kMenuRows = 3;  // Continue, Start Over and Delete.
+    constexpr int kSlotsFoot = 190;
     constexpr int kGap = 4;
     const int width = view_->GetGameWidth();
     const int height = view_->GetGameHeight();
     const int top = (height - kWindowAreaHeight) / 2;
-    const int menuTop = height - view_->GetBezellessSafeArea().Bottom - kMenuRows * kMenuRowHeight - kMenuMargin;
-    const int left = width / 2 - kWindowHalfWidth - kGap - (Jp() ? 84 : 90);
-    if (menuTop >= top + kWindowFoot || left < 0) return {width / 2 + 16, height};
+    const int left = width / 2 - kSlotsWidth / 2 - kGap - TextMenuWindow::GetWidth();
+    if (TextMenuWindow::GetLiftedTop(kMenuRows) >= top + kSlotsFoot || left < 0) return {width / 2 + 16, height};
     const int rowMiddle = top + selectSaveType_ * kRowPitch + 105;
-    return {left, rowMiddle - kMenuRows * kMenuRowHeight / 2};
+    return {left, rowMiddle - kMenuRows * TextMenuWindow::ROW_HEIGHT / 2};
 }
 
 void TitleForm::DrawSaveRow(Graphics& g, int row, int centre, int top) {

@@ -126,6 +126,7 @@ void Camera::Init() {
     pos = cursor_pos = kStartPosition;
     old_pos = staticRender_cameraPos_ = camera_gpos = camera_movePos = v = {};
     camera_spos = camera_address = camera_address_old = camera_gopos = {};
+    cursorRestored_ = false;
 }
 
 float Camera::GetGlideSpeed(float distance) {
@@ -137,6 +138,7 @@ void Camera::Update_pos() {
     old_pos = pos;
     if (HeldArrows().Any()) {
         cursorCnt_ = 0;
+        cursorRestored_ = false;
         DropSelection();
     } else if (cursorCnt_ < CURSOR_MAX) {
         cursorCnt_ = Min(cursorCnt_ + 2, CURSOR_MAX);
@@ -322,9 +324,11 @@ void Camera::Serialize(OutputStream& out) const {
 
 // A loaded game's cursor stands where it rested when the game was saved, and on the floor's first frames it shows
 // there for its while, as after an arrow key, naming what lies under it at the foot of the view: the save keeps the
-// cursor's place and the counter that hides it starts afresh. The pointer has no part in it.
+// cursor's place and the counter that hides it starts afresh. The pointer has no part in it, and what the cursor
+// names is no pick of the player's: a first click on it picks it as on any other machine, and opens nothing.
 void Camera::Deserialize(InputStream& in) {
     for (Vector3D* position : {&pos, &old_pos, &cursor_pos}) *position = StreamUtil::ReadVector3D(in);
+    cursorRestored_ = true;
 }
 
 }  // namespace brix::game

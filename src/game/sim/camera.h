@@ -122,6 +122,8 @@ public:
     Ref<GameMachine> old_subGameMachine_;
     // The touch went down on the machine that was already selected.
     bool subTenant_touchOk_ = false;
+    // The cursor stands where a loaded game left it, and neither a key nor a click has moved it since.
+    bool cursorRestored_ = false;
     // The step of this update.
     Vector3D v;
     // Grows while no arrow key is held; at CURSOR_MAX the cursor hides.

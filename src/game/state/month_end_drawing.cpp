@@ -202,9 +202,12 @@ void MonthEndReport::Draw_endMonth(Graphics& g, bool hidden) const {
     if (state == ENDMONTHSTATE_INCOME) DrawDetailsButton(g, cx - 39, cy + kDetailsTop);
 }
 
+bool MonthEndReport::IsShown() {
+    return UserData::GetInstance().paramI_[PARAMI_ENDMONTH_STATE] != ENDMONTHSTATE_NONE;
+}
+
 bool MonthEndReport::IsShownBelow(int y) {
-    const int state = UserData::GetInstance().paramI_[PARAMI_ENDMONTH_STATE];
-    return state != ENDMONTHSTATE_NONE && GetCentreY() + kDetailsTop + kDetailsHeight > y;
+    return IsShown() && GetCentreY() + kDetailsTop + kDetailsHeight > y;
 }
 
 void MonthEndReport::Draw_endMonth_popularGame(Graphics& g, int ox, int oy) const {

@@ -63,6 +63,7 @@ public:
     static void ChangeEndMonthState(int state);
     static void Finish_endMonth();
     static void End_endMonth() {}
+    static bool IsShown();
     // Whether the report is up and reaches, with its details button, below the line y.
     static bool IsShownBelow(int y);
 

@@ -47,6 +47,8 @@ void Crown(Cup& cup, const Ref<RivalData>& host, GuestData& leader) {
     OpenPrize(ITEMGETTYPE_MONEY, cup.prize_, host);
 
     if (cup.tm_[Cup::TM_VICTORYNUM] == 0) {
+        // The host's game is the prize of a first win in its cup, as the cup's rule sets, whether the store has the
+        // game already or not: it comes with one machine of it in stock.
         if (host && !host->extraMainData_.IsNullOrEmpty()) {
             OpenPrize(ITEMGETTYPE_GAMEMACHINE, host->extraMainData_[0], host);
         }

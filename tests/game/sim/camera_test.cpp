@@ -1,10 +1,12 @@
 #include "game/sim/camera.h"
 
 #include "floor_test.h"
+#include "framework/base/streams.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/window_kind.h"
 #include "game/screens/game_form_support.h"
 #include "game/sim/human.h"
+#include "game/state/month_end_report.h"
 
 namespace brix::game {
 namespace {
@@ -234,6 +236,66 @@ TEST_F(CameraTest, ASecondClickOrEnterOpensThePickedMachine) {
         driver.Step(2);
         EXPECT_EQ(TopKind() == TYPE_TENANT_INFO_NEWVER, c.opens);
         while (TopWindow()) ClickKey(kBack);
+    }
+}
+
+// A loaded game's cursor names the machine under it, but the player has not clicked it: the first click on it picks
+// it and opens nothing, the second opens it.
+TEST_F(CameraTest, TheCursorOfALoadedGameIsNoFirstClick) {
+    const Ref<GameMachine> crane = Place("plush_crane", Inside(2, 3));
+    DismissWindows();
+    App().humans_.Clear();
+    const Point at = crane->GetCenterSpos();
+    GameForm::SetCameraPosition(at.X, at.Y);
+    Camera& camera = Camera::GetInstance();
+    ByteArrayOutputStream out;
+    camera.Serialize(out);
+    ByteArrayInputStream in(out.ToByteArray());
+    camera.Deserialize(in);
+    camera.cursorCnt_ = 0;
+    driver.Step(2);
+    ASSERT_EQ(camera.subGameMachine_, crane);
+
+    driver.Click({640, 360});
+    driver.Step(2);
+    EXPECT_FALSE(TopWindow());
+    driver.Click({640, 360});
+    driver.Step(2);
+    EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_NEWVER);
+}
+
+// The month's report takes every click and Enter, over a machine that the cursor names too: while it opens, before
+// it takes taps, they do nothing; on a page they turn it. They open nothing under the report.
+TEST_F(CameraTest, WhileTheMonthsReportIsUpAClickOrEnterOpensNothingUnderIt) {
+    const Ref<GameMachine> crane = Place("plush_crane", Inside(2, 3));
+    DismissWindows();
+    const Point at = crane->GetCenterSpos();
+    const struct {
+        const char* what;
+        int state;
+        int wait;
+        bool click;
+        bool turns;
+    } cases[] = {{"Enter as it opens", ENDMONTHSTATE_FADEIN, 3, false, false},
+                 {"a click as it opens", ENDMONTHSTATE_FADEIN, 3, true, false},
+                 {"Enter on a page", ENDMONTHSTATE_INCOME, 12, false, true},
+                 {"a click on a page", ENDMONTHSTATE_INCOME, 12, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        App().humans_.Clear();
+        GameForm::SetCameraPosition(at.X, at.Y);
+        Camera::GetInstance().cursorCnt_ = 0;
+        screen::Store().monthEnd_.Start_endMonth(c.state);
+        driver.Step(c.wait);
+        ASSERT_EQ(Camera::GetInstance().subGameMachine_, crane);
+        const int count = screen::Store().paramI_[PARAMI_ENDMONTH_STATECNT];
+        if (c.click) driver.Click({640, 360});
+        if (!c.click) ClickKey(kSelect);
+        driver.Step(2);
+        EXPECT_FALSE(TopWindow());
+        EXPECT_EQ(screen::Store().paramI_[PARAMI_ENDMONTH_STATECNT] > count + 10, c.turns);
+        MonthEndReport::Finish_endMonth();
+        driver.Step(2);
     }
 }
 

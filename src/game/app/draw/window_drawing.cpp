@@ -14,6 +14,8 @@ constexpr int kScreenCentre = 120;
 constexpr Color kPaleWhite(247, 253, 247);
 
 constexpr int kCorner = 6;
+constexpr int kBoxTop = 12;
+constexpr int kBoxBottom = 7;  // Of the bottom corners, under y2.
 // The edge tiles in a box's picture.
 constexpr struct {
     Slice top, left, bottom, right;
@@ -61,13 +63,19 @@ Rect GetWindowTitleBar(int width, int height, int top, int offsetY) {
     return {kScreenCentre - width / 2, base - 1, width, kBarHeight};
 }
 
+Rect GetWindowFrame(int width, int height, int top, int offsetY) {
+    const Rect bar = GetWindowTitleBar(width, height, top, offsetY);
+    return {bar.X - 1, bar.Y - 1, width + 2, height + 3};
+}
+
 void DrawWindow(Graphics& g, int width, int height, int top, const String& title, int offsetY) {
     constexpr int kTitleInset = 60;
 
     const Rect bar = GetWindowTitleBar(width, height, top, offsetY);
     const int base = bar.Y + 1;
     const int left = bar.X;
-    g.MarkFrame(left - 1, base - 2, width + 2, height + 3);
+    const Rect frame = GetWindowFrame(width, height, top, offsetY);
+    g.MarkFrame(frame.X, frame.Y, frame.Width, frame.Height);
     g.SetColor(37, 40, 68);
     g.DrawRect(left - 1, base - 2, width + 1, height + 2);
     g.SetColor(245, 244, 186);
@@ -83,14 +91,14 @@ void DrawWindow(Graphics& g, int width, int height, int top, const String& title
 
 Rect GetBoxInside(int x1, int y1, int x2, int y2) {
     constexpr int kBorder = 3;
-    const int top = y1 + 12;
-    const int bottom = y2 + 7 + kCorner;
+    const int top = y1 + kBoxTop;
+    const int bottom = y2 + kBoxBottom + kCorner;
     return {x1 + kBorder, top + kBorder, x2 - x1 - 2 * kBorder, bottom - top - 2 * kBorder};
 }
 
 void DrawBox(Graphics& g, int x1, int y1, int x2, int y2, int mode) {
-    const int top = y1 + 12;
-    const int bottom = y2 + 7;
+    const int top = y1 + kBoxTop;
+    const int bottom = y2 + kBoxBottom;
     const int right = x2 - kCorner;
     const Rect inside(x1 + kCorner, top + kCorner, right - x1 - kCorner, bottom - top - kCorner);
     g.MarkFrame(x1, top, right + kCorner - x1, bottom + kCorner - top);

@@ -19,6 +19,8 @@ inline constexpr int CONNER_TALK = 1;
 void DrawWindow(Graphics& g, int width, int height, int top, const String& title, int offsetY = 0);
 // The title bar of the window that DrawWindow draws with the same measures.
 Rect GetWindowTitleBar(int width, int height, int top = 0, int offsetY = 0);
+// The outline of the same window, its title bar included.
+Rect GetWindowFrame(int width, int height, int top = 0, int offsetY = 0);
 // The frame covers y1 + 12 to y2 + 13.
 void DrawBox(Graphics& g, int x1, int y1, int x2, int y2, int mode = CONNER_NORMAL);
 // The white inside of the box that DrawBox draws with the same corners, within its border of three pixels.

@@ -84,6 +84,9 @@ void DrawCount(Graphics& g, int right, int y, const char* format, const String& 
     DrawFittedString(g, LT(format, number), right, y, 34, SC_WINDOW_BLACK, kRight);
 }
 
+// The fans stand from x 206 leftwards, clipped to their row. The chosen row's fans cheer, and a cheering figure is
+// taller and wider than a walking one: its raised arms, ears or hat, and the first fan's right side, are cut by the
+// row. That is the layout's, which keeps every figure inside its own row; the walking figures of the other rows fit.
 void DrawFans(Graphics& g, int y, const GameData& game, bool cheering, int frame) {
     constexpr int kMaxFans = 5;
     const Vector<Ref<GuestData>>& fans = game.Get_reputeGuestDataList();

@@ -21,11 +21,8 @@ namespace brix::game {
 namespace {
 
 constexpr int kOpeningFrames = 3;
-constexpr int kRowHeight = 26;
-
-int GetMenuWidth() {
-    return Jp() ? 84 : 90;
-}
+constexpr int kRowHeight = TextMenuWindow::ROW_HEIGHT;
+constexpr int kFootGap = 5;
 
 void DrawMenuFrame(Graphics& g, int x, int y, int w, int h) {
     constexpr Color kLight(210, 210, 210);
@@ -36,6 +33,15 @@ void DrawMenuFrame(Graphics& g, int x, int y, int w, int h) {
 }
 
 }  // namespace
+
+int TextMenuWindow::GetWidth() {
+    return Jp() ? 84 : 90;
+}
+
+int TextMenuWindow::GetLiftedTop(int rows) {
+    const GameView& view = GameView::GetInstance();
+    return view.GetGameHeight() - view.GetBezellessSafeArea().Bottom - rows * kRowHeight - kFootGap;
+}
 
 bool TextMenuWindow::Update(SubForm& window) {
     window.frame_ = Min(window.frame_ + 1, kOpeningFrames);
@@ -56,11 +62,11 @@ bool TextMenuWindow::Update(SubForm& window) {
 void TextMenuWindow::Draw(SubForm& window, Graphics& g) {
     constexpr int kOutlineRight = 2;
     const GameView& view = GameView::GetInstance();
-    const int width = GetMenuWidth();
+    const int width = GetWidth();
     const int height = menus_.Size() * kRowHeight;
     const int x = Min(0, view.GetGameWidth() - width - kOutlineRight - g.GetOriginX());
-    const int spaceBelow = view.GetGameHeight() - view.GetBezellessSafeArea().Bottom - height - g.GetOriginY();
-    const int y = spaceBelow < 0 ? spaceBelow - 5 : 0;
+    const int lifted = GetLiftedTop(menus_.Size()) - g.GetOriginY();
+    const int y = lifted + kFootGap < 0 ? lifted : 0;
 
     g.MarkFrame(x + 1, y + 1, width + 1, height + 4);
     for (int i = 0; i < menus_.Size(); ++i) DrawRow(window, g, x, y + kRowHeight * i, i);
@@ -81,7 +87,7 @@ void TextMenuWindow::DrawRow(const SubForm& window, Graphics& g, int x, int y, i
     constexpr int kChosenFrame = 2;
     constexpr int kPlainFrame = 3;
     const Ref<ResourceManager>& common = AppData::GetInstance().resCom_;
-    const int width = GetMenuWidth();
+    const int width = GetWidth();
     const bool chosen = index == window.select_;
     const int grown = 1000 * Min(window.frame_, kOpeningFrames) / kOpeningFrames;
     DrawSeb(g, x + 1, y + 3, common->GetSeb(RESCOM_SEB_MENU), common->img, chosen ? kChosenFrame : kPlainFrame, grown,

@@ -13,6 +13,12 @@ public:
     bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;
 
+    // The width of every such menu, and the height of each of its rows.
+    static int GetWidth();
+    static constexpr int ROW_HEIGHT = 26;
+    // The top of a menu of `rows` rows that the view's foot lifts into view.
+    static int GetLiftedTop(int rows);
+
 protected:
     TextMenuWindow(std::initializer_list<MenuId> menus) : menus_(menus) {}
 

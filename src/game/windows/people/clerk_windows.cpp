@@ -184,8 +184,10 @@ bool RecruitWindow::Update(SubForm& window) {
 
     TurnPage(window, window.guestList_.Size());
     if (IsSelectPressed()) {
+        // A hire pays wages every month, so the question starts on "no": Enter through the applicants' talk keeps
+        // the money.
         Ask(window, LT("<0>さんを<br>雇用しますか", window.guestList_[window.page_]->name_),
-            DIALOGID_CLERKRECRUIT_EMPLOY);
+            DIALOGID_CLERKRECRUIT_EMPLOY, DIALOG_NO);
     } else if (IsBackPressed()) {
         // The applicants go with the window, so Enter alone keeps them.
         Ask(window, LT("今回の採用は見送りますか"), DIALOGID_CLERKRECRUIT_STOP, DIALOG_NO);

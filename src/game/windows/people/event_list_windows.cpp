@@ -235,6 +235,8 @@ void ParticipantListWindow::DrawCaptions(const SubForm& window, Graphics& g) con
     DrawFooter(g, LT(gifts ? "お疲れさまでした!" : "みなさんうきうき!"));
     if (window.page_ == STANDING) return DrawFriendsHeading(g, "所持金");
     DrawLabel(g, "名前", 30, kHeaderY);
+    // The hearts count the friend points that each guest made at the event, not the store's hearts: the heading
+    // says so.
     DrawLabel(g, gifts ? "ボーナス" : "仲良しﾎﾟｲﾝﾄ獲得", 210, kHeaderY, SC_WINDOW_BLACK, kRight);
 }
 

@@ -40,7 +40,7 @@ constexpr Table<Point, 10> kPlacesOfTen = {{{69, 128},
 void DrawNews(Graphics& g, int frame, const String& first, const char* second, const char* third) {
     // The three lines fill 48 pixels from the top; the unrolling goes 2 further, so that the English letters that hang
     // below the last line (the "p" of "people") are not cut once it has unrolled, as in the event window. While it
-    // unrolls, from frame 5 to 40 as the window's rule sets, the line at its edge is cut through: that is the reveal.
+    // unrolls the line at its edge is cut through, as in every event window.
     constexpr int kLinesHeight = 48, kDescent = 2;
     const UnrollingText unrolling(g, frame, 158, kLinesHeight + kDescent);
     DrawCentredLine(g, first, 158);

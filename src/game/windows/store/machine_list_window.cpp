@@ -93,6 +93,8 @@ void DrawMachine(Graphics& g, int y, const GameMachine& machine, int page) {
     Draw_icon(g, 26, y, ICON_GENRE, game->icon_);
     const int nameWidth =
         DrawFittedString(g, LT(game->name_), kNameX, y + 2, kNameRoom, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, 10);
+    // The face is as tall as the chosen row's highlight and stands level with the game's icon at the row's top: its
+    // rim lies on the highlight's top and foot rows, inside it.
     if (game->Is_playInfo_gameMachine())
         Draw_icon(g, kNameX + nameWidth + 2, y, ICON_NICO, GameData::Get_reputeIconIndex(game->Get_repute()));
     DrawNumImage(g, RESCOM_SEB_NUMBER16, machine.difficultSetting_ + 1, 141, y + 3, 0, kRight);
@@ -147,7 +149,9 @@ void MachineListWindow::Draw(SubForm& window, Graphics& g) {
         const GameMachine& machine = *machines[index];
         DrawMachine(g, y, machine, page);
         if (index == window.select_ && machine.Get_gameData()->playHow_ == GameData::PLAYHOW_UFO) {
-            Draw_chosenCranePrize(g, kNameX, kHeadingY, AppData::GetInstance().itemData_[machine.GetUfoItem()]);
+            // A unit above the headings' line: the balloon then fills the room between the title bar and the box's
+            // top border, over neither.
+            Draw_chosenCranePrize(g, kNameX, kHeadingY - 1, AppData::GetInstance().itemData_[machine.GetUfoItem()]);
         }
     });
     if (machines.IsEmpty()) DrawLabel(g, kPages[page].whenEmpty, 120, 97, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);

@@ -23,7 +23,10 @@ void DrawAnnouncementWindow(Graphics& g, int scene, int sceneY = 66, const Strin
 // Translated text in the middle of the window, shrunk if it is wider than the text box.
 void DrawCentredLine(Graphics& g, const String& text, int y);
 
-// Until the end of the block, hides what the text has not yet unrolled to.
+// Until the end of the block, hides what the text has not yet unrolled to. Every event window's text is uncovered
+// so, from the top, by a clip that grows over the announcement's frames 5 to 40: while it grows, the line at its
+// foot stands cut through the middle. That is the reveal itself, not a clip left behind the text, and it is kept;
+// once unrolled every line stands whole.
 class [[nodiscard]] UnrollingText {
 public:
     UnrollingText(Graphics& g, int frame, int top = 152, int height = 58);

@@ -110,9 +110,11 @@ void DrawMachine(Graphics& g, int y, const Ref<GameMachine>& machine) {
     DrawTakings(g, bar[1], y, *machine);
     if (game->GetInfoType() == GameData::INFOTYPE_MAPCHIP_EXPLAIN) {
         Draw_storePopularStr(g, bar[2].x + 2, y + 2, Graphics::ANCHOR_LEFT);
-        // As low as the guest's count of friends.
+        // As low as the guest's count of friends, and like it a column clear of the corner's button, which in
+        // landscape covers the strip's last two columns: at the one column in that the layout gives, the value's
+        // last digit lost its outline under the button.
         const MediaDiagnostics::FixedPlaceScope fixed;
-        Draw_plusValue(g, RightOf(bar[2]) - 1, y + kCountTop, machine->GetPopular(), RESCOM_SEB_NUMBER05,
+        Draw_plusValue(g, RightOf(bar[2]) - 3, y + kCountTop, machine->GetPopular(), RESCOM_SEB_NUMBER05,
                        Graphics::ANCHOR_RIGHT);
     } else {
         Draw_settingAndMeter(g, bar[2].x + 2, y + 2, machine->difficultSetting_ + 1,

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "game/app/app_data.h"
+#include "game/data/game_data.h"
+#include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
@@ -29,20 +31,35 @@ protected:
         }
         return nullptr;
     }
+
+    // A facility's strip shows the shop's popularity where a guest's shows the friends.
+    static Ref<GameMachine> ABench() {
+        for (const Ref<GameData>& row : App().gameData_) {
+            if (row->tag_ != "bench") continue;
+            const Point address = {GameForm::inStoreLeftTopAddress.X + 2, GameForm::inStoreRightBtmAddress.Y + 4};
+            Ref<GameMachine> bench = GameData::Build(address, row, 0, false);
+            bench->ChangeState(GameMachine::STATE_NORMAL);
+            return bench;
+        }
+        return nullptr;
+    }
 };
 
 // The strip's own pictures keep their ink off its lower edge, which is the screen's foot where the view fills the
 // screen: there a figure whose outline lies on the last row reads as cut, as the friends' count and its counting word
-// did at the rows that the layout first gave them.
-TEST_P(BottomBarTest, WhatTheStripShowsStandsClearOfItsFoot) {
+// did at the rows that the layout first gave them, and off the button that stands over its right end in landscape.
+TEST_P(BottomBarTest, WhatTheStripShowsStandsClearOfItsFootAndTheCornerButton) {
     StartNewGame();
+    const Ref<GameMachine> bench = ABench();
+    ASSERT_TRUE(bench);
     Play(600);
     Camera& camera = Camera::GetInstance();
     camera.flg_disp = false;
     const Ref<Human> guest = AGuest();
     ASSERT_TRUE(guest);
-    for (const auto& [machine, person, bar] : {std::tuple{Store().gameMachineList_[0], Ref<Human>(), "btmbar00"},
-                                               std::tuple{Ref<GameMachine>(), guest, "btmbar01"}}) {
+    for (const auto& [machine, person, bar] :
+         {std::tuple{Store().gameMachineList_[0], Ref<Human>(), "btmbar00"},
+          std::tuple{bench, Ref<Human>(), "btmbar00"}, std::tuple{Ref<GameMachine>(), guest, "btmbar01"}}) {
         camera.subGameMachine_ = machine;
         camera.subPlayer_ = person;
         driver.Step(20);
@@ -52,7 +69,8 @@ TEST_P(BottomBarTest, WhatTheStripShowsStandsClearOfItsFoot) {
         ASSERT_NE(strip, marks.end()) << bar;
         const float pixel = (strip->box.bottom - strip->box.top) / BottomBar::HEIGHT;
         int inStrip = 0;
-        for (const MediaDiagnostics::Mark& mark : marks) {
+        for (auto it = marks.begin(); it != marks.end(); ++it) {
+            const MediaDiagnostics::Mark& mark = *it;
             if (mark.kind != MediaDiagnostics::Mark::Kind::Art ||
                 mark.what.ToUtf8().find("btmbar") != std::string::npos)
                 continue;
@@ -62,6 +80,14 @@ TEST_P(BottomBarTest, WhatTheStripShowsStandsClearOfItsFoot) {
                 continue;
             ++inStrip;
             EXPECT_LE(ink.bottom, strip->box.bottom - pixel) << mark.what.ToUtf8() << " on " << bar;
+            // Nor does a picture that reaches over the strip from above, such as a corner's button, cover that ink.
+            for (auto later = std::next(it); later != marks.end(); ++later) {
+                const bool fromAbove = later->kind == MediaDiagnostics::Mark::Kind::Art &&
+                                       later->shown.top < strip->box.top && later->shown.bottom > strip->box.top;
+                EXPECT_FALSE(fromAbove && later->shown.left < ink.right && later->shown.right > ink.left &&
+                             later->shown.top < ink.bottom)
+                    << mark.what.ToUtf8() << " on " << bar << " under a picture from x " << later->shown.left;
+            }
         }
         EXPECT_GT(inStrip, 4) << bar;
     }

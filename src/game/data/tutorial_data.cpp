@@ -80,8 +80,9 @@ void TutorialData::Update(int left, int baseLine) {
             ChangeState(STATE_DISAPPEAR);
             app.PlaySe(RESSOUND_SND_SE_KIRAN2);
             break;
-        // A step done keeps its banner up for 30 frames, the guide in its pose of a step done and the sparkle over
-        // it, and slides it out in the next 10: about two seconds, half an hour or more of the floor's clock.
+        // A step done keeps its banner up for 30 steps, the guide in its pose of a step done and the sparkle over
+        // it, and slides it out in the next 10: two seconds, and ten minutes of the floor's clock at its usual pace
+        // (up to fifty while the clock runs faster), so the hint stays a moment after its goal is met.
         case STATE_DISAPPEAR:
             place();
             if (count >= TUTORIAL_POPUP_DISAPPEAR_ANIME[1]) ChangeState(STATE_FINISH);

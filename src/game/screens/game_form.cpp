@@ -4,6 +4,7 @@
 #include <array>
 
 #include <cmath>
+#include <utility>
 
 #include "framework/app/application.h"
 #include "framework/base/j_system.h"
@@ -490,7 +491,16 @@ void GameForm::SetTouchValue(int type, int value) {
     }
 }
 
+// The report's tap is the release of a press that went down on it after its first moment: a click aimed at the floor
+// as the report came up would turn its first page before it was seen.
+bool GameForm::AdmitReportTap(const TouchEvent& e) {
+    if (e.type == TouchEvent::TYPE_DOWN) reportPressTaken_ = MonthEndReport::TakesPressNow();
+    if (e.type == TouchEvent::TYPE_LOST || e.type == TouchEvent::TYPE_CANCEL) reportPressTaken_ = false;
+    return e.type != TouchEvent::TYPE_UP || std::exchange(reportPressTaken_, false);
+}
+
 bool GameForm::OnTouchEvent(const TouchEvent& e) {
+    if (e.component && e.component->id == ID_DLGCMD && MonthEndReport::IsShown()) return AdmitReportTap(e);
     if (!e.component || e.component->id != ID_CAMERA) return true;
     OnTouchCamera(e);
     return false;

@@ -297,6 +297,7 @@ private:
     void RefreshGameView();
     void AddCameraTouch(Graphics& g);
     void OnTouchCamera(const TouchEvent& e);
+    bool AdmitReportTap(const TouchEvent& e);
     Point TouchedMapPoint(const TouchEvent& e) const;
     Point ToMapUnits(int x, int y) const;
     void OnCameraDown(const TouchEvent& e);
@@ -333,6 +334,8 @@ private:
 
     int pinchScaleValue_ = 0;
     bool touchDragCamera_ = false;
+    // The press on the month's report went down once it could be seen.
+    bool reportPressTaken_ = false;
     // The touch has not yet strayed far enough from `buildDown_` to be a drag.
     bool buildLock_ = false;
     Point buildDown_;

@@ -41,6 +41,11 @@ constexpr int kTextSize = 10;
 constexpr int kRibbonY = -70;
 // The right edge of a ranking's values.
 constexpr int kValueX = 164;
+// About half a second of frames: a click aimed at the floor as the report comes up is no tap on it.
+constexpr int kFirstMomentFrames = 30;
+
+// The frames the report has been drawn for since it came up.
+int shownFrames = 0;
 
 int GetCount() {
     return UserData::GetInstance().paramI_[PARAMI_ENDMONTH_STATECNT];
@@ -171,7 +176,10 @@ Rect MonthEndReport::GetReportRect() {
 
 void MonthEndReport::Draw_endMonth(Graphics& g, bool hidden) const {
     const int state = UserData::GetInstance().paramI_[PARAMI_ENDMONTH_STATE];
-    if (state == ENDMONTHSTATE_NONE) return;
+    if (state == ENDMONTHSTATE_NONE) {
+        shownFrames = 0;
+        return;
+    }
     if (hidden) {
         AddGameTouch(ID_DLGCMD);
         return;
@@ -199,11 +207,16 @@ void MonthEndReport::Draw_endMonth(Graphics& g, bool hidden) const {
         DrawOrnaments(g, cx, cy, GetTitle(state));
     }
     AddGameTouch(ID_DLGCMD);
+    ++shownFrames;
     if (state == ENDMONTHSTATE_INCOME) DrawDetailsButton(g, cx - 39, cy + kDetailsTop);
 }
 
 bool MonthEndReport::IsShown() {
     return UserData::GetInstance().paramI_[PARAMI_ENDMONTH_STATE] != ENDMONTHSTATE_NONE;
+}
+
+bool MonthEndReport::TakesPressNow() {
+    return IsShown() && shownFrames >= kFirstMomentFrames;
 }
 
 bool MonthEndReport::IsShownBelow(int y) {

@@ -64,6 +64,8 @@ public:
     static void Finish_endMonth();
     static void End_endMonth() {}
     static bool IsShown();
+    // Whether a press that goes down now may turn the page: not in the report's first moment on the screen.
+    static bool TakesPressNow();
     // Whether the report is up and reaches, with its details button, below the line y.
     static bool IsShownBelow(int y);
 

@@ -159,6 +159,40 @@ TEST_F(GameScreenTest, NoticesWaitForTheMonthsReportWhereItWouldCoverThem) {
     }
 }
 
+// A click aimed at the floor as the report comes up, or pressed before it came up, does not turn its first page; a
+// click once the report has been seen skips to the page's last look.
+TEST_F(GameScreenTest, TheMonthsReportTakesNoTapAimedAtTheFloorAsItCameUp) {
+    constexpr engine::Vec2 kMiddle{640, 360};
+    constexpr int kLastLook = 70;
+    const auto count = [] { return Store().paramI_[PARAMI_ENDMONTH_STATECNT]; };
+    const auto onIncome = [] { return Store().paramI_[PARAMI_ENDMONTH_STATE] == ENDMONTHSTATE_INCOME; };
+    SaveInt(SAVEI_GAME_SPEED) = 0;
+
+    Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_FADEIN);
+    ASSERT_TRUE(driver.StepUntil([&] { return onIncome() && count() > 9; }));
+    driver.Click(kMiddle);
+    driver.Step(2);
+    EXPECT_TRUE(onIncome());
+    EXPECT_LT(count(), kLastLook) << "the click came in the report's first moment";
+    MonthEndReport::Finish_endMonth();
+    driver.Step(2);
+
+    driver.Send(engine::MouseMoveInput{kMiddle});
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+    driver.Step(2);
+    Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_FADEIN);
+    driver.Step(40);
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+    driver.Step(2);
+    EXPECT_TRUE(onIncome());
+    EXPECT_LT(count(), kLastLook) << "the press went down before the report came up";
+
+    driver.Click(kMiddle);
+    driver.Step(2);
+    EXPECT_TRUE(onIncome());
+    EXPECT_GE(count(), kLastLook) << "a click on the report once seen skips to its last look";
+}
+
 // Back takes the corner of Menu once the menu is open. The second click of a double click on Menu was aimed at Menu:
 // it does not close what the first opened.
 TEST_F(GameScreenTest, TheSecondClickOfADoubleClickIsNoTapOnWhatTheFirstOpened) {

@@ -279,14 +279,16 @@ TEST_F(CameraTest, WhileTheMonthsReportIsUpAClickOrEnterOpensNothingUnderIt) {
     } cases[] = {{"Enter as it opens", ENDMONTHSTATE_FADEIN, 3, false, false},
                  {"a click as it opens", ENDMONTHSTATE_FADEIN, 3, true, false},
                  {"Enter on a page", ENDMONTHSTATE_INCOME, 12, false, true},
-                 {"a click on a page", ENDMONTHSTATE_INCOME, 12, true, true}};
+                 {"a click in the report's first moment", ENDMONTHSTATE_INCOME, 12, true, false},
+                 {"a click on a page once seen", ENDMONTHSTATE_INCOME, 40, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        screen::Store().monthEnd_.Start_endMonth(c.state);
+        driver.Step(c.wait - 3);
         App().humans_.Clear();
         GameForm::SetCameraPosition(at.X, at.Y);
         Camera::GetInstance().cursorCnt_ = 0;
-        screen::Store().monthEnd_.Start_endMonth(c.state);
-        driver.Step(c.wait);
+        driver.Step(3);
         ASSERT_EQ(Camera::GetInstance().subGameMachine_, crane);
         const int count = screen::Store().paramI_[PARAMI_ENDMONTH_STATECNT];
         if (c.click) driver.Click({640, 360});

@@ -75,14 +75,6 @@ protected:
         SelectUntilClosed(Open(window));
     }
     // Opens the clerk's profile from the floor and confirms the dismissal.
-    // Says yes to hiring the applicant shown, and to everything after, until the window has closed.
-    void HireUntilClosed(const Ref<SubForm>& recruit) {
-        ClickKey(kSelect);
-        ASSERT_TRUE(recruit->dialog_);
-        EXPECT_EQ(recruit->dialog_->select_, DIALOG_NO) << "wages are not spent unless the player says otherwise";
-        ClickKey(kLeft);
-        SelectUntilClosed(recruit);
-    }
     void AskToDismiss(const Ref<GuestData>& clerk) {
         Play(2);
         const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO2);
@@ -397,7 +389,7 @@ TEST_F(PeopleWindows, HiringTheLastApplicantEndsTheRecruitment) {
     Open(window);
     EXPECT_EQ(window->guestList_.Size(), 1);
 
-    HireUntilClosed(window);
+    SelectUntilClosed(window);
     DismissWindows();
     EXPECT_TRUE(store.employClerkDataList_.Contains(applicant));
     EXPECT_EQ(applicant->state_, GuestData::STATE_FINDED);
@@ -411,15 +403,14 @@ TEST_F(PeopleWindows, TheApplicantsWindowAsksToHireOnEnterAndToStopOnBackAndDoes
         Canvas::GetInstance().OnKeyUp(code, KeyEvent(KeyEvent::ACTION_UP, code));
         driver.Step(3);
     };
-    // Hiring pays wages every month and stopping lets the applicants go, so both questions start on "no" and Enter
-    // alone changes nothing.
+    // Stopping lets the applicants go, so that question starts on "no" and Enter alone changes nothing.
     const struct {
         int ask;
         int question;
         int firstChoice;
         bool hires;
     } cases[] = {
-        {engine::key::KEYPAD_ENTER, RecruitWindow::DIALOGID_CLERKRECRUIT_EMPLOY, DIALOG_NO, true},
+        {engine::key::KEYPAD_ENTER, RecruitWindow::DIALOGID_CLERKRECRUIT_EMPLOY, DIALOG_YES, true},
         {engine::key::ESCAPE, RecruitWindow::DIALOGID_CLERKRECRUIT_STOP, DIALOG_NO, false},
         {engine::key::BACKSPACE, RecruitWindow::DIALOGID_CLERKRECRUIT_STOP, DIALOG_NO, false},
     };
@@ -466,7 +457,7 @@ TEST_F(PeopleWindows, HiringAndDismissingFinishWhenTheirTalksAreMissing) {
     const Ref<GuestData> clerk = GuestData::GetClerkList()[0];
     const auto recruit = MakeRef<SubForm>(TYPE_CLERK_INFO_RECRUIT);
     recruit->guestList_.Add(clerk);
-    HireUntilClosed(Open(recruit));
+    SelectUntilClosed(Open(recruit));
     DismissWindows();
     ASSERT_TRUE(store.employClerkDataList_.Contains(clerk));
 

@@ -184,10 +184,10 @@ bool RecruitWindow::Update(SubForm& window) {
 
     TurnPage(window, window.guestList_.Size());
     if (IsSelectPressed()) {
-        // A hire pays wages every month, so the question starts on "no": Enter through the applicants' talk keeps
-        // the money.
+        // The hire starts on "yes" as the window's rule sets: it is what the player chose the applicant for, it lets
+        // nothing go, and a clerk hired can be dismissed.
         Ask(window, LT("<0>さんを<br>雇用しますか", window.guestList_[window.page_]->name_),
-            DIALOGID_CLERKRECRUIT_EMPLOY, DIALOG_NO);
+            DIALOGID_CLERKRECRUIT_EMPLOY);
     } else if (IsBackPressed()) {
         // The applicants go with the window, so Enter alone keeps them.
         Ask(window, LT("今回の採用は見送りますか"), DIALOGID_CLERKRECRUIT_STOP, DIALOG_NO);

@@ -85,7 +85,7 @@ bool WorldMapView::MoveCameraInRivalWindow(const Ref<RivalData>& store) {
 }
 
 // A store is found by the cells it stands on and the ring of cells around them, as the map's rule sets, not by its
-// picture: a click on a tall store's roof lies on cells further back and finds none.
+// picture: a click on a tall store's roof lies on cells further back and finds the store behind, or none.
 Ref<RivalData> WorldMapView::GetStoreAround(const Vector3D& position) {
     const Point point = Camera::Truncate(position);
     const Point cell = Map::GetRivalWindowAddress(point.X, point.Y);

@@ -1,5 +1,6 @@
 // A machine's windows and the shop, played by their keys in the running game.
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -880,7 +881,7 @@ TEST_F(CranePrizeLooks, TheChosenCranesPrizeHidesNoWordOfEitherList) {
 }
 
 // Over both lists the balloon stands in the headings' line, between the title bar and the box: its foot outline lay
-// over the box's top border.
+// over the box's top border in the settings.
 TEST_F(CranePrizeLooks, TheListsPrizeBalloonStandsClearOfTheBoxsTopBorder) {
     for (const int kind : {TYPE_INFO_GAMEMACHINE_NEW, TYPE_INFO_GAMEMACHINE_SETUP}) {
         const Ref<SubForm> list = Open(MakeRef<SubForm>(kind));
@@ -908,6 +909,12 @@ TEST_F(CranePrizeLooks, TheListsPrizeBalloonStandsClearOfTheBoxsTopBorder) {
         EXPECT_LE(balloon->bottom, *boxTop) << kind;
         constexpr float kUnit = 3;  // screen pixels, at the driver's default size
         EXPECT_GT(balloon->bottom, *boxTop - 3 * kUnit) << kind << ": the balloon stays in the headings' line";
+        const auto bar = std::ranges::find_if(
+            marks, [](const auto& mark) { return mark.what.ToUtf8().find("wnd_bar") != std::string::npos; });
+        ASSERT_NE(bar, marks.end()) << kind;
+        // The line between the bar and the box is 20 units, the balloon 21: its top outline takes the last row of the
+        // bar's dashed edge, and no more.
+        EXPECT_GE(balloon->top, bar->ink.value_or(bar->box).bottom - kUnit) << kind << ": over the title bar";
         list->Pop();
         driver.Step(3);
     }

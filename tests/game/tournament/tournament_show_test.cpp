@@ -558,6 +558,8 @@ TEST_F(TournamentShowTest, TheChosenSlotsArrowsBounceInsideTheBoxAndOffTheSlotsP
         ASSERT_EQ(arrows.size(), 2u) << "frame " << window->frame_;
         for (const MediaDiagnostics::Mark* arrow : arrows) {
             const RectangleF ink = arrow->ink.value_or(arrow->box);
+            // A unit of room on either side, so that an arrow touches none of them either.
+            const RectangleF clear(ink.left - kUnit, ink.top, ink.right + kUnit, ink.bottom);
             EXPECT_GE(ink.left, box->box.left + kBorder)
                 << "frame " << window->frame_ << ", arrow at " << arrow->box.left;
             EXPECT_LE(ink.right, box->box.right - kBorder)
@@ -568,7 +570,7 @@ TEST_F(TournamentShowTest, TheChosenSlotsArrowsBounceInsideTheBoxAndOffTheSlotsP
                     !meets(picture.box, box->box)) {
                     continue;
                 }
-                EXPECT_FALSE(meets(ink, picture.ink.value_or(picture.box)))
+                EXPECT_FALSE(meets(clear, picture.ink.value_or(picture.box)))
                     << "frame " << window->frame_ << ", arrow at " << arrow->box.left << " over "
                     << picture.what.ToUtf8();
             }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/data/store.h"
 #include "game/sim/game_machine.h"
-#include "game/state/user_data.h"
 
 namespace brix::game {
 
@@ -12,7 +12,7 @@ namespace brix::game {
 int GetLiftOverMarks(const Rect& label) {
     const int bottom = label.Y + label.Height;
     int lift = 0;
-    for (const Ref<GameMachine>& machine : UserData::GetInstance().gameMachineList_) {
+    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
         for (const Rect& mark : machine->GetStandingMarkRects()) {
             const bool meets = mark.X < label.X + label.Width && label.X < mark.X + mark.Width && mark.Y < bottom &&
                                label.Y < mark.Y + mark.Height;

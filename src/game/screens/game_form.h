@@ -289,6 +289,9 @@ private:
     bool IsCaughtSliding(bool sliding) const;
     bool ShowsNotices() const;
     void DrawGauges(Graphics& g);
+    void DrawTopBarAboveBand(Graphics& g);
+    // Whether a cut across the bar at this row passes between the money's row and the tickets', cutting neither.
+    static bool IsBetweenTopBarsPurseAndPoints(int row);
     void DrawStateOverlay(Graphics& g);
     void DrawBuildOverlay(Graphics& g);
     void DrawMiniMenu(Graphics& g);

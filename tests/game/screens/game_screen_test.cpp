@@ -555,7 +555,6 @@ TEST_F(GameScreenTest, WindowsOverTheFloorCutNoPieceOfTheTopBarOrTheGauge) {
         {1280, "the store over the town", storeOverTown, false},
         {1280, "the store", store, false},
         {1280, "the ticket shop", tickets, true},
-        {1280, "the menu", menu, false},
         {480, "the town", town, false},
         {480, "the store", store, true},
         {480, "the menu", menu, true},
@@ -646,4 +645,41 @@ TEST_F(GameScreenTest, LeavingThePhotoUntakenRestoresTheQualityAndOpensNothing) 
 }
 
 }  // namespace
+// On the wide view the main menu's band runs across the screen below the top bar's money and over its tickets: the
+// clock, the date and the money stay above the band's top rule, each figure whole, and the tickets wait under it.
+TEST_F(GameScreenTest, TheMenusBandLeavesTheBarsClockAndMoneyAboveIt) {
+    using MediaDiagnostics::Mark;
+    driver.Resize(1280, 720);
+    driver.Step(2);
+    ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 1)));
+    driver.Step(10);
+    const std::vector<Mark> marks = SettledFrameMarks();
+    MediaDiagnostics::KeepMarks(false);
+    std::set<std::string> above;
+    float bandTop = 1e9f;
+    for (const Mark& mark : marks) {
+        // The band beside the panel runs on to the screen's right edge.
+        if (mark.form > marks.front().form && mark.what.ToUtf8() == "fill" && mark.box.right >= 1280) {
+            bandTop = std::min(bandTop, mark.box.top);
+        }
+    }
+    for (const Mark& mark : marks) {
+        const std::string name = mark.what.ToUtf8();
+        if (mark.form != marks.front().form || !name.starts_with("[number")) continue;
+        if (mark.box.top > 90 || mark.box.left < 900) continue;
+        const RectangleF ink = mark.ink.value_or(mark.box);
+        if (ink.top >= bandTop) {
+            EXPECT_LE(mark.shown.bottom, mark.shown.top) << name << " under the band at " << ink.left;
+            continue;
+        }
+        EXPECT_LE(ink.bottom, mark.shown.bottom) << name << " cut at " << ink.left << ", " << mark.shown.bottom;
+        above.insert(name.substr(0, name.find(']') + 1));
+    }
+    // The date's, the clock's and the money's figures.
+    EXPECT_EQ(above, (std::set<std::string>{"[number08.png]", "[number09.png]", "[number23.png]"}));
+    EXPECT_TRUE(std::ranges::any_of(marks, [&](const Mark& mark) {
+        return mark.what.ToUtf8().starts_with("[top_bar.png]") && mark.shown.bottom == bandTop;
+    }));
+}
+
 }  // namespace brix::game

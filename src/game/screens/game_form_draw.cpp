@@ -202,8 +202,10 @@ bool GameForm::IsUnderWindow(const Graphics& g, const Rect& part) const {
 // A window over the floor stops it, and with it the hint's slide in or out and the bottom bar's rise: caught part way,
 // either would stand cut by the bar's top or the view's bottom edge for as long as the window stays. Each waits under
 // the window, and moves on from where it was once the floor runs again; their places and their slides are their own.
+// The question whether to quit stops the floor too, over the picture painted just before it, and a notice caught
+// rising there would stand half under the hint until the answer: under the question the notices wait as well.
 bool GameForm::IsCaughtSliding(bool sliding) const {
-    return sliding && !IsTopFormMain();
+    return sliding && (!IsTopFormMain() || FormManager::GetInstance().CheckShowTerminationDialog());
 }
 
 void GameForm::_draw(Graphics& g) {
@@ -244,7 +246,7 @@ void GameForm::_draw(Graphics& g) {
 }
 
 bool GameForm::ShowsNotices() const {
-    return state_ == STATE_MAIN && IsTopFormMain() && !AreNoticesHeld();
+    return state_ == STATE_MAIN && IsTopFormMain() && !AreNoticesHeld() && !IsCaughtSliding(IsPopupBarSliding());
 }
 
 // A window whose frame reaches a part of the outline, or the main menu's band across its rows, hides that whole: an

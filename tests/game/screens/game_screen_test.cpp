@@ -225,6 +225,40 @@ TEST_F(GameScreenTest, EscapeAsksToQuitAndEnterAloneGoesOnPlaying) {
     EXPECT_FALSE(driver.IsRunning()) << "Yes quits";
 }
 
+// The question whether to quit stands over the picture last painted, and no frame runs under it: a notice caught
+// rising stood half under the hint until the answer. The floor paints once more before the question, the notice waiting
+// under it, and after No the notice rises on from where it was.
+TEST_F(GameScreenTest, ANoticeCaughtRisingWaitsUnderTheQuitQuestion) {
+    using MediaDiagnostics::Mark;
+    ClearPopupMessages();
+    AddPopupMessage(PUPID_STORE_CLOSE, "", 0);
+    lab::looks::Begin();
+    ASSERT_TRUE(driver.StepUntil(IsPopupBarSliding));
+    MediaDiagnostics::TakeMarks();
+    int counter = 0;
+    bool caught = false;
+    std::vector<Mark> underQuestion;
+    driver.Prompts().onPainted = [&] {
+        underQuestion = MediaDiagnostics::TakeMarks();
+        counter = GetPopupMessages()[0].counter;
+        caught = IsPopupBarSliding();
+        engine::Input::Get().PostKeyPress(engine::key::RETURN);
+    };
+    driver.Press(engine::key::ESCAPE);
+    driver.Step(1);
+    MediaDiagnostics::KeepMarks(false);
+    ASSERT_EQ(driver.Prompts().dialogs.size(), 1);
+    EXPECT_TRUE(std::ranges::any_of(underQuestion, [](const Mark& mark) {
+        return mark.what.ToUtf8().starts_with("[top_bar.png]");
+    })) << "the floor painted before the question";
+    for (const Mark& mark : underQuestion) {
+        EXPECT_FALSE(mark.sliding) << mark.what.ToUtf8() << " caught part way at " << mark.box.top;
+    }
+    ASSERT_TRUE(caught) << "the question came as the notice rose";
+    driver.Step(2);
+    EXPECT_GT(GetPopupMessages()[0].counter, counter) << "the notice rises on after No";
+}
+
 // An event that would start by itself waits for the step after the one in which the player asked for the menu, or
 // its talk would take the menu's place and the press would be lost.
 TEST_F(GameScreenTest, TheMenuAskedForAsAnEventIsDueOpensAndTheEventFollows) {

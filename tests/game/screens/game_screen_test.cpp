@@ -716,4 +716,52 @@ TEST_F(GameScreenTest, TheMenusBandLeavesTheBarsClockAndMoneyAboveIt) {
     }));
 }
 
+// The town's panel, centred, reaches the floor's top bar, which waits under it whole; a challenge there asks for five
+// tickets, and the player saw none held. Where only the panel reaches it the bar stands over the town's corner, its
+// clock, money and points whole and uncut by what lies over the town; a window over the town that reaches it hides it.
+TEST_F(GameScreenTest, TheTownShowsTheTicketsItsChallengesAskFor) {
+    using MediaDiagnostics::Mark;
+    const auto isBar = [](const Mark& mark) { return mark.what.ToUtf8().starts_with("[top_bar.png]"); };
+    // Within it, or wholly apart.
+    const auto cuts = [](const RectangleF& cover, const RectangleF& piece) {
+        const bool apart = piece.right <= cover.left || cover.right <= piece.left || piece.bottom <= cover.top ||
+                           cover.bottom <= piece.top;
+        return !apart && !(cover.left <= piece.left && piece.right <= cover.right && cover.top <= piece.top &&
+                           piece.bottom <= cover.bottom);
+    };
+    for (const auto& [width, question, showsBar] :
+         {std::tuple{1280, true, true}, {480, true, true}, {1280, false, false}}) {
+        SCOPED_TRACE(testing::Message() << width << (question ? " a question" : " the store"));
+        driver.Resize(width, 720);
+        driver.Step(2);
+        Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+        driver.Step(10);
+        Open(question ? SubForm::MakeDialog("?") : MakeRef<SubForm>(TYPE_INFO_TOWN));
+        const std::vector<Mark> marks = SettledFrameMarks();
+        MediaDiagnostics::KeepMarks(false);
+        const auto bar = std::ranges::find_if(marks, isBar);
+        ASSERT_EQ(bar != marks.end(), showsBar);
+        if (showsBar) {
+            EXPECT_GT(bar->form, marks.front().form) << "over the town";
+            const float pointsRow = bar->box.top + (bar->box.bottom - bar->box.top) * 30 / 46;
+            EXPECT_TRUE(std::ranges::any_of(marks, [&](const Mark& mark) {
+                return mark.form == bar->form && mark.what.ToUtf8().starts_with("[number08.png]") &&
+                       mark.box.top >= pointsRow && mark.shown == mark.box;
+            })) << "the tickets and hearts";
+            for (const Mark& piece : marks) {
+                if (piece.form != bar->form || piece.box.top >= bar->box.bottom || piece.box.left < bar->box.left) {
+                    continue;
+                }
+                for (const Mark& later : marks) {
+                    if (later.form <= piece.form || later.kind == Mark::Kind::Text) continue;
+                    EXPECT_FALSE(cuts(later.shown, piece.shown))
+                        << piece.what.ToUtf8() << " under " << later.what.ToUtf8();
+                }
+            }
+        }
+        FormManager::GetInstance().Push(MakeRef<SubForm>(TYPE_CHANGE_MAINFORM));
+        ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 100));
+    }
+}
+
 }  // namespace brix::game

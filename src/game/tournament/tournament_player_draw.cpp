@@ -77,15 +77,16 @@ void DrawSweat(Graphics& g, const Fighter& fighter, int x, int y) {
                       y + offset.Y - chara->sweat_height_, RESTM_SEB_EFF_SWEAT, picture);
 }
 
-void DrawBalloon(Graphics& g, const Fighter& fighter, int x, int y) {
+void DrawBalloon(Graphics& g, const Fighter& fighter, int x, int y, int floorY) {
     const int id = fighter.assist_[Fighter::ASSISTIDX_FUKIDASHIID];
     const Ref<ActCharaData> chara = fighter.GetChara();
     const int top = y - chara->height_ - 24;
-    // The balloon stands over the fighter's head, as set; near a side of the big screen, which cuts what lies past
-    // it, it slides in just far enough to be read whole.
+    // The balloon stands over the fighter's head, as set; near a side or the top of the big screen, which cuts what
+    // lies past them, it slides in just far enough to be read whole.
     const int left = TournamentManager::GetWindowLeft();
+    const int screenTop = floorY - TournamentManager::kFloorY + 1;
     const auto draw = [&](const String& line) {
-        Draw_fukidashiWithin(g, line, x, top, left, left + TournamentManager::kWindowWidth);
+        Draw_fukidashiWithin(g, line, x, top, left, left + TournamentManager::kWindowWidth, screenTop);
     };
     if (id == Fighter::ASSIST_STRID_DOWN) {
         draw(LT(Fighter::ASSIST_FUKIDASHI_DOWN[fighter.assist_[Fighter::ASSISTIDX_FUKIDASHIINDEX]]));
@@ -149,7 +150,7 @@ void TournamentPlayer::Draw(Graphics& g, int x, int y, int floorY) const {
         const int bob = updateCnt_ % 6 < 3 ? 2 : 0;
         DrawCommonImage(g, x - 5, y - chara->sweat_height_ - 14 + bob, RESCOM_IMG_MAIN_PLAYERCURSOR02);
     }
-    DrawBalloon(g, *this, x, y);
+    DrawBalloon(g, *this, x, y, floorY);
 }
 
 void TournamentPlayer::Draw_eff(Graphics& g, int x, int y) const {

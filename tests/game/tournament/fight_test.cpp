@@ -399,6 +399,26 @@ TEST_P(FightLooks, AShoutAtEitherSideOfTheScreenStandsWholeInsideIt) {
     }
 }
 
+// A fighter high in the air keeps its shout under the big screen's top, which cuts what lies above it.
+TEST_P(FightLooks, AShoutOverAFighterHighInTheAirStandsWholeUnderTheScreensTop) {
+    constexpr int kTop = 60;
+    Scene& scene = Scene::GetInstance();
+    scene.ChangeState(Scene::STATE_START);
+    scene.ChangeState(Scene::STATE_FIGHT);
+    easel->draw = [&](Graphics& g) { scene.Draw(g, kTop); };
+    Fighter& shouting = *scene.bp_[0];
+    for (const int height : {0, 20, 40, Scene::kWindowHeight}) {
+        shouting.pos_.y_ = static_cast<float>(height);
+        shouting.SetAssistFukidashi(Fighter::ASSIST_STRID_DOWN, 0);
+        const String shout = LT(Fighter::ASSIST_FUKIDASHI_DOWN[0]);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto text = std::ranges::find_if(marks, [&](const auto& mark) { return mark.what == shout; });
+        ASSERT_NE(text, marks.end()) << "height " << height;
+        EXPECT_GE(text->box.top, (kTop + 1) * kZoom) << "height " << height << ": " << shout.ToUtf8();
+        EXPECT_TRUE(text->shown.Width() > 0 && text->shown.Height() == text->box.Height()) << "height " << height;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, FightLooks, testing::Values("en", "ja"));
 
 }  // namespace

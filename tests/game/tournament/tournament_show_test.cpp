@@ -528,5 +528,55 @@ TEST(BattleScoreTest, TheWorthOfAMatchIsTheMeanOfItsThreeRatings) {
     }
 }
 
+// The chosen slot's arrows bounce beside it: through the whole bounce they stay inside the box's border and off every
+// picture of the slot, its number badge, the fighter, the name logo and the rank marks.
+TEST_F(TournamentShowTest, TheChosenSlotsArrowsBounceInsideTheBoxAndOffTheSlotsPictures) {
+    constexpr float kUnit = 3;  // screen pixels, at the driver's default size
+    constexpr float kBorder = 2 * kUnit;
+    const auto window = MakeRef<SubForm>(TYPE_TM_P3_GAMECHARA_SELECT_NEW);
+    window->rivalData_ = host;
+    window->tmData_ = cup;
+    Open(window);
+    const auto meets = [](const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
+               std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
+    };
+    // Three frames a turn reach each of the bounce's sixteen.
+    for (int turn = 0; turn < 16; ++turn, driver.Step(1)) {
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto box = std::find_if(marks.begin(), marks.end(), [](const MediaDiagnostics::Mark& mark) {
+            return mark.kind == MediaDiagnostics::Mark::Kind::Frame && mark.box.top > 250;
+        });
+        ASSERT_NE(box, marks.end());
+        // The arrows are the unnamed pictures in the box's rows: the buttons below it are others.
+        std::vector<const MediaDiagnostics::Mark*> arrows;
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            if (mark.what == "[] Image" && mark.box.top > box->box.top && mark.box.bottom < box->box.bottom) {
+                arrows.push_back(&mark);
+            }
+        }
+        ASSERT_EQ(arrows.size(), 2u) << "frame " << window->frame_;
+        for (const MediaDiagnostics::Mark* arrow : arrows) {
+            const RectangleF ink = arrow->ink.value_or(arrow->box);
+            // A unit of room on either side, so that an arrow touches none of them either.
+            const RectangleF clear(ink.left - kUnit, ink.top, ink.right + kUnit, ink.bottom);
+            EXPECT_GE(ink.left, box->box.left + kBorder)
+                << "frame " << window->frame_ << ", arrow at " << arrow->box.left;
+            EXPECT_LE(ink.right, box->box.right - kBorder)
+                << "frame " << window->frame_ << ", arrow at " << arrow->box.left;
+            for (const MediaDiagnostics::Mark& picture : marks) {
+                if (picture.kind != MediaDiagnostics::Mark::Kind::Art || &picture == arrow || picture.what == "fill" ||
+                    picture.what.ToUtf8().starts_with("[wnd_obj") || picture.what.ToUtf8().starts_with("[Offscreen]") ||
+                    !meets(picture.box, box->box)) {
+                    continue;
+                }
+                EXPECT_FALSE(meets(clear, picture.ink.value_or(picture.box)))
+                    << "frame " << window->frame_ << ", arrow at " << arrow->box.left << " over "
+                    << picture.what.ToUtf8();
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brix::game

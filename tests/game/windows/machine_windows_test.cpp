@@ -1,5 +1,6 @@
 // A machine's windows and the shop, played by their keys in the running game.
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -879,31 +880,44 @@ TEST_F(CranePrizeLooks, TheChosenCranesPrizeHidesNoWordOfEitherList) {
     }
 }
 
-// Over the machine list the balloon stands in the headings' line, between the title bar and the box: its foot
-// outline lay over the box's top border.
-TEST_F(CranePrizeLooks, TheMachineListsPrizeBalloonStandsClearOfTheBoxsTopBorder) {
-    Open(MakeRef<SubForm>(TYPE_INFO_GAMEMACHINE_NEW));
-    Press({kRight, kRight, kRight});
-    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
-    std::optional<RectangleF> balloon;
-    for (const auto& mark : marks) {
-        if (mark.what.ToUtf8().find("fukidashi_back") == std::string::npos) continue;
-        const RectangleF ink = mark.ink.value_or(mark.box);
-        if (!balloon) balloon = ink;
-        balloon->top = std::min(balloon->top, ink.top);
-        balloon->bottom = std::max(balloon->bottom, ink.bottom);
+// Over both lists the balloon stands in the headings' line, between the title bar and the box: its foot outline lay
+// over the box's top border in the settings.
+TEST_F(CranePrizeLooks, TheListsPrizeBalloonStandsClearOfTheBoxsTopBorder) {
+    for (const int kind : {TYPE_INFO_GAMEMACHINE_NEW, TYPE_INFO_GAMEMACHINE_SETUP}) {
+        const Ref<SubForm> list = Open(MakeRef<SubForm>(kind));
+        if (kind == TYPE_INFO_GAMEMACHINE_NEW) Press({kRight, kRight, kRight});
+        std::vector<MediaDiagnostics::Mark> marks;
+        std::optional<RectangleF> balloon;
+        for (int row = 0; row < 60 && !balloon; ++row, Press({kDown})) {
+            marks = SettledFrameMarks();
+            for (const auto& mark : marks) {
+                if (mark.what.ToUtf8().find("fukidashi_back") == std::string::npos) continue;
+                const RectangleF ink = mark.ink.value_or(mark.box);
+                if (!balloon) balloon = ink;
+                balloon->top = std::min(balloon->top, ink.top);
+                balloon->bottom = std::max(balloon->bottom, ink.bottom);
+            }
+        }
+        ASSERT_TRUE(balloon) << kind;
+        // The box is the first frame below the balloon's top: the window's own lies above it.
+        std::optional<float> boxTop;
+        for (const auto& mark : marks) {
+            if (mark.kind != MediaDiagnostics::Mark::Kind::Frame || mark.box.top <= balloon->top) continue;
+            boxTop = std::min(boxTop.value_or(mark.box.top), mark.box.top);
+        }
+        ASSERT_TRUE(boxTop) << kind;
+        EXPECT_LE(balloon->bottom, *boxTop) << kind;
+        constexpr float kUnit = 3;  // screen pixels, at the driver's default size
+        EXPECT_GT(balloon->bottom, *boxTop - 3 * kUnit) << kind << ": the balloon stays in the headings' line";
+        const auto bar = std::ranges::find_if(
+            marks, [](const auto& mark) { return mark.what.ToUtf8().find("wnd_bar") != std::string::npos; });
+        ASSERT_NE(bar, marks.end()) << kind;
+        // The line between the bar and the box is 20 units, the balloon 21: its top outline takes the last row of the
+        // bar's dashed edge, and no more.
+        EXPECT_GE(balloon->top, bar->ink.value_or(bar->box).bottom - kUnit) << kind << ": over the title bar";
+        list->Pop();
+        driver.Step(3);
     }
-    ASSERT_TRUE(balloon);
-    // The box is the first frame below the balloon's top: the window's own lies above it.
-    std::optional<float> boxTop;
-    for (const auto& mark : marks) {
-        if (mark.kind != MediaDiagnostics::Mark::Kind::Frame || mark.box.top <= balloon->top) continue;
-        boxTop = std::min(boxTop.value_or(mark.box.top), mark.box.top);
-    }
-    ASSERT_TRUE(boxTop);
-    EXPECT_LE(balloon->bottom, *boxTop);
-    constexpr float kUnit = 3;  // screen pixels, at the driver's default size
-    EXPECT_GT(balloon->bottom, *boxTop - 3 * kUnit) << "the balloon stays in the headings' line";
 }
 
 // A machine's repute face follows its name 2 units after it, and its setting is right-aligned at x 141: with the

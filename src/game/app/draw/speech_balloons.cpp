@@ -133,8 +133,8 @@ void Draw_fukidashi(Graphics& g, const String& text, int x, int y, int color) {
     balloon.Draw(g, x, y + kTextBalloonHeight);
 }
 
-void Draw_fukidashiWithin(Graphics& g, const String& text, int x, int y, int left, int right) {
-    Balloon::SetBorder(static_cast<float>(left), static_cast<float>(right), NAN, NAN);
+void Draw_fukidashiWithin(Graphics& g, const String& text, int x, int y, int left, int right, std::optional<int> top) {
+    Balloon::SetBorder(static_cast<float>(left), static_cast<float>(right), top ? static_cast<float>(*top) : NAN, NAN);
     const ScopeExit open([] { Balloon::SetBorder(NAN, NAN, NAN, NAN); });
     Draw_fukidashi(g, text, x, y);
 }

@@ -1,6 +1,7 @@
 // Speech balloons with a text or a badge. y is the top of the balloon.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "framework/base/color.h"
@@ -21,8 +22,9 @@ inline constexpr Color COLOR_FUKIDASHI_RED(255, 0, 0);
 
 // These are centred on x.
 void Draw_fukidashi(Graphics& g, const String& text, int x, int y, int color = COLOR_FUKIDASHI1);
-// Slid sideways, where it must be, to stand whole between left and right.
-void Draw_fukidashiWithin(Graphics& g, const String& text, int x, int y, int left, int right);
+// Slid sideways, where it must be, to stand whole between left and right, and down to stand under top when given.
+void Draw_fukidashiWithin(Graphics& g, const String& text, int x, int y, int left, int right,
+                          std::optional<int> top = {});
 // In red, and never hidden by a nearer balloon.
 void DrawWarningBalloon(Graphics& g, const String& text, int x, int y);
 void Draw_fukidashi_itemIcon(Graphics& g, int x, int y, int itemDataId);

@@ -196,9 +196,9 @@ void DifficultyListWindow::Draw(SubForm& window, Graphics& g) {
         DrawRowArrows(window, g, y + 8);
         if (game->playHow_ == GameData::PLAYHOW_UFO) {
             // The layout leaves the headings' line 20 rows between the title bar and the box's top border, and the
-            // balloon is 21 rows tall: its foot lies on the border, as it would at the place above the row that the
-            // layout gives it, which for the first row is the border itself.
-            Draw_chosenCranePrize(g, kNameHeading.X, kNameHeading.Y,
+            // balloon is 21 rows tall: it stands one row above the heading, as in the machine list, so that its foot
+            // ends on the border and its top outline takes the last row of the bar's dashed edge instead.
+            Draw_chosenCranePrize(g, kNameHeading.X, kNameHeading.Y - 1,
                                   AppData::GetInstance().itemData_[chosen.GetUfoItem()]);
         }
     });

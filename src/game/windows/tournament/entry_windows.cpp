@@ -184,7 +184,7 @@ int& ChosenFighter(int slot) {
 }
 
 void DrawFighterCard(Graphics& g, int y, int slot, const Ref<ActCharaData>& fighter, int frame) {
-    constexpr int kRankPitch = 44, kCaptionWidth = 27;
+    constexpr int kRankPitch = 43, kCaptionWidth = 27;
     const Ref<ResourceManager>& pictures = AppData::GetInstance().resTM_;
     {
         const ClipScope clip(g, 26, y - 13, 53, 42);
@@ -201,16 +201,20 @@ void DrawFighterCard(Graphics& g, int y, int slot, const Ref<ActCharaData>& figh
     }
 }
 
+// Between the box's border and the slot lie 7 units, and an arrow is 11 wide: the arrows stand on the slot's sides,
+// tips out, level with its lower line so that they keep clear of the number badge above it and the name logo, and
+// their bounce of 2 stops short of the box's border on either side. The ranks' pitch leaves the right one a unit
+// of room after the last rank mark.
 void DrawSlotArrows(Graphics& g, int y, int frame) {
-    const int bounce = static_cast<int>(GameUtil::GetParabolaValue(3, 16, frame % 16));
+    const int bounce = static_cast<int>(GameUtil::GetParabolaValue(2, 16, frame % 16));
     // The view paints an arrow button itself, and takes its side from the small arrows' frames: 0 left, 1 right.
     const Ref<Seb> arrows = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_ARROW00);
     const auto draw = [&](int x, int picture, int key) {
         GameView::GetInstance().AddTouch(g, ID_ARROW, x, y, arrows, picture, key,
                                          TouchOption::Create()->Margin(10, 10, 10, 10));
     };
-    draw(22 - bounce, 0, KEYID_LEFT);
-    draw(217 + bounce, 1, KEYID_RIGHT);
+    draw(27 - bounce, 0, KEYID_LEFT);
+    draw(214 + bounce, 1, KEYID_RIGHT);
 }
 
 void DrawSlot(const SubForm& window, Graphics& g, int slot) {
@@ -231,7 +235,7 @@ void DrawSlot(const SubForm& window, Graphics& g, int slot) {
     // slot past its left arrow. Between the frame and the arrow there is no room for the hand, so its wrist stands
     // out over the floor; in the narrowest view it still ends inside the screen.
     DrawHandRight(g, 11, y + 17);
-    DrawSlotArrows(g, y + kHeight / 2, window.frame_);
+    DrawSlotArrows(g, y + kHeight - 9, window.frame_);
 }
 
 }  // namespace

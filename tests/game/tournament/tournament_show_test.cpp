@@ -1,6 +1,7 @@
 // The way from the town map through a tournament to its pay, played with the mouse.
 #include "game/tournament/tournament_show.h"
 
+#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -575,6 +576,29 @@ TEST_F(TournamentShowTest, TheChosenSlotsArrowsBounceInsideTheBoxAndOffTheSlotsP
                     << picture.what.ToUtf8();
             }
         }
+    }
+}
+
+// The chosen slot's hand points into it from inside the window's frame: none of it hangs over the floor.
+TEST_F(TournamentShowTest, TheChosenSlotsHandStaysInsideTheWindow) {
+    const auto window = MakeRef<SubForm>(TYPE_TM_P3_GAMECHARA_SELECT_NEW);
+    window->rivalData_ = host;
+    window->tmData_ = cup;
+    Open(window);
+    for (const int slot : {0, 1}) {
+        window->select_ = slot;
+        driver.Step(1);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto frame = std::ranges::find_if(
+            marks, [](const MediaDiagnostics::Mark& mark) { return mark.kind == MediaDiagnostics::Mark::Kind::Frame; });
+        const auto hand = std::ranges::find_if(marks, [](const MediaDiagnostics::Mark& mark) {
+            return mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().starts_with("[finger");
+        });
+        ASSERT_NE(frame, marks.end());
+        ASSERT_NE(hand, marks.end()) << "slot " << slot;
+        const RectangleF ink = hand->ink.value_or(hand->box);
+        EXPECT_GE(ink.left, frame->box.left) << "slot " << slot << ", window at " << frame->box.left;
+        EXPECT_LE(ink.right, frame->box.right) << "slot " << slot;
     }
 }
 

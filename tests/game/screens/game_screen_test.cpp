@@ -159,6 +159,48 @@ TEST_F(GameScreenTest, NoticesWaitForTheMonthsReportWhereItWouldCoverThem) {
     }
 }
 
+// The top five's points stand right-aligned in the report's white box, their outline short of its inner border by a
+// clear column, however many digits they have, in either shape.
+TEST_F(GameScreenTest, TheTopFivesPointsKeepClearOfTheBoxsBorder) {
+    using MediaDiagnostics::Mark;
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        driver.Step(2);
+        MonthEndReport& report = Store().monthEnd_;
+        report.Start_endMonth(ENDMONTHSTATE_POPULAR5);
+        report.dayPopularGameList_.Clear();
+        for (const int points : {1000, 100, 10, 7, 1}) report.dayPopularGameList_.AddElement({0, points, 0});
+        const std::vector<Mark> marks = SettledFrameMarks();
+        MediaDiagnostics::KeepMarks(false);
+        // The report's window is 180 wide, and its white box, 154 wide, starts 13 to the right of it.
+        const Mark* box = nullptr;
+        float unit = 0;
+        for (const Mark& window : marks) {
+            unit = (window.box.right - window.box.left) / 180;
+            const auto inner = std::ranges::find_if(marks, [&](const Mark& mark) {
+                return window.kind == Mark::Kind::Frame && mark.kind == Mark::Kind::Frame &&
+                       std::abs(mark.box.left - (window.box.left + 13 * unit)) < 1 &&
+                       std::abs(mark.box.right - mark.box.left - 154 * unit) < 1;
+            });
+            if (inner == marks.end()) continue;
+            box = &*inner;
+            break;
+        }
+        ASSERT_NE(box, nullptr) << width << "x" << height;
+        int words = 0;
+        for (const Mark& mark : marks) {
+            if (!mark.what.ToUtf8().starts_with("[winobj_pt")) continue;
+            ++words;
+            // The border is the box's second column from its right edge; the one before it stays white.
+            EXPECT_LE(mark.ink.value_or(mark.box).right, box->box.right - 3 * unit)
+                << width << "x" << height << ", points word at " << mark.box.left;
+        }
+        EXPECT_EQ(words, 5) << width << "x" << height;
+        MonthEndReport::Finish_endMonth();
+        driver.Step(2);
+    }
+}
+
 // A click aimed at the floor as the report comes up, or pressed before it came up, does not turn its first page; a
 // click once the report has been seen skips to the page's last look.
 TEST_F(GameScreenTest, TheMonthsReportTakesNoTapAimedAtTheFloorAsItCameUp) {

@@ -602,5 +602,37 @@ TEST_F(TournamentShowTest, TheChosenSlotsHandStaysInsideTheWindow) {
     }
 }
 
+// The owner's balloon on the town's store panel stands whole above the panel, inside its sides, in either shape.
+class TownPanelTest : public TournamentShowTest, public testing::WithParamInterface<int> {
+protected:
+    TownPanelTest() : TournamentShowTest({.width = GetParam(), .height = 720}) {}
+};
+
+TEST_P(TownPanelTest, TheOwnersBalloonStandsClearOfTheStorePanel) {
+    using MediaDiagnostics::Mark;
+    Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
+    ASSERT_TRUE(host->Is_tournamentHold());
+    WorldMapView::GetInstance().LookAt(host);
+    driver.Step(2);
+    const std::vector<Mark> marks = SettledFrameMarks();
+    const auto panel =
+        std::ranges::find_if(marks, [](const Mark& mark) { return mark.what.ToUtf8().starts_with("[store_panel"); });
+    ASSERT_NE(panel, marks.end());
+    // The owner's balloon is drawn after the panel, whole or in parts; the map's balloons come before it.
+    int parts = 0;
+    for (auto mark = panel; mark != marks.end(); ++mark) {
+        const std::string what = mark->what.ToUtf8();
+        if (!what.starts_with("[Balloon") && !what.starts_with("[balloon")) continue;
+        ++parts;
+        EXPECT_LE(mark->box.bottom, panel->box.top) << what << " at " << mark->box.left << ", " << mark->box.top;
+        EXPECT_GE(mark->box.left, panel->box.left) << what << " at " << mark->box.left << ", " << mark->box.top;
+        EXPECT_LE(mark->box.right, panel->box.right) << what << " at " << mark->box.left << ", " << mark->box.top;
+    }
+    EXPECT_GT(parts, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TownPanelTest, testing::Values(1280, 480));
+
 }  // namespace
 }  // namespace brix::game

@@ -201,6 +201,34 @@ TEST_F(GameScreenTest, TheTopFivesPointsKeepClearOfTheBoxsBorder) {
     }
 }
 
+// A click on Details opens the machines' list over the report's first page, at any moment of the page once it has
+// come up and at either speed; the report waits under the list, and is still there once it is closed.
+TEST_F(GameScreenTest, AClickOnTheReportsDetailsOpensTheMachinesList) {
+    const auto count = [] { return Store().paramI_[PARAMI_ENDMONTH_STATECNT]; };
+    const auto page = [] { return Store().paramI_[PARAMI_ENDMONTH_STATE]; };
+    for (const auto& [speed, moment] : {std::pair{0, 12}, std::pair{0, 90}, std::pair{1, 40}}) {
+        SaveInt(SAVEI_GAME_SPEED) = speed;
+        Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_FADEIN);
+        ASSERT_TRUE(driver.StepUntil([&] { return page() == ENDMONTHSTATE_INCOME && count() >= moment; }))
+            << "at " << moment << ", over the report " << TopKind();
+        ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, KEYID_1)) << "at " << moment;
+        driver.Step(2);
+        ASSERT_EQ(TopKind(), TYPE_INFO_GAMEMACHINE_NEW) << "speed " << speed << ", at " << moment;
+        const int shown = count();
+        EXPECT_LT(shown, moment + 10) << "the click was taken for a tap on the page as well";
+        driver.Step(120);
+        EXPECT_EQ(page(), ENDMONTHSTATE_INCOME) << "speed " << speed << ", at " << moment;
+        EXPECT_EQ(count(), shown) << "the report ran on under the list";
+        // Back closes the list alone; the report is still there under the floor's own windows.
+        driver.Press(engine::key::ESCAPE);
+        driver.Step(12);
+        EXPECT_NE(TopKind(), TYPE_INFO_GAMEMACHINE_NEW) << "speed " << speed << ", at " << moment;
+        EXPECT_TRUE(MonthEndReport::IsShown());
+        MonthEndReport::Finish_endMonth();
+        driver.Step(2);
+    }
+}
+
 // A click aimed at the floor as the report comes up, or pressed before it came up, does not turn its first page; a
 // click once the report has been seen skips to the page's last look.
 TEST_F(GameScreenTest, TheMonthsReportTakesNoTapAimedAtTheFloorAsItCameUp) {

@@ -709,7 +709,6 @@ TEST_F(GameScreenTest, LeavingThePhotoUntakenRestoresTheQualityAndOpensNothing) 
     EXPECT_FALSE(TopWindow());
 }
 
-}  // namespace
 // On the wide view the main menu's band runs across the screen below the top bar's money and over its tickets: the
 // clock, the date and the money stay above the band's top rule, each figure whole, and the tickets wait under it.
 TEST_F(GameScreenTest, TheMenusBandLeavesTheBarsClockAndMoneyAboveIt) {
@@ -795,4 +794,5 @@ TEST_F(GameScreenTest, TheTownShowsTheTicketsItsChallengesAskFor) {
     }
 }
 
+}  // namespace
 }  // namespace brix::game

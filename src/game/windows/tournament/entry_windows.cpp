@@ -91,6 +91,8 @@ void ChooseEnter(SubForm& window) {
     } else if (window.rivalData_->Is_tournamentHold()) {
         GoToFighterChoice(window, ENTRY_HELD_TOURNAMENT);
     } else {
+        // The price is told however many tickets are held, on purpose, and counted only on Yes: with too few the talk
+        // of the shortage answers it and the challenge is not made.
         Ask(window, ENTRY_PAID_CHALLENGE, "<pic=pic_icon_research2><0><1>枚<br>が必要です",
             LT(RESEARCHPOINT_NAME[RESEARCHPOINT_TICKET]) + "\t" + kChallengeTickets);
     }

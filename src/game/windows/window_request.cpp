@@ -15,6 +15,8 @@ namespace {
 // pressed in it comes within a tenth of a second of the last talk's close, too soon to be aimed at the floor that
 // shows meanwhile, and was meant for the conversation.
 constexpr int SPEAKER_CHANGE_FRAMES = 5;
+// Half a second, as long as a talk over the floor takes no click.
+constexpr std::int64_t kTakeInMillis = 500;
 
 }  // namespace
 
@@ -61,6 +63,9 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             const bool followsTalk = last.id == FORMID_SUB && last.windowType == TYPE_TALK;
             if (followsTalk && window->humanCharaDataId_ != last.speaker) window->wait_ = SPEAKER_CHANGE_FRAMES;
         }
+        // A window that comes up over the floor by itself leaves the keys to the floor until the player can have
+        // taken it in, as a talk takes no click for its first half second.
+        if (last.id == FORMID_GAME) window->SetTakeInMillis(kTakeInMillis);
         last.windowType = window->type_;
         last.speaker = window->humanCharaDataId_;
     }

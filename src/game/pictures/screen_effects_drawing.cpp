@@ -83,6 +83,9 @@ private:
         Draw_plusValue(g_, right, y, value, set, Graphics::ANCHOR_RIGHT);
     }
 
+    // The gains rise where the game starts them and are drawn after every machine's marks, so over a neighbour's
+    // level-up mark or prize balloon the gain, the later of the two, is the one read for the second that it stands.
+    // Raised clear instead, a gain among several marks would stand far above the machine that earned it.
     void Money() const {
         const Point at = Rising();
         DrawMoney(g_, at.X, at.Y - 36, effect_.value, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_CENTER);

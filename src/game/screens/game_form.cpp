@@ -173,6 +173,8 @@ bool GameForm::Update() {
     errLine_ = 0;
     RefreshGameView();
     UpdateCamera();
+    // The steps of a frame read one latch of the keys. A press is a pulse, and the pulse test takes it, so the first
+    // step that asks for it has it and a second step of the frame sees none: a tap counts once at any speed.
     for (int step = 0; step < steps; ++step) {
         if (_update()) break;
     }

@@ -207,6 +207,8 @@ void GameForm::OnCameraClick(const TouchEvent& e) {
         if (SwitchedPerson(camera)) camera.state_ = Camera::STATE_NORMAL;
     } else if (camera.subGameMachine_) {
         select = camera.subGameMachine_->Get_gameData()->Is_lvUpAble() || camera.subTenant_touchOk_;
+        // The first click on a machine glides the view to the point clicked, as the touch rules set, so the machine
+        // leaves the pointer: the click that opens it goes down where the machine then stands (or Enter opens it).
         if (!select) {
             Log::Info("■GameForm.cs OnTouchCamera() ch1 クリック, カメラを移動させます");
             StartGlide(at);

@@ -234,6 +234,9 @@ public:
     // Where the level-up mark is drawn, in screen units with y upward: the rectangle's top left corner, and its size.
     // It takes the mark's hops in too.
     Rect GetLvUpMarkRect() const;
+    // In camera coordinates: the level-up mark and the prize balloon that stand above the machine now, with the
+    // room they take while they hop.
+    Vector<Rect> GetStandingMarkRects() const;
     // What lies over the floor: the play's marks, then a balloon or the status marks.
     void Draw_afterZSort(Graphics& g) const;
     void Draw_gameAnime(Graphics& g, bool isTournament, int ox, int oy) const;
@@ -296,6 +299,9 @@ private:
     void ChooseFirstPrize(const GameData& row);
     void AnnounceOpening();
     void SettleVersus(GameMachine& partner);
+    bool ShowsLvUpMark() const;
+    bool ShowsPrizeBalloon() const;
+    bool IsPointedAt() const;
     void DrawStatus(Graphics& g, int cx, int cy) const;
     void DrawInformation(Graphics& g, int cx, int cy) const;
     void DrawFrontBalloon(Graphics& g, int cx, int cy) const;

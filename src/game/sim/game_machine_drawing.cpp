@@ -56,6 +56,14 @@ int HopHeight(const Table<int, N>& ends, int firstHop, int height, int count) {
     return ToInt(GameUtil::GetParabolaValue(height, ends[step] - start, time - start));
 }
 
+// The prize balloon's body, between its caps.
+int PrizeBalloonWidth(const ItemData& prize) {
+    constexpr int kDigitWidth = 8;
+    // The counting word, which English leaves out.
+    constexpr int kUnitWidth = 11;
+    return 20 + (En() ? 0 : kUnitWidth) + kDigitWidth * GetFig(prize.haveNum_);
+}
+
 void DrawBreakdownSmoke(Graphics& g, int cx, int cy, int count) {
     const int step = TimingStep(EFTIME_BREAKDOWN, count % EFTIME_BREAKDOWN[4]);
     if (step == 0) return;
@@ -142,6 +150,43 @@ Rect GameMachine::GetLvUpMarkRect() const {
     return Rect(anchor.X + mark.X, anchor.Y - mark.Y + kLvUpHopHeight, mark.Width, mark.Height + kLvUpHopHeight);
 }
 
+bool GameMachine::ShowsLvUpMark() const {
+    return gameMachineFukidashi.IsEmpty() && state_ == STATE_NORMAL && !IsUnreachable() && !Is_breakDown() &&
+           Get_gameData()->Is_lvUpAble();
+}
+
+bool GameMachine::ShowsPrizeBalloon() const {
+    if (!gameMachineFukidashi.IsEmpty() || (Get_gameData()->IsLocationTestGameData() && state_ == STATE_NORMAL)) {
+        return false;
+    }
+    return IsCreanGameLackPrize() || (IsPointedAt() && Get_gameData()->GetInfoType() == GameData::INFOTYPE_UFO);
+}
+
+bool GameMachine::IsPointedAt() const {
+    const Camera& camera = Camera::GetInstance();
+    return state_ == STATE_NORMAL && camera.IsCursorShown() && camera.subGameMachine_ &&
+           camera.subGameMachine_->uid_ == uid_;
+}
+
+Vector<Rect> GameMachine::GetStandingMarkRects() const {
+    Vector<Rect> marks;
+    if (ShowsLvUpMark()) {
+        const Rect mark = GetLvUpMarkRect();
+        const Point top = Camera::ConvertScreenToCamera({mark.X, mark.Y});
+        marks.Add(Rect(top.X, top.Y, mark.Width, mark.Height));
+    }
+    if (ShowsPrizeBalloon()) {
+        constexpr int kCapWidth = 6;
+        constexpr int kSwitchRise = 2;
+        constexpr int kHeight = 24;
+        const int width = PrizeBalloonWidth(*AppData::GetInstance().itemData_[ufoItem_]) + 2 * kCapWidth;
+        const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
+        const int top = centre.Y - kBalloonRise - ANIME_LP_JUMP_HEIGHT - kSwitchRise;
+        marks.Add(Rect(centre.X - width / 2, top, width, kHeight + ANIME_LP_JUMP_HEIGHT + kSwitchRise));
+    }
+    return marks;
+}
+
 void GameMachine::DrawStatus(Graphics& g, int cx, int cy) const {
     const int y = cy - kBalloonRise;
     if (IsUnreachable() || Is_breakDown()) {
@@ -156,12 +201,9 @@ void GameMachine::DrawStatus(Graphics& g, int cx, int cy) const {
 void GameMachine::DrawInformation(Graphics& g, int cx, int cy) const {
     constexpr int kBlinkTime = 10;
     const Ref<GameData> row = Get_gameData();
-    const Camera& camera = Camera::GetInstance();
-    const bool isInService = state_ == STATE_NORMAL;
-    const bool isPointedAt =
-        isInService && camera.IsCursorShown() && camera.subGameMachine_ && camera.subGameMachine_->uid_ == uid_;
+    const bool isPointedAt = IsPointedAt();
     const int y = cy - kBalloonRise;
-    if (row->IsLocationTestGameData() && isInService) {
+    if (row->IsLocationTestGameData() && state_ == STATE_NORMAL) {
         DrawCommonSeb(g, cx, cy - kSignRise, RESCOM_SEB_LOCATIONTEST_SIGNBOARD, RESCOM_IMG_LOCATIONTEST_SIGNBOARD,
                       stateCnt_ / kBlinkTime % 2);
     } else if (IsCreanGameLackPrize()) {
@@ -197,11 +239,8 @@ void GameMachine::Draw_fukidashi(Graphics& g, const String& text, int x, int y, 
 }
 
 void GameMachine::Draw_creanPrizeInfo(Graphics& g, int ox, int oy) const {
-    constexpr int kDigitWidth = 8;
-    // The counting word, which English leaves out.
-    constexpr int kUnitWidth = 11;
     const ItemData& prize = *AppData::GetInstance().itemData_[ufoItem_];
-    const int width = 20 + (En() ? 0 : kUnitWidth) + kDigitWidth * GetFig(prize.haveNum_);
+    const int width = PrizeBalloonWidth(prize);
     const int left = ox - width / 2;
     Draw_fukidashiBack(g, ox, oy, width, true);
     prize.Draw_icon(g, left, oy + 2);

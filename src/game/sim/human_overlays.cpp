@@ -17,6 +17,7 @@
 #include "game/app/game_util.h"
 #include "game/data/guest_data.h"
 #include "game/sim/balloon_lines.h"
+#include "game/sim/floor_labels.h"
 #include "game/sim/human.h"
 #include "ids/common.h"
 
@@ -86,8 +87,17 @@ void DrawHeart(Graphics& g, int ox, int oy, const HumanEffect& heart) {
     DrawCommonSeb(g, ox, oy - 24 - GetHeartRise(heart.count), RESCOM_SEB_HEART01, RESCOM_IMG_HEART01, heart.value);
 }
 
+// The room that a value icon takes over its whole rise, from where it starts to where it comes to rest.
+Rect ValueIconRoom(int ox, int oy, const HumanEffect& effect) {
+    const int rise = EFFECT_DATA[effect.id].distance;
+    const int amount = effect.value3;
+    if (effect.value == ICON_STOREPOPULAR) return Rect(ox - 16, oy - rise - 41, 32, rise + 24);
+    const int half = amount == 1 ? 8 : GetFig(amount) * 4 + 14;
+    return Rect(ox - half, oy - rise - 38, 2 * half, rise + 16);
+}
+
 void DrawValueIcon(Graphics& g, int ox, int oy, const HumanEffect& effect) {
-    const int y = oy - effect.y / Effect::kSubpixels;
+    const int y = oy - effect.y / Effect::kSubpixels - GetLiftOverMarks(ValueIconRoom(ox, oy, effect));
     const int amount = effect.value3;
     if (effect.value == ICON_STOREPOPULAR) {
         Draw_icon(g, ox - 16, y - 41, effect.value, effect.value2);
@@ -112,7 +122,10 @@ void Draw_exp(Graphics& g, int ox, int oy, const Human& human) {
                         ? kBarWidth
                         : GameUtil::RateConvert(exp.points, 0, GuestData::GetNextLvUpExp(level), 0, kBarWidth);
     // The plate and the count stand where the game sets them: a count of two digits runs on past the plate's end,
-    // and on a full stage, whose places the show's layout sets, up to the next person's plate.
+    // and on a full stage, whose places the show's layout sets, up to the next person's plate. Under a machine's
+    // standing mark the whole plate starts above the mark.
+    const int width = Max(31, 18 + (GetFig(exp.stock) + 1) * kFixedDigitWidth);
+    oy -= GetLiftOverMarks(Rect(ox - 18, oy - 43, width, 14));
     DrawRegion(g, RESCOM_IMG_WND_EXP, ox - 18, oy - 42, 0, 0, 31, 15);
     Draw_plusValue(g, ox, oy - 43, exp.stock, RESCOM_SEB_NUMBER05);
     DrawRegion(g, RESCOM_IMG_WND_EXP, ox - 15, oy - 33, 0, 15, bar, 3);
@@ -123,8 +136,8 @@ void Draw_exp(Graphics& g, int ox, int oy, const Human& human) {
 void Draw_medal(Graphics& g, int ox, int oy, const Human& human) {
     const MedalDisplay& medal = human.medal_;
     if (medal.phase < MedalDisplay::kOpening) return;
-    const int y = oy - 50;
     const int width = GetFig(medal.held) * kFixedDigitWidth + 33;
+    const int y = oy - 50 - GetLiftOverMarks(Rect(ox - width / 2 - 3, oy - 64, width + 6, 31));
     const int right = ox + width / 2;
     DrawMedalPlate(g, ox, y, width);
     DrawCommonImage(g, ox - width / 2, y + 4, RESCOM_IMG_MEDAL);

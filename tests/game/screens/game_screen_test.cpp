@@ -193,6 +193,37 @@ TEST_F(GameScreenTest, TheMonthsReportTakesNoTapAimedAtTheFloorAsItCameUp) {
     EXPECT_GE(count(), kLastLook) << "a click on the report once seen skips to its last look";
 }
 
+// At double speed a frame runs two steps on one latch of the keys: the first step that asks for the press takes it, so
+// one click or one Enter on the report skips to the page's last look, not past it.
+TEST_F(GameScreenTest, AtDoubleSpeedOneClickOrEnterTurnsTheReportOnce) {
+    constexpr int kLastLook = 70;
+    const auto count = [] { return Store().paramI_[PARAMI_ENDMONTH_STATECNT]; };
+    const auto onIncome = [] { return Store().paramI_[PARAMI_ENDMONTH_STATE] == ENDMONTHSTATE_INCOME; };
+    const std::function<void()> presses[] = {
+        [&] {
+            driver.Click({640, 360});
+        },
+        [&] {
+            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        },
+    };
+    SaveInt(SAVEI_GAME_SPEED) = 1;
+    for (const auto& press : presses) {
+        Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_FADEIN);
+        // Past the report's first moment, which is counted in frames, and short of its last look.
+        ASSERT_TRUE(driver.StepUntil([&] { return onIncome() && count() >= 62; }));
+        ASSERT_LT(count(), kLastLook);
+        press();
+        driver.Step(2);
+        EXPECT_TRUE(onIncome());
+        EXPECT_GE(count(), kLastLook);
+        EXPECT_LT(count(), kLastLook + 12) << "the second step took the press again";
+        MonthEndReport::Finish_endMonth();
+        driver.Step(2);
+    }
+}
+
 // Back takes the corner of Menu once the menu is open. The second click of a double click on Menu was aimed at Menu:
 // it does not close what the first opened.
 TEST_F(GameScreenTest, TheSecondClickOfADoubleClickIsNoTapOnWhatTheFirstOpened) {

@@ -287,6 +287,24 @@ void VisitSpeedUp(Visit& visit) {
     visit.Wait(60);
 }
 
+// One kind of machine can level up: its players' experience plates start above the marks, and its takings rise.
+void VisitFloorLabels(Visit& visit) {
+    const Ref<GameMachine> first = MachinePlayed(GameData::PLAYHOW_GAMEPLAY);
+    const Ref<GameData> row = first->Get_gameData();
+    const Point centre = first->GetCenterSpos();
+    GameForm::SetCameraPosition(centre.X, centre.Y);
+    if (!visit.driver.StepUntil([&] { return bool(first->GetTopHuman()); })) GiveUp("a player at the machine");
+    row->Add_exp(row->Get_needLvUpExp());
+    for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
+        if (const Ref<Human> player = machine->GetTopHuman(); player && player->exp_.state == ExpDisplay::kIdle) {
+            player->StockExp(8);
+            player->StartExp();
+        }
+    }
+    AddEffectVStop(EFID_GETMONEY, centre.X, centre.Y, 0, 1200);
+    visit.Wait(14);
+}
+
 const Family kScreens([] {
     return Stops{
         {"screens/title", VisitTitle, Stop::From::Title},
@@ -301,6 +319,7 @@ const Family kScreens([] {
         {"screens/machine-bar", VisitSelection},
         {"screens/building", VisitBuilding},
         {"screens/notices", VisitNotices},
+        {"screens/floor-labels", VisitFloorLabels},
         {"screens/hint", VisitHint},
         {"screens/speed-up", VisitSpeedUp},
         {"screens/photo", [](Visit&) { GameForm::GetInstance().CaptureMode(); }},

@@ -105,6 +105,7 @@ Ref<SubForm> GameTest::Open(const Ref<SubForm>& window) {
 }
 
 void GameTest::ClickKey(int key) {
+    FormManagerBase::NoteInput();  // a press of the player's, as the keyboard's are
     Canvas::GetInstance().KeyClick(key);
     driver.Step(2);
 }

@@ -18,6 +18,12 @@ constexpr int SPEAKER_CHANGE_FRAMES = 5;
 // Half a second, as long as a talk over the floor takes no click.
 constexpr std::int64_t kTakeInMillis = 500;
 
+// The windows that interrupt play by themselves: the talks, and the news of guests come in.
+bool IsInterruption(int type) {
+    return type == TYPE_TALK || type == TYPE_MANYAPPEAHUMAN || type == TYPE_GETGUEST_CAP_FINISH ||
+           type == TYPE_GETGUEST_POPULAR_BUILD;
+}
+
 }  // namespace
 
 void OpenWindow(const WindowRequest& request) {
@@ -63,9 +69,9 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             const bool followsTalk = last.id == FORMID_SUB && last.windowType == TYPE_TALK;
             if (followsTalk && window->humanCharaDataId_ != last.speaker) window->wait_ = SPEAKER_CHANGE_FRAMES;
         }
-        // A window that comes up over the floor by itself leaves the keys to the floor until the player can have
-        // taken it in, as a talk takes no click for its first half second.
-        if (last.id == FORMID_GAME) window->SetTakeInMillis(kTakeInMillis);
+        // A talk or an announcement that comes up over the floor by itself leaves the keys to the floor until the
+        // player can have taken it in, as a talk takes no click for its first half second.
+        if (last.id == FORMID_GAME && IsInterruption(window->type_)) window->SetTakeInMillis(kTakeInMillis);
         last.windowType = window->type_;
         last.speaker = window->humanCharaDataId_;
     }

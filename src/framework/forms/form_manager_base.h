@@ -109,6 +109,7 @@ public:
     // With `terminate`, a back key that no form consumes asks whether to end the game.
     void ProcessBackKey(bool terminate = true);
     void ShowTerminationDialog();
+    // True from the request until the question is asked, the paint before it included.
     bool CheckShowTerminationDialog() const { return showTerminationDialog_; }
     virtual bool DoTerminationDialog();
 
@@ -256,6 +257,8 @@ private:
     bool resume_ = false;
     bool warning_ = false;
     bool showTerminationDialog_ = false;
+    // The forms have painted since the question was asked for.
+    bool terminationPainted_ = false;
     std::atomic<bool> termination_ = false;
     bool notifiedExitEvent_ = false;
 

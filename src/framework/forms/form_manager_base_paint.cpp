@@ -96,6 +96,7 @@ void FormManagerBase::OnDraw() {
         if (Graphics* g = Canvas::GetInstance().BeginPaint()) {
             Paint(*g);
             Image::UnuseExpirationImages();
+            terminationPainted_ = showTerminationDialog_;
         }
     }
 

@@ -137,7 +137,12 @@ bool FormManagerBase::DoTerminationDialog() {
 
 // True when the question ends the frame.
 bool FormManagerBase::AskTermination() {
-    if (!std::exchange(showTerminationDialog_, false)) return false;
+    if (!showTerminationDialog_) return false;
+    // The question stands over the picture last shown, and no frame runs under it. The forms paint once more first,
+    // with the question asked for: what they were sliding in or out when it came waits under it rather than stand
+    // frozen part way. This pass runs no form.
+    if (!terminationPainted_) return true;
+    showTerminationDialog_ = terminationPainted_ = false;
     if (Config::GUI_DIALOG) {
         MakeTerminationDialog().Show([this](int answer) {
             if (answer == ui::Dialog::BUTTON_YES) Terminate();

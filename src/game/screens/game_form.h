@@ -11,6 +11,7 @@
 #include "framework/base/rect.h"
 #include "framework/base/vector.h"
 #include "framework/base/vector3d.h"
+#include "framework/graphics/rectangle.h"
 #include "game/app/game_screen.h"
 #include "game/screens/my_form_base.h"
 
@@ -183,6 +184,8 @@ public:
     void Draw_topBar(Graphics& g);
     // What the top bar covers: its rows, which step in to the right as they go down, and the closed sign under it.
     std::vector<Rect> GetTopBarOutline() const;
+    // Over the town map, drawn by it where only its panel reaches the bar: what the town's challenges are paid from.
+    void DrawTopBarOverTown(Graphics& g);
     void Draw_confetti(Graphics& g, int ox, int oy) const;
 
     // --- Taking a picture of the store ---
@@ -284,11 +287,19 @@ private:
     bool StaticRender(Graphics& g, Offscreen& offscreen);
     bool DynamicRender(Graphics& g, Offscreen& offscreen);
     void _draw(Graphics& g);
-    bool IsUnderWindow(const Graphics& g, const Rect& part) const;
+    // `passedOver`, a frame that does not count.
+    bool IsUnderWindow(const Graphics& g, const Rect& part, const RectangleF* passedOver = nullptr) const;
     bool IsCovered(const Graphics& g, const std::vector<Rect>& outline) const;
     bool IsCaughtSliding(bool sliding) const;
     bool ShowsNotices() const;
     void DrawGauges(Graphics& g);
+    void DrawTopBarAboveBand(Graphics& g);
+    bool IsTopBarOnlyUnderTheTown(const Graphics& g) const;
+    void DrawTopBarFigures(Graphics& g);
+    // The bar's rows without the closed sign.
+    std::vector<Rect> GetTopBarFiguresOutline() const;
+    // Whether a cut across the bar at this row passes between the money's row and the tickets', cutting neither.
+    static bool IsBetweenTopBarsPurseAndPoints(int row);
     void DrawStateOverlay(Graphics& g);
     void DrawBuildOverlay(Graphics& g);
     void DrawMiniMenu(Graphics& g);
@@ -346,6 +357,8 @@ private:
     std::optional<Point> touchCameraPoint_;
 
     bool captured_ = false;
+    // Set as the floor draws: the town map draws the bar over its own corner.
+    bool topBarOverTown_ = false;
     int captureBackupQuality_ = 0;
 };
 

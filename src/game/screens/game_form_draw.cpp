@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "framework/app/config.h"
+#include "framework/base/arithmetic.h"
 #include "framework/base/color.h"
 #include "framework/base/j_system.h"
 #include "framework/base/scope_exit.h"
@@ -40,6 +41,7 @@
 #include "game/windows/menus/main_menu_window.h"
 #include "game/windows/store/build_window.h"
 #include "game/windows/sub_form.h"
+#include "game/windows/tournament/tournament_widgets.h"
 #include "ids/common.h"
 #include "ids/plazmora.h"
 
@@ -186,13 +188,18 @@ void GameForm::Draw(Graphics& g) {
 // The hint and the bottom bar lie under the windows laid over the floor. A view as short as the windows' square, as a
 // wide one is, leaves a tall window no room above them, and its frame would cut their words in half: each waits under
 // such a window until it closes. The frames are those that the windows marked at the last paint.
-bool GameForm::IsUnderWindow(const Graphics& g, const Rect& part) const {
+bool GameForm::IsUnderWindow(const Graphics& g, const Rect& part, const RectangleF* passedOver) const {
     if (IsTopFormMain()) return false;
     const RectangleF strip = g.GetTransRect(static_cast<float>(part.X), static_cast<float>(part.Y),
                                             static_cast<float>(part.Width), static_cast<float>(part.Height));
     // Frames beside it, such as the soft keys', may share a pixel of its edge.
     const float pixel = (strip.bottom - strip.top) / static_cast<float>(part.Height);
+    const auto near = [&](float a, float b) { return std::abs(a - b) <= pixel; };
     return std::ranges::any_of(g.GetMarkedFrames(), [&](const RectangleF& frame) {
+        if (passedOver && near(frame.left, passedOver->left) && near(frame.top, passedOver->top) &&
+            near(frame.right, passedOver->right) && near(frame.bottom, passedOver->bottom)) {
+            return false;
+        }
         return std::min(frame.right, strip.right) - std::max(frame.left, strip.left) > pixel &&
                std::min(frame.bottom, strip.bottom) - std::max(frame.top, strip.top) > pixel;
     });
@@ -201,8 +208,10 @@ bool GameForm::IsUnderWindow(const Graphics& g, const Rect& part) const {
 // A window over the floor stops it, and with it the hint's slide in or out and the bottom bar's rise: caught part way,
 // either would stand cut by the bar's top or the view's bottom edge for as long as the window stays. Each waits under
 // the window, and moves on from where it was once the floor runs again; their places and their slides are their own.
+// The question whether to quit stops the floor too, over the picture painted just before it, and a notice caught
+// rising there would stand half under the hint until the answer: under the question the notices wait as well.
 bool GameForm::IsCaughtSliding(bool sliding) const {
-    return sliding && !IsTopFormMain();
+    return sliding && (!IsTopFormMain() || FormManager::GetInstance().CheckShowTerminationDialog());
 }
 
 void GameForm::_draw(Graphics& g) {
@@ -243,7 +252,7 @@ void GameForm::_draw(Graphics& g) {
 }
 
 bool GameForm::ShowsNotices() const {
-    return state_ == STATE_MAIN && IsTopFormMain() && !AreNoticesHeld();
+    return state_ == STATE_MAIN && IsTopFormMain() && !AreNoticesHeld() && !IsCaughtSliding(IsPopupBarSliding());
 }
 
 // A window whose frame reaches a part of the outline, or the main menu's band across its rows, hides that whole: an
@@ -256,12 +265,53 @@ bool GameForm::IsCovered(const Graphics& g, const std::vector<Rect>& outline) co
     });
 }
 
+// On a wide view the main menu's band runs across the screen under the bar's clock, date and money, over its tickets
+// and hearts: the bar stands above the band's top rule, which lies along its cut, and its rows under the band wait
+// there as the gauge does. A band whose top would cut any of the bar's rows hides the bar whole.
+void GameForm::DrawTopBarAboveBand(Graphics& g) {
+    topBarOverTown_ = false;
+    const MainMenuWindow::Rows band = FindMenuBand();
+    if (band.top >= band.bottom || !IsBetweenTopBarsPurseAndPoints(band.top)) {
+        if (!IsCovered(g, GetTopBarOutline())) return Draw_topBar(g);
+        topBarOverTown_ = IsTopBarOnlyUnderTheTown(g);
+        return;
+    }
+    std::vector<Rect> above;
+    for (Rect part : GetTopBarOutline()) {
+        part.Height = Min(part.Height, band.top - part.Y);
+        if (part.Height > 0) above.push_back(part);
+    }
+    if (IsCovered(g, above)) return;
+    const ClipScope clip(g, 0, 0, static_cast<float>(VIEW_W + 1), static_cast<float>(band.top));
+    Draw_topBar(g);
+}
+
+// The town's panel, centred, reaches the bar; the bar's clock, date, money and points then stand over the town's
+// corner, unless a window over the town reaches them too.
+bool GameForm::IsTopBarOnlyUnderTheTown(const Graphics& g) const {
+    if (!FindWindow(TYPE_WORLDMAP_NEWVER)) return false;
+    const Point box = GetCentredBox();
+    const RectangleF town =
+        g.GetTransRect(static_cast<float>(box.X), static_cast<float>(box.Y), static_cast<float>(SubForm::BOX_SIZE),
+                       static_cast<float>(SubForm::BOX_SIZE));
+    return std::ranges::none_of(GetTopBarFiguresOutline(),
+                                [&](const Rect& part) { return IsUnderWindow(g, part, &town); });
+}
+
+void GameForm::DrawTopBarOverTown(Graphics& g) {
+    if (!topBarOverTown_) return;
+    const Point box = GetCentredBox();
+    g.PushOrigin(static_cast<float>(-box.X), static_cast<float>(-box.Y));
+    const ScopeExit restore([&] { g.PopOrigin(); });
+    DrawTopBarFigures(g);
+}
+
 void GameForm::DrawGauges(Graphics& g) {
     g.BeginGLRender();
     const ScopeExit endBatch([&] { g.EndGLRender(); });
     // The screen's layout puts the bar and the gauge under the windows, and on a wide view a window centred on the
     // screen reaches the bar's left end and the gauge's: each waits whole under such a window, as the hint does.
-    if (!IsCovered(g, GetTopBarOutline())) Draw_topBar(g);
+    DrawTopBarAboveBand(g);
     // The gauge's rule sets it on the line where the notices rise, and they would hide it wholly while they show: it
     // stands on the notices instead, and rises and sinks with them.
     const int bottom = Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL);

@@ -35,6 +35,9 @@ constexpr int kDateRowHeight = 15;
 // The bar's last rows, under the tickets and the hearts, are its plain fill and its rim: nothing it reads stands there.
 constexpr int kBarRim = 2;
 constexpr int kColonFrame = 10;
+// The bar's picture leaves these rows between the money's row and the tickets'.
+constexpr int kPurseFoot = 28;
+constexpr int kPointsTop = 30;
 
 constexpr int kFirstMonth = 3;
 constexpr int kSignSlideSteps = 6;
@@ -130,16 +133,30 @@ void DrawMiniMenuButton(Graphics& g, int x, int y, int entry, int frame) {
 
 }  // namespace
 
-void GameForm::Draw_topBar(Graphics& g) {
+void GameForm::DrawTopBarFigures(Graphics& g) {
     const int shift = view_->IsBezelless() ? kCutOutShift : 0;
     DrawBar(g, VIEW_W - kBarWidth, shift);
     DrawClockAndDate(g, VIEW_W - shift);
     DrawFunds(g, VIEW_W);
+}
+
+void GameForm::Draw_topBar(Graphics& g) {
+    DrawTopBarFigures(g);
     DrawStoreStatus(g, VIEW_W - view_->GetBezellessSafeArea().Right);
     if (IsTopFormMain() && state_ == STATE_MAIN) DrawMiniMenu(g);
 }
 
 std::vector<Rect> GameForm::GetTopBarOutline() const {
+    std::vector<Rect> outline = GetTopBarFiguresOutline();
+    if (ShowsClosedSign()) {
+        const Ref<Image> sign = App().resPlazMora_->GetImage(RESPLAZMORA_IMG_GAME_CLOSE);
+        outline.emplace_back(GetClosedSignX(VIEW_W - view_->GetBezellessSafeArea().Right), kBarHeight, sign->GetWidth(),
+                             sign->GetHeight());
+    }
+    return outline;
+}
+
+std::vector<Rect> GameForm::GetTopBarFiguresOutline() const {
     // As the bar's picture steps them: from its left, the clock and the date, then the money, then tickets and hearts.
     // A window whose edge lies only over the rim cuts none of them, as upright the Ticket Shop's top edge does: the bar
     // stays, for its money and tickets are what that window spends from and adds to.
@@ -154,12 +171,11 @@ std::vector<Rect> GameForm::GetTopBarOutline() const {
         const int left = VIEW_W - kBarWidth + row.left - shift;
         outline.emplace_back(left, row.top, VIEW_W - left, row.bottom - row.top);
     }
-    if (ShowsClosedSign()) {
-        const Ref<Image> sign = App().resPlazMora_->GetImage(RESPLAZMORA_IMG_GAME_CLOSE);
-        outline.emplace_back(GetClosedSignX(VIEW_W - view_->GetBezellessSafeArea().Right), kBarHeight, sign->GetWidth(),
-                             sign->GetHeight());
-    }
     return outline;
+}
+
+bool GameForm::IsBetweenTopBarsPurseAndPoints(int row) {
+    return row >= kPurseFoot && row <= kPointsTop;
 }
 
 void GameForm::DrawMiniMenu(Graphics& g) {

@@ -289,8 +289,6 @@ void Camera::Collision(int sx, int sy) {
     store::Proc_updateTouchLvUpTenant(sx, sy, subGameMachine_);
     if (subGameMachine_) return;
     subPlayer_ = FindPersonAt({sx, sy});
-    // A machine is found by the floor tile under the point, as the hit test's rule sets: a click on the upper part of a
-    // tall machine's picture lies over a tile behind it and picks what stands there.
     if (!subPlayer_) subGameMachine_ = Map::GetMachineAt(ConvertScreenToAddress({sx, sy}));
 }
 

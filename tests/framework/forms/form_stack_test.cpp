@@ -260,8 +260,11 @@ TEST_F(FormStackTest, AnUnconsumedBackKeyAsksBeforeEndingTheGame) {
     b->Pop();
     driver.Prompts().dialogAnswers = {engine::DialogAnswer::No, engine::DialogAnswer::Yes};
     forms.ProcessBackKey();
-    EXPECT_EQ(Frames(), "B.finish A.update A.draw");
+    // The forms paint once more before the question, and run no step; the question comes in the next frame.
+    EXPECT_EQ(Frames(), "B.finish A.draw");
+    EXPECT_EQ(Frames(), "A.update A.draw");
     forms.ProcessBackKey();
+    EXPECT_EQ(Frames(), "A.draw");
     EXPECT_EQ(Frames(), "A.exit");
     forms.Push(c);
     EXPECT_EQ(Frames(), "A.finish");
@@ -279,7 +282,7 @@ TEST_F(FormStackTest, TheQuitQuestionsButtonsSpeakTheGamesLanguage) {
         Language::InitStaticFields();
         driver.Prompts().dialogAnswers = {engine::DialogAnswer::No};
         forms.ProcessBackKey();
-        Frames();
+        Frames(2);
         ASSERT_FALSE(driver.Prompts().dialogs.empty());
         EXPECT_EQ(driver.Prompts().dialogs.back().buttons, buttons);
     }

@@ -256,6 +256,40 @@ TEST_F(GameScreenTest, EscapeAsksToQuitAndEnterAloneGoesOnPlaying) {
     EXPECT_FALSE(driver.IsRunning()) << "Yes quits";
 }
 
+// The question whether to quit stands over the picture last painted, and no frame runs under it: a notice caught
+// rising stood half under the hint until the answer. The floor paints once more before the question, the notice waiting
+// under it, and after No the notice rises on from where it was.
+TEST_F(GameScreenTest, ANoticeCaughtRisingWaitsUnderTheQuitQuestion) {
+    using MediaDiagnostics::Mark;
+    ClearPopupMessages();
+    AddPopupMessage(PUPID_STORE_CLOSE, "", 0);
+    lab::looks::Begin();
+    ASSERT_TRUE(driver.StepUntil(IsPopupBarSliding));
+    MediaDiagnostics::TakeMarks();
+    int counter = 0;
+    bool caught = false;
+    std::vector<Mark> underQuestion;
+    driver.Prompts().onPainted = [&] {
+        underQuestion = MediaDiagnostics::TakeMarks();
+        counter = GetPopupMessages()[0].counter;
+        caught = IsPopupBarSliding();
+        engine::Input::Get().PostKeyPress(engine::key::RETURN);
+    };
+    driver.Press(engine::key::ESCAPE);
+    driver.Step(1);
+    MediaDiagnostics::KeepMarks(false);
+    ASSERT_EQ(driver.Prompts().dialogs.size(), 1);
+    EXPECT_TRUE(std::ranges::any_of(underQuestion, [](const Mark& mark) {
+        return mark.what.ToUtf8().starts_with("[top_bar.png]");
+    })) << "the floor painted before the question";
+    for (const Mark& mark : underQuestion) {
+        EXPECT_FALSE(mark.sliding) << mark.what.ToUtf8() << " caught part way at " << mark.box.top;
+    }
+    ASSERT_TRUE(caught) << "the question came as the notice rose";
+    driver.Step(2);
+    EXPECT_GT(GetPopupMessages()[0].counter, counter) << "the notice rises on after No";
+}
+
 // An event that would start by itself waits for the step after the one in which the player asked for the menu, or
 // its talk would take the menu's place and the press would be lost.
 TEST_F(GameScreenTest, TheMenuAskedForAsAnEventIsDueOpensAndTheEventFollows) {
@@ -590,7 +624,6 @@ TEST_F(GameScreenTest, WindowsOverTheFloorCutNoPieceOfTheTopBarOrTheGauge) {
         {1280, "the store over the town", storeOverTown, false},
         {1280, "the store", store, false},
         {1280, "the ticket shop", tickets, true},
-        {1280, "the menu", menu, false},
         {480, "the town", town, false},
         {480, "the store", store, true},
         {480, "the menu", menu, true},
@@ -681,4 +714,89 @@ TEST_F(GameScreenTest, LeavingThePhotoUntakenRestoresTheQualityAndOpensNothing) 
 }
 
 }  // namespace
+// On the wide view the main menu's band runs across the screen below the top bar's money and over its tickets: the
+// clock, the date and the money stay above the band's top rule, each figure whole, and the tickets wait under it.
+TEST_F(GameScreenTest, TheMenusBandLeavesTheBarsClockAndMoneyAboveIt) {
+    using MediaDiagnostics::Mark;
+    driver.Resize(1280, 720);
+    driver.Step(2);
+    ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 1)));
+    driver.Step(10);
+    const std::vector<Mark> marks = SettledFrameMarks();
+    MediaDiagnostics::KeepMarks(false);
+    std::set<std::string> above;
+    float bandTop = 1e9f;
+    for (const Mark& mark : marks) {
+        // The band beside the panel runs on to the screen's right edge.
+        if (mark.form > marks.front().form && mark.what.ToUtf8() == "fill" && mark.box.right >= 1280) {
+            bandTop = std::min(bandTop, mark.box.top);
+        }
+    }
+    for (const Mark& mark : marks) {
+        const std::string name = mark.what.ToUtf8();
+        if (mark.form != marks.front().form || !name.starts_with("[number")) continue;
+        if (mark.box.top > 90 || mark.box.left < 900) continue;
+        const RectangleF ink = mark.ink.value_or(mark.box);
+        if (ink.top >= bandTop) {
+            EXPECT_LE(mark.shown.bottom, mark.shown.top) << name << " under the band at " << ink.left;
+            continue;
+        }
+        EXPECT_LE(ink.bottom, mark.shown.bottom) << name << " cut at " << ink.left << ", " << mark.shown.bottom;
+        above.insert(name.substr(0, name.find(']') + 1));
+    }
+    // The date's, the clock's and the money's figures.
+    EXPECT_EQ(above, (std::set<std::string>{"[number08.png]", "[number09.png]", "[number23.png]"}));
+    EXPECT_TRUE(std::ranges::any_of(marks, [&](const Mark& mark) {
+        return mark.what.ToUtf8().starts_with("[top_bar.png]") && mark.shown.bottom == bandTop;
+    }));
+}
+
+// The town's panel, centred, reaches the floor's top bar, which waits under it whole; a challenge there asks for five
+// tickets, and the player saw none held. Where only the panel reaches it the bar stands over the town's corner, its
+// clock, money and points whole and uncut by what lies over the town; a window over the town that reaches it hides it.
+TEST_F(GameScreenTest, TheTownShowsTheTicketsItsChallengesAskFor) {
+    using MediaDiagnostics::Mark;
+    const auto isBar = [](const Mark& mark) { return mark.what.ToUtf8().starts_with("[top_bar.png]"); };
+    // Within it, or wholly apart.
+    const auto cuts = [](const RectangleF& cover, const RectangleF& piece) {
+        const bool apart = piece.right <= cover.left || cover.right <= piece.left || piece.bottom <= cover.top ||
+                           cover.bottom <= piece.top;
+        return !apart && !(cover.left <= piece.left && piece.right <= cover.right && cover.top <= piece.top &&
+                           piece.bottom <= cover.bottom);
+    };
+    for (const auto& [width, question, showsBar] :
+         {std::tuple{1280, true, true}, {480, true, true}, {1280, false, false}}) {
+        SCOPED_TRACE(testing::Message() << width << (question ? " a question" : " the store"));
+        driver.Resize(width, 720);
+        driver.Step(2);
+        Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+        driver.Step(10);
+        Open(question ? SubForm::MakeDialog("?") : MakeRef<SubForm>(TYPE_INFO_TOWN));
+        const std::vector<Mark> marks = SettledFrameMarks();
+        MediaDiagnostics::KeepMarks(false);
+        const auto bar = std::ranges::find_if(marks, isBar);
+        ASSERT_EQ(bar != marks.end(), showsBar);
+        if (showsBar) {
+            EXPECT_GT(bar->form, marks.front().form) << "over the town";
+            const float pointsRow = bar->box.top + (bar->box.bottom - bar->box.top) * 30 / 46;
+            EXPECT_TRUE(std::ranges::any_of(marks, [&](const Mark& mark) {
+                return mark.form == bar->form && mark.what.ToUtf8().starts_with("[number08.png]") &&
+                       mark.box.top >= pointsRow && mark.shown == mark.box;
+            })) << "the tickets and hearts";
+            for (const Mark& piece : marks) {
+                if (piece.form != bar->form || piece.box.top >= bar->box.bottom || piece.box.left < bar->box.left) {
+                    continue;
+                }
+                for (const Mark& later : marks) {
+                    if (later.form <= piece.form || later.kind == Mark::Kind::Text) continue;
+                    EXPECT_FALSE(cuts(later.shown, piece.shown))
+                        << piece.what.ToUtf8() << " under " << later.what.ToUtf8();
+                }
+            }
+        }
+        FormManager::GetInstance().Push(MakeRef<SubForm>(TYPE_CHANGE_MAINFORM));
+        ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 100));
+    }
+}
+
 }  // namespace brix::game

@@ -112,6 +112,14 @@ int GetPopupBarHeight(int place) {
     return rising * full / kSlideSteps - sinking * full / kSlideSteps;
 }
 
+bool IsPopupBarSliding() {
+    for (int place = 0; place < GetShownPopupNum(); ++place) {
+        const int height = GetPopupBarHeight(place);
+        if (height > 0 && height < (place == 0 ? POPMEG_H2 : POPMEG_H1)) return true;
+    }
+    return false;
+}
+
 int GetPopupMessageTopY(int bottom) {
     for (int place = LastShownPlace(); place >= 0; --place) bottom -= GetPopupBarHeight(place);
     return bottom;

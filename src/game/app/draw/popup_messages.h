@@ -50,6 +50,8 @@ void UpdatePopupMessage();
 // The notices on screen are the first of the queue, two at most; each bar's height rises and sinks with its counter.
 int GetShownPopupNum();
 int GetPopupBarHeight(int place);
+// Whether a notice on screen is part way through its rise or its fall.
+bool IsPopupBarSliding();
 int GetPopupMessageTopY(int bottom);
 
 }  // namespace brix::game

@@ -92,11 +92,15 @@ Ref<RivalData> GetCentreStore() {
 
 // The town, and over it whatever `drawOverlay` adds.
 void Draw_worldMap(Graphics& g, const auto& drawOverlay) {
-    // The town scrolls under the window, and its labels with it.
-    const MediaDiagnostics::SceneryScope scenery;
-    View().Draw(g);
-    const ClipScope clip(g, 0, 0, SubForm::BOX_SIZE, SubForm::BOX_SIZE);
-    drawOverlay();
+    {
+        // The town scrolls under the window, and its labels with it.
+        const MediaDiagnostics::SceneryScope scenery;
+        View().Draw(g);
+        const ClipScope clip(g, 0, 0, SubForm::BOX_SIZE, SubForm::BOX_SIZE);
+        drawOverlay();
+    }
+    // A challenge here is paid in tickets, and the floor's bar, which holds them, waits under the town's panel.
+    GameForm::GetInstance().DrawTopBarOverTown(g);
 }
 
 void Draw_worlmdMap_back(Graphics& g, const auto& drawOverlay) {

@@ -15,8 +15,6 @@ namespace {
 // pressed in it comes within a tenth of a second of the last talk's close, too soon to be aimed at the floor that
 // shows meanwhile, and was meant for the conversation.
 constexpr int SPEAKER_CHANGE_FRAMES = 5;
-// Half a second, as long as a talk over the floor takes no click.
-constexpr std::int64_t kTakeInMillis = 500;
 
 // The windows that interrupt play by themselves: the talks, and the news of guests come in.
 bool IsInterruption(int type) {
@@ -71,7 +69,9 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         }
         // A talk or an announcement that comes up over the floor by itself leaves the keys to the floor until the
         // player can have taken it in, as a talk takes no click for its first half second.
-        if (last.id == FORMID_GAME && IsInterruption(window->type_)) window->SetTakeInMillis(kTakeInMillis);
+        if (last.id == FORMID_GAME && IsInterruption(window->type_)) {
+            window->SetTakeInMillis(SubForm::TOUCH_GUARD_MILLIS);
+        }
         last.windowType = window->type_;
         last.speaker = window->humanCharaDataId_;
     }

@@ -293,7 +293,8 @@ private:
     bool IsCaughtSliding(bool sliding) const;
     bool ShowsNotices() const;
     void DrawGauges(Graphics& g);
-    void DrawTopBarAboveBand(Graphics& g);
+    void DrawTopBarUnderWindows(Graphics& g);
+    void DrawTopBarAboveBand(Graphics& g, int bandTop);
     bool IsTopBarOnlyUnderTheTown(const Graphics& g) const;
     void DrawTopBarFigures(Graphics& g);
     // The bar's rows without the closed sign.

@@ -193,6 +193,8 @@ bool GameForm::ConfirmBuild() {
     const int price = GameData::buildMode == GameData::TBMODE_B_ROAD1 ? 0 : Get_buildCost(false);
     if (price > 0 && !App().ChPayMoney(price)) {
         App().ExecEvent(EVENT_NONE_MONEY);
+        // The tickets are offered however many are held, on purpose: a Yes with too few is answered by the talk of
+        // the shortage, and nothing is built or taken.
         Store().Proc_payTicket_check(CHECKPAYTICKET::BUILD, Get_buildCost(true));
         return false;
     }

@@ -265,24 +265,26 @@ bool GameForm::IsCovered(const Graphics& g, const std::vector<Rect>& outline) co
     });
 }
 
+// The bar is drawn whole, cut at the main menu's band, over the town's corner or not at all.
+void GameForm::DrawTopBarUnderWindows(Graphics& g) {
+    topBarOverTown_ = false;
+    const MainMenuWindow::Rows band = FindMenuBand();
+    if (band.top < band.bottom && IsBetweenTopBarsPurseAndPoints(band.top)) return DrawTopBarAboveBand(g, band.top);
+    if (!IsCovered(g, GetTopBarOutline())) return Draw_topBar(g);
+    topBarOverTown_ = IsTopBarOnlyUnderTheTown(g);
+}
+
 // On a wide view the main menu's band runs across the screen under the bar's clock, date and money, over its tickets
 // and hearts: the bar stands above the band's top rule, which lies along its cut, and its rows under the band wait
 // there as the gauge does. A band whose top would cut any of the bar's rows hides the bar whole.
-void GameForm::DrawTopBarAboveBand(Graphics& g) {
-    topBarOverTown_ = false;
-    const MainMenuWindow::Rows band = FindMenuBand();
-    if (band.top >= band.bottom || !IsBetweenTopBarsPurseAndPoints(band.top)) {
-        if (!IsCovered(g, GetTopBarOutline())) return Draw_topBar(g);
-        topBarOverTown_ = IsTopBarOnlyUnderTheTown(g);
-        return;
-    }
+void GameForm::DrawTopBarAboveBand(Graphics& g, int bandTop) {
     std::vector<Rect> above;
     for (Rect part : GetTopBarOutline()) {
-        part.Height = Min(part.Height, band.top - part.Y);
+        part.Height = Min(part.Height, bandTop - part.Y);
         if (part.Height > 0) above.push_back(part);
     }
     if (IsCovered(g, above)) return;
-    const ClipScope clip(g, 0, 0, static_cast<float>(VIEW_W + 1), static_cast<float>(band.top));
+    const ClipScope clip(g, 0, 0, static_cast<float>(VIEW_W + 1), static_cast<float>(bandTop));
     Draw_topBar(g);
 }
 
@@ -311,7 +313,7 @@ void GameForm::DrawGauges(Graphics& g) {
     const ScopeExit endBatch([&] { g.EndGLRender(); });
     // The screen's layout puts the bar and the gauge under the windows, and on a wide view a window centred on the
     // screen reaches the bar's left end and the gauge's: each waits whole under such a window, as the hint does.
-    DrawTopBarAboveBand(g);
+    DrawTopBarUnderWindows(g);
     // The gauge's rule sets it on the line where the notices rise, and they would hide it wholly while they show: it
     // stands on the notices instead, and rises and sinks with them.
     const int bottom = Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL);

@@ -155,6 +155,9 @@ void GameMachine::BuildFinish() {
     WarnWhenFloorIsFull();
 }
 
+// The puff stands where the game's rule puts it, off the base tile's point on the map, where y runs upward: at the
+// tile's front corner, lower than the cloud that churned over the site. It plays out in a moment, but stays as it
+// is while a window holds the floor still.
 void GameMachine::AnnounceOpening() {
     const Point foot = Map::GetScreenPos(baseAddress_) + Point(SIZE_W / 2, -SIZE_H);
     AddEffectAnime(EFFID_BUILD, foot.X, foot.Y, 0, 0);

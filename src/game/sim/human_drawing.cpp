@@ -253,7 +253,8 @@ void Human::Draw_human(Graphics& g, int x, int y, int /*layer*/, bool isSubForm)
                 draw_param[DRAW_BODY_F]);
     }
     // Each person's plates and balloons are drawn with its body, in the floor's order from back to front, as the
-    // game's rule has it: in a crowd, the balloon of a guest in front may cover the level-up mark of one behind.
+    // game's rule has it: in a crowd, the balloon of a guest in front may cover the level-up mark of one behind,
+    // and a tall piece of the floor in front, such as a door's sign, covers the plate of a guest walking behind it.
     if (!isSubForm) {
         Draw_exp(g, x, y, *this);
         Draw_medal(g, x, y, *this);

@@ -124,9 +124,12 @@ void Draw_exp(Graphics& g, int ox, int oy, const Human& human) {
     // The plate and the count stand where the game sets them: a count of two digits runs on past the plate's end,
     // and on a full stage, whose places the show's layout sets, up to the next person's plate. Under a machine's
     // standing mark the whole plate starts above the mark.
-    const int width = Max(31, 18 + (GetFig(exp.stock) + 1) * kFixedDigitWidth);
-    oy -= GetLiftOverMarks(Rect(ox - 18, oy - 43, width, 14));
-    DrawRegion(g, RESCOM_IMG_WND_EXP, ox - 18, oy - 42, 0, 0, 31, 15);
+    constexpr int kPlateWidth = 31;
+    constexpr int kPlateHeight = 15;
+    // The count starts a row above the plate and may run on past its end.
+    const int width = Max(kPlateWidth, 18 + (GetFig(exp.stock) + 1) * kFixedDigitWidth);
+    oy -= GetLiftOverMarks(Rect(ox - 18, oy - 43, width, 1 + kPlateHeight));
+    DrawRegion(g, RESCOM_IMG_WND_EXP, ox - 18, oy - 42, 0, 0, kPlateWidth, kPlateHeight);
     Draw_plusValue(g, ox, oy - 43, exp.stock, RESCOM_SEB_NUMBER05);
     DrawRegion(g, RESCOM_IMG_WND_EXP, ox - 15, oy - 33, 0, 15, bar, 3);
     if (exp.levelUpShown)

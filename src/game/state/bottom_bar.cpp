@@ -109,7 +109,9 @@ void DrawMachine(Graphics& g, int y, const Ref<GameMachine>& machine) {
     }
     DrawTakings(g, bar[1], y, *machine);
     if (game->GetInfoType() == GameData::INFOTYPE_MAPCHIP_EXPLAIN) {
-        Draw_storePopularStr(g, bar[2].x + 2, y + 2, Graphics::ANCHOR_LEFT);
+        // The label's plate stands two rows lower than the layout gives it, below the strip's top edge: laid over the
+        // edge it met the hint's border above the strip flat, and the tops of its word read as cut by it.
+        Draw_storePopularStr(g, bar[2].x + 2, y + 4, Graphics::ANCHOR_LEFT);
         // As low as the guest's count of friends, and like it a column clear of the corner's button, which in
         // landscape covers the strip's last two columns: at the one column in that the layout gives, the value's
         // last digit lost its outline under the button.

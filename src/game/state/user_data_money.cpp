@@ -117,7 +117,8 @@ void UserData::SetMWData() {
         if (i != MDISP_POPU_OLD && i != MDISP_POPU_NOW) values[i] = 0;
     }
     // The month pays its own bill here, at its end, so that its books and its report show it. Paid as the next month
-    // begins, it stood in that month's books, and each report showed the bill of the month before.
+    // begins, it stood in that month's books, and each report showed the bill of the month before. Its notice comes
+    // with the payment, as the report opens: it rises under the report where the view has room for both.
     BookUpkeep(*this);
     Pay_upKeep();
     Pay_restockedPrizes();

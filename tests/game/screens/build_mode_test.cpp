@@ -8,6 +8,7 @@
 #include "game/sim/human.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
+#include "ids/events.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -178,25 +179,30 @@ TEST_F(BuildModeTest, TheCursorNoLongerFollowsAPersonOnceBuildingStarts) {
     EXPECT_EQ(Camera::camera_address, cursor);
 }
 
-TEST_F(BuildModeTest, TicketsPayForWhatTheMoneyCannot) {
+// The question offers the tickets however many are held; a Yes with too few is answered by the talk of the shortage
+// and takes nothing.
+TEST_F(BuildModeTest, TicketsPayForWhatTheMoneyCannotWhenTheyCoverIt) {
     Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
     const int tickets = Form().Get_buildCost(true);
     App().save_->lngs[SAVEL_MONEY] = 1;
-    Store().researchPoint_[RESEARCHPOINT_TICKET] = tickets + 1;
     const Point tile = FreeTile();
     const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(tile));
     GameForm::SetCameraPosition(centre.X, centre.Y);
     driver.Step();
 
-    // One press asks, the next ones read the secretary's remark, and the last says yes.
-    for (int presses = 0; presses < 20 && !MachineAt(tile); ++presses) {
-        ClickKey(Canvas::KEY_SELECT);
-        driver.Step(3);
+    for (const auto& [held, builds] : {std::pair{tickets - 1, false}, {tickets + 1, true}}) {
+        Store().researchPoint_[RESEARCHPOINT_TICKET] = held;
+        // One press asks, the next ones read the secretary's remark, and the last says yes.
+        for (int presses = 0; presses < 20 && !MachineAt(tile); ++presses) {
+            ClickKey(Canvas::KEY_SELECT);
+            driver.Step(3);
+        }
+        DismissWindows();
+        EXPECT_EQ(static_cast<bool>(MachineAt(tile)), builds) << held;
+        EXPECT_EQ(App().GetMoney(), 1) << held;
+        EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), builds ? held - tickets : held);
+        EXPECT_TRUE(builds || App().CheckAlreadyEvent(EVENT_NONE_TICKET)) << "the shortage is told";
     }
-
-    EXPECT_TRUE(MachineAt(tile));
-    EXPECT_EQ(App().GetMoney(), 1);
-    EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 1);
 }
 
 TEST_F(BuildModeTest, AFloorIsChargedOnlyForTheTilesThatChange) {

@@ -25,9 +25,9 @@ protected:
                     .height = std::get<1>(GetParam()),
                     .language = std::get<2>(GetParam())}) {}
 
-    static Ref<Human> AGuest() {
+    static Ref<Human> APerson(bool (Human::*is)() const) {
         for (const auto& human : App().humans_) {
-            if (human->Is_charaType_guest()) return human;
+            if (((*human).*is)()) return human;
         }
         return nullptr;
     }
@@ -48,18 +48,24 @@ protected:
 // The strip's own pictures keep their ink off its lower edge, which is the screen's foot where the view fills the
 // screen: there a figure whose outline lies on the last row reads as cut, as the friends' count and its counting word
 // did at the rows that the layout first gave them, and off the button that stands over its right end in landscape.
-TEST_P(BottomBarTest, WhatTheStripShowsStandsClearOfItsFootAndTheCornerButton) {
+// Nor do they reach into its top edge, on which the hint's border stands: the popularity's badge laid over the edge
+// met that border flat, and its word read as cut by it.
+TEST_P(BottomBarTest, WhatTheStripShowsStandsClearOfItsEdgesAndTheCornerButton) {
+    constexpr int kTopEdgeRows = 2;
     StartNewGame();
     const Ref<GameMachine> bench = ABench();
     ASSERT_TRUE(bench);
     Play(600);
     Camera& camera = Camera::GetInstance();
     camera.flg_disp = false;
-    const Ref<Human> guest = AGuest();
+    const Ref<Human> guest = APerson(&Human::Is_charaType_guest);
+    const Ref<Human> clerk = APerson(&Human::Is_charaType_clerk);
     ASSERT_TRUE(guest);
+    ASSERT_TRUE(clerk);
     for (const auto& [machine, person, bar] :
          {std::tuple{Store().gameMachineList_[0], Ref<Human>(), "btmbar00"},
-          std::tuple{bench, Ref<Human>(), "btmbar00"}, std::tuple{Ref<GameMachine>(), guest, "btmbar01"}}) {
+          std::tuple{bench, Ref<Human>(), "btmbar00"}, std::tuple{Ref<GameMachine>(), guest, "btmbar01"},
+          std::tuple{Ref<GameMachine>(), clerk, "btmbar01"}}) {
         camera.subGameMachine_ = machine;
         camera.subPlayer_ = person;
         driver.Step(20);
@@ -71,8 +77,7 @@ TEST_P(BottomBarTest, WhatTheStripShowsStandsClearOfItsFootAndTheCornerButton) {
         int inStrip = 0;
         for (auto it = marks.begin(); it != marks.end(); ++it) {
             const MediaDiagnostics::Mark& mark = *it;
-            if (mark.kind != MediaDiagnostics::Mark::Kind::Art ||
-                mark.what.ToUtf8().find("btmbar") != std::string::npos)
+            if (mark.kind != MediaDiagnostics::Mark::Kind::Art || mark.what.ToUtf8().find(bar) != std::string::npos)
                 continue;
             const RectangleF ink = mark.ink.value_or(mark.box);
             // A face cut to its frame on purpose is the frame's to keep.
@@ -80,6 +85,7 @@ TEST_P(BottomBarTest, WhatTheStripShowsStandsClearOfItsFootAndTheCornerButton) {
                 continue;
             ++inStrip;
             EXPECT_LE(ink.bottom, strip->box.bottom - pixel) << mark.what.ToUtf8() << " on " << bar;
+            EXPECT_GE(ink.top, strip->box.top + kTopEdgeRows * pixel) << mark.what.ToUtf8() << " on " << bar;
             // Nor does a picture that reaches over the strip from above, such as a corner's button, cover that ink.
             for (auto later = std::next(it); later != marks.end(); ++later) {
                 const bool fromAbove = later->kind == MediaDiagnostics::Mark::Kind::Art &&

@@ -272,6 +272,11 @@ void VisitHint(Visit& visit) {
     // Above a picked machine's bar, and behind a window as tall as the view.
     PickMachine(visit, MachinePlayed(GameData::PLAYHOW_GAMEPLAY));
     visit.Shoot("over-bar");
+    if (const Ref<GameMachine> bench = MachinePlayed(GameData::PLAYHOW_BENCH)) {
+        PickMachine(visit, bench);
+        visit.Shoot("over-facility-bar");
+        PickMachine(visit, MachinePlayed(GameData::PLAYHOW_GAMEPLAY));
+    }
     visit.Open(TYPE_INFO_GAMEMACHINE_SETUP);
     visit.Shoot("under-window");
     DiscardWindows(visit.driver);

@@ -111,7 +111,9 @@ void SubForm::Draw(Graphics& g) {
     g.SetOrigin(origin.X, origin.Y);
     const ScopeExit finish([&] {
         g.SetOrigin(0, 0);
-        if (touchInvalidTime_ != 0 && JSystem::CurrentTimeMillis() - touchInvalidTime_ < TOUCH_GUARD_MILLIS) {
+        const std::int64_t now = JSystem::CurrentTimeMillis();
+        if (touchInvalidTime_ != 0 && now - touchInvalidTime_ < TOUCH_GUARD_MILLIS) {
+            if (touchGuardRenewedByPresses_ && view_->IsPressDown()) touchInvalidTime_ = now;
             view_->ClearTouchComponent();
         }
     });

@@ -231,7 +231,9 @@ void MonthEndReport::Draw_endMonth_popularGame(Graphics& g, int ox, int oy) cons
         const int x = DrawRankedName(g, ox, y, row, ICON_GENRE, game.icon_, game.Get_name(), 55);
         if (game.Is_playInfo_gameMachine())
             Draw_icon(g, x, y - 3, ICON_NICO, GameData::Get_reputeIconIndex(entry.repute));
-        Draw_ptValue(g, ox + kValueX, y, entry.points, RESCOM_SEB_NUMBER08, Graphics::ANCHOR_RIGHT, 0);
+        // The points' word is a unit wider than the right alignment counts it, so that at the layout's x its outline
+        // ran onto the white box's inner border: it ends a unit further in, leaving a white column.
+        Draw_ptValue(g, ox + kValueX - 1, y, entry.points, RESCOM_SEB_NUMBER08, Graphics::ANCHOR_RIGHT, 0);
     }
 }
 

@@ -143,11 +143,19 @@ void DrawAssistGauge(Graphics& g, const Fighter& fighter, int top) {
     if (width > 0) g.FillRect(x, y, width, 2, kGaugePower);
 }
 
+// Each fighter's run of hits shows its own count; a side's second count stands a row under its first.
 void DrawCombos(Graphics& g, const Scene& scene, int top) {
     constexpr int kBelowNames = 29;
     constexpr int kHop = 6;
     const Ref<Image> label = Pictures().GetImage(RESTM_IMG_COMBO_LABEL);
-    bool below = false;
+    const int digitHeight = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_NUMBER05)->GetSprite(0, 0).H();
+    // Below the name logos, which end 28 pixels down, even at the top of its hop: where it rested there, it rose into
+    // the logo above it. The game set a count 6 lower when one was drawn before it in the pass, and let the opponents'
+    // first count forget that: counts shown at once lay over each other, the digits being taller than the step, and
+    // the opponents' two at one height. A row is as tall as the digits and a whole hop, so that a count at the top of
+    // its hop never meets the one above it at rest.
+    const int row = Max(digitHeight, label->GetHeight()) + kHop;
+    Table<int, 2> shown{};
     for (const auto& fighter : scene.bp_) {
         const int combo = fighter->assist_[Fighter::ASSISTIDX_COMBO_NUM];
         if (combo < 2) continue;
@@ -155,15 +163,9 @@ void DrawCombos(Graphics& g, const Scene& scene, int top) {
         const int digits = GetFig(combo) * GetDigitWidth(RESCOM_SEB_NUMBER05);
         const int hop = ToInt(GameUtil::GetParabolaValue(kHop, 8, fighter->assist_[Fighter::ASSISTIDX_COMBO_CNT]));
         const int x = enemy ? CentreX() + 88 - digits - label->GetWidth() : CentreX() - 87;
-        // Below the name logos, which end 28 pixels down, even at the top of its hop: where it rested there, it rose
-        // into the logo above it. The game sets a count one step (6 pixels) lower when one was drawn before it in
-        // this pass, and the opponents' first fighter's count forgets that for the last one: so counts that show at
-        // once lie partly over each other (the digits are taller than the step), the opponents' two even at one
-        // height when the player's side has none; and a damage number that rises by the wall flies over them.
-        const int y = top + kBelowNames + kHop + (below ? CHARA2_HEIGHT : 0) - hop;
+        const int y = top + kBelowNames + kHop + row * shown[enemy ? 1 : 0]++ - hop;
         DrawNumImage(g, RESCOM_SEB_NUMBER05, combo, x, y);
         g.DrawImage(label, x + digits, y);
-        below = !(enemy && fighter->teamIndex_ == 0);
     }
 }
 
@@ -213,6 +215,7 @@ void TournamentManager::Draw_back(Graphics& g, int top, bool /*debug*/) const {
     DrawNumImage(g, RESCOM_SEB_NUMBER01, GetDispCnt(), CentreX(), top + 4, 0, Graphics::ANCHOR_CENTER);
     DrawAssistGauge(g, *Get_user_tournamentPlayer(), top);
     DrawBanner(g, *this, top);
+    // The counts belong to the back, as the game sets: a fighter and its shout pass in front of them.
     DrawCombos(g, *this, top);
 }
 

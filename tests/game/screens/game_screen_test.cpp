@@ -159,6 +159,76 @@ TEST_F(GameScreenTest, NoticesWaitForTheMonthsReportWhereItWouldCoverThem) {
     }
 }
 
+// The top five's points stand right-aligned in the report's white box, their outline short of its inner border by a
+// clear column, however many digits they have, in either shape.
+TEST_F(GameScreenTest, TheTopFivesPointsKeepClearOfTheBoxsBorder) {
+    using MediaDiagnostics::Mark;
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        driver.Step(2);
+        MonthEndReport& report = Store().monthEnd_;
+        report.Start_endMonth(ENDMONTHSTATE_POPULAR5);
+        report.dayPopularGameList_.Clear();
+        for (const int points : {1000, 100, 10, 7, 1}) report.dayPopularGameList_.AddElement({0, points, 0});
+        const std::vector<Mark> marks = SettledFrameMarks();
+        MediaDiagnostics::KeepMarks(false);
+        // The report's window is 180 wide, and its white box, 154 wide, starts 13 to the right of it.
+        const Mark* box = nullptr;
+        float unit = 0;
+        for (const Mark& window : marks) {
+            unit = (window.box.right - window.box.left) / 180;
+            const auto inner = std::ranges::find_if(marks, [&](const Mark& mark) {
+                return window.kind == Mark::Kind::Frame && mark.kind == Mark::Kind::Frame &&
+                       std::abs(mark.box.left - (window.box.left + 13 * unit)) < 1 &&
+                       std::abs(mark.box.right - mark.box.left - 154 * unit) < 1;
+            });
+            if (inner == marks.end()) continue;
+            box = &*inner;
+            break;
+        }
+        ASSERT_NE(box, nullptr) << width << "x" << height;
+        int words = 0;
+        for (const Mark& mark : marks) {
+            if (!mark.what.ToUtf8().starts_with("[winobj_pt")) continue;
+            ++words;
+            // The border is the box's second column from its right edge; the one before it stays white.
+            EXPECT_LE(mark.ink.value_or(mark.box).right, box->box.right - 3 * unit)
+                << width << "x" << height << ", points word at " << mark.box.left;
+        }
+        EXPECT_EQ(words, 5) << width << "x" << height;
+        MonthEndReport::Finish_endMonth();
+        driver.Step(2);
+    }
+}
+
+// A click on Details opens the machines' list over the report's first page, at any moment of the page once it has
+// come up and at either speed; the report waits under the list, and is still there once it is closed.
+TEST_F(GameScreenTest, AClickOnTheReportsDetailsOpensTheMachinesList) {
+    const auto count = [] { return Store().paramI_[PARAMI_ENDMONTH_STATECNT]; };
+    const auto page = [] { return Store().paramI_[PARAMI_ENDMONTH_STATE]; };
+    for (const auto& [speed, moment] : {std::pair{0, 12}, std::pair{0, 90}, std::pair{1, 40}}) {
+        SaveInt(SAVEI_GAME_SPEED) = speed;
+        Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_FADEIN);
+        ASSERT_TRUE(driver.StepUntil([&] { return page() == ENDMONTHSTATE_INCOME && count() >= moment; }))
+            << "at " << moment << ", over the report " << TopKind();
+        ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, KEYID_1)) << "at " << moment;
+        driver.Step(2);
+        ASSERT_EQ(TopKind(), TYPE_INFO_GAMEMACHINE_NEW) << "speed " << speed << ", at " << moment;
+        const int shown = count();
+        EXPECT_LT(shown, moment + 10) << "the click was taken for a tap on the page as well";
+        driver.Step(120);
+        EXPECT_EQ(page(), ENDMONTHSTATE_INCOME) << "speed " << speed << ", at " << moment;
+        EXPECT_EQ(count(), shown) << "the report ran on under the list";
+        // Back closes the list alone; the report is still there under the floor's own windows.
+        driver.Press(engine::key::ESCAPE);
+        driver.Step(12);
+        EXPECT_NE(TopKind(), TYPE_INFO_GAMEMACHINE_NEW) << "speed " << speed << ", at " << moment;
+        EXPECT_TRUE(MonthEndReport::IsShown());
+        MonthEndReport::Finish_endMonth();
+        driver.Step(2);
+    }
+}
+
 // A click aimed at the floor as the report comes up, or pressed before it came up, does not turn its first page; a
 // click once the report has been seen skips to the page's last look.
 TEST_F(GameScreenTest, TheMonthsReportTakesNoTapAimedAtTheFloorAsItCameUp) {

@@ -419,6 +419,43 @@ TEST_P(FightLooks, AShoutOverAFighterHighInTheAirStandsWholeUnderTheScreensTop) 
     }
 }
 
+// Each fighter with a run of hits shows its own count: with two or more at once, on either side and at any point of
+// their hops, no count's digits or label lie over another's.
+TEST_P(FightLooks, HitCountsShownAtOnceStandApart) {
+    Scene& scene = Scene::GetInstance();
+    scene.ChangeState(Scene::STATE_START);
+    scene.ChangeState(Scene::STATE_FIGHT);
+    easel->draw = [&](Graphics& g) { scene.Draw(g, 60); };
+    const auto ofACount = [](const MediaDiagnostics::Mark& mark) {
+        const std::string what = mark.what.ToUtf8();
+        return what.starts_with("[number05") || what.starts_with("[combo_label");
+    };
+    const auto meets = [](const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
+               std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
+    };
+    // Which fighters, by their place in the fight, have a count: both of a side, all four, or three.
+    for (const std::vector<int>& counting : {std::vector{0, 1}, {2, 3}, {0, 1, 2, 3}, {1, 2, 3}}) {
+        for (int hop = 0; hop <= 8; hop += 4) {
+            for (int index = 0; index < 4; ++index) {
+                const bool counts = std::ranges::find(counting, index) != counting.end();
+                scene.bp_[index]->assist_[Fighter::ASSISTIDX_COMBO_NUM] = counts ? 2 + 5 * index : 0;
+                scene.bp_[index]->assist_[Fighter::ASSISTIDX_COMBO_CNT] = hop + index;
+            }
+            std::vector<MediaDiagnostics::Mark> counts;
+            std::ranges::copy_if(SettledFrameMarks(), std::back_inserter(counts), ofACount);
+            EXPECT_GE(counts.size(), 2 * counting.size());
+            for (auto a = counts.begin(); a != counts.end(); ++a) {
+                for (auto b = a + 1; b != counts.end(); ++b) {
+                    EXPECT_FALSE(meets(a->box, b->box)) << "fighters " << testing::PrintToString(counting) << ", hop "
+                                                        << hop << ": " << a->what.ToUtf8() << " at " << a->box.top
+                                                        << " and " << b->what.ToUtf8() << " at " << b->box.top;
+                }
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, FightLooks, testing::Values("en", "ja"));
 
 }  // namespace

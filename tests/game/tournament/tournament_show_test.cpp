@@ -1,6 +1,7 @@
 // The way from the town map through a tournament to its pay, played with the mouse.
 #include "game/tournament/tournament_show.h"
 
+#include <algorithm>
 #include <set>
 #include <tuple>
 
@@ -577,6 +578,61 @@ TEST_F(TournamentShowTest, TheChosenSlotsArrowsBounceInsideTheBoxAndOffTheSlotsP
         }
     }
 }
+
+// The chosen slot's hand points into it from inside the window's frame: none of it hangs over the floor.
+TEST_F(TournamentShowTest, TheChosenSlotsHandStaysInsideTheWindow) {
+    const auto window = MakeRef<SubForm>(TYPE_TM_P3_GAMECHARA_SELECT_NEW);
+    window->rivalData_ = host;
+    window->tmData_ = cup;
+    Open(window);
+    for (const int slot : {0, 1}) {
+        window->select_ = slot;
+        driver.Step(1);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto frame = std::ranges::find_if(
+            marks, [](const MediaDiagnostics::Mark& mark) { return mark.kind == MediaDiagnostics::Mark::Kind::Frame; });
+        const auto hand = std::ranges::find_if(marks, [](const MediaDiagnostics::Mark& mark) {
+            return mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().starts_with("[finger");
+        });
+        ASSERT_NE(frame, marks.end());
+        ASSERT_NE(hand, marks.end()) << "slot " << slot;
+        const RectangleF ink = hand->ink.value_or(hand->box);
+        EXPECT_GE(ink.left, frame->box.left) << "slot " << slot << ", window at " << frame->box.left;
+        EXPECT_LE(ink.right, frame->box.right) << "slot " << slot;
+    }
+}
+
+// The owner's balloon on the town's store panel stands whole above the panel, inside its sides, in either shape.
+class TownPanelTest : public TournamentShowTest, public testing::WithParamInterface<int> {
+protected:
+    TownPanelTest() : TournamentShowTest({.width = GetParam(), .height = 720}) {}
+};
+
+TEST_P(TownPanelTest, TheOwnersBalloonStandsClearOfTheStorePanel) {
+    using MediaDiagnostics::Mark;
+    Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
+    ASSERT_TRUE(host->Is_tournamentHold());
+    WorldMapView::GetInstance().LookAt(host);
+    driver.Step(2);
+    const std::vector<Mark> marks = SettledFrameMarks();
+    const auto panel =
+        std::ranges::find_if(marks, [](const Mark& mark) { return mark.what.ToUtf8().starts_with("[store_panel"); });
+    ASSERT_NE(panel, marks.end());
+    // The owner's balloon is drawn after the panel, whole or in parts; the map's balloons come before it.
+    int parts = 0;
+    for (auto mark = panel; mark != marks.end(); ++mark) {
+        const std::string what = mark->what.ToUtf8();
+        if (!what.starts_with("[Balloon") && !what.starts_with("[balloon")) continue;
+        ++parts;
+        EXPECT_LE(mark->box.bottom, panel->box.top) << what << " at " << mark->box.left << ", " << mark->box.top;
+        EXPECT_GE(mark->box.left, panel->box.left) << what << " at " << mark->box.left << ", " << mark->box.top;
+        EXPECT_LE(mark->box.right, panel->box.right) << what << " at " << mark->box.left << ", " << mark->box.top;
+    }
+    EXPECT_GT(parts, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TownPanelTest, testing::Values(1280, 480));
 
 }  // namespace
 }  // namespace brix::game

@@ -22,7 +22,6 @@
 namespace brix::game {
 namespace {
 
-constexpr int kTextBalloonHeight = 19;
 constexpr int kIconSize = 16;
 constexpr const char* kExchangeLabel = "両替";
 

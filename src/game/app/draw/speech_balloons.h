@@ -20,6 +20,9 @@ inline constexpr Color COLOR_FUKIDASHI3 = COLOR_FUKIDASHI1;
 inline constexpr Color COLOR_FUKIDASHI4 = COLOR_FUKIDASHI2;
 inline constexpr Color COLOR_FUKIDASHI_RED(255, 0, 0);
 
+// From a text balloon's top to its pointer's tip.
+inline constexpr int kTextBalloonHeight = 19;
+
 // These are centred on x.
 void Draw_fukidashi(Graphics& g, const String& text, int x, int y, int color = COLOR_FUKIDASHI1);
 // Slid sideways, where it must be, to stand whole between left and right, and down to stand under top when given.

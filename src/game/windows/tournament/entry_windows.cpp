@@ -233,10 +233,10 @@ void DrawSlot(const SubForm& window, Graphics& g, int slot) {
         DrawFighterCard(g, y, slot, AppData::GetInstance().actCharaData_[ChosenFighter(slot)], window.frame_);
     }
     if (window.select_ != slot) return;
-    // The hand stands where the layout sets it, its fingertip on the window's left frame, pointing into the chosen
-    // slot past its left arrow. Between the frame and the arrow there is no room for the hand, so its wrist stands
-    // out over the floor; in the narrowest view it still ends inside the screen.
-    DrawHandRight(g, 11, y + 17);
+    // The layout's place for the hand, x 11, leaves its wrist over the floor outside the window: the hand's picture
+    // reaches 10 left of that point. It moves right until its wrist is inside the window's frame, over the box's
+    // border as a list's hand is, and up clear of the left arrow, pointing at the slot's upper line.
+    DrawHandRight(g, 19, y + 8);
     DrawSlotArrows(g, y + kHeight - 9, window.frame_);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/base/scope_exit.h"
 #include "framework/forms/touch_component.h"
 #include "framework/media/draw_scopes.h"
+#include "framework/media/image.h"
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
@@ -186,10 +187,16 @@ void DrawStoreButton(Graphics& g, const Ref<RivalData>& store) {
 void Draw_rivalInfo(Graphics& g, const RivalData& store, int frame) {
     constexpr int kDigits = RESCOM_SEB_NUMBER08, kValueRight = 93 + 109, kIconWidth = 18;
     const int y = -GetBottomInset();
-    g.DrawImage(AppData::GetInstance().resWorldMap_->GetImage(RESWM_IMG_STORE_PANEL), 17, y + 180);
+    constexpr int kPanelLeft = 17, kPanelTop = 180;
+    const Ref<Image> panel = AppData::GetInstance().resWorldMap_->GetImage(RESWM_IMG_STORE_PANEL);
+    g.DrawImage(panel, kPanelLeft, y + kPanelTop);
     DrawPerson(g, 39, y + 225, store.Get_topGuestData(), FACING_RIGHT, Pose::Walk, frame);
     if (store.Is_tournamentHold() || store.new_) {
-        Draw_fukidashi(g, LT(store.Is_tournamentHold() ? "かかってこい!" : "初めまして"), 39, y + 178);
+        // Over the guest, the balloon lay across the portrait's frame and out past the panel's left side: it stands
+        // on the panel's top with its pointer down at the guest, slid in to start inside the panel.
+        const String line = LT(store.Is_tournamentHold() ? "かかってこい!" : "初めまして");
+        Draw_fukidashiWithin(g, line, 39, y + kPanelTop - kTextBalloonHeight, kPanelLeft,
+                             kPanelLeft + panel->GetWidth());
     }
     Draw_orderValue(g, 40, y + 227, store.Get_storeSaleOrder(), kDigits, Graphics::ANCHOR_CENTER, 0);
     Draw_icon(g, 79, y + 185, ICON_AREA, store.id_);

@@ -144,6 +144,8 @@ public:
     // --- Touch state ---
 
     bool IsTouch() const { return touch_; }
+    // Whether a press is down now, whatever it went down on.
+    bool IsPressDown() const { return press_.has_value(); }
     bool IsMultiTouchEnable() const { return multiTouchEnable_; }
     const MotionEventRecord& Last() const { return last_; }
     // Whether the area is held now.

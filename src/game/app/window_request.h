@@ -93,9 +93,13 @@ struct TopFormSeen {
     // Of the last window that was on top.
     int windowType = -1;
     int speaker = 0;
+    WeakRef<FormBase> form;
+    // Whether that window came up by itself as a fight ended.
+    bool afterFight = false;
 };
 // Called before each update with the form on top, and remembers it in `last`: a talk that interrupts play does not
-// take the click that was meant for the floor, and one that follows the talk of another speaker waits a moment.
+// take the click that was meant for the floor, nor does a window that follows a fight take the clicks meant for its
+// buttons, and a talk that follows the talk of another speaker waits a moment.
 void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last);
 
 }  // namespace brix::game

@@ -155,8 +155,8 @@ void GameMachine::BuildFinish() {
     WarnWhenFloorIsFull();
 }
 
-// The puff stands where the game's rule puts it, off the base tile's point on the map, where y runs upward: at the
-// tile's front corner, lower than the cloud that churned over the site. It plays out in a moment, but stays as it
+// The puff stands off the base tile's point on the map, where y runs upward: at the tile's front corner, its foot,
+// from which the picture rises over the machine, as the site's cloud did. It plays out in a moment, but stays as it
 // is while a window holds the floor still.
 void GameMachine::AnnounceOpening() {
     const Point foot = Map::GetScreenPos(baseAddress_) + Point(SIZE_W / 2, -SIZE_H);

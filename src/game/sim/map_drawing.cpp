@@ -216,13 +216,14 @@ private:
         // instead, under the dust that the end of the building blows away. The floor does not step while the player
         // places more, so the building waits for as long: meanwhile the machine stands without its dust, which would
         // hang there still and hide it. The site churns the cloud's full frames: the last two are the puff thinning
-        // away, and looped they would leave the tile empty for a moment.
+        // away, and looped they would leave the tile empty for a moment. The cloud rises from the tile's front
+        // corner, where the puff that ends the building stands, so that the one gives way to the other in place.
         if (tile.gameMachine_ && tile.gameMachine_->state_ == GameMachine::STATE_BUILD) {
             constexpr int kFullDustFrames = 5;
             MapchipData::Draw_mapchip2(g_, at.X, at.Y, tile.mapchipFrame_, chip, MapchipData::DISPMODE_INSERT,
                                        DisplayOf(tile), place.depth - 2, place.dark, true);
             if (GameScreen::Get().GetState() == GameScreen::STATE_BUILD) return;
-            return place.Add(kConstruction, tile.gameMachine_->stateCnt_ / 2 % kFullDustFrames, 30, -29, 0);
+            return place.Add(kConstruction, tile.gameMachine_->stateCnt_ / 2 % kFullDustFrames, SIZE_W / 2, SIZE_H, 0);
         }
         DrawChip(chip, tile.mapchipFrame_, place, DisplayOf(tile));
         if (chip->autoDoorInfo_ < 0) return;

@@ -115,7 +115,9 @@ void SubForm::Draw(Graphics& g) {
     g.SetOrigin(origin.X, origin.Y);
     const ScopeExit finish([&] {
         g.SetOrigin(0, 0);
-        if (touchInvalidTime_ != 0 && JSystem::CurrentTimeMillis() - touchInvalidTime_ < kTouchGuardMillis) {
+        const std::int64_t now = JSystem::CurrentTimeMillis();
+        if (touchInvalidTime_ != 0 && now - touchInvalidTime_ < kTouchGuardMillis) {
+            if (touchGuardRenewedByPresses_ && view_->IsPressDown()) touchInvalidTime_ = now;
             view_->ClearTouchComponent();
         }
     });

@@ -129,6 +129,8 @@ public:
     int wait_ = 0;
     // For half a second from this time the window takes no touch; 0 for never.
     std::int64_t touchInvalidTime_ = 0;
+    // A press within that half second starts it again: the window takes no touch while presses keep coming.
+    bool touchGuardRenewedByPresses_ = false;
 
     int humanCharaType_ = SPEAKER_EVENTCHARA;
     int humanCharaDataId_ = 0;

@@ -16,6 +16,25 @@ namespace {
 // shows meanwhile, and was meant for the conversation.
 constexpr int SPEAKER_CHANGE_FRAMES = 5;
 
+// The windows that tell how a cup's fight ended, which come up by themselves one after another as it closes.
+bool TellsTheFightsEnd(int type) {
+    return type == TYPE_TM_BATTLESCORE || type == TYPE_TM_RESULT || type == TYPE_TM_BONUS_ACHIVE ||
+           type == TYPE_GET_OBJ_FROM_TMAWARD;
+}
+
+// A fight is played by clicking its buttons at the stage's foot, where the OK of the score, the talks and the result
+// that follow it stands, and a player still clicking as the fight ends would run the score through and close each of
+// them unseen. So each of those windows, and each talk, question or news that comes up among them or right over the
+// show, takes no touch for its first half second, as a talk over the floor does, and that moment lasts while the
+// clicks meant for the fight keep coming: a press counts once the player has stopped for half a second and seen the
+// window. The score's hurrying by a held select is unchanged once that moment has passed.
+bool FollowsTheFight(const SubForm& window, const TopFormSeen& last) {
+    if (TellsTheFightsEnd(window.type_)) return true;
+    const bool byItself = window.type_ == TYPE_TALK || window.type_ == TYPE_DIALOG || window.type_ == TYPE_NEWS ||
+                          window.type_ == TYPE_WAIT;
+    return byItself && last.id == FORMID_SUB && (last.windowType == TYPE_TM || last.afterFight);
+}
+
 }  // namespace
 
 void OpenWindow(const WindowRequest& request) {
@@ -53,6 +72,13 @@ void SetTalkSpeaker(SubForm& talk, int type, int index) {
 
 void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     if (const Ref<SubForm> window = SubForm::From(top)) {
+        if (!(last.form == top)) {
+            last.afterFight = FollowsTheFight(*window, last);
+            if (last.afterFight) {
+                window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
+                window->touchGuardRenewedByPresses_ = true;
+            }
+        }
         if (window->type_ == TYPE_TALK) {
             // A talk over the floor takes no touch for its first half second, as its rule sets: a click on the floor's
             // buttons as it comes up, the side menu or Menu, is lost with it; a key is the floor's until it can be
@@ -64,7 +90,9 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         last.windowType = window->type_;
         last.speaker = window->humanCharaDataId_;
     }
+    if (top->GetId() != FORMID_SUB) last.afterFight = false;
     last.id = top->GetId();
+    last.form = top;
 }
 
 Ref<SubForm> Lib::CreateTutorial(const String& text) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "floor_test.h"
+#include "game/app/draw/screen_effects.h"
 #include "game/app/draw/z_sort.h"
 #include "game/data/store_params.h"
 #include "game/screens/game_form.h"
@@ -98,7 +99,7 @@ TEST_F(MapDrawing, ABuildingSiteRaisesDustOverTheMachineUntilItStands) {
         std::vector<int> frames;
         for (const DrawObject& o : moving.objects) {
             if (o.type == GOBJTYPE_PLAZMORA && o.img == RESPLAZMORA_IMG_EFFECT_BUILD && o.x == moving.tile.X + 30 &&
-                o.y == moving.tile.Y - 29) {
+                o.y == moving.tile.Y + 29) {
                 frames.push_back(o.frame);
             }
         }
@@ -148,6 +149,21 @@ TEST_F(MapDrawing, ABuildingSiteRaisesDustOverTheMachineUntilItStands) {
         EXPECT_TRUE(std::ranges::none_of(standing, [&](const DrawObject& s) { return s.img == part.img; }))
             << "a built machine stands in the still layer alone";
     }
+}
+
+// The puff that ends the building takes the site's cloud's place: it must not jump away from the machine.
+TEST_F(MapDrawing, TheEndOfTheBuildingPuffsWhereTheSiteCloudStood) {
+    const Point address = Inside(2, 3);
+    const Ref<GameMachine> machine = GameData::Build(address, Row("star_shooter"), 0, false);
+    machine->ChangeState(GameMachine::STATE_BUILD);
+    const Layer site = StaticLayer(address, false);
+    const auto cloud = std::ranges::find(site.objects, RESPLAZMORA_IMG_EFFECT_BUILD, &DrawObject::img);
+    ASSERT_NE(cloud, site.objects.end());
+
+    machine->BuildFinish();
+    const auto puff = std::ranges::find(GetEffects(), EFFID_BUILD, &Effect::id);
+    ASSERT_NE(puff, GetEffects().end());
+    EXPECT_EQ(Camera::ConvertScreenToCamera((*puff).x, (*puff).y), Point(cloud->x, cloud->y));
 }
 
 }  // namespace

@@ -4,11 +4,14 @@
 #include <algorithm>
 #include <set>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/keys.h"
 #include "framework/forms/touch_component.h"
 #include "framework/forms/touch_event.h"
 #include "game/app/draw/effect_ids.h"
+#include "game/app/game_constants.h"
 #include "game/data/act_chara_data.h"
 #include "game/data/item_data.h"
 #include "game/data/rival_data.h"
@@ -238,6 +241,49 @@ TEST_F(TournamentShowTest, AChallengeCostsTicketsOnlyOnEntryAndALossPaysHearts) 
     EXPECT_LT(Store().Get_storeRepute(), repute);
     EXPECT_EQ(Store().tmTotalData_[TTD_NUM_LOSE_CONTINUE], 1);
     EXPECT_EQ(host->paramI_[RivalData::PARAMI_LOSE_NUM], 1);
+}
+
+// A player who goes on clicking at the fight's buttons after it ends, each click held a few frames as a hand does:
+// the score and the result, each coming up under such clicks, take none of them, so neither is hurried or closed
+// unseen. Once the player stops, a click on what a window shows moves it on, through the talks between them.
+TEST_F(TournamentShowTest, ClicksMeantForTheFightCloseNothingThatFollowsItUnseen) {
+    constexpr int kMashedClicks = 12, kFirstMoment = BASE_FRAMERATE / 2;
+    EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
+    driver.Step(2);
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+    ASSERT_NO_FATAL_FAILURE(WaitForFight());
+    driver.Step();
+    const std::optional<engine::Vec2> button =
+        driver.FindArea(ID_TOUCH_BUTTON, VALUE_TM_BUTTON | Fight::TOUCHID_BUTTON00);
+    ASSERT_TRUE(button);
+    driver.Send(engine::MouseMoveInput{*button});
+    const auto click = [&] {
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        driver.Step(4);
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        driver.Step(2);
+    };
+
+    KnockOut(Fight::SIDE_USER);
+    for (int frame = 0; !IsOnTop(TYPE_TM_BATTLESCORE); frame += 6) {
+        ASSERT_LT(frame, 2000);
+        click();
+    }
+    std::set<int> kinds;
+    Ref<SubForm> mashedOn;
+    for (int read = 0; read < 100 && TopWindow(); ++read) {
+        const Ref<SubForm> window = TopWindow();
+        const bool told = window->type_ == TYPE_TM_BATTLESCORE || window->type_ == TYPE_TM_RESULT;
+        if (told && window != std::exchange(mashedOn, window)) {
+            for (int mashed = 0; mashed < kMashedClicks; ++mashed) click();
+            EXPECT_TRUE(IsOpen(window)) << window->type_ << " closed under clicks meant for the fight";
+        }
+        kinds.insert(window->type_);
+        driver.Step(kFirstMoment + 2);
+        click();
+    }
+    EXPECT_FALSE(TopWindow()) << TopKind();
+    EXPECT_TRUE(kinds.contains(TYPE_TM_BATTLESCORE) && kinds.contains(TYPE_TALK) && kinds.contains(TYPE_TM_RESULT));
 }
 
 TEST_F(TournamentShowTest, TheScoreRevealsItsPrizeWithASparkle) {

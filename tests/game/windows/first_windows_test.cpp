@@ -630,10 +630,16 @@ TEST_F(Windows, ListsPointAtANewRowOutOfView) {
     }
 }
 
-// With new rows beyond both edges of the view, each of the two marks that point at them lies with its arrow inside
-// the list's box, clear of its frame, of every text and of the rows' own marks. The rows' marks cross the box's left
-// edge, as the lists' layout sets.
-TEST_F(Windows, TheMarksBeyondAListStandInsideItsBox) {
+// With new rows beyond both edges of the view, each of the two arrows that point at them lies inside the list's box,
+// clear of its border, of every text and picture and of the rows' own marks, in either language. The rows' marks
+// cross the box's left edge, as the lists' layout sets. Touching counts as meeting: a pixel clear all round.
+class ListMarks : public test::GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    ListMarks() : GameTest({.dataFolder = "", .language = GetParam()}) {}
+};
+
+TEST_P(ListMarks, TheMarksBeyondAListStandInsideItsBoxClearOfAll) {
+    constexpr float kBoxBorder = 3;
     StartNewGame();
     for (const Ref<ItemData>& item : App().itemData_) item->haveNum_ = 1;
     for (const Ref<GuestData>& person : App().guestData_) {
@@ -650,11 +656,12 @@ TEST_F(Windows, TheMarksBeyondAListStandInsideItsBox) {
         mark(App().itemData_), mark(App().guestData_), mark(App().activityData_), mark(App().spCornerData_);
     };
     const auto meets = [](const RectangleF& a, const RectangleF& b) {
-        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+        return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
     };
-    const auto within = [](const RectangleF& inner, const RectangleF& outer) {
-        return inner.left > outer.left && inner.right < outer.right && inner.top > outer.top &&
-               inner.bottom < outer.bottom;
+    // With a clear pixel inside the outer one's border, `inset` wide.
+    const auto within = [](const RectangleF& inner, const RectangleF& outer, float inset = 0) {
+        return inner.left > outer.left + inset && inner.right < outer.right - inset && inner.top > outer.top + inset &&
+               inner.bottom < outer.bottom - inset;
     };
     const struct {
         WindowKind kind;
@@ -675,38 +682,43 @@ TEST_F(Windows, TheMarksBeyondAListStandInsideItsBox) {
         const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
         const int top = std::ranges::max(marks, {}, &MediaDiagnostics::Mark::form).form;
         std::vector<RectangleF> rowMarks, beyond;
+        float pixel = 1;
         for (const MediaDiagnostics::Mark& mark : marks) {
             if (mark.form != top || !mark.what.ToUtf8().starts_with("[wnd_new")) continue;
-            // With the arrow beside it, whose outline reaches two pixels beyond it.
-            const float pixel = (mark.box.right - mark.box.left) / NEW_MARK_WIDTH;
-            const RectangleF withArrow{mark.box.left, mark.box.top, mark.box.left + (NEW_MARK_BEYOND_WIDTH + 2) * pixel,
-                                       mark.box.bottom};
-            const auto frames = std::ranges::count_if(marks, [&](const MediaDiagnostics::Mark& frame) {
-                return frame.form == top && frame.kind == MediaDiagnostics::Mark::Kind::Frame &&
-                       within(withArrow, frame.box);
-            });
-            (frames >= 2 ? beyond.push_back(withArrow) : rowMarks.push_back(mark.box));
+            const bool arrow = mark.what.ToUtf8().starts_with("[wnd_new_arrow");
+            if (arrow) pixel = (mark.box.right - mark.box.left) / NEW_ARROW_WIDTH;
+            (arrow ? beyond : rowMarks).push_back(mark.ink.value_or(mark.box));
         }
         EXPECT_EQ(beyond.size(), 2U) << list.kind << " " << list.value1 << ": inside the window and the box";
         for (const RectangleF& mark : beyond) {
+            EXPECT_GE(std::ranges::count_if(marks,
+                                            [&](const MediaDiagnostics::Mark& frame) {
+                                                return frame.form == top &&
+                                                       frame.kind == MediaDiagnostics::Mark::Kind::Frame &&
+                                                       within(mark, frame.box, kBoxBorder * pixel);
+                                            }),
+                      2)
+                << list.kind << " " << list.value1 << ": inside the window and the box";
             for (const MediaDiagnostics::Mark& other : marks) {
                 if (other.form != top) continue;
                 // The rows' pictures, not the pieces of the frames nor the marks.
                 const std::string what = other.what.ToUtf8();
                 const bool picture = other.kind == MediaDiagnostics::Mark::Kind::Art && what.starts_with("[") &&
                                      !what.starts_with("[wnd_");
-                const bool crosses =
-                    other.kind == MediaDiagnostics::Mark::Kind::Frame
-                        ? !within(mark, other.box) && meets(mark, other.box)
-                        : (other.kind == MediaDiagnostics::Mark::Kind::Text || picture) && meets(mark, other.box);
+                const bool crosses = other.kind == MediaDiagnostics::Mark::Kind::Frame
+                                         ? !within(mark, other.box, kBoxBorder * pixel) && meets(mark, other.box)
+                                         : (other.kind == MediaDiagnostics::Mark::Kind::Text || picture) &&
+                                               meets(mark, picture ? other.ink.value_or(other.box) : other.box);
                 EXPECT_FALSE(crosses) << list.kind << " " << list.value1 << " at " << mark.top << ": "
-                                      << other.what.ToUtf8() << " ";
+                                      << other.what.ToUtf8();
             }
             for (const RectangleF& row : rowMarks) EXPECT_FALSE(meets(mark, row)) << list.kind << " " << mark.top;
         }
         window->Pop(0);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ListMarks, testing::Values("en", "ja"));
 
 // A list's new mark and its pointing hand share the row's left edge: the mark of the chosen row is drawn over the
 // hand, which would hide it, while the highlight too says where the keys act.

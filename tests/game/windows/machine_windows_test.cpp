@@ -26,6 +26,8 @@
 #include "game/state/shop_help_line.h"
 #include "game/state/user_data.h"
 #include "game/windows/machines/item_show_window.h"
+#include "game/windows/menus/main_menu_window.h"
+#include "game/windows/menus/menu_id.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/machine_figures.h"
 #include "game/windows/widgets/window_input.h"
@@ -222,6 +224,20 @@ TEST_F(MachineWindows, AnItemRaisesAMachineByHowWellItSuitsAndIsUsedUp) {
     EXPECT_EQ(machine->paramUp_[GameData::PARAM_PRICE], 40);
     EXPECT_EQ(machine->paramUp_[GameData::PARAM_QUALITY], 6);
     EXPECT_EQ(game->paramI_[GameData::PARAMI_REPUTE], repute + 10);
+}
+
+// The menu's count of items to use holds what a machine's Use an Item list can offer: parts, not crane prizes, which
+// no machine's list offers.
+TEST_F(MachineWindows, TheMenusCountOfItemsToUseLeavesOutCranePrizes) {
+    for (const Ref<ItemData>& other : App().itemData_) other->haveNum_ = 0;
+    const Ref<ItemData> part = FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
+    const Ref<ItemData> prize =
+        FindRow(App().itemData_, [](const ItemData& item) { return item.ufoItemType_ == ItemData::UFOITEMTYPE_UFO; });
+    ASSERT_TRUE(part && prize);
+    part->haveNum_ = 2;
+    prize->haveNum_ = 40;
+    EXPECT_EQ(CountMenuChoices(MENU_ACTION_ITEM), 2);
+    EXPECT_FALSE(IsItemOfUse(*prize, *FirstGame()));
 }
 
 // The show of an item used and the popup of tickets bought show no Back. Escape and Backspace move them on as a confirm

@@ -105,6 +105,11 @@ void Draw_newMarkBeyond(Graphics& g, int ox, int oy, bool up, int cnt) {
     g.FillTriangle(x, baseY, x + kArrowWidth, baseY, x + kArrowWidth / 2.0F, tipY, Color(255, 158, 61));
 }
 
+void Draw_newArrowBeyond(Graphics& g, int ox, int oy, bool up) {
+    DrawSeb(g, ox, oy, AppData::GetInstance().resPlazMora_, RESPLAZMORA_SEB_WND_NEW_ARROW,
+            RESPLAZMORA_IMG_WND_NEW_ARROW, up ? 0 : 1);
+}
+
 void Draw_gSetUpStar(Graphics& g, int ox, int oy, int starNum, int anchor) {
     const Ref<Image> star = GetCommonImage(RESCOM_IMG_WND_GSET_STAR);
     const int left = ox - AnchorShift(starNum * star->GetWidth(), anchor);

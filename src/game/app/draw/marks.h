@@ -38,6 +38,10 @@ inline constexpr int NEW_MARK_HEIGHT = 9;
 // The new mark with an arrow after it, which points up or down at news scrolled out of view.
 void Draw_newMarkBeyond(Graphics& g, int ox, int oy, bool up, int cnt);
 inline constexpr int NEW_MARK_BEYOND_WIDTH = NEW_MARK_WIDTH + 2 + 9;
+// The arrow alone, for a list whose box leaves too few clear rows beyond its rows for the mark.
+void Draw_newArrowBeyond(Graphics& g, int ox, int oy, bool up);
+inline constexpr int NEW_ARROW_WIDTH = 9;
+inline constexpr int NEW_ARROW_HEIGHT = 5;
 void Draw_gSetUpStar(Graphics& g, int ox, int oy, int starNum, int anchor);
 // Two points to a heart, and five hearts at most.
 void Draw_heart(Graphics& g, int x, int y, int heart_param, bool green = false);

@@ -96,7 +96,7 @@ bool ItemPickWindow::Update(SubForm& window) {
 }
 
 bool UseItemWindow::IsListed(const SubForm& window, const ItemData& item) const {
-    return item.haveNum_ > 0 && !item.Check(ItemData::FLAG_GAMESPEEDUP) && IsItemOfUse(item, *window.gameMachine_);
+    return item.haveNum_ > 0 && IsItemForMachines(item) && IsItemOfUse(item, *window.gameMachine_);
 }
 
 void UseItemWindow::ReportEmpty(const SubForm& /*window*/) const {

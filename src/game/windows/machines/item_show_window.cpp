@@ -82,6 +82,11 @@ bool IsItemOfUse(const ItemData& item, const GameMachine& machine) {
     return RaisesSomething(GetItemRaises(item, machine));
 }
 
+bool IsItemForMachines(const ItemData& item) {
+    const Table<int, 3> own = {item.tenantItemUp_[0], item.tenantItemUp_[1], item.tenantItemUp_[2]};
+    return !item.Check(ItemData::FLAG_BUY_ONCE | ItemData::FLAG_GAMESPEEDUP) && RaisesSomething(own);
+}
+
 void ItemShowWindow::Init(SubForm& window) {
     const GameMachine& machine = *window.gameMachine_;
     const GameData& game = *window.gameData_;

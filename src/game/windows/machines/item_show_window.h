@@ -18,6 +18,10 @@ Table<int, 3> GetItemRaises(const ItemData& item, const GameMachine& machine);
 // that the machine's own raises damp to nothing, is not offered, and never spent: it would only show that it has no
 // use.
 bool IsItemOfUse(const ItemData& item, const GameMachine& machine);
+// Whether an item can be of use on some machine: it raises something of its own, and is neither bought once nor the
+// speed-up. A crane's prize is not. The Use an Item list on a machine offers only these, and the menu's count of items
+// to use counts only these, so that the count never holds items that no machine's list offers.
+bool IsItemForMachines(const ItemData& item);
 
 class ItemShowWindow final : public WindowBehaviour {
 public:

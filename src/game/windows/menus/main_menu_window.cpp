@@ -15,6 +15,7 @@
 #include "game/data/item_data.h"
 #include "game/screens/rank_form.h"
 #include "game/state/user_data.h"
+#include "game/windows/machines/item_show_window.h"
 #include "game/windows/store/service_list.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/list_cursor.h"
@@ -95,10 +96,13 @@ bool IsEnterPressed() {
     return IsSelectPressed() || IsKeyPulse(Canvas::KEY_RIGHT);
 }
 
+// The count's rule sums every held item but the bought-once and the speed-up, crane prizes too; but no machine's list
+// offers a crane's prize, so the count holds the items that some machine's list offers. A part that one machine's own
+// raises damp to nothing is still counted: the menu chooses no machine.
 int CountUsableItems() {
     int count = 0;
     for (const Ref<ItemData>& item : AppData::GetInstance().itemData_) {
-        if (!item->Check(ItemData::FLAG_BUY_ONCE | ItemData::FLAG_GAMESPEEDUP)) count += item->haveNum_;
+        if (IsItemForMachines(*item)) count += item->haveNum_;
     }
     return count;
 }

@@ -69,6 +69,7 @@ constexpr ListCursor kGameList{.visibleRows = 3,
                                .newsBeyondX = kPictureX + kPictureWidth + 3,
                                .newsAboveY = -16,
                                .newsBelowY = -12,
+                               .newsArrowAlone = false,
                                .touchFlags = TouchOption::FLAG_MARKER};
 
 // The doors' labels share one size, at which the widest line keeps clear of the hand at a plate's left edge; their two

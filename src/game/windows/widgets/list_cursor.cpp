@@ -58,8 +58,12 @@ void ListCursor::DrawNewsBeyond(const SubForm& window, Graphics& g, int count,
     const int first = window.scrollValue_;
     const int end = Min(count, first + visibleRows);
     const int bottom = top + pitch * (visibleRows - 1) + height;
-    if (anyNew(0, first)) Draw_newMarkBeyond(g, newsBeyondX, top + newsAboveY, true, window.frame2_);
-    if (anyNew(end, count)) Draw_newMarkBeyond(g, newsBeyondX, bottom + newsBelowY, false, window.frame2_);
+    const auto point = [&](int y, bool up) {
+        if (newsArrowAlone) return Draw_newArrowBeyond(g, newsBeyondX, y, up);
+        Draw_newMarkBeyond(g, newsBeyondX, y, up, window.frame2_);
+    };
+    if (anyNew(0, first)) point(top + newsAboveY, true);
+    if (anyNew(end, count)) point(bottom + newsBelowY, false);
 }
 
 bool ListCursor::Highlights(const SubForm& window, int index) const {

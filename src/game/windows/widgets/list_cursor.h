@@ -38,8 +38,8 @@ struct ListCursor {
     // Highlight and touch area of each visible row, its content by `drawRow` (y is the row's top), the pointing hand
     // and the scroll bar.
     void Draw(SubForm& window, Graphics& g, int count, const std::function<void(int index, int y)>& drawRow) const;
-    // A new mark with an arrow at the top of the list's box when a row scrolled out of view above is new, and at its
-    // foot when one below is.
+    // An arrow at the top of the list's box when a row scrolled out of view above is new, and at its foot when one
+    // below is.
     void DrawNewsBeyond(const SubForm& window, Graphics& g, int count,
                         const std::function<bool(int index)>& isNew) const;
     // Whether the row is drawn on the highlight of the chosen one.
@@ -59,14 +59,15 @@ struct ListCursor {
     int handX = -2;
     int handY = 10;
 
-    // Where the marks that point beyond the edges stand: the left of both, the top of the one above from the first
-    // row's top, the top of the one below from the last row's foot. The lists' boxes leave six to eight clear pixels
-    // beyond their rows, fewer than the mark's nine, so it lies inside the box over the edge of the first or last row,
-    // at the band's right end, beside the scroll bar: there the rows' figures start three pixels or more below the
-    // row's top and end above the mark below. Its arrow's outline reaches two pixels right of the mark's width.
-    int newsBeyondX = left + width - NEW_MARK_BEYOND_WIDTH - 2;
-    int newsAboveY = -6;
-    int newsBelowY = -1;
+    // Where the arrows that point beyond the edges stand: the left of both, the top of the one above from the first
+    // row's top, the top of the one below from the last row's foot. The lists' boxes leave eight or nine clear pixels
+    // between their frame and the ink of their first or last row, too few for the new mark's nine and a pixel clear
+    // on each side, so the arrow stands alone there, at the band's right end beside the scroll bar. A list with room
+    // elsewhere shows the mark with its arrow.
+    int newsBeyondX = left + width - NEW_ARROW_WIDTH - 2;
+    int newsAboveY = -4;
+    int newsBelowY = 0;
+    bool newsArrowAlone = true;
 
     int touchFlags = 0;
     TouchMargin touchMargin{20, 20, 10, 10};

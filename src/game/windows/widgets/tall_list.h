@@ -17,7 +17,7 @@ constexpr ListCursor MakeTallList(int touchFlags, bool highlight = true, int hig
             .highlightHeight = highlightHeight,
             .handY = 11,
             // The box ends nearer the last row's foot than the other lists' do.
-            .newsBelowY = -3,
+            .newsBelowY = -2,
             .touchFlags = touchFlags,
             .barTop = 79,
             .barHeight = 123};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/forms/form_manager_base.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/form_id.h"
@@ -96,6 +97,7 @@ bool GameTest::IsOpen(const Ref<SubForm>& window) {
 }
 
 Ref<SubForm> GameTest::Open(const Ref<SubForm>& window) {
+    FormManagerBase::NoteInput();  // the player asked for it
     FormManager::GetInstance().Push(window);
     if (!driver.StepUntil([&] { return window->updated_; }, 100)) GiveUp("open the window");
     driver.Step();
@@ -103,6 +105,7 @@ Ref<SubForm> GameTest::Open(const Ref<SubForm>& window) {
 }
 
 void GameTest::ClickKey(int key) {
+    FormManagerBase::NoteInput();  // a press of the player's, as the keyboard's are
     Canvas::GetInstance().KeyClick(key);
     driver.Step(2);
 }

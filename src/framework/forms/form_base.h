@@ -4,6 +4,7 @@
 
 #include <array>
 #include <climits>
+#include <cstdint>
 
 #include "framework/base/object.h"
 #include "framework/base/ref.h"
@@ -129,6 +130,9 @@ public:
     // Update has been called at least once.
     bool updated_ = false;
 
+    // How long a form that came up by itself is to have been seen before the keys are its own; by default, none.
+    void SetTakeInMillis(std::int64_t millis) { takeInMillis_ = millis; }
+
 protected:
     // The next value of a counter that starts again at 0 rather than turn negative.
     static int NextCount(int count) { return (count + 1) % INT_MAX; }
@@ -144,6 +148,9 @@ private:
     int cameAt_ = INT_MAX;
     // No input of the player's came in the frame in which the form was pushed, nor in the one before.
     bool cameByItself_ = false;
+    // When the form was first found seen; 0 until then.
+    std::int64_t seenAtMillis_ = 0;
+    std::int64_t takeInMillis_ = 0;
 
     struct JoystickButton {
         int keycode;

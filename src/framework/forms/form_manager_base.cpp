@@ -7,6 +7,7 @@
 #include "framework/app/action_replay.h"
 #include "framework/app/app_event.h"
 #include "framework/app/application.h"
+#include "framework/base/j_system.h"
 #include "framework/base/scope_exit.h"
 #include "framework/forms/dialog_form.h"
 #include "framework/forms/form_hooks.h"
@@ -261,6 +262,7 @@ void FormManagerBase::CompleteLifeCycleStep(const Ref<FormBase>& form, ProcessMo
         if (mode == MODE_INIT) {
             form->SetProcessMode(MODE_PREUPDATE);
             form->cameAt_ = formChanges_;
+            form->seenAtMillis_ = 0;
         } else {
             if (IsSeenTop(*form)) seenTopGoneAt_ = formChanges_.load();
             formStack_.RemoveElement(form);
@@ -378,9 +380,21 @@ void FormManagerBase::RunByItself(const std::function<void()>& run) {
     run();
 }
 
-// A form that the player asked for takes the keys pressed after the asking at once, as they were meant for it.
+// A form that the player asked for takes the keys pressed after the asking at once, as they were meant for it. One
+// that came up by itself takes them once seen, or once it has been seen for the time that it gives the player to
+// take it in: a key pressed sooner was aimed at what the player saw before, even if the form had been drawn by then.
 bool FormManagerBase::IsUnseenAndByItself(const FormBase& form) const {
-    return form.cameByItself_ && !IsSeen(form);
+    if (!form.cameByItself_) return false;
+    if (!IsSeen(form)) return true;
+    if (form.takeInMillis_ <= 0 || formChangesSeen_ < 0) return false;
+    return form.seenAtMillis_ == 0 || JSystem::CurrentTimeMillis() - form.seenAtMillis_ < form.takeInMillis_;
+}
+
+void FormManagerBase::NoteSeenTimes() {
+    const std::int64_t now = JSystem::CurrentTimeMillis();
+    for (const Ref<FormBase>& form : formStack_) {
+        if (form->seenAtMillis_ == 0 && IsSeen(*form)) form->seenAtMillis_ = now;
+    }
 }
 
 Ref<FormBase> FormManagerBase::FindFormKeysAreMeantFor() const {

@@ -208,6 +208,7 @@ private:
     void CompleteLifeCycleStep(const Ref<FormBase>& form, ProcessMode mode, bool done);
     bool IsSeenTop(const FormBase& form) const;
     bool IsUnseenAndByItself(const FormBase& form) const;
+    void NoteSeenTimes();
     Ref<FormBase> FindFormKeysAreMeantFor() const;
     void StartAsyncChange();
     void CollectAsyncChange();

@@ -69,6 +69,7 @@ bool FormManagerBase::Execute() {
 
 FormManagerBase::Pass FormManagerBase::ExecutePass() {
     if (!PreparePass()) return Pass::Abandoned;
+    NoteSeenTimes();
     DeliverResume();
     ExecuteInitAndFinish();
     if (EmptyStackIfTerminating() || AskTermination()) return Pass::Abandoned;

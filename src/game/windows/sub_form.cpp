@@ -22,10 +22,6 @@
 namespace brix::game {
 namespace {
 
-// A talk that comes up by itself over the floor takes no click for this long, so that a click meant for the floor does
-// not skip its first line.
-constexpr int kTouchGuardMillis = 500;
-
 // The lowest window of one of two kinds that has run an update.
 Ref<SubForm> FindRunningWindow(int kind, int otherKind) {
     const FormManager& forms = FormManager::GetInstance();
@@ -116,7 +112,7 @@ void SubForm::Draw(Graphics& g) {
     const ScopeExit finish([&] {
         g.SetOrigin(0, 0);
         const std::int64_t now = JSystem::CurrentTimeMillis();
-        if (touchInvalidTime_ != 0 && now - touchInvalidTime_ < kTouchGuardMillis) {
+        if (touchInvalidTime_ != 0 && now - touchInvalidTime_ < TOUCH_GUARD_MILLIS) {
             if (touchGuardRenewedByPresses_ && view_->IsPressDown()) touchInvalidTime_ = now;
             view_->ClearTouchComponent();
         }

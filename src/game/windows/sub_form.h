@@ -42,6 +42,9 @@ class SubForm final : public MyFormBase {
 public:
     // Windows are laid out in a square of this size.
     static constexpr int BOX_SIZE = 240;
+    // A talk that comes up by itself over the floor takes no click for this long, so that a click meant for the floor
+    // does not skip its first line.
+    static constexpr int TOUCH_GUARD_MILLIS = 500;
 
     explicit SubForm(int type, int value1 = 0);
     SubForm(int type, int x, int y);

@@ -16,6 +16,12 @@ namespace {
 // shows meanwhile, and was meant for the conversation.
 constexpr int SPEAKER_CHANGE_FRAMES = 5;
 
+// The windows that interrupt play by themselves: the talks, and the news of guests come in.
+bool IsInterruption(int type) {
+    return type == TYPE_TALK || type == TYPE_MANYAPPEAHUMAN || type == TYPE_GETGUEST_CAP_FINISH ||
+           type == TYPE_GETGUEST_POPULAR_BUILD;
+}
+
 // The windows that tell how a cup's fight ended, which come up by themselves one after another as it closes.
 bool TellsTheFightsEnd(int type) {
     return type == TYPE_TM_BATTLESCORE || type == TYPE_TM_RESULT || type == TYPE_TM_BONUS_ACHIVE ||
@@ -86,6 +92,11 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             if (last.id == FORMID_GAME) window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
             const bool followsTalk = last.id == FORMID_SUB && last.windowType == TYPE_TALK;
             if (followsTalk && window->humanCharaDataId_ != last.speaker) window->wait_ = SPEAKER_CHANGE_FRAMES;
+        }
+        // A talk or an announcement that comes up over the floor by itself leaves the keys to the floor until the
+        // player can have taken it in, as a talk takes no click for its first half second.
+        if (last.id == FORMID_GAME && IsInterruption(window->type_)) {
+            window->SetTakeInMillis(SubForm::TOUCH_GUARD_MILLIS);
         }
         last.windowType = window->type_;
         last.speaker = window->humanCharaDataId_;

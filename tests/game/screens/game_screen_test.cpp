@@ -426,8 +426,9 @@ TEST_F(GameScreenTest, TheSecondClickOfADoubleClickOnARowTurnsNoPageOfTheWindowI
 // A window that opens by itself, as a talk, an event or the news, can come up just as the player presses a key for
 // the floor. A key pressed before the window can have been seen is the floor's: Escape asks whether to quit, the right
 // soft key and m open the menu over the window, which follows; the window's own Back is not pressed. Enter is
-// dropped: it would open the window of the guest followed, or follow the one under the cursor, unseen. Once seen,
-// the window takes the keys.
+// dropped: it would open the window of the guest followed, or follow the one under the cursor, unseen. A talk or
+// the news of guests that has just been drawn has not been taken in yet: a frame here lasts 50 ms, and the window
+// takes the keys once it has been on the screen for half a second.
 TEST_F(GameScreenTest, AKeyPressedAsAWindowComesUpByItselfIsTheFloors) {
     driver.Prompts().onPainted = [] { engine::Input::Get().PostKeyPress(engine::key::RETURN); };
     const auto open = [&](int kind) {
@@ -450,9 +451,12 @@ TEST_F(GameScreenTest, AKeyPressedAsAWindowComesUpByItselfIsTheFloors) {
                  {TYPE_DIALOG, engine::key::ESCAPE, 0, 1, false},
                  {TYPE_DIALOG, engine::key::RIGHT_SHIFT, 0, 0, true},
                  {TYPE_DIALOG, 'm', 0, 0, true},
-                 {TYPE_TALK, engine::key::ESCAPE, 5, 0, false},
-                 {TYPE_TALK, engine::key::RIGHT_SHIFT, 5, 0, false},
-                 {TYPE_TALK, 'm', 5, 0, false}};
+                 {TYPE_TALK, engine::key::ESCAPE, 5, 1, false},
+                 {TYPE_TALK, 'm', 5, 0, true},
+                 {TYPE_MANYAPPEAHUMAN, engine::key::ESCAPE, 5, 1, false},
+                 {TYPE_TALK, engine::key::ESCAPE, 12, 0, false},
+                 {TYPE_TALK, engine::key::RIGHT_SHIFT, 12, 0, false},
+                 {TYPE_TALK, 'm', 12, 0, false}};
     Camera& camera = Camera::GetInstance();
     const auto guest =
         std::ranges::find_if(App().humans_, [](const Ref<Human>& h) { return !h->Is_charaType_passer(); });

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "framework/forms/form_manager_base.h"
 #include "game/screens/game_form.h"
 #include "lab/play/shorthands.h"
 #include "lab/soak/player.h"
@@ -33,6 +34,7 @@ private:
                 nextPlan_.reset();
                 strategy::TendTheFloor();
             } else if ((errand_ = strategy::Plans()[(*nextPlan_)++]())) {
+                FormManagerBase::NoteInput();  // the errand's window is the player's asking
                 App().Push(errand_.window);
                 return;
             }

@@ -1,5 +1,6 @@
 #include "lab/tour/visit.h"
 
+#include "framework/forms/form_manager_base.h"
 #include "framework/media/media_diagnostics.h"
 #include "game/app/form_manager.h"
 #include "game/data/game_data.h"
@@ -25,6 +26,7 @@ auto Find(const auto& list, int skipped, const auto& wanted) {
 }  // namespace
 
 void Visit::Open(const Ref<FormBase>& form) {
+    FormManagerBase::NoteInput();  // the player asked for it
     FormManager::GetInstance().Push(form);
     Wait(kOpeningFrames);
 }

@@ -1,6 +1,7 @@
 #include "game/sim/floor_labels.h"
 
 #include "floor_test.h"
+#include "game/app/draw/screen_effects.h"
 #include "game/data/item_data.h"
 #include "game/sim/camera.h"
 
@@ -25,6 +26,16 @@ protected:
         const Ref<GameData> kind = machine->Get_gameData();
         kind->Add_exp(kind->Get_needLvUpExp());
     }
+
+    // A label of its own owner, painted now, with its lift kept from paint to paint as a label's record keeps it.
+    struct Label {
+        Rect room;
+        LabelOwner owner;
+        int lift = kLiftUnchosen;
+        int Paint() { return PlaceFloorLabel(lift, room, owner); }
+    };
+
+    static LabelOwner Person(int id) { return {.kind = LabelOwner::kPerson, .id = id}; }
 };
 
 // A label that would start across a mark starts just above it; one beside it, below it, or under a mark that is
@@ -86,6 +97,76 @@ TEST_F(FloorLabelsTest, ACraneOutOfPrizesKeepsLabelsOffItsBalloon) {
     EXPECT_GE(balloon.X + balloon.Width, centre.X + 10);
     const Rect label(centre.X - 10, balloon.Y + balloon.Height - 2, 20, 12);
     EXPECT_EQ(GetLiftOverMarks(label), balloon.Height + 10);
+}
+
+// A label that would start where another one stands starts just above it, over as many as stand in its way, and keeps
+// that place while it shows; the one that was there first does not move. A person's own labels stand as the game
+// sets them among themselves, and a label gone from the floor's paint leaves its place free.
+TEST_F(FloorLabelsTest, ALabelStartsAboveTheLabelsStandingWhereItWouldStart) {
+    BeginFloorLabels();
+    BeginFloorLabels();
+    Label first{{100, 100, 31, 16}, Person(1)};
+    Label second{{110, 106, 31, 16}, Person(2)};
+    Label third{{90, 108, 31, 16}, Person(3)};
+    Label own{{100, 104, 31, 16}, Person(1)};
+    EXPECT_EQ(first.Paint(), 0);
+    EXPECT_EQ(second.Paint(), 106 + 16 - 100) << "just above the first";
+    EXPECT_EQ(third.Paint(), 108 + 16 - (106 - 22)) << "above the first and the second raised over it";
+    EXPECT_EQ(own.Paint(), 0) << "the owner's other label";
+
+    BeginFloorLabels();
+    Label late{{95, 110, 31, 16}, Person(4)};
+    EXPECT_EQ(late.Paint(), 110 + 16 - (108 - 40)) << "the labels of the paint before still stand";
+    EXPECT_EQ(first.Paint(), 0);
+    EXPECT_EQ(second.Paint(), 22) << "a lift is kept while the label shows";
+
+    BeginFloorLabels();
+    BeginFloorLabels();
+    Label after{{100, 100, 31, 16}, Person(5)};
+    EXPECT_EQ(after.Paint(), 0) << "nothing is left of labels no longer painted";
+}
+
+// A label's place is kept on the floor: with the view scrolled, a newcomer that would start where the label now shows
+// starts above it, and one at the label's old place on the screen stays where it is.
+TEST_F(FloorLabelsTest, ALabelStandsOnTheFloorWhileTheViewScrolls) {
+    const Vector3D view = Camera::pos;
+    BeginFloorLabels();
+    BeginFloorLabels();
+    Label standing{{100, 100, 31, 16}, Person(1)};
+    ASSERT_EQ(standing.Paint(), 0);
+    BeginFloorLabels();
+    Camera::pos.x_ += 40;
+    Camera::pos.y_ += 20;
+    Label whereItShows{{60, 124, 31, 16}, Person(2)};
+    Label whereItWas{{100, 104, 31, 16}, Person(3)};
+    EXPECT_EQ(whereItShows.Paint(), 4 + 16) << "its top 4 above the newcomer's";
+    EXPECT_EQ(whereItWas.Paint(), 0);
+    Camera::pos = view;
+}
+
+// Takings rise from a machine's centre: a neighbour's takings starting where the first still rise start above them,
+// while the payments of one play at one machine stand one over the other as the game sets them.
+TEST_F(FloorLabelsTest, TakingsStartAboveANeighboursTakings) {
+    const Ref<GameMachine> left = Place("star_shooter", Inside(2, 3));
+    const Ref<GameMachine> right = Place("star_shooter", Inside(3, 3));
+    const Point a = left->GetCenterSpos();
+    const Point b = right->GetCenterSpos();
+    ASSERT_LT(std::abs(a.X - b.X), 40);
+    ASSERT_LT(std::abs(a.Y - b.Y), 16);
+    RemoveeEffect();
+    AddEffectVStop(EFID_GETMONEY, a.X, a.Y, 0, 120);
+    AddEffectVStop(EFID_GETMONEY00, b.X, b.Y, 2, 120);
+    AddEffectVStop(EFID_GETMONEY01, b.X, b.Y, 8, 120);
+    Play(12);
+    const auto liftOf = [](int id) {
+        for (const Effect& effect : GetEffects()) {
+            if (effect.id == id && effect.value == 120) return effect.lift;
+        }
+        throw std::runtime_error("The takings are gone");
+    };
+    EXPECT_EQ(liftOf(EFID_GETMONEY), 0);
+    EXPECT_GT(liftOf(EFID_GETMONEY00), 0) << "the neighbour's takings";
+    EXPECT_EQ(liftOf(EFID_GETMONEY01), liftOf(EFID_GETMONEY00)) << "the second payment of the same play";
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/sim/camera.h"
+#include "game/sim/floor_labels.h"
 #include "game/sim/game_machine.h"
 #include "ids/common.h"
 #include "ids/effect.h"

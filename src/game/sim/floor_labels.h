@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/base/rect.h"
+#include "game/app/draw/label_lift.h"
 
 namespace brix::game {
 
@@ -23,7 +24,6 @@ struct LabelOwner {
 // A label's lift is chosen once, when the label is first painted, and kept until it ends, so that nothing that is
 // being read jumps. A label that starts where another one stands (one of its own owner aside) starts just above it,
 // and above a mark as `GetLiftOverMarks` has it.
-inline constexpr int kLiftUnchosen = -1;
 
 // The floor's paint begins: the labels painted in the paint before still stand, those of this one are yet to come.
 void BeginFloorLabels();

@@ -6,7 +6,7 @@
 #include "framework/base/table.h"
 #include "framework/base/vector.h"
 #include "game/app/draw/effect_ids.h"
-#include "game/sim/floor_labels.h"
+#include "game/app/draw/label_lift.h"
 
 namespace brix {
 class Graphics;

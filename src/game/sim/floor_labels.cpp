@@ -33,27 +33,45 @@ Rect OnTheFloor(const Rect& room) {
     return Rect(room.X - origin.X, room.Y - origin.Y, room.Width, room.Height);
 }
 
-// The least further lift that takes the room above every other owner's label that it meets; 0 when it meets none.
-int GetLiftOverLabels(const Rect& room, const LabelOwner& owner) {
-    int lift = 0;
+bool MeetsAnotherLabel(const Rect& standing, const LabelOwner& owner) {
     for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
         for (const Claim& claim : *claims) {
-            if (claim.owner != owner && Meets(room, claim.room))
-                lift = std::max(lift, room.Y + room.Height - claim.room.Y);
+            if (claim.owner != owner && Meets(standing, claim.room)) return true;
         }
     }
-    return lift;
+    return false;
 }
 
-int ChooseLift(const Rect& room, const LabelOwner& owner, OverMarks marks) {
-    int lift = marks == OverMarks::kClears ? GetLiftOverMarks(room) : 0;
-    const Rect standing = OnTheFloor(room);
-    // Each pass takes the room above at least one label more, so it ends after as many passes as there are labels.
-    for (int more = GetLiftOverLabels(Raised(standing, lift), owner); more > 0;
-         more = GetLiftOverLabels(Raised(standing, lift), owner)) {
-        lift += more;
+// The tops of what the room may have to start just above: the other owners' labels, in floor coordinates, and the
+// marks, in camera coordinates, each as the lift that sets the room's bottom on it.
+std::vector<int> LiftsToTry(const Rect& room, const Rect& standing, const LabelOwner& owner, OverMarks marks) {
+    std::vector<int> lifts{0};
+    for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
+        for (const Claim& claim : *claims) {
+            if (claim.owner != owner) lifts.push_back(standing.Y + standing.Height - claim.room.Y);
+        }
     }
-    return lift;
+    if (marks == OverMarks::kKeepsToItsPlace) return lifts;
+    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
+        for (const Rect& mark : machine->GetStandingMarkRects()) lifts.push_back(room.Y + room.Height - mark.Y);
+    }
+    return lifts;
+}
+
+// The least lift at which the room meets no other owner's label and no mark; where there is none, the room keeps to
+// its place, over the marks that it meets there. On a crowded floor the labels above a newcomer stand where the game
+// starts them, a wall of plates: climbing through it would take the newcomer far from whoever it belongs to, so it
+// rises twice its own height at most.
+int ChooseLift(const Rect& room, const LabelOwner& owner, OverMarks marks, int overMarks) {
+    const Rect standing = OnTheFloor(room);
+    const int most = 2 * room.Height;
+    int best = kLiftUnchosen;
+    for (const int lift : LiftsToTry(room, standing, owner, marks)) {
+        if (lift < 0 || lift > most || (best != kLiftUnchosen && lift >= best)) continue;
+        const bool meetsAMark = marks == OverMarks::kClears && GetLiftOverMarks(Raised(room, lift)) > 0;
+        if (!meetsAMark && !MeetsAnotherLabel(Raised(standing, lift), owner)) best = lift;
+    }
+    return best == kLiftUnchosen ? overMarks : best;
 }
 
 }  // namespace
@@ -76,10 +94,14 @@ void BeginFloorLabels() {
     painting_.clear();
 }
 
+// A machine's mark comes and goes while a label stands, as the machine levels up or its prizes run out: the label
+// keeps clear of it paint by paint, as it always has.
 int PlaceFloorLabel(int& lift, const Rect& room, const LabelOwner& owner, OverMarks marks) {
-    if (lift == kLiftUnchosen) lift = ChooseLift(room, owner, marks);
-    painting_.push_back({OnTheFloor(Raised(room, lift)), owner});
-    return lift;
+    const int overMarks = marks == OverMarks::kClears ? GetLiftOverMarks(room) : 0;
+    if (lift == kLiftUnchosen) lift = ChooseLift(room, owner, marks, overMarks);
+    const int standing = std::max(lift, overMarks);
+    painting_.push_back({OnTheFloor(Raised(room, standing)), owner});
+    return standing;
 }
 
 }  // namespace brix::game

@@ -21,9 +21,9 @@ struct LabelOwner {
     bool operator==(const LabelOwner&) const = default;
 };
 
-// A label's lift is chosen once, when the label is first painted, and kept until it ends, so that nothing that is
-// being read jumps. A label that starts where another one stands (one of its own owner aside) starts just above it,
-// and above a mark as `GetLiftOverMarks` has it.
+// A label's lift over the other labels is chosen once, when the label is first painted, and kept until it ends, so
+// that nothing that is being read jumps: a label that starts where another one stands (one of its own owner aside)
+// starts just above it. Over the machines' marks it stands as `GetLiftOverMarks` has it, paint by paint.
 
 // The floor's paint begins: the labels painted in the paint before still stand, those of this one are yet to come.
 void BeginFloorLabels();

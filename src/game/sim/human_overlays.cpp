@@ -132,7 +132,7 @@ void Draw_exp(Graphics& g, int ox, int oy, Human& human) {
     constexpr int kPlateWidth = 31;
     constexpr int kPlateHeight = 15;
     // The count starts a row above the plate and may run on past its end.
-    const int width = Max(kPlateWidth, 18 + (GetFig(exp.stock) + 1) * kFixedDigitWidth);
+    const int width = Max(kPlateWidth, 20 + (GetFig(exp.stock) + 1) * kFixedDigitWidth);
     oy -= PlaceFloorLabel(exp.lift, Rect(ox - 18, oy - 43, width, 1 + kPlateHeight), OwnerOf(human));
     DrawRegion(g, RESCOM_IMG_WND_EXP, ox - 18, oy - 42, 0, 0, kPlateWidth, kPlateHeight);
     Draw_plusValue(g, ox, oy - 43, exp.stock, RESCOM_SEB_NUMBER05);

@@ -1,9 +1,11 @@
 #include "game/sim/floor_labels.h"
 
 #include "floor_test.h"
+#include "framework/media/resource_manager.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/data/item_data.h"
 #include "game/sim/camera.h"
+#include "ids/common.h"
 
 namespace brix::game {
 namespace {
@@ -99,30 +101,33 @@ TEST_F(FloorLabelsTest, ACraneOutOfPrizesKeepsLabelsOffItsBalloon) {
     EXPECT_EQ(GetLiftOverMarks(label), balloon.Height + 10);
 }
 
-// A label that would start where another one stands starts just above it, over as many as stand in its way, and keeps
-// that place while it shows; the one that was there first does not move. A person's own labels stand as the game
-// sets them among themselves, and a label gone from the floor's paint leaves its place free.
+// A label that would start where another one stands starts just above it, over as many as stand in its way within
+// twice its height, and keeps that place while it shows; the one that was there first does not move. Where the room
+// above is taken further up, it keeps to its place. A person's own labels stand as the game sets them among
+// themselves, and a label gone from the floor's paint leaves its place free.
 TEST_F(FloorLabelsTest, ALabelStartsAboveTheLabelsStandingWhereItWouldStart) {
     BeginFloorLabels();
     BeginFloorLabels();
     Label first{{100, 100, 31, 16}, Person(1)};
     Label second{{110, 106, 31, 16}, Person(2)};
-    Label third{{90, 108, 31, 16}, Person(3)};
+    Label third{{90, 100, 31, 16}, Person(3)};
+    Label fourth{{95, 110, 31, 16}, Person(4)};
     Label own{{100, 104, 31, 16}, Person(1)};
     EXPECT_EQ(first.Paint(), 0);
     EXPECT_EQ(second.Paint(), 106 + 16 - 100) << "just above the first";
-    EXPECT_EQ(third.Paint(), 108 + 16 - (106 - 22)) << "above the first and the second raised over it";
+    EXPECT_EQ(third.Paint(), 2 * 16) << "above the first and the second raised over it";
+    EXPECT_EQ(fourth.Paint(), 0) << "all taken within two plates";
     EXPECT_EQ(own.Paint(), 0) << "the owner's other label";
 
     BeginFloorLabels();
-    Label late{{95, 110, 31, 16}, Person(4)};
-    EXPECT_EQ(late.Paint(), 110 + 16 - (108 - 40)) << "the labels of the paint before still stand";
+    Label late{{132, 90, 31, 16}, Person(5)};
+    EXPECT_EQ(late.Paint(), 90 + 16 - (106 - 22)) << "the labels of the paint before still stand";
     EXPECT_EQ(first.Paint(), 0);
     EXPECT_EQ(second.Paint(), 22) << "a lift is kept while the label shows";
 
     BeginFloorLabels();
     BeginFloorLabels();
-    Label after{{100, 100, 31, 16}, Person(5)};
+    Label after{{100, 100, 31, 16}, Person(6)};
     EXPECT_EQ(after.Paint(), 0) << "nothing is left of labels no longer painted";
 }
 
@@ -144,15 +149,11 @@ TEST_F(FloorLabelsTest, ALabelStandsOnTheFloorWhileTheViewScrolls) {
     Camera::pos = view;
 }
 
-// Takings rise from a machine's centre: a neighbour's takings starting where the first still rise start above them,
-// while the payments of one play at one machine stand one over the other as the game sets them.
+// Takings rise over a machine: a neighbour's takings starting where the first still rise start above them, while the
+// payments of one play at one machine stand one over the other as the game sets them.
 TEST_F(FloorLabelsTest, TakingsStartAboveANeighboursTakings) {
-    const Ref<GameMachine> left = Place("star_shooter", Inside(2, 3));
-    const Ref<GameMachine> right = Place("star_shooter", Inside(3, 3));
-    const Point a = left->GetCenterSpos();
-    const Point b = right->GetCenterSpos();
-    ASSERT_LT(std::abs(a.X - b.X), 40);
-    ASSERT_LT(std::abs(a.Y - b.Y), 16);
+    const Point a = Place("star_shooter", Inside(2, 3))->GetCenterSpos();
+    const Point b = a + Point(20, 0);
     RemoveeEffect();
     AddEffectVStop(EFID_GETMONEY, a.X, a.Y, 0, 120);
     AddEffectVStop(EFID_GETMONEY00, b.X, b.Y, 2, 120);
@@ -165,7 +166,8 @@ TEST_F(FloorLabelsTest, TakingsStartAboveANeighboursTakings) {
         throw std::runtime_error("The takings are gone");
     };
     EXPECT_EQ(liftOf(EFID_GETMONEY), 0);
-    EXPECT_GT(liftOf(EFID_GETMONEY00), 0) << "the neighbour's takings";
+    const int digits = App().resCom_->GetSeb(RESCOM_SEB_NUMBER05)->GetSprite(0, 0).H();
+    EXPECT_EQ(liftOf(EFID_GETMONEY00), EFFECT_DATA[EFID_GETMONEY].distance + digits) << "just above the first's rise";
     EXPECT_EQ(liftOf(EFID_GETMONEY01), liftOf(EFID_GETMONEY00)) << "the second payment of the same play";
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
@@ -85,16 +86,19 @@ private:
     }
 
     // A gain keeps the room of its whole rise, whose top is `top` above its point, clear of the labels that other
-    // machines and people show on the floor, and answers its point raised by the lift that this asks. A run of
+    // machines and people show on the floor, and answers its point raised by the lift that this asks, or none while
+    // it waits for room. A run of
     // payments of one machine stands as the game sets it. Over a neighbour's level-up mark or prize balloon the gain
     // rises where the game starts it and, drawn after every machine's marks, is the one read for the second that it
     // stands: raised clear of those, a gain among several marks would stand far above the machine that earned it.
-    Point ClearOfLabels(int top, int width, int height) const {
+    std::optional<Point> ClearOfLabels(int top, int width, int height) const {
         const int rise = EFFECT_DATA[effect_.id].distance;
         const Point start = Camera::ConvertScreenToCamera(effect_.x, effect_.startY);
         const Rect room(start.X - width / 2, start.Y - top - rise, width, rise + height);
         const LabelOwner owner{.kind = LabelOwner::kMachine, .id = effect_.x, .place = effect_.startY};
-        return Rising() - Point(0, PlaceFloorLabel(effect_.lift, room, owner, OverMarks::kKeepsToItsPlace));
+        const std::optional<int> lift = PlaceFloorLabel(effect_.lift, room, owner, OverMarks::kKeepsToItsPlace);
+        if (!lift) return std::nullopt;
+        return Rising() - Point(0, *lift);
     }
 
     static int DigitHeight(int set) { return AppData::GetInstance().resCom_->GetSeb(set)->GetSprite(0, 0).H(); }
@@ -102,23 +106,25 @@ private:
     void Money() const {
         constexpr int kTop = 36;
         const int width = (GetFig(effect_.value) + 1) * kFixedDigitWidth;
-        const Point at = ClearOfLabels(kTop, width, DigitHeight(RESCOM_SEB_NUMBER05));
-        DrawMoney(g_, at.X, at.Y - kTop, effect_.value, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_CENTER);
+        const std::optional<Point> at = ClearOfLabels(kTop, width, DigitHeight(RESCOM_SEB_NUMBER05));
+        if (at) DrawMoney(g_, at->X, at->Y - kTop, effect_.value, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_CENTER);
     }
 
     void Medals() const {
         constexpr int kTop = 32;
         constexpr int kCoinWidth = 10;
         const int width = kCoinWidth + GetFig(effect_.value) * kFixedDigitWidth;
-        const Point at = ClearOfLabels(kTop, width, DigitHeight(RESCOM_SEB_NUMBER11));
-        DrawMedal(g_, at.X, at.Y - kTop, effect_.value, RESCOM_SEB_NUMBER11, Graphics::ANCHOR_CENTER);
+        const std::optional<Point> at = ClearOfLabels(kTop, width, DigitHeight(RESCOM_SEB_NUMBER11));
+        if (at) DrawMedal(g_, at->X, at->Y - kTop, effect_.value, RESCOM_SEB_NUMBER11, Graphics::ANCHOR_CENTER);
     }
 
     void MedalChange() const {
         constexpr int kTop = 36;
         const int amount = std::abs(effect_.value);
         const int half = (GetFig(amount) * kFixedDigitWidth + 22) / 2;
-        const Point at = ClearOfLabels(kTop, 2 * half, DigitHeight(RESCOM_SEB_NUMBER05)) - Point(0, kTop);
+        const std::optional<Point> rising = ClearOfLabels(kTop, 2 * half, DigitHeight(RESCOM_SEB_NUMBER05));
+        if (!rising) return;
+        const Point at = *rising - Point(0, kTop);
         DrawCommonImage(g_, at.X - half, at.Y, RESCOM_IMG_MEDAL);
         if (effect_.value >= 0) return Gain(at.X + half, at.Y, amount, RESCOM_SEB_NUMBER05);
         Draw_minusValue(g_, at.X + half, at.Y, amount, RESCOM_SEB_NUMBER12, Graphics::ANCHOR_RIGHT);
@@ -135,9 +141,10 @@ private:
         constexpr int kIconHeight = 16;
         if (!InView(Rising(), kWideBounds)) return;
         const int half = (GetFig(effect_.value3) * kFixedDigitWidth + 28) / 2;
-        const Point at = ClearOfLabels(kTop, 2 * half, kIconHeight);
-        Draw_icon(g_, at.X - half, at.Y - 16, effect_.value, effect_.value2);
-        Gain(at.X + half, at.Y - 13, effect_.value3, RESCOM_SEB_NUMBER08);
+        const std::optional<Point> at = ClearOfLabels(kTop, 2 * half, kIconHeight);
+        if (!at) return;
+        Draw_icon(g_, at->X - half, at->Y - 16, effect_.value, effect_.value2);
+        Gain(at->X + half, at->Y - 13, effect_.value3, RESCOM_SEB_NUMBER08);
     }
 
     void PopularityGain() const {

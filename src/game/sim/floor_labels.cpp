@@ -1,6 +1,7 @@
 #include "game/sim/floor_labels.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "framework/base/point.h"
@@ -58,11 +59,11 @@ std::vector<int> LiftsToTry(const Rect& room, const Rect& standing, const LabelO
     return lifts;
 }
 
-// The least lift at which the room meets no other owner's label and no mark; where there is none, the room keeps to
-// its place, over the marks that it meets there. On a crowded floor the labels above a newcomer stand where the game
-// starts them, a wall of plates: climbing through it would take the newcomer far from whoever it belongs to, so it
-// rises twice its own height at most.
-int ChooseLift(const Rect& room, const LabelOwner& owner, OverMarks marks, int overMarks) {
+// The least lift at which the room meets no other owner's label and no mark. On a crowded floor the labels above a
+// newcomer stand where the game starts them, a wall of plates: climbing through it would take the newcomer far from
+// whoever it belongs to, so it rises twice its own height at most. Where that finds no room, the label stands over
+// the marks that it meets where it starts, as a label always has, when no label is there; else it waits its turn.
+std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMarks marks, int overMarks) {
     const Rect standing = OnTheFloor(room);
     const int most = 2 * room.Height;
     int best = kLiftUnchosen;
@@ -71,7 +72,9 @@ int ChooseLift(const Rect& room, const LabelOwner& owner, OverMarks marks, int o
         const bool meetsAMark = marks == OverMarks::kClears && GetLiftOverMarks(Raised(room, lift)) > 0;
         if (!meetsAMark && !MeetsAnotherLabel(Raised(standing, lift), owner)) best = lift;
     }
-    return best == kLiftUnchosen ? overMarks : best;
+    if (best != kLiftUnchosen) return best;
+    if (!MeetsAnotherLabel(Raised(standing, overMarks), owner)) return overMarks;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -96,9 +99,10 @@ void BeginFloorLabels() {
 
 // A machine's mark comes and goes while a label stands, as the machine levels up or its prizes run out: the label
 // keeps clear of it paint by paint, as it always has.
-int PlaceFloorLabel(int& lift, const Rect& room, const LabelOwner& owner, OverMarks marks) {
+std::optional<int> PlaceFloorLabel(int& lift, const Rect& room, const LabelOwner& owner, OverMarks marks) {
     const int overMarks = marks == OverMarks::kClears ? GetLiftOverMarks(room) : 0;
-    if (lift == kLiftUnchosen) lift = ChooseLift(room, owner, marks, overMarks);
+    if (lift == kLiftUnchosen) lift = ChooseLift(room, owner, marks, overMarks).value_or(kLiftUnchosen);
+    if (lift == kLiftUnchosen) return std::nullopt;
     const int standing = std::max(lift, overMarks);
     painting_.push_back({OnTheFloor(Raised(room, standing)), owner});
     return standing;

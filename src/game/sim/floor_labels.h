@@ -2,6 +2,8 @@
 // above machines and of one another, so that every one of them can be read.
 #pragma once
 
+#include <optional>
+
 #include "framework/base/rect.h"
 #include "game/app/draw/label_lift.h"
 
@@ -23,13 +25,16 @@ struct LabelOwner {
 
 // A label's lift over the other labels is chosen once, when the label is first painted, and kept until it ends, so
 // that nothing that is being read jumps: a label that starts where another one stands (one of its own owner aside)
-// starts just above it. Over the machines' marks it stands as `GetLiftOverMarks` has it, paint by paint.
+// starts just above it, and where the room above is taken too, it waits, unpainted, until its place is free. Over the
+// machines' marks it stands as `GetLiftOverMarks` has it, paint by paint.
 
 // The floor's paint begins: the labels painted in the paint before still stand, those of this one are yet to come.
 void BeginFloorLabels();
 // Paints a label of this room (camera coordinates, before any lift) now: chooses its lift when still unchosen and
-// answers it. A label that keeps to its place over the machines' marks clears the other labels alone.
+// answers it; none while the label waits. A label that keeps to its place over the machines' marks clears the other
+// labels alone.
 enum class OverMarks { kClears, kKeepsToItsPlace };
-int PlaceFloorLabel(int& lift, const Rect& room, const LabelOwner& owner, OverMarks marks = OverMarks::kClears);
+std::optional<int> PlaceFloorLabel(int& lift, const Rect& room, const LabelOwner& owner,
+                                   OverMarks marks = OverMarks::kClears);
 
 }  // namespace brix::game

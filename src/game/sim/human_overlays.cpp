@@ -1,5 +1,7 @@
 #include "game/sim/human_overlays.h"
 
+#include <optional>
+
 #include "framework/graphics/graphics.h"
 #include "framework/i18n/language.h"
 #include "framework/media/balloon.h"
@@ -101,8 +103,9 @@ LabelOwner OwnerOf(const Human& human) {
 }
 
 void DrawValueIcon(Graphics& g, int ox, int oy, HumanEffect& effect, const LabelOwner& owner) {
-    const int lift = PlaceFloorLabel(effect.lift, ValueIconRoom(ox, oy, effect), owner);
-    const int y = oy - effect.y / Effect::kSubpixels - lift;
+    const std::optional<int> lift = PlaceFloorLabel(effect.lift, ValueIconRoom(ox, oy, effect), owner);
+    if (!lift) return;
+    const int y = oy - effect.y / Effect::kSubpixels - *lift;
     const int amount = effect.value3;
     if (effect.value == ICON_STOREPOPULAR) {
         Draw_icon(g, ox - 16, y - 41, effect.value, effect.value2);
@@ -133,7 +136,10 @@ void Draw_exp(Graphics& g, int ox, int oy, Human& human) {
     constexpr int kPlateHeight = 15;
     // The count starts a row above the plate and may run on past its end.
     const int width = Max(kPlateWidth, 20 + (GetFig(exp.stock) + 1) * kFixedDigitWidth);
-    oy -= PlaceFloorLabel(exp.lift, Rect(ox - 18, oy - 43, width, 1 + kPlateHeight), OwnerOf(human));
+    const std::optional<int> lift =
+        PlaceFloorLabel(exp.lift, Rect(ox - 18, oy - 43, width, 1 + kPlateHeight), OwnerOf(human));
+    if (!lift) return;
+    oy -= *lift;
     DrawRegion(g, RESCOM_IMG_WND_EXP, ox - 18, oy - 42, 0, 0, kPlateWidth, kPlateHeight);
     Draw_plusValue(g, ox, oy - 43, exp.stock, RESCOM_SEB_NUMBER05);
     DrawRegion(g, RESCOM_IMG_WND_EXP, ox - 15, oy - 33, 0, 15, bar, 3);
@@ -146,7 +152,9 @@ void Draw_medal(Graphics& g, int ox, int oy, Human& human) {
     if (medal.phase < MedalDisplay::kOpening) return;
     const int width = GetFig(medal.held) * kFixedDigitWidth + 33;
     const Rect room(ox - width / 2 - 3, oy - 64, width + 6, 31);
-    const int y = oy - 50 - PlaceFloorLabel(medal.lift, room, OwnerOf(human));
+    const std::optional<int> lift = PlaceFloorLabel(medal.lift, room, OwnerOf(human));
+    if (!lift) return;
+    const int y = oy - 50 - *lift;
     const int right = ox + width / 2;
     DrawMedalPlate(g, ox, y, width);
     DrawCommonImage(g, ox - width / 2, y + 4, RESCOM_IMG_MEDAL);

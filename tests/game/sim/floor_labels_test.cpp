@@ -34,8 +34,11 @@ protected:
         Rect room;
         LabelOwner owner;
         int lift = kLiftUnchosen;
-        int Paint() { return PlaceFloorLabel(lift, room, owner); }
+        // kWaits while it waits.
+        int Paint() { return PlaceFloorLabel(lift, room, owner).value_or(kWaits); }
     };
+
+    static constexpr int kWaits = -1;
 
     static LabelOwner Person(int id) { return {.kind = LabelOwner::kPerson, .id = id}; }
 };
@@ -103,8 +106,8 @@ TEST_F(FloorLabelsTest, ACraneOutOfPrizesKeepsLabelsOffItsBalloon) {
 
 // A label that would start where another one stands starts just above it, over as many as stand in its way within
 // twice its height, and keeps that place while it shows; the one that was there first does not move. Where the room
-// above is taken further up, it keeps to its place. A person's own labels stand as the game sets them among
-// themselves, and a label gone from the floor's paint leaves its place free.
+// above is taken further up, it waits until its place is free. A person's own labels stand as the game sets them
+// among themselves, and a label gone from the floor's paint leaves its place free.
 TEST_F(FloorLabelsTest, ALabelStartsAboveTheLabelsStandingWhereItWouldStart) {
     BeginFloorLabels();
     BeginFloorLabels();
@@ -116,7 +119,7 @@ TEST_F(FloorLabelsTest, ALabelStartsAboveTheLabelsStandingWhereItWouldStart) {
     EXPECT_EQ(first.Paint(), 0);
     EXPECT_EQ(second.Paint(), 106 + 16 - 100) << "just above the first";
     EXPECT_EQ(third.Paint(), 2 * 16) << "above the first and the second raised over it";
-    EXPECT_EQ(fourth.Paint(), 0) << "all taken within two plates";
+    EXPECT_EQ(fourth.Paint(), kWaits) << "all taken within two plates";
     EXPECT_EQ(own.Paint(), 0) << "the owner's other label";
 
     BeginFloorLabels();
@@ -125,10 +128,11 @@ TEST_F(FloorLabelsTest, ALabelStartsAboveTheLabelsStandingWhereItWouldStart) {
     EXPECT_EQ(first.Paint(), 0);
     EXPECT_EQ(second.Paint(), 22) << "a lift is kept while the label shows";
 
+    EXPECT_EQ(fourth.Paint(), kWaits) << "the first and the second still stand";
+
     BeginFloorLabels();
     BeginFloorLabels();
-    Label after{{100, 100, 31, 16}, Person(6)};
-    EXPECT_EQ(after.Paint(), 0) << "nothing is left of labels no longer painted";
+    EXPECT_EQ(fourth.Paint(), 0) << "its turn: nothing is left of labels no longer painted";
 }
 
 // A label's place is kept on the floor: with the view scrolled, a newcomer that would start where the label now shows

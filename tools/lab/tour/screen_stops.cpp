@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/app/config.h"
 #include "framework/base/arithmetic.h"
@@ -27,6 +29,7 @@
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/state/month_end_pages.h"
+#include "game/state/month_end_report.h"
 #include "game/state/user_data.h"
 #include "game/windows/store/build_window.h"
 #include "game/windows/sub_form.h"
@@ -208,6 +211,22 @@ void VisitTimeBar(Visit& visit) {
     visit.Wait(2);
 }
 
+// The five longest names of machines, each with four digits of points.
+void ShowLongestNamesWithWidePoints(Visit& visit) {
+    std::vector<Ref<GameData>> games;
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (game->Is_playInfo_gameMachine()) games.push_back(game);
+    }
+    std::ranges::stable_sort(games, std::greater{},
+                             [](const Ref<GameData>& game) { return game->Get_name().Length(); });
+    auto& list = Store().monthEnd_.dayPopularGameList_;
+    list.Clear();
+    for (std::size_t row = 0; row < std::min<std::size_t>(5, games.size()); ++row) {
+        list.AddElement({games[row]->id_, 9999 - static_cast<int>(row) * 2000, games[row]->Get_repute()});
+    }
+    visit.Shoot("top5-wide");
+}
+
 // The evening, then every page of the report, each shot once its drawing has settled, a few steps before it turns
 // (the picture takes two frames). A contest
 // runs, so that its page comes too, and the month turns the season.
@@ -240,6 +259,7 @@ void VisitMonthEnd(Visit& visit) {
         waitFor([&] { return settled() || words[PARAMI_ENDMONTH_STATE] == ENDMONTHSTATE_NONE; });
         if (!settled()) GiveUp(std::string("show the report's page ") + name);
         visit.Shoot(name);
+        if (page == ENDMONTHSTATE_POPULAR5) ShowLongestNamesWithWidePoints(visit);
     }
 }
 

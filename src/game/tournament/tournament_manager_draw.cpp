@@ -81,6 +81,16 @@ void DrawDamage(Graphics& g, const Fighter& fighter, Point feet) {
                  0, Graphics::ANCHOR_CENTER);
 }
 
+// The timer stands in the back, under the fighters, yet the fire aura of a fighter that jumps near the middle rose
+// over its digits. The digits stand on a plate drawn over the auras; the fighters and their shouts still pass in
+// front, as in the back's order.
+void DrawTimer(Graphics& g, const Scene& scene, int top) {
+    const Ref<Image> plate = Pictures().GetImage(RESTM_IMG_TIMER_PLATE);
+    const int digitHeight = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_NUMBER01)->GetSprite(0, 0).H();
+    g.DrawImage(plate, CentreX() - plate->GetWidth() / 2, top + 4 + (digitHeight - plate->GetHeight()) / 2);
+    DrawNumImage(g, RESCOM_SEB_NUMBER01, scene.GetDispCnt(), CentreX(), top + 4, 0, Graphics::ANCHOR_CENTER);
+}
+
 void DrawBanner(Graphics& g, const Scene& scene, int top) {
     const int count = scene.stateCnt_;
     const auto showBetween = [&](int from, int until, int banner, int frame) {
@@ -192,13 +202,17 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
     if (state_ == STATE_NONE) return;
 
     Draw_back(g, top, debug);
+    const auto forEachFighter = [&](auto draw) {
+        for (const auto& fighter : bp_) draw(*fighter, ScreenPosition(*fighter, top));
+    };
+    for (const auto& fighter : bp_) fighter->SetDrawParam();
     {
         const ClipScope clip = ClipToWindow(g, top);
-        const auto forEachFighter = [&](auto draw) {
-            for (const auto& fighter : bp_) draw(*fighter, ScreenPosition(*fighter, top));
-        };
-        for (const auto& fighter : bp_) fighter->SetDrawParam();
         forEachFighter([&](const Fighter& fighter, Point at) { DrawAura(g, *this, fighter, at); });
+    }
+    DrawTimer(g, *this, top);
+    {
+        const ClipScope clip = ClipToWindow(g, top);
         forEachFighter([&](const Fighter& fighter, Point at) { fighter.Draw(g, at.X, at.Y, top + kFloorY); });
         forEachFighter([&](const Fighter& fighter, Point at) { fighter.Draw_eff(g, at.X, at.Y); });
         forEachFighter([&](const Fighter& fighter, Point at) { DrawDamage(g, fighter, at); });
@@ -212,7 +226,6 @@ void TournamentManager::Draw_back(Graphics& g, int top, bool /*debug*/) const {
     // Backwards, so that the face on top is the one that the name logo belongs to.
     for (int i = bp_.Length() - 1; i >= 0; --i) DrawFace(g, *bp_[i], top);
     for (const auto& fighter : bp_) DrawPowerBar(g, *fighter, top);
-    DrawNumImage(g, RESCOM_SEB_NUMBER01, GetDispCnt(), CentreX(), top + 4, 0, Graphics::ANCHOR_CENTER);
     DrawAssistGauge(g, *Get_user_tournamentPlayer(), top);
     DrawBanner(g, *this, top);
     // The counts belong to the back, as the game sets: a fighter and its shout pass in front of them.

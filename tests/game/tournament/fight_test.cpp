@@ -419,6 +419,37 @@ TEST_P(FightLooks, AShoutOverAFighterHighInTheAirStandsWholeUnderTheScreensTop) 
     }
 }
 
+// A fighter in its fire aura may jump right under the timer: the flames pass behind the digits, however high it goes.
+TEST_P(FightLooks, AFireAuraJumpingUnderTheTimerLeavesItsDigitsClear) {
+    constexpr int kTop = 60;
+    Scene& scene = Scene::GetInstance();
+    scene.ChangeState(Scene::STATE_START);
+    scene.ChangeState(Scene::STATE_FIGHT);
+    easel->draw = [&](Graphics& g) { scene.Draw(g, kTop); };
+    const int stageLeft = GameView::GetInstance().GetGameWidth() / 2 - 120;
+    const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
+    const int centre = GameView::GetInstance().GetGameWidth() / 2;
+    for (const int index : {0, 2}) {
+        Fighter& burning = *scene.bp_[index];
+        scene.firePoint_[burning.teamId_][Scene::FIREPOINT_STATE] = Scene::FIREPOINTSTATE_AURA;
+        ASSERT_TRUE(burning.IsAura());
+        for (const int beside : {-14, 0, 14}) {
+            for (int height = 0; height <= Scene::kWindowHeight; height += 10) {
+                burning.pos_.x_ = static_cast<float>(centre + beside - stageLeft - arenaOffset);
+                burning.pos_.y_ = static_cast<float>(height);
+                const lab::looks::Findings found =
+                    lab::looks::Inspect(SettledFrameMarks(), 1280, 720, std::string(GetParam()) == "ja");
+                for (const std::string& overlap : found.overlaps) {
+                    EXPECT_EQ(overlap.find("number01"), std::string::npos)
+                        << "fighter " << index << ", " << beside << " from the middle, " << height
+                        << " up: " << overlap;
+                }
+            }
+        }
+        scene.firePoint_[burning.teamId_][Scene::FIREPOINT_STATE] = Scene::FIREPOINTSTATE_NORMAL;
+    }
+}
+
 // Each fighter with a run of hits shows its own count: with two or more at once, on either side and at any point of
 // their hops, no count's digits or label lie over another's.
 TEST_P(FightLooks, HitCountsShownAtOnceStandApart) {

@@ -433,8 +433,8 @@ TEST_P(FightLooks, AFireAuraJumpingUnderTheTimerLeavesItsDigitsClear) {
         Fighter& burning = *scene.bp_[index];
         scene.firePoint_[burning.teamId_][Scene::FIREPOINT_STATE] = Scene::FIREPOINTSTATE_AURA;
         ASSERT_TRUE(burning.IsAura());
-        for (const int beside : {-14, 0, 14}) {
-            for (int height = 0; height <= Scene::kWindowHeight; height += 10) {
+        for (int beside = -30; beside <= 30; ++beside) {
+            for (const int height : {30, 60}) {
                 burning.pos_.x_ = static_cast<float>(centre + beside - stageLeft - arenaOffset);
                 burning.pos_.y_ = static_cast<float>(height);
                 const lab::looks::Findings found =

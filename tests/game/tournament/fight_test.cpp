@@ -15,6 +15,7 @@
 #include "game/state/user_data.h"
 #include "game/tournament/tournament_manager.h"
 #include "game/tournament/tournament_player.h"
+#include "ids/common.h"
 #include "lab/play/looks.h"
 #include "support/easel_test.h"
 
@@ -448,6 +449,48 @@ TEST_P(FightLooks, AFireAuraJumpingUnderTheTimerLeavesItsDigitsClear) {
         }
         scene.firePoint_[burning.teamId_][Scene::FIREPOINT_STATE] = Scene::FIREPOINTSTATE_NORMAL;
     }
+}
+
+// Two fighters hit at once, standing close, show numbers that a gap keeps apart: "20" and "19" never read "2019".
+TEST_P(FightLooks, DamageNumbersShownAtOnceStandApart) {
+    Scene& scene = Scene::GetInstance();
+    scene.ChangeState(Scene::STATE_START);
+    scene.ChangeState(Scene::STATE_FIGHT);
+    easel->draw = [&](Graphics& g) { scene.Draw(g, 60); };
+    Fighter& first = *scene.bp_[0];
+    Fighter& second = *scene.bp_[2];
+    struct Case {
+        int firstValue, secondValue, apart, secondRise;
+    };
+    for (const Case& c : {Case{20, 19, 0, 0}, Case{20, 19, 8, 0}, Case{2, 27, 3, 2}, Case{8, 288, -4, 5}}) {
+        second.pos_ = first.pos_;
+        second.pos_.x_ += static_cast<float>(c.apart);
+        first.hit_ = {Fighter::HITSTATE_EFF, 0, c.firstValue, RESCOM_SEB_NUMBER27};
+        second.hit_ = {Fighter::HITSTATE_EFF, c.secondRise, c.secondValue, RESCOM_SEB_NUMBER11};
+        std::vector<RectangleF> digits;
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            const std::string what = mark.what.ToUtf8();
+            const bool inTheFight = mark.box.bottom <= (60 + Scene::kWindowHeight) * kZoom;
+            if (inTheFight && (what.starts_with("[number11") || what.starts_with("[number27"))) {
+                digits.push_back(mark.box);
+            }
+        }
+        const std::size_t firstDigits = std::to_string(c.firstValue).size();
+        ASSERT_EQ(digits.size(), firstDigits + std::to_string(c.secondValue).size());
+        const auto around = [](auto from, auto to) {
+            RectangleF box = *from;
+            for (; from != to; ++from)
+                box = {std::min(box.left, from->left), std::min(box.top, from->top), std::max(box.right, from->right),
+                       std::max(box.bottom, from->bottom)};
+            return box;
+        };
+        const RectangleF a = around(digits.begin(), digits.begin() + firstDigits);
+        const RectangleF b = around(digits.begin() + firstDigits, digits.end());
+        const bool apart = a.right < b.left || b.right < a.left || a.bottom <= b.top || b.bottom <= a.top;
+        EXPECT_TRUE(apart) << c.firstValue << " and " << c.secondValue << ", " << c.apart << " apart: " << a.left
+                           << ".." << a.right << " and " << b.left << ".." << b.right;
+    }
+    first.hit_ = second.hit_ = {};
 }
 
 // Each fighter with a run of hits shows its own count: with two or more at once, on either side and at any point of

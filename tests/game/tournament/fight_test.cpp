@@ -333,6 +333,14 @@ class FightLooks : public test::EaselTest, public testing::WithParamInterface<co
 protected:
     FightLooks() : EaselTest({.language = GetParam()}) {}
     void TearDown() override { Scene::GetInstance().ChangeState(Scene::STATE_NONE); }
+    // A fight under way, drawn with its window's top there.
+    Scene& FightDrawnAt(int top) {
+        Scene& scene = Scene::GetInstance();
+        scene.ChangeState(Scene::STATE_START);
+        scene.ChangeState(Scene::STATE_FIGHT);
+        easel->draw = [&scene, top](Graphics& g) { scene.Draw(g, top); };
+        return scene;
+    }
 };
 
 TEST_P(FightLooks, TheOpponentsHitCountHopsClearOfTheirName) {
@@ -422,11 +430,7 @@ TEST_P(FightLooks, AShoutOverAFighterHighInTheAirStandsWholeUnderTheScreensTop) 
 
 // A fighter in its fire aura may jump right under the timer: the flames pass behind the digits, however high it goes.
 TEST_P(FightLooks, AFireAuraJumpingUnderTheTimerLeavesItsDigitsClear) {
-    constexpr int kTop = 60;
-    Scene& scene = Scene::GetInstance();
-    scene.ChangeState(Scene::STATE_START);
-    scene.ChangeState(Scene::STATE_FIGHT);
-    easel->draw = [&](Graphics& g) { scene.Draw(g, kTop); };
+    Scene& scene = FightDrawnAt(60);
     const int stageLeft = GameView::GetInstance().GetGameWidth() / 2 - 120;
     const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
     const int centre = GameView::GetInstance().GetGameWidth() / 2;
@@ -453,10 +457,7 @@ TEST_P(FightLooks, AFireAuraJumpingUnderTheTimerLeavesItsDigitsClear) {
 
 // Two fighters hit at once, standing close, show numbers that a gap keeps apart: "20" and "19" never read "2019".
 TEST_P(FightLooks, DamageNumbersShownAtOnceStandApart) {
-    Scene& scene = Scene::GetInstance();
-    scene.ChangeState(Scene::STATE_START);
-    scene.ChangeState(Scene::STATE_FIGHT);
-    easel->draw = [&](Graphics& g) { scene.Draw(g, 60); };
+    Scene& scene = FightDrawnAt(60);
     Fighter& first = *scene.bp_[0];
     Fighter& second = *scene.bp_[2];
     struct Case {

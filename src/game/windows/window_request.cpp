@@ -2,6 +2,7 @@
 #include "game/app/window_request.h"
 
 #include "framework/base/j_system.h"
+#include "framework/forms/form_manager_base.h"
 #include "game/app/app_data.h"
 #include "game/app/form_id.h"
 #include "game/app/lib.h"
@@ -39,6 +40,17 @@ bool FollowsTheFight(const SubForm& window, const TopFormSeen& last) {
     const bool byItself = window.type_ == TYPE_TALK || window.type_ == TYPE_DIALOG || window.type_ == TYPE_NEWS ||
                           window.type_ == TYPE_WAIT;
     return byItself && last.id == FORMID_SUB && (last.windowType == TYPE_TM || last.afterFight);
+}
+
+// An event pushes the windows of all its lines at once, each under the last, so the first talk on top hides the rest
+// as it comes up: the keys pass over all of them for its half second, not only over the one in sight.
+void LeaveKeysToTheFloor(const Ref<FormBase>& top, const Ref<FormBase>& floor) {
+    top->SetTakeInMillis(SubForm::TOUCH_GUARD_MILLIS);
+    FormManagerBase* const forms = FormManagerBase::GetInstance();
+    const int above = forms && floor ? forms->GetFormIndex(floor) + 1 : 0;
+    for (int i = above; above > 0 && i < forms->GetFormsNum(); ++i) {
+        forms->GetForm(i)->SetTakeInMillis(SubForm::TOUCH_GUARD_MILLIS);
+    }
 }
 
 }  // namespace
@@ -95,9 +107,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         }
         // A talk or an announcement that comes up over the floor by itself leaves the keys to the floor until the
         // player can have taken it in, as a talk takes no click for its first half second.
-        if (last.id == FORMID_GAME && IsInterruption(window->type_)) {
-            window->SetTakeInMillis(SubForm::TOUCH_GUARD_MILLIS);
-        }
+        if (last.id == FORMID_GAME && IsInterruption(window->type_)) LeaveKeysToTheFloor(top, last.form.Lock());
         last.windowType = window->type_;
         last.speaker = window->humanCharaDataId_;
     }

@@ -99,7 +99,8 @@ struct TopFormSeen {
 };
 // Called before each update with the form on top, and remembers it in `last`: a talk that interrupts play does not
 // take the click that was meant for the floor, nor does a window that follows a fight take the clicks meant for its
-// buttons, and a talk that follows the talk of another speaker waits a moment.
+// buttons, nor one that a talk leaves on top the clicks that went on past the talk's end; and a talk that follows the
+// talk of another speaker waits a moment.
 void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last);
 
 }  // namespace brix::game

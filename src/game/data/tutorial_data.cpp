@@ -104,7 +104,8 @@ int TutorialData::GetSunkDepth() const {
                        : GameUtil::RateConvert(count, 0, TUTORIAL_POPUP_MOVETIME, TUTORIAL_POPUP_HEIGHT, 0);
 }
 
-// Between the soft keys.
+// Between the soft keys, as the layout counts them: their frames are 3 of the pad's units wider than that, so in a wide
+// window they lie over the ends of the banner's caps, as over the bottom bar's.
 int TutorialData::BannerWidth() {
     const SurfaceBase& view = GetGameSurface();
     return view.GetGameWidth() - 2 * view.GetSideSoftWidth();

@@ -276,7 +276,9 @@ void GameForm::DrawTopBarUnderWindows(Graphics& g) {
 
 // On a wide view the main menu's band runs across the screen under the bar's clock, date and money, over its tickets
 // and hearts: the bar stands above the band's top rule, which lies along its cut, and its rows under the band wait
-// there as the gauge does. A band whose top would cut any of the bar's rows hides the bar whole.
+// there as the gauge does. A band whose top would cut any of the bar's rows hides the bar whole. The layout sets the
+// band across the panel's rows from edge to edge, and the tickets' row, drawn over it, would start over the panel's
+// right edge: they stay under the band while the menu is up.
 void GameForm::DrawTopBarAboveBand(Graphics& g, int bandTop) {
     std::vector<Rect> above;
     for (Rect part : GetTopBarOutline()) {

@@ -133,6 +133,9 @@ void DrawMiniMenuButton(Graphics& g, int x, int y, int entry, int frame) {
 
 }  // namespace
 
+// On a screen with a cut-out the layout moves the bar's top rows, its clock and its date 10 left and leaves the money,
+// tickets and hearts at the right edge: on the editor's notched size, the only such screen here, the notch on the right
+// lies over the bar's right end, as the layout has it.
 void GameForm::DrawTopBarFigures(Graphics& g) {
     const int shift = view_->IsBezelless() ? kCutOutShift : 0;
     DrawBar(g, VIEW_W - kBarWidth, shift);

@@ -163,6 +163,8 @@ Layout BottomBar::Draw_btmBar(Graphics& g, int oy, int btmBarId) {
     const SurfaceBase& view = GetGameSurface();
     const bool person = btmBarId == BTMBARID_GUEST;
     const auto image = AppData::GetInstance().resCom_->GetImage(person ? RESCOM_IMG_BTMBAR01 : RESCOM_IMG_BTMBAR00);
+    // The layout spans the bar between the side soft keys' width, 82 of the pad's units, while their frames are 85
+    // wide: in a wide window the Save and Menu frames lie over the ends of the bar's caps. Both are the layout's.
     const Layout bar = LayOut(view.GetSideSoftWidth(), view.GetGameWidth() - 2 * view.GetSideSoftWidth());
     const Layout source = LayOut(0, kPictureWidth);
     for (int i = 0; i < bar.Length(); ++i) {

@@ -224,16 +224,23 @@ bool MonthEndReport::IsShownBelow(int y) {
 }
 
 void MonthEndReport::Draw_endMonth_popularGame(Graphics& g, int ox, int oy) const {
+    constexpr int kNameWidth = 55;
+    constexpr int kReputeIconWidth = 16;
     for (int row = 0; row < Min(dayPopularGameList_.Size(), 5); ++row) {
         const PopularGame& entry = dayPopularGameList_[row];
         const GameData& game = *AppData::GetInstance().gameData_[entry.gameDataId];
         const int y = oy + 25 + 20 * row;
-        const int x = DrawRankedName(g, ox, y, row, ICON_GENRE, game.icon_, game.Get_name(), 55);
-        if (game.Is_playInfo_gameMachine())
-            Draw_icon(g, x, y - 3, ICON_NICO, GameData::Get_reputeIconIndex(entry.repute));
         // The points' word is a unit wider than the right alignment counts it, so that at the layout's x its outline
         // ran onto the white box's inner border: it ends a unit further in, leaving a white column.
-        Draw_ptValue(g, ox + kValueX - 1, y, entry.points, RESCOM_SEB_NUMBER08, Graphics::ANCHOR_RIGHT, 0);
+        const int pointsRight = ox + kValueX - 1;
+        const int pointsLeft = pointsRight - Get_ptValueWidth(entry.points, RESCOM_SEB_NUMBER08, 0);
+        // The layout's 55 leaves the repute icon room before three digits of points; more digits fit the name into
+        // less, so that the icon after it stays short of them.
+        const bool repute = game.Is_playInfo_gameMachine();
+        const int room = pointsLeft - (repute ? kReputeIconWidth + 2 : 2) - (ox + 57);
+        const int x = DrawRankedName(g, ox, y, row, ICON_GENRE, game.icon_, game.Get_name(), Min(kNameWidth, room));
+        if (repute) Draw_icon(g, x, y - 3, ICON_NICO, GameData::Get_reputeIconIndex(entry.repute));
+        Draw_ptValue(g, pointsRight, y, entry.points, RESCOM_SEB_NUMBER08, Graphics::ANCHOR_RIGHT, 0);
     }
 }
 

@@ -286,6 +286,19 @@ TEST(GameArt, TheBottomBarsLabelsStandAClearRowBelowItsTopEdge) {
     }
 }
 
+// A hint's banner stands on the screen's bottom edge in a wide window: its outline closes inside the picture, the
+// bottom row the same dark as the top one all along the strip that repeats, so that its rim is on the screen.
+TEST(GameArt, TheHintsBannerKeepsItsBottomRimInsideThePicture) {
+    const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
+    Sheets sheets(library, BRIXOLADE_LETTERING_FONT, "plazmora");
+    const Sheet& banner = sheets.Get("tutorial_bar", {});
+    const Area area = banner.Source(0);
+    ASSERT_EQ(area.height, 21);
+    for (int x = 20; x < 234; ++x) {
+        EXPECT_EQ(banner.image.At(area.x + x, area.y + area.height - 1), banner.image.At(area.x + x, area.y)) << x;
+    }
+}
+
 // The loading screen's plate names the game in yellow over a word of waiting in blue. The kana stand taller than the
 // small font, and in either language the two words keep a clear row between them.
 TEST(GameArt, TheLoadingPlatesTwoWordsKeepARowApart) {

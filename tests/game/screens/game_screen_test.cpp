@@ -16,6 +16,7 @@
 #include "game/app/form_manager.h"
 #include "game/app/popup_ids.h"
 #include "game/app/touch_ids.h"
+#include "game/data/game_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
 #include "game/sim/camera.h"
@@ -201,6 +202,57 @@ TEST_F(GameScreenTest, TheTopFivesPointsKeepClearOfTheBoxsBorder) {
         driver.Step(2);
     }
 }
+
+class TopFiveNames : public test::GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    TopFiveNames() : GameTest({.dataFolder = "", .language = GetParam()}) {}
+    void SetUp() override { StartNewGame(); }
+};
+
+// Every machine's name, with four digits of points: the mood icon after the name keeps clear of the points, and the
+// name of the icon, in either shape.
+TEST_P(TopFiveNames, TheMoodIconKeepsClearOfTheNameAndOfWidePoints) {
+    using MediaDiagnostics::Mark;
+    std::vector<int> games;
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (game->Is_playInfo_gameMachine()) games.push_back(game->id_);
+    }
+    ASSERT_GT(games.size(), 10U);
+    const auto meets = [](const RectangleF& a, const RectangleF& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        driver.Step(2);
+        for (std::size_t first = 0; first < games.size(); first += 5) {
+            MonthEndReport& report = Store().monthEnd_;
+            report.Start_endMonth(ENDMONTHSTATE_POPULAR5);
+            report.dayPopularGameList_.Clear();
+            for (std::size_t row = first; row < std::min(first + 5, games.size()); ++row) {
+                report.dayPopularGameList_.AddElement({games[row], row % 2 == 0 ? 9999 : 1000, 0});
+            }
+            const std::vector<Mark> marks = SettledFrameMarks();
+            MediaDiagnostics::KeepMarks(false);
+            int icons = 0;
+            for (const Mark& icon : marks) {
+                if (!icon.what.ToUtf8().starts_with("[icon_nico")) continue;
+                ++icons;
+                for (const Mark& other : marks) {
+                    const std::string what = other.what.ToUtf8();
+                    const bool points = what.starts_with("[number08") || what.starts_with("[winobj_pt01");
+                    if (!points && other.kind != Mark::Kind::Text) continue;
+                    EXPECT_FALSE(meets(other.ink.value_or(other.box), icon.box))
+                        << width << "x" << height << ": " << what << " meets the icon at " << icon.box.left;
+                }
+            }
+            EXPECT_EQ(icons, static_cast<int>(std::min<std::size_t>(5, games.size() - first))) << width;
+            MonthEndReport::Finish_endMonth();
+            driver.Step(2);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TopFiveNames, testing::Values("en", "ja"));
 
 // A click on Details opens the machines' list over the report's first page, at any moment of the page once it has
 // come up and at either speed; the report waits under the list, and is still there once it is closed.

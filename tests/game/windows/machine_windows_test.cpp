@@ -992,5 +992,52 @@ TEST_F(MachineListLooks, TheReputeFaceAfterTheLongestNameStandsClearOfTheSetting
     EXPECT_GT(rows, 0);
 }
 
+// In the settings' list the chosen row's left arrow bounces towards its name; the longest names are Japanese. At
+// either end of the bounce, on every row, four clear units stay between the name's ink and the arrow's tip, upright
+// where the tip was seen touching the crane's name.
+TEST_F(MachineListLooks, TheChosenRowsBouncingArrowKeepsClearOfItsName) {
+    StartNewGame();
+    lab::StageGame(driver, {.guests = 0});
+    App().ExecEventOnce(EVENT_INIT_GAME_SETUP);
+    DismissWindows();
+    constexpr float kUprightZoom = 2;
+    driver.Resize(480, 720);
+    driver.Step(2);
+    const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_INFO_GAMEMACHINE_SETUP));
+    const int machines = Store().gameMachineList_.Size();
+    int arrows = 0;
+    for (int row = 0; row < machines; ++row, Press({kDown})) {
+        for (int phase = 0; phase < 2; ++phase) {
+            const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+            driver.Step(8);
+            // The arrows are pieces of a sheet, with no name of their own, on the line of the chosen row's level.
+            const MediaDiagnostics::Mark* arrow = nullptr;
+            for (const auto& level : marks) {
+                if (!level.what.ToUtf8().starts_with("[wnd_lv")) continue;
+                for (const auto& mark : marks) {
+                    if (!mark.what.ToUtf8().starts_with("[]") || mark.box.bottom <= level.box.top ||
+                        mark.box.top >= level.box.bottom || (arrow && arrow->box.left <= mark.box.left)) {
+                        continue;
+                    }
+                    arrow = &mark;
+                }
+            }
+            if (!arrow) continue;
+            const RectangleF tip = arrow->ink.value_or(arrow->box);
+            ++arrows;
+            for (const auto& text : marks) {
+                const RectangleF ink = text.ink.value_or(text.box);
+                if (text.kind != MediaDiagnostics::Mark::Kind::Text || ink.bottom <= tip.top || ink.top >= tip.bottom ||
+                    ink.left >= tip.left) {
+                    continue;
+                }
+                EXPECT_GE(tip.left - ink.right, 4 * kUprightZoom)
+                    << text.what.ToUtf8() << ", row " << row << ", phase " << phase;
+            }
+        }
+    }
+    EXPECT_GT(arrows, machines);
+}
+
 }  // namespace
 }  // namespace brix::game

@@ -1,6 +1,11 @@
 // The title and the floor.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/app/config.h"
 #include "framework/base/arithmetic.h"
@@ -12,6 +17,7 @@
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
+#include "game/data/high_score_ranking_data.h"
 #include "game/data/tutorial_data.h"
 #include "game/screens/boot_form.h"
 #include "game/screens/game_form.h"
@@ -22,6 +28,8 @@
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
+#include "game/state/month_end_pages.h"
+#include "game/state/month_end_report.h"
 #include "game/state/user_data.h"
 #include "game/windows/store/build_window.h"
 #include "game/windows/sub_form.h"
@@ -203,6 +211,25 @@ void VisitTimeBar(Visit& visit) {
     visit.Wait(2);
 }
 
+// The five longest names of machines, each with four digits of points.
+void ShowLongestNamesWithWidePoints(Visit& visit) {
+    std::vector<Ref<GameData>> games;
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (game->Is_playInfo_gameMachine()) games.push_back(game);
+    }
+    std::ranges::stable_sort(games, std::greater{},
+                             [](const Ref<GameData>& game) { return game->Get_name().Length(); });
+    auto& list = Store().monthEnd_.dayPopularGameList_;
+    list.Clear();
+    for (std::size_t row = 0; row < std::min<std::size_t>(5, games.size()); ++row) {
+        list.AddElement({games[row]->id_, 9999 - static_cast<int>(row) * 2000, games[row]->Get_repute()});
+    }
+    visit.Shoot("top5-wide");
+}
+
+// The evening, then every page of the report, each shot once its drawing has settled, a few steps before it turns
+// (the picture takes two frames). A contest
+// runs, so that its page comes too, and the month turns the season.
 void VisitMonthEnd(Visit& visit) {
     const auto waitFor = [&](const auto& reached) {
         while (!reached()) {
@@ -210,19 +237,29 @@ void VisitMonthEnd(Visit& visit) {
             DiscardWindows(visit.driver);
         }
     };
-    const int month = App().GetMonth();
+    constexpr int kAugust = 7;
+    App().save_->ints[SAVEI_MONTH] = kAugust;
+    const auto& words = Store().paramI_;
+    HighScoreRankingData::Create_highScoreRankingData(App().Get_season());
+    Store().highScoreRankingDataList_[0]->Set_challenge_highScoreRankingData();
     GameForm::GetInstance().Set_initTime(GameForm::TIME_STORE_CLOSE - 4);
     waitFor([] { return GameForm::GetInstance().GetTimeDayDispHour() >= GameForm::TIME_STORE_CLOSE - 2; });
     visit.Shoot("evening");
-    waitFor([] {
-        const auto& words = Store().paramI_;
-        return words[PARAMI_ENDMONTH_STATE] == ENDMONTHSTATE_INCOME && words[PARAMI_ENDMONTH_STATECNT] > 30;
-    });
+    waitFor(
+        [&] { return words[PARAMI_ENDMONTH_STATE] == ENDMONTHSTATE_INCOME && words[PARAMI_ENDMONTH_STATECNT] > 30; });
     visit.Shoot("income");
-    waitFor([&] { return App().GetMonth() != month; });
-    for (int page = 1; page <= 3; ++page) {
-        waitFor([steps = std::make_shared<int>()] { return ++*steps > 50; });
-        visit.Shoot(std::to_string(page));
+    static constexpr std::array kPages = {
+        std::pair{ENDMONTHSTATE_CUSTOMERNUM, "visitors"}, std::pair{ENDMONTHSTATE_POPULAR5, "top5"},
+        std::pair{ENDMONTHSTATE_RIVAL3, "rivals"}, std::pair{ENDMONTHSTATE_HIGHSCORECHALLENGE, "contest"},
+        std::pair{ENDMONTHSTATE_SEASON, "season"}};
+    for (const auto& [page, name] : kPages) {
+        const auto settled = [&] {
+            return words[PARAMI_ENDMONTH_STATE] == page && words[PARAMI_ENDMONTH_STATECNT] >= ENMONTH_ANIME[page] - 8;
+        };
+        waitFor([&] { return settled() || words[PARAMI_ENDMONTH_STATE] == ENDMONTHSTATE_NONE; });
+        if (!settled()) GiveUp(std::string("show the report's page ") + name);
+        visit.Shoot(name);
+        if (page == ENDMONTHSTATE_POPULAR5) ShowLongestNamesWithWidePoints(visit);
     }
 }
 

@@ -175,9 +175,13 @@ void Draw_orderValue(Graphics& g, int x, int y, std::int64_t value, int set, int
     DrawWord(g, wordFirst ? x : x + digits + orderPadding, y - 1, RESPLAZMORA_IMG_COMMON_STR00);
 }
 
+int Get_ptValueWidth(std::int64_t value, int set, int ptPadding) {
+    return DigitsWidth(value, set) + ptPadding + 9;
+}
+
 void Draw_ptValue(Graphics& g, int x, int y, std::int64_t value, int set, int anchor, int ptPadding) {
     const int wordX = DigitsWidth(value, set) + ptPadding;
-    x -= AnchorShift(wordX + 9, anchor);
+    x -= AnchorShift(Get_ptValueWidth(value, set, ptPadding), anchor);
     DigitsFrom(g, x, y, value, set);
     DrawWord(g, x + wordX, y + 1, set == RESCOM_SEB_NUMBER08 ? RESPLAZMORA_IMG_WINOBJ_PT01 : RESPLAZMORA_IMG_WINOBJ_PT);
 }

@@ -32,6 +32,8 @@ void Draw_scoreValue(Graphics& g, int x, int y, std::int64_t value, int set, int
 // A place in a ranking.
 void Draw_orderValue(Graphics& g, int x, int y, std::int64_t value, int set, int anchor, int orderPadding);
 void Draw_ptValue(Graphics& g, int x, int y, std::int64_t value, int set, int anchor, int ptPadding);
+// The width that Draw_ptValue aligns by.
+int Get_ptValueWidth(std::int64_t value, int set, int ptPadding);
 void Draw_medalValue(Graphics& g, int x, int y, std::int64_t value, int set, int anchor);
 void Draw_humanNum(Graphics& g, int x, int y, std::int64_t value, int set, int anchor, int padding);
 

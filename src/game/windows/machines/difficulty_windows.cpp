@@ -92,10 +92,13 @@ void DrawRowArrows(const SubForm& window, Graphics& g, int y) {
                   TouchOption::Create()->ExtendValues(row)->Margin(-5, -18, 3, 3)->Collision(1 << ID_VSCROLLBAR));
 }
 
+// The chosen row's left arrow stands at the layout's 138 and bounces 3 towards the name: fitted to 83, the longest
+// names end 4 clear units short of its tip at the bounce's far end, where 86 let the tip touch them.
 void DrawMachineRow(Graphics& g, int y, const GameMachine& machine) {
+    constexpr int kNameWidth = 83;
     const Ref<GameData> game = machine.Get_gameData();
     Draw_icon(g, 26, y, ICON_GENRE, game->icon_);
-    DrawFittedString(g, LT(game->name_), 44, y + 2, 86);
+    DrawFittedString(g, LT(game->name_), 44, y + 2, kNameWidth);
     DrawSettingNumber(g, 156, y + 4, machine.difficultSetting_);
     if (MyConfig::DEBUG_DIFFICULT_ICON) {
         Draw_icon(g, 184, y + 5, ICON_DIFFICULT_SMALL, machine.Get_difficultIconIndex());

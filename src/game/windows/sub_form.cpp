@@ -112,7 +112,7 @@ void SubForm::Draw(Graphics& g) {
     const ScopeExit finish([&] {
         g.SetOrigin(0, 0);
         const std::int64_t now = JSystem::CurrentTimeMillis();
-        if (touchInvalidTime_ != 0 && now - touchInvalidTime_ < touchGuardMillis_) {
+        if (touchInvalidTime_ != 0 && now - touchInvalidTime_ < TOUCH_GUARD_MILLIS) {
             if (touchGuardRenewedByPresses_ && view_->IsPressDown()) touchInvalidTime_ = now;
             view_->ClearTouchComponent();
         }

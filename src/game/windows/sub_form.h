@@ -130,10 +130,9 @@ public:
     int dialogId_ = -1;
     // Updates to pass before the window shows.
     int wait_ = 0;
-    // For `touchGuardMillis_` from this time the window takes no touch; 0 for never.
+    // For half a second from this time the window takes no touch; 0 for never.
     std::int64_t touchInvalidTime_ = 0;
-    int touchGuardMillis_ = TOUCH_GUARD_MILLIS;
-    // A press within that time starts it again: the window takes no touch while presses keep coming.
+    // A press within that half second starts it again: the window takes no touch while presses keep coming.
     bool touchGuardRenewedByPresses_ = false;
 
     int humanCharaType_ = SPEAKER_EVENTCHARA;

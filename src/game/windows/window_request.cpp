@@ -43,19 +43,10 @@ bool FollowsTheFight(const SubForm& window, const TopFormSeen& last) {
 
 // A player clicks through a talk page by page, and may go on clicking as its last page closes: the window that the
 // talk leaves on top, such as the merchant's, whose list buys a machine at one click, would take those clicks unseen.
-// So it takes no touch for its first second, and that moment lasts while the clicks keep coming: a click counts once
-// the player has stopped for a second. A second, not the half of one that a fight's clicks are given, for a talk is
-// clicked through at the pace of its pages.
-constexpr int CLICK_THROUGH_MILLIS = 1000;
-
+// So it takes no touch for its first half second, as a window after a fight, and that moment lasts while the clicks
+// keep coming.
 bool FollowsATalk(const SubForm& window, const TopFormSeen& last) {
     return window.type_ != TYPE_TALK && last.id == FORMID_SUB && last.windowType == TYPE_TALK;
-}
-
-void GuardTouches(SubForm& window, int millis) {
-    window.touchInvalidTime_ = JSystem::CurrentTimeMillis();
-    window.touchGuardRenewedByPresses_ = true;
-    window.touchGuardMillis_ = millis;
 }
 
 }  // namespace
@@ -97,10 +88,9 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     if (const Ref<SubForm> window = SubForm::From(top)) {
         if (!(last.form == top)) {
             last.afterFight = FollowsTheFight(*window, last);
-            if (last.afterFight) {
-                GuardTouches(*window, SubForm::TOUCH_GUARD_MILLIS);
-            } else if (FollowsATalk(*window, last)) {
-                GuardTouches(*window, CLICK_THROUGH_MILLIS);
+            if (last.afterFight || FollowsATalk(*window, last)) {
+                window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
+                window->touchGuardRenewedByPresses_ = true;
             }
         }
         if (window->type_ == TYPE_TALK) {

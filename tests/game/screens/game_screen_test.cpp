@@ -478,13 +478,13 @@ TEST_F(GameScreenTest, TheSecondClickOfADoubleClickOnARowTurnsNoPageOfTheWindowI
 
 // The merchant greets the player with a talk the first time the shop opens. A player who clicks through it at one
 // spot and goes on clicking as it closes would open the list of machines under that spot and buy one at the next
-// click, unseen. The shop takes those clicks in for as long as they keep coming; once the player has stopped for a
-// second, a click there opens the list, and buys nothing.
+// click, unseen. The shop takes those clicks in for as long as they keep coming; once the player has stopped for half
+// a second, a click there opens the list, and buys nothing.
 TEST_F(GameScreenTest, ClicksGoingOnPastTheMerchantsGreetingBuyNothing) {
     constexpr engine::Vec2 kDoorOfTheMachines{540, 400};
     Store().OnEventFlg(EVENTFLG_MENU_SHOP);
-    // A click takes four frames of 50 ms: 0.8 s apart, and 0.3 s.
-    for (const int framesBetween : {12, 2}) {
+    // A click takes four frames of 50 ms: 0.3 s apart, and 0.45 s.
+    for (const int framesBetween : {2, 5}) {
         SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
         App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;
         App().save_->lngs[SAVEL_MONEY] = 50000;

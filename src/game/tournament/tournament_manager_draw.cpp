@@ -1,4 +1,8 @@
 // The picture of a fight: the arena and its fighters, and over them the bars, the timer and the banners.
+#include <algorithm>
+#include <span>
+#include <vector>
+
 #include "framework/base/arithmetic.h"
 #include "framework/base/color.h"
 #include "framework/graphics/graphics.h"
@@ -67,18 +71,52 @@ void DrawAura(Graphics& g, const Scene& scene, const Fighter& fighter, Point fee
     }
 }
 
+// Where the fighters stand close, the game set their numbers over each other or side by side, so that "20" and "19"
+// read as "2019": a number that meets one drawn before it moves aside, away from it, until a gap parts them.
+void MoveClearOfNumbersShown(Rectangle& box, std::span<const Rectangle> shown) {
+    constexpr int kGap = 2;
+    for (std::size_t tries = 0; tries <= shown.size(); ++tries) {
+        const auto meets = std::ranges::find_if(shown, [&](const Rectangle& other) {
+            return box.left < other.right + kGap && other.left < box.right + kGap && box.top < other.bottom &&
+                   other.top < box.bottom;
+        });
+        if (meets == shown.end()) return;
+        const int width = box.right - box.left;
+        box.left =
+            box.left + box.right >= meets->left + meets->right ? meets->right + kGap : meets->left - kGap - width;
+        box.right = box.left + width;
+    }
+}
+
 // The fight draws the damage numbers after every fighter with its shout, so a number rising from the fighter hit can
 // lie for a moment over the balloon of the one who hit it, whose shout ("Bull Rush!") stands just above its head. The
 // show draws its stage as one batch, which draws its texts only once all its pictures are down: there the number
 // covers the balloon's body but not its words.
-void DrawDamage(Graphics& g, const Fighter& fighter, Point feet) {
+void DrawDamage(Graphics& g, const Fighter& fighter, Point feet, std::vector<Rectangle>& shown) {
     if (fighter.hit_[Fighter::HIT_STATE] != Fighter::HITSTATE_EFF) return;
     const MediaDiagnostics::PassingScope flying;
     const int riseFrames = Fighter::HITDATA[1];
     const float rise = GameUtil::GetParabolaValue(Fighter::HITDATA[0], 2 * riseFrames,
                                                   Min(fighter.hit_[Fighter::HIT_CNT], riseFrames));
-    DrawNumImage(g, fighter.hit_[Fighter::HIT_SEB], fighter.hit_[Fighter::HIT_VALUE], feet.X, feet.Y - 30 - ToInt(rise),
-                 0, Graphics::ANCHOR_CENTER);
+    const int set = fighter.hit_[Fighter::HIT_SEB];
+    const int value = fighter.hit_[Fighter::HIT_VALUE];
+    const int width = GetFig(value) * GetDigitWidth(set);
+    const int height = AppData::GetInstance().resCom_->GetSeb(set)->GetSprite(0, 0).H();
+    const int left = feet.X - AnchorShift(width, Graphics::ANCHOR_CENTER), top = feet.Y - 30 - ToInt(rise);
+    Rectangle box(left, top, left + width, top + height);
+    MoveClearOfNumbersShown(box, shown);
+    shown.push_back(box);
+    DrawNumImage(g, set, value, box.left, box.top);
+}
+
+// The timer stands in the back, under the fighters, yet the fire aura of a fighter that jumps near the middle rose
+// over its digits. The digits stand on a plate drawn over the auras; the fighters and their shouts still pass in
+// front, as in the back's order.
+void DrawTimer(Graphics& g, const Scene& scene, int top) {
+    const Ref<Image> plate = Pictures().GetImage(RESTM_IMG_TIMER_PLATE);
+    const int digitHeight = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_NUMBER01)->GetSprite(0, 0).H();
+    g.DrawImage(plate, CentreX() - plate->GetWidth() / 2, top + 4 + (digitHeight - plate->GetHeight()) / 2);
+    DrawNumImage(g, RESCOM_SEB_NUMBER01, scene.GetDispCnt(), CentreX(), top + 4, 0, Graphics::ANCHOR_CENTER);
 }
 
 void DrawBanner(Graphics& g, const Scene& scene, int top) {
@@ -192,16 +230,21 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
     if (state_ == STATE_NONE) return;
 
     Draw_back(g, top, debug);
+    const auto forEachFighter = [&](auto draw) {
+        for (const auto& fighter : bp_) draw(*fighter, ScreenPosition(*fighter, top));
+    };
+    for (const auto& fighter : bp_) fighter->SetDrawParam();
     {
         const ClipScope clip = ClipToWindow(g, top);
-        const auto forEachFighter = [&](auto draw) {
-            for (const auto& fighter : bp_) draw(*fighter, ScreenPosition(*fighter, top));
-        };
-        for (const auto& fighter : bp_) fighter->SetDrawParam();
         forEachFighter([&](const Fighter& fighter, Point at) { DrawAura(g, *this, fighter, at); });
+    }
+    DrawTimer(g, *this, top);
+    {
+        const ClipScope clip = ClipToWindow(g, top);
         forEachFighter([&](const Fighter& fighter, Point at) { fighter.Draw(g, at.X, at.Y, top + kFloorY); });
         forEachFighter([&](const Fighter& fighter, Point at) { fighter.Draw_eff(g, at.X, at.Y); });
-        forEachFighter([&](const Fighter& fighter, Point at) { DrawDamage(g, fighter, at); });
+        std::vector<Rectangle> numbers;
+        forEachFighter([&](const Fighter& fighter, Point at) { DrawDamage(g, fighter, at, numbers); });
     }
     DrawBanner(g, *this, top);
     DrawEffect(g);
@@ -212,7 +255,6 @@ void TournamentManager::Draw_back(Graphics& g, int top, bool /*debug*/) const {
     // Backwards, so that the face on top is the one that the name logo belongs to.
     for (int i = bp_.Length() - 1; i >= 0; --i) DrawFace(g, *bp_[i], top);
     for (const auto& fighter : bp_) DrawPowerBar(g, *fighter, top);
-    DrawNumImage(g, RESCOM_SEB_NUMBER01, GetDispCnt(), CentreX(), top + 4, 0, Graphics::ANCHOR_CENTER);
     DrawAssistGauge(g, *Get_user_tournamentPlayer(), top);
     DrawBanner(g, *this, top);
     // The counts belong to the back, as the game sets: a fighter and its shout pass in front of them.

@@ -2,6 +2,7 @@
 #include "game/app/window_request.h"
 
 #include "framework/base/j_system.h"
+#include "framework/forms/form_manager_base.h"
 #include "game/app/app_data.h"
 #include "game/app/form_id.h"
 #include "game/app/lib.h"
@@ -49,6 +50,17 @@ bool FollowsTheFight(const SubForm& window, const TopFormSeen& last) {
 bool FollowsAClickedTalk(const SubForm& window, const TopFormSeen& last) {
     const bool clicked = JSystem::CurrentTimeMillis() - last.talkPressedAt < SubForm::TOUCH_GUARD_MILLIS;
     return window.type_ != TYPE_TALK && last.id == FORMID_SUB && last.windowType == TYPE_TALK && clicked;
+}
+
+// An event pushes the windows of all its lines at once, each under the last, so the first talk on top hides the rest
+// as it comes up: the keys pass over all of them for its half second, not only over the one in sight.
+void LeaveKeysToTheFloor(const Ref<FormBase>& top, const Ref<FormBase>& floor) {
+    top->SetTakeInMillis(SubForm::TOUCH_GUARD_MILLIS);
+    FormManagerBase* const forms = FormManagerBase::GetInstance();
+    const int above = forms && floor ? forms->GetFormIndex(floor) + 1 : 0;
+    for (int i = above; above > 0 && i < forms->GetFormsNum(); ++i) {
+        forms->GetForm(i)->SetTakeInMillis(SubForm::TOUCH_GUARD_MILLIS);
+    }
 }
 
 }  // namespace
@@ -106,9 +118,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         }
         // A talk or an announcement that comes up over the floor by itself leaves the keys to the floor until the
         // player can have taken it in, as a talk takes no click for its first half second.
-        if (last.id == FORMID_GAME && IsInterruption(window->type_)) {
-            window->SetTakeInMillis(SubForm::TOUCH_GUARD_MILLIS);
-        }
+        if (last.id == FORMID_GAME && IsInterruption(window->type_)) LeaveKeysToTheFloor(top, last.form.Lock());
         last.windowType = window->type_;
         last.speaker = window->humanCharaDataId_;
     }

@@ -190,6 +190,24 @@ TEST_F(Looks, ANumberWhoseInkMeetsAPictureBesideItTouchesIt) {
     EXPECT_THAT(unitAt(104, true), IsEmpty());
 }
 
+// A picture that meets the number's digits lies under them, not beside them, once the plate that the number stands on
+// is drawn over it; drawn after the plate, it touches them again.
+TEST_F(Looks, APictureUnderTheNumbersPlateIsNotBesideIt) {
+    const auto unitAt = [&](bool beforePlate) {
+        return Mine(Look([beforePlate](Graphics& g) {
+                        const auto unit = [&] {
+                            DrawCommonSeb(g, 104, 104, RESCOM_SEB_MEDAL_STR, RESCOM_IMG_MEDAL_STR, 0);
+                        };
+                        if (beforePlate) unit();
+                        g.DrawImage(AppData::GetInstance().resCom_->GetImage(RESCOM_IMG_BTMBAR01), 20, 100);
+                        if (!beforePlate) unit();
+                        DrawNumImage(g, RESCOM_SEB_NUMBER05, 0, 105, 104, 0, Graphics::ANCHOR_RIGHT);
+                    }).overlaps);
+    };
+    EXPECT_THAT(unitAt(true), IsEmpty());
+    EXPECT_THAT(unitAt(false), ElementsAre(HasSubstr("touches picture [medal_str")));
+}
+
 // A word whose last letter meets the icon or badge drawn after it touches it, and a little room keeps them apart; a
 // picture drawn before the word may be what it is written on, a mark such as ":" has room in its box, a narrow figure
 // such as "1" leaves room in its own, and a badge that the layout sets there says so.

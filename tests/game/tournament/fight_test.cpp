@@ -15,6 +15,7 @@
 #include "game/state/user_data.h"
 #include "game/tournament/tournament_manager.h"
 #include "game/tournament/tournament_player.h"
+#include "ids/common.h"
 #include "lab/play/looks.h"
 #include "support/easel_test.h"
 
@@ -332,6 +333,14 @@ class FightLooks : public test::EaselTest, public testing::WithParamInterface<co
 protected:
     FightLooks() : EaselTest({.language = GetParam()}) {}
     void TearDown() override { Scene::GetInstance().ChangeState(Scene::STATE_NONE); }
+    // A fight under way, drawn with its window's top there.
+    Scene& FightDrawnAt(int top) {
+        Scene& scene = Scene::GetInstance();
+        scene.ChangeState(Scene::STATE_START);
+        scene.ChangeState(Scene::STATE_FIGHT);
+        easel->draw = [&scene, top](Graphics& g) { scene.Draw(g, top); };
+        return scene;
+    }
 };
 
 TEST_P(FightLooks, TheOpponentsHitCountHopsClearOfTheirName) {
@@ -417,6 +426,72 @@ TEST_P(FightLooks, AShoutOverAFighterHighInTheAirStandsWholeUnderTheScreensTop) 
         EXPECT_GE(text->box.top, (kTop + 1) * kZoom) << "height " << height << ": " << shout.ToUtf8();
         EXPECT_TRUE(text->shown.Width() > 0 && text->shown.Height() == text->box.Height()) << "height " << height;
     }
+}
+
+// A fighter in its fire aura may jump right under the timer: the flames pass behind the digits, however high it goes.
+TEST_P(FightLooks, AFireAuraJumpingUnderTheTimerLeavesItsDigitsClear) {
+    Scene& scene = FightDrawnAt(60);
+    const int stageLeft = GameView::GetInstance().GetGameWidth() / 2 - 120;
+    const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
+    const int centre = GameView::GetInstance().GetGameWidth() / 2;
+    for (const int index : {0, 2}) {
+        Fighter& burning = *scene.bp_[index];
+        scene.firePoint_[burning.teamId_][Scene::FIREPOINT_STATE] = Scene::FIREPOINTSTATE_AURA;
+        ASSERT_TRUE(burning.IsAura());
+        for (int beside = -30; beside <= 30; ++beside) {
+            for (const int height : {30, 60}) {
+                burning.pos_.x_ = static_cast<float>(centre + beside - stageLeft - arenaOffset);
+                burning.pos_.y_ = static_cast<float>(height);
+                const lab::looks::Findings found =
+                    lab::looks::Inspect(SettledFrameMarks(), 1280, 720, std::string(GetParam()) == "ja");
+                for (const std::string& overlap : found.overlaps) {
+                    EXPECT_EQ(overlap.find("number01"), std::string::npos)
+                        << "fighter " << index << ", " << beside << " from the middle, " << height
+                        << " up: " << overlap;
+                }
+            }
+        }
+        scene.firePoint_[burning.teamId_][Scene::FIREPOINT_STATE] = Scene::FIREPOINTSTATE_NORMAL;
+    }
+}
+
+// Two fighters hit at once, standing close, show numbers that a gap keeps apart: "20" and "19" never read "2019".
+TEST_P(FightLooks, DamageNumbersShownAtOnceStandApart) {
+    Scene& scene = FightDrawnAt(60);
+    Fighter& first = *scene.bp_[0];
+    Fighter& second = *scene.bp_[2];
+    struct Case {
+        int firstValue, secondValue, apart, secondRise;
+    };
+    for (const Case& c : {Case{20, 19, 0, 0}, Case{20, 19, 8, 0}, Case{2, 27, 3, 2}, Case{8, 288, -4, 5}}) {
+        second.pos_ = first.pos_;
+        second.pos_.x_ += static_cast<float>(c.apart);
+        first.hit_ = {Fighter::HITSTATE_EFF, 0, c.firstValue, RESCOM_SEB_NUMBER27};
+        second.hit_ = {Fighter::HITSTATE_EFF, c.secondRise, c.secondValue, RESCOM_SEB_NUMBER11};
+        std::vector<RectangleF> digits;
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            const std::string what = mark.what.ToUtf8();
+            const bool inTheFight = mark.box.bottom <= (60 + Scene::kWindowHeight) * kZoom;
+            if (inTheFight && (what.starts_with("[number11") || what.starts_with("[number27"))) {
+                digits.push_back(mark.box);
+            }
+        }
+        const std::size_t firstDigits = std::to_string(c.firstValue).size();
+        ASSERT_EQ(digits.size(), firstDigits + std::to_string(c.secondValue).size());
+        const auto around = [](auto from, auto to) {
+            RectangleF box = *from;
+            for (; from != to; ++from)
+                box = {std::min(box.left, from->left), std::min(box.top, from->top), std::max(box.right, from->right),
+                       std::max(box.bottom, from->bottom)};
+            return box;
+        };
+        const RectangleF a = around(digits.begin(), digits.begin() + firstDigits);
+        const RectangleF b = around(digits.begin() + firstDigits, digits.end());
+        const bool apart = a.right < b.left || b.right < a.left || a.bottom <= b.top || b.bottom <= a.top;
+        EXPECT_TRUE(apart) << c.firstValue << " and " << c.secondValue << ", " << c.apart << " apart: " << a.left
+                           << ".." << a.right << " and " << b.left << ".." << b.right;
+    }
+    first.hit_ = second.hit_ = {};
 }
 
 // Each fighter with a run of hits shows its own count: with two or more at once, on either side and at any point of

@@ -210,6 +210,19 @@ void FindNumbersOutOfPlace(const std::vector<Mark>& marks, float viewPixel, std:
     }
 }
 
+// Whether a picture drawn between the two, such as a plate that the number stands on, lies over the earlier one where
+// the number is: what that covers is under the number, not beside it.
+bool CoveredUnderNumber(const std::vector<Picture>& pictures, std::size_t earlier, std::size_t number) {
+    for (std::size_t between = earlier + 1; between < number; ++between) {
+        const Picture& cover = pictures[between];
+        if (!IsNumber(cover) && !cover.passing && cover.form == pictures[number].form &&
+            cover.scenery == pictures[number].scenery && Contains(cover.ink, pictures[number].ink)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A number reads as one only with clear space beside it: the ink of a picture next to it in its own form, a unit or an
 // icon, may not meet the number's ink side by side, nor, drawn after it, cover a part of it. A picture under it is the
 // business of the check above, and a window's edge beside a number of the screen under the window is no fault of
@@ -223,7 +236,7 @@ void FindNumbersTouching(const std::vector<Mark>& marks, float viewPixel, std::v
             const Picture& beside = pictures[other];
             if (other == at || IsNumber(beside) || beside.passing || beside.fixed || beside.form != number.form ||
                 beside.scenery != number.scenery || !IsVisible(beside.ink) || Contains(beside.ink, number.ink) ||
-                Contains(number.ink, beside.ink)) {
+                Contains(number.ink, beside.ink) || (other < at && CoveredUnderNumber(pictures, other, at))) {
                 continue;
             }
             const RectangleF common = Common(number.ink, beside.ink);

@@ -98,9 +98,9 @@ void BeginFloorLabels() {
 }
 
 // A machine's mark comes and goes while a label stands, as the machine levels up or its prizes run out: the label
-// keeps clear of it paint by paint, as it always has. Takings show for 25 frames, while the plate in their way may
-// stand three times as long, as its count runs: rather than be lost unseen, a label that has waited a third of the
-// takings' show stands where the game starts it, over whatever is there.
+// keeps clear of it paint by paint, as it always has. Takings show for 25 frames, while a plate in their way may
+// stand twice as long and more, as its count runs: rather than be lost unseen, a label that has waited a third of
+// the takings' show stands where the game starts it, over whatever is there.
 std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const LabelOwner& owner, OverMarks marks) {
     constexpr int kMostPaintsWaiting = 8;
     const int overMarks = marks == OverMarks::kClears ? GetLiftOverMarks(room) : 0;

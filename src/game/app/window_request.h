@@ -96,6 +96,10 @@ struct TopFormSeen {
     WeakRef<FormBase> form;
     // Whether that window came up by itself as a fight ended.
     bool afterFight = false;
+    // Whether it was uncovered by the close of such a window, or of one of these.
+    bool uncovered = false;
+    // Whether the floor that such a window uncovered still waits for the keys to rest.
+    bool floorHeld = false;
 };
 // Called before each update with the form on top, and remembers it in `last`: a talk that interrupts play does not
 // take the click that was meant for the floor, nor does a window that follows a fight take the clicks meant for its

@@ -220,6 +220,8 @@ TEST_F(TournamentShowTest, AChallengeCostsTicketsOnlyOnEntryAndALossPaysHearts) 
 
     tickets = kChallengeTickets;
     ClickKey(Canvas::KEY_SELECT);
+    ASSERT_TRUE(IsOnTop(TYPE_DIALOG));
+    EXPECT_EQ(TopWindow()->select_, DIALOG_NO) << "the question that spends tickets starts on Yes";
     ASSERT_NO_FATAL_FAILURE(AnswerYes());
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
     EXPECT_EQ(tickets, kChallengeTickets);
@@ -284,6 +286,75 @@ TEST_F(TournamentShowTest, ClicksMeantForTheFightCloseNothingThatFollowsItUnseen
     }
     EXPECT_FALSE(TopWindow()) << TopKind();
     EXPECT_TRUE(kinds.contains(TYPE_TM_BATTLESCORE) && kinds.contains(TYPE_TALK) && kinds.contains(TYPE_TM_RESULT));
+}
+
+// The same player with Enter too, pressed every 0.6 s among the clicks, then Enter alone: no window that follows the
+// fight moves on by a key while the clicks keep coming, each stands its half second before Enter moves it on, and the
+// town that the last one uncovers takes no Enter while the presses keep coming.
+TEST_F(TournamentShowTest, EnterMashedThroughTheFightsEndRunsNothingOnUnseen) {
+    constexpr int kEnterEvery = BASE_FRAMERATE * 6 / 10, kRest = BASE_FRAMERATE / 2;
+    ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
+    WorldMapView::GetInstance().LookAt(host);
+    EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
+    driver.Step(2);
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+    ASSERT_NO_FATAL_FAILURE(WaitForFight());
+    driver.Step();
+    const std::optional<engine::Vec2> button =
+        driver.FindArea(ID_TOUCH_BUTTON, VALUE_TM_BUTTON | Fight::TOUCHID_BUTTON00);
+    ASSERT_TRUE(button);
+    driver.Send(engine::MouseMoveInput{*button});
+    int frame = 0;
+    const auto mash = [&](bool clicks) {
+        if (frame % kEnterEvery == 0) driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        if (frame % kEnterEvery == 1) driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        if (clicks && frame % 3 < 2) {
+            driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = frame % 3 == 0});
+        }
+        driver.Step();
+        ++frame;
+    };
+
+    KnockOut(Fight::SIDE_USER);
+    while (!IsOnTop(TYPE_TM_BATTLESCORE)) {
+        ASSERT_LT(frame, 2000);
+        mash(true);
+    }
+    const Ref<SubForm> score = TopWindow();
+    for (int mashed = 0; mashed < 10 * kEnterEvery; ++mashed) mash(true);
+    EXPECT_TRUE(IsOnTop(TYPE_TM_BATTLESCORE)) << TopKind() << ": the score ran on under clicks and Enter";
+
+    std::set<int> kinds;
+    Ref<SubForm> top = TopWindow();
+    int cameAt = frame;
+    while (!IsOnTop(TYPE_WORLDMAP_NEWVER)) {
+        ASSERT_LT(frame, 6000) << TopKind();
+        mash(false);
+        if (TopWindow() == top) continue;
+        if (IsOpen(top)) {
+            top = TopWindow();
+            continue;
+        }
+        kinds.insert(top->type_);
+        EXPECT_GE(frame - cameAt, kRest) << top->type_ << " moved on before it could be seen";
+        std::tie(top, cameAt) = std::pair(TopWindow(), frame);
+    }
+    EXPECT_TRUE(kinds.contains(TYPE_TM_BATTLESCORE) && kinds.contains(TYPE_TM_RESULT));
+    const Ref<SubForm> town = TopWindow();
+    const auto tap = [&] {
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Step();
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        driver.Step();
+    };
+    for (int pressed = 0; pressed < 10; ++pressed) {
+        tap();
+        driver.Step(kEnterEvery / 2 - 2);
+    }
+    EXPECT_EQ(TopWindow(), town) << TopKind() << " opened by Enter mashed on as the results closed";
+    driver.Step(kRest);
+    tap();
+    EXPECT_NE(TopWindow(), town) << "a rested Enter visits the store";
 }
 
 TEST_F(TournamentShowTest, TheScoreRevealsItsPrizeWithASparkle) {

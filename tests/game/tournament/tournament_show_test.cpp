@@ -397,6 +397,8 @@ TEST_F(TournamentShowTest, TheScoreTheResultAndTheBonusesMoveOnByTheKeysThatGoBa
     const auto moveOn = [&](int kind, int key) {
         const Ref<SubForm> window = TopWindow();
         ASSERT_TRUE(IsOnTop(kind));
+        // Each takes keys once it has stood its half second, as it takes clicks.
+        driver.Step(BASE_FRAMERATE / 2 + 1);
         for (int presses = 0; presses < 200 && IsOpen(window); ++presses) {
             driver.Press(key);
             lab::Skim(driver, 3);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
@@ -13,6 +14,7 @@
 #include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/sim/camera.h"
+#include "game/sim/floor_labels.h"
 #include "game/sim/game_machine.h"
 #include "ids/common.h"
 #include "ids/effect.h"
@@ -38,7 +40,7 @@ bool InView(Point at, const Rect& bounds) {
 
 class EffectPainter {
 public:
-    EffectPainter(Graphics& g, const Effect& effect) : g_(g), effect_(effect), count_(effect.count) {}
+    EffectPainter(Graphics& g, Effect& effect) : g_(g), effect_(effect), count_(effect.count) {}
 
     void Paint() const {
         if (effect_.id <= EFID_GETMONEY06) return Money();
@@ -83,23 +85,46 @@ private:
         Draw_plusValue(g_, right, y, value, set, Graphics::ANCHOR_RIGHT);
     }
 
-    // The gains rise where the game starts them and are drawn after every machine's marks, so over a neighbour's
-    // level-up mark or prize balloon the gain, the later of the two, is the one read for the second that it stands.
-    // Raised clear instead, a gain among several marks would stand far above the machine that earned it.
+    // A gain keeps the room of its whole rise, whose top is `top` above its point, clear of the labels that other
+    // machines and people show on the floor, and answers its point raised by the lift that this asks, or none while
+    // it waits for room. A run of
+    // payments of one machine stands as the game sets it. Over a neighbour's level-up mark or prize balloon the gain
+    // rises where the game starts it and, drawn after every machine's marks, is the one read for the second that it
+    // stands: raised clear of those, a gain among several marks would stand far above the machine that earned it.
+    std::optional<Point> ClearOfLabels(int top, int width, int height) const {
+        const int rise = EFFECT_DATA[effect_.id].distance;
+        const Point start = Camera::ConvertScreenToCamera(effect_.x, effect_.startY);
+        const Rect room(start.X - width / 2, start.Y - top - rise, width, rise + height);
+        const LabelOwner owner{.kind = LabelOwner::kMachine, .id = effect_.x, .place = effect_.startY};
+        const std::optional<int> lift = PlaceFloorLabel(effect_.lift, room, owner, OverMarks::kKeepsToItsPlace);
+        if (!lift) return std::nullopt;
+        return Rising() - Point(0, *lift);
+    }
+
+    static int DigitHeight(int set) { return AppData::GetInstance().resCom_->GetSeb(set)->GetSprite(0, 0).H(); }
+
     void Money() const {
-        const Point at = Rising();
-        DrawMoney(g_, at.X, at.Y - 36, effect_.value, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_CENTER);
+        constexpr int kTop = 36;
+        const int width = (GetFig(effect_.value) + 1) * kFixedDigitWidth;
+        const std::optional<Point> at = ClearOfLabels(kTop, width, DigitHeight(RESCOM_SEB_NUMBER05));
+        if (at) DrawMoney(g_, at->X, at->Y - kTop, effect_.value, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_CENTER);
     }
 
     void Medals() const {
-        const Point at = Rising();
-        DrawMedal(g_, at.X, at.Y - 32, effect_.value, RESCOM_SEB_NUMBER11, Graphics::ANCHOR_CENTER);
+        constexpr int kTop = 32;
+        constexpr int kCoinWidth = 10;
+        const int width = kCoinWidth + GetFig(effect_.value) * kFixedDigitWidth;
+        const std::optional<Point> at = ClearOfLabels(kTop, width, DigitHeight(RESCOM_SEB_NUMBER11));
+        if (at) DrawMedal(g_, at->X, at->Y - kTop, effect_.value, RESCOM_SEB_NUMBER11, Graphics::ANCHOR_CENTER);
     }
 
     void MedalChange() const {
-        const Point at = Rising() - Point(0, 36);
+        constexpr int kTop = 36;
         const int amount = std::abs(effect_.value);
         const int half = (GetFig(amount) * kFixedDigitWidth + 22) / 2;
+        const std::optional<Point> rising = ClearOfLabels(kTop, 2 * half, DigitHeight(RESCOM_SEB_NUMBER05));
+        if (!rising) return;
+        const Point at = *rising - Point(0, kTop);
         DrawCommonImage(g_, at.X - half, at.Y, RESCOM_IMG_MEDAL);
         if (effect_.value >= 0) return Gain(at.X + half, at.Y, amount, RESCOM_SEB_NUMBER05);
         Draw_minusValue(g_, at.X + half, at.Y, amount, RESCOM_SEB_NUMBER12, Graphics::ANCHOR_RIGHT);
@@ -112,11 +137,14 @@ private:
     }
 
     void IconGain() const {
-        const Point at = Rising();
-        if (!InView(at, kWideBounds)) return;
+        constexpr int kTop = 16;
+        constexpr int kIconHeight = 16;
+        if (!InView(Rising(), kWideBounds)) return;
         const int half = (GetFig(effect_.value3) * kFixedDigitWidth + 28) / 2;
-        Draw_icon(g_, at.X - half, at.Y - 16, effect_.value, effect_.value2);
-        Gain(at.X + half, at.Y - 13, effect_.value3, RESCOM_SEB_NUMBER08);
+        const std::optional<Point> at = ClearOfLabels(kTop, 2 * half, kIconHeight);
+        if (!at) return;
+        Draw_icon(g_, at->X - half, at->Y - 16, effect_.value, effect_.value2);
+        Gain(at->X + half, at->Y - 13, effect_.value3, RESCOM_SEB_NUMBER08);
     }
 
     void PopularityGain() const {
@@ -204,7 +232,7 @@ private:
     }
 
     Graphics& g_;
-    const Effect& effect_;
+    Effect& effect_;
     int count_;
     const AppData& app_ = AppData::GetInstance();
 };
@@ -212,7 +240,7 @@ private:
 }  // namespace
 
 void DrawEffect(Graphics& g) {
-    for (const Effect& effect : GetEffects()) {
+    for (Effect& effect : GetEffectsToPaint()) {
         if (effect.count >= 0) EffectPainter(g, effect).Paint();
     }
 }

@@ -31,6 +31,7 @@
 #include "game/screens/game_form_support.h"
 #include "game/screens/game_view.h"
 #include "game/screens/menu_windows.h"
+#include "game/sim/floor_labels.h"
 #include "game/sim/human.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
@@ -155,6 +156,7 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
     }
 
     ClearZSortObjects();
+    BeginFloorLabels();
     Map::Draw(g, false);
     Store().Draw(g);
     if (state_ == STATE_USER) Draw_userPlayerMode(g, stateCnt_);

@@ -39,6 +39,8 @@ public:
 
     void operator()(std::monostate) const {}
 
+    // The pressed picture swells and fades over everything for 400 ms, as the game has it: over a chosen row of a
+    // list it lights the hand that points at the row for that moment too.
     void operator()(const TouchEffect::Button& button) const {
         const float grow = scale_ * 2.5f * step_;
         const PointF at = OnScreen({effect_.x_, effect_.y_});

@@ -1,11 +1,83 @@
 #include "game/sim/floor_labels.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
+#include "framework/base/point.h"
 #include "game/data/store.h"
+#include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 
 namespace brix::game {
+namespace {
+
+// A label's room, kept where it stands on the floor, so that it stays put while the view scrolls.
+struct Claim {
+    Rect room;
+    LabelOwner owner;
+};
+
+std::vector<Claim> painted_;
+std::vector<Claim> painting_;
+
+bool Meets(const Rect& a, const Rect& b) {
+    return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
+}
+
+Rect Raised(const Rect& room, int lift) {
+    return Rect(room.X, room.Y - lift, room.Width, room.Height);
+}
+
+Rect OnTheFloor(const Rect& room) {
+    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
+    return Rect(room.X - origin.X, room.Y - origin.Y, room.Width, room.Height);
+}
+
+bool MeetsAnotherLabel(const Rect& standing, const LabelOwner& owner) {
+    for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
+        for (const Claim& claim : *claims) {
+            if (claim.owner != owner && Meets(standing, claim.room)) return true;
+        }
+    }
+    return false;
+}
+
+// The tops of what the room may have to start just above: the other owners' labels, in floor coordinates, and the
+// marks, in camera coordinates, each as the lift that sets the room's bottom on it.
+std::vector<int> LiftsToTry(const Rect& room, const Rect& standing, const LabelOwner& owner, OverMarks marks) {
+    std::vector<int> lifts{0};
+    for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
+        for (const Claim& claim : *claims) {
+            if (claim.owner != owner) lifts.push_back(standing.Y + standing.Height - claim.room.Y);
+        }
+    }
+    if (marks == OverMarks::kKeepsToItsPlace) return lifts;
+    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
+        for (const Rect& mark : machine->GetStandingMarkRects()) lifts.push_back(room.Y + room.Height - mark.Y);
+    }
+    return lifts;
+}
+
+// The least lift at which the room meets no other owner's label and no mark. On a crowded floor the labels above a
+// newcomer stand where the game starts them, a wall of plates: climbing through it would take the newcomer far from
+// whoever it belongs to, so it rises twice its own height at most. Where that finds no room, the label stands over
+// the marks that it meets where it starts, as a label always has, when no label is there; else it waits its turn.
+std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMarks marks, int overMarks) {
+    const Rect standing = OnTheFloor(room);
+    const int most = 2 * room.Height;
+    int best = kLiftUnchosen;
+    for (const int lift : LiftsToTry(room, standing, owner, marks)) {
+        if (lift < 0 || lift > most || (best != kLiftUnchosen && lift >= best)) continue;
+        const bool meetsAMark = marks == OverMarks::kClears && GetLiftOverMarks(Raised(room, lift)) > 0;
+        if (!meetsAMark && !MeetsAnotherLabel(Raised(standing, lift), owner)) best = lift;
+    }
+    if (best != kLiftUnchosen) return best;
+    if (!MeetsAnotherLabel(Raised(standing, overMarks), owner)) return overMarks;
+    return std::nullopt;
+}
+
+}  // namespace
 
 // A label is raised over the marks that it meets where it stands, not over those that it meets once raised: on a
 // floor full of marks it would climb from one to the next, far from the person it belongs to or above the view.
@@ -14,12 +86,26 @@ int GetLiftOverMarks(const Rect& label) {
     int lift = 0;
     for (const Ref<GameMachine>& machine : store::GameMachineList()) {
         for (const Rect& mark : machine->GetStandingMarkRects()) {
-            const bool meets = mark.X < label.X + label.Width && label.X < mark.X + mark.Width && mark.Y < bottom &&
-                               label.Y < mark.Y + mark.Height;
-            if (meets) lift = std::max(lift, bottom - mark.Y);
+            if (Meets(mark, label)) lift = std::max(lift, bottom - mark.Y);
         }
     }
     return lift;
+}
+
+void BeginFloorLabels() {
+    std::swap(painted_, painting_);
+    painting_.clear();
+}
+
+// A machine's mark comes and goes while a label stands, as the machine levels up or its prizes run out: the label
+// keeps clear of it paint by paint, as it always has.
+std::optional<int> PlaceFloorLabel(int& lift, const Rect& room, const LabelOwner& owner, OverMarks marks) {
+    const int overMarks = marks == OverMarks::kClears ? GetLiftOverMarks(room) : 0;
+    if (lift == kLiftUnchosen) lift = ChooseLift(room, owner, marks, overMarks).value_or(kLiftUnchosen);
+    if (lift == kLiftUnchosen) return std::nullopt;
+    const int standing = std::max(lift, overMarks);
+    painting_.push_back({OnTheFloor(Raised(room, standing)), owner});
+    return standing;
 }
 
 }  // namespace brix::game

@@ -1,12 +1,40 @@
-// A person's plates and rising icons keep clear of the marks that stand above machines, so that both can be read.
+// A person's plates and rising icons, and the takings that rise from a machine, keep clear of the marks that stand
+// above machines and of one another, so that every one of them can be read.
 #pragma once
 
+#include <optional>
+
 #include "framework/base/rect.h"
+#include "game/app/draw/label_lift.h"
 
 namespace brix::game {
 
 // How far to raise a label whose room, in camera coordinates with y downward, meets a machine's standing mark (its
 // level-up mark or its prize balloon): just enough that it starts above every mark that it meets; 0 when none.
 int GetLiftOverMarks(const Rect& label);
+
+// Who a label belongs to. The labels of one owner stand where the game sets them among themselves: a person's
+// plate and its icons, or the run of payments that one machine takes at once.
+struct LabelOwner {
+    enum Kind { kPerson, kMachine };
+    int kind = kPerson;
+    int id = 0;
+    int place = 0;
+    bool operator==(const LabelOwner&) const = default;
+};
+
+// A label's lift over the other labels is chosen once, when the label is first painted, and kept until it ends, so
+// that nothing that is being read jumps: a label that starts where another one stands (one of its own owner aside)
+// starts just above it, and where the room above is taken too, it waits, unpainted, until its place is free. Over the
+// machines' marks it stands as `GetLiftOverMarks` has it, paint by paint.
+
+// The floor's paint begins: the labels painted in the paint before still stand, those of this one are yet to come.
+void BeginFloorLabels();
+// Paints a label of this room (camera coordinates, before any lift) now: chooses its lift when still unchosen and
+// answers it; none while the label waits. A label that keeps to its place over the machines' marks clears the other
+// labels alone.
+enum class OverMarks { kClears, kKeepsToItsPlace };
+std::optional<int> PlaceFloorLabel(int& lift, const Rect& room, const LabelOwner& owner,
+                                   OverMarks marks = OverMarks::kClears);
 
 }  // namespace brix::game

@@ -244,6 +244,8 @@ void GameMachine::Draw_creanPrizeInfo(Graphics& g, int ox, int oy) const {
     const int left = ox - width / 2;
     Draw_fukidashiBack(g, ox, oy, width, true);
     prize.Draw_icon(g, left, oy + 2);
+    // The restock switch is pinned at the prize icon's top left, where the game sets it, across the balloon's top
+    // outline.
     if (prize.IsAutoStockChangeAble()) {
         DrawCommonSeb(g, left - 1, oy - 2, RESCOM_SEB_WND_ITEMAUTOSTOCK, RESCOM_IMG_WND_ITEMAUTOSTOCK,
                       prize.isAutoStock_ ? 0 : 1);

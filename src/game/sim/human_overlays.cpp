@@ -1,5 +1,7 @@
 #include "game/sim/human_overlays.h"
 
+#include <optional>
+
 #include "framework/graphics/graphics.h"
 #include "framework/i18n/language.h"
 #include "framework/media/balloon.h"
@@ -96,8 +98,14 @@ Rect ValueIconRoom(int ox, int oy, const HumanEffect& effect) {
     return Rect(ox - half, oy - rise - 38, 2 * half, rise + 16);
 }
 
-void DrawValueIcon(Graphics& g, int ox, int oy, const HumanEffect& effect) {
-    const int y = oy - effect.y / Effect::kSubpixels - GetLiftOverMarks(ValueIconRoom(ox, oy, effect));
+LabelOwner OwnerOf(const Human& human) {
+    return {.kind = LabelOwner::kPerson, .id = human.uid_};
+}
+
+void DrawValueIcon(Graphics& g, int ox, int oy, HumanEffect& effect, const LabelOwner& owner) {
+    const std::optional<int> lift = PlaceFloorLabel(effect.lift, ValueIconRoom(ox, oy, effect), owner);
+    if (!lift) return;
+    const int y = oy - effect.y / Effect::kSubpixels - *lift;
     const int amount = effect.value3;
     if (effect.value == ICON_STOREPOPULAR) {
         Draw_icon(g, ox - 16, y - 41, effect.value, effect.value2);
@@ -113,9 +121,9 @@ void DrawValueIcon(Graphics& g, int ox, int oy, const HumanEffect& effect) {
 
 }  // namespace
 
-void Draw_exp(Graphics& g, int ox, int oy, const Human& human) {
+void Draw_exp(Graphics& g, int ox, int oy, Human& human) {
     constexpr int kBarWidth = 25;
-    const ExpDisplay& exp = human.exp_;
+    ExpDisplay& exp = human.exp_;
     if (exp.state < ExpDisplay::kOpening) return;
     const int level = human.Get_guestData()->gameLv_;
     const int bar = level >= GuestData::GAMELV_MAX
@@ -123,12 +131,15 @@ void Draw_exp(Graphics& g, int ox, int oy, const Human& human) {
                         : GameUtil::RateConvert(exp.points, 0, GuestData::GetNextLvUpExp(level), 0, kBarWidth);
     // The plate and the count stand where the game sets them: a count of two digits runs on past the plate's end,
     // and on a full stage, whose places the show's layout sets, up to the next person's plate. Under a machine's
-    // standing mark the whole plate starts above the mark.
+    // standing mark, or where another's label stands, the whole plate starts above it.
     constexpr int kPlateWidth = 31;
     constexpr int kPlateHeight = 15;
     // The count starts a row above the plate and may run on past its end.
-    const int width = Max(kPlateWidth, 18 + (GetFig(exp.stock) + 1) * kFixedDigitWidth);
-    oy -= GetLiftOverMarks(Rect(ox - 18, oy - 43, width, 1 + kPlateHeight));
+    const int width = Max(kPlateWidth, 20 + (GetFig(exp.stock) + 1) * kFixedDigitWidth);
+    const std::optional<int> lift =
+        PlaceFloorLabel(exp.lift, Rect(ox - 18, oy - 43, width, 1 + kPlateHeight), OwnerOf(human));
+    if (!lift) return;
+    oy -= *lift;
     DrawRegion(g, RESCOM_IMG_WND_EXP, ox - 18, oy - 42, 0, 0, kPlateWidth, kPlateHeight);
     Draw_plusValue(g, ox, oy - 43, exp.stock, RESCOM_SEB_NUMBER05);
     DrawRegion(g, RESCOM_IMG_WND_EXP, ox - 15, oy - 33, 0, 15, bar, 3);
@@ -136,11 +147,14 @@ void Draw_exp(Graphics& g, int ox, int oy, const Human& human) {
         DrawCommonFrame(g, ox - 5, oy - 39, RESCOM_SEB_LVUP_MARK, LoopPicture(exp.levelUpCount, 2, 6));
 }
 
-void Draw_medal(Graphics& g, int ox, int oy, const Human& human) {
-    const MedalDisplay& medal = human.medal_;
+void Draw_medal(Graphics& g, int ox, int oy, Human& human) {
+    MedalDisplay& medal = human.medal_;
     if (medal.phase < MedalDisplay::kOpening) return;
     const int width = GetFig(medal.held) * kFixedDigitWidth + 33;
-    const int y = oy - 50 - GetLiftOverMarks(Rect(ox - width / 2 - 3, oy - 64, width + 6, 31));
+    const Rect room(ox - width / 2 - 3, oy - 64, width + 6, 31);
+    const std::optional<int> lift = PlaceFloorLabel(medal.lift, room, OwnerOf(human));
+    if (!lift) return;
+    const int y = oy - 50 - *lift;
     const int right = ox + width / 2;
     DrawMedalPlate(g, ox, y, width);
     DrawCommonImage(g, ox - width / 2, y + 4, RESCOM_IMG_MEDAL);
@@ -149,17 +163,17 @@ void Draw_medal(Graphics& g, int ox, int oy, const Human& human) {
     DrawMedalChange(g, ox, y, medal);
 }
 
-void DrawEffect(Graphics& g, int ox, int oy, const Human& human) {
+void DrawEffect(Graphics& g, int ox, int oy, Human& human) {
     const bool showsBalloons =
         GameScreen::Get().GetState() == GameScreen::STATE_MAIN && !human.Check_effStop(Human::EFFSTOP_FUKIDASHI);
-    for (const HumanEffect& effect : human.effect_) {
+    for (HumanEffect& effect : human.effect_) {
         if (effect.count < 0) continue;
         switch (effect.id) {
             case EFID_H_FUKIDASHI:
                 if (showsBalloons) DrawBalloon(g, ox, oy, effect);
                 break;
             case EFID_HEART: DrawHeart(g, ox, oy, effect); break;
-            case EFID_GETVALUE_ICON_HUMAN: DrawValueIcon(g, ox, oy, effect); break;
+            case EFID_GETVALUE_ICON_HUMAN: DrawValueIcon(g, ox, oy, effect, OwnerOf(human)); break;
             case EFID_DISP_FIREBAR:
                 Draw_fireBar_addAnime(g, ox - 19, oy - 48, effect.value, effect.value2, effect.count);
                 break;

@@ -17,9 +17,9 @@ constexpr int GetAuraFrame(int frame) {
 class Human;
 
 // (ox, oy) is where the person's feet are drawn.
-void Draw_exp(Graphics& g, int ox, int oy, const Human& human);
-void Draw_medal(Graphics& g, int ox, int oy, const Human& human);
-void DrawEffect(Graphics& g, int ox, int oy, const Human& human);
+void Draw_exp(Graphics& g, int ox, int oy, Human& human);
+void Draw_medal(Graphics& g, int ox, int oy, Human& human);
+void DrawEffect(Graphics& g, int ox, int oy, Human& human);
 
 // A line of CF_DATA with `value1` in its placeholder.
 void Draw_charaFukidasi_cpos(Graphics& g, int x, int y, int fukidashiId, int fukidashiIndex, int value1);

@@ -3,6 +3,7 @@
 
 #include "framework/app/keypad.h"
 #include "framework/base/j_system.h"
+#include "framework/forms/form_manager_base.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
 #include "game/app/form_id.h"
@@ -44,6 +45,17 @@ bool FollowsTheFight(const SubForm& window, const TopFormSeen& last) {
     return byItself && last.id == FORMID_SUB && (last.windowType == TYPE_TM || last.afterFight);
 }
 
+// An event pushes the windows of all its lines at once, each under the last, so the first talk on top hides the rest
+// as it comes up: the keys pass over all of them for its half second, not only over the one in sight.
+void LeaveKeysToTheFloor(const Ref<FormBase>& top, const Ref<FormBase>& floor) {
+    top->SetTakeInMillis(SubForm::TOUCH_GUARD_MILLIS);
+    FormManagerBase* const forms = FormManagerBase::GetInstance();
+    const int above = forms && floor ? forms->GetFormIndex(floor) + 1 : 0;
+    for (int i = above; above > 0 && i < forms->GetFormsNum(); ++i) {
+        forms->GetForm(i)->SetTakeInMillis(SubForm::TOUCH_GUARD_MILLIS);
+    }
+}
+
 }  // namespace
 
 void OpenWindow(const WindowRequest& request) {
@@ -82,12 +94,7 @@ void SetTalkSpeaker(SubForm& talk, int type, int index) {
 namespace {
 
 bool HasClosed(const Ref<FormBase>& form) {
-    if (!form || !form->IsAlive()) return true;
-    const FormManager& forms = FormManager::GetInstance();
-    for (int i = 0; i < forms.GetFormsNum(); ++i) {
-        if (forms.GetForm(i) == form) return false;
-    }
-    return true;
+    return !form || !form->IsAlive() || FormManager::GetInstance().GetFormIndex(form) < 0;
 }
 
 // Whether a key of the keyboard or a controller went down since the last frame. The keys that the program presses for
@@ -147,9 +154,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         }
         // A talk or an announcement that comes up over the floor by itself leaves the keys to the floor until the
         // player can have taken it in, as a talk takes no click for its first half second.
-        if (last.id == FORMID_GAME && IsInterruption(window->type_)) {
-            window->SetTakeInMillis(SubForm::TOUCH_GUARD_MILLIS);
-        }
+        if (last.id == FORMID_GAME && IsInterruption(window->type_)) LeaveKeysToTheFloor(top, last.form.Lock());
         last.windowType = window->type_;
         last.speaker = window->humanCharaDataId_;
     }

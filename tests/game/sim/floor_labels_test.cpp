@@ -1,8 +1,11 @@
 #include "game/sim/floor_labels.h"
 
 #include "floor_test.h"
+#include "framework/media/resource_manager.h"
+#include "game/app/draw/screen_effects.h"
 #include "game/data/item_data.h"
 #include "game/sim/camera.h"
+#include "ids/common.h"
 
 namespace brix::game {
 namespace {
@@ -25,6 +28,19 @@ protected:
         const Ref<GameData> kind = machine->Get_gameData();
         kind->Add_exp(kind->Get_needLvUpExp());
     }
+
+    // A label of its own owner, painted now, with its lift kept from paint to paint as a label's record keeps it.
+    struct Label {
+        Rect room;
+        LabelOwner owner;
+        int lift = kLiftUnchosen;
+        // kWaits while it waits.
+        int Paint() { return PlaceFloorLabel(lift, room, owner).value_or(kWaits); }
+    };
+
+    static constexpr int kWaits = -1;
+
+    static LabelOwner Person(int id) { return {.kind = LabelOwner::kPerson, .id = id}; }
 };
 
 // A label that would start across a mark starts just above it; one beside it, below it, or under a mark that is
@@ -86,6 +102,77 @@ TEST_F(FloorLabelsTest, ACraneOutOfPrizesKeepsLabelsOffItsBalloon) {
     EXPECT_GE(balloon.X + balloon.Width, centre.X + 10);
     const Rect label(centre.X - 10, balloon.Y + balloon.Height - 2, 20, 12);
     EXPECT_EQ(GetLiftOverMarks(label), balloon.Height + 10);
+}
+
+// A label that would start where another one stands starts just above it, over as many as stand in its way within
+// twice its height, and keeps that place while it shows; the one that was there first does not move. Where the room
+// above is taken further up, it waits until its place is free. A person's own labels stand as the game sets them
+// among themselves, and a label gone from the floor's paint leaves its place free.
+TEST_F(FloorLabelsTest, ALabelStartsAboveTheLabelsStandingWhereItWouldStart) {
+    BeginFloorLabels();
+    BeginFloorLabels();
+    Label first{{100, 100, 31, 16}, Person(1)};
+    Label second{{110, 106, 31, 16}, Person(2)};
+    Label third{{90, 100, 31, 16}, Person(3)};
+    Label fourth{{95, 110, 31, 16}, Person(4)};
+    Label own{{100, 104, 31, 16}, Person(1)};
+    EXPECT_EQ(first.Paint(), 0);
+    EXPECT_EQ(second.Paint(), 106 + 16 - 100) << "just above the first";
+    EXPECT_EQ(third.Paint(), 2 * 16) << "above the first and the second raised over it";
+    EXPECT_EQ(fourth.Paint(), kWaits) << "all taken within two plates";
+    EXPECT_EQ(own.Paint(), 0) << "the owner's other label";
+
+    BeginFloorLabels();
+    Label late{{132, 90, 31, 16}, Person(5)};
+    EXPECT_EQ(late.Paint(), 90 + 16 - (106 - 22)) << "the labels of the paint before still stand";
+    EXPECT_EQ(first.Paint(), 0);
+    EXPECT_EQ(second.Paint(), 22) << "a lift is kept while the label shows";
+
+    EXPECT_EQ(fourth.Paint(), kWaits) << "the first and the second still stand";
+
+    BeginFloorLabels();
+    BeginFloorLabels();
+    EXPECT_EQ(fourth.Paint(), 0) << "its turn: nothing is left of labels no longer painted";
+}
+
+// A label's place is kept on the floor: with the view scrolled, a newcomer that would start where the label now shows
+// starts above it, and one at the label's old place on the screen stays where it is.
+TEST_F(FloorLabelsTest, ALabelStandsOnTheFloorWhileTheViewScrolls) {
+    const Vector3D view = Camera::pos;
+    BeginFloorLabels();
+    BeginFloorLabels();
+    Label standing{{100, 100, 31, 16}, Person(1)};
+    ASSERT_EQ(standing.Paint(), 0);
+    BeginFloorLabels();
+    Camera::pos.x_ += 40;
+    Camera::pos.y_ += 20;
+    Label whereItShows{{60, 124, 31, 16}, Person(2)};
+    Label whereItWas{{100, 104, 31, 16}, Person(3)};
+    EXPECT_EQ(whereItShows.Paint(), 4 + 16) << "its top 4 above the newcomer's";
+    EXPECT_EQ(whereItWas.Paint(), 0);
+    Camera::pos = view;
+}
+
+// Takings rise over a machine: a neighbour's takings starting where the first still rise start above them, while the
+// payments of one play at one machine stand one over the other as the game sets them.
+TEST_F(FloorLabelsTest, TakingsStartAboveANeighboursTakings) {
+    const Point a = Place("star_shooter", Inside(2, 3))->GetCenterSpos();
+    const Point b = a + Point(20, 0);
+    RemoveeEffect();
+    AddEffectVStop(EFID_GETMONEY, a.X, a.Y, 0, 120);
+    AddEffectVStop(EFID_GETMONEY00, b.X, b.Y, 2, 120);
+    AddEffectVStop(EFID_GETMONEY01, b.X, b.Y, 8, 120);
+    Play(12);
+    const auto liftOf = [](int id) {
+        for (const Effect& effect : GetEffects()) {
+            if (effect.id == id && effect.value == 120) return effect.lift;
+        }
+        throw std::runtime_error("The takings are gone");
+    };
+    EXPECT_EQ(liftOf(EFID_GETMONEY), 0);
+    const int digits = App().resCom_->GetSeb(RESCOM_SEB_NUMBER05)->GetSprite(0, 0).H();
+    EXPECT_EQ(liftOf(EFID_GETMONEY00), EFFECT_DATA[EFID_GETMONEY].distance + digits) << "just above the first's rise";
+    EXPECT_EQ(liftOf(EFID_GETMONEY01), liftOf(EFID_GETMONEY00)) << "the second payment of the same play";
 }
 
 }  // namespace

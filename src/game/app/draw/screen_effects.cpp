@@ -131,7 +131,8 @@ void AddEffectVStop(int id, int sx, int sy, int wait, int value, int value2, int
                  .acceleration = GetEffectA(id),
                  .value = value,
                  .value2 = value2,
-                 .value3 = value3});
+                 .value3 = value3,
+                 .startY = sy});
 }
 
 void AddEffectAnime(int id, int sx, int sy, int wait, int value) {
@@ -180,6 +181,10 @@ void RemoveeEffect() {
 }
 
 const Vector<Effect>& GetEffects() {
+    return effect_;
+}
+
+Vector<Effect>& GetEffectsToPaint() {
     return effect_;
 }
 

@@ -6,6 +6,7 @@
 #include "framework/base/table.h"
 #include "framework/base/vector.h"
 #include "game/app/draw/effect_ids.h"
+#include "game/app/draw/label_lift.h"
 
 namespace brix {
 class Graphics;
@@ -69,6 +70,8 @@ struct Effect {
     int value = 0;
     int value2 = 0;
     int value3 = 0;
+    int startY = 0;            // Whole pixels, for the rising ones.
+    int lift = kLiftUnchosen;  // Over the floor's other labels, for the rising gains.
 };
 
 void AddEffectVStop(int id, int sx, int sy, int wait, int value, int value2 = 0, int value3 = 0);
@@ -82,6 +85,8 @@ void UpdateEffect();
 void RemoveeEffect();
 // Oldest first.
 const Vector<Effect>& GetEffects();
+// The same list for its painter, which keeps in each rising gain the lift that it chose.
+Vector<Effect>& GetEffectsToPaint();
 
 // Works out the start speed and acceleration of every kind.
 void SetEffectData();

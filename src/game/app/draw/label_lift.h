@@ -1,0 +1,10 @@
+// How far a label on the floor stands above where the game starts it, so as to keep clear of the labels that stood
+// there first; the label keeps the lift that it chose as it was first painted until it ends.
+#pragma once
+
+namespace brix::game {
+
+// Not chosen yet: the label has not been painted since it started.
+inline constexpr int kLiftUnchosen = -1;
+
+}  // namespace brix::game

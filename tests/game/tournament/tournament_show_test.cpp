@@ -751,6 +751,36 @@ TEST_P(TownPanelTest, TheOwnersBalloonStandsClearOfTheStorePanel) {
     EXPECT_GT(parts, 0);
 }
 
+// A store at the map's side, left or right, keeps its balloon whole on the map.
+TEST_P(TownPanelTest, AStoresBalloonAtTheMapsSideStandsWholeOnIt) {
+    using MediaDiagnostics::Mark;
+    constexpr int kNearTheSide = 105;
+    Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
+    ASSERT_TRUE(host->Is_tournamentHold());
+    const engine::Bitmap screen = driver.Screenshot();
+    const float scale = std::min(screen.width, screen.height) / 240.0f;
+    const float left = (screen.width - SubForm::BOX_SIZE * scale) / 2, right = left + SubForm::BOX_SIZE * scale;
+    for (const int side : {-1, 1}) {
+        WorldMapView& view = WorldMapView::GetInstance();
+        view.LookAt(host);
+        Vector3D camera = view.wm_cameraPos_;
+        camera.x_ -= side * kNearTheSide;
+        view.LookAt(camera);
+        driver.Step(2);
+        int balloons = 0;
+        for (const Mark& mark : SettledFrameMarks()) {
+            const std::string what = mark.what.ToUtf8();
+            if (what.starts_with("[store_panel")) break;
+            if (!what.starts_with("[Balloon") && !what.starts_with("[balloon")) continue;
+            ++balloons;
+            EXPECT_GE(mark.box.left, left) << what << " at " << mark.box.left << ", side " << side;
+            EXPECT_LE(mark.box.right, right) << what << " at " << mark.box.right << ", side " << side;
+        }
+        EXPECT_GT(balloons, 0) << "side " << side;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, TownPanelTest, testing::Values(1280, 480));
 
 }  // namespace

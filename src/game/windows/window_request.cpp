@@ -9,6 +9,7 @@
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/lib.h"
+#include "game/screens/game_view.h"
 #include "game/tournament/tournament_show.h"
 #include "game/windows/sub_form.h"
 
@@ -43,6 +44,15 @@ bool FollowsTheFight(const SubForm& window, const TopFormSeen& last) {
     const bool byItself = window.type_ == TYPE_TALK || window.type_ == TYPE_DIALOG || window.type_ == TYPE_NEWS ||
                           window.type_ == TYPE_WAIT;
     return byItself && last.id == FORMID_SUB && (last.windowType == TYPE_TM || last.afterFight);
+}
+
+// A player clicks through a talk page by page, and may go on clicking as its last page closes: the window that the
+// talk leaves on top, such as the merchant's, whose list buys a machine at one click, would take those clicks unseen.
+// So when a click closed the talk, that window takes no touch for its first half second, as a window after a fight,
+// and that moment lasts while the clicks keep coming. A talk read on by the keys leaves it as it was.
+bool FollowsAClickedTalk(const SubForm& window, const TopFormSeen& last) {
+    const bool clicked = JSystem::CurrentTimeMillis() - last.talkPressedAt < SubForm::TOUCH_GUARD_MILLIS;
+    return window.type_ != TYPE_TALK && last.id == FORMID_SUB && last.windowType == TYPE_TALK && clicked;
 }
 
 // An event pushes the windows of all its lines at once, each under the last, so the first talk on top hides the rest
@@ -138,13 +148,19 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         if (changed) {
             last.afterFight = FollowsTheFight(*window, last);
             last.uncovered = uncovered && window->type_ != TYPE_TM;
-            if (last.afterFight || last.uncovered) {
+            if (last.afterFight || last.uncovered || FollowsAClickedTalk(*window, last)) {
                 window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
                 window->touchGuardRenewedByPresses_ = true;
             }
         }
-        HoldKeysWhileNoTouch(top, *window);
+        // The window that a clicked talk leaves holds clicks alone: a key there was meant for it.
+        if (last.afterFight || last.uncovered) {
+            HoldKeysWhileNoTouch(top, *window);
+        } else {
+            Canvas::GetInstance().SetInputGuard(top, false);
+        }
         if (window->type_ == TYPE_TALK) {
+            if (GameView::GetInstance().IsPressDown()) last.talkPressedAt = JSystem::CurrentTimeMillis();
             // A talk over the floor takes no touch for its first half second, as its rule sets: a click on the floor's
             // buttons as it comes up, the side menu or Menu, is lost with it; a key is the floor's until it can be
             // seen.

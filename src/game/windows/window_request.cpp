@@ -116,12 +116,12 @@ bool IsKeyPressed() {
 
 // The keys are held as the touches are: while a window that follows the fight takes no touch, it takes no key either,
 // and a key pressed then starts its moment again as a click does. Enter, Space or z mashed through the fight's end
-// would otherwise run each window on unseen, and go on into the window that the last of them uncovers.
-void HoldKeysWhileNoTouch(const Ref<FormBase>& top, SubForm& window) {
-    if (!window.touchGuardRenewedByPresses_) return;
+// would otherwise run each window on unseen, and go on into the window that the last of them uncovers, which waits in
+// the same way for the keys alone. `since` is when the moment last started.
+void HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since) {
     const std::int64_t now = JSystem::CurrentTimeMillis();
-    const bool resting = window.touchInvalidTime_ == 0 || now - window.touchInvalidTime_ >= SubForm::TOUCH_GUARD_MILLIS;
-    if (!resting && IsKeyPressed()) window.touchInvalidTime_ = now;
+    const bool resting = since == 0 || now - since >= SubForm::TOUCH_GUARD_MILLIS;
+    if (!resting && IsKeyPressed()) since = now;
     Canvas::GetInstance().SetInputGuard(top, !resting);
 }
 
@@ -148,14 +148,17 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         if (changed) {
             last.afterFight = FollowsTheFight(*window, last);
             last.uncovered = uncovered && window->type_ != TYPE_TM;
-            if (last.afterFight || last.uncovered || FollowsAClickedTalk(*window, last)) {
+            if (last.uncovered) last.keysHeldSince = JSystem::CurrentTimeMillis();
+            if (last.afterFight || FollowsAClickedTalk(*window, last)) {
                 window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
                 window->touchGuardRenewedByPresses_ = true;
             }
         }
         // The window that a clicked talk leaves holds clicks alone: a key there was meant for it.
-        if (last.afterFight || last.uncovered) {
-            HoldKeysWhileNoTouch(top, *window);
+        if (last.afterFight) {
+            HoldKeysUntilRested(top, window->touchInvalidTime_);
+        } else if (last.uncovered) {
+            HoldKeysUntilRested(top, last.keysHeldSince);
         } else {
             Canvas::GetInstance().SetInputGuard(top, false);
         }

@@ -66,6 +66,12 @@ void LeaveKeysToTheFloor(const Ref<FormBase>& top, const Ref<FormBase>& floor) {
     }
 }
 
+// The top form came up by itself, and the player has not seen it yet: the keys are still the ones under it.
+bool CameUpUnasked() {
+    const FormManagerBase* forms = FormManagerBase::GetInstance();
+    return forms && forms->PassesKeysOn();
+}
+
 }  // namespace
 
 void OpenWindow(const WindowRequest& request) {
@@ -170,6 +176,11 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             if (last.id == FORMID_GAME) window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
             const bool followsTalk = last.id == FORMID_SUB && last.windowType == TYPE_TALK;
             if (followsTalk && window->humanCharaDataId_ != last.speaker) window->wait_ = SPEAKER_CHANGE_FRAMES;
+        }
+        // So does any other window that comes up over the floor by itself, the applicants or an event's: a click as it
+        // comes up was aimed at what was there before, and would page or answer it unseen.
+        if (last.id == FORMID_GAME && window->type_ != TYPE_TALK && CameUpUnasked()) {
+            window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
         }
         // A talk or an announcement that comes up over the floor by itself leaves the keys to the floor until the
         // player can have taken it in, as a talk takes no click for its first half second.

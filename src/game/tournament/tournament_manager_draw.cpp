@@ -72,18 +72,21 @@ void DrawAura(Graphics& g, const Scene& scene, const Fighter& fighter, Point fee
 }
 
 // Where the fighters stand close, the game set their numbers over each other or side by side, so that "20" and "19"
-// read as "2019": a number that meets one drawn before it moves aside, away from it, until a gap parts them.
-void MoveClearOfNumbersShown(Rectangle& box, std::span<const Rectangle> shown) {
+// read as "2019": a number that meets one drawn before it moves aside, away from it, until a gap parts them. By the
+// window's edge, where that side would take it out of sight, it moves to the other side.
+void MoveClearOfNumbersShown(Rectangle& box, std::span<const Rectangle> shown, int fieldLeft, int fieldRight) {
     constexpr int kGap = 2;
+    const int width = box.right - box.left;
     for (std::size_t tries = 0; tries <= shown.size(); ++tries) {
         const auto meets = std::ranges::find_if(shown, [&](const Rectangle& other) {
             return box.left < other.right + kGap && other.left < box.right + kGap && box.top < other.bottom &&
                    other.top < box.bottom;
         });
         if (meets == shown.end()) return;
-        const int width = box.right - box.left;
-        box.left =
-            box.left + box.right >= meets->left + meets->right ? meets->right + kGap : meets->left - kGap - width;
+        const int rightOf = meets->right + kGap, leftOf = meets->left - kGap - width;
+        const bool rightFits = rightOf + width <= fieldRight, leftFits = leftOf >= fieldLeft;
+        const bool away = box.left + box.right >= meets->left + meets->right;
+        box.left = (rightFits == leftFits ? away : rightFits) ? rightOf : leftOf;
         box.right = box.left + width;
     }
 }
@@ -104,7 +107,7 @@ void DrawDamage(Graphics& g, const Fighter& fighter, Point feet, std::vector<Rec
     const int height = AppData::GetInstance().resCom_->GetSeb(set)->GetSprite(0, 0).H();
     const int left = feet.X - AnchorShift(width, Graphics::ANCHOR_CENTER), top = feet.Y - 30 - ToInt(rise);
     Rectangle box(left, top, left + width, top + height);
-    MoveClearOfNumbersShown(box, shown);
+    MoveClearOfNumbersShown(box, shown, Scene::GetWindowLeft(), Scene::GetWindowLeft() + Scene::kWindowWidth);
     shown.push_back(box);
     DrawNumImage(g, set, value, box.left, box.top);
 }

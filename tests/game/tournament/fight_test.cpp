@@ -455,15 +455,25 @@ TEST_P(FightLooks, AFireAuraJumpingUnderTheTimerLeavesItsDigitsClear) {
     }
 }
 
-// Two fighters hit at once, standing close, show numbers that a gap keeps apart: "20" and "19" never read "2019".
+// Two fighters hit at once, standing close, show numbers that a gap keeps apart: "20" and "19" never read "2019". By
+// the window's edge the one moved aside stays whole inside it.
 TEST_P(FightLooks, DamageNumbersShownAtOnceStandApart) {
     Scene& scene = FightDrawnAt(60);
     Fighter& first = *scene.bp_[0];
     Fighter& second = *scene.bp_[2];
+    const float start = first.pos_.x_;
+    const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
+    const int windowRight = Scene::GetWindowLeft() + Scene::kWindowWidth;
     struct Case {
         int firstValue, secondValue, apart, secondRise;
+        int fromRightEdge;  // of the first fighter's feet; 0 leaves it where it starts
     };
-    for (const Case& c : {Case{20, 19, 0, 0}, Case{20, 19, 8, 0}, Case{2, 27, 3, 2}, Case{8, 288, -4, 5}}) {
+    for (const Case& c : {Case{20, 19, 0, 0, 0}, Case{20, 19, 8, 0, 0}, Case{2, 27, 3, 2, 0}, Case{8, 288, -4, 5, 0},
+                          Case{20, 19, 6, 0, 10}, Case{20, 19, -6, 0, Scene::kWindowWidth - 10}}) {
+        first.pos_.x_ = c.fromRightEdge == 0
+                            ? start
+                            : static_cast<float>(windowRight - c.fromRightEdge -
+                                                 GameView::GetInstance().GetGameWidth() / 2 + 120 - arenaOffset);
         second.pos_ = first.pos_;
         second.pos_.x_ += static_cast<float>(c.apart);
         first.hit_ = {Fighter::HITSTATE_EFF, 0, c.firstValue, RESCOM_SEB_NUMBER27};
@@ -490,6 +500,8 @@ TEST_P(FightLooks, DamageNumbersShownAtOnceStandApart) {
         const bool apart = a.right < b.left || b.right < a.left || a.bottom <= b.top || b.bottom <= a.top;
         EXPECT_TRUE(apart) << c.firstValue << " and " << c.secondValue << ", " << c.apart << " apart: " << a.left
                            << ".." << a.right << " and " << b.left << ".." << b.right;
+        EXPECT_GE(std::min(a.left, b.left), Scene::GetWindowLeft() * kZoom) << c.firstValue << " and " << c.secondValue;
+        EXPECT_LE(std::max(a.right, b.right), windowRight * kZoom) << c.firstValue << " and " << c.secondValue;
     }
     first.hit_ = second.hit_ = {};
 }

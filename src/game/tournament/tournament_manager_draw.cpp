@@ -1,5 +1,7 @@
 // The picture of a fight: the arena and its fighters, and over them the bars, the timer and the banners.
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -72,23 +74,28 @@ void DrawAura(Graphics& g, const Scene& scene, const Fighter& fighter, Point fee
 }
 
 // Where the fighters stand close, the game set their numbers over each other or side by side, so that "20" and "19"
-// read as "2019": a number that meets one drawn before it moves aside, away from it, until a gap parts them. By the
-// window's edge, where that side would take it out of sight, it moves to the other side.
+// read as "2019": a number that meets one drawn before it moves the least way sideways, to just beside one of them,
+// where a gap parts it from them all and it stays whole inside the window (with no such place it stays).
 void MoveClearOfNumbersShown(Rectangle& box, std::span<const Rectangle> shown, int fieldLeft, int fieldRight) {
     constexpr int kGap = 2;
     const int width = box.right - box.left;
-    for (std::size_t tries = 0; tries <= shown.size(); ++tries) {
-        const auto meets = std::ranges::find_if(shown, [&](const Rectangle& other) {
-            return box.left < other.right + kGap && other.left < box.right + kGap && box.top < other.bottom &&
+    const auto clearAt = [&](int left) {
+        return std::ranges::none_of(shown, [&](const Rectangle& other) {
+            return left < other.right + kGap && other.left < left + width + kGap && box.top < other.bottom &&
                    other.top < box.bottom;
         });
-        if (meets == shown.end()) return;
-        const int rightOf = meets->right + kGap, leftOf = meets->left - kGap - width;
-        const bool rightFits = rightOf + width <= fieldRight, leftFits = leftOf >= fieldLeft;
-        const bool away = box.left + box.right >= meets->left + meets->right;
-        box.left = (rightFits == leftFits ? away : rightFits) ? rightOf : leftOf;
-        box.right = box.left + width;
+    };
+    if (clearAt(box.left)) return;
+    std::optional<int> nearest;
+    for (const Rectangle& other : shown) {
+        for (const int left : {other.right + kGap, other.left - kGap - width}) {
+            const bool fits = left >= fieldLeft && left + width <= fieldRight && clearAt(left);
+            if (fits && (!nearest || std::abs(left - box.left) < std::abs(*nearest - box.left))) nearest = left;
+        }
     }
+    if (!nearest) return;
+    box.left = *nearest;
+    box.right = box.left + width;
 }
 
 // The fight draws the damage numbers after every fighter with its shout, so a number rising from the fighter hit can

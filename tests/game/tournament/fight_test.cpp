@@ -455,29 +455,38 @@ TEST_P(FightLooks, AFireAuraJumpingUnderTheTimerLeavesItsDigitsClear) {
     }
 }
 
-// Two fighters hit at once, standing close, show numbers that a gap keeps apart: "20" and "19" never read "2019". By
-// the window's edge the one moved aside stays whole inside it.
+// Fighters hit at once, standing close, show numbers that a gap keeps apart: "20" and "19" never read "2019". A third
+// between two finds room beside them both, and by the window's edge one moved aside stays whole inside it.
 TEST_P(FightLooks, DamageNumbersShownAtOnceStandApart) {
     Scene& scene = FightDrawnAt(60);
-    Fighter& first = *scene.bp_[0];
-    Fighter& second = *scene.bp_[2];
-    const float start = first.pos_.x_;
+    const int centre = GameView::GetInstance().GetGameWidth() / 2;
     const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
-    const int windowRight = Scene::GetWindowLeft() + Scene::kWindowWidth;
-    struct Case {
-        int firstValue, secondValue, apart, secondRise;
-        int fromRightEdge;  // of the first fighter's feet; 0 leaves it where it starts
+    const int windowLeft = Scene::GetWindowLeft(), windowRight = windowLeft + Scene::kWindowWidth;
+    struct Hit {
+        int value, x, rise;  // x of the feet on the screen
     };
-    for (const Case& c : {Case{20, 19, 0, 0, 0}, Case{20, 19, 8, 0, 0}, Case{2, 27, 3, 2, 0}, Case{8, 288, -4, 5, 0},
-                          Case{20, 19, 6, 0, 10}, Case{20, 19, -6, 0, Scene::kWindowWidth - 10}}) {
-        first.pos_.x_ = c.fromRightEdge == 0
-                            ? start
-                            : static_cast<float>(windowRight - c.fromRightEdge -
-                                                 GameView::GetInstance().GetGameWidth() / 2 + 120 - arenaOffset);
-        second.pos_ = first.pos_;
-        second.pos_.x_ += static_cast<float>(c.apart);
-        first.hit_ = {Fighter::HITSTATE_EFF, 0, c.firstValue, RESCOM_SEB_NUMBER27};
-        second.hit_ = {Fighter::HITSTATE_EFF, c.secondRise, c.secondValue, RESCOM_SEB_NUMBER11};
+    // In the order in which the fighters are drawn.
+    const std::vector<std::vector<Hit>> cases = {
+        {{20, centre - 40, 0}, {19, centre - 40, 0}},
+        {{20, centre - 40, 0}, {19, centre - 32, 0}},
+        {{2, centre - 40, 0}, {27, centre - 37, 2}},
+        {{8, centre - 40, 0}, {288, centre - 44, 5}},
+        {{20, windowRight - 10, 0}, {19, windowRight - 4, 0}},
+        {{20, windowLeft + 10, 0}, {19, windowLeft + 4, 0}},
+        {{20, centre - 20, 0}, {19, centre + 8, 0}, {46, centre - 4, 0}},
+    };
+    for (const std::vector<Hit>& hits : cases) {
+        std::string shown;
+        for (int i = 0; i < scene.bp_.Length(); ++i) {
+            Fighter& fighter = *scene.bp_[i];
+            fighter.hit_ = {};
+            if (i >= std::ssize(hits)) continue;
+            fighter.pos_.x_ = static_cast<float>(hits[i].x - centre + 120 - arenaOffset);
+            fighter.pos_.y_ = 0;
+            fighter.hit_ = {Fighter::HITSTATE_EFF, hits[i].rise, hits[i].value,
+                            i == 0 ? RESCOM_SEB_NUMBER27 : RESCOM_SEB_NUMBER11};
+            shown += std::to_string(hits[i].value) + " ";
+        }
         std::vector<RectangleF> digits;
         for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
             const std::string what = mark.what.ToUtf8();
@@ -486,24 +495,32 @@ TEST_P(FightLooks, DamageNumbersShownAtOnceStandApart) {
                 digits.push_back(mark.box);
             }
         }
-        const std::size_t firstDigits = std::to_string(c.firstValue).size();
-        ASSERT_EQ(digits.size(), firstDigits + std::to_string(c.secondValue).size());
-        const auto around = [](auto from, auto to) {
-            RectangleF box = *from;
-            for (; from != to; ++from)
-                box = {std::min(box.left, from->left), std::min(box.top, from->top), std::max(box.right, from->right),
-                       std::max(box.bottom, from->bottom)};
-            return box;
-        };
-        const RectangleF a = around(digits.begin(), digits.begin() + firstDigits);
-        const RectangleF b = around(digits.begin() + firstDigits, digits.end());
-        const bool apart = a.right < b.left || b.right < a.left || a.bottom <= b.top || b.bottom <= a.top;
-        EXPECT_TRUE(apart) << c.firstValue << " and " << c.secondValue << ", " << c.apart << " apart: " << a.left
-                           << ".." << a.right << " and " << b.left << ".." << b.right;
-        EXPECT_GE(std::min(a.left, b.left), Scene::GetWindowLeft() * kZoom) << c.firstValue << " and " << c.secondValue;
-        EXPECT_LE(std::max(a.right, b.right), windowRight * kZoom) << c.firstValue << " and " << c.secondValue;
+        std::vector<RectangleF> numbers;
+        auto digit = digits.begin();
+        for (const Hit& hit : hits) {
+            const std::size_t count = std::to_string(hit.value).size();
+            ASSERT_LE(count, static_cast<std::size_t>(digits.end() - digit)) << shown;
+            RectangleF box = *digit;
+            for (const auto end = digit + count; digit != end; ++digit) {
+                box = {std::min(box.left, digit->left), std::min(box.top, digit->top),
+                       std::max(box.right, digit->right), std::max(box.bottom, digit->bottom)};
+            }
+            numbers.push_back(box);
+        }
+        ASSERT_EQ(digit, digits.end()) << shown;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            const RectangleF& a = numbers[i];
+            EXPECT_GE(a.left, windowLeft * kZoom) << shown;
+            EXPECT_LE(a.right, windowRight * kZoom) << shown;
+            for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+                const RectangleF& b = numbers[j];
+                const bool apart = a.right < b.left || b.right < a.left || a.bottom <= b.top || b.bottom <= a.top;
+                EXPECT_TRUE(apart) << shown << ": " << a.left << ".." << a.right << " and " << b.left << ".."
+                                   << b.right;
+            }
+        }
     }
-    first.hit_ = second.hit_ = {};
+    for (const auto& fighter : scene.bp_) fighter->hit_ = {};
 }
 
 // Each fighter with a run of hits shows its own count: with two or more at once, on either side and at any point of

@@ -2,9 +2,11 @@
 #include "game/app/window_request.h"
 
 #include "framework/base/j_system.h"
+#include "framework/forms/form_manager_base.h"
 #include "game/app/app_data.h"
 #include "game/app/form_id.h"
 #include "game/app/lib.h"
+#include "game/screens/game_view.h"
 #include "game/tournament/tournament_show.h"
 #include "game/windows/sub_form.h"
 
@@ -39,6 +41,26 @@ bool FollowsTheFight(const SubForm& window, const TopFormSeen& last) {
     const bool byItself = window.type_ == TYPE_TALK || window.type_ == TYPE_DIALOG || window.type_ == TYPE_NEWS ||
                           window.type_ == TYPE_WAIT;
     return byItself && last.id == FORMID_SUB && (last.windowType == TYPE_TM || last.afterFight);
+}
+
+// A player clicks through a talk page by page, and may go on clicking as its last page closes: the window that the
+// talk leaves on top, such as the merchant's, whose list buys a machine at one click, would take those clicks unseen.
+// So when a click closed the talk, that window takes no touch for its first half second, as a window after a fight,
+// and that moment lasts while the clicks keep coming. A talk read on by the keys leaves it as it was.
+bool FollowsAClickedTalk(const SubForm& window, const TopFormSeen& last) {
+    const bool clicked = JSystem::CurrentTimeMillis() - last.talkPressedAt < SubForm::TOUCH_GUARD_MILLIS;
+    return window.type_ != TYPE_TALK && last.id == FORMID_SUB && last.windowType == TYPE_TALK && clicked;
+}
+
+// An event pushes the windows of all its lines at once, each under the last, so the first talk on top hides the rest
+// as it comes up: the keys pass over all of them for its half second, not only over the one in sight.
+void LeaveKeysToTheFloor(const Ref<FormBase>& top, const Ref<FormBase>& floor) {
+    top->SetTakeInMillis(SubForm::TOUCH_GUARD_MILLIS);
+    FormManagerBase* const forms = FormManagerBase::GetInstance();
+    const int above = forms && floor ? forms->GetFormIndex(floor) + 1 : 0;
+    for (int i = above; above > 0 && i < forms->GetFormsNum(); ++i) {
+        forms->GetForm(i)->SetTakeInMillis(SubForm::TOUCH_GUARD_MILLIS);
+    }
 }
 
 }  // namespace
@@ -80,12 +102,13 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     if (const Ref<SubForm> window = SubForm::From(top)) {
         if (!(last.form == top)) {
             last.afterFight = FollowsTheFight(*window, last);
-            if (last.afterFight) {
+            if (last.afterFight || FollowsAClickedTalk(*window, last)) {
                 window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
                 window->touchGuardRenewedByPresses_ = true;
             }
         }
         if (window->type_ == TYPE_TALK) {
+            if (GameView::GetInstance().IsPressDown()) last.talkPressedAt = JSystem::CurrentTimeMillis();
             // A talk over the floor takes no touch for its first half second, as its rule sets: a click on the floor's
             // buttons as it comes up, the side menu or Menu, is lost with it; a key is the floor's until it can be
             // seen.
@@ -95,9 +118,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         }
         // A talk or an announcement that comes up over the floor by itself leaves the keys to the floor until the
         // player can have taken it in, as a talk takes no click for its first half second.
-        if (last.id == FORMID_GAME && IsInterruption(window->type_)) {
-            window->SetTakeInMillis(SubForm::TOUCH_GUARD_MILLIS);
-        }
+        if (last.id == FORMID_GAME && IsInterruption(window->type_)) LeaveKeysToTheFloor(top, last.form.Lock());
         last.windowType = window->type_;
         last.speaker = window->humanCharaDataId_;
     }

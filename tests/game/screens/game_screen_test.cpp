@@ -6,6 +6,7 @@
 
 #include "engine/input.h"
 #include "engine/prompts.h"
+#include "framework/app/application.h"
 #include "framework/forms/form_manager_base.h"
 #include "framework/forms/touch_component.h"
 #include "framework/forms/touch_event.h"
@@ -13,16 +14,20 @@
 #include "framework/media/media_diagnostics.h"
 #include "game/app/calendar.h"
 #include "game/app/draw/popup_messages.h"
+#include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/popup_ids.h"
+#include "game/app/touch_ids.h"
 #include "game/data/game_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
+#include "game/screens/title_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/human.h"
 #include "game/state/month_end_report.h"
 #include "game/state/time_bar.h"
 #include "game/windows/menus/menu_id.h"
+#include "game/windows/menus/new_game_window.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
 #include "lab/play/controls.h"
@@ -475,6 +480,39 @@ TEST_F(GameScreenTest, TheSecondClickOfADoubleClickOnARowTurnsNoPageOfTheWindowI
     }
 }
 
+// The merchant greets the player with a talk the first time the shop opens. A player who clicks through it at one
+// spot and goes on clicking as it closes would open the list of machines under that spot and buy one at the next
+// click, unseen. The shop takes those clicks in for as long as they keep coming; once the player has stopped for half
+// a second, a click there opens the list, and buys nothing.
+TEST_F(GameScreenTest, ClicksGoingOnPastTheMerchantsGreetingBuyNothing) {
+    constexpr engine::Vec2 kDoorOfTheMachines{540, 400};
+    Store().OnEventFlg(EVENTFLG_MENU_SHOP);
+    // A click takes four frames of 50 ms: 0.3 s apart, and 0.45 s.
+    for (const int framesBetween : {2, 5}) {
+        SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
+        App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;
+        App().save_->lngs[SAVEL_MONEY] = 50000;
+        ClickKey(kBack);
+        ASSERT_TRUE(driver.ClickArea(ID_MAINMENU, VALUE_SELECT | 1));  // Action
+        driver.Step(5);
+        ASSERT_TRUE(driver.ClickArea(ID_LIST, VALUE_SELECT2 | 2));  // Shop
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 20));
+        for (int click = 0; click < 8; ++click) {
+            driver.Step(framesBetween);
+            driver.Click(kDoorOfTheMachines);
+        }
+        driver.Step(5);
+        EXPECT_EQ(TopKind(), TYPE_SHOPPING_TOP);
+        driver.Step(20);
+        driver.Click(kDoorOfTheMachines);
+        driver.Step(5);
+        EXPECT_EQ(TopKind(), TYPE_SHOPPING_GAME);
+        EXPECT_EQ(App().GetMoney(), 50000);
+        lab::DiscardWindows(driver);
+        driver.Step(5);
+    }
+}
+
 // A window that opens by itself, as a talk, an event or the news, can come up just as the player presses a key for
 // the floor. A key pressed before the window can have been seen is the floor's: Escape asks whether to quit, the right
 // soft key and m open the menu over the window, which follows; the window's own Back is not pressed. Enter is
@@ -917,6 +955,54 @@ TEST_F(GameScreenTest, TheTownShowsTheTicketsItsChallengesAskFor) {
         }
         FormManager::GetInstance().Push(MakeRef<SubForm>(TYPE_CHANGE_MAINFORM));
         ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 100));
+    }
+}
+
+// A new game starts on the title: the player clicks Start the Game, the welcome plays, the floor comes, and the
+// greeting's event brings up its talks at once, the first on top.
+class NewGameGreeting : public test::GameTest {
+protected:
+    static Ref<SubForm> Lost(const char* what) {
+        ADD_FAILURE() << "no " << what;
+        return nullptr;
+    }
+
+    Ref<SubForm> StartToTheGreeting() {
+        if (!IApplication::GetCurrentApp()) Boot();
+        FormManager& forms = FormManager::GetInstance();
+        if (!lab::IsOnTop(FORMID_TITLE)) forms.ChangeCurrentForm(App().frmTitle_);
+        if (!driver.StepUntil([] { return lab::IsOnTop(FORMID_TITLE); }, 50)) return Lost("the title");
+        FormManagerBase::NoteInput();  // the click on a slot
+        App().frmTitle_->Proc_gameStartSetting(false);
+        if (!driver.StepUntil([] { return TopKind() == TYPE_NEWGAME; }, 10)) return Lost("New Game");
+        driver.Step(2);
+        if (!driver.ClickArea(ID_SLIST, VALUE_SELECT | NewGameWindow::START)) return Lost("Start the Game");
+        if (!driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 200)) return Lost("the greeting");
+        return TopWindow();
+    }
+};
+
+// Escape, right Shift or m pressed as the greeting comes up is the floor's, as for any talk that comes up by itself;
+// the talks that came with it under it, hidden, do not take the key either.
+TEST_F(NewGameGreeting, AKeyPressedAsTheGreetingComesUpIsTheFloors) {
+    const struct {
+        int key;
+        std::size_t questions;
+        bool menu;
+    } cases[] = {{engine::key::ESCAPE, 1, false}, {engine::key::RIGHT_SHIFT, 0, true}, {'m', 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.key);
+        const Ref<SubForm> greeting = StartToTheGreeting();
+        ASSERT_TRUE(greeting);
+        ASSERT_GT(FormManager::GetInstance().GetFormsNum(), 2) << "the greeting came alone";
+        driver.Prompts().dialogs.clear();
+        driver.Step(4);  // drawn, seen, and still short of its half second
+        driver.Press(c.key);
+        driver.Step(4);
+        EXPECT_EQ(driver.Prompts().dialogs.size(), c.questions);
+        EXPECT_EQ(TopWindow() == GameForm::GetInstance().menu_, c.menu);
+        if (c.menu) ClickKey(kBack);
+        EXPECT_EQ(TopWindow(), greeting);
     }
 }
 

@@ -341,6 +341,30 @@ protected:
         easel->draw = [&scene, top](Graphics& g) { scene.Draw(g, top); };
         return scene;
     }
+    // Where the damage numbers of these values, drawn in this order, stand in a fight drawn at 60: one box each.
+    std::vector<RectangleF> DamageNumbersShown(const std::vector<int>& values) {
+        std::vector<RectangleF> digits;
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            const std::string what = mark.what.ToUtf8();
+            const bool inTheFight = mark.box.bottom <= (60 + Scene::kWindowHeight) * kZoom;
+            if (inTheFight && (what.starts_with("[number11") || what.starts_with("[number27"))) {
+                digits.push_back(mark.box);
+            }
+        }
+        std::vector<RectangleF> numbers;
+        auto digit = digits.begin();
+        for (const int value : values) {
+            const auto count = std::ssize(std::to_string(value));
+            if (digits.end() - digit < count) return {};
+            RectangleF box = *digit;
+            for (const auto end = digit + count; digit != end; ++digit) {
+                box = {std::min(box.left, digit->left), std::min(box.top, digit->top),
+                       std::max(box.right, digit->right), std::max(box.bottom, digit->bottom)};
+            }
+            numbers.push_back(box);
+        }
+        return digit == digits.end() ? numbers : std::vector<RectangleF>{};
+    }
 };
 
 TEST_P(FightLooks, TheOpponentsHitCountHopsClearOfTheirName) {
@@ -476,6 +500,7 @@ TEST_P(FightLooks, DamageNumbersShownAtOnceStandApart) {
         {{20, centre - 20, 0}, {19, centre + 8, 0}, {46, centre - 4, 0}},
     };
     for (const std::vector<Hit>& hits : cases) {
+        std::vector<int> values;
         std::string shown;
         for (int i = 0; i < scene.bp_.Length(); ++i) {
             Fighter& fighter = *scene.bp_[i];
@@ -485,29 +510,11 @@ TEST_P(FightLooks, DamageNumbersShownAtOnceStandApart) {
             fighter.pos_.y_ = 0;
             fighter.hit_ = {Fighter::HITSTATE_EFF, hits[i].rise, hits[i].value,
                             i == 0 ? RESCOM_SEB_NUMBER27 : RESCOM_SEB_NUMBER11};
+            values.push_back(hits[i].value);
             shown += std::to_string(hits[i].value) + " ";
         }
-        std::vector<RectangleF> digits;
-        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
-            const std::string what = mark.what.ToUtf8();
-            const bool inTheFight = mark.box.bottom <= (60 + Scene::kWindowHeight) * kZoom;
-            if (inTheFight && (what.starts_with("[number11") || what.starts_with("[number27"))) {
-                digits.push_back(mark.box);
-            }
-        }
-        std::vector<RectangleF> numbers;
-        auto digit = digits.begin();
-        for (const Hit& hit : hits) {
-            const std::size_t count = std::to_string(hit.value).size();
-            ASSERT_LE(count, static_cast<std::size_t>(digits.end() - digit)) << shown;
-            RectangleF box = *digit;
-            for (const auto end = digit + count; digit != end; ++digit) {
-                box = {std::min(box.left, digit->left), std::min(box.top, digit->top),
-                       std::max(box.right, digit->right), std::max(box.bottom, digit->bottom)};
-            }
-            numbers.push_back(box);
-        }
-        ASSERT_EQ(digit, digits.end()) << shown;
+        const std::vector<RectangleF> numbers = DamageNumbersShown(values);
+        ASSERT_EQ(numbers.size(), hits.size()) << shown;
         for (std::size_t i = 0; i < numbers.size(); ++i) {
             const RectangleF& a = numbers[i];
             EXPECT_GE(a.left, windowLeft * kZoom) << shown;

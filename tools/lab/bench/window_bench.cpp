@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/input_event.h"
 #include "engine/keys.h"
 #include "engine/screen.h"
@@ -44,6 +45,11 @@ constexpr int kFrameMillis = 50;
 // A finger rests on the button about this long, and a little more at random.
 constexpr int kHoldMillis = 90;
 constexpr int kMostFramesToAnswer = 20;
+// The window system reads a press near the last one and soon after it as the second click of a double click, and the
+// game lets such a click reach nothing when the first one changed the screen. A player who opens the menu again after
+// closing it comes later than that, and so do the bench's clicks: the window system's usual span is half a second.
+constexpr double kClicksApartSeconds = 1;
+constexpr int kMostFramesApart = 100;
 constexpr int kMostFramesToFloor = 400;
 // For the newcomers to spread out before the clicks.
 constexpr int kSettlingFrames = 50;
@@ -130,10 +136,16 @@ double TimeClick(Driver& driver, XPointer& pointer, std::mt19937& random, const 
     const auto answered = [&] { return releasedAt > 0 && TopWindow(); };
     const bool shown = driver.StepUntil(answered, kMostFramesToAnswer);
     finger.join();
-    if (!shown) GiveUp("answer a click on the menu's button");
+    if (!shown) {
+        GiveUp(engine::Input::Get().GetMouseClicks() > 1
+                   ? "answer a click that the window system read as the second of a double click"
+                   : "answer a click on the menu's button");
+    }
     const double millis = 1000 * (presentedAt - releasedAt);
     DiscardWindows(driver);
     driver.Step(2);
+    const double released = releasedAt;
+    driver.StepUntil([&] { return WallSeconds() - released >= kClicksApartSeconds; }, kMostFramesApart);
     return millis;
 }
 

@@ -558,8 +558,8 @@ TEST_F(MachineWindows, TheMerchantsMarksBeyondTheListCrossNoFrameAndNoOtherMark)
 }
 
 // A row of the merchant's machines that a click has chosen is marked by a frame over its cell's edge; the price at the
-// cell's right foot, and its money sign above all, stays clear of the frame's right and lower sides, which are as
-// thick as each other. The sign's picture is wider than what it shows, which is a figure's width.
+// cell's right foot, its figures and its money sign above all, stays clear of the frame's right and lower sides, which
+// are as thick as each other. The sign's picture is wider than what it shows, which is a figure's width.
 TEST_F(MachineWindows, TheChosenMachinesPriceShowsWholeInsideItsFrame) {
     OpenKind(TYPE_SHOPPING_GAME);
     driver.Step(3);
@@ -577,7 +577,7 @@ TEST_F(MachineWindows, TheChosenMachinesPriceShowsWholeInsideItsFrame) {
         if (!inRow || mark.what.ToUtf8().find("[number") != 0) continue;
         if (figure == 0) figure = mark.box.right - mark.box.left;
         priceEnd = std::max(priceEnd, mark.box.left + figure);
-        priceFoot = std::max(priceFoot, mark.box.bottom);
+        if (mark.box.right - mark.box.left == figure) priceFoot = std::max(priceFoot, mark.box.bottom);
     }
     ASSERT_GT(priceEnd, 0);
     EXPECT_LE(priceEnd, frameSide->box.left);

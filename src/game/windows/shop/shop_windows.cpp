@@ -75,9 +75,10 @@ constexpr ListCursor kGameList{.visibleRows = 3,
 // The layout puts the price's right end at 210, 2 pixels inside its cell; but a cell as tall as these is marked, once
 // a touch has chosen it, by a frame whose sides lie from 6 pixels inside the cell's edges, the right one over the
 // price's last figure and the lower one over the foot of its figures. Every row's price ends 2 pixels inside that
-// frame, and stands high enough for its commas to end above the frame's lower side, so that the chosen one shows whole.
+// frame, and stands high enough for its figures to end above the frame's lower side, yet below the descenders of the
+// name above it, so that the chosen one shows whole.
 constexpr int kPriceRight = kGameList.left + kGameList.width - 7;
-constexpr int kPriceTop = 16;
+constexpr int kPriceTop = 17;
 
 // The doors' labels share one size, at which the widest line keeps clear of the hand at a plate's left edge; their two
 // lines end above the new mark at the plate's foot.

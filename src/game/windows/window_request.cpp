@@ -46,9 +46,9 @@ bool FollowsTheFight(const SubForm& window, const TopFormSeen& last) {
 // A player clicks through a talk page by page, and may go on clicking as its last page closes: the window that the
 // talk leaves on top, such as the merchant's, whose list buys a machine at one click, would take those clicks unseen.
 // So when a click closed the talk, that window takes no touch for its first half second, as a window after a fight,
-// and that moment lasts while the clicks keep coming. A talk read on by the keys leaves it as it was. The tournament's
-// show is left as it was too: its fight is played by clicking on, at the foot of the stage where the tips at a fight's
-// start are clicked through, and held so it would take no click for as long as the fight is played.
+// and that moment lasts while the clicks keep coming. A talk read on by the keys leaves it as it was. So does a talk
+// over a tournament's show, such as the tips at a fight's start: the fight is played by clicking on at the foot of the
+// stage, and held, it would take none of those clicks for as long as they kept coming.
 bool FollowsAClickedTalk(const SubForm& window, const TopFormSeen& last) {
     const bool clicked = JSystem::CurrentTimeMillis() - last.talkPressedAt < SubForm::TOUCH_GUARD_MILLIS;
     const bool leftOnTop = window.type_ != TYPE_TALK && window.type_ != TYPE_TM;

@@ -5,6 +5,8 @@
 //     OpenWindow({.type = TYPE_TM_BONUS_ACHIVE, .tmBonusData = bonus});
 #pragma once
 
+#include <cstdint>
+
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
 #include "framework/base/vector.h"
@@ -96,10 +98,13 @@ struct TopFormSeen {
     WeakRef<FormBase> form;
     // Whether that window came up by itself as a fight ended.
     bool afterFight = false;
+    // When a press was last seen down while a talk was on top; 0 for never.
+    std::int64_t talkPressedAt = 0;
 };
 // Called before each update with the form on top, and remembers it in `last`: a talk that interrupts play does not
 // take the click that was meant for the floor, nor does a window that follows a fight take the clicks meant for its
-// buttons, and a talk that follows the talk of another speaker waits a moment.
+// buttons, nor one that a talk leaves on top the clicks that went on past the talk's end; and a talk that follows the
+// talk of another speaker waits a moment.
 void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last);
 
 }  // namespace brix::game

@@ -6,6 +6,7 @@
 #include "game/app/app_data.h"
 #include "game/app/form_id.h"
 #include "game/app/lib.h"
+#include "game/screens/game_view.h"
 #include "game/tournament/tournament_show.h"
 #include "game/windows/sub_form.h"
 
@@ -40,6 +41,15 @@ bool FollowsTheFight(const SubForm& window, const TopFormSeen& last) {
     const bool byItself = window.type_ == TYPE_TALK || window.type_ == TYPE_DIALOG || window.type_ == TYPE_NEWS ||
                           window.type_ == TYPE_WAIT;
     return byItself && last.id == FORMID_SUB && (last.windowType == TYPE_TM || last.afterFight);
+}
+
+// A player clicks through a talk page by page, and may go on clicking as its last page closes: the window that the
+// talk leaves on top, such as the merchant's, whose list buys a machine at one click, would take those clicks unseen.
+// So when a click closed the talk, that window takes no touch for its first half second, as a window after a fight,
+// and that moment lasts while the clicks keep coming. A talk read on by the keys leaves it as it was.
+bool FollowsAClickedTalk(const SubForm& window, const TopFormSeen& last) {
+    const bool clicked = JSystem::CurrentTimeMillis() - last.talkPressedAt < SubForm::TOUCH_GUARD_MILLIS;
+    return window.type_ != TYPE_TALK && last.id == FORMID_SUB && last.windowType == TYPE_TALK && clicked;
 }
 
 // An event pushes the windows of all its lines at once, each under the last, so the first talk on top hides the rest
@@ -93,12 +103,13 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     if (const Ref<SubForm> window = SubForm::From(top)) {
         if (!(last.form == top)) {
             last.afterFight = FollowsTheFight(*window, last);
-            if (last.afterFight) {
+            if (last.afterFight || FollowsAClickedTalk(*window, last)) {
                 window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
                 window->touchGuardRenewedByPresses_ = true;
             }
         }
         if (window->type_ == TYPE_TALK) {
+            if (GameView::GetInstance().IsPressDown()) last.talkPressedAt = JSystem::CurrentTimeMillis();
             // A talk over the floor takes no touch for its first half second, as its rule sets: a click on the floor's
             // buttons as it comes up, the side menu or Menu, is lost with it; a key is the floor's until it can be
             // seen.

@@ -17,6 +17,7 @@
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/popup_ids.h"
+#include "game/app/touch_ids.h"
 #include "game/data/game_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
@@ -474,6 +475,39 @@ TEST_F(GameScreenTest, TheSecondClickOfADoubleClickOnARowTurnsNoPageOfTheWindowI
         driver.Step(10);
         ASSERT_EQ(TopKind(), TYPE_INFO_TOWN);
         EXPECT_EQ(TopWindow()->page_, c.page);
+        lab::DiscardWindows(driver);
+        driver.Step(5);
+    }
+}
+
+// The merchant greets the player with a talk the first time the shop opens. A player who clicks through it at one
+// spot and goes on clicking as it closes would open the list of machines under that spot and buy one at the next
+// click, unseen. The shop takes those clicks in for as long as they keep coming; once the player has stopped for half
+// a second, a click there opens the list, and buys nothing.
+TEST_F(GameScreenTest, ClicksGoingOnPastTheMerchantsGreetingBuyNothing) {
+    constexpr engine::Vec2 kDoorOfTheMachines{540, 400};
+    Store().OnEventFlg(EVENTFLG_MENU_SHOP);
+    // A click takes four frames of 50 ms: 0.3 s apart, and 0.45 s.
+    for (const int framesBetween : {2, 5}) {
+        SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
+        App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;
+        App().save_->lngs[SAVEL_MONEY] = 50000;
+        ClickKey(kBack);
+        ASSERT_TRUE(driver.ClickArea(ID_MAINMENU, VALUE_SELECT | 1));  // Action
+        driver.Step(5);
+        ASSERT_TRUE(driver.ClickArea(ID_LIST, VALUE_SELECT2 | 2));  // Shop
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 20));
+        for (int click = 0; click < 8; ++click) {
+            driver.Step(framesBetween);
+            driver.Click(kDoorOfTheMachines);
+        }
+        driver.Step(5);
+        EXPECT_EQ(TopKind(), TYPE_SHOPPING_TOP);
+        driver.Step(20);
+        driver.Click(kDoorOfTheMachines);
+        driver.Step(5);
+        EXPECT_EQ(TopKind(), TYPE_SHOPPING_GAME);
+        EXPECT_EQ(App().GetMoney(), 50000);
         lab::DiscardWindows(driver);
         driver.Step(5);
     }

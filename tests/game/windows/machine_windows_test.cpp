@@ -557,6 +557,30 @@ TEST_F(MachineWindows, TheMerchantsMarksBeyondTheListCrossNoFrameAndNoOtherMark)
     check("scrolled");
 }
 
+// A row of the merchant's machines that a click has chosen is marked by a frame over its cell's edge; the price at the
+// cell's right, and its money sign above all, stays clear of the frame's right side. The sign's picture is wider than
+// what it shows, which is a figure's width.
+TEST_F(MachineWindows, TheChosenMachinesPriceShowsWholeInsideItsFrame) {
+    OpenKind(TYPE_SHOPPING_GAME);
+    driver.Step(3);
+    ASSERT_TRUE(driver.ClickArea(ID_SLIST, VALUE_SELECT | 1));
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    const auto frameSide = std::ranges::find_if(marks, [](const MediaDiagnostics::Mark& mark) {
+        return mark.what.ToUtf8() == "[] Image" && mark.box.right - mark.box.left < 30 && mark.box.left > 640;
+    });
+    ASSERT_NE(frameSide, marks.end());
+    float figure = 0;
+    float priceEnd = 0;
+    for (const MediaDiagnostics::Mark& mark : marks) {
+        const bool inRow = mark.box.top > frameSide->box.top && mark.box.bottom < frameSide->box.bottom;
+        if (!inRow || mark.what.ToUtf8().find("[number") != 0) continue;
+        if (figure == 0) figure = mark.box.right - mark.box.left;
+        priceEnd = std::max(priceEnd, mark.box.left + figure);
+    }
+    ASSERT_GT(priceEnd, 0);
+    EXPECT_LE(priceEnd, frameSide->box.left);
+}
+
 // The grey of a game not found yet is the list's; on the highlight of the chosen row it would all but vanish.
 TEST_F(MachineWindows, AChosenUnknownGameReadsOnTheHighlight) {
     const Ref<SubForm> list = OpenKind(TYPE_INFO_GAMEMALIST_NEW);

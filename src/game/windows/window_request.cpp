@@ -1,10 +1,13 @@
 // The windows' side of what the folders below them ask of a window.
 #include "game/app/window_request.h"
 
+#include "framework/app/keypad.h"
 #include "framework/base/j_system.h"
 #include "framework/forms/form_manager_base.h"
+#include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
 #include "game/app/form_id.h"
+#include "game/app/form_manager.h"
 #include "game/app/lib.h"
 #include "game/screens/game_view.h"
 #include "game/tournament/tournament_show.h"
@@ -64,6 +67,12 @@ void LeaveKeysToTheFloor(const Ref<FormBase>& top, const Ref<FormBase>& floor) {
     }
 }
 
+// The top form came up by itself, and the player has not seen it yet: the keys are still the ones under it.
+bool CameUpUnasked() {
+    const FormManagerBase* forms = FormManagerBase::GetInstance();
+    return forms && forms->PassesKeysOn();
+}
+
 }  // namespace
 
 void OpenWindow(const WindowRequest& request) {
@@ -99,14 +108,66 @@ void SetTalkSpeaker(SubForm& talk, int type, int index) {
     talk.humanCharaDataId_ = index;
 }
 
+namespace {
+
+bool HasClosed(const Ref<FormBase>& form) {
+    return !form || !form->IsAlive() || FormManager::GetInstance().GetFormIndex(form) < 0;
+}
+
+// Whether a key of the keyboard or a controller went down since the last frame. The keys that the program presses for
+// a click are the touch's, which renews the rest by itself.
+bool IsKeyPressed() {
+    const Keypad& keys = Canvas::GetInstance().CurrentKeypad();
+    return keys.physicalInput_ && keys.keyPulse_ != 0;
+}
+
+// The keys are held as the touches are: while a window that follows the fight takes no touch, it takes no key either,
+// and a key pressed then starts its moment again as a click does. Enter, Space or z mashed through the fight's end
+// would otherwise run each window on unseen, and go on into the window that the last of them uncovers, which waits in
+// the same way for the keys alone. `since` is when the moment last started.
+void HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since) {
+    const std::int64_t now = JSystem::CurrentTimeMillis();
+    const bool resting = since == 0 || now - since >= SubForm::TOUCH_GUARD_MILLIS;
+    if (!resting && IsKeyPressed()) since = now;
+    Canvas::GetInstance().SetInputGuard(top, !resting);
+}
+
+// The floor that the fight's last window uncovers takes no key until the player has stopped pressing for half a second.
+void HoldFloorKeys(TopFormSeen& last) {
+    Canvas& canvas = Canvas::GetInstance();
+    if (!canvas.CheckInputGuard()) {
+        last.floorHeld = false;
+    } else if (IsKeyPressed()) {
+        canvas.SetInputGuard(SubForm::TOUCH_GUARD_MILLIS);
+    }
+}
+
+}  // namespace
+
 void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
+    const bool changed = !(last.form == top);
+    // What the show or a window that followed its fight uncovers as it closes is held too: the same presses would reach
+    // it next. The show itself is not, as a cup's next fight is played on it.
+    const bool endedTheFight =
+        last.afterFight || last.uncovered || (last.id == FORMID_SUB && last.windowType == TYPE_TM);
+    const bool uncovered = changed && endedTheFight && HasClosed(last.form.Lock());
     if (const Ref<SubForm> window = SubForm::From(top)) {
-        if (!(last.form == top)) {
+        if (changed) {
             last.afterFight = FollowsTheFight(*window, last);
+            last.uncovered = uncovered && window->type_ != TYPE_TM;
+            if (last.uncovered) last.keysHeldSince = JSystem::CurrentTimeMillis();
             if (last.afterFight || FollowsAClickedTalk(*window, last)) {
                 window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
                 window->touchGuardRenewedByPresses_ = true;
             }
+        }
+        // The window that a clicked talk leaves holds clicks alone: a key there was meant for it.
+        if (last.afterFight) {
+            HoldKeysUntilRested(top, window->touchInvalidTime_);
+        } else if (last.uncovered) {
+            HoldKeysUntilRested(top, last.keysHeldSince);
+        } else {
+            Canvas::GetInstance().SetInputGuard(top, false);
         }
         if (window->type_ == TYPE_TALK) {
             if (GameView::GetInstance().IsPressDown()) last.talkPressedAt = JSystem::CurrentTimeMillis();
@@ -117,13 +178,24 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             const bool followsTalk = last.id == FORMID_SUB && last.windowType == TYPE_TALK;
             if (followsTalk && window->humanCharaDataId_ != last.speaker) window->wait_ = SPEAKER_CHANGE_FRAMES;
         }
+        // So does any other window that comes up over the floor by itself, the applicants or an event's: a click as it
+        // comes up was aimed at what was there before, and would page or answer it unseen.
+        if (last.id == FORMID_GAME && window->type_ != TYPE_TALK && CameUpUnasked()) {
+            window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
+        }
         // A talk or an announcement that comes up over the floor by itself leaves the keys to the floor until the
         // player can have taken it in, as a talk takes no click for its first half second.
         if (last.id == FORMID_GAME && IsInterruption(window->type_)) LeaveKeysToTheFloor(top, last.form.Lock());
         last.windowType = window->type_;
         last.speaker = window->humanCharaDataId_;
     }
-    if (top->GetId() != FORMID_SUB) last.afterFight = false;
+    if (uncovered && top->GetId() != FORMID_SUB) {
+        Canvas::GetInstance().SetInputGuard(SubForm::TOUCH_GUARD_MILLIS);
+        last.floorHeld = true;
+    } else if (last.floorHeld) {
+        HoldFloorKeys(last);
+    }
+    if (top->GetId() != FORMID_SUB) last.afterFight = last.uncovered = false;
     last.id = top->GetId();
     last.form = top;
 }

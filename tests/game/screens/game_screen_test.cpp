@@ -18,7 +18,9 @@
 #include "game/app/form_manager.h"
 #include "game/app/popup_ids.h"
 #include "game/app/touch_ids.h"
+#include "game/app/window_request.h"
 #include "game/data/game_data.h"
+#include "game/data/guest_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
 #include "game/screens/title_form.h"
@@ -669,6 +671,36 @@ TEST_F(GameScreenTest, AClickOnMenuAsATalkComesUpByItselfOpensTheMenu) {
     ASSERT_EQ(TopWindow(), Form().menu_);
     ClickKey(kBack);
     EXPECT_EQ(TopKind(), TYPE_TALK);
+}
+
+// The applicants come up by themselves over the floor as a recruitment ends. A click in their first half second was
+// aimed at what was there before, as one on a talk is, and is lost: it does not turn them to the second applicant
+// before the first can have been seen. Once they have been in sight that long, the same click turns the page.
+TEST_F(GameScreenTest, AWindowThatComesUpByItselfTakesNoClickForItsFirstHalfSecond) {
+    const Vector<Ref<GuestData>> applicants = GuestData::GetClerkList();
+    ASSERT_GE(applicants.Size(), 2);
+    const auto open = [&] {
+        FormManagerBase::RunByItself([&] { OpenWindow({.type = TYPE_CLERK_INFO_RECRUIT, .guestList = applicants}); });
+        EXPECT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_CLERK_INFO_RECRUIT; }, 10));
+        return TopWindow();
+    };
+    const Ref<SubForm> first = open();
+    driver.Step(12);
+    const auto arrow = lab::Driver::FindArea(ID_DLGPAGE, KEYID_RIGHT);
+    ASSERT_TRUE(arrow);
+    first->Pop();
+    DismissWindows();
+    driver.Step(3);
+
+    const Ref<SubForm> window = open();
+    driver.Step(3);  // drawn, and in sight for a moment
+    driver.Click(*arrow);
+    EXPECT_EQ(window->page_, 0);
+    driver.Step(12);
+    driver.Click(*arrow);
+    EXPECT_EQ(window->page_, 1);
+    window->Pop();
+    DismissWindows();
 }
 
 // The talk's first frame decides the keys once more as it starts; a key read there is still the floor's, and opens

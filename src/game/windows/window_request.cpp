@@ -49,10 +49,13 @@ bool FollowsTheFight(const SubForm& window, const TopFormSeen& last) {
 // A player clicks through a talk page by page, and may go on clicking as its last page closes: the window that the
 // talk leaves on top, such as the merchant's, whose list buys a machine at one click, would take those clicks unseen.
 // So when a click closed the talk, that window takes no touch for its first half second, as a window after a fight,
-// and that moment lasts while the clicks keep coming. A talk read on by the keys leaves it as it was.
+// and that moment lasts while the clicks keep coming. A talk read on by the keys leaves it as it was. So does a talk
+// over a tournament's show, such as the tips at a fight's start: the fight is played by clicking on at the foot of the
+// stage, and held, it would take none of those clicks for as long as they kept coming.
 bool FollowsAClickedTalk(const SubForm& window, const TopFormSeen& last) {
     const bool clicked = JSystem::CurrentTimeMillis() - last.talkPressedAt < SubForm::TOUCH_GUARD_MILLIS;
-    return window.type_ != TYPE_TALK && last.id == FORMID_SUB && last.windowType == TYPE_TALK && clicked;
+    const bool leftOnTop = window.type_ != TYPE_TALK && window.type_ != TYPE_TM;
+    return leftOnTop && last.id == FORMID_SUB && last.windowType == TYPE_TALK && clicked;
 }
 
 // An event pushes the windows of all its lines at once, each under the last, so the first talk on top hides the rest
@@ -60,8 +63,9 @@ bool FollowsAClickedTalk(const SubForm& window, const TopFormSeen& last) {
 void LeaveKeysToTheFloor(const Ref<FormBase>& top, const Ref<FormBase>& floor) {
     top->SetTakeInMillis(SubForm::TOUCH_GUARD_MILLIS);
     FormManagerBase* const forms = FormManagerBase::GetInstance();
-    const int above = forms && floor ? forms->GetFormIndex(floor) + 1 : 0;
-    for (int i = above; above > 0 && i < forms->GetFormsNum(); ++i) {
+    const int floorAt = forms && floor ? forms->GetFormIndex(floor) : -1;
+    if (floorAt < 0) return;
+    for (int i = floorAt + 1; i < forms->GetFormsNum(); ++i) {
         forms->GetForm(i)->SetTakeInMillis(SubForm::TOUCH_GUARD_MILLIS);
     }
 }

@@ -18,6 +18,7 @@
 #include "game/app/form_manager.h"
 #include "game/app/popup_ids.h"
 #include "game/app/touch_ids.h"
+#include "game/app/translate.h"
 #include "game/app/window_request.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
@@ -880,6 +881,31 @@ TEST_F(GameScreenTest, TheConfettiOfABoomFallsInFrontOfTheFloor) {
     for (const std::string& overlap : lab::looks::Inspect(marks, 1280, 720, false).overlaps) {
         EXPECT_EQ(overlap.find("confetti"), std::string::npos) << overlap;
     }
+}
+
+// As the view slides across the floor, a guest's balloon at its left or right edge slides in and is read whole.
+TEST_F(GameScreenTest, AGuestsBalloonAtTheViewsEdgeStandsWholeOnTheScreen) {
+    using MediaDiagnostics::Mark;
+    ASSERT_FALSE(App().humans_.IsEmpty());
+    std::set<std::string> lines;
+    for (const char* line : {"ふぅ～", "いっぷく", "お休み中", "回復!!", "お尻に優しい"})
+        lines.insert(LT(line).ToUtf8());
+    constexpr float kWidth = 1280, kNearEdge = 40;
+    for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
+    const float start = Camera::pos.x_;
+    int nearEdge = 0;
+    for (float shift = -200; shift <= 200; shift += 20) {
+        Camera::pos.x_ = Camera::cursor_pos.x_ = start + shift;
+        for (const Ref<Human>& human : App().humans_) human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
+        for (const Mark& mark : SettledFrameMarks()) {
+            if (mark.kind != Mark::Kind::Text || !mark.scenery || !lines.contains(mark.what.ToUtf8())) continue;
+            EXPECT_GE(mark.box.left, 0) << mark.what.ToUtf8() << ", view moved by " << shift;
+            EXPECT_LE(mark.box.right, kWidth) << mark.what.ToUtf8() << ", view moved by " << shift;
+            nearEdge += mark.box.left < kNearEdge || mark.box.right > kWidth - kNearEdge;
+        }
+    }
+    MediaDiagnostics::KeepMarks(false);
+    EXPECT_GT(nearEdge, 0) << "no balloon came to an edge";
 }
 
 TEST_F(GameScreenTest, APhotoRestoresTheQualityAndEndsInTheSaveWindow) {

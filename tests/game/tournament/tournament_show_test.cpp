@@ -357,6 +357,28 @@ TEST_F(TournamentShowTest, EnterMashedThroughTheFightsEndRunsNothingOnUnseen) {
     EXPECT_NE(TopWindow(), town) << "a rested Enter visits the store";
 }
 
+// The first fight of a cup opens with tips on how it is played, which a player clicks through and goes on clicking
+// at the fight's buttons. The show that the tips leave on top takes those clicks from the first.
+TEST_F(TournamentShowTest, TheFightTakesTheClicksThatGoOnPastItsOpeningTips) {
+    constexpr engine::Vec2 kSpot{640, 600};
+    EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
+    driver.Step(2);
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+    ASSERT_TRUE(driver.StepUntil([] { return IsOnTop(TYPE_TALK); }, 400));
+    for (int page = 0; IsOnTop(TYPE_TALK); ++page) {
+        ASSERT_LT(page, 40);
+        driver.Step(BASE_FRAMERATE / 2 + 4);
+        driver.Click(kSpot);
+        driver.Step();
+    }
+    ASSERT_TRUE(IsOnTop(TYPE_TM));
+    for (int click = 0; click < 12; ++click) {
+        driver.Step(2);
+        EXPECT_TRUE(driver.FindArea(ID_TOUCH_BUTTON, VALUE_TM_BUTTON | Fight::TOUCHID_BUTTON00)) << click;
+        driver.Click(kSpot);
+    }
+}
+
 TEST_F(TournamentShowTest, TheScoreRevealsItsPrizeWithASparkle) {
     constexpr int kPrizeStage = 9;
     ASSERT_NO_FATAL_FAILURE(PlayTheCupToItsScore(Fight::SIDE_ENEMY));

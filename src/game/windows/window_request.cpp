@@ -60,8 +60,9 @@ bool FollowsAClickedTalk(const SubForm& window, const TopFormSeen& last) {
 void LeaveKeysToTheFloor(const Ref<FormBase>& top, const Ref<FormBase>& floor) {
     top->SetTakeInMillis(SubForm::TOUCH_GUARD_MILLIS);
     FormManagerBase* const forms = FormManagerBase::GetInstance();
-    const int above = forms && floor ? forms->GetFormIndex(floor) + 1 : 0;
-    for (int i = above; above > 0 && i < forms->GetFormsNum(); ++i) {
+    const int floorAt = forms && floor ? forms->GetFormIndex(floor) : -1;
+    if (floorAt < 0) return;
+    for (int i = floorAt + 1; i < forms->GetFormsNum(); ++i) {
         forms->GetForm(i)->SetTakeInMillis(SubForm::TOUCH_GUARD_MILLIS);
     }
 }

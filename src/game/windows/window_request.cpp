@@ -3,6 +3,7 @@
 
 #include "framework/base/j_system.h"
 #include "framework/forms/form_manager_base.h"
+#include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
 #include "game/app/form_id.h"
 #include "game/app/lib.h"
@@ -46,10 +47,39 @@ bool FollowsTheFight(const SubForm& window, const TopFormSeen& last) {
 // A player clicks through a talk page by page, and may go on clicking as its last page closes: the window that the
 // talk leaves on top, such as the merchant's, whose list buys a machine at one click, would take those clicks unseen.
 // So when a click closed the talk, that window takes no touch for its first half second, as a window after a fight,
-// and that moment lasts while the clicks keep coming. A talk read on by the keys leaves it as it was.
+// and that moment lasts while the clicks keep coming. The keys that read a talk on have a moment of their own, below.
 bool FollowsAClickedTalk(const SubForm& window, const TopFormSeen& last) {
     const bool clicked = JSystem::CurrentTimeMillis() - last.talkPressedAt < SubForm::TOUCH_GUARD_MILLIS;
     return window.type_ != TYPE_TALK && last.id == FORMID_SUB && last.windowType == TYPE_TALK && clicked;
+}
+
+// A confirm key of the keyboard or the controller went down; a tap, which clicks the same key, is no key.
+bool IsConfirmKeyDown() {
+    Canvas& canvas = Canvas::GetInstance();
+    return canvas.CheckPhysicalKey() && (canvas.GetKeyState() & Canvas::KEY_SELECT) != 0;
+}
+
+// Enter, Space or z read a talk on as a click does, and a player pressing on through its last page would confirm the
+// chosen row of the list that it leaves on top, such as the services' first, and answer its question, unseen. So when
+// a confirm key closed the talk, that window takes no key for its first half second, and that moment lasts while the
+// confirm keys keep coming. Once the player has stopped for half a second, the window takes every key again.
+bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
+    const std::int64_t since = JSystem::CurrentTimeMillis() - last.talkConfirmedAt;
+    const bool confirmed = last.talkConfirmedAt != 0 && since >= 0 && since < SubForm::TOUCH_GUARD_MILLIS;
+    return window.type_ != TYPE_TALK && last.id == FORMID_SUB && last.windowType == TYPE_TALK && confirmed;
+}
+
+// Holds the keys off the window while its moment lasts: the input guard answers every key query of the form on top.
+void HoldOffKeys(const Ref<FormBase>& top, SubForm& window) {
+    if (window.keyInvalidTime_ == 0) return;
+    const std::int64_t now = JSystem::CurrentTimeMillis();
+    const auto holds = [&] {
+        return now >= window.keyInvalidTime_ && now - window.keyInvalidTime_ < SubForm::TOUCH_GUARD_MILLIS;
+    };
+    if (holds() && IsConfirmKeyDown()) window.keyInvalidTime_ = now;
+    const bool held = holds();
+    Canvas::GetInstance().SetInputGuard(top, held);
+    if (!held) window.keyInvalidTime_ = 0;
 }
 
 // An event pushes the windows of all its lines at once, each under the last, so the first talk on top hides the rest
@@ -106,9 +136,12 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
                 window->touchGuardRenewedByPresses_ = true;
             }
+            if (FollowsAConfirmedTalk(*window, last)) window->keyInvalidTime_ = JSystem::CurrentTimeMillis();
         }
+        HoldOffKeys(top, *window);
         if (window->type_ == TYPE_TALK) {
             if (GameView::GetInstance().IsPressDown()) last.talkPressedAt = JSystem::CurrentTimeMillis();
+            if (IsConfirmKeyDown()) last.talkConfirmedAt = JSystem::CurrentTimeMillis();
             // A talk over the floor takes no touch for its first half second, as its rule sets: a click on the floor's
             // buttons as it comes up, the side menu or Menu, is lost with it; a key is the floor's until it can be
             // seen.

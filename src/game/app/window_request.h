@@ -98,6 +98,12 @@ struct TopFormSeen {
     WeakRef<FormBase> form;
     // Whether that window came up by itself as a fight ended.
     bool afterFight = false;
+    // Whether it was uncovered by the close of such a window, or of one of these, and since when it has waited for the
+    // keys to rest.
+    bool uncovered = false;
+    std::int64_t keysHeldSince = 0;
+    // Whether the floor that such a window uncovered still waits for the keys to rest.
+    bool floorHeld = false;
     // When a press was last seen down while a talk was on top; 0 for never.
     std::int64_t talkPressedAt = 0;
     // When a confirm key was last seen down while a talk was on top; 0 for never.

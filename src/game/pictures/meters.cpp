@@ -1,5 +1,6 @@
 #include "game/app/draw/meters.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "framework/graphics/graphics.h"
@@ -89,10 +90,12 @@ void Draw_tmParamMeter(Graphics& g, int ox, int oy, int point, bool isOldVer, in
     const int rank = GuestData::GetTmCharaRankIndex(point);
     const int low = isOldVer || rank == 0 ? 0 : GuestData::RANK_VALUE[rank - 1];
     DrawStrengthBar(g, ox, oy, BAR_W, point, low, isOldVer ? kFullPoints : GuestData::RANK_VALUE[rank]);
-    // The meter's layout sets the figure 3 rows into it, right-aligned short of its end: it hangs below the meter, and
-    // from four digits on out of its left end.
+    // The meter's layout sets the figure 3 rows into it, right-aligned short of its end, and it hangs below the meter.
+    // Our digits are wide enough that four of them would reach out of the meter's left end over the rank mark beside
+    // it, so a figure that long starts at that end instead.
     const MediaDiagnostics::FixedPlaceScope fixed;
-    DrawNumImage(g, RESCOM_SEB_NUMBER11, point, ox + BAR_W - (BAR_W + 1) / 6, oy + 3, 0, Graphics::ANCHOR_RIGHT);
+    const int right = std::max(ox + BAR_W - (BAR_W + 1) / 6, ox + GetFig(point) * GetDigitWidth(RESCOM_SEB_NUMBER11));
+    DrawNumImage(g, RESCOM_SEB_NUMBER11, point, right, oy + 3, 0, Graphics::ANCHOR_RIGHT);
 }
 
 void Draw_tmParamMeter2(Graphics& g, int ox, int oy, int meterRate, int BAR_W) {

@@ -1,11 +1,13 @@
 // The windows' side of what the folders below them ask of a window.
 #include "game/app/window_request.h"
 
+#include "framework/app/keypad.h"
 #include "framework/base/j_system.h"
 #include "framework/forms/form_manager_base.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
 #include "game/app/form_id.h"
+#include "game/app/form_manager.h"
 #include "game/app/lib.h"
 #include "game/screens/game_view.h"
 #include "game/tournament/tournament_show.h"
@@ -49,7 +51,8 @@ bool FollowsTheFight(const SubForm& window, const TopFormSeen& last) {
 // So when a click closed the talk, that window takes no touch for its first half second, as a window after a fight,
 // and that moment lasts while the clicks keep coming. The keys that read a talk on have a moment of their own, below.
 bool FollowsAClickedTalk(const SubForm& window, const TopFormSeen& last) {
-    const bool clicked = JSystem::CurrentTimeMillis() - last.talkPressedAt < SubForm::TOUCH_GUARD_MILLIS;
+    const std::int64_t since = JSystem::CurrentTimeMillis() - last.talkPressedAt;
+    const bool clicked = last.talkPressedAt != 0 && since >= 0 && since < SubForm::TOUCH_GUARD_MILLIS;
     return window.type_ != TYPE_TALK && last.id == FORMID_SUB && last.windowType == TYPE_TALK && clicked;
 }
 
@@ -62,24 +65,11 @@ bool IsConfirmKeyDown() {
 // Enter, Space or z read a talk on as a click does, and a player pressing on through its last page would confirm the
 // chosen row of the list that it leaves on top, such as the services' first, and answer its question, unseen. So when
 // a confirm key closed the talk, that window takes no key for its first half second, and that moment lasts while the
-// confirm keys keep coming. Once the player has stopped for half a second, the window takes every key again.
+// keys keep coming, as after a fight. Once the player has stopped for half a second, the window takes every key again.
 bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
     const std::int64_t since = JSystem::CurrentTimeMillis() - last.talkConfirmedAt;
     const bool confirmed = last.talkConfirmedAt != 0 && since >= 0 && since < SubForm::TOUCH_GUARD_MILLIS;
     return window.type_ != TYPE_TALK && last.id == FORMID_SUB && last.windowType == TYPE_TALK && confirmed;
-}
-
-// Holds the keys off the window while its moment lasts: the input guard answers every key query of the form on top.
-void HoldOffKeys(const Ref<FormBase>& top, SubForm& window) {
-    if (window.keyInvalidTime_ == 0) return;
-    const std::int64_t now = JSystem::CurrentTimeMillis();
-    const auto holds = [&] {
-        return now >= window.keyInvalidTime_ && now - window.keyInvalidTime_ < SubForm::TOUCH_GUARD_MILLIS;
-    };
-    if (holds() && IsConfirmKeyDown()) window.keyInvalidTime_ = now;
-    const bool held = holds();
-    Canvas::GetInstance().SetInputGuard(top, held);
-    if (!held) window.keyInvalidTime_ = 0;
 }
 
 // An event pushes the windows of all its lines at once, each under the last, so the first talk on top hides the rest
@@ -128,17 +118,71 @@ void SetTalkSpeaker(SubForm& talk, int type, int index) {
     talk.humanCharaDataId_ = index;
 }
 
+namespace {
+
+bool HasClosed(const Ref<FormBase>& form) {
+    return !form || !form->IsAlive() || FormManager::GetInstance().GetFormIndex(form) < 0;
+}
+
+// Whether a key of the keyboard or a controller went down since the last frame. The keys that the program presses for
+// a click are the touch's, which renews the rest by itself.
+bool IsKeyPressed() {
+    const Keypad& keys = Canvas::GetInstance().CurrentKeypad();
+    return keys.physicalInput_ && keys.keyPulse_ != 0;
+}
+
+// The keys are held as the touches are: while a window that follows the fight takes no touch, it takes no key either,
+// and a key pressed then starts its moment again as a click does. Enter, Space or z mashed through the fight's end
+// would otherwise run each window on unseen, and go on into the window that the last of them uncovers, which waits in
+// the same way for the keys alone. `since` is when the moment last started.
+void HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since) {
+    const std::int64_t now = JSystem::CurrentTimeMillis();
+    const bool resting = since == 0 || now - since >= SubForm::TOUCH_GUARD_MILLIS;
+    if (!resting && IsKeyPressed()) since = now;
+    Canvas::GetInstance().SetInputGuard(top, !resting);
+}
+
+// The floor that the fight's last window uncovers takes no key until the player has stopped pressing for half a second.
+void HoldFloorKeys(TopFormSeen& last) {
+    Canvas& canvas = Canvas::GetInstance();
+    if (!canvas.CheckInputGuard()) {
+        last.floorHeld = false;
+    } else if (IsKeyPressed()) {
+        canvas.SetInputGuard(SubForm::TOUCH_GUARD_MILLIS);
+    }
+}
+
+}  // namespace
+
 void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
+    const bool changed = !(last.form == top);
+    // What the show or a window that followed its fight uncovers as it closes is held too: the same presses would reach
+    // it next. The show itself is not, as a cup's next fight is played on it.
+    const bool endedTheFight =
+        last.afterFight || last.uncovered || (last.id == FORMID_SUB && last.windowType == TYPE_TM);
+    const bool uncovered = changed && endedTheFight && HasClosed(last.form.Lock());
     if (const Ref<SubForm> window = SubForm::From(top)) {
-        if (!(last.form == top)) {
+        if (changed) {
             last.afterFight = FollowsTheFight(*window, last);
+            last.uncovered = uncovered && window->type_ != TYPE_TM;
+            if (last.uncovered) last.keysHeldSince = JSystem::CurrentTimeMillis();
             if (last.afterFight || FollowsAClickedTalk(*window, last)) {
                 window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
                 window->touchGuardRenewedByPresses_ = true;
             }
             if (FollowsAConfirmedTalk(*window, last)) window->keyInvalidTime_ = JSystem::CurrentTimeMillis();
         }
-        HoldOffKeys(top, *window);
+        // The window that a clicked talk leaves holds clicks alone; the one that a talk read on by the confirm keys
+        // leaves holds the keys.
+        if (last.afterFight) {
+            HoldKeysUntilRested(top, window->touchInvalidTime_);
+        } else if (last.uncovered) {
+            HoldKeysUntilRested(top, last.keysHeldSince);
+        } else if (window->keyInvalidTime_ != 0) {
+            HoldKeysUntilRested(top, window->keyInvalidTime_);
+        } else {
+            Canvas::GetInstance().SetInputGuard(top, false);
+        }
         if (window->type_ == TYPE_TALK) {
             if (GameView::GetInstance().IsPressDown()) last.talkPressedAt = JSystem::CurrentTimeMillis();
             if (IsConfirmKeyDown()) last.talkConfirmedAt = JSystem::CurrentTimeMillis();
@@ -155,7 +199,13 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         last.windowType = window->type_;
         last.speaker = window->humanCharaDataId_;
     }
-    if (top->GetId() != FORMID_SUB) last.afterFight = false;
+    if (uncovered && top->GetId() != FORMID_SUB) {
+        Canvas::GetInstance().SetInputGuard(SubForm::TOUCH_GUARD_MILLIS);
+        last.floorHeld = true;
+    } else if (last.floorHeld) {
+        HoldFloorKeys(last);
+    }
+    if (top->GetId() != FORMID_SUB) last.afterFight = last.uncovered = false;
     last.id = top->GetId();
     last.form = top;
 }

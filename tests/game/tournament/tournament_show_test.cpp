@@ -223,6 +223,8 @@ TEST_F(TournamentShowTest, AChallengeCostsTicketsOnlyOnEntryAndALossPaysHearts) 
 
     tickets = kChallengeTickets;
     ClickKey(Canvas::KEY_SELECT);
+    ASSERT_TRUE(IsOnTop(TYPE_DIALOG));
+    EXPECT_EQ(TopWindow()->select_, DIALOG_NO) << "the question that spends tickets starts on Yes";
     ASSERT_NO_FATAL_FAILURE(AnswerYes());
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
     EXPECT_EQ(tickets, kChallengeTickets);
@@ -289,6 +291,75 @@ TEST_F(TournamentShowTest, ClicksMeantForTheFightCloseNothingThatFollowsItUnseen
     EXPECT_TRUE(kinds.contains(TYPE_TM_BATTLESCORE) && kinds.contains(TYPE_TALK) && kinds.contains(TYPE_TM_RESULT));
 }
 
+// The same player with Enter too, pressed every 0.6 s among the clicks, then Enter alone: no window that follows the
+// fight moves on by a key while the clicks keep coming, each stands its half second before Enter moves it on, and the
+// town that the last one uncovers takes no Enter while the presses keep coming.
+TEST_F(TournamentShowTest, EnterMashedThroughTheFightsEndRunsNothingOnUnseen) {
+    constexpr int kEnterEvery = BASE_FRAMERATE * 6 / 10, kRest = BASE_FRAMERATE / 2;
+    ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
+    WorldMapView::GetInstance().LookAt(host);
+    EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
+    driver.Step(2);
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+    ASSERT_NO_FATAL_FAILURE(WaitForFight());
+    driver.Step();
+    const std::optional<engine::Vec2> button =
+        driver.FindArea(ID_TOUCH_BUTTON, VALUE_TM_BUTTON | Fight::TOUCHID_BUTTON00);
+    ASSERT_TRUE(button);
+    driver.Send(engine::MouseMoveInput{*button});
+    int frame = 0;
+    const auto mash = [&](bool clicks) {
+        if (frame % kEnterEvery == 0) driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        if (frame % kEnterEvery == 1) driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        if (clicks && frame % 3 < 2) {
+            driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = frame % 3 == 0});
+        }
+        driver.Step();
+        ++frame;
+    };
+
+    KnockOut(Fight::SIDE_USER);
+    while (!IsOnTop(TYPE_TM_BATTLESCORE)) {
+        ASSERT_LT(frame, 2000);
+        mash(true);
+    }
+    const Ref<SubForm> score = TopWindow();
+    for (int mashed = 0; mashed < 10 * kEnterEvery; ++mashed) mash(true);
+    EXPECT_TRUE(IsOnTop(TYPE_TM_BATTLESCORE)) << TopKind() << ": the score ran on under clicks and Enter";
+
+    std::set<int> kinds;
+    Ref<SubForm> top = TopWindow();
+    int cameAt = frame;
+    while (!IsOnTop(TYPE_WORLDMAP_NEWVER)) {
+        ASSERT_LT(frame, 6000) << TopKind();
+        mash(false);
+        if (TopWindow() == top) continue;
+        if (IsOpen(top)) {
+            top = TopWindow();
+            continue;
+        }
+        kinds.insert(top->type_);
+        EXPECT_GE(frame - cameAt, kRest) << top->type_ << " moved on before it could be seen";
+        std::tie(top, cameAt) = std::pair(TopWindow(), frame);
+    }
+    EXPECT_TRUE(kinds.contains(TYPE_TM_BATTLESCORE) && kinds.contains(TYPE_TM_RESULT));
+    const Ref<SubForm> town = TopWindow();
+    const auto tap = [&] {
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Step();
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        driver.Step();
+    };
+    for (int pressed = 0; pressed < 10; ++pressed) {
+        tap();
+        driver.Step(kEnterEvery / 2 - 2);
+    }
+    EXPECT_EQ(TopWindow(), town) << TopKind() << " opened by Enter mashed on as the results closed";
+    driver.Step(kRest);
+    tap();
+    EXPECT_NE(TopWindow(), town) << "a rested Enter visits the store";
+}
+
 TEST_F(TournamentShowTest, TheScoreRevealsItsPrizeWithASparkle) {
     constexpr int kPrizeStage = 9;
     ASSERT_NO_FATAL_FAILURE(PlayTheCupToItsScore(Fight::SIDE_ENEMY));
@@ -329,6 +400,8 @@ TEST_F(TournamentShowTest, TheScoreTheResultAndTheBonusesMoveOnByTheKeysThatGoBa
     const auto moveOn = [&](int kind, int key) {
         const Ref<SubForm> window = TopWindow();
         ASSERT_TRUE(IsOnTop(kind));
+        // Each takes keys once it has stood its half second, as it takes clicks.
+        driver.Step(BASE_FRAMERATE / 2 + 1);
         for (int presses = 0; presses < 200 && IsOpen(window); ++presses) {
             driver.Press(key);
             lab::Skim(driver, 3);
@@ -709,6 +782,36 @@ TEST_P(TownPanelTest, AClickOnTheStorePanelLeavesTheMapAsItWas) {
     EXPECT_EQ(view.wm_cursorPos_.y_, cursor.y_);
     EXPECT_EQ(view.wm_cameraPos_.x_, camera.x_);
     EXPECT_EQ(view.wm_cameraPos_.y_, camera.y_);
+}
+
+// A store at the map's side, left or right, keeps its balloon whole on the map.
+TEST_P(TownPanelTest, AStoresBalloonAtTheMapsSideStandsWholeOnIt) {
+    using MediaDiagnostics::Mark;
+    constexpr int kNearTheSide = 105;
+    Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
+    ASSERT_TRUE(host->Is_tournamentHold());
+    const engine::Bitmap screen = driver.Screenshot();
+    const float scale = std::min(screen.width, screen.height) / 240.0f;
+    const float left = (screen.width - SubForm::BOX_SIZE * scale) / 2, right = left + SubForm::BOX_SIZE * scale;
+    for (const int side : {-1, 1}) {
+        WorldMapView& view = WorldMapView::GetInstance();
+        view.LookAt(host);
+        Vector3D camera = view.wm_cameraPos_;
+        camera.x_ -= side * kNearTheSide;
+        view.LookAt(camera);
+        driver.Step(2);
+        int balloons = 0;
+        for (const Mark& mark : SettledFrameMarks()) {
+            const std::string what = mark.what.ToUtf8();
+            if (what.starts_with("[store_panel")) break;
+            if (!what.starts_with("[Balloon") && !what.starts_with("[balloon")) continue;
+            ++balloons;
+            EXPECT_GE(mark.box.left, left) << what << " at " << mark.box.left << ", side " << side;
+            EXPECT_LE(mark.box.right, right) << what << " at " << mark.box.right << ", side " << side;
+        }
+        EXPECT_GT(balloons, 0) << "side " << side;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TownPanelTest, testing::Values(1280, 480));

@@ -9,6 +9,7 @@
 #include "engine/input_event.h"
 #include "engine/keys.h"
 #include "game/app/app_data.h"
+#include "game/app/game_constants.h"
 #include "game/app/touch_ids.h"
 #include "game/app/window_kind.h"
 #include "game/data/guest_data.h"
@@ -190,6 +191,8 @@ TEST_F(ListScrolling, TheListOfAnAchievedBonusScrollsByTheWheelAndTheKeys) {
     const auto window = MakeRef<SubForm>(TYPE_TM_BONUS_ACHIVE);
     window->tmBonusData_ = bonuses[0];
     Open(window);
+    // It comes up as a fight ends, and takes nothing in its first half second.
+    driver.Step(BASE_FRAMERATE / 2 + 1);
     ASSERT_EQ(window->scrollValue_, 0);
     Wheel(-1);
     EXPECT_EQ(window->scrollValue_, 1);

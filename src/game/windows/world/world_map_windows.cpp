@@ -6,6 +6,7 @@
 #include "framework/app/k_input.h"
 #include "framework/base/scope_exit.h"
 #include "framework/forms/touch_component.h"
+#include "framework/media/balloon.h"
 #include "framework/media/draw_scopes.h"
 #include "framework/media/image.h"
 #include "framework/media/media_diagnostics.h"
@@ -158,6 +159,10 @@ void DrawBalloon(Graphics& g, const Ref<RivalData>& store, bool isCentre, int fr
                                                : GameData::Get_reputeIconIndex(store->Get_storeRepute());
     const Point at = GetBalloonPoint(store);
     const int hopY = at.Y + Get_rivalFukidsashiAy(frame);
+    // A store near the map's side would have its balloon cut by the side: the balloon slides in to stand whole on the
+    // map, its pointer still at the store.
+    Balloon::SetBorder(1, SubForm::BOX_SIZE - 1, NAN, NAN);
+    const ScopeExit open([] { Balloon::SetBorder(NAN, NAN, NAN, NAN); });
     if (store->Is_tournamentHold()) {
         Draw_fukidashi(g, LT("大会開催中!<pic=pic_icon_nico<0>>", face), at.X, hopY);
     } else if (const Ref<ItemData> item = store->Get_bonusItemData()) {

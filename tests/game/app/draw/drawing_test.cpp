@@ -3,6 +3,7 @@
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/marks.h"
+#include "game/app/draw/meters.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/draw/screen_effects.h"
@@ -143,6 +144,24 @@ TEST_F(Drawing, ACommaIsFaceRingedByOutlineOnTheDigitsLowestRow) {
             ringed |= right > left && at(grouped, left - 1, lowest) == edge && at(grouped, right, lowest) == edge;
         }
         EXPECT_TRUE(ringed) << set;
+    }
+}
+
+// A fighter's strength stands under its meter, whose left end meets the rank mark: however many digits it has, the
+// figure stays right of that end.
+TEST_F(Drawing, AStrengthsFigureStaysRightOfItsMetersLeftEnd) {
+    constexpr int kLeft = 20, kTop = 2, kMeterRows = 10, kBelow = 3;
+    for (const int strength : {170, 1700, 9999}) {
+        const std::vector<int> meter = Picture([strength](Graphics& g) { Draw_tmParamMeter(g, kLeft, kTop, strength); },
+                                               kTop + kMeterRows + kBelow);
+        int leftmost = kWidth;
+        for (int y = kTop + kMeterRows; y < kTop + kMeterRows + kBelow; ++y) {
+            for (int x = kLeft / 2; x < kWidth; ++x) {
+                if (meter[y * kWidth + x] != Graphics::BLUE) leftmost = std::min(leftmost, x);
+            }
+        }
+        EXPECT_LT(leftmost, kWidth) << strength << ": no figure below the meter";
+        EXPECT_GE(leftmost, kLeft) << strength;
     }
 }
 

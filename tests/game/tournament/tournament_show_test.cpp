@@ -85,6 +85,15 @@ protected:
         }
     }
 
+    // Puts the mouse over the fight's Attack.
+    void PointAtAttack() {
+        driver.Step();
+        const std::optional<engine::Vec2> button =
+            driver.FindArea(ID_TOUCH_BUTTON, VALUE_TM_BUTTON | Fight::TOUCHID_BUTTON00);
+        ASSERT_TRUE(button);
+        driver.Send(engine::MouseMoveInput{*button});
+    }
+
     static void KnockOut(int side) {
         for (const auto& fighter : Fight::GetInstance().GetTeam(side)) fighter->AddDamage(fighter->GetPowerMax());
     }
@@ -254,11 +263,7 @@ TEST_F(TournamentShowTest, ClicksMeantForTheFightCloseNothingThatFollowsItUnseen
     driver.Step(2);
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
     ASSERT_NO_FATAL_FAILURE(WaitForFight());
-    driver.Step();
-    const std::optional<engine::Vec2> button =
-        driver.FindArea(ID_TOUCH_BUTTON, VALUE_TM_BUTTON | Fight::TOUCHID_BUTTON00);
-    ASSERT_TRUE(button);
-    driver.Send(engine::MouseMoveInput{*button});
+    ASSERT_NO_FATAL_FAILURE(PointAtAttack());
     const auto click = [&] {
         driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
         driver.Step(4);
@@ -296,11 +301,7 @@ TEST_F(TournamentShowTest, ATipAsTheFightStartsClosesUnderClicksOnceItHasStoodIt
     driver.Step(2);
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
     ASSERT_NO_FATAL_FAILURE(WatchUntil(TMSTATE_GAME_MAIN));
-    driver.Step();
-    const std::optional<engine::Vec2> button =
-        driver.FindArea(ID_TOUCH_BUTTON, VALUE_TM_BUTTON | Fight::TOUCHID_BUTTON00);
-    ASSERT_TRUE(button);
-    driver.Send(engine::MouseMoveInput{*button});
+    ASSERT_NO_FATAL_FAILURE(PointAtAttack());
     int frame = 0;
     const auto mash = [&] {
         if (frame % kClickEvery < 2) {
@@ -338,11 +339,7 @@ TEST_F(TournamentShowTest, EnterMashedThroughTheFightsEndRunsNothingOnUnseen) {
     driver.Step(2);
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
     ASSERT_NO_FATAL_FAILURE(WaitForFight());
-    driver.Step();
-    const std::optional<engine::Vec2> button =
-        driver.FindArea(ID_TOUCH_BUTTON, VALUE_TM_BUTTON | Fight::TOUCHID_BUTTON00);
-    ASSERT_TRUE(button);
-    driver.Send(engine::MouseMoveInput{*button});
+    ASSERT_NO_FATAL_FAILURE(PointAtAttack());
     int frame = 0;
     const auto mash = [&](bool clicks) {
         if (frame % kEnterEvery == 0) driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});

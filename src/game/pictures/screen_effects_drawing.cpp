@@ -87,10 +87,10 @@ private:
 
     // A gain keeps the room of its whole rise, whose top is `top` above its point, clear of the labels that other
     // machines and people show on the floor, and answers its point raised by the lift that this asks, or none while
-    // it waits for room. A run of
-    // payments of one machine stands as the game sets it. Over a neighbour's level-up mark or prize balloon the gain
-    // rises where the game starts it and, drawn after every machine's marks, is the one read for the second that it
-    // stands: raised clear of those, a gain among several marks would stand far above the machine that earned it.
+    // it waits for room. The gains that start at one point are one machine's run of payments, which stands as the
+    // game sets it. Over a neighbour's level-up mark or prize balloon the gain rises where the game starts it and,
+    // drawn after every machine's marks, is the one read for the second that it stands: raised clear of those, a
+    // gain among several marks would stand far above the machine that earned it.
     std::optional<Point> ClearOfLabels(int top, int width, int height) const {
         const int rise = EFFECT_DATA[effect_.id].distance;
         const Point start = Camera::ConvertScreenToCamera(effect_.x, effect_.startY);

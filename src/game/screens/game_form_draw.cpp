@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "framework/app/config.h"
@@ -9,6 +10,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/graphics/rectangle.h"
+#include "framework/media/balloon.h"
 #include "framework/media/draw_scopes.h"
 #include "framework/media/image.h"
 #include "framework/media/media_diagnostics.h"
@@ -68,8 +70,12 @@ void DrawSorted(Graphics& g) {
     DrawZSortObjects(g, ZLIST_TMP);
 }
 
-// The window may reach a part of a pixel beyond the view; the picture's last column and row fill that.
+// The window may reach a part of a pixel beyond the view; the picture's last column and row fill that. A text
+// balloon near the view's left or right edge slides in, just enough to be read whole; the borders are in the
+// picture's own pixels, of which the view shows `width`.
 void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height) {
+    Balloon::SetBorder(0, static_cast<float>(width), NAN, NAN);
+    const ScopeExit open([] { Balloon::SetBorder(NAN, NAN, NAN, NAN); });
     g.DrawScaledImage(picture, GameForm::VIEW_W, 0, 1, GameForm::VIEW_H, width - 1, 0, 1, height);
     g.DrawScaledImage(picture, 0, GameForm::VIEW_H, GameForm::VIEW_W, 1, 0, height - 1, width, 1);
     g.DrawScaledImage(picture, 0, 0, GameForm::VIEW_W, GameForm::VIEW_H, 0, 0, width, height);

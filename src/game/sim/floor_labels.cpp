@@ -66,13 +66,13 @@ std::vector<int> LiftsToTry(const Rect& room, const Rect& standing, const LabelO
 std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMarks marks, int overMarks) {
     const Rect standing = OnTheFloor(room);
     const int most = 2 * room.Height;
-    int best = kLiftUnchosen;
+    std::optional<int> best;
     for (const int lift : LiftsToTry(room, standing, owner, marks)) {
-        if (lift < 0 || lift > most || (best != kLiftUnchosen && lift >= best)) continue;
+        if (lift < 0 || lift > most || (best && lift >= *best)) continue;
         const bool meetsAMark = marks == OverMarks::kClears && GetLiftOverMarks(Raised(room, lift)) > 0;
         if (!meetsAMark && !MeetsAnotherLabel(Raised(standing, lift), owner)) best = lift;
     }
-    if (best != kLiftUnchosen) return best;
+    if (best) return best;
     if (!MeetsAnotherLabel(Raised(standing, overMarks), owner)) return overMarks;
     return std::nullopt;
 }
@@ -98,12 +98,18 @@ void BeginFloorLabels() {
 }
 
 // A machine's mark comes and goes while a label stands, as the machine levels up or its prizes run out: the label
-// keeps clear of it paint by paint, as it always has.
-std::optional<int> PlaceFloorLabel(int& lift, const Rect& room, const LabelOwner& owner, OverMarks marks) {
+// keeps clear of it paint by paint, as it always has. Takings show for 25 frames, while a plate in their way may
+// stand twice as long and more, as its count runs: rather than be lost unseen, a label that has waited a third of
+// the takings' show stands where the game starts it, over whatever is there.
+std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const LabelOwner& owner, OverMarks marks) {
+    constexpr int kMostPaintsWaiting = 8;
     const int overMarks = marks == OverMarks::kClears ? GetLiftOverMarks(room) : 0;
-    if (lift == kLiftUnchosen) lift = ChooseLift(room, owner, marks, overMarks).value_or(kLiftUnchosen);
-    if (lift == kLiftUnchosen) return std::nullopt;
-    const int standing = std::max(lift, overMarks);
+    if (lift.chosen == LabelLift::kUnchosen) {
+        const std::optional<int> chosen = ChooseLift(room, owner, marks, overMarks);
+        if (!chosen && ++lift.waited <= kMostPaintsWaiting) return std::nullopt;
+        lift.chosen = chosen.value_or(0);
+    }
+    const int standing = std::max(lift.chosen, overMarks);
     painting_.push_back({OnTheFloor(Raised(room, standing)), owner});
     return standing;
 }

@@ -25,8 +25,8 @@ struct LabelOwner {
 
 // A label's lift over the other labels is chosen once, when the label is first painted, and kept until it ends, so
 // that nothing that is being read jumps: a label that starts where another one stands (one of its own owner aside)
-// starts just above it, and where the room above is taken too, it waits, unpainted, until its place is free. Over the
-// machines' marks it stands as `GetLiftOverMarks` has it, paint by paint.
+// starts just above it, and where the room above is taken too, it waits, unpainted, until its place is free, a few
+// paints at most. Over the machines' marks it stands as `GetLiftOverMarks` has it, paint by paint.
 
 // The floor's paint begins: the labels painted in the paint before still stand, those of this one are yet to come.
 void BeginFloorLabels();
@@ -34,7 +34,7 @@ void BeginFloorLabels();
 // answers it; none while the label waits. A label that keeps to its place over the machines' marks clears the other
 // labels alone.
 enum class OverMarks { kClears, kKeepsToItsPlace };
-std::optional<int> PlaceFloorLabel(int& lift, const Rect& room, const LabelOwner& owner,
+std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const LabelOwner& owner,
                                    OverMarks marks = OverMarks::kClears);
 
 }  // namespace brix::game

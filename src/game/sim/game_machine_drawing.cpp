@@ -228,9 +228,12 @@ void GameMachine::DrawFrontBalloon(Graphics& g, int cx, int cy) const {
         case TF_TYPE_GENEUP: return Draw_fukidashiGeneration(g, cx, y, balloon.value, 0);
         case TF_TYPE_SPCORNER: return DrawCornerSign(g, cx, cy - kCornerRise, balloon.count);
         case TF_TYPE_UP_POPULAR: return Draw_fukidashiAddPopular(g, cx, y, balloon.value);
-        case TF_TYPE_COOPERATE_START: return game::Draw_fukidashi(g, TextOf(balloon), cx, y);
+        case TF_TYPE_COOPERATE_START:
+            if (GameScreen::IsAcrossView(cx)) game::Draw_fukidashi(g, TextOf(balloon), cx, y);
+            return;
         default:
-            if (const String text = TextOf(balloon); !text.IsNull()) game::Draw_fukidashi(g, text, cx, y + bob);
+            const String text = TextOf(balloon);
+            if (!text.IsNull() && GameScreen::IsAcrossView(cx)) game::Draw_fukidashi(g, text, cx, y + bob);
     }
 }
 

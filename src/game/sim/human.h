@@ -37,7 +37,7 @@ struct ExpDisplay {
     int stockTotal = 0;
     int levelUpShown = 0;
     int levelUpCount = 0;
-    int lift = kLiftUnchosen;  // over the floor's other labels while it shows
+    LabelLift lift;  // over the floor's other labels while it shows
 };
 
 // The medals in a person's cup, and the plate that counts a gain or a loss.
@@ -52,7 +52,7 @@ struct MedalDisplay {
     int reserved = 0;
     int stock = 0;  // won and not yet shown
     int wonThisPlay = 0;
-    int lift = kLiftUnchosen;  // over the floor's other labels while it shows
+    LabelLift lift;  // over the floor's other labels while it shows
 };
 
 // Something that floats over a person's head. The values are, for
@@ -72,7 +72,7 @@ struct HumanEffect {
     int value2 = 0;
     int value3 = 0;
     int value4 = 0;
-    int lift = kLiftUnchosen;  // value icons only
+    LabelLift lift;  // value icons only
 };
 
 class Human : public Object, public HumanTables {

@@ -60,7 +60,7 @@ void Human::StartExp() {
 void Human::ChangeExpState(int state) {
     exp_.state = state;
     exp_.count = 0;
-    if (state < ExpDisplay::kOpening) exp_.lift = kLiftUnchosen;
+    if (state < ExpDisplay::kOpening) exp_.lift = {};
 }
 
 void Human::ReflectExpData(int addValue) const {
@@ -113,7 +113,7 @@ void Human::AddMedalEffect() {
 void Human::ChangeMedalPhase(int phase) {
     medal_.phase = phase;
     medal_.count = 0;
-    if (phase < MedalDisplay::kOpening) medal_.lift = kLiftUnchosen;
+    if (phase < MedalDisplay::kOpening) medal_.lift = {};
 }
 
 void Human::UpdateMedal() {

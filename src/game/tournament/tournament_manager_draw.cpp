@@ -1,5 +1,7 @@
 // The picture of a fight: the arena and its fighters, and over them the bars, the timer and the banners.
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -72,20 +74,28 @@ void DrawAura(Graphics& g, const Scene& scene, const Fighter& fighter, Point fee
 }
 
 // Where the fighters stand close, the game set their numbers over each other or side by side, so that "20" and "19"
-// read as "2019": a number that meets one drawn before it moves aside, away from it, until a gap parts them.
-void MoveClearOfNumbersShown(Rectangle& box, std::span<const Rectangle> shown) {
+// read as "2019": a number that meets one drawn before it moves the least way sideways, to just beside one of them,
+// where a gap parts it from them all and it stays whole inside the window (with no such place it stays).
+void MoveClearOfNumbersShown(Rectangle& box, std::span<const Rectangle> shown, int fieldLeft, int fieldRight) {
     constexpr int kGap = 2;
-    for (std::size_t tries = 0; tries <= shown.size(); ++tries) {
-        const auto meets = std::ranges::find_if(shown, [&](const Rectangle& other) {
-            return box.left < other.right + kGap && other.left < box.right + kGap && box.top < other.bottom &&
+    const int width = box.right - box.left;
+    const auto clearAt = [&](int left) {
+        return std::ranges::none_of(shown, [&](const Rectangle& other) {
+            return left < other.right + kGap && other.left < left + width + kGap && box.top < other.bottom &&
                    other.top < box.bottom;
         });
-        if (meets == shown.end()) return;
-        const int width = box.right - box.left;
-        box.left =
-            box.left + box.right >= meets->left + meets->right ? meets->right + kGap : meets->left - kGap - width;
-        box.right = box.left + width;
+    };
+    if (clearAt(box.left)) return;
+    std::optional<int> nearest;
+    for (const Rectangle& other : shown) {
+        for (const int left : {other.right + kGap, other.left - kGap - width}) {
+            const bool fits = left >= fieldLeft && left + width <= fieldRight && clearAt(left);
+            if (fits && (!nearest || std::abs(left - box.left) < std::abs(*nearest - box.left))) nearest = left;
+        }
     }
+    if (!nearest) return;
+    box.left = *nearest;
+    box.right = box.left + width;
 }
 
 // The fight draws the damage numbers after every fighter with its shout, so a number rising from the fighter hit can
@@ -104,7 +114,7 @@ void DrawDamage(Graphics& g, const Fighter& fighter, Point feet, std::vector<Rec
     const int height = AppData::GetInstance().resCom_->GetSeb(set)->GetSprite(0, 0).H();
     const int left = feet.X - AnchorShift(width, Graphics::ANCHOR_CENTER), top = feet.Y - 30 - ToInt(rise);
     Rectangle box(left, top, left + width, top + height);
-    MoveClearOfNumbersShown(box, shown);
+    MoveClearOfNumbersShown(box, shown, Scene::GetWindowLeft(), Scene::GetWindowLeft() + Scene::kWindowWidth);
     shown.push_back(box);
     DrawNumImage(g, set, value, box.left, box.top);
 }

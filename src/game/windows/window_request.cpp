@@ -80,10 +80,17 @@ bool FollowsAClickedTalk(const SubForm& window, const TopFormSeen& last) {
 void LeaveKeysToTheFloor(const Ref<FormBase>& top, const Ref<FormBase>& floor) {
     top->SetTakeInMillis(SubForm::TOUCH_GUARD_MILLIS);
     FormManagerBase* const forms = FormManagerBase::GetInstance();
-    const int above = forms && floor ? forms->GetFormIndex(floor) + 1 : 0;
-    for (int i = above; above > 0 && i < forms->GetFormsNum(); ++i) {
+    const int floorAt = forms && floor ? forms->GetFormIndex(floor) : -1;
+    if (floorAt < 0) return;
+    for (int i = floorAt + 1; i < forms->GetFormsNum(); ++i) {
         forms->GetForm(i)->SetTakeInMillis(SubForm::TOUCH_GUARD_MILLIS);
     }
+}
+
+// The top form came up by itself, and the player has not seen it yet: the keys are still the ones under it.
+bool CameUpUnasked() {
+    const FormManagerBase* forms = FormManagerBase::GetInstance();
+    return forms && forms->PassesKeysOn();
 }
 
 }  // namespace
@@ -190,6 +197,11 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             if (last.id == FORMID_GAME || IsOverTheShow(last)) window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
             const bool followsTalk = last.id == FORMID_SUB && last.windowType == TYPE_TALK;
             if (followsTalk && window->humanCharaDataId_ != last.speaker) window->wait_ = SPEAKER_CHANGE_FRAMES;
+        }
+        // So does any other window that comes up over the floor by itself, the applicants or an event's: a click as it
+        // comes up was aimed at what was there before, and would page or answer it unseen.
+        if (last.id == FORMID_GAME && window->type_ != TYPE_TALK && CameUpUnasked()) {
+            window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
         }
         // A talk or an announcement that comes up over the floor by itself leaves the keys to the floor until the
         // player can have taken it in, as a talk takes no click for its first half second.

@@ -18,7 +18,10 @@
 #include "game/app/form_manager.h"
 #include "game/app/popup_ids.h"
 #include "game/app/touch_ids.h"
+#include "game/app/translate.h"
+#include "game/app/window_request.h"
 #include "game/data/game_data.h"
+#include "game/data/guest_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
 #include "game/screens/title_form.h"
@@ -671,6 +674,36 @@ TEST_F(GameScreenTest, AClickOnMenuAsATalkComesUpByItselfOpensTheMenu) {
     EXPECT_EQ(TopKind(), TYPE_TALK);
 }
 
+// The applicants come up by themselves over the floor as a recruitment ends. A click in their first half second was
+// aimed at what was there before, as one on a talk is, and is lost: it does not turn them to the second applicant
+// before the first can have been seen. Once they have been in sight that long, the same click turns the page.
+TEST_F(GameScreenTest, AWindowThatComesUpByItselfTakesNoClickForItsFirstHalfSecond) {
+    const Vector<Ref<GuestData>> applicants = GuestData::GetClerkList();
+    ASSERT_GE(applicants.Size(), 2);
+    const auto open = [&] {
+        FormManagerBase::RunByItself([&] { OpenWindow({.type = TYPE_CLERK_INFO_RECRUIT, .guestList = applicants}); });
+        EXPECT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_CLERK_INFO_RECRUIT; }, 10));
+        return TopWindow();
+    };
+    const Ref<SubForm> first = open();
+    driver.Step(12);
+    const auto arrow = lab::Driver::FindArea(ID_DLGPAGE, KEYID_RIGHT);
+    ASSERT_TRUE(arrow);
+    first->Pop();
+    DismissWindows();
+    driver.Step(3);
+
+    const Ref<SubForm> window = open();
+    driver.Step(3);  // drawn, and in sight for a moment
+    driver.Click(*arrow);
+    EXPECT_EQ(window->page_, 0);
+    driver.Step(12);
+    driver.Click(*arrow);
+    EXPECT_EQ(window->page_, 1);
+    window->Pop();
+    DismissWindows();
+}
+
 // The talk's first frame decides the keys once more as it starts; a key read there is still the floor's, and opens
 // the menu once.
 TEST_F(GameScreenTest, AKeyPressedAsATalkStartsOpensTheMenu) {
@@ -848,6 +881,31 @@ TEST_F(GameScreenTest, TheConfettiOfABoomFallsInFrontOfTheFloor) {
     for (const std::string& overlap : lab::looks::Inspect(marks, 1280, 720, false).overlaps) {
         EXPECT_EQ(overlap.find("confetti"), std::string::npos) << overlap;
     }
+}
+
+// As the view slides across the floor, a guest's balloon at its left or right edge slides in and is read whole.
+TEST_F(GameScreenTest, AGuestsBalloonAtTheViewsEdgeStandsWholeOnTheScreen) {
+    using MediaDiagnostics::Mark;
+    ASSERT_FALSE(App().humans_.IsEmpty());
+    std::set<std::string> lines;
+    for (const char* line : {"ふぅ～", "いっぷく", "お休み中", "回復!!", "お尻に優しい"})
+        lines.insert(LT(line).ToUtf8());
+    constexpr float kWidth = 1280, kNearEdge = 40;
+    for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
+    const float start = Camera::pos.x_;
+    int nearEdge = 0;
+    for (float shift = -200; shift <= 200; shift += 20) {
+        Camera::pos.x_ = Camera::cursor_pos.x_ = start + shift;
+        for (const Ref<Human>& human : App().humans_) human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
+        for (const Mark& mark : SettledFrameMarks()) {
+            if (mark.kind != Mark::Kind::Text || !mark.scenery || !lines.contains(mark.what.ToUtf8())) continue;
+            EXPECT_GE(mark.box.left, 0) << mark.what.ToUtf8() << ", view moved by " << shift;
+            EXPECT_LE(mark.box.right, kWidth) << mark.what.ToUtf8() << ", view moved by " << shift;
+            nearEdge += mark.box.left < kNearEdge || mark.box.right > kWidth - kNearEdge;
+        }
+    }
+    MediaDiagnostics::KeepMarks(false);
+    EXPECT_GT(nearEdge, 0) << "no balloon came to an edge";
 }
 
 TEST_F(GameScreenTest, APhotoRestoresTheQualityAndEndsInTheSaveWindow) {

@@ -33,7 +33,7 @@ protected:
     struct Label {
         Rect room;
         LabelOwner owner;
-        int lift = kLiftUnchosen;
+        LabelLift lift;
         // kWaits while it waits.
         int Paint() { return PlaceFloorLabel(lift, room, owner).value_or(kWaits); }
     };
@@ -135,6 +135,25 @@ TEST_F(FloorLabelsTest, ALabelStartsAboveTheLabelsStandingWhereItWouldStart) {
     EXPECT_EQ(fourth.Paint(), 0) << "its turn: nothing is left of labels no longer painted";
 }
 
+// A label kept from its place by one that stands on, as a plate does while its count runs, is not lost: well before
+// takings would have ended it shows where the game starts it, and stays there.
+TEST_F(FloorLabelsTest, ALabelThatFindsNoRoomShowsBeforeItsTimeIsGone) {
+    Label tall{{100, 60, 31, 60}, Person(1)};
+    Label newcomer{{100, 100, 31, 16}, Person(2)};
+    int paintsUnseen = 0;
+    for (int paint = 0; paint < EFFECT_DATA[EFID_GETMONEY].end; ++paint) {
+        BeginFloorLabels();
+        ASSERT_EQ(tall.Paint(), 0);
+        if (newcomer.Paint() != kWaits) break;
+        ++paintsUnseen;
+    }
+    EXPECT_GT(paintsUnseen, 0) << "it waits for room a while";
+    EXPECT_LE(paintsUnseen, EFFECT_DATA[EFID_GETMONEY].end / 3) << "and shows for the most of its time";
+    BeginFloorLabels();
+    tall.Paint();
+    EXPECT_EQ(newcomer.Paint(), 0) << "where it shows first";
+}
+
 // A label's place is kept on the floor: with the view scrolled, a newcomer that would start where the label now shows
 // starts above it, and one at the label's old place on the screen stays where it is.
 TEST_F(FloorLabelsTest, ALabelStandsOnTheFloorWhileTheViewScrolls) {
@@ -165,7 +184,7 @@ TEST_F(FloorLabelsTest, TakingsStartAboveANeighboursTakings) {
     Play(12);
     const auto liftOf = [](int id) {
         for (const Effect& effect : GetEffects()) {
-            if (effect.id == id && effect.value == 120) return effect.lift;
+            if (effect.id == id && effect.value == 120) return effect.lift.chosen;
         }
         throw std::runtime_error("The takings are gone");
     };

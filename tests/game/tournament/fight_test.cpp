@@ -341,6 +341,30 @@ protected:
         easel->draw = [&scene, top](Graphics& g) { scene.Draw(g, top); };
         return scene;
     }
+    // Where the damage numbers of these values, drawn in this order, stand in a fight drawn at 60: one box each.
+    std::vector<RectangleF> DamageNumbersShown(const std::vector<int>& values) {
+        std::vector<RectangleF> digits;
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            const std::string what = mark.what.ToUtf8();
+            const bool inTheFight = mark.box.bottom <= (60 + Scene::kWindowHeight) * kZoom;
+            if (inTheFight && (what.starts_with("[number11") || what.starts_with("[number27"))) {
+                digits.push_back(mark.box);
+            }
+        }
+        std::vector<RectangleF> numbers;
+        auto digit = digits.begin();
+        for (const int value : values) {
+            const auto count = std::ssize(std::to_string(value));
+            if (digits.end() - digit < count) return {};
+            RectangleF box = *digit;
+            for (const auto end = digit + count; digit != end; ++digit) {
+                box = {std::min(box.left, digit->left), std::min(box.top, digit->top),
+                       std::max(box.right, digit->right), std::max(box.bottom, digit->bottom)};
+            }
+            numbers.push_back(box);
+        }
+        return digit == digits.end() ? numbers : std::vector<RectangleF>{};
+    }
 };
 
 TEST_P(FightLooks, TheOpponentsHitCountHopsClearOfTheirName) {
@@ -455,43 +479,55 @@ TEST_P(FightLooks, AFireAuraJumpingUnderTheTimerLeavesItsDigitsClear) {
     }
 }
 
-// Two fighters hit at once, standing close, show numbers that a gap keeps apart: "20" and "19" never read "2019".
+// Fighters hit at once, standing close, show numbers that a gap keeps apart: "20" and "19" never read "2019". A third
+// between two finds room beside them both, and by the window's edge one moved aside stays whole inside it.
 TEST_P(FightLooks, DamageNumbersShownAtOnceStandApart) {
     Scene& scene = FightDrawnAt(60);
-    Fighter& first = *scene.bp_[0];
-    Fighter& second = *scene.bp_[2];
-    struct Case {
-        int firstValue, secondValue, apart, secondRise;
+    const int centre = GameView::GetInstance().GetGameWidth() / 2;
+    const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
+    const int windowLeft = Scene::GetWindowLeft(), windowRight = windowLeft + Scene::kWindowWidth;
+    struct Hit {
+        int value, x, rise;  // x of the feet on the screen
     };
-    for (const Case& c : {Case{20, 19, 0, 0}, Case{20, 19, 8, 0}, Case{2, 27, 3, 2}, Case{8, 288, -4, 5}}) {
-        second.pos_ = first.pos_;
-        second.pos_.x_ += static_cast<float>(c.apart);
-        first.hit_ = {Fighter::HITSTATE_EFF, 0, c.firstValue, RESCOM_SEB_NUMBER27};
-        second.hit_ = {Fighter::HITSTATE_EFF, c.secondRise, c.secondValue, RESCOM_SEB_NUMBER11};
-        std::vector<RectangleF> digits;
-        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
-            const std::string what = mark.what.ToUtf8();
-            const bool inTheFight = mark.box.bottom <= (60 + Scene::kWindowHeight) * kZoom;
-            if (inTheFight && (what.starts_with("[number11") || what.starts_with("[number27"))) {
-                digits.push_back(mark.box);
+    // In the order in which the fighters are drawn.
+    const std::vector<std::vector<Hit>> cases = {
+        {{20, centre - 40, 0}, {19, centre - 40, 0}},
+        {{20, centre - 40, 0}, {19, centre - 32, 0}},
+        {{2, centre - 40, 0}, {27, centre - 37, 2}},
+        {{8, centre - 40, 0}, {288, centre - 44, 5}},
+        {{20, windowRight - 10, 0}, {19, windowRight - 4, 0}},
+        {{20, windowLeft + 10, 0}, {19, windowLeft + 4, 0}},
+        {{20, centre - 20, 0}, {19, centre + 8, 0}, {46, centre - 4, 0}},
+    };
+    for (const std::vector<Hit>& hits : cases) {
+        std::vector<int> values;
+        std::string shown;
+        for (int i = 0; i < scene.bp_.Length(); ++i) {
+            Fighter& fighter = *scene.bp_[i];
+            fighter.hit_ = {};
+            if (i >= std::ssize(hits)) continue;
+            fighter.pos_.x_ = static_cast<float>(hits[i].x - centre + 120 - arenaOffset);
+            fighter.pos_.y_ = 0;
+            fighter.hit_ = {Fighter::HITSTATE_EFF, hits[i].rise, hits[i].value,
+                            i == 0 ? RESCOM_SEB_NUMBER27 : RESCOM_SEB_NUMBER11};
+            values.push_back(hits[i].value);
+            shown += std::to_string(hits[i].value) + " ";
+        }
+        const std::vector<RectangleF> numbers = DamageNumbersShown(values);
+        ASSERT_EQ(numbers.size(), hits.size()) << shown;
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            const RectangleF& a = numbers[i];
+            EXPECT_GE(a.left, windowLeft * kZoom) << shown;
+            EXPECT_LE(a.right, windowRight * kZoom) << shown;
+            for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+                const RectangleF& b = numbers[j];
+                const bool apart = a.right < b.left || b.right < a.left || a.bottom <= b.top || b.bottom <= a.top;
+                EXPECT_TRUE(apart) << shown << ": " << a.left << ".." << a.right << " and " << b.left << ".."
+                                   << b.right;
             }
         }
-        const std::size_t firstDigits = std::to_string(c.firstValue).size();
-        ASSERT_EQ(digits.size(), firstDigits + std::to_string(c.secondValue).size());
-        const auto around = [](auto from, auto to) {
-            RectangleF box = *from;
-            for (; from != to; ++from)
-                box = {std::min(box.left, from->left), std::min(box.top, from->top), std::max(box.right, from->right),
-                       std::max(box.bottom, from->bottom)};
-            return box;
-        };
-        const RectangleF a = around(digits.begin(), digits.begin() + firstDigits);
-        const RectangleF b = around(digits.begin() + firstDigits, digits.end());
-        const bool apart = a.right < b.left || b.right < a.left || a.bottom <= b.top || b.bottom <= a.top;
-        EXPECT_TRUE(apart) << c.firstValue << " and " << c.secondValue << ", " << c.apart << " apart: " << a.left
-                           << ".." << a.right << " and " << b.left << ".." << b.right;
     }
-    first.hit_ = second.hit_ = {};
+    for (const auto& fighter : scene.bp_) fighter->hit_ = {};
 }
 
 // Each fighter with a run of hits shows its own count: with two or more at once, on either side and at any point of

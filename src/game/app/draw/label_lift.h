@@ -4,7 +4,11 @@
 
 namespace brix::game {
 
-// Not chosen yet: the label has not been painted since it started.
-inline constexpr int kLiftUnchosen = -1;
+struct LabelLift {
+    // Not chosen yet: the label has not been painted since it started, or it waits for room.
+    static constexpr int kUnchosen = -1;
+    int chosen = kUnchosen;
+    int waited = 0;  // paints that found no room for it
+};
 
 }  // namespace brix::game

@@ -70,8 +70,8 @@ struct Effect {
     int value = 0;
     int value2 = 0;
     int value3 = 0;
-    int startY = 0;            // Whole pixels, for the rising ones.
-    int lift = kLiftUnchosen;  // Over the floor's other labels, for the rising gains.
+    int startY = 0;  // Whole pixels, for the rising ones.
+    LabelLift lift;  // Over the floor's other labels, for the rising gains.
 };
 
 void AddEffectVStop(int id, int sx, int sy, int wait, int value, int value2 = 0, int value3 = 0);

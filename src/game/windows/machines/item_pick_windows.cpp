@@ -161,6 +161,9 @@ bool CranePrizeWindow::Update(SubForm& window) {
     return ItemPickWindow::Update(window);
 }
 
+// A prize with none held is offered when it can be restocked, and choosing it sets it like any other, with no word
+// but the usual one: the game sets it so, the row's red count is the warning, and the crane tells of its empty tray
+// itself.
 void CranePrizeWindow::Choose(SubForm& window, const Ref<ItemData>& item) {
     AppData& app = AppData::GetInstance();
     GameMachine& crane = *window.gameMachine_;

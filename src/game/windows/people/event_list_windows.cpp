@@ -207,6 +207,11 @@ void TallyEventFriendships(GameEventRecord& event) {
     for (const Ref<GuestData>& person : event.participants) ConvertMeetings(*person);
 }
 
+// The bonus page lists only the people on the stage: as many first joiners as the crowd makes room for, and the lead
+// host. The others who signed up watch from the gallery and take no bonus; the friendship page adds them to the list,
+// for they make friends there too. So the bonus page may well list fewer than the sign-ups that the secretary counts
+// as the event starts, and that count is of sign-ups, one who signed up twice counted twice. This is kept as the
+// event's rules set it.
 auto ParticipantListWindow::ListPeople(SubForm& window) -> People {
     if (window.type_ == TYPE_GAMEROOM2_FINISH_FRIEND) TallyEventFriendships(*window.gameEvent_);
     return window.gameEvent_->participants;

@@ -10,6 +10,8 @@
 #include "game/app/form_manager.h"
 #include "game/app/lib.h"
 #include "game/screens/game_view.h"
+#include "game/tournament/show_state.h"
+#include "game/tournament/tournament_manager.h"
 #include "game/tournament/tournament_show.h"
 #include "game/windows/sub_form.h"
 
@@ -33,29 +35,70 @@ bool TellsTheFightsEnd(int type) {
            type == TYPE_GET_OBJ_FROM_TMAWARD;
 }
 
+bool IsOverTheShow(const TopFormSeen& last) {
+    return last.id == FORMID_SUB && last.windowType == TYPE_TM;
+}
+
+// Whether the show's fight has come to its K.O. or its time-up, or the show has gone on past it; the final's fight
+// ends anew.
+bool HasTheFightEnded() {
+    const int state = TournamentShow::GetState();
+    const int moment = AsFirstMatchState(state);
+    if (moment == TMSTATE_GAME_MAIN) {
+        const int fight = TournamentManager::GetInstance().state_;
+        return fight == TournamentManager::STATE_KO || fight == TournamentManager::STATE_FINISH;
+    }
+    return (moment > TMSTATE_GAME_MAIN && moment <= TMSTATE_CURTAIN_CLOSE1) || state >= TMSTATE_CURTAIN_OPEN3;
+}
+
 // A fight is played by clicking its buttons at the stage's foot, where the OK of the score, the talks and the result
 // that follow it stands, and a player still clicking as the fight ends would run the score through and close each of
-// them unseen. So each of those windows, and each talk, question or news that comes up among them or right over the
-// show, takes no touch for its first half second, as a talk over the floor does, and that moment lasts while the
-// clicks meant for the fight keep coming: a press counts once the player has stopped for half a second and seen the
-// window. The score's hurrying by a held select is unchanged once that moment has passed.
+// them unseen. So each of those windows, and each talk, question or news that comes up among them or over the show
+// once its fight has ended, takes no touch for its first half second, as a talk over the floor does, and that moment
+// lasts while the clicks meant for the fight keep coming: a press counts once the player has stopped for half a second
+// and seen the window. A tip that comes up as a fight starts is a plain talk: it takes no click for its first half
+// second alone, or a player clicking the fight's buttons as it comes would never close it. The score's hurrying by a
+// held select is unchanged once that moment has passed.
 bool FollowsTheFight(const SubForm& window, const TopFormSeen& last) {
     if (TellsTheFightsEnd(window.type_)) return true;
     const bool byItself = window.type_ == TYPE_TALK || window.type_ == TYPE_DIALOG || window.type_ == TYPE_NEWS ||
                           window.type_ == TYPE_WAIT;
-    return byItself && last.id == FORMID_SUB && (last.windowType == TYPE_TM || last.afterFight);
+    return byItself && last.id == FORMID_SUB && ((IsOverTheShow(last) && HasTheFightEnded()) || last.afterFight);
 }
 
 // A player clicks through a talk page by page, and may go on clicking as its last page closes: the window that the
 // talk leaves on top, such as the merchant's, whose list buys a machine at one click, would take those clicks unseen.
 // So when a click closed the talk, that window takes no touch for its first half second, as a window after a fight,
-// and that moment lasts while the clicks keep coming. A talk read on by the keys leaves it as it was. So does a talk
-// over a tournament's show, such as the tips at a fight's start: the fight is played by clicking on at the foot of the
-// stage, and held, it would take none of those clicks for as long as they kept coming.
-bool FollowsAClickedTalk(const SubForm& window, const TopFormSeen& last) {
-    const bool clicked = JSystem::CurrentTimeMillis() - last.talkPressedAt < SubForm::TOUCH_GUARD_MILLIS;
+// and that moment lasts while the clicks keep coming. The keys that read a talk on have a moment of their own, below.
+// Neither holds a tournament's show that a talk leaves, such as the tips at a fight's start: the fight is played by
+// clicking or pressing on at the foot of the stage, and held, it would take none of those for as long as they came.
+bool LeftOnTopByTalk(const SubForm& window, const TopFormSeen& last) {
     const bool leftOnTop = window.type_ != TYPE_TALK && window.type_ != TYPE_TM;
-    return leftOnTop && last.id == FORMID_SUB && last.windowType == TYPE_TALK && clicked;
+    return leftOnTop && last.id == FORMID_SUB && last.windowType == TYPE_TALK;
+}
+
+// Whether the moment that started at `at` (0 for none) is still going; the tests' clock restarts between tests.
+bool WithinGuard(std::int64_t at) {
+    const std::int64_t since = JSystem::CurrentTimeMillis() - at;
+    return at != 0 && since >= 0 && since < SubForm::TOUCH_GUARD_MILLIS;
+}
+
+bool FollowsAClickedTalk(const SubForm& window, const TopFormSeen& last) {
+    return LeftOnTopByTalk(window, last) && WithinGuard(last.talkPressedAt);
+}
+
+// A confirm key of the keyboard or the controller went down; a tap, which clicks the same key, is no key.
+bool IsConfirmKeyDown() {
+    Canvas& canvas = Canvas::GetInstance();
+    return canvas.CheckPhysicalKey() && (canvas.GetKeyState() & Canvas::KEY_SELECT) != 0;
+}
+
+// Enter, Space or z read a talk on as a click does, and a player pressing on through its last page would confirm the
+// chosen row of the list that it leaves on top, such as the services' first, and answer its question, unseen. So when
+// a confirm key closed the talk, that window takes no key for its first half second, and that moment lasts while the
+// keys keep coming, as after a fight. Once the player has stopped for half a second, the window takes every key again.
+bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
+    return LeftOnTopByTalk(window, last) && WithinGuard(last.talkConfirmedAt);
 }
 
 // An event pushes the windows of all its lines at once, each under the last, so the first talk on top hides the rest
@@ -163,21 +206,26 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
                 window->touchGuardRenewedByPresses_ = true;
             }
+            if (FollowsAConfirmedTalk(*window, last)) window->keyInvalidTime_ = JSystem::CurrentTimeMillis();
         }
-        // The window that a clicked talk leaves holds clicks alone: a key there was meant for it.
+        // The window that a clicked talk leaves holds clicks alone; the one that a talk read on by the confirm keys
+        // leaves holds the keys.
         if (last.afterFight) {
             HoldKeysUntilRested(top, window->touchInvalidTime_);
         } else if (last.uncovered) {
             HoldKeysUntilRested(top, last.keysHeldSince);
+        } else if (window->keyInvalidTime_ != 0) {
+            HoldKeysUntilRested(top, window->keyInvalidTime_);
         } else {
             Canvas::GetInstance().SetInputGuard(top, false);
         }
         if (window->type_ == TYPE_TALK) {
             if (GameView::GetInstance().IsPressDown()) last.talkPressedAt = JSystem::CurrentTimeMillis();
-            // A talk over the floor takes no touch for its first half second, as its rule sets: a click on the floor's
-            // buttons as it comes up, the side menu or Menu, is lost with it; a key is the floor's until it can be
-            // seen.
-            if (last.id == FORMID_GAME) window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
+            if (IsConfirmKeyDown()) last.talkConfirmedAt = JSystem::CurrentTimeMillis();
+            // A talk over the floor or the show takes no touch for its first half second, as its rule sets: a click on
+            // the floor's buttons as it comes up, the side menu or Menu, or on the fight's, is lost with it; a key is
+            // the floor's until it can be seen.
+            if (last.id == FORMID_GAME || IsOverTheShow(last)) window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
             const bool followsTalk = last.id == FORMID_SUB && last.windowType == TYPE_TALK;
             if (followsTalk && window->humanCharaDataId_ != last.speaker) window->wait_ = SPEAKER_CHANGE_FRAMES;
         }

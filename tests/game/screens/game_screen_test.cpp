@@ -516,6 +516,39 @@ TEST_F(GameScreenTest, ClicksGoingOnPastTheMerchantsGreetingBuyNothing) {
     }
 }
 
+// The secretary explains the services the first time their list opens. A player who reads her talk on by Enter and
+// goes on pressing as it closes would confirm the list's chosen row and start it at the next press, unseen. The list
+// takes no key for as long as the presses keep coming; once the player has stopped for half a second, Enter opens the
+// chosen service's question, which starts on "Go ahead", and nothing has been paid.
+TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
+    // A frame lasts 50 ms: presses 0.3 s apart, and 0.45 s.
+    for (const int framesBetween : {6, 9}) {
+        SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
+        App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 0;
+        App().save_->lngs[SAVEL_MONEY] = 50000;
+        ClickKey(kBack);
+        ASSERT_TRUE(driver.ClickArea(ID_MAINMENU, VALUE_SELECT | 1));  // Action
+        driver.Step(5);
+        ASSERT_TRUE(driver.ClickArea(ID_LIST, VALUE_SELECT2 | 1));  // Services
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 20));
+        for (int press = 0; press < 8; ++press) {
+            driver.Step(framesBetween);
+            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        }
+        driver.Step(5);
+        EXPECT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER);
+        driver.Step(20);
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        driver.Step(5);
+        EXPECT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER_P2);
+        EXPECT_EQ(App().GetMoney(), 50000);
+        lab::DiscardWindows(driver);
+        driver.Step(5);
+    }
+}
+
 // A window that opens by itself, as a talk, an event or the news, can come up just as the player presses a key for
 // the floor. A key pressed before the window can have been seen is the floor's: Escape asks whether to quit, the right
 // soft key and m open the menu over the window, which follows; the window's own Back is not pressed. Enter is

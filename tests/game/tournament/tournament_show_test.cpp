@@ -10,6 +10,8 @@
 #include "engine/keys.h"
 #include "framework/forms/touch_component.h"
 #include "framework/forms/touch_event.h"
+#include "framework/media/image.h"
+#include "framework/media/resource_manager.h"
 #include "game/app/draw/effect_ids.h"
 #include "game/app/game_constants.h"
 #include "game/data/act_chara_data.h"
@@ -29,6 +31,7 @@
 #include "game/windows/tournament/entry_windows.h"
 #include "game/windows/world/world_map_view.h"
 #include "game/windows/world/world_map_windows.h"
+#include "ids/worldMap.h"
 #include "lab/play/controls.h"
 #include "lab/play/shorthands.h"
 #include "support/game_test.h"
@@ -83,6 +86,15 @@ protected:
             ASSERT_LT(frame, 1000) << TopWindow()->type_;
             Watch();
         }
+    }
+
+    // Puts the mouse over the fight's Attack.
+    void PointAtAttack() {
+        driver.Step();
+        const std::optional<engine::Vec2> button =
+            driver.FindArea(ID_TOUCH_BUTTON, VALUE_TM_BUTTON | Fight::TOUCHID_BUTTON00);
+        ASSERT_TRUE(button);
+        driver.Send(engine::MouseMoveInput{*button});
     }
 
     static void KnockOut(int side) {
@@ -254,11 +266,7 @@ TEST_F(TournamentShowTest, ClicksMeantForTheFightCloseNothingThatFollowsItUnseen
     driver.Step(2);
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
     ASSERT_NO_FATAL_FAILURE(WaitForFight());
-    driver.Step();
-    const std::optional<engine::Vec2> button =
-        driver.FindArea(ID_TOUCH_BUTTON, VALUE_TM_BUTTON | Fight::TOUCHID_BUTTON00);
-    ASSERT_TRUE(button);
-    driver.Send(engine::MouseMoveInput{*button});
+    ASSERT_NO_FATAL_FAILURE(PointAtAttack());
     const auto click = [&] {
         driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
         driver.Step(4);
@@ -288,6 +296,41 @@ TEST_F(TournamentShowTest, ClicksMeantForTheFightCloseNothingThatFollowsItUnseen
     EXPECT_TRUE(kinds.contains(TYPE_TM_BATTLESCORE) && kinds.contains(TYPE_TALK) && kinds.contains(TYPE_TM_RESULT));
 }
 
+// The secretary's tip as a fight starts, under clicks every three frames at the fight's Attack: it stands its half
+// second, as any talk does, and then closes on the clicks that go on, and the fight comes.
+TEST_F(TournamentShowTest, ATipAsTheFightStartsClosesUnderClicksOnceItHasStoodItsHalfSecond) {
+    constexpr int kFirstMoment = BASE_FRAMERATE / 2, kClickEvery = 3;
+    EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
+    driver.Step(2);
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+    ASSERT_NO_FATAL_FAILURE(WatchUntil(TMSTATE_GAME_MAIN));
+    ASSERT_NO_FATAL_FAILURE(PointAtAttack());
+    int frame = 0;
+    const auto mash = [&] {
+        if (frame % kClickEvery < 2) {
+            driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = frame % kClickEvery == 0});
+        }
+        driver.Step();
+        ++frame;
+    };
+
+    while (!IsOnTop(TYPE_TALK)) {
+        ASSERT_LT(frame, 500) << TopKind() << ": no tip came as the fight started";
+        mash();
+    }
+    const Ref<SubForm> tip = TopWindow();
+    const int cameAt = frame;
+    while (IsOpen(tip)) {
+        ASSERT_LT(frame - cameAt, kFirstMoment + 2 * kClickEvery) << "the tip held out against the clicks";
+        mash();
+    }
+    EXPECT_GE(frame - cameAt, kFirstMoment) << "the tip closed before it could be read";
+    for (int waited = 0; Fight::GetInstance().state_ != Fight::STATE_FIGHT; ++waited) {
+        ASSERT_LT(waited, 500) << TopKind();
+        mash();
+    }
+}
+
 // The same player with Enter too, pressed every 0.6 s among the clicks, then Enter alone: no window that follows the
 // fight moves on by a key while the clicks keep coming, each stands its half second before Enter moves it on, and the
 // town that the last one uncovers takes no Enter while the presses keep coming.
@@ -299,11 +342,7 @@ TEST_F(TournamentShowTest, EnterMashedThroughTheFightsEndRunsNothingOnUnseen) {
     driver.Step(2);
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
     ASSERT_NO_FATAL_FAILURE(WaitForFight());
-    driver.Step();
-    const std::optional<engine::Vec2> button =
-        driver.FindArea(ID_TOUCH_BUTTON, VALUE_TM_BUTTON | Fight::TOUCHID_BUTTON00);
-    ASSERT_TRUE(button);
-    driver.Send(engine::MouseMoveInput{*button});
+    ASSERT_NO_FATAL_FAILURE(PointAtAttack());
     int frame = 0;
     const auto mash = [&](bool clicks) {
         if (frame % kEnterEvery == 0) driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
@@ -771,6 +810,36 @@ TEST_P(TownPanelTest, TheOwnersBalloonStandsClearOfTheStorePanel) {
         EXPECT_LE(mark->box.right, panel->box.right) << what << " at " << mark->box.left << ", " << mark->box.top;
     }
     EXPECT_GT(parts, 0);
+}
+
+// The store panel at the town's foot is no part of the map: a click or a double click on it neither aims the map's
+// cursor there nor picks or glides to a store beneath it.
+TEST_P(TownPanelTest, AClickOnTheStorePanelLeavesTheMapAsItWas) {
+    Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
+    WorldMapView& view = WorldMapView::GetInstance();
+    view.LookAt(host);
+    driver.Step(2);
+    const Vector3D camera = view.wm_cameraPos_;
+    const Vector3D cursor = view.wm_cursorPos_;
+    const engine::Bitmap screen = driver.Screenshot();
+    const float scale = std::min(screen.width, screen.height) / 240.0f;
+    const Ref<Image> panel = App().resWorldMap_->GetImage(RESWM_IMG_STORE_PANEL);
+    // Right of the guest and under the figures, in the window's square: 17 + 150, 180 + 25.
+    const Point onPanel = Point(17 + 150 - 120, 180 + 25 - 120);
+    ASSERT_LT(150, panel->GetWidth());
+    const float middleY = GameView::GetInstance().GetGameHeight() / 2.0f * scale;
+    const engine::Vec2 at{screen.width / 2 + onPanel.X * scale, middleY + onPanel.Y * scale};
+    driver.Click(at);
+    driver.Step(3);
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = 2});
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+    driver.Step(40);
+    EXPECT_TRUE(IsOnTop(TYPE_WORLDMAP_NEWVER));
+    EXPECT_EQ(view.wm_cursorPos_.x_, cursor.x_);
+    EXPECT_EQ(view.wm_cursorPos_.y_, cursor.y_);
+    EXPECT_EQ(view.wm_cameraPos_.x_, camera.x_);
+    EXPECT_EQ(view.wm_cameraPos_.y_, camera.y_);
 }
 
 // A store at the map's side, left or right, keeps its balloon whole on the map.

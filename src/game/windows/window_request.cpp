@@ -51,7 +51,9 @@ bool FollowsTheFight(const SubForm& window, const TopFormSeen& last) {
 // So when a click closed the talk, that window takes no touch for its first half second, as a window after a fight,
 // and that moment lasts while the clicks keep coming. A talk read on by the keys leaves it as it was.
 bool FollowsAClickedTalk(const SubForm& window, const TopFormSeen& last) {
-    const bool clicked = JSystem::CurrentTimeMillis() - last.talkPressedAt < SubForm::TOUCH_GUARD_MILLIS;
+    // A press noted later than now was seen before the clock was set back, and is no click of a moment ago.
+    const std::int64_t sincePressed = JSystem::CurrentTimeMillis() - last.talkPressedAt;
+    const bool clicked = sincePressed >= 0 && sincePressed < SubForm::TOUCH_GUARD_MILLIS;
     return window.type_ != TYPE_TALK && last.id == FORMID_SUB && last.windowType == TYPE_TALK && clicked;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/prompts.h"
 #include "framework/app/application.h"
@@ -514,6 +515,28 @@ TEST_F(GameScreenTest, ClicksGoingOnPastTheMerchantsGreetingBuyNothing) {
         lab::DiscardWindows(driver);
         driver.Step(5);
     }
+}
+
+// A click on the merchant's greeting, then the clock set back a minute, then the rest of the greeting read by the
+// keys: the click was long ago, and the shop under the talk takes a click at once.
+TEST_F(GameScreenTest, AClickOnATalkBeforeTheClockWentBackHoldsNoClickAfterIt) {
+    Store().OnEventFlg(EVENTFLG_MENU_SHOP);
+    App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;
+    ClickKey(kBack);
+    ASSERT_TRUE(driver.ClickArea(ID_MAINMENU, VALUE_SELECT | 1));  // Action
+    driver.Step(5);
+    ASSERT_TRUE(driver.ClickArea(ID_LIST, VALUE_SELECT2 | 2));  // Shop
+    ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 20));
+    driver.Step(20);
+    driver.Click({540, 400});
+    driver.Step(20);
+    engine::Clock::UseManual(engine::Clock::UtcMillis() - 60'000);
+    for (int page = 0; page < 20 && TopKind() == TYPE_TALK; ++page) {
+        ClickKey(Canvas::KEY_SELECT);
+        driver.Step(20);
+    }
+    ASSERT_EQ(TopKind(), TYPE_SHOPPING_TOP);
+    EXPECT_EQ(TopWindow()->touchInvalidTime_, 0);
 }
 
 // A window that opens by itself, as a talk, an event or the news, can come up just as the player presses a key for

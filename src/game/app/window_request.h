@@ -106,11 +106,13 @@ struct TopFormSeen {
     bool floorHeld = false;
     // When a press was last seen down while a talk was on top; 0 for never.
     std::int64_t talkPressedAt = 0;
+    // When a confirm key was last seen down while a talk was on top; 0 for never.
+    std::int64_t talkConfirmedAt = 0;
 };
 // Called before each update with the form on top, and remembers it in `last`: a talk that interrupts play does not
 // take the click that was meant for the floor, nor does a window that follows a fight take the clicks meant for its
-// buttons, nor one that a talk leaves on top the clicks that went on past the talk's end; and a talk that follows the
-// talk of another speaker waits a moment.
+// buttons, nor one that a talk leaves on top the clicks or confirm keys that went on past the talk's end; and a talk
+// that follows the talk of another speaker waits a moment.
 void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last);
 
 }  // namespace brix::game

@@ -134,6 +134,8 @@ public:
     std::int64_t touchInvalidTime_ = 0;
     // A press within that half second starts it again: the window takes no touch while presses keep coming.
     bool touchGuardRenewedByPresses_ = false;
+    // For half a second from this time the window takes no key, and each key pressed starts it again; 0 for never.
+    std::int64_t keyInvalidTime_ = 0;
 
     int humanCharaType_ = SPEAKER_EVENTCHARA;
     int humanCharaDataId_ = 0;

@@ -49,12 +49,36 @@ bool FollowsTheFight(const SubForm& window, const TopFormSeen& last) {
 // A player clicks through a talk page by page, and may go on clicking as its last page closes: the window that the
 // talk leaves on top, such as the merchant's, whose list buys a machine at one click, would take those clicks unseen.
 // So when a click closed the talk, that window takes no touch for its first half second, as a window after a fight,
-// and that moment lasts while the clicks keep coming. A talk read on by the keys leaves it as it was.
+// and that moment lasts while the clicks keep coming. The keys that read a talk on have a moment of their own, below.
+// Neither holds a tournament's show that a talk leaves, such as the tips at a fight's start: the fight is played by
+// clicking or pressing on at the foot of the stage, and held, it would take none of those for as long as they came.
+bool LeftOnTopByTalk(const SubForm& window, const TopFormSeen& last) {
+    const bool leftOnTop = window.type_ != TYPE_TALK && window.type_ != TYPE_TM;
+    return leftOnTop && last.id == FORMID_SUB && last.windowType == TYPE_TALK;
+}
+
+// Whether the moment that started at `at` (0 for none) is still going; the tests' clock restarts between tests.
+bool WithinGuard(std::int64_t at) {
+    const std::int64_t since = JSystem::CurrentTimeMillis() - at;
+    return at != 0 && since >= 0 && since < SubForm::TOUCH_GUARD_MILLIS;
+}
+
 bool FollowsAClickedTalk(const SubForm& window, const TopFormSeen& last) {
-    // A press noted later than now was seen before the clock was set back, and is no click of a moment ago.
-    const std::int64_t sincePressed = JSystem::CurrentTimeMillis() - last.talkPressedAt;
-    const bool clicked = sincePressed >= 0 && sincePressed < SubForm::TOUCH_GUARD_MILLIS;
-    return window.type_ != TYPE_TALK && last.id == FORMID_SUB && last.windowType == TYPE_TALK && clicked;
+    return LeftOnTopByTalk(window, last) && WithinGuard(last.talkPressedAt);
+}
+
+// A confirm key of the keyboard or the controller went down; a tap, which clicks the same key, is no key.
+bool IsConfirmKeyDown() {
+    Canvas& canvas = Canvas::GetInstance();
+    return canvas.CheckPhysicalKey() && (canvas.GetKeyState() & Canvas::KEY_SELECT) != 0;
+}
+
+// Enter, Space or z read a talk on as a click does, and a player pressing on through its last page would confirm the
+// chosen row of the list that it leaves on top, such as the services' first, and answer its question, unseen. So when
+// a confirm key closed the talk, that window takes no key for its first half second, and that moment lasts while the
+// keys keep coming, as after a fight. Once the player has stopped for half a second, the window takes every key again.
+bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
+    return LeftOnTopByTalk(window, last) && WithinGuard(last.talkConfirmedAt);
 }
 
 // An event pushes the windows of all its lines at once, each under the last, so the first talk on top hides the rest
@@ -162,17 +186,22 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
                 window->touchGuardRenewedByPresses_ = true;
             }
+            if (FollowsAConfirmedTalk(*window, last)) window->keyInvalidTime_ = JSystem::CurrentTimeMillis();
         }
-        // The window that a clicked talk leaves holds clicks alone: a key there was meant for it.
+        // The window that a clicked talk leaves holds clicks alone; the one that a talk read on by the confirm keys
+        // leaves holds the keys.
         if (last.afterFight) {
             HoldKeysUntilRested(top, window->touchInvalidTime_);
         } else if (last.uncovered) {
             HoldKeysUntilRested(top, last.keysHeldSince);
+        } else if (window->keyInvalidTime_ != 0) {
+            HoldKeysUntilRested(top, window->keyInvalidTime_);
         } else {
             Canvas::GetInstance().SetInputGuard(top, false);
         }
         if (window->type_ == TYPE_TALK) {
             if (GameView::GetInstance().IsPressDown()) last.talkPressedAt = JSystem::CurrentTimeMillis();
+            if (IsConfirmKeyDown()) last.talkConfirmedAt = JSystem::CurrentTimeMillis();
             // A talk over the floor takes no touch for its first half second, as its rule sets: a click on the floor's
             // buttons as it comes up, the side menu or Menu, is lost with it; a key is the floor's until it can be
             // seen.

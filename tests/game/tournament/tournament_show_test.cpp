@@ -10,6 +10,8 @@
 #include "engine/keys.h"
 #include "framework/forms/touch_component.h"
 #include "framework/forms/touch_event.h"
+#include "framework/media/image.h"
+#include "framework/media/resource_manager.h"
 #include "game/app/draw/effect_ids.h"
 #include "game/app/game_constants.h"
 #include "game/data/act_chara_data.h"
@@ -29,6 +31,7 @@
 #include "game/windows/tournament/entry_windows.h"
 #include "game/windows/world/world_map_view.h"
 #include "game/windows/world/world_map_windows.h"
+#include "ids/worldMap.h"
 #include "lab/play/controls.h"
 #include "lab/play/shorthands.h"
 #include "support/game_test.h"
@@ -354,6 +357,28 @@ TEST_F(TournamentShowTest, EnterMashedThroughTheFightsEndRunsNothingOnUnseen) {
     driver.Step(kRest);
     tap();
     EXPECT_NE(TopWindow(), town) << "a rested Enter visits the store";
+}
+
+// The first fight of a cup opens with tips on how it is played, which a player clicks through and goes on clicking
+// at the fight's buttons. The show that the tips leave on top takes those clicks from the first.
+TEST_F(TournamentShowTest, TheFightTakesTheClicksThatGoOnPastItsOpeningTips) {
+    constexpr engine::Vec2 kSpot{640, 600};
+    EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
+    driver.Step(2);
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+    ASSERT_TRUE(driver.StepUntil([] { return IsOnTop(TYPE_TALK); }, 400));
+    for (int page = 0; IsOnTop(TYPE_TALK); ++page) {
+        ASSERT_LT(page, 40);
+        driver.Step(BASE_FRAMERATE / 2 + 4);
+        driver.Click(kSpot);
+        driver.Step();
+    }
+    ASSERT_TRUE(IsOnTop(TYPE_TM));
+    for (int click = 0; click < 12; ++click) {
+        driver.Step(2);
+        EXPECT_TRUE(driver.FindArea(ID_TOUCH_BUTTON, VALUE_TM_BUTTON | Fight::TOUCHID_BUTTON00)) << click;
+        driver.Click(kSpot);
+    }
 }
 
 TEST_F(TournamentShowTest, TheScoreRevealsItsPrizeWithASparkle) {
@@ -748,6 +773,36 @@ TEST_P(TownPanelTest, TheOwnersBalloonStandsClearOfTheStorePanel) {
         EXPECT_LE(mark->box.right, panel->box.right) << what << " at " << mark->box.left << ", " << mark->box.top;
     }
     EXPECT_GT(parts, 0);
+}
+
+// The store panel at the town's foot is no part of the map: a click or a double click on it neither aims the map's
+// cursor there nor picks or glides to a store beneath it.
+TEST_P(TownPanelTest, AClickOnTheStorePanelLeavesTheMapAsItWas) {
+    Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
+    WorldMapView& view = WorldMapView::GetInstance();
+    view.LookAt(host);
+    driver.Step(2);
+    const Vector3D camera = view.wm_cameraPos_;
+    const Vector3D cursor = view.wm_cursorPos_;
+    const engine::Bitmap screen = driver.Screenshot();
+    const float scale = std::min(screen.width, screen.height) / 240.0f;
+    const Ref<Image> panel = App().resWorldMap_->GetImage(RESWM_IMG_STORE_PANEL);
+    // Right of the guest and under the figures, in the window's square: 17 + 150, 180 + 25.
+    const Point onPanel = Point(17 + 150 - 120, 180 + 25 - 120);
+    ASSERT_LT(150, panel->GetWidth());
+    const float middleY = GameView::GetInstance().GetGameHeight() / 2.0f * scale;
+    const engine::Vec2 at{screen.width / 2 + onPanel.X * scale, middleY + onPanel.Y * scale};
+    driver.Click(at);
+    driver.Step(3);
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = 2});
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+    driver.Step(40);
+    EXPECT_TRUE(IsOnTop(TYPE_WORLDMAP_NEWVER));
+    EXPECT_EQ(view.wm_cursorPos_.x_, cursor.x_);
+    EXPECT_EQ(view.wm_cursorPos_.y_, cursor.y_);
+    EXPECT_EQ(view.wm_cameraPos_.x_, camera.x_);
+    EXPECT_EQ(view.wm_cameraPos_.y_, camera.y_);
 }
 
 // A store at the map's side, left or right, keeps its balloon whole on the map.

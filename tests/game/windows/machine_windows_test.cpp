@@ -558,8 +558,8 @@ TEST_F(MachineWindows, TheMerchantsMarksBeyondTheListCrossNoFrameAndNoOtherMark)
 }
 
 // A row of the merchant's machines that a click has chosen is marked by a frame over its cell's edge; the price at the
-// cell's right, and its money sign above all, stays clear of the frame's right side. The sign's picture is wider than
-// what it shows, which is a figure's width.
+// cell's right foot, its figures and its money sign above all, stays clear of the frame's right and lower sides, which
+// are as thick as each other. The sign's picture is wider than what it shows, which is a figure's width.
 TEST_F(MachineWindows, TheChosenMachinesPriceShowsWholeInsideItsFrame) {
     OpenKind(TYPE_SHOPPING_GAME);
     driver.Step(3);
@@ -571,14 +571,17 @@ TEST_F(MachineWindows, TheChosenMachinesPriceShowsWholeInsideItsFrame) {
     ASSERT_NE(frameSide, marks.end());
     float figure = 0;
     float priceEnd = 0;
+    float priceFoot = 0;
     for (const MediaDiagnostics::Mark& mark : marks) {
         const bool inRow = mark.box.top > frameSide->box.top && mark.box.bottom < frameSide->box.bottom;
         if (!inRow || mark.what.ToUtf8().find("[number") != 0) continue;
         if (figure == 0) figure = mark.box.right - mark.box.left;
         priceEnd = std::max(priceEnd, mark.box.left + figure);
+        if (mark.box.right - mark.box.left == figure) priceFoot = std::max(priceFoot, mark.box.bottom);
     }
     ASSERT_GT(priceEnd, 0);
     EXPECT_LE(priceEnd, frameSide->box.left);
+    EXPECT_LE(priceFoot, frameSide->box.bottom - (frameSide->box.right - frameSide->box.left));
 }
 
 // The grey of a game not found yet is the list's; on the highlight of the chosen row it would all but vanish.

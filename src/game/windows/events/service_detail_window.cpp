@@ -75,6 +75,8 @@ void ServiceDetailWindow::Init(SubForm& window) {
     commentIndex_ = GameUtil::Random(ActivityData::DISP_COMMENT(service.dispFukidashiType_).Length());
 }
 
+// The question starts on "Go ahead", the first choice, as every window starts on its first: the service list opens it
+// only when the cost can be paid, and Enter pressed on through the talk before the list is held off the list.
 bool ServiceDetailWindow::Update(SubForm& window) {
     CycleLeftRight(window.select_, kChoiceCount);
     const bool confirmed = IsSelectPressed();

@@ -73,9 +73,12 @@ constexpr ListCursor kGameList{.visibleRows = 3,
                                .touchFlags = TouchOption::FLAG_MARKER};
 
 // The layout puts the price's right end at 210, 2 pixels inside its cell; but a cell as tall as these is marked, once
-// a touch has chosen it, by a frame whose right side lies from 6 pixels inside the cell's edge, over the price's last
-// figure. Every row's price ends 2 pixels inside that frame, so that the chosen one shows whole.
+// a touch has chosen it, by a frame whose sides lie from 6 pixels inside the cell's edges, the right one over the
+// price's last figure and the lower one over the foot of its figures. Every row's price ends 2 pixels inside that
+// frame, and stands high enough for its figures to end above the frame's lower side, yet below the descenders of the
+// name above it, so that the chosen one shows whole.
 constexpr int kPriceRight = kGameList.left + kGameList.width - 7;
+constexpr int kPriceTop = 17;
 
 // The doors' labels share one size, at which the widest line keeps clear of the hand at a plate's left edge; their two
 // lines end above the new mark at the plate's foot.
@@ -142,7 +145,7 @@ void DrawGameOffer(const SubForm& window, Graphics& g, int y, const GameData& ga
     if (IsUnseen(game)) Draw_newMark(g, kPictureX + 2, y + 3, window.frame2_);
     Draw_icon(g, 114, y + 2, ICON_GENRE, game.icon_);
     DrawFittedString(g, LT(game.name_), 132, y + 4, 79);
-    Draw_money(g, kPriceRight, y + 20, game.buyCost_, GetPriceDigits(COSTTYPE_MONEY, game.buyCost_));
+    Draw_money(g, kPriceRight, y + kPriceTop, game.buyCost_, GetPriceDigits(COSTTYPE_MONEY, game.buyCost_));
 }
 
 }  // namespace

@@ -189,11 +189,24 @@ void DrawStoreButton(Graphics& g, const Ref<RivalData>& store) {
         {.kind = GameForm::BUTTON_LABEL, .label = label, .width = kWidth + extra, .image = RESPLAZMORA_IMG_BUTTON00});
 }
 
+constexpr int kPanelLeft = 17, kPanelTop = 180;
+
+Ref<Image> GetStorePanel() {
+    return AppData::GetInstance().resWorldMap_->GetImage(RESWM_IMG_STORE_PANEL);
+}
+
+// Whether a point of the view lies on the store panel, which stands at the window's foot.
+bool IsOnStorePanel(int x, int y) {
+    const Ref<Image> panel = GetStorePanel();
+    const Point box = GetCentredBox();
+    const int left = box.X + kPanelLeft, top = box.Y + kPanelTop - GetBottomInset();
+    return x >= left && y >= top && x < left + panel->GetWidth() && y < top + panel->GetHeight();
+}
+
 void Draw_rivalInfo(Graphics& g, const RivalData& store, int frame) {
     constexpr int kDigits = RESCOM_SEB_NUMBER08, kValueRight = 93 + 109, kIconWidth = 18;
     const int y = -GetBottomInset();
-    constexpr int kPanelLeft = 17, kPanelTop = 180;
-    const Ref<Image> panel = AppData::GetInstance().resWorldMap_->GetImage(RESWM_IMG_STORE_PANEL);
+    const Ref<Image> panel = GetStorePanel();
     g.DrawImage(panel, kPanelLeft, y + kPanelTop);
     DrawPerson(g, 39, y + 225, store.Get_topGuestData(), FACING_RIGHT, Pose::Walk, frame);
     if (store.Is_tournamentHold() || store.new_) {
@@ -305,8 +318,12 @@ void WorldMapWindow::Fling() {
     cursorCnt_ = touchCameraSpeed_ == PointF() ? 0 : kCursorTime;
 }
 
-bool WorldMapWindow::OnTouchEvent(SubForm& /*window*/, const TouchEvent& e) {
+// The panel is no part of the map: a press on it neither aims the map's cursor nor picks, glides to or drags a store
+// beneath it.
+bool WorldMapWindow::OnTouchEvent(SubForm& window, const TouchEvent& e) {
     if (!e.component || e.component->id != ID_CAMERA) return true;
+    if (e.type == TouchEvent::TYPE_DOWN) pressOnPanel_ = window.IsTop() && GetCentreStore() && IsOnStorePanel(e.x, e.y);
+    if (pressOnPanel_) return false;
     switch (e.type) {
         case TouchEvent::TYPE_DOWN: OnDown(e); break;
         case TouchEvent::TYPE_GRID_DRAG: OnDrag(e); break;

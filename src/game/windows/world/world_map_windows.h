@@ -34,6 +34,8 @@ private:
     Ref<RivalData> glideGoal_;
 
     bool touchDragCamera_ = false;
+    // The press went down on the store panel, and none of it is the map's.
+    bool pressOnPanel_ = false;
     Point touch_startDragPos;
     Point touch_startDragSPosCenter;
     // The latest steps of the drag, newest first.

@@ -83,7 +83,8 @@ void DrawPerson(Graphics& g, int y, const Human& human) {
 void DrawTakings(Graphics& g, const BottomBar::Segment& segment, int y, const GameMachine& machine) {
     constexpr int kDigitsBesideLabel = 5;
     const bool medals = machine.Get_gameData()->playHow_ == GameData::PLAYHOW_MEDAL;
-    const int takings = medals ? machine.yearMedalTotal_ : machine.GetRecordIncome(true);
+    // The money is this year's profit, as the machine's windows show it beside the same label.
+    const int takings = medals ? machine.yearMedalTotal_ : machine.GetRecordIncome(false);
     const int amount = std::abs(takings);
     if (GetFig(amount) <= kDigitsBesideLabel) {
         Draw_img_btmBarStr(g, segment.x + 2, y + 2, medals ? RESCOM_IMG_BTMBARSTR02 : RESCOM_IMG_BTMBARSTR01);

@@ -10,6 +10,8 @@
 #include "game/app/form_manager.h"
 #include "game/app/lib.h"
 #include "game/screens/game_view.h"
+#include "game/tournament/show_state.h"
+#include "game/tournament/tournament_manager.h"
 #include "game/tournament/tournament_show.h"
 #include "game/windows/sub_form.h"
 
@@ -33,17 +35,35 @@ bool TellsTheFightsEnd(int type) {
            type == TYPE_GET_OBJ_FROM_TMAWARD;
 }
 
+bool IsOverTheShow(const TopFormSeen& last) {
+    return last.id == FORMID_SUB && last.windowType == TYPE_TM;
+}
+
+// Whether the show's fight has come to its K.O. or its time-up, or the show has gone on past it; the final's fight
+// ends anew.
+bool HasTheFightEnded() {
+    const int state = TournamentShow::GetState();
+    const int moment = AsFirstMatchState(state);
+    if (moment == TMSTATE_GAME_MAIN) {
+        const int fight = TournamentManager::GetInstance().state_;
+        return fight == TournamentManager::STATE_KO || fight == TournamentManager::STATE_FINISH;
+    }
+    return (moment > TMSTATE_GAME_MAIN && moment <= TMSTATE_CURTAIN_CLOSE1) || state >= TMSTATE_CURTAIN_OPEN3;
+}
+
 // A fight is played by clicking its buttons at the stage's foot, where the OK of the score, the talks and the result
 // that follow it stands, and a player still clicking as the fight ends would run the score through and close each of
-// them unseen. So each of those windows, and each talk, question or news that comes up among them or right over the
-// show, takes no touch for its first half second, as a talk over the floor does, and that moment lasts while the
-// clicks meant for the fight keep coming: a press counts once the player has stopped for half a second and seen the
-// window. The score's hurrying by a held select is unchanged once that moment has passed.
+// them unseen. So each of those windows, and each talk, question or news that comes up among them or over the show
+// once its fight has ended, takes no touch for its first half second, as a talk over the floor does, and that moment
+// lasts while the clicks meant for the fight keep coming: a press counts once the player has stopped for half a second
+// and seen the window. A tip that comes up as a fight starts is a plain talk: it takes no click for its first half
+// second alone, or a player clicking the fight's buttons as it comes would never close it. The score's hurrying by a
+// held select is unchanged once that moment has passed.
 bool FollowsTheFight(const SubForm& window, const TopFormSeen& last) {
     if (TellsTheFightsEnd(window.type_)) return true;
     const bool byItself = window.type_ == TYPE_TALK || window.type_ == TYPE_DIALOG || window.type_ == TYPE_NEWS ||
                           window.type_ == TYPE_WAIT;
-    return byItself && last.id == FORMID_SUB && (last.windowType == TYPE_TM || last.afterFight);
+    return byItself && last.id == FORMID_SUB && ((IsOverTheShow(last) && HasTheFightEnded()) || last.afterFight);
 }
 
 // A player clicks through a talk page by page, and may go on clicking as its last page closes: the window that the
@@ -201,10 +221,10 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         if (window->type_ == TYPE_TALK) {
             if (GameView::GetInstance().IsPressDown()) last.talkPressedAt = JSystem::CurrentTimeMillis();
             if (IsConfirmKeyDown()) last.talkConfirmedAt = JSystem::CurrentTimeMillis();
-            // A talk over the floor takes no touch for its first half second, as its rule sets: a click on the floor's
-            // buttons as it comes up, the side menu or Menu, is lost with it; a key is the floor's until it can be
-            // seen.
-            if (last.id == FORMID_GAME) window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
+            // A talk over the floor or the show takes no touch for its first half second, as its rule sets: a click on
+            // the floor's buttons as it comes up, the side menu or Menu, or on the fight's, is lost with it; a key is
+            // the floor's until it can be seen.
+            if (last.id == FORMID_GAME || IsOverTheShow(last)) window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
             const bool followsTalk = last.id == FORMID_SUB && last.windowType == TYPE_TALK;
             if (followsTalk && window->humanCharaDataId_ != last.speaker) window->wait_ = SPEAKER_CHANGE_FRAMES;
         }

@@ -88,6 +88,15 @@ protected:
         }
     }
 
+    // Puts the mouse over the fight's Attack.
+    void PointAtAttack() {
+        driver.Step();
+        const std::optional<engine::Vec2> button =
+            driver.FindArea(ID_TOUCH_BUTTON, VALUE_TM_BUTTON | Fight::TOUCHID_BUTTON00);
+        ASSERT_TRUE(button);
+        driver.Send(engine::MouseMoveInput{*button});
+    }
+
     static void KnockOut(int side) {
         for (const auto& fighter : Fight::GetInstance().GetTeam(side)) fighter->AddDamage(fighter->GetPowerMax());
     }
@@ -256,11 +265,7 @@ TEST_F(TournamentShowTest, ClicksMeantForTheFightCloseNothingThatFollowsItUnseen
     driver.Step(2);
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
     ASSERT_NO_FATAL_FAILURE(WaitForFight());
-    driver.Step();
-    const std::optional<engine::Vec2> button =
-        driver.FindArea(ID_TOUCH_BUTTON, VALUE_TM_BUTTON | Fight::TOUCHID_BUTTON00);
-    ASSERT_TRUE(button);
-    driver.Send(engine::MouseMoveInput{*button});
+    ASSERT_NO_FATAL_FAILURE(PointAtAttack());
     const auto click = [&] {
         driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
         driver.Step(4);
@@ -290,6 +295,41 @@ TEST_F(TournamentShowTest, ClicksMeantForTheFightCloseNothingThatFollowsItUnseen
     EXPECT_TRUE(kinds.contains(TYPE_TM_BATTLESCORE) && kinds.contains(TYPE_TALK) && kinds.contains(TYPE_TM_RESULT));
 }
 
+// The secretary's tip as a fight starts, under clicks every three frames at the fight's Attack: it stands its half
+// second, as any talk does, and then closes on the clicks that go on, and the fight comes.
+TEST_F(TournamentShowTest, ATipAsTheFightStartsClosesUnderClicksOnceItHasStoodItsHalfSecond) {
+    constexpr int kFirstMoment = BASE_FRAMERATE / 2, kClickEvery = 3;
+    EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
+    driver.Step(2);
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+    ASSERT_NO_FATAL_FAILURE(WatchUntil(TMSTATE_GAME_MAIN));
+    ASSERT_NO_FATAL_FAILURE(PointAtAttack());
+    int frame = 0;
+    const auto mash = [&] {
+        if (frame % kClickEvery < 2) {
+            driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = frame % kClickEvery == 0});
+        }
+        driver.Step();
+        ++frame;
+    };
+
+    while (!IsOnTop(TYPE_TALK)) {
+        ASSERT_LT(frame, 500) << TopKind() << ": no tip came as the fight started";
+        mash();
+    }
+    const Ref<SubForm> tip = TopWindow();
+    const int cameAt = frame;
+    while (IsOpen(tip)) {
+        ASSERT_LT(frame - cameAt, kFirstMoment + 2 * kClickEvery) << "the tip held out against the clicks";
+        mash();
+    }
+    EXPECT_GE(frame - cameAt, kFirstMoment) << "the tip closed before it could be read";
+    for (int waited = 0; Fight::GetInstance().state_ != Fight::STATE_FIGHT; ++waited) {
+        ASSERT_LT(waited, 500) << TopKind();
+        mash();
+    }
+}
+
 // The same player with Enter too, pressed every 0.6 s among the clicks, then Enter alone: no window that follows the
 // fight moves on by a key while the clicks keep coming, each stands its half second before Enter moves it on, and the
 // town that the last one uncovers takes no Enter while the presses keep coming.
@@ -301,11 +341,7 @@ TEST_F(TournamentShowTest, EnterMashedThroughTheFightsEndRunsNothingOnUnseen) {
     driver.Step(2);
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
     ASSERT_NO_FATAL_FAILURE(WaitForFight());
-    driver.Step();
-    const std::optional<engine::Vec2> button =
-        driver.FindArea(ID_TOUCH_BUTTON, VALUE_TM_BUTTON | Fight::TOUCHID_BUTTON00);
-    ASSERT_TRUE(button);
-    driver.Send(engine::MouseMoveInput{*button});
+    ASSERT_NO_FATAL_FAILURE(PointAtAttack());
     int frame = 0;
     const auto mash = [&](bool clicks) {
         if (frame % kEnterEvery == 0) driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});

@@ -166,6 +166,47 @@ TEST_F(MachineWindows, SettingAllMachinesTakesEffectOnlyWhenDecidedAndTheListSte
     EXPECT_EQ(machine->difficultSetting_, 0);
 }
 
+// The machine's window and the machine list head its money "年間利益": this year's takings less its upkeep. What it
+// took in the years before draws nothing there, and what it takes this year does.
+TEST_F(MachineWindows, TheYearlyProfitIsThisYearsAlone) {
+    const Ref<GameMachine> machine = FirstGame();
+    ASSERT_TRUE(machine);
+    const int month = App().GetMonth();
+    const auto figure = [&](int left, int top, int right, int bottom) {
+        driver.Step(3);
+        const engine::Bitmap shot = lab::Driver::Screenshot();
+        std::vector<int> pixels;
+        for (int y = static_cast<int>(At(left, top).y); y < static_cast<int>(At(left, bottom).y); ++y) {
+            for (int x = static_cast<int>(At(left, top).x); x < static_cast<int>(At(right, top).x); ++x) {
+                const engine::Color pixel = shot.At(x, y);
+                pixels.push_back(Graphics::GetColorOfRGB(pixel.r, pixel.g, pixel.b));
+            }
+        }
+        return pixels;
+    };
+    struct Place {
+        int kind, left, top, right, bottom;
+    };
+    for (const Place& place :
+         {Place{TYPE_TENANT_INFO_NEWVER, 130, 62, 224, 84}, Place{TYPE_INFO_GAMEMACHINE_NEW, 150, 90, 216, 184}}) {
+        SCOPED_TRACE(place.kind);
+        machine->RecordReset();
+        machine->RecordAddValue(900, month);
+        machine->RecordReset();  // a new year
+        machine->RecordAddValue(300, month);
+        machine->RecordSubValue(100, month);
+        const Ref<SubForm> window = OpenOn(place.kind, machine);
+        driver.Step(30);
+        const std::vector<int> afterYears = figure(place.left, place.top, place.right, place.bottom);
+        machine->recordsTotal_ = 300;  // as if built this year
+        EXPECT_EQ(figure(place.left, place.top, place.right, place.bottom), afterYears);
+        machine->RecordAddValue(500, month);
+        EXPECT_NE(figure(place.left, place.top, place.right, place.bottom), afterYears);
+        window->Pop();
+        driver.Step(5);
+    }
+}
+
 TEST_F(MachineWindows, ArrowsPagesAndRowsAnswerToTheMouse) {
     const Ref<GameMachine> machine = FirstGame();
     const Ref<SubForm> info = OpenOn(TYPE_TENANT_INFO_NEWVER, machine);

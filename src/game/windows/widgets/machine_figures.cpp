@@ -122,11 +122,14 @@ void DrawParamValue(Graphics& g, int x, int y, const GameData& game, int param, 
     }
 }
 
+// A machine's year is its months' records, cleared as each year starts: this year's takings less its upkeep, which the
+// lists head "年間利益" and which may fall below nothing. The total since it was built counts takings alone and is
+// never cleared, so it would show last years' takings as this year's profit; it is not shown.
 void Draw_yearIncome(Graphics& g, int dx1, int dx2, int dy, const GameMachine& gameMachine) {
     const Ref<GameData> game = gameMachine.Get_gameData();
     if (!game->IsPlayed()) return;
     const bool isMedal = game->playHow_ == GameData::PLAYHOW_MEDAL;
-    const int result = isMedal ? gameMachine.yearMedalTotal_ : gameMachine.GetRecordIncome(true);
+    const int result = isMedal ? gameMachine.yearMedalTotal_ : gameMachine.GetRecordIncome(false);
     const int digits = result < 0 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER08;
     Draw_img_btmBarStr(g, dx1, dy, isMedal ? RESCOM_IMG_BTMBARSTR02 : RESCOM_IMG_BTMBARSTR01);
     if (isMedal) {

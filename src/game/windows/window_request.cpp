@@ -172,9 +172,8 @@ bool IsKeyPressed() {
 // would otherwise run each window on unseen, and go on into the window that the last of them uncovers, which waits in
 // the same way for the keys alone. `since` is when the moment last started.
 void HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since) {
-    const std::int64_t now = JSystem::CurrentTimeMillis();
-    const bool resting = since == 0 || now - since >= SubForm::TOUCH_GUARD_MILLIS;
-    if (!resting && IsKeyPressed()) since = now;
+    const bool resting = !WithinGuard(since);
+    if (!resting && IsKeyPressed()) since = JSystem::CurrentTimeMillis();
     Canvas::GetInstance().SetInputGuard(top, !resting);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/prompts.h"
 #include "framework/app/application.h"
@@ -516,6 +517,28 @@ TEST_F(GameScreenTest, ClicksGoingOnPastTheMerchantsGreetingBuyNothing) {
     }
 }
 
+// A click on the merchant's greeting, then the clock set back a minute, then the rest of the greeting read by the
+// keys: the click was long ago, and the shop under the talk takes a click at once.
+TEST_F(GameScreenTest, AClickOnATalkBeforeTheClockWentBackHoldsNoClickAfterIt) {
+    Store().OnEventFlg(EVENTFLG_MENU_SHOP);
+    App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;
+    ClickKey(kBack);
+    ASSERT_TRUE(driver.ClickArea(ID_MAINMENU, VALUE_SELECT | 1));  // Action
+    driver.Step(5);
+    ASSERT_TRUE(driver.ClickArea(ID_LIST, VALUE_SELECT2 | 2));  // Shop
+    ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 20));
+    driver.Step(20);
+    driver.Click({540, 400});
+    driver.Step(20);
+    engine::Clock::UseManual(engine::Clock::UtcMillis() - 60'000);
+    for (int page = 0; page < 20 && TopKind() == TYPE_TALK; ++page) {
+        ClickKey(Canvas::KEY_SELECT);
+        driver.Step(20);
+    }
+    ASSERT_EQ(TopKind(), TYPE_SHOPPING_TOP);
+    EXPECT_EQ(TopWindow()->touchInvalidTime_, 0);
+}
+
 // The secretary explains the services the first time their list opens. A player who reads her talk on by Enter and
 // goes on pressing as it closes would confirm the list's chosen row and start it at the next press, unseen. The list
 // takes no key for as long as the presses keep coming; once the player has stopped for half a second, Enter opens the
@@ -550,8 +573,8 @@ TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
 }
 
 // A window that opens by itself, as a talk, an event or the news, can come up just as the player presses a key for
-// the floor. A key pressed before the window can have been seen is the floor's: Escape asks whether to quit, the right
-// soft key and m open the menu over the window, which follows; the window's own Back is not pressed. Enter is
+// the floor. A key pressed before the window can have been seen is the floor's: Escape asks whether to quit, the
+// right soft key and m open the menu over the window, which follows; the window's own Back is not pressed. Enter is
 // dropped: it would open the window of the guest followed, or follow the one under the cursor, unseen. A talk or
 // the news of guests that has just been drawn has not been taken in yet: a frame here lasts 50 ms, and the window
 // takes the keys once it has been on the screen for half a second.
@@ -686,8 +709,8 @@ TEST_F(GameScreenTest, AWindowThatComesUpByItselfJustAfterAClickLeavesTheNextKey
     }
 }
 
-// The merchant's first talk comes up by itself as the clock strikes ten. A click on Menu in the frame before, read by
-// the frame of the talk's arrival, was aimed at the floor's Menu: the menu opens over the talk, which follows.
+// The merchant's first talk comes up by itself as the clock strikes ten. A click on Menu in the frame before, read
+// by the frame of the talk's arrival, was aimed at the floor's Menu: the menu opens over the talk, which follows.
 TEST_F(GameScreenTest, AClickOnMenuAsATalkComesUpByItselfOpensTheMenu) {
     constexpr int kTen = 10 * kMinutesPerHour;
     const int ticks = (kTen - 2) * (WEEKDAY_NUM * WEEK_SECOND) / (kHoursPerDay * kMinutesPerHour);
@@ -771,8 +794,8 @@ TEST_F(GameScreenTest, TheSideMenusTabLeavesTheSpeedUpButtonItsWholeFace) {
     EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_SELL_SPEEDUPMODE));
 }
 
-// On a wide view the menu's panel stands over the top bar's lower rows and the popularity meters: a picture of theirs
-// lies wholly on one side of the panel's edge, never half under it.
+// On a wide view the menu's panel stands over the top bar's lower rows and the popularity meters: a picture of
+// theirs lies wholly on one side of the panel's edge, never half under it.
 TEST_F(GameScreenTest, TheMenusPanelCutsNoPictureOfTheGaugesInHalf) {
     using MediaDiagnostics::Mark;
     ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 1)));
@@ -795,7 +818,8 @@ TEST_F(GameScreenTest, TheMenusPanelCutsNoPictureOfTheGaugesInHalf) {
         const bool within =
             edge.left <= seen.left && seen.right <= edge.right && edge.top <= seen.top && seen.bottom <= edge.bottom;
         EXPECT_TRUE(apart || within) << mark.what.ToUtf8() << " at " << seen.left << ", " << seen.top;
-        // Nor does the band's foot, which runs on beside the panel, cut one: the popularity gauge shows whole or not.
+        // Nor does the band's foot, which runs on beside the panel, cut one: the popularity gauge shows whole or
+        // not.
         const RectangleF& drawn = mark.box;
         EXPECT_FALSE(drawn.top < edge.bottom && edge.bottom < drawn.bottom)
             << mark.what.ToUtf8() << " crosses the band's foot at " << drawn.left << ", " << drawn.top;
@@ -825,9 +849,9 @@ TEST_F(GameScreenTest, AQuestionOverTheMenuLeavesTheGaugesWhole) {
 
 // A window centred on a wide view reaches the left ends of the top bar and of the popularity gauge, and upright the
 // town map reaches the bar's last row: the clock read "1:50" at 11:50 beside the map. Each piece of the two shows
-// whole, or waits whole under the window; where nothing reaches the bar, or only its rim as the upright Ticket Shop's
-// top edge does, it stays, with the money and tickets that the shop spends and adds to. On the wide view the shop
-// stands left of the bar and the gauge, and both stay.
+// whole, or waits whole under the window; where nothing reaches the bar, or only its rim as the upright Ticket
+// Shop's top edge does, it stays, with the money and tickets that the shop spends and adds to. On the wide view the
+// shop stands left of the bar and the gauge, and both stay.
 TEST_F(GameScreenTest, WindowsOverTheFloorCutNoPieceOfTheTopBarOrTheGauge) {
     const auto town = [this] {
         Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
@@ -1001,9 +1025,10 @@ TEST_F(GameScreenTest, TheMenusBandLeavesTheBarsClockAndMoneyAboveIt) {
     }));
 }
 
-// The town's panel, centred, reaches the floor's top bar, which waits under it whole; a challenge there asks for five
-// tickets, and the player saw none held. Where only the panel reaches it the bar stands over the town's corner, its
-// clock, money and points whole and uncut by what lies over the town; a window over the town that reaches it hides it.
+// The town's panel, centred, reaches the floor's top bar, which waits under it whole; a challenge there asks for
+// five tickets, and the player saw none held. Where only the panel reaches it the bar stands over the town's
+// corner, its clock, money and points whole and uncut by what lies over the town; a window over the town that
+// reaches it hides it.
 TEST_F(GameScreenTest, TheTownShowsTheTicketsItsChallengesAskFor) {
     using MediaDiagnostics::Mark;
     const auto isBar = [](const Mark& mark) { return mark.what.ToUtf8().starts_with("[top_bar.png]"); };
@@ -1073,8 +1098,8 @@ protected:
     }
 };
 
-// Escape, right Shift or m pressed as the greeting comes up is the floor's, as for any talk that comes up by itself;
-// the talks that came with it under it, hidden, do not take the key either.
+// Escape, right Shift or m pressed as the greeting comes up is the floor's, as for any talk that comes up by
+// itself; the talks that came with it under it, hidden, do not take the key either.
 TEST_F(NewGameGreeting, AKeyPressedAsTheGreetingComesUpIsTheFloors) {
     const struct {
         int key;

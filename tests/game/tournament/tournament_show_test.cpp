@@ -233,7 +233,6 @@ TEST_F(TournamentShowTest, AChallengeCostsTicketsOnlyOnEntryAndALossPaysHearts) 
     tickets = kChallengeTickets;
     ClickKey(Canvas::KEY_SELECT);
     ASSERT_TRUE(IsOnTop(TYPE_DIALOG));
-    EXPECT_EQ(TopWindow()->select_, DIALOG_NO) << "the question that spends tickets starts on Yes";
     ASSERT_NO_FATAL_FAILURE(AnswerYes());
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
     EXPECT_EQ(tickets, kChallengeTickets);

@@ -55,6 +55,15 @@ protected:
         App().save_->lngs[SAVEL_MONEY] = -1;
         return driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10);
     }
+
+    // From the floor, Menu > Action > the entry in the given row, whose talk comes up first the first time.
+    bool OpenActionWithItsTalk(int row) {
+        ClickKey(kBack);
+        if (!driver.ClickArea(ID_MAINMENU, VALUE_SELECT | 1)) return false;  // Action
+        driver.Step(5);
+        if (!driver.ClickArea(ID_LIST, VALUE_SELECT2 | row)) return false;
+        return driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 20);
+    }
 };
 
 TEST_F(GameScreenTest, TheWheelZoomsWhileTheSideMenuIsOpen) {
@@ -496,11 +505,7 @@ TEST_F(GameScreenTest, ClicksGoingOnPastTheMerchantsGreetingBuyNothing) {
         SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
         App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;
         App().save_->lngs[SAVEL_MONEY] = 50000;
-        ClickKey(kBack);
-        ASSERT_TRUE(driver.ClickArea(ID_MAINMENU, VALUE_SELECT | 1));  // Action
-        driver.Step(5);
-        ASSERT_TRUE(driver.ClickArea(ID_LIST, VALUE_SELECT2 | 2));  // Shop
-        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 20));
+        ASSERT_TRUE(OpenActionWithItsTalk(2));  // Shop
         for (int click = 0; click < 8; ++click) {
             driver.Step(framesBetween);
             driver.Click(kDoorOfTheMachines);
@@ -522,11 +527,7 @@ TEST_F(GameScreenTest, ClicksGoingOnPastTheMerchantsGreetingBuyNothing) {
 TEST_F(GameScreenTest, AClickOnATalkBeforeTheClockWentBackHoldsNoClickAfterIt) {
     Store().OnEventFlg(EVENTFLG_MENU_SHOP);
     App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;
-    ClickKey(kBack);
-    ASSERT_TRUE(driver.ClickArea(ID_MAINMENU, VALUE_SELECT | 1));  // Action
-    driver.Step(5);
-    ASSERT_TRUE(driver.ClickArea(ID_LIST, VALUE_SELECT2 | 2));  // Shop
-    ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 20));
+    ASSERT_TRUE(OpenActionWithItsTalk(2));  // Shop
     driver.Step(20);
     driver.Click({540, 400});
     driver.Step(20);
@@ -549,11 +550,7 @@ TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
         SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
         App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 0;
         App().save_->lngs[SAVEL_MONEY] = 50000;
-        ClickKey(kBack);
-        ASSERT_TRUE(driver.ClickArea(ID_MAINMENU, VALUE_SELECT | 1));  // Action
-        driver.Step(5);
-        ASSERT_TRUE(driver.ClickArea(ID_LIST, VALUE_SELECT2 | 1));  // Services
-        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 20));
+        ASSERT_TRUE(OpenActionWithItsTalk(1));  // Services
         for (int press = 0; press < 8; ++press) {
             driver.Step(framesBetween);
             driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});

@@ -64,6 +64,27 @@ protected:
         if (!driver.ClickArea(ID_LIST, VALUE_SELECT2 | row)) return false;
         return driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 20);
     }
+
+    // The talk of the Action entry in `row` read on by eight presses `framesBetween` frames apart, which go on as it
+    // closes: the window that it leaves, `held`, takes none of them; once the presses have rested, one more opens
+    // `rested`, and nothing has been paid.
+    void PressOnPastTheTalkOf(int row, int framesBetween, const std::function<void()>& press, int held, int rested) {
+        App().save_->lngs[SAVEL_MONEY] = 50000;
+        ASSERT_TRUE(OpenActionWithItsTalk(row));
+        for (int i = 0; i < 8; ++i) {
+            driver.Step(framesBetween);
+            press();
+        }
+        driver.Step(5);
+        EXPECT_EQ(TopKind(), held);
+        driver.Step(20);
+        press();
+        driver.Step(5);
+        EXPECT_EQ(TopKind(), rested);
+        EXPECT_EQ(App().GetMoney(), 50000);
+        lab::DiscardWindows(driver);
+        driver.Step(5);
+    }
 };
 
 TEST_F(GameScreenTest, TheWheelZoomsWhileTheSideMenuIsOpen) {
@@ -504,21 +525,8 @@ TEST_F(GameScreenTest, ClicksGoingOnPastTheMerchantsGreetingBuyNothing) {
     for (const int framesBetween : {2, 5}) {
         SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
         App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;
-        App().save_->lngs[SAVEL_MONEY] = 50000;
-        ASSERT_TRUE(OpenActionWithItsTalk(2));  // Shop
-        for (int click = 0; click < 8; ++click) {
-            driver.Step(framesBetween);
-            driver.Click(kDoorOfTheMachines);
-        }
-        driver.Step(5);
-        EXPECT_EQ(TopKind(), TYPE_SHOPPING_TOP);
-        driver.Step(20);
-        driver.Click(kDoorOfTheMachines);
-        driver.Step(5);
-        EXPECT_EQ(TopKind(), TYPE_SHOPPING_GAME);
-        EXPECT_EQ(App().GetMoney(), 50000);
-        lab::DiscardWindows(driver);
-        driver.Step(5);
+        const auto click = [&] { driver.Click(kDoorOfTheMachines); };
+        PressOnPastTheTalkOf(2, framesBetween, click, TYPE_SHOPPING_TOP, TYPE_SHOPPING_GAME);  // Shop
     }
 }
 
@@ -549,23 +557,11 @@ TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
     for (const int framesBetween : {6, 9}) {
         SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
         App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 0;
-        App().save_->lngs[SAVEL_MONEY] = 50000;
-        ASSERT_TRUE(OpenActionWithItsTalk(1));  // Services
-        for (int press = 0; press < 8; ++press) {
-            driver.Step(framesBetween);
+        const auto enter = [&] {
             driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
             driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
-        }
-        driver.Step(5);
-        EXPECT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER);
-        driver.Step(20);
-        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
-        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
-        driver.Step(5);
-        EXPECT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER_P2);
-        EXPECT_EQ(App().GetMoney(), 50000);
-        lab::DiscardWindows(driver);
-        driver.Step(5);
+        };
+        PressOnPastTheTalkOf(1, framesBetween, enter, TYPE_APLAN_TOP_NEWVER, TYPE_APLAN_TOP_NEWVER_P2);  // Services
     }
 }
 

@@ -71,10 +71,12 @@ void DrawSorted(Graphics& g) {
 }
 
 // The window may reach a part of a pixel beyond the view; the picture's last column and row fill that. A text
-// balloon near the view's left or right edge slides in, just enough to be read whole; the borders are in the
-// picture's own pixels, of which the view shows `width`.
-void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height) {
-    Balloon::SetBorder(0, static_cast<float>(width), NAN, NAN);
+// balloon near the view's left, right or top edge slides in, just enough to be read whole; on the left it keeps clear
+// of the menu's column, which stands over the floor at `left` (the view's own units). The borders are in the
+// picture's own pixels, of which the view shows `width` across `GameForm::VIEW_W`.
+void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, int left) {
+    const float border = static_cast<float>(left) * static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W);
+    Balloon::SetBorder(border, static_cast<float>(width), 0, NAN);
     const ScopeExit open([] { Balloon::SetBorder(NAN, NAN, NAN, NAN); });
     g.DrawScaledImage(picture, GameForm::VIEW_W, 0, 1, GameForm::VIEW_H, width - 1, 0, 1, height);
     g.DrawScaledImage(picture, 0, GameForm::VIEW_H, GameForm::VIEW_W, 1, 0, height - 1, width, 1);
@@ -235,7 +237,7 @@ void GameForm::_draw(Graphics& g) {
     {
         // The texts of the floor are drawn with its picture.
         const MediaDiagnostics::SceneryScope scenery;
-        DrawFloor(g, offscreen_->GetImage(), GetGameWidth(), GetGameHeight());
+        DrawFloor(g, offscreen_->GetImage(), GetGameWidth(), GetGameHeight(), GetMiniMenuRight());
     }
     DrawGauges(g);
     Store().friendBonus_.Draw_friendBonus(g);

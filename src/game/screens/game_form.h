@@ -184,6 +184,8 @@ public:
     void Draw_topBar(Graphics& g);
     // The right side of the column of menu buttons at the left edge where it stands now; 0 while it is not drawn.
     int GetMiniMenuRight() const;
+    // Where the popularity gauge stands in the bottom right corner.
+    Rect GetPopularityGaugeRect() const;
     // What the top bar covers: its rows, which step in to the right as they go down, and the closed sign under it.
     std::vector<Rect> GetTopBarOutline() const;
     // Over the town map, drawn by it where only its panel reaches the bar: what the town's challenges are paid from.

@@ -941,15 +941,25 @@ TEST_F(GameScreenTest, AGuestsBalloonAtTheViewsEdgeStandsWholeOnTheScreen) {
     for (const char* line : {"ふぅ～", "いっぷく", "お休み中", "回復!!", "お尻に優しい"})
         lines.insert(LT(line).ToUtf8());
     constexpr float kWidth = 1280, kNearEdge = 40;
-    for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
-    // The menu's column stands over the floor's left edge; a balloon there would be read only in part.
-    const float menuRight =
-        static_cast<float>(Form().GetMiniMenuRight()) * kWidth / static_cast<float>(GameForm::VIEW_W);
+    // The menu's column stands over the floor's left edge, and the top bar and the gauge over its corners: a balloon
+    // under one would be read only in part.
+    const float unit = kWidth / static_cast<float>(GameForm::VIEW_W);
+    const float menuRight = static_cast<float>(Form().GetMiniMenuRight()) * unit;
     ASSERT_GT(menuRight, 0);
+    std::vector<Rect> covers = Form().GetTopBarOutline();
+    covers.push_back(Form().GetPopularityGaugeRect());
+    const auto meets = [&](const RectangleF& box, float margin) {
+        return std::ranges::any_of(covers, [&](const Rect& cover) {
+            return box.left < static_cast<float>(cover.X + cover.Width) * unit + margin &&
+                   static_cast<float>(cover.X) * unit - margin < box.right &&
+                   box.top < static_cast<float>(cover.Y + cover.Height) * unit + margin &&
+                   static_cast<float>(cover.Y) * unit - margin < box.bottom;
+        });
+    };
     const Vector3D start = Camera::pos;
-    int nearSide = 0, nearTop = 0;
-    for (const float across : {0.0F, 1.0F})
-        for (float shift = -400; shift <= 400; shift += 40) {
+    int nearSide = 0, nearCover = 0;
+    const auto sweep = [&](const float across, const std::string& zoom) {
+        for (float shift = -400; shift <= 400; shift += 20) {
             Camera::pos.x_ = Camera::cursor_pos.x_ = start.x_ + shift * across;
             Camera::pos.y_ = Camera::cursor_pos.y_ = start.y_ + shift * (1 - across);
             for (const Ref<Human>& human : App().humans_) human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
@@ -957,19 +967,25 @@ TEST_F(GameScreenTest, AGuestsBalloonAtTheViewsEdgeStandsWholeOnTheScreen) {
                 if (mark.kind != Mark::Kind::Text || !mark.scenery || !lines.contains(mark.what.ToUtf8())) continue;
                 // The floor's picture also fills the view's last column and row, where its balloons are clipped away.
                 if (mark.clip.right <= mark.clip.left || mark.clip.bottom <= mark.clip.top) continue;
-                const std::string where = mark.what.ToUtf8() + ", view moved " + (across > 0 ? "across" : "down") +
-                                          " by " + std::to_string(shift);
+                const std::string where = mark.what.ToUtf8() + ", " + zoom + ", view moved " +
+                                          (across > 0 ? "across" : "down") + " by " + std::to_string(shift);
                 EXPECT_GE(mark.box.left, menuRight) << where;
                 EXPECT_LE(mark.box.right, kWidth) << where;
                 EXPECT_GE(mark.box.top, 0) << where;
+                EXPECT_FALSE(meets(mark.box, 0)) << where;
                 nearSide += mark.box.left < menuRight + kNearEdge || mark.box.right > kWidth - kNearEdge;
-                nearTop += mark.box.top < kNearEdge;
+                nearCover += meets(mark.box, kNearEdge);
             }
         }
+    };
+    for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
+    for (const float across : {0.0F, 1.0F}) sweep(across, "zoomed in");
+    for (int notch = 0; notch < 4; ++notch) driver.Wheel(-5), driver.Step(2);
+    for (const float across : {0.0F, 1.0F}) sweep(across, "zoomed out");
     Camera::pos = Camera::cursor_pos = start;
     MediaDiagnostics::KeepMarks(false);
     EXPECT_GT(nearSide, 0) << "no balloon came to a side";
-    EXPECT_GT(nearTop, 0) << "no balloon came to the top";
+    EXPECT_GT(nearCover, 0) << "no balloon came to the bar or the gauge";
 }
 
 TEST_F(GameScreenTest, APhotoRestoresTheQualityAndEndsInTheSaveWindow) {

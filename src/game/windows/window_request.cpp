@@ -167,10 +167,11 @@ bool IsKeyPressed() {
     return keys.physicalInput_ && keys.keyPulse_ != 0;
 }
 
-// The keys are held as the touches are: while a window that follows the fight takes no touch, it takes no key either,
-// and a key pressed then starts its moment again as a click does. Enter, Space or z mashed through the fight's end
-// would otherwise run each window on unseen, and go on into the window that the last of them uncovers, which waits in
-// the same way for the keys alone. `since` is when the moment last started.
+// The top form takes no key until the player has stopped pressing for half a second; `since` is when that moment last
+// started, and each key pressed within it starts it again. The keys are held so as the touches are: while a window that
+// follows the fight takes no touch, it takes no key either. Enter, Space or z mashed through the fight's end would
+// otherwise run each window on unseen, and go on into the window that the last of them uncovers, which waits in the
+// same way for the keys alone; so does the window that a talk read on by those keys leaves on top.
 void HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since) {
     const bool resting = !WithinGuard(since);
     if (!resting && IsKeyPressed()) since = JSystem::CurrentTimeMillis();
@@ -221,9 +222,10 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         if (window->type_ == TYPE_TALK) {
             if (GameView::GetInstance().IsPressDown()) last.talkPressedAt = JSystem::CurrentTimeMillis();
             if (IsConfirmKeyDown()) last.talkConfirmedAt = JSystem::CurrentTimeMillis();
-            // A talk over the floor or the show takes no touch for its first half second, as its rule sets: a click on
-            // the floor's buttons as it comes up, the side menu or Menu, or on the fight's, is lost with it; a key is
-            // the floor's until it can be seen.
+            // A talk over the floor takes no touch for its first half second, as its rule sets: a click on the floor's
+            // buttons as it comes up, the side menu or Menu, is lost with it; a key is the floor's until it can be
+            // seen. A tip over the show as a fight starts waits the same half second, or a click meant for the fight's
+            // buttons would close it unread.
             if (last.id == FORMID_GAME || IsOverTheShow(last)) window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
             const bool followsTalk = last.id == FORMID_SUB && last.windowType == TYPE_TALK;
             if (followsTalk && window->humanCharaDataId_ != last.speaker) window->wait_ = SPEAKER_CHANGE_FRAMES;

@@ -53,10 +53,11 @@ public:
     static inline int VIEW_H = 240;
     static inline int GAME_VIEW_W = 240;
     static inline int GAME_VIEW_H = 240;
-    // Of a point of the floor's picture: it lies between the view's left and right edges. The view slides the text
-    // balloons of the people and machines whose middle stands there in from its edges; one of something out of sight,
-    // slid in whole, would stand over whatever is in sight beside it, and is not drawn.
-    static bool IsAcrossView(int x) { return x >= 0 && x <= GAME_VIEW_W; }
+    // Of the point of the floor's picture where a person stands, or a machine's middle: it lies between the view's left
+    // and right edges and below its top. The view slides the text balloons of those who stand there in from its edges;
+    // one of something out of sight, slid in whole, would stand over whatever is in sight beside or below it, and is
+    // not drawn. Below the bottom edge nothing slides: a balloon there is cut or drawn as it stands.
+    static bool IsInSight(int x, int y) { return x >= 0 && x <= GAME_VIEW_W && y >= 0; }
     // The corner tiles of the store's interior.
     static inline Point inStoreLeftTopAddress;
     static inline Point inStoreRightBtmAddress;

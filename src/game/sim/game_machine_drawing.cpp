@@ -190,7 +190,7 @@ Vector<Rect> GameMachine::GetStandingMarkRects() const {
 void GameMachine::DrawStatus(Graphics& g, int cx, int cy) const {
     const int y = cy - kBalloonRise;
     if (IsUnreachable() || Is_breakDown()) {
-        if (GameScreen::IsAcrossView(cx))
+        if (GameScreen::IsInSight(cx, cy))
             DrawWarningBalloon(g, Language::LT(IsUnreachable() ? "利用できない" : "故障中"), cx, y);
     } else if (Get_gameData()->Is_lvUpAble()) {
         DrawSeb(g, cx, y - HopHeight(EFFJUMP_ANIME, 0, kLvUpHopHeight, stateCnt_), AppData::GetInstance().resPlazMora_,
@@ -211,7 +211,7 @@ void GameMachine::DrawInformation(Graphics& g, int cx, int cy) const {
         Draw_creanPrizeInfo(g, cx, y - HopHeight(ANIME_LACKPRIZE, 1, ANIME_LP_JUMP_HEIGHT, stateCnt_));
     } else if (isPointedAt && row->GetInfoType() == GameData::INFOTYPE_UFO) {
         Draw_creanPrizeInfo(g, cx, y);
-    } else if (isPointedAt && row->Is_highScoreChallengeData()) {
+    } else if (isPointedAt && row->Is_highScoreChallengeData() && GameScreen::IsInSight(cx, cy)) {
         Draw_highScoreInfo(g, cx, y);
     }
 }
@@ -230,11 +230,11 @@ void GameMachine::DrawFrontBalloon(Graphics& g, int cx, int cy) const {
         case TF_TYPE_SPCORNER: return DrawCornerSign(g, cx, cy - kCornerRise, balloon.count);
         case TF_TYPE_UP_POPULAR: return Draw_fukidashiAddPopular(g, cx, y, balloon.value);
         case TF_TYPE_COOPERATE_START:
-            if (GameScreen::IsAcrossView(cx)) game::Draw_fukidashi(g, TextOf(balloon), cx, y);
+            if (GameScreen::IsInSight(cx, cy)) game::Draw_fukidashi(g, TextOf(balloon), cx, y);
             return;
         default:
             const String text = TextOf(balloon);
-            if (!text.IsNull() && GameScreen::IsAcrossView(cx)) game::Draw_fukidashi(g, text, cx, y + bob);
+            if (!text.IsNull() && GameScreen::IsInSight(cx, cy)) game::Draw_fukidashi(g, text, cx, y + bob);
     }
 }
 
@@ -264,7 +264,7 @@ void GameMachine::Draw_creanPrizeInfo(Graphics& g, int ox, int oy) const {
 
 void GameMachine::Draw_highScoreInfo(Graphics& g, int ox, int oy) const {
     const Ref<HighScoreRankingData> challenge = HighScoreRankingData::Get_challenge_highScoreRankingData();
-    if (!challenge || !GameScreen::IsAcrossView(ox)) return;
+    if (!challenge) return;
     const String icon = String("<pic=pic_icon_genre") + challenge->Get_gameData()->icon_ + ">";
     Draw_fukidashi(g, icon + HscData::HSC_NAME() + "!", ox, oy, COLOR_FUKIDASHI1);
 }

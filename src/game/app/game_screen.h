@@ -2,6 +2,8 @@
 // store's corners. The play screen implements it; the folders below the screens reach it only through this header.
 #pragma once
 
+#include <algorithm>
+
 #include "framework/base/point.h"
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
@@ -56,6 +58,11 @@ public:
     // Of a point of the floor's picture: it lies between the view's left and right edges. The view slides the text
     // balloons of those who stand there in from its edges; one of someone out of sight would only crowd the edge.
     static bool IsAcrossView(int x) { return x >= 0 && x <= GAME_VIEW_W; }
+    // The centre at which a picture `halfWidth` to either side of it stands whole across the view: a picture balloon
+    // over a point near the view's left or right edge slides in just as far as the text balloons do.
+    static int IntoView(int x, int halfWidth) {
+        return std::clamp(x, halfWidth, std::max(halfWidth, GAME_VIEW_W - halfWidth));
+    }
     // The corner tiles of the store's interior.
     static inline Point inStoreLeftTopAddress;
     static inline Point inStoreRightBtmAddress;

@@ -841,13 +841,14 @@ TEST_P(TownPanelTest, AClickOnTheStorePanelLeavesTheMapAsItWas) {
     EXPECT_EQ(view.wm_cameraPos_.y_, camera.y_);
 }
 
-// A store at the map's side, left or right, keeps its balloon whole on the map.
-TEST_P(TownPanelTest, AStoresBalloonAtTheMapsSideStandsWholeOnIt) {
+// A store at the map's side, left or right, keeps its balloon and its new mark whole on the map.
+TEST_P(TownPanelTest, AStoresBalloonAndNewMarkAtTheMapsSideStandWholeOnIt) {
     using MediaDiagnostics::Mark;
     constexpr int kNearTheSide = 105;
     Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
     ASSERT_TRUE(host->Is_tournamentHold());
+    host->new_ = true;
     const engine::Bitmap screen = driver.Screenshot();
     const float scale = std::min(screen.width, screen.height) / 240.0f;
     const float left = (screen.width - SubForm::BOX_SIZE * scale) / 2, right = left + SubForm::BOX_SIZE * scale;
@@ -858,16 +859,20 @@ TEST_P(TownPanelTest, AStoresBalloonAtTheMapsSideStandsWholeOnIt) {
         camera.x_ -= side * kNearTheSide;
         view.LookAt(camera);
         driver.Step(2);
-        int balloons = 0;
+        int balloons = 0, newMarks = 0;
         for (const Mark& mark : SettledFrameMarks()) {
             const std::string what = mark.what.ToUtf8();
             if (what.starts_with("[store_panel")) break;
-            if (!what.starts_with("[Balloon") && !what.starts_with("[balloon")) continue;
+            newMarks += what.starts_with("[wnd_new");
+            if (!what.starts_with("[Balloon") && !what.starts_with("[balloon") && !what.starts_with("[wnd_new")) {
+                continue;
+            }
             ++balloons;
             EXPECT_GE(mark.box.left, left) << what << " at " << mark.box.left << ", side " << side;
             EXPECT_LE(mark.box.right, right) << what << " at " << mark.box.right << ", side " << side;
         }
         EXPECT_GT(balloons, 0) << "side " << side;
+        EXPECT_GT(newMarks, 0) << "side " << side;
     }
 }
 

@@ -221,6 +221,42 @@ TEST_F(TournamentShowTest, TheChosenSlotsArrowsStandOutsideItAndAClickRightOfItT
     EXPECT_EQ(Store().paramI_[PARAMI_BATTLECHARA1], firstFighter);
 }
 
+// Every fighter, the giant too, stands whole in the chosen slot's picture cell, clear of its badge and so of the
+// arrow below it: a pixel of the cell's foot and a unit of the badge's right side may be shared.
+TEST_F(TournamentShowTest, EveryFighterStandsWholeInTheSlotsCellClearOfItsBadge) {
+    using MediaDiagnostics::Mark;
+    Store().researchPoint_[RESEARCHPOINT_TICKET] = kChallengeTickets;
+    OpenInvitation();
+    ClickKey(Canvas::KEY_SELECT);
+    ASSERT_NO_FATAL_FAILURE(AnswerYes());
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
+    const engine::Bitmap screen = driver.Screenshot();
+    const float unit = std::min(screen.width, screen.height) / 240.0f;
+    for (const Ref<ActCharaData>& fighter : App().actCharaData_) {
+        Store().paramI_[PARAMI_BATTLECHARA1] = fighter->id_;
+        driver.Step(2);
+        const std::vector<Mark> marks = SettledFrameMarks();
+        MediaDiagnostics::KeepMarks(false);
+        const auto named = [&](const std::string& start) {
+            return std::ranges::find_if(marks, [&](const Mark& mark) { return mark.what.ToUtf8().starts_with(start); });
+        };
+        // The figure is the picture that the slot's cell, 53 wide, clips.
+        const auto figure = std::ranges::find_if(marks, [&](const Mark& mark) {
+            return mark.kind == Mark::Kind::Art && std::abs(mark.clip.Width() - 53 * unit) < 1;
+        });
+        const std::string name = figure == marks.end() ? "" : figure->what.ToUtf8();
+        const auto badge = named("[slot_badge");
+        ASSERT_NE(figure, marks.end()) << fighter->id_;
+        ASSERT_NE(badge, marks.end());
+        const RectangleF ink = figure->ink.value_or(figure->box);
+        const RectangleF& cell = figure->clip;
+        EXPECT_GE(ink.left, std::max(cell.left, badge->box.right - unit)) << name;
+        EXPECT_LE(ink.right, cell.right) << name;
+        EXPECT_GE(ink.top, cell.top) << name;
+        EXPECT_LE(ink.bottom, cell.bottom + 1) << name;
+    }
+}
+
 TEST_F(TournamentShowTest, AChallengeCostsTicketsOnlyOnEntryAndALossPaysHearts) {
     int& tickets = Store().researchPoint_[RESEARCHPOINT_TICKET];
     tickets = kChallengeTickets - 1;

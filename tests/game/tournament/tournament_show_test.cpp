@@ -128,6 +128,15 @@ protected:
         Open(window);
     }
 
+    // With the tickets that it asks, takes the challenge as far as the choice of fighters.
+    void OpenFighterChoice() {
+        Store().researchPoint_[RESEARCHPOINT_TICKET] = kChallengeTickets;
+        OpenInvitation();
+        ClickKey(Canvas::KEY_SELECT);
+        ASSERT_NO_FATAL_FAILURE(AnswerYes());
+        ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
+    }
+
     void AnswerYes() {
         ASSERT_TRUE(IsOnTop(TYPE_DIALOG));
         driver.Step(2);
@@ -199,11 +208,7 @@ TEST_F(TournamentShowTest, ClicksLeadFromTheMapThroughAWonFightToItsPay) {
 }
 
 TEST_F(TournamentShowTest, TheChosenSlotsArrowsStandOutsideItAndAClickRightOfItTurnsItOn) {
-    Store().researchPoint_[RESEARCHPOINT_TICKET] = kChallengeTickets;
-    OpenInvitation();
-    ClickKey(Canvas::KEY_SELECT);
-    ASSERT_NO_FATAL_FAILURE(AnswerYes());
-    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
+    ASSERT_NO_FATAL_FAILURE(OpenFighterChoice());
     const engine::Bitmap screen = driver.Screenshot();
     const float halfSlot = 189 / 2.0f * std::min(screen.width, screen.height) / 240.0f;
     const auto slot = driver.FindArea(ID_DLGSEL, VALUE_SELECT | 0);
@@ -225,11 +230,7 @@ TEST_F(TournamentShowTest, TheChosenSlotsArrowsStandOutsideItAndAClickRightOfItT
 // arrow below it: a pixel of the cell's foot and a unit of the badge's right side may be shared.
 TEST_F(TournamentShowTest, EveryFighterStandsWholeInTheSlotsCellClearOfItsBadge) {
     using MediaDiagnostics::Mark;
-    Store().researchPoint_[RESEARCHPOINT_TICKET] = kChallengeTickets;
-    OpenInvitation();
-    ClickKey(Canvas::KEY_SELECT);
-    ASSERT_NO_FATAL_FAILURE(AnswerYes());
-    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
+    ASSERT_NO_FATAL_FAILURE(OpenFighterChoice());
     const engine::Bitmap screen = driver.Screenshot();
     const float unit = std::min(screen.width, screen.height) / 240.0f;
     for (const Ref<ActCharaData>& fighter : App().actCharaData_) {

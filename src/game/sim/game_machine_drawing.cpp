@@ -71,7 +71,8 @@ void DrawBreakdownSmoke(Graphics& g, int cx, int cy, int count) {
 }
 
 // The marks and balloons over a machine stand where the game sets them, and slide sideways into the view where the
-// machine stands at its edge, so that they are seen whole.
+// machine stands at its edge, so that they are seen whole; as the text balloons, they show only while the machine's
+// middle stands in the view.
 int BalloonIntoView(int x, int length) {
     return GameScreen::IntoView(x, HalfBalloonWidth(length));
 }
@@ -186,6 +187,7 @@ bool GameMachine::IsPointedAt() const {
 
 Vector<Rect> GameMachine::GetStandingMarkRects() const {
     Vector<Rect> marks;
+    if (!GameScreen::IsAcrossView(Camera::ConvertScreenToCamera(GetCenterSpos()).X)) return marks;
     if (ShowsLvUpMark()) {
         const Rect mark = GetLvUpMarkRect();
         const Point top = Camera::ConvertScreenToCamera({mark.X, mark.Y});
@@ -212,7 +214,7 @@ void GameMachine::DrawStatus(Graphics& g, int cx, int cy) const {
     if (IsUnreachable() || Is_breakDown()) {
         if (GameScreen::IsAcrossView(cx))
             DrawWarningBalloon(g, Language::LT(IsUnreachable() ? "利用できない" : "故障中"), cx, y);
-    } else if (Get_gameData()->Is_lvUpAble()) {
+    } else if (Get_gameData()->Is_lvUpAble() && GameScreen::IsAcrossView(cx)) {
         const Ref<ResourceManager>& package = AppData::GetInstance().resPlazMora_;
         DrawSeb(g, SpriteIntoView(package, RESPLAZMORA_SEB_TENANT_LVUP, 0, cx),
                 y - HopHeight(EFFJUMP_ANIME, 0, kLvUpHopHeight, stateCnt_), package, RESPLAZMORA_SEB_TENANT_LVUP,
@@ -226,6 +228,7 @@ void GameMachine::DrawInformation(Graphics& g, int cx, int cy) const {
     const Ref<GameData> row = Get_gameData();
     const bool isPointedAt = IsPointedAt();
     const int y = cy - kBalloonRise;
+    if (!GameScreen::IsAcrossView(cx)) return;
     if (row->IsLocationTestGameData() && state_ == STATE_NORMAL) {
         DrawCommonSebIntoView(g, cx, cy - kSignRise, RESCOM_SEB_LOCATIONTEST_SIGNBOARD,
                               RESCOM_IMG_LOCATIONTEST_SIGNBOARD, stateCnt_ / kBlinkTime % 2);
@@ -240,7 +243,7 @@ void GameMachine::DrawInformation(Graphics& g, int cx, int cy) const {
 
 void GameMachine::DrawFrontBalloon(Graphics& g, int cx, int cy) const {
     const Fukidashi& balloon = gameMachineFukidashi[0];
-    if (balloon.count < 0) return;
+    if (balloon.count < 0 || !GameScreen::IsAcrossView(cx)) return;
     constexpr int kBobTime = 4;
     const int bob = balloon.count / kBobTime % 2;
     const int y = cy - kBalloonRise + bob;
@@ -255,12 +258,9 @@ void GameMachine::DrawFrontBalloon(Graphics& g, int cx, int cy) const {
         case TF_TYPE_UP_POPULAR:
             return Draw_fukidashiAddPopular(g, BalloonIntoView(cx, PopularityBalloonLength(balloon.value)), y,
                                             balloon.value);
-        case TF_TYPE_COOPERATE_START:
-            if (GameScreen::IsAcrossView(cx)) game::Draw_fukidashi(g, TextOf(balloon), cx, y);
-            return;
+        case TF_TYPE_COOPERATE_START: return game::Draw_fukidashi(g, TextOf(balloon), cx, y);
         default:
-            const String text = TextOf(balloon);
-            if (!text.IsNull() && GameScreen::IsAcrossView(cx)) game::Draw_fukidashi(g, text, cx, y + bob);
+            if (const String text = TextOf(balloon); !text.IsNull()) game::Draw_fukidashi(g, text, cx, y + bob);
     }
 }
 

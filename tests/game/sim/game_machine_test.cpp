@@ -171,7 +171,7 @@ TEST_F(GameMachineTest, TheRecordSurvivesALoadAndADamagedOneIsRefused) {
 }
 
 // The marks and picture balloons over a machine that stands at the view's left or right edge slide in and show whole
-// across the view.
+// across the view; those of a machine whose middle lies just beyond the edge do not show.
 TEST_F(GameMachineTest, TheMarksOverAMachineAtTheViewsEdgeStandWholeInTheView) {
     using MediaDiagnostics::Mark;
     // Screen pixels to a unit of the floor's picture, on the driver's screen.
@@ -199,7 +199,7 @@ TEST_F(GameMachineTest, TheMarksOverAMachineAtTheViewsEdgeStandWholeInTheView) {
     for (const auto& c : cases) {
         machine->gameMachineFukidashi.Clear();
         c.show();
-        for (const int edge : {2, GameScreen::GAME_VIEW_W - 2}) {
+        for (const int edge : {-3, 2, GameScreen::GAME_VIEW_W - 2, GameScreen::GAME_VIEW_W + 3}) {
             Camera::pos.x_ += Camera::ConvertScreenToCamera(machine->GetCenterSpos()).X - edge;
             MediaDiagnostics::KeepMarks(true);
             driver.Step(1);
@@ -212,6 +212,10 @@ TEST_F(GameMachineTest, TheMarksOverAMachineAtTheViewsEdgeStandWholeInTheView) {
             std::erase_if(marks, [&](const Mark& mark) {
                 return mark.form != easelForm || mark.what.ToUtf8().find(".png]") == std::string::npos;
             });
+            if (!GameScreen::IsAcrossView(edge)) {
+                EXPECT_TRUE(marks.empty()) << c.what << " at " << edge;
+                continue;
+            }
             ASSERT_FALSE(marks.empty()) << c.what;
             for (const Mark& mark : marks) {
                 EXPECT_GE(mark.box.left, 0) << c.what << " at " << edge << ": " << mark.what.ToUtf8();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "framework/base/point.h"
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
 #include "framework/base/vector.h"
@@ -102,10 +103,13 @@ struct TopFormSeen {
     // keys to rest.
     bool uncovered = false;
     std::int64_t keysHeldSince = 0;
-    // Whether the floor that such a window uncovered still waits for the keys to rest.
+    // Whether the floor that such a window uncovered still waits for the keys to rest, and whether it is a talk's,
+    // which the confirm keys read on at the pace of reading.
     bool floorHeld = false;
-    // When a press was last seen down while a talk was on top; 0 for never.
+    bool floorHeldAtPace = false;
+    // When and where, in screen pixels, a press was last seen down while a talk was on top; 0 for never.
     std::int64_t talkPressedAt = 0;
+    Point talkPressedSpot;
     // When a confirm key was last seen down while a talk was on top; 0 for never.
     std::int64_t talkConfirmedAt = 0;
 };

@@ -103,10 +103,12 @@ struct TopFormSeen {
     // keys to rest.
     bool uncovered = false;
     std::int64_t keysHeldSince = 0;
-    // Whether the floor that such a window uncovered still waits for the keys to rest, and whether it is a talk's,
-    // which the confirm keys read on at the pace of reading.
+    // Whether the floor that such a window uncovered still waits for the keys to rest.
     bool floorHeld = false;
-    bool floorHeldAtPace = false;
+    // The floor that a talk read on by the confirm keys uncovered, and since when it has held them; 0 once it takes
+    // them.
+    WeakRef<FormBase> floorPaced;
+    std::int64_t floorPacedSince = 0;
     // When and where, in screen pixels, a press was last seen down while a talk was on top; 0 for never.
     std::int64_t talkPressedAt = 0;
     Point talkPressedSpot;

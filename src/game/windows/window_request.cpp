@@ -115,8 +115,8 @@ bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
 
 // Whether a talk that the confirm keys were reading on has just closed onto `top`.
 bool ClosedByTheConfirmKeys(const Ref<FormBase>& top, const TopFormSeen& last) {
-    const bool talkClosed = !(last.form == top) && last.id == FORMID_SUB && last.windowType == TYPE_TALK &&
-                            HasClosed(last.form.Lock());
+    const bool talkClosed =
+        !(last.form == top) && last.id == FORMID_SUB && last.windowType == TYPE_TALK && HasClosed(last.form.Lock());
     return talkClosed && WithinTalkPace(last.talkConfirmedAt);
 }
 
@@ -192,8 +192,8 @@ void HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since) {
     Canvas::GetInstance().SetInputGuard(top, !resting);
 }
 
-// The confirm keys that go on past a talk at the pace of reading are held while they keep coming; any other key
-// ends the hold and is taken. `since` is when the hold last started, 0 once it has ended.
+// The confirm keys that go on past a talk at the pace of reading are held while they keep coming; any other key is
+// taken, and ends the hold. `since` is when the hold last started, 0 once it has ended.
 void HoldConfirmKeysAtTalkPace(const Ref<FormBase>& top, std::int64_t& since) {
     if (IsKeyPressed()) {
         if (!IsConfirmKeyDown()) {
@@ -202,25 +202,31 @@ void HoldConfirmKeysAtTalkPace(const Ref<FormBase>& top, std::int64_t& since) {
             since = JSystem::CurrentTimeMillis();
         }
     }
-    Canvas::GetInstance().SetInputGuard(top, WithinTalkPace(since));
+    Canvas::GetInstance().SetConfirmGuard(top, WithinTalkPace(since));
 }
 
-// The floor that the fight's last window uncovers takes no key until the player has stopped pressing for half a
-// second; the floor that a talk read on by the confirm keys uncovers, such as the placement whose OK builds and pays at
-// one Enter, holds the confirm keys alone, as a window that such a talk leaves does.
+// The floor that the fight's last window uncovers takes no key until the player has stopped pressing for half a second.
 void HoldFloorKeys(TopFormSeen& last) {
     Canvas& canvas = Canvas::GetInstance();
     if (!canvas.CheckInputGuard()) {
-        last.floorHeld = last.floorHeldAtPace = false;
-    } else if (!IsKeyPressed()) {
-    } else if (!last.floorHeldAtPace) {
+        last.floorHeld = false;
+    } else if (IsKeyPressed()) {
         canvas.SetInputGuard(SubForm::TOUCH_GUARD_MILLIS);
-    } else if (IsConfirmKeyDown()) {
-        canvas.SetInputGuard(SubForm::TALK_PACE_MILLIS);
-    } else {
-        canvas.SetInputGuard(0);
-        last.floorHeld = last.floorHeldAtPace = false;
     }
+}
+
+// The floor that a talk read on by the confirm keys uncovers, such as the placement whose OK builds and pays at one
+// Enter, holds the confirm keys as a window that such a talk leaves does, for as long as it stays on top.
+void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last) {
+    const Ref<FormBase> floor = last.floorPaced.Lock();
+    if (!floor) return;
+    if (floor == top) {
+        HoldConfirmKeysAtTalkPace(top, last.floorPacedSince);
+        if (last.floorPacedSince != 0) return;
+    }
+    Canvas::GetInstance().SetConfirmGuard(floor, false);
+    last.floorPaced = {};
+    last.floorPacedSince = 0;
 }
 
 }  // namespace
@@ -285,12 +291,14 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     if (uncovered && top->GetId() != FORMID_SUB) {
         Canvas::GetInstance().SetInputGuard(SubForm::TOUCH_GUARD_MILLIS);
         last.floorHeld = true;
-    } else if (top->GetId() == FORMID_GAME && ClosedByTheConfirmKeys(top, last)) {
-        Canvas::GetInstance().SetInputGuard(SubForm::TALK_PACE_MILLIS);
-        last.floorHeld = last.floorHeldAtPace = true;
     } else if (last.floorHeld) {
         HoldFloorKeys(last);
     }
+    if (top->GetId() == FORMID_GAME && ClosedByTheConfirmKeys(top, last)) {
+        last.floorPaced = top;
+        last.floorPacedSince = JSystem::CurrentTimeMillis();
+    }
+    HoldFloorConfirmKeys(top, last);
     if (top->GetId() != FORMID_SUB) last.afterFight = last.uncovered = false;
     last.id = top->GetId();
     last.form = top;

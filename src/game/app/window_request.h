@@ -104,8 +104,10 @@ struct TopFormSeen {
     std::int64_t keysHeldSince = 0;
     // Whether the floor that such a window uncovered still waits for the keys to rest.
     bool floorHeld = false;
-    // When a press was last seen down while a talk was on top; 0 for never.
+    // When a press was last seen while a talk was on top; 0 for never.
     std::int64_t talkPressedAt = 0;
+    // The floor's count of presses when the last of them was seen.
+    int pressesSeen = 0;
     // When a confirm key was last seen down while a talk was on top; 0 for never.
     std::int64_t talkConfirmedAt = 0;
 };

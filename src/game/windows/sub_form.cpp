@@ -112,8 +112,9 @@ void SubForm::Draw(Graphics& g) {
     const ScopeExit finish([&] {
         g.SetOrigin(0, 0);
         const std::int64_t now = JSystem::CurrentTimeMillis();
+        const bool pressed = view_->HasPressedSince(pressesSeen_);
         if (touchInvalidTime_ != 0 && now - touchInvalidTime_ < TOUCH_GUARD_MILLIS) {
-            if (touchGuardRenewedByPresses_ && view_->IsPressDown()) touchInvalidTime_ = now;
+            if (touchGuardRenewedByPresses_ && pressed) touchInvalidTime_ = now;
             view_->ClearTouchComponent();
         }
     });

@@ -134,6 +134,8 @@ public:
     std::int64_t touchInvalidTime_ = 0;
     // A press within that half second starts it again: the window takes no touch while presses keep coming.
     bool touchGuardRenewedByPresses_ = false;
+    // The view's count of presses when the window last looked.
+    int pressesSeen_ = 0;
     // For half a second from this time the window takes no key, and each key pressed starts it again; 0 for never.
     std::int64_t keyInvalidTime_ = 0;
 

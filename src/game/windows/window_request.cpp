@@ -190,6 +190,7 @@ void HoldFloorKeys(TopFormSeen& last) {
 }  // namespace
 
 void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
+    const bool pressed = GameView::GetInstance().HasPressedSince(last.pressesSeen);
     const bool changed = !(last.form == top);
     // What the show or a window that followed its fight uncovers as it closes is held too: the same presses would reach
     // it next. The show itself is not, as a cup's next fight is played on it.
@@ -219,7 +220,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             Canvas::GetInstance().SetInputGuard(top, false);
         }
         if (window->type_ == TYPE_TALK) {
-            if (GameView::GetInstance().IsPressDown()) last.talkPressedAt = JSystem::CurrentTimeMillis();
+            if (pressed) last.talkPressedAt = JSystem::CurrentTimeMillis();
             if (IsConfirmKeyDown()) last.talkConfirmedAt = JSystem::CurrentTimeMillis();
             // A talk over the floor or the show takes no touch for its first half second, as its rule sets: a click on
             // the floor's buttons as it comes up, the side menu or Menu, or on the fight's, is lost with it; a key is

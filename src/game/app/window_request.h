@@ -104,6 +104,8 @@ struct TopFormSeen {
     std::int64_t keysHeldSince = 0;
     // Whether the floor that such a window uncovered still waits for the keys to rest.
     bool floorHeld = false;
+    // When the talk on top came up over the show as a tip; 0 for none.
+    std::int64_t tipShownAt = 0;
     // When a press was last seen while a talk was on top; 0 for never.
     std::int64_t talkPressedAt = 0;
     // The floor's count of presses when the last of them was seen.

@@ -207,6 +207,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 window->touchGuardRenewedByPresses_ = true;
             }
             if (FollowsAConfirmedTalk(*window, last)) window->keyInvalidTime_ = JSystem::CurrentTimeMillis();
+            last.tipShownAt = window->type_ == TYPE_TALK && IsOverTheShow(last) ? JSystem::CurrentTimeMillis() : 0;
         }
         // The window that a clicked talk leaves holds clicks alone; the one that a talk read on by the confirm keys
         // leaves holds the keys.
@@ -216,6 +217,11 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             HoldKeysUntilRested(top, last.keysHeldSince);
         } else if (window->keyInvalidTime_ != 0) {
             HoldKeysUntilRested(top, window->keyInvalidTime_);
+        } else if (last.tipShownAt != 0) {
+            // A tip over the show takes no key for the half second in which it takes no click, and no longer: Enter
+            // or z pressed on for the fight as it comes up would close it unread, and a hold renewed by each of them
+            // would keep it up for as long as they came.
+            Canvas::GetInstance().SetInputGuard(top, WithinGuard(last.tipShownAt));
         } else {
             Canvas::GetInstance().SetInputGuard(top, false);
         }

@@ -295,9 +295,11 @@ TEST_F(TournamentShowTest, ClicksMeantForTheFightCloseNothingThatFollowsItUnseen
     EXPECT_TRUE(kinds.contains(TYPE_TM_BATTLESCORE) && kinds.contains(TYPE_TALK) && kinds.contains(TYPE_TM_RESULT));
 }
 
-// The secretary's tip as a fight starts, under clicks every three frames at the fight's Attack: it stands its half
-// second, as any talk does, and then closes on the clicks that go on, and the fight comes.
-TEST_F(TournamentShowTest, ATipAsTheFightStartsClosesUnderClicksOnceItHasStoodItsHalfSecond) {
+// The secretary's tip as a fight starts, under presses every three frames, clicks at the fight's Attack or Enter or z:
+// it stands its half second, as any talk does, and then closes on the presses that go on, and the fight comes.
+class TournamentShowPressTest : public TournamentShowTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TournamentShowPressTest, ATipAsTheFightStartsClosesUnderPressesOnceItHasStoodItsHalfSecond) {
     constexpr int kFirstMoment = BASE_FRAMERATE / 2, kClickEvery = 3;
     EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
     driver.Step(2);
@@ -307,7 +309,7 @@ TEST_F(TournamentShowTest, ATipAsTheFightStartsClosesUnderClicksOnceItHasStoodIt
     int frame = 0;
     const auto mash = [&] {
         if (frame % kClickEvery < 2) {
-            driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = frame % kClickEvery == 0});
+            driver.Send(engine::KeyInput{.code = GetParam(), .down = frame % kClickEvery == 0});
         }
         driver.Step();
         ++frame;
@@ -320,7 +322,7 @@ TEST_F(TournamentShowTest, ATipAsTheFightStartsClosesUnderClicksOnceItHasStoodIt
     const Ref<SubForm> tip = TopWindow();
     const int cameAt = frame;
     while (IsOpen(tip)) {
-        ASSERT_LT(frame - cameAt, kFirstMoment + 2 * kClickEvery) << "the tip held out against the clicks";
+        ASSERT_LT(frame - cameAt, kFirstMoment + 2 * kClickEvery) << "the tip held out against the presses";
         mash();
     }
     EXPECT_GE(frame - cameAt, kFirstMoment) << "the tip closed before it could be read";
@@ -329,6 +331,9 @@ TEST_F(TournamentShowTest, ATipAsTheFightStartsClosesUnderClicksOnceItHasStoodIt
         mash();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ClicksEnterAndZ, TournamentShowPressTest,
+                         testing::Values(engine::key::MOUSE_LEFT, engine::key::RETURN, int{'z'}));
 
 // The same player with Enter too, pressed every 0.6 s among the clicks, then Enter alone: no window that follows the
 // fight moves on by a key while the clicks keep coming, each stands its half second before Enter moves it on, and the

@@ -400,6 +400,44 @@ TEST_F(TournamentShowTest, EnterMashedThroughTheFightsEndRunsNothingOnUnseen) {
     EXPECT_NE(TopWindow(), town) << "a rested Enter visits the store";
 }
 
+// A rival's challenge is fought over the floor. Enter pressed every 0.6 s reads the fight's end on, and the floor that
+// the last of its windows uncovers takes no key while the presses keep coming: m tapped every 0.3 s opens no menu,
+// and once the player has stopped for half a second, m opens it.
+TEST_F(TournamentShowTest, KeysMashedThroughAChallengesEndOpenNothingOnTheFloor) {
+    constexpr int kEnterEvery = BASE_FRAMERATE * 6 / 10, kMEvery = BASE_FRAMERATE * 3 / 10, kRest = BASE_FRAMERATE / 2;
+    host->Set_rivalChallengeMatch(1);
+    OpenInvitation();
+    ClickKey(Canvas::KEY_SELECT);
+    ASSERT_NO_FATAL_FAILURE(AnswerYes());
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
+    ASSERT_TRUE(driver.ClickArea(ID_DLGSEL, VALUE_SELECT | FighterChoiceWindow::DECIDE));
+    ASSERT_NO_FATAL_FAILURE(AnswerYes());
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+    ASSERT_NO_FATAL_FAILURE(WaitForFight());
+    const auto tap = [&](int code, int every) {
+        driver.Send(engine::KeyInput{.code = code, .down = true});
+        driver.Step();
+        driver.Send(engine::KeyInput{.code = code, .down = false});
+        driver.Step(every - 1);
+    };
+    const auto menuIsOpen = [] { return lab::Driver::FindArea(ID_MAINMENU, VALUE_SELECT | 1).has_value(); };
+
+    KnockOut(Fight::SIDE_ENEMY);
+    for (int frame = 0; TopWindow(); ++frame) {
+        ASSERT_LT(frame, 400 * kEnterEvery) << TopKind();
+        if (frame % kEnterEvery == 0) driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        if (frame % kEnterEvery == 1) driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        driver.Step();
+    }
+    for (int pressed = 0; pressed < 10; ++pressed) {
+        tap('m', kMEvery);
+        EXPECT_FALSE(menuIsOpen()) << "m tapped on as the results closed opened the menu";
+    }
+    driver.Step(kRest);
+    tap('m', 2);
+    EXPECT_TRUE(menuIsOpen()) << "a rested m opens the menu";
+}
+
 // The first fight of a cup opens with tips on how it is played, which a player clicks through and goes on clicking
 // at the fight's buttons. The show that the tips leave on top takes those clicks from the first.
 TEST_F(TournamentShowTest, TheFightTakesTheClicksThatGoOnPastItsOpeningTips) {

@@ -228,9 +228,10 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         if (window->type_ == TYPE_TALK) {
             if (pressed) last.talkPressedAt = JSystem::CurrentTimeMillis();
             if (IsConfirmKeyDown()) last.talkConfirmedAt = JSystem::CurrentTimeMillis();
-            // A talk over the floor or the show takes no touch for its first half second, as its rule sets: a click on
-            // the floor's buttons as it comes up, the side menu or Menu, or on the fight's, is lost with it; a key is
-            // the floor's until it can be seen.
+            // A talk over the floor takes no touch for its first half second, as its rule sets: a click on the floor's
+            // buttons as it comes up, the side menu or Menu, is lost with it; a key is the floor's until it can be
+            // seen. A tip over the show as a fight starts waits the same half second, or a click meant for the fight's
+            // buttons would close it unread.
             if (last.id == FORMID_GAME || IsOverTheShow(last)) window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
             const bool followsTalk = last.id == FORMID_SUB && last.windowType == TYPE_TALK;
             if (followsTalk && window->humanCharaDataId_ != last.speaker) window->wait_ = SPEAKER_CHANGE_FRAMES;

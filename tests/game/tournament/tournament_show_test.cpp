@@ -257,8 +257,9 @@ TEST_F(TournamentShowTest, AChallengeCostsTicketsOnlyOnEntryAndALossPaysHearts) 
 }
 
 // A player who goes on clicking at the fight's buttons after it ends, each click held a few frames as a hand does:
-// the score and the result, each coming up under such clicks, take none of them, so neither is hurried or closed
-// unseen. Once the player stops, a click on what a window shows moves it on, through the talks between them.
+// the score, the talk that the show brings up as it closes behind the score, and the result, each coming up under such
+// clicks, take none of them, so none is hurried or closed unseen. Once the player stops, a click on what a window shows
+// moves it on, through the talks between them.
 TEST_F(TournamentShowTest, ClicksMeantForTheFightCloseNothingThatFollowsItUnseen) {
     constexpr int kMashedClicks = 12, kFirstMoment = BASE_FRAMERATE / 2;
     EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
@@ -283,7 +284,17 @@ TEST_F(TournamentShowTest, ClicksMeantForTheFightCloseNothingThatFollowsItUnseen
     for (int read = 0; read < 100 && TopWindow(); ++read) {
         const Ref<SubForm> window = TopWindow();
         const bool told = window->type_ == TYPE_TM_BATTLESCORE || window->type_ == TYPE_TM_RESULT;
-        if (told && window != std::exchange(mashedOn, window)) {
+        if (window->type_ == TYPE_TM) {
+            // The curtain falls behind the score under the clicks, and the show closes on its talk.
+            for (int mashed = 0; IsOpen(window); ++mashed) {
+                ASSERT_LT(mashed, kMashedClicks);
+                click();
+            }
+            ASSERT_TRUE(IsOnTop(TYPE_TALK)) << TopKind();
+            mashedOn = TopWindow();
+            for (int mashed = 0; mashed < kMashedClicks; ++mashed) click();
+            EXPECT_TRUE(IsOpen(mashedOn)) << "the talk closed under clicks meant for the fight";
+        } else if (told && window != std::exchange(mashedOn, window)) {
             for (int mashed = 0; mashed < kMashedClicks; ++mashed) click();
             EXPECT_TRUE(IsOpen(window)) << window->type_ << " closed under clicks meant for the fight";
         }

@@ -54,7 +54,8 @@ public:
     static inline int GAME_VIEW_W = 240;
     static inline int GAME_VIEW_H = 240;
     // Of a point of the floor's picture: it lies between the view's left and right edges. The view slides the text
-    // balloons of those who stand there in from its edges; one of someone out of sight would only crowd the edge.
+    // balloons of the people and machines whose middle stands there in from its edges; one of something out of sight,
+    // slid in whole, would stand over whatever is in sight beside it, and is not drawn.
     static bool IsAcrossView(int x) { return x >= 0 && x <= GAME_VIEW_W; }
     // The corner tiles of the store's interior.
     static inline Point inStoreLeftTopAddress;

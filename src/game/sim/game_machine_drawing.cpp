@@ -190,7 +190,8 @@ Vector<Rect> GameMachine::GetStandingMarkRects() const {
 void GameMachine::DrawStatus(Graphics& g, int cx, int cy) const {
     const int y = cy - kBalloonRise;
     if (IsUnreachable() || Is_breakDown()) {
-        DrawWarningBalloon(g, Language::LT(IsUnreachable() ? "利用できない" : "故障中"), cx, y);
+        if (GameScreen::IsAcrossView(cx))
+            DrawWarningBalloon(g, Language::LT(IsUnreachable() ? "利用できない" : "故障中"), cx, y);
     } else if (Get_gameData()->Is_lvUpAble()) {
         DrawSeb(g, cx, y - HopHeight(EFFJUMP_ANIME, 0, kLvUpHopHeight, stateCnt_), AppData::GetInstance().resPlazMora_,
                 RESPLAZMORA_SEB_TENANT_LVUP, RESPLAZMORA_IMG_TENANT_LVUP, 0);
@@ -263,7 +264,7 @@ void GameMachine::Draw_creanPrizeInfo(Graphics& g, int ox, int oy) const {
 
 void GameMachine::Draw_highScoreInfo(Graphics& g, int ox, int oy) const {
     const Ref<HighScoreRankingData> challenge = HighScoreRankingData::Get_challenge_highScoreRankingData();
-    if (!challenge) return;
+    if (!challenge || !GameScreen::IsAcrossView(ox)) return;
     const String icon = String("<pic=pic_icon_genre") + challenge->Get_gameData()->icon_ + ">";
     Draw_fukidashi(g, icon + HscData::HSC_NAME() + "!", ox, oy, COLOR_FUKIDASHI1);
 }

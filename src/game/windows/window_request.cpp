@@ -167,10 +167,11 @@ bool IsKeyPressed() {
     return keys.physicalInput_ && keys.keyPulse_ != 0;
 }
 
-// The keys are held as the touches are: while a window that follows the fight takes no touch, it takes no key either,
-// and a key pressed then starts its moment again as a click does. Enter, Space or z mashed through the fight's end
-// would otherwise run each window on unseen, and go on into the window that the last of them uncovers, which waits in
-// the same way for the keys alone. `since` is when the moment last started.
+// The top form takes no key until the player has stopped pressing for half a second; `since` is when that moment last
+// started, and each key pressed within it starts it again. The keys are held so as the touches are: while a window that
+// follows the fight takes no touch, it takes no key either. Enter, Space or z mashed through the fight's end would
+// otherwise run each window on unseen, and go on into the window that the last of them uncovers, which waits in the
+// same way for the keys alone; so does the window that a talk read on by those keys leaves on top.
 void HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since) {
     const bool resting = !WithinGuard(since);
     if (!resting && IsKeyPressed()) since = JSystem::CurrentTimeMillis();

@@ -29,6 +29,7 @@
 #include "game/screens/game_form_support.h"
 #include "game/screens/title_form.h"
 #include "game/sim/camera.h"
+#include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/state/month_end_report.h"
 #include "game/state/time_bar.h"
@@ -948,13 +949,19 @@ TEST_F(GameScreenTest, TheConfettiOfABoomFallsInFrontOfTheFloor) {
     }
 }
 
+// What a guest says on a bench, in the game's language.
+std::set<std::string> BenchLines() {
+    std::set<std::string> lines;
+    for (const char* line : {"ふぅ～", "いっぷく", "お休み中", "回復!!", "お尻に優しい"})
+        lines.insert(LT(line).ToUtf8());
+    return lines;
+}
+
 // As the view slides across the floor, a guest's balloon at its left or right edge slides in and is read whole.
 TEST_F(GameScreenTest, AGuestsBalloonAtTheViewsEdgeStandsWholeOnTheScreen) {
     using MediaDiagnostics::Mark;
     ASSERT_FALSE(App().humans_.IsEmpty());
-    std::set<std::string> lines;
-    for (const char* line : {"ふぅ～", "いっぷく", "お休み中", "回復!!", "お尻に優しい"})
-        lines.insert(LT(line).ToUtf8());
+    const std::set<std::string> lines = BenchLines();
     constexpr float kWidth = 1280, kNearEdge = 40;
     for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
     const float start = Camera::pos.x_;
@@ -971,6 +978,59 @@ TEST_F(GameScreenTest, AGuestsBalloonAtTheViewsEdgeStandsWholeOnTheScreen) {
     }
     MediaDiagnostics::KeepMarks(false);
     EXPECT_GT(nearEdge, 0) << "no balloon came to an edge";
+}
+
+// Someone a few pixels beyond the view's edge, a shoulder in sight, says nothing, and nor does a machine whose middle
+// lies there: the balloon, slid in whole, would stand over whoever is in sight beside them. A few pixels inside the
+// edge, it slides in.
+TEST_F(GameScreenTest, NoBalloonShowsForWhatStandsJustOutOfSight) {
+    using MediaDiagnostics::Mark;
+    ASSERT_FALSE(App().humans_.IsEmpty());
+    ASSERT_FALSE(Store().gameMachineList_.IsEmpty());
+    // Zoomed in, the view has room to slide either way within the store's bounds.
+    for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
+    const Ref<Human> guest = App().humans_[0];
+    const Ref<GameMachine> machine = Store().gameMachineList_[0];
+    machine->flag_ |= GameMachine::FLAG_BREAKDOWN;
+    const std::set<std::string> guestLines = BenchLines(), machineLines = {LT("故障中").ToUtf8()};
+    const struct {
+        const char* who;
+        const std::set<std::string>& lines;
+        std::function<Point()> screenPoint;
+        std::function<int()> paintedAt;
+    } speakers[] = {
+        {"guest", guestLines, [&] { return Camera::ConvertGlobalToScreen(guest->pos_); },
+         [&] { return guest->camera_pos.X; }},
+        {"machine", machineLines, [&] { return machine->GetCenterSpos(); },
+         [&] { return Camera::ConvertScreenToCamera(machine->GetCenterSpos()).X; }},
+    };
+    const int width = GameScreen::GAME_VIEW_W;
+    for (const auto& speaker : speakers) {
+        // The view follows the speaker, as the guest walks on, so that at each paint it stands at `x` or a pixel or
+        // two from it.
+        const auto standAt = [&](int x) {
+            Camera::pos.x_ = Camera::cursor_pos.x_ =
+                static_cast<float>(speaker.screenPoint().X + Camera::DRAW_CENTER_X - x);
+        };
+        for (const int x : {-4, 4, width - 4, width + 4}) {
+            SCOPED_TRACE(testing::Message() << speaker.who << " at " << x);
+            for (const Ref<Human>& human : App().humans_) human->Remove_fukidashiAll();
+            guest->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
+            lab::looks::Begin();
+            standAt(x);
+            driver.Step(1);
+            MediaDiagnostics::TakeMarks();
+            standAt(x);
+            driver.Step(1);
+            const bool shown = std::ranges::any_of(MediaDiagnostics::TakeMarks(), [&](const Mark& mark) {
+                return mark.kind == Mark::Kind::Text && mark.scenery && speaker.lines.contains(mark.what.ToUtf8());
+            });
+            MediaDiagnostics::KeepMarks(false);
+            const int at = speaker.paintedAt();
+            ASSERT_NEAR(at, x, 2);
+            EXPECT_EQ(shown, GameScreen::IsAcrossView(at));
+        }
+    }
 }
 
 TEST_F(GameScreenTest, APhotoRestoresTheQualityAndEndsInTheSaveWindow) {

@@ -318,8 +318,9 @@ void WorldMapWindow::Fling() {
     cursorCnt_ = touchCameraSpeed_ == PointF() ? 0 : kCursorTime;
 }
 
-// The panel is no part of the map: a press on it neither aims the map's cursor nor picks, glides to or drags a store
-// beneath it.
+// The store panel covers the town at the window's foot, and the player cannot see what lies under it: a press on the
+// panel neither aims the map's cursor nor picks, glides to or drags a store beneath it, though the map's touch area
+// spans the whole view.
 bool WorldMapWindow::OnTouchEvent(SubForm& window, const TouchEvent& e) {
     if (!e.component || e.component->id != ID_CAMERA) return true;
     if (e.type == TouchEvent::TYPE_DOWN) pressOnPanel_ = window.IsTop() && GetCentreStore() && IsOnStorePanel(e.x, e.y);

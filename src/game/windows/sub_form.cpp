@@ -113,9 +113,14 @@ void SubForm::Draw(Graphics& g) {
         g.SetOrigin(0, 0);
         const std::int64_t now = JSystem::CurrentTimeMillis();
         const bool pressed = view_->HasPressedSince(pressesSeen_);
-        if (touchInvalidTime_ != 0 && now - touchInvalidTime_ < TOUCH_GUARD_MILLIS) {
+        const int guard = talkClickSpot_ ? TALK_PACE_MILLIS : TOUCH_GUARD_MILLIS;
+        if (touchInvalidTime_ != 0 && now - touchInvalidTime_ < guard) {
             if (touchGuardRenewedByPresses_ && pressed) touchInvalidTime_ = now;
-            view_->ClearTouchComponent();
+            if (talkClickSpot_) {
+                view_->ClearTouchComponentsAt(talkClickSpot_->X, talkClickSpot_->Y);
+            } else {
+                view_->ClearTouchComponent();
+            }
         }
     });
     DrawContent(g);

@@ -2,6 +2,8 @@
 // store's corners. The play screen implements it; the folders below the screens reach it only through this header.
 #pragma once
 
+#include <algorithm>
+
 #include "framework/base/point.h"
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
@@ -53,11 +55,20 @@ public:
     static inline int VIEW_H = 240;
     static inline int GAME_VIEW_W = 240;
     static inline int GAME_VIEW_H = 240;
-    // Of the point of the floor's picture where a person stands, or a machine's middle: it lies between the view's left
-    // and right edges and below its top. The view slides the text balloons of those who stand there in from its edges;
-    // one of something out of sight, slid in whole, would stand over whatever is in sight beside or below it, and is
-    // not drawn. Below the bottom edge nothing slides: a balloon there is cut or drawn as it stands.
-    static bool IsInSight(int x, int y) { return x >= 0 && x <= GAME_VIEW_W && y >= 0; }
+    // Of a point of the floor's picture: it lies between the view's left and right edges. The view slides the text
+    // balloons of the people and machines whose middle stands there in from its edges; one of something out of sight,
+    // slid in whole, would stand over whatever is in sight beside it, and is not drawn.
+    static bool IsAcrossView(int x) { return x >= 0 && x <= GAME_VIEW_W; }
+    // The centre at which a picture `halfWidth` to either side of it stands whole across the view: a picture balloon
+    // over a point near the view's left or right edge slides in just as far as the text balloons do.
+    static int IntoView(int x, int halfWidth) {
+        return std::clamp(x, halfWidth, std::max(halfWidth, GAME_VIEW_W - halfWidth));
+    }
+    // Of the point where a person stands, or a machine's middle: it lies across the view and below its top. A text
+    // balloon, which the view slides down from its top too, is drawn only then; one of something above the view
+    // would stand over whatever is in sight below it. Below the bottom edge nothing slides: a balloon there is cut or
+    // drawn as it stands.
+    static bool IsInSight(int x, int y) { return IsAcrossView(x) && y >= 0; }
     // The corner tiles of the store's interior.
     static inline Point inStoreLeftTopAddress;
     static inline Point inStoreRightBtmAddress;

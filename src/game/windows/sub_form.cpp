@@ -112,9 +112,15 @@ void SubForm::Draw(Graphics& g) {
     const ScopeExit finish([&] {
         g.SetOrigin(0, 0);
         const std::int64_t now = JSystem::CurrentTimeMillis();
-        if (touchInvalidTime_ != 0 && now - touchInvalidTime_ < TOUCH_GUARD_MILLIS) {
-            if (touchGuardRenewedByPresses_ && view_->IsPressDown()) touchInvalidTime_ = now;
-            view_->ClearTouchComponent();
+        const bool pressed = view_->HasPressedSince(pressesSeen_);
+        const int guard = talkClickSpot_ ? TALK_PACE_MILLIS : TOUCH_GUARD_MILLIS;
+        if (touchInvalidTime_ != 0 && now - touchInvalidTime_ < guard) {
+            if (touchGuardRenewedByPresses_ && pressed) touchInvalidTime_ = now;
+            if (talkClickSpot_) {
+                view_->ClearTouchComponentsAt(talkClickSpot_->X, talkClickSpot_->Y);
+            } else {
+                view_->ClearTouchComponent();
+            }
         }
     });
     DrawContent(g);

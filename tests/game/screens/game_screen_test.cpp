@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/prompts.h"
 #include "framework/app/application.h"
 #include "framework/forms/form_manager_base.h"
+#include "framework/forms/motion_event.h"
 #include "framework/forms/touch_component.h"
 #include "framework/forms/touch_event.h"
 #include "framework/graphics/canvas.h"
@@ -67,8 +69,8 @@ protected:
     }
 
     // The talk of the Action entry in `row` read on by eight presses `framesBetween` frames apart, which go on as it
-    // closes: the window that it leaves, `held`, takes none of them; once the presses have rested, one more opens
-    // `rested`, and nothing has been paid.
+    // closes: the window that it leaves, `held`, takes none of them; once the presses have rested for longer than a
+    // reader's pace, one more opens `rested`, and nothing has been paid.
     void PressOnPastTheTalkOf(int row, int framesBetween, const std::function<void()>& press, int held, int rested) {
         App().save_->lngs[SAVEL_MONEY] = 50000;
         ASSERT_TRUE(OpenActionWithItsTalk(row));
@@ -78,7 +80,7 @@ protected:
         }
         driver.Step(5);
         EXPECT_EQ(TopKind(), held);
-        driver.Step(20);
+        driver.Step(30);
         press();
         driver.Step(5);
         EXPECT_EQ(TopKind(), rested);
@@ -516,18 +518,31 @@ TEST_F(GameScreenTest, TheSecondClickOfADoubleClickOnARowTurnsNoPageOfTheWindowI
 }
 
 // The merchant greets the player with a talk the first time the shop opens. A player who clicks through it at one
-// spot and goes on clicking as it closes would open the list of machines under that spot and buy one at the next
-// click, unseen. The shop takes those clicks in for as long as they keep coming; once the player has stopped for half
-// a second, a click there opens the list, and buys nothing.
+// spot, fast or at a reader's pace of a click a second, and goes on clicking as it closes would open the list of
+// machines under that spot and buy one at the next click, unseen. The shop takes those clicks in for as long as they
+// keep coming; once the player has stopped for longer than that pace, a click there opens the list, and buys nothing.
+// On a loaded machine a click's press and its release can both reach the game between two of its frames; such a
+// click is held as one that spans frames.
 TEST_F(GameScreenTest, ClicksGoingOnPastTheMerchantsGreetingBuyNothing) {
     constexpr engine::Vec2 kDoorOfTheMachines{540, 400};
     Store().OnEventFlg(EVENTFLG_MENU_SHOP);
-    // A click takes four frames of 50 ms: 0.3 s apart, and 0.45 s.
-    for (const int framesBetween : {2, 5}) {
-        SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
-        App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;
-        const auto click = [&] { driver.Click(kDoorOfTheMachines); };
-        PressOnPastTheTalkOf(2, framesBetween, click, TYPE_SHOPPING_TOP, TYPE_SHOPPING_GAME);  // Shop
+    const auto spanningFrames = [&] { driver.Click(kDoorOfTheMachines); };
+    const auto withinAFrame = [&] {
+        for (const int action : {MotionEvent::ACTION_DOWN, MotionEvent::ACTION_UP}) {
+            Canvas::GetInstance().OnTouchEvent(
+                MotionEvent(action, {{0, kDoorOfTheMachines.x, kDoorOfTheMachines.y}}, true));
+        }
+        driver.Step(2);
+    };
+    // A click takes four frames of 50 ms, one within a frame two: 0.3 s apart, 0.45 s and 1 s.
+    const std::tuple<const char*, std::function<void()>, std::array<int, 3>> clicks[] = {
+        {"spanning frames", spanningFrames, {2, 5, 16}}, {"within a frame", withinAFrame, {4, 7, 18}}};
+    for (const auto& [name, click, gaps] : clicks) {
+        for (const int framesBetween : gaps) {
+            SCOPED_TRACE(testing::Message() << name << ", " << framesBetween << " frames between");
+            App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;
+            PressOnPastTheTalkOf(2, framesBetween, click, TYPE_SHOPPING_TOP, TYPE_SHOPPING_GAME);  // Shop
+        }
     }
 }
 
@@ -554,8 +569,8 @@ TEST_F(GameScreenTest, AClickOnATalkBeforeTheClockWentBackHoldsNoClickAfterIt) {
 // takes no key for as long as the presses keep coming; once the player has stopped for half a second, Enter opens the
 // chosen service's question, which starts on "Go ahead", and nothing has been paid.
 TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
-    // A frame lasts 50 ms: presses 0.3 s apart, and 0.45 s.
-    for (const int framesBetween : {6, 9}) {
+    // A frame lasts 50 ms: presses 0.3 s apart, 0.45 s and 1 s.
+    for (const int framesBetween : {6, 9, 20}) {
         SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
         App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 0;
         const auto enter = [&] {
@@ -564,6 +579,41 @@ TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
         };
         PressOnPastTheTalkOf(1, framesBetween, enter, TYPE_APLAN_TOP_NEWVER, TYPE_APLAN_TOP_NEWVER_P2);  // Services
     }
+}
+
+// What the player aims at once a talk has closed is taken at once: a click on another door of the merchant's than the
+// spot that read the talk on opens it, and an arrow moves the services' choice, after which Enter opens that row.
+TEST_F(GameScreenTest, APressAimedElsewhereRightAfterATalkIsTaken) {
+    Store().OnEventFlg(EVENTFLG_MENU_SHOP);
+    App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;
+    ASSERT_TRUE(OpenActionWithItsTalk(2));  // Shop
+    for (int page = 0; page < 20 && TopKind() == TYPE_TALK; ++page) {
+        driver.Step(16);
+        driver.Click({540, 400});  // the door of the machines
+    }
+    ASSERT_EQ(TopKind(), TYPE_SHOPPING_TOP);
+    driver.Step(6);
+    ASSERT_TRUE(driver.ClickArea(ID_LIST, VALUE_SELECT | 0));
+    driver.Step(5);
+    EXPECT_EQ(TopKind(), TYPE_SHOPPING_ITEMSELECT);
+    lab::DiscardWindows(driver);
+    driver.Step(5);
+
+    App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 0;
+    ASSERT_TRUE(OpenActionWithItsTalk(1));  // Services
+    for (int page = 0; page < 20 && TopKind() == TYPE_TALK; ++page) {
+        driver.Step(20);
+        ClickKey(Canvas::KEY_SELECT);
+    }
+    ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER);
+    const int first = TopWindow()->select_;
+    driver.Step(6);
+    driver.Press(engine::key::DOWN);
+    driver.Step(6);
+    EXPECT_NE(TopWindow()->select_, first);
+    driver.Press(engine::key::RETURN);
+    driver.Step(6);
+    EXPECT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER_P2);
 }
 
 // A window that opens by itself, as a talk, an event or the news, can come up just as the player presses a key for

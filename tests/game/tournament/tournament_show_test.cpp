@@ -128,6 +128,15 @@ protected:
         Open(window);
     }
 
+    // With the tickets that it asks, takes the challenge as far as the choice of fighters.
+    void OpenFighterChoice() {
+        Store().researchPoint_[RESEARCHPOINT_TICKET] = kChallengeTickets;
+        OpenInvitation();
+        ClickKey(Canvas::KEY_SELECT);
+        ASSERT_NO_FATAL_FAILURE(AnswerYes());
+        ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
+    }
+
     void AnswerYes() {
         ASSERT_TRUE(IsOnTop(TYPE_DIALOG));
         driver.Step(2);
@@ -199,11 +208,7 @@ TEST_F(TournamentShowTest, ClicksLeadFromTheMapThroughAWonFightToItsPay) {
 }
 
 TEST_F(TournamentShowTest, TheChosenSlotsArrowsStandOutsideItAndAClickRightOfItTurnsItOn) {
-    Store().researchPoint_[RESEARCHPOINT_TICKET] = kChallengeTickets;
-    OpenInvitation();
-    ClickKey(Canvas::KEY_SELECT);
-    ASSERT_NO_FATAL_FAILURE(AnswerYes());
-    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
+    ASSERT_NO_FATAL_FAILURE(OpenFighterChoice());
     const engine::Bitmap screen = driver.Screenshot();
     const float halfSlot = 189 / 2.0f * std::min(screen.width, screen.height) / 240.0f;
     const auto slot = driver.FindArea(ID_DLGSEL, VALUE_SELECT | 0);
@@ -219,6 +224,38 @@ TEST_F(TournamentShowTest, TheChosenSlotsArrowsStandOutsideItAndAClickRightOfItT
     EXPECT_NE(before, firstFighter);
     driver.Click({slot->x + halfSlot * 1.4f, slot->y});
     EXPECT_EQ(Store().paramI_[PARAMI_BATTLECHARA1], firstFighter);
+}
+
+// Every fighter, the giant too, stands whole in the chosen slot's picture cell, clear of its badge and so of the
+// arrow below it: a pixel of the cell's foot and a unit of the badge's right side may be shared.
+TEST_F(TournamentShowTest, EveryFighterStandsWholeInTheSlotsCellClearOfItsBadge) {
+    using MediaDiagnostics::Mark;
+    ASSERT_NO_FATAL_FAILURE(OpenFighterChoice());
+    const engine::Bitmap screen = driver.Screenshot();
+    const float unit = std::min(screen.width, screen.height) / 240.0f;
+    for (const Ref<ActCharaData>& fighter : App().actCharaData_) {
+        Store().paramI_[PARAMI_BATTLECHARA1] = fighter->id_;
+        driver.Step(2);
+        const std::vector<Mark> marks = SettledFrameMarks();
+        MediaDiagnostics::KeepMarks(false);
+        const auto named = [&](const std::string& start) {
+            return std::ranges::find_if(marks, [&](const Mark& mark) { return mark.what.ToUtf8().starts_with(start); });
+        };
+        // The figure is the picture that the slot's cell, 53 wide, clips.
+        const auto figure = std::ranges::find_if(marks, [&](const Mark& mark) {
+            return mark.kind == Mark::Kind::Art && std::abs(mark.clip.Width() - 53 * unit) < 1;
+        });
+        const std::string name = figure == marks.end() ? "" : figure->what.ToUtf8();
+        const auto badge = named("[slot_badge");
+        ASSERT_NE(figure, marks.end()) << fighter->id_;
+        ASSERT_NE(badge, marks.end());
+        const RectangleF ink = figure->ink.value_or(figure->box);
+        const RectangleF& cell = figure->clip;
+        EXPECT_GE(ink.left, std::max(cell.left, badge->box.right - unit)) << name;
+        EXPECT_LE(ink.right, cell.right) << name;
+        EXPECT_GE(ink.top, cell.top) << name;
+        EXPECT_LE(ink.bottom, cell.bottom + 1) << name;
+    }
 }
 
 TEST_F(TournamentShowTest, AChallengeCostsTicketsOnlyOnEntryAndALossPaysHearts) {
@@ -306,9 +343,11 @@ TEST_F(TournamentShowTest, ClicksMeantForTheFightCloseNothingThatFollowsItUnseen
     EXPECT_TRUE(kinds.contains(TYPE_TM_BATTLESCORE) && kinds.contains(TYPE_TALK) && kinds.contains(TYPE_TM_RESULT));
 }
 
-// The secretary's tip as a fight starts, under clicks every three frames at the fight's Attack: it stands its half
-// second, as any talk does, and then closes on the clicks that go on, and the fight comes.
-TEST_F(TournamentShowTest, ATipAsTheFightStartsClosesUnderClicksOnceItHasStoodItsHalfSecond) {
+// The secretary's tip as a fight starts, under presses every three frames, clicks at the fight's Attack or Enter or z:
+// it stands its half second, as any talk does, and then closes on the presses that go on, and the fight comes.
+class TournamentShowPressTest : public TournamentShowTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TournamentShowPressTest, ATipAsTheFightStartsClosesUnderPressesOnceItHasStoodItsHalfSecond) {
     constexpr int kFirstMoment = BASE_FRAMERATE / 2, kClickEvery = 3;
     EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
     driver.Step(2);
@@ -318,7 +357,7 @@ TEST_F(TournamentShowTest, ATipAsTheFightStartsClosesUnderClicksOnceItHasStoodIt
     int frame = 0;
     const auto mash = [&] {
         if (frame % kClickEvery < 2) {
-            driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = frame % kClickEvery == 0});
+            driver.Send(engine::KeyInput{.code = GetParam(), .down = frame % kClickEvery == 0});
         }
         driver.Step();
         ++frame;
@@ -331,7 +370,7 @@ TEST_F(TournamentShowTest, ATipAsTheFightStartsClosesUnderClicksOnceItHasStoodIt
     const Ref<SubForm> tip = TopWindow();
     const int cameAt = frame;
     while (IsOpen(tip)) {
-        ASSERT_LT(frame - cameAt, kFirstMoment + 2 * kClickEvery) << "the tip held out against the clicks";
+        ASSERT_LT(frame - cameAt, kFirstMoment + 2 * kClickEvery) << "the tip held out against the presses";
         mash();
     }
     EXPECT_GE(frame - cameAt, kFirstMoment) << "the tip closed before it could be read";
@@ -340,6 +379,9 @@ TEST_F(TournamentShowTest, ATipAsTheFightStartsClosesUnderClicksOnceItHasStoodIt
         mash();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ClicksEnterAndZ, TournamentShowPressTest,
+                         testing::Values(engine::key::MOUSE_LEFT, engine::key::RETURN, int{'z'}));
 
 // The same player with Enter too, pressed every 0.6 s among the clicks, then Enter alone: no window that follows the
 // fight moves on by a key while the clicks keep coming, each stands its half second before Enter moves it on, and the
@@ -404,6 +446,44 @@ TEST_F(TournamentShowTest, EnterMashedThroughTheFightsEndRunsNothingOnUnseen) {
     driver.Step(kRest);
     tap();
     EXPECT_NE(TopWindow(), town) << "a rested Enter visits the store";
+}
+
+// A rival's challenge is fought over the floor. Enter pressed every 0.6 s reads the fight's end on, and the floor that
+// the last of its windows uncovers takes no key while the presses keep coming: m tapped every 0.3 s opens no menu,
+// and once the player has stopped for half a second, m opens it.
+TEST_F(TournamentShowTest, KeysMashedThroughAChallengesEndOpenNothingOnTheFloor) {
+    constexpr int kEnterEvery = BASE_FRAMERATE * 6 / 10, kMEvery = BASE_FRAMERATE * 3 / 10, kRest = BASE_FRAMERATE / 2;
+    host->Set_rivalChallengeMatch(1);
+    OpenInvitation();
+    ClickKey(Canvas::KEY_SELECT);
+    ASSERT_NO_FATAL_FAILURE(AnswerYes());
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
+    ASSERT_TRUE(driver.ClickArea(ID_DLGSEL, VALUE_SELECT | FighterChoiceWindow::DECIDE));
+    ASSERT_NO_FATAL_FAILURE(AnswerYes());
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+    ASSERT_NO_FATAL_FAILURE(WaitForFight());
+    const auto tap = [&](int code, int every) {
+        driver.Send(engine::KeyInput{.code = code, .down = true});
+        driver.Step();
+        driver.Send(engine::KeyInput{.code = code, .down = false});
+        driver.Step(every - 1);
+    };
+    const auto menuIsOpen = [] { return lab::Driver::FindArea(ID_MAINMENU, VALUE_SELECT | 1).has_value(); };
+
+    KnockOut(Fight::SIDE_ENEMY);
+    for (int frame = 0; TopWindow(); ++frame) {
+        ASSERT_LT(frame, 400 * kEnterEvery) << TopKind();
+        if (frame % kEnterEvery == 0) driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        if (frame % kEnterEvery == 1) driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        driver.Step();
+    }
+    for (int pressed = 0; pressed < 10; ++pressed) {
+        tap('m', kMEvery);
+        EXPECT_FALSE(menuIsOpen()) << "m tapped on as the results closed opened the menu";
+    }
+    driver.Step(kRest);
+    tap('m', 2);
+    EXPECT_TRUE(menuIsOpen()) << "a rested m opens the menu";
 }
 
 // The first fight of a cup opens with tips on how it is played, which a player clicks through and goes on clicking
@@ -852,13 +932,14 @@ TEST_P(TownPanelTest, AClickOnTheStorePanelLeavesTheMapAsItWas) {
     EXPECT_EQ(view.wm_cameraPos_.y_, camera.y_);
 }
 
-// A store at the map's side, left or right, keeps its balloon whole on the map.
-TEST_P(TownPanelTest, AStoresBalloonAtTheMapsSideStandsWholeOnIt) {
+// A store at the map's side, left or right, keeps its balloon and its new mark whole on the map.
+TEST_P(TownPanelTest, AStoresBalloonAndNewMarkAtTheMapsSideStandWholeOnIt) {
     using MediaDiagnostics::Mark;
     constexpr int kNearTheSide = 105;
     Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
     ASSERT_TRUE(host->Is_tournamentHold());
+    host->new_ = true;
     const engine::Bitmap screen = driver.Screenshot();
     const float scale = std::min(screen.width, screen.height) / 240.0f;
     const float left = (screen.width - SubForm::BOX_SIZE * scale) / 2, right = left + SubForm::BOX_SIZE * scale;
@@ -869,16 +950,20 @@ TEST_P(TownPanelTest, AStoresBalloonAtTheMapsSideStandsWholeOnIt) {
         camera.x_ -= side * kNearTheSide;
         view.LookAt(camera);
         driver.Step(2);
-        int balloons = 0;
+        int balloons = 0, newMarks = 0;
         for (const Mark& mark : SettledFrameMarks()) {
             const std::string what = mark.what.ToUtf8();
             if (what.starts_with("[store_panel")) break;
-            if (!what.starts_with("[Balloon") && !what.starts_with("[balloon")) continue;
+            newMarks += what.starts_with("[wnd_new");
+            if (!what.starts_with("[Balloon") && !what.starts_with("[balloon") && !what.starts_with("[wnd_new")) {
+                continue;
+            }
             ++balloons;
             EXPECT_GE(mark.box.left, left) << what << " at " << mark.box.left << ", side " << side;
             EXPECT_LE(mark.box.right, right) << what << " at " << mark.box.right << ", side " << side;
         }
         EXPECT_GT(balloons, 0) << "side " << side;
+        EXPECT_GT(newMarks, 0) << "side " << side;
     }
 }
 

@@ -1090,8 +1090,9 @@ TEST_F(GameScreenTest, NoBalloonShowsForWhatStandsJustOutOfSight) {
             const Point seen = Camera::ConvertScreenToCamera(speaker.screenPoint());
             // Where the speaker stands in the view goes against the view's x and follows its y.
             const int across = place.down ? width / 2 : place.at;
+            const int down = place.down ? place.at : GameScreen::GAME_VIEW_H / 2;
             Camera::pos.x_ = Camera::cursor_pos.x_ = Camera::pos.x_ + float(seen.X - across);
-            if (place.down) Camera::pos.y_ = Camera::cursor_pos.y_ = Camera::pos.y_ + float(place.at - seen.Y);
+            Camera::pos.y_ = Camera::cursor_pos.y_ = Camera::pos.y_ + float(down - seen.Y);
         };
         for (const Place& place : places) {
             guest = place.down ? highestGuest : App().humans_[0];

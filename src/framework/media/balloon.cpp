@@ -1,6 +1,7 @@
 #include "framework/media/balloon.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "framework/base/scope_exit.h"
@@ -23,8 +24,11 @@ constexpr int BODY_TEXT_WIDTH = 3;
 constexpr int SMALLEST_FONT_SIZE = 5;
 constexpr int TEXT_INSET = 4;
 constexpr float UNCLIPPED = 100000;
+// What two edges may share, or a border may be crossed by, and still count as clear.
+constexpr float SLIVER = 0.01f;
 
 RectangleF borders(NAN, NAN, NAN, NAN);
+std::vector<RectangleF> keepClear;
 
 int WidthOf(const Font& font, const String& text) {
     return text.Contains(u'<') ? font.StringWidth2(text) : font.StringWidth(text);
@@ -121,6 +125,68 @@ private:
         if (!std::isnan(borders.right)) left_ = Balloon::ClampMax(left_, ToOwnUnits(borders.right, 0).X - width_);
         if (!std::isnan(borders.top)) top_ = Balloon::ClampMin(top_, ToOwnUnits(0, borders.top).Y);
         if (!std::isnan(borders.bottom)) top_ = Balloon::ClampMax(top_, ToOwnUnits(0, borders.bottom).Y - height_);
+        KeepClear();
+    }
+
+    // The body with its tail, in the balloon's own units.
+    RectangleF Outline(float dx, float dy) const {
+        const float tail = balloon_.isTail_ ? BalloonBody::TAIL_DROP : 0;
+        return {left_ + dx, top_ + dy, left_ + dx + width_, top_ + dy + height_ + tail};
+    }
+
+    // NaN where a side is open.
+    RectangleF OwnBorders() const {
+        const auto own = [](float border, float mapped) { return std::isnan(border) ? NAN : mapped; };
+        return {own(borders.left, ToOwnUnits(borders.left, 0).X), own(borders.top, ToOwnUnits(0, borders.top).Y),
+                own(borders.right, ToOwnUnits(borders.right, 0).X),
+                own(borders.bottom, ToOwnUnits(0, borders.bottom).Y)};
+    }
+
+    static bool IsInside(const RectangleF& body, const RectangleF& lines) {
+        const auto atLeast = [](float value, float line) { return std::isnan(line) || value >= line - SLIVER; };
+        return atLeast(body.left, lines.left) && atLeast(body.top, lines.top) && atLeast(-body.right, -lines.right) &&
+               atLeast(-body.bottom, -lines.bottom);
+    }
+
+    // The moves that take the body out of an area it lies over, each to one of its sides.
+    static std::array<PointF, 4> WaysOut(const RectangleF& body, const RectangleF& area) {
+        return {PointF(area.right - body.left, 0), PointF(area.left - body.right, 0), PointF(0, area.bottom - body.top),
+                PointF(0, area.top - body.bottom)};
+    }
+
+    // Of the body moved by up to three ways out, one after another, the shortest move on the screen that leaves it
+    // clear and inside the borders.
+    void KeepClear() {
+        if (keepClear.empty()) return;
+        const RectangleF own = Outline(0, 0);
+        const RectangleF seen = g_.GetTransRect(own.left, own.top, own.Width(), own.Height());
+        if (seen.Width() <= 0 || seen.Height() <= 0) return;
+        const PointF perPixel(own.Width() / seen.Width(), own.Height() / seen.Height());
+        const RectangleF lines = OwnBorders();
+        const auto meets = [](const RectangleF& body) {
+            return std::ranges::find_if(keepClear, [&](const RectangleF& area) {
+                return std::min(body.right, area.right) - std::max(body.left, area.left) > SLIVER &&
+                       std::min(body.bottom, area.bottom) - std::max(body.top, area.top) > SLIVER;
+            });
+        };
+        const auto first = meets(seen);
+        if (first == keepClear.end()) return;
+        std::optional<PointF> best;
+        const auto consider = [&](PointF move, int depth, const auto& self) -> void {
+            if (!IsInside(Outline(move.X * perPixel.X, move.Y * perPixel.Y), lines)) return;
+            const RectangleF body(seen.left + move.X, seen.top + move.Y, seen.right + move.X, seen.bottom + move.Y);
+            const auto hit = meets(body);
+            if (hit == keepClear.end()) {
+                if (!best || std::hypot(move.X, move.Y) < std::hypot(best->X, best->Y)) best = move;
+                return;
+            }
+            if (depth == 0) return;
+            for (const PointF way : WaysOut(body, *hit)) self(PointF(move.X + way.X, move.Y + way.Y), depth - 1, self);
+        };
+        for (const PointF way : WaysOut(seen, *first)) consider(way, 2, consider);
+        if (!best) return;
+        left_ += best->X * perPixel.X;
+        top_ += best->Y * perPixel.Y;
     }
 
     BalloonClip MakeClip() const {
@@ -246,6 +312,10 @@ void Balloon::AddMask(int x, int y, int width, int height) {
 
 void Balloon::SetBorder(float left, float right, float top, float bottom) {
     borders.Set(left, top, right, bottom);
+}
+
+void Balloon::SetKeepClear(std::vector<RectangleF> areas) {
+    keepClear = std::move(areas);
 }
 
 void Balloon::Draw(Graphics& g, float x, float y) {

@@ -184,6 +184,9 @@ public:
     void Draw_topBar(Graphics& g);
     // What the top bar covers: its rows, which step in to the right as they go down, and the closed sign under it.
     std::vector<Rect> GetTopBarOutline() const;
+    // What the screen lays over the floor, in the view's units: the top bar and the meters under it, the popularity
+    // gauge, the speed-up button and the side menu while it is out.
+    std::vector<Rect> GetFloorCovers() const;
     // Over the town map, drawn by it where only its panel reaches the bar: what the town's challenges are paid from.
     void DrawTopBarOverTown(Graphics& g);
     void Draw_confetti(Graphics& g, int ox, int oy) const;
@@ -304,6 +307,12 @@ private:
     void DrawStateOverlay(Graphics& g);
     void DrawBuildOverlay(Graphics& g);
     void DrawMiniMenu(Graphics& g);
+    // The side menu's left end, `count` steps into its slide out or in; its tab's top and its first button's.
+    int GetMiniMenuX(int count) const;
+    static int GetMiniMenuTabY();
+    static int GetMiniMenuTop();
+    Rect GetPopularityGaugeRect() const;
+    Rect GetSpeedUpButtonRect() const;
     void DrawDebugNumbers(Graphics& g) const;
 
     void RefreshGameView();

@@ -71,11 +71,21 @@ void DrawSorted(Graphics& g) {
 }
 
 // The window may reach a part of a pixel beyond the view; the picture's last column and row fill that. A text
-// balloon near the view's left or right edge slides in, just enough to be read whole; the borders are in the
-// picture's own pixels, of which the view shows `width`.
-void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height) {
-    Balloon::SetBorder(0, static_cast<float>(width), NAN, NAN);
-    const ScopeExit open([] { Balloon::SetBorder(NAN, NAN, NAN, NAN); });
+// balloon near the view's left, right or top edge slides in, just enough to be read whole, and out from under what
+// the screen lays over the floor; the borders are in the picture's own pixels, of which the view shows `width`.
+void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, const std::vector<Rect>& covers) {
+    std::vector<RectangleF> areas;
+    for (const Rect& cover : covers) {
+        if (cover.Width <= 0 || cover.Height <= 0) continue;
+        areas.push_back(g.GetTransRect(static_cast<float>(cover.X), static_cast<float>(cover.Y),
+                                       static_cast<float>(cover.Width), static_cast<float>(cover.Height)));
+    }
+    Balloon::SetBorder(0, static_cast<float>(width), 0, NAN);
+    Balloon::SetKeepClear(std::move(areas));
+    const ScopeExit open([] {
+        Balloon::SetBorder(NAN, NAN, NAN, NAN);
+        Balloon::SetKeepClear({});
+    });
     g.DrawScaledImage(picture, GameForm::VIEW_W, 0, 1, GameForm::VIEW_H, width - 1, 0, 1, height);
     g.DrawScaledImage(picture, 0, GameForm::VIEW_H, GameForm::VIEW_W, 1, 0, height - 1, width, 1);
     g.DrawScaledImage(picture, 0, 0, GameForm::VIEW_W, GameForm::VIEW_H, 0, 0, width, height);
@@ -235,7 +245,7 @@ void GameForm::_draw(Graphics& g) {
     {
         // The texts of the floor are drawn with its picture.
         const MediaDiagnostics::SceneryScope scenery;
-        DrawFloor(g, offscreen_->GetImage(), GetGameWidth(), GetGameHeight());
+        DrawFloor(g, offscreen_->GetImage(), GetGameWidth(), GetGameHeight(), GetFloorCovers());
     }
     DrawGauges(g);
     Store().friendBonus_.Draw_friendBonus(g);
@@ -326,15 +336,19 @@ void GameForm::DrawGauges(Graphics& g) {
     DrawTopBarUnderWindows(g);
     // The gauge's rule sets it on the line where the notices rise, and they would hide it wholly while they show: it
     // stands on the notices instead, and rises and sinks with them.
-    const int bottom = Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL);
-    const int gaugeFoot = ShowsNotices() ? GetPopupMessageTopY(bottom) : bottom;
-    const int gaugeRight = GetPopularityGaugeRight(VIEW_W, view_->GetSideSoftWidth());
-    const Rect gauge(gaugeRight - kPopularityGaugeWidth, gaugeFoot - kPopularityGaugeHeight, kPopularityGaugeWidth,
-                     kPopularityGaugeHeight);
-    if (!IsCovered(g, {gauge})) Store().Draw_popularAll(g, gaugeRight, gaugeFoot);
+    const Rect gauge = GetPopularityGaugeRect();
+    if (!IsCovered(g, {gauge})) Store().Draw_popularAll(g, gauge.X + gauge.Width, gauge.Y + gauge.Height);
     if (Is_captureState()) return;
     systemButton_.Draw(g, 0, 0, GetTouchCommand_click(KEYID_2),
                        {.kind = BUTTON_SPEED_UP, .value = Store().speedUp_.Get_speedUp_drawSebId()});
+}
+
+Rect GameForm::GetPopularityGaugeRect() const {
+    const int bottom = Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL);
+    const int foot = ShowsNotices() ? GetPopupMessageTopY(bottom) : bottom;
+    const int right = GetPopularityGaugeRight(VIEW_W, view_->GetSideSoftWidth());
+    return {right - kPopularityGaugeWidth, foot - kPopularityGaugeHeight, kPopularityGaugeWidth,
+            kPopularityGaugeHeight};
 }
 
 void GameForm::DrawStateOverlay(Graphics& g) {

@@ -110,12 +110,17 @@ int GetClosedSignX(int right) {
     return GameUtil::RateConvert(Store().paramI_[PARAMI_STORE_OPENSTATECNT], 0, kSignSlideSteps, x + 60, x);
 }
 
+// Where the meters' column starts: under the bar, and under the closed sign while it shows.
+Point GetMetersOrigin(int right) {
+    return {right - kMetersLeft, kBarHeight + 15 + (ShowsClosedSign() ? 17 : 0)};
+}
+
 void DrawStoreStatus(Graphics& g, int right) {
-    const bool closed = ShowsClosedSign();
-    if (closed) {
+    if (ShowsClosedSign()) {
         g.DrawImage(App().resPlazMora_->GetImage(RESPLAZMORA_IMG_GAME_CLOSE), GetClosedSignX(right), kBarHeight);
     }
-    Store().timeBar_.Draw_businessActionMeter(g, right - kMetersLeft, kBarHeight + 15 + (closed ? 17 : 0));
+    const Point meters = GetMetersOrigin(right);
+    Store().timeBar_.Draw_businessActionMeter(g, meters.X, meters.Y);
 }
 
 void DrawMiniMenuButton(Graphics& g, int x, int y, int entry, int frame) {
@@ -177,6 +182,41 @@ std::vector<Rect> GameForm::GetTopBarFiguresOutline() const {
     return outline;
 }
 
+// The floor's text balloons keep clear of these. The meters come and go with what the store has under way, each for
+// hours of the clock, and the side menu slides: a balloon beside them moves with them. The hint and the news over the
+// floor's foot are left out: they come and go every few seconds, and balloons that kept clear of them would jump.
+std::vector<Rect> GameForm::GetFloorCovers() const {
+    std::vector<Rect> covers = GetTopBarOutline();
+    const Point meters = GetMetersOrigin(VIEW_W - view_->GetBezellessSafeArea().Right);
+    covers.push_back(Store().timeBar_.GetBusinessActionMeterRect(meters.X, meters.Y));
+    covers.push_back(GetPopularityGaugeRect());
+    if (Is_captureState()) return covers;
+    covers.push_back(GetSpeedUpButtonRect());
+    if (!IsTopFormMain() || state_ != STATE_MAIN) return covers;
+    const bool shown = Store().miniMenu_[MINIMENU_STATE] == MINIMENUSTATE_DISP;
+    const Rect tab = App().resPlazMora_->GetSeb(RESPLAZMORA_SEB_MINIMENU00)->GetBoundingRect(shown ? 1 : 0);
+    covers.emplace_back(tab.X - 1, GetMiniMenuTabY() + tab.Y, tab.Width, tab.Height);
+    const int right = GetMiniMenuX(Store().miniMenu_[MINIMENU_STATECNT]) + kMiniMenuButton;
+    if (right > 0) covers.emplace_back(0, GetMiniMenuTop(), right, (kMiniMenuButton + 1) * kMiniMenuEntries.Length());
+    return covers;
+}
+
+int GameForm::GetMiniMenuX(int count) const {
+    const bool shown = Store().miniMenu_[MINIMENU_STATE] == MINIMENUSTATE_DISP;
+    const int shownX = view_->GetBezellessSafeArea().Left + kMiniMenuShownX;
+    return shown ? GameUtil::RateConvert(count, 0, kMiniMenuSlide, kMiniMenuHiddenX, shownX)
+                 : GameUtil::RateConvert(count, -kMiniMenuSlide, 0, shownX, kMiniMenuHiddenX);
+}
+
+int GameForm::GetMiniMenuTabY() {
+    const int middle = VIEW_H / 2;
+    return Min(Max(middle - 107, 20), middle - 101);
+}
+
+int GameForm::GetMiniMenuTop() {
+    return VIEW_H / 2 - 84;
+}
+
 bool GameForm::IsBetweenTopBarsPurseAndPoints(int row) {
     return row >= kPurseFoot && row <= kPointsTop;
 }
@@ -184,12 +224,8 @@ bool GameForm::IsBetweenTopBarsPurseAndPoints(int row) {
 void GameForm::DrawMiniMenu(Graphics& g) {
     const int count = ++Store().miniMenu_[MINIMENU_STATECNT];
     const bool shown = Store().miniMenu_[MINIMENU_STATE] == MINIMENUSTATE_DISP;
-    const int shownX = view_->GetBezellessSafeArea().Left + kMiniMenuShownX;
-    const int x = shown ? GameUtil::RateConvert(count, 0, kMiniMenuSlide, kMiniMenuHiddenX, shownX)
-                        : GameUtil::RateConvert(count, -kMiniMenuSlide, 0, shownX, kMiniMenuHiddenX);
-    const int middle = VIEW_H / 2;
-
-    const int tabY = Min(Max(middle - 107, 20), middle - 101);
+    const int x = GetMiniMenuX(count);
+    const int tabY = GetMiniMenuTabY();
     // On a low view the tab's reach ends at the speed-up button above it.
     const int speedUpBottom = App().resPlazMora_->GetImage(RESPLAZMORA_IMG_SPEEDUP_ACTIVE)->GetHeight();
     const int reachUp = Clamp(tabY - speedUpBottom, 0, 10);
@@ -199,7 +235,7 @@ void GameForm::DrawMiniMenu(Graphics& g) {
                     TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 15, reachUp, 5));
 
     for (int slot = 0; slot < kMiniMenuEntries.Length(); ++slot) {
-        const int y = middle - 84 + (kMiniMenuButton + 1) * slot;
+        const int y = GetMiniMenuTop() + (kMiniMenuButton + 1) * slot;
         DrawMiniMenuButton(g, x, y, kMiniMenuEntries[slot], frame_);
         if (!shown) continue;
         view_->AddTouch(g, ID_KEYCLICK, x, y, kMiniMenuButton, kMiniMenuButton, Tv(VALUE_MINIMENU_INDEX, slot),

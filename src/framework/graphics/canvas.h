@@ -167,6 +167,9 @@ public:
     // Whenever the form is on top.
     void SetInputGuard(const Ref<FormBase>& form, bool guard);
     bool CheckInputGuard();
+    // Whenever the form is on top, for the select key of the keyboard and the controllers alone: a tap, which clicks
+    // the same key, still reaches the form, and so does every other key.
+    void SetConfirmGuard(const Ref<FormBase>& form, bool guard);
     // Lifts every guard, for a run that follows another in the same process and whose clock may start earlier.
     void ForgetInputGuards();
 
@@ -280,6 +283,7 @@ private:
     int FindShownSoftKey(const std::vector<String>& labels) const;
     void KeepPulsesOverClearing();
     bool AdmitQuery(int key);
+    bool IsConfirmGuarded(int key);
     void TakeRequestedCapture();
     bool HasAdMobViewStaleLayout() const;
     void QueueAdMobChange(void (Canvas::*change)(), bool wait);
@@ -314,6 +318,7 @@ private:
     std::int64_t inputGuardTime_ = 0;
     bool inputGuardAnyKey_ = false;
     std::vector<WeakRef<FormBase>> inputGuardForms_;
+    std::vector<WeakRef<FormBase>> confirmGuardForms_;
 
     InputDevices lastInputDevice_ = InputDevices::Unknown;
     InputDevices lastInputDeviceWork_ = InputDevices::Unknown;

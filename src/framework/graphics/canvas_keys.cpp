@@ -282,7 +282,7 @@ void Canvas::AnnounceClick(int key) {
 
 bool Canvas::CheckKeyState(int key) {
     if (key == KEY_LEFT || key == KEY_RIGHT) ++checkSideKeyCount_;
-    if (CheckInputGuard()) return false;
+    if (CheckInputGuard() || IsConfirmGuarded(key)) return false;
     if (key == KEY_SELECT && keyStateSelectToAButton_ && GetJoystickPress(GetJoystickKeyOK())) return true;
     return Ask(
         key, [this](int bits) { return CurrentKeypad().CheckKeyState(bits); },
@@ -315,7 +315,7 @@ bool Canvas::CheckKeyDouble(int key, int interval) {
 bool Canvas::AdmitQuery(int key) {
     if (key == KEY_UP || key == KEY_DOWN) ++checkUpDownKeyCount_;
     if (key == KEY_LEFT || key == KEY_RIGHT) ++checkSideKeyCount_;
-    return !CheckInputGuard();
+    return !CheckInputGuard() && !IsConfirmGuarded(key);
 }
 
 bool Canvas::HasKeyboard() const {
@@ -331,10 +331,24 @@ void Canvas::SetInputGuard(const Ref<FormBase>& form, bool guard) {
     if (guard) inputGuardForms_.emplace_back(form);
 }
 
+void Canvas::SetConfirmGuard(const Ref<FormBase>& form, bool guard) {
+    std::erase_if(confirmGuardForms_, [&](const WeakRef<FormBase>& entry) { return entry.Lock() == form; });
+    if (guard) confirmGuardForms_.emplace_back(form);
+}
+
+bool Canvas::IsConfirmGuarded(int key) {
+    if ((key & KEY_SELECT) == 0 || !CheckPhysicalKey()) return false;
+    std::erase_if(confirmGuardForms_, [](const WeakRef<FormBase>& entry) { return !entry.Lock(); });
+    return std::ranges::any_of(confirmGuardForms_, [](const WeakRef<FormBase>& entry) {
+        return entry.Lock() == FormManagerBase::FindTopForm();
+    });
+}
+
 void Canvas::ForgetInputGuards() {
     inputGuardTime_ = 0;
     inputGuardAnyKey_ = false;
     inputGuardForms_.clear();
+    confirmGuardForms_.clear();
     ForgetInputGuardJoystick();
 }
 

@@ -28,7 +28,7 @@ constexpr float UNCLIPPED = 100000;
 constexpr float SLIVER = 0.01f;
 
 RectangleF borders(NAN, NAN, NAN, NAN);
-std::vector<RectangleF> keepClear;
+std::vector<RectangleF> covers;
 
 int WidthOf(const Font& font, const String& text) {
     return text.Contains(u'<') ? font.StringWidth2(text) : font.StringWidth(text);
@@ -125,7 +125,7 @@ private:
         if (!std::isnan(borders.right)) left_ = Balloon::ClampMax(left_, ToOwnUnits(borders.right, 0).X - width_);
         if (!std::isnan(borders.top)) top_ = Balloon::ClampMin(top_, ToOwnUnits(0, borders.top).Y);
         if (!std::isnan(borders.bottom)) top_ = Balloon::ClampMax(top_, ToOwnUnits(0, borders.bottom).Y - height_);
-        KeepClear();
+        KeepOutFromCovers();
     }
 
     // The body with its tail, in the balloon's own units.
@@ -148,40 +148,42 @@ private:
                atLeast(-body.bottom, -lines.bottom);
     }
 
-    // The moves that take the body out of an area it lies over, each to one of its sides.
-    static std::array<PointF, 4> WaysOut(const RectangleF& body, const RectangleF& area) {
-        return {PointF(area.right - body.left, 0), PointF(area.left - body.right, 0), PointF(0, area.bottom - body.top),
-                PointF(0, area.top - body.bottom)};
+    // The moves that take the body out from under a cover, each to one of its sides.
+    static std::array<PointF, 4> WaysOut(const RectangleF& body, const RectangleF& cover) {
+        return {PointF(cover.right - body.left, 0), PointF(cover.left - body.right, 0),
+                PointF(0, cover.bottom - body.top), PointF(0, cover.top - body.bottom)};
     }
 
-    // Of the body moved by up to three ways out, one after another, the shortest move on the screen that leaves it
-    // clear and inside the borders.
-    void KeepClear() {
-        if (keepClear.empty()) return;
+    // Slides the body, tail and all, the shortest way on the screen out from under every cover, by up to three moves
+    // each out of the cover it then lies under, that the borders leave open; where none is open it stays. The covers
+    // step, as the top bar's rows do, so that a balloon under one may come to lie under the next.
+    void KeepOutFromCovers() {
+        if (covers.empty()) return;
         const RectangleF own = Outline(0, 0);
         const RectangleF seen = g_.GetTransRect(own.left, own.top, own.Width(), own.Height());
         if (seen.Width() <= 0 || seen.Height() <= 0) return;
         const PointF perPixel(own.Width() / seen.Width(), own.Height() / seen.Height());
         const RectangleF lines = OwnBorders();
-        const auto meets = [](const RectangleF& body) {
-            return std::ranges::find_if(keepClear, [&](const RectangleF& area) {
-                return std::min(body.right, area.right) - std::max(body.left, area.left) > SLIVER &&
-                       std::min(body.bottom, area.bottom) - std::max(body.top, area.top) > SLIVER;
+        const auto under = [](const RectangleF& body) {
+            return std::ranges::find_if(covers, [&](const RectangleF& cover) {
+                return std::min(body.right, cover.right) - std::max(body.left, cover.left) > SLIVER &&
+                       std::min(body.bottom, cover.bottom) - std::max(body.top, cover.top) > SLIVER;
             });
         };
-        const auto first = meets(seen);
-        if (first == keepClear.end()) return;
+        const auto first = under(seen);
+        if (first == covers.end()) return;
         std::optional<PointF> best;
         const auto consider = [&](PointF move, int depth, const auto& self) -> void {
             if (!IsInside(Outline(move.X * perPixel.X, move.Y * perPixel.Y), lines)) return;
             const RectangleF body(seen.left + move.X, seen.top + move.Y, seen.right + move.X, seen.bottom + move.Y);
-            const auto hit = meets(body);
-            if (hit == keepClear.end()) {
+            const auto cover = under(body);
+            if (cover == covers.end()) {
                 if (!best || std::hypot(move.X, move.Y) < std::hypot(best->X, best->Y)) best = move;
                 return;
             }
             if (depth == 0) return;
-            for (const PointF way : WaysOut(body, *hit)) self(PointF(move.X + way.X, move.Y + way.Y), depth - 1, self);
+            for (const PointF way : WaysOut(body, *cover))
+                self(PointF(move.X + way.X, move.Y + way.Y), depth - 1, self);
         };
         for (const PointF way : WaysOut(seen, *first)) consider(way, 2, consider);
         if (!best) return;
@@ -314,8 +316,8 @@ void Balloon::SetBorder(float left, float right, float top, float bottom) {
     borders.Set(left, top, right, bottom);
 }
 
-void Balloon::SetKeepClear(std::vector<RectangleF> areas) {
-    keepClear = std::move(areas);
+void Balloon::SetCovers(std::vector<RectangleF> laidOver) {
+    covers = std::move(laidOver);
 }
 
 void Balloon::Draw(Graphics& g, float x, float y) {

@@ -48,9 +48,9 @@ public:
     void AddMask(int x, int y, int width, int height);
     // Keeps every balloon inside these lines; NaN leaves a side open.
     static void SetBorder(float left, float right, float top, float bottom);
-    // Areas of the screen, in its pixels, that something drawn later covers: a balloon over one moves out of it the
-    // shortest way that keeps it inside the borders and clear of the others, and stays put where there is none.
-    static void SetKeepClear(std::vector<RectangleF> areas);
+    // What the screen lays over the balloons, in the screen's own pixels: a balloon that would run under any of it
+    // slides out from under it. None by default.
+    static void SetCovers(std::vector<RectangleF> laidOver);
 
     // The body is centred on x and ends just above y. The matrix maps borders, clip and masks.
     void Draw(Graphics& g, float x, float y);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "framework/base/point.h"
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
 #include "framework/base/vector.h"
@@ -104,8 +105,13 @@ struct TopFormSeen {
     std::int64_t keysHeldSince = 0;
     // Whether the floor that such a window uncovered still waits for the keys to rest.
     bool floorHeld = false;
-    // When a press was last seen down while a talk was on top; 0 for never.
+    // The floor that a talk read on by the confirm keys uncovered, and since when it has held them; 0 once it takes
+    // them.
+    WeakRef<FormBase> floorPaced;
+    std::int64_t floorPacedSince = 0;
+    // When and where, in screen pixels, a press was last seen down while a talk was on top; 0 for never.
     std::int64_t talkPressedAt = 0;
+    Point talkPressedSpot;
     // When a confirm key was last seen down while a talk was on top; 0 for never.
     std::int64_t talkConfirmedAt = 0;
 };

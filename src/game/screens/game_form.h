@@ -182,11 +182,16 @@ public:
     int GetGameWidth() const;
     int GetGameHeight() const;
     void Draw_topBar(Graphics& g);
+    // The right side of the column of menu buttons at the left edge where it stands now; 0 while it is not drawn.
+    int GetMiniMenuRight() const;
+    // Where the popularity gauge stands in the bottom right corner.
+    Rect GetPopularityGaugeRect() const;
     // What the top bar covers: its rows, which step in to the right as they go down, and the closed sign under it.
     std::vector<Rect> GetTopBarOutline() const;
-    // What the screen lays over the floor, in the view's units: the top bar and the meters under it, the popularity
-    // gauge, the speed-up button and the side menu while it is out.
-    std::vector<Rect> GetFloorCovers() const;
+    // The meters of what the store has under way, under the bar; empty while there are none.
+    Rect GetMetersRect() const;
+    // The speed-up button in the top left corner, with its charge meter while it shows.
+    Rect GetSpeedUpButtonRect() const;
     // Over the town map, drawn by it where only its panel reaches the bar: what the town's challenges are paid from.
     void DrawTopBarOverTown(Graphics& g);
     void Draw_confetti(Graphics& g, int ox, int oy) const;
@@ -307,12 +312,8 @@ private:
     void DrawStateOverlay(Graphics& g);
     void DrawBuildOverlay(Graphics& g);
     void DrawMiniMenu(Graphics& g);
-    // The side menu's left end, `count` steps into its slide out or in; its tab's top and its first button's.
+    // The column of menu buttons at the left edge, which slides in and out: its left side at this step of the slide.
     int GetMiniMenuX(int count) const;
-    static int GetMiniMenuTabY();
-    static int GetMiniMenuTop();
-    Rect GetPopularityGaugeRect() const;
-    Rect GetSpeedUpButtonRect() const;
     void DrawDebugNumbers(Graphics& g) const;
 
     void RefreshGameView();

@@ -71,20 +71,24 @@ void DrawSorted(Graphics& g) {
 }
 
 // The window may reach a part of a pixel beyond the view; the picture's last column and row fill that. A text
-// balloon near the view's left, right or top edge slides in, just enough to be read whole, and out from under what
-// the screen lays over the floor; the borders are in the picture's own pixels, of which the view shows `width`.
-void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, const std::vector<Rect>& covers) {
-    std::vector<RectangleF> areas;
-    for (const Rect& cover : covers) {
-        if (cover.Width <= 0 || cover.Height <= 0) continue;
-        areas.push_back(g.GetTransRect(static_cast<float>(cover.X), static_cast<float>(cover.Y),
-                                       static_cast<float>(cover.Width), static_cast<float>(cover.Height)));
-    }
+// balloon near the view's left, right or top edge slides in, just enough to be read whole; on the left it keeps clear
+// of the menu's column, which stands over the floor up to `left`, and it slides out from under the bar, its meters,
+// the gauge and the speed-up button that `covers` outline (both in the view's own units). The borders are in the
+// picture's own pixels, of which the view shows `width`; what lies over the floor is handed on in the screen's.
+void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, int left,
+               const std::vector<Rect>& covers) {
     Balloon::SetBorder(0, static_cast<float>(width), 0, NAN);
-    Balloon::SetKeepClear(std::move(areas));
+    const auto onScreen = [&](const Rect& part) {
+        return g.GetTransRect(static_cast<float>(part.X), static_cast<float>(part.Y), static_cast<float>(part.Width),
+                              static_cast<float>(part.Height));
+    };
+    std::vector<RectangleF> laidOver;
+    if (left > 0) laidOver.push_back(onScreen(Rect(0, 0, left, GameForm::VIEW_H)));
+    for (const Rect& cover : covers) laidOver.push_back(onScreen(cover));
+    Balloon::SetCovers(std::move(laidOver));
     const ScopeExit open([] {
         Balloon::SetBorder(NAN, NAN, NAN, NAN);
-        Balloon::SetKeepClear({});
+        Balloon::SetCovers({});
     });
     g.DrawScaledImage(picture, GameForm::VIEW_W, 0, 1, GameForm::VIEW_H, width - 1, 0, 1, height);
     g.DrawScaledImage(picture, 0, GameForm::VIEW_H, GameForm::VIEW_W, 1, 0, height - 1, width, 1);
@@ -245,7 +249,12 @@ void GameForm::_draw(Graphics& g) {
     {
         // The texts of the floor are drawn with its picture.
         const MediaDiagnostics::SceneryScope scenery;
-        DrawFloor(g, offscreen_->GetImage(), GetGameWidth(), GetGameHeight(), GetFloorCovers());
+        std::vector<Rect> covers = GetTopBarOutline();
+        covers.push_back(GetPopularityGaugeRect());
+        // The meters stay for hours of the clock, each start or end moving the balloons beside them once.
+        if (const Rect meters = GetMetersRect(); meters.Width > 0) covers.push_back(meters);
+        if (!Is_captureState()) covers.push_back(GetSpeedUpButtonRect());
+        DrawFloor(g, offscreen_->GetImage(), GetGameWidth(), GetGameHeight(), GetMiniMenuRight(), covers);
     }
     DrawGauges(g);
     Store().friendBonus_.Draw_friendBonus(g);
@@ -328,6 +337,14 @@ void GameForm::DrawTopBarOverTown(Graphics& g) {
     DrawTopBarFigures(g);
 }
 
+Rect GameForm::GetPopularityGaugeRect() const {
+    const int bottom = Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL);
+    const int foot = ShowsNotices() ? GetPopupMessageTopY(bottom) : bottom;
+    const int right = GetPopularityGaugeRight(VIEW_W, view_->GetSideSoftWidth());
+    return {right - kPopularityGaugeWidth, foot - kPopularityGaugeHeight, kPopularityGaugeWidth,
+            kPopularityGaugeHeight};
+}
+
 void GameForm::DrawGauges(Graphics& g) {
     g.BeginGLRender();
     const ScopeExit endBatch([&] { g.EndGLRender(); });
@@ -341,14 +358,6 @@ void GameForm::DrawGauges(Graphics& g) {
     if (Is_captureState()) return;
     systemButton_.Draw(g, 0, 0, GetTouchCommand_click(KEYID_2),
                        {.kind = BUTTON_SPEED_UP, .value = Store().speedUp_.Get_speedUp_drawSebId()});
-}
-
-Rect GameForm::GetPopularityGaugeRect() const {
-    const int bottom = Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL);
-    const int foot = ShowsNotices() ? GetPopupMessageTopY(bottom) : bottom;
-    const int right = GetPopularityGaugeRight(VIEW_W, view_->GetSideSoftWidth());
-    return {right - kPopularityGaugeWidth, foot - kPopularityGaugeHeight, kPopularityGaugeWidth,
-            kPopularityGaugeHeight};
 }
 
 void GameForm::DrawStateOverlay(Graphics& g) {

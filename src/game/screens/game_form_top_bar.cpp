@@ -164,6 +164,11 @@ std::vector<Rect> GameForm::GetTopBarOutline() const {
     return outline;
 }
 
+Rect GameForm::GetMetersRect() const {
+    const Point meters = GetMetersOrigin(VIEW_W - view_->GetBezellessSafeArea().Right);
+    return Store().timeBar_.GetBusinessActionMeterRect(meters.X, meters.Y);
+}
+
 std::vector<Rect> GameForm::GetTopBarFiguresOutline() const {
     // As the bar's picture steps them: from its left, the clock and the date, then the money, then tickets and hearts.
     // A window whose edge lies only over the rim cuts none of them, as upright the Ticket Shop's top edge does: the bar
@@ -182,23 +187,8 @@ std::vector<Rect> GameForm::GetTopBarFiguresOutline() const {
     return outline;
 }
 
-// The floor's text balloons keep clear of these. The meters come and go with what the store has under way, each for
-// hours of the clock, and the side menu slides: a balloon beside them moves with them. The hint and the news over the
-// floor's foot are left out: they come and go every few seconds, and balloons that kept clear of them would jump.
-std::vector<Rect> GameForm::GetFloorCovers() const {
-    std::vector<Rect> covers = GetTopBarOutline();
-    const Point meters = GetMetersOrigin(VIEW_W - view_->GetBezellessSafeArea().Right);
-    covers.push_back(Store().timeBar_.GetBusinessActionMeterRect(meters.X, meters.Y));
-    covers.push_back(GetPopularityGaugeRect());
-    if (Is_captureState()) return covers;
-    covers.push_back(GetSpeedUpButtonRect());
-    if (!IsTopFormMain() || state_ != STATE_MAIN) return covers;
-    const bool shown = Store().miniMenu_[MINIMENU_STATE] == MINIMENUSTATE_DISP;
-    const Rect tab = App().resPlazMora_->GetSeb(RESPLAZMORA_SEB_MINIMENU00)->GetBoundingRect(shown ? 1 : 0);
-    covers.emplace_back(tab.X - 1, GetMiniMenuTabY() + tab.Y, tab.Width, tab.Height);
-    const int right = GetMiniMenuX(Store().miniMenu_[MINIMENU_STATECNT]) + kMiniMenuButton;
-    if (right > 0) covers.emplace_back(0, GetMiniMenuTop(), right, (kMiniMenuButton + 1) * kMiniMenuEntries.Length());
-    return covers;
+bool GameForm::IsBetweenTopBarsPurseAndPoints(int row) {
+    return row >= kPurseFoot && row <= kPointsTop;
 }
 
 int GameForm::GetMiniMenuX(int count) const {
@@ -208,24 +198,19 @@ int GameForm::GetMiniMenuX(int count) const {
                  : GameUtil::RateConvert(count, -kMiniMenuSlide, 0, shownX, kMiniMenuHiddenX);
 }
 
-int GameForm::GetMiniMenuTabY() {
-    const int middle = VIEW_H / 2;
-    return Min(Max(middle - 107, 20), middle - 101);
-}
-
-int GameForm::GetMiniMenuTop() {
-    return VIEW_H / 2 - 84;
-}
-
-bool GameForm::IsBetweenTopBarsPurseAndPoints(int row) {
-    return row >= kPurseFoot && row <= kPointsTop;
+int GameForm::GetMiniMenuRight() const {
+    if (!IsTopFormMain() || state_ != STATE_MAIN) return 0;
+    // The menu is drawn after the floor, one step further on.
+    return Max(0, GetMiniMenuX(Store().miniMenu_[MINIMENU_STATECNT] + 1) + kMiniMenuButton);
 }
 
 void GameForm::DrawMiniMenu(Graphics& g) {
     const int count = ++Store().miniMenu_[MINIMENU_STATECNT];
     const bool shown = Store().miniMenu_[MINIMENU_STATE] == MINIMENUSTATE_DISP;
     const int x = GetMiniMenuX(count);
-    const int tabY = GetMiniMenuTabY();
+    const int middle = VIEW_H / 2;
+
+    const int tabY = Min(Max(middle - 107, 20), middle - 101);
     // On a low view the tab's reach ends at the speed-up button above it.
     const int speedUpBottom = App().resPlazMora_->GetImage(RESPLAZMORA_IMG_SPEEDUP_ACTIVE)->GetHeight();
     const int reachUp = Clamp(tabY - speedUpBottom, 0, 10);
@@ -235,7 +220,7 @@ void GameForm::DrawMiniMenu(Graphics& g) {
                     TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 15, reachUp, 5));
 
     for (int slot = 0; slot < kMiniMenuEntries.Length(); ++slot) {
-        const int y = GetMiniMenuTop() + (kMiniMenuButton + 1) * slot;
+        const int y = middle - 84 + (kMiniMenuButton + 1) * slot;
         DrawMiniMenuButton(g, x, y, kMiniMenuEntries[slot], frame_);
         if (!shown) continue;
         view_->AddTouch(g, ID_KEYCLICK, x, y, kMiniMenuButton, kMiniMenuButton, Tv(VALUE_MINIMENU_INDEX, slot),

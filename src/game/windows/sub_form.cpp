@@ -112,9 +112,14 @@ void SubForm::Draw(Graphics& g) {
     const ScopeExit finish([&] {
         g.SetOrigin(0, 0);
         const std::int64_t now = JSystem::CurrentTimeMillis();
-        if (touchInvalidTime_ != 0 && now - touchInvalidTime_ < TOUCH_GUARD_MILLIS) {
+        const int guard = talkClickSpot_ ? TALK_PACE_MILLIS : TOUCH_GUARD_MILLIS;
+        if (touchInvalidTime_ != 0 && now - touchInvalidTime_ < guard) {
             if (touchGuardRenewedByPresses_ && view_->IsPressDown()) touchInvalidTime_ = now;
-            view_->ClearTouchComponent();
+            if (talkClickSpot_) {
+                view_->ClearTouchComponentsAt(talkClickSpot_->X, talkClickSpot_->Y);
+            } else {
+                view_->ClearTouchComponent();
+            }
         }
     });
     DrawContent(g);

@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+#include "framework/base/point.h"
 #include "framework/base/vector.h"
 #include "game/app/window_kind.h"
 #include "game/app/window_request.h"
@@ -45,6 +47,8 @@ public:
     // A talk that comes up by itself over the floor takes no click for this long, so that a click meant for the floor
     // does not skip its first line.
     static constexpr int TOUCH_GUARD_MILLIS = 500;
+    // A player reading a talk on presses about once a second, and goes on at that pace as its last page closes.
+    static constexpr int TALK_PACE_MILLIS = 1200;
 
     explicit SubForm(int type, int value1 = 0);
     SubForm(int type, int x, int y);
@@ -134,7 +138,12 @@ public:
     std::int64_t touchInvalidTime_ = 0;
     // A press within that half second starts it again: the window takes no touch while presses keep coming.
     bool touchGuardRenewedByPresses_ = false;
-    // For half a second from this time the window takes no key, and each key pressed starts it again; 0 for never.
+    // Where the talk that this window follows was last clicked, in screen pixels. The clicks that go on there are the
+    // talk's: for TALK_PACE_MILLIS from the last of them, what lies under that spot takes none, and the rest of the
+    // window takes every click at once.
+    std::optional<Point> talkClickSpot_;
+    // For TALK_PACE_MILLIS from this time the window takes no confirm key, and each one pressed starts it again; any
+    // other key ends it, and is taken. 0 for never.
     std::int64_t keyInvalidTime_ = 0;
 
     int humanCharaType_ = SPEAKER_EVENTCHARA;

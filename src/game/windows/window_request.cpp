@@ -35,6 +35,10 @@ bool TellsTheFightsEnd(int type) {
            type == TYPE_GET_OBJ_FROM_TMAWARD;
 }
 
+bool HasClosed(const Ref<FormBase>& form) {
+    return !form || !form->IsAlive() || FormManager::GetInstance().GetFormIndex(form) < 0;
+}
+
 bool IsOverTheShow(const TopFormSeen& last) {
     return last.id == FORMID_SUB && last.windowType == TYPE_TM;
 }
@@ -66,10 +70,12 @@ bool FollowsTheFight(const SubForm& window, const TopFormSeen& last) {
     return byItself && last.id == FORMID_SUB && ((IsOverTheShow(last) && HasTheFightEnded()) || last.afterFight);
 }
 
-// A player clicks through a talk page by page, and may go on clicking as its last page closes: the window that the
-// talk leaves on top, such as the merchant's, whose list buys a machine at one click, would take those clicks unseen.
-// So when a click closed the talk, that window takes no touch for its first half second, as a window after a fight,
-// and that moment lasts while the clicks keep coming. The keys that read a talk on have a moment of their own, below.
+// A player clicks through a talk page by page, about once a second at one spot, and may go on clicking there at that
+// pace as its last page closes: the window that the talk leaves on top, such as the merchant's, whose door opens at
+// one click and whose list buys a machine at the next, would take those clicks unseen. So when a click closed the
+// talk, what lies under the spot that was clicked takes no click while the clicks keep coming, each within
+// TALK_PACE_MILLIS of the last; a click elsewhere in the window is aimed at something the player sees, and is taken
+// at once. The keys that read a talk on have a moment of their own, below.
 // Neither holds a tournament's show that a talk leaves, such as the tips at a fight's start: the fight is played by
 // clicking or pressing on at the foot of the stage, and held, it would take none of those for as long as they came.
 bool LeftOnTopByTalk(const SubForm& window, const TopFormSeen& last) {
@@ -77,14 +83,19 @@ bool LeftOnTopByTalk(const SubForm& window, const TopFormSeen& last) {
     return leftOnTop && last.id == FORMID_SUB && last.windowType == TYPE_TALK;
 }
 
-// Whether the moment that started at `at` (0 for none) is still going; the tests' clock restarts between tests.
-bool WithinGuard(std::int64_t at) {
+// Whether the moment that started at `at` (0 for none) and lasts `millis` is still going; the tests' clock restarts
+// between tests.
+bool WithinGuard(std::int64_t at, int millis = SubForm::TOUCH_GUARD_MILLIS) {
     const std::int64_t since = JSystem::CurrentTimeMillis() - at;
-    return at != 0 && since >= 0 && since < SubForm::TOUCH_GUARD_MILLIS;
+    return at != 0 && since >= 0 && since < millis;
+}
+
+bool WithinTalkPace(std::int64_t at) {
+    return WithinGuard(at, SubForm::TALK_PACE_MILLIS);
 }
 
 bool FollowsAClickedTalk(const SubForm& window, const TopFormSeen& last) {
-    return LeftOnTopByTalk(window, last) && WithinGuard(last.talkPressedAt);
+    return LeftOnTopByTalk(window, last) && WithinTalkPace(last.talkPressedAt);
 }
 
 // A confirm key of the keyboard or the controller went down; a tap, which clicks the same key, is no key.
@@ -93,12 +104,20 @@ bool IsConfirmKeyDown() {
     return canvas.CheckPhysicalKey() && (canvas.GetKeyState() & Canvas::KEY_SELECT) != 0;
 }
 
-// Enter, Space or z read a talk on as a click does, and a player pressing on through its last page would confirm the
-// chosen row of the list that it leaves on top, such as the services' first, and answer its question, unseen. So when
-// a confirm key closed the talk, that window takes no key for its first half second, and that moment lasts while the
-// keys keep coming, as after a fight. Once the player has stopped for half a second, the window takes every key again.
+// Enter, Space or z read a talk on as a click does, and a player pressing on through its last page at the pace of
+// reading would confirm the chosen row of the list that it leaves on top, such as the services' first or the build
+// list's, and answer its question, unseen. So when a confirm key closed the talk, that window takes no confirm key
+// while they keep coming, each within TALK_PACE_MILLIS of the last. Any other key, an arrow or Back, is the player's
+// choice in what they see: it ends the moment and is taken.
 bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
-    return LeftOnTopByTalk(window, last) && WithinGuard(last.talkConfirmedAt);
+    return LeftOnTopByTalk(window, last) && WithinTalkPace(last.talkConfirmedAt);
+}
+
+// Whether a talk that the confirm keys were reading on has just closed onto `top`.
+bool ClosedByTheConfirmKeys(const Ref<FormBase>& top, const TopFormSeen& last) {
+    const bool talkClosed =
+        !(last.form == top) && last.id == FORMID_SUB && last.windowType == TYPE_TALK && HasClosed(last.form.Lock());
+    return talkClosed && WithinTalkPace(last.talkConfirmedAt);
 }
 
 // An event pushes the windows of all its lines at once, each under the last, so the first talk on top hides the rest
@@ -156,10 +175,6 @@ void SetTalkSpeaker(SubForm& talk, int type, int index) {
 
 namespace {
 
-bool HasClosed(const Ref<FormBase>& form) {
-    return !form || !form->IsAlive() || FormManager::GetInstance().GetFormIndex(form) < 0;
-}
-
 // Whether a key of the keyboard or a controller went down since the last frame. The keys that the program presses for
 // a click are the touch's, which renews the rest by itself.
 bool IsKeyPressed() {
@@ -178,6 +193,19 @@ void HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since) {
     Canvas::GetInstance().SetInputGuard(top, !resting);
 }
 
+// The confirm keys that go on past a talk at the pace of reading are held while they keep coming; any other key is
+// taken, and ends the hold. `since` is when the hold last started, 0 once it has ended.
+void HoldConfirmKeysAtTalkPace(const Ref<FormBase>& top, std::int64_t& since) {
+    if (IsKeyPressed()) {
+        if (!IsConfirmKeyDown()) {
+            since = 0;
+        } else if (WithinTalkPace(since)) {
+            since = JSystem::CurrentTimeMillis();
+        }
+    }
+    Canvas::GetInstance().SetConfirmGuard(top, WithinTalkPace(since));
+}
+
 // The floor that the fight's last window uncovers takes no key until the player has stopped pressing for half a second.
 void HoldFloorKeys(TopFormSeen& last) {
     Canvas& canvas = Canvas::GetInstance();
@@ -186,6 +214,20 @@ void HoldFloorKeys(TopFormSeen& last) {
     } else if (IsKeyPressed()) {
         canvas.SetInputGuard(SubForm::TOUCH_GUARD_MILLIS);
     }
+}
+
+// The floor that a talk read on by the confirm keys uncovers, such as the placement whose OK builds and pays at one
+// Enter, holds the confirm keys as a window that such a talk leaves does, for as long as it stays on top.
+void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last) {
+    const Ref<FormBase> floor = last.floorPaced.Lock();
+    if (!floor) return;
+    if (floor == top) {
+        HoldConfirmKeysAtTalkPace(top, last.floorPacedSince);
+        if (last.floorPacedSince != 0) return;
+    }
+    Canvas::GetInstance().SetConfirmGuard(floor, false);
+    last.floorPaced = {};
+    last.floorPacedSince = 0;
 }
 
 }  // namespace
@@ -202,10 +244,12 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             last.afterFight = FollowsTheFight(*window, last);
             last.uncovered = uncovered && window->type_ != TYPE_TM;
             if (last.uncovered) last.keysHeldSince = JSystem::CurrentTimeMillis();
-            if (last.afterFight || FollowsAClickedTalk(*window, last)) {
+            const bool clickedOn = !last.afterFight && FollowsAClickedTalk(*window, last);
+            if (last.afterFight || clickedOn) {
                 window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
                 window->touchGuardRenewedByPresses_ = true;
             }
+            if (clickedOn) window->talkClickSpot_ = last.talkPressedSpot;
             if (FollowsAConfirmedTalk(*window, last)) window->keyInvalidTime_ = JSystem::CurrentTimeMillis();
         }
         // The window that a clicked talk leaves holds clicks alone; the one that a talk read on by the confirm keys
@@ -215,12 +259,16 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         } else if (last.uncovered) {
             HoldKeysUntilRested(top, last.keysHeldSince);
         } else if (window->keyInvalidTime_ != 0) {
-            HoldKeysUntilRested(top, window->keyInvalidTime_);
+            HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_);
         } else {
             Canvas::GetInstance().SetInputGuard(top, false);
         }
         if (window->type_ == TYPE_TALK) {
-            if (GameView::GetInstance().IsPressDown()) last.talkPressedAt = JSystem::CurrentTimeMillis();
+            const GameView& view = GameView::GetInstance();
+            if (view.IsPressDown()) {
+                last.talkPressedAt = JSystem::CurrentTimeMillis();
+                last.talkPressedSpot = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
+            }
             if (IsConfirmKeyDown()) last.talkConfirmedAt = JSystem::CurrentTimeMillis();
             // A talk over the floor takes no touch for its first half second, as its rule sets: a click on the floor's
             // buttons as it comes up, the side menu or Menu, is lost with it; a key is the floor's until it can be
@@ -247,6 +295,11 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     } else if (last.floorHeld) {
         HoldFloorKeys(last);
     }
+    if (top->GetId() == FORMID_GAME && ClosedByTheConfirmKeys(top, last)) {
+        last.floorPaced = top;
+        last.floorPacedSince = JSystem::CurrentTimeMillis();
+    }
+    HoldFloorConfirmKeys(top, last);
     if (top->GetId() != FORMID_SUB) last.afterFight = last.uncovered = false;
     last.id = top->GetId();
     last.form = top;

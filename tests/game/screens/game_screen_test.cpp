@@ -68,8 +68,8 @@ protected:
     }
 
     // The talk of the Action entry in `row` read on by eight presses `framesBetween` frames apart, which go on as it
-    // closes: the window that it leaves, `held`, takes none of them; once the presses have rested, one more opens
-    // `rested`, and nothing has been paid.
+    // closes: the window that it leaves, `held`, takes none of them; once the presses have rested for longer than a
+    // reader's pace, one more opens `rested`, and nothing has been paid.
     void PressOnPastTheTalkOf(int row, int framesBetween, const std::function<void()>& press, int held, int rested) {
         App().save_->lngs[SAVEL_MONEY] = 50000;
         ASSERT_TRUE(OpenActionWithItsTalk(row));
@@ -79,7 +79,7 @@ protected:
         }
         driver.Step(5);
         EXPECT_EQ(TopKind(), held);
-        driver.Step(20);
+        driver.Step(30);
         press();
         driver.Step(5);
         EXPECT_EQ(TopKind(), rested);
@@ -517,14 +517,14 @@ TEST_F(GameScreenTest, TheSecondClickOfADoubleClickOnARowTurnsNoPageOfTheWindowI
 }
 
 // The merchant greets the player with a talk the first time the shop opens. A player who clicks through it at one
-// spot and goes on clicking as it closes would open the list of machines under that spot and buy one at the next
-// click, unseen. The shop takes those clicks in for as long as they keep coming; once the player has stopped for half
-// a second, a click there opens the list, and buys nothing.
+// spot, fast or at a reader's pace of a click a second, and goes on clicking as it closes would open the list of
+// machines under that spot and buy one at the next click, unseen. The shop takes those clicks in for as long as they
+// keep coming; once the player has stopped for longer than that pace, a click there opens the list, and buys nothing.
 TEST_F(GameScreenTest, ClicksGoingOnPastTheMerchantsGreetingBuyNothing) {
     constexpr engine::Vec2 kDoorOfTheMachines{540, 400};
     Store().OnEventFlg(EVENTFLG_MENU_SHOP);
-    // A click takes four frames of 50 ms: 0.3 s apart, and 0.45 s.
-    for (const int framesBetween : {2, 5}) {
+    // A click takes four frames of 50 ms: 0.3 s apart, 0.45 s and 1 s.
+    for (const int framesBetween : {2, 5, 16}) {
         SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
         App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;
         const auto click = [&] { driver.Click(kDoorOfTheMachines); };
@@ -555,8 +555,8 @@ TEST_F(GameScreenTest, AClickOnATalkBeforeTheClockWentBackHoldsNoClickAfterIt) {
 // takes no key for as long as the presses keep coming; once the player has stopped for half a second, Enter opens the
 // chosen service's question, which starts on "Go ahead", and nothing has been paid.
 TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
-    // A frame lasts 50 ms: presses 0.3 s apart, and 0.45 s.
-    for (const int framesBetween : {6, 9}) {
+    // A frame lasts 50 ms: presses 0.3 s apart, 0.45 s and 1 s.
+    for (const int framesBetween : {6, 9, 20}) {
         SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
         App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 0;
         const auto enter = [&] {
@@ -565,6 +565,41 @@ TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
         };
         PressOnPastTheTalkOf(1, framesBetween, enter, TYPE_APLAN_TOP_NEWVER, TYPE_APLAN_TOP_NEWVER_P2);  // Services
     }
+}
+
+// What the player aims at once a talk has closed is taken at once: a click on another door of the merchant's than the
+// spot that read the talk on opens it, and an arrow moves the services' choice, after which Enter opens that row.
+TEST_F(GameScreenTest, APressAimedElsewhereRightAfterATalkIsTaken) {
+    Store().OnEventFlg(EVENTFLG_MENU_SHOP);
+    App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;
+    ASSERT_TRUE(OpenActionWithItsTalk(2));  // Shop
+    for (int page = 0; page < 20 && TopKind() == TYPE_TALK; ++page) {
+        driver.Step(16);
+        driver.Click({540, 400});  // the door of the machines
+    }
+    ASSERT_EQ(TopKind(), TYPE_SHOPPING_TOP);
+    driver.Step(6);
+    ASSERT_TRUE(driver.ClickArea(ID_LIST, VALUE_SELECT | 0));
+    driver.Step(5);
+    EXPECT_EQ(TopKind(), TYPE_SHOPPING_ITEMSELECT);
+    lab::DiscardWindows(driver);
+    driver.Step(5);
+
+    App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 0;
+    ASSERT_TRUE(OpenActionWithItsTalk(1));  // Services
+    for (int page = 0; page < 20 && TopKind() == TYPE_TALK; ++page) {
+        driver.Step(20);
+        ClickKey(Canvas::KEY_SELECT);
+    }
+    ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER);
+    const int first = TopWindow()->select_;
+    driver.Step(6);
+    driver.Press(engine::key::DOWN);
+    driver.Step(6);
+    EXPECT_NE(TopWindow()->select_, first);
+    driver.Press(engine::key::RETURN);
+    driver.Step(6);
+    EXPECT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER_P2);
 }
 
 // A window that opens by itself, as a talk, an event or the news, can come up just as the player presses a key for
@@ -949,21 +984,51 @@ TEST_F(GameScreenTest, AGuestsBalloonAtTheViewsEdgeStandsWholeOnTheScreen) {
     ASSERT_FALSE(App().humans_.IsEmpty());
     const std::set<std::string> lines = BenchLines();
     constexpr float kWidth = 1280, kNearEdge = 40;
-    for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
-    const float start = Camera::pos.x_;
-    int nearEdge = 0;
-    for (float shift = -200; shift <= 200; shift += 20) {
-        Camera::pos.x_ = Camera::cursor_pos.x_ = start + shift;
-        for (const Ref<Human>& human : App().humans_) human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
-        for (const Mark& mark : SettledFrameMarks()) {
-            if (mark.kind != Mark::Kind::Text || !mark.scenery || !lines.contains(mark.what.ToUtf8())) continue;
-            EXPECT_GE(mark.box.left, 0) << mark.what.ToUtf8() << ", view moved by " << shift;
-            EXPECT_LE(mark.box.right, kWidth) << mark.what.ToUtf8() << ", view moved by " << shift;
-            nearEdge += mark.box.left < kNearEdge || mark.box.right > kWidth - kNearEdge;
+    // The menu's column stands over the floor's left edge, and the top bar and the gauge over its corners: a balloon
+    // under one would be read only in part.
+    const float unit = kWidth / static_cast<float>(GameForm::VIEW_W);
+    const float menuRight = static_cast<float>(Form().GetMiniMenuRight()) * unit;
+    ASSERT_GT(menuRight, 0);
+    std::vector<Rect> covers = Form().GetTopBarOutline();
+    covers.push_back(Form().GetPopularityGaugeRect());
+    const auto meets = [&](const RectangleF& box, float margin) {
+        return std::ranges::any_of(covers, [&](const Rect& cover) {
+            return box.left < static_cast<float>(cover.X + cover.Width) * unit + margin &&
+                   static_cast<float>(cover.X) * unit - margin < box.right &&
+                   box.top < static_cast<float>(cover.Y + cover.Height) * unit + margin &&
+                   static_cast<float>(cover.Y) * unit - margin < box.bottom;
+        });
+    };
+    const Vector3D start = Camera::pos;
+    int nearSide = 0, nearCover = 0;
+    const auto sweep = [&](const float across, const std::string& zoom) {
+        for (float shift = -400; shift <= 400; shift += 20) {
+            Camera::pos.x_ = Camera::cursor_pos.x_ = start.x_ + shift * across;
+            Camera::pos.y_ = Camera::cursor_pos.y_ = start.y_ + shift * (1 - across);
+            for (const Ref<Human>& human : App().humans_) human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
+            for (const Mark& mark : SettledFrameMarks()) {
+                if (mark.kind != Mark::Kind::Text || !mark.scenery || !lines.contains(mark.what.ToUtf8())) continue;
+                // The floor's picture also fills the view's last column and row, where its balloons are clipped away.
+                if (mark.clip.right <= mark.clip.left || mark.clip.bottom <= mark.clip.top) continue;
+                const std::string where = mark.what.ToUtf8() + ", " + zoom + ", view moved " +
+                                          (across > 0 ? "across" : "down") + " by " + std::to_string(shift);
+                EXPECT_GE(mark.box.left, menuRight) << where;
+                EXPECT_LE(mark.box.right, kWidth) << where;
+                EXPECT_GE(mark.box.top, 0) << where;
+                EXPECT_FALSE(meets(mark.box, 0)) << where;
+                nearSide += mark.box.left < menuRight + kNearEdge || mark.box.right > kWidth - kNearEdge;
+                nearCover += meets(mark.box, kNearEdge);
+            }
         }
-    }
+    };
+    for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
+    for (const float across : {0.0F, 1.0F}) sweep(across, "zoomed in");
+    for (int notch = 0; notch < 4; ++notch) driver.Wheel(-5), driver.Step(2);
+    for (const float across : {0.0F, 1.0F}) sweep(across, "zoomed out");
+    Camera::pos = Camera::cursor_pos = start;
     MediaDiagnostics::KeepMarks(false);
-    EXPECT_GT(nearEdge, 0) << "no balloon came to an edge";
+    EXPECT_GT(nearSide, 0) << "no balloon came to a side";
+    EXPECT_GT(nearCover, 0) << "no balloon came to the bar or the gauge";
 }
 
 // What the screen lays over the floor for good: the top bar and the meter under it, the side menu, the speed-up

@@ -1045,6 +1045,69 @@ TEST_F(GameScreenTest, AGuestsBalloonAtTheViewsEdgeStandsWholeOnTheScreen) {
     EXPECT_GT(nearCover, 0) << "no balloon came to the bar or the gauge";
 }
 
+// What the screen lays over the floor for good: the top bar and the meter under it, the side menu, the speed-up
+// button and the popularity gauge. A guest's balloon that comes under one moves out from under it onto the floor in
+// sight, upright and wide, and at the view's top edge slides down into it.
+TEST_F(GameScreenTest, AGuestsBalloonStandsClearOfTheBarsAndPlatesOverTheFloor) {
+    using MediaDiagnostics::Mark;
+    ASSERT_FALSE(App().humans_.IsEmpty());
+    const std::set<std::string> lines = BenchLines();
+    Store().timeBar_.Proc_startStorePopularUp_timeBar(TIMEBAR_STOREPOPULARUP_TYPE_POPULAR);
+    const auto meets = [](const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) - std::max(a.left, b.left) > 1 &&
+               std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > 1;
+    };
+    // The bar's picture steps in to the right as it goes down; its box's corner under the clock is the floor's.
+    const auto isPlate = [](const Mark& mark) {
+        const std::string what = mark.what.ToUtf8();
+        return !mark.scenery && what.find("top_bar") == std::string::npos &&
+               std::ranges::any_of(std::array{"minimenu", "menu_icon", "speedup", "businessact", "popular"},
+                                   [&](const char* name) { return what.find(name) != std::string::npos; });
+    };
+    for (const auto& [width, height] : {std::pair{480, 720}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        driver.Resize(width, height);
+        driver.Step(2);
+        Store().miniMenu_[MINIMENU_STATE] = MINIMENUSTATE_DISP;
+        for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
+        const float unit = static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W);
+        const PointF start(Camera::pos.x_, Camera::pos.y_);
+        int nearCover = 0;
+        for (float dy = -240; dy <= 240; dy += 80) {
+            for (float dx = -240; dx <= 240; dx += 80) {
+                Camera::pos.x_ = Camera::cursor_pos.x_ = start.X + dx;
+                Camera::pos.y_ = Camera::cursor_pos.y_ = start.Y + dy;
+                for (const Ref<Human>& human : App().humans_)
+                    human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
+                const std::vector<Mark> marks = SettledFrameMarks();
+                std::vector<std::pair<std::string, RectangleF>> covers;
+                for (const Rect& row : Form().GetTopBarOutline()) {
+                    covers.emplace_back("the top bar",
+                                        RectangleF(row.X * unit, row.Y * unit, (row.X + row.Width) * unit,
+                                                   (row.Y + row.Height) * unit));
+                }
+                for (const Mark& mark : marks) {
+                    if (isPlate(mark)) covers.emplace_back(mark.what.ToUtf8(), mark.box);
+                }
+                for (const Mark& text : marks) {
+                    if (text.kind != Mark::Kind::Text || !text.scenery || !lines.contains(text.what.ToUtf8())) continue;
+                    EXPECT_GE(text.box.top, 0) << text.what.ToUtf8() << ", view moved by " << dx << "," << dy;
+                    for (const auto& [what, box] : covers) {
+                        EXPECT_FALSE(meets(text.box, box))
+                            << text.what.ToUtf8() << " under " << what << ", view moved by " << dx << "," << dy;
+                        const RectangleF near(box.left - 20, box.top - 20, box.right + 20, box.bottom + 20);
+                        nearCover += meets(text.box, near);
+                    }
+                }
+            }
+        }
+        EXPECT_GT(nearCover, 0) << "no balloon came beside what lies over the floor";
+        Camera::pos.x_ = Camera::cursor_pos.x_ = start.X;
+        Camera::pos.y_ = Camera::cursor_pos.y_ = start.Y;
+    }
+    MediaDiagnostics::KeepMarks(false);
+}
+
 // Someone a few pixels beyond the view's side, a shoulder in sight, or standing just above its top, says nothing, and
 // nor does a machine whose middle lies there: the balloon, slid in whole, would stand over whoever is in sight beside
 // or below them. Inside the edge, it slides in (someone whose feet are at the very top is not drawn at all).

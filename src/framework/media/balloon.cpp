@@ -1,6 +1,7 @@
 #include "framework/media/balloon.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "framework/base/scope_exit.h"
@@ -25,6 +26,7 @@ constexpr int TEXT_INSET = 4;
 constexpr float UNCLIPPED = 100000;
 
 RectangleF borders(NAN, NAN, NAN, NAN);
+std::vector<RectangleF> covers;
 
 int WidthOf(const Font& font, const String& text) {
     return text.Contains(u'<') ? font.StringWidth2(text) : font.StringWidth(text);
@@ -121,6 +123,31 @@ private:
         if (!std::isnan(borders.right)) left_ = Balloon::ClampMax(left_, ToOwnUnits(borders.right, 0).X - width_);
         if (!std::isnan(borders.top)) top_ = Balloon::ClampMin(top_, ToOwnUnits(0, borders.top).Y);
         if (!std::isnan(borders.bottom)) top_ = Balloon::ClampMax(top_, ToOwnUnits(0, borders.bottom).Y - height_);
+        for (const RectangleF& cover : covers) KeepOutFrom(ToOwnUnits(cover));
+    }
+
+    // Slides the body, tail and all, the shortest way out from under the cover that the borders leave open; where
+    // none is open it stays.
+    void KeepOutFrom(const RectangleF& cover) {
+        const float right = left_ + width_;
+        const float bottom = top_ + height_ + BalloonBody::TAIL_DROP;
+        if (right <= cover.left || cover.right <= left_ || bottom <= cover.top || cover.bottom <= top_) return;
+        const std::array<PointF, 4> ways = {PointF(cover.left - right, 0), PointF(cover.right - left_, 0),
+                                            PointF(0, cover.bottom - top_), PointF(0, cover.top - bottom)};
+        const PointF low(ToOwnUnits(borders.left, 0).X, ToOwnUnits(0, borders.top).Y);
+        const PointF high(ToOwnUnits(borders.right, 0).X, ToOwnUnits(0, borders.bottom).Y);
+        const auto open = [&](const PointF& way) {
+            return !(left_ + way.X < low.X) && !(right + way.X > high.X) && !(top_ + way.Y < low.Y) &&
+                   !(top_ + height_ + way.Y > high.Y);
+        };
+        const PointF* best = nullptr;
+        for (const PointF& way : ways) {
+            if (open(way) && (!best || std::abs(way.X) + std::abs(way.Y) < std::abs(best->X) + std::abs(best->Y)))
+                best = &way;
+        }
+        if (!best) return;
+        left_ += best->X;
+        top_ += best->Y;
     }
 
     BalloonClip MakeClip() const {
@@ -246,6 +273,10 @@ void Balloon::AddMask(int x, int y, int width, int height) {
 
 void Balloon::SetBorder(float left, float right, float top, float bottom) {
     borders.Set(left, top, right, bottom);
+}
+
+void Balloon::SetCovers(std::vector<RectangleF> laidOver) {
+    covers = std::move(laidOver);
 }
 
 void Balloon::Draw(Graphics& g, float x, float y) {

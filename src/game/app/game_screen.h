@@ -2,6 +2,8 @@
 // store's corners. The play screen implements it; the folders below the screens reach it only through this header.
 #pragma once
 
+#include <algorithm>
+
 #include "framework/base/point.h"
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
@@ -57,6 +59,11 @@ public:
     // balloons of the people and machines whose middle stands there in from its edges; one of something out of sight,
     // slid in whole, would stand over whatever is in sight beside it, and is not drawn.
     static bool IsAcrossView(int x) { return x >= 0 && x <= GAME_VIEW_W; }
+    // The centre at which a picture `halfWidth` to either side of it stands whole across the view: a picture balloon
+    // over a point near the view's left or right edge slides in just as far as the text balloons do.
+    static int IntoView(int x, int halfWidth) {
+        return std::clamp(x, halfWidth, std::max(halfWidth, GAME_VIEW_W - halfWidth));
+    }
     // The corner tiles of the store's interior.
     static inline Point inStoreLeftTopAddress;
     static inline Point inStoreRightBtmAddress;

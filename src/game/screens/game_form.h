@@ -182,6 +182,10 @@ public:
     int GetGameWidth() const;
     int GetGameHeight() const;
     void Draw_topBar(Graphics& g);
+    // The right side of the column of menu buttons at the left edge where it stands now; 0 while it is not drawn.
+    int GetMiniMenuRight() const;
+    // Where the popularity gauge stands in the bottom right corner.
+    Rect GetPopularityGaugeRect() const;
     // What the top bar covers: its rows, which step in to the right as they go down, and the closed sign under it.
     std::vector<Rect> GetTopBarOutline() const;
     // Over the town map, drawn by it where only its panel reaches the bar: what the town's challenges are paid from.
@@ -304,6 +308,8 @@ private:
     void DrawStateOverlay(Graphics& g);
     void DrawBuildOverlay(Graphics& g);
     void DrawMiniMenu(Graphics& g);
+    // The column of menu buttons at the left edge, which slides in and out: its left side at this step of the slide.
+    int GetMiniMenuX(int count) const;
     void DrawDebugNumbers(Graphics& g) const;
 
     void RefreshGameView();

@@ -71,11 +71,25 @@ void DrawSorted(Graphics& g) {
 }
 
 // The window may reach a part of a pixel beyond the view; the picture's last column and row fill that. A text
-// balloon near the view's left or right edge slides in, just enough to be read whole; the borders are in the
-// picture's own pixels, of which the view shows `width`.
-void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height) {
-    Balloon::SetBorder(0, static_cast<float>(width), NAN, NAN);
-    const ScopeExit open([] { Balloon::SetBorder(NAN, NAN, NAN, NAN); });
+// balloon near the view's left, right or top edge slides in, just enough to be read whole; on the left it keeps clear
+// of the menu's column, which stands over the floor up to `left`, and it slides out from under the bar and gauge
+// that `covers` outline (both in the view's own units). The picture's own pixels, of which the view shows `width`
+// across `GameForm::VIEW_W`, are the balloons' units.
+void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, int left,
+               const std::vector<Rect>& covers) {
+    const float scale = static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W);
+    Balloon::SetBorder(static_cast<float>(left) * scale, static_cast<float>(width), 0, NAN);
+    std::vector<RectangleF> laidOver;
+    for (const Rect& cover : covers) {
+        laidOver.emplace_back(static_cast<float>(cover.X) * scale, static_cast<float>(cover.Y) * scale,
+                              static_cast<float>(cover.X + cover.Width) * scale,
+                              static_cast<float>(cover.Y + cover.Height) * scale);
+    }
+    Balloon::SetCovers(std::move(laidOver));
+    const ScopeExit open([] {
+        Balloon::SetBorder(NAN, NAN, NAN, NAN);
+        Balloon::SetCovers({});
+    });
     g.DrawScaledImage(picture, GameForm::VIEW_W, 0, 1, GameForm::VIEW_H, width - 1, 0, 1, height);
     g.DrawScaledImage(picture, 0, GameForm::VIEW_H, GameForm::VIEW_W, 1, 0, height - 1, width, 1);
     g.DrawScaledImage(picture, 0, 0, GameForm::VIEW_W, GameForm::VIEW_H, 0, 0, width, height);
@@ -235,7 +249,9 @@ void GameForm::_draw(Graphics& g) {
     {
         // The texts of the floor are drawn with its picture.
         const MediaDiagnostics::SceneryScope scenery;
-        DrawFloor(g, offscreen_->GetImage(), GetGameWidth(), GetGameHeight());
+        std::vector<Rect> covers = GetTopBarOutline();
+        covers.push_back(GetPopularityGaugeRect());
+        DrawFloor(g, offscreen_->GetImage(), GetGameWidth(), GetGameHeight(), GetMiniMenuRight(), covers);
     }
     DrawGauges(g);
     Store().friendBonus_.Draw_friendBonus(g);
@@ -318,6 +334,14 @@ void GameForm::DrawTopBarOverTown(Graphics& g) {
     DrawTopBarFigures(g);
 }
 
+Rect GameForm::GetPopularityGaugeRect() const {
+    const int bottom = Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL);
+    const int foot = ShowsNotices() ? GetPopupMessageTopY(bottom) : bottom;
+    const int right = GetPopularityGaugeRight(VIEW_W, view_->GetSideSoftWidth());
+    return {right - kPopularityGaugeWidth, foot - kPopularityGaugeHeight, kPopularityGaugeWidth,
+            kPopularityGaugeHeight};
+}
+
 void GameForm::DrawGauges(Graphics& g) {
     g.BeginGLRender();
     const ScopeExit endBatch([&] { g.EndGLRender(); });
@@ -326,12 +350,8 @@ void GameForm::DrawGauges(Graphics& g) {
     DrawTopBarUnderWindows(g);
     // The gauge's rule sets it on the line where the notices rise, and they would hide it wholly while they show: it
     // stands on the notices instead, and rises and sinks with them.
-    const int bottom = Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL);
-    const int gaugeFoot = ShowsNotices() ? GetPopupMessageTopY(bottom) : bottom;
-    const int gaugeRight = GetPopularityGaugeRight(VIEW_W, view_->GetSideSoftWidth());
-    const Rect gauge(gaugeRight - kPopularityGaugeWidth, gaugeFoot - kPopularityGaugeHeight, kPopularityGaugeWidth,
-                     kPopularityGaugeHeight);
-    if (!IsCovered(g, {gauge})) Store().Draw_popularAll(g, gaugeRight, gaugeFoot);
+    const Rect gauge = GetPopularityGaugeRect();
+    if (!IsCovered(g, {gauge})) Store().Draw_popularAll(g, gauge.X + gauge.Width, gauge.Y + gauge.Height);
     if (Is_captureState()) return;
     systemButton_.Draw(g, 0, 0, GetTouchCommand_click(KEYID_2),
                        {.kind = BUTTON_SPEED_UP, .value = Store().speedUp_.Get_speedUp_drawSebId()});

@@ -181,12 +181,23 @@ bool GameForm::IsBetweenTopBarsPurseAndPoints(int row) {
     return row >= kPurseFoot && row <= kPointsTop;
 }
 
+int GameForm::GetMiniMenuX(int count) const {
+    const bool shown = Store().miniMenu_[MINIMENU_STATE] == MINIMENUSTATE_DISP;
+    const int shownX = view_->GetBezellessSafeArea().Left + kMiniMenuShownX;
+    return shown ? GameUtil::RateConvert(count, 0, kMiniMenuSlide, kMiniMenuHiddenX, shownX)
+                 : GameUtil::RateConvert(count, -kMiniMenuSlide, 0, shownX, kMiniMenuHiddenX);
+}
+
+int GameForm::GetMiniMenuRight() const {
+    if (!IsTopFormMain() || state_ != STATE_MAIN) return 0;
+    // The menu is drawn after the floor, one step further on.
+    return Max(0, GetMiniMenuX(Store().miniMenu_[MINIMENU_STATECNT] + 1) + kMiniMenuButton);
+}
+
 void GameForm::DrawMiniMenu(Graphics& g) {
     const int count = ++Store().miniMenu_[MINIMENU_STATECNT];
     const bool shown = Store().miniMenu_[MINIMENU_STATE] == MINIMENUSTATE_DISP;
-    const int shownX = view_->GetBezellessSafeArea().Left + kMiniMenuShownX;
-    const int x = shown ? GameUtil::RateConvert(count, 0, kMiniMenuSlide, kMiniMenuHiddenX, shownX)
-                        : GameUtil::RateConvert(count, -kMiniMenuSlide, 0, shownX, kMiniMenuHiddenX);
+    const int x = GetMiniMenuX(count);
     const int middle = VIEW_H / 2;
 
     const int tabY = Min(Max(middle - 107, 20), middle - 101);

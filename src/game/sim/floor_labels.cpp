@@ -16,6 +16,7 @@ namespace {
 struct Claim {
     Rect room;
     LabelOwner owner;
+    int shown = 0;
 };
 
 std::vector<Claim> painted_;
@@ -77,6 +78,27 @@ std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMar
     return std::nullopt;
 }
 
+// Of the labels painted in the paint before, one of another owner that has shown longer than this one.
+bool CrossesAnOlderLabel(const Rect& standing, const LabelOwner& owner, int shown) {
+    return std::ranges::any_of(painted_, [&](const Claim& claim) {
+        return claim.owner != owner && claim.shown > shown && Meets(standing, claim.room);
+    });
+}
+
+// A person walks on with the labels over him, and his plate may come to cross one that stood there before it: it
+// rises out of the other's way a pixel a paint, twice its height at most, and settles back a pixel a paint as the
+// way below clears, so that both can be read and neither jumps.
+void Glide(LabelLift& lift, const Rect& room, const LabelOwner& owner, int standing) {
+    const auto crosses = [&](int glide) {
+        return CrossesAnOlderLabel(OnTheFloor(Raised(room, standing + glide)), owner, lift.shown);
+    };
+    if (crosses(lift.glide)) {
+        lift.glide = std::min(lift.glide + 1, 2 * room.Height);
+    } else if (lift.glide > 0 && !crosses(lift.glide - 1)) {
+        --lift.glide;
+    }
+}
+
 }  // namespace
 
 // A label is raised over the marks that it meets where it stands, not over those that it meets once raised: on a
@@ -109,8 +131,13 @@ std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const Labe
         if (!chosen && ++lift.waited <= kMostPaintsWaiting) return std::nullopt;
         lift.chosen = chosen.value_or(0);
     }
-    const int standing = std::max(lift.chosen, overMarks);
-    painting_.push_back({OnTheFloor(Raised(room, standing)), owner});
+    int standing = std::max(lift.chosen, overMarks);
+    // One that stood in over another when it found no room stays so, as it started.
+    if (owner.kind == LabelOwner::kPerson && lift.waited <= kMostPaintsWaiting) {
+        Glide(lift, room, owner, standing);
+        standing += lift.glide;
+    }
+    painting_.push_back({OnTheFloor(Raised(room, standing)), owner, ++lift.shown});
     return standing;
 }
 

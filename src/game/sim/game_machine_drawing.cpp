@@ -70,16 +70,33 @@ void DrawBreakdownSmoke(Graphics& g, int cx, int cy, int count) {
     DrawSeb(g, cx, cy, AppData::GetInstance().resEffect_, RESEFFECT_SEB_SATSMOKE03, RESEFFECT_IMG_SATSMOKE03, step - 1);
 }
 
+// The marks and balloons over a machine stand where the game sets them, and slide sideways into the view where the
+// machine stands at its edge, so that they are seen whole; as the text balloons, they show only while the machine's
+// middle stands in the view.
+int BalloonIntoView(int x, int length) {
+    return GameScreen::IntoView(x, HalfBalloonWidth(length));
+}
+
+int SpriteIntoView(const Ref<ResourceManager>& package, int seb, int frame, int x) {
+    const Rect picture = package->GetSeb(seb)->GetPixelRect(frame);
+    const int middle = x + picture.X + picture.Width / 2;
+    return x + GameScreen::IntoView(middle, (picture.Width + 1) / 2) - middle;
+}
+
+void DrawCommonSebIntoView(Graphics& g, int x, int y, int seb, int image, int frame) {
+    DrawCommonSeb(g, SpriteIntoView(AppData::GetInstance().resCom_, seb, frame, x), y, seb, image, frame);
+}
+
 void DrawOpeningSign(Graphics& g, int x, int y, bool isNewGame) {
-    DrawCommonSeb(g, x, y, isNewGame ? RESCOM_SEB_FUKIDASHI02 : RESCOM_SEB_FUKIDASHI03,
-                  isNewGame ? RESCOM_IMG_FUKIDASHI02 : RESCOM_IMG_FUKIDASHI03, 0);
+    DrawCommonSebIntoView(g, x, y, isNewGame ? RESCOM_SEB_FUKIDASHI02 : RESCOM_SEB_FUKIDASHI03,
+                          isNewGame ? RESCOM_IMG_FUKIDASHI02 : RESCOM_IMG_FUKIDASHI03, 0);
 }
 
 void DrawCornerSign(Graphics& g, int x, int y, int count) {
     constexpr int kHopTime = 20;
     constexpr int kHopHeight = 5;
     const int hop = count < kHopTime ? ToInt(GameUtil::GetParabolaPos(kHopHeight, kHopTime, count)) : 0;
-    DrawCommonSeb(g, x, y - hop, RESCOM_SEB_FUKIDASHI01, RESCOM_IMG_FUKIDASHI01, 0);
+    DrawCommonSebIntoView(g, x, y - hop, RESCOM_SEB_FUKIDASHI01, RESCOM_IMG_FUKIDASHI01, 0);
 }
 
 // Null for a balloon that is no plain text.
@@ -170,19 +187,24 @@ bool GameMachine::IsPointedAt() const {
 
 Vector<Rect> GameMachine::GetStandingMarkRects() const {
     Vector<Rect> marks;
+    if (!GameScreen::IsAcrossView(Camera::ConvertScreenToCamera(GetCenterSpos()).X)) return marks;
     if (ShowsLvUpMark()) {
         const Rect mark = GetLvUpMarkRect();
         const Point top = Camera::ConvertScreenToCamera({mark.X, mark.Y});
-        marks.Add(Rect(top.X, top.Y, mark.Width, mark.Height));
+        const int x = Camera::ConvertScreenToCamera(GetCenterSpos()).X;
+        const int slid = SpriteIntoView(AppData::GetInstance().resPlazMora_, RESPLAZMORA_SEB_TENANT_LVUP, 0, x) - x;
+        marks.Add(Rect(top.X + slid, top.Y, mark.Width, mark.Height));
     }
     if (ShowsPrizeBalloon()) {
         constexpr int kCapWidth = 6;
         constexpr int kSwitchRise = 2;
         constexpr int kHeight = 24;
-        const int width = PrizeBalloonWidth(*AppData::GetInstance().itemData_[ufoItem_]) + 2 * kCapWidth;
+        const int body = PrizeBalloonWidth(*AppData::GetInstance().itemData_[ufoItem_]);
+        const int width = body + 2 * kCapWidth;
         const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
         const int top = centre.Y - kBalloonRise - ANIME_LP_JUMP_HEIGHT - kSwitchRise;
-        marks.Add(Rect(centre.X - width / 2, top, width, kHeight + ANIME_LP_JUMP_HEIGHT + kSwitchRise));
+        const int x = BalloonIntoView(centre.X, body);
+        marks.Add(Rect(x - width / 2, top, width, kHeight + ANIME_LP_JUMP_HEIGHT + kSwitchRise));
     }
     return marks;
 }
@@ -192,9 +214,11 @@ void GameMachine::DrawStatus(Graphics& g, int cx, int cy) const {
     if (IsUnreachable() || Is_breakDown()) {
         if (GameScreen::IsAcrossView(cx))
             DrawWarningBalloon(g, Language::LT(IsUnreachable() ? "利用できない" : "故障中"), cx, y);
-    } else if (Get_gameData()->Is_lvUpAble()) {
-        DrawSeb(g, cx, y - HopHeight(EFFJUMP_ANIME, 0, kLvUpHopHeight, stateCnt_), AppData::GetInstance().resPlazMora_,
-                RESPLAZMORA_SEB_TENANT_LVUP, RESPLAZMORA_IMG_TENANT_LVUP, 0);
+    } else if (Get_gameData()->Is_lvUpAble() && GameScreen::IsAcrossView(cx)) {
+        const Ref<ResourceManager>& package = AppData::GetInstance().resPlazMora_;
+        DrawSeb(g, SpriteIntoView(package, RESPLAZMORA_SEB_TENANT_LVUP, 0, cx),
+                y - HopHeight(EFFJUMP_ANIME, 0, kLvUpHopHeight, stateCnt_), package, RESPLAZMORA_SEB_TENANT_LVUP,
+                RESPLAZMORA_IMG_TENANT_LVUP, 0);
     }
     if (Is_breakDown()) DrawBreakdownSmoke(g, cx, cy, stateCnt_);
 }
@@ -204,9 +228,10 @@ void GameMachine::DrawInformation(Graphics& g, int cx, int cy) const {
     const Ref<GameData> row = Get_gameData();
     const bool isPointedAt = IsPointedAt();
     const int y = cy - kBalloonRise;
+    if (!GameScreen::IsAcrossView(cx)) return;
     if (row->IsLocationTestGameData() && state_ == STATE_NORMAL) {
-        DrawCommonSeb(g, cx, cy - kSignRise, RESCOM_SEB_LOCATIONTEST_SIGNBOARD, RESCOM_IMG_LOCATIONTEST_SIGNBOARD,
-                      stateCnt_ / kBlinkTime % 2);
+        DrawCommonSebIntoView(g, cx, cy - kSignRise, RESCOM_SEB_LOCATIONTEST_SIGNBOARD,
+                              RESCOM_IMG_LOCATIONTEST_SIGNBOARD, stateCnt_ / kBlinkTime % 2);
     } else if (IsCreanGameLackPrize()) {
         Draw_creanPrizeInfo(g, cx, y - HopHeight(ANIME_LACKPRIZE, 1, ANIME_LP_JUMP_HEIGHT, stateCnt_));
     } else if (isPointedAt && row->GetInfoType() == GameData::INFOTYPE_UFO) {
@@ -218,7 +243,7 @@ void GameMachine::DrawInformation(Graphics& g, int cx, int cy) const {
 
 void GameMachine::DrawFrontBalloon(Graphics& g, int cx, int cy) const {
     const Fukidashi& balloon = gameMachineFukidashi[0];
-    if (balloon.count < 0) return;
+    if (balloon.count < 0 || !GameScreen::IsAcrossView(cx)) return;
     constexpr int kBobTime = 4;
     const int bob = balloon.count / kBobTime % 2;
     const int y = cy - kBalloonRise + bob;
@@ -226,15 +251,16 @@ void GameMachine::DrawFrontBalloon(Graphics& g, int cx, int cy) const {
         case TF_TYPE_OPEN:
             return DrawOpeningSign(g, cx, cy - kOpeningRise + bob, Get_gameData()->Is_playInfo_gameMachine());
         case TF_TYPE_OPEN_MOVEFINISH: return DrawOpeningSign(g, cx, cy - kOpeningRise + bob, false);
-        case TF_TYPE_GENEUP: return Draw_fukidashiGeneration(g, cx, y, balloon.value, 0);
+        case TF_TYPE_GENEUP:
+            return Draw_fukidashiGeneration(g, BalloonIntoView(cx, GenerationBalloonLength(balloon.value)), y,
+                                            balloon.value, 0);
         case TF_TYPE_SPCORNER: return DrawCornerSign(g, cx, cy - kCornerRise, balloon.count);
-        case TF_TYPE_UP_POPULAR: return Draw_fukidashiAddPopular(g, cx, y, balloon.value);
-        case TF_TYPE_COOPERATE_START:
-            if (GameScreen::IsAcrossView(cx)) game::Draw_fukidashi(g, TextOf(balloon), cx, y);
-            return;
+        case TF_TYPE_UP_POPULAR:
+            return Draw_fukidashiAddPopular(g, BalloonIntoView(cx, PopularityBalloonLength(balloon.value)), y,
+                                            balloon.value);
+        case TF_TYPE_COOPERATE_START: return game::Draw_fukidashi(g, TextOf(balloon), cx, y);
         default:
-            const String text = TextOf(balloon);
-            if (!text.IsNull() && GameScreen::IsAcrossView(cx)) game::Draw_fukidashi(g, text, cx, y + bob);
+            if (const String text = TextOf(balloon); !text.IsNull()) game::Draw_fukidashi(g, text, cx, y + bob);
     }
 }
 
@@ -245,6 +271,7 @@ void GameMachine::Draw_fukidashi(Graphics& g, const String& text, int x, int y, 
 void GameMachine::Draw_creanPrizeInfo(Graphics& g, int ox, int oy) const {
     const ItemData& prize = *AppData::GetInstance().itemData_[ufoItem_];
     const int width = PrizeBalloonWidth(prize);
+    ox = BalloonIntoView(ox, width);
     const int left = ox - width / 2;
     Draw_fukidashiBack(g, ox, oy, width, true);
     prize.Draw_icon(g, left, oy + 2);

@@ -195,6 +195,7 @@ void Draw_charaFukidasi_cpos_debug(Graphics& g, int x, int y, int fukidashiId, i
 
 void Draw_fukidashiGenre(Graphics& g, int x, int y, int genre, int cnt) {
     constexpr int kWidth = 62;
+    x = GameScreen::IntoView(x, HalfBalloonWidth(kWidth));
     const int left = x - kWidth / 2;
     Draw_fukidashiBack(g, x, y, kWidth, false);
     g.SetColor(SC_WINDOW_BLACK);

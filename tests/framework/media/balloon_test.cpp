@@ -75,6 +75,47 @@ TEST_F(LibraryPackage, ABalloonStandsOnItsAnchorWithOrWithoutTheTemplate) {
     EXPECT_EQ(InkOf(balloon, 100, 100).left, 95);
 }
 
+TEST_F(LibraryPackage, ABalloonUnderACoverSlidesTheShortestOpenWayOutFromUnderIt) {
+    Balloon balloon("High score!", Balloon::COLOR_BLUE);
+    const Rectangle parts = InkOf(balloon, 100, 100);
+    const auto left = static_cast<float>(parts.left), top = static_cast<float>(parts.top);
+    const auto right = static_cast<float>(parts.right);
+    // The body's top row shows no ink.
+    constexpr int kClearRow = 1;
+    struct Case {
+        const char* what;
+        RectangleF cover;
+        RectangleF border;
+        Rectangle expected;
+    };
+    const RectangleF open(NAN, NAN, NAN, NAN);
+    const Case cases[] = {
+        {"over its right end",
+         {right - 10, 0, 300, 300},
+         open,
+         {parts.left - 10, parts.top, parts.right - 10, parts.bottom}},
+        {"over its left end", {0, 0, left + 8, 300}, open, {parts.left + 8, parts.top, parts.right + 8, parts.bottom}},
+        {"over its top",
+         {0, 0, 300, top + 5},
+         open,
+         {parts.left, parts.top + 5 + kClearRow, parts.right, parts.bottom + 5 + kClearRow}},
+        {"over it all, the borders closing every way", {0, 0, 300, 300}, {0, 0, 200, 200}, parts},
+        {"over its right end, the way left closed",
+         {right - 10, 0, 300, top + 5},
+         {left, NAN, NAN, NAN},
+         {parts.left, parts.top + 5 + kClearRow, parts.right, parts.bottom + 5 + kClearRow}},
+    };
+    for (const Case& c : cases) {
+        Balloon::SetBorder(c.border.left, c.border.right, c.border.top, c.border.bottom);
+        Balloon::SetCovers({c.cover});
+        const ScopeExit unbounded([] {
+            Balloon::SetBorder(NAN, NAN, NAN, NAN);
+            Balloon::SetCovers({});
+        });
+        EXPECT_EQ(InkOf(balloon, 100, 100), c.expected) << c.what;
+    }
+}
+
 TEST_F(LibraryPackage, ABalloonDrawnIntoAPictureAppearsAsItWasWhenThatIsDrawn) {
     Balloon balloon("High score!", Balloon::COLOR_BLUE);
     const Rectangle direct = InkOf(balloon, 100, 100);

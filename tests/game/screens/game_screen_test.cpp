@@ -1031,21 +1031,51 @@ TEST_F(GameScreenTest, AGuestsBalloonAtTheViewsEdgeStandsWholeOnTheScreen) {
     ASSERT_FALSE(App().humans_.IsEmpty());
     const std::set<std::string> lines = BenchLines();
     constexpr float kWidth = 1280, kNearEdge = 40;
-    for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
-    const float start = Camera::pos.x_;
-    int nearEdge = 0;
-    for (float shift = -200; shift <= 200; shift += 20) {
-        Camera::pos.x_ = Camera::cursor_pos.x_ = start + shift;
-        for (const Ref<Human>& human : App().humans_) human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
-        for (const Mark& mark : SettledFrameMarks()) {
-            if (mark.kind != Mark::Kind::Text || !mark.scenery || !lines.contains(mark.what.ToUtf8())) continue;
-            EXPECT_GE(mark.box.left, 0) << mark.what.ToUtf8() << ", view moved by " << shift;
-            EXPECT_LE(mark.box.right, kWidth) << mark.what.ToUtf8() << ", view moved by " << shift;
-            nearEdge += mark.box.left < kNearEdge || mark.box.right > kWidth - kNearEdge;
+    // The menu's column stands over the floor's left edge, and the top bar and the gauge over its corners: a balloon
+    // under one would be read only in part.
+    const float unit = kWidth / static_cast<float>(GameForm::VIEW_W);
+    const float menuRight = static_cast<float>(Form().GetMiniMenuRight()) * unit;
+    ASSERT_GT(menuRight, 0);
+    std::vector<Rect> covers = Form().GetTopBarOutline();
+    covers.push_back(Form().GetPopularityGaugeRect());
+    const auto meets = [&](const RectangleF& box, float margin) {
+        return std::ranges::any_of(covers, [&](const Rect& cover) {
+            return box.left < static_cast<float>(cover.X + cover.Width) * unit + margin &&
+                   static_cast<float>(cover.X) * unit - margin < box.right &&
+                   box.top < static_cast<float>(cover.Y + cover.Height) * unit + margin &&
+                   static_cast<float>(cover.Y) * unit - margin < box.bottom;
+        });
+    };
+    const Vector3D start = Camera::pos;
+    int nearSide = 0, nearCover = 0;
+    const auto sweep = [&](const float across, const std::string& zoom) {
+        for (float shift = -400; shift <= 400; shift += 20) {
+            Camera::pos.x_ = Camera::cursor_pos.x_ = start.x_ + shift * across;
+            Camera::pos.y_ = Camera::cursor_pos.y_ = start.y_ + shift * (1 - across);
+            for (const Ref<Human>& human : App().humans_) human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
+            for (const Mark& mark : SettledFrameMarks()) {
+                if (mark.kind != Mark::Kind::Text || !mark.scenery || !lines.contains(mark.what.ToUtf8())) continue;
+                // The floor's picture also fills the view's last column and row, where its balloons are clipped away.
+                if (mark.clip.right <= mark.clip.left || mark.clip.bottom <= mark.clip.top) continue;
+                const std::string where = mark.what.ToUtf8() + ", " + zoom + ", view moved " +
+                                          (across > 0 ? "across" : "down") + " by " + std::to_string(shift);
+                EXPECT_GE(mark.box.left, menuRight) << where;
+                EXPECT_LE(mark.box.right, kWidth) << where;
+                EXPECT_GE(mark.box.top, 0) << where;
+                EXPECT_FALSE(meets(mark.box, 0)) << where;
+                nearSide += mark.box.left < menuRight + kNearEdge || mark.box.right > kWidth - kNearEdge;
+                nearCover += meets(mark.box, kNearEdge);
+            }
         }
-    }
+    };
+    for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
+    for (const float across : {0.0F, 1.0F}) sweep(across, "zoomed in");
+    for (int notch = 0; notch < 4; ++notch) driver.Wheel(-5), driver.Step(2);
+    for (const float across : {0.0F, 1.0F}) sweep(across, "zoomed out");
+    Camera::pos = Camera::cursor_pos = start;
     MediaDiagnostics::KeepMarks(false);
-    EXPECT_GT(nearEdge, 0) << "no balloon came to an edge";
+    EXPECT_GT(nearSide, 0) << "no balloon came to a side";
+    EXPECT_GT(nearCover, 0) << "no balloon came to the bar or the gauge";
 }
 
 // Someone a few pixels beyond the view's edge, a shoulder in sight, says nothing, and nor does a machine whose middle

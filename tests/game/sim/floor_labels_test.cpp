@@ -154,6 +154,35 @@ TEST_F(FloorLabelsTest, ALabelThatFindsNoRoomShowsBeforeItsTimeIsGone) {
     EXPECT_EQ(newcomer.Paint(), 0) << "where it shows first";
 }
 
+// A plate that walks with its person into one that stood there first rises out of its way a pixel a paint, never
+// jumping, until the two no longer cross, and settles back a pixel a paint once it has passed; the one that stood
+// first does not move.
+TEST_F(FloorLabelsTest, AWalkingPlateRisesSmoothlyOverAStandingOneAndSettlesAfter) {
+    constexpr int kWidth = 31, kHeight = 16;
+    Label standing{{100, 100, kWidth, kHeight}, Person(1)};
+    Label walking{{20, 100, kWidth, kHeight}, Person(2)};
+    for (int paint = 0; paint < 5; ++paint) {
+        BeginFloorLabels();
+        standing.Paint();
+    }
+    int lift = 0, crossed = 0, highest = 0;
+    for (int paint = 0; paint < 200; ++paint) {
+        BeginFloorLabels();
+        ASSERT_EQ(standing.Paint(), 0);
+        walking.room.X = 20 + paint;
+        const int now = walking.Paint();
+        ASSERT_LE(std::abs(now - lift), 1) << "paint " << paint;
+        lift = now;
+        highest = std::max(highest, lift);
+        const Rect shown(walking.room.X, walking.room.Y - lift, kWidth, kHeight);
+        const bool crosses = shown.X < 100 + kWidth && 100 < shown.X + kWidth && shown.Y + kHeight > 100;
+        crossed += crosses;
+    }
+    EXPECT_EQ(highest, kHeight) << "just clear of the standing plate";
+    EXPECT_LE(crossed, kHeight) << "the paints it takes to rise clear";
+    EXPECT_EQ(lift, 0) << "back where the game sets it";
+}
+
 // A label's place is kept on the floor: with the view scrolled, a newcomer that would start where the label now shows
 // starts above it, and one at the label's old place on the screen stays where it is.
 TEST_F(FloorLabelsTest, ALabelStandsOnTheFloorWhileTheViewScrolls) {

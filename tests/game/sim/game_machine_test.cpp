@@ -1,11 +1,18 @@
+#include <algorithm>
+#include <functional>
+
 #include "floor_test.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/streams.h"
+#include "framework/media/media_diagnostics.h"
+#include "game/app/game_screen.h"
 #include "game/app/my_config.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
+#include "game/sim/camera.h"
 #include "game/sim/group.h"
 #include "game/sim/human.h"
+#include "support/easel_test.h"
 #include "support/records.h"
 
 namespace brix::game {
@@ -161,6 +168,62 @@ TEST_F(GameMachineTest, TheRecordSurvivesALoadAndADamagedOneIsRefused) {
     // The low byte of paramI_'s count, which is followed by 7 ints, no partners and one reservation.
     record[record.Length() - 14 - 28 - 1] = 8;
     EXPECT_THROW(test::Load<GameMachine>(record), IOException);
+}
+
+// The marks and picture balloons over a machine that stands at the view's left or right edge slide in and show whole
+// across the view; those of a machine whose middle lies just beyond the edge do not show.
+TEST_F(GameMachineTest, TheMarksOverAMachineAtTheViewsEdgeStandWholeInTheView) {
+    using MediaDiagnostics::Mark;
+    // Screen pixels to a unit of the floor's picture, on the driver's screen.
+    constexpr float kUnit = 3;
+    const Ref<GameMachine> machine = Place("plush_crane", Inside(2, 3));
+    const Ref<test::Easel> easel = MakeRef<test::Easel>();
+    easel->draw = [&](Graphics& g) { machine->Draw_afterZSort(g); };
+    FormManagerBase::GetInstance()->Push(easel);
+    driver.Step(2);
+    const auto lackPrize = [&] {
+        App().itemData_[machine->GetUfoItem()]->isAutoStock_ = false;
+        App().itemData_[machine->GetUfoItem()]->haveNum_ = 0;
+    };
+    const auto balloon = [&](int type, int value) { return [=] { machine->RegistFukidashi(type, 0, value, 0); }; };
+    const struct {
+        const char* what;
+        std::function<void()> show;
+    } cases[] = {
+        {"the prize balloon", lackPrize},
+        {"the level-up mark", [&] { machine->Get_gameData()->Add_exp(machine->Get_gameData()->Get_needLvUpExp()); }},
+        {"the popularity balloon", balloon(GameMachine::TF_TYPE_UP_POPULAR, 1200)},
+        {"the generation balloon", balloon(GameMachine::TF_TYPE_GENEUP, 5)},
+        {"the opening sign", balloon(GameMachine::TF_TYPE_OPEN, 0)},
+    };
+    for (const auto& c : cases) {
+        machine->gameMachineFukidashi.Clear();
+        c.show();
+        for (const int edge : {-3, 2, GameScreen::GAME_VIEW_W - 2, GameScreen::GAME_VIEW_W + 3}) {
+            Camera::pos.x_ += Camera::ConvertScreenToCamera(machine->GetCenterSpos()).X - edge;
+            MediaDiagnostics::KeepMarks(true);
+            driver.Step(1);
+            (void)MediaDiagnostics::TakeMarks();
+            driver.Step(1);
+            std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
+            MediaDiagnostics::KeepMarks(false);
+            // The easel's own pictures, over the floor's screen.
+            const int easelForm = std::ranges::max(marks, {}, &Mark::form).form;
+            std::erase_if(marks, [&](const Mark& mark) {
+                return mark.form != easelForm || mark.what.ToUtf8().find(".png]") == std::string::npos;
+            });
+            if (!GameScreen::IsAcrossView(edge)) {
+                EXPECT_TRUE(marks.empty()) << c.what << " at " << edge;
+                continue;
+            }
+            ASSERT_FALSE(marks.empty()) << c.what;
+            for (const Mark& mark : marks) {
+                EXPECT_GE(mark.box.left, 0) << c.what << " at " << edge << ": " << mark.what.ToUtf8();
+                EXPECT_LE(mark.box.right, GameScreen::GAME_VIEW_W * kUnit)
+                    << c.what << " at " << edge << ": " << mark.what.ToUtf8();
+            }
+        }
+    }
 }
 
 }  // namespace

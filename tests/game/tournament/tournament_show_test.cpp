@@ -128,6 +128,15 @@ protected:
         Open(window);
     }
 
+    // With the tickets that it asks, takes the challenge as far as the choice of fighters.
+    void OpenFighterChoice() {
+        Store().researchPoint_[RESEARCHPOINT_TICKET] = kChallengeTickets;
+        OpenInvitation();
+        ClickKey(Canvas::KEY_SELECT);
+        ASSERT_NO_FATAL_FAILURE(AnswerYes());
+        ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
+    }
+
     void AnswerYes() {
         ASSERT_TRUE(IsOnTop(TYPE_DIALOG));
         driver.Step(2);
@@ -199,11 +208,7 @@ TEST_F(TournamentShowTest, ClicksLeadFromTheMapThroughAWonFightToItsPay) {
 }
 
 TEST_F(TournamentShowTest, TheChosenSlotsArrowsStandOutsideItAndAClickRightOfItTurnsItOn) {
-    Store().researchPoint_[RESEARCHPOINT_TICKET] = kChallengeTickets;
-    OpenInvitation();
-    ClickKey(Canvas::KEY_SELECT);
-    ASSERT_NO_FATAL_FAILURE(AnswerYes());
-    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
+    ASSERT_NO_FATAL_FAILURE(OpenFighterChoice());
     const engine::Bitmap screen = driver.Screenshot();
     const float halfSlot = 189 / 2.0f * std::min(screen.width, screen.height) / 240.0f;
     const auto slot = driver.FindArea(ID_DLGSEL, VALUE_SELECT | 0);
@@ -219,6 +224,38 @@ TEST_F(TournamentShowTest, TheChosenSlotsArrowsStandOutsideItAndAClickRightOfItT
     EXPECT_NE(before, firstFighter);
     driver.Click({slot->x + halfSlot * 1.4f, slot->y});
     EXPECT_EQ(Store().paramI_[PARAMI_BATTLECHARA1], firstFighter);
+}
+
+// Every fighter, the giant too, stands whole in the chosen slot's picture cell, clear of its badge and so of the
+// arrow below it: a pixel of the cell's foot and a unit of the badge's right side may be shared.
+TEST_F(TournamentShowTest, EveryFighterStandsWholeInTheSlotsCellClearOfItsBadge) {
+    using MediaDiagnostics::Mark;
+    ASSERT_NO_FATAL_FAILURE(OpenFighterChoice());
+    const engine::Bitmap screen = driver.Screenshot();
+    const float unit = std::min(screen.width, screen.height) / 240.0f;
+    for (const Ref<ActCharaData>& fighter : App().actCharaData_) {
+        Store().paramI_[PARAMI_BATTLECHARA1] = fighter->id_;
+        driver.Step(2);
+        const std::vector<Mark> marks = SettledFrameMarks();
+        MediaDiagnostics::KeepMarks(false);
+        const auto named = [&](const std::string& start) {
+            return std::ranges::find_if(marks, [&](const Mark& mark) { return mark.what.ToUtf8().starts_with(start); });
+        };
+        // The figure is the picture that the slot's cell, 53 wide, clips.
+        const auto figure = std::ranges::find_if(marks, [&](const Mark& mark) {
+            return mark.kind == Mark::Kind::Art && std::abs(mark.clip.Width() - 53 * unit) < 1;
+        });
+        const std::string name = figure == marks.end() ? "" : figure->what.ToUtf8();
+        const auto badge = named("[slot_badge");
+        ASSERT_NE(figure, marks.end()) << fighter->id_;
+        ASSERT_NE(badge, marks.end());
+        const RectangleF ink = figure->ink.value_or(figure->box);
+        const RectangleF& cell = figure->clip;
+        EXPECT_GE(ink.left, std::max(cell.left, badge->box.right - unit)) << name;
+        EXPECT_LE(ink.right, cell.right) << name;
+        EXPECT_GE(ink.top, cell.top) << name;
+        EXPECT_LE(ink.bottom, cell.bottom + 1) << name;
+    }
 }
 
 TEST_F(TournamentShowTest, AChallengeCostsTicketsOnlyOnEntryAndALossPaysHearts) {
@@ -852,13 +889,14 @@ TEST_P(TownPanelTest, AClickOnTheStorePanelLeavesTheMapAsItWas) {
     EXPECT_EQ(view.wm_cameraPos_.y_, camera.y_);
 }
 
-// A store at the map's side, left or right, keeps its balloon whole on the map.
-TEST_P(TownPanelTest, AStoresBalloonAtTheMapsSideStandsWholeOnIt) {
+// A store at the map's side, left or right, keeps its balloon and its new mark whole on the map.
+TEST_P(TownPanelTest, AStoresBalloonAndNewMarkAtTheMapsSideStandWholeOnIt) {
     using MediaDiagnostics::Mark;
     constexpr int kNearTheSide = 105;
     Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
     ASSERT_TRUE(host->Is_tournamentHold());
+    host->new_ = true;
     const engine::Bitmap screen = driver.Screenshot();
     const float scale = std::min(screen.width, screen.height) / 240.0f;
     const float left = (screen.width - SubForm::BOX_SIZE * scale) / 2, right = left + SubForm::BOX_SIZE * scale;
@@ -869,16 +907,20 @@ TEST_P(TownPanelTest, AStoresBalloonAtTheMapsSideStandsWholeOnIt) {
         camera.x_ -= side * kNearTheSide;
         view.LookAt(camera);
         driver.Step(2);
-        int balloons = 0;
+        int balloons = 0, newMarks = 0;
         for (const Mark& mark : SettledFrameMarks()) {
             const std::string what = mark.what.ToUtf8();
             if (what.starts_with("[store_panel")) break;
-            if (!what.starts_with("[Balloon") && !what.starts_with("[balloon")) continue;
+            newMarks += what.starts_with("[wnd_new");
+            if (!what.starts_with("[Balloon") && !what.starts_with("[balloon") && !what.starts_with("[wnd_new")) {
+                continue;
+            }
             ++balloons;
             EXPECT_GE(mark.box.left, left) << what << " at " << mark.box.left << ", side " << side;
             EXPECT_LE(mark.box.right, right) << what << " at " << mark.box.right << ", side " << side;
         }
         EXPECT_GT(balloons, 0) << "side " << side;
+        EXPECT_GT(newMarks, 0) << "side " << side;
     }
 }
 

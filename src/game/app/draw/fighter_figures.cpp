@@ -1,6 +1,7 @@
 #include "game/app/draw/fighter_figures.h"
 
 #include "framework/media/resource_manager.h"
+#include "framework/media/seb.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/loop_picture.h"
 #include "game/app/draw/sprite_drawing.h"
@@ -25,6 +26,10 @@ void DrawFighter(Graphics& g, int x, int y, const Ref<Seb>& animation, int frame
 
 void DrawStandingFighter(Graphics& g, int x, int y, int fighter, bool facingLeft, bool is2P, int count) {
     DrawFighter(g, x, y, GetAnimation(fighter, FighterPose::Stand, facingLeft), LoopPicture(count, 2, 9), is2P);
+}
+
+Rect GetStandingFighterRect(int fighter) {
+    return GetAnimation(fighter, FighterPose::Stand, false)->GetPixelRect();
 }
 
 void DrawFighterFromTop(Graphics& g, int x, int y, int fighter, FighterPose pose, bool is2P) {

@@ -9,6 +9,8 @@ struct LabelLift {
     static constexpr int kUnchosen = -1;
     int chosen = kUnchosen;
     int waited = 0;  // paints that found no room for it
+    int shown = 0;   // paints since it was chosen
+    int glide = 0;   // how far it has risen since, out of the way of a label that stood there before it
 };
 
 }  // namespace brix::game

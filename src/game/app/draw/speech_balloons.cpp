@@ -23,6 +23,7 @@ namespace brix::game {
 namespace {
 
 constexpr int kIconSize = 16;
+constexpr int kGenerationMarkWidth = 23;
 constexpr const char* kExchangeLabel = "両替";
 
 // Refilled for every call, so that no balloon is made per frame.
@@ -163,23 +164,34 @@ void Draw_fukidashiPlainBack(Graphics& g, int x, int y, int len, bool isLongSize
     (isLongSize ? kLongBack : kNormalBack).DrawCentred(g, x, y, len, false);
 }
 
+int PopularityBalloonLength(int value) {
+    return 46 + kFixedDigitWidth * GetFig(value);
+}
+
+int GenerationBalloonLength(int generation) {
+    constexpr Table kLabelWidths = {22, 22, 22, 22, 29, 33};
+    return 20 + kLabelWidths[generation] + kGenerationMarkWidth;
+}
+
+int HalfBalloonWidth(int length) {
+    return length / 2 + BalloonBack::kCapWidth;
+}
+
 void Draw_fukidashiAddPopular(Graphics& g, int x, int y, int value) {
-    const int length = 46 + kFixedDigitWidth * GetFig(value);
+    const int length = PopularityBalloonLength(value);
     kNormalBack.DrawBadge(g, x, y, length);
     Draw_storePopularStr(g, x - length / 2, y + 4, 0);
     Draw_plusValue(g, x + length / 2, y + 4, value, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT);
 }
 
 void Draw_fukidashiGeneration(Graphics& g, int x, int y, int generation, int mode) {
-    constexpr Table kLabelWidths = {22, 22, 22, 22, 29, 33};
-    constexpr int kMarkWidth = 23;
-    const int length = 20 + kLabelWidths[generation] + kMarkWidth;
+    const int length = GenerationBalloonLength(generation);
     const int left = x - length / 2;
     kNormalBack.DrawBadge(g, x, y, length);
     Draw_icon(g, left, y + 1, ICON_GENERATION, generation);
     DrawCommonSeb(g, left + 18, y + 3, RESCOM_SEB_GENERATION_CATEGORY, RESCOM_IMG_GENERATION_CATEGORY, generation);
     const bool rising = mode == 0;
-    DrawCommonImage(g, x + length / 2 - kMarkWidth, y + (rising ? 4 : 3),
+    DrawCommonImage(g, x + length / 2 - kGenerationMarkWidth, y + (rising ? 4 : 3),
                     rising ? RESCOM_IMG_EFF_UP : RESCOM_IMG_EFF_DOWN);
 }
 

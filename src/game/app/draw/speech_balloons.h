@@ -37,6 +37,10 @@ void Draw_fukidashiPlainBack(Graphics& g, int x, int y, int len, bool isLongSize
 void Draw_fukidashiAddPopular(Graphics& g, int x, int y, int value);
 // Mode 0 marks the generation as rising, 1 as falling.
 void Draw_fukidashiGeneration(Graphics& g, int x, int y, int generation, int mode);
+// The body lengths of those two balloons, and how far a balloon of a body length reaches to either side of its centre.
+int PopularityBalloonLength(int value);
+int GenerationBalloonLength(int generation);
+int HalfBalloonWidth(int length);
 
 enum BuildBalloonType {
     BUILD_LB_FUKIDASI_TYPE_STR,

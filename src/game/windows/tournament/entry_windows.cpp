@@ -1,11 +1,14 @@
 #include "game/windows/tournament/entry_windows.h"
 
+#include <algorithm>
+
 #include "framework/graphics/canvas.h"
 #include "framework/media/draw_scopes.h"
 #include "framework/media/resource_manager.h"
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/characters.h"
+#include "game/app/draw/fighter_figures.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/marks.h"
 #include "game/app/draw/meters.h"
@@ -186,13 +189,28 @@ int& ChosenFighter(int slot) {
     return UserData::GetInstance().paramI_[PARAMI_BATTLECHARA1 + slot];
 }
 
+// The fighters stand on one line of the cell, whole, right of the slot's badge. The giant, whom the cell cannot hold
+// so, is shrunk about his feet to the height of the tallest of the others, and stands as far right as his long
+// stance needs to keep clear of the badge.
+void DrawFighterInCell(Graphics& g, int y, const Ref<ActCharaData>& fighter, int frame) {
+    constexpr int kFeetX = 52, kFeetBelowTop = 41, kTallest = 31, kBadgeRight = 40;
+    const ClipScope clip(g, 26, y - 13, 53, 42);
+    float feetY = static_cast<float>(y - 13 + kFeetBelowTop);
+    if (fighter->height_ <= kTallest) {
+        return Draw_actChara(g, kFeetX, ToInt(feetY), fighter, FACING_RIGHT, false, frame);
+    }
+    const float scale = static_cast<float>(kTallest) / static_cast<float>(fighter->height_);
+    const float back = static_cast<float>(-GetStandingFighterRect(fighter->id_).X) * scale;
+    float feetX = std::max(static_cast<float>(kFeetX), kBadgeRight + back);
+    const MatrixScope shrink(g, Matrix::Scale(scale, scale));
+    const LocalCoordinateScope atFeet(g, feetX, feetY);
+    Draw_actChara(g, ToInt(feetX), ToInt(feetY), fighter, FACING_RIGHT, false, frame);
+}
+
 void DrawFighterCard(Graphics& g, int y, int slot, const Ref<ActCharaData>& fighter, int frame) {
     constexpr int kRankPitch = 43, kCaptionWidth = 27;
     const Ref<ResourceManager>& pictures = AppData::GetInstance().resTM_;
-    {
-        const ClipScope clip(g, 26, y - 13, 53, 42);
-        Draw_actChara(g, 52, y - 13 + Max(fighter->height_ + 2, 41), fighter, FACING_RIGHT, false, frame);
-    }
+    DrawFighterInCell(g, y, fighter, frame);
     pictures->DrawSeb(g, 27, y + 1, RESTM_SEB_SLOT_BADGE, slot);
     pictures->DrawSeb(g, 210, y + 5, RESTM_SEB_NAME_LOGO_RIGHT, fighter->nameLogoIndex_);
     Draw_icon(g, 81, y + 16, ICON_TM_PLAYER_1P_FRAME, fighter->id_);

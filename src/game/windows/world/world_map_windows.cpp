@@ -1,5 +1,6 @@
 #include "game/windows/world/world_map_windows.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input.h"
@@ -11,6 +12,7 @@
 #include "framework/media/image.h"
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
+#include "framework/media/seb.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/marks.h"
@@ -174,6 +176,17 @@ void DrawBalloon(Graphics& g, const Ref<RivalData>& store, bool isCentre, int fr
         // round letter, as the layout has it.
         Draw_fukidashi(g, LT(store->Get_name()) + IconTag("nico", face), at.X, at.Y);
     }
+}
+
+// The mark stands where the game sets it, left of the store's balloon; that of a store near the map's side slides in,
+// as the balloons do, to stand whole on the map.
+void DrawNewMark(Graphics& g, const Ref<RivalData>& store, int frame) {
+    const Point mark = GetBalloonPoint(store) + Point(-27, 18);
+    const int storeX = GetWindowPoint(store).X;
+    if (storeX < 0 || storeX > SubForm::BOX_SIZE) return Draw_newMark(g, mark.X, mark.Y, frame);
+    const Rect ink = AppData::GetInstance().resPlazMora_->GetSeb(RESPLAZMORA_SEB_WND_NEW)->GetPixelRect();
+    const int x = std::clamp(mark.X, 1 - ink.X, SubForm::BOX_SIZE - 1 - ink.X - ink.Width);
+    Draw_newMark(g, x, mark.Y, frame);
 }
 
 void DrawStoreButton(Graphics& g, const Ref<RivalData>& store) {
@@ -396,8 +409,7 @@ void WorldMapWindow::_Draw_worldMap_info(const SubForm& window, Graphics& g) con
         app.resWorldMap_->DrawSeb(g, at.X, at.Y, outline[RivalData::OUTLINE_SEBID], 0);
     }
     for (const Ref<RivalData>& store : stores_) {
-        const Point mark = GetBalloonPoint(store) + Point(-27, 18);
-        if (store->new_) Draw_newMark(g, mark.X, mark.Y, window.frame2_);
+        if (store->new_) DrawNewMark(g, store, window.frame2_);
     }
     const Ref<RivalData> centre = GetCentreStore();
     for (const Ref<RivalData>& store : stores_) DrawBalloon(g, store, store == centre, window.frame_);

@@ -40,9 +40,10 @@ bool CutsAcross(const RectangleF& cover, const RectangleF& piece) {
 
 }  // namespace
 
-// The notices, the touch effects, the migration under way, the ranking's last error and the camera's cursor are the
-// game's for as long as the process lives; a process of its own starts with none of them.
+// The notices, the touch effects, the migration under way, the ranking's last error, the camera's cursor and the form
+// last seen on top are the game's for as long as the process lives; a process of its own starts with none of them.
 GameTest::GameTest(lab::DriverOptions options) : driver(InFolder(std::move(options), folder)) {
+    FormManager::GetInstance().ForgetLastTop();
     ClearPopupMessages();
     Migration::Forget();
     RankingForm::Forget();

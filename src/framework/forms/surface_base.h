@@ -148,6 +148,9 @@ public:
     bool IsTouch() const { return touch_; }
     // Whether a press is down now, whatever it went down on.
     bool IsPressDown() const { return press_.has_value(); }
+    // Whether a press is down now or one has arrived since `seen` was taken, which moves on to the latest. Taken once
+    // a frame, it misses no press, however short: a press and its release that both come between two frames count.
+    bool HasPressedSince(int& seen) const;
     bool IsMultiTouchEnable() const { return multiTouchEnable_; }
     const MotionEventRecord& Last() const { return last_; }
     // Whether the area is held now.
@@ -270,6 +273,8 @@ private:
     std::optional<Press> press_;
     // A press has come since the last dispatch; under `inputMutex_`.
     bool pressArrived_ = false;
+    // How many presses have arrived; input may come from any thread.
+    std::atomic<int> pressesArrived_ = 0;
     bool pressArrivedUnseen_ = false;
     int pressArrivedChanges_ = 0;
     // The changes of the forms that this surface last drew, and how often it has drawn them.

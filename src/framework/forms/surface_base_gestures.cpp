@@ -63,6 +63,7 @@ void SurfaceBase::StoreRecord(const MotionEventRecord& record) {
         FormManagerBase::NoteInput();
     }
     if (record.action == MotionEvent::ACTION_DOWN) {
+        ++pressesArrived_;
         pressArrived_ = true;
         pressArrivedUnseen_ = !IsSeen();
         pressArrivedChanges_ = FormManagerBase::FindFormChanges();
@@ -76,6 +77,11 @@ void SurfaceBase::ClearTouchEvent() {
     if (GetTypeName().Contains("Pad")) return;
     invalidTouchFrames_ = IGNORED_FRAMES_AFTER_CLEAR;
     clearTouchEvent_ = true;
+}
+
+bool SurfaceBase::HasPressedSince(int& seen) const {
+    const int arrived = pressesArrived_;
+    return std::exchange(seen, arrived) != arrived || IsPressDown();
 }
 
 void SurfaceBase::TouchDown(int componentId) {

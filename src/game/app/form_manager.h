@@ -10,6 +10,10 @@ class FormManager final : public FormManagerBase {
 public:
     static FormManager& GetInstance();
 
+    // Forgets the form last seen on top and the presses seen with it, for a run that follows another in the same
+    // process.
+    void ForgetLastTop() { lastTop_ = {}; }
+
 private:
     FormManager();
 

@@ -105,6 +105,8 @@ struct TopFormSeen {
     std::int64_t keysHeldSince = 0;
     // Whether the floor that such a window uncovered still waits for the keys to rest.
     bool floorHeld = false;
+    // When the talk on top came up over the show as a tip; 0 for none.
+    std::int64_t tipShownAt = 0;
     // The floor that a talk read on by the confirm keys uncovered, and since when it has held them; 0 once it takes
     // them.
     WeakRef<FormBase> floorPaced;
@@ -112,6 +114,8 @@ struct TopFormSeen {
     // When and where, in screen pixels, a press was last seen down while a talk was on top; 0 for never.
     std::int64_t talkPressedAt = 0;
     Point talkPressedSpot;
+    // The floor's count of presses when the last of them was seen.
+    int pressesSeen = 0;
     // When a confirm key was last seen down while a talk was on top; 0 for never.
     std::int64_t talkConfirmedAt = 0;
 };

@@ -112,9 +112,10 @@ void SubForm::Draw(Graphics& g) {
     const ScopeExit finish([&] {
         g.SetOrigin(0, 0);
         const std::int64_t now = JSystem::CurrentTimeMillis();
+        const bool pressed = view_->HasPressedSince(pressesSeen_);
         const int guard = talkClickSpot_ ? TALK_PACE_MILLIS : TOUCH_GUARD_MILLIS;
         if (touchInvalidTime_ != 0 && now - touchInvalidTime_ < guard) {
-            if (touchGuardRenewedByPresses_ && view_->IsPressDown()) touchInvalidTime_ = now;
+            if (touchGuardRenewedByPresses_ && pressed) touchInvalidTime_ = now;
             if (talkClickSpot_) {
                 view_->ClearTouchComponentsAt(talkClickSpot_->X, talkClickSpot_->Y);
             } else {

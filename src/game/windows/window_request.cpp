@@ -233,6 +233,7 @@ void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last) {
 }  // namespace
 
 void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
+    const bool pressed = GameView::GetInstance().HasPressedSince(last.pressesSeen);
     const bool changed = !(last.form == top);
     // What the show or a window that followed its fight uncovers as it closes is held too: the same presses would reach
     // it next. The show itself is not, as a cup's next fight is played on it.
@@ -251,6 +252,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             }
             if (clickedOn) window->talkClickSpot_ = last.talkPressedSpot;
             if (FollowsAConfirmedTalk(*window, last)) window->keyInvalidTime_ = JSystem::CurrentTimeMillis();
+            last.tipShownAt = window->type_ == TYPE_TALK && IsOverTheShow(last) ? JSystem::CurrentTimeMillis() : 0;
         }
         // The window that a clicked talk leaves holds clicks alone; the one that a talk read on by the confirm keys
         // leaves holds the keys.
@@ -260,12 +262,17 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             HoldKeysUntilRested(top, last.keysHeldSince);
         } else if (window->keyInvalidTime_ != 0) {
             HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_);
+        } else if (last.tipShownAt != 0) {
+            // A tip over the show takes no key for the half second in which it takes no click, and no longer: Enter
+            // or z pressed on for the fight as it comes up would close it unread, and a hold renewed by each of them
+            // would keep it up for as long as they came.
+            Canvas::GetInstance().SetInputGuard(top, WithinGuard(last.tipShownAt));
         } else {
             Canvas::GetInstance().SetInputGuard(top, false);
         }
         if (window->type_ == TYPE_TALK) {
             const GameView& view = GameView::GetInstance();
-            if (view.IsPressDown()) {
+            if (pressed) {
                 last.talkPressedAt = JSystem::CurrentTimeMillis();
                 last.talkPressedSpot = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
             }

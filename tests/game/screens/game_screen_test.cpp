@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/prompts.h"
 #include "framework/app/application.h"
 #include "framework/forms/form_manager_base.h"
+#include "framework/forms/motion_event.h"
 #include "framework/forms/touch_component.h"
 #include "framework/forms/touch_event.h"
 #include "framework/graphics/canvas.h"
@@ -523,25 +525,28 @@ TEST_F(GameScreenTest, TheSecondClickOfADoubleClickOnARowTurnsNoPageOfTheWindowI
 // spot, fast or at a reader's pace of a click a second, and goes on clicking as it closes would open the list of
 // machines under that spot and buy one at the next click, unseen. The shop takes those clicks in for as long as they
 // keep coming; once the player has stopped for longer than that pace, a click there opens the list, and buys nothing.
-// A click as a mouse gives it, down and up between two frames, is held the same.
+// On a loaded machine a click's press and its release can both reach the game between two of its frames; such a
+// click is held as one that spans frames.
 TEST_F(GameScreenTest, ClicksGoingOnPastTheMerchantsGreetingBuyNothing) {
     constexpr engine::Vec2 kDoorOfTheMachines{540, 400};
     Store().OnEventFlg(EVENTFLG_MENU_SHOP);
-    const auto held = [&] { driver.Click(kDoorOfTheMachines); };
-    const auto quick = [&] {
-        driver.Send(engine::MouseMoveInput{kDoorOfTheMachines});
-        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
-        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+    const auto spanningFrames = [&] { driver.Click(kDoorOfTheMachines); };
+    const auto withinAFrame = [&] {
+        for (const int action : {MotionEvent::ACTION_DOWN, MotionEvent::ACTION_UP}) {
+            Canvas::GetInstance().OnTouchEvent(
+                MotionEvent(action, {{0, kDoorOfTheMachines.x, kDoorOfTheMachines.y}}, true));
+        }
+        driver.Step(2);
     };
-    // A held click takes four frames of 50 ms: 0.3 s apart, 0.45 s and 1 s; quick ones 1 s apart.
-    const struct {
-        int framesBetween;
-        std::function<void()> click;
-    } cases[] = {{2, held}, {5, held}, {16, held}, {20, quick}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.framesBetween << " frames between");
-        App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;
-        PressOnPastTheTalkOf(2, c.framesBetween, c.click, TYPE_SHOPPING_TOP, TYPE_SHOPPING_GAME);  // Shop
+    // A click takes four frames of 50 ms, one within a frame two: 0.3 s apart, 0.45 s and 1 s.
+    const std::tuple<const char*, std::function<void()>, std::array<int, 3>> clicks[] = {
+        {"spanning frames", spanningFrames, {2, 5, 16}}, {"within a frame", withinAFrame, {4, 7, 18}}};
+    for (const auto& [name, click, gaps] : clicks) {
+        for (const int framesBetween : gaps) {
+            SCOPED_TRACE(testing::Message() << name << ", " << framesBetween << " frames between");
+            App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;
+            PressOnPastTheTalkOf(2, framesBetween, click, TYPE_SHOPPING_TOP, TYPE_SHOPPING_GAME);  // Shop
+        }
     }
 }
 

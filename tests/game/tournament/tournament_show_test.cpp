@@ -343,9 +343,11 @@ TEST_F(TournamentShowTest, ClicksMeantForTheFightCloseNothingThatFollowsItUnseen
     EXPECT_TRUE(kinds.contains(TYPE_TM_BATTLESCORE) && kinds.contains(TYPE_TALK) && kinds.contains(TYPE_TM_RESULT));
 }
 
-// The secretary's tip as a fight starts, under clicks every three frames at the fight's Attack: it stands its half
-// second, as any talk does, and then closes on the clicks that go on, and the fight comes.
-TEST_F(TournamentShowTest, ATipAsTheFightStartsClosesUnderClicksOnceItHasStoodItsHalfSecond) {
+// The secretary's tip as a fight starts, under presses every three frames, clicks at the fight's Attack or Enter or z:
+// it stands its half second, as any talk does, and then closes on the presses that go on, and the fight comes.
+class TournamentShowPressTest : public TournamentShowTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TournamentShowPressTest, ATipAsTheFightStartsClosesUnderPressesOnceItHasStoodItsHalfSecond) {
     constexpr int kFirstMoment = BASE_FRAMERATE / 2, kClickEvery = 3;
     EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
     driver.Step(2);
@@ -355,7 +357,7 @@ TEST_F(TournamentShowTest, ATipAsTheFightStartsClosesUnderClicksOnceItHasStoodIt
     int frame = 0;
     const auto mash = [&] {
         if (frame % kClickEvery < 2) {
-            driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = frame % kClickEvery == 0});
+            driver.Send(engine::KeyInput{.code = GetParam(), .down = frame % kClickEvery == 0});
         }
         driver.Step();
         ++frame;
@@ -368,7 +370,7 @@ TEST_F(TournamentShowTest, ATipAsTheFightStartsClosesUnderClicksOnceItHasStoodIt
     const Ref<SubForm> tip = TopWindow();
     const int cameAt = frame;
     while (IsOpen(tip)) {
-        ASSERT_LT(frame - cameAt, kFirstMoment + 2 * kClickEvery) << "the tip held out against the clicks";
+        ASSERT_LT(frame - cameAt, kFirstMoment + 2 * kClickEvery) << "the tip held out against the presses";
         mash();
     }
     EXPECT_GE(frame - cameAt, kFirstMoment) << "the tip closed before it could be read";
@@ -377,6 +379,9 @@ TEST_F(TournamentShowTest, ATipAsTheFightStartsClosesUnderClicksOnceItHasStoodIt
         mash();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ClicksEnterAndZ, TournamentShowPressTest,
+                         testing::Values(engine::key::MOUSE_LEFT, engine::key::RETURN, int{'z'}));
 
 // The same player with Enter too, pressed every 0.6 s among the clicks, then Enter alone: no window that follows the
 // fight moves on by a key while the clicks keep coming, each stands its half second before Enter moves it on, and the
@@ -441,6 +446,44 @@ TEST_F(TournamentShowTest, EnterMashedThroughTheFightsEndRunsNothingOnUnseen) {
     driver.Step(kRest);
     tap();
     EXPECT_NE(TopWindow(), town) << "a rested Enter visits the store";
+}
+
+// A rival's challenge is fought over the floor. Enter pressed every 0.6 s reads the fight's end on, and the floor that
+// the last of its windows uncovers takes no key while the presses keep coming: m tapped every 0.3 s opens no menu,
+// and once the player has stopped for half a second, m opens it.
+TEST_F(TournamentShowTest, KeysMashedThroughAChallengesEndOpenNothingOnTheFloor) {
+    constexpr int kEnterEvery = BASE_FRAMERATE * 6 / 10, kMEvery = BASE_FRAMERATE * 3 / 10, kRest = BASE_FRAMERATE / 2;
+    host->Set_rivalChallengeMatch(1);
+    OpenInvitation();
+    ClickKey(Canvas::KEY_SELECT);
+    ASSERT_NO_FATAL_FAILURE(AnswerYes());
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
+    ASSERT_TRUE(driver.ClickArea(ID_DLGSEL, VALUE_SELECT | FighterChoiceWindow::DECIDE));
+    ASSERT_NO_FATAL_FAILURE(AnswerYes());
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+    ASSERT_NO_FATAL_FAILURE(WaitForFight());
+    const auto tap = [&](int code, int every) {
+        driver.Send(engine::KeyInput{.code = code, .down = true});
+        driver.Step();
+        driver.Send(engine::KeyInput{.code = code, .down = false});
+        driver.Step(every - 1);
+    };
+    const auto menuIsOpen = [] { return lab::Driver::FindArea(ID_MAINMENU, VALUE_SELECT | 1).has_value(); };
+
+    KnockOut(Fight::SIDE_ENEMY);
+    for (int frame = 0; TopWindow(); ++frame) {
+        ASSERT_LT(frame, 400 * kEnterEvery) << TopKind();
+        if (frame % kEnterEvery == 0) driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        if (frame % kEnterEvery == 1) driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        driver.Step();
+    }
+    for (int pressed = 0; pressed < 10; ++pressed) {
+        tap('m', kMEvery);
+        EXPECT_FALSE(menuIsOpen()) << "m tapped on as the results closed opened the menu";
+    }
+    driver.Step(kRest);
+    tap('m', 2);
+    EXPECT_TRUE(menuIsOpen()) << "a rested m opens the menu";
 }
 
 // The first fight of a cup opens with tips on how it is played, which a player clicks through and goes on clicking

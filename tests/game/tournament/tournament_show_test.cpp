@@ -137,6 +137,19 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
     }
 
+    // Takes the host's challenge over the floor, with the fighters it offers, as far as the fight.
+    void FightTheHostsChallenge() {
+        host->Set_rivalChallengeMatch(1);
+        OpenInvitation();
+        ClickKey(Canvas::KEY_SELECT);
+        ASSERT_NO_FATAL_FAILURE(AnswerYes());
+        ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
+        ASSERT_TRUE(driver.ClickArea(ID_DLGSEL, VALUE_SELECT | FighterChoiceWindow::DECIDE));
+        ASSERT_NO_FATAL_FAILURE(AnswerYes());
+        ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+        ASSERT_NO_FATAL_FAILURE(WaitForFight());
+    }
+
     void AnswerYes() {
         ASSERT_TRUE(IsOnTop(TYPE_DIALOG));
         driver.Step(2);
@@ -453,15 +466,7 @@ TEST_F(TournamentShowTest, EnterMashedThroughTheFightsEndRunsNothingOnUnseen) {
 // and once the player has stopped for half a second, m opens it.
 TEST_F(TournamentShowTest, KeysMashedThroughAChallengesEndOpenNothingOnTheFloor) {
     constexpr int kEnterEvery = BASE_FRAMERATE * 6 / 10, kMEvery = BASE_FRAMERATE * 3 / 10, kRest = BASE_FRAMERATE / 2;
-    host->Set_rivalChallengeMatch(1);
-    OpenInvitation();
-    ClickKey(Canvas::KEY_SELECT);
-    ASSERT_NO_FATAL_FAILURE(AnswerYes());
-    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
-    ASSERT_TRUE(driver.ClickArea(ID_DLGSEL, VALUE_SELECT | FighterChoiceWindow::DECIDE));
-    ASSERT_NO_FATAL_FAILURE(AnswerYes());
-    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
-    ASSERT_NO_FATAL_FAILURE(WaitForFight());
+    ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
     const auto tap = [&](int code, int every) {
         driver.Send(engine::KeyInput{.code = code, .down = true});
         driver.Step();
@@ -974,15 +979,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TownPanelTest, testing::Values(1280, 480));
 // of them on while a burst goes on; each is taken only by a press that follows a rest of half a second.
 TEST_F(TournamentShowTest, EnterInBurstsThroughAWonChallengesNewsMovesEachOnlyAfterARest) {
     constexpr int kEnterEvery = BASE_FRAMERATE * 3 / 10, kRest = BASE_FRAMERATE / 2, kBurst = BASE_FRAMERATE * 2;
-    host->Set_rivalChallengeMatch(1);
-    OpenInvitation();
-    ClickKey(Canvas::KEY_SELECT);
-    ASSERT_NO_FATAL_FAILURE(AnswerYes());
-    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
-    ASSERT_TRUE(driver.ClickArea(ID_DLGSEL, VALUE_SELECT | FighterChoiceWindow::DECIDE));
-    ASSERT_NO_FATAL_FAILURE(AnswerYes());
-    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
-    ASSERT_NO_FATAL_FAILURE(WaitForFight());
+    ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
     KnockOut(Fight::SIDE_ENEMY);
     ASSERT_NO_FATAL_FAILURE(WatchUntil(TMSTATE_CURTAIN_CLOSE1));
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_BATTLESCORE));

@@ -201,12 +201,13 @@ TEST_F(GameClockTest, TheIncomeGoalTakesEachMonthAsItEndsAndKeepsTheBest) {
     EXPECT_EQ(goal(), takings);
     const int clerks = Store().records_[first][RECORD_ID_CLERK][RECORD_INCOME];
     EXPECT_EQ(Store().monthEnd_.endMonthIncomeRecordList_.LastElement().sales + clerks, takings);
-    ASSERT_TRUE(RunUntil([&] { return App().GetMonth() != first; }));
+    ASSERT_TRUE(RunUntil([&] { return App().GetMonth() != first && !reportRuns(); }));
     EXPECT_EQ(goal(), takings) << "the first day of the next month";
 
     const int best = takings + 1000000;
     Store().monthSellTop = best;
-    ASSERT_TRUE(RunUntil(reportRuns));
+    ASSERT_TRUE(RunUntil([&] { return reportRuns() && Store().paramI_[PARAMI_ENDMONTH_START_MONTH] == first + 1; }));
+    EXPECT_GT(income(first + 1), 0);
     EXPECT_LT(income(first + 1), best);
     EXPECT_EQ(goal(), best);
 }

@@ -1045,55 +1045,74 @@ TEST_F(GameScreenTest, AGuestsBalloonAtTheViewsEdgeStandsWholeOnTheScreen) {
     EXPECT_GT(nearCover, 0) << "no balloon came to the bar or the gauge";
 }
 
-// Someone a few pixels beyond the view's edge, a shoulder in sight, says nothing, and nor does a machine whose middle
-// lies there: the balloon, slid in whole, would stand over whoever is in sight beside them. A few pixels inside the
-// edge, it slides in.
+// Someone a few pixels beyond the view's side, a shoulder in sight, or standing just above its top, says nothing, and
+// nor does a machine whose middle lies there: the balloon, slid in whole, would stand over whoever is in sight beside
+// or below them. Inside the edge, it slides in (someone whose feet are at the very top is not drawn at all).
 TEST_F(GameScreenTest, NoBalloonShowsForWhatStandsJustOutOfSight) {
     using MediaDiagnostics::Mark;
     ASSERT_FALSE(App().humans_.IsEmpty());
     ASSERT_FALSE(Store().gameMachineList_.IsEmpty());
     // Zoomed in, the view has room to slide either way within the store's bounds.
     for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
-    const Ref<Human> guest = App().humans_[0];
-    const Ref<GameMachine> machine = Store().gameMachineList_[0];
-    machine->flag_ |= GameMachine::FLAG_BREAKDOWN;
+    // The view slides down until the highest of them stands above it.
+    const Ref<Human> highestGuest = *std::ranges::max_element(
+        App().humans_, {}, [](const Ref<Human>& human) { return Camera::ConvertGlobalToScreen(human->pos_).Y; });
+    const Ref<GameMachine> highestMachine = *std::ranges::max_element(
+        Store().gameMachineList_, {}, [](const Ref<GameMachine>& each) { return each->GetCenterSpos().Y; });
+    Ref<Human> guest;
+    Ref<GameMachine> machine;
+    for (const Ref<GameMachine>& each : {Store().gameMachineList_[0], highestMachine})
+        each->flag_ |= GameMachine::FLAG_BREAKDOWN;
     const std::set<std::string> guestLines = BenchLines(), machineLines = {LT("故障中").ToUtf8()};
     const struct {
         const char* who;
         const std::set<std::string>& lines;
         std::function<Point()> screenPoint;
-        std::function<int()> paintedAt;
+        std::function<Point()> paintedAt;
     } speakers[] = {
         {"guest", guestLines, [&] { return Camera::ConvertGlobalToScreen(guest->pos_); },
-         [&] { return guest->camera_pos.X; }},
+         [&] { return guest->camera_pos; }},
         {"machine", machineLines, [&] { return machine->GetCenterSpos(); },
-         [&] { return Camera::ConvertScreenToCamera(machine->GetCenterSpos()).X; }},
+         [&] { return Camera::ConvertScreenToCamera(machine->GetCenterSpos()); }},
     };
     const int width = GameScreen::GAME_VIEW_W;
+    struct Place {
+        bool down;
+        int at;
+        bool seen;
+    };
+    const Place places[] = {{false, -4, false},        {false, 4, true},  {false, width - 4, true},
+                            {false, width + 4, false}, {true, -4, false}, {true, 12, true}};
     for (const auto& speaker : speakers) {
-        // The view follows the speaker, as the guest walks on, so that at each paint it stands at `x` or a pixel or
-        // two from it.
-        const auto standAt = [&](int x) {
-            Camera::pos.x_ = Camera::cursor_pos.x_ =
-                static_cast<float>(speaker.screenPoint().X + Camera::DRAW_CENTER_X - x);
+        // The view follows the speaker, as the guest walks on, so that at each paint it stands at `at` across the
+        // view, or down it, or a pixel or two from it.
+        const auto standAt = [&](const Place& place) {
+            const Point seen = Camera::ConvertScreenToCamera(speaker.screenPoint());
+            // Where the speaker stands in the view goes against the view's x and follows its y.
+            const int across = place.down ? width / 2 : place.at;
+            const int down = place.down ? place.at : GameScreen::GAME_VIEW_H / 2;
+            Camera::pos.x_ = Camera::cursor_pos.x_ = Camera::pos.x_ + float(seen.X - across);
+            Camera::pos.y_ = Camera::cursor_pos.y_ = Camera::pos.y_ + float(down - seen.Y);
         };
-        for (const int x : {-4, 4, width - 4, width + 4}) {
-            SCOPED_TRACE(testing::Message() << speaker.who << " at " << x);
+        for (const Place& place : places) {
+            guest = place.down ? highestGuest : App().humans_[0];
+            machine = place.down ? highestMachine : Store().gameMachineList_[0];
+            SCOPED_TRACE(testing::Message() << speaker.who << " at " << place.at << (place.down ? " down" : " across"));
             for (const Ref<Human>& human : App().humans_) human->Remove_fukidashiAll();
             guest->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
             lab::looks::Begin();
-            standAt(x);
+            standAt(place);
             driver.Step(1);
             MediaDiagnostics::TakeMarks();
-            standAt(x);
+            standAt(place);
             driver.Step(1);
             const bool shown = std::ranges::any_of(MediaDiagnostics::TakeMarks(), [&](const Mark& mark) {
                 return mark.kind == Mark::Kind::Text && mark.scenery && speaker.lines.contains(mark.what.ToUtf8());
             });
             MediaDiagnostics::KeepMarks(false);
-            const int at = speaker.paintedAt();
-            ASSERT_NEAR(at, x, 2);
-            EXPECT_EQ(shown, GameScreen::IsAcrossView(at));
+            const Point at = speaker.paintedAt();
+            ASSERT_NEAR(place.down ? at.Y : at.X, place.at, 2);
+            EXPECT_EQ(shown, place.seen);
         }
     }
 }

@@ -30,6 +30,8 @@ int CountCornersInStore() {
 std::optional<int> Measure(int kind) {
     UserData& store = UserData::GetInstance();
     switch (kind) {
+        // The best month so far, which each month's end raises: the running month counts only once it has ended,
+        // and a poorer month leaves the best standing. The goal's explanation says so.
         case RankUpTerm::TERMTYPE_MONTHSELL: return store.monthSellTop;
         case RankUpTerm::TERMTYPE_TENANTNUM:
             return CountRows(store.gameMachineList_,

@@ -4,6 +4,7 @@
 #include "game/app/form_manager.h"
 #include "game/app/save_slot.h"
 #include "game/data/guest_data.h"
+#include "game/data/rank_up_term.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
 #include "game/sim/human.h"
@@ -174,6 +175,41 @@ TEST_F(GameClockTest, AGameSavedDuringTheMonthsReportPaysItsBillOnce) {
     }
     EXPECT_EQ(App().GetMoney(), money);
     EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
+// The rank's income goal is the best month so far, taken as each month ends: the report's sales with the clerks'
+// takings. The month still running counts only once it ends, and a poorer month keeps the best.
+TEST_F(GameClockTest, TheIncomeGoalTakesEachMonthAsItEndsAndKeepsTheBest) {
+    App().rankUpTerm_[0] = MakeRef<RankUpTerm>("0\t\t0&1&2&4\t99999999&99&99&99\t1");
+    const auto goal = [] {
+        RankUpTerm::ChRankUpTerm(0);
+        return RankUpTerm::rankUpTerm_value[0];
+    };
+    const auto income = [](int month) {
+        const auto& books = Store().records_[month];
+        return books[RECORD_ID_GAMEMACHINE][RECORD_INCOME] + books[RECORD_ID_CLERK][RECORD_INCOME];
+    };
+    const auto reportRuns = [] { return Store().paramI_[PARAMI_ENDMONTH_STATE] != ENDMONTHSTATE_NONE; };
+    const int first = App().GetMonth();
+    constexpr int kEvening = 21 * 60;
+    ASSERT_TRUE(RunUntil([] { return CalendarMinute() >= kEvening; }));
+    ASSERT_GT(income(first), 0);
+    EXPECT_EQ(goal(), 0) << "the first month has not ended";
+
+    ASSERT_TRUE(RunUntil(reportRuns));
+    const int takings = income(first);
+    EXPECT_EQ(goal(), takings);
+    const int clerks = Store().records_[first][RECORD_ID_CLERK][RECORD_INCOME];
+    EXPECT_EQ(Store().monthEnd_.endMonthIncomeRecordList_.LastElement().sales + clerks, takings);
+    ASSERT_TRUE(RunUntil([&] { return App().GetMonth() != first && !reportRuns(); }));
+    EXPECT_EQ(goal(), takings) << "the first day of the next month";
+
+    const int best = takings + 1000000;
+    Store().monthSellTop = best;
+    ASSERT_TRUE(RunUntil([&] { return reportRuns() && Store().paramI_[PARAMI_ENDMONTH_START_MONTH] == first + 1; }));
+    EXPECT_GT(income(first + 1), 0);
+    EXPECT_LT(income(first + 1), best);
+    EXPECT_EQ(goal(), best);
 }
 
 }  // namespace

@@ -137,6 +137,19 @@ protected:
         ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
     }
 
+    // Takes the host's challenge over the floor, with the fighters it offers, as far as the fight.
+    void FightTheHostsChallenge() {
+        host->Set_rivalChallengeMatch(1);
+        OpenInvitation();
+        ClickKey(Canvas::KEY_SELECT);
+        ASSERT_NO_FATAL_FAILURE(AnswerYes());
+        ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
+        ASSERT_TRUE(driver.ClickArea(ID_DLGSEL, VALUE_SELECT | FighterChoiceWindow::DECIDE));
+        ASSERT_NO_FATAL_FAILURE(AnswerYes());
+        ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+        ASSERT_NO_FATAL_FAILURE(WaitForFight());
+    }
+
     void AnswerYes() {
         ASSERT_TRUE(IsOnTop(TYPE_DIALOG));
         driver.Step(2);
@@ -453,15 +466,7 @@ TEST_F(TournamentShowTest, EnterMashedThroughTheFightsEndRunsNothingOnUnseen) {
 // and once the player has stopped for half a second, m opens it.
 TEST_F(TournamentShowTest, KeysMashedThroughAChallengesEndOpenNothingOnTheFloor) {
     constexpr int kEnterEvery = BASE_FRAMERATE * 6 / 10, kMEvery = BASE_FRAMERATE * 3 / 10, kRest = BASE_FRAMERATE / 2;
-    host->Set_rivalChallengeMatch(1);
-    OpenInvitation();
-    ClickKey(Canvas::KEY_SELECT);
-    ASSERT_NO_FATAL_FAILURE(AnswerYes());
-    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P3_GAMECHARA_SELECT_NEW));
-    ASSERT_TRUE(driver.ClickArea(ID_DLGSEL, VALUE_SELECT | FighterChoiceWindow::DECIDE));
-    ASSERT_NO_FATAL_FAILURE(AnswerYes());
-    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
-    ASSERT_NO_FATAL_FAILURE(WaitForFight());
+    ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
     const auto tap = [&](int code, int every) {
         driver.Send(engine::KeyInput{.code = code, .down = true});
         driver.Step();
@@ -968,6 +973,42 @@ TEST_P(TownPanelTest, AStoresBalloonAndNewMarkAtTheMapsSideStandWholeOnIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TownPanelTest, testing::Values(1280, 480));
+
+// A won challenge brings up the cup's news over the floor, one window after another: the win and its popularity, the
+// prize money, the host's game, the tickets, the paper. Enter pressed every 0.3 s in bursts of two seconds moves none
+// of them on while a burst goes on; each is taken only by a press that follows a rest of half a second.
+TEST_F(TournamentShowTest, EnterInBurstsThroughAWonChallengesNewsMovesEachOnlyAfterARest) {
+    constexpr int kEnterEvery = BASE_FRAMERATE * 3 / 10, kRest = BASE_FRAMERATE / 2, kBurst = BASE_FRAMERATE * 2;
+    ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
+    KnockOut(Fight::SIDE_ENEMY);
+    ASSERT_NO_FATAL_FAILURE(WatchUntil(TMSTATE_CURTAIN_CLOSE1));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_BATTLESCORE));
+
+    std::set<int> kinds;
+    Ref<SubForm> top = TopWindow();
+    int lastPress = 0;
+    bool rested = true;
+    for (int frame = 0; TopWindow(); ++frame) {
+        ASSERT_LT(frame, 200 * kBurst) << TopKind();
+        if (frame % (kBurst + kRest * 2) < kBurst && frame % kEnterEvery == 0) {
+            rested = rested || frame - lastPress >= kRest;
+            lastPress = frame;
+            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        }
+        if (frame == lastPress + 1) driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        driver.Step();
+        if (TopWindow() == top) continue;
+        if (!IsOpen(top) && top->type_ != TYPE_TM) {
+            kinds.insert(top->type_);
+            EXPECT_TRUE(rested) << top->type_ << " moved on by a press that kept a burst going";
+        }
+        top = TopWindow();
+        rested = false;
+    }
+    for (const int kind : {TYPE_EVENT, TYPE_GET_OBJ_FROM_TMAWARD, TYPE_DIALOG, TYPE_NEWS, TYPE_TM_RESULT}) {
+        EXPECT_TRUE(kinds.contains(kind)) << kind << " never came up";
+    }
+}
 
 }  // namespace
 }  // namespace brix::game

@@ -24,6 +24,8 @@ constexpr int BODY_TEXT_WIDTH = 3;
 constexpr int SMALLEST_FONT_SIZE = 5;
 constexpr int TEXT_INSET = 4;
 constexpr float UNCLIPPED = 100000;
+// What two edges may share, or a border may be crossed by, and still count as clear.
+constexpr float SLIVER = 0.01f;
 
 RectangleF borders(NAN, NAN, NAN, NAN);
 std::vector<RectangleF> covers;
@@ -123,31 +125,70 @@ private:
         if (!std::isnan(borders.right)) left_ = Balloon::ClampMax(left_, ToOwnUnits(borders.right, 0).X - width_);
         if (!std::isnan(borders.top)) top_ = Balloon::ClampMin(top_, ToOwnUnits(0, borders.top).Y);
         if (!std::isnan(borders.bottom)) top_ = Balloon::ClampMax(top_, ToOwnUnits(0, borders.bottom).Y - height_);
-        for (const RectangleF& cover : covers) KeepOutFrom(ToOwnUnits(cover));
+        KeepOutFromCovers();
     }
 
-    // Slides the body, tail and all, the shortest way out from under the cover that the borders leave open; where
-    // none is open it stays.
-    void KeepOutFrom(const RectangleF& cover) {
-        const float right = left_ + width_;
-        const float bottom = top_ + height_ + BalloonBody::TAIL_DROP;
-        if (right <= cover.left || cover.right <= left_ || bottom <= cover.top || cover.bottom <= top_) return;
-        const std::array<PointF, 4> ways = {PointF(cover.left - right, 0), PointF(cover.right - left_, 0),
-                                            PointF(0, cover.bottom - top_), PointF(0, cover.top - bottom)};
-        const PointF low(ToOwnUnits(borders.left, 0).X, ToOwnUnits(0, borders.top).Y);
-        const PointF high(ToOwnUnits(borders.right, 0).X, ToOwnUnits(0, borders.bottom).Y);
-        const auto open = [&](const PointF& way) {
-            return !(left_ + way.X < low.X) && !(right + way.X > high.X) && !(top_ + way.Y < low.Y) &&
-                   !(top_ + height_ + way.Y > high.Y);
+    // The body with its tail, in the balloon's own units.
+    RectangleF Outline(float dx, float dy) const {
+        const float tail = balloon_.isTail_ ? BalloonBody::TAIL_DROP : 0;
+        return {left_ + dx, top_ + dy, left_ + dx + width_, top_ + dy + height_ + tail};
+    }
+
+    // NaN where a side is open.
+    RectangleF OwnBorders() const {
+        const auto own = [](float border, float mapped) { return std::isnan(border) ? NAN : mapped; };
+        return {own(borders.left, ToOwnUnits(borders.left, 0).X), own(borders.top, ToOwnUnits(0, borders.top).Y),
+                own(borders.right, ToOwnUnits(borders.right, 0).X),
+                own(borders.bottom, ToOwnUnits(0, borders.bottom).Y)};
+    }
+
+    static bool IsInside(const RectangleF& body, const RectangleF& lines) {
+        const auto atLeast = [](float value, float line) { return std::isnan(line) || value >= line - SLIVER; };
+        return atLeast(body.left, lines.left) && atLeast(body.top, lines.top) && atLeast(-body.right, -lines.right) &&
+               atLeast(-body.bottom, -lines.bottom);
+    }
+
+    // The moves that take the body out from under a cover, each to one of its sides.
+    static std::array<PointF, 4> WaysOut(const RectangleF& body, const RectangleF& cover) {
+        return {PointF(cover.right - body.left, 0), PointF(cover.left - body.right, 0),
+                PointF(0, cover.bottom - body.top), PointF(0, cover.top - body.bottom)};
+    }
+
+    // Slides the body, tail and all, the shortest way on the screen out from under every cover, by up to three moves
+    // each out of the cover it then lies under, that the borders leave open; where none is open it stays. The covers
+    // step, as the top bar's rows do, so that a balloon under one may come to lie under the next.
+    void KeepOutFromCovers() {
+        if (covers.empty()) return;
+        const RectangleF own = Outline(0, 0);
+        const RectangleF seen = g_.GetTransRect(own.left, own.top, own.Width(), own.Height());
+        if (seen.Width() <= 0 || seen.Height() <= 0) return;
+        const PointF perPixel(own.Width() / seen.Width(), own.Height() / seen.Height());
+        const RectangleF lines = OwnBorders();
+        const auto under = [](const RectangleF& body) {
+            return std::ranges::find_if(covers, [&](const RectangleF& cover) {
+                return std::min(body.right, cover.right) - std::max(body.left, cover.left) > SLIVER &&
+                       std::min(body.bottom, cover.bottom) - std::max(body.top, cover.top) > SLIVER;
+            });
         };
-        const PointF* best = nullptr;
-        for (const PointF& way : ways) {
-            if (open(way) && (!best || std::abs(way.X) + std::abs(way.Y) < std::abs(best->X) + std::abs(best->Y)))
-                best = &way;
-        }
+        const auto first = under(seen);
+        if (first == covers.end()) return;
+        std::optional<PointF> best;
+        const auto consider = [&](PointF move, int depth, const auto& self) -> void {
+            if (!IsInside(Outline(move.X * perPixel.X, move.Y * perPixel.Y), lines)) return;
+            const RectangleF body(seen.left + move.X, seen.top + move.Y, seen.right + move.X, seen.bottom + move.Y);
+            const auto cover = under(body);
+            if (cover == covers.end()) {
+                if (!best || std::hypot(move.X, move.Y) < std::hypot(best->X, best->Y)) best = move;
+                return;
+            }
+            if (depth == 0) return;
+            for (const PointF way : WaysOut(body, *cover))
+                self(PointF(move.X + way.X, move.Y + way.Y), depth - 1, self);
+        };
+        for (const PointF way : WaysOut(seen, *first)) consider(way, 2, consider);
         if (!best) return;
-        left_ += best->X;
-        top_ += best->Y;
+        left_ += best->X * perPixel.X;
+        top_ += best->Y * perPixel.Y;
     }
 
     BalloonClip MakeClip() const {

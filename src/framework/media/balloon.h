@@ -48,8 +48,8 @@ public:
     void AddMask(int x, int y, int width, int height);
     // Keeps every balloon inside these lines; NaN leaves a side open.
     static void SetBorder(float left, float right, float top, float bottom);
-    // What the screen lays over the balloons, in the borders' units: a balloon that would run under any of it slides
-    // out from under it. None by default.
+    // What the screen lays over the balloons, in the screen's own pixels: a balloon that would run under any of it
+    // slides out from under it. None by default.
     static void SetCovers(std::vector<RectangleF> laidOver);
 
     // The body is centred on x and ends just above y. The matrix maps borders, clip and masks.

@@ -64,6 +64,11 @@ public:
     static int IntoView(int x, int halfWidth) {
         return std::clamp(x, halfWidth, std::max(halfWidth, GAME_VIEW_W - halfWidth));
     }
+    // Of the point where a person stands, or a machine's middle: it lies across the view and below its top. A text
+    // balloon, which the view slides down from its top too, is drawn only then; one of something above the view
+    // would stand over whatever is in sight below it. Below the bottom edge nothing slides: a balloon there is cut or
+    // drawn as it stands.
+    static bool IsInSight(int x, int y) { return IsAcrossView(x) && y >= 0; }
     // The corner tiles of the store's interior.
     static inline Point inStoreLeftTopAddress;
     static inline Point inStoreRightBtmAddress;

@@ -188,6 +188,10 @@ public:
     Rect GetPopularityGaugeRect() const;
     // What the top bar covers: its rows, which step in to the right as they go down, and the closed sign under it.
     std::vector<Rect> GetTopBarOutline() const;
+    // The meters of what the store has under way, under the bar; empty while there are none.
+    Rect GetMetersRect() const;
+    // The speed-up button in the top left corner, with its charge meter while it shows.
+    Rect GetSpeedUpButtonRect() const;
     // Over the town map, drawn by it where only its panel reaches the bar: what the town's challenges are paid from.
     void DrawTopBarOverTown(Graphics& g);
     void Draw_confetti(Graphics& g, int ox, int oy) const;

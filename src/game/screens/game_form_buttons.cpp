@@ -102,6 +102,15 @@ void DrawSystemButton(Graphics& g, float x, float y, const ButtonArgs& args) {
 
 }  // namespace
 
+// The speed-up button's place on the floor, with its charge meter right of it; the meter's back is 4 wide.
+Rect GameForm::GetSpeedUpButtonRect() const {
+    constexpr int kChargeMeterWidth = 4;
+    const Rect button = Bounds(Store().speedUp_.Get_speedUp_drawSebId());
+    const int face = App().resPlazMora_->GetImage(RESPLAZMORA_IMG_SPEEDUP_ACTIVE)->GetWidth();
+    const int meter = Store().speedUp_.Get_speedUpModeNum() < 1 ? 0 : face + kChargeMeterWidth - button.Width;
+    return {button.X, button.Y, button.Width + std::max(meter, 0), std::max(button.Height, kChargeMeterHeight + 1)};
+}
+
 void GameForm::Init_systemButton() {
     systemButton_.SetArea(SystemButtonArea);
     systemButton_.SetRender(DrawSystemButton);

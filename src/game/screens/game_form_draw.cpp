@@ -72,19 +72,19 @@ void DrawSorted(Graphics& g) {
 
 // The window may reach a part of a pixel beyond the view; the picture's last column and row fill that. A text
 // balloon near the view's left, right or top edge slides in, just enough to be read whole; on the left it keeps clear
-// of the menu's column, which stands over the floor up to `left`, and it slides out from under the bar and gauge
-// that `covers` outline (both in the view's own units). The picture's own pixels, of which the view shows `width`
-// across `GameForm::VIEW_W`, are the balloons' units.
+// of the menu's column, which stands over the floor up to `left`, and it slides out from under the bar, its meters,
+// the gauge and the speed-up button that `covers` outline (both in the view's own units). The borders are in the
+// picture's own pixels, of which the view shows `width`; what lies over the floor is handed on in the screen's.
 void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, int left,
                const std::vector<Rect>& covers) {
-    const float scale = static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W);
-    Balloon::SetBorder(static_cast<float>(left) * scale, static_cast<float>(width), 0, NAN);
+    Balloon::SetBorder(0, static_cast<float>(width), 0, NAN);
+    const auto onScreen = [&](const Rect& part) {
+        return g.GetTransRect(static_cast<float>(part.X), static_cast<float>(part.Y), static_cast<float>(part.Width),
+                              static_cast<float>(part.Height));
+    };
     std::vector<RectangleF> laidOver;
-    for (const Rect& cover : covers) {
-        laidOver.emplace_back(static_cast<float>(cover.X) * scale, static_cast<float>(cover.Y) * scale,
-                              static_cast<float>(cover.X + cover.Width) * scale,
-                              static_cast<float>(cover.Y + cover.Height) * scale);
-    }
+    if (left > 0) laidOver.push_back(onScreen(Rect(0, 0, left, GameForm::VIEW_H)));
+    for (const Rect& cover : covers) laidOver.push_back(onScreen(cover));
     Balloon::SetCovers(std::move(laidOver));
     const ScopeExit open([] {
         Balloon::SetBorder(NAN, NAN, NAN, NAN);
@@ -251,6 +251,9 @@ void GameForm::_draw(Graphics& g) {
         const MediaDiagnostics::SceneryScope scenery;
         std::vector<Rect> covers = GetTopBarOutline();
         covers.push_back(GetPopularityGaugeRect());
+        // The meters stay for hours of the clock, each start or end moving the balloons beside them once.
+        if (const Rect meters = GetMetersRect(); meters.Width > 0) covers.push_back(meters);
+        if (!Is_captureState()) covers.push_back(GetSpeedUpButtonRect());
         DrawFloor(g, offscreen_->GetImage(), GetGameWidth(), GetGameHeight(), GetMiniMenuRight(), covers);
     }
     DrawGauges(g);

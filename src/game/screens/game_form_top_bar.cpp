@@ -110,12 +110,17 @@ int GetClosedSignX(int right) {
     return GameUtil::RateConvert(Store().paramI_[PARAMI_STORE_OPENSTATECNT], 0, kSignSlideSteps, x + 60, x);
 }
 
+// Where the meters' column starts: under the bar, and under the closed sign while it shows.
+Point GetMetersOrigin(int right) {
+    return {right - kMetersLeft, kBarHeight + 15 + (ShowsClosedSign() ? 17 : 0)};
+}
+
 void DrawStoreStatus(Graphics& g, int right) {
-    const bool closed = ShowsClosedSign();
-    if (closed) {
+    if (ShowsClosedSign()) {
         g.DrawImage(App().resPlazMora_->GetImage(RESPLAZMORA_IMG_GAME_CLOSE), GetClosedSignX(right), kBarHeight);
     }
-    Store().timeBar_.Draw_businessActionMeter(g, right - kMetersLeft, kBarHeight + 15 + (closed ? 17 : 0));
+    const Point meters = GetMetersOrigin(right);
+    Store().timeBar_.Draw_businessActionMeter(g, meters.X, meters.Y);
 }
 
 void DrawMiniMenuButton(Graphics& g, int x, int y, int entry, int frame) {
@@ -157,6 +162,11 @@ std::vector<Rect> GameForm::GetTopBarOutline() const {
                              sign->GetHeight());
     }
     return outline;
+}
+
+Rect GameForm::GetMetersRect() const {
+    const Point meters = GetMetersOrigin(VIEW_W - view_->GetBezellessSafeArea().Right);
+    return Store().timeBar_.GetBusinessActionMeterRect(meters.X, meters.Y);
 }
 
 std::vector<Rect> GameForm::GetTopBarFiguresOutline() const {

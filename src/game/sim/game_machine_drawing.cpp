@@ -212,7 +212,7 @@ Vector<Rect> GameMachine::GetStandingMarkRects() const {
 void GameMachine::DrawStatus(Graphics& g, int cx, int cy) const {
     const int y = cy - kBalloonRise;
     if (IsUnreachable() || Is_breakDown()) {
-        if (GameScreen::IsAcrossView(cx))
+        if (GameScreen::IsInSight(cx, cy))
             DrawWarningBalloon(g, Language::LT(IsUnreachable() ? "利用できない" : "故障中"), cx, y);
     } else if (Get_gameData()->Is_lvUpAble() && GameScreen::IsAcrossView(cx)) {
         const Ref<ResourceManager>& package = AppData::GetInstance().resPlazMora_;
@@ -236,7 +236,7 @@ void GameMachine::DrawInformation(Graphics& g, int cx, int cy) const {
         Draw_creanPrizeInfo(g, cx, y - HopHeight(ANIME_LACKPRIZE, 1, ANIME_LP_JUMP_HEIGHT, stateCnt_));
     } else if (isPointedAt && row->GetInfoType() == GameData::INFOTYPE_UFO) {
         Draw_creanPrizeInfo(g, cx, y);
-    } else if (isPointedAt && row->Is_highScoreChallengeData()) {
+    } else if (isPointedAt && row->Is_highScoreChallengeData() && GameScreen::IsInSight(cx, cy)) {
         Draw_highScoreInfo(g, cx, y);
     }
 }
@@ -258,9 +258,12 @@ void GameMachine::DrawFrontBalloon(Graphics& g, int cx, int cy) const {
         case TF_TYPE_UP_POPULAR:
             return Draw_fukidashiAddPopular(g, BalloonIntoView(cx, PopularityBalloonLength(balloon.value)), y,
                                             balloon.value);
-        case TF_TYPE_COOPERATE_START: return game::Draw_fukidashi(g, TextOf(balloon), cx, y);
+        case TF_TYPE_COOPERATE_START:
+            if (GameScreen::IsInSight(cx, cy)) game::Draw_fukidashi(g, TextOf(balloon), cx, y);
+            return;
         default:
-            if (const String text = TextOf(balloon); !text.IsNull()) game::Draw_fukidashi(g, text, cx, y + bob);
+            if (const String text = TextOf(balloon); !text.IsNull() && GameScreen::IsInSight(cx, cy))
+                game::Draw_fukidashi(g, text, cx, y + bob);
     }
 }
 
@@ -291,7 +294,7 @@ void GameMachine::Draw_creanPrizeInfo(Graphics& g, int ox, int oy) const {
 
 void GameMachine::Draw_highScoreInfo(Graphics& g, int ox, int oy) const {
     const Ref<HighScoreRankingData> challenge = HighScoreRankingData::Get_challenge_highScoreRankingData();
-    if (!challenge || !GameScreen::IsAcrossView(ox)) return;
+    if (!challenge) return;
     const String icon = String("<pic=pic_icon_genre") + challenge->Get_gameData()->icon_ + ">";
     Draw_fukidashi(g, icon + HscData::HSC_NAME() + "!", ox, oy, COLOR_FUKIDASHI1);
 }

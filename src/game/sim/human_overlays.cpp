@@ -81,7 +81,7 @@ Balloon& PrepareBalloon(int kind, int index, int value) {
 }
 
 void DrawBalloon(Graphics& g, int ox, int oy, const HumanEffect& balloon) {
-    if (!GameScreen::IsAcrossView(ox)) return;
+    if (!GameScreen::IsInSight(ox, oy)) return;
     const int bob = balloon.value == Human::CF_ID_ROGER_ADVERTISE && balloon.count % 6 >= 3 ? 2 : 0;
     Draw_charaFukidasi_cpos(g, ox, oy + bob - 51, balloon.value, balloon.value2, balloon.value3);
 }

@@ -169,10 +169,28 @@ void TimeBar::EndBoom() const {
     AddPopupMessage(PUPID_FINISH_BOOM2, FormText::GetStrMoney(income));
 }
 
+namespace {
+
+constexpr int kMeterRowHeight = 15;
+constexpr int kMeterRise = 14;
+
+// A challenge's meter shows while its ranking lasts.
+bool HasMeter(const TimeBarEntry& entry) {
+    return entry.dataType == TIMEBAR_TYPE_BUSINESSACTION || entry.dataType == TIMEBAR_TYPE_PRIPARE_GAMEEVENT ||
+           entry.dataType == TIMEBAR_TYPE_STOREPOPULARUP || HighScoreRankingData::Get_challenge_highScoreRankingData();
+}
+
+}  // namespace
+
+Rect TimeBar::GetBusinessActionMeterRect(int ox, int oy) const {
+    const int rows = static_cast<int>(std::ranges::count_if(timeBarList_, HasMeter));
+    return rows == 0 ? Rect() : Rect(ox, oy - kMeterRise, kMeterWidth / 2, rows * kMeterRowHeight);
+}
+
 void TimeBar::Draw_businessActionMeter(Graphics& g, int ox, int oy) const {
-    constexpr int kRowHeight = 15;
-    int y = oy - 14;
+    int y = oy - kMeterRise;
     for (const TimeBarEntry& entry : timeBarList_) {
+        if (!HasMeter(entry)) continue;
         if (entry.dataType == TIMEBAR_TYPE_BUSINESSACTION) {
             DrawPlanMeter(g, ox, y, entry);
         } else if (entry.dataType == TIMEBAR_TYPE_PRIPARE_GAMEEVENT) {
@@ -184,12 +202,11 @@ void TimeBar::Draw_businessActionMeter(Graphics& g, int ox, int oy) const {
             DrawCountdown(g, ox, y, entry);
             Draw_icon(g, ox - 1, y - 1, ICON_BUSINESSACTION, 0);
             DrawMeterText(g, ox, y, LT(rankUp ? "お店ﾗﾝｸｱｯﾌﾟ!" : "来客数ｱｯﾌﾟ!"));
-        } else if (const auto ranking = HighScoreRankingData::Get_challenge_highScoreRankingData()) {
-            DrawChallengeMeter(g, ox, y, entry, *ranking->Get_gameData());
         } else {
-            continue;
+            DrawChallengeMeter(g, ox, y, entry,
+                               *HighScoreRankingData::Get_challenge_highScoreRankingData()->Get_gameData());
         }
-        y += kRowHeight;
+        y += kMeterRowHeight;
     }
 }
 

@@ -2,6 +2,7 @@
 // in the top bar, and ends with its events.
 #pragma once
 
+#include "framework/base/rect.h"
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
 #include "framework/base/vector.h"
@@ -47,6 +48,8 @@ public:
     // The step of a frame in which the clock's minute changed.
     void Update_businessAction(int progressMinute);
     void Draw_businessActionMeter(Graphics& g, int ox, int oy) const;
+    // What those meters cover, drawn at the same place; empty while none shows.
+    Rect GetBusinessActionMeterRect(int ox, int oy) const;
 
     void Add_timeBarAry(const TimeBarEntry& entry) { timeBarList_.AddElement(entry); }
     // Marks a plan's entries as finished; they go a little later.

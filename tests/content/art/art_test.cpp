@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <utility>
 #include <vector>
 
@@ -284,6 +285,28 @@ TEST(GameArt, TheBottomBarsLabelsStandAClearRowBelowItsTopEdge) {
             }
         }
     }
+}
+
+// A machine's yearly figure is its profit, its takings less its upkeep. The machine list heads its column so; the
+// label that stands beside the same figure in the machine's window, its settings and the bottom bar once read
+// "SALES", and a reader took the upkeep away a second time.
+TEST(GameArt, TheYearlyFiguresLabelNamesItAsTheMachineListsHeadingDoes) {
+    std::string heading;
+    for (const SourceLine& line : ReadLines(Path(BRIXOLADE_CONTENT_FOLDER) / "text/windows.text")) {
+        const std::vector<std::string> words = SplitWords(line);
+        if (words.size() == 2 && Unquote(words[0]) == "年間利益") heading = Unquote(words[1]);
+    }
+    ASSERT_FALSE(heading.empty());
+    std::ranges::transform(heading, heading.begin(), [](unsigned char c) { return std::toupper(c); });
+
+    const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
+    const Definition* label = library.Find(Kind::Picture, "common", "btmbarstr01");
+    ASSERT_NE(label, nullptr);
+    std::string english;
+    for (const Statement& part : label->statement.children) {
+        if (part.Verb() == "english") english = Unquote(part.children.at(0).words.at(3));
+    }
+    EXPECT_EQ(english, heading);
 }
 
 // A hint's banner stands on the screen's bottom edge in a wide window: its outline closes inside the picture, the

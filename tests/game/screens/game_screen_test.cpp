@@ -68,18 +68,22 @@ protected:
         return driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 20);
     }
 
-    // The talk of the Action entry in `row` read on by eight presses `framesBetween` frames apart, which go on as it
-    // closes: the window that it leaves, `held`, takes none of them; once the presses have rested for longer than a
-    // reader's pace, one more opens `rested`, and nothing has been paid.
+    // The talk of the Action entry in `row` read on by presses `framesBetween` frames apart, which go on four times
+    // past its close: the window that it leaves, `held`, takes none of them; once the presses have rested for longer
+    // than a reader's pace, one more opens `rested`, and nothing has been paid.
     void PressOnPastTheTalkOf(int row, int framesBetween, const std::function<void()>& press, int held, int rested) {
         App().save_->lngs[SAVEL_MONEY] = 50000;
         ASSERT_TRUE(OpenActionWithItsTalk(row));
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) {
             driver.Step(framesBetween);
             press();
         }
-        driver.Step(5);
-        EXPECT_EQ(TopKind(), held);
+        for (int i = 0; i < 4; ++i) {
+            driver.Step(framesBetween);
+            press();
+            driver.Step();
+            EXPECT_EQ(TopKind(), held) << "press " << i << " past the talk";
+        }
         driver.Step(30);
         press();
         driver.Step(5);
@@ -566,8 +570,8 @@ TEST_F(GameScreenTest, AClickOnATalkBeforeTheClockWentBackHoldsNoClickAfterIt) {
 
 // The secretary explains the services the first time their list opens. A player who reads her talk on by Enter and
 // goes on pressing as it closes would confirm the list's chosen row and start it at the next press, unseen. The list
-// takes no key for as long as the presses keep coming; once the player has stopped for half a second, Enter opens the
-// chosen service's question, which starts on "Go ahead", and nothing has been paid.
+// takes no confirm key for as long as they keep coming; once the player has stopped for longer than a reader's pace,
+// Enter opens the chosen service's question, which starts on "Go ahead", and nothing has been paid.
 TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
     // A frame lasts 50 ms: presses 0.3 s apart, 0.45 s and 1 s.
     for (const int framesBetween : {6, 9, 20}) {
@@ -603,8 +607,10 @@ TEST_F(GameScreenTest, APressAimedElsewhereRightAfterATalkIsTaken) {
     ASSERT_TRUE(OpenActionWithItsTalk(1));  // Services
     for (int page = 0; page < 20 && TopKind() == TYPE_TALK; ++page) {
         driver.Step(20);
-        ClickKey(Canvas::KEY_SELECT);
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
     }
+    driver.Step();
     ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER);
     const int first = TopWindow()->select_;
     driver.Step(6);
@@ -614,6 +620,38 @@ TEST_F(GameScreenTest, APressAimedElsewhereRightAfterATalkIsTaken) {
     driver.Press(engine::key::RETURN);
     driver.Step(6);
     EXPECT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER_P2);
+}
+
+// A talk that comes up over the floor and is read on by Enter at a reader's pace closes onto the floor, where Enter
+// opens the window of the guest followed, or builds and pays in placement: the Enters that go on at that pace open
+// nothing; once they have rested for longer than that pace, Enter is taken again.
+TEST_F(GameScreenTest, EnterGoingOnPastATalkOverTheFloorOpensNothing) {
+    const auto guest =
+        std::ranges::find_if(App().humans_, [](const Ref<Human>& h) { return !h->Is_charaType_passer(); });
+    ASSERT_NE(guest, App().humans_.end());
+    Camera::GetInstance().subPlayer_ = *guest;
+    Camera::GetInstance().ChangeState(Camera::STATE_CHASE);
+    const auto enter = [&] {
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+    };
+    ASSERT_TRUE(StartTheTalkOfDebt());
+    App().save_->lngs[SAVEL_MONEY] = 1000;
+    for (int page = 0; page < 20 && TopWindow(); ++page) {
+        driver.Step(20);  // a frame lasts 50 ms
+        enter();
+    }
+    ASSERT_FALSE(TopWindow());
+    for (int i = 0; i < 4; ++i) {
+        driver.Step(20);
+        enter();
+        driver.Step();
+        EXPECT_FALSE(TopWindow()) << "Enter " << i << " after the talk";
+    }
+    driver.Step(30);
+    enter();
+    driver.Step(5);
+    EXPECT_TRUE(TopWindow());
 }
 
 // A window that opens by itself, as a talk, an event or the news, can come up just as the player presses a key for
@@ -1045,55 +1083,137 @@ TEST_F(GameScreenTest, AGuestsBalloonAtTheViewsEdgeStandsWholeOnTheScreen) {
     EXPECT_GT(nearCover, 0) << "no balloon came to the bar or the gauge";
 }
 
-// Someone a few pixels beyond the view's edge, a shoulder in sight, says nothing, and nor does a machine whose middle
-// lies there: the balloon, slid in whole, would stand over whoever is in sight beside them. A few pixels inside the
-// edge, it slides in.
+// What the screen lays over the floor for good: the top bar and the meter under it, the side menu, the speed-up
+// button and the popularity gauge. A guest's balloon that comes under one moves out from under it onto the floor in
+// sight, upright and wide, and at the view's top edge slides down into it.
+TEST_F(GameScreenTest, AGuestsBalloonStandsClearOfTheBarsAndPlatesOverTheFloor) {
+    using MediaDiagnostics::Mark;
+    ASSERT_FALSE(App().humans_.IsEmpty());
+    const std::set<std::string> lines = BenchLines();
+    Store().timeBar_.Proc_startStorePopularUp_timeBar(TIMEBAR_STOREPOPULARUP_TYPE_POPULAR);
+    const auto meets = [](const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) - std::max(a.left, b.left) > 1 &&
+               std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > 1;
+    };
+    // The bar's picture steps in to the right as it goes down; its box's corner under the clock is the floor's.
+    const auto isPlate = [](const Mark& mark) {
+        const std::string what = mark.what.ToUtf8();
+        return !mark.scenery && what.find("top_bar") == std::string::npos &&
+               std::ranges::any_of(std::array{"minimenu", "menu_icon", "speedup", "businessact", "popular"},
+                                   [&](const char* name) { return what.find(name) != std::string::npos; });
+    };
+    for (const auto& [width, height] : {std::pair{480, 720}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        driver.Resize(width, height);
+        driver.Step(2);
+        Store().miniMenu_[MINIMENU_STATE] = MINIMENUSTATE_DISP;
+        for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
+        const float unit = static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W);
+        const PointF start(Camera::pos.x_, Camera::pos.y_);
+        int nearCover = 0;
+        for (float dy = -240; dy <= 240; dy += 80) {
+            for (float dx = -240; dx <= 240; dx += 80) {
+                Camera::pos.x_ = Camera::cursor_pos.x_ = start.X + dx;
+                Camera::pos.y_ = Camera::cursor_pos.y_ = start.Y + dy;
+                for (const Ref<Human>& human : App().humans_)
+                    human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
+                const std::vector<Mark> marks = SettledFrameMarks();
+                std::vector<std::pair<std::string, RectangleF>> covers;
+                for (const Rect& row : Form().GetTopBarOutline()) {
+                    covers.emplace_back("the top bar",
+                                        RectangleF(row.X * unit, row.Y * unit, (row.X + row.Width) * unit,
+                                                   (row.Y + row.Height) * unit));
+                }
+                for (const Mark& mark : marks) {
+                    if (isPlate(mark)) covers.emplace_back(mark.what.ToUtf8(), mark.box);
+                }
+                for (const Mark& text : marks) {
+                    if (text.kind != Mark::Kind::Text || !text.scenery || !lines.contains(text.what.ToUtf8())) continue;
+                    EXPECT_GE(text.box.top, 0) << text.what.ToUtf8() << ", view moved by " << dx << "," << dy;
+                    for (const auto& [what, box] : covers) {
+                        EXPECT_FALSE(meets(text.box, box))
+                            << text.what.ToUtf8() << " under " << what << ", view moved by " << dx << "," << dy;
+                        const RectangleF near(box.left - 20, box.top - 20, box.right + 20, box.bottom + 20);
+                        nearCover += meets(text.box, near);
+                    }
+                }
+            }
+        }
+        EXPECT_GT(nearCover, 0) << "no balloon came beside what lies over the floor";
+        Camera::pos.x_ = Camera::cursor_pos.x_ = start.X;
+        Camera::pos.y_ = Camera::cursor_pos.y_ = start.Y;
+    }
+    MediaDiagnostics::KeepMarks(false);
+}
+
+// Someone a few pixels beyond the view's side, a shoulder in sight, or standing just above its top, says nothing, and
+// nor does a machine whose middle lies there: the balloon, slid in whole, would stand over whoever is in sight beside
+// or below them. Inside the edge, it slides in (someone whose feet are at the very top is not drawn at all).
 TEST_F(GameScreenTest, NoBalloonShowsForWhatStandsJustOutOfSight) {
     using MediaDiagnostics::Mark;
     ASSERT_FALSE(App().humans_.IsEmpty());
     ASSERT_FALSE(Store().gameMachineList_.IsEmpty());
     // Zoomed in, the view has room to slide either way within the store's bounds.
     for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
-    const Ref<Human> guest = App().humans_[0];
-    const Ref<GameMachine> machine = Store().gameMachineList_[0];
-    machine->flag_ |= GameMachine::FLAG_BREAKDOWN;
+    // The view slides down until the highest of them stands above it.
+    const Ref<Human> highestGuest = *std::ranges::max_element(
+        App().humans_, {}, [](const Ref<Human>& human) { return Camera::ConvertGlobalToScreen(human->pos_).Y; });
+    const Ref<GameMachine> highestMachine = *std::ranges::max_element(
+        Store().gameMachineList_, {}, [](const Ref<GameMachine>& each) { return each->GetCenterSpos().Y; });
+    Ref<Human> guest;
+    Ref<GameMachine> machine;
+    for (const Ref<GameMachine>& each : {Store().gameMachineList_[0], highestMachine})
+        each->flag_ |= GameMachine::FLAG_BREAKDOWN;
     const std::set<std::string> guestLines = BenchLines(), machineLines = {LT("故障中").ToUtf8()};
     const struct {
         const char* who;
         const std::set<std::string>& lines;
         std::function<Point()> screenPoint;
-        std::function<int()> paintedAt;
+        std::function<Point()> paintedAt;
     } speakers[] = {
         {"guest", guestLines, [&] { return Camera::ConvertGlobalToScreen(guest->pos_); },
-         [&] { return guest->camera_pos.X; }},
+         [&] { return guest->camera_pos; }},
         {"machine", machineLines, [&] { return machine->GetCenterSpos(); },
-         [&] { return Camera::ConvertScreenToCamera(machine->GetCenterSpos()).X; }},
+         [&] { return Camera::ConvertScreenToCamera(machine->GetCenterSpos()); }},
     };
     const int width = GameScreen::GAME_VIEW_W;
+    struct Place {
+        bool down;
+        int at;
+        bool seen;
+    };
+    const Place places[] = {{false, -4, false},        {false, 4, true},  {false, width - 4, true},
+                            {false, width + 4, false}, {true, -4, false}, {true, 12, true}};
     for (const auto& speaker : speakers) {
-        // The view follows the speaker, as the guest walks on, so that at each paint it stands at `x` or a pixel or
-        // two from it.
-        const auto standAt = [&](int x) {
-            Camera::pos.x_ = Camera::cursor_pos.x_ =
-                static_cast<float>(speaker.screenPoint().X + Camera::DRAW_CENTER_X - x);
+        // The view follows the speaker, as the guest walks on, so that at each paint it stands at `at` across the
+        // view, or down it, or a pixel or two from it.
+        const auto standAt = [&](const Place& place) {
+            const Point seen = Camera::ConvertScreenToCamera(speaker.screenPoint());
+            // Where the speaker stands in the view goes against the view's x and follows its y.
+            const int across = place.down ? width / 2 : place.at;
+            const int down = place.down ? place.at : GameScreen::GAME_VIEW_H / 2;
+            Camera::pos.x_ = Camera::cursor_pos.x_ = Camera::pos.x_ + float(seen.X - across);
+            Camera::pos.y_ = Camera::cursor_pos.y_ = Camera::pos.y_ + float(down - seen.Y);
         };
-        for (const int x : {-4, 4, width - 4, width + 4}) {
-            SCOPED_TRACE(testing::Message() << speaker.who << " at " << x);
+        for (const Place& place : places) {
+            guest = place.down ? highestGuest : App().humans_[0];
+            machine = place.down ? highestMachine : Store().gameMachineList_[0];
+            SCOPED_TRACE(testing::Message() << speaker.who << " at " << place.at << (place.down ? " down" : " across"));
             for (const Ref<Human>& human : App().humans_) human->Remove_fukidashiAll();
             guest->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
             lab::looks::Begin();
-            standAt(x);
+            standAt(place);
             driver.Step(1);
             MediaDiagnostics::TakeMarks();
-            standAt(x);
+            standAt(place);
             driver.Step(1);
             const bool shown = std::ranges::any_of(MediaDiagnostics::TakeMarks(), [&](const Mark& mark) {
                 return mark.kind == Mark::Kind::Text && mark.scenery && speaker.lines.contains(mark.what.ToUtf8());
             });
             MediaDiagnostics::KeepMarks(false);
-            const int at = speaker.paintedAt();
-            ASSERT_NEAR(at, x, 2);
-            EXPECT_EQ(shown, GameScreen::IsAcrossView(at));
+            const Point at = speaker.paintedAt();
+            ASSERT_NEAR(place.down ? at.Y : at.X, place.at, 2);
+            EXPECT_EQ(shown, place.seen);
         }
     }
 }

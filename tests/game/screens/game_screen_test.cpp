@@ -68,18 +68,22 @@ protected:
         return driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 20);
     }
 
-    // The talk of the Action entry in `row` read on by eight presses `framesBetween` frames apart, which go on as it
-    // closes: the window that it leaves, `held`, takes none of them; once the presses have rested for longer than a
-    // reader's pace, one more opens `rested`, and nothing has been paid.
+    // The talk of the Action entry in `row` read on by presses `framesBetween` frames apart, which go on four times
+    // past its close: the window that it leaves, `held`, takes none of them; once the presses have rested for longer
+    // than a reader's pace, one more opens `rested`, and nothing has been paid.
     void PressOnPastTheTalkOf(int row, int framesBetween, const std::function<void()>& press, int held, int rested) {
         App().save_->lngs[SAVEL_MONEY] = 50000;
         ASSERT_TRUE(OpenActionWithItsTalk(row));
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) {
             driver.Step(framesBetween);
             press();
         }
-        driver.Step(5);
-        EXPECT_EQ(TopKind(), held);
+        for (int i = 0; i < 4; ++i) {
+            driver.Step(framesBetween);
+            press();
+            driver.Step();
+            EXPECT_EQ(TopKind(), held) << "press " << i << " past the talk";
+        }
         driver.Step(30);
         press();
         driver.Step(5);
@@ -566,8 +570,8 @@ TEST_F(GameScreenTest, AClickOnATalkBeforeTheClockWentBackHoldsNoClickAfterIt) {
 
 // The secretary explains the services the first time their list opens. A player who reads her talk on by Enter and
 // goes on pressing as it closes would confirm the list's chosen row and start it at the next press, unseen. The list
-// takes no key for as long as the presses keep coming; once the player has stopped for half a second, Enter opens the
-// chosen service's question, which starts on "Go ahead", and nothing has been paid.
+// takes no confirm key for as long as they keep coming; once the player has stopped for longer than a reader's pace,
+// Enter opens the chosen service's question, which starts on "Go ahead", and nothing has been paid.
 TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
     // A frame lasts 50 ms: presses 0.3 s apart, 0.45 s and 1 s.
     for (const int framesBetween : {6, 9, 20}) {
@@ -603,8 +607,10 @@ TEST_F(GameScreenTest, APressAimedElsewhereRightAfterATalkIsTaken) {
     ASSERT_TRUE(OpenActionWithItsTalk(1));  // Services
     for (int page = 0; page < 20 && TopKind() == TYPE_TALK; ++page) {
         driver.Step(20);
-        ClickKey(Canvas::KEY_SELECT);
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
     }
+    driver.Step();
     ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER);
     const int first = TopWindow()->select_;
     driver.Step(6);
@@ -614,6 +620,38 @@ TEST_F(GameScreenTest, APressAimedElsewhereRightAfterATalkIsTaken) {
     driver.Press(engine::key::RETURN);
     driver.Step(6);
     EXPECT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER_P2);
+}
+
+// A talk that comes up over the floor and is read on by Enter at a reader's pace closes onto the floor, where Enter
+// opens the window of the guest followed, or builds and pays in placement: the Enters that go on at that pace open
+// nothing; once they have rested for longer than that pace, Enter is taken again.
+TEST_F(GameScreenTest, EnterGoingOnPastATalkOverTheFloorOpensNothing) {
+    const auto guest =
+        std::ranges::find_if(App().humans_, [](const Ref<Human>& h) { return !h->Is_charaType_passer(); });
+    ASSERT_NE(guest, App().humans_.end());
+    Camera::GetInstance().subPlayer_ = *guest;
+    Camera::GetInstance().ChangeState(Camera::STATE_CHASE);
+    const auto enter = [&] {
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+    };
+    ASSERT_TRUE(StartTheTalkOfDebt());
+    App().save_->lngs[SAVEL_MONEY] = 1000;
+    for (int page = 0; page < 20 && TopWindow(); ++page) {
+        driver.Step(20);  // a frame lasts 50 ms
+        enter();
+    }
+    ASSERT_FALSE(TopWindow());
+    for (int i = 0; i < 4; ++i) {
+        driver.Step(20);
+        enter();
+        driver.Step();
+        EXPECT_FALSE(TopWindow()) << "Enter " << i << " after the talk";
+    }
+    driver.Step(30);
+    enter();
+    driver.Step(5);
+    EXPECT_TRUE(TopWindow());
 }
 
 // A window that opens by itself, as a talk, an event or the news, can come up just as the player presses a key for

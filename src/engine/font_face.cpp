@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/error.h"
 
@@ -26,6 +27,19 @@ void ApplyStyle(FT_Outline& outline, int size, FontStyle style) {
         FT_Outline_Translate(&outline, -strength / 2, 0);
     }
     if (style == FontStyle::Italic || style == FontStyle::BoldItalic) FT_Outline_Transform(&outline, &ITALIC_SHEAR);
+}
+
+bool IsHalfWidthVoicedMark(char32_t character) {
+    return character == U'\uFF9E' || character == U'\uFF9F';
+}
+
+// A half-width voiced mark hugs the kana before it from the left of its cell, which leaves the cell's right half
+// empty: a gap in the middle of a name. It advances only past its ink and as much room again as it keeps before it.
+FT_Fixed MarkAdvance(FT_FaceRec_* face, FT_UInt glyph) {
+    if (glyph == 0 || FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0) return std::numeric_limits<FT_Fixed>::max();
+    const FT_Glyph_Metrics& metrics = face->glyph->metrics;
+    const FT_Pos before = std::max<FT_Pos>(metrics.horiBearingX, 0);
+    return before + metrics.width + before;
 }
 
 }  // namespace
@@ -62,8 +76,10 @@ float FontFace::Advance(char32_t character) const {
     const std::scoped_lock lock(mutex_);
     const auto [entry, isNew] = advances_.try_emplace(character);
     if (isNew) {
+        const FT_UInt glyph = FT_Get_Char_Index(face_, character);
         FT_Fixed units = 0;
-        FT_Get_Advance(face_, FT_Get_Char_Index(face_, character), FT_LOAD_NO_SCALE, &units);
+        FT_Get_Advance(face_, glyph, FT_LOAD_NO_SCALE, &units);
+        if (IsHalfWidthVoicedMark(character)) units = std::min<FT_Fixed>(units, MarkAdvance(face_, glyph));
         entry->second = static_cast<float>(units) / static_cast<float>(face_->units_per_EM);
     }
     return entry->second;

@@ -15,7 +15,8 @@ namespace brix::engine {
 // A loaded font file. Faces live as long as the process.
 class FontFace;
 
-// Both cover Latin and Japanese; in the monospaced one a half-width character is exactly half the size wide.
+// Both cover Latin and Japanese; in the monospaced one a half-width character is exactly half the size wide, but for
+// the half-width voiced marks, which advance only as far as their ink needs.
 enum class BuiltInFont { Monospaced, Proportional };
 
 enum class FontStyle { Plain, Bold, Italic, BoldItalic };

@@ -11,10 +11,24 @@ namespace {
 
 TEST(Text, WidthsAreProportionalToTheSizeAndAddUp) {
     const TextStyle mono{GetBuiltInFont(BuiltInFont::Monospaced), 12};
-    EXPECT_FLOAT_EQ(MeasureWidth(u"ｹﾞｰﾑ台A", mono), 42);
+    EXPECT_FLOAT_EQ(MeasureWidth(u"ｹｰﾑ台A", mono), 36);
     EXPECT_FLOAT_EQ(MeasureWidth(u"台\n遊園地\n", mono), 36);
     EXPECT_LT(MeasureWidth(u"ill", {.size = 12}), MeasureWidth(u"MWM", {.size = 12}));
     EXPECT_NEAR(MeasureWidth(u"Arcade", {.size = 36}), 3 * MeasureWidth(u"Arcade", {.size = 12}), 0.01);
+}
+
+// Each font draws the mark at the left of its cell; a full cell's advance left a gap as wide as a space after it.
+TEST(Text, AHalfWidthVoicedMarkLeavesNoGapBeforeTheNextKana) {
+    for (const BuiltInFont font : {BuiltInFont::Monospaced, BuiltInFont::Proportional}) {
+        const TextStyle style{GetBuiltInFont(font), 48};
+        for (const std::u16string_view mark : {u"ﾞ", u"ﾟ"}) {
+            const float advance = MeasureWidth(mark, style);
+            const InkSpan ink = MeasureInk(mark, style);
+            EXPECT_GE(advance, ink.right) << "overlaps the next kana";
+            EXPECT_LE(advance - ink.right, ink.left + 2) << "leaves a gap";
+        }
+        EXPECT_FLOAT_EQ(MeasureWidth(u"ﾎﾟｹ", style), MeasureWidth(u"ﾎｹ", style) + MeasureWidth(u"ﾟ", style));
+    }
 }
 
 TEST(Text, TheAtlasDrawsWhatFreeTypeRendersAndASecondFrameCostsNothingNew) {

@@ -177,6 +177,7 @@ private:
     void AdvanceState();
     void UpdateButtons();
     void DrawArena(Graphics& g, int top) const;
+    void DrawFighters(Graphics& g, int top) const;
     void LandHit(TournamentPlayer& attacker, TournamentPlayer& target);
     bool AreSolid(TournamentPlayer& p1, TournamentPlayer& p2) const;
     void PushOffWall(TournamentPlayer& cornered, TournamentPlayer& other, int push) const;

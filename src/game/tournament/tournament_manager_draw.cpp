@@ -7,7 +7,9 @@
 
 #include "framework/base/arithmetic.h"
 #include "framework/base/color.h"
+#include "framework/base/scope_exit.h"
 #include "framework/graphics/graphics.h"
+#include "framework/media/balloon.h"
 #include "framework/media/draw_scopes.h"
 #include "framework/media/image.h"
 #include "framework/media/media_diagnostics.h"
@@ -36,6 +38,8 @@ constexpr int kStageSize = 240;
 constexpr int kStageTop = 12;
 // How much lower everything of a side's second fighter lies.
 constexpr int CHARA2_HEIGHT = 6;
+// Each side's name logos and meters reach this far in from the big screen's middle and this far down from its top.
+constexpr int kHudInner = 15, kHudHeight = 29;
 
 constexpr Color kBarFrame(246, 246, 246), kBarWell(39, 53, 74), kPower(245, 255, 89), kLostPower(255, 59, 112);
 constexpr Color kGaugeWell(47, 47, 47), kGaugePower(51, 255, 255);
@@ -251,13 +255,37 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
     DrawTimer(g, *this, top);
     {
         const ClipScope clip = ClipToWindow(g, top);
-        forEachFighter([&](const Fighter& fighter, Point at) { fighter.Draw(g, at.X, at.Y, top + kFloorY); });
+        DrawFighters(g, top);
         forEachFighter([&](const Fighter& fighter, Point at) { fighter.Draw_eff(g, at.X, at.Y); });
         std::vector<Rectangle> numbers;
         forEachFighter([&](const Fighter& fighter, Point at) { DrawDamage(g, fighter, at, numbers); });
     }
     DrawBanner(g, *this, top);
     DrawEffect(g);
+}
+
+// Fighters that stand together shouted into one balloon ("Bull Rush!" over "Hai-yah!"), and a shout near the top
+// stood over the other side's name and meter. A balloon slides the least way out from under those and from the
+// balloons drawn before it, inside the big screen; a fighter still passes in front of the shouts before it.
+void TournamentManager::DrawFighters(Graphics& g, int top) const {
+    const auto hud = [&](bool enemy) {
+        const float inner = static_cast<float>(kHudInner), outer = static_cast<float>(kWindowWidth / 2);
+        const float centre = static_cast<float>(CentreX());
+        return enemy ? RectangleF(centre + inner, static_cast<float>(top), centre + outer,
+                                  static_cast<float>(top + kHudHeight))
+                     : RectangleF(centre - outer, static_cast<float>(top), centre - inner,
+                                  static_cast<float>(top + kHudHeight));
+    };
+    std::vector<RectangleF> shouts;
+    const ScopeExit uncovered([] { Balloon::SetCovers({}); });
+    for (const auto& fighter : bp_) {
+        std::vector<RectangleF> covers = shouts;
+        covers.push_back(hud(!fighter->Is_enemyTeam()));
+        Balloon::SetCovers(std::move(covers));
+        const Point at = ScreenPosition(*fighter, top);
+        const RectangleF shout = fighter->Draw(g, at.X, at.Y, top + kFloorY);
+        if (shout.Width() > 0) shouts.push_back(shout);
+    }
 }
 
 void TournamentManager::Draw_back(Graphics& g, int top, bool /*debug*/) const {

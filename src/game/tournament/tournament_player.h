@@ -10,6 +10,7 @@
 #include "framework/base/table.h"
 #include "framework/base/vector.h"
 #include "framework/base/vector3d.h"
+#include "framework/graphics/rectangle.h"
 #include "game/tournament/fight_actions.h"
 
 namespace brix {
@@ -120,7 +121,8 @@ public:
     void SetDrawParam2(int sheet, int frame, int actId);
     static int GetAnimeIndex(int animeState, int count, int charaId);
     int Get_drawImgId(int sheet, int frame) const;
-    void Draw(Graphics& g, int x, int y, int floorY) const;
+    // Answers where its shout's balloon stands; empty when it shows none.
+    RectangleF Draw(Graphics& g, int x, int y, int floorY) const;
     void Draw_eff(Graphics& g, int x, int y) const;
 
     int teamId_;

@@ -77,7 +77,7 @@ void DrawSweat(Graphics& g, const Fighter& fighter, int x, int y) {
                       y + offset.Y - chara->sweat_height_, RESTM_SEB_EFF_SWEAT, picture);
 }
 
-void DrawBalloon(Graphics& g, const Fighter& fighter, int x, int y, int floorY) {
+RectangleF DrawBalloon(Graphics& g, const Fighter& fighter, int x, int y, int floorY) {
     const int id = fighter.assist_[Fighter::ASSISTIDX_FUKIDASHIID];
     const Ref<ActCharaData> chara = fighter.GetChara();
     const int top = y - chara->height_ - 24;
@@ -86,13 +86,13 @@ void DrawBalloon(Graphics& g, const Fighter& fighter, int x, int y, int floorY) 
     const int left = TournamentManager::GetWindowLeft();
     const int screenTop = floorY - TournamentManager::kFloorY + 1;
     const auto draw = [&](const String& line) {
-        Draw_fukidashiWithin(g, line, x, top, left, left + TournamentManager::kWindowWidth, screenTop);
+        return Draw_fukidashiWithin(g, line, x, top, left, left + TournamentManager::kWindowWidth, screenTop);
     };
     if (id == Fighter::ASSIST_STRID_DOWN) {
-        draw(LT(Fighter::ASSIST_FUKIDASHI_DOWN[fighter.assist_[Fighter::ASSISTIDX_FUKIDASHIINDEX]]));
-    } else if (id != Fighter::kNone && !fighter.Is_powerP_0()) {
-        draw(chara->assistFukidashi_[id]);
+        return draw(LT(Fighter::ASSIST_FUKIDASHI_DOWN[fighter.assist_[Fighter::ASSISTIDX_FUKIDASHIINDEX]]));
     }
+    if (id != Fighter::kNone && !fighter.Is_powerP_0()) return draw(chara->assistFukidashi_[id]);
+    return {};
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ int TournamentPlayer::Get_drawImgId(int sheet, int frame) const {
            IMGIDOFF_2PCOLOR * teamId_;
 }
 
-void TournamentPlayer::Draw(Graphics& g, int x, int y, int floorY) const {
+RectangleF TournamentPlayer::Draw(Graphics& g, int x, int y, int floorY) const {
     const Ref<ActCharaData> chara = GetChara();
     const bool marked = IsBeingIntroduced(*this, kMarkFrames) || HasJustTakenOver(*this);
     AppData::GetInstance().resTM_->DrawSeb(g, x, floorY, RESTM_SEB_SHADOW,
@@ -150,7 +150,7 @@ void TournamentPlayer::Draw(Graphics& g, int x, int y, int floorY) const {
         const int bob = updateCnt_ % 6 < 3 ? 2 : 0;
         DrawCommonImage(g, x - 5, y - chara->sweat_height_ - 14 + bob, RESCOM_IMG_MAIN_PLAYERCURSOR02);
     }
-    DrawBalloon(g, *this, x, y, floorY);
+    return DrawBalloon(g, *this, x, y, floorY);
 }
 
 void TournamentPlayer::Draw_eff(Graphics& g, int x, int y) const {

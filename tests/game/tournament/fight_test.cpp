@@ -432,6 +432,64 @@ TEST_P(FightLooks, AShoutAtEitherSideOfTheScreenStandsWholeInsideIt) {
     }
 }
 
+// Shouts of fighters that stand together, and a shout near the other side's name and meter, each stand clear.
+TEST_P(FightLooks, AShoutKeepsClearOfAnotherShoutAndOfTheOtherSidesNameAndMeter) {
+    constexpr int kTop = 60;
+    Scene& scene = Scene::GetInstance();
+    scene.ChangeState(Scene::STATE_START);
+    scene.ChangeState(Scene::STATE_FIGHT);
+    easel->draw = [&](Graphics& g) { scene.Draw(g, kTop); };
+    const int stageLeft = GameView::GetInstance().GetGameWidth() / 2 - 120;
+    const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
+    const auto standAt = [&](Fighter& fighter, int feetX) {
+        fighter.pos_.x_ = static_cast<float>(feetX - stageLeft - arenaOffset);
+        fighter.pos_.y_ = 0;
+        fighter.SetAssistFukidashi(Fighter::ASSIST_STRID_ATK1, 0);
+    };
+    const auto shoutBoxes = [&](const std::vector<MediaDiagnostics::Mark>& marks) {
+        std::vector<RectangleF> boxes;
+        for (const auto& fighter : scene.bp_) {
+            const String shout = LT(fighter->GetChara()->assistFukidashi_[Fighter::ASSIST_STRID_ATK1]);
+            for (const auto& mark : marks) {
+                if (mark.what != shout) continue;
+                // A text is drawn with its shadow a pixel off: one balloon.
+                const auto same = std::ranges::find_if(boxes, [&](const RectangleF& box) {
+                    return std::abs(box.left - mark.box.left) <= kZoom && std::abs(box.top - mark.box.top) <= kZoom;
+                });
+                if (same == boxes.end()) boxes.push_back(mark.box);
+            }
+        }
+        return boxes;
+    };
+    const auto meet = [](const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
+               std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
+    };
+    const int left = Scene::GetWindowLeft(), right = left + Scene::kWindowWidth;
+    Fighter& ours = *scene.bp_[0];
+    Fighter& theirs = *scene.bp_[2];
+    ASSERT_FALSE(ours.Is_enemyTeam());
+    ASSERT_TRUE(theirs.Is_enemyTeam());
+    for (const int feetX : {left + 4, (left + right) / 2}) {
+        standAt(ours, feetX);
+        standAt(theirs, feetX);
+        const std::vector<RectangleF> boxes = shoutBoxes(SettledFrameMarks());
+        // Two shouts of one text drawn at one spot read as one.
+        EXPECT_TRUE(boxes.size() == 2 && !meet(boxes[0], boxes[1])) << boxes.size() << " apart at " << feetX;
+    }
+    theirs.SetAssistFukidashi(Fighter::kNone, 0);
+    standAt(ours, right - 30);
+    ours.pos_.y_ = 12;  // a little up in a jump, as the shout rises into the names
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    const std::vector<RectangleF> boxes = shoutBoxes(marks);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_GE(boxes[0].right, (right - 60) * kZoom) << "the shout stays near its fighter";
+    for (const auto& mark : marks) {
+        const bool theirHud = mark.what.ToUtf8().find("name_logo") != std::string::npos && mark.box.left > 640;
+        EXPECT_FALSE(theirHud && meet(mark.box, boxes[0])) << mark.what.ToUtf8();
+    }
+}
+
 // A fighter high in the air keeps its shout under the big screen's top, which cuts what lies above it.
 TEST_P(FightLooks, AShoutOverAFighterHighInTheAirStandsWholeUnderTheScreensTop) {
     constexpr int kTop = 60;

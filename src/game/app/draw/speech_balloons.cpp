@@ -133,10 +133,17 @@ void Draw_fukidashi(Graphics& g, const String& text, int x, int y, int color) {
     balloon.Draw(g, x, y + kTextBalloonHeight);
 }
 
-void Draw_fukidashiWithin(Graphics& g, const String& text, int x, int y, int left, int right, std::optional<int> top) {
+RectangleF Draw_fukidashiWithin(Graphics& g, const String& text, int x, int y, int left, int right,
+                                std::optional<int> top) {
     Balloon::SetBorder(static_cast<float>(left), static_cast<float>(right), top ? static_cast<float>(*top) : NAN, NAN);
     const ScopeExit open([] { Balloon::SetBorder(NAN, NAN, NAN, NAN); });
     Draw_fukidashi(g, text, x, y);
+    const RectangleF body =
+        SharedBalloon().Body(g, static_cast<float>(x), static_cast<float>(y + kTextBalloonHeight), Matrix());
+    const RectangleF unit = g.GetTransRect(0, 0, 1, 1);
+    if (body.Width() <= 0 || unit.Width() <= 0 || unit.Height() <= 0) return {};
+    return {(body.left - unit.left) / unit.Width(), (body.top - unit.top) / unit.Height(),
+            (body.right - unit.left) / unit.Width(), (body.bottom - unit.top) / unit.Height()};
 }
 
 void DrawWarningBalloon(Graphics& g, const String& text, int x, int y) {

@@ -6,6 +6,7 @@
 
 #include "framework/base/color.h"
 #include "framework/base/string.h"
+#include "framework/graphics/rectangle.h"
 
 namespace brix {
 class Graphics;
@@ -26,8 +27,9 @@ inline constexpr int kTextBalloonHeight = 19;
 // These are centred on x.
 void Draw_fukidashi(Graphics& g, const String& text, int x, int y, int color = COLOR_FUKIDASHI1);
 // Slid sideways, where it must be, to stand whole between left and right, and down to stand under top when given.
-void Draw_fukidashiWithin(Graphics& g, const String& text, int x, int y, int left, int right,
-                          std::optional<int> top = {});
+// Answers where its body stands, in the caller's units; empty when nothing of it shows.
+RectangleF Draw_fukidashiWithin(Graphics& g, const String& text, int x, int y, int left, int right,
+                                std::optional<int> top = {});
 // In red, and never hidden by a nearer balloon.
 void DrawWarningBalloon(Graphics& g, const String& text, int x, int y);
 void Draw_fukidashi_itemIcon(Graphics& g, int x, int y, int itemDataId);

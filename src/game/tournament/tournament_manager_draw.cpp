@@ -269,12 +269,10 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
 // balloons drawn before it, inside the big screen; a fighter still passes in front of the shouts before it.
 void TournamentManager::DrawFighters(Graphics& g, int top) const {
     const auto hud = [&](bool enemy) {
-        const float inner = static_cast<float>(kHudInner), outer = static_cast<float>(kWindowWidth / 2);
-        const float centre = static_cast<float>(CentreX());
-        return enemy ? RectangleF(centre + inner, static_cast<float>(top), centre + outer,
-                                  static_cast<float>(top + kHudHeight))
-                     : RectangleF(centre - outer, static_cast<float>(top), centre - inner,
-                                  static_cast<float>(top + kHudHeight));
+        const int width = kWindowWidth / 2 - kHudInner;
+        const int left = enemy ? CentreX() + kHudInner : CentreX() - kWindowWidth / 2;
+        return g.GetTransRect(static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
+                              static_cast<float>(kHudHeight));
     };
     std::vector<RectangleF> shouts;
     const ScopeExit uncovered([] { Balloon::SetCovers({}); });

@@ -197,7 +197,6 @@ void DrawAssistGauge(Graphics& g, const Fighter& fighter, int top) {
 
 // Each fighter's run of hits shows its own count; a side's second count stands a row under its first.
 void DrawCombos(Graphics& g, const Scene& scene, int top) {
-    constexpr int kBelowNames = 29;
     constexpr int kHop = 6;
     const Ref<Image> label = Pictures().GetImage(RESTM_IMG_COMBO_LABEL);
     const int digitHeight = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_NUMBER05)->GetSprite(0, 0).H();
@@ -215,7 +214,7 @@ void DrawCombos(Graphics& g, const Scene& scene, int top) {
         const int digits = GetFig(combo) * GetDigitWidth(RESCOM_SEB_NUMBER05);
         const int hop = ToInt(GameUtil::GetParabolaValue(kHop, 8, fighter->assist_[Fighter::ASSISTIDX_COMBO_CNT]));
         const int x = enemy ? CentreX() + 88 - digits - label->GetWidth() : CentreX() - 87;
-        const int y = top + kBelowNames + kHop + row * shown[enemy ? 1 : 0]++ - hop;
+        const int y = top + kHudHeight + kHop + row * shown[enemy ? 1 : 0]++ - hop;
         DrawNumImage(g, RESCOM_SEB_NUMBER05, combo, x, y);
         g.DrawImage(label, x + digits, y);
     }

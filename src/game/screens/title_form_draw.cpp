@@ -150,7 +150,9 @@ void TitleForm::DrawSaveSlots(Graphics& g) {
 
 // The save menu opens at the foot, right of the centre, under the slots' window. A screen too short for it there (the
 // landscape window) would have it over the slot's money and the line under the window, so there it opens left of the
-// window, level with the chosen row, where the screen is wide enough.
+// window, level with the chosen row, where the screen is wide enough. The upright window has neither room beside the
+// slots' window nor a pixel to spare under it, so there the menu keeps its place at the foot: its top edge meets the
+// window's bottom edge, which it does not cover.
 Point TitleForm::SaveMenuPlace() const {
     constexpr int kMenuRows = 3;  // Continue, Start Over and Delete.
     constexpr int kSlotsFoot = 190;

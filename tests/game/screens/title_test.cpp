@@ -543,5 +543,39 @@ INSTANTIATE_TEST_SUITE_P(Shapes, TitleButtons,
                          testing::Combine(testing::Values(1280, 480), testing::Values(720),
                                           testing::Values("en", "ja")));
 
+// The save menu covers no frame of the slots' window and shows whole on the screen, in either shape and language.
+class TitleSaveMenu : public TitleTest, public testing::WithParamInterface<std::tuple<int, const char*>> {
+protected:
+    TitleSaveMenu()
+        : TitleTest({.width = std::get<0>(GetParam()), .height = 720, .language = std::get<1>(GetParam())}) {}
+};
+
+TEST_P(TitleSaveMenu, CoversNoFrameOfTheSlotsWindow) {
+    using Mark = MediaDiagnostics::Mark;
+    SaveAndReturnToTitle();
+    ChooseFirstSlot();
+    driver.Step(4);
+    std::vector<Mark> frames;
+    for (const Mark& mark : SettledFrameMarks()) {
+        if (mark.kind == Mark::Kind::Frame && !mark.scenery) frames.push_back(mark);
+    }
+    ASSERT_GE(frames.size(), 2u);
+    const RectangleF menu = frames.back().box;
+    EXPECT_GE(menu.left, 0);
+    EXPECT_GE(menu.top, 0);
+    EXPECT_LE(menu.right, std::get<0>(GetParam()));
+    EXPECT_LE(menu.bottom, 720);
+    for (std::size_t i = 0; i + 1 < frames.size(); ++i) {
+        const RectangleF& box = frames[i].box;
+        const bool apart =
+            menu.right <= box.left || box.right <= menu.left || menu.bottom <= box.top || box.bottom <= menu.top;
+        EXPECT_TRUE(apart) << "menu " << menu.left << "," << menu.top << "-" << menu.right << "," << menu.bottom
+                           << " over frame " << box.left << "," << box.top << "-" << box.right << "," << box.bottom;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TitleSaveMenu,
+                         testing::Combine(testing::Values(1280, 480), testing::Values("en", "ja")));
+
 }  // namespace
 }  // namespace brix::game

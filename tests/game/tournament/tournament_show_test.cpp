@@ -937,10 +937,10 @@ TEST_P(TownPanelTest, AClickOnTheStorePanelLeavesTheMapAsItWas) {
     EXPECT_EQ(view.wm_cameraPos_.y_, camera.y_);
 }
 
-// A store at the map's side, left or right, keeps its balloon and its new mark whole on the map.
+// A store at the map's side, left or right, keeps its balloon and its new mark whole on the map; the mark of one just
+// beyond the side is not drawn cut.
 TEST_P(TownPanelTest, AStoresBalloonAndNewMarkAtTheMapsSideStandWholeOnIt) {
     using MediaDiagnostics::Mark;
-    constexpr int kNearTheSide = 105;
     Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
     ASSERT_TRUE(host->Is_tournamentHold());
@@ -948,13 +948,21 @@ TEST_P(TownPanelTest, AStoresBalloonAndNewMarkAtTheMapsSideStandWholeOnIt) {
     const engine::Bitmap screen = driver.Screenshot();
     const float scale = std::min(screen.width, screen.height) / 240.0f;
     const float left = (screen.width - SubForm::BOX_SIZE * scale) / 2, right = left + SubForm::BOX_SIZE * scale;
-    for (const int side : {-1, 1}) {
+    // From the map's middle to a point near its side, and to one just beyond the left side, where the mark would show
+    // cut: the town ends before the store can pass the right one.
+    const struct {
+        int side, away;
+        bool onTheMap;
+    } cases[] = {{-1, 105, true}, {1, 105, true}, {-1, 108, false}};
+    for (const auto& [side, away, onTheMap] : cases) {
         WorldMapView& view = WorldMapView::GetInstance();
         view.LookAt(host);
         Vector3D camera = view.wm_cameraPos_;
-        camera.x_ -= side * kNearTheSide;
+        camera.x_ -= side * away;
         view.LookAt(camera);
         driver.Step(2);
+        const int storeX = view.ToWindow(Map::GetRivalMakerPos(host)).X;
+        ASSERT_EQ(storeX >= 0 && storeX <= SubForm::BOX_SIZE, onTheMap) << "store at " << storeX;
         int balloons = 0, newMarks = 0;
         for (const Mark& mark : SettledFrameMarks()) {
             const std::string what = mark.what.ToUtf8();
@@ -964,11 +972,12 @@ TEST_P(TownPanelTest, AStoresBalloonAndNewMarkAtTheMapsSideStandWholeOnIt) {
                 continue;
             }
             ++balloons;
-            EXPECT_GE(mark.box.left, left) << what << " at " << mark.box.left << ", side " << side;
+            EXPECT_GE(mark.box.left, left)
+                << what << " at " << mark.box.left << ".." << mark.box.right << ", side " << side;
             EXPECT_LE(mark.box.right, right) << what << " at " << mark.box.right << ", side " << side;
         }
         EXPECT_GT(balloons, 0) << "side " << side;
-        EXPECT_GT(newMarks, 0) << "side " << side;
+        EXPECT_EQ(newMarks > 0, onTheMap) << "side " << side << ", store at " << storeX;
     }
 }
 

@@ -179,11 +179,12 @@ void DrawBalloon(Graphics& g, const Ref<RivalData>& store, bool isCentre, int fr
 }
 
 // The mark stands where the game sets it, left of the store's balloon; that of a store near the map's side slides in,
-// as the balloons do, to stand whole on the map.
+// as the balloons do, to stand whole on the map. Of a store just beyond the side it would show only cut: it waits
+// until the store comes onto the map.
 void DrawNewMark(Graphics& g, const Ref<RivalData>& store, int frame) {
     const Point mark = GetBalloonPoint(store) + Point(-27, 18);
     const int storeX = GetWindowPoint(store).X;
-    if (storeX < 0 || storeX > SubForm::BOX_SIZE) return Draw_newMark(g, mark.X, mark.Y, frame);
+    if (storeX < 0 || storeX > SubForm::BOX_SIZE) return;
     const Rect ink = AppData::GetInstance().resPlazMora_->GetSeb(RESPLAZMORA_SEB_WND_NEW)->GetPixelRect();
     const int x = std::clamp(mark.X, 1 - ink.X, SubForm::BOX_SIZE - 1 - ink.X - ink.Width);
     Draw_newMark(g, x, mark.Y, frame);

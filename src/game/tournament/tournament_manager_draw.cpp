@@ -197,7 +197,6 @@ void DrawAssistGauge(Graphics& g, const Fighter& fighter, int top) {
 
 // Each fighter's run of hits shows its own count; a side's second count stands a row under its first.
 void DrawCombos(Graphics& g, const Scene& scene, int top) {
-    constexpr int kBelowNames = 29;
     constexpr int kHop = 6;
     const Ref<Image> label = Pictures().GetImage(RESTM_IMG_COMBO_LABEL);
     const int digitHeight = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_NUMBER05)->GetSprite(0, 0).H();
@@ -215,7 +214,7 @@ void DrawCombos(Graphics& g, const Scene& scene, int top) {
         const int digits = GetFig(combo) * GetDigitWidth(RESCOM_SEB_NUMBER05);
         const int hop = ToInt(GameUtil::GetParabolaValue(kHop, 8, fighter->assist_[Fighter::ASSISTIDX_COMBO_CNT]));
         const int x = enemy ? CentreX() + 88 - digits - label->GetWidth() : CentreX() - 87;
-        const int y = top + kBelowNames + kHop + row * shown[enemy ? 1 : 0]++ - hop;
+        const int y = top + kHudHeight + kHop + row * shown[enemy ? 1 : 0]++ - hop;
         DrawNumImage(g, RESCOM_SEB_NUMBER05, combo, x, y);
         g.DrawImage(label, x + digits, y);
     }
@@ -266,14 +265,13 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
 
 // Fighters that stand together shouted into one balloon ("Bull Rush!" over "Hai-yah!"), and a shout near the top
 // stood over the other side's name and meter. A balloon slides the least way out from under those and from the
-// balloons drawn before it, inside the big screen; a fighter still passes in front of the shouts before it. The
-// covers, as the balloons' bodies, are in the screen's own pixels.
+// balloons drawn before it, inside the big screen; a fighter still passes in front of the shouts before it.
 void TournamentManager::DrawFighters(Graphics& g, int top) const {
     const auto hud = [&](bool enemy) {
-        const float inner = static_cast<float>(kHudInner), outer = static_cast<float>(kWindowWidth / 2);
-        const float centre = static_cast<float>(CentreX());
-        const float left = enemy ? centre + inner : centre - outer;
-        return g.GetTransRect(left, static_cast<float>(top), outer - inner, static_cast<float>(kHudHeight));
+        const int width = kWindowWidth / 2 - kHudInner;
+        const int left = enemy ? CentreX() + kHudInner : CentreX() - kWindowWidth / 2;
+        return g.GetTransRect(static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
+                              static_cast<float>(kHudHeight));
     };
     std::vector<RectangleF> shouts;
     const ScopeExit uncovered([] { Balloon::SetCovers({}); });

@@ -138,9 +138,7 @@ RectangleF Draw_fukidashiWithin(Graphics& g, const String& text, int x, int y, i
     Balloon::SetBorder(static_cast<float>(left), static_cast<float>(right), top ? static_cast<float>(*top) : NAN, NAN);
     const ScopeExit open([] { Balloon::SetBorder(NAN, NAN, NAN, NAN); });
     Draw_fukidashi(g, text, x, y);
-    const RectangleF body =
-        SharedBalloon().Body(g, static_cast<float>(x), static_cast<float>(y + kTextBalloonHeight), Matrix());
-    return body.Width() > 0 ? body : RectangleF{};
+    return SharedBalloon().Body(g, static_cast<float>(x), static_cast<float>(y + kTextBalloonHeight), Matrix());
 }
 
 void DrawWarningBalloon(Graphics& g, const String& text, int x, int y) {

@@ -266,15 +266,14 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
 
 // Fighters that stand together shouted into one balloon ("Bull Rush!" over "Hai-yah!"), and a shout near the top
 // stood over the other side's name and meter. A balloon slides the least way out from under those and from the
-// balloons drawn before it, inside the big screen; a fighter still passes in front of the shouts before it.
+// balloons drawn before it, inside the big screen; a fighter still passes in front of the shouts before it. The
+// covers, as the balloons' bodies, are in the screen's own pixels.
 void TournamentManager::DrawFighters(Graphics& g, int top) const {
     const auto hud = [&](bool enemy) {
         const float inner = static_cast<float>(kHudInner), outer = static_cast<float>(kWindowWidth / 2);
         const float centre = static_cast<float>(CentreX());
-        return enemy ? RectangleF(centre + inner, static_cast<float>(top), centre + outer,
-                                  static_cast<float>(top + kHudHeight))
-                     : RectangleF(centre - outer, static_cast<float>(top), centre - inner,
-                                  static_cast<float>(top + kHudHeight));
+        const float left = enemy ? centre + inner : centre - outer;
+        return g.GetTransRect(left, static_cast<float>(top), outer - inner, static_cast<float>(kHudHeight));
     };
     std::vector<RectangleF> shouts;
     const ScopeExit uncovered([] { Balloon::SetCovers({}); });

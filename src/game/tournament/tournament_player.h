@@ -121,7 +121,7 @@ public:
     void SetDrawParam2(int sheet, int frame, int actId);
     static int GetAnimeIndex(int animeState, int count, int charaId);
     int Get_drawImgId(int sheet, int frame) const;
-    // Answers where its shout's balloon stands; empty when it shows none.
+    // Answers where its shout's balloon stands on the screen, in its own pixels; empty when it shows none.
     RectangleF Draw(Graphics& g, int x, int y, int floorY) const;
     void Draw_eff(Graphics& g, int x, int y) const;
 

@@ -1036,13 +1036,13 @@ TEST_F(GameScreenTest, AGuestsBalloonAtTheViewsEdgeStandsWholeOnTheScreen) {
     ASSERT_FALSE(App().humans_.IsEmpty());
     const std::set<std::string> lines = BenchLines();
     constexpr float kWidth = 1280, kNearEdge = 40;
-    // The menu's column stands over the floor's left edge, and the top bar and the gauge over its corners: a balloon
-    // under one would be read only in part.
+    // The menu's column stands over the floor's left edge while the menu shows, and the top bar and the gauge over
+    // its corners: a balloon under one would be read only in part.
     const float unit = kWidth / static_cast<float>(GameForm::VIEW_W);
-    const float menuRight = static_cast<float>(Form().GetMiniMenuRight()) * unit;
-    ASSERT_GT(menuRight, 0);
+    ASSERT_GT(Form().GetMiniMenuRight(), 0);
     std::vector<Rect> covers = Form().GetTopBarOutline();
     covers.push_back(Form().GetPopularityGaugeRect());
+    const std::size_t barAndGauge = covers.size();
     const auto meets = [&](const RectangleF& box, float margin) {
         return std::ranges::any_of(covers, [&](const Rect& cover) {
             return box.left < static_cast<float>(cover.X + cover.Width) * unit + margin &&
@@ -1058,13 +1058,19 @@ TEST_F(GameScreenTest, AGuestsBalloonAtTheViewsEdgeStandsWholeOnTheScreen) {
             Camera::pos.x_ = Camera::cursor_pos.x_ = start.x_ + shift * across;
             Camera::pos.y_ = Camera::cursor_pos.y_ = start.y_ + shift * (1 - across);
             for (const Ref<Human>& human : App().humans_) human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
-            for (const Mark& mark : SettledFrameMarks()) {
+            const std::vector<Mark> marks = SettledFrameMarks();
+            // The menu is settled, as the frame drew it.
+            const int menu = Form().GetMiniMenuRight();
+            const float menuRight = static_cast<float>(menu) * unit;
+            covers.resize(barAndGauge);
+            if (menu > 0) covers.emplace_back(0, 0, menu, GameForm::VIEW_H);
+            for (const Mark& mark : marks) {
                 if (mark.kind != Mark::Kind::Text || !mark.scenery || !lines.contains(mark.what.ToUtf8())) continue;
                 // The floor's picture also fills the view's last column and row, where its balloons are clipped away.
                 if (mark.clip.right <= mark.clip.left || mark.clip.bottom <= mark.clip.top) continue;
                 const std::string where = mark.what.ToUtf8() + ", " + zoom + ", view moved " +
                                           (across > 0 ? "across" : "down") + " by " + std::to_string(shift);
-                EXPECT_GE(mark.box.left, menuRight) << where;
+                EXPECT_GE(mark.box.left, 0) << where;
                 EXPECT_LE(mark.box.right, kWidth) << where;
                 EXPECT_GE(mark.box.top, 0) << where;
                 EXPECT_FALSE(meets(mark.box, 0)) << where;

@@ -435,10 +435,7 @@ TEST_P(FightLooks, AShoutAtEitherSideOfTheScreenStandsWholeInsideIt) {
 // Shouts of fighters that stand together, and a shout near the other side's name and meter, each stand clear.
 TEST_P(FightLooks, AShoutKeepsClearOfAnotherShoutAndOfTheOtherSidesNameAndMeter) {
     constexpr int kTop = 60;
-    Scene& scene = Scene::GetInstance();
-    scene.ChangeState(Scene::STATE_START);
-    scene.ChangeState(Scene::STATE_FIGHT);
-    easel->draw = [&](Graphics& g) { scene.Draw(g, kTop); };
+    Scene& scene = FightDrawnAt(kTop);
     const int stageLeft = GameView::GetInstance().GetGameWidth() / 2 - 120;
     const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
     const auto standAt = [&](Fighter& fighter, int feetX) {
@@ -493,10 +490,7 @@ TEST_P(FightLooks, AShoutKeepsClearOfAnotherShoutAndOfTheOtherSidesNameAndMeter)
 // A fighter high in the air keeps its shout under the big screen's top, which cuts what lies above it.
 TEST_P(FightLooks, AShoutOverAFighterHighInTheAirStandsWholeUnderTheScreensTop) {
     constexpr int kTop = 60;
-    Scene& scene = Scene::GetInstance();
-    scene.ChangeState(Scene::STATE_START);
-    scene.ChangeState(Scene::STATE_FIGHT);
-    easel->draw = [&](Graphics& g) { scene.Draw(g, kTop); };
+    Scene& scene = FightDrawnAt(kTop);
     Fighter& shouting = *scene.bp_[0];
     for (const int height : {0, 20, 40, Scene::kWindowHeight}) {
         shouting.pos_.y_ = static_cast<float>(height);

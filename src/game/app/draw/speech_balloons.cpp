@@ -140,10 +140,7 @@ RectangleF Draw_fukidashiWithin(Graphics& g, const String& text, int x, int y, i
     Draw_fukidashi(g, text, x, y);
     const RectangleF body =
         SharedBalloon().Body(g, static_cast<float>(x), static_cast<float>(y + kTextBalloonHeight), Matrix());
-    const RectangleF unit = g.GetTransRect(0, 0, 1, 1);
-    if (body.Width() <= 0 || unit.Width() <= 0 || unit.Height() <= 0) return {};
-    return {(body.left - unit.left) / unit.Width(), (body.top - unit.top) / unit.Height(),
-            (body.right - unit.left) / unit.Width(), (body.bottom - unit.top) / unit.Height()};
+    return body.Width() > 0 ? body : RectangleF{};
 }
 
 void DrawWarningBalloon(Graphics& g, const String& text, int x, int y) {

@@ -27,7 +27,8 @@ inline constexpr int kTextBalloonHeight = 19;
 // These are centred on x.
 void Draw_fukidashi(Graphics& g, const String& text, int x, int y, int color = COLOR_FUKIDASHI1);
 // Slid sideways, where it must be, to stand whole between left and right, and down to stand under top when given.
-// Answers where its body stands, in the caller's units; empty when nothing of it shows.
+// Answers where its body stands on the screen, in the screen's own pixels as the balloons' covers are given; empty
+// when nothing of it shows.
 RectangleF Draw_fukidashiWithin(Graphics& g, const String& text, int x, int y, int left, int right,
                                 std::optional<int> top = {});
 // In red, and never hidden by a nearer balloon.

@@ -33,6 +33,8 @@ constexpr int kButtonHeight = 28;
 constexpr int kHalfWidth = TitleScene::WIDTH / 2;
 constexpr int kWindowAreaHeight = 240;
 constexpr int kSlotsWidth = 198;
+constexpr int kSlotsHeight = 146;
+constexpr int kSlotsTitleOffset = -12;
 constexpr int kRowPitch = 47;
 constexpr int kRightArrowFrame = 0;
 constexpr int kLeftArrowFrame = 3;
@@ -127,7 +129,7 @@ void TitleForm::DrawSaveSlots(Graphics& g) {
     const int centre = view_->GetGameWidth() / 2;
     const int top = (view_->GetGameHeight() - kWindowAreaHeight) / 2;
     g.PushOrigin(centre - kHalfWidth, 0);
-    game::DrawWindow(g, kSlotsWidth, 146, top, LT("セーブスロット <0>/2", selectSave_ + 1), -12);
+    game::DrawWindow(g, kSlotsWidth, kSlotsHeight, top, LT("セーブスロット <0>/2", selectSave_ + 1), kSlotsTitleOffset);
     g.PopOrigin();
 
     if (Active()) {
@@ -150,18 +152,21 @@ void TitleForm::DrawSaveSlots(Graphics& g) {
 
 // The save menu opens at the foot, right of the centre, under the slots' window. A screen too short for it there (the
 // landscape window) would have it over the slot's money and the line under the window, so there it opens left of the
-// window, level with the chosen row, where the screen is wide enough. The upright window has neither room beside the
-// slots' window nor a pixel to spare under it, so there the menu keeps its place at the foot: its top edge meets the
-// window's bottom edge, which it does not cover.
+// window, level with the chosen row, where the screen is wide enough. A screen with room neither beside the slots'
+// window nor under it (nor over it) leaves the menu its place at the foot: the 480 x 720 window has no pixel to spare
+// there, so the menu's top edge meets the slots' window's bottom edge without covering it; shapes between that and
+// the landscape one (an 800 x 720 window, say) have it over the window's foot, as nowhere is clear of it.
 Point TitleForm::SaveMenuPlace() const {
     constexpr int kMenuRows = 3;  // Continue, Start Over and Delete.
-    constexpr int kSlotsFoot = 190;
     constexpr int kGap = 4;
+    constexpr int kMenuOutlineTop = 1;  // The menu's outline starts a pixel under its top.
     const int width = view_->GetGameWidth();
     const int height = view_->GetGameHeight();
     const int top = (height - kWindowAreaHeight) / 2;
+    const Rect slots = GetWindowFrame(kSlotsWidth, kSlotsHeight, top, kSlotsTitleOffset);
     const int left = width / 2 - kSlotsWidth / 2 - kGap - TextMenuWindow::GetWidth();
-    if (TextMenuWindow::GetLiftedTop(kMenuRows) >= top + kSlotsFoot || left < 0) return {width / 2 + 16, height};
+    const bool clearUnder = TextMenuWindow::GetLiftedTop(kMenuRows) + kMenuOutlineTop >= slots.Y + slots.Height;
+    if (clearUnder || left < 0) return {width / 2 + 16, height};
     const int rowMiddle = top + selectSaveType_ * kRowPitch + 105;
     return {left, rowMiddle - kMenuRows * TextMenuWindow::ROW_HEIGHT / 2};
 }

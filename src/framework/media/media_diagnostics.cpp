@@ -103,6 +103,7 @@ bool drawsScenery = false;
 bool drawsPassing = false;
 bool drawsFixed = false;
 bool drawsSliding = false;
+bool drawsAloft = false;
 int formsPainted = 0;
 std::vector<Mark> marks;
 }  // namespace
@@ -117,9 +118,11 @@ bool& Draws() {
         return drawsPassing;
     } else if constexpr (kind == Drawing::Fixed) {
         return drawsFixed;
-    } else {
-        static_assert(kind == Drawing::Sliding);
+    } else if constexpr (kind == Drawing::Sliding) {
         return drawsSliding;
+    } else {
+        static_assert(kind == Drawing::Aloft);
+        return drawsAloft;
     }
 }
 
@@ -136,6 +139,7 @@ template class DrawingScope<Drawing::Scenery>;
 template class DrawingScope<Drawing::Passing>;
 template class DrawingScope<Drawing::Fixed>;
 template class DrawingScope<Drawing::Sliding>;
+template class DrawingScope<Drawing::Aloft>;
 
 bool DrawsScenery() {
     return drawsScenery;
@@ -151,6 +155,10 @@ bool DrawsFixed() {
 
 bool DrawsSliding() {
     return drawsSliding;
+}
+
+bool DrawsAloft() {
+    return drawsAloft;
 }
 
 void KeepMarks(bool keep) {

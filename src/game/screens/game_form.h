@@ -192,6 +192,8 @@ public:
     Rect GetMetersRect() const;
     // The speed-up button in the top left corner, with its charge meter while it shows.
     Rect GetSpeedUpButtonRect() const;
+    // What lies over the floor, in the view's own units, that the balloons and marks over it keep out from under.
+    std::vector<Rect> GetFloorCovers() const;
     // Over the town map, drawn by it where only its panel reaches the bar: what the town's challenges are paid from.
     void DrawTopBarOverTown(Graphics& g);
     void Draw_confetti(Graphics& g, int ox, int oy) const;

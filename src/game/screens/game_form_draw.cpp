@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "framework/app/config.h"
@@ -71,19 +72,16 @@ void DrawSorted(Graphics& g) {
 }
 
 // The window may reach a part of a pixel beyond the view; the picture's last column and row fill that. A text
-// balloon near the view's left, right or top edge slides in, just enough to be read whole; on the left it keeps clear
-// of the menu's column, which stands over the floor up to `left`, and it slides out from under the bar, its meters,
-// the gauge and the speed-up button that `covers` outline (both in the view's own units). The borders are in the
-// picture's own pixels, of which the view shows `width`; what lies over the floor is handed on in the screen's.
-void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, int left,
-               const std::vector<Rect>& covers) {
+// balloon near the view's left, right or top edge slides in, just enough to be read whole, and it slides out from
+// under what `covers` outline (in the view's own units). The borders are in the picture's own pixels, of which the
+// view shows `width`; what lies over the floor is handed on in the screen's.
+void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, const std::vector<Rect>& covers) {
     Balloon::SetBorder(0, static_cast<float>(width), 0, NAN);
     const auto onScreen = [&](const Rect& part) {
         return g.GetTransRect(static_cast<float>(part.X), static_cast<float>(part.Y), static_cast<float>(part.Width),
                               static_cast<float>(part.Height));
     };
     std::vector<RectangleF> laidOver;
-    if (left > 0) laidOver.push_back(onScreen(Rect(0, 0, left, GameForm::VIEW_H)));
     for (const Rect& cover : covers) laidOver.push_back(onScreen(cover));
     Balloon::SetCovers(std::move(laidOver));
     const ScopeExit open([] {
@@ -175,6 +173,17 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
         offscreen.RenderStatics();
     }
 
+    // The balloons and marks drawn into the picture keep out from under what the screen lays over it, in the picture's
+    // pixels, of which the view shows GAME_VIEW_W across its VIEW_W.
+    const float perUnit = static_cast<float>(GAME_VIEW_W) / static_cast<float>(Max(VIEW_W, 1));
+    GameScreen::floorCovers.clear();
+    for (const Rect& cover : GetFloorCovers()) {
+        GameScreen::floorCovers.emplace_back(
+            static_cast<float>(cover.X) * perUnit, static_cast<float>(cover.Y) * perUnit,
+            static_cast<float>(cover.X + cover.Width) * perUnit, static_cast<float>(cover.Y + cover.Height) * perUnit);
+    }
+    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
+
     ClearZSortObjects();
     BeginFloorLabels();
     Map::Draw(g, false);
@@ -249,12 +258,7 @@ void GameForm::_draw(Graphics& g) {
     {
         // The texts of the floor are drawn with its picture.
         const MediaDiagnostics::SceneryScope scenery;
-        std::vector<Rect> covers = GetTopBarOutline();
-        covers.push_back(GetPopularityGaugeRect());
-        // The meters stay for hours of the clock, each start or end moving the balloons beside them once.
-        if (const Rect meters = GetMetersRect(); meters.Width > 0) covers.push_back(meters);
-        if (!Is_captureState()) covers.push_back(GetSpeedUpButtonRect());
-        DrawFloor(g, offscreen_->GetImage(), GetGameWidth(), GetGameHeight(), GetMiniMenuRight(), covers);
+        DrawFloor(g, offscreen_->GetImage(), GetGameWidth(), GetGameHeight(), GetFloorCovers());
     }
     DrawGauges(g);
     Store().friendBonus_.Draw_friendBonus(g);
@@ -276,6 +280,19 @@ void GameForm::_draw(Graphics& g) {
     AddCameraTouch(g);
     // What is marked from here on is the forms' above.
     g.ForgetFrames();
+}
+
+// What lies over the floor, that its balloons keep out from under: the menu's column at the left edge, the top bar,
+// its meters, the popularity gauge and the speed-up button. The meters stay for hours of the clock, each start or end
+// moving the balloons beside them once.
+std::vector<Rect> GameForm::GetFloorCovers() const {
+    std::vector<Rect> covers;
+    if (const int left = GetMiniMenuRight(); left > 0) covers.emplace_back(0, 0, left, VIEW_H);
+    std::ranges::copy(GetTopBarOutline(), std::back_inserter(covers));
+    covers.push_back(GetPopularityGaugeRect());
+    if (const Rect meters = GetMetersRect(); meters.Width > 0) covers.push_back(meters);
+    if (!Is_captureState()) covers.push_back(GetSpeedUpButtonRect());
+    return covers;
 }
 
 bool GameForm::ShowsNotices() const {

@@ -1152,6 +1152,68 @@ TEST_F(GameScreenTest, AGuestsBalloonStandsClearOfTheBarsAndPlatesOverTheFloor) 
     MediaDiagnostics::KeepMarks(false);
 }
 
+// The picture balloons over the machines, drawn into the floor's picture, move out from under what the screen lays
+// over the floor as the guests' balloons do: the top bar, the side menu, the speed-up button and the gauge.
+TEST_F(GameScreenTest, AMachinesPictureBalloonStandsClearOfTheBarsAndMenuOverTheFloor) {
+    using MediaDiagnostics::Mark;
+    ASSERT_FALSE(Store().gameMachineList_.IsEmpty());
+    const auto meets = [](const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) - std::max(a.left, b.left) > 1 &&
+               std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > 1;
+    };
+    const auto isPlate = [](const Mark& mark) {
+        const std::string what = mark.what.ToUtf8();
+        return !mark.scenery &&
+               std::ranges::any_of(std::array{"minimenu", "menu_icon", "speedup", "popular"},
+                                   [&](const char* name) { return what.find(name) != std::string::npos; });
+    };
+    for (const auto& [width, height] : {std::pair{480, 720}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        driver.Resize(width, height);
+        driver.Step(2);
+        Store().miniMenu_[MINIMENU_STATE] = MINIMENUSTATE_DISP;
+        const float unit = static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W);
+        const PointF start(Camera::pos.x_, Camera::pos.y_);
+        int balloons = 0, nearCover = 0;
+        for (float dy = -280; dy <= 280; dy += 40) {
+            for (float dx = -280; dx <= 280; dx += 40) {
+                Camera::pos.x_ = Camera::cursor_pos.x_ = start.X + dx;
+                Camera::pos.y_ = Camera::cursor_pos.y_ = start.Y + dy;
+                for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
+                    machine->gameMachineFukidashi.Clear();
+                    machine->RegistFukidashi(GameMachine::TF_TYPE_UP_POPULAR, 0, 1200, 0);
+                }
+                const std::vector<Mark> marks = SettledFrameMarks();
+                // The bar's picture steps in to the right as it goes down; its box's corner under the clock is the
+                // floor's.
+                std::vector<std::pair<std::string, RectangleF>> covers;
+                for (const Rect& row : Form().GetTopBarOutline()) {
+                    covers.emplace_back("the top bar",
+                                        RectangleF(row.X * unit, row.Y * unit, (row.X + row.Width) * unit,
+                                                   (row.Y + row.Height) * unit));
+                }
+                for (const Mark& mark : marks) {
+                    if (isPlate(mark)) covers.emplace_back(mark.what.ToUtf8(), mark.ink.value_or(mark.box));
+                }
+                for (const Mark& balloon : marks) {
+                    if (!balloon.aloft) continue;
+                    ++balloons;
+                    for (const auto& [what, box] : covers) {
+                        EXPECT_FALSE(meets(balloon.box, box))
+                            << balloon.what.ToUtf8() << " under " << what << ", view moved by " << dx << "," << dy;
+                        nearCover += meets(balloon.box, {box.left - 30, box.top - 30, box.right + 30, box.bottom + 30});
+                    }
+                }
+            }
+        }
+        EXPECT_GT(balloons, 0) << "no balloon was drawn into the floor's picture";
+        EXPECT_GT(nearCover, 0) << "no balloon came beside what lies over the floor";
+        Camera::pos.x_ = Camera::cursor_pos.x_ = start.X;
+        Camera::pos.y_ = Camera::cursor_pos.y_ = start.Y;
+    }
+    MediaDiagnostics::KeepMarks(false);
+}
+
 // Someone a few pixels beyond the view's side, a shoulder in sight, or standing just above its top, says nothing, and
 // nor does a machine whose middle lies there: the balloon, slid in whole, would stand over whoever is in sight beside
 // or below them. Inside the edge, it slides in (someone whose feet are at the very top is not drawn at all).

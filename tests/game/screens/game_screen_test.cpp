@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -25,6 +26,7 @@
 #include "game/app/window_request.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
+#include "game/data/tutorial_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
 #include "game/screens/title_form.h"
@@ -32,6 +34,7 @@
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/state/month_end_report.h"
+#include "game/state/store_indexes.h"
 #include "game/state/time_bar.h"
 #include "game/windows/menus/menu_id.h"
 #include "game/windows/menus/new_game_window.h"
@@ -1150,6 +1153,104 @@ TEST_F(GameScreenTest, AGuestsBalloonStandsClearOfTheBarsAndPlatesOverTheFloor) 
         Camera::pos.y_ = Camera::cursor_pos.y_ = start.Y;
     }
     MediaDiagnostics::KeepMarks(false);
+}
+
+// What the screen lays over the floor for a while: the strip of a picked machine at the view's foot, the hint on it
+// and the notices standing on the hint, the friends' panel at the top left and the side menu's tab at the left edge,
+// the menu's column being away. A guest's balloon that comes under one moves out from under it, upright and wide;
+// each of them has balloons come beside it, the strip and the hint where nothing stands on them.
+TEST_F(GameScreenTest, AGuestsBalloonStandsClearOfTheStripNoticesHintPanelAndTab) {
+    using MediaDiagnostics::Mark;
+    ASSERT_FALSE(App().humans_.IsEmpty());
+    App().tutorialData_[0]->ChangeState(TutorialData::STATE_DISP);
+    const std::set<std::string> lines = BenchLines();
+    const std::pair<const char*, const char*> kinds[] = {{"the strip", "btmbar0"},
+                                                         {"the hint", "tutorial_bar"},
+                                                         {"the notices", "hisho_talk"},
+                                                         {"the friends' panel", "guestbonus_back"},
+                                                         {"the menu's tab", "minimenu00"}};
+    const std::array<std::string, 2> kAlwaysReachable = {"the friends' panel", "the menu's tab"};
+    const auto meets = [](const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) - std::max(a.left, b.left) > 1 &&
+               std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > 1;
+    };
+    Camera& camera = Camera::GetInstance();
+    camera.flg_disp = false;
+    Store().miniMenu_[MINIMENU_STATE] = MINIMENUSTATE_HIDE;
+    Store().friendBonus_.Regist_friendBonus(FRIENDBONUSTYPE_BEFRIEND, 1, 2, 3, 4, 5);
+    const auto notices = [] {
+        AddPopupMessage(PUPID_STORE_OPEN, LT("開店しました"), 1, 1000000);
+        AddPopupMessage(PUPID_STORE_CLOSE, LT("閉店しました"), 1, 1000000);
+    };
+    const auto hintAlone = [] { ClearPopupMessages(); };
+    const auto stripAlone = [] {
+        for (const Ref<TutorialData>& hint : App().tutorialData_) {
+            if (hint->paramI_[TutorialData::PARAMI_STATE] == TutorialData::STATE_DISP)
+                hint->paramI_[TutorialData::PARAMI_STATE] = TutorialData::STATE_FINISH;
+        }
+    };
+    const std::tuple<const char*, std::function<void()>, const char*> scenes[] = {
+        {"notices on the hint", notices, "the notices"},
+        {"the hint on the strip", hintAlone, "the hint"},
+        {"the strip alone", stripAlone, "the strip"}};
+    std::map<std::string, int> nearCover;
+    for (const auto& [scene, bringUp, topmost] : scenes) {
+        bringUp();
+        for (const auto& [width, height] : {std::pair{480, 720}, std::pair{1280, 720}}) {
+            SCOPED_TRACE(testing::Message() << scene << ", " << width << "x" << height);
+            driver.Resize(width, height);
+            camera.subGameMachine_ = Store().gameMachineList_[0];
+            driver.Step(10);
+            ASSERT_EQ(TutorialData::GetShownBanner().has_value(), scene != std::get<0>(scenes[2]));
+            for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
+            const PointF start(Camera::pos.x_, Camera::pos.y_);
+            for (float dy = -240; dy <= 240; dy += 40) {
+                for (float dx = -240; dx <= 240; dx += 80) {
+                    // The store's own events may talk or follow a guest meanwhile; the floor is brought back each time.
+                    if (TopWindow()) lab::DiscardWindows(driver);
+                    if (Form().GetState() != GameForm::STATE_MAIN) {
+                        Form().ChangeState(GameForm::STATE_MAIN);
+                        camera.ChangeState(Camera::STATE_NORMAL);
+                        camera.subPlayer_ = nullptr;
+                    }
+                    Camera::pos.x_ = Camera::cursor_pos.x_ = start.X + dx;
+                    Camera::pos.y_ = Camera::cursor_pos.y_ = start.Y + dy;
+                    camera.subGameMachine_ = Store().gameMachineList_[0];
+                    // The panel stands at its place for the whole sweep.
+                    Store().friendBonus_.friendBonusList_[0].cnt = 30;
+                    for (const Ref<Human>& human : App().humans_)
+                        human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
+                    const std::vector<Mark> marks = SettledFrameMarks();
+                    if (TopWindow()) continue;
+                    std::vector<std::pair<std::string, RectangleF>> covers;
+                    for (const Mark& mark : marks) {
+                        if (mark.scenery || mark.kind != Mark::Kind::Art) continue;
+                        for (const auto& [what, name] : kinds) {
+                            if (mark.what.ToUtf8().find(name) != std::string::npos)
+                                covers.emplace_back(what, mark.shown);
+                        }
+                    }
+                    for (const Mark& text : marks) {
+                        if (text.kind != Mark::Kind::Text || !text.scenery || !lines.contains(text.what.ToUtf8()))
+                            continue;
+                        for (const auto& [what, box] : covers) {
+                            EXPECT_FALSE(meets(text.box, box))
+                                << text.what.ToUtf8() << " under " << what << ", view moved by " << dx << "," << dy;
+                            const RectangleF near(box.left - 20, box.top - 20, box.right + 20, box.bottom + 20);
+                            // At the foot, balloons come beside only what stands highest there.
+                            const bool reachable = what == topmost;
+                            if (reachable || std::ranges::find(kAlwaysReachable, what) != kAlwaysReachable.end())
+                                nearCover[what] += meets(text.box, near);
+                        }
+                    }
+                }
+            }
+            Camera::pos.x_ = Camera::cursor_pos.x_ = start.X;
+            Camera::pos.y_ = Camera::cursor_pos.y_ = start.Y;
+        }
+    }
+    MediaDiagnostics::KeepMarks(false);
+    for (const auto& [what, name] : kinds) EXPECT_GT(nearCover[what], 0) << "no balloon came beside " << what;
 }
 
 // The picture balloons over the machines, drawn into the floor's picture, move out from under what the screen lays

@@ -295,7 +295,8 @@ void FindAloftCovered(const std::vector<Mark>& marks, float viewPixel, std::vect
                 continue;
             const RectangleF covered =
                 Common(over.kind == Kind::Text ? InkOf(over) : over.ink.value_or(over.box), over.shown);
-            if (Meets(ink, covered, viewPixel / 2)) {
+            // Two outlined pictures that touch may share a pixel of the view, where their outlines meet.
+            if (Meets(ink, covered, viewPixel * 1.5f)) {
                 found.push_back(
                     "balloon " + balloon.what + " at " + Place(ink) + " under " +
                     (over.kind == Kind::Text ? Quoted(over.what.ToUtf8()) : "picture " + over.what.ToUtf8()) + " at " +

@@ -153,7 +153,7 @@ void CountImageDraw(Image& image, int area) {
 void Graphics::AddMark(int kind, float x, float y, float width, float height, const String& what,
                        const std::optional<RectangleF>& ink) {
     // Of the pictures drawn into, only an offscreen target's moving layer is shown as it was drawn, once a frame.
-    if (render_ && !offscreen_) return;
+    if (render_ && (!offscreen_ || !MediaDiagnostics::KeepsPictureMarks())) return;
     const RectangleF box = Upright(GetTransRect(EdgesOf({x, y, width, height})));
     // A clip at the screen's edge hides nothing that the edge would not cut anyway.
     RectangleF shown = box;

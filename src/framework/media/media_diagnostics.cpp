@@ -99,6 +99,7 @@ void Reset() {
 namespace {
 // Only the main thread draws.
 bool keepsMarks = false;
+bool keepsPictureMarks = false;
 bool drawsScenery = false;
 bool drawsPassing = false;
 bool drawsFixed = false;
@@ -163,7 +164,16 @@ bool DrawsAloft() {
 
 void KeepMarks(bool keep) {
     keepsMarks = keep;
+    if (!keep) keepsPictureMarks = false;
     marks.clear();
+}
+
+void KeepPictureMarks(bool keep) {
+    keepsPictureMarks = keep;
+}
+
+bool KeepsPictureMarks() {
+    return keepsPictureMarks;
 }
 
 bool KeepsMarks() {

@@ -98,6 +98,10 @@ bool DrawsSliding();
 bool DrawsAloft();
 void KeepMarks(bool keep);
 bool KeepsMarks();
+// Whether the marks kept take in too what an offscreen target's moving layer draws into its picture, which the tools
+// that look at a whole scene ask for; off by default, and with KeepMarks(false).
+void KeepPictureMarks(bool keep);
+bool KeepsPictureMarks();
 void AddMark(Mark mark);
 // The marks from here on belong to the next form that is painted.
 void BeginForm();

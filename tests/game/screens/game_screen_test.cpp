@@ -1284,7 +1284,11 @@ TEST_F(GameScreenTest, AMachinesPictureBalloonStandsClearOfTheBarsAndMenuOverThe
                     machine->gameMachineFukidashi.Clear();
                     machine->RegistFukidashi(GameMachine::TF_TYPE_UP_POPULAR, 0, 1200, 0);
                 }
-                const std::vector<Mark> marks = SettledFrameMarks();
+                lab::looks::Begin(true);
+                driver.Step(1);
+                (void)MediaDiagnostics::TakeMarks();
+                driver.Step(1);
+                const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
                 // The bar's picture steps in to the right as it goes down; its box's corner under the clock is the
                 // floor's.
                 std::vector<std::pair<std::string, RectangleF>> covers;

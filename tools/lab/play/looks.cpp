@@ -369,8 +369,9 @@ void FindTextsTouching(const std::vector<Mark>& marks, float viewPixel, std::vec
 
 }  // namespace
 
-void Begin() {
+void Begin(bool figures) {
     MediaDiagnostics::KeepMarks(true);
+    MediaDiagnostics::KeepPictureMarks(figures);
 }
 
 Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool japanese) {

@@ -318,6 +318,10 @@ private:
     void DrawStateOverlay(Graphics& g);
     void DrawBuildOverlay(Graphics& g);
     void DrawMiniMenu(Graphics& g);
+    // Whether the last paint laid the hint and the strip at the foot over the floor: the balloons and marks drawn into
+    // the next picture of the floor keep out from under them too.
+    bool hintOverFloor_ = false;
+    bool stripOverFloor_ = false;
     // The column of menu buttons at the left edge, which slides in and out: its left side at this step of the slide.
     int GetMiniMenuX(int count) const;
     static int GetMiniMenuTabY();

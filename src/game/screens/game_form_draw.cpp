@@ -183,6 +183,21 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
         offscreen.RenderStatics();
     }
 
+    // The balloons and marks drawn into the picture keep out from under what the screen lays over it, as the text
+    // balloons do: the menu's column, and the rest where it stands now, the hint and the strip where the last paint
+    // showed them. They are in the picture's pixels, of which the view shows GAME_VIEW_W across its VIEW_W.
+    std::vector<Rect> covers =
+        GetFloorCovers(hintOverFloor_ ? TutorialData::GetShownBanner() : std::nullopt, stripOverFloor_);
+    if (const int left = GetMiniMenuRight(); left > 0) covers.emplace_back(0, 0, left, VIEW_H);
+    const float perUnit = static_cast<float>(GAME_VIEW_W) / static_cast<float>(Max(VIEW_W, 1));
+    GameScreen::floorCovers.clear();
+    for (const Rect& cover : covers) {
+        GameScreen::floorCovers.emplace_back(
+            static_cast<float>(cover.X) * perUnit, static_cast<float>(cover.Y) * perUnit,
+            static_cast<float>(cover.X + cover.Width) * perUnit, static_cast<float>(cover.Y + cover.Height) * perUnit);
+    }
+    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
+
     ClearZSortObjects();
     BeginFloorLabels();
     Map::Draw(g, false);
@@ -254,6 +269,8 @@ void GameForm::_draw(Graphics& g) {
     const bool barUnderWindow = IsCaughtSliding(bar.IsBelowItsPlace()) ||
                                 IsUnderWindow(g, Rect(0, bar.GetOyBtmBar(BTMBAR_OY_BAR), VIEW_W, BottomBar::HEIGHT));
     const bool hintShown = hint && !hintUnderWindow && !IsHintUnderBuildList(bar, GetGameHeight());
+    hintOverFloor_ = hintShown;
+    stripOverFloor_ = !barUnderWindow;
     Camera::SetDrawCenter(0, 0, GAME_VIEW_W, GAME_VIEW_H);
     {
         // The texts of the floor are drawn with its picture.

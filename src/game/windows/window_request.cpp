@@ -11,6 +11,7 @@
 #include "game/app/lib.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
+#include "game/screens/surface_manager.h"
 #include "game/tournament/show_state.h"
 #include "game/tournament/tournament_manager.h"
 #include "game/tournament/tournament_show.h"
@@ -236,17 +237,22 @@ void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last) {
 // on while the clicks keep coming, each within TALK_PACE_MILLIS of the last, as a window that such a talk leaves does.
 // The spot is as wide as a tap's slack, as a resting hand's click is; a click elsewhere is aimed at what the player
 // sees, and is taken at once.
+// The soft keys in the corners, such as Menu, stand on a surface of their own, which sees every press as the view does.
 void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last) {
-    GameView& view = GameView::GetInstance();
     const Ref<FormBase> floor = last.floorClicked.Lock();
-    if (floor && floor == top) {
-        if (pressed && WithinTalkPace(last.floorClickedSince)) last.floorClickedSince = JSystem::CurrentTimeMillis();
-        if (WithinTalkPace(last.floorClickedSince)) {
-            view.HoldPressesAt(last.talkPressedSpot, GameForm::TAP_SLACK);
-            return;
+    const bool holding = floor && floor == top;
+    if (holding && pressed && WithinTalkPace(last.floorClickedSince)) {
+        last.floorClickedSince = JSystem::CurrentTimeMillis();
+    }
+    const bool held = holding && WithinTalkPace(last.floorClickedSince);
+    for (const Ref<SurfaceBase>& surface : SurfaceManager::GetInstance().GetSurfaceList()) {
+        if (held) {
+            surface->HoldPressesAt(last.talkPressedSpot, GameForm::TAP_SLACK);
+        } else {
+            surface->LetGoHeldPresses();
         }
     }
-    view.LetGoHeldPresses();
+    if (held) return;
     last.floorClicked = {};
     last.floorClickedSince = 0;
 }

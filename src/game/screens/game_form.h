@@ -68,6 +68,8 @@ public:
 
     static constexpr int DLGID_TEST_SPEEDUP = 106;
     static constexpr int MANYAPPEARHUMAN_TIME = 500;
+    // A touch that stays within this many pixels of the view is a tap.
+    static constexpr int TAP_SLACK = 3;
 
     GameForm();
     // The form that AppData holds; it is made on first use if the application has not started.

@@ -1019,5 +1019,29 @@ TEST_F(TournamentShowTest, EnterInBurstsThroughAWonChallengesNewsMovesEachOnlyAf
     }
 }
 
+// A frame sees a key only as it starts, so a key that goes down between two frames is seen up to a frame late. Enter
+// pressed every 0.46 s from a won challenge's knock-out on, each press within half a second of the last, is seen 0.45
+// or 0.5 s after the one before: the battle score that comes up still waits for the player to rest, and is not moved
+// on by such a press.
+TEST_F(TournamentShowTest, EnterJustUnderHalfASecondApartMovesNoWindowOnFromAWonChallenge) {
+    constexpr int kFrameMillis = 1000 / BASE_FRAMERATE, kEnterEvery = 460, kPresses = 50;
+    ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
+    KnockOut(Fight::SIDE_ENEMY);
+
+    Ref<SubForm> score;
+    for (int frame = 0, press = 1; press <= kPresses; ++frame) {
+        // The frame that first starts after the press went down sees it.
+        const bool pressed = frame * kFrameMillis >= press * kEnterEvery;
+        if (pressed) ++press;
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = pressed});
+        driver.Step();
+        if (!score && IsOnTop(TYPE_TM_BATTLESCORE)) score = TopWindow();
+        if (score) {
+            ASSERT_EQ(TopWindow(), score) << "moved on by press " << press - 1 << " of a run 0.46 s apart";
+        }
+    }
+    EXPECT_TRUE(score) << "the score never came up";
+}
+
 }  // namespace
 }  // namespace brix::game

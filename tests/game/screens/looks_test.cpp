@@ -134,6 +134,14 @@ TEST_F(Looks, ATextOrFrameCutByTheEdgeIsOffscreen) {
     EXPECT_THAT(mine[1], HasSubstr("frame at -30,30"));
 }
 
+// A bar along an edge may have its outline in the view's last pixel, which the screen shows in part; a window too tall
+// for the screen that does so at the top and the bottom at once shows no rim at either, and is offscreen.
+TEST_F(Looks, AFrameInTheLastPixelOfOneEdgeIsOnscreenAndOneAcrossTwoEdgesIsNot) {
+    EXPECT_THAT(Mine(Look([](Graphics& g) { DrawBox2(g, 10, 220, 100, 241); }).offscreen), IsEmpty());
+    EXPECT_THAT(Mine(Look([](Graphics& g) { DrawBox2(g, 10, -1, 100, 241); }).offscreen),
+                ElementsAre(HasSubstr("frame at 30,-3")));
+}
+
 // A notice's bar and its words rise from under the screen's lower edge: cut there on purpose, but not at their sides.
 TEST_F(Looks, WhatSlidesThroughTheScreensLowerEdgeIsOffscreenOnlyPastASide) {
     const auto bar = [](bool sliding, int left) {

@@ -47,9 +47,9 @@ protected:
 
     // The settled frame's pictures of these machines that their clip cuts or that cross the border of a box around
     // them, or of a panel among `panels` (pictures with a border of one pixel at the game's size), each with where its
-    // ink lies.
-    std::vector<std::string> CutPictures(const std::vector<Ref<GameData>>& rows,
-                                         const std::vector<String>& panels = {}) {
+    // ink lies; at the sides and the foot alone where a cell shorter than the machines shows their lower part.
+    std::vector<std::string> CutPictures(const std::vector<Ref<GameData>>& rows, const std::vector<String>& panels = {},
+                                         bool topMayBeCut = false) {
         std::vector<String> names;
         for (const Ref<GameData>& row : rows) {
             const Ref<MapchipData> chip = row->GetMapchipData();
@@ -77,6 +77,7 @@ protected:
                                   std::min(room.right, b.right - border), std::min(room.bottom, b.bottom - border));
             }
             constexpr float kSlack = 0.5f;
+            if (topMayBeCut) room.top = ink.top;
             if (ink.left < room.left - kSlack || ink.top < room.top - kSlack || ink.right > room.right + kSlack ||
                 ink.bottom > room.bottom + kSlack) {
                 cut.push_back(picture.what.ToUtf8() + " ink " + std::to_string(ink.left) + "," +
@@ -125,6 +126,25 @@ TEST_F(MachinePictures, EveryMachineStaysWholeInTheWindowsAboutIt) {
             driver.Step(3);
         }
         GameData::DestructTenant(address, false);
+    }
+}
+
+// The merchant's offers, whose cells are shorter than the machines: each stands whole at its sides and its foot.
+TEST_F(MachinePictures, EveryMachineOnSaleStandsOnItsCellsFloor) {
+    std::vector<Ref<GameData>> onSale;
+    int rank = 0;
+    for (const Ref<GameData>& game : Machines()) {
+        if (game->shop_sellRank_ == DATA_NONE) continue;
+        game->state_ = GameData::STATE_UNFINDED;
+        rank = std::max(rank, game->shop_sellRank_);
+        onSale.push_back(game);
+    }
+    ASSERT_GT(onSale.size(), 3u);
+    Store().nowRank_ = rank;
+    const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_SHOPPING_GAME));
+    for (std::size_t row = 0; row < onSale.size(); ++row) {
+        EXPECT_THAT(CutPictures(onSale, {}, true), testing::IsEmpty()) << "from row " << list->scrollValue_;
+        Press({kDown});
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/bitmap.h"
 #include "engine/keys.h"
+#include "engine/screen.h"
 #include "framework/app/key_event.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
@@ -553,6 +554,32 @@ TEST_F(PeopleWindows, ThePlayPointsBecomeTheHighScore) {
     SelectUntilClosed(Open(MakeRef<SubForm>(TYPE_CLEARPOINT_NEW)));
     EXPECT_EQ(app.GetHighScore(), expected);
     EXPECT_TRUE(app.CheckAlreadyEvent(EVENT_HIGHSCORE_1));
+}
+
+// The result is all but as tall as the square that windows stand in, and a landscape screen is no taller: the window
+// keeps a rim above its title and below its foot there, with its message box and every text inside it.
+TEST_F(PeopleWindows, ThePlayPointsKeepARimAboveAndBelowOnALandscapeScreen) {
+    ASSERT_GT(engine::screen::Width(), engine::screen::Height());
+    Open(MakeRef<SubForm>(TYPE_CLEARPOINT_NEW));
+    driver.Step(20);  // till the cursor shows at the message box's foot
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    const MediaDiagnostics::Mark* window = nullptr;
+    for (const MediaDiagnostics::Mark& mark : marks) {
+        const bool taller = !window || mark.box.bottom - mark.box.top > window->box.bottom - window->box.top;
+        if (mark.kind == MediaDiagnostics::Mark::Kind::Frame && taller) window = &mark;
+    }
+    ASSERT_TRUE(window);
+    const float height = static_cast<float>(engine::screen::Height());
+    const float rim = 2 * height / SubForm::BOX_SIZE;  // two of the view's pixels
+    EXPECT_GE(window->box.top, rim);
+    EXPECT_LE(window->box.bottom, height - rim);
+    // The soft keys in the screen's lower corners are painted with the window, beside it.
+    for (const MediaDiagnostics::Mark& mark : marks) {
+        if (mark.form != window->form || mark.box.right < window->box.left || mark.box.left > window->box.right)
+            continue;
+        EXPECT_GE(mark.box.top, window->box.top) << mark.what.ToUtf8();
+        EXPECT_LE(mark.box.bottom, window->box.bottom) << mark.what.ToUtf8();
+    }
 }
 
 TEST_F(PeopleWindows, AClerkProfileShownAsAStepOfAFlowClosesOnSelect) {

@@ -403,11 +403,16 @@ Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool
         if (!text.scenery && !Contains(screen, unlessSliding(text.box, text.sliding)))
             findings.offscreen.push_back(Quoted(text.what));
     }
+    // But one that does so at two opposite edges is too tall or too wide for the screen, and shows no rim at either.
     const RectangleF outlined{-viewPixel, -viewPixel, width + viewPixel, height + viewPixel};
+    const auto crossesTheScreen = [&](const RectangleF& box) {
+        return (box.top < 0 && box.bottom > height) || (box.left < 0 && box.right > width);
+    };
     for (const Mark& mark : marks) {
         // Pictures have margins, and backdrops and scenery may run past the edge; frames may not.
+        const RectangleF shown = unlessSliding(mark.shown, mark.sliding);
         if (mark.kind == Kind::Frame && IsVisible(Common(mark.shown, screen)) &&
-            !Contains(outlined, unlessSliding(mark.shown, mark.sliding))) {
+            (!Contains(outlined, shown) || crossesTheScreen(shown))) {
             findings.offscreen.push_back("frame at " + Place(mark.box));
         }
         if (japanese && mark.kind == Kind::Text && IsVisible(Common(mark.shown, screen))) {

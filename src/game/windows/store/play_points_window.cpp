@@ -1,5 +1,6 @@
 #include "game/windows/store/play_points_window.h"
 
+#include "framework/base/scope_exit.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/text_layout.h"
 #include "game/app/app_data.h"
@@ -14,6 +15,7 @@
 #include "game/app/popup_ids.h"
 #include "game/app/translate.h"
 #include "game/data/game_data.h"
+#include "game/screens/game_view.h"
 #include "game/state/user_data.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/tables/store_tables.h"
@@ -36,6 +38,18 @@ constexpr int kTableLeft = 16;
 constexpr int kTableWidth = 208;
 constexpr Color kBorder(47, 131, 217);
 constexpr Color kRule(203, 209, 208);
+
+// The window is all but as tall as the square that windows stand in, and a landscape view is no taller than that
+// square: at its full height the title bar met the screen's top and the foot went under the bottom. Where the view
+// leaves less than a rim about the window, the window is shorter by what the rim lacks at each end: its message box
+// gives up those rows, and everything above the box moves down with the title bar. An upright view has room for it
+// whole.
+int FrameInset() {
+    constexpr int kRim = 4;
+    constexpr int kOutline = 1;  // the frame's row beyond the square at each end
+    const int above = (GameView::GetInstance().GetGameHeight() - SubForm::BOX_SIZE) / 2;
+    return Max(kRim + kOutline - above, 0);
+}
 
 String Points(std::int64_t points) {
     return LT("<0>点", CommaSeparate(points));
@@ -86,7 +100,7 @@ void PlayPointsWindow::CountRow() {
 
 void PlayPointsWindow::CountTotal(SubForm& window) {
     if (++totalTicks_ == 1) {
-        window.effect_.AddEffectAnime(EFID_KIRAN, 191, 157, 0, 0);
+        window.effect_.AddEffectAnime(EFID_KIRAN, 191, 157 + FrameInset(), 0, 0);
         AppData::GetInstance().PlaySe(RESSOUND_SND_SE_KIRAN1);
         for (const std::int64_t points : shown_) total_ += points;
     }
@@ -121,7 +135,22 @@ void PlayPointsWindow::Conclude(SubForm& window) const {
 }
 
 void PlayPointsWindow::Draw(SubForm& window, Graphics& g) {
-    DrawWindow(g, 223, 239, 0, LT("ﾌﾟﾚｲﾎﾟｲﾝﾄ発表"));
+    const int inset = FrameInset();
+    DrawWindow(g, 223, 239 - 2 * inset, 0, LT("ﾌﾟﾚｲﾎﾟｲﾝﾄ発表"));
+    {
+        g.PushOrigin(0, inset);
+        const ScopeExit restore([&] { g.PopOrigin(); });
+        DrawHead(window, g);
+        DrawTable(g);
+    }
+    DrawBox(g, 16, 161 + inset, 225, 224 - inset);
+    TextLayout::Draw(g, LT(kMessages[stage_]), 16, 175 + inset, 201, 58 - 2 * inset, SC_WINDOW_BLACK, 6,
+                     Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
+    if (AwaitsPlayer()) Draw_btmCursor(g, 213, 227 - inset, window.frame_);
+    stage_ == kCounting ? AddTouchToHoldSelect() : AddTapToSelect();
+}
+
+void PlayPointsWindow::DrawHead(const SubForm& window, Graphics& g) const {
     DrawEventImage(g, 22, 38, RESEVENT_IMG_CLEARPOINT_HEAD);
     DrawLabel(g, "ﾊｲｽｺｱ", 35, 24, SC_WINDOW_BLUE);
     g.DrawString2(Points(Max(oldHighScore_, total_)), 205, 24, kRight, SC_WINDOW_RED);
@@ -129,13 +158,6 @@ void PlayPointsWindow::Draw(SubForm& window, Graphics& g) {
     const int frame = stage_ == kConclusion ? window.frame2_ : 0;
     Draw_eventChara(g, 51, 72, EVENTCHARA_ID_PRESIDENT, motion, FACING_RIGHT, frame);
     Draw_eventChara(g, 189, 72, EVENTCHARA_ID_HISHO, motion, FACING_LEFT, frame);
-    DrawTable(g);
-
-    DrawBox(g, 16, 161, 225, 224);
-    TextLayout::Draw(g, LT(kMessages[stage_]), 16, 175, 201, 58, SC_WINDOW_BLACK, 6,
-                     Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
-    if (AwaitsPlayer()) Draw_btmCursor(g, 213, 227, window.frame_);
-    stage_ == kCounting ? AddTouchToHoldSelect() : AddTapToSelect();
 }
 
 void PlayPointsWindow::DrawTable(Graphics& g) const {

@@ -22,6 +22,7 @@ private:
     void Enter(Stage stage);
     bool AwaitsPlayer() const;
     void Conclude(SubForm& window) const;
+    void DrawHead(const SubForm& window, Graphics& g) const;
     void DrawTable(Graphics& g) const;
 
     Stage stage_ = kIntroduction;

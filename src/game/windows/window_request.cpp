@@ -253,8 +253,11 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             last.afterFight = FollowsTheFight(*window, last);
             last.uncovered = uncovered && window->type_ != TYPE_TM;
             if (last.uncovered) last.keysHeldSince = JSystem::CurrentTimeMillis();
-            const bool clickedOn = !last.afterFight && FollowsAClickedTalk(*window, last);
-            if (last.afterFight || clickedOn) {
+            // What the fight's windows uncover takes no touch while the clicks keep coming, as it takes no key: the
+            // win's announcement, the tickets, the paper and the rival's talk would each go by at a click or two.
+            const bool heldWhole = last.afterFight || last.uncovered;
+            const bool clickedOn = !heldWhole && FollowsAClickedTalk(*window, last);
+            if (heldWhole || clickedOn) {
                 window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
                 window->touchGuardRenewedByPresses_ = true;
             }

@@ -531,13 +531,14 @@ private:
     // `weld` holds where the corners lie among their neighbours in a fill bracket: by default those of the
     // destination itself.
     void _drawBitmap(const Ref<Image>& image, Box dst, Box src, const std::optional<Quad>& weld = {});
-    // For the tools that look at layout; only what reaches the screen.
-    // `ink` is in the same units as the box.
+    // For the tools that look at layout; only what reaches the screen, and what an offscreen target's moving layer
+    // draws into its picture, which reaches it where the picture is drawn. `ink` is in the same units as the box.
     void AddMark(int kind, float x, float y, float width, float height, const String& what,
                  const std::optional<RectangleF>& ink = std::nullopt);
     void DrawTextureQuad(const Ref<Image>& texture, const Box& dst, const Box& uv, const Quad& weld);
     Ref<Image> GetGrayscale(const Ref<Image>& image, const Image& texture, const Box& src);
     void ReplayQueues(const Image& image, const Box& dst, const Box& src);
+    void ReplayMarks(const Image& image, const Box& dst, const Box& src);
 
     void DrawScreenString(const String& text, float x, float y, int anchor);
     void DrawFontTexture(const String& text, float x, float y, float scale, int size, const ColorF& color);

@@ -152,7 +152,8 @@ void CountImageDraw(Image& image, int area) {
 
 void Graphics::AddMark(int kind, float x, float y, float width, float height, const String& what,
                        const std::optional<RectangleF>& ink) {
-    if (render_) return;
+    // Of the pictures drawn into, only an offscreen target's moving layer is shown as it was drawn, once a frame.
+    if (render_ && (!offscreen_ || !MediaDiagnostics::KeepsPictureMarks())) return;
     const RectangleF box = Upright(GetTransRect(EdgesOf({x, y, width, height})));
     // A clip at the screen's edge hides nothing that the edge would not cut anyway.
     RectangleF shown = box;
@@ -169,11 +170,57 @@ void Graphics::AddMark(int kind, float x, float y, float width, float height, co
                  edge(box.right, clipRegion_.right, clipRegion_.right >= width_, min),
                  edge(box.bottom, clipRegion_.bottom, clipRegion_.bottom >= height_, min)};
     }
-    MediaDiagnostics::AddMark({static_cast<MediaDiagnostics::Mark::Kind>(kind), box, shown, what,
-                               offscreen_ != nullptr || MediaDiagnostics::DrawsScenery(),
-                               MediaDiagnostics::DrawsPassing(), 0, clip, MediaDiagnostics::DrawsSliding(),
-                               ink ? std::optional(Upright(GetTransRect(*ink))) : std::nullopt,
-                               MediaDiagnostics::DrawsFixed()});
+    MediaDiagnostics::Mark mark{static_cast<MediaDiagnostics::Mark::Kind>(kind),
+                                box,
+                                shown,
+                                what,
+                                offscreen_ != nullptr || MediaDiagnostics::DrawsScenery(),
+                                MediaDiagnostics::DrawsPassing(),
+                                0,
+                                clip,
+                                MediaDiagnostics::DrawsSliding(),
+                                ink ? std::optional(Upright(GetTransRect(*ink))) : std::nullopt,
+                                MediaDiagnostics::DrawsFixed(),
+                                MediaDiagnostics::DrawsAloft()};
+    if (render_) {
+        mark.inPicture = true;
+        render_->AddMarkRenderTask(std::move(mark));
+    } else {
+        MediaDiagnostics::AddMark(std::move(mark));
+    }
+}
+
+// The marks of what was drawn into a picture lie where the picture shows it. A single row or column of it stretched
+// to fill an edge, as the floor's last column fills the view's last fraction of a pixel, shows none of its figures.
+void Graphics::ReplayMarks(const Image& image, const Box& dst, const Box& src) {
+    if (image.markRenderTasks_.empty() || src.width <= 1 || src.height <= 1) return;
+    const auto place = [&](const RectangleF& box) {
+        const auto across = [&](float x) { return dst.x + (x - src.x) * dst.width / src.width; };
+        const auto down = [&](float y) { return dst.y + (y - src.y) * dst.height / src.height; };
+        return Upright(GetTransRect(EdgesOf({across(box.left), down(box.top), across(box.right) - across(box.left),
+                                             down(box.bottom) - down(box.top)})));
+    };
+    const auto common = [](const RectangleF& a, const RectangleF& b) {
+        return RectangleF(std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                          std::min(a.bottom, b.bottom));
+    };
+    RectangleF drawn = Upright(GetTransRect(EdgesOf(dst)));
+    if (clipEnable_) {
+        drawn = common(drawn, {float(clipRegion_.left), float(clipRegion_.top), float(clipRegion_.right),
+                               float(clipRegion_.bottom)});
+    }
+    for (const MediaDiagnostics::Mark& painted : image.markRenderTasks_) {
+        MediaDiagnostics::Mark mark = painted;
+        // Of the scene's layer where the picture is drawn as a part of it, of the screen's own parts where not.
+        mark.scenery = MediaDiagnostics::DrawsScenery();
+        mark.passing = painted.passing || MediaDiagnostics::DrawsPassing();
+        mark.box = place(painted.box);
+        mark.shown = common(place(painted.shown), drawn);
+        if (mark.shown.Width() <= 0 || mark.shown.Height() <= 0) continue;
+        mark.clip = common(place(painted.clip), drawn);
+        if (painted.ink) mark.ink = place(*painted.ink);
+        MediaDiagnostics::AddMark(std::move(mark));
+    }
 }
 
 void Graphics::MarkFrame(float x, float y, float width, float height) {
@@ -190,7 +237,8 @@ void Graphics::_drawBitmap(const Ref<Image>& image, Box dst, Box src, const std:
     const Quad gravity = weld.value_or(CornersOf(EdgesOf(dst)));
     auto [texture, offsetX, offsetY] = ResolveTexture(image);
     if (!texture->image_) return;
-    src = StandardToPixels(*image, src).Moved(offsetX, offsetY);
+    const Box pixels = StandardToPixels(*image, src);
+    src = pixels.Moved(offsetX, offsetY);
     if (blend_.mode == BLEND_GRAYSCALE && !texture->image_->IsTarget()) {
         texture = GetGrayscale(image, *texture, src);
         if (!texture) return;
@@ -204,6 +252,7 @@ void Graphics::_drawBitmap(const Ref<Image>& image, Box dst, Box src, const std:
     if (MediaDiagnostics::KeepsMarks() && !drawingText_) {
         AddMark(static_cast<int>(MediaDiagnostics::Mark::Kind::Art), dst.x, dst.y, dst.width, dst.height,
                 image->ToString(), InkOf(*texture->image_, src, texels, dst));
+        if (isGUI_) ReplayMarks(*image, dst, pixels);
     }
     if (!texels) return;
 

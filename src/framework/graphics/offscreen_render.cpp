@@ -1,4 +1,5 @@
 // How an offscreen target gets its picture: both layers are collected, then merged by render queue.
+#include <algorithm>
 #include <utility>
 
 #include "engine/gpu.h"
@@ -40,17 +41,20 @@ struct Offscreen::Queues {
     void SwapWith(Image& image) {
         texts.swap(image.textRenderTasks_);
         balloons.swap(image.balloonRenderTasks_);
+        marks.swap(image.markRenderTasks_);
         touches.swap(image.touchTasks_);
     }
 
     void Clear() {
         texts.clear();
         balloons.clear();
+        marks.clear();
         touches.clear();
     }
 
     std::vector<Image::TextRenderTask> texts;
     std::vector<Image::BalloonRenderTask> balloons;
+    std::vector<MediaDiagnostics::Mark> marks;
     std::vector<Image::TouchTask> touches;
 };
 
@@ -229,6 +233,17 @@ void Offscreen::MoveRenderTasks() {
     };
     move(image_->textRenderTasks_);
     move(image_->balloonRenderTasks_);
+    const auto place = [this](RectangleF& box) {
+        const engine::Vec3 from = dynamicTransform_.Apply({box.left, -box.top, 0});
+        const engine::Vec3 to = dynamicTransform_.Apply({box.right, -box.bottom, 0});
+        box = {std::min(from.x, to.x), std::min(-from.y, -to.y), std::max(from.x, to.x), std::max(-from.y, -to.y)};
+    };
+    for (MediaDiagnostics::Mark& mark : image_->markRenderTasks_) {
+        place(mark.box);
+        place(mark.shown);
+        place(mark.clip);
+        if (mark.ink) place(*mark.ink);
+    }
 }
 
 }  // namespace brix

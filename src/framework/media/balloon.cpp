@@ -29,6 +29,7 @@ constexpr float SLIVER = 0.01f;
 
 RectangleF borders(NAN, NAN, NAN, NAN);
 std::vector<RectangleF> covers;
+std::vector<RectangleF> keptClear;
 
 int WidthOf(const Font& font, const String& text) {
     return text.Contains(u'<') ? font.StringWidth2(text) : font.StringWidth(text);
@@ -154,9 +155,11 @@ private:
                 PointF(0, cover.bottom - body.top), PointF(0, cover.top - body.bottom)};
     }
 
-    // Slides the body, tail and all, the shortest way on the screen out from under every cover, by up to three moves
+    // Slides the body, tail and all, the shortest way on the screen out from under every cover, by up to four moves
     // each out of the cover it then lies under, that the borders leave open; where none is open it stays. The covers
-    // step, as the top bar's rows do, so that a balloon under one may come to lie under the next.
+    // step, as the top bar's rows do, so that a balloon under one may come to lie under the next. Where it can, a
+    // balloon that moves lands clear of what is kept clear too; where it cannot, it lands on that rather than stay
+    // under a cover.
     void KeepOutFromCovers() {
         if (covers.empty()) return;
         const RectangleF own = Outline(0, 0);
@@ -164,28 +167,35 @@ private:
         if (seen.Width() <= 0 || seen.Height() <= 0) return;
         const PointF perPixel(own.Width() / seen.Width(), own.Height() / seen.Height());
         const RectangleF lines = OwnBorders();
-        const auto under = [](const RectangleF& body) {
-            return std::ranges::find_if(covers, [&](const RectangleF& cover) {
+        const auto under = [](const RectangleF& body, const std::vector<RectangleF>& over) -> const RectangleF* {
+            const auto found = std::ranges::find_if(over, [&](const RectangleF& cover) {
                 return std::min(body.right, cover.right) - std::max(body.left, cover.left) > SLIVER &&
                        std::min(body.bottom, cover.bottom) - std::max(body.top, cover.top) > SLIVER;
             });
+            return found == over.end() ? nullptr : &*found;
         };
-        const auto first = under(seen);
-        if (first == covers.end()) return;
-        std::optional<PointF> best;
+        const RectangleF* first = under(seen, covers);
+        if (!first) return;
+        std::optional<PointF> best, bestOnKeptClear;
+        const auto nearer = [](const std::optional<PointF>& than, PointF move) {
+            return !than || std::hypot(move.X, move.Y) < std::hypot(than->X, than->Y);
+        };
         const auto consider = [&](PointF move, int depth, const auto& self) -> void {
             if (!IsInside(Outline(move.X * perPixel.X, move.Y * perPixel.Y), lines)) return;
             const RectangleF body(seen.left + move.X, seen.top + move.Y, seen.right + move.X, seen.bottom + move.Y);
-            const auto cover = under(body);
-            if (cover == covers.end()) {
-                if (!best || std::hypot(move.X, move.Y) < std::hypot(best->X, best->Y)) best = move;
+            const RectangleF* cover = under(body, covers);
+            const RectangleF* kept = cover ? nullptr : under(body, keptClear);
+            if (!cover && !kept) {
+                if (nearer(best, move)) best = move;
                 return;
             }
+            if (!cover && nearer(bestOnKeptClear, move)) bestOnKeptClear = move;
             if (depth == 0) return;
-            for (const PointF way : WaysOut(body, *cover))
+            for (const PointF way : WaysOut(body, cover ? *cover : *kept))
                 self(PointF(move.X + way.X, move.Y + way.Y), depth - 1, self);
         };
-        for (const PointF way : WaysOut(seen, *first)) consider(way, 2, consider);
+        for (const PointF way : WaysOut(seen, *first)) consider(way, 3, consider);
+        if (!best) best = bestOnKeptClear;
         if (!best) return;
         left_ += best->X * perPixel.X;
         top_ += best->Y * perPixel.Y;
@@ -316,8 +326,9 @@ void Balloon::SetBorder(float left, float right, float top, float bottom) {
     borders.Set(left, top, right, bottom);
 }
 
-void Balloon::SetCovers(std::vector<RectangleF> laidOver) {
+void Balloon::SetCovers(std::vector<RectangleF> laidOver, std::vector<RectangleF> toKeepClear) {
     covers = std::move(laidOver);
+    keptClear = std::move(toKeepClear);
 }
 
 void Balloon::Draw(Graphics& g, float x, float y) {

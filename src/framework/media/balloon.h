@@ -49,8 +49,9 @@ public:
     // Keeps every balloon inside these lines; NaN leaves a side open.
     static void SetBorder(float left, float right, float top, float bottom);
     // What the screen lays over the balloons, in the screen's own pixels: a balloon that would run under any of it
-    // slides out from under it. None by default.
-    static void SetCovers(std::vector<RectangleF> laidOver);
+    // slides out from under it. A balloon that slides so lands clear of `toKeepClear` too where it can, though one
+    // that stands on it where it is set stays there. None by default.
+    static void SetCovers(std::vector<RectangleF> laidOver, std::vector<RectangleF> toKeepClear = {});
 
     // The body is centred on x and ends just above y. The matrix maps borders, clip and masks.
     void Draw(Graphics& g, float x, float y);

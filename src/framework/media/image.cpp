@@ -440,6 +440,7 @@ void Image::AddTouchTask(const Ref<SurfaceBase>& surface, const Ref<TouchCompone
 void Image::ClearRenderTasks() {
     textRenderTasks_.clear();
     balloonRenderTasks_.clear();
+    markRenderTasks_.clear();
     touchTasks_.clear();
 }
 

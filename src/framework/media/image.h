@@ -21,6 +21,7 @@
 #include "framework/base/string.h"
 #include "framework/media/atlas_region.h"
 #include "framework/media/font.h"
+#include "framework/media/media_diagnostics.h"
 
 namespace brix::engine {
 class Texture;
@@ -220,6 +221,8 @@ public:
 
     void AddTextRenderTask(TextRenderTask task) { textRenderTasks_.push_back(std::move(task)); }
     void AddBalloonRenderTask(BalloonRenderTask task) { balloonRenderTasks_.push_back(std::move(task)); }
+    // What the marks that the tools keep saw drawn into the picture, in its pixels, to be seen where it is shown.
+    void AddMarkRenderTask(MediaDiagnostics::Mark mark) { markRenderTasks_.push_back(std::move(mark)); }
     // Scales the component to the surface's pixels.
     void AddTouchTask(const Ref<SurfaceBase>& surface, const Ref<TouchComponent>& component);
     void ClearRenderTasks();
@@ -257,6 +260,7 @@ public:
 
     std::vector<TextRenderTask> textRenderTasks_;
     std::vector<BalloonRenderTask> balloonRenderTasks_;
+    std::vector<MediaDiagnostics::Mark> markRenderTasks_;
     std::vector<TouchTask> touchTasks_;
     bool IsRenderBalloon = true;
 

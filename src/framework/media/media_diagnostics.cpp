@@ -99,10 +99,12 @@ void Reset() {
 namespace {
 // Only the main thread draws.
 bool keepsMarks = false;
+bool keepsPictureMarks = false;
 bool drawsScenery = false;
 bool drawsPassing = false;
 bool drawsFixed = false;
 bool drawsSliding = false;
+bool drawsAloft = false;
 int formsPainted = 0;
 std::vector<Mark> marks;
 }  // namespace
@@ -117,9 +119,11 @@ bool& Draws() {
         return drawsPassing;
     } else if constexpr (kind == Drawing::Fixed) {
         return drawsFixed;
-    } else {
-        static_assert(kind == Drawing::Sliding);
+    } else if constexpr (kind == Drawing::Sliding) {
         return drawsSliding;
+    } else {
+        static_assert(kind == Drawing::Aloft);
+        return drawsAloft;
     }
 }
 
@@ -136,6 +140,7 @@ template class DrawingScope<Drawing::Scenery>;
 template class DrawingScope<Drawing::Passing>;
 template class DrawingScope<Drawing::Fixed>;
 template class DrawingScope<Drawing::Sliding>;
+template class DrawingScope<Drawing::Aloft>;
 
 bool DrawsScenery() {
     return drawsScenery;
@@ -153,9 +158,22 @@ bool DrawsSliding() {
     return drawsSliding;
 }
 
+bool DrawsAloft() {
+    return drawsAloft;
+}
+
 void KeepMarks(bool keep) {
     keepsMarks = keep;
+    if (!keep) keepsPictureMarks = false;
     marks.clear();
+}
+
+void KeepPictureMarks(bool keep) {
+    keepsPictureMarks = keep;
+}
+
+bool KeepsPictureMarks() {
+    return keepsPictureMarks;
 }
 
 bool KeepsMarks() {

@@ -38,8 +38,9 @@ void CheckTranslated(const String& text);
 // scene (people on a stage, the numbers that fly up from a hit), numbers that the layout sets over the edge of what
 // lies under them (a count on the last rows of its bar) or against a picture beside them, which are no fault of their
 // art, or texts that slide through the top or bottom of their clip (the rows of a list that scrolls, a bar that rises
-// from under another, a text that unrolls). Scopes of a kind nest, and one made inactive changes nothing.
-enum class Drawing { OwnScript, Scenery, Passing, Fixed, Sliding };
+// from under another, a text that unrolls), or balloons and marks that float over their scene to be read, which
+// must keep clear of the screen's own parts laid over it. Scopes of a kind nest, and one made inactive changes nothing.
+enum class Drawing { OwnScript, Scenery, Passing, Fixed, Sliding, Aloft };
 template <Drawing kind>
 class DrawingScope {
 public:
@@ -56,6 +57,7 @@ using SceneryScope = DrawingScope<Drawing::Scenery>;
 using PassingScope = DrawingScope<Drawing::Passing>;
 using FixedPlaceScope = DrawingScope<Drawing::Fixed>;
 using SlidingScope = DrawingScope<Drawing::Sliding>;
+using AloftScope = DrawingScope<Drawing::Aloft>;
 
 int Count(Fault fault);
 std::vector<Finding> Findings(Fault fault);
@@ -84,13 +86,22 @@ struct Mark {
     // height high. None where that is the whole box or cannot be read.
     std::optional<RectangleF> ink;
     bool fixed = false;  // drawn in a FixedPlaceScope
+    bool aloft = false;  // drawn in an AloftScope
+    // Drawn into the picture of a scene, which lays its figures over one another by their depth, and shown where the
+    // picture is drawn.
+    bool inPicture = false;
 };
 bool DrawsScenery();
 bool DrawsPassing();
 bool DrawsFixed();
 bool DrawsSliding();
+bool DrawsAloft();
 void KeepMarks(bool keep);
 bool KeepsMarks();
+// Whether the marks kept take in too what an offscreen target's moving layer draws into its picture, which the tools
+// that look at a whole scene ask for; off by default, and with KeepMarks(false).
+void KeepPictureMarks(bool keep);
+bool KeepsPictureMarks();
 void AddMark(Mark mark);
 // The marks from here on belong to the next form that is painted.
 void BeginForm();

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <algorithm>
+#include <vector>
 
 #include "framework/base/point.h"
+#include "framework/base/rect.h"
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
 #include "framework/base/vector3d.h"
+#include "framework/graphics/rectangle.h"
 
 namespace brix {
 class Graphics;
@@ -64,6 +67,14 @@ public:
     static int IntoView(int x, int halfWidth) {
         return std::clamp(x, halfWidth, std::max(halfWidth, GAME_VIEW_W - halfWidth));
     }
+    // What the screen lays over the floor, its bars, buttons, gauge, menu, panels, hint and strip, in the floor
+    // picture's pixels: set while the play screen draws the picture's balloons and marks, none otherwise.
+    static inline std::vector<RectangleF> floorCovers;
+    // The move that takes a balloon or mark drawn into the floor's picture, whose box there is `box` with the room that
+    // it hops or bobs in, out from under every cover the shortest way, as the text balloons slide: by up to three
+    // moves, each out of the cover that it then lies under, that keep it inside the view as far as it was. None where
+    // it lies under no cover, or where no way is open.
+    static Point KeepClear(const Rect& box);
     // Of the point where a person stands, or a machine's middle: it lies across the view and below its top. A text
     // balloon, which the view slides down from its top too, is drawn only then; one of something above the view
     // would stand over whatever is in sight below it. Below the bottom edge nothing slides: a balloon there is cut or

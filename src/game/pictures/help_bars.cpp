@@ -164,6 +164,11 @@ void DrawPopupMessage(Graphics& g, int bottom) {
     }
 }
 
+Rect GetPopupMessageRect(int bottom) {
+    const int top = GetPopupMessageTopY(bottom);
+    return {BarLeft(), top, BarWidth(), bottom - top};
+}
+
 void Draw_popupBack(Graphics& g, int y) {
     const Ref<Image> back = AppData::GetInstance().resCom_->GetImage(RESCOM_IMG_HISHO_TALK);
     Draw_extendImg_yoko(g, back, BarLeft(), y, BarWidth(), back->GetHeight(), {0, 0, 10, 21}, {10, 0, 197, 21},

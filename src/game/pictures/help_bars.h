@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/base/array.h"
+#include "framework/base/rect.h"
 #include "framework/base/string.h"
 
 namespace brix {
@@ -13,6 +14,8 @@ namespace brix::game {
 
 // The notices on screen, the newer above the older, whose lower edge lies on `bottom`.
 void DrawPopupMessage(Graphics& g, int bottom);
+// Where DrawPopupMessage draws the notices on screen; empty while none shows.
+Rect GetPopupMessageRect(int bottom);
 
 void Draw_popupBack(Graphics& g, int y);
 // While a road is laid or a machine removed, the bar tells about that in place of the text.

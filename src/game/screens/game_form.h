@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "framework/base/array.h"
@@ -184,6 +185,9 @@ public:
     void Draw_topBar(Graphics& g);
     // The right side of the column of menu buttons at the left edge where it stands now; 0 while it is not drawn.
     int GetMiniMenuRight() const;
+    // The tab that opens and closes that column, which stays at the edge while the column is away; empty while the
+    // menu is not drawn.
+    Rect GetMiniMenuTabRect() const;
     // Where the popularity gauge stands in the bottom right corner.
     Rect GetPopularityGaugeRect() const;
     // What the top bar covers: its rows, which step in to the right as they go down, and the closed sign under it.
@@ -192,6 +196,8 @@ public:
     Rect GetMetersRect() const;
     // The speed-up button in the top left corner, with its charge meter while it shows.
     Rect GetSpeedUpButtonRect() const;
+    // What lies over the floor this frame, with the hint where it shows and the strip at the foot if it shows.
+    std::vector<Rect> GetFloorCovers(const std::optional<Rect>& hint, bool stripShown) const;
     // Over the town map, drawn by it where only its panel reaches the bar: what the town's challenges are paid from.
     void DrawTopBarOverTown(Graphics& g);
     void Draw_confetti(Graphics& g, int ox, int oy) const;
@@ -312,8 +318,13 @@ private:
     void DrawStateOverlay(Graphics& g);
     void DrawBuildOverlay(Graphics& g);
     void DrawMiniMenu(Graphics& g);
+    // Whether the last paint laid the hint and the strip at the foot over the floor: the balloons and marks drawn into
+    // the next picture of the floor keep out from under them too.
+    bool hintOverFloor_ = false;
+    bool stripOverFloor_ = false;
     // The column of menu buttons at the left edge, which slides in and out: its left side at this step of the slide.
     int GetMiniMenuX(int count) const;
+    static int GetMiniMenuTabY();
     void DrawDebugNumbers(Graphics& g) const;
 
     void RefreshGameView();

@@ -72,11 +72,12 @@ void DrawSorted(Graphics& g) {
 
 // The window may reach a part of a pixel beyond the view; the picture's last column and row fill that. A text
 // balloon near the view's left, right or top edge slides in, just enough to be read whole; on the left it keeps clear
-// of the menu's column, which stands over the floor up to `left`, and it slides out from under the bar, its meters,
-// the gauge and the speed-up button that `covers` outline (both in the view's own units). The borders are in the
-// picture's own pixels, of which the view shows `width`; what lies over the floor is handed on in the screen's.
-void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, int left,
-               const std::vector<Rect>& covers) {
+// of the menu's column, which stands over the floor up to `left`, and it slides out from under what `covers` outline
+// (both in the view's own units), landing clear of the floor's `labels` where it can (in the picture's pixels). The
+// borders are in the picture's own pixels, of which the view shows `width`; what lies over the floor is handed on in
+// the screen's.
+void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, int left, const std::vector<Rect>& covers,
+               const std::vector<Rect>& labels) {
     Balloon::SetBorder(0, static_cast<float>(width), 0, NAN);
     const auto onScreen = [&](const Rect& part) {
         return g.GetTransRect(static_cast<float>(part.X), static_cast<float>(part.Y), static_cast<float>(part.Width),
@@ -85,7 +86,14 @@ void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, in
     std::vector<RectangleF> laidOver;
     if (left > 0) laidOver.push_back(onScreen(Rect(0, 0, left, GameForm::VIEW_H)));
     for (const Rect& cover : covers) laidOver.push_back(onScreen(cover));
-    Balloon::SetCovers(std::move(laidOver));
+    const float perPixel = static_cast<float>(GameForm::VIEW_W) / static_cast<float>(std::max(width, 1));
+    std::vector<RectangleF> painted;
+    for (const Rect& label : labels) {
+        painted.push_back(g.GetTransRect(static_cast<float>(label.X) * perPixel, static_cast<float>(label.Y) * perPixel,
+                                         static_cast<float>(label.Width) * perPixel,
+                                         static_cast<float>(label.Height) * perPixel));
+    }
+    Balloon::SetCovers(std::move(laidOver), std::move(painted));
     const ScopeExit open([] {
         Balloon::SetBorder(NAN, NAN, NAN, NAN);
         Balloon::SetCovers({});
@@ -175,6 +183,21 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
         offscreen.RenderStatics();
     }
 
+    // The balloons and marks drawn into the picture keep out from under what the screen lays over it, as the text
+    // balloons do: the menu's column, and the rest where it stands now, the hint and the strip where the last paint
+    // showed them. They are in the picture's pixels, of which the view shows GAME_VIEW_W across its VIEW_W.
+    std::vector<Rect> covers =
+        GetFloorCovers(hintOverFloor_ ? TutorialData::GetShownBanner() : std::nullopt, stripOverFloor_);
+    if (const int left = GetMiniMenuRight(); left > 0) covers.emplace_back(0, 0, left, VIEW_H);
+    const float perUnit = static_cast<float>(GAME_VIEW_W) / static_cast<float>(Max(VIEW_W, 1));
+    GameScreen::floorCovers.clear();
+    for (const Rect& cover : covers) {
+        GameScreen::floorCovers.emplace_back(
+            static_cast<float>(cover.X) * perUnit, static_cast<float>(cover.Y) * perUnit,
+            static_cast<float>(cover.X + cover.Width) * perUnit, static_cast<float>(cover.Y + cover.Height) * perUnit);
+    }
+    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
+
     ClearZSortObjects();
     BeginFloorLabels();
     Map::Draw(g, false);
@@ -245,16 +268,15 @@ void GameForm::_draw(Graphics& g) {
     const BottomBar& bar = Store().btmBar_;
     const bool barUnderWindow = IsCaughtSliding(bar.IsBelowItsPlace()) ||
                                 IsUnderWindow(g, Rect(0, bar.GetOyBtmBar(BTMBAR_OY_BAR), VIEW_W, BottomBar::HEIGHT));
+    const bool hintShown = hint && !hintUnderWindow && !IsHintUnderBuildList(bar, GetGameHeight());
+    hintOverFloor_ = hintShown;
+    stripOverFloor_ = !barUnderWindow;
     Camera::SetDrawCenter(0, 0, GAME_VIEW_W, GAME_VIEW_H);
     {
         // The texts of the floor are drawn with its picture.
         const MediaDiagnostics::SceneryScope scenery;
-        std::vector<Rect> covers = GetTopBarOutline();
-        covers.push_back(GetPopularityGaugeRect());
-        // The meters stay for hours of the clock, each start or end moving the balloons beside them once.
-        if (const Rect meters = GetMetersRect(); meters.Width > 0) covers.push_back(meters);
-        if (!Is_captureState()) covers.push_back(GetSpeedUpButtonRect());
-        DrawFloor(g, offscreen_->GetImage(), GetGameWidth(), GetGameHeight(), GetMiniMenuRight(), covers);
+        DrawFloor(g, offscreen_->GetImage(), GetGameWidth(), GetGameHeight(), GetMiniMenuRight(),
+                  GetFloorCovers(hintShown ? hint : std::nullopt, !barUnderWindow), GetPaintedFloorLabels());
     }
     DrawGauges(g);
     Store().friendBonus_.Draw_friendBonus(g);
@@ -271,11 +293,29 @@ void GameForm::_draw(Graphics& g) {
     draw_time = JSystem::CurrentTimeMillis() - startTime;
     if (Config::DEBUG_CMD) DrawDebugNumbers(g);
     g.ClearClip();
-    if (!hintUnderWindow && !IsHintUnderBuildList(bar, GetGameHeight())) TutorialData::Draw_tutorialAll(g);
+    if (hintShown) TutorialData::Draw_tutorialAll(g);
     if (!barUnderWindow) bar.Draw_btmBarMsg(g);
     AddCameraTouch(g);
     // What is marked from here on is the forms' above.
     g.ForgetFrames();
+}
+
+// What this frame lays over the floor, that its balloons keep out from under: the top bar, its meters, the popularity
+// gauge, the speed-up button, the menu's tab, the friends' panel, the notices, the hint and the strip at the foot.
+// The meters stay for hours of the clock, each start or end moving the balloons beside them once.
+std::vector<Rect> GameForm::GetFloorCovers(const std::optional<Rect>& hint, bool stripShown) const {
+    std::vector<Rect> covers = GetTopBarOutline();
+    covers.push_back(GetPopularityGaugeRect());
+    covers.push_back(GetMetersRect());
+    if (!Is_captureState()) covers.push_back(GetSpeedUpButtonRect());
+    covers.push_back(GetMiniMenuTabRect());
+    covers.push_back(Store().friendBonus_.GetPanelRect());
+    if (ShowsNotices()) covers.push_back(GetPopupMessageRect(Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL)));
+    const bool hintDrawn = state_ != STATE_BUILD && !FormManager::GetInstance().IsPause();
+    if (hint && hintDrawn) covers.push_back(*hint);
+    if (stripShown) covers.push_back(Store().btmBar_.GetShownStrip());
+    std::erase_if(covers, [](const Rect& cover) { return cover.Width <= 0 || cover.Height <= 0; });
+    return covers;
 }
 
 bool GameForm::ShowsNotices() const {

@@ -51,6 +51,8 @@ constexpr Table kMiniMenuEntries = {MENU_GAMEMACHINE, MENU_ACTION, MENU_RIVAL, M
 constexpr int kMiniMenuButton = 34;
 constexpr int kMiniMenuHiddenX = -37;
 constexpr int kMiniMenuShownX = -3;
+// The tab stands a pixel past the screen's left edge.
+constexpr int kMiniMenuTabX = -1;
 
 void DrawBar(Graphics& g, int x, int shift) {
     const Ref<Image> bar = App().resCom_->GetImage(RESCOM_IMG_TOP_BAR);
@@ -204,18 +206,30 @@ int GameForm::GetMiniMenuRight() const {
     return Max(0, GetMiniMenuX(Store().miniMenu_[MINIMENU_STATECNT] + 1) + kMiniMenuButton);
 }
 
+int GameForm::GetMiniMenuTabY() {
+    const int middle = VIEW_H / 2;
+    return Min(Max(middle - 107, 20), middle - 101);
+}
+
+Rect GameForm::GetMiniMenuTabRect() const {
+    if (!IsTopFormMain() || state_ != STATE_MAIN) return {};
+    const bool shown = Store().miniMenu_[MINIMENU_STATE] == MINIMENUSTATE_DISP;
+    const Rect tab = App().resPlazMora_->GetSeb(RESPLAZMORA_SEB_MINIMENU00)->GetPixelRect(shown ? 1 : 0);
+    return {kMiniMenuTabX + tab.X, GetMiniMenuTabY() + tab.Y, tab.Width, tab.Height};
+}
+
 void GameForm::DrawMiniMenu(Graphics& g) {
     const int count = ++Store().miniMenu_[MINIMENU_STATECNT];
     const bool shown = Store().miniMenu_[MINIMENU_STATE] == MINIMENUSTATE_DISP;
     const int x = GetMiniMenuX(count);
     const int middle = VIEW_H / 2;
 
-    const int tabY = Min(Max(middle - 107, 20), middle - 101);
+    const int tabY = GetMiniMenuTabY();
     // On a low view the tab's reach ends at the speed-up button above it.
     const int speedUpBottom = App().resPlazMora_->GetImage(RESPLAZMORA_IMG_SPEEDUP_ACTIVE)->GetHeight();
     const int reachUp = Clamp(tabY - speedUpBottom, 0, 10);
-    DrawSeb(g, -1, tabY, App().resPlazMora_, RESPLAZMORA_SEB_MINIMENU00, RESPLAZMORA_IMG_MINIMENU00, shown);
-    view_->AddTouch(g, ID_KEYCLICK, -1, tabY, 20, 20,
+    DrawSeb(g, kMiniMenuTabX, tabY, App().resPlazMora_, RESPLAZMORA_SEB_MINIMENU00, RESPLAZMORA_IMG_MINIMENU00, shown);
+    view_->AddTouch(g, ID_KEYCLICK, kMiniMenuTabX, tabY, 20, 20,
                     Tv(VALUE_MINIMENU_STATE, shown ? MINIMENUSTATE_HIDE : MINIMENUSTATE_DISP),
                     TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 15, reachUp, 5));
 

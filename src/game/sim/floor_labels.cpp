@@ -119,6 +119,14 @@ void BeginFloorLabels() {
     painting_.clear();
 }
 
+std::vector<Rect> GetPaintedFloorLabels() {
+    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
+    std::vector<Rect> rooms;
+    for (const Claim& claim : painting_)
+        rooms.emplace_back(claim.room.X + origin.X, claim.room.Y + origin.Y, claim.room.Width, claim.room.Height);
+    return rooms;
+}
+
 // A machine's mark comes and goes while a label stands, as the machine levels up or its prizes run out: the label
 // keeps clear of it paint by paint, as it always has. Takings show for 25 frames, while a plate in their way may
 // stand twice as long and more, as its count runs: rather than be lost unseen, a label that has waited a third of

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "framework/base/rect.h"
 #include "game/app/draw/label_lift.h"
@@ -30,6 +31,8 @@ struct LabelOwner {
 
 // The floor's paint begins: the labels painted in the paint before still stand, those of this one are yet to come.
 void BeginFloorLabels();
+// Where the labels of the latest paint stand, in camera coordinates.
+std::vector<Rect> GetPaintedFloorLabels();
 // Paints a label of this room (camera coordinates, before any lift) now: chooses its lift when still unchosen and
 // answers it; none while the label waits. A label that keeps to its place over the machines' marks clears the other
 // labels alone.

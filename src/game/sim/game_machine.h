@@ -305,6 +305,10 @@ private:
     void DrawStatus(Graphics& g, int cx, int cy) const;
     void DrawInformation(Graphics& g, int cx, int cy) const;
     void DrawFrontBalloon(Graphics& g, int cx, int cy) const;
+    // Where the level-up mark and the prize balloon stand, from where the game sets them at (x, y) in camera
+    // coordinates: slid into the view and out from under what covers the floor.
+    static Point PlaceLvUpMark(int x, int y);
+    Point PlacePrizeBalloon(int x, int y) const;
 
     // The save has room for these, but no rule uses them.
     int buildTime_ = 0;

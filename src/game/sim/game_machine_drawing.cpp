@@ -1,5 +1,6 @@
 // What a machine shows beyond its chip: marks and balloons above it, its screen's step and the glow of a bonus.
 #include "framework/i18n/language.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/seb.h"
 #include "game/app/app_data.h"
@@ -35,6 +36,10 @@ constexpr int kOpeningRise = 43;
 constexpr int kSignRise = 42;
 constexpr int kCornerRise = 36;
 constexpr int kLvUpHopHeight = 4;
+// The backs of the popularity and generation badges, and of the prize balloon, whose restock switch rises above it.
+constexpr int kBadgeHeight = 21;
+constexpr int kPrizeBalloonHeight = 24;
+constexpr int kPrizeSwitchRise = 2;
 
 // Timing tables: the count at which each step of a cycle ends.
 constexpr Table EFFJUMP_ANIME = {8, 14, 22, 28, 108};
@@ -72,9 +77,18 @@ void DrawBreakdownSmoke(Graphics& g, int cx, int cy, int count) {
 
 // The marks and balloons over a machine stand where the game sets them, and slide sideways into the view where the
 // machine stands at its edge, so that they are seen whole; as the text balloons, they show only while the machine's
-// middle stands in the view.
+// middle stands in the view. From there they slide out from under what the screen lays over the floor, the room that
+// they hop or bob in with them, so that a hop never takes them under it.
 int BalloonIntoView(int x, int length) {
     return GameScreen::IntoView(x, HalfBalloonWidth(length));
+}
+
+// Where a balloon back of a body length stands, centred on x with its top at y, with the room that it hops in above
+// and bobs in below.
+Point PlaceBalloon(int x, int y, int length, int height, int hop, int bob) {
+    const int centre = BalloonIntoView(x, length);
+    const int half = HalfBalloonWidth(length);
+    return Point(centre, y) + GameScreen::KeepClear(Rect(centre - half, y - hop, 2 * half, height + hop + bob));
 }
 
 int SpriteIntoView(const Ref<ResourceManager>& package, int seb, int frame, int x) {
@@ -83,20 +97,31 @@ int SpriteIntoView(const Ref<ResourceManager>& package, int seb, int frame, int 
     return x + GameScreen::IntoView(middle, (picture.Width + 1) / 2) - middle;
 }
 
-void DrawCommonSebIntoView(Graphics& g, int x, int y, int seb, int image, int frame) {
-    DrawCommonSeb(g, SpriteIntoView(AppData::GetInstance().resCom_, seb, frame, x), y, seb, image, frame);
+Point PlaceSprite(const Ref<ResourceManager>& package, int seb, int frame, int x, int y, int hop, int bob) {
+    const Rect picture = package->GetSeb(seb)->GetPixelRect(frame);
+    const int across = SpriteIntoView(package, seb, frame, x);
+    return Point(across, y) + GameScreen::KeepClear(Rect(across + picture.X, y + picture.Y - hop, picture.Width,
+                                                         picture.Height + hop + bob));
 }
 
-void DrawOpeningSign(Graphics& g, int x, int y, bool isNewGame) {
-    DrawCommonSebIntoView(g, x, y, isNewGame ? RESCOM_SEB_FUKIDASHI02 : RESCOM_SEB_FUKIDASHI03,
-                          isNewGame ? RESCOM_IMG_FUKIDASHI02 : RESCOM_IMG_FUKIDASHI03, 0);
+// At rest at (x, y), risen by `rise` now, within `hop` above and `bob` below.
+void DrawCommonSebClear(Graphics& g, int x, int y, int seb, int image, int frame, int rise, int hop, int bob) {
+    const Point at = PlaceSprite(AppData::GetInstance().resCom_, seb, frame, x, y, hop, bob);
+    DrawCommonSeb(g, at.X, at.Y - rise, seb, image, frame);
+}
+
+constexpr int kBobHeight = 1;
+
+void DrawOpeningSign(Graphics& g, int x, int y, int bob, bool isNewGame) {
+    DrawCommonSebClear(g, x, y, isNewGame ? RESCOM_SEB_FUKIDASHI02 : RESCOM_SEB_FUKIDASHI03,
+                       isNewGame ? RESCOM_IMG_FUKIDASHI02 : RESCOM_IMG_FUKIDASHI03, 0, -bob, 0, kBobHeight);
 }
 
 void DrawCornerSign(Graphics& g, int x, int y, int count) {
     constexpr int kHopTime = 20;
     constexpr int kHopHeight = 5;
     const int hop = count < kHopTime ? ToInt(GameUtil::GetParabolaPos(kHopHeight, kHopTime, count)) : 0;
-    DrawCommonSebIntoView(g, x, y - hop, RESCOM_SEB_FUKIDASHI01, RESCOM_IMG_FUKIDASHI01, 0);
+    DrawCommonSebClear(g, x, y, RESCOM_SEB_FUKIDASHI01, RESCOM_IMG_FUKIDASHI01, 0, hop, kHopHeight, 0);
 }
 
 // Null for a balloon that is no plain text.
@@ -152,6 +177,8 @@ void GameMachine::Draw_afterZSort(Graphics& g) const {
         return;
     }
     Draw_gameAnime(g, false, centre.X, centre.Y);
+    // The screen's own parts lay over the machine, but not over what it shows above it to be read.
+    const MediaDiagnostics::AloftScope aloft;
     if (!gameMachineFukidashi.IsEmpty()) return DrawFrontBalloon(g, centre.X, centre.Y);
     if (state_ == STATE_NORMAL) DrawStatus(g, centre.X, centre.Y);
     DrawInformation(g, centre.X, centre.Y);
@@ -188,25 +215,32 @@ bool GameMachine::IsPointedAt() const {
 Vector<Rect> GameMachine::GetStandingMarkRects() const {
     Vector<Rect> marks;
     if (!GameScreen::IsAcrossView(Camera::ConvertScreenToCamera(GetCenterSpos()).X)) return marks;
+    const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
     if (ShowsLvUpMark()) {
         const Rect mark = GetLvUpMarkRect();
         const Point top = Camera::ConvertScreenToCamera({mark.X, mark.Y});
-        const int x = Camera::ConvertScreenToCamera(GetCenterSpos()).X;
-        const int slid = SpriteIntoView(AppData::GetInstance().resPlazMora_, RESPLAZMORA_SEB_TENANT_LVUP, 0, x) - x;
-        marks.Add(Rect(top.X + slid, top.Y, mark.Width, mark.Height));
+        const Point slid = PlaceLvUpMark(centre.X, centre.Y - kBalloonRise) - Point(centre.X, centre.Y - kBalloonRise);
+        marks.Add(Rect(top.X + slid.X, top.Y + slid.Y, mark.Width, mark.Height));
     }
     if (ShowsPrizeBalloon()) {
         constexpr int kCapWidth = 6;
-        constexpr int kSwitchRise = 2;
-        constexpr int kHeight = 24;
         const int body = PrizeBalloonWidth(*AppData::GetInstance().itemData_[ufoItem_]);
         const int width = body + 2 * kCapWidth;
-        const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
-        const int top = centre.Y - kBalloonRise - ANIME_LP_JUMP_HEIGHT - kSwitchRise;
-        const int x = BalloonIntoView(centre.X, body);
-        marks.Add(Rect(x - width / 2, top, width, kHeight + ANIME_LP_JUMP_HEIGHT + kSwitchRise));
+        const Point at = PlacePrizeBalloon(centre.X, centre.Y - kBalloonRise);
+        marks.Add(Rect(at.X - width / 2, at.Y - ANIME_LP_JUMP_HEIGHT - kPrizeSwitchRise, width,
+                       kPrizeBalloonHeight + ANIME_LP_JUMP_HEIGHT + kPrizeSwitchRise));
     }
     return marks;
+}
+
+Point GameMachine::PlaceLvUpMark(int x, int y) {
+    return PlaceSprite(AppData::GetInstance().resPlazMora_, RESPLAZMORA_SEB_TENANT_LVUP, 0, x, y, kLvUpHopHeight, 0);
+}
+
+// The restock switch stands above the balloon's top, and the balloon of a crane out of prizes hops.
+Point GameMachine::PlacePrizeBalloon(int x, int y) const {
+    const int body = PrizeBalloonWidth(*AppData::GetInstance().itemData_[ufoItem_]);
+    return PlaceBalloon(x, y, body, kPrizeBalloonHeight, ANIME_LP_JUMP_HEIGHT + kPrizeSwitchRise, 0);
 }
 
 void GameMachine::DrawStatus(Graphics& g, int cx, int cy) const {
@@ -215,10 +249,9 @@ void GameMachine::DrawStatus(Graphics& g, int cx, int cy) const {
         if (GameScreen::IsInSight(cx, cy))
             DrawWarningBalloon(g, Language::LT(IsUnreachable() ? "利用できない" : "故障中"), cx, y);
     } else if (Get_gameData()->Is_lvUpAble() && GameScreen::IsAcrossView(cx)) {
-        const Ref<ResourceManager>& package = AppData::GetInstance().resPlazMora_;
-        DrawSeb(g, SpriteIntoView(package, RESPLAZMORA_SEB_TENANT_LVUP, 0, cx),
-                y - HopHeight(EFFJUMP_ANIME, 0, kLvUpHopHeight, stateCnt_), package, RESPLAZMORA_SEB_TENANT_LVUP,
-                RESPLAZMORA_IMG_TENANT_LVUP, 0);
+        const Point at = PlaceLvUpMark(cx, y);
+        DrawSeb(g, at.X, at.Y - HopHeight(EFFJUMP_ANIME, 0, kLvUpHopHeight, stateCnt_),
+                AppData::GetInstance().resPlazMora_, RESPLAZMORA_SEB_TENANT_LVUP, RESPLAZMORA_IMG_TENANT_LVUP, 0);
     }
     if (Is_breakDown()) DrawBreakdownSmoke(g, cx, cy, stateCnt_);
 }
@@ -230,12 +263,14 @@ void GameMachine::DrawInformation(Graphics& g, int cx, int cy) const {
     const int y = cy - kBalloonRise;
     if (!GameScreen::IsAcrossView(cx)) return;
     if (row->IsLocationTestGameData() && state_ == STATE_NORMAL) {
-        DrawCommonSebIntoView(g, cx, cy - kSignRise, RESCOM_SEB_LOCATIONTEST_SIGNBOARD,
-                              RESCOM_IMG_LOCATIONTEST_SIGNBOARD, stateCnt_ / kBlinkTime % 2);
+        DrawCommonSebClear(g, cx, cy - kSignRise, RESCOM_SEB_LOCATIONTEST_SIGNBOARD, RESCOM_IMG_LOCATIONTEST_SIGNBOARD,
+                           stateCnt_ / kBlinkTime % 2, 0, 0, 0);
     } else if (IsCreanGameLackPrize()) {
-        Draw_creanPrizeInfo(g, cx, y - HopHeight(ANIME_LACKPRIZE, 1, ANIME_LP_JUMP_HEIGHT, stateCnt_));
+        const Point at = PlacePrizeBalloon(cx, y);
+        Draw_creanPrizeInfo(g, at.X, at.Y - HopHeight(ANIME_LACKPRIZE, 1, ANIME_LP_JUMP_HEIGHT, stateCnt_));
     } else if (isPointedAt && row->GetInfoType() == GameData::INFOTYPE_UFO) {
-        Draw_creanPrizeInfo(g, cx, y);
+        const Point at = PlacePrizeBalloon(cx, y);
+        Draw_creanPrizeInfo(g, at.X, at.Y);
     } else if (isPointedAt && row->Is_highScoreChallengeData() && GameScreen::IsInSight(cx, cy)) {
         Draw_highScoreInfo(g, cx, y);
     }
@@ -247,17 +282,20 @@ void GameMachine::DrawFrontBalloon(Graphics& g, int cx, int cy) const {
     constexpr int kBobTime = 4;
     const int bob = balloon.count / kBobTime % 2;
     const int y = cy - kBalloonRise + bob;
+    const auto badgeAt = [&](int length) { return PlaceBalloon(cx, cy - kBalloonRise, length, kBadgeHeight, 0, 1); };
     switch (balloon.type) {
         case TF_TYPE_OPEN:
-            return DrawOpeningSign(g, cx, cy - kOpeningRise + bob, Get_gameData()->Is_playInfo_gameMachine());
-        case TF_TYPE_OPEN_MOVEFINISH: return DrawOpeningSign(g, cx, cy - kOpeningRise + bob, false);
-        case TF_TYPE_GENEUP:
-            return Draw_fukidashiGeneration(g, BalloonIntoView(cx, GenerationBalloonLength(balloon.value)), y,
-                                            balloon.value, 0);
+            return DrawOpeningSign(g, cx, cy - kOpeningRise, bob, Get_gameData()->Is_playInfo_gameMachine());
+        case TF_TYPE_OPEN_MOVEFINISH: return DrawOpeningSign(g, cx, cy - kOpeningRise, bob, false);
+        case TF_TYPE_GENEUP: {
+            const Point at = badgeAt(GenerationBalloonLength(balloon.value));
+            return Draw_fukidashiGeneration(g, at.X, at.Y + bob, balloon.value, 0);
+        }
         case TF_TYPE_SPCORNER: return DrawCornerSign(g, cx, cy - kCornerRise, balloon.count);
-        case TF_TYPE_UP_POPULAR:
-            return Draw_fukidashiAddPopular(g, BalloonIntoView(cx, PopularityBalloonLength(balloon.value)), y,
-                                            balloon.value);
+        case TF_TYPE_UP_POPULAR: {
+            const Point at = badgeAt(PopularityBalloonLength(balloon.value));
+            return Draw_fukidashiAddPopular(g, at.X, at.Y + bob, balloon.value);
+        }
         case TF_TYPE_COOPERATE_START:
             if (GameScreen::IsInSight(cx, cy)) game::Draw_fukidashi(g, TextOf(balloon), cx, y);
             return;

@@ -5,6 +5,7 @@
 #include "framework/graphics/graphics.h"
 #include "framework/i18n/language.h"
 #include "framework/media/balloon.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/colors.h"
@@ -195,7 +196,13 @@ void Draw_charaFukidasi_cpos_debug(Graphics& g, int x, int y, int fukidashiId, i
 
 void Draw_fukidashiGenre(Graphics& g, int x, int y, int genre, int cnt) {
     constexpr int kWidth = 62;
+    constexpr int kHeight = 21;
     x = GameScreen::IntoView(x, HalfBalloonWidth(kWidth));
+    const int half = HalfBalloonWidth(kWidth);
+    const Point clear = GameScreen::KeepClear(Rect(x - half, y, 2 * half, kHeight));
+    x += clear.X;
+    y += clear.Y;
+    const MediaDiagnostics::AloftScope aloft;
     const int left = x - kWidth / 2;
     Draw_fukidashiBack(g, x, y, kWidth, false);
     g.SetColor(SC_WINDOW_BLACK);

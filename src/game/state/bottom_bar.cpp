@@ -1,5 +1,6 @@
 #include "game/state/bottom_bar.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "framework/media/draw_scopes.h"
@@ -189,6 +190,15 @@ void BottomBar::Draw_btmBarMsg(Graphics& g) const {
     } else if (camera.subGameMachine_) {
         DrawMachine(g, y, camera.subGameMachine_);
     }
+}
+
+Rect BottomBar::GetShownStrip() const {
+    const Camera& camera = Camera::GetInstance();
+    if (GameScreen::Get().Is_captureState() || (!camera.subPlayer_ && !camera.subGameMachine_)) return {};
+    const SurfaceBase& view = GetGameSurface();
+    const int side = view.GetSideSoftWidth();
+    const int top = std::max(GetOyBtmBar(BTMBAR_OY_BAR), GetViewBottom() - HEIGHT);
+    return {side, top, view.GetGameWidth() - 2 * side, std::max(GetViewBottom() - top, 0)};
 }
 
 void BottomBar::Update_btmBarMsg() {

@@ -1,6 +1,7 @@
 // The bar at the bottom of the game screen that describes the person or machine that the camera follows.
 #pragma once
 
+#include "framework/base/rect.h"
 #include "framework/base/table.h"
 #include "framework/base/vector.h"
 #include "game/data/store.h"
@@ -31,6 +32,8 @@ public:
     // Still below its place at the view's foot, cut by the strip's bottom: rising, or hidden.
     bool IsBelowItsPlace() const;
     void Draw_btmBarMsg(Graphics& g) const;
+    // Where Draw_btmBarMsg draws the strip of the picked machine or the followed guest; empty while none shows.
+    Rect GetShownStrip() const;
 
     // Draws the empty bar across the view.
     static Layout Draw_btmBar(Graphics& g, int oy, int btmBarId);

@@ -1,6 +1,7 @@
 #include "game/state/friend_bonus.h"
 
 #include "framework/graphics/graphics.h"
+#include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/colors.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr Table FRIENDBONUSTYPE_STR = {"仲良しになりました", "要望達成!"};
 constexpr int FRIENDBONUS_WINDOW_W = 95;
+constexpr int kPanelTop = 4;
 
 constexpr struct {
     int slidIn = 10;
@@ -66,6 +68,12 @@ void FriendBonus::Update_friendBonus() {
     friendBonusList_.RemoveElementAt(0);
 }
 
+Rect FriendBonus::GetPanelRect() const {
+    if (friendBonusList_.IsEmpty()) return {};
+    const Ref<Image> back = AppData::GetInstance().resPlazMora_->GetImage(RESPLAZMORA_IMG_GUESTBONUS_BACK00);
+    return {GetSlide(friendBonusList_[0].cnt), kPanelTop, back->GetWidth(), back->GetHeight()};
+}
+
 void FriendBonus::Draw_friendBonus(Graphics& g) const {
     constexpr int kYellow = Color(255, 255, 0);
     if (friendBonusList_.IsEmpty()) return;
@@ -75,7 +83,7 @@ void FriendBonus::Draw_friendBonus(Graphics& g) const {
     const Ref<GuestData> second = app.guestData_[notice.dataId2];
     const int x = GetSlide(notice.cnt);
 
-    g.DrawImage(app.resPlazMora_->GetImage(RESPLAZMORA_IMG_GUESTBONUS_BACK00), x, 4);
+    g.DrawImage(app.resPlazMora_->GetImage(RESPLAZMORA_IMG_GUESTBONUS_BACK00), x, kPanelTop);
     DrawFriend(g, x + 31, first, notice.cnt);
     DrawFriend(g, x + 51, second, notice.cnt);
     DrawString_colorAndFontSize(g, LT(FRIENDBONUSTYPE_STR[notice.type]), x + 43, 16, COLOR_WHITE, 9,

@@ -1,6 +1,7 @@
 // The notices that slide in, one after the other, when two guests become friends.
 #pragma once
 
+#include "framework/base/rect.h"
 #include "framework/base/vector.h"
 #include "game/data/store.h"
 
@@ -27,6 +28,8 @@ public:
     // The friendship takes effect when its notice has gone.
     void Update_friendBonus();
     void Draw_friendBonus(Graphics& g) const;
+    // Where Draw_friendBonus draws the panel; empty while no notice shows.
+    Rect GetPanelRect() const;
 
     Vector<Notice> friendBonusList_;
 };

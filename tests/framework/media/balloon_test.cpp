@@ -116,6 +116,42 @@ TEST_F(LibraryPackage, ABalloonUnderACoverSlidesTheShortestOpenWayOutFromUnderIt
     }
 }
 
+// What is kept clear, the labels on the floor, moves no balloon that stands on it where it is set; one slid out from
+// under a cover lands clear of it where a way is open, and on it where none is rather than stay under the cover.
+TEST_F(LibraryPackage, ABalloonSlidOutFromUnderACoverLandsClearOfWhatIsKeptClear) {
+    Balloon balloon("High score!", Balloon::COLOR_BLUE);
+    const Rectangle parts = InkOf(balloon, 100, 100);
+    const auto left = static_cast<float>(parts.left), top = static_cast<float>(parts.top);
+    const auto right = static_cast<float>(parts.right), bottom = static_cast<float>(parts.bottom);
+    const RectangleF overItsTop(0, 0, 300, top + 5);
+    // Where the way down, the shortest, would take it.
+    const RectangleF belowIt(left - 20, bottom, right + 20, bottom + 10);
+    const auto meets = [](const Rectangle& ink, const RectangleF& other) {
+        return std::min(static_cast<float>(ink.right), other.right) >
+                   std::max(static_cast<float>(ink.left), other.left) &&
+               std::min(static_cast<float>(ink.bottom), other.bottom) >
+                   std::max(static_cast<float>(ink.top), other.top);
+    };
+    const ScopeExit uncovered([] { Balloon::SetCovers({}); });
+
+    Balloon::SetCovers({}, {RectangleF(left, top, right, bottom)});
+    EXPECT_EQ(InkOf(balloon, 100, 100), parts) << "standing on it where it is set";
+
+    Balloon::SetCovers({overItsTop});
+    const Rectangle down = InkOf(balloon, 100, 100);
+    ASSERT_TRUE(meets(down, belowIt));
+
+    Balloon::SetCovers({overItsTop}, {belowIt});
+    const Rectangle clear = InkOf(balloon, 100, 100);
+    EXPECT_FALSE(meets(clear, overItsTop));
+    EXPECT_FALSE(meets(clear, belowIt));
+
+    Balloon::SetBorder(0, 300, 0, belowIt.bottom);
+    const ScopeExit unbounded([] { Balloon::SetBorder(NAN, NAN, NAN, NAN); });
+    Balloon::SetCovers({overItsTop}, {RectangleF(0, 0, right + 20, 300), RectangleF(left - 20, 0, 300, 300)});
+    EXPECT_EQ(InkOf(balloon, 100, 100), down) << "no way open but onto what is kept clear";
+}
+
 TEST_F(LibraryPackage, ABalloonDrawnIntoAPictureAppearsAsItWasWhenThatIsDrawn) {
     Balloon balloon("High score!", Balloon::COLOR_BLUE);
     const Rectangle direct = InkOf(balloon, 100, 100);

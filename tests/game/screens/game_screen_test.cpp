@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -25,6 +26,7 @@
 #include "game/app/window_request.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
+#include "game/data/tutorial_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
 #include "game/screens/title_form.h"
@@ -32,6 +34,7 @@
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/state/month_end_report.h"
+#include "game/state/store_indexes.h"
 #include "game/state/time_bar.h"
 #include "game/windows/menus/menu_id.h"
 #include "game/windows/menus/new_game_window.h"
@@ -50,6 +53,34 @@ class GameScreenTest : public test::GameTest {
 protected:
     void SetUp() override { StartNewGame(); }
     static GameForm& Form() { return GameForm::GetInstance(); }
+
+    // Sharing more than a pixel each way.
+    static bool Meets(const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) - std::max(a.left, b.left) > 1 &&
+               std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > 1;
+    }
+
+    // What lies over the floor for good in these marks, in the screen's pixels at `width`: the top bar's rows, the
+    // side menu, the speed-up button, the meter under the bar and the popularity gauge. The bar's picture steps in
+    // to the right as it goes down; its box's corner under the clock is the floor's.
+    static std::vector<std::pair<std::string, RectangleF>> CoversOverTheFloor(
+        const std::vector<MediaDiagnostics::Mark>& marks, int width) {
+        const float unit = static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W);
+        std::vector<std::pair<std::string, RectangleF>> covers;
+        for (const Rect& row : Form().GetTopBarOutline()) {
+            covers.emplace_back("the top bar", RectangleF(row.X * unit, row.Y * unit, (row.X + row.Width) * unit,
+                                                          (row.Y + row.Height) * unit));
+        }
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            const std::string what = mark.what.ToUtf8();
+            const bool plate =
+                !mark.scenery && what.find("top_bar") == std::string::npos &&
+                std::ranges::any_of(std::array{"minimenu", "menu_icon", "speedup", "businessact", "popular"},
+                                    [&](const char* name) { return what.find(name) != std::string::npos; });
+            if (plate) covers.emplace_back(what, mark.box);
+        }
+        return covers;
+    }
 
     // The money runs out, and the talk about it comes up by itself over the floor; no question has been asked yet.
     bool StartTheTalkOfDebt() {
@@ -1097,24 +1128,12 @@ TEST_F(GameScreenTest, AGuestsBalloonStandsClearOfTheBarsAndPlatesOverTheFloor) 
     ASSERT_FALSE(App().humans_.IsEmpty());
     const std::set<std::string> lines = BenchLines();
     Store().timeBar_.Proc_startStorePopularUp_timeBar(TIMEBAR_STOREPOPULARUP_TYPE_POPULAR);
-    const auto meets = [](const RectangleF& a, const RectangleF& b) {
-        return std::min(a.right, b.right) - std::max(a.left, b.left) > 1 &&
-               std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > 1;
-    };
-    // The bar's picture steps in to the right as it goes down; its box's corner under the clock is the floor's.
-    const auto isPlate = [](const Mark& mark) {
-        const std::string what = mark.what.ToUtf8();
-        return !mark.scenery && what.find("top_bar") == std::string::npos &&
-               std::ranges::any_of(std::array{"minimenu", "menu_icon", "speedup", "businessact", "popular"},
-                                   [&](const char* name) { return what.find(name) != std::string::npos; });
-    };
     for (const auto& [width, height] : {std::pair{480, 720}, std::pair{1280, 720}}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         driver.Resize(width, height);
         driver.Step(2);
         Store().miniMenu_[MINIMENU_STATE] = MINIMENUSTATE_DISP;
         for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
-        const float unit = static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W);
         const PointF start(Camera::pos.x_, Camera::pos.y_);
         int nearCover = 0;
         for (float dy = -240; dy <= 240; dy += 80) {
@@ -1124,27 +1143,162 @@ TEST_F(GameScreenTest, AGuestsBalloonStandsClearOfTheBarsAndPlatesOverTheFloor) 
                 for (const Ref<Human>& human : App().humans_)
                     human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
                 const std::vector<Mark> marks = SettledFrameMarks();
-                std::vector<std::pair<std::string, RectangleF>> covers;
-                for (const Rect& row : Form().GetTopBarOutline()) {
-                    covers.emplace_back("the top bar",
-                                        RectangleF(row.X * unit, row.Y * unit, (row.X + row.Width) * unit,
-                                                   (row.Y + row.Height) * unit));
-                }
-                for (const Mark& mark : marks) {
-                    if (isPlate(mark)) covers.emplace_back(mark.what.ToUtf8(), mark.box);
-                }
+                const auto covers = CoversOverTheFloor(marks, width);
                 for (const Mark& text : marks) {
                     if (text.kind != Mark::Kind::Text || !text.scenery || !lines.contains(text.what.ToUtf8())) continue;
                     EXPECT_GE(text.box.top, 0) << text.what.ToUtf8() << ", view moved by " << dx << "," << dy;
                     for (const auto& [what, box] : covers) {
-                        EXPECT_FALSE(meets(text.box, box))
+                        EXPECT_FALSE(Meets(text.box, box))
                             << text.what.ToUtf8() << " under " << what << ", view moved by " << dx << "," << dy;
                         const RectangleF near(box.left - 20, box.top - 20, box.right + 20, box.bottom + 20);
-                        nearCover += meets(text.box, near);
+                        nearCover += Meets(text.box, near);
                     }
                 }
             }
         }
+        EXPECT_GT(nearCover, 0) << "no balloon came beside what lies over the floor";
+        Camera::pos.x_ = Camera::cursor_pos.x_ = start.X;
+        Camera::pos.y_ = Camera::cursor_pos.y_ = start.Y;
+    }
+    MediaDiagnostics::KeepMarks(false);
+}
+
+// What the screen lays over the floor for a while: the strip of a picked machine at the view's foot, the hint on it
+// and the notices standing on the hint, the friends' panel at the top left and the side menu's tab at the left edge,
+// the menu's column being away. A guest's balloon that comes under one moves out from under it, upright and wide;
+// each of them has balloons come beside it, the strip and the hint where nothing stands on them.
+TEST_F(GameScreenTest, AGuestsBalloonStandsClearOfTheStripNoticesHintPanelAndTab) {
+    using MediaDiagnostics::Mark;
+    ASSERT_FALSE(App().humans_.IsEmpty());
+    App().tutorialData_[0]->ChangeState(TutorialData::STATE_DISP);
+    const std::set<std::string> lines = BenchLines();
+    const std::pair<const char*, const char*> kinds[] = {{"the strip", "btmbar0"},
+                                                         {"the hint", "tutorial_bar"},
+                                                         {"the notices", "hisho_talk"},
+                                                         {"the friends' panel", "guestbonus_back"},
+                                                         {"the menu's tab", "minimenu00"}};
+    const std::array<std::string, 2> kAlwaysReachable = {"the friends' panel", "the menu's tab"};
+    const auto meets = [](const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) - std::max(a.left, b.left) > 1 &&
+               std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > 1;
+    };
+    Camera& camera = Camera::GetInstance();
+    camera.flg_disp = false;
+    Store().miniMenu_[MINIMENU_STATE] = MINIMENUSTATE_HIDE;
+    Store().friendBonus_.Regist_friendBonus(FRIENDBONUSTYPE_BEFRIEND, 1, 2, 3, 4, 5);
+    const auto notices = [] {
+        AddPopupMessage(PUPID_STORE_OPEN, LT("開店しました"), 1, 1000000);
+        AddPopupMessage(PUPID_STORE_CLOSE, LT("閉店しました"), 1, 1000000);
+    };
+    const auto hintAlone = [] { ClearPopupMessages(); };
+    const auto stripAlone = [] {
+        for (const Ref<TutorialData>& hint : App().tutorialData_) {
+            if (hint->paramI_[TutorialData::PARAMI_STATE] == TutorialData::STATE_DISP)
+                hint->paramI_[TutorialData::PARAMI_STATE] = TutorialData::STATE_FINISH;
+        }
+    };
+    const std::tuple<const char*, std::function<void()>, const char*> scenes[] = {
+        {"notices on the hint", notices, "the notices"},
+        {"the hint on the strip", hintAlone, "the hint"},
+        {"the strip alone", stripAlone, "the strip"}};
+    std::map<std::string, int> nearCover;
+    for (const auto& [scene, bringUp, topmost] : scenes) {
+        bringUp();
+        for (const auto& [width, height] : {std::pair{480, 720}, std::pair{1280, 720}}) {
+            SCOPED_TRACE(testing::Message() << scene << ", " << width << "x" << height);
+            driver.Resize(width, height);
+            camera.subGameMachine_ = Store().gameMachineList_[0];
+            driver.Step(10);
+            ASSERT_EQ(TutorialData::GetShownBanner().has_value(), scene != std::get<0>(scenes[2]));
+            for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
+            const PointF start(Camera::pos.x_, Camera::pos.y_);
+            for (float dy = -240; dy <= 240; dy += 40) {
+                for (float dx = -240; dx <= 240; dx += 80) {
+                    // The store's own events may talk or follow a guest meanwhile; the floor is brought back each time.
+                    if (TopWindow()) lab::DiscardWindows(driver);
+                    if (Form().GetState() != GameForm::STATE_MAIN) {
+                        Form().ChangeState(GameForm::STATE_MAIN);
+                        camera.ChangeState(Camera::STATE_NORMAL);
+                        camera.subPlayer_ = nullptr;
+                    }
+                    Camera::pos.x_ = Camera::cursor_pos.x_ = start.X + dx;
+                    Camera::pos.y_ = Camera::cursor_pos.y_ = start.Y + dy;
+                    camera.subGameMachine_ = Store().gameMachineList_[0];
+                    // The panel stands at its place for the whole sweep.
+                    Store().friendBonus_.friendBonusList_[0].cnt = 30;
+                    for (const Ref<Human>& human : App().humans_)
+                        human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
+                    const std::vector<Mark> marks = SettledFrameMarks();
+                    if (TopWindow()) continue;
+                    std::vector<std::pair<std::string, RectangleF>> covers;
+                    for (const Mark& mark : marks) {
+                        if (mark.scenery || mark.kind != Mark::Kind::Art) continue;
+                        for (const auto& [what, name] : kinds) {
+                            if (mark.what.ToUtf8().find(name) != std::string::npos)
+                                covers.emplace_back(what, mark.shown);
+                        }
+                    }
+                    for (const Mark& text : marks) {
+                        if (text.kind != Mark::Kind::Text || !text.scenery || !lines.contains(text.what.ToUtf8()))
+                            continue;
+                        for (const auto& [what, box] : covers) {
+                            EXPECT_FALSE(meets(text.box, box))
+                                << text.what.ToUtf8() << " under " << what << ", view moved by " << dx << "," << dy;
+                            const RectangleF near(box.left - 20, box.top - 20, box.right + 20, box.bottom + 20);
+                            // At the foot, balloons come beside only what stands highest there.
+                            const bool reachable = what == topmost;
+                            if (reachable || std::ranges::find(kAlwaysReachable, what) != kAlwaysReachable.end())
+                                nearCover[what] += meets(text.box, near);
+                        }
+                    }
+                }
+            }
+            Camera::pos.x_ = Camera::cursor_pos.x_ = start.X;
+            Camera::pos.y_ = Camera::cursor_pos.y_ = start.Y;
+        }
+    }
+    MediaDiagnostics::KeepMarks(false);
+    for (const auto& [what, name] : kinds) EXPECT_GT(nearCover[what], 0) << "no balloon came beside " << what;
+}
+
+// The picture balloons over the machines, drawn into the floor's picture, move out from under what the screen lays
+// over the floor as the guests' balloons do: the top bar, the side menu, the speed-up button and the gauge.
+TEST_F(GameScreenTest, AMachinesPictureBalloonStandsClearOfTheBarsAndMenuOverTheFloor) {
+    using MediaDiagnostics::Mark;
+    ASSERT_FALSE(Store().gameMachineList_.IsEmpty());
+    for (const auto& [width, height] : {std::pair{480, 720}, std::pair{1280, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        driver.Resize(width, height);
+        driver.Step(2);
+        Store().miniMenu_[MINIMENU_STATE] = MINIMENUSTATE_DISP;
+        const PointF start(Camera::pos.x_, Camera::pos.y_);
+        int balloons = 0, nearCover = 0;
+        for (float dy = -280; dy <= 280; dy += 40) {
+            for (float dx = -280; dx <= 280; dx += 40) {
+                Camera::pos.x_ = Camera::cursor_pos.x_ = start.X + dx;
+                Camera::pos.y_ = Camera::cursor_pos.y_ = start.Y + dy;
+                for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
+                    machine->gameMachineFukidashi.Clear();
+                    machine->RegistFukidashi(GameMachine::TF_TYPE_UP_POPULAR, 0, 1200, 0);
+                }
+                lab::looks::Begin(true);
+                driver.Step(1);
+                (void)MediaDiagnostics::TakeMarks();
+                driver.Step(1);
+                const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
+                const auto covers = CoversOverTheFloor(marks, width);
+                for (const Mark& balloon : marks) {
+                    if (!balloon.aloft) continue;
+                    ++balloons;
+                    for (const auto& [what, box] : covers) {
+                        EXPECT_FALSE(Meets(balloon.box, box))
+                            << balloon.what.ToUtf8() << " under " << what << ", view moved by " << dx << "," << dy;
+                        nearCover += Meets(balloon.box, {box.left - 30, box.top - 30, box.right + 30, box.bottom + 30});
+                    }
+                }
+            }
+        }
+        EXPECT_GT(balloons, 0) << "no balloon was drawn into the floor's picture";
         EXPECT_GT(nearCover, 0) << "no balloon came beside what lies over the floor";
         Camera::pos.x_ = Camera::cursor_pos.x_ = start.X;
         Camera::pos.y_ = Camera::cursor_pos.y_ = start.Y;

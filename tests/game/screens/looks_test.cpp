@@ -117,6 +117,48 @@ TEST_F(Looks, AFrameOverATextOfItsOwnFormIsAnOverlapAndOneOfAFormAboveIsNot) {
     EXPECT_THAT(Mine(Look(draw(true)).overlaps), IsEmpty());
 }
 
+// A balloon over the scene is to be read: a part of the screen drawn over it by its own form, or a text of the scene
+// drawn over it, covers it; a window of a form above, the scene's own figures and one passing in front do not.
+TEST_F(Looks, ABalloonOverTheSceneUnderAPartOfTheScreenOrATextIsAnOverlap) {
+    const auto draw = [](const std::function<void(Graphics&)>& over) {
+        return [over](Graphics& g) {
+            {
+                const MediaDiagnostics::SceneryScope scene;
+                const MediaDiagnostics::AloftScope aloft;
+                DrawBadge(g, 40, 40, 30, 10);
+            }
+            over(g);
+        };
+    };
+    const auto screensPart = [](Graphics& g) { DrawBadge(g, 60, 30, 20, 40); };
+    ASSERT_EQ(Mine(Look(draw(screensPart)).overlaps).size(), 1u);
+    EXPECT_THAT(Mine(Look(draw(screensPart)).overlaps)[0], HasSubstr("balloon "));
+    const auto sceneText = [](Graphics& g) {
+        const MediaDiagnostics::SceneryScope scene;
+        g.DrawString("Mika", 42, 38);
+    };
+    ASSERT_EQ(Mine(Look(draw(sceneText)).overlaps).size(), 1u);
+    EXPECT_THAT(Mine(Look(draw(sceneText)).overlaps)[0], HasSubstr("under \"Mika\""));
+
+    const std::function<void(Graphics&)> clear[] = {
+        [](Graphics& g) {
+            MediaDiagnostics::BeginForm();
+            DrawBadge(g, 60, 30, 20, 40);
+        },
+        [](Graphics& g) {
+            const MediaDiagnostics::SceneryScope scene;
+            DrawBadge(g, 60, 30, 20, 40);
+        },
+        [](Graphics& g) {
+            const MediaDiagnostics::PassingScope inFront;
+            DrawBadge(g, 60, 30, 20, 40);
+        },
+        [](Graphics& g) { DrawBadge(g, 80, 30, 20, 40); },
+    };
+    for (std::size_t i = 0; i < std::size(clear); ++i)
+        EXPECT_THAT(Mine(Look(draw(clear[i])).overlaps), IsEmpty()) << "case " << i;
+}
+
 TEST_F(Looks, ATextOrFrameCutByTheEdgeIsOffscreen) {
     const auto inside = Look([](Graphics& g) {
         DrawBox2(g, 10, 10, 100, 60);

@@ -140,6 +140,8 @@ struct Picture {
     std::string what;
     bool scenery, passing;
     bool fixed;  // set where it is by the layout, over the edge of what lies under it or against what lies beside it
+    bool aloft;  // floats over its scene to be read
+    bool inPicture;  // one of the figures of a scene's picture, laid over one another by their depth
     int form;
     int order;         // of its first piece among the marks
     RectangleF shown;  // the part of its box inside its clip
@@ -164,13 +166,15 @@ std::vector<Picture> Pictures(const std::vector<Mark>& marks) {
         const std::string what = mark.what.ToUtf8();
         const RectangleF ink = mark.ink.value_or(mark.box);
         if (joins && pictures.back().what == what && pictures.back().scenery == mark.scenery &&
-            pictures.back().passing == mark.passing && Meets(pictures.back().box, mark.box, -kSlack)) {
+            pictures.back().passing == mark.passing && pictures.back().aloft == mark.aloft &&
+            Meets(pictures.back().box, mark.box, -kSlack)) {
             pictures.back().box = Union(pictures.back().box, mark.box);
             pictures.back().ink = Union(pictures.back().ink, ink);
             pictures.back().shown = Union(pictures.back().shown, mark.shown);
             continue;
         }
-        pictures.push_back({mark.box, ink, what, mark.scenery, mark.passing, mark.fixed, mark.form, order, mark.shown});
+        pictures.push_back({mark.box, ink, what, mark.scenery, mark.passing, mark.fixed, mark.aloft, mark.inPicture,
+                            mark.form, order, mark.shown});
         joins = true;
     }
     return pictures;
@@ -186,16 +190,19 @@ bool IsBadge(const Picture& picture) {
 
 // A number or a badge lies on the last picture under it that its ink meets, a bar, a box or another badge, and its ink
 // must stay inside that picture's ink, clear of its outermost pixel, which is its edge. Only ink counts: the pictures
-// of digits are cells with clear margins. Where the layout sets a number over an edge, its drawing says so.
+// of digits are cells with clear margins. Where the layout sets a number over an edge, its drawing says so. The
+// figures of a scene's picture lie over one another by their depth, a guest's plate over the machine behind it: what
+// lies under them there is no plate that they are set on.
 void FindNumbersOutOfPlace(const std::vector<Mark>& marks, float viewPixel, std::vector<std::string>& found) {
     const std::vector<Picture> pictures = Pictures(marks);
     for (std::size_t upper = 0; upper < pictures.size(); ++upper) {
         const Picture& mark = pictures[upper];
-        if (!(IsNumber(mark) || IsBadge(mark)) || mark.passing || mark.fixed || !IsVisible(mark.ink)) continue;
+        if (!(IsNumber(mark) || IsBadge(mark)) || mark.passing || mark.fixed || mark.inPicture || !IsVisible(mark.ink))
+            continue;
         for (std::size_t lower = upper; lower-- > 0;) {
             const Picture& under = pictures[lower];
             // Pictures that are scaled or lie between pixels may share a part of one.
-            if (IsNumber(under) || under.passing || under.scenery != mark.scenery ||
+            if (IsNumber(under) || under.passing || under.inPicture || under.scenery != mark.scenery ||
                 !Meets(under.ink, mark.ink, viewPixel * 0.75f)) {
                 continue;
             }
@@ -226,17 +233,18 @@ bool CoveredUnderNumber(const std::vector<Picture>& pictures, std::size_t earlie
 // A number reads as one only with clear space beside it: the ink of a picture next to it in its own form, a unit or an
 // icon, may not meet the number's ink side by side, nor, drawn after it, cover a part of it. A picture under it is the
 // business of the check above, and a window's edge beside a number of the screen under the window is no fault of
-// either.
+// either; nor, as above, are the figures beside a number among those of a scene's picture.
 void FindNumbersTouching(const std::vector<Mark>& marks, float viewPixel, std::vector<std::string>& found) {
     const std::vector<Picture> pictures = Pictures(marks);
     for (std::size_t at = 0; at < pictures.size(); ++at) {
         const Picture& number = pictures[at];
-        if (!IsNumber(number) || number.passing || number.fixed || !IsVisible(number.ink)) continue;
+        if (!IsNumber(number) || number.passing || number.fixed || number.inPicture || !IsVisible(number.ink)) continue;
         for (std::size_t other = 0; other < pictures.size(); ++other) {
             const Picture& beside = pictures[other];
-            if (other == at || IsNumber(beside) || beside.passing || beside.fixed || beside.form != number.form ||
-                beside.scenery != number.scenery || !IsVisible(beside.ink) || Contains(beside.ink, number.ink) ||
-                Contains(number.ink, beside.ink) || (other < at && CoveredUnderNumber(pictures, other, at))) {
+            if (other == at || IsNumber(beside) || beside.passing || beside.fixed || beside.inPicture ||
+                beside.form != number.form || beside.scenery != number.scenery || !IsVisible(beside.ink) ||
+                Contains(beside.ink, number.ink) || Contains(number.ink, beside.ink) ||
+                (other < at && CoveredUnderNumber(pictures, other, at))) {
                 continue;
             }
             const RectangleF common = Common(number.ink, beside.ink);
@@ -270,6 +278,33 @@ RectangleF InkOf(const Mark& mark) {
     const float right = mark.ink ? mark.ink->right : mark.box.right - kInkSlack;
     return {left, mark.box.top + kInkTop * size + kInkSlack, right,
             mark.box.bottom - (descends ? kInkDescender : kInkBottom) * size - kInkSlack};
+}
+
+// A balloon or mark that floats over the scene is there to be read, and the screen's own parts that its form draws
+// after it, its bars, buttons and panels, may not lie over its ink, nor may a text of the scene, such as a name plate,
+// that is drawn over it. A window that another form lays over the scene hides what it hides, and a figure passing in
+// front is the scene's depth.
+void FindAloftCovered(const std::vector<Mark>& marks, float viewPixel, std::vector<std::string>& found) {
+    for (const Picture& balloon : Pictures(marks)) {
+        if (!balloon.aloft || balloon.passing) continue;
+        const RectangleF ink = Common(balloon.ink, balloon.shown);
+        if (!IsVisible(ink)) continue;
+        for (int order = balloon.order + 1; order < static_cast<int>(marks.size()); ++order) {
+            const Mark& over = marks[order];
+            if (over.aloft || over.passing || over.form != balloon.form || (over.scenery && over.kind != Kind::Text))
+                continue;
+            const RectangleF covered =
+                Common(over.kind == Kind::Text ? InkOf(over) : over.ink.value_or(over.box), over.shown);
+            // Two outlined pictures that touch may share a pixel of the view, where their outlines meet.
+            if (Meets(ink, covered, viewPixel * 1.5f)) {
+                found.push_back(
+                    "balloon " + balloon.what + " at " + Place(ink) + " under " +
+                    (over.kind == Kind::Text ? Quoted(over.what.ToUtf8()) : "picture " + over.what.ToUtf8()) + " at " +
+                    Place(covered));
+                break;
+            }
+        }
+    }
 }
 
 // A side of a clip at the screen's edge cuts only what the edge would, which counts as offscreen.
@@ -334,8 +369,9 @@ void FindTextsTouching(const std::vector<Mark>& marks, float viewPixel, std::vec
 
 }  // namespace
 
-void Begin() {
+void Begin(bool figures) {
     MediaDiagnostics::KeepMarks(true);
+    MediaDiagnostics::KeepPictureMarks(figures);
 }
 
 Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool japanese) {
@@ -393,6 +429,7 @@ Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool
     FindNumbersOutOfPlace(marks, viewPixel, findings.overlaps);
     FindNumbersTouching(marks, viewPixel, findings.overlaps);
     FindTextsTouching(marks, viewPixel, findings.overlaps);
+    FindAloftCovered(marks, viewPixel, findings.overlaps);
 
     // What slides through the top or bottom of its clip where that lies on the screen's edge, as a bar that rises
     // from under it, is cut there on purpose, but still not at its sides.

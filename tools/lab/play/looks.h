@@ -17,8 +17,9 @@ struct Findings {
     std::vector<std::string> clipped;
 };
 
-// Starts keeping what the screen is given to show, and forgets what it was given so far.
-void Begin();
+// Starts keeping what the screen is given to show, and forgets what it was given so far; with `figures`, also what a
+// scene draws into its picture, such as the floor's machines, guests and balloons, where the picture shows it.
+void Begin(bool figures = false);
 // What the frames since Begin showed on a screen of that size.
 Findings Inspect(const std::vector<MediaDiagnostics::Mark>& marks, float width, float height, bool japanese);
 Findings InspectPainted();

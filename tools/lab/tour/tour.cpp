@@ -37,7 +37,7 @@ public:
     bool Run() {
         BootToTitle(driver_);
         fault_log::Watch();
-        looks::Begin();
+        looks::Begin(true);
         BeginNewGame(driver_);
         StageGame(driver_);
         App().SaveGame(kStagedSlot.isAuto, true);

@@ -114,7 +114,12 @@ void SubForm::Draw(Graphics& g) {
         const std::int64_t now = JSystem::CurrentTimeMillis();
         const bool pressed = view_->HasPressedSince(pressesSeen_);
         const int guard = talkClickSpot_ ? TALK_PACE_MILLIS : TOUCH_GUARD_MILLIS;
-        if (touchInvalidTime_ != 0 && now - touchInvalidTime_ < guard) {
+        // A frame sees a press only as it starts, and on a loaded machine a frame can last a quarter second: a press
+        // that renews the hold is judged when it can first have gone down, or clicks 0.45 s apart, seen 0.65 s apart,
+        // would pass for a rest and move the window on.
+        const bool judgedEarlier = touchGuardRenewedByPresses_ && pressed && pressesDownAfter_ != 0 && IsTop();
+        const std::int64_t pressedAt = judgedEarlier ? std::min(pressesDownAfter_, now) : now;
+        if (touchInvalidTime_ != 0 && pressedAt - touchInvalidTime_ < guard) {
             if (touchGuardRenewedByPresses_ && pressed) touchInvalidTime_ = now;
             if (talkClickSpot_) {
                 view_->ClearTouchComponentsAt(talkClickSpot_->X, talkClickSpot_->Y);

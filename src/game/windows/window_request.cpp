@@ -276,6 +276,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         last.afterFight || last.uncovered || (last.id == FORMID_SUB && last.windowType == TYPE_TM);
     const bool uncovered = changed && endedTheFight && HasClosed(last.form.Lock());
     if (const Ref<SubForm> window = SubForm::From(top)) {
+        window->pressesDownAfter_ = pressedAfter;
         if (changed) {
             last.afterFight = FollowsTheFight(*window, last);
             last.uncovered = uncovered && window->type_ != TYPE_TM;

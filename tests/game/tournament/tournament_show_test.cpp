@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/clock.h"
 #include "engine/keys.h"
 #include "framework/forms/touch_component.h"
 #include "framework/forms/touch_event.h"
@@ -173,18 +174,16 @@ protected:
         bool rested = true;
         for (int frame = 0; TopWindow(); ++frame) {
             ASSERT_LT(frame, 200 * kBurst) << TopKind();
+            // A click goes down and up a frame apart as a key does: the driver's click would step frames of its own
+            // and space the clicks wider than the burst's pace.
+            const int code = clicks ? engine::key::MOUSE_LEFT : engine::key::RETURN;
             if (frame % (kBurst + kRest * 2) < kBurst && frame % kEnterEvery == 0) {
                 rested = rested || frame - lastPress >= kRest;
                 lastPress = frame;
-                if (clicks) {
-                    driver.Click(middle);
-                } else {
-                    driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
-                }
+                if (clicks) driver.Send(engine::MouseMoveInput{middle});
+                driver.Send(engine::KeyInput{.code = code, .down = true});
             }
-            if (!clicks && frame == lastPress + 1) {
-                driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
-            }
+            if (frame == lastPress + 1) driver.Send(engine::KeyInput{.code = code, .down = false});
             driver.Step();
             if (TopWindow() == top) continue;
             if (!IsOpen(top) && top->type_ != TYPE_TM) {
@@ -1059,6 +1058,36 @@ TEST_F(TournamentShowTest, EnterJustUnderHalfASecondApartMovesNoWindowOnFromAWon
         }
     }
     EXPECT_TRUE(score) << "the score never came up";
+}
+
+// On a loaded machine a frame can last a quarter second or more, and a click is seen as late. Clicks 0.45 s apart from
+// a won challenge's knock-out on, with frames of 0.3 s between them, are seen as much as 0.65 s after the one before:
+// the battle score that comes up still waits for the player to rest, and is not moved on by such a click.
+TEST_F(TournamentShowTest, ClicksJustUnderHalfASecondApartOnSlowFramesMoveNoWindowOnFromAWonChallenge) {
+    constexpr int kFrameMillis = 300, kClickEvery = 450, kClicksOnTheScore = 20;
+    ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
+    KnockOut(Fight::SIDE_ENEMY);
+    const engine::Bitmap screen = driver.Screenshot();
+    driver.Send(engine::MouseMoveInput{{screen.width / 2.0f, screen.height / 2.0f}});
+
+    Ref<SubForm> score;
+    bool down = false;
+    const std::int64_t start = engine::Clock::UtcMillis();
+    for (int frame = 0, click = 1, onTheScore = 0; onTheScore <= kClicksOnTheScore; ++frame) {
+        ASSERT_LT(frame, 4000) << "the score never came up";
+        // The frame that first starts after the click went down sees it; its release comes at the next frame, soon.
+        const bool pressed = engine::Clock::UtcMillis() - start >= click * kClickEvery;
+        if (pressed) ++click;
+        if (pressed && score) ++onTheScore;
+        if (pressed || down) driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = pressed});
+        down = pressed;
+        driver.Step();
+        if (!pressed) engine::Clock::Advance(kFrameMillis - 1000 / BASE_FRAMERATE);
+        if (!score && IsOnTop(TYPE_TM_BATTLESCORE)) score = TopWindow();
+        if (score) {
+            ASSERT_EQ(TopWindow(), score) << "moved on by click " << click - 1 << " of a run 0.45 s apart";
+        }
+    }
 }
 
 }  // namespace

@@ -83,11 +83,15 @@ bool LeftOnTopByTalk(const SubForm& window, const TopFormSeen& last) {
     return leftOnTop && last.id == FORMID_SUB && last.windowType == TYPE_TALK;
 }
 
-// Whether the moment that started at `at` (0 for none) and lasts `millis` is still going; the tests' clock restarts
+// Whether the moment that started at `at` (0 for none) and lasts `millis` was going at `now`; the tests' clock restarts
 // between tests.
-bool WithinGuard(std::int64_t at, int millis = SubForm::TOUCH_GUARD_MILLIS) {
-    const std::int64_t since = JSystem::CurrentTimeMillis() - at;
+bool WithinGuardAt(std::int64_t at, std::int64_t now, int millis) {
+    const std::int64_t since = now - at;
     return at != 0 && since >= 0 && since < millis;
+}
+
+bool WithinGuard(std::int64_t at, int millis = SubForm::TOUCH_GUARD_MILLIS) {
+    return WithinGuardAt(at, JSystem::CurrentTimeMillis(), millis);
 }
 
 bool WithinTalkPace(std::int64_t at) {
@@ -194,12 +198,14 @@ void HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since) {
 }
 
 // The confirm keys that go on past a talk at the pace of reading are held while they keep coming; any other key is
-// taken, and ends the hold. `since` is when the hold last started, 0 once it has ended.
-void HoldConfirmKeysAtTalkPace(const Ref<FormBase>& top, std::int64_t& since) {
+// taken, and ends the hold. `since` is when the hold last started, 0 once it has ended. A key is seen by the frame
+// after it went down, as much as a frame's length late, so it is counted as coming within the pace when the pace was
+// still going as the frame before looked (`lookedAt`): presses 1.17 s apart seen 1.2 s apart are still the reader's.
+void HoldConfirmKeysAtTalkPace(const Ref<FormBase>& top, std::int64_t& since, std::int64_t lookedAt) {
     if (IsKeyPressed()) {
         if (!IsConfirmKeyDown()) {
             since = 0;
-        } else if (WithinTalkPace(since)) {
+        } else if (WithinTalkPace(since) || WithinGuardAt(since, lookedAt, SubForm::TALK_PACE_MILLIS)) {
             since = JSystem::CurrentTimeMillis();
         }
     }
@@ -222,7 +228,7 @@ void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last) {
     const Ref<FormBase> floor = last.floorPaced.Lock();
     if (!floor) return;
     if (floor == top) {
-        HoldConfirmKeysAtTalkPace(top, last.floorPacedSince);
+        HoldConfirmKeysAtTalkPace(top, last.floorPacedSince, last.lookedAt);
         if (last.floorPacedSince != 0) return;
     }
     Canvas::GetInstance().SetConfirmGuard(floor, false);
@@ -261,7 +267,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         } else if (last.uncovered) {
             HoldKeysUntilRested(top, last.keysHeldSince);
         } else if (window->keyInvalidTime_ != 0) {
-            HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_);
+            HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_, last.lookedAt);
         } else if (last.tipShownAt != 0) {
             // A tip over the show takes no key for the half second in which it takes no click, and no longer: Enter
             // or z pressed on for the fight as it comes up would close it unread, and a hold renewed by each of them
@@ -310,6 +316,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     if (top->GetId() != FORMID_SUB) last.afterFight = last.uncovered = false;
     last.id = top->GetId();
     last.form = top;
+    last.lookedAt = JSystem::CurrentTimeMillis();
 }
 
 Ref<SubForm> Lib::CreateTutorial(const String& text) {

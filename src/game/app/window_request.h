@@ -122,7 +122,7 @@ struct TopFormSeen {
     int pressesSeen = 0;
     // When a confirm key was last seen down while a talk was on top; 0 for never.
     std::int64_t talkConfirmedAt = 0;
-    // When the frame before looked: a key seen now went down after it.
+    // When the form on top was last looked at; 0 for never.
     std::int64_t lookedAt = 0;
 };
 // Called before each update with the form on top, and remembers it in `last`: a talk that interrupts play does not

@@ -1298,6 +1298,9 @@ TEST_F(GameScreenTest, AMachinesPictureBalloonStandsClearOfTheBarsAndMenuOverThe
                     nearCover += Meets(balloon.box, {box.left - 30, box.top - 30, box.right + 30, box.bottom + 30});
                 }
             }
+            // The tours judge the same by the pictures' ink: beside the bar's steps, a balloon lies under none of it.
+            for (const std::string& found : lab::looks::Inspect(marks, width, height, false).overlaps)
+                EXPECT_FALSE(found.starts_with("balloon ")) << found << ", " << where;
         };
         for (float dy = -280; dy <= 280; dy += 40) {
             for (float dx = -280; dx <= 280; dx += 40) {

@@ -1276,30 +1276,49 @@ TEST_F(GameScreenTest, AMachinesPictureBalloonStandsClearOfTheBarsAndMenuOverThe
         Store().miniMenu_[MINIMENU_STATE] = MINIMENUSTATE_DISP;
         const PointF start(Camera::pos.x_, Camera::pos.y_);
         int balloons = 0, nearCover = 0;
+        const auto look = [&](const std::string& where) {
+            // A window over the floor keeps the floor's picture as it was, and the balloons in it where they were.
+            DismissWindows();
+            ASSERT_TRUE(Form().Active()) << where;
+            for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
+                machine->gameMachineFukidashi.Clear();
+                machine->RegistFukidashi(GameMachine::TF_TYPE_UP_POPULAR, 0, 1200, 0);
+            }
+            lab::looks::Begin(true);
+            driver.Step(1);
+            (void)MediaDiagnostics::TakeMarks();
+            driver.Step(1);
+            const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
+            const auto covers = CoversOverTheFloor(marks, width);
+            for (const Mark& balloon : marks) {
+                if (!balloon.aloft) continue;
+                ++balloons;
+                // A machine whose middle is in sight shows its balloon whole, slid down from the view's top.
+                EXPECT_GE(balloon.box.top, 0) << balloon.what.ToUtf8() << " cut by the view's top, " << where;
+                for (const auto& [what, box] : covers) {
+                    EXPECT_FALSE(Meets(balloon.box, box))
+                        << balloon.what.ToUtf8() << " under " << what << ", " << where;
+                    nearCover += Meets(balloon.box, {box.left - 30, box.top - 30, box.right + 30, box.bottom + 30});
+                }
+            }
+            // The tours judge the same by the pictures' ink: beside the bar's steps, a balloon lies under none of it.
+            for (const std::string& found : lab::looks::Inspect(marks, width, height, false).overlaps)
+                EXPECT_FALSE(found.starts_with("balloon ")) << found << ", " << where;
+        };
         for (float dy = -280; dy <= 280; dy += 40) {
             for (float dx = -280; dx <= 280; dx += 40) {
                 Camera::pos.x_ = Camera::cursor_pos.x_ = start.X + dx;
                 Camera::pos.y_ = Camera::cursor_pos.y_ = start.Y + dy;
-                for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
-                    machine->gameMachineFukidashi.Clear();
-                    machine->RegistFukidashi(GameMachine::TF_TYPE_UP_POPULAR, 0, 1200, 0);
-                }
-                lab::looks::Begin(true);
-                driver.Step(1);
-                (void)MediaDiagnostics::TakeMarks();
-                driver.Step(1);
-                const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
-                const auto covers = CoversOverTheFloor(marks, width);
-                for (const Mark& balloon : marks) {
-                    if (!balloon.aloft) continue;
-                    ++balloons;
-                    for (const auto& [what, box] : covers) {
-                        EXPECT_FALSE(Meets(balloon.box, box))
-                            << balloon.what.ToUtf8() << " under " << what << ", view moved by " << dx << "," << dy;
-                        nearCover += Meets(balloon.box, {box.left - 30, box.top - 30, box.right + 30, box.bottom + 30});
-                    }
-                }
+                look(testing::PrintToString(dx) + "," + testing::PrintToString(dy) + " from the start");
             }
+        }
+        // A machine whose middle stands just below the view's top, across the view.
+        const Ref<GameMachine> machine = Store().gameMachineList_[0];
+        for (int x = 0; x <= GameScreen::GAME_VIEW_W; x += 12) {
+            const Point middle = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
+            Camera::pos.x_ = Camera::cursor_pos.x_ = Camera::pos.x_ + static_cast<float>(middle.X - x);
+            Camera::pos.y_ = Camera::cursor_pos.y_ = Camera::pos.y_ + static_cast<float>(20 - middle.Y);
+            look("a machine's middle at " + testing::PrintToString(x) + ",20");
         }
         EXPECT_GT(balloons, 0) << "no balloon was drawn into the floor's picture";
         EXPECT_GT(nearCover, 0) << "no balloon came beside what lies over the floor";

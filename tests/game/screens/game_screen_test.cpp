@@ -1302,8 +1302,12 @@ TEST_F(GameScreenTest, AMachinesPictureBalloonStandsClearOfTheBarsAndMenuOverThe
                 }
             }
             // The tours judge the same by the pictures' ink: beside the bar's steps, a balloon lies under none of it.
-            for (const std::string& found : lab::looks::Inspect(marks, width, height, false).overlaps)
-                EXPECT_FALSE(found.starts_with("balloon ")) << found << ", " << where;
+            // A guest walking by may say something over a machine's balloon, as two balloons of the floor may meet;
+            // what this asks is only the screen's own parts.
+            for (const std::string& found : lab::looks::Inspect(marks, width, height, false).overlaps) {
+                const bool underWords = found.find(" under \"") != std::string::npos;
+                EXPECT_FALSE(found.starts_with("balloon ") && !underWords) << found << ", " << where;
+            }
         };
         for (float dy = -280; dy <= 280; dy += 40) {
             for (float dx = -280; dx <= 280; dx += 40) {

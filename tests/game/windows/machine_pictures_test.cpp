@@ -47,9 +47,10 @@ protected:
 
     // The settled frame's pictures of these machines that their clip cuts or that cross the border of a box around
     // them, or of a panel among `panels` (pictures with a border of one pixel at the game's size), each with where its
-    // ink lies; at the sides and the foot alone where a cell shorter than the machines shows their lower part.
+    // ink lies; where a cell shorter than the machines shows a slice of each, at its sides alone, so long as the slice
+    // shows the machine's upper part: no more of it cut at its top than at its foot.
     std::vector<std::string> CutPictures(const std::vector<Ref<GameData>>& rows, const std::vector<String>& panels = {},
-                                         bool topMayBeCut = false) {
+                                         bool slice = false) {
         std::vector<String> names;
         for (const Ref<GameData>& row : rows) {
             const Ref<MapchipData> chip = row->GetMapchipData();
@@ -62,6 +63,7 @@ protected:
                 std::ranges::find(names, picture.what) == names.end())
                 continue;
             const RectangleF ink = picture.ink.value_or(picture.box);
+            if (ink.right <= ink.left || ink.bottom <= ink.top) continue;  // a piece with nothing to see
             RectangleF room = picture.clip;
             for (const MediaDiagnostics::Mark& box : marks) {
                 const RectangleF& b = box.box;
@@ -77,7 +79,10 @@ protected:
                                   std::min(room.right, b.right - border), std::min(room.bottom, b.bottom - border));
             }
             constexpr float kSlack = 0.5f;
-            if (topMayBeCut) room.top = ink.top;
+            if (slice && room.top - ink.top <= ink.bottom - room.bottom) {
+                room.top = ink.top;
+                room.bottom = ink.bottom;
+            }
             if (ink.left < room.left - kSlack || ink.top < room.top - kSlack || ink.right > room.right + kSlack ||
                 ink.bottom > room.bottom + kSlack) {
                 cut.push_back(picture.what.ToUtf8() + " ink " + std::to_string(ink.left) + "," +
@@ -129,8 +134,9 @@ TEST_F(MachinePictures, EveryMachineStaysWholeInTheWindowsAboutIt) {
     }
 }
 
-// The merchant's offers, whose cells are shorter than the machines: each stands whole at its sides and its foot.
-TEST_F(MachinePictures, EveryMachineOnSaleStandsOnItsCellsFloor) {
+// The merchant's offers, whose cells are shorter than the machines: each shows its upper part, the cabinet and screen
+// by which it is told from the others, whole at its sides.
+TEST_F(MachinePictures, EveryMachineOnSaleShowsItsUpperPartInItsCell) {
     std::vector<Ref<GameData>> onSale;
     int rank = 0;
     for (const Ref<GameData>& game : Machines()) {

@@ -12,7 +12,6 @@
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/draw/window_drawing.h"
-#include "game/app/geometry.h"
 #include "game/app/reward_kind.h"
 #include "game/app/sound_lists.h"
 #include "game/app/translate.h"
@@ -132,25 +131,17 @@ bool IsUnseen(const GameData& game) {
     return (game.paramI_[GameData::PARAMI_GAMEFLAG] & GameData::GAMEFLAG_SHOPSEE) == 0;
 }
 
-// Where a machine's picture is drawn in its cell from `top`: centred across it, as the list is laid out. The cell is
-// shorter than most machines, and a picture hung from a fixed point of the cell ran out at its foot, so the machine
-// stands on the cell's floor instead, one pixel above its outline, and only its top is cut off; a picture that fits,
-// as a floor piece does, stands in the cell's middle, which the lift of the floor pieces was for.
-Point GameOfferPlace(const GameData& game, int top) {
-    constexpr int kFloor = 1;
-    const Rect picture = AppData::GetInstance().mapchipData_[game.mapchipDataId_]->GetPictureRect(0);
-    const int room = kGameList.height - kFloor;
-    const int pictureTop =
-        picture.Height <= room ? top + (kGameList.height - picture.Height + 1) / 2 : top + room - picture.Height;
-    return {kPictureX + kPictureWidth / 2 - STEP_X, pictureTop - picture.Y};
-}
-
 void DrawGameOffer(const SubForm& window, Graphics& g, int y, const GameData& game) {
+    constexpr int kTileTop = 26;  // where the machine's floor tile begins, from the cell's top
+    constexpr int kFloorLift = 13;
     constexpr Color kOutline(0, 255, 128);
     {
+        // The offer shows a slice of the machine, centred and cut to its short cell, as the list is laid out: the
+        // tile stands low in the cell, so a cabinet's top and screen, by which the machines are told apart, show
+        // whole and its foot is cut off. A floor piece is flat and is lifted to show more of itself.
         const ClipScope clip(g, kPictureX, y, kPictureWidth, kGameList.height);
-        const Point at = GameOfferPlace(game, y);
-        MapchipData::DrawMapchip(g, at.X, at.Y, game.mapchipDataId_, 0);
+        const int lift = game.buildType_ == GameData::BUILDTYPE_ROAD ? kFloorLift : 0;
+        MapchipData::DrawMapchip2(g, kPictureX + kPictureWidth / 2, y + kTileTop - lift, game.mapchipDataId_, 0);
     }
     g.DrawRect(kPictureX, y, kPictureWidth, kGameList.height, kOutline);
     g.DrawRect(kGameList.left, y, kGameList.width, kGameList.height, kOutline);

@@ -151,6 +151,10 @@ public:
     // Whether a press is down now or one has arrived since `seen` was taken, which moves on to the latest. Taken once
     // a frame, it misses no press, however short: a press and its release that both come between two frames count.
     bool HasPressedSince(int& seen) const;
+    // A press that goes down within `reach` surface units of the screen's pixel, across and down, acts on nothing, nor
+    // does its release, until the hold is let go. A press elsewhere is taken as ever.
+    void HoldPressesAt(Point screenSpot, int reach) { heldSpot_ = HeldSpot{screenSpot, reach}; }
+    void LetGoHeldPresses() { heldSpot_.reset(); }
     bool IsMultiTouchEnable() const { return multiTouchEnable_; }
     const MotionEventRecord& Last() const { return last_; }
     // Whether the area is held now.
@@ -246,6 +250,7 @@ private:
     void HitByPinch(const Ref<TouchComponent>& component, std::size_t firstEvent);
     void NotePress();
     bool IsPressCurrent() const;
+    bool IsHeldSpot(float screenX, float screenY) const;
     bool IsReleaseMeant(const TouchComponent& component) const;
     void NoteDrawn();
     bool IsSeen() const;
@@ -267,6 +272,8 @@ private:
     struct Press {
         // It went down before the forms on top had been on the screen long enough to be seen.
         bool unseen = false;
+        // It went down where presses are held.
+        bool held = false;
         int formChanges = 0;
         std::vector<std::int64_t> keys;
     };
@@ -277,6 +284,14 @@ private:
     std::atomic<int> pressesArrived_ = 0;
     bool pressArrivedUnseen_ = false;
     int pressArrivedChanges_ = 0;
+    // Where the latest press went down, in screen pixels.
+    float pressArrivedX_ = 0;
+    float pressArrivedY_ = 0;
+    struct HeldSpot {
+        Point at;
+        int reach = 0;
+    };
+    std::optional<HeldSpot> heldSpot_;
     // The changes of the forms that this surface last drew, and how often it has drawn them.
     std::atomic<int> formChangesDrawn_ = 0;
     std::atomic<int> paintsSinceChange_ = 0;

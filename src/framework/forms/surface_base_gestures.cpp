@@ -1,6 +1,7 @@
 // From pointer input to touch events. A frame is DoBegin, then DoEvent for the areas in dispatch
 // order until one consumes the touch, then DoEnd, which hands the events over.
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "engine/input.h"
@@ -67,6 +68,8 @@ void SurfaceBase::StoreRecord(const MotionEventRecord& record) {
         pressArrived_ = true;
         pressArrivedUnseen_ = !IsSeen();
         pressArrivedChanges_ = FormManagerBase::FindFormChanges();
+        pressArrivedX_ = record.x;
+        pressArrivedY_ = record.y;
     }
     if (start_.IsEmpty()) start_ = record;
     last_ = record;
@@ -195,18 +198,27 @@ void SurfaceBase::NotePress() {
     press_.emplace();
     press_->unseen = pressArrivedUnseen_;
     press_->formChanges = pressArrivedChanges_;
+    press_->held = IsHeldSpot(pressArrivedX_, pressArrivedY_);
     for (const Ref<TouchComponent>& component : components_) press_->keys.push_back(component->GetKey());
 }
 
 // A press and its release belong to what the player saw when it went down. A window that opened or closed while
 // the button was held, even one that has gone again, ends what the press may do: the touch slides onto nothing,
 // and its release is no tap. A window that comes up by itself and has not been seen yet changes nothing the player
-// saw, and the release is still the tap they aimed at what stood under it, as a key pressed then is.
+// saw, and the release is still the tap they aimed at what stood under it, as a key pressed then is. A press that
+// went down where presses are held acts on nothing from the start.
 bool SurfaceBase::IsPressCurrent() const {
     if (!press_) return true;
-    if (press_->unseen) return false;
+    if (press_->unseen || press_->held) return false;
     return press_->formChanges == FormManagerBase::FindFormChanges() ||
            FormManagerBase::HasOnlyUnseenArrivalsSince(press_->formChanges);
+}
+
+bool SurfaceBase::IsHeldSpot(float screenX, float screenY) const {
+    if (!heldSpot_) return false;
+    const TouchPosition spot = ToLocal(heldSpot_->at.X, heldSpot_->at.Y);
+    const TouchPosition at = ToLocal(screenX, screenY);
+    return std::abs(at.x - spot.x) <= heldSpot_->reach && std::abs(at.y - spot.y) <= heldSpot_->reach;
 }
 
 // Nor is a release a tap on an area that appeared under the pointer since the press. A touch may slide onto one,

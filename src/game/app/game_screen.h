@@ -101,6 +101,8 @@ public:
     virtual bool IsDraggingBuild() const = 0;
     // In percent.
     virtual int GetScale() const = 0;
+    // The right side of the menu's column over the view's left edge, in screen pixels; 0 while it is not drawn.
+    virtual int GetMiniMenuRight() const = 0;
     // No window stands over the screen.
     virtual bool IsTopFormMain() const = 0;
     // The glide after a drag, which the camera applies: x and z in map pixels a step, and the fractions left over.

@@ -90,15 +90,20 @@ private:
     // it waits for room. The gains that start at one point are one machine's run of payments, which stands as the
     // game sets it. Over a neighbour's level-up mark or prize balloon the gain rises where the game starts it and,
     // drawn after every machine's marks, is the one read for the second that it stands: raised clear of those, a
-    // gain among several marks would stand far above the machine that earned it.
+    // gain among several marks would stand far above the machine that earned it. At the view's edge it slides in
+    // whole, as the labels do.
     std::optional<Point> ClearOfLabels(int top, int width, int height) const {
         const int rise = EFFECT_DATA[effect_.id].distance;
         const Point start = Camera::ConvertScreenToCamera(effect_.x, effect_.startY);
-        const Rect room(start.X - width / 2, start.Y - top - rise, width, rise + height);
+        Rect room(start.X - width / 2, start.Y - top - rise, width, rise + height);
+        const std::optional<Point> slide = GetSlideIntoView(room, start);
+        if (!slide) return std::nullopt;
+        room = Rect(room.X + slide->X, room.Y + slide->Y, room.Width, room.Height);
         const LabelOwner owner{.kind = LabelOwner::kMachine, .id = effect_.x, .place = effect_.startY};
         const std::optional<int> lift = PlaceFloorLabel(effect_.lift, room, owner, OverMarks::kKeepsToItsPlace);
         if (!lift) return std::nullopt;
-        return Rising() - Point(0, *lift);
+        const Point rising = Rising();
+        return Point(rising.X + slide->X, rising.Y + slide->Y - *lift);
     }
 
     static int DigitHeight(int set) { return AppData::GetInstance().resCom_->GetSeb(set)->GetSprite(0, 0).H(); }

@@ -68,6 +68,8 @@ public:
 
     static constexpr int DLGID_TEST_SPEEDUP = 106;
     static constexpr int MANYAPPEARHUMAN_TIME = 500;
+    // A touch that stays within this many pixels of the view is a tap.
+    static constexpr int TAP_SLACK = 3;
 
     GameForm();
     // The form that AppData holds; it is made on first use if the application has not started.
@@ -184,7 +186,7 @@ public:
     int GetGameHeight() const;
     void Draw_topBar(Graphics& g);
     // The right side of the column of menu buttons at the left edge where it stands now; 0 while it is not drawn.
-    int GetMiniMenuRight() const;
+    int GetMiniMenuRight() const override;
     // The tab that opens and closes that column, which stays at the edge while the column is away; empty while the
     // menu is not drawn.
     Rect GetMiniMenuTabRect() const;

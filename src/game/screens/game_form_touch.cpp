@@ -24,8 +24,6 @@ constexpr int kWideScaleMin = 75;
 constexpr int kScaleMax = 200;
 // A pinch rests at 100 % for this much of its travel.
 constexpr int PINCH_SACLE_PADDING = 40;
-// A touch that stays within this many pixels is a tap.
-constexpr int kTapSlack = 3;
 // A drag goes on over everything else, and beyond the edges of the screen.
 constexpr Rect kEverywhere(-1000, -1000, 2000, 2000);
 
@@ -160,7 +158,7 @@ void GameForm::OnCameraDown(const TouchEvent& e) {
 
 void GameForm::OnCameraDrag(const TouchEvent& e) {
     if (engine::Input::Get().GetTouches().size() > 1) return;
-    if (buildLock_ && std::abs(buildDown_.X - e.x) <= kTapSlack && std::abs(buildDown_.Y - e.y) <= kTapSlack) return;
+    if (buildLock_ && std::abs(buildDown_.X - e.x) <= TAP_SLACK && std::abs(buildDown_.Y - e.y) <= TAP_SLACK) return;
     buildLock_ = false;
     TheCamera().subPlayer_ = nullptr;
     TheCamera().subGameMachine_ = nullptr;

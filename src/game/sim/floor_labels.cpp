@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/base/point.h"
+#include "game/app/game_screen.h"
 #include "game/data/store.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
@@ -112,6 +113,15 @@ int GetLiftOverMarks(const Rect& label) {
         }
     }
     return lift;
+}
+
+std::optional<Point> GetSlideIntoView(const Rect& room, Point owner) {
+    if (!GameScreen::IsInSight(owner.X, owner.Y)) return std::nullopt;
+    const int width = GameScreen::GAME_VIEW_W;
+    const int menu = GameScreen::Get().GetMiniMenuRight();
+    const int left = menu > 0 ? (menu * width + GameScreen::VIEW_W - 1) / std::max(GameScreen::VIEW_W, 1) : 0;
+    const int x = std::clamp(room.X, left, std::max(left, width - room.Width));
+    return Point(x - room.X, std::max(-room.Y, 0));
 }
 
 void BeginFloorLabels() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/base/point.h"
 #include "framework/base/rect.h"
 #include "game/app/draw/label_lift.h"
 
@@ -13,6 +14,11 @@ namespace brix::game {
 // How far to raise a label whose room, in camera coordinates with y downward, meets a machine's standing mark (its
 // level-up mark or its prize balloon): just enough that it starts above every mark that it meets; 0 when none.
 int GetLiftOverMarks(const Rect& label);
+
+// The shift that brings a label's room (camera coordinates) whole into the view, below its top and clear of the
+// menu's column at its left; none where the point of its owner, a person's feet or a machine's middle, is out of
+// sight, as for a text balloon: slid in whole, it would stand over whoever is in sight beside it.
+std::optional<Point> GetSlideIntoView(const Rect& room, Point owner);
 
 // Who a label belongs to. The labels of one owner stand where the game sets them among themselves: a person's
 // plate and its icons, or the run of payments that one machine takes at once.

@@ -104,7 +104,17 @@ LabelOwner OwnerOf(const Human& human) {
     return {.kind = LabelOwner::kPerson, .id = human.uid_};
 }
 
+// Moves the point under a label by its slide into the view; false where the label is not drawn.
+bool SlideIntoView(int& ox, int& oy, const Rect& room) {
+    const std::optional<Point> slide = GetSlideIntoView(room, Point(ox, oy));
+    if (!slide) return false;
+    ox += slide->X;
+    oy += slide->Y;
+    return true;
+}
+
 void DrawValueIcon(Graphics& g, int ox, int oy, HumanEffect& effect, const LabelOwner& owner) {
+    if (!SlideIntoView(ox, oy, ValueIconRoom(ox, oy, effect))) return;
     const std::optional<int> lift = PlaceFloorLabel(effect.lift, ValueIconRoom(ox, oy, effect), owner);
     if (!lift) return;
     const int y = oy - effect.y / Effect::kSubpixels - *lift;
@@ -138,8 +148,9 @@ void Draw_exp(Graphics& g, int ox, int oy, Human& human) {
     constexpr int kPlateHeight = 15;
     // The count starts a row above the plate and may run on past its end.
     const int width = Max(kPlateWidth, 20 + (GetFig(exp.stock) + 1) * kFixedDigitWidth);
-    const std::optional<int> lift =
-        PlaceFloorLabel(exp.lift, Rect(ox - 18, oy - 43, width, 1 + kPlateHeight), OwnerOf(human));
+    const auto room = [&] { return Rect(ox - 18, oy - 43, width, 1 + kPlateHeight); };
+    if (!SlideIntoView(ox, oy, room())) return;
+    const std::optional<int> lift = PlaceFloorLabel(exp.lift, room(), OwnerOf(human));
     if (!lift) return;
     oy -= *lift;
     DrawRegion(g, RESCOM_IMG_WND_EXP, ox - 18, oy - 42, 0, 0, kPlateWidth, kPlateHeight);
@@ -153,8 +164,9 @@ void Draw_medal(Graphics& g, int ox, int oy, Human& human) {
     MedalDisplay& medal = human.medal_;
     if (medal.phase < MedalDisplay::kOpening) return;
     const int width = GetFig(medal.held) * kFixedDigitWidth + 33;
-    const Rect room(ox - width / 2 - 3, oy - 64, width + 6, 31);
-    const std::optional<int> lift = PlaceFloorLabel(medal.lift, room, OwnerOf(human));
+    const auto room = [&] { return Rect(ox - width / 2 - 3, oy - 64, width + 6, 31); };
+    if (!SlideIntoView(ox, oy, room())) return;
+    const std::optional<int> lift = PlaceFloorLabel(medal.lift, room(), OwnerOf(human));
     if (!lift) return;
     const int y = oy - 50 - *lift;
     const int right = ox + width / 2;

@@ -48,6 +48,7 @@ public:
     // does not skip its first line.
     static constexpr int TOUCH_GUARD_MILLIS = 500;
     // A player reading a talk on presses about once a second, and goes on at that pace as its last page closes.
+    // Presses further apart than this are the player's own, and are taken wherever they land.
     static constexpr int TALK_PACE_MILLIS = 1200;
 
     explicit SubForm(int type, int value1 = 0);

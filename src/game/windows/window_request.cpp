@@ -9,7 +9,9 @@
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/lib.h"
+#include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
+#include "game/screens/surface_manager.h"
 #include "game/tournament/show_state.h"
 #include "game/tournament/tournament_manager.h"
 #include "game/tournament/tournament_show.h"
@@ -113,11 +115,11 @@ bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
     return LeftOnTopByTalk(window, last) && WithinTalkPace(last.talkConfirmedAt);
 }
 
-// Whether a talk that the confirm keys were reading on has just closed onto `top`.
-bool ClosedByTheConfirmKeys(const Ref<FormBase>& top, const TopFormSeen& last) {
+// Whether a talk that was being read on, by presses or keys that came last at `readOnAt`, has just closed onto `top`.
+bool TalkReadOnClosed(const Ref<FormBase>& top, const TopFormSeen& last, std::int64_t readOnAt) {
     const bool talkClosed =
         !(last.form == top) && last.id == FORMID_SUB && last.windowType == TYPE_TALK && HasClosed(last.form.Lock());
-    return talkClosed && WithinTalkPace(last.talkConfirmedAt);
+    return talkClosed && WithinTalkPace(readOnAt);
 }
 
 // An event pushes the windows of all its lines at once, each under the last, so the first talk on top hides the rest
@@ -230,6 +232,31 @@ void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last) {
     last.floorPacedSince = 0;
 }
 
+// The floor that a talk read on by clicks uncovers picks the guest or machine under the pointer at a click, opens it
+// at the next, and in placement builds on the tile there and pays: it takes no click at the spot that read the talk
+// on while the clicks keep coming, each within TALK_PACE_MILLIS of the last, as a window that such a talk leaves does.
+// The spot is as wide as a tap's slack, as a resting hand's click is; a click elsewhere is aimed at what the player
+// sees, and is taken at once.
+// The soft keys in the corners, such as Menu, stand on a surface of their own, which sees every press as the view does.
+void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last) {
+    const Ref<FormBase> floor = last.floorClicked.Lock();
+    const bool holding = floor && floor == top;
+    if (holding && pressed && WithinTalkPace(last.floorClickedSince)) {
+        last.floorClickedSince = JSystem::CurrentTimeMillis();
+    }
+    const bool held = holding && WithinTalkPace(last.floorClickedSince);
+    for (const Ref<SurfaceBase>& surface : SurfaceManager::GetInstance().GetSurfaceList()) {
+        if (held) {
+            surface->HoldPressesAt(last.talkPressedSpot, GameForm::TAP_SLACK);
+        } else {
+            surface->LetGoHeldPresses();
+        }
+    }
+    if (held) return;
+    last.floorClicked = {};
+    last.floorClickedSince = 0;
+}
+
 }  // namespace
 
 void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
@@ -302,11 +329,16 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     } else if (last.floorHeld) {
         HoldFloorKeys(last);
     }
-    if (top->GetId() == FORMID_GAME && ClosedByTheConfirmKeys(top, last)) {
+    if (top->GetId() == FORMID_GAME && TalkReadOnClosed(top, last, last.talkConfirmedAt)) {
         last.floorPaced = top;
         last.floorPacedSince = JSystem::CurrentTimeMillis();
     }
+    if (top->GetId() == FORMID_GAME && TalkReadOnClosed(top, last, last.talkPressedAt)) {
+        last.floorClicked = top;
+        last.floorClickedSince = JSystem::CurrentTimeMillis();
+    }
     HoldFloorConfirmKeys(top, last);
+    HoldFloorClicks(top, pressed, last);
     if (top->GetId() != FORMID_SUB) last.afterFight = last.uncovered = false;
     last.id = top->GetId();
     last.form = top;

@@ -1,8 +1,11 @@
+#include "framework/forms/touch_event.h"
+#include "game/app/window_kind.h"
 #include "game/data/extend_data.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
+#include "game/screens/game_view.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
@@ -256,6 +259,75 @@ TEST_F(BuildModeTest, TheFloorWaitsForTheViewToStandBeforeTheNextClick) {
     EXPECT_EQ(Camera::camera_address, first);
     driver.Click({1000, 500});
     EXPECT_NE(Camera::camera_address, first);
+}
+
+// A talk over the floor read on by clicks at one spot, about one a second, closes onto the floor, where a click there
+// picks the machine under the pointer and the next opens it, in placement builds on the tile under it and pays, and in
+// the corner opens the menu. The clicks that go on there at that pace pick, build and open nothing; a click elsewhere
+// is taken at once, and so is one at the spot once the clicks have rested for longer than that pace.
+TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
+    enum Spot { kMachine, kFreeTile, kMenuCorner };
+    const struct {
+        const char* floor;
+        Spot spot;
+        bool thenElsewhere;
+    } cases[] = {{"plain", kMachine, false},
+                 {"plain", kMachine, true},
+                 {"plain, at Menu", kMenuCorner, false},
+                 {"placement", kFreeTile, false},
+                 {"placement", kFreeTile, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.floor << (c.thenElsewhere ? ", then a click elsewhere" : ", then a rest"));
+        // What the last case picked would bring up its first talks by themselves.
+        if (&c != cases) StartNewGame();
+        Camera& camera = Camera::GetInstance();
+        App().save_->lngs[SAVEL_MONEY] = kMoney;
+        const bool placing = c.spot == kFreeTile;
+        if (placing) Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+        const Point tile = placing ? FreeTile() : Store().gameMachineList_[0]->baseAddress_;
+        const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(tile));
+        GameForm::SetCameraPosition(centre.X, centre.Y);
+        camera.subGameMachine_ = nullptr;
+        driver.Step(2);
+        const GameView& view = GameView::GetInstance();
+        const TouchPosition middle = view.LocalTouchToScreen(view.GetGameWidth() / 2, view.GetGameHeight() / 2);
+        const engine::Vec2 spot = c.spot == kMenuCorner
+                                      ? engine::Vec2{1200, 680}
+                                      : engine::Vec2{static_cast<float>(middle.x), static_cast<float>(middle.y)};
+        const auto untouched = [&] {
+            return !TopWindow() && !camera.subGameMachine_ && !(placing && MachineAt(tile)) && Spent() == 0;
+        };
+
+        App().ExecEvent(EVENT_MONEY_MINUS);
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
+        // A click takes four frames of 50 ms: one a second.
+        for (int page = 0; page < 20 && TopWindow(); ++page) {
+            driver.Step(16);
+            driver.Click(spot);
+        }
+        ASSERT_FALSE(TopWindow());
+        for (int i = 0; i < 4; ++i) {
+            driver.Step(16);
+            driver.Click(spot);
+            driver.Step();
+            EXPECT_TRUE(untouched()) << "click " << i << " past the talk";
+        }
+        if (c.thenElsewhere) {
+            driver.Step(16);
+            const Point cursor = Camera::Truncate(Camera::cursor_pos);
+            driver.Click({spot.x + 150, spot.y + 90});
+            EXPECT_NE(Camera::Truncate(Camera::cursor_pos), cursor);
+            continue;
+        }
+        driver.Step(30);
+        driver.Click(spot);
+        driver.Step(5);
+        switch (c.spot) {
+            case kMachine: EXPECT_TRUE(camera.subGameMachine_); break;
+            case kFreeTile: EXPECT_TRUE(MachineAt(tile)); break;
+            case kMenuCorner: EXPECT_EQ(TopWindow(), Form().menu_); break;
+        }
+    }
 }
 
 }  // namespace

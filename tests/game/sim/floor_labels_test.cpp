@@ -1,10 +1,13 @@
 #include "game/sim/floor_labels.h"
 
+#include <optional>
+
 #include "floor_test.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/data/item_data.h"
 #include "game/sim/camera.h"
+#include "game/state/store_indexes.h"
 #include "ids/common.h"
 
 namespace brix::game {
@@ -133,6 +136,41 @@ TEST_F(FloorLabelsTest, ALabelStartsAboveTheLabelsStandingWhereItWouldStart) {
     BeginFloorLabels();
     BeginFloorLabels();
     EXPECT_EQ(fourth.Paint(), 0) << "its turn: nothing is left of labels no longer painted";
+}
+
+// A label at the view's edge slides in whole, clear of the menu's column while that shows and below the view's top;
+// one whose owner stands out of sight is not drawn, and one inside the view stays where it is.
+TEST_F(FloorLabelsTest, ALabelAtTheViewsEdgeSlidesInWholeClearOfTheMenu) {
+    const int width = GameScreen::GAME_VIEW_W;
+    const auto slid = [](Rect room, Point owner) -> std::optional<Rect> {
+        const std::optional<Point> slide = GetSlideIntoView(room, owner);
+        if (!slide) return std::nullopt;
+        return Rect(room.X + slide->X, room.Y + slide->Y, room.Width, room.Height);
+    };
+    for (const int state : {MINIMENUSTATE_DISP, MINIMENUSTATE_HIDE}) {
+        UserData::GetInstance().miniMenu_[MINIMENU_STATE] = state;
+        driver.Step(10);
+        const int menu = GameForm::GetInstance().GetMiniMenuRight();
+        ASSERT_EQ(menu > 0, state == MINIMENUSTATE_DISP);
+        SCOPED_TRACE(menu > 0 ? "the menu shown" : "the menu away");
+        // The first column of the floor's picture that the menu leaves in sight.
+        int clear = 0;
+        while (clear * GameScreen::VIEW_W < menu * width) ++clear;
+        const struct {
+            const char* what;
+            Rect room;
+            Point owner;
+            std::optional<Rect> expected;
+        } cases[] = {
+            {"across the left edge", {-10, 50, 30, 16}, {2, 100}, Rect(clear, 50, 30, 16)},
+            {"across the right edge", {width - 20, 50, 30, 16}, {width - 2, 100}, Rect(width - 30, 50, 30, 16)},
+            {"across the top", {clear + 40, -8, 30, 16}, {clear + 50, 20}, Rect(clear + 40, 0, 30, 16)},
+            {"in the view", {clear + 40, 50, 30, 16}, {clear + 50, 100}, Rect(clear + 40, 50, 30, 16)},
+            {"its owner beyond the side", {-20, 50, 30, 16}, {-2, 100}, std::nullopt},
+            {"its owner above the top", {clear + 40, -60, 30, 16}, {clear + 50, -2}, std::nullopt},
+        };
+        for (const auto& c : cases) EXPECT_EQ(slid(c.room, c.owner), c.expected) << c.what;
+    }
 }
 
 // A label kept from its place by one that stands on, as a plate does while its count runs, is not lost: well before

@@ -237,6 +237,10 @@ void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last) {
 // on while the clicks keep coming, each within TALK_PACE_MILLIS of the last, as a window that such a talk leaves does.
 // The spot is as wide as a tap's slack, as a resting hand's click is; a click elsewhere is aimed at what the player
 // sees, and is taken at once.
+// So does the placement that a click on the build list opens: the list's chosen cell takes one click, and a player
+// who clicks it twice, as the list's other cells ask, would build on the tile under the pointer with the second click
+// and pay, though a click on the cursor's tile is the placement's confirm. A click there after a rest places, as the
+// touch rules set.
 // The soft keys in the corners, such as Menu, stand on a surface of their own, which sees every press as the view does.
 void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last) {
     const Ref<FormBase> floor = last.floorClicked.Lock();
@@ -247,7 +251,7 @@ void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last) 
     const bool held = holding && WithinTalkPace(last.floorClickedSince);
     for (const Ref<SurfaceBase>& surface : SurfaceManager::GetInstance().GetSurfaceList()) {
         if (held) {
-            surface->HoldPressesAt(last.talkPressedSpot, GameForm::TAP_SLACK);
+            surface->HoldPressesAt(last.floorClickedSpot, GameForm::TAP_SLACK);
         } else {
             surface->LetGoHeldPresses();
         }
@@ -297,6 +301,11 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         } else {
             Canvas::GetInstance().SetInputGuard(top, false);
         }
+        if (window->type_ == TYPE_BUILD && pressed) {
+            const GameView& view = GameView::GetInstance();
+            last.buildListPressedAt = JSystem::CurrentTimeMillis();
+            last.buildListPressedSpot = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
+        }
         if (window->type_ == TYPE_TALK) {
             const GameView& view = GameView::GetInstance();
             if (pressed) {
@@ -336,7 +345,15 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     if (top->GetId() == FORMID_GAME && TalkReadOnClosed(top, last, last.talkPressedAt)) {
         last.floorClicked = top;
         last.floorClickedSince = JSystem::CurrentTimeMillis();
+        last.floorClickedSpot = last.talkPressedSpot;
     }
+    if (changed && top->GetId() == FORMID_GAME && WithinTalkPace(last.buildListPressedAt) &&
+        GameForm::GetInstance().state_ == GameForm::STATE_BUILD) {
+        last.floorClicked = top;
+        last.floorClickedSince = JSystem::CurrentTimeMillis();
+        last.floorClickedSpot = last.buildListPressedSpot;
+    }
+    if (top->GetId() == FORMID_GAME) last.buildListPressedAt = 0;
     HoldFloorConfirmKeys(top, last);
     HoldFloorClicks(top, pressed, last);
     if (top->GetId() != FORMID_SUB) last.afterFight = last.uncovered = false;

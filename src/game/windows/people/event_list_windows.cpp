@@ -225,6 +225,8 @@ bool ParticipantListWindow::Update(SubForm& window) {
     return true;
 }
 
+// A confirm hands on and closes from either page: the two pages are two views of the same people (what each gained,
+// and where each stands), not a list cut in two, and the rows below the fifth scroll by the wheel and the arrows.
 void ParticipantListWindow::Choose(SubForm& window, const Ref<GuestData>& /*person*/) {
     if (window.type_ == TYPE_GAMEROOM2_FINISH_BONUS) {
         AppData::GetInstance().ExecEvent(EVENT_GAMEEVENT_BONUS_AFTER);

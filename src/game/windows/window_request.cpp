@@ -232,15 +232,21 @@ void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last) {
     last.floorPacedSince = 0;
 }
 
+void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen& last) {
+    last.floorClicked = floor;
+    last.floorClickedSince = JSystem::CurrentTimeMillis();
+    last.floorClickedSpot = spot;
+}
+
 // The floor that a talk read on by clicks uncovers picks the guest or machine under the pointer at a click, opens it
 // at the next, and in placement builds on the tile there and pays: it takes no click at the spot that read the talk
 // on while the clicks keep coming, each within TALK_PACE_MILLIS of the last, as a window that such a talk leaves does.
 // The spot is as wide as a tap's slack, as a resting hand's click is; a click elsewhere is aimed at what the player
 // sees, and is taken at once.
-// So does the placement that a click on the build list opens: the list's chosen cell takes one click, and a player
+// So does the building that a click on the build list starts: the list's chosen cell takes one click, and a player
 // who clicks it twice, as the list's other cells ask, would build on the tile under the pointer with the second click
-// and pay, though a click on the cursor's tile is the placement's confirm. A click there after a rest places, as the
-// touch rules set.
+// and pay, for a click on the cursor's tile confirms as OK does. A click there after a rest confirms, as the touch
+// rules set.
 // The soft keys in the corners, such as Menu, stand on a surface of their own, which sees every press as the view does.
 void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last) {
     const Ref<FormBase> floor = last.floorClicked.Lock();
@@ -343,15 +349,11 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         last.floorPacedSince = JSystem::CurrentTimeMillis();
     }
     if (top->GetId() == FORMID_GAME && TalkReadOnClosed(top, last, last.talkPressedAt)) {
-        last.floorClicked = top;
-        last.floorClickedSince = JSystem::CurrentTimeMillis();
-        last.floorClickedSpot = last.talkPressedSpot;
+        StartHoldingFloorClicks(top, last.talkPressedSpot, last);
     }
     if (changed && top->GetId() == FORMID_GAME && WithinTalkPace(last.buildListPressedAt) &&
         GameForm::GetInstance().state_ == GameForm::STATE_BUILD) {
-        last.floorClicked = top;
-        last.floorClickedSince = JSystem::CurrentTimeMillis();
-        last.floorClickedSpot = last.buildListPressedSpot;
+        StartHoldingFloorClicks(top, last.buildListPressedSpot, last);
     }
     if (top->GetId() == FORMID_GAME) last.buildListPressedAt = 0;
     HoldFloorConfirmKeys(top, last);

@@ -65,6 +65,8 @@ void LoadTextTables() {
 void ApplyFrameRate(FormManager& forms) {
     Canvas& canvas = Canvas::GetInstance();
     if (Config::FPS_UNLIMITED) forms.SetTargetFps(UNLIMITED_FPS);
+    // Held 4 runs every frame faster, and with them whatever counts frames: the month's report turns its pages by
+    // itself at that pace. It is no key of any window, so a talk or a message that waits for OK waits under it.
     if (Config::DEBUG_FAST && canvas.CheckKeyState(Canvas::KEY_4)) forms.SetTargetFps(FAST_FORWARD_FPS);
     if (Config::DEBUG_SLOW && canvas.CheckKeyState(Canvas::KEY_ASTERISK)) forms.SetTargetFps(SLOW_MOTION_FPS);
     engine::Engine& engine = engine::Engine::Get();

@@ -85,10 +85,10 @@ bool LeftOnTopByTalk(const SubForm& window, const TopFormSeen& last) {
     return leftOnTop && last.id == FORMID_SUB && last.windowType == TYPE_TALK;
 }
 
-// Whether the moment that started at `at` (0 for none) and lasts `millis` is still going; the tests' clock restarts
-// between tests.
-bool WithinGuard(std::int64_t at, int millis = SubForm::TOUCH_GUARD_MILLIS) {
-    const std::int64_t since = JSystem::CurrentTimeMillis() - at;
+// Whether the moment that started at `at` (0 for none) and lasts `millis` is still going at `when`, now unless given;
+// the tests' clock restarts between tests.
+bool WithinGuard(std::int64_t at, int millis = SubForm::TOUCH_GUARD_MILLIS, std::int64_t when = 0) {
+    const std::int64_t since = (when != 0 ? when : JSystem::CurrentTimeMillis()) - at;
     return at != 0 && since >= 0 && since < millis;
 }
 
@@ -189,9 +189,13 @@ bool IsKeyPressed() {
 // follows the fight takes no touch, it takes no key either. Enter, Space or z mashed through the fight's end would
 // otherwise run each window on unseen, and go on into the window that the last of them uncovers, which waits in the
 // same way for the keys alone; so does the window that a talk read on by those keys leaves on top.
-void HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since) {
-    const bool resting = !WithinGuard(since);
-    if (!resting && IsKeyPressed()) since = JSystem::CurrentTimeMillis();
+// A frame sees a key only as it starts, and the key may have gone down at any time since the frame before,
+// `pressedAfter`: whether it came within the moment is judged then. Judged as it is seen, Enter pressed every 0.46 s
+// would pass for a rest whenever a frame started between two presses, and move the window on at such a press.
+void HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since, std::int64_t pressedAfter) {
+    const bool pressed = IsKeyPressed();
+    const bool resting = !WithinGuard(since, SubForm::TOUCH_GUARD_MILLIS, pressed ? pressedAfter : 0);
+    if (!resting && pressed) since = JSystem::CurrentTimeMillis();
     Canvas::GetInstance().SetInputGuard(top, !resting);
 }
 
@@ -270,6 +274,10 @@ void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last) 
 }  // namespace
 
 void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
+    const std::int64_t now = JSystem::CurrentTimeMillis();
+    // The keys that this look sees went down after the last one.
+    const std::int64_t pressedAfter = last.lookedAt != 0 && last.lookedAt <= now ? last.lookedAt : now;
+    last.lookedAt = now;
     const bool pressed = GameView::GetInstance().HasPressedSince(last.pressesSeen);
     const bool changed = !(last.form == top);
     // What the show or a window that followed its fight uncovers as it closes is held too: the same presses would reach
@@ -282,8 +290,11 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             last.afterFight = FollowsTheFight(*window, last);
             last.uncovered = uncovered && window->type_ != TYPE_TM;
             if (last.uncovered) last.keysHeldSince = JSystem::CurrentTimeMillis();
-            const bool clickedOn = !last.afterFight && FollowsAClickedTalk(*window, last);
-            if (last.afterFight || clickedOn) {
+            // What the fight's windows uncover takes no touch while the clicks keep coming, as it takes no key: the
+            // win's announcement, the tickets, the paper and the rival's talk would each go by at a click or two.
+            const bool heldWhole = last.afterFight || last.uncovered;
+            const bool clickedOn = !heldWhole && FollowsAClickedTalk(*window, last);
+            if (heldWhole || clickedOn) {
                 window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
                 window->touchGuardRenewedByPresses_ = true;
             }
@@ -294,9 +305,9 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         // The window that a clicked talk leaves holds clicks alone; the one that a talk read on by the confirm keys
         // leaves holds the keys.
         if (last.afterFight) {
-            HoldKeysUntilRested(top, window->touchInvalidTime_);
+            HoldKeysUntilRested(top, window->touchInvalidTime_, pressedAfter);
         } else if (last.uncovered) {
-            HoldKeysUntilRested(top, last.keysHeldSince);
+            HoldKeysUntilRested(top, last.keysHeldSince, pressedAfter);
         } else if (window->keyInvalidTime_ != 0) {
             HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_);
         } else if (last.tipShownAt != 0) {

@@ -157,6 +157,48 @@ protected:
         driver.Step(2);
     }
 
+    // Presses Enter, or clicks the window's middle, in bursts from a won challenge's score on to the floor.
+    void PressInBurstsThroughAWonChallengesNews(bool clicks) {
+        constexpr int kEnterEvery = BASE_FRAMERATE * 3 / 10, kRest = BASE_FRAMERATE / 2, kBurst = BASE_FRAMERATE * 2;
+        ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
+        KnockOut(Fight::SIDE_ENEMY);
+        ASSERT_NO_FATAL_FAILURE(WatchUntil(TMSTATE_CURTAIN_CLOSE1));
+        ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_BATTLESCORE));
+        const engine::Bitmap screen = driver.Screenshot();
+        const engine::Vec2 middle{screen.width / 2.0f, screen.height / 2.0f};
+
+        std::set<int> kinds;
+        Ref<SubForm> top = TopWindow();
+        int lastPress = 0;
+        bool rested = true;
+        for (int frame = 0; TopWindow(); ++frame) {
+            ASSERT_LT(frame, 200 * kBurst) << TopKind();
+            if (frame % (kBurst + kRest * 2) < kBurst && frame % kEnterEvery == 0) {
+                rested = rested || frame - lastPress >= kRest;
+                lastPress = frame;
+                if (clicks) {
+                    driver.Click(middle);
+                } else {
+                    driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+                }
+            }
+            if (!clicks && frame == lastPress + 1) {
+                driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+            }
+            driver.Step();
+            if (TopWindow() == top) continue;
+            if (!IsOpen(top) && top->type_ != TYPE_TM) {
+                kinds.insert(top->type_);
+                EXPECT_TRUE(rested) << top->type_ << " moved on by a press that kept a burst going";
+            }
+            top = TopWindow();
+            rested = false;
+        }
+        for (const int kind : {TYPE_EVENT, TYPE_GET_OBJ_FROM_TMAWARD, TYPE_DIALOG, TYPE_NEWS, TYPE_TM_RESULT}) {
+            EXPECT_TRUE(kinds.contains(kind)) << kind << " never came up";
+        }
+    }
+
     Ref<RivalData> host;
     Ref<TournamentData> cup;
     std::set<int> seen;
@@ -984,39 +1026,39 @@ TEST_P(TownPanelTest, AStoresBalloonAndNewMarkAtTheMapsSideStandWholeOnIt) {
 INSTANTIATE_TEST_SUITE_P(Shapes, TownPanelTest, testing::Values(1280, 480));
 
 // A won challenge brings up the cup's news over the floor, one window after another: the win and its popularity, the
-// prize money, the host's game, the tickets, the paper. Enter pressed every 0.3 s in bursts of two seconds moves none
-// of them on while a burst goes on; each is taken only by a press that follows a rest of half a second.
+// prize money, the host's game, the tickets, the paper. Enter pressed, or the window clicked, every 0.3 s in bursts of
+// two seconds moves none of them on while a burst goes on; each is taken only by a press that follows a rest of half a
+// second.
 TEST_F(TournamentShowTest, EnterInBurstsThroughAWonChallengesNewsMovesEachOnlyAfterARest) {
-    constexpr int kEnterEvery = BASE_FRAMERATE * 3 / 10, kRest = BASE_FRAMERATE / 2, kBurst = BASE_FRAMERATE * 2;
+    PressInBurstsThroughAWonChallengesNews(false);
+}
+
+TEST_F(TournamentShowTest, ClicksInBurstsThroughAWonChallengesNewsMoveEachOnlyAfterARest) {
+    PressInBurstsThroughAWonChallengesNews(true);
+}
+
+// A frame sees a key only as it starts, so a key that goes down between two frames is seen up to a frame late. Enter
+// pressed every 0.46 s from a won challenge's knock-out on, each press within half a second of the last, is seen 0.45
+// or 0.5 s after the one before: the battle score that comes up still waits for the player to rest, and is not moved
+// on by such a press.
+TEST_F(TournamentShowTest, EnterJustUnderHalfASecondApartMovesNoWindowOnFromAWonChallenge) {
+    constexpr int kFrameMillis = 1000 / BASE_FRAMERATE, kEnterEvery = 460, kPresses = 50;
     ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
     KnockOut(Fight::SIDE_ENEMY);
-    ASSERT_NO_FATAL_FAILURE(WatchUntil(TMSTATE_CURTAIN_CLOSE1));
-    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_BATTLESCORE));
 
-    std::set<int> kinds;
-    Ref<SubForm> top = TopWindow();
-    int lastPress = 0;
-    bool rested = true;
-    for (int frame = 0; TopWindow(); ++frame) {
-        ASSERT_LT(frame, 200 * kBurst) << TopKind();
-        if (frame % (kBurst + kRest * 2) < kBurst && frame % kEnterEvery == 0) {
-            rested = rested || frame - lastPress >= kRest;
-            lastPress = frame;
-            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
-        }
-        if (frame == lastPress + 1) driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+    Ref<SubForm> score;
+    for (int frame = 0, press = 1; press <= kPresses; ++frame) {
+        // The frame that first starts after the press went down sees it.
+        const bool pressed = frame * kFrameMillis >= press * kEnterEvery;
+        if (pressed) ++press;
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = pressed});
         driver.Step();
-        if (TopWindow() == top) continue;
-        if (!IsOpen(top) && top->type_ != TYPE_TM) {
-            kinds.insert(top->type_);
-            EXPECT_TRUE(rested) << top->type_ << " moved on by a press that kept a burst going";
+        if (!score && IsOnTop(TYPE_TM_BATTLESCORE)) score = TopWindow();
+        if (score) {
+            ASSERT_EQ(TopWindow(), score) << "moved on by press " << press - 1 << " of a run 0.46 s apart";
         }
-        top = TopWindow();
-        rested = false;
     }
-    for (const int kind : {TYPE_EVENT, TYPE_GET_OBJ_FROM_TMAWARD, TYPE_DIALOG, TYPE_NEWS, TYPE_TM_RESULT}) {
-        EXPECT_TRUE(kinds.contains(kind)) << kind << " never came up";
-    }
+    EXPECT_TRUE(score) << "the score never came up";
 }
 
 }  // namespace

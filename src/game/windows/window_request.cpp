@@ -239,11 +239,21 @@ void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last, std::int6
     last.floorPacedSince = 0;
 }
 
+void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen& last) {
+    last.floorClicked = floor;
+    last.floorClickedSince = JSystem::CurrentTimeMillis();
+    last.floorClickedSpot = spot;
+}
+
 // The floor that a talk read on by clicks uncovers picks the guest or machine under the pointer at a click, opens it
 // at the next, and in placement builds on the tile there and pays: it takes no click at the spot that read the talk
 // on while the clicks keep coming, each within TALK_PACE_MILLIS of the last, as a window that such a talk leaves does.
 // The spot is as wide as a tap's slack, as a resting hand's click is; a click elsewhere is aimed at what the player
 // sees, and is taken at once.
+// So does the building that a click on the build list starts: the list's chosen cell takes one click, and a player
+// who clicks it twice, as the list's other cells ask, would build on the tile under the pointer with the second click
+// and pay, for a click on the cursor's tile confirms as OK does. A click there after a rest confirms, as the touch
+// rules set.
 // The soft keys in the corners, such as Menu, stand on a surface of their own, which sees every press as the view does.
 void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last) {
     const Ref<FormBase> floor = last.floorClicked.Lock();
@@ -254,7 +264,7 @@ void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last) 
     const bool held = holding && WithinTalkPace(last.floorClickedSince);
     for (const Ref<SurfaceBase>& surface : SurfaceManager::GetInstance().GetSurfaceList()) {
         if (held) {
-            surface->HoldPressesAt(last.talkPressedSpot, GameForm::TAP_SLACK);
+            surface->HoldPressesAt(last.floorClickedSpot, GameForm::TAP_SLACK);
         } else {
             surface->LetGoHeldPresses();
         }
@@ -311,6 +321,11 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         } else {
             Canvas::GetInstance().SetInputGuard(top, false);
         }
+        if (window->type_ == TYPE_BUILD && pressed) {
+            const GameView& view = GameView::GetInstance();
+            last.buildListPressedAt = JSystem::CurrentTimeMillis();
+            last.buildListPressedSpot = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
+        }
         if (window->type_ == TYPE_TALK) {
             const GameView& view = GameView::GetInstance();
             if (pressed) {
@@ -348,9 +363,13 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         last.floorPacedSince = JSystem::CurrentTimeMillis();
     }
     if (top->GetId() == FORMID_GAME && TalkReadOnClosed(top, last, last.talkPressedAt)) {
-        last.floorClicked = top;
-        last.floorClickedSince = JSystem::CurrentTimeMillis();
+        StartHoldingFloorClicks(top, last.talkPressedSpot, last);
     }
+    if (changed && top->GetId() == FORMID_GAME && WithinTalkPace(last.buildListPressedAt) &&
+        GameForm::GetInstance().state_ == GameForm::STATE_BUILD) {
+        StartHoldingFloorClicks(top, last.buildListPressedSpot, last);
+    }
+    if (top->GetId() == FORMID_GAME) last.buildListPressedAt = 0;
     HoldFloorConfirmKeys(top, last, pressedAfter);
     HoldFloorClicks(top, pressed, last);
     if (top->GetId() != FORMID_SUB) last.afterFight = last.uncovered = false;

@@ -111,10 +111,14 @@ struct TopFormSeen {
     // them.
     WeakRef<FormBase> floorPaced;
     std::int64_t floorPacedSince = 0;
-    // The floor that a talk read on by clicks uncovered, and since when it has held the clicks at the spot that read
-    // the talk on; 0 once it takes them.
+    // The floor that a talk read on by clicks, or a click on the build list, uncovered, and since when it has held the
+    // clicks at the spot, in screen pixels, that was clicked last; 0 once it takes them.
     WeakRef<FormBase> floorClicked;
     std::int64_t floorClickedSince = 0;
+    Point floorClickedSpot;
+    // When and where, in screen pixels, a press was last seen down while the build list was on top; 0 for never.
+    std::int64_t buildListPressedAt = 0;
+    Point buildListPressedSpot;
     // When and where, in screen pixels, a press was last seen down while a talk was on top; 0 for never.
     std::int64_t talkPressedAt = 0;
     Point talkPressedSpot;

@@ -194,6 +194,7 @@ void GameForm::OnCameraClick(const TouchEvent& e) {
     bool select = camera.subPlayer_ || camera.subGameMachine_;
     if (state_ == STATE_CHASE_CHARA && SwitchedPerson(camera)) select = false;
     if (state_ == STATE_BUILD) {
+        // While placing, a click on the tile under the cursor is OK itself: the machine goes down there at once.
         if (Camera::ConvertScreenToAddress(at) == Camera::camera_address) {
             select = true;
         } else {

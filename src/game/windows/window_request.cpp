@@ -200,12 +200,15 @@ void HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since, std::int
 }
 
 // The confirm keys that go on past a talk at the pace of reading are held while they keep coming; any other key is
-// taken, and ends the hold. `since` is when the hold last started, 0 once it has ended.
-void HoldConfirmKeysAtTalkPace(const Ref<FormBase>& top, std::int64_t& since) {
+// taken, and ends the hold. `since` is when the hold last started, 0 once it has ended. A key is seen by the frame
+// after it went down, as much as a frame's length late, so it is counted as coming within the pace when the pace was
+// still going as the frame before looked (`pressedAfter`): presses 1.17 s apart seen 1.2 s apart are still the
+// reader's.
+void HoldConfirmKeysAtTalkPace(const Ref<FormBase>& top, std::int64_t& since, std::int64_t pressedAfter) {
     if (IsKeyPressed()) {
         if (!IsConfirmKeyDown()) {
             since = 0;
-        } else if (WithinTalkPace(since)) {
+        } else if (WithinTalkPace(since) || WithinGuard(since, SubForm::TALK_PACE_MILLIS, pressedAfter)) {
             since = JSystem::CurrentTimeMillis();
         }
     }
@@ -224,11 +227,11 @@ void HoldFloorKeys(TopFormSeen& last) {
 
 // The floor that a talk read on by the confirm keys uncovers, such as the placement whose OK builds and pays at one
 // Enter, holds the confirm keys as a window that such a talk leaves does, for as long as it stays on top.
-void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last) {
+void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last, std::int64_t pressedAfter) {
     const Ref<FormBase> floor = last.floorPaced.Lock();
     if (!floor) return;
     if (floor == top) {
-        HoldConfirmKeysAtTalkPace(top, last.floorPacedSince);
+        HoldConfirmKeysAtTalkPace(top, last.floorPacedSince, pressedAfter);
         if (last.floorPacedSince != 0) return;
     }
     Canvas::GetInstance().SetConfirmGuard(floor, false);
@@ -236,11 +239,21 @@ void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last) {
     last.floorPacedSince = 0;
 }
 
+void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen& last) {
+    last.floorClicked = floor;
+    last.floorClickedSince = JSystem::CurrentTimeMillis();
+    last.floorClickedSpot = spot;
+}
+
 // The floor that a talk read on by clicks uncovers picks the guest or machine under the pointer at a click, opens it
 // at the next, and in placement builds on the tile there and pays: it takes no click at the spot that read the talk
 // on while the clicks keep coming, each within TALK_PACE_MILLIS of the last, as a window that such a talk leaves does.
 // The spot is as wide as a tap's slack, as a resting hand's click is; a click elsewhere is aimed at what the player
 // sees, and is taken at once.
+// So does the building that a click on the build list starts: the list's chosen cell takes one click, and a player
+// who clicks it twice, as the list's other cells ask, would build on the tile under the pointer with the second click
+// and pay, for a click on the cursor's tile confirms as OK does. A click there after a rest confirms, as the touch
+// rules set.
 // The soft keys in the corners, such as Menu, stand on a surface of their own, which sees every press as the view does.
 void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last) {
     const Ref<FormBase> floor = last.floorClicked.Lock();
@@ -251,7 +264,7 @@ void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last) 
     const bool held = holding && WithinTalkPace(last.floorClickedSince);
     for (const Ref<SurfaceBase>& surface : SurfaceManager::GetInstance().GetSurfaceList()) {
         if (held) {
-            surface->HoldPressesAt(last.talkPressedSpot, GameForm::TAP_SLACK);
+            surface->HoldPressesAt(last.floorClickedSpot, GameForm::TAP_SLACK);
         } else {
             surface->LetGoHeldPresses();
         }
@@ -276,7 +289,6 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         last.afterFight || last.uncovered || (last.id == FORMID_SUB && last.windowType == TYPE_TM);
     const bool uncovered = changed && endedTheFight && HasClosed(last.form.Lock());
     if (const Ref<SubForm> window = SubForm::From(top)) {
-        window->pressesDownAfter_ = pressedAfter;
         if (changed) {
             last.afterFight = FollowsTheFight(*window, last);
             last.uncovered = uncovered && window->type_ != TYPE_TM;
@@ -300,7 +312,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         } else if (last.uncovered) {
             HoldKeysUntilRested(top, last.keysHeldSince, pressedAfter);
         } else if (window->keyInvalidTime_ != 0) {
-            HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_);
+            HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_, pressedAfter);
         } else if (last.tipShownAt != 0) {
             // A tip over the show takes no key for the half second in which it takes no click, and no longer: Enter
             // or z pressed on for the fight as it comes up would close it unread, and a hold renewed by each of them
@@ -308,6 +320,11 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             Canvas::GetInstance().SetInputGuard(top, WithinGuard(last.tipShownAt));
         } else {
             Canvas::GetInstance().SetInputGuard(top, false);
+        }
+        if (window->type_ == TYPE_BUILD && pressed) {
+            const GameView& view = GameView::GetInstance();
+            last.buildListPressedAt = JSystem::CurrentTimeMillis();
+            last.buildListPressedSpot = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
         }
         if (window->type_ == TYPE_TALK) {
             const GameView& view = GameView::GetInstance();
@@ -346,10 +363,14 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         last.floorPacedSince = JSystem::CurrentTimeMillis();
     }
     if (top->GetId() == FORMID_GAME && TalkReadOnClosed(top, last, last.talkPressedAt)) {
-        last.floorClicked = top;
-        last.floorClickedSince = JSystem::CurrentTimeMillis();
+        StartHoldingFloorClicks(top, last.talkPressedSpot, last);
     }
-    HoldFloorConfirmKeys(top, last);
+    if (changed && top->GetId() == FORMID_GAME && WithinTalkPace(last.buildListPressedAt) &&
+        GameForm::GetInstance().state_ == GameForm::STATE_BUILD) {
+        StartHoldingFloorClicks(top, last.buildListPressedSpot, last);
+    }
+    if (top->GetId() == FORMID_GAME) last.buildListPressedAt = 0;
+    HoldFloorConfirmKeys(top, last, pressedAfter);
     HoldFloorClicks(top, pressed, last);
     if (top->GetId() != FORMID_SUB) last.afterFight = last.uncovered = false;
     last.id = top->GetId();

@@ -1,4 +1,5 @@
 #include "framework/forms/touch_event.h"
+#include "game/app/touch_ids.h"
 #include "game/app/window_kind.h"
 #include "game/data/extend_data.h"
 #include "game/data/game_data.h"
@@ -11,6 +12,7 @@
 #include "game/sim/human.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
+#include "game/windows/sub_form.h"
 #include "ids/events.h"
 #include "support/game_test.h"
 
@@ -288,6 +290,7 @@ TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
         const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(tile));
         GameForm::SetCameraPosition(centre.X, centre.Y);
         camera.subGameMachine_ = nullptr;
+        camera.subPlayer_ = nullptr;
         driver.Step(2);
         const GameView& view = GameView::GetInstance();
         const TouchPosition middle = view.LocalTouchToScreen(view.GetGameWidth() / 2, view.GetGameHeight() / 2);
@@ -295,7 +298,8 @@ TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
                                       ? engine::Vec2{1200, 680}
                                       : engine::Vec2{static_cast<float>(middle.x), static_cast<float>(middle.y)};
         const auto untouched = [&] {
-            return !TopWindow() && !camera.subGameMachine_ && !(placing && MachineAt(tile)) && Spent() == 0;
+            const bool picked = camera.subGameMachine_ || camera.subPlayer_;
+            return !TopWindow() && !picked && !(placing && MachineAt(tile)) && Spent() == 0;
         };
 
         App().ExecEvent(EVENT_MONEY_MINUS);
@@ -323,11 +327,58 @@ TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
         driver.Click(spot);
         driver.Step(5);
         switch (c.spot) {
-            case kMachine: EXPECT_TRUE(camera.subGameMachine_); break;
+            // A guest who has walked over the machine is picked before it.
+            case kMachine: EXPECT_TRUE(camera.subGameMachine_ || camera.subPlayer_); break;
             case kFreeTile: EXPECT_TRUE(MachineAt(tile)); break;
             case kMenuCorner: EXPECT_EQ(TopWindow(), Form().menu_); break;
         }
     }
+}
+
+// The build list's chosen cell takes one click, and the placement it opens builds at a click on the cursor's tile: a
+// player clicking the cell twice, with the tile under the pointer, builds nothing with the second click, nor with
+// clicks that go on there at that pace, and places it with a click after a rest.
+TEST_F(BuildModeTest, ClicksGoingOnWhereTheBuildListWasClickedBuildNothing) {
+    App().save_->lngs[SAVEL_MONEY] = kMoney;
+    App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+    const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_BUILD));
+    list->page_ = 1;
+    driver.Step(3);
+    const std::optional<engine::Vec2> spot = lab::Driver::FindArea(ID_SLIST_2LINE, VALUE_SELECT | 0);
+    ASSERT_TRUE(spot);
+
+    // The free tile's middle under the cell, and the cursor on it.
+    const GameView& view = GameView::GetInstance();
+    const TouchPosition origin = view.LocalTouchToScreen(0, 0);
+    const TouchPosition far = view.LocalTouchToScreen(view.GetGameWidth(), view.GetGameHeight());
+    const float local[] = {(spot->x - origin.x) * view.GetGameWidth() / (far.x - origin.x),
+                           (spot->y - origin.y) * view.GetGameHeight() / (far.y - origin.y)};
+    const int scale = Form().GetScale();
+    const int fromMiddle[] = {(static_cast<int>(local[0]) - view.GetGameWidth() / 2) * 100 / scale,
+                              (static_cast<int>(local[1]) - view.GetGameHeight() / 2) * 100 / scale};
+    const Point tile = FreeTile();
+    const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(tile));
+    GameForm::SetCameraPosition(centre.X - fromMiddle[0], centre.Y + fromMiddle[1]);
+    GameForm::SetCursorPosition(centre.X, centre.Y);
+    Camera::GetInstance().subGameMachine_ = nullptr;
+    driver.Step(2);
+
+    driver.Click(*spot);
+    ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 10));
+    ASSERT_EQ(Form().state_, GameForm::STATE_BUILD);
+    ASSERT_EQ(Camera::camera_address, tile);
+    // A click takes four frames of 50 ms: one a second.
+    for (int i = 0; i < 3; ++i) {
+        driver.Step(16);
+        driver.Click(*spot);
+        driver.Step();
+        EXPECT_FALSE(MachineAt(tile)) << "click " << i << " past the list";
+        EXPECT_EQ(Spent(), 0);
+    }
+    driver.Step(30);
+    driver.Click(*spot);
+    driver.Step(5);
+    EXPECT_TRUE(MachineAt(tile));
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "game/windows/tournament/entry_windows.h"
 #include "game/windows/world/world_map_view.h"
 #include "game/windows/world/world_map_windows.h"
+#include "ids/common.h"
 #include "ids/worldMap.h"
 #include "lab/play/controls.h"
 #include "lab/play/shorthands.h"
@@ -564,6 +565,18 @@ TEST_F(TournamentShowTest, TheScoreRevealsItsPrizeWithASparkle) {
     }
     ASSERT_FALSE(score->effect_.GetEffects().empty());
     EXPECT_EQ(score->effect_.GetEffects().back().id, EFID_KIRAN);
+}
+
+// A cup not yet entered heads its invitation over the title bar: drawn see-through all over, it showed there as a grey
+// smear. It is a cup's outline, whole and opaque, as every other cup of the set is a whole cup.
+TEST_F(TournamentShowTest, TheCupOfATournamentNotYetEnteredIsDrawnWhole) {
+    constexpr int kWidth = 17, kHeight = 18;
+    ASSERT_EQ(cup->tm_[TournamentData::TM_TROPHY], TournamentData::TROPHY_00_INIT);
+    const Ref<Image> cups = App().resCom_->GetImage(RESCOM_IMG_ICON_TROPHY01);
+    const std::vector<engine::Color> notEntered = cups->GetPixels(0, 0, kWidth, kHeight);
+    const auto opaque = std::ranges::count_if(notEntered, [](const engine::Color& pixel) { return pixel.a == 255; });
+    // The outline alone of a cup 15 pixels high.
+    EXPECT_GT(opaque, 2 * kHeight);
 }
 
 // The stage, centred on the screen as its layout sets, reaches the floor's top bar in both shapes: upright its own bar

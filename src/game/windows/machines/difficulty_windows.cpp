@@ -290,6 +290,8 @@ void DifficultyForAllWindow::Draw(SubForm& window, Graphics& g) {
 bool MachineSettingWindow::Update(SubForm& window) {
     GameMachine& machine = *window.gameMachine_;
     int setting = machine.difficultSetting_;
+    // Each turn of the dial is written to the machine at once, so Back keeps the level shown; OK only adds the
+    // announcement of the change.
     if (dial_.Update(window, setting)) ChangeSetting(machine, setting);
     if (SettingDial::IsDecided(window)) {
         const Ref<GameData> game = machine.Get_gameData();

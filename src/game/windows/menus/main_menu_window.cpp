@@ -92,6 +92,7 @@ void OpenEntry(SubForm& menu, MenuId id) {
     menu.Pop();
 }
 
+// Right opens the highlighted entry as Enter does, as the menu's rules set.
 bool IsEnterPressed() {
     return IsSelectPressed() || IsKeyPulse(Canvas::KEY_RIGHT);
 }

@@ -56,6 +56,7 @@ void BuyPack(SubForm& window, int pack) {
     if (!PayMoney(Get_ticketBuyPrice(pack))) return;
     store.Add_researchPoint(RESEARCHPOINT_TICKET, TICKET_SHOP_NUMS[pack]);
     AppData& app = AppData::GetInstance();
+    // A pack bought is saved at once, as the shop's rules set: a manual save, into the slot in use.
     const String failure = app.SaveForAction([&] { app.SaveGame(false, true); });
     const Ref<SubForm> banner = CreateGetInstallBonus(TICKET_SHOP_NUMS[pack]);
     window.subForm_ = banner;

@@ -27,6 +27,8 @@ constexpr ListCursor kList;
 void UpdateAutoStockKey(SubForm& window, ItemData& item) {
     const bool switchable = item.IsAutoStockChangeAble();
     window.ShowSoftKeys(switchable ? SOFT_AUTOSTOCK : SOFT_NONE, SOFT_MODORU);
+    // The key switches the prize's restock in place, with the decide sound; its mark beside the icon is all that
+    // shows the change, and nothing opens.
     if (switchable && IsPushSoftLabel(SOFT_AUTOSTOCK)) {
         item.isAutoStock_ = !item.isAutoStock_;
         AppData::GetInstance().PlaySe(RESSOUND_SND_06DECIDE);

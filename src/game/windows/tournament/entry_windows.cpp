@@ -95,8 +95,8 @@ void ChooseEnter(SubForm& window) {
         GoToFighterChoice(window, ENTRY_HELD_TOURNAMENT);
     } else {
         // The price is told however many tickets are held, on purpose, and counted only on Yes: with too few the talk
-        // of the shortage answers it and the challenge is not made. It starts on Yes, as it is set: Yes spends
-        // nothing, the tickets are paid once the fighters are confirmed, and backing out of their choice costs none.
+        // of the shortage answers it and the challenge is not made. It starts on Yes, for Yes spends nothing:
+        // the tickets are paid once the fighters are confirmed, and backing out of their choice costs none.
         Ask(window, ENTRY_PAID_CHALLENGE, "<pic=pic_icon_research2><0><1>枚<br>が必要です",
             LT(RESEARCHPOINT_NAME[RESEARCHPOINT_TICKET]) + "\t" + kChallengeTickets);
     }

@@ -339,6 +339,8 @@ void TournamentResultWindow::PlayFrame(int frame) {
     if (frame == TM_RESULT_ANIME.Begin(TMRESULTANIME_IDX_02_FUKIDASHI) + 1) app.PlaySe(RESSOUND_SND_SE_KIRAN2);
 }
 
+// The result closes only once its stages have played, as its rule sets: no press skips them. Select held through the
+// flight of the faces plays it twice as fast; the balloons and the joy take their own time, and OK then closes it.
 bool TournamentResultWindow::Update(SubForm& window) {
     PlayFrame(window.frame_);
     if (TM_RESULT_ANIME.StageAt(window.frame_) == TMRESULTANIME_IDX_01_REPUTE && IsSelectHeld())

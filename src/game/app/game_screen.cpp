@@ -27,11 +27,12 @@ RectangleF Moved(const RectangleF& body, Point move) {
 }  // namespace
 
 Point GameScreen::KeepClear(const Rect& box) {
-    const RectangleF start(static_cast<float>(box.X), static_cast<float>(box.Y), static_cast<float>(box.X + box.Width),
-                           static_cast<float>(box.Y + box.Height));
-    if (!CoverOver(start)) return {};
-    const RectangleF view(std::min(start.left, 0.0f), std::min(start.top, 0.0f),
-                          std::max(start.right, static_cast<float>(GAME_VIEW_W)),
+    // In from the view's top first, as a text balloon slides down from it.
+    const Point down(0, std::max(0, -box.Y));
+    const RectangleF start(static_cast<float>(box.X), static_cast<float>(box.Y + down.Y),
+                           static_cast<float>(box.X + box.Width), static_cast<float>(box.Y + down.Y + box.Height));
+    if (!CoverOver(start)) return down;
+    const RectangleF view(std::min(start.left, 0.0f), 0.0f, std::max(start.right, static_cast<float>(GAME_VIEW_W)),
                           std::max(start.bottom, static_cast<float>(GAME_VIEW_H)));
     std::optional<Point> best;
     const auto length = [](Point move) { return std::hypot(move.X, move.Y); };
@@ -53,7 +54,7 @@ Point GameScreen::KeepClear(const Rect& box) {
         for (const Point way : ways) self(move + way, movesLeft - 1, self);
     };
     consider({}, kMostMoves, consider);
-    return best.value_or(Point());
+    return down + best.value_or(Point());
 }
 
 }  // namespace brix::game

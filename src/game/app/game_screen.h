@@ -71,9 +71,10 @@ public:
     // picture's pixels: set while the play screen draws the picture's balloons and marks, none otherwise.
     static inline std::vector<RectangleF> floorCovers;
     // The move that takes a balloon or mark drawn into the floor's picture, whose box there is `box` with the room that
-    // it hops or bobs in, out from under every cover the shortest way, as the text balloons slide: by up to three
-    // moves, each out of the cover that it then lies under, that keep it inside the view as far as it was. None where
-    // it lies under no cover, or where no way is open.
+    // it hops or bobs in, down in from the view's top and then out from under every cover the shortest way, as the
+    // text balloons slide: by up to three moves, each out of the cover that it then lies under, that keep it inside
+    // the view's top and as far inside its other sides as it was. Only the slide down where it then lies under no
+    // cover, or where no way is open. The caller draws it only for a point in sight (IsInSight).
     static Point KeepClear(const Rect& box);
     // Of the point where a person stands, or a machine's middle: it lies across the view and below its top. A text
     // balloon, which the view slides down from its top too, is drawn only then; one of something above the view

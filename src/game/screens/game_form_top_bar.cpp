@@ -54,13 +54,15 @@ constexpr int kMiniMenuShownX = -3;
 // The tab stands a pixel past the screen's left edge.
 constexpr int kMiniMenuTabX = -1;
 
+// Row by row, the same pixels as the picture drawn whole: it steps in to the right as it goes down, and what looks at
+// the layout sees how far left each row reaches rather than one box round them all. The row of the clock and the date
+// stands `shift` further left, its last column stretched to fill the gap.
 void DrawBar(Graphics& g, int x, int shift) {
     const Ref<Image> bar = App().resCom_->GetImage(RESCOM_IMG_TOP_BAR);
-    if (shift == 0) return g.DrawImage(bar, x, 0);
     const int w = bar->GetWidth();
-    g.DrawImage(bar, x - shift, 0, 0, 0, w, kDateRowHeight);
-    g.DrawScaledImage(bar, x - shift + w, 0, shift, kDateRowHeight, w - 1, 0, 1, kDateRowHeight);
-    g.DrawImage(bar, x, kDateRowHeight, 0, kDateRowHeight, w, kBarHeight - kDateRowHeight);
+    for (int row = 0; row < bar->GetHeight(); ++row)
+        g.DrawImage(bar, row < kDateRowHeight ? x - shift : x, row, 0, row, w, 1);
+    if (shift > 0) g.DrawScaledImage(bar, x - shift + w, 0, shift, kDateRowHeight, w - 1, 0, 1, kDateRowHeight);
 }
 
 void DrawHand(Graphics& g, int x, int y, int length, int clockwiseDegrees) {

@@ -121,7 +121,8 @@ std::optional<Point> GetSlideIntoView(const Rect& room, Point owner) {
     const int menu = GameScreen::Get().GetMiniMenuRight();
     const int left = menu > 0 ? (menu * width + GameScreen::VIEW_W - 1) / std::max(GameScreen::VIEW_W, 1) : 0;
     const int x = std::clamp(room.X, left, std::max(left, width - room.Width));
-    return Point(x - room.X, std::max(-room.Y, 0));
+    const Point slide(x - room.X, std::max(-room.Y, 0));
+    return slide + GameScreen::KeepClear(Rect(room.X + slide.X, room.Y + slide.Y, room.Width, room.Height));
 }
 
 void BeginFloorLabels() {

@@ -16,7 +16,8 @@ namespace brix::game {
 int GetLiftOverMarks(const Rect& label);
 
 // The shift that brings a label's room (camera coordinates) whole into the view, below its top and clear of the
-// menu's column at its left; none where the point of its owner, a person's feet or a machine's middle, is out of
+// menu's column at its left, and then out from under what the screen lays over the floor, as a balloon drawn into
+// the floor's picture keeps clear; none where the point of its owner, a person's feet or a machine's middle, is out of
 // sight, as for a text balloon: slid in whole, it would stand over whoever is in sight beside it.
 std::optional<Point> GetSlideIntoView(const Rect& room, Point owner);
 

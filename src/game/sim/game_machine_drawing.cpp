@@ -76,9 +76,10 @@ void DrawBreakdownSmoke(Graphics& g, int cx, int cy, int count) {
 }
 
 // The marks and balloons over a machine stand where the game sets them, and slide sideways into the view where the
-// machine stands at its edge, so that they are seen whole; as the text balloons, they show only while the machine's
-// middle stands in the view. From there they slide out from under what the screen lays over the floor, the room that
-// they hop or bob in with them, so that a hop never takes them under it.
+// machine stands at its edge, and down into it where the machine stands near its top, so that they are seen whole;
+// as the text balloons, they show only while the machine's middle stands in the view (IsInSight). From there they slide
+// out from under what the screen lays over the floor, the room that they hop or bob in with them, so that a hop never
+// takes them under it.
 int BalloonIntoView(int x, int length) {
     return GameScreen::IntoView(x, HalfBalloonWidth(length));
 }
@@ -214,8 +215,8 @@ bool GameMachine::IsPointedAt() const {
 
 Vector<Rect> GameMachine::GetStandingMarkRects() const {
     Vector<Rect> marks;
-    if (!GameScreen::IsAcrossView(Camera::ConvertScreenToCamera(GetCenterSpos()).X)) return marks;
     const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
+    if (!GameScreen::IsInSight(centre.X, centre.Y)) return marks;
     if (ShowsLvUpMark()) {
         const Rect mark = GetLvUpMarkRect();
         const Point top = Camera::ConvertScreenToCamera({mark.X, mark.Y});
@@ -248,7 +249,7 @@ void GameMachine::DrawStatus(Graphics& g, int cx, int cy) const {
     if (IsUnreachable() || Is_breakDown()) {
         if (GameScreen::IsInSight(cx, cy))
             DrawWarningBalloon(g, Language::LT(IsUnreachable() ? "利用できない" : "故障中"), cx, y);
-    } else if (Get_gameData()->Is_lvUpAble() && GameScreen::IsAcrossView(cx)) {
+    } else if (Get_gameData()->Is_lvUpAble() && GameScreen::IsInSight(cx, cy)) {
         const Point at = PlaceLvUpMark(cx, y);
         DrawSeb(g, at.X, at.Y - HopHeight(EFFJUMP_ANIME, 0, kLvUpHopHeight, stateCnt_),
                 AppData::GetInstance().resPlazMora_, RESPLAZMORA_SEB_TENANT_LVUP, RESPLAZMORA_IMG_TENANT_LVUP, 0);
@@ -261,7 +262,7 @@ void GameMachine::DrawInformation(Graphics& g, int cx, int cy) const {
     const Ref<GameData> row = Get_gameData();
     const bool isPointedAt = IsPointedAt();
     const int y = cy - kBalloonRise;
-    if (!GameScreen::IsAcrossView(cx)) return;
+    if (!GameScreen::IsInSight(cx, cy)) return;
     if (row->IsLocationTestGameData() && state_ == STATE_NORMAL) {
         DrawCommonSebClear(g, cx, cy - kSignRise, RESCOM_SEB_LOCATIONTEST_SIGNBOARD, RESCOM_IMG_LOCATIONTEST_SIGNBOARD,
                            stateCnt_ / kBlinkTime % 2, 0, 0, 0);
@@ -271,14 +272,14 @@ void GameMachine::DrawInformation(Graphics& g, int cx, int cy) const {
     } else if (isPointedAt && row->GetInfoType() == GameData::INFOTYPE_UFO) {
         const Point at = PlacePrizeBalloon(cx, y);
         Draw_creanPrizeInfo(g, at.X, at.Y);
-    } else if (isPointedAt && row->Is_highScoreChallengeData() && GameScreen::IsInSight(cx, cy)) {
+    } else if (isPointedAt && row->Is_highScoreChallengeData()) {
         Draw_highScoreInfo(g, cx, y);
     }
 }
 
 void GameMachine::DrawFrontBalloon(Graphics& g, int cx, int cy) const {
     const Fukidashi& balloon = gameMachineFukidashi[0];
-    if (balloon.count < 0 || !GameScreen::IsAcrossView(cx)) return;
+    if (balloon.count < 0 || !GameScreen::IsInSight(cx, cy)) return;
     constexpr int kBobTime = 4;
     const int bob = balloon.count / kBobTime % 2;
     const int y = cy - kBalloonRise + bob;
@@ -296,12 +297,9 @@ void GameMachine::DrawFrontBalloon(Graphics& g, int cx, int cy) const {
             const Point at = badgeAt(PopularityBalloonLength(balloon.value));
             return Draw_fukidashiAddPopular(g, at.X, at.Y + bob, balloon.value);
         }
-        case TF_TYPE_COOPERATE_START:
-            if (GameScreen::IsInSight(cx, cy)) game::Draw_fukidashi(g, TextOf(balloon), cx, y);
-            return;
+        case TF_TYPE_COOPERATE_START: return game::Draw_fukidashi(g, TextOf(balloon), cx, y);
         default:
-            if (const String text = TextOf(balloon); !text.IsNull() && GameScreen::IsInSight(cx, cy))
-                game::Draw_fukidashi(g, text, cx, y + bob);
+            if (const String text = TextOf(balloon); !text.IsNull()) game::Draw_fukidashi(g, text, cx, y + bob);
     }
 }
 

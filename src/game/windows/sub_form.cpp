@@ -114,8 +114,14 @@ void SubForm::Draw(Graphics& g) {
         const std::int64_t now = JSystem::CurrentTimeMillis();
         const bool pressed = view_->HasPressedSince(pressesSeen_);
         const int guard = talkClickSpot_ ? TALK_PACE_MILLIS : TOUCH_GUARD_MILLIS;
-        if (touchInvalidTime_ != 0 && now - touchInvalidTime_ < guard) {
-            if (touchGuardRenewedByPresses_ && pressed) touchInvalidTime_ = now;
+        const auto within = [&](std::int64_t at) { return at >= touchInvalidTime_ && at - touchInvalidTime_ < guard; };
+        // A press is seen by the frame after it came, as much as a frame's length late: one seen just after the moment
+        // ran out came within it if the moment was still going as the window last drew.
+        const bool renewed = touchGuardRenewedByPresses_ && pressed;
+        const bool cameWithin = renewed && lastDrawnAt_ != 0 && within(lastDrawnAt_);
+        lastDrawnAt_ = now;
+        if (touchInvalidTime_ != 0 && (within(now) || cameWithin)) {
+            if (renewed) touchInvalidTime_ = now;
             if (talkClickSpot_) {
                 view_->ClearTouchComponentsAt(talkClickSpot_->X, talkClickSpot_->Y);
             } else {

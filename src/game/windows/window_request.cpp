@@ -200,12 +200,15 @@ void HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since, std::int
 }
 
 // The confirm keys that go on past a talk at the pace of reading are held while they keep coming; any other key is
-// taken, and ends the hold. `since` is when the hold last started, 0 once it has ended.
-void HoldConfirmKeysAtTalkPace(const Ref<FormBase>& top, std::int64_t& since) {
+// taken, and ends the hold. `since` is when the hold last started, 0 once it has ended. A key is seen by the frame
+// after it went down, as much as a frame's length late, so it is counted as coming within the pace when the pace was
+// still going as the frame before looked (`pressedAfter`): presses 1.17 s apart seen 1.2 s apart are still the
+// reader's.
+void HoldConfirmKeysAtTalkPace(const Ref<FormBase>& top, std::int64_t& since, std::int64_t pressedAfter) {
     if (IsKeyPressed()) {
         if (!IsConfirmKeyDown()) {
             since = 0;
-        } else if (WithinTalkPace(since)) {
+        } else if (WithinTalkPace(since) || WithinGuard(since, SubForm::TALK_PACE_MILLIS, pressedAfter)) {
             since = JSystem::CurrentTimeMillis();
         }
     }
@@ -224,11 +227,11 @@ void HoldFloorKeys(TopFormSeen& last) {
 
 // The floor that a talk read on by the confirm keys uncovers, such as the placement whose OK builds and pays at one
 // Enter, holds the confirm keys as a window that such a talk leaves does, for as long as it stays on top.
-void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last) {
+void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last, std::int64_t pressedAfter) {
     const Ref<FormBase> floor = last.floorPaced.Lock();
     if (!floor) return;
     if (floor == top) {
-        HoldConfirmKeysAtTalkPace(top, last.floorPacedSince);
+        HoldConfirmKeysAtTalkPace(top, last.floorPacedSince, pressedAfter);
         if (last.floorPacedSince != 0) return;
     }
     Canvas::GetInstance().SetConfirmGuard(floor, false);
@@ -299,7 +302,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         } else if (last.uncovered) {
             HoldKeysUntilRested(top, last.keysHeldSince, pressedAfter);
         } else if (window->keyInvalidTime_ != 0) {
-            HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_);
+            HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_, pressedAfter);
         } else if (last.tipShownAt != 0) {
             // A tip over the show takes no key for the half second in which it takes no click, and no longer: Enter
             // or z pressed on for the fight as it comes up would close it unread, and a hold renewed by each of them
@@ -348,7 +351,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         last.floorClicked = top;
         last.floorClickedSince = JSystem::CurrentTimeMillis();
     }
-    HoldFloorConfirmKeys(top, last);
+    HoldFloorConfirmKeys(top, last, pressedAfter);
     HoldFloorClicks(top, pressed, last);
     if (top->GetId() != FORMID_SUB) last.afterFight = last.uncovered = false;
     last.id = top->GetId();

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/clock.h"
 #include "engine/input.h"
@@ -569,9 +570,10 @@ TEST_F(GameScreenTest, ClicksGoingOnPastTheMerchantsGreetingBuyNothing) {
         }
         driver.Step(2);
     };
-    // A click takes four frames of 50 ms, one within a frame two: 0.3 s apart, 0.45 s and 1 s.
-    const std::tuple<const char*, std::function<void()>, std::array<int, 3>> clicks[] = {
-        {"spanning frames", spanningFrames, {2, 5, 16}}, {"within a frame", withinAFrame, {4, 7, 18}}};
+    // A click takes four frames of 50 ms, one within a frame two: 0.3 s apart, 0.45 s and 1 s; and quick ones seen
+    // 1.2 s apart, which may have come a frame's length sooner.
+    const std::tuple<const char*, std::function<void()>, std::vector<int>> clicks[] = {
+        {"spanning frames", spanningFrames, {2, 5, 16}}, {"within a frame", withinAFrame, {4, 7, 18, 21}}};
     for (const auto& [name, click, gaps] : clicks) {
         for (const int framesBetween : gaps) {
             SCOPED_TRACE(testing::Message() << name << ", " << framesBetween << " frames between");
@@ -604,8 +606,9 @@ TEST_F(GameScreenTest, AClickOnATalkBeforeTheClockWentBackHoldsNoClickAfterIt) {
 // takes no confirm key for as long as they keep coming; once the player has stopped for longer than a reader's pace,
 // Enter opens the chosen service's question, which starts on "Go ahead", and nothing has been paid.
 TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
-    // A frame lasts 50 ms: presses 0.3 s apart, 0.45 s and 1 s.
-    for (const int framesBetween : {6, 9, 20}) {
+    // A frame lasts 50 ms: presses 0.3 s apart, 0.45 s and 1 s, and ones seen 1.2 s apart, which may have come a
+    // frame's length sooner.
+    for (const int framesBetween : {6, 9, 20, 23}) {
         SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
         App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 0;
         const auto enter = [&] {
@@ -1326,30 +1329,49 @@ TEST_F(GameScreenTest, AMachinesPictureBalloonStandsClearOfTheBarsAndMenuOverThe
         Store().miniMenu_[MINIMENU_STATE] = MINIMENUSTATE_DISP;
         const PointF start(Camera::pos.x_, Camera::pos.y_);
         int balloons = 0, nearCover = 0;
+        const auto look = [&](const std::string& where) {
+            // A window over the floor keeps the floor's picture as it was, and the balloons in it where they were.
+            DismissWindows();
+            ASSERT_TRUE(Form().Active()) << where;
+            for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
+                machine->gameMachineFukidashi.Clear();
+                machine->RegistFukidashi(GameMachine::TF_TYPE_UP_POPULAR, 0, 1200, 0);
+            }
+            lab::looks::Begin(true);
+            driver.Step(1);
+            (void)MediaDiagnostics::TakeMarks();
+            driver.Step(1);
+            const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
+            const auto covers = CoversOverTheFloor(marks, width);
+            for (const Mark& balloon : marks) {
+                if (!balloon.aloft) continue;
+                ++balloons;
+                // A machine whose middle is in sight shows its balloon whole, slid down from the view's top.
+                EXPECT_GE(balloon.box.top, 0) << balloon.what.ToUtf8() << " cut by the view's top, " << where;
+                for (const auto& [what, box] : covers) {
+                    EXPECT_FALSE(Meets(balloon.box, box))
+                        << balloon.what.ToUtf8() << " under " << what << ", " << where;
+                    nearCover += Meets(balloon.box, {box.left - 30, box.top - 30, box.right + 30, box.bottom + 30});
+                }
+            }
+            // The tours judge the same by the pictures' ink: beside the bar's steps, a balloon lies under none of it.
+            for (const std::string& found : lab::looks::Inspect(marks, width, height, false).overlaps)
+                EXPECT_FALSE(found.starts_with("balloon ")) << found << ", " << where;
+        };
         for (float dy = -280; dy <= 280; dy += 40) {
             for (float dx = -280; dx <= 280; dx += 40) {
                 Camera::pos.x_ = Camera::cursor_pos.x_ = start.X + dx;
                 Camera::pos.y_ = Camera::cursor_pos.y_ = start.Y + dy;
-                for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
-                    machine->gameMachineFukidashi.Clear();
-                    machine->RegistFukidashi(GameMachine::TF_TYPE_UP_POPULAR, 0, 1200, 0);
-                }
-                lab::looks::Begin(true);
-                driver.Step(1);
-                (void)MediaDiagnostics::TakeMarks();
-                driver.Step(1);
-                const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
-                const auto covers = CoversOverTheFloor(marks, width);
-                for (const Mark& balloon : marks) {
-                    if (!balloon.aloft) continue;
-                    ++balloons;
-                    for (const auto& [what, box] : covers) {
-                        EXPECT_FALSE(Meets(balloon.box, box))
-                            << balloon.what.ToUtf8() << " under " << what << ", view moved by " << dx << "," << dy;
-                        nearCover += Meets(balloon.box, {box.left - 30, box.top - 30, box.right + 30, box.bottom + 30});
-                    }
-                }
+                look(testing::PrintToString(dx) + "," + testing::PrintToString(dy) + " from the start");
             }
+        }
+        // A machine whose middle stands just below the view's top, across the view.
+        const Ref<GameMachine> machine = Store().gameMachineList_[0];
+        for (int x = 0; x <= GameScreen::GAME_VIEW_W; x += 12) {
+            const Point middle = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
+            Camera::pos.x_ = Camera::cursor_pos.x_ = Camera::pos.x_ + static_cast<float>(middle.X - x);
+            Camera::pos.y_ = Camera::cursor_pos.y_ = Camera::pos.y_ + static_cast<float>(20 - middle.Y);
+            look("a machine's middle at " + testing::PrintToString(x) + ",20");
         }
         EXPECT_GT(balloons, 0) << "no balloon was drawn into the floor's picture";
         EXPECT_GT(nearCover, 0) << "no balloon came beside what lies over the floor";

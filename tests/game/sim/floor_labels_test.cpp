@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "floor_test.h"
+#include "framework/base/scope_exit.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/data/item_data.h"
@@ -170,6 +171,34 @@ TEST_F(FloorLabelsTest, ALabelAtTheViewsEdgeSlidesInWholeClearOfTheMenu) {
             {"its owner above the top", {clear + 40, -60, 30, 16}, {clear + 50, -2}, std::nullopt},
         };
         for (const auto& c : cases) EXPECT_EQ(slid(c.room, c.owner), c.expected) << c.what;
+    }
+}
+
+// A label under what the screen lays over the floor, a bar across the top or a strip at the foot, slides out from
+// under it the shortest way, as a balloon drawn into the floor's picture does; one clear of it stays where it is.
+TEST_F(FloorLabelsTest, ALabelUnderTheScreensBarsSlidesOutFromUnderThem) {
+    UserData::GetInstance().miniMenu_[MINIMENU_STATE] = MINIMENUSTATE_HIDE;
+    driver.Step(10);
+    const int width = GameScreen::GAME_VIEW_W;
+    const int height = GameScreen::GAME_VIEW_H;
+    GameScreen::floorCovers = {
+        RectangleF(0, 0, static_cast<float>(width), 24.5f),
+        RectangleF(0, static_cast<float>(height - 40), static_cast<float>(width), static_cast<float>(height))};
+    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
+    const struct {
+        const char* what;
+        Rect room;
+        Rect expected;
+    } cases[] = {
+        {"under the top bar", {60, 10, 30, 16}, {60, 25, 30, 16}},
+        {"across the view's top and under the bar", {60, -8, 30, 16}, {60, 25, 30, 16}},
+        {"under the strip", {60, height - 30, 30, 16}, {60, height - 56, 30, 16}},
+        {"between them", {60, 60, 30, 16}, {60, 60, 30, 16}},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Point> slide = GetSlideIntoView(c.room, {75, 100});
+        ASSERT_TRUE(slide) << c.what;
+        EXPECT_EQ(Rect(c.room.X + slide->X, c.room.Y + slide->Y, c.room.Width, c.room.Height), c.expected) << c.what;
     }
 }
 

@@ -895,6 +895,59 @@ TEST_F(GameScreenTest, AKeyPressedAsATalkStartsOpensTheMenu) {
     }
 }
 
+// A guest's first level-up starts its talk from the floor's own step. An m pressed in that step, or just before it
+// and just after an Escape closed the menu, opens the menu, even on slow frames; the talk follows once the menu is
+// closed.
+TEST_F(GameScreenTest, TheMenuAskedForAsAGuestFirstLevelsUpOpens) {
+    Ref<Human> person;
+    ASSERT_TRUE(driver.StepUntil([&] {
+        for (const Ref<Human>& each : App().humans_) {
+            if (each->Is_charaType_guest() && each->Get_guestData()) person = each;
+        }
+        return person != nullptr;
+    }));
+    const auto dueToLevelUp = [&] {
+        App().eventNum_[EVENT_INIT_LVUP] = 0;
+        person->exp_.points = GuestData::GetNextLvUpExp(person->Get_guestData()->gameLv_) - 1;
+        person->exp_.stock = person->exp_.stockTotal = 5;
+        person->exp_.state = ExpDisplay::kCounting;
+        person->exp_.count = 1000;
+    };
+    int frameMillis = 0;
+    const auto step = [&](int frames) {
+        for (int i = 0; i < frames; ++i) engine::Clock::Advance(frameMillis), driver.Step();
+    };
+    for (const int slow : {0, 120, 400}) {
+        for (const bool afterEscape : {false, true}) {
+            for (const int framesBefore : {0, 1, 2}) {
+                frameMillis = slow;
+                const auto at = testing::Message() << framesBefore << " frames before, after Escape " << afterEscape
+                                                   << ", frames of " << slow << " ms";
+                if (afterEscape) {
+                    ClickKey(kBack);
+                    ASSERT_EQ(TopWindow(), Form().menu_) << at;
+                    driver.Press(engine::key::ESCAPE);
+                    step(framesBefore);
+                }
+                dueToLevelUp();
+                if (!afterEscape) step(framesBefore);
+                engine::Clock::Advance(frameMillis);
+                driver.Press('m');
+                step(4);
+                frameMillis = 0;
+                EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_LVUP)) << at;
+                EXPECT_EQ(TopWindow(), Form().menu_) << at;
+                if (TopWindow() == Form().menu_) ClickKey(kBack);
+                ASSERT_TRUE(TopWindow()) << at;
+                EXPECT_EQ(TopWindow()->type_, TYPE_TALK) << at;
+                DismissWindows();
+                ASSERT_EQ(Form().state_, GameScreen::STATE_MAIN) << at;
+                driver.Step(3);
+            }
+        }
+    }
+}
+
 TEST_F(GameScreenTest, TheSideMenuOpensTheMainMenu) {
     ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 3)));
     driver.Step(2);

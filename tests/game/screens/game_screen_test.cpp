@@ -55,6 +55,25 @@ protected:
     void SetUp() override { StartNewGame(); }
     static GameForm& Form() { return GameForm::GetInstance(); }
 
+    // Moves the view, with its cursor, so that it stands at `at`.
+    static void MoveViewTo(PointF at) {
+        Camera::pos.x_ = Camera::cursor_pos.x_ = at.X;
+        Camera::pos.y_ = Camera::cursor_pos.y_ = at.Y;
+    }
+
+    // Looks at the floor with the view moved from where it stands over a grid of `reach` each way, `across` and
+    // `down` apart, and puts the view back where it stood.
+    static void SweepTheView(float reach, float across, float down, const std::function<void(float, float)>& look) {
+        const PointF start(Camera::pos.x_, Camera::pos.y_);
+        for (float dy = -reach; dy <= reach; dy += down) {
+            for (float dx = -reach; dx <= reach; dx += across) {
+                MoveViewTo({start.X + dx, start.Y + dy});
+                look(dx, dy);
+            }
+        }
+        MoveViewTo(start);
+    }
+
     // Sharing more than a pixel each way.
     static bool Meets(const RectangleF& a, const RectangleF& b) {
         return std::min(a.right, b.right) - std::max(a.left, b.left) > 1 &&
@@ -1190,31 +1209,23 @@ TEST_F(GameScreenTest, AGuestsBalloonStandsClearOfTheBarsAndPlatesOverTheFloor) 
         driver.Step(2);
         Store().miniMenu_[MINIMENU_STATE] = MINIMENUSTATE_DISP;
         for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
-        const PointF start(Camera::pos.x_, Camera::pos.y_);
         int nearCover = 0;
-        for (float dy = -240; dy <= 240; dy += 80) {
-            for (float dx = -240; dx <= 240; dx += 80) {
-                Camera::pos.x_ = Camera::cursor_pos.x_ = start.X + dx;
-                Camera::pos.y_ = Camera::cursor_pos.y_ = start.Y + dy;
-                for (const Ref<Human>& human : App().humans_)
-                    human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
-                const std::vector<Mark> marks = SettledFrameMarks();
-                const auto covers = CoversOverTheFloor(marks, width);
-                for (const Mark& text : marks) {
-                    if (text.kind != Mark::Kind::Text || !text.scenery || !lines.contains(text.what.ToUtf8())) continue;
-                    EXPECT_GE(text.box.top, 0) << text.what.ToUtf8() << ", view moved by " << dx << "," << dy;
-                    for (const auto& [what, box] : covers) {
-                        EXPECT_FALSE(Meets(text.box, box))
-                            << text.what.ToUtf8() << " under " << what << ", view moved by " << dx << "," << dy;
-                        const RectangleF near(box.left - 20, box.top - 20, box.right + 20, box.bottom + 20);
-                        nearCover += Meets(text.box, near);
-                    }
+        SweepTheView(240, 80, 80, [&](float dx, float dy) {
+            for (const Ref<Human>& human : App().humans_) human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
+            const std::vector<Mark> marks = SettledFrameMarks();
+            const auto covers = CoversOverTheFloor(marks, width);
+            for (const Mark& text : marks) {
+                if (text.kind != Mark::Kind::Text || !text.scenery || !lines.contains(text.what.ToUtf8())) continue;
+                EXPECT_GE(text.box.top, 0) << text.what.ToUtf8() << ", view moved by " << dx << "," << dy;
+                for (const auto& [what, box] : covers) {
+                    EXPECT_FALSE(Meets(text.box, box))
+                        << text.what.ToUtf8() << " under " << what << ", view moved by " << dx << "," << dy;
+                    const RectangleF near(box.left - 20, box.top - 20, box.right + 20, box.bottom + 20);
+                    nearCover += Meets(text.box, near);
                 }
             }
-        }
+        });
         EXPECT_GT(nearCover, 0) << "no balloon came beside what lies over the floor";
-        Camera::pos.x_ = Camera::cursor_pos.x_ = start.X;
-        Camera::pos.y_ = Camera::cursor_pos.y_ = start.Y;
     }
     MediaDiagnostics::KeepMarks(false);
 }
@@ -1268,49 +1279,43 @@ TEST_F(GameScreenTest, AGuestsBalloonStandsClearOfTheStripNoticesHintPanelAndTab
             ASSERT_EQ(TutorialData::GetShownBanner().has_value(), scene != std::get<0>(scenes[2]));
             for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
             const PointF start(Camera::pos.x_, Camera::pos.y_);
-            for (float dy = -240; dy <= 240; dy += 40) {
-                for (float dx = -240; dx <= 240; dx += 80) {
-                    // The store's own events may talk or follow a guest meanwhile; the floor is brought back each time.
-                    if (TopWindow()) lab::DiscardWindows(driver);
-                    if (Form().GetState() != GameForm::STATE_MAIN) {
-                        Form().ChangeState(GameForm::STATE_MAIN);
-                        camera.ChangeState(Camera::STATE_NORMAL);
-                        camera.subPlayer_ = nullptr;
-                    }
-                    Camera::pos.x_ = Camera::cursor_pos.x_ = start.X + dx;
-                    Camera::pos.y_ = Camera::cursor_pos.y_ = start.Y + dy;
-                    camera.subGameMachine_ = Store().gameMachineList_[0];
-                    // The panel stands at its place for the whole sweep.
-                    Store().friendBonus_.friendBonusList_[0].cnt = 30;
-                    for (const Ref<Human>& human : App().humans_)
-                        human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
-                    const std::vector<Mark> marks = SettledFrameMarks();
-                    if (TopWindow()) continue;
-                    std::vector<std::pair<std::string, RectangleF>> covers;
-                    for (const Mark& mark : marks) {
-                        if (mark.scenery || mark.kind != Mark::Kind::Art) continue;
-                        for (const auto& [what, name] : kinds) {
-                            if (mark.what.ToUtf8().find(name) != std::string::npos)
-                                covers.emplace_back(what, mark.shown);
-                        }
-                    }
-                    for (const Mark& text : marks) {
-                        if (text.kind != Mark::Kind::Text || !text.scenery || !lines.contains(text.what.ToUtf8()))
-                            continue;
-                        for (const auto& [what, box] : covers) {
-                            EXPECT_FALSE(meets(text.box, box))
-                                << text.what.ToUtf8() << " under " << what << ", view moved by " << dx << "," << dy;
-                            const RectangleF near(box.left - 20, box.top - 20, box.right + 20, box.bottom + 20);
-                            // At the foot, balloons come beside only what stands highest there.
-                            const bool reachable = what == topmost;
-                            if (reachable || std::ranges::find(kAlwaysReachable, what) != kAlwaysReachable.end())
-                                nearCover[what] += meets(text.box, near);
-                        }
+            SweepTheView(240, 80, 40, [&](float dx, float dy) {
+                // The store's own events may talk or follow a guest meanwhile; the floor is brought back each time.
+                if (TopWindow()) lab::DiscardWindows(driver);
+                if (Form().GetState() != GameForm::STATE_MAIN) {
+                    Form().ChangeState(GameForm::STATE_MAIN);
+                    camera.ChangeState(Camera::STATE_NORMAL);
+                    camera.subPlayer_ = nullptr;
+                }
+                // Bringing the floor back may move the view: it is moved again.
+                MoveViewTo({start.X + dx, start.Y + dy});
+                camera.subGameMachine_ = Store().gameMachineList_[0];
+                // The panel stands at its place for the whole sweep.
+                Store().friendBonus_.friendBonusList_[0].cnt = 30;
+                for (const Ref<Human>& human : App().humans_)
+                    human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
+                const std::vector<Mark> marks = SettledFrameMarks();
+                if (TopWindow()) return;
+                std::vector<std::pair<std::string, RectangleF>> covers;
+                for (const Mark& mark : marks) {
+                    if (mark.scenery || mark.kind != Mark::Kind::Art) continue;
+                    for (const auto& [what, name] : kinds) {
+                        if (mark.what.ToUtf8().find(name) != std::string::npos) covers.emplace_back(what, mark.shown);
                     }
                 }
-            }
-            Camera::pos.x_ = Camera::cursor_pos.x_ = start.X;
-            Camera::pos.y_ = Camera::cursor_pos.y_ = start.Y;
+                for (const Mark& text : marks) {
+                    if (text.kind != Mark::Kind::Text || !text.scenery || !lines.contains(text.what.ToUtf8())) continue;
+                    for (const auto& [what, box] : covers) {
+                        EXPECT_FALSE(meets(text.box, box))
+                            << text.what.ToUtf8() << " under " << what << ", view moved by " << dx << "," << dy;
+                        const RectangleF near(box.left - 20, box.top - 20, box.right + 20, box.bottom + 20);
+                        // At the foot, balloons come beside only what stands highest there.
+                        const bool reachable = what == topmost;
+                        if (reachable || std::ranges::find(kAlwaysReachable, what) != kAlwaysReachable.end())
+                            nearCover[what] += meets(text.box, near);
+                    }
+                }
+            });
         }
     }
     MediaDiagnostics::KeepMarks(false);
@@ -1362,13 +1367,9 @@ TEST_F(GameScreenTest, AMachinesPictureBalloonStandsClearOfTheBarsAndMenuOverThe
                 EXPECT_FALSE(found.starts_with("balloon ") && !underWords) << found << ", " << where;
             }
         };
-        for (float dy = -280; dy <= 280; dy += 40) {
-            for (float dx = -280; dx <= 280; dx += 40) {
-                Camera::pos.x_ = Camera::cursor_pos.x_ = start.X + dx;
-                Camera::pos.y_ = Camera::cursor_pos.y_ = start.Y + dy;
-                look(testing::PrintToString(dx) + "," + testing::PrintToString(dy) + " from the start");
-            }
-        }
+        SweepTheView(280, 40, 40, [&](float dx, float dy) {
+            look(testing::PrintToString(dx) + "," + testing::PrintToString(dy) + " from the start");
+        });
         // A machine whose middle stands just below the view's top, across the view.
         const Ref<GameMachine> machine = Store().gameMachineList_[0];
         for (int x = 0; x <= GameScreen::GAME_VIEW_W; x += 12) {
@@ -1379,8 +1380,7 @@ TEST_F(GameScreenTest, AMachinesPictureBalloonStandsClearOfTheBarsAndMenuOverThe
         }
         EXPECT_GT(balloons, 0) << "no balloon was drawn into the floor's picture";
         EXPECT_GT(nearCover, 0) << "no balloon came beside what lies over the floor";
-        Camera::pos.x_ = Camera::cursor_pos.x_ = start.X;
-        Camera::pos.y_ = Camera::cursor_pos.y_ = start.Y;
+        MoveViewTo(start);
     }
     MediaDiagnostics::KeepMarks(false);
 }

@@ -13,13 +13,15 @@
 
 namespace brix::test {
 
-// Clicks at `spot`, the first `first` ms from now and each next `every` ms after the last, for as long as this lives.
+// Clicks of the mouse, or taps of a finger, at `spot`, the first `first` ms from now and each next `every` ms after the
+// last, for as long as this lives.
 // A click goes down at its own time, in the midst of a frame's work, which then runs on for the next of `workMillis`
 // in turn before the frame draws; the frame after takes the click in. Frames in which no click goes down are quick.
 class PacedClicks {
 public:
-    PacedClicks(engine::Vec2 spot, int every, int first, std::vector<int> workMillis)
+    PacedClicks(engine::Vec2 spot, int every, int first, std::vector<int> workMillis, bool fingers = false)
         : spot_(spot),
+          fingers_(fingers),
           every_(every),
           work_(std::move(workMillis)),
           clickAt_(engine::Clock::UtcMillis() + first),
@@ -34,12 +36,18 @@ private:
         const std::int64_t wait = clickAt_ - engine::Clock::UtcMillis();
         if (wait >= kFrameMillis) return;
         engine::Clock::Advance(std::max<std::int64_t>(wait, 0));
-        engine::Input::Get().PostClick(spot_);
+        if (fingers_) {
+            engine::Input::Get().Post(engine::TouchInput{1, engine::TouchPhase::Began, spot_});
+            engine::Input::Get().Post(engine::TouchInput{1, engine::TouchPhase::Ended, spot_});
+        } else {
+            engine::Input::Get().PostClick(spot_);
+        }
         clickAt_ += every_;
         engine::Clock::Advance(work_[static_cast<std::size_t>(clicks_++) % work_.size()]);
     }
 
     engine::Vec2 spot_;
+    bool fingers_;
     int every_;
     std::vector<int> work_;
     std::int64_t clickAt_;

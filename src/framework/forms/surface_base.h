@@ -151,8 +151,9 @@ public:
     // Whether a press is down now or one has arrived since `seen` was taken, which moves on to the latest. Taken once
     // a frame, it misses no press, however short: a press and its release that both come between two frames count.
     bool HasPressedSince(int& seen) const;
-    // When the frame's update last took in the touches that had come; 0 before the first. The pointer is read as a
-    // frame paints, so a press that a draw finds arrived went down after the intake of the frame before.
+    // When the frame's update last took in the touches that had come; 0 before the first. The mouse is read just after
+    // the intake and a finger as the frame paints, so a press that a draw finds arrived went down after the intake of
+    // the frame before, give or take the few milliseconds between the engine's reading of its input and the intake.
     std::int64_t GetInputTakenAt() const { return inputTakenAt_; }
     // A press that goes down within `reach` surface units of the screen's pixel, across and down, acts on nothing, nor
     // does its release, until the hold is let go. A press elsewhere is taken as ever.

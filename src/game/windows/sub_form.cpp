@@ -116,9 +116,9 @@ void SubForm::Draw(Graphics& g) {
         const int guard = talkClickSpot_ ? TALK_PACE_MILLIS : TOUCH_GUARD_MILLIS;
         const auto within = [&](std::int64_t at) { return at >= touchInvalidTime_ && at - touchInvalidTime_ < guard; };
         // A press belongs to the moment it went down, which is known only to lie after the frame before took in the
-        // input: the pointer is read as a frame paints. On a loaded machine the frame's own work before its draw can
-        // run for tenths of a second, so a press found now came within the moment if the moment was still going at the
-        // last intake that the window drew after, however long ago it last drew.
+        // input: the mouse is read as a frame's update starts, a finger as it paints. On a loaded machine the frame's
+        // own work before its draw can run for tenths of a second, so a press found now came within the moment if the
+        // moment was still going at the last intake that the window drew after, however long ago it last drew.
         const bool renewed = touchGuardRenewedByPresses_ && pressed;
         const bool cameWithin = renewed && pressesTakenInAfter_ != 0 && within(pressesTakenInAfter_);
         const std::int64_t takenIn = view_->GetInputTakenAt();

@@ -271,8 +271,9 @@ std::optional<Point> WindowsHeldSpot(const Ref<FormBase>& top, std::int64_t pres
 }
 
 // A click belongs to the moment it went down, which is known only to lie after a look (`clickedAfter` for one seen
-// now, `pressedAfter` for one that the next frame takes in): on a loaded machine a frame can run for tenths of a second
-// between the two, and clicks 1.15 s apart would pass for the player's own whenever a long one came after a click.
+// now, which a finger's touch read after the last look may be, `pressedAfter` for one that the next frame takes in): on
+// a loaded machine a frame can run for tenths of a second between the two, and clicks 1.15 s apart would pass for the
+// player's own whenever a long one came after a click.
 void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last, std::int64_t pressedAfter,
                      std::int64_t clickedAfter) {
     const Ref<FormBase> floor = last.floorClicked.Lock();
@@ -300,8 +301,8 @@ void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last, 
 
 void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     const std::int64_t now = JSystem::CurrentTimeMillis();
-    // The keys that this look sees went down after the last one. The view reads the pointer as a frame paints, after
-    // the look, so the clicks that it sees went down after the look before that.
+    // The keys and the mouse's clicks that this look sees went down after the last one. A finger's touches are read as
+    // a frame paints, after its look, so those that this look sees went down after the look before that.
     const std::int64_t pressedAfter = last.lookedAt != 0 && last.lookedAt <= now ? last.lookedAt : now;
     const std::int64_t clickedAfter =
         last.lookedAtBefore != 0 && last.lookedAtBefore <= pressedAfter ? last.lookedAtBefore : pressedAfter;

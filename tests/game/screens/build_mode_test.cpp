@@ -372,13 +372,20 @@ TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
 
 // The same clicks, each 1.15 s after the last, on the frames of a loaded machine, whose work before the draw can run
 // for tenths of a second after a click goes down: in placement each is judged by when it went down, and those that go
-// on past the talk build nothing; a click after a rest places the machine.
+// on past the talk build nothing; a click after a rest places the machine. A finger's taps, which the game reads as a
+// frame paints, after the mouse's clicks of that frame have been looked at, are held alike.
 TEST_F(BuildModeTest, ClicksAtAReadersPaceOnSlowFramesPastATalkOverThePlacementBuildNothing) {
     constexpr int kClickEvery = 1150, kClicksPastTheTalk = 4;
-    const std::vector<int> cases[] = {{0, 400}, {400, 0}, {100, 450}, {0, 0, 300}, {250, 250}};
-    for (const std::vector<int>& work : cases) {
-        SCOPED_TRACE(testing::Message() << "work " << testing::PrintToString(work));
-        if (&work != cases) StartNewGame();
+    struct Case {
+        std::vector<int> work;
+        bool fingers;
+    };
+    const Case cases[] = {{{0, 400}, false},   {{400, 0}, false}, {{100, 450}, false}, {{0, 0, 300}, false},
+                          {{250, 250}, false}, {{0, 400}, true},  {{100, 450}, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "work " << testing::PrintToString(c.work)
+                                        << (c.fingers ? " by a finger" : ""));
+        if (&c != cases) StartNewGame();
         App().save_->lngs[SAVEL_MONEY] = kMoney;
         Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
         const Point tile = FreeTile();
@@ -392,7 +399,7 @@ TEST_F(BuildModeTest, ClicksAtAReadersPaceOnSlowFramesPastATalkOverThePlacementB
         App().ExecEvent(EVENT_MONEY_MINUS);
         ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
         {
-            const test::PacedClicks clicks(spot, kClickEvery, kClickEvery, work);
+            const test::PacedClicks clicks(spot, kClickEvery, kClickEvery, c.work, c.fingers);
             ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 2000));
             const int pastTheTalk = clicks.Count();
             while (clicks.Count() < pastTheTalk + kClicksPastTheTalk) {

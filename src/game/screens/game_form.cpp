@@ -25,6 +25,7 @@
 #include "game/data/tutorial_data.h"
 #include "game/screens/debug_form.h"
 #include "game/screens/game_form_support.h"
+#include "game/screens/game_view.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/sim/map.h"
@@ -337,10 +338,14 @@ GameForm::Step GameForm::SelectUnderCursor() {
 
 // A step in which the player has pressed something for the floor lets that go first: an event that would start by
 // itself waits for the next step, or its window would swallow the key or the click that was meant for what lies under
-// it. The keys are only looked at here; the step takes them further on.
+// it. The keys are only looked at here; the step takes them further on. A click is one only once it is let go, and
+// a window that comes up while the button is down takes the place of what it went down on, so the click would be
+// lost: while a press is down on the floor, or has come since the last step, the events wait too.
 bool GameForm::IsPlayerAsking() {
     Canvas& canvas = Canvas::GetInstance();
-    return std::ranges::any_of(std::array{Canvas::KEY_SELECT, Canvas::KEY_2, Canvas::KEY_SOFT1, Canvas::KEY_SOFT2},
+    const bool pressed = GameView::GetInstance().HasPressedSince(pressesSeenByEvents_);
+    return pressed ||
+           std::ranges::any_of(std::array{Canvas::KEY_SELECT, Canvas::KEY_2, Canvas::KEY_SOFT1, Canvas::KEY_SOFT2},
                                [&](int key) { return canvas.GetKeyPulse(key); });
 }
 

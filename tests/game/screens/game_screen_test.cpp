@@ -30,6 +30,7 @@
 #include "game/data/tutorial_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
+#include "game/screens/game_view.h"
 #include "game/screens/title_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
@@ -1013,6 +1014,23 @@ TEST_F(GameScreenTest, AClickOnMenuAsAGuestFirstLevelsUpOpensTheMenu) {
             }
         }
     }
+}
+
+// A window comes up by itself as the button is let go, and the release is dropped with the frame's touches. The press
+// is over all the same: the talk of the debt, which waits while a press is down on the floor, comes up once the
+// window is closed, and the view holds no press for the holds that presses renew.
+TEST_F(GameScreenTest, AReleaseDroppedAsAWindowComesUpEndsThePress) {
+    driver.Send(engine::MouseMoveInput{{640, 300}});
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+    driver.Step(2);
+    ASSERT_TRUE(GameView::GetInstance().IsPressDown());
+    FormManagerBase::RunByItself([] { App().ExecEvent(EVENT_INIT_MERCHANT); });
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+    driver.Step(3);
+    EXPECT_FALSE(GameView::GetInstance().IsPressDown());
+    DismissWindows();
+    driver.Step(3);
+    EXPECT_TRUE(StartTheTalkOfDebt());
 }
 
 TEST_F(GameScreenTest, TheSideMenuOpensTheMainMenu) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/input.h"
 #include "framework/app/application.h"
 #include "framework/base/j_system.h"
 #include "framework/forms/touch_event.h"
@@ -343,8 +344,14 @@ GameForm::Step GameForm::SelectUnderCursor() {
 // lost: while a press is down on the floor, or has come since the last step, the events wait too.
 bool GameForm::IsPlayerAsking() {
     Canvas& canvas = Canvas::GetInstance();
-    const bool pressed = GameView::GetInstance().HasPressedSince(pressesSeenByEvents_);
-    return pressed ||
+    const GameView& view = GameView::GetInstance();
+    const int seen = pressesSeenByEvents_;
+    const bool arrived = view.HasPressedSince(pressesSeenByEvents_) && pressesSeenByEvents_ != seen;
+    // Held while the button or a finger is still down too: a press whose release never reached the view holds no
+    // event back.
+    const engine::Input& input = engine::Input::Get();
+    const bool held = view.IsPressDown() && (input.GetKey(engine::key::MOUSE_LEFT) || !input.GetTouches().empty());
+    return arrived || held ||
            std::ranges::any_of(std::array{Canvas::KEY_SELECT, Canvas::KEY_2, Canvas::KEY_SOFT1, Canvas::KEY_SOFT2},
                                [&](int key) { return canvas.GetKeyPulse(key); });
 }

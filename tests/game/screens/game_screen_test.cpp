@@ -1383,6 +1383,39 @@ TEST_F(GameScreenTest, AGuestsBalloonStandsClearOfTheBarsAndPlatesOverTheFloor) 
     MediaDiagnostics::KeepMarks(false);
 }
 
+// The meters under the top bar cover their icons too, which stand out past the strips' top and left edges: the boom's
+// face and the sign-ups' game, one row under the other.
+TEST_F(GameScreenTest, TheMetersUnderTheBarCoverTheirIcons) {
+    Store().timeBar_.Proc_startStorePopularUp_timeBar(TIMEBAR_STOREPOPULARUP_TYPE_POPULAR);
+    Store().timeBar_.Proc_pripareGameEvent_timeBar();
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        driver.Resize(width, height);
+        driver.Step(3);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        MediaDiagnostics::KeepMarks(false);
+        // A unit spans as many pixels as fit both ways.
+        const float unit = std::min(static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W),
+                                    static_cast<float>(height) / static_cast<float>(GameForm::VIEW_H));
+        const Rect meters = Form().GetMetersRect();
+        int drawn = 0;
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            const std::string what = mark.what.ToUtf8();
+            const bool meterPart =
+                std::ranges::any_of(std::array{"businessact_meter", "icon_nico", "icon_genre"},
+                                    [&](const char* name) { return what.find(name) != std::string::npos; });
+            if (mark.scenery || !meterPart) continue;
+            ++drawn;
+            // Within the rounding of a unit to whole pixels.
+            EXPECT_GE(mark.box.left, static_cast<float>(meters.X) * unit - 1) << what;
+            EXPECT_GE(mark.box.top, static_cast<float>(meters.Y) * unit - 1) << what;
+            EXPECT_LE(mark.box.right, static_cast<float>(meters.X + meters.Width) * unit + 1) << what;
+            EXPECT_LE(mark.box.bottom, static_cast<float>(meters.Y + meters.Height) * unit + 1) << what;
+        }
+        EXPECT_GE(drawn, 4);
+    }
+}
+
 // On a wide view the soft keys stand over the floor's bottom corners, and what is drawn into the floor keeps out from
 // under them as from the rest that the screen lays over it; upright they stand below the floor.
 TEST_F(GameScreenTest, TheSoftKeysOverTheFloorAreAmongItsCovers) {
@@ -1798,4 +1831,5 @@ TEST_F(NewGameGreeting, AKeyPressedAsTheGreetingComesUpIsTheFloors) {
 }
 
 }  // namespace
+
 }  // namespace brix::game

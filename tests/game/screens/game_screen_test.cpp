@@ -31,6 +31,7 @@
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
 #include "game/screens/game_pad.h"
+#include "game/screens/game_view.h"
 #include "game/screens/title_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
@@ -108,6 +109,27 @@ protected:
             if (softKey && width > kScreenHeight) covers.emplace_back("the soft keys", mark.box);
         }
         return covers;
+    }
+
+    // The first guest on the floor with a row of its own, once one has come.
+    Ref<Human> WaitForAGuest() {
+        Ref<Human> person;
+        driver.StepUntil([&] {
+            for (const Ref<Human>& each : App().humans_) {
+                if (each->Is_charaType_guest() && each->Get_guestData()) person = each;
+            }
+            return person != nullptr;
+        });
+        return person;
+    }
+
+    // The person's next count of experience raises its level, and the first level-up's talk has not been had.
+    static void DueToLevelUp(const Ref<Human>& person) {
+        App().eventNum_[EVENT_INIT_LVUP] = 0;
+        person->exp_.points = GuestData::GetNextLvUpExp(person->Get_guestData()->gameLv_) - 1;
+        person->exp_.stock = person->exp_.stockTotal = 5;
+        person->exp_.state = ExpDisplay::kCounting;
+        person->exp_.count = 1000;
     }
 
     // The money runs out, and the talk about it comes up by itself over the floor; no question has been asked yet.
@@ -932,7 +954,7 @@ TEST_F(GameScreenTest, AWindowThatComesUpByItselfJustAfterAClickLeavesTheNextKey
 }
 
 // The merchant's first talk comes up by itself as the clock strikes ten. A click on Menu in the frame before, read
-// by the frame of the talk's arrival, was aimed at the floor's Menu: the menu opens over the talk, which follows.
+// by the frame of the talk's arrival, was aimed at the floor's Menu: the menu opens, and the talk follows.
 TEST_F(GameScreenTest, AClickOnMenuAsATalkComesUpByItselfOpensTheMenu) {
     constexpr int kTen = 10 * kMinutesPerHour;
     const int ticks = (kTen - 2) * (WEEKDAY_NUM * WEEK_SECOND) / (kHoursPerDay * kMinutesPerHour);
@@ -946,10 +968,10 @@ TEST_F(GameScreenTest, AClickOnMenuAsATalkComesUpByItselfOpensTheMenu) {
     driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
     driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
     driver.Step(4);
-    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_MERCHANT));
     ASSERT_EQ(TopWindow(), Form().menu_);
     ClickKey(kBack);
-    EXPECT_EQ(TopKind(), TYPE_TALK);
+    EXPECT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
+    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_MERCHANT));
 }
 
 // The applicants come up by themselves over the floor as a recruitment ends. A click in their first half second was
@@ -1005,20 +1027,9 @@ TEST_F(GameScreenTest, AKeyPressedAsATalkStartsOpensTheMenu) {
 // and just after an Escape closed the menu, opens the menu, even on slow frames; the talk follows once the menu is
 // closed.
 TEST_F(GameScreenTest, TheMenuAskedForAsAGuestFirstLevelsUpOpens) {
-    Ref<Human> person;
-    ASSERT_TRUE(driver.StepUntil([&] {
-        for (const Ref<Human>& each : App().humans_) {
-            if (each->Is_charaType_guest() && each->Get_guestData()) person = each;
-        }
-        return person != nullptr;
-    }));
-    const auto dueToLevelUp = [&] {
-        App().eventNum_[EVENT_INIT_LVUP] = 0;
-        person->exp_.points = GuestData::GetNextLvUpExp(person->Get_guestData()->gameLv_) - 1;
-        person->exp_.stock = person->exp_.stockTotal = 5;
-        person->exp_.state = ExpDisplay::kCounting;
-        person->exp_.count = 1000;
-    };
+    const Ref<Human> person = WaitForAGuest();
+    ASSERT_TRUE(person);
+    const auto dueToLevelUp = [&] { DueToLevelUp(person); };
     int frameMillis = 0;
     const auto step = [&](int frames) {
         for (int i = 0; i < frames; ++i) engine::Clock::Advance(frameMillis), driver.Step();
@@ -1052,6 +1063,61 @@ TEST_F(GameScreenTest, TheMenuAskedForAsAGuestFirstLevelsUpOpens) {
             }
         }
     }
+}
+
+// A click on Menu in the step in which a guest first levels up, or in the step before, and one whose button is
+// still down then, opens the menu: the level-up's talk waits for the click and follows, unread, once the menu is
+// closed. Its window would have taken the place of the Menu that the button went down on.
+TEST_F(GameScreenTest, AClickOnMenuAsAGuestFirstLevelsUpOpensTheMenu) {
+    constexpr engine::Vec2 kMenuCorner{1200, 680};
+    const Ref<Human> person = WaitForAGuest();
+    ASSERT_TRUE(person);
+    for (const int frameMillis : {0, 120, 400}) {
+        for (const int framesBefore : {0, 1}) {
+            for (const int framesHeld : {0, 3}) {
+                const auto at = testing::Message() << framesBefore << " frames before, held " << framesHeld
+                                                   << " frames, frames of " << frameMillis << " ms";
+                const auto step = [&](int frames) {
+                    for (int i = 0; i < frames; ++i) engine::Clock::Advance(frameMillis), driver.Step();
+                };
+                DueToLevelUp(person);
+                step(framesBefore);
+                engine::Clock::Advance(frameMillis);
+                driver.Send(engine::MouseMoveInput{kMenuCorner});
+                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+                step(framesHeld);
+                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+                step(4);
+                EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_LVUP)) << at;
+                EXPECT_EQ(TopWindow(), Form().menu_) << at;
+                if (TopWindow() == Form().menu_) ClickKey(kBack);
+                driver.Step(3);
+                ASSERT_TRUE(TopWindow()) << at;
+                EXPECT_EQ(TopWindow()->type_, TYPE_TALK) << at;
+                EXPECT_EQ(TopWindow()->page_, 0) << at;
+                DismissWindows();
+                ASSERT_EQ(Form().state_, GameScreen::STATE_MAIN) << at;
+                driver.Step(3);
+            }
+        }
+    }
+}
+
+// A window comes up by itself as the button is let go, and the release is dropped with the frame's touches. The press
+// is over all the same: the talk of the debt, which waits while a press is down on the floor, comes up once the
+// window is closed, and the view holds no press for the holds that presses renew.
+TEST_F(GameScreenTest, AReleaseDroppedAsAWindowComesUpEndsThePress) {
+    driver.Send(engine::MouseMoveInput{{640, 300}});
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+    driver.Step(2);
+    ASSERT_TRUE(GameView::GetInstance().IsPressDown());
+    FormManagerBase::RunByItself([] { App().ExecEvent(EVENT_INIT_MERCHANT); });
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+    driver.Step(3);
+    EXPECT_FALSE(GameView::GetInstance().IsPressDown());
+    DismissWindows();
+    driver.Step(3);
+    EXPECT_TRUE(StartTheTalkOfDebt());
 }
 
 TEST_F(GameScreenTest, TheSideMenuOpensTheMainMenu) {
@@ -1315,6 +1381,39 @@ TEST_F(GameScreenTest, AGuestsBalloonStandsClearOfTheBarsAndPlatesOverTheFloor) 
         EXPECT_GT(nearCover, 0) << "no balloon came beside what lies over the floor";
     }
     MediaDiagnostics::KeepMarks(false);
+}
+
+// The meters under the top bar cover their icons too, which stand out past the strips' top and left edges: the boom's
+// face and the sign-ups' game, one row under the other.
+TEST_F(GameScreenTest, TheMetersUnderTheBarCoverTheirIcons) {
+    Store().timeBar_.Proc_startStorePopularUp_timeBar(TIMEBAR_STOREPOPULARUP_TYPE_POPULAR);
+    Store().timeBar_.Proc_pripareGameEvent_timeBar();
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        driver.Resize(width, height);
+        driver.Step(3);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        MediaDiagnostics::KeepMarks(false);
+        // A unit spans as many pixels as fit both ways.
+        const float unit = std::min(static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W),
+                                    static_cast<float>(height) / static_cast<float>(GameForm::VIEW_H));
+        const Rect meters = Form().GetMetersRect();
+        int drawn = 0;
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            const std::string what = mark.what.ToUtf8();
+            const bool meterPart =
+                std::ranges::any_of(std::array{"businessact_meter", "icon_nico", "icon_genre"},
+                                    [&](const char* name) { return what.find(name) != std::string::npos; });
+            if (mark.scenery || !meterPart) continue;
+            ++drawn;
+            // Within the rounding of a unit to whole pixels.
+            EXPECT_GE(mark.box.left, static_cast<float>(meters.X) * unit - 1) << what;
+            EXPECT_GE(mark.box.top, static_cast<float>(meters.Y) * unit - 1) << what;
+            EXPECT_LE(mark.box.right, static_cast<float>(meters.X + meters.Width) * unit + 1) << what;
+            EXPECT_LE(mark.box.bottom, static_cast<float>(meters.Y + meters.Height) * unit + 1) << what;
+        }
+        EXPECT_GE(drawn, 4);
+    }
 }
 
 // On a wide view the soft keys stand over the floor's bottom corners, and what is drawn into the floor keeps out from
@@ -1732,4 +1831,5 @@ TEST_F(NewGameGreeting, AKeyPressedAsTheGreetingComesUpIsTheFloors) {
 }
 
 }  // namespace
+
 }  // namespace brix::game

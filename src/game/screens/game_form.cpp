@@ -142,6 +142,7 @@ void GameForm::ChangeState(int state) {
         // The build cursor is the player's own: it stops where the followed person stood, and no longer walks on.
         TheCamera().subPlayer_ = nullptr;
         if (TheCamera().state_ == Camera::STATE_CHASE) TheCamera().ChangeState(Camera::STATE_NORMAL);
+        TheCamera().BringCursorTileIntoView();
         SetAllDraw();
     }
 }

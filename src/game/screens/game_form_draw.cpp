@@ -301,7 +301,8 @@ void GameForm::_draw(Graphics& g) {
 }
 
 // What this frame lays over the floor, that its balloons keep out from under: the top bar, its meters, the popularity
-// gauge, the speed-up button, the menu's tab, the friends' panel, the notices, the hint and the strip at the foot.
+// gauge, the speed-up button, the menu's tab, the friends' panel, the notices, the hint, the strip at the foot and the
+// soft keys in its bottom corners.
 // The meters stay for hours of the clock, each start or end moving the balloons beside them once.
 std::vector<Rect> GameForm::GetFloorCovers(const std::optional<Rect>& hint, bool stripShown) const {
     std::vector<Rect> covers = GetTopBarOutline();
@@ -314,6 +315,7 @@ std::vector<Rect> GameForm::GetFloorCovers(const std::optional<Rect>& hint, bool
     const bool hintDrawn = state_ != STATE_BUILD && !FormManager::GetInstance().IsPause();
     if (hint && hintDrawn) covers.push_back(*hint);
     if (stripShown) covers.push_back(Store().btmBar_.GetShownStrip());
+    for (const Rect& key : GameView::GetInstance().GetSoftKeyFrames()) covers.push_back(key);
     std::erase_if(covers, [](const Rect& cover) { return cover.Width <= 0 || cover.Height <= 0; });
     return covers;
 }

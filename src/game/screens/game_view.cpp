@@ -1,5 +1,7 @@
 #include "game/screens/game_view.h"
 
+#include <cmath>
+
 #include "framework/app/config.h"
 #include "framework/base/j_system.h"
 #include "framework/base/scope_exit.h"
@@ -7,6 +9,7 @@
 #include "framework/media/draw_scopes.h"
 #include "game/app/game_surface.h"
 #include "game/screens/game_pad.h"
+#include "game/screens/game_pad_textures.h"
 
 namespace brix::game {
 namespace {
@@ -56,6 +59,21 @@ int GameView::GetSideSoftWidth() const {
     const GamePad& pad = GamePad::GetInstance();
     if (pad.GetMode() != GamePad::MODE_OVERLAP) return 0;
     return static_cast<int>(pad.GetScaleRatio() * kSoftKeyWidth / scaleRatio_ + 0.01f);
+}
+
+std::vector<Rect> GameView::GetSoftKeyFrames() const {
+    const GamePad& pad = GamePad::GetInstance();
+    if (pad.GetMode() != GamePad::MODE_OVERLAP) return {};
+    const auto inViewUnits = [&](int padUnits) {
+        return static_cast<int>(std::ceil(pad.GetScaleRatio() * static_cast<float>(padUnits) / scaleRatio_));
+    };
+    const SheetTexture left = pad::GetTexture(pad::TEX_SOFT1_FRAME);
+    const SheetTexture right = pad::GetTexture(pad::TEX_SOFT2_FRAME);
+    const int width = GetGameWidth();
+    const int height = GetGameHeight();
+    return {
+        Rect(0, height - inViewUnits(left.h), inViewUnits(left.w), inViewUnits(left.h)),
+        Rect(width - inViewUnits(right.w), height - inViewUnits(right.h), inViewUnits(right.w), inViewUnits(right.h))};
 }
 
 void GameView::Draw(Graphics& g) {

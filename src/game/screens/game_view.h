@@ -100,6 +100,9 @@ public:
     // `kind` is one of TouchEffect's. The caller may go on to set the effect's speed or argument.
     Ref<TouchEffect> AddEffect(int kind, float x, float y, int tex, const Ref<TouchComponent>& component);
     int GetSideSoftWidth() const override;
+    // The frames of the soft keys where they stand over the view's bottom corners, in the view's units; none where
+    // they stand below it.
+    std::vector<Rect> GetSoftKeyFrames() const;
 
     // --- The surface ---
 

@@ -100,6 +100,16 @@ void Glide(LabelLift& lift, const Rect& room, const LabelOwner& owner, int stand
     }
 }
 
+// The room, slid out from under what the screen lays over the floor, may not be raised back under it: there it would
+// be hidden, where over another label or a mark it is at least read. A room that stands under a cover already, where
+// no way out was open, keeps its lift.
+int LiftClearOfCovers(const Rect& room, int standing) {
+    if (GameScreen::KeepClear(room) != Point()) return standing;
+    int lift = standing;
+    while (lift > 0 && GameScreen::KeepClear(Raised(room, lift)) != Point()) --lift;
+    return lift;
+}
+
 }  // namespace
 
 // A label is raised over the marks that it meets where it stands, not over those that it meets once raised: on a
@@ -156,6 +166,7 @@ std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const Labe
         Glide(lift, room, owner, standing);
         standing += lift.glide;
     }
+    standing = LiftClearOfCovers(room, standing);
     painting_.push_back({OnTheFloor(Raised(room, standing)), owner, ++lift.shown});
     return standing;
 }

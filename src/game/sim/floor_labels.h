@@ -42,7 +42,7 @@ void BeginFloorLabels();
 std::vector<Rect> GetPaintedFloorLabels();
 // Paints a label of this room (camera coordinates, before any lift) now: chooses its lift when still unchosen and
 // answers it; none while the label waits. A label that keeps to its place over the machines' marks clears the other
-// labels alone.
+// labels alone. No lift carries a room that stands clear of what the screen lays over the floor up under it.
 enum class OverMarks { kClears, kKeepsToItsPlace };
 std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const LabelOwner& owner,
                                    OverMarks marks = OverMarks::kClears);

@@ -184,6 +184,39 @@ TEST_F(BuildModeTest, TheCursorNoLongerFollowsAPersonOnceBuildingStarts) {
     EXPECT_EQ(Camera::camera_address, cursor);
 }
 
+// Where the view is held at the floor's edge, the cursor stands at the view's edge, its tile half out of sight; placing
+// starts on a tile that shows whole. A cursor off the middle whose tile shows stays on it.
+TEST_F(BuildModeTest, PlacingStartsOnATileInSight) {
+    const auto tileCentre = [] {
+        return Camera::ConvertGlobalToCamera(Map::GetGlobalPosFromAddressCenter(Camera::camera_address));
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        driver.Step(2);
+        for (const Point far : {Point(-2000, 0), Point(2000, 0), Point(0, 2000), Point(0, -2000)}) {
+            Form().ChangeState(GameForm::STATE_MAIN);
+            GameForm::SetCameraPosition(far.X, far.Y);
+            driver.Step(2);
+            Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+            const Point centre = tileCentre();
+            const auto where = testing::Message() << width << "x" << height << ", view pushed to " << far.X << ","
+                                                  << far.Y << ": tile centre " << centre.X << "," << centre.Y;
+            EXPECT_GE(centre.X, Camera::MAP_STEP_SW / 2) << where;
+            EXPECT_LE(centre.X, GameScreen::GAME_VIEW_W - Camera::MAP_STEP_SW / 2) << where;
+            EXPECT_GE(centre.Y, Camera::MAP_STEP_SH / 2) << where;
+            EXPECT_LE(centre.Y, GameScreen::GAME_VIEW_H - Camera::MAP_STEP_SH / 2) << where;
+        }
+        Form().ChangeState(GameForm::STATE_MAIN);
+        GameForm::SetCameraPosition(950, -50);
+        driver.Step(2);
+        GameForm::SetCursorPosition(950 + Camera::MAP_STEP_SW, -50);
+        driver.Step(2);
+        const Point offMiddle = Camera::camera_address;
+        Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+        EXPECT_EQ(Camera::camera_address, offMiddle) << width << "x" << height;
+    }
+}
+
 // The question offers the tickets however many are held; a Yes with too few is answered by the talk of the shortage
 // and takes nothing.
 TEST_F(BuildModeTest, TicketsPayForWhatTheMoneyCannotWhenTheyCoverIt) {

@@ -83,6 +83,7 @@ protected:
     // What lies over the floor for good in these marks, in the screen's pixels at `width`: the top bar's rows, the
     // side menu, the speed-up button, the meter under the bar and the popularity gauge. The bar's picture steps in
     // to the right as it goes down; its box's corner under the clock is the floor's.
+    static constexpr float kScreenHeight = 720;
     static std::vector<std::pair<std::string, RectangleF>> CoversOverTheFloor(
         const std::vector<MediaDiagnostics::Mark>& marks, int width) {
         const float unit = static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W);
@@ -98,6 +99,11 @@ protected:
                 std::ranges::any_of(std::array{"minimenu", "menu_icon", "speedup", "businessact", "popular"},
                                     [&](const char* name) { return what.find(name) != std::string::npos; });
             if (plate) covers.emplace_back(what, mark.box);
+            // On a wide view the soft keys' frames stand over the floor's bottom corners.
+            const bool softKey = mark.kind == MediaDiagnostics::Mark::Kind::Art && !mark.scenery &&
+                                 mark.box.bottom >= kScreenHeight - 1 && mark.box.top > kScreenHeight / 2 &&
+                                 (mark.box.left <= 0 || mark.box.right >= static_cast<float>(width) - 1);
+            if (softKey && width > kScreenHeight) covers.emplace_back("the soft keys", mark.box);
         }
         return covers;
     }
@@ -1228,6 +1234,36 @@ TEST_F(GameScreenTest, AGuestsBalloonStandsClearOfTheBarsAndPlatesOverTheFloor) 
         EXPECT_GT(nearCover, 0) << "no balloon came beside what lies over the floor";
     }
     MediaDiagnostics::KeepMarks(false);
+}
+
+// On a wide view the soft keys stand over the floor's bottom corners, and what is drawn into the floor keeps out from
+// under them as from the rest that the screen lays over it; upright they stand below the floor.
+TEST_F(GameScreenTest, TheSoftKeysOverTheFloorAreAmongItsCovers) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        driver.Resize(width, height);
+        driver.Step(4);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        MediaDiagnostics::KeepMarks(false);
+        const float unit = static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W);
+        const std::vector<Rect> covers = Form().GetFloorCovers(std::nullopt, false);
+        int keys = 0;
+        for (const auto& [what, box] : CoversOverTheFloor(marks, width)) {
+            if (what != "the soft keys") continue;
+            ++keys;
+            EXPECT_TRUE(std::ranges::any_of(
+                covers,
+                [&](const Rect& cover) {
+                    // Only the part on the screen.
+                    return static_cast<float>(cover.X) * unit <= std::max(box.left, 0.0F) + 1 &&
+                           static_cast<float>(cover.Y) * unit <= box.top + 1 &&
+                           static_cast<float>(cover.X + cover.Width) * unit >= std::min(box.right, 1.0F * width) - 1 &&
+                           static_cast<float>(cover.Y + cover.Height) * unit >= box.bottom - 1;
+                }))
+                << "the key at " << box.left << "," << box.top;
+        }
+        EXPECT_EQ(keys, width > height ? 2 : 0);
+    }
 }
 
 // What the screen lays over the floor for a while: the strip of a picked machine at the view's foot, the hint on it

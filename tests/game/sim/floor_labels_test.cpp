@@ -202,6 +202,31 @@ TEST_F(FloorLabelsTest, ALabelUnderTheScreensBarsSlidesOutFromUnderThem) {
     }
 }
 
+// A label slid out from under a bar is not raised back under it to clear another label: there it would be hidden,
+// where over the other one it is read. With no bar above, it rises clear of the other as before.
+TEST_F(FloorLabelsTest, ALiftStopsShortOfTheScreensBars) {
+    const float width = static_cast<float>(GameScreen::GAME_VIEW_W);
+    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
+    for (const float barBottom : {24.5f, 0.0f}) {
+        SCOPED_TRACE(testing::Message() << "a bar down to " << barBottom);
+        GameScreen::floorCovers.clear();
+        if (barBottom > 0) GameScreen::floorCovers.emplace_back(0, 0, width, barBottom);
+        Label first{{100, 30, 31, 16}, Person(1)};
+        Label second{{100, 40, 31, 16}, Person(2)};
+        // Neither the labels of the case before nor those of its paint before stand.
+        BeginFloorLabels();
+        BeginFloorLabels();
+        ASSERT_EQ(first.Paint(), 0);
+        const int lift = second.Paint();
+        const int clear = 40 + 16 - 30;
+        if (barBottom > 0) {
+            EXPECT_EQ(lift, 40 - 25) << "it stands just below the bar";
+        } else {
+            EXPECT_EQ(lift, clear) << "it stands just above the other";
+        }
+    }
+}
+
 // A label kept from its place by one that stands on, as a plate does while its count runs, is not lost: well before
 // takings would have ended it shows where the game starts it, and stays there.
 TEST_F(FloorLabelsTest, ALabelThatFindsNoRoomShowsBeforeItsTimeIsGone) {

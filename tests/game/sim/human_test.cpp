@@ -107,7 +107,20 @@ TEST(HumanTalk, SecondSpeakerGesturesDuringTheReplyOnly) {
     EXPECT_TRUE(human.script_.IsEmpty());
 }
 
-TEST(Groups, FollowerSettlesAtItsPlaceTurnedWithTheLeader) {
+// Reading a group's record finds its people in the store's list of people, so each test starts and ends with that
+// list, and the list of groups, empty, whatever ran before it in the same process.
+class Groups : public ::testing::Test {
+protected:
+    void SetUp() override { ClearPeople(); }
+    void TearDown() override { ClearPeople(); }
+
+    static void ClearPeople() {
+        AppData::GetInstance().humans_.Clear();
+        AppData::GetInstance().groups_.Clear();
+    }
+};
+
+TEST_F(Groups, FollowerSettlesAtItsPlaceTurnedWithTheLeader) {
     const auto leader = MakeRef<Human>();
     const auto follower = MakeRef<Human>();
     Group::Create({leader});
@@ -132,7 +145,7 @@ Ref<Group> LoadGroup(const Bytes& record, std::initializer_list<int> ownPeople) 
     return group;
 }
 
-TEST(Groups, RecordRelinksItsPeople) {
+TEST_F(Groups, RecordRelinksItsPeople) {
     auto& humans = AppData::GetInstance().humans_;
     const auto leader = MakeRef<Human>();
     humans.AddElement(MakeRef<Human>());
@@ -147,8 +160,6 @@ TEST(Groups, RecordRelinksItsPeople) {
     EXPECT_TRUE(loaded->GetMembers()[0] == leader);
     EXPECT_EQ(loaded->pos_v_.Size(), 1);
     EXPECT_EQ(loaded->state_, Group::STATE_NORMAL);
-    humans.Clear();
-    AppData::GetInstance().groups_.Clear();
 }
 
 // A pair's record with the given people-list indexes.
@@ -164,7 +175,7 @@ Bytes PairRecord(int leader, std::initializer_list<int> members) {
     return out.ToByteArray();
 }
 
-TEST(Groups, ADamagedRecordLeavesOutWhomThePeopleDoNotHoldAsItsOwn) {
+TEST_F(Groups, ADamagedRecordLeavesOutWhomThePeopleDoNotHoldAsItsOwn) {
     auto& humans = AppData::GetInstance().humans_;
     for (int i = 0; i < 3; ++i) humans.AddElement(MakeRef<Human>());
     // Persons 0 and 1 name the group as theirs; person 2 names another.
@@ -186,7 +197,6 @@ TEST(Groups, ADamagedRecordLeavesOutWhomThePeopleDoNotHoldAsItsOwn) {
         EXPECT_EQ(loaded->leader_ == humans[0], hasLeader) << leader;
         EXPECT_EQ(loaded->state_, hasLeader ? Group::STATE_NORMAL : Group::STATE_FINISH) << leader;
     }
-    humans.Clear();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/input.h"
 #include "framework/base/arithmetic.h"
+#include "framework/base/j_system.h"
 #include "framework/base/scope_exit.h"
 #include "framework/forms/form_manager_base.h"
 #include "framework/forms/surface_base.h"
@@ -100,6 +101,7 @@ void SurfaceBase::DoBegin() {
         lock_ = true;
         pressed = std::exchange(pressArrived_, false);
     }
+    inputTakenAt_ = JSystem::CurrentTimeMillis();
     touchEvents_.clear();
     taskBuffer_.clear();
     CancelVanishedPoints(startTouchList_);

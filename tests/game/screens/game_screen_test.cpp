@@ -30,6 +30,7 @@
 #include "game/data/tutorial_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
+#include "game/screens/game_pad.h"
 #include "game/screens/title_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
@@ -44,6 +45,7 @@
 #include "lab/play/controls.h"
 #include "lab/play/looks.h"
 #include "support/game_test.h"
+#include "support/paced_clicks.h"
 
 namespace brix::game {
 namespace {
@@ -642,6 +644,85 @@ TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
         };
         PressOnPastTheTalkOf(1, framesBetween, enter, TYPE_APLAN_TOP_NEWVER, TYPE_APLAN_TOP_NEWVER_P2);  // Services
     }
+}
+
+// On a loaded machine a frame's own work, between taking in the input and drawing, can run from nothing to a few
+// tenths of a second, and a click that goes down while it runs is taken in only by the next frame. The services' talk
+// read on by clicks at the spot of the list's chosen row, each 1.15 s after the last, on such frames: each click is
+// judged by when it went down, and those that go on past the talk start no service. After a rest, one click opens the
+// chosen service's question, and nothing has been paid.
+TEST_F(GameScreenTest, ClicksAtAReadersPaceOnSlowFramesPastTheServicesTalkStartNothing) {
+    constexpr int kClickEvery = 1150, kClicksPastTheTalk = 4;
+    App().save_->lngs[SAVEL_MONEY] = 50000;
+    ASSERT_TRUE(OpenActionWithItsTalk(1));  // Services
+    for (int page = 0; page < 20 && TopKind() == TYPE_TALK; ++page) {
+        ClickKey(Canvas::KEY_SELECT);
+        driver.Step(20);
+    }
+    ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER);
+    const std::optional<engine::Vec2> chosenRow = driver.FindArea(ID_LIST, VALUE_SELECT | 0);
+    ASSERT_TRUE(chosenRow);
+    // How long the frame's work runs on after each click goes down, in turn.
+    const std::vector<int> cases[] = {{0, 400}, {400, 0}, {100, 450}, {0, 0, 300}, {250, 250}};
+    for (const std::vector<int>& work : cases) {
+        SCOPED_TRACE(testing::Message() << "work " << testing::PrintToString(work));
+        lab::DiscardWindows(driver);
+        driver.Step(5);
+        App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 0;
+        ASSERT_TRUE(OpenActionWithItsTalk(1));
+        {
+            const test::PacedClicks clicks(*chosenRow, kClickEvery, kClickEvery, work);
+            ASSERT_TRUE(driver.StepUntil([] { return TopKind() != TYPE_TALK; }, 2000));
+            const int pastTheTalk = clicks.Count();
+            while (clicks.Count() < pastTheTalk + kClicksPastTheTalk) {
+                driver.Step();
+                ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER)
+                    << "click " << clicks.Count() - pastTheTalk << " past the talk";
+            }
+            driver.Step(5);
+        }
+        ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER);
+        const std::int64_t restFrom = engine::Clock::UtcMillis();
+        driver.StepUntil([&] { return engine::Clock::UtcMillis() - restFrom >= 2000; }, 500);
+        driver.Click(*chosenRow);
+        EXPECT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER_P2);
+        EXPECT_EQ(App().GetMoney(), 50000);
+    }
+}
+
+// The talk takes a click anywhere, in the corner too where the window that it leaves shows its Back key. A player who
+// reads the services' talk on by clicks there, about one a second, does not close the list that it leaves unseen with
+// the clicks that go on past it; once they have rested for longer than that pace, a click there goes back.
+TEST_F(GameScreenTest, ClicksGoingOnPastATalkAtTheBackKeyLeaveTheWindowOpen) {
+    App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 1;
+    ASSERT_TRUE(OpenActionWithItsTalk(1) || TopKind() == TYPE_APLAN_TOP_NEWVER);
+    driver.Step(5);
+    const GamePad& pad = GamePad::GetInstance();
+    const Ref<TouchComponent> key = pad.GetComponentId(GamePad::ID_SOFT2);
+    ASSERT_TRUE(key);
+    const TouchPosition middle = pad.LocalTouchToScreen(key->x + key->width / 2, key->y + key->height / 2);
+    const engine::Vec2 backKey{static_cast<float>(middle.x), static_cast<float>(middle.y)};
+    lab::DiscardWindows(driver);
+    driver.Step(5);
+
+    App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 0;
+    ASSERT_TRUE(OpenActionWithItsTalk(1));
+    // A click takes four frames of 50 ms: one a second.
+    for (int page = 0; page < 20 && TopKind() == TYPE_TALK; ++page) {
+        driver.Step(16);
+        driver.Click(backKey);
+    }
+    ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER);
+    for (int i = 0; i < 4; ++i) {
+        driver.Step(16);
+        driver.Click(backKey);
+        driver.Step();
+        ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER) << "click " << i << " past the talk";
+    }
+    driver.Step(30);
+    driver.Click(backKey);
+    driver.Step(5);
+    EXPECT_NE(TopKind(), TYPE_APLAN_TOP_NEWVER);
 }
 
 // What the player aims at once a talk has closed is taken at once: a click on another door of the merchant's than the

@@ -283,6 +283,9 @@ void SurfaceBase::DoEnd() {
     const ScopeExit reopen([this] { ReopenInput(); });
     if (clearTouchEvent_) DropTouches();
     if (invalidTouchFrames_ > 0) {
+        // A release dropped here acts on nothing, yet the press is over: kept, it would pass for a button held down
+        // until the next click, and every hold renewed by presses would stand as long.
+        if (last_.action == MotionEvent::ACTION_UP) press_.reset();
         last_.Clear();
         if (!clearTouchEvent_) touchEvents_.clear();
         --invalidTouchFrames_;

@@ -31,6 +31,7 @@
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
 #include "game/screens/game_pad.h"
+#include "game/screens/game_view.h"
 #include "game/screens/title_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
@@ -108,6 +109,27 @@ protected:
             if (softKey && width > kScreenHeight) covers.emplace_back("the soft keys", mark.box);
         }
         return covers;
+    }
+
+    // The first guest on the floor with a row of its own, once one has come.
+    Ref<Human> WaitForAGuest() {
+        Ref<Human> person;
+        driver.StepUntil([&] {
+            for (const Ref<Human>& each : App().humans_) {
+                if (each->Is_charaType_guest() && each->Get_guestData()) person = each;
+            }
+            return person != nullptr;
+        });
+        return person;
+    }
+
+    // The person's next count of experience raises its level, and the first level-up's talk has not been had.
+    static void DueToLevelUp(const Ref<Human>& person) {
+        App().eventNum_[EVENT_INIT_LVUP] = 0;
+        person->exp_.points = GuestData::GetNextLvUpExp(person->Get_guestData()->gameLv_) - 1;
+        person->exp_.stock = person->exp_.stockTotal = 5;
+        person->exp_.state = ExpDisplay::kCounting;
+        person->exp_.count = 1000;
     }
 
     // The money runs out, and the talk about it comes up by itself over the floor; no question has been asked yet.
@@ -932,7 +954,7 @@ TEST_F(GameScreenTest, AWindowThatComesUpByItselfJustAfterAClickLeavesTheNextKey
 }
 
 // The merchant's first talk comes up by itself as the clock strikes ten. A click on Menu in the frame before, read
-// by the frame of the talk's arrival, was aimed at the floor's Menu: the menu opens over the talk, which follows.
+// by the frame of the talk's arrival, was aimed at the floor's Menu: the menu opens, and the talk follows.
 TEST_F(GameScreenTest, AClickOnMenuAsATalkComesUpByItselfOpensTheMenu) {
     constexpr int kTen = 10 * kMinutesPerHour;
     const int ticks = (kTen - 2) * (WEEKDAY_NUM * WEEK_SECOND) / (kHoursPerDay * kMinutesPerHour);
@@ -946,10 +968,10 @@ TEST_F(GameScreenTest, AClickOnMenuAsATalkComesUpByItselfOpensTheMenu) {
     driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
     driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
     driver.Step(4);
-    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_MERCHANT));
     ASSERT_EQ(TopWindow(), Form().menu_);
     ClickKey(kBack);
-    EXPECT_EQ(TopKind(), TYPE_TALK);
+    EXPECT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
+    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_MERCHANT));
 }
 
 // The applicants come up by themselves over the floor as a recruitment ends. A click in their first half second was
@@ -1005,20 +1027,9 @@ TEST_F(GameScreenTest, AKeyPressedAsATalkStartsOpensTheMenu) {
 // and just after an Escape closed the menu, opens the menu, even on slow frames; the talk follows once the menu is
 // closed.
 TEST_F(GameScreenTest, TheMenuAskedForAsAGuestFirstLevelsUpOpens) {
-    Ref<Human> person;
-    ASSERT_TRUE(driver.StepUntil([&] {
-        for (const Ref<Human>& each : App().humans_) {
-            if (each->Is_charaType_guest() && each->Get_guestData()) person = each;
-        }
-        return person != nullptr;
-    }));
-    const auto dueToLevelUp = [&] {
-        App().eventNum_[EVENT_INIT_LVUP] = 0;
-        person->exp_.points = GuestData::GetNextLvUpExp(person->Get_guestData()->gameLv_) - 1;
-        person->exp_.stock = person->exp_.stockTotal = 5;
-        person->exp_.state = ExpDisplay::kCounting;
-        person->exp_.count = 1000;
-    };
+    const Ref<Human> person = WaitForAGuest();
+    ASSERT_TRUE(person);
+    const auto dueToLevelUp = [&] { DueToLevelUp(person); };
     int frameMillis = 0;
     const auto step = [&](int frames) {
         for (int i = 0; i < frames; ++i) engine::Clock::Advance(frameMillis), driver.Step();
@@ -1052,6 +1063,61 @@ TEST_F(GameScreenTest, TheMenuAskedForAsAGuestFirstLevelsUpOpens) {
             }
         }
     }
+}
+
+// A click on Menu in the step in which a guest first levels up, or in the step before, and one whose button is
+// still down then, opens the menu: the level-up's talk waits for the click and follows, unread, once the menu is
+// closed. Its window would have taken the place of the Menu that the button went down on.
+TEST_F(GameScreenTest, AClickOnMenuAsAGuestFirstLevelsUpOpensTheMenu) {
+    constexpr engine::Vec2 kMenuCorner{1200, 680};
+    const Ref<Human> person = WaitForAGuest();
+    ASSERT_TRUE(person);
+    for (const int frameMillis : {0, 120, 400}) {
+        for (const int framesBefore : {0, 1}) {
+            for (const int framesHeld : {0, 3}) {
+                const auto at = testing::Message() << framesBefore << " frames before, held " << framesHeld
+                                                   << " frames, frames of " << frameMillis << " ms";
+                const auto step = [&](int frames) {
+                    for (int i = 0; i < frames; ++i) engine::Clock::Advance(frameMillis), driver.Step();
+                };
+                DueToLevelUp(person);
+                step(framesBefore);
+                engine::Clock::Advance(frameMillis);
+                driver.Send(engine::MouseMoveInput{kMenuCorner});
+                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+                step(framesHeld);
+                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+                step(4);
+                EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_LVUP)) << at;
+                EXPECT_EQ(TopWindow(), Form().menu_) << at;
+                if (TopWindow() == Form().menu_) ClickKey(kBack);
+                driver.Step(3);
+                ASSERT_TRUE(TopWindow()) << at;
+                EXPECT_EQ(TopWindow()->type_, TYPE_TALK) << at;
+                EXPECT_EQ(TopWindow()->page_, 0) << at;
+                DismissWindows();
+                ASSERT_EQ(Form().state_, GameScreen::STATE_MAIN) << at;
+                driver.Step(3);
+            }
+        }
+    }
+}
+
+// A window comes up by itself as the button is let go, and the release is dropped with the frame's touches. The press
+// is over all the same: the talk of the debt, which waits while a press is down on the floor, comes up once the
+// window is closed, and the view holds no press for the holds that presses renew.
+TEST_F(GameScreenTest, AReleaseDroppedAsAWindowComesUpEndsThePress) {
+    driver.Send(engine::MouseMoveInput{{640, 300}});
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+    driver.Step(2);
+    ASSERT_TRUE(GameView::GetInstance().IsPressDown());
+    FormManagerBase::RunByItself([] { App().ExecEvent(EVENT_INIT_MERCHANT); });
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+    driver.Step(3);
+    EXPECT_FALSE(GameView::GetInstance().IsPressDown());
+    DismissWindows();
+    driver.Step(3);
+    EXPECT_TRUE(StartTheTalkOfDebt());
 }
 
 TEST_F(GameScreenTest, TheSideMenuOpensTheMainMenu) {

@@ -151,6 +151,9 @@ public:
     // Whether a press is down now or one has arrived since `seen` was taken, which moves on to the latest. Taken once
     // a frame, it misses no press, however short: a press and its release that both come between two frames count.
     bool HasPressedSince(int& seen) const;
+    // When the frame's update last took in the touches that had come; 0 before the first. The pointer is read as a
+    // frame paints, so a press that a draw finds arrived went down after the intake of the frame before.
+    std::int64_t GetInputTakenAt() const { return inputTakenAt_; }
     // A press that goes down within `reach` surface units of the screen's pixel, across and down, acts on nothing, nor
     // does its release, until the hold is let go. A press elsewhere is taken as ever.
     void HoldPressesAt(Point screenSpot, int reach) { heldSpot_ = HeldSpot{screenSpot, reach}; }
@@ -282,6 +285,7 @@ private:
     bool pressArrived_ = false;
     // How many presses have arrived; input may come from any thread.
     std::atomic<int> pressesArrived_ = 0;
+    std::int64_t inputTakenAt_ = 0;
     bool pressArrivedUnseen_ = false;
     int pressArrivedChanges_ = 0;
     // Where the latest press went down, in screen pixels.

@@ -6,6 +6,7 @@
 
 #include "engine/input.h"
 #include "framework/base/arithmetic.h"
+#include "framework/base/j_system.h"
 #include "framework/base/scope_exit.h"
 #include "framework/forms/form_manager_base.h"
 #include "framework/forms/surface_base.h"
@@ -100,6 +101,7 @@ void SurfaceBase::DoBegin() {
         lock_ = true;
         pressed = std::exchange(pressArrived_, false);
     }
+    inputTakenAt_ = JSystem::CurrentTimeMillis();
     touchEvents_.clear();
     taskBuffer_.clear();
     CancelVanishedPoints(startTouchList_);
@@ -281,6 +283,9 @@ void SurfaceBase::DoEnd() {
     const ScopeExit reopen([this] { ReopenInput(); });
     if (clearTouchEvent_) DropTouches();
     if (invalidTouchFrames_ > 0) {
+        // A release dropped here acts on nothing, yet the press is over: kept, it would pass for a button held down
+        // until the next click, and every hold renewed by presses would stand as long.
+        if (last_.action == MotionEvent::ACTION_UP) press_.reset();
         last_.Clear();
         if (!clearTouchEvent_) touchEvents_.clear();
         --invalidTouchFrames_;

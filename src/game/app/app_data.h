@@ -131,6 +131,10 @@ public:
         ExecEvent(id, args);
         return true;
     }
+    // Runs the event, counted as run at once, in the next step's event phase, as one whose terms hold would start. The
+    // shop's people and machines raise events in the middle of a step; started there, the event's window would come
+    // up under a press that the player made for the floor in that step and take its place.
+    void QueueEvent(int id, const String& args = nullptr);
     bool CheckTermScript(const Script& terms) const;
     // The event phase of a game step: the first event whose terms hold, or else the countdown of the waiting scripts.
     // True when either ran something, which ends the step.

@@ -86,6 +86,14 @@ Ref<SubForm> AppData::ExecuteScript(const Script& script, const String& args, co
     return window;
 }
 
+void AppData::QueueEvent(int id, const String& args) {
+    if (id < 0 || id >= eventData_.Length() || !eventData_[id]) return;
+    if (eventNum_ && id < eventNum_.Length()) ++eventNum_[id];
+    const int talkChara = save_ ? save_->ints[SAVEI_RIDE_TALK_CHARA] : DATA_NONE;
+    delayEvents_.Add(
+        DelayEvent(id, 0, 1, DATA_NONE, talkChara, args.IsNull() && save_ ? GetStoreName() : args, nullptr));
+}
+
 bool AppData::CheckAlreadyEvent(int id) const {
     return eventNum_ && id >= 0 && id < eventNum_.Length() && eventNum_[id] > 0;
 }

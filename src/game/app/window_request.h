@@ -126,8 +126,9 @@ struct TopFormSeen {
     int pressesSeen = 0;
     // When a confirm key was last seen down while a talk was on top; 0 for never.
     std::int64_t talkConfirmedAt = 0;
-    // When the form on top was last looked at; 0 for never.
+    // When the form on top was last looked at, and the time before that; 0 for never.
     std::int64_t lookedAt = 0;
+    std::int64_t lookedAtBefore = 0;
 };
 // Called before each update with the form on top, and remembers it in `last`: a talk that interrupts play does not
 // take the click that was meant for the floor, nor does a window that follows a fight take the clicks meant for its

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/input.h"
 #include "framework/app/application.h"
 #include "framework/base/j_system.h"
 #include "framework/forms/touch_event.h"
@@ -25,6 +26,7 @@
 #include "game/data/tutorial_data.h"
 #include "game/screens/debug_form.h"
 #include "game/screens/game_form_support.h"
+#include "game/screens/game_view.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/sim/map.h"
@@ -338,10 +340,20 @@ GameForm::Step GameForm::SelectUnderCursor() {
 
 // A step in which the player has pressed something for the floor lets that go first: an event that would start by
 // itself waits for the next step, or its window would swallow the key or the click that was meant for what lies under
-// it. The keys are only looked at here; the step takes them further on.
+// it. The keys are only looked at here; the step takes them further on. A click is one only once it is let go, and
+// a window that comes up while the button is down takes the place of what it went down on, so the click would be
+// lost: while a press is down on the floor, or has come since the last step, the events wait too.
 bool GameForm::IsPlayerAsking() {
     Canvas& canvas = Canvas::GetInstance();
-    return std::ranges::any_of(std::array{Canvas::KEY_SELECT, Canvas::KEY_2, Canvas::KEY_SOFT1, Canvas::KEY_SOFT2},
+    const GameView& view = GameView::GetInstance();
+    const int seen = pressesSeenByEvents_;
+    const bool arrived = view.HasPressedSince(pressesSeenByEvents_) && pressesSeenByEvents_ != seen;
+    // Held while the button or a finger is still down too: a press whose release never reached the view holds no
+    // event back.
+    const engine::Input& input = engine::Input::Get();
+    const bool held = view.IsPressDown() && (input.GetKey(engine::key::MOUSE_LEFT) || !input.GetTouches().empty());
+    return arrived || held ||
+           std::ranges::any_of(std::array{Canvas::KEY_SELECT, Canvas::KEY_2, Canvas::KEY_SOFT1, Canvas::KEY_SOFT2},
                                [&](int key) { return canvas.GetKeyPulse(key); });
 }
 

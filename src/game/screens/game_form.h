@@ -242,6 +242,9 @@ public:
     Vector3D& TouchCameraDecimal() override { return touchCameraDecimal_; }
 
 private:
+    // The presses on the floor that the event phase has looked at.
+    int pressesSeenByEvents_ = 0;
+
     enum ErrorPlace { ERRFUNC_NONE = -1, ERRFUNC_UPDATE = 1, ERRFUNC_DRAW = 2 };
 
     // The frames in which the side menu slides in or out.
@@ -267,7 +270,7 @@ private:
     Step UpdateState();
     void AdvanceClock();
     Step UpdateMain();
-    static bool IsPlayerAsking();
+    bool IsPlayerAsking();
     // `pushed` tells whether the soft key that shows a label has been pressed.
     Step AnswerKeys(const std::function<bool(int)>& pushed);
     Step SelectUnderCursor();

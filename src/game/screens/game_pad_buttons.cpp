@@ -67,6 +67,9 @@ void GamePad::DrawScaledImage(Graphics& g, float x, float y, float w, float h, i
     pad::Sheets().Draw(g, texture, {x + texture.x, y + texture.y, w, h});
 }
 
+// A key without a label, such as either soft key under a conversation, takes no touch, as its rule sets: upright, where
+// the soft keys stand on a strip below the view, a click on their blank plates reads no conversation on, though the
+// conversation takes a click anywhere on the view.
 void GamePad::AddTouch(Graphics& g, int x, int y, int id, int value, bool enable) {
     if (!enable) {
         const pad::Texture disabled = pad::GetButtonStyle(id).disabled;

@@ -33,7 +33,7 @@ void LevelUp(Human& human) {
     human.exp_.levelUpShown = 1;
     human.exp_.levelUpCount = 0;
     AddPopuupMessageLvUp(PUPID_GUEST_LVUP, "", {row->id_, 0});
-    if (!app.CheckAlreadyEvent(EVENT_INIT_LVUP)) app.ExecEvent(EVENT_INIT_LVUP, row->name_);
+    if (!app.CheckAlreadyEvent(EVENT_INIT_LVUP)) app.QueueEvent(EVENT_INIT_LVUP, row->name_);
 }
 
 bool IsStateOver(const ExpDisplay& exp) {

@@ -23,7 +23,7 @@ constexpr int kStallLimit = 200;
 void AnnounceFirstGuest(const Human& human) {
     AppData& app = AppData::GetInstance();
     if (human.Is_charaType_guest() && !app.CheckAlreadyEvent(EVENT_INIT_GUEST1) && human.Is_inStore()) {
-        app.ExecEvent(EVENT_INIT_GUEST1);
+        app.QueueEvent(EVENT_INIT_GUEST1);
     }
 }
 

@@ -111,7 +111,7 @@ void UserData::Update_main() {
     GameData::Set_createStoreRepute();
     friendBonus_.Update_friendBonus();
     if (!app.CheckAlreadyEvent(EVENT_INIT_GAMEMACHINE_LVUP) && std::ranges::any_of(gameMachineList_, CanLevelUp)) {
-        app.ExecEvent(EVENT_INIT_GAMEMACHINE_LVUP);
+        app.QueueEvent(EVENT_INIT_GAMEMACHINE_LVUP);
     }
     Update_benchTask();
     btmBar_.Update_btmBarMsg();

@@ -115,11 +115,14 @@ void SubForm::Draw(Graphics& g) {
         const bool pressed = view_->HasPressedSince(pressesSeen_);
         const int guard = talkClickSpot_ ? TALK_PACE_MILLIS : TOUCH_GUARD_MILLIS;
         const auto within = [&](std::int64_t at) { return at >= touchInvalidTime_ && at - touchInvalidTime_ < guard; };
-        // A press is seen by the frame after it came, as much as a frame's length late: one seen just after the moment
-        // ran out came within it if the moment was still going as the window last drew.
+        // A press belongs to the moment it went down, which is known only to lie after the frame before took in the
+        // input: the pointer is read as a frame paints. On a loaded machine the frame's own work before its draw can
+        // run for tenths of a second, so a press found now came within the moment if the moment was still going at the
+        // last intake that the window drew after, however long ago it last drew.
         const bool renewed = touchGuardRenewedByPresses_ && pressed;
-        const bool cameWithin = renewed && lastDrawnAt_ != 0 && within(lastDrawnAt_);
-        lastDrawnAt_ = now;
+        const bool cameWithin = renewed && pressesTakenInAfter_ != 0 && within(pressesTakenInAfter_);
+        const std::int64_t takenIn = view_->GetInputTakenAt();
+        pressesTakenInAfter_ = takenIn != 0 && takenIn <= now ? takenIn : now;
         if (touchInvalidTime_ != 0 && (within(now) || cameWithin)) {
             if (renewed) touchInvalidTime_ = now;
             if (talkClickSpot_) {

@@ -139,9 +139,10 @@ public:
     std::int64_t touchInvalidTime_ = 0;
     // A press within that half second starts it again: the window takes no touch while presses keep coming.
     bool touchGuardRenewedByPresses_ = false;
-    // The view's count of presses when the window last looked, and when that was; 0 for never.
+    // The view's count of presses when the window last drew, and when the view had taken in its input before that
+    // draw; 0 for never.
     int pressesSeen_ = 0;
-    std::int64_t lastDrawnAt_ = 0;
+    std::int64_t pressesTakenInAfter_ = 0;
     // Where the talk that this window follows was last clicked, in screen pixels. The clicks that go on there are the
     // talk's: for TALK_PACE_MILLIS from the last of them, what lies under that spot takes none, and the rest of the
     // window takes every click at once.

@@ -1,6 +1,8 @@
 // The windows' side of what the folders below them ask of a window.
 #include "game/app/window_request.h"
 
+#include <optional>
+
 #include "framework/app/keypad.h"
 #include "framework/base/j_system.h"
 #include "framework/forms/form_manager_base.h"
@@ -255,16 +257,36 @@ void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen
 // and pay, for a click on the cursor's tile confirms as OK does. A click there after a rest confirms, as the touch
 // rules set.
 // The soft keys in the corners, such as Menu, stand on a surface of their own, which sees every press as the view does.
-void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last) {
+// The window that a clicked talk leaves takes no click at the talk's spot while the clicks go on there
+// (`SubForm::Draw`), but the soft keys stand on a surface of their own, over the view's corners or below it, which that
+// does not reach: the talk takes a click anywhere, in the corner too where the window shows Back, and the clicks that
+// go on there would take the player out of the window unseen. While the window holds the spot, every surface holds
+// presses there.
+std::optional<Point> WindowsHeldSpot(const Ref<FormBase>& top, std::int64_t pressedAfter) {
+    const Ref<SubForm> window = SubForm::From(top);
+    if (!window || !window->talkClickSpot_) return std::nullopt;
+    const std::int64_t since = window->touchInvalidTime_;
+    const bool going = WithinTalkPace(since) || WithinGuard(since, SubForm::TALK_PACE_MILLIS, pressedAfter);
+    return going ? window->talkClickSpot_ : std::nullopt;
+}
+
+// A click belongs to the moment it went down, which is known only to lie after a look (`clickedAfter` for one seen
+// now, `pressedAfter` for one that the next frame takes in): on a loaded machine a frame can run for tenths of a second
+// between the two, and clicks 1.15 s apart would pass for the player's own whenever a long one came after a click.
+void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last, std::int64_t pressedAfter,
+                     std::int64_t clickedAfter) {
     const Ref<FormBase> floor = last.floorClicked.Lock();
     const bool holding = floor && floor == top;
-    if (holding && pressed && WithinTalkPace(last.floorClickedSince)) {
-        last.floorClickedSince = JSystem::CurrentTimeMillis();
-    }
-    const bool held = holding && WithinTalkPace(last.floorClickedSince);
+    const auto withinPace = [&](std::int64_t when) {
+        return WithinTalkPace(last.floorClickedSince) ||
+               WithinGuard(last.floorClickedSince, SubForm::TALK_PACE_MILLIS, when);
+    };
+    if (holding && pressed && withinPace(clickedAfter)) last.floorClickedSince = JSystem::CurrentTimeMillis();
+    const bool held = holding && withinPace(pressedAfter);
+    const std::optional<Point> spot = held ? std::optional(last.floorClickedSpot) : WindowsHeldSpot(top, pressedAfter);
     for (const Ref<SurfaceBase>& surface : SurfaceManager::GetInstance().GetSurfaceList()) {
-        if (held) {
-            surface->HoldPressesAt(last.floorClickedSpot, GameForm::TAP_SLACK);
+        if (spot) {
+            surface->HoldPressesAt(*spot, GameForm::TAP_SLACK);
         } else {
             surface->LetGoHeldPresses();
         }
@@ -278,8 +300,12 @@ void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last) 
 
 void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     const std::int64_t now = JSystem::CurrentTimeMillis();
-    // The keys that this look sees went down after the last one.
+    // The keys that this look sees went down after the last one. The view reads the pointer as a frame paints, after
+    // the look, so the clicks that it sees went down after the look before that.
     const std::int64_t pressedAfter = last.lookedAt != 0 && last.lookedAt <= now ? last.lookedAt : now;
+    const std::int64_t clickedAfter =
+        last.lookedAtBefore != 0 && last.lookedAtBefore <= pressedAfter ? last.lookedAtBefore : pressedAfter;
+    last.lookedAtBefore = pressedAfter;
     last.lookedAt = now;
     const bool pressed = GameView::GetInstance().HasPressedSince(last.pressesSeen);
     const bool changed = !(last.form == top);
@@ -371,7 +397,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     }
     if (top->GetId() == FORMID_GAME) last.buildListPressedAt = 0;
     HoldFloorConfirmKeys(top, last, pressedAfter);
-    HoldFloorClicks(top, pressed, last);
+    HoldFloorClicks(top, pressed, last, pressedAfter, clickedAfter);
     if (top->GetId() != FORMID_SUB) last.afterFight = last.uncovered = false;
     last.id = top->GetId();
     last.form = top;

@@ -1,3 +1,4 @@
+#include "engine/clock.h"
 #include "framework/forms/touch_event.h"
 #include "game/app/touch_ids.h"
 #include "game/app/window_kind.h"
@@ -15,6 +16,7 @@
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
 #include "support/game_test.h"
+#include "support/paced_clicks.h"
 
 namespace brix::game {
 namespace {
@@ -365,6 +367,47 @@ TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
             case kFreeTile: EXPECT_TRUE(MachineAt(tile)); break;
             case kMenuCorner: EXPECT_EQ(TopWindow(), Form().menu_); break;
         }
+    }
+}
+
+// The same clicks, each 1.15 s after the last, on the frames of a loaded machine, whose work before the draw can run
+// for tenths of a second after a click goes down: in placement each is judged by when it went down, and those that go
+// on past the talk build nothing; a click after a rest places the machine.
+TEST_F(BuildModeTest, ClicksAtAReadersPaceOnSlowFramesPastATalkOverThePlacementBuildNothing) {
+    constexpr int kClickEvery = 1150, kClicksPastTheTalk = 4;
+    const std::vector<int> cases[] = {{0, 400}, {400, 0}, {100, 450}, {0, 0, 300}, {250, 250}};
+    for (const std::vector<int>& work : cases) {
+        SCOPED_TRACE(testing::Message() << "work " << testing::PrintToString(work));
+        if (&work != cases) StartNewGame();
+        App().save_->lngs[SAVEL_MONEY] = kMoney;
+        Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+        const Point tile = FreeTile();
+        const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(tile));
+        GameForm::SetCameraPosition(centre.X, centre.Y);
+        driver.Step(2);
+        const GameView& view = GameView::GetInstance();
+        const TouchPosition middle = view.LocalTouchToScreen(view.GetGameWidth() / 2, view.GetGameHeight() / 2);
+        const engine::Vec2 spot{static_cast<float>(middle.x), static_cast<float>(middle.y)};
+
+        App().ExecEvent(EVENT_MONEY_MINUS);
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
+        {
+            const test::PacedClicks clicks(spot, kClickEvery, kClickEvery, work);
+            ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 2000));
+            const int pastTheTalk = clicks.Count();
+            while (clicks.Count() < pastTheTalk + kClicksPastTheTalk) {
+                driver.Step();
+                ASSERT_FALSE(MachineAt(tile)) << "click " << clicks.Count() - pastTheTalk << " past the talk";
+            }
+            driver.Step(5);
+        }
+        EXPECT_FALSE(TopWindow());
+        EXPECT_EQ(Spent(), 0);
+        const std::int64_t restFrom = engine::Clock::UtcMillis();
+        driver.StepUntil([&] { return engine::Clock::UtcMillis() - restFrom >= 2000; }, 500);
+        driver.Click(spot);
+        driver.Step(5);
+        EXPECT_TRUE(MachineAt(tile));
     }
 }
 

@@ -30,6 +30,8 @@
 #include "game/data/tutorial_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
+#include "game/screens/game_pad.h"
+#include "game/screens/game_view.h"
 #include "game/screens/title_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
@@ -44,6 +46,7 @@
 #include "lab/play/controls.h"
 #include "lab/play/looks.h"
 #include "support/game_test.h"
+#include "support/paced_clicks.h"
 
 namespace brix::game {
 namespace {
@@ -106,6 +109,27 @@ protected:
             if (softKey && width > kScreenHeight) covers.emplace_back("the soft keys", mark.box);
         }
         return covers;
+    }
+
+    // The first guest on the floor with a row of its own, once one has come.
+    Ref<Human> WaitForAGuest() {
+        Ref<Human> person;
+        driver.StepUntil([&] {
+            for (const Ref<Human>& each : App().humans_) {
+                if (each->Is_charaType_guest() && each->Get_guestData()) person = each;
+            }
+            return person != nullptr;
+        });
+        return person;
+    }
+
+    // The person's next count of experience raises its level, and the first level-up's talk has not been had.
+    static void DueToLevelUp(const Ref<Human>& person) {
+        App().eventNum_[EVENT_INIT_LVUP] = 0;
+        person->exp_.points = GuestData::GetNextLvUpExp(person->Get_guestData()->gameLv_) - 1;
+        person->exp_.stock = person->exp_.stockTotal = 5;
+        person->exp_.state = ExpDisplay::kCounting;
+        person->exp_.count = 1000;
     }
 
     // The money runs out, and the talk about it comes up by itself over the floor; no question has been asked yet.
@@ -644,6 +668,85 @@ TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
     }
 }
 
+// On a loaded machine a frame's own work, between taking in the input and drawing, can run from nothing to a few
+// tenths of a second, and a click that goes down while it runs is taken in only by the next frame. The services' talk
+// read on by clicks at the spot of the list's chosen row, each 1.15 s after the last, on such frames: each click is
+// judged by when it went down, and those that go on past the talk start no service. After a rest, one click opens the
+// chosen service's question, and nothing has been paid.
+TEST_F(GameScreenTest, ClicksAtAReadersPaceOnSlowFramesPastTheServicesTalkStartNothing) {
+    constexpr int kClickEvery = 1150, kClicksPastTheTalk = 4;
+    App().save_->lngs[SAVEL_MONEY] = 50000;
+    ASSERT_TRUE(OpenActionWithItsTalk(1));  // Services
+    for (int page = 0; page < 20 && TopKind() == TYPE_TALK; ++page) {
+        ClickKey(Canvas::KEY_SELECT);
+        driver.Step(20);
+    }
+    ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER);
+    const std::optional<engine::Vec2> chosenRow = driver.FindArea(ID_LIST, VALUE_SELECT | 0);
+    ASSERT_TRUE(chosenRow);
+    // How long the frame's work runs on after each click goes down, in turn.
+    const std::vector<int> cases[] = {{0, 400}, {400, 0}, {100, 450}, {0, 0, 300}, {250, 250}};
+    for (const std::vector<int>& work : cases) {
+        SCOPED_TRACE(testing::Message() << "work " << testing::PrintToString(work));
+        lab::DiscardWindows(driver);
+        driver.Step(5);
+        App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 0;
+        ASSERT_TRUE(OpenActionWithItsTalk(1));
+        {
+            const test::PacedClicks clicks(*chosenRow, kClickEvery, kClickEvery, work);
+            ASSERT_TRUE(driver.StepUntil([] { return TopKind() != TYPE_TALK; }, 2000));
+            const int pastTheTalk = clicks.Count();
+            while (clicks.Count() < pastTheTalk + kClicksPastTheTalk) {
+                driver.Step();
+                ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER)
+                    << "click " << clicks.Count() - pastTheTalk << " past the talk";
+            }
+            driver.Step(5);
+        }
+        ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER);
+        const std::int64_t restFrom = engine::Clock::UtcMillis();
+        driver.StepUntil([&] { return engine::Clock::UtcMillis() - restFrom >= 2000; }, 500);
+        driver.Click(*chosenRow);
+        EXPECT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER_P2);
+        EXPECT_EQ(App().GetMoney(), 50000);
+    }
+}
+
+// The talk takes a click anywhere, in the corner too where the window that it leaves shows its Back key. A player who
+// reads the services' talk on by clicks there, about one a second, does not close the list that it leaves unseen with
+// the clicks that go on past it; once they have rested for longer than that pace, a click there goes back.
+TEST_F(GameScreenTest, ClicksGoingOnPastATalkAtTheBackKeyLeaveTheWindowOpen) {
+    App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 1;
+    ASSERT_TRUE(OpenActionWithItsTalk(1) || TopKind() == TYPE_APLAN_TOP_NEWVER);
+    driver.Step(5);
+    const GamePad& pad = GamePad::GetInstance();
+    const Ref<TouchComponent> key = pad.GetComponentId(GamePad::ID_SOFT2);
+    ASSERT_TRUE(key);
+    const TouchPosition middle = pad.LocalTouchToScreen(key->x + key->width / 2, key->y + key->height / 2);
+    const engine::Vec2 backKey{static_cast<float>(middle.x), static_cast<float>(middle.y)};
+    lab::DiscardWindows(driver);
+    driver.Step(5);
+
+    App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 0;
+    ASSERT_TRUE(OpenActionWithItsTalk(1));
+    // A click takes four frames of 50 ms: one a second.
+    for (int page = 0; page < 20 && TopKind() == TYPE_TALK; ++page) {
+        driver.Step(16);
+        driver.Click(backKey);
+    }
+    ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER);
+    for (int i = 0; i < 4; ++i) {
+        driver.Step(16);
+        driver.Click(backKey);
+        driver.Step();
+        ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER) << "click " << i << " past the talk";
+    }
+    driver.Step(30);
+    driver.Click(backKey);
+    driver.Step(5);
+    EXPECT_NE(TopKind(), TYPE_APLAN_TOP_NEWVER);
+}
+
 // What the player aims at once a talk has closed is taken at once: a click on another door of the merchant's than the
 // spot that read the talk on opens it, and an arrow moves the services' choice, after which Enter opens that row.
 TEST_F(GameScreenTest, APressAimedElsewhereRightAfterATalkIsTaken) {
@@ -851,7 +954,7 @@ TEST_F(GameScreenTest, AWindowThatComesUpByItselfJustAfterAClickLeavesTheNextKey
 }
 
 // The merchant's first talk comes up by itself as the clock strikes ten. A click on Menu in the frame before, read
-// by the frame of the talk's arrival, was aimed at the floor's Menu: the menu opens over the talk, which follows.
+// by the frame of the talk's arrival, was aimed at the floor's Menu: the menu opens, and the talk follows.
 TEST_F(GameScreenTest, AClickOnMenuAsATalkComesUpByItselfOpensTheMenu) {
     constexpr int kTen = 10 * kMinutesPerHour;
     const int ticks = (kTen - 2) * (WEEKDAY_NUM * WEEK_SECOND) / (kHoursPerDay * kMinutesPerHour);
@@ -865,10 +968,10 @@ TEST_F(GameScreenTest, AClickOnMenuAsATalkComesUpByItselfOpensTheMenu) {
     driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
     driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
     driver.Step(4);
-    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_MERCHANT));
     ASSERT_EQ(TopWindow(), Form().menu_);
     ClickKey(kBack);
-    EXPECT_EQ(TopKind(), TYPE_TALK);
+    EXPECT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
+    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_MERCHANT));
 }
 
 // The applicants come up by themselves over the floor as a recruitment ends. A click in their first half second was
@@ -924,20 +1027,9 @@ TEST_F(GameScreenTest, AKeyPressedAsATalkStartsOpensTheMenu) {
 // and just after an Escape closed the menu, opens the menu, even on slow frames; the talk follows once the menu is
 // closed.
 TEST_F(GameScreenTest, TheMenuAskedForAsAGuestFirstLevelsUpOpens) {
-    Ref<Human> person;
-    ASSERT_TRUE(driver.StepUntil([&] {
-        for (const Ref<Human>& each : App().humans_) {
-            if (each->Is_charaType_guest() && each->Get_guestData()) person = each;
-        }
-        return person != nullptr;
-    }));
-    const auto dueToLevelUp = [&] {
-        App().eventNum_[EVENT_INIT_LVUP] = 0;
-        person->exp_.points = GuestData::GetNextLvUpExp(person->Get_guestData()->gameLv_) - 1;
-        person->exp_.stock = person->exp_.stockTotal = 5;
-        person->exp_.state = ExpDisplay::kCounting;
-        person->exp_.count = 1000;
-    };
+    const Ref<Human> person = WaitForAGuest();
+    ASSERT_TRUE(person);
+    const auto dueToLevelUp = [&] { DueToLevelUp(person); };
     int frameMillis = 0;
     const auto step = [&](int frames) {
         for (int i = 0; i < frames; ++i) engine::Clock::Advance(frameMillis), driver.Step();
@@ -971,6 +1063,61 @@ TEST_F(GameScreenTest, TheMenuAskedForAsAGuestFirstLevelsUpOpens) {
             }
         }
     }
+}
+
+// A click on Menu in the step in which a guest first levels up, or in the step before, and one whose button is
+// still down then, opens the menu: the level-up's talk waits for the click and follows, unread, once the menu is
+// closed. Its window would have taken the place of the Menu that the button went down on.
+TEST_F(GameScreenTest, AClickOnMenuAsAGuestFirstLevelsUpOpensTheMenu) {
+    constexpr engine::Vec2 kMenuCorner{1200, 680};
+    const Ref<Human> person = WaitForAGuest();
+    ASSERT_TRUE(person);
+    for (const int frameMillis : {0, 120, 400}) {
+        for (const int framesBefore : {0, 1}) {
+            for (const int framesHeld : {0, 3}) {
+                const auto at = testing::Message() << framesBefore << " frames before, held " << framesHeld
+                                                   << " frames, frames of " << frameMillis << " ms";
+                const auto step = [&](int frames) {
+                    for (int i = 0; i < frames; ++i) engine::Clock::Advance(frameMillis), driver.Step();
+                };
+                DueToLevelUp(person);
+                step(framesBefore);
+                engine::Clock::Advance(frameMillis);
+                driver.Send(engine::MouseMoveInput{kMenuCorner});
+                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+                step(framesHeld);
+                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+                step(4);
+                EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_LVUP)) << at;
+                EXPECT_EQ(TopWindow(), Form().menu_) << at;
+                if (TopWindow() == Form().menu_) ClickKey(kBack);
+                driver.Step(3);
+                ASSERT_TRUE(TopWindow()) << at;
+                EXPECT_EQ(TopWindow()->type_, TYPE_TALK) << at;
+                EXPECT_EQ(TopWindow()->page_, 0) << at;
+                DismissWindows();
+                ASSERT_EQ(Form().state_, GameScreen::STATE_MAIN) << at;
+                driver.Step(3);
+            }
+        }
+    }
+}
+
+// A window comes up by itself as the button is let go, and the release is dropped with the frame's touches. The press
+// is over all the same: the talk of the debt, which waits while a press is down on the floor, comes up once the
+// window is closed, and the view holds no press for the holds that presses renew.
+TEST_F(GameScreenTest, AReleaseDroppedAsAWindowComesUpEndsThePress) {
+    driver.Send(engine::MouseMoveInput{{640, 300}});
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+    driver.Step(2);
+    ASSERT_TRUE(GameView::GetInstance().IsPressDown());
+    FormManagerBase::RunByItself([] { App().ExecEvent(EVENT_INIT_MERCHANT); });
+    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+    driver.Step(3);
+    EXPECT_FALSE(GameView::GetInstance().IsPressDown());
+    DismissWindows();
+    driver.Step(3);
+    EXPECT_TRUE(StartTheTalkOfDebt());
 }
 
 TEST_F(GameScreenTest, TheSideMenuOpensTheMainMenu) {

@@ -503,6 +503,43 @@ TEST_F(TournamentShowTest, EnterMashedThroughTheFightsEndRunsNothingOnUnseen) {
     EXPECT_NE(TopWindow(), town) << "a rested Enter visits the store";
 }
 
+// The player clicks the fight's Attack, a press every three frames, until it is lost; some release falls in a frame
+// in which a window comes up and is dropped with its touches. Then Enter alone at a reader's pace, once a second,
+// reads every window that follows the fight on, the talk of the loss among them: none takes the clicks' press for
+// one still held.
+TEST_F(TournamentShowTest, EnterAtAReadersPaceReadsOnPastTheLossAfterClicksAtTheFight) {
+    constexpr int kEnterEvery = BASE_FRAMERATE, kMostPresses = 8;
+    EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
+    driver.Step(2);
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+    ASSERT_NO_FATAL_FAILURE(WaitForFight());
+    ASSERT_NO_FATAL_FAILURE(PointAtAttack());
+    KnockOut(Fight::SIDE_USER);
+    for (int frame = 0; !IsOnTop(TYPE_TM_BATTLESCORE); ++frame) {
+        ASSERT_LT(frame, 2000);
+        if (frame % 3 < 2) driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = frame % 3 == 0});
+        driver.Step();
+    }
+    std::set<int> kinds;
+    Ref<SubForm> top = TopWindow();
+    int presses = 0;
+    while (TopWindow()) {
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Step();
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        driver.Step(kEnterEvery - 1);
+        ++presses;
+        if (TopWindow() != top) {
+            top = TopWindow();
+            presses = 0;
+            continue;
+        }
+        kinds.insert(top->type_);
+        ASSERT_LE(presses, kMostPresses) << top->type_ << " took no Enter at a reader's pace";
+    }
+    EXPECT_TRUE(kinds.contains(TYPE_TALK) && kinds.contains(TYPE_TM_RESULT));
+}
+
 // A rival's challenge is fought over the floor. Enter pressed every 0.6 s reads the fight's end on, and the floor that
 // the last of its windows uncovers takes no key while the presses keep coming: m tapped every 0.3 s opens no menu,
 // and once the player has stopped for half a second, m opens it.

@@ -303,6 +303,10 @@ private:
 
     void CreateOffscreen();
     bool KeepsPicture(const Offscreen& offscreen) const;
+    // What the floor's picture keeps its balloons and marks out from under, in its pixels; and what the last picture
+    // kept them from.
+    std::vector<RectangleF> GetPictureCovers() const;
+    std::vector<RectangleF> pictureCovers_;
     bool StaticRender(Graphics& g, Offscreen& offscreen);
     bool DynamicRender(Graphics& g, Offscreen& offscreen);
     void _draw(Graphics& g);

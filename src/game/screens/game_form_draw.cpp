@@ -151,9 +151,28 @@ void GameForm::CreateOffscreen() {
     offscreen_->LayoutOwner = RefOf(this);
 }
 
-// Under a window the floor stands still.
+// Under a window the floor stands still: its picture stands as last painted, but is painted again, still as it stood,
+// once what the screen lays over it has changed, or a meter that comes up with the window's talk would hide a balloon
+// painted before it until the window closes.
 bool GameForm::KeepsPicture(const Offscreen& offscreen) const {
-    return !offscreen.isEmpty_ && !Active();
+    return !offscreen.isEmpty_ && !Active() && GetPictureCovers() == pictureCovers_;
+}
+
+// The balloons and marks drawn into the picture keep out from under what the screen lays over it, as the text balloons
+// do: the menu's column, and the rest where it stands now, the hint and the strip where the last paint showed them.
+// They are in the picture's pixels, of which the view shows GAME_VIEW_W across its VIEW_W.
+std::vector<RectangleF> GameForm::GetPictureCovers() const {
+    std::vector<Rect> covers =
+        GetFloorCovers(hintOverFloor_ ? TutorialData::GetShownBanner() : std::nullopt, stripOverFloor_);
+    if (const int left = GetMiniMenuRight(); left > 0) covers.emplace_back(0, 0, left, VIEW_H);
+    const float perUnit = static_cast<float>(GAME_VIEW_W) / static_cast<float>(Max(VIEW_W, 1));
+    std::vector<RectangleF> inPixels;
+    for (const Rect& cover : covers) {
+        inPixels.emplace_back(static_cast<float>(cover.X) * perUnit, static_cast<float>(cover.Y) * perUnit,
+                              static_cast<float>(cover.X + cover.Width) * perUnit,
+                              static_cast<float>(cover.Y + cover.Height) * perUnit);
+    }
+    return inPixels;
 }
 
 bool GameForm::StaticRender(Graphics& g, Offscreen& offscreen) {
@@ -183,19 +202,8 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
         offscreen.RenderStatics();
     }
 
-    // The balloons and marks drawn into the picture keep out from under what the screen lays over it, as the text
-    // balloons do: the menu's column, and the rest where it stands now, the hint and the strip where the last paint
-    // showed them. They are in the picture's pixels, of which the view shows GAME_VIEW_W across its VIEW_W.
-    std::vector<Rect> covers =
-        GetFloorCovers(hintOverFloor_ ? TutorialData::GetShownBanner() : std::nullopt, stripOverFloor_);
-    if (const int left = GetMiniMenuRight(); left > 0) covers.emplace_back(0, 0, left, VIEW_H);
-    const float perUnit = static_cast<float>(GAME_VIEW_W) / static_cast<float>(Max(VIEW_W, 1));
-    GameScreen::floorCovers.clear();
-    for (const Rect& cover : covers) {
-        GameScreen::floorCovers.emplace_back(
-            static_cast<float>(cover.X) * perUnit, static_cast<float>(cover.Y) * perUnit,
-            static_cast<float>(cover.X + cover.Width) * perUnit, static_cast<float>(cover.Y + cover.Height) * perUnit);
-    }
+    pictureCovers_ = GetPictureCovers();
+    GameScreen::floorCovers = pictureCovers_;
     const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
 
     ClearZSortObjects();

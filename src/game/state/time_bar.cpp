@@ -182,9 +182,14 @@ bool HasMeter(const TimeBarEntry& entry) {
 
 }  // namespace
 
+// A row's icon stands a pixel above it, and the boom's face a pixel left of the strip too: the first row's icon reaches
+// over the box's top and left edges.
 Rect TimeBar::GetBusinessActionMeterRect(int ox, int oy) const {
+    constexpr int kIconReach = 1;
     const int rows = static_cast<int>(std::ranges::count_if(timeBarList_, HasMeter));
-    return rows == 0 ? Rect() : Rect(ox, oy - kMeterRise, kMeterWidth / 2, rows * kMeterRowHeight);
+    if (rows == 0) return {};
+    return {ox - kIconReach, oy - kMeterRise - kIconReach, kMeterWidth / 2 + kIconReach,
+            rows * kMeterRowHeight + kIconReach};
 }
 
 void TimeBar::Draw_businessActionMeter(Graphics& g, int ox, int oy) const {

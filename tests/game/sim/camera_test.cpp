@@ -3,10 +3,13 @@
 #include "floor_test.h"
 #include "framework/base/streams.h"
 #include "framework/graphics/canvas.h"
+#include "framework/media/media_diagnostics.h"
 #include "game/app/window_kind.h"
 #include "game/screens/game_form_support.h"
 #include "game/sim/human.h"
 #include "game/state/month_end_report.h"
+#include "ids/events.h"
+#include "lab/play/looks.h"
 
 namespace brix::game {
 namespace {
@@ -166,6 +169,66 @@ TEST_F(LevelUpMarkTest, OnlyATapOnTheDrawnMarkLevelsTheMachineUp) {
         driver.Step(3);
         EXPECT_EQ(kind->Get_lv(), c.levels ? level + 1 : level);
         DismissWindows();
+    }
+}
+
+// Under a window the floor's picture stands as last painted, till what lies over the floor changes: the sign-ups'
+// meter that comes up under the top bar while a talk is open has the level-up mark that it would hide painted again
+// out from under it.
+TEST_F(LevelUpMarkTest, AMeterThatComesUpUnderATalkHasTheMarkPaintedClearOfIt) {
+    const auto paintedMarks = [this] {
+        lab::looks::Begin(true);
+        driver.Step(1);
+        MediaDiagnostics::TakeMarks();
+        driver.Step(1);
+        std::vector<RectangleF> boxes;
+        for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+            if (mark.what.ToUtf8().find("lvup") != std::string::npos) boxes.push_back(mark.box);
+        }
+        MediaDiagnostics::KeepMarks(false);
+        return boxes;
+    };
+    const auto meets = [](const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
+               std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
+    };
+    // A second machine of the kind, near the floor's top right corner, whose mark the view can bring to the spot
+    // under the bar where the meter comes up, in the screen's pixels.
+    // A second machine of the kind near the floor's top corner, zoomed in: the view can bring its mark to the spot
+    // under the bar where the meter comes up (in the screen's pixels).
+    CentreOnTheMark(1);
+    const Point high = Map::GetScreenPos(Place("star_shooter", Inside(7, 0))->baseAddress_);
+    for (int notch = 0; notch < 4; ++notch) driver.Wheel(5), driver.Step(2);
+    GameForm::SetCameraPosition(high.X, high.Y);
+    driver.Step(2);
+    const PointF spot(1150, 185);
+    const float scale = 1280.0f / static_cast<float>(GameForm::GetInstance().GetGameWidth());
+    const std::vector<RectangleF> centred = paintedMarks();
+    ASSERT_FALSE(centred.empty());
+    const RectangleF nearest = *std::ranges::min_element(centred, {}, [&](const RectangleF& box) {
+        return std::abs((box.left + box.right) / 2 - spot.X) + std::abs((box.top + box.bottom) / 2 - spot.Y);
+    });
+    GameForm::SetCameraPosition(ToInt(Camera::pos.x_ - (spot.X - (nearest.left + nearest.right) / 2) / scale),
+                                ToInt(Camera::pos.y_ + (spot.Y - (nearest.top + nearest.bottom) / 2) / scale));
+    driver.Step(2);
+    const RectangleF atTheSpot(spot.X - 10, spot.Y - 10, spot.X + 10, spot.Y + 10);
+    ASSERT_TRUE(std::ranges::any_of(paintedMarks(), [&](const RectangleF& box) { return meets(box, atTheSpot); }));
+
+    App().eventNum_[EVENT_MONEY_MINUS] = 0;
+    App().save_->lngs[SAVEL_MONEY] = -1;
+    ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
+    driver.Step(2);
+    Store().timeBar_.Proc_pripareGameEvent_timeBar();
+    const Rect meters = GameForm::GetInstance().GetMetersRect();
+    const float unit = 1280.0f / static_cast<float>(GameForm::VIEW_W);
+    const RectangleF meter(meters.X * unit, meters.Y * unit, (meters.X + meters.Width) * unit,
+                           (meters.Y + meters.Height) * unit);
+    ASSERT_TRUE(meets(meter, atTheSpot));
+    const std::vector<RectangleF> after = paintedMarks();
+    EXPECT_EQ(TopKind(), TYPE_TALK);
+    EXPECT_FALSE(after.empty()) << "the floor was not painted again";
+    for (const RectangleF& box : after) {
+        EXPECT_FALSE(meets(box, meter)) << box.left << "," << box.top << " " << box.right << "," << box.bottom;
     }
 }
 

@@ -346,8 +346,10 @@ GameForm::Step GameForm::SelectUnderCursor() {
 bool GameForm::IsPlayerAsking() {
     Canvas& canvas = Canvas::GetInstance();
     const GameView& view = GameView::GetInstance();
+    // A press that has come since the last step; the count looked at moves on to the latest.
     const int seen = pressesSeenByEvents_;
-    const bool arrived = view.HasPressedSince(pressesSeenByEvents_) && pressesSeenByEvents_ != seen;
+    view.HasPressedSince(pressesSeenByEvents_);
+    const bool arrived = pressesSeenByEvents_ != seen;
     // Held while the button or a finger is still down too: a press whose release never reached the view holds no
     // event back.
     const engine::Input& input = engine::Input::Get();

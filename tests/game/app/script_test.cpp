@@ -116,6 +116,28 @@ TEST_F(ScriptTest, OneThingStartsInAStepAndEachEventOnlyOnce) {
     EXPECT_FALSE(app.UpdateEvents());
 }
 
+// An event queued in the middle of a step counts as run at once and starts in a later step's event phase, after an
+// event whose terms hold in that step, and with its text; a save between the two steps keeps it.
+TEST_F(ScriptTest, AQueuedEventCountsAsRunAndStartsInALaterStepAcrossASave) {
+    Define(1, {{E::SCR_FLAG_ON, 1}}, Script(0));
+    Define(2, {{E::SCR_FLAG_ON, 2}});
+    app.QueueEvent(2, "Hina");
+    EXPECT_TRUE(app.CheckAlreadyEvent(2));
+    EXPECT_EQ(app.save_->ints[SAVEI_FLAG], 0);
+
+    ByteArrayOutputStream out;
+    for (const DelayEvent& event : app.delayEvents_) event.Serialize(out);
+    app.delayEvents_.Clear();
+    ByteArrayInputStream in(out.ToByteArray());
+    DelayEvent loaded;
+    loaded.Deserialize(in);
+    app.delayEvents_.Add(loaded);
+    EXPECT_EQ(loaded.args, String("Hina"));
+
+    EXPECT_EQ(FlagsOver(3), (std::vector{1, 3, 3}));
+    EXPECT_EQ(app.eventNum_[2], 1);
+}
+
 TEST_F(ScriptTest, DelayIdsFindTheirScriptsAgain) {
     GuestData& guest = *app.guestData_[4];
     const std::pair<Script*, int> scripts[] = {{&guest.execsScript_appear, 2004},

@@ -1,7 +1,5 @@
 #include "framework/app/dialog.h"
 
-#include <ranges>
-
 #include "framework/app/config.h"
 #include "framework/app/main_thread.h"
 #include "framework/base/string_util.h"
@@ -63,9 +61,9 @@ void Dialog::Show(OnFinishMethod onFinishMethod) {
 
 // The platform's own captions would speak the device's language, which need not be the game's.
 int Dialog::ShowNative() const {
-    const String buttons = cmds_.empty()
-                               ? StringUtil::Join(",", std::views::transform(StockButtons(type_), &Button::text))
-                               : JoinButtons();
+    std::vector<String> stock;
+    for (const Button& button : StockButtons(type_)) stock.push_back(button.text);
+    const String buttons = cmds_.empty() ? StringUtil::Join(",", stock) : JoinButtons();
     const int answer = VeltoPlugin::ShowDialog(type_, title_, msg_, buttons, focus_);
     OpenLinkIfAccepted(answer);
     Canvas::GetInstance().ClearKeyBuffer();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <ranges>
 
 #include "framework/app/application.h"
 #include "framework/app/config.h"
@@ -74,9 +73,13 @@ DialogForm::DialogForm(int type, const String& title, const String& message, con
 
 void DialogForm::MakeButtons(int type, const String& commands) {
     const std::vector<Dialog::Button> stock = Dialog::StockButtons(type);
-    buttonTexts_ = Array<String>::From(std::views::transform(stock, &Dialog::Button::text));
-    const auto results = std::views::transform(stock, &Dialog::Button::result);
-    buttonResults_.assign(results.begin(), results.end());
+    std::vector<String> texts;
+    buttonResults_.clear();
+    for (const Dialog::Button& button : stock) {
+        texts.push_back(button.text);
+        buttonResults_.push_back(button.result);
+    }
+    buttonTexts_ = Array<String>::From(texts);
 
     const Array<String> labels = StringUtil::Split(commands, ",");
     if (labels.Length() == 0) return;

@@ -197,7 +197,7 @@ void SurfaceBase::HitByMove(const Ref<TouchComponent>& component, TouchPosition 
 // The areas of the last frame drawn are those that the player pressed on. The forms are those up when the press
 // arrived: a window that the frame's update opens after it, before the touches are dispatched, came too late.
 void SurfaceBase::NotePress() {
-    press_.emplace();
+    press_ = Press{};
     press_->unseen = pressArrivedUnseen_;
     press_->formChanges = pressArrivedChanges_;
     press_->held = IsHeldSpot(pressArrivedX_, pressArrivedY_);

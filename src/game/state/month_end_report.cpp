@@ -200,6 +200,9 @@ void MonthEndReport::RankChallengeScores() {
     CountRanking(dayRivalScoreList_, &RivalScore::score, TESTLOG_10_HIGHSCORECHALLENGE_NO1_SCORE);
 }
 
+// The pages turn by themselves after a fixed count of steps each, one a step: at the game's twenty frames a second
+// the accounts show for five seconds, the customers for four and a half and the top five for nearly five. Double
+// speed runs two steps a frame, and held 4 runs the frames faster, so the pages go by sooner only while either is on.
 void MonthEndReport::Update_endMonth() {
     constexpr int kTakesTapsFrom = 10;
     const int state = Param(PARAMI_ENDMONTH_STATE);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/clock.h"
+#include "engine/engine.h"
 #include "engine/input.h"
 #include "engine/prompts.h"
 #include "framework/app/application.h"
@@ -21,6 +22,7 @@
 #include "game/app/draw/popup_messages.h"
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
+#include "game/app/game_constants.h"
 #include "game/app/popup_ids.h"
 #include "game/app/touch_ids.h"
 #include "game/app/translate.h"
@@ -471,6 +473,37 @@ TEST_F(GameScreenTest, AtDoubleSpeedOneClickOrEnterTurnsTheReportOnce) {
         MonthEndReport::Finish_endMonth();
         driver.Step(2);
     }
+}
+
+// The report's pages turn by themselves after a fixed count of frames each, at the game's frame rate: about five
+// seconds for the accounts, four and a half for the customers and five for the top five. Held 4 runs the frames
+// faster, and once it is let go the next frame is back at the game's rate, so a report that opens after it takes its
+// seconds again.
+TEST_F(GameScreenTest, OnceFastForwardIsLetGoTheReportsPagesTakeTheirSecondsAgain) {
+    const auto page = [] { return Store().paramI_[PARAMI_ENDMONTH_STATE]; };
+    SaveInt(SAVEI_GAME_SPEED) = 0;
+    // No talk of the first days comes up over the report, which waits under it.
+    for (int id = 0; id < App().eventNum_.Length(); ++id) App().eventNum_[id] = 1;
+    driver.Send(engine::KeyInput{.code = '4', .down = true});
+    driver.Step(3);
+    ASSERT_GT(engine::Engine::Get().GetTargetFrameRate(), BASE_FRAMERATE) << "held 4 runs the game faster";
+    driver.Send(engine::KeyInput{.code = '4', .down = false});
+    driver.Step();
+    EXPECT_EQ(engine::Engine::Get().GetTargetFrameRate(), BASE_FRAMERATE);
+
+    Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_FADEIN);
+    std::vector<std::pair<int, int>> frames;
+    for (int frame = 0; frame < 400 && page() != ENDMONTHSTATE_NONE; ++frame) {
+        if (frames.empty() || frames.back().first != page()) frames.emplace_back(page(), 0);
+        ++frames.back().second;
+        driver.Step();
+        EXPECT_EQ(engine::Engine::Get().GetTargetFrameRate(), BASE_FRAMERATE);
+    }
+    const std::vector<std::pair<int, int>> expected = {{ENDMONTHSTATE_FADEIN, 5},
+                                                       {ENDMONTHSTATE_INCOME, 100},
+                                                       {ENDMONTHSTATE_CUSTOMERNUM, 90},
+                                                       {ENDMONTHSTATE_POPULAR5, 96}};
+    EXPECT_EQ(frames, expected);
 }
 
 // Back takes the corner of Menu once the menu is open. The second click of a double click on Menu was aimed at Menu:

@@ -91,11 +91,11 @@ private:
     // game sets it. Over a neighbour's level-up mark or prize balloon the gain rises where the game starts it and,
     // drawn after every machine's marks, is the one read for the second that it stands: raised clear of those, a
     // gain among several marks would stand far above the machine that earned it. At the view's edge it slides in
-    // whole, as the labels do.
-    std::optional<Point> ClearOfLabels(int top, int width, int height) const {
+    // whole, as the labels do. The label reaches `left` to the left of its point and `width` in all.
+    std::optional<Point> ClearOfLabels(int top, int left, int width, int height) const {
         const int rise = EFFECT_DATA[effect_.id].distance;
         const Point start = Camera::ConvertScreenToCamera(effect_.x, effect_.startY);
-        Rect room(start.X - width / 2, start.Y - top - rise, width, rise + height);
+        Rect room(start.X - left, start.Y - top - rise, width, rise + height);
         const std::optional<Point> slide = GetSlideIntoView(room, start);
         if (!slide) return std::nullopt;
         room = Rect(room.X + slide->X, room.Y + slide->Y, room.Width, room.Height);
@@ -110,8 +110,10 @@ private:
 
     void Money() const {
         constexpr int kTop = 36;
-        const int width = (GetFig(effect_.value) + 1) * kFixedDigitWidth;
-        const std::optional<Point> at = ClearOfLabels(kTop, width, DigitHeight(RESCOM_SEB_NUMBER05));
+        // The money is centred as if its currency sign were a digit, which is drawn wider and reaches further right.
+        const int centred = (GetFig(effect_.value) + 1) * kFixedDigitWidth;
+        const int width = centred - kFixedDigitWidth + GetCurrencyWidth(RESCOM_SEB_NUMBER05);
+        const std::optional<Point> at = ClearOfLabels(kTop, centred / 2, width, DigitHeight(RESCOM_SEB_NUMBER05));
         if (at) DrawMoney(g_, at->X, at->Y - kTop, effect_.value, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_CENTER);
     }
 
@@ -119,7 +121,7 @@ private:
         constexpr int kTop = 32;
         constexpr int kCoinWidth = 10;
         const int width = kCoinWidth + GetFig(effect_.value) * kFixedDigitWidth;
-        const std::optional<Point> at = ClearOfLabels(kTop, width, DigitHeight(RESCOM_SEB_NUMBER11));
+        const std::optional<Point> at = ClearOfLabels(kTop, width / 2, width, DigitHeight(RESCOM_SEB_NUMBER11));
         if (at) DrawMedal(g_, at->X, at->Y - kTop, effect_.value, RESCOM_SEB_NUMBER11, Graphics::ANCHOR_CENTER);
     }
 
@@ -127,7 +129,7 @@ private:
         constexpr int kTop = 36;
         const int amount = std::abs(effect_.value);
         const int half = (GetFig(amount) * kFixedDigitWidth + 22) / 2;
-        const std::optional<Point> rising = ClearOfLabels(kTop, 2 * half, DigitHeight(RESCOM_SEB_NUMBER05));
+        const std::optional<Point> rising = ClearOfLabels(kTop, half, 2 * half, DigitHeight(RESCOM_SEB_NUMBER05));
         if (!rising) return;
         const Point at = *rising - Point(0, kTop);
         DrawCommonImage(g_, at.X - half, at.Y, RESCOM_IMG_MEDAL);
@@ -146,7 +148,7 @@ private:
         constexpr int kIconHeight = 16;
         if (!InView(Rising(), kWideBounds)) return;
         const int half = (GetFig(effect_.value3) * kFixedDigitWidth + 28) / 2;
-        const std::optional<Point> at = ClearOfLabels(kTop, 2 * half, kIconHeight);
+        const std::optional<Point> at = ClearOfLabels(kTop, half, 2 * half, kIconHeight);
         if (!at) return;
         Draw_icon(g_, at->X - half, at->Y - 16, effect_.value, effect_.value2);
         Gain(at->X + half, at->Y - 13, effect_.value3, RESCOM_SEB_NUMBER08);

@@ -211,6 +211,9 @@ void GamePad::DrawBattery(Graphics& g, int x, int y) {
     DrawImage(g, x, y, IApplication::IsBatteryCharging() ? pad::TEX_BATTERY_CHARGE : pad::TEX_BATTERY0 + step);
 }
 
+// The version belongs to the pad, not to the title: the plain and full pads show it on every form, the floor too,
+// in the strip below the right soft key, whose foot it clears by a few pixels. The overlapping pad of a wide screen
+// draws none.
 void GamePad::DrawVersion(Graphics& g) {
     if (!versionVisible_ || (Config::DEBUG && IsTakingScreenshot())) return;
     g.DrawString("ver " + Concat(Config::APPLI_VERSION).Insert(1, "."), 277, 45, Graphics::ANCHOR_CENTER,

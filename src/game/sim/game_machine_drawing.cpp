@@ -195,6 +195,8 @@ Rect GameMachine::GetLvUpMarkRect() const {
     return Rect(anchor.X + mark.X, anchor.Y - mark.Y + kLvUpHopHeight, mark.Width, mark.Height + kLvUpHopHeight);
 }
 
+// The level-up mark is no notice to be read once: it stands for as long as the machine's kind has the experience to
+// level up, so a row left unlevelled keeps it, month after month, until the player levels it.
 bool GameMachine::ShowsLvUpMark() const {
     return gameMachineFukidashi.IsEmpty() && state_ == STATE_NORMAL && !IsUnreachable() && !Is_breakDown() &&
            Get_gameData()->Is_lvUpAble();

@@ -1,5 +1,6 @@
 #include "game/sim/human_overlays.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "framework/graphics/graphics.h"
@@ -148,7 +149,17 @@ void Draw_exp(Graphics& g, int ox, int oy, Human& human) {
     constexpr int kPlateHeight = 15;
     // The count starts a row above the plate and may run on past its end.
     const int width = Max(kPlateWidth, 20 + (GetFig(exp.stock) + 1) * kFixedDigitWidth);
-    const auto room = [&] { return Rect(ox - 18, oy - 43, width, 1 + kPlateHeight); };
+    // While the "LV UP" mark shows over the plate, which rises above the plate's top, the room takes it in, so that
+    // at the view's top the mark slides in with the plate rather than be cut.
+    const auto room = [&] {
+        const Rect plate(ox - 18, oy - 43, width, 1 + kPlateHeight);
+        if (!exp.levelUpShown) return plate;
+        const Rect mark = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_LVUP_MARK)->GetPixelRect();
+        const int left = std::min(plate.X, ox - 5 + mark.X);
+        const int top = std::min(plate.Y, oy - 39 + mark.Y);
+        const int right = std::max(plate.X + plate.Width, ox - 5 + mark.X + mark.Width);
+        return Rect(left, top, right - left, plate.Y + plate.Height - top);
+    };
     if (!SlideIntoView(ox, oy, room())) return;
     const std::optional<int> lift = PlaceFloorLabel(exp.lift, room(), OwnerOf(human));
     if (!lift) return;

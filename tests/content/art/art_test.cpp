@@ -402,5 +402,25 @@ TEST(GameArt, NoDigitOfTheHeavyLetteringPassesForAQuestionMark) {
     }
 }
 
+// Over a machine whose kind can level up, the level-up mark stands with its top 60 pixels above the machine's middle,
+// and a play's clear or game-over mark rests with its origin 34 above the middle and 3 to its left. They share no
+// pixel, so that neither covers the other's words ("CLEAR" once lost the top of its E under the mark's tail).
+TEST(GameArt, AMachinesClearAndGameOverMarksShareNoPixelWithItsLevelUpMark) {
+    const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
+    const auto atRest = [&](const char* package, const char* name, int dx, int dy) {
+        Sheets sheets(library, BRIXOLADE_LETTERING_FONT, package);
+        const Sheet& sheet = sheets.Get(name, {});
+        const Area last = sheet.Source(sheet.frameCount - 1);
+        return sheet.image.Cropped(last).AtTopLeft().Moved(sheet.cell.x + dx, sheet.cell.y + dy);
+    };
+    const Picture levelUp = atRest("plazmora", "tenant_lvup", 0, -60);
+    for (const char* name : {"gp_gameclear", "gp_gameover"}) {
+        const Picture mark = atRest("common", name, -3, -34);
+        int shared = 0;
+        levelUp.Bounds().ForEach([&](int x, int y) { shared += levelUp.Has(x, y) && mark.Has(x, y); });
+        EXPECT_EQ(shared, 0) << name;
+    }
+}
+
 }  // namespace
 }  // namespace brix::content

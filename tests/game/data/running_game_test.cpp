@@ -159,6 +159,16 @@ TEST_F(RunningGameTest, TheRanksCountOfPeopleTakesTheClerksAndSaysSo) {
     EXPECT_NE(label.IndexOf("clerks"), -1) << label;
 }
 
+// The income goal is met by the best month so far and the wins by cups won, not by this month's takings or by
+// single matches: each English label must name what its figure counts.
+TEST_F(RunningGameTest, TheRanksGoalsNameWhatTheirFiguresCount) {
+    for (const auto& [kind, word] :
+         {std::pair{RankUpTerm::TERMTYPE_MONTHSELL, "Best month"}, {RankUpTerm::TERMTYPE_TM_VICTORYNUM, "Cup"}}) {
+        const String label = LT(RankUpTerm::TERM_NAME[kind].label);
+        EXPECT_NE(label.IndexOf(word), -1) << label;
+    }
+}
+
 TEST_F(RunningGameTest, RivalsSlowDownWhenAheadAndCatchUpWhenBehind) {
     store.storePopularCommon_ = 500;
     store.storePopularCommon_ += 1000 - store.Get_storePopular();

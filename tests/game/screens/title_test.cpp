@@ -17,10 +17,13 @@
 #include "framework/io/file_failure.h"
 #include "framework/io/player_prefs.h"
 #include "framework/io/record_store.h"
+#include "framework/media/image.h"
 #include "framework/media/media_diagnostics.h"
+#include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
 #include "game/app/main.h"
+#include "game/app/record_id.h"
 #include "game/app/save_slot.h"
 #include "game/screens/boot_form.h"
 #include "game/screens/game_form.h"
@@ -30,6 +33,7 @@
 #include "game/sim/map.h"
 #include "game/windows/narration/dialog_window.h"
 #include "game/windows/sub_form.h"
+#include "ids/title.h"
 #include "lab/play/controls.h"
 #include "lab/play/staged_game.h"
 #include "support/game_test.h"
@@ -401,6 +405,21 @@ TEST_F(TitleTest, TheSaveMenuCutsNoWordOfTheSlotUnderIt) {
     ChooseFirstSlot();
     driver.Step(4);
     EXPECT_THAT(TextsCutByLaterFrames(SettledFrameMarks()), testing::IsEmpty());
+}
+
+// On a wide screen the rights notice stands over the street's first shop, just above the left soft key, where the
+// pad's layout puts it: the shop keeps a plain wall there, so that the notice is not drawn over its sign or window.
+TEST_F(TitleTest, TheRightsNoticeOnAWideScreenStandsOnAPlainWall) {
+    Boot();
+    const Ref<ResourceManager> title = MakeRef<ResourceManager>();
+    title->Load(RS_RESOURCE, RSRES_TITLE);
+    const Ref<Image> street = title->GetImage(RESTITLE_IMG_OBJ05);
+    ASSERT_TRUE(street);
+    street->Use();
+    // Where the notice falls at 1280x720, in the street's pixels, with a pixel to spare on each side.
+    const std::vector<engine::Color> wall = street->GetPixels(9, 195, 35, 11);
+    const auto differs = [&](const engine::Color& pixel) { return pixel.ToArgb() != wall.front().ToArgb(); };
+    EXPECT_EQ(std::ranges::count_if(wall, differs), 0);
 }
 
 TEST_F(TitleTest, ADeletedGameStaysDeletedAfterTheNextBoot) {

@@ -1,10 +1,12 @@
 #include "game/sim/floor_labels.h"
 
 #include <optional>
+#include <vector>
 
 #include "floor_test.h"
 #include "framework/base/scope_exit.h"
 #include "framework/media/resource_manager.h"
+#include "game/app/draw/number_drawing.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/data/item_data.h"
 #include "game/sim/camera.h"
@@ -313,6 +315,21 @@ TEST_F(FloorLabelsTest, TakingsStartAboveANeighboursTakings) {
     const int digits = App().resCom_->GetSeb(RESCOM_SEB_NUMBER05)->GetSprite(0, 0).H();
     EXPECT_EQ(liftOf(EFID_GETMONEY00), EFFECT_DATA[EFID_GETMONEY].distance + digits) << "just above the first's rise";
     EXPECT_EQ(liftOf(EFID_GETMONEY01), liftOf(EFID_GETMONEY00)) << "the second payment of the same play";
+}
+
+// Takings at the view's right edge slide in whole with their currency sign, which is drawn wider than a digit.
+TEST_F(FloorLabelsTest, TakingsAtTheViewsRightEdgeSlideInWithTheirSign) {
+    Play(60);  // the view settles
+    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
+    // The map's y runs up the view.
+    const Point at(GameScreen::GAME_VIEW_W - 3 - origin.X, origin.Y - GameScreen::GAME_VIEW_H / 2);
+    RemoveeEffect();
+    AddEffectVStop(EFID_GETMONEY, at.X, at.Y, 0, 110);
+    Play(2);
+    const std::vector<Rect> rooms = GetPaintedFloorLabels();
+    ASSERT_EQ(rooms.size(), 1U);
+    EXPECT_EQ(rooms[0].Width, 3 * kFixedDigitWidth + GetCurrencyWidth(RESCOM_SEB_NUMBER05)) << "110 and its sign";
+    EXPECT_EQ(rooms[0].X + rooms[0].Width, GameScreen::GAME_VIEW_W);
 }
 
 }  // namespace

@@ -6,15 +6,19 @@
 #include "framework/base/exceptions.h"
 #include "framework/base/streams.h"
 #include "framework/graphics/graphics.h"
+#include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/z_sort.h"
+#include "game/app/game_screen.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/screens/game_form.h"
 #include "game/sim/camera.h"
+#include "game/sim/floor_labels.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/group.h"
 #include "game/sim/human.h"
+#include "game/sim/human_overlays.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
 #include "game/sim/route_links.h"
@@ -433,6 +437,30 @@ TEST_F(People, RecordKeepsAWalkInProgressAndRefusesWhatDoesNotFit) {
     EXPECT_THROW(test::Load<Human>(test::Save(*guest)), IndexOutOfRangeException);
     loaded->charaDataId_ = app.guestData_.Length();
     EXPECT_THROW(test::Load<Human>(test::Save(*loaded)), IndexOutOfRangeException);
+}
+
+// A guest's plate at the view's top slides in whole with the "LV UP" mark that rises above it.
+TEST_F(People, ALevelUpMarkOverAPlateAtTheViewsTopSlidesInWithIt) {
+    ClearFloor();
+    const Ref<Human> guest = Add();
+    guest->exp_.state = ExpDisplay::kCounting;
+    guest->exp_.stock = 7;
+    guest->exp_.levelUpShown = 1;
+    const Rect mark = App().resCom_->GetSeb(RESCOM_SEB_LVUP_MARK)->GetPixelRect();
+    // The plate's top at the view's top, the mark above it.
+    const int ox = GameScreen::GAME_VIEW_W / 2;
+    const int oy = 43;
+    ASSERT_LT(oy - 39 + mark.Y, 0);
+    Graphics g;
+    BeginFloorLabels();
+    BeginFloorLabels();
+    Draw_exp(g, ox, oy, *guest);
+    const std::vector<Rect> rooms = GetPaintedFloorLabels();
+    ASSERT_EQ(rooms.size(), 1U);
+    EXPECT_EQ(rooms[0].Y, 0);
+    const int plateTop = oy - 43;
+    const int plateHeight = 16;
+    EXPECT_EQ(rooms[0].Height, plateTop + plateHeight - (oy - 39 + mark.Y)) << "the mark's top to the plate's foot";
 }
 
 }  // namespace

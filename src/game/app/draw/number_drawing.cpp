@@ -42,6 +42,10 @@ int GetDigitWidth(int set) {
     return AppData::GetInstance().resCom_->GetSeb(set)->GetSprite(0, 0).W();
 }
 
+int GetCurrencyWidth(int set) {
+    return AppData::GetInstance().resCom_->GetSeb(set)->GetSprite(DIGIT_CURRENCY, 0).W();
+}
+
 void DrawNumImage(Graphics& g, int set, const String& leading, std::int64_t value, const String& trailing, int x, int y,
                   int padding, int anchor) {
     const String text = leading + Decimal(value) + trailing;

@@ -151,9 +151,9 @@ void GameForm::CreateOffscreen() {
     offscreen_->LayoutOwner = RefOf(this);
 }
 
-// Under a window the floor stands still: its picture stands as last painted, but is painted again, still as it stood,
-// once what the screen lays over it has changed, or a meter that comes up with the window's talk would hide a balloon
-// painted before it until the window closes.
+// Under a window the floor stands still: its picture stands as last painted. Unlike a plain keep, it is painted again,
+// still as it stood, once what the screen lays over it has changed, or a meter that comes up with the window's talk
+// would hide a balloon painted before it until the window closes; a full redraw asked for meanwhile is done then too.
 bool GameForm::KeepsPicture(const Offscreen& offscreen) const {
     return !offscreen.isEmpty_ && !Active() && GetPictureCovers() == pictureCovers_;
 }

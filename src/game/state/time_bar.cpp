@@ -182,8 +182,8 @@ bool HasMeter(const TimeBarEntry& entry) {
 
 }  // namespace
 
-// A row's icon stands a pixel above it, and the boom's face a pixel left of the strip too: the first row's icon reaches
-// over the box's top and left edges.
+// The box takes in the icons too: a game's icon and the boom's face stand a pixel above their row, the face a pixel
+// left of it as well, so the box starts a pixel up and left of the first row.
 Rect TimeBar::GetBusinessActionMeterRect(int ox, int oy) const {
     constexpr int kIconReach = 1;
     const int rows = static_cast<int>(std::ranges::count_if(timeBarList_, HasMeter));

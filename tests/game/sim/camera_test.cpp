@@ -174,7 +174,7 @@ TEST_F(LevelUpMarkTest, OnlyATapOnTheDrawnMarkLevelsTheMachineUp) {
 
 // Under a window the floor's picture stands as last painted, till what lies over the floor changes: the sign-ups'
 // meter that comes up under the top bar while a talk is open has the level-up mark that it would hide painted again
-// out from under it.
+// out from under it, once, and so does the boom's meter that comes up under it.
 TEST_F(LevelUpMarkTest, AMeterThatComesUpUnderATalkHasTheMarkPaintedClearOfIt) {
     const auto paintedMarks = [this] {
         lab::looks::Begin(true);
@@ -192,8 +192,6 @@ TEST_F(LevelUpMarkTest, AMeterThatComesUpUnderATalkHasTheMarkPaintedClearOfIt) {
         return std::min(a.right, b.right) > std::max(a.left, b.left) &&
                std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
     };
-    // A second machine of the kind, near the floor's top right corner, whose mark the view can bring to the spot
-    // under the bar where the meter comes up, in the screen's pixels.
     // A second machine of the kind near the floor's top corner, zoomed in: the view can bring its mark to the spot
     // under the bar where the meter comes up (in the screen's pixels).
     CentreOnTheMark(1);
@@ -213,22 +211,32 @@ TEST_F(LevelUpMarkTest, AMeterThatComesUpUnderATalkHasTheMarkPaintedClearOfIt) {
     driver.Step(2);
     const RectangleF atTheSpot(spot.X - 10, spot.Y - 10, spot.X + 10, spot.Y + 10);
     ASSERT_TRUE(std::ranges::any_of(paintedMarks(), [&](const RectangleF& box) { return meets(box, atTheSpot); }));
+    // A picture shows the marks of its paint while it is kept: the floor's last one before the talk is unwatched.
+    driver.Step(1);
 
     App().eventNum_[EVENT_MONEY_MINUS] = 0;
     App().save_->lngs[SAVEL_MONEY] = -1;
     ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
     driver.Step(2);
-    Store().timeBar_.Proc_pripareGameEvent_timeBar();
-    const Rect meters = GameForm::GetInstance().GetMetersRect();
     const float unit = 1280.0f / static_cast<float>(GameForm::VIEW_W);
-    const RectangleF meter(meters.X * unit, meters.Y * unit, (meters.X + meters.Width) * unit,
-                           (meters.Y + meters.Height) * unit);
-    ASSERT_TRUE(meets(meter, atTheSpot));
+    const auto metersOnScreen = [unit] {
+        const Rect meters = GameForm::GetInstance().GetMetersRect();
+        return RectangleF(meters.X * unit, meters.Y * unit, (meters.X + meters.Width) * unit,
+                          (meters.Y + meters.Height) * unit);
+    };
+    // Painted unwatched too: the frames after it show no marks unless the floor is painted again.
+    Store().timeBar_.Proc_pripareGameEvent_timeBar();
+    ASSERT_TRUE(meets(metersOnScreen(), atTheSpot));
+    driver.Step(1);
+    EXPECT_TRUE(paintedMarks().empty()) << "the floor is painted on every frame";
+
+    Store().timeBar_.Proc_startStorePopularUp_timeBar(TIMEBAR_STOREPOPULARUP_TYPE_POPULAR);
+    const RectangleF meters = metersOnScreen();
     const std::vector<RectangleF> after = paintedMarks();
     EXPECT_EQ(TopKind(), TYPE_TALK);
     EXPECT_FALSE(after.empty()) << "the floor was not painted again";
     for (const RectangleF& box : after) {
-        EXPECT_FALSE(meets(box, meter)) << box.left << "," << box.top << " " << box.right << "," << box.bottom;
+        EXPECT_FALSE(meets(box, meters)) << box.left << "," << box.top << " " << box.right << "," << box.bottom;
     }
 }
 

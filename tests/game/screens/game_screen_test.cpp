@@ -79,6 +79,16 @@ protected:
         MoveViewTo(start);
     }
 
+    // The marks of a settled frame of the screen at `width` x `height`, after `steps` frames at that size; the marks
+    // are no longer kept after it.
+    std::vector<MediaDiagnostics::Mark> MarksAtSize(int width, int height, int steps) {
+        driver.Resize(width, height);
+        driver.Step(steps);
+        std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        MediaDiagnostics::KeepMarks(false);
+        return marks;
+    }
+
     // Sharing more than a pixel each way.
     static bool Meets(const RectangleF& a, const RectangleF& b) {
         return std::min(a.right, b.right) - std::max(a.left, b.left) > 1 &&
@@ -1423,10 +1433,7 @@ TEST_F(GameScreenTest, TheMetersUnderTheBarCoverTheirIcons) {
     Store().timeBar_.Proc_pripareGameEvent_timeBar();
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
-        driver.Resize(width, height);
-        driver.Step(3);
-        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
-        MediaDiagnostics::KeepMarks(false);
+        const std::vector<MediaDiagnostics::Mark> marks = MarksAtSize(width, height, 3);
         // A unit spans as many pixels as fit both ways.
         const float unit = std::min(static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W),
                                     static_cast<float>(height) / static_cast<float>(GameForm::VIEW_H));
@@ -1454,10 +1461,7 @@ TEST_F(GameScreenTest, TheMetersUnderTheBarCoverTheirIcons) {
 TEST_F(GameScreenTest, TheSoftKeysOverTheFloorAreAmongItsCovers) {
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
-        driver.Resize(width, height);
-        driver.Step(4);
-        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
-        MediaDiagnostics::KeepMarks(false);
+        const std::vector<MediaDiagnostics::Mark> marks = MarksAtSize(width, height, 4);
         const float unit = static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W);
         const std::vector<Rect> covers = Form().GetFloorCovers(std::nullopt, false);
         int keys = 0;

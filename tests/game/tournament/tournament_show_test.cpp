@@ -103,12 +103,17 @@ protected:
         for (const auto& fighter : Fight::GetInstance().GetTeam(side)) fighter->AddDamage(fighter->GetPowerMax());
     }
 
-    // Enters the held cup and plays its one match until the score comes up, with `loser`'s team knocked out.
-    void PlayTheCupToItsScore(int loser) {
+    // Enters the held cup and reads on to its stage, until the first match's fight is under way.
+    void EnterTheHeldCupToItsFight() {
         EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
         driver.Step(2);
         ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
         ASSERT_NO_FATAL_FAILURE(WaitForFight());
+    }
+
+    // Enters the held cup and plays its one match until the score comes up, with `loser`'s team knocked out.
+    void PlayTheCupToItsScore(int loser) {
+        ASSERT_NO_FATAL_FAILURE(EnterTheHeldCupToItsFight());
         KnockOut(loser);
         ASSERT_NO_FATAL_FAILURE(WatchUntil(TMSTATE_CURTAIN_CLOSE1));
         ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_BATTLESCORE));
@@ -354,10 +359,7 @@ TEST_F(TournamentShowTest, AChallengeCostsTicketsOnlyOnEntryAndALossPaysHearts) 
 // moves it on, through the talks between them.
 TEST_F(TournamentShowTest, ClicksMeantForTheFightCloseNothingThatFollowsItUnseen) {
     constexpr int kMashedClicks = 12, kFirstMoment = BASE_FRAMERATE / 2;
-    EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
-    driver.Step(2);
-    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
-    ASSERT_NO_FATAL_FAILURE(WaitForFight());
+    ASSERT_NO_FATAL_FAILURE(EnterTheHeldCupToItsFight());
     ASSERT_NO_FATAL_FAILURE(PointAtAttack());
     const auto click = [&] {
         driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
@@ -445,10 +447,7 @@ TEST_F(TournamentShowTest, EnterMashedThroughTheFightsEndRunsNothingOnUnseen) {
     constexpr int kEnterEvery = BASE_FRAMERATE * 6 / 10, kRest = BASE_FRAMERATE / 2;
     ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
     WorldMapView::GetInstance().LookAt(host);
-    EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
-    driver.Step(2);
-    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
-    ASSERT_NO_FATAL_FAILURE(WaitForFight());
+    ASSERT_NO_FATAL_FAILURE(EnterTheHeldCupToItsFight());
     ASSERT_NO_FATAL_FAILURE(PointAtAttack());
     int frame = 0;
     const auto mash = [&](bool clicks) {
@@ -509,10 +508,7 @@ TEST_F(TournamentShowTest, EnterMashedThroughTheFightsEndRunsNothingOnUnseen) {
 // one still held.
 TEST_F(TournamentShowTest, EnterAtAReadersPaceReadsOnPastTheLossAfterClicksAtTheFight) {
     constexpr int kEnterEvery = BASE_FRAMERATE, kMostPresses = 8;
-    EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
-    driver.Step(2);
-    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
-    ASSERT_NO_FATAL_FAILURE(WaitForFight());
+    ASSERT_NO_FATAL_FAILURE(EnterTheHeldCupToItsFight());
     ASSERT_NO_FATAL_FAILURE(PointAtAttack());
     KnockOut(Fight::SIDE_USER);
     for (int frame = 0; !IsOnTop(TYPE_TM_BATTLESCORE); ++frame) {
@@ -624,10 +620,7 @@ TEST_F(TournamentShowTest, TheStageCutsNoPieceOfTheFloorsTopBar) {
         SCOPED_TRACE(width);
         driver.Resize(width, 720);
         driver.Step(2);
-        EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
-        driver.Step(2);
-        ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
-        ASSERT_NO_FATAL_FAILURE(WaitForFight());
+        ASSERT_NO_FATAL_FAILURE(EnterTheHeldCupToItsFight());
         ExpectGaugesWholeOrHidden(SettledFrameMarks());
         KnockOut(Fight::SIDE_ENEMY);
         ASSERT_NO_FATAL_FAILURE(WatchUntil(TMSTATE_CURTAIN_CLOSE1));

@@ -9,6 +9,7 @@
 #include "engine/input.h"
 #include "framework/app/application.h"
 #include "framework/base/j_system.h"
+#include "framework/base/scope_exit.h"
 #include "framework/forms/touch_event.h"
 #include "framework/graphics/offscreen.h"
 #include "game/app/app_util.h"
@@ -284,6 +285,8 @@ GameForm::Step GameForm::UpdateMain() {
     if (weekDrawCnt == 1 || stateCnt_ == 1) SetAllDraw();
     const bool asked = IsPlayerAsking();
     bool started = false;
+    holdsTalks_ = asked;
+    const ScopeExit unhold([this] { holdsTalks_ = false; });
     // The shop runs by itself up to the player's keys: its script, its events, its people and machines.
     FormManagerBase::RunByItself([&] {
         if (!asked && App().GetMoney() < 0) App().ExecEventOnce(EVENT_MONEY_MINUS);

@@ -29,6 +29,8 @@
 #include "game/app/window_request.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
+#include "game/data/mapchip_data.h"
+#include "game/data/popular_bonus_data.h"
 #include "game/data/tutorial_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
@@ -38,9 +40,13 @@
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
+#include "game/sim/map.h"
+#include "game/sim/mapchip.h"
+#include "game/state/friend_bonus.h"
 #include "game/state/month_end_report.h"
 #include "game/state/store_indexes.h"
 #include "game/state/time_bar.h"
+#include "game/state/user_data.h"
 #include "game/windows/menus/menu_id.h"
 #include "game/windows/menus/new_game_window.h"
 #include "game/windows/sub_form.h"
@@ -1138,6 +1144,84 @@ TEST_F(GameScreenTest, AClickOnMenuAsAGuestFirstLevelsUpOpensTheMenu) {
                 ASSERT_TRUE(TopWindow()) << at;
                 EXPECT_EQ(TopWindow()->type_, TYPE_TALK) << at;
                 EXPECT_EQ(TopWindow()->page_, 0) << at;
+                DismissWindows();
+                ASSERT_EQ(Form().state_, GameScreen::STATE_MAIN) << at;
+                driver.Step(3);
+            }
+        }
+    }
+}
+
+// What the floor's step brings up by itself at a moment of its own: a friendship's talk as its panel ends, a
+// popularity bonus as the gauge reaches its mark, and a machine's opening talk as its building ends. A click on Menu
+// in that step, or one whose button is still down then, opens the menu; what came up waits and follows, unread, once
+// the menu is closed. Its window would have taken the place of the Menu that the button went down on.
+TEST_F(GameScreenTest, AClickOnMenuAsTheFloorBringsUpATalkOpensTheMenu) {
+    constexpr engine::Vec2 kMenuCorner{1200, 680};
+    Ref<GameMachine> crane;
+    Map::ForEachTile([&](const Ref<Mapchip>& tile) {
+        if (crane || tile->gameMachine_ || tile->GetMapchipData()->buildAreaInfo_ != MapchipData::BUILDAREAINFO_BASE)
+            return;
+        for (const Ref<GameData>& row : App().gameData_) {
+            if (row->tag_ == "plush_crane") crane = GameData::Build(tile->address_, row, 0, true);
+        }
+    });
+    ASSERT_TRUE(crane);
+    const auto nextBonus = [] {
+        const auto& bonuses = App().popularBonusData_;
+        const auto* next =
+            std::ranges::find(bonuses, BaseData::STATE_UNFINDED, [](const auto& b) { return b->state_; });
+        return next != bonuses.end() ? *next : nullptr;
+    };
+    struct Coming {
+        const char* what;
+        std::function<void()> due;  // comes up in the next step of the floor
+        std::function<bool()> came;
+    };
+    const Ref<PopularBonusData> bonus = nextBonus();
+    ASSERT_TRUE(bonus);
+    const Coming comings[] = {
+        {"friendship",
+         [] {
+             App().eventNum_[EVENT_INIT_GOODFRIEND] = 0;
+             FriendBonus& friends = UserData::GetInstance().friendBonus_;
+             friends.Regist_friendBonus(0, App().guestData_[0]->id_, App().guestData_[1]->id_, 2, 2, 0);
+             friends.friendBonusList_[friends.friendBonusList_.Size() - 1].cnt = 79;
+         },
+         [] { return App().CheckAlreadyEvent(EVENT_INIT_GOODFRIEND); }},
+        {"popularity bonus",
+         [&] {
+             bonus->state_ = BaseData::STATE_UNFINDED;
+             bonus->termValue_ = 0;
+         },
+         [&] { return bonus->state_ == BaseData::STATE_FINDED; }},
+        {"a crane opens",
+         [&] {
+             App().eventNum_[EVENT_INIT_SET_UFO] = 0;
+             crane->ChangeState(GameMachine::STATE_BUILD);
+             crane->stateCnt_ = crane->Get_gameData()->buildTime_;
+         },
+         [] { return App().CheckAlreadyEvent(EVENT_INIT_SET_UFO); }},
+    };
+    for (const Coming& coming : comings) {
+        for (const int frameMillis : {0, 400}) {
+            for (const int framesHeld : {0, 3}) {
+                const auto at = testing::Message() << coming.what << ", held " << framesHeld << " frames, frames of "
+                                                   << frameMillis << " ms";
+                const auto step = [&](int frames) {
+                    for (int i = 0; i < frames; ++i) engine::Clock::Advance(frameMillis), driver.Step();
+                };
+                coming.due();
+                engine::Clock::Advance(frameMillis);
+                driver.Send(engine::MouseMoveInput{kMenuCorner});
+                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+                step(framesHeld);
+                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+                step(4);
+                EXPECT_EQ(TopWindow(), Form().menu_) << at;
+                if (TopWindow() == Form().menu_) ClickKey(kBack);
+                EXPECT_TRUE(driver.StepUntil([] { return TopWindow() != nullptr; }, 10)) << at;
+                EXPECT_TRUE(coming.came()) << at;
                 DismissWindows();
                 ASSERT_EQ(Form().state_, GameScreen::STATE_MAIN) << at;
                 driver.Step(3);

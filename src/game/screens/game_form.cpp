@@ -179,6 +179,7 @@ bool GameForm::Update() {
     UpdateCamera();
     // The steps of a frame read one latch of the keys. A press is a pulse, and the pulse test takes it, so the first
     // step that asks for it has it and a second step of the frame sees none: a tap counts once at any speed.
+    askedInFrame_ = false;
     for (int step = 0; step < steps; ++step) {
         if (_update()) break;
     }
@@ -283,7 +284,10 @@ GameForm::Step GameForm::UpdateState() {
 
 GameForm::Step GameForm::UpdateMain() {
     if (weekDrawCnt == 1 || stateCnt_ == 1) SetAllDraw();
-    const bool asked = IsPlayerAsking();
+    // A press that one step of the frame has seen holds the events back through the frame's later steps too, where
+    // the key that it makes may come up only as it is let go.
+    const bool asked = IsPlayerAsking() || askedInFrame_;
+    askedInFrame_ = asked;
     bool started = false;
     holdsTalks_ = asked;
     const ScopeExit unhold([this] { holdsTalks_ = false; });

@@ -247,6 +247,8 @@ private:
     int pressesSeenByEvents_ = 0;
     // Set through a step of the shop that the player's press holds talks back in.
     bool holdsTalks_ = false;
+    // A step of this frame has found the player asking.
+    bool askedInFrame_ = false;
 
     enum ErrorPlace { ERRFUNC_NONE = -1, ERRFUNC_UPDATE = 1, ERRFUNC_DRAW = 2 };
 

@@ -1163,7 +1163,7 @@ TEST_F(GameScreenTest, AClickOnMenuAsTheFloorBringsUpATalkOpensTheMenu) {
         if (crane || tile->gameMachine_ || tile->GetMapchipData()->buildAreaInfo_ != MapchipData::BUILDAREAINFO_BASE)
             return;
         for (const Ref<GameData>& row : App().gameData_) {
-            if (row->tag_ == "plush_crane") crane = GameData::Build(tile->address_, row, 0, true);
+            if (row->tag_ == "plush_crane") crane = GameData::Build(tile->address_, row, 0, false);
         }
     });
     ASSERT_TRUE(crane);
@@ -1180,6 +1180,9 @@ TEST_F(GameScreenTest, AClickOnMenuAsTheFloorBringsUpATalkOpensTheMenu) {
     };
     const Ref<PopularBonusData> bonus = nextBonus();
     ASSERT_TRUE(bonus);
+    const int week = App().save_->ints[SAVEI_WEEK];
+    const int time = App().save_->ints[SAVEI_TIME];
+    const int monthCount = UserData::GetInstance().paramI_[PARAMI_MONTHCNT];
     const Coming comings[] = {
         {"friendship",
          [] {
@@ -1206,25 +1209,34 @@ TEST_F(GameScreenTest, AClickOnMenuAsTheFloorBringsUpATalkOpensTheMenu) {
     for (const Coming& coming : comings) {
         for (const int frameMillis : {0, 400}) {
             for (const int framesHeld : {0, 3}) {
-                const auto at = testing::Message() << coming.what << ", held " << framesHeld << " frames, frames of "
-                                                   << frameMillis << " ms";
-                const auto step = [&](int frames) {
-                    for (int i = 0; i < frames; ++i) engine::Clock::Advance(frameMillis), driver.Step();
-                };
-                coming.due();
-                engine::Clock::Advance(frameMillis);
-                driver.Send(engine::MouseMoveInput{kMenuCorner});
-                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
-                step(framesHeld);
-                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
-                step(4);
-                EXPECT_EQ(TopWindow(), Form().menu_) << at;
-                if (TopWindow() == Form().menu_) ClickKey(kBack);
-                EXPECT_TRUE(driver.StepUntil([] { return TopWindow() != nullptr; }, 10)) << at;
-                EXPECT_TRUE(coming.came()) << at;
-                DismissWindows();
-                ASSERT_EQ(Form().state_, GameScreen::STATE_MAIN) << at;
-                driver.Step(3);
+                for (const int speed : {0, 1}) {
+                    const auto at = testing::Message()
+                                    << coming.what << ", held " << framesHeld << " frames, frames of " << frameMillis
+                                    << " ms, speed " << speed;
+                    App().save_->ints[SAVEI_GAME_SPEED] = speed;
+                    // The same quiet morning each time: what the clock brings does not wait for a click.
+                    App().save_->ints[SAVEI_WEEK] = week;
+                    App().save_->ints[SAVEI_TIME] = time;
+                    UserData::GetInstance().paramI_[PARAMI_MONTHCNT] = monthCount;
+                    UserData::GetInstance().paramI_[PARAMI_MONTHCNT_OLD] = monthCount;
+                    const auto step = [&](int frames) {
+                        for (int i = 0; i < frames; ++i) engine::Clock::Advance(frameMillis), driver.Step();
+                    };
+                    coming.due();
+                    engine::Clock::Advance(frameMillis);
+                    driver.Send(engine::MouseMoveInput{kMenuCorner});
+                    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+                    step(framesHeld);
+                    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+                    step(4);
+                    EXPECT_EQ(TopWindow(), Form().menu_) << at;
+                    if (TopWindow() == Form().menu_) ClickKey(kBack);
+                    EXPECT_TRUE(driver.StepUntil([] { return TopWindow() != nullptr; }, 10)) << at;
+                    EXPECT_TRUE(coming.came()) << at;
+                    DismissWindows();
+                    ASSERT_EQ(Form().state_, GameScreen::STATE_MAIN) << at;
+                    driver.Step(3);
+                }
             }
         }
     }

@@ -1154,8 +1154,9 @@ TEST_F(GameScreenTest, AClickOnMenuAsAGuestFirstLevelsUpOpensTheMenu) {
 
 // What the floor's step brings up by itself at a moment of its own: a friendship's talk as its panel ends, a
 // popularity bonus as the gauge reaches its mark, and a machine's opening talk as its building ends. A click on Menu
-// in that step, or one whose button is still down then, opens the menu; what came up waits and follows, unread, once
-// the menu is closed. Its window would have taken the place of the Menu that the button went down on.
+// in that step, or one whose button is still down then, at either speed, opens the menu; what came up waits and
+// follows, unread, once the menu is closed. Its window would have taken the place of the Menu that the button went
+// down on. Each case starts on the same morning, as what the clock brings does not wait.
 TEST_F(GameScreenTest, AClickOnMenuAsTheFloorBringsUpATalkOpensTheMenu) {
     constexpr engine::Vec2 kMenuCorner{1200, 680};
     Ref<GameMachine> crane;
@@ -1214,7 +1215,6 @@ TEST_F(GameScreenTest, AClickOnMenuAsTheFloorBringsUpATalkOpensTheMenu) {
                                     << coming.what << ", held " << framesHeld << " frames, frames of " << frameMillis
                                     << " ms, speed " << speed;
                     App().save_->ints[SAVEI_GAME_SPEED] = speed;
-                    // The same quiet morning each time: what the clock brings does not wait for a click.
                     App().save_->ints[SAVEI_WEEK] = week;
                     App().save_->ints[SAVEI_TIME] = time;
                     UserData::GetInstance().paramI_[PARAMI_MONTHCNT] = monthCount;

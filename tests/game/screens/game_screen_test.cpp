@@ -150,6 +150,22 @@ protected:
         person->exp_.count = 1000;
     }
 
+    // Frames of the given length, as a slow machine draws them.
+    void StepFrames(int frames, int frameMillis) {
+        for (int i = 0; i < frames; ++i) engine::Clock::Advance(frameMillis), driver.Step();
+    }
+
+    // A click on the floor's Menu in the wide window whose button stays down for `framesHeld` frames, and four frames
+    // after it.
+    void ClickMenuHolding(int framesHeld, int frameMillis) {
+        engine::Clock::Advance(frameMillis);
+        driver.Send(engine::MouseMoveInput{{1200, 680}});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        StepFrames(framesHeld, frameMillis);
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        StepFrames(4, frameMillis);
+    }
+
     // The money runs out, and the talk about it comes up by itself over the floor; no question has been asked yet.
     bool StartTheTalkOfDebt() {
         driver.Prompts().dialogs.clear();
@@ -1118,7 +1134,6 @@ TEST_F(GameScreenTest, TheMenuAskedForAsAGuestFirstLevelsUpOpens) {
 // still down then, opens the menu: the level-up's talk waits for the click and follows, unread, once the menu is
 // closed. Its window would have taken the place of the Menu that the button went down on.
 TEST_F(GameScreenTest, AClickOnMenuAsAGuestFirstLevelsUpOpensTheMenu) {
-    constexpr engine::Vec2 kMenuCorner{1200, 680};
     const Ref<Human> person = WaitForAGuest();
     ASSERT_TRUE(person);
     for (const int frameMillis : {0, 120, 400}) {
@@ -1126,17 +1141,9 @@ TEST_F(GameScreenTest, AClickOnMenuAsAGuestFirstLevelsUpOpensTheMenu) {
             for (const int framesHeld : {0, 3}) {
                 const auto at = testing::Message() << framesBefore << " frames before, held " << framesHeld
                                                    << " frames, frames of " << frameMillis << " ms";
-                const auto step = [&](int frames) {
-                    for (int i = 0; i < frames; ++i) engine::Clock::Advance(frameMillis), driver.Step();
-                };
                 DueToLevelUp(person);
-                step(framesBefore);
-                engine::Clock::Advance(frameMillis);
-                driver.Send(engine::MouseMoveInput{kMenuCorner});
-                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
-                step(framesHeld);
-                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
-                step(4);
+                StepFrames(framesBefore, frameMillis);
+                ClickMenuHolding(framesHeld, frameMillis);
                 EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_LVUP)) << at;
                 EXPECT_EQ(TopWindow(), Form().menu_) << at;
                 if (TopWindow() == Form().menu_) ClickKey(kBack);
@@ -1158,7 +1165,6 @@ TEST_F(GameScreenTest, AClickOnMenuAsAGuestFirstLevelsUpOpensTheMenu) {
 // follows, unread, once the menu is closed. Its window would have taken the place of the Menu that the button went
 // down on. Each case starts on the same morning, as what the clock brings does not wait.
 TEST_F(GameScreenTest, AClickOnMenuAsTheFloorBringsUpATalkOpensTheMenu) {
-    constexpr engine::Vec2 kMenuCorner{1200, 680};
     Ref<GameMachine> crane;
     Map::ForEachTile([&](const Ref<Mapchip>& tile) {
         if (crane || tile->gameMachine_ || tile->GetMapchipData()->buildAreaInfo_ != MapchipData::BUILDAREAINFO_BASE)
@@ -1219,16 +1225,8 @@ TEST_F(GameScreenTest, AClickOnMenuAsTheFloorBringsUpATalkOpensTheMenu) {
                     App().save_->ints[SAVEI_TIME] = time;
                     UserData::GetInstance().paramI_[PARAMI_MONTHCNT] = monthCount;
                     UserData::GetInstance().paramI_[PARAMI_MONTHCNT_OLD] = monthCount;
-                    const auto step = [&](int frames) {
-                        for (int i = 0; i < frames; ++i) engine::Clock::Advance(frameMillis), driver.Step();
-                    };
                     coming.due();
-                    engine::Clock::Advance(frameMillis);
-                    driver.Send(engine::MouseMoveInput{kMenuCorner});
-                    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
-                    step(framesHeld);
-                    driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
-                    step(4);
+                    ClickMenuHolding(framesHeld, frameMillis);
                     EXPECT_EQ(TopWindow(), Form().menu_) << at;
                     if (TopWindow() == Form().menu_) ClickKey(kBack);
                     EXPECT_TRUE(driver.StepUntil([] { return TopWindow() != nullptr; }, 10)) << at;

@@ -195,8 +195,14 @@ void DrawAssistGauge(Graphics& g, const Fighter& fighter, int top) {
     if (width > 0) g.FillRect(x, y, width, 2, kGaugePower);
 }
 
+struct HitCount {
+    int combo, x, y, digits;
+    // From the top of its hop to the foot of its rest, as wide as its digits and label.
+    Rectangle reach;
+};
+
 // Each fighter's run of hits shows its own count; a side's second count stands a row under its first.
-void DrawCombos(Graphics& g, const Scene& scene, int top) {
+std::vector<HitCount> PlaceHitCounts(const Scene& scene, int top) {
     constexpr int kHop = 6;
     const Ref<Image> label = Pictures().GetImage(RESTM_IMG_COMBO_LABEL);
     const int digitHeight = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_NUMBER05)->GetSprite(0, 0).H();
@@ -205,7 +211,9 @@ void DrawCombos(Graphics& g, const Scene& scene, int top) {
     // first count forget that: counts shown at once lay over each other, the digits being taller than the step, and
     // the opponents' two at one height. A row is as tall as the digits and a whole hop, so that a count at the top of
     // its hop never meets the one above it at rest.
-    const int row = Max(digitHeight, label->GetHeight()) + kHop;
+    const int height = Max(digitHeight, label->GetHeight());
+    const int row = height + kHop;
+    std::vector<HitCount> counts;
     Table<int, 2> shown{};
     for (const auto& fighter : scene.bp_) {
         const int combo = fighter->assist_[Fighter::ASSISTIDX_COMBO_NUM];
@@ -214,9 +222,18 @@ void DrawCombos(Graphics& g, const Scene& scene, int top) {
         const int digits = GetFig(combo) * GetDigitWidth(RESCOM_SEB_NUMBER05);
         const int hop = ToInt(GameUtil::GetParabolaValue(kHop, 8, fighter->assist_[Fighter::ASSISTIDX_COMBO_CNT]));
         const int x = enemy ? CentreX() + 88 - digits - label->GetWidth() : CentreX() - 87;
-        const int y = top + kHudHeight + kHop + row * shown[enemy ? 1 : 0]++ - hop;
-        DrawNumImage(g, RESCOM_SEB_NUMBER05, combo, x, y);
-        g.DrawImage(label, x + digits, y);
+        const int rest = top + kHudHeight + kHop + row * shown[enemy ? 1 : 0]++;
+        counts.push_back(
+            {combo, x, rest - hop, digits, Rectangle(x, rest - kHop, x + digits + label->GetWidth(), rest + height)});
+    }
+    return counts;
+}
+
+void DrawCombos(Graphics& g, const Scene& scene, int top) {
+    const Ref<Image> label = Pictures().GetImage(RESTM_IMG_COMBO_LABEL);
+    for (const HitCount& count : PlaceHitCounts(scene, top)) {
+        DrawNumImage(g, RESCOM_SEB_NUMBER05, count.combo, count.x, count.y);
+        g.DrawImage(label, count.x + count.digits, count.y);
     }
 }
 
@@ -256,7 +273,10 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
         const ClipScope clip = ClipToWindow(g, top);
         DrawFighters(g, top);
         forEachFighter([&](const Fighter& fighter, Point at) { fighter.Draw_eff(g, at.X, at.Y); });
+        // A number rising from a fighter near a side's hit count stood on its digits, so that "43" over "2 HITS"
+        // read "43 HITS": the counts are numbers shown, which a damage number moves beside like any other.
         std::vector<Rectangle> numbers;
+        for (const HitCount& count : PlaceHitCounts(*this, top)) numbers.push_back(count.reach);
         forEachFighter([&](const Fighter& fighter, Point at) { DrawDamage(g, fighter, at, numbers); });
     }
     DrawBanner(g, *this, top);

@@ -1,5 +1,6 @@
 // The picture of a fight: the arena and its fighters, and over them the bars, the timer and the banners.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <span>
@@ -77,6 +78,15 @@ void DrawAura(Graphics& g, const Scene& scene, const Fighter& fighter, Point fee
     }
 }
 
+// The box of a screen rectangle in the pixels that the fight is drawn in, taking in every pixel that it touches.
+Rectangle ToStagePixels(const Graphics& g, const RectangleF& box) {
+    const RectangleF pixel = g.GetTransRect(0, 0, 1, 1);
+    const auto across = [&](float x) { return (x - pixel.left) / pixel.Width(); };
+    const auto down = [&](float y) { return (y - pixel.top) / pixel.Height(); };
+    return Rectangle(static_cast<int>(std::floor(across(box.left))), static_cast<int>(std::floor(down(box.top))),
+                     static_cast<int>(std::ceil(across(box.right))), static_cast<int>(std::ceil(down(box.bottom))));
+}
+
 // Where the fighters stand close, the game set their numbers over each other or side by side, so that "20" and "19"
 // read as "2019": a number that meets one drawn before it moves the least way sideways, to just beside one of them,
 // where a gap parts it from them all and it stays whole inside the window (with no such place it stays).
@@ -102,10 +112,6 @@ void MoveClearOfNumbersShown(Rectangle& box, std::span<const Rectangle> shown, i
     box.right = box.left + width;
 }
 
-// The fight draws the damage numbers after every fighter with its shout, so a number rising from the fighter hit can
-// lie for a moment over the balloon of the one who hit it, whose shout ("Bull Rush!") stands just above its head. The
-// show draws its stage as one batch, which draws its texts only once all its pictures are down: there the number
-// covers the balloon's body but not its words.
 void DrawDamage(Graphics& g, const Fighter& fighter, Point feet, std::vector<Rectangle>& shown) {
     if (fighter.hit_[Fighter::HIT_STATE] != Fighter::HITSTATE_EFF) return;
     const MediaDiagnostics::PassingScope flying;
@@ -271,12 +277,14 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
     DrawTimer(g, *this, top);
     {
         const ClipScope clip = ClipToWindow(g, top);
-        DrawFighters(g, top);
+        const std::vector<RectangleF> shouts = DrawFighters(g, top);
         forEachFighter([&](const Fighter& fighter, Point at) { fighter.Draw_eff(g, at.X, at.Y); });
         // A number rising from a fighter near a side's hit count stood on its digits, so that "43" over "2 HITS"
-        // read "43 HITS": the counts are numbers shown, which a damage number moves beside like any other.
+        // read "43 HITS", and one rising beside the fighter that hit stood on the first letter of its shout: the
+        // counts and the shouts are taken as numbers shown, which a damage number moves beside like any other.
         std::vector<Rectangle> numbers;
         for (const HitCount& count : PlaceHitCounts(*this, top)) numbers.push_back(count.reach);
+        for (const RectangleF& shout : shouts) numbers.push_back(ToStagePixels(g, shout));
         forEachFighter([&](const Fighter& fighter, Point at) { DrawDamage(g, fighter, at, numbers); });
     }
     DrawBanner(g, *this, top);
@@ -286,7 +294,7 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
 // Fighters that stand together shouted into one balloon ("Bull Rush!" over "Hai-yah!"), and a shout near the top
 // stood over the other side's name and meter. A balloon slides the least way out from under those and from the
 // balloons drawn before it, inside the big screen; a fighter still passes in front of the shouts before it.
-void TournamentManager::DrawFighters(Graphics& g, int top) const {
+std::vector<RectangleF> TournamentManager::DrawFighters(Graphics& g, int top) const {
     const auto hud = [&](bool enemy) {
         const int width = kWindowWidth / 2 - kHudInner;
         const int left = enemy ? CentreX() + kHudInner : CentreX() - kWindowWidth / 2;
@@ -303,6 +311,7 @@ void TournamentManager::DrawFighters(Graphics& g, int top) const {
         const RectangleF shout = fighter->Draw(g, at.X, at.Y, top + kFloorY);
         if (shout.Width() > 0) shouts.push_back(shout);
     }
+    return shouts;
 }
 
 void TournamentManager::Draw_back(Graphics& g, int top, bool /*debug*/) const {

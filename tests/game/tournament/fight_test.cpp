@@ -660,6 +660,37 @@ TEST_P(FightLooks, ADamageNumberStandsClearOfTheHitCounts) {
     }
 }
 
+// A fighter hit beside one that shouts, at any height, shows its damage clear of the shout's words.
+TEST_P(FightLooks, ADamageNumberStandsClearOfAShout) {
+    Scene& scene = FightDrawnAt(60);
+    const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
+    const auto meets = [](const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
+               std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
+    };
+    Fighter& shouting = *scene.bp_[0];
+    Fighter& hit = *scene.bp_[2];
+    shouting.pos_.x_ = static_cast<float>(100 - arenaOffset);
+    shouting.pos_.y_ = 0;
+    shouting.SetAssistFukidashi(Fighter::ASSIST_STRID_ATK1, 0);
+    const String shout = LT(shouting.GetChara()->assistFukidashi_[Fighter::ASSIST_STRID_ATK1]);
+    for (const int beside : {-24, -12, 0, 12, 24}) {
+        for (const int height : {0, 10, 20, 30, 40}) {
+            hit.pos_.x_ = static_cast<float>(100 + beside - arenaOffset);
+            hit.pos_.y_ = static_cast<float>(height);
+            hit.hit_ = {Fighter::HITSTATE_EFF, 2, 53, RESCOM_SEB_NUMBER11};
+            const std::vector<RectangleF> numbers = DamageNumbersShown({53});
+            ASSERT_EQ(numbers.size(), 1u) << beside << " beside, " << height << " up";
+            for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+                if (mark.what != shout) continue;
+                EXPECT_FALSE(meets(numbers[0], mark.box)) << beside << " beside, " << height << " up";
+            }
+        }
+    }
+    shouting.SetAssistFukidashi(Fighter::kNone, 0);
+    hit.hit_ = {};
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, FightLooks, testing::Values("en", "ja"));
 
 }  // namespace

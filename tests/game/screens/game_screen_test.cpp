@@ -1196,7 +1196,7 @@ TEST_F(GameScreenTest, AClickOnMenuAsTheFloorBringsUpATalkOpensTheMenu) {
              App().eventNum_[EVENT_INIT_GOODFRIEND] = 0;
              FriendBonus& friends = UserData::GetInstance().friendBonus_;
              friends.Regist_friendBonus(0, App().guestData_[0]->id_, App().guestData_[1]->id_, 2, 2, 0);
-             friends.friendBonusList_[friends.friendBonusList_.Size() - 1].cnt = 79;
+             friends.friendBonusList_[friends.friendBonusList_.Size() - 1].cnt = 79;  // the panel ends at its 80th step
          },
          [] { return App().CheckAlreadyEvent(EVENT_INIT_GOODFRIEND); }},
         {"popularity bonus",

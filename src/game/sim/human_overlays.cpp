@@ -165,6 +165,8 @@ void Draw_exp(Graphics& g, int ox, int oy, Human& human) {
     if (!lift) return;
     oy -= *lift;
     DrawRegion(g, RESCOM_IMG_WND_EXP, ox - 18, oy - 42, 0, 0, kPlateWidth, kPlateHeight);
+    // The count is what is still to go into the bar, as the game sets: it runs down to "+0", and a level reached on
+    // the last points shows its mark over a plate that reads "+0" while the bar starts the new level.
     Draw_plusValue(g, ox, oy - 43, exp.stock, RESCOM_SEB_NUMBER05);
     DrawRegion(g, RESCOM_IMG_WND_EXP, ox - 15, oy - 33, 0, 15, bar, 3);
     if (exp.levelUpShown)

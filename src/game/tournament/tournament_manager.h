@@ -2,10 +2,13 @@
 // steps it, draws it and reads its result; the fighters and counters stay as they ended until the next set-up.
 #pragma once
 
+#include <vector>
+
 #include "framework/base/point.h"
 #include "framework/base/rect.h"
 #include "framework/base/ref.h"
 #include "framework/base/table.h"
+#include "framework/graphics/rectangle.h"
 
 namespace brix {
 class Graphics;
@@ -177,7 +180,8 @@ private:
     void AdvanceState();
     void UpdateButtons();
     void DrawArena(Graphics& g, int top) const;
-    void DrawFighters(Graphics& g, int top) const;
+    // Answers where the shouts stand, in the screen's pixels.
+    std::vector<RectangleF> DrawFighters(Graphics& g, int top) const;
     void LandHit(TournamentPlayer& attacker, TournamentPlayer& target);
     bool AreSolid(TournamentPlayer& p1, TournamentPlayer& p2) const;
     void PushOffWall(TournamentPlayer& cornered, TournamentPlayer& other, int push) const;

@@ -1,5 +1,6 @@
 // The picture of a fight: the arena and its fighters, and over them the bars, the timer and the banners.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <span>
@@ -77,6 +78,15 @@ void DrawAura(Graphics& g, const Scene& scene, const Fighter& fighter, Point fee
     }
 }
 
+// The box of a screen rectangle in the pixels that the fight is drawn in, taking in every pixel that it touches.
+Rectangle ToStagePixels(const Graphics& g, const RectangleF& box) {
+    const RectangleF pixel = g.GetTransRect(0, 0, 1, 1);
+    const auto across = [&](float x) { return (x - pixel.left) / pixel.Width(); };
+    const auto down = [&](float y) { return (y - pixel.top) / pixel.Height(); };
+    return Rectangle(static_cast<int>(std::floor(across(box.left))), static_cast<int>(std::floor(down(box.top))),
+                     static_cast<int>(std::ceil(across(box.right))), static_cast<int>(std::ceil(down(box.bottom))));
+}
+
 // Where the fighters stand close, the game set their numbers over each other or side by side, so that "20" and "19"
 // read as "2019": a number that meets one drawn before it moves the least way sideways, to just beside one of them,
 // where a gap parts it from them all and it stays whole inside the window (with no such place it stays).
@@ -102,10 +112,6 @@ void MoveClearOfNumbersShown(Rectangle& box, std::span<const Rectangle> shown, i
     box.right = box.left + width;
 }
 
-// The fight draws the damage numbers after every fighter with its shout, so a number rising from the fighter hit can
-// lie for a moment over the balloon of the one who hit it, whose shout ("Bull Rush!") stands just above its head. The
-// show draws its stage as one batch, which draws its texts only once all its pictures are down: there the number
-// covers the balloon's body but not its words.
 void DrawDamage(Graphics& g, const Fighter& fighter, Point feet, std::vector<Rectangle>& shown) {
     if (fighter.hit_[Fighter::HIT_STATE] != Fighter::HITSTATE_EFF) return;
     const MediaDiagnostics::PassingScope flying;
@@ -195,8 +201,14 @@ void DrawAssistGauge(Graphics& g, const Fighter& fighter, int top) {
     if (width > 0) g.FillRect(x, y, width, 2, kGaugePower);
 }
 
+struct HitCount {
+    int combo, x, y, digits;
+    // From the top of its hop to the foot of its rest, as wide as its digits and label.
+    Rectangle reach;
+};
+
 // Each fighter's run of hits shows its own count; a side's second count stands a row under its first.
-void DrawCombos(Graphics& g, const Scene& scene, int top) {
+std::vector<HitCount> PlaceHitCounts(const Scene& scene, int top) {
     constexpr int kHop = 6;
     const Ref<Image> label = Pictures().GetImage(RESTM_IMG_COMBO_LABEL);
     const int digitHeight = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_NUMBER05)->GetSprite(0, 0).H();
@@ -205,7 +217,9 @@ void DrawCombos(Graphics& g, const Scene& scene, int top) {
     // first count forget that: counts shown at once lay over each other, the digits being taller than the step, and
     // the opponents' two at one height. A row is as tall as the digits and a whole hop, so that a count at the top of
     // its hop never meets the one above it at rest.
-    const int row = Max(digitHeight, label->GetHeight()) + kHop;
+    const int height = Max(digitHeight, label->GetHeight());
+    const int row = height + kHop;
+    std::vector<HitCount> counts;
     Table<int, 2> shown{};
     for (const auto& fighter : scene.bp_) {
         const int combo = fighter->assist_[Fighter::ASSISTIDX_COMBO_NUM];
@@ -214,9 +228,18 @@ void DrawCombos(Graphics& g, const Scene& scene, int top) {
         const int digits = GetFig(combo) * GetDigitWidth(RESCOM_SEB_NUMBER05);
         const int hop = ToInt(GameUtil::GetParabolaValue(kHop, 8, fighter->assist_[Fighter::ASSISTIDX_COMBO_CNT]));
         const int x = enemy ? CentreX() + 88 - digits - label->GetWidth() : CentreX() - 87;
-        const int y = top + kHudHeight + kHop + row * shown[enemy ? 1 : 0]++ - hop;
-        DrawNumImage(g, RESCOM_SEB_NUMBER05, combo, x, y);
-        g.DrawImage(label, x + digits, y);
+        const int rest = top + kHudHeight + kHop + row * shown[enemy ? 1 : 0]++;
+        counts.push_back(
+            {combo, x, rest - hop, digits, Rectangle(x, rest - kHop, x + digits + label->GetWidth(), rest + height)});
+    }
+    return counts;
+}
+
+void DrawCombos(Graphics& g, const Scene& scene, int top) {
+    const Ref<Image> label = Pictures().GetImage(RESTM_IMG_COMBO_LABEL);
+    for (const HitCount& count : PlaceHitCounts(scene, top)) {
+        DrawNumImage(g, RESCOM_SEB_NUMBER05, count.combo, count.x, count.y);
+        g.DrawImage(label, count.x + count.digits, count.y);
     }
 }
 
@@ -254,9 +277,14 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
     DrawTimer(g, *this, top);
     {
         const ClipScope clip = ClipToWindow(g, top);
-        DrawFighters(g, top);
+        const std::vector<RectangleF> shouts = DrawFighters(g, top);
         forEachFighter([&](const Fighter& fighter, Point at) { fighter.Draw_eff(g, at.X, at.Y); });
+        // A number rising from a fighter near a side's hit count stood on its digits, so that "43" over "2 HITS"
+        // read "43 HITS", and one rising beside the fighter that hit stood on the first letter of its shout: the
+        // counts and the shouts are taken as numbers shown, which a damage number moves beside like any other.
         std::vector<Rectangle> numbers;
+        for (const HitCount& count : PlaceHitCounts(*this, top)) numbers.push_back(count.reach);
+        for (const RectangleF& shout : shouts) numbers.push_back(ToStagePixels(g, shout));
         forEachFighter([&](const Fighter& fighter, Point at) { DrawDamage(g, fighter, at, numbers); });
     }
     DrawBanner(g, *this, top);
@@ -266,7 +294,7 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
 // Fighters that stand together shouted into one balloon ("Bull Rush!" over "Hai-yah!"), and a shout near the top
 // stood over the other side's name and meter. A balloon slides the least way out from under those and from the
 // balloons drawn before it, inside the big screen; a fighter still passes in front of the shouts before it.
-void TournamentManager::DrawFighters(Graphics& g, int top) const {
+std::vector<RectangleF> TournamentManager::DrawFighters(Graphics& g, int top) const {
     const auto hud = [&](bool enemy) {
         const int width = kWindowWidth / 2 - kHudInner;
         const int left = enemy ? CentreX() + kHudInner : CentreX() - kWindowWidth / 2;
@@ -283,6 +311,7 @@ void TournamentManager::DrawFighters(Graphics& g, int top) const {
         const RectangleF shout = fighter->Draw(g, at.X, at.Y, top + kFloorY);
         if (shout.Width() > 0) shouts.push_back(shout);
     }
+    return shouts;
 }
 
 void TournamentManager::Draw_back(Graphics& g, int top, bool /*debug*/) const {

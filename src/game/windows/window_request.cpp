@@ -277,7 +277,7 @@ std::optional<Point> WindowsHeldSpot(const Ref<FormBase>& top, std::int64_t pres
 
 // A click belongs to the moment it went down, which is known only to lie after a look (`clickedAfter` for one seen
 // now, which a finger's touch read after the last look may be, `pressedAfter` for one that the next frame takes in): on
-// a loaded machine a frame can run for tenths of a second between the two, and clicks 1.15 s apart would pass for the
+// a loaded machine a frame can run for tenths of a second between the two, and clicks 1.45 s apart would pass for the
 // player's own whenever a long one came after a click.
 void HoldFloorClicks(const Ref<FormBase>& top, bool pressed, TopFormSeen& last, std::int64_t pressedAfter,
                      std::int64_t clickedAfter) {

@@ -370,12 +370,12 @@ TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
     }
 }
 
-// The same clicks, each 1.15 s after the last, on the frames of a loaded machine, whose work before the draw can run
+// The same clicks, each 1.45 s after the last, on the frames of a loaded machine, whose work before the draw can run
 // for tenths of a second after a click goes down: in placement each is judged by when it went down, and those that go
 // on past the talk build nothing; a click after a rest places the machine. A finger's taps, which the game reads as a
 // frame paints, after the mouse's clicks of that frame have been looked at, are held alike.
 TEST_F(BuildModeTest, ClicksAtAReadersPaceOnSlowFramesPastATalkOverThePlacementBuildNothing) {
-    constexpr int kClickEvery = 1150, kClicksPastTheTalk = 4;
+    constexpr int kClickEvery = 1450, kClicksPastTheTalk = 4;
     struct Case {
         std::vector<int> work;
         bool fingers;

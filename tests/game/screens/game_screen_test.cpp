@@ -684,10 +684,10 @@ TEST_F(GameScreenTest, ClicksGoingOnPastTheMerchantsGreetingBuyNothing) {
         }
         driver.Step(2);
     };
-    // A click takes four frames of 50 ms, one within a frame two: 0.3 s apart, 0.45 s, 1 s and 1.4 s, the pace of a
-    // reader who looks at each page; and quick ones seen 1.2 s apart, which may have come a frame's length sooner.
+    // A click takes four frames of 50 ms, one within a frame two: 0.3 s apart, 0.45 s, 1 s, 1.2 s and 1.4 s, the pace
+    // of a reader who looks at each page; and quick ones seen 1.5 s apart, which may have come a frame's length sooner.
     const std::tuple<const char*, std::function<void()>, std::vector<int>> clicks[] = {
-        {"spanning frames", spanningFrames, {2, 5, 16, 23}}, {"within a frame", withinAFrame, {4, 7, 18, 21, 25}}};
+        {"spanning frames", spanningFrames, {2, 5, 16, 23}}, {"within a frame", withinAFrame, {4, 7, 18, 21, 25, 27}}};
     for (const auto& [name, click, gaps] : clicks) {
         for (const int framesBetween : gaps) {
             SCOPED_TRACE(testing::Message() << name << ", " << framesBetween << " frames between");
@@ -720,9 +720,9 @@ TEST_F(GameScreenTest, AClickOnATalkBeforeTheClockWentBackHoldsNoClickAfterIt) {
 // takes no confirm key for as long as they keep coming; once the player has stopped for longer than a reader's pace,
 // Enter opens the chosen service's question, which starts on "Go ahead", and nothing has been paid.
 TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
-    // A frame lasts 50 ms: presses 0.3 s apart, 0.45 s, 1 s and 1.4 s, and ones seen 1.2 s apart, which may have come
-    // a frame's length sooner.
-    for (const int framesBetween : {6, 9, 20, 23, 27}) {
+    // A frame lasts 50 ms: presses 0.3 s apart, 0.45 s, 1 s, 1.2 s and 1.4 s, and ones seen 1.5 s apart, which may
+    // have come a frame's length sooner.
+    for (const int framesBetween : {6, 9, 20, 23, 27, 29}) {
         SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
         App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 0;
         const auto enter = [&] {
@@ -735,11 +735,11 @@ TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
 
 // On a loaded machine a frame's own work, between taking in the input and drawing, can run from nothing to a few
 // tenths of a second, and a click that goes down while it runs is taken in only by the next frame. The services' talk
-// read on by clicks at the spot of the list's chosen row, each 1.15 s after the last, on such frames: each click is
+// read on by clicks at the spot of the list's chosen row, each 1.45 s after the last, on such frames: each click is
 // judged by when it went down, and those that go on past the talk start no service. After a rest, one click opens the
 // chosen service's question, and nothing has been paid.
 TEST_F(GameScreenTest, ClicksAtAReadersPaceOnSlowFramesPastTheServicesTalkStartNothing) {
-    constexpr int kClickEvery = 1150, kClicksPastTheTalk = 4;
+    constexpr int kClickEvery = 1450, kClicksPastTheTalk = 4;
     App().save_->lngs[SAVEL_MONEY] = 50000;
     ASSERT_TRUE(OpenActionWithItsTalk(1));  // Services
     for (int page = 0; page < 20 && TopKind() == TYPE_TALK; ++page) {
@@ -1196,7 +1196,7 @@ TEST_F(GameScreenTest, AClickOnMenuAsTheFloorBringsUpATalkOpensTheMenu) {
              App().eventNum_[EVENT_INIT_GOODFRIEND] = 0;
              FriendBonus& friends = UserData::GetInstance().friendBonus_;
              friends.Regist_friendBonus(0, App().guestData_[0]->id_, App().guestData_[1]->id_, 2, 2, 0);
-             friends.friendBonusList_[friends.friendBonusList_.Size() - 1].cnt = 79;
+             friends.friendBonusList_[friends.friendBonusList_.Size() - 1].cnt = 79;  // the panel ends at its 80th step
          },
          [] { return App().CheckAlreadyEvent(EVENT_INIT_GOODFRIEND); }},
         {"popularity bonus",

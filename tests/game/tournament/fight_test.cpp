@@ -619,6 +619,78 @@ TEST_P(FightLooks, HitCountsShownAtOnceStandApart) {
     }
 }
 
+// A fighter hit right under a side's hit count, at any height of its rise, shows its damage beside the count's
+// digits and label: "43" over "2 HITS" never reads "43 HITS".
+TEST_P(FightLooks, ADamageNumberStandsClearOfTheHitCounts) {
+    constexpr int kTop = 60;
+    Scene& scene = FightDrawnAt(kTop);
+    const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
+    const auto meets = [](const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
+               std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
+    };
+    for (const int counting : {0, 2}) {
+        Fighter& combo = *scene.bp_[counting];
+        combo.assist_[Fighter::ASSISTIDX_COMBO_NUM] = 2;
+        Fighter& hit = *scene.bp_[2 - counting];
+        const int beside = combo.Is_enemyTeam() ? 72 : -72;  // under the count, near the screen's side
+        for (const int height : {0, 6, 12, 18}) {
+            for (const int rise : {0, 3, 5}) {
+                for (const auto& fighter : scene.bp_) fighter->hit_ = {};
+                hit.pos_.x_ = static_cast<float>(beside + 120 - arenaOffset);
+                hit.pos_.y_ = static_cast<float>(height);
+                hit.hit_ = {Fighter::HITSTATE_EFF, rise, 43, RESCOM_SEB_NUMBER11};
+                std::vector<RectangleF> counts;
+                for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+                    const std::string what = mark.what.ToUtf8();
+                    if (what.starts_with("[number05") || what.starts_with("[combo_label")) counts.push_back(mark.box);
+                }
+                const std::vector<RectangleF> numbers = DamageNumbersShown({43});
+                ASSERT_FALSE(counts.empty());
+                ASSERT_EQ(numbers.size(), 1u) << "height " << height << ", rise " << rise;
+                for (const RectangleF& count : counts) {
+                    EXPECT_FALSE(meets(numbers[0], count))
+                        << "fighter " << 2 - counting << ", height " << height << ", rise " << rise << ": "
+                        << numbers[0].top << " and " << count.top;
+                }
+            }
+        }
+        combo.assist_[Fighter::ASSISTIDX_COMBO_NUM] = 0;
+        hit.hit_ = {};
+    }
+}
+
+// A fighter hit beside one that shouts, at any height, shows its damage clear of the shout's words.
+TEST_P(FightLooks, ADamageNumberStandsClearOfAShout) {
+    Scene& scene = FightDrawnAt(60);
+    const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
+    const auto meets = [](const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
+               std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
+    };
+    Fighter& shouting = *scene.bp_[0];
+    Fighter& hit = *scene.bp_[2];
+    shouting.pos_.x_ = static_cast<float>(100 - arenaOffset);
+    shouting.pos_.y_ = 0;
+    shouting.SetAssistFukidashi(Fighter::ASSIST_STRID_ATK1, 0);
+    const String shout = LT(shouting.GetChara()->assistFukidashi_[Fighter::ASSIST_STRID_ATK1]);
+    for (const int beside : {-24, -12, 0, 12, 24}) {
+        for (const int height : {0, 10, 20, 30, 40}) {
+            hit.pos_.x_ = static_cast<float>(100 + beside - arenaOffset);
+            hit.pos_.y_ = static_cast<float>(height);
+            hit.hit_ = {Fighter::HITSTATE_EFF, 2, 53, RESCOM_SEB_NUMBER11};
+            const std::vector<RectangleF> numbers = DamageNumbersShown({53});
+            ASSERT_EQ(numbers.size(), 1u) << beside << " beside, " << height << " up";
+            for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+                if (mark.what != shout) continue;
+                EXPECT_FALSE(meets(numbers[0], mark.box)) << beside << " beside, " << height << " up";
+            }
+        }
+    }
+    shouting.SetAssistFukidashi(Fighter::kNone, 0);
+    hit.hit_ = {};
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, FightLooks, testing::Values("en", "ja"));
 
 }  // namespace

@@ -201,9 +201,10 @@ TEST_F(ListScrolling, TheListOfAnAchievedBonusScrollsByTheWheelAndTheKeys) {
     EXPECT_TRUE(IsOpen(window));
 }
 
-// The item list also takes a tap anywhere as select; that is no button, and the room past its last row stays.
+// The item list also takes a tap anywhere as select; that is no button, and the room past its last row stays. The
+// machine settings' list takes left and right on the chosen row's arrows beside the rows.
 TEST_F(ListScrolling, ASlideFromTheLastRowPastTheListsEndScrollsIt) {
-    for (const int kind : {TYPE_INFO_ITEM, TYPE_INFO_GAMEMALIST_NEW}) {
+    for (const int kind : {TYPE_INFO_ITEM, TYPE_INFO_GAMEMALIST_NEW, TYPE_INFO_GAMEMACHINE_SETUP}) {
         DismissWindows();
         const Ref<SubForm> list = OpenList(kind);
         const std::optional<engine::Vec2> lastRow = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT | 4);
@@ -211,6 +212,7 @@ TEST_F(ListScrolling, ASlideFromTheLastRowPastTheListsEndScrollsIt) {
         SlideDownAndHold(*lastRow, 120);
         EXPECT_GT(list->scrollValue_, 0) << "kind " << kind;
         EXPECT_EQ(list->select_, list->scrollValue_ + 4) << "kind " << kind;
+        Close();
     }
 }
 

@@ -364,6 +364,8 @@ void WorldMapWindow::OnDown(const TouchEvent& e) {
 
     const Ref<RivalData> store = WorldMapView::GetStoreAround(view.wm_cursorPos_);
     if (!stores_.Contains(store)) return;
+    // As the game sets: a first tap rings the store, and a second on the ringed store glides the map to it; the
+    // panel and its button stay with the store at the centre until the glide brings the ringed one there.
     if (store == tapped_) glideGoal_ = store;
     tapped_ = store;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "framework/graphics/graphics.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/icons.h"
@@ -81,6 +82,8 @@ private:
         DrawSeb(g_, at.X, at.Y, package, seb, image, frame);
     }
 
+    // The gains below float over the floor to be read, as its labels do: nothing that the screen lays over the floor
+    // may hide them.
     void Gain(int right, int y, int value, int set) const {
         Draw_plusValue(g_, right, y, value, set, Graphics::ANCHOR_RIGHT);
     }
@@ -109,6 +112,7 @@ private:
     static int DigitHeight(int set) { return AppData::GetInstance().resCom_->GetSeb(set)->GetSprite(0, 0).H(); }
 
     void Money() const {
+        const MediaDiagnostics::AloftScope aloft;
         constexpr int kTop = 36;
         // The money is centred as if its currency sign were a digit, which is drawn wider and reaches further right.
         const int centred = (GetFig(effect_.value) + 1) * kFixedDigitWidth;
@@ -118,6 +122,7 @@ private:
     }
 
     void Medals() const {
+        const MediaDiagnostics::AloftScope aloft;
         constexpr int kTop = 32;
         constexpr int kCoinWidth = 10;
         const int width = kCoinWidth + GetFig(effect_.value) * kFixedDigitWidth;
@@ -126,6 +131,7 @@ private:
     }
 
     void MedalChange() const {
+        const MediaDiagnostics::AloftScope aloft;
         constexpr int kTop = 36;
         const int amount = std::abs(effect_.value);
         const int half = (GetFig(amount) * kFixedDigitWidth + 22) / 2;
@@ -138,12 +144,14 @@ private:
     }
 
     void Genre(int times) const {
+        const MediaDiagnostics::AloftScope aloft;
         const Point at = Rising();
         Draw_icon(g_, at.X - (times < 2 ? 8 : 17), at.Y - 16, ICON_GENRE, effect_.value);
         if (times >= 2) Gain(at.X + 17, at.Y - 13, times, RESCOM_SEB_NUMBER08);
     }
 
     void IconGain() const {
+        const MediaDiagnostics::AloftScope aloft;
         constexpr int kTop = 16;
         constexpr int kIconHeight = 16;
         if (!InView(Rising(), kWideBounds)) return;
@@ -155,6 +163,7 @@ private:
     }
 
     void PopularityGain() const {
+        const MediaDiagnostics::AloftScope aloft;
         const EffectData& data = EFFECT_DATA[EFID_GET_STOREPOPULAR];
         const int hop = ToInt(GameUtil::GetParabolaValue(data.distance, data.time, count_));
         Gain(effect_.x, effect_.y - hop, effect_.value, RESCOM_SEB_NUMBER05);

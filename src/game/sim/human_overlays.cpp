@@ -132,6 +132,13 @@ void DrawValueIcon(Graphics& g, int ox, int oy, HumanEffect& effect, const Label
     }
 }
 
+// The gauge that shows a guest's fire going up is read as the other labels are: at the view's edge, or under what
+// the screen lays over the floor, it slides in whole.
+void DrawFireBarRise(Graphics& g, int ox, int oy, const HumanEffect& effect) {
+    if (!SlideIntoView(ox, oy, Rect(ox - 19, oy - 48, 36, 16))) return;
+    Draw_fireBar_addAnime(g, ox - 19, oy - 48, effect.value, effect.value2, effect.count);
+}
+
 }  // namespace
 
 void Draw_exp(Graphics& g, int ox, int oy, Human& human) {
@@ -199,9 +206,7 @@ void DrawEffect(Graphics& g, int ox, int oy, Human& human) {
                 break;
             case EFID_HEART: DrawHeart(g, ox, oy, effect); break;
             case EFID_GETVALUE_ICON_HUMAN: DrawValueIcon(g, ox, oy, effect, OwnerOf(human)); break;
-            case EFID_DISP_FIREBAR:
-                Draw_fireBar_addAnime(g, ox - 19, oy - 48, effect.value, effect.value2, effect.count);
-                break;
+            case EFID_DISP_FIREBAR: DrawFireBarRise(g, ox, oy, effect); break;
             default: break;
         }
     }

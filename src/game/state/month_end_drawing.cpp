@@ -177,6 +177,16 @@ Rect MonthEndReport::GetReportRect() {
     return {cx - kWindowWidth / 2, top, kWindowWidth, cy - kWindowHeight / 2 + kWindowHeight - top};
 }
 
+std::vector<Rect> MonthEndReport::GetCovers() {
+    if (!IsShown()) return {};
+    std::vector<Rect> covers{GetReportRect()};
+    if (UserData::GetInstance().paramI_[PARAMI_ENDMONTH_STATE] == ENDMONTHSTATE_INCOME) {
+        const int cx = GetGameSurface().GetGameWidth() / 2;
+        covers.emplace_back(cx - 39, GetCentreY() + kDetailsTop, 78, kDetailsHeight);
+    }
+    return covers;
+}
+
 void MonthEndReport::Draw_endMonth(Graphics& g, bool hidden) const {
     const int state = UserData::GetInstance().paramI_[PARAMI_ENDMONTH_STATE];
     if (state == ENDMONTHSTATE_NONE) {

@@ -82,6 +82,9 @@ Balloon& PrepareBalloon(int kind, int index, int value) {
     return *balloon_;
 }
 
+// A guest's balloon stands where the game sets it, above the guest's head, and is drawn with the floor's picture over
+// all that the picture shows, a machine's "CLEAR" or level-up mark too; it moves only out from under what the screen
+// lays over the floor, where it could not be read at all.
 void DrawBalloon(Graphics& g, int ox, int oy, const HumanEffect& balloon) {
     if (!GameScreen::IsInSight(ox, oy)) return;
     const int bob = balloon.value == Human::CF_ID_ROGER_ADVERTISE && balloon.count % 6 >= 3 ? 2 : 0;

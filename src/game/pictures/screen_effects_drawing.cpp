@@ -82,8 +82,6 @@ private:
         DrawSeb(g_, at.X, at.Y, package, seb, image, frame);
     }
 
-    // The gains below float over the floor to be read, as its labels do: nothing that the screen lays over the floor
-    // may hide them.
     void Gain(int right, int y, int value, int set) const {
         Draw_plusValue(g_, right, y, value, set, Graphics::ANCHOR_RIGHT);
     }
@@ -112,7 +110,6 @@ private:
     static int DigitHeight(int set) { return AppData::GetInstance().resCom_->GetSeb(set)->GetSprite(0, 0).H(); }
 
     void Money() const {
-        const MediaDiagnostics::AloftScope aloft;
         constexpr int kTop = 36;
         // The money is centred as if its currency sign were a digit, which is drawn wider and reaches further right.
         const int centred = (GetFig(effect_.value) + 1) * kFixedDigitWidth;
@@ -144,7 +141,6 @@ private:
     }
 
     void Genre(int times) const {
-        const MediaDiagnostics::AloftScope aloft;
         const Point at = Rising();
         Draw_icon(g_, at.X - (times < 2 ? 8 : 17), at.Y - 16, ICON_GENRE, effect_.value);
         if (times >= 2) Gain(at.X + 17, at.Y - 13, times, RESCOM_SEB_NUMBER08);
@@ -163,7 +159,6 @@ private:
     }
 
     void PopularityGain() const {
-        const MediaDiagnostics::AloftScope aloft;
         const EffectData& data = EFFECT_DATA[EFID_GET_STOREPOPULAR];
         const int hop = ToInt(GameUtil::GetParabolaValue(data.distance, data.time, count_));
         Gain(effect_.x, effect_.y - hop, effect_.value, RESCOM_SEB_NUMBER05);

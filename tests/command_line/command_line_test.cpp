@@ -110,16 +110,32 @@ TEST_F(CommandLine, AFailureToStartIsShownInAWindowToo) {
     engine::files::MakeFolders(home / "taken");
     const engine::files::FolderLock otherCopy(home / "taken");
     const std::string game = engine::files::Resolve(engine::DefaultAssetFolder() + "/../brixolade");
-    const auto shown = [&] {
-        const std::string windows =
-            engine::ChildProcess("/usr/bin/xwininfo", {"-root", "-children", "-display", display}).GetOutput();
-        return windows.find("\"Brixolade\"") != std::string::npos;
+    // The screen's windows, or nothing when the listing failed: a window that goes away while it is being listed
+    // fails the whole listing, which then tells neither that the box is there nor that it is gone.
+    const auto listWindows = [&]() -> std::optional<std::string> {
+        const std::string script = R"(/usr/bin/xwininfo -root -children -display "$0" 2>/dev/null && echo listed)";
+        const std::string listed = engine::ChildProcess("/bin/sh", {"-c", script, display}).GetOutput();
+        if (!listed.ends_with("listed\n")) return std::nullopt;
+        return listed;
     };
-    // Generous: a game built with the thread checker on a busy machine takes many seconds to show its box.
+    const auto boxIn = [](const std::string& windows) { return windows.find("\"Brixolade\"") != std::string::npos; };
+    const auto shown = [&] {
+        const std::optional<std::string> windows = listWindows();
+        return windows && boxIn(*windows);
+    };
+    const auto gone = [&] {
+        const std::optional<std::string> windows = listWindows();
+        return windows && !boxIn(*windows);
+    };
+    // Generous, and counted by the clock, not by tries: a game built with the thread checker on a busy machine takes
+    // many seconds to show its box, and each listing takes its own time there.
     const auto waitUntil = [](const auto& done) {
-        for (int tries = 0; tries < 400 && !done(); ++tries)
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        return done();
+        }
+        return true;
     };
 
     // A box whose game is ended goes with it.
@@ -131,7 +147,7 @@ TEST_F(CommandLine, AFailureToStartIsShownInAWindowToo) {
     const int id = showInBackground("", "");
     ASSERT_TRUE(waitUntil(shown));
     kill(id, SIGTERM);
-    EXPECT_TRUE(waitUntil([&] { return !shown(); })) << "the box outlived its game";
+    EXPECT_TRUE(waitUntil(gone)) << "the box outlived its game";
 
     // The box is as wide as its longest line. A Japanese one is drawn whole even where the system's locale is not
     // installed or is not UTF-8, as it is when the letters are drawn at all in a UTF-8 one.
@@ -140,15 +156,14 @@ TEST_F(CommandLine, AFailureToStartIsShownInAWindowToo) {
         int width = 0;
         const auto measured = [&] {
             static const std::regex GEOMETRY("\"Brixolade\": \\(\\) +([0-9]+)x");
-            const std::string windows =
-                engine::ChildProcess("/usr/bin/xwininfo", {"-root", "-children", "-display", display}).GetOutput();
+            const std::optional<std::string> windows = listWindows();
             std::smatch found;
-            if (std::regex_search(windows, found, GEOMETRY)) width = std::stoi(found[1]);
+            if (windows && std::regex_search(*windows, found, GEOMETRY)) width = std::stoi(found[1]);
             return width > 0;
         };
         waitUntil(measured);
         kill(shower, SIGTERM);
-        waitUntil([&] { return !shown(); });
+        waitUntil(gone);
         return width;
     };
     const int inUtf8 = widthOfTheBox("LANG=C.UTF-8");

@@ -137,6 +137,8 @@ void GamePad::DrawOverlap(Graphics& g, int width, int height) {
     // clears the plate's top.
     DrawSoftKeys(g, 3, rightKeyX, height - 39, {13, height - 59});
     if (Config::DEBUG && !IsTakingScreenshot()) AddTouch(g, rightKeyX, height - 69, ID_SKIP, kSkipKey);
+    // Over a menu the watch and the battery stand where the layout sets them, over the view just above the right
+    // plate: the floor shows round them, in either language.
     if (IsMenuWindow(FormManagerBase::FindTopForm())) {
         DrawWatch(g, width + 2, height - 58);
         DrawBattery(g, width - 26, height - 59);

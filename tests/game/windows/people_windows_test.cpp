@@ -548,6 +548,29 @@ TEST_F(PeopleWindows, TheRankRisesOnlyWhenAllTermsAreMet) {
     }
 }
 
+// A best month of seven figures reaches further left than any goal's: the goal's name gives way to it.
+TEST_F(PeopleWindows, ARankGoalsNameKeepsClearOfAFigureLongerThanTheGoal) {
+    RankUpTerm& terms = *app.rankUpTerm_[0];
+    terms.terms_[0] = RankUpTerm::TERMTYPE_MONTHSELL;
+    terms.termValues_[0] = 200'000;
+    store.monthSellTop = 9'876'543;
+    Open(MakeRef<SubForm>(TYPE_AS_RANKUP_TOWN));
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    const String name = LT(RankUpTerm::TERM_NAME[RankUpTerm::TERMTYPE_MONTHSELL].label);
+    const auto label = std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) {
+        return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == name;
+    });
+    ASSERT_NE(label, marks.end());
+    int figures = 0;
+    for (const MediaDiagnostics::Mark& mark : marks) {
+        const bool inRow = mark.box.top < label->box.bottom && mark.box.bottom > label->box.top;
+        if (mark.kind != MediaDiagnostics::Mark::Kind::Art || !inRow || mark.box.left <= label->box.left) continue;
+        ++figures;
+        EXPECT_GE(mark.box.left, label->box.right) << mark.what.ToUtf8();
+    }
+    EXPECT_GE(figures, 8);
+}
+
 TEST_F(PeopleWindows, ThePlayPointsBecomeTheHighScore) {
     store.paramI_[PARAMI_HIGHSCORECHALLENGE_NO1_NUM] = 1;
     const int expected = store.Get_storePopular() / 2 + 100;

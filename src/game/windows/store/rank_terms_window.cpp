@@ -86,6 +86,12 @@ void DrawTermValue(Graphics& g, int x, int y, int type, int value, int digits) {
     }
 }
 
+// How far a term's value reaches to the left of its right edge, as its drawing lays it out.
+int GetTermValueWidth(int type, int value, int digits) {
+    if (type == RankUpTerm::TERMTYPE_MONTHSELL) return (GetFig(value) + 1) * kFixedDigitWidth;
+    return GetFig(value) * GetDigitWidth(digits);
+}
+
 void DrawTerm(Graphics& g, int y, int index) {
     const int type = GetTerms().terms_[index];
     const int target = GetTerms().termValues_[index];
@@ -94,12 +100,18 @@ void DrawTerm(Graphics& g, int y, int index) {
     const String label =
         LT(RankUpTerm::TERM_NAME[type].label, isMachine ? AppData::GetInstance().gameData_[target]->name_ : "");
     const int englishSize = label.Length() > 19 ? 7 : label.Length() >= 14 ? 9 : 10;
-    const int room = isMachine ? 180 : type == RankUpTerm::TERMTYPE_MONTHSELL ? 56 : 98;
-    DrawFittedString(g, label, 22, y + 2, room, SC_WINDOW_BLUE, Graphics::ANCHOR_LEFT, EnglishFontSize(g, englishSize));
+    constexpr int kLabelX = 22, kValueRight = 136, kGap = 2;
+    const int value = RankUpTerm::rankUpTerm_value[index];
+    const int digits = met ? RESCOM_SEB_NUMBER08 : RESCOM_SEB_NUMBER12;
+    int room = isMachine ? 180 : type == RankUpTerm::TERMTYPE_MONTHSELL ? 56 : 98;
+    // A figure longer than the goal's (a best month of seven figures) keeps its place, and the label gives way.
+    if (!isMachine) room = std::min(room, kValueRight - GetTermValueWidth(type, value, digits) - kGap - kLabelX);
+    DrawFittedString(g, label, kLabelX, y + 2, room, SC_WINDOW_BLUE, Graphics::ANCHOR_LEFT,
+                     EnglishFontSize(g, englishSize));
     if (!isMachine) {
-        // The values and the slash stand where the game sets them: a sum of six figures reaches the slash.
-        DrawTermValue(g, 136, y + 3, type, RankUpTerm::rankUpTerm_value[index],
-                      met ? RESCOM_SEB_NUMBER08 : RESCOM_SEB_NUMBER12);
+        // The values and the slash stand where the game sets them: a sum of six figures reaches the slash, and a
+        // goal of six figures starts where the slash ends.
+        DrawTermValue(g, kValueRight, y + 3, type, value, digits);
         g.DrawString("/", 140, y + 2, Graphics::ANCHOR_LEFT, SC_WINDOW_BLACK);
         DrawTermValue(g, 200, y + 3, type, target, RESCOM_SEB_NUMBER08);
     }

@@ -34,7 +34,8 @@ struct EngineOptions {
 // holds it.
 class DataFolderError : public Error {
 public:
-    enum class Cause { NotWritable, PathTooLong, Taken };
+    // Unnamed: none was given, and the environment names none.
+    enum class Cause { NotWritable, PathTooLong, Taken, Unnamed };
 
     DataFolderError(Cause cause, std::string folder, const std::string& detail)
         : Error(detail), cause_(cause), folder_(std::move(folder)) {}

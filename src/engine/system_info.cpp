@@ -75,7 +75,10 @@ std::string AssetFolder() {
 
 std::string DefaultDataFolder() {
     std::string folder = UserFolder("XDG_DATA_HOME", ".local/share");
-    if (folder.empty()) throw Error("there is no folder for saves: neither XDG_DATA_HOME nor HOME is set");
+    if (folder.empty()) {
+        throw DataFolderError(DataFolderError::Cause::Unnamed, "",
+                              "there is no folder for saves: neither XDG_DATA_HOME nor HOME is set");
+    }
     return folder;
 }
 

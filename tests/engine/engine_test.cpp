@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -142,6 +143,21 @@ TEST(Engine, EachSignalThatAsksTheGameToEndEndsTheRunAndPreferencesAreSaved) {
         EXPECT_THAT(game.log, testing::EndsWith("quit"));
         EXPECT_EQ(Preferences(DataFolder() + "/preferences").GetInt("volume"), signal);
     }
+}
+
+// Preferences that cannot be kept as the game ends (a full disk, say) fail the run, which its exit status tells.
+TEST(Engine, PreferencesThatCannotBeSavedAsTheGameEndsFailTheRun) {
+    test::HeadlessEngine engine(32, 32);
+    Recorder game;
+    game.onUpdate = [] {
+        Preferences::Get().SetInt("volume", 3);
+        const std::string path = DataFolder() + "/preferences";
+        std::filesystem::remove(path);
+        files::WriteText(path + "/in the way", "");
+        Engine::Get().RequestQuit();
+    };
+    engine->Run(game);
+    EXPECT_EQ(engine->GetExitStatus(), 1);
 }
 
 // A second click while the listener decides, as while it asks the player, is the close that it is answering.

@@ -270,6 +270,9 @@ void FormManagerBase::CompleteLifeCycleStep(const Ref<FormBase>& form, ProcessMo
     }
     currentForm_ = nullptr;
 
+    // After every Init and Finish the game surfaces lose their touch areas and the key buffer empties, as the life
+    // cycle sets: a press under way on what a new form now covers ends there, and its release finds nothing. The
+    // forms that come up by themselves are what must wait for such a press, not this.
     if (const SurfaceManagerBase* surfaces = Surfaces()) {
         for (const Ref<SurfaceBase>& surface : surfaces->GetSurfaceList()) {
             if (surface->IsGameSurface()) surface->ClearTouchComponent();

@@ -86,6 +86,9 @@ Ref<SubForm> AppData::ExecuteScript(const Script& script, const String& args, co
     return window;
 }
 
+// An id without a row is left uncounted and unqueued. The ids that are queued are named after rows of the event
+// table, so theirs are always there; one without would show nothing now or later, and the only reader of its count
+// is the check that asks it again, which finds nothing to do each time.
 void AppData::QueueEvent(int id, const String& args) {
     if (id < 0 || id >= eventData_.Length() || !eventData_[id]) return;
     if (eventNum_ && id < eventNum_.Length()) ++eventNum_[id];

@@ -106,6 +106,10 @@ public:
     virtual int GetMiniMenuRight() const = 0;
     // No window stands over the screen.
     virtual bool IsTopFormMain() const = 0;
+    // The step under way follows a press that the player has made for the floor, or one still down on it. What the
+    // floor's people and machines would bring up by themselves in it, a talk or a window, waits for a step without
+    // one: come up now, it would take the place of what the press was aimed at, and the press would be lost.
+    virtual bool HoldsTalksForThePlayer() const = 0;
     // The glide after a drag, which the camera applies: x and z in map pixels a step, and the fractions left over.
     virtual Vector3D& TouchCameraSpeed() = 0;
     virtual Vector3D& TouchCameraDecimal() = 0;

@@ -203,7 +203,9 @@ void Main::OnSuspend() {
 }
 
 // A game in play is kept in the automatic slot, where the next start offers it, so that closing the window loses
-// nothing. Nothing is saved once the game has ended itself, after an error or at the player's own quit.
+// nothing. Nothing is saved once the game has ended itself, after an error or at the player's own quit. The save
+// holds no windows: a talk open then is not shown again after the load. Its event ran up to its first wait as it
+// started, and what that did, with the count of the run and the wait's rest, is in the save.
 void Main::OnClose() {
     const FormManager& forms = FormManager::GetInstance();
     for (int i = 0; i < forms.GetFormsNum(); ++i) {

@@ -96,6 +96,12 @@ std::string DescribeStartFailure(const std::exception& error) {
                         : "Brixolade is already running on this data folder:\n" + folderShown +
                               "\n\nClose it, or start this one with another folder (--data-dir).";
     }
+    if (folder && folder->GetCause() == engine::DataFolderError::Cause::Unnamed) {
+        return japanese ? "セーブするフォルダがありません（XDG_DATA_HOME も HOME もありません）。\n\n"
+                          "フォルダを指定して（--data-dir）起動してください。"
+                        : "The game has no folder for its saves, as neither XDG_DATA_HOME nor HOME is set.\n\n"
+                          "Start the game with a folder (--data-dir).";
+    }
     if (folder && folder->GetCause() == engine::DataFolderError::Cause::PathTooLong) {
         return japanese
                    ? "このデータフォルダはパスが長すぎて、ゲームを保存できません。\n" + Shortened(folderShown) +

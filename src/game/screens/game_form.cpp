@@ -9,6 +9,7 @@
 #include "engine/input.h"
 #include "framework/app/application.h"
 #include "framework/base/j_system.h"
+#include "framework/base/scope_exit.h"
 #include "framework/forms/touch_event.h"
 #include "framework/graphics/offscreen.h"
 #include "game/app/app_util.h"
@@ -178,6 +179,7 @@ bool GameForm::Update() {
     UpdateCamera();
     // The steps of a frame read one latch of the keys. A press is a pulse, and the pulse test takes it, so the first
     // step that asks for it has it and a second step of the frame sees none: a tap counts once at any speed.
+    askedInFrame_ = false;
     for (int step = 0; step < steps; ++step) {
         if (_update()) break;
     }
@@ -282,8 +284,13 @@ GameForm::Step GameForm::UpdateState() {
 
 GameForm::Step GameForm::UpdateMain() {
     if (weekDrawCnt == 1 || stateCnt_ == 1) SetAllDraw();
-    const bool asked = IsPlayerAsking();
+    // A press that one step of the frame has seen holds the events back through the frame's later steps too, where
+    // the key that it makes may come up only as it is let go.
+    const bool asked = IsPlayerAsking() || askedInFrame_;
+    askedInFrame_ = asked;
     bool started = false;
+    holdsTalks_ = asked;
+    const ScopeExit unhold([this] { holdsTalks_ = false; });
     // The shop runs by itself up to the player's keys: its script, its events, its people and machines.
     FormManagerBase::RunByItself([&] {
         if (!asked && App().GetMoney() < 0) App().ExecEventOnce(EVENT_MONEY_MINUS);

@@ -95,6 +95,7 @@ public:
     // One game step. True when the frame must not run another.
     bool _update();
     bool IsTopFormMain() const override;
+    bool HoldsTalksForThePlayer() const override { return holdsTalks_; }
     bool Is_existInStore() const override;
     // While the month's report covers the place of the notices, they wait, unaged and unseen, for it to close.
     static bool AreNoticesHeld();
@@ -244,6 +245,10 @@ public:
 private:
     // The presses on the floor that the event phase has looked at.
     int pressesSeenByEvents_ = 0;
+    // Set through a step of the shop that the player's press holds talks back in.
+    bool holdsTalks_ = false;
+    // A step of this frame has found the player asking.
+    bool askedInFrame_ = false;
 
     enum ErrorPlace { ERRFUNC_NONE = -1, ERRFUNC_UPDATE = 1, ERRFUNC_DRAW = 2 };
 

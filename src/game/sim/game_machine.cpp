@@ -136,7 +136,12 @@ void GameMachine::Update() {
     Update_fukidashi();
     if (MyConfig::DEBUG_WORK_GAMEMACHINE_ANIME) gameAnime_->Update_main();
     Proc_checkUserAddress();
-    if (state_ == STATE_BUILD && stateCnt_ >= Get_gameData()->buildTime_) BuildFinish();
+    // A machine's opening brings up talks and windows by itself (a special corner found, a pair, a full floor): while
+    // the player's press holds them back, it opens at a later step.
+    if (state_ == STATE_BUILD && stateCnt_ >= Get_gameData()->buildTime_ &&
+        !GameScreen::Get().HoldsTalksForThePlayer()) {
+        BuildFinish();
+    }
 }
 
 void GameMachine::BuildFinish() {

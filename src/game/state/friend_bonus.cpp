@@ -9,6 +9,7 @@
 #include "game/app/draw/icons.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/text_widgets.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/app/translate.h"
 #include "game/data/guest_data.h"
@@ -56,6 +57,9 @@ void FriendBonus::Regist_friendBonus(int type, int dataId1, int dataId2, int val
 void FriendBonus::Update_friendBonus() {
     if (friendBonusList_.IsEmpty()) return;
     AppData& app = AppData::GetInstance();
+    // The friendship's talk and presents come up at the panel's last frame, which waits for a step in which the
+    // player is pressing nothing on the floor.
+    if (friendBonusList_[0].cnt + 1 >= FRIENDBONUS_ANIMETIME.end && GameScreen::Get().HoldsTalksForThePlayer()) return;
     const int count = ++friendBonusList_[0].cnt;
     if (count == FRIENDBONUS_ANIMETIME.cheer) app.PlaySe(RESSOUND_SND_SE_KIRAN1);
     if (count < FRIENDBONUS_ANIMETIME.end) return;

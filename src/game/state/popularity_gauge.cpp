@@ -56,7 +56,9 @@ void UserData::Update_popularAllAnime() {
     } else if (state == POPULARALL_ANIME_03_ADD) {
         shown = ClampMax(shown + paramI_[PARAMI_POPULARALL_ADDSPEED], goal);
     }
-    Check_storePopularEvent(shown);
+    // A bonus brings its talks up by itself; while the player's press holds them back, it is given at a later step,
+    // whose shown value has reached its mark as well.
+    if (!GameScreen::Get().HoldsTalksForThePlayer()) Check_storePopularEvent(shown);
     oldGoal = goal;
 }
 

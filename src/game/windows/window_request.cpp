@@ -257,6 +257,11 @@ void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen
 // and pay, for a click on the cursor's tile confirms as OK does. A click there after a rest confirms, as the touch
 // rules set.
 // The soft keys in the corners, such as Menu, stand on a surface of their own, which sees every press as the view does.
+// Menu and the side menu's buttons are held with the rest of the spot: a talk takes a click anywhere, so a player who
+// read it on with the pointer resting on one of them finds that the next click there, while the clicks keep that pace,
+// opens nothing. Let through, the clicks that go on would open the menu and the next one, on its Back in the same
+// corner or on its tabs where the side menu stood, would close it or move it on before it was seen. The first click
+// after a rest of TALK_PACE_MILLIS opens it.
 // The window that a clicked talk leaves takes no click at the talk's spot while the clicks go on there
 // (`SubForm::Draw`), but the soft keys stand on a surface of their own, over the view's corners or below it, which that
 // does not reach: the talk takes a click anywhere, in the corner too where the window shows Back, and the clicks that

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -142,6 +143,28 @@ TEST(StartFailure, ADataFolderThatCannotBeWrittenSaysWhyInThePlayersLanguage) {
         EXPECT_THAT(japanese, testing::EndsWith(c.japanese));
         EXPECT_THAT(english, testing::EndsWith(c.english));
     }
+}
+
+// With no data folder given and none to be found, the player is told how to name one, in their own language.
+TEST(StartFailure, NoFolderForTheSavesIsToldInThePlayersLanguage) {
+    const auto keep = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto home = keep("HOME");
+    const auto dataHome = keep("XDG_DATA_HOME");
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    const Told told = StartOn("");
+    if (home) setenv("HOME", home->c_str(), 1);
+    if (dataHome) setenv("XDG_DATA_HOME", dataHome->c_str(), 1);
+
+    EXPECT_EQ(told.english,
+              "The game has no folder for its saves, as neither XDG_DATA_HOME nor HOME is set.\n\n"
+              "Start the game with a folder (--data-dir).");
+    EXPECT_EQ(told.japanese,
+              "セーブするフォルダがありません（XDG_DATA_HOME も HOME もありません）。\n\n"
+              "フォルダを指定して（--data-dir）起動してください。");
 }
 
 // Below `base`, of folders that no system refuses for their names' length.

@@ -29,6 +29,8 @@
 #include "game/app/window_request.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
+#include "game/data/mapchip_data.h"
+#include "game/data/popular_bonus_data.h"
 #include "game/data/tutorial_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
@@ -38,9 +40,13 @@
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
+#include "game/sim/map.h"
+#include "game/sim/mapchip.h"
+#include "game/state/friend_bonus.h"
 #include "game/state/month_end_report.h"
 #include "game/state/store_indexes.h"
 #include "game/state/time_bar.h"
+#include "game/state/user_data.h"
 #include "game/windows/menus/menu_id.h"
 #include "game/windows/menus/new_game_window.h"
 #include "game/windows/sub_form.h"
@@ -142,6 +148,22 @@ protected:
         person->exp_.stock = person->exp_.stockTotal = 5;
         person->exp_.state = ExpDisplay::kCounting;
         person->exp_.count = 1000;
+    }
+
+    // Frames of the given length, as a slow machine draws them.
+    void StepFrames(int frames, int frameMillis) {
+        for (int i = 0; i < frames; ++i) engine::Clock::Advance(frameMillis), driver.Step();
+    }
+
+    // A click on the floor's Menu in the wide window whose button stays down for `framesHeld` frames, and four frames
+    // after it.
+    void ClickMenuHolding(int framesHeld, int frameMillis) {
+        engine::Clock::Advance(frameMillis);
+        driver.Send(engine::MouseMoveInput{{1200, 680}});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        StepFrames(framesHeld, frameMillis);
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        StepFrames(4, frameMillis);
     }
 
     // The money runs out, and the talk about it comes up by itself over the floor; no question has been asked yet.
@@ -1112,7 +1134,6 @@ TEST_F(GameScreenTest, TheMenuAskedForAsAGuestFirstLevelsUpOpens) {
 // still down then, opens the menu: the level-up's talk waits for the click and follows, unread, once the menu is
 // closed. Its window would have taken the place of the Menu that the button went down on.
 TEST_F(GameScreenTest, AClickOnMenuAsAGuestFirstLevelsUpOpensTheMenu) {
-    constexpr engine::Vec2 kMenuCorner{1200, 680};
     const Ref<Human> person = WaitForAGuest();
     ASSERT_TRUE(person);
     for (const int frameMillis : {0, 120, 400}) {
@@ -1120,17 +1141,9 @@ TEST_F(GameScreenTest, AClickOnMenuAsAGuestFirstLevelsUpOpensTheMenu) {
             for (const int framesHeld : {0, 3}) {
                 const auto at = testing::Message() << framesBefore << " frames before, held " << framesHeld
                                                    << " frames, frames of " << frameMillis << " ms";
-                const auto step = [&](int frames) {
-                    for (int i = 0; i < frames; ++i) engine::Clock::Advance(frameMillis), driver.Step();
-                };
                 DueToLevelUp(person);
-                step(framesBefore);
-                engine::Clock::Advance(frameMillis);
-                driver.Send(engine::MouseMoveInput{kMenuCorner});
-                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
-                step(framesHeld);
-                driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
-                step(4);
+                StepFrames(framesBefore, frameMillis);
+                ClickMenuHolding(framesHeld, frameMillis);
                 EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_LVUP)) << at;
                 EXPECT_EQ(TopWindow(), Form().menu_) << at;
                 if (TopWindow() == Form().menu_) ClickKey(kBack);
@@ -1141,6 +1154,87 @@ TEST_F(GameScreenTest, AClickOnMenuAsAGuestFirstLevelsUpOpensTheMenu) {
                 DismissWindows();
                 ASSERT_EQ(Form().state_, GameScreen::STATE_MAIN) << at;
                 driver.Step(3);
+            }
+        }
+    }
+}
+
+// What the floor's step brings up by itself at a moment of its own: a friendship's talk as its panel ends, a
+// popularity bonus as the gauge reaches its mark, and a machine's opening talk as its building ends. A click on Menu
+// in that step, or one whose button is still down then, at either speed, opens the menu; what came up waits and
+// follows, unread, once the menu is closed. Its window would have taken the place of the Menu that the button went
+// down on. Each case starts on the same morning, as what the clock brings does not wait.
+TEST_F(GameScreenTest, AClickOnMenuAsTheFloorBringsUpATalkOpensTheMenu) {
+    Ref<GameMachine> crane;
+    Map::ForEachTile([&](const Ref<Mapchip>& tile) {
+        if (crane || tile->gameMachine_ || tile->GetMapchipData()->buildAreaInfo_ != MapchipData::BUILDAREAINFO_BASE)
+            return;
+        for (const Ref<GameData>& row : App().gameData_) {
+            if (row->tag_ == "plush_crane") crane = GameData::Build(tile->address_, row, 0, false);
+        }
+    });
+    ASSERT_TRUE(crane);
+    const auto nextBonus = [] {
+        const auto& bonuses = App().popularBonusData_;
+        const auto* next =
+            std::ranges::find(bonuses, BaseData::STATE_UNFINDED, [](const auto& b) { return b->state_; });
+        return next != bonuses.end() ? *next : nullptr;
+    };
+    struct Coming {
+        const char* what;
+        std::function<void()> due;  // comes up in the next step of the floor
+        std::function<bool()> came;
+    };
+    const Ref<PopularBonusData> bonus = nextBonus();
+    ASSERT_TRUE(bonus);
+    const int week = App().save_->ints[SAVEI_WEEK];
+    const int time = App().save_->ints[SAVEI_TIME];
+    const int monthCount = UserData::GetInstance().paramI_[PARAMI_MONTHCNT];
+    const Coming comings[] = {
+        {"friendship",
+         [] {
+             App().eventNum_[EVENT_INIT_GOODFRIEND] = 0;
+             FriendBonus& friends = UserData::GetInstance().friendBonus_;
+             friends.Regist_friendBonus(0, App().guestData_[0]->id_, App().guestData_[1]->id_, 2, 2, 0);
+             friends.friendBonusList_[friends.friendBonusList_.Size() - 1].cnt = 79;
+         },
+         [] { return App().CheckAlreadyEvent(EVENT_INIT_GOODFRIEND); }},
+        {"popularity bonus",
+         [&] {
+             bonus->state_ = BaseData::STATE_UNFINDED;
+             bonus->termValue_ = 0;
+         },
+         [&] { return bonus->state_ == BaseData::STATE_FINDED; }},
+        {"a crane opens",
+         [&] {
+             App().eventNum_[EVENT_INIT_SET_UFO] = 0;
+             crane->ChangeState(GameMachine::STATE_BUILD);
+             crane->stateCnt_ = crane->Get_gameData()->buildTime_;
+         },
+         [] { return App().CheckAlreadyEvent(EVENT_INIT_SET_UFO); }},
+    };
+    for (const Coming& coming : comings) {
+        for (const int frameMillis : {0, 400}) {
+            for (const int framesHeld : {0, 3}) {
+                for (const int speed : {0, 1}) {
+                    const auto at = testing::Message()
+                                    << coming.what << ", held " << framesHeld << " frames, frames of " << frameMillis
+                                    << " ms, speed " << speed;
+                    App().save_->ints[SAVEI_GAME_SPEED] = speed;
+                    App().save_->ints[SAVEI_WEEK] = week;
+                    App().save_->ints[SAVEI_TIME] = time;
+                    UserData::GetInstance().paramI_[PARAMI_MONTHCNT] = monthCount;
+                    UserData::GetInstance().paramI_[PARAMI_MONTHCNT_OLD] = monthCount;
+                    coming.due();
+                    ClickMenuHolding(framesHeld, frameMillis);
+                    EXPECT_EQ(TopWindow(), Form().menu_) << at;
+                    if (TopWindow() == Form().menu_) ClickKey(kBack);
+                    EXPECT_TRUE(driver.StepUntil([] { return TopWindow() != nullptr; }, 10)) << at;
+                    EXPECT_TRUE(coming.came()) << at;
+                    DismissWindows();
+                    ASSERT_EQ(Form().state_, GameScreen::STATE_MAIN) << at;
+                    driver.Step(3);
+                }
             }
         }
     }

@@ -158,6 +158,8 @@ private:
 }  // namespace
 
 bool RunTour(Driver& driver, const TourOptions& options) {
+    // Made before the first screen: a picture that cannot be written would cut each visit short where it is taken.
+    if (!options.folder.empty()) engine::files::MakeFolders(options.folder);
     return Tour(driver, options).Run();
 }
 

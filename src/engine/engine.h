@@ -53,6 +53,19 @@ private:
     files::Obstacle::Kind why_ = files::Obstacle::Kind::Other;
 };
 
+// The game's window, or the OpenGL ES 3 context that draws in it, cannot be had; the text adds the system's reason.
+class WindowError : public Error {
+public:
+    enum class Cause { NoWindow, NoOpenGL };
+
+    WindowError(Cause cause, const std::string& what) : Error(what), cause_(cause) {}
+
+    Cause GetCause() const { return cause_; }
+
+private:
+    Cause cause_;
+};
+
 // A message in a window of the system's own, for a failure that leaves the game no window to show it in. Waits until
 // the player closes it; does nothing without a display.
 void ShowFailureBox(const std::string& title, const std::string& message);

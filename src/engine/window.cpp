@@ -33,6 +33,10 @@ namespace {
     throw Error(what + ": " + SDL_GetError());
 }
 
+[[noreturn]] void Fail(WindowError::Cause cause, const std::string& what) {
+    throw WindowError(cause, what + ": " + SDL_GetError());
+}
+
 void SetHints(bool headless) {
     if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -173,9 +177,9 @@ Window::Window(const std::string& title, PixelSize size, bool headless) : librar
     if (headless) size = {1, 1};
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                    size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!window_) Fail("cannot open a window");
+    if (!window_) Fail(WindowError::Cause::NoWindow, "cannot open a window");
     context_.reset(SDL_GL_CreateContext(window_.get()));
-    if (!context_) Fail("OpenGL ES 3 is not available");
+    if (!context_) Fail(WindowError::Cause::NoOpenGL, "OpenGL ES 3 is not available");
     KeepLibrariesLoaded();
     if (headless) return;
 

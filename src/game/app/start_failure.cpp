@@ -82,6 +82,21 @@ std::string DescribeRefusal(const engine::SettingsError& error, bool japanese) {
     return (place.empty() ? "" : place + "\n") + engine::SettingsError::Fill(words, details) + (japanese ? "" : ".");
 }
 
+// The graphics driver is what the player can mend; the system's reason, in English, goes to the English box only.
+std::string DescribeNoWindow(const engine::WindowError& error, bool japanese) {
+    const bool noWindow = error.GetCause() == engine::WindowError::Cause::NoWindow;
+    if (japanese) {
+        return (noWindow ? "ゲームのウィンドウを開けませんでした。\n\n"
+                         : "このコンピューターのグラフィックスは OpenGL ES 3 "
+                           "に対応していないため、ゲームを描けません。\n\n") +
+               std::string("グラフィックスドライバーを入れるか新しくして、もう一度起動してください。");
+    }
+    return (noWindow ? "The game could not open its window.\n\n"
+                     : "The game cannot draw, as this computer's graphics do not offer OpenGL ES 3.\n\n") +
+           std::string("Install or update the graphics driver, and start the game again.\n(") +
+           engine::ShowableText(error.what()) + ")";
+}
+
 }  // namespace
 
 std::string DescribeStartFailure(const std::exception& error) {
@@ -124,6 +139,9 @@ std::string DescribeStartFailure(const std::exception& error) {
                               engine::ShowableText(installed->File()) + "\n\nPlease install the game again.";
     }
     if (const auto* file = dynamic_cast<const engine::FileError*>(&error)) return DescribeObstacle(*file, japanese);
+    if (const auto* window = dynamic_cast<const engine::WindowError*>(&error)) {
+        return DescribeNoWindow(*window, japanese);
+    }
     const auto* refused = dynamic_cast<const engine::SettingsError*>(&error);
     return (japanese ? "ブリクソレードを起動できませんでした。\n\n" : "Brixolade could not start.\n\n") +
            (refused ? DescribeRefusal(*refused, japanese) : what);

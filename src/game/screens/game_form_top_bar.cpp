@@ -80,6 +80,9 @@ void DrawDigitalTime(Graphics& g, int x, int y, int hour, int minute) {
     digit(minute % 10 < 5 ? 0 : 5, 17);
 }
 
+// The time the game is at. Under a window or the menu the game stands still, and so does this clock. Outside the
+// store's busy hours a step adds up to five times the time of one in them, so once a window closes before opening,
+// an hour can pass within the next second or two.
 void DrawClockAndDate(Graphics& g, int right) {
     const int minutes = CalendarMinute();
     DrawHand(g, right - 109, 8, 4, minutes * 10 / kMinutesPerHour * 3);

@@ -258,6 +258,8 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
 // game's own for a finger. A click on the entry drawn as chosen confirms it at once, as the mouse does in every list
 // of the desktop; on any other a click marks it first. A lone button (one that pulses until it is chosen) is chosen by
 // the press that lands on it, so a click on it confirms it too. A press that began elsewhere and slid on only marks.
+// A drag over the rows is a finger's slide: the cursor follows it row by row, the view scrolls only once it goes on
+// past the first or the last visible row, and its lift is the finger's, which marks the row it ends on.
 void GameView::OnTouchList(const TouchEvent& event) {
     const Touch touch(event);
     const TouchComponent& entry = *event.component;

@@ -177,6 +177,7 @@ bool Human::Proc_clerkWorkGreeting(int scriptId) {
     return false;
 }
 
+// The mark lives on this visit's figure: a guest who goes home and comes back signs up again.
 void Human::Proc_registJoin_gameEvent() {
     if (CheckFlag(FLAG_GAMEEVENT_JOIN)) return;
     OnFlag(FLAG_GAMEEVENT_JOIN);

@@ -201,6 +201,9 @@ void TimeBar::Draw_businessActionMeter(Graphics& g, int ox, int oy) const {
         } else if (entry.dataType == TIMEBAR_TYPE_PRIPARE_GAMEEVENT) {
             DrawCountdown(g, ox, y, entry);
             Draw_icon(g, ox, y - 1, ICON_GENRE, UserData::GetInstance().GetGameRoomGameData()->icon_);
+            // The count is of sign-ups, not of guests: the mark of having signed up lasts a visit, so a guest who
+            // comes back signs up again and counts again. Each sign-up is one more figure in the show's crowd and
+            // weighs in its stage, its rewards and its friendships; the lists after the show name each person once.
             DrawMeterText(g, ox, y, LT("参加者募集中 <0>人", gameEventJoinDataList_.Size()));
         } else if (entry.dataType == TIMEBAR_TYPE_STOREPOPULARUP) {
             const bool rankUp = entry.dataTypeIndex == TIMEBAR_STOREPOPULARUP_TYPE_RANKUP;
@@ -257,6 +260,7 @@ String TimeBar::Get_gameEvent_baseHoldTimeStr() {
     return FormText::En() ? hour + LT("午後") : LT("午後") + hour;
 }
 
+// The talk that opens the show tells the same count of sign-ups as the meter did.
 void TimeBar::Proc_gameEventHold(int joinNum) {
     AppData& app = AppData::GetInstance();
     app.ExecEvent(joinNum > 0 ? EVENT_START_GAMEEVENT : EVENT_ABORT_GAMEEVENT, String("") + joinNum);

@@ -47,9 +47,11 @@ public:
     // A talk that comes up by itself over the floor takes no click for this long, so that a click meant for the floor
     // does not skip its first line.
     static constexpr int TOUCH_GUARD_MILLIS = 500;
-    // A player reading a talk on presses about once a second, and goes on at that pace as its last page closes.
-    // Presses further apart than this are the player's own, and are taken wherever they land.
-    static constexpr int TALK_PACE_MILLIS = 1200;
+    // A player reading a talk on presses about once a second, and goes on at that pace as its last page closes: paced
+    // by the words, a reader's presses come up to a second and a half apart, and those at 1.25-1.4 s went on into
+    // the window that the talk left and hired, bought or placed what it showed for that moment. Presses further apart
+    // than this are the player's own, and are taken wherever they land.
+    static constexpr int TALK_PACE_MILLIS = 1500;
 
     explicit SubForm(int type, int value1 = 0);
     SubForm(int type, int x, int y);

@@ -204,7 +204,7 @@ void HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since, std::int
 // The confirm keys that go on past a talk at the pace of reading are held while they keep coming; any other key is
 // taken, and ends the hold. `since` is when the hold last started, 0 once it has ended. A key is seen by the frame
 // after it went down, as much as a frame's length late, so it is counted as coming within the pace when the pace was
-// still going as the frame before looked (`pressedAfter`): presses 1.17 s apart seen 1.2 s apart are still the
+// still going as the frame before looked (`pressedAfter`): presses 1.47 s apart seen 1.5 s apart are still the
 // reader's.
 void HoldConfirmKeysAtTalkPace(const Ref<FormBase>& top, std::int64_t& since, std::int64_t pressedAfter) {
     if (IsKeyPressed()) {

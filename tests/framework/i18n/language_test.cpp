@@ -10,6 +10,7 @@
 #include "framework/app/application.h"
 #include "framework/app/config.h"
 #include "framework/base/exceptions.h"
+#include "framework/base/j_locale.h"
 #include "framework/base/j_string.h"
 #include "framework/base/string_ex.h"
 #include "framework/i18n/language_config.h"
@@ -244,6 +245,14 @@ TEST_F(LanguageTest, FollowsTheDeviceUntilThePlayerChooses) {
     std::vector<String> offered;
     for (const LanguagePackEntry& pack : GetSystemLanguagePackFiles()) offered.push_back(pack.file);
     EXPECT_THAT(offered, ElementsAre(VELTO_JAPANESE, VELTO_ENGLISH, "bad.csv", "fr.csv"));
+    // The pack that the device's language picked is kept, yet only for as long as the device speaks it.
+    for (const auto& [language, name] : {std::pair{"en", "Name"}, std::pair{"ja", "名前"}}) {
+        engine::OverrideSystemLanguage(language);
+        JLocale::ForgetDefault();
+        InitStaticFields();
+        Init();
+        EXPECT_EQ(LT("名前").ToUtf8(), name) << language;
+    }
 
     ASSERT_TRUE(SetLanguagePack(VELTO_ENGLISH, nullptr, true));
     InitStaticFields();

@@ -167,6 +167,38 @@ TEST(StartFailure, NoFolderForTheSavesIsToldInThePlayersLanguage) {
               "フォルダを指定して（--data-dir）起動してください。");
 }
 
+// Graphics that give the game no window, or no OpenGL ES 3 to draw with, are told in the player's language, with the
+// system's reason in the English box alone.
+TEST(StartFailure, GraphicsThatCannotDrawTheGameAreToldInThePlayersLanguage) {
+    using Cause = engine::WindowError::Cause;
+    const struct {
+        Cause cause;
+        const char* what;
+        const char* english;
+        const char* japanese;
+    } cases[] = {
+        {Cause::NoWindow, "cannot open a window: Failed loading libGL.so.1", "The game could not open its window.",
+         "ゲームのウィンドウを開けませんでした。"},
+        {Cause::NoOpenGL, "OpenGL ES 3 is not available: Could not create GL context",
+         "The game cannot draw, as this computer's graphics do not offer OpenGL ES 3.",
+         "このコンピューターのグラフィックスは OpenGL ES 3 に対応していないため、ゲームを描けません。"},
+    };
+    for (const auto& [cause, what, english, japanese] : cases) {
+        SCOPED_TRACE(what);
+        const engine::WindowError error(cause, what);
+        engine::OverrideSystemLanguage("en");
+        EXPECT_EQ(DescribeStartFailure(error), std::string(english) +
+                                                   "\n\nInstall or update the graphics driver, and start the game "
+                                                   "again.\n(" +
+                                                   what + ")");
+        engine::OverrideSystemLanguage("ja");
+        EXPECT_EQ(
+            DescribeStartFailure(error),
+            std::string(japanese) + "\n\nグラフィックスドライバーを入れるか新しくして、もう一度起動してください。");
+        engine::OverrideSystemLanguage("");
+    }
+}
+
 // Below `base`, of folders that no system refuses for their names' length.
 std::string PathOfLength(const std::string& base, std::size_t length) {
     constexpr std::size_t kLongestFolderName = 200;

@@ -199,7 +199,7 @@ protected:
             driver.Step();
             EXPECT_EQ(TopKind(), held) << "press " << i << " past the talk";
         }
-        driver.Step(30);
+        driver.Step(40);  // two seconds
         press();
         driver.Step(5);
         EXPECT_EQ(TopKind(), rested);
@@ -684,10 +684,10 @@ TEST_F(GameScreenTest, ClicksGoingOnPastTheMerchantsGreetingBuyNothing) {
         }
         driver.Step(2);
     };
-    // A click takes four frames of 50 ms, one within a frame two: 0.3 s apart, 0.45 s and 1 s; and quick ones seen
-    // 1.2 s apart, which may have come a frame's length sooner.
+    // A click takes four frames of 50 ms, one within a frame two: 0.3 s apart, 0.45 s, 1 s and 1.4 s, the pace of a
+    // reader who looks at each page; and quick ones seen 1.2 s apart, which may have come a frame's length sooner.
     const std::tuple<const char*, std::function<void()>, std::vector<int>> clicks[] = {
-        {"spanning frames", spanningFrames, {2, 5, 16}}, {"within a frame", withinAFrame, {4, 7, 18, 21}}};
+        {"spanning frames", spanningFrames, {2, 5, 16, 23}}, {"within a frame", withinAFrame, {4, 7, 18, 21, 25}}};
     for (const auto& [name, click, gaps] : clicks) {
         for (const int framesBetween : gaps) {
             SCOPED_TRACE(testing::Message() << name << ", " << framesBetween << " frames between");
@@ -720,9 +720,9 @@ TEST_F(GameScreenTest, AClickOnATalkBeforeTheClockWentBackHoldsNoClickAfterIt) {
 // takes no confirm key for as long as they keep coming; once the player has stopped for longer than a reader's pace,
 // Enter opens the chosen service's question, which starts on "Go ahead", and nothing has been paid.
 TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
-    // A frame lasts 50 ms: presses 0.3 s apart, 0.45 s and 1 s, and ones seen 1.2 s apart, which may have come a
-    // frame's length sooner.
-    for (const int framesBetween : {6, 9, 20, 23}) {
+    // A frame lasts 50 ms: presses 0.3 s apart, 0.45 s, 1 s and 1.4 s, and ones seen 1.2 s apart, which may have come
+    // a frame's length sooner.
+    for (const int framesBetween : {6, 9, 20, 23, 27}) {
         SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
         App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 0;
         const auto enter = [&] {

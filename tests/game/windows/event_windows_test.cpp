@@ -103,6 +103,29 @@ TEST_F(EventWindows, TheStageTakesTheFirstJoinersOnceAndTheLeadHost) {
     EXPECT_TRUE(event.spectators.List() == (std::vector{guests[0], guests[3], clerks[1]}));
 }
 
+// A guest who signed up three times stands on the stage once and twice in the crowd: the friendship list names them
+// once and counts them three times.
+TEST_F(EventWindows, TheFriendshipListNamesEachPersonOnceAndCountsThemAsOftenAsTheyCame) {
+    const Vector<Ref<GuestData>> guests = GetRegisteredPeople(GuestData::CHARATYPE_GUEST);
+    const Vector<Ref<GuestData>> clerks = GetRegisteredPeople(GuestData::CHARATYPE_CLERK);
+    Store().activityCapList_ = {clerks[0], clerks[1]};
+    for (const int i : {0, 1, 0, 2, 0}) Store().timeBar_.gameEventJoinDataList_.Add(guests[i]->id_);
+    const auto event = MakeRef<GameEventRecord>();
+    Proc_gameEvent_listUpChara(*event);
+    const auto list = MakeRef<SubForm>(TYPE_GAMEROOM2_FINISH_FRIEND);
+    list->gameEvent_ = event;
+    Open(list);
+
+    EXPECT_TRUE(event->participants.List() == (std::vector{guests[0], guests[1], guests[2], clerks[0], clerks[1]}));
+    EXPECT_EQ(event->occurrences.Size(), 7);
+    const auto timesCounted = [](const Ref<GuestData>& person) {
+        return person->workI_[GuestData::WORKI_GAMEROOMFRIEND_JOINNUM];
+    };
+    EXPECT_EQ(timesCounted(guests[0]), 3);
+    EXPECT_EQ(timesCounted(guests[1]), 1);
+    EXPECT_EQ(timesCounted(clerks[1]), 1);
+}
+
 TEST_F(EventWindows, AnEventWithoutAnyClerkStillRunsAndRewardsItsMachineAndGuests) {
     for (const Ref<GuestData>& clerk : GetRegisteredPeople(GuestData::CHARATYPE_CLERK))
         clerk->state_ = GuestData::STATE_UNFINDED;

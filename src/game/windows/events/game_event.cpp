@@ -119,6 +119,11 @@ void GrantFriendship(const Vector<Ref<GuestData>>& occurrences) {
 
 }  // namespace
 
+// The stage takes each person once, however often they signed up. Every further sign-up of theirs stands in the
+// crowd, as does everybody who found no place on the stage, so that the guests on the stage and in the crowd are as
+// many as the sign-ups that the meter and the opening talk counted: a guest who signed up three times stands on the
+// stage and twice among the spectators. The friendship list names each person once and counts them as often as they
+// came.
 void Proc_gameEvent_listUpChara(GameEventRecord& event) {
     const UserData& user = UserData::GetInstance();
     const Vector<int>& joiners = user.timeBar_.gameEventJoinDataList_;

@@ -93,6 +93,8 @@ void OfferToSell(SubForm& window, const Ref<ItemData>& item) {
     }
 }
 
+// One copy of a one-off item (a uniform, a fighter, a special corner's plan) is all there is to buy, so it is bought
+// on the first confirm, with no quantity to choose, and shows what it gives at once; anything else asks how many.
 void OfferToBuy(SubForm& window, const Ref<ItemData>& item) {
     if (!RequireFunds(item->costType_, item->GetPrice())) return;
     if (IsOnlyCopyHeld(*item) || item->haveNum_ >= ItemData::HAVENUM_MAX) {

@@ -130,6 +130,8 @@ void FormManagerBase::Paint(Graphics& g) {
         surfaces->DrawComponents(g);
     }
 
+    // The notice of an ad loading stands over every form, as a window of its own does, and hides what it hides.
+    MediaDiagnostics::BeginForm();
     ServiceHooks::GetInstance().DrawInterstitialLoading(g);
     canvas.DrawJoystickButtons(g);
     canvas.DrawTouchEffect(g);

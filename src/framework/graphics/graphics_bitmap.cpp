@@ -358,6 +358,7 @@ void Graphics::ReplayQueues(const Image& image, const Box& dst, const Box& src) 
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         if (!shown[i]) continue;
         const ScopedValue scaled(tasks[i].Balloon->scale2_, tasks[i].Balloon->scale2_ * scale);
+        const MediaDiagnostics::AloftScope aloft(tasks[i].Aloft);
         tasks[i].Balloon->Draw(*this, placeX(tasks[i].X), placeY(tasks[i].Y), BalloonMatrix(tasks[i].Offscreen));
     }
 }

@@ -11,6 +11,7 @@
 #include "framework/media/balloon_clip.h"
 #include "framework/media/draw_scopes.h"
 #include "framework/media/image.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/text_layout.h"
 #include "framework/media/veltolib.h"
 #include "framework/platform/velto_plugin.h"
@@ -370,7 +371,7 @@ void Balloon::Queue(Graphics& g, float x, float y) const {
         copy->SetClip(start(clip->X), start(clip->Y), size(clip->Width), size(clip->Height));
     }
     const int density = g.offscreen_ ? g.offscreen_->useDensity_ : 1;
-    g.render_->AddBalloonRenderTask({copy, x * density, y * density, g.offscreen_});
+    g.render_->AddBalloonRenderTask({copy, x * density, y * density, g.offscreen_, MediaDiagnostics::DrawsAloft()});
 }
 
 }  // namespace brix

@@ -83,6 +83,8 @@ public:
         float X, Y;
         // Null, or the target that owns this picture and clears its queues when it lets go of it.
         brix::Offscreen* Offscreen;
+        // Queued as one of what floats over the scene to be read, as it is drawn when the picture is shown.
+        bool Aloft = false;
     };
     struct TouchTask {
         WeakRef<SurfaceBase> Surface;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "framework/graphics/graphics.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/icons.h"
@@ -118,6 +119,7 @@ private:
     }
 
     void Medals() const {
+        const MediaDiagnostics::AloftScope aloft;
         constexpr int kTop = 32;
         constexpr int kCoinWidth = 10;
         const int width = kCoinWidth + GetFig(effect_.value) * kFixedDigitWidth;
@@ -126,6 +128,7 @@ private:
     }
 
     void MedalChange() const {
+        const MediaDiagnostics::AloftScope aloft;
         constexpr int kTop = 36;
         const int amount = std::abs(effect_.value);
         const int half = (GetFig(amount) * kFixedDigitWidth + 22) / 2;
@@ -144,6 +147,7 @@ private:
     }
 
     void IconGain() const {
+        const MediaDiagnostics::AloftScope aloft;
         constexpr int kTop = 16;
         constexpr int kIconHeight = 16;
         if (!InView(Rising(), kWideBounds)) return;

@@ -393,6 +393,8 @@ private:
     std::optional<Point> touchCameraPoint_;
 
     bool captured_ = false;
+    // The photo's caption and its button, as the capture overlay last drew them.
+    std::vector<Rect> captureCovers_;
     // Set as the floor draws: the town map draws the bar over its own corner.
     bool topBarOverTown_ = false;
     int captureBackupQuality_ = 0;

@@ -160,11 +160,17 @@ void GameForm::DrawCaptureOverlay(Graphics& g) {
     g.DrawString(LT("撮影"), button.Center().X, button.Center().Y, Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE,
                  Color(20, 20, 255));
     AddTouch(g, button, GetTouchCommand_click(KEYID_SELECT, true));
+    captureCovers_ = {button};
 
+    constexpr int kCaptionSize = 11;
+    // The outline reaches two units past the letters' cells.
+    constexpr int kOutline = 2;
     const WideOutlineScope outline;
     const auto line = [&](const char* text, int y) {
-        DrawStringBold_colorAndFontSize(g, LT(text), VIEW_W / 2, y, SC_WINDOW_WHITE, SC_WINDOW_BLACK, 11,
+        DrawStringBold_colorAndFontSize(g, LT(text), VIEW_W / 2, y, SC_WINDOW_WHITE, SC_WINDOW_BLACK, kCaptionSize,
                                         Graphics::ANCHOR_CENTER);
+        const int width = Get_strLen(g, LT(text), kCaptionSize) + 2 * kOutline;
+        captureCovers_.emplace_back(VIEW_W / 2 - width / 2, y - kOutline, width, kCaptionSize + 2 * kOutline);
     };
     line("店内の写真を撮って", 49);
     line("SNSでシェアしよう!", 63);

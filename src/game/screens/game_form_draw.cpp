@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "framework/app/config.h"
@@ -40,6 +41,7 @@
 #include "game/sim/route_search.h"
 #include "game/state/bottom_bar.h"
 #include "game/state/display_figure.h"
+#include "game/state/month_end_report.h"
 #include "game/state/popularity_gauge.h"
 #include "game/windows/menus/main_menu_window.h"
 #include "game/windows/store/build_window.h"
@@ -317,9 +319,11 @@ std::vector<Rect> GameForm::GetFloorCovers(const std::optional<Rect>& hint, bool
     covers.push_back(GetPopularityGaugeRect());
     covers.push_back(GetMetersRect());
     if (!Is_captureState()) covers.push_back(GetSpeedUpButtonRect());
+    if (Is_captureState() && !captured_) std::ranges::copy(captureCovers_, std::back_inserter(covers));
     covers.push_back(GetMiniMenuTabRect());
     covers.push_back(Store().friendBonus_.GetPanelRect());
     if (ShowsNotices()) covers.push_back(GetPopupMessageRect(Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL)));
+    if (state_ == STATE_MAIN) std::ranges::copy(MonthEndReport::GetCovers(), std::back_inserter(covers));
     const bool hintDrawn = state_ != STATE_BUILD && !FormManager::GetInstance().IsPause();
     if (hint && hintDrawn) covers.push_back(*hint);
     if (stripShown) covers.push_back(Store().btmBar_.GetShownStrip());

@@ -110,6 +110,26 @@ int LiftClearOfCovers(const Rect& room, int standing) {
     return lift;
 }
 
+// Held down by what the screen lays over the floor, a label may be kept on a mark that it would have cleared above, as
+// where both slid in under the top bar. It stands just below the marks that it meets instead, within twice its height,
+// where that spot is free of covers, marks and other labels and inside the view; else it stays on them, read at least.
+int DropBelowMarks(const Rect& room, const LabelOwner& owner, int standing) {
+    const Rect raised = Raised(room, standing);
+    std::optional<int> bottom;
+    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
+        for (const Rect& mark : machine->GetStandingMarkRects()) {
+            if (Meets(mark, raised)) bottom = std::max(bottom.value_or(mark.Y + mark.Height), mark.Y + mark.Height);
+        }
+    }
+    if (!bottom) return standing;
+    const int lift = room.Y - *bottom;
+    const Rect dropped = Raised(room, lift);
+    const bool free = lift >= -2 * room.Height && dropped.Y + dropped.Height <= GameScreen::GAME_VIEW_H &&
+                      GameScreen::KeepClear(dropped) == Point() && GetLiftOverMarks(dropped) == 0 &&
+                      !MeetsAnotherLabel(OnTheFloor(dropped), owner);
+    return free ? lift : standing;
+}
+
 }  // namespace
 
 // A label is raised over the marks that it meets where it stands, not over those that it meets once raised: on a
@@ -166,7 +186,9 @@ std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const Labe
         Glide(lift, room, owner, standing);
         standing += lift.glide;
     }
+    const int wanted = standing;
     standing = LiftClearOfCovers(room, standing);
+    if (standing < wanted && marks == OverMarks::kClears) standing = DropBelowMarks(room, owner, standing);
     painting_.push_back({OnTheFloor(Raised(room, standing)), owner, ++lift.shown});
     return standing;
 }

@@ -1,4 +1,5 @@
 // A person's figure: which sprites show it, and the pieces that it files in the depth-sorted list.
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/sprite_drawing.h"
@@ -256,6 +257,8 @@ void Human::Draw_human(Graphics& g, int x, int y, int /*layer*/, bool isSubForm)
     // game's rule has it: in a crowd, the balloon of a guest in front may cover the level-up mark of one behind,
     // and a tall piece of the floor in front, such as a door's sign, covers the plate of a guest walking behind it.
     if (!isSubForm) {
+        // They float over the floor to be read: nothing that the screen lays over the floor may hide them.
+        const MediaDiagnostics::AloftScope aloft;
         Draw_exp(g, x, y, *this);
         Draw_medal(g, x, y, *this);
         DrawEffect(g, x, y, *this);

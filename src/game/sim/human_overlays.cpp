@@ -82,6 +82,9 @@ Balloon& PrepareBalloon(int kind, int index, int value) {
     return *balloon_;
 }
 
+// A guest's balloon stands where the game sets it, above the guest's head, and is drawn with the floor's picture over
+// all that the picture shows, a machine's "CLEAR" or level-up mark too; it moves only out from under what the screen
+// lays over the floor, where it could not be read at all.
 void DrawBalloon(Graphics& g, int ox, int oy, const HumanEffect& balloon) {
     if (!GameScreen::IsInSight(ox, oy)) return;
     const int bob = balloon.value == Human::CF_ID_ROGER_ADVERTISE && balloon.count % 6 >= 3 ? 2 : 0;
@@ -130,6 +133,13 @@ void DrawValueIcon(Graphics& g, int ox, int oy, HumanEffect& effect, const Label
         Draw_icon(g, ox - half, y - 38, effect.value, effect.value2);
         Draw_plusValue(g, ox + half, y - 35, amount, effect.value4, Graphics::ANCHOR_RIGHT);
     }
+}
+
+// The gauge that shows a guest's fire going up is read as the other labels are: at the view's edge, or under what
+// the screen lays over the floor, it slides in whole.
+void DrawFireBarRise(Graphics& g, int ox, int oy, const HumanEffect& effect) {
+    if (!SlideIntoView(ox, oy, Rect(ox - 19, oy - 48, 36, 16))) return;
+    Draw_fireBar_addAnime(g, ox - 19, oy - 48, effect.value, effect.value2, effect.count);
 }
 
 }  // namespace
@@ -201,9 +211,7 @@ void DrawEffect(Graphics& g, int ox, int oy, Human& human) {
                 break;
             case EFID_HEART: DrawHeart(g, ox, oy, effect); break;
             case EFID_GETVALUE_ICON_HUMAN: DrawValueIcon(g, ox, oy, effect, OwnerOf(human)); break;
-            case EFID_DISP_FIREBAR:
-                Draw_fireBar_addAnime(g, ox - 19, oy - 48, effect.value, effect.value2, effect.count);
-                break;
+            case EFID_DISP_FIREBAR: DrawFireBarRise(g, ox, oy, effect); break;
             default: break;
         }
     }

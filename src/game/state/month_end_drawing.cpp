@@ -84,11 +84,17 @@ void DrawOrnaments(Graphics& g, int cx, int cy, const String& title) {
 
 // Below the window's middle.
 constexpr int kDetailsTop = 70;
+constexpr int kDetailsWidth = 78;
 // The button's picture, shown at half its size.
 constexpr int kDetailsHeight = 26;
 
-void DrawDetailsButton(Graphics& g, int x, int y) {
-    GameScreen::Get().DrawLabelSystemButton(g, x, y, KEYID_1, LT("詳細情報"), 78, RESPLAZMORA_IMG_BUTTON00);
+// The income page's details button, centred under the report whose middle is at (cx, cy).
+Rect DetailsButtonRect(int cx, int cy) {
+    return {cx - kDetailsWidth / 2, cy + kDetailsTop, kDetailsWidth, kDetailsHeight};
+}
+
+void DrawDetailsButton(Graphics& g, const Rect& at) {
+    GameScreen::Get().DrawLabelSystemButton(g, at.X, at.Y, KEYID_1, LT("詳細情報"), at.Width, RESPLAZMORA_IMG_BUTTON00);
 }
 
 // A ranking's place, icon and name; answers the x after the name, two pixels past its advance, where the rows' face
@@ -177,6 +183,15 @@ Rect MonthEndReport::GetReportRect() {
     return {cx - kWindowWidth / 2, top, kWindowWidth, cy - kWindowHeight / 2 + kWindowHeight - top};
 }
 
+std::vector<Rect> MonthEndReport::GetCovers() {
+    if (!IsShown()) return {};
+    std::vector<Rect> covers{GetReportRect()};
+    if (UserData::GetInstance().paramI_[PARAMI_ENDMONTH_STATE] == ENDMONTHSTATE_INCOME) {
+        covers.push_back(DetailsButtonRect(GetGameSurface().GetGameWidth() / 2, GetCentreY()));
+    }
+    return covers;
+}
+
 void MonthEndReport::Draw_endMonth(Graphics& g, bool hidden) const {
     const int state = UserData::GetInstance().paramI_[PARAMI_ENDMONTH_STATE];
     if (state == ENDMONTHSTATE_NONE) {
@@ -211,7 +226,7 @@ void MonthEndReport::Draw_endMonth(Graphics& g, bool hidden) const {
     }
     AddGameTouch(ID_DLGCMD);
     ++shownFrames;
-    if (state == ENDMONTHSTATE_INCOME) DrawDetailsButton(g, cx - 39, cy + kDetailsTop);
+    if (state == ENDMONTHSTATE_INCOME) DrawDetailsButton(g, DetailsButtonRect(cx, cy));
 }
 
 bool MonthEndReport::IsShown() {

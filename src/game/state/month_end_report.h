@@ -2,6 +2,8 @@
 // running floor. Its page and counter are among the store's parameter words.
 #pragma once
 
+#include <vector>
+
 #include "framework/base/rect.h"
 #include "framework/base/streams.h"
 #include "framework/base/vector.h"
@@ -58,6 +60,9 @@ public:
     void Draw_endMonth(Graphics& g, bool hidden = false) const;
     // The report's window with its title ribbon, which stands above it.
     static Rect GetReportRect();
+    // What the report lays over the floor while it is up: its window and, on the income page, the details button below
+    // it; nothing while it is down.
+    static std::vector<Rect> GetCovers();
     // The y of the report's middle, which everything on it is placed from.
     static int GetCentreY();
     static void ChangeEndMonthState(int state);

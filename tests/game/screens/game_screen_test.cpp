@@ -1577,6 +1577,104 @@ TEST_F(GameScreenTest, TheSoftKeysOverTheFloorAreAmongItsCovers) {
     }
 }
 
+// While a photo is framed, its caption across the view's top and its button above the foot stand over the floor, and
+// what is drawn into the floor keeps out from under them as from the rest that the screen lays over it.
+TEST_F(GameScreenTest, ThePhotosCaptionAndButtonAreAmongTheFloorsCovers) {
+    const std::set<std::string> caption{LT("店内の写真を撮って").ToUtf8(), LT("SNSでシェアしよう!").ToUtf8()};
+    Form().CaptureMode();
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        const std::vector<MediaDiagnostics::Mark> marks = MarksAtSize(width, height, 3);
+        const float unit = static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W);
+        const std::vector<Rect> covers = Form().GetFloorCovers(std::nullopt, false);
+        // Each line is drawn again under itself for its outline.
+        std::set<std::string> parts;
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            const std::string what = mark.what.ToUtf8();
+            if (mark.scenery || (!caption.contains(what) && what.find("capture") == std::string::npos)) continue;
+            parts.insert(what);
+            const RectangleF ink = mark.ink.value_or(mark.box);
+            EXPECT_TRUE(
+                std::ranges::any_of(covers,
+                                    [&](const Rect& cover) {
+                                        return static_cast<float>(cover.X) * unit <= ink.left + 1 &&
+                                               static_cast<float>(cover.Y) * unit <= ink.top + 1 &&
+                                               static_cast<float>(cover.X + cover.Width) * unit >= ink.right - 1 &&
+                                               static_cast<float>(cover.Y + cover.Height) * unit >= ink.bottom - 1;
+                                    }))
+                << what << " at " << ink.left << "," << ink.top;
+        }
+        EXPECT_EQ(parts.size(), 3U);
+    }
+    Form().ChangeState(GameForm::STATE_MAIN);
+}
+
+// The month's report lies over the middle of the floor while it is up, with its details button below it on the first
+// page: a guest's balloon that comes under it moves out from under it, upright and wide, and balloons come beside it.
+TEST_F(GameScreenTest, AGuestsBalloonStandsClearOfTheMonthsReport) {
+    using MediaDiagnostics::Mark;
+    ASSERT_FALSE(App().humans_.IsEmpty());
+    const std::set<std::string> lines = BenchLines();
+    const auto report = [&](int page) {
+        return [=] {
+            Store().monthEnd_.Start_endMonth(page);
+            std::vector<Rect> parts{MonthEndReport::GetReportRect()};
+            // The details button: 78 wide and 26 high, centred 70 below the report's middle.
+            const int middle = Form().GetGameWidth() / 2;
+            if (page == ENDMONTHSTATE_INCOME)
+                parts.emplace_back(middle - 39, MonthEndReport::GetCentreY() + 70, 78, 26);
+            return parts;
+        };
+    };
+    const std::tuple<const char*, std::function<std::vector<Rect>()>, std::function<void()>> scenes[] = {
+        {"the report's first page", report(ENDMONTHSTATE_INCOME), MonthEndReport::Finish_endMonth},
+        {"the report's rivals", report(ENDMONTHSTATE_RIVAL3), MonthEndReport::Finish_endMonth},
+    };
+    for (const auto& [scene, bringUp, leave] : scenes) {
+        for (const auto& [width, height] : {std::pair{480, 720}, std::pair{1280, 720}}) {
+            SCOPED_TRACE(testing::Message() << scene << ", " << width << "x" << height);
+            driver.Resize(width, height);
+            driver.Step(2);
+            const float unit = static_cast<float>(width) / static_cast<float>(GameForm::VIEW_W);
+            int nearCover = 0, looks = 0, seen = 0;
+            SweepTheView(160, 40, 40, [&](float dx, float dy) {
+                // The month's end may start the store's own events, which leave the floor: it is brought back.
+                if (TopWindow()) lab::DiscardWindows(driver);
+                if (Form().GetState() != GameForm::STATE_MAIN) {
+                    Form().ChangeState(GameForm::STATE_MAIN);
+                    Camera::GetInstance().ChangeState(Camera::STATE_NORMAL);
+                    Camera::GetInstance().subPlayer_ = nullptr;
+                }
+                const std::vector<Rect> parts = bringUp();
+                for (const Ref<Human>& human : App().humans_)
+                    human->Regist_charaFukidashi(Human::CF_ID_BENCH, 0, false);
+                const std::vector<Mark> marks = SettledFrameMarks();
+                if (TopWindow()) return;
+                ++looks;
+                std::vector<RectangleF> covers;
+                for (const Rect& part : parts) {
+                    covers.emplace_back(part.X * unit, part.Y * unit, (part.X + part.Width) * unit,
+                                        (part.Y + part.Height) * unit);
+                }
+                for (const Mark& text : marks) {
+                    if (text.kind != Mark::Kind::Text || !text.scenery || !lines.contains(text.what.ToUtf8())) continue;
+                    ++seen;
+                    for (const RectangleF& box : covers) {
+                        EXPECT_FALSE(Meets(text.box, box)) << text.what.ToUtf8() << " under the cover at " << box.left
+                                                           << "," << box.top << ", view moved by " << dx << "," << dy;
+                        const RectangleF near(box.left - 20, box.top - 20, box.right + 20, box.bottom + 20);
+                        nearCover += Meets(text.box, near);
+                    }
+                }
+            });
+            EXPECT_GT(nearCover, 0) << "no balloon came beside it, of " << seen << " in " << looks << " looks";
+            leave();
+            driver.Step(2);
+        }
+    }
+    MediaDiagnostics::KeepMarks(false);
+}
+
 // What the screen lays over the floor for a while: the strip of a picked machine at the view's foot, the hint on it
 // and the notices standing on the hint, the friends' panel at the top left and the side menu's tab at the left edge,
 // the menu's column being away. A guest's balloon that comes under one moves out from under it, upright and wide;

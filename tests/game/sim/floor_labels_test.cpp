@@ -229,6 +229,30 @@ TEST_F(FloorLabelsTest, ALiftStopsShortOfTheScreensBars) {
     }
 }
 
+// Where the bar over the floor keeps a label from rising over the level-up mark in its way, as where both slid in
+// under it, the label stands just below the mark, unless that spot is taken; then it stays on the mark, just below the
+// bar.
+TEST_F(FloorLabelsTest, ALabelKeptOffTheMarkAboveByABarStandsBelowIt) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
+    LetLevelUp(machine);
+    const Rect mark = MarkOf(machine);
+    const int bottom = mark.Y + mark.Height;
+    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
+    GameScreen::floorCovers.emplace_back(0, 0, static_cast<float>(GameScreen::GAME_VIEW_W), static_cast<float>(mark.Y));
+    const Rect across{mark.X + 2, bottom - 6, 30, 12};
+    BeginFloorLabels();
+    BeginFloorLabels();
+    Label label{across, Person(1)};
+    EXPECT_EQ(label.Paint(), -6) << "just below the mark";
+
+    BeginFloorLabels();
+    BeginFloorLabels();
+    Label below{{across.X, bottom, 30, 12}, Person(2)};
+    ASSERT_EQ(below.Paint(), 0);
+    Label late{across, Person(3)};
+    EXPECT_EQ(late.Paint(), across.Y - mark.Y) << "below is taken: just below the bar, on the mark";
+}
+
 // A label kept from its place by one that stands on, as a plate does while its count runs, is not lost: well before
 // takings would have ended it shows where the game starts it, and stays there.
 TEST_F(FloorLabelsTest, ALabelThatFindsNoRoomShowsBeforeItsTimeIsGone) {

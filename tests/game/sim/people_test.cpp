@@ -6,6 +6,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/base/streams.h"
 #include "framework/graphics/graphics.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/z_sort.h"
@@ -24,6 +25,7 @@
 #include "game/sim/route_links.h"
 #include "game/state/user_data.h"
 #include "ids/common.h"
+#include "ids/effect.h"
 #include "support/game_test.h"
 #include "support/records.h"
 
@@ -461,6 +463,28 @@ TEST_F(People, ALevelUpMarkOverAPlateAtTheViewsTopSlidesInWithIt) {
     const int plateTop = oy - 43;
     const int plateHeight = 16;
     EXPECT_EQ(rooms[0].Height, plateTop + plateHeight - (oy - 39 + mark.Y)) << "the mark's top to the plate's foot";
+}
+
+// The gauge that shows a guest's fire going up, at the view's left or right edge, slides in whole as the plates do.
+TEST_F(People, AFireGaugeAtTheViewsEdgeSlidesInWhole) {
+    ClearFloor();
+    const Ref<Human> guest = Add();
+    const int width = GameScreen::GAME_VIEW_W;
+    for (const int ox : {2, width - 2}) {
+        guest->AddEffectAnime(EFID_DISP_FIREBAR, 0, 0, 0, 20, 60);
+        MediaDiagnostics::KeepMarks(true);
+        Graphics g;
+        DrawEffect(g, ox, 200, *guest);
+        int gauges = 0;
+        for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+            if (mark.what.ToUtf8().find("fire_gauge") == std::string::npos) continue;
+            ++gauges;
+            EXPECT_GE(mark.box.left, 0) << "at " << ox;
+            EXPECT_LE(mark.box.right, width) << "at " << ox;
+        }
+        MediaDiagnostics::KeepMarks(false);
+        EXPECT_GT(gauges, 0) << "at " << ox;
+    }
 }
 
 }  // namespace

@@ -92,10 +92,11 @@ private:
     // game sets it. Over a neighbour's level-up mark or prize balloon the gain rises where the game starts it and,
     // drawn after every machine's marks, is the one read for the second that it stands: raised clear of those, a
     // gain among several marks would stand far above the machine that earned it. At the view's edge it slides in
-    // whole, as the labels do. The label reaches `left` to the left of its point and `width` in all.
+    // whole, as the labels do. The label reaches `left` to the left of its point and `width` in all. Its rise, run in
+    // hundredths and turned into the view, may end a pixel past the distance that it is set: the room reaches as far.
     std::optional<Point> ClearOfLabels(int top, int left, int width, int height) const {
-        const int rise = EFFECT_DATA[effect_.id].distance;
         const Point start = Camera::ConvertScreenToCamera(effect_.x, effect_.startY);
+        const int rise = std::max(EFFECT_DATA[effect_.id].distance, start.Y - Rising().Y);
         Rect room(start.X - left, start.Y - top - rise, width, rise + height);
         const std::optional<Point> slide = GetSlideIntoView(room, start);
         if (!slide) return std::nullopt;
@@ -110,6 +111,7 @@ private:
     static int DigitHeight(int set) { return AppData::GetInstance().resCom_->GetSeb(set)->GetSprite(0, 0).H(); }
 
     void Money() const {
+        const MediaDiagnostics::AloftScope aloft;
         constexpr int kTop = 36;
         // The money is centred as if its currency sign were a digit, which is drawn wider and reaches further right.
         const int centred = (GetFig(effect_.value) + 1) * kFixedDigitWidth;

@@ -116,6 +116,9 @@ void DrawDoor(const SubForm& window, Graphics& g, int door) {
     if (door == window.select_) DrawHandRight(g, x, 151);
 }
 
+// What the merchant sells is the right to build a game, not a machine: the announcement makes the row
+// available for the build list and adds none to stock, and each machine placed from that list then pays
+// its own build price, as every other row does.
 void Buy(SubForm& window, const Ref<GameData>& game) {
     if (!PayMoney(game->buyCost_)) return;
     AppData& app = AppData::GetInstance();
@@ -153,6 +156,8 @@ void DrawGameOffer(const SubForm& window, Graphics& g, int y, const GameData& ga
 
 }  // namespace
 
+// The greeting of each store rank names the catalogue's prize machine, whether or not one stands on the
+// floor: the merchant also sells its prizes before the crane is built.
 void ShopFrontWindow::Init(SubForm& window) {
     if (window.value1_ != 0) return;
     AppData::GetInstance().ExecEventOnce(EVENT_INIT_SHOPTOP_RANK0 + UserData::GetInstance().nowRank_,

@@ -46,13 +46,8 @@ struct Options {
 };
 
 void ParseSize(const std::string& text, engine::EngineOptions& options) {
-    constexpr int LEAST = engine::screen::MIN_SIZE;
-    char extra = 0;
-    if (std::sscanf(text.c_str(), "%5dx%5d%c", &options.width, &options.height, &extra) != 2 || options.width < LEAST ||
-        options.height < LEAST || !engine::Texture::IsValidSize(options.width, options.height)) {
-        throw CLI::ValidationError("--size", "expected a size such as 1280x720, with sides from " +
-                                                 std::to_string(LEAST) + " to " +
-                                                 std::to_string(engine::Texture::MAX_SIZE) + ", not " + text);
+    if (const auto wrong = engine::screen::ReadSize(text, options.width, options.height)) {
+        throw CLI::ValidationError("--size", *wrong);
     }
 }
 
@@ -127,9 +122,12 @@ int Run(const Options& options) {
 }  // namespace brix
 
 int main(int argc, char** argv) {
+    brix::engine::console::GuardStandardStreams();
     try {
         const auto options = brix::ParseOptions(argc, argv);
-        return options ? brix::Play(*options) : EXIT_SUCCESS;
+        if (options) return brix::Play(*options);
+        // The help or the version was all that was asked for.
+        return brix::engine::console::FinishOutput("brixolade") ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::ParseError& error) {
         std::fprintf(stderr, "brixolade: %s (see --help)\n", error.what());
         return brix::EXIT_BAD_USAGE;

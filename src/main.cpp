@@ -59,7 +59,11 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 
     CLI::App cli("Build and run the best arcade in town.", "brixolade");
     cli.set_version_flag("--version", "Brixolade " BRIXOLADE_VERSION, "Print the version and exit");
+    // An empty name, as of a variable that was never set, would otherwise stand for the default folder and its saves.
+    const CLI::Validator named([](const std::string& folder) { return folder.empty() ? "no folder is named" : ""; },
+                               "");
     cli.add_option("--data-dir", options.engine.dataFolder, "Folder for saves (default: $XDG_DATA_HOME/brixolade)")
+        ->check(named)
         ->option_text("DIR");
     cli.add_option_function<std::string>(
            "--size", [&](const std::string& text) { ParseSize(text, options.engine); },
@@ -129,6 +133,8 @@ int main(int argc, char** argv) {
         // The help or the version was all that was asked for.
         return brix::engine::console::FinishOutput("brixolade") ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::ParseError& error) {
+        // In English whatever the language, as --help and the options themselves are: the line points at what was
+        // typed, and it is read before --lang is.
         std::fprintf(stderr, "brixolade: %s (see --help)\n", error.what());
         return brix::EXIT_BAD_USAGE;
     } catch (const std::exception& error) {

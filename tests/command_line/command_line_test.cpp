@@ -66,6 +66,7 @@ TEST_F(CommandLine, EachFailureIsOneLineThatNamesItsCause) {
         {"--size 800x600x2", "--size"},
         {"--lang fr", "--lang"},
         {"--size 480x720", "display"},
+        {"--data-dir ''", "--data-dir: no folder is named"},
         {"--data-dir file/saves", "file/saves"},
         {"--data-dir taken", "another copy is already running on .*/taken"},
         {"--data-dir linked", "another copy is already running on .*/taken/rs"},

@@ -593,6 +593,33 @@ TEST_P(TitleSaveMenu, CoversNoFrameOfTheSlotsWindow) {
     }
 }
 
+// A row of the slots' window takes a click anywhere on it, up to the window's edge, and none beside the window, where
+// only the background is drawn: that click would load the autosave with no row under the pointer.
+TEST_P(TitleSaveMenu, AClickBesideTheSlotsWindowLoadsNothing) {
+    using Mark = MediaDiagnostics::Mark;
+    StartNewGame();
+    App().SaveGame(true, true);
+    BootAgain();
+    ASSERT_TRUE(driver.ClickArea(ID_TITLEMENU, TitleForm::MENU_START));
+    driver.Step(2);
+    const auto row = driver.FindArea(ID_DLGSEL, MyFormBase::Tv(VALUE_SELECT, TitleForm::SAVETYPE_SUSPEND));
+    ASSERT_TRUE(row);
+    const std::vector<Mark> marks = SettledFrameMarks();
+    const auto window = std::ranges::find_if(marks, [](const Mark& m) { return m.kind == Mark::Kind::Frame; });
+    ASSERT_NE(window, marks.end());
+    const RectangleF box = window->box;
+    const float width = static_cast<float>(std::get<0>(GetParam()));
+    for (const float x : {box.left - 4, box.right + 4}) {
+        if (x < 0 || x >= width) continue;
+        driver.Click({x, row->y});
+        driver.Step(3);
+        EXPECT_TRUE(App().IsTopForm(App().frmTitle_.Get()))
+            << "click at x " << x << " beside " << box.left << "-" << box.right;
+    }
+    driver.Click({box.right - 3, row->y});
+    EXPECT_TRUE(driver.StepUntil([] { return GameForm::GetInstance().IsTopFormMain(); }));
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, TitleSaveMenu,
                          testing::Combine(testing::Values(1280, 480), testing::Values("en", "ja")));
 

@@ -620,6 +620,31 @@ TEST_P(TitleSaveMenu, AClickBesideTheSlotsWindowLoadsNothing) {
     EXPECT_TRUE(driver.StepUntil([] { return GameForm::GetInstance().IsTopFormMain(); }));
 }
 
+// Nor does a click just beside the save menu pick its row: it only closes the menu.
+TEST_P(TitleSaveMenu, AClickBesideTheMenuContinuesNoGame) {
+    SaveAndReturnToTitle();
+    const float width = static_cast<float>(std::get<0>(GetParam()));
+    for (const float side : {-6.0f, 6.0f}) {
+        ChooseFirstSlot();
+        driver.Step(4);
+        const auto row = driver.FindArea(ID_SUBMENU, VALUE_SELECT | 0);
+        ASSERT_TRUE(row);
+        std::vector<MediaDiagnostics::Mark> frames = SettledFrameMarks();
+        std::erase_if(frames, [](const auto& m) { return m.kind != MediaDiagnostics::Mark::Kind::Frame || m.scenery; });
+        ASSERT_FALSE(frames.empty());
+        const RectangleF menu = frames.back().box;
+        const float x = side < 0 ? menu.left + side : menu.right + side;
+        if (x < 0 || x >= width) continue;
+        driver.Click({x, row->y});
+        driver.Step(4);
+        EXPECT_FALSE(GameForm::GetInstance().IsTopFormMain())
+            << "click at x " << x << " beside " << menu.left << "-" << menu.right;
+        lab::DiscardWindows(driver);
+        App().frmTitle_->ChangeState(TitleForm::STATE_MENU);
+        driver.Step(3);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, TitleSaveMenu,
                          testing::Combine(testing::Values(1280, 480), testing::Values("en", "ja")));
 

@@ -1,14 +1,18 @@
 #include "game/sim/floor_labels.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "floor_test.h"
 #include "framework/base/scope_exit.h"
+#include "framework/graphics/graphics.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/data/item_data.h"
+#include "game/pictures/screen_effects_drawing.h"
 #include "game/sim/camera.h"
 #include "game/state/store_indexes.h"
 #include "ids/common.h"
@@ -339,6 +343,35 @@ TEST_F(FloorLabelsTest, TakingsStartAboveANeighboursTakings) {
     const int digits = App().resCom_->GetSeb(RESCOM_SEB_NUMBER05)->GetSprite(0, 0).H();
     EXPECT_EQ(liftOf(EFID_GETMONEY00), EFFECT_DATA[EFID_GETMONEY].distance + digits) << "just above the first's rise";
     EXPECT_EQ(liftOf(EFID_GETMONEY01), liftOf(EFID_GETMONEY00)) << "the second payment of the same play";
+}
+
+// Takings that start under the view's top slide down into it and keep to the room of their rise to its end, though
+// their rise, run in hundredths where the map's y is below zero, turns into a pixel more than its set height.
+TEST_F(FloorLabelsTest, TakingsThatSlideInAtTheViewsTopStayInIt) {
+    const Vector3D view = Camera::pos;
+    const ScopeExit back([&] { Camera::pos = view; });
+    constexpr int kOriginY = 4;
+    Camera::pos.y_ += static_cast<float>(kOriginY - Camera::ConvertScreenToCamera(Point(0, 0)).Y);
+    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
+    ASSERT_EQ(origin.Y, kOriginY);
+    // The map's y runs up the view: this point is 24 pixels below the view's top, where the map's y is -20.
+    const Point at(200 - origin.X, origin.Y - 24);
+    RemoveeEffect();
+    AddEffectVStop(EFID_GETMONEY, at.X, at.Y, 0, 100);
+    MediaDiagnostics::KeepMarks(true);
+    const ScopeExit unkept([] { MediaDiagnostics::KeepMarks(false); });
+    Graphics g;
+    std::optional<float> top;
+    for (int paint = 0; paint < EFFECT_DATA[EFID_GETMONEY].end - 1; ++paint) {
+        BeginFloorLabels();
+        DrawEffect(g);
+        UpdateEffect();
+        for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+            top = std::min(top.value_or(mark.box.top), mark.box.top);
+        }
+    }
+    ASSERT_TRUE(top.has_value()) << "the takings were drawn";
+    EXPECT_GE(*top, 0.0F);
 }
 
 // Takings at the view's right edge slide in whole with their currency sign, which is drawn wider than a digit.

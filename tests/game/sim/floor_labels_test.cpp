@@ -257,6 +257,30 @@ TEST_F(FloorLabelsTest, ALabelKeptOffTheMarkAboveByABarStandsBelowIt) {
     EXPECT_EQ(late.Paint(), across.Y - mark.Y) << "below is taken: just below the bar, on the mark";
 }
 
+// Of two machines one behind the other, the bar over the floor pushes the farther one's level-up mark down onto the
+// nearer one's: it stands beside it instead, clear of the bar; where covers take both sides, it stays on it.
+TEST_F(FloorLabelsTest, AMarkPushedDownOntoANeighboursStandsBesideIt) {
+    const Ref<GameMachine> behind = Place("star_shooter", Inside(2, 4));
+    const Ref<GameMachine> before = Place("star_shooter", Inside(3, 3));
+    LetLevelUp(behind);
+    const Rect far = MarkOf(behind);
+    const Rect near = MarkOf(before);
+    ASSERT_EQ(far.X, near.X) << "one right behind the other";
+    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
+    const float view = static_cast<float>(GameScreen::GAME_VIEW_W);
+    const float bar = static_cast<float>(far.Y + far.Height);
+    GameScreen::floorCovers.emplace_back(0.0F, 0.0F, view, bar);
+    ASSERT_EQ(MarkOf(before), near) << "the nearer mark stands clear of the bar";
+    const Rect pushed = MarkOf(behind);
+    EXPECT_GE(pushed.Y, static_cast<int>(bar));
+    EXPECT_TRUE(pushed.X + pushed.Width <= near.X || pushed.X >= near.X + near.Width) << "beside the nearer mark";
+
+    const float nearLeft = static_cast<float>(near.X), nearRight = static_cast<float>(near.X + near.Width);
+    GameScreen::floorCovers.emplace_back(0.0F, 0.0F, nearLeft, view);
+    GameScreen::floorCovers.emplace_back(nearRight, 0.0F, view, view);
+    EXPECT_EQ(MarkOf(behind).X, near.X) << "no spot beside is free";
+}
+
 // A label kept from its place by one that stands on, as a plate does while its count runs, is not lost: well before
 // takings would have ended it shows where the game starts it, and stays there.
 TEST_F(FloorLabelsTest, ALabelThatFindsNoRoomShowsBeforeItsTimeIsGone) {

@@ -39,6 +39,17 @@ protected:
         kind->Add_exp(kind->Get_needLvUpExp());
     }
 
+    // Two machines of a kind that can level up, one of them behind the other, each showing its mark.
+    struct Pair {
+        Ref<GameMachine> front;
+        Ref<GameMachine> behind;
+    };
+    static Pair PlaceMarkedPair(Point front, Point behind) {
+        Pair pair{Place("star_shooter", front), Place("star_shooter", behind)};
+        LetLevelUp(pair.front);
+        return pair;
+    }
+
     // A label of its own owner, painted now, with its lift kept from paint to paint as a label's record keeps it.
     struct Label {
         Rect room;
@@ -85,9 +96,7 @@ TEST_F(FloorLabelsTest, ALabelStartsAboveTheMarkInItsWay) {
 
 // A label that meets two marks clears both; one that meets a mark only once raised stays just above the first.
 TEST_F(FloorLabelsTest, ALabelClearsTheMarksItMeetsWhereItStands) {
-    const Ref<GameMachine> front = Place("star_shooter", Inside(4, 3));
-    const Ref<GameMachine> behind = Place("star_shooter", Inside(3, 4));
-    LetLevelUp(front);
+    const auto [front, behind] = PlaceMarkedPair(Inside(4, 3), Inside(3, 4));
     const Rect low = MarkOf(front);
     const Rect high = MarkOf(behind);
     ASSERT_LT(high.Y, low.Y);
@@ -260,9 +269,7 @@ TEST_F(FloorLabelsTest, ALabelKeptOffTheMarkAboveByABarStandsBelowIt) {
 // Of two machines one behind the other, the bar over the floor pushes the farther one's level-up mark down onto the
 // nearer one's: it stands beside it instead, clear of the bar; where covers take both sides, it stays on it.
 TEST_F(FloorLabelsTest, AMarkPushedDownOntoANeighboursStandsBesideIt) {
-    const Ref<GameMachine> behind = Place("star_shooter", Inside(2, 4));
-    const Ref<GameMachine> before = Place("star_shooter", Inside(3, 3));
-    LetLevelUp(behind);
+    const auto [before, behind] = PlaceMarkedPair(Inside(3, 3), Inside(2, 4));
     const Rect far = MarkOf(behind);
     const Rect near = MarkOf(before);
     ASSERT_EQ(far.X, near.X) << "one right behind the other";

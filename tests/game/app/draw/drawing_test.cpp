@@ -147,6 +147,41 @@ TEST_F(Drawing, ACommaIsFaceRingedByOutlineOnTheDigitsLowestRow) {
     }
 }
 
+// Between two wide digits a comma in the colour of their foot reads as part of them ("128,393G" as "1283936"): the
+// large sets' comma has its head lighter than the digits' foot, and its tail hangs below the digits' ink.
+TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
+    constexpr int kRows = 16;
+    const auto light = [](int color) { return (color >> 16 & 0xff) + (color >> 8 & 0xff) + (color & 0xff); };
+    for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12,
+                          RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL,
+                          RESCOM_SEB_NUMBER_REPORT, RESCOM_SEB_NUMBER01, RESCOM_SEB_NUMBER_LARGE}) {
+        const int w = GetDigitWidth(set);
+        const std::vector<int> digits = Picture([set](Graphics& g) { DrawNumImage(g, set, 8000, 0, 0); }, kRows);
+        const std::vector<int> grouped =
+            Picture([set](Graphics& g) { DrawNumImageComma(g, set, 8000, 0, 0, 0, 0, Graphics::ANCHOR_LEFT); }, kRows);
+        const auto at = [](const std::vector<int>& picture, int x, int y) { return picture[y * kWidth + x]; };
+        int edge = Graphics::BLUE;
+        for (int x = w; edge == Graphics::BLUE && x < 2 * w; ++x) edge = at(digits, x, 4);
+        const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };
+        int lowestFace = 0, lowestInk = 0;
+        for (int i = 0; i < kWidth * kRows; ++i) {
+            if (digits[i] != Graphics::BLUE) lowestInk = i / kWidth;
+            if (isFace(digits[i])) lowestFace = i / kWidth;
+        }
+        int foot = 0, head = 0;
+        for (int x = 0; x < 2 * w; ++x) {
+            if (isFace(at(digits, x, lowestFace))) foot = std::max(foot, light(at(digits, x, lowestFace)));
+        }
+        bool tail = false;
+        for (int x = w - 3; x <= w + 2; ++x) {
+            if (at(digits, x, lowestFace) == edge) head = std::max(head, light(at(grouped, x, lowestFace)));
+            for (int y = lowestInk + 1; y < kRows; ++y) tail |= isFace(at(grouped, x, y));
+        }
+        EXPECT_GT(head, foot) << set;
+        EXPECT_TRUE(tail) << set;
+    }
+}
+
 // A fighter's strength stands under its meter, whose left end meets the rank mark: however many digits it has, the
 // figure stays right of that end.
 TEST_F(Drawing, AStrengthsFigureStaysRightOfItsMetersLeftEnd) {

@@ -46,13 +46,8 @@ struct Options {
 };
 
 void ParseSize(const std::string& text, engine::EngineOptions& options) {
-    constexpr int LEAST = engine::screen::MIN_SIZE;
-    char extra = 0;
-    if (std::sscanf(text.c_str(), "%5dx%5d%c", &options.width, &options.height, &extra) != 2 || options.width < LEAST ||
-        options.height < LEAST || !engine::Texture::IsValidSize(options.width, options.height)) {
-        throw CLI::ValidationError("--size", "expected a size such as 1280x720, with sides from " +
-                                                 std::to_string(LEAST) + " to " +
-                                                 std::to_string(engine::Texture::MAX_SIZE) + ", not " + text);
+    if (const auto wrong = engine::screen::ReadSize(text, options.width, options.height)) {
+        throw CLI::ValidationError("--size", *wrong);
     }
 }
 
@@ -64,7 +59,11 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
 
     CLI::App cli("Build and run the best arcade in town.", "brixolade");
     cli.set_version_flag("--version", "Brixolade " BRIXOLADE_VERSION, "Print the version and exit");
+    // An empty name, as of a variable that was never set, would otherwise stand for the default folder and its saves.
+    const CLI::Validator named([](const std::string& folder) { return folder.empty() ? "no folder is named" : ""; },
+                               "");
     cli.add_option("--data-dir", options.engine.dataFolder, "Folder for saves (default: $XDG_DATA_HOME/brixolade)")
+        ->check(named)
         ->option_text("DIR");
     cli.add_option_function<std::string>(
            "--size", [&](const std::string& text) { ParseSize(text, options.engine); },
@@ -127,10 +126,15 @@ int Run(const Options& options) {
 }  // namespace brix
 
 int main(int argc, char** argv) {
+    brix::engine::console::GuardStandardStreams();
     try {
         const auto options = brix::ParseOptions(argc, argv);
-        return options ? brix::Play(*options) : EXIT_SUCCESS;
+        if (options) return brix::Play(*options);
+        // The help or the version was all that was asked for.
+        return brix::engine::console::FinishOutput("brixolade") ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::ParseError& error) {
+        // In English whatever the language, as --help and the options themselves are: the line points at what was
+        // typed, and it is read before --lang is.
         std::fprintf(stderr, "brixolade: %s (see --help)\n", error.what());
         return brix::EXIT_BAD_USAGE;
     } catch (const std::exception& error) {

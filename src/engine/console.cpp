@@ -1,7 +1,12 @@
 #include "engine/console.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <iostream>
 #include <mutex>
 
 namespace brix::engine::console {
@@ -26,6 +31,26 @@ void Write(Level level, std::string_view text) {
     if (Observer()) Observer()(level, text);
     if (level == Level::Info && !verboseOn) return;
     std::fprintf(stderr, "%s%.*s\n", PrefixOf(level), static_cast<int>(text.size()), text.data());
+}
+
+void GuardStandardStreams() {
+    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+        if (fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+        // Opened for reading, it fails each write as the closed stream did, and the lowest free number is this one.
+        const int stand = open("/dev/null", O_RDONLY);
+        if (stand != -1 && stand != stream) {
+            dup2(stand, stream);
+            close(stand);
+        }
+    }
+}
+
+bool FinishOutput(std::string_view program) {
+    std::cout.flush();
+    const bool flushed = std::fflush(stdout) == 0;
+    if (flushed && !std::ferror(stdout) && std::cout.good()) return true;
+    std::fprintf(stderr, "%.*s: cannot write to standard output\n", static_cast<int>(program.size()), program.data());
+    return false;
 }
 
 void SetVerbose(bool verbose) {

@@ -23,6 +23,14 @@ inline void Error(std::string_view text) {
 void SetVerbose(bool verbose);
 bool IsVerbose();
 
+// Gives each of standard input, output and error that the caller closed a stand-in that takes no writes. A closed
+// stream would lend its number to the next file opened, the lock of the saves' folder for one, and what is printed
+// would land in that file.
+void GuardStandardStreams();
+
+// Whether all that was printed on standard output reached it; when not, `program` says so on standard error.
+bool FinishOutput(std::string_view program);
+
 // Sees every line, printed or not, one at a time. It must not write to the console itself.
 void SetObserver(std::function<void(Level, std::string_view)> observer);
 

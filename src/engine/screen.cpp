@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/devices.h"
 #include "engine/texture.h"
@@ -21,6 +22,16 @@ PixelSize Within(int least, int width, int height) {
 }
 
 }  // namespace
+
+std::optional<std::string> ReadSize(const std::string& text, int& width, int& height) {
+    char extra = 0;
+    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &extra) == 2 && width >= MIN_SIZE &&
+        height >= MIN_SIZE && Texture::IsValidSize(width, height)) {
+        return std::nullopt;
+    }
+    return "expected a size such as 1280x720, with sides from " + std::to_string(MIN_SIZE) + " to " +
+           std::to_string(Texture::MAX_SIZE) + ", not " + text;
+}
 
 int Width() {
     return Devices().screenSize.load().width;

@@ -2,6 +2,7 @@
 // the rest belongs to the main thread.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/geometry.h"
@@ -15,6 +16,9 @@ enum class Orientation { Portrait = 1, PortraitUpsideDown, LandscapeLeft, Landsc
 namespace screen {
 
 inline constexpr int MIN_SIZE = 480;
+
+// Reads a window's size, such as "1280x720", into width and height: what is wrong with the text, or nothing.
+std::optional<std::string> ReadSize(const std::string& text, int& width, int& height);
 
 int Width();
 int Height();

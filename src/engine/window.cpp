@@ -122,7 +122,9 @@ void ChooseALocaleThatDrawsTheMessage(std::string_view message) {
 
 }  // namespace
 
-// A signal ends the game at once here: it has already failed, and the box only says why.
+// A signal ends the game at once here: it has already failed, and the box only says why. Enter and Escape close the
+// box where it has the keyboard, which a desktop gives a new window; on a bare X server the keys go to the window
+// under the pointer, and a click on OK closes it there.
 void ShowFailureBox(const std::string& title, const std::string& message) {
     if (!NamesADisplay()) return;
     static const bool watched = pthread_atfork(nullptr, nullptr, EndWithTheBoxOwner) == 0;

@@ -38,6 +38,18 @@ TEST_F(CommandLine, HelpAndVersionNeedNoDisplay) {
     EXPECT_THAT(Run("--version"), MatchesRegex("Brixolade [0-9.]+\n0"));
 }
 
+// The version or the help that does not reach a closed or full standard output is a failure, told on standard error.
+TEST_F(CommandLine, OutputThatCannotBePrintedFailsTheRun) {
+    const std::string game = engine::files::Resolve(engine::DefaultAssetFolder() + "/../brixolade");
+    for (const char* redirect : {">&-", ">/dev/full"}) {
+        const std::string script =
+            R"(cd "$0"; env -i HOME="$0" "$1" --version 2>&1 )" + std::string(redirect) + "; printf $?";
+        EXPECT_EQ(engine::ChildProcess("/bin/sh", {"-c", script, home.Path(), game}).GetOutput(),
+                  "brixolade: cannot write to standard output\n1")
+            << redirect;
+    }
+}
+
 TEST_F(CommandLine, EachFailureIsOneLineThatNamesItsCause) {
     const auto oneLine = [](const std::string& cause) {
         return MatchesRegex("brixolade: [^\n]*" + cause + "[^\n]*\n[12]");
@@ -54,6 +66,7 @@ TEST_F(CommandLine, EachFailureIsOneLineThatNamesItsCause) {
         {"--size 800x600x2", "--size"},
         {"--lang fr", "--lang"},
         {"--size 480x720", "display"},
+        {"--data-dir ''", "--data-dir: no folder is named"},
         {"--data-dir file/saves", "file/saves"},
         {"--data-dir taken", "another copy is already running on .*/taken"},
         {"--data-dir linked", "another copy is already running on .*/taken/rs"},

@@ -6,6 +6,7 @@
 
 #include "engine/console.h"
 #include "engine/files.h"
+#include "engine/screen.h"
 #include "framework/base/scope_exit.h"
 #include "game/app/my_config.h"
 #include "lab/commands.h"
@@ -21,8 +22,8 @@ std::string MakeScratchFolder() {
 
 void AddDriverOptions(CLI::App& command, DriverOptions& options) {
     const auto parseSize = [&](const std::string& text) {
-        if (std::sscanf(text.c_str(), "%5dx%5d", &options.width, &options.height) != 2) {
-            throw CLI::ValidationError("--size", "expected a size such as 1280x720");
+        if (const auto wrong = engine::screen::ReadSize(text, options.width, options.height)) {
+            throw CLI::ValidationError("--size", *wrong);
         }
     };
     command.add_option("--lang", options.language, "Language")->check(CLI::IsMember({"en", "ja"}));
@@ -85,8 +86,11 @@ int Run(int argc, char** argv) {
 }  // namespace brix::lab
 
 int main(int argc, char** argv) {
+    brix::engine::console::GuardStandardStreams();
     try {
-        return brix::lab::Run(argc, argv);
+        const int status = brix::lab::Run(argc, argv);
+        // The figures printed are what a run is for.
+        return brix::engine::console::FinishOutput("brixolade-lab") ? status : EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "brixolade-lab: %s\n", error.what());
         return EXIT_FAILURE;

@@ -184,6 +184,8 @@ void IApplication::AskToQuitUnsaved(const std::exception_ptr& failure) {
     question.SetTextWithoutLink(told + "<br><br>" + Language::LT("セーブせずに終了しますか？"));
     question.SetButtons({Language::LT("セーブせずに終了"), Language::LT("ゲームを続ける")});
     question.SetFocus(ui::Dialog::BUTTON_NO);
+    // Quitting unsaved, once told, is the player's choice and ends the game as a quit does, with a sound status; a
+    // signal that ends it unsaved fails the run (TellEndedUnsaved).
     question.Show([this](int answer) {
         if (answer != ui::Dialog::BUTTON_YES) return;
         closeDealtWith_ = true;

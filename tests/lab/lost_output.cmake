@@ -1,0 +1,31 @@
+# The figures printed are what a run of the lab is for: when standard output is closed, or full, the run fails with
+# the reason, and nothing printed lands in a file that the game opened in the stream's place.
+file(REMOVE_RECURSE ${DATA})
+foreach(redirect ">&-" ">/dev/full")
+  execute_process(COMMAND /bin/sh -c "\"$0\" soak --months 1 --seed 7 --player idle --size 480x480 --data-dir \"$1\" ${redirect}"
+                          ${LAB} ${DATA}
+                  ERROR_VARIABLE errors RESULT_VARIABLE result TIMEOUT 120)
+  message("${redirect}: ${result}\n${errors}")
+  if(result EQUAL 0 OR NOT result MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "Figures that could not be printed were taken for a sound run (${redirect})")
+  endif()
+  if(NOT errors MATCHES "brixolade-lab: cannot write to standard output")
+    message(FATAL_ERROR "The reason was not given (${redirect})")
+  endif()
+  file(GLOB_RECURSE saved LIST_DIRECTORIES false ${DATA}/*)
+  foreach(file IN LISTS saved)
+    file(STRINGS ${file} printed REGEX "state_hash=")
+    if(printed)
+      message(FATAL_ERROR "The figures were written into ${file}")
+    endif()
+  endforeach()
+endforeach()
+
+# A size with more after it is a mistake, not the size before it.
+execute_process(COMMAND ${LAB} soak --months 1 --size 1280x720x --data-dir ${DATA}
+                OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result TIMEOUT 120)
+file(REMOVE_RECURSE ${DATA})
+message("${output}${errors}")
+if(result EQUAL 0 OR NOT errors MATCHES "--size: expected a size such as 1280x720")
+  message(FATAL_ERROR "The misspelled size was taken")
+endif()

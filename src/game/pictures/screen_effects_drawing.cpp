@@ -92,7 +92,9 @@ private:
     // game sets it. Over a neighbour's level-up mark or prize balloon the gain rises where the game starts it and,
     // drawn after every machine's marks, is the one read for the second that it stands: raised clear of those, a
     // gain among several marks would stand far above the machine that earned it. At the view's edge it slides in
-    // whole, as the labels do. The label reaches `left` to the left of its point and `width` in all.
+    // whole, as the labels do. The label reaches `left` to the left of its point and `width` in all. Its rise, run in
+    // hundredths, ends a fraction past the distance set, which the turn into whole pixels makes a pixel more where the
+    // map's y is below zero: it stops at the top of its room, where the neighbours' labels start just above it.
     std::optional<Point> ClearOfLabels(int top, int left, int width, int height) const {
         const int rise = EFFECT_DATA[effect_.id].distance;
         const Point start = Camera::ConvertScreenToCamera(effect_.x, effect_.startY);
@@ -103,13 +105,14 @@ private:
         const LabelOwner owner{.kind = LabelOwner::kMachine, .id = effect_.x, .place = effect_.startY};
         const std::optional<int> lift = PlaceFloorLabel(effect_.lift, room, owner, OverMarks::kKeepsToItsPlace);
         if (!lift) return std::nullopt;
-        const Point rising = Rising();
+        const Point rising(Rising().X, std::max(Rising().Y, start.Y - rise));
         return Point(rising.X + slide->X, rising.Y + slide->Y - *lift);
     }
 
     static int DigitHeight(int set) { return AppData::GetInstance().resCom_->GetSeb(set)->GetSprite(0, 0).H(); }
 
     void Money() const {
+        const MediaDiagnostics::AloftScope aloft;
         constexpr int kTop = 36;
         // The money is centred as if its currency sign were a digit, which is drawn wider and reaches further right.
         const int centred = (GetFig(effect_.value) + 1) * kFixedDigitWidth;

@@ -307,8 +307,10 @@ private:
     void DrawFrontBalloon(Graphics& g, int cx, int cy) const;
     // Where the level-up mark and the prize balloon stand, from where the game sets them at (x, y) in camera
     // coordinates: slid into the view and out from under what covers the floor.
-    static Point PlaceLvUpMark(int x, int y);
+    Point PlaceLvUpMark(int x, int y) const;
     Point PlacePrizeBalloon(int x, int y) const;
+    // The standing marks that nothing over the floor has moved, in camera coordinates.
+    Vector<Rect> GetMarkRectsAtTheirPlaces() const;
 
     // The save has room for these, but no rule uses them.
     int buildTime_ = 0;

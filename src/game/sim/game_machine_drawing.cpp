@@ -1,4 +1,7 @@
 // What a machine shows beyond its chip: marks and balloons above it, its screen's step and the glow of a bonus.
+#include <cstdlib>
+#include <optional>
+
 #include "framework/i18n/language.h"
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
@@ -19,6 +22,7 @@
 #include "game/data/hsc_data.h"
 #include "game/data/item_data.h"
 #include "game/data/mapchip_data.h"
+#include "game/data/store.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/map.h"
@@ -103,6 +107,31 @@ Point PlaceSprite(const Ref<ResourceManager>& package, int seb, int frame, int x
     const int across = SpriteIntoView(package, seb, frame, x);
     return Point(across, y) + GameScreen::KeepClear(Rect(across + picture.X, y + picture.Y - hop, picture.Width,
                                                          picture.Height + hop + bob));
+}
+
+// The level-up mark's room at its point, with its hop above, in camera coordinates.
+Rect LvUpMarkRoom(Point at) {
+    const Rect picture = AppData::GetInstance().resPlazMora_->GetSeb(RESPLAZMORA_SEB_TENANT_LVUP)->GetPixelRect(0);
+    return Rect(at.X + picture.X, at.Y + picture.Y - kLvUpHopHeight, picture.Width, picture.Height + kLvUpHopHeight);
+}
+
+Point SlideLvUpMark(int x, int y) {
+    return PlaceSprite(AppData::GetInstance().resPlazMora_, RESPLAZMORA_SEB_TENANT_LVUP, 0, x, y, kLvUpHopHeight, 0);
+}
+
+// Where the mark set at (x, y) stands slid into the view alone, as no cover moves it.
+Point LvUpMarkInView(int x, int y) {
+    return Point(SpriteIntoView(AppData::GetInstance().resPlazMora_, RESPLAZMORA_SEB_TENANT_LVUP, 0, x), y);
+}
+
+bool MeetsAny(const Rect& room, const Vector<Rect>& marks) {
+    for (const Rect& mark : marks) {
+        if (room.X < mark.X + mark.Width && mark.X < room.X + room.Width && room.Y < mark.Y + mark.Height &&
+            mark.Y < room.Y + room.Height) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // At rest at (x, y), risen by `rise` now, within `hop` above and `bob` below.
@@ -219,12 +248,7 @@ Vector<Rect> GameMachine::GetStandingMarkRects() const {
     Vector<Rect> marks;
     const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
     if (!GameScreen::IsInSight(centre.X, centre.Y)) return marks;
-    if (ShowsLvUpMark()) {
-        const Rect mark = GetLvUpMarkRect();
-        const Point top = Camera::ConvertScreenToCamera({mark.X, mark.Y});
-        const Point slid = PlaceLvUpMark(centre.X, centre.Y - kBalloonRise) - Point(centre.X, centre.Y - kBalloonRise);
-        marks.Add(Rect(top.X + slid.X, top.Y + slid.Y, mark.Width, mark.Height));
-    }
+    if (ShowsLvUpMark()) marks.Add(LvUpMarkRoom(PlaceLvUpMark(centre.X, centre.Y - kBalloonRise)));
     if (ShowsPrizeBalloon()) {
         constexpr int kCapWidth = 6;
         const int body = PrizeBalloonWidth(*AppData::GetInstance().itemData_[ufoItem_]);
@@ -236,8 +260,40 @@ Vector<Rect> GameMachine::GetStandingMarkRects() const {
     return marks;
 }
 
-Point GameMachine::PlaceLvUpMark(int x, int y) {
-    return PlaceSprite(AppData::GetInstance().resPlazMora_, RESPLAZMORA_SEB_TENANT_LVUP, 0, x, y, kLvUpHopHeight, 0);
+Vector<Rect> GameMachine::GetMarkRectsAtTheirPlaces() const {
+    Vector<Rect> marks;
+    const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
+    if (!GameScreen::IsInSight(centre.X, centre.Y) || !ShowsLvUpMark()) return marks;
+    const Point at = SlideLvUpMark(centre.X, centre.Y - kBalloonRise);
+    if (at == LvUpMarkInView(centre.X, centre.Y - kBalloonRise)) marks.Add(LvUpMarkRoom(at));
+    return marks;
+}
+
+// The marks of machines one behind the other stand apart where the game sets them, but the slide out from under
+// what covers the floor can bring the farther one's mark down onto the nearer one's, as under the top bar. It stands
+// beside that mark instead, on the nearer side, where that spot is in the view and free of covers and of the other
+// machines' marks; else it stays on it, read at least.
+Point GameMachine::PlaceLvUpMark(int x, int y) const {
+    const Point slid = SlideLvUpMark(x, y);
+    if (slid == LvUpMarkInView(x, y)) return slid;
+    Vector<Rect> others;
+    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
+        if (machine.Get() == this) continue;
+        for (const Rect& mark : machine->GetMarkRectsAtTheirPlaces()) others.Add(mark);
+    }
+    const Rect room = LvUpMarkRoom(slid);
+    if (!MeetsAny(room, others)) return slid;
+    std::optional<Point> beside;
+    for (const Rect& mark : others) {
+        for (const int shift : {mark.X - room.X - room.Width, mark.X + mark.Width - room.X}) {
+            const Point at = slid + Point(shift, 0);
+            const Rect moved = LvUpMarkRoom(at);
+            if (beside && std::abs(shift) >= std::abs(beside->X - slid.X)) continue;
+            if (moved.X < 0 || moved.X + moved.Width > GameScreen::GAME_VIEW_W) continue;
+            if (GameScreen::KeepClear(moved) == Point() && !MeetsAny(moved, others)) beside = at;
+        }
+    }
+    return beside.value_or(slid);
 }
 
 // The restock switch stands above the balloon's top, and the balloon of a crane out of prizes hops.

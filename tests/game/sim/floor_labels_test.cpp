@@ -1,14 +1,18 @@
 #include "game/sim/floor_labels.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 #include "floor_test.h"
 #include "framework/base/scope_exit.h"
+#include "framework/graphics/graphics.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/data/item_data.h"
+#include "game/pictures/screen_effects_drawing.h"
 #include "game/sim/camera.h"
 #include "game/state/store_indexes.h"
 #include "ids/common.h"
@@ -33,6 +37,17 @@ protected:
     static void LetLevelUp(const Ref<GameMachine>& machine) {
         const Ref<GameData> kind = machine->Get_gameData();
         kind->Add_exp(kind->Get_needLvUpExp());
+    }
+
+    // Two machines of a kind that can level up, one of them behind the other, each showing its mark.
+    struct Pair {
+        Ref<GameMachine> front;
+        Ref<GameMachine> behind;
+    };
+    static Pair PlaceMarkedPair(Point front, Point behind) {
+        Pair pair{Place("star_shooter", front), Place("star_shooter", behind)};
+        LetLevelUp(pair.front);
+        return pair;
     }
 
     // A label of its own owner, painted now, with its lift kept from paint to paint as a label's record keeps it.
@@ -81,9 +96,7 @@ TEST_F(FloorLabelsTest, ALabelStartsAboveTheMarkInItsWay) {
 
 // A label that meets two marks clears both; one that meets a mark only once raised stays just above the first.
 TEST_F(FloorLabelsTest, ALabelClearsTheMarksItMeetsWhereItStands) {
-    const Ref<GameMachine> front = Place("star_shooter", Inside(4, 3));
-    const Ref<GameMachine> behind = Place("star_shooter", Inside(3, 4));
-    LetLevelUp(front);
+    const auto [front, behind] = PlaceMarkedPair(Inside(4, 3), Inside(3, 4));
     const Rect low = MarkOf(front);
     const Rect high = MarkOf(behind);
     ASSERT_LT(high.Y, low.Y);
@@ -253,6 +266,28 @@ TEST_F(FloorLabelsTest, ALabelKeptOffTheMarkAboveByABarStandsBelowIt) {
     EXPECT_EQ(late.Paint(), across.Y - mark.Y) << "below is taken: just below the bar, on the mark";
 }
 
+// Of two machines one behind the other, the bar over the floor pushes the farther one's level-up mark down onto the
+// nearer one's: it stands beside it instead, clear of the bar; where covers take both sides, it stays on it.
+TEST_F(FloorLabelsTest, AMarkPushedDownOntoANeighboursStandsBesideIt) {
+    const auto [before, behind] = PlaceMarkedPair(Inside(3, 3), Inside(2, 4));
+    const Rect far = MarkOf(behind);
+    const Rect near = MarkOf(before);
+    ASSERT_EQ(far.X, near.X) << "one right behind the other";
+    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
+    const float view = static_cast<float>(GameScreen::GAME_VIEW_W);
+    const float bar = static_cast<float>(far.Y + far.Height);
+    GameScreen::floorCovers.emplace_back(0.0F, 0.0F, view, bar);
+    ASSERT_EQ(MarkOf(before), near) << "the nearer mark stands clear of the bar";
+    const Rect pushed = MarkOf(behind);
+    EXPECT_GE(pushed.Y, static_cast<int>(bar));
+    EXPECT_TRUE(pushed.X + pushed.Width <= near.X || pushed.X >= near.X + near.Width) << "beside the nearer mark";
+
+    const float nearLeft = static_cast<float>(near.X), nearRight = static_cast<float>(near.X + near.Width);
+    GameScreen::floorCovers.emplace_back(0.0F, 0.0F, nearLeft, view);
+    GameScreen::floorCovers.emplace_back(nearRight, 0.0F, view, view);
+    EXPECT_EQ(MarkOf(behind).X, near.X) << "no spot beside is free";
+}
+
 // A label kept from its place by one that stands on, as a plate does while its count runs, is not lost: well before
 // takings would have ended it shows where the game starts it, and stays there.
 TEST_F(FloorLabelsTest, ALabelThatFindsNoRoomShowsBeforeItsTimeIsGone) {
@@ -339,6 +374,35 @@ TEST_F(FloorLabelsTest, TakingsStartAboveANeighboursTakings) {
     const int digits = App().resCom_->GetSeb(RESCOM_SEB_NUMBER05)->GetSprite(0, 0).H();
     EXPECT_EQ(liftOf(EFID_GETMONEY00), EFFECT_DATA[EFID_GETMONEY].distance + digits) << "just above the first's rise";
     EXPECT_EQ(liftOf(EFID_GETMONEY01), liftOf(EFID_GETMONEY00)) << "the second payment of the same play";
+}
+
+// Takings that start under the view's top slide down into it and keep to the room of their rise to its end, though
+// their rise, run in hundredths where the map's y is below zero, turns into a pixel more than its set height.
+TEST_F(FloorLabelsTest, TakingsThatSlideInAtTheViewsTopStayInIt) {
+    const Vector3D view = Camera::pos;
+    const ScopeExit back([&] { Camera::pos = view; });
+    constexpr int kOriginY = 4;
+    Camera::pos.y_ += static_cast<float>(kOriginY - Camera::ConvertScreenToCamera(Point(0, 0)).Y);
+    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
+    ASSERT_EQ(origin.Y, kOriginY);
+    // The map's y runs up the view: this point is 24 pixels below the view's top, where the map's y is -20.
+    const Point at(200 - origin.X, origin.Y - 24);
+    RemoveeEffect();
+    AddEffectVStop(EFID_GETMONEY, at.X, at.Y, 0, 100);
+    MediaDiagnostics::KeepMarks(true);
+    const ScopeExit unkept([] { MediaDiagnostics::KeepMarks(false); });
+    Graphics g;
+    std::optional<float> top;
+    for (int paint = 0; paint < EFFECT_DATA[EFID_GETMONEY].end - 1; ++paint) {
+        BeginFloorLabels();
+        DrawEffect(g);
+        UpdateEffect();
+        for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+            top = std::min(top.value_or(mark.box.top), mark.box.top);
+        }
+    }
+    ASSERT_TRUE(top.has_value()) << "the takings were drawn";
+    EXPECT_GE(*top, 0.0F);
 }
 
 // Takings at the view's right edge slide in whole with their currency sign, which is drawn wider than a digit.

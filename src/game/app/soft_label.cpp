@@ -20,6 +20,7 @@ constexpr Table<const char*, SOFT_LABEL_COUNT> MakeLabels() {
     labels[SOFT_HELP] = "HELP";
     labels[SOFT_MY] = "自分";
     labels[SOFT_HIGH_RANK] = "上位";
+    // Half-width, as the title's own text stands; the pad's and the held buttons' lookups match these very letters.
     labels[SOFT_SITE] = "ｻｲﾄ";
     labels[SOFT_LEFT] = "←";
     labels[SOFT_RIGHT] = "→";

@@ -127,6 +127,9 @@ void MainMenuWindow::Draw(SubForm& window, Graphics& g) {
     DrawRepute(g, centre, window.frame_);
     for (int i = 0; i < menuList_.Size(); ++i) DrawCategory(window, g, centre, i);
     DrawEntries(window, g, centre);
+    // A tap outside the panel is Back, as the menu's rule sets. On a wide view the side menu's buttons lie outside it,
+    // so of quick clicks on one of them the first opens the menu and the next that comes once the menu is seen closes
+    // it again; one that comes sooner, while the menu is still unseen, acts on nothing.
     AddTapToGoBack();
 }
 

@@ -38,6 +38,26 @@ protected:
         return pixels;
     }
 
+    static int At(const std::vector<int>& picture, int x, int y) { return picture[y * kWidth + x]; }
+
+    // A value of four digits drawn plain and grouped, the step from digit to digit, and the set's outline, which is
+    // the first ink of the second digit from the left of its cell.
+    struct GroupedPictures {
+        int w;
+        std::vector<int> digits, grouped;
+        int edge;
+    };
+    GroupedPictures Grouped(int set, int value, int rows) {
+        GroupedPictures pictures{
+            GetDigitWidth(set), Picture([&](Graphics& g) { DrawNumImage(g, set, value, 0, 0); }, rows),
+            Picture([&](Graphics& g) { DrawNumImageComma(g, set, value, 0, 0, 0, 0, Graphics::ANCHOR_LEFT); }, rows),
+            Graphics::BLUE};
+        for (int x = pictures.w; pictures.edge == Graphics::BLUE && x < 2 * pictures.w; ++x) {
+            pictures.edge = At(pictures.digits, x, 4);
+        }
+        return pictures;
+    }
+
     // One letter for each of the first units of a row: red, green, white, or a dot for the background.
     std::string Row(Draw draw, int y, int length) {
         const std::vector<int> pixels = Picture(std::move(draw));
@@ -124,14 +144,7 @@ TEST_F(Drawing, ACommaIsFaceRingedByOutlineOnTheDigitsLowestRow) {
                           RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL,
                           RESCOM_SEB_NUMBER_REPORT, RESCOM_SEB_NUMBER01, RESCOM_SEB_NUMBER_LARGE,
                           RESCOM_SEB_NUMBER_SMALL_PLAIN, RESCOM_SEB_NUMBER_SMALL_RED, RESCOM_SEB_NUMBER_BADGE}) {
-        const int w = GetDigitWidth(set);
-        const std::vector<int> digits = Picture([set](Graphics& g) { DrawNumImage(g, set, 1000, 0, 0); }, kRows);
-        const std::vector<int> grouped =
-            Picture([set](Graphics& g) { DrawNumImageComma(g, set, 1000, 0, 0, 0, 0, Graphics::ANCHOR_LEFT); }, kRows);
-        const auto at = [](const std::vector<int>& picture, int x, int y) { return picture[y * kWidth + x]; };
-        // The outline is the first ink of the 0 from the left of its cell.
-        int edge = Graphics::BLUE;
-        for (int x = w; edge == Graphics::BLUE && x < 2 * w; ++x) edge = at(digits, x, 4);
+        const auto [w, digits, grouped, edge] = Grouped(set, 1000, kRows);
         const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };
         int lowest = 0;
         for (int i = 0; i < kWidth * kRows; ++i) {
@@ -140,10 +153,39 @@ TEST_F(Drawing, ACommaIsFaceRingedByOutlineOnTheDigitsLowestRow) {
         bool ringed = false;
         for (int left = w - 2; left <= w + 1; ++left) {
             int right = left;
-            while (right <= w + 1 && isFace(at(grouped, right, lowest))) ++right;
-            ringed |= right > left && at(grouped, left - 1, lowest) == edge && at(grouped, right, lowest) == edge;
+            while (right <= w + 1 && isFace(At(grouped, right, lowest))) ++right;
+            ringed |= right > left && At(grouped, left - 1, lowest) == edge && At(grouped, right, lowest) == edge;
         }
         EXPECT_TRUE(ringed) << set;
+    }
+}
+
+// Between two wide digits a comma in the colour of their foot reads as part of them ("128,393G" as "1283936"): the
+// large sets' comma has its head lighter than the digits' foot, and its tail hangs below the digits' ink.
+TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
+    constexpr int kRows = 16;
+    const auto light = [](int color) { return (color >> 16 & 0xff) + (color >> 8 & 0xff) + (color & 0xff); };
+    for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12,
+                          RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL,
+                          RESCOM_SEB_NUMBER_REPORT, RESCOM_SEB_NUMBER01, RESCOM_SEB_NUMBER_LARGE}) {
+        const auto [w, digits, grouped, edge] = Grouped(set, 8000, kRows);
+        const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };
+        int lowestFace = 0, lowestInk = 0;
+        for (int i = 0; i < kWidth * kRows; ++i) {
+            if (digits[i] != Graphics::BLUE) lowestInk = i / kWidth;
+            if (isFace(digits[i])) lowestFace = i / kWidth;
+        }
+        int foot = 0, head = 0;
+        for (int x = 0; x < 2 * w; ++x) {
+            if (isFace(At(digits, x, lowestFace))) foot = std::max(foot, light(At(digits, x, lowestFace)));
+        }
+        bool tail = false;
+        for (int x = w - 3; x <= w + 2; ++x) {
+            if (At(digits, x, lowestFace) == edge) head = std::max(head, light(At(grouped, x, lowestFace)));
+            for (int y = lowestInk + 1; y < kRows; ++y) tail |= isFace(At(grouped, x, y));
+        }
+        EXPECT_GT(head, foot) << set;
+        EXPECT_TRUE(tail) << set;
     }
 }
 

@@ -57,6 +57,12 @@ protected:
         const std::int64_t from = engine::Clock::UtcMillis();
         driver.StepUntil([from] { return engine::Clock::UtcMillis() - from >= 500; });
     }
+    static constexpr int kInfo = 3;  // the menu's category of lists, long enough to scroll
+    Ref<SubForm> OpenMenuOnInfo() {
+        const Ref<SubForm> menu = Open(MakeRef<SubForm>(TYPE_MAIN_MENU));
+        Press({kDown, kDown, kDown});
+        return menu;
+    }
     // Presses on the point, slides the pointer down by `by` screen pixels and holds it there a while.
     void SlideDownAndHold(engine::Vec2 from, float by) {
         driver.Send(engine::MouseMoveInput{from});
@@ -232,9 +238,7 @@ TEST_F(ListScrolling, AClickOnTheRowDrawnAsChosenConfirmsItAndOnAnotherOnlyChoos
 
 // The wheel moves the column under the pointer, as a finger slid there would; the keys keep to the focused one.
 TEST_F(ListScrolling, TheWheelOverAColumnOfTheMainMenuMovesThatColumn) {
-    constexpr int kInfo = 3;
-    const Ref<SubForm> menu = Open(MakeRef<SubForm>(TYPE_MAIN_MENU));
-    Press({kDown, kDown, kDown});
+    const Ref<SubForm> menu = OpenMenuOnInfo();
     ASSERT_EQ(menu->select_, kInfo);
     const std::optional<engine::Vec2> entry = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT2 | 1);
     ASSERT_TRUE(entry);
@@ -267,9 +271,7 @@ TEST_F(ListScrolling, TheWheelOverAColumnOfTheMainMenuMovesThatColumn) {
 // The entries of a menu category follow a slide as the window lists do: held past the last row the column scrolls,
 // and a release there opens nothing; a slide let go on an entry opens that entry, the one the cursor followed to.
 TEST_F(ListScrolling, ASlideOverTheMenusEntriesScrollsThemOrOpensTheOneLetGoOn) {
-    constexpr int kInfo = 3;
-    const Ref<SubForm> menu = Open(MakeRef<SubForm>(TYPE_MAIN_MENU));
-    Press({kDown, kDown, kDown});
+    const Ref<SubForm> menu = OpenMenuOnInfo();
     ASSERT_EQ(menu->select_, kInfo);
     const std::optional<engine::Vec2> lastRow = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT2 | 3);
     ASSERT_TRUE(lastRow);

@@ -63,6 +63,9 @@ public:
     // Over a frame of an animation, in whose place the arrow kinds draw the view's own arrow.
     Ref<TouchComponent> AddTouch(Graphics& g, int kind, int x, int y, const Ref<Seb>& seb, int frame, int value = 0,
                                  const Ref<TouchOption>& option = nullptr);
+    // As the plain area, with the kind's margins cut at `frame`, the outline of the window that the area belongs to:
+    // a click beside the window, where nothing of it is drawn, reaches none of its rows.
+    Ref<TouchComponent> AddTouchWithin(Graphics& g, int kind, const Rect& area, const Rect& frame, int value = 0);
     Ref<TouchComponent> _addTouch(Graphics* g, int kind, int x, int y, int w, int h, int value,
                                   Ref<TouchOption> option);
     void EndTouchRegist(Graphics& g) override;

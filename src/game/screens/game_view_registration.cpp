@@ -89,6 +89,18 @@ Ref<TouchComponent> GameView::AddTouch(Graphics& g, int kind, int x, int y, int 
     return _addTouch(&g, kind, x, y, w, h, value, option);
 }
 
+Ref<TouchComponent> GameView::AddTouchWithin(Graphics& g, int kind, const Rect& area, const Rect& frame, int value) {
+    const Rect reach = Grown(area, GetTouchParams(kind).margin);
+    const int left = std::max(reach.X, frame.X);
+    const int top = std::max(reach.Y, frame.Y);
+    const int right = std::min(reach.Right(), frame.Right());
+    const int bottom = std::min(reach.Bottom(), frame.Bottom());
+    // The margins may come out below zero where the area itself is wider than the window.
+    const Ref<TouchOption> option =
+        TouchOption::Create()->Margin(area.X - left, right - area.Right(), area.Y - top, bottom - area.Bottom());
+    return AddTouch(g, kind, area.X, area.Y, area.Width, area.Height, value, option);
+}
+
 Ref<TouchComponent> GameView::AddTouch(Graphics& g, int kind, const Ref<Image>& image, int x, int y, int u, int v,
                                        int w, int h, int value, const Ref<TouchOption>& option) {
     g.DrawImage(image, x, y, u, v, w, h);

@@ -189,7 +189,13 @@ void TitleForm::DrawSaveRow(Graphics& g, int row, int centre, int top) {
     }
 
     if (!selectable) return g.FillRect(centre - 91, top + 84, 181, 42, Color(0, 0, 0, 128));
-    view_->AddTouch(g, ID_DLGSEL, centre - kHalfWidth, top + 79, TitleScene::WIDTH, 51, Tv(VALUE_SELECT, row));
+    // The row's area spans the screen and its margins reach further, past the window onto the background; it is cut
+    // at the window's frame, so that a click beside the window loads nothing.
+    const int windowTop = (view_->GetGameHeight() - kWindowAreaHeight) / 2;
+    Rect frame = GetWindowFrame(kSlotsWidth, kSlotsHeight, windowTop, kSlotsTitleOffset);
+    frame.X += centre - kHalfWidth;
+    view_->AddTouchWithin(g, ID_DLGSEL, {centre - kHalfWidth, top + 79, TitleScene::WIDTH, 51}, frame,
+                          Tv(VALUE_SELECT, row));
     if (selected && apdat_->IsTopForm(this)) {
         apdat_->resCom_->DrawSeb(g, centre + (empty ? 57 : 61), top + (empty ? 105 : 96), RESCOM_SEB_FINGER_L);
     }

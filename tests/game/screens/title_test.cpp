@@ -593,6 +593,58 @@ TEST_P(TitleSaveMenu, CoversNoFrameOfTheSlotsWindow) {
     }
 }
 
+// A row of the slots' window takes a click anywhere on it, up to the window's edge, and none beside the window, where
+// only the background is drawn: that click would load the autosave with no row under the pointer.
+TEST_P(TitleSaveMenu, AClickBesideTheSlotsWindowLoadsNothing) {
+    using Mark = MediaDiagnostics::Mark;
+    StartNewGame();
+    App().SaveGame(true, true);
+    BootAgain();
+    ASSERT_TRUE(driver.ClickArea(ID_TITLEMENU, TitleForm::MENU_START));
+    driver.Step(2);
+    const auto row = driver.FindArea(ID_DLGSEL, MyFormBase::Tv(VALUE_SELECT, TitleForm::SAVETYPE_SUSPEND));
+    ASSERT_TRUE(row);
+    const std::vector<Mark> marks = SettledFrameMarks();
+    const auto window = std::ranges::find_if(marks, [](const Mark& m) { return m.kind == Mark::Kind::Frame; });
+    ASSERT_NE(window, marks.end());
+    const RectangleF box = window->box;
+    const float width = static_cast<float>(std::get<0>(GetParam()));
+    for (const float x : {box.left - 4, box.right + 4}) {
+        if (x < 0 || x >= width) continue;
+        driver.Click({x, row->y});
+        driver.Step(3);
+        EXPECT_TRUE(App().IsTopForm(App().frmTitle_.Get()))
+            << "click at x " << x << " beside " << box.left << "-" << box.right;
+    }
+    driver.Click({box.right - 3, row->y});
+    EXPECT_TRUE(driver.StepUntil([] { return GameForm::GetInstance().IsTopFormMain(); }));
+}
+
+// Nor does a click just beside the save menu pick its row: it only closes the menu.
+TEST_P(TitleSaveMenu, AClickBesideTheMenuContinuesNoGame) {
+    SaveAndReturnToTitle();
+    const float width = static_cast<float>(std::get<0>(GetParam()));
+    for (const float side : {-6.0f, 6.0f}) {
+        ChooseFirstSlot();
+        driver.Step(4);
+        const auto row = driver.FindArea(ID_SUBMENU, VALUE_SELECT | 0);
+        ASSERT_TRUE(row);
+        std::vector<MediaDiagnostics::Mark> frames = SettledFrameMarks();
+        std::erase_if(frames, [](const auto& m) { return m.kind != MediaDiagnostics::Mark::Kind::Frame || m.scenery; });
+        ASSERT_FALSE(frames.empty());
+        const RectangleF menu = frames.back().box;
+        const float x = side < 0 ? menu.left + side : menu.right + side;
+        if (x < 0 || x >= width) continue;
+        driver.Click({x, row->y});
+        driver.Step(4);
+        EXPECT_FALSE(GameForm::GetInstance().IsTopFormMain())
+            << "click at x " << x << " beside " << menu.left << "-" << menu.right;
+        lab::DiscardWindows(driver);
+        App().frmTitle_->ChangeState(TitleForm::STATE_MENU);
+        driver.Step(3);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, TitleSaveMenu,
                          testing::Combine(testing::Values(1280, 480), testing::Values("en", "ja")));
 

@@ -68,8 +68,9 @@ void TextMenuWindow::Draw(SubForm& window, Graphics& g) {
     const int lifted = GetLiftedTop(menus_.Size()) - g.GetOriginY();
     const int y = lifted + kFootGap < 0 ? lifted : 0;
 
-    g.MarkFrame(x + 1, y + 1, width + 1, height + 4);
-    for (int i = 0; i < menus_.Size(); ++i) DrawRow(window, g, x, y + kRowHeight * i, i);
+    const Rect frame(x + 1, y + 1, width + 1, height + 4);
+    g.MarkFrame(frame.X, frame.Y, frame.Width, frame.Height);
+    for (int i = 0; i < menus_.Size(); ++i) DrawRow(window, g, x, y + kRowHeight * i, i, frame);
     if (window.frame_ >= kOpeningFrames) DrawMenuFrame(g, x, y, width, height);
     if (window.IsTop()) {
         const int handY = y + kRowHeight * window.select_ + kRowHeight / 2;
@@ -83,7 +84,7 @@ void TextMenuWindow::Draw(SubForm& window, Graphics& g) {
     AddTapToGoBack();
 }
 
-void TextMenuWindow::DrawRow(const SubForm& window, Graphics& g, int x, int y, int index) const {
+void TextMenuWindow::DrawRow(const SubForm& window, Graphics& g, int x, int y, int index, const Rect& frame) const {
     constexpr int kChosenFrame = 2;
     constexpr int kPlainFrame = 3;
     const Ref<ResourceManager>& common = AppData::GetInstance().resCom_;
@@ -92,7 +93,9 @@ void TextMenuWindow::DrawRow(const SubForm& window, Graphics& g, int x, int y, i
     const int grown = 1000 * Min(window.frame_, kOpeningFrames) / kOpeningFrames;
     DrawSeb(g, x + 1, y + 3, common->GetSeb(RESCOM_SEB_MENU), common->img, chosen ? kChosenFrame : kPlainFrame, grown,
             1000, width);
-    GameView::GetInstance().AddTouch(g, ID_SUBMENU, x + 1, y + 3, width, kRowHeight, VALUE_SELECT | index);
+    // The rows' margins stop at the menu's frame: a click beside it goes back, and picks no row.
+    GameView::GetInstance().AddTouchWithin(g, ID_SUBMENU, {x + 1, y + 3, width, kRowHeight}, frame,
+                                           VALUE_SELECT | index);
     if (chosen) g.FillRect(x + 4, y + 7, width - 8, 16, Color(255, 102, 51));
     if (window.frame_ < kOpeningFrames) return;
 

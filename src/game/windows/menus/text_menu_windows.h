@@ -1,6 +1,7 @@
 // The small upright menus of plain text, which stand where their opener puts them.
 #pragma once
 
+#include "framework/base/rect.h"
 #include "framework/base/vector.h"
 #include "game/windows/menus/menu_id.h"
 #include "game/windows/window_behaviour.h"
@@ -25,7 +26,7 @@ protected:
     virtual void Choose(SubForm& window, MenuId id) = 0;
 
 private:
-    void DrawRow(const SubForm& window, Graphics& g, int x, int y, int index) const;
+    void DrawRow(const SubForm& window, Graphics& g, int x, int y, int index, const Rect& frame) const;
 
     Vector<MenuId> menus_;
 };

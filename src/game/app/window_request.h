@@ -122,6 +122,11 @@ struct TopFormSeen {
     // When and where, in screen pixels, a press was last seen down while a talk was on top; 0 for never.
     std::int64_t talkPressedAt = 0;
     Point talkPressedSpot;
+    // When and where, in screen pixels, a press, and when a confirm key, was last seen down while any other window
+    // was on top; 0 for never.
+    std::int64_t windowPressedAt = 0;
+    Point windowPressedSpot;
+    std::int64_t windowConfirmedAt = 0;
     // The floor's count of presses when the last of them was seen.
     int pressesSeen = 0;
     // When a confirm key was last seen down while a talk was on top; 0 for never.

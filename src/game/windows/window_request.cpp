@@ -117,6 +117,26 @@ bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
     return LeftOnTopByTalk(window, last) && WithinTalkPace(last.talkConfirmedAt);
 }
 
+// The merchant's lists buy at a press on what they show: a machine on sale or a pack of tickets at one click on its
+// highlighted row, an item's quantity at one on the button. Each opens at a press on the window under it, and what
+// lies under the spot of that press in the new window is often such a row: the machines' second row lies under their
+// door, the quantity's button under the item list's last row. A player who finds the shop slow and clicks on at the
+// door would highlight that row with the next click and buy it with the one after, in the moment that the list takes
+// to be seen. So the window that such a press opened takes no click at its spot while the clicks keep coming there,
+// each within TALK_PACE_MILLIS of the last, and no confirm key while those keep coming, as a window that a talk leaves
+// does; a click elsewhere, an arrow or a press after a rest is the player's own, and one click on a highlighted row
+// still buys at once.
+bool SpendsAtAPress(int type) {
+    return type == TYPE_SHOPPING_ITEMSELECT || type == TYPE_SHOPPING_ITEMSELECT2 || type == TYPE_SHOPPING_GAME ||
+           type == TYPE_TICKET_SHOP;
+}
+
+// Whether `window` has just been opened over the window that was on top, at a press seen within `pressedAt`'s pace.
+bool OpenedByAPress(const SubForm& window, const TopFormSeen& last, std::int64_t pressedAt) {
+    const bool openedOver = last.id == FORMID_SUB && last.windowType != TYPE_TALK && !HasClosed(last.form.Lock());
+    return SpendsAtAPress(window.type_) && openedOver && WithinTalkPace(pressedAt);
+}
+
 // Whether a talk that was being read on, by presses or keys that came last at `readOnAt`, has just closed onto `top`.
 bool TalkReadOnClosed(const Ref<FormBase>& top, const TopFormSeen& last, std::int64_t readOnAt) {
     const bool talkClosed =
@@ -334,7 +354,14 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 window->touchGuardRenewedByPresses_ = true;
             }
             if (clickedOn) window->talkClickSpot_ = last.talkPressedSpot;
-            if (FollowsAConfirmedTalk(*window, last)) window->keyInvalidTime_ = JSystem::CurrentTimeMillis();
+            if (!heldWhole && !clickedOn && OpenedByAPress(*window, last, last.windowPressedAt)) {
+                window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
+                window->touchGuardRenewedByPresses_ = true;
+                window->talkClickSpot_ = last.windowPressedSpot;
+            }
+            if (FollowsAConfirmedTalk(*window, last) || OpenedByAPress(*window, last, last.windowConfirmedAt)) {
+                window->keyInvalidTime_ = JSystem::CurrentTimeMillis();
+            }
             last.tipShownAt = window->type_ == TYPE_TALK && IsOverTheShow(last) ? JSystem::CurrentTimeMillis() : 0;
         }
         // The window that a clicked talk leaves holds clicks alone; the one that a talk read on by the confirm keys
@@ -357,6 +384,14 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             const GameView& view = GameView::GetInstance();
             last.buildListPressedAt = JSystem::CurrentTimeMillis();
             last.buildListPressedSpot = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
+        }
+        if (window->type_ != TYPE_TALK) {
+            const GameView& view = GameView::GetInstance();
+            if (pressed) {
+                last.windowPressedAt = JSystem::CurrentTimeMillis();
+                last.windowPressedSpot = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
+            }
+            if (IsConfirmKeyDown()) last.windowConfirmedAt = JSystem::CurrentTimeMillis();
         }
         if (window->type_ == TYPE_TALK) {
             const GameView& view = GameView::GetInstance();

@@ -715,6 +715,56 @@ TEST_F(GameScreenTest, AClickOnATalkBeforeTheClockWentBackHoldsNoClickAfterIt) {
     EXPECT_EQ(TopWindow()->touchInvalidTime_, 0);
 }
 
+// The list of machines on sale opens at a click on its door, and its second row lies under that spot: a click there
+// highlights the row and the next buys it. A player who clicks on at the door, as the shop seems slow to open, buys
+// and chooses nothing with the clicks that keep coming there, fast or a second apart; after a rest a click there
+// highlights the row and one more buys it at once. Enter pressed on from the door to the item list's quantity buys
+// nothing either, until the player rests.
+TEST_F(GameScreenTest, PressesGoingOnAtTheMerchantsDoorBuyNothingInTheListItOpens) {
+    constexpr engine::Vec2 kDoorOfTheMachines{540, 400};
+    Store().OnEventFlg(EVENTFLG_MENU_SHOP);
+    App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 1;
+    const auto openShop = [&] {
+        App().save_->lngs[SAVEL_MONEY] = 50000;
+        ClickKey(kBack);
+        ASSERT_TRUE(driver.ClickArea(ID_MAINMENU, VALUE_SELECT | 1));  // Action
+        driver.Step(5);
+        ASSERT_TRUE(driver.ClickArea(ID_LIST, VALUE_SELECT2 | 2));  // Shop
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_SHOPPING_TOP; }, 20));
+        driver.Step(40);
+    };
+    // A click takes four frames of 50 ms: clicks 0.25 s apart, 0.7 s and 1.4 s.
+    for (const int framesBetween : {1, 10, 24}) {
+        SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
+        openShop();
+        for (int i = 0; i < 4; ++i) {
+            driver.Click(kDoorOfTheMachines);
+            driver.Step(framesBetween);
+            ASSERT_EQ(TopKind(), TYPE_SHOPPING_GAME) << "click " << i;
+            EXPECT_EQ(TopWindow()->select_, 0) << "click " << i;
+        }
+        EXPECT_EQ(App().GetMoney(), 50000);
+        driver.Step(40);  // two seconds
+        driver.Click(kDoorOfTheMachines);
+        EXPECT_EQ(TopWindow()->select_, 1) << "a click after a rest highlights the row under it";
+        EXPECT_EQ(App().GetMoney(), 50000);
+        driver.Click(kDoorOfTheMachines);
+        EXPECT_LT(App().GetMoney(), 50000) << "one more buys it";
+        lab::DiscardWindows(driver);
+        driver.Step(5);
+    }
+    openShop();
+    for (int i = 0; i < 6; ++i) {
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        driver.Step(10);
+        EXPECT_EQ(App().GetMoney(), 50000) << "Enter " << i;
+    }
+    EXPECT_EQ(TopKind(), TYPE_SHOPPING_ITEMSELECT);
+    lab::DiscardWindows(driver);
+    driver.Step(5);
+}
+
 // The secretary explains the services the first time their list opens. A player who reads her talk on by Enter and
 // goes on pressing as it closes would confirm the list's chosen row and start it at the next press, unseen. The list
 // takes no confirm key for as long as they keep coming; once the player has stopped for longer than a reader's pace,

@@ -1,6 +1,7 @@
 // The screen between the boot and the game: the arcade's front, the start and ranking entries, and the save slots.
 #pragma once
 
+#include "framework/base/rect.h"
 #include "game/app/new_game_choices.h"
 #include "game/screens/my_form_base.h"
 #include "game/screens/title_scene.h"
@@ -77,7 +78,7 @@ private:
     Point SaveMenuPlace() const;
     void DrawMenu(Graphics& g);
     void DrawSaveSlots(Graphics& g);
-    void DrawSaveRow(Graphics& g, int row, int centre, int top);
+    void DrawSaveRow(Graphics& g, int row, int centre, int top, const Rect& window);
 
     Ref<ResourceManager> resTitle_;
     TitleScene scene_;

@@ -145,7 +145,9 @@ void TitleForm::DrawSaveSlots(Graphics& g) {
     }
     const char* caption = selectSaveType_ == SAVETYPE_MANUAL ? "セーブデータを読込" : "中断データから再開";
     g.DrawString(LT(caption), centre, top + 69, Graphics::ANCHOR_CENTER, Color(60, 100, 200));
-    for (int row = 0; row < SAVETYPE_END; ++row) DrawSaveRow(g, row, centre, top + row * kRowPitch);
+    Rect window = GetWindowFrame(kSlotsWidth, kSlotsHeight, top, kSlotsTitleOffset);
+    window.X += centre - kHalfWidth;
+    for (int row = 0; row < SAVETYPE_END; ++row) DrawSaveRow(g, row, centre, top + row * kRowPitch, window);
     // A desktop player clicks a slot, so both languages say click where the phone's text says touch.
     g.DrawString(LT("クリックでゲームスタート"), centre, top + 176, Graphics::ANCHOR_CENTER, Color(125, 158, 116));
 }
@@ -171,7 +173,7 @@ Point TitleForm::SaveMenuPlace() const {
     return {left, rowMiddle - kMenuRows * TextMenuWindow::ROW_HEIGHT / 2};
 }
 
-void TitleForm::DrawSaveRow(Graphics& g, int row, int centre, int top) {
+void TitleForm::DrawSaveRow(Graphics& g, int row, int centre, int top, const Rect& window) {
     const SaveSlot save = {selectSave_, row == SAVETYPE_SUSPEND};
     const bool empty = apdat_->sysSave_->ints[save.DateIndex()] == SaveSlot::EMPTY_DATE;
     const bool selectable = !empty || row == SAVETYPE_MANUAL;
@@ -189,12 +191,9 @@ void TitleForm::DrawSaveRow(Graphics& g, int row, int centre, int top) {
     }
 
     if (!selectable) return g.FillRect(centre - 91, top + 84, 181, 42, Color(0, 0, 0, 128));
-    // The row's area spans the screen and its margins reach further, past the window onto the background; it is cut
-    // at the window's frame, so that a click beside the window loads nothing.
-    const int windowTop = (view_->GetGameHeight() - kWindowAreaHeight) / 2;
-    Rect frame = GetWindowFrame(kSlotsWidth, kSlotsHeight, windowTop, kSlotsTitleOffset);
-    frame.X += centre - kHalfWidth;
-    view_->AddTouchWithin(g, ID_DLGSEL, {centre - kHalfWidth, top + 79, TitleScene::WIDTH, 51}, frame,
+    // The row's area spans the title's column, wider than the window, and its kind's margins reach further, onto the
+    // background: a click where nothing of the window is drawn loaded a game. The reach is cut at the window's frame.
+    view_->AddTouchWithin(g, ID_DLGSEL, {centre - kHalfWidth, top + 79, TitleScene::WIDTH, 51}, window,
                           Tv(VALUE_SELECT, row));
     if (selected && apdat_->IsTopForm(this)) {
         apdat_->resCom_->DrawSeb(g, centre + (empty ? 57 : 61), top + (empty ? 105 : 96), RESCOM_SEB_FINGER_L);

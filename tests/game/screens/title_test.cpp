@@ -639,6 +639,7 @@ TEST_P(TitleSaveMenu, AClickBesideTheMenuContinuesNoGame) {
         driver.Step(4);
         EXPECT_FALSE(GameForm::GetInstance().IsTopFormMain())
             << "click at x " << x << " beside " << menu.left << "-" << menu.right;
+        EXPECT_TRUE(App().IsTopForm(App().frmTitle_.Get())) << "the click beside the menu closes it";
         lab::DiscardWindows(driver);
         App().frmTitle_->ChangeState(TitleForm::STATE_MENU);
         driver.Step(3);

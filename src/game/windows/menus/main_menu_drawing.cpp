@@ -185,6 +185,8 @@ void MainMenuWindow::DrawCategory(const SubForm& window, Graphics& g, Point cent
     const bool chosen = index == window.select_;
     DrawButton(g, x, y, RESPLAZMORA_SEB_MAINMENU_CATEGORY, chosen,
                GameUtil::RateConvert(window.frame_, 0, kOpeningFrames, 0, kWholePermille));
+    // The kind's reach, 40 either side, lies past the panel's left edge on a view wider than the panel, over the
+    // floor: a click there picks the category, as the menu's layout has it, which costs the player nothing.
     GameView::GetInstance().AddTouch(g, ID_MAINMENU, x, y, 71, kCategoryPitch, VALUE_SELECT | index,
                                      TouchOption::Create()->ExtendValues(VALUE_PAGE | CATEGORIES));
     Draw_icon(g, x + 4, y + 5, ICON_MENU, category.id);

@@ -93,7 +93,8 @@ void TextMenuWindow::DrawRow(const SubForm& window, Graphics& g, int x, int y, i
     const int grown = 1000 * Min(window.frame_, kOpeningFrames) / kOpeningFrames;
     DrawSeb(g, x + 1, y + 3, common->GetSeb(RESCOM_SEB_MENU), common->img, chosen ? kChosenFrame : kPlainFrame, grown,
             1000, width);
-    // The rows' margins stop at the menu's frame: a click beside it goes back, and picks no row.
+    // The kind's margins reach 40 beside the menu, onto what lies under it (the slots' window at the title), so a
+    // click there picked a row and continued a game where a tap outside the rows goes back. They stop at the frame.
     GameView::GetInstance().AddTouchWithin(g, ID_SUBMENU, {x + 1, y + 3, width, kRowHeight}, frame,
                                            VALUE_SELECT | index);
     if (chosen) g.FillRect(x + 4, y + 7, width - 8, 16, Color(255, 102, 51));

@@ -140,6 +140,8 @@ void DrawTimer(Graphics& g, const Scene& scene, int top) {
     DrawNumImage(g, RESCOM_SEB_NUMBER01, scene.GetDispCnt(), CentreX(), top + 4, 0, Graphics::ANCHOR_CENTER);
 }
 
+// The banners stand in the screen's middle, drawn after the fighters and their shouts, at the place and frames the
+// fight sets for them: for the half second of "K.O.", a downed fighter's cry near the middle lies under it.
 void DrawBanner(Graphics& g, const Scene& scene, int top) {
     const int count = scene.stateCnt_;
     const auto showBetween = [&](int from, int until, int banner, int frame) {

@@ -21,11 +21,17 @@ foreach(redirect ">&-" ">/dev/full")
   endforeach()
 endforeach()
 
-# A size with more after it is a mistake, not the size before it.
-execute_process(COMMAND ${LAB} soak --months 1 --size 1280x720x --data-dir ${DATA}
-                OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result TIMEOUT 120)
-file(REMOVE_RECURSE ${DATA})
-message("${output}${errors}")
-if(result EQUAL 0 OR NOT errors MATCHES "--size: expected a size such as 1280x720")
-  message(FATAL_ERROR "The misspelled size was taken")
-endif()
+# A size with more after it is a mistake, not the size before it; and a tour asked for a stop that it lacks, beside one
+# that it has, does not pass on the one alone.
+foreach(case "soak;--months;1;--size;1280x720x|--size: expected a size such as 1280x720"
+             "tour;--only;events/plan;--only;evnts|--only: no stop's name begins with evnts")
+  string(REPLACE "|" ";" case "${case}")
+  list(POP_BACK case reason)
+  execute_process(COMMAND ${LAB} ${case} --data-dir ${DATA}
+                  OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result TIMEOUT 120)
+  file(REMOVE_RECURSE ${DATA})
+  message("${case}: ${result}\n${output}${errors}")
+  if(result EQUAL 0 OR NOT errors MATCHES "${reason}")
+    message(FATAL_ERROR "The misspelled option was taken: ${case}")
+  endif()
+endforeach()

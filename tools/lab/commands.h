@@ -16,6 +16,8 @@ struct TourOptions {
     bool sheets = false;
 };
 bool RunTour(Driver& driver, const TourOptions& options);
+// Whether the name of some stop of the tour begins with `prefix`.
+bool NamesTourStops(const std::string& prefix);
 
 struct SoakOptions {
     int years = 1;

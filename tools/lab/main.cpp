@@ -40,7 +40,13 @@ int Run(int argc, char** argv) {
     TourOptions tourOptions;
     CLI::App* tour = cli.add_subcommand("tour", "Visit every screen and window, and count what is wrong with them");
     tour->add_option("--out", tourOptions.folder, "Folder for the pictures");
-    tour->add_option("--only", tourOptions.only, "Visit the stops whose names begin so");
+    // A misspelled name would otherwise visit nothing in its place, and the run would pass on the others alone.
+    const CLI::Validator namesStops(
+        [](const std::string& prefix) {
+            return NamesTourStops(prefix) ? std::string() : "no stop's name begins with " + prefix;
+        },
+        "");
+    tour->add_option("--only", tourOptions.only, "Visit the stops whose names begin so")->check(namesStops);
     tour->add_flag("--sheet", tourOptions.sheets, "Paste the pictures onto pages, at half size");
 
     SoakOptions soakOptions;
@@ -62,6 +68,8 @@ int Run(int argc, char** argv) {
 
     DriverOptions options;
     for (CLI::App* command : cli.get_subcommands({})) AddDriverOptions(*command, options);
+    // A mistake on the command line ends the run with the parser's own status, above 100: apart from 1, which says
+    // that a run found faults.
     CLI11_PARSE(cli, argc, argv);
 
     const bool isScratch = options.dataFolder.empty();

@@ -108,7 +108,10 @@ void DrawLegend(Graphics& g, int ox, int y, int color, const char* label) {
     DrawString_colorAndFontSize(g, LT(label), ox + 41, y, Color(102, 115, 121), 9, Graphics::ANCHOR_LEFT);
 }
 
-// The newest month's height while its page opens, from the height of nothing.
+// The newest month's height while its page opens, from the height of nothing. The page's layout sets the rise: the
+// bar or point stays at nothing until the page's eighth step and is full at its twentieth, while the legend shows the
+// month's figure from the first, so a look in the page's first half second finds the newest point on the axis, apart
+// from the line, under a figure well above it.
 int Grown(int height, int least) {
     return RateConvert(Param(PARAMI_ENDMONTH_STATECNT), kGraphGrowsFrom, kGraphGrownAt, least, height);
 }

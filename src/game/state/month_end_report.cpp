@@ -203,6 +203,9 @@ void MonthEndReport::RankChallengeScores() {
 // The pages turn by themselves after a fixed count of steps each, one a step: at the game's twenty frames a second
 // the accounts show for five seconds, the customers for four and a half and the top five for nearly five. Double
 // speed runs two steps a frame, and held 4 runs the frames faster, so the pages go by sooner only while either is on.
+// Held 4 asks for twenty times the frames a second, as many as the machine can draw: the accounts page, with its
+// details button, can be over before the hand that let go of 4 reaches the button, and the click then lands on a
+// later page as that page's tap.
 void MonthEndReport::Update_endMonth() {
     constexpr int kTakesTapsFrom = 10;
     const int state = Param(PARAMI_ENDMONTH_STATE);

@@ -89,20 +89,20 @@ Rectangle ToStagePixels(const Graphics& g, const RectangleF& box) {
 
 // Where the fighters stand close, the game set their numbers over each other or side by side, so that "20" and "19"
 // read as "2019": a number that meets one drawn before it moves the least way sideways, to just beside one of them,
-// where a gap parts it from them all and it stays whole inside the window (with no such place it stays).
-void MoveClearOfNumbersShown(Rectangle& box, std::span<const Rectangle> shown, int fieldLeft, int fieldRight) {
-    constexpr int kGap = 2;
+// where a gap parts it from them all and it stays whole inside the window (with no such place it stays). The gap is a
+// digit wide: two numbers of one colour and size a couple of pixels apart still read as one ("28" and "30" as "2830").
+void MoveClearOfNumbersShown(Rectangle& box, std::span<const Rectangle> shown, int fieldLeft, int fieldRight, int gap) {
     const int width = box.right - box.left;
     const auto clearAt = [&](int left) {
         return std::ranges::none_of(shown, [&](const Rectangle& other) {
-            return left < other.right + kGap && other.left < left + width + kGap && box.top < other.bottom &&
+            return left < other.right + gap && other.left < left + width + gap && box.top < other.bottom &&
                    other.top < box.bottom;
         });
     };
     if (clearAt(box.left)) return;
     std::optional<int> nearest;
     for (const Rectangle& other : shown) {
-        for (const int left : {other.right + kGap, other.left - kGap - width}) {
+        for (const int left : {other.right + gap, other.left - gap - width}) {
             const bool fits = left >= fieldLeft && left + width <= fieldRight && clearAt(left);
             if (fits && (!nearest || std::abs(left - box.left) < std::abs(*nearest - box.left))) nearest = left;
         }
@@ -124,7 +124,8 @@ void DrawDamage(Graphics& g, const Fighter& fighter, Point feet, std::vector<Rec
     const int height = AppData::GetInstance().resCom_->GetSeb(set)->GetSprite(0, 0).H();
     const int left = feet.X - AnchorShift(width, Graphics::ANCHOR_CENTER), top = feet.Y - 30 - ToInt(rise);
     Rectangle box(left, top, left + width, top + height);
-    MoveClearOfNumbersShown(box, shown, Scene::GetWindowLeft(), Scene::GetWindowLeft() + Scene::kWindowWidth);
+    MoveClearOfNumbersShown(box, shown, Scene::GetWindowLeft(), Scene::GetWindowLeft() + Scene::kWindowWidth,
+                            GetDigitWidth(set));
     shown.push_back(box);
     DrawNumImage(g, set, value, box.left, box.top);
 }

@@ -202,6 +202,29 @@ TEST_F(SaveTest, PlayGoesOnWhenTheDiskRefusesAManualOrAnAutoSave) {
                                                              "kept.\nThis is not a file:\n")));
 }
 
+// The first month of a new game ends like any other, and a save made by hand earlier in it holds nothing back: the
+// automatic slot then stands just before that month's end, for a crash in the next month to fall back on.
+TEST_F(SaveTest, TheFirstMonthsEndSavesAutomaticallyAfterAManualSave) {
+    StartNewGame();
+    const int firstMonth = app.GetMonth();
+    Open(MakeRef<SubForm>(TYPE_SAVE));
+    driver.Step(3);
+    DismissWindows();
+    ASSERT_EQ(SaveSlot({0, false}).Read()->ints[SAVEI_MONTH], firstMonth);
+    ASSERT_EQ(app.sysSave_->ints[SaveSlot({0, true}).DateIndex()], SaveSlot::EMPTY_DATE);
+
+    app.save_->ints[SAVEI_WEEK] = WEEKDAY_NUM - 1;
+    app.save_->ints[SAVEI_TIME] = WEEK_SECOND - 1;
+    GameForm::GetInstance().ProgressTime(5);
+    ASSERT_EQ(app.GetMonth(), firstMonth + 1);
+    const Ref<Property> autosave = SaveSlot({0, true}).Read();
+    EXPECT_EQ(autosave->ints[SAVEI_MONTH], firstMonth);
+    EXPECT_EQ(autosave->ints[SAVEI_WEEK], WEEKDAY_NUM - 1);
+    EXPECT_EQ(autosave->ints[SAVEI_TIME], WEEK_SECOND - 1);
+    ASSERT_TRUE(app.LoadSystem());
+    EXPECT_NE(app.sysSave_->ints[SaveSlot({0, true}).DateIndex()], SaveSlot::EMPTY_DATE) << "the title offers it";
+}
+
 // The player reads why the disk refused the save, and where, in the game's own words: neither the class of the error
 // nor the system's English reaches the window or the hint line.
 TEST_F(SaveTest, ARefusedSaveSaysWhyAndWhereInThePlayersWords) {

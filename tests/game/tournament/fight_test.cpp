@@ -573,7 +573,11 @@ TEST_P(FightLooks, DamageNumbersShownAtOnceStandApart) {
             EXPECT_LE(a.right, windowRight * kZoom) << shown;
             for (std::size_t j = i + 1; j < numbers.size(); ++j) {
                 const RectangleF& b = numbers[j];
-                const bool apart = a.right < b.left || b.right < a.left || a.bottom <= b.top || b.bottom <= a.top;
+                // Side by side, a gap narrower than a digit reads as one number: "28" and "30" as "2830".
+                const float digit = std::min(a.Width() / std::ssize(std::to_string(values[i])),
+                                             b.Width() / std::ssize(std::to_string(values[j])));
+                const bool apart =
+                    a.right + digit <= b.left || b.right + digit <= a.left || a.bottom <= b.top || b.bottom <= a.top;
                 EXPECT_TRUE(apart) << shown << ": " << a.left << ".." << a.right << " and " << b.left << ".."
                                    << b.right;
             }

@@ -157,6 +157,10 @@ private:
 
 }  // namespace
 
+bool NamesTourStops(const std::string& prefix) {
+    return std::ranges::any_of(Family::AllStops(), [&](const Stop& stop) { return stop.name.starts_with(prefix); });
+}
+
 bool RunTour(Driver& driver, const TourOptions& options) {
     // Made before the first screen: a picture that cannot be written would cut each visit short where it is taken.
     if (!options.folder.empty()) engine::files::MakeFolders(options.folder);

@@ -217,8 +217,9 @@ auto ParticipantListWindow::ListPeople(SubForm& window) -> People {
     return window.gameEvent_->participants;
 }
 
-// These lists show no Back, for the event has ended and there is nothing behind them to go back to. The keys that go
-// back elsewhere move on here, as a confirm does, so that a desktop player is not held in the window.
+// These lists show no Back, for the event has ended and there is nothing behind them to go back to: the pad's corner
+// keys stand blank under them. The keys that go back elsewhere move on here, as a confirm does, so that a desktop
+// player is not held in the window.
 bool ParticipantListWindow::Update(SubForm& window) {
     if (!IsBackKeyPressed()) return PersonListWindow::Update(window);
     Choose(window, nullptr);

@@ -260,26 +260,34 @@ Vector<Rect> GameMachine::GetStandingMarkRects() const {
     return marks;
 }
 
-Vector<Rect> GameMachine::GetMarkRectsAtTheirPlaces() const {
+bool GameMachine::StandsNearerThan(const GameMachine& other) const {
+    const int y = Camera::ConvertScreenToCamera(GetCenterSpos()).Y;
+    const int otherY = Camera::ConvertScreenToCamera(other.GetCenterSpos()).Y;
+    return y != otherY ? y > otherY : uid_ < other.uid_;
+}
+
+Vector<Rect> GameMachine::GetMarkRectsKeptFrom(const GameMachine& farther) const {
     Vector<Rect> marks;
     const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
     if (!GameScreen::IsInSight(centre.X, centre.Y) || !ShowsLvUpMark()) return marks;
     const Point at = SlideLvUpMark(centre.X, centre.Y - kBalloonRise);
-    if (at == LvUpMarkInView(centre.X, centre.Y - kBalloonRise)) marks.Add(LvUpMarkRoom(at));
+    if (at == LvUpMarkInView(centre.X, centre.Y - kBalloonRise) || StandsNearerThan(farther)) {
+        marks.Add(LvUpMarkRoom(at));
+    }
     return marks;
 }
 
 // The marks of machines one behind the other stand apart where the game sets them, but the slide out from under
-// what covers the floor can bring the farther one's mark down onto the nearer one's, as under the top bar. It stands
-// beside that mark instead, on the nearer side, where that spot is in the view and free of covers and of the other
-// machines' marks; else it stays on it, read at least.
+// what covers the floor can bring the farther one's mark down onto the nearer one's, as under the top bar, where the
+// nearer one's may have slid too. It stands beside that mark instead, on the nearer side, where that spot is in the
+// view and free of covers and of the other machines' marks; else it stays on it, read at least.
 Point GameMachine::PlaceLvUpMark(int x, int y) const {
     const Point slid = SlideLvUpMark(x, y);
     if (slid == LvUpMarkInView(x, y)) return slid;
     Vector<Rect> others;
     for (const Ref<GameMachine>& machine : store::GameMachineList()) {
         if (machine.Get() == this) continue;
-        for (const Rect& mark : machine->GetMarkRectsAtTheirPlaces()) others.Add(mark);
+        for (const Rect& mark : machine->GetMarkRectsKeptFrom(*this)) others.Add(mark);
     }
     const Rect room = LvUpMarkRoom(slid);
     if (!MeetsAny(room, others)) return slid;

@@ -288,6 +288,20 @@ TEST_F(FloorLabelsTest, AMarkPushedDownOntoANeighboursStandsBesideIt) {
     EXPECT_EQ(MarkOf(behind).X, near.X) << "no spot beside is free";
 }
 
+// Where the bar reaches over both marks, both slide down below it, and the farther one stands beside the nearer one.
+TEST_F(FloorLabelsTest, MarksBothPushedDownByTheBarStandSideBySide) {
+    const auto [before, behind] = PlaceMarkedPair(Inside(3, 3), Inside(2, 4));
+    const Rect near = MarkOf(before);
+    ASSERT_EQ(MarkOf(behind).X, near.X) << "one right behind the other";
+    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
+    const float bar = static_cast<float>(near.Y + near.Height);
+    GameScreen::floorCovers.emplace_back(0.0F, 0.0F, static_cast<float>(GameScreen::GAME_VIEW_W), bar);
+    const Rect nearer = MarkOf(before), farther = MarkOf(behind);
+    EXPECT_GE(std::min(nearer.Y, farther.Y), static_cast<int>(bar)) << "both below the bar";
+    EXPECT_EQ(nearer.X, near.X) << "the nearer mark keeps to its machine";
+    EXPECT_TRUE(farther.X + farther.Width <= nearer.X || farther.X >= nearer.X + nearer.Width) << "side by side";
+}
+
 // A label kept from its place by one that stands on, as a plate does while its count runs, is not lost: well before
 // takings would have ended it shows where the game starts it, and stays there.
 TEST_F(FloorLabelsTest, ALabelThatFindsNoRoomShowsBeforeItsTimeIsGone) {

@@ -9,6 +9,7 @@
 #include "engine/input_event.h"
 #include "engine/keys.h"
 #include "game/app/app_data.h"
+#include "game/app/form_manager.h"
 #include "game/app/game_constants.h"
 #include "game/app/touch_ids.h"
 #include "game/app/window_kind.h"
@@ -55,6 +56,12 @@ protected:
     void RestTheWheel() {
         const std::int64_t from = engine::Clock::UtcMillis();
         driver.StepUntil([from] { return engine::Clock::UtcMillis() - from >= 500; });
+    }
+    static constexpr int kInfo = 3;  // the menu's category of lists, long enough to scroll
+    Ref<SubForm> OpenMenuOnInfo() {
+        const Ref<SubForm> menu = Open(MakeRef<SubForm>(TYPE_MAIN_MENU));
+        Press({kDown, kDown, kDown});
+        return menu;
     }
     // Presses on the point, slides the pointer down by `by` screen pixels and holds it there a while.
     void SlideDownAndHold(engine::Vec2 from, float by) {
@@ -231,9 +238,7 @@ TEST_F(ListScrolling, AClickOnTheRowDrawnAsChosenConfirmsItAndOnAnotherOnlyChoos
 
 // The wheel moves the column under the pointer, as a finger slid there would; the keys keep to the focused one.
 TEST_F(ListScrolling, TheWheelOverAColumnOfTheMainMenuMovesThatColumn) {
-    constexpr int kInfo = 3;
-    const Ref<SubForm> menu = Open(MakeRef<SubForm>(TYPE_MAIN_MENU));
-    Press({kDown, kDown, kDown});
+    const Ref<SubForm> menu = OpenMenuOnInfo();
     ASSERT_EQ(menu->select_, kInfo);
     const std::optional<engine::Vec2> entry = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT2 | 1);
     ASSERT_TRUE(entry);
@@ -261,6 +266,29 @@ TEST_F(ListScrolling, TheWheelOverAColumnOfTheMainMenuMovesThatColumn) {
     EXPECT_EQ(menu->select_, kInfo);
     EXPECT_EQ(menu->page_, MainMenuWindow::ENTRIES);
     EXPECT_EQ(menu->select2_, 1);
+}
+
+// The entries of a menu category follow a slide as the window lists do: held past the last row the column scrolls,
+// and a release there opens nothing; a slide let go on an entry opens that entry, the one the cursor followed to.
+TEST_F(ListScrolling, ASlideOverTheMenusEntriesScrollsThemOrOpensTheOneLetGoOn) {
+    const Ref<SubForm> menu = OpenMenuOnInfo();
+    ASSERT_EQ(menu->select_, kInfo);
+    const std::optional<engine::Vec2> lastRow = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT2 | 3);
+    ASSERT_TRUE(lastRow);
+    SlideDownAndHold(*lastRow, 120);
+    EXPECT_GT(menu->scrollValue_, 0);
+    EXPECT_EQ(menu->select2_, menu->scrollValue_ + 3);
+    EXPECT_EQ(FormManager::GetInstance().GetTopForm(), menu);
+
+    Press({kLeft});
+    ASSERT_EQ(menu->page_, MainMenuWindow::CATEGORIES);
+    const int first = menu->scrollValue_;
+    const std::optional<engine::Vec2> from = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT2 | (first + 3));
+    const std::optional<engine::Vec2> to = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT2 | (first + 1));
+    ASSERT_TRUE(from && to);
+    SlideDownAndHold(*from, to->y - from->y);
+    EXPECT_EQ(menu->select2_, first + 1);
+    EXPECT_FALSE(IsOpen(menu)) << "the entry let go on takes the menu's place";
 }
 
 }  // namespace

@@ -219,7 +219,9 @@ void MainMenuWindow::DrawEntries(SubForm& window, Graphics& g, Point centre) con
         DrawButton(g, x, y, RESPLAZMORA_SEB_MAINMENU_ENTRY, chosen);
         DrawFittedString(g, LT(MENU_STR[id]), x + 57, y + 8, 96, chosen ? int{Color(173, 0, 0)} : SC_WINDOW_WHITE,
                          Graphics::ANCHOR_CENTER);
-        // No marker: one tap on an entry opens it, highlighted or not, unlike the lists that mark a row first.
+        // No marker: one tap on an entry opens it, highlighted or not, unlike the lists that mark a row first. A
+        // slide is no flick: the cursor follows the finger (or the held mouse) from entry to entry, the column
+        // scrolls only while it is held past the first or last row, and letting go on an entry opens that entry.
         GameView::GetInstance().AddTouch(
             g, count > kVisibleEntries ? ID_SLIST : ID_LIST, x, y, 114, kEntryPitch, VALUE_SELECT2 | index,
             TouchOption::Create()->Margin(0, 30, 7, 7)->ExtendValues(VALUE_PAGE | ENTRIES));

@@ -126,15 +126,28 @@ bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
 // each within TALK_PACE_MILLIS of the last, and no confirm key while those keep coming, as a window that a talk leaves
 // does; a click elsewhere, an arrow or a press after a rest is the player's own, and one click on a highlighted row
 // still buys at once.
-bool SpendsAtAPress(int type) {
-    return type == TYPE_SHOPPING_ITEMSELECT || type == TYPE_SHOPPING_ITEMSELECT2 || type == TYPE_SHOPPING_GAME ||
-           type == TYPE_TICKET_SHOP;
+// The other windows that spend at a press are held so too. A service's question starts on "Go ahead" and pays at
+// Enter, and the list of items to use on a machine uses its highlighted row at Enter, so Enter pressed on from the row
+// that opened them would pay or use one unseen; the question that holds a game event has its "Yes" under the plan's
+// Hold button, so a second click there would pay the hearts before the question is read. `typeUnder` is the window
+// that the new one opened over.
+bool SpendsAtAPress(int type, int typeUnder) {
+    switch (type) {
+        case TYPE_SHOPPING_ITEMSELECT:
+        case TYPE_SHOPPING_ITEMSELECT2:
+        case TYPE_SHOPPING_GAME:
+        case TYPE_TICKET_SHOP:
+        case TYPE_APLAN_TOP_NEWVER_P2:
+        case TYPE_TENANT_INFO_ITEMSELECT: return true;
+        case TYPE_DIALOG: return typeUnder == TYPE_GAMEROOM2_TOP;
+        default: return false;
+    }
 }
 
 // Whether `window` has just been opened over the window that was on top, at a press seen within `pressedAt`'s pace.
 bool OpenedByAPress(const SubForm& window, const TopFormSeen& last, std::int64_t pressedAt) {
     const bool openedOver = last.id == FORMID_SUB && last.windowType != TYPE_TALK && !HasClosed(last.form.Lock());
-    return SpendsAtAPress(window.type_) && openedOver && WithinTalkPace(pressedAt);
+    return SpendsAtAPress(window.type_, last.windowType) && openedOver && WithinTalkPace(pressedAt);
 }
 
 // Whether a talk that was being read on, by presses or keys that came last at `readOnAt`, has just closed onto `top`.
@@ -359,7 +372,9 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 window->touchGuardRenewedByPresses_ = true;
                 window->talkClickSpot_ = last.windowPressedSpot;
             }
-            if (FollowsAConfirmedTalk(*window, last) || OpenedByAPress(*window, last, last.windowConfirmedAt)) {
+            // Enter that comes just after the click that opened such a window is held as well: it would spend as soon.
+            const std::int64_t openedAt = std::max(last.windowConfirmedAt, last.windowPressedAt);
+            if (FollowsAConfirmedTalk(*window, last) || OpenedByAPress(*window, last, openedAt)) {
                 window->keyInvalidTime_ = JSystem::CurrentTimeMillis();
             }
             last.tipShownAt = window->type_ == TYPE_TALK && IsOverTheShow(last) ? JSystem::CurrentTimeMillis() : 0;

@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -29,6 +30,7 @@
 #include "game/app/window_request.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
+#include "game/data/item_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/data/popular_bonus_data.h"
 #include "game/data/tutorial_data.h"
@@ -763,6 +765,66 @@ TEST_F(GameScreenTest, PressesGoingOnAtTheMerchantsDoorBuyNothingInTheListItOpen
     EXPECT_EQ(TopKind(), TYPE_SHOPPING_ITEMSELECT);
     lab::DiscardWindows(driver);
     driver.Step(5);
+}
+
+// The other windows that pay or use something at a press are held in the same way. Enter pressed on from the list of
+// services or the list of machines would start the first service, or use the first item on the first machine, in the
+// moment that its question or its list takes to be seen; a second click on the event plan's Hold button, or Enter
+// just after the first, would answer the question that it opens, whose Yes lies there. After a rest the same press is
+// taken.
+TEST_F(GameScreenTest, PressesGoingOnFromAWindowThatOpensAPaymentSpendNothingUntilTheyRest) {
+    const auto spent = [&] {
+        int items = 0;
+        for (const Ref<ItemData>& item : App().itemData_) items += item->haveNum_;
+        return std::tuple{App().GetMoney(), Store().Get_researchPoint(RESEARCHPOINT_HEART), items};
+    };
+    const auto press = [&](std::optional<engine::Vec2> spot) {
+        if (spot) {
+            driver.Click(*spot);
+            driver.Step(1);  // clicks 0.25 s apart
+        } else {
+            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+            driver.Step(5);
+        }
+    };
+    const struct {
+        const char* name;
+        int kind;
+        bool clickedFirst;
+        bool clickedOn;
+    } cases[] = {
+        {"event plan, clicks", TYPE_GAMEROOM2_TOP, true, true},
+        {"event plan, a click and Enter", TYPE_GAMEROOM2_TOP, true, false},
+        {"services", TYPE_APLAN_TOP_NEWVER, false, false},
+        {"items on a machine", TYPE_INFO_GAMEMACHINE_NEW, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        App().save_->lngs[SAVEL_MONEY] = 50000;
+        Store().researchPoint_[RESEARCHPOINT_HEART] = 500;
+        for (const Ref<ItemData>& item : App().itemData_) item->haveNum_ = 5;
+        Store().timeBar_.timeBarList_.Clear();  // no event or service under way
+        Open(MakeRef<SubForm>(c.kind));
+        driver.Step(30);
+        std::optional<engine::Vec2> hold;
+        if (c.clickedFirst) {
+            hold = lab::Driver::FindArea(ID_DLGSEL, VALUE_SELECT | 2);
+            ASSERT_TRUE(hold);
+        }
+        const std::optional<engine::Vec2> spot = c.clickedOn ? hold : std::nullopt;
+        const auto before = spent();
+        press(hold);
+        for (int i = 0; i < 8; ++i) press(spot);
+        EXPECT_EQ(spent(), before);
+        EXPECT_NE(TopKind(), TYPE_TALK) << "nothing was started";
+        driver.Step(40);  // two seconds
+        press(spot);
+        driver.Step(5);
+        EXPECT_NE(spent(), before) << "a press after a rest is taken";
+        lab::DiscardWindows(driver);
+        driver.Step(5);
+    }
 }
 
 // The secretary explains the services the first time their list opens. A player who reads her talk on by Enter and

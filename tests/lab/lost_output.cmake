@@ -1,17 +1,13 @@
 # The figures printed are what a run of the lab is for: when standard output is closed, or full, the run fails with
 # the reason, and nothing printed lands in a file that the game opened in the stream's place.
+include(${CMAKE_CURRENT_LIST_DIR}/refused_run.cmake)
 file(REMOVE_RECURSE ${DATA})
 foreach(redirect ">&-" ">/dev/full")
   execute_process(COMMAND /bin/sh -c "\"$0\" soak --months 1 --seed 7 --player idle --size 480x480 --data-dir \"$1\" ${redirect}"
                           ${LAB} ${DATA}
                   ERROR_VARIABLE errors RESULT_VARIABLE result TIMEOUT 120)
   message("${redirect}: ${result}\n${errors}")
-  if(result EQUAL 0 OR NOT result MATCHES "^[0-9]+$")
-    message(FATAL_ERROR "Figures that could not be printed were taken for a sound run (${redirect})")
-  endif()
-  if(NOT errors MATCHES "brixolade-lab: cannot write to standard output")
-    message(FATAL_ERROR "The reason was not given (${redirect})")
-  endif()
+  expect_refused("A run printing to ${redirect}" "${result}" "${errors}" "brixolade-lab: cannot write to standard output")
   file(GLOB_RECURSE saved LIST_DIRECTORIES false ${DATA}/*)
   foreach(file IN LISTS saved)
     file(STRINGS ${file} printed REGEX "state_hash=")
@@ -31,7 +27,5 @@ foreach(case "soak;--months;1;--size;1280x720x|--size: expected a size such as 1
                   OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result TIMEOUT 120)
   file(REMOVE_RECURSE ${DATA})
   message("${case}: ${result}\n${output}${errors}")
-  if(result EQUAL 0 OR NOT errors MATCHES "${reason}")
-    message(FATAL_ERROR "The misspelled option was taken: ${case}")
-  endif()
+  expect_refused("The misspelled option (${case})" "${result}" "${errors}" "${reason}")
 endforeach()

@@ -390,6 +390,22 @@ TEST_F(FloorLabelsTest, TakingsStartAboveANeighboursTakings) {
     EXPECT_EQ(liftOf(EFID_GETMONEY01), liftOf(EFID_GETMONEY00)) << "the second payment of the same play";
 }
 
+// A second guest's payment at one machine, made while the first's still rises, is another run of takings: it starts
+// above the first rather than on it, where the same sum would read as one.
+TEST_F(FloorLabelsTest, ALaterPaymentAtOneMachineStartsAboveTheTakingsStillRising) {
+    const Point at = Place("star_shooter", Inside(2, 3))->GetCenterSpos();
+    RemoveeEffect();
+    AddEffectVStop(EFID_GETMONEY, at.X, at.Y, 0, 160);
+    Play(3);
+    AddEffectVStop(EFID_GETMONEY, at.X, at.Y, 0, 160);
+    Play(2);
+    const std::vector<Rect> rooms = GetPaintedFloorLabels();
+    ASSERT_EQ(rooms.size(), 2U);
+    EXPECT_TRUE(rooms[1].Y + rooms[1].Height <= rooms[0].Y) << "both read";
+    EXPECT_EQ(GetEffects()[0].lift.chosen, 0);
+    EXPECT_GT(GetEffects()[1].lift.chosen, 0);
+}
+
 // Takings that start under the view's top slide down into it and keep to the room of their rise to its end, though
 // their rise, run in hundredths where the map's y is below zero, turns into a pixel more than its set height.
 TEST_F(FloorLabelsTest, TakingsThatSlideInAtTheViewsTopStayInIt) {

@@ -271,8 +271,11 @@ Vector<Rect> GameMachine::GetMarkRectsKeptFrom(const GameMachine& farther) const
     const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
     if (!GameScreen::IsInSight(centre.X, centre.Y) || !ShowsLvUpMark()) return marks;
     const Point at = SlideLvUpMark(centre.X, centre.Y - kBalloonRise);
-    if (at == LvUpMarkInView(centre.X, centre.Y - kBalloonRise) || StandsNearerThan(farther)) {
+    if (at == LvUpMarkInView(centre.X, centre.Y - kBalloonRise)) {
         marks.Add(LvUpMarkRoom(at));
+    } else if (StandsNearerThan(farther)) {
+        // Where it stands, which may be beside a mark nearer still; that one asks only of marks nearer than itself.
+        marks.Add(LvUpMarkRoom(PlaceLvUpMark(centre.X, centre.Y - kBalloonRise)));
     }
     return marks;
 }

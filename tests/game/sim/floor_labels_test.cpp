@@ -302,6 +302,25 @@ TEST_F(FloorLabelsTest, MarksBothPushedDownByTheBarStandSideBySide) {
     EXPECT_TRUE(farther.X + farther.Width <= nearer.X || farther.X >= nearer.X + nearer.Width) << "side by side";
 }
 
+// Three machines in a row, one behind the other, with the bar over all their marks: each mark stands clear of the
+// places where the nearer ones' marks stand, not of where those slid before they stood aside.
+TEST_F(FloorLabelsTest, ThreeMarksPushedDownByTheBarAllStandApart) {
+    const auto [before, behind] = PlaceMarkedPair(Inside(3, 3), Inside(2, 4));
+    const Ref<GameMachine> farthest = Place("star_shooter", Inside(1, 5));
+    const Rect near = MarkOf(before);
+    ASSERT_EQ(MarkOf(farthest).X, near.X) << "all three in a row";
+    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
+    const float bar = static_cast<float>(near.Y + near.Height);
+    GameScreen::floorCovers.emplace_back(0.0F, 0.0F, static_cast<float>(GameScreen::GAME_VIEW_W), bar);
+    const std::vector<Rect> marks{MarkOf(before), MarkOf(behind), MarkOf(farthest)};
+    for (size_t i = 0; i < marks.size(); ++i) {
+        for (size_t j = i + 1; j < marks.size(); ++j) {
+            EXPECT_TRUE(marks[i].X + marks[i].Width <= marks[j].X || marks[j].X + marks[j].Width <= marks[i].X)
+                << "marks " << i << " and " << j << " side by side";
+        }
+    }
+}
+
 // A label kept from its place by one that stands on, as a plate does while its count runs, is not lost: well before
 // takings would have ended it shows where the game starts it, and stays there.
 TEST_F(FloorLabelsTest, ALabelThatFindsNoRoomShowsBeforeItsTimeIsGone) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "floor_test.h"
@@ -342,31 +343,38 @@ TEST_F(FloorLabelsTest, ALabelThatFindsNoRoomShowsBeforeItsTimeIsGone) {
 
 // A plate that walks with its person into one that stood there first rises out of its way a pixel a paint, never
 // jumping, until the two no longer cross, and settles back a pixel a paint once it has passed; the one that stood
-// first does not move.
+// first does not move. A machine's takings stand still where they rise, so a plate walking into them gives way too,
+// though they showed after it.
 TEST_F(FloorLabelsTest, AWalkingPlateRisesSmoothlyOverAStandingOneAndSettlesAfter) {
     constexpr int kWidth = 31, kHeight = 16;
-    Label standing{{100, 100, kWidth, kHeight}, Person(1)};
-    Label walking{{20, 100, kWidth, kHeight}, Person(2)};
-    for (int paint = 0; paint < 5; ++paint) {
+    const LabelOwner takings{.kind = LabelOwner::kMachine, .id = 100, .place = 100};
+    for (const auto& [owner, walkerFirst] : {std::pair{Person(1), false}, std::pair{takings, true}}) {
+        SCOPED_TRACE(owner.kind == LabelOwner::kMachine ? "takings" : "a plate");
+        Label standing{{100, 100, kWidth, kHeight}, owner};
+        Label walking{{20, 100, kWidth, kHeight}, Person(2)};
+        for (int paint = 0; paint < 5; ++paint) {
+            BeginFloorLabels();
+            (walkerFirst ? walking : standing).Paint();
+        }
+        int lift = 0, crossed = 0, highest = 0;
+        for (int paint = 0; paint < 200; ++paint) {
+            BeginFloorLabels();
+            ASSERT_EQ(standing.Paint(), 0);
+            walking.room.X = 20 + paint;
+            const int now = walking.Paint();
+            ASSERT_LE(std::abs(now - lift), 1) << "paint " << paint;
+            lift = now;
+            highest = std::max(highest, lift);
+            const Rect shown(walking.room.X, walking.room.Y - lift, kWidth, kHeight);
+            const bool crosses = shown.X < 100 + kWidth && 100 < shown.X + kWidth && shown.Y + kHeight > 100;
+            crossed += crosses;
+        }
+        EXPECT_EQ(highest, kHeight) << "just clear of the standing label";
+        EXPECT_LE(crossed, kHeight) << "the paints it takes to rise clear";
+        EXPECT_EQ(lift, 0) << "back where the game sets it";
         BeginFloorLabels();
-        standing.Paint();
-    }
-    int lift = 0, crossed = 0, highest = 0;
-    for (int paint = 0; paint < 200; ++paint) {
         BeginFloorLabels();
-        ASSERT_EQ(standing.Paint(), 0);
-        walking.room.X = 20 + paint;
-        const int now = walking.Paint();
-        ASSERT_LE(std::abs(now - lift), 1) << "paint " << paint;
-        lift = now;
-        highest = std::max(highest, lift);
-        const Rect shown(walking.room.X, walking.room.Y - lift, kWidth, kHeight);
-        const bool crosses = shown.X < 100 + kWidth && 100 < shown.X + kWidth && shown.Y + kHeight > 100;
-        crossed += crosses;
     }
-    EXPECT_EQ(highest, kHeight) << "just clear of the standing plate";
-    EXPECT_LE(crossed, kHeight) << "the paints it takes to rise clear";
-    EXPECT_EQ(lift, 0) << "back where the game sets it";
 }
 
 // A label's place is kept on the floor: with the view scrolled, a newcomer that would start where the label now shows

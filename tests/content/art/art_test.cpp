@@ -423,19 +423,26 @@ TEST(GameArt, AMachinesClearAndGameOverMarksShareNoPixelWithItsLevelUpMark) {
 }
 
 // The fight's banners and the stage's standby and champion screens once said "READY?", "YOU WIN!" or "CHAMPION" in
-// the Japanese game too: each has Japanese words of its own, in every frame, and its English apart. "K.O." is read
-// alike in both.
-TEST(GameArt, TheFightsWordsAreJapaneseInTheJapaneseGame) {
+// the Japanese game too, and an age group's fall "Down": each has Japanese words of its own, in every frame, and its
+// English apart. "K.O." is read alike in both.
+TEST(GameArt, TheWordsOfTheFightAndTheBalloonsAreJapaneseInTheJapaneseGame) {
     const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
-    Sheets sheets(library, BRIXOLADE_LETTERING_FONT, "tournament");
-    for (const char* name : {"banner_start", "banner_win", "banner_lose", "screen_standby", "screen_champion"}) {
-        const Sheet& sheet = sheets.Get(name, {});
-        ASSERT_TRUE(sheet.englishImage) << name << " has the same words in both languages";
-        for (int frame = 0; frame < sheet.frameCount; ++frame) {
-            const Area source = sheet.Source(frame);
-            int differing = 0;
-            source.ForEach([&](int x, int y) { differing += !(sheet.image.At(x, y) == sheet.englishImage->At(x, y)); });
-            EXPECT_GT(differing, 0) << name << " frame " << frame;
+    const std::pair<const char*, std::vector<const char*>> kWords[] = {
+        {"tournament", {"banner_start", "banner_win", "banner_lose", "screen_standby", "screen_champion"}},
+        {"common", {"eff_down"}},
+    };
+    for (const auto& [package, names] : kWords) {
+        Sheets sheets(library, BRIXOLADE_LETTERING_FONT, package);
+        for (const char* name : names) {
+            const Sheet& sheet = sheets.Get(name, {});
+            ASSERT_TRUE(sheet.englishImage) << name << " has the same words in both languages";
+            for (int frame = 0; frame < sheet.frameCount; ++frame) {
+                const Area source = sheet.Source(frame);
+                int differing = 0;
+                source.ForEach(
+                    [&](int x, int y) { differing += !(sheet.image.At(x, y) == sheet.englishImage->At(x, y)); });
+                EXPECT_GT(differing, 0) << name << " frame " << frame;
+            }
         }
     }
 }

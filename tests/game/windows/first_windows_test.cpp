@@ -270,6 +270,12 @@ TEST_F(Windows, ANewGameNotesWhetherTheManagerKeptTheNameOffered) {
     }
 }
 
+// The lab starts its games past that window, and a save that it makes is opened in either language all the same.
+TEST_F(Windows, TheLabsNewGameNotesTheNameOfferedAsTheWindowDoes) {
+    StartNewGame();
+    EXPECT_TRUE(GuestData::GetHeroData(0)->Check(GuestData::FLAG_BUILTIN_NAME));
+}
+
 // The face's code reads as a word and a number, and the widest of them stays clear of the hand at the focused row.
 TEST_F(Windows, TheNewGamesFaceCodePartsItsGenderFromItsNumber) {
     Boot();

@@ -6,6 +6,7 @@
 #include "game/app/form_id.h"
 #include "game/app/form_manager.h"
 #include "game/app/main.h"
+#include "game/data/guest_data.h"
 #include "game/screens/title_form.h"
 #include "game/windows/sub_form.h"
 
@@ -21,6 +22,9 @@ void BootToTitle(Driver& driver) {
 
 void BeginNewGame(Driver& driver) {
     constexpr int kMaxFrames = 20;
+    // The lab starts past the new game window, which notes that the manager keeps the name offered; a save made here
+    // must name the manager in the language it is opened in, as the player's would.
+    if (const Ref<GuestData> manager = GuestData::GetHeroData(0)) manager->Note_builtInName();
     AppData::GetInstance().frmTitle_->NewGame();
     if (!driver.StepUntil([] { return IsOnTop(FORMID_GAME) || TopWindow(); }, kMaxFrames)) GiveUp("start");
 }

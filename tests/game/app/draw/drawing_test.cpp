@@ -161,7 +161,9 @@ TEST_F(Drawing, ACommaIsFaceRingedByOutlineOnTheDigitsLowestRow) {
 }
 
 // Between two wide digits a comma in the colour of their foot reads as part of them ("128,393G" as "1283936"): the
-// large sets' comma has its head lighter than the digits' foot, and its tail hangs below the digits' ink.
+// large sets' comma has its head lighter than the digits' foot, and its tail hangs below the digits' ink. There the
+// tail keeps the digits' outline on either side: bare on the top bar's dark money row, its tips read as stray yellow
+// specks under the money, and on a light badge as nothing.
 TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
     constexpr int kRows = 16;
     const auto light = [](int color) { return (color >> 16 & 0xff) + (color >> 8 & 0xff) + (color & 0xff); };
@@ -179,13 +181,18 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
         for (int x = 0; x < 2 * w; ++x) {
             if (isFace(At(digits, x, lowestFace))) foot = std::max(foot, light(At(digits, x, lowestFace)));
         }
-        bool tail = false;
+        bool tail = false, ringed = true;
         for (int x = w - 3; x <= w + 2; ++x) {
             if (At(digits, x, lowestFace) == edge) head = std::max(head, light(At(grouped, x, lowestFace)));
-            for (int y = lowestInk + 1; y < kRows; ++y) tail |= isFace(At(grouped, x, y));
+            for (int y = lowestInk + 1; y < kRows; ++y) {
+                if (!isFace(At(grouped, x, y))) continue;
+                tail = true;
+                ringed &= At(grouped, x - 1, y) == edge && At(grouped, x + 1, y) == edge;
+            }
         }
         EXPECT_GT(head, foot) << set;
         EXPECT_TRUE(tail) << set;
+        EXPECT_TRUE(ringed) << set << ": a bare tail below the digits";
     }
 }
 

@@ -1021,8 +1021,8 @@ TEST_P(TownPanelTest, AClickOnTheStorePanelLeavesTheMapAsItWas) {
     EXPECT_EQ(view.wm_cameraPos_.y_, camera.y_);
 }
 
-// A store at the map's side, left or right, keeps its balloon and its new mark whole on the map; the mark of one just
-// beyond the side is not drawn cut.
+// A store at the map's side, left or right, keeps its balloon and its new mark whole on the map; of one just beyond the
+// side neither is drawn, for the balloon would stand over another store and seem to name it.
 TEST_P(TownPanelTest, AStoresBalloonAndNewMarkAtTheMapsSideStandWholeOnIt) {
     using MediaDiagnostics::Mark;
     Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
@@ -1032,6 +1032,10 @@ TEST_P(TownPanelTest, AStoresBalloonAndNewMarkAtTheMapsSideStandWholeOnIt) {
     const engine::Bitmap screen = driver.Screenshot();
     const float scale = std::min(screen.width, screen.height) / 240.0f;
     const float left = (screen.width - SubForm::BOX_SIZE * scale) / 2, right = left + SubForm::BOX_SIZE * scale;
+    // The cup's balloon, "大会開催中!" or "Tournament on!" in the English game.
+    const auto isCupBalloon = [](const std::string& what) {
+        return what.find("大会開催中") != std::string::npos || what.find("Tournament on") != std::string::npos;
+    };
     // From the map's middle to a point near its side, and to one just beyond the left side, where the mark would show
     // cut: the town ends before the store can pass the right one.
     const struct {
@@ -1047,11 +1051,12 @@ TEST_P(TownPanelTest, AStoresBalloonAndNewMarkAtTheMapsSideStandWholeOnIt) {
         driver.Step(2);
         const int storeX = view.ToWindow(Map::GetRivalMakerPos(host)).X;
         ASSERT_EQ(storeX >= 0 && storeX <= SubForm::BOX_SIZE, onTheMap) << "store at " << storeX;
-        int balloons = 0, newMarks = 0;
+        int balloons = 0, newMarks = 0, cupBalloons = 0;
         for (const Mark& mark : SettledFrameMarks()) {
             const std::string what = mark.what.ToUtf8();
             if (what.starts_with("[store_panel")) break;
             newMarks += what.starts_with("[wnd_new");
+            cupBalloons += isCupBalloon(what);
             if (!what.starts_with("[Balloon") && !what.starts_with("[balloon") && !what.starts_with("[wnd_new")) {
                 continue;
             }
@@ -1060,7 +1065,8 @@ TEST_P(TownPanelTest, AStoresBalloonAndNewMarkAtTheMapsSideStandWholeOnIt) {
                 << what << " at " << mark.box.left << ".." << mark.box.right << ", side " << side;
             EXPECT_LE(mark.box.right, right) << what << " at " << mark.box.right << ", side " << side;
         }
-        EXPECT_GT(balloons, 0) << "side " << side;
+        EXPECT_EQ(balloons > 0, onTheMap) << "side " << side;
+        EXPECT_EQ(cupBalloons > 0, onTheMap) << "side " << side << ", store at " << storeX;
         EXPECT_EQ(newMarks > 0, onTheMap) << "side " << side << ", store at " << storeX;
     }
 }

@@ -89,30 +89,58 @@ Rectangle ToStagePixels(const Graphics& g, const RectangleF& box) {
 
 // Where the fighters stand close, the game set their numbers over each other or side by side, so that "20" and "19"
 // read as "2019": a number that meets one drawn before it moves the least way sideways, to just beside one of them,
-// where a gap parts it from them all and it stays whole inside the window (with no such place it stays). The gap is a
-// digit wide: two numbers of one colour and size a couple of pixels apart still read as one ("28" and "30" as "2830").
-void MoveClearOfNumbersShown(Rectangle& box, std::span<const Rectangle> shown, int fieldLeft, int fieldRight, int gap) {
-    const int width = box.right - box.left;
-    const auto clearAt = [&](int left) {
+// where a gap parts it from them all and it stays whole inside the field. The gap is a digit wide: two numbers of one
+// colour and size a couple of pixels apart still read as one ("28" and "30" as "2830"). Where the others fill its row
+// from side to side, it takes the nearest free place in the field, up or down as well; with none, it stands above
+// them all.
+//
+// A number rises from over its fighter as the fight sets it, and a fighter high in a jump took "388" up over the
+// rival's bars and name: the field begins under the strip of bars, names, faces and timer, and the rise stops there.
+void MoveClearOfNumbersShown(Rectangle& box, std::span<const Rectangle> shown, const Rectangle& field, int gap) {
+    const int width = box.right - box.left, height = box.bottom - box.top;
+    const auto moveTo = [&](int left, int top) { box = Rectangle(left, top, left + width, top + height); };
+    if (box.top < field.top) moveTo(box.left, field.top);
+    const auto clearAt = [&](int left, int top) {
         return std::ranges::none_of(shown, [&](const Rectangle& other) {
-            return left < other.right + gap && other.left < left + width + gap && box.top < other.bottom &&
-                   other.top < box.bottom;
+            return left < other.right + gap && other.left < left + width + gap && top < other.bottom &&
+                   other.top < top + height;
         });
     };
-    if (clearAt(box.left)) return;
-    std::optional<int> nearest;
+    const auto fits = [&](int left, int top) {
+        return left >= field.left && left + width <= field.right && top >= field.top && top + height <= field.bottom &&
+               clearAt(left, top);
+    };
+    if (clearAt(box.left, box.top)) return;
+    std::vector<int> lefts{box.left, field.left, field.right - width}, tops{box.top, field.top, field.bottom - height};
     for (const Rectangle& other : shown) {
-        for (const int left : {other.right + gap, other.left - gap - width}) {
-            const bool fits = left >= fieldLeft && left + width <= fieldRight && clearAt(left);
-            if (fits && (!nearest || std::abs(left - box.left) < std::abs(*nearest - box.left))) nearest = left;
+        lefts.insert(lefts.end(), {other.right + gap, other.left - gap - width});
+        tops.insert(tops.end(), {other.bottom, other.top - height});
+    }
+    std::optional<int> nearestLeft;
+    for (const int left : lefts) {
+        if (fits(left, box.top) && (!nearestLeft || std::abs(left - box.left) < std::abs(*nearestLeft - box.left))) {
+            nearestLeft = left;
         }
     }
-    if (!nearest) return;
-    box.left = *nearest;
-    box.right = box.left + width;
+    if (nearestLeft) return moveTo(*nearestLeft, box.top);
+    // The free places of the field are bounded by the edges of the field and of the others, so the nearest one has
+    // each of its edges at one of those or where the number stood.
+    std::optional<Point> nearest;
+    const auto distance = [&](Point at) {
+        const int across = at.X - box.left, down = at.Y - box.top;
+        return across * across + down * down;
+    };
+    for (const int left : lefts) {
+        for (const int top : tops) {
+            if (fits(left, top) && (!nearest || distance({left, top}) < distance(*nearest))) nearest = Point{left, top};
+        }
+    }
+    if (nearest) return moveTo(nearest->X, nearest->Y);
+    const auto highest = std::ranges::min(shown, {}, &Rectangle::top);
+    moveTo(box.left, highest.top - height);
 }
 
-void DrawDamage(Graphics& g, const Fighter& fighter, Point feet, std::vector<Rectangle>& shown) {
+void DrawDamage(Graphics& g, const Fighter& fighter, Point feet, int top, std::vector<Rectangle>& shown) {
     if (fighter.hit_[Fighter::HIT_STATE] != Fighter::HITSTATE_EFF) return;
     const MediaDiagnostics::PassingScope flying;
     const int riseFrames = Fighter::HITDATA[1];
@@ -122,10 +150,11 @@ void DrawDamage(Graphics& g, const Fighter& fighter, Point feet, std::vector<Rec
     const int value = fighter.hit_[Fighter::HIT_VALUE];
     const int width = GetFig(value) * GetDigitWidth(set);
     const int height = AppData::GetInstance().resCom_->GetSeb(set)->GetSprite(0, 0).H();
-    const int left = feet.X - AnchorShift(width, Graphics::ANCHOR_CENTER), top = feet.Y - 30 - ToInt(rise);
-    Rectangle box(left, top, left + width, top + height);
-    MoveClearOfNumbersShown(box, shown, Scene::GetWindowLeft(), Scene::GetWindowLeft() + Scene::kWindowWidth,
-                            GetDigitWidth(set));
+    const int left = feet.X - AnchorShift(width, Graphics::ANCHOR_CENTER), numberTop = feet.Y - 30 - ToInt(rise);
+    Rectangle box(left, numberTop, left + width, numberTop + height);
+    const Rectangle field(Scene::GetWindowLeft(), top + kHudHeight, Scene::GetWindowLeft() + Scene::kWindowWidth,
+                          top + 1 + Scene::kWindowHeight);
+    MoveClearOfNumbersShown(box, shown, field, GetDigitWidth(set));
     shown.push_back(box);
     DrawNumImage(g, set, value, box.left, box.top);
 }
@@ -288,7 +317,7 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
         std::vector<Rectangle> numbers;
         for (const HitCount& count : PlaceHitCounts(*this, top)) numbers.push_back(count.reach);
         for (const RectangleF& shout : shouts) numbers.push_back(ToStagePixels(g, shout));
-        forEachFighter([&](const Fighter& fighter, Point at) { DrawDamage(g, fighter, at, numbers); });
+        forEachFighter([&](const Fighter& fighter, Point at) { DrawDamage(g, fighter, at, top, numbers); });
     }
     DrawBanner(g, *this, top);
     DrawEffect(g);

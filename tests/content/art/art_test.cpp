@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -445,6 +446,57 @@ TEST(GameArt, TheWordsOfTheFightAndTheBalloonsAreJapaneseInTheJapaneseGame) {
                     [&](int x, int y) { differing += !(sheet.image.At(x, y) == sheet.englishImage->At(x, y)); });
                 EXPECT_GT(differing, 0) << name << " frame " << frame;
             }
+        }
+    }
+}
+
+// The fight's Japanese banners were set in the typeface's strokes of a pixel or two, beside English capitals enlarged
+// to four or six, and read faint at a glance. Inside its outline, a banner's Japanese letters are at least three
+// quarters as thick as its English ones, a letter's thickness being the mean, over the pixels inside, of the shorter
+// of the two runs through each.
+TEST(GameArt, TheFightsJapaneseBannersAreLetteredAsBoldlyAsTheEnglish) {
+    const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
+    Sheets sheets(library, BRIXOLADE_LETTERING_FONT, "tournament");
+    const auto thickness = [](const Picture& image, const Area& source) {
+        const auto inked = [&](int x, int y) { return source.Contains(x, y) && image.Has(x, y); };
+        // The outline is three rings round the letters; its outer ring, the first pixel met, is of the ink that also
+        // rings their inside. The inside lies two pixels in from any edge.
+        std::optional<Colour> ink;
+        source.ForEach([&](int x, int y) {
+            if (!ink && inked(x, y)) ink = image.At(x, y);
+        });
+        if (!ink) return 0.0;
+        const auto inside = [&](int x, int y) {
+            if (!inked(x, y) || image.At(x, y) == *ink) return false;
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) {
+                    if (!inked(x + dx, y + dy)) return false;
+                }
+            }
+            return true;
+        };
+        const auto run = [&](int x, int y, int dx, int dy) {
+            int length = 1;
+            for (int step = 1; inside(x + step * dx, y + step * dy); ++step) ++length;
+            for (int step = 1; inside(x - step * dx, y - step * dy); ++step) ++length;
+            return length;
+        };
+        int pixels = 0, sum = 0;
+        source.ForEach([&](int x, int y) {
+            if (!inside(x, y)) return;
+            ++pixels;
+            sum += std::min(run(x, y, 1, 0), run(x, y, 0, 1));
+        });
+        return pixels == 0 ? 0.0 : static_cast<double>(sum) / pixels;
+    };
+    for (const char* name : {"banner_start", "banner_win", "banner_lose"}) {
+        const Sheet& sheet = sheets.Get(name, {});
+        ASSERT_TRUE(sheet.englishImage) << name;
+        for (int frame = 0; frame < sheet.frameCount; ++frame) {
+            const Area source = sheet.Source(frame);
+            const double japanese = thickness(sheet.image, source), english = thickness(*sheet.englishImage, source);
+            EXPECT_GE(japanese, 0.75 * english)
+                << name << " frame " << frame << ": " << japanese << " against " << english;
         }
     }
 }

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "framework/base/scope_exit.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/number_drawing.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/app/geometry.h"
 #include "game/app/translate.h"
@@ -693,6 +695,86 @@ TEST_P(FightLooks, ADamageNumberStandsClearOfAShout) {
     }
     shouting.SetAssistFukidashi(Fighter::kNone, 0);
     hit.hit_ = {};
+}
+
+// A fighter high in a jump under either side's bars and name shows its damage where the fight sets it and rising as
+// it sets, until the number would meet the name: there its rise stops, under them.
+TEST_P(FightLooks, ADamageNumberRisesNoHigherThanTheBarsAndNames) {
+    constexpr int kTop = 60;
+    Scene& scene = FightDrawnAt(kTop);
+    const int centre = GameView::GetInstance().GetGameWidth() / 2;
+    const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
+    Fighter& hit = *scene.bp_[2];
+    for (const int feetX : {centre - 50, centre + 50}) {
+        for (const int rise : {0, 5}) {
+            std::optional<float> grounded;  // its top with the fighter on the floor
+            for (const int height : {0, 10, 20, 30, 40, 60}) {
+                hit.pos_.x_ = static_cast<float>(feetX - centre + 120 - arenaOffset);
+                hit.pos_.y_ = static_cast<float>(height);
+                hit.hit_ = {Fighter::HITSTATE_EFF, rise, 388, RESCOM_SEB_NUMBER11};
+                const std::vector<RectangleF> numbers = DamageNumbersShown({388});
+                ASSERT_EQ(numbers.size(), 1u) << feetX << ", rise " << rise << ", height " << height;
+                const RectangleF& number = numbers[0];
+                if (!grounded) grounded = number.top;
+                float namesFoot = 0;
+                for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+                    const bool over = mark.box.left < number.right && number.left < mark.box.right;
+                    if (over && mark.what.ToUtf8().find("name_logo") != std::string::npos) {
+                        namesFoot = std::max(namesFoot, mark.box.bottom);
+                    }
+                }
+                ASSERT_GT(namesFoot, 0) << "no name over " << feetX;
+                const float asSet = *grounded - static_cast<float>(height * kZoom);
+                const std::string where = std::to_string(feetX - centre) + " from the middle, rise " +
+                                          std::to_string(rise) + ", " + std::to_string(height) + " up";
+                if (asSet >= namesFoot) {
+                    EXPECT_EQ(number.top, asSet) << where;
+                } else {
+                    EXPECT_GE(number.top, namesFoot) << where;
+                    EXPECT_LE(number.top, namesFoot + 4 * kZoom) << where << ": it stops right under them";
+                }
+            }
+        }
+    }
+    hit.hit_ = {};
+}
+
+// Where the numbers shown fill a row from side to side, leaving no room a digit wide beside any of them, the next
+// takes the nearest free place above or below the row, inside the big screen, and lies over none of them.
+TEST_P(FightLooks, ADamageNumberWithNoRoomInItsRowStandsJustOffIt) {
+    Scene& scene = FightDrawnAt(60);
+    const int centre = GameView::GetInstance().GetGameWidth() / 2;
+    const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
+    const int windowLeft = Scene::GetWindowLeft(), windowRight = windowLeft + Scene::kWindowWidth;
+    constexpr int kValue = 888;
+    // Three numbers a step apart leave between them and by the sides less than a number and its two gaps.
+    const int digit = GetDigitWidth(RESCOM_SEB_NUMBER11), number = 3 * digit;
+    const int step = (2 * number + 2 * digit + Scene::kWindowWidth / 2 - number / 2 - number - digit) / 2;
+    ASSERT_LT(step - number, number + 2 * digit);
+    ASSERT_LT(Scene::kWindowWidth / 2 - step - number / 2, number + digit);
+    ASSERT_GE(step - number, digit);
+    const std::vector<int> feet = {centre - step, centre, centre + step, centre - step / 2};
+    for (int i = 0; i < scene.bp_.Length(); ++i) {
+        Fighter& fighter = *scene.bp_[i];
+        fighter.pos_.x_ = static_cast<float>(feet[i] - centre + 120 - arenaOffset);
+        fighter.pos_.y_ = 0;
+        fighter.hit_ = {Fighter::HITSTATE_EFF, 0, kValue, RESCOM_SEB_NUMBER11};
+    }
+    const std::vector<RectangleF> numbers = DamageNumbersShown({kValue, kValue, kValue, kValue});
+    ASSERT_EQ(numbers.size(), 4u);
+    const RectangleF& last = numbers[3];
+    EXPECT_TRUE(last.left >= windowLeft * kZoom && last.right <= windowRight * kZoom)
+        << last.left << ".." << last.right;
+    EXPECT_LE(std::abs(last.top - numbers[0].top), last.Height() + kZoom) << "it stays by its row";
+    for (int i = 0; i < 3; ++i) {
+        const RectangleF& other = numbers[i];
+        EXPECT_EQ(other.top, numbers[0].top) << "the row " << i;
+        const bool apart = last.right + digit * kZoom <= other.left || other.right + digit * kZoom <= last.left ||
+                           last.bottom <= other.top || other.bottom <= last.top;
+        EXPECT_TRUE(apart) << last.left << ".." << last.right << " at " << last.top << " and " << other.left << ".."
+                           << other.right << " at " << other.top;
+    }
+    for (const auto& fighter : scene.bp_) fighter->hit_ = {};
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FightLooks, testing::Values("en", "ja"));

@@ -79,10 +79,12 @@ std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMar
     return std::nullopt;
 }
 
-// Of the labels painted in the paint before, one of another owner that has shown longer than this one.
+// Of the labels painted in the paint before, one of another owner that has shown longer than this one, or a
+// machine's, which stands still where it rises, so that a plate walking into it came to cross it however new it is.
 bool CrossesAnOlderLabel(const Rect& standing, const LabelOwner& owner, int shown) {
     return std::ranges::any_of(painted_, [&](const Claim& claim) {
-        return claim.owner != owner && claim.shown > shown && Meets(standing, claim.room);
+        const bool stoodThere = claim.shown > shown || claim.owner.kind == LabelOwner::kMachine;
+        return claim.owner != owner && stoodThere && Meets(standing, claim.room);
     });
 }
 

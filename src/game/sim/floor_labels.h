@@ -22,12 +22,13 @@ int GetLiftOverMarks(const Rect& label);
 std::optional<Point> GetSlideIntoView(const Rect& room, Point owner);
 
 // Who a label belongs to. The labels of one owner stand where the game sets them among themselves: a person's
-// plate and its icons, or the run of payments that one machine takes at once.
+// plate and its icons, or the run of payments that one machine takes at once (`run`, the update that added them).
 struct LabelOwner {
     enum Kind { kPerson, kMachine };
     int kind = kPerson;
     int id = 0;
     int place = 0;
+    int run = 0;
     bool operator==(const LabelOwner&) const = default;
 };
 

@@ -309,9 +309,7 @@ private:
     // coordinates: slid into the view and out from under what covers the floor.
     Point PlaceLvUpMark(int x, int y) const;
     Point PlacePrizeBalloon(int x, int y) const;
-    // The level-up mark that the mark of a farther machine keeps clear of, in camera coordinates: where nothing over
-    // the floor has moved it, or where a cover has pushed it when this machine stands nearer, lower in the view.
-    Vector<Rect> GetMarkRectsKeptFrom(const GameMachine& farther) const;
+    // Lower in the view, where a level-up mark is nearer; of two level, the one with the lower id.
     bool StandsNearerThan(const GameMachine& other) const;
 
     // The save has room for these, but no rule uses them.

@@ -1,6 +1,9 @@
 // What a machine shows beyond its chip: marks and balloons above it, its screen's step and the glow of a bonus.
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "framework/i18n/language.h"
 #include "framework/media/media_diagnostics.h"
@@ -132,6 +135,24 @@ bool MeetsAny(const Rect& room, const Vector<Rect>& marks) {
         }
     }
     return false;
+}
+
+// A level-up mark slid to `slid` where it meets one of `others` stands beside the nearest of those that it meets, on
+// the nearer side, where that spot is in the view and free of covers and of the others; else it stays.
+Point StandAside(Point slid, const Vector<Rect>& others) {
+    const Rect room = LvUpMarkRoom(slid);
+    if (!MeetsAny(room, others)) return slid;
+    std::optional<Point> beside;
+    for (const Rect& mark : others) {
+        for (const int shift : {mark.X - room.X - room.Width, mark.X + mark.Width - room.X}) {
+            const Point at = slid + Point(shift, 0);
+            const Rect moved = LvUpMarkRoom(at);
+            if (beside && std::abs(shift) >= std::abs(beside->X - slid.X)) continue;
+            if (moved.X < 0 || moved.X + moved.Width > GameScreen::GAME_VIEW_W) continue;
+            if (GameScreen::KeepClear(moved) == Point() && !MeetsAny(moved, others)) beside = at;
+        }
+    }
+    return beside.value_or(slid);
 }
 
 // At rest at (x, y), risen by `rise` now, within `hop` above and `bob` below.
@@ -266,42 +287,31 @@ bool GameMachine::StandsNearerThan(const GameMachine& other) const {
     return y != otherY ? y > otherY : uid_ < other.uid_;
 }
 
-Vector<Rect> GameMachine::GetMarkRectsKeptFrom(const GameMachine& farther) const {
-    Vector<Rect> marks;
-    const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
-    if (!GameScreen::IsInSight(centre.X, centre.Y) || !ShowsLvUpMark()) return marks;
-    const Point at = SlideLvUpMark(centre.X, centre.Y - kBalloonRise);
-    if (at == LvUpMarkInView(centre.X, centre.Y - kBalloonRise) || StandsNearerThan(farther)) {
-        marks.Add(LvUpMarkRoom(at));
-    }
-    return marks;
-}
-
 // The marks of machines one behind the other stand apart where the game sets them, but the slide out from under
 // what covers the floor can bring the farther one's mark down onto the nearer one's, as under the top bar, where the
 // nearer one's may have slid too. It stands beside that mark instead, on the nearer side, where that spot is in the
-// view and free of covers and of the other machines' marks; else it stays on it, read at least.
+// view and free of covers and of the other machines' marks; else it stays on it, read at least. A mark that a cover
+// has moved keeps clear of the marks that stand unmoved and of where the nearer moved ones stand, each placed by the
+// same rule, nearest first.
 Point GameMachine::PlaceLvUpMark(int x, int y) const {
     const Point slid = SlideLvUpMark(x, y);
     if (slid == LvUpMarkInView(x, y)) return slid;
     Vector<Rect> others;
+    std::vector<std::pair<const GameMachine*, Point>> nearer;
     for (const Ref<GameMachine>& machine : store::GameMachineList()) {
         if (machine.Get() == this) continue;
-        for (const Rect& mark : machine->GetMarkRectsKeptFrom(*this)) others.Add(mark);
-    }
-    const Rect room = LvUpMarkRoom(slid);
-    if (!MeetsAny(room, others)) return slid;
-    std::optional<Point> beside;
-    for (const Rect& mark : others) {
-        for (const int shift : {mark.X - room.X - room.Width, mark.X + mark.Width - room.X}) {
-            const Point at = slid + Point(shift, 0);
-            const Rect moved = LvUpMarkRoom(at);
-            if (beside && std::abs(shift) >= std::abs(beside->X - slid.X)) continue;
-            if (moved.X < 0 || moved.X + moved.Width > GameScreen::GAME_VIEW_W) continue;
-            if (GameScreen::KeepClear(moved) == Point() && !MeetsAny(moved, others)) beside = at;
+        const Point centre = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
+        if (!GameScreen::IsInSight(centre.X, centre.Y) || !machine->ShowsLvUpMark()) continue;
+        const Point at = SlideLvUpMark(centre.X, centre.Y - kBalloonRise);
+        if (at == LvUpMarkInView(centre.X, centre.Y - kBalloonRise)) {
+            others.Add(LvUpMarkRoom(at));
+        } else if (machine->StandsNearerThan(*this)) {
+            nearer.emplace_back(machine.Get(), at);
         }
     }
-    return beside.value_or(slid);
+    std::ranges::sort(nearer, [](const auto& a, const auto& b) { return a.first->StandsNearerThan(*b.first); });
+    for (const auto& [machine, at] : nearer) others.Add(LvUpMarkRoom(StandAside(at, others)));
+    return StandAside(slid, others);
 }
 
 // The restock switch stands above the balloon's top, and the balloon of a crane out of prizes hops.

@@ -464,5 +464,49 @@ TEST_F(BuildModeTest, ClicksGoingOnWhereTheBuildListWasClickedBuildNothing) {
     EXPECT_TRUE(MachineAt(tile));
 }
 
+// Enter chooses the build list's cell and builds at placement's OK: a player pressing it on from the list, quickly or
+// at a reader's pace, builds nothing on the tile under the cursor that placement has only just shown, and places the
+// machine with an Enter after a rest.
+TEST_F(BuildModeTest, EnterGoingOnFromTheBuildListBuildsNothing) {
+    App().save_->lngs[SAVEL_MONEY] = kMoney;
+    App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+    const auto enter = [&] {
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+    };
+    // A frame lasts 50 ms: Enter 0.25 s apart and 1.2 s.
+    for (const int framesBetween : {5, 24}) {
+        SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
+        const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_BUILD));
+        list->page_ = 1;
+        driver.Step(3);
+        const Point tile = FreeTile();
+        const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(tile));
+        GameForm::SetCameraPosition(centre.X, centre.Y);
+        GameForm::SetCursorPosition(centre.X, centre.Y);
+        Camera::GetInstance().subGameMachine_ = nullptr;
+        driver.Step(2);
+        enter();
+        ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 10));
+        ASSERT_EQ(Form().state_, GameForm::STATE_BUILD);
+        ASSERT_EQ(Camera::camera_address, tile);
+        ASSERT_FALSE(MachineAt(tile));
+        for (int i = 0; i < 3; ++i) {
+            driver.Step(framesBetween);
+            enter();
+            driver.Step();
+            EXPECT_FALSE(MachineAt(tile)) << "Enter " << i << " past the list";
+            EXPECT_EQ(Spent(), 0);
+        }
+        driver.Step(40);  // two seconds
+        enter();
+        driver.Step(5);
+        EXPECT_TRUE(MachineAt(tile)) << "Enter after a rest builds";
+        App().save_->lngs[SAVEL_MONEY] = kMoney;
+        Form().ChangeState(GameForm::STATE_MAIN);
+        driver.Step(5);
+    }
+}
+
 }  // namespace
 }  // namespace brix::game

@@ -699,6 +699,35 @@ TEST_F(GameScreenTest, ClicksGoingOnPastTheMerchantsGreetingBuyNothing) {
     }
 }
 
+// The clicks that go on past the merchant's greeting are held at the spot where they went on, a resting hand's slack
+// round it, and not over the whole door that lies under that spot: a player who reads the greeting with the pointer on
+// the edge of the machines' door and then clicks its middle, quickly, opens it at the first click.
+TEST_F(GameScreenTest, AClickOnTheDoorAwayFromWhereTheGreetingWasReadOpensItAtOnce) {
+    constexpr engine::Vec2 kDoorsEdge{540, 400};
+    Store().OnEventFlg(EVENTFLG_MENU_SHOP);
+    App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 1;
+    ClickKey(kBack);
+    ASSERT_TRUE(driver.ClickArea(ID_MAINMENU, VALUE_SELECT | 1));  // Action
+    driver.Step(5);
+    ASSERT_TRUE(driver.ClickArea(ID_LIST, VALUE_SELECT2 | 2));  // Shop
+    driver.Step(20);
+    const std::optional<engine::Vec2> doorsMiddle = lab::Driver::FindArea(ID_LIST, VALUE_SELECT | 2);
+    ASSERT_TRUE(doorsMiddle);
+    lab::DiscardWindows(driver);
+    driver.Step(5);
+
+    App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;
+    ASSERT_TRUE(OpenActionWithItsTalk(2));
+    for (int page = 0; page < 20 && TopKind() == TYPE_TALK; ++page) {
+        driver.Step(12);
+        driver.Click(kDoorsEdge);
+    }
+    ASSERT_EQ(TopKind(), TYPE_SHOPPING_TOP);
+    driver.Step(1);
+    driver.Click(*doorsMiddle);
+    EXPECT_EQ(TopKind(), TYPE_SHOPPING_GAME);
+}
+
 // A click on the merchant's greeting, then the clock set back a minute, then the rest of the greeting read by the
 // keys: the click was long ago, and the shop under the talk takes a click at once.
 TEST_F(GameScreenTest, AClickOnATalkBeforeTheClockWentBackHoldsNoClickAfterIt) {
@@ -1054,6 +1083,26 @@ TEST_F(GameScreenTest, AKeyPressedAsAWindowComesUpByItselfIsTheFloors) {
         DismissWindows();
         driver.Step(3);  // the floor is seen again before the next window comes up
     }
+}
+
+// m pressed as a talk comes up by itself opens the menu over it. The menu's way back to the floor, which placement
+// and following a machine take, closes the menu and leaves the talk to be read; after it the floor is as that way left
+// it.
+TEST_F(GameScreenTest, ATalkUnderTheMenuComesUpWhenTheMenuGoesBackToTheFloor) {
+    ASSERT_TRUE(StartTheTalkOfDebt());
+    const Ref<SubForm> talk = TopWindow();
+    driver.Press('m');
+    driver.Step(4);
+    ASSERT_EQ(TopWindow(), Form().menu_);
+    Form().menu_->Open(TYPE_CHANGE_MAINFORM);
+    driver.Step(5);
+    EXPECT_EQ(TopWindow(), talk);
+    EXPECT_EQ(FormManager::GetInstance().GetFormIndex(Form().menu_), -1) << "the menu has closed";
+    App().save_->lngs[SAVEL_MONEY] = 1000;
+    DismissWindows();
+    driver.Step(3);
+    EXPECT_FALSE(TopWindow());
+    EXPECT_EQ(Form().GetState(), GameForm::STATE_MAIN);
 }
 
 // A player reading through a talk presses Enter again and again. A key that goes down as the talk closes, before

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "floor_test.h"
@@ -302,6 +303,25 @@ TEST_F(FloorLabelsTest, MarksBothPushedDownByTheBarStandSideBySide) {
     EXPECT_TRUE(farther.X + farther.Width <= nearer.X || farther.X >= nearer.X + nearer.Width) << "side by side";
 }
 
+// Three machines in a row, one behind the other, with the bar over all their marks: each mark stands clear of the
+// places where the nearer ones' marks stand, not of where those slid before they stood aside.
+TEST_F(FloorLabelsTest, ThreeMarksPushedDownByTheBarAllStandApart) {
+    const auto [before, behind] = PlaceMarkedPair(Inside(3, 3), Inside(2, 4));
+    const Ref<GameMachine> farthest = Place("star_shooter", Inside(1, 5));
+    const Rect near = MarkOf(before);
+    ASSERT_EQ(MarkOf(farthest).X, near.X) << "all three in a row";
+    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
+    const float bar = static_cast<float>(near.Y + near.Height);
+    GameScreen::floorCovers.emplace_back(0.0F, 0.0F, static_cast<float>(GameScreen::GAME_VIEW_W), bar);
+    const std::vector<Rect> marks{MarkOf(before), MarkOf(behind), MarkOf(farthest)};
+    for (size_t i = 0; i < marks.size(); ++i) {
+        for (size_t j = i + 1; j < marks.size(); ++j) {
+            EXPECT_TRUE(marks[i].X + marks[i].Width <= marks[j].X || marks[j].X + marks[j].Width <= marks[i].X)
+                << "marks " << i << " and " << j << " side by side";
+        }
+    }
+}
+
 // A label kept from its place by one that stands on, as a plate does while its count runs, is not lost: well before
 // takings would have ended it shows where the game starts it, and stays there.
 TEST_F(FloorLabelsTest, ALabelThatFindsNoRoomShowsBeforeItsTimeIsGone) {
@@ -323,31 +343,38 @@ TEST_F(FloorLabelsTest, ALabelThatFindsNoRoomShowsBeforeItsTimeIsGone) {
 
 // A plate that walks with its person into one that stood there first rises out of its way a pixel a paint, never
 // jumping, until the two no longer cross, and settles back a pixel a paint once it has passed; the one that stood
-// first does not move.
+// first does not move. A machine's takings stand still where they rise, so a plate walking into them gives way too,
+// though they showed after it.
 TEST_F(FloorLabelsTest, AWalkingPlateRisesSmoothlyOverAStandingOneAndSettlesAfter) {
     constexpr int kWidth = 31, kHeight = 16;
-    Label standing{{100, 100, kWidth, kHeight}, Person(1)};
-    Label walking{{20, 100, kWidth, kHeight}, Person(2)};
-    for (int paint = 0; paint < 5; ++paint) {
+    const LabelOwner takings{.kind = LabelOwner::kMachine, .id = 100, .place = 100};
+    for (const auto& [owner, walkerFirst] : {std::pair{Person(1), false}, std::pair{takings, true}}) {
+        SCOPED_TRACE(owner.kind == LabelOwner::kMachine ? "takings" : "a plate");
+        Label standing{{100, 100, kWidth, kHeight}, owner};
+        Label walking{{20, 100, kWidth, kHeight}, Person(2)};
+        for (int paint = 0; paint < 5; ++paint) {
+            BeginFloorLabels();
+            (walkerFirst ? walking : standing).Paint();
+        }
+        int lift = 0, crossed = 0, highest = 0;
+        for (int paint = 0; paint < 200; ++paint) {
+            BeginFloorLabels();
+            ASSERT_EQ(standing.Paint(), 0);
+            walking.room.X = 20 + paint;
+            const int now = walking.Paint();
+            ASSERT_LE(std::abs(now - lift), 1) << "paint " << paint;
+            lift = now;
+            highest = std::max(highest, lift);
+            const Rect shown(walking.room.X, walking.room.Y - lift, kWidth, kHeight);
+            const bool crosses = shown.X < 100 + kWidth && 100 < shown.X + kWidth && shown.Y + kHeight > 100;
+            crossed += crosses;
+        }
+        EXPECT_EQ(highest, kHeight) << "just clear of the standing label";
+        EXPECT_LE(crossed, kHeight) << "the paints it takes to rise clear";
+        EXPECT_EQ(lift, 0) << "back where the game sets it";
         BeginFloorLabels();
-        standing.Paint();
-    }
-    int lift = 0, crossed = 0, highest = 0;
-    for (int paint = 0; paint < 200; ++paint) {
         BeginFloorLabels();
-        ASSERT_EQ(standing.Paint(), 0);
-        walking.room.X = 20 + paint;
-        const int now = walking.Paint();
-        ASSERT_LE(std::abs(now - lift), 1) << "paint " << paint;
-        lift = now;
-        highest = std::max(highest, lift);
-        const Rect shown(walking.room.X, walking.room.Y - lift, kWidth, kHeight);
-        const bool crosses = shown.X < 100 + kWidth && 100 < shown.X + kWidth && shown.Y + kHeight > 100;
-        crossed += crosses;
     }
-    EXPECT_EQ(highest, kHeight) << "just clear of the standing plate";
-    EXPECT_LE(crossed, kHeight) << "the paints it takes to rise clear";
-    EXPECT_EQ(lift, 0) << "back where the game sets it";
 }
 
 // A label's place is kept on the floor: with the view scrolled, a newcomer that would start where the label now shows
@@ -388,6 +415,22 @@ TEST_F(FloorLabelsTest, TakingsStartAboveANeighboursTakings) {
     const int digits = App().resCom_->GetSeb(RESCOM_SEB_NUMBER05)->GetSprite(0, 0).H();
     EXPECT_EQ(liftOf(EFID_GETMONEY00), EFFECT_DATA[EFID_GETMONEY].distance + digits) << "just above the first's rise";
     EXPECT_EQ(liftOf(EFID_GETMONEY01), liftOf(EFID_GETMONEY00)) << "the second payment of the same play";
+}
+
+// A second guest's payment at one machine, made while the first's still rises, is another run of takings: it starts
+// above the first rather than on it, where the same sum would read as one.
+TEST_F(FloorLabelsTest, ALaterPaymentAtOneMachineStartsAboveTheTakingsStillRising) {
+    const Point at = Place("star_shooter", Inside(2, 3))->GetCenterSpos();
+    RemoveeEffect();
+    AddEffectVStop(EFID_GETMONEY, at.X, at.Y, 0, 160);
+    Play(3);
+    AddEffectVStop(EFID_GETMONEY, at.X, at.Y, 0, 160);
+    Play(2);
+    const std::vector<Rect> rooms = GetPaintedFloorLabels();
+    ASSERT_EQ(rooms.size(), 2U);
+    EXPECT_TRUE(rooms[1].Y + rooms[1].Height <= rooms[0].Y) << "both read";
+    EXPECT_EQ(GetEffects()[0].lift.chosen, 0);
+    EXPECT_GT(GetEffects()[1].lift.chosen, 0);
 }
 
 // Takings that start under the view's top slide down into it and keep to the room of their rise to its end, though

@@ -10,6 +10,7 @@ namespace brix::game {
 namespace {
 
 Vector<Effect> effect_;
+int updates_ = 0;
 Table<int, EFID_MAX> effectV0_{};
 Table<int, EFID_MAX> effectA_{};
 
@@ -132,7 +133,8 @@ void AddEffectVStop(int id, int sx, int sy, int wait, int value, int value2, int
                  .value = value,
                  .value2 = value2,
                  .value3 = value3,
-                 .startY = sy});
+                 .startY = sy,
+                 .added = updates_});
 }
 
 void AddEffectAnime(int id, int sx, int sy, int wait, int value) {
@@ -166,6 +168,7 @@ void AddEffectCoinAround(int id, int sx, int sy, int wait, int /*value*/) {
 
 void UpdateEffect() {
     if (GameScreen::Get().Is_captureState()) return;
+    ++updates_;
     for (Effect& effect : effect_) {
         Move(effect);
         if (effect.id == EFFID_CONTINUECOIN && effect.count == CONTINUECOIN_ANIME_TIME[0]) {

@@ -71,6 +71,9 @@ struct Effect {
     int value2 = 0;
     int value3 = 0;
     int startY = 0;  // Whole pixels, for the rising ones.
+    // The update in which the effect was added: the gains added together at one point are one play's run of
+    // payments, while a gain added later there is another payment, with its own place among the floor's labels.
+    int added = 0;
     LabelLift lift;  // Over the floor's other labels, for the rising gains.
 };
 

@@ -116,6 +116,8 @@ void UpdateShow(SubForm& window) {
         const int x = GetStageX(i, onStage) + (i < onStage / 2 ? -2 : 2);
         if (passes(bonus.jumpStart + kJumpEnd / 2)) PopUpGift(window, x, bonus);
         if (passes(bonus.jumpStart + kJumpEnd) && person.IsAura()) person.SetFireParam(GameData::GAMEROOM_GUEST_FIREUP);
+        // Everyone's experience rises at one frame, each over its own place on the stage, as the show sets: on a full
+        // stage, whose places stand closer than the words are wide, they rise packed one over the next.
         if (passes(kExpFrame)) PopUpExp(window, x, bonus.exp);
     }
 

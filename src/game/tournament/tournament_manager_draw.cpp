@@ -322,7 +322,7 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
     }
     DrawBanner(g, *this, top);
     // The screen effects, a hit's spark among them, come last, over the numbers and the banner, as the fight's order
-    // of drawing sets it: a spark lasts a few frames, and the number it crosses shows on after it.
+    // of drawing sets it.
     DrawEffect(g);
 }
 

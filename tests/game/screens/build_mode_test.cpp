@@ -299,9 +299,10 @@ TEST_F(BuildModeTest, TheFloorWaitsForTheViewToStandBeforeTheNextClick) {
 }
 
 // A talk over the floor read on by clicks at one spot, about one a second, closes onto the floor, where a click there
-// picks the machine under the pointer and the next opens it, in placement builds on the tile under it and pays, and in
-// the corner opens the menu. The clicks that go on there at that pace pick, build and open nothing; a click elsewhere
-// is taken at once, and so is one at the spot once the clicks have rested for longer than that pace.
+// picks the machine under the pointer and the next opens it, and in placement builds on the tile under it and pays.
+// The clicks that go on there at that pace pick and build nothing; a click elsewhere is taken at once, and so is one
+// at the spot once the clicks have rested for longer than that pace. The Menu's corner, a blank plate while the talk
+// shows, reads no page on, so no click there goes on past the talk.
 TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
     enum Spot { kMachine, kFreeTile, kMenuCorner };
     const struct {
@@ -344,6 +345,10 @@ TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
             driver.Step(16);
             driver.Click(spot);
         }
+        if (c.spot == kMenuCorner) {
+            EXPECT_EQ(TopKind(), TYPE_TALK);
+            continue;
+        }
         ASSERT_FALSE(TopWindow());
         for (int i = 0; i < 4; ++i) {
             driver.Step(16);
@@ -365,7 +370,7 @@ TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
             // A guest who has walked over the machine is picked before it.
             case kMachine: EXPECT_TRUE(camera.subGameMachine_ || camera.subPlayer_); break;
             case kFreeTile: EXPECT_TRUE(MachineAt(tile)); break;
-            case kMenuCorner: EXPECT_EQ(TopWindow(), Form().menu_); break;
+            case kMenuCorner: break;
         }
     }
 }

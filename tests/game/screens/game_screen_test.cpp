@@ -918,10 +918,10 @@ TEST_F(GameScreenTest, ClicksAtAReadersPaceOnSlowFramesPastTheServicesTalkStartN
     }
 }
 
-// The talk takes a click anywhere, in the corner too where the window that it leaves shows its Back key. A player who
-// reads the services' talk on by clicks there, about one a second, does not close the list that it leaves unseen with
-// the clicks that go on past it; once they have rested for longer than that pace, a click there goes back.
-TEST_F(GameScreenTest, ClicksGoingOnPastATalkAtTheBackKeyLeaveTheWindowOpen) {
+// The talk takes a click anywhere but on the blank plates of the corners, where the window that it leaves shows its
+// Back key. A player who clicks there, about one a second, reads no page on, so no click that goes on past the talk
+// closes the list that it leaves unseen; once the talk has been read on, a click there goes back.
+TEST_F(GameScreenTest, ClicksAtTheBackKeysBlankCornerReadNoTalkOnAndGoBackOnceItHasClosed) {
     App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 1;
     ASSERT_TRUE(OpenActionWithItsTalk(1) || TopKind() == TYPE_APLAN_TOP_NEWVER);
     driver.Step(5);
@@ -936,17 +936,16 @@ TEST_F(GameScreenTest, ClicksGoingOnPastATalkAtTheBackKeyLeaveTheWindowOpen) {
     App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 0;
     ASSERT_TRUE(OpenActionWithItsTalk(1));
     // A click takes four frames of 50 ms: one a second.
+    for (int i = 0; i < 6; ++i) {
+        driver.Step(16);
+        driver.Click(backKey);
+        ASSERT_EQ(TopKind(), TYPE_TALK) << "click " << i << " on the blank corner";
+    }
     for (int page = 0; page < 20 && TopKind() == TYPE_TALK; ++page) {
         driver.Step(16);
-        driver.Click(backKey);
+        ClickKey(kSelect);
     }
     ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER);
-    for (int i = 0; i < 4; ++i) {
-        driver.Step(16);
-        driver.Click(backKey);
-        driver.Step();
-        ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER) << "click " << i << " past the talk";
-    }
     driver.Step(30);
     driver.Click(backKey);
     driver.Step(5);

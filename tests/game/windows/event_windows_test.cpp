@@ -172,7 +172,11 @@ TEST_F(EventWindows, TheShowAndTheListsAfterItShowNoBackAndMoveOnByTheKeysThatGo
         ReadTalks();
         EXPECT_EQ(TopKind(), next);
     }
+    // The right soft key's corner is blank, so its key does nothing here; Escape moves on.
     ClickKey(kBack);
+    ReadTalks();
+    EXPECT_EQ(TopKind(), TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE);
+    driver.Press(engine::key::ESCAPE);
     ReadTalks();
     EXPECT_EQ(TopKind(), TYPE_GAMEROOM2_FINISH_NEXT);
 }

@@ -176,12 +176,6 @@ void SurfaceBase::ClearTouchComponent() {
     components_.RemoveAllElements();
 }
 
-void SurfaceBase::ClearTouchComponentsAt(int screenX, int screenY) {
-    for (int i = components_.Size() - 1; i >= 0; --i) {
-        if (CheckTouchComponent(*components_.ElementAt(i), screenX, screenY)) components_.RemoveElementAt(i);
-    }
-}
-
 Ref<TouchComponent> SurfaceBase::GetComponent(int id, int value) const {
     return FindComponent(components_, [&](const TouchComponent& c) { return c.id == id && c.value == value; });
 }

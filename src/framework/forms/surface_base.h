@@ -130,8 +130,6 @@ public:
     Ref<TouchComponent> AddTouchComponent(const Ref<TouchComponent>& component);
     bool ExistTouchComponent(const Ref<TouchComponent>& component) const;
     void ClearTouchComponent();
-    // Removes the areas that a press at the screen's pixel would reach.
-    void ClearTouchComponentsAt(int screenX, int screenY);
 
     int GetComponentLength() const { return components_.Size(); }
     Ref<TouchComponent> GetComponent(int index) const { return components_.ElementAt(index); }

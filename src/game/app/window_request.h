@@ -119,6 +119,8 @@ struct TopFormSeen {
     // When and where, in screen pixels, a press was last seen down while the build list was on top; 0 for never.
     std::int64_t buildListPressedAt = 0;
     Point buildListPressedSpot;
+    // When a confirm key was last seen down while the build list was on top; 0 for never.
+    std::int64_t buildListConfirmedAt = 0;
     // When and where, in screen pixels, a press was last seen down while a talk was on top; 0 for never.
     std::int64_t talkPressedAt = 0;
     Point talkPressedSpot;

@@ -103,6 +103,7 @@ void GamePad::OnTouchEvent(const TouchEvent& event) {
             if (event.type == TouchEvent::TYPE_DOWN) TogglePause();
             return;
         case ID_WEB: OnTouchWeb(event); break;
+        case ID_BLANK: return;
         default: break;
     }
     if (event.type != TouchEvent::TYPE_CLICK) return;

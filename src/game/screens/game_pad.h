@@ -45,6 +45,7 @@ public:
         ID_HIDE,
         ID_PAD_ON,
         ID_PAD_OFF,
+        ID_BLANK,  // a soft key's plate without a label, over the view: it takes a click and does nothing
     };
 
     struct Division {
@@ -103,7 +104,7 @@ private:
 
     void DrawButton(Graphics& g, int x, int y, int id) const;
     String GetLabel(int id) const;
-    void RegisterButton(int x, int y, int id, int value);
+    void RegisterButton(int x, int y, int id, int value, int shape);
 
     void DrawBackground(Graphics& g, int below) const;
     void DrawFull(Graphics& g, int stripHeight);

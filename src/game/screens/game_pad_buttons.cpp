@@ -69,16 +69,20 @@ void GamePad::DrawScaledImage(Graphics& g, float x, float y, float w, float h, i
 
 // A key without a label, such as either soft key under a conversation, takes no touch, as its rule sets: upright, where
 // the soft keys stand on a strip below the view, a click on their blank plates reads no conversation on, though the
-// conversation takes a click anywhere on the view.
+// conversation takes a click anywhere on the view. Over the view a blank plate is still drawn as a key's plate, and a
+// click on it went on to the view, where a tap anywhere on a window closed what only its confirm should close (a
+// tournament's result, say): there the plate takes the click and does nothing.
 void GamePad::AddTouch(Graphics& g, int x, int y, int id, int value, bool enable) {
     if (!enable) {
         const pad::Texture disabled = pad::GetButtonStyle(id).disabled;
         const bool absent = id == ID_SOFTM && (MiddleLabel().IsNull() || mode_ == MODE_FULL);
         if (disabled != pad::TEX_NONE && !absent) DrawImage(g, x, y, disabled);
+        const bool softKey = id == ID_SOFT1 || id == ID_SOFT2;
+        if (softKey && mode_ == MODE_OVERLAP) RegisterButton(x + g.GetOriginX(), y + g.GetOriginY(), ID_BLANK, 0, id);
         return;
     }
     DrawButton(g, x, y, id);
-    RegisterButton(x + g.GetOriginX(), y + g.GetOriginY(), id, value);
+    RegisterButton(x + g.GetOriginX(), y + g.GetOriginY(), id, value, id);
 }
 
 void GamePad::DrawButton(Graphics& g, int x, int y, int id) const {
@@ -120,8 +124,9 @@ String GamePad::GetLabel(int id) const {
     }
 }
 
-void GamePad::RegisterButton(int x, int y, int id, int value) {
-    auto [margin, normal, pressed, disabled] = pad::GetButtonStyle(id);
+// The button takes the place and size of the button `shape`.
+void GamePad::RegisterButton(int x, int y, int id, int value, int shape) {
+    auto [margin, normal, pressed, disabled] = pad::GetButtonStyle(shape);
     if (id == ID_SOFT2 && mode_ == MODE_OVERLAP) AdjustBackKey(margin);
     const bool through = IsDirectionKey(id) || id == ID_DIALOG || (id == ID_SKIP && mode_ == MODE_FULL);
     const int flag =

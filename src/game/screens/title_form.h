@@ -78,7 +78,7 @@ private:
     Point SaveMenuPlace() const;
     void DrawMenu(Graphics& g);
     void DrawSaveSlots(Graphics& g);
-    void DrawSaveRow(Graphics& g, int row, int centre, int top, const Rect& window);
+    void DrawSaveRow(Graphics& g, int row, int centre, int top);
 
     Ref<ResourceManager> resTitle_;
     TitleScene scene_;

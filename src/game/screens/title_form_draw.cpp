@@ -2,6 +2,7 @@
 #include "framework/base/color.h"
 #include "framework/base/j_integer.h"
 #include "framework/base/scope_exit.h"
+#include "framework/forms/touch_option.h"
 #include "framework/graphics/graphics.h"
 #include "framework/i18n/language.h"
 #include "framework/media/draw_scopes.h"
@@ -145,9 +146,7 @@ void TitleForm::DrawSaveSlots(Graphics& g) {
     }
     const char* caption = selectSaveType_ == SAVETYPE_MANUAL ? "セーブデータを読込" : "中断データから再開";
     g.DrawString(LT(caption), centre, top + 69, Graphics::ANCHOR_CENTER, Color(60, 100, 200));
-    Rect window = GetWindowFrame(kSlotsWidth, kSlotsHeight, top, kSlotsTitleOffset);
-    window.X += centre - kHalfWidth;
-    for (int row = 0; row < SAVETYPE_END; ++row) DrawSaveRow(g, row, centre, top + row * kRowPitch, window);
+    for (int row = 0; row < SAVETYPE_END; ++row) DrawSaveRow(g, row, centre, top + row * kRowPitch);
     // A desktop player clicks a slot, so both languages say click where the phone's text says touch.
     g.DrawString(LT("クリックでゲームスタート"), centre, top + 176, Graphics::ANCHOR_CENTER, Color(125, 158, 116));
 }
@@ -173,13 +172,14 @@ Point TitleForm::SaveMenuPlace() const {
     return {left, rowMiddle - kMenuRows * TextMenuWindow::ROW_HEIGHT / 2};
 }
 
-void TitleForm::DrawSaveRow(Graphics& g, int row, int centre, int top, const Rect& window) {
+void TitleForm::DrawSaveRow(Graphics& g, int row, int centre, int top) {
     const SaveSlot save = {selectSave_, row == SAVETYPE_SUSPEND};
     const bool empty = apdat_->sysSave_->ints[save.DateIndex()] == SaveSlot::EMPTY_DATE;
     const bool selectable = !empty || row == SAVETYPE_MANUAL;
     const bool selected = selectable && row == selectSaveType_;
 
     DrawBox(g, centre - 91, top + 72, centre + 90, top + 113);
+    const Rect box = GetBoxFrame(centre - 91, top + 72, centre + 90, top + 113);
     const Rect highlight = empty ? Rect(centre - 35, top + 98, 82, 14) : Rect(centre - 41, top + 90, 94, 14);
     if (selected) g.FillRect(highlight.X, highlight.Y, highlight.Width, highlight.Height, kHighlight);
     DrawSaveIcon(g, row, centre - 81, top + (empty ? 99 : 90));
@@ -190,11 +190,12 @@ void TitleForm::DrawSaveRow(Graphics& g, int row, int centre, int top, const Rec
         DrawSummary(g, save, centre, top);
     }
 
-    if (!selectable) return g.FillRect(centre - 91, top + 84, 181, 42, Color(0, 0, 0, 128));
-    // The row's area spans the title's column, wider than the window, and its kind's margins reach further, onto the
-    // background: a click where nothing of the window is drawn loaded a game. The reach is cut at the window's frame.
-    view_->AddTouchWithin(g, ID_DLGSEL, {centre - kHalfWidth, top + 79, TitleScene::WIDTH, 51}, window,
-                          Tv(VALUE_SELECT, row));
+    if (!selectable) return g.FillRect(box.X, box.Y, box.Width, box.Height, Color(0, 0, 0, 128));
+    // A row takes a click on its box as drawn and nowhere else. An area across the whole title column, with its kind's
+    // reach round it, took clicks on the window's own margin and the background beside it, and loaded a game where
+    // a player sees only the window's face.
+    view_->AddTouch(g, ID_DLGSEL, box.X, box.Y, box.Width, box.Height, Tv(VALUE_SELECT, row),
+                    TouchOption::Create()->Margin(0, 0, 0, 0));
     if (selected && apdat_->IsTopForm(this)) {
         apdat_->resCom_->DrawSeb(g, centre + (empty ? 57 : 61), top + (empty ? 105 : 96), RESCOM_SEB_FINGER_L);
     }

@@ -165,8 +165,8 @@ void UserData::Pay_upKeep() {
     AddPopupMessage(PUPID_KEEPCOST, FormText::LT("<0>円", CommaSeparate(total)));
 }
 
-// The prizes won from a crane with none in stock are bought at the month's end with their own notice, which the rules
-// show just after the upkeep's: the two notices' amounts together are what the money loses at that moment.
+// The prizes won from a crane with none in stock are bought at the month's end and told in a notice of their own,
+// shown just after the upkeep's: the two notices' amounts together are what the money loses at that moment.
 void UserData::Pay_restockedPrizes() {
     const auto prizes = std::exchange(creanItemAutoStockList_, {});
     if (prizes.IsEmpty()) return;

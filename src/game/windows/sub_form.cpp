@@ -123,13 +123,12 @@ void SubForm::Draw(Graphics& g) {
         const bool cameWithin = renewed && pressesTakenInAfter_ != 0 && within(pressesTakenInAfter_);
         const std::int64_t takenIn = view_->GetInputTakenAt();
         pressesTakenInAfter_ = takenIn != 0 && takenIn <= now ? takenIn : now;
+        // A window that holds only the spot where the clicks went on leaves its areas in place: every surface holds
+        // the presses at that spot itself, a resting hand's slack round it, and a click anywhere else, on the same
+        // door or row too, is aimed at what the player sees and is taken at once.
         if (touchInvalidTime_ != 0 && (within(now) || cameWithin)) {
             if (renewed) touchInvalidTime_ = now;
-            if (talkClickSpot_) {
-                view_->ClearTouchComponentsAt(talkClickSpot_->X, talkClickSpot_->Y);
-            } else {
-                view_->ClearTouchComponent();
-            }
+            if (!talkClickSpot_) view_->ClearTouchComponent();
         }
     });
     DrawContent(g);

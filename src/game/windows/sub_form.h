@@ -146,8 +146,8 @@ public:
     int pressesSeen_ = 0;
     std::int64_t pressesTakenInAfter_ = 0;
     // Where the talk that this window follows was last clicked, or the window under it clicked as it opened this one,
-    // in screen pixels. The clicks that go on there are that one's: for TALK_PACE_MILLIS from the last of them, what
-    // lies under that spot takes none, and the rest of the window takes every click at once.
+    // in screen pixels. The clicks that go on there are that one's: for TALK_PACE_MILLIS from the last of them, the
+    // spot, a resting hand's slack round it, takes none, and the rest of the window takes every click at once.
     std::optional<Point> talkClickSpot_;
     // For TALK_PACE_MILLIS from this time the window takes no confirm key, and each one pressed starts it again; any
     // other key ends it, and is taken. 0 for never.

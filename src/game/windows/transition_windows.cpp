@@ -31,8 +31,27 @@ bool ReturnToWorldMapWindow::Update(SubForm& /*window*/) {
     return true;
 }
 
+// A talk or an event's window that comes up by itself stands over the floor, under the menu when the player opened
+// the menu over it before it could be seen, and waits there to be read. The menu's way back to the floor, into
+// placement or after a machine, closes the menu and what it opened and leaves those windows to come up next: closed
+// with the rest, the talk would be lost for good, and a game event's show with its rewards along with it.
 void ReturnToGameScreen() {
-    FormManager::GetInstance().ChangeCurrentForm(RefOf(&GameForm::GetInstance()));
+    FormManager& forms = FormManager::GetInstance();
+    const Ref<FormBase> floor = RefOf(&GameForm::GetInstance());
+    const int floorAt = forms.GetFormIndex(floor);
+    int menuAt = -1;
+    for (int i = floorAt + 1; floorAt >= 0 && i < forms.GetFormsNum(); ++i) {
+        const Ref<SubForm> window = SubForm::From(forms.GetForm(i));
+        if (window && window->type_ == TYPE_MAIN_MENU) {
+            menuAt = i;
+            break;
+        }
+    }
+    if (menuAt > floorAt + 1) {
+        for (int i = forms.GetFormsNum() - 1; i >= menuAt; --i) forms.Pop(forms.GetForm(i));
+        return;
+    }
+    forms.ChangeCurrentForm(floor);
 }
 
 }  // namespace brix::game

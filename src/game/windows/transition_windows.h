@@ -22,7 +22,8 @@ public:
     bool Update(SubForm& window) override;
 };
 
-// Closes every window, and leaves the game screen in the state it has.
+// Closes every window, and leaves the game screen in the state it has; the windows that came up by themselves under
+// the menu stay, to be read next.
 void ReturnToGameScreen();
 
 }  // namespace brix::game

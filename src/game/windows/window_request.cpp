@@ -77,11 +77,11 @@ bool FollowsTheFight(const SubForm& window, const TopFormSeen& last) {
 // A player clicks through a talk page by page, about once a second at one spot, and may go on clicking there at that
 // pace as its last page closes: the window that the talk leaves on top, such as the merchant's, whose door opens at
 // one click and whose list buys a machine at the next, would take those clicks unseen. So when a click closed the
-// talk, what lies under the spot that was clicked takes no click while the clicks keep coming, each within
-// TALK_PACE_MILLIS of the last; a click elsewhere in the window is aimed at something the player sees, and is taken
-// at once. The keys that read a talk on have a moment of their own, below.
-// Neither holds a tournament's show that a talk leaves, such as the tips at a fight's start: the fight is played by
-// clicking or pressing on at the foot of the stage, and held, it would take none of those for as long as they came.
+// talk, the window takes no click at the spot that was clicked, a resting hand's slack round it, while the clicks keep
+// coming, each within TALK_PACE_MILLIS of the last; a click elsewhere in the window, on the same door or row too, is
+// aimed at something the player sees, and is taken at once. The keys that read a talk on have a moment of their own,
+// below. Neither holds a tournament's show that a talk leaves, such as the tips at a fight's start: the fight is played
+// by clicking or pressing on at the foot of the stage, and held, it would take none of those for as long as they came.
 bool LeftOnTopByTalk(const SubForm& window, const TopFormSeen& last) {
     const bool leftOnTop = window.type_ != TYPE_TALK && window.type_ != TYPE_TM;
     return leftOnTop && last.id == FORMID_SUB && last.windowType == TYPE_TALK;
@@ -129,8 +129,10 @@ bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
 // The other windows that spend at a press are held so too. A service's question starts on "Go ahead" and pays at
 // Enter, and the list of items to use on a machine uses its highlighted row at Enter, so Enter pressed on from the row
 // that opened them would pay or use one unseen; the question that holds a game event has its "Yes" under the plan's
-// Hold button, so a second click there would pay the hearts before the question is read. `typeUnder` is the window
-// that the new one opened over.
+// Hold button, so a second click there would pay the hearts before the question is read. A contest's page starts on
+// its entry, which takes the season's one contest for that game and clears its high score, so Enter pressed on from
+// the row of the contests' list that opened it would enter unseen. `typeUnder` is the window that the new one opened
+// over.
 bool SpendsAtAPress(int type, int typeUnder) {
     switch (type) {
         case TYPE_SHOPPING_ITEMSELECT:
@@ -138,7 +140,8 @@ bool SpendsAtAPress(int type, int typeUnder) {
         case TYPE_SHOPPING_GAME:
         case TYPE_TICKET_SHOP:
         case TYPE_APLAN_TOP_NEWVER_P2:
-        case TYPE_TENANT_INFO_ITEMSELECT: return true;
+        case TYPE_TENANT_INFO_ITEMSELECT:
+        case TYPE_HIGHSCORE_CHALLENGE_P2: return true;
         case TYPE_DIALOG: return typeUnder == TYPE_GAMEROOM2_TOP;
         default: return false;
     }
@@ -400,6 +403,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             last.buildListPressedAt = JSystem::CurrentTimeMillis();
             last.buildListPressedSpot = {static_cast<int>(view.Last().x), static_cast<int>(view.Last().y)};
         }
+        if (window->type_ == TYPE_BUILD && IsConfirmKeyDown()) last.buildListConfirmedAt = JSystem::CurrentTimeMillis();
         if (window->type_ != TYPE_TALK) {
             const GameView& view = GameView::GetInstance();
             if (pressed) {
@@ -447,11 +451,20 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     if (top->GetId() == FORMID_GAME && TalkReadOnClosed(top, last, last.talkPressedAt)) {
         StartHoldingFloorClicks(top, last.talkPressedSpot, last);
     }
-    if (changed && top->GetId() == FORMID_GAME && WithinTalkPace(last.buildListPressedAt) &&
-        GameForm::GetInstance().state_ == GameForm::STATE_BUILD) {
+    const bool placementOpened =
+        changed && top->GetId() == FORMID_GAME && GameForm::GetInstance().state_ == GameForm::STATE_BUILD;
+    if (placementOpened && WithinTalkPace(last.buildListPressedAt)) {
         StartHoldingFloorClicks(top, last.buildListPressedSpot, last);
     }
-    if (top->GetId() == FORMID_GAME) last.buildListPressedAt = 0;
+    // Enter chooses the build list's cell, and at placement's OK builds on the cursor's tile and pays: pressed on from
+    // the list, it would build wherever placement happened to open, before the player has seen it. Placement holds
+    // the confirm keys that keep coming, as the floor that a talk read on by them leaves does; an arrow, which moves
+    // the cursor, or Enter after a rest is the player's own.
+    if (placementOpened && WithinTalkPace(last.buildListConfirmedAt)) {
+        last.floorPaced = top;
+        last.floorPacedSince = JSystem::CurrentTimeMillis();
+    }
+    if (top->GetId() == FORMID_GAME) last.buildListPressedAt = last.buildListConfirmedAt = 0;
     HoldFloorConfirmKeys(top, last, pressedAfter);
     HoldFloorClicks(top, pressed, last, pressedAfter, clickedAfter);
     if (top->GetId() != FORMID_SUB) last.afterFight = last.uncovered = false;

@@ -299,9 +299,10 @@ TEST_F(BuildModeTest, TheFloorWaitsForTheViewToStandBeforeTheNextClick) {
 }
 
 // A talk over the floor read on by clicks at one spot, about one a second, closes onto the floor, where a click there
-// picks the machine under the pointer and the next opens it, in placement builds on the tile under it and pays, and in
-// the corner opens the menu. The clicks that go on there at that pace pick, build and open nothing; a click elsewhere
-// is taken at once, and so is one at the spot once the clicks have rested for longer than that pace.
+// picks the machine under the pointer and the next opens it, and in placement builds on the tile under it and pays.
+// The clicks that go on there at that pace pick and build nothing; a click elsewhere is taken at once, and so is one
+// at the spot once the clicks have rested for longer than that pace. The Menu's corner, a blank plate while the talk
+// shows, reads no page on, so no click there goes on past the talk.
 TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
     enum Spot { kMachine, kFreeTile, kMenuCorner };
     const struct {
@@ -344,6 +345,10 @@ TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
             driver.Step(16);
             driver.Click(spot);
         }
+        if (c.spot == kMenuCorner) {
+            EXPECT_EQ(TopKind(), TYPE_TALK);
+            continue;
+        }
         ASSERT_FALSE(TopWindow());
         for (int i = 0; i < 4; ++i) {
             driver.Step(16);
@@ -365,7 +370,7 @@ TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
             // A guest who has walked over the machine is picked before it.
             case kMachine: EXPECT_TRUE(camera.subGameMachine_ || camera.subPlayer_); break;
             case kFreeTile: EXPECT_TRUE(MachineAt(tile)); break;
-            case kMenuCorner: EXPECT_EQ(TopWindow(), Form().menu_); break;
+            case kMenuCorner: break;
         }
     }
 }
@@ -462,6 +467,50 @@ TEST_F(BuildModeTest, ClicksGoingOnWhereTheBuildListWasClickedBuildNothing) {
     driver.Click(*spot);
     driver.Step(5);
     EXPECT_TRUE(MachineAt(tile));
+}
+
+// Enter chooses the build list's cell and builds at placement's OK: a player pressing it on from the list, quickly or
+// at a reader's pace, builds nothing on the tile under the cursor that placement has only just shown, and places the
+// machine with an Enter after a rest.
+TEST_F(BuildModeTest, EnterGoingOnFromTheBuildListBuildsNothing) {
+    App().save_->lngs[SAVEL_MONEY] = kMoney;
+    App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+    const auto enter = [&] {
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+    };
+    // A frame lasts 50 ms: Enter 0.25 s apart and 1.2 s.
+    for (const int framesBetween : {5, 24}) {
+        SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
+        const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_BUILD));
+        list->page_ = 1;
+        driver.Step(3);
+        const Point tile = FreeTile();
+        const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(tile));
+        GameForm::SetCameraPosition(centre.X, centre.Y);
+        GameForm::SetCursorPosition(centre.X, centre.Y);
+        Camera::GetInstance().subGameMachine_ = nullptr;
+        driver.Step(2);
+        enter();
+        ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 10));
+        ASSERT_EQ(Form().state_, GameForm::STATE_BUILD);
+        ASSERT_EQ(Camera::camera_address, tile);
+        ASSERT_FALSE(MachineAt(tile));
+        for (int i = 0; i < 3; ++i) {
+            driver.Step(framesBetween);
+            enter();
+            driver.Step();
+            EXPECT_FALSE(MachineAt(tile)) << "Enter " << i << " past the list";
+            EXPECT_EQ(Spent(), 0);
+        }
+        driver.Step(40);  // two seconds
+        enter();
+        driver.Step(5);
+        EXPECT_TRUE(MachineAt(tile)) << "Enter after a rest builds";
+        App().save_->lngs[SAVEL_MONEY] = kMoney;
+        Form().ChangeState(GameForm::STATE_MAIN);
+        driver.Step(5);
+    }
 }
 
 }  // namespace

@@ -699,6 +699,35 @@ TEST_F(GameScreenTest, ClicksGoingOnPastTheMerchantsGreetingBuyNothing) {
     }
 }
 
+// The clicks that go on past the merchant's greeting are held at the spot where they went on, a resting hand's slack
+// round it, and not over the whole door that lies under that spot: a player who reads the greeting with the pointer on
+// the edge of the machines' door and then clicks its middle, quickly, opens it at the first click.
+TEST_F(GameScreenTest, AClickOnTheDoorAwayFromWhereTheGreetingWasReadOpensItAtOnce) {
+    constexpr engine::Vec2 kDoorsEdge{540, 400};
+    Store().OnEventFlg(EVENTFLG_MENU_SHOP);
+    App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 1;
+    ClickKey(kBack);
+    ASSERT_TRUE(driver.ClickArea(ID_MAINMENU, VALUE_SELECT | 1));  // Action
+    driver.Step(5);
+    ASSERT_TRUE(driver.ClickArea(ID_LIST, VALUE_SELECT2 | 2));  // Shop
+    driver.Step(20);
+    const std::optional<engine::Vec2> doorsMiddle = lab::Driver::FindArea(ID_LIST, VALUE_SELECT | 2);
+    ASSERT_TRUE(doorsMiddle);
+    lab::DiscardWindows(driver);
+    driver.Step(5);
+
+    App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 0;
+    ASSERT_TRUE(OpenActionWithItsTalk(2));
+    for (int page = 0; page < 20 && TopKind() == TYPE_TALK; ++page) {
+        driver.Step(12);
+        driver.Click(kDoorsEdge);
+    }
+    ASSERT_EQ(TopKind(), TYPE_SHOPPING_TOP);
+    driver.Step(1);
+    driver.Click(*doorsMiddle);
+    EXPECT_EQ(TopKind(), TYPE_SHOPPING_GAME);
+}
+
 // A click on the merchant's greeting, then the clock set back a minute, then the rest of the greeting read by the
 // keys: the click was long ago, and the shop under the talk takes a click at once.
 TEST_F(GameScreenTest, AClickOnATalkBeforeTheClockWentBackHoldsNoClickAfterIt) {
@@ -889,10 +918,10 @@ TEST_F(GameScreenTest, ClicksAtAReadersPaceOnSlowFramesPastTheServicesTalkStartN
     }
 }
 
-// The talk takes a click anywhere, in the corner too where the window that it leaves shows its Back key. A player who
-// reads the services' talk on by clicks there, about one a second, does not close the list that it leaves unseen with
-// the clicks that go on past it; once they have rested for longer than that pace, a click there goes back.
-TEST_F(GameScreenTest, ClicksGoingOnPastATalkAtTheBackKeyLeaveTheWindowOpen) {
+// The talk takes a click anywhere but on the blank plates of the corners, where the window that it leaves shows its
+// Back key. A player who clicks there, about one a second, reads no page on, so no click that goes on past the talk
+// closes the list that it leaves unseen; once the talk has been read on, a click there goes back.
+TEST_F(GameScreenTest, ClicksAtTheBackKeysBlankCornerReadNoTalkOnAndGoBackOnceItHasClosed) {
     App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 1;
     ASSERT_TRUE(OpenActionWithItsTalk(1) || TopKind() == TYPE_APLAN_TOP_NEWVER);
     driver.Step(5);
@@ -907,17 +936,16 @@ TEST_F(GameScreenTest, ClicksGoingOnPastATalkAtTheBackKeyLeaveTheWindowOpen) {
     App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 0;
     ASSERT_TRUE(OpenActionWithItsTalk(1));
     // A click takes four frames of 50 ms: one a second.
+    for (int i = 0; i < 6; ++i) {
+        driver.Step(16);
+        driver.Click(backKey);
+        ASSERT_EQ(TopKind(), TYPE_TALK) << "click " << i << " on the blank corner";
+    }
     for (int page = 0; page < 20 && TopKind() == TYPE_TALK; ++page) {
         driver.Step(16);
-        driver.Click(backKey);
+        ClickKey(kSelect);
     }
     ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER);
-    for (int i = 0; i < 4; ++i) {
-        driver.Step(16);
-        driver.Click(backKey);
-        driver.Step();
-        ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER) << "click " << i << " past the talk";
-    }
     driver.Step(30);
     driver.Click(backKey);
     driver.Step(5);
@@ -1054,6 +1082,26 @@ TEST_F(GameScreenTest, AKeyPressedAsAWindowComesUpByItselfIsTheFloors) {
         DismissWindows();
         driver.Step(3);  // the floor is seen again before the next window comes up
     }
+}
+
+// m pressed as a talk comes up by itself opens the menu over it. The menu's way back to the floor, which placement
+// and following a machine take, closes the menu and leaves the talk to be read; after it the floor is as that way left
+// it.
+TEST_F(GameScreenTest, ATalkUnderTheMenuComesUpWhenTheMenuGoesBackToTheFloor) {
+    ASSERT_TRUE(StartTheTalkOfDebt());
+    const Ref<SubForm> talk = TopWindow();
+    driver.Press('m');
+    driver.Step(4);
+    ASSERT_EQ(TopWindow(), Form().menu_);
+    Form().menu_->Open(TYPE_CHANGE_MAINFORM);
+    driver.Step(5);
+    EXPECT_EQ(TopWindow(), talk);
+    EXPECT_EQ(FormManager::GetInstance().GetFormIndex(Form().menu_), -1) << "the menu has closed";
+    App().save_->lngs[SAVEL_MONEY] = 1000;
+    DismissWindows();
+    driver.Step(3);
+    EXPECT_FALSE(TopWindow());
+    EXPECT_EQ(Form().GetState(), GameForm::STATE_MAIN);
 }
 
 // A player reading through a talk presses Enter again and again. A key that goes down as the talk closes, before

@@ -14,6 +14,7 @@
 #include "game/screens/game_view.h"
 #include "game/screens/touch_effect_manager.h"
 #include "game/sim/human.h"
+#include "game/windows/widgets/window_input.h"
 #include "support/easel_test.h"
 
 namespace brix::game {
@@ -159,6 +160,43 @@ TEST_F(Surfaces, SoftKeysWorkOnlyWithALabelAndLeaveABriefEffect) {
     EXPECT_EQ(TouchEffectManager::GetInstance().GetCount(), 1);
     driver.Step(10);
     EXPECT_EQ(TouchEffectManager::GetInstance().GetCount(), 0);
+}
+
+// Over the view a blank soft key's plate is dead: a click on it is no tap on the window under it, which takes a tap
+// anywhere else, and its key goes back nowhere, while Escape still does. With a label the same corner and key answer.
+TEST_F(Surfaces, ABlankSoftKeyOverTheViewAnswersNeitherItsClickNorItsKey) {
+    Show([&](Graphics& g) {
+        view.AddTouch(g, ID_DLGCMD, 0, 0, 1000, 1000, VALUE_SELECT | 1,
+                      TouchOption::Create(TouchOption::FLAG_MIN_PRIORITY));
+    });
+    int backs = 0;
+    easel->update = [&] { backs += IsBackKeyPressed(); };
+    const int& taps = easel->presses[Canvas::KEY_SELECT];
+    const struct {
+        const char* right;
+        int corners;  // goings back by a click on the right corner
+        int shifts;   // goings back by the right soft key's key
+    } cases[] = {{"", 0, 0}, {"戻る", 1, 1}};
+    for (const auto& c : cases) {
+        easel->SetSoftLabel("", c.right);
+        driver.Step(2);
+        const int tapsBefore = taps;
+        const int backsBefore = backs;
+        driver.Click({80, 680});
+        driver.Click({1200, 680});
+        driver.Step(2);
+        EXPECT_EQ(taps - tapsBefore, 0) << "the blank left corner, right " << c.right;
+        EXPECT_EQ(backs - backsBefore, c.corners) << "the right corner, right " << c.right;
+        driver.Click({640, 360});
+        driver.Step(2);
+        EXPECT_EQ(taps - tapsBefore, 1) << "a tap elsewhere on the view";
+        driver.Press(engine::key::RIGHT_SHIFT);
+        driver.Step(2);
+        EXPECT_EQ(backs - backsBefore, c.shifts + c.corners) << "right " << c.right;
+        driver.Press(engine::key::ESCAPE);
+        driver.Step(2);
+        EXPECT_EQ(backs - backsBefore, c.shifts + c.corners + 1) << "Escape, right " << c.right;
+    }
 }
 
 TEST_F(Surfaces, ATouchedPersonSwellsOnTheSpot) {

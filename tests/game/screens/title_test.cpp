@@ -593,9 +593,10 @@ TEST_P(TitleSaveMenu, CoversNoFrameOfTheSlotsWindow) {
     }
 }
 
-// A row of the slots' window takes a click anywhere on it, up to the window's edge, and none beside the window, where
-// only the background is drawn: that click would load the autosave with no row under the pointer.
-TEST_P(TitleSaveMenu, AClickBesideTheSlotsWindowLoadsNothing) {
+// A row of the slots' window takes a click on its box as drawn, and none on the window's margin round the boxes, nor
+// between them, nor beside the window, where only the background is drawn: such a click loaded the autosave with no
+// row under the pointer.
+TEST_P(TitleSaveMenu, OnlyAClickOnASlotsBoxLoadsIt) {
     using Mark = MediaDiagnostics::Mark;
     StartNewGame();
     App().SaveGame(true, true);
@@ -604,19 +605,38 @@ TEST_P(TitleSaveMenu, AClickBesideTheSlotsWindowLoadsNothing) {
     driver.Step(2);
     const auto row = driver.FindArea(ID_DLGSEL, MyFormBase::Tv(VALUE_SELECT, TitleForm::SAVETYPE_SUSPEND));
     ASSERT_TRUE(row);
-    const std::vector<Mark> marks = SettledFrameMarks();
-    const auto window = std::ranges::find_if(marks, [](const Mark& m) { return m.kind == Mark::Kind::Frame; });
-    ASSERT_NE(window, marks.end());
-    const RectangleF box = window->box;
+    std::vector<Mark> frames = SettledFrameMarks();
+    std::erase_if(frames, [](const Mark& m) { return m.kind != Mark::Kind::Frame || m.scenery; });
+    ASSERT_GE(frames.size(), 3u) << "the window and its two boxes";
+    const RectangleF window = frames[0].box;
+    const auto within = [&](const RectangleF& box) {
+        return box.left > window.left && box.right < window.right && box.top > window.top;
+    };
+    const auto first = std::ranges::find_if(
+        frames, [&](const Mark& m) { return within(m.box) && m.box.top <= row->y && row->y < m.box.bottom; });
+    ASSERT_NE(first, frames.end());
+    const auto second =
+        std::ranges::find_if(frames, [&](const Mark& m) { return within(m.box) && m.box.top >= first->box.bottom; });
+    ASSERT_NE(second, frames.end());
+    const RectangleF box = first->box;
+    ASSERT_GT(box.left - window.left, 4.0f) << "a margin to click on";
     const float width = static_cast<float>(std::get<0>(GetParam()));
-    for (const float x : {box.left - 4, box.right + 4}) {
-        if (x < 0 || x >= width) continue;
-        driver.Click({x, row->y});
+    const float middle = (box.left + box.right) / 2;
+    const std::vector<std::pair<const char*, engine::Vec2>> misses = {
+        {"beside the window, left", {window.left - 4, row->y}},
+        {"beside the window, right", {window.right + 4, row->y}},
+        {"on the window's margin, left", {(window.left + box.left) / 2, row->y}},
+        {"on the window's margin, right", {(box.right + window.right) / 2, row->y}},
+        {"between the boxes", {middle, (box.bottom + second->box.top) / 2}},
+    };
+    for (const auto& [where, point] : misses) {
+        if (point.x < 0 || point.x >= width) continue;
+        driver.Click(point);
         driver.Step(3);
         EXPECT_TRUE(App().IsTopForm(App().frmTitle_.Get()))
-            << "click at x " << x << " beside " << box.left << "-" << box.right;
+            << "a click " << where << " at " << point.x << "," << point.y << " loaded a game";
     }
-    driver.Click({box.right - 3, row->y});
+    driver.Click({box.right - 2, row->y});
     EXPECT_TRUE(driver.StepUntil([] { return GameForm::GetInstance().IsTopFormMain(); }));
 }
 

@@ -1,5 +1,6 @@
 // Game events, services, contests and the yearly awards, played in a staged game.
 
+#include "engine/input.h"
 #include "engine/keys.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
@@ -171,7 +172,11 @@ TEST_F(EventWindows, TheShowAndTheListsAfterItShowNoBackAndMoveOnByTheKeysThatGo
         ReadTalks();
         EXPECT_EQ(TopKind(), next);
     }
+    // The right soft key's corner is blank, so its key does nothing here; Escape moves on.
     ClickKey(kBack);
+    ReadTalks();
+    EXPECT_EQ(TopKind(), TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE);
+    driver.Press(engine::key::ESCAPE);
     ReadTalks();
     EXPECT_EQ(TopKind(), TYPE_GAMEROOM2_FINISH_NEXT);
 }
@@ -215,6 +220,33 @@ TEST_F(EventWindows, AContestIsEnteredOnlyInItsSeasonAndNeverFromTheMenu) {
     EXPECT_FALSE(enters((contest->Get_season() + 3) % 4, 0));
     EXPECT_TRUE(enters(contest->Get_season(), 0));
     EXPECT_EQ(Store().timeBar_.Count(TIMEBAR_TYPE_HIGHSCORE_CHALLENGE), 1);
+}
+
+// A contest's page starts on its entry. Enter pressed on from the row of the list that opened it, quickly or at a
+// reader's pace, enters nothing while the presses keep coming; after a rest it enters.
+TEST_F(EventWindows, EnterGoingOnFromTheContestsListEntersNothingUntilItRests) {
+    const auto enter = [&] {
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        driver.Step();
+    };
+    for (const int framesBetween : {5, 24}) {
+        SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
+        lab::DiscardWindows(driver);
+        Store().timeBar_.timeBarList_.Clear();
+        const Ref<Contest> contest = AnnounceContest(Store().GetGameRoomGameData());
+        OpenKind(TYPE_HIGHSCORE_CHALLENGE_TOP, contest->Get_season());
+        enter();
+        ASSERT_EQ(TopKind(), TYPE_HIGHSCORE_CHALLENGE_P2);
+        for (int i = 0; i < 3; ++i) {
+            lab::Skim(driver, framesBetween);
+            enter();
+            EXPECT_NE(Contest::Get_challenge_highScoreRankingData(), contest) << "Enter " << i;
+        }
+        lab::Skim(driver, 40);  // two seconds
+        enter();
+        EXPECT_EQ(Contest::Get_challenge_highScoreRankingData(), contest) << "Enter after a rest enters";
+    }
 }
 
 // Passing on a contest loses it for the season: Enter alone does not, and a yes does.

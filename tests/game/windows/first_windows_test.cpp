@@ -133,6 +133,31 @@ TEST_F(Windows, ATalkCompletesAPageBeforeItTurnsAndRunsOnIntoItsSequel) {
     EXPECT_FALSE(IsOpen(talk));
 }
 
+// A tap anywhere reads a talk on; a slide over it, as a player dragging to look round the floor, is no tap: let go
+// past the slide's reach it leaves the page, while a click, and a press that strays a pixel or two, turns it.
+TEST_F(Windows, ATalkTurnsItsPageOnAClickAndNotAtTheEndOfASlide) {
+    StartNewGame();
+    const Ref<SubForm> talk = Open(SubForm::MakeTalkForm2("one\ttwo\tthree\tfour", "", 0, 0, 0));
+    const TextLayout& page = talk->GetBehaviour<TalkWindow>().GetPage();
+    driver.Step(40);
+    ASSERT_TRUE(page.IsEnd());
+    const struct {
+        engine::Vec2 from, to;
+        const char* shown;
+    } cases[] = {
+        {{640, 360}, {640, 360}, "two"},
+        {{640, 360}, {643, 361}, "three"},
+        {{640, 360}, {760, 400}, "three"},
+        {{300, 300}, {300, 500}, "three"},
+    };
+    for (const auto& c : cases) {
+        driver.Drag(c.from, c.to);
+        driver.Step(40);
+        EXPECT_EQ(page.GetText().ToUtf8(), c.shown)
+            << "from " << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y;
+    }
+}
+
 // The manager looks at the top form before each update; a talk waits five frames when another speaker takes over.
 TEST_F(Windows, ATalkWaitsWhenAnotherSpeakerTakesOverFromATalk) {
     StartNewGame();

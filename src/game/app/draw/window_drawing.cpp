@@ -96,12 +96,18 @@ Rect GetBoxInside(int x1, int y1, int x2, int y2) {
     return {x1 + kBorder, top + kBorder, x2 - x1 - 2 * kBorder, bottom - top - 2 * kBorder};
 }
 
+Rect GetBoxFrame(int x1, int y1, int x2, int y2) {
+    const int top = y1 + kBoxTop;
+    return {x1, top, x2 - x1, y2 + kBoxBottom + kCorner - top};
+}
+
 void DrawBox(Graphics& g, int x1, int y1, int x2, int y2, int mode) {
     const int top = y1 + kBoxTop;
     const int bottom = y2 + kBoxBottom;
     const int right = x2 - kCorner;
     const Rect inside(x1 + kCorner, top + kCorner, right - x1 - kCorner, bottom - top - kCorner);
-    g.MarkFrame(x1, top, right + kCorner - x1, bottom + kCorner - top);
+    const Rect frame = GetBoxFrame(x1, y1, x2, y2);
+    g.MarkFrame(frame.X, frame.Y, frame.Width, frame.Height);
     g.SetColor(251, 251, 255);
     g.FillRect(inside.X, inside.Y, inside.Width, inside.Height);
 

@@ -23,6 +23,8 @@ Rect GetWindowTitleBar(int width, int height, int top = 0, int offsetY = 0);
 Rect GetWindowFrame(int width, int height, int top = 0, int offsetY = 0);
 // The frame covers y1 + 12 to y2 + 13.
 void DrawBox(Graphics& g, int x1, int y1, int x2, int y2, int mode = CONNER_NORMAL);
+// The outline of the box that DrawBox draws with the same corners, its border included.
+Rect GetBoxFrame(int x1, int y1, int x2, int y2);
 // The white inside of the box that DrawBox draws with the same corners, within its border of three pixels.
 Rect GetBoxInside(int x1, int y1, int x2, int y2);
 void DrawBox2(Graphics& g, int x1, int y1, int x2, int y2);

@@ -218,8 +218,8 @@ auto ParticipantListWindow::ListPeople(SubForm& window) -> People {
 }
 
 // These lists show no Back, for the event has ended and there is nothing behind them to go back to: the pad's corner
-// keys stand blank under them. The keys that go back elsewhere move on here, as a confirm does, so that a desktop
-// player is not held in the window.
+// keys stand blank under them. Escape and Backspace, which go back elsewhere, move on here, as a confirm does, so that
+// a desktop player is not held in the window; the blank corner's own key does nothing.
 bool ParticipantListWindow::Update(SubForm& window) {
     if (!IsBackKeyPressed()) return PersonListWindow::Update(window);
     Choose(window, nullptr);

@@ -410,7 +410,8 @@ void TournamentResultWindow::DrawBalloon(Graphics& g, int side, int frame) const
         const int face = GameData::Get_reputeIconIndex(startRepute_[side] + GetGain(side));
         Draw_fukidashi(g, LT("現在<pic=pic_icon_nico<0>>", face), x, kY);
     } else if (side == winner_) {
-        // The Japanese words are the rules' own, the loanwords' capitals with them.
+        // The Japanese balloons keep UP and DOWN in Latin capitals, as the machines' "評判UP!" does: the game's own
+        // words, kept in the Japanese game.
         Draw_fukidashi(g, LT("評判UP<pic=pic_icon_upDownArrow0>"), x, kY - LoopPicture(frame, 2, 6));
     } else {
         Draw_fukidashi(g, LT("評判DOWN<pic=pic_icon_upDownArrow1>"), x + shake_, kY);

@@ -47,9 +47,11 @@ bool IsBackPressed() {
     return IsPushSoftLabel(SOFT_MODORU);
 }
 
+// The right soft key counts only while its corner shows a label: its key on a blank corner is as dead as a click there.
 bool IsBackKeyPressed() {
     Canvas& canvas = Canvas::GetInstance();
-    return canvas.CheckKeyPulse(Canvas::KEY_BACK) || canvas.CheckKeyPulse(Canvas::KEY_SOFT2);
+    const bool shown = !canvas.GetSoftLabelR().IsNullOrEmpty();
+    return canvas.CheckKeyPulse(Canvas::KEY_BACK) || (shown && canvas.CheckKeyPulse(Canvas::KEY_SOFT2));
 }
 
 bool IsMoveOnPressed() {

@@ -11,7 +11,7 @@ bool IsKeyRepeat(int key);
 bool IsSelectPressed();
 bool IsSelectHeld();
 bool IsBackPressed();
-// Escape, Backspace or the right soft key, whatever the corner shows.
+// Escape, Backspace, or the right soft key where its corner shows a label.
 bool IsBackKeyPressed();
 // The select key, or one of those. A window of news that shows no Back moves on by them, as a confirm does, so that on
 // the desktop the keys that go back elsewhere never hold the player in it.

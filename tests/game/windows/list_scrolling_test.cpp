@@ -269,9 +269,12 @@ TEST_F(ListScrolling, ASlideOverTheMachineSettingsChangesNoLevelAndAClickOnAnArr
         expected = levels();
         const std::optional<engine::Vec2> row = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT | list->select_);
         ASSERT_TRUE(row);
-        driver.Click(*row);
-        driver.Step(3);
-        EXPECT_EQ(levels(), expected) << width << ", a click on the row's middle";
+        // The row's middle, and the screen's, where a player clicks on it.
+        for (const float x : {row->x, static_cast<float>(width) / 2}) {
+            driver.Click({x, row->y});
+            driver.Step(3);
+            EXPECT_EQ(levels(), expected) << width << ", a click on the row's middle at " << x;
+        }
         Close();
     }
 }

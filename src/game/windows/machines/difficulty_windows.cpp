@@ -93,8 +93,10 @@ void DrawRowArrows(const SubForm& window, Graphics& g, int y) {
     const Ref<TouchComponent> left = view.AddTouch(g, ID_ARROW, 138 - bounce, y, arrows, 0, KEYID_LEFT,
                                                    TouchOption::Create()->ExtendValues(row)->Margin(-18, -5, 3, 3));
     // With the layout's margins the left arrow reaches over the name and, at the far end of its bounce, past the
-    // row's middle, where a click meant for the row stepped its level: its reach ends at the middle.
-    const int middle = g.GetOriginX() + kRowLeft + kRowWidth / 2 + 1;
+    // row's middle, where a click meant for the row stepped its level: its reach ends just past the middle, so that
+    // a click there, a unit or two to either side as a hand strays, only chooses the row.
+    constexpr int kStray = 2;
+    const int middle = g.GetOriginX() + kRowLeft + kRowWidth / 2 + kStray + 1;
     if (left && left->x < middle) {
         left->width -= middle - left->x;
         left->x = middle;

@@ -117,12 +117,13 @@ public:
     void OnKeyDown(int /*key*/) override { ClearMarker(); }
 
     // The press on an arrow: the area it went down on and where, the frames it has been held still, whether it has
-    // slid and whether its hold has stepped.
+    // moved from there at all or past a click's reach, and whether its hold has stepped.
     struct ArrowPress {
         std::int64_t key = kNoMarker;
         int x = 0;
         int y = 0;
         int frames = 0;
+        bool moved = false;
         bool slid = false;
         bool stepped = false;
     };

@@ -115,16 +115,18 @@ public:
     // press that slides steps nothing, whether it slid onto the arrow, as a drag that scrolls a list passes over the
     // chosen row's arrows, or went down on it and slid off: a slide is no press of the arrow.
     void OnTouchDlgPage_arrow(GameView::ArrowPress& press) const {
-        constexpr int kHoldFrames = BASE_FRAMERATE * 2 / 5;
+        constexpr int kHoldFrames = BASE_FRAMERATE / 2;
         constexpr int kStrayReach = 15;  // as far as a click may stray
+        constexpr int kHoldReach = 3;    // as far as a finger held down trembles
         const std::int64_t key = area_.GetKey();
         if (Is(TouchEvent::TYPE_DOWN)) press = {.key = key, .x = event_.x, .y = event_.y};
         if (press.key != key) return;
         if (Is(TouchEvent::TYPE_ON)) {
-            const bool still =
-                std::abs(event_.x - press.x) <= kStrayReach && std::abs(event_.y - press.y) <= kStrayReach;
-            if (!still) press.slid = true;
-            if (press.slid || ++press.frames < kHoldFrames) return;
+            const int dx = std::abs(event_.x - press.x);
+            const int dy = std::abs(event_.y - press.y);
+            if (dx > kStrayReach || dy > kStrayReach) press.slid = true;
+            if (dx > kHoldReach || dy > kHoldReach) press.moved = true;
+            if (press.moved || ++press.frames < kHoldFrames) return;
             press.stepped = true;
             Set();
             canvas_.KeyClick(KeyOf(value_));

@@ -254,9 +254,24 @@ TEST_F(ListScrolling, ASlideOverTheMachineSettingsChangesNoLevelAndAClickOnAnArr
             EXPECT_EQ(levels(), before) << width << "x" << height << ", row " << slide.row << ", by " << slide.by;
             Close();
         }
-        const Ref<SubForm> list = OpenList(TYPE_INFO_GAMEMACHINE_SETUP);
+        OpenList(TYPE_INFO_GAMEMACHINE_SETUP);
         driver.Step(3);
         std::vector<int> expected = levels();
+        // A slide that sets off slowly from the arrow itself.
+        const std::optional<engine::Vec2> arrow = lab::Driver::FindArea(ID_ARROW, KEYID_LEFT);
+        ASSERT_TRUE(arrow) << width;
+        driver.Send(engine::MouseMoveInput{*arrow});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        for (int step = 1; step <= 30; ++step) {
+            driver.Step();
+            driver.Send(engine::MouseMoveInput{{arrow->x, arrow->y + 4.0f * static_cast<float>(step)}});
+        }
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        driver.Step(3);
+        EXPECT_EQ(levels(), expected) << width << ", a slow slide from the arrow";
+        Close();
+        OpenList(TYPE_INFO_GAMEMACHINE_SETUP);
+        driver.Step(3);
         ASSERT_TRUE(driver.ClickArea(ID_ARROW, KEYID_LEFT)) << width;
         driver.Step(3);
         int changed = 0;
@@ -267,7 +282,7 @@ TEST_F(ListScrolling, ASlideOverTheMachineSettingsChangesNoLevelAndAClickOnAnArr
         }
         EXPECT_EQ(changed, 1) << width;
         expected = levels();
-        const std::optional<engine::Vec2> row = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT | list->select_);
+        const std::optional<engine::Vec2> row = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT | TopWindow()->select_);
         ASSERT_TRUE(row);
         // The row's middle, and the screen's, where a player clicks on it.
         for (const float x : {row->x, static_cast<float>(width) / 2}) {

@@ -40,8 +40,9 @@ public:
     }
 
     // A tap anywhere, the whole screen's area of a conversation, a piece of news, an event's pages or a report, reads
-    // on at a tap, and a slide is no tap: a drag over the window (to look round the floor) is let go past a tap's
-    // reach, and its release is kept from it. A click that strays a few pixels is still a tap. A button's area acts
+    // on at a tap, and a slide is no tap: the area's rule reads on at every release, so a drag over the window (to
+    // look round the floor) turned its page; such a drag is let go past a tap's reach, and its release is kept from
+    // it. A click that strays a few pixels is still a tap. A button's area acts
     // at its release as before, so a finger that slides onto a button presses it.
     void OnTouchDlgCmd(bool& tapped) const {
         if (IsTapAnywhere()) {
@@ -111,9 +112,11 @@ public:
         Write(value_, scroll);
     }
 
-    // An arrow steps on a click, and held still where the press went down on it, it repeats as a held key does. A
-    // press that slides steps nothing, whether it slid onto the arrow, as a drag that scrolls a list passes over the
-    // chosen row's arrows, or went down on it and slid off: a slide is no press of the arrow.
+    // An arrow steps on a click, and held still where the press went down on it, it repeats as a held key does. The
+    // arrow's rule clicks its key on every frame that a press rests on it, so a drag that scrolled a list over the
+    // chosen row's arrows changed that row's setting, and a click held a frame too long stepped twice: a press that
+    // slides steps nothing, whether it slid onto the arrow or went down on it and slid off, and a hold repeats only
+    // once it has rested half a second.
     void OnTouchDlgPage_arrow(GameView::ArrowPress& press) const {
         constexpr int kHoldFrames = BASE_FRAMERATE / 2;
         constexpr int kStrayReach = 15;  // as far as a click may stray

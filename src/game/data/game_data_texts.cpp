@@ -135,6 +135,7 @@ void GameData::Draw_explain(Graphics& g, int y, const Ref<GameMachine>& /*machin
 
 void GameData::Draw_ufoItemExplain(Graphics& g, int y, const Ref<ItemData>& item) {
     const int effect = item->ufoItemGetParam_[ItemData::UFOITEMGETPARAMIDX_TYPE];
+    // "GET" and "UP!" are the line's own words in Japanese too, as the game's rules give them; kept.
     ExplainLine::DrawFitted(g, LT("景品GETで") + DescribePrizeEffect(effect), ExplainLine::kWindowCenterX, y);
 }
 

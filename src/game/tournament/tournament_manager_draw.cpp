@@ -96,10 +96,11 @@ Rectangle ToStagePixels(const Graphics& g, const RectangleF& box) {
 //
 // A number rises from over its fighter as the fight sets it, and a fighter high in a jump took "388" up over the
 // rival's bars and name: the field begins under the strip of bars, names, faces and timer, and the rise stops there.
+// A number centred over a fighter at the window's side was cut by it ("27" read "2"): it moves in to stand whole.
 void MoveClearOfNumbersShown(Rectangle& box, std::span<const Rectangle> shown, const Rectangle& field, int gap) {
     const int width = box.right - box.left, height = box.bottom - box.top;
     const auto moveTo = [&](int left, int top) { box = Rectangle(left, top, left + width, top + height); };
-    if (box.top < field.top) moveTo(box.left, field.top);
+    moveTo(std::clamp(box.left, field.left, field.right - width), std::max(box.top, field.top));
     const auto clearAt = [&](int left, int top) {
         return std::ranges::none_of(shown, [&](const Rectangle& other) {
             return left < other.right + gap && other.left < left + width + gap && top < other.bottom &&
@@ -320,6 +321,8 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
         forEachFighter([&](const Fighter& fighter, Point at) { DrawDamage(g, fighter, at, top, numbers); });
     }
     DrawBanner(g, *this, top);
+    // The screen effects, a hit's spark among them, come last, over the numbers and the banner, as the fight's order
+    // of drawing sets it.
     DrawEffect(g);
 }
 

@@ -52,6 +52,10 @@ public:
     // the window that the talk left and hired, bought or placed what it showed for that moment. Presses further apart
     // than this are the player's own, and are taken wherever they land.
     static constexpr int TALK_PACE_MILLIS = 1500;
+    // How long a window that spends nothing at a press holds the confirm keys at most. Twice the reading pace lets
+    // the press that closed the talk and one more go by unseen, and a reader who goes on at a steady second a press
+    // still moves the window on within about three seconds of seeing it.
+    static constexpr int KEY_HOLD_BOUND_MILLIS = 2 * TALK_PACE_MILLIS;
 
     explicit SubForm(int type, int value1 = 0);
     SubForm(int type, int x, int y);
@@ -152,6 +156,9 @@ public:
     // For TALK_PACE_MILLIS from this time the window takes no confirm key, and each one pressed starts it again; any
     // other key ends it, and is taken. 0 for never.
     std::int64_t keyInvalidTime_ = 0;
+    // When a window that spends nothing at a press stops holding the confirm keys however steadily they come; 0 for
+    // a window that holds them for as long as they keep that pace.
+    std::int64_t keyHoldEndsAt_ = 0;
 
     int humanCharaType_ = SPEAKER_EVENTCHARA;
     int humanCharaDataId_ = 0;

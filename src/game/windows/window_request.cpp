@@ -153,6 +153,15 @@ bool OpenedByAPress(const SubForm& window, const TopFormSeen& last, std::int64_t
     return SpendsAtAPress(window.type_, last.windowType) && openedOver && WithinTalkPace(pressedAt);
 }
 
+// The list of items to use on a machine uses its highlighted row at Enter, and comes back on top as the item's show
+// closes at a press: a player pressing on through the show at the pace of reading would use the next one unseen. So the
+// list that such a show uncovers holds those presses as a window that a press opened over it does.
+bool UncoveredByAnItemsShow(const SubForm& window, const TopFormSeen& last, std::int64_t pressedAt) {
+    const bool showClosed =
+        last.id == FORMID_SUB && last.windowType == TYPE_TENANT_ITEM_ANIME && HasClosed(last.form.Lock());
+    return window.type_ == TYPE_TENANT_INFO_ITEMSELECT && showClosed && WithinTalkPace(pressedAt);
+}
+
 // Whether a talk that was being read on, by presses or keys that came last at `readOnAt`, has just closed onto `top`.
 bool TalkReadOnClosed(const Ref<FormBase>& top, const TopFormSeen& last, std::int64_t readOnAt) {
     const bool talkClosed =
@@ -242,8 +251,13 @@ void HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since, std::int
 // after it went down, as much as a frame's length late, so it is counted as coming within the pace when the pace was
 // still going as the frame before looked (`pressedAfter`): presses 1.47 s apart seen 1.5 s apart are still the
 // reader's.
-void HoldConfirmKeysAtTalkPace(const Ref<FormBase>& top, std::int64_t& since, std::int64_t pressedAfter) {
-    if (IsKeyPressed()) {
+// A window that spends nothing at a press, `endsAt` being set, holds them for a bounded time however steadily they
+// come: held while they came, the event's stage or the plan's chooser would look dead to a reader who presses once a
+// second.
+void HoldConfirmKeysAtTalkPace(const Ref<FormBase>& top, std::int64_t& since, std::int64_t pressedAfter,
+                               std::int64_t endsAt = 0) {
+    if (endsAt != 0 && JSystem::CurrentTimeMillis() >= endsAt) since = 0;
+    if (since != 0 && IsKeyPressed()) {
         if (!IsConfirmKeyDown()) {
             since = 0;
         } else if (WithinTalkPace(since) || WithinGuard(since, SubForm::TALK_PACE_MILLIS, pressedAfter)) {
@@ -370,15 +384,19 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 window->touchGuardRenewedByPresses_ = true;
             }
             if (clickedOn) window->talkClickSpot_ = last.talkPressedSpot;
-            if (!heldWhole && !clickedOn && OpenedByAPress(*window, last, last.windowPressedAt)) {
+            const bool reopened = UncoveredByAnItemsShow(*window, last, last.windowPressedAt);
+            if (!heldWhole && !clickedOn && (reopened || OpenedByAPress(*window, last, last.windowPressedAt))) {
                 window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
                 window->touchGuardRenewedByPresses_ = true;
                 window->talkClickSpot_ = last.windowPressedSpot;
             }
             // Enter that comes just after the click that opened such a window is held as well: it would spend as soon.
             const std::int64_t openedAt = std::max(last.windowConfirmedAt, last.windowPressedAt);
-            if (FollowsAConfirmedTalk(*window, last) || OpenedByAPress(*window, last, openedAt)) {
+            if (FollowsAConfirmedTalk(*window, last) || OpenedByAPress(*window, last, openedAt) ||
+                UncoveredByAnItemsShow(*window, last, openedAt)) {
                 window->keyInvalidTime_ = JSystem::CurrentTimeMillis();
+                const bool spends = SpendsAtAPress(window->type_, last.windowType);
+                window->keyHoldEndsAt_ = spends ? 0 : window->keyInvalidTime_ + SubForm::KEY_HOLD_BOUND_MILLIS;
             }
             last.tipShownAt = window->type_ == TYPE_TALK && IsOverTheShow(last) ? JSystem::CurrentTimeMillis() : 0;
         }
@@ -389,7 +407,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         } else if (last.uncovered) {
             HoldKeysUntilRested(top, last.keysHeldSince, pressedAfter);
         } else if (window->keyInvalidTime_ != 0) {
-            HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_, pressedAfter);
+            HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_, pressedAfter, window->keyHoldEndsAt_);
         } else if (last.tipShownAt != 0) {
             // A tip over the show takes no key for the half second in which it takes no click, and no longer: Enter
             // or z pressed on for the fight as it comes up would close it unread, and a hold renewed by each of them

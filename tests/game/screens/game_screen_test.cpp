@@ -188,14 +188,15 @@ protected:
     // The talk of the Action entry in `row` read on by presses `framesBetween` frames apart, which go on four times
     // past its close: the window that it leaves, `held`, takes none of them; once the presses have rested for longer
     // than a reader's pace, one more opens `rested`, and nothing has been paid.
-    void PressOnPastTheTalkOf(int row, int framesBetween, const std::function<void()>& press, int held, int rested) {
+    void PressOnPastTheTalkOf(int row, int framesBetween, const std::function<void()>& press, int held, int rested,
+                              int pressesPastTheTalk = 4) {
         App().save_->lngs[SAVEL_MONEY] = 50000;
         ASSERT_TRUE(OpenActionWithItsTalk(row));
         for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) {
             driver.Step(framesBetween);
             press();
         }
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < pressesPastTheTalk; ++i) {
             driver.Step(framesBetween);
             press();
             driver.Step();
@@ -870,7 +871,39 @@ TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
             driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
             driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
         };
-        PressOnPastTheTalkOf(1, framesBetween, enter, TYPE_APLAN_TOP_NEWVER, TYPE_APLAN_TOP_NEWVER_P2);  // Services
+        // The list spends nothing at a press, so it holds them only for a bounded time after it shows: the presses
+        // past the talk keep well within it.
+        const int withinTheBound = SubForm::KEY_HOLD_BOUND_MILLIS / 2 / (50 * (framesBetween + 1));
+        PressOnPastTheTalkOf(1, framesBetween, enter, TYPE_APLAN_TOP_NEWVER, TYPE_APLAN_TOP_NEWVER_P2,  // Services
+                             std::min(4, withinTheBound));
+    }
+}
+
+// A window that a talk read on by Enter leaves, and that spends nothing at a press, holds the Enters that keep coming
+// at a reader's pace for a bounded time only: pressed every 1.1 to 1.3 s, they never rest, and held for as long as
+// they came, the window would look dead. Past the bound the services' list opens the chosen service's question, which
+// pays at Enter and so holds the presses that keep coming; nothing is paid.
+TEST_F(GameScreenTest, SteadyEntersPastATalkAreTakenOnceTheListHasShownABoundOfTime) {
+    for (const int framesBetween : {21, 25}) {
+        SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
+        App().save_->lngs[SAVEL_MONEY] = 50000;
+        App().eventNum_[EVENT_INIT_SERVICE_WINDOW] = 0;
+        ASSERT_TRUE(OpenActionWithItsTalk(1));  // Services
+        const auto enter = [&] {
+            driver.Step(framesBetween);
+            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+            driver.Step();
+        };
+        for (int i = 0; i < 20 && TopKind() == TYPE_TALK; ++i) enter();
+        ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER);
+        for (int i = 0; i < 5 && TopKind() == TYPE_APLAN_TOP_NEWVER; ++i) enter();
+        EXPECT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER_P2);
+        for (int i = 0; i < 4; ++i) enter();
+        EXPECT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER_P2);
+        EXPECT_EQ(App().GetMoney(), 50000);
+        lab::DiscardWindows(driver);
+        driver.Step(5);
     }
 }
 

@@ -534,7 +534,8 @@ TEST_P(FightLooks, AFireAuraJumpingUnderTheTimerLeavesItsDigitsClear) {
 }
 
 // Fighters hit at once, standing close, show numbers that a gap keeps apart: "20" and "19" never read "2019". A third
-// between two finds room beside them both, and by the window's edge one moved aside stays whole inside it.
+// between two finds room beside them both, and by the window's edge a number, moved aside or alone, stays whole inside
+// it.
 TEST_P(FightLooks, DamageNumbersShownAtOnceStandApart) {
     Scene& scene = FightDrawnAt(60);
     const int centre = GameView::GetInstance().GetGameWidth() / 2;
@@ -551,6 +552,8 @@ TEST_P(FightLooks, DamageNumbersShownAtOnceStandApart) {
         {{8, centre - 40, 0}, {288, centre - 44, 5}},
         {{20, windowRight - 10, 0}, {19, windowRight - 4, 0}},
         {{20, windowLeft + 10, 0}, {19, windowLeft + 4, 0}},
+        {{27, windowRight - 3, 0}},
+        {{59, windowLeft + 3, 3}},
         {{20, centre - 20, 0}, {19, centre + 8, 0}, {46, centre - 4, 0}},
     };
     for (const std::vector<Hit>& hits : cases) {

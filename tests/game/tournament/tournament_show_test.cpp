@@ -1021,8 +1021,9 @@ TEST_P(TownPanelTest, AClickOnTheStorePanelLeavesTheMapAsItWas) {
     EXPECT_EQ(view.wm_cameraPos_.y_, camera.y_);
 }
 
-// A store at the map's side, left or right, keeps its balloon and its new mark whole on the map; of one just beyond the
-// side neither is drawn, for the balloon would stand over another store and seem to name it.
+// A store at the map's side, left or right, keeps its balloon and its new mark whole on the map, while the point its
+// balloon names, over the building, is on it; of one beyond the side neither is drawn, for the balloon would stand over
+// another store and seem to name it.
 TEST_P(TownPanelTest, AStoresBalloonAndNewMarkAtTheMapsSideStandWholeOnIt) {
     using MediaDiagnostics::Mark;
     Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
@@ -1036,12 +1037,13 @@ TEST_P(TownPanelTest, AStoresBalloonAndNewMarkAtTheMapsSideStandWholeOnIt) {
     const auto isCupBalloon = [](const std::string& what) {
         return what.find("大会開催中") != std::string::npos || what.find("Tournament on") != std::string::npos;
     };
-    // From the map's middle to a point near its side, and to one just beyond the left side, where the mark would show
-    // cut: the town ends before the store can pass the right one.
+    // From the map's middle to a point near its side; to one where the store's corner has passed the left side but the
+    // middle of its building, which the balloon names, has not; and to one where that too has passed: the town ends
+    // before the store can pass the right side.
     const struct {
         int side, away;
         bool onTheMap;
-    } cases[] = {{-1, 105, true}, {1, 105, true}, {-1, 108, false}};
+    } cases[] = {{-1, 105, true}, {1, 105, true}, {-1, 108, true}, {-1, 125, false}};
     for (const auto& [side, away, onTheMap] : cases) {
         WorldMapView& view = WorldMapView::GetInstance();
         view.LookAt(host);
@@ -1049,8 +1051,11 @@ TEST_P(TownPanelTest, AStoresBalloonAndNewMarkAtTheMapsSideStandWholeOnIt) {
         camera.x_ -= side * away;
         view.LookAt(camera);
         driver.Step(2);
-        const int storeX = view.ToWindow(Map::GetRivalMakerPos(host)).X;
-        ASSERT_EQ(storeX >= 0 && storeX <= SubForm::BOX_SIZE, onTheMap) << "store at " << storeX;
+        const int storeX = view.ToWindow(Map::GetRivalMakerPos(host)).X, namedX = storeX + host->fukidashiOff_[0];
+        ASSERT_EQ(namedX >= 0 && namedX <= SubForm::BOX_SIZE, onTheMap) << "balloon names " << namedX;
+        if (away == 108) {
+            ASSERT_LT(storeX, 0) << "the store's corner has not passed the side";
+        }
         int balloons = 0, newMarks = 0, cupBalloons = 0;
         for (const Mark& mark : SettledFrameMarks()) {
             const std::string what = mark.what.ToUtf8();

@@ -267,6 +267,35 @@ TEST_F(MachineWindows, AnItemRaisesAMachineByHowWellItSuitsAndIsUsedUp) {
     EXPECT_EQ(game->paramI_[GameData::PARAMI_REPUTE], repute + 10);
 }
 
+// A player pressing Enter on at a reader's pace, every 1.2 s, through an item's show goes on into the list that the
+// show uncovers, whose highlighted row is used at Enter: the list takes none of those presses while they keep coming,
+// and after a rest one Enter uses the next.
+TEST_F(MachineWindows, EnterPressedOnThroughAnItemsShowUsesNoMoreUntilARest) {
+    const Ref<GameMachine> machine = FirstGame();
+    for (const Ref<ItemData>& other : App().itemData_) other->haveNum_ = 0;
+    const Ref<ItemData> part = FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
+    ASSERT_TRUE(part);
+    part->haveNum_ = 2;
+    OpenOn(TYPE_TENANT_INFO_ITEMSELECT, machine);
+    const auto enter = [&] {
+        driver.Press(engine::key::RETURN);
+        driver.Step(23);  // a frame lasts 50 ms
+    };
+    enter();
+    ASSERT_EQ(part->haveNum_, 1);
+    for (int i = 0; i < 40 && TopKind() == TYPE_TENANT_ITEM_ANIME; ++i) enter();
+    ASSERT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
+    for (int i = 0; i < 6; ++i) {
+        enter();
+        ASSERT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT) << "Enter " << i << " past the show";
+        ASSERT_EQ(part->haveNum_, 1) << "Enter " << i << " past the show";
+    }
+    driver.Step(40);
+    driver.Press(engine::key::RETURN);
+    driver.Step(3);
+    EXPECT_EQ(part->haveNum_, 0);
+}
+
 // The menu's count of items to use holds what a machine's Use an Item list can offer: parts, not crane prizes, which
 // no machine's list offers.
 TEST_F(MachineWindows, TheMenusCountOfItemsToUseLeavesOutCranePrizes) {

@@ -79,7 +79,7 @@ void DrawRow(Graphics& g, int x, int y, const GameData& row) {
     }
     Draw_icon(g, x + 3, y + 3, ICON_GENRE, row.icon_);
     if (row.GetInfoTypeIndex() > 0)
-        DrawPart(g, x + 3, y + 42, RESPLAZMORA_SEB_BUILD_KIND_BADGE, row.GetInfoTypeIndex() - 1);
+        DrawPart(g, x + 3, y + 39, RESPLAZMORA_SEB_BUILD_KIND_BADGE, row.GetInfoTypeIndex() - 1);
     if (row.Is_playInfo_gameMachine())
         Draw_icon(g, x + 62, y + 36, ICON_NICO, GameData::Get_reputeIconIndex(row.Get_repute()));
     if (row.IsSpProc(GameData::SPPROCTYPE_COOPERATE_NORMAL | GameData::SPPROCTYPE_COOPERATE_FIGHT)) {

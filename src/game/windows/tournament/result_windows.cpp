@@ -383,6 +383,8 @@ void TournamentResultWindow::Draw(SubForm& window, Graphics& g) {
         DrawFlyingRepute(g, frame - TM_RESULT_ANIME.Begin(stage));
         AddTouchToHoldSelect();
     } else {
+        // Past the faces' flight the whole view is the window's answer, as its rule sets: once the stages have
+        // played, a click anywhere on it is its OK. Kept.
         AddTapToSelect();
     }
 }

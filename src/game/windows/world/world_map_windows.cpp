@@ -156,21 +156,22 @@ int Get_rivalFukidsashiAy(int frame) {
     return inAir < 0 || inAir >= kAirTime ? 0 : -static_cast<int>(GameUtil::GetParabolaPos(kHeight, kAirTime, inAir));
 }
 
-// Whether the store itself stands between the map's sides, where what is drawn for it can point at it.
+// Whether the point that the store's balloon names, over its building, stands between the map's sides. Beyond a side
+// the balloon, slid in, would stand over another store and seem to name it; the new mark, left of the balloon, goes
+// with it.
 bool IsOnTheMap(const Ref<RivalData>& store) {
-    const int storeX = GetWindowPoint(store).X;
-    return storeX >= 0 && storeX <= SubForm::BOX_SIZE;
+    const int pointerX = GetBalloonPoint(store).X;
+    return pointerX >= 0 && pointerX <= SubForm::BOX_SIZE;
 }
 
 void DrawBalloon(Graphics& g, const Ref<RivalData>& store, bool isCentre, int frame) {
+    if (!IsOnTheMap(store)) return;
     const int face = store->Is_userStoreData() ? UserData::GetInstance().GetReputeIcon()
                                                : GameData::Get_reputeIconIndex(store->Get_storeRepute());
-    // A store near the map's side would have its balloon cut by the side: the balloon slides in to stand whole on the
-    // map, its pointer still at the store. Of a store beyond the side it would stand over another, which it would seem
-    // to name: like the new mark, it waits until its store comes onto the map.
-    if (!IsOnTheMap(store)) return;
     const Point at = GetBalloonPoint(store);
     const int hopY = at.Y + Get_rivalFukidsashiAy(frame);
+    // A store near the map's side would have its balloon cut by the side: the balloon slides in to stand whole on the
+    // map, its pointer still at the store.
     Balloon::SetBorder(1, SubForm::BOX_SIZE - 1, NAN, NAN);
     const ScopeExit open([] { Balloon::SetBorder(NAN, NAN, NAN, NAN); });
     if (store->Is_tournamentHold()) {
@@ -187,8 +188,8 @@ void DrawBalloon(Graphics& g, const Ref<RivalData>& store, bool isCentre, int fr
 }
 
 // The mark stands where the game sets it, left of the store's balloon; that of a store near the map's side slides in,
-// as the balloons do, to stand whole on the map. Of a store just beyond the side it would show only cut: it waits
-// until the store comes onto the map.
+// as the balloons do, to stand whole on the map. Of a store beyond the side it would show only cut: it waits, as its
+// balloon does, until the store comes onto the map.
 void DrawNewMark(Graphics& g, const Ref<RivalData>& store, int frame) {
     if (!IsOnTheMap(store)) return;
     const Point mark = GetBalloonPoint(store) + Point(-27, 18);

@@ -81,10 +81,6 @@ void DrawSettingMeaning(Graphics& g, int y, int type, int setting) {
     DrawSettingMarks(g, 169, y + 3, setting);
 }
 
-// The chosen row's band, which is also its touch area.
-constexpr int kRowLeft = 23;
-constexpr int kRowWidth = 191;
-
 void DrawRowArrows(const SubForm& window, Graphics& g, int y) {
     const int bounce = 3 * LoopPicture(window.frame_, 2, 8);
     const int row = VALUE_SELECT | window.select_;
@@ -96,7 +92,7 @@ void DrawRowArrows(const SubForm& window, Graphics& g, int y) {
     // row's middle, where a click meant for the row stepped its level: its reach ends just past the middle, so that
     // a click there, a unit or two to either side as a hand strays, only chooses the row.
     constexpr int kStray = 2;
-    const int middle = g.GetOriginX() + kRowLeft + kRowWidth / 2 + kStray + 1;
+    const int middle = g.GetOriginX() + kList.left + kList.width / 2 + kStray + 1;
     if (left && left->x < middle) {
         left->width -= middle - left->x;
         left->x = middle;

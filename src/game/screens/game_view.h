@@ -116,6 +116,18 @@ public:
     using SurfaceBase::OnKeyDown;
     void OnKeyDown(int /*key*/) override { ClearMarker(); }
 
+    // The press on an arrow: the area it went down on and where, the frames it has been held still, whether it has
+    // moved from there at all or past a click's reach, and whether its hold has stepped.
+    struct ArrowPress {
+        std::int64_t key = kNoMarker;
+        int x = 0;
+        int y = 0;
+        int frames = 0;
+        bool moved = false;
+        bool slid = false;
+        bool stepped = false;
+    };
+
 private:
     static constexpr std::int64_t kNoMarker = -1;
 
@@ -161,6 +173,8 @@ private:
     bool arrivedOnChosenEntry_ = false;
     bool pressedOnArrival_ = false;
     std::vector<DelayedMarker> delayPaintBuffer_;
+    ArrowPress arrowPress_;
+    bool tapped_ = false;  // the touch under way on a tap anywhere was let go as a tap
     int loopFrame_ = 0;
     // The rows of a scroll list reach further right after a bar that asks for it.
     bool addScrollMargin_ = false;

@@ -1,8 +1,12 @@
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
 
 #include "framework/forms/form_manager_base.h"
 #include "framework/graphics/canvas.h"
+#include "game/app/game_constants.h"
 #include "game/screens/game_view.h"
 #include "game/screens/menu_windows.h"
 #include "game/screens/my_form_base.h"
@@ -35,7 +39,16 @@ public:
         if (const int direction = PageDirection()) AddSideEffect(area_.paintFrame == kLeftArrowFrame, direction);
     }
 
-    void OnTouchDlgCmd() const {
+    // A tap anywhere, the whole screen's area of a conversation, a piece of news, an event's pages or a report, reads
+    // on at a tap, and a slide is no tap: a drag over the window (to look round the floor) is let go past a tap's
+    // reach, and its release is kept from it. A click that strays a few pixels is still a tap. A button's area acts
+    // at its release as before, so a finger that slides onto a button presses it.
+    void OnTouchDlgCmd(bool& tapped) const {
+        if (IsTapAnywhere()) {
+            if (Is(TouchEvent::TYPE_DOWN)) tapped = false;
+            if (Is(TouchEvent::TYPE_CLICK)) tapped = true;
+            if (Is(TouchEvent::TYPE_UP) && !std::exchange(tapped, false)) return;
+        }
         if (SetOnArrival()) ClickSelect();
     }
 
@@ -98,8 +111,36 @@ public:
         Write(value_, scroll);
     }
 
-    void OnTouchDlgPage_arrow() const {
-        if (!RepeatWhileHeld()) return;
+    // An arrow steps on a click, and held still where the press went down on it, it repeats as a held key does. A
+    // press that slides steps nothing, whether it slid onto the arrow, as a drag that scrolls a list passes over the
+    // chosen row's arrows, or went down on it and slid off: a slide is no press of the arrow.
+    void OnTouchDlgPage_arrow(GameView::ArrowPress& press) const {
+        constexpr int kHoldFrames = BASE_FRAMERATE / 2;
+        constexpr int kStrayReach = 15;  // as far as a click may stray
+        constexpr int kHoldReach = 3;    // as far as a finger held down trembles
+        const std::int64_t key = area_.GetKey();
+        if (Is(TouchEvent::TYPE_DOWN)) press = {.key = key, .x = event_.x, .y = event_.y};
+        if (press.key != key) return;
+        if (Is(TouchEvent::TYPE_ON)) {
+            const int dx = std::abs(event_.x - press.x);
+            const int dy = std::abs(event_.y - press.y);
+            if (dx > kStrayReach || dy > kStrayReach) press.slid = true;
+            if (dx > kHoldReach || dy > kHoldReach) press.moved = true;
+            if (press.moved || ++press.frames < kHoldFrames) return;
+            press.stepped = true;
+            Set();
+            canvas_.KeyClick(KeyOf(value_));
+            return;
+        }
+        if (!Is(TouchEvent::TYPE_CLICK)) {
+            if (Is(TouchEvent::TYPE_UP) || IsLetGo()) press = {};
+            return;
+        }
+        const bool step = !press.slid && !press.stepped;
+        press = {};
+        if (!step) return;
+        Set();
+        canvas_.KeyClick(KeyOf(value_));
         if (value_ == KEYID_LEFT || value_ == KEYID_RIGHT) AddSideEffect(value_ == KEYID_LEFT, PageDirection());
         if (value_ == KEYID_UP) AddEffect(GameView::TEX_UP_ARW_L, 0, -1);
         if (value_ == KEYID_DOWN) AddEffect(GameView::TEX_DOWN_ARW_L, 0, 1);
@@ -159,6 +200,11 @@ public:
 
 private:
     bool Is(int type) const { return event_.type == type; }
+    bool IsTapAnywhere() const {
+        const GameView& view = GameView::GetInstance();
+        return area_.x <= 0 && area_.y <= 0 && area_.x + area_.width >= view.GetGameWidth() &&
+               area_.y + area_.height >= view.GetGameHeight();
+    }
     bool IsLetGo() const { return Is(TouchEvent::TYPE_LOST) || Is(TouchEvent::TYPE_CANCEL); }
     bool IsTyped() const { return TouchValueKind(value_) != 0; }
     int OwnKey() const { return KeyOf(value_ == 0 ? KEYID_SELECT : value_); }
@@ -222,7 +268,7 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
         case ID_DLGPAGE: return touch.OnTouchDlgPage();
         case ID_ARROW_UD: touch.OnTouchDlgPage(); return FormManagerBase::GetInstance()->DrawAllForms();
         case ID_DLGCMD:
-        case ID_SUBMENU: return touch.OnTouchDlgCmd();
+        case ID_SUBMENU: return touch.OnTouchDlgCmd(tapped_);
         case ID_DLGSEL:
         case ID_LIST:
         case ID_SLIST:
@@ -242,7 +288,7 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
         case ID_VSCROLLBTN: return touch.OnTouchVScrollButton(1);
         case ID_VSCROLLBTN_2LINE: return touch.OnTouchVScrollButton(2);
         case ID_UNMARKER: return OnTouchUnMarker(event);
-        case ID_ARROW: return touch.OnTouchDlgPage_arrow();
+        case ID_ARROW: return touch.OnTouchDlgPage_arrow(arrowPress_);
         case ID_ARROWPRESS_L:
         case ID_ARROWPRESS_R: return touch.OnTouchArrowPress();
         case ID_ARROWPRESS2: return touch.OnTouchDlgPage_press();

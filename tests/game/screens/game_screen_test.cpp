@@ -1138,6 +1138,39 @@ TEST_F(GameScreenTest, ATalkUnderTheMenuComesUpWhenTheMenuGoesBackToTheFloor) {
     EXPECT_EQ(Form().GetState(), GameForm::STATE_MAIN);
 }
 
+// Placement's removal, taken from the build list, sets the floor's soft labels on its way back: with a talk left under
+// the menu, the talk's corners show its own labels, not placement's Back, until it is read; then placement's.
+TEST_F(GameScreenTest, ATalkLeftUnderTheMenuShowsItsOwnSoftLabelsUntilItIsRead) {
+    const auto shown = [] {
+        const Canvas& canvas = Canvas::GetInstance();
+        return std::pair(String(canvas.GetSoftLabelL()), String(canvas.GetSoftLabelR()));
+    };
+    App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+    ASSERT_TRUE(StartTheTalkOfDebt());
+    const Ref<SubForm> talk = TopWindow();
+    const auto talksLabels = shown();
+    driver.Press('m');
+    driver.Step(4);
+    ASSERT_EQ(TopWindow(), Form().menu_);
+    const Ref<SubForm> list = Form().menu_->Open(TYPE_BUILD);
+    driver.Step(40);
+    list->page_ = 0;
+    list->select_ = 1;  // the hammer
+    driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+    driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+    driver.Step(5);
+    ASSERT_EQ(TopWindow(), talk);
+    ASSERT_EQ(Form().GetState(), GameForm::STATE_BUILD);
+    EXPECT_EQ(shown(), talksLabels) << "over the talk";
+    App().save_->lngs[SAVEL_MONEY] = 1000;
+    DismissWindows();
+    driver.Step(3);
+    ASSERT_FALSE(TopWindow());
+    EXPECT_EQ(Form().GetState(), GameForm::STATE_BUILD);
+    EXPECT_EQ(shown(), std::pair(Form().GetLeftSoftLabel(), Form().GetRightSoftLabel())) << "on the floor";
+    EXPECT_FALSE(Form().GetRightSoftLabel().IsEmpty()) << "placement's Back";
+}
+
 // A player reading through a talk presses Enter again and again. A key that goes down as the talk closes, before
 // the floor under it can have been seen, was meant for the talk: Escape does not ask to quit, `m` opens no menu. A
 // key pressed once the floor has been seen again is the floor's.

@@ -350,6 +350,9 @@ TEST_F(FloorLabelsTest, AWalkingPlateRisesSmoothlyOverAStandingOneAndSettlesAfte
     const LabelOwner takings{.kind = LabelOwner::kMachine, .id = 100, .place = 100};
     for (const auto& [owner, walkerFirst] : {std::pair{Person(1), false}, std::pair{takings, true}}) {
         SCOPED_TRACE(owner.kind == LabelOwner::kMachine ? "takings" : "a plate");
+        // Neither the labels of the case before nor those of its paint before stand.
+        BeginFloorLabels();
+        BeginFloorLabels();
         Label standing{{100, 100, kWidth, kHeight}, owner};
         Label walking{{20, 100, kWidth, kHeight}, Person(2)};
         for (int paint = 0; paint < 5; ++paint) {
@@ -372,8 +375,6 @@ TEST_F(FloorLabelsTest, AWalkingPlateRisesSmoothlyOverAStandingOneAndSettlesAfte
         EXPECT_EQ(highest, kHeight) << "just clear of the standing label";
         EXPECT_LE(crossed, kHeight) << "the paints it takes to rise clear";
         EXPECT_EQ(lift, 0) << "back where the game sets it";
-        BeginFloorLabels();
-        BeginFloorLabels();
     }
 }
 

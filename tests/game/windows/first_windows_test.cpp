@@ -158,6 +158,35 @@ TEST_F(Windows, ATalkTurnsItsPageOnAClickAndNotAtTheEndOfASlide) {
     }
 }
 
+// Every window that a tap anywhere reads on keeps the same rule: a drag of 240 pixels over it and let go leaves it
+// open, and a click then reads it on.
+TEST_F(Windows, AWindowReadOnByATapAnywhereIsNotReadOnAtTheEndOfASlide) {
+    Boot();
+    const struct {
+        const char* name;
+        std::function<Ref<SubForm>()> make;
+        bool skipFirst;  // the first press only ends its opening
+    } windows[] = {
+        {"talk", [] { return SubForm::MakeTalkForm2("one", "", 0, 0, 0); }, false},
+        {"event", [] { return SubForm::MakeEvent("0&Fish & chips", ""); }, true},
+        {"news", [] { return SubForm::MakeNews(0, ""); }, false},
+    };
+    for (const auto& w : windows) {
+        const Ref<SubForm> window = Open(w.make());
+        if (w.skipFirst) Press({kSelect});
+        driver.Step(40);
+        ASSERT_TRUE(IsOpen(window)) << w.name;
+        driver.Drag({400, 300}, {640, 300});
+        driver.Step(10);
+        EXPECT_TRUE(IsOpen(window)) << w.name;
+        for (int click = 0; click < 3 && IsOpen(window); ++click) {
+            driver.Click({400, 300});
+            driver.Step(20);
+        }
+        EXPECT_FALSE(IsOpen(window)) << w.name;
+    }
+}
+
 // The manager looks at the top form before each update; a talk waits five frames when another speaker takes over.
 TEST_F(Windows, ATalkWaitsWhenAnotherSpeakerTakesOverFromATalk) {
     StartNewGame();

@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/clock.h"
 #include "engine/input_event.h"
@@ -219,6 +221,75 @@ TEST_F(ListScrolling, ASlideFromTheLastRowPastTheListsEndScrollsIt) {
         SlideDownAndHold(*lastRow, 120);
         EXPECT_GT(list->scrollValue_, 0) << "kind " << kind;
         EXPECT_EQ(list->select_, list->scrollValue_ + 4) << "kind " << kind;
+        Close();
+    }
+}
+
+// The chosen row's arrows change its level on a click. A press that slides, whether it goes down on a row or beside
+// an arrow and whether the list scrolls under it or not, changes no machine's level, in either shape of the screen.
+TEST_F(ListScrolling, ASlideOverTheMachineSettingsChangesNoLevelAndAClickOnAnArrowDoes) {
+    const auto levels = [] {
+        std::vector<int> all;
+        for (const Ref<GameMachine>& machine : UserData::GetInstance().gameMachineList_) {
+            all.push_back(machine->difficultSetting_);
+        }
+        return all;
+    };
+    struct Slide {
+        int row;      // the chosen row, pressed on
+        float fromX;  // from the row's middle, in screen pixels
+        float by;     // down, in screen pixels
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        for (const Slide& slide : {Slide{4, 0, 130}, Slide{0, 0, -110}, Slide{4, 0, 40}, Slide{2, 60, 90}}) {
+            const Ref<SubForm> list = OpenList(TYPE_INFO_GAMEMACHINE_SETUP);
+            while (list->select_ < slide.row) Press({kDown});
+            while (list->select_ > slide.row) Press({kUp});
+            driver.Step(3);
+            const std::optional<engine::Vec2> row = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT | slide.row);
+            ASSERT_TRUE(row) << width;
+            const std::vector<int> before = levels();
+            SlideDownAndHold({row->x + slide.fromX, row->y}, slide.by);
+            EXPECT_EQ(levels(), before) << width << "x" << height << ", row " << slide.row << ", by " << slide.by;
+            Close();
+        }
+        OpenList(TYPE_INFO_GAMEMACHINE_SETUP);
+        driver.Step(3);
+        std::vector<int> expected = levels();
+        // A slide that sets off slowly from the arrow itself.
+        const std::optional<engine::Vec2> arrow = lab::Driver::FindArea(ID_ARROW, KEYID_LEFT);
+        ASSERT_TRUE(arrow) << width;
+        driver.Send(engine::MouseMoveInput{*arrow});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        for (int step = 1; step <= 30; ++step) {
+            driver.Step();
+            driver.Send(engine::MouseMoveInput{{arrow->x, arrow->y + 4.0f * static_cast<float>(step)}});
+        }
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        driver.Step(3);
+        EXPECT_EQ(levels(), expected) << width << ", a slow slide from the arrow";
+        Close();
+        OpenList(TYPE_INFO_GAMEMACHINE_SETUP);
+        driver.Step(3);
+        ASSERT_TRUE(driver.ClickArea(ID_ARROW, KEYID_LEFT)) << width;
+        driver.Step(3);
+        int changed = 0;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            if (levels()[i] == expected[i]) continue;
+            ++changed;
+            EXPECT_EQ(levels()[i], (expected[i] + 4) % 5) << width;
+        }
+        EXPECT_EQ(changed, 1) << width;
+        expected = levels();
+        const std::optional<engine::Vec2> row = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT | TopWindow()->select_);
+        ASSERT_TRUE(row);
+        // The row's middle, and the screen's, where a player clicks on it.
+        for (const float x : {row->x, static_cast<float>(width) / 2}) {
+            driver.Click({x, row->y});
+            driver.Step(3);
+            EXPECT_EQ(levels(), expected) << width << ", a click on the row's middle at " << x;
+        }
         Close();
     }
 }

@@ -81,13 +81,26 @@ void DrawSettingMeaning(Graphics& g, int y, int type, int setting) {
     DrawSettingMarks(g, 169, y + 3, setting);
 }
 
+// The chosen row's band, which is also its touch area.
+constexpr int kRowLeft = 23;
+constexpr int kRowWidth = 191;
+
 void DrawRowArrows(const SubForm& window, Graphics& g, int y) {
     const int bounce = 3 * LoopPicture(window.frame_, 2, 8);
     const int row = VALUE_SELECT | window.select_;
     const Ref<Seb>& arrows = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_ARROW00);
     GameView& view = GameView::GetInstance();
-    view.AddTouch(g, ID_ARROW, 138 - bounce, y, arrows, 0, KEYID_LEFT,
-                  TouchOption::Create()->ExtendValues(row)->Margin(-18, -5, 3, 3));
+    const Ref<TouchComponent> left = view.AddTouch(g, ID_ARROW, 138 - bounce, y, arrows, 0, KEYID_LEFT,
+                                                   TouchOption::Create()->ExtendValues(row)->Margin(-18, -5, 3, 3));
+    // With the layout's margins the left arrow reaches over the name and, at the far end of its bounce, past the
+    // row's middle, where a click meant for the row stepped its level: its reach ends just past the middle, so that
+    // a click there, a unit or two to either side as a hand strays, only chooses the row.
+    constexpr int kStray = 2;
+    const int middle = g.GetOriginX() + kRowLeft + kRowWidth / 2 + kStray + 1;
+    if (left && left->x < middle) {
+        left->width -= middle - left->x;
+        left->x = middle;
+    }
     view.AddTouch(g, ID_ARROW, 203 + bounce, y, arrows, 1, KEYID_RIGHT,
                   TouchOption::Create()->ExtendValues(row)->Margin(-5, -18, 3, 3)->Collision(1 << ID_VSCROLLBAR));
 }

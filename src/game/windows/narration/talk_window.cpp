@@ -126,14 +126,4 @@ void TalkWindow::Draw(SubForm& window, Graphics& g) {
     GameView::GetInstance().AddTouch(ID_DLGCMD);
 }
 
-// A tap anywhere reads the conversation on, as its rule sets, and a slide is no tap. The view's tap-anywhere area
-// answers every release, so a drag over the window (a player dragging to look round the floor) turned the page: the
-// release of a touch that went past a tap's reach is kept from it. A click that strays a few pixels is still a tap.
-bool TalkWindow::OnTouchEvent(SubForm& /*window*/, const TouchEvent& e) {
-    if (e.component->id != ID_DLGCMD) return true;
-    if (e.type == TouchEvent::TYPE_DOWN) tapped_ = false;
-    if (e.type == TouchEvent::TYPE_CLICK) tapped_ = true;
-    return e.type != TouchEvent::TYPE_UP || std::exchange(tapped_, false);
-}
-
 }  // namespace brix::game

@@ -17,7 +17,6 @@ public:
 
     bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;
-    bool OnTouchEvent(SubForm& window, const TouchEvent& e) override;
 
     const TextLayout& GetPage() const { return *textLay_; }
 
@@ -30,7 +29,6 @@ private:
     int nextIndex_;
     String talkArg_;
     Ref<TextLayout> textLay_;
-    bool tapped_ = false;  // the touch under way on the window was let go as a tap
 };
 
 }  // namespace brix::game

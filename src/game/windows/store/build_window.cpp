@@ -54,8 +54,10 @@ void TakeTool(int buildMode) {
     GameData::ChangeTBMode(buildMode);
     if (buildMode == GameData::TBMODE_M_TENANT1) screen.Update_buildable();
     screen.ChangeState(GameForm::STATE_BUILD);
-    ReturnToGameScreen();
+    // Set before the way back, which shows them at once on the floor, or keeps them for it while a talk that came up
+    // under the menu is read.
     screen.SetSoftLabels(SOFT_NONE, GameForm::softLabels_[GameForm::STATE_BUILD].right);
+    ReturnToGameScreen();
 }
 
 void Choose(int entry) {

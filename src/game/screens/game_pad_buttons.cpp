@@ -70,8 +70,9 @@ void GamePad::DrawScaledImage(Graphics& g, float x, float y, float w, float h, i
 // A key without a label, such as either soft key under a conversation, takes no touch, as its rule sets: upright, where
 // the soft keys stand on a strip below the view, a click on their blank plates reads no conversation on, though the
 // conversation takes a click anywhere on the view. Over the view a blank plate is still drawn as a key's plate, and a
-// click on it went on to the view, where a tap anywhere on a window closed what only its confirm should close (a
-// tournament's result, say): there the plate takes the click and does nothing.
+// click on it went on to the view, where a window that a tap anywhere reads on or closes took it (a tournament's
+// result closed so), though the player aimed at a key that shows nothing: there the plate takes the click and does
+// nothing, as it does upright.
 void GamePad::AddTouch(Graphics& g, int x, int y, int id, int value, bool enable) {
     if (!enable) {
         const pad::Texture disabled = pad::GetButtonStyle(id).disabled;

@@ -872,8 +872,9 @@ TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
             driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
         };
         // The list spends nothing at a press, so it holds them only for a bounded time after it shows: the presses
-        // past the talk keep well within it.
-        const int withinTheBound = SubForm::KEY_HOLD_BOUND_MILLIS / 2 / (50 * (framesBetween + 1));
+        // past the talk keep within it. The talk's own loop sends one press more after the press that closed it, a
+        // pace after the list showed, so that one counts against the bound as well.
+        const int withinTheBound = SubForm::KEY_HOLD_BOUND_MILLIS / (50 * (framesBetween + 1)) - 1;
         PressOnPastTheTalkOf(1, framesBetween, enter, TYPE_APLAN_TOP_NEWVER, TYPE_APLAN_TOP_NEWVER_P2,  // Services
                              std::min(4, withinTheBound));
     }

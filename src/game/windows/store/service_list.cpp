@@ -33,7 +33,8 @@ void OfferExtension(Vector<Ref<ActivityData>>& list) {
 }  // namespace
 
 // A finished service leaves the list for good, as the rule of the list has it: only hiring comes back, four weeks
-// after it ends, and the seasonal ones with their season. So the flyers, once handed out, are not offered again.
+// after it ends, the extension while the store may still grow, and the seasonal ones with their season. So the
+// flyers, once handed out, are not offered again.
 void Set_activityList(Vector<Ref<ActivityData>>& list) {
     for (const Ref<ActivityData>& service : AppData::GetInstance().activityData_) {
         if (service->Check(ActivityData::FLAG_TESTDISP) && service->state_ == ActivityData::STATE_FINDED &&

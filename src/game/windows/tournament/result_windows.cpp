@@ -384,7 +384,8 @@ void TournamentResultWindow::Draw(SubForm& window, Graphics& g) {
         AddTouchToHoldSelect();
     } else {
         // Past the faces' flight the whole view is the window's answer, as its rule sets: once the stages have
-        // played, a click anywhere on it is its OK. Kept.
+        // played, a click anywhere on it is its OK. Kept. The blank soft keys' plates over the view are the one
+        // exception, for they take a click and do nothing (`GamePad::AddTouch`).
         AddTapToSelect();
     }
 }

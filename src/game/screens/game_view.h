@@ -116,12 +116,11 @@ public:
     using SurfaceBase::OnKeyDown;
     void OnKeyDown(int /*key*/) override { ClearMarker(); }
 
-    // The press on an arrow: the area it went down on and where, the frames it has been held still, whether it has
+    // The press on an arrow: the area it went down on and the spot, the frames it has been held still, whether it has
     // moved from there at all or past a click's reach, and whether its hold has stepped.
     struct ArrowPress {
         std::int64_t key = kNoMarker;
-        int x = 0;
-        int y = 0;
+        Point at;
         int frames = 0;
         bool moved = false;
         bool slid = false;

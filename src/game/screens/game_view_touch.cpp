@@ -122,11 +122,11 @@ public:
         constexpr int kStrayReach = 15;  // as far as a click may stray
         constexpr int kHoldReach = 3;    // as far as a finger held down trembles
         const std::int64_t key = area_.GetKey();
-        if (Is(TouchEvent::TYPE_DOWN)) press = {.key = key, .x = event_.x, .y = event_.y};
+        if (Is(TouchEvent::TYPE_DOWN)) press = {.key = key, .at = Point(event_.x, event_.y)};
         if (press.key != key) return;
         if (Is(TouchEvent::TYPE_ON)) {
-            const int dx = std::abs(event_.x - press.x);
-            const int dy = std::abs(event_.y - press.y);
+            const int dx = std::abs(event_.x - press.at.X);
+            const int dy = std::abs(event_.y - press.at.Y);
             if (dx > kStrayReach || dy > kStrayReach) press.slid = true;
             if (dx > kHoldReach || dy > kHoldReach) press.moved = true;
             if (press.moved || ++press.frames < kHoldFrames) return;

@@ -124,6 +124,28 @@ TEST_F(FloorLabelsTest, ACraneOutOfPrizesKeepsLabelsOffItsBalloon) {
     EXPECT_EQ(GetLiftOverMarks(label), balloon.Height + 10);
 }
 
+// A plate raised over another keeps clear of a mark that comes up where it stands raised, as a machine's kind becomes
+// ready to level up, though where the game starts it the mark would be clear of it.
+TEST_F(FloorLabelsTest, ARaisedLabelClearsAMarkThatComesUpWhereItStands) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
+    LetLevelUp(machine);
+    const Rect mark = MarkOf(machine);
+    machine->flag_ |= GameMachine::FLAG_BREAKDOWN;
+    ASSERT_TRUE(machine->GetStandingMarkRects().IsEmpty());
+    BeginFloorLabels();
+    BeginFloorLabels();
+    const Rect below(mark.X, mark.Y + mark.Height, 31, 16);
+    Label first{below, Person(1)};
+    Label raised{below, Person(2)};
+    ASSERT_EQ(first.Paint(), 0);
+    ASSERT_EQ(raised.Paint(), 16);
+    machine->flag_ &= ~GameMachine::FLAG_BREAKDOWN;
+    BeginFloorLabels();
+    EXPECT_EQ(first.Paint(), 0) << "just below the mark";
+    const int lift = raised.Paint();
+    EXPECT_LE(below.Y - lift + below.Height, mark.Y) << "above the mark, lifted " << lift;
+}
+
 // A label that would start where another one stands starts just above it, over as many as stand in its way within
 // twice its height, and keeps that place while it shows; the one that was there first does not move. Where the room
 // above is taken further up, it waits until its place is free. A person's own labels stand as the game sets them
@@ -325,20 +347,27 @@ TEST_F(FloorLabelsTest, ThreeMarksPushedDownByTheBarAllStandApart) {
 // A label kept from its place by one that stands on, as a plate does while its count runs, is not lost: well before
 // takings would have ended it shows where the game starts it, and stays there.
 TEST_F(FloorLabelsTest, ALabelThatFindsNoRoomShowsBeforeItsTimeIsGone) {
-    Label tall{{100, 60, 31, 60}, Person(1)};
-    Label newcomer{{100, 100, 31, 16}, Person(2)};
-    int paintsUnseen = 0;
-    for (int paint = 0; paint < EFFECT_DATA[EFID_GETMONEY].end; ++paint) {
+    // A tall label over the newcomer's place, 60 high, in the middle of the view or up to its top.
+    for (const int top : {200, 0}) {
+        SCOPED_TRACE(top);
         BeginFloorLabels();
-        ASSERT_EQ(tall.Paint(), 0);
-        if (newcomer.Paint() != kWaits) break;
-        ++paintsUnseen;
+        BeginFloorLabels();
+        Label tall{{100, top, 31, 60}, Person(1)};
+        Label newcomer{{100, top + 40, 31, 16}, Person(2)};
+        int paintsUnseen = 0;
+        for (int paint = 0; paint < EFFECT_DATA[EFID_GETMONEY].end; ++paint) {
+            BeginFloorLabels();
+            ASSERT_EQ(tall.Paint(), 0);
+            if (newcomer.Paint() != kWaits) break;
+            ++paintsUnseen;
+        }
+        EXPECT_GT(paintsUnseen, 0) << "it waits for room a while";
+        EXPECT_LE(paintsUnseen, EFFECT_DATA[EFID_GETMONEY].end / 3) << "and shows for the most of its time";
+        BeginFloorLabels();
+        tall.Paint();
+        EXPECT_EQ(newcomer.Paint(), top > 0 ? 40 + 16 : 0)
+            << "just above the tall one, or where the game starts it when that would be above the view";
     }
-    EXPECT_GT(paintsUnseen, 0) << "it waits for room a while";
-    EXPECT_LE(paintsUnseen, EFFECT_DATA[EFID_GETMONEY].end / 3) << "and shows for the most of its time";
-    BeginFloorLabels();
-    tall.Paint();
-    EXPECT_EQ(newcomer.Paint(), 0) << "where it shows first";
 }
 
 // A plate that walks with its person into one that stood there first rises out of its way a pixel a paint, never

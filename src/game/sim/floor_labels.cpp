@@ -36,22 +36,32 @@ Rect OnTheFloor(const Rect& room) {
     return Rect(room.X - origin.X, room.Y - origin.Y, room.Width, room.Height);
 }
 
+// Two labels of other owners that touch read as one, as the plates of a group's guests walking side by side, the one
+// risen just onto the other: a label keeps a clear pixel from the others' all round.
+constexpr int kClearPixel = 1;
+
+bool MeetsOrTouches(const Rect& label, const Rect& other) {
+    return Meets(label, Rect(other.X - kClearPixel, other.Y - kClearPixel, other.Width + 2 * kClearPixel,
+                             other.Height + 2 * kClearPixel));
+}
+
 bool MeetsAnotherLabel(const Rect& standing, const LabelOwner& owner) {
     for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
         for (const Claim& claim : *claims) {
-            if (claim.owner != owner && Meets(standing, claim.room)) return true;
+            if (claim.owner != owner && MeetsOrTouches(standing, claim.room)) return true;
         }
     }
     return false;
 }
 
-// The tops of what the room may have to start just above: the other owners' labels, in floor coordinates, and the
-// marks, in camera coordinates, each as the lift that sets the room's bottom on it.
+// The tops of what the room may have to start just above: the other owners' labels, in floor coordinates, each as
+// the lift that sets the room's bottom a clear pixel above it, and the marks, in camera coordinates, each as the lift
+// that sets the room's bottom on it.
 std::vector<int> LiftsToTry(const Rect& room, const Rect& standing, const LabelOwner& owner, OverMarks marks) {
     std::vector<int> lifts{0};
     for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
         for (const Claim& claim : *claims) {
-            if (claim.owner != owner) lifts.push_back(standing.Y + standing.Height - claim.room.Y);
+            if (claim.owner != owner) lifts.push_back(standing.Y + standing.Height + kClearPixel - claim.room.Y);
         }
     }
     if (marks == OverMarks::kKeepsToItsPlace) return lifts;
@@ -67,7 +77,7 @@ std::vector<int> LiftsToTry(const Rect& room, const Rect& standing, const LabelO
 // the marks that it meets where it starts, as a label always has, when no label is there; else it waits its turn.
 std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMarks marks, int overMarks) {
     const Rect standing = OnTheFloor(room);
-    const int most = 2 * room.Height;
+    const int most = 2 * (room.Height + kClearPixel);
     std::optional<int> best;
     for (const int lift : LiftsToTry(room, standing, owner, marks)) {
         if (lift < 0 || lift > most || (best && lift >= *best)) continue;
@@ -101,7 +111,7 @@ std::optional<int> ClimbOverEveryLabel(const Rect& room, const LabelOwner& owner
 bool CrossesAnOlderLabel(const Rect& standing, const LabelOwner& owner, int shown) {
     return std::ranges::any_of(painted_, [&](const Claim& claim) {
         const bool stoodThere = claim.shown > shown || claim.owner.kind == LabelOwner::kMachine;
-        return claim.owner != owner && stoodThere && Meets(standing, claim.room);
+        return claim.owner != owner && stoodThere && MeetsOrTouches(standing, claim.room);
     });
 }
 

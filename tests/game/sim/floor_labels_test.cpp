@@ -61,6 +61,8 @@ protected:
     };
 
     static constexpr int kWaits = -1;
+    // The clear pixel that parts the labels of two owners.
+    static constexpr int kApart = 1;
 
     static LabelOwner Person(int id) { return {.kind = LabelOwner::kPerson, .id = id}; }
 };
@@ -138,7 +140,7 @@ TEST_F(FloorLabelsTest, ARaisedLabelClearsAMarkThatComesUpWhereItStands) {
     Label first{below, Person(1)};
     Label raised{below, Person(2)};
     ASSERT_EQ(first.Paint(), 0);
-    ASSERT_EQ(raised.Paint(), 16);
+    ASSERT_EQ(raised.Paint(), 16 + kApart);
     machine->flag_ &= ~GameMachine::FLAG_BREAKDOWN;
     BeginFloorLabels();
     EXPECT_EQ(first.Paint(), 0) << "just below the mark";
@@ -159,16 +161,16 @@ TEST_F(FloorLabelsTest, ALabelStartsAboveTheLabelsStandingWhereItWouldStart) {
     Label fourth{{95, 110, 31, 16}, Person(4)};
     Label own{{100, 104, 31, 16}, Person(1)};
     EXPECT_EQ(first.Paint(), 0);
-    EXPECT_EQ(second.Paint(), 106 + 16 - 100) << "just above the first";
-    EXPECT_EQ(third.Paint(), 2 * 16) << "above the first and the second raised over it";
+    EXPECT_EQ(second.Paint(), 106 + 16 + kApart - 100) << "a clear pixel above the first";
+    EXPECT_EQ(third.Paint(), 2 * (16 + kApart)) << "above the first and the second raised over it";
     EXPECT_EQ(fourth.Paint(), kWaits) << "all taken within two plates";
     EXPECT_EQ(own.Paint(), 0) << "the owner's other label";
 
     BeginFloorLabels();
     Label late{{132, 90, 31, 16}, Person(5)};
-    EXPECT_EQ(late.Paint(), 90 + 16 - (106 - 22)) << "the labels of the paint before still stand";
+    EXPECT_EQ(late.Paint(), 90 + 16 + kApart - (106 - 23)) << "the labels of the paint before still stand";
     EXPECT_EQ(first.Paint(), 0);
-    EXPECT_EQ(second.Paint(), 22) << "a lift is kept while the label shows";
+    EXPECT_EQ(second.Paint(), 23) << "a lift is kept while the label shows";
 
     EXPECT_EQ(fourth.Paint(), kWaits) << "the first and the second still stand";
 
@@ -256,7 +258,7 @@ TEST_F(FloorLabelsTest, ALiftStopsShortOfTheScreensBars) {
         BeginFloorLabels();
         ASSERT_EQ(first.Paint(), 0);
         const int lift = second.Paint();
-        const int clear = 40 + 16 - 30;
+        const int clear = 40 + 16 + kApart - 30;
         if (barBottom > 0) {
             EXPECT_EQ(lift, 40 - 25) << "it stands just below the bar";
         } else {
@@ -365,8 +367,8 @@ TEST_F(FloorLabelsTest, ALabelThatFindsNoRoomShowsBeforeItsTimeIsGone) {
         EXPECT_LE(paintsUnseen, EFFECT_DATA[EFID_GETMONEY].end / 3) << "and shows for the most of its time";
         BeginFloorLabels();
         tall.Paint();
-        EXPECT_EQ(newcomer.Paint(), top > 0 ? 40 + 16 : 0)
-            << "just above the tall one, or where the game starts it when that would be above the view";
+        EXPECT_EQ(newcomer.Paint(), top > 0 ? 40 + 16 + kApart : 0)
+            << "a clear pixel above the tall one, or where the game starts it when that would be above the view";
     }
 }
 
@@ -401,7 +403,7 @@ TEST_F(FloorLabelsTest, AWalkingPlateRisesSmoothlyOverAStandingOneAndSettlesAfte
             const bool crosses = shown.X < 100 + kWidth && 100 < shown.X + kWidth && shown.Y + kHeight > 100;
             crossed += crosses;
         }
-        EXPECT_EQ(highest, kHeight) << "just clear of the standing label";
+        EXPECT_EQ(highest, kHeight + kApart) << "a clear pixel above the standing label";
         EXPECT_LE(crossed, kHeight) << "the paints it takes to rise clear";
         EXPECT_EQ(lift, 0) << "back where the game sets it";
     }
@@ -420,7 +422,7 @@ TEST_F(FloorLabelsTest, ALabelStandsOnTheFloorWhileTheViewScrolls) {
     Camera::pos.y_ += 20;
     Label whereItShows{{60, 124, 31, 16}, Person(2)};
     Label whereItWas{{100, 104, 31, 16}, Person(3)};
-    EXPECT_EQ(whereItShows.Paint(), 4 + 16) << "its top 4 above the newcomer's";
+    EXPECT_EQ(whereItShows.Paint(), 4 + 16 + kApart) << "its top 4 above the newcomer's";
     EXPECT_EQ(whereItWas.Paint(), 0);
     Camera::pos = view;
 }
@@ -443,7 +445,8 @@ TEST_F(FloorLabelsTest, TakingsStartAboveANeighboursTakings) {
     };
     EXPECT_EQ(liftOf(EFID_GETMONEY), 0);
     const int digits = App().resCom_->GetSeb(RESCOM_SEB_NUMBER05)->GetSprite(0, 0).H();
-    EXPECT_EQ(liftOf(EFID_GETMONEY00), EFFECT_DATA[EFID_GETMONEY].distance + digits) << "just above the first's rise";
+    EXPECT_EQ(liftOf(EFID_GETMONEY00), EFFECT_DATA[EFID_GETMONEY].distance + digits + kApart)
+        << "a clear pixel above the first's rise";
     EXPECT_EQ(liftOf(EFID_GETMONEY01), liftOf(EFID_GETMONEY00)) << "the second payment of the same play";
 }
 

@@ -29,6 +29,7 @@
 #include "game/screens/boot_form.h"
 #include "game/services/game_hooks.h"
 #include "game/services/login_form.h"
+#include "game/windows/events/game_event.h"
 
 namespace brix::game {
 namespace {
@@ -205,13 +206,15 @@ void Main::OnSuspend() {
 // A game in play is kept in the automatic slot, where the next start offers it, so that closing the window loses
 // nothing. Nothing is saved once the game has ended itself, after an error or at the player's own quit. The save
 // holds no windows: a talk open then is not shown again after the load. Its event ran up to its first wait as it
-// started, and what that did, with the count of the run and the wait's rest, is in the save.
+// started, and what that did, with the count of the run and the wait's rest, is in the save. A game event under way
+// is kept apart, for its windows are the event itself.
 void Main::OnClose() {
     const FormManager& forms = FormManager::GetInstance();
     for (int i = 0; i < forms.GetFormsNum(); ++i) {
         if (forms.GetForm(i)->GetId() != FORMID_GAME) continue;
         AppData& app = AppData::GetInstance();
         try {
+            const GameEventKeptInTheLastSave event;
             app.SaveGame(true, true);
         } catch (const std::exception& e) {
             // Past the record the slot holds the game, though the disk or the system save failed it afterwards.

@@ -29,6 +29,7 @@
 #include "game/screens/boot_form.h"
 #include "game/services/game_hooks.h"
 #include "game/services/login_form.h"
+#include "game/tournament/tournament_booking.h"
 #include "game/windows/events/game_event.h"
 
 namespace brix::game {
@@ -207,7 +208,7 @@ void Main::OnSuspend() {
 // nothing. Nothing is saved once the game has ended itself, after an error or at the player's own quit. The save
 // holds no windows: a talk open then is not shown again after the load. Its event ran up to its first wait as it
 // started, and what that did, with the count of the run and the wait's rest, is in the save. A game event under way
-// is kept apart, for its windows are the event itself.
+// and a paid challenge whose show is under way are kept apart, for their windows are the event and the show.
 void Main::OnClose() {
     const FormManager& forms = FormManager::GetInstance();
     for (int i = 0; i < forms.GetFormsNum(); ++i) {
@@ -215,6 +216,7 @@ void Main::OnClose() {
         AppData& app = AppData::GetInstance();
         try {
             const GameEventKeptInTheLastSave event;
+            const TournamentKeptInTheLastSave show;
             app.SaveGame(true, true);
         } catch (const std::exception& e) {
             // Past the record the slot holds the game, though the disk or the system save failed it afterwards.

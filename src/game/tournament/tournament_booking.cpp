@@ -176,14 +176,14 @@ void BookTournament() {
     GameForm::GetInstance().SetAllDraw();
 }
 
-TournamentKeptInTheLastSave::TournamentKeptInTheLastSave() {
-    if (ticketsPaidForTheShow == 0 || !FindWindow(TYPE_TM)) return;
-    refunded_ = ticketsPaidForTheShow;
-    UserData::GetInstance().Add_researchPoint(RESEARCHPOINT_TICKET, refunded_);
+int GiveBack_showTicketsForTheLastSave() {
+    if (ticketsPaidForTheShow == 0 || !FindWindow(TYPE_TM)) return 0;
+    UserData::GetInstance().Add_researchPoint(RESEARCHPOINT_TICKET, ticketsPaidForTheShow);
+    return ticketsPaidForTheShow;
 }
 
-TournamentKeptInTheLastSave::~TournamentKeptInTheLastSave() {
-    if (refunded_ != 0) UserData::GetInstance().Add_researchPoint(RESEARCHPOINT_TICKET, -refunded_);
+void TakeBack_showTickets(int tickets) {
+    if (tickets != 0) UserData::GetInstance().Add_researchPoint(RESEARCHPOINT_TICKET, -tickets);
 }
 
 }  // namespace brix::game

@@ -24,16 +24,9 @@ void BookTournament();
 
 // The save holds no windows, so a show under way as the game is saved on its way out is not played again after the
 // load, while the challenge that it was paid for stays on offer. For that save the tickets of a paid challenge whose
-// show has not ended are given back; they go again when the scope ends, should the game go on.
-class TournamentKeptInTheLastSave {
-public:
-    TournamentKeptInTheLastSave();
-    ~TournamentKeptInTheLastSave();
-    TournamentKeptInTheLastSave(const TournamentKeptInTheLastSave&) = delete;
-    TournamentKeptInTheLastSave& operator=(const TournamentKeptInTheLastSave&) = delete;
-
-private:
-    int refunded_ = 0;
-};
+// show has not ended are given back, and their number answered; should the game go on after the save,
+// `TakeBack_showTickets` takes them again.
+int GiveBack_showTicketsForTheLastSave();
+void TakeBack_showTickets(int tickets);
 
 }  // namespace brix::game

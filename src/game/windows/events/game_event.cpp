@@ -194,29 +194,28 @@ void Regist_gameEventScores(const GameEventRecord& event) {
     }
 }
 
-GameEventKeptInTheLastSave::GameEventKeptInTheLastSave() {
+bool Keep_gameEventForTheLastSave() {
     if (FindWindow(TYPE_GAMEROOM2_FINISH)) {
         // Held again at once: the guests who signed up are still listed, and the hosts are still chosen.
         UserData::GetInstance().timeBar_.Add_timeBarAry(
             {.dataType = TIMEBAR_TYPE_PRIPARE_GAMEEVENT, .holdMonth = AppData::GetInstance().GetMonth()});
-        heldAgain_ = true;
-        return;
+        return true;
     }
     for (const int kind :
          {TYPE_GAMEROOM2_FINISH_BONUS, TYPE_GAMEROOM2_FINISH_FRIEND, TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE}) {
         const Ref<SubForm> list = SubForm::From(FindWindow(kind));
         if (!list) continue;
         GameEventRecord& event = *list->gameEvent_;
-        if (std::exchange(event.settled, true)) return;
+        if (std::exchange(event.settled, true)) break;
         if (event.occurrences.IsEmpty()) TallyEventFriendships(event);
         if (Is_gameEventForTheChallenge()) Regist_gameEventScores(event);
         Proc_gameEvent_getBonus(event);
-        return;
+        break;
     }
+    return false;
 }
 
-GameEventKeptInTheLastSave::~GameEventKeptInTheLastSave() {
-    if (!heldAgain_) return;
+void Drop_gameEventHeldAgain() {
     Vector<TimeBarEntry>& entries = UserData::GetInstance().timeBar_.timeBarList_;
     for (int i = entries.Size() - 1; i >= 0; --i) {
         if (entries[i].dataType == TIMEBAR_TYPE_PRIPARE_GAMEEVENT) {

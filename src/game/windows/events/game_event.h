@@ -67,18 +67,10 @@ void Regist_gameEventScores(const GameEventRecord& event);
 // The save holds no windows, so an event under way as the game is saved on its way out would go with them, though
 // the plan was paid for. For that save an event whose show has not yet given its results is put back to be held as
 // soon as the clock moves, so that the load shows it from its opening talk; one whose closing lists are showing is
-// settled as those lists would settle it, with its gifts, its friendships and its scores. What is put back for the
-// save goes again when the scope ends, should the game go on.
-class GameEventKeptInTheLastSave {
-public:
-    GameEventKeptInTheLastSave();
-    ~GameEventKeptInTheLastSave();
-    GameEventKeptInTheLastSave(const GameEventKeptInTheLastSave&) = delete;
-    GameEventKeptInTheLastSave& operator=(const GameEventKeptInTheLastSave&) = delete;
-
-private:
-    bool heldAgain_ = false;
-};
+// settled as those lists would settle it, with its gifts, its friendships and its scores. True when it was put back:
+// should the game go on after the save, `Drop_gameEventHeldAgain` takes it away again.
+bool Keep_gameEventForTheLastSave();
+void Drop_gameEventHeldAgain();
 
 void Draw_gameEvent_getBonus(Graphics& g, int ox, int oy, const GameEventBonus& bonus);
 

@@ -33,6 +33,7 @@
 #include "game/data/item_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/data/popular_bonus_data.h"
+#include "game/data/shop_list.h"
 #include "game/data/tutorial_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
@@ -727,6 +728,55 @@ TEST_F(GameScreenTest, AClickOnTheDoorAwayFromWhereTheGreetingWasReadOpensItAtOn
     driver.Step(1);
     driver.Click(*doorsMiddle);
     EXPECT_EQ(TopKind(), TYPE_SHOPPING_GAME);
+}
+
+// The merchant says so when nothing is left on sale, in a talk that a press on the shop brings up: on the machines'
+// door once every machine has been bought, on the selling door with nothing to sell. Quick presses there, a click
+// or an Enter every quarter second, would show its whole text at the next and close it at the one after, before it
+// could be read. It takes none of them while they keep coming; once the player has stopped for a moment, it reads on
+// as before.
+TEST_F(GameScreenTest, QuickPressesAtTheMerchantsDoorLeaveHisSoldOutTalkUpUntilTheyStop) {
+    constexpr engine::Vec2 kDoorOfTheMachines{540, 400};
+    Store().OnEventFlg(EVENTFLG_MENU_SHOP);
+    App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 1;
+    Vector<Ref<GameData>> onSale;
+    Set_shop_gameSellList(onSale);
+    for (const Ref<GameData>& game : onSale) game->state_ = GameData::STATE_FINDED;
+    for (const Ref<ItemData>& item : App().itemData_) item->haveNum_ = 0;
+    const auto click = [&] {
+        driver.Click(kDoorOfTheMachines);  // four frames of 50 ms
+        driver.Step(1);
+    };
+    const auto enter = [&] {
+        driver.Press(engine::key::RETURN);
+        driver.Step(4);
+    };
+    const std::tuple<const char*, std::function<void()>, int> presses[] = {{"clicks", click, -1},
+                                                                           {"Enter", enter, Canvas::KEY_DOWN}};
+    for (const auto& [name, press, toTheDoor] : presses) {
+        SCOPED_TRACE(name);
+        ClickKey(kBack);
+        ASSERT_TRUE(driver.ClickArea(ID_MAINMENU, VALUE_SELECT | 1));  // Action
+        driver.Step(5);
+        ASSERT_TRUE(driver.ClickArea(ID_LIST, VALUE_SELECT2 | 2));  // Shop
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_SHOPPING_TOP; }, 20));
+        driver.Step(40);
+        if (toTheDoor != -1) ClickKey(toTheDoor);  // the selling door
+        press();
+        ASSERT_EQ(TopKind(), TYPE_TALK);
+        for (int i = 0; i < 6; ++i) {
+            press();
+            EXPECT_EQ(TopKind(), TYPE_TALK) << "press " << i << " on the talk";
+        }
+        driver.Step(20);  // a second's rest
+        for (int i = 0; i < 3 && TopKind() == TYPE_TALK; ++i) {
+            press();
+            driver.Step(10);
+        }
+        EXPECT_EQ(TopKind(), TYPE_SHOPPING_TOP) << "read on after a rest";
+        lab::DiscardWindows(driver);
+        driver.Step(5);
+    }
 }
 
 // A click on the merchant's greeting, then the clock set back a minute, then the rest of the greeting read by the

@@ -1,5 +1,6 @@
 // Game events, services, contests and the yearly awards, played in a staged game.
 
+#include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/keys.h"
 #include "framework/graphics/canvas.h"
@@ -247,6 +248,30 @@ TEST_F(EventWindows, EnterGoingOnFromTheContestsListEntersNothingUntilItRests) {
         enter();
         EXPECT_EQ(Contest::Get_challenge_highScoreRankingData(), contest) << "Enter after a rest enters";
     }
+}
+
+// Held for as long as they came at a reader's pace, a contest's page pressed on once a second took none of ninety
+// Enters and looked dead. It holds them for a bounded time from when it showed: none entered before, and the first
+// that comes after it enters.
+TEST_F(EventWindows, SteadyEntersOnAContestsPageEnterOnceItHasShownABoundOfTime) {
+    const Ref<Contest> contest = AnnounceContest(Store().GetGameRoomGameData());
+    OpenKind(TYPE_HIGHSCORE_CHALLENGE_TOP, contest->Get_season());
+    const auto enter = [&] {
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+    };
+    enter();
+    ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_HIGHSCORE_CHALLENGE_P2; }, 5));
+    const std::int64_t shown = engine::Clock::UtcMillis();
+    std::int64_t shownFor = 0;
+    while (Contest::Get_challenge_highScoreRankingData() != contest && shownFor < 20'000) {
+        driver.Step(20);  // a press a second
+        shownFor = engine::Clock::UtcMillis() - shown;
+        enter();
+        driver.Step();
+    }
+    EXPECT_GE(shownFor, SubForm::SPEND_HOLD_BOUND_MILLIS);
+    EXPECT_LT(shownFor, SubForm::SPEND_HOLD_BOUND_MILLIS + SubForm::TALK_PACE_MILLIS);
 }
 
 // Passing on a contest loses it for the season: Enter alone does not, and a yes does.

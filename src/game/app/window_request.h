@@ -107,8 +107,10 @@ struct TopFormSeen {
     bool floorHeld = false;
     // When the talk on top came up over the show as a tip; 0 for none.
     std::int64_t tipShownAt = 0;
-    // Since when the talk on top, come up over another window, has waited for the keys to rest; 0 for none.
+    // Since when the talk on top, come up over another window, has waited for the presses to rest, 0 for none, and
+    // when it stops waiting however quickly they come.
     std::int64_t talkHeldSince = 0;
+    std::int64_t talkHeldUntil = 0;
     // The floor that a talk read on by the confirm keys uncovered, since when it has held them, 0 once it takes them,
     // and when it stops holding them however steadily they come.
     WeakRef<FormBase> floorPaced;

@@ -252,6 +252,22 @@ void HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since, std::int
     Canvas::GetInstance().SetInputGuard(top, !resting);
 }
 
+// A talk that comes up over a window, mostly at a press on it, such as the merchant's word that the machines are sold
+// out, would be shown whole at the next of quick presses there and closed at the one after, unread. It takes no press,
+// touch or key, for its first half second, and that moment lasts while the presses keep coming, as a window that
+// follows a fight does, but no longer than a reader's pace from when it showed: by then it has been seen, and held for
+// as long as quick presses came it would look dead to a player who reads quickly. Then it reads on as before.
+void HoldTalkUntilRested(SubForm& talk, const Ref<FormBase>& top, TopFormSeen& last, std::int64_t pressedAfter) {
+    if (JSystem::CurrentTimeMillis() >= last.talkHeldUntil) {
+        last.talkHeldSince = last.talkHeldUntil = 0;
+        talk.touchInvalidTime_ = 0;
+        talk.touchGuardRenewedByPresses_ = false;
+        Canvas::GetInstance().SetInputGuard(top, false);
+        return;
+    }
+    HoldKeysUntilRested(top, last.talkHeldSince, pressedAfter);
+}
+
 // The confirm keys that go on past a talk at the pace of reading are held while they keep coming; any other key is
 // taken, and ends the hold. `since` is when the hold last started, 0 once it has ended. A key is seen by the frame
 // after it went down, as much as a frame's length late, so it is counted as coming within the pace when the pace was
@@ -415,6 +431,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             }
             last.tipShownAt = window->type_ == TYPE_TALK && IsOverTheShow(last) ? JSystem::CurrentTimeMillis() : 0;
             last.talkHeldSince = window->type_ == TYPE_TALK && IsOverAWindow(last) ? JSystem::CurrentTimeMillis() : 0;
+            last.talkHeldUntil = last.talkHeldSince != 0 ? last.talkHeldSince + SubForm::TALK_PACE_MILLIS : 0;
         }
         // The window that a clicked talk leaves holds clicks alone; the one that a talk read on by the confirm keys
         // leaves holds the keys.
@@ -425,7 +442,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         } else if (window->keyInvalidTime_ != 0) {
             HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_, pressedAfter, window->keyHoldEndsAt_);
         } else if (last.talkHeldSince != 0) {
-            HoldKeysUntilRested(top, last.talkHeldSince, pressedAfter);
+            HoldTalkUntilRested(*window, top, last, pressedAfter);
         } else if (last.tipShownAt != 0) {
             // A tip over the show takes no key for the half second in which it takes no click, and no longer: Enter
             // or z pressed on for the fight as it comes up would close it unread, and a hold renewed by each of them
@@ -460,11 +477,8 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             // seen. A tip over the show as a fight starts waits the same half second, or a click meant for the fight's
             // buttons would close it unread.
             if (last.id == FORMID_GAME || IsOverTheShow(last)) window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
-            // A talk that comes up over a window, mostly at a press on it, such as the merchant's word that the
-            // machines are sold out, would be shown whole at the next of quick presses there and closed at the one
-            // after, unread. It takes no press, touch or key, for its first half second, and that moment lasts while
-            // the presses keep coming, as a window that follows a fight does: once the player has stopped for half a
-            // second, the talk has been seen, and reads on as before.
+            // A talk that comes up over a window at a press (`HoldTalkUntilRested`) takes no touch while its keys
+            // are held.
             if (last.talkHeldSince != 0 && changed) {
                 window->touchInvalidTime_ = last.talkHeldSince;
                 window->touchGuardRenewedByPresses_ = true;

@@ -733,9 +733,9 @@ TEST_F(GameScreenTest, AClickOnTheDoorAwayFromWhereTheGreetingWasReadOpensItAtOn
 // The merchant says so when nothing is left on sale, in a talk that a press on the shop brings up: on the machines'
 // door once every machine has been bought, on the selling door with nothing to sell. Quick presses there, a click
 // or an Enter every quarter second, would show its whole text at the next and close it at the one after, before it
-// could be read. It takes none of them while they keep coming; once the player has stopped for a moment, it reads on
-// as before.
-TEST_F(GameScreenTest, QuickPressesAtTheMerchantsDoorLeaveHisSoldOutTalkUpUntilTheyStop) {
+// could be read. It takes none of them while they keep coming, for a reader's pace from when it showed; then it reads
+// on as before, at the presses that still come or at one after a rest.
+TEST_F(GameScreenTest, QuickPressesAtTheMerchantsDoorLeaveHisSoldOutTalkUpForAReadersPace) {
     constexpr engine::Vec2 kDoorOfTheMachines{540, 400};
     Store().OnEventFlg(EVENTFLG_MENU_SHOP);
     App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 1;
@@ -762,18 +762,20 @@ TEST_F(GameScreenTest, QuickPressesAtTheMerchantsDoorLeaveHisSoldOutTalkUpUntilT
         ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_SHOPPING_TOP; }, 20));
         driver.Step(40);
         if (toTheDoor != -1) ClickKey(toTheDoor);  // the selling door
-        press();
-        ASSERT_EQ(TopKind(), TYPE_TALK);
-        for (int i = 0; i < 6; ++i) {
+        for (const bool rests : {false, true}) {
+            SCOPED_TRACE(rests ? "then a rest" : "pressed on");
             press();
-            EXPECT_EQ(TopKind(), TYPE_TALK) << "press " << i << " on the talk";
+            ASSERT_EQ(TopKind(), TYPE_TALK);
+            const std::int64_t shown = engine::Clock::UtcMillis();
+            while (engine::Clock::UtcMillis() - shown < SubForm::TALK_PACE_MILLIS / 2) {
+                press();
+                ASSERT_EQ(TopKind(), TYPE_TALK) << engine::Clock::UtcMillis() - shown << " ms after it showed";
+            }
+            if (rests) driver.Step(20);
+            for (int i = 0; i < 8 && TopKind() == TYPE_TALK; ++i) press();
+            EXPECT_EQ(TopKind(), TYPE_SHOPPING_TOP) << "read on";
+            driver.Step(40);
         }
-        driver.Step(20);  // a second's rest
-        for (int i = 0; i < 3 && TopKind() == TYPE_TALK; ++i) {
-            press();
-            driver.Step(10);
-        }
-        EXPECT_EQ(TopKind(), TYPE_SHOPPING_TOP) << "read on after a rest";
         lab::DiscardWindows(driver);
         driver.Step(5);
     }

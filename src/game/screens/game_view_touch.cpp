@@ -31,12 +31,15 @@ public:
         if (Is(TouchEvent::TYPE_ENTER)) GameView::GetTouchValueAccessor().SetTouchValue(VALUE_SELMENU, value_);
     }
 
-    void OnTouchDlgPage() const {
-        const int key = area_.GetKeyCode(KeyOf(value_));
-        if (IsLetGo()) canvas_.KeyUp(key);
-        if (!Is(TouchEvent::TYPE_DOWN)) return;
-        canvas_.KeyDown(key);
-        if (const int direction = PageDirection()) AddSideEffect(area_.paintFrame == kLeftArrowFrame, direction);
+    // A page arrow turns the page as any arrow steps (`StepOf`), where its rule pressed the key as the finger went
+    // down: the arrow's margin reaches over the window's title bar, and a press there turned the page before it could
+    // slide.
+    void OnTouchDlgPage(GameView::ArrowPress& press) const {
+        const Step step = StepOf(press);
+        if (step == Step::kNone) return;
+        canvas_.KeyClick(area_.GetKeyCode(KeyOf(value_)));
+        const int direction = PageDirection();
+        if (step == Step::kFirst && direction) AddSideEffect(area_.paintFrame == kLeftArrowFrame, direction);
     }
 
     // A tap anywhere, the whole screen's area of a conversation, a piece of news, an event's pages or a report, reads
@@ -112,64 +115,72 @@ public:
         Write(value_, scroll);
     }
 
-    // An arrow steps on a click, and held still where the press went down on it, it repeats as a held key does. The
-    // arrow's rule clicks its key on every frame that a press rests on it, so a drag that scrolled a list over the
-    // chosen row's arrows changed that row's setting, and a click held a frame too long stepped twice: a press that
-    // slides steps nothing, whether it slid onto the arrow or went down on it and slid off, and a hold repeats only
-    // once it has rested half a second.
-    void OnTouchDlgPage_arrow(GameView::ArrowPress& press) const {
+    // Every arrow that steps a setting or turns a page steps on a click, and held still where the press went down on
+    // it, it repeats as a held key does. Their rules step at the press, or click the key on every frame that a press
+    // rests on the arrow, so a drag that scrolled a list over the chosen row's arrows changed that row's setting, a
+    // press on a window's title bar, inside a page arrow's margin, turned the page, and a click held a frame too long
+    // stepped twice: a press that slides steps nothing, whether it slid onto the arrow or went down on it and slid
+    // off, and a hold steps once it has rested half a second and then on every frame, which the keys' own repeat
+    // paces as for a held key.
+    enum class Step { kNone, kFirst, kAgain };
+    Step StepOf(GameView::ArrowPress& press) const {
         constexpr int kHoldFrames = BASE_FRAMERATE / 2;
         constexpr int kStrayReach = 15;  // as far as a click may stray
         constexpr int kHoldReach = 3;    // as far as a finger held down trembles
         const std::int64_t key = area_.GetKey();
         if (Is(TouchEvent::TYPE_DOWN)) press = {.key = key, .at = Point(event_.x, event_.y)};
-        if (press.key != key) return;
+        if (press.key != key) return Step::kNone;
         if (Is(TouchEvent::TYPE_ON)) {
             const int dx = std::abs(event_.x - press.at.X);
             const int dy = std::abs(event_.y - press.at.Y);
             if (dx > kStrayReach || dy > kStrayReach) press.slid = true;
             if (dx > kHoldReach || dy > kHoldReach) press.moved = true;
-            if (press.moved || ++press.frames < kHoldFrames) return;
-            press.stepped = true;
-            Set();
-            canvas_.KeyClick(KeyOf(value_));
-            return;
+            if (press.moved || ++press.frames < kHoldFrames) return Step::kNone;
+            return std::exchange(press.stepped, true) ? Step::kAgain : Step::kFirst;
         }
         if (!Is(TouchEvent::TYPE_CLICK)) {
             if (Is(TouchEvent::TYPE_UP) || IsLetGo()) press = {};
-            return;
+            return Step::kNone;
         }
         const bool step = !press.slid && !press.stepped;
         press = {};
-        if (!step) return;
+        return step ? Step::kFirst : Step::kNone;
+    }
+
+    void OnTouchDlgPage_arrow(GameView::ArrowPress& press) const {
+        const Step step = StepOf(press);
+        if (step == Step::kNone) return;
         Set();
         canvas_.KeyClick(KeyOf(value_));
+        if (step != Step::kFirst) return;
         if (value_ == KEYID_LEFT || value_ == KEYID_RIGHT) AddSideEffect(value_ == KEYID_LEFT, PageDirection());
         if (value_ == KEYID_UP) AddEffect(GameView::TEX_UP_ARW_L, 0, -1);
         if (value_ == KEYID_DOWN) AddEffect(GameView::TEX_DOWN_ARW_L, 0, 1);
     }
 
-    void OnTouchDlgPage_press() const {
-        if (!RepeatWhileHeld()) return;
+    void OnTouchDlgPage_press(GameView::ArrowPress& press) const {
+        const Step step = StepOf(press);
+        if (step == Step::kNone) return;
+        Set();
+        canvas_.KeyClick(KeyOf(value_));
         int direction = PageDirection();
         const bool paged = TouchValueKind(value_) == VALUE_PAGE && area_.option && !area_.option->args.IsNullOrEmpty();
         if (paged) direction = DirectionOfKey(area_.option->args[0]);
-        if (direction) AddSideEffect(direction < 0, direction);
+        if (step == Step::kFirst && direction) AddSideEffect(direction < 0, direction);
         if (paged) Set();
     }
 
-    void OnTouchArrowPress() const {
+    // The rule presses the left or right key as the finger goes down and lets it go with the finger; it steps as
+    // every arrow does instead.
+    void OnTouchArrowPress(GameView::ArrowPress& press) const {
         const bool leftKind = area_.id == ID_ARROWPRESS_L;
-        const int key = IsTyped() ? area_.GetKeyCode(leftKind ? Canvas::KEY_LEFT : Canvas::KEY_RIGHT) : Key();
-        if (Is(TouchEvent::TYPE_DOWN)) {
-            SetIfTyped();
-            canvas_.KeyDown(key);
-        } else if (Is(TouchEvent::TYPE_CLICK)) {
-            const bool pointsLeft = area_.paintFrame == kLeftArrowFrame || area_.paintFrame == 0;
-            AddSideEffect(pointsLeft, leftKind || value_ == KEYID_LEFT ? -1 : 1);
-        } else if (IsLetGo()) {
-            canvas_.KeyUp(key);
-        }
+        const Step step = StepOf(press);
+        if (step == Step::kNone) return;
+        SetIfTyped();
+        canvas_.KeyClick(IsTyped() ? area_.GetKeyCode(leftKind ? Canvas::KEY_LEFT : Canvas::KEY_RIGHT) : Key());
+        if (step != Step::kFirst) return;
+        const bool pointsLeft = area_.paintFrame == kLeftArrowFrame || area_.paintFrame == 0;
+        AddSideEffect(pointsLeft, leftKind || value_ == KEYID_LEFT ? -1 : 1);
     }
 
     void OnTouchTrackBar() const {
@@ -221,14 +232,6 @@ private:
         return IsTyped();
     }
 
-    // Sets the value and clicks its key on a click and in every frame of a hold; true on the click.
-    bool RepeatWhileHeld() const {
-        if (!Is(TouchEvent::TYPE_CLICK) && !Is(TouchEvent::TYPE_ON)) return false;
-        Set();
-        canvas_.KeyClick(KeyOf(value_));
-        return Is(TouchEvent::TYPE_CLICK);
-    }
-
     // Of a scroll bar.
     int Total() const { return area_.option->args[0]; }
     int Visible() const { return area_.option->args[1]; }
@@ -268,8 +271,8 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
     const Touch touch(event);
     switch (event.component->id) {
         case ID_TITLEMENU: return touch.OnTouchTitleMenu();
-        case ID_DLGPAGE: return touch.OnTouchDlgPage();
-        case ID_ARROW_UD: touch.OnTouchDlgPage(); return FormManagerBase::GetInstance()->DrawAllForms();
+        case ID_DLGPAGE: return touch.OnTouchDlgPage(arrowPress_);
+        case ID_ARROW_UD: touch.OnTouchDlgPage(arrowPress_); return FormManagerBase::GetInstance()->DrawAllForms();
         case ID_DLGCMD:
         case ID_SUBMENU: return touch.OnTouchDlgCmd(tapped_);
         case ID_DLGSEL:
@@ -293,8 +296,8 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
         case ID_UNMARKER: return OnTouchUnMarker(event);
         case ID_ARROW: return touch.OnTouchDlgPage_arrow(arrowPress_);
         case ID_ARROWPRESS_L:
-        case ID_ARROWPRESS_R: return touch.OnTouchArrowPress();
-        case ID_ARROWPRESS2: return touch.OnTouchDlgPage_press();
+        case ID_ARROWPRESS_R: return touch.OnTouchArrowPress(arrowPress_);
+        case ID_ARROWPRESS2: return touch.OnTouchDlgPage_press(arrowPress_);
         case ID_TRACKBAR: return touch.OnTouchTrackBar();
         case ID_OVER: return touch.OnTouchOver();
         case ID_RECT: return touch.OnTouchRect();

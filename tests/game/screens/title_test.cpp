@@ -22,6 +22,7 @@
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
+#include "game/app/game_constants.h"
 #include "game/app/main.h"
 #include "game/app/record_id.h"
 #include "game/app/save_slot.h"
@@ -35,7 +36,9 @@
 #include "game/windows/sub_form.h"
 #include "ids/title.h"
 #include "lab/play/controls.h"
+#include "lab/play/looks.h"
 #include "lab/play/staged_game.h"
+#include "support/arrow_gestures.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -664,6 +667,35 @@ TEST_P(TitleSaveMenu, AClickBesideTheMenuContinuesNoGame) {
         App().frmTitle_->ChangeState(TitleForm::STATE_MENU);
         driver.Step(3);
     }
+}
+
+// The slots' page arrows turn the page on a click, and again and again while a press rests on one, as a held key
+// does; a press that slides from the window's title bar onto an arrow, or from the arrow onto the bar, turns none.
+TEST_P(TitleSaveMenu, ThePageArrowsTurnOnAClickOrAHoldAndNeverOnASlide) {
+    // The press reaches the arrow a frame after it goes down, and the title takes the step a frame after that.
+    constexpr int kFirstStep = BASE_FRAMERATE / 2 + 2;
+    constexpr int kKeyRepeat = 10;  // the frames that a held key waits before it repeats
+    constexpr int kHold = 40;
+    SaveAndReturnToTitle();
+    ASSERT_TRUE(driver.ClickArea(ID_TITLEMENU, TitleForm::MENU_START));
+    driver.Step(3);
+    lab::looks::Begin();
+    // The window's title ends in the page's number and the count of pages; a frame that paints nothing leaves it.
+    const auto turned = [last = '1']() mutable {
+        for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+            const std::string text = mark.what.ToUtf8();
+            if (mark.kind != MediaDiagnostics::Mark::Kind::Text || !text.ends_with("/2")) continue;
+            const char page = text[text.size() - 3];
+            return std::exchange(last, page) != page;
+        }
+        return false;
+    };
+    const test::ArrowSteps steps = test::TryArrow(
+        driver, [] { return lab::Driver::FindArea(ID_DLGPAGE, KEYID_RIGHT); }, turned, {0, -100}, kHold);
+    EXPECT_EQ(steps.slidOnto, 0);
+    EXPECT_EQ(steps.slidOff, 0);
+    EXPECT_EQ(steps.clicked, 1);
+    EXPECT_EQ(steps.heldAt, test::HeldKeySteps(kFirstStep, kKeyRepeat, kHold));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TitleSaveMenu,

@@ -10,12 +10,16 @@
 #include "engine/clock.h"
 #include "engine/input_event.h"
 #include "engine/keys.h"
+#include "framework/media/resource_manager.h"
+#include "framework/media/sound_base.h"
+#include "framework/media/sound_player.h"
 #include "game/app/app_data.h"
 #include "game/app/form_manager.h"
 #include "game/app/game_constants.h"
 #include "game/app/touch_ids.h"
 #include "game/app/window_kind.h"
 #include "game/data/guest_data.h"
+#include "game/data/item_data.h"
 #include "game/data/row_queries.h"
 #include "game/data/tournament_bonus_data.h"
 #include "game/screens/game_form.h"
@@ -25,8 +29,11 @@
 #include "game/windows/menus/main_menu_window.h"
 #include "game/windows/store/store_info_window.h"
 #include "game/windows/sub_form.h"
+#include "ids/common.h"
+#include "ids/sound.h"
 #include "lab/play/controls.h"
 #include "lab/play/staged_game.h"
+#include "support/arrow_gestures.h"
 #include "support/game_test.h"
 
 namespace brix::game {
@@ -291,6 +298,91 @@ TEST_F(ListScrolling, ASlideOverTheMachineSettingsChangesNoLevelAndAClickOnAnArr
             EXPECT_EQ(levels(), expected) << width << ", a click on the row's middle at " << x;
         }
         Close();
+    }
+}
+
+// Every arrow that steps a setting or turns a page steps once on a click and repeats while a press rests on it, as a
+// held key does, and a press that slides onto it or off it steps nothing: the title bar's page arrows of the lists,
+// the shop's quantity, a machine's level and a clerk's work.
+TEST_F(ListScrolling, EveryArrowStepsOnAClickOrAHoldAndNeverOnASlide) {
+    // The press reaches the arrow a frame after it goes down, and the window takes the step a frame after that.
+    constexpr int kFirstStep = BASE_FRAMERATE / 2 + 2;
+    constexpr int kKeyRepeat = 10;  // the frames that a held key waits before it repeats
+    constexpr int kHold = 40;
+    const auto changes = [](std::function<int()> read) {
+        return [read, last = std::optional<int>()]() mutable {
+            const std::optional<int> before = std::exchange(last, read());
+            return before && *before != *last;
+        };
+    };
+    struct Case {
+        const char* window;
+        int kind;
+        int key;
+        engine::Vec2 away;  // where a slide goes to or comes from, in screen pixels from the arrow
+        std::function<Ref<SubForm>()> open;
+        std::function<std::function<bool()>(const Ref<SubForm>&)> stepped;
+    };
+    const Ref<GuestData> clerk = GuestData::GetClerkList()[0];
+    const Case cases[] = {
+        {"the town's rankings",
+         ID_DLGPAGE,
+         KEYID_RIGHT,
+         {0, 110},
+         [&] { return OpenList(TYPE_INFO_TOWN); },
+         [&](const Ref<SubForm>& w) { return changes([w] { return w->page_; }); }},
+        {"the machine settings",
+         ID_ARROW,
+         KEYID_RIGHT,
+         {-60, 0},
+         [&] { return OpenList(TYPE_INFO_GAMEMACHINE_SETUP); },
+         [&](const Ref<SubForm>& w) {
+             return changes([w] { return Store().gameMachineList_[w->select_]->difficultSetting_; });
+         }},
+        {"a clerk's work",
+         ID_ARROW,
+         KEYID_RIGHT,
+         {0, 110},
+         [&] {
+             const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO2);
+             window->guestData_ = clerk;
+             return Open(window);
+         },
+         [&](const Ref<SubForm>&) { return changes([clerk] { return clerk->Get_clerkWorkPolicy(); }); }},
+        {"the shop's quantity",
+         ID_ARROWPRESS2,
+         KEYID_RIGHT,
+         {0, 110},
+         [&] {
+             const Ref<ItemData> item = ItemData::GetShopItemList()[0];
+             item->haveNum_ = ItemData::HAVENUM_MAX;
+             const auto window = MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT2, ItemData::PRICEMODE_SELL);
+             window->itemData_ = item;
+             return Open(window);
+         },
+         // Each step clicks, also at the quantity's end.
+         [&](const Ref<SubForm>&) {
+             return [] {
+                 const Ref<SoundBase>& click = AppData::GetInstance().resSound_->sound[RESSOUND_SND_06DECIDE];
+                 const bool playing = click->GetState() == SoundBase::PLAYING;
+                 SoundPlayer::GetInstance().Stop(click);
+                 return playing;
+             };
+         }},
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        for (const Case& c : cases) {
+            const Ref<SubForm> window = c.open();
+            driver.Step(3);
+            const test::ArrowSteps steps = test::TryArrow(
+                driver, [&] { return lab::Driver::FindArea(c.kind, c.key); }, c.stepped(window), c.away, kHold);
+            EXPECT_EQ(steps.slidOnto, 0) << c.window << ", " << width;
+            EXPECT_EQ(steps.slidOff, 0) << c.window << ", " << width;
+            EXPECT_EQ(steps.clicked, 1) << c.window << ", " << width;
+            EXPECT_EQ(steps.heldAt, test::HeldKeySteps(kFirstStep, kKeyRepeat, kHold)) << c.window << ", " << width;
+            Close();
+        }
     }
 }
 

@@ -526,14 +526,7 @@ TEST_F(BuildModeTest, EnterGoingOnFromTheBuildListBuildsNothing) {
 // builds.
 TEST_F(BuildModeTest, SteadyEntersFromTheBuildListBuildOncePlacementHasShownABoundOfTime) {
     const Point tile = PlaceByEnterFromTheList();
-    const std::int64_t shown = engine::Clock::UtcMillis();
-    std::int64_t shownFor = 0;
-    while (!MachineAt(tile) && shownFor < 20'000) {
-        driver.Step(20);  // a press a second
-        shownFor = engine::Clock::UtcMillis() - shown;
-        Enter();
-        driver.Step();
-    }
+    const std::int64_t shownFor = PressEnterEverySecondUntil([&] { return MachineAt(tile) != nullptr; });
     EXPECT_GE(shownFor, SubForm::SPEND_HOLD_BOUND_MILLIS);
     EXPECT_LT(shownFor, SubForm::SPEND_HOLD_BOUND_MILLIS + SubForm::TALK_PACE_MILLIS);
 }

@@ -186,6 +186,18 @@ protected:
         return driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 20);
     }
 
+    // From the floor, Menu > Action > Shop, whose greeting has been had, and two seconds on; false when it did not
+    // open.
+    bool OpenTheShop() {
+        ClickKey(kBack);
+        if (!driver.ClickArea(ID_MAINMENU, VALUE_SELECT | 1)) return false;  // Action
+        driver.Step(5);
+        if (!driver.ClickArea(ID_LIST, VALUE_SELECT2 | 2)) return false;  // Shop
+        if (!driver.StepUntil([] { return TopKind() == TYPE_SHOPPING_TOP; }, 20)) return false;
+        driver.Step(40);
+        return true;
+    }
+
     // The talk of the Action entry in `row` read on by presses `framesBetween` frames apart, which go on four times
     // past its close: the window that it leaves, `held`, takes none of them; once the presses have rested for longer
     // than a reader's pace, one more opens `rested`, and nothing has been paid.
@@ -755,12 +767,7 @@ TEST_F(GameScreenTest, QuickPressesAtTheMerchantsDoorLeaveHisSoldOutTalkUpForARe
                                                                            {"Enter", enter, Canvas::KEY_DOWN}};
     for (const auto& [name, press, toTheDoor] : presses) {
         SCOPED_TRACE(name);
-        ClickKey(kBack);
-        ASSERT_TRUE(driver.ClickArea(ID_MAINMENU, VALUE_SELECT | 1));  // Action
-        driver.Step(5);
-        ASSERT_TRUE(driver.ClickArea(ID_LIST, VALUE_SELECT2 | 2));  // Shop
-        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_SHOPPING_TOP; }, 20));
-        driver.Step(40);
+        ASSERT_TRUE(OpenTheShop());
         if (toTheDoor != -1) ClickKey(toTheDoor);  // the selling door
         for (const bool rests : {false, true}) {
             SCOPED_TRACE(rests ? "then a rest" : "pressed on");
@@ -810,12 +817,7 @@ TEST_F(GameScreenTest, PressesGoingOnAtTheMerchantsDoorBuyNothingInTheListItOpen
     App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 1;
     const auto openShop = [&] {
         App().save_->lngs[SAVEL_MONEY] = 50000;
-        ClickKey(kBack);
-        ASSERT_TRUE(driver.ClickArea(ID_MAINMENU, VALUE_SELECT | 1));  // Action
-        driver.Step(5);
-        ASSERT_TRUE(driver.ClickArea(ID_LIST, VALUE_SELECT2 | 2));  // Shop
-        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_SHOPPING_TOP; }, 20));
-        driver.Step(40);
+        ASSERT_TRUE(OpenTheShop());
     };
     // A click takes four frames of 50 ms: clicks 0.25 s apart, 0.7 s and 1.4 s.
     for (const int framesBetween : {1, 10, 24}) {

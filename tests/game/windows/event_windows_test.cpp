@@ -1,6 +1,5 @@
 // Game events, services, contests and the yearly awards, played in a staged game.
 
-#include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/keys.h"
 #include "framework/graphics/canvas.h"
@@ -262,14 +261,8 @@ TEST_F(EventWindows, SteadyEntersOnAContestsPageEnterOnceItHasShownABoundOfTime)
     };
     enter();
     ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_HIGHSCORE_CHALLENGE_P2; }, 5));
-    const std::int64_t shown = engine::Clock::UtcMillis();
-    std::int64_t shownFor = 0;
-    while (Contest::Get_challenge_highScoreRankingData() != contest && shownFor < 20'000) {
-        driver.Step(20);  // a press a second
-        shownFor = engine::Clock::UtcMillis() - shown;
-        enter();
-        driver.Step();
-    }
+    const std::int64_t shownFor =
+        PressEnterEverySecondUntil([&] { return Contest::Get_challenge_highScoreRankingData() == contest; });
     EXPECT_GE(shownFor, SubForm::SPEND_HOLD_BOUND_MILLIS);
     EXPECT_LT(shownFor, SubForm::SPEND_HOLD_BOUND_MILLIS + SubForm::TALK_PACE_MILLIS);
 }

@@ -36,22 +36,32 @@ Rect OnTheFloor(const Rect& room) {
     return Rect(room.X - origin.X, room.Y - origin.Y, room.Width, room.Height);
 }
 
+// Two labels of other owners that touch read as one, as the plates of a group's guests walking side by side, the one
+// risen just onto the other: a label keeps a clear pixel from the others' all round.
+constexpr int kClearPixel = 1;
+
+bool MeetsOrTouches(const Rect& label, const Rect& other) {
+    return Meets(label, Rect(other.X - kClearPixel, other.Y - kClearPixel, other.Width + 2 * kClearPixel,
+                             other.Height + 2 * kClearPixel));
+}
+
 bool MeetsAnotherLabel(const Rect& standing, const LabelOwner& owner) {
     for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
         for (const Claim& claim : *claims) {
-            if (claim.owner != owner && Meets(standing, claim.room)) return true;
+            if (claim.owner != owner && MeetsOrTouches(standing, claim.room)) return true;
         }
     }
     return false;
 }
 
-// The tops of what the room may have to start just above: the other owners' labels, in floor coordinates, and the
-// marks, in camera coordinates, each as the lift that sets the room's bottom on it.
+// The tops of what the room may have to start just above: the other owners' labels, in floor coordinates, each as
+// the lift that sets the room's bottom a clear pixel above it, and the marks, in camera coordinates, each as the lift
+// that sets the room's bottom on it.
 std::vector<int> LiftsToTry(const Rect& room, const Rect& standing, const LabelOwner& owner, OverMarks marks) {
     std::vector<int> lifts{0};
     for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
         for (const Claim& claim : *claims) {
-            if (claim.owner != owner) lifts.push_back(standing.Y + standing.Height - claim.room.Y);
+            if (claim.owner != owner) lifts.push_back(standing.Y + standing.Height + kClearPixel - claim.room.Y);
         }
     }
     if (marks == OverMarks::kKeepsToItsPlace) return lifts;
@@ -67,7 +77,7 @@ std::vector<int> LiftsToTry(const Rect& room, const Rect& standing, const LabelO
 // the marks that it meets where it starts, as a label always has, when no label is there; else it waits its turn.
 std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMarks marks, int overMarks) {
     const Rect standing = OnTheFloor(room);
-    const int most = 2 * room.Height;
+    const int most = 2 * (room.Height + kClearPixel);
     std::optional<int> best;
     for (const int lift : LiftsToTry(room, standing, owner, marks)) {
         if (lift < 0 || lift > most || (best && lift >= *best)) continue;
@@ -79,12 +89,29 @@ std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMar
     return std::nullopt;
 }
 
+// A label that has waited its turn and still finds no room within twice its height climbs as far as the labels in its
+// way go, over a wall of plates, rather than stand over them unread: the least lift at which it meets no other
+// owner's label and no mark, whole inside the view and clear of what the screen lays over the floor. None where the
+// wall reaches the view's top.
+std::optional<int> ClimbOverEveryLabel(const Rect& room, const LabelOwner& owner, OverMarks marks) {
+    const Rect standing = OnTheFloor(room);
+    std::optional<int> best;
+    for (const int lift : LiftsToTry(room, standing, owner, marks)) {
+        if (lift < 0 || (best && lift >= *best)) continue;
+        const Rect raised = Raised(room, lift);
+        if (raised.Y < 0 || GameScreen::KeepClear(raised) != Point()) continue;
+        const bool meetsAMark = marks == OverMarks::kClears && GetLiftOverMarks(raised) > 0;
+        if (!meetsAMark && !MeetsAnotherLabel(Raised(standing, lift), owner)) best = lift;
+    }
+    return best;
+}
+
 // Of the labels painted in the paint before, one of another owner that has shown longer than this one, or a
 // machine's, which stands still where it rises, so that a plate walking into it came to cross it however new it is.
 bool CrossesAnOlderLabel(const Rect& standing, const LabelOwner& owner, int shown) {
     return std::ranges::any_of(painted_, [&](const Claim& claim) {
         const bool stoodThere = claim.shown > shown || claim.owner.kind == LabelOwner::kMachine;
-        return claim.owner != owner && stoodThere && Meets(standing, claim.room);
+        return claim.owner != owner && stoodThere && MeetsOrTouches(standing, claim.room);
     });
 }
 
@@ -171,18 +198,21 @@ std::vector<Rect> GetPaintedFloorLabels() {
 }
 
 // A machine's mark comes and goes while a label stands, as the machine levels up or its prizes run out: the label
-// keeps clear of it paint by paint, as it always has. Takings show for 25 frames, while a plate in their way may
-// stand twice as long and more, as its count runs: rather than be lost unseen, a label that has waited a third of
-// the takings' show stands where the game starts it, over whatever is there.
+// keeps clear of the marks that it meets where it stands, at the lift that it chose, paint by paint. Takings show for
+// 25 frames, while a plate in their way may stand twice as long and more, as its count runs: rather than be lost
+// unseen, a label that has waited a third of the takings' show climbs over all that is in its way, and only where
+// that reaches the view's top stands where the game starts it, over whatever is there.
 std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const LabelOwner& owner, OverMarks marks) {
     constexpr int kMostPaintsWaiting = 8;
-    const int overMarks = marks == OverMarks::kClears ? GetLiftOverMarks(room) : 0;
     if (lift.chosen == LabelLift::kUnchosen) {
-        const std::optional<int> chosen = ChooseLift(room, owner, marks, overMarks);
+        const int overMarks = marks == OverMarks::kClears ? GetLiftOverMarks(room) : 0;
+        std::optional<int> chosen = ChooseLift(room, owner, marks, overMarks);
         if (!chosen && ++lift.waited <= kMostPaintsWaiting) return std::nullopt;
+        if (!chosen) chosen = ClimbOverEveryLabel(room, owner, marks);
         lift.chosen = chosen.value_or(0);
     }
-    int standing = std::max(lift.chosen, overMarks);
+    int standing = lift.chosen;
+    if (marks == OverMarks::kClears) standing += GetLiftOverMarks(Raised(room, standing));
     // One that stood in over another when it found no room stays so, as it started.
     if (owner.kind == LabelOwner::kPerson && lift.waited <= kMostPaintsWaiting) {
         Glide(lift, room, owner, standing);

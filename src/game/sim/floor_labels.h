@@ -33,9 +33,10 @@ struct LabelOwner {
 };
 
 // A label's lift over the other labels is chosen once, when the label is first painted, and kept until it ends, so
-// that nothing that is being read jumps: a label that starts where another one stands (one of its own owner aside)
-// starts just above it, and where the room above is taken too, it waits, unpainted, until its place is free, a few
-// paints at most. Over the machines' marks it stands as `GetLiftOverMarks` has it, paint by paint.
+// that nothing that is being read jumps: a label that starts where another one stands or touches it (one of its own
+// owner aside) starts a clear pixel above it, and where the room above is taken too, it waits, unpainted, until its
+// place is free, a few paints at most. Over the machines' marks it stands as `GetLiftOverMarks` has it, paint by
+// paint.
 
 // The floor's paint begins: the labels painted in the paint before still stand, those of this one are yet to come.
 void BeginFloorLabels();

@@ -91,8 +91,8 @@ Rectangle ToStagePixels(const Graphics& g, const RectangleF& box) {
 // read as "2019": a number that meets one drawn before it moves the least way sideways, to just beside one of them,
 // where a gap parts it from them all and it stays whole inside the field. The gap is a digit wide: two numbers of one
 // colour and size a couple of pixels apart still read as one ("28" and "30" as "2830"). Where the others fill its row
-// from side to side, it takes the nearest free place in the field, up or down as well; with none, it stands above
-// them all.
+// from side to side, it takes the nearest free place in the field, up or down as well; with none, it stays in the
+// field where it meets the fewest.
 //
 // A number rises from over its fighter as the fight sets it, and a fighter high in a jump took "388" up over the
 // rival's bars and name: the field begins under the strip of bars, names, faces and timer, and the rise stops there.
@@ -137,8 +137,22 @@ void MoveClearOfNumbersShown(Rectangle& box, std::span<const Rectangle> shown, c
         }
     }
     if (nearest) return moveTo(nearest->X, nearest->Y);
-    const auto highest = std::ranges::min(shown, {}, &Rectangle::top);
-    moveTo(box.left, highest.top - height);
+    // With no free place, above them all it would stand over the bars or beyond the window: it stays in the field,
+    // where it meets the fewest of them, as near as that is.
+    const auto meets = [&](Point at) {
+        return std::ranges::count_if(shown, [&](const Rectangle& other) {
+            return at.X < other.right && other.left < at.X + width && at.Y < other.bottom && other.top < at.Y + height;
+        });
+    };
+    Point least(box.left, box.top);
+    for (const int left : lefts) {
+        for (const int top : tops) {
+            const Point at(std::clamp(left, field.left, field.right - width),
+                           std::clamp(top, field.top, field.bottom - height));
+            if (meets(at) < meets(least) || (meets(at) == meets(least) && distance(at) < distance(least))) least = at;
+        }
+    }
+    moveTo(least.X, least.Y);
 }
 
 void DrawDamage(Graphics& g, const Fighter& fighter, Point feet, int top, std::vector<Rectangle>& shown) {

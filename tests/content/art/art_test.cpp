@@ -403,6 +403,29 @@ TEST(GameArt, NoDigitOfTheHeavyLetteringPassesForAQuestionMark) {
     }
 }
 
+// A guest's "LV UP" rises over whatever stands behind the guest, a red and yellow poster as well as the floor: its
+// letters, yellow or white on red, are ringed in dark ink, which stands apart from any wall.
+TEST(GameArt, AGuestsLevelUpMarkIsRingedInDarkInk) {
+    const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
+    Sheets sheets(library, BRIXOLADE_LETTERING_FONT, "common");
+    const Sheet& sheet = sheets.Get("lvup_mark", {});
+    ASSERT_EQ(sheet.frameCount, 2);
+    for (int frame = 0; frame < sheet.frameCount; ++frame) {
+        const Picture mark = sheet.image.Cropped(sheet.Source(frame)).AtTopLeft();
+        int rim = 0, light = 0;
+        mark.Bounds().ForEach([&](int x, int y) {
+            if (!mark.Has(x, y)) return;
+            if (mark.Has(x - 1, y) && mark.Has(x + 1, y) && mark.Has(x, y - 1) && mark.Has(x, y + 1)) return;
+            ++rim;
+            const Colour colour = mark.At(x, y);
+            light += colour.r + colour.g + colour.b > 3 * 80;
+        });
+        EXPECT_GT(rim, 0) << frame;
+        EXPECT_EQ(light, 0) << "frame " << frame << ": " << light << " of the " << rim
+                            << " pixels of its rim are light";
+    }
+}
+
 // Over a machine whose kind can level up, the level-up mark stands with its top 60 pixels above the machine's middle,
 // and a play's clear or game-over mark rests with its origin 34 above the middle and 3 to its left. They share no
 // pixel, so that neither covers the other's words ("CLEAR" once lost the top of its E under the mark's tail).

@@ -62,6 +62,33 @@ protected:
     static Ref<GameMachine> MachineAt(Point tile) { return Map::Get_mapchip(tile)->GetGameMachine(); }
     static std::int64_t Spent() { return kMoney - App().GetMoney(); }
 
+    void Enter() {
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+    }
+
+    // Opens the build list on its Video tab with the view on a free tile, and goes on into placement there by Enter;
+    // that tile.
+    Point PlaceByEnterFromTheList() {
+        App().save_->lngs[SAVEL_MONEY] = kMoney;
+        App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+        const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_BUILD));
+        list->page_ = 1;
+        driver.Step(3);
+        const Point tile = FreeTile();
+        const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(tile));
+        GameForm::SetCameraPosition(centre.X, centre.Y);
+        GameForm::SetCursorPosition(centre.X, centre.Y);
+        Camera::GetInstance().subGameMachine_ = nullptr;
+        driver.Step(2);
+        Enter();
+        EXPECT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 10));
+        EXPECT_EQ(Form().state_, GameForm::STATE_BUILD);
+        EXPECT_EQ(Camera::camera_address, tile);
+        EXPECT_FALSE(MachineAt(tile));
+        return tile;
+    }
+
     static constexpr int kMoney = 1000000;
 };
 
@@ -301,17 +328,15 @@ TEST_F(BuildModeTest, TheFloorWaitsForTheViewToStandBeforeTheNextClick) {
 // A talk over the floor read on by clicks at one spot, about one a second, closes onto the floor, where a click there
 // picks the machine under the pointer and the next opens it, and in placement builds on the tile under it and pays.
 // The clicks that go on there at that pace pick and build nothing; a click elsewhere is taken at once, and so is one
-// at the spot once the clicks have rested for longer than that pace. The Menu's corner, a blank plate while the talk
-// shows, reads no page on, so no click there goes on past the talk.
+// at the spot once the clicks have rested for longer than that pace.
 TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
-    enum Spot { kMachine, kFreeTile, kMenuCorner };
+    enum Spot { kMachine, kFreeTile };
     const struct {
         const char* floor;
         Spot spot;
         bool thenElsewhere;
     } cases[] = {{"plain", kMachine, false},
                  {"plain", kMachine, true},
-                 {"plain, at Menu", kMenuCorner, false},
                  {"placement", kFreeTile, false},
                  {"placement", kFreeTile, true}};
     for (const auto& c : cases) {
@@ -330,9 +355,7 @@ TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
         driver.Step(2);
         const GameView& view = GameView::GetInstance();
         const TouchPosition middle = view.LocalTouchToScreen(view.GetGameWidth() / 2, view.GetGameHeight() / 2);
-        const engine::Vec2 spot = c.spot == kMenuCorner
-                                      ? engine::Vec2{1200, 680}
-                                      : engine::Vec2{static_cast<float>(middle.x), static_cast<float>(middle.y)};
+        const engine::Vec2 spot{static_cast<float>(middle.x), static_cast<float>(middle.y)};
         const auto untouched = [&] {
             const bool picked = camera.subGameMachine_ || camera.subPlayer_;
             return !TopWindow() && !picked && !(placing && MachineAt(tile)) && Spent() == 0;
@@ -344,10 +367,6 @@ TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
         for (int page = 0; page < 20 && TopWindow(); ++page) {
             driver.Step(16);
             driver.Click(spot);
-        }
-        if (c.spot == kMenuCorner) {
-            EXPECT_EQ(TopKind(), TYPE_TALK);
-            continue;
         }
         ASSERT_FALSE(TopWindow());
         for (int i = 0; i < 4; ++i) {
@@ -370,9 +389,28 @@ TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
             // A guest who has walked over the machine is picked before it.
             case kMachine: EXPECT_TRUE(camera.subGameMachine_ || camera.subPlayer_); break;
             case kFreeTile: EXPECT_TRUE(MachineAt(tile)); break;
-            case kMenuCorner: break;
         }
     }
+}
+
+// The Menu's corner is a blank plate while a talk shows over the floor: the same clicks there read no page on, so none
+// goes on past the talk onto the floor.
+TEST_F(BuildModeTest, ClicksOnTheMenusCornerUnderATalkReadNoPageOn) {
+    Camera& camera = Camera::GetInstance();
+    App().save_->lngs[SAVEL_MONEY] = kMoney;
+    camera.subGameMachine_ = nullptr;
+    camera.subPlayer_ = nullptr;
+    driver.Step(2);
+    App().ExecEvent(EVENT_MONEY_MINUS);
+    ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
+    const Ref<SubForm> talk = TopWindow();
+    for (int page = 0; page < 20; ++page) {
+        driver.Step(16);
+        driver.Click({1200, 680});
+    }
+    EXPECT_EQ(TopWindow(), talk);
+    EXPECT_FALSE(camera.subGameMachine_ || camera.subPlayer_);
+    EXPECT_EQ(Spent(), 0);
 }
 
 // The same clicks, each 1.45 s after the last, on the frames of a loaded machine, whose work before the draw can run
@@ -473,44 +511,35 @@ TEST_F(BuildModeTest, ClicksGoingOnWhereTheBuildListWasClickedBuildNothing) {
 // at a reader's pace, builds nothing on the tile under the cursor that placement has only just shown, and places the
 // machine with an Enter after a rest.
 TEST_F(BuildModeTest, EnterGoingOnFromTheBuildListBuildsNothing) {
-    App().save_->lngs[SAVEL_MONEY] = kMoney;
-    App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
-    const auto enter = [&] {
-        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
-        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
-    };
     // A frame lasts 50 ms: Enter 0.25 s apart and 1.2 s.
     for (const int framesBetween : {5, 24}) {
         SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
-        const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_BUILD));
-        list->page_ = 1;
-        driver.Step(3);
-        const Point tile = FreeTile();
-        const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(tile));
-        GameForm::SetCameraPosition(centre.X, centre.Y);
-        GameForm::SetCursorPosition(centre.X, centre.Y);
-        Camera::GetInstance().subGameMachine_ = nullptr;
-        driver.Step(2);
-        enter();
-        ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 10));
-        ASSERT_EQ(Form().state_, GameForm::STATE_BUILD);
-        ASSERT_EQ(Camera::camera_address, tile);
-        ASSERT_FALSE(MachineAt(tile));
+        const Point tile = PlaceByEnterFromTheList();
         for (int i = 0; i < 3; ++i) {
             driver.Step(framesBetween);
-            enter();
+            Enter();
             driver.Step();
             EXPECT_FALSE(MachineAt(tile)) << "Enter " << i << " past the list";
             EXPECT_EQ(Spent(), 0);
         }
         driver.Step(40);  // two seconds
-        enter();
+        Enter();
         driver.Step(5);
         EXPECT_TRUE(MachineAt(tile)) << "Enter after a rest builds";
         App().save_->lngs[SAVEL_MONEY] = kMoney;
         Form().ChangeState(GameForm::STATE_MAIN);
         driver.Step(5);
     }
+}
+
+// Held for as long as they came at a reader's pace, placement pressed on from the list once a second would look dead.
+// It holds them for as long as a window that spends at a press does, from when it opened: the first Enter after that
+// builds.
+TEST_F(BuildModeTest, SteadyEntersFromTheBuildListBuildOncePlacementHasShownABoundOfTime) {
+    const Point tile = PlaceByEnterFromTheList();
+    const std::int64_t shownFor = PressEnterEverySecondUntil([&] { return MachineAt(tile) != nullptr; });
+    EXPECT_GE(shownFor, SubForm::SPEND_HOLD_BOUND_MILLIS);
+    EXPECT_LT(shownFor, SubForm::SPEND_HOLD_BOUND_MILLIS + SubForm::TALK_PACE_MILLIS);
 }
 
 }  // namespace

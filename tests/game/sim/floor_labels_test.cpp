@@ -61,6 +61,8 @@ protected:
     };
 
     static constexpr int kWaits = -1;
+    // The clear pixel that parts the labels of two owners.
+    static constexpr int kApart = 1;
 
     static LabelOwner Person(int id) { return {.kind = LabelOwner::kPerson, .id = id}; }
 };
@@ -124,6 +126,28 @@ TEST_F(FloorLabelsTest, ACraneOutOfPrizesKeepsLabelsOffItsBalloon) {
     EXPECT_EQ(GetLiftOverMarks(label), balloon.Height + 10);
 }
 
+// A plate raised over another keeps clear of a mark that comes up where it stands raised, as a machine's kind becomes
+// ready to level up, though where the game starts it the mark would be clear of it.
+TEST_F(FloorLabelsTest, ARaisedLabelClearsAMarkThatComesUpWhereItStands) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
+    LetLevelUp(machine);
+    const Rect mark = MarkOf(machine);
+    machine->flag_ |= GameMachine::FLAG_BREAKDOWN;
+    ASSERT_TRUE(machine->GetStandingMarkRects().IsEmpty());
+    BeginFloorLabels();
+    BeginFloorLabels();
+    const Rect below(mark.X, mark.Y + mark.Height, 31, 16);
+    Label first{below, Person(1)};
+    Label raised{below, Person(2)};
+    ASSERT_EQ(first.Paint(), 0);
+    ASSERT_EQ(raised.Paint(), 16 + kApart);
+    machine->flag_ &= ~GameMachine::FLAG_BREAKDOWN;
+    BeginFloorLabels();
+    EXPECT_EQ(first.Paint(), 0) << "just below the mark";
+    const int lift = raised.Paint();
+    EXPECT_LE(below.Y - lift + below.Height, mark.Y) << "above the mark, lifted " << lift;
+}
+
 // A label that would start where another one stands starts just above it, over as many as stand in its way within
 // twice its height, and keeps that place while it shows; the one that was there first does not move. Where the room
 // above is taken further up, it waits until its place is free. A person's own labels stand as the game sets them
@@ -137,16 +161,16 @@ TEST_F(FloorLabelsTest, ALabelStartsAboveTheLabelsStandingWhereItWouldStart) {
     Label fourth{{95, 110, 31, 16}, Person(4)};
     Label own{{100, 104, 31, 16}, Person(1)};
     EXPECT_EQ(first.Paint(), 0);
-    EXPECT_EQ(second.Paint(), 106 + 16 - 100) << "just above the first";
-    EXPECT_EQ(third.Paint(), 2 * 16) << "above the first and the second raised over it";
+    EXPECT_EQ(second.Paint(), 106 + 16 + kApart - 100) << "a clear pixel above the first";
+    EXPECT_EQ(third.Paint(), 2 * (16 + kApart)) << "above the first and the second raised over it";
     EXPECT_EQ(fourth.Paint(), kWaits) << "all taken within two plates";
     EXPECT_EQ(own.Paint(), 0) << "the owner's other label";
 
     BeginFloorLabels();
     Label late{{132, 90, 31, 16}, Person(5)};
-    EXPECT_EQ(late.Paint(), 90 + 16 - (106 - 22)) << "the labels of the paint before still stand";
+    EXPECT_EQ(late.Paint(), 90 + 16 + kApart - (106 - 23)) << "the labels of the paint before still stand";
     EXPECT_EQ(first.Paint(), 0);
-    EXPECT_EQ(second.Paint(), 22) << "a lift is kept while the label shows";
+    EXPECT_EQ(second.Paint(), 23) << "a lift is kept while the label shows";
 
     EXPECT_EQ(fourth.Paint(), kWaits) << "the first and the second still stand";
 
@@ -234,7 +258,7 @@ TEST_F(FloorLabelsTest, ALiftStopsShortOfTheScreensBars) {
         BeginFloorLabels();
         ASSERT_EQ(first.Paint(), 0);
         const int lift = second.Paint();
-        const int clear = 40 + 16 - 30;
+        const int clear = 40 + 16 + kApart - 30;
         if (barBottom > 0) {
             EXPECT_EQ(lift, 40 - 25) << "it stands just below the bar";
         } else {
@@ -325,20 +349,27 @@ TEST_F(FloorLabelsTest, ThreeMarksPushedDownByTheBarAllStandApart) {
 // A label kept from its place by one that stands on, as a plate does while its count runs, is not lost: well before
 // takings would have ended it shows where the game starts it, and stays there.
 TEST_F(FloorLabelsTest, ALabelThatFindsNoRoomShowsBeforeItsTimeIsGone) {
-    Label tall{{100, 60, 31, 60}, Person(1)};
-    Label newcomer{{100, 100, 31, 16}, Person(2)};
-    int paintsUnseen = 0;
-    for (int paint = 0; paint < EFFECT_DATA[EFID_GETMONEY].end; ++paint) {
+    // A tall label over the newcomer's place, 60 high, in the middle of the view or up to its top.
+    for (const int top : {200, 0}) {
+        SCOPED_TRACE(top);
         BeginFloorLabels();
-        ASSERT_EQ(tall.Paint(), 0);
-        if (newcomer.Paint() != kWaits) break;
-        ++paintsUnseen;
+        BeginFloorLabels();
+        Label tall{{100, top, 31, 60}, Person(1)};
+        Label newcomer{{100, top + 40, 31, 16}, Person(2)};
+        int paintsUnseen = 0;
+        for (int paint = 0; paint < EFFECT_DATA[EFID_GETMONEY].end; ++paint) {
+            BeginFloorLabels();
+            ASSERT_EQ(tall.Paint(), 0);
+            if (newcomer.Paint() != kWaits) break;
+            ++paintsUnseen;
+        }
+        EXPECT_GT(paintsUnseen, 0) << "it waits for room a while";
+        EXPECT_LE(paintsUnseen, EFFECT_DATA[EFID_GETMONEY].end / 3) << "and shows for the most of its time";
+        BeginFloorLabels();
+        tall.Paint();
+        EXPECT_EQ(newcomer.Paint(), top > 0 ? 40 + 16 + kApart : 0)
+            << "a clear pixel above the tall one, or where the game starts it when that would be above the view";
     }
-    EXPECT_GT(paintsUnseen, 0) << "it waits for room a while";
-    EXPECT_LE(paintsUnseen, EFFECT_DATA[EFID_GETMONEY].end / 3) << "and shows for the most of its time";
-    BeginFloorLabels();
-    tall.Paint();
-    EXPECT_EQ(newcomer.Paint(), 0) << "where it shows first";
 }
 
 // A plate that walks with its person into one that stood there first rises out of its way a pixel a paint, never
@@ -372,7 +403,7 @@ TEST_F(FloorLabelsTest, AWalkingPlateRisesSmoothlyOverAStandingOneAndSettlesAfte
             const bool crosses = shown.X < 100 + kWidth && 100 < shown.X + kWidth && shown.Y + kHeight > 100;
             crossed += crosses;
         }
-        EXPECT_EQ(highest, kHeight) << "just clear of the standing label";
+        EXPECT_EQ(highest, kHeight + kApart) << "a clear pixel above the standing label";
         EXPECT_LE(crossed, kHeight) << "the paints it takes to rise clear";
         EXPECT_EQ(lift, 0) << "back where the game sets it";
     }
@@ -391,7 +422,7 @@ TEST_F(FloorLabelsTest, ALabelStandsOnTheFloorWhileTheViewScrolls) {
     Camera::pos.y_ += 20;
     Label whereItShows{{60, 124, 31, 16}, Person(2)};
     Label whereItWas{{100, 104, 31, 16}, Person(3)};
-    EXPECT_EQ(whereItShows.Paint(), 4 + 16) << "its top 4 above the newcomer's";
+    EXPECT_EQ(whereItShows.Paint(), 4 + 16 + kApart) << "its top 4 above the newcomer's";
     EXPECT_EQ(whereItWas.Paint(), 0);
     Camera::pos = view;
 }
@@ -414,7 +445,8 @@ TEST_F(FloorLabelsTest, TakingsStartAboveANeighboursTakings) {
     };
     EXPECT_EQ(liftOf(EFID_GETMONEY), 0);
     const int digits = App().resCom_->GetSeb(RESCOM_SEB_NUMBER05)->GetSprite(0, 0).H();
-    EXPECT_EQ(liftOf(EFID_GETMONEY00), EFFECT_DATA[EFID_GETMONEY].distance + digits) << "just above the first's rise";
+    EXPECT_EQ(liftOf(EFID_GETMONEY00), EFFECT_DATA[EFID_GETMONEY].distance + digits + kApart)
+        << "a clear pixel above the first's rise";
     EXPECT_EQ(liftOf(EFID_GETMONEY01), liftOf(EFID_GETMONEY00)) << "the second payment of the same play";
 }
 

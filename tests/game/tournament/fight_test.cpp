@@ -780,6 +780,31 @@ TEST_P(FightLooks, ADamageNumberWithNoRoomInItsRowStandsJustOffIt) {
     for (const auto& fighter : scene.bp_) fighter->hit_ = {};
 }
 
+// Numbers so wide that the others leave no free place anywhere in the field: the last stays in the field, off the
+// bars, rather than stand above them all.
+TEST_P(FightLooks, ADamageNumberWithNoFreePlaceStaysInTheField) {
+    Scene& scene = FightDrawnAt(60);
+    const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
+    constexpr int kValue = 88888888;
+    // All in the middle, at heights that set the first three numbers' tops at the field's top, 19 below it and 38
+    // below, near its foot.
+    const std::vector<int> heights = {14, -5, -24, 4};
+    for (int i = 0; i < scene.bp_.Length(); ++i) {
+        Fighter& fighter = *scene.bp_[i];
+        fighter.pos_.x_ = static_cast<float>(120 - arenaOffset);
+        fighter.pos_.y_ = static_cast<float>(heights[i]);
+        fighter.hit_ = {Fighter::HITSTATE_EFF, 0, kValue, RESCOM_SEB_NUMBER11};
+    }
+    const std::vector<RectangleF> numbers = DamageNumbersShown({kValue, kValue, kValue, kValue});
+    ASSERT_EQ(numbers.size(), 4u);
+    ASSERT_EQ(numbers[1].top - numbers[0].top, 19 * kZoom);
+    ASSERT_EQ(numbers[2].top - numbers[0].top, 38 * kZoom);
+    const RectangleF& last = numbers[3];
+    EXPECT_GE(last.top, numbers[0].top) << "under the bars";
+    EXPECT_LE(last.bottom, numbers[2].bottom) << "above the field's foot";
+    for (const auto& fighter : scene.bp_) fighter->hit_ = {};
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, FightLooks, testing::Values("en", "ja"));
 
 }  // namespace

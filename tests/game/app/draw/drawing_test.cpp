@@ -196,6 +196,34 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
     }
 }
 
+// A foot on the small figures' 1, its ends in the colour of the comma's tail at the comma's height, read as a comma
+// after the digit before it: "+41" as "+4,1". The 1's lowest rows are as narrow as its stem.
+TEST_F(Drawing, TheSmallFiguresOneHasNoFootToReadAsACommaBeforeIt) {
+    constexpr int kRows = 16;
+    for (const int set :
+         {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER09, RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12,
+          RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL, RESCOM_SEB_NUMBER_REPORT}) {
+        const auto [w, digits, grouped, edge] = Grouped(set, 8000, kRows);
+        const std::vector<int> one = Picture([&](Graphics& g) { DrawNumImage(g, set, 1, 0, 0); }, kRows);
+        const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };
+        // The face's columns in each row.
+        std::vector<std::pair<int, int>> spans;
+        for (int y = 0; y < kRows; ++y) {
+            int left = kWidth, right = -1;
+            for (int x = 0; x < 2 * w; ++x) {
+                if (isFace(At(one, x, y))) left = std::min(left, x), right = std::max(right, x);
+            }
+            if (right >= 0) spans.emplace_back(left, right);
+        }
+        ASSERT_GE(spans.size(), 5u) << set;
+        const auto stem = spans[spans.size() - 4];
+        for (std::size_t row = spans.size() - 2; row < spans.size(); ++row) {
+            EXPECT_GE(spans[row].first, stem.first) << set << ": the 1's foot juts out left of its stem";
+            EXPECT_LE(spans[row].second, stem.second) << set << ": the 1's foot juts out right of its stem";
+        }
+    }
+}
+
 // A fighter's strength stands under its meter, whose left end meets the rank mark: however many digits it has, the
 // figure stays right of that end.
 TEST_F(Drawing, AStrengthsFigureStaysRightOfItsMetersLeftEnd) {

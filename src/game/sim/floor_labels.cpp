@@ -138,22 +138,34 @@ int LiftClearOfCovers(const Rect& room, int standing) {
     return lift;
 }
 
-// Held down by what the screen lays over the floor, a label may be kept on a mark that it would have cleared above, as
-// where both slid in under the top bar. It stands just below the marks that it meets instead, within twice its height,
-// where that spot is free of covers, marks and other labels and inside the view; else it stays on them, read at least.
-int DropBelowMarks(const Rect& room, const LabelOwner& owner, int standing) {
+// Held down by what the screen lays over the floor, a label may be kept on a mark or another owner's label that it
+// would have cleared above, as where both slid in under the top bar. It stands just below what it meets instead (a
+// clear pixel below a label), within twice its height, where that spot is free of covers, marks and other labels and
+// inside the view; else it stays on them, read at least.
+int DropBelowWhatItMeets(const Rect& room, const LabelOwner& owner, OverMarks marks, int standing) {
     const Rect raised = Raised(room, standing);
     std::optional<int> bottom;
-    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
-        for (const Rect& mark : machine->GetStandingMarkRects()) {
-            if (Meets(mark, raised)) bottom = std::max(bottom.value_or(mark.Y + mark.Height), mark.Y + mark.Height);
+    const auto dropBelow = [&](int below) { bottom = std::max(bottom.value_or(below), below); };
+    if (marks == OverMarks::kClears) {
+        for (const Ref<GameMachine>& machine : store::GameMachineList()) {
+            for (const Rect& mark : machine->GetStandingMarkRects()) {
+                if (Meets(mark, raised)) dropBelow(mark.Y + mark.Height);
+            }
+        }
+    }
+    const Rect standingOnTheFloor = OnTheFloor(raised);
+    for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
+        for (const Claim& claim : *claims) {
+            if (claim.owner == owner || !MeetsOrTouches(standingOnTheFloor, claim.room)) continue;
+            dropBelow(raised.Y + claim.room.Y + claim.room.Height + kClearPixel - standingOnTheFloor.Y);
         }
     }
     if (!bottom) return standing;
     const int lift = room.Y - *bottom;
     const Rect dropped = Raised(room, lift);
     const bool free = lift >= -2 * room.Height && dropped.Y + dropped.Height <= GameScreen::GAME_VIEW_H &&
-                      GameScreen::KeepClear(dropped) == Point() && GetLiftOverMarks(dropped) == 0 &&
+                      GameScreen::KeepClear(dropped) == Point() &&
+                      (marks != OverMarks::kClears || GetLiftOverMarks(dropped) == 0) &&
                       !MeetsAnotherLabel(OnTheFloor(dropped), owner);
     return free ? lift : standing;
 }
@@ -219,7 +231,7 @@ std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const Labe
     }
     const int wanted = standing;
     standing = LiftClearOfCovers(room, standing);
-    if (standing < wanted && marks == OverMarks::kClears) standing = DropBelowMarks(room, owner, standing);
+    if (standing < wanted) standing = DropBelowWhatItMeets(room, owner, marks, standing);
     painting_.push_back({OnTheFloor(Raised(room, standing)), owner, ++lift.shown});
     return standing;
 }

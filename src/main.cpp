@@ -83,6 +83,54 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return options;
 }
 
+// The value given last to `option`, as "--option value" or "--option=value"; empty where it has none.
+std::string ValueGiven(int argc, char** argv, std::string_view option) {
+    std::string value;
+    for (int at = 1; at < argc; ++at) {
+        const std::string_view argument = argv[at];
+        if (argument == option && at + 1 < argc) value = argv[at + 1];
+        if (argument.starts_with(option) && argument.size() > option.size() && argument[option.size()] == '=') {
+            value = argument.substr(option.size() + 1);
+        }
+    }
+    return value;
+}
+
+// The language that the game would start in: --lang, when it names one that the game speaks, else the system's.
+bool StartsInJapanese(int argc, char** argv) {
+    const std::string language = ValueGiven(argc, argv, "--lang");
+    if (language == "ja" || language == "en") return language == "ja";
+    return engine::GetSystemLocale().language == "ja";
+}
+
+// What is wrong with the command line, in the language that the game would have started in, which is known, as for
+// the box of a start that failed, before the language chosen in the game is. The option names, the values typed and
+// the words of --help stay as they are typed and shown.
+std::string DescribeUsageError(const CLI::ParseError& error, int argc, char** argv) {
+    const std::string what = error.what();
+    if (!StartsInJapanese(argc, argv)) return what + " (see --help)";
+    const std::string option = what.substr(0, what.find(':'));
+    std::string words;
+    if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
+        words = "使えない引数です: " + what.substr(what.find(": ") + 2);
+    } else if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) && what.ends_with(" missing")) {
+        words = option + " の後に値がありません";
+    } else if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) && what.find(": At Most ") != std::string::npos) {
+        words = option + " が二度以上あります";
+    } else if (dynamic_cast<const CLI::ValidationError*>(&error) && option == "--size") {
+        words = "--size には 1280x720 のように、辺が " + std::to_string(engine::screen::MIN_SIZE) + " から " +
+                std::to_string(engine::Texture::MAX_SIZE) + " までの大きさを書いてください（" +
+                ValueGiven(argc, argv, option) + " ではなく）";
+    } else if (dynamic_cast<const CLI::ValidationError*>(&error) && option == "--lang") {
+        words = "--lang は en か ja です（" + ValueGiven(argc, argv, option) + " ではなく）";
+    } else if (dynamic_cast<const CLI::ValidationError*>(&error) && option == "--data-dir") {
+        words = "--data-dir にフォルダの名前がありません";
+    } else {
+        return what + " (see --help)";
+    }
+    return words + "（--help を参照）";
+}
+
 // The game does without one.
 void ShowIcon() {
     const std::string path = engine::AssetFolder() + "/Data/desktop/icon.png";
@@ -133,9 +181,7 @@ int main(int argc, char** argv) {
         // The help or the version was all that was asked for.
         return brix::engine::console::FinishOutput("brixolade") ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::ParseError& error) {
-        // In English whatever the language, as --help and the options themselves are: the line points at what was
-        // typed, and it is read before --lang is.
-        std::fprintf(stderr, "brixolade: %s (see --help)\n", error.what());
+        std::fprintf(stderr, "brixolade: %s\n", brix::DescribeUsageError(error, argc, argv).c_str());
         return brix::EXIT_BAD_USAGE;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "brixolade: %s\n", error.what());

@@ -81,6 +81,39 @@ TEST_F(CommandLine, EachFailureIsOneLineThatNamesItsCause) {
     EXPECT_THAT(Run(""), oneLine("settings.toml:2"));
 }
 
+// A Japanese player, by --lang or by the system's language, is told in Japanese; the options and what was typed stay
+// as they were typed. --lang that names no language of the game leaves the system's.
+TEST_F(CommandLine, AFaultOfTheCommandLineIsToldInTheLanguageThatTheGameWouldStartIn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--lang ja --fast", "使えない引数です: --fast（--help を参照）"},
+        {"--lang=ja --size 100x100",
+         "--size には 1280x720 のように、辺が 480 から 16384 までの大きさを書いてください（100x100 ではなく）（--help "
+         "を参照）"},
+        {"--size 800x600x2 --lang ja",
+         "--size には 1280x720 のように、辺が 480 から 16384 までの大きさを書いてください（800x600x2 "
+         "ではなく）（--help を参照）"},
+        {"--lang ja --size", "--size の後に値がありません（--help を参照）"},
+        {"--lang ja --lang ja", "--lang が二度以上あります（--help を参照）"},
+        {"--lang ja --data-dir ''", "--data-dir にフォルダの名前がありません（--help を参照）"},
+        {"LANG=ja_JP.UTF-8 --lang fr", "--lang は en か ja です（fr ではなく）（--help を参照）"},
+        {"LANG=ja_JP.UTF-8 --lang en --fast", "The following argument was not expected: --fast (see --help)"},
+        {"LANG=ja_JP.UTF-8 --fast", "使えない引数です: --fast（--help を参照）"},
+    };
+    for (const auto& [options, told] : cases) {
+        std::string environment, arguments = options;
+        if (arguments.starts_with("LANG=")) {
+            environment = arguments.substr(0, arguments.find(' '));
+            arguments = arguments.substr(environment.size());
+        }
+        const std::string script =
+            R"(cd "$0"; env -i HOME="$0" )" + environment + R"( "$1" )" + arguments + " 2>&1; printf $?";
+        const std::string game = engine::files::Resolve(engine::DefaultAssetFolder() + "/../brixolade");
+        EXPECT_EQ(engine::ChildProcess("/bin/sh", {"-c", script, home.Path(), game}).GetOutput(),
+                  "brixolade: " + std::string(told) + "\n2")
+            << options;
+    }
+}
+
 // A copy of the game with one installed file damaged, and then another missing, stops at once and names the file.
 TEST_F(CommandLine, ADamagedInstallationNamesTheFile) {
     const std::string build = engine::files::Resolve(engine::DefaultAssetFolder() + "/..");

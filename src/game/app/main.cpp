@@ -8,6 +8,7 @@
 #include "framework/app/dialog.h"
 #include "framework/app/routine.h"
 #include "framework/base/color.h"
+#include "framework/base/scope_exit.h"
 #include "framework/base/string_util.h"
 #include "framework/graphics/canvas.h"
 #include "framework/i18n/language.h"
@@ -29,6 +30,9 @@
 #include "game/screens/boot_form.h"
 #include "game/services/game_hooks.h"
 #include "game/services/login_form.h"
+#include "game/tournament/tournament_booking.h"
+#include "game/windows/events/game_event.h"
+#include "game/windows/rewards/reward_window.h"
 
 namespace brix::game {
 namespace {
@@ -205,13 +209,22 @@ void Main::OnSuspend() {
 // A game in play is kept in the automatic slot, where the next start offers it, so that closing the window loses
 // nothing. Nothing is saved once the game has ended itself, after an error or at the player's own quit. The save
 // holds no windows: a talk open then is not shown again after the load. Its event ran up to its first wait as it
-// started, and what that did, with the count of the run and the wait's rest, is in the save.
+// started, and what that did, with the count of the run and the wait's rest, is in the save. A game event under way
+// and a paid challenge whose show is under way are kept apart, for their windows are the event and the show, and so
+// is a reward on the screen, which is handed over only as its window closes.
 void Main::OnClose() {
     const FormManager& forms = FormManager::GetInstance();
     for (int i = 0; i < forms.GetFormsNum(); ++i) {
         if (forms.GetForm(i)->GetId() != FORMID_GAME) continue;
         AppData& app = AppData::GetInstance();
         try {
+            Grant_shownRewardsForTheLastSave();
+            const bool heldAgain = Keep_gameEventForTheLastSave();
+            const int tickets = GiveBack_showTicketsForTheLastSave();
+            const ScopeExit goneAgain([&] {
+                if (heldAgain) Drop_gameEventHeldAgain();
+                TakeBack_showTickets(tickets);
+            });
             app.SaveGame(true, true);
         } catch (const std::exception& e) {
             // Past the record the slot holds the game, though the disk or the system save failed it afterwards.

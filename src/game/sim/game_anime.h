@@ -85,6 +85,12 @@ public:
         UFO_MAX,
     };
 
+    // The marks of a play's event (heart, development, capture): the capture's rise by step, the marks' sway by step,
+    // and the height of each kind of mark over the screen.
+    static constexpr Table COMMON_GAME_CAPTUREGET_DATA = {32, 38, 42, 41};
+    static constexpr Table<Table<int, 2>, 4> GP_GAMEEFFPOS_MARK = {{{-4, -29}, {-3, -29}, {-5, -29}, {-4, -29}}};
+    static constexpr Table GP_GAMEEFFPOSY_MARK = {-12, -16, -14};
+
     static constexpr int UFO_GET_GLADJUMP_TIME = 12;
     static constexpr int UFO_GET_GLADJUMP_HEIGHT = 12;
     static constexpr Table UFO_GET_GLADJUMP_ANIME = {UFO_GET_GLADJUMP_TIME, 34};

@@ -240,6 +240,8 @@ public:
     // What lies over the floor: the play's marks, then a balloon or the status marks.
     void Draw_afterZSort(Graphics& g) const;
     void Draw_gameAnime(Graphics& g, bool isTournament, int ox, int oy) const;
+    // The marks of a play's event over the machine's screen at (ox, oy); see the definition for why none shows.
+    void Draw_commonGameAnime(Graphics& g, int ox, int oy) const;
     static void Draw_fukidashi(Graphics& g, const String& text, int x, int y, int color);
     void Draw_creanPrizeInfo(Graphics& g, int ox, int oy) const;
     void Draw_highScoreInfo(Graphics& g, int ox, int oy) const;

@@ -239,6 +239,33 @@ void GameMachine::Draw_gameAnime(Graphics& g, bool isTournament, int ox, int oy)
     if (MyConfig::DEBUG_WORK_GAMEMACHINE_ANIME) gameAnime_->Draw_main(g, isTournament, ox, oy);
 }
 
+// A play's event shows its mark over the screen, swaying a step every two frames: a heart won jumps out as a guest's
+// heart does, a development point stands at its height, and a capture rises into place. The marks read the machine's
+// own record of the event, which no rule fills and the save keeps empty, and the play's event state is never entered,
+// so nothing shows; nothing calls this either.
+void GameMachine::Draw_commonGameAnime(Graphics& g, int ox, int oy) const {
+    enum { kHeartMark, kDevelopmentMark, kCaptureMark };
+    if (game_.Length() < GameAnime::COMMON_MAX) return;
+    if (game_[GameAnime::COMMON_STATE] != GameAnime::COMMONSTATE_EVENT) return;
+    const int kind = game_[GameAnime::COMMON_GAME_ME_ID];
+    const int step = game_[GameAnime::COMMON_STATECNT] / 2;
+    const auto& sway = GameAnime::GP_GAMEEFFPOS_MARK[step % GameAnime::GP_GAMEEFFPOS_MARK.Length()];
+    const Point mark(ox + sway[0], oy + sway[1] + GameAnime::GP_GAMEEFFPOSY_MARK[kind]);
+    switch (kind) {
+        case kHeartMark: {
+            const auto& jump = COMMON_GAME_HEARTGET_DATA[Min(step, COMMON_GAME_HEARTGET_DATA.Length() - 1)];
+            return DrawCommonFrame(g, mark.X, mark.Y - jump[1], RESCOM_SEB_GP_GETHEART, jump[2]);
+        }
+        case kDevelopmentMark: return DrawCommonFrame(g, mark.X, mark.Y, RESCOM_SEB_GP_EVENTMARK, 0);
+        case kCaptureMark: {
+            const auto& rise = GameAnime::COMMON_GAME_CAPTUREGET_DATA;
+            return DrawCommonFrame(g, mark.X, mark.Y + rise[0] - rise[Min(step, rise.Length() - 1)],
+                                   RESCOM_SEB_GP_EVENTMARK, 0);
+        }
+        default: return;
+    }
+}
+
 Rect GameMachine::GetLvUpMarkRect() const {
     const Rect mark = AppData::GetInstance().resPlazMora_->GetSeb(RESPLAZMORA_SEB_TENANT_LVUP)->GetPixelRect(0);
     const Point anchor = GetCenterSpos() + Point(0, kBalloonRise);

@@ -10,6 +10,7 @@
 #include "game/data/rival_data.h"
 #include "game/data/tournament_data.h"
 #include "game/screens/game_form.h"
+#include "game/screens/menu_windows.h"
 #include "game/state/user_data.h"
 #include "game/tournament/tournament_manager.h"
 #include "game/tournament/tournament_show.h"
@@ -19,6 +20,9 @@
 
 namespace brix::game {
 namespace {
+
+// The tickets paid for the show under way, until it is booked.
+int ticketsPaidForTheShow = 0;
 
 using Cup = TournamentData;
 
@@ -111,8 +115,11 @@ void SettleWithHost(const Ref<RivalData>& host, bool won) {
 void EnterTournament(TournamentData& tournament, int route) {
     AppData& app = AppData::GetInstance();
     UserData& store = UserData::GetInstance();
-    if (route == ENTRY_PAID_CHALLENGE)
-        store.CheckPay_costType_value(COSTTYPE_RP_TICKET, kChallengeTickets, false, true, 0);
+    ticketsPaidForTheShow = 0;
+    if (route == ENTRY_PAID_CHALLENGE &&
+        store.CheckPay_costType_value(COSTTYPE_RP_TICKET, kChallengeTickets, false, true, 0)) {
+        ticketsPaidForTheShow = kChallengeTickets;
+    }
     if (tournament.type_ == Cup::TYPE_EXHIBITION) store.isTmJoin_exhibitionMatch_ = true;
     store.tHold_[THOLD_TM_MAKER] = tournament.id_;
     store.tHold_[THOLD_TM_TMINDEX] = 0;
@@ -139,6 +146,7 @@ void BookTournament() {
     Cup& cup = *TournamentShow::GetTournament();
     const Ref<RivalData> host = cup.Get_rivalData();
     GuestData& leader = *TournamentShow::GetInstance().GetLeader();
+    ticketsPaidForTheShow = 0;
     // A show only ends on a won match when there is none left to play.
     const bool won = fight.IsWin1P();
     const Outcome outcome = won ? kChampion : IsFinalState(TournamentShow::GetState()) ? kLostFinal : kLostFirstMatch;
@@ -166,6 +174,16 @@ void BookTournament() {
     store.OnGameFlag(GAMEFLAG_RIVAL_CHALLENGE_MATCH);
     app.Push(MakeRef<SubForm>(TYPE_CHANGE_WORLDMAPFORM));
     GameForm::GetInstance().SetAllDraw();
+}
+
+int GiveBack_showTicketsForTheLastSave() {
+    if (ticketsPaidForTheShow == 0 || !FindWindow(TYPE_TM)) return 0;
+    UserData::GetInstance().Add_researchPoint(RESEARCHPOINT_TICKET, ticketsPaidForTheShow);
+    return ticketsPaidForTheShow;
+}
+
+void TakeBack_showTickets(int tickets) {
+    if (tickets != 0) UserData::GetInstance().Add_researchPoint(RESEARCHPOINT_TICKET, -tickets);
 }
 
 }  // namespace brix::game

@@ -22,4 +22,11 @@ void EnterTournament(TournamentData& tournament, int route);
 // For the show that has just ended: records, prizes, and the windows that tell of them.
 void BookTournament();
 
+// The save holds no windows, so a show under way as the game is saved on its way out is not played again after the
+// load, while the challenge that it was paid for stays on offer. For that save the tickets of a paid challenge whose
+// show has not ended are given back, and their number answered; should the game go on after the save,
+// `TakeBack_showTickets` takes them again.
+int GiveBack_showTicketsForTheLastSave();
+void TakeBack_showTickets(int tickets);
+
 }  // namespace brix::game

@@ -111,6 +111,10 @@ public:
     Behaviour& GetBehaviour() const {
         return dynamic_cast<Behaviour&>(*behaviour_);
     }
+    template <class Behaviour>
+    bool HasBehaviour() const {
+        return dynamic_cast<const Behaviour*>(behaviour_.get()) != nullptr;
+    }
 
     // --- For behaviours ---
 

@@ -301,17 +301,15 @@ TEST_F(BuildModeTest, TheFloorWaitsForTheViewToStandBeforeTheNextClick) {
 // A talk over the floor read on by clicks at one spot, about one a second, closes onto the floor, where a click there
 // picks the machine under the pointer and the next opens it, and in placement builds on the tile under it and pays.
 // The clicks that go on there at that pace pick and build nothing; a click elsewhere is taken at once, and so is one
-// at the spot once the clicks have rested for longer than that pace. The Menu's corner, a blank plate while the talk
-// shows, reads no page on, so no click there goes on past the talk.
+// at the spot once the clicks have rested for longer than that pace.
 TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
-    enum Spot { kMachine, kFreeTile, kMenuCorner };
+    enum Spot { kMachine, kFreeTile };
     const struct {
         const char* floor;
         Spot spot;
         bool thenElsewhere;
     } cases[] = {{"plain", kMachine, false},
                  {"plain", kMachine, true},
-                 {"plain, at Menu", kMenuCorner, false},
                  {"placement", kFreeTile, false},
                  {"placement", kFreeTile, true}};
     for (const auto& c : cases) {
@@ -330,9 +328,7 @@ TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
         driver.Step(2);
         const GameView& view = GameView::GetInstance();
         const TouchPosition middle = view.LocalTouchToScreen(view.GetGameWidth() / 2, view.GetGameHeight() / 2);
-        const engine::Vec2 spot = c.spot == kMenuCorner
-                                      ? engine::Vec2{1200, 680}
-                                      : engine::Vec2{static_cast<float>(middle.x), static_cast<float>(middle.y)};
+        const engine::Vec2 spot{static_cast<float>(middle.x), static_cast<float>(middle.y)};
         const auto untouched = [&] {
             const bool picked = camera.subGameMachine_ || camera.subPlayer_;
             return !TopWindow() && !picked && !(placing && MachineAt(tile)) && Spent() == 0;
@@ -344,10 +340,6 @@ TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
         for (int page = 0; page < 20 && TopWindow(); ++page) {
             driver.Step(16);
             driver.Click(spot);
-        }
-        if (c.spot == kMenuCorner) {
-            EXPECT_EQ(TopKind(), TYPE_TALK);
-            continue;
         }
         ASSERT_FALSE(TopWindow());
         for (int i = 0; i < 4; ++i) {
@@ -370,9 +362,28 @@ TEST_F(BuildModeTest, ClicksGoingOnPastATalkOverTheFloorPickAndBuildNothing) {
             // A guest who has walked over the machine is picked before it.
             case kMachine: EXPECT_TRUE(camera.subGameMachine_ || camera.subPlayer_); break;
             case kFreeTile: EXPECT_TRUE(MachineAt(tile)); break;
-            case kMenuCorner: break;
         }
     }
+}
+
+// The Menu's corner is a blank plate while a talk shows over the floor: the same clicks there read no page on, so none
+// goes on past the talk onto the floor.
+TEST_F(BuildModeTest, ClicksOnTheMenusCornerUnderATalkReadNoPageOn) {
+    Camera& camera = Camera::GetInstance();
+    App().save_->lngs[SAVEL_MONEY] = kMoney;
+    camera.subGameMachine_ = nullptr;
+    camera.subPlayer_ = nullptr;
+    driver.Step(2);
+    App().ExecEvent(EVENT_MONEY_MINUS);
+    ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
+    const Ref<SubForm> talk = TopWindow();
+    for (int page = 0; page < 20; ++page) {
+        driver.Step(16);
+        driver.Click({1200, 680});
+    }
+    EXPECT_EQ(TopWindow(), talk);
+    EXPECT_FALSE(camera.subGameMachine_ || camera.subPlayer_);
+    EXPECT_EQ(Spent(), 0);
 }
 
 // The same clicks, each 1.45 s after the last, on the frames of a loaded machine, whose work before the draw can run

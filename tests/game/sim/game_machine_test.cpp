@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "floor_test.h"
 #include "framework/base/exceptions.h"
@@ -224,6 +225,27 @@ TEST_F(GameMachineTest, TheMarksOverAMachineAtTheViewsEdgeStandWholeInTheView) {
             }
         }
     }
+}
+
+// A play's event marks read the machine's own record of an event, which is empty: drawn through a whole play, they
+// raise nothing.
+TEST_F(GameMachineTest, APlaysEventMarksOverItsEmptyRecordRaiseNothing) {
+    const Ref<GameMachine> machine = Place("coin_pusher", Inside(2, 3));
+    Seat(machine);
+    const Ref<test::Easel> easel = MakeRef<test::Easel>();
+    const Point centre = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
+    easel->draw = [&](Graphics& g) { machine->Draw_commonGameAnime(g, centre.X, centre.Y); };
+    FormManagerBase::GetInstance()->Push(easel);
+    machine->Start_gameAnime();
+    int states = 0;
+    for (int step = 0, last = -1; step < 2000 && machine->gameAnime_->GetCommonState() != GameAnime::COMMONSTATE_FINISH;
+         ++step) {
+        machine->Update();
+        driver.Step(1);
+        if (std::exchange(last, machine->gameAnime_->GetCommonState()) != last) ++states;
+    }
+    EXPECT_GE(states, 3);
+    EXPECT_EQ(driver.ErrorCount(), 0);
 }
 
 }  // namespace

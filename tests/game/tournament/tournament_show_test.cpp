@@ -400,6 +400,34 @@ TEST_F(TournamentShowTest, ClicksMeantForTheFightCloseNothingThatFollowsItUnseen
     EXPECT_TRUE(kinds.contains(TYPE_TM_BATTLESCORE) && kinds.contains(TYPE_TALK) && kinds.contains(TYPE_TM_RESULT));
 }
 
+// The save made as the window closes holds no show, and the paid challenge stays on offer after the load: closed
+// during its fight, the challenge's tickets are still there; closed once its score is booked, they are spent.
+class PaidChallengeClosedTest : public TournamentShowTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(PaidChallengeClosedTest, ItsTicketsAreSpentOnlyOnceItsScoreIsBooked) {
+    const bool fought = GetParam();
+    int& tickets = Store().researchPoint_[RESEARCHPOINT_TICKET];
+    tickets = 20;
+    EnterTournament(*cup, ENTRY_PAID_CHALLENGE);
+    EXPECT_EQ(tickets, 20 - kChallengeTickets);
+    driver.Step(2);
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+    ASSERT_NO_FATAL_FAILURE(WaitForFight());
+    if (fought) {
+        KnockOut(Fight::SIDE_USER);
+        ASSERT_NO_FATAL_FAILURE(WatchUntil(TMSTATE_CURTAIN_CLOSE1));
+        ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_RESULT));
+    }
+    // A booked show may have given tickets of its own.
+    const int held = tickets;
+    driver.Close();
+    App().LoadGame(0, true);
+    EXPECT_EQ(Store().researchPoint_[RESEARCHPOINT_TICKET], fought ? held : held + kChallengeTickets);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, PaidChallengeClosedTest, testing::Bool(),
+                         [](const auto& fought) { return fought.param ? "AfterTheScore" : "DuringTheFight"; });
+
 // The secretary's tip as a fight starts, under presses every three frames, clicks at the fight's Attack or Enter or z:
 // it stands its half second, as any talk does, and then closes on the presses that go on, and the fight comes.
 class TournamentShowPressTest : public TournamentShowTest, public testing::WithParamInterface<int> {};

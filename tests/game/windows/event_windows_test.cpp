@@ -13,6 +13,8 @@
 #include "game/data/rival_data.h"
 #include "game/pictures/portraits.h"
 #include "game/screens/game_form.h"
+#include "game/screens/menu_windows.h"
+#include "game/state/time_bar.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/game_event.h"
 #include "game/windows/sub_form.h"
@@ -180,6 +182,55 @@ TEST_F(EventWindows, TheShowAndTheListsAfterItShowNoBackAndMoveOnByTheKeysThatGo
     ReadTalks();
     EXPECT_EQ(TopKind(), TYPE_GAMEROOM2_FINISH_NEXT);
 }
+
+// The save made as the window closes holds no windows. An event closed before its show has given its results is held
+// again as the clock moves after the load, its sign-ups still listed; one closed over its closing lists has given its
+// gifts and scores by then, and one closed at its farewell has given them once.
+class EventClosedAt : public EventWindows, public testing::WithParamInterface<int> {};
+
+TEST_P(EventClosedAt, TheLoadHoldsItOrHasItsGiftsOnce) {
+    const int closedAt = GetParam();
+    Store().activityCapList_.Clear();
+    const Vector<Ref<GuestData>> guests = GetRegisteredPeople(GuestData::CHARATYPE_GUEST);
+    SignUp(guests, 2);
+    const Ref<GameData> game = Store().GetGameRoomGameData();
+    AnnounceContest(game)->Set_challenge_highScoreRankingData();
+    Hearts() = 0;
+    // Due as the clock next moves.
+    Store().timeBar_.Add_timeBarAry({.dataType = TIMEBAR_TYPE_PRIPARE_GAMEEVENT});
+    ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 200));
+    const bool beforeTheResults = closedAt == TYPE_TALK || closedAt == TYPE_GAMEROOM2_FINISH;
+    if (closedAt != TYPE_TALK) {
+        ReadTalks();
+        ConfirmUntil(beforeTheResults ? closedAt : TYPE_GAMEROOM2_FINISH_BONUS);
+    }
+    int gifts = 0;
+    if (!beforeTheResults) {
+        for (GameEventBonus& bonus : TopWindow()->gameEvent_->bonuses) {
+            bonus = {.type = GAMEROOM_BONUSTYPE_HEART, .num = 3};
+            gifts += bonus.num;
+        }
+        guests[0]->tempPoint_ = 99'000;
+        ConfirmUntil(closedAt);
+    }
+    driver.Close();
+
+    App().LoadGame(0, true);
+    TimeBar& timeBar = Store().timeBar_;
+    EXPECT_EQ(timeBar.Is_pripareGameEvent(), beforeTheResults);
+    EXPECT_EQ(timeBar.gameEventJoinDataList_.Size(), 2);
+    EXPECT_EQ(Hearts(), beforeTheResults ? 0 : gifts);
+    EXPECT_EQ(App().gameData_[game->id_]->Get_highScore() >= 99'000, !beforeTheResults);
+    if (!beforeTheResults) return;
+    timeBar.Update_businessAction(1);
+    EXPECT_FALSE(timeBar.Is_pripareGameEvent());
+    EXPECT_TRUE(FindWindow(TYPE_GAMEROOM2_FINISH));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, EventClosedAt,
+                         testing::Values(TYPE_TALK, TYPE_GAMEROOM2_FINISH, TYPE_GAMEROOM2_FINISH_BONUS,
+                                         TYPE_GAMEROOM2_FINISH_FRIEND, TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE,
+                                         TYPE_GAMEROOM2_FINISH_NEXT));
 
 TEST_F(EventWindows, AServiceIsPaidAndStartedOnlyByItsFirstButton) {
     const Ref<ActivityData> service = App().activityData_[0];

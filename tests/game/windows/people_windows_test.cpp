@@ -107,6 +107,15 @@ protected:
     UserData& store = UserData::GetInstance();
 };
 
+// The save made as the window closes holds no windows: a reward still on the screen is handed over into it.
+TEST_F(PeopleWindows, ARewardOnTheScreenAsTheGameClosesIsInItsSave) {
+    const std::int64_t money = app.GetMoney();
+    OpenReward(TYPE_GET_OBJ_FROM_TMAWARD, ITEMGETTYPE_MONEY, 700);
+    driver.Close();
+    app.LoadGame(0, true);
+    EXPECT_EQ(app.GetMoney(), money + 700);
+}
+
 TEST_F(PeopleWindows, ARewardIsGrantedByTheSecondPressAndDependsOnItsGiver) {
     const std::int64_t money = app.GetMoney();
     OpenReward(TYPE_GET_OBJ, ITEMGETTYPE_MONEY, 700);

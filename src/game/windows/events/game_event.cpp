@@ -1,5 +1,7 @@
 #include "game/windows/events/game_event.h"
 
+#include <utility>
+
 #include "framework/graphics/graphics.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/icons.h"
@@ -11,11 +13,16 @@
 #include "game/app/game_util.h"
 #include "game/app/popup_ids.h"
 #include "game/app/translate.h"
+#include "game/app/window_kind.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
+#include "game/data/high_score_ranking_data.h"
 #include "game/data/item_data.h"
+#include "game/screens/menu_windows.h"
+#include "game/state/time_bar.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/event_widgets.h"
+#include "game/windows/people/event_list_windows.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/tables/event_tables.h"
 #include "ids/common.h"
@@ -167,12 +174,55 @@ void Proc_gameEvent_getBonus(const GameEventRecord& event) {
 
 void Proc_gameEvent_end(SubForm& window) {
     AppData& app = AppData::GetInstance();
-    Proc_gameEvent_getBonus(*window.gameEvent_);
+    if (!std::exchange(window.gameEvent_->settled, true)) Proc_gameEvent_getBonus(*window.gameEvent_);
     app.PlayBgmMain();
     if (!app.ExecEventOnce(EVENT_INIT_FINISH_GAMEEVENT)) app.ExecEvent(EVENT_FINISH_GAMEEVENT);
     app.ExecEventOnce(EVENT_INIT_FINISH_GAMEEVENT2);
     app.ExecEventOnce(EVENT_NEWS_INIT_GAMEROOM);
     window.Open(TYPE_GAMEROOM2_FINISH_NEXT)->gameEvent_ = window.gameEvent_;
+}
+
+bool Is_gameEventForTheChallenge() {
+    const auto challenge = HighScoreRankingData::Get_challenge_highScoreRankingData();
+    return challenge && challenge->Get_gameData() == UserData::GetInstance().GetGameRoomGameData();
+}
+
+void Regist_gameEventScores(const GameEventRecord& event) {
+    const Ref<GameData> game = UserData::GetInstance().GetGameRoomGameData();
+    for (const Ref<GuestData>& person : event.participants) {
+        if (person->Is_charaType_guest()) game->Regist_highScore(person->tempPoint_, person->id_);
+    }
+}
+
+bool Keep_gameEventForTheLastSave() {
+    if (FindWindow(TYPE_GAMEROOM2_FINISH)) {
+        // Held again at once: the guests who signed up are still listed, and the hosts are still chosen.
+        UserData::GetInstance().timeBar_.Add_timeBarAry(
+            {.dataType = TIMEBAR_TYPE_PRIPARE_GAMEEVENT, .holdMonth = AppData::GetInstance().GetMonth()});
+        return true;
+    }
+    for (const int kind :
+         {TYPE_GAMEROOM2_FINISH_BONUS, TYPE_GAMEROOM2_FINISH_FRIEND, TYPE_GAMEROOM2_FINISH_HIGHSCORECHALLENGE}) {
+        const Ref<SubForm> list = SubForm::From(FindWindow(kind));
+        if (!list) continue;
+        GameEventRecord& event = *list->gameEvent_;
+        if (std::exchange(event.settled, true)) break;
+        if (event.occurrences.IsEmpty()) TallyEventFriendships(event);
+        if (Is_gameEventForTheChallenge()) Regist_gameEventScores(event);
+        Proc_gameEvent_getBonus(event);
+        break;
+    }
+    return false;
+}
+
+void Drop_gameEventHeldAgain() {
+    Vector<TimeBarEntry>& entries = UserData::GetInstance().timeBar_.timeBarList_;
+    for (int i = entries.Size() - 1; i >= 0; --i) {
+        if (entries[i].dataType == TIMEBAR_TYPE_PRIPARE_GAMEEVENT) {
+            entries.RemoveElementAt(i);
+            return;
+        }
+    }
 }
 
 void Draw_gameEvent_getBonus(Graphics& g, int ox, int oy, const GameEventBonus& bonus) {

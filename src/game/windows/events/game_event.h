@@ -44,6 +44,8 @@ struct GameEventRecord {
     Vector<Ref<GuestData>> spectators;
     // Everybody, as often as they came; the friendship list fills it.
     Vector<Ref<GuestData>> occurrences;
+    // The gifts, friendships and scores have been given.
+    bool settled = false;
 };
 
 // Puts the first who signed up and the lead host on the stage, and everybody else among the spectators.
@@ -57,6 +59,18 @@ void RollGameEventScores();
 void Proc_gameEvent_getBonus(const GameEventRecord& event);
 // Grants the window's `gameEvent_` and opens the farewell. The caller closes its window.
 void Proc_gameEvent_end(SubForm& window);
+// Whether the event's scores count in the running high-score challenge, whose list then follows the friendships.
+bool Is_gameEventForTheChallenge();
+// Enters the scores of the guests on the stage in the high scores of the event's machine.
+void Regist_gameEventScores(const GameEventRecord& event);
+
+// The save holds no windows, so an event under way as the game is saved on its way out would go with them, though
+// the plan was paid for. For that save an event whose show has not yet given its results is put back to be held as
+// soon as the clock moves, so that the load shows it from its opening talk; one whose closing lists are showing is
+// settled as those lists would settle it, with its gifts, its friendships and its scores. True when it was put back:
+// should the game go on after the save, `Drop_gameEventHeldAgain` takes it away again.
+bool Keep_gameEventForTheLastSave();
+void Drop_gameEventHeldAgain();
 
 void Draw_gameEvent_getBonus(Graphics& g, int ox, int oy, const GameEventBonus& bonus);
 

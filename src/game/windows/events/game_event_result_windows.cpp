@@ -48,7 +48,7 @@ void GameEventScoresWindow::Init(SubForm& window) {
 bool GameEventScoresWindow::Update(SubForm& window) {
     ScrollStandings(window, guests_.Size());
     if (!IsMoveOnPressed()) return true;
-    for (const Ref<GuestData>& guest : guests_) window.gameData_->Regist_highScore(guest->tempPoint_, guest->id_);
+    if (!window.gameEvent_->settled) Regist_gameEventScores(*window.gameEvent_);
     Proc_gameEvent_end(window);
     window.Pop();
     return true;

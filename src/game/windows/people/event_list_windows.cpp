@@ -76,9 +76,9 @@ Ref<SubForm> HandOn(const SubForm& window, int kind) {
 
 // An event on the machine of the running high-score challenge counts for it.
 void EndOrCountScores(SubForm& window) {
+    if (!Is_gameEventForTheChallenge()) return Proc_gameEvent_end(window);
     const auto challenge = HighScoreRankingData::Get_challenge_highScoreRankingData();
     const Ref<GameData> game = UserData::GetInstance().GetGameRoomGameData();
-    if (!challenge || challenge->Get_gameData() != game) return Proc_gameEvent_end(window);
     AppData::GetInstance().ExecEvent(
         EVENT_GAMEVENT_CALHIGHSCORE,
         Concat("<pic=pic_icon_season", challenge->Get_season(), ">\t", LT(GetScoreLabel(*game))));
@@ -213,7 +213,10 @@ void TallyEventFriendships(GameEventRecord& event) {
 // as the event starts, and that count is of sign-ups, one who signed up twice counted twice. This is kept as the
 // event's rules set it.
 auto ParticipantListWindow::ListPeople(SubForm& window) -> People {
-    if (window.type_ == TYPE_GAMEROOM2_FINISH_FRIEND) TallyEventFriendships(*window.gameEvent_);
+    // A list left open over the last save as the game ended has been tallied already.
+    if (window.type_ == TYPE_GAMEROOM2_FINISH_FRIEND && window.gameEvent_->occurrences.IsEmpty()) {
+        TallyEventFriendships(*window.gameEvent_);
+    }
     return window.gameEvent_->participants;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/app/app_data.h"
 #include "game/app/draw/popup_messages.h"
+#include "game/app/form_manager.h"
 #include "game/app/popup_ids.h"
 #include "game/app/reward_kind.h"
 #include "game/app/translate.h"
@@ -98,6 +99,16 @@ bool RewardWindow::Update(SubForm& window) {
         window.Pop();
     }
     return true;
+}
+
+void Grant_shownRewardsForTheLastSave() {
+    const FormManager& forms = FormManager::GetInstance();
+    for (int i = forms.GetFormsNum() - 1; i >= 0; --i) {
+        const Ref<SubForm> window = SubForm::From(forms.GetForm(i));
+        if (!window || !window->HasBehaviour<RewardWindow>()) continue;
+        Grant(*window);
+        window->Pop();
+    }
 }
 
 bool SilentRewardWindow::Update(SubForm& window) {

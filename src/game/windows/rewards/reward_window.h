@@ -29,6 +29,10 @@ private:
     static void DrawMessage(const SubForm& window, Graphics& g);
 };
 
+// The save holds no windows, and a reward is handed over only as its window is read away: for the save made as the
+// game ends, every reward on the screen is handed over and its window closed.
+void Grant_shownRewardsForTheLastSave();
+
 // Grants money, a machine, an item or popularity without a word.
 class SilentRewardWindow final : public WindowBehaviour {
 public:

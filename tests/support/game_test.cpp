@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/clock.h"
+#include "engine/input.h"
+#include "engine/keys.h"
 #include "engine/prompts.h"
 #include "framework/forms/form_manager_base.h"
 #include "framework/graphics/canvas.h"
@@ -128,6 +131,20 @@ void GameTest::ClickKey(int key) {
 
 void GameTest::Press(std::initializer_list<int> keys) {
     for (const int key : keys) ClickKey(key);
+}
+
+std::int64_t GameTest::PressEnterEverySecondUntil(const std::function<bool()>& done) {
+    constexpr std::int64_t kLongest = 20'000;
+    const std::int64_t start = engine::Clock::UtcMillis();
+    std::int64_t pressedAfter = 0;
+    while (!done() && pressedAfter < kLongest) {
+        driver.Step(20);  // a frame lasts 50 ms
+        pressedAfter = engine::Clock::UtcMillis() - start;
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        driver.Step();
+    }
+    return done() ? pressedAfter : std::max(pressedAfter, kLongest);
 }
 
 std::vector<MediaDiagnostics::Mark> GameTest::SettledFrameMarks() {

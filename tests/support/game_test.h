@@ -1,6 +1,8 @@
 // The real game with its real content, running without a display on the manual clock.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -51,6 +53,9 @@ protected:
     // Clicks one of Canvas's keys, and steps until the top form has seen it.
     void ClickKey(int key);
     void Press(std::initializer_list<int> keys);
+    // Presses Enter once a second until `done`: how long after the call the press that did it came, 20 s or more
+    // when none did.
+    std::int64_t PressEnterEverySecondUntil(const std::function<bool()>& done);
     // Starts keeping the marks, and returns those of the frame after the next, by which the screen shows what the test
     // just set.
     std::vector<MediaDiagnostics::Mark> SettledFrameMarks();

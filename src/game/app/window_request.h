@@ -107,10 +107,15 @@ struct TopFormSeen {
     bool floorHeld = false;
     // When the talk on top came up over the show as a tip; 0 for none.
     std::int64_t tipShownAt = 0;
-    // The floor that a talk read on by the confirm keys uncovered, and since when it has held them; 0 once it takes
-    // them.
+    // Since when the talk on top, come up over another window, has waited for the presses to rest, 0 for none, and
+    // when it stops waiting however quickly they come.
+    std::int64_t talkHeldSince = 0;
+    std::int64_t talkHeldUntil = 0;
+    // The floor that a talk read on by the confirm keys uncovered, since when it has held them, 0 once it takes them,
+    // and when it stops holding them however steadily they come.
     WeakRef<FormBase> floorPaced;
     std::int64_t floorPacedSince = 0;
+    std::int64_t floorPacedEndsAt = 0;
     // The floor that a talk read on by clicks, or a click on the build list, uncovered, and since when it has held the
     // clicks at the spot, in screen pixels, that was clicked last; 0 once it takes them.
     WeakRef<FormBase> floorClicked;

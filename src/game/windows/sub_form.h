@@ -50,12 +50,20 @@ public:
     // A player reading a talk on presses about once a second, and goes on at that pace as its last page closes: paced
     // by the words, a reader's presses come up to a second and a half apart, and those at 1.25-1.4 s went on into
     // the window that the talk left and hired, bought or placed what it showed for that moment. Presses further apart
-    // than this are the player's own, and are taken wherever they land.
+    // than this are the player's own, and are taken wherever they land: a press 1.6 s after the last has come to a
+    // window that has stood on the screen for longer than a page takes to read, and so has been seen, even where it
+    // spends, as an item's list that uses its highlighted row or a contest's page that enters.
     static constexpr int TALK_PACE_MILLIS = 1500;
     // How long a window that spends nothing at a press holds the confirm keys at most. Twice the reading pace lets
     // the press that closed the talk and one more go by unseen, and a reader who goes on at a steady second a press
     // still moves the window on within about three seconds of seeing it.
     static constexpr int KEY_HOLD_BOUND_MILLIS = 2 * TALK_PACE_MILLIS;
+    // How long a window that pays or uses something at a press holds the confirm keys at most, from when it showed.
+    // Held for as long as they came, a contest's page pressed on at a second's pace took none of ninety Enters, and
+    // looked dead. Four times the reading pace lets the presses that a reader makes before looking up go by, a press
+    // 1.2 s after an item's show among them; a window that has stood for six seconds has been seen, and a press then
+    // is the player's own.
+    static constexpr int SPEND_HOLD_BOUND_MILLIS = 4 * TALK_PACE_MILLIS;
 
     explicit SubForm(int type, int value1 = 0);
     SubForm(int type, int x, int y);
@@ -160,8 +168,7 @@ public:
     // For TALK_PACE_MILLIS from this time the window takes no confirm key, and each one pressed starts it again; any
     // other key ends it, and is taken. 0 for never.
     std::int64_t keyInvalidTime_ = 0;
-    // When a window that spends nothing at a press stops holding the confirm keys however steadily they come; 0 for
-    // a window that holds them for as long as they keep that pace.
+    // When the window stops holding the confirm keys however steadily they come; 0 for no end but a rest.
     std::int64_t keyHoldEndsAt_ = 0;
 
     int humanCharaType_ = SPEAKER_EVENTCHARA;

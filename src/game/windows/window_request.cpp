@@ -47,6 +47,12 @@ bool IsOverTheShow(const TopFormSeen& last) {
     return last.id == FORMID_SUB && last.windowType == TYPE_TM;
 }
 
+// Whether the form on top came up over a window other than a talk or the show; a talk that follows a talk goes on
+// with what was being read.
+bool IsOverAWindow(const TopFormSeen& last) {
+    return last.id == FORMID_SUB && last.windowType != TYPE_TALK && last.windowType != TYPE_TM;
+}
+
 // Whether the show's fight has come to its K.O. or its time-up, or the show has gone on past it; the final's fight
 // ends anew.
 bool HasTheFightEnded() {
@@ -246,14 +252,30 @@ void HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since, std::int
     Canvas::GetInstance().SetInputGuard(top, !resting);
 }
 
+// A talk that comes up over a window, mostly at a press on it, such as the merchant's word that the machines are sold
+// out, would be shown whole at the next of quick presses there and closed at the one after, unread. It takes no press,
+// touch or key, for its first half second, and that moment lasts while the presses keep coming, as a window that
+// follows a fight does, but no longer than a reader's pace from when it showed: by then it has been seen, and held for
+// as long as quick presses came it would look dead to a player who reads quickly. Then it reads on as before.
+void HoldTalkUntilRested(SubForm& talk, const Ref<FormBase>& top, TopFormSeen& last, std::int64_t pressedAfter) {
+    if (JSystem::CurrentTimeMillis() >= last.talkHeldUntil) {
+        last.talkHeldSince = last.talkHeldUntil = 0;
+        talk.touchInvalidTime_ = 0;
+        talk.touchGuardRenewedByPresses_ = false;
+        Canvas::GetInstance().SetInputGuard(top, false);
+        return;
+    }
+    HoldKeysUntilRested(top, last.talkHeldSince, pressedAfter);
+}
+
 // The confirm keys that go on past a talk at the pace of reading are held while they keep coming; any other key is
 // taken, and ends the hold. `since` is when the hold last started, 0 once it has ended. A key is seen by the frame
 // after it went down, as much as a frame's length late, so it is counted as coming within the pace when the pace was
 // still going as the frame before looked (`pressedAfter`): presses 1.47 s apart seen 1.5 s apart are still the
 // reader's.
-// A window that spends nothing at a press, `endsAt` being set, holds them for a bounded time however steadily they
-// come: held while they came, the event's stage or the plan's chooser would look dead to a reader who presses once a
-// second.
+// A window holds them for a bounded time, until `endsAt` when set, however steadily they come: held while they came,
+// the event's stage or the plan's chooser would look dead to a reader who presses once a second, and so would a
+// contest's page or placement, which spend at a press and so hold them longer.
 void HoldConfirmKeysAtTalkPace(const Ref<FormBase>& top, std::int64_t& since, std::int64_t pressedAfter,
                                std::int64_t endsAt = 0) {
     if (endsAt != 0 && JSystem::CurrentTimeMillis() >= endsAt) since = 0;
@@ -283,12 +305,20 @@ void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last, std::int6
     const Ref<FormBase> floor = last.floorPaced.Lock();
     if (!floor) return;
     if (floor == top) {
-        HoldConfirmKeysAtTalkPace(top, last.floorPacedSince, pressedAfter);
+        HoldConfirmKeysAtTalkPace(top, last.floorPacedSince, pressedAfter, last.floorPacedEndsAt);
         if (last.floorPacedSince != 0) return;
     }
     Canvas::GetInstance().SetConfirmGuard(floor, false);
     last.floorPaced = {};
-    last.floorPacedSince = 0;
+    last.floorPacedSince = last.floorPacedEndsAt = 0;
+}
+
+// The floor holds the confirm keys that keep coming for as long as a window that spends does: in placement its OK
+// builds and pays.
+void StartHoldingFloorConfirmKeys(const Ref<FormBase>& floor, TopFormSeen& last) {
+    last.floorPaced = floor;
+    last.floorPacedSince = JSystem::CurrentTimeMillis();
+    last.floorPacedEndsAt = last.floorPacedSince + SubForm::SPEND_HOLD_BOUND_MILLIS;
 }
 
 void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen& last) {
@@ -396,9 +426,12 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
                 UncoveredByAnItemsShow(*window, last, openedAt)) {
                 window->keyInvalidTime_ = JSystem::CurrentTimeMillis();
                 const bool spends = SpendsAtAPress(window->type_, last.windowType);
-                window->keyHoldEndsAt_ = spends ? 0 : window->keyInvalidTime_ + SubForm::KEY_HOLD_BOUND_MILLIS;
+                const int bound = spends ? SubForm::SPEND_HOLD_BOUND_MILLIS : SubForm::KEY_HOLD_BOUND_MILLIS;
+                window->keyHoldEndsAt_ = window->keyInvalidTime_ + bound;
             }
             last.tipShownAt = window->type_ == TYPE_TALK && IsOverTheShow(last) ? JSystem::CurrentTimeMillis() : 0;
+            last.talkHeldSince = window->type_ == TYPE_TALK && IsOverAWindow(last) ? JSystem::CurrentTimeMillis() : 0;
+            last.talkHeldUntil = last.talkHeldSince != 0 ? last.talkHeldSince + SubForm::TALK_PACE_MILLIS : 0;
         }
         // The window that a clicked talk leaves holds clicks alone; the one that a talk read on by the confirm keys
         // leaves holds the keys.
@@ -408,6 +441,8 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             HoldKeysUntilRested(top, last.keysHeldSince, pressedAfter);
         } else if (window->keyInvalidTime_ != 0) {
             HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_, pressedAfter, window->keyHoldEndsAt_);
+        } else if (last.talkHeldSince != 0) {
+            HoldTalkUntilRested(*window, top, last, pressedAfter);
         } else if (last.tipShownAt != 0) {
             // A tip over the show takes no key for the half second in which it takes no click, and no longer: Enter
             // or z pressed on for the fight as it comes up would close it unread, and a hold renewed by each of them
@@ -442,6 +477,12 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             // seen. A tip over the show as a fight starts waits the same half second, or a click meant for the fight's
             // buttons would close it unread.
             if (last.id == FORMID_GAME || IsOverTheShow(last)) window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
+            // A talk that comes up over a window at a press (`HoldTalkUntilRested`) takes no touch while its keys
+            // are held.
+            if (last.talkHeldSince != 0 && changed) {
+                window->touchInvalidTime_ = last.talkHeldSince;
+                window->touchGuardRenewedByPresses_ = true;
+            }
             const bool followsTalk = last.id == FORMID_SUB && last.windowType == TYPE_TALK;
             if (followsTalk && window->humanCharaDataId_ != last.speaker) window->wait_ = SPEAKER_CHANGE_FRAMES;
         }
@@ -463,8 +504,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         HoldFloorKeys(last);
     }
     if (top->GetId() == FORMID_GAME && TalkReadOnClosed(top, last, last.talkConfirmedAt)) {
-        last.floorPaced = top;
-        last.floorPacedSince = JSystem::CurrentTimeMillis();
+        StartHoldingFloorConfirmKeys(top, last);
     }
     if (top->GetId() == FORMID_GAME && TalkReadOnClosed(top, last, last.talkPressedAt)) {
         StartHoldingFloorClicks(top, last.talkPressedSpot, last);
@@ -479,8 +519,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     // the confirm keys that keep coming, as the floor that a talk read on by them leaves does; an arrow, which moves
     // the cursor, or Enter after a rest is the player's own.
     if (placementOpened && WithinTalkPace(last.buildListConfirmedAt)) {
-        last.floorPaced = top;
-        last.floorPacedSince = JSystem::CurrentTimeMillis();
+        StartHoldingFloorConfirmKeys(top, last);
     }
     if (top->GetId() == FORMID_GAME) last.buildListPressedAt = last.buildListConfirmedAt = 0;
     HoldFloorConfirmKeys(top, last, pressedAfter);

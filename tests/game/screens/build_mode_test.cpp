@@ -62,6 +62,33 @@ protected:
     static Ref<GameMachine> MachineAt(Point tile) { return Map::Get_mapchip(tile)->GetGameMachine(); }
     static std::int64_t Spent() { return kMoney - App().GetMoney(); }
 
+    void Enter() {
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+    }
+
+    // Opens the build list on its Video tab with the view on a free tile, and goes on into placement there by Enter;
+    // that tile.
+    Point PlaceByEnterFromTheList() {
+        App().save_->lngs[SAVEL_MONEY] = kMoney;
+        App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+        const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_BUILD));
+        list->page_ = 1;
+        driver.Step(3);
+        const Point tile = FreeTile();
+        const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(tile));
+        GameForm::SetCameraPosition(centre.X, centre.Y);
+        GameForm::SetCursorPosition(centre.X, centre.Y);
+        Camera::GetInstance().subGameMachine_ = nullptr;
+        driver.Step(2);
+        Enter();
+        EXPECT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 10));
+        EXPECT_EQ(Form().state_, GameForm::STATE_BUILD);
+        EXPECT_EQ(Camera::camera_address, tile);
+        EXPECT_FALSE(MachineAt(tile));
+        return tile;
+    }
+
     static constexpr int kMoney = 1000000;
 };
 
@@ -484,44 +511,35 @@ TEST_F(BuildModeTest, ClicksGoingOnWhereTheBuildListWasClickedBuildNothing) {
 // at a reader's pace, builds nothing on the tile under the cursor that placement has only just shown, and places the
 // machine with an Enter after a rest.
 TEST_F(BuildModeTest, EnterGoingOnFromTheBuildListBuildsNothing) {
-    App().save_->lngs[SAVEL_MONEY] = kMoney;
-    App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
-    const auto enter = [&] {
-        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
-        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
-    };
     // A frame lasts 50 ms: Enter 0.25 s apart and 1.2 s.
     for (const int framesBetween : {5, 24}) {
         SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
-        const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_BUILD));
-        list->page_ = 1;
-        driver.Step(3);
-        const Point tile = FreeTile();
-        const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(tile));
-        GameForm::SetCameraPosition(centre.X, centre.Y);
-        GameForm::SetCursorPosition(centre.X, centre.Y);
-        Camera::GetInstance().subGameMachine_ = nullptr;
-        driver.Step(2);
-        enter();
-        ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 10));
-        ASSERT_EQ(Form().state_, GameForm::STATE_BUILD);
-        ASSERT_EQ(Camera::camera_address, tile);
-        ASSERT_FALSE(MachineAt(tile));
+        const Point tile = PlaceByEnterFromTheList();
         for (int i = 0; i < 3; ++i) {
             driver.Step(framesBetween);
-            enter();
+            Enter();
             driver.Step();
             EXPECT_FALSE(MachineAt(tile)) << "Enter " << i << " past the list";
             EXPECT_EQ(Spent(), 0);
         }
         driver.Step(40);  // two seconds
-        enter();
+        Enter();
         driver.Step(5);
         EXPECT_TRUE(MachineAt(tile)) << "Enter after a rest builds";
         App().save_->lngs[SAVEL_MONEY] = kMoney;
         Form().ChangeState(GameForm::STATE_MAIN);
         driver.Step(5);
     }
+}
+
+// Held for as long as they came at a reader's pace, placement pressed on from the list once a second would look dead.
+// It holds them for as long as a window that spends at a press does, from when it opened: the first Enter after that
+// builds.
+TEST_F(BuildModeTest, SteadyEntersFromTheBuildListBuildOncePlacementHasShownABoundOfTime) {
+    const Point tile = PlaceByEnterFromTheList();
+    const std::int64_t shownFor = PressEnterEverySecondUntil([&] { return MachineAt(tile) != nullptr; });
+    EXPECT_GE(shownFor, SubForm::SPEND_HOLD_BOUND_MILLIS);
+    EXPECT_LT(shownFor, SubForm::SPEND_HOLD_BOUND_MILLIS + SubForm::TALK_PACE_MILLIS);
 }
 
 }  // namespace

@@ -33,6 +33,7 @@
 #include "game/data/item_data.h"
 #include "game/data/mapchip_data.h"
 #include "game/data/popular_bonus_data.h"
+#include "game/data/shop_list.h"
 #include "game/data/tutorial_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
@@ -183,6 +184,18 @@ protected:
         driver.Step(5);
         if (!driver.ClickArea(ID_LIST, VALUE_SELECT2 | row)) return false;
         return driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 20);
+    }
+
+    // From the floor, Menu > Action > Shop, whose greeting has been had, and two seconds on; false when it did not
+    // open.
+    bool OpenTheShop() {
+        ClickKey(kBack);
+        if (!driver.ClickArea(ID_MAINMENU, VALUE_SELECT | 1)) return false;  // Action
+        driver.Step(5);
+        if (!driver.ClickArea(ID_LIST, VALUE_SELECT2 | 2)) return false;  // Shop
+        if (!driver.StepUntil([] { return TopKind() == TYPE_SHOPPING_TOP; }, 20)) return false;
+        driver.Step(40);
+        return true;
     }
 
     // The talk of the Action entry in `row` read on by presses `framesBetween` frames apart, which go on four times
@@ -729,6 +742,52 @@ TEST_F(GameScreenTest, AClickOnTheDoorAwayFromWhereTheGreetingWasReadOpensItAtOn
     EXPECT_EQ(TopKind(), TYPE_SHOPPING_GAME);
 }
 
+// The merchant says so when nothing is left on sale, in a talk that a press on the shop brings up: on the machines'
+// door once every machine has been bought, on the selling door with nothing to sell. Quick presses there, a click
+// or an Enter every quarter second, would show its whole text at the next and close it at the one after, before it
+// could be read. It takes none of them while they keep coming, for a reader's pace from when it showed; then it reads
+// on as before, at the presses that still come or at one after a rest.
+TEST_F(GameScreenTest, QuickPressesAtTheMerchantsDoorLeaveHisSoldOutTalkUpForAReadersPace) {
+    constexpr engine::Vec2 kDoorOfTheMachines{540, 400};
+    Store().OnEventFlg(EVENTFLG_MENU_SHOP);
+    App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 1;
+    Vector<Ref<GameData>> onSale;
+    Set_shop_gameSellList(onSale);
+    for (const Ref<GameData>& game : onSale) game->state_ = GameData::STATE_FINDED;
+    for (const Ref<ItemData>& item : App().itemData_) item->haveNum_ = 0;
+    const auto click = [&] {
+        driver.Click(kDoorOfTheMachines);  // four frames of 50 ms
+        driver.Step(1);
+    };
+    const auto enter = [&] {
+        driver.Press(engine::key::RETURN);
+        driver.Step(4);
+    };
+    const std::tuple<const char*, std::function<void()>, int> presses[] = {{"clicks", click, -1},
+                                                                           {"Enter", enter, Canvas::KEY_DOWN}};
+    for (const auto& [name, press, toTheDoor] : presses) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(OpenTheShop());
+        if (toTheDoor != -1) ClickKey(toTheDoor);  // the selling door
+        for (const bool rests : {false, true}) {
+            SCOPED_TRACE(rests ? "then a rest" : "pressed on");
+            press();
+            ASSERT_EQ(TopKind(), TYPE_TALK);
+            const std::int64_t shown = engine::Clock::UtcMillis();
+            while (engine::Clock::UtcMillis() - shown < SubForm::TALK_PACE_MILLIS / 2) {
+                press();
+                ASSERT_EQ(TopKind(), TYPE_TALK) << engine::Clock::UtcMillis() - shown << " ms after it showed";
+            }
+            if (rests) driver.Step(20);
+            for (int i = 0; i < 8 && TopKind() == TYPE_TALK; ++i) press();
+            EXPECT_EQ(TopKind(), TYPE_SHOPPING_TOP) << "read on";
+            driver.Step(40);
+        }
+        lab::DiscardWindows(driver);
+        driver.Step(5);
+    }
+}
+
 // A click on the merchant's greeting, then the clock set back a minute, then the rest of the greeting read by the
 // keys: the click was long ago, and the shop under the talk takes a click at once.
 TEST_F(GameScreenTest, AClickOnATalkBeforeTheClockWentBackHoldsNoClickAfterIt) {
@@ -758,12 +817,7 @@ TEST_F(GameScreenTest, PressesGoingOnAtTheMerchantsDoorBuyNothingInTheListItOpen
     App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 1;
     const auto openShop = [&] {
         App().save_->lngs[SAVEL_MONEY] = 50000;
-        ClickKey(kBack);
-        ASSERT_TRUE(driver.ClickArea(ID_MAINMENU, VALUE_SELECT | 1));  // Action
-        driver.Step(5);
-        ASSERT_TRUE(driver.ClickArea(ID_LIST, VALUE_SELECT2 | 2));  // Shop
-        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_SHOPPING_TOP; }, 20));
-        driver.Step(40);
+        ASSERT_TRUE(OpenTheShop());
     };
     // A click takes four frames of 50 ms: clicks 0.25 s apart, 0.7 s and 1.4 s.
     for (const int framesBetween : {1, 10, 24}) {

@@ -306,6 +306,24 @@ TEST_F(EventWindows, EnterGoingOnFromTheContestsListEntersNothingUntilItRests) {
     }
 }
 
+// Held for as long as they came at a reader's pace, a contest's page pressed on once a second took none of ninety
+// Enters and looked dead. It holds them for a bounded time from when it showed: none entered before, and the first
+// that comes after it enters.
+TEST_F(EventWindows, SteadyEntersOnAContestsPageEnterOnceItHasShownABoundOfTime) {
+    const Ref<Contest> contest = AnnounceContest(Store().GetGameRoomGameData());
+    OpenKind(TYPE_HIGHSCORE_CHALLENGE_TOP, contest->Get_season());
+    const auto enter = [&] {
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+    };
+    enter();
+    ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_HIGHSCORE_CHALLENGE_P2; }, 5));
+    const std::int64_t shownFor =
+        PressEnterEverySecondUntil([&] { return Contest::Get_challenge_highScoreRankingData() == contest; });
+    EXPECT_GE(shownFor, SubForm::SPEND_HOLD_BOUND_MILLIS);
+    EXPECT_LT(shownFor, SubForm::SPEND_HOLD_BOUND_MILLIS + SubForm::TALK_PACE_MILLIS);
+}
+
 // Passing on a contest loses it for the season: Enter alone does not, and a yes does.
 TEST_F(EventWindows, PassingOnTheSeasonsContestTakesAYes) {
     const Ref<Contest> contest = AnnounceContest(Store().GetGameRoomGameData());

@@ -187,7 +187,8 @@ TEST_F(Windows, AWindowReadOnByATapAnywhereIsNotReadOnAtTheEndOfASlide) {
     }
 }
 
-// The manager looks at the top form before each update; a talk waits five frames when another speaker takes over.
+// The manager looks at the top form before each update; a talk waits five frames when another speaker takes over, and
+// one that comes up over the floor or over another window takes no touch for its first moment.
 TEST_F(Windows, ATalkWaitsWhenAnotherSpeakerTakesOverFromATalk) {
     StartNewGame();
     AppData::talks_ = {"0\t-1\t0\t1\tHi"};
@@ -209,7 +210,7 @@ TEST_F(Windows, ATalkWaitsWhenAnotherSpeakerTakesOverFromATalk) {
     EXPECT_EQ(waitWhenOnTop(MakeRef<SubForm>(TYPE_SAVE_MENU, 100, 100)), 0);
     const Ref<SubForm> afterMenu = talkBy(7);
     EXPECT_EQ(waitWhenOnTop(afterMenu), 0);
-    EXPECT_EQ(afterMenu->touchInvalidTime_, 0);
+    EXPECT_NE(afterMenu->touchInvalidTime_, 0);
 }
 
 TEST_F(Windows, TheFirstPressOnAnEventOnlySkipsItsAnimation) {

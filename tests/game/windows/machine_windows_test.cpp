@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/keys.h"
 #include "framework/base/point.h"
@@ -33,6 +34,7 @@
 #include "game/windows/widgets/window_input.h"
 #include "ids/events.h"
 #include "ids/sound.h"
+#include "lab/play/controls.h"
 #include "lab/play/staged_game.h"
 #include "support/easel_test.h"
 #include "support/game_test.h"
@@ -269,31 +271,43 @@ TEST_F(MachineWindows, AnItemRaisesAMachineByHowWellItSuitsAndIsUsedUp) {
 
 // A player pressing Enter on at a reader's pace, every 1.2 s, through an item's show goes on into the list that the
 // show uncovers, whose highlighted row is used at Enter: the list takes none of those presses while they keep coming,
-// and after a rest one Enter uses the next.
-TEST_F(MachineWindows, EnterPressedOnThroughAnItemsShowUsesNoMoreUntilARest) {
+// for a bounded time from when it showed, after which a press at that pace uses the next; after a rest one Enter uses
+// the next at once.
+TEST_F(MachineWindows, EnterPressedOnThroughAnItemsShowUsesNoMoreUntilARestOrABoundOfTime) {
     const Ref<GameMachine> machine = FirstGame();
     for (const Ref<ItemData>& other : App().itemData_) other->haveNum_ = 0;
     const Ref<ItemData> part = FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
     ASSERT_TRUE(part);
-    part->haveNum_ = 2;
-    OpenOn(TYPE_TENANT_INFO_ITEMSELECT, machine);
     const auto enter = [&] {
         driver.Press(engine::key::RETURN);
         driver.Step(23);  // a frame lasts 50 ms
     };
-    enter();
-    ASSERT_EQ(part->haveNum_, 1);
-    for (int i = 0; i < 40 && TopKind() == TYPE_TENANT_ITEM_ANIME; ++i) enter();
-    ASSERT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
-    for (int i = 0; i < 6; ++i) {
+    for (const bool rests : {true, false}) {
+        SCOPED_TRACE(rests ? "a rest" : "pressed on steadily");
+        lab::DiscardWindows(driver);
+        part->haveNum_ = 2;
+        OpenOn(TYPE_TENANT_INFO_ITEMSELECT, machine);
         enter();
-        ASSERT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT) << "Enter " << i << " past the show";
-        ASSERT_EQ(part->haveNum_, 1) << "Enter " << i << " past the show";
+        ASSERT_EQ(part->haveNum_, 1);
+        for (int i = 0; i < 40 && TopKind() == TYPE_TENANT_ITEM_ANIME; ++i) enter();
+        ASSERT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
+        // The list showed as the last press closed the show, a press's interval ago.
+        const std::int64_t shown = engine::Clock::UtcMillis() - 1200;
+        while (engine::Clock::UtcMillis() - shown < SubForm::SPEND_HOLD_BOUND_MILLIS) {
+            const std::int64_t pressedAt = engine::Clock::UtcMillis() - shown;
+            enter();
+            ASSERT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT) << pressedAt << " ms past the show";
+            ASSERT_EQ(part->haveNum_, 1) << pressedAt << " ms past the show";
+        }
+        if (rests) {
+            driver.Step(40);
+            driver.Press(engine::key::RETURN);
+            driver.Step(3);
+        } else {
+            enter();
+        }
+        EXPECT_EQ(part->haveNum_, 0);
     }
-    driver.Step(40);
-    driver.Press(engine::key::RETURN);
-    driver.Step(3);
-    EXPECT_EQ(part->haveNum_, 0);
 }
 
 // The menu's count of items to use holds what a machine's Use an Item list can offer: parts, not crane prizes, which

@@ -179,6 +179,8 @@ bool DifficultyListWindow::Update(SubForm& window) {
     kList.Move(window, machines_.Size());
     GameMachine& machine = *machines_[window.select_];
     int setting = machine.difficultSetting_;
+    // Left and right repeat as held keys and go round the five levels, as the game has it: a held Left runs from the
+    // easiest level round to the hardest and on, until the key or the arrow is let go.
     if (CycleLeftRight(setting, kSettings)) {
         ChangeSetting(machine, setting);
         AppData::GetInstance().PlaySe(RESSOUND_SND_06DECIDE);

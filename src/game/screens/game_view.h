@@ -2,6 +2,7 @@
 // areas here by kind and value; the view turns the touches on them into touch values of the form and key presses.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "framework/base/rect.h"
@@ -174,6 +175,8 @@ private:
     std::vector<DelayedMarker> delayPaintBuffer_;
     ArrowPress arrowPress_;
     bool tapped_ = false;  // the touch under way on a tap anywhere was let go as a tap
+    // The row or button that the touch under way went down on, while it rests on it.
+    std::optional<std::int64_t> pressedOn_;
     int loopFrame_ = 0;
     // The rows of a scroll list reach further right after a bar that asks for it.
     bool addScrollMargin_ = false;

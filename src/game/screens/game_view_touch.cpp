@@ -2,6 +2,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "framework/forms/form_manager_base.h"
@@ -26,8 +27,8 @@ class Touch {
 public:
     explicit Touch(const TouchEvent& event) : event_(event), area_(*event.component), value_(area_.value) {}
 
-    void OnTouchTitleMenu() const {
-        if (Is(TouchEvent::TYPE_UP)) ClickSelect();
+    void OnTouchTitleMenu(std::optional<std::int64_t>& pressedOn) const {
+        if (IsReleaseOfItsPress(pressedOn)) ClickSelect();
         if (Is(TouchEvent::TYPE_ENTER)) GameView::GetTouchValueAccessor().SetTouchValue(VALUE_SELMENU, value_);
     }
 
@@ -45,19 +46,33 @@ public:
     // A tap anywhere, the whole screen's area of a conversation, a piece of news, an event's pages or a report, reads
     // on at a tap, and a slide is no tap: the area's rule reads on at every release, so a drag over the window (to
     // look round the floor) turned its page; such a drag is let go past a tap's reach, and its release is kept from
-    // it. A click that strays a few pixels is still a tap. A button's area acts
-    // at its release as before, so a finger that slides onto a button presses it.
-    void OnTouchDlgCmd(bool& tapped) const {
+    // it. A click that strays a few pixels is still a tap. A button acts at its release only when the press went down
+    // on it (`IsReleaseOfItsPress`).
+    void OnTouchDlgCmd(bool& tapped, std::optional<std::int64_t>& pressedOn) const {
         if (IsTapAnywhere()) {
             if (Is(TouchEvent::TYPE_DOWN)) tapped = false;
             if (Is(TouchEvent::TYPE_CLICK)) tapped = true;
             if (Is(TouchEvent::TYPE_UP) && !std::exchange(tapped, false)) return;
         }
-        if (SetOnArrival()) ClickSelect();
+        const bool itsPress = IsReleaseOfItsPress(pressedOn);
+        if (SetOnArrival() && itsPress) ClickSelect();
     }
 
-    void OnTouchRect() const {
-        if (SetOnArrival()) canvas_.KeyClick(Canvas::KEY_SELECT);
+    void OnTouchRect(std::optional<std::int64_t>& pressedOn) const {
+        const bool itsPress = IsReleaseOfItsPress(pressedOn);
+        if (SetOnArrival() && itsPress) canvas_.KeyClick(Canvas::KEY_SELECT);
+    }
+
+    // Whether this is the release of a press that went down on the area. The rules of the rows and buttons act at
+    // every release on them, so a slide from one row let go on another opened that one: a slide is no tap. A release
+    // that ends a slide from elsewhere only chooses the row where the rule chooses at a release. A press that slides
+    // off its area and back onto it is its press again, and so is a click that strays a few pixels inside it.
+    bool IsReleaseOfItsPress(std::optional<std::int64_t>& pressedOn) const {
+        const std::int64_t key = area_.GetKey();
+        if (Is(TouchEvent::TYPE_DOWN) || Is(TouchEvent::TYPE_CLICK) || Is(TouchEvent::TYPE_DRAG)) pressedOn = key;
+        if (Is(TouchEvent::TYPE_UP)) return std::exchange(pressedOn, std::nullopt) == key;
+        if ((Is(TouchEvent::TYPE_LEAVE) || IsLetGo()) && pressedOn == key) pressedOn.reset();
+        return false;
     }
 
     void OnTouchKeyClick() const {
@@ -74,8 +89,8 @@ public:
         if (Is(type) && !SetIfTyped()) canvas_.KeyDown(Key());
     }
 
-    void OnTouchMainMenu() const {
-        if (!GameView::GetInstance().GetComponentId(ID_SUBMENU)) return OnTouchRect();
+    void OnTouchMainMenu(std::optional<std::int64_t>& pressedOn) const {
+        if (!GameView::GetInstance().GetComponentId(ID_SUBMENU)) return OnTouchRect(pressedOn);
         if (!Is(TouchEvent::TYPE_UP) && !Is(TouchEvent::TYPE_ENTER)) return;
         const Ref<FormBase> menu = FindMainMenuWindow();
         if (!menu || menu->GetTouchValue(TouchValueKind(value_), 0) == TouchValueIndex(value_)) return;
@@ -270,11 +285,11 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
 
     const Touch touch(event);
     switch (event.component->id) {
-        case ID_TITLEMENU: return touch.OnTouchTitleMenu();
+        case ID_TITLEMENU: return touch.OnTouchTitleMenu(pressedOn_);
         case ID_DLGPAGE: return touch.OnTouchDlgPage(arrowPress_);
         case ID_ARROW_UD: touch.OnTouchDlgPage(arrowPress_); return FormManagerBase::GetInstance()->DrawAllForms();
         case ID_DLGCMD:
-        case ID_SUBMENU: return touch.OnTouchDlgCmd(tapped_);
+        case ID_SUBMENU: return touch.OnTouchDlgCmd(tapped_, pressedOn_);
         case ID_DLGSEL:
         case ID_LIST:
         case ID_SLIST:
@@ -286,7 +301,7 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
         case ID_KEYPRESS: return touch.OnTouchKeyPress();
         case ID_KEYDOWN: return touch.PressKeyOn(TouchEvent::TYPE_DOWN);
         case ID_KEYUP: return touch.PressKeyOn(TouchEvent::TYPE_UP);
-        case ID_MAINMENU: return touch.OnTouchMainMenu();
+        case ID_MAINMENU: return touch.OnTouchMainMenu(pressedOn_);
         case ID_VSCROLLBAR:
         case ID_VSCROLLBAR2:
         case ID_VSCROLLBAR3:
@@ -300,7 +315,7 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
         case ID_ARROWPRESS2: return touch.OnTouchDlgPage_press(arrowPress_);
         case ID_TRACKBAR: return touch.OnTouchTrackBar();
         case ID_OVER: return touch.OnTouchOver();
-        case ID_RECT: return touch.OnTouchRect();
+        case ID_RECT: return touch.OnTouchRect(pressedOn_);
         case ID_TOUCH_BUTTON: return touch.OnTouchButton();
         default: return;
     }
@@ -309,17 +324,19 @@ void GameView::OnTouchEvent(const TouchEvent& event) {
 // A finger marks an entry with its first tap, even the one that the keys have chosen: the marker's two taps are the
 // game's own for a finger. A click on the entry drawn as chosen confirms it at once, as the mouse does in every list
 // of the desktop; on any other a click marks it first. A lone button (one that pulses until it is chosen) is chosen by
-// the press that lands on it, so a click on it confirms it too. A press that began elsewhere and slid on only marks.
-// A drag over the rows is a finger's slide: the cursor follows it row by row, the view scrolls only once it goes on
-// past the first or the last visible row, and its lift is the finger's, which marks the row it ends on.
+// the press that lands on it, so a click on it confirms it too. A press that began elsewhere and slid on only marks,
+// or, in a list without a marker, only chooses. A drag over the rows is a finger's slide: the cursor follows it row by
+// row, the view scrolls only once it goes on past the first or the last visible row, and its lift is the finger's,
+// which marks or chooses the row it ends on and confirms none.
 void GameView::OnTouchList(const TouchEvent& event) {
     const Touch touch(event);
     const TouchComponent& entry = *event.component;
     const bool onChosen = IsClickOnChosenEntry(event);
+    const bool itsPress = touch.IsReleaseOfItsPress(pressedOn_);
     if (!touch.SetOnArrival()) return;
     if (entry.Check(TouchOption::FLAG_MARKER) && !CheckMarker(entry.GetKey()) && !onChosen) {
         markComponentKey_ = entry.GetKey();
-    } else {
+    } else if (itsPress) {
         touch.ClickSelect();
     }
 }

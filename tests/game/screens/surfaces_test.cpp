@@ -125,6 +125,29 @@ TEST_F(Surfaces, AClickConfirmsAMarkedButtonAtOnceAndAFingerMarksItFirst) {
     EXPECT_EQ(confirms, 3);
 }
 
+// A row or a button confirms at the release of a press that went down on it, whatever its kind; a press that slides
+// from one onto another and is let go there confirms neither, and chooses at most the one it ends on.
+TEST_F(Surfaces, ASlideFromOneRowOrButtonOntoAnotherConfirmsNeither) {
+    for (const int kind : {ID_LIST, ID_SLIST, ID_DLGSEL, ID_DLGCMD, ID_SUBMENU, ID_RECT, ID_TITLEMENU}) {
+        Show([&](Graphics& g) {
+            view.AddTouch(g, kind, 100, 60, 100, 16, VALUE_SELECT | 1);
+            view.AddTouch(g, kind, 100, 120, 100, 16, VALUE_SELECT | 2);
+        });
+        easel->presses.clear();
+        driver.Drag(At(150, 68), At(150, 128));
+        driver.Step(3);
+        EXPECT_EQ(easel->presses[Canvas::KEY_SELECT], 0) << "kind " << kind;
+        driver.Drag(At(150, 128), At(150, 68));
+        driver.Step(3);
+        EXPECT_EQ(easel->presses[Canvas::KEY_SELECT], 0) << "kind " << kind;
+        driver.Drag(At(130, 124), At(170, 132));
+        driver.Step(3);
+        EXPECT_EQ(easel->presses[Canvas::KEY_SELECT], 1) << "kind " << kind << ": a slide within the press's own area";
+        driver.Click(At(150, 68));
+        EXPECT_EQ(easel->presses[Canvas::KEY_SELECT], 2) << "kind " << kind;
+    }
+}
+
 TEST_F(Surfaces, AListScrollsByItsBarAndBySlidingOffItsEnd) {
     ShowList(10);
     driver.Drag(At(222, 70), At(222, 200));

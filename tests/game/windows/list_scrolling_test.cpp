@@ -432,26 +432,39 @@ TEST_F(ListScrolling, TheWheelOverAColumnOfTheMainMenuMovesThatColumn) {
 }
 
 // The entries of a menu category follow a slide as the window lists do: held past the last row the column scrolls,
-// and a release there opens nothing; a slide let go on an entry opens that entry, the one the cursor followed to.
-TEST_F(ListScrolling, ASlideOverTheMenusEntriesScrollsThemOrOpensTheOneLetGoOn) {
-    const Ref<SubForm> menu = OpenMenuOnInfo();
-    ASSERT_EQ(menu->select_, kInfo);
-    const std::optional<engine::Vec2> lastRow = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT2 | 3);
-    ASSERT_TRUE(lastRow);
-    SlideDownAndHold(*lastRow, 120);
-    EXPECT_GT(menu->scrollValue_, 0);
-    EXPECT_EQ(menu->select2_, menu->scrollValue_ + 3);
-    EXPECT_EQ(FormManager::GetInstance().GetTopForm(), menu);
+// and a release there opens nothing. A slide let go on another entry only chooses it, the one the cursor followed
+// to, and a click opens it, in either shape of the screen.
+TEST_F(ListScrolling, ASlideOverTheMenusEntriesScrollsThemAndOpensNoneThatAClickOpens) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        const Ref<SubForm> menu = OpenMenuOnInfo();
+        ASSERT_EQ(menu->select_, kInfo);
+        const std::optional<engine::Vec2> lastRow = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT2 | 3);
+        ASSERT_TRUE(lastRow);
+        SlideDownAndHold(*lastRow, 120);
+        EXPECT_GT(menu->scrollValue_, 0) << width;
+        EXPECT_EQ(menu->select2_, menu->scrollValue_ + 3) << width;
+        EXPECT_EQ(FormManager::GetInstance().GetTopForm(), menu) << width;
 
-    Press({kLeft});
-    ASSERT_EQ(menu->page_, MainMenuWindow::CATEGORIES);
-    const int first = menu->scrollValue_;
-    const std::optional<engine::Vec2> from = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT2 | (first + 3));
-    const std::optional<engine::Vec2> to = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT2 | (first + 1));
-    ASSERT_TRUE(from && to);
-    SlideDownAndHold(*from, to->y - from->y);
-    EXPECT_EQ(menu->select2_, first + 1);
-    EXPECT_FALSE(IsOpen(menu)) << "the entry let go on takes the menu's place";
+        Press({kLeft});
+        ASSERT_EQ(menu->page_, MainMenuWindow::CATEGORIES);
+        const int first = menu->scrollValue_;
+        for (const auto& [from, to] : {std::pair{3, 1}, std::pair{0, 2}}) {
+            const std::optional<engine::Vec2> start = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT2 | (first + from));
+            const std::optional<engine::Vec2> end = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT2 | (first + to));
+            ASSERT_TRUE(start && end);
+            SlideDownAndHold(*start, end->y - start->y);
+            EXPECT_EQ(menu->select2_, first + to) << width;
+            EXPECT_EQ(FormManager::GetInstance().GetTopForm(), menu)
+                << width << ": a slide from entry " << from << " let go on " << to << " opened it";
+        }
+        const std::optional<engine::Vec2> chosen = lab::Driver::FindArea(ID_SLIST, VALUE_SELECT2 | menu->select2_);
+        ASSERT_TRUE(chosen);
+        driver.Click(*chosen);
+        driver.Step(3);
+        EXPECT_FALSE(IsOpen(menu)) << width << ": the entry clicked takes the menu's place";
+        Close();
+    }
 }
 
 }  // namespace

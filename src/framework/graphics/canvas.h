@@ -191,6 +191,8 @@ public:
     void OnInputUpdate();
     void EndTouchCancel();
     bool OnTouchEvent(const MotionEvent& evt);
+    // A press that reaches nothing still counts as one that came (`SurfaceBase::NotePressReachingNothing`).
+    void OnPressReachingNothing();
     bool OnTrackballEvent(const MotionEvent& evt);
     int GetMouseWheelMode() const;
     // The touch area that a press at the mouse pointer would reach, else null.

@@ -75,6 +75,10 @@ bool Canvas::OnTouchEvent(const MotionEvent& evt) {
     return true;
 }
 
+void Canvas::OnPressReachingNothing() {
+    ForEachSurfaceFromFront(surfaceManager_, [](SurfaceBase& surface) { surface.NotePressReachingNothing(); });
+}
+
 bool Canvas::OnTrackballEvent(const MotionEvent& evt) {
     ForEachSurfaceFromFront(surfaceManager_, [&](SurfaceBase& surface) { surface.OnReceiveTrackballEvent(evt); });
     return true;

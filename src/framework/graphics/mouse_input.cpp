@@ -106,6 +106,8 @@ void MouseInput::MovePointer(const Frame& frame) {
     onMousePosition_ = frame.position;
     if (action == MotionEvent::ACTION_DOWN) clickAimedBefore_ = IsSecondClickOfAChange();
     if (clickAimedBefore_) {
+        // It is still a click of the player's, who goes on clicking: what holds quick clicks holds on past it.
+        if (action == MotionEvent::ACTION_DOWN) canvas_.OnPressReachingNothing();
         clickAimedBefore_ = down;
         return;
     }

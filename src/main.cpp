@@ -103,9 +103,9 @@ bool StartsInJapanese(int argc, char** argv) {
     return engine::GetSystemLocale().language == "ja";
 }
 
-// What is wrong with the command line, in the language that the game would have started in, which is known, as for
-// the box of a start that failed, before the language chosen in the game is. The option names, the values typed and
-// the words of --help stay as they are typed and shown.
+// What is wrong with the command line, in the language that the game would have started in. The language chosen in
+// the game is not read yet, so this goes, as the box of a start that failed does, by --lang, else the system's. The
+// option names, the values typed and the words of --help stay as they are typed and shown.
 std::string DescribeUsageError(const CLI::ParseError& error, int argc, char** argv) {
     const std::string what = error.what();
     if (!StartsInJapanese(argc, argv)) return what + " (see --help)";
@@ -117,6 +117,8 @@ std::string DescribeUsageError(const CLI::ParseError& error, int argc, char** ar
         words = option + " の後に値がありません";
     } else if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) && what.find(": At Most ") != std::string::npos) {
         words = option + " が二度以上あります";
+    } else if (dynamic_cast<const CLI::ConversionError*>(&error) && what.starts_with("Could not convert: --verbose")) {
+        words = "--verbose の値 " + ValueGiven(argc, argv, "--verbose") + " が読めません";
     } else if (dynamic_cast<const CLI::ValidationError*>(&error) && option == "--size") {
         words = "--size には 1280x720 のように、辺が " + std::to_string(engine::screen::MIN_SIZE) + " から " +
                 std::to_string(engine::Texture::MAX_SIZE) + " までの大きさを書いてください（" +

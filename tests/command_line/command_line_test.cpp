@@ -98,6 +98,7 @@ TEST_F(CommandLine, AFaultOfTheCommandLineIsToldInTheLanguageThatTheGameWouldSta
         {"LANG=ja_JP.UTF-8 --lang fr", "--lang は en か ja です（fr ではなく）（--help を参照）"},
         {"LANG=ja_JP.UTF-8 --lang en --fast", "The following argument was not expected: --fast (see --help)"},
         {"LANG=ja_JP.UTF-8 --fast", "使えない引数です: --fast（--help を参照）"},
+        {"--lang ja --verbose=maybe", "--verbose の値 maybe が読めません（--help を参照）"},
     };
     for (const auto& [options, told] : cases) {
         std::string environment, arguments = options;

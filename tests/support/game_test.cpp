@@ -1,11 +1,14 @@
 #include "support/game_test.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <string>
 
 #include "engine/clock.h"
 #include "engine/input.h"
 #include "engine/keys.h"
+#include "engine/prompts.h"
 #include "framework/forms/form_manager_base.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/draw/popup_messages.h"
@@ -71,6 +74,18 @@ void GameTest::Play(int frames) {
         driver.Step();
         DismissWindows();
     }
+}
+
+void GameTest::CloseRefusedAndGoOn() {
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small{1000, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    engine::Prompts::Get().GetScript().dialogAnswers = {engine::DialogAnswer::No};
+    driver.AskToClose();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    if (!driver.IsRunning()) GiveUp("go on after a refused close");
+    driver.Step(2);
 }
 
 // Most windows close on the select key; a menu that goes round in circles with it closes on its back key.

@@ -35,6 +35,9 @@ protected:
     void Play(int frames);
     // Presses keys until the game screen or the title is on top.
     void DismissWindows();
+    // As the window's close button while the disk takes no file as large as a save: the save fails, and the player
+    // answers the question that follows with "Go on playing".
+    void CloseRefusedAndGoOn();
 
     static game::AppData& App() { return lab::App(); }
     static game::UserData& Store() { return lab::Store(); }

@@ -97,6 +97,9 @@ public:
     // Runs a save that an action of the player brings about, such as a purchase. A refused disk costs the save, not
     // the action, nor the game: answers the text that tells the player so, or null once it is written.
     String SaveForAction(const std::function<void()>& save);
+    // Saves the running game into the record it came from or was last saved to, so that a save which the player did
+    // not ask for never writes over the manual save that they made of another point of the game.
+    void SaveGameInPlace();
     // What the player is told of a save that has just failed: whether the slot still holds the last save, and why, in
     // their language.
     String DescribeSaveFailure(const std::exception& error, bool isAuto) const;
@@ -200,6 +203,9 @@ public:
     // Null until a game has been started or loaded.
     Ref<Property> save_;
     static inline int currentSaveSlot_ = 0;
+    // Whether the running game came from, or was last saved to, the slot's automatic record rather than its manual
+    // one. A new game has no record of its own yet, and its first automatic save is made over the slot's old one.
+    bool currentSaveIsAuto_ = true;
     // How far the last save got, for the failure message.
     int saveLine_ = 0;
 

@@ -84,6 +84,7 @@ void AppData::DiscardGame() {
 void AppData::NewGame(int slot, const String& name) {
     SelectSlot(slot);
     DiscardGame();
+    currentSaveIsAuto_ = true;
     save_ = MakeDefaultGameSave();
     save_->strs[SAVES_NAME] = name;
     eventNum_ = Array<int>(eventData_.Length());
@@ -116,6 +117,10 @@ String AppData::SaveForAction(const std::function<void()>& save) {
 
 // Past the record the slot holds the new save, though the disk or the system save failed it afterwards. The progress
 // line is the save's own marker, which support asks for; the error's own text goes to the log.
+void AppData::SaveGameInPlace() {
+    SaveGame(currentSaveIsAuto_, true);
+}
+
 String AppData::DescribeSaveFailure(const std::exception& error, bool isAuto) const {
     const String why = "<br>" + FileFailure::ReasonForPlayer(error);
     if (saveLine_ >= SAVELINE_RECORD) {
@@ -159,6 +164,7 @@ void AppData::LoadGame(int slot, bool isAuto) {
     SelectSlot(slot);
     try {
         save_ = SaveSlot{slot, isAuto}.Read();
+        currentSaveIsAuto_ = isAuto;
         eventNum_ = UnpackEventCounts(*save_, eventData_.Length());
         ReadSaveBlocks(*this);
         RefreshAfterLoad(gameData_);

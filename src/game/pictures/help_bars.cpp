@@ -146,20 +146,27 @@ void DrawBar(Graphics& g, const PopupMessage& message, int y) {
 // it, and one whose time is over sinks behind it for eight steps, its words cut at the bar's top as at the screen's
 // edge. That is the rule's place for the notices, kept.
 // The newer bar stands on the older one, and the rule draws the older one last: a second notice that comes while the
-// first stands ("Paid ... in upkeep" over "We're closed for today") rises out from behind the first, its words hidden
-// below the first bar's top for the eight steps of its rise, and stands whole after them. That is the rule's order,
-// kept; a third notice waits until one of the two is gone.
+// first stands rises out from behind the first, and a third waits until one of the two is gone. That is the rule's
+// order and its places, kept. Its words, though, stood half hidden below the first bar's top through the rise, and
+// read as a line over a line ("Paid 2,080G in upkeep", its comma's tail gone, under "We're closed for today"): while
+// the newer bar slides behind the older one only its back shows, and its words and pictures come once it stands whole.
 void DrawPopupMessage(Graphics& g, int bottom) {
     int y = GetPopupMessageTopY(bottom);
     if (y == bottom) return;
     const SurfaceBase& view = GetGameSurface();
     const int side = view.GetSideSoftWidth();
     const ClipScope clip(g, side, 0, view.GetGameWidth() - 2 * side, bottom);
+    const bool olderShown = GetPopupBarHeight(0) > 0;
     for (int place = GetShownPopupNum() - 1; place >= 0; --place) {
         const int height = GetPopupBarHeight(place);
+        const bool slides = height < (place == 0 ? POPMEG_H2 : POPMEG_H1);
         // A bar rises from under the bottom edge and sinks again, cut there until it stands at its full height.
-        const MediaDiagnostics::SlidingScope sliding(height < (place == 0 ? POPMEG_H2 : POPMEG_H1));
-        if (height > 0) DrawBar(g, GetPopupMessages()[place], y);
+        const MediaDiagnostics::SlidingScope sliding(slides);
+        if (height > 0 && slides && place > 0 && olderShown) {
+            Draw_popupBack(g, y);
+        } else if (height > 0) {
+            DrawBar(g, GetPopupMessages()[place], y);
+        }
         y += height;
     }
 }

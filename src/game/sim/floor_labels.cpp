@@ -71,39 +71,38 @@ std::vector<int> LiftsToTry(const Rect& room, const Rect& standing, const LabelO
     return lifts;
 }
 
-// The least lift at which the room meets no other owner's label and no mark. On a crowded floor the labels above a
-// newcomer stand where the game starts them, a wall of plates: climbing through it would take the newcomer far from
-// whoever it belongs to, so it rises twice its own height at most. Where that finds no room, the label stands over
-// the marks that it meets where it starts, as a label always has, when no label is there; else it waits its turn.
-std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMarks marks, int overMarks) {
+// The least lift that `within` allows at which the room meets no other owner's label and no mark.
+template <typename Within>
+std::optional<int> LeastFreeLift(const Rect& room, const LabelOwner& owner, OverMarks marks, Within within) {
     const Rect standing = OnTheFloor(room);
-    const int most = 2 * (room.Height + kClearPixel);
     std::optional<int> best;
     for (const int lift : LiftsToTry(room, standing, owner, marks)) {
-        if (lift < 0 || lift > most || (best && lift >= *best)) continue;
+        if (lift < 0 || (best && lift >= *best) || !within(Raised(room, lift))) continue;
         const bool meetsAMark = marks == OverMarks::kClears && GetLiftOverMarks(Raised(room, lift)) > 0;
         if (!meetsAMark && !MeetsAnotherLabel(Raised(standing, lift), owner)) best = lift;
     }
+    return best;
+}
+
+// On a crowded floor the labels above a newcomer stand where the game starts them, a wall of plates: climbing through
+// it would take the newcomer far from whoever it belongs to, so it rises twice its own height at most. Where that
+// finds no room, the label stands over the marks that it meets where it starts, as a label always has, when no label
+// is there; else it waits its turn.
+std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMarks marks, int overMarks) {
+    const int most = 2 * (room.Height + kClearPixel);
+    const std::optional<int> best =
+        LeastFreeLift(room, owner, marks, [&](const Rect& raised) { return room.Y - raised.Y <= most; });
     if (best) return best;
-    if (!MeetsAnotherLabel(Raised(standing, overMarks), owner)) return overMarks;
+    if (!MeetsAnotherLabel(Raised(OnTheFloor(room), overMarks), owner)) return overMarks;
     return std::nullopt;
 }
 
 // A label that has waited its turn and still finds no room within twice its height climbs as far as the labels in its
-// way go, over a wall of plates, rather than stand over them unread: the least lift at which it meets no other
-// owner's label and no mark, whole inside the view and clear of what the screen lays over the floor. None where the
-// wall reaches the view's top.
+// way go, over a wall of plates, rather than stand over them unread: whole inside the view and clear of what the
+// screen lays over the floor. None where the wall reaches the view's top.
 std::optional<int> ClimbOverEveryLabel(const Rect& room, const LabelOwner& owner, OverMarks marks) {
-    const Rect standing = OnTheFloor(room);
-    std::optional<int> best;
-    for (const int lift : LiftsToTry(room, standing, owner, marks)) {
-        if (lift < 0 || (best && lift >= *best)) continue;
-        const Rect raised = Raised(room, lift);
-        if (raised.Y < 0 || GameScreen::KeepClear(raised) != Point()) continue;
-        const bool meetsAMark = marks == OverMarks::kClears && GetLiftOverMarks(raised) > 0;
-        if (!meetsAMark && !MeetsAnotherLabel(Raised(standing, lift), owner)) best = lift;
-    }
-    return best;
+    return LeastFreeLift(room, owner, marks,
+                         [](const Rect& raised) { return raised.Y >= 0 && GameScreen::KeepClear(raised) == Point(); });
 }
 
 // Of the labels painted in the paint before, one of another owner that has shown longer than this one, or a
@@ -139,22 +138,34 @@ int LiftClearOfCovers(const Rect& room, int standing) {
     return lift;
 }
 
-// Held down by what the screen lays over the floor, a label may be kept on a mark that it would have cleared above, as
-// where both slid in under the top bar. It stands just below the marks that it meets instead, within twice its height,
-// where that spot is free of covers, marks and other labels and inside the view; else it stays on them, read at least.
-int DropBelowMarks(const Rect& room, const LabelOwner& owner, int standing) {
+// Held down by what the screen lays over the floor, a label may be kept on a mark or another owner's label that it
+// would have cleared above, as where both slid in under the top bar. It stands just below what it meets instead (a
+// clear pixel below a label), within twice its height, where that spot is free of covers, marks and other labels and
+// inside the view; else it stays on them, read at least.
+int DropBelowWhatItMeets(const Rect& room, const LabelOwner& owner, OverMarks marks, int standing) {
     const Rect raised = Raised(room, standing);
     std::optional<int> bottom;
-    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
-        for (const Rect& mark : machine->GetStandingMarkRects()) {
-            if (Meets(mark, raised)) bottom = std::max(bottom.value_or(mark.Y + mark.Height), mark.Y + mark.Height);
+    const auto dropBelow = [&](int below) { bottom = std::max(bottom.value_or(below), below); };
+    if (marks == OverMarks::kClears) {
+        for (const Ref<GameMachine>& machine : store::GameMachineList()) {
+            for (const Rect& mark : machine->GetStandingMarkRects()) {
+                if (Meets(mark, raised)) dropBelow(mark.Y + mark.Height);
+            }
+        }
+    }
+    const Rect standingOnTheFloor = OnTheFloor(raised);
+    for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
+        for (const Claim& claim : *claims) {
+            if (claim.owner == owner || !MeetsOrTouches(standingOnTheFloor, claim.room)) continue;
+            dropBelow(raised.Y + claim.room.Y + claim.room.Height + kClearPixel - standingOnTheFloor.Y);
         }
     }
     if (!bottom) return standing;
     const int lift = room.Y - *bottom;
     const Rect dropped = Raised(room, lift);
     const bool free = lift >= -2 * room.Height && dropped.Y + dropped.Height <= GameScreen::GAME_VIEW_H &&
-                      GameScreen::KeepClear(dropped) == Point() && GetLiftOverMarks(dropped) == 0 &&
+                      GameScreen::KeepClear(dropped) == Point() &&
+                      (marks != OverMarks::kClears || GetLiftOverMarks(dropped) == 0) &&
                       !MeetsAnotherLabel(OnTheFloor(dropped), owner);
     return free ? lift : standing;
 }
@@ -220,7 +231,7 @@ std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const Labe
     }
     const int wanted = standing;
     standing = LiftClearOfCovers(room, standing);
-    if (standing < wanted && marks == OverMarks::kClears) standing = DropBelowMarks(room, owner, standing);
+    if (standing < wanted) standing = DropBelowWhatItMeets(room, owner, marks, standing);
     painting_.push_back({OnTheFloor(Raised(room, standing)), owner, ++lift.shown});
     return standing;
 }

@@ -1,5 +1,7 @@
 #include "game/state/friend_bonus.h"
 
+#include <algorithm>
+
 #include "framework/graphics/graphics.h"
 #include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
@@ -90,7 +92,13 @@ void FriendBonus::Draw_friendBonus(Graphics& g) const {
     g.DrawImage(app.resPlazMora_->GetImage(RESPLAZMORA_IMG_GUESTBONUS_BACK00), x, kPanelTop);
     DrawFriend(g, x + 31, first, notice.cnt);
     DrawFriend(g, x + 51, second, notice.cnt);
-    DrawString_colorAndFontSize(g, LT(FRIENDBONUSTYPE_STR[notice.type]), x + 43, 16, COLOR_WHITE, 9,
+    // The panel's frame stands at x + 85 and the screen's edge at its left: the Japanese line at the usual size
+    // would run into the frame, so it steps down a size to keep the margin the money line has.
+    constexpr int kTitleSize = 9, kTitleRoom = 76, kSmallestTitle = 7;
+    const String title = LT(FRIENDBONUSTYPE_STR[notice.type]);
+    const int size =
+        std::max(Get_strFitLen_fontSize_pic(g, title, kTitleSize, kTitleRoom, kSmallestTitle), kSmallestTitle);
+    DrawString_colorAndFontSize(g, title, x + 43, 16 + (kTitleSize - size) / 2, COLOR_WHITE, size,
                                 Graphics::ANCHOR_CENTER);
     for (const int side : {3, 67}) Draw_icon(g, x + side, 41, ICON_HEART, first->gender_ == second->gender_ ? 1 : 0);
     DrawString_colorAndFontSize(g, LT("所持金+<0>円", notice.addHaveMoney), x + 43, 56, kYellow, 8,

@@ -163,6 +163,8 @@ void MonthEndReport::Draw_endMonth_customerNum(Graphics& g, int ox, int oy) cons
         dots.AddElement({x, oy + kBaseLineY - (i == history.Size() - 1 ? Grown(full, kLeastHeight) : full)});
         DrawHalfIcon(g, x, oy + 87, ICON_NICO, history[i].reputeIcon);
     }
+    // The newest point rises alone to its place, and its line comes only once it is there: a frame taken during the
+    // rise shows it unjoined, below where it will stand. The report's rule, kept.
     const int joined = Param(PARAMI_ENDMONTH_STATECNT) >= kGraphGrownAt ? dots.Size() : dots.Size() - 1;
     g.SetColor(kCustomerLineColor);
     for (int i = 1; i < joined; ++i) {

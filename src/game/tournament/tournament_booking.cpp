@@ -176,10 +176,13 @@ void BookTournament() {
     GameForm::GetInstance().SetAllDraw();
 }
 
+// The tickets held stop at their most, so what is taken back is what came back, not what was paid.
 int GiveBack_showTicketsForTheLastSave() {
     if (ticketsPaidForTheShow == 0 || !FindWindow(TYPE_TM)) return 0;
-    UserData::GetInstance().Add_researchPoint(RESEARCHPOINT_TICKET, ticketsPaidForTheShow);
-    return ticketsPaidForTheShow;
+    UserData& store = UserData::GetInstance();
+    const int held = store.researchPoint_[RESEARCHPOINT_TICKET];
+    store.Add_researchPoint(RESEARCHPOINT_TICKET, ticketsPaidForTheShow);
+    return store.researchPoint_[RESEARCHPOINT_TICKET] - held;
 }
 
 void TakeBack_showTickets(int tickets) {

@@ -24,7 +24,7 @@ void BookTournament();
 
 // The save holds no windows, so a show under way as the game is saved on its way out is not played again after the
 // load, while the challenge that it was paid for stays on offer. For that save the tickets of a paid challenge whose
-// show has not ended are given back, and their number answered; should the game go on after the save,
+// show has not ended are given back, and the number that came back answered; should the game go on after the save,
 // `TakeBack_showTickets` takes them again.
 int GiveBack_showTicketsForTheLastSave();
 void TakeBack_showTickets(int tickets);

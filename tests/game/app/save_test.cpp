@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -270,7 +271,8 @@ TEST_F(SaveTest, ARefusedSaveSaysWhyAndWhereInThePlayersWords) {
 
 TEST_F(SaveTest, ATicketPurchaseWhoseSaveIsRefusedKeepsTheTicketsAndPlaysOn) {
     StartNewGame();
-    const std::string path = PathOf(SaveSlot{0, false}.Record());
+    // A new game's purchase saves into the slot's automatic record.
+    const std::string path = PathOf(SaveSlot{0, true}.Record());
     std::filesystem::remove(path);
     std::filesystem::create_directories(path + "/obstacle");
     app.AddMoney(10000, RECORD_ID_SHOP);
@@ -282,6 +284,42 @@ TEST_F(SaveTest, ATicketPurchaseWhoseSaveIsRefusedKeepsTheTicketsAndPlaysOn) {
     EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), tickets + 1);
     Press({kSelect});
     EXPECT_EQ(TopKind(), TYPE_GET_INSTALL_BONUS);
+}
+
+// A purchase saves at once, into the record that the game came from or was last saved to: the player's manual save of
+// another point of the game stays as it was. A new game has no record yet, and its first month's end saves over the
+// slot's automatic one.
+TEST_F(SaveTest, ATicketPurchaseSavesOverTheGamesOwnRecordAndSparesTheOther) {
+    struct Case {
+        const char* start;
+        bool loadedAuto;
+        bool fresh;
+    };
+    StartNewGame();
+    for (const Case& c : {Case{"loaded from the autosave", true, false},
+                          Case{"loaded from the manual save", false, false}, Case{"a new game", true, true}}) {
+        SCOPED_TRACE(c.start);
+        app.AddMoney(100000, RECORD_ID_SHOP);
+        app.SaveGame(false, true);
+        app.SaveGame(true, true);
+        if (c.fresh) {
+            app.NewGame(0, "Fresh Start");
+            app.AddMoney(100000, RECORD_ID_SHOP);
+        } else {
+            app.LoadGame(0, c.loadedAuto);
+        }
+        const Bytes spared = FileOf(SaveSlot{0, !c.loadedAuto}.Record());
+        const int tickets = Store().Get_researchPoint(RESEARCHPOINT_TICKET);
+
+        Open(MakeRef<SubForm>(TYPE_TICKET_SHOP));
+        Press({kSelect});
+        ASSERT_EQ(TopKind(), TYPE_GET_INSTALL_BONUS);
+        app.LoadGame(0, c.loadedAuto);
+        EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), tickets + 1) << "the ticket was saved at once";
+        EXPECT_TRUE(std::ranges::equal(FileOf(SaveSlot{0, !c.loadedAuto}.Record()).Span(), spared.Span()))
+            << "the other record is untouched";
+        DismissWindows();
+    }
 }
 
 // Once the new record is in place the slot holds the new game, whatever fails after it.

@@ -428,6 +428,37 @@ TEST_P(TopFiveNames, TheMoodIconKeepsClearOfTheNameAndOfWidePoints) {
     }
 }
 
+// The friends' panel at rest: its heading keeps clear of the panel's right frame by as much as the money line does,
+// for either kind of notice.
+TEST_P(TopFiveNames, TheFriendsPanelsHeadingStandsInsideItsFrame) {
+    using MediaDiagnostics::Mark;
+    constexpr float kMargin = 4;
+    for (const int type : {FRIENDBONUSTYPE_BEFRIEND, FRIENDBONUSTYPE_REQUESTOK}) {
+        FriendBonus& friends = Store().friendBonus_;
+        friends.friendBonusList_.Clear();
+        friends.Regist_friendBonus(type, App().guestData_[0]->id_, App().guestData_[1]->id_, 2, 2, 100);
+        friends.friendBonusList_[0].cnt = 30;
+        const std::vector<Mark> marks = SettledFrameMarks();
+        MediaDiagnostics::KeepMarks(false);
+        const auto panel = std::ranges::find_if(
+            marks, [](const Mark& mark) { return mark.what.ToUtf8().find("guestbonus_back") != std::string::npos; });
+        ASSERT_NE(panel, marks.end());
+        const float frameRight = panel->ink.value_or(panel->box).right;
+        // The panel's picture is 95 wide; the marks are in the screen's pixels.
+        const float margin = kMargin * (panel->box.right - panel->box.left) / 95;
+        const float headingsFoot = panel->box.top + (panel->box.bottom - panel->box.top) / 3;
+        int headings = 0;
+        for (const Mark& text : marks) {
+            if (text.kind != Mark::Kind::Text || text.box.top > headingsFoot) continue;
+            if (text.box.left < panel->box.left || text.box.right > panel->box.right) continue;
+            ++headings;
+            EXPECT_LE(text.ink.value_or(text.box).right, frameRight - margin) << text.what.ToUtf8();
+            EXPECT_GE(text.ink.value_or(text.box).left, margin) << text.what.ToUtf8();
+        }
+        EXPECT_EQ(headings, 1) << type;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TopFiveNames, testing::Values("en", "ja"));
 
 // A click on Details opens the machines' list over the report's first page, at any moment of the page once it has

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -157,6 +158,43 @@ TEST_P(HintAndNoticesTest, StandingNoticesStandOnTheBarOfWhatTheCameraFollows) {
         driver.Step(1);
         EXPECT_EQ(Bottom(Painted("hisho_talk")), alone) << bar;
     }
+}
+
+// A second notice rose out from behind the first with its words cut by the first one's top: "Paid 2,080G in upkeep"
+// read half hidden under "We're closed for today", its comma's tail gone so that it read "2.080G". Its back rises as
+// before, and its words show once it stands whole: nothing painted after a notice's words covers them, at any step.
+TEST_P(HintAndNoticesTest, ANoticeRisingBehindAnotherShowsItsWordsOnlyOnceUp) {
+    StartNewGame();
+    Play(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
+    ShownHint()->paramI_[TutorialData::PARAMI_STATE] = TutorialData::STATE_FINISH;
+    ClearPopupMessages();
+    AddPopupMessage(PUPID_STORE_CLOSE, "", 0);
+    driver.Step(9);
+    AddPopupMessage(PUPID_KEEPCOST, LT("<0>円", String("2,080")), 0);
+    std::set<int> heights;
+    bool upkeepShown = false;
+    for (int frame = 0; frame < 10; ++frame) {
+        lab::looks::Begin();
+        driver.Step(1);
+        const std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
+        heights.insert(GetPopupBarHeight(1));
+        for (std::size_t text = 0; text < marks.size(); ++text) {
+            if (marks[text].kind != MediaDiagnostics::Mark::Kind::Text) continue;
+            const std::string words = marks[text].what.ToUtf8();
+            upkeepShown = upkeepShown || words.find("2,080") != std::string::npos;
+            const RectangleF& box = marks[text].box;
+            for (std::size_t later = text + 1; later < marks.size(); ++later) {
+                const RectangleF& art = marks[later].shown;
+                if (marks[later].what.ToUtf8().find("hisho_talk") != std::string::npos && art.left < box.right &&
+                    box.left < art.right && art.top < box.bottom && box.top < art.bottom) {
+                    ADD_FAILURE() << "frame " << frame << ": " << words << " under " << marks[later].what.ToUtf8();
+                }
+            }
+        }
+    }
+    EXPECT_GE(heights.size(), 8u);
+    EXPECT_EQ(GetPopupBarHeight(1), POPMEG_H1);
+    EXPECT_TRUE(upkeepShown);
 }
 
 // A second level-up while the first one's notice still showed made both notices tell of the second level and its

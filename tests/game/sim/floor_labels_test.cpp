@@ -242,8 +242,9 @@ TEST_F(FloorLabelsTest, ALabelUnderTheScreensBarsSlidesOutFromUnderThem) {
     }
 }
 
-// A label slid out from under a bar is not raised back under it to clear another label: there it would be hidden,
-// where over the other one it is read. With no bar above, it rises clear of the other as before.
+// A label slid out from under a bar is not raised back under it to clear another label, where it would be hidden: it
+// stands a clear pixel below the other one instead, as a taking and a walking plate that both slid in under the top
+// bar. With no bar above, it rises clear of the other as before.
 TEST_F(FloorLabelsTest, ALiftStopsShortOfTheScreensBars) {
     const float width = static_cast<float>(GameScreen::GAME_VIEW_W);
     const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
@@ -260,7 +261,7 @@ TEST_F(FloorLabelsTest, ALiftStopsShortOfTheScreensBars) {
         const int lift = second.Paint();
         const int clear = 40 + 16 + kApart - 30;
         if (barBottom > 0) {
-            EXPECT_EQ(lift, 40 - 25) << "it stands just below the bar";
+            EXPECT_EQ(lift, 40 - (30 + 16 + kApart)) << "it stands a clear pixel below the other";
         } else {
             EXPECT_EQ(lift, clear) << "it stands just above the other";
         }

@@ -18,11 +18,13 @@
 #include "game/data/act_chara_data.h"
 #include "game/data/item_data.h"
 #include "game/data/rival_data.h"
+#include "game/data/store_accounts.h"
 #include "game/data/tournament_bonus_data.h"
 
 #include "game/app/touch_ids.h"
 #include "game/data/tournament_data.h"
 #include "game/screens/game_view.h"
+#include "game/screens/menu_windows.h"
 #include "game/sim/map.h"
 #include "game/tournament/battle_score.h"
 #include "game/tournament/tournament_booking.h"
@@ -401,7 +403,8 @@ TEST_F(TournamentShowTest, ClicksMeantForTheFightCloseNothingThatFollowsItUnseen
 }
 
 // The save made as the window closes holds no show, and the paid challenge stays on offer after the load: closed
-// during its fight, the challenge's tickets are still there; closed once its score is booked, they are spent.
+// during its fight, the challenge's tickets are still there; closed once its score is booked, they are spent. A close
+// whose save fails leaves the tickets of the game that goes on as they were, though they stood near their most.
 class PaidChallengeClosedTest : public TournamentShowTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(PaidChallengeClosedTest, ItsTicketsAreSpentOnlyOnceItsScoreIsBooked) {
@@ -420,6 +423,12 @@ TEST_P(PaidChallengeClosedTest, ItsTicketsAreSpentOnlyOnceItsScoreIsBooked) {
     }
     // A booked show may have given tickets of its own.
     const int held = tickets;
+    const int most = RESEARCHPOINT_NUM_MAX[RESEARCHPOINT_TICKET];
+    tickets = most - 2;
+    ASSERT_NO_FATAL_FAILURE(CloseRefusedAndGoOn());
+    EXPECT_EQ(tickets, most - 2);
+    EXPECT_TRUE(FindWindow(fought ? TYPE_TM_RESULT : TYPE_TM));
+    tickets = held;
     driver.Close();
     App().LoadGame(0, true);
     EXPECT_EQ(Store().researchPoint_[RESEARCHPOINT_TICKET], fought ? held : held + kChallengeTickets);

@@ -185,7 +185,8 @@ TEST_F(EventWindows, TheShowAndTheListsAfterItShowNoBackAndMoveOnByTheKeysThatGo
 
 // The save made as the window closes holds no windows. An event closed before its show has given its results is held
 // again as the clock moves after the load, its sign-ups still listed; one closed over its closing lists has given its
-// gifts and scores by then, and one closed at its farewell has given them once.
+// gifts and scores by then, and one closed at its farewell has given them once. A close whose save fails first leaves
+// the time bar of the game that goes on as it was, and what it gave is not given again.
 class EventClosedAt : public EventWindows, public testing::WithParamInterface<int> {};
 
 TEST_P(EventClosedAt, TheLoadHoldsItOrHasItsGiftsOnce) {
@@ -213,6 +214,11 @@ TEST_P(EventClosedAt, TheLoadHoldsItOrHasItsGiftsOnce) {
         guests[0]->tempPoint_ = 99'000;
         ConfirmUntil(closedAt);
     }
+    const int entries = Store().timeBar_.timeBarList_.Size();
+    const Ref<SubForm> shown = SubForm::From(FindWindow(closedAt));
+    ASSERT_NO_FATAL_FAILURE(CloseRefusedAndGoOn());
+    EXPECT_EQ(Store().timeBar_.timeBarList_.Size(), entries);
+    EXPECT_TRUE(IsOpen(shown));
     driver.Close();
 
     App().LoadGame(0, true);

@@ -93,6 +93,8 @@ bool RewardWindow::IsSeveralItems(const SubForm& window) {
            (window.getObjType_ == ITEMGETTYPE_ITEM && window.type_ == TYPE_GET_OBJ_FROM_AWARD_MANY);
 }
 
+// The tap that closes the window grants what it tells of: its "Prize money: 2,000G" stands while the top bar still
+// shows the money before it, which moves once the window has gone. The window's rule, kept.
 bool RewardWindow::Update(SubForm& window) {
     if (UpdateAnnouncement(window, RESSOUND_SND_SE_YOROKOBI_SMALL)) {
         Grant(window);

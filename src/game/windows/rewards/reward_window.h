@@ -30,7 +30,8 @@ private:
 };
 
 // The save holds no windows, and a reward is handed over only as its window is read away: for the save made as the
-// game ends, every reward on the screen is handed over and its window closed.
+// game ends, every reward on the screen is handed over and its window closed. Should that save fail and the game go
+// on, the reward stays handed over and its window closed, so that nothing is given twice.
 void Grant_shownRewardsForTheLastSave();
 
 // Grants money, a machine, an item or popularity without a word.

@@ -56,8 +56,10 @@ void BuyPack(SubForm& window, int pack) {
     if (!PayMoney(Get_ticketBuyPrice(pack))) return;
     store.Add_researchPoint(RESEARCHPOINT_TICKET, TICKET_SHOP_NUMS[pack]);
     AppData& app = AppData::GetInstance();
-    // A pack bought is saved at once, as the shop's rules set: a manual save, into the slot in use.
-    const String failure = app.SaveForAction([&] { app.SaveGame(false, true); });
+    // A pack bought is saved at once, so that the money paid and the tickets got stand together even if the game is
+    // killed. The save goes into the record that the game came from or was last saved to: a manual save here would
+    // write over the player's own save of another point of the game, or of another store, without a word.
+    const String failure = app.SaveForAction([&] { app.SaveGameInPlace(); });
     const Ref<SubForm> banner = CreateGetInstallBonus(TICKET_SHOP_NUMS[pack]);
     window.subForm_ = banner;
     window.Push(banner);

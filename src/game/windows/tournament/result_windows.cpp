@@ -410,6 +410,8 @@ void TournamentResultWindow::DrawBalloon(Graphics& g, int side, int frame) const
     constexpr int kY = kStoreY - 10;
     const int x = GetStoreCentre(side);
     if (TM_RESULT_ANIME.IsPast(TMRESULTANIME_IDX_02_FUKIDASHI, frame)) {
+        // The face is the class of the store's new reputation, boom or no boom: the menu's "Our buzz" reads Boom while
+        // one lasts, and this balloon may show another face at the same time. The result's rule, kept.
         const int face = GameData::Get_reputeIconIndex(startRepute_[side] + GetGain(side));
         Draw_fukidashi(g, LT("現在<pic=pic_icon_nico<0>>", face), x, kY);
     } else if (side == winner_) {

@@ -76,6 +76,9 @@ bool ScrollView(int& firstRow, int count, int visibleRows) {
 
 // The place that the lists' layout gives the badge: at x 10 it starts where a 220-wide window's fill begins, just
 // inside the outline at 9, and lies across the left edge of the list's box at 17, in either language and shape.
+// A marked row's glowing frame is painted after everything in the window and reaches three pixels and more beyond
+// the row's band at 23, so on the marked row it lies over the badge's end; it is added light, and the badge shows
+// through it.
 void DrawRowNewMark(const SubForm& window, Graphics& g, int y) {
     Draw_newMark(g, kRowNewMarkX, y + 4, window.frame2_);
 }

@@ -137,8 +137,9 @@ bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
 // that opened them would pay or use one unseen; the question that holds a game event has its "Yes" under the plan's
 // Hold button, so a second click there would pay the hearts before the question is read. A contest's page starts on
 // its entry, which takes the season's one contest for that game and clears its high score, so Enter pressed on from
-// the row of the contests' list that opened it would enter unseen. `typeUnder` is the window that the new one opened
-// over.
+// the row of the contests' list that opened it would enter unseen. The question that hires an applicant starts on
+// "Yes" and takes on a clerk who is paid each month, so Enter pressed on from the applicants would hire the first one
+// shown before the question is read. `typeUnder` is the window that the new one opened over.
 bool SpendsAtAPress(int type, int typeUnder) {
     switch (type) {
         case TYPE_SHOPPING_ITEMSELECT:
@@ -148,7 +149,7 @@ bool SpendsAtAPress(int type, int typeUnder) {
         case TYPE_APLAN_TOP_NEWVER_P2:
         case TYPE_TENANT_INFO_ITEMSELECT:
         case TYPE_HIGHSCORE_CHALLENGE_P2: return true;
-        case TYPE_DIALOG: return typeUnder == TYPE_GAMEROOM2_TOP;
+        case TYPE_DIALOG: return typeUnder == TYPE_GAMEROOM2_TOP || typeUnder == TYPE_CLERK_INFO_RECRUIT;
         default: return false;
     }
 }

@@ -805,7 +805,8 @@ TEST_F(GameScreenTest, QuickPressesAtTheMerchantsDoorLeaveHisSoldOutTalkUpForARe
             press();
             ASSERT_EQ(TopKind(), TYPE_TALK);
             const std::int64_t shown = engine::Clock::UtcMillis();
-            while (engine::Clock::UtcMillis() - shown < SubForm::TALK_PACE_MILLIS / 2) {
+            // Up until two presses short of the pace: the talk was seen a frame or two before `shown`.
+            while (engine::Clock::UtcMillis() - shown < SubForm::TALK_PACE_MILLIS - 500) {
                 press();
                 ASSERT_EQ(TopKind(), TYPE_TALK) << engine::Clock::UtcMillis() - shown << " ms after it showed";
             }

@@ -293,7 +293,9 @@ TEST_F(MachineWindows, EnterPressedOnThroughAnItemsShowUsesNoMoreUntilARestOrABo
         ASSERT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
         // The list showed as the last press closed the show, a press's interval ago.
         const std::int64_t shown = engine::Clock::UtcMillis() - 1200;
-        while (engine::Clock::UtcMillis() - shown < SubForm::SPEND_HOLD_BOUND_MILLIS) {
+        // A rest taken well within the bound is enough.
+        const int pressedFor = rests ? SubForm::TALK_PACE_MILLIS : SubForm::SPEND_HOLD_BOUND_MILLIS;
+        while (engine::Clock::UtcMillis() - shown < pressedFor) {
             const std::int64_t pressedAt = engine::Clock::UtcMillis() - shown;
             enter();
             ASSERT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT) << pressedAt << " ms past the show";

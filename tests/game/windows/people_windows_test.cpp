@@ -405,6 +405,19 @@ TEST_F(PeopleWindows, HiringTheLastApplicantEndsTheRecruitment) {
     EXPECT_EQ(applicant->state_, GuestData::STATE_FINDED);
 }
 
+// The question that hires starts on "Yes": Enter pressed on at a reader's pace from the applicants, once a second,
+// hires nobody until the question has stood for a bound of time.
+TEST_F(PeopleWindows, EnterPressedOnFromTheApplicantsHiresOnceTheQuestionHasShownABoundOfTime) {
+    const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO_RECRUIT);
+    window->guestList_ = GuestData::GetClerkList();
+    const Ref<GuestData> first = window->guestList_[0];
+    Open(window);
+    const std::int64_t pressedFor =
+        PressEnterEverySecondUntil([&] { return store.employClerkDataList_.Contains(first); });
+    EXPECT_GE(pressedFor, SubForm::SPEND_HOLD_BOUND_MILLIS);
+    EXPECT_LT(pressedFor, SubForm::SPEND_HOLD_BOUND_MILLIS + 2 * SubForm::TALK_PACE_MILLIS);
+}
+
 // The keys as the keyboard reports them: Return and z come as the keypad's Enter.
 TEST_F(PeopleWindows, TheApplicantsWindowAsksToHireOnEnterAndToStopOnBackAndDoesWhatItAsked) {
     const auto press = [this](int code) {

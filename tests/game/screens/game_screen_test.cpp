@@ -1212,6 +1212,25 @@ TEST_F(GameScreenTest, AKeyPressedAsAWindowComesUpByItselfIsTheFloors) {
     }
 }
 
+// The friendship's panel ends with the news of a guest's tenth friend, its talk told long ago, just as the player may
+// press m for the menu: pressed in the news' first half second, m opens the menu over it, and the news follows.
+TEST_F(GameScreenTest, MPressedAsTheNewsOfFriendsComesUpOpensTheMenu) {
+    FriendBonus& friends = Store().friendBonus_;
+    friends.friendBonusList_.Clear();
+    friends.Regist_friendBonus(FRIENDBONUSTYPE_BEFRIEND, App().guestData_[0]->id_, App().guestData_[1]->id_, 10, 2, 0);
+    friends.friendBonusList_[0].cnt = 9999;      // at its last frame
+    App().eventNum_[EVENT_INIT_GOODFRIEND] = 1;  // its talk has been told before
+    ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_BEFRIEND10; }, 40));
+    const Ref<SubForm> news = TopWindow();
+    driver.Step(5);
+    driver.Press('m');
+    driver.Step(4);
+    EXPECT_EQ(TopWindow(), Form().menu_);
+    ClickKey(kBack);
+    EXPECT_EQ(TopWindow(), news);
+    DismissWindows();
+}
+
 // m pressed as a talk comes up by itself opens the menu over it. The menu's way back to the floor, which placement
 // and following a machine take, closes the menu and leaves the talk to be read; after it the floor is as that way left
 // it.

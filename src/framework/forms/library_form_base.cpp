@@ -72,9 +72,14 @@ void LibraryFormBase::OnTouchArrow(int type, int v, const TouchEvent& e) {
     if (type == TouchEvent::TYPE_CLICK) Set(v, *e.component);
 }
 
+// A command acts at every release on it by the rule, so a slide from one row or button let go on another chose that
+// one: a slide is no tap. Such a release still moves the selection onto the command it ends on.
 void LibraryFormBase::OnTouchDlgCmd(int type, int v, const TouchEvent& e) {
+    const bool itsPress = press_.IsReleaseOfItsPress(e);
     if (type == TouchEvent::TYPE_UP || type == TouchEvent::TYPE_ENTER) Set(v, *e.component);
-    if (type == TouchEvent::TYPE_UP) Canvas::GetInstance().KeyClick(e.component->GetKeyCode(Canvas::KEY_SELECT));
+    if (type == TouchEvent::TYPE_UP && itsPress) {
+        Canvas::GetInstance().KeyClick(e.component->GetKeyCode(Canvas::KEY_SELECT));
+    }
 }
 
 int LibraryFormBase::Join(int type, int v) {

@@ -78,6 +78,8 @@ protected:
 
     // Null in an application without a game view.
     Ref<SurfaceBase> view_;
+    // A dialog command acts only at the release of a press that went down on it.
+    PressOrigin press_;
     int update_ = 0;
     int draw_ = 0;
     int select_ = 0;

@@ -1,5 +1,7 @@
 #include "framework/forms/touch_event.h"
 
+#include <utility>
+
 namespace brix {
 
 namespace {
@@ -26,6 +28,23 @@ String TouchEvent::ToString() const {
         return "TouchEvent:component=";
     }
     return "TouchEvent:" + TypeName(type) + " (" + component->id + "," + component->value + ")";
+}
+
+bool PressOrigin::IsReleaseOfItsPress(const TouchEvent& event) {
+    if (!event.component) return false;
+    const std::int64_t key = event.component->GetKey();
+    switch (event.type) {
+        case TouchEvent::TYPE_DOWN:
+        case TouchEvent::TYPE_CLICK:
+        case TouchEvent::TYPE_DRAG: pressedOn_ = key; return false;
+        case TouchEvent::TYPE_UP: return std::exchange(pressedOn_, std::nullopt) == key;
+        case TouchEvent::TYPE_LEAVE:
+        case TouchEvent::TYPE_LOST:
+        case TouchEvent::TYPE_CANCEL:
+            if (pressedOn_ == key) pressedOn_.reset();
+            return false;
+        default: return false;
+    }
 }
 
 }  // namespace brix

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
@@ -59,6 +61,18 @@ struct TouchEvent {
     std::array<TouchPosition, 2> pinchPointBegin_{};
     std::array<TouchPosition, 2> pinchPointNow_{};
     Ref<TouchComponent> component;
+};
+
+// Tells the release of a press that went down on an area from the release of a slide that began elsewhere. Rows and
+// buttons act at a release on them, and a slide from one let go on another is no tap on it. A press that slides off
+// its area and back onto it is its press again, and so is a click that strays a few pixels inside it.
+class PressOrigin {
+public:
+    // Fed every event of the areas that it watches; true for the release of a press that went down on that area.
+    bool IsReleaseOfItsPress(const TouchEvent& event);
+
+private:
+    std::optional<std::int64_t> pressedOn_;  // the area that the touch under way went down on, while it rests on it
 };
 
 }  // namespace brix

@@ -115,12 +115,12 @@ String AppData::SaveForAction(const std::function<void()>& save) {
     }
 }
 
-// Past the record the slot holds the new save, though the disk or the system save failed it afterwards. The progress
-// line is the save's own marker, which support asks for; the error's own text goes to the log.
 void AppData::SaveGameInPlace() {
     SaveGame(currentSaveIsAuto_, true);
 }
 
+// Past the record the slot holds the new save, though the disk or the system save failed it afterwards. The progress
+// line is the save's own marker, which support asks for; the error's own text goes to the log.
 String AppData::DescribeSaveFailure(const std::exception& error, bool isAuto) const {
     const String why = "<br>" + FileFailure::ReasonForPlayer(error);
     if (saveLine_ >= SAVELINE_RECORD) {

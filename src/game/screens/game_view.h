@@ -2,11 +2,11 @@
 // areas here by kind and value; the view turns the touches on them into touch values of the form and key presses.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "framework/base/rect.h"
 #include "framework/forms/surface_base.h"
+#include "framework/forms/touch_event.h"
 #include "framework/forms/touch_value.h"
 #include "framework/media/font.h"
 #include "game/app/touch_ids.h"
@@ -175,8 +175,8 @@ private:
     std::vector<DelayedMarker> delayPaintBuffer_;
     ArrowPress arrowPress_;
     bool tapped_ = false;  // the touch under way on a tap anywhere was let go as a tap
-    // The row or button that the touch under way went down on, while it rests on it.
-    std::optional<std::int64_t> pressedOn_;
+    // A row or a button confirms only at the release of a press that went down on it.
+    PressOrigin pressedOn_;
     int loopFrame_ = 0;
     // The rows of a scroll list reach further right after a bar that asks for it.
     bool addScrollMargin_ = false;

@@ -27,7 +27,7 @@ class Touch {
 public:
     explicit Touch(const TouchEvent& event) : event_(event), area_(*event.component), value_(area_.value) {}
 
-    void OnTouchTitleMenu(std::optional<std::int64_t>& pressedOn) const {
+    void OnTouchTitleMenu(PressOrigin& pressedOn) const {
         if (IsReleaseOfItsPress(pressedOn)) ClickSelect();
         if (Is(TouchEvent::TYPE_ENTER)) GameView::GetTouchValueAccessor().SetTouchValue(VALUE_SELMENU, value_);
     }
@@ -48,7 +48,7 @@ public:
     // look round the floor) turned its page; such a drag is let go past a tap's reach, and its release is kept from
     // it. A click that strays a few pixels is still a tap. A button acts at its release only when the press went down
     // on it (`IsReleaseOfItsPress`).
-    void OnTouchDlgCmd(bool& tapped, std::optional<std::int64_t>& pressedOn) const {
+    void OnTouchDlgCmd(bool& tapped, PressOrigin& pressedOn) const {
         if (IsTapAnywhere()) {
             if (Is(TouchEvent::TYPE_DOWN)) tapped = false;
             if (Is(TouchEvent::TYPE_CLICK)) tapped = true;
@@ -58,22 +58,15 @@ public:
         if (SetOnArrival() && itsPress) ClickSelect();
     }
 
-    void OnTouchRect(std::optional<std::int64_t>& pressedOn) const {
+    void OnTouchRect(PressOrigin& pressedOn) const {
         const bool itsPress = IsReleaseOfItsPress(pressedOn);
         if (SetOnArrival() && itsPress) canvas_.KeyClick(Canvas::KEY_SELECT);
     }
 
-    // Whether this is the release of a press that went down on the area. The rules of the rows and buttons act at
-    // every release on them, so a slide from one row let go on another opened that one: a slide is no tap. A release
-    // that ends a slide from elsewhere only chooses the row where the rule chooses at a release. A press that slides
-    // off its area and back onto it is its press again, and so is a click that strays a few pixels inside it.
-    bool IsReleaseOfItsPress(std::optional<std::int64_t>& pressedOn) const {
-        const std::int64_t key = area_.GetKey();
-        if (Is(TouchEvent::TYPE_DOWN) || Is(TouchEvent::TYPE_CLICK) || Is(TouchEvent::TYPE_DRAG)) pressedOn = key;
-        if (Is(TouchEvent::TYPE_UP)) return std::exchange(pressedOn, std::nullopt) == key;
-        if ((Is(TouchEvent::TYPE_LEAVE) || IsLetGo()) && pressedOn == key) pressedOn.reset();
-        return false;
-    }
+    // The rules of the rows and buttons act at every release on them, so a slide from one row let go on another
+    // opened that one: a slide is no tap. A release that ends a slide from elsewhere only chooses the row where the
+    // rule chooses at a release.
+    bool IsReleaseOfItsPress(PressOrigin& pressedOn) const { return pressedOn.IsReleaseOfItsPress(event_); }
 
     void OnTouchKeyClick() const {
         if (Is(TouchEvent::TYPE_CLICK) && !SetIfTyped()) canvas_.KeyClick(Key());
@@ -89,7 +82,7 @@ public:
         if (Is(type) && !SetIfTyped()) canvas_.KeyDown(Key());
     }
 
-    void OnTouchMainMenu(std::optional<std::int64_t>& pressedOn) const {
+    void OnTouchMainMenu(PressOrigin& pressedOn) const {
         if (!GameView::GetInstance().GetComponentId(ID_SUBMENU)) return OnTouchRect(pressedOn);
         if (!Is(TouchEvent::TYPE_UP) && !Is(TouchEvent::TYPE_ENTER)) return;
         const Ref<FormBase> menu = FindMainMenuWindow();

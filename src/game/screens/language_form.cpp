@@ -197,7 +197,7 @@ int LanguageForm::TemplateHash(const String& text) {
 
 bool LanguageForm::OnButtonTouch(const TouchEvent& e) {
     if (!e.component || e.component->id != BUTTON_ID || e.component->value != BUTTON_VALUE) return true;
-    if (e.type == TouchEvent::TYPE_UP) FormManager::GetInstance().Push(MakeRef<LanguageForm>());
+    if (LibraryButton::IsTap(e)) FormManager::GetInstance().Push(MakeRef<LanguageForm>());
     return false;
 }
 

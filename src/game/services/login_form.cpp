@@ -60,7 +60,7 @@ bool LoginForm::OnTouchEvent(const TouchEvent& e) {
     if (!BUTTON.Owns(e)) return true;
     const std::int64_t now = JSystem::CurrentTimeMillis();
     if (e.type == TouchEvent::TYPE_DOWN) touchBegin = now;
-    if (e.type == TouchEvent::TYPE_UP) IApplication::GetInstance().StartRoutine(CheckOpenPage());
+    if (LibraryButton::IsTap(e)) IApplication::GetInstance().StartRoutine(CheckOpenPage());
     if (e.type == TouchEvent::TYPE_ON && touchBegin > 0 && now - touchBegin > UNLINK_HOLD_MILLIS) {
         touchBegin = 0;
         ResetUsrObjId();

@@ -151,7 +151,7 @@ void Migration::DrawButton(Graphics& g, int x, int y) {
 
 bool Migration::OnTouchEvent(const TouchEvent& e) {
     if (!BUTTON.Owns(e)) return true;
-    if (e.type == TouchEvent::TYPE_UP) FormManager::GetInstance().Push(MigrationForm::CreateMigration());
+    if (LibraryButton::IsTap(e)) FormManager::GetInstance().Push(MigrationForm::CreateMigration());
     return false;
 }
 

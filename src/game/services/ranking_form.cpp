@@ -74,7 +74,7 @@ void RankingForm::DrawButton(Graphics& g, int x, int y, int rankType, const Stri
 
 bool RankingForm::OnTouchEvent(const TouchEvent& e) {
     if (!BUTTON.Owns(e)) return true;
-    if (e.type == TouchEvent::TYPE_UP) DoProcRanking(proc, type, value);
+    if (LibraryButton::IsTap(e)) DoProcRanking(proc, type, value);
     return false;
 }
 

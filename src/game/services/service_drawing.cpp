@@ -40,4 +40,11 @@ bool LibraryButton::Owns(const TouchEvent& e) const {
     return e.component && e.component->id == ID_DLGSEL && e.component->value == value;
 }
 
+// The buttons' rule acts at every release on them, so a slide from a row or button nearby let go on one pressed it:
+// a slide is no tap. Touches come one at a time on the main thread, so one record serves every button.
+bool LibraryButton::IsTap(const TouchEvent& e) {
+    static PressOrigin press;
+    return press.IsReleaseOfItsPress(e);
+}
+
 }  // namespace brix::game

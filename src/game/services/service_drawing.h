@@ -31,6 +31,8 @@ struct LibraryButton {
     // At half scale, whatever the origin; it swells and glows while it is held.
     void Draw(Graphics& g, const Ref<Seb>& face, int x, int y) const;
     bool Owns(const TouchEvent& e) const;
+    // Fed every event of the button: whether this one is the release of a press that went down on it.
+    static bool IsTap(const TouchEvent& e);
 
     int value;
 };

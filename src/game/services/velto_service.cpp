@@ -82,8 +82,11 @@ void VeltoService::Save() {
 void VeltoService::SaveAll() {
     AppData& app = AppData::GetInstance();
     if (app.save_) {
+        // The manual record is written only when the running game is the one that it holds: a save that the player
+        // did not ask for never writes over their own save of another point of the game.
+        const bool ownsManualRecord = !app.currentSaveIsAuto_;
         app.SaveGame(true, true);
-        app.SaveGame(false, true);
+        if (ownsManualRecord) app.SaveGame(false, true);
     }
     app.SaveSystem();
 }

@@ -77,6 +77,35 @@ TEST_F(StockFormsTest, EachDialogButtonAnswersItsOwnResult) {
     }
 }
 
+// A slide from one button or row onto another and let go there answers nothing and only moves the choice there;
+// a slide that stays on its own button and a click still answer.
+TEST_F(StockFormsTest, ASlideFromOneCommandOntoAnotherAnswersNeither) {
+    const auto at = [](int index) {
+        return lab::Driver::FindArea(LibraryFormBase::ID_DLGCMD, LibraryFormBase::VALUE_SELECT + index);
+    };
+    Open(MakeRef<DialogForm>(Dialog::DIALOG_YESNO, "Title", "Message"));
+    ASSERT_TRUE(at(0) && at(1));
+    driver.Drag(*at(0), *at(1));
+    driver.Drag(*at(1), *at(0));
+    driver.Step(3);
+    EXPECT_FALSE(DialogForm::IsEnd()) << "a slide between Yes and No";
+    driver.Drag(*at(1), {at(1)->x + 6, at(1)->y + 2});
+    EXPECT_TRUE(DialogForm::IsEnd());
+    EXPECT_EQ(DialogForm::GetResult(), Dialog::BUTTON_NO);
+
+    const auto picker =
+        MakeRef<LanguageSelectForm>(Array<String>{"日本語", "English", "Deutsch", "Français"}, 1, nullptr);
+    Open(picker);
+    ASSERT_TRUE(at(0) && at(3));
+    driver.Drag(*at(0), *at(3));
+    driver.Step(3);
+    EXPECT_EQ(forms.GetFormsNum(), 2) << "a slide let go on a language picked it";
+    EXPECT_EQ(picker->GetTouchValue(LibraryFormBase::VALUE_SELECT, 0), 3);
+    ClickEntry(3);
+    EXPECT_EQ(forms.GetFormsNum(), 1);
+    EXPECT_EQ(picker->GetResults()[0], "3");
+}
+
 // The window's height shows in where the touch area of its first button lies.
 TEST_F(StockFormsTest, DialogsAreSizedByTheirLinesAndButtons) {
     const struct {

@@ -24,6 +24,7 @@
 #include "game/app/save_slot.h"
 #include "game/screens/game_form.h"
 #include "game/screens/title_form.h"
+#include "game/services/velto_service.h"
 #include "game/sim/group.h"
 #include "game/sim/human.h"
 #include "game/state/user_data.h"
@@ -319,6 +320,32 @@ TEST_F(SaveTest, ATicketPurchaseSavesOverTheGamesOwnRecordAndSparesTheOther) {
         EXPECT_TRUE(std::ranges::equal(FileOf(SaveSlot{0, !c.loadedAuto}.Record()).Span(), spared.Span()))
             << "the other record is untouched";
         DismissWindows();
+    }
+}
+
+// Saving everything after a grant keeps the game in its autosave, and in the manual save only when the game came
+// from it.
+TEST_F(SaveTest, SavingEverythingWritesTheManualSaveOnlyWhenTheGameIsItsOwn) {
+    StartNewGame();
+    for (const bool loadedAuto : {true, false}) {
+        SCOPED_TRACE(loadedAuto ? "loaded from the autosave" : "loaded from the manual save");
+        app.SaveGame(false, true);
+        app.SaveGame(true, true);
+        app.LoadGame(0, loadedAuto);
+        const Bytes manual = FileOf(SaveSlot{0, false}.Record());
+        Store().Add_researchPoint(RESEARCHPOINT_TICKET, 7);
+        const int tickets = Store().Get_researchPoint(RESEARCHPOINT_TICKET);
+
+        VeltoService::GetInstance().SaveAll();
+        app.LoadGame(0, true);
+        EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), tickets) << "the autosave holds the game";
+        app.LoadGame(0, false);
+        if (loadedAuto) {
+            EXPECT_TRUE(std::ranges::equal(FileOf(SaveSlot{0, false}.Record()).Span(), manual.Span()))
+                << "the manual save is untouched";
+        } else {
+            EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), tickets) << "the manual save holds the game";
+        }
     }
 }
 

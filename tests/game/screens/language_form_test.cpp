@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <string>
 
 #include "framework/app/config.h"
@@ -9,6 +10,7 @@
 #include "framework/graphics/canvas.h"
 #include "framework/i18n/language.h"
 #include "game/app/form_id.h"
+#include "game/app/touch_ids.h"
 #include "lab/play/controls.h"
 #include "support/game_test.h"
 #include "support/loopback_server.h"
@@ -62,6 +64,22 @@ TEST_F(LanguageFormTest, ChoosingThePackInUseOnlyClosesThePanel) {
     EXPECT_TRUE(lab::IsOnTop(FORMID_TITLE));
     EXPECT_EQ(Language::GetLanguagePackFile(), pack);
     EXPECT_TRUE(Language::English());
+}
+
+// The globe opens the language form at a click on it, not at the end of a slide from the title's menu onto it.
+TEST_F(LanguageFormTest, ASlideOntoTheGlobeOpensNothing) {
+    lab::Skim(driver, 12);
+    driver.Step();
+    const std::optional<engine::Vec2> globe =
+        lab::Driver::FindArea(LanguageForm::BUTTON_ID, LanguageForm::BUTTON_VALUE);
+    const std::optional<engine::Vec2> entry = lab::Driver::FindArea(ID_TITLEMENU);
+    ASSERT_TRUE(globe && entry);
+    driver.Drag(*entry, *globe);
+    lab::Skim(driver, 4);
+    EXPECT_TRUE(lab::IsOnTop(FORMID_TITLE));
+    driver.Click(*globe);
+    lab::Skim(driver, 4);
+    EXPECT_FALSE(lab::IsOnTop(FORMID_TITLE));
 }
 
 }  // namespace

@@ -27,10 +27,11 @@ namespace {
 // shows meanwhile, and was meant for the conversation.
 constexpr int SPEAKER_CHANGE_FRAMES = 5;
 
-// The windows that interrupt play by themselves: the talks, and the news of guests come in.
+// The windows that interrupt play by themselves: the talks, the news of guests come in, and of a guest's friends
+// counted up as the friendship's panel ends.
 bool IsInterruption(int type) {
     return type == TYPE_TALK || type == TYPE_MANYAPPEAHUMAN || type == TYPE_GETGUEST_CAP_FINISH ||
-           type == TYPE_GETGUEST_POPULAR_BUILD;
+           type == TYPE_GETGUEST_POPULAR_BUILD || type == TYPE_BEFRIEND5 || type == TYPE_BEFRIEND10;
 }
 
 // The windows that tell how a cup's fight ended, which come up by themselves one after another as it closes.

@@ -1146,13 +1146,18 @@ TEST_F(GameScreenTest, EnterGoingOnPastATalkOverTheFloorOpensNothing) {
 // right soft key and m open the menu over the window, which follows; the window's own Back is not pressed. Enter is
 // dropped: it would open the window of the guest followed, or follow the one under the cursor, unseen. A talk or
 // the news of guests that has just been drawn has not been taken in yet: a frame here lasts 50 ms, and the window
-// takes the keys once it has been on the screen for half a second.
+// takes the keys once it has been on the screen for half a second, and so does the news of a guest's friends.
 TEST_F(GameScreenTest, AKeyPressedAsAWindowComesUpByItselfIsTheFloors) {
     driver.Prompts().onPainted = [] { engine::Input::Get().PostKeyPress(engine::key::RETURN); };
     const auto open = [&](int kind) {
         if (kind == TYPE_TALK) return StartTheTalkOfDebt();
         driver.Prompts().dialogs.clear();
-        Form().AddCommandSubForm(kind);
+        if (kind == TYPE_BEFRIEND10) {  // a guest's tenth friend, as the friendship's panel ends
+            FormManagerBase::RunByItself(
+                [] { OpenWindow({.type = TYPE_BEFRIEND10, .guestData = App().guestData_[0]}); });
+        } else {
+            Form().AddCommandSubForm(kind);
+        }
         return driver.StepUntil([kind] { return TopKind() == kind; }, 10);
     };
     const struct {
@@ -1172,6 +1177,9 @@ TEST_F(GameScreenTest, AKeyPressedAsAWindowComesUpByItselfIsTheFloors) {
                  {TYPE_TALK, engine::key::ESCAPE, 5, 1, false},
                  {TYPE_TALK, 'm', 5, 0, true},
                  {TYPE_MANYAPPEAHUMAN, engine::key::ESCAPE, 5, 1, false},
+                 {TYPE_BEFRIEND10, 'm', 0, 0, true},
+                 {TYPE_BEFRIEND10, 'm', 5, 0, true},
+                 {TYPE_BEFRIEND10, engine::key::RETURN, 5, 0, false},
                  {TYPE_TALK, engine::key::ESCAPE, 12, 0, false},
                  {TYPE_TALK, engine::key::RIGHT_SHIFT, 12, 0, false},
                  {TYPE_TALK, 'm', 12, 0, false}};
@@ -1202,6 +1210,25 @@ TEST_F(GameScreenTest, AKeyPressedAsAWindowComesUpByItselfIsTheFloors) {
         DismissWindows();
         driver.Step(3);  // the floor is seen again before the next window comes up
     }
+}
+
+// The friendship's panel ends with the news of a guest's tenth friend, its talk told long ago, just as the player may
+// press m for the menu: pressed in the news' first half second, m opens the menu over it, and the news follows.
+TEST_F(GameScreenTest, MPressedAsTheNewsOfFriendsComesUpOpensTheMenu) {
+    FriendBonus& friends = Store().friendBonus_;
+    friends.friendBonusList_.Clear();
+    friends.Regist_friendBonus(FRIENDBONUSTYPE_BEFRIEND, App().guestData_[0]->id_, App().guestData_[1]->id_, 10, 2, 0);
+    friends.friendBonusList_[0].cnt = 9999;      // at its last frame
+    App().eventNum_[EVENT_INIT_GOODFRIEND] = 1;  // its talk has been told before
+    ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_BEFRIEND10; }, 40));
+    const Ref<SubForm> news = TopWindow();
+    driver.Step(5);
+    driver.Press('m');
+    driver.Step(4);
+    EXPECT_EQ(TopWindow(), Form().menu_);
+    ClickKey(kBack);
+    EXPECT_EQ(TopWindow(), news);
+    DismissWindows();
 }
 
 // m pressed as a talk comes up by itself opens the menu over it. The menu's way back to the floor, which placement

@@ -33,6 +33,7 @@
 #include "game/tournament/tournament_booking.h"
 #include "game/windows/events/game_event.h"
 #include "game/windows/rewards/reward_window.h"
+#include "game/windows/tournament/result_windows.h"
 
 namespace brix::game {
 namespace {
@@ -211,7 +212,7 @@ void Main::OnSuspend() {
 // holds no windows: a talk open then is not shown again after the load. Its event ran up to its first wait as it
 // started, and what that did, with the count of the run and the wait's rest, is in the save. A game event under way
 // and a cup whose show is under way are kept apart, for their windows are the event and the show, and so
-// is a reward on the screen, which is handed over only as its window closes.
+// is a reward or a tournament's bonus on the screen, which is handed over only as its window closes.
 void Main::OnClose() {
     const FormManager& forms = FormManager::GetInstance();
     for (int i = 0; i < forms.GetFormsNum(); ++i) {
@@ -219,6 +220,7 @@ void Main::OnClose() {
         AppData& app = AppData::GetInstance();
         try {
             Grant_shownRewardsForTheLastSave();
+            Pay_shownTournamentBonusesForTheLastSave();
             const bool heldAgain = Keep_gameEventForTheLastSave();
             Withdraw_showEntryForTheLastSave();
             const ScopeExit goneAgain([&] {

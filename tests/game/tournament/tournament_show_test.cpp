@@ -837,6 +837,22 @@ TEST_F(TournamentShowTest, BonusesThatAreDueTogetherArePaidInTurn) {
     EXPECT_EQ(ItemData::itemData_trophy_->haveNum_, trophies + 1);
 }
 
+// The save made as the window closes holds no windows: the bonus on the screen, and the one due after it that its
+// close would have shown, are paid into it.
+TEST_F(TournamentShowTest, BonusesDueAsTheGameClosesArePaidIntoItsSave) {
+    const auto& bonuses = App().tournamentBonusData_;
+    App().actCharaData_[bonuses[0]->actChara_]->winNum_ = std::max(bonuses[0]->term_value_, bonuses[1]->term_value_);
+    const int trophies = ItemData::itemData_trophy_->haveNum_;
+    TournamentBonusData::ChTMBonus();
+    driver.Step(2);
+    ASSERT_TRUE(IsOnTop(TYPE_TM_BONUS_ACHIVE));
+    driver.Close();
+    App().LoadGame(0, true);
+    EXPECT_EQ(App().tournamentBonusData_[0]->state_, TournamentBonusData::STATE_ACHIVE);
+    EXPECT_EQ(App().tournamentBonusData_[1]->state_, TournamentBonusData::STATE_ACHIVE);
+    EXPECT_EQ(ItemData::itemData_trophy_->haveNum_, trophies + 1);
+}
+
 TEST_F(TournamentShowTest, ABonusThatIsNotInUseIsNeverOffered) {
     const Ref<TournamentBonusData> bonus = App().tournamentBonusData_[0];
     bonus->flag_ |= TournamentBonusData::FLAG_NOTUSE;

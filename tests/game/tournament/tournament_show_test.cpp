@@ -73,6 +73,17 @@ protected:
         driver.Step(2);
     }
 
+    // Makes the first two bonuses due together and shows the first, and answers the trophies held before.
+    int OpenTwoBonusesDue() {
+        const auto& bonuses = App().tournamentBonusData_;
+        App().actCharaData_[bonuses[0]->actChara_]->winNum_ =
+            std::max(bonuses[0]->term_value_, bonuses[1]->term_value_);
+        const int trophies = ItemData::itemData_trophy_->haveNum_;
+        TournamentBonusData::ChTMBonus();
+        driver.Step(2);
+        return trophies;
+    }
+
     // A frame of the show, or of a talk that interrupts it.
     void Watch() {
         states.insert(TournamentShow::GetState());
@@ -824,10 +835,7 @@ TEST_F(TournamentShowTest, ARivalsChallengeIsOnlyDroppedAfterAYes) {
 
 TEST_F(TournamentShowTest, BonusesThatAreDueTogetherArePaidInTurn) {
     const auto& bonuses = App().tournamentBonusData_;
-    App().actCharaData_[bonuses[0]->actChara_]->winNum_ = std::max(bonuses[0]->term_value_, bonuses[1]->term_value_);
-    const int trophies = ItemData::itemData_trophy_->haveNum_;
-    TournamentBonusData::ChTMBonus();
-    driver.Step(2);
+    const int trophies = OpenTwoBonusesDue();
     // Fewer bonuses than rows: the list starts at the top.
     ASSERT_TRUE(IsOnTop(TYPE_TM_BONUS_ACHIVE));
     EXPECT_EQ(TopWindow()->scrollValue_, 0);
@@ -840,11 +848,7 @@ TEST_F(TournamentShowTest, BonusesThatAreDueTogetherArePaidInTurn) {
 // The save made as the window closes holds no windows: the bonus on the screen, and the one due after it that its
 // close would have shown, are paid into it.
 TEST_F(TournamentShowTest, BonusesDueAsTheGameClosesArePaidIntoItsSave) {
-    const auto& bonuses = App().tournamentBonusData_;
-    App().actCharaData_[bonuses[0]->actChara_]->winNum_ = std::max(bonuses[0]->term_value_, bonuses[1]->term_value_);
-    const int trophies = ItemData::itemData_trophy_->haveNum_;
-    TournamentBonusData::ChTMBonus();
-    driver.Step(2);
+    const int trophies = OpenTwoBonusesDue();
     ASSERT_TRUE(IsOnTop(TYPE_TM_BONUS_ACHIVE));
     driver.Close();
     App().LoadGame(0, true);

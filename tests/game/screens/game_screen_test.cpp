@@ -1618,8 +1618,8 @@ TEST_F(GameScreenTest, TheFriendsPanelLeavesTheButtonsUnderItTheirClicks) {
     FriendBonus& friends = Store().friendBonus_;
     const auto showPanel = [this, &friends] {
         friends.friendBonusList_.Clear();
-        friends.Regist_friendBonus(FRIENDBONUSTYPE_BEFRIEND, App().guestData_[0]->id_, App().guestData_[1]->id_, 2,
-                                   2, 100);
+        friends.Regist_friendBonus(FRIENDBONUSTYPE_BEFRIEND, App().guestData_[0]->id_, App().guestData_[1]->id_, 2, 2,
+                                   100);
         friends.friendBonusList_[0].cnt = 20;
         driver.Step(2);
     };

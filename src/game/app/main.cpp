@@ -33,6 +33,7 @@
 #include "game/tournament/tournament_booking.h"
 #include "game/windows/events/game_event.h"
 #include "game/windows/rewards/reward_window.h"
+#include "game/windows/tournament/result_windows.h"
 
 namespace brix::game {
 namespace {
@@ -210,8 +211,8 @@ void Main::OnSuspend() {
 // nothing. Nothing is saved once the game has ended itself, after an error or at the player's own quit. The save
 // holds no windows: a talk open then is not shown again after the load. Its event ran up to its first wait as it
 // started, and what that did, with the count of the run and the wait's rest, is in the save. A game event under way
-// and a paid challenge whose show is under way are kept apart, for their windows are the event and the show, and so
-// is a reward on the screen, which is handed over only as its window closes.
+// and a cup whose show is under way are kept apart, for their windows are the event and the show, and so
+// is a reward or a tournament's bonus on the screen, which is handed over only as its window closes.
 void Main::OnClose() {
     const FormManager& forms = FormManager::GetInstance();
     for (int i = 0; i < forms.GetFormsNum(); ++i) {
@@ -219,11 +220,12 @@ void Main::OnClose() {
         AppData& app = AppData::GetInstance();
         try {
             Grant_shownRewardsForTheLastSave();
+            Pay_shownTournamentBonusesForTheLastSave();
             const bool heldAgain = Keep_gameEventForTheLastSave();
-            const int tickets = GiveBack_showTicketsForTheLastSave();
+            Withdraw_showEntryForTheLastSave();
             const ScopeExit goneAgain([&] {
                 if (heldAgain) Drop_gameEventHeldAgain();
-                TakeBack_showTickets(tickets);
+                Reenter_show();
             });
             app.SaveGame(true, true);
         } catch (const std::exception& e) {

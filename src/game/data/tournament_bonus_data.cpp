@@ -21,11 +21,14 @@ bool TournamentBonusData::ChArchive() const {
     return term_type_ == TERMTYPE_00_WINNUM && ActCharaData::GetActChara(actChara_)->winNum_ >= term_value_;
 }
 
-void TournamentBonusData::ChTMBonus() {
-    AppData& app = AppData::GetInstance();
-    const auto due = FindRow(app.tournamentBonusData_, [](const TournamentBonusData& bonus) {
+Ref<TournamentBonusData> TournamentBonusData::Get_dueBonus() {
+    return FindRow(AppData::GetInstance().tournamentBonusData_, [](const TournamentBonusData& bonus) {
         return bonus.state_ != STATE_ACHIVE && !bonus.Check(FLAG_NOTUSE) && bonus.ChArchive();
     });
+}
+
+void TournamentBonusData::ChTMBonus() {
+    const Ref<TournamentBonusData> due = Get_dueBonus();
     if (!due) return;
     OpenWindow({.type = TYPE_TM_BONUS_ACHIVE, .tmBonusData = due});
 }

@@ -24,6 +24,8 @@ public:
     void Deserialize(InputStream& stream) { ReadState(stream); }
 
     bool ChArchive() const;
+    // The first prize that is due and not yet taken, or null.
+    static Ref<TournamentBonusData> Get_dueBonus();
     // Opens the window of the first prize that is due. That window asks again when it closes.
     static void ChTMBonus();
 

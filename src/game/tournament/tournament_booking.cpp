@@ -1,5 +1,8 @@
 #include "game/tournament/tournament_booking.h"
 
+#include <optional>
+#include <utility>
+
 #include "game/app/app_data.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/game_util.h"
@@ -21,10 +24,29 @@
 namespace brix::game {
 namespace {
 
-// The tickets paid for the show under way, until it is booked.
-int ticketsPaidForTheShow = 0;
-
 using Cup = TournamentData;
+
+// What the entry to the show under way paid and marked, with the marks as they stood before it, until the show is
+// booked. Put back for the last save, the marks and what they stood at trade places again.
+struct ShowEntry {
+    int ticketsPaid = 0;
+    Ref<GuestData> hero;
+    decltype(GuestData::tmInfo_) heroRest{};
+    bool exhibitionJoined = false;
+    int trophy = 0;
+    int ticketsGivenBack = 0;
+    bool withdrawn = false;
+};
+std::optional<ShowEntry> showEntry;
+
+void TradeEntryMarks(ShowEntry& entry) {
+    UserData& store = UserData::GetInstance();
+    std::swap(entry.hero->tmInfo_, entry.heroRest);
+    std::swap(store.isTmJoin_exhibitionMatch_, entry.exhibitionJoined);
+    std::swap(TournamentShow::GetTournament()->tm_[Cup::TM_TROPHY], entry.trophy);
+    store.paramI_[PARAMI_MONTH_TOURNAMENT_JOINNUM] += entry.withdrawn ? 1 : -1;
+    entry.withdrawn = !entry.withdrawn;
+}
 
 // In the order of TMDATA_ADDPOINT.
 enum Outcome { kLostFirstMatch, kLostFinal, kChampion };
@@ -115,10 +137,14 @@ void SettleWithHost(const Ref<RivalData>& host, bool won) {
 void EnterTournament(TournamentData& tournament, int route) {
     AppData& app = AppData::GetInstance();
     UserData& store = UserData::GetInstance();
-    ticketsPaidForTheShow = 0;
+    const Ref<GuestData> hero = GuestData::GetHeroData(0);
+    ShowEntry& entry = showEntry.emplace(ShowEntry{.hero = hero,
+                                                   .heroRest = hero->tmInfo_,
+                                                   .exhibitionJoined = store.isTmJoin_exhibitionMatch_,
+                                                   .trophy = tournament.tm_[Cup::TM_TROPHY]});
     if (route == ENTRY_PAID_CHALLENGE &&
         store.CheckPay_costType_value(COSTTYPE_RP_TICKET, kChallengeTickets, false, true, 0)) {
-        ticketsPaidForTheShow = kChallengeTickets;
+        entry.ticketsPaid = kChallengeTickets;
     }
     if (tournament.type_ == Cup::TYPE_EXHIBITION) store.isTmJoin_exhibitionMatch_ = true;
     store.tHold_[THOLD_TM_MAKER] = tournament.id_;
@@ -126,7 +152,6 @@ void EnterTournament(TournamentData& tournament, int route) {
     store.tHold_[THOLD_TM_MONTH] = Cup::GetTmMonth() - 1;
     if (tournament.tm_[Cup::TM_TROPHY] == Cup::TROPHY_00_INIT) tournament.ChangeTrophy(Cup::TROPHY_01_NONE);
 
-    const Ref<GuestData> hero = GuestData::GetHeroData(0);
     store.tHoldList_ = {hero};
     app.ExecEvent(EVENT_TM_GUEST_COMMENT + GameUtil::Random(kHeroComments), nullptr, nullptr, SPEAKER_GUEST, hero->id_);
     hero->tmInfo_ = {GuestData::TMINFOSTATE_HOLIDAY, 0};
@@ -146,7 +171,7 @@ void BookTournament() {
     Cup& cup = *TournamentShow::GetTournament();
     const Ref<RivalData> host = cup.Get_rivalData();
     GuestData& leader = *TournamentShow::GetInstance().GetLeader();
-    ticketsPaidForTheShow = 0;
+    showEntry.reset();
     // A show only ends on a won match when there is none left to play.
     const bool won = fight.IsWin1P();
     const Outcome outcome = won ? kChampion : IsFinalState(TournamentShow::GetState()) ? kLostFinal : kLostFirstMatch;
@@ -177,16 +202,19 @@ void BookTournament() {
 }
 
 // The tickets held stop at their most, so what is taken back is what came back, not what was paid.
-int GiveBack_showTicketsForTheLastSave() {
-    if (ticketsPaidForTheShow == 0 || !FindWindow(TYPE_TM)) return 0;
+void Withdraw_showEntryForTheLastSave() {
+    if (!showEntry || showEntry->withdrawn || !FindWindow(TYPE_TM)) return;
     UserData& store = UserData::GetInstance();
     const int held = store.researchPoint_[RESEARCHPOINT_TICKET];
-    store.Add_researchPoint(RESEARCHPOINT_TICKET, ticketsPaidForTheShow);
-    return store.researchPoint_[RESEARCHPOINT_TICKET] - held;
+    store.Add_researchPoint(RESEARCHPOINT_TICKET, showEntry->ticketsPaid);
+    showEntry->ticketsGivenBack = store.researchPoint_[RESEARCHPOINT_TICKET] - held;
+    TradeEntryMarks(*showEntry);
 }
 
-void TakeBack_showTickets(int tickets) {
-    if (tickets != 0) UserData::GetInstance().Add_researchPoint(RESEARCHPOINT_TICKET, -tickets);
+void Reenter_show() {
+    if (!showEntry || !showEntry->withdrawn) return;
+    UserData::GetInstance().Add_researchPoint(RESEARCHPOINT_TICKET, -std::exchange(showEntry->ticketsGivenBack, 0));
+    TradeEntryMarks(*showEntry);
 }
 
 }  // namespace brix::game

@@ -23,10 +23,10 @@ void EnterTournament(TournamentData& tournament, int route);
 void BookTournament();
 
 // The save holds no windows, so a show under way as the game is saved on its way out is not played again after the
-// load, while the challenge that it was paid for stays on offer. For that save the tickets of a paid challenge whose
-// show has not ended are given back, and the number that came back answered; should the game go on after the save,
-// `TakeBack_showTickets` takes them again.
-int GiveBack_showTicketsForTheLastSave();
-void TakeBack_showTickets(int tickets);
+// load, while its cup, or the challenge that it was paid for, stays on offer. For that save the show counts as not
+// entered: the tickets of a paid challenge are given back, the hero is not resting from it, and the month has not used
+// its entry. Should the game go on after the save, `Reenter_show` enters it again as it stood.
+void Withdraw_showEntryForTheLastSave();
+void Reenter_show();
 
 }  // namespace brix::game

@@ -16,9 +16,11 @@
 #include "game/app/draw/effect_ids.h"
 #include "game/app/game_constants.h"
 #include "game/data/act_chara_data.h"
+#include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/data/rival_data.h"
 #include "game/data/store_accounts.h"
+#include "game/data/store_params.h"
 #include "game/data/tournament_bonus_data.h"
 
 #include "game/app/touch_ids.h"
@@ -69,6 +71,17 @@ protected:
             if (!IsOnTop(kind)) ClickKey(Canvas::KEY_SELECT);
         }
         driver.Step(2);
+    }
+
+    // Makes the first two bonuses due together and shows the first, and answers the trophies held before.
+    int OpenTwoBonusesDue() {
+        const auto& bonuses = App().tournamentBonusData_;
+        App().actCharaData_[bonuses[0]->actChara_]->winNum_ =
+            std::max(bonuses[0]->term_value_, bonuses[1]->term_value_);
+        const int trophies = ItemData::itemData_trophy_->haveNum_;
+        TournamentBonusData::ChTMBonus();
+        driver.Step(2);
+        return trophies;
     }
 
     // A frame of the show, or of a talk that interrupts it.
@@ -403,14 +416,20 @@ TEST_F(TournamentShowTest, ClicksMeantForTheFightCloseNothingThatFollowsItUnseen
 }
 
 // The save made as the window closes holds no show, and the paid challenge stays on offer after the load: closed
-// during its fight, the challenge's tickets are still there; closed once its score is booked, they are spent. A close
-// whose save fails leaves the tickets of the game that goes on as they were, though they stood near their most.
+// during its fight, the challenge counts as not entered, its tickets still there, the hero not resting and the
+// month's entry unused; closed once its score is booked, all of them are spent. A close whose save fails leaves the
+// game that goes on as it was, though the tickets stood near their most.
 class PaidChallengeClosedTest : public TournamentShowTest, public testing::WithParamInterface<bool> {};
 
-TEST_P(PaidChallengeClosedTest, ItsTicketsAreSpentOnlyOnceItsScoreIsBooked) {
+TEST_P(PaidChallengeClosedTest, ItCountsAsEnteredOnlyOnceItsScoreIsBooked) {
     const bool fought = GetParam();
     int& tickets = Store().researchPoint_[RESEARCHPOINT_TICKET];
     tickets = 20;
+    const Ref<GuestData> hero = GuestData::GetHeroData(0);
+    const int& entries = Store().paramI_[PARAMI_MONTH_TOURNAMENT_JOINNUM];
+    ASSERT_FALSE(hero->IsTmHoliday());
+    ASSERT_EQ(entries, 0);
+    const int trophy = cup->tm_[TournamentData::TM_TROPHY];
     EnterTournament(*cup, ENTRY_PAID_CHALLENGE);
     EXPECT_EQ(tickets, 20 - kChallengeTickets);
     driver.Step(2);
@@ -427,11 +446,16 @@ TEST_P(PaidChallengeClosedTest, ItsTicketsAreSpentOnlyOnceItsScoreIsBooked) {
     tickets = most - 2;
     ASSERT_NO_FATAL_FAILURE(CloseRefusedAndGoOn());
     EXPECT_EQ(tickets, most - 2);
+    EXPECT_TRUE(hero->IsTmHoliday());
+    EXPECT_EQ(entries, 1);
     EXPECT_TRUE(FindWindow(fought ? TYPE_TM_RESULT : TYPE_TM));
     tickets = held;
     driver.Close();
     App().LoadGame(0, true);
     EXPECT_EQ(Store().researchPoint_[RESEARCHPOINT_TICKET], fought ? held : held + kChallengeTickets);
+    EXPECT_EQ(GuestData::GetHeroData(0)->IsTmHoliday(), fought);
+    EXPECT_EQ(Store().paramI_[PARAMI_MONTH_TOURNAMENT_JOINNUM], fought ? 1 : 0);
+    EXPECT_EQ(RivalData::data_firstTournament->Get_tournamentData()->tm_[TournamentData::TM_TROPHY] == trophy, !fought);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, PaidChallengeClosedTest, testing::Bool(),
@@ -811,16 +835,25 @@ TEST_F(TournamentShowTest, ARivalsChallengeIsOnlyDroppedAfterAYes) {
 
 TEST_F(TournamentShowTest, BonusesThatAreDueTogetherArePaidInTurn) {
     const auto& bonuses = App().tournamentBonusData_;
-    App().actCharaData_[bonuses[0]->actChara_]->winNum_ = std::max(bonuses[0]->term_value_, bonuses[1]->term_value_);
-    const int trophies = ItemData::itemData_trophy_->haveNum_;
-    TournamentBonusData::ChTMBonus();
-    driver.Step(2);
+    const int trophies = OpenTwoBonusesDue();
     // Fewer bonuses than rows: the list starts at the top.
     ASSERT_TRUE(IsOnTop(TYPE_TM_BONUS_ACHIVE));
     EXPECT_EQ(TopWindow()->scrollValue_, 0);
     DismissWindows();
     EXPECT_EQ(bonuses[0]->state_, TournamentBonusData::STATE_ACHIVE);
     EXPECT_EQ(bonuses[1]->state_, TournamentBonusData::STATE_ACHIVE);
+    EXPECT_EQ(ItemData::itemData_trophy_->haveNum_, trophies + 1);
+}
+
+// The save made as the window closes holds no windows: the bonus on the screen, and the one due after it that its
+// close would have shown, are paid into it.
+TEST_F(TournamentShowTest, BonusesDueAsTheGameClosesArePaidIntoItsSave) {
+    const int trophies = OpenTwoBonusesDue();
+    ASSERT_TRUE(IsOnTop(TYPE_TM_BONUS_ACHIVE));
+    driver.Close();
+    App().LoadGame(0, true);
+    EXPECT_EQ(App().tournamentBonusData_[0]->state_, TournamentBonusData::STATE_ACHIVE);
+    EXPECT_EQ(App().tournamentBonusData_[1]->state_, TournamentBonusData::STATE_ACHIVE);
     EXPECT_EQ(ItemData::itemData_trophy_->haveNum_, trophies + 1);
 }
 

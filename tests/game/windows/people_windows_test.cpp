@@ -107,13 +107,19 @@ protected:
     UserData& store = UserData::GetInstance();
 };
 
-// The save made as the window closes holds no windows: a reward still on the screen is handed over into it.
+// The save made as the window closes holds no windows: a reward still on the screen, and one to be given without a
+// word that waits under it, are handed over into it.
 TEST_F(PeopleWindows, ARewardOnTheScreenAsTheGameClosesIsInItsSave) {
     const std::int64_t money = app.GetMoney();
+    const auto silent = MakeRef<SubForm>(TYPE_GET_OBJ_WIN);
+    silent->getObjType_ = ITEMGETTYPE_MONEY;
+    silent->getObjValue_ = 50;
+    app.Push(silent);
     OpenReward(TYPE_GET_OBJ_FROM_TMAWARD, ITEMGETTYPE_MONEY, 700);
+    ASSERT_TRUE(IsOpen(silent));
     driver.Close();
     app.LoadGame(0, true);
-    EXPECT_EQ(app.GetMoney(), money + 700);
+    EXPECT_EQ(app.GetMoney(), money + 700 + 50);
 }
 
 TEST_F(PeopleWindows, ARewardIsGrantedByTheSecondPressAndDependsOnItsGiver) {

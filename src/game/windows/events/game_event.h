@@ -67,8 +67,9 @@ void Regist_gameEventScores(const GameEventRecord& event);
 // The save holds no windows, so an event under way as the game is saved on its way out would go with them, though
 // the plan was paid for. For that save an event whose show has not yet given its results is put back to be held as
 // soon as the clock moves, so that the load shows it from its opening talk; one whose closing lists are showing is
-// settled as those lists would settle it, with its gifts, its friendships and its scores. True when it was put back:
-// should the game go on after the save, `Drop_gameEventHeldAgain` takes it away again.
+// settled as those lists would settle it, with its gifts, its friendships and its scores. The friendships are made but
+// not shown, and the first-time words and news of the event's end, which give nothing, come at the next event's end.
+// True when it was put back: should the game go on after the save, `Drop_gameEventHeldAgain` takes it away again.
 bool Keep_gameEventForTheLastSave();
 void Drop_gameEventHeldAgain();
 

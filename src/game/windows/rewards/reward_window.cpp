@@ -107,20 +107,30 @@ void Grant_shownRewardsForTheLastSave() {
     const FormManager& forms = FormManager::GetInstance();
     for (int i = forms.GetFormsNum() - 1; i >= 0; --i) {
         const Ref<SubForm> window = SubForm::From(forms.GetForm(i));
-        if (!window || !window->HasBehaviour<RewardWindow>()) continue;
-        Grant(*window);
+        if (!window) continue;
+        if (window->HasBehaviour<RewardWindow>()) {
+            Grant(*window);
+        } else if (window->HasBehaviour<SilentRewardWindow>()) {
+            SilentRewardWindow::Grant(*window);
+        } else {
+            continue;
+        }
         window->Pop();
     }
 }
 
-bool SilentRewardWindow::Update(SubForm& window) {
+void SilentRewardWindow::Grant(const SubForm& window) {
     switch (window.getObjType_) {
         case ITEMGETTYPE_MONEY:
-        case ITEMGETTYPE_ITEM: Grant(window); break;
+        case ITEMGETTYPE_ITEM: game::Grant(window); break;
         case ITEMGETTYPE_GAMEMACHINE: GrantMachine(window.getObjValue_, false); break;
         case ITEMGETTYPE_POPULAR: UserData::GetInstance().Add_storePopularCommon(window.getObjValue_); break;
         default: break;
     }
+}
+
+bool SilentRewardWindow::Update(SubForm& window) {
+    Grant(window);
     window.Pop();
     return true;
 }

@@ -30,7 +30,8 @@ private:
 };
 
 // The save holds no windows, and a reward is handed over only as its window is read away: for the save made as the
-// game ends, every reward on the screen is handed over and its window closed. Should that save fail and the game go
+// game ends, every reward on the screen, or waiting under another window to be given, is handed over and its window
+// closed. Should that save fail and the game go
 // on, the reward stays handed over and its window closed, so that nothing is given twice.
 void Grant_shownRewardsForTheLastSave();
 
@@ -38,6 +39,7 @@ void Grant_shownRewardsForTheLastSave();
 class SilentRewardWindow final : public WindowBehaviour {
 public:
     bool Update(SubForm& window) override;
+    static void Grant(const SubForm& window);
 };
 
 }  // namespace brix::game

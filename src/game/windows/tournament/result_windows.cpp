@@ -15,6 +15,7 @@
 #include "game/app/draw/speech_balloons.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/window_drawing.h"
+#include "game/app/form_manager.h"
 #include "game/app/game_util.h"
 #include "game/app/popup_ids.h"
 #include "game/app/translate.h"
@@ -471,6 +472,20 @@ bool BonusAchievedWindow::Update(SubForm& window) {
     Bonus::ChTMBonus();
     window.Pop();
     return true;
+}
+
+void Pay_shownTournamentBonusesForTheLastSave() {
+    const FormManager& forms = FormManager::GetInstance();
+    for (int i = forms.GetFormsNum() - 1; i >= 0; --i) {
+        const Ref<SubForm> window = SubForm::From(forms.GetForm(i));
+        if (!window || !window->HasBehaviour<BonusAchievedWindow>()) continue;
+        window->Pop();
+        for (Ref<Bonus> due = window->tmBonusData_; due; due = Bonus::Get_dueBonus()) {
+            PayBonus(*due);
+            due->ChangeState(Bonus::STATE_ACHIVE);
+        }
+        return;
+    }
 }
 
 void BonusAchievedWindow::Draw(SubForm& window, Graphics& g) {

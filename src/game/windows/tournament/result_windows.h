@@ -76,4 +76,8 @@ private:
     Vector<Ref<TournamentBonusData>> bonuses_;
 };
 
+// The save holds no windows, and a bonus is paid only as its window closes, which then shows the next one due: for the
+// save made as the game ends, the bonus on the screen and every one due after it are paid, and the window closed.
+void Pay_shownTournamentBonusesForTheLastSave();
+
 }  // namespace brix::game

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/console.h"
 #include "engine/engine.h"
@@ -74,11 +76,21 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         ->option_text("en|ja");
     cli.add_flag("--verbose", options.verbose, "Print the game's log");
     cli.footer("Optional settings are read from $XDG_CONFIG_HOME/brixolade/settings.toml.");
+    // What the parser does not take is told below: its own message would list it last first.
+    cli.allow_extras();
     try {
         cli.parse(argc, argv);
     } catch (const CLI::Success& request) {
         cli.exit(request);
         return std::nullopt;
+    }
+    if (const std::vector<std::string> extras = cli.remaining(); !extras.empty()) {
+        std::string listed;
+        for (const std::string& extra : extras) listed += (listed.empty() ? "" : " ") + extra;
+        throw CLI::ExtrasError((extras.size() > 1 ? "The following arguments were not expected: "
+                                                  : "The following argument was not expected: ") +
+                                   listed,
+                               CLI::ExitCodes::ExtrasError);
     }
     return options;
 }

@@ -82,7 +82,8 @@ TEST_F(CommandLine, EachFailureIsOneLineThatNamesItsCause) {
 }
 
 // A Japanese player, by --lang or by the system's language, is told in Japanese; the options and what was typed stay
-// as they were typed. --lang that names no language of the game leaves the system's.
+// as they were typed, and arguments not expected are listed in the order typed. --lang that names no language of the
+// game leaves the system's.
 TEST_F(CommandLine, AFaultOfTheCommandLineIsToldInTheLanguageThatTheGameWouldStartIn) {
     const std::pair<const char*, const char*> cases[] = {
         {"--lang ja --fast", "使えない引数です: --fast（--help を参照）"},
@@ -99,6 +100,8 @@ TEST_F(CommandLine, AFaultOfTheCommandLineIsToldInTheLanguageThatTheGameWouldSta
         {"LANG=ja_JP.UTF-8 --lang en --fast", "The following argument was not expected: --fast (see --help)"},
         {"LANG=ja_JP.UTF-8 --fast", "使えない引数です: --fast（--help を参照）"},
         {"--lang ja --verbose=maybe", "--verbose の値 maybe が読めません（--help を参照）"},
+        {"one --size 640x480 two --fast", "The following arguments were not expected: one two --fast (see --help)"},
+        {"--lang ja one two --fast", "使えない引数です: one two --fast（--help を参照）"},
     };
     for (const auto& [options, told] : cases) {
         std::string environment, arguments = options;

@@ -172,7 +172,9 @@ void AccountDeleteForm::SetTouchValue(int kind, int value) {
 bool AccountDeleteForm::OnTouchEvent(const TouchEvent& e) {
     const TouchComponent& area = *e.component;
     if (area.id == dlgCmdId_) OnTouchDlgCmd(e.type, area.value, e);
-    if (area.id == switchId_ && e.type == TouchEvent::TYPE_UP) Set(area.value, area);
+    // A switch turns at the release of a press that went down on it: a slide from another switch or from a button
+    // let go on it is no tap.
+    if (area.id == switchId_ && switchPress_.IsReleaseOfItsPress(e)) Set(area.value, area);
     return false;
 }
 

@@ -8,6 +8,7 @@
 
 #include "framework/base/size.h"
 #include "framework/forms/library_form_base.h"
+#include "framework/forms/touch_event.h"
 
 namespace brix {
 
@@ -59,6 +60,7 @@ private:
     void DrawButtons(Graphics& g, int x, int y) const;
 
     std::array<bool, 4> lock{};
+    PressOrigin switchPress_;
     Ref<TextLayout> textLay;
     Size windowSize;
     Size messageSize;

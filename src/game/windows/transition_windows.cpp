@@ -12,6 +12,8 @@ Ref<SubForm> SubForm::MakeWait(int wait) {
     return window;
 }
 
+// The wait itself is `wait_`, which the window's own update counts down before it comes here, keeping the forms below
+// drawn; `value1_` is 0 for a window from `MakeWait`, so it closes in the update that ends its wait.
 bool WaitWindow::Update(SubForm& window) {
     if (--window.value1_ <= 0) window.Pop();
     return true;

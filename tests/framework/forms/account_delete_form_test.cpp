@@ -63,6 +63,24 @@ TEST_F(AccountDeleteFormTest, TheDeleteButtonWaitsForAllFourCornersAndGoingBackL
     for (const int corner : {0, 1, 2, 3}) EXPECT_TRUE(Locked(corner));
 }
 
+// A slide from one switch let go on another turns neither, whichever way it goes.
+TEST_F(AccountDeleteFormTest, ASwitchTurnsOnlyAtTheReleaseOfAPressThatWentDownOnIt) {
+    ASSERT_TRUE(ClickButton(YES));
+    ASSERT_EQ(form->page, AccountDeleteForm::PAGE_1_FOURCORNERS);
+    const auto corner = [](int i) {
+        return *lab::Driver::FindArea(LibraryFormBase::ID_SWITCH, LibraryFormBase::VALUE_BOOL + i);
+    };
+    driver.Drag(corner(0), corner(1));
+    driver.Drag(corner(2), corner(0));
+    driver.Step(3);
+    for (const int i : {0, 1, 2}) EXPECT_TRUE(Locked(i)) << "corner " << i;
+
+    // A press held still on its switch and let go there turns it.
+    driver.Drag(corner(3), corner(3));
+    driver.Step(3);
+    EXPECT_FALSE(Locked(3));
+}
+
 // Without a user id the request is never sent, so the player's records must stay and a retry is offered.
 TEST_F(AccountDeleteFormTest, AnUnsentRequestKeepsTheRecordsAndTheFormIgnoresInputMeanwhile) {
     RecordStore::Setup();

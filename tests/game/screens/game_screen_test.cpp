@@ -820,6 +820,56 @@ TEST_F(GameScreenTest, QuickPressesAtTheMerchantsDoorLeaveHisSoldOutTalkUpForARe
     }
 }
 
+// Clicks on the merchant's door as the window system gives them: each press tells how many quick clicks on one spot
+// it ends, so clicks 0.3 s apart come as a double click, then a triple and so on. The second, aimed at the door that
+// the first opened the talk from, reaches nothing; the player is still clicking on, and the talk stays up through four
+// such clicks, a hand's 0.3 s or a little slower. Clicks a second apart come one by one and read it on.
+TEST_F(GameScreenTest, ClicksAtTheMerchantsDoorCountedAsTheSystemCountsThemLeaveHisSoldOutTalkUp) {
+    constexpr engine::Vec2 kDoorOfTheMachines{540, 400};
+    // The system's count goes on while each press comes within its double-click time of the one before.
+    constexpr std::int64_t kDoubleClickMillis = 500;
+    constexpr std::int64_t kFrameMillis = 50;
+    Store().OnEventFlg(EVENTFLG_MENU_SHOP);
+    App().eventNum_[EVENT_INIT_SHOPTOP_RANK0 + Store().nowRank_] = 1;
+    Vector<Ref<GameData>> onSale;
+    Set_shop_gameSellList(onSale);
+    for (const Ref<GameData>& game : onSale) game->state_ = GameData::STATE_FINDED;
+    ASSERT_TRUE(OpenTheShop());
+
+    int count = 0;
+    std::int64_t lastDown = 0;
+    // A press and its release `apart` ms after the last press, at that moment within its frame.
+    const auto clickAfter = [&](std::int64_t apart) {
+        while (engine::Clock::UtcMillis() - lastDown + kFrameMillis <= apart) driver.Step();
+        engine::Clock::Advance(std::max<std::int64_t>(apart - (engine::Clock::UtcMillis() - lastDown), 0));
+        const std::int64_t now = engine::Clock::UtcMillis();
+        count = now - lastDown < kDoubleClickMillis ? count + 1 : 1;
+        lastDown = now;
+        driver.Send(engine::MouseMoveInput{kDoorOfTheMachines});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true, .clicks = count});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        driver.Step();
+    };
+    for (const int apart : {300, 350, 400, 450}) {
+        SCOPED_TRACE(testing::Message() << apart << " ms apart");
+        clickAfter(2 * SubForm::TALK_PACE_MILLIS);
+        driver.Step(3);
+        ASSERT_EQ(TopKind(), TYPE_TALK);
+        for (int i = 2; i <= 4; ++i) {
+            clickAfter(apart);
+            ASSERT_EQ(count, i) << "counted as the system counts them";
+        }
+        driver.Step(3);
+        EXPECT_EQ(TopKind(), TYPE_TALK) << "up after four clicks";
+        for (int i = 0; i < 4 && TopKind() == TYPE_TALK; ++i) {
+            clickAfter(1000);
+            EXPECT_EQ(count, 1);
+            driver.Step(3);
+        }
+        EXPECT_EQ(TopKind(), TYPE_SHOPPING_TOP) << "read on at a reader's pace";
+    }
+}
+
 // A click on the merchant's greeting, then the clock set back a minute, then the rest of the greeting read by the
 // keys: the click was long ago, and the shop under the talk takes a click at once.
 TEST_F(GameScreenTest, AClickOnATalkBeforeTheClockWentBackHoldsNoClickAfterIt) {

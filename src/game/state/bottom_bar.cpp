@@ -57,9 +57,11 @@ void DrawGuest(Graphics& g, const Layout& bar, int y, const Human& guest) {
     Draw_money(g, RightOf(bar[1]) - 3, y + 7, money, money < 1 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER05);
     DrawCommonImage(g, bar[2].x + 2, y + 2, RESCOM_IMG_RB_STR01);
     // The count stands one row above the 12 down that the bar's layout gives it: there our digits' outline, and that of
-    // the counting word after them, lay on the bar's last row, which is the screen's foot, and read as cut by it.
+    // the counting word after them, lay on the bar's last row, which is the screen's foot, and read as cut by it. It
+    // ends a column clear of the corner's button too, as the shop's popularity does: at the one column in that the
+    // layout gives, the Japanese counting word stood flush against the button's frame, which cut its last stroke.
     const MediaDiagnostics::FixedPlaceScope fixed;
-    guest.Get_guestData()->Draw_goodFriendNum(g, RightOf(bar[2]) - 1, y + kCountTop);
+    guest.Get_guestData()->Draw_goodFriendNum(g, RightOf(bar[2]) - 3, y + kCountTop);
 }
 
 void DrawClerk(Graphics& g, const Layout& bar, int y, const GuestData& clerk) {

@@ -86,11 +86,12 @@ TEST_P(BottomBarTest, WhatTheStripShowsStandsClearOfItsEdgesAndTheCornerButton) 
             ++inStrip;
             EXPECT_LE(ink.bottom, strip->box.bottom - pixel) << mark.what.ToUtf8() << " on " << bar;
             EXPECT_GE(ink.top, strip->box.top + kTopEdgeRows * pixel) << mark.what.ToUtf8() << " on " << bar;
-            // Nor does a picture that reaches over the strip from above, such as a corner's button, cover that ink.
+            // Nor does a picture that reaches over the strip from above, such as a corner's button, cover that ink,
+            // or stand flush against it, where the least rounding of the screen's scale puts its edge over the ink.
             for (auto later = std::next(it); later != marks.end(); ++later) {
                 const bool fromAbove = later->kind == MediaDiagnostics::Mark::Kind::Art &&
                                        later->shown.top < strip->box.top && later->shown.bottom > strip->box.top;
-                EXPECT_FALSE(fromAbove && later->shown.left < ink.right && later->shown.right > ink.left &&
+                EXPECT_FALSE(fromAbove && later->shown.left < ink.right + pixel && later->shown.right > ink.left &&
                              later->shown.top < ink.bottom)
                     << mark.what.ToUtf8() << " on " << bar << " under a picture from x " << later->shown.left;
             }

@@ -99,6 +99,42 @@ TEST_P(BottomBarTest, WhatTheStripShowsStandsClearOfItsEdgesAndTheCornerButton) 
     }
 }
 
+// A facility's popularity of two digits keeps off the label beside it, on the narrowest view as on the widest: two
+// columns in from the strip's end, as the corner's button needs in landscape, "+26" lay over the label's corner there.
+TEST_P(BottomBarTest, APopularityOfTwoDigitsStandsClearOfItsLabel) {
+    StartNewGame();
+    const Ref<GameMachine> bench = ABench();
+    ASSERT_TRUE(bench);
+    Play(600);
+    Camera& camera = Camera::GetInstance();
+    camera.flg_disp = false;
+    camera.subGameMachine_ = bench;
+    camera.subPlayer_ = nullptr;
+    const auto named = [](const MediaDiagnostics::Mark& mark, const char* name) {
+        return mark.what.ToUtf8().find(name) != std::string::npos;
+    };
+    for (const int popular : {26, 99}) {
+        bench->popular_[0] = popular - bench->Get_gameData()->GetPopular();
+        driver.Step(20);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto strip = std::ranges::find_if(marks, [&](const auto& mark) { return named(mark, "btmbar00"); });
+        ASSERT_NE(strip, marks.end());
+        const auto label = std::find_if(strip, marks.end(), [&](const auto& mark) {
+            return named(mark, "btmbar_popular") && mark.box.top >= strip->box.top;
+        });
+        ASSERT_NE(label, marks.end());
+        const float labelRight = label->ink.value_or(label->box).right;
+        int figures = 0;
+        for (auto mark = std::next(label); mark != marks.end(); ++mark) {
+            if (!named(*mark, "number05") || mark->box.top < strip->box.top || mark->box.left < label->box.left)
+                continue;
+            ++figures;
+            EXPECT_GE(mark->ink.value_or(mark->box).left, labelRight) << "+" << popular;
+        }
+        EXPECT_EQ(figures, 3) << "+" << popular;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ShapesAndLanguages, BottomBarTest,
                          testing::Values(Case{1280, 720, "en"}, Case{1280, 720, "ja"}, Case{480, 720, "en"},
                                          Case{480, 720, "ja"}),

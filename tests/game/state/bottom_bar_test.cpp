@@ -32,6 +32,15 @@ protected:
         return nullptr;
     }
 
+    // A new game run a while with a bench built, and the camera free to follow what a test picks.
+    Ref<GameMachine> StartWithABench() {
+        StartNewGame();
+        Ref<GameMachine> bench = ABench();
+        Play(600);
+        Camera::GetInstance().flg_disp = false;
+        return bench;
+    }
+
     // A facility's strip shows the shop's popularity where a guest's shows the friends.
     static Ref<GameMachine> ABench() {
         for (const Ref<GameData>& row : App().gameData_) {
@@ -52,12 +61,9 @@ protected:
 // met that border flat, and its word read as cut by it.
 TEST_P(BottomBarTest, WhatTheStripShowsStandsClearOfItsEdgesAndTheCornerButton) {
     constexpr int kTopEdgeRows = 2;
-    StartNewGame();
-    const Ref<GameMachine> bench = ABench();
+    const Ref<GameMachine> bench = StartWithABench();
     ASSERT_TRUE(bench);
-    Play(600);
     Camera& camera = Camera::GetInstance();
-    camera.flg_disp = false;
     const Ref<Human> guest = APerson(&Human::Is_charaType_guest);
     const Ref<Human> clerk = APerson(&Human::Is_charaType_clerk);
     ASSERT_TRUE(guest);
@@ -102,12 +108,9 @@ TEST_P(BottomBarTest, WhatTheStripShowsStandsClearOfItsEdgesAndTheCornerButton) 
 // A facility's popularity of two digits keeps off the label beside it, on the narrowest view as on the widest: two
 // columns in from the strip's end, as the corner's button needs in landscape, "+26" lay over the label's corner there.
 TEST_P(BottomBarTest, APopularityOfTwoDigitsStandsClearOfItsLabel) {
-    StartNewGame();
-    const Ref<GameMachine> bench = ABench();
+    const Ref<GameMachine> bench = StartWithABench();
     ASSERT_TRUE(bench);
-    Play(600);
     Camera& camera = Camera::GetInstance();
-    camera.flg_disp = false;
     camera.subGameMachine_ = bench;
     camera.subPlayer_ = nullptr;
     const auto named = [](const MediaDiagnostics::Mark& mark, const char* name) {

@@ -64,8 +64,9 @@ struct TouchEvent {
 };
 
 // Tells the release of a press that went down on an area from the release of a slide that began elsewhere. Rows and
-// buttons act at a release on them, and a slide from one let go on another is no tap on it. A press that slides off
-// its area and back onto it is its press again, and so is a click that strays a few pixels inside it.
+// buttons act at a release on them, and a slide from one let go on another is no tap on it. A click that strays a few
+// pixels inside its area is still its press; a press that slides off its area has left it, and let go after coming
+// back onto it is no tap either.
 class PressOrigin {
 public:
     // Fed every event of the areas that it watches; true for the release of a press that went down on that area.

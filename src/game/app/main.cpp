@@ -211,8 +211,8 @@ void Main::OnSuspend() {
 // nothing. Nothing is saved once the game has ended itself, after an error or at the player's own quit. The save
 // holds no windows: a talk open then is not shown again after the load. Its event ran up to its first wait as it
 // started, and what that did, with the count of the run and the wait's rest, is in the save. A game event under way
-// and a cup whose show is under way are kept apart, for their windows are the event and the show, and so
-// is a reward or a tournament's bonus on the screen, which is handed over only as its window closes.
+// and a cup whose show is under way are kept apart, for their windows are the event and the show, and so are a
+// reward, a tournament's bonus and a cup's result on the screen, which are handed over only as their windows close.
 void Main::OnClose() {
     const FormManager& forms = FormManager::GetInstance();
     for (int i = 0; i < forms.GetFormsNum(); ++i) {
@@ -221,6 +221,7 @@ void Main::OnClose() {
         try {
             Grant_shownRewardsForTheLastSave();
             Pay_shownTournamentBonusesForTheLastSave();
+            Settle_shownTournamentResultForTheLastSave();
             const bool heldAgain = Keep_gameEventForTheLastSave();
             Withdraw_showEntryForTheLastSave();
             const ScopeExit goneAgain([&] {

@@ -823,7 +823,8 @@ TEST_F(GameScreenTest, QuickPressesAtTheMerchantsDoorLeaveHisSoldOutTalkUpForARe
 // Clicks on the merchant's door as the window system gives them: each press tells how many quick clicks on one spot
 // it ends, so clicks 0.3 s apart come as a double click, then a triple and so on. The second, aimed at the door that
 // the first opened the talk from, reaches nothing; the player is still clicking on, and the talk stays up through four
-// such clicks, a hand's 0.3 s or a little slower. Clicks a second apart come one by one and read it on.
+// such clicks, from a hand's 0.3 s to the last moment that still counts as a double click. Clicks a second apart come
+// one by one and read it on.
 TEST_F(GameScreenTest, ClicksAtTheMerchantsDoorCountedAsTheSystemCountsThemLeaveHisSoldOutTalkUp) {
     constexpr engine::Vec2 kDoorOfTheMachines{540, 400};
     // The system's count goes on while each press comes within its double-click time of the one before.
@@ -850,7 +851,7 @@ TEST_F(GameScreenTest, ClicksAtTheMerchantsDoorCountedAsTheSystemCountsThemLeave
         driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
         driver.Step();
     };
-    for (const int apart : {300, 350, 400, 450}) {
+    for (const int apart : {300, 350, 400, 450, 499}) {
         SCOPED_TRACE(testing::Message() << apart << " ms apart");
         clickAfter(2 * SubForm::TALK_PACE_MILLIS);
         driver.Step(3);

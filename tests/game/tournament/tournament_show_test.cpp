@@ -417,8 +417,9 @@ TEST_F(TournamentShowTest, ClicksMeantForTheFightCloseNothingThatFollowsItUnseen
 
 // The save made as the window closes holds no show, and the paid challenge stays on offer after the load: closed
 // during its fight, the challenge counts as not entered, its tickets still there, the hero not resting and the
-// month's entry unused; closed once its score is booked, all of them are spent. A close whose save fails leaves the
-// game that goes on as it was, though the tickets stood near their most.
+// month's entry unused; closed once its score is booked, all of them are spent, and the result on the screen has
+// moved the reputations. A close whose save fails leaves the game that goes on as it was, though the tickets stood
+// near their most, but for the result, whose window it has closed.
 class PaidChallengeClosedTest : public TournamentShowTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(PaidChallengeClosedTest, ItCountsAsEnteredOnlyOnceItsScoreIsBooked) {
@@ -444,14 +445,21 @@ TEST_P(PaidChallengeClosedTest, ItCountsAsEnteredOnlyOnceItsScoreIsBooked) {
     const int held = tickets;
     const int most = RESEARCHPOINT_NUM_MAX[RESEARCHPOINT_TICKET];
     tickets = most - 2;
+    const int& repute = Store().paramI_[PARAMI_REPUTE_ELSE];
+    const int reputeBefore = repute;
     ASSERT_NO_FATAL_FAILURE(CloseRefusedAndGoOn());
     EXPECT_EQ(tickets, most - 2);
     EXPECT_TRUE(hero->IsTmHoliday());
     EXPECT_EQ(entries, 1);
-    EXPECT_TRUE(FindWindow(fought ? TYPE_TM_RESULT : TYPE_TM));
+    EXPECT_EQ(FindWindow(TYPE_TM) == nullptr, fought);
+    EXPECT_FALSE(FindWindow(TYPE_TM_RESULT));
+    // The match was lost.
+    EXPECT_EQ(repute < reputeBefore, fought);
+    const int reputeClosed = repute;
     tickets = held;
     driver.Close();
     App().LoadGame(0, true);
+    EXPECT_EQ(Store().paramI_[PARAMI_REPUTE_ELSE], reputeClosed);
     EXPECT_EQ(Store().researchPoint_[RESEARCHPOINT_TICKET], fought ? held : held + kChallengeTickets);
     EXPECT_EQ(GuestData::GetHeroData(0)->IsTmHoliday(), fought);
     EXPECT_EQ(Store().paramI_[PARAMI_MONTH_TOURNAMENT_JOINNUM], fought ? 1 : 0);

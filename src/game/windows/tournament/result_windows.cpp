@@ -348,14 +348,29 @@ bool TournamentResultWindow::Update(SubForm& window) {
         PlayFrame(++window.frame_);
     if (!TM_RESULT_ANIME.IsDone(window.frame_) || !IsMoveOnPressed()) return true;
 
+    Settle(window);
+    if (winner_ == kOwnSide) AppData::GetInstance().ExecEventOnce(EVENT_INIT_AFTER_TOURNAMENTRESULT);
+    window.Pop();
+    return true;
+}
+
+void TournamentResultWindow::Settle(const SubForm& window) const {
     for (const int side : {kOwnSide, kRivalSide}) GetStore(window, side).Add_reputeElse(GetGain(side));
     if (winner_ == kOwnSide) {
         window.rivalData_->Proc_rivalLvUp();
         window.rivalData_->Proc_rivalPopularDown();
-        AppData::GetInstance().ExecEventOnce(EVENT_INIT_AFTER_TOURNAMENTRESULT);
     }
-    window.Pop();
-    return true;
+}
+
+void Settle_shownTournamentResultForTheLastSave() {
+    const FormManager& forms = FormManager::GetInstance();
+    for (int i = forms.GetFormsNum() - 1; i >= 0; --i) {
+        const Ref<SubForm> window = SubForm::From(forms.GetForm(i));
+        if (!window || !window->HasBehaviour<TournamentResultWindow>()) continue;
+        window->GetBehaviour<TournamentResultWindow>().Settle(*window);
+        window->Pop();
+        return;
+    }
 }
 
 void TournamentResultWindow::Draw(SubForm& window, Graphics& g) {

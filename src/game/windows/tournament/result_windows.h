@@ -40,6 +40,8 @@ public:
     void Init(SubForm& window) override;
     bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;
+    // Moves the reputations that the window tells of, and sets the beaten rival back.
+    void Settle(const SubForm& window) const;
 
 private:
     void PlayFrame(int frame);
@@ -79,5 +81,9 @@ private:
 // The save holds no windows, and a bonus is paid only as its window closes, which then shows the next one due: for the
 // save made as the game ends, the bonus on the screen and every one due after it are paid, and the window closed.
 void Pay_shownTournamentBonusesForTheLastSave();
+// Likewise the cup's result on the screen, which the save counts as booked, moves the reputations into that save, and
+// the window is closed: should the save fail and the game go on, nothing is moved twice. The first-time words after a
+// won result, which give nothing, come at the next one.
+void Settle_shownTournamentResultForTheLastSave();
 
 }  // namespace brix::game

@@ -32,6 +32,15 @@ protected:
         return nullptr;
     }
 
+    // A new game run a while with a bench built, and the camera free to follow what a test picks.
+    Ref<GameMachine> StartWithABench() {
+        StartNewGame();
+        Ref<GameMachine> bench = ABench();
+        Play(600);
+        Camera::GetInstance().flg_disp = false;
+        return bench;
+    }
+
     // A facility's strip shows the shop's popularity where a guest's shows the friends.
     static Ref<GameMachine> ABench() {
         for (const Ref<GameData>& row : App().gameData_) {
@@ -52,12 +61,9 @@ protected:
 // met that border flat, and its word read as cut by it.
 TEST_P(BottomBarTest, WhatTheStripShowsStandsClearOfItsEdgesAndTheCornerButton) {
     constexpr int kTopEdgeRows = 2;
-    StartNewGame();
-    const Ref<GameMachine> bench = ABench();
+    const Ref<GameMachine> bench = StartWithABench();
     ASSERT_TRUE(bench);
-    Play(600);
     Camera& camera = Camera::GetInstance();
-    camera.flg_disp = false;
     const Ref<Human> guest = APerson(&Human::Is_charaType_guest);
     const Ref<Human> clerk = APerson(&Human::Is_charaType_clerk);
     ASSERT_TRUE(guest);
@@ -97,6 +103,39 @@ TEST_P(BottomBarTest, WhatTheStripShowsStandsClearOfItsEdgesAndTheCornerButton) 
             }
         }
         EXPECT_GT(inStrip, 4) << bar;
+    }
+}
+
+// A facility's popularity of two digits keeps off the label beside it, on the narrowest view as on the widest: two
+// columns in from the strip's end, as the corner's button needs in landscape, "+26" lay over the label's corner there.
+TEST_P(BottomBarTest, APopularityOfTwoDigitsStandsClearOfItsLabel) {
+    const Ref<GameMachine> bench = StartWithABench();
+    ASSERT_TRUE(bench);
+    Camera& camera = Camera::GetInstance();
+    camera.subGameMachine_ = bench;
+    camera.subPlayer_ = nullptr;
+    const auto named = [](const MediaDiagnostics::Mark& mark, const char* name) {
+        return mark.what.ToUtf8().find(name) != std::string::npos;
+    };
+    for (const int popular : {26, 99}) {
+        bench->popular_[0] = popular - bench->Get_gameData()->GetPopular();
+        driver.Step(20);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto strip = std::ranges::find_if(marks, [&](const auto& mark) { return named(mark, "btmbar00"); });
+        ASSERT_NE(strip, marks.end());
+        const auto label = std::find_if(strip, marks.end(), [&](const auto& mark) {
+            return named(mark, "btmbar_popular") && mark.box.top >= strip->box.top;
+        });
+        ASSERT_NE(label, marks.end());
+        const float labelRight = label->ink.value_or(label->box).right;
+        int figures = 0;
+        for (auto mark = std::next(label); mark != marks.end(); ++mark) {
+            if (!named(*mark, "number05") || mark->box.top < strip->box.top || mark->box.left < label->box.left)
+                continue;
+            ++figures;
+            EXPECT_GE(mark->ink.value_or(mark->box).left, labelRight) << "+" << popular;
+        }
+        EXPECT_EQ(figures, 3) << "+" << popular;
     }
 }
 

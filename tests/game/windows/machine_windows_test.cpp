@@ -269,6 +269,30 @@ TEST_F(MachineWindows, AnItemRaisesAMachineByHowWellItSuitsAndIsUsedUp) {
     EXPECT_EQ(game->paramI_[GameData::PARAMI_REPUTE], repute + 10);
 }
 
+// The show of an item used on a medal machine counts its rate in medals, as the row's label and the machine's info
+// page do: the rate's row wears the medal mark, which the fee of a machine played for money does not.
+TEST_F(MachineWindows, AnItemsShowCountsAMedalMachinesRateInMedals) {
+    for (const int playHow : {GameData::PLAYHOW_MEDAL, GameData::PLAYHOW_GAMEPLAY}) {
+        StartNewGame();
+        const Ref<GameMachine> machine = FirstGame();
+        for (const Ref<ItemData>& other : App().itemData_) other->haveNum_ = 0;
+        const Ref<ItemData> item = App().itemData_[machine->GetUfoItem()];
+        item->haveNum_ = 1;
+        item->tenantItemUp_ = {30, 4, 3, 0};
+        machine->Get_gameData()->playHow_ = playHow;
+        OpenOn(TYPE_TENANT_INFO_ITEMSELECT, machine);
+        Press({kSelect});
+        ASSERT_EQ(TopKind(), TYPE_TENANT_ITEM_ANIME);
+        int medals = 0;
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            medals += mark.what.ToUtf8().find("[medal.png]") != std::string::npos;
+        }
+        const bool isMedal = playHow == GameData::PLAYHOW_MEDAL;
+        EXPECT_EQ(medals, isMedal ? 1 : 0) << playHow;
+        EXPECT_TRUE(Shows(isMedal ? "Rate" : "Fee")) << playHow;
+    }
+}
+
 // A player pressing Enter on at a reader's pace, every 1.2 s, through an item's show goes on into the list that the
 // show uncovers, whose highlighted row is used at Enter: the list takes none of those presses while they keep coming,
 // for a bounded time from when it showed, after which a press at that pace uses the next; after a rest one Enter uses

@@ -260,6 +260,30 @@ TEST_F(Drawing, TheSmallFiguresOneHasNoFootToReadAsACommaBeforeIt) {
     }
 }
 
+// The mark that points at news beyond a list is the new mark and an arrow: with the arrow's outline against the
+// mark, the pair read as a row's new mark jammed against the list's arrow ("NEW▼"). Clear columns part them.
+TEST_F(Drawing, TheArrowAfterANewMarkStandsClearOfIt) {
+    constexpr int kRows = NEW_MARK_HEIGHT + 4;
+    for (const bool up : {true, false}) {
+        const std::vector<int> mark = Picture([](Graphics& g) { Draw_newMark(g, 2, 2, 0); }, kRows);
+        const std::vector<int> beyond = Picture([up](Graphics& g) { Draw_newMarkBeyond(g, 2, 2, up, 0); }, kRows);
+        const auto inkIn = [&](const std::vector<int>& picture, int x) {
+            for (int y = 0; y < kRows; ++y) {
+                if (At(picture, x, y) != Graphics::BLUE) return true;
+            }
+            return false;
+        };
+        int markRight = 0;
+        for (int x = 0; x < kWidth; ++x) {
+            if (inkIn(mark, x)) markRight = x;
+        }
+        int arrowLeft = markRight + 1;
+        while (arrowLeft < kWidth && !inkIn(beyond, arrowLeft)) ++arrowLeft;
+        ASSERT_LT(arrowLeft, kWidth) << up << ": no arrow";
+        EXPECT_GE(arrowLeft - markRight - 1, 2) << up;
+    }
+}
+
 // A fighter's strength stands under its meter, whose left end meets the rank mark: however many digits it has, the
 // figure stays right of that end.
 TEST_F(Drawing, AStrengthsFigureStaysRightOfItsMetersLeftEnd) {

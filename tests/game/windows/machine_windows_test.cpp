@@ -667,6 +667,25 @@ TEST_F(MachineWindows, TheMerchantsMarksBeyondTheListCrossNoFrameAndNoOtherMark)
     check("scrolled");
 }
 
+// The picture of a machine on offer is cut to its cell; a cabinet taller than the room above its tile is lowered,
+// so that its top stands below the cell's top line, which it met and seemed to reach over.
+TEST_F(MachineWindows, TheMerchantsMachinePicturesStandBelowTheirCellsTopLine) {
+    constexpr int kPictureLeft = 22, kPictureRight = 111, kListTop = 91, kPitch = 33, kUnit = 3;
+    OpenKind(TYPE_SHOPPING_GAME);
+    std::vector<RectangleF> pictures;
+    for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+        const std::string name = mark.what.ToUtf8();
+        const bool inColumn = mark.box.left >= At(kPictureLeft, 0).x && mark.box.right <= At(kPictureRight, 0).x;
+        const bool picture = name.find(".png]") != std::string::npos && name.find("[wnd_") == std::string::npos;
+        if (mark.kind != MediaDiagnostics::Mark::Kind::Art || !inColumn || !picture) continue;
+        if (pictures.empty() || pictures.back().top != mark.box.top) pictures.push_back(mark.box);
+    }
+    ASSERT_EQ(pictures.size(), 3u);
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_GE(pictures[row].top, At(0, kListTop + row * kPitch).y + kUnit) << row;
+    }
+}
+
 // A row of the merchant's machines that a click has chosen is marked by a frame over its cell's edge; the price at the
 // cell's right foot, its figures and its money sign above all, stays clear of the frame's right and lower sides, which
 // are as thick as each other. The sign's picture is wider than what it shows, which is a figure's width.

@@ -48,6 +48,7 @@ class MapchipDataRival;
 class PopularBonusData;
 class RankUpTerm;
 class RivalData;
+struct SaveSlot;
 class SpCornerData;
 class SubForm;
 class TitleForm;
@@ -278,6 +279,7 @@ private:
     void _saveGame(bool isAuto);
     void SelectSlot(int slot);
     void DiscardGame();
+    void StartFrom(const SaveSlot& place, const Ref<Property>& game);
 
     bool ResumeDelayedScript();
     bool IsSilent() const;

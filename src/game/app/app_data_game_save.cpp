@@ -157,14 +157,31 @@ void AppData::_saveGame(bool isAuto) {
     saveLine_ = SAVELINE_SUMMARY;
     // Unlike SaveSystem, this reports a failure: the title screen finds the game by its summary.
     _SaveSystem();
-    LoadGame(place.slot, place.isAuto);
+    // The game goes on from what was written. A disk that took the record but cannot give it back leaves the running
+    // game as it was, which is the game just saved, and the failure is told like any other past the record.
+    const Ref<Property> written = place.Read();
+    SelectSlot(place.slot);
+    StartFrom(place, written);
 }
 
 void AppData::LoadGame(int slot, bool isAuto) {
     SelectSlot(slot);
+    const SaveSlot place{slot, isAuto};
+    Ref<Property> game;
     try {
-        save_ = SaveSlot{slot, isAuto}.Read();
-        currentSaveIsAuto_ = isAuto;
+        game = place.Read();
+    } catch (const std::exception& e) {
+        Log::Info(e);
+        DiscardGame();
+        throw;
+    }
+    StartFrom(place, game);
+}
+
+void AppData::StartFrom(const SaveSlot& place, const Ref<Property>& game) {
+    try {
+        save_ = game;
+        currentSaveIsAuto_ = place.isAuto;
         eventNum_ = UnpackEventCounts(*save_, eventData_.Length());
         ReadSaveBlocks(*this);
         RefreshAfterLoad(gameData_);

@@ -289,6 +289,9 @@ void GameForm::_draw(Graphics& g) {
                   GetFloorCovers(hintShown ? hint : std::nullopt, !barUnderWindow), GetPaintedFloorLabels());
     }
     DrawGauges(g);
+    // The friends' panel comes after the top bar, the side menu and the speed-up button, at the top left corner as its
+    // rule places it, so it lies over those buttons for its four seconds (and over the next pair's, in turn). It is
+    // only a picture: it lays no touch area, and a click on it reaches the button under it.
     Store().friendBonus_.Draw_friendBonus(g);
     if (Store().Is_boom()) {
         // The confetti falls in front of whatever the floor shows, its guests' balloons too, and over the top bar

@@ -116,7 +116,9 @@ void DrawMachine(Graphics& g, int y, const Ref<GameMachine>& machine) {
         Draw_storePopularStr(g, bar[2].x + 2, y + 4, Graphics::ANCHOR_LEFT);
         // As low as the guest's count of friends, and like it a column clear of the corner's button, which in
         // landscape covers the strip's last two columns: at the one column in that the layout gives, the value's
-        // last digit lost its outline under the button.
+        // last digit lost its outline under the button. On the narrowest view the segment is 51 wide and the label 25,
+        // as the bar's layout sets them: a popularity of two digits, "+26", then reaches a few columns over the
+        // label's right corner, and there is no row free below it.
         const MediaDiagnostics::FixedPlaceScope fixed;
         Draw_plusValue(g, RightOf(bar[2]) - 3, y + kCountTop, machine->GetPopular(), RESCOM_SEB_NUMBER05,
                        Graphics::ANCHOR_RIGHT);

@@ -24,6 +24,7 @@
 #include "game/data/act_chara_data.h"
 #include "game/pictures/screen_effects_drawing.h"
 #include "game/screens/game_view.h"
+#include "game/tournament/fight_numbers.h"
 #include "game/tournament/tournament_manager.h"
 #include "game/tournament/tournament_player.h"
 #include "ids/common.h"
@@ -85,74 +86,6 @@ Rectangle ToStagePixels(const Graphics& g, const RectangleF& box) {
     const auto down = [&](float y) { return (y - pixel.top) / pixel.Height(); };
     return Rectangle(static_cast<int>(std::floor(across(box.left))), static_cast<int>(std::floor(down(box.top))),
                      static_cast<int>(std::ceil(across(box.right))), static_cast<int>(std::ceil(down(box.bottom))));
-}
-
-// Where the fighters stand close, the game set their numbers over each other or side by side, so that "20" and "19"
-// read as "2019": a number that meets one drawn before it moves the least way sideways, to just beside one of them,
-// where a gap parts it from them all and it stays whole inside the field. The gap is a digit wide: two numbers of one
-// colour and size a couple of pixels apart still read as one ("28" and "30" as "2830"). Where the others fill its row
-// from side to side, it takes the nearest free place in the field, up or down as well; with none, it stays in the
-// field where it meets the fewest.
-//
-// A number rises from over its fighter as the fight sets it, and a fighter high in a jump took "388" up over the
-// rival's bars and name: the field begins under the strip of bars, names, faces and timer, and the rise stops there.
-// A number centred over a fighter at the window's side was cut by it ("27" read "2"): it moves in to stand whole.
-void MoveClearOfNumbersShown(Rectangle& box, std::span<const Rectangle> shown, const Rectangle& field, int gap) {
-    const int width = box.right - box.left, height = box.bottom - box.top;
-    const auto moveTo = [&](int left, int top) { box = Rectangle(left, top, left + width, top + height); };
-    moveTo(std::clamp(box.left, field.left, field.right - width), std::max(box.top, field.top));
-    const auto clearAt = [&](int left, int top) {
-        return std::ranges::none_of(shown, [&](const Rectangle& other) {
-            return left < other.right + gap && other.left < left + width + gap && top < other.bottom &&
-                   other.top < top + height;
-        });
-    };
-    const auto fits = [&](int left, int top) {
-        return left >= field.left && left + width <= field.right && top >= field.top && top + height <= field.bottom &&
-               clearAt(left, top);
-    };
-    if (clearAt(box.left, box.top)) return;
-    std::vector<int> lefts{box.left, field.left, field.right - width}, tops{box.top, field.top, field.bottom - height};
-    for (const Rectangle& other : shown) {
-        lefts.insert(lefts.end(), {other.right + gap, other.left - gap - width});
-        tops.insert(tops.end(), {other.bottom, other.top - height});
-    }
-    std::optional<int> nearestLeft;
-    for (const int left : lefts) {
-        if (fits(left, box.top) && (!nearestLeft || std::abs(left - box.left) < std::abs(*nearestLeft - box.left))) {
-            nearestLeft = left;
-        }
-    }
-    if (nearestLeft) return moveTo(*nearestLeft, box.top);
-    // The free places of the field are bounded by the edges of the field and of the others, so the nearest one has
-    // each of its edges at one of those or where the number stood.
-    std::optional<Point> nearest;
-    const auto distance = [&](Point at) {
-        const int across = at.X - box.left, down = at.Y - box.top;
-        return across * across + down * down;
-    };
-    for (const int left : lefts) {
-        for (const int top : tops) {
-            if (fits(left, top) && (!nearest || distance({left, top}) < distance(*nearest))) nearest = Point{left, top};
-        }
-    }
-    if (nearest) return moveTo(nearest->X, nearest->Y);
-    // With no free place, above them all it would stand over the bars or beyond the window: it stays in the field,
-    // where it meets the fewest of them, as near as that is.
-    const auto meets = [&](Point at) {
-        return std::ranges::count_if(shown, [&](const Rectangle& other) {
-            return at.X < other.right && other.left < at.X + width && at.Y < other.bottom && other.top < at.Y + height;
-        });
-    };
-    Point least(box.left, box.top);
-    for (const int left : lefts) {
-        for (const int top : tops) {
-            const Point at(std::clamp(left, field.left, field.right - width),
-                           std::clamp(top, field.top, field.bottom - height));
-            if (meets(at) < meets(least) || (meets(at) == meets(least) && distance(at) < distance(least))) least = at;
-        }
-    }
-    moveTo(least.X, least.Y);
 }
 
 void DrawDamage(Graphics& g, const Fighter& fighter, Point feet, int top, std::vector<Rectangle>& shown) {
@@ -291,6 +224,75 @@ void DrawCombos(Graphics& g, const Scene& scene, int top) {
 }
 
 }  // namespace
+
+// Where the fighters stand close, the game set their numbers over each other or side by side, so that "20" and "19"
+// read as "2019": a number that meets one drawn before it moves the least way sideways, to just beside one of them,
+// where a gap parts it from them all and it stays whole inside the field. The gap is a digit wide: two numbers of one
+// colour and size a couple of pixels apart still read as one ("28" and "30" as "2830"). Where the others fill its row
+// from side to side, it takes the nearest free place in the field, up or down as well; with none, it stays in the
+// field where it meets the fewest.
+//
+// A number rises from over its fighter as the fight sets it, and a fighter high in a jump took "388" up over the
+// rival's bars and name: the field begins under the strip of bars, names, faces and timer, and the rise stops there.
+// A number centred over a fighter at the window's side was cut by it ("27" read "2"): it moves in to stand whole.
+void MoveClearOfNumbersShown(Rectangle& box, std::span<const Rectangle> shown, const Rectangle& field, int gap) {
+    const int width = box.right - box.left, height = box.bottom - box.top;
+    const auto moveTo = [&](int left, int top) { box = Rectangle(left, top, left + width, top + height); };
+    // A number wider or taller than the field stands at the field's left or top and runs past its other side.
+    const auto into = [](int at, int least, int most) { return std::max(least, std::min(at, most)); };
+    moveTo(into(box.left, field.left, field.right - width), into(box.top, field.top, field.bottom - height));
+    const auto clearAt = [&](int left, int top) {
+        return std::ranges::none_of(shown, [&](const Rectangle& other) {
+            return left < other.right + gap && other.left < left + width + gap && top < other.bottom &&
+                   other.top < top + height;
+        });
+    };
+    const auto fits = [&](int left, int top) {
+        return left >= field.left && left + width <= field.right && top >= field.top && top + height <= field.bottom &&
+               clearAt(left, top);
+    };
+    if (clearAt(box.left, box.top)) return;
+    std::vector<int> lefts{box.left, field.left, field.right - width}, tops{box.top, field.top, field.bottom - height};
+    for (const Rectangle& other : shown) {
+        lefts.insert(lefts.end(), {other.right + gap, other.left - gap - width});
+        tops.insert(tops.end(), {other.bottom, other.top - height});
+    }
+    std::optional<int> nearestLeft;
+    for (const int left : lefts) {
+        if (fits(left, box.top) && (!nearestLeft || std::abs(left - box.left) < std::abs(*nearestLeft - box.left))) {
+            nearestLeft = left;
+        }
+    }
+    if (nearestLeft) return moveTo(*nearestLeft, box.top);
+    // The free places of the field are bounded by the edges of the field and of the others, so the nearest one has
+    // each of its edges at one of those or where the number stood.
+    std::optional<Point> nearest;
+    const auto distance = [&](Point at) {
+        const int across = at.X - box.left, down = at.Y - box.top;
+        return across * across + down * down;
+    };
+    for (const int left : lefts) {
+        for (const int top : tops) {
+            if (fits(left, top) && (!nearest || distance({left, top}) < distance(*nearest))) nearest = Point{left, top};
+        }
+    }
+    if (nearest) return moveTo(nearest->X, nearest->Y);
+    // With no free place, above them all it would stand over the bars or beyond the window: it stays in the field,
+    // where it meets the fewest of them, as near as that is.
+    const auto meets = [&](Point at) {
+        return std::ranges::count_if(shown, [&](const Rectangle& other) {
+            return at.X < other.right && other.left < at.X + width && at.Y < other.bottom && other.top < at.Y + height;
+        });
+    };
+    Point least(box.left, box.top);
+    for (const int left : lefts) {
+        for (const int top : tops) {
+            const Point at(into(left, field.left, field.right - width), into(top, field.top, field.bottom - height));
+            if (meets(at) < meets(least) || (meets(at) == meets(least) && distance(at) < distance(least))) least = at;
+        }
+    }
+    moveTo(least.X, least.Y);
+}
 
 int TournamentManager::GetBaseDrawY() const {
     switch (fromStartForm_) {

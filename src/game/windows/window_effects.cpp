@@ -1,5 +1,6 @@
 #include "game/windows/window_effects.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "framework/graphics/graphics.h"
@@ -24,6 +25,7 @@ constexpr int kSubpixels = Effect::kSubpixels;
 constexpr int kDriftUnits = 10000;
 constexpr int kCentre = Graphics::ANCHOR_CENTER;
 constexpr int kRight = Graphics::ANCHOR_RIGHT;
+constexpr int kExperiencePlusPadding = 1;
 
 // A heart wobbles three pixels to one side, and rests for its last frames.
 void Drift(WindowEffect& effect, int duration) {
@@ -95,10 +97,14 @@ void DrawSignedGain(Graphics& g, const WindowEffect& effect, int x, int y) {
     }
 }
 
+Ref<Image> ExperienceLabel() {
+    return AppData::GetInstance().resCom_->GetImage(RESCOM_IMG_WND_GDAY_OBJ4);
+}
+
 void DrawExperience(Graphics& g, int amount, int x, int y) {
-    const Ref<Image> label = AppData::GetInstance().resCom_->GetImage(RESCOM_IMG_WND_GDAY_OBJ4);
+    const Ref<Image> label = ExperienceLabel();
     g.DrawImage(label, x - label->GetWidth() / 2, y - 18);
-    Draw_plusValue(g, x, y - 6, amount, RESCOM_SEB_NUMBER_BADGE, kCentre, DIGIT_PLUS, 1);
+    Draw_plusValue(g, x, y - 6, amount, RESCOM_SEB_NUMBER_BADGE, kCentre, DIGIT_PLUS, kExperiencePlusPadding);
 }
 
 void DrawOne(Graphics& g, const WindowEffect& effect) {
@@ -148,6 +154,11 @@ WindowEffect MakeSlowingEffect(int id, Point position, int wait, int value, int 
 }
 
 }  // namespace
+
+int GetExperienceWidth(int amount) {
+    return std::max(ExperienceLabel()->GetWidth(),
+                    kExperiencePlusPadding + (GetFig(amount) + 1) * GetDigitWidth(RESCOM_SEB_NUMBER_BADGE));
+}
 
 void WindowEffects::AddEffectAnime(int id, int sx, int sy, int wait, int value) {
     effects_.push_back({.id = id, .count = -wait, .position = {sx, sy}, .value = value});

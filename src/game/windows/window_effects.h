@@ -37,6 +37,9 @@ struct WindowEffect {
     int value4 = 0;
 };
 
+// How wide the experience that rises as an `EFID_GETVALUE_EXP` of this amount stands, its label or its number.
+int GetExperienceWidth(int amount);
+
 class WindowEffects {
 public:
     void AddEffectAnime(int id, int sx, int sy, int wait, int value);

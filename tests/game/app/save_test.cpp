@@ -1,11 +1,13 @@
 // The two saves, with the real game.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdarg>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -41,9 +43,29 @@ namespace {
 std::atomic<bool> foldersFailToSync = false;
 // While not 0, syncing a file fails with this number, as a full disk tells of blocks that it could not place.
 std::atomic<int> filesFailToSync = 0;
+// While set, opening `recordPath` fails once a save has put a new file there, as a disk would that took the write and
+// then could not give it back.
+std::atomic<bool> newRecordsFailToOpen = false;
+std::string recordPath;
+ino_t recordBefore = 0;
 
 }  // namespace
 }  // namespace brix::game
+
+extern "C" int open(const char* path, int flags, ...) {
+    va_list rest;
+    va_start(rest, flags);
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) ? va_arg(rest, mode_t) : 0;
+    va_end(rest);
+    static const auto next = reinterpret_cast<int (*)(const char*, int, ...)>(dlsym(RTLD_NEXT, "open"));
+    struct stat facts {};
+    if (brix::game::newRecordsFailToOpen && brix::game::recordPath == path && stat(path, &facts) == 0 &&
+        facts.st_ino != brix::game::recordBefore) {
+        errno = EIO;
+        return -1;
+    }
+    return next(path, flags, mode);
+}
 
 extern "C" int fsync(int fd) {
     static const auto next = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
@@ -321,6 +343,36 @@ TEST_F(SaveTest, ATicketPurchaseSavesOverTheGamesOwnRecordAndSparesTheOther) {
             << "the other record is untouched";
         DismissWindows();
     }
+}
+
+// The disk takes the purchase's save and then cannot give the new record back: the game goes on as it was and says that
+// it was saved, and the record holds the ticket.
+TEST_F(SaveTest, APurchaseWhoseNewRecordCannotBeReadBackPlaysOnAndSaysItWasSaved) {
+    StartNewGame();
+    app.AddMoney(100000, RECORD_ID_SHOP);
+    app.SaveGame(false, true);
+    app.LoadGame(0, false);
+    const int tickets = Store().Get_researchPoint(RESEARCHPOINT_TICKET);
+    recordPath = PathOf(SaveSlot{0, false}.Record());
+    struct stat facts {};
+    ASSERT_EQ(stat(recordPath.c_str(), &facts), 0);
+    recordBefore = facts.st_ino;
+
+    Open(MakeRef<SubForm>(TYPE_TICKET_SHOP));
+    {
+        newRecordsFailToOpen = true;
+        const ScopeExit restore([] { newRecordsFailToOpen = false; });
+        Press({kSelect});
+    }
+    ASSERT_TRUE(app.save_) << "the running game is kept";
+    EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), tickets + 1);
+    ASSERT_EQ(TopKind(), TYPE_DIALOG);
+    EXPECT_THAT(TopWindow()->GetBehaviour<DialogWindow>().GetText().ToUtf8(),
+                testing::StartsWith(
+                    MyFormBase::LT("ゲームをセーブしましたが、ディスクへの書き込みでエラーが起きました。").ToUtf8()));
+    DismissWindows();
+    app.LoadGame(0, false);
+    EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), tickets + 1) << "the record holds the ticket";
 }
 
 // Saving everything after a grant keeps the game in its autosave, and in the manual save only when the game came

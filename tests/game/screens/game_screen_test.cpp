@@ -1662,6 +1662,32 @@ TEST_F(GameScreenTest, TheSideMenusTabLeavesTheSpeedUpButtonItsWholeFace) {
     EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_SELL_SPEEDUPMODE));
 }
 
+// The friends' panel slides in over the top left corner, where the speed-up button and the side menu's first button
+// stand: it is only a picture, and a click meant for either goes on to it.
+TEST_F(GameScreenTest, TheFriendsPanelLeavesTheButtonsUnderItTheirClicks) {
+    FriendBonus& friends = Store().friendBonus_;
+    const auto showPanel = [this, &friends] {
+        friends.friendBonusList_.Clear();
+        friends.Regist_friendBonus(FRIENDBONUSTYPE_BEFRIEND, App().guestData_[0]->id_, App().guestData_[1]->id_, 2, 2,
+                                   100);
+        friends.friendBonusList_[0].cnt = 20;
+        driver.Step(2);
+    };
+    showPanel();
+    ASSERT_FALSE(Store().friendBonus_.GetPanelRect().IsEmpty());
+    driver.Click({36, 48});
+    driver.Step(2);
+    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_SELL_SPEEDUPMODE));
+    EXPECT_FALSE(friends.friendBonusList_.IsEmpty()) << "the panel was still up";
+    DismissWindows();
+
+    showPanel();
+    ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 0)));
+    driver.Step(2);
+    EXPECT_EQ(TopWindow(), Form().menu_);
+    DismissWindows();
+}
+
 // On a wide view the menu's panel stands over the top bar's lower rows and the popularity meters: a picture of
 // theirs lies wholly on one side of the panel's edge, never half under it.
 TEST_F(GameScreenTest, TheMenusPanelCutsNoPictureOfTheGaugesInHalf) {

@@ -15,6 +15,7 @@
 #include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/state/user_data.h"
+#include "game/tournament/fight_numbers.h"
 #include "game/tournament/tournament_manager.h"
 #include "game/tournament/tournament_player.h"
 #include "ids/common.h"
@@ -589,6 +590,29 @@ TEST_P(FightLooks, DamageNumbersShownAtOnceStandApart) {
         }
     }
     for (const auto& fighter : scene.bp_) fighter->hit_ = {};
+}
+
+// A number that finds no free place, or that stands clear but past the field's foot, still ends inside the field;
+// one wider than the field stands at its left and runs past its right, as far from the others as it can be.
+TEST(DamageNumberPlace, StaysInTheFieldWithNoFreePlace) {
+    const Rectangle field(0, 0, 100, 50);
+    struct Case {
+        Rectangle box;
+        std::vector<Rectangle> shown;
+        Rectangle placed;
+    };
+    const std::vector<Case> cases = {
+        {{10, 10, 130, 20}, {}, {0, 10, 120, 20}},
+        {{10, 10, 130, 20}, {field}, {0, 10, 120, 20}},
+        {{10, 60, 30, 70}, {}, {10, 40, 30, 50}},
+        {{10, 60, 30, 70}, {field}, {10, 40, 30, 50}},
+    };
+    for (const Case& c : cases) {
+        Rectangle box = c.box;
+        MoveClearOfNumbersShown(box, c.shown, field, 6);
+        EXPECT_EQ(box, c.placed) << "from " << c.box.left << "," << c.box.top << " with " << c.shown.size()
+                                 << " shown: " << box.left << "," << box.top;
+    }
 }
 
 // Each fighter with a run of hits shows its own count: with two or more at once, on either side and at any point of

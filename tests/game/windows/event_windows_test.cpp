@@ -1,9 +1,16 @@
 // Game events, services, contests and the yearly awards, played in a staged game.
 
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <vector>
+
 #include "engine/input.h"
 #include "engine/keys.h"
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/effect_ids.h"
+#include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/translate.h"
 #include "game/data/activity_data.h"
@@ -17,7 +24,9 @@
 #include "game/state/time_bar.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/game_event.h"
+#include "game/windows/events/game_event_window.h"
 #include "game/windows/sub_form.h"
+#include "game/windows/window_effects.h"
 #include "lab/play/controls.h"
 #include "lab/play/looks.h"
 #include "lab/play/staged_game.h"
@@ -155,6 +164,52 @@ TEST_F(EventWindows, AnEventWithoutAnyClerkStillRunsAndRewardsItsMachineAndGuest
     EXPECT_EQ(guests[1]->exp_[GuestData::EXP_VALUE_NOW], guestExp + 30);
     EXPECT_GE(game->Get_highScore(), 99'000);
     ConfirmUntil(TYPE_GAMEROOM2_TOP);
+}
+
+// The experience that rises over each person on the stage reads as that person's own: on a full stage, where the
+// places stand closer than it is wide, no two shown at once stand less than a digit apart; on a small one, all of it
+// still rises at once. Each person's rises once.
+TEST_F(EventWindows, TheExperienceOverTheStageStandsApart) {
+    const Vector<Ref<GuestData>> guests = GetRegisteredPeople(GuestData::CHARATYPE_GUEST);
+    const int digit = GetDigitWidth(RESCOM_SEB_NUMBER_BADGE);
+    // How many sign up, and how many of them the stage then holds.
+    for (const auto& [joiners, onStage] : {std::pair{3, 3}, std::pair{20, 6}}) {
+        Store().activityCapList_.Clear();
+        Store().timeBar_.gameEventJoinDataList_.Clear();
+        for (int i = 0; i < joiners; ++i) Store().timeBar_.gameEventJoinDataList_.Add(guests[i % guests.Size()]->id_);
+        const Ref<SubForm> stage = OpenKind(TYPE_GAMEROOM2_FINISH);
+        GameEventRecord& event = *stage->gameEvent_;
+        ASSERT_EQ(event.participants.Size(), onStage);
+        for (GameEventBonus& bonus : event.bonuses) bonus = {.type = GAMEROOM_BONUSTYPE_HEART, .num = 2, .exp = 63};
+        lab::Skim(driver, 45);
+        Confirm();
+        ASSERT_EQ(stage->page_, GameEventWindow::PAGE_GAMEROOM_P01_METER);
+        std::set<int> risen;
+        std::size_t mostAtOnce = 0;
+        for (int frame = 0; frame < 200 && TopKind() == TYPE_GAMEROOM2_FINISH; ++frame) {
+            lab::Skim(driver);
+            std::vector<std::pair<int, int>> shown;  // middle and width
+            for (const WindowEffect& effect : stage->effect_.GetEffects()) {
+                if (effect.id != EFID_GETVALUE_EXP || effect.count < 0) continue;
+                if (effect.count == 0) risen.insert(effect.position.X);
+                shown.emplace_back(effect.position.X, GetExperienceWidth(effect.value));
+            }
+            mostAtOnce = std::max(mostAtOnce, shown.size());
+            for (std::size_t a = 0; a < shown.size(); ++a) {
+                for (std::size_t b = a + 1; b < shown.size(); ++b) {
+                    const int apart =
+                        std::abs(shown[a].first - shown[b].first) - (shown[a].second + shown[b].second) / 2;
+                    EXPECT_GE(apart, digit)
+                        << onStage << " on the stage, at " << shown[a].first << " and " << shown[b].first;
+                }
+            }
+        }
+        EXPECT_EQ(std::ssize(risen), onStage);
+        if (onStage == 3) {
+            EXPECT_EQ(mostAtOnce, 3u);
+        }
+        lab::DiscardWindows(driver);
+    }
 }
 
 TEST_F(EventWindows, TheShowAndTheListsAfterItShowNoBackAndMoveOnByTheKeysThatGoBack) {

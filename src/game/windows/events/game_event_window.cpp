@@ -9,6 +9,8 @@
 #include "game/app/draw/effect_ids.h"
 #include "game/app/draw/frames.h"
 #include "game/app/draw/marks.h"
+#include "game/app/draw/number_drawing.h"
+#include "game/app/draw/screen_effects.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/window_drawing.h"
@@ -26,6 +28,7 @@
 #include "game/windows/sub_form.h"
 #include "game/windows/tables/event_tables.h"
 #include "game/windows/widgets/window_input.h"
+#include "game/windows/window_effects.h"
 #include "ids/common.h"
 #include "ids/events.h"
 #include "ids/sound.h"
@@ -85,15 +88,36 @@ void TurnTo(SubForm& window, GameEventWindow::Page page) {
     window.frame_ = 0;
 }
 
-void PopUpExp(SubForm& window, int x, int exp) {
-    window.effect_.AddEffectVStop(EFID_GETVALUE_EXP, x, kPopUpY, 0, exp);
+void PlayPopUpSound() {
     AppData::GetInstance().PlaySe(RESSOUND_SND_SE_KIRAN2);
+}
+
+void PopUpExp(SubForm& window, int x, int exp, int wait = 0) {
+    window.effect_.AddEffectVStop(EFID_GETVALUE_EXP, x, kPopUpY, wait, exp);
+    if (wait == 0) PlayPopUpSound();
+}
+
+// Where the gifts and the experience of a person on the stage rise.
+int GetPopUpX(int index, int onStage) {
+    return GetStageX(index, onStage) + (index < onStage / 2 ? -2 : 2);
+}
+
+// Whether the experience of two neighbours on the stage, rising at once, would stand less than a digit apart.
+bool ExperienceCrowds(const GameEventRecord& event) {
+    const int onStage = event.participants.Size();
+    for (int i = 1; i < onStage; ++i) {
+        const int reach = (GetExperienceWidth(event.bonuses[i - 1].exp) + GetExperienceWidth(event.bonuses[i].exp)) / 2;
+        if (GetPopUpX(i, onStage) - GetPopUpX(i - 1, onStage) - reach < GetDigitWidth(RESCOM_SEB_NUMBER_BADGE)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void PopUpGift(SubForm& window, int x, const GameEventBonus& bonus) {
     const auto popUp = [&](int iconMode, int iconIndex) {
         window.effect_.AddEffectVStop(EFID_GETVALUE_ICON, x, kPopUpY, 0, iconMode, iconIndex, bonus.num);
-        AppData::GetInstance().PlaySe(RESSOUND_SND_SE_KIRAN2);
+        PlayPopUpSound();
     };
     switch (bonus.type) {
         case GAMEROOM_BONUSTYPE_ITEM: return popUp(ICON_ITEM, bonus.itemId);
@@ -110,16 +134,20 @@ void UpdateShow(SubForm& window) {
     const auto passes = [&](int frame) { return before <= frame && frame <= window.frame_; };
 
     const int onStage = event.participants.Size();
+    // Everyone's experience rises at one frame, each over its own place on the stage, as the show sets. On a full
+    // stage the places stand closer than the experience is wide, and side by side it read as one ("EXPEXPEXP" over
+    // "+63+61+65"): there every second person's rises once the others' has gone, a place apart from the next.
+    const bool crowded = ExperienceCrowds(event);
+    const int secondRise = EFFECT_DATA[EFID_GETVALUE_EXP].end;
     for (int i = 0; i < onStage; ++i) {
         GuestData& person = *event.participants[i];
         const GameEventBonus& bonus = event.bonuses[i];
-        const int x = GetStageX(i, onStage) + (i < onStage / 2 ? -2 : 2);
+        const int x = GetPopUpX(i, onStage);
         if (passes(bonus.jumpStart + kJumpEnd / 2)) PopUpGift(window, x, bonus);
         if (passes(bonus.jumpStart + kJumpEnd) && person.IsAura()) person.SetFireParam(GameData::GAMEROOM_GUEST_FIREUP);
-        // Everyone's experience rises at one frame, each over its own place on the stage, as the show sets: on a full
-        // stage, whose places stand closer than the words are wide, they rise packed one over the next.
-        if (passes(kExpFrame)) PopUpExp(window, x, bonus.exp);
+        if (passes(kExpFrame)) PopUpExp(window, x, bonus.exp, crowded && i % 2 == 1 ? secondRise : 0);
     }
+    if (crowded && passes(kExpFrame + secondRise)) PlayPopUpSound();
 
     if (before >= kShowTimeout || (IsMoveOnPressed() && window.frame_ >= kShowFrames)) {
         TurnTo(window, PAGE_GAMEROOM_P02_ACTIVITY);

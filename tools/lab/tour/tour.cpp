@@ -1,13 +1,20 @@
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <set>
+#include <vector>
 
 #include "engine/files.h"
+#include "engine/keys.h"
 #include "framework/base/exceptions.h"
+#include "framework/base/scope_exit.h"
 #include "framework/io/record_store.h"
 #include "framework/media/media_diagnostics.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/form_manager.h"
+#include "game/app/random_streams.h"
 #include "game/app/save_slot.h"
 #include "game/screens/game_form.h"
 #include "game/screens/title_form.h"
@@ -29,6 +36,15 @@ using MediaDiagnostics::Fault;
 constexpr int kInvisibleKinds[] = {TYPE_WAIT,        TYPE_CHANGE_MAINFORM, TYPE_CHANGE_WORLDMAPFORM,
                                    TYPE_GET_OBJ_WIN, TYPE_TP_LOCKOFF,      TYPE_START_BOOM};
 constexpr SaveSlot kStagedSlot;
+
+// Escape leaves every window: a Back it shows, a news window's next, a question. A conversation alone keeps its keys,
+// for it has no Back and reads on only by a confirm.
+constexpr int kKindsThatKeepEscape[] = {TYPE_TALK};
+// A news window's first press shows its whole text and the next closes it.
+constexpr int kEscapesToLeave = 3;
+constexpr int kFramesPerEscape = 15;
+// A show that plays and then closes by itself within this long needs no key to leave it.
+constexpr int kLongestShowFrames = 1200;
 
 class Tour {
 public:
@@ -65,6 +81,7 @@ private:
             Restore(stop.from);
             stop.visit(visit);
             if (!visit.HasShot()) visit.Shoot();
+            CheckTheKeysOfBack(stop);
         } catch (const std::exception& error) {
             ReportIgnored(error);
         }
@@ -86,6 +103,90 @@ private:
         Skim(driver_, 2);
         DiscardWindows(driver_);
         ClearPopupMessages();
+    }
+
+    // What is in front of the player: a form, its window on top and the window's page, or a question over either.
+    struct InFront {
+        std::vector<const void*> forms;
+        int page;
+        bool operator==(const InFront&) const = default;
+    };
+    static InFront WhatIsInFront() {
+        const FormManager& forms = FormManager::GetInstance();
+        const Ref<SubForm> window = TopWindow();
+        return {{forms.GetCurrentForm().Get(), forms.GetTopForm().Get(), window.Get(), App().frmGame_->dialog_.Get(),
+                 App().frmTitle_->dialog_.Get()},
+                window ? window->page_ : -1};
+    }
+
+    // The same, as two runs of a stop can compare it: each form by its id, a window by its kind and its page.
+    static std::vector<int> WhereThePlayerStands() {
+        const FormManager& forms = FormManager::GetInstance();
+        std::vector<int> standing;
+        const auto add = [&](const Ref<SubForm>& window) {
+            if (window) standing.insert(standing.end(), {window->type_, window->page_});
+        };
+        for (int i = 0; i < forms.GetFormsNum(); ++i) {
+            standing.push_back(forms.GetForm(i)->GetId());
+            add(SubForm::From(forms.GetForm(i)));
+        }
+        add(App().frmGame_->dialog_);
+        add(App().frmTitle_->dialog_);
+        return standing;
+    }
+
+    // Presses until what is in front changes, and answers where the player then stands; nothing if it never changes.
+    std::optional<std::vector<int>> FirstStepBy(const std::function<void()>& press) {
+        const InFront before = WhatIsInFront();
+        for (int presses = 0; presses < kEscapesToLeave; ++presses) {
+            press();
+            Skim(driver_, kFramesPerEscape);
+            if (WhatIsInFront() != before) return WhereThePlayerStands();
+        }
+        for (int frames = 0; frames < kLongestShowFrames; frames += kFramesPerEscape) {
+            Skim(driver_, kFramesPerEscape);
+            if (WhatIsInFront() != before) return WhereThePlayerStands();
+        }
+        return std::nullopt;
+    }
+
+    // The stop once more, unseen, to press something else in the window that it ends on.
+    void Replay(const Stop& stop) {
+        Visit unseen(driver_, [](const std::string&) {});
+        Restore(stop.from);
+        stop.visit(unseen);
+    }
+
+    // Escape and Backspace leave the window that a stop ends on, and where its corner shows a Back they do what that
+    // Back does.
+    void CheckTheKeysOfBack(const Stop& stop) {
+        const Ref<SubForm> window = TopWindow();
+        if (!window || std::ranges::count(kKindsThatKeepEscape, window->type_) > 0) return;
+        const int kind = window->type_;
+        // The stops after this one catch the moments that they would without it.
+        const std::array streams = {RandomStream::Library, RandomStream::Application, RandomStream::Simulation};
+        const std::array drawn = {StreamRandom(streams[0]), StreamRandom(streams[1]), StreamRandom(streams[2])};
+        const ScopeExit putBack([&] {
+            for (std::size_t i = 0; i < streams.size(); ++i) StreamRandom(streams[i]) = drawn[i];
+        });
+        std::optional<std::vector<int>> byBack;
+        // The corner shows Back, or another key, such as the tournament's hint, that the keys of Back do not press.
+        if (Canvas::GetInstance().GetShowBackSoftKey() == kBack) {
+            byBack = FirstStepBy([] { Canvas::GetInstance().KeyClick(kBack); });
+            Replay(stop);
+        }
+        for (const int key : {engine::key::ESCAPE, engine::key::BACKSPACE}) {
+            if (key == engine::key::BACKSPACE) Replay(stop);
+            const char* name = key == engine::key::ESCAPE ? "Escape" : "Backspace";
+            const std::optional<std::vector<int>> byKey = FirstStepBy([&] { driver_.Press(key); });
+            if (!byKey) {
+                std::printf("%s: stays at %s: window kind %d\n", stop.name.c_str(), name, kind);
+                staying_.insert(stop.name);
+            } else if (byBack && *byKey != *byBack) {
+                std::printf("%s: %s does not do what Back does: window kind %d\n", stop.name.c_str(), name, kind);
+                staying_.insert(stop.name);
+            }
+        }
     }
 
     void Shoot(std::string name) {
@@ -138,11 +239,13 @@ private:
         const int overflow = fault_log::CountOffenders(Fault::TextOverflow);
         std::printf(
             "screens=%d kinds=%zu missing_art=%d untranslated=%d overflow=%d overlaps=%s foreign=%s offscreen=%s "
-            "clipped=%s errors=%d\n",
+            "clipped=%s stays_at_escape=%s errors=%d\n",
             screens_, kinds_.size(), missing, untranslated, overflow, Named(overlapping_).c_str(),
-            Named(foreign_).c_str(), Named(offscreen_).c_str(), Named(clipped_).c_str(), driver_.ErrorCount());
+            Named(foreign_).c_str(), Named(offscreen_).c_str(), Named(clipped_).c_str(), Named(staying_).c_str(),
+            driver_.ErrorCount());
         return screens_ > 0 && driver_.IsRunning() && missing + untranslated + overflow == 0 && overlapping_.empty() &&
-               foreign_.empty() && offscreen_.empty() && clipped_.empty() && driver_.ErrorCount() == 0;
+               foreign_.empty() && offscreen_.empty() && clipped_.empty() && staying_.empty() &&
+               driver_.ErrorCount() == 0;
     }
 
     Driver& driver_;
@@ -153,6 +256,7 @@ private:
     std::set<int> kinds_;
     std::set<std::string> overlapping_, offscreen_, foreign_;
     std::set<std::string> clipped_;
+    std::set<std::string> staying_;
 };
 
 }  // namespace

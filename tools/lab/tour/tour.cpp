@@ -37,13 +37,11 @@ constexpr int kInvisibleKinds[] = {TYPE_WAIT,        TYPE_CHANGE_MAINFORM, TYPE_
                                    TYPE_GET_OBJ_WIN, TYPE_TP_LOCKOFF,      TYPE_START_BOOM};
 constexpr SaveSlot kStagedSlot;
 
-// Escape leaves every window: a Back it shows, a news window's next, a question. A conversation alone keeps its keys,
-// for it has no Back and reads on only by a confirm.
-constexpr int kKindsThatKeepEscape[] = {TYPE_TALK};
-// A news window's first press shows its whole text and the next closes it.
-constexpr int kEscapesToLeave = 3;
-constexpr int kFramesPerEscape = 15;
-// A show that plays and then closes by itself within this long needs no key to leave it.
+// Escape leaves every window: a Back it shows, a news window's next, a question. A conversation keeps its keys, for it
+// has no Back and reads on only by a confirm; so does a tournament's show, which plays its matches through.
+constexpr int kKindsThatKeepEscape[] = {TYPE_TALK, TYPE_TM};
+// Presses this far apart, for as long as a show can play before it takes a key or closes by itself.
+constexpr int kFramesPerPress = 15;
 constexpr int kLongestShowFrames = 1200;
 
 class Tour {
@@ -75,13 +73,23 @@ private:
     }
 
     void Call(const Stop& stop) {
-        Visit visit(driver_,
-                    [&](const std::string& suffix) { Shoot(stop.name + (suffix.empty() ? "" : "-") + suffix); });
+        // The first picture of each kind of window, by its place among the stop's pictures.
+        std::vector<int> shotsToCheck;
+        int shots = 0;
+        Visit visit(driver_, [&](const std::string& suffix) {
+            Shoot(stop.name + (suffix.empty() ? "" : "-") + suffix);
+            const Ref<SubForm> window = TopWindow();
+            if (window && std::ranges::count(kKindsThatKeepEscape, window->type_) == 0 &&
+                checkedKinds_.insert(window->type_).second) {
+                shotsToCheck.push_back(shots);
+            }
+            ++shots;
+        });
         try {
             Restore(stop.from);
             stop.visit(visit);
             if (!visit.HasShot()) visit.Shoot();
-            CheckTheKeysOfBack(stop);
+            for (const int shot : shotsToCheck) CheckTheKeysOfBack(stop, shot);
         } catch (const std::exception& error) {
             ReportIgnored(error);
         }
@@ -105,10 +113,12 @@ private:
         ClearPopupMessages();
     }
 
-    // What is in front of the player: a form, its window on top and the window's page, or a question over either.
+    // What is in front of the player: a form, its window on top and the window's page, or a question over either,
+    // such as whether to quit, which Escape asks where no form takes it.
     struct InFront {
         std::vector<const void*> forms;
         int page;
+        bool asksToQuit;
         bool operator==(const InFront&) const = default;
     };
     static InFront WhatIsInFront() {
@@ -116,7 +126,8 @@ private:
         const Ref<SubForm> window = TopWindow();
         return {{forms.GetCurrentForm().Get(), forms.GetTopForm().Get(), window.Get(), App().frmGame_->dialog_.Get(),
                  App().frmTitle_->dialog_.Get()},
-                window ? window->page_ : -1};
+                window ? window->page_ : -1,
+                forms.CheckShowTerminationDialog()};
     }
 
     // The same, as two runs of a stop can compare it: each form by its id, a window by its kind and its page.
@@ -136,47 +147,55 @@ private:
     }
 
     // Presses until what is in front changes, and answers where the player then stands; nothing if it never changes.
+    // A show may take no key until it has played, or close by itself.
     std::optional<std::vector<int>> FirstStepBy(const std::function<void()>& press) {
         const InFront before = WhatIsInFront();
-        for (int presses = 0; presses < kEscapesToLeave; ++presses) {
+        for (int frames = 0; frames < kLongestShowFrames; frames += kFramesPerPress) {
             press();
-            Skim(driver_, kFramesPerEscape);
-            if (WhatIsInFront() != before) return WhereThePlayerStands();
-        }
-        for (int frames = 0; frames < kLongestShowFrames; frames += kFramesPerEscape) {
-            Skim(driver_, kFramesPerEscape);
+            Skim(driver_, kFramesPerPress);
             if (WhatIsInFront() != before) return WhereThePlayerStands();
         }
         return std::nullopt;
     }
 
-    // The stop once more, unseen, to press something else in the window that it ends on.
-    void Replay(const Stop& stop) {
-        Visit unseen(driver_, [](const std::string&) {});
+    // Thrown where a replay reaches its picture; no stop catches it.
+    struct ReachedTheShot {};
+
+    // The stop once more, unseen, as far as its picture `shot`, to press something else there.
+    void ReplayTo(const Stop& stop, int shot) {
+        int shots = 0;
+        Visit unseen(driver_, [&](const std::string&) {
+            if (shots++ == shot) throw ReachedTheShot{};
+        });
         Restore(stop.from);
-        stop.visit(unseen);
+        try {
+            stop.visit(unseen);
+            if (!unseen.HasShot()) unseen.Shoot();
+        } catch (const ReachedTheShot&) {
+            return;
+        }
+        GiveUp("show the window of its picture " + std::to_string(shot) + " again");
     }
 
-    // Escape and Backspace leave the window that a stop ends on, and where its corner shows a Back they do what that
+    // Escape and Backspace leave the window of a stop's picture, and where its corner shows a Back they do what that
     // Back does.
-    void CheckTheKeysOfBack(const Stop& stop) {
-        const Ref<SubForm> window = TopWindow();
-        if (!window || std::ranges::count(kKindsThatKeepEscape, window->type_) > 0) return;
-        const int kind = window->type_;
+    void CheckTheKeysOfBack(const Stop& stop, int shot) {
         // The stops after this one catch the moments that they would without it.
         const std::array streams = {RandomStream::Library, RandomStream::Application, RandomStream::Simulation};
         const std::array drawn = {StreamRandom(streams[0]), StreamRandom(streams[1]), StreamRandom(streams[2])};
         const ScopeExit putBack([&] {
             for (std::size_t i = 0; i < streams.size(); ++i) StreamRandom(streams[i]) = drawn[i];
         });
+        ReplayTo(stop, shot);
+        const int kind = TopWindow()->type_;
         std::optional<std::vector<int>> byBack;
         // The corner shows Back, or another key, such as the tournament's hint, that the keys of Back do not press.
         if (Canvas::GetInstance().GetShowBackSoftKey() == kBack) {
             byBack = FirstStepBy([] { Canvas::GetInstance().KeyClick(kBack); });
-            Replay(stop);
+            ReplayTo(stop, shot);
         }
         for (const int key : {engine::key::ESCAPE, engine::key::BACKSPACE}) {
-            if (key == engine::key::BACKSPACE) Replay(stop);
+            if (key == engine::key::BACKSPACE) ReplayTo(stop, shot);
             const char* name = key == engine::key::ESCAPE ? "Escape" : "Backspace";
             const std::optional<std::vector<int>> byKey = FirstStepBy([&] { driver_.Press(key); });
             if (!byKey) {
@@ -257,6 +276,7 @@ private:
     std::set<std::string> overlapping_, offscreen_, foreign_;
     std::set<std::string> clipped_;
     std::set<std::string> staying_;
+    std::set<int> checkedKinds_;
 };
 
 }  // namespace

@@ -1,20 +1,18 @@
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <functional>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/files.h"
 #include "engine/keys.h"
 #include "framework/base/exceptions.h"
-#include "framework/base/scope_exit.h"
 #include "framework/io/record_store.h"
 #include "framework/media/media_diagnostics.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/form_manager.h"
-#include "game/app/random_streams.h"
 #include "game/app/save_slot.h"
 #include "game/screens/game_form.h"
 #include "game/screens/title_form.h"
@@ -61,6 +59,15 @@ public:
         for (const Stop& stop : Family::AllStops()) {
             if (IsChosen(stop) && driver_.IsRunning()) Call(stop);
         }
+        // After the pictures, so that the stops catch the moments that they would without it.
+        for (const auto& [stop, shot] : shotsToCheck_) {
+            if (!driver_.IsRunning()) break;
+            try {
+                CheckTheKeysOfBack(stop, shot);
+            } catch (const std::exception& error) {
+                ReportIgnored(error);
+            }
+        }
         sheets_.Flush();
         if (options_.only.empty()) ListUnseenKinds();
         return Summarize();
@@ -73,15 +80,13 @@ private:
     }
 
     void Call(const Stop& stop) {
-        // The first picture of each kind of window, by its place among the stop's pictures.
-        std::vector<int> shotsToCheck;
         int shots = 0;
         Visit visit(driver_, [&](const std::string& suffix) {
             Shoot(stop.name + (suffix.empty() ? "" : "-") + suffix);
             const Ref<SubForm> window = TopWindow();
             if (window && std::ranges::count(kKindsThatKeepEscape, window->type_) == 0 &&
                 checkedKinds_.insert(window->type_).second) {
-                shotsToCheck.push_back(shots);
+                shotsToCheck_.emplace_back(stop, shots);
             }
             ++shots;
         });
@@ -89,7 +94,6 @@ private:
             Restore(stop.from);
             stop.visit(visit);
             if (!visit.HasShot()) visit.Shoot();
-            for (const int shot : shotsToCheck) CheckTheKeysOfBack(stop, shot);
         } catch (const std::exception& error) {
             ReportIgnored(error);
         }
@@ -180,12 +184,6 @@ private:
     // Escape and Backspace leave the window of a stop's picture, and where its corner shows a Back they do what that
     // Back does.
     void CheckTheKeysOfBack(const Stop& stop, int shot) {
-        // The stops after this one catch the moments that they would without it.
-        const std::array streams = {RandomStream::Library, RandomStream::Application, RandomStream::Simulation};
-        const std::array drawn = {StreamRandom(streams[0]), StreamRandom(streams[1]), StreamRandom(streams[2])};
-        const ScopeExit putBack([&] {
-            for (std::size_t i = 0; i < streams.size(); ++i) StreamRandom(streams[i]) = drawn[i];
-        });
         ReplayTo(stop, shot);
         const int kind = TopWindow()->type_;
         std::optional<std::vector<int>> byBack;
@@ -277,6 +275,8 @@ private:
     std::set<std::string> clipped_;
     std::set<std::string> staying_;
     std::set<int> checkedKinds_;
+    // The first picture of each kind of window: its stop, and its place among the stop's pictures.
+    std::vector<std::pair<Stop, int>> shotsToCheck_;
 };
 
 }  // namespace

@@ -118,6 +118,26 @@ protected:
         RecordStore::WriteRecord(RS_SYSTEM, RSSYS_SAVE1, game->ToByteArray());
     }
 
+    // Buys a pack in the shop, with Enter, while the disk takes the purchase's save and then cannot give the new record
+    // back; the tickets held before.
+    int BuyAPackWhoseRecordCannotBeReadBack() {
+        StartNewGame();
+        app.AddMoney(100000, RECORD_ID_SHOP);
+        app.SaveGame(false, true);
+        app.LoadGame(0, false);
+        const int tickets = Store().Get_researchPoint(RESEARCHPOINT_TICKET);
+        recordPath = PathOf(SaveSlot{0, false}.Record());
+        struct stat facts {};
+        EXPECT_EQ(stat(recordPath.c_str(), &facts), 0);
+        recordBefore = facts.st_ino;
+
+        Open(MakeRef<SubForm>(TYPE_TICKET_SHOP));
+        newRecordsFailToOpen = true;
+        const ScopeExit restore([] { newRecordsFailToOpen = false; });
+        Press({kSelect});
+        return tickets;
+    }
+
     AppData& app = AppData::GetInstance();
 };
 
@@ -348,22 +368,7 @@ TEST_F(SaveTest, ATicketPurchaseSavesOverTheGamesOwnRecordAndSparesTheOther) {
 // The disk takes the purchase's save and then cannot give the new record back: the game goes on as it was and says that
 // it was saved, and the record holds the ticket.
 TEST_F(SaveTest, APurchaseWhoseNewRecordCannotBeReadBackPlaysOnAndSaysItWasSaved) {
-    StartNewGame();
-    app.AddMoney(100000, RECORD_ID_SHOP);
-    app.SaveGame(false, true);
-    app.LoadGame(0, false);
-    const int tickets = Store().Get_researchPoint(RESEARCHPOINT_TICKET);
-    recordPath = PathOf(SaveSlot{0, false}.Record());
-    struct stat facts {};
-    ASSERT_EQ(stat(recordPath.c_str(), &facts), 0);
-    recordBefore = facts.st_ino;
-
-    Open(MakeRef<SubForm>(TYPE_TICKET_SHOP));
-    {
-        newRecordsFailToOpen = true;
-        const ScopeExit restore([] { newRecordsFailToOpen = false; });
-        Press({kSelect});
-    }
+    const int tickets = BuyAPackWhoseRecordCannotBeReadBack();
     ASSERT_TRUE(app.save_) << "the running game is kept";
     EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), tickets + 1);
     ASSERT_EQ(TopKind(), TYPE_DIALOG);
@@ -373,6 +378,30 @@ TEST_F(SaveTest, APurchaseWhoseNewRecordCannotBeReadBackPlaysOnAndSaysItWasSaved
     DismissWindows();
     app.LoadGame(0, false);
     EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), tickets + 1) << "the record holds the ticket";
+}
+
+// The failure comes up over the banner at the press that bought the pack: a second click or Enter that comes on at
+// once, to get past the banner, would close it unread and leave "Tickets received" as if all were well.
+TEST_F(SaveTest, ThePurchasesSaveFailureTakesNoPressAsItComesUp) {
+    BuyAPackWhoseRecordCannotBeReadBack();
+    const Ref<SubForm> failure = TopWindow();
+    ASSERT_EQ(TopKind(), TYPE_DIALOG);
+    const engine::Bitmap screen = driver.Screenshot();
+    const engine::Vec2 middle{screen.width / 2.0f, screen.height / 2.0f};
+    // A click and Enter each 0.4 s, as a player's who presses on.
+    for (int press = 0; press < 3; ++press) {
+        driver.Click(middle);
+        driver.Step(2);
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+        driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+        driver.Step(2);
+    }
+    EXPECT_TRUE(IsOpen(failure)) << "pressed on within the moment it came up";
+
+    driver.Step(40);
+    driver.Click(middle);
+    driver.Step(4);
+    EXPECT_FALSE(IsOpen(failure)) << "a click after a pause closes it";
 }
 
 // Saving everything after a grant keeps the game in its autosave, and in the manual save only when the game came

@@ -100,9 +100,10 @@ void Hold(SubForm& window) {
     window.Pop();
 }
 
-// The plan keeps its row when a picker closes, as its rule sets: once a game is chosen the plan stands on the game's
-// row again, and Enter pressed on opens the game chooser anew, each time, so that to a player pressing on the chooser
-// seems to take no Enter. Down moves on to the hosts and to Hold; the README says so.
+// The plan opens on its game row, where every window's cursor starts, and keeps its row when a picker closes, as its
+// rules set: once a game is chosen the plan stands on the game's row again, and Enter pressed on opens the game
+// chooser anew, each time, so that to a player pressing on the chooser seems to take no Enter. Down moves on to the
+// hosts and to Hold; the README says so.
 bool Confirm(SubForm& window) {
     switch (window.select_) {
         case GAME:

@@ -83,6 +83,8 @@ void OpenWindow(SubForm& menu, const Entry& entry) {
     }
 }
 
+// The menu closes as it opens an entry, as its rule sets: the window opened comes up over the floor, and Back from it
+// goes to the floor, not to the menu. The README says so.
 void OpenEntry(SubForm& menu, MenuId id) {
     if (id == MENU_EXIT) return menu.AskYesNo("ゲームを終了します");
     if (id == MENU_RANKING) menu.Push(MakeRef<RankForm>());

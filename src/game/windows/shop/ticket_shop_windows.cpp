@@ -2,6 +2,7 @@
 
 #include "framework/app/main_thread.h"
 #include "framework/base/graph.h"
+#include "framework/base/j_system.h"
 #include "framework/graphics/graphics.h"
 #include "framework/graphics/offscreen.h"
 #include "framework/media/image.h"
@@ -45,6 +46,19 @@ int Get_ticketBuyPrice(int pack) {
     return TICKET_SHOP_PRICES_MONEY[pack];
 }
 
+// A save failure comes up over the banner at the press that bought the pack, where the player's next presses, to get
+// past the banner, would close it unread and leave only the banner's word that all went well. So it takes no click
+// while the clicks keep coming, as a window that comes up by itself, and no confirm key while they come at a reader's
+// pace.
+Ref<SubForm> HeldUntilSeen(Ref<SubForm> failure) {
+    const std::int64_t now = JSystem::CurrentTimeMillis();
+    failure->touchInvalidTime_ = now;
+    failure->touchGuardRenewedByPresses_ = true;
+    failure->keyInvalidTime_ = now;
+    failure->keyHoldEndsAt_ = now + SubForm::KEY_HOLD_BOUND_MILLIS;
+    return failure;
+}
+
 // The shop sells while 500 or fewer are held, and a pack always costs its full price: with exactly 500 held the pack of
 // 500 leaves 999, the stock's cap, and its last ticket is lost. That is the shop's own rule, kept as it stands.
 void BuyPack(SubForm& window, int pack) {
@@ -63,7 +77,7 @@ void BuyPack(SubForm& window, int pack) {
     const Ref<SubForm> banner = CreateGetInstallBonus(TICKET_SHOP_NUMS[pack]);
     window.subForm_ = banner;
     window.Push(banner);
-    if (!failure.IsNull()) banner->Push(SubForm::MakeDialog(failure));
+    if (!failure.IsNull()) banner->Push(HeldUntilSeen(SubForm::MakeDialog(failure)));
 }
 
 void TicketShopListElementRender(Graphics& g, int index, int x, int y) {

@@ -292,7 +292,10 @@ void GameForm::_draw(Graphics& g) {
     // The friends' panel comes after the top bar, the side menu and the speed-up button, at the top left corner as its
     // rule places it, so it lies over those buttons for its four seconds (and over the next pair's, in turn). It is
     // only a picture: it lays no touch area, and a click on it reaches the button under it.
-    Store().friendBonus_.Draw_friendBonus(g);
+    // The friends' panel waits whole under a window whose frame reaches it, as the hint does: cut at its corner, its
+    // money line read as half of one.
+    if (const Rect panel = Store().friendBonus_.GetPanelRect(); panel.Height > 0 && !IsUnderWindow(g, panel))
+        Store().friendBonus_.Draw_friendBonus(g);
     if (Store().Is_boom()) {
         // The confetti falls in front of whatever the floor shows, its guests' balloons too, and over the top bar
         // after it: a boom is cheered across the top of the screen. A piece that lands on a digit of the money or the

@@ -307,7 +307,9 @@ void GameAnime::Draw_main(Graphics& g, bool isTournament, int ox, int oy) const 
 // The clear and game-over marks are a part of the machine's own screen, at a set place over its middle, and do not
 // float to be read as a balloon does: where the machine stands under the top bar, a button or the menu's column at the
 // view's left, its mark is under it too, so that at that column's edge "CLEAR" may show only its last letters; and
-// two machines side by side whose games end together show their marks over each other, the nearer one in front.
+// two machines side by side whose games end together show their marks over each other, the nearer one in front. A
+// neighbour's level-up mark, which stands where the game sets it too, may lie over a letter of it for the moment that
+// the mark shows.
 void GameAnime::Draw_baseGame(Graphics& g, int ox, int oy) const {
     constexpr int kLastFrame = 5;
     const Point mark(ox - 3, oy - 34);

@@ -41,6 +41,7 @@ constexpr int kMessageFrames = 60;
 constexpr int kQueuedMessageFrames = 20;
 // The top of the counts in the last segment, the guest's friends and the shop's popularity.
 constexpr int kCountTop = 11;
+constexpr int kPopularLabelWidth = 25;
 
 int GetViewBottom() {
     const SurfaceBase& view = GetGameSurface();
@@ -57,9 +58,11 @@ void DrawGuest(Graphics& g, const Layout& bar, int y, const Human& guest) {
     Draw_money(g, RightOf(bar[1]) - 3, y + 7, money, money < 1 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER05);
     DrawCommonImage(g, bar[2].x + 2, y + 2, RESCOM_IMG_RB_STR01);
     // The count stands one row above the 12 down that the bar's layout gives it: there our digits' outline, and that of
-    // the counting word after them, lay on the bar's last row, which is the screen's foot, and read as cut by it.
+    // the counting word after them, lay on the bar's last row, which is the screen's foot, and read as cut by it. It
+    // ends a column clear of the corner's button too, as the shop's popularity does: at the one column in that the
+    // layout gives, the Japanese counting word stood flush against the button's frame, which cut its last stroke.
     const MediaDiagnostics::FixedPlaceScope fixed;
-    guest.Get_guestData()->Draw_goodFriendNum(g, RightOf(bar[2]) - 1, y + kCountTop);
+    guest.Get_guestData()->Draw_goodFriendNum(g, RightOf(bar[2]) - 3, y + kCountTop);
 }
 
 void DrawClerk(Graphics& g, const Layout& bar, int y, const GuestData& clerk) {
@@ -116,12 +119,17 @@ void DrawMachine(Graphics& g, int y, const Ref<GameMachine>& machine) {
         Draw_storePopularStr(g, bar[2].x + 2, y + 4, Graphics::ANCHOR_LEFT);
         // As low as the guest's count of friends, and like it a column clear of the corner's button, which in
         // landscape covers the strip's last two columns: at the one column in that the layout gives, the value's
-        // last digit lost its outline under the button. On the narrowest view the segment is 51 wide and the label 25,
-        // as the bar's layout sets them: a popularity of two digits, "+26", then reaches a few columns over the
-        // label's right corner, and there is no row free below it.
+        // last digit lost its outline under the button. That wide a view has room to spare. On the narrowest, where
+        // the segment is 51 wide and no button stands over the strip, a popularity of two digits two columns in, "+26",
+        // lay over the label's right corner, with no row free below it: there it keeps the layout's column.
+        const int popular = machine->GetPopular();
+        const int labelRight = bar[2].x + 2 + kPopularLabelWidth;
+        const int clearOfButton = RightOf(bar[2]) - 3;
+        const int right = clearOfButton - GetPlusValueWidth(popular, RESCOM_SEB_NUMBER05) >= labelRight
+                              ? clearOfButton
+                              : RightOf(bar[2]) - 1;
         const MediaDiagnostics::FixedPlaceScope fixed;
-        Draw_plusValue(g, RightOf(bar[2]) - 3, y + kCountTop, machine->GetPopular(), RESCOM_SEB_NUMBER05,
-                       Graphics::ANCHOR_RIGHT);
+        Draw_plusValue(g, right, y + kCountTop, popular, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_RIGHT);
     } else {
         Draw_settingAndMeter(g, bar[2].x + 2, y + 2, machine->difficultSetting_ + 1,
                              DRAWPLACEID_SETTINGANDMETER::BTMBAR, machine);

@@ -157,7 +157,7 @@ WindowEffect MakeSlowingEffect(int id, Point position, int wait, int value, int 
 
 int GetExperienceWidth(int amount) {
     return std::max(ExperienceLabel()->GetWidth(),
-                    kExperiencePlusPadding + (GetFig(amount) + 1) * GetDigitWidth(RESCOM_SEB_NUMBER_BADGE));
+                    GetPlusValueWidth(amount, RESCOM_SEB_NUMBER_BADGE, kExperiencePlusPadding));
 }
 
 void WindowEffects::AddEffectAnime(int id, int sx, int sy, int wait, int value) {

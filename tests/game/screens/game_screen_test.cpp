@@ -461,6 +461,40 @@ TEST_P(TopFiveNames, TheFriendsPanelsHeadingStandsInsideItsFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, TopFiveNames, testing::Values("en", "ja"));
 
+// A window whose frame reaches the friends' panel, as the news of a guest's tenth friend does at its corner on a wide
+// view, hides the panel whole until it closes; a window clear of it, as the talk there, leaves it shown.
+TEST_F(GameScreenTest, TheFriendsPanelWaitsUnderAWindowThatReachesIt) {
+    driver.Resize(1280, 720);
+    const auto panelShown = [&] {
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        MediaDiagnostics::KeepMarks(false);
+        return std::ranges::any_of(marks, [](const MediaDiagnostics::Mark& mark) {
+            return mark.what.ToUtf8().find("guestbonus_back") != std::string::npos;
+        });
+    };
+    for (const bool reaches : {true, false}) {
+        SCOPED_TRACE(reaches ? "the tenth friend's news" : "a talk");
+        FriendBonus& friends = Store().friendBonus_;
+        friends.friendBonusList_.Clear();
+        friends.Regist_friendBonus(FRIENDBONUSTYPE_BEFRIEND, App().guestData_[0]->id_, App().guestData_[1]->id_, 2, 2,
+                                   100);
+        friends.friendBonusList_[0].cnt = 30;  // at rest
+        if (reaches) {
+            FormManagerBase::RunByItself(
+                [] { OpenWindow({.type = TYPE_BEFRIEND10, .guestData = App().guestData_[0]}); });
+        } else {
+            ASSERT_TRUE(StartTheTalkOfDebt());
+        }
+        driver.Step(10);
+        ASSERT_TRUE(TopWindow());
+        EXPECT_NE(panelShown(), reaches);
+        App().save_->lngs[SAVEL_MONEY] = 1000;
+        DismissWindows();
+        driver.Step(3);
+        EXPECT_TRUE(panelShown()) << "once the window has closed";
+    }
+}
+
 // A click on Details opens the machines' list over the report's first page, at any moment of the page once it has
 // come up and at either speed; the report waits under the list, and is still there once it is closed.
 TEST_F(GameScreenTest, AClickOnTheReportsDetailsOpensTheMachinesList) {

@@ -32,6 +32,15 @@ protected:
         return nullptr;
     }
 
+    // A new game run a while with a bench built, and the camera free to follow what a test picks.
+    Ref<GameMachine> StartWithABench() {
+        StartNewGame();
+        Ref<GameMachine> bench = ABench();
+        Play(600);
+        Camera::GetInstance().flg_disp = false;
+        return bench;
+    }
+
     // A facility's strip shows the shop's popularity where a guest's shows the friends.
     static Ref<GameMachine> ABench() {
         for (const Ref<GameData>& row : App().gameData_) {
@@ -52,12 +61,9 @@ protected:
 // met that border flat, and its word read as cut by it.
 TEST_P(BottomBarTest, WhatTheStripShowsStandsClearOfItsEdgesAndTheCornerButton) {
     constexpr int kTopEdgeRows = 2;
-    StartNewGame();
-    const Ref<GameMachine> bench = ABench();
+    const Ref<GameMachine> bench = StartWithABench();
     ASSERT_TRUE(bench);
-    Play(600);
     Camera& camera = Camera::GetInstance();
-    camera.flg_disp = false;
     const Ref<Human> guest = APerson(&Human::Is_charaType_guest);
     const Ref<Human> clerk = APerson(&Human::Is_charaType_clerk);
     ASSERT_TRUE(guest);
@@ -86,16 +92,50 @@ TEST_P(BottomBarTest, WhatTheStripShowsStandsClearOfItsEdgesAndTheCornerButton) 
             ++inStrip;
             EXPECT_LE(ink.bottom, strip->box.bottom - pixel) << mark.what.ToUtf8() << " on " << bar;
             EXPECT_GE(ink.top, strip->box.top + kTopEdgeRows * pixel) << mark.what.ToUtf8() << " on " << bar;
-            // Nor does a picture that reaches over the strip from above, such as a corner's button, cover that ink.
+            // Nor does a picture that reaches over the strip from above, such as a corner's button, cover that ink,
+            // or stand flush against it, where the least rounding of the screen's scale puts its edge over the ink.
             for (auto later = std::next(it); later != marks.end(); ++later) {
                 const bool fromAbove = later->kind == MediaDiagnostics::Mark::Kind::Art &&
                                        later->shown.top < strip->box.top && later->shown.bottom > strip->box.top;
-                EXPECT_FALSE(fromAbove && later->shown.left < ink.right && later->shown.right > ink.left &&
+                EXPECT_FALSE(fromAbove && later->shown.left < ink.right + pixel && later->shown.right > ink.left &&
                              later->shown.top < ink.bottom)
                     << mark.what.ToUtf8() << " on " << bar << " under a picture from x " << later->shown.left;
             }
         }
         EXPECT_GT(inStrip, 4) << bar;
+    }
+}
+
+// A facility's popularity of two digits keeps off the label beside it, on the narrowest view as on the widest: two
+// columns in from the strip's end, as the corner's button needs in landscape, "+26" lay over the label's corner there.
+TEST_P(BottomBarTest, APopularityOfTwoDigitsStandsClearOfItsLabel) {
+    const Ref<GameMachine> bench = StartWithABench();
+    ASSERT_TRUE(bench);
+    Camera& camera = Camera::GetInstance();
+    camera.subGameMachine_ = bench;
+    camera.subPlayer_ = nullptr;
+    const auto named = [](const MediaDiagnostics::Mark& mark, const char* name) {
+        return mark.what.ToUtf8().find(name) != std::string::npos;
+    };
+    for (const int popular : {26, 99}) {
+        bench->popular_[0] = popular - bench->Get_gameData()->GetPopular();
+        driver.Step(20);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto strip = std::ranges::find_if(marks, [&](const auto& mark) { return named(mark, "btmbar00"); });
+        ASSERT_NE(strip, marks.end());
+        const auto label = std::find_if(strip, marks.end(), [&](const auto& mark) {
+            return named(mark, "btmbar_popular") && mark.box.top >= strip->box.top;
+        });
+        ASSERT_NE(label, marks.end());
+        const float labelRight = label->ink.value_or(label->box).right;
+        int figures = 0;
+        for (auto mark = std::next(label); mark != marks.end(); ++mark) {
+            if (!named(*mark, "number05") || mark->box.top < strip->box.top || mark->box.left < label->box.left)
+                continue;
+            ++figures;
+            EXPECT_GE(mark->ink.value_or(mark->box).left, labelRight) << "+" << popular;
+        }
+        EXPECT_EQ(figures, 3) << "+" << popular;
     }
 }
 

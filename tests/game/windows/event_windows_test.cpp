@@ -168,12 +168,16 @@ TEST_F(EventWindows, AnEventWithoutAnyClerkStillRunsAndRewardsItsMachineAndGuest
 
 // The experience that rises over each person on the stage reads as that person's own: on a full stage, where the
 // places stand closer than it is wide, no two shown at once stand less than a digit apart; on a small one, all of it
-// still rises at once. Each person's rises once.
+// still rises at once. Each person's rises once, at the show's pace and with the show hurried by a held select.
 TEST_F(EventWindows, TheExperienceOverTheStageStandsApart) {
     const Vector<Ref<GuestData>> guests = GetRegisteredPeople(GuestData::CHARATYPE_GUEST);
     const int digit = GetDigitWidth(RESCOM_SEB_NUMBER_BADGE);
-    // How many sign up, and how many of them the stage then holds.
-    for (const auto& [joiners, onStage] : {std::pair{3, 3}, std::pair{20, 6}}) {
+    struct Case {
+        int joiners;  // how many sign up
+        int onStage;  // how many of them the stage then holds
+        bool hurried;
+    };
+    for (const auto& [joiners, onStage, hurried] : {Case{3, 3, false}, Case{20, 6, false}, Case{20, 6, true}}) {
         Store().activityCapList_.Clear();
         Store().timeBar_.gameEventJoinDataList_.Clear();
         for (int i = 0; i < joiners; ++i) Store().timeBar_.gameEventJoinDataList_.Add(guests[i % guests.Size()]->id_);
@@ -184,6 +188,7 @@ TEST_F(EventWindows, TheExperienceOverTheStageStandsApart) {
         lab::Skim(driver, 45);
         Confirm();
         ASSERT_EQ(stage->page_, GameEventWindow::PAGE_GAMEROOM_P01_METER);
+        if (hurried) Canvas::GetInstance().KeyDown(Canvas::KEY_SELECT);
         std::set<int> risen;
         std::size_t mostAtOnce = 0;
         for (int frame = 0; frame < 200 && TopKind() == TYPE_GAMEROOM2_FINISH; ++frame) {
@@ -204,6 +209,7 @@ TEST_F(EventWindows, TheExperienceOverTheStageStandsApart) {
                 }
             }
         }
+        if (hurried) Canvas::GetInstance().KeyUp(Canvas::KEY_SELECT);
         EXPECT_EQ(std::ssize(risen), onStage);
         if (onStage == 3) {
             EXPECT_EQ(mostAtOnce, 3u);

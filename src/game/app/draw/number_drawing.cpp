@@ -109,8 +109,12 @@ void Draw_minusValue(Graphics& g, int x, int y, std::int64_t value, int set, int
     DrawCommonFrame(g, x, y, set, DIGIT_MINUS);
 }
 
+int GetPlusValueWidth(std::int64_t value, int set, int plusPadding) {
+    return plusPadding + (GetFig(value) + 1) * GetDigitWidth(set);
+}
+
 int Draw_plusValue(Graphics& g, int x, int y, std::int64_t value, int set, int anchor, int plusFrame, int plusPadding) {
-    const int width = plusPadding + (GetFig(value) + 1) * GetDigitWidth(set);
+    const int width = GetPlusValueWidth(value, set, plusPadding);
     x -= AnchorShift(width, anchor);
     DrawNumImageComma(g, set, value, x + width, y, 0, 0, GraphicsConstants::ANCHOR_RIGHT);
     DrawCommonFrame(g, x, y, set, plusFrame);

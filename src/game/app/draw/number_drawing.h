@@ -63,6 +63,8 @@ void DrawMoney(Graphics& g, int x, int y, std::int64_t value, int set, int ancho
 void DrawMedal(Graphics& g, int x, int y, std::int64_t value, int set, int anchor);
 // `value` is the amount without its sign.
 void Draw_minusValue(Graphics& g, int x, int y, std::int64_t value, int set, int anchor);
+// How wide `Draw_plusValue` draws this value: the plus, its padding and the digits.
+int GetPlusValueWidth(std::int64_t value, int set, int plusPadding = 2);
 // Answers the width drawn.
 int Draw_plusValue(Graphics& g, int x, int y, std::int64_t value, int set, int anchor = GraphicsConstants::ANCHOR_LEFT,
                    int plusFrame = DIGIT_PLUS, int plusPadding = 2);

@@ -1,5 +1,7 @@
 #include "game/windows/events/game_event_window.h"
 
+#include <algorithm>
+
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/draw_scopes.h"
@@ -114,6 +116,14 @@ bool ExperienceCrowds(const GameEventRecord& event) {
     return false;
 }
 
+// Whether a person's experience that waited for the others' to go rises this step. The wait counts the plate's own
+// steps, which the show's fast-forward does not hasten, so its sound follows the plate rather than the show's frame.
+bool WaitingExperienceRises(const SubForm& window) {
+    return std::ranges::any_of(window.effect_.GetEffects(), [](const WindowEffect& effect) {
+        return effect.id == EFID_GETVALUE_EXP && effect.count == 0;
+    });
+}
+
 void PopUpGift(SubForm& window, int x, const GameEventBonus& bonus) {
     const auto popUp = [&](int iconMode, int iconIndex) {
         window.effect_.AddEffectVStop(EFID_GETVALUE_ICON, x, kPopUpY, 0, iconMode, iconIndex, bonus.num);
@@ -139,6 +149,8 @@ void UpdateShow(SubForm& window) {
     // "+63+61+65"): there every second person's rises once the others' has gone, a place apart from the next.
     const bool crowded = ExperienceCrowds(event);
     const int secondRise = EFFECT_DATA[EFID_GETVALUE_EXP].end;
+    // Before this step's plates are added: those added at no wait have counted a step by now.
+    if (WaitingExperienceRises(window)) PlayPopUpSound();
     for (int i = 0; i < onStage; ++i) {
         GuestData& person = *event.participants[i];
         const GameEventBonus& bonus = event.bonuses[i];
@@ -147,7 +159,6 @@ void UpdateShow(SubForm& window) {
         if (passes(bonus.jumpStart + kJumpEnd) && person.IsAura()) person.SetFireParam(GameData::GAMEROOM_GUEST_FIREUP);
         if (passes(kExpFrame)) PopUpExp(window, x, bonus.exp, crowded && i % 2 == 1 ? secondRise : 0);
     }
-    if (crowded && passes(kExpFrame + secondRise)) PlayPopUpSound();
 
     if (before >= kShowTimeout || (IsMoveOnPressed() && window.frame_ >= kShowFrames)) {
         TurnTo(window, PAGE_GAMEROOM_P02_ACTIVITY);

@@ -101,6 +101,16 @@ bool SubForm::Update() {
     return done;
 }
 
+void SubForm::HoldTouchWhilePressed(std::int64_t at) {
+    touchInvalidTime_ = at;
+    touchGuardRenewedByPresses_ = true;
+}
+
+void SubForm::HoldConfirmKeys(std::int64_t at, int boundMillis) {
+    keyInvalidTime_ = at;
+    keyHoldEndsAt_ = at + boundMillis;
+}
+
 void SubForm::Draw(Graphics& g) {
     err_method = "_draw()_start";
     Point origin(x_, y_);

@@ -74,6 +74,10 @@ public:
 
     // `buttons` is a tab-separated list; without one there is a single OK. The caller translates both texts.
     static Ref<SubForm> MakeDialog(const String& text, const String& buttons = "", int defaultSelect = 0);
+    // From `at` the window takes no touch while the presses keep coming.
+    void HoldTouchWhilePressed(std::int64_t at);
+    // From `at` the window takes no confirm key while they keep coming at a reader's pace, for `boundMillis` at most.
+    void HoldConfirmKeys(std::int64_t at, int boundMillis);
     // Translates the question, and starts on "no".
     static Ref<SubForm> MakeYesNoDialog(const String& question);
     static Ref<SubForm> MakeWait(int wait);

@@ -411,25 +411,20 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             // win's announcement, the tickets, the paper and the rival's talk would each go by at a click or two.
             const bool heldWhole = last.afterFight || last.uncovered;
             const bool clickedOn = !heldWhole && FollowsAClickedTalk(*window, last);
-            if (heldWhole || clickedOn) {
-                window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
-                window->touchGuardRenewedByPresses_ = true;
-            }
+            if (heldWhole || clickedOn) window->HoldTouchWhilePressed(JSystem::CurrentTimeMillis());
             if (clickedOn) window->talkClickSpot_ = last.talkPressedSpot;
             const bool reopened = UncoveredByAnItemsShow(*window, last, last.windowPressedAt);
             if (!heldWhole && !clickedOn && (reopened || OpenedByAPress(*window, last, last.windowPressedAt))) {
-                window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
-                window->touchGuardRenewedByPresses_ = true;
+                window->HoldTouchWhilePressed(JSystem::CurrentTimeMillis());
                 window->talkClickSpot_ = last.windowPressedSpot;
             }
             // Enter that comes just after the click that opened such a window is held as well: it would spend as soon.
             const std::int64_t openedAt = std::max(last.windowConfirmedAt, last.windowPressedAt);
             if (FollowsAConfirmedTalk(*window, last) || OpenedByAPress(*window, last, openedAt) ||
                 UncoveredByAnItemsShow(*window, last, openedAt)) {
-                window->keyInvalidTime_ = JSystem::CurrentTimeMillis();
                 const bool spends = SpendsAtAPress(window->type_, last.windowType);
                 const int bound = spends ? SubForm::SPEND_HOLD_BOUND_MILLIS : SubForm::KEY_HOLD_BOUND_MILLIS;
-                window->keyHoldEndsAt_ = window->keyInvalidTime_ + bound;
+                window->HoldConfirmKeys(JSystem::CurrentTimeMillis(), bound);
             }
             last.tipShownAt = window->type_ == TYPE_TALK && IsOverTheShow(last) ? JSystem::CurrentTimeMillis() : 0;
             last.talkHeldSince = window->type_ == TYPE_TALK && IsOverAWindow(last) ? JSystem::CurrentTimeMillis() : 0;
@@ -481,10 +476,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             if (last.id == FORMID_GAME || IsOverTheShow(last)) window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
             // A talk that comes up over a window at a press (`HoldTalkUntilRested`) takes no touch while its keys
             // are held.
-            if (last.talkHeldSince != 0 && changed) {
-                window->touchInvalidTime_ = last.talkHeldSince;
-                window->touchGuardRenewedByPresses_ = true;
-            }
+            if (last.talkHeldSince != 0 && changed) window->HoldTouchWhilePressed(last.talkHeldSince);
             const bool followsTalk = last.id == FORMID_SUB && last.windowType == TYPE_TALK;
             if (followsTalk && window->humanCharaDataId_ != last.speaker) window->wait_ = SPEAKER_CHANGE_FRAMES;
         }

@@ -52,10 +52,8 @@ int Get_ticketBuyPrice(int pack) {
 // pace.
 Ref<SubForm> HeldUntilSeen(Ref<SubForm> failure) {
     const std::int64_t now = JSystem::CurrentTimeMillis();
-    failure->touchInvalidTime_ = now;
-    failure->touchGuardRenewedByPresses_ = true;
-    failure->keyInvalidTime_ = now;
-    failure->keyHoldEndsAt_ = now + SubForm::KEY_HOLD_BOUND_MILLIS;
+    failure->HoldTouchWhilePressed(now);
+    failure->HoldConfirmKeys(now, SubForm::KEY_HOLD_BOUND_MILLIS);
     return failure;
 }
 

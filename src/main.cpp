@@ -53,6 +53,20 @@ void ParseSize(const std::string& text, engine::EngineOptions& options) {
     }
 }
 
+constexpr std::string_view OPTIONS_WITH_VALUES[] = {"--data-dir", "--size", "--lang"};
+
+// "--size=" is an option that was given nothing, as "--size" last is; the parser would take the next argument in
+// its place. What follows "--" is not an option.
+void RefuseEmptyValues(int argc, char** argv) {
+    for (int at = 1; at < argc && std::string_view(argv[at]) != "--"; ++at) {
+        for (const std::string_view option : OPTIONS_WITH_VALUES) {
+            if (std::string(option) + "=" == argv[at]) {
+                throw CLI::ArgumentMismatch::TypedAtLeast(std::string(option), 1, "TEXT");
+            }
+        }
+    }
+}
+
 // Nothing when the command line only asked for the help or the version.
 std::optional<Options> ParseOptions(int argc, char** argv) {
     Options options;
@@ -79,6 +93,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     // What the parser does not take is told below: its own message would list it last first.
     cli.allow_extras();
     try {
+        RefuseEmptyValues(argc, argv);
         cli.parse(argc, argv);
     } catch (const CLI::Success& request) {
         cli.exit(request);
@@ -86,7 +101,9 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     }
     if (const std::vector<std::string> extras = cli.remaining(); !extras.empty()) {
         std::string listed;
-        for (const std::string& extra : extras) listed += (listed.empty() ? "" : " ") + extra;
+        // An empty argument is shown as one, not as a gap.
+        for (const std::string& extra : extras)
+            listed += (listed.empty() ? "" : " ") + (extra.empty() ? "\"\"" : extra);
         throw CLI::ExtrasError((extras.size() > 1 ? "The following arguments were not expected: "
                                                   : "The following argument was not expected: ") +
                                    listed,
@@ -120,12 +137,13 @@ bool StartsInJapanese(int argc, char** argv) {
 // option names, the values typed and the words of --help stay as they are typed and shown.
 std::string DescribeUsageError(const CLI::ParseError& error, int argc, char** argv) {
     const std::string what = error.what();
-    if (!StartsInJapanese(argc, argv)) return what + " (see --help)";
     const std::string option = what.substr(0, what.find(':'));
+    const bool missing = dynamic_cast<const CLI::ArgumentMismatch*>(&error) && what.ends_with(" missing");
+    if (!StartsInJapanese(argc, argv)) return (missing ? option + ": no value is given" : what) + " (see --help)";
     std::string words;
     if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
         words = "使えない引数です: " + what.substr(what.find(": ") + 2);
-    } else if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) && what.ends_with(" missing")) {
+    } else if (missing) {
         words = option + " の後に値がありません";
     } else if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) && what.find(": At Most ") != std::string::npos) {
         words = option + " が二度以上あります";

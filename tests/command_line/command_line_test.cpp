@@ -82,8 +82,9 @@ TEST_F(CommandLine, EachFailureIsOneLineThatNamesItsCause) {
 }
 
 // A Japanese player, by --lang or by the system's language, is told in Japanese; the options and what was typed stay
-// as they were typed, and arguments not expected are listed in the order typed. --lang that names no language of the
-// game leaves the system's.
+// as they were typed, and arguments not expected are listed in the order typed, an empty one as "". An option with
+// "=" and nothing after it has no value: the argument after it is not taken in its place. --lang that names no language
+// of the game leaves the system's.
 TEST_F(CommandLine, AFaultOfTheCommandLineIsToldInTheLanguageThatTheGameWouldStartIn) {
     const std::pair<const char*, const char*> cases[] = {
         {"--lang ja --fast", "使えない引数です: --fast（--help を参照）"},
@@ -102,6 +103,15 @@ TEST_F(CommandLine, AFaultOfTheCommandLineIsToldInTheLanguageThatTheGameWouldSta
         {"--lang ja --verbose=maybe", "--verbose の値 maybe が読めません（--help を参照）"},
         {"one --size 640x480 two --fast", "The following arguments were not expected: one two --fast (see --help)"},
         {"--lang ja one two --fast", "使えない引数です: one two --fast（--help を参照）"},
+        {"--size", "--size: no value is given (see --help)"},
+        {"--size= 640x480", "--size: no value is given (see --help)"},
+        {"--data-dir= x", "--data-dir: no value is given (see --help)"},
+        {"--lang= en", "--lang: no value is given (see --help)"},
+        {"--data-dir= --lang ja", "--data-dir の後に値がありません（--help を参照）"},
+        {"LANG=ja_JP.UTF-8 --lang= en", "--lang の後に値がありません（--help を参照）"},
+        {"-- --size=", "The following arguments were not expected: -- --size= (see --help)"},
+        {"'' --fast", "The following arguments were not expected: \"\" --fast (see --help)"},
+        {"--lang ja ''", "使えない引数です: \"\"（--help を参照）"},
     };
     for (const auto& [options, told] : cases) {
         std::string environment, arguments = options;

@@ -53,15 +53,15 @@ void ParseSize(const std::string& text, engine::EngineOptions& options) {
     }
 }
 
-constexpr std::string_view OPTIONS_WITH_VALUES[] = {"--data-dir", "--size", "--lang"};
-
 // "--size=" is an option that was given nothing, as "--size" last is; the parser would take the next argument in
-// its place. What follows "--" is not an option.
-void RefuseEmptyValues(int argc, char** argv) {
+// its place. The options that take a value are read from the parser itself, so that a new one is checked too; a flag
+// such as "--verbose=" takes none. What follows "--" is not an option.
+void RefuseEmptyValues(const CLI::App& cli, int argc, char** argv) {
+    const auto takesValue = [](const CLI::Option* option) { return option->get_items_expected_min() > 0; };
     for (int at = 1; at < argc && std::string_view(argv[at]) != "--"; ++at) {
-        for (const std::string_view option : OPTIONS_WITH_VALUES) {
-            if (std::string(option) + "=" == argv[at]) {
-                throw CLI::ArgumentMismatch::TypedAtLeast(std::string(option), 1, "TEXT");
+        for (const CLI::Option* option : cli.get_options(takesValue)) {
+            for (const std::string& name : option->get_lnames()) {
+                if ("--" + name + "=" == argv[at]) throw CLI::ArgumentMismatch::TypedAtLeast("--" + name, 1, "TEXT");
             }
         }
     }
@@ -93,7 +93,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     // What the parser does not take is told below: its own message would list it last first.
     cli.allow_extras();
     try {
-        RefuseEmptyValues(argc, argv);
+        RefuseEmptyValues(cli, argc, argv);
         cli.parse(argc, argv);
     } catch (const CLI::Success& request) {
         cli.exit(request);

@@ -109,6 +109,7 @@ TEST_F(CommandLine, AFaultOfTheCommandLineIsToldInTheLanguageThatTheGameWouldSta
         {"--lang= en", "--lang: no value is given (see --help)"},
         {"--data-dir= --lang ja", "--data-dir の後に値がありません（--help を参照）"},
         {"LANG=ja_JP.UTF-8 --lang= en", "--lang の後に値がありません（--help を参照）"},
+        {"--verbose= --fast", "The following argument was not expected: --fast (see --help)"},
         {"-- --size=", "The following arguments were not expected: -- --size= (see --help)"},
         {"'' --fast", "The following arguments were not expected: \"\" --fast (see --help)"},
         {"--lang ja ''", "使えない引数です: \"\"（--help を参照）"},

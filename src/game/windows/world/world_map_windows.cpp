@@ -298,8 +298,10 @@ bool WorldMapWindow::Update(SubForm& window) {
     if (glideGoal_ && View().MoveCameraInRivalWindow(glideGoal_)) glideGoal_ = nullptr;
     View().Repaint();
 
+    // During a glide the whole view confirms, and the store at the centre is one that the map passes over: a second
+    // click of a double click on the ringed store would open that one. The confirm waits for the glide's end.
     if (IsSelectPressed()) {
-        if (const Ref<RivalData> store = GetCentreStore()) Visit(window, store);
+        if (const Ref<RivalData> store = GetCentreStore(); store && !glideGoal_) Visit(window, store);
     } else if (IsBackPressed()) {
         RivalData::Remove_new();
         window.Pop();
@@ -351,7 +353,7 @@ bool WorldMapWindow::OnTouchEvent(SubForm& window, const TouchEvent& e) {
         case TouchEvent::TYPE_DOWN: OnDown(e); break;
         case TouchEvent::TYPE_GRID_DRAG: OnDrag(e); break;
         case TouchEvent::TYPE_UP: OnUp(e); break;
-        case TouchEvent::TYPE_CLICK: camera_flg_disp = true; break;
+        case TouchEvent::TYPE_CLICK: OnClick(); break;
         default: break;
     }
     return false;
@@ -372,10 +374,19 @@ void WorldMapWindow::OnDown(const TouchEvent& e) {
 
     const Ref<RivalData> store = WorldMapView::GetStoreAround(view.wm_cursorPos_);
     if (!stores_.Contains(store)) return;
-    // As the game sets: a first tap rings the store, and a second on the ringed store glides the map to it; the
-    // panel and its button stay with the store at the centre until the glide brings the ringed one there.
+    // A press rings the store, and a second press on the ringed store glides the map to it, as the game sets.
     if (store == tapped_) glideGoal_ = store;
     tapped_ = store;
+}
+
+// The panel and its button belong to the store at the centre, so a ring on another store alone would mark one store as
+// chosen while the button opened a different one. A tap, a press let go without a drag, on the ringed store glides the
+// map to it at once: what is ringed is what the button opens, after one click. A drag that began on a store only
+// rings it.
+void WorldMapWindow::OnClick() {
+    camera_flg_disp = true;
+    const Ref<RivalData> store = WorldMapView::GetStoreAround(View().wm_cursorPos_);
+    if (store && store == tapped_) glideGoal_ = store;
 }
 
 void WorldMapWindow::OnDrag(const TouchEvent& e) {

@@ -269,6 +269,30 @@ TEST_F(MachineWindows, AnItemRaisesAMachineByHowWellItSuitsAndIsUsedUp) {
     EXPECT_EQ(game->paramI_[GameData::PARAMI_REPUTE], repute + 10);
 }
 
+// The show of an item used on a medal machine counts its rate in medals, as the row's label and the machine's info
+// page do: the rate's row wears the medal mark, which the fee of a machine played for money does not.
+TEST_F(MachineWindows, AnItemsShowCountsAMedalMachinesRateInMedals) {
+    for (const int playHow : {GameData::PLAYHOW_MEDAL, GameData::PLAYHOW_GAMEPLAY}) {
+        StartNewGame();
+        const Ref<GameMachine> machine = FirstGame();
+        for (const Ref<ItemData>& other : App().itemData_) other->haveNum_ = 0;
+        const Ref<ItemData> item = App().itemData_[machine->GetUfoItem()];
+        item->haveNum_ = 1;
+        item->tenantItemUp_ = {30, 4, 3, 0};
+        machine->Get_gameData()->playHow_ = playHow;
+        OpenOn(TYPE_TENANT_INFO_ITEMSELECT, machine);
+        Press({kSelect});
+        ASSERT_EQ(TopKind(), TYPE_TENANT_ITEM_ANIME);
+        int medals = 0;
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            medals += mark.what.ToUtf8().find("[medal.png]") != std::string::npos;
+        }
+        const bool isMedal = playHow == GameData::PLAYHOW_MEDAL;
+        EXPECT_EQ(medals, isMedal ? 1 : 0) << playHow;
+        EXPECT_TRUE(Shows(isMedal ? "Rate" : "Fee")) << playHow;
+    }
+}
+
 // A player pressing Enter on at a reader's pace, every 1.2 s, through an item's show goes on into the list that the
 // show uncovers, whose highlighted row is used at Enter: the list takes none of those presses while they keep coming,
 // for a bounded time from when it showed, after which a press at that pace uses the next; after a rest one Enter uses
@@ -641,6 +665,25 @@ TEST_F(MachineWindows, TheMerchantsMarksBeyondTheListCrossNoFrameAndNoOtherMark)
     Press({kDown});
     ASSERT_EQ(list->scrollValue_, 1) << "the merchant offers a row more than fit";
     check("scrolled");
+}
+
+// The picture of a machine on offer is cut to its cell; a cabinet taller than the room above its tile is lowered,
+// so that its top stands below the cell's top line, which it met and seemed to reach over.
+TEST_F(MachineWindows, TheMerchantsMachinePicturesStandBelowTheirCellsTopLine) {
+    constexpr int kPictureLeft = 22, kPictureRight = 111, kListTop = 91, kPitch = 33, kUnit = 3;
+    OpenKind(TYPE_SHOPPING_GAME);
+    std::vector<RectangleF> pictures;
+    for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+        const std::string name = mark.what.ToUtf8();
+        const bool inColumn = mark.box.left >= At(kPictureLeft, 0).x && mark.box.right <= At(kPictureRight, 0).x;
+        const bool picture = name.find(".png]") != std::string::npos && name.find("[wnd_") == std::string::npos;
+        if (mark.kind != MediaDiagnostics::Mark::Kind::Art || !inColumn || !picture) continue;
+        if (pictures.empty() || pictures.back().top != mark.box.top) pictures.push_back(mark.box);
+    }
+    ASSERT_EQ(pictures.size(), 3u);
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_GE(pictures[row].top, At(0, kListTop + row * kPitch).y + kUnit) << row;
+    }
 }
 
 // A row of the merchant's machines that a click has chosen is marked by a frame over its cell's edge; the price at the

@@ -1,8 +1,13 @@
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/files.h"
+#include "engine/keys.h"
 #include "framework/base/exceptions.h"
 #include "framework/io/record_store.h"
 #include "framework/media/media_diagnostics.h"
@@ -30,6 +35,13 @@ constexpr int kInvisibleKinds[] = {TYPE_WAIT,        TYPE_CHANGE_MAINFORM, TYPE_
                                    TYPE_GET_OBJ_WIN, TYPE_TP_LOCKOFF,      TYPE_START_BOOM};
 constexpr SaveSlot kStagedSlot;
 
+// Escape leaves every window: a Back it shows, a news window's next, a question. A conversation keeps its keys, for it
+// has no Back and reads on only by a confirm; so does a tournament's show, which plays its matches through.
+constexpr int kKindsThatKeepEscape[] = {TYPE_TALK, TYPE_TM};
+// Presses this far apart, for as long as a show can play before it takes a key or closes by itself.
+constexpr int kFramesPerPress = 15;
+constexpr int kLongestShowFrames = 1200;
+
 class Tour {
 public:
     Tour(Driver& driver, const TourOptions& options) : driver_(driver), options_(options), sheets_(options.folder) {}
@@ -47,6 +59,15 @@ public:
         for (const Stop& stop : Family::AllStops()) {
             if (IsChosen(stop) && driver_.IsRunning()) Call(stop);
         }
+        // After the pictures, so that the stops catch the moments that they would without it.
+        for (const auto& [stop, shot] : shotsToCheck_) {
+            if (!driver_.IsRunning()) break;
+            try {
+                CheckTheKeysOfBack(stop, shot);
+            } catch (const std::exception& error) {
+                ReportIgnored(error);
+            }
+        }
         sheets_.Flush();
         if (options_.only.empty()) ListUnseenKinds();
         return Summarize();
@@ -59,8 +80,16 @@ private:
     }
 
     void Call(const Stop& stop) {
-        Visit visit(driver_,
-                    [&](const std::string& suffix) { Shoot(stop.name + (suffix.empty() ? "" : "-") + suffix); });
+        int shots = 0;
+        Visit visit(driver_, [&](const std::string& suffix) {
+            Shoot(stop.name + (suffix.empty() ? "" : "-") + suffix);
+            const Ref<SubForm> window = TopWindow();
+            if (window && std::ranges::count(kKindsThatKeepEscape, window->type_) == 0 &&
+                checkedKinds_.insert(window->type_).second) {
+                shotsToCheck_.emplace_back(stop, shots);
+            }
+            ++shots;
+        });
         try {
             Restore(stop.from);
             stop.visit(visit);
@@ -86,6 +115,95 @@ private:
         Skim(driver_, 2);
         DiscardWindows(driver_);
         ClearPopupMessages();
+    }
+
+    // What is in front of the player: a form, its window on top and the window's page, or a question over either,
+    // such as whether to quit, which Escape asks where no form takes it.
+    struct InFront {
+        std::vector<const void*> forms;
+        int page;
+        bool asksToQuit;
+        bool operator==(const InFront&) const = default;
+    };
+    static InFront WhatIsInFront() {
+        const FormManager& forms = FormManager::GetInstance();
+        const Ref<SubForm> window = TopWindow();
+        return {{forms.GetCurrentForm().Get(), forms.GetTopForm().Get(), window.Get(), App().frmGame_->dialog_.Get(),
+                 App().frmTitle_->dialog_.Get()},
+                window ? window->page_ : -1,
+                forms.CheckShowTerminationDialog()};
+    }
+
+    // The same, as two runs of a stop can compare it: each form by its id, a window by its kind and its page.
+    static std::vector<int> WhereThePlayerStands() {
+        const FormManager& forms = FormManager::GetInstance();
+        std::vector<int> standing;
+        const auto add = [&](const Ref<SubForm>& window) {
+            if (window) standing.insert(standing.end(), {window->type_, window->page_});
+        };
+        for (int i = 0; i < forms.GetFormsNum(); ++i) {
+            standing.push_back(forms.GetForm(i)->GetId());
+            add(SubForm::From(forms.GetForm(i)));
+        }
+        add(App().frmGame_->dialog_);
+        add(App().frmTitle_->dialog_);
+        return standing;
+    }
+
+    // Presses until what is in front changes, and answers where the player then stands; nothing if it never changes.
+    // A show may take no key until it has played, or close by itself.
+    std::optional<std::vector<int>> FirstStepBy(const std::function<void()>& press) {
+        const InFront before = WhatIsInFront();
+        for (int frames = 0; frames < kLongestShowFrames; frames += kFramesPerPress) {
+            press();
+            Skim(driver_, kFramesPerPress);
+            if (WhatIsInFront() != before) return WhereThePlayerStands();
+        }
+        return std::nullopt;
+    }
+
+    // Thrown where a replay reaches its picture; no stop catches it.
+    struct ReachedTheShot {};
+
+    // The stop once more, unseen, as far as its picture `shot`, to press something else there.
+    void ReplayTo(const Stop& stop, int shot) {
+        int shots = 0;
+        Visit unseen(driver_, [&](const std::string&) {
+            if (shots++ == shot) throw ReachedTheShot{};
+        });
+        Restore(stop.from);
+        try {
+            stop.visit(unseen);
+            if (!unseen.HasShot()) unseen.Shoot();
+        } catch (const ReachedTheShot&) {
+            return;
+        }
+        GiveUp("show the window of its picture " + std::to_string(shot) + " again");
+    }
+
+    // Escape and Backspace leave the window of a stop's picture, and where its corner shows a Back they do what that
+    // Back does.
+    void CheckTheKeysOfBack(const Stop& stop, int shot) {
+        ReplayTo(stop, shot);
+        const int kind = TopWindow()->type_;
+        std::optional<std::vector<int>> byBack;
+        // The corner shows Back, or another key, such as the tournament's hint, that the keys of Back do not press.
+        if (Canvas::GetInstance().GetShowBackSoftKey() == kBack) {
+            byBack = FirstStepBy([] { Canvas::GetInstance().KeyClick(kBack); });
+            ReplayTo(stop, shot);
+        }
+        for (const int key : {engine::key::ESCAPE, engine::key::BACKSPACE}) {
+            if (key == engine::key::BACKSPACE) ReplayTo(stop, shot);
+            const char* name = key == engine::key::ESCAPE ? "Escape" : "Backspace";
+            const std::optional<std::vector<int>> byKey = FirstStepBy([&] { driver_.Press(key); });
+            if (!byKey) {
+                std::printf("%s: stays at %s: window kind %d\n", stop.name.c_str(), name, kind);
+                staying_.insert(stop.name);
+            } else if (byBack && *byKey != *byBack) {
+                std::printf("%s: %s does not do what Back does: window kind %d\n", stop.name.c_str(), name, kind);
+                staying_.insert(stop.name);
+            }
+        }
     }
 
     void Shoot(std::string name) {
@@ -138,11 +256,13 @@ private:
         const int overflow = fault_log::CountOffenders(Fault::TextOverflow);
         std::printf(
             "screens=%d kinds=%zu missing_art=%d untranslated=%d overflow=%d overlaps=%s foreign=%s offscreen=%s "
-            "clipped=%s errors=%d\n",
+            "clipped=%s stays_at_escape=%s errors=%d\n",
             screens_, kinds_.size(), missing, untranslated, overflow, Named(overlapping_).c_str(),
-            Named(foreign_).c_str(), Named(offscreen_).c_str(), Named(clipped_).c_str(), driver_.ErrorCount());
+            Named(foreign_).c_str(), Named(offscreen_).c_str(), Named(clipped_).c_str(), Named(staying_).c_str(),
+            driver_.ErrorCount());
         return screens_ > 0 && driver_.IsRunning() && missing + untranslated + overflow == 0 && overlapping_.empty() &&
-               foreign_.empty() && offscreen_.empty() && clipped_.empty() && driver_.ErrorCount() == 0;
+               foreign_.empty() && offscreen_.empty() && clipped_.empty() && staying_.empty() &&
+               driver_.ErrorCount() == 0;
     }
 
     Driver& driver_;
@@ -153,6 +273,10 @@ private:
     std::set<int> kinds_;
     std::set<std::string> overlapping_, offscreen_, foreign_;
     std::set<std::string> clipped_;
+    std::set<std::string> staying_;
+    std::set<int> checkedKinds_;
+    // The first picture of each kind of window: its stop, and its place among the stop's pictures.
+    std::vector<std::pair<Stop, int>> shotsToCheck_;
 };
 
 }  // namespace

@@ -28,8 +28,7 @@ constexpr int kLeft = Graphics::ANCHOR_LEFT;
 constexpr int kCentre = Graphics::ANCHOR_CENTER;
 constexpr int kRight = Graphics::ANCHOR_RIGHT;
 // The arrow that follows a new mark pointing beyond a list's edge.
-constexpr int kArrowGap = 2;
-constexpr int kArrowWidth = NEW_MARK_BEYOND_WIDTH - NEW_MARK_WIDTH - kArrowGap;
+constexpr int kArrowWidth = NEW_MARK_BEYOND_WIDTH - NEW_MARK_WIDTH - NEW_MARK_ARROW_GAP;
 constexpr int kArrowHeight = 5;
 
 Ref<Image> GetCommonImage(int image) {
@@ -94,7 +93,7 @@ void Draw_newMark(Graphics& g, int ox, int oy, int cnt) {
 
 void Draw_newMarkBeyond(Graphics& g, int ox, int oy, bool up, int cnt) {
     Draw_newMark(g, ox, oy, cnt);
-    const int x = ox + NEW_MARK_WIDTH + kArrowGap;
+    const int x = ox + NEW_MARK_WIDTH + NEW_MARK_ARROW_GAP;
     const int top = oy + (NEW_MARK_HEIGHT - kArrowHeight) / 2;
     const int tipY = up ? top : top + kArrowHeight;
     const int baseY = up ? top + kArrowHeight : top;

@@ -35,9 +35,11 @@ void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, int touch
 void Draw_newMark(Graphics& g, int ox, int oy, int cnt);
 inline constexpr int NEW_MARK_WIDTH = 18;
 inline constexpr int NEW_MARK_HEIGHT = 9;
-// The new mark with an arrow after it, which points up or down at news scrolled out of view.
+// The new mark with an arrow after it, which points up or down at news scrolled out of view. The arrow's outline
+// stands clear of the mark: against it, the pair read as a row's mark jammed against the list's arrow.
 void Draw_newMarkBeyond(Graphics& g, int ox, int oy, bool up, int cnt);
-inline constexpr int NEW_MARK_BEYOND_WIDTH = NEW_MARK_WIDTH + 2 + 9;
+inline constexpr int NEW_MARK_ARROW_GAP = 4;
+inline constexpr int NEW_MARK_BEYOND_WIDTH = NEW_MARK_WIDTH + NEW_MARK_ARROW_GAP + 9;
 // The arrow alone, for a list whose box leaves too few clear rows beyond its rows for the mark.
 void Draw_newArrowBeyond(Graphics& g, int ox, int oy, bool up);
 inline constexpr int NEW_ARROW_WIDTH = 9;

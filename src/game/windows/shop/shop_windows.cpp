@@ -142,9 +142,13 @@ void DrawGameOffer(const SubForm& window, Graphics& g, int y, const GameData& ga
         // The offer shows a slice of the machine, centred and cut to its short cell, as the list is laid out: the
         // tile stands low in the cell, so a cabinet's top and screen, by which the machines are told apart, show
         // whole and its foot is cut off. A floor piece is flat and is lifted to show more of itself.
+        // A cabinet taller than the tile's place leaves room for is lowered until its top stands a clear row below
+        // the cell's top line, which it met and seemed to reach over.
         const ClipScope clip(g, kPictureX, y, kPictureWidth, kGameList.height);
         const int lift = game.buildType_ == GameData::BUILDTYPE_ROAD ? kFloorLift : 0;
-        MapchipData::DrawMapchip2(g, kPictureX + kPictureWidth / 2, y + kTileTop - lift, game.mapchipDataId_, 0);
+        const int top = AppData::GetInstance().mapchipData_[game.mapchipDataId_]->GetPictureRect(0).Y;
+        const int tileY = Max(y + kTileTop - lift, y + 2 - top);
+        MapchipData::DrawMapchip2(g, kPictureX + kPictureWidth / 2, tileY, game.mapchipDataId_, 0);
     }
     g.DrawRect(kPictureX, y, kPictureWidth, kGameList.height, kOutline);
     g.DrawRect(kGameList.left, y, kGameList.width, kGameList.height, kOutline);

@@ -95,6 +95,8 @@ void TicketShopListElementRender(Graphics& g, int index, int x, int y) {
     Draw_money(g, x + 210, y + 9, price, GetPriceDigits(COSTTYPE_MONEY, price));
 }
 
+// The shop's own popup, as its rule draws it: a flat box of the shop's teal with a white border and the count in
+// white, no window frame and no title. It stands alone over the floor and closes at the next press.
 void RenderBanner(Graphics& g, int tickets) {
     Lib::FillBox2(g, 0, 0, kBannerWidth, kBannerHeight, SC_WINDOW_WHITE, Color(82, 156, 169));
     DrawString_colorAndFontSize(g, LT("ﾁｹｯﾄ<0>枚を手に入れた!", Concat(tickets)), kBannerWidth / 2, kBannerHeight / 2,

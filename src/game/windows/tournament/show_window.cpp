@@ -19,6 +19,8 @@ void ShowWindow::Init(SubForm& window) {
     TouchEffectManager::GetInstance().Clear();
 }
 
+// The show has no Back: its corner is the hint, and it plays its matches through, faster while select is held. So
+// Backspace does nothing here and Escape, which no window takes, asks whether to quit, as on the floor.
 bool ShowWindow::Update(SubForm& window) {
     constexpr int kHurriedSteps = 4;
     constexpr int kFightHints = 1;

@@ -100,7 +100,9 @@ void CountUp::Draw_effValue(Graphics& g, int type, const GameData& game) const {
 
         const int valueX = x + pos[EFFVP_OX_NOW];
         if (isItem && index == 0) {
-            Draw_money(g, valueX, y + 1, value, RESCOM_SEB_NUMBER08);
+            // A medal machine's rate is in medals, as its label and rank say and as its info page shows it; drawn
+            // as money it read as a price in yen.
+            DrawParamValue(g, valueX, y + 1, game, GameData::PARAM_PRICE, value);
         } else if (value < 0) {
             Draw_minusValue(g, valueX, y + 1, -value, RESCOM_SEB_NUMBER12, kRight);
         } else {

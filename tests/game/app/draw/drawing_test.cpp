@@ -136,14 +136,12 @@ TEST_F(Drawing, AGroupedValuesCommaLiesOnlyAtTheFootOfItsGap) {
     }
 }
 
-// The layout gives a comma no room, so the comma makes its own: on the digits' lowest row of face, in the columns
-// around the cell's edge where the layout sets it, a run of the digits' face with their outline on either side.
+// The layout gives a comma no room, so the tall and the small sets' comma makes its own: on the digits' lowest row of
+// face, in the columns around the cell's edge where the layout sets it, a run of face with outline on either side.
 TEST_F(Drawing, ACommaIsFaceRingedByOutlineOnTheDigitsLowestRow) {
     constexpr int kRows = 16;
-    for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER09, RESCOM_SEB_NUMBER11,
-                          RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL,
-                          RESCOM_SEB_NUMBER_REPORT, RESCOM_SEB_NUMBER01, RESCOM_SEB_NUMBER_LARGE,
-                          RESCOM_SEB_NUMBER_SMALL_PLAIN, RESCOM_SEB_NUMBER_SMALL_RED, RESCOM_SEB_NUMBER_BADGE}) {
+    for (const int set : {RESCOM_SEB_NUMBER01, RESCOM_SEB_NUMBER_LARGE, RESCOM_SEB_NUMBER_SMALL_PLAIN,
+                          RESCOM_SEB_NUMBER_SMALL_RED, RESCOM_SEB_NUMBER_BADGE}) {
         const auto [w, digits, grouped, edge] = Grouped(set, 1000, kRows);
         const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };
         int lowest = 0;
@@ -183,7 +181,11 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
         }
         bool tail = false, ringed = true;
         for (int x = w - 3; x <= w + 2; ++x) {
-            if (At(digits, x, lowestFace) == edge) head = std::max(head, light(At(grouped, x, lowestFace)));
+            for (int y = lowestFace; y <= lowestInk; ++y) {
+                if (At(digits, x, y) != At(grouped, x, y) && isFace(At(grouped, x, y))) {
+                    head = std::max(head, light(At(grouped, x, y)));
+                }
+            }
             for (int y = lowestInk + 1; y < kRows; ++y) {
                 if (!isFace(At(grouped, x, y))) continue;
                 tail = true;
@@ -193,6 +195,40 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
         EXPECT_GT(head, foot) << set;
         EXPECT_TRUE(tail) << set;
         EXPECT_TRUE(ringed) << set << ": a bare tail below the digits";
+    }
+}
+
+// The heavy sets' digits stand edge to edge: a comma that took a column of their face, or that met it, read as part of
+// a digit ("11,000" as "1 1000", "2,400" as "2400"). Their comma leaves every pixel of the digits' face as it was, and
+// outline parts each of its pixels of face from theirs on every side.
+TEST_F(Drawing, AHeavySetsCommaStandsApartFromTheDigitsFace) {
+    constexpr int kRows = 16;
+    for (const int set :
+         {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER09, RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12,
+          RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL, RESCOM_SEB_NUMBER_REPORT}) {
+        for (const int value : {1000, 11000, 2400, 8000}) {
+            const auto [w, digits, grouped, edge] = Grouped(set, value, kRows);
+            const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };
+            const auto isComma = [&](int x, int y) {
+                return At(grouped, x, y) != At(digits, x, y) && isFace(At(grouped, x, y));
+            };
+            int comma = 0;
+            for (int y = 0; y < kRows; ++y) {
+                for (int x = 1; x + 1 < kWidth; ++x) {
+                    if (isFace(At(digits, x, y))) {
+                        EXPECT_EQ(At(grouped, x, y), At(digits, x, y))
+                            << set << " " << value << " at " << x << "," << y;
+                    }
+                    if (!isComma(x, y)) continue;
+                    ++comma;
+                    for (const auto& [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
+                        if (ny < 0 || ny >= kRows || isComma(nx, ny)) continue;
+                        EXPECT_FALSE(isFace(At(grouped, nx, ny))) << set << " " << value << " at " << x << "," << y;
+                    }
+                }
+            }
+            EXPECT_GE(comma, 5) << set << " " << value << ": a head of two by two and a tail";
+        }
     }
 }
 
@@ -221,6 +257,30 @@ TEST_F(Drawing, TheSmallFiguresOneHasNoFootToReadAsACommaBeforeIt) {
             EXPECT_GE(spans[row].first, stem.first) << set << ": the 1's foot juts out left of its stem";
             EXPECT_LE(spans[row].second, stem.second) << set << ": the 1's foot juts out right of its stem";
         }
+    }
+}
+
+// The mark that points at news beyond a list is the new mark and an arrow: with the arrow's outline against the
+// mark, the pair read as a row's new mark jammed against the list's arrow ("NEW▼"). Clear columns part them.
+TEST_F(Drawing, TheArrowAfterANewMarkStandsClearOfIt) {
+    constexpr int kRows = NEW_MARK_HEIGHT + 4;
+    for (const bool up : {true, false}) {
+        const std::vector<int> mark = Picture([](Graphics& g) { Draw_newMark(g, 2, 2, 0); }, kRows);
+        const std::vector<int> beyond = Picture([up](Graphics& g) { Draw_newMarkBeyond(g, 2, 2, up, 0); }, kRows);
+        const auto inkIn = [&](const std::vector<int>& picture, int x) {
+            for (int y = 0; y < kRows; ++y) {
+                if (At(picture, x, y) != Graphics::BLUE) return true;
+            }
+            return false;
+        };
+        int markRight = 0;
+        for (int x = 0; x < kWidth; ++x) {
+            if (inkIn(mark, x)) markRight = x;
+        }
+        int arrowLeft = markRight + 1;
+        while (arrowLeft < kWidth && !inkIn(beyond, arrowLeft)) ++arrowLeft;
+        ASSERT_LT(arrowLeft, kWidth) << up << ": no arrow";
+        EXPECT_GE(arrowLeft - markRight - 1, 2) << up;
     }
 }
 

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "engine/bitmap.h"
 #include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
@@ -159,14 +161,23 @@ TEST_F(Drawing, ACommaIsFaceRingedByOutlineOnTheDigitsLowestRow) {
 }
 
 // Between two wide digits a comma in the colour of their foot reads as part of them ("128,393G" as "1283936"): the
-// large sets' comma has its head lighter than the digits' foot, and its tail hangs below the digits' ink. There the
+// tall sets' comma has its head lighter than the digits' foot; the heavy sets' head, in the band of outline under
+// the digits, wears a colour apart from the windows' white and cream and lighter than the outline, so that it reads
+// on pale windows and on dark. Its tail hangs below the digits' ink. There the
 // tail keeps the digits' outline on either side: bare on the top bar's dark money row, its tips read as stray yellow
 // specks under the money, and on a light badge as nothing.
 TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
     constexpr int kRows = 16;
     const auto light = [](int color) { return (color >> 16 & 0xff) + (color >> 8 & 0xff) + (color & 0xff); };
-    for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12,
-                          RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL,
+    // The windows' white and cream, and how far apart two colours must lie, summed over their channels, to read.
+    constexpr int kWindowWhite = 0xf8f6f4, kWindowCream = 0xfce8b8, kApart = 64;
+    const auto apart = [](int a, int b) {
+        int sum = 0;
+        for (const int shift : {16, 8, 0}) sum += std::abs((a >> shift & 0xff) - (b >> shift & 0xff));
+        return sum >= kApart;
+    };
+    for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER09, RESCOM_SEB_NUMBER11,
+                          RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL,
                           RESCOM_SEB_NUMBER_REPORT, RESCOM_SEB_NUMBER01, RESCOM_SEB_NUMBER_LARGE}) {
         const auto [w, digits, grouped, edge] = Grouped(set, 8000, kRows);
         const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };
@@ -175,6 +186,8 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
             if (digits[i] != Graphics::BLUE) lowestInk = i / kWidth;
             if (isFace(digits[i])) lowestFace = i / kWidth;
         }
+        const bool tall = set == RESCOM_SEB_NUMBER01 || set == RESCOM_SEB_NUMBER_LARGE;
+        bool readsOnPaleAndDark = true;
         int foot = 0, head = 0;
         for (int x = 0; x < 2 * w; ++x) {
             if (isFace(At(digits, x, lowestFace))) foot = std::max(foot, light(At(digits, x, lowestFace)));
@@ -183,7 +196,10 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
         for (int x = w - 3; x <= w + 2; ++x) {
             for (int y = lowestFace; y <= lowestInk; ++y) {
                 if (At(digits, x, y) != At(grouped, x, y) && isFace(At(grouped, x, y))) {
-                    head = std::max(head, light(At(grouped, x, y)));
+                    const int color = At(grouped, x, y);
+                    head = std::max(head, light(color));
+                    readsOnPaleAndDark &= apart(color, kWindowWhite) && apart(color, kWindowCream) &&
+                                          light(color) >= light(edge) + kApart;
                 }
             }
             for (int y = lowestInk + 1; y < kRows; ++y) {
@@ -192,7 +208,11 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
                 ringed &= At(grouped, x - 1, y) == edge && At(grouped, x + 1, y) == edge;
             }
         }
-        EXPECT_GT(head, foot) << set;
+        if (tall) {
+            EXPECT_GT(head, foot) << set;
+        } else {
+            EXPECT_TRUE(readsOnPaleAndDark) << set << ": a head lost on the windows' white or cream, or on dark";
+        }
         EXPECT_TRUE(tail) << set;
         EXPECT_TRUE(ringed) << set << ": a bare tail below the digits";
     }

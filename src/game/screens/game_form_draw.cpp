@@ -291,9 +291,9 @@ void GameForm::_draw(Graphics& g) {
     DrawGauges(g);
     // The friends' panel comes after the top bar, the side menu and the speed-up button, at the top left corner as its
     // rule places it, so it lies over those buttons for its four seconds (and over the next pair's, in turn). It is
-    // only a picture: it lays no touch area, and a click on it reaches the button under it.
-    // The friends' panel waits whole under a window whose frame reaches it, as the hint does: cut at its corner, its
-    // money line read as half of one.
+    // only a picture: it lays no touch area, and a click on it reaches the button under it. Under a window whose frame
+    // reaches it, it waits whole, as the hint does (cut at its corner, its money line read as half of one); the floor
+    // stops under the window, and with it the panel's count, so it shows its whole run once the window has gone.
     if (const Rect panel = Store().friendBonus_.GetPanelRect(); panel.Height > 0 && !IsUnderWindow(g, panel))
         Store().friendBonus_.Draw_friendBonus(g);
     if (Store().Is_boom()) {

@@ -488,6 +488,10 @@ TEST_F(GameScreenTest, TheFriendsPanelWaitsUnderAWindowThatReachesIt) {
         driver.Step(10);
         ASSERT_TRUE(TopWindow());
         EXPECT_NE(panelShown(), reaches);
+        // Hidden, the panel spends none of its time: it shows its whole run once the window has gone.
+        if (reaches) {
+            EXPECT_EQ(friends.friendBonusList_[0].cnt, 30);
+        }
         App().save_->lngs[SAVEL_MONEY] = 1000;
         DismissWindows();
         driver.Step(3);

@@ -282,19 +282,21 @@ TEST_F(TournamentShowTest, ClicksLeadFromTheMapThroughAWonFightToItsPay) {
     EXPECT_FALSE(host->Is_tournamentHold());
 }
 
-// One click on a store rings it and brings its panel: the button under the ring opens that store, not the one shown
-// before.
-TEST_F(TournamentShowTest, OneClickOnAStoreBringsItsPanelAndButton) {
+// One click on a store only rings it: the map stays where it is, so the panel and button stay with the store at the
+// centre until a second click glides there.
+TEST_F(TournamentShowTest, OneClickOnAStoreOnlyRingsIt) {
     Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
     const engine::Bitmap screen = driver.Screenshot();
     const float scale = std::min(screen.width, screen.height) / 240.0f;
-    const Point offset = WorldMapView::GetInstance().ToWindow(Map::GetRivalMakerPos(host)) + Point(14 - 120, -7 - 120);
+    WorldMapView& view = WorldMapView::GetInstance();
+    const Point offset = view.ToWindow(Map::GetRivalMakerPos(host)) + Point(14 - 120, -7 - 120);
+    ASSERT_NE(offset, Point(-106, -127)) << "the map must open away from the store";
+    const Vector3D before = view.wm_cameraPos_;
     driver.Click({screen.width / 2 + offset.X * scale, screen.height / 2 + offset.Y * scale});
     driver.Step(20);
-    ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, KEYID_SELECT));
-    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_P2_RIVAL));
-    EXPECT_EQ(TopWindow()->rivalData_, host);
+    EXPECT_EQ(view.wm_cameraPos_.x_, before.x_);
+    EXPECT_EQ(view.wm_cameraPos_.y_, before.y_);
 }
 
 TEST_F(TournamentShowTest, TheChosenSlotsArrowsStandOutsideItAndAClickRightOfItTurnsItOn) {

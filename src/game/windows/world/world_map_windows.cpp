@@ -298,8 +298,9 @@ bool WorldMapWindow::Update(SubForm& window) {
     if (glideGoal_ && View().MoveCameraInRivalWindow(glideGoal_)) glideGoal_ = nullptr;
     View().Repaint();
 
-    // During a glide the whole view confirms, and the store at the centre is one that the map passes over: a second
-    // click of a double click on the ringed store would open that one. The confirm waits for the glide's end.
+    // The game lets any touch confirm during a glide, and the store at the centre then is one that the map passes
+    // over: the release of a double click's second press, which started the glide, would open that store and not the
+    // ringed one. So no confirm is taken until the glide has brought the ringed store to the centre.
     if (IsSelectPressed()) {
         if (const Ref<RivalData> store = GetCentreStore(); store && !glideGoal_) Visit(window, store);
     } else if (IsBackPressed()) {
@@ -353,7 +354,7 @@ bool WorldMapWindow::OnTouchEvent(SubForm& window, const TouchEvent& e) {
         case TouchEvent::TYPE_DOWN: OnDown(e); break;
         case TouchEvent::TYPE_GRID_DRAG: OnDrag(e); break;
         case TouchEvent::TYPE_UP: OnUp(e); break;
-        case TouchEvent::TYPE_CLICK: OnClick(); break;
+        case TouchEvent::TYPE_CLICK: camera_flg_disp = true; break;
         default: break;
     }
     return false;
@@ -374,19 +375,10 @@ void WorldMapWindow::OnDown(const TouchEvent& e) {
 
     const Ref<RivalData> store = WorldMapView::GetStoreAround(view.wm_cursorPos_);
     if (!stores_.Contains(store)) return;
-    // A press rings the store, and a second press on the ringed store glides the map to it, as the game sets.
+    // As the game sets: a first tap rings the store, and a second on the ringed store glides the map to it; the
+    // panel and its button stay with the store at the centre until the glide brings the ringed one there.
     if (store == tapped_) glideGoal_ = store;
     tapped_ = store;
-}
-
-// The panel and its button belong to the store at the centre, so a ring on another store alone would mark one store as
-// chosen while the button opened a different one. A tap, a press let go without a drag, on the ringed store glides the
-// map to it at once: what is ringed is what the button opens, after one click. A drag that began on a store only
-// rings it.
-void WorldMapWindow::OnClick() {
-    camera_flg_disp = true;
-    const Ref<RivalData> store = WorldMapView::GetStoreAround(View().wm_cursorPos_);
-    if (store && store == tapped_) glideGoal_ = store;
 }
 
 void WorldMapWindow::OnDrag(const TouchEvent& e) {

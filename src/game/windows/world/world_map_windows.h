@@ -23,7 +23,6 @@ private:
     void OnDown(const TouchEvent& e);
     void OnDrag(const TouchEvent& e);
     void OnUp(const TouchEvent& e);
-    void OnClick();
     bool FollowWheel();
     void Fling();
     void _Draw_worldMap_info(const SubForm& window, Graphics& g) const;

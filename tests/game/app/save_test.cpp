@@ -150,6 +150,24 @@ protected:
         return tickets;
     }
 
+    // Saves the game, and then has memory run out for a moment early in each of the next `reloads` rebuilds of the
+    // game from a new record, past what reading the record and choosing its slot ask for.
+    void FaultTheNextReloads(test::AllocationFault& fault, int reloads) {
+        app.SaveGame(false, true);
+        recordPath = PathOf(SaveSlot{0, false}.Record());
+        struct stat facts {};
+        ASSERT_EQ(stat(recordPath.c_str(), &facts), 0);
+        recordBefore = facts.st_ino;
+        fault.Arm(0);
+        SaveSlot{}.Read();
+        app.SaveSystem();
+        faultAfterTheOpen = fault.Made() + 1;
+        faultInTheReadBack = &fault;
+        readBacksToFault = reloads;
+    }
+
+    ~SaveTest() override { readBacksToFault = 0; }
+
     AppData& app = AppData::GetInstance();
 };
 
@@ -398,20 +416,8 @@ TEST_F(SaveTest, MemoryThatRunsOutInTheReloadAfterASaveLosesNothing) {
     if (!test::AllocationFault::Possible()) GTEST_SKIP() << "the sanitizers keep their own allocations";
     StartNewGame();
     for (int i = 0; i < 300; ++i) GameForm::GetInstance().Update();
-    app.SaveGame(false, true);
-    recordPath = PathOf(SaveSlot{0, false}.Record());
-    struct stat facts {};
-    ASSERT_EQ(stat(recordPath.c_str(), &facts), 0);
-    recordBefore = facts.st_ino;
-
     test::AllocationFault fault;
-    // What the reading of the record and the choice of its slot ask for, before the game is built again.
-    SaveSlot{}.Read();
-    app.SaveSystem();
-    faultAfterTheOpen = fault.Made() + 1;
-    faultInTheReadBack = &fault;
-    readBacksToFault = 1;
-    const ScopeExit disarm([] { readBacksToFault = 0; });
+    FaultTheNextReloads(fault, 1);
     Store().Add_researchPoint(RESEARCHPOINT_TICKET, 3);
     const int tickets = Store().Get_researchPoint(RESEARCHPOINT_TICKET);
     ASSERT_NO_THROW(app.SaveGame(false, true));
@@ -430,19 +436,8 @@ TEST_F(SaveTest, MemoryThatRunsOutInTheReloadAfterASaveLosesNothing) {
 TEST_F(SaveTest, MemoryThatRunsOutInTheReloadTwiceEndsTheGameAndSaysWhy) {
     if (!test::AllocationFault::Possible()) GTEST_SKIP() << "the sanitizers keep their own allocations";
     StartNewGame();
-    app.SaveGame(false, true);
-    recordPath = PathOf(SaveSlot{0, false}.Record());
-    struct stat facts {};
-    ASSERT_EQ(stat(recordPath.c_str(), &facts), 0);
-    recordBefore = facts.st_ino;
-
     test::AllocationFault fault;
-    SaveSlot{}.Read();
-    app.SaveSystem();
-    faultAfterTheOpen = fault.Made() + 1;
-    faultInTheReadBack = &fault;
-    readBacksToFault = 2;
-    const ScopeExit disarm([] { readBacksToFault = 0; });
+    FaultTheNextReloads(fault, 2);
     Store().Add_researchPoint(RESEARCHPOINT_TICKET, 3);
     const int tickets = Store().Get_researchPoint(RESEARCHPOINT_TICKET);
     Open(MakeRef<SubForm>(TYPE_SAVE));

@@ -2,6 +2,7 @@
 #include "game/tournament/tournament_show.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <tuple>
@@ -491,9 +492,12 @@ INSTANTIATE_TEST_SUITE_P(Ends, PaidChallengeClosedTest, testing::Bool(),
 // there, the save holds the cup booked as the show would have booked it, once, and the cup is not open to a second
 // entry. A close whose save fails books it too, and the game goes on from the booking's talks with no show; the close
 // that then goes through books nothing again.
+ActCharaData& Fighter() {
+    return *App().actCharaData_[Store().paramI_[PARAMI_BATTLECHARA1]];
+}
+
 class CupClosedAtItsScoreTest : public TournamentShowTest, public testing::WithParamInterface<std::tuple<bool, bool>> {
 protected:
-    static ActCharaData& Fighter() { return *App().actCharaData_[Store().paramI_[PARAMI_BATTLECHARA1]]; }
     static TournamentData& HeldCup() { return *RivalData::data_firstTournament->Get_tournamentData(); }
 };
 
@@ -536,11 +540,17 @@ TEST_P(CupClosedAtItsScoreTest, ItsSaveHoldsTheCupBookedOnce) {
 }
 
 // A cup of two matches is decided only at its final: closed at the score of a won first match, the save holds it as
-// not entered, its fighters with no win from it and no battle counted; closed at the final's score, it is booked.
-class CupOfTwoMatchesClosedTest : public CupClosedAtItsScoreTest {};
+// not entered, its fighters with no win from it and no battle counted; closed at the final's score or during the award
+// that follows, it is booked.
+enum ClosedAt { kFirstScore, kFinalsScore, kAward };
+constexpr std::array kClosedAtNames = {"AtTheFirstScore", "AtTheFinalsScore", "AtTheAward"};
+
+class CupOfTwoMatchesClosedTest : public TournamentShowTest,
+                                  public testing::WithParamInterface<std::tuple<ClosedAt, bool>> {};
 
 TEST_P(CupOfTwoMatchesClosedTest, IsDecidedAtItsFinal) {
-    const auto [atTheFinal, refusedFirst] = GetParam();
+    const auto [closedAt, refusedFirst] = GetParam();
+    const bool atTheFinal = closedAt != kFirstScore;
     // The held cup with its one opponent met first and then again in the final.
     TournamentData& twoMatches = *cup;
     const auto twice = [](auto& row) { row = {row[0], row[0]}; };
@@ -564,6 +574,9 @@ TEST_P(CupOfTwoMatchesClosedTest, IsDecidedAtItsFinal) {
         if (!atTheFinal) break;
         ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
     }
+    if (closedAt == kAward) {
+        ASSERT_NO_FATAL_FAILURE(WatchUntil(TMSTATE_AWARD));
+    }
     if (refusedFirst) {
         ASSERT_NO_FATAL_FAILURE(CloseRefusedAndGoOn());
         EXPECT_EQ(FindWindow(TYPE_TM) == nullptr, atTheFinal);
@@ -584,9 +597,10 @@ INSTANTIATE_TEST_SUITE_P(WonOrLost, CupClosedAtItsScoreTest, testing::Combine(te
                              return std::string(std::get<0>(param.param) ? "Won" : "Lost") +
                                     (std::get<1>(param.param) ? "AfterARefusedClose" : "");
                          });
-INSTANTIATE_TEST_SUITE_P(FirstOrFinal, CupOfTwoMatchesClosedTest, testing::Combine(testing::Bool(), testing::Bool()),
+INSTANTIATE_TEST_SUITE_P(FirstOrFinal, CupOfTwoMatchesClosedTest,
+                         testing::Combine(testing::Values(kFirstScore, kFinalsScore, kAward), testing::Bool()),
                          [](const auto& param) {
-                             return std::string(std::get<0>(param.param) ? "AtTheFinalsScore" : "AtTheFirstScore") +
+                             return std::string(kClosedAtNames[std::get<0>(param.param)]) +
                                     (std::get<1>(param.param) ? "AfterARefusedClose" : "");
                          });
 

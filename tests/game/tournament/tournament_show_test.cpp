@@ -488,14 +488,15 @@ TEST_P(PaidChallengeClosedTest, ItCountsAsEnteredOnlyOnceItsScoreIsBooked) {
 INSTANTIATE_TEST_SUITE_P(Ends, PaidChallengeClosedTest, testing::Bool(),
                          [](const auto& fought) { return fought.param ? "AfterTheScore" : "DuringTheFight"; });
 
-// A cup whose last match has been played is decided at its score, which said "won" or "lost" with its prize: closed
-// there, the save holds the cup booked as the show would have booked it, once, and the cup is not open to a second
-// entry. A close whose save fails books it too, and the game goes on from the booking's talks with no show; the close
-// that then goes through books nothing again.
+// The first of the two battle characters chosen for a tournament.
 ActCharaData& Fighter() {
     return *App().actCharaData_[Store().paramI_[PARAMI_BATTLECHARA1]];
 }
 
+// A cup whose last match has been played is decided at its score, which said "won" or "lost" with its prize: closed
+// there, the save holds the cup booked as the show would have booked it, once, and the cup is not open to a second
+// entry. A close whose save fails books it too, and the game goes on from the booking's talks with no show; the close
+// that then goes through books nothing again.
 class CupClosedAtItsScoreTest : public TournamentShowTest, public testing::WithParamInterface<std::tuple<bool, bool>> {
 protected:
     static TournamentData& HeldCup() { return *RivalData::data_firstTournament->Get_tournamentData(); }

@@ -1,5 +1,6 @@
 // The command line and the settings file, then the engine with the game on it.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -99,7 +100,11 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         cli.exit(request);
         return std::nullopt;
     }
-    if (const std::vector<std::string> extras = cli.remaining(); !extras.empty()) {
+    std::vector<std::string> extras = cli.remaining();
+    // "--" ends the options, as everywhere on the command line; it is no argument of its own, and one given last
+    // leaves nothing to refuse.
+    if (const auto end = std::ranges::find(extras, "--"); end != extras.end()) extras.erase(end);
+    if (!extras.empty()) {
         std::string listed;
         // An empty argument is shown as one, not as a gap.
         for (const std::string& extra : extras)
@@ -112,23 +117,32 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return options;
 }
 
-// The value given last to `option`, as "--option value" or "--option=value"; empty where it has none.
-std::string ValueGiven(int argc, char** argv, std::string_view option) {
-    std::string value;
+// The values given to `option`, in the order typed, as "--option value" or "--option=value".
+std::vector<std::string> ValuesGiven(int argc, char** argv, std::string_view option) {
+    std::vector<std::string> values;
     for (int at = 1; at < argc; ++at) {
         const std::string_view argument = argv[at];
-        if (argument == option && at + 1 < argc) value = argv[at + 1];
+        if (argument == option && at + 1 < argc) values.emplace_back(argv[at + 1]);
         if (argument.starts_with(option) && argument.size() > option.size() && argument[option.size()] == '=') {
-            value = argument.substr(option.size() + 1);
+            values.emplace_back(argument.substr(option.size() + 1));
         }
     }
-    return value;
+    return values;
 }
 
-// The language that the game would start in: --lang, when it names one that the game speaks, else the system's.
+// The value given last to `option`; empty where it has none.
+std::string ValueGiven(int argc, char** argv, std::string_view option) {
+    std::vector<std::string> values = ValuesGiven(argc, argv, option);
+    return values.empty() ? std::string() : std::move(values.back());
+}
+
+// The language that the game would start in: the last --lang that names one that the game speaks, else the system's.
+// A --lang given again with nothing or with another word ("--lang ja --lang=") leaves the one named before.
 bool StartsInJapanese(int argc, char** argv) {
-    const std::string language = ValueGiven(argc, argv, "--lang");
-    if (language == "ja" || language == "en") return language == "ja";
+    const std::vector<std::string> values = ValuesGiven(argc, argv, "--lang");
+    const auto spoken = std::ranges::find_if(values.rbegin(), values.rend(),
+                                             [](const std::string& value) { return value == "ja" || value == "en"; });
+    if (spoken != values.rend()) return *spoken == "ja";
     return engine::GetSystemLocale().language == "ja";
 }
 

@@ -66,6 +66,7 @@ TEST_F(CommandLine, EachFailureIsOneLineThatNamesItsCause) {
         {"--size 800x600x2", "--size"},
         {"--lang fr", "--lang"},
         {"--size 480x720", "display"},
+        {"--size 480x720 --", "display"},
         {"--data-dir ''", "--data-dir: no folder is named"},
         {"--data-dir file/saves", "file/saves"},
         {"--data-dir taken", "another copy is already running on .*/taken"},
@@ -84,7 +85,7 @@ TEST_F(CommandLine, EachFailureIsOneLineThatNamesItsCause) {
 // A Japanese player, by --lang or by the system's language, is told in Japanese; the options and what was typed stay
 // as they were typed, and arguments not expected are listed in the order typed, an empty one as "". An option with
 // "=" and nothing after it has no value: the argument after it is not taken in its place. --lang that names no language
-// of the game leaves the system's.
+// of the game leaves the one named before it, else the system's. "--" ends the options and is itself no argument.
 TEST_F(CommandLine, AFaultOfTheCommandLineIsToldInTheLanguageThatTheGameWouldStartIn) {
     const std::pair<const char*, const char*> cases[] = {
         {"--lang ja --fast", "使えない引数です: --fast（--help を参照）"},
@@ -110,7 +111,10 @@ TEST_F(CommandLine, AFaultOfTheCommandLineIsToldInTheLanguageThatTheGameWouldSta
         {"--data-dir= --lang ja", "--data-dir の後に値がありません（--help を参照）"},
         {"LANG=ja_JP.UTF-8 --lang= en", "--lang の後に値がありません（--help を参照）"},
         {"--verbose= --fast", "The following argument was not expected: --fast (see --help)"},
-        {"-- --size=", "The following arguments were not expected: -- --size= (see --help)"},
+        {"-- --size=", "The following argument was not expected: --size= (see --help)"},
+        {"--lang ja -- -- one", "使えない引数です: -- one（--help を参照）"},
+        {"--lang ja --lang=", "--lang の後に値がありません（--help を参照）"},
+        {"--lang=ja --lang fr", "--lang は en か ja です（fr ではなく）（--help を参照）"},
         {"'' --fast", "The following arguments were not expected: \"\" --fast (see --help)"},
         {"--lang ja ''", "使えない引数です: \"\"（--help を参照）"},
     };

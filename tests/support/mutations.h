@@ -31,6 +31,23 @@ public:
     std::size_t Refused() const;
 };
 
+// One allocation of this thread that fails with std::bad_alloc, as on a system that ran out of memory for a moment:
+// the `nth` from `Arm` on (1 the next). The allocations before it are counted, so that a test can aim its fault.
+class AllocationFault {
+public:
+    AllocationFault();
+    AllocationFault(const AllocationFault&) = delete;
+    AllocationFault& operator=(const AllocationFault&) = delete;
+    ~AllocationFault();
+
+    // Whether this build's allocations pass through here: the sanitizers keep their own.
+    static bool Possible();
+    void Arm(std::size_t nth);
+    // The allocations since this was made, or since `Arm`.
+    std::size_t Made() const;
+    bool Struck() const;
+};
+
 // The most that one reading of a small input may ask for at once.
 inline constexpr std::size_t kMostBytesPerRead = std::size_t{64} << 20;
 

@@ -138,6 +138,12 @@ void AppData::OnSaveGame(bool isAuto) {
     } catch (const std::bad_alloc&) {
         Lib::Log("------ oom save ------");
         Lib::Gc();
+        // Memory that ran out while the game was built again has put the running game away; the record just written
+        // holds it, so the second attempt reads that back rather than saving a game that is no longer there.
+        if (!save_) {
+            LoadGame(currentSaveSlot_, isAuto);
+            return;
+        }
         _saveGame(isAuto);
     }
 }

@@ -1,5 +1,7 @@
 #include "game/app/main.h"
 
+#include <new>
+
 #include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/files.h"
@@ -8,6 +10,7 @@
 #include "framework/app/dialog.h"
 #include "framework/app/routine.h"
 #include "framework/base/color.h"
+#include "framework/base/exceptions.h"
 #include "framework/base/scope_exit.h"
 #include "framework/base/string_util.h"
 #include "framework/graphics/canvas.h"
@@ -155,7 +158,9 @@ void Main::OnUpdate() {
             engine::console::Error(Describe(e).ToUtf8());
             // The words for an error before any game is loaded stay as they are, even over a fault of the folder that
             // the player can mend, which the lines after them name.
-            const String file = FileFailure::DescribeForPlayer(e);
+            // A lack of memory is named too: it may have taken the game away as it was built again after a save.
+            String file = FileFailure::DescribeForPlayer(e);
+            if (file.IsNull() && FindCause<std::bad_alloc>(e)) file = Language::LT("メモリが足りません。");
             EndWithMessage(Language::LT("エラーが発生しました。\nアプリを消さずサポートに\nご連絡をお願い致します。") +
                            (file.IsNull() ? "" : "<br><br>" + file) + (Config::DEBUG ? "\n" + Describe(e) : ""));
         }

@@ -13,6 +13,8 @@
 #include <functional>
 
 #include "engine/console.h"
+#include "engine/engine.h"
+#include "engine/prompts.h"
 #include "framework/base/exceptions.h"
 #include "framework/base/j_calendar.h"
 #include "framework/base/scope_exit.h"
@@ -23,6 +25,7 @@
 #include "game/app/calendar.h"
 #include "game/app/container_plugin.h"
 #include "game/app/form_manager.h"
+#include "game/app/main.h"
 #include "game/app/save_slot.h"
 #include "game/screens/game_form.h"
 #include "game/screens/title_form.h"
@@ -48,6 +51,10 @@ std::atomic<int> filesFailToSync = 0;
 std::atomic<bool> newRecordsFailToOpen = false;
 std::string recordPath;
 ino_t recordBefore = 0;
+// Opening `recordPath` once a save has put a new file there arms this fault, at `faultAfterTheOpen`, so many times.
+test::AllocationFault* faultInTheReadBack = nullptr;
+std::size_t faultAfterTheOpen = 0;
+int readBacksToFault = 0;
 
 }  // namespace
 }  // namespace brix::game
@@ -59,10 +66,15 @@ extern "C" int open(const char* path, int flags, ...) {
     va_end(rest);
     static const auto next = reinterpret_cast<int (*)(const char*, int, ...)>(dlsym(RTLD_NEXT, "open"));
     struct stat facts {};
-    if (brix::game::newRecordsFailToOpen && brix::game::recordPath == path && stat(path, &facts) == 0 &&
-        facts.st_ino != brix::game::recordBefore) {
+    const bool newRecord =
+        brix::game::recordPath == path && stat(path, &facts) == 0 && facts.st_ino != brix::game::recordBefore;
+    if (brix::game::newRecordsFailToOpen && newRecord) {
         errno = EIO;
         return -1;
+    }
+    if (brix::game::readBacksToFault > 0 && newRecord) {
+        --brix::game::readBacksToFault;
+        brix::game::faultInTheReadBack->Arm(brix::game::faultAfterTheOpen);
     }
     return next(path, flags, mode);
 }
@@ -137,6 +149,24 @@ protected:
         Press({kSelect});
         return tickets;
     }
+
+    // Saves the game, and then has memory run out for a moment early in each of the next `reloads` rebuilds of the
+    // game from a new record, past what reading the record and choosing its slot ask for.
+    void FaultTheNextReloads(test::AllocationFault& fault, int reloads) {
+        app.SaveGame(false, true);
+        recordPath = PathOf(SaveSlot{0, false}.Record());
+        struct stat facts {};
+        ASSERT_EQ(stat(recordPath.c_str(), &facts), 0);
+        recordBefore = facts.st_ino;
+        fault.Arm(0);
+        SaveSlot{}.Read();
+        app.SaveSystem();
+        faultAfterTheOpen = fault.Made() + 1;
+        faultInTheReadBack = &fault;
+        readBacksToFault = reloads;
+    }
+
+    ~SaveTest() override { readBacksToFault = 0; }
 
     AppData& app = AppData::GetInstance();
 };
@@ -378,6 +408,49 @@ TEST_F(SaveTest, APurchaseWhoseNewRecordCannotBeReadBackPlaysOnAndSaysItWasSaved
     DismissWindows();
     app.LoadGame(0, false);
     EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), tickets + 1) << "the record holds the ticket";
+}
+
+// Memory runs out for a moment as the game is built again from the record just saved, which has put the running game
+// away: the second attempt reads that record back, and the game goes on from it with nothing lost.
+TEST_F(SaveTest, MemoryThatRunsOutInTheReloadAfterASaveLosesNothing) {
+    if (!test::AllocationFault::Possible()) GTEST_SKIP() << "the sanitizers keep their own allocations";
+    StartNewGame();
+    for (int i = 0; i < 300; ++i) GameForm::GetInstance().Update();
+    test::AllocationFault fault;
+    FaultTheNextReloads(fault, 1);
+    Store().Add_researchPoint(RESEARCHPOINT_TICKET, 3);
+    const int tickets = Store().Get_researchPoint(RESEARCHPOINT_TICKET);
+    ASSERT_NO_THROW(app.SaveGame(false, true));
+    ASSERT_TRUE(fault.Struck());
+
+    ASSERT_TRUE(app.save_) << "the game goes on";
+    EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), tickets);
+    const Bytes written = FileOf(RSSYS_SAVE1);
+    app.SaveGame(false, true);
+    EXPECT_TRUE(FileOf(RSSYS_SAVE1).SameElements(written)) << "from the record just written";
+    Play(30);
+}
+
+// Memory runs out again as the second attempt builds the game: with no game left to go on with, the window that saved
+// tells of no saved game. The game ends, naming the lack of memory, and the record holds what was saved.
+TEST_F(SaveTest, MemoryThatRunsOutInTheReloadTwiceEndsTheGameAndSaysWhy) {
+    if (!test::AllocationFault::Possible()) GTEST_SKIP() << "the sanitizers keep their own allocations";
+    StartNewGame();
+    test::AllocationFault fault;
+    FaultTheNextReloads(fault, 2);
+    Store().Add_researchPoint(RESEARCHPOINT_TICKET, 3);
+    const int tickets = Store().Get_researchPoint(RESEARCHPOINT_TICKET);
+    Open(MakeRef<SubForm>(TYPE_SAVE));
+    driver.Step(3);
+    ASSERT_EQ(readBacksToFault, 0);
+
+    EXPECT_TRUE(Main::GetInstance().IsTermination());
+    EXPECT_EQ(engine::Engine::Get().GetExitStatus(), 1);
+    ASSERT_FALSE(engine::Prompts::Get().GetScript().dialogs.empty());
+    EXPECT_THAT(engine::Prompts::Get().GetScript().dialogs.back().message,
+                testing::EndsWith(MyFormBase::LT("メモリが足りません。").ToUtf8()));
+    app.LoadGame(0, false);
+    EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), tickets) << "the record holds the game as saved";
 }
 
 // The failure comes up over the banner at the press that bought the pack: a second click or Enter that comes on at

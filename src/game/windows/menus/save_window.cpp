@@ -33,6 +33,8 @@ void SaveWindow::Save() {
         app.SaveGame(false, true);
         text_ = LT("ゲームセーブ完了");
     } catch (const std::exception& error) {
+        // The game itself was lost, not just its copy: there is none to go on with.
+        if (!app.save_) throw;
         if (Config::PRINT) Log::Info(error);
         text_ = app.DescribeSaveFailure(error, false);
         app.AppendErrorLog(Describe(error) + ":" + text_, kErrorLogLength);

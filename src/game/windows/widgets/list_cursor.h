@@ -25,7 +25,8 @@ constexpr void ScrollIntoView(int& firstRow, int row, int visibleRows) {
     if (row >= firstRow + visibleRows) firstRow = row - visibleRows + 1;
 }
 
-// The column of the rows' new marks.
+// The column of the rows' new marks, as the lists' layout sets: the window's left rim. The rows leave no room for
+// the mark inside the list's box, so it stands over the window's rim and the box's border, a tag pinned on the frame.
 inline constexpr int kRowNewMarkX = 10;
 
 struct ListCursor {

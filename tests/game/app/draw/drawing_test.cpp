@@ -17,6 +17,7 @@
 #include "game/app/game_surface.h"
 #include "game/app/popup_ids.h"
 #include "game/state/month_end_report.h"
+#include "game/state/popularity_gauge.h"
 #include "game/state/user_data.h"
 #include "ids/common.h"
 #include "support/easel_test.h"
@@ -432,6 +433,20 @@ TEST_F(Drawing, NoticesShowTwoAtATimeAndOnceForAGuest) {
     EXPECT_EQ(age(6), 0);
     EXPECT_FALSE(ChExistPopup(PUPID_GUEST_LVUP));
     EXPECT_EQ(age(8), POPMEG_H2);
+}
+
+// The popularity gauge ends at the view's right edge, or just left of the side keys: its frame closes on its last
+// column, the outline there as on its left side, and never runs on as if the edge had cut it.
+TEST_F(Drawing, ThePopularityGaugesFrameClosesOnItsLastColumn) {
+    constexpr int kRight = 100, kFoot = 48, kFrameLeft = kRight - kPopularityGaugeWidth + 7;
+    const std::vector<int> picture =
+        Picture([&](Graphics& g) { UserData::GetInstance().Draw_popularAll(g, kRight, kFoot); }, kFoot);
+    // The rows of the frame's straight sides under the star, above the number and its rise's place, beside the label.
+    for (int y = kFoot - 31; y < kFoot - 21; ++y) {
+        EXPECT_NE(At(picture, kFrameLeft, y), Graphics::BLUE) << y;
+        EXPECT_EQ(At(picture, kRight - 1, y), At(picture, kFrameLeft, y)) << y;
+        EXPECT_EQ(At(picture, kRight, y), Graphics::BLUE) << y;
+    }
 }
 
 // The quantity window's title sets an item's icon at y 71, just under the window's top rim, and its restock mark 4 rows

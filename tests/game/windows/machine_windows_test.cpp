@@ -713,6 +713,19 @@ TEST_F(MachineWindows, TheChosenMachinesPriceShowsWholeInsideItsFrame) {
     EXPECT_LE(priceFoot, frameSide->box.bottom - (frameSide->box.right - frameSide->box.left));
 }
 
+// A click on a machine's picture chooses its row, as a click on its name and price does; a second buys it.
+TEST_F(MachineWindows, AClickOnAMachinesPictureTakesItsRow) {
+    constexpr int kPictureMiddle = 22 + 89 / 2, kListTop = 91, kPitch = 33;
+    const Ref<SubForm> list = OpenKind(TYPE_SHOPPING_GAME);
+    driver.Step(3);
+    SetMoney(1000000);
+    ClickAt(kPictureMiddle, kListTop + kPitch + kPitch / 2);
+    EXPECT_EQ(list->select_, 1);
+    EXPECT_EQ(App().GetMoney(), 1000000);
+    ClickAt(kPictureMiddle, kListTop + kPitch + kPitch / 2);
+    EXPECT_LT(App().GetMoney(), 1000000);
+}
+
 // The grey of a game not found yet is the list's; on the highlight of the chosen row it would all but vanish.
 TEST_F(MachineWindows, AChosenUnknownGameReadsOnTheHighlight) {
     const Ref<SubForm> list = OpenKind(TYPE_INFO_GAMEMALIST_NEW);

@@ -70,6 +70,9 @@ constexpr ListCursor kGameList{.visibleRows = 3,
                                .newsAboveY = -16,
                                .newsBelowY = -12,
                                .newsArrowAlone = false,
+                               // The layout gives the touch to the name-and-price cell, but a row is one offer: a
+                               // click on its picture, which a player tries first, takes it too.
+                               .touchLeft = kPictureX,
                                .touchFlags = TouchOption::FLAG_MARKER};
 
 // The layout puts the price's right end at 210, 2 pixels inside its cell; but a cell as tall as these is marked, once

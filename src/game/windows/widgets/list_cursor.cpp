@@ -36,8 +36,8 @@ void ListCursor::Draw(SubForm& window, Graphics& g, int count,
         if (Highlights(window, index)) g.FillRect(left, y, width, highlightHeight, SC_WINDOW_SELECT);
         const Ref<TouchOption> option = TouchOption::Create(touchFlags);
         option->margin = touchMargin;
-        GameView::GetInstance().AddTouch(g, count > visibleRows ? ID_SLIST : ID_LIST, left, y, width, height,
-                                         VALUE_SELECT | index, option);
+        GameView::GetInstance().AddTouch(g, count > visibleRows ? ID_SLIST : ID_LIST, touchLeft, y,
+                                         left + width - touchLeft, height, VALUE_SELECT | index, option);
         // The layout puts the hand and a row's new mark on the same edge. The hand lies under the row, so that the
         // chosen row's mark stays readable: the highlight says as well which row the keys act on, and the hand shows
         // below and beside the mark.

@@ -70,6 +70,8 @@ struct ListCursor {
     int newsBelowY = 0;
     bool newsArrowAlone = true;
 
+    // Where a row's touch begins: the band's left, or further left where the row has a cell of its own before it.
+    int touchLeft = left;
     int touchFlags = 0;
     TouchMargin touchMargin{20, 20, 10, 10};
 

@@ -667,6 +667,23 @@ TEST_F(MachineWindows, TheMerchantsMarksBeyondTheListCrossNoFrameAndNoOtherMark)
     check("scrolled");
 }
 
+// The mark that points at new games below the view stands away from every row, where it cannot be read as the last
+// row's own badge: on the header's line.
+TEST_F(MachineWindows, TheMerchantsMarkForNewGamesBelowStandsInNoRow) {
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (game->IsSoldAtRank(UserData::GetInstance().nowRank_)) game->state_ = GameData::STATE_UNFINDED;
+    }
+    OpenKind(TYPE_SHOPPING_GAME);
+    int beyond = 0;
+    for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+        const bool rowsOwn = mark.box.left < At(30, 0).x;
+        if (mark.what.ToUtf8().find("wnd_new") == std::string::npos || rowsOwn) continue;
+        ++beyond;
+        EXPECT_LE(mark.box.bottom, At(0, 91).y);
+    }
+    EXPECT_EQ(beyond, 1);
+}
+
 // The picture of a machine on offer is cut to its cell; a cabinet taller than the room above its tile is lowered,
 // so that its top stands below the cell's top line, which it met and seemed to reach over.
 TEST_F(MachineWindows, TheMerchantsMachinePicturesStandBelowTheirCellsTopLine) {

@@ -58,12 +58,18 @@ void ListCursor::DrawNewsBeyond(const SubForm& window, Graphics& g, int count,
     const int first = window.scrollValue_;
     const int end = Min(count, first + visibleRows);
     const int bottom = top + pitch * (visibleRows - 1) + height;
-    const auto point = [&](int y, bool up) {
-        if (newsArrowAlone) return Draw_newArrowBeyond(g, newsBeyondX, y, up);
-        Draw_newMarkBeyond(g, newsBeyondX, y, up, window.frame2_);
+    const auto point = [&](int x, int y, bool up) {
+        if (newsArrowAlone) return Draw_newArrowBeyond(g, x, y, up);
+        Draw_newMarkBeyond(g, x, y, up, window.frame2_);
     };
-    if (anyNew(0, first)) point(top + newsAboveY, true);
-    if (anyNew(end, count)) point(bottom + newsBelowY, false);
+    if (anyNew(0, first)) point(newsBeyondX, top + newsAboveY, true);
+    if (anyNew(end, count)) {
+        if (newsBelowOnTopLine) {
+            point(newsBelowX, top + newsAboveY, false);
+        } else {
+            point(newsBeyondX, bottom + newsBelowY, false);
+        }
+    }
 }
 
 bool ListCursor::Highlights(const SubForm& window, int index) const {

@@ -1201,5 +1201,37 @@ TEST_F(MachineListLooks, TheChosenRowsBouncingArrowKeepsClearOfItsName) {
     EXPECT_GT(arrows, machines);
 }
 
+// Upright, the ticket shop, the tallest of the windows, comes up with a clear unit between its frame and the foot of
+// the top bar's row of tickets and hearts, which its top edge met.
+TEST_F(MachineListLooks, TheTicketShopStandsClearOfTheTopBarUpright) {
+    StartNewGame();
+    lab::StageGame(driver, {.guests = 0});
+    DismissWindows();
+    constexpr float kUprightZoom = 2;
+    driver.Resize(480, 720);
+    driver.Step(2);
+    Open(MakeRef<SubForm>(TYPE_TICKET_SHOP));
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    const MediaDiagnostics::Mark* frame = nullptr;
+    for (const auto& mark : marks) {
+        if (mark.kind == MediaDiagnostics::Mark::Kind::Frame && (!frame || mark.box.top < frame->box.top) &&
+            mark.box.right - mark.box.left > 400) {
+            frame = &mark;
+        }
+    }
+    ASSERT_NE(frame, nullptr);
+    int above = 0;
+    for (const auto& mark : marks) {
+        if (mark.scenery || mark.passing || mark.form >= frame->form || mark.box.top >= frame->box.top ||
+            mark.box.right <= frame->box.left || mark.box.left >= frame->box.right) {
+            continue;
+        }
+        ++above;
+        const RectangleF ink = mark.ink.value_or(mark.box);
+        EXPECT_LE(ink.bottom, frame->box.top - kUprightZoom) << mark.what.ToUtf8();
+    }
+    EXPECT_GT(above, 0);
+}
+
 }  // namespace
 }  // namespace brix::game

@@ -427,6 +427,52 @@ TEST_F(MachineWindows, AnItemWithoutAUseOnTheMachineIsNeitherOfferedNorSpent) {
     EXPECT_TRUE(IsItemOfUse(*part, *machine)) << "what it lowers is a use too";
 }
 
+// The crane's chosen button at the window's foot keeps clear of the window's lower frame, and the prize's restock
+// switch stands on the button's fill, not above it over the box of figures.
+TEST_F(MachineWindows, TheCranesButtonsStandInsideTheWindowsFoot) {
+    constexpr int kZoom = 3;
+    Ref<GameMachine> crane;
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (game->playHow_ != GameData::PLAYHOW_UFO || game->Check(GameData::FLAG_UFO_SWEET)) continue;
+        const Point address = GameForm::inStoreLeftTopAddress;
+        crane = GameData::Build({address.X + 2, GameForm::inStoreRightBtmAddress.Y + 4}, game, 0, false);
+        break;
+    }
+    ASSERT_TRUE(crane);
+    ASSERT_TRUE(App().itemData_[crane->GetUfoItem()]->IsAutoStockChangeAble());
+    OpenOn(TYPE_TENANT_INFO_NEWVER, crane);
+    driver.Step(3);
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    const engine::Bitmap shot = lab::Driver::Screenshot();
+    const auto isFill = [&](int x, int y) {
+        const engine::Color pixel = shot.At(x, y);
+        return pixel.r == 255 && pixel.g == 153 && pixel.b == 0;
+    };
+    const auto tag = std::ranges::find_if(marks, [](const MediaDiagnostics::Mark& mark) {
+        return mark.what.ToUtf8().find("wnd_itemautostock") != std::string::npos;
+    });
+    ASSERT_NE(tag, marks.end());
+    // Down the column just right of the label, in the button's padding, from the window's foot up to the fill.
+    const auto label = std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) {
+        return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.box.left > tag->box.right &&
+               mark.box.top < tag->box.bottom && mark.box.bottom > tag->box.top;
+    });
+    ASSERT_NE(label, marks.end());
+    const int x = static_cast<int>(label->box.right) + kZoom;
+    int fillBottom = static_cast<int>(At(0, 230).y);
+    while (fillBottom > 0 && !isFill(x, fillBottom)) --fillBottom;
+    int fillTop = fillBottom;
+    while (isFill(x, fillTop - 1)) --fillTop;
+    ASSERT_GT(fillBottom - fillTop, 10 * kZoom);
+    EXPECT_GE(tag->box.top, fillTop);
+    // Below the fill the window's cream shows for two units before its frame: one read as none.
+    const engine::Color body = shot.At(x, fillBottom + 1);
+    for (int y = fillBottom + 1; y <= fillBottom + 2 * kZoom; ++y) {
+        const engine::Color pixel = shot.At(x, y);
+        EXPECT_TRUE(pixel.r == body.r && pixel.g == body.g && pixel.b == body.b && body.r > 200 && body.g > 200) << y;
+    }
+}
+
 TEST_F(MachineWindows, ACraneOffersWhatItCanStockAndOnlyANewPrizeRestartsTheYearsCount) {
     Ref<GameMachine> crane;
     for (const Ref<GameData>& game : App().gameData_) {

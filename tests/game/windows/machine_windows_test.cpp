@@ -65,6 +65,15 @@ protected:
     void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
 
     static void SetMoney(int money) { App().AddMoney(money - static_cast<int>(App().GetMoney()), RECORD_ID_SHOP); }
+    // A prize crane, not a sweets one, built on the floor's front row.
+    static Ref<GameMachine> BuildCrane() {
+        for (const Ref<GameData>& game : App().gameData_) {
+            if (game->playHow_ != GameData::PLAYHOW_UFO || game->Check(GameData::FLAG_UFO_SWEET)) continue;
+            const Point address = GameForm::inStoreLeftTopAddress;
+            return GameData::Build({address.X + 2, GameForm::inStoreRightBtmAddress.Y + 4}, game, 0, false);
+        }
+        return nullptr;
+    }
     static Ref<GameMachine> FirstGame() {
         for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
             if (machine->Get_gameData()->IsPlayed()) return machine;
@@ -431,13 +440,7 @@ TEST_F(MachineWindows, AnItemWithoutAUseOnTheMachineIsNeitherOfferedNorSpent) {
 // switch stands on the button's fill, not above it over the box of figures.
 TEST_F(MachineWindows, TheCranesButtonsStandInsideTheWindowsFoot) {
     constexpr int kZoom = 3;
-    Ref<GameMachine> crane;
-    for (const Ref<GameData>& game : App().gameData_) {
-        if (game->playHow_ != GameData::PLAYHOW_UFO || game->Check(GameData::FLAG_UFO_SWEET)) continue;
-        const Point address = GameForm::inStoreLeftTopAddress;
-        crane = GameData::Build({address.X + 2, GameForm::inStoreRightBtmAddress.Y + 4}, game, 0, false);
-        break;
-    }
+    const Ref<GameMachine> crane = BuildCrane();
     ASSERT_TRUE(crane);
     ASSERT_TRUE(App().itemData_[crane->GetUfoItem()]->IsAutoStockChangeAble());
     OpenOn(TYPE_TENANT_INFO_NEWVER, crane);
@@ -474,13 +477,7 @@ TEST_F(MachineWindows, TheCranesButtonsStandInsideTheWindowsFoot) {
 }
 
 TEST_F(MachineWindows, ACraneOffersWhatItCanStockAndOnlyANewPrizeRestartsTheYearsCount) {
-    Ref<GameMachine> crane;
-    for (const Ref<GameData>& game : App().gameData_) {
-        if (game->playHow_ != GameData::PLAYHOW_UFO || game->Check(GameData::FLAG_UFO_SWEET)) continue;
-        const Point address = GameForm::inStoreLeftTopAddress;
-        crane = GameData::Build({address.X + 2, GameForm::inStoreRightBtmAddress.Y + 4}, game, 0, false);
-        break;
-    }
+    const Ref<GameMachine> crane = BuildCrane();
     ASSERT_TRUE(crane);
     Vector<Ref<ItemData>> prizes;
     Vector<Ref<ItemData>> sweets;

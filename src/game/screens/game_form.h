@@ -203,6 +203,8 @@ public:
     std::vector<Rect> GetFloorCovers(const std::optional<Rect>& hint, bool stripShown) const;
     // Over the town map, drawn by it where only its panel reaches the bar: what the town's challenges are paid from.
     void DrawTopBarOverTown(Graphics& g);
+    // Where the bar's figures stand over the town's corner this frame, in the form's units; none while they do not.
+    std::vector<Rect> GetTopBarOverTownOutline() const;
     void Draw_confetti(Graphics& g, int ox, int oy) const;
 
     // --- Taking a picture of the store ---

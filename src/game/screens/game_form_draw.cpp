@@ -397,6 +397,10 @@ void GameForm::DrawTopBarOverTown(Graphics& g) {
     DrawTopBarFigures(g);
 }
 
+std::vector<Rect> GameForm::GetTopBarOverTownOutline() const {
+    return topBarOverTown_ ? GetTopBarFiguresOutline() : std::vector<Rect>();
+}
+
 Rect GameForm::GetPopularityGaugeRect() const {
     const int bottom = Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL);
     const int foot = ShowsNotices() ? GetPopupMessageTopY(bottom) : bottom;

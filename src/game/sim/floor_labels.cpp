@@ -139,35 +139,45 @@ int LiftClearOfCovers(const Rect& room, int standing) {
 }
 
 // Held down by what the screen lays over the floor, a label may be kept on a mark or another owner's label that it
-// would have cleared above, as where both slid in under the top bar. It stands just below what it meets instead (a
-// clear pixel below a label), within twice its height, where that spot is free of covers, marks and other labels and
-// inside the view; else it stays on them, read at least.
+// would have cleared above, as where both slid in under the top bar. It stands lower instead, at the highest spot
+// within twice its height below where it is held that is free of covers, marks and other labels and inside the view:
+// just below what it meets, or, where that is taken, just below or between what stands there in turn, as under a bar
+// where the labels of a crowd have all been held; else it stays on them, read at least.
 int DropBelowWhatItMeets(const Rect& room, const LabelOwner& owner, OverMarks marks, int standing) {
-    const Rect raised = Raised(room, standing);
-    std::optional<int> bottom;
-    const auto dropBelow = [&](int below) { bottom = std::max(bottom.value_or(below), below); };
+    const auto meetsAny = [&](const Rect& raised) {
+        return (marks == OverMarks::kClears && GetLiftOverMarks(raised) > 0) ||
+               MeetsAnotherLabel(OnTheFloor(raised), owner);
+    };
+    if (!meetsAny(Raised(room, standing))) return standing;
+    const auto isFree = [&](int lift) {
+        const Rect dropped = Raised(room, lift);
+        return dropped.Y + dropped.Height <= GameScreen::GAME_VIEW_H && GameScreen::KeepClear(dropped) == Point() &&
+               !meetsAny(dropped);
+    };
+    // The lifts that set the room's top just below, or its bottom just above, each mark and each other owner's label.
+    std::vector<int> lifts;
     if (marks == OverMarks::kClears) {
         for (const Ref<GameMachine>& machine : store::GameMachineList()) {
             for (const Rect& mark : machine->GetStandingMarkRects()) {
-                if (Meets(mark, raised)) dropBelow(mark.Y + mark.Height);
+                lifts.push_back(room.Y - (mark.Y + mark.Height));
+                lifts.push_back(room.Y + room.Height - mark.Y);
             }
         }
     }
-    const Rect standingOnTheFloor = OnTheFloor(raised);
+    const Rect onTheFloor = OnTheFloor(room);
     for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
         for (const Claim& claim : *claims) {
-            if (claim.owner == owner || !MeetsOrTouches(standingOnTheFloor, claim.room)) continue;
-            dropBelow(raised.Y + claim.room.Y + claim.room.Height + kClearPixel - standingOnTheFloor.Y);
+            if (claim.owner == owner) continue;
+            lifts.push_back(onTheFloor.Y - (claim.room.Y + claim.room.Height + kClearPixel));
+            lifts.push_back(onTheFloor.Y + onTheFloor.Height + kClearPixel - claim.room.Y);
         }
     }
-    if (!bottom) return standing;
-    const int lift = room.Y - *bottom;
-    const Rect dropped = Raised(room, lift);
-    const bool free = lift >= -2 * room.Height && dropped.Y + dropped.Height <= GameScreen::GAME_VIEW_H &&
-                      GameScreen::KeepClear(dropped) == Point() &&
-                      (marks != OverMarks::kClears || GetLiftOverMarks(dropped) == 0) &&
-                      !MeetsAnotherLabel(OnTheFloor(dropped), owner);
-    return free ? lift : standing;
+    std::optional<int> best;
+    for (const int lift : lifts) {
+        if (lift >= standing || lift < -2 * room.Height || (best && lift <= *best)) continue;
+        if (isFree(lift)) best = lift;
+    }
+    return best.value_or(standing);
 }
 
 }  // namespace

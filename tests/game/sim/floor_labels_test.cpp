@@ -269,8 +269,8 @@ TEST_F(FloorLabelsTest, ALiftStopsShortOfTheScreensBars) {
 }
 
 // Where the bar over the floor keeps a label from rising over the level-up mark in its way, as where both slid in
-// under it, the label stands just below the mark, unless that spot is taken; then it stays on the mark, just below the
-// bar.
+// under it, the label stands just below the mark; where that spot is taken, just below the label there, within twice
+// its own height; where that is taken too, it stays on the mark, just below the bar.
 TEST_F(FloorLabelsTest, ALabelKeptOffTheMarkAboveByABarStandsBelowIt) {
     const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
     LetLevelUp(machine);
@@ -289,7 +289,16 @@ TEST_F(FloorLabelsTest, ALabelKeptOffTheMarkAboveByABarStandsBelowIt) {
     Label below{{across.X, bottom, 30, 12}, Person(2)};
     ASSERT_EQ(below.Paint(), 0);
     Label late{across, Person(3)};
-    EXPECT_EQ(late.Paint(), across.Y - mark.Y) << "below is taken: just below the bar, on the mark";
+    EXPECT_EQ(late.Paint(), across.Y - (bottom + 12 + kApart)) << "below is taken: just below the label there";
+
+    BeginFloorLabels();
+    BeginFloorLabels();
+    Label underIt{{across.X, bottom, 30, 12}, Person(2)};
+    ASSERT_EQ(underIt.Paint(), 0);
+    Label lower{{across.X, bottom + 12 + kApart, 30, 12}, Person(4)};
+    ASSERT_EQ(lower.Paint(), 0);
+    Label last{across, Person(5)};
+    EXPECT_EQ(last.Paint(), across.Y - mark.Y) << "both below are taken: just below the bar, on the mark";
 }
 
 // Of two machines one behind the other, the bar over the floor pushes the farther one's level-up mark down onto the

@@ -25,6 +25,7 @@
 
 #include "game/app/touch_ids.h"
 #include "game/data/tournament_data.h"
+#include "game/screens/game_form.h"
 #include "game/screens/game_view.h"
 #include "game/screens/menu_windows.h"
 #include "game/sim/map.h"
@@ -34,6 +35,7 @@
 #include "game/tournament/tournament_player.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/tournament/entry_windows.h"
+#include "game/windows/tournament/tournament_widgets.h"
 #include "game/windows/world/world_map_view.h"
 #include "game/windows/world/world_map_windows.h"
 #include "ids/common.h"
@@ -1169,6 +1171,59 @@ TEST_P(TownPanelTest, AStoresBalloonAndNewMarkAtTheMapsSideStandWholeOnIt) {
         EXPECT_EQ(cupBalloons > 0, onTheMap) << "side " << side << ", store at " << storeX;
         EXPECT_EQ(newMarks > 0, onTheMap) << "side " << side << ", store at " << storeX;
     }
+}
+
+// Where the floor's bar stands over the town's corner, as upright, a store's balloon that would stand under its
+// figures, as the cup's balloon of a store at the map's top right, slides out from under them.
+TEST_P(TownPanelTest, AStoresBalloonStandsClearOfTheBarOverTheTownsCorner) {
+    using MediaDiagnostics::Mark;
+    Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
+    ASSERT_TRUE(host->Is_tournamentHold());
+    driver.Step(2);
+    const std::vector<Rect> bar = GameForm::GetInstance().GetTopBarOverTownOutline();
+    if (bar.empty()) GTEST_SKIP() << "the bar stands clear of the town";
+    const engine::Bitmap screen = driver.Screenshot();
+    const float scale = std::min(screen.width, screen.height) / 240.0f;
+    const Point box = GetCentredBox();
+    const float middleY = GameView::GetInstance().GetGameHeight() / 2.0f * scale;
+    WorldMapView& view = WorldMapView::GetInstance();
+    const auto named = [&] {
+        return view.ToWindow(Map::GetRivalMakerPos(host)) + Point(host->fukidashiOff_[0], host->fukidashiOff_[1]);
+    };
+    // The balloon ends just above the point that it names: set at the foot of a row, under the middle of the row's
+    // part over the map, it stands over the row.
+    int rowsOverTheMap = 0;
+    for (const Rect& row : bar) {
+        const int left = std::max(row.X - box.X, 0), right = std::min(row.X - box.X + row.Width, SubForm::BOX_SIZE);
+        if (left >= right) continue;
+        ++rowsOverTheMap;
+        const Point target((left + right) / 2, row.Y - box.Y + row.Height);
+        view.LookAt(host);
+        Vector3D camera = view.wm_cameraPos_;
+        camera.x_ += static_cast<float>(named().X - target.X);
+        camera.y_ += static_cast<float>(target.Y - named().Y);
+        view.LookAt(camera);
+        driver.Step(2);
+        ASSERT_EQ(named(), target);
+        int cupBalloons = 0;
+        for (const Mark& mark : SettledFrameMarks()) {
+            const std::string what = mark.what.ToUtf8();
+            if (what.find("大会開催中") == std::string::npos && what.find("Tournament on") == std::string::npos)
+                continue;
+            ++cupBalloons;
+            for (const Rect& part : bar) {
+                const float left = screen.width / 2.0f + static_cast<float>(part.X - box.X - 120) * scale;
+                const float top = middleY + static_cast<float>(part.Y - box.Y - 120) * scale;
+                const bool meets = mark.box.left < left + part.Width * scale && left < mark.box.right &&
+                                   mark.box.top < top + part.Height * scale && top < mark.box.bottom;
+                EXPECT_FALSE(meets) << what << " at " << mark.box.left << "," << mark.box.top << " under the bar at "
+                                    << left << "," << top << ", set under the row at " << row.Y;
+            }
+        }
+        EXPECT_GT(cupBalloons, 0);
+    }
+    EXPECT_GT(rowsOverTheMap, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TownPanelTest, testing::Values(1280, 480));

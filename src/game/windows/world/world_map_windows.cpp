@@ -171,9 +171,20 @@ void DrawBalloon(Graphics& g, const Ref<RivalData>& store, bool isCentre, int fr
     const Point at = GetBalloonPoint(store);
     const int hopY = at.Y + Get_rivalFukidsashiAy(frame);
     // A store near the map's side would have its balloon cut by the side: the balloon slides in to stand whole on the
-    // map, its pointer still at the store.
+    // map, its pointer still at the store. Where the floor's bar stands over the town's corner, drawn after the town,
+    // a balloon that would run under its figures slides out from under them, as the floor's balloons do.
     Balloon::SetBorder(1, SubForm::BOX_SIZE - 1, NAN, NAN);
-    const ScopeExit open([] { Balloon::SetBorder(NAN, NAN, NAN, NAN); });
+    const Point box = GetCentredBox();
+    std::vector<RectangleF> bar;
+    for (const Rect& part : GameForm::GetInstance().GetTopBarOverTownOutline()) {
+        bar.push_back(g.GetTransRect(static_cast<float>(part.X - box.X), static_cast<float>(part.Y - box.Y),
+                                     static_cast<float>(part.Width), static_cast<float>(part.Height)));
+    }
+    Balloon::SetCovers(std::move(bar));
+    const ScopeExit open([] {
+        Balloon::SetBorder(NAN, NAN, NAN, NAN);
+        Balloon::SetCovers({});
+    });
     if (store->Is_tournamentHold()) {
         Draw_fukidashi(g, LT("大会開催中!<pic=pic_icon_nico<0>>", face), at.X, hopY);
     } else if (const Ref<ItemData> item = store->Get_bonusItemData()) {

@@ -1,9 +1,12 @@
 // The rules that need the real floor and calendar.
+#include <algorithm>
+
 #include "game/app/calendar.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/popup_ids.h"
 #include "game/app/translate.h"
 #include "game/data/activity_data.h"
+#include "game/data/event_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/mapchip_data.h"
@@ -167,6 +170,22 @@ TEST_F(RunningGameTest, TheRanksGoalsNameWhatTheirFiguresCount) {
         const String label = LT(RankUpTerm::TERM_NAME[kind].label);
         EXPECT_NE(label.IndexOf(word), -1) << label;
     }
+}
+
+// A hint done once a game is built must say a game: one that asks for "a machine" stays up after a Drink Machine is
+// built, which the count of games leaves out, and reads as though the build had gone unseen.
+TEST_F(RunningGameTest, AHintDoneByBuildingGamesAsksForGames) {
+    int counted = 0;
+    for (const Ref<TutorialData>& hint : App().tutorialData_) {
+        const bool byGamesBuilt = std::ranges::any_of(hint->termsScript_finish_, [](const ScriptLine& term) {
+            return term.Length() > 1 && term[1] == EventData::TERM_GAME_BUILDNUM;
+        });
+        if (!byGamesBuilt) continue;
+        ++counted;
+        const String text = LT(hint->Get_explain());
+        EXPECT_NE(text.IndexOf("game"), -1) << text;
+    }
+    EXPECT_GT(counted, 0);
 }
 
 TEST_F(RunningGameTest, RivalsSlowDownWhenAheadAndCatchUpWhenBehind) {

@@ -399,6 +399,41 @@ TEST_F(ListScrolling, AClickOnTheRowDrawnAsChosenConfirmsItAndOnAnotherOnlyChoos
     EXPECT_EQ(GameForm::GetInstance().GetState(), GameForm::STATE_BUILD);
 }
 
+// The keys walk the empty cells that pad a tab, as the list's rule sets, and go round onto the last row. The wheel
+// stands for a finger's slide: it stops at the last row that holds anything, on its left cell when the right one is
+// empty, and never rests on an empty cell.
+TEST_F(ListScrolling, TheWheelOverTheBuildListNeverRestsOnAnEmptyCell) {
+    const Ref<SubForm> build = OpenList(TYPE_BUILD);
+    driver.Step(3);  // past the frames before the list takes its keys, when a notch goes sideways
+    bool padded = false;
+    for (int tab = 0; tab < BUILD_TAB_COUNT; ++tab) {
+        const Vector<int>& entries = buildList_[tab];
+        if (entries[0] == TENANTID_EMPTY) continue;
+        int lastInUse = entries.Size() - 1;
+        while (entries[lastInUse] == TENANTID_EMPTY) --lastInUse;
+        const int rows = entries.Size() / BUILD_COLUMNS;
+        padded = padded || lastInUse < entries.Size() - 1;
+
+        build->page_ = tab;
+        build->select_ = 1;
+        build->scrollValue_ = 0;
+        for (int notch = 0; notch < 2 * rows + 4; ++notch) {
+            Wheel(-1);
+            ASSERT_NE(entries[build->select_], TENANTID_EMPTY) << "tab " << tab << ", notch " << notch;
+        }
+        EXPECT_EQ(build->select_ / BUILD_COLUMNS, lastInUse / BUILD_COLUMNS) << "tab " << tab;
+        Wheel(1);
+        EXPECT_NE(entries[build->select_], TENANTID_EMPTY) << "tab " << tab;
+        RestTheWheel();
+        driver.Step(3);
+
+        build->select_ = 0;
+        Press({kUp});
+        EXPECT_EQ(build->select_, (rows - 1) * BUILD_COLUMNS) << "tab " << tab;
+    }
+    ASSERT_TRUE(padded) << "no tab of the staged game has empty cells to pass over";
+}
+
 // The wheel moves the column under the pointer, as a finger slid there would; the keys keep to the focused one.
 TEST_F(ListScrolling, TheWheelOverAColumnOfTheMainMenuMovesThatColumn) {
     const Ref<SubForm> menu = OpenMenuOnInfo();

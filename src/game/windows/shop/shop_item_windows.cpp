@@ -40,7 +40,8 @@ constexpr int kListHeight = 168;
 constexpr int kLeft = Graphics::ANCHOR_LEFT;
 constexpr int kRight = Graphics::ANCHOR_RIGHT;
 constexpr ListCursor kList{.touchFlags = TouchOption::FLAG_MARKER};
-// The fighter who sells the speed-up on the game screen.
+// The face beside the question of how many, when the game screen's speed-up button sells them: this fighter's, as the
+// window's rule sets, though the merchant offers them in the talk before it. From the shop it is the merchant's.
 constexpr int kSpeedUpSeller = 4;
 
 enum ListPage { PAGE_PRICE, PAGE_PRIZE_BONUS, LIST_PAGES };

@@ -1,5 +1,6 @@
 #include "game/windows/store/build_window.h"
 
+#include "framework/app/keypad.h"
 #include "framework/forms/touch_component.h"
 #include "framework/forms/touch_event.h"
 #include "framework/graphics/canvas.h"
@@ -34,11 +35,39 @@ void MoveTab(SubForm& window, int step) {
     ListCursor::Reset(window);
 }
 
+// The last row of the tab that holds anything: the empty cells that pad a tab come after all of its entries.
+int LastRowInUse(const Vector<int>& tab) {
+    int last = 0;
+    for (int index = 0; index < tab.Size(); ++index) {
+        if (tab[index] != TENANTID_EMPTY) last = index / BUILD_COLUMNS;
+    }
+    return last;
+}
+
+// The keys walk every cell, the empty ones that pad a tab among them, and select on an empty one does nothing, as the
+// list's rule sets. The wheel stands for a finger sliding the list, which brings what it holds into sight: it stops at
+// the last row that holds something, and on that row rests on its left cell when the right one is empty, for a
+// highlight on an empty cell shows nothing and takes nothing.
+void MoveRowByWheel(const Vector<int>& tab, bool up, int& row, int& column) {
+    const int last = LastRowInUse(tab);
+    if (up && row > 0) row = Min(row - 1, last);
+    if (!up && row < last) ++row;
+    if (tab[row * BUILD_COLUMNS + column] == TENANTID_EMPTY) column = 0;
+}
+
 // Leaving the grid sideways enters the neighbouring tab from that side.
 void MoveCursor(SubForm& window) {
+    const Vector<int>& tab = buildList_[window.page_];
     int row = window.select_ / BUILD_COLUMNS;
     int column = window.select_ % BUILD_COLUMNS;
-    CycleUpDown(row, buildList_[window.page_].Size() / BUILD_COLUMNS);
+    // The keys are asked first: a notch of the wheel turns into one of them when it is asked for.
+    const bool up = IsKeyRepeat(Canvas::KEY_UP);
+    const bool down = IsKeyRepeat(Canvas::KEY_DOWN);
+    if (Keypad::InvalidKeyRepeat && (up || down)) {
+        MoveRowByWheel(tab, up, row, column);
+    } else {
+        CycleUpDown(row, tab.Size() / BUILD_COLUMNS);
+    }
     if (IsKeyRepeat(Canvas::KEY_LEFT)) --column;
     if (IsKeyRepeat(Canvas::KEY_RIGHT)) ++column;
     if (column < 0 || column >= BUILD_COLUMNS) {

@@ -47,6 +47,8 @@ void ItemListWindow::Init(SubForm& window) {
     }
 }
 
+// Select does nothing in this list, with no sound or word, as the window's rule sets: it only shows what is held, and
+// its one action is the restock key in the left corner.
 bool ItemListWindow::Update(SubForm& window) {
     kList.Move(window, items_.Size());
     if (IsBackPressed()) {

@@ -217,13 +217,15 @@ void Main::OnSuspend() {
 // holds no windows: a talk open then is not shown again after the load. Its event ran up to its first wait as it
 // started, and what that did, with the count of the run and the wait's rest, is in the save. A game event under way
 // and a cup whose show is under way are kept apart, for their windows are the event and the show, and so are a
-// reward, a tournament's bonus and a cup's result on the screen, which are handed over only as their windows close.
+// reward, a tournament's bonus and a cup's result on the screen, which are handed over only as their windows close,
+// and a cup decided at its last match's score, whose booking waits for that window.
 void Main::OnClose() {
     const FormManager& forms = FormManager::GetInstance();
     for (int i = 0; i < forms.GetFormsNum(); ++i) {
         if (forms.GetForm(i)->GetId() != FORMID_GAME) continue;
         AppData& app = AppData::GetInstance();
         try {
+            Book_decidedShowForTheLastSave();
             Grant_shownRewardsForTheLastSave();
             Pay_shownTournamentBonusesForTheLastSave();
             Settle_shownTournamentResultForTheLastSave();

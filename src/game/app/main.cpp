@@ -1,7 +1,5 @@
 #include "game/app/main.h"
 
-#include <new>
-
 #include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/files.h"
@@ -157,10 +155,9 @@ void Main::OnUpdate() {
         } else {
             engine::console::Error(Describe(e).ToUtf8());
             // The words for an error before any game is loaded stay as they are, even over a fault of the folder that
-            // the player can mend, which the lines after them name.
-            // A lack of memory is named too: it may have taken the game away as it was built again after a save.
-            String file = FileFailure::DescribeForPlayer(e);
-            if (file.IsNull() && FindCause<std::bad_alloc>(e)) file = Language::LT("メモリが足りません。");
+            // the player can mend or a lack of memory, which may have taken the game away as it was built again after
+            // a save: the lines after them name it.
+            const String file = FileFailure::CauseForPlayer(e);
             EndWithMessage(Language::LT("エラーが発生しました。\nアプリを消さずサポートに\nご連絡をお願い致します。") +
                            (file.IsNull() ? "" : "<br><br>" + file) + (Config::DEBUG ? "\n" + Describe(e) : ""));
         }

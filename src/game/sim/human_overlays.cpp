@@ -142,7 +142,35 @@ void DrawFireBarRise(Graphics& g, int ox, int oy, const HumanEffect& effect) {
     Draw_fireBar_addAnime(g, ox - 19, oy - 48, effect.value, effect.value2, effect.count);
 }
 
+// The plate's pieces: the plate itself, the plain piece beside it, whose middle column lengthens the plate, and
+// the end that then closes it.
+constexpr int kExpPlateWidth = 31;
+constexpr int kExpPlateBody = 29;
+constexpr int kExpPlateStretch = 35;
+constexpr int kExpPlateEnd = 37;
+constexpr int kExpPlateEndWidth = 4;
+constexpr int kExpCountColumn = 18;
+
+void DrawExpPlate(Graphics& g, int x, int y, int width) {
+    constexpr int kHeight = 15;
+    if (width <= kExpPlateWidth) {
+        DrawRegion(g, RESCOM_IMG_WND_EXP, x, y, 0, 0, kExpPlateWidth, kHeight);
+        return;
+    }
+    DrawRegion(g, RESCOM_IMG_WND_EXP, x, y, 0, 0, kExpPlateBody, kHeight);
+    const int end = x + width - kExpPlateEndWidth;
+    for (int column = x + kExpPlateBody; column < end; ++column)
+        DrawRegion(g, RESCOM_IMG_WND_EXP, column, y, kExpPlateStretch, 0, 1, kHeight);
+    DrawRegion(g, RESCOM_IMG_WND_EXP, end, y, kExpPlateEnd, 0, kExpPlateEndWidth, kHeight);
+}
+
 }  // namespace
+
+int GetExpPlateWidth(int stock) {
+    // The count, a column of the plate's blue after it, then the outline and the clear column of the plate's end.
+    const int needed = kExpCountColumn + GetPlusValueWidth(stock, RESCOM_SEB_NUMBER05) + 3;
+    return std::max(kExpPlateWidth, needed);
+}
 
 void Draw_exp(Graphics& g, int ox, int oy, Human& human) {
     constexpr int kBarWidth = 25;
@@ -152,13 +180,12 @@ void Draw_exp(Graphics& g, int ox, int oy, Human& human) {
     const int bar = level >= GuestData::GAMELV_MAX
                         ? kBarWidth
                         : GameUtil::RateConvert(exp.points, 0, GuestData::GetNextLvUpExp(level), 0, kBarWidth);
-    // The plate and the count stand where the game sets them: a count of two digits runs on past the plate's end,
-    // and on a full stage, whose places the show's layout sets, up to the next person's plate. Under a machine's
+    // The plate and the count stand where the game sets them, the count from the person's foot, 18 columns into the
+    // plate; on a full stage, whose places the show's layout sets, up to the next person's plate. Under a machine's
     // standing mark, or where another's label stands, the whole plate starts above it.
-    constexpr int kPlateWidth = 31;
     constexpr int kPlateHeight = 15;
-    // The count starts a row above the plate and may run on past its end.
-    const int width = Max(kPlateWidth, 20 + (GetFig(exp.stock) + 1) * kFixedDigitWidth);
+    // The plate's own length holds "EXP" and a plus; a count lengthens it, so that its digits stay on it.
+    const int width = GetExpPlateWidth(exp.stock);
     // While the "LV UP" mark shows over the plate, which rises above the plate's top, the room takes it in, so that
     // at the view's top the mark slides in with the plate rather than be cut.
     const auto room = [&] {
@@ -174,7 +201,7 @@ void Draw_exp(Graphics& g, int ox, int oy, Human& human) {
     const std::optional<int> lift = PlaceFloorLabel(exp.lift, room(), OwnerOf(human));
     if (!lift) return;
     oy -= *lift;
-    DrawRegion(g, RESCOM_IMG_WND_EXP, ox - 18, oy - 42, 0, 0, kPlateWidth, kPlateHeight);
+    DrawExpPlate(g, ox - 18, oy - 42, width);
     // The count is what is still to go into the bar, as the game sets: it runs down to "+0", and a level reached on
     // the last points shows its mark over a plate that reads "+0" while the bar starts the new level.
     Draw_plusValue(g, ox, oy - 43, exp.stock, RESCOM_SEB_NUMBER05);

@@ -28,10 +28,27 @@ namespace {
 constexpr int SPEAKER_CHANGE_FRAMES = 5;
 
 // The windows that interrupt play by themselves: the talks, the news of guests come in, and of a guest's friends
-// counted up as the friendship's panel ends.
+// counted up as the friendship's panel ends, and an event's stage and the presents that its lines hand over, such as
+// the gift of two guests who have just become friends. A late shop brings those every few minutes, and m pressed for
+// the menu a moment after one came up would otherwise be taken by it and do nothing.
 bool IsInterruption(int type) {
-    return type == TYPE_TALK || type == TYPE_MANYAPPEAHUMAN || type == TYPE_GETGUEST_CAP_FINISH ||
-           type == TYPE_GETGUEST_POPULAR_BUILD || type == TYPE_BEFRIEND5 || type == TYPE_BEFRIEND10;
+    switch (type) {
+        case TYPE_TALK:
+        case TYPE_MANYAPPEAHUMAN:
+        case TYPE_GETGUEST_CAP_FINISH:
+        case TYPE_GETGUEST_POPULAR_BUILD:
+        case TYPE_BEFRIEND5:
+        case TYPE_BEFRIEND10:
+        case TYPE_EVENT:
+        case TYPE_GET_OBJ:
+        case TYPE_GET_OBJ_WIN:
+        case TYPE_GET_OBJ_FROM_CHARA:
+        case TYPE_GET_OBJ_FROM_AWARD:
+        case TYPE_GET_OBJ_FROM_AWARD_MANY:
+        case TYPE_GET_OBJ_FROM_HSC:
+        case TYPE_GET_OBJ_CHARA4: return true;
+        default: return false;
+    }
 }
 
 // The windows that tell how a cup's fight ended, which come up by themselves one after another as it closes.

@@ -1320,6 +1320,32 @@ TEST_F(GameScreenTest, MPressedAsTheNewsOfFriendsComesUpOpensTheMenu) {
     DismissWindows();
 }
 
+// Two guests who become friends for the first time hand the shop a present as the friendship's panel ends, and a
+// late shop brings one every few minutes. m pressed in the present's first half second was aimed at the floor: it
+// opens the menu over the present, which follows once the menu is closed.
+TEST_F(GameScreenTest, MPressedAsAFriendsPresentComesUpOpensTheMenu) {
+    App().eventNum_[EVENT_INIT_GOODFRIEND] = 1;  // its talk has been told before
+    FriendBonus& friends = Store().friendBonus_;
+    int guest = 0;
+    for (const int framesSeen : {2, 8}) {
+        friends.friendBonusList_.Clear();
+        const int first = App().guestData_[guest]->id_, second = App().guestData_[guest + 1]->id_;
+        friends.Regist_friendBonus(FRIENDBONUSTYPE_BEFRIEND, first, second, 1, 1, 0);
+        friends.friendBonusList_[0].cnt = 9999;  // at its last frame
+        guest += 2;
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_GET_OBJ_FROM_CHARA; }, 40));
+        const Ref<SubForm> present = TopWindow();
+        driver.Step(framesSeen);
+        driver.Press('m');
+        driver.Step(4);
+        EXPECT_EQ(TopWindow(), Form().menu_) << framesSeen << " frames after the present came up";
+        if (TopWindow() == Form().menu_) ClickKey(kBack);
+        EXPECT_EQ(TopWindow(), present) << framesSeen;
+        PressEnterEverySecondUntil([] { return !TopWindow(); });
+        driver.Step(20);
+    }
+}
+
 // m pressed as a talk comes up by itself opens the menu over it. The menu's way back to the floor, which placement
 // and following a machine take, closes the menu and leaves the talk to be read; after it the floor is as that way left
 // it.

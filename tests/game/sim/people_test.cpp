@@ -1,4 +1,5 @@
 // People on the floor of a new game. Most tests stop the clock and the arrivals, and step their own cast.
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <tuple>
@@ -419,6 +420,27 @@ TEST_F(People, ClerkRepairsAWornMachineAndGreetsEverybodyOnATile) {
     EXPECT_TRUE(clerk->IsExist_effHeart());
 }
 
+TEST_F(People, AHostAdvertisesOnlyWhileTheEventIsBeingPrepared) {
+    ClearFloor();
+    const Ref<Human> clerk = Add(Human::CHARATYPE_CLERK);
+    store.timeBar_.Proc_pripareGameEvent_timeBar();
+    const Ref<Human> early = Add();
+    clerk->clerkParam_.Fill(0);
+    EXPECT_FALSE(clerk->Proc_clerkWorkGreeting(Human::SCR_CLERKWORK_ADVERTISE));
+    EXPECT_TRUE(early->CheckFlag(Human::FLAG_GAMEEVENT_JOIN));
+    EXPECT_EQ(store.timeBar_.gameEventJoinDataList_.Size(), 1);
+
+    // The event is held while the host is still on its way to advertise it.
+    store.timeBar_.timeBarList_.Clear();
+    app.humans_.RemoveElement(early);
+    const Ref<Human> late = Add();
+    clerk->clerkParam_.Fill(0);
+    EXPECT_TRUE(clerk->Proc_clerkWorkGreeting(Human::SCR_CLERKWORK_ADVERTISE));
+    EXPECT_FALSE(late->CheckFlag(Human::FLAG_GAMEEVENT_JOIN));
+    EXPECT_EQ(store.timeBar_.gameEventJoinDataList_.Size(), 1);
+    EXPECT_NE(clerk->clerkParam_[Human::CLERKPARAM_WORKID], Human::CLERKWORK_ADVERTISE);
+}
+
 TEST_F(People, RecordKeepsAWalkInProgressAndRefusesWhatDoesNotFit) {
     ClearFloor();
     const Ref<Human> guest = Add();
@@ -463,6 +485,38 @@ TEST_F(People, ALevelUpMarkOverAPlateAtTheViewsTopSlidesInWithIt) {
     const int plateTop = oy - 43;
     const int plateHeight = 16;
     EXPECT_EQ(rooms[0].Height, plateTop + plateHeight - (oy - 39 + mark.Y)) << "the mark's top to the plate's foot";
+}
+
+// The count still to go into the bar stays on the plate, however many digits it has; "+0" too, which the plate shows
+// once the count has run down.
+TEST_F(People, AnExperienceCountStaysOnItsPlate) {
+    ClearFloor();
+    const Ref<Human> guest = Add();
+    for (const int stock : {0, 7, 12, 345, 67890}) {
+        guest->exp_.state = ExpDisplay::kCounting;
+        guest->exp_.stock = stock;
+        guest->exp_.lift = {};
+        MediaDiagnostics::KeepMarks(true);
+        Graphics g;
+        BeginFloorLabels();
+        Draw_exp(g, GameScreen::GAME_VIEW_W / 2, 200, *guest);
+        float plateLeft = 1e9F;
+        float plateRight = -1e9F;
+        float countRight = -1e9F;
+        for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+            const std::string what = mark.what.ToUtf8();
+            if (what.find("wnd_exp") != std::string::npos && mark.box.bottom - mark.box.top > 3) {
+                plateLeft = std::min(plateLeft, mark.box.left);
+                plateRight = std::max(plateRight, mark.box.right);
+            } else if (what.find("number") != std::string::npos) {
+                countRight = std::max(countRight, mark.box.right);
+            }
+        }
+        MediaDiagnostics::KeepMarks(false);
+        ASSERT_GT(countRight, plateLeft) << "+" << stock;
+        // The plate's last column is clear and the one before it its outline.
+        EXPECT_LE(countRight, plateRight - 2) << "+" << stock;
+    }
 }
 
 // The gauge that shows a guest's fire going up, at the view's left or right edge, slides in whole as the plates do.

@@ -65,6 +65,15 @@ protected:
     void TearDown() override { EXPECT_EQ(driver.ErrorCount(), 0); }
 
     static void SetMoney(int money) { App().AddMoney(money - static_cast<int>(App().GetMoney()), RECORD_ID_SHOP); }
+    // A prize crane, not a sweets one, built on the floor's front row.
+    static Ref<GameMachine> BuildCrane() {
+        for (const Ref<GameData>& game : App().gameData_) {
+            if (game->playHow_ != GameData::PLAYHOW_UFO || game->Check(GameData::FLAG_UFO_SWEET)) continue;
+            const Point address = GameForm::inStoreLeftTopAddress;
+            return GameData::Build({address.X + 2, GameForm::inStoreRightBtmAddress.Y + 4}, game, 0, false);
+        }
+        return nullptr;
+    }
     static Ref<GameMachine> FirstGame() {
         for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
             if (machine->Get_gameData()->IsPlayed()) return machine;
@@ -427,14 +436,48 @@ TEST_F(MachineWindows, AnItemWithoutAUseOnTheMachineIsNeitherOfferedNorSpent) {
     EXPECT_TRUE(IsItemOfUse(*part, *machine)) << "what it lowers is a use too";
 }
 
-TEST_F(MachineWindows, ACraneOffersWhatItCanStockAndOnlyANewPrizeRestartsTheYearsCount) {
-    Ref<GameMachine> crane;
-    for (const Ref<GameData>& game : App().gameData_) {
-        if (game->playHow_ != GameData::PLAYHOW_UFO || game->Check(GameData::FLAG_UFO_SWEET)) continue;
-        const Point address = GameForm::inStoreLeftTopAddress;
-        crane = GameData::Build({address.X + 2, GameForm::inStoreRightBtmAddress.Y + 4}, game, 0, false);
-        break;
+// The crane's chosen button at the window's foot keeps clear of the window's lower frame, and the prize's restock
+// switch stands on the button's fill, not above it over the box of figures.
+TEST_F(MachineWindows, TheCranesButtonsStandInsideTheWindowsFoot) {
+    constexpr int kZoom = 3;
+    const Ref<GameMachine> crane = BuildCrane();
+    ASSERT_TRUE(crane);
+    ASSERT_TRUE(App().itemData_[crane->GetUfoItem()]->IsAutoStockChangeAble());
+    OpenOn(TYPE_TENANT_INFO_NEWVER, crane);
+    driver.Step(3);
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    const engine::Bitmap shot = lab::Driver::Screenshot();
+    const auto isFill = [&](int x, int y) {
+        const engine::Color pixel = shot.At(x, y);
+        return pixel.r == 255 && pixel.g == 153 && pixel.b == 0;
+    };
+    const auto tag = std::ranges::find_if(marks, [](const MediaDiagnostics::Mark& mark) {
+        return mark.what.ToUtf8().find("wnd_itemautostock") != std::string::npos;
+    });
+    ASSERT_NE(tag, marks.end());
+    // Down the column just right of the label, in the button's padding, from the window's foot up to the fill.
+    const auto label = std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) {
+        return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.box.left > tag->box.right &&
+               mark.box.top < tag->box.bottom && mark.box.bottom > tag->box.top;
+    });
+    ASSERT_NE(label, marks.end());
+    const int x = static_cast<int>(label->box.right) + kZoom;
+    int fillBottom = static_cast<int>(At(0, 230).y);
+    while (fillBottom > 0 && !isFill(x, fillBottom)) --fillBottom;
+    int fillTop = fillBottom;
+    while (isFill(x, fillTop - 1)) --fillTop;
+    ASSERT_GT(fillBottom - fillTop, 10 * kZoom);
+    EXPECT_GE(tag->box.top, fillTop);
+    // Below the fill the window's cream shows for two units before its frame: one read as none.
+    const engine::Color body = shot.At(x, fillBottom + 1);
+    for (int y = fillBottom + 1; y <= fillBottom + 2 * kZoom; ++y) {
+        const engine::Color pixel = shot.At(x, y);
+        EXPECT_TRUE(pixel.r == body.r && pixel.g == body.g && pixel.b == body.b && body.r > 200 && body.g > 200) << y;
     }
+}
+
+TEST_F(MachineWindows, ACraneOffersWhatItCanStockAndOnlyANewPrizeRestartsTheYearsCount) {
+    const Ref<GameMachine> crane = BuildCrane();
     ASSERT_TRUE(crane);
     Vector<Ref<ItemData>> prizes;
     Vector<Ref<ItemData>> sweets;
@@ -667,6 +710,23 @@ TEST_F(MachineWindows, TheMerchantsMarksBeyondTheListCrossNoFrameAndNoOtherMark)
     check("scrolled");
 }
 
+// The mark that points at new games below the view stands away from every row, where it cannot be read as the last
+// row's own badge: on the header's line.
+TEST_F(MachineWindows, TheMerchantsMarkForNewGamesBelowStandsInNoRow) {
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (game->IsSoldAtRank(UserData::GetInstance().nowRank_)) game->state_ = GameData::STATE_UNFINDED;
+    }
+    OpenKind(TYPE_SHOPPING_GAME);
+    int beyond = 0;
+    for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+        const bool rowsOwn = mark.box.left < At(30, 0).x;
+        if (mark.what.ToUtf8().find("wnd_new") == std::string::npos || rowsOwn) continue;
+        ++beyond;
+        EXPECT_LE(mark.box.bottom, At(0, 91).y);
+    }
+    EXPECT_EQ(beyond, 1);
+}
+
 // The picture of a machine on offer is cut to its cell; a cabinet taller than the room above its tile is lowered,
 // so that its top stands below the cell's top line, which it met and seemed to reach over.
 TEST_F(MachineWindows, TheMerchantsMachinePicturesStandBelowTheirCellsTopLine) {
@@ -711,6 +771,19 @@ TEST_F(MachineWindows, TheChosenMachinesPriceShowsWholeInsideItsFrame) {
     ASSERT_GT(priceEnd, 0);
     EXPECT_LE(priceEnd, frameSide->box.left);
     EXPECT_LE(priceFoot, frameSide->box.bottom - (frameSide->box.right - frameSide->box.left));
+}
+
+// A click on a machine's picture chooses its row, as a click on its name and price does; a second buys it.
+TEST_F(MachineWindows, AClickOnAMachinesPictureTakesItsRow) {
+    constexpr int kPictureMiddle = 22 + 89 / 2, kListTop = 91, kPitch = 33;
+    const Ref<SubForm> list = OpenKind(TYPE_SHOPPING_GAME);
+    driver.Step(3);
+    SetMoney(1000000);
+    ClickAt(kPictureMiddle, kListTop + kPitch + kPitch / 2);
+    EXPECT_EQ(list->select_, 1);
+    EXPECT_EQ(App().GetMoney(), 1000000);
+    ClickAt(kPictureMiddle, kListTop + kPitch + kPitch / 2);
+    EXPECT_LT(App().GetMoney(), 1000000);
 }
 
 // The grey of a game not found yet is the list's; on the highlight of the chosen row it would all but vanish.
@@ -1169,6 +1242,38 @@ TEST_F(MachineListLooks, TheChosenRowsBouncingArrowKeepsClearOfItsName) {
         }
     }
     EXPECT_GT(arrows, machines);
+}
+
+// Upright, the ticket shop, the tallest of the windows, comes up with a clear unit between its frame and the foot of
+// the top bar's row of tickets and hearts, which its top edge met.
+TEST_F(MachineListLooks, TheTicketShopStandsClearOfTheTopBarUpright) {
+    StartNewGame();
+    lab::StageGame(driver, {.guests = 0});
+    DismissWindows();
+    constexpr float kUprightZoom = 2;
+    driver.Resize(480, 720);
+    driver.Step(2);
+    Open(MakeRef<SubForm>(TYPE_TICKET_SHOP));
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    const MediaDiagnostics::Mark* frame = nullptr;
+    for (const auto& mark : marks) {
+        if (mark.kind == MediaDiagnostics::Mark::Kind::Frame && (!frame || mark.box.top < frame->box.top) &&
+            mark.box.right - mark.box.left > 400) {
+            frame = &mark;
+        }
+    }
+    ASSERT_NE(frame, nullptr);
+    int above = 0;
+    for (const auto& mark : marks) {
+        if (mark.scenery || mark.passing || mark.form >= frame->form || mark.box.top >= frame->box.top ||
+            mark.box.right <= frame->box.left || mark.box.left >= frame->box.right) {
+            continue;
+        }
+        ++above;
+        const RectangleF ink = mark.ink.value_or(mark.box);
+        EXPECT_LE(ink.bottom, frame->box.top - kUprightZoom) << mark.what.ToUtf8();
+    }
+    EXPECT_GT(above, 0);
 }
 
 }  // namespace

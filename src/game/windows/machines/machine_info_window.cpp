@@ -147,16 +147,26 @@ void DrawCornerTotals(const SubForm& window, Graphics& g, int count) {
 void DrawCraneButton(const SubForm& window, Graphics& g, CraneButton button, const char* label, const ItemData* prize) {
     constexpr int kPadding = 8;
     constexpr int kButtonHeight = 16;
+    // The button's touch is as high as the layout sets, but its fill, which reached the window's lower frame with no
+    // margin, stops two units short of it; the label still stands on it whole.
+    constexpr int kFillHeight = kButtonHeight - 2;
+    // The restock switch stands at the prize's top left, on the fill: four units higher, where the layout puts it over
+    // a list's rows, it poked above the fill into the frame of the box above.
+    constexpr int kTagDrop = 4;
     const int iconWidth = prize ? 18 : 0;
     const int width = g.StringWidth(LT(label)) + iconWidth + 2 * kPadding;
     const int left = (button == BUTTON_PRIZE ? 70 : 170) - width / 2;
     if (window.select_ == button) {
-        g.FillRect(left, kFooterY, width, kButtonHeight, SC_WINDOW_SELECT);
+        g.FillRect(left, kFooterY, width, kFillHeight, SC_WINDOW_SELECT);
         DrawHandRight(g, left - 4, kFooterY + 9);
     }
     GameView::GetInstance().AddTouch(g, ID_RECT, left, kFooterY, width, kButtonHeight, VALUE_SELECT | button,
                                      TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(30, 30, 30, 30));
-    if (prize) DrawItemWithTag(g, left + kPadding, kFooterY, *prize);
+    if (prize) {
+        prize->Draw_icon(g, left + kPadding, kFooterY);
+        if (prize->IsAutoStockChangeAble())
+            DrawAutoStockTag(g, left + kPadding, kFooterY + kTagDrop, prize->isAutoStock_);
+    }
     DrawLabel(g, label, left + kPadding + iconWidth, kFooterY + 2);
 }
 

@@ -184,6 +184,8 @@ bool ShopItemsWindow::Update(SubForm& window) {
     return true;
 }
 
+// Buying and selling share one title, the merchant's name and the page, and one header, as the shop's layout sets;
+// what tells a sale is the door that opened it, its lower prices and the sale's total in the thanks line.
 void ShopItemsWindow::Draw(SubForm& window, Graphics& g) {
     DrawWindow(g, kListWidth, kListHeight, 0, PageTitle(MERCHANT_NAME, window.page_, LIST_PAGES));
     Draw_titleBarArrow(window, g, kListWidth, kListHeight);

@@ -64,12 +64,17 @@ constexpr ListCursor kGameList{.visibleRows = 3,
                                .height = 33,
                                .pitch = 33,
                                .handY = 17,
-                               // In the header between the two labels, and in the last price cell's empty lower left,
-                               // where they meet no frame and no row's own mark.
-                               .newsBeyondX = kPictureX + kPictureWidth + 3,
+                               // Both in the header between the two labels, where they meet no frame and no row's
+                               // own mark: in the last price cell's empty lower left, the one below read as that
+                               // row's badge.
+                               .newsBeyondX = kPictureX + kPictureWidth - 21,
                                .newsAboveY = -16,
-                               .newsBelowY = -12,
                                .newsArrowAlone = false,
+                               .newsBelowOnTopLine = true,
+                               .newsBelowX = kPictureX + kPictureWidth + 17,
+                               // The layout gives the touch to the name-and-price cell, but a row is one offer: a
+                               // click on its picture, which a player tries first, takes it too.
+                               .touchLeft = kPictureX,
                                .touchFlags = TouchOption::FLAG_MARKER};
 
 // The layout puts the price's right end at 210, 2 pixels inside its cell; but a cell as tall as these is marked, once

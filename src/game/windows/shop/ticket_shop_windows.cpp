@@ -136,16 +136,21 @@ bool TicketShopWindow::Update(SubForm& window) {
 }
 
 void TicketShopWindow::Draw(SubForm& window, Graphics& g) {
-    DrawWindow(g, 228, 218, 0, LT("チケットショップ"), -12);
+    // Centred in its square, as the layout sets, the window's top edge met the foot of the top bar's row of tickets
+    // and hearts on the upright screen, which shows the square's top under the bar; it stands three units lower, with
+    // all that it holds, which leaves its foot clear of the square's.
+    constexpr int kDrop = 3;
+    DrawWindow(g, 228, 218, kDrop, LT("チケットショップ"), -12);
     // While no pack is chosen the line of headers says how to choose one: the window has no other line free, and each
     // row shows its pack's count and price without them.
     if (afterPurchase_.IsNoneChosen()) {
-        DrawFittedString(g, LT(RowAfterPurchase::kHowToChoose), 120, 33, 208, SC_WINDOW_BLUE, kCentre, kWindowFontSize);
+        DrawFittedString(g, LT(RowAfterPurchase::kHowToChoose), 120, 33 + kDrop, 208, SC_WINDOW_BLUE, kCentre,
+                         kWindowFontSize);
     } else {
-        DrawLabel(g, "購入数", 74, 33, SC_WINDOW_BLUE, kCentre);
-        DrawLabel(g, "価格", 187, 33, SC_WINDOW_BLUE, kCentre);
+        DrawLabel(g, "購入数", 74, 33 + kDrop, SC_WINDOW_BLUE, kCentre);
+        DrawLabel(g, "価格", 187, 33 + kDrop, SC_WINDOW_BLUE, kCentre);
     }
-    DrawScrollList(window, g, 10, 50);
+    DrawScrollList(window, g, 10, 50 + kDrop);
 }
 
 void TicketShopWindow::DrawScrollList(const SubForm& window, Graphics& g, int x, int y) {

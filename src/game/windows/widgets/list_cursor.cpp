@@ -36,8 +36,8 @@ void ListCursor::Draw(SubForm& window, Graphics& g, int count,
         if (Highlights(window, index)) g.FillRect(left, y, width, highlightHeight, SC_WINDOW_SELECT);
         const Ref<TouchOption> option = TouchOption::Create(touchFlags);
         option->margin = touchMargin;
-        GameView::GetInstance().AddTouch(g, count > visibleRows ? ID_SLIST : ID_LIST, left, y, width, height,
-                                         VALUE_SELECT | index, option);
+        GameView::GetInstance().AddTouch(g, count > visibleRows ? ID_SLIST : ID_LIST, touchLeft, y,
+                                         left + width - touchLeft, height, VALUE_SELECT | index, option);
         // The layout puts the hand and a row's new mark on the same edge. The hand lies under the row, so that the
         // chosen row's mark stays readable: the highlight says as well which row the keys act on, and the hand shows
         // below and beside the mark.
@@ -58,12 +58,18 @@ void ListCursor::DrawNewsBeyond(const SubForm& window, Graphics& g, int count,
     const int first = window.scrollValue_;
     const int end = Min(count, first + visibleRows);
     const int bottom = top + pitch * (visibleRows - 1) + height;
-    const auto point = [&](int y, bool up) {
-        if (newsArrowAlone) return Draw_newArrowBeyond(g, newsBeyondX, y, up);
-        Draw_newMarkBeyond(g, newsBeyondX, y, up, window.frame2_);
+    const auto point = [&](int x, int y, bool up) {
+        if (newsArrowAlone) return Draw_newArrowBeyond(g, x, y, up);
+        Draw_newMarkBeyond(g, x, y, up, window.frame2_);
     };
-    if (anyNew(0, first)) point(top + newsAboveY, true);
-    if (anyNew(end, count)) point(bottom + newsBelowY, false);
+    if (anyNew(0, first)) point(newsBeyondX, top + newsAboveY, true);
+    if (anyNew(end, count)) {
+        if (newsBelowOnTopLine) {
+            point(newsBelowX, top + newsAboveY, false);
+        } else {
+            point(newsBeyondX, bottom + newsBelowY, false);
+        }
+    }
 }
 
 bool ListCursor::Highlights(const SubForm& window, int index) const {

@@ -69,7 +69,13 @@ struct ListCursor {
     int newsAboveY = -4;
     int newsBelowY = 0;
     bool newsArrowAlone = true;
+    // A list whose rows fill its box to the foot shows the one below on the line of the one above, at this x, away from
+    // every row, where it cannot be read as the last row's own mark.
+    bool newsBelowOnTopLine = false;
+    int newsBelowX = newsBeyondX;
 
+    // Where a row's touch begins: the band's left, or further left where the row has a cell of its own before it.
+    int touchLeft = left;
     int touchFlags = 0;
     TouchMargin touchMargin{20, 20, 10, 10};
 

@@ -117,10 +117,11 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
     return options;
 }
 
-// The values given to `option`, in the order typed, as "--option value" or "--option=value".
+// The values given to `option`, in the order typed, as "--option value" or "--option=value". What follows "--" is no
+// option, and so gives none.
 std::vector<std::string> ValuesGiven(int argc, char** argv, std::string_view option) {
     std::vector<std::string> values;
-    for (int at = 1; at < argc; ++at) {
+    for (int at = 1; at < argc && std::string_view(argv[at]) != "--"; ++at) {
         const std::string_view argument = argv[at];
         if (argument == option && at + 1 < argc) values.emplace_back(argv[at + 1]);
         if (argument.starts_with(option) && argument.size() > option.size() && argument[option.size()] == '=') {

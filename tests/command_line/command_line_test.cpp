@@ -85,7 +85,8 @@ TEST_F(CommandLine, EachFailureIsOneLineThatNamesItsCause) {
 // A Japanese player, by --lang or by the system's language, is told in Japanese; the options and what was typed stay
 // as they were typed, and arguments not expected are listed in the order typed, an empty one as "". An option with
 // "=" and nothing after it has no value: the argument after it is not taken in its place. --lang that names no language
-// of the game leaves the one named before it, else the system's. "--" ends the options and is itself no argument.
+// of the game leaves the one named before it, else the system's. "--" ends the options and is itself no argument: a
+// --lang after it names no language.
 TEST_F(CommandLine, AFaultOfTheCommandLineIsToldInTheLanguageThatTheGameWouldStartIn) {
     const std::pair<const char*, const char*> cases[] = {
         {"--lang ja --fast", "使えない引数です: --fast（--help を参照）"},
@@ -113,6 +114,8 @@ TEST_F(CommandLine, AFaultOfTheCommandLineIsToldInTheLanguageThatTheGameWouldSta
         {"--verbose= --fast", "The following argument was not expected: --fast (see --help)"},
         {"-- --size=", "The following argument was not expected: --size= (see --help)"},
         {"--lang ja -- -- one", "使えない引数です: -- one（--help を参照）"},
+        {"-- --lang ja", "The following arguments were not expected: --lang ja (see --help)"},
+        {"LANG=ja_JP.UTF-8 --fast -- --lang=en", "使えない引数です: --fast --lang=en（--help を参照）"},
         {"--lang ja --lang=", "--lang の後に値がありません（--help を参照）"},
         {"--lang=ja --lang fr", "--lang は en か ja です（fr ではなく）（--help を参照）"},
         {"'' --fast", "The following arguments were not expected: \"\" --fast (see --help)"},

@@ -32,7 +32,8 @@ public:
 };
 
 // One allocation of this thread that fails with std::bad_alloc, as on a system that ran out of memory for a moment:
-// the `nth` from `Arm` on (1 the next). The allocations before it are counted, so that a test can aim its fault.
+// the `nth` from `Arm` on (1 the next; 0 none). The allocations before it are counted, so that a test can aim its
+// fault.
 class AllocationFault {
 public:
     AllocationFault();

@@ -86,9 +86,14 @@ String DescribeForPlayer(const std::exception& error) {
     return Language::LT(Wording(kind), ShownPath(String(engine::ShowableText(path))));
 }
 
-String ReasonForPlayer(const std::exception& error) {
+String CauseForPlayer(const std::exception& error) {
     if (const String file = DescribeForPlayer(error); !file.IsNull()) return file;
     if (FindCause<std::bad_alloc>(error)) return Language::LT("メモリが足りません。");
+    return nullptr;
+}
+
+String ReasonForPlayer(const std::exception& error) {
+    if (const String cause = CauseForPlayer(error); !cause.IsNull()) return cause;
     return Language::LT("ゲームの中でエラーが起きました。");
 }
 

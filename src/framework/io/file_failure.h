@@ -11,8 +11,11 @@ namespace brix::FileFailure {
 // One or more lines, the last of them the path; null when the error, and those inside it, came from no file.
 String DescribeForPlayer(const std::exception& error);
 
-// Why something that the player asked for failed, in their language: what DescribeForPlayer says of a file, else a
-// line for a lack of memory or for a fault of the game's own. The error's own text, class and number are for the log.
+// What DescribeForPlayer says of a file, else a line for a lack of memory; null when the error is neither.
+String CauseForPlayer(const std::exception& error);
+
+// Why something that the player asked for failed, in their language: what CauseForPlayer says, else a line for a fault
+// of the game's own. The error's own text, class and number are for the log.
 String ReasonForPlayer(const std::exception& error);
 
 // The words for each kind, in Japanese, the key of their translation: one line, then "<br><0>" for the path.

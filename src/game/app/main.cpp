@@ -1,7 +1,5 @@
 #include "game/app/main.h"
 
-#include <new>
-
 #include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/files.h"
@@ -157,10 +155,9 @@ void Main::OnUpdate() {
         } else {
             engine::console::Error(Describe(e).ToUtf8());
             // The words for an error before any game is loaded stay as they are, even over a fault of the folder that
-            // the player can mend, which the lines after them name.
-            // A lack of memory is named too: it may have taken the game away as it was built again after a save.
-            String file = FileFailure::DescribeForPlayer(e);
-            if (file.IsNull() && FindCause<std::bad_alloc>(e)) file = Language::LT("メモリが足りません。");
+            // the player can mend or a lack of memory, which may have taken the game away as it was built again after
+            // a save: the lines after them name it.
+            const String file = FileFailure::CauseForPlayer(e);
             EndWithMessage(Language::LT("エラーが発生しました。\nアプリを消さずサポートに\nご連絡をお願い致します。") +
                            (file.IsNull() ? "" : "<br><br>" + file) + (Config::DEBUG ? "\n" + Describe(e) : ""));
         }
@@ -217,13 +214,15 @@ void Main::OnSuspend() {
 // holds no windows: a talk open then is not shown again after the load. Its event ran up to its first wait as it
 // started, and what that did, with the count of the run and the wait's rest, is in the save. A game event under way
 // and a cup whose show is under way are kept apart, for their windows are the event and the show, and so are a
-// reward, a tournament's bonus and a cup's result on the screen, which are handed over only as their windows close.
+// reward, a tournament's bonus and a cup's result on the screen, which are handed over only as their windows close,
+// and a cup decided at its last match's score, whose booking waits for that window.
 void Main::OnClose() {
     const FormManager& forms = FormManager::GetInstance();
     for (int i = 0; i < forms.GetFormsNum(); ++i) {
         if (forms.GetForm(i)->GetId() != FORMID_GAME) continue;
         AppData& app = AppData::GetInstance();
         try {
+            Book_decidedShowForTheLastSave();
             Grant_shownRewardsForTheLastSave();
             Pay_shownTournamentBonusesForTheLastSave();
             Settle_shownTournamentResultForTheLastSave();

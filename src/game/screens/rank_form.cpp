@@ -36,9 +36,10 @@ int BoxTop(const GameView& view) {
     return (buttons - frame.Height) / 2 - frame.Y;
 }
 
-// Over the empty picture, what sets the record: the play points are counted at the start of every business year, and
-// the funds whenever they pass their best.
-void DrawNoRecordYet(Graphics& g, bool funds) {
+// Over the picture, what sets the record: the play points are counted at the start of every business year, and the
+// funds whenever they pass their best. It stands there with a record too, for the play points are none of the figures
+// of the top bar (a year-old score beside the hearts of today), and the picture is a bare sunburst.
+void DrawWhatSetsTheRecord(Graphics& g, bool funds) {
     const String text =
         LT(funds ? "お店の資金が<br>増えると記録されます" : "新しい年度が始まると<br>成果が採点されます");
     const Array<String> lines = text.Split("<br>");
@@ -80,7 +81,7 @@ void RankForm::Draw(Graphics& g) {
         showsFunds_ ? YEN(LT(Jp() ? "円" : "G"), apdat_->GetMoneyHighScore()) : UNI("P", apdat_->GetHighScore());
     g.DrawString(heading, kBoxSize / 2, 59, Graphics::ANCHOR_CENTER, kHeading);
     g.DrawImage(apdat_->resEvent_->GetImage(RESEVENT_IMG_BACK_HAPPY), 30, 78);
-    if ((showsFunds_ ? apdat_->GetMoneyHighScore() : apdat_->GetHighScore()) == 0) DrawNoRecordYet(g, showsFunds_);
+    DrawWhatSetsTheRecord(g, showsFunds_);
     g.DrawString(LT(store), kBoxSize / 2, 166, Graphics::ANCHOR_CENTER, Color(0, 0, 60));
     g.DrawString(LT("ﾊｲｽｺｱ"), Jp() ? 58 : 46, 186, Graphics::ANCHOR_LEFT, kHeading);
     g.DrawString(record, Jp() ? 186 : 198, 186, Graphics::ANCHOR_RIGHT, Color(200, 100, 60));

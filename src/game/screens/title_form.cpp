@@ -71,6 +71,8 @@ bool TitleForm::Init() {
     ChangeState(STATE_MENU);
     selMenu_ = MENU_START;
     selectSave_ = apdat_->sysSave_->ints[SYSSAVEI_CURRENT_SAVE];
+    // The slots open on the last used slot's own save, the manual one, even when its autosave above it is newer or
+    // it is empty: the title's rules set this start, and Up chooses the autosave.
     selectSaveType_ = SAVETYPE_MANUAL;
 
     if (resTitle_) resTitle_->Dispose();
@@ -179,6 +181,9 @@ bool TitleForm::TakeAnswers() {
             if (yes && dialog->value1_ == kAskSite) Canvas::OpenBrowser(Config::URL_SITE);
             return yes;
         case DIALOG_CHCONTINUE:
+            // Either answer goes on to the new game's set-up; leaving the question by Back answers neither, and the
+            // player is back at the slots, as Back does in every other window.
+            if (dialog->result_ != DIALOG_YES && dialog->result_ != DIALOG_NO) return false;
             isContinueData_ = yes;
             Proc_gameStartSetting(false);
             return true;

@@ -8,6 +8,7 @@
 #include "game/app/game_util.h"
 #include "game/app/popup_ids.h"
 #include "game/app/reward_kind.h"
+#include "game/data/act_chara_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/data/rival_data.h"
@@ -27,13 +28,16 @@ namespace {
 using Cup = TournamentData;
 
 // What the entry to the show under way paid and marked, with the marks as they stood before it, until the show is
-// booked. Put back for the last save, the marks and what they stood at trade places again.
+// booked. Put back for the last save, the marks and what they stood at trade places again. The two fighters' wins
+// are among them: a match won in a show that the save does not hold is no win of theirs.
 struct ShowEntry {
     int ticketsPaid = 0;
     Ref<GuestData> hero;
     decltype(GuestData::tmInfo_) heroRest{};
     bool exhibitionJoined = false;
     int trophy = 0;
+    Table<Ref<ActCharaData>, 2> fighters{};
+    Table<int, 2> fighterWins{};
     int ticketsGivenBack = 0;
     bool withdrawn = false;
 };
@@ -44,7 +48,12 @@ void TradeEntryMarks(ShowEntry& entry) {
     std::swap(entry.hero->tmInfo_, entry.heroRest);
     std::swap(store.isTmJoin_exhibitionMatch_, entry.exhibitionJoined);
     std::swap(TournamentShow::GetTournament()->tm_[Cup::TM_TROPHY], entry.trophy);
-    store.paramI_[PARAMI_MONTH_TOURNAMENT_JOINNUM] += entry.withdrawn ? 1 : -1;
+    for (int k = 0; k < entry.fighters.Length(); ++k) {
+        if (entry.fighters[k]) std::swap(entry.fighters[k]->winNum_, entry.fighterWins[k]);
+    }
+    const int count = entry.withdrawn ? 1 : -1;
+    store.paramI_[PARAMI_MONTH_TOURNAMENT_JOINNUM] += count;
+    store.Count_testLogParam(TESTLOG_32_BATTLE_NUM, count);
     entry.withdrawn = !entry.withdrawn;
 }
 
@@ -142,6 +151,12 @@ void EnterTournament(TournamentData& tournament, int route) {
                                                    .heroRest = hero->tmInfo_,
                                                    .exhibitionJoined = store.isTmJoin_exhibitionMatch_,
                                                    .trophy = tournament.tm_[Cup::TM_TROPHY]});
+    for (int k = 0; k < entry.fighters.Length(); ++k) {
+        const Ref<ActCharaData>& fighter = app.actCharaData_[store.paramI_[PARAMI_BATTLECHARA1 + k]];
+        if (k > 0 && fighter == entry.fighters[0]) break;
+        entry.fighters[k] = fighter;
+        entry.fighterWins[k] = fighter->winNum_;
+    }
     if (route == ENTRY_PAID_CHALLENGE &&
         store.CheckPay_costType_value(COSTTYPE_RP_TICKET, kChallengeTickets, false, true, 0)) {
         entry.ticketsPaid = kChallengeTickets;

@@ -24,8 +24,9 @@ void BookTournament();
 
 // The save holds no windows, so a show under way as the game is saved on its way out is not played again after the
 // load, while its cup, or the challenge that it was paid for, stays on offer. For that save the show counts as not
-// entered: the tickets of a paid challenge are given back, the hero is not resting from it, and the month has not used
-// its entry. Should the game go on after the save, `Reenter_show` enters it again as it stood.
+// entered: the tickets of a paid challenge are given back, the hero is not resting from it, the month has not used its
+// entry, and its fighters have won none of its matches. Should the game go on after the save, `Reenter_show` enters it
+// again as it stood.
 void Withdraw_showEntryForTheLastSave();
 void Reenter_show();
 

@@ -208,6 +208,13 @@ Ref<TournamentData> TournamentShow::GetTournament() {
     return AppData::GetInstance().tournamentData_[Slot(TM_MAKER)];
 }
 
+bool TournamentShow::IsDecided() {
+    const int state = GetState();
+    if (state > TMSTATE_CURTAIN_CLOSE2) return true;
+    if (AsFirstMatchState(state) != TMSTATE_CURTAIN_CLOSE1) return false;
+    return IsFinalState(state) || GetTournament()->IsOneMatch() || !Fight::GetInstance().IsWin1P();
+}
+
 int TournamentShow::GetOpponentEntry() {
     return IsFinalState(GetState()) ? 0 : Slot(TM_FIRSTENEMYINDEX);
 }

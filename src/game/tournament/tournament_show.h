@@ -57,6 +57,9 @@ public:
     static int GetStateCnt();
     static int GetAwardState();
     static Ref<TournamentData> GetTournament();
+    // Whether the show's last match has been played: no match is left but its closing curtain or the award, and the
+    // booking that follows them has only the outcome to book.
+    static bool IsDecided();
     // The entry of the tournament's opponents that plays the current match.
     static int GetOpponentEntry();
     const Ref<GuestData>& GetLeader() const { return playerList_[TEAM_OWN][0].data; }

@@ -233,6 +233,34 @@ TEST(GameArt, PicturesDrawnFurtherLeftInEnglishStartTheirInkFurtherIn) {
     }
 }
 
+// A count of friends follows a label and its heart; the badge of five friends beside the count must not read as a
+// second heart: it shares none of the hearts' colours but their outline.
+TEST(GameArt, TheFriendBadgeWearsNoColourOfTheHeartBeforeIt) {
+    const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
+    Sheets sheets(library, BRIXOLADE_LETTERING_FONT, "common");
+    const auto coloursOf = [&](const char* name) {
+        const Sheet& sheet = sheets.Get(name, {});
+        std::vector<Colour> colours;
+        for (int frame = 0; frame < sheet.frameCount; ++frame) {
+            sheet.Source(frame).ForEach([&](int x, int y) {
+                const Colour colour = sheet.image.At(x, y);
+                const bool outline = colour.r < 80 && colour.g < 80 && colour.b < 110;
+                if (colour.IsVisible() && !outline &&
+                    std::find(colours.begin(), colours.end(), colour) == colours.end())
+                    colours.push_back(colour);
+            });
+        }
+        return colours;
+    };
+    const std::vector<Colour> hearts = coloursOf("heart01");
+    const std::vector<Colour> badge = coloursOf("friend_badge");
+    ASSERT_FALSE(hearts.empty());
+    ASSERT_FALSE(badge.empty());
+    for (const Colour& colour : badge)
+        EXPECT_EQ(std::find(hearts.begin(), hearts.end(), colour), hearts.end())
+            << int(colour.r) << "," << int(colour.g) << "," << int(colour.b);
+}
+
 // The labels of the bottom bar and of the setting are set two pixels into the bar or box that they label: their
 // Japanese words leave the picture's top row clear.
 TEST(GameArt, ALabelsJapaneseWordStartsBelowTheEdgeOfWhatItLabels) {

@@ -56,6 +56,15 @@ test::AllocationFault* faultInTheReadBack = nullptr;
 std::size_t faultAfterTheOpen = 0;
 int readBacksToFault = 0;
 
+// A fault of memory that the opening of a new record arms: the opening arms nothing once it has gone.
+class ReadBackFault : public test::AllocationFault {
+public:
+    ~ReadBackFault() {
+        readBacksToFault = 0;
+        faultInTheReadBack = nullptr;
+    }
+};
+
 }  // namespace
 }  // namespace brix::game
 
@@ -152,7 +161,7 @@ protected:
 
     // Saves the game, and then has memory run out for a moment early in each of the next `reloads` rebuilds of the
     // game from a new record, past what reading the record and choosing its slot ask for.
-    void FaultTheNextReloads(test::AllocationFault& fault, int reloads) {
+    void FaultTheNextReloads(ReadBackFault& fault, int reloads) {
         app.SaveGame(false, true);
         recordPath = PathOf(SaveSlot{0, false}.Record());
         struct stat facts {};
@@ -165,8 +174,6 @@ protected:
         faultInTheReadBack = &fault;
         readBacksToFault = reloads;
     }
-
-    ~SaveTest() override { readBacksToFault = 0; }
 
     AppData& app = AppData::GetInstance();
 };
@@ -416,8 +423,8 @@ TEST_F(SaveTest, MemoryThatRunsOutInTheReloadAfterASaveLosesNothing) {
     if (!test::AllocationFault::Possible()) GTEST_SKIP() << "the sanitizers keep their own allocations";
     StartNewGame();
     for (int i = 0; i < 300; ++i) GameForm::GetInstance().Update();
-    test::AllocationFault fault;
-    FaultTheNextReloads(fault, 1);
+    ReadBackFault fault;
+    ASSERT_NO_FATAL_FAILURE(FaultTheNextReloads(fault, 1));
     Store().Add_researchPoint(RESEARCHPOINT_TICKET, 3);
     const int tickets = Store().Get_researchPoint(RESEARCHPOINT_TICKET);
     ASSERT_NO_THROW(app.SaveGame(false, true));
@@ -436,8 +443,8 @@ TEST_F(SaveTest, MemoryThatRunsOutInTheReloadAfterASaveLosesNothing) {
 TEST_F(SaveTest, MemoryThatRunsOutInTheReloadTwiceEndsTheGameAndSaysWhy) {
     if (!test::AllocationFault::Possible()) GTEST_SKIP() << "the sanitizers keep their own allocations";
     StartNewGame();
-    test::AllocationFault fault;
-    FaultTheNextReloads(fault, 2);
+    ReadBackFault fault;
+    ASSERT_NO_FATAL_FAILURE(FaultTheNextReloads(fault, 2));
     Store().Add_researchPoint(RESEARCHPOINT_TICKET, 3);
     const int tickets = Store().Get_researchPoint(RESEARCHPOINT_TICKET);
     Open(MakeRef<SubForm>(TYPE_SAVE));

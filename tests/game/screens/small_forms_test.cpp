@@ -63,6 +63,24 @@ TEST_F(SmallForms, TheRankingTurnsBetweenItsTwoPagesAndClosesWithBack) {
     EXPECT_EQ(Forms().GetFormsNum(), formsAtTitle);
 }
 
+// The picture says what sets the record whether there is one or not: the play points are no figure of the top bar.
+TEST_F(SmallForms, TheRankingsPictureSaysWhatSetsTheRecordAlsoUnderARecord) {
+    const auto picture = [] { return Part(380, 200, 500, 170); };
+    for (const bool funds : {false, true}) {
+        App().SetHighScore(0);
+        App().SetMoneyHighScore(0);
+        Open(MakeRef<RankForm>());
+        if (funds) ClickKey(Canvas::KEY_RIGHT);
+        const auto withoutRecord = picture();
+        App().SetHighScore(1839);
+        App().SetMoneyHighScore(1'426'440);
+        driver.Step(2);
+        EXPECT_EQ(picture(), withoutRecord) << funds;
+        ClickKey(Canvas::KEY_SOFT2);
+        driver.Step(2);
+    }
+}
+
 // The title's start and ranking buttons stand under the window at the landscape window's foot: a word of theirs lies
 // wholly in front of the window's frame or wholly under it, never cut by its edge.
 TEST_F(SmallForms, TheRankingCutsNoWordOfTheTitleUnderIt) {

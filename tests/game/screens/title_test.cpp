@@ -138,6 +138,33 @@ TEST_F(TitleTest, TheFirstBootLoadsEverythingAndAnEmptySlotLeadsToANewGame) {
     EXPECT_EQ(driver.ErrorCount(), 0);
 }
 
+// The carry-over question answers Yes or No by its buttons, and either goes on to the set-up; Back leaves it for the
+// slots.
+TEST_F(TitleTest, BackOnTheCarryOverQuestionReturnsToTheSlots) {
+    Boot();
+    App().sysSave_->ints[SYSSAVEI_CONTINUEDATA_CREATE] = 1;
+    ChooseFirstSlot();
+    ASSERT_EQ(TopWindow()->type_, TYPE_DIALOG);
+    ClickKey(kBack);
+    driver.Step(3);
+    EXPECT_FALSE(TopWindow());
+    EXPECT_EQ(App().frmTitle_->state_, TitleForm::STATE_SAVESLOT);
+
+    for (const int answer : {DIALOG_NO, DIALOG_YES}) {
+        ASSERT_TRUE(driver.ClickArea(ID_DLGSEL, MyFormBase::Tv(VALUE_SELECT, TitleForm::SAVETYPE_MANUAL)));
+        driver.Step(3);
+        ASSERT_TRUE(TopWindow());
+        ASSERT_EQ(TopWindow()->type_, TYPE_DIALOG);
+        Answer(answer);
+        ASSERT_TRUE(TopWindow());
+        EXPECT_EQ(TopWindow()->type_, TYPE_NEWGAME);
+        EXPECT_EQ(App().frmTitle_->isContinueData_, answer == DIALOG_YES);
+        ClickKey(kBack);
+        driver.Step(3);
+        EXPECT_FALSE(TopWindow());
+    }
+}
+
 // Each package asks the main thread for its turns; the boot form serves them while it rests.
 TEST_F(TitleTest, TheLoadingTakesAFewFramesHoweverOftenItNeedsTheMainThread) {
     Boot();

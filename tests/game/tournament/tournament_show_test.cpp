@@ -2,7 +2,9 @@
 #include "game/tournament/tournament_show.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -487,6 +489,123 @@ TEST_P(PaidChallengeClosedTest, ItCountsAsEnteredOnlyOnceItsScoreIsBooked) {
 
 INSTANTIATE_TEST_SUITE_P(Ends, PaidChallengeClosedTest, testing::Bool(),
                          [](const auto& fought) { return fought.param ? "AfterTheScore" : "DuringTheFight"; });
+
+// The first of the two battle characters chosen for a tournament.
+ActCharaData& Fighter() {
+    return *App().actCharaData_[Store().paramI_[PARAMI_BATTLECHARA1]];
+}
+
+// A cup whose last match has been played is decided at its score, which said "won" or "lost" with its prize: closed
+// there, the save holds the cup booked as the show would have booked it, once, and the cup is not open to a second
+// entry. A close whose save fails books it too, and the game goes on from the booking's talks with no show; the close
+// that then goes through books nothing again.
+class CupClosedAtItsScoreTest : public TournamentShowTest, public testing::WithParamInterface<std::tuple<bool, bool>> {
+protected:
+    static TournamentData& HeldCup() { return *RivalData::data_firstTournament->Get_tournamentData(); }
+};
+
+TEST_P(CupClosedAtItsScoreTest, ItsSaveHoldsTheCupBookedOnce) {
+    const auto [won, refusedFirst] = GetParam();
+    ASSERT_TRUE(cup->IsOneMatch());
+    ASSERT_NO_FATAL_FAILURE(PlayTheCupToItsScore(won ? Fight::SIDE_ENEMY : Fight::SIDE_USER));
+    const std::int64_t money = App().GetMoney();
+    const int rating = Store().tmTotalData_[TTD_DATA_BATTLEPOINT];
+    const int experience = Store().GetTmCharaEva();
+    const int played = cup->tm_[TournamentData::TM_HOLDNUM];
+    const int wins = Fighter().winNum_;
+    const int repute = Store().paramI_[PARAMI_REPUTE_ELSE];
+    const int prize = cup->prize_;
+    ASSERT_GT(prize, 0);
+    const auto expectBooked = [&] {
+        EXPECT_EQ(App().GetMoney(), money + (won ? prize : 0));
+        EXPECT_EQ(Store().tmTotalData_[TTD_DATA_BATTLEPOINT] > rating, won);
+        EXPECT_NE(Store().tmTotalData_[TTD_DATA_BATTLEPOINT], rating);
+        EXPECT_GT(Store().GetTmCharaEva(), experience);
+        EXPECT_EQ(Store().paramI_[PARAMI_REPUTE_ELSE] > repute, won);
+        EXPECT_NE(Store().paramI_[PARAMI_REPUTE_ELSE], repute);
+        EXPECT_EQ(Store().tmTotalData_[TTD_NUM_JOIN], 1);
+        EXPECT_EQ(HeldCup().tm_[TournamentData::TM_HOLDNUM], played + 1);
+        EXPECT_EQ(HeldCup().tm_[TournamentData::TM_VICTORYNUM], won ? 1 : 0);
+        EXPECT_EQ(HeldCup().tm_[TournamentData::TM_STATE], TournamentData::TMSTATE_PREPARE);
+        EXPECT_EQ(Store().paramI_[PARAMI_MONTH_TOURNAMENT_JOINNUM], 1);
+        EXPECT_TRUE(GuestData::GetHeroData(0)->IsTmHoliday());
+        EXPECT_EQ(Fighter().winNum_, wins);
+    };
+    if (refusedFirst) {
+        ASSERT_NO_FATAL_FAILURE(CloseRefusedAndGoOn());
+        EXPECT_FALSE(FindWindow(TYPE_TM));
+        EXPECT_FALSE(FindWindow(TYPE_TM_BATTLESCORE));
+        expectBooked();
+    }
+    driver.Close();
+    App().LoadGame(0, true);
+    expectBooked();
+}
+
+// A cup of two matches is decided only at its final: closed at the score of a won first match, the save holds it as
+// not entered, its fighters with no win from it and no battle counted; closed at the final's score or during the award
+// that follows, it is booked.
+enum ClosedAt { kFirstScore, kFinalsScore, kAward };
+constexpr std::array kClosedAtNames = {"AtTheFirstScore", "AtTheFinalsScore", "AtTheAward"};
+
+class CupOfTwoMatchesClosedTest : public TournamentShowTest,
+                                  public testing::WithParamInterface<std::tuple<ClosedAt, bool>> {};
+
+TEST_P(CupOfTwoMatchesClosedTest, IsDecidedAtItsFinal) {
+    const auto [closedAt, refusedFirst] = GetParam();
+    const bool atTheFinal = closedAt != kFirstScore;
+    // The held cup with its one opponent met first and then again in the final.
+    TournamentData& twoMatches = *cup;
+    const auto twice = [](auto& row) { row = {row[0], row[0]}; };
+    twice(twoMatches.ntmPlayerName_);
+    twice(twoMatches.ntmGuestData_);
+    twice(twoMatches.ntmLv_);
+    twice(twoMatches.ntmChara_);
+    twice(twoMatches.ntmChara2_);
+    ASSERT_FALSE(twoMatches.IsOneMatch());
+    const int wins = Fighter().winNum_;
+    const int battles = Store().testLogParam_[TESTLOG_32_BATTLE_NUM];
+    const int played = twoMatches.tm_[TournamentData::TM_HOLDNUM];
+    EnterTournament(twoMatches, ENTRY_HELD_TOURNAMENT);
+    driver.Step(2);
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+    for (const int close : {TMSTATE_CURTAIN_CLOSE1, TMSTATE_CURTAIN_CLOSE2}) {
+        ASSERT_NO_FATAL_FAILURE(WaitForFight());
+        KnockOut(Fight::SIDE_ENEMY);
+        ASSERT_NO_FATAL_FAILURE(WatchUntil(close));
+        ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_BATTLESCORE));
+        if (!atTheFinal) break;
+        ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+    }
+    if (closedAt == kAward) {
+        ASSERT_NO_FATAL_FAILURE(WatchUntil(TMSTATE_AWARD));
+    }
+    if (refusedFirst) {
+        ASSERT_NO_FATAL_FAILURE(CloseRefusedAndGoOn());
+        EXPECT_EQ(FindWindow(TYPE_TM) == nullptr, atTheFinal);
+        EXPECT_EQ(Fighter().winNum_, wins + (atTheFinal ? 2 : 1));
+    }
+    driver.Close();
+    App().LoadGame(0, true);
+    const TournamentData& loaded = *App().tournamentData_[twoMatches.id_];
+    EXPECT_EQ(Fighter().winNum_, wins + (atTheFinal ? 2 : 0));
+    EXPECT_EQ(Store().testLogParam_[TESTLOG_32_BATTLE_NUM], battles + (atTheFinal ? 1 : 0));
+    EXPECT_EQ(loaded.tm_[TournamentData::TM_HOLDNUM], played + (atTheFinal ? 1 : 0));
+    EXPECT_EQ(loaded.tm_[TournamentData::TM_VICTORYNUM], atTheFinal ? 1 : 0);
+    EXPECT_EQ(Store().paramI_[PARAMI_MONTH_TOURNAMENT_JOINNUM], atTheFinal ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WonOrLost, CupClosedAtItsScoreTest, testing::Combine(testing::Bool(), testing::Bool()),
+                         [](const auto& param) {
+                             return std::string(std::get<0>(param.param) ? "Won" : "Lost") +
+                                    (std::get<1>(param.param) ? "AfterARefusedClose" : "");
+                         });
+INSTANTIATE_TEST_SUITE_P(FirstOrFinal, CupOfTwoMatchesClosedTest,
+                         testing::Combine(testing::Values(kFirstScore, kFinalsScore, kAward), testing::Bool()),
+                         [](const auto& param) {
+                             return std::string(kClosedAtNames[std::get<0>(param.param)]) +
+                                    (std::get<1>(param.param) ? "AfterARefusedClose" : "");
+                         });
 
 // The secretary's tip as a fight starts, under presses every three frames, clicks at the fight's Attack or Enter or z:
 // it stands its half second, as any talk does, and then closes on the presses that go on, and the fight comes.

@@ -232,7 +232,8 @@ void NewGameWindow::DrawEntry(const SubForm& window, Graphics& g, int entry) con
 void NewGameWindow::DrawFace(const SubForm& window, Graphics& g, int noteX, int y) const {
     constexpr int kFacesPerGender = GuestData::INIT_SELECT_FACEDATA.Length() / 2;
     const int gender = GuestData::INIT_SELECT_FACEDATA[faceIndex_].gender;
-    // The face's code: its gender and its number within the gender, "男00". An English word would run into the
+    // The face's code, as the set-up window's rules give it: its gender and its number within the gender, "男00"; the
+    // face itself walks in the field beside it. An English word would run into the
     // digits and read as one name ("Male00"), so there a space parts them, and a size smaller than the nine
     // that the row's layout gives keeps "Female 03" clear of the hand that points at the row.
     const String number = Concat('0', faceIndex_ % kFacesPerGender);

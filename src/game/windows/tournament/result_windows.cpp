@@ -28,7 +28,9 @@
 #include "game/data/tournament_data.h"
 #include "game/pictures/portraits.h"
 #include "game/screens/game_view.h"
+#include "game/screens/menu_windows.h"
 #include "game/state/user_data.h"
+#include "game/tournament/tournament_booking.h"
 #include "game/tournament/tournament_manager.h"
 #include "game/tournament/tournament_player.h"
 #include "game/tournament/tournament_show.h"
@@ -367,10 +369,29 @@ void Settle_shownTournamentResultForTheLastSave() {
     for (int i = forms.GetFormsNum() - 1; i >= 0; --i) {
         const Ref<SubForm> window = SubForm::From(forms.GetForm(i));
         if (!window || !window->HasBehaviour<TournamentResultWindow>()) continue;
-        window->GetBehaviour<TournamentResultWindow>().Settle(*window);
+        TournamentResultWindow& result = window->GetBehaviour<TournamentResultWindow>();
+        // One that the close has just opened, booking a cup decided at its score, has yet to weigh the two stores.
+        if (window->GetProcessMode() == MODE_INIT) result.Init(*window);
+        result.Settle(*window);
         window->Pop();
         return;
     }
+}
+
+void Book_decidedShowForTheLastSave() {
+    // A window closed in the frame just run stays on the stack until the next: what it did is done.
+    const auto open = [](int kind) {
+        const Ref<SubForm> window = SubForm::From(FindWindow(kind));
+        return window && window->GetProcessMode() != MODE_FINISH ? window : nullptr;
+    };
+    const Ref<SubForm> show = open(TYPE_TM);
+    if (!show || !TournamentShow::IsDecided()) return;
+    if (const Ref<SubForm> score = open(TYPE_TM_BATTLESCORE)) {
+        score->GetBehaviour<BattleScoreWindow>().Grant(IsWonResult(score->value1_));
+        score->Pop();
+    }
+    BookTournament();
+    show->Pop();
 }
 
 void TournamentResultWindow::Draw(SubForm& window, Graphics& g) {

@@ -16,11 +16,12 @@ public:
     void Init(SubForm& window) override;
     bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;
+    // Hands over the experience and the prize that the window tells of, and books the match with the rival.
+    void Grant(bool won) const;
 
 private:
     // True when the stage is over.
     bool StepStage(SubForm& window);
-    void Grant(bool won) const;
     void DrawScores(Graphics& g) const;
     void DrawExperience(const SubForm& window, Graphics& g) const;
     void DrawPrize(const SubForm& window, Graphics& g) const;
@@ -85,5 +86,12 @@ void Pay_shownTournamentBonusesForTheLastSave();
 // the window is closed: should the save fail and the game go on, nothing is moved twice. The first-time words after a
 // won result, which give nothing, come at the next one.
 void Settle_shownTournamentResultForTheLastSave();
+// A cup whose last match has been played is decided, though its score, or the award after a won final, is still on
+// the screen and its booking waits for them: for the save made as the game ends, the score on the screen is granted
+// and the cup booked as its show would have booked it, and both windows closed; what the booking opens is then handed
+// over by the calls above, which must come after this one. Should the save fail and the game go on, it goes on from
+// the booking's talks, with nothing granted twice. A show not yet decided is left to
+// `Withdraw_showEntryForTheLastSave`.
+void Book_decidedShowForTheLastSave();
 
 }  // namespace brix::game

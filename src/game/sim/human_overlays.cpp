@@ -164,13 +164,14 @@ void DrawExpPlate(Graphics& g, int x, int y, int width) {
     DrawRegion(g, RESCOM_IMG_WND_EXP, end, y, kExpPlateEnd, 0, kExpPlateEndWidth, kHeight);
 }
 
-}  // namespace
-
+// How long the plate is drawn while `stock` is still to count.
 int GetExpPlateWidth(int stock) {
     // The count, a column of the plate's blue after it, then the outline and the clear column of the plate's end.
     const int needed = kExpCountColumn + GetPlusValueWidth(stock, RESCOM_SEB_NUMBER05) + 3;
     return std::max(kExpPlateWidth, needed);
 }
+
+}  // namespace
 
 void Draw_exp(Graphics& g, int ox, int oy, Human& human) {
     constexpr int kBarWidth = 25;

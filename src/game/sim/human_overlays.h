@@ -18,8 +18,6 @@ class Human;
 
 // (ox, oy) is where the person's feet are drawn.
 void Draw_exp(Graphics& g, int ox, int oy, Human& human);
-// How long the experience plate is drawn while `stock` is still to count.
-int GetExpPlateWidth(int stock);
 void Draw_medal(Graphics& g, int ox, int oy, Human& human);
 void DrawEffect(Graphics& g, int ox, int oy, Human& human);
 

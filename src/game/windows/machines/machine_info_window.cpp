@@ -162,11 +162,7 @@ void DrawCraneButton(const SubForm& window, Graphics& g, CraneButton button, con
     }
     GameView::GetInstance().AddTouch(g, ID_RECT, left, kFooterY, width, kButtonHeight, VALUE_SELECT | button,
                                      TouchOption::Create(TouchOption::FLAG_TOUCH_F_RECT)->Margin(30, 30, 30, 30));
-    if (prize) {
-        prize->Draw_icon(g, left + kPadding, kFooterY);
-        if (prize->IsAutoStockChangeAble())
-            DrawAutoStockTag(g, left + kPadding, kFooterY + kTagDrop, prize->isAutoStock_);
-    }
+    if (prize) DrawItemWithTag(g, left + kPadding, kFooterY, *prize, kTagDrop);
     DrawLabel(g, label, left + kPadding + iconWidth, kFooterY + 2);
 }
 

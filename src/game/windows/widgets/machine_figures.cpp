@@ -89,9 +89,9 @@ void DrawMachinePanel(Graphics& g, const Rect& panel, const GameData& game) {
                                    game.mapchipDataId_, 0);
 }
 
-void DrawItemWithTag(Graphics& g, int x, int y, const ItemData& item) {
+void DrawItemWithTag(Graphics& g, int x, int y, const ItemData& item, int tagDrop) {
     item.Draw_icon(g, x, y);
-    if (item.IsAutoStockChangeAble()) DrawAutoStockTag(g, x, y, item.isAutoStock_);
+    if (item.IsAutoStockChangeAble()) DrawAutoStockTag(g, x, y + tagDrop, item.isAutoStock_);
 }
 
 void DrawParamLabel(Graphics& g, int x, int y, const GameData& game, int param, int value, int width, int fontSize,

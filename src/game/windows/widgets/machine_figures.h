@@ -24,8 +24,8 @@ void DrawCentredGameName(Graphics& g, int y, const GameData& game, const String&
 
 // The kind's picture on a pale green panel.
 void DrawMachinePanel(Graphics& g, const Rect& panel, const GameData& game);
-// An item's icon, with the restock tag if it has that switch.
-void DrawItemWithTag(Graphics& g, int x, int y, const ItemData& item);
+// An item's icon, with the restock tag if it has that switch; `tagDrop` lowers the tag from its place over the icon.
+void DrawItemWithTag(Graphics& g, int x, int y, const ItemData& item, int tagDrop = 0);
 
 // A parameter's name at x, fitted into `width`, between its icon and the rank of `value`, which stands `rankGap`
 // pixels after the name.

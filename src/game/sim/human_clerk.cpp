@@ -170,6 +170,12 @@ bool Human::Proc_clerkWorkMaintenance() {
 bool Human::Proc_clerkWorkGreeting(int scriptId) {
     if (clerkParam_[CLERKPARAM_STATE] == CLERKSTATE_GREETING) return PassTime(*this, kGreetingPoseTime, false);
     const bool isAdvertising = scriptId == SCR_CLERKWORK_ADVERTISE;
+    // A host sent to advertise while the event was being prepared may arrive after it was held or called off: the
+    // work then ends where it stands, rather than calling "Event coming up!" and signing guests up for nothing.
+    if (isAdvertising && !store::Is_pripareGameEvent()) {
+        Decide_clerkWork();
+        return true;
+    }
     const bool looksAround = clerkParam_[CLERKPARAM_STATECNT] % kLookAroundInterval == 0;
     const Ref<Human> guest = looksAround ? FindGuestNextTo(*this) : nullptr;
     if (!guest) return PassTime(*this, isAdvertising ? kAdvertiseWatchTime : kGreetingWatchTime);

@@ -217,6 +217,9 @@ void MonthEndReport::Update_endMonth() {
     // whether to quit, and the report goes on after No.
     Canvas& canvas = Canvas::GetInstance();
     if (count >= kTakesTapsFrom && canvas.CheckKeyPulse(Canvas::KEY_SELECT)) count = GetCountAfterTap(state, count);
+    // The details button stands on the accounts page only, and 1, which it sends, opens the machines' list from that
+    // page alone: on the later pages, and in the accounts page's opening grow, the key does nothing, as the button
+    // is not there to press.
     if (state == ENDMONTHSTATE_INCOME && canvas.CheckKeyPulse(Canvas::KEY_1)) {
         OpenWindow({.type = TYPE_INFO_GAMEMACHINE_NEW});
     }

@@ -57,8 +57,9 @@ public:
     static int GetStateCnt();
     static int GetAwardState();
     static Ref<TournamentData> GetTournament();
-    // Whether the show's last match has been played: no match is left but its closing curtain or the award, and the
-    // booking that follows them has only the outcome to book.
+    // Whether the show stands at the closing curtain of its last match (a one-match cup's, a lost first match's or
+    // the final's), with that match's score up or granted, or at the award after a won final: the booking is all
+    // that is left. The walk back and the cheering before that curtain are not yet decided, as no score has come up.
     static bool IsDecided();
     // The entry of the tournament's opponents that plays the current match.
     static int GetOpponentEntry();

@@ -420,6 +420,27 @@ TEST_F(People, ClerkRepairsAWornMachineAndGreetsEverybodyOnATile) {
     EXPECT_TRUE(clerk->IsExist_effHeart());
 }
 
+TEST_F(People, AHostAdvertisesOnlyWhileTheEventIsBeingPrepared) {
+    ClearFloor();
+    const Ref<Human> clerk = Add(Human::CHARATYPE_CLERK);
+    store.timeBar_.Proc_pripareGameEvent_timeBar();
+    const Ref<Human> early = Add();
+    clerk->clerkParam_.Fill(0);
+    EXPECT_FALSE(clerk->Proc_clerkWorkGreeting(Human::SCR_CLERKWORK_ADVERTISE));
+    EXPECT_TRUE(early->CheckFlag(Human::FLAG_GAMEEVENT_JOIN));
+    EXPECT_EQ(store.timeBar_.gameEventJoinDataList_.Size(), 1);
+
+    // The event is held while the host is still on its way to advertise it.
+    store.timeBar_.timeBarList_.Clear();
+    app.humans_.RemoveElement(early);
+    const Ref<Human> late = Add();
+    clerk->clerkParam_.Fill(0);
+    EXPECT_TRUE(clerk->Proc_clerkWorkGreeting(Human::SCR_CLERKWORK_ADVERTISE));
+    EXPECT_FALSE(late->CheckFlag(Human::FLAG_GAMEEVENT_JOIN));
+    EXPECT_EQ(store.timeBar_.gameEventJoinDataList_.Size(), 1);
+    EXPECT_NE(clerk->clerkParam_[Human::CLERKPARAM_WORKID], Human::CLERKWORK_ADVERTISE);
+}
+
 TEST_F(People, RecordKeepsAWalkInProgressAndRefusesWhatDoesNotFit) {
     ClearFloor();
     const Ref<Human> guest = Add();

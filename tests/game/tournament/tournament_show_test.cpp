@@ -542,18 +542,22 @@ TEST_P(CupClosedAtItsScoreTest, ItsSaveHoldsTheCupBookedOnce) {
     expectBooked();
 }
 
-// A cup of two matches is decided only at its final: closed at the score of a won first match, the save holds it as
-// not entered, its fighters with no win from it and no battle counted; closed at the final's score or during the award
-// that follows, it is booked.
-enum ClosedAt { kFirstScore, kFinalsScore, kAward };
-constexpr std::array kClosedAtNames = {"AtTheFirstScore", "AtTheFinalsScore", "AtTheAward"};
+// A cup of two matches is decided at the score of a lost first match, or at its final: closed at the score of a won
+// first match, the save holds it as not entered, its fighters with no win from it and no battle counted; closed at a
+// lost first match's score, at the final's score or during the award that follows, it is booked.
+enum ClosedAt { kFirstScore, kLostFirstScore, kFinalsScore, kAward };
+constexpr std::array kClosedAtNames = {"AtTheFirstScore", "AtALostFirstScore", "AtTheFinalsScore", "AtTheAward"};
 
 class CupOfTwoMatchesClosedTest : public TournamentShowTest,
                                   public testing::WithParamInterface<std::tuple<ClosedAt, bool>> {};
 
-TEST_P(CupOfTwoMatchesClosedTest, IsDecidedAtItsFinal) {
+TEST_P(CupOfTwoMatchesClosedTest, IsDecidedAtALostMatchOrItsFinal) {
     const auto [closedAt, refusedFirst] = GetParam();
-    const bool atTheFinal = closedAt != kFirstScore;
+    const bool atTheFinal = closedAt == kFinalsScore || closedAt == kAward;
+    const bool decided = closedAt != kFirstScore;
+    // The wins of its matches that the cup's fighters hold as it is closed, and once it is saved.
+    const int winsShown = atTheFinal ? 2 : closedAt == kFirstScore ? 1 : 0;
+    const int winsKept = atTheFinal ? 2 : 0;
     // The held cup with its one opponent met first and then again in the final.
     TournamentData& twoMatches = *cup;
     const auto twice = [](auto& row) { row = {row[0], row[0]}; };
@@ -571,7 +575,7 @@ TEST_P(CupOfTwoMatchesClosedTest, IsDecidedAtItsFinal) {
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
     for (const int close : {TMSTATE_CURTAIN_CLOSE1, TMSTATE_CURTAIN_CLOSE2}) {
         ASSERT_NO_FATAL_FAILURE(WaitForFight());
-        KnockOut(Fight::SIDE_ENEMY);
+        KnockOut(closedAt == kLostFirstScore ? Fight::SIDE_USER : Fight::SIDE_ENEMY);
         ASSERT_NO_FATAL_FAILURE(WatchUntil(close));
         ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM_BATTLESCORE));
         if (!atTheFinal) break;
@@ -582,17 +586,17 @@ TEST_P(CupOfTwoMatchesClosedTest, IsDecidedAtItsFinal) {
     }
     if (refusedFirst) {
         ASSERT_NO_FATAL_FAILURE(CloseRefusedAndGoOn());
-        EXPECT_EQ(FindWindow(TYPE_TM) == nullptr, atTheFinal);
-        EXPECT_EQ(Fighter().winNum_, wins + (atTheFinal ? 2 : 1));
+        EXPECT_EQ(FindWindow(TYPE_TM) == nullptr, decided);
+        EXPECT_EQ(Fighter().winNum_, wins + winsShown);
     }
     driver.Close();
     App().LoadGame(0, true);
     const TournamentData& loaded = *App().tournamentData_[twoMatches.id_];
-    EXPECT_EQ(Fighter().winNum_, wins + (atTheFinal ? 2 : 0));
-    EXPECT_EQ(Store().testLogParam_[TESTLOG_32_BATTLE_NUM], battles + (atTheFinal ? 1 : 0));
-    EXPECT_EQ(loaded.tm_[TournamentData::TM_HOLDNUM], played + (atTheFinal ? 1 : 0));
+    EXPECT_EQ(Fighter().winNum_, wins + winsKept);
+    EXPECT_EQ(Store().testLogParam_[TESTLOG_32_BATTLE_NUM], battles + (decided ? 1 : 0));
+    EXPECT_EQ(loaded.tm_[TournamentData::TM_HOLDNUM], played + (decided ? 1 : 0));
     EXPECT_EQ(loaded.tm_[TournamentData::TM_VICTORYNUM], atTheFinal ? 1 : 0);
-    EXPECT_EQ(Store().paramI_[PARAMI_MONTH_TOURNAMENT_JOINNUM], atTheFinal ? 1 : 0);
+    EXPECT_EQ(Store().paramI_[PARAMI_MONTH_TOURNAMENT_JOINNUM], decided ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(WonOrLost, CupClosedAtItsScoreTest, testing::Combine(testing::Bool(), testing::Bool()),
@@ -601,7 +605,8 @@ INSTANTIATE_TEST_SUITE_P(WonOrLost, CupClosedAtItsScoreTest, testing::Combine(te
                                     (std::get<1>(param.param) ? "AfterARefusedClose" : "");
                          });
 INSTANTIATE_TEST_SUITE_P(FirstOrFinal, CupOfTwoMatchesClosedTest,
-                         testing::Combine(testing::Values(kFirstScore, kFinalsScore, kAward), testing::Bool()),
+                         testing::Combine(testing::Values(kFirstScore, kLostFirstScore, kFinalsScore, kAward),
+                                          testing::Bool()),
                          [](const auto& param) {
                              return std::string(kClosedAtNames[std::get<0>(param.param)]) +
                                     (std::get<1>(param.param) ? "AfterARefusedClose" : "");
@@ -1293,7 +1298,8 @@ TEST_P(TownPanelTest, AStoresBalloonAndNewMarkAtTheMapsSideStandWholeOnIt) {
 }
 
 // Where the floor's bar stands over the town's corner, as upright, a store's balloon that would stand under its
-// figures, as the cup's balloon of a store at the map's top right, slides out from under them.
+// figures, as the cup's balloon of a store at the map's top right, slides out from under them, and onto the map: over
+// the map's top its edge would cut the balloon away.
 TEST_P(TownPanelTest, AStoresBalloonStandsClearOfTheBarOverTheTownsCorner) {
     using MediaDiagnostics::Mark;
     Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
@@ -1310,37 +1316,42 @@ TEST_P(TownPanelTest, AStoresBalloonStandsClearOfTheBarOverTheTownsCorner) {
     const auto named = [&] {
         return view.ToWindow(Map::GetRivalMakerPos(host)) + Point(host->fukidashiOff_[0], host->fukidashiOff_[1]);
     };
+    const float mapTop = middleY - 120 * scale;
     // The balloon ends just above the point that it names: set at the foot of a row, under the middle of the row's
-    // part over the map, it stands over the row.
+    // part over the map, it stands over the row; set halfway down the row, it stands over the rows above it too.
     int rowsOverTheMap = 0;
     for (const Rect& row : bar) {
         const int left = std::max(row.X - box.X, 0), right = std::min(row.X - box.X + row.Width, SubForm::BOX_SIZE);
         if (left >= right) continue;
         ++rowsOverTheMap;
-        const Point target((left + right) / 2, row.Y - box.Y + row.Height);
-        view.LookAt(host);
-        Vector3D camera = view.wm_cameraPos_;
-        camera.x_ += static_cast<float>(named().X - target.X);
-        camera.y_ += static_cast<float>(target.Y - named().Y);
-        view.LookAt(camera);
-        driver.Step(2);
-        ASSERT_EQ(named(), target);
-        int cupBalloons = 0;
-        for (const Mark& mark : SettledFrameMarks()) {
-            const std::string what = mark.what.ToUtf8();
-            if (what.find("大会開催中") == std::string::npos && what.find("Tournament on") == std::string::npos)
-                continue;
-            ++cupBalloons;
-            for (const Rect& part : bar) {
-                const float left = screen.width / 2.0f + static_cast<float>(part.X - box.X - 120) * scale;
-                const float top = middleY + static_cast<float>(part.Y - box.Y - 120) * scale;
-                const bool meets = mark.box.left < left + part.Width * scale && left < mark.box.right &&
-                                   mark.box.top < top + part.Height * scale && top < mark.box.bottom;
-                EXPECT_FALSE(meets) << what << " at " << mark.box.left << "," << mark.box.top << " under the bar at "
-                                    << left << "," << top << ", set under the row at " << row.Y;
+        for (const int down : {row.Height, row.Height / 2}) {
+            const Point target((left + right) / 2, row.Y - box.Y + down);
+            view.LookAt(host);
+            Vector3D camera = view.wm_cameraPos_;
+            camera.x_ += static_cast<float>(named().X - target.X);
+            camera.y_ += static_cast<float>(target.Y - named().Y);
+            view.LookAt(camera);
+            driver.Step(2);
+            ASSERT_EQ(named(), target);
+            int cupBalloons = 0;
+            for (const Mark& mark : SettledFrameMarks()) {
+                const std::string what = mark.what.ToUtf8();
+                if (what.find("大会開催中") == std::string::npos && what.find("Tournament on") == std::string::npos)
+                    continue;
+                ++cupBalloons;
+                EXPECT_GE(mark.box.top, mapTop) << what << " over the map's top, set under the row at " << row.Y;
+                for (const Rect& part : bar) {
+                    const float left = screen.width / 2.0f + static_cast<float>(part.X - box.X - 120) * scale;
+                    const float top = middleY + static_cast<float>(part.Y - box.Y - 120) * scale;
+                    const bool meets = mark.box.left < left + part.Width * scale && left < mark.box.right &&
+                                       mark.box.top < top + part.Height * scale && top < mark.box.bottom;
+                    EXPECT_FALSE(meets) << what << " at " << mark.box.left << "," << mark.box.top
+                                        << " under the bar at " << left << "," << top << ", set under the row at "
+                                        << row.Y;
+                }
             }
+            EXPECT_GT(cupBalloons, 0);
         }
-        EXPECT_GT(cupBalloons, 0);
     }
     EXPECT_GT(rowsOverTheMap, 0);
 }

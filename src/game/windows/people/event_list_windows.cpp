@@ -231,6 +231,9 @@ bool ParticipantListWindow::Update(SubForm& window) {
 
 // A confirm hands on and closes from either page: the two pages are two views of the same people (what each gained,
 // and where each stands), not a list cut in two, and the rows below the fifth scroll by the wheel and the arrows.
+// The second page is turned to as in every paged list, by Left and Right or a click on the title's arrows, and never
+// by a confirm, which is the list's way on: a press that turned the page before closing would hold a reader of the
+// first page, who has seen what the event gave, for a page of standings that is always there in the guest list.
 void ParticipantListWindow::Choose(SubForm& window, const Ref<GuestData>& /*person*/) {
     if (window.type_ == TYPE_GAMEROOM2_FINISH_BONUS) {
         AppData::GetInstance().ExecEvent(EVENT_GAMEEVENT_BONUS_AFTER);

@@ -37,8 +37,8 @@ int BoxTop(const GameView& view) {
 }
 
 // Over the picture, what sets the record: the play points are counted at the start of every business year, and the
-// funds whenever they pass their best. It stands there with a record too, for the play points are none of the figures
-// of the top bar (a year-old score beside the hearts of today), and the picture is a bare sunburst.
+// funds whenever they pass their best. The line stands there with a record too: the picture alone is a bare sunburst,
+// and the best play points, which no figure of the top bar shows, would otherwise pass for today's hearts.
 void DrawWhatSetsTheRecord(Graphics& g, bool funds) {
     const String text =
         LT(funds ? "お店の資金が<br>増えると記録されます" : "新しい年度が始まると<br>成果が採点されます");

@@ -244,6 +244,28 @@ TEST_F(EventWindows, TheShowAndTheListsAfterItShowNoBackAndMoveOnByTheKeysThatGo
     EXPECT_EQ(TopKind(), TYPE_GAMEROOM2_FINISH_NEXT);
 }
 
+// The lists after the show have a second page, where each guest stands: Right and the title's arrows turn to it, and
+// a confirm goes on from there as from the first.
+TEST_F(EventWindows, TheListsAfterTheShowTurnToTheirSecondPageAndGoOnFromIt) {
+    Store().activityCapList_.Clear();
+    SignUp(GetRegisteredPeople(GuestData::CHARATYPE_GUEST), 2);
+    OpenKind(TYPE_GAMEROOM2_FINISH);
+    ConfirmUntil(TYPE_GAMEROOM2_FINISH_BONUS);
+    const Ref<SubForm> bonuses = TopWindow();
+    ClickKey(Canvas::KEY_RIGHT);
+    EXPECT_EQ(std::pair(TopKind(), bonuses->page_), std::pair(int{TYPE_GAMEROOM2_FINISH_BONUS}, 1));
+    driver.Step(2);
+    ASSERT_TRUE(driver.ClickArea(ID_DLGPAGE, KEYID_LEFT));
+    driver.Step(2);
+    EXPECT_EQ(std::pair(TopKind(), bonuses->page_), std::pair(int{TYPE_GAMEROOM2_FINISH_BONUS}, 0));
+    ASSERT_TRUE(driver.ClickArea(ID_DLGPAGE, KEYID_RIGHT));
+    driver.Step(2);
+    EXPECT_EQ(bonuses->page_, 1);
+    Confirm();
+    ReadTalks();
+    EXPECT_EQ(TopKind(), TYPE_GAMEROOM2_FINISH_FRIEND);
+}
+
 // The save made as the window closes holds no windows. An event closed before its show has given its results is held
 // again as the clock moves after the load, its sign-ups still listed; one closed over its closing lists has given its
 // gifts and scores by then, and one closed at its farewell has given them once. A close whose save fails first leaves

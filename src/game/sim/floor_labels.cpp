@@ -140,9 +140,10 @@ int LiftClearOfCovers(const Rect& room, int standing) {
 
 // Held down by what the screen lays over the floor, a label may be kept on a mark or another owner's label that it
 // would have cleared above, as where both slid in under the top bar. It stands lower instead, at the highest spot
-// within twice its height below where it is held that is free of covers, marks and other labels and inside the view:
-// just below what it meets, or, where that is taken, just below or between what stands there in turn, as under a bar
-// where the labels of a crowd have all been held; else it stays on them, read at least.
+// below where it is held, and no more than twice its height below where the game sets it, that is free of covers,
+// marks and other labels and inside the view: just below what it meets, or, where that is taken, just below or between
+// what stands there in turn, as under a bar where the labels of a crowd have all been held; else it stays on them,
+// read at least.
 int DropBelowWhatItMeets(const Rect& room, const LabelOwner& owner, OverMarks marks, int standing) {
     const auto meetsAny = [&](const Rect& raised) {
         return (marks == OverMarks::kClears && GetLiftOverMarks(raised) > 0) ||

@@ -1298,7 +1298,8 @@ TEST_P(TownPanelTest, AStoresBalloonAndNewMarkAtTheMapsSideStandWholeOnIt) {
 }
 
 // Where the floor's bar stands over the town's corner, as upright, a store's balloon that would stand under its
-// figures, as the cup's balloon of a store at the map's top right, slides out from under them.
+// figures, as the cup's balloon of a store at the map's top right, slides out from under them, and onto the map: over
+// the map's top its edge would cut the balloon away.
 TEST_P(TownPanelTest, AStoresBalloonStandsClearOfTheBarOverTheTownsCorner) {
     using MediaDiagnostics::Mark;
     Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
@@ -1315,37 +1316,42 @@ TEST_P(TownPanelTest, AStoresBalloonStandsClearOfTheBarOverTheTownsCorner) {
     const auto named = [&] {
         return view.ToWindow(Map::GetRivalMakerPos(host)) + Point(host->fukidashiOff_[0], host->fukidashiOff_[1]);
     };
+    const float mapTop = middleY - 120 * scale;
     // The balloon ends just above the point that it names: set at the foot of a row, under the middle of the row's
-    // part over the map, it stands over the row.
+    // part over the map, it stands over the row; set halfway down the row, it stands over the rows above it too.
     int rowsOverTheMap = 0;
     for (const Rect& row : bar) {
         const int left = std::max(row.X - box.X, 0), right = std::min(row.X - box.X + row.Width, SubForm::BOX_SIZE);
         if (left >= right) continue;
         ++rowsOverTheMap;
-        const Point target((left + right) / 2, row.Y - box.Y + row.Height);
-        view.LookAt(host);
-        Vector3D camera = view.wm_cameraPos_;
-        camera.x_ += static_cast<float>(named().X - target.X);
-        camera.y_ += static_cast<float>(target.Y - named().Y);
-        view.LookAt(camera);
-        driver.Step(2);
-        ASSERT_EQ(named(), target);
-        int cupBalloons = 0;
-        for (const Mark& mark : SettledFrameMarks()) {
-            const std::string what = mark.what.ToUtf8();
-            if (what.find("大会開催中") == std::string::npos && what.find("Tournament on") == std::string::npos)
-                continue;
-            ++cupBalloons;
-            for (const Rect& part : bar) {
-                const float left = screen.width / 2.0f + static_cast<float>(part.X - box.X - 120) * scale;
-                const float top = middleY + static_cast<float>(part.Y - box.Y - 120) * scale;
-                const bool meets = mark.box.left < left + part.Width * scale && left < mark.box.right &&
-                                   mark.box.top < top + part.Height * scale && top < mark.box.bottom;
-                EXPECT_FALSE(meets) << what << " at " << mark.box.left << "," << mark.box.top << " under the bar at "
-                                    << left << "," << top << ", set under the row at " << row.Y;
+        for (const int down : {row.Height, row.Height / 2}) {
+            const Point target((left + right) / 2, row.Y - box.Y + down);
+            view.LookAt(host);
+            Vector3D camera = view.wm_cameraPos_;
+            camera.x_ += static_cast<float>(named().X - target.X);
+            camera.y_ += static_cast<float>(target.Y - named().Y);
+            view.LookAt(camera);
+            driver.Step(2);
+            ASSERT_EQ(named(), target);
+            int cupBalloons = 0;
+            for (const Mark& mark : SettledFrameMarks()) {
+                const std::string what = mark.what.ToUtf8();
+                if (what.find("大会開催中") == std::string::npos && what.find("Tournament on") == std::string::npos)
+                    continue;
+                ++cupBalloons;
+                EXPECT_GE(mark.box.top, mapTop) << what << " over the map's top, set under the row at " << row.Y;
+                for (const Rect& part : bar) {
+                    const float left = screen.width / 2.0f + static_cast<float>(part.X - box.X - 120) * scale;
+                    const float top = middleY + static_cast<float>(part.Y - box.Y - 120) * scale;
+                    const bool meets = mark.box.left < left + part.Width * scale && left < mark.box.right &&
+                                       mark.box.top < top + part.Height * scale && top < mark.box.bottom;
+                    EXPECT_FALSE(meets) << what << " at " << mark.box.left << "," << mark.box.top
+                                        << " under the bar at " << left << "," << top << ", set under the row at "
+                                        << row.Y;
+                }
             }
+            EXPECT_GT(cupBalloons, 0);
         }
-        EXPECT_GT(cupBalloons, 0);
     }
     EXPECT_GT(rowsOverTheMap, 0);
 }

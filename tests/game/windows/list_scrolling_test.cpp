@@ -401,10 +401,12 @@ TEST_F(ListScrolling, AClickOnTheRowDrawnAsChosenConfirmsItAndOnAnotherOnlyChoos
 
 // The keys walk the empty cells that pad a tab, as the list's rule sets, and go round onto the last row. The wheel
 // stands for a finger's slide: it stops at the last row that holds anything, on its left cell when the right one is
-// empty, and never rests on an empty cell.
+// empty, brings back a highlight that the keys left on a row of padding, and never rests on an empty cell.
 TEST_F(ListScrolling, TheWheelOverTheBuildListNeverRestsOnAnEmptyCell) {
     const Ref<SubForm> build = OpenList(TYPE_BUILD);
     driver.Step(3);  // past the frames before the list takes its keys, when a notch goes sideways
+    // The staged tabs fill their rows; a tab with few rows, as a new game has, ends in whole rows of padding.
+    for (int cell = 0; cell < BUILD_COLUMNS; ++cell) buildList_[BUILD_TAB_COUNT - 1].Add(TENANTID_EMPTY);
     bool padded = false;
     for (int tab = 0; tab < BUILD_TAB_COUNT; ++tab) {
         const Vector<int>& entries = buildList_[tab];
@@ -430,6 +432,11 @@ TEST_F(ListScrolling, TheWheelOverTheBuildListNeverRestsOnAnEmptyCell) {
         build->select_ = 0;
         Press({kUp});
         EXPECT_EQ(build->select_, (rows - 1) * BUILD_COLUMNS) << "tab " << tab;
+        Wheel(-1);
+        EXPECT_EQ(build->select_ / BUILD_COLUMNS, lastInUse / BUILD_COLUMNS) << "tab " << tab << ", from the last row";
+        EXPECT_NE(entries[build->select_], TENANTID_EMPTY) << "tab " << tab << ", from the last row";
+        RestTheWheel();
+        driver.Step(3);
     }
     ASSERT_TRUE(padded) << "no tab of the staged game has empty cells to pass over";
 }

@@ -103,9 +103,10 @@ void UseItemWindow::ReportEmpty(const SubForm& /*window*/) const {
     AppData::GetInstance().ExecEvent(EVENT_ITEM_NONE);
 }
 
-// The list stays open while items are used, so an item that the last one has left without a use here is still in it:
-// the show says so, and the item is kept. One whose last copy has been used stays in it too, its name grey beside its
-// 0, and select on it does nothing at all, with no sound or word, as the list's rule sets.
+// The list stays open while items are used, so it can still hold an item that the one used before has left with
+// nothing more to change on this machine: the show says so, and the item is kept. An item whose last copy has been used
+// stays in it too, its name grey beside its 0, and select on it does nothing at all, with no sound or word, as the
+// list's rule sets.
 // The list opens on its first item and one press uses the item chosen, with no question, as the list's rule sets. It
 // comes up in answer to the press on the machine's window, so it takes the keys pressed after that one at once, as any
 // window that the player asked for does: only a press within a frame of that one reaches it before it has been shown.

@@ -46,12 +46,11 @@ int LastRowInUse(const Vector<int>& tab) {
 
 // The keys walk every cell, the empty ones that pad a tab among them, and select on an empty one does nothing, as the
 // list's rule sets. The wheel stands for a finger sliding the list, which brings what it holds into sight: it stops at
-// the last row that holds something, and on that row rests on its left cell when the right one is empty, for a
-// highlight on an empty cell shows nothing and takes nothing.
+// the last row that holds something, brings back a highlight that the keys left on the padding below it, and on that
+// row rests on its left cell when the right one is empty, for a highlight on an empty cell shows nothing and takes
+// nothing.
 void MoveRowByWheel(const Vector<int>& tab, bool up, int& row, int& column) {
-    const int last = LastRowInUse(tab);
-    if (up && row > 0) row = Min(row - 1, last);
-    if (!up && row < last) ++row;
+    row = Clamp(row + (up ? -1 : 1), 0, LastRowInUse(tab));
     if (tab[row * BUILD_COLUMNS + column] == TENANTID_EMPTY) column = 0;
 }
 

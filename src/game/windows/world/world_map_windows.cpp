@@ -172,15 +172,21 @@ void DrawBalloon(Graphics& g, const Ref<RivalData>& store, bool isCentre, int fr
     const int hopY = at.Y + Get_rivalFukidsashiAy(frame);
     // A store near the map's side would have its balloon cut by the side: the balloon slides in to stand whole on the
     // map, its pointer still at the store. Where the floor's bar stands over the town's corner, drawn after the town,
-    // a balloon that would run under its figures slides out from under them, as the floor's balloons do.
+    // a balloon that would run under its figures slides out from under them, as the floor's balloons do, and down
+    // onto the map rather than up over its top, where the map's edge would cut it away: only where no way onto the
+    // map is open does it go there. A balloon that the bar leaves alone stands as it is set.
     Balloon::SetBorder(1, SubForm::BOX_SIZE - 1, NAN, NAN);
     const Point box = GetCentredBox();
+    const auto onScreen = [&](const Rect& part) {
+        return g.GetTransRect(static_cast<float>(part.X), static_cast<float>(part.Y), static_cast<float>(part.Width),
+                              static_cast<float>(part.Height));
+    };
     std::vector<RectangleF> bar;
-    for (const Rect& part : GameForm::GetInstance().GetTopBarOverTownOutline()) {
-        bar.push_back(g.GetTransRect(static_cast<float>(part.X - box.X), static_cast<float>(part.Y - box.Y),
-                                     static_cast<float>(part.Width), static_cast<float>(part.Height)));
-    }
-    Balloon::SetCovers(std::move(bar));
+    for (const Rect& part : GameForm::GetInstance().GetTopBarOverTownOutline())
+        bar.push_back(onScreen(Rect(part.X - box.X, part.Y - box.Y, part.Width, part.Height)));
+    std::vector<RectangleF> aboveTheMap;
+    if (!bar.empty()) aboveTheMap.push_back(onScreen(Rect(0, -GameForm::VIEW_H, SubForm::BOX_SIZE, GameForm::VIEW_H)));
+    Balloon::SetCovers(std::move(bar), std::move(aboveTheMap));
     const ScopeExit open([] {
         Balloon::SetBorder(NAN, NAN, NAN, NAN);
         Balloon::SetCovers({});

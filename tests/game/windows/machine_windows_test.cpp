@@ -345,6 +345,31 @@ TEST_F(MachineWindows, EnterPressedOnThroughAnItemsShowUsesNoMoreUntilARestOrABo
     }
 }
 
+// A player who watches an item's show to its end and rests there before closing it with Enter reads on at their own
+// pace: Enter pressed again a second later was still meant for the show, and uses nothing from the list it uncovered.
+TEST_F(MachineWindows, EnterPressedAfterClosingAWatchedItemsShowUsesNoMore) {
+    const Ref<GameMachine> machine = FirstGame();
+    for (const Ref<ItemData>& other : App().itemData_) other->haveNum_ = 0;
+    const Ref<ItemData> part = FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
+    ASSERT_TRUE(part);
+    part->haveNum_ = 2;
+    OpenOn(TYPE_TENANT_INFO_ITEMSELECT, machine);
+    driver.Press(engine::key::RETURN);
+    driver.Step(3);
+    ASSERT_EQ(TopKind(), TYPE_TENANT_ITEM_ANIME);
+    ASSERT_EQ(part->haveNum_, 1);
+    driver.Step(200);  // the show plays out, and the player rests on it for a while
+    ASSERT_EQ(TopKind(), TYPE_TENANT_ITEM_ANIME);
+    driver.Press(engine::key::RETURN);
+    driver.Step(3);
+    ASSERT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
+    driver.Step(17);  // a frame lasts 50 ms
+    driver.Press(engine::key::RETURN);
+    driver.Step(3);
+    EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
+    EXPECT_EQ(part->haveNum_, 1);
+}
+
 // The menu's count of items to use holds what a machine's Use an Item list can offer: parts, not crane prizes, which
 // no machine's list offers.
 TEST_F(MachineWindows, TheMenusCountOfItemsToUseLeavesOutCranePrizes) {

@@ -192,6 +192,9 @@ private:
             byBack = FirstStepBy([] { Canvas::GetInstance().KeyClick(kBack); });
             ReplayTo(stop, shot);
         }
+        // Without a Back, Backspace must still do what Escape does.
+        const char* likeName = byBack ? "Back" : "Escape";
+        std::optional<std::vector<int>> like = byBack;
         for (const int key : {engine::key::ESCAPE, engine::key::BACKSPACE}) {
             if (key == engine::key::BACKSPACE) ReplayTo(stop, shot);
             const char* name = key == engine::key::ESCAPE ? "Escape" : "Backspace";
@@ -199,9 +202,12 @@ private:
             if (!byKey) {
                 std::printf("%s: stays at %s: window kind %d\n", stop.name.c_str(), name, kind);
                 staying_.insert(stop.name);
-            } else if (byBack && *byKey != *byBack) {
-                std::printf("%s: %s does not do what Back does: window kind %d\n", stop.name.c_str(), name, kind);
+            } else if (like && *byKey != *like) {
+                std::printf("%s: %s does not do what %s does: window kind %d\n", stop.name.c_str(), name, likeName,
+                            kind);
                 staying_.insert(stop.name);
+            } else if (!like) {
+                like = byKey;
             }
         }
     }

@@ -129,7 +129,7 @@ String GamePad::GetLabel(int id) const {
 // second: until then the keys, the soft keys among them, are still those of the form under it that the player saw,
 // which answers them (m or right Shift opens the floor's menu so). The pad's soft keys follow that form too, or a
 // click on the Menu that the player saw and aimed at would land on the new window's blank corner and be lost, and
-// the clicks meant for the menu's rows would fall on the floor under them.
+// the clicks meant for the menu's rows would land on whatever lies where they would have stood.
 String GamePad::GetSoftLabel(int position) {
     const FormManagerBase* forms = FormManagerBase::GetInstance();
     const Ref<FormBase> seen = forms && forms->PassesKeysOn() ? forms->FindFormKeysAreMeantFor() : nullptr;

@@ -234,9 +234,8 @@ Point GetBalloonSlide(Graphics& g, const Ref<RivalData>& store, bool isCentre, i
     const std::optional<StoreBalloon> balloon = GetStoreBalloon(store, isCentre, frame);
     if (!balloon) return {};
     const TownBalloonCovers covers(g);
-    const PointF slide = balloon->item
-                             ? GetSlide_fukidashi_itemIcon(g, balloon->at.X, balloon->at.Y, *balloon->item)
-                             : GetSlide_fukidashi(g, balloon->text, balloon->at.X, balloon->at.Y);
+    const PointF slide = balloon->item ? GetSlide_fukidashi_itemIcon(g, balloon->at.X, balloon->at.Y, *balloon->item)
+                                       : GetSlide_fukidashi(g, balloon->text, balloon->at.X, balloon->at.Y);
     const RectangleF unit = g.GetTransRect(0, 0, 1, 1);
     if (unit.Width() <= 0 || unit.Height() <= 0) return {};
     return Point(static_cast<int>(std::lround(slide.X / unit.Width())),
@@ -481,7 +480,8 @@ void WorldMapWindow::_Draw_worldMap_info(const SubForm& window, Graphics& g) con
     }
     const Ref<RivalData> centre = GetCentreStore();
     for (const Ref<RivalData>& store : stores_) {
-        if (store->new_) DrawNewMark(g, store, GetBalloonSlide(g, store, store == centre, window.frame_), window.frame2_);
+        if (store->new_)
+            DrawNewMark(g, store, GetBalloonSlide(g, store, store == centre, window.frame_), window.frame2_);
     }
     for (const Ref<RivalData>& store : stores_) DrawBalloon(g, store, store == centre, window.frame_);
     // Under another window, the button would still take clicks.

@@ -91,6 +91,9 @@ public:
     // Whether the top form came up by itself and the player cannot have seen it yet. The keys of the frame are then
     // meant for the form that they saw under it, which answers them; the top form takes none.
     bool PassesKeysOn() const;
+    // The top form that the player has seen, to which the keys go, passing over the forms that came up by themselves
+    // since; null with no such form.
+    Ref<FormBase> FindFormKeysAreMeantFor() const;
 
     // --- Life cycle and events ---
 
@@ -209,7 +212,6 @@ private:
     bool IsSeenTop(const FormBase& form) const;
     bool IsUnseenAndByItself(const FormBase& form) const;
     void NoteSeenTimes();
-    Ref<FormBase> FindFormKeysAreMeantFor() const;
     void StartAsyncChange();
     void CollectAsyncChange();
     void WarnFalseResult(const FormBase& form, const char* method);

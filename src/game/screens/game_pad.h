@@ -71,6 +71,8 @@ public:
     void SetOptionPage(int page) { optionPage_ = page; }
     int GetOptionPage() const { return optionPage_; }
 
+    // The soft label at `position` that the keys show: that of the form that the player saw.
+    static String GetSoftLabel(int position);
     // Draws and registers one button; `value` is its key.
     void AddTouch(Graphics& g, int x, int y, int id, int value = 0, bool enable = true);
     static void DrawImage(Graphics& g, float x, float y, int tex);

@@ -23,9 +23,8 @@ bool IsDirectionKey(int id) {
 
 // Null when the form has set neither of the two labels.
 String MiddleLabel() {
-    const Canvas& canvas = Canvas::GetInstance();
-    const String third = canvas.GetSoftLabel(Canvas::SOFT_KEY_3);
-    return third.IsNull() ? canvas.GetSoftLabel(Canvas::SOFT_KEY_4) : third;
+    const String third = GamePad::GetSoftLabel(Canvas::SOFT_KEY_3);
+    return third.IsNull() ? GamePad::GetSoftLabel(Canvas::SOFT_KEY_4) : third;
 }
 
 void DrawMakerLogo(Graphics& g, int x, int y) {
@@ -46,7 +45,7 @@ void DrawCentredLabel(Graphics& g, const String& label, Point centre, bool small
 // The back key is easier to hit under a window, and keeps out of the way of the debug form.
 void AdjustBackKey(TouchMargin& margin) {
     const Ref<FormBase> top = FormManagerBase::FindTopForm();
-    if (!top || Canvas::GetInstance().GetSoftLabelR() != softLabels_[SOFT_MODORU]) return;
+    if (!top || GamePad::GetSoftLabel(Canvas::SOFT_KEY_2) != softLabels_[SOFT_MODORU]) return;
     if (top->GetId() == FORMID_RANK || top->GetId() == FORMID_SUB) {
         margin.left += 10;
         margin.top += 30;
@@ -109,7 +108,7 @@ void GamePad::DrawButton(Graphics& g, int x, int y, int id) const {
 
 String GamePad::GetLabel(int id) const {
     switch (id) {
-        case ID_SOFT2: return Canvas::GetInstance().GetSoftLabelR();
+        case ID_SOFT2: return GetSoftLabel(Canvas::SOFT_KEY_2);
         case ID_SOFTM: return MiddleLabel();
         case ID_DEBUG: return "debug";
         case ID_SKIP: return "skip";
@@ -121,7 +120,25 @@ String GamePad::GetLabel(int id) const {
         case ID_PAUSE: return FormManagerBase::GetInstance()->IsPause() ? "play" : "pause";
         case ID_CAPTCHA: return "captcha";
         case ID_HIDE: return "hide";
-        default: return Canvas::GetInstance().GetSoftLabelL();
+        default: return GetSoftLabel(Canvas::SOFT_KEY_1);
+    }
+}
+
+// The keys show the labels that the top form sets, as their rule has it. A form that comes up by itself, though, is
+// not seen at once, and an interruption, such as a talk or an event's stage, is not taken in for its first half
+// second: until then the keys, the soft keys among them, are still those of the form under it that the player saw,
+// which answers them (m or right Shift opens the floor's menu so). The pad's soft keys follow that form too, or a
+// click on the Menu that the player saw and aimed at would land on the new window's blank corner and be lost, and
+// the clicks meant for the menu's rows would land on whatever lies where they would have stood.
+String GamePad::GetSoftLabel(int position) {
+    const FormManagerBase* forms = FormManagerBase::GetInstance();
+    const Ref<FormBase> seen = forms && forms->PassesKeysOn() ? forms->FindFormKeysAreMeantFor() : nullptr;
+    if (!seen) return Canvas::GetInstance().GetSoftLabel(position);
+    switch (position) {
+        case Canvas::SOFT_KEY_1: return seen->GetLeftSoftLabel();
+        case Canvas::SOFT_KEY_2: return seen->GetRightSoftLabel();
+        case Canvas::SOFT_KEY_3: return seen->GetSoftLabel3();
+        default: return seen->GetSoftLabel4();
     }
 }
 

@@ -115,7 +115,7 @@ void GamePad::DrawFull(Graphics& g, int stripHeight) {
 void GamePad::DrawPlain(Graphics& g, int width, int stripHeight) {
     const int y = Config::DEBUG ? 4 : kKeyY;
     DrawSoftKeys(g, kLeftKeyX, kRightKeyX, y, kNoticeAt);
-    if (const String label = Canvas::GetInstance().GetSoftLabel(Canvas::SOFT_KEY_4); !label.IsNull()) {
+    if (const String label = GetSoftLabel(Canvas::SOFT_KEY_4); !label.IsNull()) {
         AddTouch(g, width / 2 - 36, y, ID_SOFTM, Canvas::KEY_SOFT4, !label.IsEmpty());
     }
     if (hide_) {
@@ -146,13 +146,13 @@ void GamePad::DrawOverlap(Graphics& g, int width, int height) {
 }
 
 void GamePad::DrawSoftKeys(Graphics& g, int leftX, int rightX, int y, Point notice) {
-    const Canvas& canvas = Canvas::GetInstance();
-    const bool web = IsWebLabel(canvas.GetSoftLabelL());
-    AddTouch(g, leftX, y, web ? ID_WEB : ID_SOFT1, Canvas::KEY_SOFT1, !canvas.GetSoftLabelL().IsNullOrEmpty());
+    const String left = GetSoftLabel(Canvas::SOFT_KEY_1);
+    const bool web = IsWebLabel(left);
+    AddTouch(g, leftX, y, web ? ID_WEB : ID_SOFT1, Canvas::KEY_SOFT1, !left.IsNullOrEmpty());
     // The rights notice goes with the web key, not with the title: any form whose left label names the site shows
     // it, the menu's System column as much as the title.
     if (web) DrawImage(g, notice.X, notice.Y, Jp() ? pad::TEX_COPYLIGHT : pad::TEX_COPYLIGHT_EN);
-    AddTouch(g, rightX, y, ID_SOFT2, Canvas::KEY_SOFT2, !canvas.GetSoftLabelR().IsNullOrEmpty());
+    AddTouch(g, rightX, y, ID_SOFT2, Canvas::KEY_SOFT2, !GetSoftLabel(Canvas::SOFT_KEY_2).IsNullOrEmpty());
 }
 
 void GamePad::DrawDeveloperRow(Graphics& g, int width, int y) {

@@ -487,9 +487,10 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             }
             if (IsConfirmKeyDown()) last.talkConfirmedAt = JSystem::CurrentTimeMillis();
             // A talk over the floor takes no touch for its first half second, as its rule sets: a click on the floor's
-            // buttons as it comes up, the side menu or Menu, is lost with it; a key is the floor's until it can be
-            // seen. A tip over the show as a fight starts waits the same half second, or a click meant for the fight's
-            // buttons would close it unread.
+            // buttons on the view as it comes up, the side menu or the speed-up, is lost with it; a key is the floor's
+            // until it can be seen, and so are the pad's soft keys, Save and Menu (`GamePad::GetSoftLabel`). A tip over
+            // the show as a fight starts waits the same half second, or a click meant for the fight's buttons would
+            // close it unread.
             if (last.id == FORMID_GAME || IsOverTheShow(last)) window->touchInvalidTime_ = JSystem::CurrentTimeMillis();
             // A talk that comes up over a window at a press (`HoldTalkUntilRested`) takes no touch while its keys
             // are held.

@@ -1524,6 +1524,41 @@ TEST_F(GameScreenTest, AWindowThatComesUpByItselfTakesNoClickForItsFirstHalfSeco
     DismissWindows();
 }
 
+// A window that interrupts play by itself, a talk, the news of guests come in or of a guest's friends, is not taken in
+// for its first half second: a click on the corner's Menu then was aimed at the Menu that the player saw there, and
+// opens the menu over it, as m does, the window following once the menu is closed. The corner shows Menu until then;
+// once the window has been in sight that long, the corner is its own, blank, and takes no click.
+TEST_F(GameScreenTest, AClickOnMenuAsAWindowInterruptsPlayOpensTheMenu) {
+    const auto open = [&](int kind) {
+        if (kind == TYPE_TALK) return StartTheTalkOfDebt();
+        FormManagerBase::RunByItself([kind] { OpenWindow({.type = kind, .guestData = App().guestData_[0]}); });
+        return driver.StepUntil([kind] { return TopKind() == kind; }, 10);
+    };
+    // Ten frames are half a second.
+    const struct {
+        int kind, framesSeen;
+        bool menu;
+    } cases[] = {{TYPE_TALK, 2, true},           {TYPE_TALK, 8, true},           {TYPE_TALK, 14, false},
+                 {TYPE_MANYAPPEAHUMAN, 2, true}, {TYPE_MANYAPPEAHUMAN, 8, true}, {TYPE_BEFRIEND10, 0, true},
+                 {TYPE_BEFRIEND10, 5, true},     {TYPE_BEFRIEND10, 14, false}};
+    const GamePad& pad = GamePad::GetInstance();
+    for (const auto& c : cases) {
+        const auto at = testing::Message() << c.kind << " after " << c.framesSeen << " frames";
+        ASSERT_TRUE(open(c.kind)) << at;
+        const Ref<SubForm> window = TopWindow();
+        driver.Step(c.framesSeen);
+        EXPECT_EQ(pad.GetComponentId(GamePad::ID_SOFT2) != nullptr, c.menu) << at;
+        ClickMenuHolding(0, 0);
+        EXPECT_EQ(TopWindow() == Form().menu_, c.menu) << at;
+        if (TopWindow() == Form().menu_) ClickKey(kBack);
+        EXPECT_EQ(TopWindow(), window) << at;
+        App().save_->lngs[SAVEL_MONEY] = 1000;
+        if (c.kind == TYPE_MANYAPPEAHUMAN) window->Pop();  // it waits for a crowd that never comes here
+        DismissWindows();
+        driver.Step(3);
+    }
+}
+
 // The talk's first frame decides the keys once more as it starts; a key read there is still the floor's, and opens
 // the menu once.
 TEST_F(GameScreenTest, AKeyPressedAsATalkStartsOpensTheMenu) {

@@ -489,7 +489,7 @@ TEST_F(MachineWindows, AnItemWithoutAUseOnTheMachineIsNeitherOfferedNorSpent) {
 
     part->tenantItemUp_ = {0, 0, 0, 0};
     const auto raised = machine->paramUp_;
-    Press({kSelect});
+    Press({kDown, kSelect});  // the list comes back from a use with no row chosen
     EXPECT_EQ(TopKind(), TYPE_TENANT_ITEM_ANIME) << "the show tells that it has no use";
     ReadOnTo(TYPE_TENANT_INFO_ITEMSELECT);
     EXPECT_EQ(part->haveNum_, 1);

@@ -441,6 +441,23 @@ TEST_F(People, AHostAdvertisesOnlyWhileTheEventIsBeingPrepared) {
     EXPECT_NE(clerk->clerkParam_[Human::CLERKPARAM_WORKID], Human::CLERKWORK_ADVERTISE);
 }
 
+// A host's call stands still with the floor under the show's windows: it comes down as the event is held, and the
+// guest's own sign-up stays.
+TEST_F(People, AHostsCallOfTheEventComesDownAsTheEventIsHeld) {
+    ClearFloor();
+    const Ref<Human> clerk = Add(Human::CHARATYPE_CLERK);
+    store.timeBar_.Proc_pripareGameEvent_timeBar();
+    const Ref<Human> guest = Add();
+    clerk->clerkParam_.Fill(0);
+    EXPECT_FALSE(clerk->Proc_clerkWorkGreeting(Human::SCR_CLERKWORK_ADVERTISE));
+    ASSERT_TRUE(clerk->IsExist_fukidashi());
+    ASSERT_TRUE(guest->IsExist_fukidashi());
+    store.timeBar_.timeBarList_.Clear();
+    TimeBar::Proc_gameEventHold(0);
+    EXPECT_FALSE(clerk->IsExist_fukidashi());
+    EXPECT_TRUE(guest->IsExist_fukidashi());
+}
+
 TEST_F(People, RecordKeepsAWalkInProgressAndRefusesWhatDoesNotFit) {
     ClearFloor();
     const Ref<Human> guest = Add();

@@ -123,8 +123,10 @@ bool GameForm::CanRotate() const {
 }
 
 // The cursor stays on the machine just placed, as placing goes on for the next one: that tile takes nothing now, but
-// it is no refusal of what the player did, so the help line names no reason. "Placed" shows for its usual twenty
-// steps, as every temporary help message does, and then the mode's prompt returns.
+// it is no refusal of what the player did, so the help line names no reason. Where a taken tile keeps its reason on
+// the help line while the cursor rests there, this one keeps "Placed": the prompt for the next machine would invite a
+// second build on it. Once the cursor moves on, "Placed" lasts its usual twenty steps, as every temporary help message
+// does. The preview still blinks at the cursor over the machine just placed, as it does on every tile.
 bool GameForm::ChBuild(int ax, int ay) {
     return ChBuild(ax, ay, GameData::buildMode, !IsJustBuilt({ax, ay}));
 }
@@ -164,6 +166,7 @@ GameForm::Step GameForm::UpdateBuild() {
 
     if (builtTile_ != Camera::camera_address) builtTile_.reset();
     GameData::UpdateHelpMsg();
+    if (IsJustBuilt(Camera::camera_address)) GameData::SetHelpMsg(GameData::TBMODE_HELPMSG_BUILD);
     Update_rotateInfo();
     for (const Ref<GameMachine>& machine : Store().gameMachineList_) machine->Update_fukidashi();
 

@@ -180,6 +180,8 @@ TEST_F(BuildModeTest, TheTileJustBuiltOnIsNoRefusal) {
     EXPECT_EQ(Form().state_, GameForm::STATE_BUILD);
     EXPECT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_BUILD);
     EXPECT_TRUE(Form().IsJustBuilt(first));
+    driver.Step(60);
+    EXPECT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_BUILD) << "long after the usual twenty steps";
 
     const Point next(first.X + 1, first.Y);
     const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(next));

@@ -160,6 +160,8 @@ void GameForm::DrawPlacement(Graphics& g, Point at) {
     const Ref<GameData> game = GetSelectGame();
     const Point cursor = Camera::camera_address;
     const int direction = GameData::buildMapchipFrame;
+    // The machine blinks at the cursor, on a free tile and a taken one alike, so for half of each blink only the
+    // cursor frame shows; turning it starts the blink again visible.
     const bool shown = BlinksOn(stateCnt_, kMachineBlink);
 
     DrawCursor(g, at, kPlaceCursor);

@@ -220,28 +220,37 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
 }
 
 // The heavy sets' digits stand edge to edge: a comma that took a column of their face, or that met it, read as part of
-// a digit ("11,000" as "1 1000", "2,400" as "2400"). Their comma leaves every pixel of the digits' face as it was, and
-// outline parts each of its pixels of face from theirs on every side.
+// a digit ("11,000" as "1 1000", "2,400" as "2400"), and one wholly under their face was lost in their outline
+// ("2,500,000" as "2500000"). Their comma's head stands on the digits' lowest row of face, in the notch that their
+// round feet leave between them; outline parts each of its pixels of face from theirs on every side, and of the
+// digits' face it takes no more than the square corner of a foot beside it, as outline.
 TEST_F(Drawing, AHeavySetsCommaStandsApartFromTheDigitsFace) {
     constexpr int kRows = 16;
     for (const int set :
          {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER09, RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12,
           RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL, RESCOM_SEB_NUMBER_REPORT}) {
-        for (const int value : {1000, 11000, 2400, 8000}) {
+        for (const int value : {1000, 11000, 2400, 8000, 5200, 2300}) {
             const auto [w, digits, grouped, edge] = Grouped(set, value, kRows);
             const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };
             const auto isComma = [&](int x, int y) {
                 return At(grouped, x, y) != At(digits, x, y) && isFace(At(grouped, x, y));
             };
+            int lowestFace = 0;
+            for (int i = 0; i < kWidth * kRows; ++i) {
+                if (isFace(At(digits, i % kWidth, i / kWidth))) lowestFace = i / kWidth;
+            }
             int comma = 0;
+            bool onTheLine = false;
             for (int y = 0; y < kRows; ++y) {
                 for (int x = 1; x + 1 < kWidth; ++x) {
-                    if (isFace(At(digits, x, y))) {
-                        EXPECT_EQ(At(grouped, x, y), At(digits, x, y))
+                    if (isFace(At(digits, x, y)) && At(grouped, x, y) != At(digits, x, y)) {
+                        const bool corner = y == lowestFace && (x == w - 2 || x == w + 1);
+                        EXPECT_TRUE(corner && At(grouped, x, y) == edge)
                             << set << " " << value << " at " << x << "," << y;
                     }
                     if (!isComma(x, y)) continue;
                     ++comma;
+                    onTheLine |= y == lowestFace;
                     for (const auto& [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
                         if (ny < 0 || ny >= kRows || isComma(nx, ny)) continue;
                         EXPECT_FALSE(isFace(At(grouped, nx, ny))) << set << " " << value << " at " << x << "," << y;
@@ -249,6 +258,7 @@ TEST_F(Drawing, AHeavySetsCommaStandsApartFromTheDigitsFace) {
                 }
             }
             EXPECT_GE(comma, 5) << set << " " << value << ": a head of two by two and a tail";
+            EXPECT_TRUE(onTheLine) << set << " " << value << ": a comma under the digits' face, lost in their outline";
         }
     }
 }

@@ -54,15 +54,36 @@ void ParseSize(const std::string& text, engine::EngineOptions& options) {
     }
 }
 
+// Whether `argument` is one of the game's options, as "--lang", "--lang=ja" or "-h".
+bool NamesAnOption(const CLI::App& cli, std::string_view argument) {
+    for (const CLI::Option* option : cli.get_options()) {
+        for (const std::string& name : option->get_lnames()) {
+            const std::string typed = "--" + name;
+            if (argument == typed || argument.starts_with(typed + "=")) return true;
+        }
+        for (const std::string& name : option->get_snames()) {
+            if (argument == "-" + name) return true;
+        }
+    }
+    return false;
+}
+
 // "--size=" is an option that was given nothing, as "--size" last is; the parser would take the next argument in
-// its place. The options that take a value are read from the parser itself, so that a new one is checked too; a flag
-// such as "--verbose=" takes none. What follows "--" is not an option.
+// its place. So is "--data-dir" followed by "--" or by another option ("--data-dir --lang ja"): the parser would name
+// the folder "--lang" and leave "ja" over. A value that must begin so is given with "=" ("--data-dir=--x"). The
+// options that take a value are read from the parser itself, so that a new one is checked too; a flag such as
+// "--verbose=" takes none. What follows "--" is not an option.
 void RefuseEmptyValues(const CLI::App& cli, int argc, char** argv) {
     const auto takesValue = [](const CLI::Option* option) { return option->get_items_expected_min() > 0; };
     for (int at = 1; at < argc && std::string_view(argv[at]) != "--"; ++at) {
         for (const CLI::Option* option : cli.get_options(takesValue)) {
             for (const std::string& name : option->get_lnames()) {
-                if ("--" + name + "=" == argv[at]) throw CLI::ArgumentMismatch::TypedAtLeast("--" + name, 1, "TEXT");
+                const std::string typed = "--" + name;
+                const bool givenNothing =
+                    typed + "=" == argv[at] ||
+                    (typed == argv[at] && at + 1 < argc &&
+                     (std::string_view(argv[at + 1]) == "--" || NamesAnOption(cli, argv[at + 1])));
+                if (givenNothing) throw CLI::ArgumentMismatch::TypedAtLeast(typed, 1, "TEXT");
             }
         }
     }

@@ -194,7 +194,9 @@ void PromptPanel::HandleKey(const KeyInput& event) {
 
     const bool confirms = event.code == key::RETURN || event.code == key::KEYPAD_ENTER ||
                           event.code == CONTROLLER_CONFIRM || (event.code == key::SPACE && !field_);
-    const bool dismisses = event.code == key::ESCAPE || event.code == CONTROLLER_BACK;
+    // Backspace goes back from a question as it does everywhere else; in a text entry it erases.
+    const bool dismisses =
+        event.code == key::ESCAPE || event.code == CONTROLLER_BACK || (event.code == key::BACKSPACE && !field_);
     if (confirms || dismisses) {
         // A repeat comes from the key that opened this prompt, still held.
         if (!event.repeat) answer_ = (confirms ? buttons_[focus_] : buttons_.back()).answer;

@@ -67,6 +67,7 @@ TEST_F(CommandLine, EachFailureIsOneLineThatNamesItsCause) {
         {"--lang fr", "--lang"},
         {"--size 480x720", "display"},
         {"--size 480x720 --", "display"},
+        {"--data-dir=--verbose", "display"},
         {"--data-dir ''", "--data-dir: no folder is named"},
         {"--data-dir file/saves", "file/saves"},
         {"--data-dir taken", "another copy is already running on .*/taken"},
@@ -84,7 +85,8 @@ TEST_F(CommandLine, EachFailureIsOneLineThatNamesItsCause) {
 
 // A Japanese player, by --lang or by the system's language, is told in Japanese; the options and what was typed stay
 // as they were typed, and arguments not expected are listed in the order typed, an empty one as "". An option with
-// "=" and nothing after it has no value: the argument after it is not taken in its place. --lang that names no language
+// "=" and nothing after it has no value: the argument after it is not taken in its place, nor is "--" or another option
+// after an option that has no "=". --lang that names no language
 // of the game leaves the one named before it, else the system's. "--" ends the options and is itself no argument: a
 // --lang after it names no language.
 TEST_F(CommandLine, AFaultOfTheCommandLineIsToldInTheLanguageThatTheGameWouldStartIn) {
@@ -117,6 +119,11 @@ TEST_F(CommandLine, AFaultOfTheCommandLineIsToldInTheLanguageThatTheGameWouldSta
         {"-- --lang ja", "The following arguments were not expected: --lang ja (see --help)"},
         {"LANG=ja_JP.UTF-8 --fast -- --lang=en", "使えない引数です: --fast --lang=en（--help を参照）"},
         {"--lang ja --lang=", "--lang の後に値がありません（--help を参照）"},
+        {"--data-dir -- x", "--data-dir: no value is given (see --help)"},
+        {"--data-dir --verbose", "--data-dir: no value is given (see --help)"},
+        {"--size -h", "--size: no value is given (see --help)"},
+        {"--lang ja --data-dir --size=640x480", "--data-dir の後に値がありません（--help を参照）"},
+        {"LANG=ja_JP.UTF-8 --lang --", "--lang の後に値がありません（--help を参照）"},
         {"--lang=ja --lang fr", "--lang は en か ja です（fr ではなく）（--help を参照）"},
         {"'' --fast", "The following arguments were not expected: \"\" --fast (see --help)"},
         {"--lang ja ''", "使えない引数です: \"\"（--help を参照）"},

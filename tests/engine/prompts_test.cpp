@@ -48,6 +48,8 @@ TEST_F(PromptsTest, KeysChooseAndClosingIsNegative) {
         {DialogType::Error, {key::ESCAPE}, DialogAnswer::Ok},
         {DialogType::YesNo, {key::RETURN}, DialogAnswer::No, DialogAnswer::No},
         {DialogType::YesNoCancel, {key::LEFT, key::RETURN}, DialogAnswer::Yes, DialogAnswer::No},
+        // Backspace closes as Escape does, before the Enter that would have confirmed (left over, last).
+        {DialogType::YesNo, {key::LEFT, key::BACKSPACE, key::RETURN}, DialogAnswer::No, DialogAnswer::No},
     };
     for (const auto& [type, keys, answer, focus] : cases) {
         Press(keys);

@@ -140,9 +140,13 @@ bool KeyMapper::IsPressed(const ValidKey& row) {
     return Config::JOYSTICK_ENABLE && IsPressedOnController(reported);
 }
 
+// While the built-in box is open only the keys that answer it count: the rest are typing. Backspace is the back key
+// of its question, as it is of every other question, and only in its text input does it erase.
 bool KeyMapper::IsConsidered(int code) const {
     const bool navigates = IsArrow(code) || code == key::RETURN;
-    if (IsBuiltInGuiOpen() && !navigates) return false;
+    const IApplication* app = IApplication::GetCurrentApp();
+    const bool asksAQuestion = app && app->GetGUI_Mode() == IApplication::GUI_MODE_DIALOG;
+    if (IsBuiltInGuiOpen() && !navigates && !(asksAQuestion && code == key::BACKSPACE)) return false;
     const bool movesCursor =
         navigates || code == key::KEYPAD_ENTER || code == 'a' || code == 'd' || code == 's' || code == 'w';
     return !(canvas_.IsScreenCursor() && movesCursor);

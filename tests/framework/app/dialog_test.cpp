@@ -68,6 +68,21 @@ TEST_F(Dialogs, TheBuiltInDialogAnswersForEveryButton) {
     }
 }
 
+// Backspace answers the question as Escape does, with the button that has the focus, and goes no further.
+TEST_F(Dialogs, TheBuiltInDialogTakesBackspaceAsItsBackKey) {
+    TestApplication::configure = [] { Config::GUI_INPUTPANEL = true; };
+    TestApplication& app = Launch();
+    for (const int back : {key::BACKSPACE, key::ESCAPE}) {
+        driver.Step(10);
+        app.StartGUI_Dialog(Dialog::DIALOG_YESNO, "Title", "Message", nullptr);
+        driver.Press(key::RIGHT);
+        driver.Press(back);
+        EXPECT_TRUE(app.IsEndGUI()) << back;
+        EXPECT_EQ(app.GetGUI_Result(), Dialog::BUTTON_NO) << back;
+    }
+    EXPECT_TRUE(driver.Prompts().dialogs.empty()) << "the same press must not go on to end the game";
+}
+
 TEST_F(Dialogs, TheBuiltInDialogIsPaintedAtEveryEventOfTheFrame) {
     TestApplication::configure = [] { Config::GUI_INPUTPANEL = true; };
     TestApplication& app = Launch();

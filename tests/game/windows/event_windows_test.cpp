@@ -421,6 +421,47 @@ TEST_F(EventWindows, PassingOnTheSeasonsContestTakesAYes) {
     }
 }
 
+// The season's contests come up at the month's end under the talk that announces them. Backed out of a contest's
+// page by Escape, whether it offers the entry or only OK, the list takes each Down at once, however quickly they come.
+TEST_F(EventWindows, TheSeasonsContestsTakeEachArrowAtOnceAfterAPage) {
+    const auto press = [&](int code) {
+        driver.Send(engine::KeyInput{.code = code, .down = true});
+        driver.Send(engine::KeyInput{.code = code, .down = false});
+        driver.Step();
+    };
+    const auto readOnUntil = [&](int kind) {
+        for (int i = 0; i < 60 && TopKind() != kind; ++i) {
+            lab::Skim(driver, 20);  // a second
+            if (TopKind() != kind) press(engine::key::RETURN);
+        }
+        ASSERT_EQ(TopKind(), kind);
+    };
+    lab::DiscardWindows(driver);
+    Store().nowRank_ = std::max(Store().nowRank_, 1);
+    App().save_->ints[SAVEI_MONTH] = 7;  // August, whose end brings the autumn
+    GameForm::GetInstance().Set_initTime(GameForm::TIME_STORE_CLOSE - 1);
+    readOnUntil(TYPE_HIGHSCORE_CHALLENGE_TOP);
+    const Ref<SubForm> list = TopWindow();
+    const Vector<Ref<Contest>>& contests = Store().highScoreRankingDataList_;
+    ASSERT_GE(contests.Size(), 3);
+    contests[0]->paramI_[Contest::PARAMI_SEASON] = list->value1_;
+    contests[1]->paramI_[Contest::PARAMI_SEASON] = (list->value1_ + 1) % 4;
+    for (const int row : {0, 1}) {
+        SCOPED_TRACE(row == 0 ? "a page that offers the entry" : "a page with only OK");
+        lab::Skim(driver, 40);
+        list->select_ = row;
+        press(engine::key::RETURN);
+        readOnUntil(TYPE_HIGHSCORE_CHALLENGE_P2);
+        press(engine::key::ESCAPE);
+        ASSERT_EQ(TopWindow(), list);
+        for (int down = 1; down <= 6; ++down) {
+            lab::Skim(driver, 5);  // 0.3 s between presses
+            press(engine::key::DOWN);
+            EXPECT_EQ(list->select_, (row + down) % contests.Size()) << "Down " << down;
+        }
+    }
+}
+
 TEST_F(EventWindows, TheStoreNeverCompetesAgainstItself) {
     for (const Ref<RivalData>& store : App().rivalData_) store->state_ = RivalData::STATE_FINDED;
     for (int season = 0; season < 8; ++season) {

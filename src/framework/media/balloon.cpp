@@ -353,6 +353,19 @@ RectangleF Balloon::Body(Graphics& g, float x, float y, const Matrix& matrix) {
     return BalloonPainter(g, *this, x, y, matrix).Body();
 }
 
+PointF Balloon::Slide(Graphics& g, float x, float y, const Matrix& matrix) {
+    const RectangleF slid = Body(g, x, y, matrix);
+    std::vector<RectangleF> laidOver;
+    RectangleF lines(NAN, NAN, NAN, NAN);
+    std::swap(laidOver, covers);
+    std::swap(lines, borders);
+    const RectangleF set = Body(g, x, y, matrix);
+    std::swap(laidOver, covers);
+    std::swap(lines, borders);
+    if (slid.Width() <= 0 || set.Width() <= 0) return PointF(0, 0);
+    return PointF(slid.left - set.left, slid.top - set.top);
+}
+
 void Balloon::Queue(Graphics& g, float x, float y) const {
     constexpr float PROBE_WIDTH = 60;
     constexpr float PROBE_HEIGHT = 20;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/base/object.h"
+#include "framework/base/point.h"
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
 #include "framework/graphics/rectangle.h"
@@ -58,6 +59,9 @@ public:
     void Draw(Graphics& g, float x, float y, const Matrix& matrix);
     // Where Draw would put the body on the screen, before a partial clip or mask; empty when it would be hidden.
     RectangleF Body(Graphics& g, float x, float y, const Matrix& matrix);
+    // How far the borders and the covers move the body from where it is set, in the screen's pixels; (0, 0) where
+    // they leave it, or where it would be hidden.
+    PointF Slide(Graphics& g, float x, float y, const Matrix& matrix);
 
     // The template holds the common small bodies ready drawn, so that each is a single quad.
     static void MakeTemplate();

@@ -75,9 +75,9 @@ void DrawSorted(Graphics& g) {
 // The window may reach a part of a pixel beyond the view; the picture's last column and row fill that. A text
 // balloon near the view's left, right or top edge slides in, just enough to be read whole; on the left it keeps clear
 // of the menu's column, which stands over the floor up to `left`, and it slides out from under what `covers` outline
-// (both in the view's own units), landing clear of the floor's `labels` where it can (in the picture's pixels). The
-// borders are in the picture's own pixels, of which the view shows `width`; what lies over the floor is handed on in
-// the screen's.
+// (both in the view's own units), landing clear of the floor's `labels` and marks where it can (in the picture's
+// pixels). The borders are in the picture's own pixels, of which the view shows `width`; what lies over the floor is
+// handed on in the screen's.
 void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, int left, const std::vector<Rect>& covers,
                const std::vector<Rect>& labels) {
     Balloon::SetBorder(0, static_cast<float>(width), 0, NAN);
@@ -286,7 +286,7 @@ void GameForm::_draw(Graphics& g) {
         // The texts of the floor are drawn with its picture.
         const MediaDiagnostics::SceneryScope scenery;
         DrawFloor(g, offscreen_->GetImage(), GetGameWidth(), GetGameHeight(), GetMiniMenuRight(),
-                  GetFloorCovers(hintShown ? hint : std::nullopt, !barUnderWindow), GetPaintedFloorLabels());
+                  GetFloorCovers(hintShown ? hint : std::nullopt, !barUnderWindow), GetFloorLabelsAndMarks());
     }
     DrawGauges(g);
     // The friends' panel comes after the top bar, the side menu and the speed-up button, at the top left corner as its

@@ -42,6 +42,9 @@ struct LabelOwner {
 void BeginFloorLabels();
 // Where the labels of the latest paint stand, in camera coordinates.
 std::vector<Rect> GetPaintedFloorLabels();
+// What a text balloon that slides out from under a cover lands clear of, in camera coordinates: those labels and the
+// marks that stand above the machines in sight, where they stand now, slid or not.
+std::vector<Rect> GetFloorLabelsAndMarks();
 // Paints a label of this room (camera coordinates, before any lift) now: chooses its lift when still unchosen and
 // answers it; none while the label waits. A label that keeps to its place over the machines' marks clears the other
 // labels alone. No lift carries a room that stands clear of what the screen lays over the floor up under it.

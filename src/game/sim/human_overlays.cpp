@@ -182,8 +182,9 @@ void Draw_exp(Graphics& g, int ox, int oy, Human& human) {
                         ? kBarWidth
                         : GameUtil::RateConvert(exp.points, 0, GuestData::GetNextLvUpExp(level), 0, kBarWidth);
     // The plate and the count stand where the game sets them, the count from the person's foot, 18 columns into the
-    // plate; on a full stage, whose places the show's layout sets, up to the next person's plate. Under a machine's
-    // standing mark, or where another's label stands, the whole plate starts above it.
+    // plate and a row above its top, so that the digits' top row stands over the plate's top outline; on a full
+    // stage, whose places the show's layout sets, up to the next person's plate. Under a machine's standing mark, or
+    // where another's label stands, the whole plate starts above it.
     constexpr int kPlateHeight = 15;
     // The plate's own length holds "EXP" and a plus; a count lengthens it, so that its digits stay on it.
     const int width = GetExpPlateWidth(exp.stock);

@@ -77,6 +77,8 @@ void UserData::Draw_popularAll(Graphics& g, int ox, int oy) const {
     DrawNumImage(g, RESCOM_SEB_NUMBER11, shown, right, oy - 18, 0, Graphics::ANCHOR_RIGHT);
     DrawPopularityBar(g, x + 12, oy - 8, shown, paramI_[PARAMI_POPULARALL_METERLOCK] == 1);
 
+    // The rise stands where the gauge's layout sets it, right-aligned over the label's row: one of three digits or
+    // more, as "+160", reaches over the label's right end for the moment that it shows.
     const int state = paramI_[PARAMI_POPULARALL_ANIMESTATE];
     if (state != POPULARALL_ANIME_02_SHOW && state != POPULARALL_ANIME_03_ADD) return;
     const int count = paramI_[PARAMI_POPULARALL_ANIMESTATECNT];

@@ -117,6 +117,22 @@ TEST_F(Looks, AFrameOverATextOfItsOwnFormIsAnOverlapAndOneOfAFormAboveIsNot) {
     EXPECT_THAT(Mine(Look(draw(true)).overlaps), IsEmpty());
 }
 
+// The scene of a form laid over another, as the town's map over the floor, covers the scene below as a window does; a
+// picture of the text's own scene does not.
+TEST_F(Looks, ASceneTextPartlyUnderTheSceneOfAFormAboveIsNoOverlap) {
+    const auto draw = [](bool formAbove) {
+        return [formAbove](Graphics& g) {
+            const MediaDiagnostics::SceneryScope scene;
+            g.DrawString("Today I win", 20, 40);
+            if (formAbove) MediaDiagnostics::BeginForm();
+            DrawBadge(g, 60, 30, 120, 40);
+        };
+    };
+    ASSERT_EQ(Mine(Look(draw(false)).overlaps).size(), 1u);
+    EXPECT_THAT(Mine(Look(draw(false)).overlaps)[0], HasSubstr("\"Today I win\" under picture"));
+    EXPECT_THAT(Mine(Look(draw(true)).overlaps), IsEmpty());
+}
+
 // A balloon over the scene is to be read: a part of the screen drawn over it by its own form, or a text of the scene
 // drawn over it, covers it; a window of a form above, the scene's own figures and one passing in front do not.
 TEST_F(Looks, ABalloonOverTheSceneUnderAPartOfTheScreenOrATextIsAnOverlap) {

@@ -337,6 +337,26 @@ TEST_F(FloorLabelsTest, MarksBothPushedDownByTheBarStandSideBySide) {
     EXPECT_TRUE(farther.X + farther.Width <= nearer.X || farther.X >= nearer.X + nearer.Width) << "side by side";
 }
 
+// A balloon that slides out from under the bar lands clear of the labels and of the level-up marks, where the marks
+// stand once the bar has pushed them down.
+TEST_F(FloorLabelsTest, WhatASlidBalloonLandsClearOfHoldsTheLabelsAndTheMarksWhereTheyStand) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
+    LetLevelUp(machine);
+    const Rect set = MarkOf(machine);
+    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
+    GameScreen::floorCovers.emplace_back(0.0F, 0.0F, static_cast<float>(GameScreen::GAME_VIEW_W),
+                                         static_cast<float>(set.Y + set.Height));
+    const Rect pushed = MarkOf(machine);
+    ASSERT_NE(pushed, set);
+    BeginFloorLabels();
+    Label plate{{set.X + set.Width + 40, 200, 30, 12}, Person(1)};
+    ASSERT_NE(plate.Paint(), kWaits);
+    const std::vector<Rect> clear = GetFloorLabelsAndMarks();
+    EXPECT_NE(std::ranges::find(clear, pushed), clear.end()) << "the mark";
+    EXPECT_EQ(std::ranges::find(clear, set), clear.end()) << "not where the game set it";
+    for (const Rect& label : GetPaintedFloorLabels()) EXPECT_NE(std::ranges::find(clear, label), clear.end());
+}
+
 // Three machines in a row, one behind the other, with the bar over all their marks: each mark stands clear of the
 // places where the nearer ones' marks stand, not of where those slid before they stood aside.
 TEST_F(FloorLabelsTest, ThreeMarksPushedDownByTheBarAllStandApart) {

@@ -1299,12 +1299,13 @@ TEST_P(TownPanelTest, AStoresBalloonAndNewMarkAtTheMapsSideStandWholeOnIt) {
 
 // Where the floor's bar stands over the town's corner, as upright, a store's balloon that would stand under its
 // figures, as the cup's balloon of a store at the map's top right, slides out from under them, and onto the map: over
-// the map's top its edge would cut the balloon away.
+// the map's top its edge would cut the balloon away. The store's new mark goes with its balloon.
 TEST_P(TownPanelTest, AStoresBalloonStandsClearOfTheBarOverTheTownsCorner) {
     using MediaDiagnostics::Mark;
     Open(MakeRef<SubForm>(TYPE_WORLDMAP_NEWVER));
     ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_WORLDMAP_NEWVER));
     ASSERT_TRUE(host->Is_tournamentHold());
+    host->new_ = true;
     driver.Step(2);
     const std::vector<Rect> bar = GameForm::GetInstance().GetTopBarOverTownOutline();
     if (bar.empty()) GTEST_SKIP() << "the bar stands clear of the town";
@@ -1317,6 +1318,28 @@ TEST_P(TownPanelTest, AStoresBalloonStandsClearOfTheBarOverTheTownsCorner) {
         return view.ToWindow(Map::GetRivalMakerPos(host)) + Point(host->fukidashiOff_[0], host->fukidashiOff_[1]);
     };
     const float mapTop = middleY - 120 * scale;
+    const auto isCupBalloon = [](const std::string& what) {
+        return what.find("大会開催中") != std::string::npos || what.find("Tournament on") != std::string::npos;
+    };
+    // Where the new mark stands from the cup's balloon, the balloon at rest between its hops: in the last part of
+    // each round of them, the longer rest.
+    const auto markFromBalloon = [&]() -> std::optional<PointF> {
+        constexpr int kHopsRound = 164, kLongRest = 104;
+        const Ref<SubForm> map = FindWindow(TYPE_WORLDMAP_NEWVER).As<SubForm>();
+        while (map->frame_ % kHopsRound < kLongRest || map->frame_ % kHopsRound > kHopsRound - 10) driver.Step(1);
+        std::optional<PointF> balloon, mark;
+        for (const Mark& drawn : SettledFrameMarks()) {
+            const std::string what = drawn.what.ToUtf8();
+            if (isCupBalloon(what) && !balloon) balloon = PointF(drawn.box.left, drawn.box.top);
+            if (what.starts_with("[wnd_new") && !mark) mark = PointF(drawn.box.left, drawn.box.top);
+        }
+        if (!balloon || !mark) return std::nullopt;
+        return PointF(mark->X - balloon->X, mark->Y - balloon->Y);
+    };
+    view.LookAt(host);
+    driver.Step(2);
+    const std::optional<PointF> asSet = markFromBalloon();
+    ASSERT_TRUE(asSet) << "the store in the map's middle shows its balloon and its new mark";
     // The balloon ends just above the point that it names: set at the foot of a row, under the middle of the row's
     // part over the map, it stands over the row; set halfway down the row, it stands over the rows above it too.
     int rowsOverTheMap = 0;
@@ -1333,11 +1356,14 @@ TEST_P(TownPanelTest, AStoresBalloonStandsClearOfTheBarOverTheTownsCorner) {
             view.LookAt(camera);
             driver.Step(2);
             ASSERT_EQ(named(), target);
+            const std::optional<PointF> markAt = markFromBalloon();
+            ASSERT_TRUE(markAt) << "set under the row at " << row.Y;
+            EXPECT_NEAR(markAt->X, asSet->X, 1) << "the new mark, set under the row at " << row.Y;
+            EXPECT_NEAR(markAt->Y, asSet->Y, 1) << "the new mark, set under the row at " << row.Y;
             int cupBalloons = 0;
             for (const Mark& mark : SettledFrameMarks()) {
                 const std::string what = mark.what.ToUtf8();
-                if (what.find("大会開催中") == std::string::npos && what.find("Tournament on") == std::string::npos)
-                    continue;
+                if (!isCupBalloon(what)) continue;
                 ++cupBalloons;
                 EXPECT_GE(mark.box.top, mapTop) << what << " over the map's top, set under the row at " << row.Y;
                 for (const Rect& part : bar) {

@@ -417,8 +417,12 @@ Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool
                 !Meets(under.box, art.shown, least)) {
                 continue;
             }
-            // A window laid over the text hides it or lets it show; either is no fault of the text's own screen.
-            if (Contains(art.shown, under.box) || isFramePiece(order, under)) break;
+            // A window laid over the text hides it or lets it show; either is no fault of the text's own screen. So
+            // does the scene of a form laid over this one's, as the town's map over the floor.
+            if (Contains(art.shown, under.box) || isFramePiece(order, under) ||
+                (under.scenery && art.form != under.form)) {
+                break;
+            }
             findings.overlaps.push_back(Quoted(under.what) + " under picture " + art.what.ToUtf8());
             break;
         }

@@ -42,6 +42,15 @@ constexpr int kKindsThatKeepEscape[] = {TYPE_TALK, TYPE_TM};
 constexpr int kFramesPerPress = 15;
 constexpr int kLongestShowFrames = 1200;
 
+// Beyond the first picture of each kind of window, what a player meets by a few presses: its next page or tab, then
+// what its main button opens there, and what the main button of that opens in turn. A question is looked at and left
+// unanswered.
+constexpr std::pair<int, const char*> kPressesFurther[] = {
+    {kRight, "next"}, {kSelect, "chosen"}, {kSelect, "chosen-again"}};
+// How long a press may take to open something, and how long that takes to come up, as a window opened by a stop.
+constexpr int kFramesToAnswer = 30;
+constexpr int kFramesToComeUp = 12;
+
 class Tour {
 public:
     Tour(Driver& driver, const TourOptions& options) : driver_(driver), options_(options), sheets_(options.folder) {}
@@ -63,10 +72,12 @@ public:
         for (const auto& [stop, shot] : shotsToCheck_) {
             if (!driver_.IsRunning()) break;
             try {
+                LookFurther(stop, shot);
                 CheckTheKeysOfBack(stop, shot);
             } catch (const std::exception& error) {
                 ReportIgnored(error);
             }
+            fault_log::PrintNew(stop.name);
         }
         sheets_.Flush();
         if (options_.only.empty()) ListUnseenKinds();
@@ -83,6 +94,7 @@ private:
         int shots = 0;
         Visit visit(driver_, [&](const std::string& suffix) {
             Shoot(stop.name + (suffix.empty() ? "" : "-") + suffix);
+            shotStandings_.insert(WhereThePlayerStands());
             const Ref<SubForm> window = TopWindow();
             if (window && std::ranges::count(kKindsThatKeepEscape, window->type_) == 0 &&
                 checkedKinds_.insert(window->type_).second) {
@@ -181,6 +193,41 @@ private:
         GiveUp("show the window of its picture " + std::to_string(shot) + " again");
     }
 
+    // From the first picture of a kind of window, the presses further, each picture taken where it shows what no
+    // picture has shown: a window, a page of one or a question that the stops did not reach.
+    void LookFurther(const Stop& stop, int shot) {
+        ReplayTo(stop, shot);
+        for (const auto& [key, suffix] : kPressesFurther) {
+            const Ref<SubForm> window = TopWindow();
+            if (!window || window->type_ == TYPE_DIALOG || WhatIsInFront().asksToQuit) return;
+            if (StepBy(key)) ShootWhatIsNew(FurtherName(stop, shot, suffix));
+        }
+    }
+
+    // A stop may show several kinds of window, so the name tells from which of its pictures the presses started.
+    static std::string FurtherName(const Stop& stop, int shot, const char* suffix) {
+        return stop.name + "-" + std::to_string(shot + 1) + "-" + suffix;
+    }
+
+    // Takes a picture once a press has brought up what no picture has shown and it has come up.
+    void ShootWhatIsNew(const std::string& name) {
+        if (!driver_.IsRunning() || !TopWindow()) return;
+        Skim(driver_, kFramesToComeUp);
+        if (!TopWindow() || !shotStandings_.insert(WhereThePlayerStands()).second) return;
+        Visit(driver_, [&](const std::string&) { Shoot(name); }).Shoot();
+    }
+
+    // Whether a press changed what is in front within the time that a window takes to answer it.
+    bool StepBy(int key) {
+        const InFront before = WhatIsInFront();
+        Canvas::GetInstance().KeyClick(key);
+        for (int frames = 0; frames < kFramesToAnswer; ++frames) {
+            Skim(driver_, 1);
+            if (WhatIsInFront() != before) return true;
+        }
+        return false;
+    }
+
     // Escape and Backspace leave the window of a stop's picture, and where its corner shows a Back they do what that
     // Back does.
     void CheckTheKeysOfBack(const Stop& stop, int shot) {
@@ -190,6 +237,7 @@ private:
         // The corner shows Back, or another key, such as the tournament's hint, that the keys of Back do not press.
         if (Canvas::GetInstance().GetShowBackSoftKey() == kBack) {
             byBack = FirstStepBy([] { Canvas::GetInstance().KeyClick(kBack); });
+            if (byBack) ShootWhatIsNew(FurtherName(stop, shot, "back"));
             ReplayTo(stop, shot);
         }
         // Without a Back, Backspace must still do what Escape does.
@@ -199,6 +247,7 @@ private:
             if (key == engine::key::BACKSPACE) ReplayTo(stop, shot);
             const char* name = key == engine::key::ESCAPE ? "Escape" : "Backspace";
             const std::optional<std::vector<int>> byKey = FirstStepBy([&] { driver_.Press(key); });
+            if (byKey) ShootWhatIsNew(FurtherName(stop, shot, "back"));
             if (!byKey) {
                 std::printf("%s: stays at %s: window kind %d\n", stop.name.c_str(), name, kind);
                 staying_.insert(stop.name);
@@ -281,6 +330,8 @@ private:
     std::set<std::string> clipped_;
     std::set<std::string> staying_;
     std::set<int> checkedKinds_;
+    // Where the player stood at each picture taken.
+    std::set<std::vector<int>> shotStandings_;
     // The first picture of each kind of window: its stop, and its place among the stop's pictures.
     std::vector<std::pair<Stop, int>> shotsToCheck_;
 };

@@ -32,6 +32,28 @@ Balloon& SharedBalloon() {
     return *balloon;
 }
 
+Balloon& TextBalloon(const String& text, int color) {
+    Balloon& balloon = SharedBalloon();
+    balloon.SetText(text);
+    balloon.TextColor = color;
+    balloon.SetShadow(true, COLOR_FUKIDASHI2);
+    balloon.SetSpace(0, 0, 0, 0);
+    return balloon;
+}
+
+// An item's picture and its rank, with no text.
+Balloon& ItemBalloon(int itemDataId) {
+    const int rank = GetItemRank(itemDataId);
+    Balloon& balloon = SharedBalloon();
+    balloon.SetText("");
+    balloon.TextColor = 0;
+    balloon.SetSpace(10, 10, 0, 0, [=](Graphics& target, float, const RectangleF& left, const RectangleF&) {
+        Draw_icon(target, ToInt(left.left + 2), ToInt(left.top - 3), ICON_ITEM_DATA2, itemDataId);
+        Draw_icon(target, ToInt(left.left + 13), ToInt(left.top - 4), ICON_RANK_MINI, rank);
+    });
+    return balloon;
+}
+
 // The picture of a badge balloon: a cap, plain body, the pointer, more body and the other cap.
 struct BalloonBack {
     static constexpr int kCapWidth = 6;
@@ -125,12 +147,7 @@ void DrawContent(Graphics& g, int x, int y, int width, int type, const BuildBall
 }  // namespace
 
 void Draw_fukidashi(Graphics& g, const String& text, int x, int y, int color) {
-    Balloon& balloon = SharedBalloon();
-    balloon.SetText(text);
-    balloon.TextColor = color;
-    balloon.SetShadow(true, COLOR_FUKIDASHI2);
-    balloon.SetSpace(0, 0, 0, 0);
-    balloon.Draw(g, x, y + kTextBalloonHeight);
+    TextBalloon(text, color).Draw(g, x, y + kTextBalloonHeight);
 }
 
 RectangleF Draw_fukidashiWithin(Graphics& g, const String& text, int x, int y, int left, int right,
@@ -147,15 +164,17 @@ void DrawWarningBalloon(Graphics& g, const String& text, int x, int y) {
 }
 
 void Draw_fukidashi_itemIcon(Graphics& g, int x, int y, int itemDataId) {
-    const int rank = GetItemRank(itemDataId);
-    Balloon& balloon = SharedBalloon();
-    balloon.SetText("");
-    balloon.TextColor = 0;
-    balloon.SetSpace(10, 10, 0, 0, [=](Graphics& target, float, const RectangleF& left, const RectangleF&) {
-        Draw_icon(target, ToInt(left.left + 2), ToInt(left.top - 3), ICON_ITEM_DATA2, itemDataId);
-        Draw_icon(target, ToInt(left.left + 13), ToInt(left.top - 4), ICON_RANK_MINI, rank);
-    });
-    balloon.Draw(g, x, y + kTextBalloonHeight);
+    ItemBalloon(itemDataId).Draw(g, x, y + kTextBalloonHeight);
+}
+
+PointF GetSlide_fukidashi(Graphics& g, const String& text, int x, int y) {
+    return TextBalloon(text, COLOR_FUKIDASHI1)
+        .Slide(g, static_cast<float>(x), static_cast<float>(y + kTextBalloonHeight), Matrix());
+}
+
+PointF GetSlide_fukidashi_itemIcon(Graphics& g, int x, int y, int itemDataId) {
+    return ItemBalloon(itemDataId)
+        .Slide(g, static_cast<float>(x), static_cast<float>(y + kTextBalloonHeight), Matrix());
 }
 
 void Draw_fukidashiBack(Graphics& g, int x, int y, int len, bool isLongSize) {

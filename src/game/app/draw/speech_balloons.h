@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/base/color.h"
+#include "framework/base/point.h"
 #include "framework/base/string.h"
 #include "framework/graphics/rectangle.h"
 
@@ -33,6 +34,11 @@ RectangleF Draw_fukidashiWithin(Graphics& g, const String& text, int x, int y, i
 // In red, and never hidden by a nearer balloon.
 void DrawWarningBalloon(Graphics& g, const String& text, int x, int y);
 void Draw_fukidashi_itemIcon(Graphics& g, int x, int y, int itemDataId);
+// How far those two balloons, set at (x, y), slide inside the borders and out from under the covers set now
+// (`Balloon::SetBorder`, `Balloon::SetCovers`), in the screen's pixels; (0, 0) where they stand as set or would be
+// hidden.
+PointF GetSlide_fukidashi(Graphics& g, const String& text, int x, int y);
+PointF GetSlide_fukidashi_itemIcon(Graphics& g, int x, int y, int itemDataId);
 void Draw_fukidashiBack(Graphics& g, int x, int y, int len, bool isLongSize);
 // The same back with no pointer, for a badge that stands beside what it tells of rather than above it.
 void Draw_fukidashiPlainBack(Graphics& g, int x, int y, int len, bool isLongSize);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/input.h"
 #include "framework/app/k_input.h"
@@ -164,52 +165,90 @@ bool IsOnTheMap(const Ref<RivalData>& store) {
     return pointerX >= 0 && pointerX <= SubForm::BOX_SIZE;
 }
 
-void DrawBalloon(Graphics& g, const Ref<RivalData>& store, bool isCentre, int frame) {
-    if (!IsOnTheMap(store)) return;
+// A store near the map's side would have its balloon cut by the side: the balloon slides in to stand whole on the
+// map, its pointer still at the store. Where the floor's bar stands over the town's corner, drawn after the town, a
+// balloon that would run under its figures slides out from under them, as the floor's balloons do, and down onto the
+// map rather than up over its top, where the map's edge would cut it away: only where no way onto the map is open
+// does it go there. A balloon that the bar leaves alone stands as it is set. These are set while it lives.
+class TownBalloonCovers {
+public:
+    explicit TownBalloonCovers(Graphics& g) {
+        Balloon::SetBorder(1, SubForm::BOX_SIZE - 1, NAN, NAN);
+        const Point box = GetCentredBox();
+        const auto onScreen = [&](const Rect& part) {
+            return g.GetTransRect(static_cast<float>(part.X), static_cast<float>(part.Y),
+                                  static_cast<float>(part.Width), static_cast<float>(part.Height));
+        };
+        std::vector<RectangleF> bar;
+        for (const Rect& part : GameForm::GetInstance().GetTopBarOverTownOutline())
+            bar.push_back(onScreen(Rect(part.X - box.X, part.Y - box.Y, part.Width, part.Height)));
+        std::vector<RectangleF> aboveTheMap;
+        if (!bar.empty())
+            aboveTheMap.push_back(onScreen(Rect(0, -GameForm::VIEW_H, SubForm::BOX_SIZE, GameForm::VIEW_H)));
+        Balloon::SetCovers(std::move(bar), std::move(aboveTheMap));
+    }
+    ~TownBalloonCovers() {
+        Balloon::SetBorder(NAN, NAN, NAN, NAN);
+        Balloon::SetCovers({});
+    }
+    TownBalloonCovers(const TownBalloonCovers&) = delete;
+    TownBalloonCovers& operator=(const TownBalloonCovers&) = delete;
+};
+
+// What a store's balloon shows now, a text or an item's picture, and where it is set.
+struct StoreBalloon {
+    String text;
+    std::optional<int> item;
+    Point at;
+};
+
+std::optional<StoreBalloon> GetStoreBalloon(const Ref<RivalData>& store, bool isCentre, int frame) {
+    if (!IsOnTheMap(store)) return std::nullopt;
     const int face = store->Is_userStoreData() ? UserData::GetInstance().GetReputeIcon()
                                                : GameData::Get_reputeIconIndex(store->Get_storeRepute());
     const Point at = GetBalloonPoint(store);
-    const int hopY = at.Y + Get_rivalFukidsashiAy(frame);
-    // A store near the map's side would have its balloon cut by the side: the balloon slides in to stand whole on the
-    // map, its pointer still at the store. Where the floor's bar stands over the town's corner, drawn after the town,
-    // a balloon that would run under its figures slides out from under them, as the floor's balloons do, and down
-    // onto the map rather than up over its top, where the map's edge would cut it away: only where no way onto the
-    // map is open does it go there. A balloon that the bar leaves alone stands as it is set.
-    Balloon::SetBorder(1, SubForm::BOX_SIZE - 1, NAN, NAN);
-    const Point box = GetCentredBox();
-    const auto onScreen = [&](const Rect& part) {
-        return g.GetTransRect(static_cast<float>(part.X), static_cast<float>(part.Y), static_cast<float>(part.Width),
-                              static_cast<float>(part.Height));
-    };
-    std::vector<RectangleF> bar;
-    for (const Rect& part : GameForm::GetInstance().GetTopBarOverTownOutline())
-        bar.push_back(onScreen(Rect(part.X - box.X, part.Y - box.Y, part.Width, part.Height)));
-    std::vector<RectangleF> aboveTheMap;
-    if (!bar.empty()) aboveTheMap.push_back(onScreen(Rect(0, -GameForm::VIEW_H, SubForm::BOX_SIZE, GameForm::VIEW_H)));
-    Balloon::SetCovers(std::move(bar), std::move(aboveTheMap));
-    const ScopeExit open([] {
-        Balloon::SetBorder(NAN, NAN, NAN, NAN);
-        Balloon::SetCovers({});
-    });
-    if (store->Is_tournamentHold()) {
-        Draw_fukidashi(g, LT("大会開催中!<pic=pic_icon_nico<0>>", face), at.X, hopY);
-    } else if (const Ref<ItemData> item = store->Get_bonusItemData()) {
-        Draw_fukidashi_itemIcon(g, at.X, hopY, item->id_);
-    } else if (store->Is_revenge()) {
-        Draw_fukidashi(g, IconTag("gp_eventMark", 0), at.X, hopY);
-    } else if (isCentre) {
-        // The face follows the name as a pictograph, with the pictograph's own offset of one pixel: close after a
-        // round letter, as the layout has it.
-        Draw_fukidashi(g, LT(store->Get_name()) + IconTag("nico", face), at.X, at.Y);
+    const Point hopping(at.X, at.Y + Get_rivalFukidsashiAy(frame));
+    if (store->Is_tournamentHold()) return StoreBalloon{LT("大会開催中!<pic=pic_icon_nico<0>>", face), {}, hopping};
+    if (const Ref<ItemData> item = store->Get_bonusItemData()) return StoreBalloon{"", item->id_, hopping};
+    if (store->Is_revenge()) return StoreBalloon{IconTag("gp_eventMark", 0), {}, hopping};
+    // The face follows the name as a pictograph, with the pictograph's own offset of one pixel: close after a round
+    // letter, as the layout has it.
+    if (isCentre) return StoreBalloon{LT(store->Get_name()) + IconTag("nico", face), {}, at};
+    return std::nullopt;
+}
+
+void DrawBalloon(Graphics& g, const Ref<RivalData>& store, bool isCentre, int frame) {
+    const std::optional<StoreBalloon> balloon = GetStoreBalloon(store, isCentre, frame);
+    if (!balloon) return;
+    const TownBalloonCovers covers(g);
+    if (balloon->item) {
+        Draw_fukidashi_itemIcon(g, balloon->at.X, balloon->at.Y, *balloon->item);
+    } else {
+        Draw_fukidashi(g, balloon->text, balloon->at.X, balloon->at.Y);
     }
 }
 
-// The mark stands where the game sets it, left of the store's balloon; that of a store near the map's side slides in,
-// as the balloons do, to stand whole on the map. Of a store beyond the side it would show only cut: it waits, as its
+// How far the store's balloon slides, in along the map's sides and out from under the bar over the town's corner, in
+// the map's units.
+Point GetBalloonSlide(Graphics& g, const Ref<RivalData>& store, bool isCentre, int frame) {
+    const std::optional<StoreBalloon> balloon = GetStoreBalloon(store, isCentre, frame);
+    if (!balloon) return {};
+    const TownBalloonCovers covers(g);
+    const PointF slide = balloon->item ? GetSlide_fukidashi_itemIcon(g, balloon->at.X, balloon->at.Y, *balloon->item)
+                                       : GetSlide_fukidashi(g, balloon->text, balloon->at.X, balloon->at.Y);
+    const RectangleF unit = g.GetTransRect(0, 0, 1, 1);
+    if (unit.Width() <= 0 || unit.Height() <= 0) return {};
+    return Point(static_cast<int>(std::lround(slide.X / unit.Width())),
+                 static_cast<int>(std::lround(slide.Y / unit.Height())));
+}
+
+// The mark stands where the game sets it, left of the store's balloon, and goes with the balloon where that slides
+// in along the map's side or out from under the bar over the town's corner, so that it still reads as the balloon's;
+// it stands whole on the map, as the balloons do. Of a store beyond the side it would show only cut: it waits, as its
 // balloon does, until the store comes onto the map.
-void DrawNewMark(Graphics& g, const Ref<RivalData>& store, int frame) {
+void DrawNewMark(Graphics& g, const Ref<RivalData>& store, Point slide, int frame) {
     if (!IsOnTheMap(store)) return;
-    const Point mark = GetBalloonPoint(store) + Point(-27, 18);
+    const Point mark = GetBalloonPoint(store) + Point(-27, 18) + slide;
     const Rect ink = AppData::GetInstance().resPlazMora_->GetSeb(RESPLAZMORA_SEB_WND_NEW)->GetPixelRect();
     const int x = std::clamp(mark.X, 1 - ink.X, SubForm::BOX_SIZE - 1 - ink.X - ink.Width);
     Draw_newMark(g, x, mark.Y, frame);
@@ -439,10 +478,11 @@ void WorldMapWindow::_Draw_worldMap_info(const SubForm& window, Graphics& g) con
             GetWindowPoint(tapped_) + Point(outline[RivalData::OUTLINE_OX], outline[RivalData::OUTLINE_OY]);
         app.resWorldMap_->DrawSeb(g, at.X, at.Y, outline[RivalData::OUTLINE_SEBID], 0);
     }
-    for (const Ref<RivalData>& store : stores_) {
-        if (store->new_) DrawNewMark(g, store, window.frame2_);
-    }
     const Ref<RivalData> centre = GetCentreStore();
+    for (const Ref<RivalData>& store : stores_) {
+        if (store->new_)
+            DrawNewMark(g, store, GetBalloonSlide(g, store, store == centre, window.frame_), window.frame2_);
+    }
     for (const Ref<RivalData>& store : stores_) DrawBalloon(g, store, store == centre, window.frame_);
     // Under another window, the button would still take clicks.
     if (centre && window.IsTop()) {

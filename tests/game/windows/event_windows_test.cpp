@@ -422,7 +422,8 @@ TEST_F(EventWindows, PassingOnTheSeasonsContestTakesAYes) {
 }
 
 // The season's contests come up at the month's end under the talk that announces them. Backed out of a contest's
-// page by Escape, whether it offers the entry or only OK, the list takes each Down at once, however quickly they come.
+// page by Escape, whether it offers the entry or only OK, the list takes each Down at once, six of them a third of a
+// second apart.
 TEST_F(EventWindows, TheSeasonsContestsTakeEachArrowAtOnceAfterAPage) {
     const auto press = [&](int code) {
         driver.Send(engine::KeyInput{.code = code, .down = true});

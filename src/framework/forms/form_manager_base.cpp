@@ -361,6 +361,11 @@ bool FormManagerBase::HasOnlyUnseenArrivalsSince(int changes) {
     return instance_->formChanges_ - changes == arrivals;
 }
 
+bool FormManagerBase::HasOnlyUnseenArrivalsSinceSeen() {
+    const int seen = instance_ ? instance_->formChangesSeen_.load() : -1;
+    return seen >= 0 && HasOnlyUnseenArrivalsSince(seen);
+}
+
 // Whether the form is the one that the player saw on top: seen, with no form above it that has been seen.
 bool FormManagerBase::IsSeenTop(const FormBase& form) const {
     for (int i = formStack_.Size() - 1; i >= 0; --i) {

@@ -83,6 +83,9 @@ public:
     // Whether the forms have changed since `changes` only by forms that came up by themselves and have not been seen
     // yet: the player still sees what stood then.
     static bool HasOnlyUnseenArrivalsSince(int changes);
+    // Whether the forms have changed since a surface last showed them long enough to be seen only by forms that came
+    // up by themselves and have not been seen yet.
+    static bool HasOnlyUnseenArrivalsSinceSeen();
     // The player pressed or released something: a key, a button or a finger. Read from any thread.
     static void NoteInput();
     // Runs what the top form does of its own accord, such as a game's clock, events and people: the forms that it

@@ -196,9 +196,12 @@ void SurfaceBase::HitByMove(const Ref<TouchComponent>& component, TouchPosition 
 
 // The areas of the last frame drawn are those that the player pressed on. The forms are those up when the press
 // arrived: a window that the frame's update opens after it, before the touches are dispatched, came too late.
+// A surface that is not the game's, the pad, goes on showing the keys of the form under a form that came up by itself
+// until that form is seen, as the keys go on to it: a press there as such a form comes up, before the surface has
+// shown it twice, was aimed at the keys that stood there and still stand, and is not lost as unseen.
 void SurfaceBase::NotePress() {
     press_ = Press{};
-    press_->unseen = pressArrivedUnseen_;
+    press_->unseen = pressArrivedUnseen_ && (IsGameSurface() || !FormManagerBase::HasOnlyUnseenArrivalsSinceSeen());
     press_->formChanges = pressArrivedChanges_;
     press_->held = IsHeldSpot(pressArrivedX_, pressArrivedY_);
     for (const Ref<TouchComponent>& component : components_) press_->keys.push_back(component->GetKey());

@@ -1526,8 +1526,10 @@ TEST_F(GameScreenTest, AWindowThatComesUpByItselfTakesNoClickForItsFirstHalfSeco
 
 // A window that interrupts play by itself, a talk, the news of guests come in or of a guest's friends, is not taken in
 // for its first half second: a click on the corner's Menu then was aimed at the Menu that the player saw there, and
-// opens the menu over it, as m does, the window following once the menu is closed. The corner shows Menu until then;
-// once the window has been in sight that long, the corner is its own, blank, and takes no click.
+// opens the menu over it, as m does, the window following once the menu is closed, even when the button goes down
+// before the window has been drawn twice and stays down for a frame or two, as a player's click does. The corner
+// shows Menu until then; once the window has been in sight that long, the corner is its own, blank, and takes no
+// click.
 TEST_F(GameScreenTest, AClickOnMenuAsAWindowInterruptsPlayOpensTheMenu) {
     const auto open = [&](int kind) {
         if (kind == TYPE_TALK) return StartTheTalkOfDebt();
@@ -1538,17 +1540,19 @@ TEST_F(GameScreenTest, AClickOnMenuAsAWindowInterruptsPlayOpensTheMenu) {
     const struct {
         int kind, framesSeen;
         bool menu;
+        int framesHeld = 0;
     } cases[] = {{TYPE_TALK, 2, true},           {TYPE_TALK, 8, true},           {TYPE_TALK, 14, false},
                  {TYPE_MANYAPPEAHUMAN, 2, true}, {TYPE_MANYAPPEAHUMAN, 8, true}, {TYPE_BEFRIEND10, 0, true},
-                 {TYPE_BEFRIEND10, 5, true},     {TYPE_BEFRIEND10, 14, false}};
+                 {TYPE_BEFRIEND10, 5, true},     {TYPE_BEFRIEND10, 14, false},   {TYPE_TALK, 0, true, 1},
+                 {TYPE_TALK, 0, true, 3},        {TYPE_BEFRIEND10, 1, true, 1},  {TYPE_BEFRIEND10, 1, true, 3}};
     const GamePad& pad = GamePad::GetInstance();
     for (const auto& c : cases) {
-        const auto at = testing::Message() << c.kind << " after " << c.framesSeen << " frames";
+        const auto at = testing::Message() << c.kind << " after " << c.framesSeen << " frames, held " << c.framesHeld;
         ASSERT_TRUE(open(c.kind)) << at;
         const Ref<SubForm> window = TopWindow();
         driver.Step(c.framesSeen);
         EXPECT_EQ(pad.GetComponentId(GamePad::ID_SOFT2) != nullptr, c.menu) << at;
-        ClickMenuHolding(0, 0);
+        ClickMenuHolding(c.framesHeld, 0);
         EXPECT_EQ(TopWindow() == Form().menu_, c.menu) << at;
         if (TopWindow() == Form().menu_) ClickKey(kBack);
         EXPECT_EQ(TopWindow(), window) << at;

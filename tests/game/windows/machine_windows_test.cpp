@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <optional>
 
 #include "engine/clock.h"
@@ -303,9 +304,9 @@ TEST_F(MachineWindows, AnItemsShowCountsAMedalMachinesRateInMedals) {
 }
 
 // A player pressing Enter on at a reader's pace, every 1.2 s, through an item's show goes on into the list that the
-// show uncovers, whose highlighted row is used at Enter: the list takes none of those presses while they keep coming,
-// for a bounded time from when it showed, after which a press at that pace uses the next; after a rest one Enter uses
-// the next at once.
+// show uncovers: the list takes none of those presses while they keep coming, for a bounded time from when it showed,
+// and after that bound or after a rest it still uses nothing, for no row is chosen; an arrow chooses the item again,
+// and Enter then uses the next at once.
 TEST_F(MachineWindows, EnterPressedOnThroughAnItemsShowUsesNoMoreUntilARestOrABoundOfTime) {
     const Ref<GameMachine> machine = FirstGame();
     for (const Ref<ItemData>& other : App().itemData_) other->haveNum_ = 0;
@@ -341,6 +342,11 @@ TEST_F(MachineWindows, EnterPressedOnThroughAnItemsShowUsesNoMoreUntilARestOrABo
         } else {
             enter();
         }
+        EXPECT_EQ(part->haveNum_, 1);
+        driver.Press(engine::key::DOWN);
+        driver.Step(3);
+        driver.Press(engine::key::RETURN);
+        driver.Step(3);
         EXPECT_EQ(part->haveNum_, 0);
     }
 }
@@ -368,6 +374,40 @@ TEST_F(MachineWindows, EnterPressedAfterClosingAWatchedItemsShowUsesNoMore) {
     driver.Step(3);
     EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
     EXPECT_EQ(part->haveNum_, 1);
+}
+
+// An item is used at one press, with no question, and its show takes a press or two to get past. However many presses
+// a reader makes past the show, by Enter or by clicks at the item's row, quick or at a reader's pace, they use no
+// second item: the list comes back with no row chosen and says how to choose one. An arrow, or for the mouse the wheel,
+// chooses the item just used, and the next press uses it.
+TEST_F(MachineWindows, PressesToGetPastAnItemsShowUseNoMore) {
+    constexpr int kRowX = 120;
+    constexpr int kFirstRowY = 98;
+    ForEachWayToPressOn(At(kRowX, kFirstRowY), 20, 40, [&](bool click, const auto& press) {
+        for (const Ref<ItemData>& other : App().itemData_) other->haveNum_ = 0;
+        const Ref<ItemData> part =
+            FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
+        ASSERT_TRUE(part);
+        part->haveNum_ = 3;
+        const Ref<SubForm> list = OpenOn(TYPE_TENANT_INFO_ITEMSELECT, FirstGame());
+        press();
+        ASSERT_EQ(TopKind(), TYPE_TENANT_ITEM_ANIME);
+        for (int presses = 0; presses < 30 && TopKind() == TYPE_TENANT_ITEM_ANIME; ++presses) press();
+        ASSERT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
+        for (int i = 1; i <= 5; ++i) {
+            press();
+            EXPECT_EQ(part->haveNum_, 2) << i << " presses";
+        }
+        EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
+        EXPECT_EQ(list->select_, kNoRow);
+        EXPECT_TRUE(Shows(LT(RowAfterPurchase::kHowToChoose)));
+        ChooseARow(click);
+        EXPECT_EQ(list->select_, 0);
+        EXPECT_FALSE(Shows(LT(RowAfterPurchase::kHowToChoose)));
+        press();
+        EXPECT_EQ(part->haveNum_, 1);
+        EXPECT_EQ(TopKind(), TYPE_TENANT_ITEM_ANIME);
+    });
 }
 
 // The menu's count of items to use holds what a machine's Use an Item list can offer: parts, not crane prizes, which
@@ -450,7 +490,7 @@ TEST_F(MachineWindows, AnItemWithoutAUseOnTheMachineIsNeitherOfferedNorSpent) {
 
     part->tenantItemUp_ = {0, 0, 0, 0};
     const auto raised = machine->paramUp_;
-    Press({kSelect});
+    Press({kDown, kSelect});  // the list comes back from a use with no row chosen
     EXPECT_EQ(TopKind(), TYPE_TENANT_ITEM_ANIME) << "the show tells that it has no use";
     ReadOnTo(TYPE_TENANT_INFO_ITEMSELECT);
     EXPECT_EQ(part->haveNum_, 1);
@@ -499,6 +539,57 @@ TEST_F(MachineWindows, TheCranesButtonsStandInsideTheWindowsFoot) {
         const engine::Color pixel = shot.At(x, y);
         EXPECT_TRUE(pixel.r == body.r && pixel.g == body.g && pixel.b == body.b && body.r > 200 && body.g > 200) << y;
     }
+}
+
+// On a crane's top page the arrows move between its two buttons, and Enter opens the one chosen. Opened from the
+// floor, with no machines to go through, they go round; opened from a list, the keyboard's walk on past the outer
+// button to the next machine, while the title's arrows, which press the same keys for a click, go there at once.
+TEST_F(MachineWindows, TheArrowsReachBothOfACranesButtons) {
+    const Ref<GameMachine> crane = BuildCrane();
+    ASSERT_TRUE(crane);
+    for (const Ref<ItemData>& other : App().itemData_) other->haveNum_ = 0;
+    const Ref<ItemData> part = FindRow(
+        App().itemData_, [&](const ItemData& item) { return item.tenantItemUp_[1] > 0 && IsItemOfUse(item, *crane); });
+    ASSERT_TRUE(part);
+    part->haveNum_ = 2;
+    const Ref<SubForm> info = OpenOn(TYPE_TENANT_INFO_NEWVER, crane);
+    for (const auto& [key, chosen] : {std::pair{kRight, 1}, {kRight, 0}, {kLeft, 1}}) {
+        Press({key});
+        EXPECT_EQ(info->select_, chosen);
+    }
+    EXPECT_EQ(info->page2_, 0);
+    Press({kSelect});
+    EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
+    TopWindow()->Pop();
+    driver.Step(3);
+    info->Pop();
+    driver.Step(3);
+
+    const Ref<GameMachine> other = FirstGame();
+    const Ref<SubForm> listed = OpenOn(TYPE_TENANT_INFO_NEWVER, crane);
+    listed->machineList_.Add(crane);
+    listed->machineList_.Add(other);
+    const struct {
+        int key;
+        Ref<GameMachine> shown;
+        int chosen;
+    } steps[] = {{engine::key::RIGHT, crane, 1},
+                 {engine::key::RIGHT, other, 0},
+                 {engine::key::LEFT, crane, 1},
+                 {engine::key::LEFT, crane, 0},
+                 {engine::key::LEFT, other, 1}};
+    for (const auto& [key, shown, chosen] : steps) {
+        driver.Press(key);
+        driver.Step(2);
+        EXPECT_EQ(listed->gameMachine_, shown);
+        if (shown == crane) {
+            EXPECT_EQ(listed->select_, chosen);
+        }
+    }
+    Press({kRight});
+    ASSERT_EQ(listed->gameMachine_, crane);
+    Press({kRight});
+    EXPECT_EQ(listed->gameMachine_, other) << "the title's arrow goes on from the prize's button at once";
 }
 
 TEST_F(MachineWindows, ACraneOffersWhatItCanStockAndOnlyANewPrizeRestartsTheYearsCount) {
@@ -1189,6 +1280,41 @@ TEST_F(CranePrizeLooks, TheListsPrizeBalloonStandsClearOfTheBoxsTopBorder) {
         driver.Step(3);
     }
 }
+
+// Every name on the merchant's item list is written at the list's own size, none shrunk to fit its room, in either
+// language: a smaller one read as a row apart. The list of what may be sold holds every item owned.
+class MerchantsItemNames : public test::GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    MerchantsItemNames() : GameTest({.language = GetParam()}) {}
+};
+
+TEST_P(MerchantsItemNames, AreAllWrittenAtOneSize) {
+    constexpr float kZoom = 3;
+    StartNewGame();
+    int sold = 0;
+    for (const Ref<ItemData>& item : App().itemData_) {
+        if (item->Check(ItemData::FLAG_BUY_ONCE | ItemData::FLAG_GAMESPEEDUP)) continue;
+        item->haveNum_ = 1;
+        ++sold;
+    }
+    Open(MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_SELL));
+    const float column = kZoom * (TopWindow()->GetBoxLeft() + 50);
+    std::map<std::string, float> heights;
+    for (int row = 0; row < sold; ++row, Press({kDown})) {
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            const bool inRows = mark.box.top > kZoom * 90 && mark.box.top < kZoom * 190;
+            if (mark.kind != MediaDiagnostics::Mark::Kind::Text || !inRows || std::abs(mark.box.left - column) > 1) {
+                continue;
+            }
+            heights[mark.what.ToUtf8()] = mark.box.bottom - mark.box.top;
+        }
+    }
+    ASSERT_EQ(static_cast<int>(heights.size()), sold);
+    const float size = heights.begin()->second;
+    for (const auto& [name, height] : heights) EXPECT_EQ(height, size) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MerchantsItemNames, testing::Values("en", "ja"));
 
 // A machine's repute face follows its name 2 units after it, and its setting is right-aligned at x 141: with the
 // longest name, the crane's in Japanese, the face keeps 2 clear units before the setting's digit too.

@@ -1,5 +1,7 @@
 #include "game/windows/machines/item_pick_windows.h"
 
+#include <utility>
+
 #include "framework/graphics/graphics.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/icons.h"
@@ -119,10 +121,29 @@ void UseItemWindow::Choose(SubForm& window, const Ref<ItemData>& item) {
     show->gameData_ = window.gameData_;
     show->itemData_ = item;
     if (!ofUse) return;
+    window.subForm_ = show;
 
     UserData& store = UserData::GetInstance();
     if (AppData::GetInstance().CheckAlreadyEvent(EVENT_INIT_LETSUSEITEM)) ++store.paramI_[PARAMI_TUTORIAL_USEITEMNUM];
     store.Count_testLogParam(TESTLOG_34_USEITEM_NUM, 1);
+}
+
+// One press uses an item, and its show takes a press or two to get past; a player who presses on at a reader's pace
+// after it would use the item still chosen under it, with nothing that asks. So, as the merchant's lists do after a
+// purchase, the list comes back from an item that was used with no row chosen, and no press uses anything until an
+// arrow or the wheel has chosen one: the item just used. Back still closes it.
+bool UseItemWindow::Update(SubForm& window) {
+    if (std::exchange(window.subForm_, nullptr)) {
+        usedRow_ = window.select_;
+        afterUse_.Forget(window.select_);
+    }
+    if (afterUse_.Choose(window.select_, usedRow_)) {
+        kTallList.Fit(window, items_.Size());
+        return true;
+    }
+    if (!afterUse_.IsNoneChosen()) return ItemPickWindow::Update(window);
+    if (IsBackPressed() || IsPushSoftLabel(SOFT_KETTEI)) window.Pop();
+    return true;
 }
 
 void UseItemWindow::Draw(SubForm& window, Graphics& g) {
@@ -136,7 +157,12 @@ void UseItemWindow::Draw(SubForm& window, Graphics& g) {
                   item.haveNum_ < 1 ? GreyedColor(kMarkedTallList.Highlights(window, index)) : SC_WINDOW_BLACK);
         DrawStock(g, 210, y + 4, item);
     });
-    items_[window.select_]->Draw_winBtmExplain(g, 120, kFooterY, Graphics::ANCHOR_CENTER);
+    if (afterUse_.IsNoneChosen()) {
+        DrawFittedString(g, LT(RowAfterPurchase::kHowToChoose), 120, kFooterY - 1, 200, SC_WINDOW_BLUE,
+                         Graphics::ANCHOR_CENTER, kWindowFontSize);
+    } else {
+        items_[window.select_]->Draw_winBtmExplain(g, 120, kFooterY, Graphics::ANCHOR_CENTER);
+    }
 }
 
 void CranePrizeWindow::Init(SubForm& window) {

@@ -3,6 +3,7 @@
 
 #include "framework/base/ref.h"
 #include "framework/base/vector.h"
+#include "game/windows/widgets/window_input.h"
 #include "game/windows/window_behaviour.h"
 
 namespace brix::game {
@@ -26,12 +27,16 @@ protected:
 // Stays open, with the same rows, under the show of each item used on `gameMachine_`.
 class UseItemWindow final : public ItemPickWindow {
 public:
+    bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;
 
 private:
     bool IsListed(const SubForm& window, const ItemData& item) const override;
     void ReportEmpty(const SubForm& window) const override;
     void Choose(SubForm& window, const Ref<ItemData>& item) override;
+
+    RowAfterPurchase afterUse_;
+    int usedRow_ = 0;
 };
 
 // For the crane `gameMachine_`.

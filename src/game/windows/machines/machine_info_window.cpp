@@ -1,5 +1,6 @@
 #include "game/windows/machines/machine_info_window.h"
 
+#include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/media_diagnostics.h"
 #include "game/app/app_data.h"
@@ -166,6 +167,32 @@ void DrawCraneButton(const SubForm& window, Graphics& g, CraneButton button, con
     DrawLabel(g, label, left + kPadding + iconWidth, kFooterY + 2);
 }
 
+// The window's rule sets a crane's two buttons to be chosen by touch alone, and its left and right keys to go through
+// the opener's list of machines: on the desktop no key reached the second button. So on a crane's top page the arrow
+// keys move between the two, as in every other window with two buttons side by side: with no list to go through they
+// go round; with one, they walk on past the outer button to the next machine, which the title's arrows, pressing the
+// same keys for a click, still reach at once. Up and Down still turn the pages. The README says so.
+bool StepAcrossCraneButtons(SubForm& window) {
+    const bool craneTop = window.gameMachine_ && !window.isConfirm_ &&
+                          window.gameData_->GetInfoType() == GameData::INFOTYPE_UFO &&
+                          window.page2_ == PAGE_GAMEMACHINEINFO_P1_TOP;
+    if (!craneTop) return false;
+    if (window.machineList_.Size() < 2) return CycleLeftRight(window.select_, 2);
+    const bool left = IsKeyRepeat(Canvas::KEY_LEFT);
+    const bool right = IsKeyRepeat(Canvas::KEY_RIGHT);
+    if (!Canvas::GetInstance().CheckPhysicalKey() || left == right) return false;
+    const int inward = right ? BUTTON_ITEM : BUTTON_PRIZE;
+    if (window.select_ == inward) return false;
+    window.select_ = inward;
+    return true;
+}
+
+// A machine reached by the arrows from the side shows its near button chosen.
+void EnterFromTheSide(SubForm& window) {
+    if (IsKeyRepeat(Canvas::KEY_RIGHT)) window.select_ = BUTTON_PRIZE;
+    if (IsKeyRepeat(Canvas::KEY_LEFT)) window.select_ = BUTTON_ITEM;
+}
+
 }  // namespace
 
 void MachineInfoWindow::Init(SubForm& window) {
@@ -191,9 +218,10 @@ int MachineInfoWindow::CountPages() const {
 
 bool MachineInfoWindow::Update(SubForm& window) {
     CycleUpDown(window.page2_, CountPages());
-    if (TurnPage(window, window.machineList_.Size())) {
+    if (!StepAcrossCraneButtons(window) && TurnPage(window, window.machineList_.Size())) {
         window.gameMachine_ = window.machineList_[window.page_];
         Init(window);
+        EnterFromTheSide(window);
     }
     // The page bar shows the window's scroll position.
     window.scrollValue_ = window.page2_;

@@ -1,5 +1,6 @@
 // All about one machine or facility, or about a kind in the catalogue, and the way to its item, prize and setting.
-// Up and down turn the pages (`page2_`); left and right go through the opener's list of machines (`page_`).
+// Up and down turn the pages (`page2_`); left and right go through the opener's list of machines (`page_`), and on a
+// crane's top page first move between its two buttons (`select_`).
 #pragma once
 
 #include "framework/base/ref.h"

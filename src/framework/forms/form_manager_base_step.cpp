@@ -31,7 +31,10 @@ constexpr int MAX_CATCH_UP_FRAMES = 2;
 // Engines from this version on pace the frames themselves.
 constexpr int SELF_PACING_ENGINE_VERSION = 540;
 
-// Ending keeps the saves as they were, so whatever was played since is lost: Enter alone does not end the game.
+// Ending keeps the saves as they were, so whatever was played since is lost: Enter alone does not end the game. This is
+// the framework's own question, for a back key that no form takes: it is asked in the platform's dialog, or in the
+// framework's dialog form where dialogs are drawn, and so looks unlike the game's message box, in which the title's
+// and the menu's Quit ask the same thing. Each look is its asker's own.
 ui::Dialog MakeTerminationDialog() {
     ui::Dialog dialog(ui::Dialog::DIALOG_YESNO, "確認");
     dialog.SetText("ゲームを終了します");

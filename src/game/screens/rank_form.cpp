@@ -7,6 +7,7 @@
 #include "game/app/app_data.h"
 #include "game/app/calendar.h"
 #include "game/app/draw/text_widgets.h"
+#include "game/app/draw/window_colors.h"
 #include "game/app/draw/window_drawing.h"
 #include "game/app/form_id.h"
 #include "game/app/soft_label.h"
@@ -38,7 +39,8 @@ int BoxTop(const GameView& view) {
 
 // Over the picture, what sets the record: the play points are counted at the start of every business year, and the
 // funds whenever they pass their best. The line stands there with a record too: the picture alone is a bare sunburst,
-// and the best play points, which no figure of the top bar shows, would otherwise pass for today's hearts.
+// and the best play points, which no figure of the top bar shows, would otherwise pass for today's hearts. It is
+// written in the windows' dark ink, ringed in white, for a light fill read poorly on the sunburst's yellow.
 void DrawWhatSetsTheRecord(Graphics& g, bool funds) {
     const String text =
         LT(funds ? "お店の資金が<br>増えると記録されます" : "新しい年度が始まると<br>成果が採点されます");
@@ -46,8 +48,8 @@ void DrawWhatSetsTheRecord(Graphics& g, bool funds) {
     constexpr int kLineHeight = 16;
     const int top = 113 - kLineHeight * lines.Length() / 2;
     for (int i = 0; i < lines.Length(); ++i) {
-        DrawStringBold_colorAndFontSize(g, lines[i], kBoxSize / 2, top + kLineHeight * i, Graphics::WHITE,
-                                        Color(150, 70, 20), 12, Graphics::ANCHOR_CENTER);
+        DrawStringBold_colorAndFontSize(g, lines[i], kBoxSize / 2, top + kLineHeight * i, SC_WINDOW_BLACK,
+                                        Graphics::WHITE, 12, Graphics::ANCHOR_CENTER);
     }
 }
 

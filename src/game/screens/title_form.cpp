@@ -226,6 +226,8 @@ void TitleForm::UpdateMenu() {
     if (repeats(Canvas::KEY_LEFT, Canvas::KEY_UP)) selMenu_ = (selMenu_ + 1) % MENU_END;
     if (repeats(Canvas::KEY_RIGHT, Canvas::KEY_DOWN)) selMenu_ = (selMenu_ + MENU_END + 1) % MENU_END;
     if (IsPushSoftLabel(SOFT_END)) {
+        // Asked in the game's message box, as the title's Quit asks it; Escape, which no form here takes, brings the
+        // framework's question of the same words in the platform's dialog instead.
         Push(LT("ゲームを終了します"), LT(BUTTONSTR_HAI_IIE), DIALOG_NO);
         dialog_->dialogId_ = DIALOG_GAMEEND;
         dialog_->value1_ = kAskExit;

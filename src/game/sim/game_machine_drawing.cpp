@@ -86,7 +86,8 @@ void DrawBreakdownSmoke(Graphics& g, int cx, int cy, int count) {
 // machine stands at its edge, and down into it where the machine stands near its top, so that they are seen whole;
 // as the text balloons, they show only while the machine's middle stands in the view (IsInSight). From there they slide
 // out from under what the screen lays over the floor, the room that they hop or bob in with them, so that a hop never
-// takes them under it.
+// takes them under it. Where nothing moves them, the level-up marks of machines that stand a cell or two apart meet
+// as the game sets them, corner on corner or one a little over the other.
 int BalloonIntoView(int x, int length) {
     return GameScreen::IntoView(x, HalfBalloonWidth(length));
 }

@@ -342,6 +342,7 @@ public:
     bool IsExist_effHeart() const;
     bool Check_effStop(int effStopId) const;
     void Remove_fukidashiAll();
+    void Remove_fukidashi(int charaFukidashiId);
     void RemoveeEffect() { effect_.Clear(); }
     void UpdateEffect();
 

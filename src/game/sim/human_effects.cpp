@@ -112,6 +112,10 @@ void Human::Remove_fukidashiAll() {
     effect_.RemoveIf(IsBalloon);
 }
 
+void Human::Remove_fukidashi(int charaFukidashiId) {
+    effect_.RemoveIf([&](const HumanEffect& effect) { return IsBalloon(effect) && effect.value == charaFukidashiId; });
+}
+
 void Human::UpdateEffect() {
     for (int i = 0; i < effect_.Size();) {
         const bool isFrozen = IsBalloon(effect_[i]) && Check_effStop(EFFSTOP_FUKIDASHI);

@@ -22,6 +22,7 @@
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/high_score_ranking_data.h"
+#include "game/sim/human.h"
 #include "game/state/icon_tag.h"
 #include "game/state/month_clock.h"
 #include "game/state/user_data.h"
@@ -262,8 +263,12 @@ String TimeBar::Get_gameEvent_baseHoldTimeStr() {
 }
 
 // The talk that opens the show tells the same count of sign-ups as the meter did.
+// The hosts' calls of "Event coming up!" come down as the event is held or called off: a balloon counts down with the
+// floor's steps, which stand still under the show's windows, so a call made just before would hang on over the whole
+// show and the talks after it.
 void TimeBar::Proc_gameEventHold(int joinNum) {
     AppData& app = AppData::GetInstance();
+    for (const Ref<Human>& human : app.humans_) human->Remove_fukidashi(Human::CF_ID_CLERKWORK_ADVERTISE);
     app.ExecEvent(joinNum > 0 ? EVENT_START_GAMEEVENT : EVENT_ABORT_GAMEEVENT, String("") + joinNum);
     if (joinNum > 0) OpenWindow({.type = TYPE_GAMEROOM2_FINISH});
 }

@@ -475,14 +475,15 @@ TEST(GameArt, AMachinesClearAndGameOverMarksShareNoPixelWithItsLevelUpMark) {
 }
 
 // The fight's banners and the stage's standby and champion screens once said "READY?", "YOU WIN!" or "CHAMPION" in
-// the Japanese game too, an age group's fall "Down", the score's "COMBO" and a build cell's "MEDAL" and "PRIZE": each
-// has Japanese words of its own, in every frame, and its English apart. "K.O." is read alike in both.
+// the Japanese game too, an age group's fall "Down", the score's "COMBO", a play's "CLEAR" over its machine and a
+// build cell's "MEDAL" and "PRIZE": each has Japanese words of its own, in every frame, and its English apart. "K.O."
+// is read alike in both.
 TEST(GameArt, TheWordsOfTheFightAndTheBalloonsAreJapaneseInTheJapaneseGame) {
     const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
     const std::pair<const char*, std::vector<const char*>> kWords[] = {
         {"tournament",
          {"banner_start", "banner_win", "banner_lose", "screen_standby", "screen_champion", "score_combo"}},
-        {"common", {"eff_down"}},
+        {"common", {"eff_down", "gp_gameclear"}},
         {"plazmora", {"build_kind_badge"}},
     };
     for (const auto& [package, names] : kWords) {

@@ -1,4 +1,5 @@
 // The ranking form and the two developers' forms, over the title screen.
+#include <algorithm>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -78,6 +79,17 @@ TEST_F(SmallForms, TheRankingsPictureSaysWhatSetsTheRecordAlsoUnderARecord) {
         EXPECT_EQ(picture(), withoutRecord) << funds;
         ClickKey(Canvas::KEY_SOFT2);
         driver.Step(2);
+    }
+}
+
+// That line is read against the yellow sunburst: it is written in the windows' dark ink, on both pages.
+TEST_F(SmallForms, TheRankingsPictureLineIsWrittenInTheWindowsInk) {
+    Open(MakeRef<RankForm>());
+    for (const bool funds : {false, true}) {
+        if (funds) ClickKey(Canvas::KEY_RIGHT);
+        const auto ink = std::ranges::count_if(Part(380, 200, 500, 170),
+                                               [](const engine::Color& c) { return c.r < 60 && c.g < 60 && c.b < 90; });
+        EXPECT_GT(ink, 300) << funds;
     }
 }
 

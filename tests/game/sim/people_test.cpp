@@ -420,7 +420,7 @@ TEST_F(People, ClerkRepairsAWornMachineAndGreetsEverybodyOnATile) {
     EXPECT_TRUE(clerk->IsExist_effHeart());
 }
 
-TEST_F(People, AHostAdvertisesOnlyWhileTheEventIsBeingPrepared) {
+TEST_F(People, AHostAdvertisesOnlyWhileTheEventIsBeingPreparedAndTheCallEndsWithIt) {
     ClearFloor();
     const Ref<Human> clerk = Add(Human::CHARATYPE_CLERK);
     store.timeBar_.Proc_pripareGameEvent_timeBar();
@@ -429,9 +429,16 @@ TEST_F(People, AHostAdvertisesOnlyWhileTheEventIsBeingPrepared) {
     EXPECT_FALSE(clerk->Proc_clerkWorkGreeting(Human::SCR_CLERKWORK_ADVERTISE));
     EXPECT_TRUE(early->CheckFlag(Human::FLAG_GAMEEVENT_JOIN));
     EXPECT_EQ(store.timeBar_.gameEventJoinDataList_.Size(), 1);
+    // The host's call stands still with the floor under the show's windows: it comes down as the event is held, and
+    // the guest's own sign-up stays.
+    ASSERT_TRUE(clerk->IsExist_fukidashi());
+    ASSERT_TRUE(early->IsExist_fukidashi());
+    store.timeBar_.timeBarList_.Clear();
+    TimeBar::Proc_gameEventHold(0);
+    EXPECT_FALSE(clerk->IsExist_fukidashi());
+    EXPECT_TRUE(early->IsExist_fukidashi());
 
     // The event is held while the host is still on its way to advertise it.
-    store.timeBar_.timeBarList_.Clear();
     app.humans_.RemoveElement(early);
     const Ref<Human> late = Add();
     clerk->clerkParam_.Fill(0);

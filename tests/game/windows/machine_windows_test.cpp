@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <optional>
 
 #include "engine/clock.h"
@@ -1279,6 +1280,41 @@ TEST_F(CranePrizeLooks, TheListsPrizeBalloonStandsClearOfTheBoxsTopBorder) {
         driver.Step(3);
     }
 }
+
+// Every name on the merchant's item list is written at the list's own size, none shrunk to fit its room, in either
+// language: a smaller one read as a row apart. The list of what may be sold holds every item owned.
+class MerchantsItemNames : public test::GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    MerchantsItemNames() : GameTest({.language = GetParam()}) {}
+};
+
+TEST_P(MerchantsItemNames, AreAllWrittenAtOneSize) {
+    constexpr float kZoom = 3;
+    StartNewGame();
+    int sold = 0;
+    for (const Ref<ItemData>& item : App().itemData_) {
+        if (item->Check(ItemData::FLAG_BUY_ONCE | ItemData::FLAG_GAMESPEEDUP)) continue;
+        item->haveNum_ = 1;
+        ++sold;
+    }
+    Open(MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_SELL));
+    const float column = kZoom * (TopWindow()->GetBoxLeft() + 50);
+    std::map<std::string, float> heights;
+    for (int row = 0; row < sold; ++row, Press({kDown})) {
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            const bool inRows = mark.box.top > kZoom * 90 && mark.box.top < kZoom * 190;
+            if (mark.kind != MediaDiagnostics::Mark::Kind::Text || !inRows || std::abs(mark.box.left - column) > 1) {
+                continue;
+            }
+            heights[mark.what.ToUtf8()] = mark.box.bottom - mark.box.top;
+        }
+    }
+    ASSERT_EQ(static_cast<int>(heights.size()), sold);
+    const float size = heights.begin()->second;
+    for (const auto& [name, height] : heights) EXPECT_EQ(height, size) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MerchantsItemNames, testing::Values("en", "ja"));
 
 // A machine's repute face follows its name 2 units after it, and its setting is right-aligned at x 141: with the
 // longest name, the crane's in Japanese, the face keeps 2 clear units before the setting's digit too.

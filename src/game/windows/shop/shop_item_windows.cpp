@@ -126,6 +126,7 @@ void DrawItemRow(const SubForm& window, Graphics& g, int y, const ItemData& item
     const bool unavailable = IsOnlyCopyHeld(item) || (IsSelling(window) && item.haveNum_ < 1);
     if (item.new_) DrawRowNewMark(window, g, y);
     DrawItemWithTag(g, 30, y, item);
+    // Every name is written short enough to stand at the list's size in its room; the fit only guards it.
     DrawFittedString(g, LT(item.name_), 50, y + 2, 76, unavailable ? GreyedColor(chosen) : SC_WINDOW_BLACK, kLeft,
                      En() ? 10 : kWindowFontSize);
     if (window.page_ == PAGE_PRIZE_BONUS) {

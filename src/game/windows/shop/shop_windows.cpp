@@ -144,11 +144,12 @@ void DrawGameOffer(const SubForm& window, Graphics& g, int y, const GameData& ga
     constexpr int kFloorLift = 13;
     constexpr Color kOutline(0, 255, 128);
     {
-        // The offer shows a slice of the machine, centred and cut to its short cell, as the list is laid out: the
-        // tile stands low in the cell, so a cabinet's top and screen, by which the machines are told apart, show
-        // whole and its foot is cut off. A floor piece is flat and is lifted to show more of itself.
-        // A cabinet taller than the tile's place leaves room for is lowered until its top stands a clear row below
-        // the cell's top line, which it met and seemed to reach over.
+        // The offer shows a slice of the machine, centred and cut to its short cell, as the list is laid out: a
+        // thumbnail, where the build list shows the machine whole. The tile stands low in the cell, so a cabinet's top
+        // and screen, by which the machines are told apart, show whole and its foot is cut off. The README says so. A
+        // floor piece is flat and is lifted to show more of itself. A cabinet taller than the tile's place leaves room
+        // for is lowered until its top stands a clear row below the cell's top line, which it met and seemed to reach
+        // over.
         const ClipScope clip(g, kPictureX, y, kPictureWidth, kGameList.height);
         const int lift = game.buildType_ == GameData::BUILDTYPE_ROAD ? kFloorLift : 0;
         const int top = AppData::GetInstance().mapchipData_[game.mapchipDataId_]->GetPictureRect(0).Y;

@@ -162,11 +162,10 @@ TEST_F(Drawing, ACommaIsFaceRingedByOutlineOnTheDigitsLowestRow) {
 }
 
 // Between two wide digits a comma in the colour of their foot reads as part of them ("128,393G" as "1283936"): the
-// tall sets' comma has its head lighter than the digits' foot; the heavy sets' head, in the band of outline under
-// the digits, wears a colour apart from the windows' white and cream and lighter than the outline, so that it reads
-// on pale windows and on dark. Its tail hangs below the digits' ink. There the
-// tail keeps the digits' outline on either side: bare on the top bar's dark money row, its tips read as stray yellow
-// specks under the money, and on a light badge as nothing.
+// tall sets' comma has its head lighter than the digits' foot; the heavy sets' head wears a colour apart from the
+// windows' white and cream and lighter than the outline, so that it reads on pale windows and on dark. Its tail hangs
+// below the digits' ink. There the tail keeps the digits' outline on either side: bare on the top bar's dark money
+// row, its tips read as stray yellow specks under the money, and on a light badge as nothing.
 TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
     constexpr int kRows = 16;
     const auto light = [](int color) { return (color >> 16 & 0xff) + (color >> 8 & 0xff) + (color & 0xff); };
@@ -219,29 +218,49 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
     }
 }
 
-// The heavy sets' digits stand edge to edge: a comma that took a column of their face, or that met it, read as part of
-// a digit ("11,000" as "1 1000", "2,400" as "2400"). Their comma leaves every pixel of the digits' face as it was, and
-// outline parts each of its pixels of face from theirs on every side.
+// The heavy sets' digits stand edge to edge. A comma wholly under their face was lost in their outline ("2,500,000"
+// read "2500000"), and one on their face in the colour of their foot read as part of them ("11,000" as "1 1000"). Their
+// comma's head stands on the digits' two lowest rows of face, in a colour apart from their foot; outline parts each of
+// its pixels of face from theirs on every side, and of the digits' face it takes only the column beside it on those
+// rows, as outline.
 TEST_F(Drawing, AHeavySetsCommaStandsApartFromTheDigitsFace) {
-    constexpr int kRows = 16;
+    constexpr int kRows = 16, kApart = 48;
+    const auto apart = [](int a, int b) {
+        int sum = 0;
+        for (const int shift : {16, 8, 0}) sum += std::abs((a >> shift & 0xff) - (b >> shift & 0xff));
+        return sum >= kApart;
+    };
     for (const int set :
          {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER09, RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12,
           RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL, RESCOM_SEB_NUMBER_REPORT}) {
-        for (const int value : {1000, 11000, 2400, 8000}) {
+        for (const int value : {1000, 11000, 2400, 8000, 5200, 2300}) {
             const auto [w, digits, grouped, edge] = Grouped(set, value, kRows);
             const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };
             const auto isComma = [&](int x, int y) {
                 return At(grouped, x, y) != At(digits, x, y) && isFace(At(grouped, x, y));
             };
+            int lowestFace = 0;
+            for (int i = 0; i < kWidth * kRows; ++i) {
+                if (isFace(digits[i])) lowestFace = i / kWidth;
+            }
+            // The comma stands before the third digit from the right.
+            const int gap = (GetFig(value) - 3) * w;
+            const int foot = At(digits, gap + w / 2, lowestFace);
             int comma = 0;
+            bool onTheLine = false;
             for (int y = 0; y < kRows; ++y) {
                 for (int x = 1; x + 1 < kWidth; ++x) {
-                    if (isFace(At(digits, x, y))) {
-                        EXPECT_EQ(At(grouped, x, y), At(digits, x, y))
+                    if (isFace(At(digits, x, y)) && At(grouped, x, y) != At(digits, x, y)) {
+                        const bool beside = y >= lowestFace - 1 && y <= lowestFace && (x == gap - 2 || x == gap + 1);
+                        EXPECT_TRUE(beside && At(grouped, x, y) == edge)
                             << set << " " << value << " at " << x << "," << y;
                     }
                     if (!isComma(x, y)) continue;
                     ++comma;
+                    if (y == lowestFace) {
+                        onTheLine = true;
+                        EXPECT_TRUE(apart(At(grouped, x, y), foot)) << set << " " << value << ": a head like the foot";
+                    }
                     for (const auto& [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
                         if (ny < 0 || ny >= kRows || isComma(nx, ny)) continue;
                         EXPECT_FALSE(isFace(At(grouped, nx, ny))) << set << " " << value << " at " << x << "," << y;
@@ -249,6 +268,7 @@ TEST_F(Drawing, AHeavySetsCommaStandsApartFromTheDigitsFace) {
                 }
             }
             EXPECT_GE(comma, 5) << set << " " << value << ": a head of two by two and a tail";
+            EXPECT_TRUE(onTheLine) << set << " " << value << ": a comma under the digits' face, lost in their outline";
         }
     }
 }

@@ -158,6 +158,9 @@ bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
 // the row of the contests' list that opened it would enter unseen. The question that hires an applicant starts on
 // "Yes" and takes on a clerk who is paid each month, so Enter pressed on from the applicants would hire the first one
 // shown before the question is read. `typeUnder` is the window that the new one opened over.
+// The contests' list that the season's talk leaves opens a page at Enter and spends nothing, so it is held as any
+// window that a talk leaves is, within the talk's pace and for KEY_HOLD_BOUND_MILLIS at most: an Enter after a longer
+// pause is the player's own, and the page it opens holds the keys that come on from it.
 bool SpendsAtAPress(int type, int typeUnder) {
     switch (type) {
         case TYPE_SHOPPING_ITEMSELECT:

@@ -131,6 +131,15 @@ TEST_F(Looks, ASceneTextPartlyUnderTheSceneOfAFormAboveIsNoOverlap) {
     ASSERT_EQ(Mine(Look(draw(false)).overlaps).size(), 1u);
     EXPECT_THAT(Mine(Look(draw(false)).overlaps)[0], HasSubstr("\"Today I win\" under picture"));
     EXPECT_THAT(Mine(Look(draw(true)).overlaps), IsEmpty());
+
+    // Only the scene is let through so: a window's text partly under a picture of a form above is still covered.
+    const auto windowText = Look([](Graphics& g) {
+        g.DrawString("Today I win", 20, 40);
+        MediaDiagnostics::BeginForm();
+        DrawBadge(g, 60, 30, 120, 40);
+    });
+    ASSERT_EQ(Mine(windowText.overlaps).size(), 1u);
+    EXPECT_THAT(Mine(windowText.overlaps)[0], HasSubstr("\"Today I win\" under picture"));
 }
 
 // A balloon over the scene is to be read: a part of the screen drawn over it by its own form, or a text of the scene

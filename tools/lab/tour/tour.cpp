@@ -47,9 +47,8 @@ constexpr int kLongestShowFrames = 1200;
 // unanswered.
 constexpr std::pair<int, const char*> kPressesFurther[] = {
     {kRight, "next"}, {kSelect, "chosen"}, {kSelect, "chosen-again"}};
-// How long a press may take to open something, and how long that takes to come up, as a window opened by a stop.
+// How long a press may take to open something.
 constexpr int kFramesToAnswer = 30;
-constexpr int kFramesToComeUp = 12;
 
 class Tour {
 public:
@@ -212,7 +211,7 @@ private:
     // Takes a picture once a press has brought up what no picture has shown and it has come up.
     void ShootWhatIsNew(const std::string& name) {
         if (!driver_.IsRunning() || !TopWindow()) return;
-        Skim(driver_, kFramesToComeUp);
+        Skim(driver_, kOpeningFrames);
         if (!TopWindow() || !shotStandings_.insert(WhereThePlayerStands()).second) return;
         Visit(driver_, [&](const std::string&) { Shoot(name); }).Shoot();
     }

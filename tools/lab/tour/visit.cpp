@@ -13,7 +13,6 @@ namespace {
 
 using namespace game;
 
-constexpr int kOpeningFrames = 12;
 constexpr int kFramesPerKey = 3;
 
 auto Find(const auto& list, int skipped, const auto& wanted) {

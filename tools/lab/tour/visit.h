@@ -20,6 +20,9 @@
 
 namespace brix::lab {
 
+// How long a window takes to come up once it is opened.
+inline constexpr int kOpeningFrames = 12;
+
 class Visit {
 public:
     // Gets the suffix of a picture's name while that picture is on the screen.

@@ -238,6 +238,7 @@ bool BattleScoreWindow::Update(SubForm& window) {
     return true;
 }
 
+// The hearts are the store's as the score closes, before the talks that follow it; their notice comes after those.
 void BattleScoreWindow::Grant(bool won) const {
     UserData& store = UserData::GetInstance();
     store.tm_[TM_GAMEPLAY_SCORE_1P] = 0;

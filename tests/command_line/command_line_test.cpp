@@ -220,7 +220,7 @@ TEST_F(CommandLine, AFailureToStartIsShownInAWindowToo) {
         return std::stoi(engine::ChildProcess("/bin/sh", {"-c", background, home.Path(), game, display}).GetOutput());
     };
     const int id = showInBackground("", "");
-    ASSERT_TRUE(waitUntil(shown));
+    ASSERT_TRUE(waitUntil(shown)) << "no box showed";
     kill(id, SIGTERM);
     EXPECT_TRUE(waitUntil(gone)) << "the box outlived its game";
 
@@ -236,9 +236,9 @@ TEST_F(CommandLine, AFailureToStartIsShownInAWindowToo) {
             if (windows && std::regex_search(*windows, found, GEOMETRY)) width = std::stoi(found[1]);
             return width > 0;
         };
-        waitUntil(measured);
+        EXPECT_TRUE(waitUntil(measured)) << "no box showed with '" << environment << "'";
         kill(shower, SIGTERM);
-        waitUntil(gone);
+        EXPECT_TRUE(waitUntil(gone)) << "the box outlived its game with '" << environment << "'";
         return width;
     };
     const int inUtf8 = widthOfTheBox("LANG=C.UTF-8");
@@ -247,7 +247,7 @@ TEST_F(CommandLine, AFailureToStartIsShownInAWindowToo) {
 
     const std::string script = R"(cd "$0"; exec env -i HOME="$0" DISPLAY="$2" "$1" --data-dir taken 2>&1)";
     const engine::ChildProcess started("/bin/sh", {"-c", script, home.Path(), game, display});
-    EXPECT_TRUE(waitUntil(shown));
+    EXPECT_TRUE(waitUntil(shown)) << "no box showed for a game started in the foreground";
     screen.reset();  // which closes the window
     EXPECT_THAT(started.GetOutput(), StartsWith("brixolade: another copy is already running on "));
 }

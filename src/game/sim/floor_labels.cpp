@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/base/point.h"
+#include "game/app/draw/number_drawing.h"
 #include "game/app/game_screen.h"
 #include "game/data/store.h"
 #include "game/sim/camera.h"
@@ -37,11 +38,14 @@ Rect OnTheFloor(const Rect& room) {
 }
 
 // Two labels of other owners that touch read as one, as the plates of a group's guests walking side by side, the one
-// risen just onto the other: a label keeps a clear pixel from the others' all round.
+// risen just onto the other: a label keeps a clear pixel from the others' above and below. Side by side a pixel is
+// less than the gap between two digits of one figure, and two takings at one height read as one sum ("110 360" as
+// 110360): there a label keeps half a digit's cell from the others', the gap of a space.
 constexpr int kClearPixel = 1;
+constexpr int kClearAcross = kFixedDigitWidth / 2;
 
 bool MeetsOrTouches(const Rect& label, const Rect& other) {
-    return Meets(label, Rect(other.X - kClearPixel, other.Y - kClearPixel, other.Width + 2 * kClearPixel,
+    return Meets(label, Rect(other.X - kClearAcross, other.Y - kClearPixel, other.Width + 2 * kClearAcross,
                              other.Height + 2 * kClearPixel));
 }
 

@@ -1,6 +1,7 @@
 #include "game/sim/floor_labels.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct Claim {
 
 std::vector<Claim> painted_;
 std::vector<Claim> painting_;
+// The signs that machines show over them, in camera coordinates, in this paint.
+std::vector<Rect> signs_;
 
 bool Meets(const Rect& a, const Rect& b) {
     return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
@@ -213,6 +216,39 @@ std::optional<Point> GetSlideIntoView(const Rect& room, Point owner) {
 void BeginFloorLabels() {
     std::swap(painted_, painting_);
     painting_.clear();
+    signs_.clear();
+}
+
+// The signs stand where the game sets them, each over its own machine; only one that would cover another's letters
+// moves: aside where the two only overlap at their ends, by a quarter of its width at most, else a clear pixel above
+// or below it, whichever is the shorter way.
+Point PlaceMachineSign(const Rect& room) {
+    const bool startsClear = GameScreen::KeepClear(room) == Point();
+    const auto isFree = [&](Point shift) {
+        const Rect moved(room.X + shift.X, room.Y + shift.Y, room.Width, room.Height);
+        if (4 * std::abs(shift.X) > room.Width || std::abs(shift.Y) > room.Height + kClearPixel) return false;
+        if (moved.X < 0 || moved.X + moved.Width > GameScreen::GAME_VIEW_W || moved.Y < 0 ||
+            moved.Y + moved.Height > GameScreen::GAME_VIEW_H) {
+            return false;
+        }
+        if (startsClear && GameScreen::KeepClear(moved) != Point()) return false;
+        return std::ranges::none_of(signs_, [&](const Rect& sign) { return Meets(moved, sign); });
+    };
+    std::vector<Point> shifts{Point()};
+    for (const Rect& sign : signs_) {
+        shifts.emplace_back(0, sign.Y - kClearPixel - (room.Y + room.Height));
+        shifts.emplace_back(0, sign.Y + sign.Height + kClearPixel - room.Y);
+        shifts.emplace_back(sign.X - kClearPixel - (room.X + room.Width), 0);
+        shifts.emplace_back(sign.X + sign.Width + kClearPixel - room.X, 0);
+    }
+    const auto length = [](Point shift) { return std::abs(shift.X) + std::abs(shift.Y); };
+    std::optional<Point> best;
+    for (const Point shift : shifts) {
+        if ((!best || length(shift) < length(*best)) && isFree(shift)) best = shift;
+    }
+    const Point shift = best.value_or(Point());
+    signs_.emplace_back(room.X + shift.X, room.Y + shift.Y, room.Width, room.Height);
+    return shift;
 }
 
 std::vector<Rect> GetPaintedFloorLabels() {

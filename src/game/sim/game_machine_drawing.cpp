@@ -27,6 +27,7 @@
 #include "game/data/mapchip_data.h"
 #include "game/data/store.h"
 #include "game/sim/camera.h"
+#include "game/sim/floor_labels.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
@@ -164,16 +165,28 @@ void DrawCommonSebClear(Graphics& g, int x, int y, int seb, int image, int frame
 
 constexpr int kBobHeight = 1;
 
+// A front balloon drawn as a picture stands where the game sets it, slid as the marks are, and then clear of the
+// front balloons that the machines before it have shown in this paint: two machines just built side by side would
+// each show their sign half over the other's letters.
+void DrawFrontSign(Graphics& g, int x, int y, int seb, int image, int rise, int hop, int bob) {
+    const Ref<ResourceManager>& package = AppData::GetInstance().resCom_;
+    const Point at = PlaceSprite(package, seb, 0, x, y, hop, bob);
+    const Rect picture = package->GetSeb(seb)->GetPixelRect(0);
+    const Point shift =
+        PlaceMachineSign(Rect(at.X + picture.X, at.Y + picture.Y - hop, picture.Width, picture.Height + hop + bob));
+    DrawCommonSeb(g, at.X + shift.X, at.Y + shift.Y - rise, seb, image, 0);
+}
+
 void DrawOpeningSign(Graphics& g, int x, int y, int bob, bool isNewGame) {
-    DrawCommonSebClear(g, x, y, isNewGame ? RESCOM_SEB_FUKIDASHI02 : RESCOM_SEB_FUKIDASHI03,
-                       isNewGame ? RESCOM_IMG_FUKIDASHI02 : RESCOM_IMG_FUKIDASHI03, 0, -bob, 0, kBobHeight);
+    DrawFrontSign(g, x, y, isNewGame ? RESCOM_SEB_FUKIDASHI02 : RESCOM_SEB_FUKIDASHI03,
+                  isNewGame ? RESCOM_IMG_FUKIDASHI02 : RESCOM_IMG_FUKIDASHI03, -bob, 0, kBobHeight);
 }
 
 void DrawCornerSign(Graphics& g, int x, int y, int count) {
     constexpr int kHopTime = 20;
     constexpr int kHopHeight = 5;
     const int hop = count < kHopTime ? ToInt(GameUtil::GetParabolaPos(kHopHeight, kHopTime, count)) : 0;
-    DrawCommonSebClear(g, x, y, RESCOM_SEB_FUKIDASHI01, RESCOM_IMG_FUKIDASHI01, 0, hop, kHopHeight, 0);
+    DrawFrontSign(g, x, y, RESCOM_SEB_FUKIDASHI01, RESCOM_IMG_FUKIDASHI01, hop, kHopHeight, 0);
 }
 
 // Null for a balloon that is no plain text.
@@ -387,7 +400,12 @@ void GameMachine::DrawFrontBalloon(Graphics& g, int cx, int cy) const {
     constexpr int kBobTime = 4;
     const int bob = balloon.count / kBobTime % 2;
     const int y = cy - kBalloonRise + bob;
-    const auto badgeAt = [&](int length) { return PlaceBalloon(cx, cy - kBalloonRise, length, kBadgeHeight, 0, 1); };
+    // A badge, as the signs, stands clear of the front balloons shown before it (DrawFrontSign).
+    const auto badgeAt = [&](int length) {
+        const Point at = PlaceBalloon(cx, cy - kBalloonRise, length, kBadgeHeight, 0, 1);
+        const int half = HalfBalloonWidth(length);
+        return at + PlaceMachineSign(Rect(at.X - half, at.Y, 2 * half, kBadgeHeight + 1));
+    };
     switch (balloon.type) {
         case TF_TYPE_OPEN:
             return DrawOpeningSign(g, cx, cy - kOpeningRise, bob, Get_gameData()->Is_playInfo_gameMachine());

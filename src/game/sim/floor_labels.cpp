@@ -24,8 +24,13 @@ struct Claim {
 
 std::vector<Claim> painted_;
 std::vector<Claim> painting_;
-// The signs that machines show over them, in camera coordinates, in this paint.
-std::vector<Rect> signs_;
+// The signs that machines show over them, in camera coordinates, in this paint, by the machine's id: a machine's
+// own sign of a paint before, where nothing began this one, is the one that it takes the place of.
+struct Sign {
+    int machine = 0;
+    Rect room;
+};
+std::vector<Sign> signs_;
 
 bool Meets(const Rect& a, const Rect& b) {
     return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
@@ -222,7 +227,8 @@ void BeginFloorLabels() {
 // The signs stand where the game sets them, each over its own machine; only one that would cover another's letters
 // moves: aside where the two only overlap at their ends, by a quarter of its width at most, else a clear pixel above
 // or below it, whichever is the shorter way.
-Point PlaceMachineSign(const Rect& room) {
+Point PlaceMachineSign(const Rect& room, int machine) {
+    std::erase_if(signs_, [&](const Sign& sign) { return sign.machine == machine; });
     const bool startsClear = GameScreen::KeepClear(room) == Point();
     const auto isFree = [&](Point shift) {
         const Rect moved(room.X + shift.X, room.Y + shift.Y, room.Width, room.Height);
@@ -232,10 +238,10 @@ Point PlaceMachineSign(const Rect& room) {
             return false;
         }
         if (startsClear && GameScreen::KeepClear(moved) != Point()) return false;
-        return std::ranges::none_of(signs_, [&](const Rect& sign) { return Meets(moved, sign); });
+        return std::ranges::none_of(signs_, [&](const Sign& sign) { return Meets(moved, sign.room); });
     };
     std::vector<Point> shifts{Point()};
-    for (const Rect& sign : signs_) {
+    for (const auto& [_, sign] : signs_) {
         shifts.emplace_back(0, sign.Y - kClearPixel - (room.Y + room.Height));
         shifts.emplace_back(0, sign.Y + sign.Height + kClearPixel - room.Y);
         shifts.emplace_back(sign.X - kClearPixel - (room.X + room.Width), 0);
@@ -247,7 +253,7 @@ Point PlaceMachineSign(const Rect& room) {
         if ((!best || length(shift) < length(*best)) && isFree(shift)) best = shift;
     }
     const Point shift = best.value_or(Point());
-    signs_.emplace_back(room.X + shift.X, room.Y + shift.Y, room.Width, room.Height);
+    signs_.push_back({machine, Rect(room.X + shift.X, room.Y + shift.Y, room.Width, room.Height)});
     return shift;
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "floor_test.h"
 #include "framework/base/exceptions.h"
@@ -31,6 +32,22 @@ protected:
         guest->Set_haveMoney(100'000);
         machine->Add_playHuman(guest);
         return guest;
+    }
+
+    // The pictures that a pushed easel draws in its second paint from now, over the floor's screen.
+    std::vector<MediaDiagnostics::Mark> PaintEaselPictures() {
+        using MediaDiagnostics::Mark;
+        MediaDiagnostics::KeepMarks(true);
+        driver.Step(1);
+        (void)MediaDiagnostics::TakeMarks();
+        driver.Step(1);
+        std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
+        MediaDiagnostics::KeepMarks(false);
+        const int easelForm = std::ranges::max(marks, {}, &Mark::form).form;
+        std::erase_if(marks, [&](const Mark& mark) {
+            return mark.form != easelForm || mark.what.ToUtf8().find(".png]") == std::string::npos;
+        });
+        return marks;
     }
 
     static void PlayOut(GameMachine& machine) {
@@ -203,17 +220,7 @@ TEST_F(GameMachineTest, TheMarksOverAMachineAtTheViewsEdgeStandWholeInTheView) {
         c.show();
         for (const int edge : {-3, 2, GameScreen::GAME_VIEW_W - 2, GameScreen::GAME_VIEW_W + 3}) {
             Camera::pos.x_ += Camera::ConvertScreenToCamera(machine->GetCenterSpos()).X - edge;
-            MediaDiagnostics::KeepMarks(true);
-            driver.Step(1);
-            (void)MediaDiagnostics::TakeMarks();
-            driver.Step(1);
-            std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
-            MediaDiagnostics::KeepMarks(false);
-            // The easel's own pictures, over the floor's screen.
-            const int easelForm = std::ranges::max(marks, {}, &Mark::form).form;
-            std::erase_if(marks, [&](const Mark& mark) {
-                return mark.form != easelForm || mark.what.ToUtf8().find(".png]") == std::string::npos;
-            });
+            const std::vector<Mark> marks = PaintEaselPictures();
             if (!GameScreen::IsAcrossView(edge)) {
                 EXPECT_TRUE(marks.empty()) << c.what << " at " << edge;
                 continue;
@@ -242,17 +249,7 @@ TEST_F(GameMachineTest, TheSignsOfNeighbouringMachinesStandClearOfOneAnother) {
     FormManagerBase::GetInstance()->Push(easel);
     const auto signsOf = [&](const std::vector<Ref<GameMachine>>& machines) {
         shown = machines;
-        MediaDiagnostics::KeepMarks(true);
-        driver.Step(1);
-        (void)MediaDiagnostics::TakeMarks();
-        driver.Step(1);
-        std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
-        MediaDiagnostics::KeepMarks(false);
-        const int easelForm = std::ranges::max(marks, {}, &Mark::form).form;
-        std::erase_if(marks, [&](const Mark& mark) {
-            return mark.form != easelForm || mark.what.ToUtf8().find(".png]") == std::string::npos;
-        });
-        return marks;
+        return PaintEaselPictures();
     };
     const auto meet = [](const RectangleF& a, const RectangleF& b) {
         return std::min(a.right, b.right) > std::max(a.left, b.left) &&

@@ -243,6 +243,8 @@ public:
     // The room of the clear or game-over mark that shows now, where it stands in camera coordinates; none while neither
     // shows or the machine is not drawn.
     std::optional<Rect> GetEndMarkRoom() const;
+    // The prize balloon's, with the room that it hops in; none while it does not show.
+    std::optional<Rect> GetPrizeBalloonRoom() const;
     // What lies over the floor: the play's marks, then a balloon or the status marks.
     void Draw_afterZSort(Graphics& g) const;
     void Draw_gameAnime(Graphics& g, bool isTournament, int ox, int oy) const;

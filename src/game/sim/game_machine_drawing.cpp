@@ -185,8 +185,9 @@ struct LvUpMarkScene {
     int viewWidth = 0;
     int viewHeight = 0;
     std::vector<RectangleF> covers;
-    // Of each machine in the list: its id, its middle, whether its mark shows, and its end mark's sprite or -1.
-    std::vector<std::array<int, 5>> machines;
+    // Of each machine in the list: its id, its middle, whether its mark shows, its end mark's sprite or -1, and the
+    // count on its prize balloon or -1.
+    std::vector<std::array<int, 6>> machines;
     bool operator==(const LvUpMarkScene&) const = default;
 };
 
@@ -327,15 +328,19 @@ Vector<Rect> GameMachine::GetStandingMarkRects() const {
     const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
     if (!GameScreen::IsInSight(centre.X, centre.Y)) return marks;
     if (ShowsLvUpMark()) marks.Add(LvUpMarkRoom(PlaceLvUpMark(centre.X, centre.Y - kBalloonRise)));
-    if (ShowsPrizeBalloon()) {
-        constexpr int kCapWidth = 6;
-        const int body = PrizeBalloonWidth(*AppData::GetInstance().itemData_[ufoItem_]);
-        const int width = body + 2 * kCapWidth;
-        const Point at = PlacePrizeBalloon(centre.X, centre.Y - kBalloonRise);
-        marks.Add(Rect(at.X - width / 2, at.Y - ANIME_LP_JUMP_HEIGHT - kPrizeSwitchRise, width,
-                       kPrizeBalloonHeight + ANIME_LP_JUMP_HEIGHT + kPrizeSwitchRise));
-    }
+    if (const std::optional<Rect> balloon = GetPrizeBalloonRoom()) marks.Add(*balloon);
     return marks;
+}
+
+std::optional<Rect> GameMachine::GetPrizeBalloonRoom() const {
+    constexpr int kCapWidth = 6;
+    const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
+    if (!GameScreen::IsInSight(centre.X, centre.Y) || !ShowsPrizeBalloon()) return std::nullopt;
+    const int body = PrizeBalloonWidth(*AppData::GetInstance().itemData_[ufoItem_]);
+    const int width = body + 2 * kCapWidth;
+    const Point at = PlacePrizeBalloon(centre.X, centre.Y - kBalloonRise);
+    return Rect(at.X - width / 2, at.Y - ANIME_LP_JUMP_HEIGHT - kPrizeSwitchRise, width,
+                kPrizeBalloonHeight + ANIME_LP_JUMP_HEIGHT + kPrizeSwitchRise);
 }
 
 bool GameMachine::StandsNearerThan(const GameMachine& other) const {
@@ -351,9 +356,9 @@ bool GameMachine::StandsNearerThan(const GameMachine& other) const {
 // has moved keeps clear of the marks that stand unmoved and of where the nearer moved ones stand, each placed by the
 // same rule, nearest first.
 // The game sets each mark at its own machine alone, so that on a crowded floor the marks of machines a cell or two
-// apart come to lie one over the other's letters, and over a neighbour's clear or game-over mark: of two that would
-// meet, the farther one stands just beside the nearer one by the same rule, or beside that end mark, for as long as
-// it shows. On an open floor, where no mark meets another, each stands where the game sets it.
+// apart come to lie one over the other's letters, and over a neighbour's clear or game-over mark or prize balloon: of
+// two that would meet, the farther one stands just beside the nearer one by the same rule, or beside that mark or
+// balloon, for as long as it shows. On an open floor, where no mark meets another, each stands where the game sets it.
 Point GameMachine::PlaceLvUpMark(int x, int y) const {
     const Point mine = SlideLvUpMark(x, y);
     static LvUpMarkScene scene;
@@ -362,7 +367,10 @@ Point GameMachine::PlaceLvUpMark(int x, int y) const {
     for (const Ref<GameMachine>& machine : store::GameMachineList()) {
         const Point centre = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
         const std::optional<int> end = machine->gameAnime_->GetEndMarkSeb();
-        now.machines.push_back({machine->uid_, centre.X, centre.Y, machine->ShowsLvUpMark() ? 1 : 0, end.value_or(-1)});
+        const int prizes =
+            machine->ShowsPrizeBalloon() ? AppData::GetInstance().itemData_[machine->ufoItem_]->haveNum_ : -1;
+        now.machines.push_back(
+            {machine->uid_, centre.X, centre.Y, machine->ShowsLvUpMark() ? 1 : 0, end.value_or(-1), prizes});
     }
     if (!(now == scene)) {
         scene = std::move(now);
@@ -372,6 +380,8 @@ Point GameMachine::PlaceLvUpMark(int x, int y) const {
         std::vector<LvUpMarkSlide> marks;
         for (const Ref<GameMachine>& machine : store::GameMachineList()) {
             if (const std::optional<Rect> end = machine->GetEndMarkRoom()) ends.emplace_back(machine.Get(), *end);
+            if (const std::optional<Rect> prizes = machine->GetPrizeBalloonRoom())
+                ends.emplace_back(machine.Get(), *prizes);
             const Point centre = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
             if (!GameScreen::IsInSight(centre.X, centre.Y) || !machine->ShowsLvUpMark()) continue;
             const Point set(centre.X, centre.Y - kBalloonRise);
@@ -383,7 +393,7 @@ Point GameMachine::PlaceLvUpMark(int x, int y) const {
         for (const bool moved : {false, true}) {
             for (const LvUpMarkSlide& mark : marks) {
                 if (mark.isMoved != moved) continue;
-                // A machine's own end mark stands where the game sets it beside its level-up mark.
+                // A machine's own end mark and prize balloon stand where the game sets them by its level-up mark.
                 Vector<Rect> others = taken;
                 for (const auto& [machine, end] : ends) {
                     if (machine != mark.machine) others.Add(end);

@@ -422,21 +422,39 @@ TEST_F(FloorLabelsTest, AClearMarkUnderTheBarSlidesOutFromUnderIt) {
     EXPECT_EQ(slid->X, set->X);
 }
 
-// A neighbour's clear mark lies where the game sets a level-up mark: the level-up mark stands beside it while it
-// shows, and back at its place once the play is over.
-TEST_F(FloorLabelsTest, ALevelUpMarkStandsAsideFromANeighboursClearMark) {
+// A neighbour's clear mark, or the prize balloon of a neighbouring crane out of prizes, lies where the game sets a
+// level-up mark: the level-up mark stands beside it while it shows, and back at its place once it has gone.
+TEST_F(FloorLabelsTest, ALevelUpMarkStandsAsideFromANeighboursClearMarkOrPrizeBalloon) {
     const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
-    const Ref<GameMachine> neighbour = Place("star_shooter", Inside(3, 4));
     LetLevelUp(machine);
     const Rect set = MarkOf(machine);
-    neighbour->gameAnime_->game_[GameAnime::COMMON_STATE] = GameAnime::COMMONSTATE_CLEAR;
-    const std::optional<Rect> clear = neighbour->GetEndMarkRoom();
-    ASSERT_TRUE(clear);
-    const Rect aside = MarkOf(machine);
-    EXPECT_TRUE(aside.X + aside.Width <= clear->X || aside.X >= clear->X + clear->Width) << "beside the clear mark";
-    EXPECT_EQ(aside.Y, set.Y);
-    neighbour->gameAnime_->game_[GameAnime::COMMON_STATE] = GameAnime::COMMONSTATE_FINISH;
-    EXPECT_EQ(MarkOf(machine), set);
+    for (const bool isCrane : {false, true}) {
+        const Ref<GameMachine> neighbour = Place(isCrane ? "plush_crane" : "star_shooter", Inside(3, 4));
+        ItemData* prize = isCrane ? App().itemData_[neighbour->GetUfoItem()].Get() : nullptr;
+        if (prize) {
+            prize->isAutoStock_ = false;
+            prize->haveNum_ = 0;
+        } else {
+            neighbour->gameAnime_->game_[GameAnime::COMMON_STATE] = GameAnime::COMMONSTATE_CLEAR;
+        }
+        const std::optional<Rect> other = prize ? neighbour->GetPrizeBalloonRoom() : neighbour->GetEndMarkRoom();
+        ASSERT_TRUE(other);
+        ASSERT_TRUE(set.X < other->X + other->Width && other->X < set.X + set.Width &&
+                    set.Y < other->Y + other->Height && other->Y < set.Y + set.Height)
+            << "the game sets them over each other";
+        const Rect aside = MarkOf(machine);
+        EXPECT_TRUE(aside.X + aside.Width <= other->X || aside.X >= other->X + other->Width)
+            << "beside the " << (prize ? "prize balloon" : "clear mark");
+        EXPECT_EQ(aside.Y, set.Y);
+        if (prize) {
+            prize->haveNum_ = 10;
+        } else {
+            neighbour->gameAnime_->game_[GameAnime::COMMON_STATE] = GameAnime::COMMONSTATE_FINISH;
+        }
+        EXPECT_EQ(MarkOf(machine), set);
+        UserData::GetInstance().gameMachineList_.RemoveElement(neighbour);
+        Map::Proc_updateGameMapInfo();
+    }
 }
 
 // A label kept from its place by one that stands on, as a plate does while its count runs, is not lost: well before

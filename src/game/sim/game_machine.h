@@ -247,9 +247,6 @@ public:
     std::optional<Rect> GetPrizeBalloonRoom() const;
     // What lies over the floor: the play's marks, then a balloon or the status marks.
     void Draw_afterZSort(Graphics& g) const;
-    // Its two halves: the screen's animation with the play's marks, and the balloon or the status marks above it.
-    void Draw_screenAfterZSort(Graphics& g) const;
-    void Draw_marksAfterZSort(Graphics& g) const;
     void Draw_gameAnime(Graphics& g, bool isTournament, int ox, int oy) const;
     // The marks of a play's event over the machine's screen at (ox, oy); see the definition for why none shows.
     void Draw_commonGameAnime(Graphics& g, int ox, int oy) const;

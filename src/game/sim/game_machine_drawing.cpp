@@ -256,18 +256,9 @@ Point GameMachine::GetCenterSpos() const {
 }
 
 void GameMachine::Draw_afterZSort(Graphics& g) const {
-    Draw_screenAfterZSort(g);
-    Draw_marksAfterZSort(g);
-}
-
-void GameMachine::Draw_screenAfterZSort(Graphics& g) const {
-    const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
-    if (IsDrawnAt(centre)) Draw_gameAnime(g, false, centre.X, centre.Y);
-}
-
-void GameMachine::Draw_marksAfterZSort(Graphics& g) const {
     const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
     if (!IsDrawnAt(centre)) return;
+    Draw_gameAnime(g, false, centre.X, centre.Y);
     // The screen's own parts lay over the machine, but not over what it shows above it to be read.
     const MediaDiagnostics::AloftScope aloft;
     if (!gameMachineFukidashi.IsEmpty()) return DrawFrontBalloon(g, centre.X, centre.Y);

@@ -149,12 +149,7 @@ void UserData::Draw(Graphics& g) {
 }
 
 void UserData::Draw_afterZSort(Graphics& g) {
-    // Each machine draws its screen's animation and then what it shows above it, as the game sets; the screens of all
-    // the machines come first here, and then their balloons and marks: else a machine later in the list, a crane's
-    // claw and prizes over its cabinet, would lay its screen over the level-up mark or balloon of a neighbour drawn
-    // before it, and cut its words.
-    for (const Ref<GameMachine>& machine : gameMachineList_) machine->Draw_screenAfterZSort(g);
-    for (const Ref<GameMachine>& machine : gameMachineList_) machine->Draw_marksAfterZSort(g);
+    for (const Ref<GameMachine>& machine : gameMachineList_) machine->Draw_afterZSort(g);
     if (!DEBUG_DISP_MAPCHIPCOST) return;
     for (const auto& row : AppData::GetInstance().mapchip_) {
         for (const Ref<Mapchip>& tile : row) tile->Draw_afterZSort(g);

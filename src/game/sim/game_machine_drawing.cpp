@@ -184,6 +184,8 @@ struct LvUpMarkScene {
     Vector3D camera;
     int viewWidth = 0;
     int viewHeight = 0;
+    // The prize balloon's length.
+    bool isEnglish = false;
     std::vector<RectangleF> covers;
     // Of each machine in the list: its id, its middle, whether its mark shows, its end mark's sprite or -1, and the
     // count on its prize balloon or -1.
@@ -363,7 +365,7 @@ Point GameMachine::PlaceLvUpMark(int x, int y) const {
     const Point mine = SlideLvUpMark(x, y);
     static LvUpMarkScene scene;
     static std::vector<std::pair<const GameMachine*, Point>> placed;
-    LvUpMarkScene now{Camera::pos, GameScreen::GAME_VIEW_W, GameScreen::GAME_VIEW_H, GameScreen::floorCovers, {}};
+    LvUpMarkScene now{Camera::pos, GameScreen::GAME_VIEW_W, GameScreen::GAME_VIEW_H, En(), GameScreen::floorCovers, {}};
     for (const Ref<GameMachine>& machine : store::GameMachineList()) {
         const Point centre = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
         const std::optional<int> end = machine->gameAnime_->GetEndMarkSeb();

@@ -129,6 +129,8 @@ void TitleForm::ChangeState(int state) {
     if (state == STATE_MENU) {
         SetSoftLabels(SOFT_SITE, SOFT_END);
     } else {
+        // The slots' chooser has no left label: the left key shows its blank plate, which takes a click and does
+        // nothing, as an unlabelled soft key does on every screen.
         SetSoftLabels(SOFT_NONE, SOFT_MODORU);
     }
 }

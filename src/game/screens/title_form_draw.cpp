@@ -133,6 +133,8 @@ void TitleForm::DrawSaveSlots(Graphics& g) {
     game::DrawWindow(g, kSlotsWidth, kSlotsHeight, top, LT("セーブスロット <0>/2", selectSave_ + 1), kSlotsTitleOffset);
     g.PopOrigin();
 
+    // Each page arrow takes a click on its half of the title bar and a little under it, where the caption starts, as
+    // the page arrows' reach is set for every window; only the rows' boxes take a click to play.
     if (Active()) {
         const Ref<Seb>& arrows = apdat_->resCom_->GetSeb(RESCOM_SEB_ARROW02);
         const int sway = LoopPicture(frame_, 4, 5);

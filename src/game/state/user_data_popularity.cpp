@@ -28,6 +28,9 @@ int TallyAudiences(const GameData& game, int copies = 1) {
 }
 
 // Further copies of a game cost ever more, cranes half as fast, but each stays worth at least 1.
+// A copy costs from the moment it is placed, while it is still being built, but its own popularity counts only once
+// it runs, as the total's rule sets: building a second of a game already on the floor first takes a point off, and the
+// machine's popularity comes when the building is done.
 int GetCopyPenalty(const GameData& game) {
     const int copiesPerStep = game.playHow_ == GameData::PLAYHOW_UFO ? 4 : 2;
     const int copies = game.Get_inStore_buildNum();

@@ -71,6 +71,9 @@ void OpenPrize(int kind, int value, const Ref<RivalData>& host) {
     AppData::GetInstance().Push(window);
 }
 
+// The win's news and its window name the popularity gained at once, but it reaches the gauge only after a wait of the
+// store's steps, as the cup's rule sets; the windows of the win hold the game still, so the gauge rises once play goes
+// on after them.
 void Crown(Cup& cup, const Ref<RivalData>& host, GuestData& leader) {
     constexpr int kPopularityWait = 96;
     AppData& app = AppData::GetInstance();

@@ -86,6 +86,8 @@ SoftKeys GetSoftKeys(int type) {
         case TYPE_TENANT_INFO_ITEMSELECT_UFO:
         case TYPE_SHOPPING_ITEMSELECT: return {SOFT_AUTOSTOCK, SOFT_MODORU};
         case TYPE_TM: return {SOFT_NONE, SOFT_HINT};
+        // Most windows, the ticket shop among them, have only Back: the left key shows its blank plate, which takes
+        // a click and does nothing, as an unlabelled soft key does everywhere.
         default: return {SOFT_NONE, SOFT_MODORU};
     }
 }

@@ -274,7 +274,9 @@ bool DifficultyForAllWindow::Update(SubForm& window) {
         window.Pop();
     } else if (IsBackPressed()) {
         // Back asks each time, as the window's rule has it, even when the dial was not turned: it opens on Normal
-        // whatever the machines are set to, so leaving on Normal unapplied may be a change forgotten too.
+        // whatever the machines are set to, so leaving on Normal unapplied may be a change forgotten too. The window
+        // is not drawn under its question, as only menus stay drawn under another window; "No" brings it back as it
+        // was.
         window.AskYesNo("変更は反映されませんが<br>よろしいですか？");
     }
     return true;

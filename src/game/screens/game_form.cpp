@@ -451,7 +451,10 @@ GameForm::Step GameForm::ChasePerson() {
 
     ChangeState(STATE_MAIN);
     if (person->IsAura()) App().ExecEventOnce(EVENT_INIT_AURA2);
-    if (std::exchange(Store().paramI_[PARAMI_GUEST_FORCUS_ID], 0) == kFocusOnFirstGuest) {
+    // The lesson about the first guest gives the person reached a guest's words: it waits until the view comes to a
+    // guest. A clerk picked while the view went to the first guest is followed without it, and the lesson stays due.
+    if (person->Is_charaType_guest() &&
+        std::exchange(Store().paramI_[PARAMI_GUEST_FORCUS_ID], 0) == kFocusOnFirstGuest) {
         App().ExecEvent(EVENT_INIT_GUEST2, nullptr, nullptr, SPEAKER_GUEST, person->Get_guestData()->id_, -1);
         App().ExecEvent(EVENT_INIT_GUEST3);
     }

@@ -34,6 +34,7 @@
 #include "game/data/mapchip_data.h"
 #include "game/data/popular_bonus_data.h"
 #include "game/data/shop_list.h"
+#include "game/data/store_params.h"
 #include "game/data/tutorial_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
@@ -42,6 +43,7 @@
 #include "game/screens/title_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
+#include "game/sim/group.h"
 #include "game/sim/human.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
@@ -1623,6 +1625,40 @@ TEST_F(GameScreenTest, TheMenuAskedForAsAGuestFirstLevelsUpOpens) {
             }
         }
     }
+}
+
+// The lesson about the first guest opens with a guest's line. A clerk whom the view reaches while it is due is not
+// handed it; it comes once the view reaches a guest, who speaks it.
+TEST_F(GameScreenTest, TheFirstGuestsLessonWaitsForTheViewToReachAGuest) {
+    App().eventNum_[EVENT_INIT_GUEST1] = 1;
+    const Ref<Human> guest = WaitForAGuest();
+    ASSERT_TRUE(guest);
+    DismissWindows();
+    const Ref<Human> clerk =
+        UserData::AppearHuman(Human::CHARATYPE_CLERK, Human::GetHumanUniqueId(), GuestData::GetHeroData(0)->id_);
+    UserData::SetInitPosData(guest->address_, *clerk);
+    clerk->OnFlag(Human::FLAG_STORE_IN);
+    App().humans_.AddElement(clerk);
+    Group::Create({clerk});
+
+    Store().paramI_[PARAMI_GUEST_FORCUS_ID] = 1;
+    const auto viewReaches = [&](const Ref<Human>& person) {
+        Camera& camera = Camera::GetInstance();
+        camera.subPlayer_ = person;
+        camera.ChangeState(Camera::STATE_CHASE);
+        Form().ChangeState(GameForm::STATE_CHASE_CHARA);
+        driver.StepUntil([&] { return Form().state_ == GameForm::STATE_MAIN; });
+    };
+    viewReaches(clerk);
+    EXPECT_FALSE(App().CheckAlreadyEvent(EVENT_INIT_GUEST2));
+    EXPECT_FALSE(TopWindow());
+    DismissWindows();
+
+    viewReaches(guest);
+    EXPECT_TRUE(App().CheckAlreadyEvent(EVENT_INIT_GUEST2));
+    ASSERT_TRUE(TopWindow());
+    EXPECT_EQ(TopWindow()->type_, TYPE_TALK);
+    EXPECT_EQ(TopWindow()->guestData_, guest->Get_guestData());
 }
 
 // A click on Menu in the step in which a guest first levels up, or in the step before, and one whose button is

@@ -301,6 +301,8 @@ void RivalEntryWindow::Draw(SubForm& window, Graphics& g) {
     DrawHosts(g, 28, 210, 205, EVENTCHARA_SEB_CHEER, window.frame_);
     DrawFittedString(g, tournament.explain_, 120, 180, 164, SC_WINDOW_WHITE, kCentre);
 
+    // A paid challenge marks Enter with the ticket's picture alone, as the layout sets: the number of tickets is told
+    // by the question that Enter asks, and the tickets held stand in the top bar over the town.
     const bool paid = !host.Is_rivalChallengeMatch() && !host.Is_tournamentHold();
     const Table<String, 2> labels = {String(paid ? "<pic=pic_icon_research2>" : "") + LT("出場する"), LT("考え直す")};
     for (const int choice : {ENTER, RECONSIDER}) {

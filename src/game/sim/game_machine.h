@@ -247,6 +247,10 @@ public:
     std::optional<Rect> GetPrizeBalloonRoom() const;
     // What lies over the floor: the play's marks, then a balloon or the status marks.
     void Draw_afterZSort(Graphics& g) const;
+    // Its two halves: a crane's claw and prizes over its cabinet; then the clear or game-over mark of any other play,
+    // and the balloon or the status marks above it.
+    void Draw_screenAfterZSort(Graphics& g) const;
+    void Draw_marksAfterZSort(Graphics& g) const;
     void Draw_gameAnime(Graphics& g, bool isTournament, int ox, int oy) const;
     // The marks of a play's event over the machine's screen at (ox, oy); see the definition for why none shows.
     void Draw_commonGameAnime(Graphics& g, int ox, int oy) const;

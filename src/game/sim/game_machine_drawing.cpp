@@ -88,8 +88,7 @@ void DrawBreakdownSmoke(Graphics& g, int cx, int cy, int count) {
 // machine stands at its edge, and down into it where the machine stands near its top, so that they are seen whole;
 // as the text balloons, they show only while the machine's middle stands in the view (IsInSight). From there they slide
 // out from under what the screen lays over the floor, the room that they hop or bob in with them, so that a hop never
-// takes them under it. Where nothing moves them, the level-up marks of machines that stand a cell or two apart meet
-// as the game sets them, corner on corner or one a little over the other.
+// takes them under it.
 int BalloonIntoView(int x, int length) {
     return GameScreen::IntoView(x, HalfBalloonWidth(length));
 }
@@ -271,9 +270,20 @@ Point GameMachine::GetCenterSpos() const {
 }
 
 void GameMachine::Draw_afterZSort(Graphics& g) const {
+    Draw_screenAfterZSort(g);
+    Draw_marksAfterZSort(g);
+}
+
+// A crane's play draws its claw and prizes and no mark; any other play draws only its clear or game-over mark.
+void GameMachine::Draw_screenAfterZSort(Graphics& g) const {
+    const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
+    if (IsDrawnAt(centre) && gameAnime_->Is_gameAnime_ufo()) Draw_gameAnime(g, false, centre.X, centre.Y);
+}
+
+void GameMachine::Draw_marksAfterZSort(Graphics& g) const {
     const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
     if (!IsDrawnAt(centre)) return;
-    Draw_gameAnime(g, false, centre.X, centre.Y);
+    if (!gameAnime_->Is_gameAnime_ufo()) Draw_gameAnime(g, false, centre.X, centre.Y);
     // The screen's own parts lay over the machine, but not over what it shows above it to be read.
     const MediaDiagnostics::AloftScope aloft;
     if (!gameMachineFukidashi.IsEmpty()) return DrawFrontBalloon(g, centre.X, centre.Y);

@@ -149,7 +149,12 @@ void UserData::Draw(Graphics& g) {
 }
 
 void UserData::Draw_afterZSort(Graphics& g) {
-    for (const Ref<GameMachine>& machine : gameMachineList_) machine->Draw_afterZSort(g);
+    // Each machine draws its screen's animation and then what it shows above it, as the game sets; the cranes' claws
+    // and prizes of all the machines come first here, and then the plays' clear and game-over marks and the balloons
+    // and status marks: else a crane later in the list would lay its claw and prizes over the level-up mark, "CLEAR"
+    // or balloon of a neighbour drawn before it, and cut its words.
+    for (const Ref<GameMachine>& machine : gameMachineList_) machine->Draw_screenAfterZSort(g);
+    for (const Ref<GameMachine>& machine : gameMachineList_) machine->Draw_marksAfterZSort(g);
     if (!DEBUG_DISP_MAPCHIPCOST) return;
     for (const auto& row : AppData::GetInstance().mapchip_) {
         for (const Ref<Mapchip>& tile : row) tile->Draw_afterZSort(g);

@@ -295,6 +295,51 @@ TEST_F(GameMachineTest, TheSignsOfNeighbouringMachinesStandClearOfOneAnother) {
     }
 }
 
+// A crane later in the list than a neighbour whose level-up mark or clear mark stands over the crane's claw and
+// prizes: the floor draws every crane's claw first, and the marks over them all, so that a play adds nothing drawn
+// after the mark.
+TEST_F(GameMachineTest, TheMarksOfAMachineStandOverANeighboursCrane) {
+    struct Case {
+        const char* mark;
+        bool isLevelUp;
+    };
+    const Ref<test::Easel> easel = MakeRef<test::Easel>();
+    easel->draw = [&](Graphics& g) { UserData::GetInstance().Draw_afterZSort(g); };
+    FormManagerBase::GetInstance()->Push(easel);
+    for (const Case& shown : {Case{"tenant_lvup", true}, Case{"gp_gameclear", false}}) {
+        SCOPED_TRACE(shown.mark);
+        UserData::GetInstance().gameMachineList_.Clear();
+        const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+        const Ref<GameMachine> crane = Place("plush_crane", Inside(3, 4));
+        if (shown.isLevelUp) {
+            machine->Get_gameData()->Add_exp(machine->Get_gameData()->Get_needLvUpExp());
+        } else {
+            machine->gameAnime_->game_[GameAnime::COMMON_STATE] = GameAnime::COMMONSTATE_CLEAR;
+        }
+        driver.Step(2);
+        // What the easel draws after the mark.
+        const auto drawnAfterTheMark = [&] {
+            MediaDiagnostics::KeepMarks(true);
+            driver.Step(1);
+            (void)MediaDiagnostics::TakeMarks();
+            driver.Step(1);
+            std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
+            MediaDiagnostics::KeepMarks(false);
+            const int easelForm = std::ranges::max(marks, {}, &MediaDiagnostics::Mark::form).form;
+            std::erase_if(marks, [&](const MediaDiagnostics::Mark& mark) { return mark.form != easelForm; });
+            const auto mark = std::ranges::find_if(
+                marks, [&](const auto& drawn) { return drawn.what.ToUtf8().find(shown.mark) != std::string::npos; });
+            EXPECT_NE(mark, marks.end()) << "the mark is drawn";
+            return std::distance(mark, marks.end());
+        };
+        const auto idle = drawnAfterTheMark();
+        // The crane's play at its first step that shows the claw over the prizes.
+        constexpr int kClawShows = 2;
+        crane->gameAnime_->game_[GameAnime::COMMON_GAME_STATE] = kClawShows;
+        EXPECT_EQ(drawnAfterTheMark(), idle);
+    }
+}
+
 // A play's event marks read the machine's own record of an event, which is empty: drawn through a whole play, they
 // raise nothing.
 TEST_F(GameMachineTest, APlaysEventMarksOverItsEmptyRecordRaiseNothing) {

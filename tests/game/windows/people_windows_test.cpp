@@ -424,6 +424,63 @@ TEST_F(PeopleWindows, EnterPressedOnFromTheApplicantsHiresOnceTheQuestionHasShow
     EXPECT_LT(pressedFor, SubForm::SPEND_HOLD_BOUND_MILLIS + 2 * SubForm::TALK_PACE_MILLIS);
 }
 
+// A hire is followed by the welcome and the new clerk's talk, and a reader presses on through them at an even pace, by
+// Enter or by clicks where the Hire button was. The applicants come back with the button not chosen, so those presses
+// hire nobody more; an arrow, or for the mouse the wheel, chooses the button again, and Enter then asks about the
+// applicant shown.
+TEST_F(PeopleWindows, PressesThroughANewClerksTalkHireNobodyMore) {
+    constexpr int kReadersPace = 36;  // frames of 50 ms, past the hold of a steady hand
+    for (const bool click : {false, true}) {
+        SCOPED_TRACE(click ? "clicks" : "Enters");
+        StartNewGame();
+        const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO_RECRUIT);
+        window->guestList_ = GuestData::GetClerkList();
+        ASSERT_GE(window->guestList_.Size(), 2);
+        const Ref<GuestData> first = window->guestList_[0];
+        Open(window);
+        const lab::Driver::Vec2 hireButton{3.0f * (window->GetBoxLeft() + 120), 3.0f * 207};
+        const auto enter = [&] {
+            driver.Press(engine::key::RETURN);
+            driver.Step(kReadersPace);
+        };
+        enter();
+        enter();
+        ASSERT_TRUE(store.employClerkDataList_.Contains(first));
+        const int hired = store.employClerkDataList_.Size();
+        for (int presses = 1; presses <= 15; ++presses) {
+            if (click) {
+                driver.Click(hireButton);
+                driver.Step(kReadersPace);
+            } else {
+                enter();
+            }
+            EXPECT_EQ(store.employClerkDataList_.Size(), hired) << presses << " presses";
+        }
+        EXPECT_FALSE(window->dialog_) << "the presses asked to hire the next";
+        ASSERT_TRUE(window->IsTop());
+        const auto showsHowToChoose = [&] {
+            const auto marks = SettledFrameMarks();
+            return std::ranges::any_of(marks, [](const MediaDiagnostics::Mark& mark) {
+                return mark.kind == MediaDiagnostics::Mark::Kind::Text &&
+                       mark.what == LT(RowAfterPurchase::kHowToChoose);
+            });
+        };
+        EXPECT_TRUE(showsHowToChoose());
+        if (click) {
+            driver.Wheel(-1);
+            driver.Step(3);
+        } else {
+            ClickKey(kDown);
+        }
+        EXPECT_FALSE(showsHowToChoose());
+        ClickKey(kSelect);
+        ASSERT_TRUE(window->dialog_);
+        EXPECT_EQ(window->dialog_->dialogId_, RecruitWindow::DIALOGID_CLERKRECRUIT_EMPLOY);
+        window->Pop();
+        DismissWindows();
+    }
+}
+
 // The keys as the keyboard reports them: Return and z come as the keypad's Enter.
 TEST_F(PeopleWindows, TheApplicantsWindowAsksToHireOnEnterAndToStopOnBackAndDoesWhatItAsked) {
     const auto press = [this](int code) {

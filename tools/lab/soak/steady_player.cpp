@@ -4,6 +4,7 @@
 
 #include "framework/forms/form_manager_base.h"
 #include "game/screens/game_form.h"
+#include "game/windows/widgets/window_input.h"
 #include "lab/play/shorthands.h"
 #include "lab/soak/player.h"
 #include "lab/soak/strategy.h"
@@ -44,7 +45,9 @@ private:
     int Answer(SubForm& window, int answers) override {
         constexpr int kDecideButton = 99;
         if (window.type_ == TYPE_TM) return answers % 4 == 0 ? kSelect : kLeft;
-        if (window.type_ == TYPE_CLERK_INFO_RECRUIT && strategy::WantsAnotherClerk()) return kSelect;
+        // After a hire the applicants come back with Hire not chosen, and an arrow chooses it.
+        if (window.type_ == TYPE_CLERK_INFO_RECRUIT && strategy::WantsAnotherClerk())
+            return window.select_ == kNoRow ? kDown : kSelect;
         if (answers > 0) return Player::Answer(window, answers - 1);
 
         if (&window == errand_.window.Get() && errand_.row != Errand::kJustLook) return Choose(window, errand_.row);

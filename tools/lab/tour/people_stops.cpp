@@ -60,6 +60,14 @@ void VisitApplicants(Visit& visit) {
     const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO_RECRUIT);
     window->guestList_ = GuestData::GetClerkList();
     visit.Open(window);
+    visit.Shoot();
+    // The first hired, and the talks read: the others come back with Hire not chosen.
+    visit.Press({kSelect});
+    visit.Wait(40);
+    visit.Press({kSelect});
+    visit.Wait(40);
+    visit.AdvanceTo(TYPE_CLERK_INFO_RECRUIT);
+    visit.Shoot("hired");
 }
 
 void VisitHosts(Visit& visit) {

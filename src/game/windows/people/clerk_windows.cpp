@@ -170,7 +170,14 @@ void RecruitWindow::Init(SubForm& window) {
 
 // Select asks whether to hire the applicant shown and Back (Escape, Backspace) whether to stop hiring; neither acts
 // before the player has said yes. The answer is read by the question that the dialog itself asked.
+//
+// The window's rule brings it back from a hire under the welcome and the new clerk's talk with its Hire button
+// focused, and the question starts on "yes": a reader who presses on through the talk at an even pace went on into
+// the next applicant's question and hired the whole list. So, as the lists that buy at a press do, it comes back with
+// its button not chosen and says how to choose it: Enter and clicks hire nobody until an arrow or the wheel chooses
+// the button again, or a page turned shows another applicant. Back still asks whether to stop.
 bool RecruitWindow::Update(SubForm& window) {
+    constexpr int kHireButton = 0;
     const int question = window.dialog_ ? window.dialog_->dialogId_ : -1;
     if (window.TakeAnswer() == DIALOG_YES) {
         if (question == DIALOGID_CLERKRECRUIT_STOP) {
@@ -178,12 +185,14 @@ bool RecruitWindow::Update(SubForm& window) {
         } else {
             Hire(window.guestList_[window.page_]);
             Init(window);
+            afterHire_.Forget(window.select_);
         }
         return true;
     }
 
-    TurnPage(window, window.guestList_.Size());
-    if (IsSelectPressed()) {
+    if (afterHire_.Choose(window.select_, kHireButton)) return true;
+    if (TurnPage(window, window.guestList_.Size())) afterHire_.ChooseNow(window.select_, kHireButton);
+    if (IsSelectPressed() && !afterHire_.IsNoneChosen()) {
         // The hire starts on "yes" as the window's rule sets: it is what the player chose the applicant for, it lets
         // nothing go, and a clerk hired can be dismissed.
         Ask(window, LT("<0>さんを<br>雇用しますか", window.guestList_[window.page_]->name_),
@@ -201,7 +210,12 @@ void RecruitWindow::Draw(SubForm& window, Graphics& g) {
     DrawFrame(window, g, FillPageTitle("店員募集 <0>/<1>", window.page_, count), 1);
     if (count > 1) Draw_titleBarArrow(window, g, kWidth, kHeight);
     DrawCard(g, window.guestList_[window.page_], window.frame2_);
-    Draw_btmMsg_touch(g, LT("雇用する"), 120, 199, 0);
+    if (afterHire_.IsNoneChosen()) {
+        DrawFittedString(g, LT(RowAfterPurchase::kHowToChoose), 120, 201, 200, SC_WINDOW_BLUE, Graphics::ANCHOR_CENTER,
+                         kWindowFontSize);
+    } else {
+        Draw_btmMsg_touch(g, LT("雇用する"), 120, 199, 0);
+    }
 }
 
 void ClerkProfileWindow::Init(SubForm& window) {

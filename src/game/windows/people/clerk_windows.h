@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/windows/people/person_widgets.h"
+#include "game/windows/widgets/window_input.h"
 #include "game/windows/window_behaviour.h"
 
 namespace brix::game {
@@ -14,6 +15,10 @@ public:
     void Init(SubForm& window) override;
     bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;
+
+private:
+    // The Hire button is the row that `select_` chooses.
+    RowAfterPurchase afterHire_;
 };
 
 // The profile of `guestData_`, where the main work is set. Opened from the floor, it also follows and dismisses.

@@ -78,9 +78,13 @@ bool RowAfterPurchase::Choose(int& select, int row) {
         GameView::ClearMarker();
     }
     if (!IsKeyRepeat(Canvas::KEY_UP) && !IsKeyRepeat(Canvas::KEY_DOWN)) return false;
+    ChooseNow(select, row);
+    return true;
+}
+
+void RowAfterPurchase::ChooseNow(int& select, int row) {
     select = row;
     noneChosen_ = false;
-    return true;
 }
 
 void AddTapToSelect() {

@@ -34,6 +34,8 @@ public:
     // While none is chosen: keeps `select` at kNoRow, undoing what a touch wrote there, until an arrow chooses `row`;
     // answers whether it chose it in this frame.
     bool Choose(int& select, int row);
+    // Chooses `row` at once, for a step of the player's own that the window takes itself, such as turning its page.
+    void ChooseNow(int& select, int row);
     bool IsNoneChosen() const { return noneChosen_; }
     // What the list says while none is chosen.
     static constexpr const char* kHowToChoose = "矢印キーかホイールで選んでね";

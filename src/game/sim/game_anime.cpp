@@ -300,25 +300,33 @@ void GameAnime::Draw_main(Graphics& g, bool isTournament, int ox, int oy) const 
     if (Is_gameAnime_ufo()) {
         Draw_ufo(g, isTournament, ox - 17, oy - 53);
     } else {
-        Draw_baseGame(g, ox, oy);
+        Draw_baseGame(g, isTournament, ox, oy);
     }
 }
 
-// The clear and game-over marks are a part of the machine's own screen, at a set place over its middle, and do not
-// float to be read as a balloon does: where the machine stands under the top bar, a button or the menu's column at the
-// view's left, its mark is under it too, so that at that column's edge "CLEAR" may show only its last letters; and
-// two machines side by side whose games end together show their marks over each other, the nearer one in front. A
-// neighbour's level-up mark, which stands where the game sets it too, may lie over a letter of it for the moment that
-// the mark shows.
-void GameAnime::Draw_baseGame(Graphics& g, int ox, int oy) const {
+std::optional<int> GameAnime::GetEndMarkSeb() const {
+    if (Is_gameAnime_none() || Is_gameAnime_ufo() || game_[COMMON_GAME_STATE] == COMMONGAMESTATE_FINISH) return {};
+    if (GetCommonState() == COMMONSTATE_GAMEOVER) return RESCOM_SEB_GP_GAMEOVER;
+    if (GetCommonState() == COMMONSTATE_CLEAR && Is_gameAnime_baseGame()) return RESCOM_SEB_GP_GAMECLEAR;
+    return {};
+}
+
+int GameAnime::GetEndMarkFrame() const {
     constexpr int kLastFrame = 5;
-    const Point mark(ox - 3, oy - 34);
-    const int frame = Min(game_[COMMON_STATECNT] / 2, kLastFrame);
-    if (GetCommonState() == COMMONSTATE_GAMEOVER) {
-        DrawCommonFrame(g, mark.X, mark.Y, RESCOM_SEB_GP_GAMEOVER, frame);
-    } else if (GetCommonState() == COMMONSTATE_CLEAR && Is_gameAnime_baseGame()) {
-        DrawCommonFrame(g, mark.X, mark.Y, RESCOM_SEB_GP_GAMECLEAR, frame);
-    }
+    return Min(game_[COMMON_STATECNT] / 2, kLastFrame);
+}
+
+// The clear and game-over marks are a part of the machine's own screen, at a set place over its middle, and do not
+// float as a balloon does. On the floor, where that place lies under the top bar, a button, the hint or the menu's
+// column, the mark slides out from under it as the level-up mark does, for there "CLEAR" would show only its first
+// letters; on an open floor it stands at its place. Two machines side by side whose games end together show their
+// marks over each other, the nearer one in front, for the moment that they show; a neighbour's level-up mark stands
+// aside from them.
+void GameAnime::Draw_baseGame(Graphics& g, bool isTournament, int ox, int oy) const {
+    const std::optional<int> seb = GetEndMarkSeb();
+    if (!seb) return;
+    const Point mark = isTournament ? Point(ox - 3, oy - 34) : gameMachine_.PlaceEndMark(ox, oy);
+    DrawCommonFrame(g, mark.X, mark.Y, *seb, GetEndMarkFrame());
 }
 
 void GameAnime::Serialize(OutputStream& out) const {

@@ -2,6 +2,8 @@
 // runs the crane. Each machine owns one and uses it for all its plays.
 #pragma once
 
+#include <optional>
+
 #include "framework/base/ref.h"
 #include "framework/base/table.h"
 
@@ -112,6 +114,11 @@ public:
     bool Update_main();
     // (ox, oy) is the machine's centre in the view.
     void Draw_main(Graphics& g, bool isTournament, int ox, int oy) const;
+    // The common package's sprite of the clear or game-over mark that the play shows now over the machine's screen;
+    // none while it shows neither.
+    std::optional<int> GetEndMarkSeb() const;
+    // The frame that the end mark shows now.
+    int GetEndMarkFrame() const;
 
     int GetCommonState() const { return game_[COMMON_STATE]; }
     void ChangeCommonState(int state);
@@ -148,7 +155,7 @@ private:
     bool UpdateClear();
     bool Finish();
     void BookResult();
-    void Draw_baseGame(Graphics& g, int ox, int oy) const;
+    void Draw_baseGame(Graphics& g, bool isTournament, int ox, int oy) const;
     bool IsPairResult(int kind) const;
     bool IsMedalHit(int turn) const;
     void TakePayment();

@@ -237,6 +237,14 @@ public:
     // In camera coordinates: the level-up mark and the prize balloon that stand above the machine now, with the
     // room they take while they hop.
     Vector<Rect> GetStandingMarkRects() const;
+    // Where the clear or game-over mark of the play is drawn, at its place over the machine's middle at (x, y) in
+    // camera coordinates, slid out from under what covers the floor.
+    Point PlaceEndMark(int x, int y) const;
+    // The room of the clear or game-over mark that shows now, where it stands in camera coordinates; none while neither
+    // shows or the machine is not drawn.
+    std::optional<Rect> GetEndMarkRoom() const;
+    // The prize balloon's, with the room that it hops in; none while it does not show.
+    std::optional<Rect> GetPrizeBalloonRoom() const;
     // What lies over the floor: the play's marks, then a balloon or the status marks.
     void Draw_afterZSort(Graphics& g) const;
     void Draw_gameAnime(Graphics& g, bool isTournament, int ox, int oy) const;

@@ -1,5 +1,6 @@
 // What a machine shows beyond its chip: marks and balloons above it, its screen's step and the glow of a bonus.
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -156,6 +157,42 @@ Point StandAside(Point slid, const Vector<Rect>& others) {
     return beside.value_or(slid);
 }
 
+// What a machine lays over the floor is drawn while a box of 60 by 80 about its middle (camera coordinates) touches
+// the view.
+bool IsDrawnAt(Point centre) {
+    constexpr int kHalfWidth = 30;
+    constexpr int kHalfHeight = 40;
+    return GameUtil::ChRectHitRect(centre.X - kHalfWidth, centre.Y - kHalfHeight, 2 * kHalfWidth, 2 * kHalfHeight, 0, 0,
+                                   GameScreen::GAME_VIEW_W, GameScreen::GAME_VIEW_H, false);
+}
+
+// The clear and game-over marks stand at this offset from the machine's middle; their last frame is the whole mark,
+// whose room the slide keeps clear.
+constexpr Point kEndMarkOffset(-3, -34);
+constexpr int kEndMarkWholeFrame = 5;
+
+// A level-up mark in sight, where the game sets it and where it stands slid into the view and from under the covers.
+struct LvUpMarkSlide {
+    const GameMachine* machine;
+    Point slid;
+    bool isMoved;
+};
+
+// What the placing of the level-up marks depends on, that it is made once for all of them while none of it changes,
+// as through one paint, where each label asks for the marks again.
+struct LvUpMarkScene {
+    Vector3D camera;
+    int viewWidth = 0;
+    int viewHeight = 0;
+    // The prize balloon's length.
+    bool isEnglish = false;
+    std::vector<RectangleF> covers;
+    // Of each machine in the list: its id, its middle, whether its mark shows, its end mark's sprite or -1, and the
+    // count on its prize balloon or -1.
+    std::vector<std::array<int, 6>> machines;
+    bool operator==(const LvUpMarkScene&) const = default;
+};
+
 // At rest at (x, y), risen by `rise` now, within `hop` above and `bob` below.
 void DrawCommonSebClear(Graphics& g, int x, int y, int seb, int image, int frame, int rise, int hop, int bob) {
     const Point at = PlaceSprite(AppData::GetInstance().resCom_, seb, frame, x, y, hop, bob);
@@ -221,13 +258,8 @@ Point GameMachine::GetCenterSpos() const {
 }
 
 void GameMachine::Draw_afterZSort(Graphics& g) const {
-    constexpr int kHalfWidth = 30;
-    constexpr int kHalfHeight = 40;
     const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
-    if (!GameUtil::ChRectHitRect(centre.X - kHalfWidth, centre.Y - kHalfHeight, 2 * kHalfWidth, 2 * kHalfHeight, 0, 0,
-                                 GameScreen::GAME_VIEW_W, GameScreen::GAME_VIEW_H, false)) {
-        return;
-    }
+    if (!IsDrawnAt(centre)) return;
     Draw_gameAnime(g, false, centre.X, centre.Y);
     // The screen's own parts lay over the machine, but not over what it shows above it to be read.
     const MediaDiagnostics::AloftScope aloft;
@@ -298,15 +330,19 @@ Vector<Rect> GameMachine::GetStandingMarkRects() const {
     const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
     if (!GameScreen::IsInSight(centre.X, centre.Y)) return marks;
     if (ShowsLvUpMark()) marks.Add(LvUpMarkRoom(PlaceLvUpMark(centre.X, centre.Y - kBalloonRise)));
-    if (ShowsPrizeBalloon()) {
-        constexpr int kCapWidth = 6;
-        const int body = PrizeBalloonWidth(*AppData::GetInstance().itemData_[ufoItem_]);
-        const int width = body + 2 * kCapWidth;
-        const Point at = PlacePrizeBalloon(centre.X, centre.Y - kBalloonRise);
-        marks.Add(Rect(at.X - width / 2, at.Y - ANIME_LP_JUMP_HEIGHT - kPrizeSwitchRise, width,
-                       kPrizeBalloonHeight + ANIME_LP_JUMP_HEIGHT + kPrizeSwitchRise));
-    }
+    if (const std::optional<Rect> balloon = GetPrizeBalloonRoom()) marks.Add(*balloon);
     return marks;
+}
+
+std::optional<Rect> GameMachine::GetPrizeBalloonRoom() const {
+    constexpr int kCapWidth = 6;
+    const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
+    if (!GameScreen::IsInSight(centre.X, centre.Y) || !ShowsPrizeBalloon()) return std::nullopt;
+    const int body = PrizeBalloonWidth(*AppData::GetInstance().itemData_[ufoItem_]);
+    const int width = body + 2 * kCapWidth;
+    const Point at = PlacePrizeBalloon(centre.X, centre.Y - kBalloonRise);
+    return Rect(at.X - width / 2, at.Y - ANIME_LP_JUMP_HEIGHT - kPrizeSwitchRise, width,
+                kPrizeBalloonHeight + ANIME_LP_JUMP_HEIGHT + kPrizeSwitchRise);
 }
 
 bool GameMachine::StandsNearerThan(const GameMachine& other) const {
@@ -321,25 +357,75 @@ bool GameMachine::StandsNearerThan(const GameMachine& other) const {
 // view and free of covers and of the other machines' marks; else it stays on it, read at least. A mark that a cover
 // has moved keeps clear of the marks that stand unmoved and of where the nearer moved ones stand, each placed by the
 // same rule, nearest first.
+// The game sets each mark at its own machine alone, so that on a crowded floor the marks of machines a cell or two
+// apart come to lie one over the other's letters, and over a neighbour's clear or game-over mark or prize balloon: of
+// two that would meet, the farther one stands just beside the nearer one by the same rule, or beside that mark or
+// balloon, for as long as it shows. On an open floor, where no mark meets another, each stands where the game sets it.
 Point GameMachine::PlaceLvUpMark(int x, int y) const {
-    const Point slid = SlideLvUpMark(x, y);
-    if (slid == LvUpMarkInView(x, y)) return slid;
-    Vector<Rect> others;
-    std::vector<std::pair<const GameMachine*, Point>> nearer;
+    const Point mine = SlideLvUpMark(x, y);
+    static LvUpMarkScene scene;
+    static std::vector<std::pair<const GameMachine*, Point>> placed;
+    LvUpMarkScene now{Camera::pos, GameScreen::GAME_VIEW_W, GameScreen::GAME_VIEW_H, En(), GameScreen::floorCovers, {}};
     for (const Ref<GameMachine>& machine : store::GameMachineList()) {
-        if (machine.Get() == this) continue;
         const Point centre = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
-        if (!GameScreen::IsInSight(centre.X, centre.Y) || !machine->ShowsLvUpMark()) continue;
-        const Point at = SlideLvUpMark(centre.X, centre.Y - kBalloonRise);
-        if (at == LvUpMarkInView(centre.X, centre.Y - kBalloonRise)) {
-            others.Add(LvUpMarkRoom(at));
-        } else if (machine->StandsNearerThan(*this)) {
-            nearer.emplace_back(machine.Get(), at);
+        const std::optional<int> end = machine->gameAnime_->GetEndMarkSeb();
+        const int prizes =
+            machine->ShowsPrizeBalloon() ? AppData::GetInstance().itemData_[machine->ufoItem_]->haveNum_ : -1;
+        now.machines.push_back(
+            {machine->uid_, centre.X, centre.Y, machine->ShowsLvUpMark() ? 1 : 0, end.value_or(-1), prizes});
+    }
+    if (!(now == scene)) {
+        scene = std::move(now);
+        placed.clear();
+        Vector<Rect> taken;
+        std::vector<std::pair<const GameMachine*, Rect>> ends;
+        std::vector<LvUpMarkSlide> marks;
+        for (const Ref<GameMachine>& machine : store::GameMachineList()) {
+            if (const std::optional<Rect> end = machine->GetEndMarkRoom()) ends.emplace_back(machine.Get(), *end);
+            if (const std::optional<Rect> prizes = machine->GetPrizeBalloonRoom())
+                ends.emplace_back(machine.Get(), *prizes);
+            const Point centre = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
+            if (!GameScreen::IsInSight(centre.X, centre.Y) || !machine->ShowsLvUpMark()) continue;
+            const Point set(centre.X, centre.Y - kBalloonRise);
+            const Point slid = SlideLvUpMark(set.X, set.Y);
+            marks.push_back({machine.Get(), slid, slid != LvUpMarkInView(set.X, set.Y)});
+        }
+        std::ranges::stable_sort(marks,
+                                 [](const auto& a, const auto& b) { return a.machine->StandsNearerThan(*b.machine); });
+        for (const bool moved : {false, true}) {
+            for (const LvUpMarkSlide& mark : marks) {
+                if (mark.isMoved != moved) continue;
+                // A machine's own end mark and prize balloon stand where the game sets them by its level-up mark.
+                Vector<Rect> others = taken;
+                for (const auto& [machine, end] : ends) {
+                    if (machine != mark.machine) others.Add(end);
+                }
+                const Point at = StandAside(mark.slid, others);
+                placed.emplace_back(mark.machine, at);
+                taken.Add(LvUpMarkRoom(at));
+            }
         }
     }
-    std::ranges::sort(nearer, [](const auto& a, const auto& b) { return a.first->StandsNearerThan(*b.first); });
-    for (const auto& [machine, at] : nearer) others.Add(LvUpMarkRoom(StandAside(at, others)));
-    return StandAside(slid, others);
+    for (const auto& [machine, at] : placed) {
+        if (machine == this) return at;
+    }
+    return mine;
+}
+
+Point GameMachine::PlaceEndMark(int x, int y) const {
+    const Point set = Point(x, y) + kEndMarkOffset;
+    const std::optional<int> seb = gameAnime_->GetEndMarkSeb();
+    if (!seb || !GameScreen::IsInSight(x, y)) return set;
+    return PlaceSprite(AppData::GetInstance().resCom_, *seb, kEndMarkWholeFrame, set.X, set.Y, 0, 0);
+}
+
+std::optional<Rect> GameMachine::GetEndMarkRoom() const {
+    const std::optional<int> seb = gameAnime_->GetEndMarkSeb();
+    const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
+    if (!MyConfig::DEBUG_WORK_GAMEMACHINE_ANIME || !seb || !IsDrawnAt(centre)) return std::nullopt;
+    const Rect picture = AppData::GetInstance().resCom_->GetSeb(*seb)->GetPixelRect(kEndMarkWholeFrame);
+    const Point at = PlaceEndMark(centre.X, centre.Y);
+    return Rect(at.X + picture.X, at.Y + picture.Y, picture.Width, picture.Height);
 }
 
 // The restock switch stands above the balloon's top, and the balloon of a crane out of prizes hops.

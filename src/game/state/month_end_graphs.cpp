@@ -93,7 +93,8 @@ void DrawGraphPaper(Graphics& g, int ox, int oy, int bandColor, int topLabel, in
     }
 }
 
-// Japanese counts in ten thousands; English writes that unit as 10 and a thousands sign.
+// Japanese counts in ten thousands; English writes that unit as 10 and a thousands sign. The page's layout sets the
+// unit's place: its signs, as tall as the English G, end a row above the scale's top label and the graph's top edge.
 void DrawMoneyUnit(Graphics& g, int ox, int oy, bool tenThousands) {
     if (tenThousands) {
         if (En()) DrawScaleNumber(g, ox + 30, oy + 24, 10);

@@ -69,7 +69,7 @@ void UserData::Draw_popularAll(Graphics& g, int ox, int oy) const {
     const int shown = paramI_[PARAMI_POPULARALL_DISPVALUE];
 
     // The number and the rise end one pixel inside ox, as the gauge's layout sets; upright, with no side keys, ox is
-    // the screen's edge and their outlines reach it, whole.
+    // the screen's edge and their outlines reach it, whole, as the frame's outline does in its last column.
     const ClipScope clip(g, x, 0, kPopularityGaugeWidth, GameScreen::VIEW_H);
     g.DrawImage(AppData::GetInstance().resPlazMora_->GetImage(RESPLAZMORA_IMG_BTMBAR_POPULAR00), x,
                 oy - kPopularityGaugeHeight);

@@ -168,6 +168,29 @@ model cabinet export
     EXPECT_THAT(facts.at("depthOption2"), ElementsAre(-5, 0));
 }
 
+// A mark too small for the typeface's kana is lettered in a pixel font of hand-drawn ones: Japanese words keep the
+// font named when it has every letter of them, and are set in the typeface when it lacks one.
+TEST_F(ArtTest, JapaneseWordsKeepAPixelFontThatHasAllTheirLetters) {
+    Build(R"(
+font kana
+  "アイ"
+    x. .x
+    xx x.
+drawing whole export
+  japanese
+    text 0 0 "アイ\nイ" red font=kana
+  english
+    text 0 0 "A" red
+drawing lacking export
+  japanese
+    text 0 0 "アウ" red font=kana
+  english
+    text 0 0 "A" red
+)");
+    EXPECT_THAT(Spell(Draw("whole").image), ElementsAre("r...r", "rr.r.", ".....", ".....", ".r...", "r...."));
+    EXPECT_GT(Draw("lacking").image.Trimmed().Bounds().height, 2);
+}
+
 TEST_F(ArtTest, RefusesMistakesWithTheirLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"drawing a export\n  stamp ghost", "demo.art:2: error: unknown picture 'ghost'"},
@@ -475,15 +498,15 @@ TEST(GameArt, AMachinesClearAndGameOverMarksShareNoPixelWithItsLevelUpMark) {
 }
 
 // The fight's banners and the stage's standby and champion screens once said "READY?", "YOU WIN!" or "CHAMPION" in
-// the Japanese game too, an age group's fall "Down", the score's "COMBO", a play's "CLEAR" over its machine and a
-// build cell's "MEDAL" and "PRIZE": each has Japanese words of its own, in every frame, and its English apart. "K.O."
-// is read alike in both.
+// the Japanese game too, an age group's fall "Down", the score's "COMBO", a play's "CLEAR" or "GAME OVER" over its
+// machine, a machine on test its "TEST" sign and a build cell's "MEDAL" and "PRIZE": each has Japanese words of its
+// own, in every frame, and its English apart. "K.O." is read alike in both.
 TEST(GameArt, TheWordsOfTheFightAndTheBalloonsAreJapaneseInTheJapaneseGame) {
     const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
     const std::pair<const char*, std::vector<const char*>> kWords[] = {
         {"tournament",
          {"banner_start", "banner_win", "banner_lose", "screen_standby", "screen_champion", "score_combo"}},
-        {"common", {"eff_down", "gp_gameclear"}},
+        {"common", {"eff_down", "gp_gameclear", "gp_gameover", "locationtest_signboard"}},
         {"plazmora", {"build_kind_badge"}},
     };
     for (const auto& [package, names] : kWords) {

@@ -15,6 +15,7 @@
 #include "game/data/item_data.h"
 #include "game/pictures/screen_effects_drawing.h"
 #include "game/sim/camera.h"
+#include "game/sim/game_anime.h"
 #include "game/state/store_indexes.h"
 #include "ids/common.h"
 
@@ -373,6 +374,86 @@ TEST_F(FloorLabelsTest, ThreeMarksPushedDownByTheBarAllStandApart) {
             EXPECT_TRUE(marks[i].X + marks[i].Width <= marks[j].X || marks[j].X + marks[j].Width <= marks[i].X)
                 << "marks " << i << " and " << j << " side by side";
         }
+    }
+}
+
+// Of two machines a cell apart, whose level-up marks the game sets corner over corner, the farther mark stands just
+// beside the nearer one, which keeps its place; a mark with no neighbour stands where the game sets it.
+TEST_F(FloorLabelsTest, TheMarksOfNeighboursStandApart) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+    LetLevelUp(machine);
+    const Rect alone = MarkOf(machine);
+    for (const Point cell : {Point(4, 3), Point(3, 4), Point(2, 3), Point(3, 2)}) {
+        const Ref<GameMachine> neighbour = Place("star_shooter", Inside(cell.X, cell.Y));
+        const Rect set = MarkOf(neighbour), mine = MarkOf(machine);
+        // The nearer machine stands lower in the view.
+        const bool isNearer = Camera::ConvertScreenToCamera(machine->GetCenterSpos()).Y >
+                              Camera::ConvertScreenToCamera(neighbour->GetCenterSpos()).Y;
+        const Rect& farther = isNearer ? set : mine;
+        const Rect& nearer = isNearer ? mine : set;
+        EXPECT_FALSE(farther.X < nearer.X + nearer.Width && nearer.X < farther.X + farther.Width &&
+                     farther.Y < nearer.Y + nearer.Height && nearer.Y < farther.Y + farther.Height)
+            << "neighbour at " << cell.X << "," << cell.Y;
+        if (isNearer) {
+            EXPECT_EQ(mine, alone) << "the nearer mark keeps its place";
+        }
+        UserData::GetInstance().gameMachineList_.RemoveElement(neighbour);
+        Map::Proc_updateGameMapInfo();
+        EXPECT_EQ(MarkOf(machine), alone) << "alone again";
+    }
+}
+
+// The clear mark stands over the machine's middle, where the game sets it, on an open floor; under the top bar it
+// slides out from under it, as the level-up mark does, so that "CLEAR" is read whole.
+TEST_F(FloorLabelsTest, AClearMarkUnderTheBarSlidesOutFromUnderIt) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(2, 3));
+    EXPECT_FALSE(machine->GetEndMarkRoom()) << "no play has ended";
+    machine->gameAnime_->game_[GameAnime::COMMON_STATE] = GameAnime::COMMONSTATE_CLEAR;
+    const std::optional<Rect> set = machine->GetEndMarkRoom();
+    ASSERT_TRUE(set);
+    const Point centre = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
+    EXPECT_EQ(machine->PlaceEndMark(centre.X, centre.Y), centre + Point(-3, -34));
+    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
+    const float bar = static_cast<float>(set->Y + set->Height / 2);
+    GameScreen::floorCovers.emplace_back(0.0F, 0.0F, static_cast<float>(GameScreen::GAME_VIEW_W), bar);
+    const std::optional<Rect> slid = machine->GetEndMarkRoom();
+    ASSERT_TRUE(slid);
+    EXPECT_EQ(slid->Y, static_cast<int>(bar)) << "just below the bar";
+    EXPECT_EQ(slid->X, set->X);
+}
+
+// A neighbour's clear mark, or the prize balloon of a neighbouring crane out of prizes, lies where the game sets a
+// level-up mark: the level-up mark stands beside it while it shows, and back at its place once it has gone.
+TEST_F(FloorLabelsTest, ALevelUpMarkStandsAsideFromANeighboursClearMarkOrPrizeBalloon) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+    LetLevelUp(machine);
+    const Rect set = MarkOf(machine);
+    for (const bool isCrane : {false, true}) {
+        const Ref<GameMachine> neighbour = Place(isCrane ? "plush_crane" : "star_shooter", Inside(3, 4));
+        ItemData* prize = isCrane ? App().itemData_[neighbour->GetUfoItem()].Get() : nullptr;
+        if (prize) {
+            prize->isAutoStock_ = false;
+            prize->haveNum_ = 0;
+        } else {
+            neighbour->gameAnime_->game_[GameAnime::COMMON_STATE] = GameAnime::COMMONSTATE_CLEAR;
+        }
+        const std::optional<Rect> other = prize ? neighbour->GetPrizeBalloonRoom() : neighbour->GetEndMarkRoom();
+        ASSERT_TRUE(other);
+        ASSERT_TRUE(set.X < other->X + other->Width && other->X < set.X + set.Width &&
+                    set.Y < other->Y + other->Height && other->Y < set.Y + set.Height)
+            << "the game sets them over each other";
+        const Rect aside = MarkOf(machine);
+        EXPECT_TRUE(aside.X + aside.Width <= other->X || aside.X >= other->X + other->Width)
+            << "beside the " << (prize ? "prize balloon" : "clear mark");
+        EXPECT_EQ(aside.Y, set.Y);
+        if (prize) {
+            prize->haveNum_ = 10;
+        } else {
+            neighbour->gameAnime_->game_[GameAnime::COMMON_STATE] = GameAnime::COMMONSTATE_FINISH;
+        }
+        EXPECT_EQ(MarkOf(machine), set);
+        UserData::GetInstance().gameMachineList_.RemoveElement(neighbour);
+        Map::Proc_updateGameMapInfo();
     }
 }
 

@@ -46,6 +46,10 @@ public:
         return glyphs_.contains(character) ? std::optional(glyphs_[character]) : std::nullopt;
     }
 
+    bool HasAll(std::u32string_view text) {
+        return std::ranges::all_of(text, [this](char32_t character) { return character == '\n' || Find(character); });
+    }
+
 private:
     void AddBand(const Statement& band) {
         const std::u32string characters = DecodeUtf8(band.where, Unquote(band.Verb()));
@@ -123,12 +127,14 @@ bool IsJapanese(std::u32string_view text) {
 }
 
 Picture SetText(const Scope& scope, const std::string& text, const TextStyle& style, const Location& where) {
+    // Japanese words are set in the typeface unless the pixel font named has every letter of them.
     std::unique_ptr<GlyphSource> source;
-    if (style.font == TYPEFACE_NAME || IsJapanese(DecodeUtf8(where, text))) {
-        source = std::make_unique<Typeface>(scope.GetEdition().fontFile, style.size, where);
-    } else {
-        source = std::make_unique<PixelFont>(scope.Get(Kind::Font, style.font, where).statement);
+    if (style.font != TYPEFACE_NAME) {
+        auto font = std::make_unique<PixelFont>(scope.Get(Kind::Font, style.font, where).statement);
+        const std::u32string letters = DecodeUtf8(where, text);
+        if (!IsJapanese(letters) || font->HasAll(letters)) source = std::move(font);
     }
+    if (!source) source = std::make_unique<Typeface>(scope.GetEdition().fontFile, style.size, where);
     Picture picture;
     int y = 0;
     for (const std::string& line : Split(text, "\n")) {

@@ -8,7 +8,7 @@ namespace brix::content {
 enum class Alignment { Left, Centre, Right };
 
 struct TextStyle {
-    std::string font = "plain";  // "gothic" is the typeface, which Japanese text always gets.
+    std::string font = "plain";  // "gothic" is the typeface, which Japanese text gets unless the font has its letters.
     int size = 12;               // Of the typeface, in pixels.
     int spacing = 0;             // Added between letters.
     int leading = 2;             // Added between lines.

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <set>
 
 #include "engine/bitmap.h"
 #include "framework/media/image.h"
@@ -219,10 +220,11 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
 }
 
 // The heavy sets' digits stand edge to edge. A comma wholly under their face was lost in their outline ("2,500,000"
-// read "2500000"), and one on their face in the colour of their foot read as part of them ("11,000" as "1 1000"). Their
-// comma's head stands on the digits' two lowest rows of face, in a colour apart from their foot; outline parts each of
-// its pixels of face from theirs on every side, and of the digits' face it takes only the column beside it on those
-// rows, as outline.
+// read "2500000"), and one on their face in the colour of their foot read as part of them ("11,000" as "1 1000"), as
+// did a head in the colour of a band higher up their face (gold on gold, "25,000円" as "25000円" on the price plates).
+// Their comma's head stands on the digits' two lowest rows of face, in a colour apart from every colour of their face;
+// outline parts each of its pixels of face from theirs on every side, and of the digits' face it takes only the column
+// beside it on those rows, as outline.
 TEST_F(Drawing, AHeavySetsCommaStandsApartFromTheDigitsFace) {
     constexpr int kRows = 16, kApart = 48;
     const auto apart = [](int a, int b) {
@@ -246,6 +248,10 @@ TEST_F(Drawing, AHeavySetsCommaStandsApartFromTheDigitsFace) {
             // The comma stands before the third digit from the right.
             const int gap = (GetFig(value) - 3) * w;
             const int foot = At(digits, gap + w / 2, lowestFace);
+            std::set<int> face;
+            for (const int color : digits) {
+                if (isFace(color)) face.insert(color);
+            }
             int comma = 0;
             bool onTheLine = false;
             for (int y = 0; y < kRows; ++y) {
@@ -260,6 +266,10 @@ TEST_F(Drawing, AHeavySetsCommaStandsApartFromTheDigitsFace) {
                     if (y == lowestFace) {
                         onTheLine = true;
                         EXPECT_TRUE(apart(At(grouped, x, y), foot)) << set << " " << value << ": a head like the foot";
+                        for (const int color : face) {
+                            EXPECT_TRUE(apart(At(grouped, x, y), color))
+                                << set << " " << value << ": a head like the digits' face";
+                        }
                     }
                     for (const auto& [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
                         if (ny < 0 || ny >= kRows || isComma(nx, ny)) continue;

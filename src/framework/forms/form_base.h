@@ -151,6 +151,9 @@ private:
     // When the form was first found seen; 0 until then.
     std::int64_t seenAtMillis_ = 0;
     std::int64_t takeInMillis_ = 0;
+    // A press went down on the keys that the player saw while this form was still not taken in, and has not yet been
+    // answered: until then the keys stay those of the form under it.
+    bool takeInHeldByPress_ = false;
 
     struct JoystickButton {
         int keycode;

@@ -366,6 +366,34 @@ bool FormManagerBase::HasOnlyUnseenArrivalsSinceSeen() {
     return seen >= 0 && HasOnlyUnseenArrivalsSince(seen);
 }
 
+// A click is a press and a release, and a window that comes up by itself is taken in after its first moment, however
+// long the button stays down: a press on the Menu that the player saw as the window came up, let go once the moment
+// had passed, would find the window's own blank corner under it and be lost. The press keeps the keys it went down on
+// until its key has been answered, as a click let go at once does.
+void FormManagerBase::HoldTakeInForPress() {
+    if (!instance_) return;
+    const bool passed = instance_->PassesKeysOn();
+    // Judged for every form before any is marked, as a mark held over from the last press counts in the judging.
+    std::vector<FormBase*> held;
+    for (const Ref<FormBase>& form : instance_->formStack_) {
+        if (passed && instance_->IsUnseenAndByItself(*form)) held.push_back(form.Get());
+    }
+    for (const Ref<FormBase>& form : instance_->formStack_) {
+        form->takeInHeldByPress_ = std::ranges::find(held, form.Get()) != held.end();
+    }
+    instance_->takeInPressDown_ = passed;
+}
+
+void FormManagerBase::EndTakeInHoldAfterRelease() {
+    if (!instance_ || !std::exchange(instance_->takeInPressDown_, false)) return;
+    // The release's key reaches the forms in the frame after it, or in the one after that on a frame it shares.
+    instance_->takeInHoldEndsAt_ = IApplication::TotalFrames() + 2;
+}
+
+bool FormManagerBase::IsTakeInHeld(const FormBase& form) const {
+    return form.takeInHeldByPress_ && (takeInPressDown_ || IApplication::TotalFrames() <= takeInHoldEndsAt_);
+}
+
 // Whether the form is the one that the player saw on top: seen, with no form above it that has been seen.
 bool FormManagerBase::IsSeenTop(const FormBase& form) const {
     for (int i = formStack_.Size() - 1; i >= 0; --i) {
@@ -393,7 +421,7 @@ void FormManagerBase::RunByItself(const std::function<void()>& run) {
 // take it in: a key pressed sooner was aimed at what the player saw before, even if the form had been drawn by then.
 bool FormManagerBase::IsUnseenAndByItself(const FormBase& form) const {
     if (!form.cameByItself_) return false;
-    if (!IsSeen(form)) return true;
+    if (!IsSeen(form) || IsTakeInHeld(form)) return true;
     if (form.takeInMillis_ <= 0 || formChangesSeen_ < 0) return false;
     return form.seenAtMillis_ == 0 || JSystem::CurrentTimeMillis() - form.seenAtMillis_ < form.takeInMillis_;
 }

@@ -86,6 +86,11 @@ public:
     // Whether the forms have changed since a surface last showed them long enough to be seen only by forms that came
     // up by themselves and have not been seen yet.
     static bool HasOnlyUnseenArrivalsSinceSeen();
+    // A press went down on the soft keys while the keys were passed on to the form that the player saw: the forms
+    // that came up by themselves and were not yet taken in stay so until the press has been let go and answered.
+    static void HoldTakeInForPress();
+    // The press that held the take-in was let go; the key that it makes is answered in the frames just after.
+    static void EndTakeInHoldAfterRelease();
     // The player pressed or released something: a key, a button or a finger. Read from any thread.
     static void NoteInput();
     // Runs what the top form does of its own accord, such as a game's clock, events and people: the forms that it
@@ -214,6 +219,7 @@ private:
     void CompleteLifeCycleStep(const Ref<FormBase>& form, ProcessMode mode, bool done);
     bool IsSeenTop(const FormBase& form) const;
     bool IsUnseenAndByItself(const FormBase& form) const;
+    bool IsTakeInHeld(const FormBase& form) const;
     void NoteSeenTimes();
     void StartAsyncChange();
     void CollectAsyncChange();
@@ -257,6 +263,10 @@ private:
     // The frame in which the player's last input came.
     std::atomic<int> lastInputFrame_ = -2;
     int runningByItself_ = 0;
+    // A press on the soft keys holds the take-in of the forms it went down over (HoldTakeInForPress), while it is
+    // down and up to this frame after its release.
+    bool takeInPressDown_ = false;
+    int takeInHoldEndsAt_ = -1;
     // For each form that has been made current: whether the service counted it as playing.
     std::vector<std::pair<WeakRef<FormBase>, bool>> formIsGame_;
     bool resume_ = false;

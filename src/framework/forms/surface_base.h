@@ -254,6 +254,8 @@ private:
     void HitByRelease(const Ref<TouchComponent>& component, TouchPosition at);
     void HitByPinch(const Ref<TouchComponent>& component, std::size_t firstEvent);
     void NotePress();
+    // The press is over: let go, or dropped with the frame's touches.
+    void EndPress();
     bool IsPressCurrent() const;
     bool IsHeldSpot(float screenX, float screenY) const;
     bool IsReleaseMeant(const TouchComponent& component) const;
@@ -283,6 +285,8 @@ private:
         std::vector<std::int64_t> keys;
     };
     std::optional<Press> press_;
+    // The press holds the take-in of the forms that came up by themselves over the keys it went down on.
+    bool holdsTakeIn_ = false;
     // A press has come since the last dispatch; under `inputMutex_`.
     bool pressArrived_ = false;
     // How many presses have arrived; input may come from any thread.

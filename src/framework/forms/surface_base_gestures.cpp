@@ -200,11 +200,23 @@ void SurfaceBase::HitByMove(const Ref<TouchComponent>& component, TouchPosition 
 // until that form is seen, as the keys go on to it: a press there as such a form comes up, before the surface has
 // shown it twice, was aimed at the keys that stood there and still stand, and is not lost as unseen.
 void SurfaceBase::NotePress() {
+    EndPress();
     press_ = Press{};
     press_->unseen = pressArrivedUnseen_ && (IsGameSurface() || !FormManagerBase::HasOnlyUnseenArrivalsSinceSeen());
     press_->formChanges = pressArrivedChanges_;
     press_->held = IsHeldSpot(pressArrivedX_, pressArrivedY_);
     for (const Ref<TouchComponent>& component : components_) press_->keys.push_back(component->GetKey());
+    // The pad's keys, Menu among them, follow the form that the player saw while one that came up by itself is not
+    // taken in; a press on them keeps them so until it is let go.
+    if (!IsGameSurface() && !press_->unseen && !press_->held) {
+        FormManagerBase::HoldTakeInForPress();
+        holdsTakeIn_ = true;
+    }
+}
+
+void SurfaceBase::EndPress() {
+    press_.reset();
+    if (std::exchange(holdsTakeIn_, false)) FormManagerBase::EndTakeInHoldAfterRelease();
 }
 
 // A press and its release belong to what the player saw when it went down. A window that opened or closed while
@@ -288,7 +300,7 @@ void SurfaceBase::DoEnd() {
     if (invalidTouchFrames_ > 0) {
         // A release dropped here acts on nothing, yet the press is over: kept, it would pass for a button held down
         // until the next click, and every hold renewed by presses would stand as long.
-        if (last_.action == MotionEvent::ACTION_UP) press_.reset();
+        if (last_.action == MotionEvent::ACTION_UP) EndPress();
         last_.Clear();
         if (!clearTouchEvent_) touchEvents_.clear();
         --invalidTouchFrames_;
@@ -306,7 +318,7 @@ void SurfaceBase::DoEnd() {
         touchEvents_.erase(touchEvents_.begin());
         Dispatch(event, hook);
     }
-    if (last_.action == MotionEvent::ACTION_UP) press_.reset();
+    if (last_.action == MotionEvent::ACTION_UP) EndPress();
     ExpireTouchDownId();
 }
 

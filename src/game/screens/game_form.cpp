@@ -386,6 +386,10 @@ GameForm::Step GameForm::SelectPerson(const Ref<Human>& person) {
 // A tap on the floor presses select on a machine only when it went down on the machine already picked, or on one that
 // can grow (OnCameraClick holds that gate). Select is therefore not asked here whether a tap picked the machine: on the
 // desktop Enter stands for that second tap and opens the machine under the cursor, as it follows a guest.
+// A machine whose kind can level up levels up at select and opens nothing, as the screen's select step sets, even
+// where its mark stands aside or waits under the machine's balloon; with experience for further levels each press
+// levels it once more, the news lines at the foot telling each, and the cursor stays on it. That is the rule's order,
+// kept; the README says so.
 GameForm::Step GameForm::SelectMachine(const Ref<GameMachine>& machine) {
     if (machine->state_ == GameMachine::STATE_BUILD) return Step::Continue;
     const Ref<GameData> game = machine->Get_gameData();

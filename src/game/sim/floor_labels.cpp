@@ -1,10 +1,12 @@
 #include "game/sim/floor_labels.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
 #include "framework/base/point.h"
+#include "game/app/draw/number_drawing.h"
 #include "game/app/game_screen.h"
 #include "game/data/store.h"
 #include "game/sim/camera.h"
@@ -22,6 +24,13 @@ struct Claim {
 
 std::vector<Claim> painted_;
 std::vector<Claim> painting_;
+// The signs that machines show over them, in camera coordinates, in this paint, by the machine's id: a machine's
+// own sign of a paint before, where nothing began this one, is the one that it takes the place of.
+struct Sign {
+    int machine = 0;
+    Rect room;
+};
+std::vector<Sign> signs_;
 
 bool Meets(const Rect& a, const Rect& b) {
     return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
@@ -37,11 +46,14 @@ Rect OnTheFloor(const Rect& room) {
 }
 
 // Two labels of other owners that touch read as one, as the plates of a group's guests walking side by side, the one
-// risen just onto the other: a label keeps a clear pixel from the others' all round.
+// risen just onto the other: a label keeps a clear pixel from the others' above and below. Side by side a pixel is
+// less than the gap between two digits of one figure, and two takings at one height read as one sum ("110 360" as
+// 110360): there a label keeps half a digit's cell from the others', the gap of a space.
 constexpr int kClearPixel = 1;
+constexpr int kClearAcross = kFixedDigitWidth / 2;
 
 bool MeetsOrTouches(const Rect& label, const Rect& other) {
-    return Meets(label, Rect(other.X - kClearPixel, other.Y - kClearPixel, other.Width + 2 * kClearPixel,
+    return Meets(label, Rect(other.X - kClearAcross, other.Y - kClearPixel, other.Width + 2 * kClearAcross,
                              other.Height + 2 * kClearPixel));
 }
 
@@ -209,6 +221,40 @@ std::optional<Point> GetSlideIntoView(const Rect& room, Point owner) {
 void BeginFloorLabels() {
     std::swap(painted_, painting_);
     painting_.clear();
+    signs_.clear();
+}
+
+// The signs stand where the game sets them, each over its own machine; only one that would cover another's letters
+// moves: aside where the two only overlap at their ends, by a quarter of its width at most, else a clear pixel above
+// or below it, whichever is the shorter way.
+Point PlaceMachineSign(const Rect& room, int machine) {
+    std::erase_if(signs_, [&](const Sign& sign) { return sign.machine == machine; });
+    const bool startsClear = GameScreen::KeepClear(room) == Point();
+    const auto isFree = [&](Point shift) {
+        const Rect moved(room.X + shift.X, room.Y + shift.Y, room.Width, room.Height);
+        if (4 * std::abs(shift.X) > room.Width || std::abs(shift.Y) > room.Height + kClearPixel) return false;
+        if (moved.X < 0 || moved.X + moved.Width > GameScreen::GAME_VIEW_W || moved.Y < 0 ||
+            moved.Y + moved.Height > GameScreen::GAME_VIEW_H) {
+            return false;
+        }
+        if (startsClear && GameScreen::KeepClear(moved) != Point()) return false;
+        return std::ranges::none_of(signs_, [&](const Sign& sign) { return Meets(moved, sign.room); });
+    };
+    std::vector<Point> shifts{Point()};
+    for (const auto& [_, sign] : signs_) {
+        shifts.emplace_back(0, sign.Y - kClearPixel - (room.Y + room.Height));
+        shifts.emplace_back(0, sign.Y + sign.Height + kClearPixel - room.Y);
+        shifts.emplace_back(sign.X - kClearPixel - (room.X + room.Width), 0);
+        shifts.emplace_back(sign.X + sign.Width + kClearPixel - room.X, 0);
+    }
+    const auto length = [](Point shift) { return std::abs(shift.X) + std::abs(shift.Y); };
+    std::optional<Point> best;
+    for (const Point shift : shifts) {
+        if ((!best || length(shift) < length(*best)) && isFree(shift)) best = shift;
+    }
+    const Point shift = best.value_or(Point());
+    signs_.push_back({machine, Rect(room.X + shift.X, room.Y + shift.Y, room.Width, room.Height)});
+    return shift;
 }
 
 std::vector<Rect> GetPaintedFloorLabels() {

@@ -28,6 +28,7 @@
 #include "game/data/mapchip_data.h"
 #include "game/data/store.h"
 #include "game/sim/camera.h"
+#include "game/sim/floor_labels.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/map.h"
 #include "game/sim/mapchip.h"
@@ -201,16 +202,28 @@ void DrawCommonSebClear(Graphics& g, int x, int y, int seb, int image, int frame
 
 constexpr int kBobHeight = 1;
 
-void DrawOpeningSign(Graphics& g, int x, int y, int bob, bool isNewGame) {
-    DrawCommonSebClear(g, x, y, isNewGame ? RESCOM_SEB_FUKIDASHI02 : RESCOM_SEB_FUKIDASHI03,
-                       isNewGame ? RESCOM_IMG_FUKIDASHI02 : RESCOM_IMG_FUKIDASHI03, 0, -bob, 0, kBobHeight);
+// A front balloon drawn as a picture stands where the game sets it, slid as the marks are, and then clear of the
+// front balloons that the machines before it have shown in this paint: two machines just built side by side would
+// each show their sign half over the other's letters.
+void DrawFrontSign(Graphics& g, int machine, int x, int y, int seb, int image, int rise, int hop, int bob) {
+    const Ref<ResourceManager>& package = AppData::GetInstance().resCom_;
+    const Point at = PlaceSprite(package, seb, 0, x, y, hop, bob);
+    const Rect picture = package->GetSeb(seb)->GetPixelRect(0);
+    const Point shift = PlaceMachineSign(
+        Rect(at.X + picture.X, at.Y + picture.Y - hop, picture.Width, picture.Height + hop + bob), machine);
+    DrawCommonSeb(g, at.X + shift.X, at.Y + shift.Y - rise, seb, image, 0);
 }
 
-void DrawCornerSign(Graphics& g, int x, int y, int count) {
+void DrawOpeningSign(Graphics& g, int machine, int x, int y, int bob, bool isNewGame) {
+    DrawFrontSign(g, machine, x, y, isNewGame ? RESCOM_SEB_FUKIDASHI02 : RESCOM_SEB_FUKIDASHI03,
+                  isNewGame ? RESCOM_IMG_FUKIDASHI02 : RESCOM_IMG_FUKIDASHI03, -bob, 0, kBobHeight);
+}
+
+void DrawCornerSign(Graphics& g, int machine, int x, int y, int count) {
     constexpr int kHopTime = 20;
     constexpr int kHopHeight = 5;
     const int hop = count < kHopTime ? ToInt(GameUtil::GetParabolaPos(kHopHeight, kHopTime, count)) : 0;
-    DrawCommonSebClear(g, x, y, RESCOM_SEB_FUKIDASHI01, RESCOM_IMG_FUKIDASHI01, 0, hop, kHopHeight, 0);
+    DrawFrontSign(g, machine, x, y, RESCOM_SEB_FUKIDASHI01, RESCOM_IMG_FUKIDASHI01, hop, kHopHeight, 0);
 }
 
 // Null for a balloon that is no plain text.
@@ -473,16 +486,21 @@ void GameMachine::DrawFrontBalloon(Graphics& g, int cx, int cy) const {
     constexpr int kBobTime = 4;
     const int bob = balloon.count / kBobTime % 2;
     const int y = cy - kBalloonRise + bob;
-    const auto badgeAt = [&](int length) { return PlaceBalloon(cx, cy - kBalloonRise, length, kBadgeHeight, 0, 1); };
+    // A badge, as the signs, stands clear of the front balloons shown before it (DrawFrontSign).
+    const auto badgeAt = [&](int length) {
+        const Point at = PlaceBalloon(cx, cy - kBalloonRise, length, kBadgeHeight, 0, 1);
+        const int half = HalfBalloonWidth(length);
+        return at + PlaceMachineSign(Rect(at.X - half, at.Y, 2 * half, kBadgeHeight + 1), uid_);
+    };
     switch (balloon.type) {
         case TF_TYPE_OPEN:
-            return DrawOpeningSign(g, cx, cy - kOpeningRise, bob, Get_gameData()->Is_playInfo_gameMachine());
-        case TF_TYPE_OPEN_MOVEFINISH: return DrawOpeningSign(g, cx, cy - kOpeningRise, bob, false);
+            return DrawOpeningSign(g, uid_, cx, cy - kOpeningRise, bob, Get_gameData()->Is_playInfo_gameMachine());
+        case TF_TYPE_OPEN_MOVEFINISH: return DrawOpeningSign(g, uid_, cx, cy - kOpeningRise, bob, false);
         case TF_TYPE_GENEUP: {
             const Point at = badgeAt(GenerationBalloonLength(balloon.value));
             return Draw_fukidashiGeneration(g, at.X, at.Y + bob, balloon.value, 0);
         }
-        case TF_TYPE_SPCORNER: return DrawCornerSign(g, cx, cy - kCornerRise, balloon.count);
+        case TF_TYPE_SPCORNER: return DrawCornerSign(g, uid_, cx, cy - kCornerRise, balloon.count);
         case TF_TYPE_UP_POPULAR: {
             const Point at = badgeAt(PopularityBalloonLength(balloon.value));
             return Draw_fukidashiAddPopular(g, at.X, at.Y + bob, balloon.value);

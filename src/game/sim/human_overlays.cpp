@@ -91,8 +91,23 @@ void DrawBalloon(Graphics& g, int ox, int oy, const HumanEffect& balloon) {
     Draw_charaFukidasi_cpos(g, ox, oy + bob - 51, balloon.value, balloon.value2, balloon.value3);
 }
 
-void DrawHeart(Graphics& g, int ox, int oy, const HumanEffect& heart) {
-    DrawCommonSeb(g, ox, oy - 24 - GetHeartRise(heart.count), RESCOM_SEB_HEART01, RESCOM_IMG_HEART01, heart.value);
+LabelOwner OwnerOf(const Human& human) {
+    return {.kind = LabelOwner::kPerson, .id = human.uid_};
+}
+
+// The heart rises where the game sets it, 24 pixels over its person's foot and up; on a crowded floor it keeps the
+// room of its whole rise clear of the labels that others show, as its person's value icons do, rather than stand
+// over the letters of another guest's plate.
+void DrawHeart(Graphics& g, int ox, int oy, HumanEffect& heart, const LabelOwner& owner) {
+    constexpr int kFoot = 24;
+    int rise = 0;
+    for (int count = 0; count < EFFECT_DATA[EFID_HEART].end; ++count) rise = std::max(rise, GetHeartRise(count));
+    const Rect picture = AppData::GetInstance().resCom_->GetSeb(RESCOM_SEB_HEART01)->GetPixelRect(heart.value);
+    const Rect room(ox + picture.X, oy - kFoot - rise + picture.Y, picture.Width, picture.Height + rise);
+    const std::optional<int> lift = PlaceFloorLabel(heart.lift, room, owner);
+    if (!lift) return;
+    DrawCommonSeb(g, ox, oy - kFoot - GetHeartRise(heart.count) - *lift, RESCOM_SEB_HEART01, RESCOM_IMG_HEART01,
+                  heart.value);
 }
 
 // The room that a value icon takes over its whole rise, from where it starts to where it comes to rest.
@@ -102,10 +117,6 @@ Rect ValueIconRoom(int ox, int oy, const HumanEffect& effect) {
     if (effect.value == ICON_STOREPOPULAR) return Rect(ox - 16, oy - rise - 41, 32, rise + 24);
     const int half = amount == 1 ? 8 : GetFig(amount) * 4 + 14;
     return Rect(ox - half, oy - rise - 38, 2 * half, rise + 16);
-}
-
-LabelOwner OwnerOf(const Human& human) {
-    return {.kind = LabelOwner::kPerson, .id = human.uid_};
 }
 
 // Moves the point under a label by its slide into the view; false where the label is not drawn.
@@ -238,7 +249,7 @@ void DrawEffect(Graphics& g, int ox, int oy, Human& human) {
             case EFID_H_FUKIDASHI:
                 if (showsBalloons) DrawBalloon(g, ox, oy, effect);
                 break;
-            case EFID_HEART: DrawHeart(g, ox, oy, effect); break;
+            case EFID_HEART: DrawHeart(g, ox, oy, effect, OwnerOf(human)); break;
             case EFID_GETVALUE_ICON_HUMAN: DrawValueIcon(g, ox, oy, effect, OwnerOf(human)); break;
             case EFID_DISP_FIREBAR: DrawFireBarRise(g, ox, oy, effect); break;
             default: break;

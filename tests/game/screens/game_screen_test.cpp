@@ -1527,9 +1527,9 @@ TEST_F(GameScreenTest, AWindowThatComesUpByItselfTakesNoClickForItsFirstHalfSeco
 // A window that interrupts play by itself, a talk, the news of guests come in or of a guest's friends, is not taken in
 // for its first half second: a click on the corner's Menu then was aimed at the Menu that the player saw there, and
 // opens the menu over it, as m does, the window following once the menu is closed, even when the button goes down
-// before the window has been drawn twice and stays down for a frame or two, as a player's click does. The corner
-// shows Menu until then; once the window has been in sight that long, the corner is its own, blank, and takes no
-// click.
+// before the window has been drawn twice and stays down for a frame or two, as a player's click does, or for longer
+// than the half second, let go once the window has been taken in. The corner shows Menu until then; once the window
+// has been in sight that long, the corner is its own, blank, and takes no click.
 TEST_F(GameScreenTest, AClickOnMenuAsAWindowInterruptsPlayOpensTheMenu) {
     const auto open = [&](int kind) {
         if (kind == TYPE_TALK) return StartTheTalkOfDebt();
@@ -1544,7 +1544,8 @@ TEST_F(GameScreenTest, AClickOnMenuAsAWindowInterruptsPlayOpensTheMenu) {
     } cases[] = {{TYPE_TALK, 2, true},           {TYPE_TALK, 8, true},           {TYPE_TALK, 14, false},
                  {TYPE_MANYAPPEAHUMAN, 2, true}, {TYPE_MANYAPPEAHUMAN, 8, true}, {TYPE_BEFRIEND10, 0, true},
                  {TYPE_BEFRIEND10, 5, true},     {TYPE_BEFRIEND10, 14, false},   {TYPE_TALK, 0, true, 1},
-                 {TYPE_TALK, 0, true, 3},        {TYPE_BEFRIEND10, 1, true, 1},  {TYPE_BEFRIEND10, 1, true, 3}};
+                 {TYPE_TALK, 0, true, 3},        {TYPE_BEFRIEND10, 1, true, 1},  {TYPE_BEFRIEND10, 1, true, 3},
+                 {TYPE_TALK, 0, true, 14},       {TYPE_TALK, 4, true, 14},       {TYPE_BEFRIEND10, 1, true, 14}};
     const GamePad& pad = GamePad::GetInstance();
     for (const auto& c : cases) {
         const auto at = testing::Message() << c.kind << " after " << c.framesSeen << " frames, held " << c.framesHeld;

@@ -561,6 +561,28 @@ TEST_F(FloorLabelsTest, TakingsStartAboveANeighboursTakings) {
     EXPECT_EQ(liftOf(EFID_GETMONEY01), liftOf(EFID_GETMONEY00)) << "the second payment of the same play";
 }
 
+// Takings of two machines at one height read as one sum where they stand a digit's gap or less apart ("110 360"):
+// a neighbour's takings stand half a digit's cell clear of the first's side, or start above them.
+TEST_F(FloorLabelsTest, TakingsSideBySideStandASpaceApart) {
+    const Point a = Place("star_shooter", Inside(2, 3))->GetCenterSpos();
+    const int width = 3 * kFixedDigitWidth + GetCurrencyWidth(RESCOM_SEB_NUMBER05);
+    const struct {
+        int gap;
+        bool rises;
+    } cases[] = {{1, true}, {2, true}, {kFixedDigitWidth / 2 - 1, true}, {kFixedDigitWidth / 2, false}};
+    for (const auto& c : cases) {
+        RemoveeEffect();
+        BeginFloorLabels();
+        BeginFloorLabels();
+        AddEffectVStop(EFID_GETMONEY, a.X, a.Y, 0, 110);
+        AddEffectVStop(EFID_GETMONEY, a.X + width + c.gap, a.Y, 2, 360);
+        Play(12);
+        ASSERT_EQ(GetEffects().Size(), 2) << c.gap;
+        EXPECT_EQ(GetEffects()[0].lift.chosen, 0) << c.gap;
+        EXPECT_EQ(GetEffects()[1].lift.chosen > 0, c.rises) << "a gap of " << c.gap;
+    }
+}
+
 // A second guest's payment at one machine, made while the first's still rises, is another run of takings: it starts
 // above the first rather than on it, where the same sum would read as one.
 TEST_F(FloorLabelsTest, ALaterPaymentAtOneMachineStartsAboveTheTakingsStillRising) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "floor_test.h"
 #include "framework/base/exceptions.h"
@@ -11,6 +12,7 @@
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/sim/camera.h"
+#include "game/sim/floor_labels.h"
 #include "game/sim/group.h"
 #include "game/sim/human.h"
 #include "support/easel_test.h"
@@ -30,6 +32,22 @@ protected:
         guest->Set_haveMoney(100'000);
         machine->Add_playHuman(guest);
         return guest;
+    }
+
+    // The pictures that a pushed easel draws in its second paint from now, over the floor's screen.
+    std::vector<MediaDiagnostics::Mark> PaintEaselPictures() {
+        using MediaDiagnostics::Mark;
+        MediaDiagnostics::KeepMarks(true);
+        driver.Step(1);
+        (void)MediaDiagnostics::TakeMarks();
+        driver.Step(1);
+        std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
+        MediaDiagnostics::KeepMarks(false);
+        const int easelForm = std::ranges::max(marks, {}, &Mark::form).form;
+        std::erase_if(marks, [&](const Mark& mark) {
+            return mark.form != easelForm || mark.what.ToUtf8().find(".png]") == std::string::npos;
+        });
+        return marks;
     }
 
     static void PlayOut(GameMachine& machine) {
@@ -202,17 +220,7 @@ TEST_F(GameMachineTest, TheMarksOverAMachineAtTheViewsEdgeStandWholeInTheView) {
         c.show();
         for (const int edge : {-3, 2, GameScreen::GAME_VIEW_W - 2, GameScreen::GAME_VIEW_W + 3}) {
             Camera::pos.x_ += Camera::ConvertScreenToCamera(machine->GetCenterSpos()).X - edge;
-            MediaDiagnostics::KeepMarks(true);
-            driver.Step(1);
-            (void)MediaDiagnostics::TakeMarks();
-            driver.Step(1);
-            std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
-            MediaDiagnostics::KeepMarks(false);
-            // The easel's own pictures, over the floor's screen.
-            const int easelForm = std::ranges::max(marks, {}, &Mark::form).form;
-            std::erase_if(marks, [&](const Mark& mark) {
-                return mark.form != easelForm || mark.what.ToUtf8().find(".png]") == std::string::npos;
-            });
+            const std::vector<Mark> marks = PaintEaselPictures();
             if (!GameScreen::IsAcrossView(edge)) {
                 EXPECT_TRUE(marks.empty()) << c.what << " at " << edge;
                 continue;
@@ -223,6 +231,66 @@ TEST_F(GameMachineTest, TheMarksOverAMachineAtTheViewsEdgeStandWholeInTheView) {
                 EXPECT_LE(mark.box.right, GameScreen::GAME_VIEW_W * kUnit)
                     << c.what << " at " << edge << ": " << mark.what.ToUtf8();
             }
+        }
+    }
+}
+
+// The signs and badges over machines that stand side by side each keep their letters clear of the other's; the one
+// shown first stands where the game sets it, as a sign alone does.
+TEST_F(GameMachineTest, TheSignsOfNeighbouringMachinesStandClearOfOneAnother) {
+    using MediaDiagnostics::Mark;
+    const Ref<GameMachine> first = Place("star_shooter", Inside(2, 3));
+    const Ref<test::Easel> easel = MakeRef<test::Easel>();
+    std::vector<Ref<GameMachine>> shown;
+    easel->draw = [&](Graphics& g) {
+        BeginFloorLabels();
+        for (const Ref<GameMachine>& machine : shown) machine->Draw_afterZSort(g);
+    };
+    FormManagerBase::GetInstance()->Push(easel);
+    const auto signsOf = [&](const std::vector<Ref<GameMachine>>& machines) {
+        shown = machines;
+        return PaintEaselPictures();
+    };
+    const auto meet = [](const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
+               std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
+    };
+    const struct {
+        const char* what;
+        int type;
+        int value;
+    } cases[] = {
+        {"the opening sign", GameMachine::TF_TYPE_OPEN, 0},
+        {"the corner sign", GameMachine::TF_TYPE_SPCORNER, 0},
+        {"the popularity balloon", GameMachine::TF_TYPE_UP_POPULAR, 1200},
+        {"the generation balloon", GameMachine::TF_TYPE_GENEUP, 5},
+    };
+    for (const Point beside : {Inside(3, 3), Inside(3, 4)}) {
+        const Ref<GameMachine> second = Place("star_shooter", beside);
+        for (const auto& c : cases) {
+            for (const Ref<GameMachine>& machine : {first, second}) {
+                machine->gameMachineFukidashi.Clear();
+                machine->RegistFukidashi(c.type, 0, c.value, 0);
+            }
+            const std::vector<Mark> alone = signsOf({first});
+            ASSERT_FALSE(alone.empty()) << c.what;
+            const std::vector<Mark> both = signsOf({first, second});
+            ASSERT_GT(both.size(), alone.size()) << c.what << " at " << beside.X << "," << beside.Y;
+            // The pieces of the first machine's balloon come first; each is counted by the pixels it inks.
+            const auto around = [](const std::vector<Mark>& marks, std::size_t from, std::size_t to) {
+                const auto inked = [&](std::size_t i) { return marks[i].ink.value_or(marks[i].box); };
+                RectangleF box = inked(from);
+                for (std::size_t i = from; i < to; ++i) {
+                    const RectangleF piece = inked(i);
+                    box = {std::min(box.left, piece.left), std::min(box.top, piece.top),
+                           std::max(box.right, piece.right), std::max(box.bottom, piece.bottom)};
+                }
+                return box;
+            };
+            const RectangleF front = around(both, 0, alone.size());
+            EXPECT_FALSE(meet(front, around(both, alone.size(), both.size())))
+                << c.what << " at " << beside.X << "," << beside.Y;
+            EXPECT_EQ(front.top, around(alone, 0, alone.size()).top) << c.what << ": the first stays";
         }
     }
 }

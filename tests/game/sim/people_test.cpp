@@ -494,6 +494,56 @@ TEST_F(People, ALevelUpMarkOverAPlateAtTheViewsTopSlidesInWithIt) {
     EXPECT_EQ(rooms[0].Height, plateTop + plateHeight - (oy - 39 + mark.Y)) << "the mark's top to the plate's foot";
 }
 
+// A guest's heart rises over his head where the game sets it; where another guest's plate stands there, as when he
+// walks just behind her, it rises above the plate rather than over its "EXP".
+TEST_F(People, AHeartRisesClearOfAnothersPlate) {
+    ClearFloor();
+    const Ref<Human> player = Add();
+    const Ref<Human> behind = Add();
+    player->exp_.state = ExpDisplay::kCounting;
+    player->exp_.stock = 9;
+    const int ox = GameScreen::GAME_VIEW_W / 2;
+    const int oy = 200;
+    const Rect heart = App().resCom_->GetSeb(RESCOM_SEB_HEART01)->GetPixelRect(0);
+    const int plateLeft = ox - 18;
+    const int plateTop = oy - 43;
+    // The heart's box and the plate's, painted together or the heart alone.
+    const auto paint = [&](int heartX, int heartY, bool withThePlate) {
+        behind->effect_.Clear();
+        behind->AddEffectHeart(EFID_HEART, 0, 0, 0, 0);
+        player->exp_.lift = {};
+        MediaDiagnostics::KeepMarks(true);
+        Graphics g;
+        BeginFloorLabels();
+        BeginFloorLabels();
+        if (withThePlate) Draw_exp(g, ox, oy, *player);
+        DrawEffect(g, heartX, heartY, *behind);
+        std::optional<RectangleF> plate;
+        std::optional<RectangleF> drawn;
+        for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+            const std::string what = mark.what.ToUtf8();
+            if (what.find("wnd_exp") != std::string::npos && !plate) plate = mark.box;
+            if (what.find("heart01") != std::string::npos) drawn = mark.box;
+        }
+        MediaDiagnostics::KeepMarks(false);
+        return std::pair(plate, drawn);
+    };
+    // At rest the heart's top stands 4 pixels into the plate, over its "E"; or well to its left.
+    const int heartY = plateTop + 4 + 24 + 10 - heart.Y;
+    for (const bool onThePlate : {true, false}) {
+        const int heartX = onThePlate ? plateLeft + 4 - heart.X : plateLeft - 40 - heart.X;
+        const auto [plate, drawn] = paint(heartX, heartY, true);
+        const auto [none, alone] = paint(heartX, heartY, false);
+        ASSERT_TRUE(plate && drawn && alone) << onThePlate;
+        if (onThePlate) {
+            ASSERT_GT(alone->bottom, plate->top) << "alone it would stand on the plate";
+            EXPECT_LE(drawn->bottom, plate->top) << "the heart starts above the plate";
+        } else {
+            EXPECT_EQ(drawn->top, alone->top) << "clear of the plate it stands where the game sets it";
+        }
+    }
+}
+
 // The count still to go into the bar stays on the plate, however many digits it has; "+0" too, which the plate shows
 // once the count has run down.
 TEST_F(People, AnExperienceCountStaysOnItsPlate) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/high_score_ranking_data.h"
+#include "game/data/item_data.h"
 #include "game/data/rival_data.h"
 #include "game/pictures/portraits.h"
 #include "game/screens/game_form.h"
@@ -562,6 +564,86 @@ TEST_P(EventPlanLooks, NoMachineOfTheEventCoversAWordOfThePlan) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EventPlanLooks, testing::Values(PlanShape{480, 720, "ja"}, PlanShape{1280, 720, "en"}),
                          [](const auto& shape) { return std::string(shape.param.language); });
+
+// The contests' list writes every game's name at the row's own size: a name shrunk to fit read as a row apart.
+TEST_F(EventWindows, TheContestsListWritesEveryGamesNameAtTheRowsSize) {
+    constexpr float kZoom = 3;
+    Store().highScoreRankingDataList_.Clear();
+    std::set<std::string> names;
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (!game->Is_playInfo_gameMachine()) continue;
+        Contest::Create_highScoreRankingData(0);
+        Store()
+            .highScoreRankingDataList_[Store().highScoreRankingDataList_.Size() - 1]
+            ->paramI_[Contest::PARAMI_GAMEDATAID] = game->id_;
+        names.insert(LT(game->name_).ToUtf8());
+    }
+    const Ref<SubForm> list =
+        OpenKind(TYPE_HIGHSCORE_CHALLENGE_TOP, Store().highScoreRankingDataList_[0]->Get_season());
+    std::map<std::string, float> heights;
+    for (int row = 0; row < Store().highScoreRankingDataList_.Size(); ++row, Press({kDown})) {
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind != MediaDiagnostics::Mark::Kind::Text || !names.contains(mark.what.ToUtf8()) ||
+                std::abs(mark.box.left - kZoom * (list->GetBoxLeft() + 60)) > 1) {
+                continue;
+            }
+            heights[mark.what.ToUtf8()] = mark.box.bottom - mark.box.top;
+        }
+    }
+    EXPECT_EQ(heights.size(), names.size());
+    float size = 0;
+    for (const auto& [name, height] : heights) size = std::max(size, height);
+    for (const auto& [name, height] : heights) EXPECT_EQ(height, size) << name;
+}
+
+// The list after the show writes every guest's name and every item that the show can give at the row's own size, in
+// either language: a name shrunk to fit its column read as a row apart beside the full-size ones.
+class EventGiftNames : public test::GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    EventGiftNames() : GameTest({.language = GetParam()}) {}
+};
+
+TEST_P(EventGiftNames, AreAllWrittenAtTheRowsSize) {
+    constexpr float kZoom = 3;
+    StartNewGame();
+    const auto event = MakeRef<GameEventRecord>();
+    Vector<Ref<ItemData>> items;
+    for (const Vector<Ref<ItemData>>& rank : ItemData::rankItemList_) items.AddAll(rank);
+    std::set<std::string> expected;
+    for (const Ref<GuestData>& person : App().guestData_) {
+        if (!person->Is_charaType_guest()) continue;
+        event->participants.Add(person);
+        expected.insert(LT(person->name_).ToUtf8());
+    }
+    for (int row = 0; row < std::max(event->participants.Size(), items.Size()); ++row) {
+        if (row >= event->participants.Size()) event->participants.Add(event->participants[0]);
+        const Ref<ItemData>& item = items[row % items.Size()];
+        event->bonuses.Add({.type = GAMEROOM_BONUSTYPE_ITEM, .itemId = item->id_, .num = 1});
+        expected.insert(LT(item->name_).ToUtf8());
+    }
+    const auto list = MakeRef<SubForm>(TYPE_GAMEROOM2_FINISH_BONUS);
+    list->gameEvent_ = event;
+    Open(list);
+    std::map<std::string, float> names, gifts;
+    for (int row = 0; row < event->participants.Size(); ++row, Press({kDown})) {
+        const float nameColumn = kZoom * (list->GetBoxLeft() + 48);
+        const float giftColumn = kZoom * (list->GetBoxLeft() + 156);
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind != MediaDiagnostics::Mark::Kind::Text || !expected.contains(mark.what.ToUtf8())) continue;
+            const float height = mark.box.bottom - mark.box.top;
+            if (std::abs(mark.box.left - nameColumn) <= 1) names[mark.what.ToUtf8()] = height;
+            if (std::abs(mark.box.left - giftColumn) <= 1) gifts[mark.what.ToUtf8()] = height;
+        }
+    }
+    EXPECT_EQ(names.size() + gifts.size(), expected.size()) << "a name or item was never seen in its column";
+    for (const auto* column : {&names, &gifts}) {
+        float size = 0;
+        for (const auto& [text, height] : *column) size = std::max(size, height);
+        for (const auto& [text, height] : *column) EXPECT_EQ(height, size) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EventGiftNames, testing::Values("en", "ja"));
 
 }  // namespace
 }  // namespace brix::game

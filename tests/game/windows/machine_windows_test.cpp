@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/clock.h"
 #include "engine/input.h"
@@ -1315,6 +1316,37 @@ TEST_P(MerchantsItemNames, AreAllWrittenAtOneSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MerchantsItemNames, testing::Values("en", "ja"));
+
+// In English the machines' lists head every column in the heads' own type: the level's head, and the year's profit
+// under the settings, were pictures in the strips' small letters, which read as shrunk beside "Name".
+class MachineHeadings : public test::GameTest {
+protected:
+    MachineHeadings() : GameTest({.language = "en"}) {}
+};
+
+TEST_F(MachineHeadings, AreWrittenAtTheSizeOfTheNamesHead) {
+    StartNewGame();
+    lab::StageGame(driver, {.guests = 0});
+    DismissWindows();
+    for (const auto& [kind, heads] : {std::pair{TYPE_INFO_GAMEMACHINE_SETUP, std::set<std::string>{"Level", "Profit"}},
+                                      std::pair{TYPE_INFO_GAMEMACHINE_NEW, std::set<std::string>{"Level", "Profit"}}}) {
+        const Ref<SubForm> window = Open(MakeRef<SubForm>(kind));
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto name = std::ranges::find_if(marks, [](const auto& mark) { return mark.what.ToUtf8() == "Name"; });
+        ASSERT_NE(name, marks.end()) << kind;
+        std::set<std::string> seen;
+        for (const auto& mark : marks) {
+            const std::string what = mark.what.ToUtf8();
+            EXPECT_EQ(what.find("str0"), std::string::npos) << kind << ": a picture of a head, " << what;
+            if (mark.kind != MediaDiagnostics::Mark::Kind::Text || !heads.contains(what)) continue;
+            seen.insert(what);
+            EXPECT_EQ(mark.box.bottom - mark.box.top, name->box.bottom - name->box.top) << kind << ": " << what;
+        }
+        EXPECT_EQ(seen, heads) << kind;
+        window->Pop();
+        driver.Step(3);
+    }
+}
 
 // A machine's repute face follows its name 2 units after it, and its setting is right-aligned at x 141: with the
 // longest name, the crane's in Japanese, the face keeps 2 clear units before the setting's digit too.

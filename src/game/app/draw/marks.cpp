@@ -180,6 +180,16 @@ void Draw_img_rtStr02(Graphics& g, int ox, int oy) {
     }
 }
 
+void DrawSettingHeading(Graphics& g, int ox, int oy) {
+    if (!En()) return Draw_img_rtStr02(g, ox, oy);
+    DrawLabel(g, "設定値", ox - 3, oy - 1);
+}
+
+void DrawIncomeHeading(Graphics& g, int ox, int oy, bool medals) {
+    if (!En()) return Draw_img_btmBarStr(g, ox, oy, medals ? RESCOM_IMG_BTMBARSTR02 : RESCOM_IMG_BTMBARSTR01);
+    DrawLabel(g, medals ? "枚数" : "年間利益", ox, oy - 1);
+}
+
 void Draw_storePopularStr(Graphics& g, int x, int y, int anchor) {
     constexpr int kWidth = 25;
     constexpr int kHeight = 14;

@@ -56,6 +56,11 @@ void Draw_multiParam(Graphics& g, int seb, int dx, int dy, int cnt, int anchor =
 // The labels "income" or "medals", "setting" and "popularity".
 void Draw_img_btmBarStr(Graphics& g, int ox, int oy, int imgId);
 void Draw_img_rtStr02(Graphics& g, int ox, int oy);
+// A window's column heads: the label pictures at (ox, oy) in Japanese, whose word is set at the heads' own size. The
+// English words in the pictures are in the strips' small letters, which beside "Name" read as shrunk, so a window
+// writes them at the heads' size instead, in the line that the picture's word takes.
+void DrawSettingHeading(Graphics& g, int ox, int oy);
+void DrawIncomeHeading(Graphics& g, int ox, int oy, bool medals);
 void Draw_storePopularStr(Graphics& g, int x, int y, int anchor);
 
 // Whether an item is restocked by itself, over its icon at (x, y).

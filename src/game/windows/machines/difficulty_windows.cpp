@@ -203,7 +203,7 @@ void DifficultyListWindow::Draw(SubForm& window, Graphics& g) {
     DrawWindow(g, 220, 189, 0, LT("設定の変更"));
     DrawBox(g, 17, 64, 219, 195);
     DrawLabel(g, "名前", kNameHeading.X, kNameHeading.Y);
-    Draw_img_rtStr02(g, 161, 61);
+    DrawSettingHeading(g, 161, 61);
     kList.Draw(window, g, machines_.Size(), [&](int index, int y) {
         DrawMachineRow(g, y, *machines_[index]);
         if (index != window.select_) return;

@@ -63,7 +63,7 @@ void ShowOnFloor(const Ref<GameMachine>& machine) {
 void DrawHeadings(Graphics& g, int page) {
     constexpr int kY = kHeadingY;
     DrawLabel(g, "名前", kNameX, kY);
-    Draw_img_rtStr02(g, 130, kY + 1);
+    DrawSettingHeading(g, 130, kY + 1);
     if (page == MEDAL) {
         DrawLabel(g, "払い出し", 172, kY);
     } else if (page == CRANE) {

@@ -131,7 +131,7 @@ void Draw_yearIncome(Graphics& g, int dx1, int dx2, int dy, const GameMachine& g
     const bool isMedal = game->playHow_ == GameData::PLAYHOW_MEDAL;
     const int result = isMedal ? gameMachine.yearMedalTotal_ : gameMachine.GetRecordIncome(false);
     const int digits = result < 0 ? RESCOM_SEB_NUMBER12 : RESCOM_SEB_NUMBER08;
-    Draw_img_btmBarStr(g, dx1, dy, isMedal ? RESCOM_IMG_BTMBARSTR02 : RESCOM_IMG_BTMBARSTR01);
+    DrawIncomeHeading(g, dx1, dy, isMedal);
     if (isMedal) {
         Draw_medalValue(g, dx2, dy, std::abs(result), digits, kRight);
     } else {

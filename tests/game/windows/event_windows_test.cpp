@@ -565,37 +565,6 @@ TEST_P(EventPlanLooks, NoMachineOfTheEventCoversAWordOfThePlan) {
 INSTANTIATE_TEST_SUITE_P(Shapes, EventPlanLooks, testing::Values(PlanShape{480, 720, "ja"}, PlanShape{1280, 720, "en"}),
                          [](const auto& shape) { return std::string(shape.param.language); });
 
-// The contests' list writes every game's name at the row's own size: a name shrunk to fit read as a row apart.
-TEST_F(EventWindows, TheContestsListWritesEveryGamesNameAtTheRowsSize) {
-    constexpr float kZoom = 3;
-    Store().highScoreRankingDataList_.Clear();
-    std::set<std::string> names;
-    for (const Ref<GameData>& game : App().gameData_) {
-        if (!game->Is_playInfo_gameMachine()) continue;
-        Contest::Create_highScoreRankingData(0);
-        Store()
-            .highScoreRankingDataList_[Store().highScoreRankingDataList_.Size() - 1]
-            ->paramI_[Contest::PARAMI_GAMEDATAID] = game->id_;
-        names.insert(LT(game->name_).ToUtf8());
-    }
-    const Ref<SubForm> list =
-        OpenKind(TYPE_HIGHSCORE_CHALLENGE_TOP, Store().highScoreRankingDataList_[0]->Get_season());
-    std::map<std::string, float> heights;
-    for (int row = 0; row < Store().highScoreRankingDataList_.Size(); ++row, Press({kDown})) {
-        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
-            if (mark.kind != MediaDiagnostics::Mark::Kind::Text || !names.contains(mark.what.ToUtf8()) ||
-                std::abs(mark.box.left - kZoom * (list->GetBoxLeft() + 60)) > 1) {
-                continue;
-            }
-            heights[mark.what.ToUtf8()] = mark.box.bottom - mark.box.top;
-        }
-    }
-    EXPECT_EQ(heights.size(), names.size());
-    float size = 0;
-    for (const auto& [name, height] : heights) size = std::max(size, height);
-    for (const auto& [name, height] : heights) EXPECT_EQ(height, size) << name;
-}
-
 // The list after the show writes every guest's name and every item that the show can give at the row's own size, in
 // either language: a name shrunk to fit its column read as a row apart beside the full-size ones.
 class EventGiftNames : public test::GameTest, public testing::WithParamInterface<const char*> {

@@ -100,10 +100,10 @@ void Proc_highScoreChallenge_decide(SubForm& window) {
     window.Open(TYPE_CHANGE_MAINFORM);
 }
 
-// The layout fits the name into 61 units, where our longer English names came out a size smaller than the rest; the
-// row has room up to the score's column, so the name takes 72 and every one is written at the row's size.
+// The name is fitted into 61 pixels, from size 10 down to 7, as the layout sets: a longer name is written smaller
+// rather than pushing " <未設置>" and the repute mark towards the score's column.
 void DrawScoreColumns(Graphics& g, int x, int y, const GameData& game, bool chosen) {
-    constexpr int kNameRoom = 72;
+    constexpr int kNameRoom = 61;
     const bool installed = game.Get_inStore_buildNum() > 0;
     x += DrawFittedString(g, LT(game.name_), x, y + 4, kNameRoom, installed ? SC_WINDOW_BLACK : GreyedColor(chosen),
                           Graphics::ANCHOR_LEFT, 10);

@@ -47,6 +47,10 @@ bool SurvivesPinch(const TouchEvent& event) {
            event.type == TouchEvent::TYPE_CANCEL;
 }
 
+bool EndsTouch(int action) {
+    return action == MotionEvent::ACTION_UP || action == MotionEvent::ACTION_CANCEL;
+}
+
 }  // namespace
 
 void SurfaceBase::OnReceiveTouchEvent(const MotionEvent& event) {
@@ -300,7 +304,7 @@ void SurfaceBase::DoEnd() {
     if (invalidTouchFrames_ > 0) {
         // A release dropped here acts on nothing, yet the press is over: kept, it would pass for a button held down
         // until the next click, and every hold renewed by presses would stand as long.
-        if (last_.action == MotionEvent::ACTION_UP) EndPress();
+        if (EndsTouch(last_.action)) EndPress();
         last_.Clear();
         if (!clearTouchEvent_) touchEvents_.clear();
         --invalidTouchFrames_;
@@ -318,7 +322,8 @@ void SurfaceBase::DoEnd() {
         touchEvents_.erase(touchEvents_.begin());
         Dispatch(event, hook);
     }
-    if (last_.action == MotionEvent::ACTION_UP) EndPress();
+    // A cancelled touch ends as a release that acts on nothing: no area took it as a tap, yet the press is over.
+    if (EndsTouch(last_.action)) EndPress();
     ExpireTouchDownId();
 }
 

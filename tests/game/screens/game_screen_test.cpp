@@ -11,6 +11,7 @@
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/input.h"
+#include "engine/input_event.h"
 #include "engine/prompts.h"
 #include "framework/app/application.h"
 #include "framework/forms/form_manager_base.h"
@@ -1564,6 +1565,23 @@ TEST_F(GameScreenTest, AClickOnMenuAsAWindowInterruptsPlayOpensTheMenu) {
         DismissWindows();
         driver.Step(3);
     }
+}
+
+// A finger on the corner's Menu as a talk comes up, whose touch the system takes back, ends its press as a release
+// that acts on nothing: the menu does not open, and the talk is taken in after its first moment as if the corner had
+// not been touched, its corner blank.
+TEST_F(GameScreenTest, ACancelledTouchOnMenuAsATalkComesUpOpensNothingAndLetsTheTalkIn) {
+    ASSERT_TRUE(StartTheTalkOfDebt());
+    const Ref<SubForm> talk = TopWindow();
+    const GamePad& pad = GamePad::GetInstance();
+    driver.Step(2);
+    ASSERT_NE(pad.GetComponentId(GamePad::ID_SOFT2), nullptr);
+    driver.Send(engine::TouchInput{1, engine::TouchPhase::Began, {1200, 680}});
+    driver.Step(3);
+    driver.Send(engine::TouchInput{1, engine::TouchPhase::Canceled, {1200, 680}});
+    driver.Step(14);
+    EXPECT_EQ(TopWindow(), talk);
+    EXPECT_EQ(pad.GetComponentId(GamePad::ID_SOFT2), nullptr);
 }
 
 // The talk's first frame decides the keys once more as it starts; a key read there is still the floor's, and opens

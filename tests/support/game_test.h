@@ -79,4 +79,10 @@ protected:
     lab::Driver driver;
 };
 
+// A game test run once in each language that its suite is instantiated with.
+class GameTestInLanguage : public GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    GameTestInLanguage() : GameTest({.language = GetParam()}) {}
+};
+
 }  // namespace brix::test

@@ -567,10 +567,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, EventPlanLooks, testing::Values(PlanShape{480, 
 
 // The list after the show writes every guest's name and every item that the show can give at the row's own size, in
 // either language: a name shrunk to fit its column read as a row apart beside the full-size ones.
-class EventGiftNames : public test::GameTest, public testing::WithParamInterface<const char*> {
-protected:
-    EventGiftNames() : GameTest({.language = GetParam()}) {}
-};
+class EventGiftNames : public test::GameTestInLanguage {};
 
 TEST_P(EventGiftNames, AreAllWrittenAtTheRowsSize) {
     constexpr float kZoom = 3;

@@ -1284,10 +1284,7 @@ TEST_F(CranePrizeLooks, TheListsPrizeBalloonStandsClearOfTheBoxsTopBorder) {
 
 // Every name on the merchant's item list is written at the list's own size, none shrunk to fit its room, in either
 // language: a smaller one read as a row apart. The list of what may be sold holds every item owned.
-class MerchantsItemNames : public test::GameTest, public testing::WithParamInterface<const char*> {
-protected:
-    MerchantsItemNames() : GameTest({.language = GetParam()}) {}
-};
+class MerchantsItemNames : public test::GameTestInLanguage {};
 
 TEST_P(MerchantsItemNames, AreAllWrittenAtOneSize) {
     constexpr float kZoom = 3;

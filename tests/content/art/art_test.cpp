@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -303,6 +302,32 @@ TEST(GameArt, ALabelsJapaneseWordStartsBelowTheEdgeOfWhatItLabels) {
     }
 }
 
+// The labels of a machine's takings and setting stand beside "Lv" and the figures of their row. Their English words
+// were once in the small capitals, which read as a smaller print than the row's: they are as tall as Lv's letters.
+TEST(GameArt, ALabelsEnglishWordIsAsTallAsTheLettersOfLv) {
+    const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
+    Sheets sheets(library, BRIXOLADE_LETTERING_FONT, "common");
+    const auto inkHeight = [&](const Sheet& sheet, const Picture& image, bool lettersOnly) {
+        int top = sheet.Source(0).height, bottom = -1;
+        sheet.Source(0).ForEach([&](int x, int y) {
+            const Colour colour = image.At(x, y);
+            const bool outline = colour.r < 80 && colour.g < 80 && colour.b < 110;
+            if (!colour.IsVisible() || (lettersOnly && outline)) return;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        });
+        return bottom - top + 1;
+    };
+    const Sheet& lv = sheets.Get("wnd_lv", {});
+    const int letters = inkHeight(lv, lv.image, true);
+    ASSERT_GT(letters, 0);
+    for (const char* picture : {"btmbarstr01", "btmbarstr02", "rt_str02"}) {
+        const Sheet& sheet = sheets.Get(picture, {});
+        ASSERT_TRUE(sheet.englishImage) << picture;
+        EXPECT_GE(inkHeight(sheet, *sheet.englishImage, false), letters) << picture;
+    }
+}
+
 // The bottom bar draws the labels of a machine's takings and setting, and a guest's badge of friends, two pixels into
 // it. A word whose flat top stroke met the bar's top edge read as cut: in either language each stands a clear row
 // below that edge.
@@ -349,7 +374,6 @@ TEST(GameArt, TheYearlyFiguresLabelNamesItAsTheMachineListsHeadingDoes) {
         if (words.size() == 2 && Unquote(words[0]) == "年間利益") heading = Unquote(words[1]);
     }
     ASSERT_FALSE(heading.empty());
-    std::ranges::transform(heading, heading.begin(), [](unsigned char c) { return std::toupper(c); });
 
     const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
     const Definition* label = library.Find(Kind::Picture, "common", "btmbarstr01");

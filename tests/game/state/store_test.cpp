@@ -1,6 +1,9 @@
 // The store's rules in a new game with the real tables.
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "game/app/draw/popup_messages.h"
 #include "game/app/popup_ids.h"
 #include "game/app/touch_ids.h"
+#include "game/app/translate.h"
 #include "game/app/window_kind.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
@@ -27,6 +31,7 @@
 #include "game/sim/mapchip.h"
 #include "game/sim/route_links.h"
 #include "game/state/store_rows.h"
+#include "game/state/time_bar.h"
 #include "game/state/user_data.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
@@ -419,6 +424,40 @@ TEST_F(StoreTest, TwoRivalsHoldOneCupAMonthAndTheOtherCarriesTheBonus) {
         EXPECT_EQ(rivals[0]->Get_bonusItemData() == nullptr, rivals[0]->Is_tournamentHold());
     }
 }
+
+// The time bar writes each row's words at one size, the bar's 10, in 64 units: two English boom words had been a size
+// smaller than the row above them. Only the sign-ups' own Japanese wording is longer than the bar's room, and its row
+// stays out of the Japanese table.
+class TimeBarWords : public test::GameTestInLanguage {};
+
+TEST_P(TimeBarWords, AreWrittenAtTheBarsSize) {
+    StartNewGame();
+    std::set<std::string> words;
+    for (const String& word : {LT("準備中"), LT("来客数ｱｯﾌﾟ!"), LT("お店ﾗﾝｸｱｯﾌﾟ!")}) words.insert(word.ToUtf8());
+    if (std::string(GetParam()) == "en") words.insert(LT("参加者募集中 <0>人", 99).ToUtf8());
+    const Ref<ActivityData> plan = App().activityData_[0];
+    plan->state_ = BaseData::STATE_FINDED;
+    plan->ChangeActState(ActivityData::ACTSTATE_PRIPARE);
+    TimeBar& bar = Store().timeBar_;
+    bar.Add_timeBarAry({.dataId = plan->id_});
+    bar.Proc_pripareGameEvent_timeBar();
+    for (int signUp = 0; signUp < 99; ++signUp) bar.Add_pripareGameEvent_joinNum(App().guestData_[0]);
+    bar.Proc_startStorePopularUp_timeBar(TIMEBAR_STOREPOPULARUP_TYPE_RANKUP);
+    bar.Proc_startStorePopularUp_timeBar(TIMEBAR_STOREPOPULARUP_TYPE_POPULAR);
+    std::map<std::string, float> heights;
+    for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+        const std::string what = mark.what.ToUtf8();
+        if (mark.kind == MediaDiagnostics::Mark::Kind::Text && words.contains(what)) {
+            heights[what] = mark.box.bottom - mark.box.top;
+        }
+    }
+    ASSERT_EQ(heights.size(), words.size()) << "a row's words were not drawn";
+    float size = 0;
+    for (const auto& [word, height] : heights) size = std::max(size, height);
+    for (const auto& [word, height] : heights) EXPECT_EQ(height, size) << word;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TimeBarWords, testing::Values("en", "ja"));
 
 }  // namespace
 }  // namespace brix::game

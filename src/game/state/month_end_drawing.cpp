@@ -253,7 +253,8 @@ void MonthEndReport::Draw_endMonth_popularGame(Graphics& g, int ox, int oy) cons
         const int pointsRight = ox + kValueX - 1;
         const int pointsLeft = pointsRight - Get_ptValueWidth(entry.points, RESCOM_SEB_NUMBER08, 0);
         // The layout's 55 leaves the repute icon room before three digits of points; more digits fit the name into
-        // less, so that the icon after it stays short of them.
+        // less, so that the icon after it stays short of them. The layout fits a name into that from size 10 down, so
+        // a long one, in English most, is written a size or two smaller than a short one, kept so.
         const bool repute = game.Is_playInfo_gameMachine();
         const int room = pointsLeft - (repute ? kReputeIconWidth + 2 : 2) - (ox + 57);
         const int x = DrawRankedName(g, ox, y, row, ICON_GENRE, game.icon_, game.Get_name(), Min(kNameWidth, room));

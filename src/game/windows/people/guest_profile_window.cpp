@@ -76,6 +76,7 @@ void DrawPurse(Graphics& g, const GuestData& guest, const Ref<Human>& onFloor) {
     DrawNumImage(g, RESCOM_SEB_NUMBER05, medals, 105, 175, 0, kRight);
 }
 
+// The profile's layout sets the four values' names at size 8 in English, a size under the rows beside them; kept so.
 void DrawParameters(Graphics& g, const GuestData& guest, const Ref<Human>& onFloor) {
     const FontScope font(g, EnglishFontSize(g, 8));
     for (int param = 0; param < GuestData::PARAM_MAX; ++param) {

@@ -162,6 +162,8 @@ void PlayPointsWindow::DrawHead(const SubForm& window, Graphics& g) const {
 
 void PlayPointsWindow::DrawTable(Graphics& g) const {
     DrawGrid(g);
+    // The table's layout fits each row's name into 73 units from size 12 down: its own "年間売上ﾗﾝｷﾝｸﾞ1位" and
+    // "ﾊｲｽｺｱﾁｬﾚﾝｼﾞ1位" come out smaller than the other two, kept so; the English names fit at 12.
     for (int row = 0; row < CP_MAX; ++row) {
         const int y = 85 + 16 * row;
         const std::int64_t value = UserData::GetInstance().clear_point[row].value;

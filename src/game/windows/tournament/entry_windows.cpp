@@ -215,6 +215,9 @@ void DrawFighterCard(Graphics& g, int y, int slot, const Ref<ActCharaData>& figh
     pictures->DrawSeb(g, 210, y + 5, RESTM_SEB_NAME_LOGO_RIGHT, fighter->nameLogoIndex_);
     Draw_icon(g, 81, y + 16, ICON_TM_PLAYER_1P_FRAME, fighter->id_);
     DrawFittedString(g, fighter->name_, 100, y + 3, 60);
+    // The card's layout fits each ability's caption into 27 units from size 11 down, under the name's 12: "ｽﾋﾟｰﾄﾞ",
+    // and the English words, come out smaller still, kept so. Its English "Speed" is the settings' word for the game's
+    // speed too, so it cannot be shortened here alone.
     for (int i = 0; i < ActCharaData::DISPRANK_NAME.Length(); ++i) {
         const int x = 81 + kRankPitch * i;
         DrawFittedString(g, LT(ActCharaData::DISPRANK_NAME[i]), x, y + 17, kCaptionWidth, SC_WINDOW_BLACK, kLeft, 11);

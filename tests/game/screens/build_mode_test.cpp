@@ -138,8 +138,8 @@ TEST_F(BuildModeTest, TheFirstHintStaysUpAfterDecorAndGoesOnceAGameIsBuilt) {
         GameData::buildGameData = FindRow(App().gameData_, [game](const GameData& row) {
             const bool listed = (row.flag_ & GameData::FLAG_BUILDABLE) && row.Get_buildCost() > 0 &&
                                 row.state_ == BaseData::STATE_FINDED;
-            return listed && (game ? row.Is_playInfo_gameMachine()
-                                   : row.buildTabType_ == 0 && row.Is_playInfo_tenant());
+            return listed &&
+                   (game ? row.Is_playInfo_gameMachine() : row.buildTabType_ == 0 && row.Is_playInfo_tenant());
         });
         ASSERT_TRUE(GameData::buildGameData);
         App().save_->lngs[SAVEL_MONEY] = kMoney;

@@ -24,9 +24,9 @@ enum { PUP_TENANTLVUP_LV = PUP_LVUP_ARY_DATA2, PUP_TENANTLVUP_GAIN };
 struct PopupMessage {
     String text;
     int id = 0;
-    int counter = 0;   // On screen from 1.
-    int time = 0;      // The steps at full height.
-    Array<int> param;  // The rows that a special bar shows; null for a plain one.
+    int counter = 0;        // On screen from 1.
+    int time = 0;           // The steps at full height.
+    Array<int> param;       // The rows that a special bar shows; null for a plain one.
     std::int64_t paid = 0;  // The money that a notice of a payment tells of.
 };
 

@@ -5,6 +5,8 @@
 #include "game/data/extend_data.h"
 #include "game/data/game_data.h"
 #include "game/data/mapchip_data.h"
+#include "game/data/row_queries.h"
+#include "game/data/tutorial_data.h"
 #include "game/screens/game_form.h"
 #include "game/screens/game_form_support.h"
 #include "game/screens/game_view.h"
@@ -122,6 +124,39 @@ TEST_F(BuildModeTest, AMachineIsTurnedPlacedMovedAndRemoved) {
     ClickKey(Canvas::KEY_SOFT2);
     EXPECT_EQ(Form().state_, GameForm::STATE_MAIN);
     EXPECT_EQ(driver.ErrorCount(), 0);
+}
+
+// The first hint asks for a game. The build list opens on its Decor tab, whose benches, plants and drink machine are no
+// games: the hint stays up after them, as its words say, and goes once a game is placed.
+TEST_F(BuildModeTest, TheFirstHintStaysUpAfterDecorAndGoesOnceAGameIsBuilt) {
+    Play(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
+    DismissWindows();
+    const Ref<TutorialData> hint = App().tutorialData_[0];
+    const auto shown = [&] { return hint->paramI_[TutorialData::PARAMI_STATE] == TutorialData::STATE_DISP; };
+    ASSERT_TRUE(shown());
+    const auto build = [&](bool game) {
+        GameData::buildGameData = FindRow(App().gameData_, [game](const GameData& row) {
+            const bool listed = (row.flag_ & GameData::FLAG_BUILDABLE) && row.Get_buildCost() > 0 &&
+                                row.state_ == BaseData::STATE_FINDED;
+            return listed &&
+                   (game ? row.Is_playInfo_gameMachine() : row.buildTabType_ == 0 && row.Is_playInfo_tenant());
+        });
+        ASSERT_TRUE(GameData::buildGameData);
+        App().save_->lngs[SAVEL_MONEY] = kMoney;
+        GameData::ChangeTBMode(GameData::TBMODE_B_TENANT);
+        Form().ChangeState(GameForm::STATE_BUILD);
+        driver.Step(2);
+        const Point tile = FreeTile();
+        SelectAt(tile);
+        ASSERT_TRUE(MachineAt(tile));
+        ClickKey(Canvas::KEY_SOFT2);
+        Play(60);
+    };
+    build(false);
+    build(false);
+    EXPECT_TRUE(shown());
+    build(true);
+    EXPECT_FALSE(shown());
 }
 
 // A two-tile machine turned a quarter covers the tile to its left, not the one below it, and is judged by those tiles.

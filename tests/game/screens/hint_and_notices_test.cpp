@@ -4,9 +4,11 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/bitmap.h"
 #include "framework/base/string.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/popup_messages.h"
+#include "game/app/game_surface.h"
 #include "game/app/popup_ids.h"
 #include "game/app/translate.h"
 #include "game/app/window_kind.h"
@@ -325,6 +327,47 @@ TEST_P(HintAndNoticesTest, TheReportsDetailsButtonStandsClearOfTheStripAndTheHin
     ASSERT_LT(strip, 1e9f);
     EXPECT_LE(buttonBottom, std::min(hint, strip));
     EXPECT_GE(Top(Painted("contestinfo_ribbon")), 0);
+}
+
+// The month pays its bill as its report opens. The notice that tells of it rises under the report where there is room,
+// and where there is none it waits until the report has gone: the funds on the top bar had dropped long before it came.
+// They drop as the notice comes on screen, in either shape.
+TEST_P(HintAndNoticesTest, TheFundsDropOnlyAsTheUpkeepsNoticeComes) {
+    StartNewGame();
+    DismissWindows();
+    App().humans_.Clear();
+    ClearPopupMessages();
+    driver.Step(2);
+    const auto funds = [] {
+        const engine::Bitmap screen = lab::Driver::Screenshot();
+        const int scale = screen.width / GetGameSurface().GetGameWidth();
+        std::vector<engine::Color> pixels;
+        for (int y = 14 * scale; y < 30 * scale; ++y) {
+            for (int x = screen.width - 100 * scale; x < screen.width; ++x) pixels.push_back(screen.At(x, y));
+        }
+        return pixels;
+    };
+    const auto before = funds();
+    const std::int64_t money = App().GetMoney();
+    const auto noticeShown = [] {
+        return std::ranges::any_of(GetPopupMessages().List(), [](const PopupMessage& notice) {
+            return notice.id == PUPID_KEEPCOST && notice.counter > 0;
+        });
+    };
+
+    Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_FADEIN);
+    ASSERT_LT(App().GetMoney(), money) << "the bill is paid as the report opens";
+    ASSERT_TRUE(ChExistPopup(PUPID_KEEPCOST));
+    int frames = 0;
+    for (; frames < 3000 && !noticeShown(); ++frames) {
+        driver.Step(1);
+        if (!noticeShown() && frames % 10 == 0) {
+            ASSERT_TRUE(funds() == before) << "the funds dropped " << frames << " frames before the notice";
+        }
+    }
+    ASSERT_TRUE(noticeShown());
+    driver.Step(1);
+    EXPECT_FALSE(funds() == before) << "the funds drop as the notice comes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HintAndNoticesTest, testing::Values(Shape{1280, 720}, Shape{480, 720}),

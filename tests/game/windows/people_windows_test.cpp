@@ -481,6 +481,35 @@ TEST_F(PeopleWindows, PressesThroughANewClerksTalkHireNobodyMore) {
     }
 }
 
+// With one applicant left after a hire there is no other page for Left and Right to turn to; every arrow still
+// chooses the Hire button, as it does with more applicants, and the page stays.
+TEST_F(PeopleWindows, EveryArrowChoosesHireAgainWhenOneApplicantIsLeft) {
+    for (const int key : {kLeft, kRight, kUp, kDown}) {
+        SCOPED_TRACE(key);
+        StartNewGame();
+        const Vector<Ref<GuestData>> applicants = GuestData::GetClerkList();
+        ASSERT_GE(applicants.Size(), 2);
+        const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO_RECRUIT);
+        window->guestList_.Add(applicants[0]);
+        window->guestList_.Add(applicants[1]);
+        Open(window);
+        ClickKey(kSelect);
+        SelectUntil([&] { return store.employClerkDataList_.Contains(applicants[0]); });
+        SelectUntil([&] { return window->IsTop(); });
+        ASSERT_EQ(window->guestList_.Size(), 1);
+        ClickKey(kSelect);
+        ASSERT_FALSE(window->dialog_) << "Enter chose nothing before an arrow";
+
+        ClickKey(key);
+        EXPECT_EQ(window->page_, 0);
+        ClickKey(kSelect);
+        ASSERT_TRUE(window->dialog_) << "the arrow left Hire unchosen";
+        EXPECT_EQ(window->dialog_->dialogId_, RecruitWindow::DIALOGID_CLERKRECRUIT_EMPLOY);
+        window->Pop();
+        DismissWindows();
+    }
+}
+
 // The keys as the keyboard reports them: Return and z come as the keypad's Enter.
 TEST_F(PeopleWindows, TheApplicantsWindowAsksToHireOnEnterAndToStopOnBackAndDoesWhatItAsked) {
     const auto press = [this](int code) {

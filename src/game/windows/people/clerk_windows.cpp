@@ -1,5 +1,6 @@
 #include "game/windows/people/clerk_windows.h"
 
+#include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
@@ -191,7 +192,12 @@ bool RecruitWindow::Update(SubForm& window) {
     }
 
     if (afterHire_.Choose(window.select_, kHireButton)) return true;
-    if (TurnPage(window, window.guestList_.Size())) afterHire_.ChooseNow(window.select_, kHireButton);
+    // Left and Right turn to another applicant and choose the button with it; with one applicant left there is no
+    // other page to turn to, and the arrow still chooses the button, as it does with more.
+    const bool turned = TurnPage(window, window.guestList_.Size());
+    if (turned || (afterHire_.IsNoneChosen() && (IsKeyRepeat(Canvas::KEY_LEFT) || IsKeyRepeat(Canvas::KEY_RIGHT)))) {
+        afterHire_.ChooseNow(window.select_, kHireButton);
+    }
     if (IsSelectPressed() && !afterHire_.IsNoneChosen()) {
         // The hire starts on "yes" as the window's rule sets: it is what the player chose the applicant for, it lets
         // nothing go, and a clerk hired can be dismissed.

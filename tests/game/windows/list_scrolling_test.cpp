@@ -1,5 +1,6 @@
 // The long lists of the windows, moved by the wheel, the keys and clicks, in a staged game.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "engine/clock.h"
 #include "engine/input_event.h"
 #include "engine/keys.h"
+#include "framework/forms/touch_component.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_base.h"
 #include "framework/media/sound_player.h"
@@ -23,6 +25,7 @@
 #include "game/data/row_queries.h"
 #include "game/data/tournament_bonus_data.h"
 #include "game/screens/game_form.h"
+#include "game/screens/game_view.h"
 #include "game/sim/game_machine.h"
 #include "game/state/build_list.h"
 #include "game/state/user_data.h"
@@ -471,6 +474,48 @@ TEST_F(ListScrolling, TheWheelOverAColumnOfTheMainMenuMovesThatColumn) {
     EXPECT_EQ(menu->select_, kInfo);
     EXPECT_EQ(menu->page_, MainMenuWindow::ENTRIES);
     EXPECT_EQ(menu->select2_, 1);
+}
+
+// The entries' side of the panel is theirs beyond their rows: the wheel turned in the blank over the first row, or
+// where a short category's next row would stand, moves no category, in either shape. Over the pane of a category
+// with no entry yet it moves nothing.
+TEST_F(ListScrolling, TheWheelOverTheBlankOfTheEntriesPaneMovesNoCategory) {
+    constexpr int kGames = 0, kRivals = 2;
+    constexpr int kEntryPitch = 41;
+    struct Case {
+        int category;
+        int underTheFirstRowsTop;  // where the pointer rests, in the view's units
+        bool rivalsCome = true;
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        for (const auto& [category, underTheFirstRowsTop, rivalsCome] :
+             {Case{kGames, -3}, Case{kRivals, 5 * kEntryPitch / 2}, Case{kRivals, kEntryPitch / 2, false}}) {
+            if (!rivalsCome) Store().OffEventFlg(EVENTFLG_MENU_RIVAL);
+            driver.Press('m');
+            driver.Step(3);
+            const Ref<SubForm> menu = TopWindow();
+            ASSERT_EQ(menu->type_, TYPE_MAIN_MENU);
+            ASSERT_EQ(menu->select_, kGames);
+            const GameView& view = GameView::GetInstance();
+            const Ref<TouchComponent> firstRow = view.GetComponent(ID_LIST, VALUE_SELECT2 | 0);
+            ASSERT_TRUE(firstRow);
+            const float unit = view.GetScaleRatio() / 100;
+            const engine::Vec2 rest{
+                static_cast<float>(view.GetX()) + static_cast<float>(firstRow->x + 10) * unit,
+                static_cast<float>(view.GetY()) + static_cast<float>(firstRow->y + underTheFirstRowsTop) * unit};
+            for (int down = 0; down < category; ++down) Press({kDown});
+            int last = -1;
+            while (lab::Driver::FindArea(ID_LIST, VALUE_SELECT2 | (last + 1))) ++last;
+            driver.Send(engine::MouseMoveInput{rest});
+            for (int notch = 0; notch < 4; ++notch) Wheel(-1);
+            EXPECT_EQ(menu->select_, category) << width;
+            EXPECT_EQ(menu->page_, last < 0 ? MainMenuWindow::CATEGORIES : MainMenuWindow::ENTRIES) << width;
+            EXPECT_EQ(menu->select2_, std::max(last, 0)) << width << ", category " << category;
+            Close();
+            Store().OnEventFlg(EVENTFLG_MENU_RIVAL);
+        }
+    }
 }
 
 // The entries of a menu category follow a slide as the window lists do: held past the last row the column scrolls,

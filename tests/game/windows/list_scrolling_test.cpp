@@ -11,6 +11,7 @@
 #include "engine/clock.h"
 #include "engine/input_event.h"
 #include "engine/keys.h"
+#include "engine/screen.h"
 #include "framework/forms/touch_component.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_base.h"
@@ -41,6 +42,26 @@
 
 namespace brix::game {
 namespace {
+
+// The windows that the menu's entries open, and two that open from them.
+constexpr int kMenusWindows[] = {TYPE_BUILD,
+                                 TYPE_GAMEROOM2_TOP,
+                                 TYPE_HIGHSCORE_CHALLENGE_TOP,
+                                 TYPE_INFO_GAMEMACHINE_SETUP,
+                                 TYPE_INFO_GAMEMACHINE_NEW,
+                                 TYPE_APLAN_TOP_NEWVER,
+                                 TYPE_SHOPPING_TOP,
+                                 TYPE_AS_RANKUP_TOWN,
+                                 TYPE_INFO_TOWN,
+                                 TYPE_INFO_GUESTLIST,
+                                 TYPE_CLERK_MANAGE,
+                                 TYPE_INFO_GAMEMALIST_NEW,
+                                 TYPE_INFO_ITEM,
+                                 TYPE_INFO_SPCORNER_TOP,
+                                 TYPE_CONFIG,
+                                 TYPE_MANUAL,
+                                 TYPE_INFO_SPCORNER_DICTIONARY,
+                                 TYPE_TENANT_INFO_NEWVER};
 
 class ListScrolling : public test::GameTest {
 protected:
@@ -161,30 +182,12 @@ TEST_F(ListScrolling, TheWheelStopsAtTheLastEntryThatTheKeysGoRoundTo) {
 // Every window of the menu that the Down key or the Right key moves is moved by the wheel too, from the notches that
 // come with its first frames, and three notches do not bring it back where it opened, in either shape of the screen.
 TEST_F(ListScrolling, EachWindowOfTheMenuThatDownOrRightMovesAnswersTheFirstNotchesOfTheWheel) {
-    constexpr int kKinds[] = {TYPE_BUILD,
-                              TYPE_GAMEROOM2_TOP,
-                              TYPE_HIGHSCORE_CHALLENGE_TOP,
-                              TYPE_INFO_GAMEMACHINE_SETUP,
-                              TYPE_INFO_GAMEMACHINE_NEW,
-                              TYPE_APLAN_TOP_NEWVER,
-                              TYPE_SHOPPING_TOP,
-                              TYPE_AS_RANKUP_TOWN,
-                              TYPE_INFO_TOWN,
-                              TYPE_INFO_GUESTLIST,
-                              TYPE_CLERK_MANAGE,
-                              TYPE_INFO_GAMEMALIST_NEW,
-                              TYPE_INFO_ITEM,
-                              TYPE_INFO_SPCORNER_TOP,
-                              TYPE_CONFIG,
-                              TYPE_MANUAL,
-                              TYPE_INFO_SPCORNER_DICTIONARY,
-                              TYPE_TENANT_INFO_NEWVER};
     const auto state = [](const SubForm& window) {
         return std::tuple(window.select_, window.select2_, window.page_, window.page2_, window.scrollValue_);
     };
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
         driver.Resize(width, height);
-        for (const int kind : kKinds) {
+        for (const int kind : kMenusWindows) {
             for (const auto key : {kDown, kRight}) {
                 Ref<SubForm> window = OpenList(kind);
                 const auto opened = state(*window);
@@ -198,6 +201,41 @@ TEST_F(ListScrolling, EachWindowOfTheMenuThatDownOrRightMovesAnswersTheFirstNotc
                 EXPECT_NE(state(*window), opened) << "kind " << kind << ", " << width << "x" << height;
                 Close();
             }
+        }
+    }
+}
+
+// The pointer stands for a finger only while its button is down: resting on a list's rows with the button up, it
+// holds no row against the keys. Three Downs move the menu and each of its windows as far as with the pointer off
+// in the corner, in either shape of the screen.
+TEST_F(ListScrolling, APointerRestingOnTheRowsLeavesThemToTheKeys) {
+    std::vector<int> kinds = {TYPE_MAIN_MENU};
+    kinds.insert(kinds.end(), std::begin(kMenusWindows), std::end(kMenusWindows));
+    const auto state = [](const SubForm& window) {
+        return std::tuple(window.select_, window.select2_, window.page_, window.page2_, window.scrollValue_);
+    };
+    const auto rowUnder = [] {
+        for (const int kind : {ID_LIST, ID_SLIST}) {
+            for (const int value : {VALUE_SELECT | 1, VALUE_SELECT2 | 1}) {
+                if (const std::optional<engine::Vec2> row = lab::Driver::FindArea(kind, value)) return *row;
+            }
+        }
+        return engine::Vec2{static_cast<float>(engine::screen::Width()) / 2,
+                            static_cast<float>(engine::screen::Height()) / 2};
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        for (const int kind : kinds) {
+            const auto downThrice = [&](bool resting) {
+                const Ref<SubForm> window = OpenList(kind);
+                driver.Send(engine::MouseMoveInput{resting ? rowUnder() : engine::Vec2{0, 0}});
+                if (kind == TYPE_MAIN_MENU) Press({kRight});
+                Press({kDown, kDown, kDown});
+                const auto reached = state(*window);
+                Close();
+                return reached;
+            };
+            EXPECT_EQ(downThrice(true), downThrice(false)) << "kind " << kind << ", " << width << "x" << height;
         }
     }
 }

@@ -197,6 +197,8 @@ public:
     int GetMouseWheelMode() const;
     // The touch area that a press at the mouse pointer would reach, else null.
     Ref<TouchComponent> FindTouchUnderMouse() const;
+    // Whether the mouse pointer lies in the rectangle, given in the units of the surface.
+    bool IsMouseIn(const SurfaceBase& surface, int x, int y, int width, int height) const;
     bool CheckInGameView(float x, float y) const;
     bool IsFingerTouch() const;
     bool IsAnyInput() const;

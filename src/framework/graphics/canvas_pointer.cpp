@@ -117,6 +117,16 @@ Ref<TouchComponent> Canvas::FindTouchUnderMouse() const {
     return surfaceManager_->FindComponentAt(ToInt(at.x), ToInt(at.y));
 }
 
+bool Canvas::IsMouseIn(const SurfaceBase& surface, int x, int y, int width, int height) const {
+    TouchComponent area;
+    area.x = x;
+    area.y = y;
+    area.width = width;
+    area.height = height;
+    const engine::Vec2 at = mouseInput_->GetPosition();
+    return surface.CheckTouchComponent(area, ToInt(at.x), ToInt(at.y));
+}
+
 bool Canvas::CheckInGameView(float x, float y) const {
     const Ref<SurfaceBase> view = GetFirstSurface();
     if (!view) return false;

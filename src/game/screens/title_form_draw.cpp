@@ -193,6 +193,8 @@ void TitleForm::DrawSaveRow(Graphics& g, int row, int centre, int top) {
     }
 
     if (!selectable) return g.FillRect(box.X, box.Y, box.Width, box.Height, Color(0, 0, 0, 128));
+    // A row is a button, as the slots' rule has it: a click chooses it and confirms it at once, so it loads the
+    // autosave, opens the menu of the slot's own save, or starts a new game on an empty slot. The README says so.
     // A row takes a click on its box as drawn and nowhere else. An area across the whole title column, with its kind's
     // reach round it, took clicks on the window's own margin and the background beside it, and loaded a game where
     // a player sees only the window's face.

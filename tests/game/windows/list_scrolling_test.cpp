@@ -1,5 +1,6 @@
 // The long lists of the windows, moved by the wheel, the keys and clicks, in a staged game.
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -10,6 +11,8 @@
 #include "engine/clock.h"
 #include "engine/input_event.h"
 #include "engine/keys.h"
+#include "engine/screen.h"
+#include "framework/forms/touch_component.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_base.h"
 #include "framework/media/sound_player.h"
@@ -23,6 +26,7 @@
 #include "game/data/row_queries.h"
 #include "game/data/tournament_bonus_data.h"
 #include "game/screens/game_form.h"
+#include "game/screens/game_view.h"
 #include "game/sim/game_machine.h"
 #include "game/state/build_list.h"
 #include "game/state/user_data.h"
@@ -38,6 +42,26 @@
 
 namespace brix::game {
 namespace {
+
+// The windows that the menu's entries open, and two that open from them.
+constexpr int kMenusWindows[] = {TYPE_BUILD,
+                                 TYPE_GAMEROOM2_TOP,
+                                 TYPE_HIGHSCORE_CHALLENGE_TOP,
+                                 TYPE_INFO_GAMEMACHINE_SETUP,
+                                 TYPE_INFO_GAMEMACHINE_NEW,
+                                 TYPE_APLAN_TOP_NEWVER,
+                                 TYPE_SHOPPING_TOP,
+                                 TYPE_AS_RANKUP_TOWN,
+                                 TYPE_INFO_TOWN,
+                                 TYPE_INFO_GUESTLIST,
+                                 TYPE_CLERK_MANAGE,
+                                 TYPE_INFO_GAMEMALIST_NEW,
+                                 TYPE_INFO_ITEM,
+                                 TYPE_INFO_SPCORNER_TOP,
+                                 TYPE_CONFIG,
+                                 TYPE_MANUAL,
+                                 TYPE_INFO_SPCORNER_DICTIONARY,
+                                 TYPE_TENANT_INFO_NEWVER};
 
 class ListScrolling : public test::GameTest {
 protected:
@@ -158,30 +182,12 @@ TEST_F(ListScrolling, TheWheelStopsAtTheLastEntryThatTheKeysGoRoundTo) {
 // Every window of the menu that the Down key or the Right key moves is moved by the wheel too, from the notches that
 // come with its first frames, and three notches do not bring it back where it opened, in either shape of the screen.
 TEST_F(ListScrolling, EachWindowOfTheMenuThatDownOrRightMovesAnswersTheFirstNotchesOfTheWheel) {
-    constexpr int kKinds[] = {TYPE_BUILD,
-                              TYPE_GAMEROOM2_TOP,
-                              TYPE_HIGHSCORE_CHALLENGE_TOP,
-                              TYPE_INFO_GAMEMACHINE_SETUP,
-                              TYPE_INFO_GAMEMACHINE_NEW,
-                              TYPE_APLAN_TOP_NEWVER,
-                              TYPE_SHOPPING_TOP,
-                              TYPE_AS_RANKUP_TOWN,
-                              TYPE_INFO_TOWN,
-                              TYPE_INFO_GUESTLIST,
-                              TYPE_CLERK_MANAGE,
-                              TYPE_INFO_GAMEMALIST_NEW,
-                              TYPE_INFO_ITEM,
-                              TYPE_INFO_SPCORNER_TOP,
-                              TYPE_CONFIG,
-                              TYPE_MANUAL,
-                              TYPE_INFO_SPCORNER_DICTIONARY,
-                              TYPE_TENANT_INFO_NEWVER};
     const auto state = [](const SubForm& window) {
         return std::tuple(window.select_, window.select2_, window.page_, window.page2_, window.scrollValue_);
     };
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
         driver.Resize(width, height);
-        for (const int kind : kKinds) {
+        for (const int kind : kMenusWindows) {
             for (const auto key : {kDown, kRight}) {
                 Ref<SubForm> window = OpenList(kind);
                 const auto opened = state(*window);
@@ -195,6 +201,41 @@ TEST_F(ListScrolling, EachWindowOfTheMenuThatDownOrRightMovesAnswersTheFirstNotc
                 EXPECT_NE(state(*window), opened) << "kind " << kind << ", " << width << "x" << height;
                 Close();
             }
+        }
+    }
+}
+
+// The pointer stands for a finger only while its button is down: resting on a list's rows with the button up, it
+// holds no row against the keys. Three Downs move the menu and each of its windows as far as with the pointer off
+// in the corner, in either shape of the screen.
+TEST_F(ListScrolling, APointerRestingOnTheRowsLeavesThemToTheKeys) {
+    std::vector<int> kinds = {TYPE_MAIN_MENU};
+    kinds.insert(kinds.end(), std::begin(kMenusWindows), std::end(kMenusWindows));
+    const auto state = [](const SubForm& window) {
+        return std::tuple(window.select_, window.select2_, window.page_, window.page2_, window.scrollValue_);
+    };
+    const auto rowUnder = [] {
+        for (const int kind : {ID_LIST, ID_SLIST}) {
+            for (const int value : {VALUE_SELECT | 1, VALUE_SELECT2 | 1}) {
+                if (const std::optional<engine::Vec2> row = lab::Driver::FindArea(kind, value)) return *row;
+            }
+        }
+        return engine::Vec2{static_cast<float>(engine::screen::Width()) / 2,
+                            static_cast<float>(engine::screen::Height()) / 2};
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        for (const int kind : kinds) {
+            const auto downThrice = [&](bool resting) {
+                const Ref<SubForm> window = OpenList(kind);
+                driver.Send(engine::MouseMoveInput{resting ? rowUnder() : engine::Vec2{0, 0}});
+                if (kind == TYPE_MAIN_MENU) Press({kRight});
+                Press({kDown, kDown, kDown});
+                const auto reached = state(*window);
+                Close();
+                return reached;
+            };
+            EXPECT_EQ(downThrice(true), downThrice(false)) << "kind " << kind << ", " << width << "x" << height;
         }
     }
 }
@@ -471,6 +512,48 @@ TEST_F(ListScrolling, TheWheelOverAColumnOfTheMainMenuMovesThatColumn) {
     EXPECT_EQ(menu->select_, kInfo);
     EXPECT_EQ(menu->page_, MainMenuWindow::ENTRIES);
     EXPECT_EQ(menu->select2_, 1);
+}
+
+// The entries' side of the panel is theirs beyond their rows: the wheel turned in the blank over the first row, or
+// where a short category's next row would stand, moves no category, in either shape. Over the pane of a category
+// with no entry yet it moves nothing.
+TEST_F(ListScrolling, TheWheelOverTheBlankOfTheEntriesPaneMovesNoCategory) {
+    constexpr int kGames = 0, kRivals = 2;
+    constexpr int kEntryPitch = 41;
+    struct Case {
+        int category;
+        int underTheFirstRowsTop;  // where the pointer rests, in the view's units
+        bool rivalsCome = true;
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        for (const auto& [category, underTheFirstRowsTop, rivalsCome] :
+             {Case{kGames, -3}, Case{kRivals, 5 * kEntryPitch / 2}, Case{kRivals, kEntryPitch / 2, false}}) {
+            if (!rivalsCome) Store().OffEventFlg(EVENTFLG_MENU_RIVAL);
+            driver.Press('m');
+            driver.Step(3);
+            const Ref<SubForm> menu = TopWindow();
+            ASSERT_EQ(menu->type_, TYPE_MAIN_MENU);
+            ASSERT_EQ(menu->select_, kGames);
+            const GameView& view = GameView::GetInstance();
+            const Ref<TouchComponent> firstRow = view.GetComponent(ID_LIST, VALUE_SELECT2 | 0);
+            ASSERT_TRUE(firstRow);
+            const float unit = view.GetScaleRatio() / 100;
+            const engine::Vec2 rest{
+                static_cast<float>(view.GetX()) + static_cast<float>(firstRow->x + 10) * unit,
+                static_cast<float>(view.GetY()) + static_cast<float>(firstRow->y + underTheFirstRowsTop) * unit};
+            for (int down = 0; down < category; ++down) Press({kDown});
+            int last = -1;
+            while (lab::Driver::FindArea(ID_LIST, VALUE_SELECT2 | (last + 1))) ++last;
+            driver.Send(engine::MouseMoveInput{rest});
+            for (int notch = 0; notch < 4; ++notch) Wheel(-1);
+            EXPECT_EQ(menu->select_, category) << width;
+            EXPECT_EQ(menu->page_, last < 0 ? MainMenuWindow::CATEGORIES : MainMenuWindow::ENTRIES) << width;
+            EXPECT_EQ(menu->select2_, std::max(last, 0)) << width << ", category " << category;
+            Close();
+            Store().OnEventFlg(EVENTFLG_MENU_RIVAL);
+        }
+    }
 }
 
 // The entries of a menu category follow a slide as the window lists do: held past the last row the column scrolls,

@@ -30,6 +30,8 @@ constexpr int kCentre = Graphics::ANCHOR_CENTER;
 constexpr const char* kTitle = "<pic=pic_icon_secret0>専門ｺｰﾅｰ辞典";
 // The page's box, by its two corners (10, 74) and (230, 184).
 constexpr Rect kBox(10, 74, 220, 110);
+// A row is a button, as the list's rule has it: a click opens that corner's page at once, highlighted or not, unlike
+// the lists that mark a row first. The README says so.
 // The machines' genre icons stand at the right end of a row from its second pixel, where the other lists' marks
 // beyond the view would cross them: these lie in the middle, over the names' ends and the column that says whether a
 // corner is in the arcade, which start three pixels down.

@@ -1,6 +1,7 @@
 // The main menu is laid out around the centre of the game view.
 
 #include "framework/forms/touch_option.h"
+#include "framework/graphics/canvas.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
@@ -33,6 +34,8 @@ namespace {
 constexpr int kHalfPanel = SubForm::BOX_SIZE / 2;
 constexpr int kCategoryPitch = 35;
 constexpr int kEntryPitch = 41;
+// From the panel's middle.
+constexpr int kEntriesLeft = -16;
 constexpr int kWholePermille = 1000;
 
 const Ref<ResourceManager>& GetMenuPackage() {
@@ -127,6 +130,7 @@ void MainMenuWindow::Draw(SubForm& window, Graphics& g) {
     DrawRepute(g, centre, window.frame_);
     for (int i = 0; i < menuList_.Size(); ++i) DrawCategory(window, g, centre, i);
     DrawEntries(window, g, centre);
+    NoteEntriesPane(g, centre);
     // A tap outside the panel is Back, as the menu's rule sets. On a wide view the side menu's buttons lie outside it,
     // so of quick clicks on one of them the first opens the menu and the next that comes once the menu is seen closes
     // it again; one that comes sooner, while the menu is still unseen, acts on nothing.
@@ -138,6 +142,15 @@ MainMenuWindow::Rows MainMenuWindow::GetBandRows() {
     if (!HasBand(view.GetGameWidth())) return {};
     const int top = GetPanelTop(view.GetGameHeight());
     return {top, top + GetMenuPackage()->GetImage(RESPLAZMORA_IMG_MAINMENU_PANEL)->GetHeight()};
+}
+
+// The entries' side of the panel, from their left edge to the panel's right, where the wheel moves them.
+void MainMenuWindow::NoteEntriesPane(const Graphics& g, Point centre) {
+    const Ref<Image> panel = GetMenuPackage()->GetImage(RESPLAZMORA_IMG_MAINMENU_PANEL);
+    const int left = centre.X + kEntriesLeft;
+    const int right = centre.X - kHalfPanel + panel->GetWidth();
+    entriesPane_ = Rect(g.GetOriginX() + left, g.GetOriginY() + GetPanelTop(GameView::GetInstance().GetGameHeight()),
+                        right - left, panel->GetHeight());
 }
 
 // On a wide view a dark band carries the panel on to both edges.
@@ -212,7 +225,7 @@ void MainMenuWindow::DrawEntries(SubForm& window, Graphics& g, Point centre) con
 
     const int first = window.scrollValue_;
     const int last = Min(count, first + kVisibleEntries);
-    const int x = centre.X - 16;
+    const int x = centre.X + kEntriesLeft;
     if (count == 0) DrawLockedCategory(g, x, centre.Y - 110, menuList_[window.select_].id);
     for (int index = first; index < last; ++index) {
         const MenuId id = entries[index];

@@ -13,6 +13,7 @@
 #include "game/app/translate.h"
 #include "game/data/activity_data.h"
 #include "game/data/item_data.h"
+#include "game/screens/game_view.h"
 #include "game/screens/rank_form.h"
 #include "game/state/user_data.h"
 #include "game/windows/machines/item_show_window.h"
@@ -161,9 +162,9 @@ bool MainMenuWindow::Update(SubForm& window) {
     window.frame_ = Min(window.frame_, kOpeningFrames);
     FormManager::GetInstance().DrawAllForms();
 
-    FollowWheel(window);
+    const bool wheelOverNoEntry = FollowWheel(window);
     if (window.page_ == CATEGORIES) {
-        UpdateCategories(window);
+        if (!wheelOverNoEntry) UpdateCategories(window);
     } else if (UpdateEntries(window)) {
         return true;
     }
@@ -175,17 +176,23 @@ bool MainMenuWindow::Update(SubForm& window) {
 
 // A finger slid on a column moves that column, whichever has the focus. On the desktop the wheel stands for the slide:
 // it moves the column under the pointer (the list's scroll bar belongs to the list), and the keys keep to the column
-// that has the focus.
-void MainMenuWindow::FollowWheel(SubForm& window) const {
-    if (KInput::GetMouseWheel() == 0) return;
+// that has the focus. The whole of the entries' side of the panel is theirs, the blank round their rows too, so that a
+// turn there never runs on through the categories; over a category with no entry yet it moves nothing, and answers
+// true: the frame's arrows are the wheel's, and stay untaken.
+bool MainMenuWindow::FollowWheel(SubForm& window) const {
+    if (KInput::GetMouseWheel() == 0) return false;
     const Ref<TouchComponent> under = Canvas::GetInstance().FindTouchUnderMouse();
-    if (!under) return;
-    const bool onEntries = TouchValueKind(under->value) == VALUE_SELECT2 || under->id == ID_VSCROLLBAR;
-    if (under->id == ID_MAINMENU) {
+    if (under && under->id == ID_MAINMENU) {
         window.page_ = CATEGORIES;
-    } else if (onEntries && !menuList_[window.select_].entries.IsEmpty()) {
-        window.page_ = ENTRIES;
+        return false;
     }
+    const bool onEntries = (under && (TouchValueKind(under->value) == VALUE_SELECT2 || under->id == ID_VSCROLLBAR)) ||
+                           Canvas::GetInstance().IsMouseIn(GameView::GetInstance(), entriesPane_.X, entriesPane_.Y,
+                                                           entriesPane_.Width, entriesPane_.Height);
+    if (!onEntries) return false;
+    if (menuList_[window.select_].entries.IsEmpty()) return true;
+    window.page_ = ENTRIES;
+    return false;
 }
 
 void MainMenuWindow::UpdateCategories(SubForm& window) const {

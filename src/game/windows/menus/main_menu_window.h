@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/base/point.h"
+#include "framework/base/rect.h"
 #include "framework/base/vector.h"
 #include "game/windows/menus/menu_id.h"
 #include "game/windows/window_behaviour.h"
@@ -35,7 +36,8 @@ private:
     // The frames in which the menu grows in.
     static constexpr int kOpeningFrames = 3;
 
-    void FollowWheel(SubForm& window) const;
+    bool FollowWheel(SubForm& window) const;
+    void NoteEntriesPane(const Graphics& g, Point centre);
     void UpdateCategories(SubForm& window) const;
     // True once an entry has been opened.
     bool UpdateEntries(SubForm& window) const;
@@ -47,6 +49,8 @@ private:
     void DrawEntries(SubForm& window, Graphics& g, Point centre) const;
 
     Vector<Category> menuList_;
+    // Where the entries' side of the panel was last drawn, in the view's units: their rows and the blank round them.
+    Rect entriesPane_;
 };
 
 // How many items could be used, or services started; 0 for any other entry.

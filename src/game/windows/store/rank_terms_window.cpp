@@ -118,6 +118,8 @@ void DrawTerm(Graphics& g, int y, int index) {
     Draw_icon(g, 204, y + 2, ICON_OKNG, met ? 0 : 1);
 }
 
+// The terms and the button are buttons, as the window's rule has it: a click on a term explains it at once,
+// highlighted or not, unlike the lists that mark a row first. The README says so.
 void DrawChoice(const SubForm& window, Graphics& g, int choice, int left, int y, int width) {
     constexpr int kHeight = 16;
     GameView::GetInstance().AddTouch(g, ID_LIST, left, y, width, kHeight, VALUE_SELECT | choice,

@@ -264,8 +264,7 @@ void FormManagerBase::CompleteLifeCycleStep(const Ref<FormBase>& form, ProcessMo
             form->cameAt_ = formChanges_;
             form->seenAtMillis_ = 0;
         } else {
-            if (IsSeenTop(*form)) seenTopGoneAt_ = formChanges_.load();
-            formStack_.RemoveElement(form);
+            FinishForm(form);
         }
     }
     currentForm_ = nullptr;
@@ -279,6 +278,22 @@ void FormManagerBase::CompleteLifeCycleStep(const Ref<FormBase>& form, ProcessMo
         }
     }
     Canvas::GetInstance().ClearKeyBuffer();
+}
+
+// A form that came up by itself and goes again before the player has taken it in leaves nothing that the player saw:
+// the keys pressed as it goes were aimed at the form under it, and its soft labels, shown for a moment, give way to
+// that form's at once, so that a soft key or the menu key pressed in the next frame finds the labels that the player
+// saw there. One that the player saw on top, and took in, leaves the keys pressed as it goes to itself.
+void FormManagerBase::FinishForm(const Ref<FormBase>& form) {
+    const bool takenIn = !IsUnseenAndByItself(*form);
+    const bool wasTop = form == GetTopForm();
+    if (takenIn && IsSeenTop(*form)) seenTopGoneAt_ = formChanges_.load();
+    formStack_.RemoveElement(form);
+    if (takenIn) return;
+    constexpr std::size_t kDeparturesKept = 16;
+    if (unseenDepartures_.size() == kDeparturesKept) unseenDepartures_.erase(unseenDepartures_.begin());
+    unseenDepartures_.push_back({form->cameAt_, formChanges_.load()});
+    if (wasTop) Canvas::GetInstance().UpdateSoftLabel();
 }
 
 void FormManagerBase::WarnFalseResult(const FormBase& form, const char* method) {
@@ -348,22 +363,26 @@ bool FormManagerBase::HasSeenTopGone() {
     return seen >= 0 && instance_->seenTopGoneAt_ > seen;
 }
 
-bool FormManagerBase::HasOnlyUnseenArrivalsSince(int changes) {
+bool FormManagerBase::HasOnlyUnseenChangesSince(int changes) {
     if (!instance_) return false;
-    int arrivals = 0;
+    int unseen = 0;
     for (int i = 0; i < instance_->formStack_.Size(); ++i) {
         const Ref<FormBase> form = instance_->formStack_.ElementAt(i);
         if (form->cameAt_ == INT_MAX || form->cameAt_ <= changes) continue;
         if (!instance_->IsUnseenAndByItself(*form)) return false;
-        ++arrivals;
+        ++unseen;
+    }
+    for (const UnseenDeparture& gone : instance_->unseenDepartures_) {
+        if (gone.wentAt <= changes) continue;
+        unseen += gone.cameAt != INT_MAX && gone.cameAt > changes ? 2 : 1;
     }
     // Each form that came or went counts one change, so any other change leaves the count short.
-    return instance_->formChanges_ - changes == arrivals;
+    return instance_->formChanges_ - changes == unseen;
 }
 
-bool FormManagerBase::HasOnlyUnseenArrivalsSinceSeen() {
+bool FormManagerBase::HasOnlyUnseenChangesSinceSeen() {
     const int seen = instance_ ? instance_->formChangesSeen_.load() : -1;
-    return seen >= 0 && HasOnlyUnseenArrivalsSince(seen);
+    return seen >= 0 && HasOnlyUnseenChangesSince(seen);
 }
 
 // A click is a press and a release, and a window that comes up by itself is taken in after its first moment, however

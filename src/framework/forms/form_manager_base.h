@@ -77,15 +77,15 @@ public:
     static void NoteFormsSeen(int changes);
     // Whether the player can have seen the form: true for every form until a surface has told what it showed.
     bool IsSeen(const FormBase& form) const;
-    // Whether the window that the player saw on top has gone, and what it left has not yet been seen. A key pressed
-    // then was meant for the window that went.
+    // Whether the window that the player saw on top, and took in, has gone, and what it left has not yet been seen. A
+    // key pressed then was meant for the window that went.
     static bool HasSeenTopGone();
-    // Whether the forms have changed since `changes` only by forms that came up by themselves and have not been seen
-    // yet: the player still sees what stood then.
-    static bool HasOnlyUnseenArrivalsSince(int changes);
+    // Whether the forms have changed since `changes` only by forms that came up by themselves and have not been taken
+    // in, coming or going: the player still sees what stood then.
+    static bool HasOnlyUnseenChangesSince(int changes);
     // Whether the forms have changed since a surface last showed them long enough to be seen only by forms that came
-    // up by themselves and have not been seen yet.
-    static bool HasOnlyUnseenArrivalsSinceSeen();
+    // up by themselves and have not been taken in, coming or going.
+    static bool HasOnlyUnseenChangesSinceSeen();
     // A press went down on the soft keys while the keys were passed on to the form that the player saw: the forms
     // that came up by themselves and were not yet taken in stay so until the press has been let go and answered.
     static void HoldTakeInForPress();
@@ -218,6 +218,7 @@ private:
     Ref<FormBase> PickLifeCycleForm(ProcessMode mode, const Vector<Ref<FormBase>>& asked);
     void CompleteLifeCycleStep(const Ref<FormBase>& form, ProcessMode mode, bool done);
     bool IsSeenTop(const FormBase& form) const;
+    void FinishForm(const Ref<FormBase>& form);
     bool IsUnseenAndByItself(const FormBase& form) const;
     bool IsTakeInHeld(const FormBase& form) const;
     void NoteSeenTimes();
@@ -260,6 +261,13 @@ private:
     std::atomic<int> formChanges_ = 0;
     std::atomic<int> formChangesSeen_ = -1;
     std::atomic<int> seenTopGoneAt_ = -1;
+    // The last forms that came up by themselves and went before they were taken in: the changes at which each came
+    // (INT_MAX for one that went before its start) and went.
+    struct UnseenDeparture {
+        int cameAt;
+        int wentAt;
+    };
+    std::vector<UnseenDeparture> unseenDepartures_;
     // The frame in which the player's last input came.
     std::atomic<int> lastInputFrame_ = -2;
     int runningByItself_ = 0;

@@ -206,7 +206,7 @@ void SurfaceBase::HitByMove(const Ref<TouchComponent>& component, TouchPosition 
 void SurfaceBase::NotePress() {
     EndPress();
     press_ = Press{};
-    press_->unseen = pressArrivedUnseen_ && (IsGameSurface() || !FormManagerBase::HasOnlyUnseenArrivalsSinceSeen());
+    press_->unseen = pressArrivedUnseen_ && (IsGameSurface() || !FormManagerBase::HasOnlyUnseenChangesSinceSeen());
     press_->formChanges = pressArrivedChanges_;
     press_->held = IsHeldSpot(pressArrivedX_, pressArrivedY_);
     for (const Ref<TouchComponent>& component : components_) press_->keys.push_back(component->GetKey());
@@ -225,14 +225,14 @@ void SurfaceBase::EndPress() {
 
 // A press and its release belong to what the player saw when it went down. A window that opened or closed while
 // the button was held, even one that has gone again, ends what the press may do: the touch slides onto nothing,
-// and its release is no tap. A window that comes up by itself and has not been seen yet changes nothing the player
-// saw, and the release is still the tap they aimed at what stood under it, as a key pressed then is. A press that
-// went down where presses are held acts on nothing from the start.
+// and its release is no tap. A window that comes up by itself and has not been taken in yet changes nothing the player
+// saw, coming or going, and the release is still the tap they aimed at what stood under it, as a key pressed then is. A
+// press that went down where presses are held acts on nothing from the start.
 bool SurfaceBase::IsPressCurrent() const {
     if (!press_) return true;
     if (press_->unseen || press_->held) return false;
     return press_->formChanges == FormManagerBase::FindFormChanges() ||
-           FormManagerBase::HasOnlyUnseenArrivalsSince(press_->formChanges);
+           FormManagerBase::HasOnlyUnseenChangesSince(press_->formChanges);
 }
 
 bool SurfaceBase::IsHeldSpot(float screenX, float screenY) const {

@@ -1567,6 +1567,68 @@ TEST_F(GameScreenTest, AClickOnMenuAsAWindowInterruptsPlayOpensTheMenu) {
     }
 }
 
+// A window that comes up by itself, such as the tip after a guest's level-up or the news of guests come in, may go
+// again before the player has taken it in, as a news line rises at the foot. An m or a click on the corner's Menu
+// around it, before it comes, while it stands or just after it has gone, was aimed at the floor's Menu: the menu opens
+// at once, over the window if it still stands. The window is taken away here as one that goes by itself would be.
+TEST_F(GameScreenTest, MOrAClickOnMenuAroundAWindowThatGoesUntakenInOpensTheMenu) {
+    // An event's talk, or a window of its own.
+    struct Source {
+        int event, window;
+    };
+    const auto bringUp = [](Source source) {
+        Ref<SubForm> window;
+        FormManagerBase::RunByItself([&] {
+            if (source.event < 0) {
+                OpenWindow({.type = source.window});
+                window = TopWindow();
+            } else {
+                App().eventNum_[source.event] = 0;
+                window = App().ExecEvent(source.event);
+            }
+        });
+        AddPopupMessage(PUPID_ADD_MENU, String("Staff"));
+        return window;
+    };
+    const auto press = [&](bool click) {
+        if (click) driver.Send(engine::MouseMoveInput{{1200, 680}});
+        const int code = click ? engine::key::MOUSE_LEFT : int{'m'};
+        driver.Send(engine::KeyInput{.code = code, .down = true});
+        driver.Send(engine::KeyInput{.code = code, .down = false});
+    };
+    // Frames are 50 ms, and such a window is taken in after half a second. It goes before the press, with it, or
+    // after it.
+    for (const Source source : {Source{EVENT_INIT_LVUP, TYPE_TALK}, Source{-1, TYPE_MANYAPPEAHUMAN}}) {
+        for (const bool click : {false, true}) {
+            for (const int framesUp : {1, 3}) {
+                for (const int pressedAt : {-1, 0, framesUp, framesUp + 1}) {
+                    const auto at = testing::Message()
+                                    << source.event << "/" << source.window << (click ? " click" : " m") << " up "
+                                    << framesUp << " frames, pressed at " << pressedAt;
+                    // Clicks at one spot within a reader's pace of one on a talk are held when it goes: these rest.
+                    driver.Step(click ? 35 : 10);
+                    DismissWindows();
+                    ASSERT_FALSE(TopWindow()) << at;
+                    Ref<SubForm> window;
+                    int framesToMenu = -1;
+                    for (int frame = -1; frame < 8 && framesToMenu < 0; ++frame) {
+                        if (frame == 0) window = bringUp(source);
+                        if (frame == pressedAt) press(click);
+                        if (window && frame == framesUp && IsOpen(window)) window->Pop();
+                        driver.Step();
+                        if (TopWindow() == Form().menu_) framesToMenu = frame - pressedAt;
+                    }
+                    EXPECT_GE(framesToMenu, 0) << at;
+                    EXPECT_LE(framesToMenu, 2) << at;
+                    if (TopWindow() == Form().menu_) ClickKey(kBack);
+                    if (window && IsOpen(window) && source.event < 0) window->Pop();  // it waits for a crowd
+                    DismissWindows();
+                }
+            }
+        }
+    }
+}
+
 // A finger on the corner's Menu as a talk comes up, whose touch the system takes back, ends its press as a release
 // that acts on nothing: the menu does not open, and the talk is taken in after its first moment as if the corner had
 // not been touched, its corner blank.

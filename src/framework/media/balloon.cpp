@@ -31,6 +31,7 @@ constexpr float SLIVER = 0.01f;
 RectangleF borders(NAN, NAN, NAN, NAN);
 std::vector<RectangleF> covers;
 std::vector<RectangleF> keptClear;
+std::vector<RectangleF> marksUnder;
 
 int WidthOf(const Font& font, const String& text) {
     return text.Contains(u'<') ? font.StringWidth2(text) : font.StringWidth(text);
@@ -160,9 +161,11 @@ private:
     // each out of the cover it then lies under, that the borders leave open; where none is open it stays. The covers
     // step, as the top bar's rows do, so that a balloon under one may come to lie under the next. Where it can, a
     // balloon that moves lands clear of what is kept clear too; where it cannot, it lands on that rather than stay
-    // under a cover.
+    // under a cover. One that keeps off the marks moves off a mark that it stands over by the same moves, but only
+    // to a spot clear of everything, as over what is kept clear it would hide words all the same.
     void KeepOutFromCovers() {
-        if (covers.empty()) return;
+        const bool keepsOffMarks = balloon_.KeepsOffMarks && !marksUnder.empty();
+        if (covers.empty() && !keepsOffMarks) return;
         const RectangleF own = Outline(0, 0);
         const RectangleF seen = g_.GetTransRect(own.left, own.top, own.Width(), own.Height());
         if (seen.Width() <= 0 || seen.Height() <= 0) return;
@@ -175,9 +178,13 @@ private:
             });
             return found == over.end() ? nullptr : &*found;
         };
+        const auto overAMark = [&](const RectangleF& body) {
+            return keepsOffMarks ? under(body, marksUnder) : nullptr;
+        };
         const RectangleF* first = under(seen, covers);
-        if (!first) return;
-        std::optional<PointF> best, bestOnKeptClear;
+        const RectangleF* firstMark = first ? nullptr : overAMark(seen);
+        if (!first && !firstMark) return;
+        std::optional<PointF> best, bestOnKeptClear, bestOnMark;
         const auto nearer = [](const std::optional<PointF>& than, PointF move) {
             return !than || std::hypot(move.X, move.Y) < std::hypot(than->X, than->Y);
         };
@@ -185,18 +192,20 @@ private:
             if (!IsInside(Outline(move.X * perPixel.X, move.Y * perPixel.Y), lines)) return;
             const RectangleF body(seen.left + move.X, seen.top + move.Y, seen.right + move.X, seen.bottom + move.Y);
             const RectangleF* cover = under(body, covers);
-            const RectangleF* kept = cover ? nullptr : under(body, keptClear);
-            if (!cover && !kept) {
+            const RectangleF* mark = cover ? nullptr : overAMark(body);
+            const RectangleF* kept = cover || mark ? nullptr : under(body, keptClear);
+            if (!cover && !mark && !kept) {
                 if (nearer(best, move)) best = move;
                 return;
             }
-            if (!cover && nearer(bestOnKeptClear, move)) bestOnKeptClear = move;
+            if (!cover && !mark && nearer(bestOnKeptClear, move)) bestOnKeptClear = move;
+            if (!cover && mark && nearer(bestOnMark, move)) bestOnMark = move;
             if (depth == 0) return;
-            for (const PointF way : WaysOut(body, cover ? *cover : *kept))
-                self(PointF(move.X + way.X, move.Y + way.Y), depth - 1, self);
+            const RectangleF& way = cover ? *cover : mark ? *mark : *kept;
+            for (const PointF out : WaysOut(body, way)) self(PointF(move.X + out.X, move.Y + out.Y), depth - 1, self);
         };
-        for (const PointF way : WaysOut(seen, *first)) consider(way, 3, consider);
-        if (!best) best = bestOnKeptClear;
+        for (const PointF way : WaysOut(seen, first ? *first : *firstMark)) consider(way, 3, consider);
+        if (!best && first) best = bestOnKeptClear ? bestOnKeptClear : bestOnMark;
         if (!best) return;
         left_ += best->X * perPixel.X;
         top_ += best->Y * perPixel.Y;
@@ -327,9 +336,11 @@ void Balloon::SetBorder(float left, float right, float top, float bottom) {
     borders.Set(left, top, right, bottom);
 }
 
-void Balloon::SetCovers(std::vector<RectangleF> laidOver, std::vector<RectangleF> toKeepClear) {
+void Balloon::SetCovers(std::vector<RectangleF> laidOver, std::vector<RectangleF> toKeepClear,
+                        std::vector<RectangleF> marks) {
     covers = std::move(laidOver);
     keptClear = std::move(toKeepClear);
+    marksUnder = std::move(marks);
 }
 
 void Balloon::Draw(Graphics& g, float x, float y) {
@@ -355,13 +366,16 @@ RectangleF Balloon::Body(Graphics& g, float x, float y, const Matrix& matrix) {
 
 PointF Balloon::Slide(Graphics& g, float x, float y, const Matrix& matrix) {
     const RectangleF slid = Body(g, x, y, matrix);
-    std::vector<RectangleF> laidOver;
+    std::vector<RectangleF> laidOver, marks;
     RectangleF lines(NAN, NAN, NAN, NAN);
-    std::swap(laidOver, covers);
-    std::swap(lines, borders);
+    const auto swapAll = [&] {
+        std::swap(laidOver, covers);
+        std::swap(marks, marksUnder);
+        std::swap(lines, borders);
+    };
+    swapAll();
     const RectangleF set = Body(g, x, y, matrix);
-    std::swap(laidOver, covers);
-    std::swap(lines, borders);
+    swapAll();
     if (slid.Width() <= 0 || set.Width() <= 0) return PointF(0, 0);
     return PointF(slid.left - set.left, slid.top - set.top);
 }

@@ -51,16 +51,20 @@ public:
     static void SetBorder(float left, float right, float top, float bottom);
     // What the screen lays over the balloons, in the screen's own pixels: a balloon that would run under any of it
     // slides out from under it. A balloon that slides so lands clear of `toKeepClear` too where it can, though one
-    // that stands on it where it is set stays there. None by default.
-    static void SetCovers(std::vector<RectangleF> laidOver, std::vector<RectangleF> toKeepClear = {});
+    // that stands on it where it is set stays there. A balloon that keeps off `marks` (KeepsOffMarks), the words and
+    // signs that the scene shows under its balloons, slides off one that it would stand over as it would out from
+    // under a cover, to where it lies over no mark, no cover and nothing kept clear; where no such way is open it
+    // stays. Slid out from under a cover, it lands on a mark only where nothing else is open. None by default.
+    static void SetCovers(std::vector<RectangleF> laidOver, std::vector<RectangleF> toKeepClear = {},
+                          std::vector<RectangleF> marks = {});
 
     // The body is centred on x and ends just above y. The matrix maps borders, clip and masks.
     void Draw(Graphics& g, float x, float y);
     void Draw(Graphics& g, float x, float y, const Matrix& matrix);
     // Where Draw would put the body on the screen, before a partial clip or mask; empty when it would be hidden.
     RectangleF Body(Graphics& g, float x, float y, const Matrix& matrix);
-    // How far the borders and the covers move the body from where it is set, in the screen's pixels; (0, 0) where
-    // they leave it, or where it would be hidden.
+    // How far the borders, the covers and the marks move the body from where it is set, in the screen's pixels;
+    // (0, 0) where they leave it, or where it would be hidden.
     PointF Slide(Graphics& g, float x, float y, const Matrix& matrix);
 
     // The template holds the common small bodies ready drawn, so that each is a single quad.
@@ -84,6 +88,8 @@ public:
     // Of two queued balloons of one picture that would run into each other, one that gives way waits for the nearer
     // one. A warning that the player must act on stands, whatever lies in front of it.
     bool GivesWay = true;
+    // Slides off the marks of the scene that it is drawn over (SetCovers) rather than hide their words.
+    bool KeepsOffMarks = false;
 
 private:
     friend class BalloonPainter;

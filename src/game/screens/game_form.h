@@ -314,6 +314,10 @@ private:
     // kept them from.
     std::vector<RectangleF> GetPictureCovers() const;
     std::vector<RectangleF> pictureCovers_;
+    // Where the floor's labels and the machines' marks stood in the last picture, in its pixels, slid as it drew them:
+    // what its balloons land clear of, and what a person's balloon keeps off.
+    std::vector<Rect> pictureLabels_;
+    std::vector<Rect> pictureMarks_;
     bool StaticRender(Graphics& g, Offscreen& offscreen);
     bool DynamicRender(Graphics& g, Offscreen& offscreen);
     void _draw(Graphics& g);

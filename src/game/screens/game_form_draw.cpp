@@ -76,10 +76,11 @@ void DrawSorted(Graphics& g) {
 // balloon near the view's left, right or top edge slides in, just enough to be read whole; on the left it keeps clear
 // of the menu's column, which stands over the floor up to `left`, and it slides out from under what `covers` outline
 // (both in the view's own units), landing clear of the floor's `labels` and marks where it can (in the picture's
-// pixels). The borders are in the picture's own pixels, of which the view shows `width`; what lies over the floor is
-// handed on in the screen's.
+// pixels). A person's balloon keeps a clear pixel off the machines' `marks` too (in the picture's pixels), which it
+// would hide. The borders are in the picture's own pixels, of which the view shows `width`; what lies over the floor
+// is handed on in the screen's.
 void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, int left, const std::vector<Rect>& covers,
-               const std::vector<Rect>& labels) {
+               const std::vector<Rect>& labels, const std::vector<Rect>& marks) {
     Balloon::SetBorder(0, static_cast<float>(width), 0, NAN);
     const auto onScreen = [&](const Rect& part) {
         return g.GetTransRect(static_cast<float>(part.X), static_cast<float>(part.Y), static_cast<float>(part.Width),
@@ -89,13 +90,19 @@ void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, in
     if (left > 0) laidOver.push_back(onScreen(Rect(0, 0, left, GameForm::VIEW_H)));
     for (const Rect& cover : covers) laidOver.push_back(onScreen(cover));
     const float perPixel = static_cast<float>(GameForm::VIEW_W) / static_cast<float>(std::max(width, 1));
+    const auto inPicture = [&](const Rect& part) {
+        return g.GetTransRect(static_cast<float>(part.X) * perPixel, static_cast<float>(part.Y) * perPixel,
+                              static_cast<float>(part.Width) * perPixel, static_cast<float>(part.Height) * perPixel);
+    };
     std::vector<RectangleF> painted;
-    for (const Rect& label : labels) {
-        painted.push_back(g.GetTransRect(static_cast<float>(label.X) * perPixel, static_cast<float>(label.Y) * perPixel,
-                                         static_cast<float>(label.Width) * perPixel,
-                                         static_cast<float>(label.Height) * perPixel));
+    for (const Rect& label : labels) painted.push_back(inPicture(label));
+    std::vector<RectangleF> shown;
+    constexpr int kClearPixel = 1;
+    for (const Rect& mark : marks) {
+        shown.push_back(inPicture(Rect(mark.X - kClearPixel, mark.Y - kClearPixel, mark.Width + 2 * kClearPixel,
+                                       mark.Height + 2 * kClearPixel)));
     }
-    Balloon::SetCovers(std::move(laidOver), std::move(painted));
+    Balloon::SetCovers(std::move(laidOver), std::move(painted), std::move(shown));
     const ScopeExit open([] {
         Balloon::SetBorder(NAN, NAN, NAN, NAN);
         Balloon::SetCovers({});
@@ -220,6 +227,9 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
     if (state_ == STATE_BUILD) Draw_buildObj(g);
     g.SetDepth(kEffectDepth);
     DrawEffect(g);
+    // The balloons are drawn with the picture later, when the covers are no longer laid and the view may have moved.
+    pictureLabels_ = GetFloorLabelsAndMarks();
+    pictureMarks_ = GetMachineMarks();
     return true;
 }
 
@@ -286,7 +296,7 @@ void GameForm::_draw(Graphics& g) {
         // The texts of the floor are drawn with its picture.
         const MediaDiagnostics::SceneryScope scenery;
         DrawFloor(g, offscreen_->GetImage(), GetGameWidth(), GetGameHeight(), GetMiniMenuRight(),
-                  GetFloorCovers(hintShown ? hint : std::nullopt, !barUnderWindow), GetFloorLabelsAndMarks());
+                  GetFloorCovers(hintShown ? hint : std::nullopt, !barUnderWindow), pictureLabels_, pictureMarks_);
     }
     DrawGauges(g);
     // The friends' panel comes after the top bar, the side menu and the speed-up button, at the top left corner as its

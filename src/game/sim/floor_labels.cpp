@@ -273,6 +273,15 @@ std::vector<Rect> GetFloorLabelsAndMarks() {
     return rooms;
 }
 
+std::vector<Rect> GetMachineMarks() {
+    std::vector<Rect> rooms;
+    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
+        for (const Rect& mark : machine->GetShownMarkRects()) rooms.push_back(mark);
+    }
+    for (const Sign& sign : signs_) rooms.push_back(sign.room);
+    return rooms;
+}
+
 // A machine's mark comes and goes while a label stands, as the machine levels up or its prizes run out: the label
 // keeps clear of the marks that it meets where it stands, at the lift that it chose, paint by paint. Takings show for
 // 25 frames, while a plate in their way may stand twice as long and more, as its count runs: rather than be lost

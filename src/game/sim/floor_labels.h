@@ -45,6 +45,9 @@ std::vector<Rect> GetPaintedFloorLabels();
 // What a text balloon that slides out from under a cover lands clear of, in camera coordinates: those labels and the
 // marks that stand above the machines in sight, where they stand now, slid or not.
 std::vector<Rect> GetFloorLabelsAndMarks();
+// What a person's balloon keeps off, in camera coordinates: every mark that the machines in sight show over the floor,
+// where it stands now, and the signs and badges of the latest paint.
+std::vector<Rect> GetMachineMarks();
 // Where the sign or badge over a machine (of this id: the new machine's sign, a popularity or generation badge)
 // stands, as a shift from its place: its room, in camera coordinates with its hop and bob, is taken for the rest of the
 // paint. A sign that would stand over one that a machine showed before it in this paint, as two machines just built

@@ -319,9 +319,9 @@ int GameAnime::GetEndMarkFrame() const {
 // The clear and game-over marks are a part of the machine's own screen, at a set place over its middle, and do not
 // float as a balloon does. On the floor, where that place lies under the top bar, a button, the hint or the menu's
 // column, the mark slides out from under it as the level-up mark does, for there "CLEAR" would show only its first
-// letters; on an open floor it stands at its place. Two machines side by side whose games end together show their
-// marks over each other, the nearer one in front, for the moment that they show; a neighbour's level-up mark stands
-// aside from them.
+// letters; on an open floor it stands at its place. Of two machines side by side whose games end together, the
+// farther one's mark stands beside the nearer one's for the moment that they show, rather than over its letters
+// (`GameMachine::PlaceEndMark`); a neighbour's level-up mark stands aside from them.
 void GameAnime::Draw_baseGame(Graphics& g, bool isTournament, int ox, int oy) const {
     const std::optional<int> seb = GetEndMarkSeb();
     if (!seb) return;

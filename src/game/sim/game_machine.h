@@ -238,8 +238,12 @@ public:
     // room they take while they hop.
     Vector<Rect> GetStandingMarkRects() const;
     // Where the clear or game-over mark of the play is drawn, at its place over the machine's middle at (x, y) in
-    // camera coordinates, slid out from under what covers the floor.
+    // camera coordinates, slid out from under what covers the floor, and beside a nearer machine's that it would
+    // stand over.
     Point PlaceEndMark(int x, int y) const;
+    // Every mark that stands over the machine now, where it stands in camera coordinates: those that stand above it,
+    // its clear or game-over mark and its location test's sign; none while it is out of sight.
+    Vector<Rect> GetShownMarkRects() const;
     // The room of the clear or game-over mark that shows now, where it stands in camera coordinates; none while neither
     // shows or the machine is not drawn.
     std::optional<Rect> GetEndMarkRoom() const;

@@ -139,22 +139,28 @@ bool MeetsAny(const Rect& room, const Vector<Rect>& marks) {
     return false;
 }
 
-// A level-up mark slid to `slid` where it meets one of `others` stands beside the nearest of those that it meets, on
-// the nearer side, where that spot is in the view and free of covers and of the others; else it stays.
-Point StandAside(Point slid, const Vector<Rect>& others) {
-    const Rect room = LvUpMarkRoom(slid);
+// A mark slid to `slid` where it meets one of `others` stands beside the nearest of those that it meets, on the
+// nearer side, where that spot is in the view and free of covers and of the others; else it stays. `roomAt` is the
+// mark's room at a point.
+template <typename RoomAt>
+Point StandAside(Point slid, const Vector<Rect>& others, RoomAt roomAt) {
+    const Rect room = roomAt(slid);
     if (!MeetsAny(room, others)) return slid;
     std::optional<Point> beside;
     for (const Rect& mark : others) {
         for (const int shift : {mark.X - room.X - room.Width, mark.X + mark.Width - room.X}) {
             const Point at = slid + Point(shift, 0);
-            const Rect moved = LvUpMarkRoom(at);
+            const Rect moved = roomAt(at);
             if (beside && std::abs(shift) >= std::abs(beside->X - slid.X)) continue;
             if (moved.X < 0 || moved.X + moved.Width > GameScreen::GAME_VIEW_W) continue;
             if (GameScreen::KeepClear(moved) == Point() && !MeetsAny(moved, others)) beside = at;
         }
     }
     return beside.value_or(slid);
+}
+
+Point StandAside(Point slid, const Vector<Rect>& others) {
+    return StandAside(slid, others, LvUpMarkRoom);
 }
 
 // What a machine lays over the floor is drawn while a box of 60 by 80 about its middle (camera coordinates) touches
@@ -170,6 +176,39 @@ bool IsDrawnAt(Point centre) {
 // whose room the slide keeps clear.
 constexpr Point kEndMarkOffset(-3, -34);
 constexpr int kEndMarkWholeFrame = 5;
+
+// The clear or game-over mark of this sprite at a point, whole, and where the game sets it at (x, y), slid into the
+// view and out from under the covers.
+Rect EndMarkRoomAt(int seb, Point at) {
+    const Rect picture = AppData::GetInstance().resCom_->GetSeb(seb)->GetPixelRect(kEndMarkWholeFrame);
+    return Rect(at.X + picture.X, at.Y + picture.Y, picture.Width, picture.Height);
+}
+
+Point SlideEndMark(int seb, int x, int y) {
+    return PlaceSprite(AppData::GetInstance().resCom_, seb, kEndMarkWholeFrame, x + kEndMarkOffset.X,
+                       y + kEndMarkOffset.Y, 0, 0);
+}
+
+// What the placing of the clear and game-over marks depends on, that it is made once for all of them while none of
+// it changes: of each machine whose mark shows in sight, its id, its middle and the mark's sprite.
+struct EndMarkScene {
+    Vector3D camera;
+    int viewWidth = 0;
+    int viewHeight = 0;
+    std::vector<RectangleF> covers;
+    std::vector<std::array<int, 4>> machines;
+    bool operator==(const EndMarkScene&) const = default;
+};
+
+// The location test's sign, which blinks between its two pictures, where it stands over the middle at (x, y).
+constexpr int kSignBlinkTime = 10;
+
+Rect LocationSignRoom(int x, int y, int frame) {
+    const Ref<ResourceManager>& package = AppData::GetInstance().resCom_;
+    const Rect picture = package->GetSeb(RESCOM_SEB_LOCATIONTEST_SIGNBOARD)->GetPixelRect(frame);
+    const Point at = PlaceSprite(package, RESCOM_SEB_LOCATIONTEST_SIGNBOARD, frame, x, y - kSignRise, 0, 0);
+    return Rect(at.X + picture.X, at.Y + picture.Y, picture.Width, picture.Height);
+}
 
 // A level-up mark in sight, where the game sets it and where it stands slid into the view and from under the covers.
 struct LvUpMarkSlide {
@@ -435,20 +474,60 @@ Point GameMachine::PlaceLvUpMark(int x, int y) const {
     return mine;
 }
 
+// The game sets each clear or game-over mark over its own machine alone, and the plays of two neighbours may end
+// together: the two marks would stand one over the other's letters for the moment that they show. Of two that would
+// meet, the farther one stands just beside the nearer one, by the level-up marks' rule, nearest first; on an open floor
+// each stands where the game sets it.
 Point GameMachine::PlaceEndMark(int x, int y) const {
-    const Point set = Point(x, y) + kEndMarkOffset;
     const std::optional<int> seb = gameAnime_->GetEndMarkSeb();
-    if (!seb || !GameScreen::IsInSight(x, y)) return set;
-    return PlaceSprite(AppData::GetInstance().resCom_, *seb, kEndMarkWholeFrame, set.X, set.Y, 0, 0);
+    if (!seb || !GameScreen::IsInSight(x, y)) return Point(x, y) + kEndMarkOffset;
+    const Point slid = SlideEndMark(*seb, x, y);
+    static EndMarkScene scene;
+    static std::vector<std::pair<int, Point>> shifts;
+    EndMarkScene now{Camera::pos, GameScreen::GAME_VIEW_W, GameScreen::GAME_VIEW_H, GameScreen::floorCovers, {}};
+    std::vector<const GameMachine*> shown;
+    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
+        const std::optional<int> end = machine->gameAnime_->GetEndMarkSeb();
+        const Point centre = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
+        if (!end || !GameScreen::IsInSight(centre.X, centre.Y)) continue;
+        now.machines.push_back({machine->uid_, centre.X, centre.Y, *end});
+        shown.push_back(machine.Get());
+    }
+    if (!(now == scene)) {
+        scene = std::move(now);
+        shifts.clear();
+        std::ranges::stable_sort(shown, [](const auto* a, const auto* b) { return a->StandsNearerThan(*b); });
+        Vector<Rect> taken;
+        for (const GameMachine* machine : shown) {
+            const int mark = *machine->gameAnime_->GetEndMarkSeb();
+            const Point centre = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
+            const Point alone = SlideEndMark(mark, centre.X, centre.Y);
+            const Point at = StandAside(alone, taken, [&](Point p) { return EndMarkRoomAt(mark, p); });
+            shifts.emplace_back(machine->uid_, at - alone);
+            taken.Add(EndMarkRoomAt(mark, at));
+        }
+    }
+    for (const auto& [machine, shift] : shifts) {
+        if (machine == uid_) return slid + shift;
+    }
+    return slid;
 }
 
 std::optional<Rect> GameMachine::GetEndMarkRoom() const {
     const std::optional<int> seb = gameAnime_->GetEndMarkSeb();
     const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
     if (!MyConfig::DEBUG_WORK_GAMEMACHINE_ANIME || !seb || !IsDrawnAt(centre)) return std::nullopt;
-    const Rect picture = AppData::GetInstance().resCom_->GetSeb(*seb)->GetPixelRect(kEndMarkWholeFrame);
-    const Point at = PlaceEndMark(centre.X, centre.Y);
-    return Rect(at.X + picture.X, at.Y + picture.Y, picture.Width, picture.Height);
+    return EndMarkRoomAt(*seb, PlaceEndMark(centre.X, centre.Y));
+}
+
+Vector<Rect> GameMachine::GetShownMarkRects() const {
+    Vector<Rect> marks = GetStandingMarkRects();
+    const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
+    if (!GameScreen::IsInSight(centre.X, centre.Y)) return marks;
+    if (const std::optional<Rect> end = GetEndMarkRoom()) marks.Add(*end);
+    if (gameMachineFukidashi.IsEmpty() && state_ == STATE_NORMAL && Get_gameData()->IsLocationTestGameData())
+        marks.Add(LocationSignRoom(centre.X, centre.Y, stateCnt_ / kSignBlinkTime % 2));
+    return marks;
 }
 
 // The restock switch stands above the balloon's top, and the balloon of a crane out of prizes hops.
@@ -471,14 +550,13 @@ void GameMachine::DrawStatus(Graphics& g, int cx, int cy) const {
 }
 
 void GameMachine::DrawInformation(Graphics& g, int cx, int cy) const {
-    constexpr int kBlinkTime = 10;
     const Ref<GameData> row = Get_gameData();
     const bool isPointedAt = IsPointedAt();
     const int y = cy - kBalloonRise;
     if (!GameScreen::IsInSight(cx, cy)) return;
     if (row->IsLocationTestGameData() && state_ == STATE_NORMAL) {
         DrawCommonSebClear(g, cx, cy - kSignRise, RESCOM_SEB_LOCATIONTEST_SIGNBOARD, RESCOM_IMG_LOCATIONTEST_SIGNBOARD,
-                           stateCnt_ / kBlinkTime % 2, 0, 0, 0);
+                           stateCnt_ / kSignBlinkTime % 2, 0, 0, 0);
     } else if (IsCreanGameLackPrize()) {
         const Point at = PlacePrizeBalloon(cx, y);
         Draw_creanPrizeInfo(g, at.X, at.Y - HopHeight(ANIME_LACKPRIZE, 1, ANIME_LP_JUMP_HEIGHT, stateCnt_));

@@ -73,7 +73,11 @@ int GetGaugeWidth(int fire) {
 }
 
 Balloon& PrepareBalloon(int kind, int index, int value) {
-    static const auto balloon_ = MakeRef<Balloon>("", COLOR_BLACK);
+    static const auto balloon_ = [] {
+        auto balloon = MakeRef<Balloon>("", COLOR_BLACK);
+        balloon->KeepsOffMarks = true;
+        return balloon;
+    }();
     balloon_->SetText(Language::LT(CF_DATA[kind].str_fukidashi[index], value).Trim());
     const bool isUnhappy =
         kind == Human::CF_ID_NOTRETURN || kind == Human::CF_ID_GAMEPLAY_FINISH_LOSE || kind == Human::CF_ID_RETURN_SAD;
@@ -83,8 +87,10 @@ Balloon& PrepareBalloon(int kind, int index, int value) {
 }
 
 // A guest's balloon stands where the game sets it, above the guest's head, and is drawn with the floor's picture over
-// all that the picture shows, a machine's "CLEAR" or level-up mark too; it moves only out from under what the screen
-// lays over the floor, where it could not be read at all.
+// all that the picture shows, a machine's "CLEAR" or level-up mark too. It moves out from under what the screen lays
+// over the floor, where it could not be read at all, and off a machine's mark or sign, whose words it would hide: the
+// shortest way to a spot where it hides nothing, as from under a bar (`Balloon::KeepsOffMarks`); where none is open
+// it stays where it is set.
 void DrawBalloon(Graphics& g, int ox, int oy, const HumanEffect& balloon) {
     if (!GameScreen::IsInSight(ox, oy)) return;
     const int bob = balloon.value == Human::CF_ID_ROGER_ADVERTISE && balloon.count % 6 >= 3 ? 2 : 0;

@@ -152,6 +152,58 @@ TEST_F(LibraryPackage, ABalloonSlidOutFromUnderACoverLandsClearOfWhatIsKeptClear
     EXPECT_EQ(InkOf(balloon, 100, 100), down) << "no way open but onto what is kept clear";
 }
 
+// A balloon that keeps off the marks of its scene slides off one that it would stand over, the shortest way that
+// leads clear of every mark, cover and label kept clear; where none does it stays over the mark. Slid out from under a
+// cover, it lands on a mark only where nothing else is open. Other balloons stand where they are set.
+TEST_F(LibraryPackage, ABalloonThatKeepsOffMarksSlidesOffTheOneItWouldStandOver) {
+    Balloon balloon("High score!", Balloon::COLOR_BLUE);
+    const Rectangle parts = InkOf(balloon, 100, 100);
+    const auto left = static_cast<float>(parts.left), top = static_cast<float>(parts.top);
+    const auto right = static_cast<float>(parts.right), bottom = static_cast<float>(parts.bottom);
+    // The body's top row shows no ink.
+    constexpr int kClearRow = 1;
+    const auto moved = [&](int dx, int dy) {
+        return Rectangle(parts.left + dx, parts.top + dy, parts.right + dx, parts.bottom + dy);
+    };
+    // Its way up, where its tail's tip comes to the mark's top, shorter than the way down past the mark's foot.
+    const int up = parts.top - kClearRow - parts.bottom;
+    const RectangleF underItsRightEnd(right - 10, top, right + 40, bottom + 4);
+    const RectangleF leftOfIt(left - 30, 0, left, 300);
+    const RectangleF open(NAN, NAN, NAN, NAN);
+    struct Case {
+        const char* what;
+        bool keepsOff;
+        std::vector<RectangleF> covers, kept, marks;
+        RectangleF border;
+        Rectangle expected;
+    };
+    const Case cases[] = {
+        {"a mark under its right end", true, {}, {}, {underItsRightEnd}, open, moved(-10, 0)},
+        {"the same, for a balloon that stands over marks", false, {}, {}, {underItsRightEnd}, open, parts},
+        {"the way left onto a label", true, {}, {leftOfIt}, {underItsRightEnd}, open, moved(0, up)},
+        {"the way left under a cover", true, {leftOfIt}, {}, {underItsRightEnd}, open, moved(0, up)},
+        {"the way left onto another mark", true, {}, {}, {underItsRightEnd, leftOfIt}, open, moved(0, up)},
+        {"under it all, the borders closing every way", true, {}, {}, {{0, 0, 300, 300}}, {0, 0, 200, 200}, parts},
+        {"a cover over its top and marks on every way out",
+         true,
+         {{0, 0, 300, top + 5}},
+         {},
+         {{0, 0, right + 20, 300}, {left - 20, 0, 300, 300}},
+         {0, 0, 300, bottom + 10},
+         moved(0, 5 + kClearRow)},
+    };
+    for (const Case& c : cases) {
+        Balloon::SetBorder(c.border.left, c.border.right, c.border.top, c.border.bottom);
+        Balloon::SetCovers(c.covers, c.kept, c.marks);
+        balloon.KeepsOffMarks = c.keepsOff;
+        const ScopeExit unbounded([] {
+            Balloon::SetBorder(NAN, NAN, NAN, NAN);
+            Balloon::SetCovers({});
+        });
+        EXPECT_EQ(InkOf(balloon, 100, 100), c.expected) << c.what;
+    }
+}
+
 TEST_F(LibraryPackage, ABalloonDrawnIntoAPictureAppearsAsItWasWhenThatIsDrawn) {
     Balloon balloon("High score!", Balloon::COLOR_BLUE);
     const Rectangle direct = InkOf(balloon, 100, 100);

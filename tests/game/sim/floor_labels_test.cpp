@@ -1,7 +1,9 @@
 #include "game/sim/floor_labels.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -16,8 +18,10 @@
 #include "game/pictures/screen_effects_drawing.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_anime.h"
+#include "game/sim/human.h"
 #include "game/state/store_indexes.h"
 #include "ids/common.h"
+#include "lab/play/looks.h"
 
 namespace brix::game {
 namespace {
@@ -455,6 +459,155 @@ TEST_F(FloorLabelsTest, ALevelUpMarkStandsAsideFromANeighboursClearMarkOrPrizeBa
         UserData::GetInstance().gameMachineList_.RemoveElement(neighbour);
         Map::Proc_updateGameMapInfo();
     }
+}
+
+// Two neighbours whose plays end together: the game sets their clear and game-over marks over each other. The farther
+// mark stands just beside the nearer one, which keeps its place, for as long as both show; alone, each stands where the
+// game sets it.
+TEST_F(FloorLabelsTest, TheEndMarksOfNeighboursThatFinishTogetherStandApart) {
+    const auto meets = [](const Rect& a, const Rect& b) {
+        return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
+    };
+    const auto endWith = [](const Ref<GameMachine>& machine, int state) {
+        machine->gameAnime_->game_[GameAnime::COMMON_STATE] = state;
+    };
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+    endWith(machine, GameAnime::COMMONSTATE_CLEAR);
+    const Rect alone = machine->GetEndMarkRoom().value();
+    for (const Point cell : {Point(4, 3), Point(3, 4), Point(2, 3), Point(3, 2)}) {
+        for (const int state : {GameAnime::COMMONSTATE_CLEAR, GameAnime::COMMONSTATE_GAMEOVER}) {
+            SCOPED_TRACE(testing::Message() << "neighbour at " << cell.X << "," << cell.Y << ", state " << state);
+            const Ref<GameMachine> neighbour = Place("star_shooter", Inside(cell.X, cell.Y));
+            const bool isNearer = Camera::ConvertScreenToCamera(machine->GetCenterSpos()).Y >
+                                  Camera::ConvertScreenToCamera(neighbour->GetCenterSpos()).Y;
+            endWith(neighbour, state);
+            const Rect theirs = neighbour->GetEndMarkRoom().value(), mine = machine->GetEndMarkRoom().value();
+            EXPECT_FALSE(meets(theirs, mine));
+            endWith(machine, GameAnime::COMMONSTATE_FINISH);
+            const Rect set = neighbour->GetEndMarkRoom().value();
+            endWith(machine, GameAnime::COMMONSTATE_CLEAR);
+            EXPECT_TRUE(meets(set, alone)) << "the game sets them over each other";
+            EXPECT_EQ(isNearer ? mine : theirs, isNearer ? alone : set) << "the nearer mark keeps its place";
+            EXPECT_EQ((isNearer ? theirs : mine).Y, (isNearer ? set : alone).Y) << "the farther one beside it";
+            UserData::GetInstance().gameMachineList_.RemoveElement(neighbour);
+            Map::Proc_updateGameMapInfo();
+            EXPECT_EQ(machine->GetEndMarkRoom(), alone) << "alone again";
+        }
+    }
+}
+
+// A guest stands beside a machine, so close that the line over the guest's head would lie across the machine's mark:
+// the balloon, drawn over the floor's picture, slides off the mark, in the middle of the view and where the machine
+// stands just under the top bar, whose mark has slid down out from under it; and it stands neither under the bar nor
+// past the view's edges.
+TEST_F(FloorLabelsTest, AGuestsBalloonSlidesOffAMachinesMark) {
+    using MediaDiagnostics::Mark;
+    struct Case {
+        const char* mark;
+        std::function<void(const Ref<GameMachine>&)> show;
+    };
+    const auto endWith = [](int state) {
+        return
+            [state](const Ref<GameMachine>& machine) { machine->gameAnime_->game_[GameAnime::COMMON_STATE] = state; };
+    };
+    const Case cases[] = {
+        {"gp_gameclear", endWith(GameAnime::COMMONSTATE_CLEAR)},
+        {"gp_gameover", endWith(GameAnime::COMMONSTATE_GAMEOVER)},
+        {"tenant_lvup", LetLevelUp},
+    };
+    const Ref<Human> guest =
+        UserData::AppearHuman(Human::CHARATYPE_GUEST, Human::GetHumanUniqueId(), UserData::GetAppearCharaId());
+    if (!App().humans_.Contains(guest)) App().humans_.Add(guest);
+    Play(4);
+    // The view stays where the test sets it rather than follow the newcomer, as the lesson of the first guest has it.
+    const auto stayPut = [] {
+        Camera::GetInstance().subPlayer_ = nullptr;
+        Camera::GetInstance().ChangeState(Camera::STATE_NORMAL);
+        GameForm::GetInstance().ChangeState(GameForm::STATE_MAIN);
+    };
+    const float unit = 720.0F / static_cast<float>(GameForm::VIEW_H);
+    const float perView = static_cast<float>(GameForm::GetInstance().GetGameWidth()) / GameForm::VIEW_W;
+    const std::vector<Rect> bar = GameForm::GetInstance().GetTopBarOutline();
+    std::vector<RectangleF> barOnScreen, barOnFloor;
+    for (const Rect& row : bar) {
+        barOnScreen.emplace_back(row.X * unit, row.Y * unit, (row.X + row.Width) * unit, (row.Y + row.Height) * unit);
+        barOnFloor.emplace_back(row.X * perView, row.Y * perView, (row.X + row.Width) * perView,
+                                (row.Y + row.Height) * perView);
+    }
+    // The machine's middle in the middle of the view, and under the middle of the bar's lowest row.
+    const Rect lowest = *std::ranges::max_element(bar, {}, [](const Rect& row) { return row.Y + row.Height; });
+    const Point middles[] = {{GameScreen::GAME_VIEW_W / 2, GameScreen::GAME_VIEW_H / 2},
+                             {static_cast<int>((lowest.X + lowest.Width / 2) * perView), 20}};
+    // Sharing a pixel each way.
+    const auto meets = [](const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) - std::max(a.left, b.left) >= 1 &&
+               std::min(a.bottom, b.bottom) - std::max(a.top, b.top) >= 1;
+    };
+    const Vector3D start = Camera::pos;
+    for (const Case& c : cases) {
+        for (const Point middle : middles) {
+            SCOPED_TRACE(testing::Message() << c.mark << ", the machine's middle at " << middle.X << "," << middle.Y);
+            UserData::GetInstance().gameMachineList_.Clear();
+            const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+            c.show(machine);
+            DismissWindows();
+            stayPut();
+            Camera::pos = Camera::cursor_pos = start;
+            const Point aimed = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
+            Camera::pos.x_ = Camera::cursor_pos.x_ = start.x_ + static_cast<float>(aimed.X - middle.X);
+            Camera::pos.y_ = Camera::cursor_pos.y_ = start.y_ + static_cast<float>(middle.Y - aimed.Y);
+            // The view keeps inside the store's bounds: the guest stands by the mark where the view has come to rest,
+            // the feet 40 below the mark's middle, so that the balloon, 31 to 49 above them, would lie across it.
+            const auto stand = [&] {
+                stayPut();
+                GameScreen::floorCovers = barOnFloor;
+                const Rect mark = machine->GetShownMarkRects()[0];
+                GameScreen::floorCovers.clear();
+                const Point feet(mark.X + mark.Width / 2, mark.Y + mark.Height / 2 + 40);
+                // The view's y runs up the map's screen.
+                const Point centre = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
+                const Point screen = machine->GetCenterSpos() + Point(feet.X - centre.X, centre.Y - feet.Y);
+                guest->pos_ = guest->shadowPos_ = Camera::ConvertScreenToGlobal(screen);
+            };
+            driver.Step(1);
+            stand();
+            // Only the guest speaks.
+            for (const Ref<Human>& person : App().humans_) person->Remove_fukidashiAll();
+            guest->Regist_charaFukidashi(Human::CF_ID_GAMEPLAY_FINISH_WIN, 0, false);
+            lab::looks::Begin(true);
+            driver.Step(1);
+            (void)MediaDiagnostics::TakeMarks();
+            stand();
+            driver.Step(1);
+            const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
+            MediaDiagnostics::KeepMarks(false);
+            ASSERT_EQ(GameForm::GetInstance().GetState(), GameForm::STATE_MAIN);
+            const auto mark = std::ranges::find_if(marks, [&](const Mark& drawn) {
+                return drawn.inPicture && drawn.what.ToUtf8().find(c.mark) != std::string::npos;
+            });
+            ASSERT_NE(mark, marks.end()) << "the mark is drawn";
+            const RectangleF ink = mark->ink.value_or(mark->box);
+            int pieces = 0;
+            for (const Mark& piece : marks) {
+                // The balloon's body, tail and text, drawn over the picture as it is shown. The floor's picture also
+                // fills the view's last column and row, where its balloons are clipped away.
+                if (!piece.aloft || piece.inPicture || !piece.scenery || piece.shown.right <= piece.shown.left ||
+                    piece.shown.bottom <= piece.shown.top) {
+                    continue;
+                }
+                ++pieces;
+                const std::string what = piece.what.ToUtf8();
+                EXPECT_FALSE(meets(piece.box, ink)) << what << " over the mark";
+                for (const RectangleF& row : barOnScreen)
+                    EXPECT_FALSE(meets(piece.box, row)) << what << " under the bar";
+                EXPECT_GE(piece.box.top, 0) << what;
+                EXPECT_GE(piece.box.left, 0) << what;
+                EXPECT_LE(piece.box.right, 1280) << what;
+            }
+            EXPECT_GT(pieces, 0) << "the balloon is drawn";
+        }
+    }
+    Camera::pos = Camera::cursor_pos = start;
 }
 
 // A label kept from its place by one that stands on, as a plate does while its count runs, is not lost: well before

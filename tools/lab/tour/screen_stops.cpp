@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "game/screens/rank_form.h"
 #include "game/screens/title_form.h"
 #include "game/sim/camera.h"
+#include "game/sim/game_anime.h"
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/state/month_end_pages.h"
@@ -347,6 +349,46 @@ void VisitFloorLabels(Visit& visit) {
     visit.Wait(14);
 }
 
+// The plays of two neighbouring machines end together, one cleared and one lost, and each player speaks over the
+// marks: the marks stand apart, and the balloons off them.
+void VisitFloorMarks(Visit& visit) {
+    const auto playing = [] {
+        std::vector<Ref<GameMachine>> machines;
+        for (const Ref<GameMachine>& machine : Store().gameMachineList_) {
+            const int state = machine->gameAnime_->GetCommonState();
+            if (machine->gameAnime_->Is_gameAnime_baseGame() && machine->GetTopHuman() &&
+                state == GameAnime::COMMONSTATE_PLAY_NEW) {
+                machines.push_back(machine);
+            }
+        }
+        return machines;
+    };
+    // The nearest two of those at play, a cell or two apart.
+    const auto neighbours = [&]() -> std::optional<std::pair<Ref<GameMachine>, Ref<GameMachine>>> {
+        const std::vector<Ref<GameMachine>> machines = playing();
+        for (std::size_t i = 0; i < machines.size(); ++i) {
+            for (std::size_t j = i + 1; j < machines.size(); ++j) {
+                const Point apart = machines[i]->GetCenterSpos() - machines[j]->GetCenterSpos();
+                if (std::abs(apart.X) <= 60 && std::abs(apart.Y) <= 30) return std::pair{machines[i], machines[j]};
+            }
+        }
+        return std::nullopt;
+    };
+    if (!visit.driver.StepUntil([&] { return neighbours().has_value(); }, 6000)) GiveUp("two neighbours at play");
+    const auto [first, second] = *neighbours();
+    const Point middle = (first->GetCenterSpos() + second->GetCenterSpos()) / 2;
+    GameForm::SetCameraPosition(middle.X, middle.Y);
+    for (const auto& [machine, cleared] : {std::pair{first, true}, std::pair{second, false}}) {
+        machine->gameAnime_->ChangeCommonState(cleared ? GameAnime::COMMONSTATE_CLEAR
+                                                       : GameAnime::COMMONSTATE_GAMEOVER);
+        machine->GetTopHuman()->Remove_fukidashiAll();
+        machine->GetTopHuman()->Regist_charaFukidashi(
+            cleared ? Human::CF_ID_GAMEPLAY_FINISH_WIN : Human::CF_ID_GAMEPLAY_FINISH_LOSE, 0, false);
+    }
+    // The marks have grown whole.
+    visit.Wait(12);
+}
+
 const Family kScreens([] {
     return Stops{
         {"screens/title", VisitTitle, Stop::From::Title},
@@ -362,6 +404,7 @@ const Family kScreens([] {
         {"screens/building", VisitBuilding},
         {"screens/notices", VisitNotices},
         {"screens/floor-labels", VisitFloorLabels},
+        {"screens/floor-marks", VisitFloorMarks},
         {"screens/hint", VisitHint},
         {"screens/speed-up", VisitSpeedUp},
         {"screens/photo", [](Visit&) { GameForm::GetInstance().CaptureMode(); }},

@@ -91,6 +91,7 @@ void LanguageSelectForm::DrawLanguageList(Graphics& g, Size screen) const {
         g.PopMatrix();
     });
 
+    // The title counts the languages offered, with no space before the bracket, as the panel's layout sets.
     LibraryWindow::Draw(g, left, top, layout.width, height, String("Select Language(") + langs.Length() + ")");
     for (int i = 0; i < langs.Length(); ++i) {
         const int x = left + i % layout.columns * (layout.width / 2);

@@ -196,7 +196,8 @@ private:
         return text.ToString();
     }
 
-    // The announcement goes first, so that it shows above the sheet.
+    // The announcement goes first, so that it shows above the sheet. Its text breaks the line after the paper's name,
+    // before the particle in Japanese: the break is the text's own, as in every other announcement of the paper.
     Ref<SubForm> AnnounceNews() const {
         app_.Push(SubForm::MakeDialog(Language::LT("<0>\nが発行されました", newsName)));
         return SubForm::MakeNews(Arg(1), args_);

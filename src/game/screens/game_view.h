@@ -2,6 +2,7 @@
 // areas here by kind and value; the view turns the touches on them into touch values of the form and key presses.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "framework/base/rect.h"
@@ -90,6 +91,10 @@ public:
     static void ClearMarker();
     bool CheckMarker(std::int64_t key) const { return markComponentKey_ == key; }
     bool CheckMarker(int kind, int value) const { return CheckMarker(TouchComponent::GetKey(kind, value)); }
+    // Draws a small mark that must stay readable, such as a row's new badge. Where the glow of an entry marked in
+    // this frame reaches the mark's area (in the current origin), the drawing waits until the glow is painted and
+    // lies over it; elsewhere it is done at once.
+    void DrawOverMarkers(Graphics& g, Rect area, const std::function<void(Graphics&)>& draw);
 
     // --- Drawing aids ---
 
@@ -173,6 +178,13 @@ private:
     bool arrivedOnChosenEntry_ = false;
     bool pressedOnArrival_ = false;
     std::vector<DelayedMarker> delayPaintBuffer_;
+    struct DelayedDrawing {
+        float originX;
+        float originY;
+        float scale;
+        std::function<void(Graphics&)> draw;
+    };
+    std::vector<DelayedDrawing> overMarkers_;
     ArrowPress arrowPress_;
     bool tapped_ = false;  // the touch under way on a tap anywhere was let go as a tap
     // A row or a button confirms only at the release of a press that went down on it.

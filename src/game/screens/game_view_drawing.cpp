@@ -154,6 +154,7 @@ void GameView::PaintMarkers(Graphics& g) {
     g.PushOrigin();
     const ScopeExit restore([&, scale = g.GetScale()] {
         delayPaintBuffer_.clear();
+        overMarkers_.clear();
         g.Scale(scale);
         g.PopOrigin();
     });
@@ -162,6 +163,29 @@ void GameView::PaintMarkers(Graphics& g) {
         g.SetOrigin(ToInt(x_ * 100 / scale + 0.01f), ToInt(y_ * 100 / scale + 0.01f));
         PaintMarker(g, area);
     }
+    for (const DelayedDrawing& drawing : overMarkers_) {
+        // As the glow, the drawing lands where it would have, with the view's place added as for the glow.
+        g.Scale(drawing.scale);
+        g.SetOrigin(drawing.originX + ToInt(x_ * 100 / drawing.scale + 0.01f),
+                    drawing.originY + ToInt(y_ * 100 / drawing.scale + 0.01f));
+        drawing.draw(g);
+    }
+}
+
+// The glow is painted after every button of the frame and, added light, washes out what lies under its rim: a
+// badge there lost its top to it. What must stay readable waits for the glow and is drawn over it.
+void GameView::DrawOverMarkers(Graphics& g, Rect area, const std::function<void(Graphics&)>& draw) {
+    constexpr int kGlowReach = 8;  // the rim at rest, 3 past the entry, and the pulse's 5 steps beyond it
+    area.X += g.GetOriginX();
+    area.Y += g.GetOriginY();
+    const bool underGlow = std::ranges::any_of(delayPaintBuffer_, [&](const DelayedMarker& marker) {
+        const Rect& glow = marker.area;
+        return marker.scale == g.GetScale() && area.X < glow.Right() + kGlowReach &&
+               glow.X - kGlowReach < area.Right() && area.Y < glow.Bottom() + kGlowReach &&
+               glow.Y - kGlowReach < area.Bottom();
+    });
+    if (!underGlow) return draw(g);
+    overMarkers_.push_back({g.GetOriginFX(), g.GetOriginFY(), g.GetScale(), draw});
 }
 
 // A frame at rest, and a second one that pulses outward as both fade. Both are painted after every button of the

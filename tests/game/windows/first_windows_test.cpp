@@ -781,9 +781,9 @@ TEST_P(ListMarks, TheMarksBeyondAListStandInsideItsBoxClearOfAll) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, ListMarks, testing::Values("en", "ja"));
 
-// A list's new mark and its pointing hand share the row's left edge: the mark of the chosen row is drawn over the
-// hand, which would hide it, while the highlight too says where the keys act.
-TEST_F(Windows, TheNewMarkOfTheChosenRowLiesOverItsHand) {
+// A list's new mark and its pointing hand share the row's left edge: the hand is drawn after the chosen row, so that
+// it points at the row whole and the mark lies under it.
+TEST_F(Windows, TheHandOfTheChosenRowLiesOverItsNewMark) {
     StartNewGame();
     // A clerk who has not yet hosted an event carries the mark.
     Store().AppearClerk(GuestData::GetClerkList()[0], true);
@@ -801,7 +801,7 @@ TEST_F(Windows, TheNewMarkOfTheChosenRowLiesOverItsHand) {
         const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
         const auto hand = std::ranges::find_if(marks, [&](const auto& mark) { return art(mark, "[finger"); });
         ASSERT_NE(hand, marks.end());
-        for (auto mark = marks.begin(); mark != hand; ++mark) {
+        for (auto mark = hand + 1; mark != marks.end(); ++mark) {
             EXPECT_FALSE(art(*mark, "[wnd_new") && crosses(mark->box, hand->box)) << "row " << list->select_;
         }
         met = met || std::ranges::any_of(marks, [&](const auto& mark) {
@@ -809,6 +809,58 @@ TEST_F(Windows, TheNewMarkOfTheChosenRowLiesOverItsHand) {
               });
     }
     EXPECT_TRUE(met) << "no chosen row carried a new mark";
+}
+
+// A marked entry's glow is painted after everything in its window, added light over what lies under its rim: a new
+// mark there lost its top to it. Both the build list's cells and a list's rows draw their marks over the glow.
+TEST_F(Windows, ANewMarkLiesOverTheGlowOfItsMarkedEntry) {
+    StartNewGame();
+    AppData::GetInstance().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+    const auto art = [](const MediaDiagnostics::Mark& mark, const char* name) {
+        return mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().starts_with(name);
+    };
+    const auto crosses = [](const RectangleF& a, const RectangleF& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    // Every new mark under a piece of the glow comes after it, and one lies under it.
+    const auto expectMarksOverGlow = [&](const char* what) {
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        bool underGlow = false;
+        for (auto glow = marks.begin(); glow != marks.end(); ++glow) {
+            // The glow's pieces are the view's own pictures, which come from no file.
+            if (!art(*glow, "[] ")) continue;
+            for (auto mark = marks.begin(); mark != glow; ++mark) {
+                EXPECT_FALSE(art(*mark, "[wnd_new") && crosses(mark->box, glow->box)) << what;
+            }
+            underGlow = underGlow || std::any_of(glow + 1, marks.end(), [&](const auto& mark) {
+                            return art(mark, "[wnd_new") && crosses(mark.box, glow->box);
+                        });
+        }
+        EXPECT_TRUE(underGlow) << what << ": no new mark met the glow";
+    };
+
+    const Ref<SubForm> build = Open(MakeRef<SubForm>(TYPE_BUILD));
+    RefreshNewGameData();
+    const Ref<GameData> row = App().gameData_[0];
+    row->new_ = true;
+    buildList_[0].Clear();
+    buildList_[0].Add(TENANTID_EMPTY);
+    buildList_[0].Add(row->id_);
+    while (buildList_[0].Size() < BUILD_VISIBLE_ROWS * BUILD_COLUMNS) buildList_[0].Add(TENANTID_EMPTY);
+    driver.Step(3);
+    ASSERT_TRUE(driver.ClickArea(ID_SLIST_2LINE, VALUE_SELECT | 1));
+    expectMarksOverGlow("build list");
+    build->Pop(0);
+    DismissWindows();
+
+    Store().AppearClerk(GuestData::GetClerkList()[0], true);
+    Store().activityCapList_.Clear();
+    const Vector<Ref<GuestData>> clerks = GetRegisteredPeople(GuestData::CHARATYPE_CLERK);
+    for (const Ref<GuestData>& clerk : clerks) clerk->new_ = true;
+    Open(MakeRef<SubForm>(TYPE_CLERK_MANAGE));
+    driver.Step(3);
+    ASSERT_TRUE(driver.ClickArea(ID_LIST, VALUE_SELECT | 1) || driver.ClickArea(ID_SLIST, VALUE_SELECT | 1));
+    expectMarksOverGlow("staff list");
 }
 
 // On the list of clerks to host an event, a clerk carries the new mark when new or when never yet a host, and once

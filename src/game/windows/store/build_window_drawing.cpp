@@ -107,13 +107,19 @@ void DrawCell(const SubForm& window, Graphics& g, int x, int y, int index) {
         const bool moves = entry == GameData::TENANTID_MOVE;
         DrawPart(g, x + kCellWidth / 2, y + kCellHeight / 2, RESPLAZMORA_SEB_BUILD_TOOL, moves ? 1 : 0);
     }
-    if (IsNewEntry(entry)) Draw_newMark(g, x + 56, y + 4, window.frame2_);
     if (chosen) {
         g.DrawRect2(x, y, kCellWidth, kCellHeight, Color(255, 158, 61));
         g.DrawRect2(x + 1, y + 1, kCellWidth - 2, kCellHeight - 2, Color(255, 79, 19));
     }
-    GameView::GetInstance().AddTouch(g, ID_SLIST_2LINE, x, y, kCellWidth, kCellHeight, VALUE_SELECT | index,
-                                     TouchOption::Create(TouchOption::FLAG_MARKER));
+    GameView& view = GameView::GetInstance();
+    view.AddTouch(g, ID_SLIST_2LINE, x, y, kCellWidth, kCellHeight, VALUE_SELECT | index,
+                  TouchOption::Create(TouchOption::FLAG_MARKER));
+    // The badge comes after the chosen cell's frame and its glow, which would wash out its top.
+    if (IsNewEntry(entry)) {
+        const int frame = window.frame2_;
+        view.DrawOverMarkers(g, {x + 56, y + 4, NEW_MARK_WIDTH, NEW_MARK_HEIGHT},
+                             [=](Graphics& over) { Draw_newMark(over, x + 56, y + 4, frame); });
+    }
 }
 
 int CountTiles(const MapchipData& chip) {

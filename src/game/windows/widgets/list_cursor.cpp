@@ -38,11 +38,10 @@ void ListCursor::Draw(SubForm& window, Graphics& g, int count,
         option->margin = touchMargin;
         GameView::GetInstance().AddTouch(g, count > visibleRows ? ID_SLIST : ID_LIST, touchLeft, y,
                                          left + width - touchLeft, height, VALUE_SELECT | index, option);
-        // The layout puts the hand and a row's new mark on the same edge. The hand lies under the row, so that the
-        // chosen row's mark stays readable: the highlight says as well which row the keys act on, and the hand shows
-        // below and beside the mark.
-        if (chosen) DrawHandRight(g, left + handX, y + handY);
+        // The layout puts the hand and a row's new mark on the same edge. The hand is drawn after the row, so that it
+        // points at the chosen row whole: the badge lies under it, and shows again as the hand moves on.
         drawRow(index, y);
+        if (chosen) DrawHandRight(g, left + handX, y + handY);
     }
     if (barHeight > 0) DrawVerticalScroll2(g, barX, barTop, kBarWidth, barHeight, first, count - 1, visibleRows);
 }
@@ -81,12 +80,14 @@ bool ScrollView(int& firstRow, int count, int visibleRows) {
 }
 
 // The place that the lists' layout gives the badge: at x 10 it starts where a 220-wide window's fill begins, just
-// inside the outline at 9, and lies across the left edge of the list's box at 17, in either language and shape.
-// A marked row's glowing frame is painted after everything in the window and reaches three pixels and more beyond
-// the row's band at 23, so on the marked row it lies over the badge's end; it is added light, and the badge shows
-// through it.
+// inside the outline at 9, and lies across the left edge of the list's box at 17, in either language and shape; the
+// layout sets that place, and it stays. A marked row's glowing frame is painted after everything in the window and
+// reaches three pixels and more beyond the row's band at 23, so on the marked row the badge waits for it and is
+// drawn over it.
 void DrawRowNewMark(const SubForm& window, Graphics& g, int y) {
-    Draw_newMark(g, kRowNewMarkX, y + 4, window.frame2_);
+    const int frame = window.frame2_;
+    GameView::GetInstance().DrawOverMarkers(g, {kRowNewMarkX, y + 4, NEW_MARK_WIDTH, NEW_MARK_HEIGHT},
+                                            [=](Graphics& over) { Draw_newMark(over, kRowNewMarkX, y + 4, frame); });
 }
 
 }  // namespace brix::game

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -366,23 +368,36 @@ TEST(GameArt, TheBottomBarsLabelsStandAClearRowBelowItsTopEdge) {
 
 // A machine's yearly figure is its profit, its takings less its upkeep. The machine list heads its column so; the
 // label that stands beside the same figure in the machine's window, its settings and the bottom bar once read
-// "SALES", and a reader took the upkeep away a second time.
-TEST(GameArt, TheYearlyFiguresLabelNamesItAsTheMachineListsHeadingDoes) {
-    std::string heading;
+// "SALES", and a reader took the upkeep away a second time. The lists' head over a machine's setting once read
+// "Level" while the machine's window named the same figure "DIFF." beside its "Lv", and so did the window's key that
+// opens the setting: each head, and that key, is the word of the label beside its figure.
+TEST(GameArt, TheMachineListsHeadsNameTheirFiguresAsTheLabelsBesideThemDo) {
+    const std::pair<const char*, const char*> heads[] = {
+        {"年間利益", "btmbarstr01"},
+        {"枚数", "btmbarstr02"},
+        {"設定値", "rt_str02"},
+        {"softkey 難易度", "rt_str02"},
+    };
+    std::map<std::string, std::string> written;
     for (const SourceLine& line : ReadLines(Path(BRIXOLADE_CONTENT_FOLDER) / "text/windows.text")) {
         const std::vector<std::string> words = SplitWords(line);
-        if (words.size() == 2 && Unquote(words[0]) == "年間利益") heading = Unquote(words[1]);
+        if (words.size() == 2) written[Unquote(words[0])] = Unquote(words[1]);
     }
-    ASSERT_FALSE(heading.empty());
-
+    for (const SourceLine& line : ReadLines(Path(BRIXOLADE_CONTENT_FOLDER) / "text/app.text")) {
+        const std::vector<std::string> words = SplitWords(line);
+        if (words.size() == 3 && words[0] == "softkey") written["softkey " + Unquote(words[1])] = Unquote(words[2]);
+    }
     const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
-    const Definition* label = library.Find(Kind::Picture, "common", "btmbarstr01");
-    ASSERT_NE(label, nullptr);
-    std::string english;
-    for (const Statement& part : label->statement.children) {
-        if (part.Verb() == "english") english = Unquote(part.children.at(0).words.at(3));
+    for (const auto& [head, picture] : heads) {
+        ASSERT_TRUE(written.contains(head)) << head;
+        const Definition* label = library.Find(Kind::Picture, "common", picture);
+        ASSERT_NE(label, nullptr) << picture;
+        std::string english;
+        for (const Statement& part : label->statement.children) {
+            if (part.Verb() == "english") english = Unquote(part.children.at(0).words.at(3));
+        }
+        EXPECT_EQ(english, written[head]) << picture;
     }
-    EXPECT_EQ(english, heading);
 }
 
 // A hint's banner stands on the screen's bottom edge in a wide window: its outline closes inside the picture, the

@@ -52,6 +52,18 @@ protected:
         }
         return nullptr;
     }
+
+    // A medal game on the floor, where the strip counts its medals.
+    static Ref<GameMachine> AMedalGame() {
+        for (const Ref<GameData>& row : App().gameData_) {
+            if (row->playHow_ != GameData::PLAYHOW_MEDAL) continue;
+            const Point address = {GameForm::inStoreLeftTopAddress.X + 5, GameForm::inStoreRightBtmAddress.Y + 4};
+            Ref<GameMachine> machine = GameData::Build(address, row, 0, false);
+            machine->ChangeState(GameMachine::STATE_NORMAL);
+            return machine;
+        }
+        return nullptr;
+    }
 };
 
 // The strip's own pictures keep their ink off its lower edge, which is the screen's foot where the view fills the
@@ -136,6 +148,41 @@ TEST_P(BottomBarTest, APopularityOfTwoDigitsStandsClearOfItsLabel) {
             EXPECT_GE(mark->ink.value_or(mark->box).left, labelRight) << "+" << popular;
         }
         EXPECT_EQ(figures, 3) << "+" << popular;
+    }
+}
+
+// The medals' label stands beside a count of up to five digits, whose coin comes first. On the narrowest view that
+// coin starts under the label's last letters: the foot of "Medals" once lay over the coin's rim.
+TEST_P(BottomBarTest, TheMedalsLabelKeepsOffItsCount) {
+    StartNewGame();
+    const Ref<GameMachine> machine = AMedalGame();
+    ASSERT_TRUE(machine);
+    Play(60);
+    Camera& camera = Camera::GetInstance();
+    camera.flg_disp = false;
+    camera.subGameMachine_ = machine;
+    camera.subPlayer_ = nullptr;
+    const auto named = [](const MediaDiagnostics::Mark& mark, const char* name) {
+        return mark.what.ToUtf8().find(name) != std::string::npos;
+    };
+    for (const int medals : {9, 99999}) {
+        machine->yearMedalTotal_ = medals;
+        driver.Step(20);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto strip = std::ranges::find_if(marks, [&](const auto& mark) { return named(mark, "btmbar00"); });
+        ASSERT_NE(strip, marks.end());
+        const auto label = std::find_if(strip, marks.end(), [&](const auto& mark) {
+            return named(mark, "btmbarstr02") && mark.box.top >= strip->box.top;
+        });
+        ASSERT_NE(label, marks.end()) << medals;
+        const RectangleF word = label->ink.value_or(label->box);
+        for (auto mark = std::next(label); mark != marks.end(); ++mark) {
+            if (mark->kind != MediaDiagnostics::Mark::Kind::Art || mark->box.top < strip->box.top) continue;
+            const RectangleF ink = mark->ink.value_or(mark->box);
+            const bool apart = ink.left >= word.right || ink.right <= word.left || ink.top >= word.bottom ||
+                               ink.bottom <= word.top;
+            EXPECT_TRUE(apart) << medals << ": " << mark->what.ToUtf8() << " over the label";
+        }
     }
 }
 

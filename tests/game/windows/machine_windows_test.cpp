@@ -1325,8 +1325,8 @@ TEST_F(MachineHeadings, AreWrittenAtTheSizeOfTheNamesHead) {
     StartNewGame();
     lab::StageGame(driver, {.guests = 0});
     DismissWindows();
-    for (const auto& [kind, heads] : {std::pair{TYPE_INFO_GAMEMACHINE_SETUP, std::set<std::string>{"Level", "Profit"}},
-                                      std::pair{TYPE_INFO_GAMEMACHINE_NEW, std::set<std::string>{"Level", "Profit"}}}) {
+    for (const auto& [kind, heads] : {std::pair{TYPE_INFO_GAMEMACHINE_SETUP, std::set<std::string>{"Diff.", "Profit"}},
+                                      std::pair{TYPE_INFO_GAMEMACHINE_NEW, std::set<std::string>{"Diff.", "Profit"}}}) {
         const Ref<SubForm> window = Open(MakeRef<SubForm>(kind));
         const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
         const auto name = std::ranges::find_if(marks, [](const auto& mark) { return mark.what.ToUtf8() == "Name"; });

@@ -95,6 +95,8 @@ void DrawService(Graphics& g, int y, const ActivityData& service, bool chosen) {
     service.Draw_icon(g, 30, y);
     if (season != DATA_NONE) Draw_icon(g, 48, y, ICON_SEASON, season);
 
+    // A season's service starts its name after the season's icon, and the list's layout writes that name at size 9 in
+    // English, a size or more under the rows without one: "Harvest Nights" under "Hire Staff", kept so.
     const int nameX = season == DATA_NONE ? 50 : 68;
     const int nameRight = extensions > 1 ? 118 : 148;
     const bool unavailable = (IsFinished(service) && service.paramI_[ActivityData::PARAMI_ISACT] == OFF) ||

@@ -20,8 +20,7 @@
 namespace brix {
 namespace {
 
-// The menu calls the platform's game service by a plain name of our own, translated as its other words are.
-constexpr const char* TITLE_SOCIAL_MENU = "ゲームサービス";
+constexpr const char* TITLE_SOCIAL_MENU = "Game Center";
 constexpr std::array<const char*, SocialForm::MENU_MAX> MENUS = {
     "Show Scores",      "Load Scores",        "Send Score",       "Show Achievements",
     "Log Achievements", "Unlock Achievement", "Reset Achievement"};
@@ -101,7 +100,7 @@ String SocialForm::GetMenuStringID(int index) const {
 Ref<DialogForm> SocialForm::MakeInductionDialog() {
     return MakeRef<DialogForm>(
         ui::Dialog::DIALOG_INFO, LT("メッセージ"),
-        LT("この機能を利用するにはゲームサービスへのログインが必要です。<br><br>設定アプリ > ゲームサービス"));
+        LT("この機能を利用するにはGame Centerへのログインが必要です。<br><br>設定アプリ > Game Center"));
 }
 
 bool SocialForm::Update() {
@@ -185,7 +184,7 @@ void SocialForm::DrawMenu(Graphics& g, const Size& view) const {
     LibraryWindow::Draw(g, x, y, MENU_W, HEIGHT, "");
     // The title's box is the menu's own, as wide as the bar between its end marks, so that a long state shrinks to
     // meet them.
-    const String title = Concat(LT(TITLE_SOCIAL_MENU), "(", LT(IsLogin() ? "ログイン済み" : "未ログイン"), ")");
+    const String title = Concat(TITLE_SOCIAL_MENU, "(", LT(IsLogin() ? "ログイン済み" : "未ログイン"), ")");
     TextLayout::Draw(g, title, x + 3, y + 4, MENU_W - 6, 13, LibraryWindow::TITLE_COLOR, 0,
                      Graphics::ANCHOR_CENTER | Graphics::ANCHOR_MIDDLE);
     for (int index = 0; index < MENU_MAX; ++index) DrawRow(g, index, x, y + HEADER_H + index * ROW_H);

@@ -155,8 +155,9 @@ bool GameForm::IsTopFormMain() const {
     return top && top->GetId() == FORMID_GAME;
 }
 
-// In the phone's view the two bars of notices rise below the report's details button; in a view less tall they would
-// run under the report and its button, and a notice could end there half read.
+// The report rises to leave the two bars of notices room below its details button; only where the picked thing's strip
+// and the hint leave too little for that, in a view less tall, would they run under the report and its button, and a
+// notice could end there half read.
 bool GameForm::AreNoticesHeld() {
     return MonthEndReport::IsShownBelow(Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL) - POPMEG_H2 - POPMEG_H1);
 }

@@ -10,7 +10,6 @@
 #include "framework/media/resource_manager.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/marks.h"
-#include "game/app/draw/popup_messages.h"
 #include "game/app/draw/sprite_drawing.h"
 #include "game/app/draw/stretched_images.h"
 #include "game/app/draw/value_drawing.h"
@@ -93,11 +92,8 @@ void DrawClockAndDate(Graphics& g, int right) {
     DrawDigitalTime(g, right - 100, 6, minutes / kMinutesPerHour, minutes % kMinutesPerHour);
 }
 
-// The month's bill is paid as its report opens, and its notice rises under the report, or after it where the report
-// leaves the notices no room: the funds shown keep the money until the notice that tells of it comes, so that they
-// never drop before the player is told why.
 void DrawFunds(Graphics& g, int right) {
-    const std::int64_t money = App().GetMoney() + GetUntoldPayments();
+    const std::int64_t money = App().GetMoney();
     if (money >= 0) {
         Draw_money(g, right - 1, 17, money, RESCOM_SEB_NUMBER08);
     } else {

@@ -7,6 +7,7 @@
 #include "game/app/draw/characters.h"
 #include "game/app/draw/frames.h"
 #include "game/app/draw/icons.h"
+#include "game/app/draw/popup_messages.h"
 #include "game/app/draw/stretched_images.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
@@ -167,12 +168,14 @@ void DrawSales(Graphics& g, int right, int y, const MonthEndReport::RivalSale& s
 
 }  // namespace
 
-// The report stands in the middle of the view, but where the picked thing's strip and the hint leave it too little
-// room, as in a landscape view, it rises until its details button stands clear above them: drawn after the report,
-// they would hide the button the income page offers.
+// The report stands in the middle of the view, but where the picked thing's strip, the hint and the two bars of
+// notices leave it too little room, as in a landscape view, it rises until its details button stands clear above
+// them: drawn after the report, they would hide the button the income page offers, and the month's bill, paid as the
+// report opens, would be told only once the report had gone, long after the money dropped.
 int MonthEndReport::GetCentreY() {
     const int middle = GetGameSurface().GetGameHeight() / 2;
-    const int clear = UserData::GetInstance().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL) - kDetailsTop - kDetailsHeight;
+    const int notices = UserData::GetInstance().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL) - POPMEG_H2 - POPMEG_H1;
+    const int clear = notices - kDetailsTop - kDetailsHeight;
     return Max(Min(middle, clear), -kRibbonY);
 }
 

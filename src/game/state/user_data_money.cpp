@@ -162,7 +162,7 @@ void UserData::Pay_upKeep() {
     app.SubMoney(bill[UPKEEPIDX_ACTIVITY], RECORD_ID_ELSE);
     int total = 0;
     for (const int cost : bill) total += cost;
-    AddPaymentNotice(PUPID_KEEPCOST, FormText::LT("<0>円", CommaSeparate(total)), total);
+    AddPopupMessage(PUPID_KEEPCOST, FormText::LT("<0>円", CommaSeparate(total)));
 }
 
 // The prizes won from a crane with none in stock are bought at the month's end and told in a notice of their own,
@@ -173,10 +173,9 @@ void UserData::Pay_restockedPrizes() {
     int total = 0;
     for (const Ref<ItemData>& prize : prizes) total += prize->GetPrice(ItemData::PRICEMODE_BUY);
     AppData::GetInstance().SubMoney(total, RECORD_ID_GAMEMACHINE);
-    AddPaymentNotice(PUPID_AUTOSTOCKCOST,
-                     FormText::LT("<0>\t<1>個\t<2>円",
-                                  Concat("<pic=pic_icon_gameRoot0>\t", prizes.Size(), "\t", CommaSeparate(total))),
-                     total);
+    AddPopupMessage(PUPID_AUTOSTOCKCOST,
+                    FormText::LT("<0>\t<1>個\t<2>円",
+                                 Concat("<pic=pic_icon_gameRoot0>\t", prizes.Size(), "\t", CommaSeparate(total))));
 }
 
 bool UserData::CheckPay_costType_value(int costType, int value, bool actEvent, bool pay, int recordId) {

@@ -321,9 +321,9 @@ TEST_F(GameScreenTest, AStepThatOpensAWindowEndsTheFramesSteps) {
     EXPECT_EQ((Form().stateCnt_ - before) % 2, 1);
 }
 
-// In a landscape window the notices would rise under the report's lower edge and its details button.
-TEST_F(GameScreenTest, NoticesWaitForTheMonthsReportWhereItWouldCoverThem) {
-    for (const auto& [width, height, held] : {std::tuple{1280, 720, true}, std::tuple{480, 720, false}}) {
+// The report stands high enough in either shape that the notices rise under it and its details button while it shows.
+TEST_F(GameScreenTest, NoticesRiseUnderTheMonthsReportInEitherShape) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
         driver.Resize(width, height);
         driver.Step(2);
         Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_FADEIN);
@@ -332,11 +332,9 @@ TEST_F(GameScreenTest, NoticesWaitForTheMonthsReportWhereItWouldCoverThem) {
         AddPopupMessage(PUPID_STORE_CLOSE, "", 0);
         Play(20);
         ASSERT_EQ(GetPopupMessages().Size(), 1) << width;
-        EXPECT_EQ(GetPopupMessages()[0].counter == 0, held) << width;
-
-        MonthEndReport::Finish_endMonth();
-        Play(2);
         EXPECT_GT(GetPopupMessages()[0].counter, 0) << width;
+        EXPECT_TRUE(MonthEndReport::IsShown()) << width;
+        MonthEndReport::Finish_endMonth();
     }
 }
 

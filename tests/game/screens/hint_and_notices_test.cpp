@@ -14,6 +14,7 @@
 #include "game/app/window_kind.h"
 #include "game/data/game_data.h"
 #include "game/data/tutorial_data.h"
+#include "game/pictures/help_bars.h"
 #include "game/screens/game_form.h"
 #include "game/sim/camera.h"
 #include "game/sim/game_machine.h"
@@ -329,10 +330,10 @@ TEST_P(HintAndNoticesTest, TheReportsDetailsButtonStandsClearOfTheStripAndTheHin
     EXPECT_GE(Top(Painted("contestinfo_ribbon")), 0);
 }
 
-// The month pays its bill as its report opens. The notice that tells of it rises under the report where there is room,
-// and where there is none it waits until the report has gone: the funds on the top bar had dropped long before it came.
-// They drop as the notice comes on screen, in either shape.
-TEST_P(HintAndNoticesTest, TheFundsDropOnlyAsTheUpkeepsNoticeComes) {
+// The month pays its bill as its report opens, and the notice that tells of it rises at once, under the report and
+// clear of its details button, in either shape: held until the report had gone, it came long after the funds on the
+// top bar had dropped.
+TEST_P(HintAndNoticesTest, TheUpkeepsNoticeComesAsTheFundsDrop) {
     StartNewGame();
     DismissWindows();
     App().humans_.Clear();
@@ -358,16 +359,17 @@ TEST_P(HintAndNoticesTest, TheFundsDropOnlyAsTheUpkeepsNoticeComes) {
     Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_FADEIN);
     ASSERT_LT(App().GetMoney(), money) << "the bill is paid as the report opens";
     ASSERT_TRUE(ChExistPopup(PUPID_KEEPCOST));
-    int frames = 0;
-    for (; frames < 3000 && !noticeShown(); ++frames) {
-        driver.Step(1);
-        if (!noticeShown() && frames % 10 == 0) {
-            ASSERT_TRUE(funds() == before) << "the funds dropped " << frames << " frames before the notice";
-        }
-    }
-    ASSERT_TRUE(noticeShown());
     driver.Step(1);
-    EXPECT_FALSE(funds() == before) << "the funds drop as the notice comes";
+    EXPECT_FALSE(funds() == before) << "the funds drop as the bill is paid";
+    for (int frames = 0; frames < 3 && !noticeShown(); ++frames) driver.Step(1);
+    ASSERT_TRUE(noticeShown()) << "the notice waits while the funds have dropped";
+    ASSERT_TRUE(MonthEndReport::IsShown());
+
+    driver.Step(20);
+    ASSERT_EQ(Store().paramI_[PARAMI_ENDMONTH_STATE], ENDMONTHSTATE_INCOME);
+    const Rect notices = GetPopupMessageRect(Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL));
+    ASSERT_GT(notices.Height, 0);
+    EXPECT_GE(notices.Y, MonthEndReport::GetCentreY() + 70 + 26) << "the notice covers the details button";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HintAndNoticesTest, testing::Values(Shape{1280, 720}, Shape{480, 720}),

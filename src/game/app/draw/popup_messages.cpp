@@ -55,11 +55,6 @@ void AddPopupMessage(int id, const String& message, int counter, int time) {
     popupMessages_.Add({message, id, counter, time, nullptr});
 }
 
-void AddPaymentNotice(int id, const String& args, std::int64_t paid) {
-    AddPopupMessage(id, args);
-    popupMessages_[popupMessages_.Size() - 1].paid = paid;
-}
-
 void AddPopuupMessageLvUp(int id, const String& args, const Array<int>& param) {
     const auto repeats = [&](const PopupMessage& queued) { return Repeats(queued, id, param); };
     if (std::ranges::none_of(GetPopupMessages().List(), repeats)) AddWithParam(id, args, param);
@@ -95,14 +90,6 @@ int GetExistPopupNum(int id) {
 
 const Vector<PopupMessage>& GetPopupMessages() {
     return popupMessages_;
-}
-
-std::int64_t GetUntoldPayments() {
-    std::int64_t untold = 0;
-    for (const PopupMessage& message : popupMessages_.List()) {
-        if (message.counter <= 0) untold += message.paid;
-    }
-    return untold;
 }
 
 void UpdatePopupMessage() {

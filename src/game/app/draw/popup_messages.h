@@ -3,8 +3,6 @@
 // (pictures/help_bars.h).
 #pragma once
 
-#include <cstdint>
-
 #include "framework/base/array.h"
 #include "framework/base/string.h"
 #include "framework/base/vector.h"
@@ -24,10 +22,9 @@ enum { PUP_TENANTLVUP_LV = PUP_LVUP_ARY_DATA2, PUP_TENANTLVUP_GAIN };
 struct PopupMessage {
     String text;
     int id = 0;
-    int counter = 0;        // On screen from 1.
-    int time = 0;           // The steps at full height.
-    Array<int> param;       // The rows that a special bar shows; null for a plain one.
-    std::int64_t paid = 0;  // The money that a notice of a payment tells of.
+    int counter = 0;   // On screen from 1.
+    int time = 0;      // The steps at full height.
+    Array<int> param;  // The rows that a special bar shows; null for a plain one.
 };
 
 // After the message's usual delay, or after `wait` steps.
@@ -35,9 +32,6 @@ void AddPopupMessage(int id, const String& args);
 void AddPopupMessage(int id, const String& args, int wait);
 // A finished text whose counter starts at `counter`.
 void AddPopupMessage(int id, const String& message, int counter, int time);
-// A notice of money paid, as AddPopupMessage(id, args). The funds on the top bar count the money as gone only once the
-// notice comes on screen (GetUntoldPayments).
-void AddPaymentNotice(int id, const String& args, std::int64_t paid);
 
 // These show at once and without a sound. The first drops a guest's notice that is queued already.
 void AddPopuupMessageLvUp(int id, const String& args, const Array<int>& param);
@@ -51,8 +45,6 @@ bool ChExistPopup(int id);
 int GetExistPopupNum(int id);
 // Oldest first.
 const Vector<PopupMessage>& GetPopupMessages();
-// The money paid that the notices still waiting to come on screen tell of.
-std::int64_t GetUntoldPayments();
 
 void UpdatePopupMessage();
 // The notices on screen are the first of the queue, two at most; each bar's height rises and sinks with its counter.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "game/app/app_data.h"
@@ -30,6 +31,21 @@ protected:
             if (((*human).*is)()) return human;
         }
         return nullptr;
+    }
+
+    static bool Named(const MediaDiagnostics::Mark& mark, const char* name) {
+        return mark.what.ToUtf8().find(name) != std::string::npos;
+    }
+
+    // The strip's own picture among a frame's marks, and the first `label` picture drawn on it after it: the end of
+    // the marks stands for either that the frame lacks.
+    using Marks = std::vector<MediaDiagnostics::Mark>;
+    static std::pair<Marks::const_iterator, Marks::const_iterator> StripAndLabel(const Marks& marks,
+                                                                                 const char* label) {
+        const auto strip = std::ranges::find_if(marks, [](const auto& mark) { return Named(mark, "btmbar00"); });
+        const auto found = std::find_if(
+            strip, marks.end(), [&](const auto& mark) { return Named(mark, label) && mark.box.top >= strip->box.top; });
+        return {strip, found};
     }
 
     // A new game run a while with a bench built, and the camera free to follow what a test picks.
@@ -126,23 +142,17 @@ TEST_P(BottomBarTest, APopularityOfTwoDigitsStandsClearOfItsLabel) {
     Camera& camera = Camera::GetInstance();
     camera.subGameMachine_ = bench;
     camera.subPlayer_ = nullptr;
-    const auto named = [](const MediaDiagnostics::Mark& mark, const char* name) {
-        return mark.what.ToUtf8().find(name) != std::string::npos;
-    };
     for (const int popular : {26, 99}) {
         bench->popular_[0] = popular - bench->Get_gameData()->GetPopular();
         driver.Step(20);
         const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
-        const auto strip = std::ranges::find_if(marks, [&](const auto& mark) { return named(mark, "btmbar00"); });
+        const auto [strip, label] = StripAndLabel(marks, "btmbar_popular");
         ASSERT_NE(strip, marks.end());
-        const auto label = std::find_if(strip, marks.end(), [&](const auto& mark) {
-            return named(mark, "btmbar_popular") && mark.box.top >= strip->box.top;
-        });
         ASSERT_NE(label, marks.end());
         const float labelRight = label->ink.value_or(label->box).right;
         int figures = 0;
         for (auto mark = std::next(label); mark != marks.end(); ++mark) {
-            if (!named(*mark, "number05") || mark->box.top < strip->box.top || mark->box.left < label->box.left)
+            if (!Named(*mark, "number05") || mark->box.top < strip->box.top || mark->box.left < label->box.left)
                 continue;
             ++figures;
             EXPECT_GE(mark->ink.value_or(mark->box).left, labelRight) << "+" << popular;
@@ -162,25 +172,19 @@ TEST_P(BottomBarTest, TheMedalsLabelKeepsOffItsCount) {
     camera.flg_disp = false;
     camera.subGameMachine_ = machine;
     camera.subPlayer_ = nullptr;
-    const auto named = [](const MediaDiagnostics::Mark& mark, const char* name) {
-        return mark.what.ToUtf8().find(name) != std::string::npos;
-    };
     for (const int medals : {9, 99999}) {
         machine->yearMedalTotal_ = medals;
         driver.Step(20);
         const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
-        const auto strip = std::ranges::find_if(marks, [&](const auto& mark) { return named(mark, "btmbar00"); });
+        const auto [strip, label] = StripAndLabel(marks, "btmbarstr02");
         ASSERT_NE(strip, marks.end());
-        const auto label = std::find_if(strip, marks.end(), [&](const auto& mark) {
-            return named(mark, "btmbarstr02") && mark.box.top >= strip->box.top;
-        });
         ASSERT_NE(label, marks.end()) << medals;
         const RectangleF word = label->ink.value_or(label->box);
         for (auto mark = std::next(label); mark != marks.end(); ++mark) {
             if (mark->kind != MediaDiagnostics::Mark::Kind::Art || mark->box.top < strip->box.top) continue;
             const RectangleF ink = mark->ink.value_or(mark->box);
-            const bool apart = ink.left >= word.right || ink.right <= word.left || ink.top >= word.bottom ||
-                               ink.bottom <= word.top;
+            const bool apart =
+                ink.left >= word.right || ink.right <= word.left || ink.top >= word.bottom || ink.bottom <= word.top;
             EXPECT_TRUE(apart) << medals << ": " << mark->what.ToUtf8() << " over the label";
         }
     }

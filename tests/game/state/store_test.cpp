@@ -36,6 +36,7 @@
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
 #include "ids/rows.h"
+#include "lab/play/staged_game.h"
 #include "support/game_test.h"
 #include "support/records.h"
 
@@ -435,12 +436,8 @@ TEST_P(TimeBarWords, AreWrittenAtTheBarsSize) {
     std::set<std::string> words;
     for (const String& word : {LT("準備中"), LT("来客数ｱｯﾌﾟ!"), LT("お店ﾗﾝｸｱｯﾌﾟ!")}) words.insert(word.ToUtf8());
     if (std::string(GetParam()) == "en") words.insert(LT("参加者募集中 <0>人", 99).ToUtf8());
-    const Ref<ActivityData> plan = App().activityData_[0];
-    plan->state_ = BaseData::STATE_FINDED;
-    plan->ChangeActState(ActivityData::ACTSTATE_PRIPARE);
+    lab::PrepareTheFirstGameEvent();
     TimeBar& bar = Store().timeBar_;
-    bar.Add_timeBarAry({.dataId = plan->id_});
-    bar.Proc_pripareGameEvent_timeBar();
     for (int signUp = 0; signUp < 99; ++signUp) bar.Add_pripareGameEvent_joinNum(App().guestData_[0]);
     bar.Proc_startStorePopularUp_timeBar(TIMEBAR_STOREPOPULARUP_TYPE_RANKUP);
     bar.Proc_startStorePopularUp_timeBar(TIMEBAR_STOREPOPULARUP_TYPE_POPULAR);

@@ -183,6 +183,14 @@ void LetGuestsIn(int count) {
     }
 }
 
+void PrepareTheFirstGameEvent() {
+    const Ref<ActivityData> plan = App().activityData_[0];
+    plan->state_ = BaseData::STATE_FINDED;
+    plan->ChangeActState(ActivityData::ACTSTATE_PRIPARE);
+    Store().timeBar_.Add_timeBarAry({.dataId = plan->id_});
+    Store().timeBar_.Proc_pripareGameEvent_timeBar();
+}
+
 void StageGame(Driver& driver, const Staging& staging) {
     DiscardWindows(driver);
     SkipTheStory();

@@ -35,6 +35,7 @@
 #include "game/state/user_data.h"
 #include "game/windows/store/build_window.h"
 #include "game/windows/sub_form.h"
+#include "lab/play/staged_game.h"
 #include "lab/tour/itinerary.h"
 
 namespace brix::lab {
@@ -202,12 +203,8 @@ void VisitFriendBonus(Visit& visit) {
 
 // The meters of what takes clock time: a service in preparation, a game event and a boom.
 void VisitTimeBar(Visit& visit) {
-    const Ref<ActivityData> plan = App().activityData_[0];
-    plan->state_ = BaseData::STATE_FINDED;
-    plan->ChangeActState(ActivityData::ACTSTATE_PRIPARE);
+    PrepareTheFirstGameEvent();
     TimeBar& bar = Store().timeBar_;
-    bar.Add_timeBarAry({.dataId = plan->id_});
-    bar.Proc_pripareGameEvent_timeBar();
     bar.Add_pripareGameEvent_joinNum(SomeGuest()->Get_guestData());
     bar.Proc_startStorePopularUp_timeBar(TIMEBAR_STOREPOPULARUP_TYPE_RANKUP);
     visit.Wait(2);

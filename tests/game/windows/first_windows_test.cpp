@@ -306,6 +306,32 @@ TEST_F(Windows, TheLabsNewGameNotesTheNameOfferedAsTheWindowDoes) {
     EXPECT_TRUE(GuestData::GetHeroData(0)->Check(GuestData::FLAG_BUILTIN_NAME));
 }
 
+// The keys go round the four rows; the wheel stops at the store's name and at the uniform, in either shape.
+TEST_F(Windows, TheNewGamesRowsGoRoundByTheKeysAndStopAtTheEndsByTheWheel) {
+    Boot();
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        const Ref<SubForm> setup = Open(MakeRef<SubForm>(TYPE_NEWGAME));
+        Press({kUp});
+        EXPECT_EQ(setup->select_, NewGameWindow::UNIFORM) << width;
+        Press({kDown});
+        EXPECT_EQ(setup->select_, NewGameWindow::STORE_NAME) << width;
+        const auto turn = [&](float notches, int times) {
+            for (int notch = 0; notch < times; ++notch) {
+                driver.Wheel(notches);
+                driver.Step(3);
+            }
+            return setup->select_;
+        };
+        EXPECT_EQ(turn(1, 1), NewGameWindow::STORE_NAME) << width;
+        EXPECT_EQ(turn(-1, 3), NewGameWindow::UNIFORM) << width;
+        EXPECT_EQ(turn(-1, 2), NewGameWindow::UNIFORM) << width;
+        EXPECT_EQ(turn(1, 1), NewGameWindow::FACE) << width;
+        Press({kBack});
+        ASSERT_FALSE(IsOpen(setup));
+    }
+}
+
 // The face's code reads as a word and a number, and the widest of them stays clear of the hand at the focused row.
 TEST_F(Windows, TheNewGamesFaceCodePartsItsGenderFromItsNumber) {
     Boot();

@@ -205,6 +205,27 @@ TEST_F(ListScrolling, EachWindowOfTheMenuThatDownOrRightMovesAnswersTheFirstNotc
     }
 }
 
+// Of the two rows that the keys switch between, the merchant's two first doors and the two fighters of an entry, the
+// wheel stops at either end, where a key goes round to the other.
+TEST_F(ListScrolling, TheWheelStopsAtEachOfTwoRowsThatTheKeysSwitchBetween) {
+    for (const int kind : {TYPE_SHOPPING_TOP, TYPE_TM_P3_GAMECHARA_SELECT_NEW}) {
+        const Ref<SubForm> window = OpenList(kind);
+        driver.Step(3);
+        ASSERT_EQ(window->select_, 0) << kind;
+        Wheel(1);
+        EXPECT_EQ(window->select_, 0) << kind;
+        Wheel(-1);
+        Wheel(-1);
+        Wheel(-1);
+        EXPECT_EQ(window->select_, 1) << kind;
+        Press({kDown});
+        EXPECT_EQ(window->select_, 0) << kind;
+        Press({kUp});
+        EXPECT_EQ(window->select_, 1) << kind;
+        Close();
+    }
+}
+
 // The pointer stands for a finger only while its button is down: resting on a list's rows with the button up, it
 // holds no row against the keys. Three Downs move the menu and each of its windows as far as with the pointer off
 // in the corner, in either shape of the screen.

@@ -124,10 +124,9 @@ bool NewGameWindow::Update(SubForm& window) {
             window.Pop(STARTED);
         return true;
     }
-    // The keys leave out the start button, which is reached by touch.
-    constexpr int kEntries = kLabels.Length();
-    if (IsKeyPulse(Canvas::KEY_UP)) window.select_ = (window.select_ + kEntries - 1) % kEntries;
-    if (IsKeyPulse(Canvas::KEY_DOWN)) window.select_ = (window.select_ + 1) % kEntries;
+    // The keys leave out the start button, which is reached by touch, and go round from the uniform to the store's
+    // name, as the window's rule has it; the wheel stops at those two, as in every list.
+    CycleUpDownByPresses(window.select_, kLabels.Length());
     if (window.select_ == FACE || window.select_ == UNIFORM) UpdateChoice(window.select_);
 
     if (IsSelectPressed()) {

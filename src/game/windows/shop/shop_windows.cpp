@@ -180,7 +180,8 @@ void ShopFrontWindow::Init(SubForm& window) {
 }
 
 bool ShopFrontWindow::Update(SubForm& window) {
-    if (IsKeyRepeat(Canvas::KEY_UP) || IsKeyRepeat(Canvas::KEY_DOWN)) window.select_ = (window.select_ + 1) % kKeyDoors;
+    // Either key goes round to the other of the two doors that they reach; the wheel stops at the first and the second.
+    CycleUpDown(window.select_, kKeyDoors);
     if (IsSelectPressed()) {
         switch (window.select_) {
             case DOOR_BUY: window.Open(TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_BUY); break;

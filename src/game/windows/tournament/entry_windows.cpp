@@ -387,8 +387,9 @@ bool FighterChoiceWindow::Update(SubForm& window) {
     }
     oldSelect_ = select;
     // The keys only ever move between the two fighters, and select on a fighter does nothing: the decide button is
-    // reached by touch alone, which the mouse stands for on the desktop. The README says to click OK.
-    if (IsKeyRepeat(Canvas::KEY_UP) || IsKeyRepeat(Canvas::KEY_DOWN)) select = (select + 1) % kSlots;
+    // reached by touch alone, which the mouse stands for on the desktop. The README says to click OK. Either key
+    // goes round to the other fighter; the wheel stops at the first and the second.
+    CycleUpDown(select, kSlots);
 
     if (select == DECIDE && IsSelectPressed()) {
         const String fighters = IconTag("battleChara", ChosenFighter(0)) + IconTag("battleChara", ChosenFighter(1));

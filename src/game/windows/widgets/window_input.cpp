@@ -14,11 +14,11 @@ namespace {
 // The keys go round from the last entry to the first, as the windows' rules say. A wheel notch stands for a finger
 // sliding the list or its scroll bar, which stops at the ends: going round there, a few notches over a short list or
 // three pages could bring it back where it was, and the window would look deaf to the wheel.
-bool Cycle(int& value, int count, int backKey, int forwardKey) {
+bool Cycle(int& value, int count, int backKey, int forwardKey, bool (*pressed)(int) = IsKeyRepeat) {
     if (count <= 0) return false;
     const int before = value;
-    const bool back = IsKeyRepeat(backKey);
-    const bool forward = IsKeyRepeat(forwardKey);
+    const bool back = pressed(backKey);
+    const bool forward = pressed(forwardKey);
     const bool byWheel = Keypad::InvalidKeyRepeat;
     if (back && !(byWheel && value == 0)) value = (value + count - 1) % count;
     if (forward && !(byWheel && value == count - 1)) value = (value + 1) % count;
@@ -64,6 +64,10 @@ bool CycleUpDown(int& value, int count) {
 
 bool CycleLeftRight(int& value, int count) {
     return Cycle(value, count, Canvas::KEY_LEFT, Canvas::KEY_RIGHT);
+}
+
+bool CycleUpDownByPresses(int& value, int count) {
+    return Cycle(value, count, Canvas::KEY_UP, Canvas::KEY_DOWN, IsKeyPulse);
 }
 
 void RowAfterPurchase::Forget(int& select) {

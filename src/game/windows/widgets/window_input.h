@@ -20,6 +20,8 @@ bool IsMoveOnPressed();
 // Move `value` round 0 to count - 1 by repeating keys, and answer whether it changed. An empty range is left alone.
 bool CycleUpDown(int& value, int count);
 bool CycleLeftRight(int& value, int count);
+// As CycleUpDown, for a window whose rows the keys step once a press: a held key moves one row.
+bool CycleUpDownByPresses(int& value, int count);
 
 // A list on which one press buys comes back from a purchase with no row chosen. However many presses of select a
 // player makes to get past what the purchase showed, by Enter or by clicks at one spot, they choose nothing on it: no

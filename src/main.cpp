@@ -172,9 +172,14 @@ bool StartsInJapanese(int argc, char** argv) {
 // the game is not read yet, so this goes, as the box of a start that failed does, by --lang, else the system's. The
 // option names, the values typed and the words of --help stay as they are typed and shown.
 std::string DescribeUsageError(const CLI::ParseError& error, int argc, char** argv) {
-    const std::string what = error.what();
+    std::string what = error.what();
     const std::string option = what.substr(0, what.find(':'));
     const bool missing = dynamic_cast<const CLI::ArgumentMismatch*>(&error) && what.ends_with(" missing");
+    // An empty value is shown as one, not as a gap, as an empty argument not expected is.
+    const std::string given = ValueGiven(argc, argv, option);
+    const std::string shown = given.empty() ? "\"\"" : given;
+    const bool refusedLanguage = dynamic_cast<const CLI::ValidationError*>(&error) && option == "--lang";
+    if (refusedLanguage && given.empty()) what = option + ": " + shown + what.substr(option.size() + 2);
     if (!StartsInJapanese(argc, argv)) return (missing ? option + ": no value is given" : what) + " (see --help)";
     std::string words;
     if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
@@ -187,10 +192,9 @@ std::string DescribeUsageError(const CLI::ParseError& error, int argc, char** ar
         words = "--verbose の値 " + ValueGiven(argc, argv, "--verbose") + " が読めません";
     } else if (dynamic_cast<const CLI::ValidationError*>(&error) && option == "--size") {
         words = "--size には 1280x720 のように、辺が " + std::to_string(engine::screen::MIN_SIZE) + " から " +
-                std::to_string(engine::Texture::MAX_SIZE) + " までの大きさを書いてください（" +
-                ValueGiven(argc, argv, option) + " ではなく）";
-    } else if (dynamic_cast<const CLI::ValidationError*>(&error) && option == "--lang") {
-        words = "--lang は en か ja です（" + ValueGiven(argc, argv, option) + " ではなく）";
+                std::to_string(engine::Texture::MAX_SIZE) + " までの大きさを書いてください（" + shown + " ではなく）";
+    } else if (refusedLanguage) {
+        words = "--lang は en か ja です（" + shown + " ではなく）";
     } else if (dynamic_cast<const CLI::ValidationError*>(&error) && option == "--data-dir") {
         words = "--data-dir にフォルダの名前がありません";
     } else {

@@ -30,7 +30,7 @@ std::optional<std::string> ReadSize(const std::string& text, int& width, int& he
         return std::nullopt;
     }
     return "expected a size such as 1280x720, with sides from " + std::to_string(MIN_SIZE) + " to " +
-           std::to_string(Texture::MAX_SIZE) + ", not " + text;
+           std::to_string(Texture::MAX_SIZE) + ", not " + (text.empty() ? "\"\"" : text);
 }
 
 int Width() {

@@ -88,7 +88,7 @@ TEST_F(CommandLine, EachFailureIsOneLineThatNamesItsCause) {
 // "=" and nothing after it has no value: the argument after it is not taken in its place, nor is "--" or another option
 // after an option that has no "=". --lang that names no language
 // of the game leaves the one named before it, else the system's. "--" ends the options and is itself no argument: a
-// --lang after it names no language.
+// --lang after it names no language. A refused value that is empty is shown as "" too.
 TEST_F(CommandLine, AFaultOfTheCommandLineIsToldInTheLanguageThatTheGameWouldStartIn) {
     const std::pair<const char*, const char*> cases[] = {
         {"--lang ja --fast", "使えない引数です: --fast（--help を参照）"},
@@ -127,6 +127,12 @@ TEST_F(CommandLine, AFaultOfTheCommandLineIsToldInTheLanguageThatTheGameWouldSta
         {"--lang=ja --lang fr", "--lang は en か ja です（fr ではなく）（--help を参照）"},
         {"'' --fast", "The following arguments were not expected: \"\" --fast (see --help)"},
         {"--lang ja ''", "使えない引数です: \"\"（--help を参照）"},
+        {"--size ''", "--size: expected a size such as 1280x720, with sides from 480 to 16384, not \"\" (see --help)"},
+        {"--lang ja --size ''",
+         "--size には 1280x720 のように、辺が 480 から 16384 までの大きさを書いてください（\"\" ではなく）（--help "
+         "を参照）"},
+        {"--lang ''", "--lang: \"\" not in {en,ja} (see --help)"},
+        {"--lang=ja --lang ''", "--lang は en か ja です（\"\" ではなく）（--help を参照）"},
     };
     for (const auto& [options, told] : cases) {
         std::string environment, arguments = options;

@@ -17,9 +17,11 @@ foreach(redirect ">&-" ">/dev/full")
   endforeach()
 endforeach()
 
-# A size with more after it is a mistake, not the size before it; and a tour asked for a stop that it lacks, beside one
-# that it has, does not pass on the one alone.
+# A size with more after it is a mistake, not the size before it; a tour asked for a stop that it lacks, beside one
+# that it has, does not pass on the one alone; and a count of months or years is told what it must be.
 foreach(case "soak;--months;1;--size;1280x720x|--size: expected a size such as 1280x720"
+             "soak;--months;0|--months: expected a whole number from 1, not 0"
+             "soak;--years;x|--years: expected a whole number from 1, not x"
              "tour;--only;events/plan;--only;evnts|--only: no stop's name begins with evnts")
   string(REPLACE "|" ";" case "${case}")
   list(POP_BACK case reason)

@@ -366,7 +366,8 @@ TEST(GameArt, TheBottomBarsLabelsStandAClearRowBelowItsTopEdge) {
 
 // A machine's yearly figure is its profit, its takings less its upkeep. The machine list heads its column so; the
 // label that stands beside the same figure in the machine's window, its settings and the bottom bar once read
-// "SALES", and a reader took the upkeep away a second time.
+// "SALES", and a reader took the upkeep away a second time. The Japanese label once read 収入 (takings) beside the
+// figure that the list heads 年間利益: it names the profit too, in the heading's own word.
 TEST(GameArt, TheYearlyFiguresLabelNamesItAsTheMachineListsHeadingDoes) {
     std::string heading;
     for (const SourceLine& line : ReadLines(Path(BRIXOLADE_CONTENT_FOLDER) / "text/windows.text")) {
@@ -378,11 +379,15 @@ TEST(GameArt, TheYearlyFiguresLabelNamesItAsTheMachineListsHeadingDoes) {
     const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
     const Definition* label = library.Find(Kind::Picture, "common", "btmbarstr01");
     ASSERT_NE(label, nullptr);
-    std::string english;
+    std::string english, japanese;
     for (const Statement& part : label->statement.children) {
         if (part.Verb() == "english") english = Unquote(part.children.at(0).words.at(3));
+        if (part.Verb() == "japanese") japanese = Unquote(part.children.at(0).words.at(3));
     }
     EXPECT_EQ(english, heading);
+    const std::string japaneseHeading = "年間利益";
+    ASSERT_FALSE(japanese.empty());
+    EXPECT_TRUE(japaneseHeading.ends_with(japanese)) << japanese;
 }
 
 // A hint's banner stands on the screen's bottom edge in a wide window: its outline closes inside the picture, the

@@ -160,8 +160,6 @@ void UserData::Pay_upKeep() {
     app.SubMoney(bill[UPKEEPIDX_CHARA], RECORD_ID_CLERK);
     app.SubMoney(bill[UPKEEPIDX_GAMEMACHINE], RECORD_ID_GAMEMACHINE);
     app.SubMoney(bill[UPKEEPIDX_ACTIVITY], RECORD_ID_ELSE);
-    // The notice's words are the store's own: "upkeep" names the whole bill, the clerks' wages and the activities'
-    // costs with the machines' upkeep; the month's accounts show the parts apart.
     int total = 0;
     for (const int cost : bill) total += cost;
     AddPopupMessage(PUPID_KEEPCOST, FormText::LT("<0>円", CommaSeparate(total)));

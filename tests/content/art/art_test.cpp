@@ -370,13 +370,20 @@ TEST(GameArt, TheBottomBarsLabelsStandAClearRowBelowItsTopEdge) {
 // label that stands beside the same figure in the machine's window, its settings and the bottom bar once read
 // "SALES", and a reader took the upkeep away a second time. The lists' head over a machine's setting once read
 // "Level" while the machine's window named the same figure "DIFF." beside its "Lv", and so did the window's key that
-// opens the setting: each head, and that key, is the word of the label beside its figure.
+// opens the setting: each head, and that key, is the word of the label beside its figure. The Japanese label once
+// read 収入 (takings) beside the figure that the list heads 年間利益: where the head is Japanese words for the label's
+// figure, the label is the head's last word.
 TEST(GameArt, TheMachineListsHeadsNameTheirFiguresAsTheLabelsBesideThemDo) {
-    const std::pair<const char*, const char*> heads[] = {
-        {"年間利益", "btmbarstr01"},
-        {"枚数", "btmbarstr02"},
-        {"設定値", "rt_str02"},
-        {"softkey 難易度", "rt_str02"},
+    struct Head {
+        const char* head;
+        const char* picture;
+        bool endsWithTheJapaneseLabel;
+    };
+    const Head heads[] = {
+        {"年間利益", "btmbarstr01", true},
+        {"枚数", "btmbarstr02", true},
+        {"設定値", "rt_str02", false},
+        {"softkey 難易度", "rt_str02", false},
     };
     std::map<std::string, std::string> written;
     for (const SourceLine& line : ReadLines(Path(BRIXOLADE_CONTENT_FOLDER) / "text/windows.text")) {
@@ -388,15 +395,18 @@ TEST(GameArt, TheMachineListsHeadsNameTheirFiguresAsTheLabelsBesideThemDo) {
         if (words.size() == 3 && words[0] == "softkey") written["softkey " + Unquote(words[1])] = Unquote(words[2]);
     }
     const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
-    for (const auto& [head, picture] : heads) {
+    for (const auto& [head, picture, endsWithTheJapaneseLabel] : heads) {
         ASSERT_TRUE(written.contains(head)) << head;
         const Definition* label = library.Find(Kind::Picture, "common", picture);
         ASSERT_NE(label, nullptr) << picture;
-        std::string english;
+        std::string english, japanese;
         for (const Statement& part : label->statement.children) {
             if (part.Verb() == "english") english = Unquote(part.children.at(0).words.at(3));
+            if (part.Verb() == "japanese") japanese = Unquote(part.children.at(0).words.at(3));
         }
         EXPECT_EQ(english, written[head]) << picture;
+        ASSERT_FALSE(japanese.empty()) << picture;
+        if (endsWithTheJapaneseLabel) EXPECT_TRUE(std::string(head).ends_with(japanese)) << picture << ": " << japanese;
     }
 }
 

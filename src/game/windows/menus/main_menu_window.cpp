@@ -155,6 +155,8 @@ void MainMenuWindow::Init(SubForm& window) {
 }
 
 bool MainMenuWindow::Update(SubForm& window) {
+    // Yes to "Quit the game?" ends the game as it stands, without a save: the saves keep what they held, and play
+    // since the last of them is not kept. The question and its answer are the menu's own, and so is the quitting.
     if (window.TakeAnswer() == DIALOG_YES) {
         FormManager::GetInstance().RemoveAllForms();
         return true;

@@ -446,8 +446,11 @@ bool FormManagerBase::IsUnseenAndByItself(const FormBase& form) const {
     if (!form.cameByItself_) return false;
     if (!IsSeen(form) || IsTakeInHeld(form)) return true;
     if (form.takeInMillis_ <= 0 || formChangesSeen_ < 0) return false;
+    // A run that no longer paints, such as a headless one, goes by the clock once the last paint is a second old.
+    constexpr std::int64_t kPaintsStoppedMillis = 1000;
+    const std::int64_t clock = JSystem::CurrentTimeMillis();
     const std::int64_t painted = paintedAtMillis_;
-    const std::int64_t now = painted != 0 ? painted : JSystem::CurrentTimeMillis();
+    const std::int64_t now = painted != 0 && clock - painted < kPaintsStoppedMillis ? painted : clock;
     return form.seenAtMillis_ == 0 || now - form.seenAtMillis_ < form.takeInMillis_;
 }
 

@@ -438,11 +438,24 @@ void FormManagerBase::RunByItself(const std::function<void()>& run) {
 // A form that the player asked for takes the keys pressed after the asking at once, as they were meant for it. One
 // that came up by itself takes them once seen, or once it has been seen for the time that it gives the player to
 // take it in: a key pressed sooner was aimed at what the player saw before, even if the form had been drawn by then.
+// That time is judged by the last paint, not by the clock: the soft keys show the labels of the form that the keys go
+// to, and until a paint after the moment has shown the form's own labels, the player still sees those of the form
+// under it. Judged by the clock, a key pressed between the moment and the next paint, later still on a slow frame,
+// went to the form while the corners showed Menu.
 bool FormManagerBase::IsUnseenAndByItself(const FormBase& form) const {
     if (!form.cameByItself_) return false;
     if (!IsSeen(form) || IsTakeInHeld(form)) return true;
     if (form.takeInMillis_ <= 0 || formChangesSeen_ < 0) return false;
-    return form.seenAtMillis_ == 0 || JSystem::CurrentTimeMillis() - form.seenAtMillis_ < form.takeInMillis_;
+    // A run that no longer paints, such as a headless one, goes by the clock once the last paint is a second old.
+    constexpr std::int64_t kPaintsStoppedMillis = 1000;
+    const std::int64_t clock = JSystem::CurrentTimeMillis();
+    const std::int64_t painted = paintedAtMillis_;
+    const std::int64_t now = painted != 0 && clock - painted < kPaintsStoppedMillis ? painted : clock;
+    return form.seenAtMillis_ == 0 || now - form.seenAtMillis_ < form.takeInMillis_;
+}
+
+void FormManagerBase::NotePainting() {
+    if (instance_) instance_->paintedAtMillis_ = JSystem::CurrentTimeMillis();
 }
 
 void FormManagerBase::NoteSeenTimes() {

@@ -75,6 +75,8 @@ public:
     static int FindFormChanges() { return instance_ ? instance_->formChanges_.load() : 0; }
     // A surface has shown the forms as they stood after `changes` long enough for the player to see them.
     static void NoteFormsSeen(int changes);
+    // The screen is being painted now: what it shows is judged as of this moment until the next paint.
+    static void NotePainting();
     // Whether the player can have seen the form: true for every form until a surface has told what it showed.
     bool IsSeen(const FormBase& form) const;
     // Whether the window that the player saw on top, and took in, has gone, and what it left has not yet been seen. A
@@ -261,6 +263,8 @@ private:
     std::atomic<int> formChanges_ = 0;
     std::atomic<int> formChangesSeen_ = -1;
     std::atomic<int> seenTopGoneAt_ = -1;
+    // When the screen was last painted; 0 before the first paint.
+    std::atomic<std::int64_t> paintedAtMillis_ = 0;
     // The last forms that came up by themselves and went before they were taken in: the changes at which each came
     // (INT_MAX for one that went before its start) and went.
     struct UnseenDeparture {

@@ -111,6 +111,7 @@ void FormManagerBase::OnDraw() {
 void FormManagerBase::Paint(Graphics& g) {
     Canvas& canvas = Canvas::GetInstance();
     const ScopeExit closeBracket([&] { canvas.EndPaint(); });
+    NotePainting();
     canvas.ResetJoystickButtonDraw();
     if (std::exchange(surfaceChanged_, false)) drawall_ = true;
     if (Config::APPLI_TYPE == Config::APPLITYPE_STEAM) {

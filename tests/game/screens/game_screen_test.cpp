@@ -1627,6 +1627,45 @@ TEST_F(GameScreenTest, MOrAClickOnMenuAroundAWindowThatGoesUntakenInOpensTheMenu
     }
 }
 
+// The corners show the floor's Menu over a window that comes up by itself for as long as m goes to the floor, and the
+// window's own blank corners from then on: at every frame from the window's coming to a second after, m does what the
+// corner showed when it was pressed. A key comes between two paints, here most of a frame after the last, and on
+// slow frames the window's half second ends between a paint and the key.
+TEST_F(GameScreenTest, MDoesWhatTheCornerShowsAsAWindowComesUpByItself) {
+    const GamePad& pad = GamePad::GetInstance();
+    const auto open = [&](int kind) {
+        if (kind == TYPE_TALK) return StartTheTalkOfDebt();
+        FormManagerBase::RunByItself([kind] { OpenWindow({.type = kind, .guestData = App().guestData_[0]}); });
+        return driver.StepUntil([kind] { return TopKind() == kind; }, 10);
+    };
+    constexpr int kSlowerBy = 70;
+    constexpr int kLateInTheFrame = 60;
+    for (const int kind : {TYPE_TALK, TYPE_BEFRIEND10, TYPE_MANYAPPEAHUMAN}) {
+        int shownMenu = 0;
+        for (int frame = 0; frame <= 14; ++frame) {
+            const auto at = testing::Message() << kind << " at frame " << frame;
+            ASSERT_TRUE(open(kind)) << at;
+            const Ref<SubForm> window = TopWindow();
+            StepFrames(frame, kSlowerBy);
+            const bool showsMenu = pad.GetComponentId(GamePad::ID_SOFT2) != nullptr;
+            shownMenu += showsMenu ? 1 : 0;
+            engine::Clock::Advance(kLateInTheFrame);
+            driver.Press('m');
+            driver.Step(4);
+            EXPECT_EQ(TopWindow() == Form().menu_, showsMenu) << at;
+            if (TopWindow() == Form().menu_) ClickKey(kBack);
+            EXPECT_EQ(TopWindow(), window) << at;
+            App().save_->lngs[SAVEL_MONEY] = 1000;
+            if (kind == TYPE_MANYAPPEAHUMAN && IsOpen(window)) window->Pop();  // it waits for a crowd
+            DismissWindows();
+            driver.Step(3);
+        }
+        // Menu shows for the half second, and goes.
+        EXPECT_GE(shownMenu, 3) << kind;
+        EXPECT_LE(shownMenu, 12) << kind;
+    }
+}
+
 // A finger on the corner's Menu as a talk comes up, whose touch the system takes back, ends its press as a release
 // that acts on nothing: the menu does not open, and the talk is taken in after its first moment as if the corner had
 // not been touched, its corner blank.
@@ -2695,5 +2734,6 @@ TEST_F(NewGameGreeting, AKeyPressedAsTheGreetingComesUpIsTheFloors) {
 }
 
 }  // namespace
+
 
 }  // namespace brix::game

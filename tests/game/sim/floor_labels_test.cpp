@@ -513,6 +513,9 @@ TEST_F(FloorLabelsTest, AGuestsBalloonSlidesOffAMachinesMark) {
     const Case cases[] = {
         {"gp_gameclear", endWith(GameAnime::COMMONSTATE_CLEAR)},
         {"gp_gameover", endWith(GameAnime::COMMONSTATE_GAMEOVER)},
+        // A game on test shows its sign over the machine as long as it stands on the floor.
+        {"locationtest_signboard",
+         [](const Ref<GameMachine>& machine) { machine->Get_gameData()->flagInfo_ |= GameData::FLAGINFO_DEVELDATA; }},
         {"tenant_lvup", LetLevelUp},
     };
     const Ref<Human> guest =
@@ -549,6 +552,7 @@ TEST_F(FloorLabelsTest, AGuestsBalloonSlidesOffAMachinesMark) {
             SCOPED_TRACE(testing::Message() << c.mark << ", the machine's middle at " << middle.X << "," << middle.Y);
             UserData::GetInstance().gameMachineList_.Clear();
             const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+            machine->Get_gameData()->flagInfo_ &= ~GameData::FLAGINFO_DEVELDATA;
             c.show(machine);
             DismissWindows();
             stayPut();
@@ -587,6 +591,16 @@ TEST_F(FloorLabelsTest, AGuestsBalloonSlidesOffAMachinesMark) {
             });
             ASSERT_NE(mark, marks.end()) << "the mark is drawn";
             const RectangleF ink = mark->ink.value_or(mark->box);
+            // What a balloon keeps off holds the mark's ink, as the picture drew it (within a pixel of the screen).
+            const float perPixel = unit / perView;
+            GameScreen::floorCovers = barOnFloor;
+            const std::vector<Rect> rooms = GetMachineMarks();
+            GameScreen::floorCovers.clear();
+            EXPECT_TRUE(std::ranges::any_of(rooms, [&](const Rect& room) {
+                return room.X * perPixel <= ink.left + 1 && room.Y * perPixel <= ink.top + 1 &&
+                       (room.X + room.Width) * perPixel >= ink.right - 1 &&
+                       (room.Y + room.Height) * perPixel >= ink.bottom - 1;
+            })) << "the mark's room is known";
             int pieces = 0;
             for (const Mark& piece : marks) {
                 // The balloon's body, tail and text, drawn over the picture as it is shown. The floor's picture also

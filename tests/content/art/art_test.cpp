@@ -406,7 +406,9 @@ TEST(GameArt, TheMachineListsHeadsNameTheirFiguresAsTheLabelsBesideThemDo) {
         }
         EXPECT_EQ(english, written[head]) << picture;
         ASSERT_FALSE(japanese.empty()) << picture;
-        if (endsWithTheJapaneseLabel) EXPECT_TRUE(std::string(head).ends_with(japanese)) << picture << ": " << japanese;
+        if (endsWithTheJapaneseLabel) {
+            EXPECT_TRUE(std::string(head).ends_with(japanese)) << picture << ": " << japanese;
+        }
     }
 }
 

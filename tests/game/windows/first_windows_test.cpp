@@ -855,14 +855,21 @@ TEST_F(Windows, ANewMarkLiesOverTheGlowOfItsMarkedEntry) {
     const Ref<SubForm> build = Open(MakeRef<SubForm>(TYPE_BUILD));
     RefreshNewGameData();
     const Ref<GameData> row = App().gameData_[0];
-    row->new_ = true;
+    const Ref<GameData> below = App().gameData_[1];
+    row->new_ = below->new_ = true;
+    // A new row in the second cell, and one below the view, which the last cell in view points down at.
+    constexpr int kLastInView = BUILD_VISIBLE_ROWS * BUILD_COLUMNS - 1;
     buildList_[0].Clear();
     buildList_[0].Add(TENANTID_EMPTY);
     buildList_[0].Add(row->id_);
-    while (buildList_[0].Size() < BUILD_VISIBLE_ROWS * BUILD_COLUMNS) buildList_[0].Add(TENANTID_EMPTY);
+    while (buildList_[0].Size() <= kLastInView) buildList_[0].Add(TENANTID_EMPTY);
+    buildList_[0].Add(below->id_);
+    buildList_[0].Add(TENANTID_EMPTY);
     driver.Step(3);
-    ASSERT_TRUE(driver.ClickArea(ID_SLIST_2LINE, VALUE_SELECT | 1));
-    expectMarksOverGlow("build list");
+    for (const int cell : {1, kLastInView}) {
+        ASSERT_TRUE(driver.ClickArea(ID_SLIST_2LINE, VALUE_SELECT | cell));
+        expectMarksOverGlow(cell == 1 ? "build list" : "build list, below the view");
+    }
     build->Pop(0);
     DismissWindows();
 

@@ -221,8 +221,13 @@ void BuildWindow::Draw(SubForm& window, Graphics& g) {
     const Vector<int>& entries = buildList_[window.page_];
     for (int index = (firstRow + BUILD_VISIBLE_ROWS) * BUILD_COLUMNS; index < entries.Size(); ++index) {
         if (!IsNewEntry(entries[index])) continue;
+        // Over the glow of that cell when it is marked, as the cells' own marks.
         const Point last = cellAt(BUILD_COLUMNS * BUILD_VISIBLE_ROWS - 1);
-        Draw_newMarkBeyond(g, last.X + 3, last.Y + kCellHeight - NEW_MARK_HEIGHT - 1, false, window.frame2_);
+        const int x = last.X + 3;
+        const int y = last.Y + kCellHeight - NEW_MARK_HEIGHT - 1;
+        const int frame = window.frame2_;
+        GameView::GetInstance().DrawOverMarkers(g, {x, y, NEW_MARK_BEYOND_WIDTH, NEW_MARK_HEIGHT},
+                                                [=](Graphics& over) { Draw_newMarkBeyond(over, x, y, false, frame); });
         break;
     }
     DrawVerticalScroll_2line(g, cx + 81, cy - 82, 4, 167, firstRow, rows, BUILD_VISIBLE_ROWS, VALUE_SELECT);

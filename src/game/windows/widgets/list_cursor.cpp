@@ -91,9 +91,13 @@ bool ScrollView(int& firstRow, int count, int visibleRows) {
 // reaches three pixels and more beyond the row's band at 23, so on the marked row the badge waits for it and is
 // drawn over it.
 void DrawRowNewMark(const SubForm& window, Graphics& g, int y) {
+    DrawNewMarkOverGlow(window, g, kRowNewMarkX, y + 4);
+}
+
+void DrawNewMarkOverGlow(const SubForm& window, Graphics& g, int x, int y) {
     const int frame = window.frame2_;
-    GameView::GetInstance().DrawOverMarkers(g, {kRowNewMarkX, y + 4, NEW_MARK_WIDTH, NEW_MARK_HEIGHT},
-                                            [=](Graphics& over) { Draw_newMark(over, kRowNewMarkX, y + 4, frame); });
+    GameView::GetInstance().DrawOverMarkers(g, {x, y, NEW_MARK_WIDTH, NEW_MARK_HEIGHT},
+                                            [=](Graphics& over) { Draw_newMark(over, x, y, frame); });
 }
 
 }  // namespace brix::game

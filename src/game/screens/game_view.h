@@ -93,7 +93,8 @@ public:
     bool CheckMarker(int kind, int value) const { return CheckMarker(TouchComponent::GetKey(kind, value)); }
     // Draws a small mark that must stay readable, such as a row's new badge. Where the glow of an entry marked in
     // this frame reaches the mark's area (in the current origin), the drawing waits until the glow is painted and
-    // lies over it; elsewhere it is done at once.
+    // lies over it; elsewhere it is done at once. A drawing over one that waits, as the hand over the chosen row's
+    // badge, waits too and keeps its place above it.
     void DrawOverMarkers(Graphics& g, Rect area, const std::function<void(Graphics&)>& draw);
 
     // --- Drawing aids ---
@@ -179,6 +180,7 @@ private:
     bool pressedOnArrival_ = false;
     std::vector<DelayedMarker> delayPaintBuffer_;
     struct DelayedDrawing {
+        Rect area;  // with the origin added, as a marker's
         float originX;
         float originY;
         float scale;

@@ -178,14 +178,19 @@ void GameView::DrawOverMarkers(Graphics& g, Rect area, const std::function<void(
     constexpr int kGlowReach = 8;  // the rim at rest, 3 past the entry, and the pulse's 5 steps beyond it
     area.X += g.GetOriginX();
     area.Y += g.GetOriginY();
+    const auto meets = [&](const Rect& other, int reach) {
+        return area.X < other.Right() + reach && other.X - reach < area.Right() && area.Y < other.Bottom() + reach &&
+               other.Y - reach < area.Bottom();
+    };
     const bool underGlow = std::ranges::any_of(delayPaintBuffer_, [&](const DelayedMarker& marker) {
-        const Rect& glow = marker.area;
-        return marker.scale == g.GetScale() && area.X < glow.Right() + kGlowReach &&
-               glow.X - kGlowReach < area.Right() && area.Y < glow.Bottom() + kGlowReach &&
-               glow.Y - kGlowReach < area.Bottom();
+        return marker.scale == g.GetScale() && meets(marker.area, kGlowReach);
     });
-    if (!underGlow) return draw(g);
-    overMarkers_.push_back({g.GetOriginFX(), g.GetOriginFY(), g.GetScale(), draw});
+    // Drawn at once, it would lie under a waiting one that it was drawn to cover.
+    const bool overWaiting = std::ranges::any_of(overMarkers_, [&](const DelayedDrawing& waiting) {
+        return waiting.scale == g.GetScale() && meets(waiting.area, 0);
+    });
+    if (!underGlow && !overWaiting) return draw(g);
+    overMarkers_.push_back({area, g.GetOriginFX(), g.GetOriginFY(), g.GetScale(), draw});
 }
 
 // A frame at rest, and a second one that pulses outward as both fade. Both are painted after every button of the

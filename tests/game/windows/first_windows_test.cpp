@@ -808,10 +808,11 @@ TEST_P(ListMarks, TheMarksBeyondAListStandInsideItsBoxClearOfAll) {
 INSTANTIATE_TEST_SUITE_P(Languages, ListMarks, testing::Values("en", "ja"));
 
 // A list's new mark and its pointing hand share the row's left edge: the hand is drawn after the chosen row, so that
-// it points at the row whole and the mark lies under it.
+// it points at the row whole and the mark lies under it, also on a row chosen by a click, whose mark waits for the
+// glow of the marked row.
 TEST_F(Windows, TheHandOfTheChosenRowLiesOverItsNewMark) {
     StartNewGame();
-    // A clerk who has not yet hosted an event carries the mark.
+    // A clerk who has not yet hosted an event carries the mark; the list holds two clerks.
     Store().AppearClerk(GuestData::GetClerkList()[0], true);
     for (const Ref<GuestData>& clerk : GetRegisteredPeople(GuestData::CHARATYPE_CLERK)) clerk->isJoinGameRoom_ = false;
     Store().activityCapList_.Clear();
@@ -822,19 +823,31 @@ TEST_F(Windows, TheHandOfTheChosenRowLiesOverItsNewMark) {
     const auto crosses = [](const RectangleF& a, const RectangleF& b) {
         return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
     };
-    bool met = false;
-    for (int row = 0; row < 3; ++row, Press({kDown})) {
-        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
-        const auto hand = std::ranges::find_if(marks, [&](const auto& mark) { return art(mark, "[finger"); });
-        ASSERT_NE(hand, marks.end());
-        for (auto mark = hand + 1; mark != marks.end(); ++mark) {
-            EXPECT_FALSE(art(*mark, "[wnd_new") && crosses(mark->box, hand->box)) << "row " << list->select_;
+    for (const bool clicked : {false, true}) {
+        const char* way = clicked ? "clicked" : "keys";
+        bool met = false;
+        for (int turn = 0; turn < 3; ++turn) {
+            // A click on the other row only marks it and chooses it, and its glow comes.
+            if (clicked) {
+                const int other = 1 - list->select_;
+                ASSERT_TRUE(driver.ClickArea(ID_LIST, VALUE_SELECT | other));
+                ASSERT_EQ(list->select_, other) << way;
+            } else if (turn > 0) {
+                Press({kDown});
+            }
+            const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+            const auto hand = std::ranges::find_if(marks, [&](const auto& mark) { return art(mark, "[finger"); });
+            ASSERT_NE(hand, marks.end()) << way;
+            for (auto mark = hand + 1; mark != marks.end(); ++mark) {
+                EXPECT_FALSE(art(*mark, "[wnd_new") && crosses(mark->box, hand->box))
+                    << way << ", row " << list->select_;
+            }
+            met = met || std::ranges::any_of(marks, [&](const auto& mark) {
+                      return art(mark, "[wnd_new") && crosses(mark.box, hand->box);
+                  });
         }
-        met = met || std::ranges::any_of(marks, [&](const auto& mark) {
-                  return art(mark, "[wnd_new") && crosses(mark.box, hand->box);
-              });
+        EXPECT_TRUE(met) << way << ": no chosen row carried a new mark";
     }
-    EXPECT_TRUE(met) << "no chosen row carried a new mark";
 }
 
 // A marked entry's glow is painted after everything in its window, added light over what lies under its rim: a new
@@ -868,14 +881,21 @@ TEST_F(Windows, ANewMarkLiesOverTheGlowOfItsMarkedEntry) {
     const Ref<SubForm> build = Open(MakeRef<SubForm>(TYPE_BUILD));
     RefreshNewGameData();
     const Ref<GameData> row = App().gameData_[0];
-    row->new_ = true;
+    const Ref<GameData> below = App().gameData_[1];
+    row->new_ = below->new_ = true;
+    // A new row in the second cell, and one below the view, which the last cell in view points down at.
+    constexpr int kLastInView = BUILD_VISIBLE_ROWS * BUILD_COLUMNS - 1;
     buildList_[0].Clear();
     buildList_[0].Add(TENANTID_EMPTY);
     buildList_[0].Add(row->id_);
-    while (buildList_[0].Size() < BUILD_VISIBLE_ROWS * BUILD_COLUMNS) buildList_[0].Add(TENANTID_EMPTY);
+    while (buildList_[0].Size() <= kLastInView) buildList_[0].Add(TENANTID_EMPTY);
+    buildList_[0].Add(below->id_);
+    buildList_[0].Add(TENANTID_EMPTY);
     driver.Step(3);
-    ASSERT_TRUE(driver.ClickArea(ID_SLIST_2LINE, VALUE_SELECT | 1));
-    expectMarksOverGlow("build list");
+    for (const int cell : {1, kLastInView}) {
+        ASSERT_TRUE(driver.ClickArea(ID_SLIST_2LINE, VALUE_SELECT | cell));
+        expectMarksOverGlow(cell == 1 ? "build list" : "build list, below the view");
+    }
     build->Pop(0);
     DismissWindows();
 

@@ -1,6 +1,7 @@
 // Small signs for windows, the floor and its bars: cursors, buttons, new marks, hearts, gains, picture labels.
 #pragma once
 
+#include "framework/base/rect.h"
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
 #include "framework/graphics/graphics_constants.h"
@@ -24,6 +25,8 @@ inline void Draw_btmCursor_new(Graphics& g, int dx, int dy, int frame) {
 // The hands that point right and left at a choice, by their tips. They bob unless they are `still`.
 void DrawHandRight(Graphics& g, int x, int y, bool still = false);
 void DrawHandLeft(Graphics& g, int x, int y, bool still = false);
+// What the right-pointing hand at (x, y) covers in any of its frames.
+Rect GetHandRightArea(int x, int y);
 
 // A one-line button centred on dx, whose touch sets the window's `select_`. `str` is already translated.
 void Draw_btmMsg_touch(Graphics& g, const String& str, int dx, int dy, bool flgSelect, bool flgCursor,

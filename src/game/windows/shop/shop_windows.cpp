@@ -158,12 +158,7 @@ void DrawGameOffer(const SubForm& window, Graphics& g, int y, const GameData& ga
     }
     g.DrawRect(kPictureX, y, kPictureWidth, kGameList.height, kOutline);
     g.DrawRect(kGameList.left, y, kGameList.width, kGameList.height, kOutline);
-    if (IsUnseen(game)) {
-        // Over a marked row's glow, as in every list.
-        const int frame = window.frame2_;
-        GameView::GetInstance().DrawOverMarkers(g, {kPictureX + 2, y + 3, NEW_MARK_WIDTH, NEW_MARK_HEIGHT},
-                                                [=](Graphics& over) { Draw_newMark(over, kPictureX + 2, y + 3, frame); });
-    }
+    if (IsUnseen(game)) DrawNewMarkOverGlow(window, g, kPictureX + 2, y + 3);
     Draw_icon(g, 114, y + 2, ICON_GENRE, game.icon_);
     DrawFittedString(g, LT(game.name_), 132, y + 4, 79);
     Draw_money(g, kPriceRight, y + kPriceTop, game.buyCost_, GetPriceDigits(COSTTYPE_MONEY, game.buyCost_));

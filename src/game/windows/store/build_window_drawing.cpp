@@ -21,6 +21,7 @@
 #include "game/state/user_data.h"
 #include "game/windows/store/build_window.h"
 #include "game/windows/sub_form.h"
+#include "game/windows/widgets/list_cursor.h"
 #include "ids/plazmora.h"
 
 namespace brix::game {
@@ -111,15 +112,10 @@ void DrawCell(const SubForm& window, Graphics& g, int x, int y, int index) {
         g.DrawRect2(x, y, kCellWidth, kCellHeight, Color(255, 158, 61));
         g.DrawRect2(x + 1, y + 1, kCellWidth - 2, kCellHeight - 2, Color(255, 79, 19));
     }
-    GameView& view = GameView::GetInstance();
-    view.AddTouch(g, ID_SLIST_2LINE, x, y, kCellWidth, kCellHeight, VALUE_SELECT | index,
-                  TouchOption::Create(TouchOption::FLAG_MARKER));
+    GameView::GetInstance().AddTouch(g, ID_SLIST_2LINE, x, y, kCellWidth, kCellHeight, VALUE_SELECT | index,
+                                     TouchOption::Create(TouchOption::FLAG_MARKER));
     // The badge comes after the chosen cell's frame and its glow, which would wash out its top.
-    if (IsNewEntry(entry)) {
-        const int frame = window.frame2_;
-        view.DrawOverMarkers(g, {x + 56, y + 4, NEW_MARK_WIDTH, NEW_MARK_HEIGHT},
-                             [=](Graphics& over) { Draw_newMark(over, x + 56, y + 4, frame); });
-    }
+    if (IsNewEntry(entry)) DrawNewMarkOverGlow(window, g, x + 56, y + 4);
 }
 
 int CountTiles(const MapchipData& chip) {
@@ -221,8 +217,13 @@ void BuildWindow::Draw(SubForm& window, Graphics& g) {
     const Vector<int>& entries = buildList_[window.page_];
     for (int index = (firstRow + BUILD_VISIBLE_ROWS) * BUILD_COLUMNS; index < entries.Size(); ++index) {
         if (!IsNewEntry(entries[index])) continue;
+        // Over the glow of that cell when it is marked, as the cells' own marks.
         const Point last = cellAt(BUILD_COLUMNS * BUILD_VISIBLE_ROWS - 1);
-        Draw_newMarkBeyond(g, last.X + 3, last.Y + kCellHeight - NEW_MARK_HEIGHT - 1, false, window.frame2_);
+        const int x = last.X + 3;
+        const int y = last.Y + kCellHeight - NEW_MARK_HEIGHT - 1;
+        const int frame = window.frame2_;
+        GameView::GetInstance().DrawOverMarkers(g, {x, y, NEW_MARK_BEYOND_WIDTH, NEW_MARK_HEIGHT},
+                                                [=](Graphics& over) { Draw_newMarkBeyond(over, x, y, false, frame); });
         break;
     }
     DrawVerticalScroll_2line(g, cx + 81, cy - 82, 4, 167, firstRow, rows, BUILD_VISIBLE_ROWS, VALUE_SELECT);

@@ -39,9 +39,15 @@ void ListCursor::Draw(SubForm& window, Graphics& g, int count,
         GameView::GetInstance().AddTouch(g, count > visibleRows ? ID_SLIST : ID_LIST, touchLeft, y,
                                          left + width - touchLeft, height, VALUE_SELECT | index, option);
         // The layout puts the hand and a row's new mark on the same edge. The hand is drawn after the row, so that it
-        // points at the chosen row whole: the badge lies under it, and shows again as the hand moves on.
+        // points at the chosen row whole: the badge lies under it, and shows again as the hand moves on. On a marked
+        // row the badge waits for the glow, and the hand waits with it.
         drawRow(index, y);
-        if (chosen) DrawHandRight(g, left + handX, y + handY);
+        if (chosen) {
+            const int handLeft = left + handX;
+            const int handTop = y + handY;
+            GameView::GetInstance().DrawOverMarkers(g, GetHandRightArea(handLeft, handTop),
+                                                    [=](Graphics& over) { DrawHandRight(over, handLeft, handTop); });
+        }
     }
     if (barHeight > 0) DrawVerticalScroll2(g, barX, barTop, kBarWidth, barHeight, first, count - 1, visibleRows);
 }
@@ -85,9 +91,13 @@ bool ScrollView(int& firstRow, int count, int visibleRows) {
 // reaches three pixels and more beyond the row's band at 23, so on the marked row the badge waits for it and is
 // drawn over it.
 void DrawRowNewMark(const SubForm& window, Graphics& g, int y) {
+    DrawNewMarkOverGlow(window, g, kRowNewMarkX, y + 4);
+}
+
+void DrawNewMarkOverGlow(const SubForm& window, Graphics& g, int x, int y) {
     const int frame = window.frame2_;
-    GameView::GetInstance().DrawOverMarkers(g, {kRowNewMarkX, y + 4, NEW_MARK_WIDTH, NEW_MARK_HEIGHT},
-                                            [=](Graphics& over) { Draw_newMark(over, kRowNewMarkX, y + 4, frame); });
+    GameView::GetInstance().DrawOverMarkers(g, {x, y, NEW_MARK_WIDTH, NEW_MARK_HEIGHT},
+                                            [=](Graphics& over) { Draw_newMark(over, x, y, frame); });
 }
 
 }  // namespace brix::game

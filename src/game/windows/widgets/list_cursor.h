@@ -91,5 +91,7 @@ bool ScrollView(int& firstRow, int count, int visibleRows);
 
 // The blinking new mark beside the row whose top is y.
 void DrawRowNewMark(const SubForm& window, Graphics& g, int y);
+// The blinking new mark at (x, y) of an entry in a marked list, over the glow of a marked entry that reaches it.
+void DrawNewMarkOverGlow(const SubForm& window, Graphics& g, int x, int y);
 
 }  // namespace brix::game

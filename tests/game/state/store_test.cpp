@@ -436,7 +436,7 @@ TEST_P(TimeBarWords, AreWrittenAtTheBarsSize) {
     std::set<std::string> words;
     for (const String& word : {LT("準備中"), LT("来客数ｱｯﾌﾟ!"), LT("お店ﾗﾝｸｱｯﾌﾟ!")}) words.insert(word.ToUtf8());
     if (std::string(GetParam()) == "en") words.insert(LT("参加者募集中 <0>人", 99).ToUtf8());
-    lab::PrepareTheFirstGameEvent();
+    lab::PrepareTheFirstServiceAndAGameEvent();
     TimeBar& bar = Store().timeBar_;
     for (int signUp = 0; signUp < 99; ++signUp) bar.Add_pripareGameEvent_joinNum(App().guestData_[0]);
     bar.Proc_startStorePopularUp_timeBar(TIMEBAR_STOREPOPULARUP_TYPE_RANKUP);

@@ -183,7 +183,7 @@ void LetGuestsIn(int count) {
     }
 }
 
-void PrepareTheFirstGameEvent() {
+void PrepareTheFirstServiceAndAGameEvent() {
     const Ref<ActivityData> plan = App().activityData_[0];
     plan->state_ = BaseData::STATE_FINDED;
     plan->ChangeActState(ActivityData::ACTSTATE_PRIPARE);

@@ -18,7 +18,7 @@ struct Staging {
 void StageGame(Driver& driver, const Staging& staging = {});
 // They start in the aisles rather than queue at the door for hours.
 void LetGuestsIn(int count);
-// The first game event's plan, found and in preparation, with its meter on the time bar.
-void PrepareTheFirstGameEvent();
+// The first service found and in preparation, and a game event taking sign-ups: each with its meter on the time bar.
+void PrepareTheFirstServiceAndAGameEvent();
 
 }  // namespace brix::lab

@@ -203,7 +203,7 @@ void VisitFriendBonus(Visit& visit) {
 
 // The meters of what takes clock time: a service in preparation, a game event and a boom.
 void VisitTimeBar(Visit& visit) {
-    PrepareTheFirstGameEvent();
+    PrepareTheFirstServiceAndAGameEvent();
     TimeBar& bar = Store().timeBar_;
     bar.Add_pripareGameEvent_joinNum(SomeGuest()->Get_guestData());
     bar.Proc_startStorePopularUp_timeBar(TIMEBAR_STOREPOPULARUP_TYPE_RANKUP);

@@ -168,6 +168,14 @@ bool StartsInJapanese(int argc, char** argv) {
     return engine::GetSystemLocale().language == "ja";
 }
 
+// The first --lang that names no language of the game; empty where there is none, or where it is itself empty.
+std::string FirstUnspokenLanguage(int argc, char** argv) {
+    const std::vector<std::string> values = ValuesGiven(argc, argv, "--lang");
+    const auto unspoken =
+        std::ranges::find_if(values, [](const std::string& value) { return value != "ja" && value != "en"; });
+    return unspoken != values.end() ? *unspoken : std::string();
+}
+
 // What is wrong with the command line, in the language that the game would have started in. The language chosen in
 // the game is not read yet, so this goes, as the box of a start that failed does, by --lang, else the system's. The
 // option names, the values typed and the words of --help stay as they are typed and shown.
@@ -175,10 +183,12 @@ std::string DescribeUsageError(const CLI::ParseError& error, int argc, char** ar
     std::string what = error.what();
     const std::string option = what.substr(0, what.find(':'));
     const bool missing = dynamic_cast<const CLI::ArgumentMismatch*>(&error) && what.ends_with(" missing");
-    // An empty value is shown as one, not as a gap, as an empty argument not expected is.
-    const std::string given = ValueGiven(argc, argv, option);
-    const std::string shown = given.empty() ? "\"\"" : given;
     const bool refusedLanguage = dynamic_cast<const CLI::ValidationError*>(&error) && option == "--lang";
+    // The parser refuses the first language that the game does not speak, wherever others follow it ("--lang fr
+    // --lang ja"); a size can be given once only.
+    const std::string given = refusedLanguage ? FirstUnspokenLanguage(argc, argv) : ValueGiven(argc, argv, option);
+    // An empty value is shown as one, not as a gap, as an empty argument not expected is.
+    const std::string shown = given.empty() ? "\"\"" : given;
     if (refusedLanguage && given.empty()) what = option + ": " + shown + what.substr(option.size() + 2);
     if (!StartsInJapanese(argc, argv)) return (missing ? option + ": no value is given" : what) + " (see --help)";
     std::string words;

@@ -169,10 +169,19 @@ std::vector<std::string> List(const std::string& folder, std::optional<fs::file_
     return names;
 }
 
+// Whether `path` is a link whose end is not there.
+bool LeadsNowhere(const std::string& path) {
+    std::error_code gone;
+    return fs::is_symlink(path, gone) && !fs::exists(path, gone);
+}
+
 }  // namespace
 
 FileError::FileError(const std::string& action, const std::string& path, int code)
-    : FileError(action, path, std::generic_category().message(code), ReasonOf(code)) {
+    : FileError(action, path, code, std::generic_category().message(code)) {}
+
+FileError::FileError(const std::string& action, const std::string& path, int code, const std::string& why)
+    : FileError(action, path, why, ReasonOf(code)) {
     code_ = code;
 }
 
@@ -294,6 +303,13 @@ double SyncSeconds() {
 void MakeFolders(const std::string& path) {
     std::error_code error;
     fs::create_directories(path, error);
+    // The system says "File exists" of a link that leads nowhere, where nothing is there to be found.
+    if (error.value() == EEXIST || error.value() == ENOTDIR) {
+        if (const std::string inTheWay = FindFileInTheWay(path); LeadsNowhere(inTheWay)) {
+            throw FileError("create the folder", path, error.value(),
+                            "the link " + ShowableText(inTheWay) + " leads nowhere");
+        }
+    }
     Check(error, "create the folder", path);
 }
 
@@ -368,9 +384,7 @@ Obstacle ObstacleAtItsPath(const FileError& error) {
         case ENOTDIR:
         case EEXIST:
             if (std::string inTheWay = FindFileInTheWay(path); !inTheWay.empty()) {
-                std::error_code gone;
-                const bool leadsNowhere = fs::is_symlink(inTheWay, gone) && !fs::exists(inTheWay, gone);
-                return {leadsNowhere ? Kind::LinkToNothing : Kind::FileForFolder, std::move(inTheWay)};
+                return {LeadsNowhere(inTheWay) ? Kind::LinkToNothing : Kind::FileForFolder, std::move(inTheWay)};
             }
             break;
         case ENOSPC:

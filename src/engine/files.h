@@ -21,6 +21,8 @@ public:
     // `action` completes "cannot ... <path>"; `code` is an errno value.
     FileError(const std::string& action, const std::string& path, int code);
     FileError(const std::string& action, const std::string& path, const std::string& why, Reason reason);
+    // The system's failure `code`, told in `why` where the system's own words would mislead.
+    FileError(const std::string& action, const std::string& path, int code, const std::string& why);
 
     Reason GetReason() const { return reason_; }
     const std::string& GetPath() const { return path_; }

@@ -88,7 +88,8 @@ TEST_F(CommandLine, EachFailureIsOneLineThatNamesItsCause) {
 // "=" and nothing after it has no value: the argument after it is not taken in its place, nor is "--" or another option
 // after an option that has no "=". --lang that names no language
 // of the game leaves the one named before it, else the system's. "--" ends the options and is itself no argument: a
-// --lang after it names no language. A refused value that is empty is shown as "" too.
+// --lang after it names no language. A refused value that is empty is shown as "" too, and of several languages the
+// one refused is the first that the game does not speak.
 TEST_F(CommandLine, AFaultOfTheCommandLineIsToldInTheLanguageThatTheGameWouldStartIn) {
     const std::pair<const char*, const char*> cases[] = {
         {"--lang ja --fast", "使えない引数です: --fast（--help を参照）"},
@@ -133,6 +134,9 @@ TEST_F(CommandLine, AFaultOfTheCommandLineIsToldInTheLanguageThatTheGameWouldSta
          "を参照）"},
         {"--lang ''", "--lang: \"\" not in {en,ja} (see --help)"},
         {"--lang=ja --lang ''", "--lang は en か ja です（\"\" ではなく）（--help を参照）"},
+        {"--lang fr --lang ''", "--lang: fr not in {en,ja} (see --help)"},
+        {"--lang '' --lang ja", "--lang は en か ja です（\"\" ではなく）（--help を参照）"},
+        {"--lang=en --lang fr --lang ja", "--lang は en か ja です（fr ではなく）（--help を参照）"},
     };
     for (const auto& [options, told] : cases) {
         std::string environment, arguments = options;

@@ -132,6 +132,34 @@ TEST(Files, IsWithinSeesThroughLinksAndDots) {
     EXPECT_FALSE(files::IsWithin(folder / "ab", folder / "a"));
 }
 
+// A link that leads nowhere, as the folder or on the way to it, is told as such and not as the file that the system
+// says is there; a file in the way keeps the system's words. Either is still found as what stands in the way.
+TEST(Files, AFolderThatCannotBeMadeNamesWhatStandsInItsWay) {
+    const test::TempFolder folder;
+    std::filesystem::create_symlink(folder / "nowhere", folder / "link");
+    files::WriteText(folder / "file", "");
+    const struct {
+        const char* made;
+        const char* told;
+        files::Obstacle::Kind kind;
+    } cases[] = {
+        {"link", "the link {}/link leads nowhere", files::Obstacle::Kind::LinkToNothing},
+        {"link/saves", "the link {}/link leads nowhere", files::Obstacle::Kind::LinkToNothing},
+        {"file/saves", "Not a directory", files::Obstacle::Kind::FileForFolder},
+    };
+    for (const auto& [made, told, kind] : cases) {
+        try {
+            files::MakeFolders(folder / made);
+            ADD_FAILURE() << made << " was made";
+        } catch (const FileError& error) {
+            std::string reason = told;
+            if (const auto at = reason.find("{}"); at != std::string::npos) reason.replace(at, 2, folder.Path());
+            EXPECT_EQ(error.what(), "cannot create the folder " + (folder / made) + ": " + reason) << made;
+            EXPECT_EQ(files::FindObstacle(error).kind, kind) << made;
+        }
+    }
+}
+
 TEST(Preferences, AnyKeyAndValueSurviveARestart) {
     const test::TempFolder folder;
     const std::string awkward("a b\n%41\0\xFF", 9);

@@ -31,3 +31,10 @@ foreach(case "soak;--months;1;--size;1280x720x|--size: expected a size such as 1
   message("${case}: ${result}\n${output}${errors}")
   expect_refused("The misspelled option (${case})" "${result}" "${errors}" "${reason}")
 endforeach()
+
+# An empty count is shown as one, not as a gap in the reason.
+execute_process(COMMAND ${LAB} soak --months "" --data-dir ${DATA}
+                OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result TIMEOUT 120)
+file(REMOVE_RECURSE ${DATA})
+message("soak --months \"\": ${result}\n${output}${errors}")
+expect_refused("An empty count of months" "${result}" "${errors}" "--months: expected a whole number from 1, not \"\"\n")

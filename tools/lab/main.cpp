@@ -52,13 +52,14 @@ int Run(int argc, char** argv) {
     SoakOptions soakOptions;
     CLI::App* soak = cli.add_subcommand("soak", "Play for years without waiting");
     // The parser's own check of a positive number refused 0 as "not in range 0 to" a bound of 300 digits, and a word
-    // as out of range; this one says what it takes, and reads a number as the option then does.
+    // as out of range; this one says what it takes, and reads a number as the option then does. An empty value is
+    // shown as one, not as a gap.
     const CLI::Validator aWholeNumberFromOne(
         [](const std::string& text) {
             int count = 0;
             return CLI::detail::lexical_cast(text, count) && count >= 1
                        ? std::string()
-                       : "expected a whole number from 1, not " + text;
+                       : "expected a whole number from 1, not " + (text.empty() ? "\"\"" : text);
         },
         "");
     soak->add_option("--years", soakOptions.years, "How long to play")->check(aWholeNumberFromOne);

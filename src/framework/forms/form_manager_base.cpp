@@ -264,7 +264,7 @@ void FormManagerBase::CompleteLifeCycleStep(const Ref<FormBase>& form, ProcessMo
             form->cameAt_ = formChanges_;
             form->seenAtMillis_ = 0;
         } else {
-            FinishForm(form);
+            RemoveFinishedForm(form);
         }
     }
     currentForm_ = nullptr;
@@ -284,7 +284,7 @@ void FormManagerBase::CompleteLifeCycleStep(const Ref<FormBase>& form, ProcessMo
 // the keys pressed as it goes were aimed at the form under it, and its soft labels, shown for a moment, give way to
 // that form's at once, so that a soft key or the menu key pressed in the next frame finds the labels that the player
 // saw there. One that the player saw on top, and took in, leaves the keys pressed as it goes to itself.
-void FormManagerBase::FinishForm(const Ref<FormBase>& form) {
+void FormManagerBase::RemoveFinishedForm(const Ref<FormBase>& form) {
     const bool takenIn = !IsUnseenAndByItself(*form);
     const bool wasTop = form == GetTopForm();
     if (takenIn && IsSeenTop(*form)) seenTopGoneAt_ = formChanges_.load();

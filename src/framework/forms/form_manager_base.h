@@ -220,7 +220,7 @@ private:
     Ref<FormBase> PickLifeCycleForm(ProcessMode mode, const Vector<Ref<FormBase>>& asked);
     void CompleteLifeCycleStep(const Ref<FormBase>& form, ProcessMode mode, bool done);
     bool IsSeenTop(const FormBase& form) const;
-    void FinishForm(const Ref<FormBase>& form);
+    void RemoveFinishedForm(const Ref<FormBase>& form);
     bool IsUnseenAndByItself(const FormBase& form) const;
     bool IsTakeInHeld(const FormBase& form) const;
     void NoteSeenTimes();
@@ -266,7 +266,8 @@ private:
     // When the screen was last painted; 0 before the first paint.
     std::atomic<std::int64_t> paintedAtMillis_ = 0;
     // The last forms that came up by themselves and went before they were taken in: the changes at which each came
-    // (INT_MAX for one that went before its start) and went.
+    // (INT_MAX for one that went before its start) and went. Older ones are forgotten, and a press held across more of
+    // them then ends as a press across any other change does.
     struct UnseenDeparture {
         int cameAt;
         int wentAt;

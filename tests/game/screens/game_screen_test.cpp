@@ -2737,5 +2737,4 @@ TEST_F(NewGameGreeting, AKeyPressedAsTheGreetingComesUpIsTheFloors) {
 
 }  // namespace
 
-
 }  // namespace brix::game

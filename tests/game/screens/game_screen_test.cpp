@@ -2735,5 +2735,4 @@ TEST_F(NewGameGreeting, AKeyPressedAsTheGreetingComesUpIsTheFloors) {
 
 }  // namespace
 
-
 }  // namespace brix::game

@@ -531,6 +531,12 @@ bool GameForm::AdmitReportTap(const TouchEvent& e) {
     return e.type != TouchEvent::TYPE_UP || std::exchange(reportPressTaken_, false);
 }
 
+// The month's report takes the back key while it is up (it answers it as a tap); otherwise the floor leaves it to the
+// question whether to quit.
+bool GameForm::ProcessBackKey() {
+    return (state_ == STATE_MAIN && MonthEndReport::IsShown()) || MyFormBase::ProcessBackKey();
+}
+
 bool GameForm::OnTouchEvent(const TouchEvent& e) {
     if (e.component && e.component->id == ID_DLGCMD && MonthEndReport::IsShown()) return AdmitReportTap(e);
     if (!e.component || e.component->id != ID_CAMERA) return true;

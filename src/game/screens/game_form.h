@@ -83,6 +83,7 @@ public:
     int GetTouchValue(int type, int index) override;
     void SetTouchValue(int type, int value) override;
     bool OnTouchEvent(const TouchEvent& e) override;
+    bool ProcessBackKey() override;
     void AnswerKeysMeantForIt() override;
     String ToString() const override;
 

@@ -213,10 +213,11 @@ void MonthEndReport::Update_endMonth() {
     int& count = ++Param(PARAMI_ENDMONTH_STATECNT);
     if (state == ENDMONTHSTATE_FORECAST || state == ENDMONTHSTATE_FADEOUT) return;
 
-    // The report is the floor's, and takes only a tap and the details key: the back key stays the floor's, which asks
-    // whether to quit, and the report goes on after No.
+    // The report shows no Back, so the back key (Escape, Backspace) answers it as a tap does, as in the other windows
+    // that show none; it is the report's while the report is up, and never reaches the floor's question to quit.
     Canvas& canvas = Canvas::GetInstance();
-    if (count >= kTakesTapsFrom && canvas.CheckKeyPulse(Canvas::KEY_SELECT)) count = GetCountAfterTap(state, count);
+    const bool tapped = canvas.CheckKeyPulse(Canvas::KEY_SELECT) || canvas.CheckKeyPulse(Canvas::KEY_BACK);
+    if (count >= kTakesTapsFrom && tapped) count = GetCountAfterTap(state, count);
     // The details button stands on the accounts page only, and 1, which it sends, opens the machines' list from that
     // page alone: on the later pages, and in the accounts page's opening grow, the key does nothing, as the button
     // is not there to press.

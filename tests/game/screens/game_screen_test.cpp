@@ -528,6 +528,39 @@ TEST_F(GameScreenTest, AClickOnTheReportsDetailsOpensTheMachinesList) {
     }
 }
 
+// The report shows no Back: Escape and Backspace on it answer it as a tap does, the season's page moving on and the
+// accounts skipping to their last look, and never reach the floor's question whether to quit.
+TEST_F(GameScreenTest, TheBackKeyOnTheMonthsReportIsTheReportsTap) {
+    const auto count = [] { return Store().paramI_[PARAMI_ENDMONTH_STATECNT]; };
+    const auto page = [] { return Store().paramI_[PARAMI_ENDMONTH_STATE]; };
+    SaveInt(SAVEI_GAME_SPEED) = 0;
+    const struct {
+        int page, key, countAfter;
+    } cases[] = {{ENDMONTHSTATE_SEASON, engine::key::ESCAPE, 0},
+                 {ENDMONTHSTATE_SEASON, engine::key::BACKSPACE, 0},
+                 {ENDMONTHSTATE_INCOME, engine::key::ESCAPE, 70}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << ", key " << c.key);
+        Store().monthEnd_.Start_endMonth(c.page);
+        driver.Prompts().dialogs.clear();
+        ASSERT_TRUE(driver.StepUntil([&] { return count() >= 20; }));
+        ASSERT_EQ(page(), c.page);
+        driver.Press(c.key);
+        driver.Step(2);
+        EXPECT_TRUE(driver.Prompts().dialogs.empty()) << "the key reached the floor's question";
+        if (c.countAfter == 0) {
+            EXPECT_NE(page(), c.page) << "the page did not move on";
+        } else {
+            EXPECT_EQ(page(), c.page);
+            EXPECT_GE(count(), c.countAfter);
+        }
+        MonthEndReport::Finish_endMonth();
+        DismissWindows();
+        driver.Prompts().dialogs.clear();
+        driver.Step(2);
+    }
+}
+
 // A click aimed at the floor as the report comes up, or pressed before it came up, does not turn its first page; a
 // click once the report has been seen skips to the page's last look.
 TEST_F(GameScreenTest, TheMonthsReportTakesNoTapAimedAtTheFloorAsItCameUp) {

@@ -94,9 +94,9 @@ void DrawStrips(Graphics& g, int x, int y, MeterStrip strip, int fill) {
     DrawStrip(g, x, y, strip, fill);
 }
 
-// Over the icon, if they meet. The bar fits its words into 64 units from size 10 down, as its layout sets: the sign-ups'
-// "参加者募集中 <0>人" is the bar's own wording and comes out a size or two smaller than the rows above it, kept so. Our
-// English words are short enough to be written at 10.
+// Over the icon, if they meet. The bar fits its words into 64 units from size 10 down, as its layout sets: the
+// sign-ups' "参加者募集中 <0>人" is the bar's own wording and comes out a size or two smaller than the rows above it,
+// kept so. Our English words are short enough to be written at 10.
 void DrawMeterText(Graphics& g, int x, int y, const String& text) {
     constexpr int kFontSize = 10;
     const int size = Get_strFitLen_fontSize(g, text, kFontSize, 64, kMinFitFontSize);

@@ -531,10 +531,15 @@ bool GameForm::AdmitReportTap(const TouchEvent& e) {
     return e.type != TouchEvent::TYPE_UP || std::exchange(reportPressTaken_, false);
 }
 
-// The month's report takes the back key while it is up (it answers it as a tap); otherwise the floor leaves it to the
-// question whether to quit.
+// The month's report takes the back key while it is up (it answers it as a tap), and for half a second after it was
+// last drawn, the moment that a window coming up by itself gives the player to take it in: a key pressed as the last
+// page went, before the floor could be seen again, was meant for the report, not for the floor's question whether to
+// quit. Otherwise the floor leaves the key to that question.
 bool GameForm::ProcessBackKey() {
-    return (state_ == STATE_MAIN && MonthEndReport::IsShown()) || MyFormBase::ProcessBackKey();
+    const bool justClosed =
+        reportDrawnAtMillis_ && JSystem::CurrentTimeMillis() - *reportDrawnAtMillis_ < SubForm::TOUCH_GUARD_MILLIS;
+    const bool reportInSight = MonthEndReport::IsShown() || justClosed;
+    return (state_ == STATE_MAIN && reportInSight) || MyFormBase::ProcessBackKey();
 }
 
 bool GameForm::OnTouchEvent(const TouchEvent& e) {

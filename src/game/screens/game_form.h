@@ -390,6 +390,8 @@ private:
     bool touchDragCamera_ = false;
     // The press on the month's report went down once it could be seen.
     bool reportPressTaken_ = false;
+    // When the month's report was last drawn.
+    std::optional<std::int64_t> reportDrawnAtMillis_;
     // The touch has not yet strayed far enough from `buildDown_` to be a drag.
     bool buildLock_ = false;
     Point buildDown_;

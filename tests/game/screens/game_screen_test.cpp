@@ -561,6 +561,26 @@ TEST_F(GameScreenTest, TheBackKeyOnTheMonthsReportIsTheReportsTap) {
     }
 }
 
+// Escape pressed twice on the report's last look, the second as the report closes, is the report's, not the
+// floor's; once the floor has been in sight for a moment, Escape there asks whether to quit again.
+TEST_F(GameScreenTest, EscapeAsTheMonthsReportClosesDoesNotAskToQuit) {
+    const auto count = [] { return Store().paramI_[PARAMI_ENDMONTH_STATECNT]; };
+    SaveInt(SAVEI_GAME_SPEED) = 0;
+    Store().monthEnd_.ChangeEndMonthState(ENDMONTHSTATE_SEASON);
+    driver.Prompts().dialogs.clear();
+    ASSERT_TRUE(driver.StepUntil([&] { return count() >= 20; }));
+    driver.Press(engine::key::ESCAPE);
+    ASSERT_TRUE(driver.StepUntil([] { return !MonthEndReport::IsShown(); }, 4));
+    driver.Press(engine::key::ESCAPE);
+    driver.Step(2);
+    EXPECT_TRUE(driver.Prompts().dialogs.empty()) << "a press meant for the report asked whether to quit";
+    DismissWindows();
+    driver.Step(12);
+    driver.Press(engine::key::ESCAPE);
+    driver.Step(2);
+    EXPECT_EQ(driver.Prompts().dialogs.size(), 1) << "Escape on the floor no longer asks whether to quit";
+}
+
 // A click aimed at the floor as the report comes up, or pressed before it came up, does not turn its first page; a
 // click once the report has been seen skips to the page's last look.
 TEST_F(GameScreenTest, TheMonthsReportTakesNoTapAimedAtTheFloorAsItCameUp) {

@@ -65,6 +65,9 @@ public:
     static void Proc_goodFriend_event(const Ref<GuestData>& a, int friendsOfA, const Ref<GuestData>& b, int friendsOfB);
     int GetGoodFriendNum() const;
     void Draw_goodFriendNum(Graphics& g, int x, int y, bool withEffect = true) const;
+    // Where the friends' badge that the count drawn at x begins, for what stands left of it to keep off; x itself when
+    // the count has no badge.
+    int GetFriendBadgeLeft(int x) const;
     static int Get_convertAddFriendPoint(int value);
 
     // --- Money and medals ---

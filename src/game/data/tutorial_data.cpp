@@ -133,6 +133,12 @@ std::optional<Rect> TutorialData::GetShownBanner() {
     return Rect(hint->paramI_[PARAMI_PX], hint->paramI_[PARAMI_PY], BannerWidth(), TUTORIAL_POPUP_HEIGHT);
 }
 
+bool TutorialData::IsGoalMetUnseen() {
+    const Ref<TutorialData> hint = FindActive();
+    return hint && hint->paramI_[PARAMI_STATE] == STATE_DISP &&
+           AppData::GetInstance().CheckTermScript(hint->termsScript_finish_);
+}
+
 void TutorialData::Draw_tutorialAll(Graphics& g) {
     if (GameScreen::Get().GetState() == GameScreen::STATE_BUILD || FormManager::GetInstance().IsPause()) return;
     if (const Ref<TutorialData> hint = FindActive()) hint->Draw_tutorial(g);

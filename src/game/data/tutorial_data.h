@@ -36,6 +36,8 @@ public:
     void Update(int left, int baseLine);
     // The place of the banner that Draw_tutorialAll draws, in the game view, if any hint is up or leaving.
     static std::optional<Rect> GetShownBanner();
+    // Whether the hint up has met its goal without having stepped since: the floor, which steps it, has stopped.
+    static bool IsGoalMetUnseen();
     static void Draw_tutorialAll(Graphics& g);
     void Draw_tutorial(Graphics& g) const;
     // How far the banner has risen.

@@ -282,9 +282,12 @@ bool GameForm::IsCaughtSliding(bool sliding) const {
 void GameForm::_draw(Graphics& g) {
     const std::int64_t startTime = JSystem::CurrentTimeMillis();
     const std::optional<Rect> hint = TutorialData::GetShownBanner();
+    // A hint whose goal was met as a window came up, such as the talk that follows the first game placed, cannot see
+    // it till the floor runs again: it waits under the window rather than ask over it for what is done, and then
+    // shows its goal met and leaves as ever.
     const bool hintUnderWindow =
         hint && (IsCaughtSliding(TutorialData::Get_tutorialHeight() < TutorialData::TUTORIAL_POPUP_HEIGHT) ||
-                 IsUnderWindow(g, *hint));
+                 IsUnderWindow(g, *hint) || (!IsTopFormMain() && TutorialData::IsGoalMetUnseen()));
     const BottomBar& bar = Store().btmBar_;
     const bool barUnderWindow = IsCaughtSliding(bar.IsBelowItsPlace()) ||
                                 IsUnderWindow(g, Rect(0, bar.GetOyBtmBar(BTMBAR_OY_BAR), VIEW_W, BottomBar::HEIGHT));

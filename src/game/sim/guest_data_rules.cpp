@@ -131,12 +131,19 @@ int GuestData::GetGoodFriendNum() const {
     return CountTrue(goodFriend_appearWin_);
 }
 
+namespace {
+constexpr int kFriendsForBadge = 5;
+}  // namespace
+
+int GuestData::GetFriendBadgeLeft(int x) const {
+    return GetGoodFriendNum() >= kFriendsForBadge ? x - 42 + (Jp() ? 8 : 0) : x;
+}
+
 void GuestData::Draw_goodFriendNum(Graphics& g, int x, int y, bool withEffect) const {
-    constexpr int kFriendsForBadge = 5;
     constexpr int kFriendsForSparkle = 43;
 
     const int friends = GetGoodFriendNum();
-    if (friends >= kFriendsForBadge) DrawCommonImage(g, x - 42 + (Jp() ? 8 : 0), y, RESCOM_IMG_FRIEND_BADGE);
+    if (friends >= kFriendsForBadge) DrawCommonImage(g, GetFriendBadgeLeft(x), y, RESCOM_IMG_FRIEND_BADGE);
     Draw_count4(g, x, y, friends, friends == 0 ? RESCOM_SEB_NUMBER08 : RESCOM_SEB_NUMBER05);
     if (withEffect && friends >= kFriendsForSparkle) DrawCommonImage(g, x - 1, y - 1, RESCOM_IMG_FRIEND_COMPLETE);
 }

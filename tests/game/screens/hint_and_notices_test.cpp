@@ -13,6 +13,7 @@
 #include "game/app/translate.h"
 #include "game/app/window_kind.h"
 #include "game/data/game_data.h"
+#include "game/data/store_params.h"
 #include "game/data/tutorial_data.h"
 #include "game/pictures/help_bars.h"
 #include "game/screens/game_form.h"
@@ -370,6 +371,32 @@ TEST_P(HintAndNoticesTest, TheUpkeepsNoticeComesAsTheFundsDrop) {
     const Rect notices = GetPopupMessageRect(Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL));
     ASSERT_GT(notices.Height, 0);
     EXPECT_GE(notices.Y, MonthEndReport::GetCentreY() + 70 + 26) << "the notice covers the details button";
+}
+
+// The first hint stood up through the talk that came as the first game was placed: the floor stops under a talk, and
+// with it the hint's steps, so the hint did not see its goal met till the talk had gone. A hint whose goal is met waits
+// hidden under a window over the floor, and once the floor runs again it shows its goal met and leaves; a hint whose
+// goal is still ahead stays up under a window that leaves it room.
+TEST_P(HintAndNoticesTest, AHintWhoseGoalIsMetUnderATalkIsNotShownOverIt) {
+    StartNewGame();
+    Play(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
+    ClearPopupMessages();
+    const Ref<TutorialData> hint = ShownHint();
+    ASSERT_EQ(hint, App().tutorialData_[0]);
+    ASSERT_FALSE(Painted("tutorial_bar").empty());
+    for (const bool goalMet : {false, true}) {
+        SCOPED_TRACE(goalMet);
+        if (goalMet) Store().paramI_[PARAMI_GAME_BUILDNUM] = 1;
+        App().ExecEvent(EVENT_INIT_GAME_SETUP);
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 100));
+        driver.Step(BASE_FRAMERATE);
+        EXPECT_EQ(Painted("tutorial_bar").empty(), goalMet);
+        EXPECT_EQ(hint->paramI_[TutorialData::PARAMI_STATE], TutorialData::STATE_DISP);
+        DismissWindows();
+    }
+    driver.Step(2);
+    EXPECT_EQ(hint->paramI_[TutorialData::PARAMI_STATE], TutorialData::STATE_DISAPPEAR);
+    EXPECT_FALSE(Painted("tutorial_bar").empty()) << "the hint shows its goal met as it leaves";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HintAndNoticesTest, testing::Values(Shape{1280, 720}, Shape{480, 720}),

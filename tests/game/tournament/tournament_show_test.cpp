@@ -881,6 +881,38 @@ TEST_F(TournamentShowTest, TheScoreTheResultAndTheBonusesMoveOnByTheKeysThatGoBa
     }
 }
 
+// The show has no Back and plays itself through: Escape and Backspace, on its stage and in its fight, neither stop nor
+// hurry it, and never reach the floor's question whether to quit.
+TEST_F(TournamentShowTest, TheKeysThatGoBackDoNothingOnTheShow) {
+    driver.Prompts().dialogs.clear();
+    driver.Press(engine::key::ESCAPE);
+    driver.Step(3);
+    ASSERT_EQ(driver.Prompts().dialogs.size(), 1) << "on the floor Escape asks";
+    driver.Prompts().dialogs.clear();
+    EnterTournament(*cup, ENTRY_HELD_TOURNAMENT);
+    driver.Step(2);
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+    const auto pressEach = [&](const char* where) {
+        for (const int key : {engine::key::ESCAPE, engine::key::BACKSPACE}) {
+            SCOPED_TRACE(testing::Message() << where << ", key " << key);
+            const int state = TournamentShow::GetState();
+            driver.Press(key);
+            driver.Step(2);
+            EXPECT_TRUE(driver.Prompts().dialogs.empty()) << "the key reached the floor's question";
+            EXPECT_TRUE(IsOnTop(TYPE_TM));
+            EXPECT_LE(TournamentShow::GetState(), state + 1);
+            driver.Prompts().dialogs.clear();
+        }
+    };
+    // The stage as it opens, before its half second, and once it has been seen.
+    pressEach("opening");
+    driver.Step(BASE_FRAMERATE);
+    pressEach("stage");
+    ASSERT_NO_FATAL_FAILURE(WaitForFight());
+    pressEach("fight");
+    EXPECT_EQ(Fight::GetInstance().state_, Fight::STATE_FIGHT);
+}
+
 TEST_F(TournamentShowTest, TwoWonMatchesEndOnThePodium) {
     const auto twice = [](auto& list) { list = {list[0], list[0]}; };
     twice(cup->ntmPlayerName_);

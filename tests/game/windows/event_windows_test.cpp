@@ -609,6 +609,54 @@ TEST_P(EventGiftNames, AreAllWrittenAtTheRowsSize) {
     }
 }
 
+// A count of five friends or more carries its badge in front of it, where a long name ended: the last letter of
+// "Grandpa Gen" stood under the badge on the second page of the event's guests. Every name keeps off the badge in the
+// lists that show the count beside the name, on every row.
+TEST_P(EventGiftNames, KeepOffTheFriendsBadge) {
+    constexpr float kZoom = 3;
+    StartNewGame();
+    Vector<Ref<GuestData>> everybody = GetRegisteredPeople(GuestData::CHARATYPE_GUEST);
+    everybody.AddAll(GetRegisteredPeople(GuestData::CHARATYPE_CLERK));
+    const Array<Ref<GuestData>>& all = App().guestData_;
+    for (const Ref<GuestData>& person : everybody) {
+        for (int other = 0; other < 6; ++other) person->goodFriend_appearWin_[all[other]->id_] = true;
+    }
+    const auto event = MakeRef<GameEventRecord>();
+    event->participants = everybody;
+    const struct {
+        int kind, page;
+    } lists[] = {{TYPE_GAMEROOM2_FINISH_FRIEND, 1}, {TYPE_INFO_GUESTLIST, 0}, {TYPE_CLERK_MANAGE, 0}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.kind);
+        const auto window = MakeRef<SubForm>(list.kind);
+        window->gameEvent_ = event;
+        Open(window);
+        for (int turns = 0; turns < list.page; ++turns) Press({kRight});
+        ASSERT_EQ(window->page_, list.page);
+        std::set<std::string> seen;
+        for (int row = 0; row < everybody.Size() && IsOpen(window); ++row, Press({kDown})) {
+            const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+            const float nameColumn = kZoom * (window->GetBoxLeft() + 48);
+            for (const MediaDiagnostics::Mark& name : marks) {
+                if (name.kind != MediaDiagnostics::Mark::Kind::Text || std::abs(name.box.left - nameColumn) > 1)
+                    continue;
+                seen.insert(name.what.ToUtf8());
+                for (const MediaDiagnostics::Mark& badge : marks) {
+                    const bool inRow = badge.box.top < name.box.bottom && badge.box.bottom > name.box.top;
+                    if (badge.kind != MediaDiagnostics::Mark::Kind::Art || !inRow ||
+                        badge.what.ToUtf8().find("friend_badge") == std::string::npos)
+                        continue;
+                    EXPECT_LE(name.box.right, badge.box.left) << name.what.ToUtf8();
+                }
+            }
+        }
+        EXPECT_GE(seen.size(), 2);
+        window->Pop();
+        driver.Step(2);
+        DismissWindows();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, EventGiftNames, testing::Values("en", "ja"));
 
 }  // namespace

@@ -256,7 +256,9 @@ void ParticipantListWindow::DrawCaptions(const SubForm& window, Graphics& g) con
 
 void ParticipantListWindow::DrawRow(const SubForm& window, Graphics& g, int index, int y) const {
     const GuestData& person = *rows_[index];
-    DrawName(window, g, person, y, 76);
+    constexpr int kNameWidth = 76;
+    DrawName(window, g, person, y,
+             window.page_ == STANDING ? NameRoomBeside(person, kFriendsX, kNameWidth) : kNameWidth);
     if (window.page_ == STANDING) {
         DrawFriendsAndMoney(g, person, y);
     } else if (window.type_ == TYPE_GAMEROOM2_FINISH_BONUS) {

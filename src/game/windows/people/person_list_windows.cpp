@@ -1,5 +1,7 @@
 #include "game/windows/people/person_list_windows.h"
 
+#include <algorithm>
+
 #include "framework/graphics/graphics.h"
 #include "framework/platform/log.h"
 #include "game/app/app_data.h"
@@ -100,8 +102,14 @@ void PersonListWindow::DrawFriendsHeading(Graphics& g, const char* lastColumn) {
     DrawLabel(g, lastColumn, 210, kHeaderY, SC_WINDOW_BLACK, kRight);
 }
 
+int PersonListWindow::NameRoomBeside(const GuestData& person, int friendsX, int width) {
+    constexpr int kNameX = 48;
+    constexpr int kGap = 2;
+    return std::min(width, person.GetFriendBadgeLeft(friendsX) - kGap - kNameX);
+}
+
 void PersonListWindow::DrawFriendsAndMoney(Graphics& g, const GuestData& person, int y) {
-    person.Draw_goodFriendNum(g, 152, y + 4);
+    person.Draw_goodFriendNum(g, kFriendsX, y + 4);
     Draw_money(g, 210, y + 4, person.Get_haveMoney(), RESCOM_SEB_NUMBER05);
 }
 
@@ -140,7 +148,7 @@ void GuestListWindow::DrawCaptions(const SubForm& window, Graphics& g) const {
 void GuestListWindow::DrawRow(const SubForm& window, Graphics& g, int index, int y) const {
     const GuestData& guest = *rows_[index];
     if (window.page_ == MONEY) {
-        DrawName(window, g, guest, y, 76);
+        DrawName(window, g, guest, y, NameRoomBeside(guest, kFriendsX, 76));
         return DrawFriendsAndMoney(g, guest, y);
     }
     DrawFace(window, g, guest, y);
@@ -171,8 +179,9 @@ void ClerkListWindow::DrawCaptions(const SubForm& window, Graphics& g) const {
 void ClerkListWindow::DrawRow(const SubForm& window, Graphics& g, int index, int y) const {
     const GuestData& clerk = *rows_[index];
     if (window.page_ == MAIN_WORK) {
-        DrawName(window, g, clerk, y, 73);
-        clerk.Draw_goodFriendNum(g, 154, y + 4);
+        constexpr int kClerkFriendsX = 154;
+        DrawName(window, g, clerk, y, NameRoomBeside(clerk, kClerkFriendsX, 73));
+        clerk.Draw_goodFriendNum(g, kClerkFriendsX, y + 4);
         DrawFittedString(g, GetWorkName(clerk.Get_clerkWorkPolicy()), 210, y + 3, 55, SC_WINDOW_BLACK, kRight);
         return;
     }

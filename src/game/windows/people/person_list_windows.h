@@ -40,6 +40,10 @@ protected:
     // The columns of good friends and of spending money.
     static void DrawFriendsHeading(Graphics& g, const char* lastColumn);
     static void DrawFriendsAndMoney(Graphics& g, const GuestData& person, int y);
+    // The room for a name of at most `width` that stands left of a friends' count drawn at `friendsX`: a count of five
+    // friends or more carries its badge in front of it, and the name keeps off the badge.
+    static int NameRoomBeside(const GuestData& person, int friendsX, int width);
+    static constexpr int kFriendsX = 152;
     // Between the president and the secretary.
     static void DrawFooter(Graphics& g, const String& text);
 

@@ -19,8 +19,9 @@ void ShowWindow::Init(SubForm& window) {
     TouchEffectManager::GetInstance().Clear();
 }
 
-// The show has no Back: its corner is the hint, and it plays its matches through, faster while select is held. So
-// Backspace does nothing here and Escape, which no window takes, asks whether to quit, as on the floor.
+// The show has no Back: its corner is the hint, and it plays its matches through, faster while select is held. Its
+// window takes the back key and does nothing with it, so Escape and Backspace neither stop the show nor reach the
+// floor's question whether to quit.
 bool ShowWindow::Update(SubForm& window) {
     constexpr int kHurriedSteps = 4;
     constexpr int kFightHints = 1;

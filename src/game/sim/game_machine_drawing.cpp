@@ -325,6 +325,9 @@ void GameMachine::Draw_marksAfterZSort(Graphics& g) const {
     if (!gameAnime_->Is_gameAnime_ufo()) Draw_gameAnime(g, false, centre.X, centre.Y);
     // The screen's own parts lay over the machine, but not over what it shows above it to be read.
     const MediaDiagnostics::AloftScope aloft;
+    // Its text balloons ("故障中", "連勝!" and the rest) stand where the game sets them, above its middle, where a
+    // neighbour's mark or sign may stand: they slide off it, as a guest's balloon does, rather than hide its words.
+    const TextBalloonsOffMarks offMarks;
     if (!gameMachineFukidashi.IsEmpty()) return DrawFrontBalloon(g, centre.X, centre.Y);
     if (state_ == STATE_NORMAL) DrawStatus(g, centre.X, centre.Y);
     DrawInformation(g, centre.X, centre.Y);

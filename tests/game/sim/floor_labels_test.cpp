@@ -496,6 +496,69 @@ TEST_F(FloorLabelsTest, TheEndMarksOfNeighboursThatFinishTogetherStandApart) {
     }
 }
 
+// A clear mark that the game sets over a neighbouring crane's prize balloon, or over the sign of a neighbour on
+// location test, stands beside it while both show, and back at its place once the balloon or the sign has gone.
+TEST_F(FloorLabelsTest, AClearMarkStandsAsideFromANeighboursPrizeBalloonOrSign) {
+    const auto meets = [](const Rect& a, const Rect& b) {
+        return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
+    };
+    struct Case {
+        const char* what;
+        const char* kind;
+        std::function<void(const Ref<GameMachine>&, bool)> show;
+        std::function<Vector<Rect>(const Ref<GameMachine>&)> rooms;
+    };
+    const Case cases[] = {
+        {"prize balloon", "plush_crane",
+         [](const Ref<GameMachine>& crane, bool shows) {
+             ItemData& prize = *App().itemData_[crane->GetUfoItem()];
+             prize.isAutoStock_ = false;
+             prize.haveNum_ = shows ? 0 : 10;
+         },
+         [](const Ref<GameMachine>& crane) {
+             Vector<Rect> rooms;
+             if (const std::optional<Rect> room = crane->GetPrizeBalloonRoom()) rooms.Add(*room);
+             return rooms;
+         }},
+        {"sign", "dojo_duel",
+         [](const Ref<GameMachine>& machine, bool shows) {
+             int& flags = machine->Get_gameData()->flagInfo_;
+             flags = shows ? flags | GameData::FLAGINFO_DEVELDATA : flags & ~GameData::FLAGINFO_DEVELDATA;
+         },
+         [](const Ref<GameMachine>& machine) {
+             Vector<Rect> rooms;
+             for (const Rect& mark : machine->GetShownMarkRects()) rooms.Add(mark);
+             return rooms;
+         }},
+    };
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+    machine->Get_gameData()->flagInfo_ &= ~GameData::FLAGINFO_DEVELDATA;
+    machine->gameAnime_->game_[GameAnime::COMMON_STATE] = GameAnime::COMMONSTATE_CLEAR;
+    const Rect set = machine->GetEndMarkRoom().value();
+    for (const Case& c : cases) {
+        int across = 0;
+        for (const Point cell : {Point(3, 4), Point(4, 4), Point(2, 4), Point(4, 3), Point(2, 3), Point(3, 2)}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", neighbour at " << cell.X << "," << cell.Y);
+            const Ref<GameMachine> neighbour = Place(c.kind, Inside(cell.X, cell.Y));
+            neighbour->gameMachineFukidashi.Clear();
+            c.show(neighbour, true);
+            const Vector<Rect> rooms = c.rooms(neighbour);
+            ASSERT_FALSE(rooms.IsEmpty()) << "it shows";
+            if (std::ranges::any_of(rooms.List(), [&](const Rect& room) { return meets(room, set); })) {
+                ++across;
+                const Rect aside = machine->GetEndMarkRoom().value();
+                for (const Rect& room : rooms) EXPECT_FALSE(meets(aside, room)) << "beside the " << c.what;
+                EXPECT_EQ(aside.Y, set.Y);
+            }
+            c.show(neighbour, false);
+            EXPECT_EQ(machine->GetEndMarkRoom(), set) << "back at its place";
+            UserData::GetInstance().gameMachineList_.RemoveElement(neighbour);
+            Map::Proc_updateGameMapInfo();
+        }
+        EXPECT_GT(across, 0) << "the game sets no " << c.what << " across the mark";
+    }
+}
+
 // A guest stands beside a machine, so close that the line over the guest's head would lie across the machine's mark:
 // the balloon, drawn over the floor's picture, slides off the mark, in the middle of the view and where the machine
 // stands just under the top bar, whose mark has slid down out from under it; and it stands neither under the bar nor
@@ -686,8 +749,8 @@ TEST_F(FloorLabelsTest, AMachinesTextBalloonSlidesOffANeighboursMark) {
         for (const auto& [name, show] : shows) {
             int across = 0;
             for (const Point cell : {Point(3, 4), Point(4, 4), Point(2, 4), Point(3, 5), Point(4, 3), Point(2, 3)}) {
-                SCOPED_TRACE(testing::Message() << speech.what << " over " << name << ", neighbour at " << cell.X << ","
-                                                << cell.Y);
+                SCOPED_TRACE(testing::Message()
+                             << speech.what << " over " << name << ", neighbour at " << cell.X << "," << cell.Y);
                 UserData::GetInstance().gameMachineList_.Clear();
                 const Ref<GameMachine> neighbour = Place("star_shooter", Inside(cell.X, cell.Y));
                 neighbour->gameMachineFukidashi.Clear();

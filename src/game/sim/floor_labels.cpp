@@ -229,6 +229,12 @@ void BeginFloorLabels() {
 // or below it, whichever is the shorter way.
 Point PlaceMachineSign(const Rect& room, int machine) {
     std::erase_if(signs_, [&](const Sign& sign) { return sign.machine == machine; });
+    // A neighbour's clear or game-over mark, which shows for a moment, is kept clear as another sign is.
+    std::vector<Sign> taken = signs_;
+    for (const Ref<GameMachine>& other : store::GameMachineList()) {
+        if (other->uid_ == machine) continue;
+        if (const std::optional<Rect> end = other->GetEndMarkRoom()) taken.push_back({other->uid_, *end});
+    }
     const bool startsClear = GameScreen::KeepClear(room) == Point();
     const auto isFree = [&](Point shift) {
         const Rect moved(room.X + shift.X, room.Y + shift.Y, room.Width, room.Height);
@@ -238,10 +244,10 @@ Point PlaceMachineSign(const Rect& room, int machine) {
             return false;
         }
         if (startsClear && GameScreen::KeepClear(moved) != Point()) return false;
-        return std::ranges::none_of(signs_, [&](const Sign& sign) { return Meets(moved, sign.room); });
+        return std::ranges::none_of(taken, [&](const Sign& sign) { return Meets(moved, sign.room); });
     };
     std::vector<Point> shifts{Point()};
-    for (const auto& [_, sign] : signs_) {
+    for (const auto& [_, sign] : taken) {
         shifts.emplace_back(0, sign.Y - kClearPixel - (room.Y + room.Height));
         shifts.emplace_back(0, sign.Y + sign.Height + kClearPixel - room.Y);
         shifts.emplace_back(sign.X - kClearPixel - (room.X + room.Width), 0);

@@ -51,9 +51,9 @@ std::vector<Rect> GetMachineMarks();
 // Where the sign or badge over a machine (of this id: the new machine's sign, a popularity or generation badge)
 // stands, as a shift from its place: its room, in camera coordinates with its hop and bob, is taken for the rest of the
 // paint. A sign that would stand over one that a machine showed before it in this paint, as two machines just built
-// side by side show theirs, moves the least way that clears it, a little aside or its own height up or down at most,
-// inside the view and out from under what the screen lays over the floor; where that finds no room it stays where it is
-// set.
+// side by side show theirs, or over a neighbour's clear or game-over mark, moves the least way that clears it, a little
+// aside or its own height up or down at most, inside the view and out from under what the screen lays over the floor;
+// where that finds no room it stays where it is set.
 Point PlaceMachineSign(const Rect& room, int machine);
 // Paints a label of this room (camera coordinates, before any lift) now: chooses its lift when still unchosen and
 // answers it; none while the label waits. A label that keeps to its place over the machines' marks clears the other

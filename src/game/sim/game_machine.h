@@ -238,8 +238,8 @@ public:
     // room they take while they hop.
     Vector<Rect> GetStandingMarkRects() const;
     // Where the clear or game-over mark of the play is drawn, at its place over the machine's middle at (x, y) in
-    // camera coordinates, slid out from under what covers the floor, and beside a nearer machine's that it would
-    // stand over.
+    // camera coordinates, slid out from under what covers the floor, and beside a nearer machine's, a neighbour's prize
+    // balloon or location test's sign that it would stand over.
     Point PlaceEndMark(int x, int y) const;
     // Every mark that stands over the machine now, where it stands in camera coordinates: those that stand above it,
     // its clear or game-over mark and its location test's sign; none while it is out of sight.
@@ -319,6 +319,9 @@ private:
     void SettleVersus(GameMachine& partner);
     bool ShowsLvUpMark() const;
     bool ShowsPrizeBalloon() const;
+    // The rooms of the location test's sign in both its pictures, where it stands in camera coordinates; none while it
+    // does not show.
+    Vector<Rect> GetLocationSignRooms() const;
     bool IsPointedAt() const;
     void DrawStatus(Graphics& g, int cx, int cy) const;
     void DrawInformation(Graphics& g, int cx, int cy) const;

@@ -190,13 +190,16 @@ Point SlideEndMark(int seb, int x, int y) {
 }
 
 // What the placing of the clear and game-over marks depends on, that it is made once for all of them while none of
-// it changes: of each machine whose mark shows in sight, its id, its middle and the mark's sprite.
+// it changes: of each machine in sight, its id, its middle, its mark's sprite or -1, the count on its prize balloon
+// or -1, and whether its location test's sign shows.
 struct EndMarkScene {
     Vector3D camera;
     int viewWidth = 0;
     int viewHeight = 0;
+    // The prize balloon's length.
+    bool isEnglish = false;
     std::vector<RectangleF> covers;
-    std::vector<std::array<int, 4>> machines;
+    std::vector<std::array<int, 6>> machines;
     bool operator==(const EndMarkScene&) const = default;
 };
 
@@ -226,9 +229,9 @@ struct LvUpMarkScene {
     // The prize balloon's length.
     bool isEnglish = false;
     std::vector<RectangleF> covers;
-    // Of each machine in the list: its id, its middle, whether its mark shows, its end mark's sprite or -1, and the
-    // count on its prize balloon or -1.
-    std::vector<std::array<int, 6>> machines;
+    // Of each machine in the list: its id, its middle, whether its mark shows, its end mark's sprite or -1, the count
+    // on its prize balloon or -1, and whether its location test's sign shows, which a neighbour's end mark keeps off.
+    std::vector<std::array<int, 7>> machines;
     bool operator==(const LvUpMarkScene&) const = default;
 };
 
@@ -325,6 +328,9 @@ void GameMachine::Draw_marksAfterZSort(Graphics& g) const {
     if (!gameAnime_->Is_gameAnime_ufo()) Draw_gameAnime(g, false, centre.X, centre.Y);
     // The screen's own parts lay over the machine, but not over what it shows above it to be read.
     const MediaDiagnostics::AloftScope aloft;
+    // Its text balloons ("故障中", "連勝!" and the rest) stand where the game sets them, above its middle, where a
+    // neighbour's mark or sign may stand: they slide off it, as a guest's balloon does, rather than hide its words.
+    const TextBalloonsOffMarks offMarks;
     if (!gameMachineFukidashi.IsEmpty()) return DrawFrontBalloon(g, centre.X, centre.Y);
     if (state_ == STATE_NORMAL) DrawStatus(g, centre.X, centre.Y);
     DrawInformation(g, centre.X, centre.Y);
@@ -433,8 +439,8 @@ Point GameMachine::PlaceLvUpMark(int x, int y) const {
         const std::optional<int> end = machine->gameAnime_->GetEndMarkSeb();
         const int prizes =
             machine->ShowsPrizeBalloon() ? AppData::GetInstance().itemData_[machine->ufoItem_]->haveNum_ : -1;
-        now.machines.push_back(
-            {machine->uid_, centre.X, centre.Y, machine->ShowsLvUpMark() ? 1 : 0, end.value_or(-1), prizes});
+        now.machines.push_back({machine->uid_, centre.X, centre.Y, machine->ShowsLvUpMark() ? 1 : 0, end.value_or(-1),
+                                prizes, machine->GetLocationSignRooms().IsEmpty() ? 0 : 1});
     }
     if (!(now == scene)) {
         scene = std::move(now);
@@ -476,22 +482,32 @@ Point GameMachine::PlaceLvUpMark(int x, int y) const {
 
 // The game sets each clear or game-over mark over its own machine alone, and the plays of two neighbours may end
 // together: the two marks would stand one over the other's letters for the moment that they show. Of two that would
-// meet, the farther one stands just beside the nearer one, by the level-up marks' rule, nearest first; on an open floor
-// each stands where the game sets it.
+// meet, the farther one stands just beside the nearer one, by the level-up marks' rule, nearest first. So it does by a
+// neighbouring crane's prize balloon, or a neighbour's location test's sign, that it would stand over: the balloon
+// hops and the sign blinks where the game sets them, and the mark, which shows for a moment, makes way. On an open
+// floor each stands where the game sets it.
 Point GameMachine::PlaceEndMark(int x, int y) const {
     const std::optional<int> seb = gameAnime_->GetEndMarkSeb();
     if (!seb || !GameScreen::IsInSight(x, y)) return Point(x, y) + kEndMarkOffset;
     const Point slid = SlideEndMark(*seb, x, y);
     static EndMarkScene scene;
     static std::vector<std::pair<int, Point>> shifts;
-    EndMarkScene now{Camera::pos, GameScreen::GAME_VIEW_W, GameScreen::GAME_VIEW_H, GameScreen::floorCovers, {}};
+    EndMarkScene now{Camera::pos, GameScreen::GAME_VIEW_W, GameScreen::GAME_VIEW_H, En(), GameScreen::floorCovers, {}};
     std::vector<const GameMachine*> shown;
+    // What the neighbours show above them that a mark stands aside from, as a level-up mark does, and whose.
+    std::vector<std::pair<const GameMachine*, Rect>> standing;
     for (const Ref<GameMachine>& machine : store::GameMachineList()) {
         const std::optional<int> end = machine->gameAnime_->GetEndMarkSeb();
         const Point centre = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
-        if (!end || !GameScreen::IsInSight(centre.X, centre.Y)) continue;
-        now.machines.push_back({machine->uid_, centre.X, centre.Y, *end});
-        shown.push_back(machine.Get());
+        if (!GameScreen::IsInSight(centre.X, centre.Y)) continue;
+        const std::optional<Rect> prizes = machine->GetPrizeBalloonRoom();
+        const Vector<Rect> signs = machine->GetLocationSignRooms();
+        if (prizes) standing.emplace_back(machine.Get(), *prizes);
+        for (const Rect& sign : signs) standing.emplace_back(machine.Get(), sign);
+        now.machines.push_back({machine->uid_, centre.X, centre.Y, end.value_or(-1),
+                                prizes ? AppData::GetInstance().itemData_[machine->ufoItem_]->haveNum_ : -1,
+                                signs.IsEmpty() ? 0 : 1});
+        if (end) shown.push_back(machine.Get());
     }
     if (!(now == scene)) {
         scene = std::move(now);
@@ -502,7 +518,12 @@ Point GameMachine::PlaceEndMark(int x, int y) const {
             const int mark = *machine->gameAnime_->GetEndMarkSeb();
             const Point centre = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
             const Point alone = SlideEndMark(mark, centre.X, centre.Y);
-            const Point at = StandAside(alone, taken, [&](Point p) { return EndMarkRoomAt(mark, p); });
+            // A machine's own prize balloon and sign stand where the game sets them by its mark.
+            Vector<Rect> others = taken;
+            for (const auto& [owner, room] : standing) {
+                if (owner != machine) others.Add(room);
+            }
+            const Point at = StandAside(alone, others, [&](Point p) { return EndMarkRoomAt(mark, p); });
             shifts.emplace_back(machine->uid_, at - alone);
             taken.Add(EndMarkRoomAt(mark, at));
         }
@@ -525,9 +546,20 @@ Vector<Rect> GameMachine::GetShownMarkRects() const {
     const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
     if (!GameScreen::IsInSight(centre.X, centre.Y)) return marks;
     if (const std::optional<Rect> end = GetEndMarkRoom()) marks.Add(*end);
-    if (gameMachineFukidashi.IsEmpty() && state_ == STATE_NORMAL && Get_gameData()->IsLocationTestGameData())
+    if (!GetLocationSignRooms().IsEmpty())
         marks.Add(LocationSignRoom(centre.X, centre.Y, stateCnt_ / kSignBlinkTime % 2));
     return marks;
+}
+
+Vector<Rect> GameMachine::GetLocationSignRooms() const {
+    Vector<Rect> rooms;
+    const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
+    if (!GameScreen::IsInSight(centre.X, centre.Y) || !gameMachineFukidashi.IsEmpty() || state_ != STATE_NORMAL ||
+        !Get_gameData()->IsLocationTestGameData()) {
+        return rooms;
+    }
+    for (const int frame : {0, 1}) rooms.Add(LocationSignRoom(centre.X, centre.Y, frame));
+    return rooms;
 }
 
 // The restock switch stands above the balloon's top, and the balloon of a crane out of prizes hops.

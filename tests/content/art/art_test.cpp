@@ -548,6 +548,36 @@ TEST(GameArt, AMachinesClearAndGameOverMarksShareNoPixelWithItsLevelUpMark) {
     }
 }
 
+// The game-over mark stands over machines of every colour, a blue one too. Its English capitals are three pixels thick,
+// but its kana a pixel thin, and its lower line, light blue on a blue machine, was lost between a single ring of ink:
+// every pixel of the Japanese letters lies two steps inside the ink round them, in every frame.
+TEST(GameArt, TheJapaneseGameOverMarksThinLettersHaveTwoRingsOfInk) {
+    const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
+    Sheets sheets(library, BRIXOLADE_LETTERING_FONT, "common");
+    const Sheet& sheet = sheets.Get("gp_gameover", {});
+    for (int frame = 0; frame < sheet.frameCount; ++frame) {
+        const Picture mark = sheet.image.Cropped(sheet.Source(frame)).AtTopLeft();
+        std::optional<Colour> ink;
+        int letters = 0, nearTheEdge = 0;
+        mark.Bounds().ForEach([&](int x, int y) {
+            if (!mark.Has(x, y)) return;
+            if (!ink) ink = mark.At(x, y);
+            if (mark.At(x, y) == *ink) return;
+            ++letters;
+            bool ringed = true;
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) {
+                    if (std::abs(dx) + std::abs(dy) <= 2 && !mark.Has(x + dx, y + dy)) ringed = false;
+                }
+            }
+            nearTheEdge += !ringed;
+        });
+        EXPECT_GT(letters, 0) << frame;
+        EXPECT_EQ(nearTheEdge, 0) << "frame " << frame << ": " << nearTheEdge << " of " << letters
+                                  << " letter pixels are a step from the machine behind";
+    }
+}
+
 // The fight's banners and the stage's standby and champion screens once said "READY?", "YOU WIN!" or "CHAMPION" in
 // the Japanese game too, an age group's fall "Down", the score's "COMBO", a play's "CLEAR" or "GAME OVER" over its
 // machine, a machine on test its "TEST" sign and a build cell's "MEDAL" and "PRIZE": each has Japanese words of its

@@ -496,6 +496,69 @@ TEST_F(FloorLabelsTest, TheEndMarksOfNeighboursThatFinishTogetherStandApart) {
     }
 }
 
+// A clear mark that the game sets over a neighbouring crane's prize balloon, or over the sign of a neighbour on
+// location test, stands beside it while both show, and back at its place once the balloon or the sign has gone.
+TEST_F(FloorLabelsTest, AClearMarkStandsAsideFromANeighboursPrizeBalloonOrSign) {
+    const auto meets = [](const Rect& a, const Rect& b) {
+        return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
+    };
+    struct Case {
+        const char* what;
+        const char* kind;
+        std::function<void(const Ref<GameMachine>&, bool)> show;
+        std::function<Vector<Rect>(const Ref<GameMachine>&)> rooms;
+    };
+    const Case cases[] = {
+        {"prize balloon", "plush_crane",
+         [](const Ref<GameMachine>& crane, bool shows) {
+             ItemData& prize = *App().itemData_[crane->GetUfoItem()];
+             prize.isAutoStock_ = false;
+             prize.haveNum_ = shows ? 0 : 10;
+         },
+         [](const Ref<GameMachine>& crane) {
+             Vector<Rect> rooms;
+             if (const std::optional<Rect> room = crane->GetPrizeBalloonRoom()) rooms.Add(*room);
+             return rooms;
+         }},
+        {"sign", "dojo_duel",
+         [](const Ref<GameMachine>& machine, bool shows) {
+             int& flags = machine->Get_gameData()->flagInfo_;
+             flags = shows ? flags | GameData::FLAGINFO_DEVELDATA : flags & ~GameData::FLAGINFO_DEVELDATA;
+         },
+         [](const Ref<GameMachine>& machine) {
+             Vector<Rect> rooms;
+             for (const Rect& mark : machine->GetShownMarkRects()) rooms.Add(mark);
+             return rooms;
+         }},
+    };
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+    machine->Get_gameData()->flagInfo_ &= ~GameData::FLAGINFO_DEVELDATA;
+    machine->gameAnime_->game_[GameAnime::COMMON_STATE] = GameAnime::COMMONSTATE_CLEAR;
+    const Rect set = machine->GetEndMarkRoom().value();
+    for (const Case& c : cases) {
+        int across = 0;
+        for (const Point cell : {Point(3, 4), Point(4, 4), Point(2, 4), Point(4, 3), Point(2, 3), Point(3, 2)}) {
+            SCOPED_TRACE(testing::Message() << c.what << ", neighbour at " << cell.X << "," << cell.Y);
+            const Ref<GameMachine> neighbour = Place(c.kind, Inside(cell.X, cell.Y));
+            neighbour->gameMachineFukidashi.Clear();
+            c.show(neighbour, true);
+            const Vector<Rect> rooms = c.rooms(neighbour);
+            ASSERT_FALSE(rooms.IsEmpty()) << "it shows";
+            if (std::ranges::any_of(rooms.List(), [&](const Rect& room) { return meets(room, set); })) {
+                ++across;
+                const Rect aside = machine->GetEndMarkRoom().value();
+                for (const Rect& room : rooms) EXPECT_FALSE(meets(aside, room)) << "beside the " << c.what;
+                EXPECT_EQ(aside.Y, set.Y);
+            }
+            c.show(neighbour, false);
+            EXPECT_EQ(machine->GetEndMarkRoom(), set) << "back at its place";
+            UserData::GetInstance().gameMachineList_.RemoveElement(neighbour);
+            Map::Proc_updateGameMapInfo();
+        }
+        EXPECT_GT(across, 0) << "the game sets no " << c.what << " across the mark";
+    }
+}
+
 // A guest stands beside a machine, so close that the line over the guest's head would lie across the machine's mark:
 // the balloon, drawn over the floor's picture, slides off the mark, in the middle of the view and where the machine
 // stands just under the top bar, whose mark has slid down out from under it; and it stands neither under the bar nor
@@ -619,6 +682,106 @@ TEST_F(FloorLabelsTest, AGuestsBalloonSlidesOffAMachinesMark) {
                 EXPECT_LE(piece.box.right, 1280) << what;
             }
             EXPECT_GT(pieces, 0) << "the balloon is drawn";
+        }
+    }
+    Camera::pos = Camera::cursor_pos = start;
+}
+
+// A machine's own text balloons, "故障中" or "連勝!", stand above its middle, where a neighbour's mark may stand: of a
+// neighbour a cell or two away whose balloon the game sets across the mark, the balloon slides off it, as a guest's
+// does, and stays inside the view.
+TEST_F(FloorLabelsTest, AMachinesTextBalloonSlidesOffANeighboursMark) {
+    using MediaDiagnostics::Mark;
+    struct Speech {
+        const char* what;
+        std::function<void(const Ref<GameMachine>&)> say;
+    };
+    const Speech speeches[] = {
+        {"breakdown", [](const Ref<GameMachine>& machine) { machine->flag_ |= GameMachine::FLAG_BREAKDOWN; }},
+        {"win streak",
+         [](const Ref<GameMachine>& machine) {
+             machine->RegistFukidashi(GameMachine::TF_TYPE_COOPERATE_CONTINUEWIN, 0, 3, 0);
+         }},
+    };
+    const std::pair<const char*, std::function<void(const Ref<GameMachine>&)>> shows[] = {
+        {"gp_gameclear",
+         [](const Ref<GameMachine>& machine) {
+             machine->gameAnime_->game_[GameAnime::COMMON_STATE] = GameAnime::COMMONSTATE_CLEAR;
+         }},
+        {"tenant_lvup", LetLevelUp},
+    };
+    const auto meets = [](const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) - std::max(a.left, b.left) >= 1 &&
+               std::min(a.bottom, b.bottom) - std::max(a.top, b.top) >= 1;
+    };
+    const Vector3D start = Camera::pos;
+    // Paints the floor with the view's middle on the machine at (3, 3): what the paint drew over the picture.
+    const auto paint = [&] {
+        for (const Ref<Human>& person : App().humans_) person->Remove_fukidashiAll();
+        Camera::GetInstance().subPlayer_ = nullptr;
+        Camera::GetInstance().ChangeState(Camera::STATE_NORMAL);
+        GameForm::GetInstance().ChangeState(GameForm::STATE_MAIN);
+        const Point at = Map::GetScreenPos(Inside(3, 3));
+        Camera::pos = Camera::cursor_pos = start;
+        const Point aimed = Camera::ConvertScreenToCamera(at);
+        Camera::pos.x_ = Camera::cursor_pos.x_ = start.x_ + static_cast<float>(aimed.X - GameScreen::GAME_VIEW_W / 2);
+        Camera::pos.y_ = Camera::cursor_pos.y_ = start.y_ + static_cast<float>(GameScreen::GAME_VIEW_H / 2 - aimed.Y);
+        lab::looks::Begin(true);
+        driver.Step(1);
+        (void)MediaDiagnostics::TakeMarks();
+        driver.Step(1);
+        std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
+        MediaDiagnostics::KeepMarks(false);
+        return marks;
+    };
+    // The balloon's body, tail and text, drawn over the picture as it is shown.
+    const auto balloonOf = [](const std::vector<Mark>& marks) {
+        std::vector<RectangleF> pieces;
+        for (const Mark& piece : marks) {
+            if (piece.aloft && !piece.inPicture && piece.scenery && piece.shown.right > piece.shown.left &&
+                piece.shown.bottom > piece.shown.top) {
+                pieces.push_back(piece.box);
+            }
+        }
+        return pieces;
+    };
+    for (const Speech& speech : speeches) {
+        for (const auto& [name, show] : shows) {
+            int across = 0;
+            for (const Point cell : {Point(3, 4), Point(4, 4), Point(2, 4), Point(3, 5), Point(4, 3), Point(2, 3)}) {
+                SCOPED_TRACE(testing::Message()
+                             << speech.what << " over " << name << ", neighbour at " << cell.X << "," << cell.Y);
+                UserData::GetInstance().gameMachineList_.Clear();
+                const Ref<GameMachine> neighbour = Place("star_shooter", Inside(cell.X, cell.Y));
+                neighbour->gameMachineFukidashi.Clear();
+                speech.say(neighbour);
+                DismissWindows();
+                const std::vector<RectangleF> set = balloonOf(paint());
+                ASSERT_FALSE(set.empty()) << "the balloon is drawn";
+                const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+                machine->gameMachineFukidashi.Clear();
+                machine->Get_gameData()->flagInfo_ &= ~GameData::FLAGINFO_DEVELDATA;
+                show(machine);
+                DismissWindows();
+                const std::vector<Mark> marks = paint();
+                ASSERT_EQ(GameForm::GetInstance().GetState(), GameForm::STATE_MAIN);
+                const auto mark = std::ranges::find_if(marks, [&](const Mark& drawn) {
+                    return drawn.inPicture && drawn.what.ToUtf8().find(name) != std::string::npos;
+                });
+                ASSERT_NE(mark, marks.end()) << "the mark is drawn";
+                const RectangleF ink = mark->ink.value_or(mark->box);
+                if (std::ranges::none_of(set, [&](const RectangleF& piece) { return meets(piece, ink); })) continue;
+                ++across;
+                const std::vector<RectangleF> drawn = balloonOf(marks);
+                ASSERT_FALSE(drawn.empty()) << "the balloon is drawn";
+                for (const RectangleF& piece : drawn) {
+                    EXPECT_FALSE(meets(piece, ink)) << "over the mark";
+                    EXPECT_GE(piece.top, 0);
+                    EXPECT_GE(piece.left, 0);
+                    EXPECT_LE(piece.right, 1280);
+                }
+            }
+            EXPECT_GT(across, 0) << speech.what << " over " << name << ": the game sets none of them across the mark";
         }
     }
     Camera::pos = Camera::cursor_pos = start;

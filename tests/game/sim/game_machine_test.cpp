@@ -295,6 +295,84 @@ TEST_F(GameMachineTest, TheSignsOfNeighbouringMachinesStandClearOfOneAnother) {
     }
 }
 
+// A sign or badge that the game sets over a neighbour's clear mark moves off it while the mark shows, as off another
+// sign; with no mark it stands where the game sets it.
+TEST_F(GameMachineTest, ASignStandsClearOfANeighboursClearMark) {
+    using MediaDiagnostics::Mark;
+    const Ref<GameMachine> ended = Place("star_shooter", Inside(3, 3));
+    const Ref<test::Easel> easel = MakeRef<test::Easel>();
+    std::vector<Ref<GameMachine>> shown;
+    easel->draw = [&](Graphics& g) {
+        BeginFloorLabels();
+        for (const Ref<GameMachine>& machine : shown) machine->Draw_afterZSort(g);
+    };
+    FormManagerBase::GetInstance()->Push(easel);
+    const auto meet = [](const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
+               std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
+    };
+    // The play ends just before each paint; the mark goes as the game moves on.
+    bool hasEnded = false;
+    const auto paint = [&](std::vector<Ref<GameMachine>> machines) {
+        ended->gameAnime_->game_[GameAnime::COMMON_STATE] =
+            hasEnded ? GameAnime::COMMONSTATE_FINISH : GameAnime::COMMONSTATE_CLEAR;
+        ended->gameAnime_->game_[GameAnime::COMMON_STATECNT] = 0;
+        shown = std::move(machines);
+        return PaintEaselPictures();
+    };
+    // The ink of the marks of that name, or of all the others.
+    const auto inkOf = [](const std::vector<Mark>& marks, const std::string& name, bool named) {
+        std::optional<RectangleF> box;
+        for (const Mark& mark : marks) {
+            if ((mark.what.ToUtf8().find(name) != std::string::npos) != named) continue;
+            const RectangleF piece = mark.ink.value_or(mark.box);
+            box = box ? RectangleF(std::min(box->left, piece.left), std::min(box->top, piece.top),
+                                   std::max(box->right, piece.right), std::max(box->bottom, piece.bottom))
+                      : piece;
+        }
+        return box;
+    };
+    const struct {
+        const char* what;
+        int type;
+        int value;
+    } cases[] = {
+        {"the opening sign", GameMachine::TF_TYPE_OPEN, 0},
+        {"the popularity balloon", GameMachine::TF_TYPE_UP_POPULAR, 1200},
+    };
+    for (const auto& c : cases) {
+        int across = 0;
+        for (const Point cell : {Inside(3, 4), Inside(4, 4), Inside(4, 3), Inside(2, 3), Inside(3, 2)}) {
+            SCOPED_TRACE(testing::Message() << c.what << " at " << cell.X << "," << cell.Y);
+            const Ref<GameMachine> neighbour = Place("star_shooter", cell);
+            // The news that the game brings up meanwhile.
+            DismissWindows();
+            ended->gameMachineFukidashi.Clear();
+            neighbour->gameMachineFukidashi.Clear();
+            neighbour->RegistFukidashi(c.type, 0, c.value, 0);
+            hasEnded = true;
+            const std::optional<RectangleF> set = inkOf(paint({ended, neighbour}), "gp_gameclear", false);
+            ASSERT_TRUE(set) << "the sign is drawn";
+            hasEnded = false;
+            const std::optional<RectangleF> mark = inkOf(paint({ended}), "gp_gameclear", true);
+            ASSERT_TRUE(mark) << "the mark is drawn";
+            const std::vector<Mark> both = paint({ended, neighbour});
+            const std::optional<RectangleF> sign = inkOf(both, "gp_gameclear", false);
+            ASSERT_TRUE(sign);
+            EXPECT_EQ(inkOf(both, "gp_gameclear", true), mark) << "the mark stays";
+            if (meet(*set, *mark)) {
+                ++across;
+                EXPECT_FALSE(meet(*sign, *mark)) << "off the mark";
+            } else {
+                EXPECT_EQ(sign, set) << "where the game sets it";
+            }
+            UserData::GetInstance().gameMachineList_.RemoveElement(neighbour);
+            Map::Proc_updateGameMapInfo();
+        }
+        EXPECT_GT(across, 0) << "the game sets " << c.what << " across the mark at no cell";
+    }
+}
+
 // A crane later in the list than a neighbour whose level-up mark or clear mark stands over the crane's claw and
 // prizes: the floor draws every crane's claw first, and the marks over them all, so that a play adds nothing drawn
 // after the mark.

@@ -1,6 +1,7 @@
 #include "game/app/draw/speech_balloons.h"
 
 #include <cmath>
+#include <utility>
 
 #include "framework/base/scope_exit.h"
 #include "framework/base/table.h"
@@ -161,6 +162,12 @@ RectangleF Draw_fukidashiWithin(Graphics& g, const String& text, int x, int y, i
 void DrawWarningBalloon(Graphics& g, const String& text, int x, int y) {
     const ScopedValue standing(SharedBalloon().GivesWay, false);
     Draw_fukidashi(g, text, x, y, COLOR_FUKIDASHI_RED);
+}
+
+TextBalloonsOffMarks::TextBalloonsOffMarks() : saved_(std::exchange(SharedBalloon().KeepsOffMarks, true)) {}
+
+TextBalloonsOffMarks::~TextBalloonsOffMarks() {
+    SharedBalloon().KeepsOffMarks = saved_;
 }
 
 void Draw_fukidashi_itemIcon(Graphics& g, int x, int y, int itemDataId) {

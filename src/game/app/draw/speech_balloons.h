@@ -33,6 +33,18 @@ RectangleF Draw_fukidashiWithin(Graphics& g, const String& text, int x, int y, i
                                 std::optional<int> top = {});
 // In red, and never hidden by a nearer balloon.
 void DrawWarningBalloon(Graphics& g, const String& text, int x, int y);
+// While one stands, the text balloons drawn slide off the marks that the scene shows under them, as a guest's balloon
+// does (`Balloon::KeepsOffMarks`, `Balloon::SetCovers`), rather than hide their words.
+class [[nodiscard]] TextBalloonsOffMarks {
+public:
+    TextBalloonsOffMarks();
+    ~TextBalloonsOffMarks();
+    TextBalloonsOffMarks(const TextBalloonsOffMarks&) = delete;
+    TextBalloonsOffMarks& operator=(const TextBalloonsOffMarks&) = delete;
+
+private:
+    bool saved_;
+};
 void Draw_fukidashi_itemIcon(Graphics& g, int x, int y, int itemDataId);
 // How far those two balloons, set at (x, y), slide inside the borders and out from under the covers set now
 // (`Balloon::SetBorder`, `Balloon::SetCovers`), in the screen's pixels; (0, 0) where they stand as set or would be

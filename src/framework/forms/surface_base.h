@@ -253,6 +253,7 @@ private:
     void HitByMove(const Ref<TouchComponent>& component, TouchPosition at);
     void HitByRelease(const Ref<TouchComponent>& component, TouchPosition at);
     void HitByPinch(const Ref<TouchComponent>& component, std::size_t firstEvent);
+    void JudgeArrivingPress();
     void NotePress();
     // The press is over: let go, or dropped with the frame's touches.
     void EndPress();
@@ -292,7 +293,9 @@ private:
     // How many presses have arrived; input may come from any thread.
     std::atomic<int> pressesArrived_ = 0;
     std::int64_t inputTakenAt_ = 0;
+    // The latest press went down before the forms on top had been seen, or where presses are held.
     bool pressArrivedUnseen_ = false;
+    bool pressArrivedHeld_ = false;
     int pressArrivedChanges_ = 0;
     // Where the latest press went down, in screen pixels.
     float pressArrivedX_ = 0;

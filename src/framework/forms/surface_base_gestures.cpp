@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/input.h"
+#include "framework/app/main_thread.h"
 #include "framework/base/arithmetic.h"
 #include "framework/base/j_system.h"
 #include "framework/base/scope_exit.h"
@@ -71,10 +72,10 @@ void SurfaceBase::StoreRecord(const MotionEventRecord& record) {
     if (record.action == MotionEvent::ACTION_DOWN) {
         ++pressesArrived_;
         pressArrived_ = true;
-        pressArrivedUnseen_ = !IsSeen();
         pressArrivedChanges_ = FormManagerBase::FindFormChanges();
         pressArrivedX_ = record.x;
         pressArrivedY_ = record.y;
+        JudgeArrivingPress();
     }
     if (start_.IsEmpty()) start_ = record;
     last_ = record;
@@ -198,20 +199,34 @@ void SurfaceBase::HitByMove(const Ref<TouchComponent>& component, TouchPosition 
     drag.dy = at.y - from.y;
 }
 
+// A press is judged against what the player saw as it arrives. A surface that is not the game's, the pad, goes on
+// showing the keys of the form under a form that came up by itself until that form is seen, as the keys go on to it:
+// a press there as such a form comes up, before the surface has shown it twice, was aimed at the keys that stood there
+// and still stand, and is not lost as unseen.
+// The pad's keys, Menu among them, follow the form that the player saw while one that came up by itself is not taken
+// in, and a press on them keeps them so from its arrival until it is let go. A press arrives as the frame is painted,
+// after the frame's update and before its picture, and is dispatched in the next frame's: held only from then on, a
+// press on the Menu of the last picture that showed it met the window's blank corner that the next one, painted
+// meanwhile, put there, while m pressed at the same moment, read by the update before that picture, opened the menu.
+void SurfaceBase::JudgeArrivingPress() {
+    pressArrivedUnseen_ = !IsSeen() && (IsGameSurface() || !FormManagerBase::HasOnlyUnseenChangesSinceSeen());
+    pressArrivedHeld_ = IsHeldSpot(pressArrivedX_, pressArrivedY_);
+    // The forms belong to the main thread, where the pointer's events come from; input from elsewhere is held as it
+    // is dispatched.
+    if (IsGameSurface() || pressArrivedUnseen_ || pressArrivedHeld_ || !MainThread::CheckUiThread()) return;
+    FormManagerBase::HoldTakeInForPress();
+    holdsTakeIn_ = true;
+}
+
 // The areas of the last frame drawn are those that the player pressed on. The forms are those up when the press
 // arrived: a window that the frame's update opens after it, before the touches are dispatched, came too late.
-// A surface that is not the game's, the pad, goes on showing the keys of the form under a form that came up by itself
-// until that form is seen, as the keys go on to it: a press there as such a form comes up, before the surface has
-// shown it twice, was aimed at the keys that stood there and still stand, and is not lost as unseen.
 void SurfaceBase::NotePress() {
     EndPress();
     press_ = Press{};
-    press_->unseen = pressArrivedUnseen_ && (IsGameSurface() || !FormManagerBase::HasOnlyUnseenChangesSinceSeen());
+    press_->unseen = pressArrivedUnseen_;
     press_->formChanges = pressArrivedChanges_;
-    press_->held = IsHeldSpot(pressArrivedX_, pressArrivedY_);
+    press_->held = pressArrivedHeld_;
     for (const Ref<TouchComponent>& component : components_) press_->keys.push_back(component->GetKey());
-    // The pad's keys, Menu among them, follow the form that the player saw while one that came up by itself is not
-    // taken in; a press on them keeps them so until it is let go.
     if (!IsGameSurface() && !press_->unseen && !press_->held) {
         FormManagerBase::HoldTakeInForPress();
         holdsTakeIn_ = true;

@@ -144,6 +144,10 @@ void GamePad::OnTouchPadSwitch(const TouchEvent& event) {
     }
 }
 
+// The answer to a click: the key's pressed picture swells and fades over the next 400 ms where the key stands, as the
+// pad's rule sets, and only the view's effects go when a form starts or ends. A Back that closes a window over another
+// whose corner holds a Back too, as the news of a new paper does over the paper, so glows on for a moment over the
+// window that follows; that window's key is not pressed, and the glow does nothing.
 void GamePad::AddClickEffect(const Ref<TouchComponent>& button) {
     if (button->paintX == TouchComponent::PAINT_UNSET) return;
     const SheetTexture pressed = pad::GetTexture(pad::GetButtonStyle(button->id).pressed);

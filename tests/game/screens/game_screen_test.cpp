@@ -1681,10 +1681,11 @@ TEST_F(GameScreenTest, MOrAClickOnMenuAroundAWindowThatGoesUntakenInOpensTheMenu
 }
 
 // The corners show the floor's Menu over a window that comes up by itself for as long as m goes to the floor, and the
-// window's own blank corners from then on: at every frame from the window's coming to a second after, m does what the
-// corner showed when it was pressed. A key comes between two paints, here most of a frame after the last, and on
-// slow frames the window's half second ends between a paint and the key.
-TEST_F(GameScreenTest, MDoesWhatTheCornerShowsAsAWindowComesUpByItself) {
+// window's own blank corners from then on: at every frame from the window's coming to a second after, m, or a click on
+// the corner whose button goes down then, does what the corner showed when it was pressed, whether the button is let
+// go in the same frame or in the next. A press comes between two paints, here most of a frame after the last, and on
+// slow frames the window's half second ends between a paint and the press.
+TEST_F(GameScreenTest, MOrAClickOnMenuDoesWhatTheCornerShowsAsAWindowComesUpByItself) {
     const GamePad& pad = GamePad::GetInstance();
     const auto open = [&](int kind) {
         if (kind == TYPE_TALK) return StartTheTalkOfDebt();
@@ -1693,17 +1694,26 @@ TEST_F(GameScreenTest, MDoesWhatTheCornerShowsAsAWindowComesUpByItself) {
     };
     constexpr int kSlowerBy = 70;
     constexpr int kLateInTheFrame = 60;
+    enum class Press { M, Click, ClickLetGoNextFrame };
+    const auto press = [&](Press how) {
+        if (how == Press::M) return driver.Press('m');
+        driver.Send(engine::MouseMoveInput{{1200, 680}});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        if (how == Press::ClickLetGoNextFrame) StepFrames(1, kSlowerBy);
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+    };
+    for (const Press how : {Press::M, Press::Click, Press::ClickLetGoNextFrame})
     for (const int kind : {TYPE_TALK, TYPE_BEFRIEND10, TYPE_MANYAPPEAHUMAN}) {
         int shownMenu = 0;
         for (int frame = 0; frame <= 14; ++frame) {
-            const auto at = testing::Message() << kind << " at frame " << frame;
+            const auto at = testing::Message() << kind << " at frame " << frame << ", press " << static_cast<int>(how);
             ASSERT_TRUE(open(kind)) << at;
             const Ref<SubForm> window = TopWindow();
             StepFrames(frame, kSlowerBy);
             const bool showsMenu = pad.GetComponentId(GamePad::ID_SOFT2) != nullptr;
             shownMenu += showsMenu ? 1 : 0;
             engine::Clock::Advance(kLateInTheFrame);
-            driver.Press('m');
+            press(how);
             driver.Step(4);
             EXPECT_EQ(TopWindow() == Form().menu_, showsMenu) << at;
             if (TopWindow() == Form().menu_) ClickKey(kBack);
@@ -1711,7 +1721,8 @@ TEST_F(GameScreenTest, MDoesWhatTheCornerShowsAsAWindowComesUpByItself) {
             App().save_->lngs[SAVEL_MONEY] = 1000;
             if (kind == TYPE_MANYAPPEAHUMAN && IsOpen(window)) window->Pop();  // it waits for a crowd
             DismissWindows();
-            driver.Step(3);
+            // Clicks at one spot within a reader's pace of one on a talk are held when it goes: these rest.
+            driver.Step(how == Press::M ? 3 : 35);
         }
         // Menu shows for the half second, and goes.
         EXPECT_GE(shownMenu, 3) << kind;

@@ -51,10 +51,35 @@ Rect OnTheFloor(const Rect& room) {
 // 110360): there a label keeps half a digit's cell from the others', the gap of a space.
 constexpr int kClearPixel = 1;
 constexpr int kClearAcross = kFixedDigitWidth / 2;
+// How far a rising figure may start above where the game starts it to stand clear of the machines' marks: a tile's
+// height on the floor, so that it still reads as its own machine's.
+constexpr int kTileReach = 30;
 
 bool MeetsOrTouches(const Rect& label, const Rect& other) {
     return Meets(label, Rect(other.X - kClearAcross, other.Y - kClearPixel, other.Width + 2 * kClearAcross,
                              other.Height + 2 * kClearPixel));
+}
+
+// A play's clear or game-over mark shows for a moment only, and a label already standing keeps its place under it;
+// one that starts while it shows starts clear of it, a clear pixel above, as of another's label, for a label flush
+// against its letters reads as part of it.
+std::vector<Rect> EndMarks() {
+    std::vector<Rect> marks;
+    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
+        if (const std::optional<Rect> end = machine->GetEndMarkRoom()) marks.push_back(*end);
+    }
+    return marks;
+}
+
+bool MeetsAnEndMark(const Rect& label) {
+    return std::ranges::any_of(EndMarks(), [&](const Rect& mark) {
+        return Meets(label, Rect(mark.X, mark.Y - kClearPixel, mark.Width, mark.Height + 2 * kClearPixel));
+    });
+}
+
+// Whether a label would stand over a mark where it starts, for the choice of its lift.
+bool StartsOverAMark(const Rect& label, OverMarks marks) {
+    return marks != OverMarks::kKeepsToItsPlace && (GetLiftOverMarks(label) > 0 || MeetsAnEndMark(label));
 }
 
 bool MeetsAnotherLabel(const Rect& standing, const LabelOwner& owner) {
@@ -77,21 +102,41 @@ std::vector<int> LiftsToTry(const Rect& room, const Rect& standing, const LabelO
         }
     }
     if (marks == OverMarks::kKeepsToItsPlace) return lifts;
+    const auto below = [&](const Rect& mark) { return room.Y - (mark.Y + mark.Height + kClearPixel); };
     for (const Ref<GameMachine>& machine : store::GameMachineList()) {
-        for (const Rect& mark : machine->GetStandingMarkRects()) lifts.push_back(room.Y + room.Height - mark.Y);
+        for (const Rect& mark : machine->GetStandingMarkRects()) {
+            lifts.push_back(room.Y + room.Height - mark.Y);
+            if (marks == OverMarks::kClearsWithinReach) lifts.push_back(below(mark));
+        }
+    }
+    for (const Rect& mark : EndMarks()) {
+        lifts.push_back(room.Y + room.Height + kClearPixel - mark.Y);
+        lifts.push_back(below(mark));
     }
     return lifts;
 }
 
-// The least lift that `within` allows at which the room meets no other owner's label and no mark.
+// The least lift that `within` allows at which the room meets no other owner's label and no mark. Labels rise out of
+// one another's way, but one whose lower part lies across a play's clear or game-over mark, or a rising figure whose
+// rise ends across any mark, may stand lower instead, a clear pixel below the mark, by its own height at most, whole
+// inside the view and clear of what the screen lays over the floor: of a rise and a drop, the shorter is taken, and
+// of two of one length, the rise.
 template <typename Within>
 std::optional<int> LeastFreeLift(const Rect& room, const LabelOwner& owner, OverMarks marks, Within within) {
     const Rect standing = OnTheFloor(room);
+    const int lowest = marks == OverMarks::kKeepsToItsPlace ? 0 : -room.Height;
+    const auto shorter = [](int lift, int than) {
+        return std::abs(lift) < std::abs(than) || (std::abs(lift) == std::abs(than) && lift > than);
+    };
+    const auto mayDrop = [&](const Rect& dropped) {
+        return dropped.Y + dropped.Height <= GameScreen::GAME_VIEW_H && GameScreen::KeepClear(dropped) == Point();
+    };
     std::optional<int> best;
     for (const int lift : LiftsToTry(room, standing, owner, marks)) {
-        if (lift < 0 || (best && lift >= *best) || !within(Raised(room, lift))) continue;
-        const bool meetsAMark = marks == OverMarks::kClears && GetLiftOverMarks(Raised(room, lift)) > 0;
-        if (!meetsAMark && !MeetsAnotherLabel(Raised(standing, lift), owner)) best = lift;
+        if (lift < lowest || (best && !shorter(lift, *best)) || !within(Raised(room, lift))) continue;
+        if (lift < 0 && !mayDrop(Raised(room, lift))) continue;
+        if (!StartsOverAMark(Raised(room, lift), marks) && !MeetsAnotherLabel(Raised(standing, lift), owner))
+            best = lift;
     }
     return best;
 }
@@ -102,8 +147,14 @@ std::optional<int> LeastFreeLift(const Rect& room, const LabelOwner& owner, Over
 // is there; else it waits its turn.
 std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMarks marks, int overMarks) {
     const int most = 2 * (room.Height + kClearPixel);
-    const std::optional<int> best =
-        LeastFreeLift(room, owner, marks, [&](const Rect& raised) { return room.Y - raised.Y <= most; });
+    const auto within = [&](int reach) {
+        return [&room, reach](const Rect& raised) { return std::abs(room.Y - raised.Y) <= reach; };
+    };
+    if (marks == OverMarks::kClearsWithinReach) {
+        if (const std::optional<int> clear = LeastFreeLift(room, owner, marks, within(kTileReach))) return clear;
+        marks = OverMarks::kKeepsToItsPlace;
+    }
+    const std::optional<int> best = LeastFreeLift(room, owner, marks, within(most));
     if (best) return best;
     if (!MeetsAnotherLabel(Raised(OnTheFloor(room), overMarks), owner)) return overMarks;
     return std::nullopt;
@@ -293,7 +344,9 @@ std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const Labe
         const int overMarks = marks == OverMarks::kClears ? GetLiftOverMarks(room) : 0;
         std::optional<int> chosen = ChooseLift(room, owner, marks, overMarks);
         if (!chosen && ++lift.waited <= kMostPaintsWaiting) return std::nullopt;
-        if (!chosen) chosen = ClimbOverEveryLabel(room, owner, marks);
+        // Climbing over a wall of plates, a rising figure keeps to its place over the marks, as it would start.
+        const OverMarks climbing = marks == OverMarks::kClearsWithinReach ? OverMarks::kKeepsToItsPlace : marks;
+        if (!chosen) chosen = ClimbOverEveryLabel(room, owner, climbing);
         lift.chosen = chosen.value_or(0);
     }
     int standing = lift.chosen;

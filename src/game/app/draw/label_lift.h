@@ -2,11 +2,14 @@
 // there first; the label keeps the lift that it chose as it was first painted until it ends.
 #pragma once
 
+#include <limits>
+
 namespace brix::game {
 
 struct LabelLift {
-    // Not chosen yet: the label has not been painted since it started, or it waits for room.
-    static constexpr int kUnchosen = -1;
+    // Not chosen yet: the label has not been painted since it started, or it waits for room. A lift may be a pixel or
+    // two below zero, where a label steps down off a mark just above it.
+    static constexpr int kUnchosen = std::numeric_limits<int>::min();
     int chosen = kUnchosen;
     int waited = 0;  // paints that found no room for it
     int shown = 0;   // paints since it was chosen

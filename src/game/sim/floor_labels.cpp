@@ -1,6 +1,7 @@
 #include "game/sim/floor_labels.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -19,8 +20,11 @@ namespace {
 struct Claim {
     Rect room;
     LabelOwner owner;
-    int shown = 0;
+    std::int64_t born = 0;
 };
+
+// How many labels have chosen their lift.
+std::int64_t births_ = 0;
 
 std::vector<Claim> painted_;
 std::vector<Claim> painting_;
@@ -73,7 +77,8 @@ std::vector<Rect> EndMarks() {
 
 bool MeetsAnEndMark(const Rect& label) {
     return std::ranges::any_of(EndMarks(), [&](const Rect& mark) {
-        return Meets(label, Rect(mark.X, mark.Y - kClearPixel, mark.Width, mark.Height + 2 * kClearPixel));
+        return Meets(label, Rect(mark.X - kClearPixel, mark.Y - kClearPixel, mark.Width + 2 * kClearPixel,
+                                 mark.Height + 2 * kClearPixel));
     });
 }
 
@@ -168,11 +173,13 @@ std::optional<int> ClimbOverEveryLabel(const Rect& room, const LabelOwner& owner
                          [](const Rect& raised) { return raised.Y >= 0 && GameScreen::KeepClear(raised) == Point(); });
 }
 
-// Of the labels painted in the paint before, one of another owner that has shown longer than this one, or a
+// Of the labels painted in the paint before, one of another owner that chose its lift before this one, or a
 // machine's, which stands still where it rises, so that a plate walking into it came to cross it however new it is.
-bool CrossesAnOlderLabel(const Rect& standing, const LabelOwner& owner, int shown) {
+// Of two plates that started in one paint, the one painted first is the older: the later one chose its lift clear of
+// it, and it is the one that makes way where the first one's room grows, as when a level-up mark comes up over it.
+bool CrossesAnOlderLabel(const Rect& standing, const LabelOwner& owner, std::int64_t born) {
     return std::ranges::any_of(painted_, [&](const Claim& claim) {
-        const bool stoodThere = claim.shown > shown || claim.owner.kind == LabelOwner::kMachine;
+        const bool stoodThere = claim.born < born || claim.owner.kind == LabelOwner::kMachine;
         return claim.owner != owner && stoodThere && MeetsOrTouches(standing, claim.room);
     });
 }
@@ -182,7 +189,7 @@ bool CrossesAnOlderLabel(const Rect& standing, const LabelOwner& owner, int show
 // way below clears, so that both can be read and neither jumps.
 void Glide(LabelLift& lift, const Rect& room, const LabelOwner& owner, int standing) {
     const auto crosses = [&](int glide) {
-        return CrossesAnOlderLabel(OnTheFloor(Raised(room, standing + glide)), owner, lift.shown);
+        return CrossesAnOlderLabel(OnTheFloor(Raised(room, standing + glide)), owner, lift.born);
     };
     if (crosses(lift.glide)) {
         lift.glide = std::min(lift.glide + 1, 2 * room.Height);
@@ -348,6 +355,7 @@ std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const Labe
         const OverMarks climbing = marks == OverMarks::kClearsWithinReach ? OverMarks::kKeepsToItsPlace : marks;
         if (!chosen) chosen = ClimbOverEveryLabel(room, owner, climbing);
         lift.chosen = chosen.value_or(0);
+        lift.born = ++births_;
     }
     int standing = lift.chosen;
     if (marks == OverMarks::kClears) standing += GetLiftOverMarks(Raised(room, standing));
@@ -359,7 +367,7 @@ std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const Labe
     const int wanted = standing;
     standing = LiftClearOfCovers(room, standing);
     if (standing < wanted) standing = DropBelowWhatItMeets(room, owner, marks, standing);
-    painting_.push_back({OnTheFloor(Raised(room, standing)), owner, ++lift.shown});
+    painting_.push_back({OnTheFloor(Raised(room, standing)), owner, lift.born});
     return standing;
 }
 

@@ -728,6 +728,27 @@ TEST_F(FloorLabelsTest, TakingsStartAboveANeighboursTakings) {
     EXPECT_EQ(liftOf(EFID_GETMONEY01), liftOf(EFID_GETMONEY00)) << "the second payment of the same play";
 }
 
+// Two neighbours' plates start in one paint, the later one just above the first; the first one's room then grows up
+// into it, as when its level-up mark comes up over it: the later one rises out of its way, a pixel a paint, rather
+// than both stand over each other ("EXP + EXP +23"), and the first keeps its place.
+TEST_F(FloorLabelsTest, OfTwoPlatesStartedTogetherTheLaterMakesWayWhereTheFirstGrows) {
+    BeginFloorLabels();
+    BeginFloorLabels();
+    Label first{{100, 200, 31, 16}, Person(1)};
+    Label later{{110, 200, 31, 16}, Person(2)};
+    ASSERT_EQ(first.Paint(), 0);
+    ASSERT_EQ(later.Paint(), 16 + kApart);
+    constexpr int kMark = 8;
+    first.room = Rect(100, 200 - kMark, 31, 16 + kMark);
+    int lift = 0;
+    for (int paint = 0; paint < 2 * kMark; ++paint) {
+        BeginFloorLabels();
+        ASSERT_EQ(first.Paint(), 0) << "paint " << paint;
+        lift = later.Paint();
+    }
+    EXPECT_GE(lift, 16 + kMark + kApart) << "clear of the first's grown room";
+}
+
 // The map's point under a point of the view (the map's y runs up the view).
 Point OnTheMap(Point inView) {
     const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));

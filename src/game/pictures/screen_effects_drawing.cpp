@@ -89,13 +89,14 @@ private:
     // A gain keeps the room of its whole rise, whose top is `top` above its point, clear of the labels that other
     // machines and people show on the floor, and answers its point raised by the lift that this asks, or none while
     // it waits for room. The gains added together at one point are one play's run of payments, which stands as
-    // the game sets it; a later payment there, as a second guest's while the first's still rises, clears them too. Over
-    // a neighbour's level-up mark or prize balloon the gain rises where the game starts it and, drawn after every
-    // machine's marks, is the one read for the second that it stands: raised clear of those, a gain among several marks
-    // would stand far above the machine that earned it. At the view's edge it slides in whole, as the labels do. The
-    // label reaches `left` to the left of its point and `width` in all. Its rise, run in hundredths, ends a fraction
-    // past the distance set, which the turn into whole pixels makes a pixel more where the map's y is below zero: it
-    // stops at the top of its room, where the neighbours' labels start just above it.
+    // the game sets it; a later payment there, as a second guest's while the first's still rises, clears them too.
+    // Drawn after every machine's marks, it would hide the letters of a level-up mark, a prize balloon or a clear or
+    // game-over mark in its way: it starts clear of them where a tile's height of lift does it, and else rises where
+    // the game starts it, the one read for the second that it stands, for raised over all of them a gain among
+    // several marks would stand far above the machine that earned it. At the view's edge it slides in whole, as the
+    // labels do. The label reaches `left` to the left of its point and `width` in all. Its rise, run in hundredths,
+    // ends a fraction past the distance set, which the turn into whole pixels makes a pixel more where the map's y is
+    // below zero: it stops at the top of its room, where the neighbours' labels start just above it.
     std::optional<Point> ClearOfLabels(int top, int left, int width, int height) const {
         const int rise = EFFECT_DATA[effect_.id].distance;
         const Point start = Camera::ConvertScreenToCamera(effect_.x, effect_.startY);
@@ -105,7 +106,7 @@ private:
         room = Rect(room.X + slide->X, room.Y + slide->Y, room.Width, room.Height);
         const LabelOwner owner{
             .kind = LabelOwner::kMachine, .id = effect_.x, .place = effect_.startY, .run = effect_.added};
-        const std::optional<int> lift = PlaceFloorLabel(effect_.lift, room, owner, OverMarks::kKeepsToItsPlace);
+        const std::optional<int> lift = PlaceFloorLabel(effect_.lift, room, owner, OverMarks::kClearsWithinReach);
         if (!lift) return std::nullopt;
         const Point rising(Rising().X, std::max(Rising().Y, start.Y - rise));
         return Point(rising.X + slide->X, rising.Y + slide->Y - *lift);

@@ -1,6 +1,7 @@
 #include "game/sim/floor_labels.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -19,8 +20,11 @@ namespace {
 struct Claim {
     Rect room;
     LabelOwner owner;
-    int shown = 0;
+    std::int64_t born = 0;
 };
+
+// How many labels have chosen their lift.
+std::int64_t births_ = 0;
 
 std::vector<Claim> painted_;
 std::vector<Claim> painting_;
@@ -51,10 +55,36 @@ Rect OnTheFloor(const Rect& room) {
 // 110360): there a label keeps half a digit's cell from the others', the gap of a space.
 constexpr int kClearPixel = 1;
 constexpr int kClearAcross = kFixedDigitWidth / 2;
+// How far a rising figure may start above where the game starts it to stand clear of the machines' marks: a tile's
+// height on the floor, so that it still reads as its own machine's.
+constexpr int kTileReach = 30;
 
 bool MeetsOrTouches(const Rect& label, const Rect& other) {
     return Meets(label, Rect(other.X - kClearAcross, other.Y - kClearPixel, other.Width + 2 * kClearAcross,
                              other.Height + 2 * kClearPixel));
+}
+
+// A play's clear or game-over mark shows for a moment only, and a label already standing keeps its place under it;
+// one that starts while it shows starts clear of it, a clear pixel above, as of another's label, for a label flush
+// against its letters reads as part of it.
+std::vector<Rect> EndMarks() {
+    std::vector<Rect> marks;
+    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
+        if (const std::optional<Rect> end = machine->GetEndMarkRoom()) marks.push_back(*end);
+    }
+    return marks;
+}
+
+bool MeetsAnEndMark(const Rect& label) {
+    return std::ranges::any_of(EndMarks(), [&](const Rect& mark) {
+        return Meets(label, Rect(mark.X - kClearPixel, mark.Y - kClearPixel, mark.Width + 2 * kClearPixel,
+                                 mark.Height + 2 * kClearPixel));
+    });
+}
+
+// Whether a label would stand over a mark where it starts, for the choice of its lift.
+bool StartsOverAMark(const Rect& label, OverMarks marks) {
+    return marks != OverMarks::kKeepsToItsPlace && (GetLiftOverMarks(label) > 0 || MeetsAnEndMark(label));
 }
 
 bool MeetsAnotherLabel(const Rect& standing, const LabelOwner& owner) {
@@ -77,21 +107,41 @@ std::vector<int> LiftsToTry(const Rect& room, const Rect& standing, const LabelO
         }
     }
     if (marks == OverMarks::kKeepsToItsPlace) return lifts;
+    const auto below = [&](const Rect& mark) { return room.Y - (mark.Y + mark.Height + kClearPixel); };
     for (const Ref<GameMachine>& machine : store::GameMachineList()) {
-        for (const Rect& mark : machine->GetStandingMarkRects()) lifts.push_back(room.Y + room.Height - mark.Y);
+        for (const Rect& mark : machine->GetStandingMarkRects()) {
+            lifts.push_back(room.Y + room.Height - mark.Y);
+            if (marks == OverMarks::kClearsWithinReach) lifts.push_back(below(mark));
+        }
+    }
+    for (const Rect& mark : EndMarks()) {
+        lifts.push_back(room.Y + room.Height + kClearPixel - mark.Y);
+        lifts.push_back(below(mark));
     }
     return lifts;
 }
 
-// The least lift that `within` allows at which the room meets no other owner's label and no mark.
+// The least lift that `within` allows at which the room meets no other owner's label and no mark. Labels rise out of
+// one another's way, but one whose lower part lies across a play's clear or game-over mark, or a rising figure whose
+// rise ends across any mark, may stand lower instead, a clear pixel below the mark, by its own height at most, whole
+// inside the view and clear of what the screen lays over the floor: of a rise and a drop, the shorter is taken, and
+// of two of one length, the rise.
 template <typename Within>
 std::optional<int> LeastFreeLift(const Rect& room, const LabelOwner& owner, OverMarks marks, Within within) {
     const Rect standing = OnTheFloor(room);
+    const int lowest = marks == OverMarks::kKeepsToItsPlace ? 0 : -room.Height;
+    const auto shorter = [](int lift, int than) {
+        return std::abs(lift) < std::abs(than) || (std::abs(lift) == std::abs(than) && lift > than);
+    };
+    const auto mayDrop = [&](const Rect& dropped) {
+        return dropped.Y + dropped.Height <= GameScreen::GAME_VIEW_H && GameScreen::KeepClear(dropped) == Point();
+    };
     std::optional<int> best;
     for (const int lift : LiftsToTry(room, standing, owner, marks)) {
-        if (lift < 0 || (best && lift >= *best) || !within(Raised(room, lift))) continue;
-        const bool meetsAMark = marks == OverMarks::kClears && GetLiftOverMarks(Raised(room, lift)) > 0;
-        if (!meetsAMark && !MeetsAnotherLabel(Raised(standing, lift), owner)) best = lift;
+        if (lift < lowest || (best && !shorter(lift, *best)) || !within(Raised(room, lift))) continue;
+        if (lift < 0 && !mayDrop(Raised(room, lift))) continue;
+        if (!StartsOverAMark(Raised(room, lift), marks) && !MeetsAnotherLabel(Raised(standing, lift), owner))
+            best = lift;
     }
     return best;
 }
@@ -102,8 +152,14 @@ std::optional<int> LeastFreeLift(const Rect& room, const LabelOwner& owner, Over
 // is there; else it waits its turn.
 std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMarks marks, int overMarks) {
     const int most = 2 * (room.Height + kClearPixel);
-    const std::optional<int> best =
-        LeastFreeLift(room, owner, marks, [&](const Rect& raised) { return room.Y - raised.Y <= most; });
+    const auto within = [&](int reach) {
+        return [&room, reach](const Rect& raised) { return std::abs(room.Y - raised.Y) <= reach; };
+    };
+    if (marks == OverMarks::kClearsWithinReach) {
+        if (const std::optional<int> clear = LeastFreeLift(room, owner, marks, within(kTileReach))) return clear;
+        marks = OverMarks::kKeepsToItsPlace;
+    }
+    const std::optional<int> best = LeastFreeLift(room, owner, marks, within(most));
     if (best) return best;
     if (!MeetsAnotherLabel(Raised(OnTheFloor(room), overMarks), owner)) return overMarks;
     return std::nullopt;
@@ -117,11 +173,13 @@ std::optional<int> ClimbOverEveryLabel(const Rect& room, const LabelOwner& owner
                          [](const Rect& raised) { return raised.Y >= 0 && GameScreen::KeepClear(raised) == Point(); });
 }
 
-// Of the labels painted in the paint before, one of another owner that has shown longer than this one, or a
+// Of the labels painted in the paint before, one of another owner that chose its lift before this one, or a
 // machine's, which stands still where it rises, so that a plate walking into it came to cross it however new it is.
-bool CrossesAnOlderLabel(const Rect& standing, const LabelOwner& owner, int shown) {
+// Of two plates that started in one paint, the one painted first is the older: the later one chose its lift clear of
+// it, and it is the one that makes way where the first one's room grows, as when a level-up mark comes up over it.
+bool CrossesAnOlderLabel(const Rect& standing, const LabelOwner& owner, std::int64_t born) {
     return std::ranges::any_of(painted_, [&](const Claim& claim) {
-        const bool stoodThere = claim.shown > shown || claim.owner.kind == LabelOwner::kMachine;
+        const bool stoodThere = claim.born < born || claim.owner.kind == LabelOwner::kMachine;
         return claim.owner != owner && stoodThere && MeetsOrTouches(standing, claim.room);
     });
 }
@@ -131,7 +189,7 @@ bool CrossesAnOlderLabel(const Rect& standing, const LabelOwner& owner, int show
 // way below clears, so that both can be read and neither jumps.
 void Glide(LabelLift& lift, const Rect& room, const LabelOwner& owner, int standing) {
     const auto crosses = [&](int glide) {
-        return CrossesAnOlderLabel(OnTheFloor(Raised(room, standing + glide)), owner, lift.shown);
+        return CrossesAnOlderLabel(OnTheFloor(Raised(room, standing + glide)), owner, lift.born);
     };
     if (crosses(lift.glide)) {
         lift.glide = std::min(lift.glide + 1, 2 * room.Height);
@@ -299,8 +357,11 @@ std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const Labe
         const int overMarks = marks == OverMarks::kClears ? GetLiftOverMarks(room) : 0;
         std::optional<int> chosen = ChooseLift(room, owner, marks, overMarks);
         if (!chosen && ++lift.waited <= kMostPaintsWaiting) return std::nullopt;
-        if (!chosen) chosen = ClimbOverEveryLabel(room, owner, marks);
+        // Climbing over a wall of plates, a rising figure keeps to its place over the marks, as it would start.
+        const OverMarks climbing = marks == OverMarks::kClearsWithinReach ? OverMarks::kKeepsToItsPlace : marks;
+        if (!chosen) chosen = ClimbOverEveryLabel(room, owner, climbing);
         lift.chosen = chosen.value_or(0);
+        lift.born = ++births_;
     }
     int standing = lift.chosen;
     if (marks == OverMarks::kClears) standing += GetLiftOverMarks(Raised(room, standing));
@@ -312,7 +373,7 @@ std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const Labe
     const int wanted = standing;
     standing = LiftClearOfCovers(room, standing);
     if (standing < wanted) standing = DropBelowWhatItMeets(room, owner, marks, standing);
-    painting_.push_back({OnTheFloor(Raised(room, standing)), owner, ++lift.shown});
+    painting_.push_back({OnTheFloor(Raised(room, standing)), owner, lift.born});
     return standing;
 }
 

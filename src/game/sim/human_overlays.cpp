@@ -201,7 +201,10 @@ void Draw_exp(Graphics& g, int ox, int oy, Human& human) {
     // The plate and the count stand where the game sets them, the count from the person's foot, 18 columns into the
     // plate and a row above its top, so that the digits' top row stands over the plate's top outline; on a full
     // stage, whose places the show's layout sets, up to the next person's plate. Under a machine's standing mark, or
-    // where another's label stands, the whole plate starts above it.
+    // where another's label stands, the whole plate starts above it; across a play's clear or game-over mark, a clear
+    // pixel above or below it, the shorter way. The plate is drawn with the people, and the machines' screens and marks
+    // after them all, as the floor's drawing order sets: a neighbour's screen, which stands where its machine does,
+    // lies over a plate that stands across it, and so does a clear or game-over mark that comes up while it stands.
     constexpr int kPlateHeight = 15;
     // The plate's own length holds "EXP" and a plus; a count lengthens it, so that its digits stay on it.
     const int width = GetExpPlateWidth(exp.stock);

@@ -891,6 +891,133 @@ TEST_F(FloorLabelsTest, TakingsStartAboveANeighboursTakings) {
     EXPECT_EQ(liftOf(EFID_GETMONEY01), liftOf(EFID_GETMONEY00)) << "the second payment of the same play";
 }
 
+// Two neighbours' plates start in one paint, the later one just above the first; the first one's room then grows up
+// into it, as when its level-up mark comes up over it: the later one rises out of its way, a pixel a paint, rather
+// than both stand over each other ("EXP + EXP +23"), and the first keeps its place.
+TEST_F(FloorLabelsTest, OfTwoPlatesStartedTogetherTheLaterMakesWayWhereTheFirstGrows) {
+    BeginFloorLabels();
+    BeginFloorLabels();
+    Label first{{100, 200, 31, 16}, Person(1)};
+    Label later{{110, 200, 31, 16}, Person(2)};
+    ASSERT_EQ(first.Paint(), 0);
+    ASSERT_EQ(later.Paint(), 16 + kApart);
+    constexpr int kMark = 8;
+    first.room = Rect(100, 200 - kMark, 31, 16 + kMark);
+    int lift = 0;
+    for (int paint = 0; paint < 2 * kMark; ++paint) {
+        BeginFloorLabels();
+        ASSERT_EQ(first.Paint(), 0) << "paint " << paint;
+        lift = later.Paint();
+    }
+    EXPECT_GE(lift, 16 + kMark + kApart) << "clear of the first's grown room";
+}
+
+// The map's point under a point of the view (the map's y runs up the view).
+Point OnTheMap(Point inView) {
+    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
+    return Point(inView.X - origin.X, origin.Y - inView.Y);
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+    return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
+}
+
+// Two machines side by side, the one on the left showing a mark: a figure that rises at its neighbour, set by the
+// game with the top of its rise across the mark's lower edge, starts where it clears the mark, a tile's height at
+// most from its place, rather than be drawn over its letters.
+TEST_F(FloorLabelsTest, ARisingFigureStartsClearOfANeighboursMark) {
+    const struct {
+        const char* what;
+        const char* machine;
+        int id;
+        int top;
+        int value, value2, value3;
+    } cases[] = {
+        {"takings over a level-up mark", "star_shooter", EFID_GETMONEY, 36, 230, 0, 0},
+        {"medals lost over a level-up mark", "star_shooter", EFID_GETMEDAL_NEW, 36, -30, 0, 0},
+        {"a repair's +3 over a prize balloon", "plush_crane", EFID_GETVALUE_ICON, 16, ICON_STATUS, 2, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserData::GetInstance().gameMachineList_.Clear();
+        const Ref<GameMachine> marked = Place(c.machine, Inside(3, 3));
+        Place("dojo_duel", Inside(4, 3));
+        if (std::string(c.machine) == "plush_crane") {
+            ItemData& prize = *App().itemData_[marked->GetUfoItem()];
+            prize.isAutoStock_ = false;
+            prize.haveNum_ = 0;
+        } else {
+            LetLevelUp(marked);
+        }
+        const Rect mark = MarkOf(marked);
+        RemoveeEffect();
+        BeginFloorLabels();
+        BeginFloorLabels();
+        const int rise = EFFECT_DATA[c.id].distance;
+        const Point start = OnTheMap({mark.X + mark.Width, mark.Y + mark.Height - 4 + c.top + rise});
+        AddEffectVStop(c.id, start.X, start.Y, 0, c.value, c.value2, c.value3);
+        Play(2);
+        const std::vector<Rect> rooms = GetPaintedFloorLabels();
+        ASSERT_EQ(rooms.size(), 1U);
+        const int lift = GetEffects()[0].lift.chosen;
+        const Rect set(rooms[0].X, rooms[0].Y + lift, rooms[0].Width, rooms[0].Height);
+        ASSERT_TRUE(Meet(set, MarkOf(marked))) << "the game sets it across the mark";
+        EXPECT_FALSE(Meet(rooms[0], MarkOf(marked)));
+        EXPECT_NE(lift, 0);
+        EXPECT_LE(std::abs(lift), 30) << "within a tile's height";
+    }
+}
+
+// A play's clear or game-over mark shows for a moment over its machine, beside a neighbour's guest whose plate, or
+// takings, it would cover or touch: a label that starts while the mark shows starts a clear pixel above or below it,
+// the shorter way; one standing already keeps its place.
+TEST_F(FloorLabelsTest, ALabelStartsAPixelClearOfAPlaysEndMark) {
+    const Ref<GameMachine> ended = Place("star_shooter", Inside(3, 3));
+    Place("dojo_duel", Inside(4, 3));
+    const auto endWith = [&](int state) { ended->gameAnime_->game_[GameAnime::COMMON_STATE] = state; };
+    endWith(GameAnime::COMMONSTATE_GAMEOVER);
+    const Rect mark = ended->GetEndMarkRoom().value();
+    const int bottom = mark.Y + mark.Height;
+    BeginFloorLabels();
+    BeginFloorLabels();
+    Label across{{mark.X + mark.Width - 10, bottom - 5, 31, 16}, Person(1)};
+    Label over{{mark.X + mark.Width - 10, mark.Y - 12, 31, 16}, Person(2)};
+    EXPECT_EQ(across.Paint(), -5 - kApart) << "a guest's plate across its lower edge steps below it";
+    EXPECT_EQ(over.Paint(), 4 + kApart) << "one across its upper edge rises above it";
+
+    const int rise = EFFECT_DATA[EFID_GETMONEY].distance;
+    const struct {
+        const char* what;
+        int top;
+        int lift;
+    } takings[] = {
+        {"flush under it", bottom, -kApart},
+        {"a pixel into it", bottom - 1, -2 * kApart},
+        {"clear of it", bottom + 1, 0},
+    };
+    for (const auto& c : takings) {
+        RemoveeEffect();
+        BeginFloorLabels();
+        BeginFloorLabels();
+        const Point start = OnTheMap({mark.X + mark.Width / 2, c.top + 36 + rise});
+        AddEffectVStop(EFID_GETMONEY, start.X, start.Y, 0, 230);
+        Play(2);
+        const std::vector<Rect> rooms = GetPaintedFloorLabels();
+        ASSERT_EQ(rooms.size(), 1U) << c.what;
+        EXPECT_EQ(GetEffects()[0].lift.chosen, c.lift) << c.what;
+        EXPECT_GE(rooms[0].Y, bottom + kApart) << c.what;
+    }
+
+    endWith(GameAnime::COMMONSTATE_FINISH);
+    BeginFloorLabels();
+    BeginFloorLabels();
+    Label standing{across.room, Person(2)};
+    ASSERT_EQ(standing.Paint(), 0);
+    endWith(GameAnime::COMMONSTATE_GAMEOVER);
+    BeginFloorLabels();
+    EXPECT_EQ(standing.Paint(), 0) << "a plate standing when the mark comes up";
+}
+
 // Takings of two machines at one height read as one sum where they stand a digit's gap or less apart ("110 360"):
 // a neighbour's takings stand half a digit's cell clear of the first's side, or start above them.
 TEST_F(FloorLabelsTest, TakingsSideBySideStandASpaceApart) {

@@ -2,15 +2,21 @@
 // there first; the label keeps the lift that it chose as it was first painted until it ends.
 #pragma once
 
+#include <cstdint>
+#include <limits>
+
 namespace brix::game {
 
 struct LabelLift {
-    // Not chosen yet: the label has not been painted since it started, or it waits for room.
-    static constexpr int kUnchosen = -1;
+    // Not chosen yet: the label has not been painted since it started, or it waits for room. A lift may be below
+    // zero, where a label stands a little lower, clear of a mark just above it.
+    static constexpr int kUnchosen = std::numeric_limits<int>::min();
     int chosen = kUnchosen;
     int waited = 0;  // paints that found no room for it
-    int shown = 0;   // paints since it was chosen
-    int glide = 0;   // how far it has risen since, out of the way of a label that stood there before it
+    // Its place among the labels in the order in which they chose their lifts, so that of two that started in one
+    // paint the one chosen first is the older.
+    std::int64_t born = 0;
+    int glide = 0;  // how far it has risen since, out of the way of a label that stood there before it
 };
 
 }  // namespace brix::game

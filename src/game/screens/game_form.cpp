@@ -307,8 +307,9 @@ GameForm::Step GameForm::UpdateMain() {
     if (started) return Step::End;
 
     // While the month's report is up, a click anywhere and Enter are its own, even as it opens and takes no tap yet:
-    // they open nothing under it.
-    if (Pressed(Canvas::KEY_SELECT) && !MonthEndReport::IsShown()) return SelectUnderCursor();
+    // they open nothing under it. So is Enter in the half second after it closes, as the back key is: a second quick
+    // press on the last page would otherwise open what stands under the cursor on a floor not seen yet.
+    if (Pressed(Canvas::KEY_SELECT) && !IsReportInSight()) return SelectUnderCursor();
     return AnswerKeys([](int label) { return IsPushSoftLabel(label); });
 }
 
@@ -536,10 +537,13 @@ bool GameForm::AdmitReportTap(const TouchEvent& e) {
 // page went, before the floor could be seen again, was meant for the report, not for the floor's question whether to
 // quit. Otherwise the floor leaves the key to that question.
 bool GameForm::ProcessBackKey() {
+    return (state_ == STATE_MAIN && IsReportInSight()) || MyFormBase::ProcessBackKey();
+}
+
+bool GameForm::IsReportInSight() const {
     const bool justClosed =
         reportDrawnAtMillis_ && JSystem::CurrentTimeMillis() - *reportDrawnAtMillis_ < SubForm::TOUCH_GUARD_MILLIS;
-    const bool reportInSight = MonthEndReport::IsShown() || justClosed;
-    return (state_ == STATE_MAIN && reportInSight) || MyFormBase::ProcessBackKey();
+    return MonthEndReport::IsShown() || justClosed;
 }
 
 bool GameForm::OnTouchEvent(const TouchEvent& e) {

@@ -352,6 +352,8 @@ private:
     void AddCameraTouch(Graphics& g);
     void OnTouchCamera(const TouchEvent& e);
     bool AdmitReportTap(const TouchEvent& e);
+    // The month's report is up, or was drawn less than half a second ago.
+    bool IsReportInSight() const;
     Point TouchedMapPoint(const TouchEvent& e) const;
     Point ToMapUnits(int x, int y) const;
     void OnCameraDown(const TouchEvent& e);

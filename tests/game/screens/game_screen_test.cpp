@@ -581,6 +581,51 @@ TEST_F(GameScreenTest, EscapeAsTheMonthsReportClosesDoesNotAskToQuit) {
     EXPECT_EQ(driver.Prompts().dialogs.size(), 1) << "Escape on the floor no longer asks whether to quit";
 }
 
+// Enter pressed twice fast on the report's last look belongs to the report both times: the second, in any frame of
+// the half second after the report closes, opens nothing on the floor, here the window of the guest followed. Once
+// the floor has been in sight for a moment, Enter there opens it.
+TEST_F(GameScreenTest, EnterAsTheMonthsReportClosesOpensNothingOnTheFloor) {
+    const auto count = [] { return Store().paramI_[PARAMI_ENDMONTH_STATECNT]; };
+    SaveInt(SAVEI_GAME_SPEED) = 0;
+    Camera& camera = Camera::GetInstance();
+    const auto guest =
+        std::ranges::find_if(App().humans_, [](const Ref<Human>& h) { return !h->Is_charaType_passer(); });
+    ASSERT_NE(guest, App().humans_.end());
+    const auto follow = [&] {
+        camera.cursorCnt_ = Camera::CURSOR_MAX;
+        camera.subPlayer_ = *guest;
+        camera.ChangeState(Camera::STATE_CHASE);
+    };
+    // A talk that comes up by itself after the report is no fault.
+    const auto opened = [&] { return TopWindow() && TopWindow()->chara_ == *guest; };
+    for (const int framesAfter : {-1, 0, 1, 2, 4, 7}) {
+        const auto at = testing::Message() << "the second Enter " << framesAfter << " frames after the report closed";
+        follow();
+        Store().monthEnd_.ChangeEndMonthState(ENDMONTHSTATE_SEASON);
+        ASSERT_TRUE(driver.StepUntil([&] { return count() >= 20; }));
+        driver.Press(engine::key::RETURN);
+        if (framesAfter < 0) {  // both in one frame
+            driver.Press(engine::key::RETURN);
+        } else {
+            ASSERT_TRUE(driver.StepUntil([] { return !MonthEndReport::IsShown(); }, 4)) << at;
+            driver.Step(framesAfter);
+            driver.Press(engine::key::RETURN);
+        }
+        driver.Step(4);
+        EXPECT_FALSE(MonthEndReport::IsShown()) << at;
+        EXPECT_FALSE(opened()) << at;
+        DismissWindows();
+    }
+    const std::int64_t closed = engine::Clock::UtcMillis();
+    ASSERT_TRUE(driver.StepUntil([&] { return engine::Clock::UtcMillis() - closed > SubForm::TOUCH_GUARD_MILLIS; }));
+    DismissWindows();
+    follow();
+    driver.Step(40);  // the view glides to the guest
+    driver.Press(engine::key::RETURN);
+    driver.Step(4);
+    EXPECT_TRUE(opened()) << "Enter on the floor no longer opens the guest followed";
+}
+
 // A click aimed at the floor as the report comes up, or pressed before it came up, does not turn its first page; a
 // click once the report has been seen skips to the page's last look.
 TEST_F(GameScreenTest, TheMonthsReportTakesNoTapAimedAtTheFloorAsItCameUp) {

@@ -322,6 +322,54 @@ TEST_F(TournamentShowTest, TheChosenSlotsArrowsStandOutsideItAndAClickRightOfItT
     EXPECT_EQ(Store().paramI_[PARAMI_BATTLECHARA1], firstFighter);
 }
 
+// The keys reach every control of the choice of fighters that a click reaches: the two fighters and OK, where Enter
+// asks to enter, in either shape. Enter on a fighter does nothing; the wheel stops at the first fighter and at OK.
+class FighterChoiceKeysTest : public TournamentShowTest, public testing::WithParamInterface<int> {
+protected:
+    FighterChoiceKeysTest() : TournamentShowTest({.width = GetParam(), .height = 720}) {}
+    void Key(int code) {
+        driver.Send(engine::KeyInput{.code = code, .down = true});
+        driver.Send(engine::KeyInput{.code = code, .down = false});
+        driver.Step(3);
+    }
+};
+
+TEST_P(FighterChoiceKeysTest, TheArrowsReachOKAndEnterThereAsksToEnter) {
+    ASSERT_NO_FATAL_FAILURE(OpenFighterChoice());
+    const Ref<SubForm> window = TopWindow();
+    for (const int code : {engine::key::RETURN, engine::key::SPACE}) {
+        Key(code);
+        EXPECT_TRUE(IsOnTop(TYPE_TM_P3_GAMECHARA_SELECT_NEW)) << "select on a fighter";
+    }
+    const std::vector<std::pair<int, int>> steps = {{engine::key::DOWN, 1},
+                                                    {engine::key::DOWN, FighterChoiceWindow::DECIDE},
+                                                    {engine::key::DOWN, 0},
+                                                    {engine::key::UP, FighterChoiceWindow::DECIDE},
+                                                    {engine::key::UP, 1}};
+    for (const auto& [code, select] : steps) {
+        Key(code);
+        EXPECT_EQ(window->select_, select) << code;
+    }
+    for (const float notch : {1.0f, -1.0f, -1.0f, -1.0f}) {
+        driver.Wheel(notch);
+        driver.Step(3);
+    }
+    EXPECT_EQ(window->select_, FighterChoiceWindow::DECIDE) << "the wheel stops at OK";
+    for (int notch = 0; notch < 3; ++notch) {
+        driver.Wheel(1);
+        driver.Step(3);
+    }
+    EXPECT_EQ(window->select_, 0) << "the wheel stops at the first fighter";
+
+    Key(engine::key::UP);
+    ASSERT_EQ(window->select_, FighterChoiceWindow::DECIDE);
+    Key(engine::key::RETURN);
+    ASSERT_NO_FATAL_FAILURE(AnswerYes());
+    ASSERT_NO_FATAL_FAILURE(ReadOnTo(TYPE_TM));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FighterChoiceKeysTest, testing::Values(1280, 480));
+
 // Every fighter, the giant too, stands whole in the chosen slot's picture cell, clear of its badge and so of the
 // arrow below it: a pixel of the cell's foot and a unit of the badge's right side may be shared.
 TEST_F(TournamentShowTest, EveryFighterStandsWholeInTheSlotsCellClearOfItsBadge) {

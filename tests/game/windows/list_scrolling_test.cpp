@@ -205,10 +205,10 @@ TEST_F(ListScrolling, EachWindowOfTheMenuThatDownOrRightMovesAnswersTheFirstNotc
     }
 }
 
-// Of the two rows that the keys switch between, the merchant's two first doors and the two fighters of an entry, the
-// wheel stops at either end, where a key goes round to the other.
+// Of the two rows that the keys switch between, the merchant's two first doors, the wheel stops at either end, where
+// a key goes round to the other.
 TEST_F(ListScrolling, TheWheelStopsAtEachOfTwoRowsThatTheKeysSwitchBetween) {
-    for (const int kind : {TYPE_SHOPPING_TOP, TYPE_TM_P3_GAMECHARA_SELECT_NEW}) {
+    for (const int kind : {TYPE_SHOPPING_TOP}) {
         const Ref<SubForm> window = OpenList(kind);
         driver.Step(3);
         ASSERT_EQ(window->select_, 0) << kind;

@@ -179,6 +179,30 @@ TEST_F(MachineWindows, SettingAllMachinesTakesEffectOnlyWhenDecidedAndTheListSte
     EXPECT_EQ(machine->difficultSetting_, 0);
 }
 
+// A machine's own setting takes each turn of its arrows at once: Escape and Back leave with the level last shown and
+// ask nothing, and only OK announces the change. Set All, above, is the one that leaves unchanged.
+TEST_F(MachineWindows, AMachinesSettingKeepsEachTurnWhenLeftByEscapeOrBack) {
+    const Ref<GameMachine> machine = FirstGame();
+    const int usualDifficulty = machine->GetParam(GameData::PARAM_DIFFICULT);
+    for (const bool click : {false, true}) {
+        const int before = machine->difficultSetting_;
+        const Ref<SubForm> window = OpenOn(TYPE_TENANT_SETUP_CHANGE, machine);
+        driver.Press(engine::key::RIGHT);
+        driver.Step(3);
+        driver.Prompts().dialogs.clear();
+        if (click) {
+            driver.Click({1200, 680});  // Back, in the bottom right corner
+        } else {
+            driver.Press(engine::key::ESCAPE);
+        }
+        driver.Step(3);
+        EXPECT_FALSE(IsOpen(window)) << click;
+        EXPECT_TRUE(driver.Prompts().dialogs.empty()) << click << ": a question on the way out";
+        EXPECT_EQ(machine->difficultSetting_, (before + 1) % 5) << click;
+    }
+    EXPECT_GT(machine->GetParam(GameData::PARAM_DIFFICULT), usualDifficulty);
+}
+
 // The machine's window and the machine list head its money "年間利益": this year's takings less its upkeep. What it
 // took in the years before draws nothing there, and what it takes this year does.
 TEST_F(MachineWindows, TheYearlyProfitIsThisYearsAlone) {

@@ -386,10 +386,12 @@ bool FighterChoiceWindow::Update(SubForm& window) {
         TurnFighter(select);
     }
     oldSelect_ = select;
-    // The keys only ever move between the two fighters, and select on a fighter does nothing: the decide button is
-    // reached by touch alone, which the mouse stands for on the desktop. The README says to click OK. Either key
-    // goes round to the other fighter; the wheel stops at the first and the second.
-    CycleUpDown(select, kSlots);
+    // The game's own keys only switch between the two fighters and leave the decide button to the finger. On the
+    // desktop the keys stand for the finger, so they step on from the second fighter to OK and round again to the
+    // first, as in every window whose keys must reach what a click reaches; the wheel stops at the first fighter and
+    // at OK. Select on a fighter does nothing, as a click on one only chooses it.
+    int row = select == DECIDE ? kSlots : select;
+    if (CycleUpDown(row, kSlots + 1)) select = row == kSlots ? DECIDE : row;
 
     if (select == DECIDE && IsSelectPressed()) {
         const String fighters = IconTag("battleChara", ChosenFighter(0)) + IconTag("battleChara", ChosenFighter(1));

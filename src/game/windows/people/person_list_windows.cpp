@@ -92,7 +92,7 @@ bool PersonListWindow::IsMarked(const GuestData& person) const {
 
 void PersonListWindow::DrawName(const SubForm& window, Graphics& g, const GuestData& person, int y, int width) {
     DrawFace(window, g, person, y);
-    DrawFittedString(g, person.name_, 48, y + 3, width);
+    DrawFittedString(g, person.name_, kNameX, y + 3, width);
 }
 
 void PersonListWindow::DrawFriendsHeading(Graphics& g, const char* lastColumn) {
@@ -103,7 +103,6 @@ void PersonListWindow::DrawFriendsHeading(Graphics& g, const char* lastColumn) {
 }
 
 int PersonListWindow::NameRoomBeside(const GuestData& person, int friendsX, int width) {
-    constexpr int kNameX = 48;
     constexpr int kGap = 2;
     return std::min(width, person.GetFriendBadgeLeft(friendsX) - kGap - kNameX);
 }

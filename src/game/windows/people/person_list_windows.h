@@ -35,7 +35,8 @@ protected:
     // Whether the person's row carries the new mark.
     virtual bool IsMarked(const GuestData& person) const;
 
-    // The face, the name fitted into `width`, and the new mark.
+    // The face, the name fitted into `width` from kNameX, and the new mark.
+    static constexpr int kNameX = 48;
     static void DrawName(const SubForm& window, Graphics& g, const GuestData& person, int y, int width);
     // The columns of good friends and of spending money.
     static void DrawFriendsHeading(Graphics& g, const char* lastColumn);
@@ -43,6 +44,7 @@ protected:
     // The room for a name of at most `width` that stands left of a friends' count drawn at `friendsX`: a count of five
     // friends or more carries its badge in front of it, and the name keeps off the badge.
     static int NameRoomBeside(const GuestData& person, int friendsX, int width);
+    // Where the friends' count of the people lists stands right-aligned.
     static constexpr int kFriendsX = 152;
     // Between the president and the secretary.
     static void DrawFooter(Graphics& g, const String& text);

@@ -1282,8 +1282,9 @@ TEST_F(CranePrizeLooks, TheListsPrizeBalloonStandsClearOfTheBoxsTopBorder) {
     }
 }
 
-// Every name on the merchant's item list is written at the list's own size, none shrunk to fit its room, in either
-// language: a smaller one read as a row apart. The list of what may be sold holds every item owned.
+// Every name on the merchant's item lists is written at the list's own size, none shrunk to fit its room, in either
+// language: a smaller one read as a row apart. The list of what may be sold holds every item owned; the list to buy
+// from holds the one-off plans, whose long names have the room that their missing stock leaves.
 class MerchantsItemNames : public test::GameTestInLanguage {};
 
 TEST_P(MerchantsItemNames, AreAllWrittenAtOneSize) {
@@ -1295,21 +1296,30 @@ TEST_P(MerchantsItemNames, AreAllWrittenAtOneSize) {
         item->haveNum_ = 1;
         ++sold;
     }
-    Open(MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_SELL));
-    const float column = kZoom * (TopWindow()->GetBoxLeft() + 50);
-    std::map<std::string, float> heights;
-    for (int row = 0; row < sold; ++row, Press({kDown})) {
-        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
-            const bool inRows = mark.box.top > kZoom * 90 && mark.box.top < kZoom * 190;
-            if (mark.kind != MediaDiagnostics::Mark::Kind::Text || !inRows || std::abs(mark.box.left - column) > 1) {
-                continue;
+    const int onSale = ItemData::GetShopItemList().Size();
+    ASSERT_TRUE(std::ranges::any_of(ItemData::GetShopItemList(),
+                                    [](const Ref<ItemData>& item) { return item->Check(ItemData::FLAG_BUY_ONCE); }));
+    for (const int mode : {ItemData::PRICEMODE_SELL, ItemData::PRICEMODE_BUY}) {
+        const int rows = mode == ItemData::PRICEMODE_SELL ? sold : onSale;
+        Open(MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT, mode));
+        const float column = kZoom * (TopWindow()->GetBoxLeft() + 50);
+        std::map<std::string, float> heights;
+        for (int row = 0; row < rows; ++row, Press({kDown})) {
+            for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+                const bool inRows = mark.box.top > kZoom * 90 && mark.box.top < kZoom * 190;
+                if (mark.kind != MediaDiagnostics::Mark::Kind::Text || !inRows ||
+                    std::abs(mark.box.left - column) > 1) {
+                    continue;
+                }
+                heights[mark.what.ToUtf8()] = mark.box.bottom - mark.box.top;
             }
-            heights[mark.what.ToUtf8()] = mark.box.bottom - mark.box.top;
         }
+        ASSERT_EQ(static_cast<int>(heights.size()), rows) << mode;
+        const float size = heights.begin()->second;
+        for (const auto& [name, height] : heights) EXPECT_EQ(height, size) << name;
+        TopWindow()->Pop();
+        driver.Step(3);
     }
-    ASSERT_EQ(static_cast<int>(heights.size()), sold);
-    const float size = heights.begin()->second;
-    for (const auto& [name, height] : heights) EXPECT_EQ(height, size) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MerchantsItemNames, testing::Values("en", "ja"));

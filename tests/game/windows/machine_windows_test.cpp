@@ -935,6 +935,45 @@ TEST_F(MachineWindows, AChosenUnknownGameReadsOnTheHighlight) {
     EXPECT_EQ(checked, 2);
 }
 
+// The red of a count of none is the list's; on the highlight of the chosen row it would all but vanish, and is shaded
+// deeper there.
+TEST_F(MachineWindows, AChosenCountOfNoneReadsOnTheHighlight) {
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (game->state_ != GameData::STATE_FINDED && game->Get_inStore_buildNum() == 0) {
+            game->state_ = GameData::STATE_FINDED;
+        }
+    }
+    const Ref<SubForm> list = OpenKind(TYPE_INFO_GAMEMALIST_NEW);
+    const auto has = [](const engine::Bitmap& shot, const RectangleF& box, int rgb) {
+        const engine::Color colour = engine::Color::FromArgb(0xFF000000u | static_cast<std::uint32_t>(rgb));
+        for (int y = static_cast<int>(box.top); y < static_cast<int>(box.bottom); ++y) {
+            for (int x = static_cast<int>(box.left); x < static_cast<int>(box.right); ++x) {
+                const engine::Color pixel = shot.At(x, y);
+                if (pixel.r == colour.r && pixel.g == colour.g && pixel.b == colour.b) return true;
+            }
+        }
+        return false;
+    };
+    int chosenNone = 0, otherNone = 0;
+    for (int press = 0; press < 8; ++press, ClickKey(kDown)) {
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const engine::Bitmap shot = lab::Driver::Screenshot();
+        const float bandTop = At(0, 89 + 22 * (list->select_ - list->scrollValue_)).y;
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            if (mark.kind != MediaDiagnostics::Mark::Kind::Text || mark.box.left < At(170, 0).x) continue;
+            const bool red = has(shot, mark.box, SC_WINDOW_RED), deep = has(shot, mark.box, SC_WINDOW_RED_CHOSEN);
+            if (!red && !deep) continue;
+            const float middle = (mark.box.top + mark.box.bottom) / 2;
+            const bool chosen = middle > bandTop && middle < bandTop + 3 * 17;
+            ++(chosen ? chosenNone : otherNone);
+            EXPECT_EQ(red, !chosen) << "row " << list->select_;
+            EXPECT_EQ(deep, chosen) << "row " << list->select_;
+        }
+    }
+    EXPECT_GT(chosenNone, 0);
+    EXPECT_GT(otherNone, 0);
+}
+
 TEST_F(MachineWindows, BuyingTheLastMachineClosesTheList) {
     Vector<Ref<GameData>> offers;
     Set_shop_gameSellList(offers);

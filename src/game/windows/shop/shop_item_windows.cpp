@@ -256,7 +256,8 @@ void ShopQuantityWindow::Draw(SubForm& window, Graphics& g) {
     DrawBox(g, 27, 96, 209, 161);
     const int left = 120 - (g.StringWidth(LT(item.name_)) + kIconWidth) / 2;
     // The icon stands at y 71, as set: one below the top of the 19-high title bar, so that the icon, the grade discs
-    // at its corners among them, fills the bar from its top border to its foot line.
+    // at its corners among them, fills the bar from its top border to its foot line. The restock tag at its corner
+    // stands four higher, as set too, so its rim lies on the window's outline, never beyond it.
     DrawItemWithTag(g, left, 71, item);
     DrawLabel(g, item.name_, left + kIconWidth, 73, SC_WINDOW_WHITE);
 

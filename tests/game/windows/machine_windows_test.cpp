@@ -1321,6 +1321,44 @@ TEST_F(CranePrizeLooks, TheListsPrizeBalloonStandsClearOfTheBoxsTopBorder) {
     }
 }
 
+// The talk that tells of a machine's new setting keeps the setting's name whole on one line, after the longest
+// machine's name as well: a Japanese line that fills up breaks between any two letters, "ゲーム難易" / "度を".
+class SettingTalk : public test::GameTestInLanguage {};
+
+TEST_P(SettingTalk, KeepsTheSettingsNameOnOneLine) {
+    StartNewGame();
+    const auto nameWidth = [](const GameData& game) { return LT(game.name_).Length(); };
+    Ref<GameData> longest;
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (game->Is_playInfo_gameMachine() && game->GetInfoTypeIndex() == GameData::INFOTYPE_GAME &&
+            (!longest || nameWidth(*game) > nameWidth(*longest))) {
+            longest = game;
+        }
+    }
+    ASSERT_TRUE(longest);
+    const Ref<GameMachine> machine = GameData::Build(
+        {GameForm::inStoreLeftTopAddress.X + 2, GameForm::inStoreRightBtmAddress.Y + 4}, longest, 0, false);
+    ASSERT_TRUE(machine);
+    const auto window = MakeRef<SubForm>(TYPE_TENANT_SETUP_CHANGE);
+    window->gameMachine_ = machine;
+    window->gameData_ = longest;
+    Open(window);
+    Press({kRight, kDown, kSelect});
+    driver.Step(60);
+    const std::string setting = (LT(GameData::INFO_DIFFICULTSTR4[GameData::INFOTYPE_GAME]) + LT("を")).ToUtf8();
+    const std::string word = std::string(GetParam()) == "en" ? LT(GameData::INFO_DIFFICULTSTR4[GameData::INFOTYPE_GAME]).ToUtf8() : setting;
+    bool whole = false;
+    std::string seen;
+    for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+        if (mark.kind != MediaDiagnostics::Mark::Kind::Text) continue;
+        seen += mark.what.ToUtf8() + " | ";
+        whole = whole || mark.what.ToUtf8().find(word) != std::string::npos;
+    }
+    EXPECT_TRUE(whole) << LT(longest->name_).ToUtf8() << ": " << seen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingTalk, testing::Values("en", "ja"));
+
 // Every name on the merchant's item lists is written at the list's own size, none shrunk to fit its room, in either
 // language: a smaller one read as a row apart. The list of what may be sold holds every item owned; the list to buy
 // from holds the one-off plans, whose long names have the room that their missing stock leaves.

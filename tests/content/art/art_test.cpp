@@ -214,10 +214,10 @@ TEST_F(ArtTest, RefusesMistakesWithTheirLine) {
     }
 }
 
-// The windows draw an age group's label two pixels into its cell, and the cell's meter 30 pixels in: the label's ink
-// must leave three pixels or more before the meter's outline.
+// The windows draw an age group's label two pixels into its cell, and the outline of the cell's meter 29 pixels in:
+// the label's ink must leave three pixels or more before it ("Midlife" left one, and ran into the meter).
 TEST(GameArt, AnAgeGroupsLabelEndsBeforeTheMeterBesideIt) {
-    constexpr int kRoom = 25;
+    constexpr int kRoom = 24;
     const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
     Sheets sheets(library, BRIXOLADE_LETTERING_FONT, "common");
     const Sheet& labels = sheets.Get("generation_category", {});

@@ -10,6 +10,7 @@
 #include "framework/graphics/canvas.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/marks.h"
+#include "game/app/draw/window_colors.h"
 #include "game/app/form_manager.h"
 #include "game/app/lib.h"
 #include "game/app/new_game_choices.h"
@@ -803,6 +804,50 @@ TEST_P(ListMarks, TheMarksBeyondAListStandInsideItsBoxClearOfAll) {
         }
         window->Pop(0);
     }
+}
+
+// An arrow at new rows beyond the view that lies on the orange highlight of the chosen row is drawn in ink: the
+// orange one faded into it.
+TEST_P(ListMarks, AnArrowBeyondReadsOnTheChosenRowsHighlight) {
+    StartNewGame();
+    for (const Ref<GuestData>& person : App().guestData_) {
+        if (person->Is_charaType_guest()) person->ChangeState(GuestData::STATE_FINDED);
+    }
+    for (const Ref<ItemData>& item : App().itemData_) item->haveNum_ = 1;
+    const auto count = [](const engine::Bitmap& shot, const RectangleF& box, const auto& counts) {
+        int found = 0;
+        for (int y = static_cast<int>(box.top); y < static_cast<int>(box.bottom); ++y) {
+            for (int x = static_cast<int>(box.left); x < static_cast<int>(box.right); ++x) {
+                found += counts(shot.At(x, y));
+            }
+        }
+        return found;
+    };
+    const engine::Color band = engine::Color::FromArgb(0xFF000000u | static_cast<std::uint32_t>(SC_WINDOW_SELECT));
+    int onBand = 0;
+    for (const WindowKind kind : {TYPE_INFO_GUESTLIST, TYPE_INFO_ITEM}) {
+        const Ref<SubForm> window = Open(MakeRef<SubForm>(kind, 0));
+        for (const Ref<GuestData>& person : App().guestData_) person->new_ = true;
+        for (const Ref<ItemData>& item : App().itemData_) item->new_ = true;
+        // The last row in view is chosen, with new rows below it.
+        Press({kDown, kDown, kDown, kDown});
+        ASSERT_EQ(window->scrollValue_, 0) << kind;
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const engine::Bitmap shot = lab::Driver::Screenshot();
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            if (!mark.what.ToUtf8().starts_with("[wnd_new_arrow")) continue;
+            const bool highlighted = count(shot, mark.box, [&](engine::Color pixel) {
+                return pixel.r == band.r && pixel.g == band.g && pixel.b == band.b;
+            }) > 0;
+            if (!highlighted) continue;
+            ++onBand;
+            EXPECT_GT(count(shot, mark.box, [](engine::Color pixel) { return pixel.r + pixel.g + pixel.b < 200; }), 0)
+                << kind;
+        }
+        window->Pop();
+        driver.Step(3);
+    }
+    EXPECT_GT(onBand, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ListMarks, testing::Values("en", "ja"));

@@ -134,6 +134,39 @@ TEST_F(MachinePictures, EveryMachineStaysWholeInTheWindowsAboutIt) {
     }
 }
 
+// A machine's setting shows its picture under the level's left arrow, its sign on top among it, clear of the arrow.
+TEST_F(MachinePictures, EveryMachineInItsSettingStaysClearOfTheLevelsArrow) {
+    const Point address(GameForm::inStoreLeftTopAddress.X + 2, GameForm::inStoreRightBtmAddress.Y + 4);
+    const String arrowName = App().resCom_->GetImage(RESCOM_IMG_WND_SETTING_OBJ00)->ToString();
+    int checked = 0;
+    for (const Ref<GameData>& game : Machines()) {
+        if (!game->Is_playInfo_gameMachine()) continue;
+        const Ref<GameMachine> machine = GameData::Build(address, game, 0, false);
+        ASSERT_TRUE(machine) << LT(game->name_).ToUtf8();
+        const auto window = MakeRef<SubForm>(TYPE_TENANT_SETUP_CHANGE);
+        window->gameMachine_ = machine;
+        window->gameData_ = game;
+        Open(window);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto arrow = std::ranges::find_if(marks, [&](const auto& mark) { return mark.what == arrowName; });
+        ASSERT_NE(arrow, marks.end());
+        const RectangleF a = arrow->ink.value_or(arrow->box);
+        // What is drawn after the arrow below its top and left of its right, the machine's picture among it.
+        for (auto mark = arrow + 1; mark != marks.end(); ++mark) {
+            if (mark->kind != MediaDiagnostics::Mark::Kind::Art) continue;
+            const RectangleF ink = mark->ink.value_or(mark->box);
+            if (ink.right <= ink.left || ink.bottom <= ink.top || ink.top < a.top || ink.left > a.right) continue;
+            ++checked;
+            EXPECT_FALSE(ink.left < a.right && a.left < ink.right && ink.top < a.bottom && a.top < ink.bottom)
+                << LT(game->name_).ToUtf8() << ": " << mark->what.ToUtf8();
+        }
+        window->Pop();
+        driver.Step(3);
+        GameData::DestructTenant(address, false);
+    }
+    EXPECT_GT(checked, 0);
+}
+
 // The merchant's offers, whose cells are shorter than the machines: each shows its upper part, the cabinet and screen
 // by which it is told from the others, whole at its sides.
 TEST_F(MachinePictures, EveryMachineOnSaleShowsItsUpperPartInItsCell) {

@@ -959,6 +959,45 @@ TEST_F(MachineWindows, AChosenUnknownGameReadsOnTheHighlight) {
     EXPECT_EQ(checked, 2);
 }
 
+// The red of a count of none is the list's; on the highlight of the chosen row it would all but vanish, and is shaded
+// deeper there.
+TEST_F(MachineWindows, AChosenCountOfNoneReadsOnTheHighlight) {
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (game->state_ != GameData::STATE_FINDED && game->Get_inStore_buildNum() == 0) {
+            game->state_ = GameData::STATE_FINDED;
+        }
+    }
+    const Ref<SubForm> list = OpenKind(TYPE_INFO_GAMEMALIST_NEW);
+    const auto has = [](const engine::Bitmap& shot, const RectangleF& box, int rgb) {
+        const engine::Color colour = engine::Color::FromArgb(0xFF000000u | static_cast<std::uint32_t>(rgb));
+        for (int y = static_cast<int>(box.top); y < static_cast<int>(box.bottom); ++y) {
+            for (int x = static_cast<int>(box.left); x < static_cast<int>(box.right); ++x) {
+                const engine::Color pixel = shot.At(x, y);
+                if (pixel.r == colour.r && pixel.g == colour.g && pixel.b == colour.b) return true;
+            }
+        }
+        return false;
+    };
+    int chosenNone = 0, otherNone = 0;
+    for (int press = 0; press < 8; ++press, ClickKey(kDown)) {
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const engine::Bitmap shot = lab::Driver::Screenshot();
+        const float bandTop = At(0, 89 + 22 * (list->select_ - list->scrollValue_)).y;
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            if (mark.kind != MediaDiagnostics::Mark::Kind::Text || mark.box.left < At(170, 0).x) continue;
+            const bool red = has(shot, mark.box, SC_WINDOW_RED), deep = has(shot, mark.box, SC_WINDOW_RED_CHOSEN);
+            if (!red && !deep) continue;
+            const float middle = (mark.box.top + mark.box.bottom) / 2;
+            const bool chosen = middle > bandTop && middle < bandTop + 3 * 17;
+            ++(chosen ? chosenNone : otherNone);
+            EXPECT_EQ(red, !chosen) << "row " << list->select_;
+            EXPECT_EQ(deep, chosen) << "row " << list->select_;
+        }
+    }
+    EXPECT_GT(chosenNone, 0);
+    EXPECT_GT(otherNone, 0);
+}
+
 TEST_F(MachineWindows, BuyingTheLastMachineClosesTheList) {
     Vector<Ref<GameData>> offers;
     Set_shop_gameSellList(offers);
@@ -1306,8 +1345,47 @@ TEST_F(CranePrizeLooks, TheListsPrizeBalloonStandsClearOfTheBoxsTopBorder) {
     }
 }
 
-// Every name on the merchant's item list is written at the list's own size, none shrunk to fit its room, in either
-// language: a smaller one read as a row apart. The list of what may be sold holds every item owned.
+// The talk that tells of a machine's new setting keeps the setting's name whole on one line, after the longest
+// machine's name as well: a Japanese line that fills up breaks between any two letters, "ゲーム難易" / "度を".
+class SettingTalk : public test::GameTestInLanguage {};
+
+TEST_P(SettingTalk, KeepsTheSettingsNameOnOneLine) {
+    StartNewGame();
+    const auto nameWidth = [](const GameData& game) { return LT(game.name_).Length(); };
+    Ref<GameData> longest;
+    for (const Ref<GameData>& game : App().gameData_) {
+        if (game->Is_playInfo_gameMachine() && game->GetInfoTypeIndex() == GameData::INFOTYPE_GAME &&
+            (!longest || nameWidth(*game) > nameWidth(*longest))) {
+            longest = game;
+        }
+    }
+    ASSERT_TRUE(longest);
+    const Ref<GameMachine> machine = GameData::Build(
+        {GameForm::inStoreLeftTopAddress.X + 2, GameForm::inStoreRightBtmAddress.Y + 4}, longest, 0, false);
+    ASSERT_TRUE(machine);
+    const auto window = MakeRef<SubForm>(TYPE_TENANT_SETUP_CHANGE);
+    window->gameMachine_ = machine;
+    window->gameData_ = longest;
+    Open(window);
+    Press({kRight, kDown, kSelect});
+    driver.Step(60);
+    const std::string setting = (LT(GameData::INFO_DIFFICULTSTR4[GameData::INFOTYPE_GAME]) + LT("を")).ToUtf8();
+    const std::string word = std::string(GetParam()) == "en" ? LT(GameData::INFO_DIFFICULTSTR4[GameData::INFOTYPE_GAME]).ToUtf8() : setting;
+    bool whole = false;
+    std::string seen;
+    for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+        if (mark.kind != MediaDiagnostics::Mark::Kind::Text) continue;
+        seen += mark.what.ToUtf8() + " | ";
+        whole = whole || mark.what.ToUtf8().find(word) != std::string::npos;
+    }
+    EXPECT_TRUE(whole) << LT(longest->name_).ToUtf8() << ": " << seen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingTalk, testing::Values("en", "ja"));
+
+// Every name on the merchant's item lists is written at the list's own size, none shrunk to fit its room, in either
+// language: a smaller one read as a row apart. The list of what may be sold holds every item owned; the list to buy
+// from holds the one-off plans, whose long names have the room that their missing stock leaves.
 class MerchantsItemNames : public test::GameTestInLanguage {};
 
 TEST_P(MerchantsItemNames, AreAllWrittenAtOneSize) {
@@ -1319,21 +1397,30 @@ TEST_P(MerchantsItemNames, AreAllWrittenAtOneSize) {
         item->haveNum_ = 1;
         ++sold;
     }
-    Open(MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_SELL));
-    const float column = kZoom * (TopWindow()->GetBoxLeft() + 50);
-    std::map<std::string, float> heights;
-    for (int row = 0; row < sold; ++row, Press({kDown})) {
-        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
-            const bool inRows = mark.box.top > kZoom * 90 && mark.box.top < kZoom * 190;
-            if (mark.kind != MediaDiagnostics::Mark::Kind::Text || !inRows || std::abs(mark.box.left - column) > 1) {
-                continue;
+    const int onSale = ItemData::GetShopItemList().Size();
+    ASSERT_TRUE(std::ranges::any_of(ItemData::GetShopItemList(),
+                                    [](const Ref<ItemData>& item) { return item->Check(ItemData::FLAG_BUY_ONCE); }));
+    for (const int mode : {ItemData::PRICEMODE_SELL, ItemData::PRICEMODE_BUY}) {
+        const int rows = mode == ItemData::PRICEMODE_SELL ? sold : onSale;
+        Open(MakeRef<SubForm>(TYPE_SHOPPING_ITEMSELECT, mode));
+        const float column = kZoom * (TopWindow()->GetBoxLeft() + 50);
+        std::map<std::string, float> heights;
+        for (int row = 0; row < rows; ++row, Press({kDown})) {
+            for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+                const bool inRows = mark.box.top > kZoom * 90 && mark.box.top < kZoom * 190;
+                if (mark.kind != MediaDiagnostics::Mark::Kind::Text || !inRows ||
+                    std::abs(mark.box.left - column) > 1) {
+                    continue;
+                }
+                heights[mark.what.ToUtf8()] = mark.box.bottom - mark.box.top;
             }
-            heights[mark.what.ToUtf8()] = mark.box.bottom - mark.box.top;
         }
+        ASSERT_EQ(static_cast<int>(heights.size()), rows) << mode;
+        const float size = heights.begin()->second;
+        for (const auto& [name, height] : heights) EXPECT_EQ(height, size) << name;
+        TopWindow()->Pop();
+        driver.Step(3);
     }
-    ASSERT_EQ(static_cast<int>(heights.size()), sold);
-    const float size = heights.begin()->second;
-    for (const auto& [name, height] : heights) EXPECT_EQ(height, size) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MerchantsItemNames, testing::Values("en", "ja"));

@@ -108,9 +108,10 @@ void Draw_newMarkBeyond(Graphics& g, int ox, int oy, bool up, int cnt) {
     g.FillTriangle(x, baseY, x + kArrowWidth, baseY, x + kArrowWidth / 2.0F, tipY, Color(255, 158, 61));
 }
 
-void Draw_newArrowBeyond(Graphics& g, int ox, int oy, bool up) {
+void Draw_newArrowBeyond(Graphics& g, int ox, int oy, bool up, bool onHighlight) {
+    constexpr int kInkFrames = 2;
     DrawSeb(g, ox, oy, AppData::GetInstance().resPlazMora_, RESPLAZMORA_SEB_WND_NEW_ARROW,
-            RESPLAZMORA_IMG_WND_NEW_ARROW, up ? 0 : 1);
+            RESPLAZMORA_IMG_WND_NEW_ARROW, (up ? 0 : 1) + (onHighlight ? kInkFrames : 0));
 }
 
 void Draw_gSetUpStar(Graphics& g, int ox, int oy, int starNum, int anchor) {

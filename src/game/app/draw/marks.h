@@ -43,8 +43,9 @@ inline constexpr int NEW_MARK_HEIGHT = 9;
 void Draw_newMarkBeyond(Graphics& g, int ox, int oy, bool up, int cnt);
 inline constexpr int NEW_MARK_ARROW_GAP = 4;
 inline constexpr int NEW_MARK_BEYOND_WIDTH = NEW_MARK_WIDTH + NEW_MARK_ARROW_GAP + 9;
-// The arrow alone, for a list whose box leaves too few clear rows beyond its rows for the mark.
-void Draw_newArrowBeyond(Graphics& g, int ox, int oy, bool up);
+// The arrow alone, for a list whose box leaves too few clear rows beyond its rows for the mark. On the orange
+// highlight of a chosen row, where the orange arrow fades, it is drawn in ink.
+void Draw_newArrowBeyond(Graphics& g, int ox, int oy, bool up, bool onHighlight = false);
 inline constexpr int NEW_ARROW_WIDTH = 9;
 inline constexpr int NEW_ARROW_HEIGHT = 5;
 void Draw_gSetUpStar(Graphics& g, int ox, int oy, int starNum, int anchor);

@@ -32,6 +32,9 @@ constexpr int GreyedColor(bool chosen) {
     return chosen ? SC_WINDOW_GRAY_CHOSEN : SC_WINDOW_GRAY;
 }
 
+// The red of a count of none, shaded deeper on the highlight of a chosen row, where the list's own red fades into it.
+inline constexpr int SC_WINDOW_RED_CHOSEN = Color(180, 0, 60);
+
 // The text of the settings, the manual and small print.
 inline constexpr int SC_WINDOW_CHARCOAL = Color(30, 30, 30);
 

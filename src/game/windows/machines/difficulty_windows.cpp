@@ -338,8 +338,9 @@ void MachineSettingWindow::Draw(SubForm& window, Graphics& g) {
     DrawSettingMarks(g, 83, 118, setting);
     DrawSettingNumber(g, 129, 119, setting);
 
-    // Inside the box, left of the two gauge rows and under the level's arrows.
-    constexpr Rect kPictureRoom(23, 126, 45, 53);
+    // Inside the box, left of the two gauge rows and under the level's arrows, which end at y 136: a picture from 126
+    // had its sign over the left arrow.
+    constexpr Rect kPictureRoom(21, 138, 47, 44);
     MapchipData::DrawMapchipWithin(g, kPictureRoom, 5, 166, game->mapchipDataId_, 0);
     DrawTradeOff(g, machine);
 }

@@ -141,7 +141,9 @@ void DrawCatalogueRow(Graphics& g, int y, const GameData& game, bool chosen) {
     if (game.Is_playInfo_gameMachine()) {
         Draw_lvAndMeter(g, 145, y + 5, game.Get_lv(), game.Get_expMeterRate(), DRAWPLACEID_LVANDMETER::LV_ONLY);
     }
-    DrawCount(g, 205, y + 3, isFloor ? "<0>ﾏｽ" : "<0>台", count == 0 ? "<co=FF6895>0</co>" : Concat(count));
+    // A count of none is the list's red, shaded deeper on the highlight, into which the red fades.
+    const String none = chosen ? String("<co=B4003C>0</co>") : String("<co=FF6895>0</co>");
+    DrawCount(g, 205, y + 3, isFloor ? "<0>ﾏｽ" : "<0>台", count == 0 ? none : Concat(count));
 }
 
 }  // namespace

@@ -208,6 +208,8 @@ void MainMenuWindow::DrawCategory(const SubForm& window, Graphics& g, Point cent
     constexpr int kEdgeRoom = 2;
     if (Is_menuNewMark(category.id)) Draw_newMark(g, Max(x, kEdgeRoom), y + 16, window.frame2_);
 
+    // The chosen category keeps its hand while the entries are chosen from, as the menu's layout sets: still there,
+    // beside the bobbing one of the entry, so each column shows its choice.
     if (chosen) {
         DrawHandLeft(g, x + 72, y + 15, window.page_ == ENTRIES);
     } else if (window.page_ == ENTRIES) {

@@ -122,19 +122,25 @@ void DrawPrizeBonus(Graphics& g, int y, const ItemData& item) {
                    kRight);
 }
 
+// The name's column, the room before the stock's figures, and the stock's right end.
+constexpr int kNameX = 50, kNameRoom = 76, kStockRight = 154;
+
 void DrawItemRow(const SubForm& window, Graphics& g, int y, const ItemData& item, bool chosen) {
     const bool unavailable = IsOnlyCopyHeld(item) || (IsSelling(window) && item.haveNum_ < 1);
     if (item.new_) DrawRowNewMark(window, g, y);
     DrawItemWithTag(g, 30, y, item);
-    // Every name is written short enough to stand at the list's size in its room; the fit only guards it.
-    DrawFittedString(g, LT(item.name_), 50, y + 2, 76, unavailable ? GreyedColor(chosen) : SC_WINDOW_BLACK, kLeft,
-                     En() ? 10 : kWindowFontSize);
+    // Every name is written short enough to stand at the list's size in its room; the fit only guards it. A one-off
+    // item shows no stock, so its name has the stock's column too, up to the price, on the page of prize bonuses as
+    // well, where it has none.
+    const bool noStock = item.Check(ItemData::FLAG_BUY_ONCE) && item.ufoItemType_ == ItemData::UFOITEMTYPE_NONE;
+    DrawFittedString(g, LT(item.name_), kNameX, y + 2, noStock ? kStockRight - kNameX : kNameRoom,
+                     unavailable ? GreyedColor(chosen) : SC_WINDOW_BLACK, kLeft, En() ? 10 : kWindowFontSize);
     if (window.page_ == PAGE_PRIZE_BONUS) {
         DrawPrizeBonus(g, y, item);
         return;
     }
     if (!item.Check(ItemData::FLAG_BUY_ONCE)) {
-        Draw_count_objNum(g, 154, y + 3, item.haveNum_, RESCOM_SEB_NUMBER05, kRight);
+        Draw_count_objNum(g, kStockRight, y + 3, item.haveNum_, RESCOM_SEB_NUMBER05, kRight);
     }
     DrawPrice(window, g, 210, y + 3, item, 1, RESCOM_SEB_NUMBER08);
 }
@@ -250,7 +256,8 @@ void ShopQuantityWindow::Draw(SubForm& window, Graphics& g) {
     DrawBox(g, 27, 96, 209, 161);
     const int left = 120 - (g.StringWidth(LT(item.name_)) + kIconWidth) / 2;
     // The icon stands at y 71, as set: one below the top of the 19-high title bar, so that the icon, the grade discs
-    // at its corners among them, fills the bar from its top border to its foot line.
+    // at its corners among them, fills the bar from its top border to its foot line. The restock tag at its corner
+    // stands four higher, as set too, so its rim lies on the window's outline, never beyond it.
     DrawItemWithTag(g, left, 71, item);
     DrawLabel(g, item.name_, left + kIconWidth, 73, SC_WINDOW_WHITE);
 

@@ -63,16 +63,22 @@ void ListCursor::DrawNewsBeyond(const SubForm& window, Graphics& g, int count,
     const int first = window.scrollValue_;
     const int end = Min(count, first + visibleRows);
     const int bottom = top + pitch * (visibleRows - 1) + height;
-    const auto point = [&](int x, int y, bool up) {
-        if (newsArrowAlone) return Draw_newArrowBeyond(g, x, y, up);
+    // Whether an arrow at y lies on the highlight of the visible row `index`.
+    const auto onHighlight = [&](int y, int index) {
+        const int band = top + pitch * (index - first);
+        return index >= first && index < end && Highlights(window, index) && y < band + highlightHeight &&
+               band < y + NEW_ARROW_HEIGHT;
+    };
+    const auto point = [&](int x, int y, bool up, int nearest) {
+        if (newsArrowAlone) return Draw_newArrowBeyond(g, x, y, up, onHighlight(y, nearest));
         Draw_newMarkBeyond(g, x, y, up, window.frame2_);
     };
-    if (anyNew(0, first)) point(newsBeyondX, top + newsAboveY, true);
+    if (anyNew(0, first)) point(newsBeyondX, top + newsAboveY, true, first);
     if (anyNew(end, count)) {
         if (newsBelowOnTopLine) {
-            point(newsBelowX, top + newsAboveY, false);
+            point(newsBelowX, top + newsAboveY, false, first);
         } else {
-            point(newsBeyondX, bottom + newsBelowY, false);
+            point(newsBeyondX, bottom + newsBelowY, false, end - 1);
         }
     }
 }

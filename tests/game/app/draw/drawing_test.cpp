@@ -222,10 +222,15 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
 // The heavy sets' digits stand edge to edge. A comma wholly under their face was lost in their outline ("2,500,000"
 // read "2500000"), and one on their face in the colour of their foot read as part of them ("11,000" as "1 1000"), as
 // did a head in the colour of a band higher up their face (gold on gold, "25,000円" as "25000円" on the price plates).
-// Their comma's head stands on the digits' two lowest rows of face, in a colour apart from every colour of their face;
+// A head paler than their foot and darker than their top (light blue between white and sky, "2,400円" as "2400円")
+// melted into their face, and left the comma a thin tick under them.
+// Their comma's head stands on the digits' two lowest rows of face, in a colour apart from every colour of their face,
+// darker or lighter than all of them;
 // outline parts each of its pixels of face from theirs on every side, and of the digits' face it takes only the column
 // beside it on those rows, as outline.
 TEST_F(Drawing, AHeavySetsCommaStandsApartFromTheDigitsFace) {
+    // Perceived lightness, in thousandths of a level.
+    const auto Lightness = [](int c) { return 299 * (c >> 16 & 0xff) + 587 * (c >> 8 & 0xff) + 114 * (c & 0xff); };
     constexpr int kRows = 16, kApart = 48;
     const auto apart = [](int a, int b) {
         int sum = 0;
@@ -266,10 +271,14 @@ TEST_F(Drawing, AHeavySetsCommaStandsApartFromTheDigitsFace) {
                     if (y == lowestFace) {
                         onTheLine = true;
                         EXPECT_TRUE(apart(At(grouped, x, y), foot)) << set << " " << value << ": a head like the foot";
+                        int darker = 0;
                         for (const int color : face) {
                             EXPECT_TRUE(apart(At(grouped, x, y), color))
                                 << set << " " << value << ": a head like the digits' face";
+                            darker += Lightness(At(grouped, x, y)) < Lightness(color);
                         }
+                        EXPECT_TRUE(darker == 0 || darker == static_cast<int>(face.size()))
+                            << set << " " << value << ": a head of a lightness among the face's";
                     }
                     for (const auto& [nx, ny] : {std::pair{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}}) {
                         if (ny < 0 || ny >= kRows || isComma(nx, ny)) continue;

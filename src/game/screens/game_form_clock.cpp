@@ -67,14 +67,10 @@ void RollCalendar() {
     }
 }
 
-// The saved game stands just before the month's end, so that loading it plays the change of month. The month's
-// report is up by then and has run most of its page; the save holds the page from its start, so that a player who
-// loads the game to read the accounts has the page's whole time for them. The running game keeps its own count.
+// The saved game stands just before the month's end, so that loading it plays the change of month.
 void AutoSave(int addTime) {
     const int time = SaveInt(SAVEI_TIME);
-    const int reportCount = Store().paramI_[PARAMI_ENDMONTH_STATECNT];
     SaveInt(SAVEI_TIME) = time - addTime;
-    Store().paramI_[PARAMI_ENDMONTH_STATECNT] = 0;
     try {
         App().SaveGame(true, true);
     } catch (const std::exception& error) {
@@ -84,7 +80,6 @@ void AutoSave(int addTime) {
         VeltoPlugin::ShowToast(App().DescribeSaveFailure(error, true).Replace("<br>", "\n"), kLongToast);
     }
     SaveInt(SAVEI_TIME) = time;
-    Store().paramI_[PARAMI_ENDMONTH_STATECNT] = reportCount;
 }
 
 void StartYear() {

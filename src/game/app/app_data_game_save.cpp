@@ -20,6 +20,7 @@
 #include "game/sim/camera.h"
 #include "game/sim/map.h"
 #include "game/sim/route_links.h"
+#include "game/state/month_end_report.h"
 #include "game/state/user_data.h"
 #include "game/windows/tables/store_tables.h"
 
@@ -182,6 +183,13 @@ void AppData::LoadGame(int slot, bool isAuto) {
         throw;
     }
     StartFrom(place, game);
+    // The autosave is made as the month turns, when the month's report has run most of its page, and a game loaded
+    // from it opens on that report: the page starts again, so that a player who loaded to read it has its whole time.
+    // A save made by hand goes on from where it was.
+    if (isAuto) {
+        auto& report = UserData::GetInstance().paramI_;
+        if (report[PARAMI_ENDMONTH_STATE] != ENDMONTHSTATE_NONE) report[PARAMI_ENDMONTH_STATECNT] = 0;
+    }
 }
 
 void AppData::StartFrom(const SaveSlot& place, const Ref<Property>& game) {

@@ -179,8 +179,12 @@ GameForm::Step GameForm::UpdateBuild() {
 // one under the cursor, so a machine that is larger than a tile is refused on a free tile when a tile beside it is
 // taken; the refusal then stays on the hint line for its while even after the cursor has moved on. The footprint is
 // that of the machine's turn: the tiles that the build will take.
+// OK with the cursor still on the machine just placed asks for nothing new: a tap of an arrow moves the cursor a few
+// pixels, within the tile, so OK after a tap or two lands there again. It is neither a second build nor a refusal, and
+// the hint line goes on saying "Placed".
 bool GameForm::ConfirmBuild() {
     const Point cursor = Camera::camera_address;
+    if (IsJustBuilt(cursor)) return false;
     if (const Ref<GameData> game = GetSelectGame()) {
         const int pattern = game->mapchipPattern_;
         const auto& footprint = GameData::SETMAPCHIP_ADDRESS[pattern][GameData::buildMapchipFrame % 2];

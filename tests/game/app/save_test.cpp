@@ -32,6 +32,8 @@
 #include "game/services/velto_service.h"
 #include "game/sim/group.h"
 #include "game/sim/human.h"
+#include "game/state/month_end_pages.h"
+#include "game/state/month_end_report.h"
 #include "game/state/user_data.h"
 #include "game/windows/narration/dialog_window.h"
 #include "game/windows/sub_form.h"
@@ -304,6 +306,35 @@ TEST_F(SaveTest, TheFirstMonthsEndSavesAutomaticallyAfterAManualSave) {
     EXPECT_EQ(autosave->ints[SAVEI_TIME], WEEK_SECOND - 1);
     ASSERT_TRUE(app.LoadSystem());
     EXPECT_NE(app.sysSave_->ints[SaveSlot({0, true}).DateIndex()], SaveSlot::EMPTY_DATE) << "the title offers it";
+}
+
+// The month's report is up when the autosave is made, its accounts page nearly over: the game loaded from it opens
+// on that page from its start, for the player to read the accounts, while the running game turns it on time.
+TEST_F(SaveTest, AMonthsAutosaveOpensOnTheWholeAccountsPage) {
+    StartNewGame();
+    const int month = app.GetMonth();
+    app.save_->ints[SAVEI_WEEK] = WEEKDAY_NUM - 1;
+    app.save_->ints[SAVEI_TIME] = WEEK_SECOND * 5 / 6 - 3000;  // 22:50 on the month's last day
+    for (int frame = 0; frame < 2000 && app.GetMonth() == month; ++frame) Play(1);
+    ASSERT_EQ(app.GetMonth(), month + 1);
+    ASSERT_EQ(Store().paramI_[PARAMI_ENDMONTH_STATE], ENDMONTHSTATE_INCOME);
+    const int liveCount = Store().paramI_[PARAMI_ENDMONTH_STATECNT];
+    EXPECT_GT(liveCount, 20) << "the page has run a while as the month turns";
+
+    const auto pageSteps = [] {
+        int steps = 0;
+        while (Store().paramI_[PARAMI_ENDMONTH_STATE] == ENDMONTHSTATE_INCOME && steps < 1000) {
+            Store().monthEnd_.Update_endMonth();
+            ++steps;
+        }
+        return steps;
+    };
+    EXPECT_EQ(pageSteps(), ENMONTH_ANIME[ENDMONTHSTATE_INCOME] - liveCount) << "the running game keeps its count";
+
+    app.LoadGame(0, true);
+    ASSERT_EQ(app.GetMonth(), month);
+    ASSERT_EQ(Store().paramI_[PARAMI_ENDMONTH_STATE], ENDMONTHSTATE_INCOME);
+    EXPECT_EQ(pageSteps(), ENMONTH_ANIME[ENDMONTHSTATE_INCOME]) << "the loaded game shows the whole page";
 }
 
 // The player reads why the disk refused the save, and where, in the game's own words: neither the class of the error

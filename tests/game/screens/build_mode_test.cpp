@@ -106,7 +106,7 @@ TEST_F(BuildModeTest, AMachineIsTurnedPlacedMovedAndRemoved) {
     EXPECT_EQ(MachineAt(first)->mapchipFrame_, 0);
 
     SelectAt(first);
-    EXPECT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_NOTSELECT);
+    EXPECT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_BUILD) << "a second OK there builds nothing";
     EXPECT_EQ(Spent(), price);
 
     MachineAt(first)->recordsTotal_ = 77;
@@ -217,6 +217,23 @@ TEST_F(BuildModeTest, TheTileJustBuiltOnIsNoRefusal) {
     EXPECT_TRUE(Form().IsJustBuilt(first));
     driver.Step(60);
     EXPECT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_BUILD) << "long after the usual twenty steps";
+
+    // A few taps of an arrow move the cursor a few pixels, still within the tile; Enter there is no second build,
+    // and no refusal either.
+    const std::int64_t money = App().save_->lngs[SAVEL_MONEY];
+    for (int tap = 0; tap < 6; ++tap) {
+        driver.Send(engine::KeyInput{.code = engine::key::LEFT, .down = true});
+        driver.Step();
+        driver.Send(engine::KeyInput{.code = engine::key::LEFT, .down = false});
+        driver.Step(3);
+    }
+    ASSERT_EQ(Camera::camera_address, first);
+    driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+    driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
+    driver.Step(3);
+    EXPECT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_BUILD) << "Enter on the machine just placed";
+    EXPECT_TRUE(Form().IsJustBuilt(first)) << "no cross marks it";
+    EXPECT_EQ(App().save_->lngs[SAVEL_MONEY], money);
 
     const Point next(first.X + 1, first.Y);
     const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(next));

@@ -44,6 +44,8 @@ void DrawName(Graphics& g, const String& name, int x = kNameX, int anchor = Grap
     DrawLabel(g, name, x, kNameY, Graphics::BLACK, anchor);
 }
 
+// The association's name is drawn a size smaller than the other speakers' in the English game, by design: the long
+// English name then ends clear of the figure on the name plate. The Japanese name keeps the window's size.
 void DrawAssociationName(Graphics& g, int x) {
     const FontScope font(g, EnglishFontSize(g, 9));
     DrawName(g, AWARD_NAME, x);

@@ -82,8 +82,8 @@ void OpenWindow(const WindowRequest& request);
 void OpenTournamentShow(const Ref<TournamentData>& tournament);
 
 // A dialog, not yet pushed. `buttons` is a tab-separated list; without one there is a single OK. The caller
-// translates both texts.
-Ref<FormBase> MakeDialogWindow(const String& text, const String& buttons = "");
+// translates both texts. It starts on the button `firstChoice`.
+Ref<FormBase> MakeDialogWindow(const String& text, const String& buttons = "", int firstChoice = 0);
 // The button that closed a dialog, DIALOG_YES or DIALOG_NO; -1 while it is open, or when it was left by the back key.
 int GetDialogResult(const FormBase& dialog);
 

@@ -239,7 +239,8 @@ int UserData::Get_enConvertTicket(int value) {
 void UserData::Proc_payTicket_check(CHECKPAYTICKET fromId, int ticketValue) {
     if (fromId != CHECKPAYTICKET::BUILD) return;
     const String question = FormText::LT("<pic=pic_icon_research2><0>枚を<br>代わりに使用しますか？ ", ticketValue);
-    checkPay_subForm_ = MakeDialogWindow(question, FormText::LT(BUTTONSTR_HAI_IIE));
+    // Yes spends the tickets, so Enter alone spends nothing: the question starts on No.
+    checkPay_subForm_ = MakeDialogWindow(question, FormText::LT(BUTTONSTR_HAI_IIE), DIALOG_NO);
     AppData::GetInstance().Push(checkPay_subForm_);
 }
 

@@ -237,8 +237,8 @@ void OpenTournamentShow(const Ref<TournamentData>& tournament) {
     OpenWindow({.type = TYPE_TM, .tmData = tournament});
 }
 
-Ref<FormBase> MakeDialogWindow(const String& text, const String& buttons) {
-    return SubForm::MakeDialog(text, buttons);
+Ref<FormBase> MakeDialogWindow(const String& text, const String& buttons, int firstChoice) {
+    return SubForm::MakeDialog(text, buttons, firstChoice);
 }
 
 int GetDialogResult(const FormBase& dialog) {

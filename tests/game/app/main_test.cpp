@@ -141,6 +141,42 @@ TEST_F(MainTest, ClosingTheWindowKeepsTheGameInPlayInTheAutomaticSlot) {
     EXPECT_EQ(app.GetStoreName(), "Closed");
 }
 
+// A quit from the menu saves nothing: the manual slot keeps the save that its row names, and Continue opens that one,
+// not the moment of the quit; the automatic slot stays empty.
+TEST_F(MainTest, QuittingFromTheMenuKeepsTheSaveThatItsRowNames) {
+    const SaveSlot manual = {0, false};
+    const SaveSlot autoSave = {0, true};
+    StartNewGame();
+    Play(40);
+    app.SaveGame(false, true);
+    const int date = app.sysSave_->ints[manual.DateIndex()];
+    const String money = app.sysSave_->strs[manual.MoneyIndex()];
+    const Bytes record = RecordStore::ReadRecord(RS_SYSTEM, manual.Record());
+    app.AddMoney(12345, RECORD_ID_ELSE);
+    Play(40);
+
+    driver.Press('m');
+    driver.Step(3);
+    ASSERT_TRUE(TopWindow());
+    for (int down = 0; down < 4; ++down) Press({kDown});
+    Press({kRight});
+    for (int down = 0; down < 4; ++down) Press({kDown});
+    Press({kSelect});
+    ASSERT_TRUE(TopWindow() && TopWindow()->type_ == TYPE_DIALOG) << "the quit asks first";
+    Press({kLeft});
+    Press({kSelect});
+    driver.Step(3);
+    ASSERT_FALSE(driver.IsRunning());
+
+    EXPECT_TRUE(RecordStore::ReadRecord(RS_SYSTEM, manual.Record()).SameElements(record));
+    ASSERT_TRUE(app.LoadSystem());
+    EXPECT_EQ(app.sysSave_->ints[manual.DateIndex()], date);
+    EXPECT_EQ(app.sysSave_->strs[manual.MoneyIndex()], money);
+    EXPECT_EQ(app.sysSave_->ints[autoSave.DateIndex()], SaveSlot::EMPTY_DATE);
+    app.LoadGame(manual.slot, false);
+    EXPECT_EQ(Concat(app.GetMoney()), money);
+}
+
 // The game's forms outlive its application, as they do when a host starts the game again in the same process: the
 // next start still brings up the title, after a quit and after another application with forms of its own. That one
 // runs in a process of its own, for the pictures that the other application released are not the game's to load

@@ -313,8 +313,10 @@ TEST_F(BuildModeTest, TicketsPayForWhatTheMoneyCannotWhenTheyCoverIt) {
 
     for (const auto& [held, builds] : {std::pair{tickets - 1, false}, {tickets + 1, true}}) {
         Store().researchPoint_[RESEARCHPOINT_TICKET] = held;
-        // One press asks, the next ones read the secretary's remark, and the last says yes.
+        // One press asks, the next ones read the secretary's remark, and the last says yes: the question starts on
+        // No, and Left goes to its Yes.
         for (int presses = 0; presses < 20 && !MachineAt(tile); ++presses) {
+            if (TopKind() == TYPE_DIALOG) ClickKey(Canvas::KEY_LEFT);
             ClickKey(Canvas::KEY_SELECT);
             driver.Step(3);
         }

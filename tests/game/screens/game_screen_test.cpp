@@ -1123,6 +1123,12 @@ TEST_F(GameScreenTest, PressesGoingOnFromAWindowThatOpensAPaymentSpendNothingUnt
         EXPECT_EQ(spent(), before);
         EXPECT_NE(TopKind(), TYPE_TALK) << "nothing was started";
         driver.Step(40);  // two seconds
+        // The plan's question starts on No, so Enter takes its Yes only from Left.
+        if (c.kind == TYPE_GAMEROOM2_TOP && !spot) {
+            ASSERT_EQ(TopKind(), TYPE_DIALOG);
+            EXPECT_EQ(TopWindow()->select_, DIALOG_NO);
+            ClickKey(Canvas::KEY_LEFT);
+        }
         press(spot);
         driver.Step(5);
         EXPECT_NE(spent(), before) << "a press after a rest is taken";

@@ -341,6 +341,7 @@ TEST_F(StoreTest, TheTicketQuestionIsAnsweredOnceAndThePhotoBonusGivenOnce) {
         user.Proc_payTicket_check(CHECKPAYTICKET::BUILD, 3);
         ASSERT_TRUE(driver.StepUntil([] { return static_cast<bool>(TopWindow()); }, 10));
         const Ref<SubForm> question = TopWindow();
+        EXPECT_EQ(question->select_, DIALOG_NO) << "Enter alone spends no tickets";
         DismissWindows();
         question->result_ = answer;
         EXPECT_EQ(user.Proc_payTicket_update(CHECKPAYTICKET::BUILD), pays) << answer;

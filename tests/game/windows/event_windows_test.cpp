@@ -91,8 +91,16 @@ TEST_F(EventWindows, APlanIsHeldOnlyWhenTheHeartsCoverItAndOnlyOneAtATime) {
     ConfirmUntil(TYPE_GAMEROOM2_TOP);
     EXPECT_EQ(Hearts(), cost - 1);
 
+    // Enter alone spends nothing: the question starts on No, and No keeps the plan open with the hearts.
     Hearts() = cost;
     ConfirmUntil(TYPE_DIALOG);
+    EXPECT_EQ(TopWindow()->select_, DIALOG_NO);
+    ConfirmUntil(TYPE_GAMEROOM2_TOP);
+    EXPECT_EQ(Hearts(), cost);
+    EXPECT_FALSE(Store().timeBar_.Is_pripareGameEvent());
+
+    ConfirmUntil(TYPE_DIALOG);
+    ClickKey(Canvas::KEY_LEFT);
     ConfirmUntil(TYPE_TALK);
     EXPECT_EQ(Hearts(), 0);
     EXPECT_TRUE(Store().timeBar_.Is_pripareGameEvent());

@@ -82,7 +82,8 @@ bool AskToHold(SubForm& window) {
     if (UserData::GetInstance().activityCapList_.IsEmpty()) return !app.ExecEvent(EVENT_GR_MEMBER0);
     if (!game) return !app.ExecEvent(EVENT_GAMEROOM_NOTSET_GAME);
     if (!IsAffordable()) return !app.ExecEvent(EVENT_NONE_HEART);
-    AskToConfirm(window, LT("<0><br>を開催します", game->Get_gameEventName()));
+    // Yes spends the hearts, so Enter alone spends nothing: the question starts on No.
+    AskToConfirm(window, LT("<0><br>を開催します", game->Get_gameEventName()), DIALOG_NO);
     return true;
 }
 

@@ -54,7 +54,8 @@ void DrawStoreName(Graphics& g) {
     DrawFittedString(g, AppData::GetInstance().GetStoreName(), 30, kHeaderY, 110);
 }
 
-// "Machines" counts every piece installed, benches and other decor among them; the rank's goal counts only games.
+// "Machines" counts every piece installed, benches and other decor among them, as the window's rules set it; All
+// Machines lists only the games, and the rank's goal counts only games.
 void DrawCounts(Graphics& g) {
     const UserData& store = UserData::GetInstance();
     const Table counts = {GetRegisteredPeople(GuestData::CHARATYPE_GUEST).Size(), store.gameMachineList_.Size(),

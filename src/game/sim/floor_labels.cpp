@@ -65,8 +65,8 @@ bool MeetsOrTouches(const Rect& label, const Rect& other) {
 }
 
 // A play's clear or game-over mark shows for a moment only, and a label already standing keeps its place under it;
-// one that starts while it shows starts clear of it, a clear pixel above, as of another's label, for a label flush
-// against its letters reads as part of it.
+// one that starts while it shows starts clear of it, a clear pixel above or below, as of another's label, for a label
+// flush against its letters reads as part of it.
 std::vector<Rect> EndMarks() {
     std::vector<Rect> marks;
     for (const Ref<GameMachine>& machine : store::GameMachineList()) {

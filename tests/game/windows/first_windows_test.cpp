@@ -307,16 +307,21 @@ TEST_F(Windows, TheLabsNewGameNotesTheNameOfferedAsTheWindowDoes) {
     EXPECT_TRUE(GuestData::GetHeroData(0)->Check(GuestData::FLAG_BUILTIN_NAME));
 }
 
-// The keys go round the four rows; the wheel stops at the store's name and at the uniform, in either shape.
-TEST_F(Windows, TheNewGamesRowsGoRoundByTheKeysAndStopAtTheEndsByTheWheel) {
+// The keys go round the four rows and Start the Game, where Enter starts as a click does; the wheel stops at the
+// store's name and at Start the Game, in either shape. Enter on a row that is not the button starts nothing.
+TEST_F(Windows, TheNewGamesKeysReachStartTheGameAndTheWheelStopsAtTheEnds) {
     Boot();
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
         driver.Resize(width, height);
         const Ref<SubForm> setup = Open(MakeRef<SubForm>(TYPE_NEWGAME));
-        Press({kUp});
-        EXPECT_EQ(setup->select_, NewGameWindow::UNIFORM) << width;
-        Press({kDown});
-        EXPECT_EQ(setup->select_, NewGameWindow::STORE_NAME) << width;
+        const std::vector<std::pair<int, int>> steps = {{kUp, NewGameWindow::START},
+                                                        {kUp, NewGameWindow::UNIFORM},
+                                                        {kDown, NewGameWindow::START},
+                                                        {kDown, NewGameWindow::STORE_NAME}};
+        for (const auto& [key, row] : steps) {
+            Press({key});
+            EXPECT_EQ(setup->select_, row) << width << ", key " << key;
+        }
         const auto turn = [&](float notches, int times) {
             for (int notch = 0; notch < times; ++notch) {
                 driver.Wheel(notches);
@@ -325,11 +330,18 @@ TEST_F(Windows, TheNewGamesRowsGoRoundByTheKeysAndStopAtTheEndsByTheWheel) {
             return setup->select_;
         };
         EXPECT_EQ(turn(1, 1), NewGameWindow::STORE_NAME) << width;
-        EXPECT_EQ(turn(-1, 3), NewGameWindow::UNIFORM) << width;
-        EXPECT_EQ(turn(-1, 2), NewGameWindow::UNIFORM) << width;
-        EXPECT_EQ(turn(1, 1), NewGameWindow::FACE) << width;
-        Press({kBack});
-        ASSERT_FALSE(IsOpen(setup));
+        EXPECT_EQ(turn(-1, 4), NewGameWindow::START) << width;
+        EXPECT_EQ(turn(-1, 2), NewGameWindow::START) << width;
+        EXPECT_EQ(turn(1, 1), NewGameWindow::UNIFORM) << width;
+        Press({kSelect});
+        driver.Step(70);
+        ASSERT_TRUE(IsOpen(setup)) << width << ": Enter on the uniform started the game";
+        EXPECT_EQ(setup->page_, NewGameWindow::SETTING_UP) << width;
+
+        Press({kDown, kSelect});
+        EXPECT_EQ(setup->page_, NewGameWindow::WELCOME) << width;
+        ASSERT_TRUE(driver.StepUntil([&] { return !IsOpen(setup); }, 70)) << width;
+        EXPECT_EQ(setup->result_, NewGameWindow::STARTED) << width;
     }
 }
 

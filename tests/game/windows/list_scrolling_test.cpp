@@ -21,6 +21,7 @@
 #include "game/app/game_constants.h"
 #include "game/app/touch_ids.h"
 #include "game/app/window_kind.h"
+#include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/item_data.h"
 #include "game/data/row_queries.h"
@@ -205,23 +206,36 @@ TEST_F(ListScrolling, EachWindowOfTheMenuThatDownOrRightMovesAnswersTheFirstNotc
     }
 }
 
-// Of the two rows that the keys switch between, the merchant's two first doors, the wheel stops at either end, where
-// a key goes round to the other.
-TEST_F(ListScrolling, TheWheelStopsAtEachOfTwoRowsThatTheKeysSwitchBetween) {
-    for (const int kind : {TYPE_SHOPPING_TOP}) {
-        const Ref<SubForm> window = OpenList(kind);
+// The keys go round the merchant's four doors, and Enter opens the one they stand on as a click does; the wheel
+// stops at the first and at the last.
+TEST_F(ListScrolling, TheKeysReachEachOfTheMerchantsDoorsAndTheWheelStopsAtTheEnds) {
+    const Ref<SubForm> window = OpenList(TYPE_SHOPPING_TOP);
+    driver.Step(3);
+    ASSERT_EQ(window->select_, 0);
+    Wheel(1);
+    EXPECT_EQ(window->select_, 0);
+    for (int notch = 0; notch < 5; ++notch) Wheel(-1);
+    EXPECT_EQ(window->select_, 3);
+    Press({kDown});
+    EXPECT_EQ(window->select_, 0);
+    Press({kUp});
+    EXPECT_EQ(window->select_, 3);
+    Close();
+
+    for (const Ref<GameData>& game : App().gameData_) {  // games on sale, so that their list stays open
+        if (game->IsSoldAtRank(UserData::GetInstance().nowRank_)) game->state_ = GameData::STATE_UNFINDED;
+    }
+    const struct { int downs, kind; } doors[] = {{0, TYPE_SHOPPING_ITEMSELECT},
+                                                 {1, TYPE_SHOPPING_ITEMSELECT},
+                                                 {2, TYPE_SHOPPING_GAME},
+                                                 {3, TYPE_TICKET_SHOP}};
+    for (const auto& [downs, kind] : doors) {
+        Open(MakeRef<SubForm>(TYPE_SHOPPING_TOP, 1));  // as a script opens it, with no greeting
         driver.Step(3);
-        ASSERT_EQ(window->select_, 0) << kind;
-        Wheel(1);
-        EXPECT_EQ(window->select_, 0) << kind;
-        Wheel(-1);
-        Wheel(-1);
-        Wheel(-1);
-        EXPECT_EQ(window->select_, 1) << kind;
-        Press({kDown});
-        EXPECT_EQ(window->select_, 0) << kind;
-        Press({kUp});
-        EXPECT_EQ(window->select_, 1) << kind;
+        for (int press = 0; press < downs; ++press) Press({kDown});
+        Press({kSelect});
+        driver.Step(3);
+        EXPECT_EQ(TopKind(), kind) << downs << " presses of Down";
         Close();
     }
 }

@@ -124,9 +124,11 @@ bool NewGameWindow::Update(SubForm& window) {
             window.Pop(STARTED);
         return true;
     }
-    // The keys leave out the start button, which is reached by touch, and go round from the uniform to the store's
-    // name, as the window's rule has it; the wheel stops at those two, as in every list.
-    CycleUpDownByPresses(window.select_, kLabels.Length());
+    // The game's own keys go round the four rows and leave the start button to the finger. On the desktop the keys
+    // stand for the finger, so they step on from the uniform to the start button and round again to the store's
+    // name, where Enter starts as a click there does; the wheel stops at the store's name and at the start button,
+    // as in every list.
+    CycleUpDownByPresses(window.select_, START + 1);
     if (window.select_ == FACE || window.select_ == UNIFORM) UpdateChoice(window.select_);
 
     if (IsSelectPressed()) {

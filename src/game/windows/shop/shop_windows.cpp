@@ -38,9 +38,6 @@ namespace {
 constexpr int kCentre = Graphics::ANCHOR_CENTER;
 
 enum Door { DOOR_BUY, DOOR_SELL, DOOR_GAMES, DOOR_TICKETS, DOOR_COUNT };
-// Up and down switch between the doors before this one, as the game has it; the others are reached by touch, which
-// the mouse stands for on the desktop. The README says so.
-constexpr int kKeyDoors = DOOR_GAMES;
 
 struct DoorTexts {
     const char* label;
@@ -175,8 +172,10 @@ void ShopFrontWindow::Init(SubForm& window) {
 }
 
 bool ShopFrontWindow::Update(SubForm& window) {
-    // Either key goes round to the other of the two doors that they reach; the wheel stops at the first and the second.
-    CycleUpDown(window.select_, kKeyDoors);
+    // The game's own keys switch between the first two doors and leave the machines and the tickets to the finger.
+    // On the desktop the keys stand for the finger, so they go round all four doors; the wheel stops at the first and
+    // the last.
+    CycleUpDown(window.select_, DOOR_COUNT);
     if (IsSelectPressed()) {
         switch (window.select_) {
             case DOOR_BUY: window.Open(TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_BUY); break;

@@ -2366,6 +2366,37 @@ TEST_F(GameScreenTest, TheSoftKeysOverTheFloorAreAmongItsCovers) {
     }
 }
 
+// The build list's balloon over its bottom bar, which tells what the chosen piece is good for, opens to the right of
+// the bar's left end: its left cap keeps clear of a wide view's left soft key and of an upright view's edge.
+TEST_F(GameScreenTest, TheBuildListsBalloonKeepsClearOfTheLeftSoftKey) {
+    App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+    driver.Press('m');
+    driver.Step(4);
+    ASSERT_EQ(TopWindow(), Form().menu_);
+    const Ref<SubForm> list = Form().menu_->Open(TYPE_BUILD);
+    driver.Step(40);
+    list->page_ = 0;
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height);
+        int balloons = 0;
+        for (int select = 0; select < 4; ++select) {
+            list->select_ = select;
+            const std::vector<MediaDiagnostics::Mark> marks = MarksAtSize(width, height, 3);
+            const auto covers = CoversOverTheFloor(marks, width);
+            for (const MediaDiagnostics::Mark& mark : marks) {
+                const std::string what = mark.what.ToUtf8();
+                if (what.find("fukidashi_back") == std::string::npos) continue;
+                ++balloons;
+                EXPECT_GE(mark.box.left, 0) << what << " of row " << select;
+                for (const auto& [cover, box] : covers) {
+                    EXPECT_FALSE(cover == "the soft keys" && Meets(mark.box, box)) << what << " of row " << select;
+                }
+            }
+        }
+        EXPECT_GT(balloons, 0);
+    }
+}
+
 // While a photo is framed, its caption across the view's top and its button above the foot stand over the floor, and
 // what is drawn into the floor keeps out from under them as from the rest that the screen lays over it.
 TEST_F(GameScreenTest, ThePhotosCaptionAndButtonAreAmongTheFloorsCovers) {

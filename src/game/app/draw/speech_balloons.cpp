@@ -57,7 +57,7 @@ Balloon& ItemBalloon(int itemDataId) {
 
 // The picture of a badge balloon: a cap, plain body, the pointer, more body and the other cap.
 struct BalloonBack {
-    static constexpr int kCapWidth = 6;
+    static constexpr int kCapWidth = BUILD_BALLOON_CAP_WIDTH;
     static constexpr int kBodyPiece = 27;
     static constexpr int kPointerU = kCapWidth + kBodyPiece;
     static constexpr int kPointerWidth = 5;

@@ -80,7 +80,9 @@ struct BuildBalloonContent {
     int money = 0;
 };
 
-// A balloon of the build window, which opens to the right from its pointer.
+// A balloon of the build window, which opens to the right from its pointer. Its left cap reaches this far to the
+// left of `x`.
+inline constexpr int BUILD_BALLOON_CAP_WIDTH = 6;
 void Draw_fukidashi_fromLeftBtm(Graphics& g, int x, int y, int type, const BuildBalloonContent& content = {});
 
 }  // namespace brix::game

@@ -1,4 +1,5 @@
 // The build window is laid out around the centre of the game view, with a bar along the view's bottom edge.
+#include <algorithm>
 
 #include "framework/forms/touch_option.h"
 #include "framework/media/draw_scopes.h"
@@ -176,7 +177,15 @@ void DrawBottomBar(Graphics& g, int entry, bool withBalloon) {
         DrawPrice(g, right, y, moves ? GameData::COST_MOVE : GameData::COST_DESTRUCT);
         return;
     }
-    if (withBalloon) DrawUseBalloon(g, left, top - 21, *row);
+    if (withBalloon) {
+        // The balloon stands above the bar, where a wide view's left soft key rises beside it: its left cap keeps
+        // clear of that key's frame, and of the view's edge.
+        int balloonX = std::max(left, BUILD_BALLOON_CAP_WIDTH);
+        for (const Rect& key : view.GetSoftKeyFrames()) {
+            if (key.X == 0) balloonX = std::max(balloonX, key.Width + 1 + BUILD_BALLOON_CAP_WIDTH);
+        }
+        DrawUseBalloon(g, balloonX, top - 21, *row);
+    }
     if (!row->Check(GameData::FLAG_ROAD)) {
         Draw_icon(g, left, top + 3, ICON_GENRE, row->icon_);
         left += 18;

@@ -489,6 +489,8 @@ TEST_F(FloorLabelsTest, TheEndMarksOfNeighboursThatFinishTogetherStandApart) {
             EXPECT_TRUE(meets(set, alone)) << "the game sets them over each other";
             EXPECT_EQ(isNearer ? mine : theirs, isNearer ? alone : set) << "the nearer mark keeps its place";
             EXPECT_EQ((isNearer ? theirs : mine).Y, (isNearer ? set : alone).Y) << "the farther one beside it";
+            const int gap = std::max(theirs.X - (mine.X + mine.Width), mine.X - (theirs.X + theirs.Width));
+            EXPECT_GE(gap, kFixedDigitWidth / 2) << "a space apart, not edge to edge";
             UserData::GetInstance().gameMachineList_.RemoveElement(neighbour);
             Map::Proc_updateGameMapInfo();
             EXPECT_EQ(machine->GetEndMarkRoom(), alone) << "alone again";

@@ -82,9 +82,27 @@ bool MeetsAnEndMark(const Rect& label) {
     });
 }
 
+// The signs over the machines in sight, which a rising figure starts clear of as of the marks: a location test's
+// sign, in both the pictures that it blinks between, and the signs and badges shown so far in this paint, which the
+// machines paint before the figures rise.
+std::vector<Rect> Signs() {
+    std::vector<Rect> rooms;
+    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
+        for (const Rect& sign : machine->GetLocationSignRooms()) rooms.push_back(sign);
+    }
+    for (const Sign& sign : signs_) rooms.push_back(sign.room);
+    return rooms;
+}
+
+bool MeetsASign(const Rect& label) {
+    return std::ranges::any_of(Signs(), [&](const Rect& sign) { return Meets(label, sign); });
+}
+
 // Whether a label would stand over a mark where it starts, for the choice of its lift.
 bool StartsOverAMark(const Rect& label, OverMarks marks) {
-    return marks != OverMarks::kKeepsToItsPlace && (GetLiftOverMarks(label) > 0 || MeetsAnEndMark(label));
+    if (marks == OverMarks::kKeepsToItsPlace) return false;
+    if (GetLiftOverMarks(label) > 0 || MeetsAnEndMark(label)) return true;
+    return marks == OverMarks::kClearsWithinReach && MeetsASign(label);
 }
 
 bool MeetsAnotherLabel(const Rect& standing, const LabelOwner& owner) {
@@ -117,6 +135,12 @@ std::vector<int> LiftsToTry(const Rect& room, const Rect& standing, const LabelO
     for (const Rect& mark : EndMarks()) {
         lifts.push_back(room.Y + room.Height + kClearPixel - mark.Y);
         lifts.push_back(below(mark));
+    }
+    if (marks == OverMarks::kClearsWithinReach) {
+        for (const Rect& sign : Signs()) {
+            lifts.push_back(room.Y + room.Height - sign.Y);
+            lifts.push_back(below(sign));
+        }
     }
     return lifts;
 }

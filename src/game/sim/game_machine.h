@@ -247,6 +247,9 @@ public:
     // The room of the clear or game-over mark that shows now, where it stands in camera coordinates; none while neither
     // shows or the machine is not drawn.
     std::optional<Rect> GetEndMarkRoom() const;
+    // The rooms of the location test's sign in both its pictures, where it stands in camera coordinates; none while it
+    // does not show.
+    Vector<Rect> GetLocationSignRooms() const;
     // The prize balloon's, with the room that it hops in; none while it does not show.
     std::optional<Rect> GetPrizeBalloonRoom() const;
     // What lies over the floor: the play's marks, then a balloon or the status marks.
@@ -319,9 +322,6 @@ private:
     void SettleVersus(GameMachine& partner);
     bool ShowsLvUpMark() const;
     bool ShowsPrizeBalloon() const;
-    // The rooms of the location test's sign in both its pictures, where it stands in camera coordinates; none while it
-    // does not show.
-    Vector<Rect> GetLocationSignRooms() const;
     bool IsPointedAt() const;
     void DrawStatus(Graphics& g, int cx, int cy) const;
     void DrawInformation(Graphics& g, int cx, int cy) const;

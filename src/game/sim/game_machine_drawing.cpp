@@ -176,6 +176,8 @@ bool IsDrawnAt(Point centre) {
 // whose room the slide keeps clear.
 constexpr Point kEndMarkOffset(-3, -34);
 constexpr int kEndMarkWholeFrame = 5;
+// The gap that parts two neighbours' end marks side by side: half a digit's cell, a space.
+constexpr int kEndMarksApart = kFixedDigitWidth / 2;
 
 // The clear or game-over mark of this sprite at a point, whole, and where the game sets it at (x, y), slid into the
 // view and out from under the covers.
@@ -482,10 +484,10 @@ Point GameMachine::PlaceLvUpMark(int x, int y) const {
 
 // The game sets each clear or game-over mark over its own machine alone, and the plays of two neighbours may end
 // together: the two marks would stand one over the other's letters for the moment that they show. Of two that would
-// meet, the farther one stands just beside the nearer one, by the level-up marks' rule, nearest first. So it does by a
-// neighbouring crane's prize balloon, or a neighbour's location test's sign, that it would stand over: the balloon
-// hops and the sign blinks where the game sets them, and the mark, which shows for a moment, makes way. On an open
-// floor each stands where the game sets it.
+// meet, or stand edge to edge, the farther one stands a space beside the nearer one, by the level-up marks' rule,
+// nearest first. So it does by a neighbouring crane's prize balloon, or a neighbour's location test's sign, that it
+// would stand over: the balloon hops and the sign blinks where the game sets them, and the mark, which shows for a
+// moment, makes way. On an open floor each stands where the game sets it.
 Point GameMachine::PlaceEndMark(int x, int y) const {
     const std::optional<int> seb = gameAnime_->GetEndMarkSeb();
     if (!seb || !GameScreen::IsInSight(x, y)) return Point(x, y) + kEndMarkOffset;
@@ -525,7 +527,10 @@ Point GameMachine::PlaceEndMark(int x, int y) const {
             }
             const Point at = StandAside(alone, others, [&](Point p) { return EndMarkRoomAt(mark, p); });
             shifts.emplace_back(machine->uid_, at - alone);
-            taken.Add(EndMarkRoomAt(mark, at));
+            // Two marks edge to edge read as one word ("クリアクリア"): a later one keeps a space's width from
+            // either side of it, and a clear pixel above and below.
+            const Rect room = EndMarkRoomAt(mark, at);
+            taken.Add(Rect(room.X - kEndMarksApart, room.Y - 1, room.Width + 2 * kEndMarksApart, room.Height + 2));
         }
     }
     for (const auto& [machine, shift] : shifts) {

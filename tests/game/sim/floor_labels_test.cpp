@@ -489,6 +489,8 @@ TEST_F(FloorLabelsTest, TheEndMarksOfNeighboursThatFinishTogetherStandApart) {
             EXPECT_TRUE(meets(set, alone)) << "the game sets them over each other";
             EXPECT_EQ(isNearer ? mine : theirs, isNearer ? alone : set) << "the nearer mark keeps its place";
             EXPECT_EQ((isNearer ? theirs : mine).Y, (isNearer ? set : alone).Y) << "the farther one beside it";
+            const int gap = std::max(theirs.X - (mine.X + mine.Width), mine.X - (theirs.X + theirs.Width));
+            EXPECT_GE(gap, kFixedDigitWidth / 2) << "a space apart, not edge to edge";
             UserData::GetInstance().gameMachineList_.RemoveElement(neighbour);
             Map::Proc_updateGameMapInfo();
             EXPECT_EQ(machine->GetEndMarkRoom(), alone) << "alone again";
@@ -922,9 +924,9 @@ bool Meet(const Rect& a, const Rect& b) {
     return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
 }
 
-// Two machines side by side, the one on the left showing a mark: a figure that rises at its neighbour, set by the
-// game with the top of its rise across the mark's lower edge, starts where it clears the mark, a tile's height at
-// most from its place, rather than be drawn over its letters.
+// Two machines side by side, the one on the left showing a mark or a sign: a figure that rises at its neighbour, set
+// by the game with the top of its rise across the mark's lower edge, starts where it clears the mark, a tile's height
+// at most from its place, rather than be drawn over its letters.
 TEST_F(FloorLabelsTest, ARisingFigureStartsClearOfANeighboursMark) {
     const struct {
         const char* what;
@@ -936,20 +938,31 @@ TEST_F(FloorLabelsTest, ARisingFigureStartsClearOfANeighboursMark) {
         {"takings over a level-up mark", "star_shooter", EFID_GETMONEY, 36, 230, 0, 0},
         {"medals lost over a level-up mark", "star_shooter", EFID_GETMEDAL_NEW, 36, -30, 0, 0},
         {"a repair's +3 over a prize balloon", "plush_crane", EFID_GETVALUE_ICON, 16, ICON_STATUS, 2, 3},
+        {"takings over a location test's sign", "castle_quest", EFID_GETMONEY, 36, 230, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         UserData::GetInstance().gameMachineList_.Clear();
         const Ref<GameMachine> marked = Place(c.machine, Inside(3, 3));
-        Place("dojo_duel", Inside(4, 3));
+        Place("dojo_duel", Inside(4, 3))->gameMachineFukidashi.Clear();
+        Vector<Rect> marks;
         if (std::string(c.machine) == "plush_crane") {
             ItemData& prize = *App().itemData_[marked->GetUfoItem()];
             prize.isAutoStock_ = false;
             prize.haveNum_ = 0;
+            marks.Add(MarkOf(marked));
+        } else if (std::string(c.machine) == "castle_quest") {
+            marked->gameMachineFukidashi.Clear();
+            marked->Get_gameData()->flagInfo_ |= GameData::FLAGINFO_DEVELDATA;
+            marks = marked->GetLocationSignRooms();
+            ASSERT_FALSE(marks.IsEmpty()) << "the sign shows";
         } else {
             LetLevelUp(marked);
+            marks.Add(MarkOf(marked));
         }
-        const Rect mark = MarkOf(marked);
+        // The lowest of the rooms that the mark or sign takes.
+        const Rect mark = *std::ranges::max_element(
+            marks.List(), [](const Rect& a, const Rect& b) { return a.Y + a.Height < b.Y + b.Height; });
         RemoveeEffect();
         BeginFloorLabels();
         BeginFloorLabels();
@@ -961,8 +974,8 @@ TEST_F(FloorLabelsTest, ARisingFigureStartsClearOfANeighboursMark) {
         ASSERT_EQ(rooms.size(), 1U);
         const int lift = GetEffects()[0].lift.chosen;
         const Rect set(rooms[0].X, rooms[0].Y + lift, rooms[0].Width, rooms[0].Height);
-        ASSERT_TRUE(Meet(set, MarkOf(marked))) << "the game sets it across the mark";
-        EXPECT_FALSE(Meet(rooms[0], MarkOf(marked)));
+        ASSERT_TRUE(Meet(set, mark)) << "the game sets it across the mark";
+        for (const Rect& room : marks) EXPECT_FALSE(Meet(rooms[0], room));
         EXPECT_NE(lift, 0);
         EXPECT_LE(std::abs(lift), 30) << "within a tile's height";
     }

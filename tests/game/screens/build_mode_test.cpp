@@ -245,6 +245,21 @@ TEST_F(BuildModeTest, TheTileJustBuiltOnIsNoRefusal) {
     driver.Step(2);
     EXPECT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_NOTSELECT)
         << "a taken tile once the cursor has left it";
+    Enter();
+    driver.Step(3);
+    EXPECT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_NOTSELECT) << "OK there is refused";
+    EXPECT_EQ(App().save_->lngs[SAVEL_MONEY], money);
+
+    // The next machine goes down beside it, charged once, and OK again on it builds nothing more.
+    const int price = GameData::buildGameData->Get_buildCost();
+    SelectAt(next);
+    ASSERT_TRUE(MachineAt(next));
+    EXPECT_NE(MachineAt(next), MachineAt(first));
+    EXPECT_TRUE(Form().IsJustBuilt(next));
+    Enter();
+    driver.Step(3);
+    EXPECT_EQ(App().save_->lngs[SAVEL_MONEY], money - price);
+    EXPECT_EQ(GameData::tbmode_helpMsg, GameData::TBMODE_HELPMSG_BUILD);
 }
 
 TEST_F(BuildModeTest, TheCursorNoLongerFollowsAPersonOnceBuildingStarts) {

@@ -1754,31 +1754,32 @@ TEST_F(GameScreenTest, MOrAClickOnMenuDoesWhatTheCornerShowsAsAWindowComesUpByIt
         driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
     };
     for (const Press how : {Press::M, Press::Click, Press::ClickLetGoNextFrame})
-    for (const int kind : {TYPE_TALK, TYPE_BEFRIEND10, TYPE_MANYAPPEAHUMAN}) {
-        int shownMenu = 0;
-        for (int frame = 0; frame <= 14; ++frame) {
-            const auto at = testing::Message() << kind << " at frame " << frame << ", press " << static_cast<int>(how);
-            ASSERT_TRUE(open(kind)) << at;
-            const Ref<SubForm> window = TopWindow();
-            StepFrames(frame, kSlowerBy);
-            const bool showsMenu = pad.GetComponentId(GamePad::ID_SOFT2) != nullptr;
-            shownMenu += showsMenu ? 1 : 0;
-            engine::Clock::Advance(kLateInTheFrame);
-            press(how);
-            driver.Step(4);
-            EXPECT_EQ(TopWindow() == Form().menu_, showsMenu) << at;
-            if (TopWindow() == Form().menu_) ClickKey(kBack);
-            EXPECT_EQ(TopWindow(), window) << at;
-            App().save_->lngs[SAVEL_MONEY] = 1000;
-            if (kind == TYPE_MANYAPPEAHUMAN && IsOpen(window)) window->Pop();  // it waits for a crowd
-            DismissWindows();
-            // Clicks at one spot within a reader's pace of one on a talk are held when it goes: these rest.
-            driver.Step(how == Press::M ? 3 : 35);
+        for (const int kind : {TYPE_TALK, TYPE_BEFRIEND10, TYPE_MANYAPPEAHUMAN}) {
+            int shownMenu = 0;
+            for (int frame = 0; frame <= 14; ++frame) {
+                const auto at = testing::Message()
+                                << kind << " at frame " << frame << ", press " << static_cast<int>(how);
+                ASSERT_TRUE(open(kind)) << at;
+                const Ref<SubForm> window = TopWindow();
+                StepFrames(frame, kSlowerBy);
+                const bool showsMenu = pad.GetComponentId(GamePad::ID_SOFT2) != nullptr;
+                shownMenu += showsMenu ? 1 : 0;
+                engine::Clock::Advance(kLateInTheFrame);
+                press(how);
+                driver.Step(4);
+                EXPECT_EQ(TopWindow() == Form().menu_, showsMenu) << at;
+                if (TopWindow() == Form().menu_) ClickKey(kBack);
+                EXPECT_EQ(TopWindow(), window) << at;
+                App().save_->lngs[SAVEL_MONEY] = 1000;
+                if (kind == TYPE_MANYAPPEAHUMAN && IsOpen(window)) window->Pop();  // it waits for a crowd
+                DismissWindows();
+                // Clicks at one spot within a reader's pace of one on a talk are held when it goes: these rest.
+                driver.Step(how == Press::M ? 3 : 35);
+            }
+            // Menu shows for the half second, and goes.
+            EXPECT_GE(shownMenu, 3) << kind;
+            EXPECT_LE(shownMenu, 12) << kind;
         }
-        // Menu shows for the half second, and goes.
-        EXPECT_GE(shownMenu, 3) << kind;
-        EXPECT_LE(shownMenu, 12) << kind;
-    }
 }
 
 // A finger on the corner's Menu as a talk comes up, whose touch the system takes back, ends its press as a release

@@ -849,8 +849,8 @@ TEST_P(ListMarks, AnArrowBeyondReadsOnTheChosenRowsHighlight) {
         for (const MediaDiagnostics::Mark& mark : marks) {
             if (!mark.what.ToUtf8().starts_with("[wnd_new_arrow")) continue;
             const bool highlighted = count(shot, mark.box, [&](engine::Color pixel) {
-                return pixel.r == band.r && pixel.g == band.g && pixel.b == band.b;
-            }) > 0;
+                                         return pixel.r == band.r && pixel.g == band.g && pixel.b == band.b;
+                                     }) > 0;
             if (!highlighted) continue;
             ++onBand;
             EXPECT_GT(count(shot, mark.box, [](engine::Color pixel) { return pixel.r + pixel.g + pixel.b < 200; }), 0)

@@ -225,10 +225,10 @@ TEST_F(ListScrolling, TheKeysReachEachOfTheMerchantsDoorsAndTheWheelStopsAtTheEn
     for (const Ref<GameData>& game : App().gameData_) {  // games on sale, so that their list stays open
         if (game->IsSoldAtRank(UserData::GetInstance().nowRank_)) game->state_ = GameData::STATE_UNFINDED;
     }
-    const struct { int downs, kind; } doors[] = {{0, TYPE_SHOPPING_ITEMSELECT},
-                                                 {1, TYPE_SHOPPING_ITEMSELECT},
-                                                 {2, TYPE_SHOPPING_GAME},
-                                                 {3, TYPE_TICKET_SHOP}};
+    const struct {
+        int downs, kind;
+    } doors[] = {
+        {0, TYPE_SHOPPING_ITEMSELECT}, {1, TYPE_SHOPPING_ITEMSELECT}, {2, TYPE_SHOPPING_GAME}, {3, TYPE_TICKET_SHOP}};
     for (const auto& [downs, kind] : doors) {
         Open(MakeRef<SubForm>(TYPE_SHOPPING_TOP, 1));  // as a script opens it, with no greeting
         driver.Step(3);

@@ -1370,7 +1370,8 @@ TEST_P(SettingTalk, KeepsTheSettingsNameOnOneLine) {
     Press({kRight, kDown, kSelect});
     driver.Step(60);
     const std::string setting = (LT(GameData::INFO_DIFFICULTSTR4[GameData::INFOTYPE_GAME]) + LT("を")).ToUtf8();
-    const std::string word = std::string(GetParam()) == "en" ? LT(GameData::INFO_DIFFICULTSTR4[GameData::INFOTYPE_GAME]).ToUtf8() : setting;
+    const std::string word =
+        std::string(GetParam()) == "en" ? LT(GameData::INFO_DIFFICULTSTR4[GameData::INFOTYPE_GAME]).ToUtf8() : setting;
     bool whole = false;
     std::string seen;
     for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {

@@ -125,9 +125,9 @@ bool NewGameWindow::Update(SubForm& window) {
         return true;
     }
     // The game's own keys go round the four rows and leave the start button to the finger. On the desktop the keys
-    // stand for the finger, so they step on from the uniform to the start button and round again to the store's
-    // name, where Enter starts as a click there does; the wheel stops at the store's name and at the start button,
-    // as in every list.
+    // stand for the finger, so they step on from the uniform to the start button, where Enter starts as a click there
+    // does, and round again to the store's name; the wheel stops at the store's name and at the start button, as in
+    // every list.
     CycleUpDownByPresses(window.select_, START + 1);
     if (window.select_ == FACE || window.select_ == UNIFORM) UpdateChoice(window.select_);
 

@@ -151,7 +151,7 @@ void HostListWindow::DrawRow(const SubForm& window, Graphics& g, int index, int 
     if (rows_[index]) return HostTableWindow::DrawRow(window, g, index, y);
     Draw_charaBackRect(g, 29, y + 1);
     g.DrawString(IsLotRow(index) ? "?" : "+", 37, y + 3, Graphics::ANCHOR_CENTER, SC_WINDOW_BLUE);
-    DrawLabel(g, IsLotRow(index) ? "おまかせ" : "店員を追加する", 48, y + 3);
+    DrawLabel(g, IsLotRow(index) ? "おまかせ" : "店員を追加する", kNameX, y + 3);
 }
 
 auto AddHostWindow::ListPeople(SubForm& /*window*/) -> People {

@@ -35,8 +35,9 @@ protected:
     // Whether the person's row carries the new mark.
     virtual bool IsMarked(const GuestData& person) const;
 
-    // The face, the name fitted into `width` from kNameX, and the new mark.
+    // Where a row's name, or the label of a row that holds no one, starts right of the face.
     static constexpr int kNameX = 48;
+    // The face, the name fitted into `width` from kNameX, and the new mark.
     static void DrawName(const SubForm& window, Graphics& g, const GuestData& person, int y, int width);
     // The columns of good friends and of spending money.
     static void DrawFriendsHeading(Graphics& g, const char* lastColumn);

@@ -72,6 +72,17 @@ protected:
     void SetUp() override { StartNewGame(); }
     static GameForm& Form() { return GameForm::GetInstance(); }
 
+    // Opens the build list from the menu, m as a player presses it, on its first tab; none if the menu did not open.
+    Ref<SubForm> OpenBuildListOnItsFirstTab() {
+        driver.Press('m');
+        driver.Step(4);
+        if (TopWindow() != Form().menu_) return nullptr;
+        const Ref<SubForm> list = Form().menu_->Open(TYPE_BUILD);
+        driver.Step(40);
+        list->page_ = 0;
+        return list;
+    }
+
     // Moves the view, with its cursor, so that it stands at `at`.
     static void MoveViewTo(PointF at) {
         Camera::pos.x_ = Camera::cursor_pos.x_ = at.X;
@@ -1482,12 +1493,8 @@ TEST_F(GameScreenTest, ATalkLeftUnderTheMenuShowsItsOwnSoftLabelsUntilItIsRead) 
     ASSERT_TRUE(StartTheTalkOfDebt());
     const Ref<SubForm> talk = TopWindow();
     const auto talksLabels = shown();
-    driver.Press('m');
-    driver.Step(4);
-    ASSERT_EQ(TopWindow(), Form().menu_);
-    const Ref<SubForm> list = Form().menu_->Open(TYPE_BUILD);
-    driver.Step(40);
-    list->page_ = 0;
+    const Ref<SubForm> list = OpenBuildListOnItsFirstTab();
+    ASSERT_TRUE(list);
     list->select_ = 1;  // the hammer
     driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
     driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
@@ -2371,12 +2378,8 @@ TEST_F(GameScreenTest, TheSoftKeysOverTheFloorAreAmongItsCovers) {
 // the bar's left end: its left cap keeps clear of a wide view's left soft key and of an upright view's edge.
 TEST_F(GameScreenTest, TheBuildListsBalloonKeepsClearOfTheLeftSoftKey) {
     App().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
-    driver.Press('m');
-    driver.Step(4);
-    ASSERT_EQ(TopWindow(), Form().menu_);
-    const Ref<SubForm> list = Form().menu_->Open(TYPE_BUILD);
-    driver.Step(40);
-    list->page_ = 0;
+    const Ref<SubForm> list = OpenBuildListOnItsFirstTab();
+    ASSERT_TRUE(list);
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height);
         int balloons = 0;

@@ -50,12 +50,35 @@ protected:
         return marks;
     }
 
+    // Pushes an easel that draws, over the floor's screen, the overlays of the machines that PaintOverlaysOf names.
+    void PushOverlayEasel() {
+        const Ref<test::Easel> easel = MakeRef<test::Easel>();
+        easel->draw = [this](Graphics& g) {
+            BeginFloorLabels();
+            for (const Ref<GameMachine>& machine : overlaid_) machine->Draw_afterZSort(g);
+        };
+        FormManagerBase::GetInstance()->Push(easel);
+    }
+
+    std::vector<MediaDiagnostics::Mark> PaintOverlaysOf(std::vector<Ref<GameMachine>> machines) {
+        overlaid_ = std::move(machines);
+        return PaintEaselPictures();
+    }
+
+    static bool Meet(const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
+               std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
+    }
+
     static void PlayOut(GameMachine& machine) {
         for (int step = 0; machine.gameAnime_->GetCommonState() != GameAnime::COMMONSTATE_FINISH; ++step) {
             ASSERT_LT(step, 5000);
             machine.Update();
         }
     }
+
+private:
+    std::vector<Ref<GameMachine>> overlaid_;
 };
 
 TEST(GameMachineRules, TheClearRateLiesBetweenSkillAndDifficulty) {
@@ -240,21 +263,7 @@ TEST_F(GameMachineTest, TheMarksOverAMachineAtTheViewsEdgeStandWholeInTheView) {
 TEST_F(GameMachineTest, TheSignsOfNeighbouringMachinesStandClearOfOneAnother) {
     using MediaDiagnostics::Mark;
     const Ref<GameMachine> first = Place("star_shooter", Inside(2, 3));
-    const Ref<test::Easel> easel = MakeRef<test::Easel>();
-    std::vector<Ref<GameMachine>> shown;
-    easel->draw = [&](Graphics& g) {
-        BeginFloorLabels();
-        for (const Ref<GameMachine>& machine : shown) machine->Draw_afterZSort(g);
-    };
-    FormManagerBase::GetInstance()->Push(easel);
-    const auto signsOf = [&](const std::vector<Ref<GameMachine>>& machines) {
-        shown = machines;
-        return PaintEaselPictures();
-    };
-    const auto meet = [](const RectangleF& a, const RectangleF& b) {
-        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
-               std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
-    };
+    PushOverlayEasel();
     const struct {
         const char* what;
         int type;
@@ -272,9 +281,9 @@ TEST_F(GameMachineTest, TheSignsOfNeighbouringMachinesStandClearOfOneAnother) {
                 machine->gameMachineFukidashi.Clear();
                 machine->RegistFukidashi(c.type, 0, c.value, 0);
             }
-            const std::vector<Mark> alone = signsOf({first});
+            const std::vector<Mark> alone = PaintOverlaysOf({first});
             ASSERT_FALSE(alone.empty()) << c.what;
-            const std::vector<Mark> both = signsOf({first, second});
+            const std::vector<Mark> both = PaintOverlaysOf({first, second});
             ASSERT_GT(both.size(), alone.size()) << c.what << " at " << beside.X << "," << beside.Y;
             // The pieces of the first machine's balloon come first; each is counted by the pixels it inks.
             const auto around = [](const std::vector<Mark>& marks, std::size_t from, std::size_t to) {
@@ -288,7 +297,7 @@ TEST_F(GameMachineTest, TheSignsOfNeighbouringMachinesStandClearOfOneAnother) {
                 return box;
             };
             const RectangleF front = around(both, 0, alone.size());
-            EXPECT_FALSE(meet(front, around(both, alone.size(), both.size())))
+            EXPECT_FALSE(Meet(front, around(both, alone.size(), both.size())))
                 << c.what << " at " << beside.X << "," << beside.Y;
             EXPECT_EQ(front.top, around(alone, 0, alone.size()).top) << c.what << ": the first stays";
         }
@@ -300,25 +309,14 @@ TEST_F(GameMachineTest, TheSignsOfNeighbouringMachinesStandClearOfOneAnother) {
 TEST_F(GameMachineTest, ASignStandsClearOfANeighboursClearMark) {
     using MediaDiagnostics::Mark;
     const Ref<GameMachine> ended = Place("star_shooter", Inside(3, 3));
-    const Ref<test::Easel> easel = MakeRef<test::Easel>();
-    std::vector<Ref<GameMachine>> shown;
-    easel->draw = [&](Graphics& g) {
-        BeginFloorLabels();
-        for (const Ref<GameMachine>& machine : shown) machine->Draw_afterZSort(g);
-    };
-    FormManagerBase::GetInstance()->Push(easel);
-    const auto meet = [](const RectangleF& a, const RectangleF& b) {
-        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
-               std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
-    };
+    PushOverlayEasel();
     // The play ends just before each paint; the mark goes as the game moves on.
     bool hasEnded = false;
     const auto paint = [&](std::vector<Ref<GameMachine>> machines) {
         ended->gameAnime_->game_[GameAnime::COMMON_STATE] =
             hasEnded ? GameAnime::COMMONSTATE_FINISH : GameAnime::COMMONSTATE_CLEAR;
         ended->gameAnime_->game_[GameAnime::COMMON_STATECNT] = 0;
-        shown = std::move(machines);
-        return PaintEaselPictures();
+        return PaintOverlaysOf(std::move(machines));
     };
     // The ink of the marks of that name, or of all the others.
     const auto inkOf = [](const std::vector<Mark>& marks, const std::string& name, bool named) {
@@ -360,9 +358,9 @@ TEST_F(GameMachineTest, ASignStandsClearOfANeighboursClearMark) {
             const std::optional<RectangleF> sign = inkOf(both, "gp_gameclear", false);
             ASSERT_TRUE(sign);
             EXPECT_EQ(inkOf(both, "gp_gameclear", true), mark) << "the mark stays";
-            if (meet(*set, *mark)) {
+            if (Meet(*set, *mark)) {
                 ++across;
-                EXPECT_FALSE(meet(*sign, *mark)) << "off the mark";
+                EXPECT_FALSE(Meet(*sign, *mark)) << "off the mark";
             } else {
                 EXPECT_EQ(sign, set) << "where the game sets it";
             }

@@ -50,6 +50,13 @@ protected:
         return marks;
     }
 
+    // A sign or badge that a machine shows over itself: its balloon's kind and value.
+    struct Sign {
+        const char* what;
+        int type;
+        int value;
+    };
+
     // Pushes an easel that draws, over the floor's screen, the overlays of the machines that PaintOverlaysOf names.
     void PushOverlayEasel() {
         const Ref<test::Easel> easel = MakeRef<test::Easel>();
@@ -264,11 +271,7 @@ TEST_F(GameMachineTest, TheSignsOfNeighbouringMachinesStandClearOfOneAnother) {
     using MediaDiagnostics::Mark;
     const Ref<GameMachine> first = Place("star_shooter", Inside(2, 3));
     PushOverlayEasel();
-    const struct {
-        const char* what;
-        int type;
-        int value;
-    } cases[] = {
+    const Sign cases[] = {
         {"the opening sign", GameMachine::TF_TYPE_OPEN, 0},
         {"the corner sign", GameMachine::TF_TYPE_SPCORNER, 0},
         {"the popularity balloon", GameMachine::TF_TYPE_UP_POPULAR, 1200},
@@ -330,11 +333,7 @@ TEST_F(GameMachineTest, ASignStandsClearOfANeighboursClearMark) {
         }
         return box;
     };
-    const struct {
-        const char* what;
-        int type;
-        int value;
-    } cases[] = {
+    const Sign cases[] = {
         {"the opening sign", GameMachine::TF_TYPE_OPEN, 0},
         {"the popularity balloon", GameMachine::TF_TYPE_UP_POPULAR, 1200},
     };

@@ -323,8 +323,7 @@ private:
     bool DynamicRender(Graphics& g, Offscreen& offscreen);
     void _draw(Graphics& g);
     // `passedOver`, a frame that does not count.
-    bool IsUnderWindow(const Graphics& g, const Rect& part, const RectangleF* passedOver = nullptr,
-                       bool footMeets = false) const;
+    bool IsUnderWindow(const Graphics& g, const Rect& part, const RectangleF* passedOver = nullptr) const;
     bool IsCovered(const Graphics& g, const std::vector<Rect>& outline) const;
     bool IsCaughtSliding(bool sliding) const;
     bool ShowsNotices() const;

@@ -253,12 +253,12 @@ void GameForm::Draw(Graphics& g) {
 // The hint and the bottom bar lie under the windows laid over the floor. A view as short as the windows' square, as a
 // wide one is, leaves a tall window no room above them, and its frame would cut their words in half: each waits under
 // such a window until it closes. The frames are those that the windows marked at the last paint.
-bool GameForm::IsUnderWindow(const Graphics& g, const Rect& part, const RectangleF* passedOver, bool footMeets) const {
+bool GameForm::IsUnderWindow(const Graphics& g, const Rect& part, const RectangleF* passedOver) const {
     if (IsTopFormMain()) return false;
     const RectangleF strip = g.GetTransRect(static_cast<float>(part.X), static_cast<float>(part.Y),
                                             static_cast<float>(part.Width), static_cast<float>(part.Height));
-    // Frames beside it, such as the soft keys', may share a pixel of its edge. With `footMeets`, a frame over it whose
-    // foot comes down to its top edge would stand on it, its border run into the strip's: it waits under that one too.
+    // Frames beside it, such as the soft keys', may share a pixel of its edge. A frame over it whose foot comes down to
+    // its top edge would stand on it, its border run into the strip's: it waits under that one as well.
     const float pixel = (strip.bottom - strip.top) / static_cast<float>(part.Height);
     const auto near = [&](float a, float b) { return std::abs(a - b) <= pixel; };
     return std::ranges::any_of(g.GetMarkedFrames(), [&](const RectangleF& frame) {
@@ -267,7 +267,7 @@ bool GameForm::IsUnderWindow(const Graphics& g, const Rect& part, const Rectangl
             return false;
         }
         return std::min(frame.right, strip.right) - std::max(frame.left, strip.left) > pixel &&
-               std::min(frame.bottom, strip.bottom) - std::max(frame.top, strip.top) > (footMeets ? -0.5F : pixel);
+               std::min(frame.bottom, strip.bottom) - std::max(frame.top, strip.top) >= 0;
     });
 }
 
@@ -288,7 +288,7 @@ void GameForm::_draw(Graphics& g) {
     // shows its goal met and leaves as ever.
     const bool hintUnderWindow =
         hint && (IsCaughtSliding(TutorialData::Get_tutorialHeight() < TutorialData::TUTORIAL_POPUP_HEIGHT) ||
-                 IsUnderWindow(g, *hint, nullptr, true) || (!IsTopFormMain() && TutorialData::IsGoalMetUnseen()));
+                 IsUnderWindow(g, *hint) || (!IsTopFormMain() && TutorialData::IsGoalMetUnseen()));
     const BottomBar& bar = Store().btmBar_;
     const bool barUnderWindow = IsCaughtSliding(bar.IsBelowItsPlace()) ||
                                 IsUnderWindow(g, Rect(0, bar.GetOyBtmBar(BTMBAR_OY_BAR), VIEW_W, BottomBar::HEIGHT));

@@ -257,8 +257,7 @@ bool GameForm::IsUnderWindow(const Graphics& g, const Rect& part, const Rectangl
     if (IsTopFormMain()) return false;
     const RectangleF strip = g.GetTransRect(static_cast<float>(part.X), static_cast<float>(part.Y),
                                             static_cast<float>(part.Width), static_cast<float>(part.Height));
-    // Frames beside it, such as the soft keys', may share a pixel of its edge. A frame over it whose foot comes down to
-    // its top edge would stand on it, its border run into the strip's: it waits under that one as well.
+    // Frames beside it, such as the soft keys', may share a pixel of its edge.
     const float pixel = (strip.bottom - strip.top) / static_cast<float>(part.Height);
     const auto near = [&](float a, float b) { return std::abs(a - b) <= pixel; };
     return std::ranges::any_of(g.GetMarkedFrames(), [&](const RectangleF& frame) {
@@ -267,7 +266,7 @@ bool GameForm::IsUnderWindow(const Graphics& g, const Rect& part, const Rectangl
             return false;
         }
         return std::min(frame.right, strip.right) - std::max(frame.left, strip.left) > pixel &&
-               std::min(frame.bottom, strip.bottom) - std::max(frame.top, strip.top) >= 0;
+               std::min(frame.bottom, strip.bottom) - std::max(frame.top, strip.top) > pixel;
     });
 }
 

@@ -246,19 +246,6 @@ TEST_P(HintAndNoticesTest, TheHintAndTheBarWaitUnderAWindowThatReachesThem) {
     EXPECT_FALSE(Painted("btmbar00").empty());
 }
 
-// On a wide view the shop's front comes down to the hint's top edge, where its border would run into the strip's:
-// the hint waits under it as under a window that reaches it. Upright the front leaves it room.
-TEST_P(HintAndNoticesTest, TheHintWaitsUnderAWindowWhoseFootMeetsIt) {
-    const bool wide = GetParam().width > GetParam().height;
-    StartNewGame();
-    Play(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
-    DismissWindows();
-    ASSERT_FALSE(Painted("tutorial_bar").empty());
-    Open(MakeRef<SubForm>(TYPE_SHOPPING_TOP, 1));
-    ASSERT_EQ(TopKind(), TYPE_SHOPPING_TOP);
-    EXPECT_EQ(Painted("tutorial_bar").empty(), wide);
-}
-
 // A window that came up while the hint slid in or out stopped the floor, and with it the slide: the hint stood half
 // hidden behind a picked machine's bar until the window closed. A hint caught sliding waits under the window, and
 // slides on once the floor runs again.

@@ -82,16 +82,21 @@ bool MeetsAnEndMark(const Rect& label) {
     });
 }
 
+// The rooms that each machine in the store answers by `roomsOf`, then the signs and badges shown so far in this paint.
+std::vector<Rect> MachineRoomsAndShownSigns(Vector<Rect> (GameMachine::*roomsOf)() const) {
+    std::vector<Rect> rooms;
+    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
+        for (const Rect& room : ((*machine).*roomsOf)()) rooms.push_back(room);
+    }
+    for (const Sign& sign : signs_) rooms.push_back(sign.room);
+    return rooms;
+}
+
 // The signs over the machines in sight, which a rising figure starts clear of as of the marks: a location test's
 // sign, in both the pictures that it blinks between, and the signs and badges shown so far in this paint, which the
 // machines paint before the figures rise.
 std::vector<Rect> Signs() {
-    std::vector<Rect> rooms;
-    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
-        for (const Rect& sign : machine->GetLocationSignRooms()) rooms.push_back(sign);
-    }
-    for (const Sign& sign : signs_) rooms.push_back(sign.room);
-    return rooms;
+    return MachineRoomsAndShownSigns(&GameMachine::GetLocationSignRooms);
 }
 
 bool MeetsASign(const Rect& label) {
@@ -362,12 +367,7 @@ std::vector<Rect> GetFloorLabelsAndMarks() {
 }
 
 std::vector<Rect> GetMachineMarks() {
-    std::vector<Rect> rooms;
-    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
-        for (const Rect& mark : machine->GetShownMarkRects()) rooms.push_back(mark);
-    }
-    for (const Sign& sign : signs_) rooms.push_back(sign.room);
-    return rooms;
+    return MachineRoomsAndShownSigns(&GameMachine::GetShownMarkRects);
 }
 
 // A machine's mark comes and goes while a label stands, as the machine levels up or its prizes run out: the label

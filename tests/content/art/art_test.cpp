@@ -238,6 +238,41 @@ TEST(GameArt, AnAgeGroupsLabelEndsBeforeTheMeterBesideIt) {
     }
 }
 
+// The end mark of a lost play stands over a machine: the floor behind may show round it but not through it. The kana
+// once left a hole between the two lines, through which a neighbour's bar showed.
+TEST(GameArt, TheGameOverMarkHasNoHoleInEitherLanguage) {
+    const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
+    Sheets sheets(library, BRIXOLADE_LETTERING_FONT, "common");
+    const Sheet& mark = sheets.Get("gp_gameover", {});
+    ASSERT_TRUE(mark.englishImage);
+    for (const Picture* image : {&mark.image, &*mark.englishImage}) {
+        for (int frame = 0; frame < mark.frameCount; ++frame) {
+            // The clear pixels that the cell's edge reaches; any other clear pixel is a hole.
+            const Area cell = mark.Source(frame);
+            std::vector<bool> outside(static_cast<std::size_t>(cell.width * cell.height));
+            std::vector<std::pair<int, int>> open;
+            const auto reach = [&](int x, int y) {
+                if (!cell.Contains(x, y) || image->Has(x, y)) return;
+                const auto at = static_cast<std::size_t>((y - cell.y) * cell.width + x - cell.x);
+                if (!outside[at]) open.emplace_back(x, y), outside[at] = true;
+            };
+            cell.ForEach([&](int x, int y) {
+                if (x == cell.x || y == cell.y || x == cell.Right() - 1 || y == cell.Bottom() - 1) reach(x, y);
+            });
+            while (!open.empty()) {
+                const auto [x, y] = open.back();
+                open.pop_back();
+                reach(x - 1, y), reach(x + 1, y), reach(x, y - 1), reach(x, y + 1);
+            }
+            int holes = 0;
+            cell.ForEach([&](int x, int y) {
+                holes += !image->Has(x, y) && !outside[static_cast<std::size_t>((y - cell.y) * cell.width + x - cell.x)];
+            });
+            EXPECT_EQ(holes, 0) << "frame " << frame << (image == &mark.image ? " in Japanese" : " in English");
+        }
+    }
+}
+
 // An age group's label is the name that its row gives it, in English a short form of it ("Teen" of "Teens"): a label
 // "20s" beside rows that said "Youths" gave one group two names.
 TEST(GameArt, AnAgeGroupsLabelIsTheNameOfItsRow) {

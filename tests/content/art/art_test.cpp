@@ -250,11 +250,14 @@ TEST(GameArt, TheGameOverMarkHasNoHoleInEitherLanguage) {
             // The clear pixels that the cell's edge reaches; any other clear pixel is a hole.
             const Area cell = mark.Source(frame);
             std::vector<bool> outside(static_cast<std::size_t>(cell.width * cell.height));
+            const auto at = [&](int x, int y) {
+                return static_cast<std::size_t>((y - cell.y) * cell.width + x - cell.x);
+            };
             std::vector<std::pair<int, int>> open;
             const auto reach = [&](int x, int y) {
-                if (!cell.Contains(x, y) || image->Has(x, y)) return;
-                const auto at = static_cast<std::size_t>((y - cell.y) * cell.width + x - cell.x);
-                if (!outside[at]) open.emplace_back(x, y), outside[at] = true;
+                if (!cell.Contains(x, y) || image->Has(x, y) || outside[at(x, y)]) return;
+                outside[at(x, y)] = true;
+                open.emplace_back(x, y);
             };
             cell.ForEach([&](int x, int y) {
                 if (x == cell.x || y == cell.y || x == cell.Right() - 1 || y == cell.Bottom() - 1) reach(x, y);
@@ -262,11 +265,14 @@ TEST(GameArt, TheGameOverMarkHasNoHoleInEitherLanguage) {
             while (!open.empty()) {
                 const auto [x, y] = open.back();
                 open.pop_back();
-                reach(x - 1, y), reach(x + 1, y), reach(x, y - 1), reach(x, y + 1);
+                reach(x - 1, y);
+                reach(x + 1, y);
+                reach(x, y - 1);
+                reach(x, y + 1);
             }
             int holes = 0;
             cell.ForEach([&](int x, int y) {
-                holes += !image->Has(x, y) && !outside[static_cast<std::size_t>((y - cell.y) * cell.width + x - cell.x)];
+                if (!image->Has(x, y) && !outside[at(x, y)]) ++holes;
             });
             EXPECT_EQ(holes, 0) << "frame " << frame << (image == &mark.image ? " in Japanese" : " in English");
         }
@@ -292,7 +298,8 @@ TEST(GameArt, AnAgeGroupsLabelIsTheNameOfItsRow) {
     const auto drawing = std::ranges::find(art, "drawing generation_category 33 12");
     ASSERT_NE(drawing, art.end());
     std::istringstream pairs(drawing[1].substr(drawing[1].find(" in ") + 4));
-    for (std::string pair; pairs >> pair;) labels.emplace_back(pair.substr(0, pair.find(',')), pair.substr(pair.find(',') + 1));
+    for (std::string pair; pairs >> pair;)
+        labels.emplace_back(pair.substr(0, pair.find(',')), pair.substr(pair.find(',') + 1));
 
     ASSERT_EQ(labels.size(), 6u);
     ASSERT_EQ(rows.size(), labels.size());

@@ -151,11 +151,12 @@ void TextBlockMaker::AddCharacter() {
     float width = c == u'\n' || c == u'\r' || combining != Combining::None ? 0 : GrowthBy(index_);
     const bool joins = combining != Combining::None || JoinsItsLetter(width);
     const bool overflows = !joins && Overflows(width);
-    // A line breaks at a line feed or where the next character would pass the width; the layout keeps no list of
-    // letters that may not open a line, so a small kana or a particle may begin one. Only with the format switch on
-    // does an ideographic comma or full stop that would overflow hang past the margin: it stays on its line and adds
-    // no width. It is placed even so, for a mark left out like other characters without width
-    // would be lost from the text.
+    // A line breaks at a line feed or where the next character would pass the width. In Japanese that is any
+    // character, as the layout's rules set: there is no word wrap there and no list of letters that may not open or
+    // close a line, so 。, ー or a small kana may begin one and a katakana word or a number with its unit may be split
+    // (the README says so). Only with the format switch on does an ideographic comma or full stop that would overflow
+    // hang past the margin: it stays on its line and adds no width. It is placed even so, for a mark left out like
+    // other characters without width would be lost from the text.
     const bool hangs = overflows && layout_.format_ && (c == u'、' || c == u'。');
     const bool wraps = !isSpace && WrapsBeforeWord(index_, 0);
 

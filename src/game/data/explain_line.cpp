@@ -1,5 +1,6 @@
 #include "game/data/explain_line.h"
 
+#include "framework/base/j_integer.h"
 #include "framework/graphics/graphics.h"
 #include "game/app/draw/icons.h"
 #include "game/app/draw/text_widgets.h"
@@ -14,6 +15,11 @@ constexpr int kFittedWidth = 189;
 
 String Highlight(const String& text, const char* color) {
     return Concat("<co=", color, ">", text, "</co>");
+}
+
+String Highlight(const String& text, int color) {
+    const String digits = JInteger::ToHexString(color & 0xFFFFFF);
+    return Concat("<co=", String(u'0', 6 - digits.Length()), digits, ">", text, "</co>");
 }
 
 ExplainLine& ExplainLine::Text(const String& text) {

@@ -13,6 +13,8 @@ namespace brix::game {
 
 // Wraps the text in a colour tag.
 String Highlight(const String& text, const char* color = "0064FF");
+// The same in one of the palette's colours.
+String Highlight(const String& text, int color);
 
 class ExplainLine {
 public:

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +24,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 const char* const SHARED_ART = R"(
@@ -231,6 +235,77 @@ TEST(GameArt, AnAgeGroupsLabelEndsBeforeTheMeterBesideIt) {
             });
             EXPECT_LE(width, kRoom) << "frame " << frame << (image == &labels.image ? " in Japanese" : " in English");
         }
+    }
+}
+
+// The end mark of a lost play stands over a machine: the floor behind may show round it but not through it. The kana
+// once left a hole between the two lines, through which a neighbour's bar showed.
+TEST(GameArt, TheGameOverMarkHasNoHoleInEitherLanguage) {
+    const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
+    Sheets sheets(library, BRIXOLADE_LETTERING_FONT, "common");
+    const Sheet& mark = sheets.Get("gp_gameover", {});
+    ASSERT_TRUE(mark.englishImage);
+    for (const Picture* image : {&mark.image, &*mark.englishImage}) {
+        for (int frame = 0; frame < mark.frameCount; ++frame) {
+            // The clear pixels that the cell's edge reaches; any other clear pixel is a hole.
+            const Area cell = mark.Source(frame);
+            std::vector<bool> outside(static_cast<std::size_t>(cell.width * cell.height));
+            const auto at = [&](int x, int y) {
+                return static_cast<std::size_t>((y - cell.y) * cell.width + x - cell.x);
+            };
+            std::vector<std::pair<int, int>> open;
+            const auto reach = [&](int x, int y) {
+                if (!cell.Contains(x, y) || image->Has(x, y) || outside[at(x, y)]) return;
+                outside[at(x, y)] = true;
+                open.emplace_back(x, y);
+            };
+            cell.ForEach([&](int x, int y) {
+                if (x == cell.x || y == cell.y || x == cell.Right() - 1 || y == cell.Bottom() - 1) reach(x, y);
+            });
+            while (!open.empty()) {
+                const auto [x, y] = open.back();
+                open.pop_back();
+                reach(x - 1, y);
+                reach(x + 1, y);
+                reach(x, y - 1);
+                reach(x, y + 1);
+            }
+            int holes = 0;
+            cell.ForEach([&](int x, int y) {
+                if (!image->Has(x, y) && !outside[at(x, y)]) ++holes;
+            });
+            EXPECT_EQ(holes, 0) << "frame " << frame << (image == &mark.image ? " in Japanese" : " in English");
+        }
+    }
+}
+
+// An age group's label is the name that its row gives it, in English a short form of it ("Teen" of "Teens"): a label
+// "20s" beside rows that said "Youths" gave one group two names.
+TEST(GameArt, AnAgeGroupsLabelIsTheNameOfItsRow) {
+    const auto lines = [](const char* file) {
+        std::ifstream in(Path(BRIXOLADE_CONTENT_FOLDER) / file);
+        std::vector<std::string> read;
+        for (std::string line; std::getline(in, line);) read.push_back(line);
+        return read;
+    };
+    std::vector<std::pair<std::string, std::string>> rows;
+    const std::regex row(R"re(^generation \S+ "([^"]+)" "([^"]+)")re");
+    for (const std::string& line : lines("data/generations.rows")) {
+        if (std::smatch m; std::regex_search(line, m, row)) rows.emplace_back(m[1], m[2]);
+    }
+    std::vector<std::pair<std::string, std::string>> labels;
+    const std::vector<std::string> art = lines("art/common/gains.art");
+    const auto drawing = std::ranges::find(art, "drawing generation_category 33 12");
+    ASSERT_NE(drawing, art.end());
+    std::istringstream pairs(drawing[1].substr(drawing[1].find(" in ") + 4));
+    for (std::string pair; pairs >> pair;)
+        labels.emplace_back(pair.substr(0, pair.find(',')), pair.substr(pair.find(',') + 1));
+
+    ASSERT_EQ(labels.size(), 6u);
+    ASSERT_EQ(rows.size(), labels.size());
+    for (std::size_t group = 0; group < rows.size(); ++group) {
+        EXPECT_EQ(labels[group].first, rows[group].first) << "group " << group;
+        EXPECT_THAT(rows[group].second, StartsWith(labels[group].second)) << "group " << group;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "game/app/form_manager.h"
 #include "game/app/lib.h"
 #include "game/app/new_game_choices.h"
+#include "game/app/soft_label.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
@@ -338,8 +339,11 @@ TEST_F(Windows, TheNewGamesKeysReachStartTheGameAndTheWheelStopsAtTheEnds) {
         ASSERT_TRUE(IsOpen(setup)) << width << ": Enter on the uniform started the game";
         EXPECT_EQ(setup->page_, NewGameWindow::SETTING_UP) << width;
 
+        EXPECT_EQ(setup->GetRightSoftLabel(), String(softLabels_[SOFT_MODORU])) << width;
         Press({kDown, kSelect});
         EXPECT_EQ(setup->page_, NewGameWindow::WELCOME) << width;
+        // The welcome shows no Back, which would do nothing there.
+        EXPECT_EQ(setup->GetRightSoftLabel(), String(softLabels_[SOFT_NONE])) << width;
         ASSERT_TRUE(driver.StepUntil([&] { return !IsOpen(setup); }, 70)) << width;
         EXPECT_EQ(setup->result_, NewGameWindow::STARTED) << width;
     }

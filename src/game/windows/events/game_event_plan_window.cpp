@@ -82,7 +82,9 @@ bool AskToHold(SubForm& window) {
     if (UserData::GetInstance().activityCapList_.IsEmpty()) return !app.ExecEvent(EVENT_GR_MEMBER0);
     if (!game) return !app.ExecEvent(EVENT_GAMEROOM_NOTSET_GAME);
     if (!IsAffordable()) return !app.ExecEvent(EVENT_NONE_HEART);
-    // Yes spends the hearts, so Enter alone spends nothing: the question starts on No.
+    // Yes spends the hearts, so Enter alone spends nothing: the question starts on No. While it asks, the plan is not
+    // drawn, as the windows' rules set for every window but the menus under another (`SubForm::IsVisible`): the
+    // floor shows behind the question, and the plan comes back on No.
     AskToConfirm(window, LT("<0><br>を開催します", game->Get_gameEventName()), DIALOG_NO);
     return true;
 }

@@ -15,6 +15,7 @@
 #include "game/app/game_util.h"
 #include "game/app/soft_label.h"
 #include "game/app/translate.h"
+#include "game/data/explain_line.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/high_score_ranking_data.h"
@@ -142,7 +143,7 @@ void DrawCatalogueRow(Graphics& g, int y, const GameData& game, bool chosen) {
         Draw_lvAndMeter(g, 145, y + 5, game.Get_lv(), game.Get_expMeterRate(), DRAWPLACEID_LVANDMETER::LV_ONLY);
     }
     // A count of none is the list's red, shaded deeper on the highlight, into which the red fades.
-    const String none = chosen ? String("<co=B4003C>0</co>") : String("<co=FF6895>0</co>");
+    const String none = Highlight("0", chosen ? SC_WINDOW_RED_CHOSEN : SC_WINDOW_RED);
     DrawCount(g, 205, y + 3, isFloor ? "<0>ﾏｽ" : "<0>台", count == 0 ? none : Concat(count));
 }
 

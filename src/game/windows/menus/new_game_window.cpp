@@ -14,6 +14,7 @@
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/window_drawing.h"
 #include "game/app/main_panel.h"
+#include "game/app/soft_label.h"
 #include "game/app/translate.h"
 #include "game/data/guest_data.h"
 #include "game/data/rival_data.h"
@@ -155,6 +156,8 @@ void NewGameWindow::Confirm(SubForm& window) {
         GetManager()->Note_builtInName();
         window.page_ = WELCOME;
         window.frame_ = 0;
+        // The welcome only waits to close with the new game, and Back would undo nothing there: its key goes.
+        window.ShowSoftKeys(SOFT_NONE, SOFT_NONE);
         // The floor starts with the tune of a new store, which the welcome leaves time to decode.
         AppData::GetInstance().DecodeBgmAhead(RESSOUND_SND_BGM_MAIN);
     } else if (window.select_ == STORE_NAME) {

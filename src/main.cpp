@@ -190,13 +190,19 @@ std::string DescribeUsageError(const CLI::ParseError& error, int argc, char** ar
     // An empty value is shown as one, not as a gap, as an empty argument not expected is.
     const std::string shown = given.empty() ? "\"\"" : given;
     if (refusedLanguage && given.empty()) what = option + ": " + shown + what.substr(option.size() + 2);
-    if (!StartsInJapanese(argc, argv)) return (missing ? option + ": no value is given" : what) + " (see --help)";
+    const bool doubled =
+        dynamic_cast<const CLI::ArgumentMismatch*>(&error) && what.find(": At Most ") != std::string::npos;
+    if (!StartsInJapanese(argc, argv)) {
+        // The parser counts what it was given ("At Most 1 required but received 2"); the player is told what to mend.
+        if (doubled) return option + ": given more than once (see --help)";
+        return (missing ? option + ": no value is given" : what) + " (see --help)";
+    }
     std::string words;
     if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
         words = "使えない引数です: " + what.substr(what.find(": ") + 2);
     } else if (missing) {
         words = option + " の後に値がありません";
-    } else if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) && what.find(": At Most ") != std::string::npos) {
+    } else if (doubled) {
         words = option + " が二度以上あります";
     } else if (dynamic_cast<const CLI::ConversionError*>(&error) && what.starts_with("Could not convert: --verbose")) {
         words = "--verbose の値 " + ValueGiven(argc, argv, "--verbose") + " が読めません";

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <clocale>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -25,6 +26,7 @@
 #include "engine/error.h"
 #include "engine/screen.h"
 #include "engine/sdl_surface.h"
+#include "engine/system_info.h"
 
 namespace brix::engine {
 namespace {
@@ -86,7 +88,27 @@ int OnXError(Display* display, XErrorEvent* error) {
     return otherErrors ? otherErrors(display, error) : 0;
 }
 
-// SDL loads Xlib by itself, so the handler is set through the library that it loaded.
+// A display that goes away (its server ended under the game, a remote session dropped) breaks the connection, and
+// Xlib allows no return from the handler of that: its own ends the process there and then, with the play since the
+// last save. The game ends as when its window is closed, saving in the automatic slot where it can, from inside the
+// handler; nothing more is asked of the display. Whatever the ending touches of it comes back here and ends it as
+// it stands.
+constinit std::atomic<bool> displayLost{false};
+
+int OnDisplayLost(Display* /*display*/) {
+    if (displayLost.exchange(true)) _exit(EXIT_FAILURE);
+    windowDestroyed = true;
+    console::Error(GetSystemLocale().language == "ja" ? "ディスプレイとの接続が切れたので、ゲームを終了します"
+                                                      : "the display has gone away: the game ends");
+    if (Engine::Exists()) {
+        Engine::Get().RequestClose();
+        Engine::Get().Stop();
+    }
+    std::fflush(nullptr);
+    _exit(EXIT_FAILURE);
+}
+
+// SDL loads Xlib by itself, so the handlers are set through the library that it loaded.
 void SurviveADestroyedWindow() {
     if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return;
     void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
@@ -96,6 +118,8 @@ void SurviveADestroyedWindow() {
         const XErrorHandler previous = set(OnXError);
         if (previous != OnXError) otherErrors = previous;
     }
+    using SetIOHandler = XIOErrorHandler (*)(XIOErrorHandler);
+    if (const auto set = reinterpret_cast<SetIOHandler>(dlsym(xlib, "XSetIOErrorHandler"))) set(OnDisplayLost);
     dlclose(xlib);
 }
 

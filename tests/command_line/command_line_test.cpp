@@ -101,6 +101,8 @@ TEST_F(CommandLine, AFaultOfTheCommandLineIsToldInTheLanguageThatTheGameWouldSta
          "ではなく）（--help を参照）"},
         {"--lang ja --size", "--size の後に値がありません（--help を参照）"},
         {"--lang ja --lang ja", "--lang が二度以上あります（--help を参照）"},
+        {"--size 480x720 --size=640x480", "--size: given more than once (see --help)"},
+        {"--lang ja --lang en", "--lang: given more than once (see --help)"},
         {"--lang ja --data-dir ''", "--data-dir にフォルダの名前がありません（--help を参照）"},
         {"LANG=ja_JP.UTF-8 --lang fr", "--lang は en か ja です（fr ではなく）（--help を参照）"},
         {"LANG=ja_JP.UTF-8 --lang en --fast", "The following argument was not expected: --fast (see --help)"},

@@ -5,13 +5,17 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "engine/camera.h"
+#include "engine/child_process.h"
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/gpu.h"
@@ -21,6 +25,7 @@
 #include "engine/system_info.h"
 #include "engine/url_opener.h"
 #include "support/headless_engine.h"
+#include "support/temp_folder.h"
 
 namespace brix::engine {
 namespace {
@@ -183,6 +188,37 @@ TEST(Engine, AClosedWindowEndsOnlyWhenTheListenerAgrees) {
     engine->Stop();
     EXPECT_EQ(game.log,
               "create start close? update late pre paint update late pre paint close? update late pre paint quit");
+}
+
+// A display that goes away under the game (its server ended, say) ends it as a closed window does, so that the game
+// can still save; the run fails, and says why.
+TEST(Engine, ADisplayThatGoesAwayEndsTheGameAsAClosedWindowDoes) {
+    if (!files::IsFile("/usr/bin/Xvfb")) GTEST_SKIP() << "there is no Xvfb to take away";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const test::TempFolder folder;
+    const auto playUntilTheDisplayGoes = [&] {
+        ChildProcess screen("/usr/bin/Xvfb", {"-displayfd", "1", "-nolisten", "tcp"});
+        std::string number;
+        while (!number.ends_with("\n") && !screen.HasExited()) {
+            number += screen.TakeNewOutput();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        setenv("DISPLAY", (":" + number.substr(0, number.size() - 1)).c_str(), 1);
+        OverrideSystemLanguage("en");
+        Engine engine({.width = 480, .height = 480, .dataFolder = folder.Path()});
+        Recorder game;
+        game.onUpdate = [&] {
+            if (screen.HasExited()) return;
+            screen.Kill();
+            while (!screen.HasExited()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        };
+        game.onQuit = [&] { std::fprintf(stderr, "quit as closed: %d\n", game.endedFromOutside); };
+        engine.Run(game);
+        std::fprintf(stderr, "the game went on\n");
+        _exit(0);
+    };
+    EXPECT_EXIT(playUntilTheDisplayGoes(), testing::ExitedWithCode(1),
+                "the display has gone away: the game ends\nquit as closed: 1\n");
 }
 
 // Past the limit of ulimit -f the system would end the process in the middle of the write.

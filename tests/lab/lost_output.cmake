@@ -18,11 +18,15 @@ foreach(redirect ">&-" ">/dev/full")
 endforeach()
 
 # A size with more after it is a mistake, not the size before it; a tour asked for a stop that it lacks, beside one
-# that it has, does not pass on the one alone; and a count of months or years is told what it must be.
+# that it has, does not pass on the one alone; a count of months or years is told what it must be; words not expected,
+# a misspelled subcommand among them, are named in the order typed; and an option given twice is told so.
 foreach(case "soak;--months;1;--size;1280x720x|--size: expected a size such as 1280x720"
              "soak;--months;0|--months: expected a whole number from 1, not 0"
              "soak;--years;x|--years: expected a whole number from 1, not x"
-             "tour;--only;events/plan;--only;evnts|--only: no stop's name begins with evnts")
+             "tour;--only;events/plan;--only;evnts|--only: no stop's name begins with evnts"
+             "tourr;--only;title|The following arguments were not expected: tourr --only title --data-dir"
+             "bench;--sise;3|The following arguments were not expected: --sise 3\n"
+             "tour;--seed;1;--seed;2|--seed: given more than once")
   string(REPLACE "|" ";" case "${case}")
   list(POP_BACK case reason)
   execute_process(COMMAND ${LAB} ${case} --data-dir ${DATA}

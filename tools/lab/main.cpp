@@ -35,7 +35,9 @@ void AddDriverOptions(CLI::App& command, DriverOptions& options) {
 
 int Run(int argc, char** argv) {
     CLI::App cli("Plays Brixolade without a display.", "brixolade-lab");
-    cli.require_subcommand(1);
+    // One subcommand is needed, which is checked once the words are read: a misspelled one is then told as a word not
+    // expected, not as none given.
+    cli.require_subcommand(0, 1);
 
     TourOptions tourOptions;
     CLI::App* tour = cli.add_subcommand("tour", "Visit every screen and window, and count what is wrong with them");
@@ -81,7 +83,29 @@ int Run(int argc, char** argv) {
     for (CLI::App* command : cli.get_subcommands({})) AddDriverOptions(*command, options);
     // A mistake on the command line ends the run with the parser's own status, above 100: apart from 1, which says
     // that a run found faults.
-    CLI11_PARSE(cli, argc, argv);
+    // The words not expected are told in the order typed (the parser's own list has them backwards), and an option
+    // given twice as such.
+    cli.allow_extras();
+    for (CLI::App* command : cli.get_subcommands({})) command->allow_extras();
+    try {
+        cli.parse(argc, argv);
+        const std::vector<std::string> extras = cli.remaining(true);
+        if (!extras.empty()) {
+            std::string listed;
+            for (const std::string& extra : extras) listed += (listed.empty() ? "" : " ") + extra;
+            throw CLI::ExtrasError((extras.size() > 1 ? "The following arguments were not expected: "
+                                                      : "The following argument was not expected: ") +
+                                       listed,
+                                   CLI::ExitCodes::ExtrasError);
+        }
+        if (cli.get_subcommands().empty()) throw CLI::RequiredError("A subcommand");
+    } catch (const CLI::ArgumentMismatch& error) {
+        const std::string what = error.what();
+        if (what.find(": At Most ") == std::string::npos) return cli.exit(error);
+        return cli.exit(CLI::ArgumentMismatch(what.substr(0, what.find(':')) + ": given more than once"));
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error);
+    }
 
     const bool isScratch = options.dataFolder.empty();
     if (isScratch) options.dataFolder = MakeScratchFolder();

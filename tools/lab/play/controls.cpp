@@ -14,8 +14,16 @@ namespace brix::lab {
 
 using namespace game;
 
+// A notice that the title opens with (that lines of the preferences that could not be read were set aside, say) is
+// closed unread, as a player would close it, and play goes on from the title under it.
 void BootToTitle(Driver& driver) {
     driver.Start<Main>();
+    const auto underANotice = [] {
+        const FormManager& forms = FormManager::GetInstance();
+        return TopWindow() && forms.GetFormsNum() > 1 && forms.GetForm(0)->GetId() == FORMID_TITLE;
+    };
+    if (!driver.StepUntil([&] { return IsOnTop(FORMID_TITLE) || underANotice(); })) GiveUp("reach the title");
+    if (!IsOnTop(FORMID_TITLE)) DiscardWindows(driver);
     if (!driver.StepUntil([] { return IsOnTop(FORMID_TITLE); })) GiveUp("reach the title");
     driver.Step(2);
 }

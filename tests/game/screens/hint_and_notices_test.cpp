@@ -246,6 +246,25 @@ TEST_P(HintAndNoticesTest, TheHintAndTheBarWaitUnderAWindowThatReachesThem) {
     EXPECT_FALSE(Painted("btmbar00").empty());
 }
 
+// On a wide view the shop's front came down to the hint's top edge, its border run into the strip's. The hint shows
+// beside it in both shapes, with a row of the floor between the two.
+TEST_P(HintAndNoticesTest, TheShopsFrontStandsClearOfTheHint) {
+    StartNewGame();
+    Play(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
+    DismissWindows();
+    Open(MakeRef<SubForm>(TYPE_SHOPPING_TOP, 1));
+    ASSERT_EQ(TopKind(), TYPE_SHOPPING_TOP);
+    const float hintTop = Top(Painted("tutorial_bar"));
+    ASSERT_LT(hintTop, 1e9f) << "the hint shows beside the shop";
+    float foot = 0;
+    for (const RectangleF& frame : Marked(MediaDiagnostics::Mark::Kind::Frame, "")) {
+        if (frame.top < hintTop) foot = std::max(foot, frame.bottom);
+    }
+    ASSERT_GT(foot, 0);
+    const float row = static_cast<float>(GetParam().height) / static_cast<float>(GameForm::GetInstance().GetGameHeight());
+    EXPECT_GE(hintTop - foot, row);
+}
+
 // A window that came up while the hint slid in or out stopped the floor, and with it the slide: the hint stood half
 // hidden behind a picked machine's bar until the window closed. A hint caught sliding waits under the window, and
 // slides on once the floor runs again.

@@ -12,6 +12,7 @@
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/draw/window_drawing.h"
+#include "game/app/game_surface.h"
 #include "game/app/reward_kind.h"
 #include "game/app/sound_lists.h"
 #include "game/app/translate.h"
@@ -189,8 +190,12 @@ bool ShopFrontWindow::Update(SubForm& window) {
     return true;
 }
 
+// The front keeps the size that its layout sets. Where the windows' square fills the view's height, as on a wide view,
+// the hint lies along the view's foot and the frame's foot would come down to its top edge, their borders run together:
+// there the frame stands one row higher, clear of it.
 void ShopFrontWindow::Draw(SubForm& window, Graphics& g) {
-    DrawWindow(g, 220, 172, 0, LT(MERCHANT_NAME));
+    const bool footOnTheHint = GetGameSurface().GetGameHeight() <= SubForm::BOX_SIZE;
+    DrawWindow(g, 220, 172, 0, LT(MERCHANT_NAME), footOnTheHint ? -1 : 0);
     DrawBox(g, 25, 105, 214, 174);
     g.DrawImage(AppData::GetInstance().resEvent_->GetImage(RESEVENT_IMG_SHOP_BACK2), 21, 77);
     Draw_eventCharaFrame(g, 56, 110, EVENTCHARA_ID_MERCHANT, EVENTCHARA_SEB_MOVE, FACING_RIGHT, 0);

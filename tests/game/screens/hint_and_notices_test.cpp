@@ -261,7 +261,8 @@ TEST_P(HintAndNoticesTest, TheShopsFrontStandsClearOfTheHint) {
         if (frame.top < hintTop) foot = std::max(foot, frame.bottom);
     }
     ASSERT_GT(foot, 0);
-    const float row = static_cast<float>(GetParam().height) / static_cast<float>(GameForm::GetInstance().GetGameHeight());
+    const float row =
+        static_cast<float>(GetParam().height) / static_cast<float>(GameForm::GetInstance().GetGameHeight());
     EXPECT_GE(hintTop - foot, row);
 }
 

@@ -61,8 +61,9 @@ protected:
         Rect room;
         LabelOwner owner;
         LabelLift lift;
+        OverMarks marks = OverMarks::kClears;
         // kWaits while it waits.
-        int Paint() { return PlaceFloorLabel(lift, room, owner).value_or(kWaits); }
+        int Paint() { return PlaceFloorLabel(lift, room, owner, marks).value_or(kWaits); }
     };
 
     static constexpr int kWaits = -1;
@@ -983,7 +984,7 @@ TEST_F(FloorLabelsTest, ARisingFigureStartsClearOfANeighboursMark) {
 
 // A play's clear or game-over mark shows for a moment over its machine, beside a neighbour's guest whose plate, or
 // takings, it would cover or touch: a label that starts while the mark shows starts a clear pixel above or below it,
-// the shorter way; one standing already keeps its place.
+// the shorter way.
 TEST_F(FloorLabelsTest, ALabelStartsAPixelClearOfAPlaysEndMark) {
     const Ref<GameMachine> ended = Place("star_shooter", Inside(3, 3));
     Place("dojo_duel", Inside(4, 3));
@@ -1020,15 +1021,115 @@ TEST_F(FloorLabelsTest, ALabelStartsAPixelClearOfAPlaysEndMark) {
         EXPECT_EQ(GetEffects()[0].lift.chosen, c.lift) << c.what;
         EXPECT_GE(rooms[0].Y, bottom + kApart) << c.what;
     }
+}
 
-    endWith(GameAnime::COMMONSTATE_FINISH);
+// A mark comes up over a label already standing: a play's game-over mark over a guest's plate or a neighbour's
+// takings, a level-up mark under takings, which are drawn over it. The label steps off it the shorter way, a few pixels
+// a paint and never back over it, to a clear pixel past a play's mark, and settles back once the mark has gone.
+TEST_F(FloorLabelsTest, ALabelStepsOffAMarkThatComesUpWhileItStands) {
+    enum Mark { kGameOver, kLevelUp };
+    const struct {
+        const char* what;
+        Mark mark;
+        OverMarks marks;
+        bool acrossTheTop;
+        int step;
+    } cases[] = {
+        {"a plate across a game-over mark's foot", kGameOver, OverMarks::kClears, false, -5 - kApart},
+        {"takings across a game-over mark's top", kGameOver, OverMarks::kClearsWithinReach, true, 5 + kApart},
+        {"takings across a level-up mark's foot", kLevelUp, OverMarks::kClearsWithinReach, false, -5 - kApart},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserData::GetInstance().gameMachineList_.Clear();
+        const Ref<GameMachine> marked = Place("star_shooter", Inside(3, 3));
+        Place("dojo_duel", Inside(4, 3))->gameMachineFukidashi.Clear();
+        const auto show = [&](bool shown) {
+            if (c.mark == kGameOver) {
+                marked->gameAnime_->game_[GameAnime::COMMON_STATE] =
+                    shown ? GameAnime::COMMONSTATE_GAMEOVER : GameAnime::COMMONSTATE_FINISH;
+            } else if (shown) {
+                marked->flag_ &= ~GameMachine::FLAG_BREAKDOWN;
+            } else {
+                marked->flag_ |= GameMachine::FLAG_BREAKDOWN;
+            }
+        };
+        if (c.mark == kLevelUp) LetLevelUp(marked);
+        show(true);
+        const Rect mark = c.mark == kGameOver ? marked->GetEndMarkRoom().value() : MarkOf(marked);
+        show(false);
+        BeginFloorLabels();
+        BeginFloorLabels();
+        const int top = c.acrossTheTop ? mark.Y - 16 + 5 : mark.Y + mark.Height - 5;
+        Label standing{{mark.X + mark.Width - 10, top, 31, 16}, {.kind = LabelOwner::kMachine, .id = 7}};
+        standing.marks = c.marks;
+        ASSERT_EQ(standing.Paint(), 0);
+        show(true);
+        std::vector<int> lifts;
+        for (int paint = 0; paint < 8; ++paint) {
+            BeginFloorLabels();
+            lifts.push_back(standing.Paint());
+        }
+        EXPECT_EQ(lifts.back(), c.step) << "the shorter way off it";
+        const Rect shown(standing.room.X, standing.room.Y - lifts.back(), 31, 16);
+        const int clear = c.mark == kGameOver ? kApart : 0;
+        EXPECT_FALSE(
+            Meet(shown, Rect(mark.X - clear, mark.Y - clear, mark.Width + 2 * clear, mark.Height + 2 * clear)));
+        for (std::size_t paint = 1; paint < lifts.size(); ++paint) {
+            EXPECT_LE(std::abs(lifts[paint] - lifts[paint - 1]), 3) << "paint " << paint;
+            EXPECT_LE(std::abs(lifts[paint]), std::abs(c.step)) << "never past its spot, nor back";
+        }
+        EXPECT_NE(lifts.front(), c.step) << "it moves there, not jumps";
+        show(false);
+        int lift = lifts.back();
+        for (int paint = 0; paint < 8; ++paint) {
+            BeginFloorLabels();
+            const int now = standing.Paint();
+            EXPECT_LE(std::abs(now - lift), 3);
+            lift = now;
+        }
+        EXPECT_EQ(lift, 0) << "back where it stood";
+    }
+}
+
+// A machine's takings rise from its middle through its own level-up mark; the short way, down below the mark, is
+// taken by a guest's plate: they rise over the mark, still over their own machine, rather than through its letters.
+TEST_F(FloorLabelsTest, TakingsRiseOverTheirOwnMachinesMarkWhereAPlateBlocksTheWayDown) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+    LetLevelUp(machine);
+    const Rect mark = MarkOf(machine);
+    const Point at = machine->GetCenterSpos();
+    const Point middle = Camera::ConvertScreenToCamera(at);
+    RemoveeEffect();
     BeginFloorLabels();
     BeginFloorLabels();
-    Label standing{across.room, Person(2)};
-    ASSERT_EQ(standing.Paint(), 0);
-    endWith(GameAnime::COMMONSTATE_GAMEOVER);
+    AddEffectVStop(EFID_GETMONEY, OnTheMap(middle).X, OnTheMap(middle).Y, 0, 420);
+    Play(2);
+    std::vector<Rect> rooms = GetPaintedFloorLabels();
+    ASSERT_EQ(rooms.size(), 1U);
+    const Rect alone = rooms[0];
+    const int aloneLift = GetEffects()[0].lift.chosen;
+    const Rect set(alone.X, alone.Y + aloneLift, alone.Width, alone.Height);
+    ASSERT_TRUE(Meet(set, mark)) << "the game sets them across the mark";
+
+    RemoveeEffect();
     BeginFloorLabels();
-    EXPECT_EQ(standing.Paint(), 0) << "a plate standing when the mark comes up";
+    BeginFloorLabels();
+    // A guest's plate just under the mark, where the takings would stand below it.
+    Label plate{{alone.X - 4, mark.Y + mark.Height + 1, 40, 16}, Person(1)};
+    BeginFloorLabels();
+    ASSERT_EQ(plate.Paint(), 0);
+    AddEffectVStop(EFID_GETMONEY, OnTheMap(middle).X, OnTheMap(middle).Y, 0, 420);
+    for (int paint = 0; paint < 2; ++paint) {
+        BeginFloorLabels();
+        plate.Paint();
+        Play(1);
+    }
+    rooms = GetPaintedFloorLabels();
+    ASSERT_EQ(rooms.size(), 1U) << "the takings, drawn after the plate's paint";
+    const Rect takings = rooms[0];
+    EXPECT_FALSE(Meet(takings, plate.room)) << "off the plate";
+    EXPECT_LE(takings.Y + takings.Height, mark.Y) << "above the mark";
 }
 
 // Takings of two machines at one height read as one sum where they stand a digit's gap or less apart ("110 360"):

@@ -437,8 +437,16 @@ std::vector<Rect> GetFloorLabelsAndMarks() {
     return rooms;
 }
 
+// A person's balloon, drawn with the floor's picture over all that it shows, would hide the figures that rise from the
+// machines as it hides a mark: the takings, a medal change or a repair's "+3", each where it rises in this paint.
 std::vector<Rect> GetMachineMarks() {
-    return MachineRoomsAndShownSigns(&GameMachine::GetShownMarkRects);
+    std::vector<Rect> marks = MachineRoomsAndShownSigns(&GameMachine::GetShownMarkRects);
+    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
+    for (const Claim& claim : painting_) {
+        if (claim.owner.kind != LabelOwner::kMachine) continue;
+        marks.emplace_back(claim.room.X + origin.X, claim.room.Y + origin.Y, claim.room.Width, claim.room.Height);
+    }
+    return marks;
 }
 
 // A machine's mark comes and goes while a label stands, as the machine levels up or its prizes run out: the label

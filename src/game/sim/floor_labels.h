@@ -46,7 +46,7 @@ std::vector<Rect> GetPaintedFloorLabels();
 // marks that stand above the machines in sight, where they stand now, slid or not.
 std::vector<Rect> GetFloorLabelsAndMarks();
 // What a person's balloon keeps off, in camera coordinates: every mark that the machines in sight show over the floor,
-// where it stands now, and the signs and badges of the latest paint.
+// where it stands now, and the signs and badges and the machines' rising figures of the latest paint.
 std::vector<Rect> GetMachineMarks();
 // Where the sign or badge over a machine (of this id: the new machine's sign, a popularity or generation badge)
 // stands, as a shift from its place: its room, in camera coordinates with its hop and bob, is taken for the rest of the

@@ -363,6 +363,25 @@ TEST_F(FloorLabelsTest, WhatASlidBalloonLandsClearOfHoldsTheLabelsAndTheMarksWhe
     for (const Rect& label : GetPaintedFloorLabels()) EXPECT_NE(std::ranges::find(clear, label), clear.end());
 }
 
+// A person's balloon, drawn over the floor's picture, keeps off the figures that rise from the machines, where they
+// stand raised, as it keeps off the marks: a clerk's call over a machine's takings would hide them. A person's own
+// plate, which stands under the balloon over his head, is no mark to it.
+TEST_F(FloorLabelsTest, APersonsBalloonKeepsOffTheTakingsWhereTheyRise) {
+    BeginFloorLabels();
+    BeginFloorLabels();
+    Label plate{{100, 200, 31, 16}, Person(1)};
+    Label takings{{110, 200, 31, 21}, {.kind = LabelOwner::kMachine, .id = 100, .place = 100}};
+    takings.marks = OverMarks::kClearsWithinReach;
+    ASSERT_EQ(plate.Paint(), 0);
+    const int lift = takings.Paint();
+    ASSERT_GT(lift, 0) << "above the plate";
+    const std::vector<Rect> marks = GetMachineMarks();
+    EXPECT_NE(std::ranges::find(marks, Rect(110, 200 - lift, 31, 21)), marks.end()) << "the takings, raised";
+    EXPECT_EQ(std::ranges::find(marks, Rect(100, 200, 31, 16)), marks.end()) << "not the plate";
+    BeginFloorLabels();
+    EXPECT_TRUE(GetMachineMarks().empty()) << "gone with the paint that showed them";
+}
+
 // Three machines in a row, one behind the other, with the bar over all their marks: each mark stands clear of the
 // places where the nearer ones' marks stand, not of where those slid before they stood aside.
 TEST_F(FloorLabelsTest, ThreeMarksPushedDownByTheBarAllStandApart) {
@@ -688,6 +707,79 @@ TEST_F(FloorLabelsTest, AGuestsBalloonSlidesOffAMachinesMark) {
         }
     }
     Camera::pos = Camera::cursor_pos = start;
+}
+
+// A guest stands by a machine whose takings rise where the line over the guest's head would lie: the balloon, drawn
+// over the floor's picture and so over the takings, slides off them and keeps a clear pixel from them, for flush
+// against the figure it would read as part of it.
+TEST_F(FloorLabelsTest, AGuestsBalloonKeepsAClearPixelOffATakingsFigure) {
+    using MediaDiagnostics::Mark;
+    const Ref<Human> guest =
+        UserData::AppearHuman(Human::CHARATYPE_GUEST, Human::GetHumanUniqueId(), UserData::GetAppearCharaId());
+    if (!App().humans_.Contains(guest)) App().humans_.Add(guest);
+    Play(4);
+    const auto stayPut = [] {
+        Camera::GetInstance().subPlayer_ = nullptr;
+        Camera::GetInstance().ChangeState(Camera::STATE_NORMAL);
+        GameForm::GetInstance().ChangeState(GameForm::STATE_MAIN);
+    };
+    const float unit = 720.0F / static_cast<float>(GameForm::VIEW_H);
+    const float perView = static_cast<float>(GameForm::GetInstance().GetGameWidth()) / GameForm::VIEW_W;
+    const float perPixel = unit / perView;
+    const Vector3D start = Camera::pos;
+    const ScopeExit back([&] { Camera::pos = Camera::cursor_pos = start; });
+    UserData::GetInstance().gameMachineList_.Clear();
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+    machine->gameMachineFukidashi.Clear();
+    DismissWindows();
+    stayPut();
+    const Point aimed = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
+    Camera::pos.x_ = Camera::cursor_pos.x_ = start.x_ + static_cast<float>(aimed.X - GameScreen::GAME_VIEW_W / 2);
+    Camera::pos.y_ = Camera::cursor_pos.y_ = start.y_ + static_cast<float>(GameScreen::GAME_VIEW_H / 2 - aimed.Y);
+    for (const Ref<Human>& person : App().humans_) person->Remove_fukidashiAll();
+    RemoveeEffect();
+    const Point at = machine->GetCenterSpos();
+    AddEffectVStop(EFID_GETMONEY, at.X, at.Y, 0, 420);
+    stayPut();
+    driver.Step(1);
+    ASSERT_EQ(GetPaintedFloorLabels().size(), 1U) << "the takings rise";
+    const Rect takings = GetPaintedFloorLabels()[0];
+    // The feet 40 below the takings' middle, so that the balloon, 31 to 49 above them, would lie across them.
+    const auto stand = [&] {
+        stayPut();
+        const Point feet(takings.X + takings.Width / 2, takings.Y + takings.Height / 2 + 40);
+        const Point centre = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
+        const Point screen = machine->GetCenterSpos() + Point(feet.X - centre.X, centre.Y - feet.Y);
+        guest->pos_ = guest->shadowPos_ = Camera::ConvertScreenToGlobal(screen);
+    };
+    stand();
+    guest->Regist_charaFukidashi(Human::CF_ID_GAMEPLAY_FINISH_WIN, 0, false);
+    lab::looks::Begin(true);
+    driver.Step(1);
+    (void)MediaDiagnostics::TakeMarks();
+    stand();
+    driver.Step(1);
+    const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
+    MediaDiagnostics::KeepMarks(false);
+    ASSERT_EQ(GetPaintedFloorLabels().size(), 1U);
+    const Rect room = GetPaintedFloorLabels()[0];
+    ASSERT_EQ(room, takings) << "the takings stand where they started";
+    // Their room on the screen, grown by a pixel of the picture each way, less a sliver for the turn into the screen's.
+    const float clear = perPixel - 0.5F;
+    const RectangleF kept(room.X * perPixel - clear, room.Y * perPixel - clear,
+                          (room.X + room.Width) * perPixel + clear, (room.Y + room.Height) * perPixel + clear);
+    int pieces = 0;
+    for (const Mark& piece : marks) {
+        if (!piece.aloft || piece.inPicture || !piece.scenery || piece.shown.right <= piece.shown.left ||
+            piece.shown.bottom <= piece.shown.top) {
+            continue;
+        }
+        ++pieces;
+        EXPECT_FALSE(std::min(piece.box.right, kept.right) - std::max(piece.box.left, kept.left) > 0 &&
+                     std::min(piece.box.bottom, kept.bottom) - std::max(piece.box.top, kept.top) > 0)
+            << piece.what.ToUtf8() << " at " << piece.box.left << "," << piece.box.top << " against the takings";
+    }
+    EXPECT_GT(pieces, 0) << "the balloon is drawn";
 }
 
 // A machine's own text balloons, "故障中" or "連勝!", stand above its middle, where a neighbour's mark may stand: of a

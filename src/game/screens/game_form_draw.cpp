@@ -77,8 +77,8 @@ void DrawSorted(Graphics& g) {
 // of the menu's column, which stands over the floor up to `left`, and it slides out from under what `covers` outline
 // (both in the view's own units), landing clear of the floor's `labels` and marks where it can (in the picture's
 // pixels). A person's balloon keeps a clear pixel off the machines' `marks` too (in the picture's pixels), which it
-// would hide. The borders are in the picture's own pixels, of which the view shows `width`; what lies over the floor
-// is handed on in the screen's.
+// would hide, their rising takings among them: flush against a figure it would read as part of it. The borders are in
+// the picture's own pixels, of which the view shows `width`; what lies over the floor is handed on in the screen's.
 void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, int left, const std::vector<Rect>& covers,
                const std::vector<Rect>& labels, const std::vector<Rect>& marks) {
     Balloon::SetBorder(0, static_cast<float>(width), 0, NAN);

@@ -175,6 +175,20 @@ std::optional<int> LeastFreeLift(const Rect& room, const LabelOwner& owner, Over
     return best;
 }
 
+// A figure that rises from a machine whose own mark stands over it, its level-up mark or its prize balloon, reads as
+// that machine's however high it stands over it: where neither a tile's height up nor down is free, as where a
+// guest's plate takes the short way down, it may rise over the mark, twice a tile's height at most, inside the view
+// and clear of what the screen lays over the floor, rather than through its letters.
+bool RisesFromUnderItsOwnMark(const Rect& room) {
+    const int middle = room.X + room.Width / 2;
+    for (const Ref<GameMachine>& machine : store::GameMachineList()) {
+        for (const Rect& mark : machine->GetStandingMarkRects()) {
+            if (Meets(mark, room) && mark.X <= middle && middle < mark.X + mark.Width) return true;
+        }
+    }
+    return false;
+}
+
 // On a crowded floor the labels above a newcomer stand where the game starts them, a wall of plates: climbing through
 // it would take the newcomer far from whoever it belongs to, so it rises twice its own height at most. Where that
 // finds no room, the label stands over the marks that it meets where it starts, as a label always has, when no label
@@ -186,6 +200,13 @@ std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMar
     };
     if (marks == OverMarks::kClearsWithinReach) {
         if (const std::optional<int> clear = LeastFreeLift(room, owner, marks, within(kTileReach))) return clear;
+        if (RisesFromUnderItsOwnMark(room)) {
+            const auto upOverIt = [&room](const Rect& raised) {
+                return raised.Y <= room.Y && room.Y - raised.Y <= 2 * kTileReach && raised.Y >= 0 &&
+                       GameScreen::KeepClear(raised) == Point();
+            };
+            if (const std::optional<int> over = LeastFreeLift(room, owner, marks, upOverIt)) return over;
+        }
         marks = OverMarks::kKeepsToItsPlace;
     }
     const std::optional<int> best = LeastFreeLift(room, owner, marks, within(most));
@@ -225,6 +246,56 @@ void Glide(LabelLift& lift, const Rect& room, const LabelOwner& owner, int stand
     } else if (lift.glide > 0 && !crosses(lift.glide - 1)) {
         --lift.glide;
     }
+}
+
+// A mark may come up over a label that stands, as a play's clear or game-over mark over a neighbour's takings, or a
+// label may come to stand on one as its person walks; the marks are drawn before the rising figures and after the
+// plates, by the floor's drawing order, so either would hide the other's letters. A label that minds the marks steps
+// off the one that it meets: a play's clear or game-over mark, and for a rising figure, which is drawn over them all,
+// a machine's standing mark or sign too (a plate rises over a standing mark as `GetLiftOverMarks` has it).
+bool MeetsAMarkThatCameUp(const Rect& label, OverMarks marks) {
+    if (MeetsAnEndMark(label)) return true;
+    return marks == OverMarks::kClearsWithinReach && (GetLiftOverMarks(label) > 0 || MeetsASign(label));
+}
+
+// Where a stepping label may stand: whole inside the view, clear of every mark that it minds and of the other owners'
+// labels, and clear of what the screen lays over the floor.
+bool IsFreeToStep(const Rect& room, const LabelOwner& owner, OverMarks marks, int lift) {
+    const Rect raised = Raised(room, lift);
+    if (raised.Y < 0 || raised.Y + raised.Height > GameScreen::GAME_VIEW_H) return false;
+    if (GameScreen::KeepClear(raised) != Point()) return false;
+    if (MeetsAMarkThatCameUp(raised, marks) || GetLiftOverMarks(raised) > 0) return false;
+    return !MeetsAnotherLabel(Raised(OnTheFloor(room), lift), owner);
+}
+
+// The label steps the shorter way, up or down, to the nearest spot that is free, a tile's height from where it stood
+// at most, a few pixels a paint so that it is followed as it moves and read once it stands; it never turns back over
+// the mark that it left. Once the mark has gone it settles back as far as the way is free. Where no spot is free it
+// stays where it is, read at least where it is drawn over the mark.
+void StepOffMarks(LabelLift& lift, const Rect& room, const LabelOwner& owner, OverMarks marks, int standing) {
+    constexpr int kStepPerPaint = 3;
+    if (MeetsAMarkThatCameUp(Raised(room, standing + lift.step), marks)) {
+        std::optional<int> best;
+        const auto nearer = [&](int step) {
+            const int way = std::abs(step - lift.step);
+            return !best || way < std::abs(*best - lift.step) || (way == std::abs(*best - lift.step) && step > *best);
+        };
+        for (const int to : LiftsToTry(room, OnTheFloor(room), owner, marks)) {
+            const int step = to - standing;
+            if (std::abs(step) > kTileReach || (lift.step > 0 && step < lift.step) ||
+                (lift.step < 0 && step > lift.step) || !nearer(step)) {
+                continue;
+            }
+            if (IsFreeToStep(room, owner, marks, to)) best = step;
+        }
+        if (best) lift.stepTo = *best;
+    } else if (lift.step == lift.stepTo && lift.step != 0) {
+        const int back =
+            lift.step > 0 ? std::max(lift.step - kStepPerPaint, 0) : std::min(lift.step + kStepPerPaint, 0);
+        if (IsFreeToStep(room, owner, marks, standing + back)) lift.stepTo = back;
+    }
+    lift.step = lift.step < lift.stepTo ? std::min(lift.step + kStepPerPaint, lift.stepTo)
+                                        : std::max(lift.step - kStepPerPaint, lift.stepTo);
 }
 
 // The room, slid out from under what the screen lays over the floor, may not be raised back under it: there it would
@@ -366,8 +437,16 @@ std::vector<Rect> GetFloorLabelsAndMarks() {
     return rooms;
 }
 
+// A person's balloon, drawn with the floor's picture over all that it shows, would hide the figures that rise from the
+// machines as it hides a mark: the takings, a medal change or a repair's "+3", each where it rises in this paint.
 std::vector<Rect> GetMachineMarks() {
-    return MachineRoomsAndShownSigns(&GameMachine::GetShownMarkRects);
+    std::vector<Rect> marks = MachineRoomsAndShownSigns(&GameMachine::GetShownMarkRects);
+    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
+    for (const Claim& claim : painting_) {
+        if (claim.owner.kind != LabelOwner::kMachine) continue;
+        marks.emplace_back(claim.room.X + origin.X, claim.room.Y + origin.Y, claim.room.Width, claim.room.Height);
+    }
+    return marks;
 }
 
 // A machine's mark comes and goes while a label stands, as the machine levels up or its prizes run out: the label
@@ -386,6 +465,9 @@ std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const Labe
         if (!chosen) chosen = ClimbOverEveryLabel(room, owner, climbing);
         lift.chosen = chosen.value_or(0);
         lift.born = ++births_;
+        const int overMarksNow = marks == OverMarks::kClears ? GetLiftOverMarks(Raised(room, lift.chosen)) : 0;
+        lift.startedOverAMark = marks != OverMarks::kKeepsToItsPlace &&
+                                MeetsAMarkThatCameUp(Raised(room, lift.chosen + overMarksNow), marks);
     }
     int standing = lift.chosen;
     if (marks == OverMarks::kClears) standing += GetLiftOverMarks(Raised(room, standing));
@@ -393,6 +475,10 @@ std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const Labe
     if (owner.kind == LabelOwner::kPerson && lift.waited <= kMostPaintsWaiting) {
         Glide(lift, room, owner, standing);
         standing += lift.glide;
+    }
+    if (marks != OverMarks::kKeepsToItsPlace && !lift.startedOverAMark) {
+        StepOffMarks(lift, room, owner, marks, standing);
+        standing += lift.step;
     }
     const int wanted = standing;
     standing = LiftClearOfCovers(room, standing);

@@ -46,7 +46,7 @@ std::vector<Rect> GetPaintedFloorLabels();
 // marks that stand above the machines in sight, where they stand now, slid or not.
 std::vector<Rect> GetFloorLabelsAndMarks();
 // What a person's balloon keeps off, in camera coordinates: every mark that the machines in sight show over the floor,
-// where it stands now, and the signs and badges of the latest paint.
+// where it stands now, and the signs and badges and the machines' rising figures of the latest paint.
 std::vector<Rect> GetMachineMarks();
 // Where the sign or badge over a machine (of this id: the new machine's sign, a popularity or generation badge)
 // stands, as a shift from its place: its room, in camera coordinates with its hop and bob, is taken for the rest of the
@@ -58,10 +58,12 @@ Point PlaceMachineSign(const Rect& room, int machine);
 // Paints a label of this room (camera coordinates, before any lift) now: chooses its lift when still unchosen and
 // answers it; none while the label waits. A label that keeps to its place over the machines' marks clears the other
 // labels alone; one that clears them within reach starts clear of the marks, and of the signs over the machines, too
-// where a tile's height of lift, up or down, does it, and else keeps to its place over them. Every label that minds the
-// marks starts a clear pixel above or below a play's clear or game-over mark in its way, but does not move for one that
-// comes up while it stands. No lift carries a room that stands clear of what the screen lays over the floor up under
-// it.
+// where a tile's height of lift, up or down, does it, or over its own machine's mark twice that up, and else keeps to
+// its place over them. Every label that minds the
+// marks starts a clear pixel above or below a play's clear or game-over mark in its way; one that comes up over it
+// while it stands, or that it comes to stand on, it steps off a few pixels a paint, within a tile's height (a rising
+// figure off a machine's standing mark or sign too), unless it started over a mark for want of room. No lift carries a
+// room that stands clear of what the screen lays over the floor up under it.
 enum class OverMarks { kClears, kClearsWithinReach, kKeepsToItsPlace };
 std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const LabelOwner& owner,
                                    OverMarks marks = OverMarks::kClears);

@@ -204,7 +204,8 @@ void Draw_exp(Graphics& g, int ox, int oy, Human& human) {
     // where another's label stands, the whole plate starts above it; across a play's clear or game-over mark, a clear
     // pixel above or below it, the shorter way. The plate is drawn with the people, and the machines' screens and marks
     // after them all, as the floor's drawing order sets: a neighbour's screen, which stands where its machine does,
-    // lies over a plate that stands across it, and so does a clear or game-over mark that comes up while it stands.
+    // lies over a plate that stands across it; off a clear or game-over mark that comes up while it stands, the plate
+    // steps, a few pixels a paint.
     constexpr int kPlateHeight = 15;
     // The plate's own length holds "EXP" and a plus; a count lengthens it, so that its digits stay on it.
     const int width = GetExpPlateWidth(exp.stock);

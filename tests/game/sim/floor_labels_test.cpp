@@ -61,8 +61,9 @@ protected:
         Rect room;
         LabelOwner owner;
         LabelLift lift;
+        OverMarks marks = OverMarks::kClears;
         // kWaits while it waits.
-        int Paint() { return PlaceFloorLabel(lift, room, owner).value_or(kWaits); }
+        int Paint() { return PlaceFloorLabel(lift, room, owner, marks).value_or(kWaits); }
     };
 
     static constexpr int kWaits = -1;
@@ -360,6 +361,25 @@ TEST_F(FloorLabelsTest, WhatASlidBalloonLandsClearOfHoldsTheLabelsAndTheMarksWhe
     EXPECT_NE(std::ranges::find(clear, pushed), clear.end()) << "the mark";
     EXPECT_EQ(std::ranges::find(clear, set), clear.end()) << "not where the game set it";
     for (const Rect& label : GetPaintedFloorLabels()) EXPECT_NE(std::ranges::find(clear, label), clear.end());
+}
+
+// A person's balloon, drawn over the floor's picture, keeps off the figures that rise from the machines, where they
+// stand raised, as it keeps off the marks: a clerk's call over a machine's takings would hide them. A person's own
+// plate, which stands under the balloon over his head, is no mark to it.
+TEST_F(FloorLabelsTest, APersonsBalloonKeepsOffTheTakingsWhereTheyRise) {
+    BeginFloorLabels();
+    BeginFloorLabels();
+    Label plate{{100, 200, 31, 16}, Person(1)};
+    Label takings{{110, 200, 31, 21}, {.kind = LabelOwner::kMachine, .id = 100, .place = 100}};
+    takings.marks = OverMarks::kClearsWithinReach;
+    ASSERT_EQ(plate.Paint(), 0);
+    const int lift = takings.Paint();
+    ASSERT_GT(lift, 0) << "above the plate";
+    const std::vector<Rect> marks = GetMachineMarks();
+    EXPECT_NE(std::ranges::find(marks, Rect(110, 200 - lift, 31, 21)), marks.end()) << "the takings, raised";
+    EXPECT_EQ(std::ranges::find(marks, Rect(100, 200, 31, 16)), marks.end()) << "not the plate";
+    BeginFloorLabels();
+    EXPECT_TRUE(GetMachineMarks().empty()) << "gone with the paint that showed them";
 }
 
 // Three machines in a row, one behind the other, with the bar over all their marks: each mark stands clear of the
@@ -689,6 +709,79 @@ TEST_F(FloorLabelsTest, AGuestsBalloonSlidesOffAMachinesMark) {
     Camera::pos = Camera::cursor_pos = start;
 }
 
+// A guest stands by a machine whose takings rise where the line over the guest's head would lie: the balloon, drawn
+// over the floor's picture and so over the takings, slides off them and keeps a clear pixel from them, for flush
+// against the figure it would read as part of it.
+TEST_F(FloorLabelsTest, AGuestsBalloonKeepsAClearPixelOffATakingsFigure) {
+    using MediaDiagnostics::Mark;
+    const Ref<Human> guest =
+        UserData::AppearHuman(Human::CHARATYPE_GUEST, Human::GetHumanUniqueId(), UserData::GetAppearCharaId());
+    if (!App().humans_.Contains(guest)) App().humans_.Add(guest);
+    Play(4);
+    const auto stayPut = [] {
+        Camera::GetInstance().subPlayer_ = nullptr;
+        Camera::GetInstance().ChangeState(Camera::STATE_NORMAL);
+        GameForm::GetInstance().ChangeState(GameForm::STATE_MAIN);
+    };
+    const float unit = 720.0F / static_cast<float>(GameForm::VIEW_H);
+    const float perView = static_cast<float>(GameForm::GetInstance().GetGameWidth()) / GameForm::VIEW_W;
+    const float perPixel = unit / perView;
+    const Vector3D start = Camera::pos;
+    const ScopeExit back([&] { Camera::pos = Camera::cursor_pos = start; });
+    UserData::GetInstance().gameMachineList_.Clear();
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+    machine->gameMachineFukidashi.Clear();
+    DismissWindows();
+    stayPut();
+    const Point aimed = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
+    Camera::pos.x_ = Camera::cursor_pos.x_ = start.x_ + static_cast<float>(aimed.X - GameScreen::GAME_VIEW_W / 2);
+    Camera::pos.y_ = Camera::cursor_pos.y_ = start.y_ + static_cast<float>(GameScreen::GAME_VIEW_H / 2 - aimed.Y);
+    for (const Ref<Human>& person : App().humans_) person->Remove_fukidashiAll();
+    RemoveeEffect();
+    const Point at = machine->GetCenterSpos();
+    AddEffectVStop(EFID_GETMONEY, at.X, at.Y, 0, 420);
+    stayPut();
+    driver.Step(1);
+    ASSERT_EQ(GetPaintedFloorLabels().size(), 1U) << "the takings rise";
+    const Rect takings = GetPaintedFloorLabels()[0];
+    // The feet 40 below the takings' middle, so that the balloon, 31 to 49 above them, would lie across them.
+    const auto stand = [&] {
+        stayPut();
+        const Point feet(takings.X + takings.Width / 2, takings.Y + takings.Height / 2 + 40);
+        const Point centre = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
+        const Point screen = machine->GetCenterSpos() + Point(feet.X - centre.X, centre.Y - feet.Y);
+        guest->pos_ = guest->shadowPos_ = Camera::ConvertScreenToGlobal(screen);
+    };
+    stand();
+    guest->Regist_charaFukidashi(Human::CF_ID_GAMEPLAY_FINISH_WIN, 0, false);
+    lab::looks::Begin(true);
+    driver.Step(1);
+    (void)MediaDiagnostics::TakeMarks();
+    stand();
+    driver.Step(1);
+    const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
+    MediaDiagnostics::KeepMarks(false);
+    ASSERT_EQ(GetPaintedFloorLabels().size(), 1U);
+    const Rect room = GetPaintedFloorLabels()[0];
+    ASSERT_EQ(room, takings) << "the takings stand where they started";
+    // Their room on the screen, grown by a pixel of the picture each way, less a sliver for the turn into the screen's.
+    const float clear = perPixel - 0.5F;
+    const RectangleF kept(room.X * perPixel - clear, room.Y * perPixel - clear,
+                          (room.X + room.Width) * perPixel + clear, (room.Y + room.Height) * perPixel + clear);
+    int pieces = 0;
+    for (const Mark& piece : marks) {
+        if (!piece.aloft || piece.inPicture || !piece.scenery || piece.shown.right <= piece.shown.left ||
+            piece.shown.bottom <= piece.shown.top) {
+            continue;
+        }
+        ++pieces;
+        EXPECT_FALSE(std::min(piece.box.right, kept.right) - std::max(piece.box.left, kept.left) > 0 &&
+                     std::min(piece.box.bottom, kept.bottom) - std::max(piece.box.top, kept.top) > 0)
+            << piece.what.ToUtf8() << " at " << piece.box.left << "," << piece.box.top << " against the takings";
+    }
+    EXPECT_GT(pieces, 0) << "the balloon is drawn";
+}
+
 // A machine's own text balloons, "故障中" or "連勝!", stand above its middle, where a neighbour's mark may stand: of a
 // neighbour a cell or two away whose balloon the game sets across the mark, the balloon slides off it, as a guest's
 // does, and stays inside the view.
@@ -983,7 +1076,7 @@ TEST_F(FloorLabelsTest, ARisingFigureStartsClearOfANeighboursMark) {
 
 // A play's clear or game-over mark shows for a moment over its machine, beside a neighbour's guest whose plate, or
 // takings, it would cover or touch: a label that starts while the mark shows starts a clear pixel above or below it,
-// the shorter way; one standing already keeps its place.
+// the shorter way.
 TEST_F(FloorLabelsTest, ALabelStartsAPixelClearOfAPlaysEndMark) {
     const Ref<GameMachine> ended = Place("star_shooter", Inside(3, 3));
     Place("dojo_duel", Inside(4, 3));
@@ -1020,15 +1113,115 @@ TEST_F(FloorLabelsTest, ALabelStartsAPixelClearOfAPlaysEndMark) {
         EXPECT_EQ(GetEffects()[0].lift.chosen, c.lift) << c.what;
         EXPECT_GE(rooms[0].Y, bottom + kApart) << c.what;
     }
+}
 
-    endWith(GameAnime::COMMONSTATE_FINISH);
+// A mark comes up over a label already standing: a play's game-over mark over a guest's plate or a neighbour's
+// takings, a level-up mark under takings, which are drawn over it. The label steps off it the shorter way, a few pixels
+// a paint and never back over it, to a clear pixel past a play's mark, and settles back once the mark has gone.
+TEST_F(FloorLabelsTest, ALabelStepsOffAMarkThatComesUpWhileItStands) {
+    enum Mark { kGameOver, kLevelUp };
+    const struct {
+        const char* what;
+        Mark mark;
+        OverMarks marks;
+        bool acrossTheTop;
+        int step;
+    } cases[] = {
+        {"a plate across a game-over mark's foot", kGameOver, OverMarks::kClears, false, -5 - kApart},
+        {"takings across a game-over mark's top", kGameOver, OverMarks::kClearsWithinReach, true, 5 + kApart},
+        {"takings across a level-up mark's foot", kLevelUp, OverMarks::kClearsWithinReach, false, -5 - kApart},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserData::GetInstance().gameMachineList_.Clear();
+        const Ref<GameMachine> marked = Place("star_shooter", Inside(3, 3));
+        Place("dojo_duel", Inside(4, 3))->gameMachineFukidashi.Clear();
+        const auto show = [&](bool shown) {
+            if (c.mark == kGameOver) {
+                marked->gameAnime_->game_[GameAnime::COMMON_STATE] =
+                    shown ? GameAnime::COMMONSTATE_GAMEOVER : GameAnime::COMMONSTATE_FINISH;
+            } else if (shown) {
+                marked->flag_ &= ~GameMachine::FLAG_BREAKDOWN;
+            } else {
+                marked->flag_ |= GameMachine::FLAG_BREAKDOWN;
+            }
+        };
+        if (c.mark == kLevelUp) LetLevelUp(marked);
+        show(true);
+        const Rect mark = c.mark == kGameOver ? marked->GetEndMarkRoom().value() : MarkOf(marked);
+        show(false);
+        BeginFloorLabels();
+        BeginFloorLabels();
+        const int top = c.acrossTheTop ? mark.Y - 16 + 5 : mark.Y + mark.Height - 5;
+        Label standing{{mark.X + mark.Width - 10, top, 31, 16}, {.kind = LabelOwner::kMachine, .id = 7}};
+        standing.marks = c.marks;
+        ASSERT_EQ(standing.Paint(), 0);
+        show(true);
+        std::vector<int> lifts;
+        for (int paint = 0; paint < 8; ++paint) {
+            BeginFloorLabels();
+            lifts.push_back(standing.Paint());
+        }
+        EXPECT_EQ(lifts.back(), c.step) << "the shorter way off it";
+        const Rect shown(standing.room.X, standing.room.Y - lifts.back(), 31, 16);
+        const int clear = c.mark == kGameOver ? kApart : 0;
+        EXPECT_FALSE(
+            Meet(shown, Rect(mark.X - clear, mark.Y - clear, mark.Width + 2 * clear, mark.Height + 2 * clear)));
+        for (std::size_t paint = 1; paint < lifts.size(); ++paint) {
+            EXPECT_LE(std::abs(lifts[paint] - lifts[paint - 1]), 3) << "paint " << paint;
+            EXPECT_LE(std::abs(lifts[paint]), std::abs(c.step)) << "never past its spot, nor back";
+        }
+        EXPECT_NE(lifts.front(), c.step) << "it moves there, not jumps";
+        show(false);
+        int lift = lifts.back();
+        for (int paint = 0; paint < 8; ++paint) {
+            BeginFloorLabels();
+            const int now = standing.Paint();
+            EXPECT_LE(std::abs(now - lift), 3);
+            lift = now;
+        }
+        EXPECT_EQ(lift, 0) << "back where it stood";
+    }
+}
+
+// A machine's takings rise from its middle through its own level-up mark; the short way, down below the mark, is
+// taken by a guest's plate: they rise over the mark, still over their own machine, rather than through its letters.
+TEST_F(FloorLabelsTest, TakingsRiseOverTheirOwnMachinesMarkWhereAPlateBlocksTheWayDown) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+    LetLevelUp(machine);
+    const Rect mark = MarkOf(machine);
+    const Point at = machine->GetCenterSpos();
+    const Point middle = Camera::ConvertScreenToCamera(at);
+    RemoveeEffect();
     BeginFloorLabels();
     BeginFloorLabels();
-    Label standing{across.room, Person(2)};
-    ASSERT_EQ(standing.Paint(), 0);
-    endWith(GameAnime::COMMONSTATE_GAMEOVER);
+    AddEffectVStop(EFID_GETMONEY, OnTheMap(middle).X, OnTheMap(middle).Y, 0, 420);
+    Play(2);
+    std::vector<Rect> rooms = GetPaintedFloorLabels();
+    ASSERT_EQ(rooms.size(), 1U);
+    const Rect alone = rooms[0];
+    const int aloneLift = GetEffects()[0].lift.chosen;
+    const Rect set(alone.X, alone.Y + aloneLift, alone.Width, alone.Height);
+    ASSERT_TRUE(Meet(set, mark)) << "the game sets them across the mark";
+
+    RemoveeEffect();
     BeginFloorLabels();
-    EXPECT_EQ(standing.Paint(), 0) << "a plate standing when the mark comes up";
+    BeginFloorLabels();
+    // A guest's plate just under the mark, where the takings would stand below it.
+    Label plate{{alone.X - 4, mark.Y + mark.Height + 1, 40, 16}, Person(1)};
+    BeginFloorLabels();
+    ASSERT_EQ(plate.Paint(), 0);
+    AddEffectVStop(EFID_GETMONEY, OnTheMap(middle).X, OnTheMap(middle).Y, 0, 420);
+    for (int paint = 0; paint < 2; ++paint) {
+        BeginFloorLabels();
+        plate.Paint();
+        Play(1);
+    }
+    rooms = GetPaintedFloorLabels();
+    ASSERT_EQ(rooms.size(), 1U) << "the takings, drawn after the plate's paint";
+    const Rect takings = rooms[0];
+    EXPECT_FALSE(Meet(takings, plate.room)) << "off the plate";
+    EXPECT_LE(takings.Y + takings.Height, mark.Y) << "above the mark";
 }
 
 // Takings of two machines at one height read as one sum where they stand a digit's gap or less apart ("110 360"):

@@ -17,6 +17,11 @@ struct LabelLift {
     // paint the one chosen first is the older.
     std::int64_t born = 0;
     int glide = 0;  // how far it has risen since, out of the way of a label that stood there before it
+    // How far it has stepped since, and is stepping to, off a mark that came up where it stood; none for a label
+    // that started over a mark, where it found no room clear of them.
+    int step = 0;
+    int stepTo = 0;
+    bool startedOverAMark = false;
 };
 
 }  // namespace brix::game

@@ -637,6 +637,54 @@ TEST_F(GameScreenTest, EnterAsTheMonthsReportClosesOpensNothingOnTheFloor) {
     EXPECT_TRUE(opened()) << "Enter on the floor no longer opens the guest followed";
 }
 
+// A double click on the report's last look: the first click closes the report, and the second, which lands on the
+// floor in the half second after, opens nothing there, here the window of the guest followed under the pointer. Once
+// the floor has been in sight for a moment, a click on the guest opens it.
+TEST_F(GameScreenTest, DoubleClickAsTheMonthsReportClosesOpensNothingOnTheFloor) {
+    constexpr engine::Vec2 kMiddle{640, 360};
+    const auto count = [] { return Store().paramI_[PARAMI_ENDMONTH_STATECNT]; };
+    SaveInt(SAVEI_GAME_SPEED) = 0;
+    Camera& camera = Camera::GetInstance();
+    const auto guest =
+        std::ranges::find_if(App().humans_, [](const Ref<Human>& h) { return !h->Is_charaType_passer(); });
+    ASSERT_NE(guest, App().humans_.end());
+    const auto follow = [&] {
+        camera.cursorCnt_ = Camera::CURSOR_MAX;
+        camera.subPlayer_ = *guest;
+        camera.ChangeState(Camera::STATE_CHASE);
+    };
+    const auto opened = [&] { return TopWindow() && TopWindow()->chara_ == *guest; };
+    for (const int framesAfter : {0, 1, 2}) {
+        const auto at = testing::Message() << "the second click " << framesAfter << " frames after the report closed";
+        follow();
+        driver.Step(40);  // the view glides to the guest
+        Store().monthEnd_.ChangeEndMonthState(ENDMONTHSTATE_SEASON);
+        // Past the page's first moment, where one click closes the report; a talk that comes up by itself over the
+        // report holds it, and is read on.
+        for (int step = 0; step < 400 && count() < 40; ++step) {
+            if (TopWindow()) DismissWindows();
+            driver.Step();
+        }
+        ASSERT_TRUE(MonthEndReport::TakesPressNow()) << at;
+        driver.Click(kMiddle);
+        ASSERT_TRUE(driver.StepUntil([] { return !MonthEndReport::IsShown(); }, 4)) << at;
+        driver.Step(framesAfter);
+        driver.Click(kMiddle);
+        driver.Step(4);
+        EXPECT_FALSE(MonthEndReport::IsShown()) << at;
+        EXPECT_FALSE(opened()) << at;
+        DismissWindows();
+    }
+    const std::int64_t closed = engine::Clock::UtcMillis();
+    ASSERT_TRUE(driver.StepUntil([&] { return engine::Clock::UtcMillis() - closed > SubForm::TOUCH_GUARD_MILLIS; }));
+    DismissWindows();
+    follow();
+    driver.Step(40);
+    driver.Click(kMiddle);
+    driver.Step(4);
+    EXPECT_TRUE(opened()) << "a click on the guest followed no longer opens it";
+}
+
 // A click aimed at the floor as the report comes up, or pressed before it came up, does not turn its first page; a
 // click once the report has been seen skips to the page's last look.
 TEST_F(GameScreenTest, TheMonthsReportTakesNoTapAimedAtTheFloorAsItCameUp) {

@@ -26,6 +26,7 @@
 #include "game/app/form_manager.h"
 #include "game/app/game_constants.h"
 #include "game/app/popup_ids.h"
+#include "game/app/soft_label.h"
 #include "game/app/touch_ids.h"
 #include "game/app/translate.h"
 #include "game/app/window_request.h"
@@ -2928,6 +2929,51 @@ TEST_F(NewGameGreeting, AKeyPressedAsTheGreetingComesUpIsTheFloors) {
         EXPECT_EQ(TopWindow() == GameForm::GetInstance().menu_, c.menu);
         if (c.menu) ClickKey(kBack);
         EXPECT_EQ(TopWindow(), greeting);
+    }
+}
+
+// A talk that follows another comes up as the first closes. Until the player can have seen it, a key is meant for the
+// talk that went and does nothing, and the corners show no Menu; for the rest of its first half second m and the Menu
+// in the corners are the floor's, and open the menu over it; after that the corners are the talk's own, blank, and
+// m does nothing. At every frame the corner and m agree.
+TEST_F(GameScreenTest, TheMenuCornerAndMAgreeAsATalkFollowsATalk) {
+    const auto tap = [&](int key) {
+        driver.Send(engine::KeyInput{.code = key, .down = true});
+        driver.Send(engine::KeyInput{.code = key, .down = false});
+    };
+    const String menu = softLabels_[SOFT_MENU];
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        driver.Step(2);
+        for (const int framesAfter : {0, 1, 2, 5, 14}) {
+            const auto at = testing::Message()
+                            << width << "x" << height << ", m " << framesAfter << " frames after the first talk closed";
+            Camera::GetInstance().cursorCnt_ = Camera::CURSOR_MAX;
+            ASSERT_TRUE(StartTheTalkOfDebt()) << at;
+            App().save_->lngs[SAVEL_MONEY] = 1000;
+            App().eventNum_[EVENT_INIT_LVUP] = 0;
+            Form().AddCommandEvent(EVENT_INIT_LVUP);
+            const Ref<SubForm> first = TopWindow();
+            driver.Step(12);
+            for (int i = 0; i < 40 && IsOpen(first); ++i) {
+                tap(engine::key::RETURN);
+                driver.Step();
+                if (IsOpen(first)) driver.Step(12);
+            }
+            ASSERT_FALSE(IsOpen(first)) << at;
+            ASSERT_EQ(TopKind(), TYPE_TALK) << at;
+            driver.Step(framesAfter);
+            // What the corner showed in the frame just painted, which the player pressed m on.
+            const bool menuShown = GamePad::GetSoftLabel(Canvas::SOFT_KEY_2) == menu;
+            driver.Press('m');
+            driver.Step(4);
+            const bool menuOpened = TopWindow() == Form().menu_;
+            EXPECT_EQ(menuShown, menuOpened) << at;
+            EXPECT_EQ(menuOpened, framesAfter >= 1 && framesAfter <= 5) << at;
+            if (menuOpened) ClickKey(kBack);
+            DismissWindows();
+            driver.Step(3);
+        }
     }
 }
 

@@ -130,10 +130,14 @@ String GamePad::GetLabel(int id) const {
 // which answers them (m or right Shift opens the floor's menu so). The pad's soft keys follow that form too, or a
 // click on the Menu that the player saw and aimed at would land on the new window's blank corner and be lost, and
 // the clicks meant for the menu's rows would land on whatever lies where they would have stood.
+// Not so in the frame after a window that the player saw has gone, before what it leaves can have been seen: a key
+// pressed then was meant for the window that went and does nothing, and the keys show no label. Otherwise the first
+// picture of a talk that follows a talk would show the floor's Menu, which m pressed on it would not open.
 String GamePad::GetSoftLabel(int position) {
     const FormManagerBase* forms = FormManagerBase::GetInstance();
     const Ref<FormBase> seen = forms && forms->PassesKeysOn() ? forms->FindFormKeysAreMeantFor() : nullptr;
     if (!seen) return Canvas::GetInstance().GetSoftLabel(position);
+    if (FormManagerBase::HasSeenTopGone()) return nullptr;
     switch (position) {
         case Canvas::SOFT_KEY_1: return seen->GetLeftSoftLabel();
         case Canvas::SOFT_KEY_2: return seen->GetRightSoftLabel();

@@ -26,6 +26,7 @@
 #include "game/app/form_manager.h"
 #include "game/app/game_constants.h"
 #include "game/app/popup_ids.h"
+#include "game/app/soft_label.h"
 #include "game/app/touch_ids.h"
 #include "game/app/translate.h"
 #include "game/app/window_request.h"
@@ -635,6 +636,54 @@ TEST_F(GameScreenTest, EnterAsTheMonthsReportClosesOpensNothingOnTheFloor) {
     driver.Press(engine::key::RETURN);
     driver.Step(4);
     EXPECT_TRUE(opened()) << "Enter on the floor no longer opens the guest followed";
+}
+
+// A double click on the report's last look: the first click closes the report, and the second, which lands on the
+// floor in the half second after, opens nothing there, here the window of the guest followed under the pointer. Once
+// the floor has been in sight for a moment, a click on the guest opens it.
+TEST_F(GameScreenTest, DoubleClickAsTheMonthsReportClosesOpensNothingOnTheFloor) {
+    constexpr engine::Vec2 kMiddle{640, 360};
+    const auto count = [] { return Store().paramI_[PARAMI_ENDMONTH_STATECNT]; };
+    SaveInt(SAVEI_GAME_SPEED) = 0;
+    Camera& camera = Camera::GetInstance();
+    const auto guest =
+        std::ranges::find_if(App().humans_, [](const Ref<Human>& h) { return !h->Is_charaType_passer(); });
+    ASSERT_NE(guest, App().humans_.end());
+    const auto follow = [&] {
+        camera.cursorCnt_ = Camera::CURSOR_MAX;
+        camera.subPlayer_ = *guest;
+        camera.ChangeState(Camera::STATE_CHASE);
+    };
+    const auto opened = [&] { return TopWindow() && TopWindow()->chara_ == *guest; };
+    for (const int framesAfter : {0, 1, 2}) {
+        const auto at = testing::Message() << "the second click " << framesAfter << " frames after the report closed";
+        follow();
+        driver.Step(40);  // the view glides to the guest
+        Store().monthEnd_.ChangeEndMonthState(ENDMONTHSTATE_SEASON);
+        // Past the page's first moment, where one click closes the report; a talk that comes up by itself over the
+        // report holds it, and is read on.
+        for (int step = 0; step < 400 && count() < 40; ++step) {
+            if (TopWindow()) DismissWindows();
+            driver.Step();
+        }
+        ASSERT_TRUE(MonthEndReport::TakesPressNow()) << at;
+        driver.Click(kMiddle);
+        ASSERT_TRUE(driver.StepUntil([] { return !MonthEndReport::IsShown(); }, 4)) << at;
+        driver.Step(framesAfter);
+        driver.Click(kMiddle);
+        driver.Step(4);
+        EXPECT_FALSE(MonthEndReport::IsShown()) << at;
+        EXPECT_FALSE(opened()) << at;
+        DismissWindows();
+    }
+    const std::int64_t closed = engine::Clock::UtcMillis();
+    ASSERT_TRUE(driver.StepUntil([&] { return engine::Clock::UtcMillis() - closed > SubForm::TOUCH_GUARD_MILLIS; }));
+    DismissWindows();
+    follow();
+    driver.Step(40);
+    driver.Click(kMiddle);
+    driver.Step(4);
+    EXPECT_TRUE(opened()) << "a click on the guest followed no longer opens it";
 }
 
 // A click aimed at the floor as the report comes up, or pressed before it came up, does not turn its first page; a
@@ -2880,6 +2929,51 @@ TEST_F(NewGameGreeting, AKeyPressedAsTheGreetingComesUpIsTheFloors) {
         EXPECT_EQ(TopWindow() == GameForm::GetInstance().menu_, c.menu);
         if (c.menu) ClickKey(kBack);
         EXPECT_EQ(TopWindow(), greeting);
+    }
+}
+
+// A talk that follows another comes up as the first closes. Until the player can have seen it, a key is meant for the
+// talk that went and does nothing, and the corners show no Menu; for the rest of its first half second m and the Menu
+// in the corners are the floor's, and open the menu over it; after that the corners are the talk's own, blank, and
+// m does nothing. At every frame the corner and m agree.
+TEST_F(GameScreenTest, TheMenuCornerAndMAgreeAsATalkFollowsATalk) {
+    const auto tap = [&](int key) {
+        driver.Send(engine::KeyInput{.code = key, .down = true});
+        driver.Send(engine::KeyInput{.code = key, .down = false});
+    };
+    const String menu = softLabels_[SOFT_MENU];
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
+        driver.Resize(width, height);
+        driver.Step(2);
+        for (const int framesAfter : {0, 1, 2, 5, 14}) {
+            const auto at = testing::Message()
+                            << width << "x" << height << ", m " << framesAfter << " frames after the first talk closed";
+            Camera::GetInstance().cursorCnt_ = Camera::CURSOR_MAX;
+            ASSERT_TRUE(StartTheTalkOfDebt()) << at;
+            App().save_->lngs[SAVEL_MONEY] = 1000;
+            App().eventNum_[EVENT_INIT_LVUP] = 0;
+            Form().AddCommandEvent(EVENT_INIT_LVUP);
+            const Ref<SubForm> first = TopWindow();
+            driver.Step(12);
+            for (int i = 0; i < 40 && IsOpen(first); ++i) {
+                tap(engine::key::RETURN);
+                driver.Step();
+                if (IsOpen(first)) driver.Step(12);
+            }
+            ASSERT_FALSE(IsOpen(first)) << at;
+            ASSERT_EQ(TopKind(), TYPE_TALK) << at;
+            driver.Step(framesAfter);
+            // What the corner showed in the frame just painted, which the player pressed m on.
+            const bool menuShown = GamePad::GetSoftLabel(Canvas::SOFT_KEY_2) == menu;
+            driver.Press('m');
+            driver.Step(4);
+            const bool menuOpened = TopWindow() == Form().menu_;
+            EXPECT_EQ(menuShown, menuOpened) << at;
+            EXPECT_EQ(menuOpened, framesAfter >= 1 && framesAfter <= 5) << at;
+            if (menuOpened) ClickKey(kBack);
+            DismissWindows();
+            driver.Step(3);
+        }
     }
 }
 

@@ -112,6 +112,12 @@ public:
         if (onShown_) onShown_();
     }
 
+    bool TellDisplayLost() {
+        bool told = false;
+        if (listener_) Guarded([&] { told = listener_->HandleDisplayLost(); });
+        return told;
+    }
+
     void Stop() {
         if (FrameListener* listener = std::exchange(listener_, nullptr)) Guarded([&] { listener->HandleQuit(); });
         playing = false;
@@ -276,6 +282,10 @@ void Engine::AskToClose() {
 
 void Engine::RequestClose() {
     devices_->closeRequested = devices_->quitRequested = true;
+}
+
+bool Engine::TellDisplayLost() {
+    return loop_->TellDisplayLost();
 }
 
 bool Engine::IsCloseRequested() const {

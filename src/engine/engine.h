@@ -119,6 +119,8 @@ public:
     void RequestClose();
     // Whether the end was asked for from outside: the window was closed, or the process told to end.
     bool IsCloseRequested() const;
+    // The display has gone away: the listener may tell the player so (FrameListener::HandleDisplayLost).
+    bool TellDisplayLost();
 
     int GetTargetFrameRate() const;
     void SetTargetFrameRate(int framesPerSecond);

@@ -26,6 +26,9 @@ public:
     virtual void HandlePause(bool /*paused*/) {}
     // The player asked to close the window. False keeps the game going, as if nothing had been asked.
     virtual bool HandleCloseRequest() { return true; }
+    // The display has gone away, and the game ends next as a closed window does. True when the listener has told the
+    // player so, in the game's own language; otherwise the engine tells it, in the system's.
+    virtual bool HandleDisplayLost() { return false; }
     virtual void HandleQuit() {}
 };
 

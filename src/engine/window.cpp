@@ -98,8 +98,11 @@ constinit std::atomic<bool> displayLost{false};
 int OnDisplayLost(Display* /*display*/) {
     if (displayLost.exchange(true)) _exit(EXIT_FAILURE);
     windowDestroyed = true;
-    console::Error(GetSystemLocale().language == "ja" ? "ディスプレイとの接続が切れたので、ゲームを終了します"
-                                                      : "the display has gone away: the game ends");
+    // The game says it in its own language, which the player may have chosen apart from the system's.
+    if (!Engine::Exists() || !Engine::Get().TellDisplayLost()) {
+        console::Error(GetSystemLocale().language == "ja" ? "ディスプレイとの接続が切れたので、ゲームを終了します"
+                                                          : "the display has gone away: the game ends");
+    }
     if (Engine::Exists()) {
         Engine::Get().RequestClose();
         Engine::Get().Stop();

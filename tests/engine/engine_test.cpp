@@ -56,6 +56,10 @@ struct Recorder : FrameListener {
     std::function<void()> onUpdate = [] {};
     std::function<void()> onQuit = [] {};
     std::function<bool()> onClose = [] { return true; };
+    std::function<bool()> onDisplayLost = [] { return false; };
+
+private:
+    bool HandleDisplayLost() override { return onDisplayLost(); }
 };
 
 TEST(Engine, AFrameRunsItsStepsInOrderEvenWhenOneThrows) {
@@ -191,12 +195,12 @@ TEST(Engine, AClosedWindowEndsOnlyWhenTheListenerAgrees) {
 }
 
 // A display that goes away under the game (its server ended, say) ends it as a closed window does, so that the game
-// can still save; the run fails, and says why.
+// can still save; the run fails, and says why: in the game's words where it has them, else in the engine's.
 TEST(Engine, ADisplayThatGoesAwayEndsTheGameAsAClosedWindowDoes) {
     if (!files::IsFile("/usr/bin/Xvfb")) GTEST_SKIP() << "there is no Xvfb to take away";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const test::TempFolder folder;
-    const auto playUntilTheDisplayGoes = [&] {
+    const auto playUntilTheDisplayGoes = [&](bool gameTells) {
         ChildProcess screen("/usr/bin/Xvfb", {"-displayfd", "1", "-nolisten", "tcp"});
         std::string number;
         while (!number.ends_with("\n") && !screen.HasExited()) {
@@ -212,13 +216,18 @@ TEST(Engine, ADisplayThatGoesAwayEndsTheGameAsAClosedWindowDoes) {
             screen.Kill();
             while (!screen.HasExited()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         };
+        game.onDisplayLost = [&] {
+            if (gameTells) std::fprintf(stderr, "told by the game\n");
+            return gameTells;
+        };
         game.onQuit = [&] { std::fprintf(stderr, "quit as closed: %d\n", game.endedFromOutside); };
         engine.Run(game);
         std::fprintf(stderr, "the game went on\n");
         _exit(0);
     };
-    EXPECT_EXIT(playUntilTheDisplayGoes(), testing::ExitedWithCode(1),
-                "the display has gone away: the game ends\nquit as closed: 1\n");
+    EXPECT_EXIT(playUntilTheDisplayGoes(false), testing::ExitedWithCode(1),
+                "the display has gone away: the game ends\nquit as closed: 1\n$");
+    EXPECT_EXIT(playUntilTheDisplayGoes(true), testing::ExitedWithCode(1), "told by the game\nquit as closed: 1\n$");
 }
 
 // Past the limit of ulimit -f the system would end the process in the middle of the write.

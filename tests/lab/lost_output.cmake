@@ -42,3 +42,9 @@ execute_process(COMMAND ${LAB} soak --months "" --data-dir ${DATA}
 file(REMOVE_RECURSE ${DATA})
 message("soak --months \"\": ${result}\n${output}${errors}")
 expect_refused("An empty count of months" "${result}" "${errors}" "--months: expected a whole number from 1, not \"\"\n")
+
+# The help says that a subcommand is needed.
+execute_process(COMMAND ${LAB} --help OUTPUT_VARIABLE output RESULT_VARIABLE result TIMEOUT 120)
+if(NOT result EQUAL 0 OR NOT output MATCHES "\nUsage: brixolade-lab \\[OPTIONS\\] SUBCOMMAND\n")
+  message(FATAL_ERROR "The help does not show the subcommand as needed:\n${output}")
+endif()

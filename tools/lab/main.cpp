@@ -104,6 +104,8 @@ int Run(int argc, char** argv) {
         if (what.find(": At Most ") == std::string::npos) return cli.exit(error);
         return cli.exit(CLI::ArgumentMismatch(what.substr(0, what.find(':')) + ": given more than once"));
     } catch (const CLI::ParseError& error) {
+        // The help's usage line shows the subcommand as needed, which it is, though the parser checks that above.
+        cli.require_subcommand(1);
         return cli.exit(error);
     }
 

@@ -61,6 +61,8 @@ public:
     void HandlePause(bool paused) final;
     // Keeps the game as OnClose does; where that fails, asks the player whether to quit all the same.
     bool HandleCloseRequest() final;
+    // Says so in the game's language, once the game has its words.
+    bool HandleDisplayLost() final;
     void HandleQuit() final;
 
     // --- Frames ---

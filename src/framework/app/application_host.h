@@ -38,6 +38,7 @@ public:
     void HandleFocus(bool focused) override { app_->HandleFocus(focused); }
     void HandlePause(bool paused) override { app_->HandlePause(paused); }
     bool HandleCloseRequest() override { return app_->HandleCloseRequest(); }
+    bool HandleDisplayLost() override { return app_ && app_->HandleDisplayLost(); }
     void HandleQuit() override { app_->HandleQuit(); }
 
 private:

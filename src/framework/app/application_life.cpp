@@ -146,6 +146,12 @@ bool IApplication::HandleCloseRequest() {
     return false;
 }
 
+bool IApplication::HandleDisplayLost() {
+    if (!pluginStarted_) return false;
+    engine::console::Error(Language::LT("ディスプレイとの接続が切れたので、ゲームを終了します").ToUtf8());
+    return true;
+}
+
 void IApplication::HandleQuit() {
     const ScopeExit stopWorkers(&JThread::StopAll);
     if (!pluginStarted_) return;

@@ -362,6 +362,23 @@ TEST_F(ClosingOnARefusingDiskInJapaneseTest, AsksAndTellsInJapanese) {
                                              ": No space left on device)"));
 }
 
+// The line as the display goes away is in the game's language, which the player may have chosen apart from the
+// system's.
+TEST_F(MainTest, ADisplayThatGoesAwayIsToldInTheGamesLanguage) {
+    Boot();
+    std::vector<std::string> errors;
+    engine::console::SetObserver([&](engine::console::Level level, std::string_view line) {
+        if (level == engine::console::Level::Error) errors.emplace_back(line);
+    });
+    const ScopeExit unobserved([] { engine::console::SetObserver(nullptr); });
+    for (const char* pack : {Language::VELTO_JAPANESE, Language::VELTO_ENGLISH}) {
+        Language::SetLanguagePack(pack, nullptr, false);
+        EXPECT_TRUE(engine::Engine::Get().TellDisplayLost()) << pack;
+    }
+    EXPECT_THAT(errors, testing::ElementsAre("ディスプレイとの接続が切れたので、ゲームを終了します",
+                                             "The display has gone away: the game ends."));
+}
+
 TEST_F(MainTest, SendingTheErrorWithoutAServerOpensTheSupportFormAndKeepsTheLog) {
     StartNewGame();
     engine::Prompts::Get().GetScript().dialogAnswers = {engine::DialogAnswer::Yes};

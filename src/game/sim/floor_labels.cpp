@@ -178,10 +178,13 @@ std::optional<int> LeastFreeLift(const Rect& room, const LabelOwner& owner, Over
 // A figure that rises from a machine whose own mark stands over it, its level-up mark or its prize balloon, reads as
 // that machine's however high it stands over it: where neither a tile's height up nor down is free, as where a
 // guest's plate takes the short way down, it may rise over the mark, twice a tile's height at most, inside the view
-// and clear of what the screen lays over the floor, rather than through its letters.
-bool RisesFromUnderItsOwnMark(const Rect& room) {
+// and clear of what the screen lays over the floor, rather than through its letters. The machine is the one whose
+// middle the figure rises from, its owner's point: over the mark of the machine in front, which may lie across its
+// foot, it would stand far above a machine with nothing of its own under it.
+bool RisesFromUnderItsOwnMark(const Rect& room, const LabelOwner& owner) {
     const int middle = room.X + room.Width / 2;
     for (const Ref<GameMachine>& machine : store::GameMachineList()) {
+        if (machine->GetCenterSpos() != Point(owner.id, owner.place)) continue;
         for (const Rect& mark : machine->GetStandingMarkRects()) {
             if (Meets(mark, room) && mark.X <= middle && middle < mark.X + mark.Width) return true;
         }
@@ -200,7 +203,7 @@ std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMar
     };
     if (marks == OverMarks::kClearsWithinReach) {
         if (const std::optional<int> clear = LeastFreeLift(room, owner, marks, within(kTileReach))) return clear;
-        if (RisesFromUnderItsOwnMark(room)) {
+        if (RisesFromUnderItsOwnMark(room, owner)) {
             const auto upOverIt = [&room](const Rect& raised) {
                 return raised.Y <= room.Y && room.Y - raised.Y <= 2 * kTileReach && raised.Y >= 0 &&
                        GameScreen::KeepClear(raised) == Point();

@@ -23,6 +23,8 @@ std::optional<Point> GetSlideIntoView(const Rect& room, Point owner);
 
 // Who a label belongs to. The labels of one owner stand where the game sets them among themselves: a person's
 // plate and its icons, or the run of payments that one machine takes at once (`run`, the update that added them).
+// A person is known by his `id`; a figure that rises on the floor by the point on the screen that it rises from
+// (`id` its x, `place` its y), a machine's middle for its takings and medals.
 struct LabelOwner {
     enum Kind { kPerson, kMachine };
     int kind = kPerson;

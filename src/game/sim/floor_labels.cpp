@@ -64,9 +64,9 @@ bool MeetsOrTouches(const Rect& label, const Rect& other) {
                              other.Height + 2 * kClearPixel));
 }
 
-// A play's clear or game-over mark shows for a moment only, and a label already standing keeps its place under it;
-// one that starts while it shows starts clear of it, a clear pixel above or below, as of another's label, for a label
-// flush against its letters reads as part of it.
+// A play's clear or game-over mark shows for a moment only: a label that starts while it shows starts clear of it, a
+// clear pixel above or below, as of another's label, for a label flush against its letters reads as part of it; one
+// already standing where it comes up steps off it (`StepOffMarks`).
 std::vector<Rect> EndMarks() {
     std::vector<Rect> marks;
     for (const Ref<GameMachine>& machine : store::GameMachineList()) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -424,12 +425,23 @@ Point PlaceMachineSign(const Rect& room, int machine) {
     return shift;
 }
 
-std::vector<Rect> GetPaintedFloorLabels() {
+namespace {
+
+// Where the labels of this paint stand, in camera coordinates: every one, or those of one kind of owner.
+std::vector<Rect> PaintedRooms(std::optional<int> ownersKind = std::nullopt) {
     const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
     std::vector<Rect> rooms;
-    for (const Claim& claim : painting_)
+    for (const Claim& claim : painting_) {
+        if (ownersKind && claim.owner.kind != *ownersKind) continue;
         rooms.emplace_back(claim.room.X + origin.X, claim.room.Y + origin.Y, claim.room.Width, claim.room.Height);
+    }
     return rooms;
+}
+
+}  // namespace
+
+std::vector<Rect> GetPaintedFloorLabels() {
+    return PaintedRooms();
 }
 
 std::vector<Rect> GetFloorLabelsAndMarks() {
@@ -444,11 +456,7 @@ std::vector<Rect> GetFloorLabelsAndMarks() {
 // machines as it hides a mark: the takings, a medal change or a repair's "+3", each where it rises in this paint.
 std::vector<Rect> GetMachineMarks() {
     std::vector<Rect> marks = MachineRoomsAndShownSigns(&GameMachine::GetShownMarkRects);
-    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
-    for (const Claim& claim : painting_) {
-        if (claim.owner.kind != LabelOwner::kMachine) continue;
-        marks.emplace_back(claim.room.X + origin.X, claim.room.Y + origin.Y, claim.room.Width, claim.room.Height);
-    }
+    std::ranges::copy(PaintedRooms(LabelOwner::kMachine), std::back_inserter(marks));
     return marks;
 }
 

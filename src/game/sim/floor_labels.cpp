@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -64,9 +65,9 @@ bool MeetsOrTouches(const Rect& label, const Rect& other) {
                              other.Height + 2 * kClearPixel));
 }
 
-// A play's clear or game-over mark shows for a moment only, and a label already standing keeps its place under it;
-// one that starts while it shows starts clear of it, a clear pixel above or below, as of another's label, for a label
-// flush against its letters reads as part of it.
+// A play's clear or game-over mark shows for a moment only: a label that starts while it shows starts clear of it, a
+// clear pixel above or below, as of another's label, for a label flush against its letters reads as part of it; one
+// already standing where it comes up steps off it (`StepOffMarks`).
 std::vector<Rect> EndMarks() {
     std::vector<Rect> marks;
     for (const Ref<GameMachine>& machine : store::GameMachineList()) {
@@ -178,10 +179,13 @@ std::optional<int> LeastFreeLift(const Rect& room, const LabelOwner& owner, Over
 // A figure that rises from a machine whose own mark stands over it, its level-up mark or its prize balloon, reads as
 // that machine's however high it stands over it: where neither a tile's height up nor down is free, as where a
 // guest's plate takes the short way down, it may rise over the mark, twice a tile's height at most, inside the view
-// and clear of what the screen lays over the floor, rather than through its letters.
-bool RisesFromUnderItsOwnMark(const Rect& room) {
+// and clear of what the screen lays over the floor, rather than through its letters. The machine is the one whose
+// middle the figure rises from, its owner's point: over the mark of the machine in front, which may lie across its
+// foot, it would stand far above a machine with nothing of its own under it.
+bool RisesFromUnderItsOwnMark(const Rect& room, const LabelOwner& owner) {
     const int middle = room.X + room.Width / 2;
     for (const Ref<GameMachine>& machine : store::GameMachineList()) {
+        if (machine->GetCenterSpos() != Point(owner.id, owner.place)) continue;
         for (const Rect& mark : machine->GetStandingMarkRects()) {
             if (Meets(mark, room) && mark.X <= middle && middle < mark.X + mark.Width) return true;
         }
@@ -200,7 +204,7 @@ std::optional<int> ChooseLift(const Rect& room, const LabelOwner& owner, OverMar
     };
     if (marks == OverMarks::kClearsWithinReach) {
         if (const std::optional<int> clear = LeastFreeLift(room, owner, marks, within(kTileReach))) return clear;
-        if (RisesFromUnderItsOwnMark(room)) {
+        if (RisesFromUnderItsOwnMark(room, owner)) {
             const auto upOverIt = [&room](const Rect& raised) {
                 return raised.Y <= room.Y && room.Y - raised.Y <= 2 * kTileReach && raised.Y >= 0 &&
                        GameScreen::KeepClear(raised) == Point();
@@ -421,12 +425,23 @@ Point PlaceMachineSign(const Rect& room, int machine) {
     return shift;
 }
 
-std::vector<Rect> GetPaintedFloorLabels() {
+namespace {
+
+// Where the labels of this paint stand, in camera coordinates: every one, or those of one kind of owner.
+std::vector<Rect> PaintedRooms(std::optional<int> ownersKind = std::nullopt) {
     const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
     std::vector<Rect> rooms;
-    for (const Claim& claim : painting_)
+    for (const Claim& claim : painting_) {
+        if (ownersKind && claim.owner.kind != *ownersKind) continue;
         rooms.emplace_back(claim.room.X + origin.X, claim.room.Y + origin.Y, claim.room.Width, claim.room.Height);
+    }
     return rooms;
+}
+
+}  // namespace
+
+std::vector<Rect> GetPaintedFloorLabels() {
+    return PaintedRooms();
 }
 
 std::vector<Rect> GetFloorLabelsAndMarks() {
@@ -441,11 +456,7 @@ std::vector<Rect> GetFloorLabelsAndMarks() {
 // machines as it hides a mark: the takings, a medal change or a repair's "+3", each where it rises in this paint.
 std::vector<Rect> GetMachineMarks() {
     std::vector<Rect> marks = MachineRoomsAndShownSigns(&GameMachine::GetShownMarkRects);
-    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
-    for (const Claim& claim : painting_) {
-        if (claim.owner.kind != LabelOwner::kMachine) continue;
-        marks.emplace_back(claim.room.X + origin.X, claim.room.Y + origin.Y, claim.room.Width, claim.room.Height);
-    }
+    std::ranges::copy(PaintedRooms(LabelOwner::kMachine), std::back_inserter(marks));
     return marks;
 }
 

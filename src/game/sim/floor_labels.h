@@ -23,6 +23,8 @@ std::optional<Point> GetSlideIntoView(const Rect& room, Point owner);
 
 // Who a label belongs to. The labels of one owner stand where the game sets them among themselves: a person's
 // plate and its icons, or the run of payments that one machine takes at once (`run`, the update that added them).
+// A person is known by his `id`; a figure that rises on the floor by the point on the screen that it rises from
+// (`id` its x, `place` its y), a machine's middle for its takings and medals.
 struct LabelOwner {
     enum Kind { kPerson, kMachine };
     int kind = kPerson;
@@ -59,11 +61,11 @@ Point PlaceMachineSign(const Rect& room, int machine);
 // answers it; none while the label waits. A label that keeps to its place over the machines' marks clears the other
 // labels alone; one that clears them within reach starts clear of the marks, and of the signs over the machines, too
 // where a tile's height of lift, up or down, does it, or over its own machine's mark twice that up, and else keeps to
-// its place over them. Every label that minds the
-// marks starts a clear pixel above or below a play's clear or game-over mark in its way; one that comes up over it
-// while it stands, or that it comes to stand on, it steps off a few pixels a paint, within a tile's height (a rising
-// figure off a machine's standing mark or sign too), unless it started over a mark for want of room. No lift carries a
-// room that stands clear of what the screen lays over the floor up under it.
+// its place over them. Every label that minds the marks starts a clear pixel above or below a play's clear or
+// game-over mark in its way; one that comes up over it while it stands, or that it comes to stand on, it steps off a
+// few pixels a paint, within a tile's height (a rising figure off a machine's standing mark or sign too), unless it
+// started over a mark for want of room. No lift carries a room that stands clear of what the screen lays over the
+// floor up under it.
 enum class OverMarks { kClears, kClearsWithinReach, kKeepsToItsPlace };
 std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const LabelOwner& owner,
                                    OverMarks marks = OverMarks::kClears);

@@ -1224,6 +1224,48 @@ TEST_F(FloorLabelsTest, TakingsRiseOverTheirOwnMachinesMarkWhereAPlateBlocksTheW
     EXPECT_LE(takings.Y + takings.Height, mark.Y) << "above the mark";
 }
 
+// The machine in front shows its level-up mark across the foot of a machine's takings, and a plate stands over them,
+// so that no way a tile's height up or down is free: the takings keep to where the game sets them. Risen over the
+// plate, they would stand far above a machine that has no mark of its own under them, and read as the next one's.
+TEST_F(FloorLabelsTest, TakingsRiseOverNoMarkButTheirOwnMachines) {
+    const Ref<GameMachine> machine = Place("dojo_duel", Inside(3, 3));
+    machine->gameMachineFukidashi.Clear();
+    const Ref<GameMachine> inFront = Place("star_shooter", Inside(4, 2));
+    LetLevelUp(inFront);
+    const Rect mark = MarkOf(inFront);
+    const Point middle = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
+    RemoveeEffect();
+    BeginFloorLabels();
+    BeginFloorLabels();
+    AddEffectVStop(EFID_GETMONEY, OnTheMap(middle).X, OnTheMap(middle).Y, 0, 420);
+    Play(2);
+    std::vector<Rect> rooms = GetPaintedFloorLabels();
+    ASSERT_EQ(rooms.size(), 1U);
+    const int aloneLift = GetEffects()[0].lift.chosen;
+    const Rect set(rooms[0].X, rooms[0].Y + aloneLift, rooms[0].Width, rooms[0].Height);
+    const int centre = set.X + set.Width / 2;
+    ASSERT_TRUE(Meet(set, mark) && mark.X <= centre && centre < mark.X + mark.Width)
+        << "the mark lies across the middle of where the game sets them";
+
+    RemoveeEffect();
+    BeginFloorLabels();
+    BeginFloorLabels();
+    // A plate over the takings, ending two pixels above them, where they would rise to clear the mark.
+    Label plate{{set.X, set.Y - 30, set.Width, 28}, Person(1)};
+    BeginFloorLabels();
+    ASSERT_EQ(plate.Paint(), 0);
+    AddEffectVStop(EFID_GETMONEY, OnTheMap(middle).X, OnTheMap(middle).Y, 0, 420);
+    for (int paint = 0; paint < 2; ++paint) {
+        BeginFloorLabels();
+        plate.Paint();
+        Play(1);
+    }
+    rooms = GetPaintedFloorLabels();
+    ASSERT_EQ(rooms.size(), 1U);
+    EXPECT_EQ(GetEffects()[0].lift.chosen, 0) << "not up over the plate, away from their machine";
+    EXPECT_FALSE(Meet(rooms[0], plate.room));
+}
+
 // Takings of two machines at one height read as one sum where they stand a digit's gap or less apart ("110 360"):
 // a neighbour's takings stand half a digit's cell clear of the first's side, or start above them.
 TEST_F(FloorLabelsTest, TakingsSideBySideStandASpaceApart) {

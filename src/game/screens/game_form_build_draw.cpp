@@ -196,7 +196,7 @@ void GameForm::Draw_buildObj_notScale(Graphics& g) {
     const int y = Min(VIEW_H / 2 + 82, VIEW_H - view_->GetBezellessSafeArea().Bottom - 46);
     const auto button = [&](int dx, int keyId) {
         systemButton_.Draw(g, VIEW_W / 2 + dx, y, GetTouchCommand_click(keyId, false, false, true),
-                           {.kind = BUTTON_BUILD, .value = keyId == KEYID_SELECT});
+                           {.kind = BUTTON_BUILD, .value = keyId == KEYID_SELECT, .paired = CanRotate()});
     };
     if (CanRotate()) button(-80, KEYID_SOFT1);
     button(CanRotate() ? 5 : -37, KEYID_SELECT);

@@ -126,7 +126,8 @@ TEST_F(BuildModeTest, AMachineIsTurnedPlacedMovedAndRemoved) {
     EXPECT_EQ(driver.ErrorCount(), 0);
 }
 
-// Rotate and OK stand side by side with a narrow gap: a click in it takes neither, and each picture takes its own.
+// Rotate and OK stand side by side with a narrow gap: a click in it takes neither button, nor the floor under it, and
+// each picture takes its own.
 TEST_F(BuildModeTest, AClickBetweenRotateAndOkNeitherTurnsNorBuilds) {
     Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
     const Point tile = FreeTile();
@@ -148,12 +149,7 @@ TEST_F(BuildModeTest, AClickBetweenRotateAndOkNeitherTurnsNorBuilds) {
         EXPECT_EQ(Spent(), 0) << dx;
         EXPECT_EQ(GameData::buildMapchipFrame, frame) << dx;
     }
-    // The gap is floor, and a click there glides the view as it does anywhere else on the floor.
-    driver.Step(60);
-    GameForm::SetCameraPosition(centre.X, centre.Y);
-    GameForm::SetCursorPosition(centre.X, centre.Y);
-    driver.Step(3);
-    ASSERT_EQ(Camera::camera_address, tile);
+    EXPECT_EQ(Camera::camera_address, tile) << "the view stays where it was";
     driver.Click(*rotate);
     driver.Step(5);
     EXPECT_NE(GameData::buildMapchipFrame, frame);

@@ -398,6 +398,8 @@ private:
     bool buildLock_ = false;
     Point buildDown_;
     int touchBuildDragFrame_ = 0;
+    // The gap between placement's Rotate and OK as last drawn; empty while only OK shows.
+    Rect buildButtonsGap_;
     Point touch_startDragPos;
     Point touch_startDragSPosCenter;
     // The newest step of the drag in map pixels; none for a tap.

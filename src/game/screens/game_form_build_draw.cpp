@@ -195,11 +195,20 @@ void GameForm::DrawBuildOverlay(Graphics& g) {
 void GameForm::Draw_buildObj_notScale(Graphics& g) {
     const int y = Min(VIEW_H / 2 + 82, VIEW_H - view_->GetBezellessSafeArea().Bottom - 46);
     const auto button = [&](int dx, int keyId) {
-        systemButton_.Draw(g, VIEW_W / 2 + dx, y, GetTouchCommand_click(keyId, false, false, true),
-                           {.kind = BUTTON_BUILD, .value = keyId == KEYID_SELECT});
+        const int x = VIEW_W / 2 + dx;
+        const std::optional<Rect> area =
+            systemButton_.Draw(g, x, y, GetTouchCommand_click(keyId, false, false, true),
+                               {.kind = BUTTON_BUILD, .value = keyId == KEYID_SELECT, .paired = CanRotate()});
+        return area ? Rect(area->X + x, area->Y + y, area->Width, area->Height) : Rect();
     };
-    if (CanRotate()) button(-80, KEYID_SOFT1);
-    button(CanRotate() ? 5 : -37, KEYID_SELECT);
+    buildButtonsGap_ = {};
+    if (!CanRotate()) {
+        button(-37, KEYID_SELECT);
+        return;
+    }
+    const Rect rotate = button(-80, KEYID_SOFT1);
+    const Rect decide = button(5, KEYID_SELECT);
+    buildButtonsGap_ = Rect(rotate.Right(), rotate.Y, decide.X - rotate.Right(), rotate.Height);
 }
 
 }  // namespace brix::game

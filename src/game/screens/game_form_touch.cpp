@@ -190,6 +190,10 @@ void GameForm::OnCameraClick(const TouchEvent& e) {
     camera.flg_disp = true;
     if (touchCameraPoint_ || !Map::IsInMap(Camera::camera_address.X, Camera::camera_address.Y)) return;
 
+    // A click between Rotate and OK missed them both: it neither places there nor moves the view to the tile
+    // under the buttons, where a second click would be OK itself.
+    if (state_ == STATE_BUILD && buildButtonsGap_.Contains(e.x, e.y)) return;
+
     const Point at = TouchedMapPoint(e);
     bool select = camera.subPlayer_ || camera.subGameMachine_;
     if (state_ == STATE_CHASE_CHARA && SwitchedPerson(camera)) select = false;

@@ -126,6 +126,38 @@ TEST_F(BuildModeTest, AMachineIsTurnedPlacedMovedAndRemoved) {
     EXPECT_EQ(driver.ErrorCount(), 0);
 }
 
+// Rotate and OK stand side by side with a narrow gap: a click in it takes neither button, nor the floor under it, and
+// each picture takes its own.
+TEST_F(BuildModeTest, AClickBetweenRotateAndOkNeitherTurnsNorBuilds) {
+    Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+    const Point tile = FreeTile();
+    const Point centre = Camera::ConvertGlobalToScreen(Map::GetGlobalPosFromAddressCenter(tile));
+    GameForm::SetCameraPosition(centre.X, centre.Y);
+    GameForm::SetCursorPosition(centre.X, centre.Y);
+    driver.Step(3);
+    ASSERT_EQ(Camera::camera_address, tile);
+    const std::optional<engine::Vec2> rotate = lab::Driver::FindArea(ID_KEYCLICK, KEYID_SOFT1);
+    const std::optional<engine::Vec2> decide = lab::Driver::FindArea(ID_KEYCLICK, KEYID_SELECT);
+    ASSERT_TRUE(rotate && decide);
+    // The two pictures are the same width, so the gap's middle lies halfway between the buttons.
+    const engine::Vec2 gap{(rotate->x + decide->x) / 2, decide->y};
+    const int frame = GameData::buildMapchipFrame;
+    for (const float dx : {-1.f, 0.f, 1.f}) {
+        driver.Click({gap.x + dx, gap.y});
+        driver.Step(5);
+        EXPECT_FALSE(MachineAt(tile)) << dx;
+        EXPECT_EQ(Spent(), 0) << dx;
+        EXPECT_EQ(GameData::buildMapchipFrame, frame) << dx;
+    }
+    EXPECT_EQ(Camera::camera_address, tile) << "the view stays where it was";
+    driver.Click(*rotate);
+    driver.Step(5);
+    EXPECT_NE(GameData::buildMapchipFrame, frame);
+    driver.Click(*decide);
+    driver.Step(5);
+    EXPECT_TRUE(MachineAt(tile));
+}
+
 // The first hint asks for a game. The build list opens on its Decor tab, whose benches, plants and drink machine are no
 // games: the hint stays up after them, as its words say, and goes once a game is placed.
 TEST_F(BuildModeTest, TheFirstHintStaysUpAfterDecorAndGoesOnceAGameIsBuilt) {

@@ -68,6 +68,9 @@ public:
     // Where the friends' badge that the count drawn at x begins, for what stands left of it to keep off; x itself when
     // the count has no badge.
     int GetFriendBadgeLeft(int x) const;
+    // Where the badge's star begins, which in English stands some columns into its picture: a name before the badge
+    // may reach up to it.
+    int GetFriendStarLeft(int x) const;
     static int Get_convertAddFriendPoint(int value);
 
     // --- Money and medals ---

@@ -208,6 +208,8 @@ void Draw_helpMessage_guestAddFriend(Graphics& g, const String& text, int y, con
     DrawGuestText(g, text.Replace("<0>", guest->name_), 47, y, 82);
 }
 
+// The bar's rules fit its line from size 10 down, while a plain notice is written at the windows' 12: a machine's
+// level-up reads smaller than the notice beside it even where it would fit at 12. Kept so.
 void Draw_helpMessage_tenanetLvUp(Graphics& g, int y, const Array<int>& param) {
     constexpr int kLargest = 10;
     constexpr int kSmallest = 8;

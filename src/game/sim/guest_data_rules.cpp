@@ -139,6 +139,12 @@ int GuestData::GetFriendBadgeLeft(int x) const {
     return GetGoodFriendNum() >= kFriendsForBadge ? x - 42 + (Jp() ? 8 : 0) : x;
 }
 
+// The English picture stamps its star eight columns in, so that in either language the star starts here.
+int GuestData::GetFriendStarLeft(int x) const {
+    constexpr int kStarBeforeCount = 34;
+    return GetGoodFriendNum() >= kFriendsForBadge ? x - kStarBeforeCount : x;
+}
+
 void GuestData::Draw_goodFriendNum(Graphics& g, int x, int y, bool withEffect) const {
     constexpr int kFriendsForSparkle = 43;
 

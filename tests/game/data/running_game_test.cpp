@@ -162,14 +162,17 @@ TEST_F(RunningGameTest, TheRanksCountOfPeopleTakesTheClerksAndSaysSo) {
     EXPECT_NE(label.IndexOf("clerks"), -1) << label;
 }
 
-// The income goal is met by the best month so far and the wins by cups won, not by this month's takings or by
-// single matches: each English label must name what its figure counts.
+// The income goal is met by the best month so far, the wins by cups won and the machines by games alone, not by this
+// month's takings, single matches or the benches: each English label must name what its figure counts, and the
+// store's page, which counts every piece on the floor, must not give its count the games' name.
 TEST_F(RunningGameTest, TheRanksGoalsNameWhatTheirFiguresCount) {
-    for (const auto& [kind, word] :
-         {std::pair{RankUpTerm::TERMTYPE_MONTHSELL, "Best month"}, {RankUpTerm::TERMTYPE_TM_VICTORYNUM, "Cup"}}) {
+    for (const auto& [kind, word] : {std::pair{RankUpTerm::TERMTYPE_MONTHSELL, "Best month"},
+                                     {RankUpTerm::TERMTYPE_TM_VICTORYNUM, "Cup"},
+                                     {RankUpTerm::TERMTYPE_TENANTNUM, "Games"}}) {
         const String label = LT(RankUpTerm::TERM_NAME[kind].label);
         EXPECT_NE(label.IndexOf(word), -1) << label;
     }
+    EXPECT_NE(LT(RankUpTerm::TERM_NAME[RankUpTerm::TERMTYPE_TENANTNUM].label), LT(INFOTOWN_STR_FRONT[1]));
 }
 
 // A hint done once a game is built must say a game: one that asks for "a machine" stays up after a Drink Machine is

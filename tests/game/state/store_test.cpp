@@ -9,6 +9,7 @@
 
 #include "framework/base/exceptions.h"
 #include "framework/graphics/canvas.h"
+#include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/popup_ids.h"
 #include "game/app/touch_ids.h"
@@ -425,6 +426,31 @@ TEST_F(StoreTest, TwoRivalsHoldOneCupAMonthAndTheOtherCarriesTheBonus) {
         EXPECT_NE(rivals[0]->Is_tournamentHold(), rivals[1]->Is_tournamentHold());
         EXPECT_EQ(rivals[0]->Get_bonusItemData() == nullptr, rivals[0]->Is_tournamentHold());
     }
+}
+
+// The notice of the month's bill adds the wages to the machines' upkeep, while the report's Upkeep is the machines'
+// alone: the English notice had called the whole sum upkeep, so that it and the report seemed to disagree.
+class EnglishStoreTest : public test::GameTest {
+protected:
+    EnglishStoreTest() : GameTest({.language = "en"}) {}
+};
+
+TEST_F(EnglishStoreTest, TheBillsNoticeSaysThatItHoldsTheWages) {
+    StartNewGame();
+    UserData& user = Store();
+    int bill = 0;
+    for (const Ref<GuestData>& clerk : user.employClerkDataList_) bill += clerk->GetSalary();
+    ASSERT_GT(bill, 0) << "a new store has a clerk";
+    for (const Ref<GameMachine>& machine : user.gameMachineList_) bill += machine->GetParam(GameDataConstants::PARAM_UPKEEP);
+    App().save_->ints[SAVEI_MONTH] = 4;
+    user.monthEnd_.Start_endMonth(ENDMONTHSTATE_FADEIN);
+    while (user.paramI_[PARAMI_ENDMONTH_STATE]) user.monthEnd_.Update_endMonth();
+    std::string notice;
+    for (const PopupMessage& message : GetPopupMessages()) {
+        if (message.id == PUPID_KEEPCOST) notice = message.text.ToUtf8();
+    }
+    EXPECT_NE(notice.find(CommaSeparate(bill).ToUtf8() + "G"), std::string::npos) << notice;
+    EXPECT_NE(notice.find("wages and upkeep"), std::string::npos) << notice;
 }
 
 // The time bar writes each row's words at one size, the bar's 10, in 64 units: two English boom words had been a size

@@ -618,8 +618,10 @@ TEST_P(EventGiftNames, AreAllWrittenAtTheRowsSize) {
 }
 
 // A count of five friends or more carries its badge in front of it, where a long name ended: the last letter of
-// "Grandpa Gen" stood under the badge on the second page of the event's guests. Every name keeps off the badge in the
-// lists that show the count beside the name, on every row.
+// "Grandpa Gen" stood under the badge on the second page of the event's guests. Every name keeps off the badge's star
+// in the lists that show the count beside the name, on every row; and one that must shrink for it shrinks no more than
+// it must: kept off the whole picture, whose English star stands eight columns in, "Grandpa Gen" came out two sizes
+// smaller than the rows beside it.
 TEST_P(EventGiftNames, KeepOffTheFriendsBadge) {
     constexpr float kZoom = 3;
     StartNewGame();
@@ -642,6 +644,10 @@ TEST_P(EventGiftNames, KeepOffTheFriendsBadge) {
         for (int turns = 0; turns < list.page; ++turns) Press({kRight});
         ASSERT_EQ(window->page_, list.page);
         std::set<std::string> seen;
+        float fullHeight = 0;
+        // Each name beside a badge, with the room to the star.
+        std::vector<std::pair<MediaDiagnostics::Mark, float>> besideStar;
+        const float starInset = std::string(GetParam()) == "en" ? 8 * kZoom : 0;
         for (int row = 0; row < everybody.Size() && IsOpen(window); ++row, Press({kDown})) {
             const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
             const float nameColumn = kZoom * (window->GetBoxLeft() + 48);
@@ -649,16 +655,26 @@ TEST_P(EventGiftNames, KeepOffTheFriendsBadge) {
                 if (name.kind != MediaDiagnostics::Mark::Kind::Text || std::abs(name.box.left - nameColumn) > 1)
                     continue;
                 seen.insert(name.what.ToUtf8());
+                fullHeight = std::max(fullHeight, name.box.bottom - name.box.top);
                 for (const MediaDiagnostics::Mark& badge : marks) {
                     const bool inRow = badge.box.top < name.box.bottom && badge.box.bottom > name.box.top;
                     if (badge.kind != MediaDiagnostics::Mark::Kind::Art || !inRow ||
                         badge.what.ToUtf8().find("friend_badge") == std::string::npos)
                         continue;
-                    EXPECT_LE(name.box.right, badge.box.left) << name.what.ToUtf8();
+                    const float star = badge.box.left + starInset;
+                    EXPECT_LE(name.box.right, star) << name.what.ToUtf8();
+                    besideStar.emplace_back(name, star - name.box.left);
                 }
             }
         }
         EXPECT_GE(seen.size(), 2);
+        for (const auto& [name, room] : besideStar) {
+            const float height = name.box.bottom - name.box.top;
+            if (height >= fullHeight) continue;
+            // A size larger would have crossed the star: the width grows with the size, a twelfth of the full height.
+            const float larger = (name.box.right - name.box.left) * (height + fullHeight / 14) / height;
+            EXPECT_GT(larger, room) << name.what.ToUtf8() << " shrank further than the star asks";
+        }
         window->Pop();
         driver.Step(2);
         DismissWindows();

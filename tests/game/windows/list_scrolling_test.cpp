@@ -8,11 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/bitmap.h"
 #include "engine/clock.h"
 #include "engine/input_event.h"
 #include "engine/keys.h"
 #include "engine/screen.h"
 #include "framework/forms/touch_component.h"
+#include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "framework/media/sound_base.h"
 #include "framework/media/sound_player.h"
@@ -625,6 +627,54 @@ TEST_F(ListScrolling, ASlideOverTheMenusEntriesScrollsThemAndOpensNoneThatAClick
         EXPECT_FALSE(IsOpen(menu)) << width << ": the entry clicked takes the menu's place";
         Close();
     }
+}
+
+// The chosen entry's pointing hand stands so near the column's scroll bar that its back reaches under it: the bar,
+// drawn after the hand, cut the hand off at the wrist. The hand lies over the bar, in every frame of its sway.
+TEST_F(ListScrolling, TheMainMenusHandLiesOverItsScrollBar) {
+    const Ref<SubForm> menu = OpenMenuOnInfo();
+    Press({kRight});
+    ASSERT_EQ(menu->page_, MainMenuWindow::ENTRIES);
+    const std::vector<engine::Color> barColors = {{213, 199, 102, 255}, {123, 101, 60, 255}, {8, 146, 255, 255},
+                                                  {0, 53, 230, 255},    {156, 223, 255, 255}, {29, 166, 255, 255},
+                                                  {0, 89, 255, 255}};
+    int framesOverTheBar = 0;
+    for (int frame = 0; frame < 16; ++frame) {
+        driver.Step();
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        // The entry's hand, right of the category's.
+        auto hand = marks.end();
+        for (auto mark = marks.begin(); mark != marks.end(); ++mark) {
+            const bool finger =
+                mark->kind == MediaDiagnostics::Mark::Kind::Art && mark->what.ToUtf8().starts_with("[finger");
+            if (finger && (hand == marks.end() || mark->box.left > hand->box.left)) hand = mark;
+        }
+        ASSERT_NE(hand, marks.end());
+        const engine::Bitmap shot = lab::Driver::Screenshot();
+        const auto isBar = [&](const engine::Color& pixel) {
+            return std::ranges::any_of(barColors, [&](const engine::Color& bar) {
+                return bar.r == pixel.r && bar.g == pixel.g && bar.b == pixel.b;
+            });
+        };
+        // The bar's left edge, on a row above the hand, where nothing lies over it; its thumb is five units wide.
+        const int clearRow = static_cast<int>(hand->box.top) - 30;
+        int barLeft = -1;
+        for (int x = static_cast<int>(hand->box.left); x < shot.width && barLeft < 0; ++x) {
+            if (isBar(shot.At(x, clearRow))) barLeft = x;
+        }
+        ASSERT_GE(barLeft, 0) << "no bar right of the hand";
+        const int left = barLeft, right = std::min(barLeft + 5 * 3, static_cast<int>(hand->box.right));
+        if (left >= right) continue;
+        ++framesOverTheBar;
+        bool handShows = false;
+        for (int y = static_cast<int>(hand->box.top); y < static_cast<int>(hand->box.bottom); ++y) {
+            for (int x = left; x < right; ++x) {
+                handShows = handShows || !isBar(shot.At(x, y));
+            }
+        }
+        EXPECT_TRUE(handShows) << "frame " << frame;
+    }
+    EXPECT_GT(framesOverTheBar, 0) << "the hand never reached the bar";
 }
 
 }  // namespace

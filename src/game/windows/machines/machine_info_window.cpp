@@ -64,6 +64,8 @@ void Choose(SubForm& window) {
     list->gameData_ = game;
 }
 
+// The window's rules write the English name at size 10, a size below the year's result beside it, however much room
+// the line leaves. Kept so.
 void DrawName(Graphics& g, const GameData& game, bool withIcon, int right) {
     const int x = withIcon ? 42 : 24;
     if (withIcon) Draw_icon(g, 24, 68, ICON_GENRE, game.icon_);

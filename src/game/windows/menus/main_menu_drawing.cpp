@@ -229,6 +229,7 @@ void MainMenuWindow::DrawEntries(SubForm& window, Graphics& g, Point centre) con
     const int last = Min(count, first + kVisibleEntries);
     const int x = centre.X + kEntriesLeft;
     if (count == 0) DrawLockedCategory(g, x, centre.Y - 110, menuList_[window.select_].id);
+    int handY = -1;
     for (int index = first; index < last; ++index) {
         const MenuId id = entries[index];
         const int y = centre.Y - 110 + kEntryPitch * (index - first);
@@ -245,7 +246,7 @@ void MainMenuWindow::DrawEntries(SubForm& window, Graphics& g, Point centre) con
         // The Japanese badge sits inside the button, high enough to clear the tall kana of a name that fills it.
         if (Is_menuNewMark(id)) Draw_newMark(g, Jp() ? x + 2 : x - 10, Jp() ? y - 1 : y + 1, window.frame2_);
         Draw_menuAbleValue(g, x, y, id);
-        if (chosen) DrawHandLeft(g, x + 116, y + 15);
+        if (chosen) handY = y + 15;
     }
     // Four entries show at a time: news in one scrolled out of view is pointed at from the list's edge beyond which
     // it lies, in the gaps between the rows and the panel's rims, so that a category's mark always leads to a mark
@@ -254,6 +255,9 @@ void MainMenuWindow::DrawEntries(SubForm& window, Graphics& g, Point centre) con
     if (AnyNews(entries, 0, first)) Draw_newMarkBeyond(g, signX, centre.Y - 122, true, window.frame2_);
     if (AnyNews(entries, last, count)) Draw_newMarkBeyond(g, signX, centre.Y + 49, false, window.frame2_);
     DrawVerticalScroll(g, centre.X + 112, centre.Y - 122, 3, 182, first, count - 1, kVisibleEntries, VALUE_SELECT2);
+    // The layout sets the pointing hand so near the scroll bar that its back reaches under the bar, which cut it off
+    // at the wrist: the hand, kept in its place, is drawn over the bar.
+    if (handY >= 0) DrawHandLeft(g, x + 116, handY);
 }
 
 }  // namespace brix::game

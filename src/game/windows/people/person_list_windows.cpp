@@ -102,9 +102,11 @@ void PersonListWindow::DrawFriendsHeading(Graphics& g, const char* lastColumn) {
     DrawLabel(g, lastColumn, 210, kHeaderY, SC_WINDOW_BLACK, kRight);
 }
 
+// Up to the badge's star rather than its picture's edge: the English picture is blank for some columns before the
+// star, and a name that stopped there came out a size or two smaller than it had to.
 int PersonListWindow::NameRoomBeside(const GuestData& person, int friendsX, int width) {
     constexpr int kGap = 2;
-    return std::min(width, person.GetFriendBadgeLeft(friendsX) - kGap - kNameX);
+    return std::min(width, person.GetFriendStarLeft(friendsX) - kGap - kNameX);
 }
 
 // The person's own figures. The hosts of one event after another meet the same people, and often show alike.

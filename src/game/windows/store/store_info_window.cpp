@@ -54,8 +54,9 @@ void DrawStoreName(Graphics& g) {
     DrawFittedString(g, AppData::GetInstance().GetStoreName(), 30, kHeaderY, 110);
 }
 
-// "Machines" counts every piece installed, benches and other decor among them, as the window's rules set it; All
-// Machines lists only the games, and the rank's goal counts only games.
+// The count of machines takes every piece installed, benches and other decor among them, as the window's rules set it;
+// All Machines lists only the games, and the rank's goal counts only games. The English labels name the two counts
+// apart ("Installed" here, "Games" in the goals), where one word for both read as two figures that disagree.
 void DrawCounts(Graphics& g) {
     const UserData& store = UserData::GetInstance();
     const Table counts = {GetRegisteredPeople(GuestData::CHARATYPE_GUEST).Size(), store.gameMachineList_.Size(),

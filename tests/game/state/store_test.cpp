@@ -441,7 +441,8 @@ TEST_F(EnglishStoreTest, TheBillsNoticeSaysThatItHoldsTheWages) {
     int bill = 0;
     for (const Ref<GuestData>& clerk : user.employClerkDataList_) bill += clerk->GetSalary();
     ASSERT_GT(bill, 0) << "a new store has a clerk";
-    for (const Ref<GameMachine>& machine : user.gameMachineList_) bill += machine->GetParam(GameDataConstants::PARAM_UPKEEP);
+    for (const Ref<GameMachine>& machine : user.gameMachineList_)
+        bill += machine->GetParam(GameDataConstants::PARAM_UPKEEP);
     App().save_->ints[SAVEI_MONTH] = 4;
     user.monthEnd_.Start_endMonth(ENDMONTHSTATE_FADEIN);
     while (user.paramI_[PARAMI_ENDMONTH_STATE]) user.monthEnd_.Update_endMonth();

@@ -635,7 +635,7 @@ TEST_F(ListScrolling, TheMainMenusHandLiesOverItsScrollBar) {
     const Ref<SubForm> menu = OpenMenuOnInfo();
     Press({kRight});
     ASSERT_EQ(menu->page_, MainMenuWindow::ENTRIES);
-    const std::vector<engine::Color> barColors = {{213, 199, 102, 255}, {123, 101, 60, 255}, {8, 146, 255, 255},
+    const std::vector<engine::Color> barColors = {{213, 199, 102, 255}, {123, 101, 60, 255},  {8, 146, 255, 255},
                                                   {0, 53, 230, 255},    {156, 223, 255, 255}, {29, 166, 255, 255},
                                                   {0, 89, 255, 255}};
     int framesOverTheBar = 0;

@@ -382,6 +382,25 @@ TEST_F(FloorLabelsTest, APersonsBalloonKeepsOffTheTakingsWhereTheyRise) {
     EXPECT_TRUE(GetMachineMarks().empty()) << "gone with the paint that showed them";
 }
 
+// What another's balloon keeps off holds the plates that people show in the paint, each with whose it is, where it
+// stands once lifted clear of the others; a machine's takings are none of them.
+TEST_F(FloorLabelsTest, ThePeoplesLabelsNameWhoseEachIs) {
+    BeginFloorLabels();
+    BeginFloorLabels();
+    Label first{{100, 100, 31, 16}, Person(4)};
+    Label second{{100, 108, 31, 16}, Person(9)};
+    Label takings{{300, 100, 30, 20}, {.kind = LabelOwner::kMachine, .id = 9}};
+    ASSERT_EQ(first.Paint(), 0);
+    const int lift = second.Paint();
+    takings.Paint();
+    const std::vector<PersonsLabel> labels = GetPeoplesLabels();
+    ASSERT_EQ(labels.size(), 2U);
+    EXPECT_EQ(labels[0].person, 4);
+    EXPECT_EQ(labels[0].room, first.room);
+    EXPECT_EQ(labels[1].person, 9);
+    EXPECT_EQ(labels[1].room, Rect(100, 108 - lift, 31, 16)) << "where it stands, lifted";
+}
+
 // Three machines in a row, one behind the other, with the bar over all their marks: each mark stands clear of the
 // places where the nearer ones' marks stand, not of where those slid before they stood aside.
 TEST_F(FloorLabelsTest, ThreeMarksPushedDownByTheBarAllStandApart) {

@@ -32,6 +32,7 @@ RectangleF borders(NAN, NAN, NAN, NAN);
 std::vector<RectangleF> covers;
 std::vector<RectangleF> keptClear;
 std::vector<RectangleF> marksUnder;
+std::vector<int> markOwners;
 
 int WidthOf(const Font& font, const String& text) {
     return text.Contains(u'<') ? font.StringWidth2(text) : font.StringWidth(text);
@@ -164,7 +165,13 @@ private:
     // under a cover. One that keeps off the marks moves off a mark that it stands over by the same moves, but only
     // to a spot clear of everything, as over what is kept clear it would hide words all the same.
     void KeepOutFromCovers() {
-        const bool keepsOffMarks = balloon_.KeepsOffMarks && !marksUnder.empty();
+        // Its owner's own marks, which it stands over as it is set, are none of those it keeps off.
+        std::vector<RectangleF> marks;
+        for (std::size_t i = 0; i < marksUnder.size(); ++i) {
+            const int owner = i < markOwners.size() ? markOwners[i] : -1;
+            if (owner < 0 || owner != balloon_.MarksOwner) marks.push_back(marksUnder[i]);
+        }
+        const bool keepsOffMarks = balloon_.KeepsOffMarks && !marks.empty();
         if (covers.empty() && !keepsOffMarks) return;
         const RectangleF own = Outline(0, 0);
         const RectangleF seen = g_.GetTransRect(own.left, own.top, own.Width(), own.Height());
@@ -178,9 +185,7 @@ private:
             });
             return found == over.end() ? nullptr : &*found;
         };
-        const auto overAMark = [&](const RectangleF& body) {
-            return keepsOffMarks ? under(body, marksUnder) : nullptr;
-        };
+        const auto overAMark = [&](const RectangleF& body) { return keepsOffMarks ? under(body, marks) : nullptr; };
         const RectangleF* first = under(seen, covers);
         const RectangleF* firstMark = first ? nullptr : overAMark(seen);
         if (!first && !firstMark) return;
@@ -337,10 +342,11 @@ void Balloon::SetBorder(float left, float right, float top, float bottom) {
 }
 
 void Balloon::SetCovers(std::vector<RectangleF> laidOver, std::vector<RectangleF> toKeepClear,
-                        std::vector<RectangleF> marks) {
+                        std::vector<RectangleF> marks, std::vector<int> owners) {
     covers = std::move(laidOver);
     keptClear = std::move(toKeepClear);
     marksUnder = std::move(marks);
+    markOwners = std::move(owners);
 }
 
 void Balloon::Draw(Graphics& g, float x, float y) {

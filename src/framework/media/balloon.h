@@ -54,9 +54,11 @@ public:
     // that stands on it where it is set stays there. A balloon that keeps off `marks` (KeepsOffMarks), the words and
     // signs that the scene shows under its balloons, slides off one that it would stand over as it would out from
     // under a cover, to where it lies over no mark, no cover and nothing kept clear; where no such way is open it
-    // stays. Slid out from under a cover, it lands on a mark only where nothing else is open. None by default.
+    // stays. Slid out from under a cover, it lands on a mark only where nothing else is open. None by default. Each
+    // mark may name who shows it (`markOwners`, in the marks' order; -1 or none for no one): a balloon of that owner
+    // (MarksOwner) does not keep off it, as a person's balloon stands over his own plate.
     static void SetCovers(std::vector<RectangleF> laidOver, std::vector<RectangleF> toKeepClear = {},
-                          std::vector<RectangleF> marks = {});
+                          std::vector<RectangleF> marks = {}, std::vector<int> markOwners = {});
 
     // The body is centred on x and ends just above y. The matrix maps borders, clip and masks.
     void Draw(Graphics& g, float x, float y);
@@ -90,6 +92,8 @@ public:
     bool GivesWay = true;
     // Slides off the marks of the scene that it is drawn over (SetCovers) rather than hide their words.
     bool KeepsOffMarks = false;
+    // Who shows this balloon, among the owners of the marks (SetCovers); -1 for no one.
+    int MarksOwner = -1;
 
 private:
     friend class BalloonPainter;

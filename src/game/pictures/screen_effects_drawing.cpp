@@ -101,7 +101,12 @@ private:
         const int rise = EFFECT_DATA[effect_.id].distance;
         const Point start = Camera::ConvertScreenToCamera(effect_.x, effect_.startY);
         Rect room(start.X - left, start.Y - top - rise, width, rise + height);
-        const std::optional<Point> slide = GetSlideIntoView(room, start);
+        // A run of payments stands one over the other, each rising higher than the one before: at the view's top the
+        // run slides in as one, by the slide that its highest rise asks, so that each stands as far below the next as
+        // it does on the open floor. Slid each by its own, they would all end at the view's top, one over the other.
+        const int runRise = RunsHighestRise();
+        const Rect runRoom(room.X, start.Y - top - runRise, width, runRise + height);
+        const std::optional<Point> slide = GetSlideIntoView(runRoom, start);
         if (!slide) return std::nullopt;
         room = Rect(room.X + slide->X, room.Y + slide->Y, room.Width, room.Height);
         const LabelOwner owner{
@@ -110,6 +115,20 @@ private:
         if (!lift) return std::nullopt;
         const Point rising(Rising().X, std::max(Rising().Y, start.Y - rise));
         return Point(rising.X + slide->X, rising.Y + slide->Y - *lift);
+    }
+
+    // The highest rise among the payments of this effect's run, the takings that one play added together at its
+    // machine, those still waiting to rise among them; its own rise for any other figure.
+    int RunsHighestRise() const {
+        int highest = EFFECT_DATA[effect_.id].distance;
+        if (effect_.id > EFID_GETMONEY06) return highest;
+        for (const Effect& other : GetEffects()) {
+            if (other.id <= EFID_GETMONEY06 && other.x == effect_.x && other.startY == effect_.startY &&
+                other.added == effect_.added) {
+                highest = std::max(highest, EFFECT_DATA[other.id].distance);
+            }
+        }
+        return highest;
     }
 
     static int DigitHeight(int set) { return AppData::GetInstance().resCom_->GetSeb(set)->GetSprite(0, 0).H(); }

@@ -319,6 +319,8 @@ private:
     // what its balloons land clear of, and what a person's balloon keeps off.
     std::vector<Rect> pictureLabels_;
     std::vector<Rect> pictureMarks_;
+    // Whose each of those marks is: a person's id, or -1 for a machine's.
+    std::vector<int> pictureMarkOwners_;
     bool StaticRender(Graphics& g, Offscreen& offscreen);
     bool DynamicRender(Graphics& g, Offscreen& offscreen);
     void _draw(Graphics& g);

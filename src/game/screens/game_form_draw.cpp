@@ -77,10 +77,11 @@ void DrawSorted(Graphics& g) {
 // of the menu's column, which stands over the floor up to `left`, and it slides out from under what `covers` outline
 // (both in the view's own units), landing clear of the floor's `labels` and marks where it can (in the picture's
 // pixels). A person's balloon keeps a clear pixel off the machines' `marks` too (in the picture's pixels), which it
-// would hide, their rising takings among them: flush against a figure it would read as part of it. The borders are in
+// would hide, their rising takings among them, and off the other people's plates among them (`markOwners` names
+// whose each mark is, -1 for a machine's): flush against a figure it would read as part of it. The borders are in
 // the picture's own pixels, of which the view shows `width`; what lies over the floor is handed on in the screen's.
 void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, int left, const std::vector<Rect>& covers,
-               const std::vector<Rect>& labels, const std::vector<Rect>& marks) {
+               const std::vector<Rect>& labels, const std::vector<Rect>& marks, std::vector<int> markOwners) {
     Balloon::SetBorder(0, static_cast<float>(width), 0, NAN);
     const auto onScreen = [&](const Rect& part) {
         return g.GetTransRect(static_cast<float>(part.X), static_cast<float>(part.Y), static_cast<float>(part.Width),
@@ -102,7 +103,7 @@ void DrawFloor(Graphics& g, const Ref<Image>& picture, int width, int height, in
         shown.push_back(inPicture(Rect(mark.X - kClearPixel, mark.Y - kClearPixel, mark.Width + 2 * kClearPixel,
                                        mark.Height + 2 * kClearPixel)));
     }
-    Balloon::SetCovers(std::move(laidOver), std::move(painted), std::move(shown));
+    Balloon::SetCovers(std::move(laidOver), std::move(painted), std::move(shown), std::move(markOwners));
     const ScopeExit open([] {
         Balloon::SetBorder(NAN, NAN, NAN, NAN);
         Balloon::SetCovers({});
@@ -230,6 +231,11 @@ bool GameForm::DynamicRender(Graphics& g, Offscreen& offscreen) {
     // The balloons are drawn with the picture later, when the covers are no longer laid and the view may have moved.
     pictureLabels_ = GetFloorLabelsAndMarks();
     pictureMarks_ = GetMachineMarks();
+    pictureMarkOwners_.assign(pictureMarks_.size(), -1);
+    for (const PersonsLabel& label : GetPeoplesLabels()) {
+        pictureMarks_.push_back(label.room);
+        pictureMarkOwners_.push_back(label.person);
+    }
     return true;
 }
 
@@ -299,7 +305,8 @@ void GameForm::_draw(Graphics& g) {
         // The texts of the floor are drawn with its picture.
         const MediaDiagnostics::SceneryScope scenery;
         DrawFloor(g, offscreen_->GetImage(), GetGameWidth(), GetGameHeight(), GetMiniMenuRight(),
-                  GetFloorCovers(hintShown ? hint : std::nullopt, !barUnderWindow), pictureLabels_, pictureMarks_);
+                  GetFloorCovers(hintShown ? hint : std::nullopt, !barUnderWindow), pictureLabels_, pictureMarks_,
+                  pictureMarkOwners_);
     }
     DrawGauges(g);
     // The friends' panel comes after the top bar, the side menu and the speed-up button, at the top left corner as its

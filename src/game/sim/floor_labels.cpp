@@ -460,6 +460,17 @@ std::vector<Rect> GetMachineMarks() {
     return marks;
 }
 
+std::vector<PersonsLabel> GetPeoplesLabels() {
+    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
+    std::vector<PersonsLabel> labels;
+    for (const Claim& claim : painting_) {
+        if (claim.owner.kind != LabelOwner::kPerson) continue;
+        labels.push_back({Rect(claim.room.X + origin.X, claim.room.Y + origin.Y, claim.room.Width, claim.room.Height),
+                          claim.owner.id});
+    }
+    return labels;
+}
+
 // A machine's mark comes and goes while a label stands, as the machine levels up or its prizes run out: the label
 // keeps clear of the marks that it meets where it stands, at the lift that it chose, paint by paint. Takings show for
 // 25 frames, while a plate in their way may stand twice as long and more, as its count runs: rather than be lost

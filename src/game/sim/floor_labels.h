@@ -50,6 +50,14 @@ std::vector<Rect> GetFloorLabelsAndMarks();
 // What a person's balloon keeps off, in camera coordinates: every mark that the machines in sight show over the floor,
 // where it stands now, and the signs and badges and the machines' rising figures of the latest paint.
 std::vector<Rect> GetMachineMarks();
+// The plates and rising icons that people show over their heads in the latest paint, in camera coordinates, each with
+// the id of the person it belongs to: another's balloon keeps off them as off the machines' marks, while a person's
+// own balloon stands over his head with them, as the game sets it.
+struct PersonsLabel {
+    Rect room;
+    int person = 0;
+};
+std::vector<PersonsLabel> GetPeoplesLabels();
 // Where the sign or badge over a machine (of this id: the new machine's sign, a popularity or generation badge)
 // stands, as a shift from its place: its room, in camera coordinates with its hop and bob, is taken for the rest of the
 // paint. A sign that would stand over one that a machine showed before it in this paint, as two machines just built

@@ -53,6 +53,8 @@ void Human::StockExp(int addExp) {
     exp_.stockTotal = exp_.stock;
 }
 
+// A play that earns no experience starts no plate. A plate that reads "+0" is one whose count has run in: it shows so
+// while it closes, and for as long as a level reached on its last points shows its mark, as the game's rule has it.
 void Human::StartExp() {
     if (exp_.stock != 0) ChangeExpState(ExpDisplay::kWaiting);
 }

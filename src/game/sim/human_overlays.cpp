@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "framework/base/scope_exit.h"
 #include "framework/graphics/graphics.h"
 #include "framework/i18n/language.h"
 #include "framework/media/balloon.h"
@@ -91,9 +92,14 @@ Balloon& PrepareBalloon(int kind, int index, int value) {
 // over the floor, where it could not be read at all, and off a machine's mark or sign, whose words it would hide: the
 // shortest way to a spot where it hides nothing, as from under a bar (`Balloon::KeepsOffMarks`); where none is open
 // it stays where it is set.
-void DrawBalloon(Graphics& g, int ox, int oy, const HumanEffect& balloon) {
+// Another person's plate under it is kept off as a mark is; its own person's plates, over whose head it stands with
+// them, are not.
+void DrawBalloon(Graphics& g, int ox, int oy, const HumanEffect& balloon, const Human& owner) {
     if (!GameScreen::IsInSight(ox, oy)) return;
     const int bob = balloon.value == Human::CF_ID_ROGER_ADVERTISE && balloon.count % 6 >= 3 ? 2 : 0;
+    Balloon& shared = PrepareBalloon(balloon.value, balloon.value2, balloon.value3);
+    shared.MarksOwner = owner.uid_;
+    const ScopeExit anyones([&shared] { shared.MarksOwner = -1; });
     Draw_charaFukidasi_cpos(g, ox, oy + bob - 51, balloon.value, balloon.value2, balloon.value3);
 }
 
@@ -257,7 +263,7 @@ void DrawEffect(Graphics& g, int ox, int oy, Human& human) {
         if (effect.count < 0) continue;
         switch (effect.id) {
             case EFID_H_FUKIDASHI:
-                if (showsBalloons) DrawBalloon(g, ox, oy, effect);
+                if (showsBalloons) DrawBalloon(g, ox, oy, effect, human);
                 break;
             case EFID_HEART: DrawHeart(g, ox, oy, effect, OwnerOf(human)); break;
             case EFID_GETVALUE_ICON_HUMAN: DrawValueIcon(g, ox, oy, effect, OwnerOf(human)); break;

@@ -204,6 +204,35 @@ TEST_F(LibraryPackage, ABalloonThatKeepsOffMarksSlidesOffTheOneItWouldStandOver)
     }
 }
 
+// A mark may name who shows it: a balloon of that owner stands over it where it is set, as a person's balloon over his
+// own plate, while anyone else's, or one of no owner, slides off it.
+TEST_F(LibraryPackage, ABalloonStandsOverTheMarksOfItsOwnOwner) {
+    Balloon balloon("High score!", Balloon::COLOR_BLUE);
+    balloon.KeepsOffMarks = true;
+    const Rectangle parts = InkOf(balloon, 100, 100);
+    const auto top = static_cast<float>(parts.top), right = static_cast<float>(parts.right);
+    const RectangleF underItsRightEnd(right - 10, top, right + 40, static_cast<float>(parts.bottom) + 4);
+    const Rectangle slid(parts.left - 10, parts.top, parts.right - 10, parts.bottom);
+    const ScopeExit uncovered([] { Balloon::SetCovers({}); });
+    const struct {
+        const char* what;
+        int balloonsOwner;
+        std::vector<int> marksOwners;
+        Rectangle expected;
+    } cases[] = {
+        {"its owner's mark", 7, {7}, parts},
+        {"another's mark", 7, {8}, slid},
+        {"a mark of no one", 7, {-1}, slid},
+        {"a balloon of no owner", -1, {7}, slid},
+        {"a mark whose owner is not named", 7, {}, slid},
+    };
+    for (const auto& c : cases) {
+        Balloon::SetCovers({}, {}, {underItsRightEnd}, c.marksOwners);
+        balloon.MarksOwner = c.balloonsOwner;
+        EXPECT_EQ(InkOf(balloon, 100, 100), c.expected) << c.what;
+    }
+}
+
 TEST_F(LibraryPackage, ABalloonDrawnIntoAPictureAppearsAsItWasWhenThatIsDrawn) {
     Balloon balloon("High score!", Balloon::COLOR_BLUE);
     const Rectangle direct = InkOf(balloon, 100, 100);

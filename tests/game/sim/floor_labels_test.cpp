@@ -382,6 +382,25 @@ TEST_F(FloorLabelsTest, APersonsBalloonKeepsOffTheTakingsWhereTheyRise) {
     EXPECT_TRUE(GetMachineMarks().empty()) << "gone with the paint that showed them";
 }
 
+// What another's balloon keeps off holds the plates that people show in the paint, each with whose it is, where it
+// stands once lifted clear of the others; a machine's takings are none of them.
+TEST_F(FloorLabelsTest, ThePeoplesLabelsNameWhoseEachIs) {
+    BeginFloorLabels();
+    BeginFloorLabels();
+    Label first{{100, 100, 31, 16}, Person(4)};
+    Label second{{100, 108, 31, 16}, Person(9)};
+    Label takings{{300, 100, 30, 20}, {.kind = LabelOwner::kMachine, .id = 9}};
+    ASSERT_EQ(first.Paint(), 0);
+    const int lift = second.Paint();
+    takings.Paint();
+    const std::vector<PersonsLabel> labels = GetPeoplesLabels();
+    ASSERT_EQ(labels.size(), 2U);
+    EXPECT_EQ(labels[0].person, 4);
+    EXPECT_EQ(labels[0].room, first.room);
+    EXPECT_EQ(labels[1].person, 9);
+    EXPECT_EQ(labels[1].room, Rect(100, 108 - lift, 31, 16)) << "where it stands, lifted";
+}
+
 // Three machines in a row, one behind the other, with the bar over all their marks: each mark stands clear of the
 // places where the nearer ones' marks stand, not of where those slid before they stood aside.
 TEST_F(FloorLabelsTest, ThreeMarksPushedDownByTheBarAllStandApart) {
@@ -1346,6 +1365,39 @@ TEST_F(FloorLabelsTest, TakingsAtTheViewsRightEdgeSlideInWithTheirSign) {
     ASSERT_EQ(rooms.size(), 1U);
     EXPECT_EQ(rooms[0].Width, 3 * kFixedDigitWidth + GetCurrencyWidth(RESCOM_SEB_NUMBER05)) << "110 and its sign";
     EXPECT_EQ(rooms[0].X + rooms[0].Width, GameScreen::GAME_VIEW_W);
+}
+
+// The payments of one play rise one over the other, each ten pixels higher than the one before: at the view's top
+// the run slides in as one, each payment as far below the next as on the open floor, rather than all of them ending at
+// the view's top over one another, where four "200G" read as one.
+TEST_F(FloorLabelsTest, ARunOfTakingsAtTheViewsTopSlidesInAsOne) {
+    const Vector3D view = Camera::pos;
+    const ScopeExit back([&] { Camera::pos = view; });
+    Camera::pos.y_ += static_cast<float>(4 - Camera::ConvertScreenToCamera(Point(0, 0)).Y);
+    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
+    constexpr int kPayments = 4;
+    const int apart = EFFECT_DATA[EFID_GETMONEY01].distance - EFFECT_DATA[EFID_GETMONEY00].distance;
+    // On the open floor, and 24 pixels under the view's top, where the whole run's rise reaches above it.
+    for (const int below : {300, 24}) {
+        SCOPED_TRACE(below);
+        const Point at(200 - origin.X, origin.Y - below);
+        RemoveeEffect();
+        for (int i = 0; i < kPayments; ++i) AddEffectVStop(EFID_GETMONEY00 + i, at.X, at.Y, 6 * i, 200);
+        Graphics g;
+        std::vector<Rect> risen;
+        for (int paint = 0; paint < EFFECT_DATA[EFID_GETMONEY].end && risen.size() < kPayments; ++paint) {
+            BeginFloorLabels();
+            DrawEffect(g);
+            UpdateEffect();
+            risen = GetPaintedFloorLabels();
+        }
+        ASSERT_EQ(risen.size(), static_cast<size_t>(kPayments)) << "all four show at once";
+        for (int i = 1; i < kPayments; ++i) {
+            // Each figure ends its rise at the top of its room.
+            EXPECT_EQ(risen[i - 1].Y - risen[i].Y, apart) << "payment " << i << " stands one step over the one before";
+        }
+        EXPECT_GE(risen.back().Y, 0) << "inside the view";
+    }
 }
 
 }  // namespace

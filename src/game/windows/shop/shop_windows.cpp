@@ -175,8 +175,9 @@ void ShopFrontWindow::Init(SubForm& window) {
 bool ShopFrontWindow::Update(SubForm& window) {
     // The game's own keys switch between the first two doors and leave the machines and the tickets to the finger.
     // On the desktop the keys stand for the finger, so they go round all four doors; the wheel stops at the first and
-    // the last.
+    // the last. The doors stand side by side, so Left and Right walk along them as well as Up and Down.
     CycleUpDown(window.select_, DOOR_COUNT);
+    CycleLeftRight(window.select_, DOOR_COUNT);
     if (IsSelectPressed()) {
         switch (window.select_) {
             case DOOR_BUY: window.Open(TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_BUY); break;

@@ -223,10 +223,10 @@ bool ShopGamesWindow::Update(SubForm& window) {
         Init(window);
         // The last machine has been sold, and the window has closed.
         if (games_.IsEmpty()) return true;
-        // A machine is bought at a single press, with no question, and the announcement of the one just bought takes
-        // one or two; a player who presses on to get past it would buy the machine that has moved up under the
-        // cursor. So the list comes back at its top with no row chosen, where no press buys until an arrow has
-        // chosen one.
+        // A machine is bought at a single press, with no question, as the list's rule sets, and the announcement of
+        // the one just bought takes one or two; a player who presses on to get past it would buy the machine that has
+        // moved up under the cursor. So the list comes back at its top with no row chosen, where Enter buys nothing
+        // until an arrow has chosen one; a click on a row chooses that one, and the next click on it buys it.
         afterPurchase_.Forget(window.select_);
     }
     shopHelpLine.UpdateHelpMsg(ItemData::PRICEMODE_BUY);

@@ -190,6 +190,16 @@ bool UncoveredByAnItemsShow(const SubForm& window, const TopFormSeen& last, std:
     return window.type_ == TYPE_TENANT_INFO_ITEMSELECT && showClosed && WithinTalkPace(pressedAt);
 }
 
+// The merchant's machines and the ticket shop come back with no row chosen as the announcement of a machine bought or
+// the popup of a pack closes at a press, and take no confirm key until an arrow chooses one. A click on a row chooses
+// it, and the next buys it: clicks that go on at the pace of reading where the show was closed would do both unseen,
+// so the list holds them, as the one that an item's show uncovers does.
+bool UncoveredByAPurchasesShow(const SubForm& window, const TopFormSeen& last) {
+    const bool itsShow = (window.type_ == TYPE_SHOPPING_GAME && last.windowType == TYPE_GET_OBJ) ||
+                         (window.type_ == TYPE_TICKET_SHOP && last.windowType == TYPE_GET_INSTALL_BONUS);
+    return last.id == FORMID_SUB && itsShow && HasClosed(last.form.Lock()) && WithinTalkPace(last.windowPressedAt);
+}
+
 // Whether a talk that was being read on, by presses or keys that came last at `readOnAt`, has just closed onto `top`.
 bool TalkReadOnClosed(const Ref<FormBase>& top, const TopFormSeen& last, std::int64_t readOnAt) {
     const bool talkClosed =
@@ -433,7 +443,8 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             const bool clickedOn = !heldWhole && FollowsAClickedTalk(*window, last);
             if (heldWhole || clickedOn) window->HoldTouchWhilePressed(JSystem::CurrentTimeMillis());
             if (clickedOn) window->talkClickSpot_ = last.talkPressedSpot;
-            const bool reopened = UncoveredByAnItemsShow(*window, last, last.windowPressedAt);
+            const bool reopened = UncoveredByAnItemsShow(*window, last, last.windowPressedAt) ||
+                                  UncoveredByAPurchasesShow(*window, last);
             if (!heldWhole && !clickedOn && (reopened || OpenedByAPress(*window, last, last.windowPressedAt))) {
                 window->HoldTouchWhilePressed(JSystem::CurrentTimeMillis());
                 window->talkClickSpot_ = last.windowPressedSpot;

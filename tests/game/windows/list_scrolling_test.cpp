@@ -208,8 +208,8 @@ TEST_F(ListScrolling, EachWindowOfTheMenuThatDownOrRightMovesAnswersTheFirstNotc
     }
 }
 
-// The keys go round the merchant's four doors, and Enter opens the one they stand on as a click does; the wheel
-// stops at the first and at the last.
+// The keys go round the merchant's four doors, Up and Down as well as Left and Right along them, and Enter opens the
+// one they stand on as a click does; the wheel stops at the first and at the last.
 TEST_F(ListScrolling, TheKeysReachEachOfTheMerchantsDoorsAndTheWheelStopsAtTheEnds) {
     const Ref<SubForm> window = OpenList(TYPE_SHOPPING_TOP);
     driver.Step(3);
@@ -222,23 +222,31 @@ TEST_F(ListScrolling, TheKeysReachEachOfTheMerchantsDoorsAndTheWheelStopsAtTheEn
     EXPECT_EQ(window->select_, 0);
     Press({kUp});
     EXPECT_EQ(window->select_, 3);
+    Press({kRight});
+    EXPECT_EQ(window->select_, 0);
+    Press({kLeft});
+    EXPECT_EQ(window->select_, 3);
+    Press({kLeft});
+    EXPECT_EQ(window->select_, 2);
     Close();
 
     for (const Ref<GameData>& game : App().gameData_) {  // games on sale, so that their list stays open
         if (game->IsSoldAtRank(UserData::GetInstance().nowRank_)) game->state_ = GameData::STATE_UNFINDED;
     }
     const struct {
-        int downs, kind;
+        int steps, kind;
     } doors[] = {
         {0, TYPE_SHOPPING_ITEMSELECT}, {1, TYPE_SHOPPING_ITEMSELECT}, {2, TYPE_SHOPPING_GAME}, {3, TYPE_TICKET_SHOP}};
-    for (const auto& [downs, kind] : doors) {
-        Open(MakeRef<SubForm>(TYPE_SHOPPING_TOP, 1));  // as a script opens it, with no greeting
-        driver.Step(3);
-        for (int press = 0; press < downs; ++press) Press({kDown});
-        Press({kSelect});
-        driver.Step(3);
-        EXPECT_EQ(TopKind(), kind) << downs << " presses of Down";
-        Close();
+    for (const int key : {kDown, kRight}) {
+        for (const auto& [steps, kind] : doors) {
+            Open(MakeRef<SubForm>(TYPE_SHOPPING_TOP, 1));  // as a script opens it, with no greeting
+            driver.Step(3);
+            for (int press = 0; press < steps; ++press) Press({key});
+            Press({kSelect});
+            driver.Step(3);
+            EXPECT_EQ(TopKind(), kind) << steps << " presses of " << (key == kDown ? "Down" : "Right");
+            Close();
+        }
     }
 }
 

@@ -128,17 +128,34 @@ protected:
         }
     }
     // The ways a player presses on past a purchase's message, by Enter or by clicks at one spot, at a quick and at a
-    // slow hand's pace: each is run on a fresh game, with the press that the pace makes at the point.
+    // slow hand's pace: each is run on a fresh game, with whether those are clicks as far apart as a player's own,
+    // further than the pace of reading, and the press that the pace makes at the point.
     template <typename Body>
     void ForEachWayToPressOn(lab::Driver::Vec2 at, int quick, int slow, Body body) {
         for (const bool click : {false, true}) {
             for (const int framesApart : {quick, slow}) {
                 SCOPED_TRACE(testing::Message() << (click ? "clicks " : "Enters ") << framesApart << " frames apart");
                 StartNewGame();
-                body(click, [&, click, framesApart] { PressOrClick(click, at, framesApart); });
+                const bool ownClicks = click && framesApart * kFrameMillis >= SubForm::TALK_PACE_MILLIS;
+                body(click, ownClicks, [&, click, framesApart] { PressOrClick(click, at, framesApart); });
             }
         }
     }
+    // Clicks as far apart as a player's own reach the list that a purchase's show leaves: the first chooses the row
+    // under it and spends nothing, the next spends on that row.
+    template <typename Press, typename Spent>
+    void ExpectOwnClicksChooseAndThenSpend(const Ref<SubForm>& list, int row, const Press& press, const Spent& spent) {
+        ASSERT_EQ(TopWindow(), list);
+        EXPECT_EQ(list->select_, kNoRow);
+        press();
+        EXPECT_EQ(list->select_, row);
+        EXPECT_FALSE(spent());
+        press();
+        EXPECT_TRUE(spent());
+    }
+    // Clicks at one spot are held while they keep coming at the pace of reading; a rest lets them go.
+    void Rest() { driver.Step(SubForm::TALK_PACE_MILLIS / kFrameMillis + 2); }
+    static constexpr int kFrameMillis = 50;
     // Presses on that must buy nothing more, however many.
     template <typename Press>
     void ExpectPressesBuyNothing(const Press& press) {
@@ -402,13 +419,14 @@ TEST_F(MachineWindows, EnterPressedAfterClosingAWatchedItemsShowUsesNoMore) {
 }
 
 // An item is used at one press, with no question, and its show takes a press or two to get past. However many presses
-// a reader makes past the show, by Enter or by clicks at the item's row, quick or at a reader's pace, they use no
-// second item: the list comes back with no row chosen and says how to choose one. An arrow, or for the mouse the wheel,
-// chooses the item just used, and the next press uses it.
+// a reader makes past the show, by Enter or by clicks at the item's row at a reader's pace, they use no second item:
+// the list comes back with no row chosen and says how to choose one. An arrow, or for the mouse the wheel, chooses the
+// item just used, and the next press uses it. Clicks further apart are the player's own: one chooses the row, the next
+// uses it.
 TEST_F(MachineWindows, PressesToGetPastAnItemsShowUseNoMore) {
     constexpr int kRowX = 120;
     constexpr int kFirstRowY = 98;
-    ForEachWayToPressOn(At(kRowX, kFirstRowY), 20, 40, [&](bool click, const auto& press) {
+    ForEachWayToPressOn(At(kRowX, kFirstRowY), 20, 40, [&](bool click, bool ownClicks, const auto& press) {
         for (const Ref<ItemData>& other : App().itemData_) other->haveNum_ = 0;
         const Ref<ItemData> part =
             FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
@@ -419,6 +437,9 @@ TEST_F(MachineWindows, PressesToGetPastAnItemsShowUseNoMore) {
         ASSERT_EQ(TopKind(), TYPE_TENANT_ITEM_ANIME);
         for (int presses = 0; presses < 30 && TopKind() == TYPE_TENANT_ITEM_ANIME; ++presses) press();
         ASSERT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
+        if (ownClicks) {
+            return ExpectOwnClicksChooseAndThenSpend(list, 0, press, [&] { return part->haveNum_ < 2; });
+        }
         for (int i = 1; i <= 5; ++i) {
             press();
             EXPECT_EQ(part->haveNum_, 2) << i << " presses";
@@ -429,6 +450,7 @@ TEST_F(MachineWindows, PressesToGetPastAnItemsShowUseNoMore) {
         ChooseARow(click);
         EXPECT_EQ(list->select_, 0);
         EXPECT_FALSE(Shows(LT(RowAfterPurchase::kHowToChoose)));
+        if (click) Rest();
         press();
         EXPECT_EQ(part->haveNum_, 1);
         EXPECT_EQ(TopKind(), TYPE_TENANT_ITEM_ANIME);
@@ -1012,47 +1034,68 @@ TEST_F(MachineWindows, BuyingTheLastMachineClosesTheList) {
 }
 
 // A machine is bought at a single press, and players press on, by keys or by clicks at one spot, to get past its
-// announcement and on: a quick hand's presses (the first shows the whole text, the second closes) and a slow hand's
-// (the first closes), however many, buy nothing more. The list comes back with no row chosen; the plain step of an
-// arrow, or for the mouse the wheel, chooses the top row, and the next press buys it.
+// announcement and on: Enter, quick (the first shows the whole text, the second closes) or slow (the first closes), and
+// clicks at the pace of reading, however many, buy nothing more. The list comes back with no row chosen; the plain
+// step of an arrow, or for the mouse the wheel, chooses the top row, and the next press buys it. Clicks further apart
+// are the player's own, and a click on a row chooses it whatever the highlight: the next one buys it.
 TEST_F(MachineWindows, PressesToGetPastTheAnnouncementOfABoughtMachineBuyNoOther) {
     constexpr int kTopRowX = 161;
     constexpr int kTopRowY = 107;
-    ForEachWayToPressOn(At(kTopRowX, kTopRowY), 20, 72, [&](bool click, const auto& press) {
+    ForEachWayToPressOn(At(kTopRowX, kTopRowY), 20, 72, [&](bool click, bool ownClicks, const auto& press) {
         SetMoney(100000);
         const Ref<SubForm> list = OpenKind(TYPE_SHOPPING_GAME);
         press();
         ASSERT_EQ(TopKind(), TYPE_GET_OBJ);
         const auto money = App().GetMoney();
+        if (ownClicks) {
+            for (int presses = 0; presses < 5 && TopKind() == TYPE_GET_OBJ; ++presses) press();
+            return ExpectOwnClicksChooseAndThenSpend(list, 0, press, [&] { return App().GetMoney() < money; });
+        }
         ExpectPressesBuyNothing(press);
         EXPECT_EQ(TopKind(), TYPE_SHOPPING_GAME);
         EXPECT_EQ(list->select_, kNoRow);
         ChooseARow(click);
         EXPECT_EQ(list->select_, 0);
         EXPECT_EQ(App().GetMoney(), money);
+        if (click) Rest();
         press();
         EXPECT_LT(App().GetMoney(), money);
     });
 }
 
-// On the list that comes back from a purchase, a click on a row chooses nothing; either arrow chooses the top row, in
-// view. Once a row is chosen a click on another only highlights that one, and the next click on it buys it.
-TEST_F(MachineWindows, AfterAPurchaseOnlyAnArrowChoosesARowAndThenAClickDoes) {
+// On the list that comes back from a purchase, a click on a row chooses it, whatever the highlight, and buys nothing;
+// the next click on it buys it. Either arrow chooses the top row, in view, and a click on another row then only
+// highlights that one.
+TEST_F(MachineWindows, AfterAPurchaseAClickOnARowChoosesItAndTheNextBuysIt) {
     constexpr int kRowX = 161;
     constexpr int kSecondRowY = 140;
-    for (const int key : {kUp, kDown}) {
-        SCOPED_TRACE(key == kUp ? "Up" : "Down");
+    const auto buyOne = [&] {
         StartNewGame();
         SetMoney(100000);
         const Ref<SubForm> list = OpenKind(TYPE_SHOPPING_GAME);
         ClickKey(kSelect);
-        ASSERT_EQ(TopKind(), TYPE_GET_OBJ);
+        EXPECT_EQ(TopKind(), TYPE_GET_OBJ);
         ReadOnTo(TYPE_SHOPPING_GAME);
-        const auto money = App().GetMoney();
-        ClickAt(kRowX, kSecondRowY);
-        ClickAt(kRowX, kSecondRowY);
         EXPECT_EQ(list->select_, kNoRow);
         EXPECT_TRUE(Shows(LT(RowAfterPurchase::kHowToChoose)));
+        return list;
+    };
+    {
+        SCOPED_TRACE("a click");
+        const Ref<SubForm> list = buyOne();
+        const auto money = App().GetMoney();
+        ClickAt(kRowX, kSecondRowY);
+        EXPECT_EQ(list->select_, 1);
+        EXPECT_FALSE(Shows(LT(RowAfterPurchase::kHowToChoose)));
+        EXPECT_EQ(App().GetMoney(), money);
+        Rest();
+        ClickAt(kRowX, kSecondRowY);
+        EXPECT_LT(App().GetMoney(), money);
+    }
+    for (const int key : {kUp, kDown}) {
+        SCOPED_TRACE(key == kUp ? "Up" : "Down");
+        const Ref<SubForm> list = buyOne();
+        const auto money = App().GetMoney();
         ClickKey(key);
         EXPECT_EQ(list->select_, 0);
         EXPECT_EQ(list->scrollValue_, 0);
@@ -1060,6 +1103,7 @@ TEST_F(MachineWindows, AfterAPurchaseOnlyAnArrowChoosesARowAndThenAClickDoes) {
         ClickAt(kRowX, kSecondRowY);
         EXPECT_EQ(list->select_, 1);
         EXPECT_EQ(App().GetMoney(), money);
+        Rest();
         ClickAt(kRowX, kSecondRowY);
         EXPECT_LT(App().GetMoney(), money);
     }
@@ -1115,12 +1159,14 @@ TEST_F(MachineWindows, APackPastTheTicketCapCostsItsFullPrice) {
 }
 
 // A pack is bought at a single press, and players press on, by keys or by clicks at one spot, to get past its popup,
-// which takes no press until it has opened: however many presses, quick or slow, buy nothing more. The shop comes back
-// with no pack chosen; an arrow, or for the mouse the wheel, chooses the pack just bought, and the next press buys it.
+// which takes no press until it has opened: however many presses, Enter quick or slow or clicks at the pace of
+// reading, buy nothing more. The shop comes back with no pack chosen; an arrow, or for the mouse the wheel, chooses the
+// pack just bought, and the next press buys it. Clicks further apart are the player's own: one chooses the pack under
+// it, the next buys it.
 TEST_F(MachineWindows, PressesToGetPastTheTicketsPopupBuyNoMore) {
     constexpr int kTenPackX = 120;
     constexpr int kTenPackY = 123;
-    ForEachWayToPressOn(At(kTenPackX, kTenPackY), 4, 30, [&](bool click, const auto& press) {
+    ForEachWayToPressOn(At(kTenPackX, kTenPackY), 4, 30, [&](bool click, bool ownClicks, const auto& press) {
         SetMoney(1'000'000);
         Store().researchPoint_[RESEARCHPOINT_TICKET] = 0;
         const Ref<SubForm> shop = OpenKind(TYPE_TICKET_SHOP);
@@ -1129,6 +1175,9 @@ TEST_F(MachineWindows, PressesToGetPastTheTicketsPopupBuyNoMore) {
         ASSERT_EQ(TopKind(), TYPE_GET_INSTALL_BONUS);
         const auto money = App().GetMoney();
         for (int presses = 0; presses < 20 && TopKind() == TYPE_GET_INSTALL_BONUS; ++presses) press();
+        if (ownClicks) {
+            return ExpectOwnClicksChooseAndThenSpend(shop, 2, press, [&] { return App().GetMoney() < money; });
+        }
         ExpectPressesBuyNothing(press);
         EXPECT_EQ(TopKind(), TYPE_TICKET_SHOP);
         EXPECT_EQ(shop->select_, kNoRow);
@@ -1139,6 +1188,7 @@ TEST_F(MachineWindows, PressesToGetPastTheTicketsPopupBuyNoMore) {
         EXPECT_EQ(shop->select_, 2);
         EXPECT_FALSE(Shows(LT(RowAfterPurchase::kHowToChoose)));
         EXPECT_TRUE(Shows(LT("購入数")));
+        if (click) Rest();
         press();
         EXPECT_EQ(App().GetMoney(), money - 50'000);
         EXPECT_EQ(Store().Get_researchPoint(RESEARCHPOINT_TICKET), 20);

@@ -22,6 +22,8 @@
 #include "game/data/row_queries.h"
 #include "game/data/sp_corner_data.h"
 #include "game/data/store_accounts.h"
+#include "game/screens/game_form_support.h"
+#include "game/sim/camera.h"
 #include "game/sim/human.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/game_event.h"
@@ -369,32 +371,63 @@ TEST_F(PeopleWindows, AProfilesPageBarFollowsTheKeysAndTurnsThePages) {
 }
 
 // The row's sum is what a guest brings on each visit; the profile of a guest on the floor shows what is left of it, as
-// the strip that follows the guest does.
-TEST_F(PeopleWindows, AProfileFromTheFloorShowsWhatTheGuestCarriesNow) {
+// the strip that follows the guest does, whether it was opened from the floor or from the list of guests.
+TEST_F(PeopleWindows, AProfileShowsWhatTheGuestOnTheFloorCarriesNow) {
     const Ref<GuestData> row =
         FindRow(app.guestData_, [](const GuestData& guest) { return guest.Is_charaType_guest(); });
     const Ref<Human> guest = UserData::AppearHuman(Human::CHARATYPE_GUEST, Human::GetHumanUniqueId(), row->id_);
+    app.humans_.AddElement(guest);
     ASSERT_EQ(guest->Get_haveMoney(), row->Get_haveMoney());
-    const auto window = MakeRef<SubForm>(TYPE_CHARA_INFO);
-    window->guestData_ = row;
-    window->chara_ = guest;
-    Open(window);
-    // The purse's figures, right-aligned at (115, 156) of the window's square.
-    const auto purse = [&] {
+    for (const bool fromTheFloor : {true, false}) {
+        SCOPED_TRACE(fromTheFloor ? "from the floor" : "from the list");
+        const auto window = MakeRef<SubForm>(TYPE_CHARA_INFO);
+        window->guestData_ = row;
+        if (fromTheFloor) window->chara_ = guest;
+        Open(window);
+        // The purse's figures, right-aligned at (115, 156) of the window's square.
+        const auto purse = [&] {
+            driver.Step(2);
+            const engine::Bitmap screen = lab::Driver::Screenshot();
+            std::vector<engine::Color> pixels;
+            for (int y = 3 * 154; y < 3 * 168; ++y) {
+                for (int x = 3 * (window->GetBoxLeft() + 60); x < 3 * (window->GetBoxLeft() + 125); ++x)
+                    pixels.push_back(screen.At(x, y));
+            }
+            return pixels;
+        };
+        const auto full = purse();
+        guest->Sub_haveMoney(100);
+        EXPECT_TRUE(purse() != full) << "the profile shows the 100 spent";
+        guest->Set_haveMoney(row->Get_haveMoney());
+        EXPECT_TRUE(purse() == full);
+        window->Pop();
         driver.Step(2);
-        const engine::Bitmap screen = lab::Driver::Screenshot();
-        std::vector<engine::Color> pixels;
-        for (int y = 3 * 154; y < 3 * 168; ++y) {
-            for (int x = 3 * (window->GetBoxLeft() + 60); x < 3 * (window->GetBoxLeft() + 125); ++x)
-                pixels.push_back(screen.At(x, y));
-        }
-        return pixels;
+    }
+}
+
+// The list of guests and a profile opened from it name no person on the floor: they show the purse of the one the
+// view follows, the one the strip names, where the row has walked in twice; of another of the row's people while
+// none is followed; and what the row brings once all of them have gone.
+TEST_F(PeopleWindows, AGuestsPurseIsThatOfThePersonOnTheFloor) {
+    const Ref<GuestData> row =
+        FindRow(app.guestData_, [](const GuestData& guest) { return guest.Is_charaType_guest(); });
+    const auto walkIn = [&](int spent) {
+        const Ref<Human> person = UserData::AppearHuman(Human::CHARATYPE_GUEST, Human::GetHumanUniqueId(), row->id_);
+        app.humans_.AddElement(person);
+        person->Sub_haveMoney(spent);
+        return person;
     };
-    const auto full = purse();
-    guest->Sub_haveMoney(100);
-    EXPECT_TRUE(purse() != full) << "the profile shows the 100 spent";
-    guest->Set_haveMoney(row->Get_haveMoney());
-    EXPECT_TRUE(purse() == full);
+    const Ref<Human> first = walkIn(100);
+    const Ref<Human> second = walkIn(200);
+    screen::TheCamera().subPlayer_ = second;
+    EXPECT_EQ(GetPurse(*row), row->Get_haveMoney() - 200);
+    EXPECT_EQ(GetPurse(*row, first.Get()), row->Get_haveMoney() - 100);
+    screen::TheCamera().subPlayer_ = nullptr;
+    EXPECT_EQ(GetPurse(*row), row->Get_haveMoney() - 100);
+    app.humans_.RemoveElement(first);
+    app.humans_.RemoveElement(second);
+    screen::TheCamera().subPlayer_ = second;  // gone, though the view still names it
+    EXPECT_EQ(GetPurse(*row), row->Get_haveMoney());
 }
 
 TEST_F(PeopleWindows, HiringTheLastApplicantEndsTheRecruitment) {

@@ -14,6 +14,8 @@
 #include "game/app/translate.h"
 #include "game/data/guest_data.h"
 #include "game/pictures/portraits.h"
+#include "game/screens/game_form_support.h"
+#include "game/sim/camera.h"
 #include "game/sim/human.h"
 #include "game/state/display_figure.h"
 #include "game/windows/events/event_widgets.h"
@@ -83,6 +85,22 @@ void DrawFriendTotals(Graphics& g, int y, const GuestData& person, int friendCou
     g.DrawString2(LT("<co=0065FF><0></co>人", friendCount), 92, y + 1, Graphics::ANCHOR_RIGHT, SC_WINDOW_BLACK);
     DrawLabel(g, "所持金", 105, y);
     Draw_plusMoney(g, 211, y + 1, person.playMoneyAdd_goodFriend_, RESCOM_SEB_NUMBER08, Graphics::ANCHOR_RIGHT);
+}
+
+int GetPurse(const GuestData& guest, const Human* person) {
+    const auto ofRow = [&](const Human* human) {
+        return human && human->Is_charaType_guest() && human->charaDataId_ == guest.id_;
+    };
+    if (ofRow(person)) return person->Get_haveMoney();
+    // The view may still name a person who has left the store; only those still about it count.
+    const Human* const followed = screen::TheCamera().subPlayer_.Get();
+    const Human* first = nullptr;
+    for (const Ref<Human>& human : AppData::GetInstance().humans_) {
+        if (!ofRow(human.Get())) continue;
+        if (human.Get() == followed) return human->Get_haveMoney();
+        if (!first) first = human.Get();
+    }
+    return first ? first->Get_haveMoney() : guest.Get_haveMoney();
 }
 
 int GetFriendshipKey(const GuestData& person, int otherId) {

@@ -12,6 +12,7 @@ class Graphics;
 namespace brix::game {
 
 class GuestData;
+class Human;
 
 // A profile's `charaInfoChase_`: whether it was opened from the floor.
 inline constexpr int CHARAINFO_CHASE_NG = 0;
@@ -32,6 +33,12 @@ void DrawPortrait(Graphics& g, const Ref<GuestData>& person, int personX, int sc
 void DrawHeartedLabel(Graphics& g, int x, int y, int heart, int countX);
 // The number of good friends, and the spending money that they have brought.
 void DrawFriendTotals(Graphics& g, int y, const GuestData& person, int friendCount);
+
+// The money the guest holds now. On a visit the guest's person carries the purse that the row brings and pays the
+// machines from it, so while the guest is in or about the store that purse is the one shown, as the strip that
+// follows the guest shows it; away, it is what the row brings. A row can walk in more than once at a time: `person`,
+// where given and of this row, is the one meant, then the person that the view follows, then the first one found.
+int GetPurse(const GuestData& guest, const Human* person = nullptr);
 
 // Sorts good friends before everybody else, and then by points.
 int GetFriendshipKey(const GuestData& person, int otherId);

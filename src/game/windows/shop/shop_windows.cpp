@@ -175,8 +175,9 @@ void ShopFrontWindow::Init(SubForm& window) {
 bool ShopFrontWindow::Update(SubForm& window) {
     // The game's own keys switch between the first two doors and leave the machines and the tickets to the finger.
     // On the desktop the keys stand for the finger, so they go round all four doors; the wheel stops at the first and
-    // the last.
+    // the last. The doors stand side by side, so Left and Right walk along them as well as Up and Down.
     CycleUpDown(window.select_, DOOR_COUNT);
+    CycleLeftRight(window.select_, DOOR_COUNT);
     if (IsSelectPressed()) {
         switch (window.select_) {
             case DOOR_BUY: window.Open(TYPE_SHOPPING_ITEMSELECT, ItemData::PRICEMODE_BUY); break;
@@ -222,10 +223,10 @@ bool ShopGamesWindow::Update(SubForm& window) {
         Init(window);
         // The last machine has been sold, and the window has closed.
         if (games_.IsEmpty()) return true;
-        // A machine is bought at a single press, with no question, and the announcement of the one just bought takes
-        // one or two; a player who presses on to get past it would buy the machine that has moved up under the
-        // cursor. So the list comes back at its top with no row chosen, where no press buys until an arrow has
-        // chosen one.
+        // A machine is bought at a single press, with no question, as the list's rule sets, and the announcement of
+        // the one just bought takes one or two; a player who presses on to get past it would buy the machine that has
+        // moved up under the cursor. So the list comes back at its top with no row chosen, where Enter buys nothing
+        // until an arrow has chosen one; a click on a row chooses that one, and the next click on it buys it.
         afterPurchase_.Forget(window.select_);
     }
     shopHelpLine.UpdateHelpMsg(ItemData::PRICEMODE_BUY);

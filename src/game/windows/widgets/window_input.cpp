@@ -77,9 +77,10 @@ void RowAfterPurchase::Forget(int& select) {
 
 bool RowAfterPurchase::Choose(int& select, int row) {
     if (!noneChosen_) return false;
+    // A touch has chosen the row it landed on, which it marks and does not confirm: the next click on it confirms.
     if (select != kNoRow) {
-        select = kNoRow;
-        GameView::ClearMarker();
+        ChooseNow(select, select);
+        return true;
     }
     if (!IsKeyRepeat(Canvas::KEY_UP) && !IsKeyRepeat(Canvas::KEY_DOWN)) return false;
     ChooseNow(select, row);

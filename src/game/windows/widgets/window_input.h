@@ -23,18 +23,20 @@ bool CycleLeftRight(int& value, int count);
 // As CycleUpDown, for a window whose rows the keys step once a press: a held key moves one row.
 bool CycleUpDownByPresses(int& value, int count);
 
-// A list on which one press buys comes back from a purchase with no row chosen. However many presses of select a
-// player makes to get past what the purchase showed, by Enter or by clicks at one spot, they choose nothing on it: no
-// press can tell one who presses on from one who means to buy again, and any press that chose a row would leave the
-// next one to buy. Only an arrow chooses, or the wheel, which turns into the arrows: a step that a player takes on
-// purpose and sees. Once a row is chosen, a click on another chooses that one, as on every list. (The lists' own rule
-// brings them back with the first row chosen, which let the presses past the message buy it.)
+// A list on which one press buys comes back from a purchase with no row chosen. However many presses of Enter a
+// player makes to get past what the purchase showed, they choose nothing on it: no press can tell one who presses on
+// from one who means to buy again, and any press that chose a row would leave the next one to buy. An arrow chooses,
+// or the wheel, which turns into the arrows: a step that a player takes on purpose and sees. A click on a row chooses
+// that row, as on every list, and buys nothing: a click lands where the player aims, and the next one on the
+// highlighted row buys it. Clicks that go on at a reader's pace at the spot that closed the purchase's show are held
+// by the window until they rest, so that those too choose nothing. (The lists' own rule brings them back with the
+// first row chosen, which let the presses past the message buy it.)
 constexpr int kNoRow = -1;
 class RowAfterPurchase {
 public:
     void Forget(int& select);
-    // While none is chosen: keeps `select` at kNoRow, undoing what a touch wrote there, until an arrow chooses `row`;
-    // answers whether it chose it in this frame.
+    // While none is chosen: keeps `select` at kNoRow until an arrow chooses `row`, or a touch chooses the row it
+    // wrote there; answers whether one was chosen in this frame.
     bool Choose(int& select, int row);
     // Chooses `row` at once, for a step of the player's own that the window takes itself, such as turning its page.
     void ChooseNow(int& select, int row);

@@ -443,8 +443,8 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             const bool clickedOn = !heldWhole && FollowsAClickedTalk(*window, last);
             if (heldWhole || clickedOn) window->HoldTouchWhilePressed(JSystem::CurrentTimeMillis());
             if (clickedOn) window->talkClickSpot_ = last.talkPressedSpot;
-            const bool reopened = UncoveredByAnItemsShow(*window, last, last.windowPressedAt) ||
-                                  UncoveredByAPurchasesShow(*window, last);
+            const bool reopened =
+                UncoveredByAnItemsShow(*window, last, last.windowPressedAt) || UncoveredByAPurchasesShow(*window, last);
             if (!heldWhole && !clickedOn && (reopened || OpenedByAPress(*window, last, last.windowPressedAt))) {
                 window->HoldTouchWhilePressed(JSystem::CurrentTimeMillis());
                 window->talkClickSpot_ = last.windowPressedSpot;

@@ -197,7 +197,8 @@ int GameForm::BuildButtonsY() const {
 }
 
 int GameForm::BuildButtonsTop() const {
-    const int top = BuildButtonsY() + App().resPlazMora_->GetSeb(RESPLAZMORA_SEB_MAIN_BUILDBUTTON)->GetBoundingRect().Y / 2;
+    const int top =
+        BuildButtonsY() + App().resPlazMora_->GetSeb(RESPLAZMORA_SEB_MAIN_BUILDBUTTON)->GetBoundingRect().Y / 2;
     return ToMapUnits(0, top).Y;
 }
 

@@ -82,6 +82,8 @@ bool Holds(const AppData& app, const ScriptLine& term) {
         case EventData::TERM_EXIST_AURACHARA: return std::ranges::any_of(app.humans_.List(), HasAuraInStore);
         case EventData::TERM_GAMESETTING_LVMIN: return store.isExistGameSettingLvInfo[least][EASIEST];
         case EventData::TERM_GAMESETTING_LVMAX: return store.isExistGameSettingLvInfo[least][HARDEST];
+        // Only a machine built counts, one still being built does not: the hints that ask for a kind of machine stay
+        // through its building, as the rules set.
         case EventData::TERM_GAMEDATA: return IsInstalled(store, least);
         case EventData::TERM_GAME_BUILDNUM: return store.paramI_[PARAMI_GAME_BUILDNUM] >= least;
         case EventData::TERM_EVENT_EXECUTE: return app.CheckAlreadyEvent(least);

@@ -133,10 +133,9 @@ std::optional<Rect> TutorialData::GetShownBanner() {
     return Rect(hint->paramI_[PARAMI_PX], hint->paramI_[PARAMI_PY], BannerWidth(), TUTORIAL_POPUP_HEIGHT);
 }
 
-bool TutorialData::IsGoalMetUnseen() {
+bool TutorialData::IsGoalMet() {
     const Ref<TutorialData> hint = FindActive();
-    return hint && hint->paramI_[PARAMI_STATE] == STATE_DISP &&
-           AppData::GetInstance().CheckTermScript(hint->termsScript_finish_);
+    return hint && (hint->IsLeaving() || AppData::GetInstance().CheckTermScript(hint->termsScript_finish_));
 }
 
 void TutorialData::Draw_tutorialAll(Graphics& g) {

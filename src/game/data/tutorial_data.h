@@ -36,8 +36,9 @@ public:
     void Update(int left, int baseLine);
     // The place of the banner that Draw_tutorialAll draws, in the game view, if any hint is up or leaving.
     static std::optional<Rect> GetShownBanner();
-    // Whether the hint up has met its goal without having stepped since: the floor, which steps it, has stopped.
-    static bool IsGoalMetUnseen();
+    // Whether the hint up has met its goal: it is leaving, or it met it without having stepped since, the floor that
+    // steps it having stopped.
+    static bool IsGoalMet();
     static void Draw_tutorialAll(Graphics& g);
     void Draw_tutorial(Graphics& g) const;
     // How far the banner has risen.

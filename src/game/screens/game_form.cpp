@@ -145,7 +145,9 @@ void GameForm::ChangeState(int state) {
         // The build cursor is the player's own: it stops where the followed person stood, and no longer walks on.
         TheCamera().subPlayer_ = nullptr;
         if (TheCamera().state_ == Camera::STATE_CHASE) TheCamera().ChangeState(Camera::STATE_NORMAL);
-        TheCamera().BringCursorTileIntoView();
+        // Nor does it start under the Rotate and OK buttons, where a tile last clicked at the floor's front edge
+        // would hide the machine and its cross.
+        TheCamera().BringCursorTileIntoView(BuildButtonsTop());
         SetAllDraw();
     }
 }
@@ -535,7 +537,8 @@ bool GameForm::AdmitReportTap(const TouchEvent& e) {
 // The month's report takes the back key while it is up (it answers it as a tap), and for half a second after it was
 // last drawn, the moment that a window coming up by itself gives the player to take it in: a key pressed as the last
 // page went, before the floor could be seen again, was meant for the report, not for the floor's question whether to
-// quit. Otherwise the floor leaves the key to that question.
+// quit. Otherwise the floor leaves the key to that question, as the rules set for the floor, even while the view
+// follows a guest: an arrow key or a drag lets the guest go.
 bool GameForm::ProcessBackKey() {
     return (state_ == STATE_MAIN && IsReportInSight()) || MyFormBase::ProcessBackKey();
 }

@@ -96,6 +96,8 @@ public:
     // One game step. True when the frame must not run another.
     bool _update();
     bool IsTopFormMain() const override;
+    // The top of the Rotate and OK buttons of placing, in the view's map units.
+    int BuildButtonsTop() const;
     bool HoldsTalksForThePlayer() const override { return holdsTalks_; }
     bool Is_existInStore() const override;
     // While the month's report covers the place of the notices, they wait, unaged and unseen, for it to close.
@@ -304,6 +306,7 @@ private:
     bool CanRotate() const;
     void Draw_buildObj(Graphics& g);
     void Draw_buildObj_notScale(Graphics& g);
+    int BuildButtonsY() const;
     void DrawPlacement(Graphics& g, Point at);
 
     bool SetExtensionAddress();

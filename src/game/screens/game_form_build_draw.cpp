@@ -192,8 +192,18 @@ void GameForm::DrawBuildOverlay(Graphics& g) {
     Draw_buildObj_notScale(g);
 }
 
+int GameForm::BuildButtonsY() const {
+    return Min(VIEW_H / 2 + 82, VIEW_H - view_->GetBezellessSafeArea().Bottom - 46);
+}
+
+int GameForm::BuildButtonsTop() const {
+    const int top =
+        BuildButtonsY() + App().resPlazMora_->GetSeb(RESPLAZMORA_SEB_MAIN_BUILDBUTTON)->GetBoundingRect().Y / 2;
+    return ToMapUnits(0, top).Y;
+}
+
 void GameForm::Draw_buildObj_notScale(Graphics& g) {
-    const int y = Min(VIEW_H / 2 + 82, VIEW_H - view_->GetBezellessSafeArea().Bottom - 46);
+    const int y = BuildButtonsY();
     const auto button = [&](int dx, int keyId) {
         const int x = VIEW_W / 2 + dx;
         const std::optional<Rect> area =

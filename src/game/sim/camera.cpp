@@ -1,5 +1,6 @@
 #include "game/sim/camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/base/j_system.h"
@@ -271,13 +272,13 @@ void Camera::SetCameraRect() {
 // The cursor is kept inside the view, but only its point: where the view is held at the floor's edge it can stand at
 // the view's very edge, its tile half or wholly out of sight. Placing starts on that tile, so it is first brought to
 // the view's middle, whose tile is always in sight; a cursor whose tile shows stays where it is.
-void Camera::BringCursorTileIntoView() {
+void Camera::BringCursorTileIntoView(int clearBelow) {
     const Point tile = ConvertScreenToAddress(Truncate(cursor_pos));
     const Point centre = ConvertGlobalToCamera(Map::GetGlobalPosFromAddressCenter(tile));
     constexpr int kHalfWidth = MAP_STEP_SW / 2;
     constexpr int kHalfHeight = MAP_STEP_SH / 2;
     if (centre.X - kHalfWidth >= 0 && centre.X + kHalfWidth <= GameScreen::GAME_VIEW_W && centre.Y - kHalfHeight >= 0 &&
-        centre.Y + kHalfHeight <= GameScreen::GAME_VIEW_H) {
+        centre.Y + kHalfHeight <= std::min(clearBelow, GameScreen::GAME_VIEW_H)) {
         return;
     }
     cursor_pos = pos;

@@ -56,8 +56,9 @@ public:
     void Update_normal();
     // Keeps the view inside the limits and the cursor inside the view.
     void SetCameraRect();
-    // Moves the cursor to the view's middle when the tile under it is not wholly in sight.
-    void BringCursorTileIntoView();
+    // Moves the cursor to the view's middle when the tile under it is not wholly in sight above `clearBelow`, a height
+    // in the view's map units under which something stands over the floor.
+    void BringCursorTileIntoView(int clearBelow);
     // Sets the limits from the store's size.
     void UpdateCameraRect();
     // Selects the machine whose level-up mark is at a screen position, else the person there, else the machine.

@@ -344,6 +344,22 @@ TEST_F(BuildModeTest, PlacingStartsOnATileInSight) {
         const Point offMiddle = Camera::camera_address;
         Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
         EXPECT_EQ(Camera::camera_address, offMiddle) << width << "x" << height;
+
+        // A tile last clicked at the view's foot shows, but under the Rotate and OK buttons, which hid the machine.
+        Form().ChangeState(GameForm::STATE_MAIN);
+        GameForm::SetCameraPosition(950, -50);
+        driver.Step(2);
+        const int buttonsTop = Form().BuildButtonsTop();
+        bool underTheButtons = false;
+        for (int down = 0; down < GameScreen::GAME_VIEW_H && !underTheButtons; down += 5) {
+            GameForm::SetCursorPosition(950, -50 - down);
+            driver.Step(2);
+            const int foot = tileCentre().Y + Camera::MAP_STEP_SH / 2;
+            underTheButtons = foot > buttonsTop && foot <= GameScreen::GAME_VIEW_H;
+        }
+        ASSERT_TRUE(underTheButtons) << width << "x" << height;
+        Enter(GameData::TBMODE_B_TENANT, GameData::FLAG_ROTATE);
+        EXPECT_LE(tileCentre().Y + Camera::MAP_STEP_SH / 2, buttonsTop) << width << "x" << height;
     }
 }
 

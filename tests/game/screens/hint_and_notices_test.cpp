@@ -419,6 +419,33 @@ TEST_P(HintAndNoticesTest, AHintWhoseGoalIsMetUnderATalkIsNotShownOverIt) {
     EXPECT_FALSE(Painted("tutorial_bar").empty()) << "the hint shows its goal met as it leaves";
 }
 
+// The popularity's hint met its goal as the gauge began to count up to 100, and when the gauge reached it the boom's
+// windows came up one after another: the hint, caught leaving, stood over them all with its goal long met. It waits
+// under them as the floor does, and leaves once the floor runs again.
+TEST_P(HintAndNoticesTest, AHintLeavingAsTheBoomsWindowsComeWaitsUnderThem) {
+    StartNewGame();
+    Play(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
+    ClearPopupMessages();
+    const Ref<TutorialData> popular = App().tutorialData_[3];
+    ASSERT_EQ(popular->Get_explain(), String("Raise your popularity to 100"));
+    for (int row = 0; row < 3; ++row) App().tutorialData_[row]->ChangeState(TutorialData::STATE_FINISH);
+    popular->ChangeState(TutorialData::STATE_DISP);
+    Store().Add_storePopularCommon(97 - Store().Get_storePopular());
+    driver.Step(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
+    DismissWindows();
+    ASSERT_EQ(ShownHint(), popular);
+
+    Store().Add_storePopularCommon(3);
+    ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_EVENT; }, 100));
+    driver.Step(BASE_FRAMERATE);
+    ASSERT_EQ(popular->paramI_[TutorialData::PARAMI_STATE], TutorialData::STATE_DISAPPEAR);
+    EXPECT_TRUE(Painted("tutorial_bar").empty()) << "the hint done stood over the boom's windows";
+    DismissWindows();
+    driver.Step(2);
+    EXPECT_EQ(popular->paramI_[TutorialData::PARAMI_STATE], TutorialData::STATE_DISAPPEAR);
+    EXPECT_FALSE(Painted("tutorial_bar").empty()) << "the hint shows its goal met as it leaves";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, HintAndNoticesTest, testing::Values(Shape{1280, 720}, Shape{480, 720}),
                          [](const auto& shape) {
                              return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);

@@ -70,6 +70,8 @@ private:
     void DrawRow(const SubForm& window, Graphics& g, int index, int y) const override;
 };
 
+// The menu's entry names it the staff list (店員一覧) and its title the staff line-up (店員編成), as the menu's and the
+// windows' texts set.
 class ClerkListWindow final : public PersonListWindow {
 public:
     enum Page { MAIN_WORK, RANKS, PAGE_COUNT };

@@ -145,6 +145,8 @@ void FriendsPage::Draw(Graphics& g, const Ref<GuestData>& person, const char* re
     DrawRemark(g, remark, GetCount());
 }
 
+// The balloon stands over the person, where the page's layout sets it: with eleven friends or more the person stands
+// near the box's left edge, and the balloon of the longest remark reaches a few pixels over the box's frame.
 void FriendsPage::DrawRemark(Graphics& g, const char* remark, int friendCount) {
     const FontScope font(g, EnglishFontSize(g, 10));
     Draw_fukidashi(g, LT(remark), 120 - GetHalfWidth(friendCount), 138);

@@ -130,14 +130,15 @@ String GamePad::GetLabel(int id) const {
 // which answers them (m or right Shift opens the floor's menu so). The pad's soft keys follow that form too, or a
 // click on the Menu that the player saw and aimed at would land on the new window's blank corner and be lost, and
 // the clicks meant for the menu's rows would land on whatever lies where they would have stood.
-// Not so in the frame after a window that the player saw has gone, before what it leaves can have been seen: a key
-// pressed then was meant for the window that went and does nothing, and the keys show no label. Otherwise the first
-// picture of a talk that follows a talk would show the floor's Menu, which m pressed on it would not open.
+// In the frame after a window that the player saw has gone, before what it leaves can have been seen, a key pressed
+// was meant for the window that went and does nothing, and the keys show no label, whatever lies under: otherwise a
+// talk closing onto the floor would show the floor's Menu in that frame, as would the first picture of a talk that
+// follows a talk, and m pressed on either would not open the menu.
 String GamePad::GetSoftLabel(int position) {
     const FormManagerBase* forms = FormManagerBase::GetInstance();
     const Ref<FormBase> seen = forms && forms->PassesKeysOn() ? forms->FindFormKeysAreMeantFor() : nullptr;
-    if (!seen) return Canvas::GetInstance().GetSoftLabel(position);
     if (FormManagerBase::HasSeenTopGone()) return nullptr;
+    if (!seen) return Canvas::GetInstance().GetSoftLabel(position);
     switch (position) {
         case Canvas::SOFT_KEY_1: return seen->GetLeftSoftLabel();
         case Canvas::SOFT_KEY_2: return seen->GetRightSoftLabel();

@@ -2932,11 +2932,11 @@ TEST_F(NewGameGreeting, AKeyPressedAsTheGreetingComesUpIsTheFloors) {
     }
 }
 
-// A talk that follows another comes up as the first closes. Until the player can have seen it, a key is meant for the
-// talk that went and does nothing, and the corners show no Menu; for the rest of its first half second m and the Menu
-// in the corners are the floor's, and open the menu over it; after that the corners are the talk's own, blank, and
-// m does nothing. At every frame the corner and m agree.
-TEST_F(GameScreenTest, TheMenuCornerAndMAgreeAsATalkFollowsATalk) {
+// As a talk closes, until the player can have seen what it leaves, a key is meant for the talk that went and does
+// nothing, and the corners show no Menu, whether the floor is left or a talk that follows. A talk that follows gives
+// the rest of its first half second to the floor, whose Menu in the corners and m open the menu over it; after that
+// the corners are the talk's own, blank, and m does nothing. At every frame the corner and m agree.
+TEST_F(GameScreenTest, TheMenuCornerAndMAgreeAsATalkCloses) {
     const auto tap = [&](int key) {
         driver.Send(engine::KeyInput{.code = key, .down = true});
         driver.Send(engine::KeyInput{.code = key, .down = false});
@@ -2945,34 +2945,42 @@ TEST_F(GameScreenTest, TheMenuCornerAndMAgreeAsATalkFollowsATalk) {
     for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{480, 720}}) {
         driver.Resize(width, height);
         driver.Step(2);
-        for (const int framesAfter : {0, 1, 2, 5, 14}) {
-            const auto at = testing::Message()
-                            << width << "x" << height << ", m " << framesAfter << " frames after the first talk closed";
-            Camera::GetInstance().cursorCnt_ = Camera::CURSOR_MAX;
-            ASSERT_TRUE(StartTheTalkOfDebt()) << at;
-            App().save_->lngs[SAVEL_MONEY] = 1000;
-            App().eventNum_[EVENT_INIT_LVUP] = 0;
-            Form().AddCommandEvent(EVENT_INIT_LVUP);
-            const Ref<SubForm> first = TopWindow();
-            driver.Step(12);
-            for (int i = 0; i < 40 && IsOpen(first); ++i) {
-                tap(engine::key::RETURN);
-                driver.Step();
-                if (IsOpen(first)) driver.Step(12);
+        for (const bool followed : {false, true}) {
+            for (const int framesAfter : {0, 1, 2, 5, 14}) {
+                const auto at = testing::Message() << width << "x" << height << (followed ? ", a talk follows" : "")
+                                                   << ", m " << framesAfter << " frames after the first talk closed";
+                Camera::GetInstance().cursorCnt_ = Camera::CURSOR_MAX;
+                ASSERT_TRUE(StartTheTalkOfDebt()) << at;
+                App().save_->lngs[SAVEL_MONEY] = 1000;
+                if (followed) {
+                    App().eventNum_[EVENT_INIT_LVUP] = 0;
+                    Form().AddCommandEvent(EVENT_INIT_LVUP);
+                }
+                const Ref<SubForm> first = TopWindow();
+                driver.Step(12);
+                for (int i = 0; i < 40 && IsOpen(first); ++i) {
+                    tap(engine::key::RETURN);
+                    driver.Step();
+                    if (IsOpen(first)) driver.Step(12);
+                }
+                ASSERT_FALSE(IsOpen(first)) << at;
+                if (followed) {
+                    ASSERT_EQ(TopKind(), TYPE_TALK) << at;
+                } else {
+                    ASSERT_FALSE(TopWindow()) << at;
+                }
+                driver.Step(framesAfter);
+                // What the corner showed in the frame just painted, which the player pressed m on.
+                const bool menuShown = GamePad::GetSoftLabel(Canvas::SOFT_KEY_2) == menu;
+                driver.Press('m');
+                driver.Step(4);
+                const bool menuOpened = TopWindow() == Form().menu_;
+                EXPECT_EQ(menuShown, menuOpened) << at;
+                EXPECT_EQ(menuOpened, framesAfter >= 1 && (!followed || framesAfter <= 5)) << at;
+                if (menuOpened) ClickKey(kBack);
+                DismissWindows();
+                driver.Step(3);
             }
-            ASSERT_FALSE(IsOpen(first)) << at;
-            ASSERT_EQ(TopKind(), TYPE_TALK) << at;
-            driver.Step(framesAfter);
-            // What the corner showed in the frame just painted, which the player pressed m on.
-            const bool menuShown = GamePad::GetSoftLabel(Canvas::SOFT_KEY_2) == menu;
-            driver.Press('m');
-            driver.Step(4);
-            const bool menuOpened = TopWindow() == Form().menu_;
-            EXPECT_EQ(menuShown, menuOpened) << at;
-            EXPECT_EQ(menuOpened, framesAfter >= 1 && framesAfter <= 5) << at;
-            if (menuOpened) ClickKey(kBack);
-            DismissWindows();
-            driver.Step(3);
         }
     }
 }

@@ -446,10 +446,10 @@ TEST_F(MachineWindows, PressesToGetPastAnItemsShowUseNoMore) {
         }
         EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
         EXPECT_EQ(list->select_, kNoRow);
-        EXPECT_TRUE(Shows(LT(RowAfterPurchase::kHowToChoose)));
+        EXPECT_TRUE(Shows(LT(RowAfterPurchase::kHowToChooseARow)));
         ChooseARow(click);
         EXPECT_EQ(list->select_, 0);
-        EXPECT_FALSE(Shows(LT(RowAfterPurchase::kHowToChoose)));
+        EXPECT_FALSE(Shows(LT(RowAfterPurchase::kHowToChooseARow)));
         if (click) Rest();
         press();
         EXPECT_EQ(part->haveNum_, 1);
@@ -1077,7 +1077,7 @@ TEST_F(MachineWindows, AfterAPurchaseAClickOnARowChoosesItAndTheNextBuysIt) {
         EXPECT_EQ(TopKind(), TYPE_GET_OBJ);
         ReadOnTo(TYPE_SHOPPING_GAME);
         EXPECT_EQ(list->select_, kNoRow);
-        EXPECT_TRUE(Shows(LT(RowAfterPurchase::kHowToChoose)));
+        EXPECT_TRUE(Shows(LT(RowAfterPurchase::kHowToChooseARow)));
         return list;
     };
     {
@@ -1086,7 +1086,7 @@ TEST_F(MachineWindows, AfterAPurchaseAClickOnARowChoosesItAndTheNextBuysIt) {
         const auto money = App().GetMoney();
         ClickAt(kRowX, kSecondRowY);
         EXPECT_EQ(list->select_, 1);
-        EXPECT_FALSE(Shows(LT(RowAfterPurchase::kHowToChoose)));
+        EXPECT_FALSE(Shows(LT(RowAfterPurchase::kHowToChooseARow)));
         EXPECT_EQ(App().GetMoney(), money);
         Rest();
         ClickAt(kRowX, kSecondRowY);
@@ -1099,7 +1099,7 @@ TEST_F(MachineWindows, AfterAPurchaseAClickOnARowChoosesItAndTheNextBuysIt) {
         ClickKey(key);
         EXPECT_EQ(list->select_, 0);
         EXPECT_EQ(list->scrollValue_, 0);
-        EXPECT_FALSE(Shows(LT(RowAfterPurchase::kHowToChoose)));
+        EXPECT_FALSE(Shows(LT(RowAfterPurchase::kHowToChooseARow)));
         ClickAt(kRowX, kSecondRowY);
         EXPECT_EQ(list->select_, 1);
         EXPECT_EQ(App().GetMoney(), money);
@@ -1182,11 +1182,11 @@ TEST_F(MachineWindows, PressesToGetPastTheTicketsPopupBuyNoMore) {
         EXPECT_EQ(TopKind(), TYPE_TICKET_SHOP);
         EXPECT_EQ(shop->select_, kNoRow);
         // The line of headers says how to choose while none is chosen, and is itself again once one is.
-        EXPECT_TRUE(Shows(LT(RowAfterPurchase::kHowToChoose)));
+        EXPECT_TRUE(Shows(LT(RowAfterPurchase::kHowToChooseARow)));
         EXPECT_FALSE(Shows(LT("購入数")));
         ChooseARow(click);
         EXPECT_EQ(shop->select_, 2);
-        EXPECT_FALSE(Shows(LT(RowAfterPurchase::kHowToChoose)));
+        EXPECT_FALSE(Shows(LT(RowAfterPurchase::kHowToChooseARow)));
         EXPECT_TRUE(Shows(LT("購入数")));
         if (click) Rest();
         press();

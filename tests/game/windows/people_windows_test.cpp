@@ -30,6 +30,7 @@
 #include "game/windows/narration/talk_window.h"
 #include "game/windows/people/clerk_windows.h"
 #include "game/windows/people/event_list_windows.h"
+#include "game/windows/people/person_list_windows.h"
 #include "game/windows/people/person_widgets.h"
 #include "game/windows/store/rank_up_windows.h"
 #include "game/windows/store/service_list.h"
@@ -403,6 +404,37 @@ TEST_F(PeopleWindows, AProfileShowsWhatTheGuestOnTheFloorCarriesNow) {
         window->Pop();
         driver.Step(2);
     }
+}
+
+// The money page of the list of guests shows the same purse as the strip under a guest on the floor, not what the
+// guest's row brings on each visit.
+TEST_F(PeopleWindows, TheListOfGuestsShowsWhatTheGuestOnTheFloorCarriesNow) {
+    for (const Ref<GuestData>& other : app.guestData_) {
+        if (other->Is_charaType_guest()) other->state_ = GuestData::STATE_UNFINDED;
+    }
+    const Ref<GuestData> row =
+        FindRow(app.guestData_, [](const GuestData& guest) { return guest.Is_charaType_guest(); });
+    row->state_ = GuestData::STATE_FINDED;
+    const Ref<Human> guest = UserData::AppearHuman(Human::CHARATYPE_GUEST, Human::GetHumanUniqueId(), row->id_);
+    app.humans_.AddElement(guest);
+    const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_INFO_GUESTLIST));
+    // The money of the first row, right-aligned at (210, 93) of the window's square.
+    const auto money = [&] {
+        driver.Step(2);
+        const engine::Bitmap screen = lab::Driver::Screenshot();
+        std::vector<engine::Color> pixels;
+        for (int y = 3 * 91; y < 3 * 105; ++y) {
+            for (int x = 3 * (list->GetBoxLeft() + 170); x < 3 * (list->GetBoxLeft() + 212); ++x)
+                pixels.push_back(screen.At(x, y));
+        }
+        return pixels;
+    };
+    ASSERT_EQ(list->page_, GuestListWindow::MONEY);
+    const auto full = money();
+    guest->Sub_haveMoney(100);
+    EXPECT_TRUE(money() != full) << "the list shows the 100 spent";
+    guest->Set_haveMoney(row->Get_haveMoney());
+    EXPECT_TRUE(money() == full);
 }
 
 // The list of guests and a profile opened from it name no person on the floor: they show the purse of the one the

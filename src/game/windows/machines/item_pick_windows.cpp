@@ -130,8 +130,9 @@ void UseItemWindow::Choose(SubForm& window, const Ref<ItemData>& item) {
 
 // One press uses an item, and its show takes a press or two to get past; a player who presses on at a reader's pace
 // after it would use the item still chosen under it, with nothing that asks. So, as the merchant's lists do after a
-// purchase, the list comes back from an item that was used with no row chosen, and no press uses anything until an
-// arrow or the wheel has chosen one: the item just used. Back still closes it.
+// purchase, the list comes back from an item that was used with no row chosen, and Enter uses nothing until an arrow
+// or the wheel has chosen one, the item just used; a click on a row chooses that one, and the next click on it uses
+// it. Back still closes it.
 bool UseItemWindow::Update(SubForm& window) {
     if (std::exchange(window.subForm_, nullptr)) {
         usedRow_ = window.select_;
@@ -158,7 +159,7 @@ void UseItemWindow::Draw(SubForm& window, Graphics& g) {
         DrawStock(g, 210, y + 4, item);
     });
     if (afterUse_.IsNoneChosen()) {
-        DrawFittedString(g, LT(RowAfterPurchase::kHowToChoose), 120, kFooterY - 1, 200, SC_WINDOW_BLUE,
+        DrawFittedString(g, LT(RowAfterPurchase::kHowToChooseARow), 120, kFooterY - 1, 200, SC_WINDOW_BLUE,
                          Graphics::ANCHOR_CENTER, kWindowFontSize);
     } else {
         items_[window.select_]->Draw_winBtmExplain(g, 120, kFooterY, Graphics::ANCHOR_CENTER);

@@ -259,7 +259,7 @@ void ShopGamesWindow::Draw(SubForm& window, Graphics& g) {
     DrawMerchantFace(g, 20, 197);
     // While no row is chosen the merchant says how to choose one.
     const char* line =
-        afterPurchase_.IsNoneChosen() ? RowAfterPurchase::kHowToChoose : "人気ゲームをたくさん揃えました!";
+        afterPurchase_.IsNoneChosen() ? RowAfterPurchase::kHowToChooseARow : "人気ゲームをたくさん揃えました!";
     DrawFittedString(g, LT(line), 42, 202, 184, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT, 11);
 }
 

@@ -120,7 +120,8 @@ TicketShopWindow::TicketShopWindow()
 bool TicketShopWindow::Update(SubForm& window) {
     // A pack is bought at a single press, and its popup takes no press until it has opened; a player who presses on to
     // get past it, or clicks again at the spot, would buy the same pack again. So the shop comes back with no row
-    // chosen, where no press buys until an arrow has chosen one: the pack just bought.
+    // chosen, where Enter buys nothing until an arrow has chosen one, the pack just bought; a click on a pack chooses
+    // that one, and the next click on it buys it.
     if (std::exchange(window.subForm_, nullptr)) {
         boughtPack_ = window.select_;
         afterPurchase_.Forget(window.select_);
@@ -144,7 +145,7 @@ void TicketShopWindow::Draw(SubForm& window, Graphics& g) {
     // While no pack is chosen the line of headers says how to choose one: the window has no other line free, and each
     // row shows its pack's count and price without them.
     if (afterPurchase_.IsNoneChosen()) {
-        DrawFittedString(g, LT(RowAfterPurchase::kHowToChoose), 120, 33 + kDrop, 208, SC_WINDOW_BLUE, kCentre,
+        DrawFittedString(g, LT(RowAfterPurchase::kHowToChooseARow), 120, 33 + kDrop, 208, SC_WINDOW_BLUE, kCentre,
                          kWindowFontSize);
     } else {
         DrawLabel(g, "購入数", 74, 33 + kDrop, SC_WINDOW_BLUE, kCentre);

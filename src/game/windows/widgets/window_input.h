@@ -41,8 +41,10 @@ public:
     // Chooses `row` at once, for a step of the player's own that the window takes itself, such as turning its page.
     void ChooseNow(int& select, int row);
     bool IsNoneChosen() const { return noneChosen_; }
-    // What the list says while none is chosen.
+    // What a window says while none is chosen: a list whose rows a click chooses names the click too; a window whose
+    // only button is not drawn until it is chosen names the keys alone.
     static constexpr const char* kHowToChoose = "矢印キーかホイールで選んでね";
+    static constexpr const char* kHowToChooseARow = "矢印・ホイール・クリックで選んでね";
 
 private:
     bool noneChosen_ = false;

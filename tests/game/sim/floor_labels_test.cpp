@@ -801,6 +801,107 @@ TEST_F(FloorLabelsTest, AGuestsBalloonKeepsAClearPixelOffATakingsFigure) {
     EXPECT_GT(pieces, 0) << "the balloon is drawn";
 }
 
+// Two guests stand a step apart, the first showing his medal plate where the line over their heads lies: the second's
+// balloon, drawn over the floor's picture, slides off the first one's plate, while the first one's own balloon stands
+// over his head with it, where it stands without the plate. (A guest's experience plate and his balloon share the
+// place over his head and never show together; his medal plate shows with his balloon.)
+TEST_F(FloorLabelsTest, AGuestsBalloonKeepsOffAnothersPlateButNotItsOwn) {
+    using MediaDiagnostics::Mark;
+    const auto appear = [] {
+        const Ref<Human> guest =
+            UserData::AppearHuman(Human::CHARATYPE_GUEST, Human::GetHumanUniqueId(), UserData::GetAppearCharaId());
+        if (!App().humans_.Contains(guest)) App().humans_.Add(guest);
+        return guest;
+    };
+    const Ref<Human> showing = appear();
+    const Ref<Human> other = appear();
+    ASSERT_NE(showing->uid_, other->uid_);
+    Play(4);
+    const auto stayPut = [] {
+        Camera::GetInstance().subPlayer_ = nullptr;
+        Camera::GetInstance().ChangeState(Camera::STATE_NORMAL);
+        GameForm::GetInstance().ChangeState(GameForm::STATE_MAIN);
+    };
+    const float unit = 720.0F / static_cast<float>(GameForm::VIEW_H);
+    const float perPixel = unit / (static_cast<float>(GameForm::GetInstance().GetGameWidth()) / GameForm::VIEW_W);
+    UserData::GetInstance().gameMachineList_.Clear();
+    DismissWindows();
+    RemoveeEffect();
+    // Both on a tile of the store in the middle of the view, the plate shown or not, and only the speaker's balloon up.
+    const Vector3D start = Camera::pos;
+    const ScopeExit back([&] { Camera::pos = Camera::cursor_pos = start; });
+    const Vector3D spot = Map::GetGlobalPosFromAddressCenter(Inside(3, 3));
+    const Point aimed = Camera::ConvertScreenToCamera(Camera::ConvertGlobalToScreen(spot));
+    Camera::pos.x_ = Camera::cursor_pos.x_ = start.x_ + static_cast<float>(aimed.X - GameScreen::GAME_VIEW_W / 2);
+    Camera::pos.y_ = Camera::cursor_pos.y_ = start.y_ + static_cast<float>(GameScreen::GAME_VIEW_H / 2 - aimed.Y);
+    const auto paint = [&](const Ref<Human>& speaker, bool plate) {
+        for (const Ref<Human>& person : App().humans_) person->Remove_fukidashiAll();
+        speaker->Regist_charaFukidashi(Human::CF_ID_GAMEPLAY_FINISH_WIN, 0, false);
+        const auto stand = [&] {
+            DismissWindows();
+            stayPut();
+            // The second a step in front of the first, each drawn in its own place in the floor's order.
+            showing->pos_ = showing->shadowPos_ = spot;
+            other->pos_ = other->shadowPos_ = Vector3D(spot.x_ + 1, spot.y_, spot.z_ + 1);
+            showing->medal_.held = 40;
+            showing->medal_.change = 0;
+            showing->medal_.phase = plate ? MedalDisplay::kPausing : MedalDisplay::kIdle;
+            showing->medal_.count = 0;
+        };
+        stand();
+        lab::looks::Begin(true);
+        driver.Step(1);
+        (void)MediaDiagnostics::TakeMarks();
+        stand();
+        driver.Step(1);
+        const std::vector<Mark> marks = MediaDiagnostics::TakeMarks();
+        MediaDiagnostics::KeepMarks(false);
+        EXPECT_EQ(GameForm::GetInstance().GetState(), GameForm::STATE_MAIN);
+        std::vector<RectangleF> pieces;
+        for (const Mark& piece : marks) {
+            if (!piece.aloft || piece.inPicture || !piece.scenery || piece.shown.right <= piece.shown.left ||
+                piece.shown.bottom <= piece.shown.top) {
+                continue;
+            }
+            pieces.push_back(piece.box);
+        }
+        return pieces;
+    };
+    const auto meets = [](const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) - std::max(a.left, b.left) >= 1 &&
+               std::min(a.bottom, b.bottom) - std::max(a.top, b.top) >= 1;
+    };
+    const std::vector<RectangleF> alone = paint(showing, false);
+    ASSERT_FALSE(alone.empty()) << "the balloon is drawn";
+    const std::vector<RectangleF> own = paint(showing, true);
+    const std::vector<PersonsLabel> labels = GetPeoplesLabels();
+    ASSERT_EQ(labels.size(), 1U) << "the plate shows";
+    ASSERT_EQ(labels[0].person, showing->uid_);
+    const Rect room = labels[0].room;
+    const RectangleF plate(room.X * perPixel, room.Y * perPixel, (room.X + room.Width) * perPixel,
+                           (room.Y + room.Height) * perPixel);
+    ASSERT_TRUE(std::ranges::any_of(alone, [&](const RectangleF& piece) { return meets(piece, plate); }))
+        << "the balloon, where it is set, lies across the plate";
+    // The line it says may differ from one time to the next, and so its length: its middle and its rows are where
+    // it is set.
+    const auto whole = [](const std::vector<RectangleF>& pieces) {
+        RectangleF all = pieces.at(0);
+        for (const RectangleF& piece : pieces) {
+            all.Set(std::min(all.left, piece.left), std::min(all.top, piece.top), std::max(all.right, piece.right),
+                    std::max(all.bottom, piece.bottom));
+        }
+        return all;
+    };
+    const RectangleF set = whole(alone);
+    const RectangleF stood = whole(own);
+    EXPECT_FLOAT_EQ(stood.left + stood.right, set.left + set.right) << "its own plate moves it not";
+    EXPECT_FLOAT_EQ(stood.top, set.top) << "its own plate moves it not";
+    EXPECT_FLOAT_EQ(stood.bottom, set.bottom) << "its own plate moves it not";
+    const std::vector<RectangleF> others = paint(other, true);
+    ASSERT_FALSE(others.empty()) << "the balloon is drawn";
+    for (const RectangleF& piece : others) EXPECT_FALSE(meets(piece, plate)) << "another's balloon over the plate";
+}
+
 // A machine's own text balloons, "故障中" or "連勝!", stand above its middle, where a neighbour's mark may stand: of a
 // neighbour a cell or two away whose balloon the game sets across the mark, the balloon slides off it, as a guest's
 // does, and stays inside the view.

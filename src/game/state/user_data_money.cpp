@@ -151,8 +151,9 @@ Table<int, 3> UserData::Get_monthUpKeep() const {
     return bill;
 }
 
-// The notice sums the whole bill, wages and services included, as "upkeep"; the month's report charts only the
-// machines' own record. Both figures are the game's own, so the two windows may show different amounts.
+// The notice sums the whole bill, the clerks' wages with the machines' upkeep (the services' share is never booked,
+// so it stays 0); the month's report charts only the machines' own record, which also takes the restocked prizes.
+// Both figures are the game's own, so the two windows may show different amounts.
 void UserData::Pay_upKeep() {
     const auto bill = std::exchange(upKeep_, {});
     if (bill == Table<int, 3>{}) return;

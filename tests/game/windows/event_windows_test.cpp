@@ -671,8 +671,9 @@ TEST_P(EventGiftNames, KeepOffTheFriendsBadge) {
         for (const auto& [name, room] : besideStar) {
             const float height = name.box.bottom - name.box.top;
             if (height >= fullHeight) continue;
-            // A size larger would have crossed the star: the width grows with the size, a twelfth of the full height.
-            const float larger = (name.box.right - name.box.left) * (height + fullHeight / 14) / height;
+            // A size larger would have crossed the star: the width grows with the size, and a text's box is as high
+            // as its size, so one size more is one unit, kZoom pixels, more.
+            const float larger = (name.box.right - name.box.left) * (height + kZoom) / height;
             EXPECT_GT(larger, room) << name.what.ToUtf8() << " shrank further than the star asks";
         }
         window->Pop();

@@ -84,6 +84,20 @@ protected:
         return list;
     }
 
+    // The view follows the floor's first guest, who is returned (null when there is none); a press that falls
+    // through onto the floor then opens the guest's window, which `IsOpenFor` tells.
+    static Ref<Human> FollowAGuest() {
+        const auto guest =
+            std::ranges::find_if(App().humans_, [](const Ref<Human>& h) { return !h->Is_charaType_passer(); });
+        if (guest == App().humans_.end()) return nullptr;
+        Camera& camera = Camera::GetInstance();
+        camera.cursorCnt_ = Camera::CURSOR_MAX;
+        camera.subPlayer_ = *guest;
+        camera.ChangeState(Camera::STATE_CHASE);
+        return *guest;
+    }
+    static bool IsOpenFor(const Ref<Human>& guest) { return TopWindow() && TopWindow()->chara_ == guest; }
+
     // Moves the view, with its cursor, so that it stands at `at`.
     static void MoveViewTo(PointF at) {
         Camera::pos.x_ = Camera::cursor_pos.x_ = at.X;
@@ -599,17 +613,11 @@ TEST_F(GameScreenTest, EscapeAsTheMonthsReportClosesDoesNotAskToQuit) {
 TEST_F(GameScreenTest, EnterAsTheMonthsReportClosesOpensNothingOnTheFloor) {
     const auto count = [] { return Store().paramI_[PARAMI_ENDMONTH_STATECNT]; };
     SaveInt(SAVEI_GAME_SPEED) = 0;
-    Camera& camera = Camera::GetInstance();
-    const auto guest =
-        std::ranges::find_if(App().humans_, [](const Ref<Human>& h) { return !h->Is_charaType_passer(); });
-    ASSERT_NE(guest, App().humans_.end());
-    const auto follow = [&] {
-        camera.cursorCnt_ = Camera::CURSOR_MAX;
-        camera.subPlayer_ = *guest;
-        camera.ChangeState(Camera::STATE_CHASE);
-    };
+    const Ref<Human> guest = FollowAGuest();
+    ASSERT_TRUE(guest);
+    const auto follow = [] { FollowAGuest(); };
     // A talk that comes up by itself after the report is no fault.
-    const auto opened = [&] { return TopWindow() && TopWindow()->chara_ == *guest; };
+    const auto opened = [&] { return IsOpenFor(guest); };
     for (const int framesAfter : {-1, 0, 1, 2, 4, 7}) {
         const auto at = testing::Message() << "the second Enter " << framesAfter << " frames after the report closed";
         follow();
@@ -645,16 +653,10 @@ TEST_F(GameScreenTest, DoubleClickAsTheMonthsReportClosesOpensNothingOnTheFloor)
     constexpr engine::Vec2 kMiddle{640, 360};
     const auto count = [] { return Store().paramI_[PARAMI_ENDMONTH_STATECNT]; };
     SaveInt(SAVEI_GAME_SPEED) = 0;
-    Camera& camera = Camera::GetInstance();
-    const auto guest =
-        std::ranges::find_if(App().humans_, [](const Ref<Human>& h) { return !h->Is_charaType_passer(); });
-    ASSERT_NE(guest, App().humans_.end());
-    const auto follow = [&] {
-        camera.cursorCnt_ = Camera::CURSOR_MAX;
-        camera.subPlayer_ = *guest;
-        camera.ChangeState(Camera::STATE_CHASE);
-    };
-    const auto opened = [&] { return TopWindow() && TopWindow()->chara_ == *guest; };
+    const Ref<Human> guest = FollowAGuest();
+    ASSERT_TRUE(guest);
+    const auto follow = [] { FollowAGuest(); };
+    const auto opened = [&] { return IsOpenFor(guest); };
     for (const int framesAfter : {0, 1, 2}) {
         const auto at = testing::Message() << "the second click " << framesAfter << " frames after the report closed";
         follow();

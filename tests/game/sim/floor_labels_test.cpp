@@ -29,6 +29,19 @@ namespace {
 // The starting store's own machines are taken off the list, so that only the test's marks stand.
 class FloorLabelsTest : public FloorTest {
 protected:
+    // A guest who has come in and stands on the floor.
+    static Ref<Human> AGuestOnTheFloor() {
+        const Ref<Human> guest =
+            UserData::AppearHuman(Human::CHARATYPE_GUEST, Human::GetHumanUniqueId(), UserData::GetAppearCharaId());
+        if (!App().humans_.Contains(guest)) App().humans_.Add(guest);
+        return guest;
+    }
+    // The view stays where the test sets it rather than follow a newcomer, as the lesson of the first guest has it.
+    static void KeepTheViewPut() {
+        Camera::GetInstance().subPlayer_ = nullptr;
+        Camera::GetInstance().ChangeState(Camera::STATE_NORMAL);
+        GameForm::GetInstance().ChangeState(GameForm::STATE_MAIN);
+    }
     void SetUp() override {
         FloorTest::SetUp();
         UserData::GetInstance().gameMachineList_.Clear();
@@ -622,16 +635,9 @@ TEST_F(FloorLabelsTest, AGuestsBalloonSlidesOffAMachinesMark) {
          [](const Ref<GameMachine>& machine) { machine->Get_gameData()->flagInfo_ |= GameData::FLAGINFO_DEVELDATA; }},
         {"tenant_lvup", LetLevelUp},
     };
-    const Ref<Human> guest =
-        UserData::AppearHuman(Human::CHARATYPE_GUEST, Human::GetHumanUniqueId(), UserData::GetAppearCharaId());
-    if (!App().humans_.Contains(guest)) App().humans_.Add(guest);
+    const Ref<Human> guest = AGuestOnTheFloor();
     Play(4);
-    // The view stays where the test sets it rather than follow the newcomer, as the lesson of the first guest has it.
-    const auto stayPut = [] {
-        Camera::GetInstance().subPlayer_ = nullptr;
-        Camera::GetInstance().ChangeState(Camera::STATE_NORMAL);
-        GameForm::GetInstance().ChangeState(GameForm::STATE_MAIN);
-    };
+    const auto stayPut = [] { KeepTheViewPut(); };
     const float unit = 720.0F / static_cast<float>(GameForm::VIEW_H);
     const float perView = static_cast<float>(GameForm::GetInstance().GetGameWidth()) / GameForm::VIEW_W;
     const std::vector<Rect> bar = GameForm::GetInstance().GetTopBarOutline();
@@ -733,15 +739,9 @@ TEST_F(FloorLabelsTest, AGuestsBalloonSlidesOffAMachinesMark) {
 // against the figure it would read as part of it.
 TEST_F(FloorLabelsTest, AGuestsBalloonKeepsAClearPixelOffATakingsFigure) {
     using MediaDiagnostics::Mark;
-    const Ref<Human> guest =
-        UserData::AppearHuman(Human::CHARATYPE_GUEST, Human::GetHumanUniqueId(), UserData::GetAppearCharaId());
-    if (!App().humans_.Contains(guest)) App().humans_.Add(guest);
+    const Ref<Human> guest = AGuestOnTheFloor();
     Play(4);
-    const auto stayPut = [] {
-        Camera::GetInstance().subPlayer_ = nullptr;
-        Camera::GetInstance().ChangeState(Camera::STATE_NORMAL);
-        GameForm::GetInstance().ChangeState(GameForm::STATE_MAIN);
-    };
+    const auto stayPut = [] { KeepTheViewPut(); };
     const float unit = 720.0F / static_cast<float>(GameForm::VIEW_H);
     const float perView = static_cast<float>(GameForm::GetInstance().GetGameWidth()) / GameForm::VIEW_W;
     const float perPixel = unit / perView;
@@ -807,21 +807,11 @@ TEST_F(FloorLabelsTest, AGuestsBalloonKeepsAClearPixelOffATakingsFigure) {
 // place over his head and never show together; his medal plate shows with his balloon.)
 TEST_F(FloorLabelsTest, AGuestsBalloonKeepsOffAnothersPlateButNotItsOwn) {
     using MediaDiagnostics::Mark;
-    const auto appear = [] {
-        const Ref<Human> guest =
-            UserData::AppearHuman(Human::CHARATYPE_GUEST, Human::GetHumanUniqueId(), UserData::GetAppearCharaId());
-        if (!App().humans_.Contains(guest)) App().humans_.Add(guest);
-        return guest;
-    };
-    const Ref<Human> showing = appear();
-    const Ref<Human> other = appear();
+    const Ref<Human> showing = AGuestOnTheFloor();
+    const Ref<Human> other = AGuestOnTheFloor();
     ASSERT_NE(showing->uid_, other->uid_);
     Play(4);
-    const auto stayPut = [] {
-        Camera::GetInstance().subPlayer_ = nullptr;
-        Camera::GetInstance().ChangeState(Camera::STATE_NORMAL);
-        GameForm::GetInstance().ChangeState(GameForm::STATE_MAIN);
-    };
+    const auto stayPut = [] { KeepTheViewPut(); };
     const float unit = 720.0F / static_cast<float>(GameForm::VIEW_H);
     const float perPixel = unit / (static_cast<float>(GameForm::GetInstance().GetGameWidth()) / GameForm::VIEW_W);
     UserData::GetInstance().gameMachineList_.Clear();

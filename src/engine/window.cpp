@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <link.h>
@@ -147,6 +149,11 @@ void ChooseALocaleThatDrawsTheMessage(std::string_view message) {
     if (!utf8) setenv("LC_ALL", "C.UTF-8", 1);
 }
 
+// A busy X server now and then hangs up on a client that has just connected, before it is told anything; SDL then
+// gives up on the box at once. The box is the only word that a game started from a menu has, so it is asked again.
+constexpr int BOX_TRIES = 4;
+constexpr auto BOX_RETRY_PAUSE = std::chrono::milliseconds(250);
+
 }  // namespace
 
 // A signal ends the game at once here: it has already failed, and the box only says why. Enter and Escape close the
@@ -159,8 +166,13 @@ void ShowFailureBox(const std::string& title, const std::string& message) {
     EndAtOnceOnQuitSignals();
     ChooseALocaleThatDrawsTheMessage(message);
     boxOwner = getpid();
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    bool shown = false;
+    for (int tried = 0; !shown && tried < BOX_TRIES; ++tried) {
+        if (tried > 0) std::this_thread::sleep_for(BOX_RETRY_PAUSE);
+        shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+    }
     boxOwner = 0;
+    if (!shown) console::Warning("the failure could not be shown in a window");
 }
 
 Window::Library::Library(bool headless) {

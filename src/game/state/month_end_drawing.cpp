@@ -171,11 +171,20 @@ void DrawSales(Graphics& g, int right, int y, const MonthEndReport::RivalSale& s
 // The report stands in the middle of the view, but where the picked thing's strip, the hint and the two bars of
 // notices leave it too little room, as in a landscape view, it rises until its details button stands clear above
 // them: drawn after the report, they would hide the button the income page offers, and the month's bill, paid as the
-// report opens, would be told only once the report had gone, long after the money dropped.
+// report opens, would be told only once the report had gone, long after the money dropped. The popularity gauge stands
+// on the notices at the view's right; where its left end, star and all, comes under the report's right corner, as in a
+// landscape view, the report rises clear of it too, lest the star sit on the corner's flower.
 int MonthEndReport::GetCentreY() {
-    const int middle = GetGameSurface().GetGameHeight() / 2;
+    const SurfaceBase& view = GetGameSurface();
+    const int middle = view.GetGameHeight() / 2;
     const int notices = UserData::GetInstance().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL) - POPMEG_H2 - POPMEG_H1;
-    const int clear = notices - kDetailsTop - kDetailsHeight;
+    int clear = notices - kDetailsTop - kDetailsHeight;
+    const int gaugeLeft = GetPopularityGaugeRight(view.GetGameWidth(), view.GetSideSoftWidth()) - kPopularityGaugeWidth;
+    if (gaugeLeft < view.GetGameWidth() / 2 + kWindowWidth / 2) {
+        // The flower hangs two rows below the frame.
+        constexpr int kFlowerBelowFrame = 2;
+        clear = Min(clear, notices - kPopularityGaugeHeight - kWindowHeight / 2 - kFlowerBelowFrame);
+    }
     return Max(Min(middle, clear), -kRibbonY);
 }
 

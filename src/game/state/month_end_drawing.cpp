@@ -295,12 +295,17 @@ void MonthEndReport::Draw_endMonth_season(Graphics& g, int ox, int oy) {
     g.SetColor(226, 226, 226);
     g.DrawLine(ox + 16, oy + 88, ox + 163, oy + 88);
 
+    // The page's layout ends the figure so that one of four digits or more starts a column after the label: its outline
+    // stands against the label's plate, as set.
     const int popular = user.Get_storePopular();
     const int overhang = ClampMin(7 * GetFig(popular) - 25, 0);
     DrawPopularityLabel(g, ox + 28, oy + 94);
     DrawNumImage(g, RESCOM_SEB_NUMBER11, popular, ox + 79 + overhang, oy + 98, 0, Graphics::ANCHOR_RIGHT);
     DrawPopularityBar(g, ox + 28, oy + 108, popular, false);
 
+    // The layout writes the word at size 10 and fits the repute's name into 28 pixels from the windows' 12 down: in
+    // Japanese the name stands larger than the word, and in English a name as long as "Normal" smaller than "Buzz".
+    // Kept so.
     const int repute = user.GetReputeIcon();
     DrawString_colorAndFontSize(g, LT("評判"), ox + 93, oy + 98, SC_WINDOW_BLACK, kTextSize, Graphics::ANCHOR_LEFT);
     Draw_icon(g, ox + 117, oy + 95, ICON_NICO, repute);

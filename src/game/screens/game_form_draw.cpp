@@ -319,8 +319,9 @@ void GameForm::_draw(Graphics& g) {
         Store().friendBonus_.Draw_friendBonus(g);
     if (Store().Is_boom()) {
         // The confetti falls in front of whatever the floor shows, its guests' balloons too, and over the top bar
-        // after it: a boom is cheered across the top of the screen. A piece that lands on a digit of the money or the
-        // points can make it read as another, a 2 as a 3, until the confetti flickers on.
+        // after it: a boom is cheered across the top of the screen. Its two patterns flicker in place, each tiled from
+        // the view's left edge, so where a piece lies on a digit or the clock's colon it lies there in every other
+        // flicker till the boom ends (a 2 can read as a 3). The drawing's rule, kept.
         const MediaDiagnostics::SceneryScope scenery;
         const MediaDiagnostics::PassingScope inFront;
         Draw_confetti(g, 0, 0);

@@ -171,11 +171,20 @@ void DrawSales(Graphics& g, int right, int y, const MonthEndReport::RivalSale& s
 // The report stands in the middle of the view, but where the picked thing's strip, the hint and the two bars of
 // notices leave it too little room, as in a landscape view, it rises until its details button stands clear above
 // them: drawn after the report, they would hide the button the income page offers, and the month's bill, paid as the
-// report opens, would be told only once the report had gone, long after the money dropped.
+// report opens, would be told only once the report had gone, long after the money dropped. The popularity gauge stands
+// on the notices at the view's right; where its left end, star and all, comes under the report's right corner, as in a
+// landscape view, the report rises clear of it too, lest the star sit on the corner's flower.
 int MonthEndReport::GetCentreY() {
-    const int middle = GetGameSurface().GetGameHeight() / 2;
+    const SurfaceBase& view = GetGameSurface();
+    const int middle = view.GetGameHeight() / 2;
     const int notices = UserData::GetInstance().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL) - POPMEG_H2 - POPMEG_H1;
-    const int clear = notices - kDetailsTop - kDetailsHeight;
+    int clear = notices - kDetailsTop - kDetailsHeight;
+    const int gaugeLeft = GetPopularityGaugeRight(view.GetGameWidth(), view.GetSideSoftWidth()) - kPopularityGaugeWidth;
+    if (gaugeLeft < view.GetGameWidth() / 2 + kWindowWidth / 2) {
+        // The flower hangs two rows below the frame.
+        constexpr int kFlowerBelowFrame = 2;
+        clear = Min(clear, notices - kPopularityGaugeHeight - kWindowHeight / 2 - kFlowerBelowFrame);
+    }
     return Max(Min(middle, clear), -kRibbonY);
 }
 
@@ -286,12 +295,17 @@ void MonthEndReport::Draw_endMonth_season(Graphics& g, int ox, int oy) {
     g.SetColor(226, 226, 226);
     g.DrawLine(ox + 16, oy + 88, ox + 163, oy + 88);
 
+    // The page's layout ends the figure so that one of four digits or more starts a column after the label: its outline
+    // stands against the label's plate, as set.
     const int popular = user.Get_storePopular();
     const int overhang = ClampMin(7 * GetFig(popular) - 25, 0);
     DrawPopularityLabel(g, ox + 28, oy + 94);
     DrawNumImage(g, RESCOM_SEB_NUMBER11, popular, ox + 79 + overhang, oy + 98, 0, Graphics::ANCHOR_RIGHT);
     DrawPopularityBar(g, ox + 28, oy + 108, popular, false);
 
+    // The layout writes the word at size 10 and fits the repute's name into 28 pixels from the windows' 12 down: in
+    // Japanese the name stands larger than the word, and in English a name as long as "Normal" smaller than "Buzz".
+    // Kept so.
     const int repute = user.GetReputeIcon();
     DrawString_colorAndFontSize(g, LT("評判"), ox + 93, oy + 98, SC_WINDOW_BLACK, kTextSize, Graphics::ANCHOR_LEFT);
     Draw_icon(g, ox + 117, oy + 95, ICON_NICO, repute);

@@ -393,6 +393,36 @@ TEST_P(HintAndNoticesTest, TheUpkeepsNoticeComesAsTheFundsDrop) {
     EXPECT_GE(notices.Y, MonthEndReport::GetCentreY() + 70 + 26) << "the notice covers the details button";
 }
 
+// The popularity gauge stands on the notices, and its star came up on the flower at the report's corner: the report
+// rises clear of the gauge, which stays whole beside it, in either shape, on the accounts and on a later page.
+TEST_P(HintAndNoticesTest, ThePopularityGaugeOnTheNoticesStandsClearOfTheMonthsReport) {
+    StartNewGame();
+    DismissWindows();
+    App().humans_.Clear();
+    ClearPopupMessages();
+    const auto apart = [](const RectangleF& a, const RectangleF& b) {
+        return a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top;
+    };
+    for (const int page : {ENDMONTHSTATE_INCOME, ENDMONTHSTATE_SEASON}) {
+        SCOPED_TRACE(page);
+        Store().monthEnd_.Start_endMonth(page);
+        AddPopupMessage(PUPID_STORE_CLOSE, "", 0);
+        AddPopupMessage(PUPID_STORE_CLOSE, "", 0);
+        driver.Step(12);
+        ASSERT_FALSE(Written(LT(PUP_STR[PUPID_STORE_CLOSE]).ToUtf8()).empty()) << "the notices show";
+        const std::vector<RectangleF> gauge = Painted("btmbar_popular00");
+        const std::vector<RectangleF> flower = Painted("flower00");
+        ASSERT_EQ(gauge.size(), 1U);
+        ASSERT_FALSE(flower.empty());
+        for (const RectangleF& petals : flower)
+            EXPECT_TRUE(apart(gauge[0], petals)) << petals.left << "," << petals.top;
+        const Rect report = MonthEndReport::GetReportRect();
+        EXPECT_GE(report.Y, 0) << "the report's ribbon stays on the screen";
+        MonthEndReport::Finish_endMonth();
+        ClearPopupMessages();
+    }
+}
+
 // The first hint stood up through the talk that came as the first game was placed: the floor stops under a talk, and
 // with it the hint's steps, so the hint did not see its goal met till the talk had gone. A hint whose goal is met waits
 // hidden under a window over the floor, and once the floor runs again it shows its goal met and leaves; a hint whose

@@ -94,7 +94,8 @@ bool RewardWindow::IsSeveralItems(const SubForm& window) {
 }
 
 // The tap that closes the window grants what it tells of: its "Prize money: 2,000G" stands while the top bar still
-// shows the money before it, which moves once the window has gone. The window's rule, kept.
+// shows the money before it, which moves once the window has gone. Points so granted are told once more by the news
+// line that the grant queues ("Hearts +20" after a guest's present of them), booked once. The window's rule, kept.
 bool RewardWindow::Update(SubForm& window) {
     if (UpdateAnnouncement(window, RESSOUND_SND_SE_YOROKOBI_SMALL)) {
         Grant(window);

@@ -473,6 +473,35 @@ TEST_F(EventWindows, TheSeasonsContestsTakeEachArrowAtOnceAfterAPage) {
     }
 }
 
+// The list that comes up as a season begins goes back by Escape, Backspace and right Shift as by its Back: each asks
+// whether to pass on the season, where No keeps the list.
+TEST_F(EventWindows, TheSeasonsContestsGoBackByTheKeysAsByTheirBack) {
+    const auto press = [&](int code) {
+        driver.Send(engine::KeyInput{.code = code, .down = true});
+        driver.Send(engine::KeyInput{.code = code, .down = false});
+        driver.Step(2);
+    };
+    lab::DiscardWindows(driver);
+    Store().nowRank_ = std::max(Store().nowRank_, 1);
+    App().save_->ints[SAVEI_MONTH] = 7;  // August, whose end brings the autumn
+    GameForm::GetInstance().Set_initTime(GameForm::TIME_STORE_CLOSE - 1);
+    for (int i = 0; i < 60 && TopKind() != TYPE_HIGHSCORE_CHALLENGE_TOP; ++i) {
+        lab::Skim(driver, 20);
+        if (TopKind() != TYPE_HIGHSCORE_CHALLENGE_TOP) press(engine::key::RETURN);
+    }
+    ASSERT_EQ(TopKind(), TYPE_HIGHSCORE_CHALLENGE_TOP);
+    const Ref<SubForm> list = TopWindow();
+    for (const int key : {engine::key::ESCAPE, engine::key::BACKSPACE, engine::key::RIGHT_SHIFT}) {
+        SCOPED_TRACE(key);
+        lab::Skim(driver, 20);
+        press(key);
+        ASSERT_EQ(TopKind(), TYPE_DIALOG);
+        press(engine::key::RETURN);
+        lab::Skim(driver, 5);
+        EXPECT_EQ(TopWindow(), list);
+    }
+}
+
 TEST_F(EventWindows, TheStoreNeverCompetesAgainstItself) {
     for (const Ref<RivalData>& store : App().rivalData_) store->state_ = RivalData::STATE_FINDED;
     for (int season = 0; season < 8; ++season) {

@@ -317,7 +317,9 @@ int LiftClearOfCovers(const Rect& room, int standing) {
 // below where it is held, and no more than twice its height below where the game sets it, that is free of covers,
 // marks and other labels and inside the view: just below what it meets, or, where that is taken, just below or between
 // what stands there in turn, as under a bar where the labels of a crowd have all been held; else it stays on them,
-// read at least.
+// read at least. A figure that rises from a machine may drop as far as the tallest other label is high, and its own
+// height: a payment's room is the whole of its rise, and a later play's short payment, held at the view's top under an
+// earlier play's long one there, would else find the way below it out of reach and stand on its digits.
 int DropBelowWhatItMeets(const Rect& room, const LabelOwner& owner, OverMarks marks, int standing) {
     const auto meetsAny = [&](const Rect& raised) {
         return (marks == OverMarks::kClears && GetLiftOverMarks(raised) > 0) ||
@@ -347,9 +349,17 @@ int DropBelowWhatItMeets(const Rect& room, const LabelOwner& owner, OverMarks ma
             lifts.push_back(onTheFloor.Y + onTheFloor.Height + kClearPixel - claim.room.Y);
         }
     }
+    int reach = 2 * room.Height;
+    if (owner.kind == LabelOwner::kMachine) {
+        for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
+            for (const Claim& claim : *claims) {
+                if (claim.owner != owner) reach = std::max(reach, room.Height + claim.room.Height + kClearPixel);
+            }
+        }
+    }
     std::optional<int> best;
     for (const int lift : lifts) {
-        if (lift >= standing || lift < -2 * room.Height || (best && lift <= *best)) continue;
+        if (lift >= standing || lift < -reach || (best && lift <= *best)) continue;
         if (isFree(lift)) best = lift;
     }
     return best.value_or(standing);
@@ -481,9 +491,14 @@ std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const Labe
     if (lift.chosen == LabelLift::kUnchosen) {
         const int overMarks = marks == OverMarks::kClears ? GetLiftOverMarks(room) : 0;
         std::optional<int> chosen = ChooseLift(room, owner, marks, overMarks);
-        if (!chosen && ++lift.waited <= kMostPaintsWaiting) return std::nullopt;
         // Climbing over a wall of plates, a rising figure keeps to its place over the marks, as it would start.
         const OverMarks climbing = marks == OverMarks::kClearsWithinReach ? OverMarks::kKeepsToItsPlace : marks;
+        // A figure whose way up the view's top cuts off, under a play's takings still rising there, would wait for
+        // nothing and then rise where the game starts it, through their digits: it starts below them at once.
+        if (!chosen && owner.kind == LabelOwner::kMachine && !ClimbOverEveryLabel(room, owner, climbing)) {
+            if (const int drop = DropBelowWhatItMeets(room, owner, marks, 0); drop < 0) chosen = drop;
+        }
+        if (!chosen && ++lift.waited <= kMostPaintsWaiting) return std::nullopt;
         if (!chosen) chosen = ClimbOverEveryLabel(room, owner, climbing);
         lift.chosen = chosen.value_or(0);
         lift.born = ++births_;

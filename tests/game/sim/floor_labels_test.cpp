@@ -1491,5 +1491,45 @@ TEST_F(FloorLabelsTest, ARunOfTakingsAtTheViewsTopSlidesInAsOne) {
     }
 }
 
+// Two plays at the view's top pay one after the other, the earlier one's long rise held there: the later one's short
+// payment, which cannot rise above it, shows below it at once rather than wait and then stand on its digits, as
+// "+300" on "+350".
+TEST_F(FloorLabelsTest, ALaterPlaysTakingsHeldAtTheViewsTopStandBelowAnEarlierOnes) {
+    const Vector3D view = Camera::pos;
+    const ScopeExit back([&] { Camera::pos = view; });
+    Camera::pos.y_ += static_cast<float>(4 - Camera::ConvertScreenToCamera(Point(0, 0)).Y);
+    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
+    const struct {
+        int earlier;
+        int later;
+        int below;
+        int aside;
+    } cases[] = {
+        {EFID_GETMONEY02, EFID_GETMONEY00, 24, 0},
+        {EFID_GETMONEY02, EFID_GETMONEY00, 60, 0},
+        {EFID_GETMONEY04, EFID_GETMONEY, 40, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.earlier << " then " << c.later << ", " << c.below << " below the top");
+        const Point at(200 - origin.X, origin.Y - c.below);
+        RemoveeEffect();
+        AddEffectVStop(c.earlier, at.X, at.Y, 0, 350);
+        Graphics g;
+        Play(3);
+        AddEffectVStop(c.later, at.X + c.aside, at.Y, 0, 300);
+        int paint = 0;
+        for (; GetEffects().size() == 2; ++paint) {
+            BeginFloorLabels();
+            DrawEffect(g);
+            UpdateEffect();
+            const std::vector<Rect> rooms = GetPaintedFloorLabels();
+            ASSERT_EQ(rooms.size(), 2U) << "both show from the first paint, paint " << paint;
+            EXPECT_FALSE(Meet(rooms[0], rooms[1])) << "paint " << paint;
+            EXPECT_GE(rooms[1].Y, 0);
+        }
+        EXPECT_GT(paint, EFFECT_DATA[c.earlier].end / 2) << "the two stood together";
+    }
+}
+
 }  // namespace
 }  // namespace brix::game

@@ -26,6 +26,10 @@
 namespace brix::game {
 namespace {
 
+bool Meet(const Rect& a, const Rect& b) {
+    return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
+}
+
 // The starting store's own machines are taken off the list, so that only the test's marks stand.
 class FloorLabelsTest : public FloorTest {
 protected:
@@ -511,6 +515,29 @@ TEST_F(FloorLabelsTest, ALevelUpMarkStandsAsideFromANeighboursClearMarkOrPrizeBa
         UserData::GetInstance().gameMachineList_.RemoveElement(neighbour);
         Map::Proc_updateGameMapInfo();
     }
+}
+
+// Where both spots beside a neighbour's clear mark are taken, the level-up mark stands just above it instead, still
+// over its own machine, rather than over its letters.
+TEST_F(FloorLabelsTest, ALevelUpMarkWithBothSidesTakenStandsAboveANeighboursClearMark) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+    LetLevelUp(machine);
+    const Rect set = MarkOf(machine);
+    const Ref<GameMachine> neighbour = Place("star_shooter", Inside(3, 4));
+    neighbour->gameAnime_->game_[GameAnime::COMMON_STATE] = GameAnime::COMMONSTATE_CLEAR;
+    const Rect clear = neighbour->GetEndMarkRoom().value();
+    ASSERT_TRUE(Meet(set, clear)) << "the game sets them over each other";
+    ASSERT_FALSE(Meet(MarkOf(machine), clear)) << "beside it on an open floor";
+    // Covers over the floor take the spots beside, down to the clear mark's top.
+    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
+    const float top = static_cast<float>(clear.Y);
+    const float view = static_cast<float>(GameScreen::GAME_VIEW_W);
+    GameScreen::floorCovers.emplace_back(0.0F, 0.0F, static_cast<float>(set.X), top);
+    GameScreen::floorCovers.emplace_back(static_cast<float>(set.X + set.Width), 0.0F, view, top);
+    ASSERT_EQ(neighbour->GetEndMarkRoom(), clear) << "the clear mark stands clear of the covers";
+    const Rect above = MarkOf(machine);
+    EXPECT_EQ(above.X, set.X);
+    EXPECT_EQ(above.Y + above.Height + kApart, clear.Y) << "a clear pixel above it";
 }
 
 // Two neighbours whose plays end together: the game sets their clear and game-over marks over each other. The farther
@@ -1121,10 +1148,6 @@ TEST_F(FloorLabelsTest, OfTwoPlatesStartedTogetherTheLaterMakesWayWhereTheFirstG
 Point OnTheMap(Point inView) {
     const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
     return Point(inView.X - origin.X, origin.Y - inView.Y);
-}
-
-bool Meet(const Rect& a, const Rect& b) {
-    return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
 }
 
 // Two machines side by side, the one on the left showing a mark or a sign: a figure that rises at its neighbour, set

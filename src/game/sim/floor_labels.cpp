@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "framework/base/point.h"
@@ -437,14 +438,22 @@ Point PlaceMachineSign(const Rect& room, int machine) {
 
 namespace {
 
-// Where the labels of this paint stand, in camera coordinates: every one, or those of one kind of owner.
-std::vector<Rect> PaintedRooms(std::optional<int> ownersKind = std::nullopt) {
+// The labels of this paint, each where it stands in camera coordinates with its owner: every one, or those of one kind
+// of owner.
+std::vector<std::pair<Rect, LabelOwner>> PaintedLabels(std::optional<int> ownersKind = std::nullopt) {
     const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
-    std::vector<Rect> rooms;
+    std::vector<std::pair<Rect, LabelOwner>> labels;
     for (const Claim& claim : painting_) {
         if (ownersKind && claim.owner.kind != *ownersKind) continue;
-        rooms.emplace_back(claim.room.X + origin.X, claim.room.Y + origin.Y, claim.room.Width, claim.room.Height);
+        labels.emplace_back(Rect(claim.room.X + origin.X, claim.room.Y + origin.Y, claim.room.Width, claim.room.Height),
+                            claim.owner);
     }
+    return labels;
+}
+
+std::vector<Rect> PaintedRooms(std::optional<int> ownersKind = std::nullopt) {
+    std::vector<Rect> rooms;
+    for (const auto& [room, _] : PaintedLabels(ownersKind)) rooms.push_back(room);
     return rooms;
 }
 
@@ -471,13 +480,8 @@ std::vector<Rect> GetMachineMarks() {
 }
 
 std::vector<PersonsLabel> GetPeoplesLabels() {
-    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
     std::vector<PersonsLabel> labels;
-    for (const Claim& claim : painting_) {
-        if (claim.owner.kind != LabelOwner::kPerson) continue;
-        labels.push_back({Rect(claim.room.X + origin.X, claim.room.Y + origin.Y, claim.room.Width, claim.room.Height),
-                          claim.owner.id});
-    }
+    for (const auto& [room, owner] : PaintedLabels(LabelOwner::kPerson)) labels.push_back({room, owner.id});
     return labels;
 }
 

@@ -182,14 +182,28 @@ std::optional<int> LeastFreeLift(const Rect& room, const LabelOwner& owner, Over
 // guest's plate takes the short way down, it may rise over the mark, twice a tile's height at most, inside the view
 // and clear of what the screen lays over the floor, rather than through its letters. The machine is the one whose
 // middle the figure rises from, its owner's point: over the mark of the machine in front, which may lie across its
-// foot, it would stand far above a machine with nothing of its own under it.
+// foot, it would stand far above a machine with nothing of its own under it. A figure that rises beside a machine, as
+// a repair's "+3" from the clerk at work on it, whose own plate takes the way down, is that machine's: the one whose
+// middle stands nearest its point, a tile's width from it at most.
 bool RisesFromUnderItsOwnMark(const Rect& room, const LabelOwner& owner) {
-    const int middle = room.X + room.Width / 2;
+    constexpr int kTileWidth = 2 * kTileReach;
+    const Point from(owner.id, owner.place);
+    const auto distance = [&](const Ref<GameMachine>& machine) {
+        const Point apart = machine->GetCenterSpos() - from;
+        return std::abs(apart.X) + std::abs(apart.Y);
+    };
+    const GameMachine* nearest = nullptr;
+    int nearestDistance = kTileWidth + 1;
     for (const Ref<GameMachine>& machine : store::GameMachineList()) {
-        if (machine->GetCenterSpos() != Point(owner.id, owner.place)) continue;
-        for (const Rect& mark : machine->GetStandingMarkRects()) {
-            if (Meets(mark, room) && mark.X <= middle && middle < mark.X + mark.Width) return true;
+        if (distance(machine) < nearestDistance) {
+            nearest = machine.Get();
+            nearestDistance = distance(machine);
         }
+    }
+    if (!nearest) return false;
+    const int middle = room.X + room.Width / 2;
+    for (const Rect& mark : nearest->GetStandingMarkRects()) {
+        if (Meets(mark, room) && mark.X <= middle && middle < mark.X + mark.Width) return true;
     }
     return false;
 }

@@ -1357,6 +1357,37 @@ TEST_F(FloorLabelsTest, TakingsRiseOverTheirOwnMachinesMarkWhereAPlateBlocksTheW
     EXPECT_LE(takings.Y + takings.Height, mark.Y) << "above the mark";
 }
 
+// A clerk's repair shows its "+3" rising from the clerk at work just beside the machine's middle, through the machine's
+// level-up mark, and the clerk's own plate takes the way down below the mark: the "+3" is that machine's and rises over
+// its mark, as the takings do, rather than through its letters.
+TEST_F(FloorLabelsTest, ARepairsFigureRisesOverTheMarkOfTheMachineItRisesBeside) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+    LetLevelUp(machine);
+    const Rect mark = MarkOf(machine);
+    const Point beside = machine->GetCenterSpos() + Point(10, 10);
+    const Point from = Camera::ConvertScreenToCamera(beside);
+    RemoveeEffect();
+    BeginFloorLabels();
+    BeginFloorLabels();
+    Label plate{{from.X - 20, mark.Y + mark.Height + 1, 40, 16}, Person(1)};
+    BeginFloorLabels();
+    ASSERT_EQ(plate.Paint(), 0);
+    AddEffectVStop(EFID_GETVALUE_ICON, beside.X, beside.Y, 0, ICON_STATUS, 1, 3);
+    Graphics g;
+    int paints = 0;
+    for (; !GetEffects().IsEmpty(); ++paints) {
+        BeginFloorLabels();
+        plate.Paint();
+        DrawEffect(g);
+        UpdateEffect();
+        const std::vector<Rect> rooms = GetPaintedFloorLabels();
+        ASSERT_EQ(rooms.size(), 2U) << "paint " << paints;
+        EXPECT_FALSE(Meet(rooms[1], mark)) << "paint " << paints;
+        EXPECT_FALSE(Meet(rooms[1], plate.room)) << "paint " << paints;
+    }
+    EXPECT_EQ(paints, EFFECT_DATA[EFID_GETVALUE_ICON].end);
+}
+
 // The machine in front shows its level-up mark across the foot of a machine's takings, and a plate stands over them,
 // so that no way a tile's height up or down is free: the takings keep to where the game sets them. Risen over the
 // plate, they would stand far above a machine that has no mark of its own under them, and read as the next one's.

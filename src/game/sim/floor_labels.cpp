@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "framework/base/point.h"
@@ -181,14 +182,28 @@ std::optional<int> LeastFreeLift(const Rect& room, const LabelOwner& owner, Over
 // guest's plate takes the short way down, it may rise over the mark, twice a tile's height at most, inside the view
 // and clear of what the screen lays over the floor, rather than through its letters. The machine is the one whose
 // middle the figure rises from, its owner's point: over the mark of the machine in front, which may lie across its
-// foot, it would stand far above a machine with nothing of its own under it.
+// foot, it would stand far above a machine with nothing of its own under it. A figure that rises beside a machine, as
+// a repair's "+3" from the clerk at work on it, whose own plate takes the way down, is that machine's: the one whose
+// middle stands nearest its point, a tile's width from it at most.
 bool RisesFromUnderItsOwnMark(const Rect& room, const LabelOwner& owner) {
-    const int middle = room.X + room.Width / 2;
+    constexpr int kTileWidth = 2 * kTileReach;
+    const Point from(owner.id, owner.place);
+    const auto distance = [&](const Ref<GameMachine>& machine) {
+        const Point apart = machine->GetCenterSpos() - from;
+        return std::abs(apart.X) + std::abs(apart.Y);
+    };
+    const GameMachine* nearest = nullptr;
+    int nearestDistance = kTileWidth + 1;
     for (const Ref<GameMachine>& machine : store::GameMachineList()) {
-        if (machine->GetCenterSpos() != Point(owner.id, owner.place)) continue;
-        for (const Rect& mark : machine->GetStandingMarkRects()) {
-            if (Meets(mark, room) && mark.X <= middle && middle < mark.X + mark.Width) return true;
+        if (distance(machine) < nearestDistance) {
+            nearest = machine.Get();
+            nearestDistance = distance(machine);
         }
+    }
+    if (!nearest) return false;
+    const int middle = room.X + room.Width / 2;
+    for (const Rect& mark : nearest->GetStandingMarkRects()) {
+        if (Meets(mark, room) && mark.X <= middle && middle < mark.X + mark.Width) return true;
     }
     return false;
 }
@@ -317,7 +332,9 @@ int LiftClearOfCovers(const Rect& room, int standing) {
 // below where it is held, and no more than twice its height below where the game sets it, that is free of covers,
 // marks and other labels and inside the view: just below what it meets, or, where that is taken, just below or between
 // what stands there in turn, as under a bar where the labels of a crowd have all been held; else it stays on them,
-// read at least.
+// read at least. A figure that rises from a machine may drop as far as the tallest other label is high, and its own
+// height: a payment's room is the whole of its rise, and a later play's short payment, held at the view's top under an
+// earlier play's long one there, would else find the way below it out of reach and stand on its digits.
 int DropBelowWhatItMeets(const Rect& room, const LabelOwner& owner, OverMarks marks, int standing) {
     const auto meetsAny = [&](const Rect& raised) {
         return (marks == OverMarks::kClears && GetLiftOverMarks(raised) > 0) ||
@@ -347,9 +364,17 @@ int DropBelowWhatItMeets(const Rect& room, const LabelOwner& owner, OverMarks ma
             lifts.push_back(onTheFloor.Y + onTheFloor.Height + kClearPixel - claim.room.Y);
         }
     }
+    int reach = 2 * room.Height;
+    if (owner.kind == LabelOwner::kMachine) {
+        for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
+            for (const Claim& claim : *claims) {
+                if (claim.owner != owner) reach = std::max(reach, room.Height + claim.room.Height + kClearPixel);
+            }
+        }
+    }
     std::optional<int> best;
     for (const int lift : lifts) {
-        if (lift >= standing || lift < -2 * room.Height || (best && lift <= *best)) continue;
+        if (lift >= standing || lift < -reach || (best && lift <= *best)) continue;
         if (isFree(lift)) best = lift;
     }
     return best.value_or(standing);
@@ -427,14 +452,22 @@ Point PlaceMachineSign(const Rect& room, int machine) {
 
 namespace {
 
-// Where the labels of this paint stand, in camera coordinates: every one, or those of one kind of owner.
-std::vector<Rect> PaintedRooms(std::optional<int> ownersKind = std::nullopt) {
+// The labels of this paint, each where it stands in camera coordinates with its owner: every one, or those of one kind
+// of owner.
+std::vector<std::pair<Rect, LabelOwner>> PaintedLabels(std::optional<int> ownersKind = std::nullopt) {
     const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
-    std::vector<Rect> rooms;
+    std::vector<std::pair<Rect, LabelOwner>> labels;
     for (const Claim& claim : painting_) {
         if (ownersKind && claim.owner.kind != *ownersKind) continue;
-        rooms.emplace_back(claim.room.X + origin.X, claim.room.Y + origin.Y, claim.room.Width, claim.room.Height);
+        labels.emplace_back(Rect(claim.room.X + origin.X, claim.room.Y + origin.Y, claim.room.Width, claim.room.Height),
+                            claim.owner);
     }
+    return labels;
+}
+
+std::vector<Rect> PaintedRooms(std::optional<int> ownersKind = std::nullopt) {
+    std::vector<Rect> rooms;
+    for (const auto& [room, _] : PaintedLabels(ownersKind)) rooms.push_back(room);
     return rooms;
 }
 
@@ -461,13 +494,8 @@ std::vector<Rect> GetMachineMarks() {
 }
 
 std::vector<PersonsLabel> GetPeoplesLabels() {
-    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
     std::vector<PersonsLabel> labels;
-    for (const Claim& claim : painting_) {
-        if (claim.owner.kind != LabelOwner::kPerson) continue;
-        labels.push_back({Rect(claim.room.X + origin.X, claim.room.Y + origin.Y, claim.room.Width, claim.room.Height),
-                          claim.owner.id});
-    }
+    for (const auto& [room, owner] : PaintedLabels(LabelOwner::kPerson)) labels.push_back({room, owner.id});
     return labels;
 }
 
@@ -481,9 +509,14 @@ std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const Labe
     if (lift.chosen == LabelLift::kUnchosen) {
         const int overMarks = marks == OverMarks::kClears ? GetLiftOverMarks(room) : 0;
         std::optional<int> chosen = ChooseLift(room, owner, marks, overMarks);
-        if (!chosen && ++lift.waited <= kMostPaintsWaiting) return std::nullopt;
         // Climbing over a wall of plates, a rising figure keeps to its place over the marks, as it would start.
         const OverMarks climbing = marks == OverMarks::kClearsWithinReach ? OverMarks::kKeepsToItsPlace : marks;
+        // A figure whose way up the view's top cuts off, under a play's takings still rising there, would wait for
+        // nothing and then rise where the game starts it, through their digits: it starts below them at once.
+        if (!chosen && owner.kind == LabelOwner::kMachine && !ClimbOverEveryLabel(room, owner, climbing)) {
+            if (const int drop = DropBelowWhatItMeets(room, owner, marks, 0); drop < 0) chosen = drop;
+        }
+        if (!chosen && ++lift.waited <= kMostPaintsWaiting) return std::nullopt;
         if (!chosen) chosen = ClimbOverEveryLabel(room, owner, climbing);
         lift.chosen = chosen.value_or(0);
         lift.born = ++births_;

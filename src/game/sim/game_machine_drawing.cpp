@@ -140,23 +140,43 @@ bool MeetsAny(const Rect& room, const Vector<Rect>& marks) {
 }
 
 // A mark slid to `slid` where it meets one of `others` stands beside the nearest of those that it meets, on the
-// nearer side, where that spot is in the view and free of covers and of the others; else it stays. `roomAt` is the
-// mark's room at a point.
+// nearer side, where that spot is in the view and free of covers and of the others. Where both sides are taken, as
+// on a crowded floor where a neighbour's clear mark lies on one side and another's mark on the other, it stands a
+// clear pixel above or below one of them, the shorter way and up of two as short, by its own height at most, so that
+// it stays by its machine; else it stays, read at least. `roomAt` is the mark's room at a point.
 template <typename RoomAt>
 Point StandAside(Point slid, const Vector<Rect>& others, RoomAt roomAt) {
     const Rect room = roomAt(slid);
     if (!MeetsAny(room, others)) return slid;
+    const auto isFree = [&](const Rect& moved) {
+        if (moved.X < 0 || moved.X + moved.Width > GameScreen::GAME_VIEW_W) return false;
+        return GameScreen::KeepClear(moved) == Point() && !MeetsAny(moved, others);
+    };
     std::optional<Point> beside;
     for (const Rect& mark : others) {
         for (const int shift : {mark.X - room.X - room.Width, mark.X + mark.Width - room.X}) {
             const Point at = slid + Point(shift, 0);
-            const Rect moved = roomAt(at);
             if (beside && std::abs(shift) >= std::abs(beside->X - slid.X)) continue;
-            if (moved.X < 0 || moved.X + moved.Width > GameScreen::GAME_VIEW_W) continue;
-            if (GameScreen::KeepClear(moved) == Point() && !MeetsAny(moved, others)) beside = at;
+            if (isFree(roomAt(at))) beside = at;
         }
     }
-    return beside.value_or(slid);
+    if (beside) return *beside;
+    std::optional<Point> overOrUnder;
+    for (const Rect& mark : others) {
+        for (const int shift : {mark.Y - 1 - room.Y - room.Height, mark.Y + mark.Height + 1 - room.Y}) {
+            const int way = std::abs(shift);
+            if (way > room.Height + 1) continue;
+            if (overOrUnder) {
+                const int best = overOrUnder->Y - slid.Y;
+                if (way > std::abs(best) || (way == std::abs(best) && shift >= best)) continue;
+            }
+            const Point at = slid + Point(0, shift);
+            const Rect moved = roomAt(at);
+            if (moved.Y < 0 || moved.Y + moved.Height > GameScreen::GAME_VIEW_H) continue;
+            if (isFree(moved)) overOrUnder = at;
+        }
+    }
+    return overOrUnder.value_or(slid);
 }
 
 Point StandAside(Point slid, const Vector<Rect>& others) {

@@ -73,18 +73,24 @@ int GetGaugeWidth(int fire) {
     return Min(fire / 10 * 2, 20);
 }
 
-Balloon& PrepareBalloon(int kind, int index, int value) {
-    static const auto balloon_ = [] {
-        auto balloon = MakeRef<Balloon>("", COLOR_BLACK);
-        balloon->KeepsOffMarks = true;
-        return balloon;
+// The one balloon that every person's text is drawn in.
+Balloon& PeoplesBalloon() {
+    static const auto balloon = [] {
+        auto made = MakeRef<Balloon>("", COLOR_BLACK);
+        made->KeepsOffMarks = true;
+        return made;
     }();
-    balloon_->SetText(Language::LT(CF_DATA[kind].str_fukidashi[index], value).Trim());
+    return *balloon;
+}
+
+Balloon& PrepareBalloon(int kind, int index, int value) {
+    Balloon& balloon = PeoplesBalloon();
+    balloon.SetText(Language::LT(CF_DATA[kind].str_fukidashi[index], value).Trim());
     const bool isUnhappy =
         kind == Human::CF_ID_NOTRETURN || kind == Human::CF_ID_GAMEPLAY_FINISH_LOSE || kind == Human::CF_ID_RETURN_SAD;
-    balloon_->TextColor = isUnhappy ? Balloon::COLOR_RED : static_cast<int>(COLOR_FUKIDASHI1);
-    if (!isUnhappy) balloon_->SetShadow(true, COLOR_FUKIDASHI2);
-    return *balloon_;
+    balloon.TextColor = isUnhappy ? Balloon::COLOR_RED : static_cast<int>(COLOR_FUKIDASHI1);
+    if (!isUnhappy) balloon.SetShadow(true, COLOR_FUKIDASHI2);
+    return balloon;
 }
 
 // A guest's balloon stands where the game sets it, above the guest's head, and is drawn with the floor's picture over
@@ -97,7 +103,8 @@ Balloon& PrepareBalloon(int kind, int index, int value) {
 void DrawBalloon(Graphics& g, int ox, int oy, const HumanEffect& balloon, const Human& owner) {
     if (!GameScreen::IsInSight(ox, oy)) return;
     const int bob = balloon.value == Human::CF_ID_ROGER_ADVERTISE && balloon.count % 6 >= 3 ? 2 : 0;
-    Balloon& shared = PrepareBalloon(balloon.value, balloon.value2, balloon.value3);
+    // The text is set where it is drawn.
+    Balloon& shared = PeoplesBalloon();
     shared.MarksOwner = owner.uid_;
     const ScopeExit anyones([&shared] { shared.MarksOwner = -1; });
     Draw_charaFukidasi_cpos(g, ox, oy + bob - 51, balloon.value, balloon.value2, balloon.value3);

@@ -26,6 +26,10 @@
 namespace brix::game {
 namespace {
 
+bool Meet(const Rect& a, const Rect& b) {
+    return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
+}
+
 // The starting store's own machines are taken off the list, so that only the test's marks stand.
 class FloorLabelsTest : public FloorTest {
 protected:
@@ -511,6 +515,29 @@ TEST_F(FloorLabelsTest, ALevelUpMarkStandsAsideFromANeighboursClearMarkOrPrizeBa
         UserData::GetInstance().gameMachineList_.RemoveElement(neighbour);
         Map::Proc_updateGameMapInfo();
     }
+}
+
+// Where both spots beside a neighbour's clear mark are taken, the level-up mark stands just above it instead, still
+// over its own machine, rather than over its letters.
+TEST_F(FloorLabelsTest, ALevelUpMarkWithBothSidesTakenStandsAboveANeighboursClearMark) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+    LetLevelUp(machine);
+    const Rect set = MarkOf(machine);
+    const Ref<GameMachine> neighbour = Place("star_shooter", Inside(3, 4));
+    neighbour->gameAnime_->game_[GameAnime::COMMON_STATE] = GameAnime::COMMONSTATE_CLEAR;
+    const Rect clear = neighbour->GetEndMarkRoom().value();
+    ASSERT_TRUE(Meet(set, clear)) << "the game sets them over each other";
+    ASSERT_FALSE(Meet(MarkOf(machine), clear)) << "beside it on an open floor";
+    // Covers over the floor take the spots beside, down to the clear mark's top.
+    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
+    const float top = static_cast<float>(clear.Y);
+    const float view = static_cast<float>(GameScreen::GAME_VIEW_W);
+    GameScreen::floorCovers.emplace_back(0.0F, 0.0F, static_cast<float>(set.X), top);
+    GameScreen::floorCovers.emplace_back(static_cast<float>(set.X + set.Width), 0.0F, view, top);
+    ASSERT_EQ(neighbour->GetEndMarkRoom(), clear) << "the clear mark stands clear of the covers";
+    const Rect above = MarkOf(machine);
+    EXPECT_EQ(above.X, set.X);
+    EXPECT_EQ(above.Y + above.Height + kApart, clear.Y) << "a clear pixel above it";
 }
 
 // Two neighbours whose plays end together: the game sets their clear and game-over marks over each other. The farther
@@ -1123,10 +1150,6 @@ Point OnTheMap(Point inView) {
     return Point(inView.X - origin.X, origin.Y - inView.Y);
 }
 
-bool Meet(const Rect& a, const Rect& b) {
-    return a.X < b.X + b.Width && b.X < a.X + a.Width && a.Y < b.Y + b.Height && b.Y < a.Y + a.Height;
-}
-
 // Two machines side by side, the one on the left showing a mark or a sign: a figure that rises at its neighbour, set
 // by the game with the top of its rise across the mark's lower edge, starts where it clears the mark, a tile's height
 // at most from its place, rather than be drawn over its letters.
@@ -1334,6 +1357,37 @@ TEST_F(FloorLabelsTest, TakingsRiseOverTheirOwnMachinesMarkWhereAPlateBlocksTheW
     EXPECT_LE(takings.Y + takings.Height, mark.Y) << "above the mark";
 }
 
+// A clerk's repair shows its "+3" rising from the clerk at work just beside the machine's middle, through the machine's
+// level-up mark, and the clerk's own plate takes the way down below the mark: the "+3" is that machine's and rises over
+// its mark, as the takings do, rather than through its letters.
+TEST_F(FloorLabelsTest, ARepairsFigureRisesOverTheMarkOfTheMachineItRisesBeside) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+    LetLevelUp(machine);
+    const Rect mark = MarkOf(machine);
+    const Point beside = machine->GetCenterSpos() + Point(10, 10);
+    const Point from = Camera::ConvertScreenToCamera(beside);
+    RemoveeEffect();
+    BeginFloorLabels();
+    BeginFloorLabels();
+    Label plate{{from.X - 20, mark.Y + mark.Height + 1, 40, 16}, Person(1)};
+    BeginFloorLabels();
+    ASSERT_EQ(plate.Paint(), 0);
+    AddEffectVStop(EFID_GETVALUE_ICON, beside.X, beside.Y, 0, ICON_STATUS, 1, 3);
+    Graphics g;
+    int paints = 0;
+    for (; !GetEffects().IsEmpty(); ++paints) {
+        BeginFloorLabels();
+        plate.Paint();
+        DrawEffect(g);
+        UpdateEffect();
+        const std::vector<Rect> rooms = GetPaintedFloorLabels();
+        ASSERT_EQ(rooms.size(), 2U) << "paint " << paints;
+        EXPECT_FALSE(Meet(rooms[1], mark)) << "paint " << paints;
+        EXPECT_FALSE(Meet(rooms[1], plate.room)) << "paint " << paints;
+    }
+    EXPECT_EQ(paints, EFFECT_DATA[EFID_GETVALUE_ICON].end);
+}
+
 // The machine in front shows its level-up mark across the foot of a machine's takings, and a plate stands over them,
 // so that no way a tile's height up or down is free: the takings keep to where the game sets them. Risen over the
 // plate, they would stand far above a machine that has no mark of its own under them, and read as the next one's.
@@ -1488,6 +1542,46 @@ TEST_F(FloorLabelsTest, ARunOfTakingsAtTheViewsTopSlidesInAsOne) {
             EXPECT_EQ(risen[i - 1].Y - risen[i].Y, apart) << "payment " << i << " stands one step over the one before";
         }
         EXPECT_GE(risen.back().Y, 0) << "inside the view";
+    }
+}
+
+// Two plays at the view's top pay one after the other, the earlier one's long rise held there: the later one's short
+// payment, which cannot rise above it, shows below it at once rather than wait and then stand on its digits, as
+// "+300" on "+350".
+TEST_F(FloorLabelsTest, ALaterPlaysTakingsHeldAtTheViewsTopStandBelowAnEarlierOnes) {
+    const Vector3D view = Camera::pos;
+    const ScopeExit back([&] { Camera::pos = view; });
+    Camera::pos.y_ += static_cast<float>(4 - Camera::ConvertScreenToCamera(Point(0, 0)).Y);
+    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
+    const struct {
+        int earlier;
+        int later;
+        int below;
+        int aside;
+    } cases[] = {
+        {EFID_GETMONEY02, EFID_GETMONEY00, 24, 0},
+        {EFID_GETMONEY02, EFID_GETMONEY00, 60, 0},
+        {EFID_GETMONEY04, EFID_GETMONEY, 40, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.earlier << " then " << c.later << ", " << c.below << " below the top");
+        const Point at(200 - origin.X, origin.Y - c.below);
+        RemoveeEffect();
+        AddEffectVStop(c.earlier, at.X, at.Y, 0, 350);
+        Graphics g;
+        Play(3);
+        AddEffectVStop(c.later, at.X + c.aside, at.Y, 0, 300);
+        int paint = 0;
+        for (; GetEffects().size() == 2; ++paint) {
+            BeginFloorLabels();
+            DrawEffect(g);
+            UpdateEffect();
+            const std::vector<Rect> rooms = GetPaintedFloorLabels();
+            ASSERT_EQ(rooms.size(), 2U) << "both show from the first paint, paint " << paint;
+            EXPECT_FALSE(Meet(rooms[0], rooms[1])) << "paint " << paint;
+            EXPECT_GE(rooms[1].Y, 0);
+        }
+        EXPECT_GT(paint, EFFECT_DATA[c.earlier].end / 2) << "the two stood together";
     }
 }
 

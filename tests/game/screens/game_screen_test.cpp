@@ -1840,6 +1840,36 @@ TEST_F(GameScreenTest, MOrAClickOnMenuDoesWhatTheCornerShowsAsAWindowComesUpByIt
         }
 }
 
+// A player reads the secretary's talk on by Enter, and a guest's talk comes up by itself; m in its first half second
+// opens the menu over it. The menu was asked for, not left by a talk that closed: the Enter that comes a moment after
+// m opens its highlighted category, however lately the last talk was read on.
+TEST_F(GameScreenTest, EnterJustAfterMOpensTheMenuOverATalkIsTheMenus) {
+    for (const int framesAfterM : {4, 16}) {  // a frame lasts 50 ms
+        ASSERT_TRUE(StartTheTalkOfDebt());
+        App().save_->lngs[SAVEL_MONEY] = 1000;
+        for (int page = 0; page < 40 && TopWindow(); ++page) {
+            driver.Step(20);
+            driver.Press(engine::key::RETURN);
+        }
+        ASSERT_FALSE(TopWindow());
+        FormManagerBase::RunByItself([] {
+            App().eventNum_[EVENT_INIT_LVUP] = 0;
+            App().ExecEvent(EVENT_INIT_LVUP);
+        });
+        driver.Step(2);
+        driver.Press('m');
+        driver.Step(framesAfterM);
+        const Ref<SubForm> menu = TopWindow();
+        ASSERT_EQ(menu, Form().menu_) << framesAfterM;
+        const int page = menu->page_;
+        driver.Press(engine::key::RETURN);
+        driver.Step(2);
+        EXPECT_NE(menu->page_, page) << "Enter " << framesAfterM << " frames after m";
+        lab::DiscardWindows(driver);
+        driver.Step(40);
+    }
+}
+
 // A finger on the corner's Menu as a talk comes up, whose touch the system takes back, ends its press as a release
 // that acts on nothing: the menu does not open, and the talk is taken in after its first moment as if the corner had
 // not been touched, its corner blank.

@@ -61,7 +61,9 @@ void AddEdgeArrows(Arrows& arrows) {
     arrows.right |= view.lastTouchX > GameScreen::VIEW_W - kEdge;
 }
 
-// The cursor speeds up twice while a key is held. A diagonal step follows the tiles.
+// The cursor speeds up twice while a key is held. A diagonal step follows the tiles. The steps are the camera's rule:
+// a tap of an arrow, held for a frame, moves the cursor 3 screen units, a tenth of a tile's width, so it takes a few
+// taps or a held key to leave a tile, the entrance's among them (the README says so).
 Point CursorStep(const Arrows& arrows, int heldFrames, float accel) {
     struct Speed {
         int straight;

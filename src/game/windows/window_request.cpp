@@ -106,9 +106,12 @@ bool FollowsTheFight(const SubForm& window, const TopFormSeen& last) {
 // aimed at something the player sees, and is taken at once. The keys that read a talk on have a moment of their own,
 // below. Neither holds a tournament's show that a talk leaves, such as the tips at a fight's start: the fight is played
 // by clicking or pressing on at the foot of the stage, and held, it would take none of those for as long as they came.
+// A window opened over a talk that still stands, such as the menu that m opens over one come up by itself, was not
+// left by it: the player pressed for it, sees it ready, and its first Enter is theirs, however lately the last talk
+// was read on.
 bool LeftOnTopByTalk(const SubForm& window, const TopFormSeen& last) {
     const bool leftOnTop = window.type_ != TYPE_TALK && window.type_ != TYPE_TM;
-    return leftOnTop && last.id == FORMID_SUB && last.windowType == TYPE_TALK;
+    return leftOnTop && last.id == FORMID_SUB && last.windowType == TYPE_TALK && HasClosed(last.form.Lock());
 }
 
 // Whether the moment that started at `at` (0 for none) and lasts `millis` is still going at `when`, now unless given;

@@ -1840,6 +1840,83 @@ TEST_F(GameScreenTest, MOrAClickOnMenuDoesWhatTheCornerShowsAsAWindowComesUpByIt
         }
 }
 
+// The secretary's talk is read on by Enter or a click, and a guest's talk comes up by itself as she closes or a moment
+// later. Its corners show the floor's Save and Menu for its first half second, and its own blank corners from then on:
+// a click on the corner's Menu half a second, a second or a second and a half into that talk does what the corner
+// showed, however the secretary's talk was closed.
+TEST_F(GameScreenTest, AClickOnMenuUnderATalkThatFollowsTheSecretarysDoesWhatTheCornerShows) {
+    const GamePad& pad = GamePad::GetInstance();
+    const auto readOn = [&](bool byClick) {
+        if (byClick) driver.Send(engine::MouseMoveInput{{640, 400}});
+        const int code = byClick ? engine::key::MOUSE_LEFT : engine::key::RETURN;
+        driver.Send(engine::KeyInput{.code = code, .down = true});
+        driver.Send(engine::KeyInput{.code = code, .down = false});
+    };
+    // A frame lasts 50 ms.
+    for (const bool byClick : {false, true}) {
+        for (const int framesLater : {0, 8}) {
+            for (const int framesIn : {4, 10, 20, 30}) {
+                const auto at = testing::Message() << (byClick ? "click" : "Enter") << ", the guest " << framesLater
+                                                   << " frames later, Menu " << framesIn << " frames in";
+                ASSERT_TRUE(StartTheTalkOfDebt()) << at;
+                App().save_->lngs[SAVEL_MONEY] = 1000;
+                for (int page = 0; page < 40 && TopWindow(); ++page) {
+                    driver.Step(20);
+                    readOn(byClick);
+                    driver.Step();
+                }
+                ASSERT_FALSE(TopWindow()) << at;
+                driver.Step(framesLater);
+                Ref<SubForm> guests;
+                FormManagerBase::RunByItself([&] {
+                    App().eventNum_[EVENT_INIT_LVUP] = 0;
+                    guests = App().ExecEvent(EVENT_INIT_LVUP);
+                });
+                ASSERT_TRUE(guests) << at;
+                driver.Step(framesIn);
+                const bool showsMenu = pad.GetComponentId(GamePad::ID_SOFT2) != nullptr;
+                EXPECT_EQ(showsMenu, framesIn <= 10) << at;  // its half second ends at a paint
+                ClickMenuHolding(0, 0);
+                EXPECT_EQ(TopWindow() == Form().menu_, showsMenu) << at;
+                if (TopWindow() == Form().menu_) ClickKey(kBack);
+                EXPECT_TRUE(IsOpen(guests)) << at;
+                DismissWindows();
+                driver.Step(40);
+            }
+        }
+    }
+}
+
+// A player reads the secretary's talk on by Enter, and a guest's talk comes up by itself; m in its first half second
+// opens the menu over it. The menu was asked for, not left by a talk that closed: the Enter that comes a moment after
+// m opens its highlighted category, however lately the last talk was read on.
+TEST_F(GameScreenTest, EnterJustAfterMOpensTheMenuOverATalkIsTheMenus) {
+    for (const int framesAfterM : {4, 16}) {  // a frame lasts 50 ms
+        ASSERT_TRUE(StartTheTalkOfDebt());
+        App().save_->lngs[SAVEL_MONEY] = 1000;
+        for (int page = 0; page < 40 && TopWindow(); ++page) {
+            driver.Step(20);
+            driver.Press(engine::key::RETURN);
+        }
+        ASSERT_FALSE(TopWindow());
+        FormManagerBase::RunByItself([] {
+            App().eventNum_[EVENT_INIT_LVUP] = 0;
+            App().ExecEvent(EVENT_INIT_LVUP);
+        });
+        driver.Step(2);
+        driver.Press('m');
+        driver.Step(framesAfterM);
+        const Ref<SubForm> menu = TopWindow();
+        ASSERT_EQ(menu, Form().menu_) << framesAfterM;
+        const int page = menu->page_;
+        driver.Press(engine::key::RETURN);
+        driver.Step(2);
+        EXPECT_NE(menu->page_, page) << "Enter " << framesAfterM << " frames after m";
+        lab::DiscardWindows(driver);
+        driver.Step(40);
+    }
+}
+
 // A finger on the corner's Menu as a talk comes up, whose touch the system takes back, ends its press as a release
 // that acts on nothing: the menu does not open, and the talk is taken in after its first moment as if the corner had
 // not been touched, its corner blank.

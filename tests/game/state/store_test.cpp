@@ -449,8 +449,8 @@ TEST_P(BillsNotice, SaysThatItHoldsTheWages) {
     }
     const bool english = std::string(GetParam()) == "en";
     EXPECT_NE(notice.find(CommaSeparate(bill).ToUtf8() + (english ? "G" : "円")), std::string::npos) << notice;
-    for (const char* word : english ? std::vector<const char*>{"wages and upkeep"}
-                                    : std::vector<const char*>{"人件費", "維持費"}) {
+    for (const char* word :
+         english ? std::vector<const char*>{"wages and upkeep"} : std::vector<const char*>{"人件費", "維持費"}) {
         EXPECT_NE(notice.find(word), std::string::npos) << notice;
     }
 }

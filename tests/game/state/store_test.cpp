@@ -429,13 +429,10 @@ TEST_F(StoreTest, TwoRivalsHoldOneCupAMonthAndTheOtherCarriesTheBonus) {
 }
 
 // The notice of the month's bill adds the wages to the machines' upkeep, while the report's Upkeep is the machines'
-// alone: the English notice had called the whole sum upkeep, so that it and the report seemed to disagree.
-class EnglishStoreTest : public test::GameTest {
-protected:
-    EnglishStoreTest() : GameTest({.language = "en"}) {}
-};
+// alone: a notice that called the whole sum upkeep, in either language, seemed to disagree with the report.
+class BillsNotice : public test::GameTestInLanguage {};
 
-TEST_F(EnglishStoreTest, TheBillsNoticeSaysThatItHoldsTheWages) {
+TEST_P(BillsNotice, SaysThatItHoldsTheWages) {
     StartNewGame();
     UserData& user = Store();
     int bill = 0;
@@ -450,9 +447,15 @@ TEST_F(EnglishStoreTest, TheBillsNoticeSaysThatItHoldsTheWages) {
     for (const PopupMessage& message : GetPopupMessages()) {
         if (message.id == PUPID_KEEPCOST) notice = message.text.ToUtf8();
     }
-    EXPECT_NE(notice.find(CommaSeparate(bill).ToUtf8() + "G"), std::string::npos) << notice;
-    EXPECT_NE(notice.find("wages and upkeep"), std::string::npos) << notice;
+    const bool english = std::string(GetParam()) == "en";
+    EXPECT_NE(notice.find(CommaSeparate(bill).ToUtf8() + (english ? "G" : "円")), std::string::npos) << notice;
+    for (const char* word :
+         english ? std::vector<const char*>{"wages and upkeep"} : std::vector<const char*>{"人件費", "維持費"}) {
+        EXPECT_NE(notice.find(word), std::string::npos) << notice;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, BillsNotice, testing::Values("en", "ja"));
 
 // The time bar writes each row's words at one size, the bar's 10, in 64 units: two English boom words had been a size
 // smaller than the row above them. Only the sign-ups' own Japanese wording is longer than the bar's room, and its row

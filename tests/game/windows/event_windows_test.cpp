@@ -173,7 +173,10 @@ TEST_F(EventWindows, AnEventWithoutAnyClerkStillRunsAndRewardsItsMachineAndGuest
     EXPECT_EQ(Hearts(), 9);
     EXPECT_EQ(guests[1]->exp_[GuestData::EXP_VALUE_NOW], guestExp + 30);
     EXPECT_GE(game->Get_highScore(), 99'000);
+    // The farewell's question starts on "hold", and Enter there only opens the plan: nothing is spent yet.
     ConfirmUntil(TYPE_GAMEROOM2_TOP);
+    EXPECT_EQ(Hearts(), 9);
+    EXPECT_FALSE(TopWindow()->dialog_);
 }
 
 // The experience that rises over each person on the stage reads as that person's own: on a full stage, where the

@@ -291,10 +291,13 @@ void GameForm::_draw(Graphics& g) {
     // A hint whose goal was met as a window came up, such as the talk that follows the first game placed, cannot see
     // it till the floor runs again: it waits under the window rather than ask over it for what is done, and then
     // shows its goal met and leaves as ever. One already leaving stops with the floor too, as the popularity's goal
-    // brings its chain of boom windows up a moment after it is met: it waits under them, and leaves after.
+    // brings its chain of boom windows up a moment after it is met: it waits under them, and leaves after. The
+    // question whether to quit stops the floor as a window does, so a hint met, or leaving, waits under it too: asked
+    // just after the first game was placed, it stood over the question still asking for a game.
+    const bool floorStopped = !IsTopFormMain() || FormManager::GetInstance().CheckShowTerminationDialog();
     const bool hintUnderWindow =
         hint && (IsCaughtSliding(TutorialData::Get_tutorialHeight() < TutorialData::TUTORIAL_POPUP_HEIGHT) ||
-                 IsUnderWindow(g, *hint) || (!IsTopFormMain() && TutorialData::IsGoalMet()));
+                 IsUnderWindow(g, *hint) || (floorStopped && TutorialData::IsGoalMet()));
     const BottomBar& bar = Store().btmBar_;
     const bool barUnderWindow = IsCaughtSliding(bar.IsBelowItsPlace()) ||
                                 IsUnderWindow(g, Rect(0, bar.GetOyBtmBar(BTMBAR_OY_BAR), VIEW_W, BottomBar::HEIGHT));

@@ -175,6 +175,17 @@ TEST_F(RunningGameTest, TheRanksGoalsNameWhatTheirFiguresCount) {
     EXPECT_NE(LT(RankUpTerm::TERM_NAME[RankUpTerm::TERMTYPE_TENANTNUM].label), LT(INFOTOWN_STR_FRONT[1]));
 }
 
+// The rank's window writes an English label of 14 letters or more a size smaller: "Guests & clerks" stood smaller
+// than "Popularity" and "Games" above it. Every label but the machine's, which names the machine and has the row's
+// whole width, is short enough for the rows' one size.
+TEST_F(RunningGameTest, TheRanksGoalsAreShortEnoughForOneSize) {
+    for (int type = 0; type < RankUpTerm::TERMTYPE_MAX; ++type) {
+        if (type == RankUpTerm::TERMTYPE_TENANT) continue;
+        const String label = LT(RankUpTerm::TERM_NAME[type].label);
+        EXPECT_LT(label.Length(), 14) << label;
+    }
+}
+
 // A hint done once a game is built must say a game: one that asks for "a machine" stays up after a Drink Machine is
 // built, which the count of games leaves out, and reads as though the build had gone unseen.
 TEST_F(RunningGameTest, AHintDoneByBuildingGamesAsksForGames) {

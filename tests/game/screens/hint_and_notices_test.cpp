@@ -8,6 +8,7 @@
 #include "framework/base/string.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/popup_messages.h"
+#include "game/app/form_manager.h"
 #include "game/app/game_surface.h"
 #include "game/app/popup_ids.h"
 #include "game/app/translate.h"
@@ -444,6 +445,37 @@ TEST_P(HintAndNoticesTest, AHintWhoseGoalIsMetUnderATalkIsNotShownOverIt) {
         EXPECT_EQ(hint->paramI_[TutorialData::PARAMI_STATE], TutorialData::STATE_DISP);
         DismissWindows();
     }
+    driver.Step(2);
+    EXPECT_EQ(hint->paramI_[TutorialData::PARAMI_STATE], TutorialData::STATE_DISAPPEAR);
+    EXPECT_FALSE(Painted("tutorial_bar").empty()) << "the hint shows its goal met as it leaves";
+}
+
+// Escape just after the first game was placed asked whether to quit over a hint that still asked for a game: the
+// question stops the floor, as a window does, before the hint has seen its goal met. The picture under the question
+// leaves out a hint whose goal is met, and keeps one whose goal is still ahead.
+TEST_P(HintAndNoticesTest, AHintWhoseGoalIsMetIsNotShownUnderTheQuitQuestion) {
+    StartNewGame();
+    Play(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
+    ClearPopupMessages();
+    const Ref<TutorialData> hint = ShownHint();
+    ASSERT_EQ(hint, App().tutorialData_[0]);
+    const auto paintedUnderTheQuestion = [&] {
+        lab::looks::Begin();
+        driver.Step(1);
+        MediaDiagnostics::TakeMarks();
+        FormManager::GetInstance().ShowTerminationDialog();
+        driver.Step(1);
+        bool painted = false;
+        for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
+            painted |= mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().find("tutorial_bar") != std::string::npos;
+        }
+        driver.Step(2);
+        return painted;
+    };
+    EXPECT_TRUE(paintedUnderTheQuestion()) << "a hint still to be met shows";
+    EXPECT_TRUE(driver.IsRunning());
+    Store().paramI_[PARAMI_GAME_BUILDNUM] = 1;
+    EXPECT_FALSE(paintedUnderTheQuestion()) << "the hint met stood over the question";
     driver.Step(2);
     EXPECT_EQ(hint->paramI_[TutorialData::PARAMI_STATE], TutorialData::STATE_DISAPPEAR);
     EXPECT_FALSE(Painted("tutorial_bar").empty()) << "the hint shows its goal met as it leaves";

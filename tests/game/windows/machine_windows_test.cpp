@@ -31,6 +31,7 @@
 #include "game/windows/machines/item_show_window.h"
 #include "game/windows/menus/main_menu_window.h"
 #include "game/windows/menus/menu_id.h"
+#include "game/windows/store/machine_list_window.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/widgets/machine_figures.h"
 #include "game/windows/widgets/window_input.h"
@@ -259,6 +260,29 @@ TEST_F(MachineWindows, TheYearlyProfitIsThisYearsAlone) {
         window->Pop();
         driver.Step(5);
     }
+}
+
+// The medal and crane tabs of a store without such games said that there were none, and still asked at their foot to
+// choose a machine and offered Move. A tab with machines asks and offers Move; an empty one does neither.
+TEST_F(MachineWindows, AnEmptyTabOfTheMachineListOffersNothingToChoose) {
+    const Ref<SubForm> list = OpenKind(TYPE_INFO_GAMEMACHINE_NEW);
+    const String footer = LT("ｹﾞｰﾑ機を選択してください");
+    int empty = 0;
+    for (int tab = 0; tab < MachineListWindow::PAGE_COUNT; ++tab, Press({kRight})) {
+        SCOPED_TRACE(tab);
+        const bool hasMachines = !MachineListWindow::ListMachines(tab).IsEmpty();
+        empty += !hasMachines;
+        ASSERT_EQ(list->page_, tab);
+        const auto marks = SettledFrameMarks();
+        const bool asks = std::ranges::any_of(marks, [&](const MediaDiagnostics::Mark& mark) {
+            return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == footer;
+        });
+        EXPECT_EQ(asks, hasMachines);
+        EXPECT_EQ(list->GetLeftSoftLabel() == String("移動"), hasMachines) << list->GetLeftSoftLabel().ToUtf8();
+        EXPECT_EQ(list->GetRightSoftLabel(), String("戻る"));
+    }
+    EXPECT_GT(empty, 0) << "a new store has a game of every kind";
+    EXPECT_EQ(list->GetLeftSoftLabel(), String("移動")) << "back on the first tab";
 }
 
 TEST_F(MachineWindows, ArrowsPagesAndRowsAnswerToTheMouse) {

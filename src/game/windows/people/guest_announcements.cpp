@@ -119,6 +119,8 @@ void NewGuestsWindow::Draw(SubForm& window, Graphics& g) {
     if (window.anime_.stage >= kArrived) {
         Draw_fukidashi(g, LT(APPEARGUEST_COMMENT[guests_[0]->id_ % APPEARGUEST_COMMENT.Length()]), 120, 90);
     }
+    // The window's rule writes its three lines a size smaller in English than a card's usual text, whatever their
+    // length: kept so, and the English lines are kept short enough for it.
     const FontScope font(g, EnglishFontSize(g, 9));
     const char* cause = window.type_ == TYPE_GETGUEST_CAP_FINISH ? "お店の活動Lvが高まり" : "人気ゲーム機の設置により";
     DrawNews(g, window.frame_, LT(cause), "新しいお客さんが", "やってきました!!");

@@ -125,6 +125,9 @@ bool MachineListWindow::Update(SubForm& window) {
     TurnListPage(window, PAGE_COUNT);
     const Vector<Ref<GameMachine>>& machines = machines_[window.page_];
     const Ref<GameMachine> chosen = machines.IsEmpty() ? nullptr : machines[window.select_];
+    // Select and Move do nothing on an empty tab, as the window's rule has it; there Move is not offered either, and
+    // comes back with a tab that has machines.
+    window.ShowSoftKeys(chosen ? SOFT_MOVE : SOFT_NONE, SOFT_MODORU);
     if (chosen && IsSelectPressed()) {
         const Ref<SubForm> info = window.Open(TYPE_TENANT_INFO_NEWVER);
         info->gameMachine_ = chosen;
@@ -154,8 +157,12 @@ void MachineListWindow::Draw(SubForm& window, Graphics& g) {
             Draw_chosenCranePrize(g, kNameX, kHeadingY - 1, AppData::GetInstance().itemData_[machine.GetUfoItem()]);
         }
     });
-    if (machines.IsEmpty()) DrawLabel(g, kPages[page].whenEmpty, 120, 97, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);
-    DrawLabel(g, "ｹﾞｰﾑ機を選択してください", 120, 201, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);
+    // An empty tab says so, and asks for no choice at its foot: it has nothing to choose.
+    if (machines.IsEmpty()) {
+        DrawLabel(g, kPages[page].whenEmpty, 120, 97, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);
+    } else {
+        DrawLabel(g, "ｹﾞｰﾑ機を選択してください", 120, 201, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);
+    }
 }
 
 }  // namespace brix::game

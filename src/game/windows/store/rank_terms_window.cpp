@@ -99,8 +99,9 @@ void DrawTerm(Graphics& g, int y, int index) {
     const bool isMachine = type == RankUpTerm::TERMTYPE_TENANT;
     const String label =
         LT(RankUpTerm::TERM_NAME[type].label, isMachine ? AppData::GetInstance().gameData_[target]->name_ : "");
-    // The window's rules size an English label by its length, not by its room: "Guests & clerks" is written a size
-    // below the shorter labels above it though it would fit at theirs. Kept so.
+    // The window's rules size an English label by its length, not by its room: one of 14 letters or more is written a
+    // size below the shorter labels above it though it would fit at theirs. Kept so; the English labels are kept
+    // under 14 letters, so that every row is written at one size.
     const int englishSize = label.Length() > 19 ? 7 : label.Length() >= 14 ? 9 : 10;
     constexpr int kLabelX = 22, kValueRight = 136, kGap = 2;
     const int value = RankUpTerm::rankUpTerm_value[index];

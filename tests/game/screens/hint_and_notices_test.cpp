@@ -467,7 +467,8 @@ TEST_P(HintAndNoticesTest, AHintWhoseGoalIsMetIsNotShownUnderTheQuitQuestion) {
         driver.Step(1);
         bool painted = false;
         for (const MediaDiagnostics::Mark& mark : MediaDiagnostics::TakeMarks()) {
-            painted |= mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().find("tutorial_bar") != std::string::npos;
+            painted |= mark.kind == MediaDiagnostics::Mark::Kind::Art &&
+                       mark.what.ToUtf8().find("tutorial_bar") != std::string::npos;
         }
         driver.Step(2);
         return painted;

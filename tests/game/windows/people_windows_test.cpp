@@ -561,7 +561,8 @@ TEST_F(PeopleWindows, TheOneApplicantLeftAfterAHireComesBackWithHireChosen) {
         window->guestList_.Add(applicants[0]);
         window->guestList_.Add(applicants[1]);
         Open(window);
-        PressEnterEverySecondUntil([&] { return window->IsTop() && store.employClerkDataList_.Contains(applicants[0]); });
+        PressEnterEverySecondUntil(
+            [&] { return window->IsTop() && store.employClerkDataList_.Contains(applicants[0]); });
         ASSERT_EQ(window->guestList_.Size(), 1);
         driver.Step(2 * BASE_FRAMERATE);
 

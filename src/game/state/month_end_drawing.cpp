@@ -150,7 +150,8 @@ void DrawTopStores(Graphics& g, int ox, int oy, const auto& ranking, const auto&
 
 // The page ranks the stores by the year's sales and shows them so once they have scrolled in; before that each row
 // flashes the month's sales, marked as a gain with its plus, so a row may flash less than the one below it: the order
-// is the year's. Both figures and their turns are the report's rule, kept.
+// is the year's. Both figures and their turns are the report's rule, kept, and so are the moments in which the rows
+// stand without a figure: the page's first steps, each flash's dark half and the pause before the year's come in.
 void DrawSales(Graphics& g, int right, int y, const MonthEndReport::RivalSale& store) {
     constexpr int kLineHeight = 12;
     const int count = GetCount();

@@ -280,6 +280,40 @@ TEST_F(StoreTest, TapsSkipToThePagesMarks) {
     for (const int count : {37, 69, 118}) EXPECT_EQ(tapped(true), count);
 }
 
+// The year's ranking first flashes each store's gain of the month, then scrolls in its takings for the year, and
+// between them its rows stand bare for a moment: as the page opens, while a flash is off, and before the year's come.
+TEST_F(StoreTest, TheYearsRankingFlashesTheMonthsGainsThenShowsTheYearsTakings) {
+    user.monthEnd_.Start_endMonth(ENDMONTHSTATE_RIVAL3);
+    const int stores = Min(user.monthEnd_.dayRivalSaleList_.Size(), 3);
+    ASSERT_GT(stores, 0);
+    // How many pieces of the gains' figures and of the year's show at the page's count, some part of each inside the
+    // clip that it was drawn under.
+    const auto figures = [&](int count) {
+        user.paramI_[PARAMI_ENDMONTH_STATECNT] = count - 2;
+        std::pair<int, int> pieces;
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.shown.right <= mark.shown.left || mark.shown.bottom <= mark.shown.top) continue;
+            const std::string what = mark.what.ToUtf8();
+            pieces.first += what.find("number05") != std::string::npos;
+            pieces.second += what.find("number08") != std::string::npos;
+        }
+        return pieces;
+    };
+    const auto [bareGains, bareYear] = figures(2);
+    enum Shown { kNothing, kGains, kYear };
+    const std::vector<std::pair<int, Shown>> cases = {{10, kGains}, {18, kNothing}, {28, kGains}, {34, kNothing},
+                                                      {45, kGains}, {54, kNothing}, {90, kYear},  {117, kYear}};
+    for (const auto& [count, shown] : cases) {
+        const auto [gains, year] = figures(count);
+        EXPECT_EQ(gains > bareGains, shown == kGains) << count;
+        EXPECT_EQ(year > bareYear, shown == kYear) << count;
+        // A figure and its sign for every row.
+        if (shown != kNothing) {
+            EXPECT_GE(shown == kGains ? gains - bareGains : year - bareYear, 2 * stores) << count;
+        }
+    }
+}
+
 TEST_F(StoreTest, TheReportsDetailsShowTheMachinesAndTheReportGoesOnAfterThem) {
     user.monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
     driver.Step(12);

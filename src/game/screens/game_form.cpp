@@ -546,9 +546,11 @@ bool GameForm::ProcessBackKey() {
     return (state_ == STATE_MAIN && IsReportInSight()) || MyFormBase::ProcessBackKey();
 }
 
+// A clock set back since the report was last drawn, as the computer's time is corrected, ends the moment after it
+// rather than keep the floor shut for as long as it went back.
 bool GameForm::IsReportInSight() const {
-    const bool justClosed =
-        reportDrawnAtMillis_ && JSystem::CurrentTimeMillis() - *reportDrawnAtMillis_ < SubForm::TOUCH_GUARD_MILLIS;
+    const std::int64_t since = reportDrawnAtMillis_ ? JSystem::CurrentTimeMillis() - *reportDrawnAtMillis_ : -1;
+    const bool justClosed = since >= 0 && since < SubForm::TOUCH_GUARD_MILLIS;
     return MonthEndReport::IsShown() || justClosed;
 }
 

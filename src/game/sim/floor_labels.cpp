@@ -357,18 +357,14 @@ int DropBelowWhatItMeets(const Rect& room, const LabelOwner& owner, OverMarks ma
         }
     }
     const Rect onTheFloor = OnTheFloor(room);
+    int reach = 2 * room.Height;
     for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
         for (const Claim& claim : *claims) {
             if (claim.owner == owner) continue;
             lifts.push_back(onTheFloor.Y - (claim.room.Y + claim.room.Height + kClearPixel));
             lifts.push_back(onTheFloor.Y + onTheFloor.Height + kClearPixel - claim.room.Y);
-        }
-    }
-    int reach = 2 * room.Height;
-    if (owner.kind == LabelOwner::kMachine) {
-        for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
-            for (const Claim& claim : *claims) {
-                if (claim.owner != owner) reach = std::max(reach, room.Height + claim.room.Height + kClearPixel);
+            if (owner.kind == LabelOwner::kMachine) {
+                reach = std::max(reach, room.Height + claim.room.Height + kClearPixel);
             }
         }
     }

@@ -103,7 +103,7 @@ Balloon& PrepareBalloon(int kind, int index, int value) {
 void DrawBalloon(Graphics& g, int ox, int oy, const HumanEffect& balloon, const Human& owner) {
     if (!GameScreen::IsInSight(ox, oy)) return;
     const int bob = balloon.value == Human::CF_ID_ROGER_ADVERTISE && balloon.count % 6 >= 3 ? 2 : 0;
-    // The text is set where it is drawn.
+    // Draw_charaFukidasi_cpos sets the balloon's text and colour as it draws it, once a frame.
     Balloon& shared = PeoplesBalloon();
     shared.MarksOwner = owner.uid_;
     const ScopeExit anyones([&shared] { shared.MarksOwner = -1; });

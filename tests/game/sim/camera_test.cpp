@@ -1,5 +1,6 @@
 #include "game/sim/camera.h"
 
+#include "engine/clock.h"
 #include "floor_test.h"
 #include "framework/base/streams.h"
 #include "framework/graphics/canvas.h"
@@ -370,6 +371,27 @@ TEST_F(CameraTest, WhileTheMonthsReportIsUpAClickOrEnterOpensNothingUnderIt) {
         MonthEndReport::Finish_endMonth();
         driver.Step(2);
     }
+}
+
+// The floor stays shut to Enter for a moment after the month's report closes, and no longer, even where the clock
+// is set back meanwhile, as when the computer's time is corrected.
+TEST_F(CameraTest, EnterOpensAMachineOnceTheReportHasClosedThoughTheClockWasSetBack) {
+    const Ref<GameMachine> crane = Place("plush_crane", Inside(2, 3));
+    DismissWindows();
+    const Point at = crane->GetCenterSpos();
+    screen::Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
+    driver.Step(12);
+    MonthEndReport::Finish_endMonth();
+    driver.Step(2);
+    engine::Clock::UseManual(engine::Clock::UtcMillis() - 60 * 60 * 1000);
+    App().humans_.Clear();
+    GameForm::SetCameraPosition(at.X, at.Y);
+    Camera::GetInstance().cursorCnt_ = 0;
+    driver.Step(3);
+    ASSERT_EQ(Camera::GetInstance().subGameMachine_, crane);
+    ClickKey(kSelect);
+    driver.Step(2);
+    EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_NEWVER);
 }
 
 // With the clock running, a click on a machine's tile picks it however quick the click, at either speed, and a second

@@ -153,6 +153,9 @@ void ChooseALocaleThatDrawsTheMessage(std::string_view message) {
 // gives up on the box at once. The box is the only word that a game started from a menu has, so it is asked again.
 constexpr int BOX_TRIES = 4;
 constexpr auto BOX_RETRY_PAUSE = std::chrono::milliseconds(250);
+// SDL answers alike when the box stood and then went without an answer: its display went away under it, or someone
+// ended it by force. A try that lasted this long had its box up, which was seen and is not asked for again.
+constexpr auto BOX_SEEN = std::chrono::seconds(2);
 
 }  // namespace
 
@@ -169,7 +172,9 @@ void ShowFailureBox(const std::string& title, const std::string& message) {
     bool shown = false;
     for (int tried = 0; !shown && tried < BOX_TRIES; ++tried) {
         if (tried > 0) std::this_thread::sleep_for(BOX_RETRY_PAUSE);
-        shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+        const auto start = std::chrono::steady_clock::now();
+        shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0 ||
+                std::chrono::steady_clock::now() - start >= BOX_SEEN;
     }
     boxOwner = 0;
     if (!shown) console::Warning("the failure could not be shown in a window");

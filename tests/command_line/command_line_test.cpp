@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <regex>
 #include <thread>
@@ -19,6 +20,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 using testing::StartsWith;
 
 class CommandLine : public testing::Test {
@@ -236,6 +238,30 @@ TEST_F(CommandLine, AFailureToStartIsShownInAWindowToo) {
     kill(id, SIGTERM);
     EXPECT_TRUE(waitUntil(gone)) << "the box outlived its game";
 
+    // A box that was up a while and then ended by force, as a desktop's force quit ends it, was seen: its game ends
+    // then and shows no other.
+    constexpr auto standsToBeRead = std::chrono::seconds(3);
+    const int forced = showInBackground("", "");
+    std::string box;
+    const auto found = [&] {
+        static const std::regex BOX("(0x[0-9a-f]+) \"Brixolade\":");
+        const std::optional<std::string> windows = listWindows();
+        std::smatch match;
+        if (windows && std::regex_search(*windows, match, BOX)) box = match[1];
+        return !box.empty();
+    };
+    ASSERT_TRUE(waitUntil(found)) << "no box showed";
+    std::this_thread::sleep_for(standsToBeRead);
+    engine::ChildProcess("/usr/bin/xkill", {"-display", display, "-id", box}).GetOutput();
+    const auto ended = [&] {
+        std::ifstream stat("/proc/" + std::to_string(forced) + "/stat");
+        std::string process, name, state;
+        return !(stat >> process >> name >> state) || state == "Z";
+    };
+    EXPECT_TRUE(waitUntil(ended)) << "the box was shown again";
+    kill(forced, SIGTERM);
+    EXPECT_TRUE(waitUntil(gone));
+
     // The box is as wide as its longest line. A Japanese one is drawn whole even where the system's locale is not
     // installed or is not UTF-8, as it is when the letters are drawn at all in a UTF-8 one.
     const auto widthOfTheBox = [&](const std::string& environment) {
@@ -260,8 +286,10 @@ TEST_F(CommandLine, AFailureToStartIsShownInAWindowToo) {
     const std::string script = R"(cd "$0"; exec env -i HOME="$0" DISPLAY="$2" "$1" --data-dir taken 2>&1)";
     const engine::ChildProcess started("/bin/sh", {"-c", script, home.Path(), game, display});
     EXPECT_TRUE(waitUntil(shown)) << "no box showed for a game started in the foreground";
+    std::this_thread::sleep_for(standsToBeRead);
     screen.reset();  // which closes the window
     EXPECT_THAT(started.GetOutput(), StartsWith("brixolade: another copy is already running on "));
+    EXPECT_THAT(started.GetOutput(), Not(HasSubstr("could not be shown"))) << "the box that stood is told as unseen";
 }
 
 }  // namespace

@@ -272,8 +272,8 @@ void MonthEndReport::Draw_endMonth_popularGame(Graphics& g, int ox, int oy) cons
         const int room = pointsLeft - (repute ? kReputeIconWidth + 2 : 2) - (ox + 57);
         const int x = DrawRankedName(g, ox, y, row, ICON_GENRE, game.icon_, game.Get_name(), Min(kNameWidth, room));
         if (repute) Draw_icon(g, x, y - 3, ICON_NICO, GameData::Get_reputeIconIndex(entry.repute));
-        // A machine's popularity points, written "pt" in either language as a guest's favour points are: a game's
-        // score is another count, and only it takes 点 (in English "pt" too), 枚 or 個. Kept.
+        // Popularity points take the points picture, "PT" in either language, as a guest's favour points do: only a
+        // game's score is counted in 点, 枚 or 個. Kept.
         Draw_ptValue(g, pointsRight, y, entry.points, RESCOM_SEB_NUMBER08, Graphics::ANCHOR_RIGHT, 0);
     }
 }

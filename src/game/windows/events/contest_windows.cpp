@@ -214,8 +214,8 @@ void ContestListWindow::Draw(SubForm& window, Graphics& g) {
     if (!showsScores) DrawLabel(g, "店内", 168, kHeadingY, SC_WINDOW_BLACK, kRight);
     DrawLabel(g, showsScores ? "ハイスコア" : "前回", kScoreX, kHeadingY, SC_WINDOW_BLACK, kRight);
 
-    // The title bears the season that may be entered, each row its own contest's season: as a season begins, the list
-    // shows the coming season's contests ahead, greyed, under the coming season's mark. The layout's rule, kept.
+    // The title bears the season that may be entered, each row its own contest's season: the next season's contests
+    // show ahead, greyed, under their own mark. The layout's rule, kept.
     kList.Draw(window, g, contests_.Size(), [&](int index, int y) {
         const Contest& contest = *contests_[index];
         const Ref<GameData> game = contest.Get_gameData();

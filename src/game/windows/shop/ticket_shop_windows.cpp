@@ -188,9 +188,8 @@ bool TicketBannerWindow::Update(SubForm& window) {
     return true;
 }
 
-// The popup answers a purchase, centred on the screen as the shop's rule places it. Like every question over a window,
-// it hides the shop while it stands, and what lies under the shop shows behind it: the floor, or in the evening the
-// month's report, whose board on a wide view takes the screen's middle too. The rule's place, kept.
+// Centred on the screen, where the shop's rule sets it. As any window over another, it hides the shop while it stands,
+// so in the evening it stands over the month's report, whose board takes the middle of a wide view too. Kept.
 void TicketBannerWindow::Draw(SubForm& window, Graphics& g) {
     constexpr int kMiddle = SubForm::BOX_SIZE / 2;
     if (window.offscreen_ && !window.offscreen_->IsEmpty()) {

@@ -343,8 +343,9 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
 }
 
 // Fighters that stand together shouted into one balloon ("Bull Rush!" over "Hai-yah!"), and a shout near the top
-// stood over the other side's name and meter. A balloon slides the least way out from under those and from the
-// balloons drawn before it, inside the big screen; a fighter still passes in front of the shouts before it.
+// stood over the names and meters, its own side's as well as the other's ("Futile." over the rival's bars and face).
+// A balloon slides the least way out from under those and from the balloons drawn before it, inside the big screen;
+// a fighter still passes in front of the shouts before it.
 std::vector<RectangleF> TournamentManager::DrawFighters(Graphics& g, int top) const {
     const auto hud = [&](bool enemy) {
         const int width = kWindowWidth / 2 - kHudInner;
@@ -356,7 +357,7 @@ std::vector<RectangleF> TournamentManager::DrawFighters(Graphics& g, int top) co
     const ScopeExit uncovered([] { Balloon::SetCovers({}); });
     for (const auto& fighter : bp_) {
         std::vector<RectangleF> covers = shouts;
-        covers.push_back(hud(!fighter->Is_enemyTeam()));
+        for (const bool enemy : {false, true}) covers.push_back(hud(enemy));
         Balloon::SetCovers(std::move(covers));
         const Point at = ScreenPosition(*fighter, top);
         const RectangleF shout = fighter->Draw(g, at.X, at.Y, top + kFloorY);

@@ -490,6 +490,34 @@ TEST_P(FightLooks, AShoutKeepsClearOfAnotherShoutAndOfTheOtherSidesNameAndMeter)
     }
 }
 
+// A fighter under its own side's name and meter ("Futile." over the rival's bars and face) shouts clear of them too.
+TEST_P(FightLooks, AShoutKeepsClearOfItsOwnSidesNameAndMeter) {
+    constexpr int kTop = 60;
+    Scene& scene = FightDrawnAt(kTop);
+    const int stageLeft = GameView::GetInstance().GetGameWidth() / 2 - 120;
+    const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
+    const int left = Scene::GetWindowLeft(), right = left + Scene::kWindowWidth;
+    for (const auto& [index, feetX] : {std::pair{0, left + 30}, std::pair{2, right - 30}}) {
+        Fighter& shouting = *scene.bp_[index];
+        shouting.pos_.x_ = static_cast<float>(feetX - stageLeft - arenaOffset);
+        shouting.pos_.y_ = 12;
+        shouting.SetAssistFukidashi(Fighter::ASSIST_STRID_ATK1, 0);
+        const String shout = LT(shouting.GetChara()->assistFukidashi_[Fighter::ASSIST_STRID_ATK1]);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto text = std::ranges::find_if(marks, [&](const auto& mark) { return mark.what == shout; });
+        ASSERT_NE(text, marks.end()) << "fighter " << index;
+        // The strip of bars, names and faces ends this far down the big screen.
+        EXPECT_GE(text->box.top, (kTop + 29) * kZoom) << "fighter " << index << ": " << shout.ToUtf8();
+        for (const auto& mark : marks) {
+            if (mark.what.ToUtf8().find("name_logo") == std::string::npos) continue;
+            const bool meet = std::min(mark.box.right, text->box.right) > std::max(mark.box.left, text->box.left) &&
+                              std::min(mark.box.bottom, text->box.bottom) > std::max(mark.box.top, text->box.top);
+            EXPECT_FALSE(meet) << "fighter " << index << ": " << shout.ToUtf8() << " over " << mark.what.ToUtf8();
+        }
+        shouting.SetAssistFukidashi(Fighter::kNone, 0);
+    }
+}
+
 // A fighter high in the air keeps its shout under the big screen's top, which cuts what lies above it.
 TEST_P(FightLooks, AShoutOverAFighterHighInTheAirStandsWholeUnderTheScreensTop) {
     constexpr int kTop = 60;

@@ -344,8 +344,9 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
 
 // Fighters that stand together shouted into one balloon ("Bull Rush!" over "Hai-yah!"), and a shout near the top
 // stood over the names and meters, its own side's as well as the other's ("Futile." over the rival's bars and face).
-// A balloon slides the least way out from under those and from the balloons drawn before it, inside the big screen;
-// a fighter still passes in front of the shouts before it.
+// Moved down out of the names, "Bull Rush!" came to stand on the rival's "2 HITS". A balloon slides the least way out
+// from under those, the hit counts and the balloons drawn before it, inside the big screen; a fighter still passes
+// in front of the shouts before it.
 std::vector<RectangleF> TournamentManager::DrawFighters(Graphics& g, int top) const {
     const auto hud = [&](bool enemy) {
         const int width = kWindowWidth / 2 - kHudInner;
@@ -353,11 +354,21 @@ std::vector<RectangleF> TournamentManager::DrawFighters(Graphics& g, int top) co
         return g.GetTransRect(static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
                               static_cast<float>(kHudHeight));
     };
+    // A balloon flush against a count's digits reads as part of it: it keeps a gap of a couple of pixels.
+    constexpr int kCountGap = 2;
+    std::vector<RectangleF> counts;
+    for (const HitCount& count : PlaceHitCounts(*this, top)) {
+        const Rectangle& reach = count.reach;
+        counts.push_back(g.GetTransRect(static_cast<float>(reach.left - kCountGap), static_cast<float>(reach.top),
+                                        static_cast<float>(reach.right - reach.left + 2 * kCountGap),
+                                        static_cast<float>(reach.bottom - reach.top)));
+    }
     std::vector<RectangleF> shouts;
     const ScopeExit uncovered([] { Balloon::SetCovers({}); });
     for (const auto& fighter : bp_) {
         std::vector<RectangleF> covers = shouts;
         for (const bool enemy : {false, true}) covers.push_back(hud(enemy));
+        covers.insert(covers.end(), counts.begin(), counts.end());
         Balloon::SetCovers(std::move(covers));
         const Point at = ScreenPosition(*fighter, top);
         const RectangleF shout = fighter->Draw(g, at.X, at.Y, top + kFloorY);

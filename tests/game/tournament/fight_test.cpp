@@ -518,6 +518,28 @@ TEST_P(FightLooks, AShoutKeepsClearOfItsOwnSidesNameAndMeter) {
     }
 }
 
+// A shout moved down out of the names stood on the hit count under them ("Bull Rush!" over the rival's "2 HITS").
+TEST_P(FightLooks, AShoutKeepsClearOfTheHitCounts) {
+    constexpr int kTop = 60;
+    Scene& scene = FightDrawnAt(kTop);
+    const int stageLeft = GameView::GetInstance().GetGameWidth() / 2 - 120;
+    const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
+    const int left = Scene::GetWindowLeft(), right = left + Scene::kWindowWidth;
+    for (const auto& fighter : scene.bp_) fighter->assist_[Fighter::ASSISTIDX_COMBO_NUM] = 2;
+    for (const auto& [index, feetX] : {std::pair{0, left + 30}, std::pair{2, right - 30}, std::pair{1, right - 40}}) {
+        Fighter& shouting = *scene.bp_[index];
+        shouting.pos_.x_ = static_cast<float>(feetX - stageLeft - arenaOffset);
+        shouting.pos_.y_ = 0;
+        shouting.SetAssistFukidashi(Fighter::ASSIST_STRID_ATK1, 0);
+        const lab::looks::Findings found =
+            lab::looks::Inspect(SettledFrameMarks(), 1280, 720, std::string(GetParam()) == "ja");
+        for (const std::string& overlap : found.overlaps) {
+            EXPECT_EQ(overlap.find("balloon"), std::string::npos) << "fighter " << index << ": " << overlap;
+        }
+        shouting.SetAssistFukidashi(Fighter::kNone, 0);
+    }
+}
+
 // A fighter high in the air keeps its shout under the big screen's top, which cuts what lies above it.
 TEST_P(FightLooks, AShoutOverAFighterHighInTheAirStandsWholeUnderTheScreensTop) {
     constexpr int kTop = 60;

@@ -490,14 +490,17 @@ TEST_P(FightLooks, AShoutKeepsClearOfAnotherShoutAndOfTheOtherSidesNameAndMeter)
     }
 }
 
-// A fighter under its own side's name and meter ("Futile." over the rival's bars and face) shouts clear of them too.
-TEST_P(FightLooks, AShoutKeepsClearOfItsOwnSidesNameAndMeter) {
+// A fighter under its own side's name and meter ("Futile." over the rival's bars and face) shouts clear of them too,
+// and a fighter near the middle shouts clear of the timer between the two sides.
+TEST_P(FightLooks, AShoutKeepsClearOfItsOwnSidesNameAndMeterAndOfTheTimer) {
     constexpr int kTop = 60;
     Scene& scene = FightDrawnAt(kTop);
     const int stageLeft = GameView::GetInstance().GetGameWidth() / 2 - 120;
     const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
     const int left = Scene::GetWindowLeft(), right = left + Scene::kWindowWidth;
-    for (const auto& [index, feetX] : {std::pair{0, left + 30}, std::pair{2, right - 30}}) {
+    const int middle = (left + right) / 2;
+    for (const auto& [index, feetX] : {std::pair{0, left + 30}, std::pair{2, right - 30}, std::pair{0, middle - 20},
+                                       std::pair{2, middle + 20}}) {
         Fighter& shouting = *scene.bp_[index];
         shouting.pos_.x_ = static_cast<float>(feetX - stageLeft - arenaOffset);
         shouting.pos_.y_ = 12;

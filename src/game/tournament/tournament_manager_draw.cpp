@@ -40,8 +40,9 @@ constexpr int kStageSize = 240;
 constexpr int kStageTop = 12;
 // How much lower everything of a side's second fighter lies.
 constexpr int CHARA2_HEIGHT = 6;
-// Each side's name logos and meters reach this far in from the big screen's middle and this far down from its top.
-constexpr int kHudInner = 15, kHudHeight = 29;
+// The strip of the sides' name logos and meters, with the timer between them, reaches this far down from the big
+// screen's top.
+constexpr int kHudHeight = 29;
 
 constexpr Color kBarFrame(246, 246, 246), kBarWell(39, 53, 74), kPower(245, 255, 89), kLostPower(255, 59, 112);
 constexpr Color kGaugeWell(47, 47, 47), kGaugePower(51, 255, 255);
@@ -343,20 +344,31 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
 }
 
 // Fighters that stand together shouted into one balloon ("Bull Rush!" over "Hai-yah!"), and a shout near the top
-// stood over the other side's name and meter. A balloon slides the least way out from under those and from the
-// balloons drawn before it, inside the big screen; a fighter still passes in front of the shouts before it.
+// stood over the names, meters and timer, its own side's as well as the other's ("Futile." over the rival's bars and
+// face).
+// Moved down out of the names, "Bull Rush!" came to stand on the rival's "2 HITS". A balloon slides the least way out
+// from under those, the hit counts and the balloons drawn before it, inside the big screen; a fighter still passes
+// in front of the shouts before it.
 std::vector<RectangleF> TournamentManager::DrawFighters(Graphics& g, int top) const {
-    const auto hud = [&](bool enemy) {
-        const int width = kWindowWidth / 2 - kHudInner;
-        const int left = enemy ? CentreX() + kHudInner : CentreX() - kWindowWidth / 2;
-        return g.GetTransRect(static_cast<float>(left), static_cast<float>(top), static_cast<float>(width),
-                              static_cast<float>(kHudHeight));
-    };
+    // The strip is one cover from side to side: with a cover for each side's names and meters, a shout slid out of
+    // one into the gap between them and stood on the timer.
+    const RectangleF strip = g.GetTransRect(static_cast<float>(CentreX() - kWindowWidth / 2), static_cast<float>(top),
+                                            static_cast<float>(kWindowWidth), static_cast<float>(kHudHeight));
+    // A balloon flush against a count's digits reads as part of it: it keeps a gap of a couple of pixels.
+    constexpr int kCountGap = 2;
+    std::vector<RectangleF> counts;
+    for (const HitCount& count : PlaceHitCounts(*this, top)) {
+        const Rectangle& reach = count.reach;
+        counts.push_back(g.GetTransRect(static_cast<float>(reach.left - kCountGap), static_cast<float>(reach.top),
+                                        static_cast<float>(reach.right - reach.left + 2 * kCountGap),
+                                        static_cast<float>(reach.bottom - reach.top)));
+    }
     std::vector<RectangleF> shouts;
     const ScopeExit uncovered([] { Balloon::SetCovers({}); });
     for (const auto& fighter : bp_) {
         std::vector<RectangleF> covers = shouts;
-        covers.push_back(hud(!fighter->Is_enemyTeam()));
+        covers.push_back(strip);
+        covers.insert(covers.end(), counts.begin(), counts.end());
         Balloon::SetCovers(std::move(covers));
         const Point at = ScreenPosition(*fighter, top);
         const RectangleF shout = fighter->Draw(g, at.X, at.Y, top + kFloorY);

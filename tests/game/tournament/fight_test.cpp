@@ -490,6 +490,59 @@ TEST_P(FightLooks, AShoutKeepsClearOfAnotherShoutAndOfTheOtherSidesNameAndMeter)
     }
 }
 
+// A fighter under its own side's name and meter ("Futile." over the rival's bars and face) shouts clear of them too,
+// and a fighter near the middle shouts clear of the timer between the two sides.
+TEST_P(FightLooks, AShoutKeepsClearOfItsOwnSidesNameAndMeterAndOfTheTimer) {
+    constexpr int kTop = 60;
+    Scene& scene = FightDrawnAt(kTop);
+    const int stageLeft = GameView::GetInstance().GetGameWidth() / 2 - 120;
+    const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
+    const int left = Scene::GetWindowLeft(), right = left + Scene::kWindowWidth;
+    const int middle = (left + right) / 2;
+    for (const auto& [index, feetX] : {std::pair{0, left + 30}, std::pair{2, right - 30}, std::pair{0, middle - 20},
+                                       std::pair{2, middle + 20}}) {
+        Fighter& shouting = *scene.bp_[index];
+        shouting.pos_.x_ = static_cast<float>(feetX - stageLeft - arenaOffset);
+        shouting.pos_.y_ = 12;
+        shouting.SetAssistFukidashi(Fighter::ASSIST_STRID_ATK1, 0);
+        const String shout = LT(shouting.GetChara()->assistFukidashi_[Fighter::ASSIST_STRID_ATK1]);
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto text = std::ranges::find_if(marks, [&](const auto& mark) { return mark.what == shout; });
+        ASSERT_NE(text, marks.end()) << "fighter " << index;
+        // The strip of bars, names and faces ends this far down the big screen.
+        EXPECT_GE(text->box.top, (kTop + 29) * kZoom) << "fighter " << index << ": " << shout.ToUtf8();
+        for (const auto& mark : marks) {
+            if (mark.what.ToUtf8().find("name_logo") == std::string::npos) continue;
+            const bool meet = std::min(mark.box.right, text->box.right) > std::max(mark.box.left, text->box.left) &&
+                              std::min(mark.box.bottom, text->box.bottom) > std::max(mark.box.top, text->box.top);
+            EXPECT_FALSE(meet) << "fighter " << index << ": " << shout.ToUtf8() << " over " << mark.what.ToUtf8();
+        }
+        shouting.SetAssistFukidashi(Fighter::kNone, 0);
+    }
+}
+
+// A shout moved down out of the names stood on the hit count under them ("Bull Rush!" over the rival's "2 HITS").
+TEST_P(FightLooks, AShoutKeepsClearOfTheHitCounts) {
+    constexpr int kTop = 60;
+    Scene& scene = FightDrawnAt(kTop);
+    const int stageLeft = GameView::GetInstance().GetGameWidth() / 2 - 120;
+    const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
+    const int left = Scene::GetWindowLeft(), right = left + Scene::kWindowWidth;
+    for (const auto& fighter : scene.bp_) fighter->assist_[Fighter::ASSISTIDX_COMBO_NUM] = 2;
+    for (const auto& [index, feetX] : {std::pair{0, left + 30}, std::pair{2, right - 30}, std::pair{1, right - 40}}) {
+        Fighter& shouting = *scene.bp_[index];
+        shouting.pos_.x_ = static_cast<float>(feetX - stageLeft - arenaOffset);
+        shouting.pos_.y_ = 0;
+        shouting.SetAssistFukidashi(Fighter::ASSIST_STRID_ATK1, 0);
+        const lab::looks::Findings found =
+            lab::looks::Inspect(SettledFrameMarks(), 1280, 720, std::string(GetParam()) == "ja");
+        for (const std::string& overlap : found.overlaps) {
+            EXPECT_EQ(overlap.find("balloon"), std::string::npos) << "fighter " << index << ": " << overlap;
+        }
+        shouting.SetAssistFukidashi(Fighter::kNone, 0);
+    }
+}
+
 // A fighter high in the air keeps its shout under the big screen's top, which cuts what lies above it.
 TEST_P(FightLooks, AShoutOverAFighterHighInTheAirStandsWholeUnderTheScreensTop) {
     constexpr int kTop = 60;

@@ -872,6 +872,29 @@ TEST_F(TournamentShowTest, TheCupOfATournamentNotYetEnteredIsDrawnWhole) {
     EXPECT_GT(opaque, 2 * kHeight);
 }
 
+// The cup beside a tournament's name on its invitation stands on the title bar's top row, and a cup the height of its
+// cell stood taller than the bar's blue, cut by the light line over it and the lamps under it. Each cup of the set,
+// whatever the cup's state, keeps to the blue: clear of the cell's first row and of its last two.
+TEST_F(TournamentShowTest, TheCupsBesideATournamentsNameStayInsideTheTitleBar) {
+    constexpr int kWidth = 17, kHeight = 18, kStates = 5, kBlueFrom = 1, kBlueTo = kHeight - 2;
+    const Ref<Image> cups = App().resCom_->GetImage(RESCOM_IMG_ICON_TROPHY01);
+    ASSERT_GE(cups->GetWidth(), kWidth * kStates);
+    for (int state = 0; state < kStates; ++state) {
+        const std::vector<engine::Color> pixels = cups->GetPixels(kWidth * state, 0, kWidth, kHeight);
+        int first = kHeight, last = -1;
+        for (int row = 0; row < kHeight; ++row) {
+            for (int column = 0; column < kWidth; ++column) {
+                if (pixels[row * kWidth + column].a == 0) continue;
+                first = std::min(first, row);
+                last = std::max(last, row);
+            }
+        }
+        EXPECT_GE(first, kBlueFrom) << "state " << state;
+        EXPECT_LT(last, kBlueTo) << "state " << state;
+        EXPECT_GE(last - first, 10) << "state " << state << " still reads as a cup";
+    }
+}
+
 // The stage, centred on the screen as its layout sets, reaches the floor's top bar in both shapes: upright its own bar
 // lay over the tickets and hearts, cut in half. The floor's bar and gauge wait whole under the show, and under the
 // score.

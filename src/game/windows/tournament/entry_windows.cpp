@@ -389,7 +389,8 @@ bool FighterChoiceWindow::Update(SubForm& window) {
     // The game's own keys only switch between the two fighters and leave the decide button to the finger. On the
     // desktop the keys stand for the finger, so they step on from the second fighter to OK and round again to the
     // first, as in every window whose keys must reach what a click reaches; the wheel stops at the first fighter and
-    // at OK. Select on a fighter does nothing, as a click on one only chooses it.
+    // at OK. Select on a fighter does nothing, as the choice's rule sets and as a click on one only highlights it: the
+    // fighter is changed by Left and Right or the arrows beside the row, and the README says so.
     int row = select == DECIDE ? kSlots : select;
     if (CycleUpDown(row, kSlots + 1)) select = row == kSlots ? DECIDE : row;
 

@@ -499,8 +499,8 @@ TEST_P(FightLooks, AShoutKeepsClearOfItsOwnSidesNameAndMeterAndOfTheTimer) {
     const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
     const int left = Scene::GetWindowLeft(), right = left + Scene::kWindowWidth;
     const int middle = (left + right) / 2;
-    for (const auto& [index, feetX] : {std::pair{0, left + 30}, std::pair{2, right - 30}, std::pair{0, middle - 20},
-                                       std::pair{2, middle + 20}}) {
+    for (const auto& [index, feetX] :
+         {std::pair{0, left + 30}, std::pair{2, right - 30}, std::pair{0, middle - 20}, std::pair{2, middle + 20}}) {
         Fighter& shouting = *scene.bp_[index];
         shouting.pos_.x_ = static_cast<float>(feetX - stageLeft - arenaOffset);
         shouting.pos_.y_ = 12;

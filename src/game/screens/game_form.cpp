@@ -272,9 +272,9 @@ GameForm::Step GameForm::UpdateState() {
         case STATE_EXTENSION:
             if (Update_extension()) FinishExtension();
             break;
-        // The player's own Quit ends the game as asked and saves nothing: the game is kept only by the corner's
-        // Save and by the month's autosave, and the play since then is given up. Closing the window instead keeps
-        // the game in the autosave row (Main::OnClose).
+        // A request to close ends the game as the menu's Quit and the floor's Escape do, and like them saves nothing:
+        // the game is kept only by the corner's Save and by the month's autosave, and the play since then is given
+        // up. Closing the window instead keeps the game in the autosave row (Main::OnClose).
         case STATE_APPLI_QUIT:
             if (stateCnt_ < kQuitDelay) break;
             formMan_->RemoveAllForms();

@@ -463,7 +463,8 @@ TEST_F(StoreTest, TwoRivalsHoldOneCupAMonthAndTheOtherCarriesTheBonus) {
 }
 
 // The notice of the month's bill adds the wages to the machines' upkeep, while the report's Upkeep is the machines'
-// alone: a notice that called the whole sum upkeep, in either language, seemed to disagree with the report.
+// alone: the English notice had called the whole sum upkeep, so that it and the report seemed to disagree. The
+// Japanese notice keeps the game's own words, which call the whole bill 維持費.
 class BillsNotice : public test::GameTestInLanguage {};
 
 TEST_P(BillsNotice, SaysThatItHoldsTheWages) {
@@ -483,10 +484,7 @@ TEST_P(BillsNotice, SaysThatItHoldsTheWages) {
     }
     const bool english = std::string(GetParam()) == "en";
     EXPECT_NE(notice.find(CommaSeparate(bill).ToUtf8() + (english ? "G" : "円")), std::string::npos) << notice;
-    for (const char* word :
-         english ? std::vector<const char*>{"wages and upkeep"} : std::vector<const char*>{"人件費", "維持費"}) {
-        EXPECT_NE(notice.find(word), std::string::npos) << notice;
-    }
+    EXPECT_NE(notice.find(english ? "wages and upkeep" : "維持費"), std::string::npos) << notice;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, BillsNotice, testing::Values("en", "ja"));

@@ -138,9 +138,9 @@ bool IsConfirmKeyDown() {
 
 // Enter, Space or z read a talk on as a click does, and a player pressing on through its last page at the pace of
 // reading would confirm the chosen row of the list that it leaves on top, such as the services' first or the build
-// list's, and answer its question, unseen. So when a confirm key closed the talk, that window takes no confirm key
-// while they keep coming, each within TALK_PACE_MILLIS of the last. Any other key, an arrow or Back, is the player's
-// choice in what they see: it ends the moment and is taken.
+// list's, and answer its question, unseen. So when a confirm key closed the talk, that window takes no confirm key for
+// TALK_PACE_MILLIS (`HoldConfirmKeysAtTalkPace`). Any other key, an arrow or Back, is the player's choice in what they
+// see: it ends the moment and is taken.
 bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
     return LeftOnTopByTalk(window, last) && WithinTalkPace(last.talkConfirmedAt);
 }
@@ -151,9 +151,9 @@ bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
 // door, the quantity's button under the item list's last row. A player who finds the shop slow and clicks on at the
 // door would highlight that row with the next click and buy it with the one after, in the moment that the list takes
 // to be seen. So the window that such a press opened takes no click at its spot while the clicks keep coming there,
-// each within TALK_PACE_MILLIS of the last, and no confirm key while those keep coming, as a window that a talk leaves
-// does; a click elsewhere, an arrow or a press after a rest is the player's own, and one click on a highlighted row
-// still buys at once.
+// each within TALK_PACE_MILLIS of the last, and no confirm key for TALK_PACE_MILLIS from that press, as a window that
+// a talk leaves does; a click elsewhere, an arrow or a press after a rest is the player's own, and one click on a
+// highlighted row still buys at once.
 // The other windows that spend at a press are held so too. A service's question starts on "Go ahead" and pays at
 // Enter, and the list of items to use on a machine uses its highlighted row at Enter, so Enter pressed on from the row
 // that opened them would pay or use one unseen; the question that holds a game event has its "Yes" under the plan's

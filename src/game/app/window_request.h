@@ -111,11 +111,10 @@ struct TopFormSeen {
     // when it stops waiting however quickly they come.
     std::int64_t talkHeldSince = 0;
     std::int64_t talkHeldUntil = 0;
-    // The floor that a talk read on by the confirm keys uncovered, since when it has held them, 0 once it takes them,
-    // and when it stops holding them however steadily they come.
+    // The floor that a talk read on by the confirm keys uncovered, and since when it has held them, 0 once it takes
+    // them.
     WeakRef<FormBase> floorPaced;
     std::int64_t floorPacedSince = 0;
-    std::int64_t floorPacedEndsAt = 0;
     // The floor that a talk read on by clicks, or a click on the build list, uncovered, and since when it has held the
     // clicks at the spot, in screen pixels, that was clicked last; 0 once it takes them.
     WeakRef<FormBase> floorClicked;

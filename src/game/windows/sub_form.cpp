@@ -106,9 +106,8 @@ void SubForm::HoldTouchWhilePressed(std::int64_t at) {
     touchGuardRenewedByPresses_ = true;
 }
 
-void SubForm::HoldConfirmKeys(std::int64_t at, int boundMillis) {
+void SubForm::HoldConfirmKeys(std::int64_t at) {
     keyInvalidTime_ = at;
-    keyHoldEndsAt_ = at + boundMillis;
 }
 
 void SubForm::Draw(Graphics& g) {

@@ -54,16 +54,6 @@ public:
     // window that has stood on the screen for longer than a page takes to read, and so has been seen, even where it
     // spends, as an item's list that uses its highlighted row or a contest's page that enters.
     static constexpr int TALK_PACE_MILLIS = 1500;
-    // How long a window that spends nothing at a press holds the confirm keys at most. Twice the reading pace lets
-    // the press that closed the talk and one more go by unseen, and a reader who goes on at a steady second a press
-    // still moves the window on within about three seconds of seeing it.
-    static constexpr int KEY_HOLD_BOUND_MILLIS = 2 * TALK_PACE_MILLIS;
-    // How long a window that pays or uses something at a press holds the confirm keys at most, from when it showed.
-    // Held for as long as they came, a contest's page pressed on at a second's pace took none of ninety Enters, and
-    // looked dead. Four times the reading pace lets the presses that a reader makes before looking up go by, a press
-    // 1.2 s after an item's show among them; a window that has stood for six seconds has been seen, and a press then
-    // is the player's own.
-    static constexpr int SPEND_HOLD_BOUND_MILLIS = 4 * TALK_PACE_MILLIS;
 
     explicit SubForm(int type, int value1 = 0);
     SubForm(int type, int x, int y);
@@ -77,7 +67,7 @@ public:
     // From `at` the window takes no touch while the presses keep coming.
     void HoldTouchWhilePressed(std::int64_t at);
     // From `at` the window takes no confirm key while they keep coming at a reader's pace, for `boundMillis` at most.
-    void HoldConfirmKeys(std::int64_t at, int boundMillis);
+    void HoldConfirmKeys(std::int64_t at);
     // Translates the question, and starts on "no".
     static Ref<SubForm> MakeYesNoDialog(const String& question);
     static Ref<SubForm> MakeWait(int wait);
@@ -169,11 +159,9 @@ public:
     // in screen pixels. The clicks that go on there are that one's: for TALK_PACE_MILLIS from the last of them, the
     // spot, a resting hand's slack round it, takes none, and the rest of the window takes every click at once.
     std::optional<Point> talkClickSpot_;
-    // For TALK_PACE_MILLIS from this time the window takes no confirm key, and each one pressed starts it again; any
-    // other key ends it, and is taken. 0 for never.
+    // For TALK_PACE_MILLIS from this time the window takes no confirm key, and one pressed then sounds the buzzer and
+    // does not start it again; any other key ends it, and is taken. 0 for never.
     std::int64_t keyInvalidTime_ = 0;
-    // When the window stops holding the confirm keys however steadily they come; 0 for no end but a rest.
-    std::int64_t keyHoldEndsAt_ = 0;
 
     int humanCharaType_ = SPEAKER_EVENTCHARA;
     int humanCharaDataId_ = 0;

@@ -18,6 +18,7 @@
 #include "game/tournament/tournament_manager.h"
 #include "game/tournament/tournament_show.h"
 #include "game/windows/sub_form.h"
+#include "ids/sound.h"
 
 namespace brix::game {
 namespace {
@@ -137,9 +138,9 @@ bool IsConfirmKeyDown() {
 
 // Enter, Space or z read a talk on as a click does, and a player pressing on through its last page at the pace of
 // reading would confirm the chosen row of the list that it leaves on top, such as the services' first or the build
-// list's, and answer its question, unseen. So when a confirm key closed the talk, that window takes no confirm key
-// while they keep coming, each within TALK_PACE_MILLIS of the last. Any other key, an arrow or Back, is the player's
-// choice in what they see: it ends the moment and is taken.
+// list's, and answer its question, unseen. So when a confirm key closed the talk, that window takes no confirm key for
+// TALK_PACE_MILLIS (`HoldConfirmKeysAtTalkPace`). Any other key, an arrow or Back, is the player's choice in what they
+// see: it ends the moment and is taken.
 bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
     return LeftOnTopByTalk(window, last) && WithinTalkPace(last.talkConfirmedAt);
 }
@@ -150,9 +151,9 @@ bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
 // door, the quantity's button under the item list's last row. A player who finds the shop slow and clicks on at the
 // door would highlight that row with the next click and buy it with the one after, in the moment that the list takes
 // to be seen. So the window that such a press opened takes no click at its spot while the clicks keep coming there,
-// each within TALK_PACE_MILLIS of the last, and no confirm key while those keep coming, as a window that a talk leaves
-// does; a click elsewhere, an arrow or a press after a rest is the player's own, and one click on a highlighted row
-// still buys at once.
+// each within TALK_PACE_MILLIS of the last, and no confirm key for TALK_PACE_MILLIS from that press, as a window that
+// a talk leaves does; a click elsewhere, an arrow or a press after a rest is the player's own, and one click on a
+// highlighted row still buys at once.
 // The other windows that spend at a press are held so too. A service's question starts on "Go ahead" and pays at
 // Enter, and the list of items to use on a machine uses its highlighted row at Enter, so Enter pressed on from the row
 // that opened them would pay or use one unseen; the question that holds a game event has its "Yes" under the plan's
@@ -162,8 +163,8 @@ bool FollowsAConfirmedTalk(const SubForm& window, const TopFormSeen& last) {
 // "Yes" and takes on a clerk who is paid each month, so Enter pressed on from the applicants would hire the first one
 // shown before the question is read. `typeUnder` is the window that the new one opened over.
 // The contests' list that the season's talk leaves opens a page at Enter and spends nothing, so it is held as any
-// window that a talk leaves is, within the talk's pace and for KEY_HOLD_BOUND_MILLIS at most: an Enter after a longer
-// pause is the player's own, and the page it opens holds the keys that come on from it.
+// window that a talk leaves is, for the talk's pace: an Enter after it is the player's own, and the page it opens
+// holds the keys that come on from it.
 bool SpendsAtAPress(int type, int typeUnder) {
     switch (type) {
         case TYPE_SHOPPING_ITEMSELECT:
@@ -303,25 +304,22 @@ void HoldTalkUntilRested(SubForm& talk, const Ref<FormBase>& top, TopFormSeen& l
     HoldKeysUntilRested(top, last.talkHeldSince, pressedAfter);
 }
 
-// The confirm keys that go on past a talk at the pace of reading are held while they keep coming; any other key is
-// taken, and ends the hold. `since` is when the hold last started, 0 once it has ended. A key is seen by the frame
-// after it went down, as much as a frame's length late, so it is counted as coming within the pace when the pace was
-// still going as the frame before looked (`pressedAfter`): presses 1.47 s apart seen 1.5 s apart are still the
-// reader's.
-// A window holds them for a bounded time, until `endsAt` when set, however steadily they come: held while they came,
-// the event's stage or the plan's chooser would look dead to a reader who presses once a second, and so would a
-// contest's page or placement, which spend at a press and so hold them longer.
-void HoldConfirmKeysAtTalkPace(const Ref<FormBase>& top, std::int64_t& since, std::int64_t pressedAfter,
-                               std::int64_t endsAt = 0) {
-    if (endsAt != 0 && JSystem::CurrentTimeMillis() >= endsAt) since = 0;
+// The confirm keys that go on past a talk at the pace of reading are held for TALK_PACE_MILLIS from `since`, the press
+// that closed the talk or opened the window; any other key is taken, and ends the hold. `since` is 0 once it has
+// ended. A confirm key that the hold refuses sounds the buzzer, so the player knows it was heard and turned away, and
+// does not start the hold again: a player who opened a window at one Enter, read it, and pressed again a second later
+// found each such Enter lost and the wait begun anew, and one pressed every second was never taken. By then the window
+// has stood for as long as a page takes to read, and the next Enter is the player's own.
+void HoldConfirmKeysAtTalkPace(const Ref<FormBase>& top, std::int64_t& since) {
+    if (since != 0 && !WithinTalkPace(since)) since = 0;
     if (since != 0 && IsKeyPressed()) {
         if (!IsConfirmKeyDown()) {
             since = 0;
-        } else if (WithinTalkPace(since) || WithinGuard(since, SubForm::TALK_PACE_MILLIS, pressedAfter)) {
-            since = JSystem::CurrentTimeMillis();
+        } else {
+            AppData::GetInstance().PlaySe(RESSOUND_SND_SE_BU);
         }
     }
-    Canvas::GetInstance().SetConfirmGuard(top, WithinTalkPace(since));
+    Canvas::GetInstance().SetConfirmGuard(top, since != 0);
 }
 
 // The floor that the fight's last window uncovers takes no key until the player has stopped pressing for half a second.
@@ -336,24 +334,22 @@ void HoldFloorKeys(TopFormSeen& last) {
 
 // The floor that a talk read on by the confirm keys uncovers, such as the placement whose OK builds and pays at one
 // Enter, holds the confirm keys as a window that such a talk leaves does, for as long as it stays on top.
-void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last, std::int64_t pressedAfter) {
+void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last) {
     const Ref<FormBase> floor = last.floorPaced.Lock();
     if (!floor) return;
     if (floor == top) {
-        HoldConfirmKeysAtTalkPace(top, last.floorPacedSince, pressedAfter, last.floorPacedEndsAt);
+        HoldConfirmKeysAtTalkPace(top, last.floorPacedSince);
         if (last.floorPacedSince != 0) return;
     }
     Canvas::GetInstance().SetConfirmGuard(floor, false);
     last.floorPaced = {};
-    last.floorPacedSince = last.floorPacedEndsAt = 0;
+    last.floorPacedSince = 0;
 }
 
-// The floor holds the confirm keys that keep coming for as long as a window that spends does: in placement its OK
-// builds and pays.
+// The floor holds the confirm keys as a window that spends does: in placement its OK builds and pays.
 void StartHoldingFloorConfirmKeys(const Ref<FormBase>& floor, TopFormSeen& last) {
     last.floorPaced = floor;
     last.floorPacedSince = JSystem::CurrentTimeMillis();
-    last.floorPacedEndsAt = last.floorPacedSince + SubForm::SPEND_HOLD_BOUND_MILLIS;
 }
 
 void StartHoldingFloorClicks(const Ref<FormBase>& floor, Point spot, TopFormSeen& last) {
@@ -456,9 +452,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             const std::int64_t openedAt = std::max(last.windowConfirmedAt, last.windowPressedAt);
             if (FollowsAConfirmedTalk(*window, last) || OpenedByAPress(*window, last, openedAt) ||
                 UncoveredByAnItemsShow(*window, last, openedAt)) {
-                const bool spends = SpendsAtAPress(window->type_, last.windowType);
-                const int bound = spends ? SubForm::SPEND_HOLD_BOUND_MILLIS : SubForm::KEY_HOLD_BOUND_MILLIS;
-                window->HoldConfirmKeys(JSystem::CurrentTimeMillis(), bound);
+                window->HoldConfirmKeys(JSystem::CurrentTimeMillis());
             }
             last.tipShownAt = window->type_ == TYPE_TALK && IsOverTheShow(last) ? JSystem::CurrentTimeMillis() : 0;
             last.talkHeldSince = window->type_ == TYPE_TALK && IsOverAWindow(last) ? JSystem::CurrentTimeMillis() : 0;
@@ -471,7 +465,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         } else if (last.uncovered) {
             HoldKeysUntilRested(top, last.keysHeldSince, pressedAfter);
         } else if (window->keyInvalidTime_ != 0) {
-            HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_, pressedAfter, window->keyHoldEndsAt_);
+            HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_);
         } else if (last.talkHeldSince != 0) {
             HoldTalkUntilRested(*window, top, last, pressedAfter);
         } else if (last.tipShownAt != 0) {
@@ -551,7 +545,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         StartHoldingFloorConfirmKeys(top, last);
     }
     if (top->GetId() == FORMID_GAME) last.buildListPressedAt = last.buildListConfirmedAt = 0;
-    HoldFloorConfirmKeys(top, last, pressedAfter);
+    HoldFloorConfirmKeys(top, last);
     HoldFloorClicks(top, pressed, last, pressedAfter, clickedAfter);
     if (top->GetId() != FORMID_SUB) last.afterFight = last.uncovered = false;
     last.id = top->GetId();

@@ -630,11 +630,11 @@ TEST_F(BuildModeTest, ClicksGoingOnWhereTheBuildListWasClickedBuildNothing) {
 // at a reader's pace, builds nothing on the tile under the cursor that placement has only just shown, and places the
 // machine with an Enter after a rest.
 TEST_F(BuildModeTest, EnterGoingOnFromTheBuildListBuildsNothing) {
-    // A frame lasts 50 ms: Enter 0.25 s apart and 1.2 s.
+    // A frame lasts 50 ms: Enter 0.3 s apart, three times, and once 1.25 s after the list.
     for (const int framesBetween : {5, 24}) {
         SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
         const Point tile = PlaceByEnterFromTheList();
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; (i + 1) * (framesBetween + 1) * 50 < SubForm::TALK_PACE_MILLIS; ++i) {
             driver.Step(framesBetween);
             Enter();
             driver.Step();
@@ -652,13 +652,13 @@ TEST_F(BuildModeTest, EnterGoingOnFromTheBuildListBuildsNothing) {
 }
 
 // Held for as long as they came at a reader's pace, placement pressed on from the list once a second would look dead.
-// It holds them for as long as a window that spends at a press does, from when it opened: the first Enter after that
-// builds.
-TEST_F(BuildModeTest, SteadyEntersFromTheBuildListBuildOncePlacementHasShownABoundOfTime) {
+// It holds them for a reader's pace from when it opened, and the Enter that it turns away does not lengthen that: the
+// first Enter after it builds.
+TEST_F(BuildModeTest, SteadyEntersFromTheBuildListBuildOncePlacementHasShownAReadersPace) {
     const Point tile = PlaceByEnterFromTheList();
     const std::int64_t shownFor = PressEnterEverySecondUntil([&] { return MachineAt(tile) != nullptr; });
-    EXPECT_GE(shownFor, SubForm::SPEND_HOLD_BOUND_MILLIS);
-    EXPECT_LT(shownFor, SubForm::SPEND_HOLD_BOUND_MILLIS + SubForm::TALK_PACE_MILLIS);
+    EXPECT_GE(shownFor, SubForm::TALK_PACE_MILLIS);
+    EXPECT_LT(shownFor, 2 * SubForm::TALK_PACE_MILLIS);
 }
 
 }  // namespace

@@ -20,6 +20,9 @@
 #include "framework/forms/touch_event.h"
 #include "framework/graphics/canvas.h"
 #include "framework/media/media_diagnostics.h"
+#include "framework/media/resource_manager.h"
+#include "framework/media/sound_base.h"
+#include "framework/media/sound_player.h"
 #include "game/app/calendar.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/form_id.h"
@@ -58,6 +61,7 @@
 #include "game/windows/menus/new_game_window.h"
 #include "game/windows/sub_form.h"
 #include "ids/events.h"
+#include "ids/sound.h"
 #include "lab/play/controls.h"
 #include "lab/play/looks.h"
 #include "support/game_test.h"
@@ -1122,7 +1126,7 @@ TEST_F(GameScreenTest, PressesGoingOnAtTheMerchantsDoorBuyNothingInTheListItOpen
         driver.Step(5);
     }
     openShop();
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 2; ++i) {  // within a reader's pace of the door's press
         driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
         driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
         driver.Step(10);
@@ -1181,7 +1185,9 @@ TEST_F(GameScreenTest, PressesGoingOnFromAWindowThatOpensAPaymentSpendNothingUnt
         const std::optional<engine::Vec2> spot = c.clickedOn ? hold : std::nullopt;
         const auto before = spent();
         press(hold);
-        for (int i = 0; i < 8; ++i) press(spot);
+        // Clicks at the spot are held while they keep coming; Enter for a reader's pace from the press that opened
+        // the window, which those that it turns away do not lengthen.
+        for (int i = 0; i < (spot ? 8 : 4); ++i) press(spot);
         EXPECT_EQ(spent(), before);
         EXPECT_NE(TopKind(), TYPE_TALK) << "nothing was started";
         driver.Step(40);  // two seconds
@@ -1199,9 +1205,38 @@ TEST_F(GameScreenTest, PressesGoingOnFromAWindowThatOpensAPaymentSpendNothingUnt
     }
 }
 
+// A player chooses a service, opens its question with Enter, reads it and presses Enter again: the question turns an
+// Enter away for a reader's pace from the one that opened it, with the buzzer, so the press is not lost unheard, and
+// that Enter does not start the wait again: the next, 1.9 s after the question showed, pays. Each turned-away Enter
+// used to start the wait anew, and a player pressing every second or so was never heard.
+TEST_F(GameScreenTest, AnEnterThatAPayingQuestionTurnsAwayBuzzesAndDoesNotLengthenTheWait) {
+    const Ref<SoundBase>& buzzer = App().resSound_->sound[RESSOUND_SND_SE_BU];
+    App().save_->lngs[SAVEL_MONEY] = 50000;
+    Store().timeBar_.timeBarList_.Clear();  // no service under way
+    Open(MakeRef<SubForm>(TYPE_APLAN_TOP_NEWVER));
+    driver.Step(30);
+    driver.Press(engine::key::RETURN);
+    ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_APLAN_TOP_NEWVER_P2; }, 5));
+    const std::int64_t shown = engine::Clock::UtcMillis();
+    const auto enterAt = [&](int millis) {
+        while (engine::Clock::UtcMillis() - shown < millis) driver.Step();
+        SoundPlayer::GetInstance().Stop(buzzer);
+        driver.Press(engine::key::RETURN);
+        driver.Step();
+        const bool buzzed = buzzer->GetState() == SoundBase::PLAYING;
+        driver.Step(4);
+        return buzzed;
+    };
+    EXPECT_TRUE(enterAt(700)) << "the Enter turned away sounds the buzzer";
+    EXPECT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER_P2);
+    EXPECT_EQ(App().GetMoney(), 50000);
+    EXPECT_FALSE(enterAt(1900));
+    EXPECT_NE(App().GetMoney(), 50000) << "Enter 1.9 s after the question showed pays";
+}
+
 // The secretary explains the services the first time their list opens. A player who reads her talk on by Enter and
 // goes on pressing as it closes would confirm the list's chosen row and start it at the next press, unseen. The list
-// takes no confirm key for as long as they keep coming; once the player has stopped for longer than a reader's pace,
+// takes no confirm key for a reader's pace from the talk's close; once the player has stopped for longer than that,
 // Enter opens the chosen service's question, which starts on "Go ahead", and nothing has been paid.
 TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
     // A frame lasts 50 ms: presses 0.3 s apart, 0.45 s, 1 s, 1.2 s and 1.4 s, and ones seen 1.5 s apart, which may
@@ -1213,20 +1248,20 @@ TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
             driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
             driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
         };
-        // The list spends nothing at a press, so it holds them only for a bounded time after it shows: the presses
-        // past the talk keep within it. The talk's own loop sends one press more after the press that closed it, a
-        // pace after the list showed, so that one counts against the bound as well.
-        const int withinTheBound = SubForm::KEY_HOLD_BOUND_MILLIS / (50 * (framesBetween + 1)) - 1;
+        // The list holds them for a reader's pace after it shows, and one that it turns away does not lengthen that:
+        // the presses past the talk keep within it. The talk's own loop sends one press more after the press that
+        // closed it, a pace after the list showed, so that one counts against the pace as well.
+        const int withinThePace = (SubForm::TALK_PACE_MILLIS - 1) / (50 * (framesBetween + 1)) - 1;
         PressOnPastTheTalkOf(1, framesBetween, enter, TYPE_APLAN_TOP_NEWVER, TYPE_APLAN_TOP_NEWVER_P2,  // Services
-                             std::min(4, withinTheBound));
+                             std::max(0, withinThePace));
     }
 }
 
-// A window that a talk read on by Enter leaves, and that spends nothing at a press, holds the Enters that keep coming
-// at a reader's pace for a bounded time only: pressed every 1.1 to 1.3 s, they never rest, and held for as long as
-// they came, the window would look dead. Past the bound the services' list opens the chosen service's question, which
-// pays at Enter and so holds the presses that keep coming; nothing is paid.
-TEST_F(GameScreenTest, SteadyEntersPastATalkAreTakenOnceTheListHasShownABoundOfTime) {
+// A window that a talk read on by Enter leaves holds the Enters that come on at a reader's pace for that pace only:
+// pressed every 1.1 to 1.3 s, they never rest, and held for as long as they came, the window would look dead. The
+// services' list turns one away and opens the chosen service's question at the next, and the question, which pays at
+// Enter, turns away the one after that: nothing is paid.
+TEST_F(GameScreenTest, SteadyEntersPastATalkAreTakenOnceTheListHasShownAReadersPace) {
     for (const int framesBetween : {21, 25}) {
         SCOPED_TRACE(testing::Message() << framesBetween << " frames between");
         App().save_->lngs[SAVEL_MONEY] = 50000;
@@ -1242,7 +1277,7 @@ TEST_F(GameScreenTest, SteadyEntersPastATalkAreTakenOnceTheListHasShownABoundOfT
         ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER);
         for (int i = 0; i < 5 && TopKind() == TYPE_APLAN_TOP_NEWVER; ++i) enter();
         EXPECT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER_P2);
-        for (int i = 0; i < 4; ++i) enter();
+        enter();
         EXPECT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER_P2);
         EXPECT_EQ(App().GetMoney(), 50000);
         lab::DiscardWindows(driver);
@@ -1383,13 +1418,14 @@ TEST_F(GameScreenTest, EnterGoingOnPastATalkOverTheFloorOpensNothing) {
     for (int page = 0; page < 20 && TopWindow(); ++page) {
         driver.Step(20);  // a frame lasts 50 ms
         enter();
+        driver.Step();
     }
     ASSERT_FALSE(TopWindow());
-    for (int i = 0; i < 4; ++i) {
-        driver.Step(20);
+    for (const int frames : {5, 10}) {  // within a reader's pace of the talk's close
+        driver.Step(frames);
         enter();
         driver.Step();
-        EXPECT_FALSE(TopWindow()) << "Enter " << i << " after the talk";
+        EXPECT_FALSE(TopWindow()) << "Enter " << frames << " frames after the talk";
     }
     driver.Step(30);
     enter();

@@ -376,7 +376,7 @@ TEST_F(EventWindows, AContestIsEnteredOnlyInItsSeasonAndNeverFromTheMenu) {
 }
 
 // A contest's page starts on its entry. Enter pressed on from the row of the list that opened it, quickly or at a
-// reader's pace, enters nothing while the presses keep coming; after a rest it enters.
+// reader's pace, enters nothing within that pace; after a rest it enters.
 TEST_F(EventWindows, EnterGoingOnFromTheContestsListEntersNothingUntilItRests) {
     const auto enter = [&] {
         driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
@@ -391,7 +391,7 @@ TEST_F(EventWindows, EnterGoingOnFromTheContestsListEntersNothingUntilItRests) {
         OpenKind(TYPE_HIGHSCORE_CHALLENGE_TOP, contest->Get_season());
         enter();
         ASSERT_EQ(TopKind(), TYPE_HIGHSCORE_CHALLENGE_P2);
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; (i + 1) * (framesBetween + 1) * 50 < SubForm::TALK_PACE_MILLIS; ++i) {  // a frame lasts 50 ms
             lab::Skim(driver, framesBetween);
             enter();
             EXPECT_NE(Contest::Get_challenge_highScoreRankingData(), contest) << "Enter " << i;
@@ -403,9 +403,9 @@ TEST_F(EventWindows, EnterGoingOnFromTheContestsListEntersNothingUntilItRests) {
 }
 
 // Held for as long as they came at a reader's pace, a contest's page pressed on once a second took none of ninety
-// Enters and looked dead. It holds them for a bounded time from when it showed: none entered before, and the first
-// that comes after it enters.
-TEST_F(EventWindows, SteadyEntersOnAContestsPageEnterOnceItHasShownABoundOfTime) {
+// Enters and looked dead. It holds them for a reader's pace from when it showed, which the Enter that it turns away
+// does not lengthen: none entered before, and the first that comes after it enters.
+TEST_F(EventWindows, SteadyEntersOnAContestsPageEnterOnceItHasShownAReadersPace) {
     const Ref<Contest> contest = AnnounceContest(Store().GetGameRoomGameData());
     OpenKind(TYPE_HIGHSCORE_CHALLENGE_TOP, contest->Get_season());
     const auto enter = [&] {
@@ -416,8 +416,8 @@ TEST_F(EventWindows, SteadyEntersOnAContestsPageEnterOnceItHasShownABoundOfTime)
     ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_HIGHSCORE_CHALLENGE_P2; }, 5));
     const std::int64_t shownFor =
         PressEnterEverySecondUntil([&] { return Contest::Get_challenge_highScoreRankingData() == contest; });
-    EXPECT_GE(shownFor, SubForm::SPEND_HOLD_BOUND_MILLIS);
-    EXPECT_LT(shownFor, SubForm::SPEND_HOLD_BOUND_MILLIS + SubForm::TALK_PACE_MILLIS);
+    EXPECT_GE(shownFor, SubForm::TALK_PACE_MILLIS);
+    EXPECT_LT(shownFor, 2 * SubForm::TALK_PACE_MILLIS);
 }
 
 // Passing on a contest loses it for the season: Enter alone does not, and a yes does.

@@ -370,10 +370,10 @@ TEST_F(MachineWindows, AnItemsShowCountsAMedalMachinesRateInMedals) {
 }
 
 // A player pressing Enter on at a reader's pace, every 1.2 s, through an item's show goes on into the list that the
-// show uncovers: the list takes none of those presses while they keep coming, for a bounded time from when it showed,
-// and after that bound or after a rest it still uses nothing, for no row is chosen; an arrow chooses the item again,
-// and Enter then uses the next at once.
-TEST_F(MachineWindows, EnterPressedOnThroughAnItemsShowUsesNoMoreUntilARestOrABoundOfTime) {
+// show uncovers: the list takes none of those presses for a reader's pace from when it showed, and after that, pressed
+// on or after a rest, it still uses nothing, for no row is chosen; an arrow chooses the item again, and Enter then
+// uses the next at once.
+TEST_F(MachineWindows, EnterPressedOnThroughAnItemsShowUsesNoMoreUntilAnArrowChoosesTheItem) {
     const Ref<GameMachine> machine = FirstGame();
     for (const Ref<ItemData>& other : App().itemData_) other->haveNum_ = 0;
     const Ref<ItemData> part = FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
@@ -393,8 +393,7 @@ TEST_F(MachineWindows, EnterPressedOnThroughAnItemsShowUsesNoMoreUntilARestOrABo
         ASSERT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
         // The list showed as the last press closed the show, a press's interval ago.
         const std::int64_t shown = engine::Clock::UtcMillis() - 1200;
-        // A rest taken well within the bound is enough.
-        const int pressedFor = rests ? SubForm::TALK_PACE_MILLIS : SubForm::SPEND_HOLD_BOUND_MILLIS;
+        const int pressedFor = rests ? SubForm::TALK_PACE_MILLIS : 4 * SubForm::TALK_PACE_MILLIS;
         while (engine::Clock::UtcMillis() - shown < pressedFor) {
             const std::int64_t pressedAt = engine::Clock::UtcMillis() - shown;
             enter();

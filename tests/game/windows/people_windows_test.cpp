@@ -477,16 +477,17 @@ TEST_F(PeopleWindows, HiringTheLastApplicantEndsTheRecruitment) {
 }
 
 // The question that hires starts on "Yes": Enter pressed on at a reader's pace from the applicants, once a second,
-// hires nobody until the question has stood for a bound of time.
-TEST_F(PeopleWindows, EnterPressedOnFromTheApplicantsHiresOnceTheQuestionHasShownABoundOfTime) {
+// hires nobody until the question has stood for that pace, and the one that it turns away does not lengthen the wait.
+TEST_F(PeopleWindows, EnterPressedOnFromTheApplicantsHiresOnceTheQuestionHasShownAReadersPace) {
     const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO_RECRUIT);
     window->guestList_ = GuestData::GetClerkList();
     const Ref<GuestData> first = window->guestList_[0];
     Open(window);
     const std::int64_t pressedFor =
         PressEnterEverySecondUntil([&] { return store.employClerkDataList_.Contains(first); });
-    EXPECT_GE(pressedFor, SubForm::SPEND_HOLD_BOUND_MILLIS);
-    EXPECT_LT(pressedFor, SubForm::SPEND_HOLD_BOUND_MILLIS + 2 * SubForm::TALK_PACE_MILLIS);
+    // The first Enter, a second in, opens the question.
+    EXPECT_GE(pressedFor, 1000 + SubForm::TALK_PACE_MILLIS);
+    EXPECT_LT(pressedFor, 3 * SubForm::TALK_PACE_MILLIS);
 }
 
 // A hire is followed by the welcome and the new clerk's talk, and a reader presses on through them at an even pace, by

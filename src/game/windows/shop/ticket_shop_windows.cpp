@@ -48,12 +48,11 @@ int Get_ticketBuyPrice(int pack) {
 
 // A save failure comes up over the banner at the press that bought the pack, where the player's next presses, to get
 // past the banner, would close it unread and leave only the banner's word that all went well. So it takes no click
-// while the clicks keep coming, as a window that comes up by itself, and no confirm key while they come at a reader's
-// pace.
+// while the clicks keep coming, as a window that comes up by itself, and no confirm key for a reader's pace.
 Ref<SubForm> HeldUntilSeen(Ref<SubForm> failure) {
     const std::int64_t now = JSystem::CurrentTimeMillis();
     failure->HoldTouchWhilePressed(now);
-    failure->HoldConfirmKeys(now, SubForm::KEY_HOLD_BOUND_MILLIS);
+    failure->HoldConfirmKeys(now);
     return failure;
 }
 

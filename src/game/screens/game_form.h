@@ -330,6 +330,8 @@ private:
     // `passedOver`, a frame that does not count.
     bool IsUnderWindow(const Graphics& g, const Rect& part, const RectangleF* passedOver = nullptr) const;
     bool IsCovered(const Graphics& g, const std::vector<Rect>& outline) const;
+    // A window over the floor, or the question whether to quit, stops it.
+    bool IsFloorStopped() const;
     bool IsCaughtSliding(bool sliding) const;
     bool ShowsNotices() const;
     void DrawGauges(Graphics& g);

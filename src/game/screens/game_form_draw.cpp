@@ -281,8 +281,12 @@ bool GameForm::IsUnderWindow(const Graphics& g, const Rect& part, const Rectangl
 // the window, and moves on from where it was once the floor runs again; their places and their slides are their own.
 // The question whether to quit stops the floor too, over the picture painted just before it, and a notice caught
 // rising there would stand half under the hint until the answer: under the question the notices wait as well.
+bool GameForm::IsFloorStopped() const {
+    return !IsTopFormMain() || FormManager::GetInstance().CheckShowTerminationDialog();
+}
+
 bool GameForm::IsCaughtSliding(bool sliding) const {
-    return sliding && (!IsTopFormMain() || FormManager::GetInstance().CheckShowTerminationDialog());
+    return sliding && IsFloorStopped();
 }
 
 void GameForm::_draw(Graphics& g) {
@@ -294,10 +298,9 @@ void GameForm::_draw(Graphics& g) {
     // brings its chain of boom windows up a moment after it is met: it waits under them, and leaves after. The
     // question whether to quit stops the floor as a window does, so a hint met, or leaving, waits under it too: asked
     // just after the first game was placed, it stood over the question still asking for a game.
-    const bool floorStopped = !IsTopFormMain() || FormManager::GetInstance().CheckShowTerminationDialog();
     const bool hintUnderWindow =
         hint && (IsCaughtSliding(TutorialData::Get_tutorialHeight() < TutorialData::TUTORIAL_POPUP_HEIGHT) ||
-                 IsUnderWindow(g, *hint) || (floorStopped && TutorialData::IsGoalMet()));
+                 IsUnderWindow(g, *hint) || (IsFloorStopped() && TutorialData::IsGoalMet()));
     const BottomBar& bar = Store().btmBar_;
     const bool barUnderWindow = IsCaughtSliding(bar.IsBelowItsPlace()) ||
                                 IsUnderWindow(g, Rect(0, bar.GetOyBtmBar(BTMBAR_OY_BAR), VIEW_W, BottomBar::HEIGHT));

@@ -262,27 +262,25 @@ TEST_F(MachineWindows, TheYearlyProfitIsThisYearsAlone) {
     }
 }
 
-// The medal and crane tabs of a store without such games said that there were none, and still asked at their foot to
-// choose a machine and offered Move. A tab with machines asks and offers Move; an empty one does neither.
-TEST_F(MachineWindows, AnEmptyTabOfTheMachineListOffersNothingToChoose) {
+// Every tab keeps the list's foot and its Move, an empty one too; there Enter and Move leave the list as it is.
+TEST_F(MachineWindows, AnEmptyTabOfTheMachineListKeepsItsFootAndMoveAndTheyDoNothing) {
     const Ref<SubForm> list = OpenKind(TYPE_INFO_GAMEMACHINE_NEW);
     const String footer = LT("ｹﾞｰﾑ機を選択してください");
     int empty = 0;
     for (int tab = 0; tab < MachineListWindow::PAGE_COUNT; ++tab, Press({kRight})) {
         SCOPED_TRACE(tab);
-        const bool hasMachines = !MachineListWindow::ListMachines(tab).IsEmpty();
-        empty += !hasMachines;
         ASSERT_EQ(list->page_, tab);
         const auto marks = SettledFrameMarks();
-        const bool asks = std::ranges::any_of(marks, [&](const MediaDiagnostics::Mark& mark) {
+        EXPECT_TRUE(std::ranges::any_of(marks, [&](const MediaDiagnostics::Mark& mark) {
             return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == footer;
-        });
-        EXPECT_EQ(asks, hasMachines);
-        EXPECT_EQ(list->GetLeftSoftLabel() == String("移動"), hasMachines) << list->GetLeftSoftLabel().ToUtf8();
-        EXPECT_EQ(list->GetRightSoftLabel(), String("戻る"));
+        }));
+        EXPECT_EQ(list->GetLeftSoftLabel(), String("移動"));
+        if (!MachineListWindow::ListMachines(tab).IsEmpty()) continue;
+        ++empty;
+        Press({kSelect, kLeftSoftKey});
+        EXPECT_TRUE(list->IsTop()) << "an empty tab opened or left something";
     }
     EXPECT_GT(empty, 0) << "a new store has a game of every kind";
-    EXPECT_EQ(list->GetLeftSoftLabel(), String("移動")) << "back on the first tab";
 }
 
 TEST_F(MachineWindows, ArrowsPagesAndRowsAnswerToTheMouse) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "engine/bitmap.h"
 #include "engine/keys.h"
@@ -491,19 +492,19 @@ TEST_F(PeopleWindows, EnterPressedOnFromTheApplicantsHiresOnceTheQuestionHasShow
 }
 
 // A hire is followed by the welcome and the new clerk's talk, and a reader presses on through them at an even pace, by
-// Enter or by clicks where the Hire button was. With applicants left to choose between, they come back with the
-// button not chosen, so those presses hire nobody more; an arrow, or for the mouse the wheel, chooses the button
+// Enter or by clicks where the Hire button was. The applicants come back with the button not chosen, so those presses
+// hire nobody more, the last one left as much as one of two; an arrow, or for the mouse the wheel, chooses the button
 // again, and Enter then asks about the applicant shown.
 TEST_F(PeopleWindows, PressesThroughANewClerksTalkHireNobodyMore) {
     constexpr int kReadersPace = 36;  // frames of 50 ms, past the hold of a steady hand
-    for (const bool click : {false, true}) {
-        SCOPED_TRACE(click ? "clicks" : "Enters");
+    for (const auto& [click, applicants] : {std::pair{false, 2}, {true, 2}, {false, 3}}) {
+        SCOPED_TRACE(testing::Message() << (click ? "clicks, " : "Enters, ") << applicants << " applicants");
         StartNewGame();
         const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO_RECRUIT);
-        for (int draws = 0; draws < 100 && window->guestList_.Size() < 3; ++draws) {
+        for (int draws = 0; draws < 100 && window->guestList_.Size() != applicants; ++draws) {
             window->guestList_ = GuestData::GetClerkList();
         }
-        ASSERT_EQ(window->guestList_.Size(), 3);
+        ASSERT_EQ(window->guestList_.Size(), applicants);
         const Ref<GuestData> first = window->guestList_[0];
         Open(window);
         const lab::Driver::Vec2 hireButton{3.0f * (window->GetBoxLeft() + 120), 3.0f * 207};
@@ -549,41 +550,30 @@ TEST_F(PeopleWindows, PressesThroughANewClerksTalkHireNobodyMore) {
     }
 }
 
-// With one applicant left after a hire there is nobody to choose between: the window came back with no Hire and
-// said to choose one, and Enter or a click where Hire had stood did nothing until an arrow. It comes back as it
-// opened, Hire shown and chosen, and Enter or a click on Hire asks about the one left.
-TEST_F(PeopleWindows, TheOneApplicantLeftAfterAHireComesBackWithHireChosen) {
-    const Vector<Ref<GuestData>> applicants = GuestData::GetClerkList();
-    ASSERT_GE(applicants.Size(), 2);
-    for (const bool click : {false, true}) {
-        SCOPED_TRACE(click ? "click" : "Enter");
+// With one applicant left after a hire there is no other page for Left and Right to turn to; every arrow still
+// chooses the Hire button, as it does with more applicants, and the page stays.
+TEST_F(PeopleWindows, EveryArrowChoosesHireAgainWhenOneApplicantIsLeft) {
+    for (const int key : {kLeft, kRight, kUp, kDown}) {
+        SCOPED_TRACE(key);
         StartNewGame();
+        const Vector<Ref<GuestData>> applicants = GuestData::GetClerkList();
+        ASSERT_GE(applicants.Size(), 2);
         const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO_RECRUIT);
         window->guestList_.Add(applicants[0]);
         window->guestList_.Add(applicants[1]);
         Open(window);
-        PressEnterEverySecondUntil(
-            [&] { return window->IsTop() && store.employClerkDataList_.Contains(applicants[0]); });
+        ClickKey(kSelect);
+        SelectUntil([&] { return store.employClerkDataList_.Contains(applicants[0]); });
+        SelectUntil([&] { return window->IsTop(); });
         ASSERT_EQ(window->guestList_.Size(), 1);
-        driver.Step(2 * BASE_FRAMERATE);
+        ClickKey(kSelect);
+        ASSERT_FALSE(window->dialog_) << "Enter chose nothing before an arrow";
 
-        const auto marks = SettledFrameMarks();
-        const auto written = [&](const String& words) {
-            return std::ranges::any_of(marks, [&](const MediaDiagnostics::Mark& mark) {
-                return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == words;
-            });
-        };
-        EXPECT_FALSE(written(LT(RowAfterPurchase::kHowToChoose)));
-        EXPECT_TRUE(written(LT("雇用する")));
-        if (click) {
-            driver.Click({3.0f * (window->GetBoxLeft() + 120), 3.0f * 207});
-            driver.Step(3);
-        } else {
-            ClickKey(kSelect);
-        }
-        ASSERT_TRUE(window->dialog_) << "Hire took no press";
-        EXPECT_EQ(window->dialog_->dialogId_, RecruitWindow::DIALOGID_CLERKRECRUIT_EMPLOY);
+        ClickKey(key);
         EXPECT_EQ(window->page_, 0);
+        ClickKey(kSelect);
+        ASSERT_TRUE(window->dialog_) << "the arrow left Hire unchosen";
+        EXPECT_EQ(window->dialog_->dialogId_, RecruitWindow::DIALOGID_CLERKRECRUIT_EMPLOY);
         window->Pop();
         DismissWindows();
     }

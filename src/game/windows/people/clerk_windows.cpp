@@ -176,10 +176,7 @@ void RecruitWindow::Init(SubForm& window) {
 // focused, and the question starts on "yes": a reader who presses on through the talk at an even pace went on into
 // the next applicant's question and hired the whole list. So, as the lists that buy at a press do, it comes back with
 // its button not chosen and says how to choose it: Enter and clicks hire nobody until an arrow or the wheel chooses
-// the button again, or a page turned shows another applicant. Back still asks whether to stop. With one applicant
-// left there is nobody to choose between: the window comes back as it opened, its Hire shown and chosen, and held
-// against presses that keep coming at a reader's pace as it was then, so that Enter or a click on Hire asks about
-// the one left.
+// the button again, or a page turned shows another applicant. Back still asks whether to stop.
 bool RecruitWindow::Update(SubForm& window) {
     constexpr int kHireButton = 0;
     const int question = window.dialog_ ? window.dialog_->dialogId_ : -1;
@@ -189,11 +186,7 @@ bool RecruitWindow::Update(SubForm& window) {
         } else {
             Hire(window.guestList_[window.page_]);
             Init(window);
-            if (window.guestList_.Size() == 1) {
-                afterHire_.ChooseNow(window.select_, kHireButton);
-            } else {
-                afterHire_.Forget(window.select_);
-            }
+            afterHire_.Forget(window.select_);
         }
         return true;
     }

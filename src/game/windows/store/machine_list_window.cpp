@@ -125,9 +125,8 @@ bool MachineListWindow::Update(SubForm& window) {
     TurnListPage(window, PAGE_COUNT);
     const Vector<Ref<GameMachine>>& machines = machines_[window.page_];
     const Ref<GameMachine> chosen = machines.IsEmpty() ? nullptr : machines[window.select_];
-    // Select and Move do nothing on an empty tab, as the window's rule has it; there Move is not offered either, and
-    // comes back with a tab that has machines.
-    window.ShowSoftKeys(chosen ? SOFT_MOVE : SOFT_NONE, SOFT_MODORU);
+    // Move stays offered on every tab, as the window's rule sets its soft keys once; on an empty tab it and Select
+    // do nothing.
     if (chosen && IsSelectPressed()) {
         const Ref<SubForm> info = window.Open(TYPE_TENANT_INFO_NEWVER);
         info->gameMachine_ = chosen;
@@ -157,12 +156,9 @@ void MachineListWindow::Draw(SubForm& window, Graphics& g) {
             Draw_chosenCranePrize(g, kNameX, kHeadingY - 1, AppData::GetInstance().itemData_[machine.GetUfoItem()]);
         }
     });
-    // An empty tab says so, and asks for no choice at its foot: it has nothing to choose.
-    if (machines.IsEmpty()) {
-        DrawLabel(g, kPages[page].whenEmpty, 120, 97, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);
-    } else {
-        DrawLabel(g, "ｹﾞｰﾑ機を選択してください", 120, 201, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);
-    }
+    if (machines.IsEmpty()) DrawLabel(g, kPages[page].whenEmpty, 120, 97, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);
+    // The foot asks for a machine on every tab, an empty one too, as the window's rule draws it.
+    DrawLabel(g, "ｹﾞｰﾑ機を選択してください", 120, 201, SC_WINDOW_BLACK, Graphics::ANCHOR_CENTER);
 }
 
 }  // namespace brix::game

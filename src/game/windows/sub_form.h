@@ -66,7 +66,7 @@ public:
     static Ref<SubForm> MakeDialog(const String& text, const String& buttons = "", int defaultSelect = 0);
     // From `at` the window takes no touch while the presses keep coming.
     void HoldTouchWhilePressed(std::int64_t at);
-    // From `at` the window takes no confirm key while they keep coming at a reader's pace, for `boundMillis` at most.
+    // From `at` the window takes no confirm key for a reader's pace (TALK_PACE_MILLIS).
     void HoldConfirmKeys(std::int64_t at);
     // Translates the question, and starts on "no".
     static Ref<SubForm> MakeYesNoDialog(const String& question);

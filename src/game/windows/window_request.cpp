@@ -539,8 +539,8 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     }
     // Enter chooses the build list's cell, and at placement's OK builds on the cursor's tile and pays: pressed on from
     // the list, it would build wherever placement happened to open, before the player has seen it. Placement holds
-    // the confirm keys that keep coming, as the floor that a talk read on by them leaves does; an arrow, which moves
-    // the cursor, or Enter after a rest is the player's own.
+    // the confirm keys for a reader's pace, as the floor that a talk read on by them leaves does; an arrow, which moves
+    // the cursor, or Enter after that pace is the player's own.
     if (placementOpened && WithinTalkPace(last.buildListConfirmedAt)) {
         StartHoldingFloorConfirmKeys(top, last);
     }

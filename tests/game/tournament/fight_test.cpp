@@ -344,6 +344,14 @@ protected:
         easel->draw = [&scene, top](Graphics& g) { scene.Draw(g, top); };
         return scene;
     }
+    // Stands a fighter with its feet at `feetX` on the big screen, `height` off the ground, shouting its attack.
+    static void StandAndShout(Fighter& fighter, int feetX, int height) {
+        const int stageLeft = GameView::GetInstance().GetGameWidth() / 2 - 120;
+        const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
+        fighter.pos_.x_ = static_cast<float>(feetX - stageLeft - arenaOffset);
+        fighter.pos_.y_ = static_cast<float>(height);
+        fighter.SetAssistFukidashi(Fighter::ASSIST_STRID_ATK1, 0);
+    }
     // Where the damage numbers of these values, drawn in this order, stand in a fight drawn at 60: one box each.
     std::vector<RectangleF> DamageNumbersShown(const std::vector<int>& values) {
         std::vector<RectangleF> digits;
@@ -439,13 +447,7 @@ TEST_P(FightLooks, AShoutAtEitherSideOfTheScreenStandsWholeInsideIt) {
 TEST_P(FightLooks, AShoutKeepsClearOfAnotherShoutAndOfTheOtherSidesNameAndMeter) {
     constexpr int kTop = 60;
     Scene& scene = FightDrawnAt(kTop);
-    const int stageLeft = GameView::GetInstance().GetGameWidth() / 2 - 120;
-    const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
-    const auto standAt = [&](Fighter& fighter, int feetX) {
-        fighter.pos_.x_ = static_cast<float>(feetX - stageLeft - arenaOffset);
-        fighter.pos_.y_ = 0;
-        fighter.SetAssistFukidashi(Fighter::ASSIST_STRID_ATK1, 0);
-    };
+    const auto standAt = [](Fighter& fighter, int feetX) { StandAndShout(fighter, feetX, 0); };
     const auto shoutBoxes = [&](const std::vector<MediaDiagnostics::Mark>& marks) {
         std::vector<RectangleF> boxes;
         for (const auto& fighter : scene.bp_) {
@@ -495,16 +497,12 @@ TEST_P(FightLooks, AShoutKeepsClearOfAnotherShoutAndOfTheOtherSidesNameAndMeter)
 TEST_P(FightLooks, AShoutKeepsClearOfItsOwnSidesNameAndMeterAndOfTheTimer) {
     constexpr int kTop = 60;
     Scene& scene = FightDrawnAt(kTop);
-    const int stageLeft = GameView::GetInstance().GetGameWidth() / 2 - 120;
-    const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
     const int left = Scene::GetWindowLeft(), right = left + Scene::kWindowWidth;
     const int middle = (left + right) / 2;
     for (const auto& [index, feetX] :
          {std::pair{0, left + 30}, std::pair{2, right - 30}, std::pair{0, middle - 20}, std::pair{2, middle + 20}}) {
         Fighter& shouting = *scene.bp_[index];
-        shouting.pos_.x_ = static_cast<float>(feetX - stageLeft - arenaOffset);
-        shouting.pos_.y_ = 12;
-        shouting.SetAssistFukidashi(Fighter::ASSIST_STRID_ATK1, 0);
+        StandAndShout(shouting, feetX, 12);
         const String shout = LT(shouting.GetChara()->assistFukidashi_[Fighter::ASSIST_STRID_ATK1]);
         const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
         const auto text = std::ranges::find_if(marks, [&](const auto& mark) { return mark.what == shout; });
@@ -525,15 +523,11 @@ TEST_P(FightLooks, AShoutKeepsClearOfItsOwnSidesNameAndMeterAndOfTheTimer) {
 TEST_P(FightLooks, AShoutKeepsClearOfTheHitCounts) {
     constexpr int kTop = 60;
     Scene& scene = FightDrawnAt(kTop);
-    const int stageLeft = GameView::GetInstance().GetGameWidth() / 2 - 120;
-    const int arenaOffset = Scene::bgMode_ == Scene::BGMODE_SCROLL ? Scene::ToStageX(0) : 0;
     const int left = Scene::GetWindowLeft(), right = left + Scene::kWindowWidth;
     for (const auto& fighter : scene.bp_) fighter->assist_[Fighter::ASSISTIDX_COMBO_NUM] = 2;
     for (const auto& [index, feetX] : {std::pair{0, left + 30}, std::pair{2, right - 30}, std::pair{1, right - 40}}) {
         Fighter& shouting = *scene.bp_[index];
-        shouting.pos_.x_ = static_cast<float>(feetX - stageLeft - arenaOffset);
-        shouting.pos_.y_ = 0;
-        shouting.SetAssistFukidashi(Fighter::ASSIST_STRID_ATK1, 0);
+        StandAndShout(shouting, feetX, 0);
         const lab::looks::Findings found =
             lab::looks::Inspect(SettledFrameMarks(), 1280, 720, std::string(GetParam()) == "ja");
         for (const std::string& overlap : found.overlaps) {

@@ -45,6 +45,13 @@ protected:
         }
         return nullptr;
     }
+    // A new game played until its first hint stands, the notices cleared away.
+    Ref<TutorialData> FirstHintShownInANewGame() {
+        StartNewGame();
+        Play(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
+        ClearPopupMessages();
+        return ShownHint();
+    }
     // The boxes of the marks of that kind holding `what` that one whole frame painted.
     std::vector<RectangleF> Marked(MediaDiagnostics::Mark::Kind kind, const std::string& what) {
         std::vector<RectangleF> boxes;
@@ -429,10 +436,7 @@ TEST_P(HintAndNoticesTest, ThePopularityGaugeOnTheNoticesStandsClearOfTheMonthsR
 // hidden under a window over the floor, and once the floor runs again it shows its goal met and leaves; a hint whose
 // goal is still ahead stays up under a window that leaves it room.
 TEST_P(HintAndNoticesTest, AHintWhoseGoalIsMetUnderATalkIsNotShownOverIt) {
-    StartNewGame();
-    Play(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
-    ClearPopupMessages();
-    const Ref<TutorialData> hint = ShownHint();
+    const Ref<TutorialData> hint = FirstHintShownInANewGame();
     ASSERT_EQ(hint, App().tutorialData_[0]);
     ASSERT_FALSE(Painted("tutorial_bar").empty());
     for (const bool goalMet : {false, true}) {
@@ -454,10 +458,7 @@ TEST_P(HintAndNoticesTest, AHintWhoseGoalIsMetUnderATalkIsNotShownOverIt) {
 // question stops the floor, as a window does, before the hint has seen its goal met. The picture under the question
 // leaves out a hint whose goal is met, and keeps one whose goal is still ahead.
 TEST_P(HintAndNoticesTest, AHintWhoseGoalIsMetIsNotShownUnderTheQuitQuestion) {
-    StartNewGame();
-    Play(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
-    ClearPopupMessages();
-    const Ref<TutorialData> hint = ShownHint();
+    const Ref<TutorialData> hint = FirstHintShownInANewGame();
     ASSERT_EQ(hint, App().tutorialData_[0]);
     const auto paintedUnderTheQuestion = [&] {
         lab::looks::Begin();

@@ -84,6 +84,17 @@ protected:
     };
 
     static constexpr int kWaits = -1;
+    // A guest's plate 40 wide from `left`, just under a machine's mark, on a floor cleared of its figures: it stands
+    // there at once, and takes the way down from the mark.
+    Label PlateJustUnder(const Rect& mark, int left) {
+        RemoveeEffect();
+        BeginFloorLabels();
+        BeginFloorLabels();
+        Label plate{{left, mark.Y + mark.Height + 1, 40, 16}, Person(1)};
+        BeginFloorLabels();
+        EXPECT_EQ(plate.Paint(), 0);
+        return plate;
+    }
     // The clear pixel that parts the labels of two owners.
     static constexpr int kApart = 1;
 
@@ -1337,13 +1348,8 @@ TEST_F(FloorLabelsTest, TakingsRiseOverTheirOwnMachinesMarkWhereAPlateBlocksTheW
     const Rect set(alone.X, alone.Y + aloneLift, alone.Width, alone.Height);
     ASSERT_TRUE(Meet(set, mark)) << "the game sets them across the mark";
 
-    RemoveeEffect();
-    BeginFloorLabels();
-    BeginFloorLabels();
     // A guest's plate just under the mark, where the takings would stand below it.
-    Label plate{{alone.X - 4, mark.Y + mark.Height + 1, 40, 16}, Person(1)};
-    BeginFloorLabels();
-    ASSERT_EQ(plate.Paint(), 0);
+    Label plate = PlateJustUnder(mark, alone.X - 4);
     AddEffectVStop(EFID_GETMONEY, OnTheMap(middle).X, OnTheMap(middle).Y, 0, 420);
     for (int paint = 0; paint < 2; ++paint) {
         BeginFloorLabels();
@@ -1366,12 +1372,7 @@ TEST_F(FloorLabelsTest, ARepairsFigureRisesOverTheMarkOfTheMachineItRisesBeside)
     const Rect mark = MarkOf(machine);
     const Point beside = machine->GetCenterSpos() + Point(10, 10);
     const Point from = Camera::ConvertScreenToCamera(beside);
-    RemoveeEffect();
-    BeginFloorLabels();
-    BeginFloorLabels();
-    Label plate{{from.X - 20, mark.Y + mark.Height + 1, 40, 16}, Person(1)};
-    BeginFloorLabels();
-    ASSERT_EQ(plate.Paint(), 0);
+    Label plate = PlateJustUnder(mark, from.X - 20);
     AddEffectVStop(EFID_GETVALUE_ICON, beside.X, beside.Y, 0, ICON_STATUS, 1, 3);
     Graphics g;
     int paints = 0;

@@ -26,10 +26,14 @@ int GetPointsDue(const ExpDisplay& exp) {
     return countedBy(exp.count) - countedBy(exp.count - 1);
 }
 
+// At the top level the need is still taken and the level stays, as the level rule has it; but nothing rose, so no
+// mark, notice or first-level-up talk tells of a level and a budget that did not change.
 void LevelUp(Human& human) {
     AppData& app = AppData::GetInstance();
     const Ref<GuestData> row = human.Get_guestData();
+    const bool atTheTop = row->gameLv_ >= GuestData::GAMELV_MAX;
     row->LvUp();
+    if (atTheTop) return;
     human.exp_.levelUpShown = 1;
     human.exp_.levelUpCount = 0;
     AddPopuupMessageLvUp(PUPID_GUEST_LVUP, "", {row->id_, 0});

@@ -10,8 +10,10 @@
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
+#include "game/app/draw/popup_messages.h"
 #include "game/app/draw/z_sort.h"
 #include "game/app/game_screen.h"
+#include "game/app/popup_ids.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
 #include "game/screens/game_form.h"
@@ -492,6 +494,29 @@ TEST_F(People, ALevelUpMarkOverAPlateAtTheViewsTopSlidesInWithIt) {
     const int plateTop = oy - 43;
     const int plateHeight = 16;
     EXPECT_EQ(rooms[0].Height, plateTop + plateHeight - (oy - 39 + mark.Y)) << "the mark's top to the plate's foot";
+}
+
+// A level reached on the counted points tells of itself; at the top level the points are taken and the level stays, and
+// no mark or notice tells of a level and a budget that did not rise.
+TEST_F(People, ACountThatReachesTheNextLevelTellsOfItOnlyBelowTheTop) {
+    ClearFloor();
+    const Ref<Human> guest = Add();
+    GuestData& row = *guest->Get_guestData();
+    for (const int level : {GuestData::GAMELV_MAX - 1, GuestData::GAMELV_MAX}) {
+        ClearPopupMessages();
+        row.gameLv_ = level;
+        const int need = GuestData::GetNextLvUpExp(level);
+        row.exp_[GuestData::EXP_VALUE_NOW] = need - 1;
+        guest->SetExpData();
+        guest->exp_ = {.state = ExpDisplay::kCounting, .points = need - 1, .stock = 1, .stockTotal = 1};
+        for (int step = 0; step < 10 && guest->exp_.stock > 0; ++step) guest->Update_exp();
+        ASSERT_EQ(guest->exp_.stock, 0) << level;
+        const bool rose = level < GuestData::GAMELV_MAX;
+        EXPECT_EQ(row.gameLv_, rose ? level + 1 : level) << level;
+        EXPECT_EQ(row.exp_[GuestData::EXP_VALUE_NOW], 0) << "the need is taken at " << level;
+        EXPECT_EQ(guest->exp_.levelUpShown, rose ? 1 : 0) << level;
+        EXPECT_EQ(ChExistPopup(PUPID_GUEST_LVUP), rose) << level;
+    }
 }
 
 // A guest's heart rises over his head where the game sets it; where another guest's plate stands there, as when he

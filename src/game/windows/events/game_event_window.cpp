@@ -167,6 +167,10 @@ void UpdateShow(SubForm& window) {
     }
 }
 
+// Every event closes on "a great success", as its rule has it, whatever its crowd: the event raises its own game's
+// reputation and, with its bonuses, the store's popularity. The game's reputation may still be Poor after that rise,
+// which this talk tells once; and the store's Buzz, the average over all its games with its tournaments' gains and
+// losses, may read Poor too.
 void WarnOfBadRepute(const GameData& game) {
     if (GameData::Get_reputeIconIndex(game.Get_repute()) != GameData::REPUTEICON_BAD) return;
     const String face = MyFormBase::Zh() ? "" : "<pic=pic_icon_nico3>";

@@ -401,7 +401,8 @@ bool GameForm::IsUnderMonthsReport(const std::vector<Rect>& outline) const {
     if (state_ != STATE_MAIN) return false;
     return std::ranges::any_of(MonthEndReport::GetCovers(), [&](const Rect& cover) {
         return std::ranges::any_of(outline, [&](const Rect& part) {
-            return part.X < cover.Right() && cover.X < part.Right() && part.Y < cover.Bottom() && cover.Y < part.Bottom();
+            return part.X < cover.Right() && cover.X < part.Right() && part.Y < cover.Bottom() &&
+                   cover.Y < part.Bottom();
         });
     });
 }

@@ -336,6 +336,7 @@ private:
     bool ShowsNotices() const;
     void DrawGauges(Graphics& g);
     void DrawTopBarUnderWindows(Graphics& g);
+    bool IsUnderMonthsReport(const std::vector<Rect>& outline) const;
     void DrawTopBarAboveBand(Graphics& g, int bandTop);
     bool IsTopBarOnlyUnderTheTown(const Graphics& g) const;
     void DrawTopBarFigures(Graphics& g);

@@ -385,8 +385,26 @@ void GameForm::DrawTopBarUnderWindows(Graphics& g) {
     topBarOverTown_ = false;
     const MainMenuWindow::Rows band = FindMenuBand();
     if (band.top < band.bottom && IsBetweenTopBarsPurseAndPoints(band.top)) return DrawTopBarAboveBand(g, band.top);
+    if (IsUnderMonthsReport(GetTopBarOutline())) {
+        // The menu's column at the view's left is no part of the bar's rows, and stays for the floor's use.
+        if (IsTopFormMain() && state_ == STATE_MAIN) DrawMiniMenu(g);
+        return;
+    }
     if (!IsCovered(g, GetTopBarOutline())) return Draw_topBar(g);
     topBarOverTown_ = IsTopBarOnlyUnderTheTown(g);
+}
+
+// The month's report is drawn over the bar. Where the view is too short for it between the bar and the notices, as on
+// a squarish screen, it rises until its details button stands clear of them, and its ribbon and frame reach the bar's
+// rows: the bar then waits whole under the report, as under a window, rather than show its tickets cut by the frame.
+bool GameForm::IsUnderMonthsReport(const std::vector<Rect>& outline) const {
+    if (state_ != STATE_MAIN) return false;
+    return std::ranges::any_of(MonthEndReport::GetCovers(), [&](const Rect& cover) {
+        return std::ranges::any_of(outline, [&](const Rect& part) {
+            return part.X < cover.Right() && cover.X < part.Right() && part.Y < cover.Bottom() &&
+                   cover.Y < part.Bottom();
+        });
+    });
 }
 
 // On a wide view the main menu's band runs across the screen under the bar's clock, date and money, over its tickets

@@ -90,6 +90,10 @@ int GetNextPage(int state) {
     return seasonTurns ? ENDMONTHSTATE_SEASON : ENDMONTHSTATE_NONE;
 }
 
+// A season's contests are made as the season before it begins, and a new game makes none, as the contests' rules
+// have it: the season a new arcade opens in and the one after it have none to enter. So the list that comes up as the
+// arcade's first season ends shows only the contests of the season after the one beginning, greyed, and Back there
+// asks whether to skip it; the README says so.
 void BeginSeason(int season) {
     HighScoreRankingData::Create_highScoreRankingData(season);
     if (UserData::GetInstance().nowRank_ > 0) {

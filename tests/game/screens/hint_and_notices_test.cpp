@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <tuple>
@@ -6,6 +7,7 @@
 
 #include "engine/bitmap.h"
 #include "framework/base/string.h"
+#include "framework/media/media_diagnostics.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/popup_messages.h"
 #include "game/app/form_manager.h"
@@ -511,6 +513,53 @@ TEST_P(HintAndNoticesTest, AHintLeavingAsTheBoomsWindowsComeWaitsUnderThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HintAndNoticesTest, testing::Values(Shape{1280, 720}, Shape{480, 720}),
+                         [](const auto& shape) {
+                             return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
+                         });
+
+// Between upright and wide the view is too short for the month's report between the top bar and the notices, and its
+// ribbon and frame reached the bar's tickets. On every page the two never meet: the bar shows whole beside the report
+// where there is room, as in the two shapes played, and else waits whole under it.
+class MonthsReportAndTopBar : public test::GameTest, public testing::WithParamInterface<Shape> {
+protected:
+    MonthsReportAndTopBar() : GameTest({.width = GetParam().width, .height = GetParam().height}) {}
+};
+
+TEST_P(MonthsReportAndTopBar, NeverMeet) {
+    StartNewGame();
+    DismissWindows();
+    App().humans_.Clear();
+    ClearPopupMessages();
+    const bool roomForBoth = GetParam().width == 1280 || GetParam().width == 480;
+    for (const int page : {ENDMONTHSTATE_INCOME, ENDMONTHSTATE_CUSTOMERNUM, ENDMONTHSTATE_SEASON}) {
+        SCOPED_TRACE(page);
+        Store().monthEnd_.Start_endMonth(page);
+        driver.Step(12);
+        lab::looks::Begin();
+        driver.Step(2);
+        // The bar's figures: its clock, date, money and tickets.
+        const auto ofTheBar = [](const std::string& overlap) {
+            return std::ranges::any_of(std::array{"[number08", "[number09", "[number12", "[number24"},
+                                       [&](const char* set) { return overlap.find(set) != std::string::npos; });
+        };
+        std::string overlaps;
+        for (const std::string& overlap : lab::looks::InspectPainted().overlaps) {
+            if (ofTheBar(overlap)) overlaps += overlap + "; ";
+        }
+        EXPECT_EQ(overlaps, "");
+        int barDigits = 0;
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            barDigits += mark.box.top < 0.2f * static_cast<float>(GetParam().height) &&
+                         mark.what.ToUtf8().find("number08") != std::string::npos;
+        }
+        EXPECT_EQ(barDigits > 0, roomForBoth);
+        MonthEndReport::Finish_endMonth();
+        driver.Step(2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MonthsReportAndTopBar,
+                         testing::Values(Shape{1280, 720}, Shape{480, 720}, Shape{600, 720}, Shape{720, 720}),
                          [](const auto& shape) {
                              return std::to_string(shape.param.width) + "x" + std::to_string(shape.param.height);
                          });

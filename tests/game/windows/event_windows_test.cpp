@@ -27,6 +27,7 @@
 #include "game/state/user_data.h"
 #include "game/windows/events/game_event.h"
 #include "game/windows/events/game_event_window.h"
+#include "game/windows/events/year_awards_windows.h"
 #include "game/windows/sub_form.h"
 #include "game/windows/window_effects.h"
 #include "lab/play/controls.h"
@@ -715,6 +716,71 @@ TEST_P(EventGiftNames, KeepOffTheFriendsBadge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EventGiftNames, testing::Values("en", "ja"));
+
+// The presenter's "Bravo!" and the winner's "Hooray!" stand clear of each other, however many stores take part and
+// wherever in the row the winner stands.
+class AwardsBalloons : public test::GameTestInLanguage {};
+
+TEST_P(AwardsBalloons, StandClearOfEachOther) {
+    using MediaDiagnostics::Mark;
+    StartNewGame();
+    lab::StageGame(driver, {.guests = 0});
+    const String bravo = LT("おめでとう!");
+    const String hooray = LT("やったー!");
+    const auto findText = [](const std::vector<Mark>& marks, const String& text) {
+        return std::ranges::find_if(marks, [&](const Mark& mark) { return mark.what == text; });
+    };
+    // A balloon's body, pieces and all: the pieces drawn just before its text that reach over it.
+    const auto body = [](const std::vector<Mark>& marks, std::vector<Mark>::const_iterator text) {
+        RectangleF whole = text->box;
+        for (auto piece = marks.begin(); piece != text; ++piece) {
+            const std::string what = piece->what.ToUtf8();
+            if (!what.starts_with("[Balloon") && !what.starts_with("[balloon")) continue;
+            if (piece->box.right < text->box.left || piece->box.left > text->box.right ||
+                piece->box.bottom < text->box.top || piece->box.top > text->box.bottom) {
+                continue;
+            }
+            whole = RectangleF(std::min(whole.left, piece->box.left), std::min(whole.top, piece->box.top),
+                               std::max(whole.right, piece->box.right), std::max(whole.bottom, piece->box.bottom));
+        }
+        return whole;
+    };
+    const auto& stores = App().rivalData_;
+    int seen = 0;
+    for (const int taking : {1, 2, 4, stores.Length() - 1}) {
+        int taken = 0;
+        for (const Ref<RivalData>& store : stores) {
+            if (store->Is_userStoreData()) continue;
+            const bool takes = taken++ < taking;
+            store->state_ = takes ? RivalData::STATE_FINDED : RivalData::STATE_UNFINDED;
+            store->flag_ = takes ? store->flag_ | RivalData::FLAG_CHALLENGE : store->flag_ & ~RivalData::FLAG_CHALLENGE;
+        }
+        for (const Ref<RivalData>& winner : stores) {
+            if (!winner->Is_userStoreData() && !winner->IsCompetitor()) continue;
+            for (const Ref<RivalData>& store : stores) {
+                store->paramI_[RivalData::PARAMI_STORESALE_YEAR] = store == winner ? 9000 : 100;
+            }
+            lab::DiscardWindows(driver);
+            const Ref<SubForm> show = Open(MakeRef<SubForm>(TYPE_YEAR_AWARDS));
+            show->anime_ = {.stage = YearAwardsWindow::YEARAWARDS_ANIME_IDX_05_STR3, .count = 0};
+            for (int frame = 0; frame < 24; frame += 3) {
+                const std::vector<Mark> marks = SettledFrameMarks();
+                const auto first = findText(marks, bravo);
+                const auto second = findText(marks, hooray);
+                if (first == marks.end() || second == marks.end()) continue;
+                const RectangleF a = body(marks, first);
+                const RectangleF b = body(marks, second);
+                ++seen;
+                EXPECT_TRUE(a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top)
+                    << taking << " stores, " << winner->Get_name().ToUtf8() << " won: " << a.left << "-" << a.right
+                    << " and " << b.left << "-" << b.right;
+            }
+        }
+    }
+    EXPECT_GT(seen, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AwardsBalloons, testing::Values("en", "ja"));
 
 }  // namespace
 }  // namespace brix::game

@@ -1,5 +1,7 @@
 #include "game/windows/events/year_awards_windows.h"
 
+#include <cmath>
+
 #include "framework/graphics/graphics.h"
 #include "framework/media/resource_manager.h"
 #include "game/app/app_data.h"
@@ -80,11 +82,16 @@ void DrawLastWinner(Graphics& g) {
     DrawFittedString(g, name, 137, 77, 124, SC_WINDOW_WHITE, Graphics::ANCHOR_CENTER);
 }
 
-void DrawPresenter(Graphics& g, bool applauds, int frame) {
+// Answers the left end of the presenter's balloon in the window's units, or the window's right edge while it has none.
+int DrawPresenter(Graphics& g, bool applauds, int frame) {
     constexpr int kX = 178;
     Draw_eventChara(g, kX, 137, EVENTCHARA_ID_AWARD, applauds ? EVENTCHARA_SEB_APPLAUSE : EVENTCHARA_SEB_MOVE,
                     FACING_LEFT, frame);
-    if (applauds) Draw_fukidashi(g, LT("おめでとう!"), kX, 86);
+    if (!applauds) return SubForm::BOX_SIZE;
+    const RectangleF body = Draw_fukidashiWithin(g, LT("おめでとう!"), kX, 86, 0, SubForm::BOX_SIZE);
+    const RectangleF unit = g.GetTransRect(0, 0, 1, 1);
+    if (body.Width() <= 0 || unit.Width() <= 0) return SubForm::BOX_SIZE;
+    return static_cast<int>(std::floor((body.left - unit.left) / unit.Width()));
 }
 
 void DrawSpeech(Graphics& g, int stage, const RivalData& winner) {
@@ -182,8 +189,8 @@ void YearAwardsWindow::Draw(SubForm& window, Graphics& g) {
     const StagedAnimation& anime = window.anime_;
     DrawStageWindow(g, kTitle);
     if (anime.stage != YEARAWARDS_ANIME_IDX_02_WAIT) DrawNamePlate(g, anime.stage);
-    DrawPresenter(g, anime.stage >= YEARAWARDS_ANIME_IDX_05_STR3, cheerFrame_);
-    DrawCrowd(g, anime);
+    const int presenterBalloonLeft = DrawPresenter(g, anime.stage >= YEARAWARDS_ANIME_IDX_05_STR3, cheerFrame_);
+    DrawCrowd(g, anime, presenterBalloonLeft);
     DrawSpeech(g, anime.stage, *winner_.store);
     const int waited = anime.count - YEARAWARDS_ANIME[anime.stage];
     if (WaitsForTap(anime.stage) && waited >= 0) Draw_btmCursor(g, 212, 205, waited);
@@ -203,7 +210,7 @@ void YearAwardsWindow::DrawNamePlate(Graphics& g, int stage) const {
     Draw_money(g, 198, 78, store.Get_storeSaleYear(), RESCOM_SEB_NUMBER05);
 }
 
-void YearAwardsWindow::DrawCrowd(Graphics& g, const StagedAnimation& anime) const {
+void YearAwardsWindow::DrawCrowd(Graphics& g, const StagedAnimation& anime, int presenterBalloonLeft) const {
     const bool named = anime.stage >= YEARAWARDS_ANIME_IDX_04_STR2;
     for (const auto& [store, x] : candidates_) {
         if (named && store == winner_.store) continue;
@@ -215,10 +222,10 @@ void YearAwardsWindow::DrawCrowd(Graphics& g, const StagedAnimation& anime) cons
                        Pose::Cheer, cheerFrame_);
         }
     }
-    if (named) DrawWinner(g, anime);
+    if (named) DrawWinner(g, anime, presenterBalloonLeft);
 }
 
-void YearAwardsWindow::DrawWinner(Graphics& g, const StagedAnimation& anime) const {
+void YearAwardsWindow::DrawWinner(Graphics& g, const StagedAnimation& anime, int presenterBalloonLeft) const {
     constexpr int kFrontY = kCrowdY + kStepLength;
     const Ref<GuestData> person = winner_.store->Get_topGuestData();
     const int x = winner_.x;
@@ -230,9 +237,12 @@ void YearAwardsWindow::DrawWinner(Graphics& g, const StagedAnimation& anime) con
     if (y == kFrontY) return DrawPerson(g, x, y, person, FACING_RIGHT);
     DrawFloorMark(g, x, kFrontY);
     DrawFigureInMidAir(g, x, y, person, FACING_RIGHT);
-    // Not over the winner's name on the plate above.
+    // Not over the winner's name on the plate above. The two balloons stand at one height, and a winner on the
+    // crowd's right stands close under the presenter's: this one slides left, clear of the other, rather than run
+    // into it.
     constexpr int kBelowPlate = 96;
-    Draw_fukidashi(g, LT("やったー!"), x, Max(y - 51, kBelowPlate));
+    constexpr int kGap = 2;
+    Draw_fukidashiWithin(g, LT("やったー!"), x, Max(y - 51, kBelowPlate), 0, presenterBalloonLeft - kGap);
 }
 
 void YearAwardsTableWindow::Init(SubForm& window) {

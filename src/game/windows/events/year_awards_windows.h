@@ -35,8 +35,9 @@ private:
     Candidate Get_yearAwards_topRivalData() const;
     void GiveResults(SubForm& window) const;
     void DrawNamePlate(Graphics& g, int stage) const;
-    void DrawCrowd(Graphics& g, const StagedAnimation& anime) const;
-    void DrawWinner(Graphics& g, const StagedAnimation& anime) const;
+    // The winner's balloon keeps left of the presenter's, which begins at `presenterBalloonLeft`.
+    void DrawCrowd(Graphics& g, const StagedAnimation& anime, int presenterBalloonLeft) const;
+    void DrawWinner(Graphics& g, const StagedAnimation& anime, int presenterBalloonLeft) const;
 
     Vector<Candidate> candidates_;
     Candidate winner_;

@@ -592,6 +592,33 @@ TEST_F(FloorLabelsTest, ALevelUpMarkWithBothSidesTakenStandsAboveANeighboursClea
     EXPECT_EQ(above.Y + above.Height + kApart, clear.Y) << "a clear pixel above it";
 }
 
+// Under the bar, with the spots beside taken and the way up shut, the level-up mark stands a clear pixel below the
+// neighbour's clear or game-over mark, however much taller than itself that is, rather than over its letters.
+TEST_F(FloorLabelsTest, ALevelUpMarkShutInAboveStandsBelowANeighboursEndMark) {
+    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
+    for (const int end : {GameAnime::COMMONSTATE_CLEAR, GameAnime::COMMONSTATE_GAMEOVER}) {
+        SCOPED_TRACE(end);
+        UserData::GetInstance().gameMachineList_.Clear();
+        GameScreen::floorCovers.clear();
+        const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+        LetLevelUp(machine);
+        const Rect set = MarkOf(machine);
+        const Ref<GameMachine> neighbour = Place("star_shooter", Inside(3, 4));
+        neighbour->gameAnime_->game_[GameAnime::COMMON_STATE] = end;
+        const Rect mark = neighbour->GetEndMarkRoom().value();
+        ASSERT_TRUE(Meet(set, mark)) << "the game sets them over each other";
+        const float view = static_cast<float>(GameScreen::GAME_VIEW_W);
+        GameScreen::floorCovers.emplace_back(0.0F, 0.0F, static_cast<float>(set.X), static_cast<float>(mark.Y));
+        GameScreen::floorCovers.emplace_back(static_cast<float>(set.X + set.Width), 0.0F, view,
+                                             static_cast<float>(mark.Y));
+        GameScreen::floorCovers.emplace_back(0.0F, 0.0F, view, static_cast<float>(std::min(set.Y, mark.Y)));
+        ASSERT_EQ(neighbour->GetEndMarkRoom(), mark) << "the end mark stands clear of the covers";
+        const Rect below = MarkOf(machine);
+        EXPECT_EQ(below.X, set.X);
+        EXPECT_EQ(below.Y, mark.Y + mark.Height + kApart) << "a clear pixel below it";
+    }
+}
+
 // Two neighbours whose plays end together: the game sets their clear and game-over marks over each other. The farther
 // mark stands just beside the nearer one, which keeps its place, for as long as both show; alone, each stands where the
 // game sets it.

@@ -334,10 +334,13 @@ int LiftClearOfCovers(const Rect& room, int standing) {
 // what stands there in turn, as under a bar where the labels of a crowd have all been held; else it stays on them,
 // read at least. A figure that rises from a machine may drop as far as the tallest other label is high, and its own
 // height: a payment's room is the whole of its rise, and a later play's short payment, held at the view's top under an
-// earlier play's long one there, would else find the way below it out of reach and stand on its digits.
+// earlier play's long one there, would else find the way below it out of reach and stand on its digits. The marks
+// are those that the label minds as it steps (`MeetsAMarkThatCameUp`): a play's clear or game-over mark for every
+// label that minds the marks, a clear pixel off, and for a rising figure a machine's standing mark or sign too.
 int DropBelowWhatItMeets(const Rect& room, const LabelOwner& owner, OverMarks marks, int standing) {
     const auto meetsAny = [&](const Rect& raised) {
         return (marks == OverMarks::kClears && GetLiftOverMarks(raised) > 0) ||
+               (marks != OverMarks::kKeepsToItsPlace && MeetsAMarkThatCameUp(raised, marks)) ||
                MeetsAnotherLabel(OnTheFloor(raised), owner);
     };
     if (!meetsAny(Raised(room, standing))) return standing;
@@ -347,7 +350,7 @@ int DropBelowWhatItMeets(const Rect& room, const LabelOwner& owner, OverMarks ma
                !meetsAny(dropped);
     };
     // The lifts that set the room's top just below, or its bottom just above, each mark and each other owner's label.
-    std::vector<int> lifts;
+    std::vector<int> lifts = LiftsToTry(room, OnTheFloor(room), owner, marks);
     if (marks == OverMarks::kClears) {
         for (const Ref<GameMachine>& machine : store::GameMachineList()) {
             for (const Rect& mark : machine->GetStandingMarkRects()) {

@@ -73,7 +73,8 @@ Point PlaceMachineSign(const Rect& room, int machine);
 // game-over mark in its way; one that comes up over it while it stands, or that it comes to stand on, it steps off a
 // few pixels a paint, within a tile's height (a rising figure off a machine's standing mark or sign too), unless it
 // started over a mark for want of room. No lift carries a room that stands clear of what the screen lays over the
-// floor up under it; a rising figure whose way up that cuts off, or the view's top, starts below the labels in its way.
+// floor up under it: one held so on a mark that it minds or on another's label stands below it instead; a rising
+// figure whose way up that cuts off, or the view's top, starts below the labels in its way.
 enum class OverMarks { kClears, kClearsWithinReach, kKeepsToItsPlace };
 std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const LabelOwner& owner,
                                    OverMarks marks = OverMarks::kClears);

@@ -143,7 +143,10 @@ bool MeetsAny(const Rect& room, const Vector<Rect>& marks) {
 // nearer side, where that spot is in the view and free of covers and of the others. Where both sides are taken, as
 // on a crowded floor where a neighbour's clear mark lies on one side and another's mark on the other, it stands a
 // clear pixel above or below one of them, the shorter way and up of two as short, by its own height at most, so that
-// it stays by its machine; else it stays, read at least. `roomAt` is the mark's room at a point.
+// it stays by its machine. Where the way above that mark is shut, by the view's top or a cover, as under the bar, it
+// may go as far down as just below it, however tall that is: else a level-up mark pushed down onto a game-over mark
+// taller than itself would find no way off its letters. Else it stays, read at least. `roomAt` is the mark's room at
+// a point.
 template <typename RoomAt>
 Point StandAside(Point slid, const Vector<Rect>& others, RoomAt roomAt) {
     const Rect room = roomAt(slid);
@@ -163,9 +166,12 @@ Point StandAside(Point slid, const Vector<Rect>& others, RoomAt roomAt) {
     if (beside) return *beside;
     std::optional<Point> overOrUnder;
     for (const Rect& mark : others) {
-        for (const int shift : {mark.Y - 1 - room.Y - room.Height, mark.Y + mark.Height + 1 - room.Y}) {
+        const int up = mark.Y - 1 - room.Y - room.Height;
+        const Rect above = roomAt(slid + Point(0, up));
+        const bool shutAbove = above.Y < 0 || GameScreen::KeepClear(above) != Point();
+        for (const int shift : {up, mark.Y + mark.Height + 1 - room.Y}) {
             const int way = std::abs(shift);
-            if (way > room.Height + 1) continue;
+            if (way > room.Height + 1 && !(shift > 0 && shutAbove && way <= room.Height + mark.Height + 1)) continue;
             if (overOrUnder) {
                 const int best = overOrUnder->Y - slid.Y;
                 if (way > std::abs(best) || (way == std::abs(best) && shift >= best)) continue;

@@ -335,6 +335,47 @@ TEST_F(FloorLabelsTest, ALabelKeptOffTheMarkAboveByABarStandsBelowIt) {
     EXPECT_EQ(last.Paint(), across.Y - mark.Y) << "both below are taken: just below the bar, on the mark";
 }
 
+// Held on a mark by the bar that keeps it from rising over it, a label stands below it as it does below a level-up
+// mark: a guest's plate on a play's game-over mark, and takings, which are drawn over every mark, on a game-over or a
+// level-up mark; rather than stay across its letters.
+TEST_F(FloorLabelsTest, ALabelKeptOnAnyMarkByABarStandsBelowIt) {
+    enum Mark { kGameOver, kLevelUp };
+    const struct {
+        const char* what;
+        Mark mark;
+        OverMarks marks;
+        LabelOwner owner;
+    } cases[] = {
+        {"a plate on a game-over mark", kGameOver, OverMarks::kClears, Person(1)},
+        {"takings on a game-over mark", kGameOver, OverMarks::kClearsWithinReach, {.kind = LabelOwner::kMachine}},
+        {"takings on a level-up mark", kLevelUp, OverMarks::kClearsWithinReach, {.kind = LabelOwner::kMachine}},
+    };
+    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        UserData::GetInstance().gameMachineList_.Clear();
+        GameScreen::floorCovers.clear();
+        const Ref<GameMachine> marked = Place("star_shooter", Inside(3, 3));
+        Place("dojo_duel", Inside(4, 3))->gameMachineFukidashi.Clear();
+        if (c.mark == kGameOver) {
+            marked->gameAnime_->game_[GameAnime::COMMON_STATE] = GameAnime::COMMONSTATE_GAMEOVER;
+        } else {
+            LetLevelUp(marked);
+        }
+        const Rect mark = c.mark == kGameOver ? marked->GetEndMarkRoom().value() : MarkOf(marked);
+        GameScreen::floorCovers.emplace_back(0, 0, static_cast<float>(GameScreen::GAME_VIEW_W),
+                                             static_cast<float>(mark.Y));
+        BeginFloorLabels();
+        BeginFloorLabels();
+        // Two pixels into its top: the way up is under the bar, the way down longer than the label is high.
+        Label held{{mark.X + 4, mark.Y + 2, 31, 16}, c.owner};
+        held.marks = c.marks;
+        const int lift = held.Paint();
+        const Rect shown(held.room.X, held.room.Y - lift, 31, 16);
+        EXPECT_EQ(shown.Y, mark.Y + mark.Height + kApart) << "a clear pixel below it, lift " << lift;
+    }
+}
+
 // Of two machines one behind the other, the bar over the floor pushes the farther one's level-up mark down onto the
 // nearer one's: it stands beside it instead, clear of the bar; where covers take both sides, it stays on it.
 TEST_F(FloorLabelsTest, AMarkPushedDownOntoANeighboursStandsBesideIt) {
@@ -549,6 +590,33 @@ TEST_F(FloorLabelsTest, ALevelUpMarkWithBothSidesTakenStandsAboveANeighboursClea
     const Rect above = MarkOf(machine);
     EXPECT_EQ(above.X, set.X);
     EXPECT_EQ(above.Y + above.Height + kApart, clear.Y) << "a clear pixel above it";
+}
+
+// Under the bar, with the spots beside taken and the way up shut, the level-up mark stands a clear pixel below the
+// neighbour's clear or game-over mark, however much taller than itself that is, rather than over its letters.
+TEST_F(FloorLabelsTest, ALevelUpMarkShutInAboveStandsBelowANeighboursEndMark) {
+    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
+    for (const int end : {GameAnime::COMMONSTATE_CLEAR, GameAnime::COMMONSTATE_GAMEOVER}) {
+        SCOPED_TRACE(end);
+        UserData::GetInstance().gameMachineList_.Clear();
+        GameScreen::floorCovers.clear();
+        const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+        LetLevelUp(machine);
+        const Rect set = MarkOf(machine);
+        const Ref<GameMachine> neighbour = Place("star_shooter", Inside(3, 4));
+        neighbour->gameAnime_->game_[GameAnime::COMMON_STATE] = end;
+        const Rect mark = neighbour->GetEndMarkRoom().value();
+        ASSERT_TRUE(Meet(set, mark)) << "the game sets them over each other";
+        const float view = static_cast<float>(GameScreen::GAME_VIEW_W);
+        GameScreen::floorCovers.emplace_back(0.0F, 0.0F, static_cast<float>(set.X), static_cast<float>(mark.Y));
+        GameScreen::floorCovers.emplace_back(static_cast<float>(set.X + set.Width), 0.0F, view,
+                                             static_cast<float>(mark.Y));
+        GameScreen::floorCovers.emplace_back(0.0F, 0.0F, view, static_cast<float>(std::min(set.Y, mark.Y)));
+        ASSERT_EQ(neighbour->GetEndMarkRoom(), mark) << "the end mark stands clear of the covers";
+        const Rect below = MarkOf(machine);
+        EXPECT_EQ(below.X, set.X);
+        EXPECT_EQ(below.Y, mark.Y + mark.Height + kApart) << "a clear pixel below it";
+    }
 }
 
 // Two neighbours whose plays end together: the game sets their clear and game-over marks over each other. The farther

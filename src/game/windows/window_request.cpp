@@ -213,6 +213,9 @@ bool TalkReadOnClosed(const Ref<FormBase>& top, const TopFormSeen& last, std::in
 
 // An event pushes the windows of all its lines at once, each under the last, so the first talk on top hides the rest
 // as it comes up: the keys pass over all of them for its half second, not only over the one in sight.
+// The half second runs from the talk's first picture, however fast its typewriter is: a short line stands whole
+// within it, and the corners keep the floor's Save and Menu, which are still the floor's until it is over; the talk's
+// blank corners come with its keys. The README says so.
 void LeaveKeysToTheFloor(const Ref<FormBase>& top, const Ref<FormBase>& floor) {
     top->SetTakeInMillis(SubForm::TOUCH_GUARD_MILLIS);
     FormManagerBase* const forms = FormManagerBase::GetInstance();

@@ -78,7 +78,10 @@ bool FormManagerBase::Push(const Ref<FormBase>& position, const Ref<FormBase>& f
 }
 
 void FormManagerBase::InsertForm(const Ref<FormBase>& position, const Ref<FormBase>& form, bool before) {
-    if (!formStack_.RemoveElement(form)) form->SetProcessMode(MODE_INIT);
+    if (!formStack_.RemoveElement(form)) {
+        form->SetProcessMode(MODE_INIT);
+        form->updated_ = false;
+    }
     // A form pushed in answer to the player's press comes up in that frame, or in the next when the press was
     // dispatched as a key. What runs by itself pushes none in answer, whatever came in the frame.
     form->cameByItself_ = runningByItself_ > 0 || IApplication::TotalFrames() - lastInputFrame_ > 1;

@@ -454,6 +454,9 @@ bool FormManagerBase::IsUnseenAndByItself(const FormBase& form) const {
     const std::int64_t clock = JSystem::CurrentTimeMillis();
     const std::int64_t painted = paintedAtMillis_;
     const std::int64_t now = painted != 0 && clock - painted < kPaintsStoppedMillis ? painted : clock;
+    // A clock set back since the form was seen ends the moment, rather than pass the keys over it for as long. The
+    // last paint may come before the moment it was seen, which is no setting back.
+    if (form.seenAtMillis_ != 0 && clock < form.seenAtMillis_) return false;
     return form.seenAtMillis_ == 0 || now - form.seenAtMillis_ < form.takeInMillis_;
 }
 

@@ -108,9 +108,8 @@ void IApplication::HandleUpdate() {
 }
 
 void IApplication::EndAfterBootError() {
-    const std::int64_t now = CurrentTimeMillis();
-    if (!bootErrorBeginTime_) bootErrorBeginTime_ = now;
-    if (now - *bootErrorBeginTime_ > BOOT_ERROR_SHOWN_MS && !CountDownToQuit()) TerminateCheck(true);
+    if (!bootErrorBeginTime_) bootErrorBeginTime_ = CurrentTimeMillis();
+    if (JSystem::MillisSince(*bootErrorBeginTime_) > BOOT_ERROR_SHOWN_MS && !CountDownToQuit()) TerminateCheck(true);
 }
 
 void IApplication::CollectAdvertisingId() {

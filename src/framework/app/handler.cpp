@@ -22,12 +22,16 @@ bool Handler::Post(Runnable work) {
 
 bool Handler::PostDelayed(Runnable work, std::int64_t delayMillis) {
     const std::int64_t now = JSystem::CurrentTimeMillis();
-    return PostAtTime(std::move(work), now + std::min(delayMillis, std::numeric_limits<std::int64_t>::max() - now));
+    return Queue({std::move(work), now + std::min(delayMillis, std::numeric_limits<std::int64_t>::max() - now), now});
 }
 
 bool Handler::PostAtTime(Runnable work, std::int64_t uptimeMillis) {
+    return Queue({std::move(work), uptimeMillis, std::nullopt});
+}
+
+bool Handler::Queue(PostData post) {
     const std::scoped_lock lock(mutex_);
-    postQueue_.push_back({std::move(work), uptimeMillis});
+    postQueue_.push_back(std::move(post));
     posted_ = true;
     JThread::NotifyAll();
     if (!std::exchange(serving_, true)) JThread::Run([this] { Serve(); });
@@ -46,6 +50,12 @@ std::optional<std::int64_t> Handler::PostDue() {
     const std::int64_t now = JSystem::CurrentTimeMillis();
     std::int64_t wait = LONGEST_WAIT_MS;
     for (PostData& post : std::exchange(postQueue_, {})) {
+        // A clock set back since a delay was posted moves its time back as far, so that it waits what was left of
+        // the delay rather than as long again as the clock went back. A post for a time of the clock keeps it.
+        if (post.postedAt && now < *post.postedAt) {
+            post.uptimeMillis -= *post.postedAt - now;
+            post.postedAt = now;
+        }
         if (post.uptimeMillis <= now) {
             Post(std::move(post.start));
         } else {

@@ -24,7 +24,12 @@ private:
     struct PostData {
         Runnable start;
         std::int64_t uptimeMillis;
+        // When a delay was posted, by the same clock, to tell whether it has been set back since; none for a post
+        // given its time.
+        std::optional<std::int64_t> postedAt;
     };
+
+    bool Queue(PostData post);
 
     void Serve();
     // Hands over the posts that are due, and answers the time until the next; nothing when none is left.

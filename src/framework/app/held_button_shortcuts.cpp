@@ -41,9 +41,8 @@ bool HeldButtonShortcuts::Update() {
 }
 
 bool HeldButtonShortcuts::HeldLongerThan(std::int64_t ms) {
-    const std::int64_t now = JSystem::CurrentTimeMillis();
-    if (!beginJoystickTime_) beginJoystickTime_ = now;
-    return now - *beginJoystickTime_ > ms;
+    if (!beginJoystickTime_) beginJoystickTime_ = JSystem::CurrentTimeMillis();
+    return JSystem::MillisSince(*beginJoystickTime_) > ms;
 }
 
 // Answers whether one of the gestures is under way.

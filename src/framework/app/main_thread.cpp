@@ -237,9 +237,9 @@ bool MainThread::Wait(const WaitMethod& condition, std::int64_t interval, std::i
     // A manual clock stands still, and its workers with it, unless somebody sleeps.
     if (engine::Clock::IsManual()) interval = std::max<std::int64_t>(interval, 1);
 
-    const std::int64_t start = JSystem::CurrentTimeMillis();
+    std::int64_t start = JSystem::CurrentTimeMillis();
     while (!condition()) {
-        if (timeout >= 1 && JSystem::CurrentTimeMillis() - start > timeout) return false;
+        if (timeout >= 1 && JSystem::MillisSince(start) > timeout) return false;
         if (onMain) {
             GetState().isWaiting = true;
             ExecuteUIMethods();

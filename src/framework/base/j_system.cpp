@@ -34,6 +34,12 @@ std::int64_t CurrentTimeMillis() {
     return engine::Clock::UtcMillis();
 }
 
+std::int64_t MillisSince(std::int64_t& at) {
+    const std::int64_t now = CurrentTimeMillis();
+    if (now < at) at = now;
+    return now - at;
+}
+
 void Exit(int status) {
     JRuntime::GetRuntime().Exit(status);
 }

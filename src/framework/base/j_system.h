@@ -26,6 +26,11 @@ namespace JSystem {
 
 // Milliseconds since 1970, UTC.
 std::int64_t CurrentTimeMillis();
+// The milliseconds that have passed since `at`, a time of CurrentTimeMillis. The clock may read earlier than `at`, as
+// when the computer's time is corrected or a store comes from a machine whose clock ran ahead: then `at` moves back to
+// now and none have passed, so that a wait measured from it goes on from here rather than for as long as the clock
+// went back.
+std::int64_t MillisSince(std::int64_t& at);
 
 // Between arrays of one type the bounds are checked first and the runs may overlap. Between a plain and a masked type
 // the elements are converted one by one, and a bad index throws when it is reached.

@@ -127,7 +127,8 @@ public:
 
     // Consecutive updates as the top form.
     int continuousUpdate_ = 0;
-    // Update has been called at least once.
+    // Update has been called since the form was last put on the stack. A form kept for reuse, such as the floor that
+    // each new game opens again, starts afresh each time.
     bool updated_ = false;
 
     // How long a form that came up by itself is to have been seen before the keys are its own; by default, none.

@@ -78,7 +78,10 @@ bool FormManagerBase::Push(const Ref<FormBase>& position, const Ref<FormBase>& f
 }
 
 void FormManagerBase::InsertForm(const Ref<FormBase>& position, const Ref<FormBase>& form, bool before) {
-    if (!formStack_.RemoveElement(form)) form->SetProcessMode(MODE_INIT);
+    if (!formStack_.RemoveElement(form)) {
+        form->SetProcessMode(MODE_INIT);
+        form->updated_ = false;
+    }
     // A form pushed in answer to the player's press comes up in that frame, or in the next when the press was
     // dispatched as a key. What runs by itself pushes none in answer, whatever came in the frame.
     form->cameByItself_ = runningByItself_ > 0 || IApplication::TotalFrames() - lastInputFrame_ > 1;
@@ -451,6 +454,9 @@ bool FormManagerBase::IsUnseenAndByItself(const FormBase& form) const {
     const std::int64_t clock = JSystem::CurrentTimeMillis();
     const std::int64_t painted = paintedAtMillis_;
     const std::int64_t now = painted != 0 && clock - painted < kPaintsStoppedMillis ? painted : clock;
+    // A clock set back since the form was seen ends the moment, rather than pass the keys over it for as long. The
+    // last paint may come before the moment it was seen, which is no setting back.
+    if (form.seenAtMillis_ != 0 && clock < form.seenAtMillis_) return false;
     return form.seenAtMillis_ == 0 || now - form.seenAtMillis_ < form.takeInMillis_;
 }
 

@@ -295,9 +295,9 @@ void FormManagerBase::OnUpdated() {
     if (std::exchange(softlabel_, true)) Canvas::GetInstance().UpdateSoftLabel();
     Canvas::BackLight(true);
 
-    if (const std::int64_t now = JSystem::CurrentTimeMillis(); now - profilerTime_ >= MILLIS_PER_SECOND) {
+    if (JSystem::MillisSince(profilerTime_) >= MILLIS_PER_SECOND) {
         if (FormHooks::profiler != nullptr) FormHooks::profiler->SecondUpdate();
-        profilerTime_ = now;
+        profilerTime_ = JSystem::CurrentTimeMillis();
     }
     if (tagFps_ > 0) {
         meter_.EndFrame(Period(tagFps_),

@@ -27,7 +27,7 @@ void FrameMeter::EndFrame(int periodMillis, bool pace) {
 }
 
 void FrameMeter::CountFrame(std::int64_t now) {
-    if (fpsTime_ == 0) fpsTime_ = now;
+    if (fpsTime_ == 0 || now < fpsTime_) fpsTime_ = now;
     if (now - fpsTime_ < MILLIS_PER_SECOND) {
         ++frameCount_;
         return;

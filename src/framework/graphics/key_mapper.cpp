@@ -114,9 +114,8 @@ void KeyMapper::ReportControllerExtras(Keypad& keypad) {
 // it at all.
 void KeyMapper::ReleaseWheelLock() {
     if (!verticalWheelScrollLock_) return;
-    const std::int64_t now = JSystem::CurrentTimeMillis();
-    const bool rested = now - verticalWheelScrollTime_ >= MouseInput::WHEEL_PAUSE_MS;
-    if (KInput::GetMouseWheel() != 0) verticalWheelScrollTime_ = now;
+    const bool rested = JSystem::MillisSince(verticalWheelScrollTime_) >= MouseInput::WHEEL_PAUSE_MS;
+    if (KInput::GetMouseWheel() != 0) verticalWheelScrollTime_ = JSystem::CurrentTimeMillis();
     if (KInput::anyKey || KInput::anyJoystick || rested ||
         verticalWheelScrollDialog_.Lock() != FormManagerBase::FindTopForm()) {
         verticalWheelScrollLock_ = false;

@@ -176,7 +176,7 @@ void MouseInput::SpreadPinch(float by) {
 }
 
 void MouseInput::EndPinchAfterPause() {
-    if (!onMousePinch_ || JSystem::CurrentTimeMillis() - onMousePinchTime_ < WHEEL_PAUSE_MS) return;
+    if (!onMousePinch_ || JSystem::MillisSince(onMousePinchTime_) < WHEEL_PAUSE_MS) return;
     SendPinch(MotionEvent::ACTION_POINTER_2_UP);
     onMousePinch_ = false;
 }

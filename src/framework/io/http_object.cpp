@@ -134,9 +134,9 @@ Bytes HttpObject::Transfer(const String& url, const Bytes& body) {
     Mark(Progress::Sent);
 
     // The wait in real time keeps a manual clock from running out before the network has had its chance.
-    const std::int64_t started = JSystem::CurrentTimeMillis();
-    const std::int64_t deadline = started + std::min(TIMEOUT_MILLIS, silenceLeftMillis_);
-    while (!interrupted_ && !abandoned_ && !request.Wait(1) && JSystem::CurrentTimeMillis() < deadline) {
+    std::int64_t started = JSystem::CurrentTimeMillis();
+    const std::int64_t patience = std::min(TIMEOUT_MILLIS, silenceLeftMillis_);
+    while (!interrupted_ && !abandoned_ && !request.Wait(1) && JSystem::MillisSince(started) < patience) {
         JThread::Sleep(POLL_MILLIS);
     }
     Mark(Progress::Over);
@@ -146,7 +146,7 @@ Bytes HttpObject::Transfer(const String& url, const Bytes& body) {
     const std::string error = done ? request.GetError() : "timeout";
     if (!error.empty()) {
         // A server that replied with an error status did answer; one that stalled, broke off or never began did not.
-        if (!done || request.GetStatus() < FIRST_ERROR_STATUS) MarkSilent(host, JSystem::CurrentTimeMillis() - started);
+        if (!done || request.GetStatus() < FIRST_ERROR_STATUS) MarkSilent(host, JSystem::MillisSince(started));
         askRetry_ = IsRetryEnable;
         throw IOException(error);
     }

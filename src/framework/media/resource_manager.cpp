@@ -139,10 +139,10 @@ int ResourceManager::GetProgLevel() const {
 void ResourceManager::StartAsyncTask(int yieldTime, const AsyncProcessMethod& method) {
     int index = 0;
     const auto runSlice = [&] {
-        const std::int64_t start = JSystem::CurrentTimeMillis();
+        std::int64_t start = JSystem::CurrentTimeMillis();
         while (method(index)) {
             ++index;
-            if (JSystem::CurrentTimeMillis() - start >= yieldTime) return true;
+            if (JSystem::MillisSince(start) >= yieldTime) return true;
         }
         return false;
     };

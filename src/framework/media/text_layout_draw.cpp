@@ -87,6 +87,10 @@ void TextLayout::Frame() {
     if (beginTime_ == 0) beginTime_ = now - STEP_MS;
     if (lastAppFrame_ == IApplication::TotalFrames()) timeOffset_ += STEP_MS;
     lastAppFrame_ = IApplication::TotalFrames();
+    // A clock set back since the text began to show keeps what is shown and goes on from there, rather than show
+    // nothing more for as long as it went back.
+    const std::int64_t shownFor = Div(std::int64_t{pos_} * STEP_MS + speed_ - 1, speed_);
+    if (now + timeOffset_ - beginTime_ < shownFor) beginTime_ = now + timeOffset_ - shownFor;
     pos_ = RevealedBy(now + timeOffset_ - beginTime_);
 
     for (TextBlock& block : textBlocks_) {

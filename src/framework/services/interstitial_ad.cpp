@@ -70,8 +70,8 @@ bool InterstitialAd::Load() {
 void InterstitialAd::WaitWhileLoading() const {
     showLoading_ = true;
     const ScopeExit hide(DisableShowLoading);
-    const std::int64_t begin = JSystem::CurrentTimeMillis();
-    while (GetState() == State::Load && JSystem::CurrentTimeMillis() - begin <= LOAD_TIMEOUT_MILLIS) {
+    std::int64_t begin = JSystem::CurrentTimeMillis();
+    while (GetState() == State::Load && JSystem::MillisSince(begin) <= LOAD_TIMEOUT_MILLIS) {
         JThread::Sleep(POLL_MILLIS);
     }
 }
@@ -108,7 +108,10 @@ void InterstitialAd::DrawLoading(Graphics& g) {
         g.PushFont(counting ? 9 : 10);
         const ScopeExit popFont([&] { g.PopFont(); });
         const std::int64_t now = JSystem::CurrentTimeMillis();
-        counting ? DrawCountDown(g, showCountBegin_ + COUNTDOWN_MILISECOND - now) : DrawWaitingNotice(g, now);
+        // The count is slept out whatever the clock says; one set back meanwhile shows no more than it.
+        const std::int64_t left =
+            std::clamp<std::int64_t>(showCountBegin_ + COUNTDOWN_MILISECOND - now, 0, COUNTDOWN_MILISECOND);
+        counting ? DrawCountDown(g, left) : DrawWaitingNotice(g, now);
     } catch (const std::exception& e) {
         ReportIgnored(e);
     }

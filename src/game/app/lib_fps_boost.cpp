@@ -45,7 +45,8 @@ void InitFpsBoost() {
 
 bool CheckFpsBoost() {
     const std::int64_t now = JSystem::CurrentTimeMillis();
-    if (now <= meter.nextTime_) {
+    // A second that ends more than a second from now began before the clock was set back: it ends now.
+    if (now <= meter.nextTime_ && meter.nextTime_ - now <= 1000) {
         ++meter.fpsCount_;
         return meter.frameSkip_;
     }

@@ -251,6 +251,7 @@ bool BootForm::Update() {
 
 void BootForm::WatchTheWait(int state) {
     if (state != std::exchange(waitedState_, state)) waitSince_ = JSystem::CurrentTimeMillis();
+    JSystem::MillisSince(waitSince_);  // a clock set back meanwhile does not put off the offer to skip
     SetSoftLabels(SOFT_NONE, OffersToSkip() ? SOFT_SKIP : SOFT_NONE);
 }
 

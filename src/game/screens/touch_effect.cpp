@@ -145,13 +145,15 @@ void TouchEffect::Init(SurfaceBase& surface, int kind, float x, float y, const R
 
 void TouchEffect::Draw(Graphics& g) const {
     const std::int64_t step = (JSystem::CurrentTimeMillis() - time_) / kStepMillis;
-    if (id_ == ID_BUILDTAB || id_ == ID_BTMBAR || step > (id_ == ID_TM_BUTTON ? kLastStep + 1 : kLastStep)) return;
+    const int lastStep = id_ == ID_TM_BUTTON ? kLastStep + 1 : kLastStep;
+    if (id_ == ID_BUILDTAB || id_ == ID_BTMBAR || step < 0 || step > lastStep) return;
     std::visit(Painter(g, *this, static_cast<int>(step)), arg_);
 }
 
 bool TouchEffect::Frame() {
     const std::int64_t now = JSystem::CurrentTimeMillis();
-    if (now - time_ >= kLifeMillis) return false;
+    // A clock set back since the effect began ends it, rather than leave it standing for as long as it went back.
+    if (now < time_ || now - time_ >= kLifeMillis) return false;
     const float seconds = static_cast<float>(now - std::exchange(lastFrameTime_, now)) / 1000;
     Advance(x_, vx_, ax_, seconds);
     Advance(y_, vy_, ay_, seconds);

@@ -49,10 +49,10 @@ void GameBanner::Draw(Graphics& g) {
         Unload();
         return;
     }
-    const std::int64_t now = JSystem::CurrentTimeMillis();
     const Ref<AdBanner> network = Canvas::GetInstance().GetAdMobView();
-    if (network && !network->IsStart() && now - showBeginTime_ >= NETWORK_BANNER_DELAY_MILLIS) network->Start();
-    const bool due = image_ ? now - currentBeginTime_ > PICTURE_MILLIS : hasPictures_;
+    const bool delayed = JSystem::MillisSince(showBeginTime_) >= NETWORK_BANNER_DELAY_MILLIS;
+    if (network && !network->IsStart() && delayed) network->Start();
+    const bool due = image_ ? JSystem::MillisSince(currentBeginTime_) > PICTURE_MILLIS : hasPictures_;
     if (due && !(network && network->IsStart())) Load();
 
     g.SetColor(0, 0, 0);

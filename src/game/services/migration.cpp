@@ -111,10 +111,9 @@ bool Migration::Update(MyFormBase& host) {
         AskToCancel();
         return true;
     }
-    const std::int64_t now = JSystem::CurrentTimeMillis();
-    if (migrationCheckTime_ == 0) migrationCheckTime_ = now;
-    if (AppData::GetInstance().IsTopForm(&host) && now - migrationCheckTime_ > CHECK_INTERVAL_MILLIS) {
-        migrationCheckTime_ = now;
+    if (migrationCheckTime_ == 0) migrationCheckTime_ = JSystem::CurrentTimeMillis();
+    if (AppData::GetInstance().IsTopForm(&host) && JSystem::MillisSince(migrationCheckTime_) > CHECK_INTERVAL_MILLIS) {
+        migrationCheckTime_ = JSystem::CurrentTimeMillis();
         Order(MigrationForm::THMODE_MIG_STATE, GetCode());
     }
     return false;

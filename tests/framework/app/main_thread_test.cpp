@@ -157,6 +157,18 @@ TEST_F(MainThreadWork, AShortDelayOvertakesThePostThatTheHandlerSleepsOn) {
     EXPECT_THAT(frames, ElementsAre(2, 19, 32));
 }
 
+// A clock set back while a post waits leaves it what was left of its wait, not as long again as the clock went back.
+TEST_F(MainThreadWork, APostWaitsOutItsDelayThoughTheClockIsSetBack) {
+    TestApplication& app = Launch();
+    bool ran = false;
+    app.GetHandler().PostDelayed([&] { ran = true; }, 500);
+    driver.Step(4);
+    engine::Clock::UseManual(engine::Clock::UtcMillis() - 60 * 60 * 1000);
+    // Two seconds: the test's clock, set back, starts its count of the waits' own time again as well.
+    for (int frame = 0; frame < 40 && !ran; ++frame) driver.Step();
+    EXPECT_TRUE(ran) << "the post waits for the clock to catch up";
+}
+
 Routine Ask(IApplication& app, String url, std::vector<String>& replies) {
     std::vector<String> keys = {"a", "b c"};
     co_await app.DoProcOnSrv(url, keys);

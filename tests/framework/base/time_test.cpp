@@ -48,6 +48,23 @@ TEST(JDate, CountsFromTheStartOf1970) {
     EXPECT_FALSE(date.Equals(JDate(date.GetTime() + 86'400'000)));
 }
 
+// A wait measured from a time that the clock has since gone back past goes on from where the clock now stands: no
+// negative span, and none that lasts as long as the clock went back.
+TEST(JSystem, TheTimeSinceAMomentGoesOnFromNowOnceTheClockIsSetBackPastIt) {
+    constexpr std::int64_t kHour = 3'600'000;
+    engine::Clock::UseManual(10 * kHour);
+    std::int64_t at = JSystem::CurrentTimeMillis();
+    engine::Clock::Advance(300);
+    EXPECT_EQ(JSystem::MillisSince(at), 300);
+    EXPECT_EQ(at, 10 * kHour) << "a clock that went on moved the moment";
+
+    engine::Clock::UseManual(9 * kHour);
+    EXPECT_EQ(JSystem::MillisSince(at), 0);
+    EXPECT_EQ(at, 9 * kHour);
+    engine::Clock::Advance(200);
+    EXPECT_EQ(JSystem::MillisSince(at), 200);
+}
+
 TEST(JThread, KeepsStepWithTheManualClock) {
     engine::Clock::UseManual(0);
     std::vector<std::int64_t> wakings;

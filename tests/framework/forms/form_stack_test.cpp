@@ -325,6 +325,21 @@ TEST_F(FormStackTest, AWindowThatComesUpByItselfLeavesTheKeysToTheFormSeenUnderI
     }
 }
 
+// A window that came up by itself and leaves the keys to the form under it for a moment to be taken in takes them
+// once the moment is over, though the clock was set back meanwhile, as when the computer's time is corrected: the
+// moment does not last for as long as the clock went back.
+TEST_F(FormStackTest, AWindowsMomentToBeTakenInEndsThoughTheClockIsSetBack) {
+    Open({a});
+    Frames(2);
+    b->SetTakeInMillis(500);
+    forms.Push(b);
+    Frames(3);
+    ASSERT_NE(Frames().find("A.keys"), std::string::npos) << "the window took the keys before its moment";
+    engine::Clock::UseManual(engine::Clock::UtcMillis() - 60 * 60 * 1000);
+    Frames(12);
+    EXPECT_EQ(Frames().find("A.keys"), std::string::npos) << "the keys still pass over the window";
+}
+
 TEST_F(FormStackTest, AnotherThreadHoldsTheFrameStepBetweenUpdates) {
     Open({a});
     std::int64_t heldUp = 0;

@@ -379,6 +379,22 @@ TEST_F(JapaneseText, TheTypewriterFollowsTheClockAndStaysAtTheEnd) {
     EXPECT_TRUE(layout->IsEnd());
 }
 
+// A clock set back as a text types out, as when the computer's time is corrected, keeps what is shown and types on from
+// there, rather than show nothing until the clock has caught up.
+TEST_F(JapaneseText, TheTypewriterGoesOnFromWhatItShowsWhenTheClockIsSetBack) {
+    LayOut("あいうえお<br>かきくけこ");
+    layout->Frame();
+    layout->Frame();
+    const int shown = layout->StringWidth();
+    ASSERT_GT(shown, 0);
+    engine::Clock::UseManual(engine::Clock::UtcMillis() - 60 * 60 * 1000);
+    layout->Frame();
+    EXPECT_GE(layout->StringWidth(), shown) << "what was shown went";
+    engine::Clock::Advance(300);
+    layout->Frame();
+    EXPECT_GT(layout->StringWidth(), shown) << "the text stopped typing";
+}
+
 TEST_F(EnglishText, BlinkingAndUnrevealedTextIsNotDrawn) {
     std::vector<String> drawn;
     engine::GlyphAtlas::Get().SetObserver([&](std::u16string_view text, auto&&...) { drawn.push_back(text); });

@@ -627,10 +627,14 @@ TEST_F(GameScreenTest, EnterAsTheMonthsReportClosesOpensNothingOnTheFloor) {
         follow();
         Store().monthEnd_.ChangeEndMonthState(ENDMONTHSTATE_SEASON);
         ASSERT_TRUE(driver.StepUntil([&] { return count() >= 20; }));
-        driver.Press(engine::key::RETURN);
         if (framesAfter < 0) {  // both in one frame
             driver.Press(engine::key::RETURN);
+            driver.Press(engine::key::RETURN);
         } else {
+            // The first Enter is let go at once, so that the frames are counted from the one that closed the report
+            // rather than from the end of a press's delivery, a few frames later.
+            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
+            driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = false});
             ASSERT_TRUE(driver.StepUntil([] { return !MonthEndReport::IsShown(); }, 4)) << at;
             driver.Step(framesAfter);
             driver.Press(engine::key::RETURN);
@@ -643,8 +647,12 @@ TEST_F(GameScreenTest, EnterAsTheMonthsReportClosesOpensNothingOnTheFloor) {
     const std::int64_t closed = engine::Clock::UtcMillis();
     ASSERT_TRUE(driver.StepUntil([&] { return engine::Clock::UtcMillis() - closed > SubForm::TOUCH_GUARD_MILLIS; }));
     DismissWindows();
-    follow();
-    driver.Step(40);  // the view glides to the guest
+    // The view glides to the guest; an event that comes up meanwhile may turn it to another.
+    for (int frame = 0; frame < 40; ++frame) {
+        follow();
+        driver.Step();
+        DismissWindows();
+    }
     driver.Press(engine::key::RETURN);
     driver.Step(4);
     EXPECT_TRUE(opened()) << "Enter on the floor no longer opens the guest followed";

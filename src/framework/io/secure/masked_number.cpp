@@ -6,6 +6,7 @@
 #include "framework/base/exceptions.h"
 #include "framework/base/j_integer.h"
 #include "framework/base/j_random.h"
+#include "framework/base/j_system.h"
 #include "framework/base/scope_exit.h"
 #include "framework/io/secure/secure_number.h"
 #include "framework/io/secure/x_number.h"
@@ -21,11 +22,13 @@ auto Hold(std::atomic_flag& lock) {
     });
 }
 
-// One generator for each family.
+// One generator for each family, made at its first use and kept for the process. The masks only hide the values in
+// memory, so their generators take no seed from the series that a run given a seed repeats: drawn there, they would
+// shift the seed of every generator made after them in the first run of a process and in no later one.
 template <class Family>
 int Draw() {
     static std::mutex mutex;
-    static JRandom random;
+    static JRandom random(JSystem::CurrentTimeMillis());
     const std::lock_guard lock(mutex);
     return random.NextInt();
 }

@@ -86,9 +86,10 @@ void OpenWindow(SubForm& menu, const Entry& entry) {
 
 // The menu closes as it opens an entry, as its rule sets: the window opened comes up over the floor, and Back from it
 // goes to the floor, not to the menu. The README says so.
-// Quit asks in a window of the game's own, and No goes back to the menu, as its rule sets. Escape on the floor asks
-// the system's question instead, in the system's box over a still picture, as the form stack's rule for an unanswered
-// back key sets: the two look different, which the README tells.
+// Quit asks in a window of the game's own, and No goes back to the menu, as its rule sets; while it asks, the menu is
+// not drawn, for a menu under the top window shows only under another menu (`SubForm::IsVisible`). Escape on the
+// floor asks the system's question instead, in the system's box over a still picture, as the framework asks for a back
+// key that no form takes: the two look different, which the README tells.
 void OpenEntry(SubForm& menu, MenuId id) {
     if (id == MENU_EXIT) return menu.AskYesNo("ゲームを終了します");
     if (id == MENU_RANKING) menu.Push(MakeRef<RankForm>());

@@ -447,9 +447,13 @@ std::vector<Rect> GameForm::GetTopBarOverTownOutline() const {
     return topBarOverTown_ ? GetTopBarFiguresOutline() : std::vector<Rect>();
 }
 
+// The gauge stands on the hint, the strip or the notices. With none of them under it, its line is the view's foot,
+// where the frame's last row met the screen's edge and read as cut: there it stands a little above the foot.
 Rect GameForm::GetPopularityGaugeRect() const {
+    constexpr int kFootRoom = 2;
     const int bottom = Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL);
-    const int foot = ShowsNotices() ? GetPopupMessageTopY(bottom) : bottom;
+    const int viewFoot = view_->GetGameHeight() - view_->GetBezellessSafeArea().Bottom;
+    const int foot = Min(ShowsNotices() ? GetPopupMessageTopY(bottom) : bottom, viewFoot - kFootRoom);
     const int right = GetPopularityGaugeRight(VIEW_W, view_->GetSideSoftWidth());
     return {right - kPopularityGaugeWidth, foot - kPopularityGaugeHeight, kPopularityGaugeWidth,
             kPopularityGaugeHeight};

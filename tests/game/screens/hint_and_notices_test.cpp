@@ -136,6 +136,18 @@ TEST_P(HintAndNoticesTest, ThePopularityGaugeStandsOnTheNoticesWhileTheyShow) {
     EXPECT_EQ(Bottom(Painted("btmbar_popular00")), alone);
 }
 
+// With neither a hint nor a strip under it, as in the secretary's first talk, the gauge stood on the view's foot, its
+// frame's last row on the screen's last row, read as cut by the edge: it keeps a clear row or more above that foot.
+TEST_P(HintAndNoticesTest, ThePopularityGaugeStandsClearOfTheViewsFoot) {
+    StartNewGame();
+    ASSERT_EQ(Store().btmBar_.GetOyBtmBar(BTMBAR_OY_TUTORIAL), Store().btmBar_.GetOyBtmBar(BTMBAR_OY_BAR));
+    ASSERT_TRUE(Store().btmBar_.IsBelowItsPlace());
+    const engine::Bitmap shot = lab::Driver::Screenshot();
+    const float scale = static_cast<float>(shot.height) / GameForm::GetInstance().GetGameHeight();
+    const float foot = Store().btmBar_.GetOyBtmBar(BTMBAR_OY_BAR) * scale;
+    EXPECT_LT(Bottom(Painted("btmbar_popular00")), foot);
+}
+
 // Two notices standing while a picked machine or a followed guest shows its bar stand whole on the bar's top, their
 // words clear of it; the bar goes, and they go back down to the bottom edge.
 TEST_P(HintAndNoticesTest, StandingNoticesStandOnTheBarOfWhatTheCameraFollows) {

@@ -1,6 +1,7 @@
 // The shell and the narration, menu and build windows, played in the running game.
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <functional>
 #include <optional>
@@ -794,6 +795,12 @@ TEST_P(ListMarks, TheMarksBeyondAListStandInsideItsBoxClearOfAll) {
             (arrow ? beyond : rowMarks).push_back(mark.ink.value_or(mark.box));
         }
         EXPECT_EQ(beyond.size(), 2U) << list.kind << " " << list.value1 << ": inside the window and the box";
+        // The chosen row's mark rises over the hand, and stays clear of the row before's.
+        for (std::size_t one = 0; one < rowMarks.size(); ++one) {
+            for (std::size_t other = one + 1; other < rowMarks.size(); ++other) {
+                EXPECT_FALSE(meets(rowMarks[one], rowMarks[other])) << list.kind << " " << list.value1 << ": rows' marks";
+            }
+        }
         for (const RectangleF& mark : beyond) {
             EXPECT_GE(std::ranges::count_if(marks,
                                             [&](const MediaDiagnostics::Mark& frame) {
@@ -868,10 +875,36 @@ TEST_P(ListMarks, AnArrowBeyondReadsOnTheChosenRowsHighlight) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, ListMarks, testing::Values("en", "ja"));
 
-// A list's new mark and its pointing hand share the row's left edge: the hand is drawn after the chosen row, so that
-// it points at the row whole and the mark lies under it, also on a row chosen by a click, whose mark waits for the
-// glow of the marked row.
-TEST_F(Windows, TheHandOfTheChosenRowLiesOverItsNewMark) {
+// The age groups' English names were the pictures' tiny capitals at the tops of their cells: they are written as the
+// gender tags' words are, as tall as those, and each stands in the middle of its cell as they do, to a pixel.
+TEST_F(Windows, TheAgeGroupsNamesReadAsTheGenderTagsDo) {
+    StartNewGame();
+    Open(MakeRef<SubForm>(TYPE_GENERATION_ALLINFO));
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    const auto written = [&](const char* words) -> std::optional<RectangleF> {
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what.ToUtf8() == words) return mark.box;
+        }
+        return std::nullopt;
+    };
+    const std::optional<RectangleF> men = written("Men");
+    ASSERT_TRUE(men);
+    const float pixel = static_cast<float>(lab::Driver::Screenshot().height) / GameForm::GetInstance().GetGameHeight();
+    for (const char* name : {"Kids", "Teen", "Youth", "Adult", "Middle", "Senior"}) {
+        const std::optional<RectangleF> box = written(name);
+        ASSERT_TRUE(box) << name;
+        EXPECT_GE(box->bottom - box->top, men->bottom - men->top) << name;
+        // The rows are 19 pixels apart, and the gender row's cells start a pixel further down that grid.
+        const float middle = (box->top + box->bottom) / 2, menMiddle = (men->top + men->bottom) / 2;
+        const float intoCell = std::fmod(middle - (menMiddle - pixel) + 100 * 19 * pixel, 19 * pixel);
+        EXPECT_TRUE(intoCell <= pixel || intoCell >= 18 * pixel) << name << " " << intoCell / pixel;
+    }
+}
+
+// A list's new mark and its pointing hand share the row's left edge. The chosen row's mark hid under the hand with
+// "EW" of its letters gone: it rises over the hand's back instead, drawn after the hand and whole, with the hand's tip
+// clear below it, also on a row chosen by a click, whose mark waits for the glow of the marked row.
+TEST_F(Windows, TheNewMarkOfTheChosenRowRisesOverItsHand) {
     StartNewGame();
     // A clerk who has not yet hosted an event carries the mark; the list holds two clerks.
     Store().AppearClerk(GuestData::GetClerkList()[0], true);
@@ -899,13 +932,24 @@ TEST_F(Windows, TheHandOfTheChosenRowLiesOverItsNewMark) {
             const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
             const auto hand = std::ranges::find_if(marks, [&](const auto& mark) { return art(mark, "[finger"); });
             ASSERT_NE(hand, marks.end()) << way;
-            for (auto mark = hand + 1; mark != marks.end(); ++mark) {
-                EXPECT_FALSE(art(*mark, "[wnd_new") && crosses(mark->box, hand->box))
-                    << way << ", row " << list->select_;
+            const RectangleF handInk = hand->ink.value_or(hand->box);
+            // The tip points at the band's middle, the lower half of the hand.
+            const float tipTop = (handInk.top + handInk.bottom) / 2;
+            for (auto mark = marks.begin(); mark != marks.end(); ++mark) {
+                if (!art(*mark, "[wnd_new") || !crosses(mark->box, hand->box)) continue;
+                met = true;
+                const RectangleF ink = mark->ink.value_or(mark->box);
+                EXPECT_GT(mark, hand) << way << ", row " << list->select_ << ": under the hand";
+                EXPECT_LE(ink.bottom, tipTop) << way << ", row " << list->select_ << ": over the hand's tip";
+                for (auto later = mark + 1; later != marks.end(); ++later) {
+                    EXPECT_FALSE(later->kind != MediaDiagnostics::Mark::Kind::Frame && crosses(later->box, ink))
+                        << way << ", row " << list->select_ << ": " << later->what.ToUtf8() << " over the mark";
+                }
+                for (const auto& other : marks) {
+                    EXPECT_FALSE(&other != &*mark && art(other, "[wnd_new") && crosses(other.box, mark->box))
+                        << way << ", row " << list->select_ << ": the marks meet";
+                }
             }
-            met = met || std::ranges::any_of(marks, [&](const auto& mark) {
-                      return art(mark, "[wnd_new") && crosses(mark.box, hand->box);
-                  });
         }
         EXPECT_TRUE(met) << way << ": no chosen row carried a new mark";
     }

@@ -1,5 +1,7 @@
 #include "game/windows/widgets/list_cursor.h"
 
+#include <optional>
+
 #include "framework/graphics/graphics.h"
 #include "game/app/clamp.h"
 #include "game/app/draw/marks.h"
@@ -9,6 +11,14 @@
 #include "game/windows/widgets/window_input.h"
 
 namespace brix::game {
+namespace {
+
+// While the chosen row is drawn, its new mark waits here for the hand: see ListCursor::Draw.
+bool drawingChosenRow = false;
+std::optional<int> chosenRowMarkY;
+
+}  // namespace
+
 bool ListCursor::Move(SubForm& window, int count) const {
     const bool moved = CycleUpDown(window.select_, count);
     Fit(window, count);
@@ -38,15 +48,22 @@ void ListCursor::Draw(SubForm& window, Graphics& g, int count,
         option->margin = touchMargin;
         GameView::GetInstance().AddTouch(g, count > visibleRows ? ID_SLIST : ID_LIST, touchLeft, y,
                                          left + width - touchLeft, height, VALUE_SELECT | index, option);
-        // The layout puts the hand and a row's new mark on the same edge. The hand is drawn after the row, so that it
-        // points at the chosen row whole: the badge lies under it, and shows again as the hand moves on. On a marked
-        // row the badge waits for the glow, and the hand waits with it.
+        // The layout puts the hand and a row's new mark on the same edge, the hand's tip at the band's middle and the
+        // mark across it. The hand is drawn after the row, so that it points at the chosen row whole; the chosen row's
+        // mark then rises by the hand's upper half and is drawn over the hand's back, a tag pinned on it: its letters
+        // whole, the tip clear below it, and still in the gap above the row before. On a marked row the badge waits
+        // for the glow, and the hand waits with it.
+        drawingChosenRow = chosen;
+        chosenRowMarkY.reset();
         drawRow(index, y);
+        drawingChosenRow = false;
         if (chosen) {
             const int handLeft = left + handX;
             const int handTop = y + handY;
             GameView::GetInstance().DrawOverMarkers(g, GetHandRightArea(handLeft, handTop),
                                                     [=](Graphics& over) { DrawHandRight(over, handLeft, handTop); });
+            if (chosenRowMarkY) DrawNewMarkOverGlow(window, g, kRowNewMarkX, *chosenRowMarkY - kChosenRowMarkRise);
+            chosenRowMarkY.reset();
         }
     }
     if (barHeight > 0) DrawVerticalScroll2(g, barX, barTop, kBarWidth, barHeight, first, count - 1, visibleRows);
@@ -97,6 +114,10 @@ bool ScrollView(int& firstRow, int count, int visibleRows) {
 // reaches three pixels and more beyond the row's band at 23, so on the marked row the badge waits for it and is
 // drawn over it.
 void DrawRowNewMark(const SubForm& window, Graphics& g, int y) {
+    if (drawingChosenRow) {
+        chosenRowMarkY = y + 4;
+        return;
+    }
     DrawNewMarkOverGlow(window, g, kRowNewMarkX, y + 4);
 }
 

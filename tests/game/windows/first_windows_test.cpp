@@ -1,8 +1,8 @@
 // The shell and the narration, menu and build windows, played in the running game.
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -798,7 +798,8 @@ TEST_P(ListMarks, TheMarksBeyondAListStandInsideItsBoxClearOfAll) {
         // The chosen row's mark rises over the hand, and stays clear of the row before's.
         for (std::size_t one = 0; one < rowMarks.size(); ++one) {
             for (std::size_t other = one + 1; other < rowMarks.size(); ++other) {
-                EXPECT_FALSE(meets(rowMarks[one], rowMarks[other])) << list.kind << " " << list.value1 << ": rows' marks";
+                EXPECT_FALSE(meets(rowMarks[one], rowMarks[other]))
+                    << list.kind << " " << list.value1 << ": rows' marks";
             }
         }
         for (const RectangleF& mark : beyond) {

@@ -349,23 +349,20 @@ int DropBelowWhatItMeets(const Rect& room, const LabelOwner& owner, OverMarks ma
         return dropped.Y + dropped.Height <= GameScreen::GAME_VIEW_H && GameScreen::KeepClear(dropped) == Point() &&
                !meetsAny(dropped);
     };
-    // The lifts that set the room's top just below, or its bottom just above, each mark and each other owner's label.
-    std::vector<int> lifts = LiftsToTry(room, OnTheFloor(room), owner, marks);
+    // The lifts that set the room's bottom just above each mark and each other owner's label, as where a label
+    // starts, and its top just below each of them.
+    const Rect onTheFloor = OnTheFloor(room);
+    std::vector<int> lifts = LiftsToTry(room, onTheFloor, owner, marks);
     if (marks == OverMarks::kClears) {
         for (const Ref<GameMachine>& machine : store::GameMachineList()) {
-            for (const Rect& mark : machine->GetStandingMarkRects()) {
-                lifts.push_back(room.Y - (mark.Y + mark.Height));
-                lifts.push_back(room.Y + room.Height - mark.Y);
-            }
+            for (const Rect& mark : machine->GetStandingMarkRects()) lifts.push_back(room.Y - (mark.Y + mark.Height));
         }
     }
-    const Rect onTheFloor = OnTheFloor(room);
     int reach = 2 * room.Height;
     for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
         for (const Claim& claim : *claims) {
             if (claim.owner == owner) continue;
             lifts.push_back(onTheFloor.Y - (claim.room.Y + claim.room.Height + kClearPixel));
-            lifts.push_back(onTheFloor.Y + onTheFloor.Height + kClearPixel - claim.room.Y);
             if (owner.kind == LabelOwner::kMachine) {
                 reach = std::max(reach, room.Height + claim.room.Height + kClearPixel);
             }

@@ -175,6 +175,8 @@ bool MainMenuWindow::Update(SubForm& window) {
         return true;
     }
     UpdateSoftKeys(window);
+    // Among the System entries the left corner is the site's key, as the menu's rule sets, with the rights notice that
+    // goes with it; Save is the first of those entries, so nothing is lost from reach.
     const bool inSystem = window.page_ == ENTRIES && menuList_[window.select_].id == MENU_SYSTEM;
     if (window.CheckUsable()) window.ShowSoftKeys(inSystem ? SOFT_SITE : SOFT_SAVE, SOFT_MODORU);
     return true;

@@ -50,8 +50,9 @@ std::optional<std::int64_t> Handler::PostDue() {
     for (PostData& post : std::exchange(postQueue_, {})) {
         // A delay goes on from now when the clock has been set back since it was posted, so that it waits what was
         // left of it rather than as long again as the clock went back. A post for a time of the clock keeps it.
-        const std::int64_t left = post.delayMillis != NOT_GIVEN ? post.delayMillis - JSystem::MillisSince(post.beginTime)
-                                                                : post.uptimeMillis - now;
+        const std::int64_t left = post.delayMillis != NOT_GIVEN
+                                      ? post.delayMillis - JSystem::MillisSince(post.beginTime)
+                                      : post.uptimeMillis - now;
         if (left <= 0) {
             Post(std::move(post.start));
         } else {

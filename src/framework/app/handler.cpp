@@ -1,7 +1,6 @@
 #include "framework/app/handler.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "framework/app/main_thread.h"
 #include "framework/base/j_system.h"
@@ -21,12 +20,11 @@ bool Handler::Post(Runnable work) {
 }
 
 bool Handler::PostDelayed(Runnable work, std::int64_t delayMillis) {
-    const std::int64_t now = JSystem::CurrentTimeMillis();
-    return Queue({std::move(work), now + std::min(delayMillis, std::numeric_limits<std::int64_t>::max() - now), now});
+    return Queue({.start = std::move(work), .delayMillis = delayMillis, .beginTime = JSystem::CurrentTimeMillis()});
 }
 
 bool Handler::PostAtTime(Runnable work, std::int64_t uptimeMillis) {
-    return Queue({std::move(work), uptimeMillis, std::nullopt});
+    return Queue({.start = std::move(work), .uptimeMillis = uptimeMillis, .beginTime = JSystem::CurrentTimeMillis()});
 }
 
 bool Handler::Queue(PostData post) {
@@ -50,16 +48,15 @@ std::optional<std::int64_t> Handler::PostDue() {
     const std::int64_t now = JSystem::CurrentTimeMillis();
     std::int64_t wait = LONGEST_WAIT_MS;
     for (PostData& post : std::exchange(postQueue_, {})) {
-        // A clock set back since a delay was posted moves its time back as far, so that it waits what was left of
-        // the delay rather than as long again as the clock went back. A post for a time of the clock keeps it.
-        if (post.postedAt && now < *post.postedAt) {
-            post.uptimeMillis -= *post.postedAt - now;
-            post.postedAt = now;
-        }
-        if (post.uptimeMillis <= now) {
+        // A delay goes on from now when the clock has been set back since it was posted, so that it waits what was
+        // left of it rather than as long again as the clock went back. A post for a time of the clock keeps it.
+        const std::int64_t left = post.delayMillis != NOT_GIVEN
+                                      ? post.delayMillis - JSystem::MillisSince(post.beginTime)
+                                      : post.uptimeMillis - now;
+        if (left <= 0) {
             Post(std::move(post.start));
         } else {
-            wait = std::min(wait, post.uptimeMillis - now);
+            wait = std::min(wait, left);
             postQueue_.push_back(std::move(post));
         }
     }

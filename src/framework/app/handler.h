@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -21,12 +22,14 @@ public:
     bool PostAtTime(Runnable work, std::int64_t uptimeMillis);
 
 private:
+    static constexpr std::int64_t NOT_GIVEN = std::numeric_limits<std::int64_t>::max();
+
+    // A post is given either a time of the clock or a delay from when it was posted, and the other is NOT_GIVEN.
     struct PostData {
         Runnable start;
-        std::int64_t uptimeMillis;
-        // When a delay was posted, by the same clock, to tell whether it has been set back since; none for a post
-        // given its time.
-        std::optional<std::int64_t> postedAt;
+        std::int64_t uptimeMillis = NOT_GIVEN;
+        std::int64_t delayMillis = NOT_GIVEN;
+        std::int64_t beginTime = 0;
     };
 
     bool Queue(PostData post);

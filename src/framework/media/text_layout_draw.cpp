@@ -15,6 +15,11 @@ namespace {
 
 // The typewriter's speed is given per step of this length.
 constexpr int STEP_MS = 50;
+// The time the typewriter takes to reveal `pos` at `speed`, rounded up so that a step after it reveals no less.
+std::int64_t MillisToReveal(int pos, int speed) {
+    return Div(std::int64_t{pos} * STEP_MS + speed - 1, speed);
+}
+
 // Latin descenders reach below the line.
 constexpr float DESCENDER_ROOM = 2;
 // Beyond any screen.
@@ -89,7 +94,7 @@ void TextLayout::Frame() {
     lastAppFrame_ = IApplication::TotalFrames();
     // A clock set back since the text began to show keeps what is shown and goes on from there, rather than show
     // nothing more for as long as it went back.
-    const std::int64_t shownFor = Div(std::int64_t{pos_} * STEP_MS + speed_ - 1, speed_);
+    const std::int64_t shownFor = MillisToReveal(pos_, speed_);
     if (now + timeOffset_ - beginTime_ < shownFor) beginTime_ = now + timeOffset_ - shownFor;
     pos_ = RevealedBy(now + timeOffset_ - beginTime_);
 
@@ -107,7 +112,7 @@ void TextLayout::Reset() {
 // The start moves back far enough, rounding up, for later steps to stay at the end.
 void TextLayout::Flush() {
     pos_ = length_ * POS_PER_CHARACTER;
-    beginTime_ = JSystem::CurrentTimeMillis() - Div(std::int64_t{pos_} * STEP_MS + speed_ - 1, speed_);
+    beginTime_ = JSystem::CurrentTimeMillis() - MillisToReveal(pos_, speed_);
 }
 
 bool TextLayout::IsEnd() const {

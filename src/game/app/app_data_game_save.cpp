@@ -22,6 +22,7 @@
 #include "game/sim/route_links.h"
 #include "game/state/month_end_report.h"
 #include "game/state/user_data.h"
+#include "game/tournament/tournament_manager.h"
 #include "game/windows/tables/store_tables.h"
 
 namespace brix::game {
@@ -80,6 +81,8 @@ void AppData::DiscardGame() {
     humans_.Clear();
     groups_.Clear();
     UserData::GetInstance().Reset();
+    // A fight belongs to the game it was played in: one left under way would go on over the next game's floor.
+    TournamentManager::EndFight();
 }
 
 void AppData::NewGame(int slot, const String& name) {

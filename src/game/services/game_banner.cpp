@@ -36,7 +36,10 @@ const Ref<GameBanner>& GameBanner::GetInstance() {
     return instance_;
 }
 
-GameBanner::GameBanner() : showBeginTime_(JSystem::CurrentTimeMillis()) {}
+// The banner lasts for the process, so its generator takes no seed from the series that a run given a seed repeats:
+// drawn there, it would shift the seed of every generator made after it in the first run of a process and in no later
+// one. Which of the maker's pictures shows changes nothing in the game.
+GameBanner::GameBanner() : showBeginTime_(JSystem::CurrentTimeMillis()), random_(JSystem::CurrentTimeMillis()) {}
 
 bool GameBanner::Visible() const {
     const Ref<AdBanner> network = Canvas::GetInstance().GetAdMobView();

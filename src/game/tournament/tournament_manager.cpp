@@ -28,10 +28,19 @@ void RunNextTutorial() {
 
 }  // namespace
 
-TournamentManager& TournamentManager::GetInstance() {
+TournamentManager& TournamentManager::Instance() {
     static TournamentManager instance;
+    return instance;
+}
+
+TournamentManager& TournamentManager::GetInstance() {
+    TournamentManager& instance = Instance();
     if (!instance.testP_) instance.Init();
     return instance;
+}
+
+void TournamentManager::EndFight() {
+    if (Instance().state_ != STATE_NONE) Instance().ChangeState(STATE_NONE);
 }
 
 Ref<TournamentData> TournamentManager::GetTournament() {

@@ -72,6 +72,8 @@ public:
     };
 
     static TournamentManager& GetInstance();
+    // Ends a fight left under way, as a game that is put away does; it sets up no fighters when none have been.
+    static void EndFight();
 
     // Entering STATE_START sets a new match up.
     void ChangeState(int state);
@@ -174,6 +176,7 @@ public:
 
 private:
     TournamentManager() = default;
+    static TournamentManager& Instance();
 
     static bool IsFirstMatch();
     void CreateFighters();

@@ -20,6 +20,7 @@
 #include "engine/url_opener.h"
 #include "framework/app/application_manager.h"
 #include "framework/base/exceptions.h"
+#include "framework/base/j_random.h"
 #include "framework/base/scope_exit.h"
 #include "framework/graphics/canvas.h"
 #include "framework/i18n/language.h"
@@ -175,6 +176,19 @@ TEST_F(MainTest, QuittingFromTheMenuKeepsTheSaveThatItsRowNames) {
     EXPECT_EQ(app.sysSave_->ints[autoSave.DateIndex()], SaveSlot::EMPTY_DATE);
     app.LoadGame(manual.slot, false);
     EXPECT_EQ(Concat(app.GetMoney()), money);
+}
+
+// What lasts for the process draws no seed from the series that a run given a seed repeats, so a generator that the
+// next start on the same seed makes deals the same numbers as one that the first made, as a shuffled list does.
+TEST(MainAfterAnother, TheNextStartOnTheSameSeedDrawsTheSameNumbers) {
+    const auto firstDraw = [] {
+        test::TempFolder folder;
+        lab::Driver driver({.dataFolder = folder.Path()});
+        lab::BootToTitle(driver);
+        return JRandom().NextInt();
+    };
+    const int first = firstDraw();
+    EXPECT_EQ(firstDraw(), first);
 }
 
 // The game's forms outlive its application, as they do when a host starts the game again in the same process: the

@@ -984,6 +984,17 @@ TEST_F(TournamentShowTest, TheKeysThatGoBackDoNothingOnTheShow) {
     EXPECT_EQ(Fight::GetInstance().state_, Fight::STATE_FIGHT);
 }
 
+// A game put away in the middle of a fight, as when the game is started again in the same process, leaves none going
+// on: the next game's floor runs its clock rather than the fight.
+TEST_F(TournamentShowTest, ANewGameHasNoFightLeftUnderWayByTheOneBefore) {
+    ASSERT_NO_FATAL_FAILURE(EnterTheHeldCupToItsFight());
+    StartNewGame();
+    EXPECT_FALSE(Fight::GetInstance().IsRunning());
+    const int time = App().save_->ints[SAVEI_TIME];
+    Play(BASE_FRAMERATE);
+    EXPECT_NE(App().save_->ints[SAVEI_TIME], time) << "the floor stands still";
+}
+
 TEST_F(TournamentShowTest, TwoWonMatchesEndOnThePodium) {
     const auto twice = [](auto& list) { list = {list[0], list[0]}; };
     twice(cup->ntmPlayerName_);

@@ -148,6 +148,36 @@ TEST_P(HintAndNoticesTest, ThePopularityGaugeStandsClearOfTheViewsFoot) {
     EXPECT_LT(Bottom(Painted("btmbar_popular00")), foot);
 }
 
+// A crowd of notices, such as the level-ups of many guests at once, queues behind the two that show: the gauge stays
+// on them through every frame of their rising, standing, sinking and the next one's coming, never under one.
+TEST_P(HintAndNoticesTest, ThePopularityGaugeStaysClearOfAQueueOfNotices) {
+    StartNewGame();
+    Play(TutorialData::TUTORIAL_POPUP_MOVETIME + 60);
+    ShownHint()->paramI_[TutorialData::PARAMI_STATE] = TutorialData::STATE_FINISH;
+    ClearPopupMessages();
+    for (int i = 0; i < 5; ++i) AddPopupMessage(i % 2 ? PUPID_STORE_CLOSE : PUPID_STORE_OPEN, "", 0);
+    int hidden = 0;
+    for (int frame = 0; frame < 700 && !GetPopupMessages().IsEmpty(); ++frame) {
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        std::vector<RectangleF> gauge, bars;
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            if (mark.kind != MediaDiagnostics::Mark::Kind::Art) continue;
+            const std::string what = mark.what.ToUtf8();
+            if (what.find("btmbar_popular00") != std::string::npos) gauge.push_back(mark.box);
+            if (what.find("hisho_talk") != std::string::npos) bars.push_back(mark.box);
+        }
+        if (gauge.empty()) {
+            ++hidden;
+            continue;
+        }
+        for (const RectangleF& bar : bars) {
+            EXPECT_LE(Bottom(gauge), bar.top + 1) << "frame " << frame << ", " << GetPopupMessages().Size() << " left";
+        }
+    }
+    EXPECT_TRUE(GetPopupMessages().IsEmpty());
+    EXPECT_EQ(hidden, 0);
+}
+
 // Two notices standing while a picked machine or a followed guest shows its bar stand whole on the bar's top, their
 // words clear of it; the bar goes, and they go back down to the bottom edge.
 TEST_P(HintAndNoticesTest, StandingNoticesStandOnTheBarOfWhatTheCameraFollows) {

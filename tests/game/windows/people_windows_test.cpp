@@ -529,9 +529,10 @@ TEST_F(PeopleWindows, PressesThroughANewClerksTalkHireNobodyMore) {
         ASSERT_TRUE(window->IsTop());
         const auto showsHowToChoose = [&] {
             const auto marks = SettledFrameMarks();
-            return std::ranges::any_of(marks, [](const MediaDiagnostics::Mark& mark) {
-                return mark.kind == MediaDiagnostics::Mark::Kind::Text &&
-                       mark.what == LT(RowAfterPurchase::kHowToChoose);
+            const char* howTo =
+                window->guestList_.Size() == 1 ? RecruitWindow::kHowToChooseTheOneLeft : RowAfterPurchase::kHowToChoose;
+            return std::ranges::any_of(marks, [&](const MediaDiagnostics::Mark& mark) {
+                return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == LT(howTo);
             });
         };
         EXPECT_TRUE(showsHowToChoose());
@@ -551,8 +552,15 @@ TEST_F(PeopleWindows, PressesThroughANewClerksTalkHireNobodyMore) {
 }
 
 // With one applicant left after a hire there is no other page for Left and Right to turn to; every arrow still
-// chooses the Hire button, as it does with more applicants, and the page stays.
+// chooses the Hire button, as it does with more applicants, and the page stays. The words in its place say so: there
+// is no one to choose among.
 TEST_F(PeopleWindows, EveryArrowChoosesHireAgainWhenOneApplicantIsLeft) {
+    const auto shows = [&](const char* text) {
+        const auto marks = SettledFrameMarks();
+        return std::ranges::any_of(marks, [&](const MediaDiagnostics::Mark& mark) {
+            return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == LT(text);
+        });
+    };
     for (const int key : {kLeft, kRight, kUp, kDown}) {
         SCOPED_TRACE(key);
         StartNewGame();
@@ -566,6 +574,8 @@ TEST_F(PeopleWindows, EveryArrowChoosesHireAgainWhenOneApplicantIsLeft) {
         SelectUntil([&] { return store.employClerkDataList_.Contains(applicants[0]); });
         SelectUntil([&] { return window->IsTop(); });
         ASSERT_EQ(window->guestList_.Size(), 1);
+        EXPECT_TRUE(shows(RecruitWindow::kHowToChooseTheOneLeft));
+        EXPECT_FALSE(shows(RowAfterPurchase::kHowToChoose));
         ClickKey(kSelect);
         ASSERT_FALSE(window->dialog_) << "Enter chose nothing before an arrow";
 

@@ -49,7 +49,8 @@ int GetShownParam(const SubForm& window, int param) {
 // On a machine's top page select opens its item list at once, and its one button, "Use an Item", is chosen from the
 // start (a crane's keys start on its prize), as the window's rule sets. The talk at its first opening shows before the
 // window does; the window takes no key until it has been painted twice after the talk has gone, and a press then is
-// the player's.
+// the player's. On the popularity and bonus pages, which show no button at their foot, select closes the window,
+// as Back does: the window's rule sets it so.
 void Choose(SubForm& window) {
     const Ref<GameData>& game = window.gameData_;
     if (window.isConfirm_ || game->GetInfoType() == GameData::INFOTYPE_MAPCHIP_EXPLAIN || !window.gameMachine_ ||

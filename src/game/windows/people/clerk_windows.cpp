@@ -217,8 +217,8 @@ void RecruitWindow::Draw(SubForm& window, Graphics& g) {
     if (count > 1) Draw_titleBarArrow(window, g, kWidth, kHeight);
     DrawCard(g, window.guestList_[window.page_], window.frame2_);
     if (afterHire_.IsNoneChosen()) {
-        DrawFittedString(g, LT(RowAfterPurchase::kHowToChoose), 120, 201, 200, SC_WINDOW_BLUE, Graphics::ANCHOR_CENTER,
-                         kWindowFontSize);
+        const char* howTo = count == 1 ? kHowToChooseTheOneLeft : RowAfterPurchase::kHowToChoose;
+        DrawFittedString(g, LT(howTo), 120, 201, 200, SC_WINDOW_BLUE, Graphics::ANCHOR_CENTER, kWindowFontSize);
     } else {
         Draw_btmMsg_touch(g, LT("雇用する"), 120, 199, 0);
     }

@@ -16,6 +16,10 @@ public:
     bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;
 
+    // What the window says in place of Hire while it is not chosen and one applicant is left: there is no one to
+    // choose among, and an arrow chooses the one shown.
+    static constexpr const char* kHowToChooseTheOneLeft = "矢印キーかホイールでこの人を選んでね";
+
 private:
     // The Hire button is the row that `select_` chooses.
     RowAfterPurchase afterHire_;

@@ -335,6 +335,11 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
         std::vector<Rectangle> numbers;
         for (const HitCount& count : PlaceHitCounts(*this, top)) numbers.push_back(count.reach);
         for (const RectangleF& shout : shouts) numbers.push_back(ToStagePixels(g, shout));
+        // A shout stepped clear of a spark left a number rising beside it to stand wholly under the spark, which is
+        // drawn last: a number keeps clear of the sparks too.
+        for (const Rect& spark : HitSparksShown()) {
+            numbers.emplace_back(spark.X, spark.Y, spark.X + spark.Width, spark.Y + spark.Height);
+        }
         forEachFighter([&](const Fighter& fighter, Point at) { DrawDamage(g, fighter, at, top, numbers); });
     }
     DrawBanner(g, *this, top);

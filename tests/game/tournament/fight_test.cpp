@@ -810,6 +810,35 @@ TEST_P(FightLooks, ADamageNumberStandsClearOfAShout) {
     hit.hit_ = {};
 }
 
+// The spark of the blow, drawn last, hid a damage number moved beside a shout: the number keeps clear of a spark too.
+TEST_P(FightLooks, ADamageNumberStandsClearOfAHitsSpark) {
+    Scene& scene = FightDrawnAt(60);
+    const ScopeExit noSparks([] { RemoveeEffect(); });
+    const int centre = GameView::GetInstance().GetGameWidth() / 2;
+    Fighter& hit = *scene.bp_[2];
+    StandAndShout(hit, centre, 0);
+    hit.SetAssistFukidashi(Fighter::kNone, 0);
+    for (const int kind : {0, 1, 2}) {
+        RemoveeEffect();
+        hit.hit_ = {Fighter::HITSTATE_EFF, 2, 53, RESCOM_SEB_NUMBER11};
+        const std::vector<RectangleF> alone = DamageNumbersShown({53});
+        ASSERT_EQ(alone.size(), 1u);
+        AddEffectAnime(EFID_TM_HIT, static_cast<int>((alone[0].left + alone[0].right) / 2 / kZoom),
+                       static_cast<int>((alone[0].top + alone[0].bottom) / 2 / kZoom), 0, kind);
+        const std::vector<RectangleF> numbers = DamageNumbersShown({53});
+        ASSERT_EQ(numbers.size(), 1u) << "kind " << kind;
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto spark = std::ranges::find_if(
+            marks, [](const auto& mark) { return mark.what.ToUtf8().find("eff_hit") != std::string::npos; });
+        ASSERT_NE(spark, marks.end()) << "kind " << kind;
+        const RectangleF& burst = spark->shown;
+        EXPECT_FALSE(std::min(numbers[0].right, burst.right) > std::max(numbers[0].left, burst.left) &&
+                     std::min(numbers[0].bottom, burst.bottom) > std::max(numbers[0].top, burst.top))
+            << "kind " << kind << " over the number";
+    }
+    hit.hit_ = {};
+}
+
 // A fighter high in a jump under either side's bars and name shows its damage where the fight sets it and rising as
 // it sets, until the number would meet the name: there its rise stops, under them.
 TEST_P(FightLooks, ADamageNumberRisesNoHigherThanTheBarsAndNames) {

@@ -25,6 +25,20 @@
 namespace brix::game {
 namespace {
 
+// A hit's spark comes in three kinds, by the attack that landed.
+struct HitSpark {
+    int sheet;
+    int image;
+};
+
+HitSpark HitSparkOf(const Effect& effect) {
+    switch (effect.value) {
+        case 1: return {RESTM_SEB_EFF_HIT01, RESTM_IMG_EFF_HIT01};
+        case 2: return {RESTM_SEB_EFF_HIT02, RESTM_IMG_EFF_HIT02};
+        default: return {RESTM_SEB_EFF_HIT, RESTM_IMG_EFF_HIT};
+    }
+}
+
 // By step, and by frame.
 constexpr Table<Point, 4> EFF_RECOVER01_POS = {{{0, -7}, {0, -4}, {0, -4}, {0, 0}}};
 constexpr Table<Point, 4> EFF_RECOVER02_POS = {{{0, -15}, {0, -2}, {0, -1}, {0, -2}}};
@@ -215,14 +229,8 @@ private:
     }
 
     void Hit() const {
-        const auto spark = [&](int seb, int image) {
-            Sprite(app_.resTM_, seb, image, {effect_.x, effect_.y}, SparkFrame());
-        };
-        switch (effect_.value) {
-            case 1: return spark(RESTM_SEB_EFF_HIT01, RESTM_IMG_EFF_HIT01);
-            case 2: return spark(RESTM_SEB_EFF_HIT02, RESTM_IMG_EFF_HIT02);
-            default: return spark(RESTM_SEB_EFF_HIT, RESTM_IMG_EFF_HIT);
-        }
+        const HitSpark spark = HitSparkOf(effect_);
+        Sprite(app_.resTM_, spark.sheet, spark.image, {effect_.x, effect_.y}, SparkFrame());
     }
 
     void JumpSmoke() const {
@@ -279,6 +287,16 @@ void DrawEffect(Graphics& g) {
     for (Effect& effect : GetEffectsToPaint()) {
         if (effect.count >= 0) EffectPainter(g, effect).Paint();
     }
+}
+
+std::vector<Rect> HitSparksShown() {
+    std::vector<Rect> sparks;
+    for (const Effect& effect : GetEffects()) {
+        if (effect.id != EFID_TM_HIT || effect.count < 0) continue;
+        const Rect reach = AppData::GetInstance().resTM_->GetSeb(HitSparkOf(effect).sheet)->GetBRect();
+        sparks.emplace_back(effect.x + reach.X, effect.y + reach.Y, reach.Width, reach.Height);
+    }
+    return sparks;
 }
 
 }  // namespace brix::game

@@ -2,6 +2,10 @@
 // its place.
 #pragma once
 
+#include <vector>
+
+#include "framework/base/rect.h"
+
 namespace brix {
 class Graphics;
 }
@@ -10,5 +14,8 @@ namespace brix::game {
 
 // Those whose wait is over, oldest first.
 void DrawEffect(Graphics& g);
+
+// Where the hit sparks that DrawEffect shows now stand on the game view, each the reach of its whole animation.
+std::vector<Rect> HitSparksShown();
 
 }  // namespace brix::game

@@ -335,6 +335,11 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
         std::vector<Rectangle> numbers;
         for (const HitCount& count : PlaceHitCounts(*this, top)) numbers.push_back(count.reach);
         for (const RectangleF& shout : shouts) numbers.push_back(ToStagePixels(g, shout));
+        // A shout stepped clear of a spark left a number rising beside it to stand wholly under the spark, which is
+        // drawn last: a number keeps clear of the sparks too.
+        for (const Rect& spark : HitSparksShown()) {
+            numbers.emplace_back(spark.X, spark.Y, spark.X + spark.Width, spark.Y + spark.Height);
+        }
         forEachFighter([&](const Fighter& fighter, Point at) { DrawDamage(g, fighter, at, top, numbers); });
     }
     DrawBanner(g, *this, top);
@@ -349,6 +354,9 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
 // Moved down out of the names, "Bull Rush!" came to stand on the rival's "2 HITS". A balloon slides the least way out
 // from under those, the hit counts and the balloons drawn before it, inside the big screen; a fighter still passes
 // in front of the shouts before it.
+// A hit's spark is drawn last, over the shouts, as the fight's order sets, and one stood on the words of a shout
+// ("Bamboo Fist!"): a shout steps clear of the sparks shown too, of the reach of each one's whole animation, so that
+// it holds still while the spark plays.
 std::vector<RectangleF> TournamentManager::DrawFighters(Graphics& g, int top) const {
     // The strip is one cover from side to side: with a cover for each side's names and meters, a shout slid out of
     // one into the gap between them and stood on the timer.
@@ -356,19 +364,25 @@ std::vector<RectangleF> TournamentManager::DrawFighters(Graphics& g, int top) co
                                             static_cast<float>(kWindowWidth), static_cast<float>(kHudHeight));
     // A balloon flush against a count's digits reads as part of it: it keeps a gap of a couple of pixels.
     constexpr int kCountGap = 2;
-    std::vector<RectangleF> counts;
+    // The hit counts and the sparks of hits.
+    std::vector<RectangleF> countsAndSparks;
     for (const HitCount& count : PlaceHitCounts(*this, top)) {
         const Rectangle& reach = count.reach;
-        counts.push_back(g.GetTransRect(static_cast<float>(reach.left - kCountGap), static_cast<float>(reach.top),
-                                        static_cast<float>(reach.right - reach.left + 2 * kCountGap),
-                                        static_cast<float>(reach.bottom - reach.top)));
+        countsAndSparks.push_back(g.GetTransRect(static_cast<float>(reach.left - kCountGap),
+                                                 static_cast<float>(reach.top),
+                                                 static_cast<float>(reach.right - reach.left + 2 * kCountGap),
+                                                 static_cast<float>(reach.bottom - reach.top)));
+    }
+    for (const Rect& spark : HitSparksShown()) {
+        countsAndSparks.push_back(g.GetTransRect(static_cast<float>(spark.X), static_cast<float>(spark.Y),
+                                                 static_cast<float>(spark.Width), static_cast<float>(spark.Height)));
     }
     std::vector<RectangleF> shouts;
     const ScopeExit uncovered([] { Balloon::SetCovers({}); });
     for (const auto& fighter : bp_) {
         std::vector<RectangleF> covers = shouts;
         covers.push_back(strip);
-        covers.insert(covers.end(), counts.begin(), counts.end());
+        covers.insert(covers.end(), countsAndSparks.begin(), countsAndSparks.end());
         Balloon::SetCovers(std::move(covers));
         const Point at = ScreenPosition(*fighter, top);
         const RectangleF shout = fighter->Draw(g, at.X, at.Y, top + kFloorY);

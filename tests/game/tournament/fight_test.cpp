@@ -537,6 +537,45 @@ TEST_P(FightLooks, AShoutKeepsClearOfTheHitCounts) {
     }
 }
 
+// A hit's spark, drawn over the fighters, stood on the words of a shout ("Bamboo Fist!"): the shout steps clear of each
+// kind of spark, out in the open and at a side of the big screen.
+TEST_P(FightLooks, AShoutStepsClearOfAHitsSpark) {
+    constexpr int kTop = 60;
+    Scene& scene = FightDrawnAt(kTop);
+    const ScopeExit noSparks([] { RemoveeEffect(); });
+    const int left = Scene::GetWindowLeft(), right = left + Scene::kWindowWidth;
+    for (const auto& [index, feetX] : {std::pair{0, (left + right) / 2}, std::pair{2, right - 30}}) {
+        for (const int kind : {0, 1, 2}) {
+            Fighter& shouting = *scene.bp_[index];
+            StandAndShout(shouting, feetX, 0);
+            const String shout = LT(shouting.GetChara()->assistFukidashi_[Fighter::ASSIST_STRID_ATK1]);
+            RemoveeEffect();
+            const std::vector<MediaDiagnostics::Mark> before = SettledFrameMarks();
+            const auto text = std::ranges::find_if(before, [&](const auto& mark) { return mark.what == shout; });
+            ASSERT_NE(text, before.end()) << "fighter " << index;
+            // The spark lands on the shout's middle, where the blow of a fighter beside it may land.
+            AddEffectAnime(EFID_TM_HIT, static_cast<int>((text->box.left + text->box.right) / 2 / kZoom),
+                           static_cast<int>((text->box.top + text->box.bottom) / 2 / kZoom), 0, kind);
+            const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+            const auto spark = std::ranges::find_if(
+                marks, [](const auto& mark) { return mark.what.ToUtf8().find("eff_hit") != std::string::npos; });
+            ASSERT_NE(spark, marks.end()) << "kind " << kind;
+            // Wholly under a spark a short shout ("Hai!") is as lost as one half under it.
+            const RectangleF& burst = spark->shown;
+            EXPECT_FALSE(std::ranges::any_of(
+                marks,
+                [&](const auto& mark) {
+                    return mark.what == shout &&
+                           std::min(mark.box.right, burst.right) > std::max(mark.box.left, burst.left) &&
+                           std::min(mark.box.bottom, burst.bottom) > std::max(mark.box.top, burst.top);
+                }))
+                << "fighter " << index << ", kind " << kind << ": " << shout.ToUtf8() << " under "
+                << spark->what.ToUtf8();
+            shouting.SetAssistFukidashi(Fighter::kNone, 0);
+        }
+    }
+}
+
 // A fighter high in the air keeps its shout under the big screen's top, which cuts what lies above it.
 TEST_P(FightLooks, AShoutOverAFighterHighInTheAirStandsWholeUnderTheScreensTop) {
     constexpr int kTop = 60;
@@ -768,6 +807,35 @@ TEST_P(FightLooks, ADamageNumberStandsClearOfAShout) {
         }
     }
     shouting.SetAssistFukidashi(Fighter::kNone, 0);
+    hit.hit_ = {};
+}
+
+// The spark of the blow, drawn last, hid a damage number moved beside a shout: the number keeps clear of a spark too.
+TEST_P(FightLooks, ADamageNumberStandsClearOfAHitsSpark) {
+    Scene& scene = FightDrawnAt(60);
+    const ScopeExit noSparks([] { RemoveeEffect(); });
+    const int centre = GameView::GetInstance().GetGameWidth() / 2;
+    Fighter& hit = *scene.bp_[2];
+    StandAndShout(hit, centre, 0);
+    hit.SetAssistFukidashi(Fighter::kNone, 0);
+    for (const int kind : {0, 1, 2}) {
+        RemoveeEffect();
+        hit.hit_ = {Fighter::HITSTATE_EFF, 2, 53, RESCOM_SEB_NUMBER11};
+        const std::vector<RectangleF> alone = DamageNumbersShown({53});
+        ASSERT_EQ(alone.size(), 1u);
+        AddEffectAnime(EFID_TM_HIT, static_cast<int>((alone[0].left + alone[0].right) / 2 / kZoom),
+                       static_cast<int>((alone[0].top + alone[0].bottom) / 2 / kZoom), 0, kind);
+        const std::vector<RectangleF> numbers = DamageNumbersShown({53});
+        ASSERT_EQ(numbers.size(), 1u) << "kind " << kind;
+        const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+        const auto spark = std::ranges::find_if(
+            marks, [](const auto& mark) { return mark.what.ToUtf8().find("eff_hit") != std::string::npos; });
+        ASSERT_NE(spark, marks.end()) << "kind " << kind;
+        const RectangleF& burst = spark->shown;
+        EXPECT_FALSE(std::min(numbers[0].right, burst.right) > std::max(numbers[0].left, burst.left) &&
+                     std::min(numbers[0].bottom, burst.bottom) > std::max(numbers[0].top, burst.top))
+            << "kind " << kind << " over the number";
+    }
     hit.hit_ = {};
 }
 

@@ -72,7 +72,7 @@ struct HumanEffect {
     int value2 = 0;
     int value3 = 0;
     int value4 = 0;
-    LabelLift lift;  // hearts, value icons and the fire gauge, over the floor's other labels
+    LabelLift lift;  // value icons only
 };
 
 class Human : public Object, public HumanTables {

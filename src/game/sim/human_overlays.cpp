@@ -166,15 +166,10 @@ void DrawValueIcon(Graphics& g, int ox, int oy, HumanEffect& effect, const Label
 }
 
 // The gauge that shows a guest's fire going up is read as the other labels are: at the view's edge, or under what
-// the screen lays over the floor, it slides in whole, and it keeps its room clear of the marks and of the labels that
-// others show, as its person's heart and value icons do; a machine's takings rising by it start clear of it in turn
-// rather than over its bar.
-void DrawFireBarRise(Graphics& g, int ox, int oy, HumanEffect& effect, const LabelOwner& owner) {
-    const auto room = [&] { return Rect(ox - 19, oy - 48, 36, 16); };
-    if (!SlideIntoView(ox, oy, room())) return;
-    const std::optional<int> lift = PlaceFloorLabel(effect.lift, room(), owner);
-    if (!lift) return;
-    Draw_fireBar_addAnime(g, ox - 19, oy - 48 - *lift, effect.value, effect.value2, effect.count);
+// the screen lays over the floor, it slides in whole.
+void DrawFireBarRise(Graphics& g, int ox, int oy, const HumanEffect& effect) {
+    if (!SlideIntoView(ox, oy, Rect(ox - 19, oy - 48, 36, 16))) return;
+    Draw_fireBar_addAnime(g, ox - 19, oy - 48, effect.value, effect.value2, effect.count);
 }
 
 // The plate's pieces: the plate itself, the plain piece beside it, whose middle column lengthens the plate, and
@@ -279,7 +274,7 @@ void DrawEffect(Graphics& g, int ox, int oy, Human& human) {
                 break;
             case EFID_HEART: DrawHeart(g, ox, oy, effect, OwnerOf(human)); break;
             case EFID_GETVALUE_ICON_HUMAN: DrawValueIcon(g, ox, oy, effect, OwnerOf(human)); break;
-            case EFID_DISP_FIREBAR: DrawFireBarRise(g, ox, oy, effect, OwnerOf(human)); break;
+            case EFID_DISP_FIREBAR: DrawFireBarRise(g, ox, oy, effect); break;
             default: break;
         }
     }

@@ -19,7 +19,6 @@
 #include "game/sim/camera.h"
 #include "game/sim/game_anime.h"
 #include "game/sim/human.h"
-#include "game/sim/human_overlays.h"
 #include "game/state/store_indexes.h"
 #include "ids/common.h"
 #include "lab/play/looks.h"
@@ -450,27 +449,6 @@ TEST_F(FloorLabelsTest, APersonsBalloonKeepsOffTheTakingsWhereTheyRise) {
     EXPECT_EQ(std::ranges::find(marks, Rect(100, 200, 31, 16)), marks.end()) << "not the plate";
     BeginFloorLabels();
     EXPECT_TRUE(GetMachineMarks().empty()) << "gone with the paint that showed them";
-}
-
-// A guest's fire gauge shows over his head as his fire goes up; a machine's takings that would rise across it start
-// above it instead, clear of its bar, as they start clear of a plate.
-TEST_F(FloorLabelsTest, TakingsStartClearOfAGuestsFireGauge) {
-    const Ref<Human> guest = AGuestOnTheFloor();
-    guest->RemoveeEffect();
-    guest->AddEffectAnime(EFID_DISP_FIREBAR, 0, 0, 0, 30, 70);
-    BeginFloorLabels();
-    BeginFloorLabels();
-    Graphics g;
-    const int ox = GameScreen::GAME_VIEW_W / 2;
-    const int oy = 200;
-    DrawEffect(g, ox, oy, *guest);
-    const Rect gauge(ox - 19, oy - 48, 36, 16);
-    ASSERT_EQ(GetPaintedFloorLabels(), std::vector<Rect>{gauge}) << "the gauge stands where the game sets it";
-    Label takings{{gauge.X + 4, gauge.Y + 6, 31, 21}, {.kind = LabelOwner::kMachine, .id = ox, .place = oy}};
-    takings.marks = OverMarks::kClearsWithinReach;
-    const int lift = takings.Paint();
-    EXPECT_EQ(takings.room.Y + takings.room.Height - lift + kApart, gauge.Y) << "a clear pixel above the gauge";
-    guest->RemoveeEffect();
 }
 
 // What another's balloon keeps off holds the plates that people show in the paint, each with whose it is, where it

@@ -876,32 +876,6 @@ TEST_P(ListMarks, AnArrowBeyondReadsOnTheChosenRowsHighlight) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, ListMarks, testing::Values("en", "ja"));
 
-// The age groups' English names were the pictures' tiny capitals at the tops of their cells: they are written as the
-// gender tags' words are, as tall as those, and each stands in the middle of its cell as they do, to a pixel.
-TEST_F(Windows, TheAgeGroupsNamesReadAsTheGenderTagsDo) {
-    StartNewGame();
-    Open(MakeRef<SubForm>(TYPE_GENERATION_ALLINFO));
-    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
-    const auto written = [&](const char* words) -> std::optional<RectangleF> {
-        for (const MediaDiagnostics::Mark& mark : marks) {
-            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what.ToUtf8() == words) return mark.box;
-        }
-        return std::nullopt;
-    };
-    const std::optional<RectangleF> men = written("Men");
-    ASSERT_TRUE(men);
-    const float pixel = static_cast<float>(lab::Driver::Screenshot().height) / GameForm::GetInstance().GetGameHeight();
-    for (const char* name : {"Kids", "Teen", "Youth", "Adult", "Middle", "Senior"}) {
-        const std::optional<RectangleF> box = written(name);
-        ASSERT_TRUE(box) << name;
-        EXPECT_GE(box->bottom - box->top, men->bottom - men->top) << name;
-        // The rows are 19 pixels apart, and the gender row's cells start a pixel further down that grid.
-        const float middle = (box->top + box->bottom) / 2, menMiddle = (men->top + men->bottom) / 2;
-        const float intoCell = std::fmod(middle - (menMiddle - pixel) + 100 * 19 * pixel, 19 * pixel);
-        EXPECT_TRUE(intoCell <= pixel || intoCell >= 18 * pixel) << name << " " << intoCell / pixel;
-    }
-}
-
 // A list's new mark and its pointing hand share the row's left edge. The chosen row's mark hid under the hand with
 // "EW" of its letters gone: it rises over the hand's back instead, drawn after the hand and whole, with the hand's tip
 // clear below it, also on a row chosen by a click, whose mark waits for the glow of the marked row.

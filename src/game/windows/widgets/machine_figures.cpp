@@ -10,7 +10,6 @@
 #include "game/app/draw/meters.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/sprite_drawing.h"
-#include "game/app/draw/text_util.h"
 #include "game/app/draw/text_widgets.h"
 #include "game/app/draw/value_drawing.h"
 #include "game/app/geometry.h"
@@ -39,10 +38,6 @@ struct GenderTag {
     const char* name;
     Color color;
 };
-// The age groups, youngest first, and the room for a name from two pixels into its cell to two clear of the meter.
-constexpr Table kGenerationNames = {"子供", "学生", "若者", "大人", "中年", "ｼﾆｱ"};
-constexpr int kAgeRoom = 25;
-
 constexpr Table<GenderTag, 2> kGenderTags = {{{"男性", Color(170, 220, 255)}, {"女性", Color(255, 196, 220)}}};
 
 Point GetTableCorner(int type) {
@@ -166,24 +161,10 @@ void DrawPopularityTable(Graphics& g, int type, const PopularityValues& values, 
     const Point corner = GetTableCorner(type);
 
     DrawTableHeader(g, corner.X, corner.Y, "世代別");
-    // The age groups' English names in the pictures' small capitals read as a tiny print at the cells' tops: in
-    // English they are written in the table's own letters, at the one size that fits the longest before the meter,
-    // on the line of the gender tags' words. The Japanese names are the pictures'.
-    int ageFontSize = 10;
-    if (En()) {
-        for (const char* name : kGenerationNames) {
-            ageFontSize = std::min(ageFontSize, Get_strFitLen_fontSize_pic(g, LT(name), 10, kAgeRoom, kMinFitFontSize));
-        }
-    }
     for (int i = 0; i < kGenerations; ++i) {
         const int x = corner.X + i % 2 * kCellWidth;
         const int y = corner.Y + kHeaderHeight + i / 2 * kCellHeight;
-        if (En()) {
-            DrawFittedString(g, LT(kGenerationNames[i]), x + 2, y + 4, kAgeRoom, SC_WINDOW_BLACK, Graphics::ANCHOR_LEFT,
-                             ageFontSize);
-        } else {
-            DrawCommonSeb(g, x + 2, y + 3, RESCOM_SEB_GENERATION_CATEGORY, RESCOM_IMG_GENERATION_CATEGORY, i);
-        }
+        DrawCommonSeb(g, x + 2, y + 3, RESCOM_SEB_GENERATION_CATEGORY, RESCOM_IMG_GENERATION_CATEGORY, i);
         DrawPopularityCell(g, x, y, ofOneKind ? METER_W_MODE_GAMEGENERATION_ONE : METER_W_MODE_GAMEGENERATION,
                            values[i]);
     }

@@ -264,8 +264,8 @@ String TimeBar::Get_gameEvent_baseHoldTimeStr() {
     return FormText::En() ? hour + LT("午後") : LT("午後") + hour;
 }
 
-// The talk that opens the show tells the same count of sign-ups as the meter did at its last look: guests sign up
-// until the bar runs out, so the count may have grown since the player last read it.
+// The talk that opens the show tells the sign-ups counted when the bar runs out: guests sign up until then, so it may
+// tell more than the meter showed a little before.
 // The hosts' calls of "Event coming up!" come down as the event is held or called off: a balloon counts down with the
 // floor's steps, which stand still under the show's windows, so a call made just before would hang on over the whole
 // show and the talks after it.

@@ -90,6 +90,8 @@ void GoToFighterChoice(SubForm& window, int route) {
 
 void ChooseEnter(SubForm& window) {
     if (window.rivalData_->Is_rivalChallengeMatch()) {
+        // The invitation starts on Yes, as the tournament's rule has it: Yes throws nothing away, for it leads to the
+        // choice of fighters, which can be left with the challenge still standing.
         AskAboutHost(window, ENTRY_ACCEPT_CHALLENGE, "<pic=pic_icon_area<0>><1>の<br>大会に出場しますか？");
     } else if (window.rivalData_->Is_tournamentHold()) {
         GoToFighterChoice(window, ENTRY_HELD_TOURNAMENT);

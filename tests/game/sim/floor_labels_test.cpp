@@ -62,6 +62,22 @@ protected:
         kind->Add_exp(kind->Get_needLvUpExp());
     }
 
+    // The two marks that a label can be held on over a machine: a play's game-over mark, or the level-up mark.
+    enum Mark { kGameOver, kLevelUp };
+
+    // A Star Shooter with a Dojo Duel beside it, its balloon cleared: the Star Shooter is the one whose mark shows.
+    static Ref<GameMachine> PlaceTheMarkedMachine() {
+        UserData::GetInstance().gameMachineList_.Clear();
+        const Ref<GameMachine> marked = Place("star_shooter", Inside(3, 3));
+        Place("dojo_duel", Inside(4, 3))->gameMachineFukidashi.Clear();
+        return marked;
+    }
+
+    // Where the mark stands while it shows.
+    static Rect RoomOf(const Ref<GameMachine>& marked, Mark mark) {
+        return mark == kGameOver ? marked->GetEndMarkRoom().value() : MarkOf(marked);
+    }
+
     // Two machines of a kind that can level up, one of them behind the other, each showing its mark.
     struct Pair {
         Ref<GameMachine> front;
@@ -339,7 +355,6 @@ TEST_F(FloorLabelsTest, ALabelKeptOffTheMarkAboveByABarStandsBelowIt) {
 // mark: a guest's plate on a play's game-over mark, and takings, which are drawn over every mark, on a game-over or a
 // level-up mark; rather than stay across its letters.
 TEST_F(FloorLabelsTest, ALabelKeptOnAnyMarkByABarStandsBelowIt) {
-    enum Mark { kGameOver, kLevelUp };
     const struct {
         const char* what;
         Mark mark;
@@ -353,16 +368,14 @@ TEST_F(FloorLabelsTest, ALabelKeptOnAnyMarkByABarStandsBelowIt) {
     const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        UserData::GetInstance().gameMachineList_.Clear();
         GameScreen::floorCovers.clear();
-        const Ref<GameMachine> marked = Place("star_shooter", Inside(3, 3));
-        Place("dojo_duel", Inside(4, 3))->gameMachineFukidashi.Clear();
+        const Ref<GameMachine> marked = PlaceTheMarkedMachine();
         if (c.mark == kGameOver) {
             marked->gameAnime_->game_[GameAnime::COMMON_STATE] = GameAnime::COMMONSTATE_GAMEOVER;
         } else {
             LetLevelUp(marked);
         }
-        const Rect mark = c.mark == kGameOver ? marked->GetEndMarkRoom().value() : MarkOf(marked);
+        const Rect mark = RoomOf(marked, c.mark);
         GameScreen::floorCovers.emplace_back(0, 0, static_cast<float>(GameScreen::GAME_VIEW_W),
                                              static_cast<float>(mark.Y));
         BeginFloorLabels();
@@ -1331,7 +1344,6 @@ TEST_F(FloorLabelsTest, ALabelStartsAPixelClearOfAPlaysEndMark) {
 // takings, a level-up mark under takings, which are drawn over it. The label steps off it the shorter way, a few pixels
 // a paint and never back over it, to a clear pixel past a play's mark, and settles back once the mark has gone.
 TEST_F(FloorLabelsTest, ALabelStepsOffAMarkThatComesUpWhileItStands) {
-    enum Mark { kGameOver, kLevelUp };
     const struct {
         const char* what;
         Mark mark;
@@ -1345,9 +1357,7 @@ TEST_F(FloorLabelsTest, ALabelStepsOffAMarkThatComesUpWhileItStands) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        UserData::GetInstance().gameMachineList_.Clear();
-        const Ref<GameMachine> marked = Place("star_shooter", Inside(3, 3));
-        Place("dojo_duel", Inside(4, 3))->gameMachineFukidashi.Clear();
+        const Ref<GameMachine> marked = PlaceTheMarkedMachine();
         const auto show = [&](bool shown) {
             if (c.mark == kGameOver) {
                 marked->gameAnime_->game_[GameAnime::COMMON_STATE] =
@@ -1360,7 +1370,7 @@ TEST_F(FloorLabelsTest, ALabelStepsOffAMarkThatComesUpWhileItStands) {
         };
         if (c.mark == kLevelUp) LetLevelUp(marked);
         show(true);
-        const Rect mark = c.mark == kGameOver ? marked->GetEndMarkRoom().value() : MarkOf(marked);
+        const Rect mark = RoomOf(marked, c.mark);
         show(false);
         BeginFloorLabels();
         BeginFloorLabels();

@@ -552,5 +552,38 @@ TEST_F(Drawing, TheReportsNewestCustomerPointRisesAboveTheAxisAndSettlesByItsFig
     }
 }
 
+// The season page sets the store's popularity after its label's plate, at the plate's height: whatever its digits, the
+// figure, outline and all, leaves the plate and the column after it as they are, and ends before the word of repute.
+TEST_F(Drawing, TheSeasonPagesPopularityStandsClearOfItsPlate) {
+    UserData& user = UserData::GetInstance();
+    user.paramI_[PARAMI_ENDMONTH_STATE] = ENDMONTHSTATE_SEASON;
+    user.paramI_[PARAMI_ENDMONTH_STATECNT] = 30;
+    const SurfaceBase& view = GetGameSurface();
+    const int ox = view.GetGameWidth() / 2 - 90, oy = MonthEndReport::GetCentreY() - 66;
+    constexpr int kPlateLeft = 28, kPlateWidth = 25, kPlateTop = 94, kRows = 14, kRepute = 93;
+    // The units of the label's rows, from the plate's left to the word of repute.
+    const auto rows = [&](int popular) {
+        user.storePopularCommon_ += popular - user.Get_storePopular();
+        EXPECT_EQ(user.Get_storePopular(), popular);
+        Show([&](Graphics& g) { user.monthEnd_.Draw_endMonth(g); });
+        const engine::Bitmap shot = lab::Driver::Screenshot();
+        std::vector<std::vector<int>> units(kRepute - kPlateLeft, std::vector<int>(kRows));
+        for (int x = kPlateLeft; x < kRepute; ++x) {
+            for (int y = 0; y < kRows; ++y) {
+                const engine::Color pixel = shot.At((ox + x) * kZoom + 1, (oy + kPlateTop + y) * kZoom + 1);
+                units[x - kPlateLeft][y] = Graphics::GetColorOfRGB(pixel.r, pixel.g, pixel.b);
+            }
+        }
+        return units;
+    };
+    const std::vector<std::vector<int>> bare = rows(7);
+    for (const int popular : {3679, 8888, 12345, 99999}) {
+        const std::vector<std::vector<int>> shown = rows(popular);
+        for (int x = 0; x <= kPlateWidth; ++x) EXPECT_TRUE(shown[x] == bare[x]) << popular << " at " << kPlateLeft + x;
+        EXPECT_TRUE(shown.back() == bare.back()) << popular << ": against the word of repute";
+        EXPECT_FALSE(shown == bare) << popular << ": no figure";
+    }
+}
+
 }  // namespace
 }  // namespace brix::game

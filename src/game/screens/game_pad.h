@@ -56,6 +56,8 @@ public:
     static constexpr int WIDTH = 320;
     static constexpr int SIZE_PLAIN = 90;
     static constexpr int SIZE_PLAIN_MIN = 40;
+    // What a soft key over the view's bottom corner covers of it.
+    static constexpr int SIDE_KEY_WIDTH = 82;
     static int SIZE_FULL();
 
     GamePad();

@@ -55,10 +55,9 @@ void GameView::ClearMarker() {
 }
 
 int GameView::GetSideSoftWidth() const {
-    constexpr float kSoftKeyWidth = 82;
     const GamePad& pad = GamePad::GetInstance();
     if (pad.GetMode() != GamePad::MODE_OVERLAP) return 0;
-    return static_cast<int>(pad.GetScaleRatio() * kSoftKeyWidth / scaleRatio_ + 0.01f);
+    return static_cast<int>(pad.GetScaleRatio() * static_cast<float>(GamePad::SIDE_KEY_WIDTH) / scaleRatio_ + 0.01f);
 }
 
 std::vector<Rect> GameView::GetSoftKeyFrames() const {

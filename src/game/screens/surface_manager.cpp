@@ -1,6 +1,7 @@
 #include "game/screens/surface_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/app/application.h"
 #include "framework/base/graph.h"
@@ -59,15 +60,33 @@ int ChoosePadMode(int room, float padScale) {
     return wantsFull && room >= ToPixels(GamePad::SIZE_FULL(), padScale) ? GamePad::MODE_FULL : GamePad::MODE_PLAIN;
 }
 
-int PadHeight(const GamePad& pad, int room, Size canvas) {
+// The strip of soft keys below the view that a canvas of this shape shows: taller on slim screens.
+int PlainStripHeight(float padScale, Size canvas) {
     constexpr int kSizeOnSquatScreens = 65;
     constexpr int kSlimPercent = 55;
+    return Graph::Easing(ToPixels(GamePad::SIZE_PLAIN, padScale), ToPixels(kSizeOnSquatScreens, padScale), 10,
+                         Div(100 * canvas.Width, canvas.Height) - kSlimPercent, 0);
+}
+
+int PadHeight(const GamePad& pad, int room, Size canvas) {
     const float scale = pad.GetScaleRatio();
     if (pad.GetMode() == GamePad::MODE_OVERLAP) return 0;
     if (pad.GetMode() == GamePad::MODE_FULL) return ToPixels(GamePad::SIZE_FULL(), scale);
-    const int strip = Graph::Easing(ToPixels(GamePad::SIZE_PLAIN, scale), ToPixels(kSizeOnSquatScreens, scale), 10,
-                                    Div(100 * canvas.Width, canvas.Height) - kSlimPercent, 0);
-    return std::min(room - Canvas::GetStatusBarHeight(), strip);
+    return std::min(room - Canvas::GetStatusBarHeight(), PlainStripHeight(scale, canvas));
+}
+
+// The soft keys may lie over the view's bottom corners only where the canvas is wide enough for them to stand beside
+// the windows, which are as wide as the view's square. On a canvas too short for a strip of keys below the square and
+// too narrow for the keys beside it (a square screen, or one near it), the keys covered the foot of every window, the
+// hint and the strip; there the view's square shrinks until the strip that a canvas of its shape shows fits below it,
+// as on a slightly slimmer screen. The scale that comes back is the view's.
+float ScaleLeavingTheKeysRoom(float scale, float padScale, Size screen, Size canvas) {
+    const int square = ToPixels(IApplication::DESIGN_SIZE, scale);
+    const bool stripFitsBelow = screen.Height - square >= ToPixels(GamePad::SIZE_PLAIN_MIN, padScale);
+    const bool keysFitBeside = canvas.Width >= square + 2 * ToPixels(GamePad::SIDE_KEY_WIDTH, padScale);
+    if (stripFitsBelow || keysFitBeside) return scale;
+    const int side = screen.Height - PlainStripHeight(padScale, canvas);
+    return std::min(scale, static_cast<float>(side) * 100 / IApplication::DESIGN_SIZE);
 }
 
 // "8.1" is 810.
@@ -151,8 +170,18 @@ void SurfaceManager::AdjustSurfaceLayout() {
     screen.Height -= adHeight;
     usable.Height -= adHeight;
 
-    view.SetScaleRatio(IApplication::GetInstance().GetScaleRatio());
     pad.SetScaleRatio(GamePad::AutomaticScaleRatio());
+    // The application's scale is that of the view: the framework's forms lay themselves out by it. A scale of our
+    // own is taken back before the next choice.
+    IApplication& app = IApplication::GetInstance();
+    if (std::exchange(shrunk_, false)) app.SetScaleRatio(IApplication::UNSET);
+    const float scale = app.GetScaleRatio();
+    const float shrunk = ScaleLeavingTheKeysRoom(scale, pad.GetScaleRatio(), screen, usable);
+    if (shrunk < scale) {
+        app.SetScaleRatio(shrunk * 100 / app.GetResolutionScaleRatio());
+        shrunk_ = true;
+    }
+    view.SetScaleRatio(app.GetScaleRatio());
     view.SetWidth(ToPixels(IApplication::DESIGN_SIZE, view.GetScaleRatio()));
     const int room = screen.Height - view.GetWidth();
     if (const int mode = ChoosePadMode(room, pad.GetScaleRatio()); mode != pad.GetMode()) pad.SetMode(mode);
@@ -178,7 +207,9 @@ void SurfaceManager::PlaceSurfaces(int width, int height, int padHeight) const {
     pad.SetLocation(0, 0);
     pad.SetSize(width, height);
     view.SetHeight(height - padHeight);
-    if (pad.GetMode() == GamePad::MODE_OVERLAP) {
+    // A view shrunk for the keys' strip spans the canvas as the overlapped one does: the framework's forms centre
+    // themselves on the application's width, and the floor shows the more of itself.
+    if (pad.GetMode() == GamePad::MODE_OVERLAP || shrunk_) {
         view.SetWidth(width);
     } else if (layoutMode_) {
         const int viewport = ToPixels(IApplication::GetInstance().GetViewport()[1], view.GetScaleRatio());

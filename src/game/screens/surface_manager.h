@@ -31,6 +31,8 @@ private:
     bool wide_;
     bool layoutMode_ = false;
     bool adsSuspended_ = false;
+    // Whether the application's scale is one that the layout set, smaller than the automatic one.
+    bool shrunk_ = false;
 };
 
 }  // namespace brix::game

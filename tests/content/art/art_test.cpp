@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <regex>
@@ -235,6 +236,41 @@ TEST(GameArt, AnAgeGroupsLabelEndsBeforeTheMeterBesideIt) {
             });
             EXPECT_LE(width, kRoom) << "frame " << frame << (image == &labels.image ? " in Japanese" : " in English");
         }
+    }
+}
+
+// The English names stand beside the same meters as the Japanese ones and are read at the same distance: drawn in
+// the small capitals they were half as tall as the Japanese and hard to read. Each stands at least four fifths as
+// tall as the tallest Japanese name, and on their foot to a row.
+TEST(GameArt, AnAgeGroupsEnglishLabelStandsAsTallAsTheJapanese) {
+    const Library library = Library::Load(Path(BRIXOLADE_CONTENT_FOLDER) / "art");
+    Sheets sheets(library, BRIXOLADE_LETTERING_FONT, "common");
+    const Sheet& labels = sheets.Get("generation_category", {});
+    ASSERT_TRUE(labels.englishImage);
+    struct Rows {
+        int top = std::numeric_limits<int>::max();
+        int bottom = -1;  // The last row with ink.
+    };
+    const auto rows = [&](const Picture& image, int frame) {
+        Rows found;
+        const Area source = labels.Source(frame);
+        source.ForEach([&](int x, int y) {
+            if (!image.Has(x, y)) return;
+            found.top = std::min(found.top, y - source.y);
+            found.bottom = std::max(found.bottom, y - source.y);
+        });
+        return found;
+    };
+    int japaneseHeight = 0, japaneseFoot = 0;
+    for (int frame = 0; frame < labels.frameCount; ++frame) {
+        const Rows japanese = rows(labels.image, frame);
+        japaneseHeight = std::max(japaneseHeight, japanese.bottom - japanese.top + 1);
+        japaneseFoot = std::max(japaneseFoot, japanese.bottom);
+    }
+    for (int frame = 0; frame < labels.frameCount; ++frame) {
+        const Rows english = rows(*labels.englishImage, frame);
+        EXPECT_GE(5 * (english.bottom - english.top + 1), 4 * japaneseHeight) << "frame " << frame;
+        EXPECT_NEAR(english.bottom, japaneseFoot, 1) << "frame " << frame;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/input_event.h"
 #include "engine/keys.h"
+#include "framework/app/application.h"
 #include "framework/forms/motion_event.h"
 #include "framework/forms/trophy_management_form.h"
 #include "framework/io/jar_inflater.h"
@@ -233,12 +234,16 @@ TEST_F(Surfaces, ATouchedPersonSwellsOnTheSpot) {
     EXPECT_EQ(driver.ErrorCount(), 0);
 }
 
+// The keys lie over the view's corners only where the screen is wide enough for them to stand beside the windows; on
+// a screen nearer square, too short for a strip of keys below the square view, the view shrinks to leave the strip
+// room, and the framework's forms take the view's scale.
 TEST_F(Surfaces, ThePadTakesTheRoomThatTheScreenLeaves) {
     const struct {
         int width, height, chosen, mode, viewHeight;
     } screens[] = {
         {1280, 720, GamePad::MODE_FULL, GamePad::MODE_OVERLAP, 720},
-        {480, 530, GamePad::MODE_PLAIN, GamePad::MODE_OVERLAP, 530},
+        {720, 720, GamePad::MODE_PLAIN, GamePad::MODE_PLAIN, 720 - 146},
+        {480, 530, GamePad::MODE_PLAIN, GamePad::MODE_PLAIN, 530 - 97},
         {480, 700, GamePad::MODE_FULL, GamePad::MODE_PLAIN, 700 - 97},
         {480, 800, GamePad::MODE_PLAIN, GamePad::MODE_PLAIN, 800 - 116},
         {480, 800, GamePad::MODE_FULL, GamePad::MODE_FULL, 800 - 240},
@@ -247,9 +252,13 @@ TEST_F(Surfaces, ThePadTakesTheRoomThatTheScreenLeaves) {
         AppData::GetInstance().sysSave_->ints[SYSSAVEI_PADMODE] = chosen;
         driver.Resize(width, height);
         driver.Step(5);
-        EXPECT_EQ(pad.GetMode(), mode) << height;
-        EXPECT_EQ(view.GetHeight(), viewHeight) << height;
-        EXPECT_EQ(view.GetSideSoftWidth(), mode == GamePad::MODE_OVERLAP ? 61 : 0) << height;
+        EXPECT_EQ(pad.GetMode(), mode) << width << "x" << height;
+        EXPECT_EQ(view.GetHeight(), viewHeight) << width << "x" << height;
+        // The windows' square shows whole, clear of the keys.
+        EXPECT_GE(view.GetGameHeight(), 240) << width << "x" << height;
+        EXPECT_GE(view.GetGameWidth(), 240 + 2 * view.GetSideSoftWidth()) << width << "x" << height;
+        EXPECT_EQ(view.GetSideSoftWidth(), mode == GamePad::MODE_OVERLAP ? 61 : 0) << width << "x" << height;
+        EXPECT_FLOAT_EQ(IApplication::GetInstance().GetScaleRatio(), view.GetScaleRatio()) << width << "x" << height;
     }
 
     EXPECT_TRUE(pad.GetComponentId(GamePad::ID_PAD_OFF));

@@ -34,7 +34,8 @@ std::size_t ColorTagLength(std::u16string_view text) {
 
 // The full-width letters of U+FF61 to U+FF9F, in their order.
 constexpr std::u16string_view kWideOfHalfWidth =
-    u"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン゛゜";
+    u"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノ"
+    u"ハヒフヘホマミムメモヤユヨラリルレロワン゛゜";
 constexpr char16_t kFirstHalfWidth = u'\uFF61';
 constexpr char16_t kHalfVoiced = u'\uFF9E', kHalfSemiVoiced = u'\uFF9F';
 constexpr std::u16string_view kTakesVoiced = u"カキクケコサシスセソタチツテトハヒフヘホ";

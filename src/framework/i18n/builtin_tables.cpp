@@ -47,7 +47,9 @@ constexpr BuiltInRow kTexts[] = {
     {"ここに入力", "Type here"},
     {"検索", "Search"},
     // The title of the yes/no questions of ours, the quit question on the floor among them. Its English is
-    // "Message" in this table and "Check" among the soft keys.
+    // "Message" in this table and "Check" among the soft keys. This table gives "メッセージ", the title of the game's
+    // message box, the same English, so the two questions whether to quit, 確認 on the floor and メッセージ from the
+    // menu, are both titled "Message" in the English game; each table's English is set as it stands.
     {"確認", "Message"},
     {"承認まで時間がかかります", "Approval can take a while."},
     {"申請する", "Send request"},

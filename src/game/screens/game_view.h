@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "framework/base/rect.h"
@@ -96,6 +97,18 @@ public:
     // lies over it; elsewhere it is done at once. A drawing over one that waits, as the hand over the chosen row's
     // badge, waits too and keeps its place above it.
     void DrawOverMarkers(Graphics& g, Rect area, const std::function<void(Graphics&)>& draw);
+    // The glow of an entry registered while this lives keeps inside `pane` (in the current origin), so that it pulses
+    // over its neighbours in the pane but not over the tabs or the frame around it.
+    class MarkerPane {
+    public:
+        MarkerPane(const Graphics& g, Rect pane);
+        ~MarkerPane();
+        MarkerPane(const MarkerPane&) = delete;
+        MarkerPane& operator=(const MarkerPane&) = delete;
+
+    private:
+        std::optional<Rect> outer_;
+    };
 
     // --- Drawing aids ---
 
@@ -152,6 +165,7 @@ private:
     struct DelayedMarker {
         Rect area;
         float scale;
+        std::optional<Rect> pane;  // with the origin added, as the area
     };
 
     void DrawKind(Graphics& g, Request& request);
@@ -179,6 +193,7 @@ private:
     bool arrivedOnChosenEntry_ = false;
     bool pressedOnArrival_ = false;
     std::vector<DelayedMarker> delayPaintBuffer_;
+    std::optional<Rect> markerPane_;
     struct DelayedDrawing {
         Rect area;  // with the origin added, as a marker's
         float originX;

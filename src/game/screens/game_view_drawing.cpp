@@ -7,6 +7,7 @@
 #include "framework/base/table.h"
 #include "framework/forms/touch_value.h"
 #include "framework/graphics/graphics.h"
+#include "framework/media/draw_scopes.h"
 #include "game/screens/game_view.h"
 #include "game/screens/texture_sheets.h"
 #include "game/screens/touch_effect_manager.h"
@@ -134,7 +135,7 @@ void GameView::Decorate(Graphics& g, const Request& request) {
     const int value = request.value;
 
     if (request.Has(TouchOption::FLAG_MARKER) && CheckMarker(request.kind, value) && !IsTouch()) {
-        delayPaintBuffer_.push_back({area, g.GetScale()});
+        delayPaintBuffer_.push_back({area, g.GetScale(), markerPane_});
     }
     if (request.Has(TouchOption::FLAG_TOUCH_F_RECT) && (value == 0 || Get(value) != TouchValueLow(value))) {
         const int strength = ToInt(96 * FastMath::Sin(loopFrame_ % kPulseFrames * 180.f / kPulseFrames));
@@ -158,9 +159,14 @@ void GameView::PaintMarkers(Graphics& g) {
         g.Scale(scale);
         g.PopOrigin();
     });
-    for (const auto& [area, scale] : delayPaintBuffer_) {
+    for (const auto& [area, scale, pane] : delayPaintBuffer_) {
         g.Scale(scale);
         g.SetOrigin(ToInt(x_ * 100 / scale + 0.01f), ToInt(y_ * 100 / scale + 0.01f));
+        if (!pane) {
+            PaintMarker(g, area);
+            continue;
+        }
+        const ClipScope clip(g, pane->X, pane->Y, pane->Width, pane->Height);
         PaintMarker(g, area);
     }
     for (const DelayedDrawing& drawing : overMarkers_) {
@@ -193,9 +199,19 @@ void GameView::DrawOverMarkers(Graphics& g, Rect area, const std::function<void(
     overMarkers_.push_back({area, g.GetOriginFX(), g.GetOriginFY(), g.GetScale(), draw});
 }
 
+GameView::MarkerPane::MarkerPane(const Graphics& g, Rect pane) : outer_(GetInstance().markerPane_) {
+    pane.X += g.GetOriginX();
+    pane.Y += g.GetOriginY();
+    GetInstance().markerPane_ = pane;
+}
+
+GameView::MarkerPane::~MarkerPane() {
+    GetInstance().markerPane_ = outer_;
+}
+
 // A frame at rest, and a second one that pulses outward as both fade. Both are painted after every button of the
 // frame and the pulse reaches up to eight pixels past the entry, as the view's layout sets, so that an entry beside
-// tabs or a scroll bar glows over their edge for a moment.
+// tabs or a scroll bar glows over their edge for a moment, unless its window keeps it inside a pane.
 void GameView::PaintMarker(Graphics& g, Rect area) {
     constexpr Table kStrength = {255, 224, 192, 160, 128, 96};
     constexpr int kLargeFrom = 31;

@@ -989,6 +989,40 @@ TEST_F(Windows, ANewMarkLiesOverTheGlowOfItsMarkedEntry) {
     expectMarksOverGlow("staff list");
 }
 
+// The chosen cell's glow pulses outward over its neighbours; beside the tabs it stops at their edge, which it lit
+// over, in every step of its pulse.
+TEST_F(Windows, TheGlowOfAChosenBuildCellStaysOffTheTabs) {
+    StartNewGame();
+    AppData::GetInstance().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
+    const auto art = [](const MediaDiagnostics::Mark& mark, const char* name) {
+        return mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().starts_with(name);
+    };
+    const auto crosses = [](const RectangleF& a, const RectangleF& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    };
+    const Ref<SubForm> build = Open(MakeRef<SubForm>(TYPE_BUILD));
+    RefreshNewGameData();
+    driver.Step(3);
+    // A click on the chosen cell takes it; one on another chooses it and marks it.
+    build->select_ = 1;
+    for (const int cell : {0, 1}) {
+        ASSERT_TRUE(driver.ClickArea(ID_SLIST_2LINE, VALUE_SELECT | cell));
+        int glows = 0;
+        for (int step = 0; step < 12; ++step) {
+            const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+            for (const MediaDiagnostics::Mark& glow : marks) {
+                if (!art(glow, "[] ") || glow.shown.right <= glow.shown.left) continue;
+                ++glows;
+                for (const MediaDiagnostics::Mark& tab : marks) {
+                    EXPECT_FALSE(art(tab, "[build_tab") && crosses(glow.shown, tab.box))
+                        << "cell " << cell << ", frame " << step;
+                }
+            }
+        }
+        EXPECT_GT(glows, 0) << "cell " << cell << ": no glow";
+    }
+}
+
 // On the list of clerks to host an event, a clerk carries the new mark when new or when never yet a host, and once
 // even when both.
 TEST_F(Windows, AClerkListRowIsMarkedWhenNewOrNeverYetAHost) {

@@ -8,7 +8,9 @@
 #include "framework/media/text_block.h"
 #include "game/app/app_data.h"
 #include "game/app/save_index.h"
+#include "game/data/act_chara_data.h"
 #include "game/data/game_data.h"
+#include "game/data/guest_data.h"
 #include "game/state/time_bar.h"
 #include "game/windows/narration/talk_window.h"
 #include "game/windows/sub_form.h"
@@ -110,6 +112,40 @@ TEST_F(JapaneseTalk, TheLongestNamesStillBreakOnlyWhereTheTextSays) {
             driver.Step();
         }
         EXPECT_FALSE(pages.empty()) << "event " << event << " showed no talk";
+    }
+}
+
+// The people's names are written in half-width kana; on the talk's name plate they stand in full-width letters, as the
+// secretary's does in the same place, a voiced mark joined to its kana.
+TEST_F(JapaneseTalk, ASpeakersNameStandsInFullWidthLetters) {
+    StartNewGame();
+    const auto guestNamed = [&](const char* name) {
+        for (int i = 0; i < App().guestData_.Length(); ++i) {
+            if (App().guestData_[i]->name_ == name) return i;
+        }
+        ADD_FAILURE() << "no guest " << name;
+        return 0;
+    };
+    int fighter = 0;
+    while (App().actCharaData_[fighter]->name_ != "ﾌﾞﾙｰﾉ") ++fighter;
+    const struct {
+        SpeakerType type;
+        int index;
+        const char* shown;
+    } cases[] = {
+        {SPEAKER_GUEST, guestNamed("ｱｷﾗ"), "アキラ"},
+        {SPEAKER_GUEST, guestNamed("ｺﾞﾛｳ"), "ゴロウ"},
+        {SPEAKER_FIGHTER, fighter, "ブルーノ"},
+        {SPEAKER_EVENTCHARA, FIXED_SPEAKER_SECRETARY, "水瀬ノノカ"},
+    };
+    for (const auto& [type, index, shown] : cases) {
+        Open(SubForm::MakeTalkForm2("よし", "", type, index, 0));
+        bool found = false;
+        for (const MediaDiagnostics::Mark& mark : SettledFrameMarks()) {
+            if (mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == shown) found = true;
+        }
+        EXPECT_TRUE(found) << shown;
+        DismissWindows();
     }
 }
 

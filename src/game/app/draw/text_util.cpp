@@ -32,7 +32,39 @@ std::size_t ColorTagLength(std::u16string_view text) {
     return text.starts_with(u"<co=") && text.size() >= kLength && text[kLength - 1] == u'>' ? kLength : 0;
 }
 
+// The full-width letters of U+FF61 to U+FF9F, in their order.
+constexpr std::u16string_view kWideOfHalfWidth =
+    u"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノ"
+    u"ハヒフヘホマミムメモヤユヨラリルレロワン゛゜";
+constexpr char16_t kFirstHalfWidth = u'\uFF61';
+constexpr char16_t kHalfVoiced = u'\uFF9E', kHalfSemiVoiced = u'\uFF9F';
+constexpr std::u16string_view kTakesVoiced = u"カキクケコサシスセソタチツテトハヒフヘホ";
+constexpr std::u16string_view kTakesSemiVoiced = u"ハヒフヘホ";
+
 }  // namespace
+
+String WideKana(const String& text) {
+    static_assert(kWideOfHalfWidth.size() == 0xFF9F - 0xFF61 + 1);
+    std::u16string wide;
+    for (const char16_t unit : text.View()) {
+        const bool mark = unit == kHalfVoiced || unit == kHalfSemiVoiced;
+        if (mark && !wide.empty()) {
+            char16_t& before = wide.back();
+            if (unit == kHalfVoiced && before == u'ウ') {
+                before = u'ヴ';
+                continue;
+            }
+            const std::u16string_view takers = unit == kHalfVoiced ? kTakesVoiced : kTakesSemiVoiced;
+            if (takers.find(before) != takers.npos) {
+                before = static_cast<char16_t>(before + (unit == kHalfVoiced ? 1 : 2));
+                continue;
+            }
+        }
+        const bool half = unit >= kFirstHalfWidth && unit <= kHalfSemiVoiced;
+        wide += half ? kWideOfHalfWidth[unit - kFirstHalfWidth] : unit;
+    }
+    return wide;
+}
 
 bool En() {
     return Language::English();

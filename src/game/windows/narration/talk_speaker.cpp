@@ -6,7 +6,9 @@
 #include "framework/media/draw_scopes.h"
 #include "game/app/app_data.h"
 #include "game/app/draw/characters.h"
+#include "game/app/draw/text_util.h"
 #include "game/app/draw/text_widgets.h"
+#include "game/app/translate.h"
 #include "game/data/act_chara_data.h"
 #include "game/data/guest_data.h"
 #include "game/data/rival_data.h"
@@ -40,15 +42,19 @@ constexpr Gesture kAssociationGestures[] = {
     {SPPROCTYPE_GOOD, EVENTCHARA_SEB_GOOD},
 };
 
+// The people's names are written in half-width kana, as the game's texts write katakana, which beside the
+// secretary's, the merchant's and the mascot's full-width names stood half as wide in the same place: the name plate
+// shows every name in full-width letters.
 void DrawName(Graphics& g, const String& name, int x = kNameX, int anchor = Graphics::ANCHOR_LEFT) {
-    DrawLabel(g, name, x, kNameY, Graphics::BLACK, anchor);
+    g.DrawString2(WideKana(LT(name)), x, kNameY, anchor, Graphics::BLACK);
 }
 
 // The association's name is drawn a size smaller than the other speakers' in the English game, by design: the long
-// English name then ends clear of the figure on the name plate. The Japanese name keeps the window's size.
+// English name then ends clear of the figure on the name plate. The Japanese name keeps the window's size and its
+// half-width katakana as written: in full-width letters it would run under the figure.
 void DrawAssociationName(Graphics& g, int x) {
     const FontScope font(g, EnglishFontSize(g, 9));
-    DrawName(g, AWARD_NAME, x);
+    DrawLabel(g, AWARD_NAME, x, kNameY, Graphics::BLACK);
 }
 
 void DrawEventChara(const SubForm& window, Graphics& g, EventCharaId id, std::span<const Gesture> gestures = {}) {
@@ -92,7 +98,7 @@ void DrawSpeakingPerson(const SubForm& window, Graphics& g, int guestId, int mot
 void DrawGuest(const SubForm& window, Graphics& g, int guestId) {
     DrawSpeakingPerson(window, g, guestId, SPPROCTYPE_WALK | SPPROCTYPE_CHEER | SPPROCTYPE_GLAD | SPPROCTYPE_SAD);
     g.SetColor(Graphics::BLACK);
-    g.DrawText(AppData::GetInstance().guestData_[guestId]->name_, kNameX, kNameY, kNameWidth);
+    g.DrawText(WideKana(AppData::GetInstance().guestData_[guestId]->name_), kNameX, kNameY, kNameWidth);
 }
 
 void DrawEntrant(const SubForm& window, Graphics& g, const TournamentData& tournament) {

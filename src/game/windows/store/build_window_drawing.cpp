@@ -215,9 +215,16 @@ void BuildWindow::Draw(SubForm& window, Graphics& g) {
         return Point(cx - 84 + (kCellWidth + 1) * (cell % BUILD_COLUMNS),
                      cy - 82 + (kCellHeight + 1) * (cell / BUILD_COLUMNS));
     };
-    for (int cell = 0; cell < BUILD_COLUMNS * BUILD_VISIBLE_ROWS; ++cell) {
-        const Point at = cellAt(cell);
-        DrawCell(window, g, at.X, at.Y, firstRow * BUILD_COLUMNS + cell);
+    {
+        // The chosen cell's glow pulses over its neighbours, but stops at the tabs above the cells and inside the
+        // frame's rim: reaching over the tabs, it lit their lower edge.
+        constexpr int kRim = 2;
+        const GameView::MarkerPane pane(
+            g, {cx - 87 + kRim, cy - 82, 175 - 2 * kRim, BuildWindow::FRAME_BOTTOM - kRim + 82});
+        for (int cell = 0; cell < BUILD_COLUMNS * BUILD_VISIBLE_ROWS; ++cell) {
+            const Point at = cellAt(cell);
+            DrawCell(window, g, at.X, at.Y, firstRow * BUILD_COLUMNS + cell);
+        }
     }
     // A tab's mark may stand for a new row below the cells in view: a mark points down at it from the lower left of
     // the last cell in view. The cells fill the frame to its foot, so it lies over that cell, where a picture's foot

@@ -164,9 +164,10 @@ TEST_F(Drawing, ACommaIsFaceRingedByOutlineOnTheDigitsLowestRow) {
 
 // Between two wide digits a comma in the colour of their foot reads as part of them ("128,393G" as "1283936"): the
 // tall sets' comma has its head lighter than the digits' foot; the heavy sets' head wears a colour apart from the
-// windows' white and cream and lighter than the outline, so that it reads on pale windows and on dark. Its tail hangs
-// below the digits' ink. There the tail keeps the digits' outline on either side: bare on the top bar's dark money
-// row, its tips read as stray yellow specks under the money, and on a light badge as nothing.
+// windows' white and cream and lighter than the outline, so that it reads on pale windows and on dark. The tall sets'
+// tail hangs below the digits' ink, keeping the digits' outline on either side there: bare on the top bar's dark
+// money row, its tips read as stray yellow specks under the money, and on a light badge as nothing. The heavy sets'
+// tail ends on the digits' lowest row of ink: below it, on the hint line's cream, it hung as a tick under "2,700G".
 TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
     constexpr int kRows = 16;
     const auto light = [](int color) { return (color >> 16 & 0xff) + (color >> 8 & 0xff) + (color & 0xff); };
@@ -204,6 +205,9 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
                 }
             }
             for (int y = lowestInk + 1; y < kRows; ++y) {
+                if (!tall) {
+                    EXPECT_EQ(At(grouped, x, y), Graphics::BLUE) << set << ": the comma below the digits' ink";
+                }
                 if (!isFace(At(grouped, x, y))) continue;
                 tail = true;
                 ringed &= At(grouped, x - 1, y) == edge && At(grouped, x + 1, y) == edge;
@@ -214,7 +218,7 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
         } else {
             EXPECT_TRUE(readsOnPaleAndDark) << set << ": a head lost on the windows' white or cream, or on dark";
         }
-        EXPECT_TRUE(tail) << set;
+        EXPECT_EQ(tail, tall) << set;
         EXPECT_TRUE(ringed) << set << ": a bare tail below the digits";
     }
 }

@@ -15,6 +15,18 @@ TEST(TextUtil, RemovesAndCountsOnlyWholeTags) {
     EXPECT_EQ(Get_picTagNum(text), 1);
 }
 
+TEST(TextUtil, WidensHalfWidthKanaJoiningTheirMarks) {
+    const struct {
+        const char* half;
+        const char* wide;
+    } cases[] = {
+        {"ｱｷﾗ", "アキラ"}, {"ｺﾞﾛｳ", "ゴロウ"},          {"ｼﾞｭﾝ", "ジュン"},           {"ﾎﾟﾊﾞﾌﾟ", "ポバプ"},
+        {"ｳﾞｨ", "ヴィ"},   {"ﾏﾀﾞﾑ･ﾙﾅ", "マダム・ルナ"}, {"ｽｽﾞｷ課長", "スズキ課長"},   {"ｱﾞﾝﾟ", "ア゛ン゜"},
+        {"ﾞｰ｡", "゛ー。"}, {"Alex 12", "Alex 12"},      {"水瀬ノノカ", "水瀬ノノカ"}, {"", ""},
+    };
+    for (const auto& [half, wide] : cases) EXPECT_EQ(WideKana(half), wide) << half;
+}
+
 TEST(Numbers, AreGroupedInThreesAndCounted) {
     const struct {
         std::int64_t value;

@@ -238,12 +238,15 @@ void GameForm::DrawMiniMenu(Graphics& g) {
                     Tv(VALUE_MINIMENU_STATE, shown ? MINIMENUSTATE_HIDE : MINIMENUSTATE_DISP),
                     TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 15, reachUp, 5));
 
+    sideMenuButtons_.clear();
     for (int slot = 0; slot < kMiniMenuEntries.Length(); ++slot) {
         const int y = middle - 84 + (kMiniMenuButton + 1) * slot;
         DrawMiniMenuButton(g, x, y, kMiniMenuEntries[slot], frame_);
         if (!shown) continue;
-        view_->AddTouch(g, ID_KEYCLICK, x, y, kMiniMenuButton, kMiniMenuButton, Tv(VALUE_MINIMENU_INDEX, slot),
-                        TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 5, 1, 1));
+        const Ref<TouchComponent> button =
+            view_->AddTouch(g, ID_KEYCLICK, x, y, kMiniMenuButton, kMiniMenuButton, Tv(VALUE_MINIMENU_INDEX, slot),
+                            TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 5, 1, 1));
+        if (button && IsTopFormMain()) sideMenuButtons_.push_back(button);
     }
 }
 

@@ -341,7 +341,9 @@ GameForm::Step GameForm::AnswerKeys(const std::function<bool(int)>& pushed) {
 // Enter is left alone: it is the key that pages through the secretary's talks, and under the cursor it would follow
 // a guest or open a machine's window that the player did not look for.
 void GameForm::AnswerKeysMeantForIt() {
-    if (state_ != STATE_MAIN || TakeSideMenuPressUnderAWindowComeUp()) return;
+    const bool glidingByItself = state_ == STATE_CHASE_CHARA;
+    if ((state_ == STATE_MAIN || glidingByItself) && TakeSideMenuPressUnderAWindowComeUp()) return;
+    if (state_ != STATE_MAIN) return;
     const SoftLabelPair labels = softLabels_[STATE_MAIN];
     AnswerKeys([&](int label) {
         return (labels.left == label && canvas_->CheckKeyPulse(Canvas::KEY_SOFT1)) ||
@@ -350,11 +352,13 @@ void GameForm::AnswerKeysMeantForIt() {
     });
 }
 
-// A window that comes up by itself over the floor, such as the talk of the first guest, hides the side menu at once, and
-// its first picture takes no press: a click on a side menu button that went down as it came up, while the keys are
-// still the floor's, found nothing under it and was lost, though the player clicked on the button they saw. It opens
-// the menu at its category over the window, as the corner's Menu does in that moment, and the window follows once the
-// menu is closed. The press itself acts on nothing more, as it went down on what the player could not see yet.
+// A window that comes up by itself over the floor hides the side menu at once, and its first picture takes no press: a
+// click on a side menu button that went down as it came up, while the keys are still the floor's, found nothing under
+// it and was lost, though the player clicked on the button they saw. It opens the menu at its category over the
+// window, as the corner's Menu does in that moment, and the window follows once the menu is closed. The press itself
+// acts on nothing more, as it went down on what the player could not see yet.
+// So it does as the talk of the first guest comes up and the view sets off to that guest by itself: the glide, which
+// keeps the floor's corners blank and m unanswered, waits under the menu, and goes on once the talk is read.
 bool GameForm::TakeSideMenuPressUnderAWindowComeUp() {
     GameView& view = GameView::GetInstance();
     const int seen = pressesSeenBySideMenu_;

@@ -19,7 +19,7 @@
 namespace brix {
 class Offscreen;
 class TouchComponent;
-}
+}  // namespace brix
 
 namespace brix::game {
 

@@ -2211,7 +2211,7 @@ TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensTheMenu) {
         bool onButton;
         bool menu;
     } cases[] = {
-        {0, 0, true, true}, {0, 3, true, true}, {1, 0, true, true}, {3, 0, true, true},
+        {0, 0, true, true}, {0, 3, true, true},   {1, 0, true, true},   {3, 0, true, true},
         {3, 3, true, true}, {0, 0, false, false}, {40, 0, true, false},
     };
     for (const auto& c : cases) {
@@ -2236,6 +2236,22 @@ TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensTheMenu) {
         DismissWindows();
         driver.Step(3);
     }
+
+    // The first guest's talk sets the view gliding to that guest as it comes up, and the side menu goes with it.
+    ASSERT_TRUE(driver.StepUntil([] {
+        return std::ranges::any_of(App().humans_,
+                                   [](const Ref<Human>& h) { return h->Is_charaType_guest() && h->Is_inStore(); });
+    }));
+    FormManagerBase::RunByItself([] { App().ExecEvent(EVENT_INIT_GUEST1); });
+    ASSERT_EQ(Form().state_, GameScreen::STATE_CHASE_CHARA);
+    driver.Send(engine::MouseMoveInput{*button});
+    driver.Click(*button);
+    StepFrames(4, 16);
+    EXPECT_EQ(TopWindow(), Form().menu_);
+    ClickKey(kBack);
+    EXPECT_EQ(TopKind(), TYPE_TALK);
+    DismissWindows();
+    EXPECT_TRUE(driver.StepUntil([] { return Form().state_ == GameScreen::STATE_MAIN; }));
 }
 
 TEST_F(GameScreenTest, TheSideMenuOpensTheMainMenu) {

@@ -178,7 +178,6 @@ bool GameForm::Update() {
     const std::int64_t startTime = JSystem::CurrentTimeMillis();
     // The presses so far met the side menu as it stood, or the floor in its place.
     GameView::GetInstance().HasPressedSince(pressesSeenBySideMenu_);
-    sideMenuButtons_.clear();
     frame_ = NextCount(frame_);
     const int steps = CountSteps();
     errFunc_ = ERRFUNC_UPDATE;

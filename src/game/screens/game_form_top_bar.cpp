@@ -238,7 +238,6 @@ void GameForm::DrawMiniMenu(Graphics& g) {
                     Tv(VALUE_MINIMENU_STATE, shown ? MINIMENUSTATE_HIDE : MINIMENUSTATE_DISP),
                     TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 15, reachUp, 5));
 
-    sideMenuButtons_.clear();
     for (int slot = 0; slot < kMiniMenuEntries.Length(); ++slot) {
         const int y = middle - 84 + (kMiniMenuButton + 1) * slot;
         DrawMiniMenuButton(g, x, y, kMiniMenuEntries[slot], frame_);

@@ -2217,9 +2217,9 @@ TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensTheMenu) {
     for (const auto& c : cases) {
         const auto at = testing::Message() << c.framesBefore << " frames after the talk, held " << c.framesHeld
                                            << (c.onButton ? ", on the button" : ", on the floor");
-        FormManagerBase::RunByItself([] { App().ExecEvent(EVENT_INIT_GUEST2); });
+        App().QueueEvent(EVENT_INIT_GUEST2);
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10)) << at;
         StepFrames(c.framesBefore, 16);
-        ASSERT_EQ(TopKind(), TYPE_TALK) << at;
         const Ref<SubForm> talk = TopWindow();
         driver.Send(engine::MouseMoveInput{c.onButton ? *button : engine::Vec2{640, 400}});
         driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
@@ -2242,7 +2242,8 @@ TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensTheMenu) {
         return std::ranges::any_of(App().humans_,
                                    [](const Ref<Human>& h) { return h->Is_charaType_guest() && h->Is_inStore(); });
     }));
-    FormManagerBase::RunByItself([] { App().ExecEvent(EVENT_INIT_GUEST1); });
+    App().QueueEvent(EVENT_INIT_GUEST1);
+    ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
     ASSERT_EQ(Form().state_, GameScreen::STATE_CHASE_CHARA);
     driver.Send(engine::MouseMoveInput{*button});
     driver.Click(*button);

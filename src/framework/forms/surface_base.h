@@ -152,6 +152,8 @@ public:
     // A press that reaches nothing, such as the second click of a double click that changed the screen, still counts
     // for `HasPressedSince`: the windows that wait for quick presses to stop wait for it too.
     void NotePressReachingNothing() { ++pressesArrived_; }
+    // Where the latest press went down, in surface units; what `HasPressedSince` counts.
+    TouchPosition GetLatestPressAt();
     // When the frame's update last took in the touches that had come; 0 before the first. The mouse is read just after
     // the intake and a finger as the frame paints, so a press that a draw finds arrived went down after the intake of
     // the frame before, give or take the few milliseconds between the engine's reading of its input and the intake.

@@ -93,6 +93,11 @@ bool SurfaceBase::HasPressedSince(int& seen) const {
     return std::exchange(seen, arrived) != arrived || IsPressDown();
 }
 
+TouchPosition SurfaceBase::GetLatestPressAt() {
+    const std::lock_guard guard(inputMutex_);
+    return ToLocal(pressArrivedX_, pressArrivedY_);
+}
+
 void SurfaceBase::TouchDown(int componentId) {
     if (const Ref<TouchComponent> component = GetComponentId(componentId)) {
         touchDownComponent_ = MakeRef<TouchComponent>(*component);

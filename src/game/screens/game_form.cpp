@@ -10,7 +10,9 @@
 #include "framework/app/application.h"
 #include "framework/base/j_system.h"
 #include "framework/base/scope_exit.h"
+#include "framework/forms/touch_component.h"
 #include "framework/forms/touch_event.h"
+#include "framework/forms/touch_value.h"
 #include "framework/graphics/offscreen.h"
 #include "game/app/app_util.h"
 #include "game/app/calendar.h"
@@ -174,6 +176,8 @@ bool GameForm::Update() {
     if (TakeDialogAnswer()) return true;
 
     const std::int64_t startTime = JSystem::CurrentTimeMillis();
+    // The presses so far met the side menu as it stood, or the floor in its place.
+    GameView::GetInstance().HasPressedSince(pressesSeenBySideMenu_);
     frame_ = NextCount(frame_);
     const int steps = CountSteps();
     errFunc_ = ERRFUNC_UPDATE;
@@ -336,6 +340,8 @@ GameForm::Step GameForm::AnswerKeys(const std::function<bool(int)>& pushed) {
 // Enter is left alone: it is the key that pages through the secretary's talks, and under the cursor it would follow
 // a guest or open a machine's window that the player did not look for.
 void GameForm::AnswerKeysMeantForIt() {
+    const bool glidingByItself = state_ == STATE_CHASE_CHARA;
+    if ((state_ == STATE_MAIN || glidingByItself) && TakeSideMenuPressUnderAWindowComeUp()) return;
     if (state_ != STATE_MAIN) return;
     const SoftLabelPair labels = softLabels_[STATE_MAIN];
     AnswerKeys([&](int label) {
@@ -343,6 +349,29 @@ void GameForm::AnswerKeysMeantForIt() {
                (labels.right == label && canvas_->CheckKeyPulse(Canvas::KEY_SOFT2)) ||
                (label == SOFT_MENU && canvas_->TakeUnlabelledMenuKey());
     });
+}
+
+// A window that comes up by itself over the floor hides the side menu at once, and its first picture takes no press: a
+// click on a side menu button that went down as it came up, while the keys are still the floor's, found nothing under
+// it and was lost, though the player clicked on the button they saw. It opens the menu at its category over the
+// window, as the corner's Menu does in that moment, and the window follows once the menu is closed. The press itself
+// acts on nothing more, as it went down on what the player could not see yet.
+// So it does as the talk of the first guest comes up and the view sets off to that guest by itself: the glide, which
+// keeps the floor's corners blank and m unanswered, waits under the menu, and goes on once the talk is read.
+bool GameForm::TakeSideMenuPressUnderAWindowComeUp() {
+    GameView& view = GameView::GetInstance();
+    const int seen = pressesSeenBySideMenu_;
+    view.HasPressedSince(pressesSeenBySideMenu_);
+    if (pressesSeenBySideMenu_ == seen || sideMenuButtons_.empty()) return false;
+    const TouchPosition at = view.GetLatestPressAt();
+    const auto button = std::ranges::find_if(
+        sideMenuButtons_, [&](const Ref<TouchComponent>& area) { return area->Contains(at.x, at.y); });
+    if (button == sideMenuButtons_.end()) return false;
+    Store().miniMenu_[MINIMENU_INDEX] = TouchValueLow((*button)->value);
+    Store().miniMenu_[MINIMENU_TOUCH] = 1;
+    sideMenuButtons_.clear();
+    formMan_->Push(menu_);
+    return true;
 }
 
 GameForm::Step GameForm::SelectUnderCursor() {

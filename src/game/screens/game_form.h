@@ -18,7 +18,8 @@
 
 namespace brix {
 class Offscreen;
-}
+class TouchComponent;
+}  // namespace brix
 
 namespace brix::game {
 
@@ -250,6 +251,11 @@ public:
 private:
     // The presses on the floor that the event phase has looked at.
     int pressesSeenByEvents_ = 0;
+    // The side menu's buttons as the floor last drew them on top, and the presses looked at for them since.
+    std::vector<Ref<TouchComponent>> sideMenuButtons_;
+    int pressesSeenBySideMenu_ = 0;
+    // True when a press went down on a side menu button that stood there as a window came up by itself over it.
+    bool TakeSideMenuPressUnderAWindowComeUp();
     // Set through a step of the shop that the player's press holds talks back in.
     bool holdsTalks_ = false;
     // A step of this frame has found the player asking.

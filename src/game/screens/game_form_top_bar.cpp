@@ -242,8 +242,10 @@ void GameForm::DrawMiniMenu(Graphics& g) {
         const int y = middle - 84 + (kMiniMenuButton + 1) * slot;
         DrawMiniMenuButton(g, x, y, kMiniMenuEntries[slot], frame_);
         if (!shown) continue;
-        view_->AddTouch(g, ID_KEYCLICK, x, y, kMiniMenuButton, kMiniMenuButton, Tv(VALUE_MINIMENU_INDEX, slot),
-                        TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 5, 1, 1));
+        const Ref<TouchComponent> button =
+            view_->AddTouch(g, ID_KEYCLICK, x, y, kMiniMenuButton, kMiniMenuButton, Tv(VALUE_MINIMENU_INDEX, slot),
+                            TouchOption::Create(TouchOption::FLAG_TOP_PRIORITY)->Margin(0, 5, 1, 1));
+        if (button && IsTopFormMain()) sideMenuButtons_.push_back(button);
     }
 }
 

@@ -2200,6 +2200,61 @@ TEST_F(GameScreenTest, AReleaseDroppedAsAWindowComesUpEndsThePress) {
     EXPECT_TRUE(StartTheTalkOfDebt());
 }
 
+// A talk that comes up by itself over the floor hides the side menu at once. A click on a side menu button that goes
+// down as it comes up, before the player can have taken it in, opens the menu at that button's category over the
+// talk, which waits unread; a click elsewhere opens nothing, and once the talk has been taken in the buttons are gone.
+TEST_F(GameScreenTest, AClickOnTheSideMenuAsATalkComesUpOpensTheMenu) {
+    const auto button = driver.FindArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 2));
+    ASSERT_TRUE(button);
+    const struct {
+        int framesBefore, framesHeld;
+        bool onButton;
+        bool menu;
+    } cases[] = {
+        {0, 0, true, true}, {0, 3, true, true},   {1, 0, true, true},   {3, 0, true, true},
+        {3, 3, true, true}, {0, 0, false, false}, {40, 0, true, false},
+    };
+    for (const auto& c : cases) {
+        const auto at = testing::Message() << c.framesBefore << " frames after the talk, held " << c.framesHeld
+                                           << (c.onButton ? ", on the button" : ", on the floor");
+        App().QueueEvent(EVENT_INIT_GUEST2);
+        ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10)) << at;
+        StepFrames(c.framesBefore, 16);
+        const Ref<SubForm> talk = TopWindow();
+        driver.Send(engine::MouseMoveInput{c.onButton ? *button : engine::Vec2{640, 400}});
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = true});
+        StepFrames(c.framesHeld, 16);
+        driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = false});
+        StepFrames(4, 16);
+        EXPECT_EQ(TopWindow() == Form().menu_, c.menu) << at;
+        if (TopWindow() == Form().menu_) {
+            EXPECT_EQ(Form().menu_->select_, 2) << at;
+            ClickKey(kBack);
+            EXPECT_EQ(TopWindow(), talk) << at;
+            EXPECT_EQ(talk->page_, 0) << at;
+        }
+        DismissWindows();
+        driver.Step(3);
+    }
+
+    // The first guest's talk sets the view gliding to that guest as it comes up, and the side menu goes with it.
+    ASSERT_TRUE(driver.StepUntil([] {
+        return std::ranges::any_of(App().humans_,
+                                   [](const Ref<Human>& h) { return h->Is_charaType_guest() && h->Is_inStore(); });
+    }));
+    App().QueueEvent(EVENT_INIT_GUEST1);
+    ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_TALK; }, 10));
+    ASSERT_EQ(Form().state_, GameScreen::STATE_CHASE_CHARA);
+    driver.Send(engine::MouseMoveInput{*button});
+    driver.Click(*button);
+    StepFrames(4, 16);
+    EXPECT_EQ(TopWindow(), Form().menu_);
+    ClickKey(kBack);
+    EXPECT_EQ(TopKind(), TYPE_TALK);
+    DismissWindows();
+    EXPECT_TRUE(driver.StepUntil([] { return Form().state_ == GameScreen::STATE_MAIN; }));
+}
+
 TEST_F(GameScreenTest, TheSideMenuOpensTheMainMenu) {
     ASSERT_TRUE(driver.ClickArea(ID_KEYCLICK, MyFormBase::Tv(VALUE_MINIMENU_INDEX, 3)));
     driver.Step(2);

@@ -476,6 +476,30 @@ TEST_F(TournamentShowTest, ZPressedOnThroughALostCupsEndRunsNoWindowOfANewEntryO
     EXPECT_EQ(tickets, kTickets);
 }
 
+// The question that confirms the fighters enters at its first answer: a paid challenge pays its tickets there, and
+// starts on "Not now", so that Enter pressed on from OK spends nothing; a rival's own challenge costs none, and
+// starts on "Enter".
+class FightersQuestionTest : public TournamentShowTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FightersQuestionTest, StartsOnEnterOnlyWhereEnteringIsFree) {
+    const bool paid = GetParam();
+    host->Set_rivalChallengeMatch(paid ? 0 : 1);
+    ASSERT_NO_FATAL_FAILURE(OpenFighterChoice());
+    const Ref<SubForm> choice = TopWindow();
+    driver.Step(SubForm::TALK_PACE_MILLIS * BASE_FRAMERATE / 1000);
+    ClickKey(Canvas::KEY_UP);
+    ASSERT_EQ(choice->select_, FighterChoiceWindow::DECIDE);
+    ClickKey(Canvas::KEY_SELECT);
+    ASSERT_TRUE(IsOnTop(TYPE_DIALOG));
+    EXPECT_EQ(TopWindow()->select_, paid ? DIALOG_NO : DIALOG_YES);
+    ClickKey(Canvas::KEY_SELECT);
+    EXPECT_EQ(IsOnTop(TYPE_TM_P3_GAMECHARA_SELECT_NEW), paid) << TopKind();
+    EXPECT_EQ(Store().researchPoint_[RESEARCHPOINT_TICKET], kChallengeTickets);
+}
+
+INSTANTIATE_TEST_SUITE_P(PaidOrFree, FightersQuestionTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Paid" : "Challenged"; });
+
 // A player who goes on clicking at the fight's buttons after it ends, each click held a few frames as a hand does:
 // the score, the talk that the show brings up as it closes behind the score, and the result, each coming up under such
 // clicks, take none of them, so none is hurried or closed unseen. Once the player stops, a click on what a window shows

@@ -137,6 +137,9 @@ struct TopFormSeen {
     int pressesSeen = 0;
     // When a confirm key was last seen down while a talk was on top; 0 for never.
     std::int64_t talkConfirmedAt = 0;
+    // When the last of the presses that go on from a fight's end was seen, while they keep coming, each within a
+    // reader's pace of the one before; 0 once they have rested, or a key other than a confirm key was pressed.
+    std::int64_t fightsPressesAt = 0;
     // When the form on top was last looked at, and the time before that; 0 for never.
     std::int64_t lookedAt = 0;
     std::int64_t lookedAtBefore = 0;

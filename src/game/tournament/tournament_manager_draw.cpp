@@ -67,6 +67,17 @@ Point ScreenPosition(const Fighter& fighter, int top) {
     return {CentreX() - kStageSize / 2 + stageX, top + Scene::kFloorY - ToInt(fighter.pos_.y_)};
 }
 
+// The sparks that show: of the hits that the screen's effects draw, and of the guards that the fighters draw ahead of
+// themselves.
+std::vector<Rect> SparksShown(const Scene& scene, int top) {
+    std::vector<Rect> sparks = HitSparksShown();
+    for (const auto& fighter : scene.bp_) {
+        const Point feet = ScreenPosition(*fighter, top);
+        if (const std::optional<Rect> guard = fighter->GuardSparkReach(feet.X, feet.Y)) sparks.push_back(*guard);
+    }
+    return sparks;
+}
+
 void DrawAura(Graphics& g, const Scene& scene, const Fighter& fighter, Point feet) {
     if (fighter.Is_powerP_0()) return;
     const int frame = LoopPicture(fighter.updateCnt_, 2, 3);
@@ -336,8 +347,8 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
         for (const HitCount& count : PlaceHitCounts(*this, top)) numbers.push_back(count.reach);
         for (const RectangleF& shout : shouts) numbers.push_back(ToStagePixels(g, shout));
         // A shout stepped clear of a spark left a number rising beside it to stand wholly under the spark, which is
-        // drawn last: a number keeps clear of the sparks too.
-        for (const Rect& spark : HitSparksShown()) {
+        // drawn last: a number keeps clear of the sparks too, of a hit's and of a guard's.
+        for (const Rect& spark : SparksShown(*this, top)) {
             numbers.emplace_back(spark.X, spark.Y, spark.X + spark.Width, spark.Y + spark.Height);
         }
         forEachFighter([&](const Fighter& fighter, Point at) { DrawDamage(g, fighter, at, top, numbers); });
@@ -356,7 +367,8 @@ void TournamentManager::Draw(Graphics& g, int top, bool debug) const {
 // in front of the shouts before it.
 // A hit's spark is drawn last, over the shouts, as the fight's order sets, and one stood on the words of a shout
 // ("Bamboo Fist!"): a shout steps clear of the sparks shown too, of the reach of each one's whole animation, so that
-// it holds still while the spark plays.
+// it holds still while the spark plays. A guard's spark is drawn over the shouts as well, ahead of the fighter who
+// guards, where the blow lands, and is stepped clear of alike.
 std::vector<RectangleF> TournamentManager::DrawFighters(Graphics& g, int top) const {
     // The strip is one cover from side to side: with a cover for each side's names and meters, a shout slid out of
     // one into the gap between them and stood on the timer.
@@ -373,7 +385,7 @@ std::vector<RectangleF> TournamentManager::DrawFighters(Graphics& g, int top) co
                                                  static_cast<float>(reach.right - reach.left + 2 * kCountGap),
                                                  static_cast<float>(reach.bottom - reach.top)));
     }
-    for (const Rect& spark : HitSparksShown()) {
+    for (const Rect& spark : SparksShown(*this, top)) {
         countsAndSparks.push_back(g.GetTransRect(static_cast<float>(spark.X), static_cast<float>(spark.Y),
                                                  static_cast<float>(spark.Width), static_cast<float>(spark.Height)));
     }

@@ -3,8 +3,10 @@
 // Positions are arena pixels, y upwards from the floor.
 #pragma once
 
+#include <optional>
 #include <span>
 
+#include "framework/base/rect.h"
 #include "framework/base/ref.h"
 #include "framework/base/string.h"
 #include "framework/base/table.h"
@@ -124,6 +126,8 @@ public:
     // Answers where its shout's balloon stands on the screen, in its own pixels; empty when it shows none.
     RectangleF Draw(Graphics& g, int x, int y, int floorY) const;
     void Draw_eff(Graphics& g, int x, int y) const;
+    // While the spark of a guard shows ahead of the fighter standing at (x, y), what its pictures reach; none otherwise.
+    std::optional<Rect> GuardSparkReach(int x, int y) const;
 
     int teamId_;
     int teamIndex_;

@@ -1,8 +1,11 @@
 // A fighter's picture: shadow, body, sweat, the user's marks, balloons and the spark of a blocked hit.
+#include <algorithm>
+
 #include "framework/base/scope_exit.h"
 #include "framework/graphics/graphics.h"
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
+#include "framework/media/seb.h"
 #include "game/app/app_data.h"
 #include "game/app/clamp.h"
 #include "game/app/draw/characters.h"
@@ -47,6 +50,13 @@ bool HasJustTakenOver(const Fighter& fighter) {
 
 void DrawEffectPicture(Graphics& g, const Fighter& fighter, int x, int y, int sheet, int picture) {
     AppData::GetInstance().resTM_->DrawSeb(g, x, y, sheet, picture + (fighter.IsFacingLeft() ? kEffectPictures : 0));
+}
+
+// A guard's spark stands ahead of the fighter standing at (x, y), at its chest.
+Point GuardSparkAt(const Fighter& fighter, int x, int y) {
+    const Ref<ActCharaData> chara = fighter.GetChara();
+    const int ahead = chara->width_ * 30 / 100;
+    return {fighter.IsFacingLeft() ? x - ahead : x + ahead, y - chara->height_ * 60 / 100};
 }
 
 void DrawBody(Graphics& g, const Fighter& fighter, int x, int y) {
@@ -156,10 +166,27 @@ RectangleF TournamentPlayer::Draw(Graphics& g, int x, int y, int floorY) const {
 void TournamentPlayer::Draw_eff(Graphics& g, int x, int y) const {
     const int picture = assist_[ASSISTIDX_GUARD_STATECNT] / 2;
     if (assist_[ASSISTIDX_GUARD_STATE] != ASSISTGUARD_STATE_GUARD || picture >= kEffectPictures) return;
-    const Ref<ActCharaData> chara = GetChara();
-    const int ahead = chara->width_ * 30 / 100;
-    DrawEffectPicture(g, *this, IsFacingLeft() ? x - ahead : x + ahead, y - chara->height_ * 60 / 100,
-                      RESTM_SEB_EFF_GUARD, picture);
+    const Point at = GuardSparkAt(*this, x, y);
+    DrawEffectPicture(g, *this, at.X, at.Y, RESTM_SEB_EFF_GUARD, picture);
+}
+
+// Of the whole animation, so that what steps clear of it holds still while it plays.
+std::optional<Rect> TournamentPlayer::GuardSparkReach(int x, int y) const {
+    if (assist_[ASSISTIDX_GUARD_STATE] != ASSISTGUARD_STATE_GUARD ||
+        assist_[ASSISTIDX_GUARD_STATECNT] / 2 >= kEffectPictures) {
+        return std::nullopt;
+    }
+    const Ref<Seb> sheet = AppData::GetInstance().resTM_->GetSeb(RESTM_SEB_EFF_GUARD);
+    const int first = IsFacingLeft() ? kEffectPictures : 0;
+    Rect reach = sheet->GetBRect(first);
+    for (int picture = first + 1; picture < first + kEffectPictures; ++picture) {
+        const Rect more = sheet->GetBRect(picture);
+        const int left = std::min(reach.Left(), more.Left()), top = std::min(reach.Top(), more.Top());
+        reach = Rect(left, top, std::max(reach.Right(), more.Right()) - left,
+                     std::max(reach.Bottom(), more.Bottom()) - top);
+    }
+    const Point at = GuardSparkAt(*this, x, y);
+    return Rect(at.X + reach.X, at.Y + reach.Y, reach.Width, reach.Height);
 }
 
 }  // namespace brix::game

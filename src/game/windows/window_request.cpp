@@ -284,11 +284,13 @@ bool IsKeyPressed() {
 // A frame sees a key only as it starts, and the key may have gone down at any time since the frame before,
 // `pressedAfter`: whether it came within the moment is judged then. Judged as it is seen, Enter pressed every 0.46 s
 // would pass for a rest whenever a frame started between two presses, and move the window on at such a press.
-void HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since, std::int64_t pressedAfter) {
+// Answers whether the keys are held.
+bool HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since, std::int64_t pressedAfter) {
     const bool pressed = IsKeyPressed();
     const bool resting = !WithinGuard(since, SubForm::TOUCH_GUARD_MILLIS, pressed ? pressedAfter : 0);
     if (!resting && pressed) since = JSystem::CurrentTimeMillis();
     Canvas::GetInstance().SetInputGuard(top, !resting);
+    return !resting;
 }
 
 // A talk that comes up over a window, mostly at a press on it, such as the merchant's word that the machines are sold
@@ -323,6 +325,29 @@ void HoldConfirmKeysAtTalkPace(const Ref<FormBase>& top, std::int64_t& since) {
         }
     }
     Canvas::GetInstance().SetConfirmGuard(top, since != 0);
+}
+
+// A player who attacks by pressing z or Enter about twice a second goes on so as the fight ends: each window that follows
+// the fight waits for a rest of half a second, which such presses, a little further apart, give it, and the town that
+// the last of them uncovers took the next press as the player's own. Its Enter opened the cup's card, whose Enter
+// opened the ticket question, whose Enter opened the choice of fighters: the same cup entered again by presses meant
+// for the fight, with none of those windows seen. So while the presses go on from the fight's end, each within a
+// reader's pace of the last, every window that comes up among them, from the one that the fight's last window
+// uncovers on, holds the confirm keys for a reader's pace from when it showed, as a window that a talk read on by them
+// leaves does, and one that a click opened holds the clicks at that spot while they keep coming. Each such window is
+// seen before a press moves it on. A rest of that pace, or any other key, an arrow or Back, ends it: what follows is
+// the player's own.
+void FollowThePressesFromTheFight(bool pressed, TopFormSeen& last, std::int64_t pressedAfter) {
+    if (last.fightsPressesAt == 0) return;
+    const bool keyPressed = IsKeyPressed();
+    if (keyPressed && !IsConfirmKeyDown()) {
+        last.fightsPressesAt = 0;
+    } else if (pressed || keyPressed) {
+        const bool kept = WithinGuard(last.fightsPressesAt, SubForm::TALK_PACE_MILLIS, pressedAfter);
+        last.fightsPressesAt = kept ? JSystem::CurrentTimeMillis() : 0;
+    } else if (!WithinTalkPace(last.fightsPressesAt)) {
+        last.fightsPressesAt = 0;
+    }
 }
 
 // The floor that the fight's last window uncovers takes no key until the player has stopped pressing for half a second.
@@ -434,11 +459,15 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     const bool endedTheFight =
         last.afterFight || last.uncovered || (last.id == FORMID_SUB && last.windowType == TYPE_TM);
     const bool uncovered = changed && endedTheFight && HasClosed(last.form.Lock());
+    FollowThePressesFromTheFight(pressed, last, pressedAfter);
     if (const Ref<SubForm> window = SubForm::From(top)) {
         if (changed) {
             last.afterFight = FollowsTheFight(*window, last);
             last.uncovered = uncovered && window->type_ != TYPE_TM;
-            if (last.uncovered) last.keysHeldSince = JSystem::CurrentTimeMillis();
+            if (last.uncovered) last.keysHeldSince = last.fightsPressesAt = JSystem::CurrentTimeMillis();
+            const bool pacedFromTheFight =
+                last.fightsPressesAt != 0 && window->type_ != TYPE_TALK && window->type_ != TYPE_TM;
+            const bool openedOver = last.id == FORMID_SUB && !HasClosed(last.form.Lock());
             // What the fight's windows uncover takes no touch while the clicks keep coming, as it takes no key: the
             // win's announcement, the tickets, the paper and the rival's talk would each go by at a click or two.
             const bool heldWhole = last.afterFight || last.uncovered;
@@ -447,13 +476,15 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             if (clickedOn) window->talkClickSpot_ = last.talkPressedSpot;
             const bool reopened =
                 UncoveredByAnItemsShow(*window, last, last.windowPressedAt) || UncoveredByAPurchasesShow(*window, last);
-            if (!heldWhole && !clickedOn && (reopened || OpenedByAPress(*window, last, last.windowPressedAt))) {
+            const bool clickedFromTheFight = pacedFromTheFight && openedOver && WithinTalkPace(last.windowPressedAt);
+            if (!heldWhole && !clickedOn &&
+                (reopened || clickedFromTheFight || OpenedByAPress(*window, last, last.windowPressedAt))) {
                 window->HoldTouchWhilePressed(JSystem::CurrentTimeMillis());
                 window->talkClickSpot_ = last.windowPressedSpot;
             }
             // Enter that comes just after the click that opened such a window is held as well: it would spend as soon.
             const std::int64_t openedAt = std::max(last.windowConfirmedAt, last.windowPressedAt);
-            if (FollowsAConfirmedTalk(*window, last) || OpenedByAPress(*window, last, openedAt) ||
+            if (pacedFromTheFight || FollowsAConfirmedTalk(*window, last) || OpenedByAPress(*window, last, openedAt) ||
                 UncoveredByAnItemsShow(*window, last, openedAt)) {
                 window->HoldConfirmKeys(JSystem::CurrentTimeMillis());
             }
@@ -466,7 +497,10 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         if (last.afterFight) {
             HoldKeysUntilRested(top, window->touchInvalidTime_, pressedAfter);
         } else if (last.uncovered) {
-            HoldKeysUntilRested(top, last.keysHeldSince, pressedAfter);
+            // The town that the fight's windows uncover waits for the keys to rest, and then holds the confirm keys
+            // for what is left of a reader's pace.
+            const bool held = HoldKeysUntilRested(top, last.keysHeldSince, pressedAfter);
+            if (!held && window->keyInvalidTime_ != 0) HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_);
         } else if (window->keyInvalidTime_ != 0) {
             HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_);
         } else if (last.talkHeldSince != 0) {
@@ -550,7 +584,10 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
     if (top->GetId() == FORMID_GAME) last.buildListPressedAt = last.buildListConfirmedAt = 0;
     HoldFloorConfirmKeys(top, last);
     HoldFloorClicks(top, pressed, last, pressedAfter, clickedAfter);
-    if (top->GetId() != FORMID_SUB) last.afterFight = last.uncovered = false;
+    if (top->GetId() != FORMID_SUB) {
+        last.afterFight = last.uncovered = false;
+        last.fightsPressesAt = 0;
+    }
     last.id = top->GetId();
     last.form = top;
 }

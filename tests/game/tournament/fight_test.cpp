@@ -839,6 +839,62 @@ TEST_P(FightLooks, ADamageNumberStandsClearOfAHitsSpark) {
     hit.hit_ = {};
 }
 
+// A guard's spark, drawn ahead of the fighter who guards, over the shouts and under the damage numbers, may land on
+// either: a shout and a damage number step clear of it as they do of a hit's.
+TEST_P(FightLooks, AShoutAndADamageNumberStandClearOfAGuardsSpark) {
+    Scene& scene = FightDrawnAt(60);
+    const int centre = GameView::GetInstance().GetGameWidth() / 2;
+    Fighter& guarding = *scene.bp_[0];
+    Fighter& other = *scene.bp_[2];
+    const auto sparkOf = [](const std::vector<MediaDiagnostics::Mark>& marks) -> std::optional<RectangleF> {
+        const auto spark = std::ranges::find_if(
+            marks, [](const auto& mark) { return mark.what.ToUtf8().find("eff_guard") != std::string::npos; });
+        return spark == marks.end() ? std::nullopt : std::optional(spark->shown);
+    };
+    const auto meet = [](const RectangleF& a, const RectangleF& b) {
+        return std::min(a.right, b.right) > std::max(a.left, b.left) &&
+               std::min(a.bottom, b.bottom) > std::max(a.top, b.top);
+    };
+    for (const bool number : {false, true}) {
+        SCOPED_TRACE(number ? "a damage number" : "a shout");
+        StandAndShout(other, centre + 30, 0);
+        const String shout = LT(other.GetChara()->assistFukidashi_[Fighter::ASSIST_STRID_ATK1]);
+        if (number) {
+            other.SetAssistFukidashi(Fighter::kNone, 0);
+            other.hit_ = {Fighter::HITSTATE_EFF, 2, 53, RESCOM_SEB_NUMBER11};
+        }
+        const auto shown = [&]() -> std::optional<RectangleF> {
+            if (number) {
+                const std::vector<RectangleF> numbers = DamageNumbersShown({53});
+                return numbers.size() == 1 ? std::optional(numbers[0]) : std::nullopt;
+            }
+            const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+            const auto text = std::ranges::find_if(marks, [&](const auto& mark) { return mark.what == shout; });
+            return text == marks.end() ? std::nullopt : std::optional(text->box);
+        };
+        guarding.hit_ = {};
+        guarding.SetAssistFukidashi(Fighter::kNone, 0);
+        StandAndShout(guarding, centre - 60, 0);
+        guarding.SetAssistFukidashi(Fighter::kNone, 0);
+        guarding.assist_[Fighter::ASSISTIDX_GUARD_STATE] = Fighter::ASSISTGUARD_STATE_GUARD;
+        guarding.assist_[Fighter::ASSISTIDX_GUARD_STATECNT] = 0;
+        const std::optional<RectangleF> alone = shown();
+        ASSERT_TRUE(alone);
+        const std::optional<RectangleF> before = sparkOf(SettledFrameMarks());
+        ASSERT_TRUE(before) << "no guard's spark";
+        // The guard's spark moves with its fighter onto the middle of what is shown.
+        guarding.pos_.x_ += ((alone->left + alone->right) - (before->left + before->right)) / 2 / kZoom;
+        guarding.pos_.y_ -= ((alone->top + alone->bottom) - (before->top + before->bottom)) / 2 / kZoom;
+        const std::optional<RectangleF> target = shown();
+        const std::optional<RectangleF> spark = sparkOf(SettledFrameMarks());
+        ASSERT_TRUE(target && spark);
+        EXPECT_FALSE(meet(*target, *spark)) << "under the spark at " << spark->left << "," << spark->top;
+        guarding.assist_[Fighter::ASSISTIDX_GUARD_STATE] = Fighter::ASSISTGUARD_STATE_NONE;
+        other.SetAssistFukidashi(Fighter::kNone, 0);
+        other.hit_ = {};
+    }
+}
+
 // A fighter high in a jump under either side's bars and name shows its damage where the fight sets it and rising as
 // it sets, until the number would meet the name: there its rise stops, under them.
 TEST_P(FightLooks, ADamageNumberRisesNoHigherThanTheBarsAndNames) {

@@ -41,6 +41,7 @@
 #include "game/windows/world/world_map_view.h"
 #include "game/windows/world/world_map_windows.h"
 #include "ids/common.h"
+#include "ids/events.h"
 #include "ids/worldMap.h"
 #include "lab/play/controls.h"
 #include "lab/play/shorthands.h"
@@ -436,6 +437,68 @@ TEST_F(TournamentShowTest, AChallengeCostsTicketsOnlyOnEntryAndALossPaysHearts) 
     EXPECT_EQ(Store().tmTotalData_[TTD_NUM_LOSE_CONTINUE], 1);
     EXPECT_EQ(host->paramI_[RivalData::PARAMI_LOSE_NUM], 1);
 }
+
+// A player who attacks with z about twice a second goes on so as a lost cup ends, on a store that has long read the
+// town's word on practice matches and holds tickets. The cup's windows each wait for a rest of half a second, which such
+// presses give them; but the town that the last of them uncovers, the cup's card that its Enter opens and the question
+// of the tickets that the card's Enter asks each stand a reader's pace before such a press moves them on, and no
+// ticket is spent.
+TEST_F(TournamentShowTest, ZPressedOnThroughALostCupsEndRunsNoWindowOfANewEntryOnUnseen) {
+    constexpr int kZEvery = BASE_FRAMERATE * 55 / 100, kReadersPace = SubForm::TALK_PACE_MILLIS * BASE_FRAMERATE / 1000;
+    constexpr int kTickets = 112;
+    App().eventNum_[EVENT_INIT_SELECT_PRACTICEMATCH] = 1;
+    int& tickets = Store().researchPoint_[RESEARCHPOINT_TICKET];
+    tickets = kTickets;
+    ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
+    WorldMapView::GetInstance().LookAt(host);
+    ASSERT_NO_FATAL_FAILURE(EnterTheHeldCupToItsFight());
+
+    KnockOut(Fight::SIDE_USER);
+    std::set<int> movedOn;
+    Ref<SubForm> top = TopWindow();
+    bool inTown = false;
+    for (int frame = 0, cameAt = 0; !IsOnTop(TYPE_TM_P3_GAMECHARA_SELECT_NEW); ++frame) {
+        ASSERT_LT(frame, 60 * BASE_FRAMERATE) << TopKind();
+        if (frame % kZEvery == 0) driver.Send(engine::KeyInput{.code = 'z', .down = true});
+        if (frame % kZEvery == 1) driver.Send(engine::KeyInput{.code = 'z', .down = false});
+        driver.Step();
+        if (TopWindow() == top) continue;
+        if (inTown && top->type_ != TYPE_TALK) {
+            movedOn.insert(top->type_);
+            EXPECT_GE(frame - cameAt, kReadersPace) << top->type_ << " moved on by z pressed on from the fight";
+        }
+        inTown = inTown || IsOnTop(TYPE_WORLDMAP_NEWVER);
+        std::tie(top, cameAt) = std::pair(TopWindow(), frame);
+    }
+    for (const int kind : {TYPE_WORLDMAP_NEWVER, TYPE_TM_P2_RIVAL, TYPE_DIALOG}) {
+        EXPECT_TRUE(movedOn.contains(kind)) << kind << " never came up";
+    }
+    EXPECT_EQ(tickets, kTickets);
+}
+
+// The question that confirms the fighters enters at its first answer: a paid challenge pays its tickets there, and
+// starts on "Not now", so that Enter pressed on from OK spends nothing; a rival's own challenge costs none, and
+// starts on "Enter".
+class FightersQuestionTest : public TournamentShowTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FightersQuestionTest, StartsOnEnterOnlyWhereEnteringIsFree) {
+    const bool paid = GetParam();
+    host->Set_rivalChallengeMatch(paid ? 0 : 1);
+    ASSERT_NO_FATAL_FAILURE(OpenFighterChoice());
+    const Ref<SubForm> choice = TopWindow();
+    driver.Step(SubForm::TALK_PACE_MILLIS * BASE_FRAMERATE / 1000);
+    ClickKey(Canvas::KEY_UP);
+    ASSERT_EQ(choice->select_, FighterChoiceWindow::DECIDE);
+    ClickKey(Canvas::KEY_SELECT);
+    ASSERT_TRUE(IsOnTop(TYPE_DIALOG));
+    EXPECT_EQ(TopWindow()->select_, paid ? DIALOG_NO : DIALOG_YES);
+    ClickKey(Canvas::KEY_SELECT);
+    EXPECT_EQ(IsOnTop(TYPE_TM_P3_GAMECHARA_SELECT_NEW), paid) << TopKind();
+    EXPECT_EQ(Store().researchPoint_[RESEARCHPOINT_TICKET], kChallengeTickets);
+}
+
+INSTANTIATE_TEST_SUITE_P(PaidOrFree, FightersQuestionTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Paid" : "Challenged"; });
 
 // A player who goes on clicking at the fight's buttons after it ends, each click held a few frames as a hand does:
 // the score, the talk that the show brings up as it closes behind the score, and the result, each coming up under such

@@ -397,9 +397,12 @@ bool FighterChoiceWindow::Update(SubForm& window) {
     if (CycleUpDown(row, kSlots + 1)) select = row == kSlots ? DECIDE : row;
 
     if (select == DECIDE && IsSelectPressed()) {
+        // A paid challenge takes its tickets at this question's "Enter", so there it starts on "Not now": Enter
+        // pressed on from OK does not spend them before the question is read. A free entry starts on "Enter". The README says so.
         const String fighters = IconTag("battleChara", ChosenFighter(0)) + IconTag("battleChara", ChosenFighter(1));
+        const int firstChoice = window.value1_ == ENTRY_PAID_CHALLENGE ? DIALOG_NO : DIALOG_YES;
         window.dialog_ = SubForm::MakeDialog(LT("このキャラクター") + fighters + "<br>" + LT("で出場します!"),
-                                             LT("出場する\t考え直す"));
+                                             LT("出場する\t考え直す"), firstChoice);
         window.Push(window.dialog_);
     } else if (IsBackPressed()) {
         window.Pop();

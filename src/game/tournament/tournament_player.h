@@ -126,7 +126,8 @@ public:
     // Answers where its shout's balloon stands on the screen, in its own pixels; empty when it shows none.
     RectangleF Draw(Graphics& g, int x, int y, int floorY) const;
     void Draw_eff(Graphics& g, int x, int y) const;
-    // While the spark of a guard shows ahead of the fighter standing at (x, y), what its pictures reach; none otherwise.
+    // While the spark of a guard shows ahead of the fighter standing at (x, y), what its pictures reach; none
+    // otherwise.
     std::optional<Rect> GuardSparkReach(int x, int y) const;
 
     int teamId_;

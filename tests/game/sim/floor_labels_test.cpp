@@ -1209,8 +1209,10 @@ TEST_F(FloorLabelsTest, TakingsStartAboveANeighboursTakings) {
         throw std::runtime_error("The takings are gone");
     };
     EXPECT_EQ(liftOf(EFID_GETMONEY), 0);
-    const int digits = App().resCom_->GetSeb(RESCOM_SEB_NUMBER05)->GetSprite(0, 0).H();
-    EXPECT_EQ(liftOf(EFID_GETMONEY00), EFFECT_DATA[EFID_GETMONEY].distance + digits + kApart)
+    // The money's height, its currency sign's, which reaches a row below the digits.
+    const auto& set = *App().resCom_->GetSeb(RESCOM_SEB_NUMBER05);
+    const int money = std::max(set.GetSprite(0, 0).H(), set.GetSprite(DIGIT_CURRENCY, 0).H());
+    EXPECT_EQ(liftOf(EFID_GETMONEY00), EFFECT_DATA[EFID_GETMONEY].distance + money + kApart)
         << "a clear pixel above the first's rise";
     EXPECT_EQ(liftOf(EFID_GETMONEY01), liftOf(EFID_GETMONEY00)) << "the second payment of the same play";
 }
@@ -1662,6 +1664,39 @@ TEST_F(FloorLabelsTest, ALaterPlaysTakingsHeldAtTheViewsTopStandBelowAnEarlierOn
         }
         EXPECT_GT(paint, EFFECT_DATA[c.earlier].end / 2) << "the two stood together";
     }
+}
+
+// Takings end in their currency sign, a row taller than the digits: the room that they keep clear of the bars and the
+// other labels holds all that they draw, the sign's foot too, at every paint of their rise.
+TEST_F(FloorLabelsTest, TakingsDrawNothingOutsideTheRoomTheyKeep) {
+    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
+    // The map's y runs up the view.
+    const Point at(GameScreen::GAME_VIEW_W / 2 - origin.X, origin.Y - GameScreen::GAME_VIEW_H / 2);
+    RemoveeEffect();
+    AddEffectVStop(EFID_GETMONEY, at.X, at.Y, 0, 110);
+    MediaDiagnostics::KeepMarks(true);
+    const ScopeExit unkept([] { MediaDiagnostics::KeepMarks(false); });
+    Graphics g;
+    int drawn = 0;
+    for (int paint = 0; paint < EFFECT_DATA[EFID_GETMONEY].end - 1; ++paint) {
+        SCOPED_TRACE(testing::Message() << "paint " << paint);
+        BeginFloorLabels();
+        DrawEffect(g);
+        const std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
+        const std::vector<Rect> rooms = GetPaintedFloorLabels();
+        UpdateEffect();
+        if (marks.empty()) continue;
+        ASSERT_EQ(rooms.size(), 1U);
+        const Rect& room = rooms[0];
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            ++drawn;
+            EXPECT_GE(mark.box.left, static_cast<float>(room.X));
+            EXPECT_GE(mark.box.top, static_cast<float>(room.Y));
+            EXPECT_LE(mark.box.right, static_cast<float>(room.X + room.Width));
+            EXPECT_LE(mark.box.bottom, static_cast<float>(room.Y + room.Height));
+        }
+    }
+    EXPECT_GT(drawn, 0) << "the takings were drawn";
 }
 
 }  // namespace

@@ -1699,5 +1699,48 @@ TEST_F(FloorLabelsTest, TakingsDrawNothingOutsideTheRoomTheyKeep) {
     EXPECT_GT(drawn, 0) << "the takings were drawn";
 }
 
+// A play's clear or game-over mark shows whole, slid in from the view's edge, while its machine's middle is in the
+// view; once the middle is past the edge the mark shows no more, as the level-up mark, rather than stand cut by the
+// edge, and the labels take no room from it.
+TEST_F(FloorLabelsTest, APlaysEndMarkShowsWholeOrNotAtTheViewsSideEdges) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+    machine->gameMachineFukidashi.Clear();
+    const Vector3D view = Camera::pos;
+    const ScopeExit back([&] { Camera::pos = view; });
+    MediaDiagnostics::KeepMarks(true);
+    const ScopeExit unkept([] { MediaDiagnostics::KeepMarks(false); });
+    const int edge = GameScreen::GAME_VIEW_W;
+    const struct {
+        int middle;
+        bool shown;
+    } cases[] = {{edge - 4, true}, {edge + 4, false}, {4, true}, {-4, false}};
+    for (const int end : {GameAnime::COMMONSTATE_CLEAR, GameAnime::COMMONSTATE_GAMEOVER}) {
+        machine->gameAnime_->game_[GameAnime::COMMON_STATE] = end;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << (end == GameAnime::COMMONSTATE_CLEAR ? "clear" : "game over")
+                                            << ", the middle at x " << c.middle);
+            Camera::pos = view;
+            const Point aimed = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
+            Camera::pos.x_ += static_cast<float>(aimed.X - c.middle);
+            ASSERT_EQ(Camera::ConvertScreenToCamera(machine->GetCenterSpos()).X, c.middle);
+            MediaDiagnostics::TakeMarks();
+            Graphics g;
+            machine->Draw_marksAfterZSort(g);
+            std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
+            std::erase_if(marks, [](const MediaDiagnostics::Mark& mark) {
+                return mark.what.ToUtf8().find("gp_game") == std::string::npos;
+            });
+            EXPECT_EQ(machine->GetEndMarkRoom().has_value(), c.shown);
+            if (!c.shown) {
+                EXPECT_TRUE(marks.empty()) << "drawn at " << marks[0].box.left << ".." << marks[0].box.right;
+                continue;
+            }
+            ASSERT_EQ(marks.size(), 1U);
+            EXPECT_GE(marks[0].box.left, 0.0F);
+            EXPECT_LE(marks[0].box.right, static_cast<float>(edge));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace brix::game

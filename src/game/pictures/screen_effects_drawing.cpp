@@ -146,6 +146,11 @@ private:
     }
 
     static int DigitHeight(int set) { return AppData::GetInstance().resCom_->GetSeb(set)->GetSprite(0, 0).H(); }
+    // Money ends in its currency sign, which is drawn a row taller than the digits.
+    static int MoneyHeight(int set) {
+        return std::max(DigitHeight(set),
+                        AppData::GetInstance().resCom_->GetSeb(set)->GetSprite(DIGIT_CURRENCY, 0).H());
+    }
 
     void Money() const {
         const MediaDiagnostics::AloftScope aloft;
@@ -153,7 +158,7 @@ private:
         // The money is centred as if its currency sign were a digit, which is drawn wider and reaches further right.
         const int centred = (GetFig(effect_.value) + 1) * kFixedDigitWidth;
         const int width = centred - kFixedDigitWidth + GetCurrencyWidth(RESCOM_SEB_NUMBER05);
-        const std::optional<Point> at = ClearOfLabels(kTop, centred / 2, width, DigitHeight(RESCOM_SEB_NUMBER05));
+        const std::optional<Point> at = ClearOfLabels(kTop, centred / 2, width, MoneyHeight(RESCOM_SEB_NUMBER05));
         if (at) DrawMoney(g_, at->X, at->Y - kTop, effect_.value, RESCOM_SEB_NUMBER05, Graphics::ANCHOR_CENTER);
     }
 

@@ -4,6 +4,7 @@
 #include "game/app/app_data.h"
 #include "game/app/draw/screen_effects.h"
 #include "game/app/draw/sprite_drawing.h"
+#include "game/app/game_screen.h"
 #include "game/app/game_util.h"
 #include "game/data/game_data.h"
 #include "game/data/guest_data.h"
@@ -321,10 +322,12 @@ int GameAnime::GetEndMarkFrame() const {
 // column, the mark slides out from under it as the level-up mark does, for there "CLEAR" would show only its first
 // letters; on an open floor it stands at its place. Of two machines side by side whose games end together, the
 // farther one's mark stands beside the nearer one's for the moment that they show, rather than over its letters
-// (`GameMachine::PlaceEndMark`); a neighbour's level-up mark stands aside from them.
+// (`GameMachine::PlaceEndMark`); a neighbour's level-up mark stands aside from them. As the other marks over a
+// machine, it shows only while the machine's middle stands in the view: one just past the view's edge would be cut by
+// it, "CLEAR" showing its first letters again.
 void GameAnime::Draw_baseGame(Graphics& g, bool isTournament, int ox, int oy) const {
     const std::optional<int> seb = GetEndMarkSeb();
-    if (!seb) return;
+    if (!seb || (!isTournament && !GameScreen::IsInSight(ox, oy))) return;
     const Point mark = isTournament ? Point(ox - 3, oy - 34) : gameMachine_.PlaceEndMark(ox, oy);
     DrawCommonFrame(g, mark.X, mark.Y, *seb, GetEndMarkFrame());
 }

@@ -568,7 +568,9 @@ Point GameMachine::PlaceEndMark(int x, int y) const {
 std::optional<Rect> GameMachine::GetEndMarkRoom() const {
     const std::optional<int> seb = gameAnime_->GetEndMarkSeb();
     const Point centre = Camera::ConvertScreenToCamera(GetCenterSpos());
-    if (!MyConfig::DEBUG_WORK_GAMEMACHINE_ANIME || !seb || !IsDrawnAt(centre)) return std::nullopt;
+    if (!MyConfig::DEBUG_WORK_GAMEMACHINE_ANIME || !seb || !IsDrawnAt(centre) ||
+        !GameScreen::IsInSight(centre.X, centre.Y))
+        return std::nullopt;
     return EndMarkRoomAt(*seb, PlaceEndMark(centre.X, centre.Y));
 }
 

@@ -1209,8 +1209,10 @@ TEST_F(FloorLabelsTest, TakingsStartAboveANeighboursTakings) {
         throw std::runtime_error("The takings are gone");
     };
     EXPECT_EQ(liftOf(EFID_GETMONEY), 0);
-    const int digits = App().resCom_->GetSeb(RESCOM_SEB_NUMBER05)->GetSprite(0, 0).H();
-    EXPECT_EQ(liftOf(EFID_GETMONEY00), EFFECT_DATA[EFID_GETMONEY].distance + digits + kApart)
+    // The money's height, its currency sign's, which reaches a row below the digits.
+    const auto& set = *App().resCom_->GetSeb(RESCOM_SEB_NUMBER05);
+    const int money = std::max(set.GetSprite(0, 0).H(), set.GetSprite(DIGIT_CURRENCY, 0).H());
+    EXPECT_EQ(liftOf(EFID_GETMONEY00), EFFECT_DATA[EFID_GETMONEY].distance + money + kApart)
         << "a clear pixel above the first's rise";
     EXPECT_EQ(liftOf(EFID_GETMONEY01), liftOf(EFID_GETMONEY00)) << "the second payment of the same play";
 }
@@ -1661,6 +1663,82 @@ TEST_F(FloorLabelsTest, ALaterPlaysTakingsHeldAtTheViewsTopStandBelowAnEarlierOn
             EXPECT_GE(rooms[1].Y, 0);
         }
         EXPECT_GT(paint, EFFECT_DATA[c.earlier].end / 2) << "the two stood together";
+    }
+}
+
+// Takings end in their currency sign, a row taller than the digits: the room that they keep clear of the bars and the
+// other labels holds all that they draw, the sign's foot too, at every paint of their rise.
+TEST_F(FloorLabelsTest, TakingsDrawNothingOutsideTheRoomTheyKeep) {
+    const Point origin = Camera::ConvertScreenToCamera(Point(0, 0));
+    // The map's y runs up the view.
+    const Point at(GameScreen::GAME_VIEW_W / 2 - origin.X, origin.Y - GameScreen::GAME_VIEW_H / 2);
+    RemoveeEffect();
+    AddEffectVStop(EFID_GETMONEY, at.X, at.Y, 0, 110);
+    MediaDiagnostics::KeepMarks(true);
+    const ScopeExit unkept([] { MediaDiagnostics::KeepMarks(false); });
+    Graphics g;
+    int drawn = 0;
+    for (int paint = 0; paint < EFFECT_DATA[EFID_GETMONEY].end - 1; ++paint) {
+        SCOPED_TRACE(testing::Message() << "paint " << paint);
+        BeginFloorLabels();
+        DrawEffect(g);
+        const std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
+        const std::vector<Rect> rooms = GetPaintedFloorLabels();
+        UpdateEffect();
+        if (marks.empty()) continue;
+        ASSERT_EQ(rooms.size(), 1U);
+        const Rect& room = rooms[0];
+        for (const MediaDiagnostics::Mark& mark : marks) {
+            ++drawn;
+            EXPECT_GE(mark.box.left, static_cast<float>(room.X));
+            EXPECT_GE(mark.box.top, static_cast<float>(room.Y));
+            EXPECT_LE(mark.box.right, static_cast<float>(room.X + room.Width));
+            EXPECT_LE(mark.box.bottom, static_cast<float>(room.Y + room.Height));
+        }
+    }
+    EXPECT_GT(drawn, 0) << "the takings were drawn";
+}
+
+// A play's clear or game-over mark shows whole, slid in from the view's edge, while its machine's middle is in the
+// view; once the middle is past the edge the mark shows no more, as the level-up mark, rather than stand cut by the
+// edge, and the labels take no room from it.
+TEST_F(FloorLabelsTest, APlaysEndMarkShowsWholeOrNotAtTheViewsSideEdges) {
+    const Ref<GameMachine> machine = Place("star_shooter", Inside(3, 3));
+    machine->gameMachineFukidashi.Clear();
+    const Vector3D view = Camera::pos;
+    const ScopeExit back([&] { Camera::pos = view; });
+    MediaDiagnostics::KeepMarks(true);
+    const ScopeExit unkept([] { MediaDiagnostics::KeepMarks(false); });
+    const int edge = GameScreen::GAME_VIEW_W;
+    const struct {
+        int middle;
+        bool shown;
+    } cases[] = {{edge - 4, true}, {edge + 4, false}, {4, true}, {-4, false}};
+    for (const int end : {GameAnime::COMMONSTATE_CLEAR, GameAnime::COMMONSTATE_GAMEOVER}) {
+        machine->gameAnime_->game_[GameAnime::COMMON_STATE] = end;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << (end == GameAnime::COMMONSTATE_CLEAR ? "clear" : "game over")
+                                            << ", the middle at x " << c.middle);
+            Camera::pos = view;
+            const Point aimed = Camera::ConvertScreenToCamera(machine->GetCenterSpos());
+            Camera::pos.x_ += static_cast<float>(aimed.X - c.middle);
+            ASSERT_EQ(Camera::ConvertScreenToCamera(machine->GetCenterSpos()).X, c.middle);
+            MediaDiagnostics::TakeMarks();
+            Graphics g;
+            machine->Draw_marksAfterZSort(g);
+            std::vector<MediaDiagnostics::Mark> marks = MediaDiagnostics::TakeMarks();
+            std::erase_if(marks, [](const MediaDiagnostics::Mark& mark) {
+                return mark.what.ToUtf8().find("gp_game") == std::string::npos;
+            });
+            EXPECT_EQ(machine->GetEndMarkRoom().has_value(), c.shown);
+            if (!c.shown) {
+                EXPECT_TRUE(marks.empty()) << "drawn at " << marks[0].box.left << ".." << marks[0].box.right;
+                continue;
+            }
+            ASSERT_EQ(marks.size(), 1U);
+            EXPECT_GE(marks[0].box.left, 0.0F);
+            EXPECT_LE(marks[0].box.right, static_cast<float>(edge));
+        }
     }
 }
 

@@ -94,7 +94,7 @@ void Draw_tmParamMeter(Graphics& g, int ox, int oy, int point, bool isOldVer, in
     // Our digits are wide enough that four of them would reach out of the meter's left end over the rank mark beside
     // it, so a figure that long starts at that end instead.
     const MediaDiagnostics::FixedPlaceScope fixed;
-    const int right = std::max(ox + BAR_W - (BAR_W + 1) / 6, ox + GetFig(point) * GetDigitWidth(RESCOM_SEB_NUMBER11));
+    const int right = std::max(ox + BAR_W - (BAR_W + 1) / 6, ox + GetNumImageWidth(point, RESCOM_SEB_NUMBER11));
     DrawNumImage(g, RESCOM_SEB_NUMBER11, point, right, oy + 3, 0, Graphics::ANCHOR_RIGHT);
 }
 

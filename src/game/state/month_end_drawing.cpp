@@ -298,17 +298,11 @@ void MonthEndReport::Draw_endMonth_season(Graphics& g, int ox, int oy) {
     g.SetColor(226, 226, 226);
     g.DrawLine(ox + 16, oy + 88, ox + 163, oy + 88);
 
-    // The page's layout ends a short figure at ox + 79 and starts a longer one just after the label's plate, reckoned
-    // for digits a pixel narrower than these: a long figure starts a column clear of the plate, and from five digits on
-    // the digits share their outlines' columns, so that the figure ends before the word of repute.
-    constexpr int kPlateX = 28, kPlateWidth = 25;
+    // The page's layout ends a short figure at ox + 79; a long one starts just after the label's plate, and up to five
+    // digits it ends before the word of repute.
     const int popular = user.Get_storePopular();
-    const int digits = GetFig(popular);
-    const int padding = digits >= 5 ? -1 : 0;
-    const int width = digits * (GetDigitWidth(RESCOM_SEB_NUMBER11) + padding) - padding;
-    const int right = Max(ox + 79, ox + kPlateX + kPlateWidth + 1 + width);
-    DrawPopularityLabel(g, ox + kPlateX, oy + 94);
-    DrawNumImage(g, RESCOM_SEB_NUMBER11, popular, right, oy + 98, padding, Graphics::ANCHOR_RIGHT);
+    DrawPopularityLabel(g, ox + 28, oy + 94);
+    DrawPopularityFigure(g, ox + 28, ox + 79, oy + 98, popular);
     DrawPopularityBar(g, ox + 28, oy + 108, popular, false);
 
     // The layout writes the word at size 10 and fits the repute's name into 28 pixels from the windows' 12 down: in

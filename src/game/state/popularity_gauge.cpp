@@ -1,5 +1,7 @@
 #include "game/state/popularity_gauge.h"
 
+#include <algorithm>
+
 #include "framework/base/graph.h"
 #include "framework/media/draw_scopes.h"
 #include "framework/media/resource_manager.h"
@@ -22,6 +24,15 @@ Ref<Image> GaugeParts() {
 
 void DrawPopularityLabel(Graphics& g, int x, int y) {
     g.DrawImage(GaugeParts(), x, y, 0, 0, 25, 14);
+}
+
+int DrawPopularityFigure(Graphics& g, int labelX, int layoutRight, int y, int popular) {
+    constexpr int kLabelWidth = 25;
+    const int padding = GetFig(popular) >= 5 ? -1 : 0;
+    const int right =
+        std::max(layoutRight, labelX + kLabelWidth + 1 + GetNumImageWidth(popular, RESCOM_SEB_NUMBER11, padding));
+    DrawNumImage(g, RESCOM_SEB_NUMBER11, popular, right, y, padding, Graphics::ANCHOR_RIGHT);
+    return right;
 }
 
 void DrawPopularityBar(Graphics& g, int x, int y, int popular, bool locked) {

@@ -32,5 +32,10 @@ constexpr int GetPopularityGaugeRight(int viewWidth, int sideSoftKeys) {
 // Two pieces of the gauge, which the month's report also shows. The bar runs from one hundred to the next.
 void DrawPopularityLabel(Graphics& g, int x, int y);
 void DrawPopularityBar(Graphics& g, int x, int y, int popular, bool locked);
+// The store's popularity after its label at labelX, right-aligned at `layoutRight` where a short one stands. The
+// layouts that place it reckon with digits a pixel narrower than ours, so a figure too long for that starts a column
+// clear of the label, and from five digits on its digits share their outlines' columns to keep it short. Answers the
+// x just after the figure.
+int DrawPopularityFigure(Graphics& g, int labelX, int layoutRight, int y, int popular);
 
 }  // namespace brix::game

@@ -603,6 +603,26 @@ TEST_P(EventPlanLooks, NoMachineOfTheEventCoversAWordOfThePlan) {
     EXPECT_GT(shown, 20);
 }
 
+// The store's popularity in the plan's foot stays off its label and the meter after it, however many digits it has.
+TEST_P(EventPlanLooks, ALongPopularityLeavesItsLabelAndMeterClear) {
+    StartNewGame();
+    lab::StageGame(driver, {.guests = 0});
+    for (const int popularity : {12345, 99999}) {
+        Store().storePopularCommon_ += popularity - Store().Get_storePopular();
+        ASSERT_EQ(Store().Get_storePopular(), popularity);
+        // The gauge on the floor behind stands at the figure already, with no rise over its label.
+        Store().paramI_[PARAMI_POPULARALL_DISPVALUE] = Store().paramI_[PARAMI_POPULARALL_OLD_GOALVALUE] = popularity;
+        const Ref<SubForm> plan = Open(MakeRef<SubForm>(TYPE_GAMEROOM2_TOP));
+        lab::looks::Begin();
+        driver.Step(2);
+        std::string overlaps;
+        for (const std::string& overlap : lab::looks::InspectPainted().overlaps) overlaps += overlap + "; ";
+        EXPECT_EQ(overlaps, "") << popularity;
+        plan->Pop();
+        driver.Step(3);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, EventPlanLooks, testing::Values(PlanShape{480, 720, "ja"}, PlanShape{1280, 720, "en"}),
                          [](const auto& shape) { return std::string(shape.param.language); });
 

@@ -42,6 +42,10 @@ int GetDigitWidth(int set) {
     return AppData::GetInstance().resCom_->GetSeb(set)->GetSprite(0, 0).W();
 }
 
+int GetNumImageWidth(std::int64_t value, int set, int padding) {
+    return GetFig(value) * (GetDigitWidth(set) + padding) - padding;
+}
+
 int GetCurrencyWidth(int set) {
     return AppData::GetInstance().resCom_->GetSeb(set)->GetSprite(DIGIT_CURRENCY, 0).W();
 }

@@ -33,6 +33,8 @@ String CommaSeparate(std::int64_t value);
 // The number of decimal digits; 1 for every value below 10.
 int GetFig(std::int64_t value);
 int GetDigitWidth(int set);
+// How wide DrawNumImage draws a value of no sign, its digits `padding` pixels apart.
+int GetNumImageWidth(std::int64_t value, int set, int padding = 0);
 // The width of the set's currency sign, which is wider than its digits.
 int GetCurrencyWidth(int set);
 // How far a block of this width starts to the left of its anchor point.

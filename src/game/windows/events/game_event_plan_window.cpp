@@ -29,6 +29,7 @@
 #include "game/sim/game_machine.h"
 #include "game/sim/human.h"
 #include "game/state/activity_panel.h"
+#include "game/state/popularity_gauge.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/event_widgets.h"
 #include "game/windows/sub_form.h"
@@ -185,10 +186,12 @@ void DrawDate(Graphics& g, int y) {
     DrawNumImage(g, RESCOM_SEB_NUMBER05, "0", 0, "", 194, y + 1);
 }
 
+// The row's layout ends the figure at x + 55 and starts the meter 6 pixels after it; a figure too long for that room
+// pushes the meter right by as much, into the room before the cost.
 void Draw_storePopular(Graphics& g, int x, int y, int value, int meterRate) {
     Draw_storePopularStr(g, x, y, Graphics::ANCHOR_LEFT);
-    DrawNumImage(g, RESCOM_SEB_NUMBER11, value, x + 55, y + 3, 0, Graphics::ANCHOR_RIGHT);
-    Draw_activityBar(g, x + 61, y + 3, meterRate);
+    const int right = DrawPopularityFigure(g, x, x + 55, y + 3, value);
+    Draw_activityBar(g, right + 6, y + 3, meterRate);
 }
 
 void DrawCost(Graphics& g, int y) {

@@ -75,21 +75,26 @@ void UserData::Update_popularAllAnime() {
 
 void UserData::Draw_popularAll(Graphics& g, int ox, int oy) const {
     if (GameScreen::Get().GetState() == GameScreen::STATE_BUILD) return;
+    // The layout would end the number, the rise and the bar on the strip's last column, where the frame's own outline
+    // stands, so that upright, against the screen's edge, the number ran on as if the edge had cut the gauge. They
+    // stand inside the frame's walls instead, four columns in from its outline on either side, as its picture leaves
+    // room for them: the outline stands in the strip's fifth column and in its last.
+    constexpr int kOutlineLeft = 4;
+    constexpr int kInside = 4;
     const int x = ox - kPopularityGaugeWidth;
-    const int right = ox - 1;
+    const int left = x + kOutlineLeft + kInside;
+    const int right = ox - 1 - kInside;
     const int shown = paramI_[PARAMI_POPULARALL_DISPVALUE];
 
-    // The number and the rise end one pixel inside ox, as the gauge's layout sets; upright, with no side keys, ox is
-    // the screen's edge and their outlines reach it, whole, as the frame's outline does in its last column.
     const ClipScope clip(g, x, 0, kPopularityGaugeWidth, GameScreen::VIEW_H);
     g.DrawImage(AppData::GetInstance().resPlazMora_->GetImage(RESPLAZMORA_IMG_BTMBAR_POPULAR00), x,
                 oy - kPopularityGaugeHeight);
-    DrawPopularityLabel(g, x + 12, oy - 33);
+    DrawPopularityLabel(g, left, oy - 33);
     DrawNumImage(g, RESCOM_SEB_NUMBER11, shown, right, oy - 18, 0, Graphics::ANCHOR_RIGHT);
-    DrawPopularityBar(g, x + 12, oy - 8, shown, paramI_[PARAMI_POPULARALL_METERLOCK] == 1);
+    DrawPopularityBar(g, left, oy - 8, shown, paramI_[PARAMI_POPULARALL_METERLOCK] == 1);
 
-    // The rise stands where the gauge's layout sets it, right-aligned over the label's row: one of three digits or
-    // more, as "+160", reaches over the label's right end for the moment that it shows.
+    // The rise stands right-aligned over the label's row, as the number does: one of three digits or more, as "+160",
+    // reaches over the label's right end for the moment that it shows.
     const int state = paramI_[PARAMI_POPULARALL_ANIMESTATE];
     if (state != POPULARALL_ANIME_02_SHOW && state != POPULARALL_ANIME_03_ADD) return;
     const int count = paramI_[PARAMI_POPULARALL_ANIMESTATECNT];

@@ -21,6 +21,7 @@
 #include "game/state/popularity_gauge.h"
 #include "game/state/user_data.h"
 #include "ids/common.h"
+#include "ids/plazmora.h"
 #include "support/easel_test.h"
 
 namespace brix::game {
@@ -481,7 +482,7 @@ TEST_F(Drawing, NoticesShowTwoAtATimeAndOnceForAGuest) {
 // The popularity gauge ends at the view's right edge, or just left of the side keys: its frame closes on its last
 // column, the outline there as on its left side, and never runs on as if the edge had cut it.
 TEST_F(Drawing, ThePopularityGaugesFrameClosesOnItsLastColumn) {
-    constexpr int kRight = 100, kFoot = 48, kFrameLeft = kRight - kPopularityGaugeWidth + 7;
+    constexpr int kRight = 100, kFoot = 48, kFrameLeft = kRight - kPopularityGaugeWidth + 4;
     const std::vector<int> picture =
         Picture([&](Graphics& g) { UserData::GetInstance().Draw_popularAll(g, kRight, kFoot); }, kFoot);
     // The rows of the frame's straight sides under the star, above the number and its rise's place, beside the label.
@@ -489,6 +490,46 @@ TEST_F(Drawing, ThePopularityGaugesFrameClosesOnItsLastColumn) {
         EXPECT_NE(At(picture, kFrameLeft, y), Graphics::BLUE) << y;
         EXPECT_EQ(At(picture, kRight - 1, y), At(picture, kFrameLeft, y)) << y;
         EXPECT_EQ(At(picture, kRight, y), Graphics::BLUE) << y;
+    }
+}
+
+// Whatever the gauge shows, a popularity of one digit or of six, its bar empty or held full, a rise or a fall, its
+// figures stand between the frame's walls: the outline and the three columns inside it on either side stay as the bare
+// frame draws them, so that against the screen's edge the gauge reads whole.
+TEST_F(Drawing, ThePopularityGaugesFiguresStandBetweenItsFramesWalls) {
+    constexpr int kRight = 100, kFoot = 48, kLeft = kRight - kPopularityGaugeWidth;
+    UserData& user = UserData::GetInstance();
+    const std::vector<int> bare = Picture(
+        [&](Graphics& g) {
+            g.DrawImage(AppData::GetInstance().resPlazMora_->GetImage(RESPLAZMORA_IMG_BTMBAR_POPULAR00), kLeft,
+                        kFoot - kPopularityGaugeHeight);
+        },
+        kFoot);
+    struct Case {
+        int shown, locked, state, rise;
+    };
+    const Case cases[] = {{7, 0, POPULARALL_ANIME_00_NONE, 0},
+                          {999999, 1, POPULARALL_ANIME_00_NONE, 0},
+                          {99999, 0, POPULARALL_ANIME_03_ADD, 999},
+                          {3679, 0, POPULARALL_ANIME_02_SHOW, -999}};
+    for (const Case& c : cases) {
+        const std::vector<int> picture = Picture(
+            [&](Graphics& g) {
+                user.paramI_[PARAMI_POPULARALL_DISPVALUE] = c.shown;
+                user.paramI_[PARAMI_POPULARALL_METERLOCK] = c.locked;
+                user.paramI_[PARAMI_POPULARALL_ANIMESTATE] = c.state;
+                user.paramI_[PARAMI_POPULARALL_ANIMESTATECNT] = 80;
+                user.paramI_[PARAMI_POPULARALL_ADDVALUE] = c.rise;
+                user.Draw_popularAll(g, kRight, kFoot);
+            },
+            kFoot);
+        ASSERT_NE(picture, bare) << c.shown;
+        for (int y = kFoot - kPopularityGaugeHeight + 4; y < kFoot; ++y) {
+            for (const int x :
+                 {kLeft + 4, kLeft + 5, kLeft + 6, kLeft + 7, kRight - 4, kRight - 3, kRight - 2, kRight - 1}) {
+                EXPECT_EQ(At(picture, x, y), At(bare, x, y)) << c.shown << " at " << x - kLeft << ", " << y;
+            }
+        }
     }
 }
 

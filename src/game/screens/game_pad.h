@@ -81,7 +81,7 @@ public:
     static void DrawScaledImage(Graphics& g, float x, float y, float w, float h, int tex);
     void DrawWatch(Graphics& g, int x, int y);
     static void DrawBattery(Graphics& g, int x, int y);
-    static void DrawVersion(Graphics& g);
+    static void DrawVersion(Graphics& g, int rightKeyX);
     // Slot `index` of `max` equal ones.
     static Division GetDivisionArea(int left, int right, int spacing, int index, int max);
 

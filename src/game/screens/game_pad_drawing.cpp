@@ -32,6 +32,14 @@ constexpr int kLeftKeyX = 5;
 constexpr int kRightKeyX = 243;
 constexpr int kKeyY = 7;
 constexpr Point kNoticeAt(15, 48);
+constexpr int kVersionX = 277;
+
+// The strip's right key and the version below it keep to the strip's right end. The strip is the pad's own width
+// wherever the view stands on it as wide as its square; under a view shrunk to leave it room, on a screen near square,
+// it spans a wider canvas.
+int RightKeyX(int stripWidth) {
+    return kRightKeyX + std::max(stripWidth - GamePad::WIDTH, 0);
+}
 
 bool IsWebLabel(const String& label) {
     return !label.IsNull() && std::ranges::any_of(WEB_NAMES, [&](const char* name) { return label.ToLower() == name; });
@@ -70,10 +78,11 @@ void GamePad::Draw(Graphics& g) {
     g.SetOrigin(0, inPadUnits(height_) - inPadUnits(below));
     if (mode_ == MODE_FULL) {
         DrawFull(g, inPadUnits(below) - inPadUnits(2 * MyConfig::PAD_AD_OFF_H));
+        DrawVersion(g, kRightKeyX);
     } else {
         DrawPlain(g, inPadUnits(width_), inPadUnits(below));
+        DrawVersion(g, RightKeyX(inPadUnits(width_)));
     }
-    DrawVersion(g);
 }
 
 // In screen pixels, of which `below` lie under the view.
@@ -114,7 +123,7 @@ void GamePad::DrawFull(Graphics& g, int stripHeight) {
 
 void GamePad::DrawPlain(Graphics& g, int width, int stripHeight) {
     const int y = Config::DEBUG ? 4 : kKeyY;
-    DrawSoftKeys(g, kLeftKeyX, kRightKeyX, y, kNoticeAt);
+    DrawSoftKeys(g, kLeftKeyX, RightKeyX(width), y, kNoticeAt);
     if (const String label = GetSoftLabel(Canvas::SOFT_KEY_4); !label.IsNull()) {
         AddTouch(g, width / 2 - 36, y, ID_SOFTM, Canvas::KEY_SOFT4, !label.IsEmpty());
     }
@@ -216,10 +225,10 @@ void GamePad::DrawBattery(Graphics& g, int x, int y) {
 // The version belongs to the pad, not to the title: the plain and full pads show it on every form, the floor too,
 // in the strip below the right soft key, whose foot it clears by a few pixels. The overlapping pad of a wide screen
 // draws none.
-void GamePad::DrawVersion(Graphics& g) {
+void GamePad::DrawVersion(Graphics& g, int rightKeyX) {
     if (!versionVisible_ || (Config::DEBUG && IsTakingScreenshot())) return;
-    g.DrawString("ver " + Concat(Config::APPLI_VERSION).Insert(1, "."), 277, 45, Graphics::ANCHOR_CENTER,
-                 Graphics::WHITE);
+    g.DrawString("ver " + Concat(Config::APPLI_VERSION).Insert(1, "."), kVersionX + rightKeyX - kRightKeyX, 45,
+                 Graphics::ANCHOR_CENTER, Graphics::WHITE);
 }
 
 }  // namespace brix::game

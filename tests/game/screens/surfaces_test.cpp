@@ -266,6 +266,24 @@ TEST_F(Surfaces, ThePadTakesTheRoomThatTheScreenLeaves) {
     EXPECT_EQ(easel->presses[Canvas::KEY_LEFT], 1);
 }
 
+// The strip's soft keys stand at its two ends, also where the strip spans a canvas wider than the pad, under a view
+// shrunk on a screen near square.
+TEST_F(Surfaces, TheStripsSoftKeysStandAtItsEnds) {
+    easel->SetSoftLabel("メニュー", "戻る");
+    for (const auto& [width, height] : {std::pair{480, 720}, {720, 720}, {960, 720}}) {
+        driver.Resize(width, height);
+        driver.Step(5);
+        ASSERT_EQ(pad.GetMode(), GamePad::MODE_PLAIN) << width;
+        const float keyRow = static_cast<float>(view.GetY() + view.GetHeight() + 30);
+        const int left = easel->presses[Canvas::KEY_SOFT1];
+        const int right = easel->presses[Canvas::KEY_SOFT2];
+        driver.Click({30, keyRow});
+        driver.Click({static_cast<float>(width - 30), keyRow});
+        EXPECT_EQ(easel->presses[Canvas::KEY_SOFT1] - left, 1) << width;
+        EXPECT_EQ(easel->presses[Canvas::KEY_SOFT2] - right, 1) << width;
+    }
+}
+
 // The framework's forms draw over the whole window, but the pad below a portrait view is drawn over them.
 TEST_F(Surfaces, AMessageAlongTheBottomOfAFrameworkFormStaysAboveThePad) {
     AppData::GetInstance().sysSave_->ints[SYSSAVEI_PADMODE] = GamePad::MODE_FULL;

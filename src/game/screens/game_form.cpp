@@ -176,7 +176,8 @@ bool GameForm::Update() {
     if (TakeDialogAnswer()) return true;
 
     const std::int64_t startTime = JSystem::CurrentTimeMillis();
-    // The presses so far met the side menu as it stood, or the floor in its place.
+    // The presses that came before this update reach the floor as it stands, side menu and all, through its touches:
+    // only a later one can be a click on a side menu button that a window coming up by itself has hidden.
     GameView::GetInstance().HasPressedSince(pressesSeenBySideMenu_);
     frame_ = NextCount(frame_);
     const int steps = CountSteps();

@@ -176,7 +176,8 @@ bool GameForm::Update() {
     if (TakeDialogAnswer()) return true;
 
     const std::int64_t startTime = JSystem::CurrentTimeMillis();
-    // The presses so far met the side menu as it stood, or the floor in its place.
+    // The presses that came before this update reach the floor as it stands, side menu and all, through its touches:
+    // only a later one can be a click on a side menu button that a window coming up by itself has hidden.
     GameView::GetInstance().HasPressedSince(pressesSeenBySideMenu_);
     frame_ = NextCount(frame_);
     const int steps = CountSteps();
@@ -340,9 +341,7 @@ GameForm::Step GameForm::AnswerKeys(const std::function<bool(int)>& pushed) {
 // Enter is left alone: it is the key that pages through the secretary's talks, and under the cursor it would follow
 // a guest or open a machine's window that the player did not look for.
 void GameForm::AnswerKeysMeantForIt() {
-    const bool glidingByItself = state_ == STATE_CHASE_CHARA;
-    if ((state_ == STATE_MAIN || glidingByItself) && TakeSideMenuPressUnderAWindowComeUp()) return;
-    if (state_ != STATE_MAIN) return;
+    if (state_ != STATE_MAIN || TakeSideMenuPressUnderAWindowComeUp()) return;
     const SoftLabelPair labels = softLabels_[STATE_MAIN];
     AnswerKeys([&](int label) {
         return (labels.left == label && canvas_->CheckKeyPulse(Canvas::KEY_SOFT1)) ||
@@ -356,8 +355,10 @@ void GameForm::AnswerKeysMeantForIt() {
 // it and was lost, though the player clicked on the button they saw. It opens the menu at its category over the
 // window, as the corner's Menu does in that moment, and the window follows once the menu is closed. The press itself
 // acts on nothing more, as it went down on what the player could not see yet.
-// So it does as the talk of the first guest comes up and the view sets off to that guest by itself: the glide, which
-// keeps the floor's corners blank and m unanswered, waits under the menu, and goes on once the talk is read.
+// The talk of the first guest sets the view gliding to that guest as it comes up, and the glide has neither corners
+// nor side menu: a click on the side menu then opens nothing, as m does not. The menu over the glide would let the
+// player start placement or follow another person, which ends the glide before it reaches the guest, and the lesson
+// about the first guest, given on arrival, would wait for a guest that the view is sent to later.
 bool GameForm::TakeSideMenuPressUnderAWindowComeUp() {
     GameView& view = GameView::GetInstance();
     const int seen = pressesSeenBySideMenu_;
@@ -370,6 +371,7 @@ bool GameForm::TakeSideMenuPressUnderAWindowComeUp() {
     Store().miniMenu_[MINIMENU_INDEX] = TouchValueLow((*button)->value);
     Store().miniMenu_[MINIMENU_TOUCH] = 1;
     sideMenuButtons_.clear();
+    // On top of the window: the floor's own push would put the menu under it.
     formMan_->Push(menu_);
     return true;
 }

@@ -1199,10 +1199,13 @@ TEST_F(GameScreenTest, PressesGoingOnFromAWindowThatOpensAPaymentSpendNothingUnt
         EXPECT_EQ(spent(), before);
         EXPECT_NE(TopKind(), TYPE_TALK) << "nothing was started";
         driver.Step(40);  // two seconds
-        // The plan's question starts on No, so Enter takes its Yes only from Left.
+        // The plan's question and a service's start on No, so Enter takes their Yes only from Left.
         if (c.kind == TYPE_GAMEROOM2_TOP && !spot) {
             ASSERT_EQ(TopKind(), TYPE_DIALOG);
             EXPECT_EQ(TopWindow()->select_, DIALOG_NO);
+            ClickKey(Canvas::KEY_LEFT);
+        } else if (c.kind == TYPE_APLAN_TOP_NEWVER) {
+            ASSERT_EQ(TopKind(), TYPE_APLAN_TOP_NEWVER_P2);
             ClickKey(Canvas::KEY_LEFT);
         }
         press(spot);
@@ -1226,6 +1229,7 @@ TEST_F(GameScreenTest, AnEnterThatAPayingQuestionTurnsAwayBuzzesAndDoesNotLength
     driver.Press(engine::key::RETURN);
     ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_APLAN_TOP_NEWVER_P2; }, 5));
     const std::int64_t shown = engine::Clock::UtcMillis();
+    ClickKey(Canvas::KEY_LEFT);  // the question starts on "Not now"
     const auto enterAt = [&](int millis) {
         while (engine::Clock::UtcMillis() - shown < millis) driver.Step();
         SoundPlayer::GetInstance().Stop(buzzer);
@@ -1245,7 +1249,7 @@ TEST_F(GameScreenTest, AnEnterThatAPayingQuestionTurnsAwayBuzzesAndDoesNotLength
 // The secretary explains the services the first time their list opens. A player who reads her talk on by Enter and
 // goes on pressing as it closes would confirm the list's chosen row and start it at the next press, unseen. The list
 // takes no confirm key for a reader's pace from the talk's close; once the player has stopped for longer than that,
-// Enter opens the chosen service's question, which starts on "Go ahead", and nothing has been paid.
+// Enter opens the chosen service's question, and nothing has been paid.
 TEST_F(GameScreenTest, EnterGoingOnPastTheServicesTalkStartsNothing) {
     // A frame lasts 50 ms: presses 0.3 s apart, 0.45 s, 1 s, 1.2 s and 1.4 s, and ones seen 1.5 s apart, which may
     // have come a frame's length sooner.

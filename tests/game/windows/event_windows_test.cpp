@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "game/app/draw/effect_ids.h"
 #include "game/app/draw/number_drawing.h"
 #include "game/app/draw/popup_messages.h"
+#include "game/app/save_index.h"
 #include "game/app/translate.h"
 #include "game/data/activity_data.h"
 #include "game/data/game_data.h"
@@ -23,12 +25,14 @@
 #include "game/pictures/portraits.h"
 #include "game/screens/game_form.h"
 #include "game/screens/menu_windows.h"
+#include "game/tournament/tournament_booking.h"
 #include "game/state/time_bar.h"
 #include "game/state/user_data.h"
 #include "game/windows/events/game_event.h"
 #include "game/windows/events/game_event_window.h"
 #include "game/windows/events/year_awards_windows.h"
 #include "game/windows/sub_form.h"
+#include "game/windows/tournament/entry_windows.h"
 #include "game/windows/window_effects.h"
 #include "lab/play/controls.h"
 #include "lab/play/looks.h"
@@ -345,14 +349,95 @@ TEST_F(EventWindows, AServiceIsPaidAndStartedOnlyByItsFirstButton) {
         Open(window);
     };
     open();
-    ClickKey(Canvas::KEY_RIGHT);
     Confirm();
     EXPECT_EQ(Store().timeBar_.Count(TIMEBAR_TYPE_BUSINESSACTION), 0);
 
     open();
+    ClickKey(kLeft);
     Confirm();
     EXPECT_EQ(Store().timeBar_.Count(TIMEBAR_TYPE_BUSINESSACTION), 1);
     EXPECT_EQ(Hearts(), 0);
+}
+
+// A question whose yes pays, hires or enters for good starts on its no: Enter alone, pressed once the question has
+// shown for longer than a reader's pace, closes it and does nothing; Left, then Enter, does it. A cup's entry that
+// costs nothing starts on its yes.
+TEST_F(EventWindows, QuestionsWhoseYesSpendsStartOnNo) {
+    const Ref<ActivityData> service = App().activityData_[0];
+    service->costType_ = 0;  // money
+    ASSERT_GT(service->GetCost(), 0);
+    const Ref<RivalData> host = RivalData::data_firstTournament;
+    Ref<SubForm> asker;  // the window whose question it is
+    Ref<Contest> contest;
+    int clerks = 0;
+    // Opens the fighters' choice by the route and asks to enter with them.
+    const auto askToEnterWith = [&](int route) {
+        asker = MakeRef<SubForm>(TYPE_TM_P3_GAMECHARA_SELECT_NEW, route);
+        asker->rivalData_ = host;
+        asker->tmData_ = host->Get_tournamentData();
+        Open(asker);
+        asker->select_ = FighterChoiceWindow::DECIDE;
+        Confirm();
+        return asker->dialog_;
+    };
+    const struct {
+        const char* name;
+        std::function<Ref<SubForm>()> ask;
+        std::function<bool()> done;
+        bool startsOnNo;
+    } cases[] = {
+        {"a service",
+         [&] {
+             asker = MakeRef<SubForm>(TYPE_APLAN_TOP_NEWVER_P2);
+             asker->activityData_ = service;
+             return Open(asker);
+         },
+         [&] { return App().GetMoney() < 50000; }, true},
+        {"hiring an applicant",
+         [&] {
+             asker = MakeRef<SubForm>(TYPE_CLERK_INFO_RECRUIT);
+             asker->guestList_ = GuestData::GetClerkList();
+             clerks = Store().employClerkDataList_.Size();
+             Open(asker);
+             lab::Skim(driver, 40);
+             Confirm();
+             return asker->dialog_;
+         },
+         [&] { return Store().employClerkDataList_.Size() > clerks; }, true},
+        {"the fighters of a paid challenge", [&] { return askToEnterWith(ENTRY_PAID_CHALLENGE); },
+         [&] { return Store().researchPoint_[RESEARCHPOINT_TICKET] < 10; }, true},
+        {"a contest's page",
+         [&] {
+             contest = AnnounceContest(Store().GetGameRoomGameData());
+             asker = MakeRef<SubForm>(TYPE_HIGHSCORE_CHALLENGE_P2, contest->Get_season());
+             asker->highScoreRankingData_ = contest;
+             return Open(asker);
+         },
+         [&] { return Contest::Get_challenge_highScoreRankingData() == contest; }, true},
+        {"the fighters of a free entry", [&] { return askToEnterWith(ENTRY_HELD_TOURNAMENT); },
+         [&] { return !IsOpen(asker); }, false},
+    };
+    for (const auto& c : cases) {
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.name << (yes ? ", Left and Enter" : ", Enter"));
+            lab::DiscardWindows(driver);
+            App().save_->lngs[SAVEL_MONEY] = 50000;
+            Store().researchPoint_[RESEARCHPOINT_TICKET] = 10;
+            Store().timeBar_.timeBarList_.Clear();
+            const Ref<SubForm> question = c.ask();
+            ASSERT_TRUE(question);
+            lab::Skim(driver, 40);  // two seconds
+            EXPECT_EQ(question->select_, c.startsOnNo ? DIALOG_NO : DIALOG_YES);
+            if (yes && c.startsOnNo) ClickKey(kLeft);
+            Confirm();
+            driver.Step(3);
+            if (!yes) {
+                EXPECT_FALSE(IsOpen(question)) << "the first Enter answers it";
+            }
+            EXPECT_EQ(c.done(), yes || !c.startsOnNo);
+        }
+    }
+    lab::DiscardWindows(driver);
 }
 
 TEST_F(EventWindows, AContestIsEnteredOnlyInItsSeasonAndNeverFromTheMenu) {
@@ -367,6 +452,7 @@ TEST_F(EventWindows, AContestIsEnteredOnlyInItsSeasonAndNeverFromTheMenu) {
         OpenKind(TYPE_HIGHSCORE_CHALLENGE_TOP, season)->value2_ = viewOnly;
         ConfirmUntil(TYPE_HIGHSCORE_CHALLENGE_P2);
         lab::Skim(driver, 5);
+        ClickKey(kLeft);  // the page starts on "Not now"
         Confirm();
         return Contest::Get_challenge_highScoreRankingData() == contest;
     };
@@ -376,8 +462,8 @@ TEST_F(EventWindows, AContestIsEnteredOnlyInItsSeasonAndNeverFromTheMenu) {
     EXPECT_EQ(Store().timeBar_.Count(TIMEBAR_TYPE_HIGHSCORE_CHALLENGE), 1);
 }
 
-// A contest's page starts on its entry. Enter pressed on from the row of the list that opened it, quickly or at a
-// reader's pace, enters nothing within that pace; after a rest it enters.
+// Enter pressed on from the row of the list that opened a contest's page, quickly or at a reader's pace, enters
+// nothing within that pace, even once Left has chosen the entry; after a rest it enters.
 TEST_F(EventWindows, EnterGoingOnFromTheContestsListEntersNothingUntilItRests) {
     const auto enter = [&] {
         driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
@@ -392,6 +478,7 @@ TEST_F(EventWindows, EnterGoingOnFromTheContestsListEntersNothingUntilItRests) {
         OpenKind(TYPE_HIGHSCORE_CHALLENGE_TOP, contest->Get_season());
         enter();
         ASSERT_EQ(TopKind(), TYPE_HIGHSCORE_CHALLENGE_P2);
+        ClickKey(kLeft);
         for (int i = 0; (i + 1) * (framesBetween + 1) * 50 < SubForm::TALK_PACE_MILLIS; ++i) {  // a frame lasts 50 ms
             lab::Skim(driver, framesBetween);
             enter();
@@ -415,6 +502,7 @@ TEST_F(EventWindows, SteadyEntersOnAContestsPageEnterOnceItHasShownAReadersPace)
     };
     enter();
     ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_HIGHSCORE_CHALLENGE_P2; }, 5));
+    ClickKey(kLeft);  // the page starts on "Not now"
     const std::int64_t shownFor =
         PressEnterEverySecondUntil([&] { return Contest::Get_challenge_highScoreRankingData() == contest; });
     EXPECT_GE(shownFor, SubForm::TALK_PACE_MILLIS);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/bitmap.h"
+#include "engine/clock.h"
 #include "engine/keys.h"
 #include "engine/screen.h"
 #include "framework/app/key_event.h"
@@ -55,6 +56,17 @@ protected:
     }
     void SelectUntilClosed(const Ref<SubForm>& window) {
         SelectUntil([&] { return !IsOpen(window); });
+    }
+    // As SelectUntil, and Left first at each question that starts on its "no" (to hire, to go ahead with a service).
+    void SayYesUntil(auto done) {
+        for (int presses = 0; presses < 200 && !done(); ++presses) {
+            const int kind = TopKind();
+            if ((kind == TYPE_DIALOG || kind == TYPE_APLAN_TOP_NEWVER_P2) && TopWindow()->select_ == DIALOG_NO) {
+                ClickKey(kLeft);
+            }
+            ClickKey(kSelect);
+        }
+        ASSERT_TRUE(done());
     }
     Ref<SubForm> OpenReward(int giver, int kind, int value) {
         const auto window = MakeRef<SubForm>(giver);
@@ -266,7 +278,7 @@ TEST_F(PeopleWindows, AServiceStartsOnlyWhenItCanBePaidAndThereIsRoomForIt) {
     first.effect_ = {ActivityData::EFFECTROOT_POPULAR, 1};
     first.costType_ = COSTTYPE_RP_HEART;
     ClickKey(kSelect);
-    SelectUntil([&] { return list->IsTop(); });
+    SayYesUntil([&] { return list->IsTop(); });
     driver.Step(2);
     EXPECT_EQ(Hearts(), 0);
     EXPECT_TRUE(SelectRuns(list, EVENT_ACTIVITY_PRIPARE_CLICK));
@@ -471,24 +483,27 @@ TEST_F(PeopleWindows, HiringTheLastApplicantEndsTheRecruitment) {
     Open(window);
     EXPECT_EQ(window->guestList_.Size(), 1);
 
-    SelectUntilClosed(window);
+    SayYesUntil([&] { return !IsOpen(window); });
     DismissWindows();
     EXPECT_TRUE(store.employClerkDataList_.Contains(applicant));
     EXPECT_EQ(applicant->state_, GuestData::STATE_FINDED);
 }
 
-// The question that hires starts on "Yes": Enter pressed on at a reader's pace from the applicants, once a second,
-// hires nobody until the question has stood for that pace, and the one that it turns away does not lengthen the wait.
+// Answered "Yes" by Left as it shows, the question that hires takes Enter pressed on once a second only once it has
+// stood for a reader's pace from the Enter that asked it, and the one that it turns away does not lengthen the wait.
 TEST_F(PeopleWindows, EnterPressedOnFromTheApplicantsHiresOnceTheQuestionHasShownAReadersPace) {
     const auto window = MakeRef<SubForm>(TYPE_CLERK_INFO_RECRUIT);
     window->guestList_ = GuestData::GetClerkList();
     const Ref<GuestData> first = window->guestList_[0];
     Open(window);
-    const std::int64_t pressedFor =
-        PressEnterEverySecondUntil([&] { return store.employClerkDataList_.Contains(first); });
-    // The first Enter, a second in, opens the question.
-    EXPECT_GE(pressedFor, 1000 + SubForm::TALK_PACE_MILLIS);
-    EXPECT_LT(pressedFor, 3 * SubForm::TALK_PACE_MILLIS);
+    driver.Press(engine::key::RETURN);
+    ASSERT_TRUE(driver.StepUntil([&] { return static_cast<bool>(window->dialog_); }, 5));
+    const std::int64_t asked = engine::Clock::UtcMillis();
+    ClickKey(kLeft);
+    PressEnterEverySecondUntil([&] { return store.employClerkDataList_.Contains(first); });
+    const std::int64_t hiredAfter = engine::Clock::UtcMillis() - asked;
+    EXPECT_GE(hiredAfter, SubForm::TALK_PACE_MILLIS);
+    EXPECT_LT(hiredAfter, 2 * SubForm::TALK_PACE_MILLIS);
 }
 
 // A hire is followed by the welcome and the new clerk's talk, and a reader presses on through them at an even pace, by
@@ -513,6 +528,7 @@ TEST_F(PeopleWindows, PressesThroughANewClerksTalkHireNobodyMore) {
             driver.Step(kReadersPace);
         };
         enter();
+        ClickKey(kLeft);  // the question starts on "no"
         enter();
         ASSERT_TRUE(store.employClerkDataList_.Contains(first));
         const int hired = store.employClerkDataList_.Size();
@@ -571,7 +587,7 @@ TEST_F(PeopleWindows, EveryArrowChoosesHireAgainWhenOneApplicantIsLeft) {
         window->guestList_.Add(applicants[1]);
         Open(window);
         ClickKey(kSelect);
-        SelectUntil([&] { return store.employClerkDataList_.Contains(applicants[0]); });
+        SayYesUntil([&] { return store.employClerkDataList_.Contains(applicants[0]); });
         SelectUntil([&] { return window->IsTop(); });
         ASSERT_EQ(window->guestList_.Size(), 1);
         EXPECT_TRUE(shows(RecruitWindow::kHowToChooseTheOneLeft));
@@ -597,14 +613,15 @@ TEST_F(PeopleWindows, TheApplicantsWindowAsksToHireOnEnterAndToStopOnBackAndDoes
         Canvas::GetInstance().OnKeyUp(code, KeyEvent(KeyEvent::ACTION_UP, code));
         driver.Step(3);
     };
-    // Stopping lets the applicants go, so that question starts on "no" and Enter alone changes nothing.
+    // Stopping lets the applicants go and a hire is paid every month, so both questions start on "no" and Enter alone
+    // changes nothing.
     const struct {
         int ask;
         int question;
         int firstChoice;
         bool hires;
     } cases[] = {
-        {engine::key::KEYPAD_ENTER, RecruitWindow::DIALOGID_CLERKRECRUIT_EMPLOY, DIALOG_YES, true},
+        {engine::key::KEYPAD_ENTER, RecruitWindow::DIALOGID_CLERKRECRUIT_EMPLOY, DIALOG_NO, true},
         {engine::key::ESCAPE, RecruitWindow::DIALOGID_CLERKRECRUIT_STOP, DIALOG_NO, false},
         {engine::key::BACKSPACE, RecruitWindow::DIALOGID_CLERKRECRUIT_STOP, DIALOG_NO, false},
     };
@@ -651,7 +668,8 @@ TEST_F(PeopleWindows, HiringAndDismissingFinishWhenTheirTalksAreMissing) {
     const Ref<GuestData> clerk = GuestData::GetClerkList()[0];
     const auto recruit = MakeRef<SubForm>(TYPE_CLERK_INFO_RECRUIT);
     recruit->guestList_.Add(clerk);
-    SelectUntilClosed(Open(recruit));
+    Open(recruit);
+    SayYesUntil([&] { return !IsOpen(recruit); });
     DismissWindows();
     ASSERT_TRUE(store.employClerkDataList_.Contains(clerk));
 

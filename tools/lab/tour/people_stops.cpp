@@ -61,10 +61,10 @@ void VisitApplicants(Visit& visit) {
     window->guestList_ = GuestData::GetClerkList();
     visit.Open(window);
     visit.Shoot();
-    // The first hired, and the talks read: the others come back with Hire not chosen.
+    // The first hired, and the talks read: the others come back with Hire not chosen. The question starts on "no".
     visit.Press({kSelect});
     visit.Wait(40);
-    visit.Press({kSelect});
+    visit.Press({kLeft, kSelect});
     visit.Wait(40);
     visit.AdvanceTo(TYPE_CLERK_INFO_RECRUIT);
     visit.Shoot("hired");

@@ -26,6 +26,7 @@ private:
 
 class ContestDetailWindow final : public WindowBehaviour {
 public:
+    void Init(SubForm& window) override;
     bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;
 };

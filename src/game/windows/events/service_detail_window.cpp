@@ -65,7 +65,10 @@ void DrawExplanation(Graphics& g, const String& text) {
 
 }  // namespace
 
+// The question starts on "Not now": "Go ahead" pays the service's money, hearts or tickets at once, so Enter alone
+// spends nothing, and Left, then Enter, or a click on it goes ahead.
 void ServiceDetailWindow::Init(SubForm& window) {
+    window.select_ = kReconsider;
     const ActivityData& service = *window.activityData_;
     if (!HasFigures(service)) return;
     const bool byGuests = service.dispPattern_ == ActivityData::DISPPATTERN_GUEST3;
@@ -75,8 +78,8 @@ void ServiceDetailWindow::Init(SubForm& window) {
     commentIndex_ = GameUtil::Random(ActivityData::DISP_COMMENT(service.dispFukidashiType_).Length());
 }
 
-// The question starts on "Go ahead", the first choice, as every window starts on its first: the service list opens it
-// only when the cost can be paid, and Enter pressed on through the talk before the list is held off the list.
+// The service list opens the question only when the cost can be paid, and Enter pressed on through the talk before
+// the list is held off the list.
 bool ServiceDetailWindow::Update(SubForm& window) {
     CycleLeftRight(window.select_, kChoiceCount);
     const bool confirmed = IsSelectPressed();

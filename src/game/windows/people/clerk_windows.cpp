@@ -173,8 +173,8 @@ void RecruitWindow::Init(SubForm& window) {
 // before the player has said yes. The answer is read by the question that the dialog itself asked.
 //
 // The window's rule brings it back from a hire under the welcome and the new clerk's talk with its Hire button
-// focused, and the question starts on "yes": a reader who presses on through the talk at an even pace went on into
-// the next applicant's question and hired the whole list. So, as the lists that buy at a press do, it comes back with
+// focused: a reader who presses on through the talk at an even pace went on into the next applicant's question and,
+// while it started on "yes", hired the whole list. So, as the lists that buy at a press do, it comes back with
 // its button not chosen and says how to choose it: Enter and clicks hire nobody until an arrow or the wheel chooses
 // the button again, or a page turned shows another applicant. Back still asks whether to stop.
 bool RecruitWindow::Update(SubForm& window) {
@@ -199,10 +199,9 @@ bool RecruitWindow::Update(SubForm& window) {
         afterHire_.ChooseNow(window.select_, kHireButton);
     }
     if (IsSelectPressed() && !afterHire_.IsNoneChosen()) {
-        // The hire starts on "yes" as the window's rule sets: it is what the player chose the applicant for, it lets
-        // nothing go, and a clerk hired can be dismissed.
+        // A clerk hired is paid every month, so Enter alone hires nobody: the question starts on "no".
         Ask(window, LT("<0>さんを<br>雇用しますか", window.guestList_[window.page_]->name_),
-            DIALOGID_CLERKRECRUIT_EMPLOY);
+            DIALOGID_CLERKRECRUIT_EMPLOY, DIALOG_NO);
     } else if (IsBackPressed()) {
         // The applicants go with the window, so Enter alone keeps them.
         Ask(window, LT("今回の採用は見送りますか"), DIALOGID_CLERKRECRUIT_STOP, DIALOG_NO);

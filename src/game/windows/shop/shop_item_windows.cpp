@@ -228,6 +228,8 @@ bool ShopQuantityWindow::Update(SubForm& window) {
     // It clicks at either end too.
     if (left || right) AppData::GetInstance().PlaySe(RESSOUND_SND_06DECIDE);
 
+    // Enter deals whatever is highlighted, the count or the button, as the shop's rule sets: this window is the deal
+    // itself, asked for at the list, and has no "no" to start on; Back leaves it without one.
     if (IsKeyPulse(Canvas::KEY_SELECT)) {
         Deal(window);
     } else if (IsBackPressed()) {

@@ -397,12 +397,13 @@ bool FighterChoiceWindow::Update(SubForm& window) {
     if (CycleUpDown(row, kSlots + 1)) select = row == kSlots ? DECIDE : row;
 
     if (select == DECIDE && IsSelectPressed()) {
-        // A paid challenge takes its tickets at this question's "Enter", so there it starts on "Not now": Enter
-        // pressed on from OK does not spend them before the question is read. A free entry starts on "Enter". The README says so.
         const String fighters = IconTag("battleChara", ChosenFighter(0)) + IconTag("battleChara", ChosenFighter(1));
-        const int firstChoice = window.value1_ == ENTRY_PAID_CHALLENGE ? DIALOG_NO : DIALOG_YES;
+        // A paid challenge takes its tickets on "Enter", so there the question starts on "Not now" and Enter alone
+        // spends nothing. Any other entry costs nothing, and the question starts on "Enter", its first choice, for
+        // which the fighters were picked.
+        const bool paid = window.value1_ == ENTRY_PAID_CHALLENGE;
         window.dialog_ = SubForm::MakeDialog(LT("このキャラクター") + fighters + "<br>" + LT("で出場します!"),
-                                             LT("出場する\t考え直す"), firstChoice);
+                                             LT("出場する\t考え直す"), paid ? DIALOG_NO : DIALOG_YES);
         window.Push(window.dialog_);
     } else if (IsBackPressed()) {
         window.Pop();

@@ -40,6 +40,8 @@ constexpr char16_t kFirstHalfWidth = u'\uFF61';
 constexpr char16_t kHalfVoiced = u'\uFF9E', kHalfSemiVoiced = u'\uFF9F';
 constexpr std::u16string_view kTakesVoiced = u"カキクケコサシスセソタチツテトハヒフヘホ";
 constexpr std::u16string_view kTakesSemiVoiced = u"ハヒフヘホ";
+// Kana and their voiced letters in pairs, where the voiced one does not follow its kana in the code table.
+constexpr std::u16string_view kVoicedApart = u"ウヴワヷヲヺ";
 
 }  // namespace
 
@@ -50,8 +52,9 @@ String WideKana(const String& text) {
         const bool mark = unit == kHalfVoiced || unit == kHalfSemiVoiced;
         if (mark && !wide.empty()) {
             char16_t& before = wide.back();
-            if (unit == kHalfVoiced && before == u'ウ') {
-                before = u'ヴ';
+            const std::size_t apart = unit == kHalfVoiced ? kVoicedApart.find(before) : kVoicedApart.npos;
+            if (apart != kVoicedApart.npos && apart % 2 == 0) {
+                before = kVoicedApart[apart + 1];
                 continue;
             }
             const std::u16string_view takers = unit == kHalfVoiced ? kTakesVoiced : kTakesSemiVoiced;

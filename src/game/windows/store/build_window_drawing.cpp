@@ -48,12 +48,16 @@ Ref<GameData> FindRow(int entry) {
     return entry >= 0 ? AppData::GetInstance().gameData_[entry] : nullptr;
 }
 
+// The frame's left, top and width, and the top of the cells and their scroll bar, from the view's centre.
+constexpr int kFrameLeft = -87;
 constexpr int kFrameTop = -104;
+constexpr int kFrameWidth = 175;
+constexpr int kCellsTop = -82;
 
 void DrawFrame(Graphics& g, int x, int y) {
     constexpr int kHeight = BuildWindow::FRAME_BOTTOM - kFrameTop;
-    g.FillRect(x, y, 175, kHeight, Color(116, 120, 167));
-    g.DrawRect(x, y, 175, kHeight, Color(0, 31, 42));
+    g.FillRect(x, y, kFrameWidth, kHeight, Color(116, 120, 167));
+    g.DrawRect(x, y, kFrameWidth, kHeight, Color(0, 31, 42));
     g.DrawRect(x + 1, y + 1, 173, kHeight - 2, Color(210, 210, 210));
     g.FillRect(x + 2, y + 2, 172, 20, SC_WINDOW_WHITE);
 }
@@ -206,21 +210,21 @@ void BuildWindow::Draw(SubForm& window, Graphics& g) {
     const GameView& view = GameView::GetInstance();
     const int cx = view.GetGameWidth() / 2;
     const int cy = view.GetGameHeight() / 2;
-    DrawFrame(g, cx - 87, cy + kFrameTop);
+    DrawFrame(g, cx + kFrameLeft, cy + kFrameTop);
     for (int tab = 0; tab < BUILD_TAB_COUNT; ++tab) DrawTab(window, g, cx - 82 + 57 * tab, cy - 102, tab);
 
     const int rows = buildList_[window.page_].Size() / BUILD_COLUMNS;
     const int firstRow = Clamp(window.scrollValue_, 0, rows - BUILD_VISIBLE_ROWS);
     const auto cellAt = [&](int cell) {
         return Point(cx - 84 + (kCellWidth + 1) * (cell % BUILD_COLUMNS),
-                     cy - 82 + (kCellHeight + 1) * (cell / BUILD_COLUMNS));
+                     cy + kCellsTop + (kCellHeight + 1) * (cell / BUILD_COLUMNS));
     };
     {
         // The chosen cell's glow pulses over its neighbours, but stops at the tabs above the cells and inside the
         // frame's rim: reaching over the tabs, it lit their lower edge.
-        constexpr int kRim = 2;
-        const GameView::MarkerPane pane(
-            g, {cx - 87 + kRim, cy - 82, 175 - 2 * kRim, BuildWindow::FRAME_BOTTOM - kRim + 82});
+        constexpr int kRim = 2;  // the frame's two outlines
+        const GameView::MarkerPane pane(g, {cx + kFrameLeft + kRim, cy + kCellsTop, kFrameWidth - 2 * kRim,
+                                            BuildWindow::FRAME_BOTTOM - kRim - kCellsTop});
         for (int cell = 0; cell < BUILD_COLUMNS * BUILD_VISIBLE_ROWS; ++cell) {
             const Point at = cellAt(cell);
             DrawCell(window, g, at.X, at.Y, firstRow * BUILD_COLUMNS + cell);
@@ -242,7 +246,7 @@ void BuildWindow::Draw(SubForm& window, Graphics& g) {
                                                 [=](Graphics& over) { Draw_newMarkBeyond(over, x, y, false, frame); });
         break;
     }
-    DrawVerticalScroll_2line(g, cx + 81, cy - 82, 4, 167, firstRow, rows, BUILD_VISIBLE_ROWS, VALUE_SELECT);
+    DrawVerticalScroll_2line(g, cx + 81, cy + kCellsTop, 4, 167, firstRow, rows, BUILD_VISIBLE_ROWS, VALUE_SELECT);
     DrawBottomBar(g, GetChosenEntry(window), window.page_ == 0);
 }
 

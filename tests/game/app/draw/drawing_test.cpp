@@ -141,12 +141,12 @@ TEST_F(Drawing, AGroupedValuesCommaLiesOnlyAtTheFootOfItsGap) {
     }
 }
 
-// The layout gives a comma no room, so the tall and the small sets' comma makes its own: on the digits' lowest row of
-// face, in the columns around the cell's edge where the layout sets it, a run of face with outline on either side.
+// The layout gives a comma no room, so the hanging and the small sets' comma makes its own: on the digits' lowest row
+// of face, in the columns around the cell's edge where the layout sets it, a run of face with outline on either side.
 TEST_F(Drawing, ACommaIsFaceRingedByOutlineOnTheDigitsLowestRow) {
     constexpr int kRows = 16;
-    for (const int set : {RESCOM_SEB_NUMBER01, RESCOM_SEB_NUMBER_LARGE, RESCOM_SEB_NUMBER_SMALL_PLAIN,
-                          RESCOM_SEB_NUMBER_SMALL_RED, RESCOM_SEB_NUMBER_BADGE}) {
+    for (const int set : {RESCOM_SEB_NUMBER01, RESCOM_SEB_NUMBER_LARGE, RESCOM_SEB_NUMBER08,
+                          RESCOM_SEB_NUMBER_SMALL_PLAIN, RESCOM_SEB_NUMBER_SMALL_RED, RESCOM_SEB_NUMBER_BADGE}) {
         const auto [w, digits, grouped, edge] = Grouped(set, 1000, kRows);
         const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };
         int lowest = 0;
@@ -163,11 +163,12 @@ TEST_F(Drawing, ACommaIsFaceRingedByOutlineOnTheDigitsLowestRow) {
     }
 }
 
-// Between two wide digits a comma in the colour of their foot reads as part of them ("128,393G" as "1283936"): the
-// tall sets' comma has its head lighter than the digits' foot; the heavy sets' head wears a colour apart from the
-// windows' white and cream and lighter than the outline, so that it reads on pale windows and on dark. The tall sets'
-// tail hangs below the digits' ink, keeping the digits' outline on either side there: bare on the top bar's dark
-// money row, its tips read as stray yellow specks under the money, and on a light badge as nothing. The heavy sets'
+// Between two wide digits a comma in the colour of their foot reads as part of them ("128,393G" as "1283936"): a
+// hanging comma (the tall sets' and the top bar's money's) has its head lighter than the digits' foot; the other heavy
+// sets' head wears a colour apart from the windows' white and cream and lighter than the outline, so that it reads on
+// pale windows and on dark. A hanging comma's tail hangs below the digits' ink, keeping the digits' outline on either
+// side there: bare on the top bar's dark money row, its tips read as stray yellow specks under the money, and on a
+// light badge as nothing; stopping at the digits' ink, it read there as a speck at their feet. The other heavy sets'
 // tail ends on the digits' lowest row of ink: below it, on the hint line's cream, it hung as a tick under "2,700G".
 TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
     constexpr int kRows = 16;
@@ -189,7 +190,7 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
             if (digits[i] != Graphics::BLUE) lowestInk = i / kWidth;
             if (isFace(digits[i])) lowestFace = i / kWidth;
         }
-        const bool tall = set == RESCOM_SEB_NUMBER01 || set == RESCOM_SEB_NUMBER_LARGE;
+        const bool hangs = set == RESCOM_SEB_NUMBER01 || set == RESCOM_SEB_NUMBER_LARGE || set == RESCOM_SEB_NUMBER08;
         bool readsOnPaleAndDark = true;
         int foot = 0, head = 0;
         for (int x = 0; x < 2 * w; ++x) {
@@ -206,7 +207,7 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
                 }
             }
             for (int y = lowestInk + 1; y < kRows; ++y) {
-                if (!tall) {
+                if (!hangs) {
                     EXPECT_EQ(At(grouped, x, y), Graphics::BLUE) << set << ": the comma below the digits' ink";
                 }
                 if (!isFace(At(grouped, x, y))) continue;
@@ -214,12 +215,12 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
                 ringed &= At(grouped, x - 1, y) == edge && At(grouped, x + 1, y) == edge;
             }
         }
-        if (tall) {
+        if (hangs) {
             EXPECT_GT(head, foot) << set;
         } else {
             EXPECT_TRUE(readsOnPaleAndDark) << set << ": a head lost on the windows' white or cream, or on dark";
         }
-        EXPECT_EQ(tail, tall) << set;
+        EXPECT_EQ(tail, hangs) << set;
         EXPECT_TRUE(ringed) << set << ": a bare tail below the digits";
     }
 }
@@ -229,8 +230,9 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
 // did a head in the colour of a band higher up their face (gold on gold, "25,000円" as "25000円" on the price plates).
 // A head paler than their foot and darker than their top (light blue between white and sky, "2,400円" as "2400円")
 // melted into their face, and left the comma a thin tick under them.
-// Their comma's head stands on the digits' two lowest rows of face, in a colour apart from every colour of their face,
-// darker or lighter than all of them;
+// Their short comma's head stands on the digits' two lowest rows of face, in a colour apart from every colour of their
+// face, darker or lighter than all of them (the top bar's money hangs its comma below the digits in their own colours,
+// and reads by that shape);
 // outline parts each of its pixels of face from theirs on every side, and of the digits' face it takes only the column
 // beside it on those rows, as outline.
 TEST_F(Drawing, AHeavySetsCommaStandsApartFromTheDigitsFace) {
@@ -243,8 +245,8 @@ TEST_F(Drawing, AHeavySetsCommaStandsApartFromTheDigitsFace) {
         return sum >= kApart;
     };
     for (const int set :
-         {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER08, RESCOM_SEB_NUMBER09, RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12,
-          RESCOM_SEB_NUMBER16, RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL, RESCOM_SEB_NUMBER_REPORT}) {
+         {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER09, RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16,
+          RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL, RESCOM_SEB_NUMBER_REPORT}) {
         for (const int value : {1000, 11000, 2400, 8000, 5200, 2300}) {
             const auto [w, digits, grouped, edge] = Grouped(set, value, kRows);
             const auto isFace = [&](int color) { return color != Graphics::BLUE && color != edge; };

@@ -23,6 +23,7 @@ TEST(TextUtil, WidensHalfWidthKanaJoiningTheirMarks) {
         {"ｱｷﾗ", "アキラ"}, {"ｺﾞﾛｳ", "ゴロウ"},          {"ｼﾞｭﾝ", "ジュン"},           {"ﾎﾟﾊﾞﾌﾟ", "ポバプ"},
         {"ｳﾞｨ", "ヴィ"},   {"ﾏﾀﾞﾑ･ﾙﾅ", "マダム・ルナ"}, {"ｽｽﾞｷ課長", "スズキ課長"},   {"ｱﾞﾝﾟ", "ア゛ン゜"},
         {"ﾞｰ｡", "゛ー。"}, {"Alex 12", "Alex 12"},      {"水瀬ノノカ", "水瀬ノノカ"}, {"", ""},
+        {"ﾜﾞｦﾞ", "ヷヺ"},
     };
     for (const auto& [half, wide] : cases) EXPECT_EQ(WideKana(half), wide) << half;
 }

@@ -193,9 +193,9 @@ void BottomBar::Draw_btmBarMsg(Graphics& g) const {
     const Camera& camera = Camera::GetInstance();
     const ClipScope clip(g, 0, GetViewBottom() - HEIGHT, GetGameSurface().GetGameWidth(), HEIGHT);
     const int y = GetOyBtmBar(BTMBAR_OY_BAR);
-    // The bar rises from under the strip's bottom, cut there until it has risen: six frames, as the bar's rule has it,
-    // kept. The notices stand on the bar's top and rise with it, so just after a load a notice and the bar may both be
-    // seen part way up at once for a moment; neither is ever drawn over the view's foot or what lies below it.
+    // The bar rises from under the strip's bottom, cut there until it has risen: the six frames that GetOyBtmBar sets
+    // are kept. The notices stand on the bar's top and rise with it, so just after a load a notice and the bar may both
+    // be seen part way up at once for a moment; neither is ever drawn over the view's foot or what lies below it.
     const MediaDiagnostics::SlidingScope rising(IsBelowItsPlace());
     if (camera.subPlayer_) {
         DrawPerson(g, y, *camera.subPlayer_);

@@ -495,9 +495,10 @@ TEST_F(Drawing, ThePopularityGaugesFrameClosesOnItsLastColumn) {
     }
 }
 
-// Whatever the gauge shows, a popularity of one digit or of six, its bar empty or held full, a rise or a fall, its
-// figures stand between the frame's walls: the outline and the three columns inside it on either side stay as the bare
-// frame draws them, so that against the screen's edge the gauge reads whole.
+// Whatever the gauge shows, a popularity of one digit or of six, its bar empty or held full, a rise, or the minus value
+// that its drawing keeps for a negative one (a fall itself only lowers the number at once), its figures stand between
+// the frame's walls: the outline and the three columns inside it on either side stay as the bare frame draws them, so
+// that against the screen's edge the gauge reads whole.
 TEST_F(Drawing, ThePopularityGaugesFiguresStandBetweenItsFramesWalls) {
     constexpr int kRight = 100, kFoot = 48, kLeft = kRight - kPopularityGaugeWidth;
     UserData& user = UserData::GetInstance();

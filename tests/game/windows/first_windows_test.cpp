@@ -70,6 +70,15 @@ protected:
     }
 };
 
+// Whether a mark is a picture whose name begins with `name` ("[wnd_new", say).
+bool IsArt(const MediaDiagnostics::Mark& mark, const char* name) {
+    return mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().starts_with(name);
+}
+
+bool Cross(const RectangleF& a, const RectangleF& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 // Whether a whole frame painted a text that holds `part`.
 bool Painted(const std::vector<MediaDiagnostics::Mark>& marks, const std::string& part) {
     return std::ranges::any_of(marks, [&](const MediaDiagnostics::Mark& mark) {
@@ -522,12 +531,9 @@ TEST_F(Windows, TheBuildListPointsAtANewRowBelowItsCells) {
     // The new marks inside the cells, in the lower half of their last row.
     const auto marksAtTheFoot = [&] {
         const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
-        const auto art = [](const MediaDiagnostics::Mark& mark, const char* name) {
-            return mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().starts_with(name);
-        };
         std::optional<RectangleF> cells;
         for (const auto& mark : marks) {
-            if (!art(mark, "[build_cell")) continue;
+            if (!IsArt(mark, "[build_cell")) continue;
             if (!cells) cells = mark.box;
             cells = RectangleF{std::min(cells->left, mark.box.left), std::min(cells->top, mark.box.top),
                                std::max(cells->right, mark.box.right), std::max(cells->bottom, mark.box.bottom)};
@@ -536,7 +542,7 @@ TEST_F(Windows, TheBuildListPointsAtANewRowBelowItsCells) {
         const float lastRowMiddle = cells->bottom - (cells->bottom - cells->top) / BUILD_VISIBLE_ROWS / 2;
         return std::ranges::count_if(marks, [&](const auto& mark) {
             const RectangleF& box = mark.box;
-            return art(mark, "[wnd_new") && box.left >= cells->left && box.right <= cells->right &&
+            return IsArt(mark, "[wnd_new") && box.left >= cells->left && box.right <= cells->right &&
                    box.top > lastRowMiddle && box.bottom <= cells->bottom;
         });
     };
@@ -655,22 +661,19 @@ TEST_F(Windows, NewsInAnEntryOutOfViewIsPointedAtFromTheEdgeOfTheList) {
     ASSERT_TRUE(Is_menuNewMark(MENU_INFO));
 
     using MediaDiagnostics::Mark;
-    const auto art = [](const Mark& mark, const char* name) {
-        return mark.kind == Mark::Kind::Art && mark.what.ToUtf8().starts_with(name);
-    };
     // The new marks above every entry, beside one, and below every entry.
     const auto newMarks = [&] {
         const std::vector<Mark> marks = SettledFrameMarks();
         float top = 1e9F, bottom = -1e9F, left = 1e9F;
         for (const Mark& mark : marks) {
-            if (!art(mark, "[mainmenu_entry")) continue;
+            if (!IsArt(mark, "[mainmenu_entry")) continue;
             top = std::min(top, mark.box.top);
             bottom = std::max(bottom, mark.box.bottom);
             left = std::min(left, mark.box.left);
         }
         std::array<int, 3> counts{};
         for (const Mark& mark : marks) {
-            if (!art(mark, "[wnd_new") || mark.box.right < left) continue;
+            if (!IsArt(mark, "[wnd_new") || mark.box.right < left) continue;
             ++counts[mark.box.bottom <= top ? 0 : mark.box.top >= bottom ? 2 : 1];
         }
         return counts;
@@ -886,12 +889,6 @@ TEST_F(Windows, TheNewMarkOfTheChosenRowRisesOverItsHand) {
     for (const Ref<GuestData>& clerk : GetRegisteredPeople(GuestData::CHARATYPE_CLERK)) clerk->isJoinGameRoom_ = false;
     Store().activityCapList_.Clear();
     const Ref<SubForm> list = Open(MakeRef<SubForm>(TYPE_GAMEROOM2_SELE_GUESTADD));
-    const auto art = [](const MediaDiagnostics::Mark& mark, const char* name) {
-        return mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().starts_with(name);
-    };
-    const auto crosses = [](const RectangleF& a, const RectangleF& b) {
-        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-    };
     for (const bool clicked : {false, true}) {
         const char* way = clicked ? "clicked" : "keys";
         bool met = false;
@@ -905,23 +902,23 @@ TEST_F(Windows, TheNewMarkOfTheChosenRowRisesOverItsHand) {
                 Press({kDown});
             }
             const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
-            const auto hand = std::ranges::find_if(marks, [&](const auto& mark) { return art(mark, "[finger"); });
+            const auto hand = std::ranges::find_if(marks, [&](const auto& mark) { return IsArt(mark, "[finger"); });
             ASSERT_NE(hand, marks.end()) << way;
             const RectangleF handInk = hand->ink.value_or(hand->box);
             // The tip points at the band's middle, the lower half of the hand.
             const float tipTop = (handInk.top + handInk.bottom) / 2;
             for (auto mark = marks.begin(); mark != marks.end(); ++mark) {
-                if (!art(*mark, "[wnd_new") || !crosses(mark->box, hand->box)) continue;
+                if (!IsArt(*mark, "[wnd_new") || !Cross(mark->box, hand->box)) continue;
                 met = true;
                 const RectangleF ink = mark->ink.value_or(mark->box);
                 EXPECT_GT(mark, hand) << way << ", row " << list->select_ << ": under the hand";
                 EXPECT_LE(ink.bottom, tipTop) << way << ", row " << list->select_ << ": over the hand's tip";
                 for (auto later = mark + 1; later != marks.end(); ++later) {
-                    EXPECT_FALSE(later->kind != MediaDiagnostics::Mark::Kind::Frame && crosses(later->box, ink))
+                    EXPECT_FALSE(later->kind != MediaDiagnostics::Mark::Kind::Frame && Cross(later->box, ink))
                         << way << ", row " << list->select_ << ": " << later->what.ToUtf8() << " over the mark";
                 }
                 for (const auto& other : marks) {
-                    EXPECT_FALSE(&other != &*mark && art(other, "[wnd_new") && crosses(other.box, mark->box))
+                    EXPECT_FALSE(&other != &*mark && IsArt(other, "[wnd_new") && Cross(other.box, mark->box))
                         << way << ", row " << list->select_ << ": the marks meet";
                 }
             }
@@ -935,24 +932,18 @@ TEST_F(Windows, TheNewMarkOfTheChosenRowRisesOverItsHand) {
 TEST_F(Windows, ANewMarkLiesOverTheGlowOfItsMarkedEntry) {
     StartNewGame();
     AppData::GetInstance().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
-    const auto art = [](const MediaDiagnostics::Mark& mark, const char* name) {
-        return mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().starts_with(name);
-    };
-    const auto crosses = [](const RectangleF& a, const RectangleF& b) {
-        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-    };
     // Every new mark under a piece of the glow comes after it, and one lies under it.
     const auto expectMarksOverGlow = [&](const char* what) {
         const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
         bool underGlow = false;
         for (auto glow = marks.begin(); glow != marks.end(); ++glow) {
             // The glow's pieces are the view's own pictures, which come from no file.
-            if (!art(*glow, "[] ")) continue;
+            if (!IsArt(*glow, "[] ")) continue;
             for (auto mark = marks.begin(); mark != glow; ++mark) {
-                EXPECT_FALSE(art(*mark, "[wnd_new") && crosses(mark->box, glow->box)) << what;
+                EXPECT_FALSE(IsArt(*mark, "[wnd_new") && Cross(mark->box, glow->box)) << what;
             }
             underGlow = underGlow || std::any_of(glow + 1, marks.end(), [&](const auto& mark) {
-                            return art(mark, "[wnd_new") && crosses(mark.box, glow->box);
+                            return IsArt(mark, "[wnd_new") && Cross(mark.box, glow->box);
                         });
         }
         EXPECT_TRUE(underGlow) << what << ": no new mark met the glow";
@@ -994,12 +985,6 @@ TEST_F(Windows, ANewMarkLiesOverTheGlowOfItsMarkedEntry) {
 TEST_F(Windows, TheGlowOfAChosenBuildCellStaysOffTheTabs) {
     StartNewGame();
     AppData::GetInstance().eventNum_[EVENT_INIT_BUILD_WINDOW] = 1;
-    const auto art = [](const MediaDiagnostics::Mark& mark, const char* name) {
-        return mark.kind == MediaDiagnostics::Mark::Kind::Art && mark.what.ToUtf8().starts_with(name);
-    };
-    const auto crosses = [](const RectangleF& a, const RectangleF& b) {
-        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-    };
     const Ref<SubForm> build = Open(MakeRef<SubForm>(TYPE_BUILD));
     RefreshNewGameData();
     driver.Step(3);
@@ -1011,10 +996,10 @@ TEST_F(Windows, TheGlowOfAChosenBuildCellStaysOffTheTabs) {
         for (int step = 0; step < 12; ++step) {
             const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
             for (const MediaDiagnostics::Mark& glow : marks) {
-                if (!art(glow, "[] ") || glow.shown.right <= glow.shown.left) continue;
+                if (!IsArt(glow, "[] ") || glow.shown.right <= glow.shown.left) continue;
                 ++glows;
                 for (const MediaDiagnostics::Mark& tab : marks) {
-                    EXPECT_FALSE(art(tab, "[build_tab") && crosses(glow.shown, tab.box))
+                    EXPECT_FALSE(IsArt(tab, "[build_tab") && Cross(glow.shown, tab.box))
                         << "cell " << cell << ", frame " << step;
                 }
             }

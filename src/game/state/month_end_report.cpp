@@ -209,7 +209,8 @@ void MonthEndReport::RankChallengeScores() {
 // speed runs two steps a frame, and held 4 runs the frames faster, so the pages go by sooner only while either is on.
 // Held 4 asks for twenty times the frames a second, as many as the machine can draw: the accounts page, with its
 // details button, can be over before the hand that let go of 4 reaches the button, and the click then lands on a
-// later page as that page's tap.
+// later page as that page's tap. So does a click at either speed once the accounts page has turned by itself: the
+// button goes with it, and a click where it stood is the next page's tap, as a click anywhere on the report is.
 void MonthEndReport::Update_endMonth() {
     constexpr int kTakesTapsFrom = 10;
     const int state = Param(PARAMI_ENDMONTH_STATE);

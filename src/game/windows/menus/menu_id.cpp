@@ -39,6 +39,8 @@ bool Is_menuNewMark(int menuId) {
             return IsExistNew_activity() || Is_menuNewMark(MENU_ACTION_RANKUP) ||
                    (flagged(EVENTFLG_MENU_SHOP) && Is_menuNewMark(MENU_ACTION_SHOP));
         case MENU_ACTION_SERVICE: return IsExistNew_activity();
+        // The shop's mark stands for stock not yet looked at, among the items or the games on sale: a visit that
+        // looks at one of the two lists leaves the mark for the other, whose door wears its own.
         case MENU_ACTION_SHOP:
             return flagged(EVENTFLG_MENU_SHOP_NEW) || IsExistNew_item() || GameData::IsExistShopGameNew();
         case MENU_ACTION_RANKUP: return flagged(EVENTFLG_MENU_ASSOCIATION_NEW);

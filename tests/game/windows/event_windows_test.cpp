@@ -359,9 +359,9 @@ TEST_F(EventWindows, AServiceIsPaidAndStartedOnlyByItsFirstButton) {
     EXPECT_EQ(Hearts(), 0);
 }
 
-// A question whose yes pays, hires or enters for good starts on its no: Enter alone, pressed once the question has
-// shown for longer than a reader's pace, closes it and does nothing; Left, then Enter, does it. A cup's entry that
-// costs nothing starts on its yes.
+// A question whose yes pays or hires starts on its no: Enter alone, pressed once the question has shown for longer
+// than a reader's pace, closes it and does nothing; Left, then Enter, does it. A cup's entry and a contest's, which
+// cost nothing, start on their yes.
 TEST_F(EventWindows, QuestionsWhoseYesSpendsStartOnNo) {
     const Ref<ActivityData> service = App().activityData_[0];
     service->costType_ = 0;  // money
@@ -413,7 +413,7 @@ TEST_F(EventWindows, QuestionsWhoseYesSpendsStartOnNo) {
              asker->highScoreRankingData_ = contest;
              return Open(asker);
          },
-         [&] { return Contest::Get_challenge_highScoreRankingData() == contest; }, true},
+         [&] { return Contest::Get_challenge_highScoreRankingData() == contest; }, false},
         {"the fighters of a free entry", [&] { return askToEnterWith(ENTRY_HELD_TOURNAMENT); },
          [&] { return !IsOpen(asker); }, false},
     };
@@ -431,8 +431,8 @@ TEST_F(EventWindows, QuestionsWhoseYesSpendsStartOnNo) {
             if (yes && c.startsOnNo) ClickKey(kLeft);
             Confirm();
             driver.Step(3);
-            if (!yes) {
-                EXPECT_FALSE(IsOpen(question)) << "the first Enter answers it";
+            if (!yes && c.startsOnNo) {
+                EXPECT_FALSE(IsOpen(question)) << "the first Enter answers no";
             }
             EXPECT_EQ(c.done(), yes || !c.startsOnNo);
         }
@@ -452,7 +452,6 @@ TEST_F(EventWindows, AContestIsEnteredOnlyInItsSeasonAndNeverFromTheMenu) {
         OpenKind(TYPE_HIGHSCORE_CHALLENGE_TOP, season)->value2_ = viewOnly;
         ConfirmUntil(TYPE_HIGHSCORE_CHALLENGE_P2);
         lab::Skim(driver, 5);
-        ClickKey(kLeft);  // the page starts on "Not now"
         Confirm();
         return Contest::Get_challenge_highScoreRankingData() == contest;
     };
@@ -462,8 +461,8 @@ TEST_F(EventWindows, AContestIsEnteredOnlyInItsSeasonAndNeverFromTheMenu) {
     EXPECT_EQ(Store().timeBar_.Count(TIMEBAR_TYPE_HIGHSCORE_CHALLENGE), 1);
 }
 
-// Enter pressed on from the row of the list that opened a contest's page, quickly or at a reader's pace, enters
-// nothing within that pace, even once Left has chosen the entry; after a rest it enters.
+// A contest's page starts on its entry. Enter pressed on from the row of the list that opened it, quickly or at a
+// reader's pace, enters nothing within that pace; after a rest it enters.
 TEST_F(EventWindows, EnterGoingOnFromTheContestsListEntersNothingUntilItRests) {
     const auto enter = [&] {
         driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = true});
@@ -478,7 +477,6 @@ TEST_F(EventWindows, EnterGoingOnFromTheContestsListEntersNothingUntilItRests) {
         OpenKind(TYPE_HIGHSCORE_CHALLENGE_TOP, contest->Get_season());
         enter();
         ASSERT_EQ(TopKind(), TYPE_HIGHSCORE_CHALLENGE_P2);
-        ClickKey(kLeft);
         for (int i = 0; (i + 1) * (framesBetween + 1) * 50 < SubForm::TALK_PACE_MILLIS; ++i) {  // a frame lasts 50 ms
             lab::Skim(driver, framesBetween);
             enter();
@@ -502,7 +500,6 @@ TEST_F(EventWindows, SteadyEntersOnAContestsPageEnterOnceItHasShownAReadersPace)
     };
     enter();
     ASSERT_TRUE(driver.StepUntil([] { return TopKind() == TYPE_HIGHSCORE_CHALLENGE_P2; }, 5));
-    ClickKey(kLeft);  // the page starts on "Not now"
     const std::int64_t shownFor =
         PressEnterEverySecondUntil([&] { return Contest::Get_challenge_highScoreRankingData() == contest; });
     EXPECT_GE(shownFor, SubForm::TALK_PACE_MILLIS);

@@ -232,13 +232,10 @@ void ContestListWindow::Draw(SubForm& window, Graphics& g) {
     DrawLabel(g, "挑戦するゲームを選択してください", 120, 207, SC_WINDOW_BLACK, kCentre);
 }
 
-// The page starts on "Not now": an entry is the season's only one and cannot be taken back, and a medal or crane
-// machine's score counts again from 0 for it, so Enter alone enters nothing. Left, then Enter, or a click enters; the
-// question asked then of a game not on the floor starts on Yes, for that choice was made on purpose.
-void ContestDetailWindow::Init(SubForm& window) {
-    window.select_ = kReconsider;
-}
-
+// The page starts on "Challenge", its first choice, as the window has no start of its own: entering costs nothing,
+// every place is rewarded, and a medal or crane machine's count, set back to 0 at the entry, counts only while its
+// contest is entered and is cleared at each result, so nothing is lost. Enter pressed on from the list is held off
+// by the page's hold, which a press on Left does not cut short.
 bool ContestDetailWindow::Update(SubForm& window) {
     if (window.TakeAnswer() == DIALOG_YES) {
         Proc_highScoreChallenge_decide(window);

@@ -26,7 +26,6 @@ private:
 
 class ContestDetailWindow final : public WindowBehaviour {
 public:
-    void Init(SubForm& window) override;
     bool Update(SubForm& window) override;
     void Draw(SubForm& window, Graphics& g) override;
 };

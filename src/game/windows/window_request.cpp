@@ -327,11 +327,11 @@ void HoldConfirmKeysAtTalkPace(const Ref<FormBase>& top, std::int64_t& since) {
     Canvas::GetInstance().SetConfirmGuard(top, since != 0);
 }
 
-// A player who attacks by pressing z or Enter about twice a second goes on so as the fight ends: each window that follows
-// the fight waits for a rest of half a second, which such presses, a little further apart, give it, and the town that
-// the last of them uncovers took the next press as the player's own. Its Enter opened the cup's card, whose Enter
-// opened the ticket question, whose Enter opened the choice of fighters: the same cup entered again by presses meant
-// for the fight, with none of those windows seen. So while the presses go on from the fight's end, each within a
+// A player who attacks by pressing z or Enter about twice a second goes on so as the fight ends: each window that
+// follows the fight waits for a rest of half a second, which such presses, a little further apart, give it, and the
+// town that the last of them uncovers took the next press as the player's own. Its Enter opened the cup's card, whose
+// Enter opened the ticket question, whose Enter opened the choice of fighters: the same cup entered again by presses
+// meant for the fight, with none of those windows seen. So while the presses go on from the fight's end, each within a
 // reader's pace of the last, every window that comes up among them, from the one that the fight's last window
 // uncovers on, holds the confirm keys for a reader's pace from when it showed, as a window that a talk read on by them
 // leaves does, and one that a click opened holds the clicks at that spot while they keep coming. Each such window is

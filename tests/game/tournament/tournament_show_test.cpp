@@ -439,10 +439,10 @@ TEST_F(TournamentShowTest, AChallengeCostsTicketsOnlyOnEntryAndALossPaysHearts) 
 }
 
 // A player who attacks with z about twice a second goes on so as a lost cup ends, on a store that has long read the
-// town's word on practice matches and holds tickets. The cup's windows each wait for a rest of half a second, which such
-// presses give them; but the town that the last of them uncovers, the cup's card that its Enter opens and the question
-// of the tickets that the card's Enter asks each stand a reader's pace before such a press moves them on, and no
-// ticket is spent.
+// town's word on practice matches and holds tickets. The cup's windows each wait for a rest of half a second, which
+// such presses give them; but the town that the last of them uncovers, the cup's card that its Enter opens and the
+// question of the tickets that the card's Enter asks each stand a reader's pace before such a press moves them on, and
+// no ticket is spent.
 TEST_F(TournamentShowTest, ZPressedOnThroughALostCupsEndRunsNoWindowOfANewEntryOnUnseen) {
     constexpr int kZEvery = BASE_FRAMERATE * 55 / 100, kReadersPace = SubForm::TALK_PACE_MILLIS * BASE_FRAMERATE / 1000;
     constexpr int kTickets = 112;

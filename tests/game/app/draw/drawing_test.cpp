@@ -299,6 +299,35 @@ TEST_F(Drawing, AHeavySetsCommaStandsApartFromTheDigitsFace) {
     }
 }
 
+// The heavy sets' short comma is two by two of head and a tail of two pixels through the digits' outline. At the
+// screen's own size it read as a dot ("34,440円" as "34.440円" in the upkeep, "9,108G" as "9.108G" in the machines'
+// profits) where its head hid in the outline, red on dark red or blue on navy, or where its tail wore the digits' foot
+// and read as a speck of them. It reads as a comma in one colour, head and tail, well lighter than the outline.
+TEST_F(Drawing, AHeavySetsShortCommaIsOneColourStandingOutOfTheOutline) {
+    const auto Lightness = [](int c) { return 299 * (c >> 16 & 0xff) + 587 * (c >> 8 & 0xff) + 114 * (c & 0xff); };
+    constexpr int kRows = 16, kAboveOutline = 80 * 1000;
+    for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16,
+                          RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL, RESCOM_SEB_NUMBER_REPORT}) {
+        const auto [w, digits, grouped, edge] = Grouped(set, 8000, kRows);
+        std::set<int> comma;
+        int pixels = 0;
+        for (int y = 0; y < kRows; ++y) {
+            for (int x = w - 3; x <= w + 2; ++x) {
+                const int color = At(grouped, x, y);
+                if (color == At(digits, x, y) || color == edge || color == Graphics::BLUE) continue;
+                comma.insert(color);
+                ++pixels;
+            }
+        }
+        EXPECT_GE(pixels, 6) << set;
+        EXPECT_EQ(comma.size(), 1u) << set << ": a head and a tail in colours of their own";
+        if (comma.size() == 1) {
+            EXPECT_GE(Lightness(*comma.begin()), Lightness(edge) + kAboveOutline)
+                << set << ": a comma lost in the outline";
+        }
+    }
+}
+
 // A foot on the small figures' 1, its ends in the colour of the comma's tail at the comma's height, read as a comma
 // after the digit before it: "+41" as "+4,1". The 1's lowest rows are as narrow as its stem.
 TEST_F(Drawing, TheSmallFiguresOneHasNoFootToReadAsACommaBeforeIt) {

@@ -222,12 +222,26 @@ void Font::Draw(Graphics& g, const String& text, float x, float y) const {
     });
 }
 
+// The whole widths lay out what follows a text: an icon one unit after a word, a number one unit before its unit. Where
+// the scale brings a font's size to most of a pixel past a whole one, as on a screen near a square, the screen shows it
+// at the whole size below, a few hundredths narrower than at the scales where the size comes out whole, and the cut of
+// the width's fraction then took most of the unit between the word and what follows: an icon stood against the word.
+// The whole width there is the text's at the font's own size, so that the layout is that of the other scales, and what
+// the screen shows stays inside it. Half a pixel or less is the rounding that the layouts have at every scale (an odd
+// size at two and a half times), and they stay as they are.
 int Font::StringWidth(const TextFormat* format, const String& text) const {
-    return WholeWidth(StringWidthF(format, text));
+    return WholeWidth(StringWidthF(format, text) * ForText(format).ShownSizeShortfall());
 }
 
 int Font::StringWidth2(const TextFormat* format, const String& text) const {
-    return WholeWidth(StringWidthF2(format, text));
+    return WholeWidth(StringWidthF2(format, text) * ForText(format).ShownSizeShortfall());
+}
+
+float Font::ShownSizeShortfall() const {
+    const float exact = ScreenScaleRatio() * static_cast<float>(usedSize_) / 100;
+    const int shown = ToInt(exact + 0.001f);
+    constexpr float kRounding = 0.5f;
+    return shown > 0 && exact - static_cast<float>(shown) > kRounding + 0.001f ? exact / static_cast<float>(shown) : 1;
 }
 
 float Font::StringWidthF(const TextFormat* format, const String& text) const {

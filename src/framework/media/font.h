@@ -86,6 +86,9 @@ public:
     float StringWidthF2(const TextFormat* format, const String& text) const;
     // The width of exactly these characters at exactly this size: no translation, tags or scaling.
     float MeasureAsIs(const String& text) const;
+    // How many times the size that the screen shows this font at goes into its size at the screen's scale where the
+    // screen shows it more than half a pixel smaller; else 1.
+    float ShownSizeShortfall() const;
 
     // Languages other than Japanese may be drawn a little smaller.
     // ForText answers this font at the size that a text is set in: the format's, else the localised one.

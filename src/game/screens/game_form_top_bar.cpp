@@ -122,10 +122,11 @@ Point GetMetersOrigin(int right) {
     return {right - kMetersLeft, kBarHeight + 15 + (ShowsClosedSign() ? 17 : 0)};
 }
 
-void DrawStoreStatus(Graphics& g, int right) {
+void DrawStoreStatus(Graphics& g, int right, bool metersShown) {
     if (ShowsClosedSign()) {
         g.DrawImage(App().resPlazMora_->GetImage(RESPLAZMORA_IMG_GAME_CLOSE), GetClosedSignX(right), kBarHeight);
     }
+    if (!metersShown) return;
     const Point meters = GetMetersOrigin(right);
     Store().timeBar_.Draw_businessActionMeter(g, meters.X, meters.Y);
 }
@@ -155,9 +156,12 @@ void GameForm::DrawTopBarFigures(Graphics& g) {
     DrawFunds(g, VIEW_W);
 }
 
+// The meters under the bar are no part of its rows, but a window's frame through them would cut their strips and words
+// as it would the bar's figures: near a square the view is narrower than wide, and a window centred in it reaches the
+// meters under the bar's left end, its title over the sign-ups' words. They wait whole under such a window.
 void GameForm::Draw_topBar(Graphics& g) {
     DrawTopBarFigures(g);
-    DrawStoreStatus(g, VIEW_W - view_->GetBezellessSafeArea().Right);
+    DrawStoreStatus(g, VIEW_W - view_->GetBezellessSafeArea().Right, !IsCovered(g, {GetMetersRect()}));
     if (IsTopFormMain() && state_ == STATE_MAIN) DrawMiniMenu(g);
 }
 

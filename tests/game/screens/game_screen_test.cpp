@@ -2578,6 +2578,51 @@ TEST_F(GameScreenTest, TheMetersUnderTheBarCoverTheirIcons) {
     }
 }
 
+// Near a square the view is narrower than wide, and a window centred in it reaches the meters under the bar's left end,
+// whose strips and words its frame cut: the machine's title lay over the sign-ups' words. They wait whole under such a
+// window, as the bar does; beside it, on a wider view or upright, they stay, and so they do with no window up.
+TEST_F(GameScreenTest, TheMetersUnderTheBarWaitWholeUnderAWindowThatReachesThem) {
+    using MediaDiagnostics::Mark;
+    Store().timeBar_.Proc_pripareGameEvent_timeBar();
+    const auto machine = [this] {
+        const auto window = MakeRef<SubForm>(TYPE_TENANT_INFO_NEWVER);
+        window->machineList_ = Store().gameMachineList_;
+        window->gameMachine_ = window->machineList_[0];
+        window->gameData_ = window->gameMachine_->Get_gameData();
+        Open(window);
+    };
+    const auto nothing = [] {};
+    const std::tuple<int, const char*, std::function<void()>, bool> cases[] = {
+        {720, "the floor", nothing, true},  {720, "a machine", machine, false}, {960, "a machine", machine, true},
+        {1280, "a machine", machine, true}, {480, "a machine", machine, true},
+    };
+    for (const auto& [width, what, open, shown] : cases) {
+        SCOPED_TRACE(testing::Message() << what << " at " << width << "x720");
+        driver.Resize(width, 720);
+        driver.Step(2);
+        open();
+        const std::vector<Mark> marks = SettledFrameMarks();
+        MediaDiagnostics::KeepMarks(false);
+        std::vector<const Mark*> meters;
+        for (const Mark& mark : marks) {
+            const std::string name = mark.what.ToUtf8();
+            if (!mark.scenery && (name.starts_with("Sign-ups") || name.find("businessact_meter") != std::string::npos))
+                meters.push_back(&mark);
+        }
+        EXPECT_EQ(!meters.empty(), shown);
+        for (const Mark* meter : meters) {
+            for (const Mark* later = meter + 1; later != marks.data() + marks.size(); ++later) {
+                if (later->kind != Mark::Kind::Frame || later->form == meter->form) continue;
+                EXPECT_FALSE(Meets(later->box, meter->box)) << meter->what.ToUtf8() << " under a frame";
+            }
+        }
+        if (TopWindow()) {
+            FormManager::GetInstance().Push(MakeRef<SubForm>(TYPE_CHANGE_MAINFORM));
+            ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 100));
+        }
+    }
+}
+
 // On a wide view the soft keys stand over the floor's bottom corners, and what is drawn into the floor keeps out from
 // under them as from the rest that the screen lays over it; upright they stand below the floor.
 TEST_F(GameScreenTest, TheSoftKeysOverTheFloorAreAmongItsCovers) {

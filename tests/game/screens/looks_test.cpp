@@ -314,6 +314,32 @@ TEST_F(Looks, AWordWhoseInkMeetsAPictureDrawnAfterItTouchesIt) {
     }
 }
 
+// A view made smaller than the screen's shorter side, as near a square, has a smaller pixel: a word a pixel of that
+// view clear of an icon is clear, and one under that pixel is not.
+TEST(LooksOfASmallerView, AWordAPixelOfTheViewClearOfAnIconIsClear) {
+    using MediaDiagnostics::Mark;
+    const auto mark = [](Mark::Kind kind, const RectangleF& box, const char* what) {
+        return Mark{.kind = kind,
+                    .box = box,
+                    .shown = box,
+                    .what = what,
+                    .scenery = false,
+                    .passing = false,
+                    .clip = {0, 0, 720, 720}};
+    };
+    const auto found = [&](float gap, float viewScale) {
+        const RectangleF word{100, 100, 160, 125};
+        const std::vector<Mark> marks = {
+            mark(Mark::Kind::Text, word, "Tough"),
+            mark(Mark::Kind::Art, {word.right + gap, 98, word.right + gap + 29, 127}, "[icon_rank.png] Image")};
+        return lab::looks::Inspect(marks, 720, 720, false, viewScale).overlaps;
+    };
+    // The word's ink ends a pixel inside its box. With no scale given, the view fills the screen's 720 pixels.
+    EXPECT_THAT(found(1.5f, 0), ElementsAre(HasSubstr("touches picture")));
+    EXPECT_THAT(found(1.5f, 2.39f), IsEmpty());
+    EXPECT_THAT(found(0.5f, 2.39f), ElementsAre(HasSubstr("touches picture")));
+}
+
 TEST_F(Looks, OnlyTheJapaneseGameCountsLatinWordsThatNobodyWroteThatWay) {
     const auto draw = [](Graphics& g) {
         g.DrawString("KAITO", 20, 20);

@@ -38,6 +38,7 @@
 #include "ids/events.h"
 #include "ids/sound.h"
 #include "lab/play/controls.h"
+#include "lab/play/looks.h"
 #include "lab/play/staged_game.h"
 #include "support/easel_test.h"
 #include "support/game_test.h"
@@ -173,6 +174,49 @@ protected:
         ASSERT_EQ(TopKind(), kind);
     }
 };
+
+// Near a square the view's scale brings the window's fonts to most of a pixel past a whole size, and the screen shows
+// them at the size below: a word's whole width had lost nearly the unit between it and what its layout sets after or
+// before it, "Tough" against its rank and 種 against the count before it. There the layout is that of every other
+// scale and they stand clear.
+class WordsAndTheirIconsNearASquare : public test::GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    WordsAndTheirIconsNearASquare() : GameTest({.width = 720, .height = 720, .language = GetParam()}) {}
+};
+
+TEST_P(WordsAndTheirIconsNearASquare, StandClear) {
+    StartNewGame();
+    const auto setting = MakeRef<SubForm>(TYPE_TENANT_SETUP_CHANGE);
+    setting->machineList_ = Store().gameMachineList_;
+    setting->gameMachine_ = setting->machineList_[0];
+    setting->gameData_ = setting->gameMachine_->Get_gameData();
+    const auto guests = [this] {
+        Open(MakeRef<SubForm>(TYPE_INFO_GUESTLIST));
+        // The page of the guests' records.
+        for (int page = 1; page < 3; ++page) Press({kRight});
+    };
+    const std::pair<const char*, std::function<void()>> windows[] = {
+        {"a machine's setting", [&] { Open(setting); }},
+        {"the guests' records", guests},
+    };
+    for (const auto& [what, open] : windows) {
+        SCOPED_TRACE(what);
+        open();
+        driver.Step(4);
+        lab::looks::Begin();
+        driver.Step(2);
+        std::string touching;
+        for (const std::string& overlap : lab::looks::InspectPainted().overlaps) {
+            if (overlap.find("touches") != std::string::npos) touching += overlap + "; ";
+        }
+        EXPECT_EQ(touching, "");
+        MediaDiagnostics::KeepMarks(false);
+        FormManager::GetInstance().Push(MakeRef<SubForm>(TYPE_CHANGE_MAINFORM));
+        ASSERT_TRUE(driver.StepUntil([] { return !TopWindow(); }, 100));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WordsAndTheirIconsNearASquare, testing::Values("en", "ja"));
 
 TEST_F(MachineWindows, SettingAllMachinesTakesEffectOnlyWhenDecidedAndTheListStepsOnFromIt) {
     const Ref<GameMachine> machine = FirstGame();

@@ -5,6 +5,7 @@
 
 #include "engine/screen.h"
 #include "framework/i18n/language.h"
+#include "game/screens/game_view.h"
 
 namespace brix::lab::looks {
 namespace {
@@ -374,7 +375,7 @@ void Begin(bool figures) {
     MediaDiagnostics::KeepPictureMarks(figures);
 }
 
-Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool japanese) {
+Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool japanese, float viewScale) {
     Findings findings;
     const RectangleF screen{0, 0, width, height};
     const std::vector<Shown> texts = Texts(marks);
@@ -428,8 +429,10 @@ Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool
         }
     }
 
-    // A frame's outline may lie in the last pixel of the view, which the screen shows in part.
-    const float viewPixel = std::min(width, height) / kViewHeight;
+    // A frame's outline may lie in the last pixel of the view, which the screen shows in part. The view fills the
+    // screen's shorter side unless it was made smaller than that, as on a screen near a square, where the soft keys
+    // take a strip below it; its pixel is then smaller too, and a word one pixel of the view clear of an icon is clear.
+    const float viewPixel = viewScale > 0 ? viewScale : std::min(width, height) / kViewHeight;
     FindNumbersOutOfPlace(marks, viewPixel, findings.overlaps);
     FindNumbersTouching(marks, viewPixel, findings.overlaps);
     FindTextsTouching(marks, viewPixel, findings.overlaps);
@@ -466,7 +469,8 @@ Findings Inspect(const std::vector<Mark>& marks, float width, float height, bool
 
 Findings InspectPainted() {
     return Inspect(MediaDiagnostics::TakeMarks(), static_cast<float>(engine::screen::Width()),
-                   static_cast<float>(engine::screen::Height()), Language::Japanese());
+                   static_cast<float>(engine::screen::Height()), Language::Japanese(),
+                   game::GameView::GetInstance().GetScaleRatio() / 100);
 }
 
 const std::set<std::string>& LatinWords() {

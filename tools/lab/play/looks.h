@@ -20,8 +20,10 @@ struct Findings {
 // Starts keeping what the screen is given to show, and forgets what it was given so far; with `figures`, also what a
 // scene draws into its picture, such as the floor's machines, guests and balloons, where the picture shows it.
 void Begin(bool figures = false);
-// What the frames since Begin showed on a screen of that size.
-Findings Inspect(const std::vector<MediaDiagnostics::Mark>& marks, float width, float height, bool japanese);
+// What the frames since Begin showed on a screen of that size, whose view shows a pixel of its own as `viewScale` of
+// the screen's; with none, the view fills the screen's shorter side.
+Findings Inspect(const std::vector<MediaDiagnostics::Mark>& marks, float width, float height, bool japanese,
+                 float viewScale = 0);
 Findings InspectPainted();
 
 // Latin words that the Japanese game shows as they are: names, and the texts that are English in Japanese too.

@@ -263,7 +263,8 @@ bool CrossesAnOlderLabel(const Rect& standing, const LabelOwner& owner, std::int
 // rises out of the other's way a pixel a paint, twice its height at most, and settles back a pixel a paint as the
 // way below clears, so that both can be read and neither jumps. Where the way up is shut where it stands, by the
 // view's top or what the screen lays over the floor, as under takings that slid in at the view's top, it sinks below
-// the other instead, as far at most, inside the view; risen a way, it does not turn back down through the other.
+// the other instead, as far at most, inside the view and short of any other label below it, which it would push off
+// its place; risen a way, it does not turn back down through the other.
 void Glide(LabelLift& lift, const Rect& room, const LabelOwner& owner, int standing) {
     const int most = 2 * room.Height;
     const auto crosses = [&](int glide) {
@@ -274,10 +275,22 @@ void Glide(LabelLift& lift, const Rect& room, const LabelOwner& owner, int stand
         return raised.Y >= 0 && raised.Y + raised.Height <= GameScreen::GAME_VIEW_H &&
                GameScreen::KeepClear(raised) == Point();
     };
+    const auto sinksOntoAnother = [&](int glide) {
+        const Rect now = OnTheFloor(Raised(room, standing + glide));
+        const Rect lower = OnTheFloor(Raised(room, standing + glide - 1));
+        for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
+            for (const Claim& claim : *claims) {
+                if (claim.owner != owner && MeetsOrTouches(lower, claim.ahead) && !MeetsOrTouches(now, claim.ahead))
+                    return true;
+            }
+        }
+        return false;
+    };
     if (crosses(lift.glide)) {
         if (lift.glide >= 0 && lift.glide < most && mayStand(lift.glide + 1)) {
             ++lift.glide;
-        } else if (lift.glide <= 0 && lift.glide > -most && mayStand(lift.glide - 1)) {
+        } else if (lift.glide <= 0 && lift.glide > -most && mayStand(lift.glide - 1) &&
+                   !sinksOntoAnother(lift.glide)) {
             --lift.glide;
         }
     } else if (lift.glide > 0 && !crosses(lift.glide - 1)) {

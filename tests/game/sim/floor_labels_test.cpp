@@ -1228,6 +1228,31 @@ TEST_F(FloorLabelsTest, AWalkingPlateKeepsOffTheDigitsOfTakingsThatHaveRisen) {
     }
 }
 
+// Sinking under takings at the view's top, a walking plate stops short of a plate that stands below it, which keeps its
+// place, rather than push it off.
+TEST_F(FloorLabelsTest, APlateSinkingUnderTakingsStopsShortOfAPlateBelowIt) {
+    constexpr int kWidth = 31, kHeight = 16, kRise = 36, kDigits = 12, kBelow = 22;
+    BeginFloorLabels();
+    BeginFloorLabels();
+    Label takings{{100, 0, kWidth, kRise + kDigits}, {.kind = LabelOwner::kMachine, .id = 115, .place = 72}};
+    takings.marks = OverMarks::kClearsWithinReach;
+    takings.risen = kRise;
+    Label below{{56, kBelow, 36, kHeight}, Person(3)};
+    Label walking{{40, 0, kWidth, kHeight}, Person(2)};
+    ASSERT_EQ(takings.Paint(), 0);
+    ASSERT_EQ(below.Paint(), 0);
+    for (int paint = 0; paint < 140; ++paint) {
+        SCOPED_TRACE(testing::Message() << "paint " << paint);
+        BeginFloorLabels();
+        ASSERT_EQ(takings.Paint(), 0);
+        ASSERT_EQ(below.Paint(), 0);
+        walking.room.X = 40 + paint;
+        const int lift = walking.Paint();
+        const Rect shown(walking.room.X, walking.room.Y - lift, kWidth, kHeight);
+        ASSERT_FALSE(Meet(shown, Rect(56, kBelow, 36, kHeight)));
+    }
+}
+
 // A label's place is kept on the floor: with the view scrolled, a newcomer that would start where the label now shows
 // starts above it, and one at the label's old place on the screen stays where it is.
 TEST_F(FloorLabelsTest, ALabelStandsOnTheFloorWhileTheViewScrolls) {

@@ -125,9 +125,10 @@ private:
         room = Rect(room.X + slide->X, room.Y + slide->Y, room.Width, room.Height);
         const LabelOwner owner{
             .kind = LabelOwner::kMachine, .id = effect_.x, .place = effect_.startY, .run = effect_.added};
-        const std::optional<int> lift = PlaceFloorLabel(effect_.lift, room, owner, OverMarks::kClearsWithinReach);
-        if (!lift) return std::nullopt;
         const Point rising(Rising().X, std::max(Rising().Y, start.Y - rise));
+        const std::optional<int> lift =
+            PlaceFloorLabel(effect_.lift, room, owner, OverMarks::kClearsWithinReach, start.Y - rising.Y);
+        if (!lift) return std::nullopt;
         return Point(rising.X + slide->X, rising.Y + slide->Y - *lift);
     }
 

@@ -23,6 +23,9 @@ struct Claim {
     Rect room;
     LabelOwner owner;
     std::int64_t born = 0;
+    // What a rising figure still takes of its room: the rows from its top down to the figure's foot where it stands
+    // now; the rows that it has risen past lie empty. The whole room for any other label.
+    Rect ahead;
 };
 
 // How many labels have chosen their lift.
@@ -246,24 +249,54 @@ std::optional<int> ClimbOverEveryLabel(const Rect& room, const LabelOwner& owner
 // machine's, which stands still where it rises, so that a plate walking into it came to cross it however new it is.
 // Of two plates that started in one paint, the one painted first is the older: the later one chose its lift clear of
 // it, and it is the one that makes way where the first one's room grows, as when a level-up mark comes up over it.
+// A rising figure is crossed where it is yet to stand, not in the rows of its rise that it has left below it: a plate
+// that walks in under takings that have risen passes under them as under any label, and one that walks into their
+// digits clears them where it clears the digits.
 bool CrossesAnOlderLabel(const Rect& standing, const LabelOwner& owner, std::int64_t born) {
     return std::ranges::any_of(painted_, [&](const Claim& claim) {
         const bool stoodThere = claim.born < born || claim.owner.kind == LabelOwner::kMachine;
-        return claim.owner != owner && stoodThere && MeetsOrTouches(standing, claim.room);
+        return claim.owner != owner && stoodThere && MeetsOrTouches(standing, claim.ahead);
     });
 }
 
 // A person walks on with the labels over him, and his plate may come to cross one that stood there before it: it
 // rises out of the other's way a pixel a paint, twice its height at most, and settles back a pixel a paint as the
-// way below clears, so that both can be read and neither jumps.
+// way below clears, so that both can be read and neither jumps. Where the way up is shut where it stands, by the
+// view's top or what the screen lays over the floor, as under takings that slid in at the view's top, it sinks below
+// the other instead, as far at most, inside the view and short of any other label below it, which it would push off
+// its place; risen a way, it does not turn back down through the other.
 void Glide(LabelLift& lift, const Rect& room, const LabelOwner& owner, int standing) {
+    const int most = 2 * room.Height;
     const auto crosses = [&](int glide) {
         return CrossesAnOlderLabel(OnTheFloor(Raised(room, standing + glide)), owner, lift.born);
     };
+    const auto mayStand = [&](int glide) {
+        const Rect raised = Raised(room, standing + glide);
+        return raised.Y >= 0 && raised.Y + raised.Height <= GameScreen::GAME_VIEW_H &&
+               GameScreen::KeepClear(raised) == Point();
+    };
+    const auto sinksOntoAnother = [&](int glide) {
+        const Rect now = OnTheFloor(Raised(room, standing + glide));
+        const Rect lower = OnTheFloor(Raised(room, standing + glide - 1));
+        for (const std::vector<Claim>* claims : {&painted_, &painting_}) {
+            for (const Claim& claim : *claims) {
+                if (claim.owner != owner && MeetsOrTouches(lower, claim.ahead) && !MeetsOrTouches(now, claim.ahead))
+                    return true;
+            }
+        }
+        return false;
+    };
     if (crosses(lift.glide)) {
-        lift.glide = std::min(lift.glide + 1, 2 * room.Height);
+        if (lift.glide >= 0 && lift.glide < most && mayStand(lift.glide + 1)) {
+            ++lift.glide;
+        } else if (lift.glide <= 0 && lift.glide > -most && mayStand(lift.glide - 1) &&
+                   !sinksOntoAnother(lift.glide)) {
+            --lift.glide;
+        }
     } else if (lift.glide > 0 && !crosses(lift.glide - 1)) {
         --lift.glide;
+    } else if (lift.glide < 0 && !crosses(lift.glide + 1)) {
+        ++lift.glide;
     }
 }
 
@@ -500,7 +533,8 @@ std::vector<PersonsLabel> GetPeoplesLabels() {
 // 25 frames, while a plate in their way may stand twice as long and more, as its count runs: rather than be lost
 // unseen, a label that has waited a third of the takings' show climbs over all that is in its way, and only where
 // that reaches the view's top stands where the game starts it, over whatever is there.
-std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const LabelOwner& owner, OverMarks marks) {
+std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const LabelOwner& owner, OverMarks marks,
+                                   int risen) {
     constexpr int kMostPaintsWaiting = 8;
     if (lift.chosen == LabelLift::kUnchosen) {
         const int overMarks = marks == OverMarks::kClears ? GetLiftOverMarks(room) : 0;
@@ -534,7 +568,9 @@ std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const Labe
     const int wanted = standing;
     standing = LiftClearOfCovers(room, standing);
     if (standing < wanted) standing = DropBelowWhatItMeets(room, owner, marks, standing);
-    painting_.push_back({OnTheFloor(Raised(room, standing)), owner, lift.born});
+    const Rect claimed = OnTheFloor(Raised(room, standing));
+    const int ahead = std::max(room.Height - std::clamp(risen, 0, room.Height), 1);
+    painting_.push_back({claimed, owner, lift.born, Rect(claimed.X, claimed.Y, claimed.Width, ahead)});
     return standing;
 }
 

@@ -74,9 +74,10 @@ Point PlaceMachineSign(const Rect& room, int machine);
 // few pixels a paint, within a tile's height (a rising figure off a machine's standing mark or sign too), unless it
 // started over a mark for want of room. No lift carries a room that stands clear of what the screen lays over the
 // floor up under it: one held so on a mark that it minds or on another's label stands below it instead; a rising
-// figure whose way up that cuts off, or the view's top, starts below the labels in its way.
+// figure whose way up that cuts off, or the view's top, starts below the labels in its way. A rising figure tells
+// how far it has `risen` from the room's foot: the rows that it has left below it are free for a plate that walks in.
 enum class OverMarks { kClears, kClearsWithinReach, kKeepsToItsPlace };
 std::optional<int> PlaceFloorLabel(LabelLift& lift, const Rect& room, const LabelOwner& owner,
-                                   OverMarks marks = OverMarks::kClears);
+                                   OverMarks marks = OverMarks::kClears, int risen = 0);
 
 }  // namespace brix::game

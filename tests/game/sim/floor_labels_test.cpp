@@ -95,8 +95,9 @@ protected:
         LabelOwner owner;
         LabelLift lift;
         OverMarks marks = OverMarks::kClears;
+        int risen = 0;  // how far a rising figure has risen from its room's foot
         // kWaits while it waits.
-        int Paint() { return PlaceFloorLabel(lift, room, owner, marks).value_or(kWaits); }
+        int Paint() { return PlaceFloorLabel(lift, room, owner, marks, risen).value_or(kWaits); }
     };
 
     static constexpr int kWaits = -1;
@@ -1171,6 +1172,84 @@ TEST_F(FloorLabelsTest, AWalkingPlateRisesSmoothlyOverAStandingOneAndSettlesAfte
         EXPECT_EQ(highest, kHeight + kApart) << "a clear pixel above the standing label";
         EXPECT_LE(crossed, kHeight) << "the paints it takes to rise clear";
         EXPECT_EQ(lift, 0) << "back where the game sets it";
+    }
+}
+
+// Takings that have risen stand at the top of the room of their rise. A plate that walks into their digits at their
+// height, where the view's top or the bar over the floor shuts the way up, sinks under them a pixel a paint rather
+// than rise out of sight or stand on them ("EXP +3110G"); one that walks in below the digits, in the rows that they
+// have risen past, passes under them where it is, rather than rise into them.
+TEST_F(FloorLabelsTest, AWalkingPlateKeepsOffTheDigitsOfTakingsThatHaveRisen) {
+    constexpr int kWidth = 31, kHeight = 16, kRise = 36, kDigits = 12;
+    const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
+    const struct {
+        const char* where;
+        int barBottom;   // 0: no bar
+        int digitsTop;   // the takings' room starts here, their digits at its top
+        int plateTop;
+    } cases[] = {
+        {"at the view's top", 0, 0, 0},
+        {"just under the bar", 25, 25, 25},
+        {"mid-floor, under the risen digits", 0, 100, 100 + kDigits + 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        GameScreen::floorCovers.clear();
+        if (c.barBottom > 0) {
+            GameScreen::floorCovers.emplace_back(0, 0, static_cast<float>(GameScreen::GAME_VIEW_W),
+                                                 static_cast<float>(c.barBottom) - 0.5f);
+        }
+        BeginFloorLabels();
+        BeginFloorLabels();
+        Label takings{{100, c.digitsTop, kWidth, kRise + kDigits},
+                      {.kind = LabelOwner::kMachine, .id = 115, .place = c.digitsTop + kRise + 36}};
+        takings.marks = OverMarks::kClearsWithinReach;
+        takings.risen = kRise;
+        Label walking{{40, c.plateTop, kWidth, kHeight}, Person(2)};
+        const Rect digits(100, c.digitsTop, kWidth, kDigits);
+        int lift = 0, onTheDigits = 0;
+        for (int paint = 0; paint < 140; ++paint) {
+            BeginFloorLabels();
+            ASSERT_EQ(takings.Paint(), 0);
+            walking.room.X = 40 + paint;
+            const int now = walking.Paint();
+            ASSERT_LE(std::abs(now - lift), 1) << "paint " << paint;
+            lift = now;
+            const Rect shown(walking.room.X, walking.room.Y - lift, kWidth, kHeight);
+            ASSERT_GE(shown.Y, c.barBottom) << "inside the view and clear of the bar, paint " << paint;
+            onTheDigits += Meet(shown, digits);
+        }
+        if (c.plateTop > c.digitsTop) {
+            EXPECT_EQ(onTheDigits, 0);
+        } else {
+            EXPECT_LE(onTheDigits, kHeight) << "the paints it takes to sink clear";
+        }
+        EXPECT_EQ(lift, 0) << "back where the game sets it";
+    }
+}
+
+// Sinking under takings at the view's top, a walking plate stops short of a plate that stands below it, which keeps its
+// place, rather than push it off.
+TEST_F(FloorLabelsTest, APlateSinkingUnderTakingsStopsShortOfAPlateBelowIt) {
+    constexpr int kWidth = 31, kHeight = 16, kRise = 36, kDigits = 12, kBelow = 22;
+    BeginFloorLabels();
+    BeginFloorLabels();
+    Label takings{{100, 0, kWidth, kRise + kDigits}, {.kind = LabelOwner::kMachine, .id = 115, .place = 72}};
+    takings.marks = OverMarks::kClearsWithinReach;
+    takings.risen = kRise;
+    Label below{{56, kBelow, 36, kHeight}, Person(3)};
+    Label walking{{40, 0, kWidth, kHeight}, Person(2)};
+    ASSERT_EQ(takings.Paint(), 0);
+    ASSERT_EQ(below.Paint(), 0);
+    for (int paint = 0; paint < 140; ++paint) {
+        SCOPED_TRACE(testing::Message() << "paint " << paint);
+        BeginFloorLabels();
+        ASSERT_EQ(takings.Paint(), 0);
+        ASSERT_EQ(below.Paint(), 0);
+        walking.room.X = 40 + paint;
+        const int lift = walking.Paint();
+        const Rect shown(walking.room.X, walking.room.Y - lift, kWidth, kHeight);
+        ASSERT_FALSE(Meet(shown, Rect(56, kBelow, 36, kHeight)));
     }
 }
 

@@ -289,8 +289,7 @@ void Glide(LabelLift& lift, const Rect& room, const LabelOwner& owner, int stand
     if (crosses(lift.glide)) {
         if (lift.glide >= 0 && lift.glide < most && mayStand(lift.glide + 1)) {
             ++lift.glide;
-        } else if (lift.glide <= 0 && lift.glide > -most && mayStand(lift.glide - 1) &&
-                   !sinksOntoAnother(lift.glide)) {
+        } else if (lift.glide <= 0 && lift.glide > -most && mayStand(lift.glide - 1) && !sinksOntoAnother(lift.glide)) {
             --lift.glide;
         }
     } else if (lift.glide > 0 && !crosses(lift.glide - 1)) {

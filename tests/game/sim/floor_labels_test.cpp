@@ -1184,8 +1184,8 @@ TEST_F(FloorLabelsTest, AWalkingPlateKeepsOffTheDigitsOfTakingsThatHaveRisen) {
     const ScopeExit uncovered([] { GameScreen::floorCovers.clear(); });
     const struct {
         const char* where;
-        int barBottom;   // 0: no bar
-        int digitsTop;   // the takings' room starts here, their digits at its top
+        int barBottom;  // 0: no bar
+        int digitsTop;  // the takings' room starts here, their digits at its top
         int plateTop;
     } cases[] = {
         {"at the view's top", 0, 0, 0},

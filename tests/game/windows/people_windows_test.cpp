@@ -782,6 +782,51 @@ TEST_F(PeopleWindows, ARankGoalsNameKeepsClearOfAFigureLongerThanTheGoal) {
     EXPECT_GE(figures, 8);
 }
 
+// A goal of six figures is as wide as its column: the slash and the best month before it step left, so that the
+// slash stands clear of both figures and the best month clear of its name ("128,063G /200,000G" ran together).
+TEST_F(PeopleWindows, ARankGoalsSlashStandsClearOfAGoalOfSixFigures) {
+    RankUpTerm& terms = *app.rankUpTerm_[0];
+    terms.terms_[0] = RankUpTerm::TERMTYPE_MONTHSELL;
+    terms.termValues_[0] = 200'000;
+    store.monthSellTop = 128'063;
+    Open(MakeRef<SubForm>(TYPE_AS_RANKUP_TOWN));
+    const std::vector<MediaDiagnostics::Mark> marks = SettledFrameMarks();
+    const String name = LT(RankUpTerm::TERM_NAME[RankUpTerm::TERMTYPE_MONTHSELL].label);
+    const auto find = [&](const String& text) {
+        return std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) {
+            return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == text;
+        });
+    };
+    const auto label = find(name);
+    ASSERT_NE(label, marks.end());
+    const auto inRow = [&](const MediaDiagnostics::Mark& mark) {
+        return mark.box.top < label->box.bottom && mark.box.bottom > label->box.top;
+    };
+    const auto slash = std::ranges::find_if(marks, [&](const MediaDiagnostics::Mark& mark) {
+        return mark.kind == MediaDiagnostics::Mark::Kind::Text && mark.what == String("/") && inRow(mark);
+    });
+    ASSERT_NE(slash, marks.end());
+    // A pixel of the view. (The currency mark's picture is wider than its ink, so the best month's right end is not
+    // measured by it.)
+    const float pixel =
+        static_cast<float>(std::min(engine::screen::Width(), engine::screen::Height())) / SubForm::BOX_SIZE;
+    const float room = 2 * pixel;
+    int before = 0, after = 0;
+    for (const MediaDiagnostics::Mark& mark : marks) {
+        if (mark.kind != MediaDiagnostics::Mark::Kind::Art || !inRow(mark) || mark.box.left <= label->box.left)
+            continue;
+        if (mark.box.left < slash->box.left) {
+            ++before;
+            EXPECT_GE(mark.box.left, label->box.right + 3 * pixel) << mark.what.ToUtf8();
+        } else {
+            ++after;
+            EXPECT_GE(mark.box.left, slash->box.right + room) << mark.what.ToUtf8();
+        }
+    }
+    EXPECT_GE(before, 7);
+    EXPECT_GE(after, 7);
+}
+
 TEST_F(PeopleWindows, ThePlayPointsBecomeTheHighScore) {
     store.paramI_[PARAMI_HIGHSCORECHALLENGE_NO1_NUM] = 1;
     const int expected = store.Get_storePopular() / 2 + 100;

@@ -103,20 +103,26 @@ void DrawTerm(Graphics& g, int y, int index) {
     // size below the shorter labels above it though it would fit at theirs. Kept so; the English labels are kept
     // under 14 letters, so that every row is written at one size.
     const int englishSize = label.Length() > 19 ? 7 : label.Length() >= 14 ? 9 : 10;
-    constexpr int kLabelX = 22, kValueRight = 136, kGap = 2;
+    constexpr int kLabelX = 22, kValueRight = 136, kSlashX = 140, kTargetRight = 200;
+    // Room between the label and the figure, and the slash and the goal.
+    constexpr int kLabelGap = 4, kSlashGap = 3;
     const int value = RankUpTerm::rankUpTerm_value[index];
     const int digits = met ? RESCOM_SEB_NUMBER08 : RESCOM_SEB_NUMBER12;
+    // The figures and the slash stand where the game sets them while they fit there. A goal of six figures would
+    // start where the slash ends ("128,063G /200,000G"): then the slash, and the figure before it, step left to keep
+    // their room.
+    const int slashX = std::min(
+        kSlashX, kTargetRight - GetTermValueWidth(type, target, RESCOM_SEB_NUMBER08) - kSlashGap - g.StringWidth("/"));
+    const int valueRight = std::min(kValueRight, slashX - (kSlashX - kValueRight));
     int room = isMachine ? 180 : type == RankUpTerm::TERMTYPE_MONTHSELL ? 56 : 98;
     // A figure longer than the goal's (a best month of seven figures) keeps its place, and the label gives way.
-    if (!isMachine) room = std::min(room, kValueRight - GetTermValueWidth(type, value, digits) - kGap - kLabelX);
+    if (!isMachine) room = std::min(room, valueRight - GetTermValueWidth(type, value, digits) - kLabelGap - kLabelX);
     DrawFittedString(g, label, kLabelX, y + 2, room, SC_WINDOW_BLUE, Graphics::ANCHOR_LEFT,
                      EnglishFontSize(g, englishSize));
     if (!isMachine) {
-        // The values and the slash stand where the game sets them: a sum of six figures reaches the slash, and a
-        // goal of six figures starts where the slash ends.
-        DrawTermValue(g, kValueRight, y + 3, type, value, digits);
-        g.DrawString("/", 140, y + 2, Graphics::ANCHOR_LEFT, SC_WINDOW_BLACK);
-        DrawTermValue(g, 200, y + 3, type, target, RESCOM_SEB_NUMBER08);
+        DrawTermValue(g, valueRight, y + 3, type, value, digits);
+        g.DrawString("/", slashX, y + 2, Graphics::ANCHOR_LEFT, SC_WINDOW_BLACK);
+        DrawTermValue(g, kTargetRight, y + 3, type, target, RESCOM_SEB_NUMBER08);
     }
     Draw_icon(g, 204, y + 2, ICON_OKNG, met ? 0 : 1);
 }

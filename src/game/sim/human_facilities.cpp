@@ -28,6 +28,8 @@ void HandOver(Human& human, int frame, int start, int end) {
     human.OnFlag(Human::FLAG_ANIME);
 }
 
+// The takings rise over the machine at every use, as the game's rule has it, a free one's too: the towel stand
+// (Hot Towels) charges nothing and shows "0G".
 void Earn(GameMachine& machine, int amount) {
     AppData& app = AppData::GetInstance();
     const Point centre = machine.GetCenterSpos();

@@ -88,10 +88,10 @@ bool HasTheFightEnded() {
 // that follow it stands, and a player still clicking as the fight ends would run the score through and close each of
 // them unseen. So each of those windows, and each talk, question or news that comes up among them or over the show
 // once its fight has ended, takes no touch for its first half second, as a talk over the floor does, and that moment
-// lasts while the clicks meant for the fight keep coming: a press counts once the player has stopped for half a second
-// and seen the window. A tip that comes up as a fight starts is a plain talk: it takes no click for its first half
-// second alone, or a player clicking the fight's buttons as it comes would never close it. The score's hurrying by a
-// held select is unchanged once that moment has passed.
+// lasts while the clicks meant for the fight keep coming, up to FIGHT_HOLD_MILLIS: a press counts once the player has
+// stopped for half a second and seen the window, or once it has stood that long. A tip that comes up as a fight starts
+// is a plain talk: it takes no click for its first half second alone, or a player clicking the fight's buttons as it
+// comes would never close it. The score's hurrying by a held select is unchanged once that moment has passed.
 bool FollowsTheFight(const SubForm& window, const TopFormSeen& last) {
     if (TellsTheFightsEnd(window.type_)) return true;
     const bool byItself = window.type_ == TYPE_TALK || window.type_ == TYPE_DIALOG || window.type_ == TYPE_NEWS ||

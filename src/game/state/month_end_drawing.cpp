@@ -1,4 +1,6 @@
 // The report's window, its rankings and its season page.
+#include <algorithm>
+
 #include "framework/media/draw_scopes.h"
 #include "framework/media/media_diagnostics.h"
 #include "framework/media/resource_manager.h"
@@ -299,17 +301,21 @@ void MonthEndReport::Draw_endMonth_season(Graphics& g, int ox, int oy) {
     g.DrawLine(ox + 16, oy + 88, ox + 163, oy + 88);
 
     // The page's layout ends a short figure at ox + 79; a long one starts just after the label's plate, and up to five
-    // digits it ends before the word of repute.
+    // digits it ends before the word of repute. A longer one moves the label, the figure and the bar left, as far as
+    // the rule above them begins, so that up to seven digits the figure still ends a column short of the word.
+    constexpr int kReputeX = 93, kRuleLeft = 16;
     const int popular = user.Get_storePopular();
-    DrawPopularityLabel(g, ox + 28, oy + 94);
-    DrawPopularityFigure(g, ox + 28, ox + 79, oy + 98, popular);
-    DrawPopularityBar(g, ox + 28, oy + 108, popular, false);
+    const int labelX = ox + std::max(kRuleLeft, std::min(28, kReputeX - 2 - GetPopularityFigureReach(popular)));
+    DrawPopularityLabel(g, labelX, oy + 94);
+    DrawPopularityFigure(g, labelX, ox + 79, oy + 98, popular);
+    DrawPopularityBar(g, labelX, oy + 108, popular, false);
 
     // The layout writes the word at size 10 and fits the repute's name into 28 pixels from the windows' 12 down: in
     // Japanese the name stands larger than the word, and in English a name as long as "Normal" smaller than "Buzz".
     // Kept so.
     const int repute = user.GetReputeIcon();
-    DrawString_colorAndFontSize(g, LT("評判"), ox + 93, oy + 98, SC_WINDOW_BLACK, kTextSize, Graphics::ANCHOR_LEFT);
+    DrawString_colorAndFontSize(g, LT("評判"), ox + kReputeX, oy + 98, SC_WINDOW_BLACK, kTextSize,
+                                Graphics::ANCHOR_LEFT);
     Draw_icon(g, ox + 117, oy + 95, ICON_NICO, repute);
     DrawFittedString(g, LT(GameData::REPUTE_NAME[repute]), ox + 134, oy + 97, 28);
 }

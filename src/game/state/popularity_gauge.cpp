@@ -20,17 +20,24 @@ Ref<Image> GaugeParts() {
     return AppData::GetInstance().resPlazMora_->GetImage(RESPLAZMORA_IMG_BTMBAR_POPULAR01);
 }
 
+int GetPopularityDigitPadding(int popular) {
+    return GetFig(popular) >= 5 ? -1 : 0;
+}
+
 }  // namespace
 
 void DrawPopularityLabel(Graphics& g, int x, int y) {
     g.DrawImage(GaugeParts(), x, y, 0, 0, 25, 14);
 }
 
-int DrawPopularityFigure(Graphics& g, int labelX, int layoutRight, int y, int popular) {
+int GetPopularityFigureReach(int popular) {
     constexpr int kLabelWidth = 25;
-    const int padding = GetFig(popular) >= 5 ? -1 : 0;
-    const int right =
-        std::max(layoutRight, labelX + kLabelWidth + 1 + GetNumImageWidth(popular, RESCOM_SEB_NUMBER11, padding));
+    return kLabelWidth + 1 + GetNumImageWidth(popular, RESCOM_SEB_NUMBER11, GetPopularityDigitPadding(popular));
+}
+
+int DrawPopularityFigure(Graphics& g, int labelX, int layoutRight, int y, int popular) {
+    const int padding = GetPopularityDigitPadding(popular);
+    const int right = std::max(layoutRight, labelX + GetPopularityFigureReach(popular));
     DrawNumImage(g, RESCOM_SEB_NUMBER11, popular, right, y, padding, Graphics::ANCHOR_RIGHT);
     return right;
 }

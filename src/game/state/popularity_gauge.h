@@ -37,5 +37,7 @@ void DrawPopularityBar(Graphics& g, int x, int y, int popular, bool locked);
 // clear of the label, and from five digits on its digits share their outlines' columns to keep it short. Answers the
 // x just after the figure.
 int DrawPopularityFigure(Graphics& g, int labelX, int layoutRight, int y, int popular);
+// From the label's left to the least end that DrawPopularityFigure gives the figure.
+int GetPopularityFigureReach(int popular);
 
 }  // namespace brix::game

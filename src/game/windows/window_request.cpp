@@ -88,10 +88,10 @@ bool HasTheFightEnded() {
 // that follow it stands, and a player still clicking as the fight ends would run the score through and close each of
 // them unseen. So each of those windows, and each talk, question or news that comes up among them or over the show
 // once its fight has ended, takes no touch for its first half second, as a talk over the floor does, and that moment
-// lasts while the clicks meant for the fight keep coming: a press counts once the player has stopped for half a second
-// and seen the window. A tip that comes up as a fight starts is a plain talk: it takes no click for its first half
-// second alone, or a player clicking the fight's buttons as it comes would never close it. The score's hurrying by a
-// held select is unchanged once that moment has passed.
+// lasts while the clicks meant for the fight keep coming, up to FIGHT_HOLD_MILLIS: a press counts once the player has
+// stopped for half a second and seen the window, or once it has stood that long. A tip that comes up as a fight starts
+// is a plain talk: it takes no click for its first half second alone, or a player clicking the fight's buttons as it
+// comes would never close it. The score's hurrying by a held select is unchanged once that moment has passed.
 bool FollowsTheFight(const SubForm& window, const TopFormSeen& last) {
     if (TellsTheFightsEnd(window.type_)) return true;
     const bool byItself = window.type_ == TYPE_TALK || window.type_ == TYPE_DIALOG || window.type_ == TYPE_NEWS ||
@@ -293,6 +293,19 @@ bool HoldKeysUntilRested(const Ref<FormBase>& top, std::int64_t& since, std::int
     return !resting;
 }
 
+// The windows that follow a fight, and the town or window that the last of them uncovers, wait for the presses to rest
+// while they keep coming, but no longer than FIGHT_HOLD_MILLIS from when each came up. A player who attacks by pressing
+// exactly twice a second goes on so as the fight ends, and every press is then judged to fall within half a second of
+// the one before, for a frame sees a key only after it went down: held for as long as they came, each window stood for
+// tens of seconds and looked dead. By that time it has been seen for twice a reader's pace, and the next press moves it
+// on. A reader, who pauses before pressing, loses nothing, and the hold is never renewed past it.
+// Here the window stops waiting for the presses that go on from the fight: it takes the next touch or key.
+void EndTheHoldFromTheFight(SubForm& window, const Ref<FormBase>& top) {
+    window.touchInvalidTime_ = 0;
+    window.touchGuardRenewedByPresses_ = false;
+    Canvas::GetInstance().SetInputGuard(top, false);
+}
+
 // A talk that comes up over a window, mostly at a press on it, such as the merchant's word that the machines are sold
 // out, would be shown whole at the next of quick presses there and closed at the one after, unread. It takes no press,
 // touch or key, for its first half second, and that moment lasts while the presses keep coming, as a window that
@@ -465,6 +478,7 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             last.afterFight = FollowsTheFight(*window, last);
             last.uncovered = uncovered && window->type_ != TYPE_TM;
             if (last.uncovered) last.keysHeldSince = last.fightsPressesAt = JSystem::CurrentTimeMillis();
+            last.heldFromTheFightAt = last.afterFight || last.uncovered ? JSystem::CurrentTimeMillis() : 0;
             const bool pacedFromTheFight =
                 last.fightsPressesAt != 0 && window->type_ != TYPE_TALK && window->type_ != TYPE_TM;
             const bool openedOver = last.id == FORMID_SUB && !HasClosed(last.form.Lock());
@@ -494,12 +508,14 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
         }
         // The window that a clicked talk leaves holds clicks alone; the one that a talk read on by the confirm keys
         // leaves holds the keys.
+        const bool heldFromTheFight = WithinGuard(last.heldFromTheFightAt, SubForm::FIGHT_HOLD_MILLIS);
+        if ((last.afterFight || last.uncovered) && !heldFromTheFight) EndTheHoldFromTheFight(*window, top);
         if (last.afterFight) {
-            HoldKeysUntilRested(top, window->touchInvalidTime_, pressedAfter);
+            if (heldFromTheFight) HoldKeysUntilRested(top, window->touchInvalidTime_, pressedAfter);
         } else if (last.uncovered) {
             // The town that the fight's windows uncover waits for the keys to rest, and then holds the confirm keys
             // for what is left of a reader's pace.
-            const bool held = HoldKeysUntilRested(top, last.keysHeldSince, pressedAfter);
+            const bool held = heldFromTheFight && HoldKeysUntilRested(top, last.keysHeldSince, pressedAfter);
             if (!held && window->keyInvalidTime_ != 0) HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_);
         } else if (window->keyInvalidTime_ != 0) {
             HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_);

@@ -440,11 +440,15 @@ TEST_F(TournamentShowTest, AChallengeCostsTicketsOnlyOnEntryAndALossPaysHearts) 
 
 // A player who attacks with z about twice a second goes on so as a lost cup ends, on a store that has long read the
 // town's word on practice matches and holds tickets. The cup's windows each wait for a rest of half a second, which
-// such presses give them; but the town that the last of them uncovers, the cup's card that its Enter opens and the
-// question of the tickets that the card's Enter asks each stand a reader's pace before such a press moves them on, and
-// no ticket is spent.
-TEST_F(TournamentShowTest, ZPressedOnThroughALostCupsEndRunsNoWindowOfANewEntryOnUnseen) {
-    constexpr int kZEvery = BASE_FRAMERATE * 55 / 100, kReadersPace = SubForm::TALK_PACE_MILLIS * BASE_FRAMERATE / 1000;
+// presses a little further apart give them, and presses exactly half a second apart, each just within that of the last,
+// do not: those windows then take such a press after a few seconds, once they have been seen. Either way the town that
+// the last of them uncovers, the cup's card that its Enter opens and the question of the tickets that the card's Enter
+// asks each stand a reader's pace before such a press moves them on, and no ticket is spent.
+class ZThroughALostCupsEndTest : public TournamentShowTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ZThroughALostCupsEndTest, RunsNoWindowOfANewEntryOnUnseen) {
+    const int zEvery = GetParam();
+    constexpr int kReadersPace = SubForm::TALK_PACE_MILLIS * BASE_FRAMERATE / 1000, kFewSeconds = 7 * BASE_FRAMERATE;
     constexpr int kTickets = 112;
     App().eventNum_[EVENT_INIT_SELECT_PRACTICEMATCH] = 1;
     int& tickets = Store().researchPoint_[RESEARCHPOINT_TICKET];
@@ -459,8 +463,12 @@ TEST_F(TournamentShowTest, ZPressedOnThroughALostCupsEndRunsNoWindowOfANewEntryO
     bool inTown = false;
     for (int frame = 0, cameAt = 0; !IsOnTop(TYPE_TM_P3_GAMECHARA_SELECT_NEW); ++frame) {
         ASSERT_LT(frame, 60 * BASE_FRAMERATE) << TopKind();
-        if (frame % kZEvery == 0) driver.Send(engine::KeyInput{.code = 'z', .down = true});
-        if (frame % kZEvery == 1) driver.Send(engine::KeyInput{.code = 'z', .down = false});
+        // The show plays its knock-out through, and the score and the result count theirs up for a few seconds.
+        if (top->type_ != TYPE_TM) {
+            ASSERT_LT(frame - cameAt, kFewSeconds) << TopKind() << " stood for longer than a few seconds";
+        }
+        if (frame % zEvery == 0) driver.Send(engine::KeyInput{.code = 'z', .down = true});
+        if (frame % zEvery == 1) driver.Send(engine::KeyInput{.code = 'z', .down = false});
         driver.Step();
         if (TopWindow() == top) continue;
         if (inTown && top->type_ != TYPE_TALK) {
@@ -475,6 +483,12 @@ TEST_F(TournamentShowTest, ZPressedOnThroughALostCupsEndRunsNoWindowOfANewEntryO
     }
     EXPECT_EQ(tickets, kTickets);
 }
+
+INSTANTIATE_TEST_SUITE_P(Paces, ZThroughALostCupsEndTest,
+                         testing::Values(BASE_FRAMERATE * 55 / 100, BASE_FRAMERATE / 2),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Every" + std::to_string(info.param * 1000 / BASE_FRAMERATE) + "ms";
+                         });
 
 // The question that confirms the fighters enters at its first answer: a paid challenge pays its tickets there, and
 // starts on "Not now", so that Enter pressed on from OK spends nothing; a rival's own challenge costs none, and
@@ -764,10 +778,12 @@ INSTANTIATE_TEST_SUITE_P(ClicksEnterAndZ, TournamentShowPressTest,
                          testing::Values(engine::key::MOUSE_LEFT, engine::key::RETURN, int{'z'}));
 
 // The same player with Enter too, pressed every 0.6 s among the clicks, then Enter alone: no window that follows the
-// fight moves on by a key while the clicks keep coming, each stands its half second before Enter moves it on, and the
-// town that the last one uncovers takes no Enter while the presses keep coming.
+// fight moves on by a key while the clicks keep coming, for the few seconds that it waits for them, each stands its
+// half second before Enter moves it on, and the town that the last one uncovers takes no Enter while the presses keep
+// coming.
 TEST_F(TournamentShowTest, EnterMashedThroughTheFightsEndRunsNothingOnUnseen) {
     constexpr int kEnterEvery = BASE_FRAMERATE * 6 / 10, kRest = BASE_FRAMERATE / 2;
+    constexpr int kHeld = SubForm::FIGHT_HOLD_MILLIS * BASE_FRAMERATE / 1000;
     ASSERT_NO_FATAL_FAILURE(OpenTownAtItsMiddle());
     WorldMapView::GetInstance().LookAt(host);
     ASSERT_NO_FATAL_FAILURE(EnterTheHeldCupToItsFight());
@@ -789,7 +805,7 @@ TEST_F(TournamentShowTest, EnterMashedThroughTheFightsEndRunsNothingOnUnseen) {
         mash(true);
     }
     const Ref<SubForm> score = TopWindow();
-    for (int mashed = 0; mashed < 10 * kEnterEvery; ++mashed) mash(true);
+    for (int mashed = 0; mashed < kHeld - 1; ++mashed) mash(true);
     EXPECT_TRUE(IsOnTop(TYPE_TM_BATTLESCORE)) << TopKind() << ": the score ran on under clicks and Enter";
 
     std::set<int> kinds;
@@ -1575,21 +1591,22 @@ TEST_F(TournamentShowTest, ClicksInBurstsThroughAWonChallengesNewsMoveEachOnlyAf
 
 // A frame sees a key only as it starts, so a key that goes down between two frames is seen up to a frame late. Enter
 // pressed every 0.46 s from a won challenge's knock-out on, each press within half a second of the last, is seen 0.45
-// or 0.5 s after the one before: the battle score that comes up still waits for the player to rest, and is not moved
-// on by such a press.
+// or 0.5 s after the one before: the battle score that comes up still waits for the player to rest, for as long as it
+// waits for the presses meant for the fight, and is not moved on by such a press.
 TEST_F(TournamentShowTest, EnterJustUnderHalfASecondApartMovesNoWindowOnFromAWonChallenge) {
     constexpr int kFrameMillis = 1000 / BASE_FRAMERATE, kEnterEvery = 460, kPresses = 50;
+    constexpr int kHeld = SubForm::FIGHT_HOLD_MILLIS / kFrameMillis;
     ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
     KnockOut(Fight::SIDE_ENEMY);
 
     Ref<SubForm> score;
-    for (int frame = 0, press = 1; press <= kPresses; ++frame) {
+    for (int frame = 0, press = 1, scoreAt = 0; press <= kPresses && (!score || frame - scoreAt < kHeld); ++frame) {
         // The frame that first starts after the press went down sees it.
         const bool pressed = frame * kFrameMillis >= press * kEnterEvery;
         if (pressed) ++press;
         driver.Send(engine::KeyInput{.code = engine::key::RETURN, .down = pressed});
         driver.Step();
-        if (!score && IsOnTop(TYPE_TM_BATTLESCORE)) score = TopWindow();
+        if (!score && IsOnTop(TYPE_TM_BATTLESCORE)) std::tie(score, scoreAt) = std::pair(TopWindow(), frame);
         if (score) {
             ASSERT_EQ(TopWindow(), score) << "moved on by press " << press - 1 << " of a run 0.46 s apart";
         }
@@ -1599,9 +1616,10 @@ TEST_F(TournamentShowTest, EnterJustUnderHalfASecondApartMovesNoWindowOnFromAWon
 
 // On a loaded machine a frame can last a quarter second or more, and a click is seen as late. Clicks 0.45 s apart from
 // a won challenge's knock-out on, with frames of 0.3 s between them, are seen as much as 0.65 s after the one before:
-// the battle score that comes up still waits for the player to rest, and is not moved on by such a click.
+// the battle score that comes up still waits for the player to rest, for as long as it waits for the clicks meant for
+// the fight, and is not moved on by such a click.
 TEST_F(TournamentShowTest, ClicksJustUnderHalfASecondApartOnSlowFramesMoveNoWindowOnFromAWonChallenge) {
-    constexpr int kFrameMillis = 300, kClickEvery = 450, kClicksOnTheScore = 20;
+    constexpr int kFrameMillis = 300, kClickEvery = 450;
     ASSERT_NO_FATAL_FAILURE(FightTheHostsChallenge());
     KnockOut(Fight::SIDE_ENEMY);
     const engine::Bitmap screen = driver.Screenshot();
@@ -1610,17 +1628,20 @@ TEST_F(TournamentShowTest, ClicksJustUnderHalfASecondApartOnSlowFramesMoveNoWind
     Ref<SubForm> score;
     bool down = false;
     const std::int64_t start = engine::Clock::UtcMillis();
-    for (int frame = 0, click = 1, onTheScore = 0; onTheScore <= kClicksOnTheScore; ++frame) {
+    std::int64_t scoreAt = 0;
+    const auto held = [&] { return engine::Clock::UtcMillis() - scoreAt < SubForm::FIGHT_HOLD_MILLIS - kFrameMillis; };
+    for (int frame = 0, click = 1; !score || held(); ++frame) {
         ASSERT_LT(frame, 4000) << "the score never came up";
         // The frame that first starts after the click went down sees it; its release comes at the next frame, soon.
         const bool pressed = engine::Clock::UtcMillis() - start >= click * kClickEvery;
         if (pressed) ++click;
-        if (pressed && score) ++onTheScore;
         if (pressed || down) driver.Send(engine::KeyInput{.code = engine::key::MOUSE_LEFT, .down = pressed});
         down = pressed;
         driver.Step();
         if (!pressed) engine::Clock::Advance(kFrameMillis - 1000 / BASE_FRAMERATE);
-        if (!score && IsOnTop(TYPE_TM_BATTLESCORE)) score = TopWindow();
+        if (!score && IsOnTop(TYPE_TM_BATTLESCORE)) {
+            std::tie(score, scoreAt) = std::pair(TopWindow(), engine::Clock::UtcMillis());
+        }
         if (score) {
             ASSERT_EQ(TopWindow(), score) << "moved on by click " << click - 1 << " of a run 0.45 s apart";
         }

@@ -220,9 +220,10 @@ auto ParticipantListWindow::ListPeople(SubForm& window) -> People {
     return window.gameEvent_->participants;
 }
 
-// These lists show no Back, for the event has ended and there is nothing behind them to go back to: the pad's corner
-// keys stand blank under them. Escape and Backspace, which go back elsewhere, move on here, as a confirm does, so that
-// a desktop player is not held in the window; the blank corner's own key does nothing.
+// These lists show no Back, for the event has ended and there is nothing behind them to go back to: their kinds set no
+// soft keys, and the pad's corner keys stand blank under them on both pages. Kept so. Escape and Backspace, which go
+// back elsewhere, move on here, as a confirm does, so that a desktop player is not held in the window; the blank
+// corner's own key does nothing.
 bool ParticipantListWindow::Update(SubForm& window) {
     if (!IsBackKeyPressed()) return PersonListWindow::Update(window);
     Choose(window, nullptr);

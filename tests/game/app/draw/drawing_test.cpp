@@ -662,5 +662,56 @@ TEST_F(Drawing, TheSeasonPagesPopularityStandsClearOfItsPlate) {
     }
 }
 
+// Six and seven digits, which a store grown for years can reach, are too long for the room between the plate and the
+// word of repute: the plate, figure and bar stand further left, and the word, its face and the repute's name, in either
+// language, are left as they are.
+class SeasonPage : public test::EaselTest, public testing::WithParamInterface<const char*> {
+protected:
+    SeasonPage() : EaselTest({.language = GetParam()}) {}
+};
+
+TEST_P(SeasonPage, ALongPopularityLeavesTheWordOfReputeClear) {
+    UserData& user = UserData::GetInstance();
+    user.paramI_[PARAMI_ENDMONTH_STATE] = ENDMONTHSTATE_SEASON;
+    user.paramI_[PARAMI_ENDMONTH_STATECNT] = 30;
+    const SurfaceBase& view = GetGameSurface();
+    const int ox = view.GetGameWidth() / 2 - 90, oy = MonthEndReport::GetCentreY() - 66;
+    constexpr int kLeft = 10, kRight = 166, kPlateLeft = 28, kPlateWidth = 25, kTop = 94, kRows = 14, kRepute = 93;
+    // The label's rows, above the bar, whose fill differs by the figure.
+    const auto columns = [&](int popular) {
+        user.storePopularCommon_ += popular - user.Get_storePopular();
+        EXPECT_EQ(user.Get_storePopular(), popular);
+        Show([&](Graphics& g) { user.monthEnd_.Draw_endMonth(g); });
+        const engine::Bitmap shot = lab::Driver::Screenshot();
+        std::vector<std::vector<int>> units(kRight - kLeft, std::vector<int>(kRows));
+        for (int x = kLeft; x < kRight; ++x) {
+            for (int y = 0; y < kRows; ++y) {
+                const engine::Color pixel = shot.At((ox + x) * kZoom + 1, (oy + kTop + y) * kZoom + 1);
+                units[x - kLeft][y] = Graphics::GetColorOfRGB(pixel.r, pixel.g, pixel.b);
+            }
+        }
+        return units;
+    };
+    const std::vector<std::vector<int>> bare = columns(7);
+    const auto at = [](const std::vector<std::vector<int>>& units, int x) { return units[x - kLeft]; };
+    for (const int popular : {123456, 999999, 1234567}) {
+        const std::vector<std::vector<int>> shown = columns(popular);
+        // The column before the word stays blank, and so does everything from it to the page's edge.
+        for (int x = kRepute - 1; x < kRight; ++x) EXPECT_TRUE(at(shown, x) == at(bare, x)) << popular << " at " << x;
+        // The plate stands whole somewhere left of where a short figure has it, with a blank column after it.
+        int plate = -1;
+        for (int x = kLeft; x <= kPlateLeft && plate < 0; ++x) {
+            bool same = true;
+            for (int i = 0; i <= kPlateWidth && same; ++i) same = at(shown, x + i) == at(bare, kPlateLeft + i);
+            if (same) plate = x;
+        }
+        EXPECT_GE(plate, 16) << popular << ": the plate is cut or left of the rule above it";
+        EXPECT_FALSE(shown == bare) << popular << ": no figure";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SeasonPage, testing::Values("en", "ja"),
+                         [](const auto& language) { return std::string(language.param); });
+
 }  // namespace
 }  // namespace brix::game

@@ -45,6 +45,11 @@ protected:
 
     static int At(const std::vector<int>& picture, int x, int y) { return picture[y * kWidth + x]; }
 
+    // Perceived lightness, in thousandths of a level.
+    static int Lightness(int color) {
+        return 299 * (color >> 16 & 0xff) + 587 * (color >> 8 & 0xff) + 114 * (color & 0xff);
+    }
+
     // A value of four digits drawn plain and grouped, the step from digit to digit, and the set's outline, which is
     // the first ink of the second digit from the left of its cell.
     struct GroupedPictures {
@@ -236,8 +241,6 @@ TEST_F(Drawing, ALargeSetsCommaStandsOutBetweenWideDigits) {
 // outline parts each of its pixels of face from theirs on every side, and of the digits' face it takes only the column
 // beside it on those rows, as outline.
 TEST_F(Drawing, AHeavySetsCommaStandsApartFromTheDigitsFace) {
-    // Perceived lightness, in thousandths of a level.
-    const auto Lightness = [](int c) { return 299 * (c >> 16 & 0xff) + 587 * (c >> 8 & 0xff) + 114 * (c & 0xff); };
     constexpr int kRows = 16, kApart = 48;
     const auto apart = [](int a, int b) {
         int sum = 0;
@@ -304,7 +307,6 @@ TEST_F(Drawing, AHeavySetsCommaStandsApartFromTheDigitsFace) {
 // profits) where its head hid in the outline, red on dark red or blue on navy, or where its tail wore the digits' foot
 // and read as a speck of them. It reads as a comma in one colour, head and tail, well lighter than the outline.
 TEST_F(Drawing, AHeavySetsShortCommaIsOneColourStandingOutOfTheOutline) {
-    const auto Lightness = [](int c) { return 299 * (c >> 16 & 0xff) + 587 * (c >> 8 & 0xff) + 114 * (c & 0xff); };
     constexpr int kRows = 16, kAboveOutline = 80 * 1000;
     for (const int set : {RESCOM_SEB_NUMBER05, RESCOM_SEB_NUMBER11, RESCOM_SEB_NUMBER12, RESCOM_SEB_NUMBER16,
                           RESCOM_SEB_NUMBER_COST, RESCOM_SEB_NUMBER_DEVEL, RESCOM_SEB_NUMBER_REPORT}) {

@@ -585,9 +585,29 @@ bool GameForm::IsReportInSight() const {
     return MonthEndReport::IsShown() || justClosed;
 }
 
+// The report's pages turn by themselves, and its last one closes so: a click aimed at its Details button, or at a page
+// to turn it, can come down on the floor just after the report has gone, where it would pick or open the machine or
+// guest under it, or slide the view, unseen. A press that goes down in the half second after the report was last
+// drawn, or within a reader's pace of it where the report or its button stood, was aimed at the report: the floor
+// takes nothing of it, down to its release. A press elsewhere after that half second is aimed at the floor.
+bool GameForm::IsAimedAtTheReportJustGone(const TouchEvent& e) const {
+    if (!reportDrawnAtMillis_) return false;
+    const std::int64_t since = JSystem::CurrentTimeMillis() - *reportDrawnAtMillis_;
+    if (since < 0 || since >= SubForm::TALK_PACE_MILLIS) return false;
+    if (since < SubForm::TOUCH_GUARD_MILLIS) return true;
+    return std::ranges::any_of(reportCovers_, [&](const Rect& cover) { return cover.Contains(e.x, e.y); });
+}
+
 bool GameForm::OnTouchEvent(const TouchEvent& e) {
     if (e.component && e.component->id == ID_DLGCMD && MonthEndReport::IsShown()) return AdmitReportTap(e);
     if (!e.component || e.component->id != ID_CAMERA) return true;
+    if (e.type == TouchEvent::TYPE_DOWN) floorPressDropped_ = IsAimedAtTheReportJustGone(e);
+    if (floorPressDropped_) {
+        const bool ended =
+            e.type == TouchEvent::TYPE_UP || e.type == TouchEvent::TYPE_LOST || e.type == TouchEvent::TYPE_CANCEL;
+        if (ended) floorPressDropped_ = false;
+        return false;
+    }
     OnTouchCamera(e);
     return false;
 }

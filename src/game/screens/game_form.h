@@ -368,6 +368,7 @@ private:
     bool AdmitReportTap(const TouchEvent& e);
     // The month's report is up, or was drawn less than half a second ago.
     bool IsReportInSight() const;
+    bool IsAimedAtTheReportJustGone(const TouchEvent& e) const;
     Point TouchedMapPoint(const TouchEvent& e) const;
     Point ToMapUnits(int x, int y) const;
     void OnCameraDown(const TouchEvent& e);
@@ -406,8 +407,11 @@ private:
     bool touchDragCamera_ = false;
     // The press on the month's report went down once it could be seen.
     bool reportPressTaken_ = false;
-    // When the month's report was last drawn.
+    // When the month's report was last drawn, and where it and its Details button stood then.
     std::optional<std::int64_t> reportDrawnAtMillis_;
+    std::vector<Rect> reportCovers_;
+    // The press on the floor went down where the report had only just stood, and is taken by nothing.
+    bool floorPressDropped_ = false;
     // The touch has not yet strayed far enough from `buildDown_` to be a drag.
     bool buildLock_ = false;
     Point buildDown_;

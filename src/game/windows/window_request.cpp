@@ -179,6 +179,20 @@ bool SpendsAtAPress(int type, int typeUnder) {
     }
 }
 
+// Of those, the windows that spend money or an item at a confirm key with no question asked: the merchant's lists and
+// an item's quantity buy, the ticket shop sells a pack, and the list of items to use on a machine uses its highlighted
+// row. Placement's OK, which builds and pays, is another (`HoldFloorConfirmKeys`).
+bool SpendsWithNoQuestion(int type) {
+    switch (type) {
+        case TYPE_SHOPPING_ITEMSELECT:
+        case TYPE_SHOPPING_ITEMSELECT2:
+        case TYPE_SHOPPING_GAME:
+        case TYPE_TICKET_SHOP:
+        case TYPE_TENANT_INFO_ITEMSELECT: return true;
+        default: return false;
+    }
+}
+
 // Whether `window` has just been opened over the window that was on top, at a press seen within `pressedAt`'s pace.
 bool OpenedByAPress(const SubForm& window, const TopFormSeen& last, std::int64_t pressedAt) {
     const bool openedOver = last.id == FORMID_SUB && last.windowType != TYPE_TALK && !HasClosed(last.form.Lock());
@@ -328,13 +342,20 @@ void HoldTalkUntilRested(SubForm& talk, const Ref<FormBase>& top, TopFormSeen& l
 // does not start the hold again: a player who opened a window at one Enter, read it, and pressed again a second later
 // found each such Enter lost and the wait begun anew, and one pressed every second was never taken. By then the window
 // has stood for as long as a page takes to read, and the next Enter is the player's own.
-void HoldConfirmKeysAtTalkPace(const Ref<FormBase>& top, std::int64_t& since) {
+// Where that Enter spends (`spends`: placement's OK, a purchase or an item used, with no question asked), a steady
+// reader's next press is not yet a choice: presses once a second through a talk went on into the build list, chose a
+// machine, and built it on the tile that placement had only just shown, or used the first item on a machine, none of
+// it seen. There a refused confirm key starts the hold again, so that it lasts while the presses keep coming, each
+// within TALK_PACE_MILLIS of the last, at whatever pace, and each one buzzes; the first after a rest of that pace, or
+// after an arrow, is taken. A player who looks at the window and then presses meets none of it.
+void HoldConfirmKeysAtTalkPace(const Ref<FormBase>& top, std::int64_t& since, bool spends = false) {
     if (since != 0 && !WithinTalkPace(since)) since = 0;
     if (since != 0 && IsKeyPressed()) {
         if (!IsConfirmKeyDown()) {
             since = 0;
         } else {
             AppData::GetInstance().PlaySe(RESSOUND_SND_SE_BU);
+            if (spends) since = JSystem::CurrentTimeMillis();
         }
     }
     Canvas::GetInstance().SetConfirmGuard(top, since != 0);
@@ -379,7 +400,8 @@ void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last) {
     const Ref<FormBase> floor = last.floorPaced.Lock();
     if (!floor) return;
     if (floor == top) {
-        HoldConfirmKeysAtTalkPace(top, last.floorPacedSince);
+        HoldConfirmKeysAtTalkPace(top, last.floorPacedSince,
+                                  GameForm::GetInstance().state_ == GameForm::STATE_BUILD);
         if (last.floorPacedSince != 0) return;
     }
     Canvas::GetInstance().SetConfirmGuard(floor, false);
@@ -516,9 +538,11 @@ void PaceTopWindow(const Ref<FormBase>& top, TopFormSeen& last) {
             // The town that the fight's windows uncover waits for the keys to rest, and then holds the confirm keys
             // for what is left of a reader's pace.
             const bool held = heldFromTheFight && HoldKeysUntilRested(top, last.keysHeldSince, pressedAfter);
-            if (!held && window->keyInvalidTime_ != 0) HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_);
+            if (!held && window->keyInvalidTime_ != 0) {
+                HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_, SpendsWithNoQuestion(window->type_));
+            }
         } else if (window->keyInvalidTime_ != 0) {
-            HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_);
+            HoldConfirmKeysAtTalkPace(top, window->keyInvalidTime_, SpendsWithNoQuestion(window->type_));
         } else if (last.talkHeldSince != 0) {
             HoldTalkUntilRested(*window, top, last, pressedAfter);
         } else if (last.tipShownAt != 0) {

@@ -651,14 +651,33 @@ TEST_F(BuildModeTest, EnterGoingOnFromTheBuildListBuildsNothing) {
     }
 }
 
-// Held for as long as they came at a reader's pace, placement pressed on from the list once a second would look dead.
-// It holds them for a reader's pace from when it opened, and the Enter that it turns away does not lengthen that: the
-// first Enter after it builds.
-TEST_F(BuildModeTest, SteadyEntersFromTheBuildListBuildOncePlacementHasShownAReadersPace) {
+// Placement's OK builds and pays with no question, so Enter kept up at a reader's pace from the list, as through the
+// talk before it, builds nothing however long it goes on: each such Enter renews the hold and buzzes. One Enter after a
+// rest builds, and so does one that the player makes after looking at placement for a reader's pace.
+TEST_F(BuildModeTest, EntersKeptUpFromTheBuildListBuildNothingUntilTheyRest) {
+    for (const int framesApart : {17, 20, 27}) {  // 0.9, 1.05 and 1.4 s: a frame lasts 50 ms
+        SCOPED_TRACE(testing::Message() << framesApart << " frames apart");
+        const Point tile = PlaceByEnterFromTheList();
+        for (int i = 1; i <= 8; ++i) {
+            driver.Step(framesApart);
+            Enter();
+            driver.Step();
+            EXPECT_FALSE(MachineAt(tile)) << "Enter " << i << " past the list";
+        }
+        EXPECT_EQ(Spent(), 0);
+        driver.Step(31);  // a rest of a reader's pace
+        Enter();
+        driver.Step(5);
+        EXPECT_TRUE(MachineAt(tile)) << "Enter after a rest builds";
+        App().save_->lngs[SAVEL_MONEY] = kMoney;
+        Form().ChangeState(GameForm::STATE_MAIN);
+        driver.Step(5);
+    }
     const Point tile = PlaceByEnterFromTheList();
-    const std::int64_t shownFor = PressEnterEverySecondUntil([&] { return MachineAt(tile) != nullptr; });
-    EXPECT_GE(shownFor, SubForm::TALK_PACE_MILLIS);
-    EXPECT_LT(shownFor, 2 * SubForm::TALK_PACE_MILLIS);
+    driver.Step(31);
+    Enter();
+    driver.Step(5);
+    EXPECT_TRUE(MachineAt(tile)) << "Enter after looking at placement builds";
 }
 
 }  // namespace

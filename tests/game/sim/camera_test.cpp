@@ -394,6 +394,35 @@ TEST_F(CameraTest, EnterOpensAMachineOnceTheReportHasClosedThoughTheClockWasSetB
     EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_NEWVER);
 }
 
+// The report's last page closes by itself, and a click aimed at it or at its Details button may come down just after:
+// in the half second after it went, and within a reader's pace where it stood, such a click opens nothing on the
+// floor under it; after that it opens the machine that the cursor names.
+TEST_F(CameraTest, AClickWhereTheReportHasJustGoneOpensNothingUnderIt) {
+    const Ref<GameMachine> crane = Place("plush_crane", Inside(2, 3));
+    DismissWindows();
+    const Point at = crane->GetCenterSpos();
+    const struct {
+        int framesAfter;  // a frame lasts 50 ms
+        bool opens;
+    } cases[] = {{2, false}, {16, false}, {32, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.framesAfter << " frames after the report went");
+        screen::Store().monthEnd_.Start_endMonth(ENDMONTHSTATE_INCOME);
+        driver.Step(12);
+        App().humans_.Clear();
+        GameForm::SetCameraPosition(at.X, at.Y);
+        Camera::GetInstance().cursorCnt_ = 0;
+        driver.Step(3);
+        MonthEndReport::Finish_endMonth();
+        driver.Step(c.framesAfter);
+        ASSERT_EQ(Camera::GetInstance().subGameMachine_, crane);
+        driver.Click({640, 360});
+        driver.Step(3);
+        EXPECT_EQ(TopKind() == TYPE_TENANT_INFO_NEWVER, c.opens) << TopKind();
+        DismissWindows();
+    }
+}
+
 // With the clock running, a click on a machine's tile picks it however quick the click, at either speed, and a second
 // one where it then stands opens it. A mouse's press and release may come in one frame or over several; in one
 // frame, the floor answers them a frame later.

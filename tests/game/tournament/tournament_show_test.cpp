@@ -15,6 +15,8 @@
 #include "framework/forms/touch_event.h"
 #include "framework/media/image.h"
 #include "framework/media/resource_manager.h"
+#include "framework/media/sound_base.h"
+#include "framework/media/sound_player.h"
 #include "game/app/draw/effect_ids.h"
 #include "game/app/game_constants.h"
 #include "game/data/act_chara_data.h"
@@ -42,6 +44,7 @@
 #include "game/windows/world/world_map_windows.h"
 #include "ids/common.h"
 #include "ids/events.h"
+#include "ids/sound.h"
 #include "ids/worldMap.h"
 #include "lab/play/controls.h"
 #include "lab/play/shorthands.h"
@@ -324,7 +327,8 @@ TEST_F(TournamentShowTest, TheChosenSlotsArrowsStandOutsideItAndAClickRightOfItT
 }
 
 // The keys reach every control of the choice of fighters that a click reaches: the two fighters and OK, where Enter
-// asks to enter, in either shape. Enter on a fighter does nothing; the wheel stops at the first fighter and at OK.
+// asks to enter, in either shape. Enter, Space or z on a fighter changes nothing and buzzes, so that the player knows it
+// was heard; the wheel stops at the first fighter and at OK.
 class FighterChoiceKeysTest : public TournamentShowTest, public testing::WithParamInterface<int> {
 protected:
     FighterChoiceKeysTest() : TournamentShowTest({.width = GetParam(), .height = 720}) {}
@@ -338,9 +342,17 @@ protected:
 TEST_P(FighterChoiceKeysTest, TheArrowsReachOKAndEnterThereAsksToEnter) {
     ASSERT_NO_FATAL_FAILURE(OpenFighterChoice());
     const Ref<SubForm> window = TopWindow();
-    for (const int code : {engine::key::RETURN, engine::key::SPACE}) {
-        Key(code);
-        EXPECT_TRUE(IsOnTop(TYPE_TM_P3_GAMECHARA_SELECT_NEW)) << "select on a fighter";
+    driver.Step(SubForm::TALK_PACE_MILLIS * BASE_FRAMERATE / 1000);  // past any hold of the keys as it opened
+    const Ref<SoundBase>& buzzer = App().resSound_->sound[RESSOUND_SND_SE_BU];
+    for (const int code : {engine::key::RETURN, engine::key::SPACE, int{'z'}}) {
+        SoundPlayer::GetInstance().Stop(buzzer);
+        driver.Send(engine::KeyInput{.code = code, .down = true});
+        driver.Send(engine::KeyInput{.code = code, .down = false});
+        driver.Step();
+        EXPECT_EQ(buzzer->GetState(), SoundBase::PLAYING) << "select on a fighter buzzes: " << code;
+        driver.Step(2);
+        EXPECT_TRUE(IsOnTop(TYPE_TM_P3_GAMECHARA_SELECT_NEW)) << "select on a fighter: " << code;
+        EXPECT_EQ(window->select_, 0) << code;
     }
     const std::vector<std::pair<int, int>> steps = {{engine::key::DOWN, 1},
                                                     {engine::key::DOWN, FighterChoiceWindow::DECIDE},

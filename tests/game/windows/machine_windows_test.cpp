@@ -126,7 +126,8 @@ protected:
             driver.Wheel(-1);
             driver.Step(3);
         } else {
-            ClickKey(kDown);
+            driver.Press(engine::key::DOWN);  // the keyboard's, which ends a hold of the confirm keys
+            driver.Step(2);
         }
     }
     // The ways a player presses on past a purchase's message, by Enter or by clicks at one spot, at a quick and at a
@@ -455,6 +456,30 @@ TEST_F(MachineWindows, EnterPressedOnThroughAnItemsShowUsesNoMoreUntilAnArrowCho
         driver.Press(engine::key::RETURN);
         driver.Step(3);
         EXPECT_EQ(part->haveNum_, 0);
+    }
+}
+
+// The machine's window starts on Use an Item and its list on the first item, so z or Enter kept up at a reader's pace
+// from the machine, as through the talk that comes before it, would use that item unseen. However many come, each
+// within a reader's pace of the last, the list takes none of them; the first after a rest uses the item.
+TEST_F(MachineWindows, EntersKeptUpFromTheMachinesWindowUseNoItemUntilTheyRest) {
+    const Ref<GameMachine> machine = FirstGame();
+    for (const Ref<ItemData>& other : App().itemData_) other->haveNum_ = 0;
+    const Ref<ItemData> part = FindRow(App().itemData_, [](const ItemData& item) { return item.tenantItemUp_[1] > 0; });
+    ASSERT_TRUE(part);
+    for (const int framesApart : {8, 17, 27}) {  // 0.45, 0.9 and 1.4 s: a frame lasts 50 ms
+        SCOPED_TRACE(testing::Message() << framesApart << " frames apart");
+        lab::DiscardWindows(driver);
+        part->haveNum_ = 2;
+        OpenOn(TYPE_TENANT_INFO_NEWVER, machine);
+        for (int i = 1; i <= 10; ++i) {
+            PressOrClick(false, {}, framesApart);
+            EXPECT_EQ(part->haveNum_, 2) << i << " presses";
+        }
+        EXPECT_EQ(TopKind(), TYPE_TENANT_INFO_ITEMSELECT);
+        Rest();
+        PressOrClick(false, {}, 3);
+        EXPECT_EQ(part->haveNum_, 1) << "Enter after a rest uses the item";
     }
 }
 

@@ -392,7 +392,12 @@ bool FighterChoiceWindow::Update(SubForm& window) {
     // desktop the keys stand for the finger, so they step on from the second fighter to OK and round again to the
     // first, as in every window whose keys must reach what a click reaches; the wheel stops at the first fighter and
     // at OK. Select on a fighter does nothing, as the choice's rule sets and as a click on one only highlights it: the
-    // fighter is changed by Left and Right or the arrows beside the row, and the README says so.
+    // fighter is changed by Left and Right or the arrows beside the row, and the README says so. A confirm key there
+    // sounds the buzzer, as a key turned away does elsewhere, so that a player pressing it knows it was heard; a click
+    // on a fighter, which highlights it, does not.
+    if (select != DECIDE && IsSelectPressed() && Canvas::GetInstance().CheckPhysicalKey()) {
+        AppData::GetInstance().PlaySe(RESSOUND_SND_SE_BU);
+    }
     int row = select == DECIDE ? kSlots : select;
     if (CycleUpDown(row, kSlots + 1)) select = row == kSlots ? DECIDE : row;
 

@@ -400,8 +400,7 @@ void HoldFloorConfirmKeys(const Ref<FormBase>& top, TopFormSeen& last) {
     const Ref<FormBase> floor = last.floorPaced.Lock();
     if (!floor) return;
     if (floor == top) {
-        HoldConfirmKeysAtTalkPace(top, last.floorPacedSince,
-                                  GameForm::GetInstance().state_ == GameForm::STATE_BUILD);
+        HoldConfirmKeysAtTalkPace(top, last.floorPacedSince, GameForm::GetInstance().state_ == GameForm::STATE_BUILD);
         if (last.floorPacedSince != 0) return;
     }
     Canvas::GetInstance().SetConfirmGuard(floor, false);

@@ -327,8 +327,8 @@ TEST_F(TournamentShowTest, TheChosenSlotsArrowsStandOutsideItAndAClickRightOfItT
 }
 
 // The keys reach every control of the choice of fighters that a click reaches: the two fighters and OK, where Enter
-// asks to enter, in either shape. Enter, Space or z on a fighter changes nothing and buzzes, so that the player knows it
-// was heard; the wheel stops at the first fighter and at OK.
+// asks to enter, in either shape. Enter, Space or z on a fighter changes nothing and buzzes, so that the player knows
+// it was heard; the wheel stops at the first fighter and at OK.
 class FighterChoiceKeysTest : public TournamentShowTest, public testing::WithParamInterface<int> {
 protected:
     FighterChoiceKeysTest() : TournamentShowTest({.width = GetParam(), .height = 720}) {}
